@@ -1,0 +1,18 @@
+#pragma once
+// The process-wide state that every subsystem reads and writes in place. It lives here, in one
+// place, and ResetGlobals() puts all of it back to its start-up state (tests call it).
+
+#include <cstdint>
+
+namespace qlt {
+
+// User-interface language: 0 Japanese, 1 English.
+inline int16_t LangFlag = 0;
+// Length unit shown to the user: 0 millimetres, 1 inches.
+inline int16_t UnitFlag = 0;
+// 1 = the system's own open and save dialogs instead of the common ones.
+inline int16_t CustomDlgFlag = 0;
+
+void ResetGlobals();
+
+}  // namespace qlt

@@ -1,0 +1,59 @@
+#pragma once
+// Every message box of the system goes through one replaceable sink: a real box in the
+// programs, a recorder in tests, nothing at all in the automation server.
+
+#include <QString>
+#include <cstdint>
+
+namespace qlt {
+
+// Icon codes as the message routines choose them (the values of the Windows style bits).
+enum class MessageIcon : int16_t {
+  None = 0,
+  Stop = 16,
+  Question = 32,
+  Exclamation = 48,
+  Information = 64,
+};
+
+// Button sets a caller asks for.
+inline constexpr int16_t kButtonsOk = 0;
+inline constexpr int16_t kButtonsOkCancel = 1;
+
+// Answers: the identifier of the button pressed; 0 when no box could be shown.
+inline constexpr int16_t kAnswerNone = 0;
+inline constexpr int16_t kAnswerOk = 1;
+inline constexpr int16_t kAnswerCancel = 2;
+
+struct MessageRequest {
+  int number = -1;  // the message number, or -1 for a box built from literal text
+  QString text;
+  QString caption;
+  MessageIcon icon = MessageIcon::None;
+  int16_t buttons = kButtonsOk;
+};
+
+class MessageSink {
+ public:
+  virtual ~MessageSink() = default;
+  virtual int16_t show(const MessageRequest& request) = 0;
+};
+
+// Shows nothing and gives a fixed answer; the sink in force until a program installs its own.
+class SilentMessageSink : public MessageSink {
+ public:
+  explicit SilentMessageSink(int16_t answer = kAnswerNone) : answer_(answer) {}
+  int16_t show(const MessageRequest&) override { return answer_; }
+
+ private:
+  int16_t answer_;
+};
+
+// The sink in force. Never null: without an installed sink a silent one answers.
+MessageSink& CurrentMessageSink();
+
+// Installs a sink (nullptr restores the silent one) and returns the one it replaces.
+// The caller keeps ownership.
+MessageSink* SetMessageSink(MessageSink* sink);
+
+}  // namespace qlt

@@ -1,0 +1,25 @@
+#include "platform/resources.h"
+
+#include <QFileInfo>
+
+namespace qlt {
+
+QString ResourcesFolder() {
+  const QByteArray fromEnvironment = qgetenv("QUILLET_RESOURCES");
+  if (!fromEnvironment.isEmpty()) {
+    return QString::fromLocal8Bit(fromEnvironment);
+  }
+  return QStringLiteral(QUILLET_SOURCE_RESOURCES);
+}
+
+void UseShippedFontConfig() {
+  if (qEnvironmentVariableIsSet("FONTCONFIG_FILE")) {
+    return;
+  }
+  const QString file = ResourcesFolder() + QStringLiteral("/fonts/quillet-fonts.conf");
+  if (QFileInfo(file).isFile()) {
+    qputenv("FONTCONFIG_FILE", QFile::encodeName(file));
+  }
+}
+
+}  // namespace qlt

@@ -1,0 +1,23 @@
+#pragma once
+// The settings that outlive a run: one INI file per user ("Quillet/Quillet.ini" under the
+// XDG configuration folder), shared by the three programs. Values are text.
+
+#include <QString>
+#include <optional>
+
+namespace qlt {
+
+class SettingsStore {
+ public:
+  // Where the file is for the current environment (read anew each call, so tests can move it).
+  static QString filePath();
+
+  // The stored text, or nothing when the file, the group or the value is missing or unreadable.
+  // Reading never creates the file.
+  static std::optional<QString> read(const QString& group, const QString& name);
+
+  // Stores the text; false when the file cannot be written. A failed write keeps the old file.
+  static bool write(const QString& group, const QString& name, const QString& value);
+};
+
+}  // namespace qlt

@@ -1,0 +1,38 @@
+#include "platform/widgets/message_box_dialog.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+
+namespace qlt {
+
+namespace {
+QMessageBox::Icon ToBoxIcon(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Stop: return QMessageBox::Critical;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::Exclamation: return QMessageBox::Warning;
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+}  // namespace
+
+int16_t MessageBoxDialogSink::show(const MessageRequest& request) {
+  // A busy pointer left by the caller would hide that the box waits for an answer.
+  while (QGuiApplication::overrideCursor() != nullptr) {
+    QGuiApplication::restoreOverrideCursor();
+  }
+  const auto buttons = request.buttons == kButtonsOkCancel ? (QMessageBox::Ok | QMessageBox::Cancel)
+                                                           : QMessageBox::StandardButtons(QMessageBox::Ok);
+  QMessageBox box(ToBoxIcon(request.icon), request.caption, request.text, buttons,
+                  QApplication::activeWindow());
+  switch (box.exec()) {
+    case QMessageBox::Ok: return kAnswerOk;
+    case QMessageBox::Cancel: return kAnswerCancel;
+    default: return kAnswerNone;
+  }
+}
+
+}  // namespace qlt

@@ -1,0 +1,119 @@
+#include "platform/work_folder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QStringList>
+
+#include <cstdlib>
+#include <mutex>
+#include <sys/stat.h>
+
+namespace qlt {
+
+namespace {
+
+QString BaseFolder() {
+  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+  if (!runtime.isEmpty() && QFileInfo(QString::fromLocal8Bit(runtime)).isDir()) {
+    return QString::fromLocal8Bit(runtime);
+  }
+  const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                        QStringLiteral("/quillet");
+  QDir().mkpath(cache);
+  ::chmod(QFile::encodeName(cache).constData(), 0700);
+  return cache;
+}
+
+// Owns the folder for the life of the process; the static instance removes it at exit.
+class Holder {
+ public:
+  ~Holder() { removeNow(); }
+
+  QString ensure() {
+    std::lock_guard lock(mutex_);
+    if (!path_.isEmpty() && QFileInfo(path_).isDir()) {
+      return path_;
+    }
+    if (path_.isEmpty()) {
+      QByteArray name = QFile::encodeName(BaseFolder() + QStringLiteral("/quillet-work-XXXXXX"));
+      if (::mkdtemp(name.data()) == nullptr) {
+        return {};
+      }
+      path_ = QFile::decodeName(name);
+    } else if (::mkdir(QFile::encodeName(path_).constData(), 0700) != 0) {
+      return {};
+    }
+    return path_;
+  }
+
+  void removeNow() {
+    std::lock_guard lock(mutex_);
+    if (!path_.isEmpty()) {
+      QDir(path_).removeRecursively();
+    }
+  }
+
+ private:
+  std::mutex mutex_;
+  QString path_;
+};
+
+Holder& TheHolder() {
+  static Holder holder;
+  return holder;
+}
+
+}  // namespace
+
+QString WorkFolder::path() { return TheHolder().ensure(); }
+
+QString WorkFolder::slotPath(int slot) {
+  const QString root = path();
+  if (root.isEmpty()) {
+    return {};
+  }
+  const QString folder = root + QLatin1Char('/') + QString::number(slot);
+  if (!QFileInfo(folder).isDir()) {
+    ::mkdir(QFile::encodeName(folder).constData(), 0700);
+  }
+  return folder;
+}
+
+std::optional<QString> WorkFolder::resolveStoredPath(QStringView storedPath) {
+  QStringList parts;
+  for (const QStringView piece : storedPath.split(QLatin1Char('\\'))) {
+    for (const QStringView name : piece.split(QLatin1Char('/'))) {
+      if (!name.isEmpty()) {
+        parts << name.toString();
+      }
+    }
+  }
+  if (parts.isEmpty() || parts.first().compare(QLatin1String("tmp"), Qt::CaseInsensitive) != 0) {
+    return std::nullopt;
+  }
+  parts.removeFirst();
+  for (const QString& name : parts) {
+    if (name == QLatin1String("..") || name == QLatin1String(".") || name.contains(QLatin1Char(':'))) {
+      return std::nullopt;
+    }
+  }
+  const QString root = path();
+  if (root.isEmpty()) {
+    return std::nullopt;
+  }
+  return parts.isEmpty() ? root : root + QLatin1Char('/') + parts.join(QLatin1Char('/'));
+}
+
+bool WorkFolder::contains(const QString& candidate) {
+  const QString root = path();
+  if (root.isEmpty() || candidate.isEmpty()) {
+    return false;
+  }
+  const QString clean = QDir::cleanPath(QFileInfo(candidate).absoluteFilePath());
+  return clean == root || clean.startsWith(root + QLatin1Char('/'));
+}
+
+void WorkFolder::remove() { TheHolder().removeNow(); }
+
+}  // namespace qlt

@@ -3,6 +3,7 @@
 namespace qlt {
 
 void ResetGlobals() {
+  DocNo = 0;
   LangFlag = 0;
   UnitFlag = 0;
   CustomDlgFlag = 0;

@@ -6,6 +6,15 @@
 
 namespace qlt {
 
+// Document slots 0 to 9 hold open documents; slot 10 is the scratch slot of the open dialog's
+// preview.
+inline constexpr int kDocumentSlots = 10;
+inline constexpr int kScratchSlot = 10;
+inline constexpr int kSlotCount = 11;
+
+// The current document slot.
+inline int16_t DocNo = 0;
+
 // User-interface language: 0 Japanese, 1 English.
 inline int16_t LangFlag = 0;
 // Length unit shown to the user: 0 millimetres, 1 inches.

@@ -17,4 +17,12 @@ float TwipsToUnit(float twips, int unitFlag) {
   return unitFlag == 1 ? TwipsToInch(twips) : TwipsToMm(twips);
 }
 
+int16_t GetScaleMode(int16_t unitFlag) {
+  switch (unitFlag) {
+    case 0: return kScaleMillimetres;
+    case 1: return kScaleInches;
+    default: return kScaleUser;
+  }
+}
+
 }  // namespace qlt

@@ -1,0 +1,35 @@
+#pragma once
+// The numbered, bilingual messages the system shows about its own work, and the one routine
+// that shows them.
+
+#include <QString>
+#include <QStringView>
+#include <array>
+#include <cstdint>
+
+namespace qlt {
+
+// The caption of every message box of the programs, numbered or built from literal text.
+inline constexpr QStringView kMessageBoxCaption = u"ORVANE KASTEL  Quillet";
+
+inline constexpr int kMessageLanguages = 2;  // 0 Japanese, 1 English
+inline constexpr int kLastMessageNumber = 400;
+inline constexpr int kMessageCells = (kLastMessageNumber + 1) * kMessageLanguages;
+
+// Cell (language, number) is element number * 2 + language: the language runs fastest.
+// Numbers without a message hold the empty text.
+extern std::array<QString, kMessageCells> MessageTexts;
+
+// Fills MessageTexts at start-up. Calling it again rebuilds the same table.
+void InitMessages();
+
+// The text of one cell; the empty text for a language or number outside the table.
+QString MessageText(int language, int number);
+
+// Shows message `number` in the language of LangFlag, with the icon of its number's range, and
+// returns the identifier of the button pressed, or kAnswerNone when no box could be shown.
+// `buttons` is kButtonsOk or kButtonsOkCancel. A number or language outside the table shows
+// an empty box instead of failing.
+int16_t ShowMessage(int16_t number, int16_t buttons);
+
+}  // namespace qlt

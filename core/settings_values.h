@@ -1,0 +1,43 @@
+#pragma once
+// Every value the programs keep in their settings, with what a missing value stands for.
+
+#include <QString>
+
+namespace qlt {
+
+struct NumericSetting {
+  const char* name;
+  double whenMissing;
+};
+
+inline constexpr NumericSetting kSettingLanguage{"Language", 0};  // LangFlag
+inline constexpr NumericSetting kSettingDlg{"Dlg", 0};            // CustomDlgFlag
+inline constexpr NumericSetting kSettingUnit{"Unit", 0};          // UnitFlag
+inline constexpr NumericSetting kSettingLabelW{"Label_W", 100};   // millimetres
+inline constexpr NumericSetting kSettingLabelH{"Label_H", 50};    // millimetres
+inline constexpr NumericSetting kSettingPitch{"Q450_Pitch", 50};  // millimetres
+inline constexpr NumericSetting kSettingSpeed{"Q450_Speed", 1};
+inline constexpr NumericSetting kSettingDensity{"Q450_Density", 100};
+inline constexpr NumericSetting kSettingPeelPosi{"Q450_PeelPosi", 0};
+inline constexpr NumericSetting kSettingPDisp{"PDisp", 0};  // 1 comment, 0 byte limit
+
+// Texts whose missing value means "use the caller's own default" (the empty text).
+inline constexpr const char* kSettingPath = "Path";
+inline constexpr const char* kSettingStarting = "Starting";
+inline constexpr const char* kSettingPStartT = "PStartT";
+inline constexpr const char* kSettingPStartL = "PStartL";
+
+// The document association: the command that opens a document.
+inline constexpr const char* kAssociationKey = "Quillet.Document\\shell\\open\\command";
+
+// The text of a program setting; empty when missing.
+QString ReadSettingText(const char* name);
+
+// The number at the start of a program setting; the value's default when the setting is
+// missing or does not start with a number.
+double ReadNumericSetting(const NumericSetting& setting);
+
+// Stores a program setting; 0 on success, -1 when it could not be stored (the value is lost).
+int16_t WriteSettingText(const char* name, const QString& text);
+
+}  // namespace qlt

@@ -1,0 +1,185 @@
+#include "content/escape_notation.h"
+
+#include "core/cp932.h"
+#include "symbology/ctrl_code_table.h"
+#include "symbology/key_rejection.h"
+
+namespace qlt {
+
+namespace {
+
+constexpr int16_t kSetA = 0;
+constexpr int16_t kSetC = 2;
+
+bool IsDoubleAt(QStringView text, qsizetype i) {
+  return text[i] == u'@' && i + 1 < text.size() && text[i + 1] == u'@';
+}
+
+// Rows whose escape the internal form holds as a raw character, and FNC1.
+bool IsInternalRow(int row) {
+  return (row >= 1 && row <= kCtrlCodeDelRow) || row == kCtrlCodeFnc1Row;
+}
+
+bool AllDigits(QStringView text) {
+  for (const QChar c : text) {
+    if (c < u'0' || c > u'9') return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+QString ResolveEscapes(QStringView text) {
+  QString result;
+  qsizetype i = 0;
+  while (i < text.size()) {
+    if (text[i] != u'@') {
+      result += text[i++];
+      continue;
+    }
+    if (IsDoubleAt(text, i)) {
+      result += u'@';
+      i += 2;
+      continue;
+    }
+    const qsizetype close = text.indexOf(u'>', i + 1);
+    const int row = close < 0 ? -1 : FindCtrlCodeRow(text.sliced(i, close - i + 1));
+    if (row < 0) {
+      ++i;  // the "@" goes, the rest is copied as text
+      continue;
+    }
+    if (row < kCtrlCodeFirstFunctionRow) result += QChar(CtrlCodeTable[row].code);
+    i = close + 1;
+  }
+  return result;
+}
+
+QString EscapeToCtrlChar(QStringView text) {
+  // The longest escape converted, "@<FNC1>", ends six characters after its "@".
+  constexpr qsizetype kReach = 6;
+  QString result;
+  qsizetype i = 0;
+  while (i < text.size()) {
+    // A literal "@" keeps its pair, so that "@@G" can never read as FNC1 afterwards.
+    if (IsDoubleAt(text, i)) {
+      result += QStringLiteral("@@");
+      i += 2;
+      continue;
+    }
+    if (text[i] == u'@' && i + 1 < text.size() && text[i + 1] == u'<') {
+      const qsizetype reach = qMin(kReach, text.size() - i - 1);
+      const qsizetype close = text.sliced(i + 1, reach).indexOf(u'>');
+      if (close >= 0) {
+        const qsizetype end = i + 1 + close;
+        const int row = FindCtrlCodeRow(text.sliced(i, end - i + 1));
+        if (row >= 0 && IsInternalRow(row)) {
+          result += row == kCtrlCodeFnc1Row ? QStringLiteral("@G")
+                                            : QString(QChar(CtrlCodeTable[row].code));
+          i = end + 1;
+          continue;
+        }
+      }
+    }
+    result += text[i++];
+  }
+  return result;
+}
+
+QString CtrlCharToEscape(QStringView text) {
+  QString result;
+  qsizetype i = 0;
+  while (i < text.size()) {
+    const char16_t c = text[i].unicode();
+    if (c >= 1 && c <= 31) {
+      result += CtrlCodeTable[c].escape;
+    } else if (c == 127) {
+      result += CtrlCodeTable[kCtrlCodeDelRow].escape;
+    } else if (IsDoubleAt(text, i)) {
+      result += QStringLiteral("@@");
+      ++i;
+    } else if (c == u'@' && i + 1 < text.size() && text[i + 1] == u'G') {
+      result += CtrlCodeTable[kCtrlCodeFnc1Row].escape;
+      ++i;
+    } else {
+      result += text[i];
+    }
+    ++i;
+  }
+  return result;
+}
+
+int16_t GetCodeSet(QStringView text, int16_t n) {
+  int16_t set = -1;
+  const qsizetype limit = qMin<qsizetype>(n, text.size());
+  // i is 0-based; an escape at i ends within the first n characters when i + 4 <= n.
+  qsizetype i = 0;
+  while (i < limit) {
+    if (IsDoubleAt(text, i)) {
+      i += 2;  // a literal "@" starts no escape
+      continue;
+    }
+    if (text[i] == u'@' && i + 4 <= n && i + 4 <= text.size()) {
+      const QStringView item = text.sliced(i, 4);
+      for (int16_t s = 0; s <= kSetC; ++s) {
+        if (item == CtrlCodeTable[kCtrlCodeSetARow + s].escape) set = s;
+      }
+    }
+    ++i;
+  }
+  return set;
+}
+
+int16_t CheckEscapeItem(QStringView text, qsizetype position, int16_t& set) {
+  if (position < 0 || position >= text.size()) return -1;
+  if (IsDoubleAt(text, position)) return set == kSetC ? -1 : 2;
+  const qsizetype close = text.indexOf(u'>', position);
+  if (close < 0) return -1;
+  const int row = FindCtrlCodeRow(text.sliced(position, close - position + 1));
+  if (row < 0) return -1;
+  const auto length = static_cast<int16_t>(close - position + 1);
+  if (row >= kCtrlCodeSetARow && row <= kCtrlCodeSetARow + kSetC) {
+    set = static_cast<int16_t>(row - kCtrlCodeSetARow);
+    return length;
+  }
+  if (row == kCtrlCodeMod10Row) return AllDigits(text.first(position)) ? length : -1;
+  if (row == kCtrlCodeFnc1Row) return length;
+  return set == kSetA ? length : -1;
+}
+
+int16_t CheckEscapeText(QStringView text, int16_t startSet, int16_t fullAsciiFlag) {
+  constexpr QStringView kEscapeLetters = u"ABC<>MOD";
+  constexpr int16_t kBarcodeKind = 2;
+  constexpr int16_t kCode128 = 9;
+  constexpr int16_t kCode93 = 20;
+  int16_t set = startSet;
+  int digits = 0;
+  qsizetype position = 0;
+  while (true) {
+    while (position < text.size() && text[position] == u'@') {
+      const int16_t length = CheckEscapeItem(text, position, set);
+      if (length < 0) return -1;
+      position += length;
+    }
+    if (position >= text.size()) break;
+
+    const QChar c = text[position];
+    const std::optional<int16_t> code = AnsiCode(c.unicode());
+    const bool rejected =
+        !code || (fullAsciiFlag == 0 ? IsKeyRejected(kBarcodeKind, kCode128, *code, set)
+                                     : IsKeyRejected(kBarcodeKind, kCode93, *code, kSetA)) == 1;
+    int16_t error = rejected ? -1 : 0;
+    if (set == kSetC) {
+      // The key filter lets these through in set C only so that escapes can be typed.
+      if (kEscapeLetters.contains(c)) error = -1;
+      ++digits;
+    } else {
+      if (digits % 2 != 0) error = -2;
+      digits = 0;
+    }
+    if (error != 0) return error;
+    ++position;
+  }
+  return digits % 2 != 0 ? -2 : 0;
+}
+
+}  // namespace qlt

@@ -1,0 +1,41 @@
+#include "symbology/ctrl_code_table.h"
+
+namespace qlt {
+
+namespace {
+
+constexpr const char* kCharacterNames[kCtrlCodeFirstFunctionRow] = {
+    "NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL", "BS",  "HT",  "LF",
+    "VT",  "FF",  "CR",  "SO",  "SI",  "DLE", "DC1", "DC2", "DC3", "DC4", "NAK",
+    "SYN", "ETB", "CAN", "EM",  "SUB", "ESC", "FS",  "GS",  "RS",  "US",  "DEL",
+};
+
+constexpr const char* kFunctionNames[kCtrlCodeRows - kCtrlCodeFirstFunctionRow] = {
+    "FNC1", "FNC2", "FNC3", "FNC4", "SHIFT", "A", "B", "C", "STOP", "STARTA", "STARTB", "STARTC",
+    "MOD10",
+};
+
+QString Escape(const char* name) {
+  return QStringLiteral("@<") + QLatin1StringView(name) + QLatin1Char('>');
+}
+
+}  // namespace
+
+void InitCtrlCodeTable() {
+  for (int row = 0; row < kCtrlCodeFirstFunctionRow; ++row) {
+    CtrlCodeTable[row] = {static_cast<int16_t>(row == kCtrlCodeDelRow ? 127 : row),
+                          QLatin1StringView(kCharacterNames[row]), Escape(kCharacterNames[row])};
+  }
+  for (int row = kCtrlCodeFirstFunctionRow; row < kCtrlCodeRows; ++row) {
+    CtrlCodeTable[row] = {0, QString(), Escape(kFunctionNames[row - kCtrlCodeFirstFunctionRow])};
+  }
+}
+
+int FindCtrlCodeRow(QStringView escape) {
+  for (int row = 0; row < kCtrlCodeRows; ++row) {
+    if (CtrlCodeTable[row].escape == escape) return row;
+  }
+  return -1;
+}
+
+}  // namespace qlt

@@ -1,5 +1,10 @@
 #include "core/globals.h"
 
+#include "core/document_slots.h"
+#include "core/print_data_change.h"
+#include "core/startup_defaults.h"
+#include "core/undo_redo.h"
+
 namespace qlt {
 
 void ResetGlobals() {
@@ -7,6 +12,10 @@ void ResetGlobals() {
   LangFlag = 0;
   UnitFlag = 0;
   CustomDlgFlag = 0;
+  ResetDocumentSlots();
+  MultiLineWork = PartsRec{};
+  ResetStartupDefaults();
+  ResetUndoHistory();
 }
 
 }  // namespace qlt

@@ -1,0 +1,41 @@
+#include "core/document_slots.h"
+
+namespace qlt {
+
+void InitPartsTables() {
+  Parts.keepFirstOnly();
+  ClipParts.resize(1);
+  PreviewParts.resize(1);
+}
+
+void ResetDocumentSlots() {
+  Parts = PartsTable();
+  ClipParts.assign(1, PartsRec{});
+  PreviewParts.assign(1, PartsRec{});
+  DocInUse.fill(0);
+  DocTitle.fill(QString());
+  DocPath.fill(QString());
+  DocComment.fill(QString());
+  DocFileInfo.fill(DocFileInfoRec{});
+  ZoomRate.fill(kDefaultZoom);
+  SelectFlag.fill(0);
+}
+
+int16_t GetFreeDocNo() {
+  for (int16_t slot = 0; slot < kDocumentSlots; ++slot) {
+    if (DocInUse[static_cast<std::size_t>(slot)] == 0) {
+      DocInUse[static_cast<std::size_t>(slot)] = 1;
+      return slot;
+    }
+  }
+  return -1;
+}
+
+int16_t IsAnyDocFlag() {
+  for (int16_t inUse : DocInUse) {
+    if (inUse == 1) return -1;
+  }
+  return 0;
+}
+
+}  // namespace qlt

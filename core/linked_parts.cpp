@@ -1,0 +1,44 @@
+#include "core/linked_parts.h"
+
+#include <vector>
+
+#include "core/document_slots.h"
+#include "core/fixed_text.h"
+#include "core/parts_list.h"
+#include "core/parts_order.h"
+#include "core/undo_redo.h"
+
+namespace qlt {
+
+void FindLinkedParts(int16_t n, std::span<int16_t> flags) {
+  const QString name = TrimNull(Parts(DocNo, n).sPartsName);
+  if (name.isEmpty()) return;
+  const int16_t count = CountParts(DocNo);
+  for (int16_t i = 0; i < count && static_cast<std::size_t>(i) < flags.size(); ++i) {
+    const PartsRec& part = Parts(DocNo, i);
+    if (part.iDataMode != DataMode::kLinked) continue;
+    for (const QString& source : part.sLinkName) {
+      if (TrimNull(source) == name) {
+        flags[static_cast<std::size_t>(i)] = 1;
+        break;
+      }
+    }
+  }
+}
+
+void DeleteLinkedParts(int16_t n) {
+  const int16_t count = CountParts(DocNo);
+  std::vector<int16_t> flags(static_cast<std::size_t>(count) + 1, 0);
+  FindLinkedParts(n, flags);
+  bool removed = false;
+  for (int16_t i = 0; i < count; ++i) {
+    if (flags[static_cast<std::size_t>(i)] == 1) {
+      Parts(DocNo, i) = BlankPartsRec;
+      removed = true;
+    }
+  }
+  PackParts(count);
+  if (removed) ClearSlotUndo(DocNo);
+}
+
+}  // namespace qlt

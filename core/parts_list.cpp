@@ -1,0 +1,113 @@
+#include "core/parts_list.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <new>
+
+#include "core/document_slots.h"
+#include "core/fixed_text.h"
+#include "core/messages.h"
+#include "core/undo_redo.h"
+#include "platform/message_box.h"
+
+namespace qlt {
+
+namespace {
+
+int16_t CountWhere(auto&& matches) {
+  const int16_t count = CountParts(DocNo);
+  int16_t found = 0;
+  for (int16_t n = 0; n < count; ++n) {
+    if (matches(Parts(DocNo, n))) ++found;
+  }
+  return found;
+}
+
+// The box the forms runtime showed for an error it could not otherwise report: its error text,
+// an OK button and the program's own title.
+void ShowPlatformError(const QString& text) {
+  MessageRequest request;
+  request.text = text;
+  request.caption = QCoreApplication::applicationName();
+  request.buttons = kButtonsOk;
+  CurrentMessageSink().show(request);
+}
+
+}  // namespace
+
+int16_t CountParts(int16_t slot) {
+  const int last = std::min(Parts.upperBound(), kMaxParts);
+  for (int n = 0; n <= last; ++n) {
+    if (Parts(slot, n).iKind == PartKind::kEmpty) return static_cast<int16_t>(n);
+  }
+  return static_cast<int16_t>(last + 1);
+}
+
+int16_t GetFreePartsNo() {
+  const int16_t count = CountParts(DocNo);
+  return count >= kMaxParts ? int16_t{-1} : count;
+}
+
+bool GrowPartsTables(int upper) {
+  if (upper <= Parts.upperBound() && upper < static_cast<int>(ClipParts.size())) return true;
+  try {
+    if (PartsGrowthProbe != nullptr) PartsGrowthProbe(upper);
+    Parts.reserve(upper);
+    if (ClipParts.capacity() <= static_cast<std::size_t>(upper)) {
+      ClipParts.reserve(PartsTable::roomFor(ClipParts.capacity(), upper));
+    }
+  } catch (const std::bad_alloc&) {
+    ShowPlatformError(QStringLiteral("Out of memory"));
+    return false;
+  }
+  // Room is reserved, so nothing below allocates: the tables grow together or not at all.
+  Parts.grow(upper);
+  if (static_cast<int>(ClipParts.size()) <= upper) ClipParts.resize(static_cast<std::size_t>(upper) + 1);
+  return true;
+}
+
+int16_t CheckPartsNo(int16_t n) {
+  if (n < 0 || n > kLastPartNo) {
+    ShowMessage(2, kButtonsOk);
+    return -1;
+  }
+  return GrowPartsTables(n + 1) ? int16_t{0} : int16_t{-1};
+}
+
+int16_t CountImageParts() {
+  return CountWhere([](const PartsRec& part) { return part.iKind == PartKind::kImage; });
+}
+
+int16_t CountOleParts() {
+  return CountWhere([](const PartsRec& part) { return part.iKind == PartKind::kOle; });
+}
+
+int16_t CountInputParts() {
+  return CountWhere([](const PartsRec& part) { return part.iDataMode == DataMode::kVariable; });
+}
+
+int16_t IsUniquePartsName(int16_t n, const QString& name) {
+  const int16_t count = CountParts(DocNo);
+  for (int16_t i = 0; i < count; ++i) {
+    if (i != n && TrimNull(Parts(DocNo, i).sPartsName) == name) return 0;
+  }
+  return -1;
+}
+
+void ClearAllParts() {
+  const int16_t count = CountParts(DocNo);
+  for (int16_t n = 0; n < count; ++n) Parts(DocNo, n) = BlankPartsRec;
+  ClearSlotUndo(DocNo);
+}
+
+void ClearClipParts() {
+  ClipParts.assign(static_cast<std::size_t>(Parts.upperBound()) + 1, PartsRec{});
+}
+
+int16_t CountClipParts() {
+  const auto end = std::find_if(ClipParts.begin(), ClipParts.end(),
+                                [](const PartsRec& part) { return part.iKind == PartKind::kEmpty; });
+  return static_cast<int16_t>(end - ClipParts.begin());
+}
+
+}  // namespace qlt

@@ -1,0 +1,50 @@
+#pragma once
+// Queries and changes of one document's part list. Routines without a slot argument work on
+// the current slot, DocNo.
+
+#include <QString>
+#include <cstdint>
+
+namespace qlt {
+
+// The number of parts of the slot's list: the index of its first record of kind 0, 200 for a
+// full list.
+int16_t CountParts(int16_t slot);
+
+// The index of the end marker, which is also the number of parts; -1 when parts 0 to 199 all
+// hold parts.
+int16_t GetFreePartsNo();
+
+// 0 when part number n may be used, after enlarging Parts (all slots) and ClipParts to index
+// n + 1 when they are smaller. -1 after message 2 when n is negative or above 199, and -1 after
+// a box with the platform's error text when memory runs out; nothing changes then.
+int16_t CheckPartsNo(int16_t n);
+
+// Enlarges Parts and ClipParts so that index `upper` exists, all or nothing. False, after a box
+// with the platform's error text, when memory runs out.
+bool GrowPartsTables(int upper);
+
+// Asked before the tables grow. Tests set it to throw std::bad_alloc, as growing does when
+// memory runs out; the programs leave it empty.
+inline void (*PartsGrowthProbe)(int upper) = nullptr;
+
+// Parts of the current document of kind 3 (image), kind 10 (OLE), and of data mode 1.
+int16_t CountImageParts();
+int16_t CountOleParts();
+int16_t CountInputParts();
+
+// -1 when no part of the current document other than n is named `name` (exact and
+// case-sensitive; the caller trims the name), else 0.
+int16_t IsUniquePartsName(int16_t n, const QString& name);
+
+// Empties every part of the current document. The slot's undo steps go with them: their part
+// numbers no longer name anything.
+void ClearAllParts();
+
+// ClipParts becomes blank records, indices 0 to the part table's upper bound.
+void ClearClipParts();
+
+// The number of parts in ClipParts: the index of its first record of kind 0.
+int16_t CountClipParts();
+
+}  // namespace qlt

@@ -1,0 +1,70 @@
+#pragma once
+// What undo and redo need of the editor around them: the selection marks, the document
+// windows, the redraw protocol of the canvas, the image pictures and the Undo and Redo tools.
+// The layout editor implements it; without one installed nothing is drawn or switched.
+
+#include <cstdint>
+
+#include "core/parts_table.h"
+
+namespace qlt {
+
+class UndoHost {
+ public:
+  virtual ~UndoHost() = default;
+
+  // ClearSelection(-1): erases the selection frames of the current document and sets every
+  // SelectFlag to 0.
+  virtual void clearSelection() = 0;
+  // Brings the document window of `slot` to the front, creating it when the slot has none; it
+  // becomes the active window.
+  virtual void bringSlotToFront(int16_t slot) = 0;
+
+  // MarkPartsInRect: flags with -1 every part of the current document not yet flagged whose
+  // rectangle meets (x1, y1)-(x2, y2), widened for the line width.
+  virtual void markPartsInRect(PartFlags& flags, double x1, double y1, double x2, double y2,
+                               double lineWidth, int16_t partNo) = 0;
+  // RedrawBackModeParts: redraws every inverted (back mode 2) part of the current document.
+  virtual void redrawBackModeParts() = 0;
+  // EraseMarkedParts in mode "BF": paints white over every part flagged in the list on the
+  // active window's canvas.
+  virtual void eraseMarkedParts(const PartFlags& flags) = 0;
+  // ExpandRedrawList: flags, in both lists, the parts that meet newly flagged ones, until no
+  // new part is found.
+  virtual void expandRedrawList(PartFlags& redraw, PartFlags& erase) = 0;
+  // RedrawAfterEdit: draws the page frame, the flagged parts in drawing order, the inverted
+  // parts and the selection frames on the active window.
+  virtual void redrawAfterEdit(const PartFlags& redraw) = 0;
+
+  // RebuildImageBitmap: rebuilds the displayed picture of image part n of the current document
+  // from its file (the part is at 100 % while this runs).
+  virtual void rebuildImageBitmap(int16_t partNo) = 0;
+
+  // The Enabled state of the tools miEditUndo and miEditRedo.
+  virtual void setUndoEnabled(bool enabled) = 0;
+  virtual void setRedoEnabled(bool enabled) = 0;
+};
+
+// Does nothing: the host in force until an editor installs its own.
+class NullUndoHost : public UndoHost {
+ public:
+  void clearSelection() override {}
+  void bringSlotToFront(int16_t) override {}
+  void markPartsInRect(PartFlags&, double, double, double, double, double, int16_t) override {}
+  void redrawBackModeParts() override {}
+  void eraseMarkedParts(const PartFlags&) override {}
+  void expandRedrawList(PartFlags&, PartFlags&) override {}
+  void redrawAfterEdit(const PartFlags&) override {}
+  void rebuildImageBitmap(int16_t) override {}
+  void setUndoEnabled(bool) override {}
+  void setRedoEnabled(bool) override {}
+};
+
+// The host in force; never null.
+UndoHost& CurrentUndoHost();
+
+// Installs a host (nullptr restores the one that does nothing) and returns the one it
+// replaces. The caller keeps ownership.
+UndoHost* SetUndoHost(UndoHost* host);
+
+}  // namespace qlt

@@ -1,0 +1,329 @@
+#include "core/undo_redo.h"
+
+#include <algorithm>
+
+#include "core/document_slots.h"
+#include "core/messages.h"
+#include "core/parts_list.h"
+#include "core/parts_order.h"
+#include "core/undo_host.h"
+#include "core/zoom.h"
+#include "platform/message_box.h"
+
+namespace qlt {
+
+namespace {
+
+std::size_t At(int i) { return static_cast<std::size_t>(i); }
+
+// A creation is marked -1, never 0, so the first before-snapshot of kind 0 ends the history.
+int RecordedSteps() {
+  for (int i = 0; i < kUndoSteps; ++i) {
+    if (UndoParts[At(i)].iKind == PartKind::kEmpty) return i;
+  }
+  return kUndoSteps;
+}
+
+// The newest step still waits for its after-state (a drawing that was started but not
+// finished).
+bool HasOpenStep(int recorded) {
+  return recorded > 0 && RedoParts[At(recorded - 1)].iKind == PartKind::kEmpty;
+}
+
+void BlankStep(int i) {
+  UndoParts[At(i)] = BlankPartsRec;
+  RedoParts[At(i)] = BlankPartsRec;
+  UndoEntry[At(i)] = UndoEntryRow{};
+}
+
+// An unfinished step is never replayed and never pairs with a later after-state.
+void DropOpenStep() {
+  const int recorded = RecordedSteps();
+  if (!HasOpenStep(recorded)) return;
+  BlankStep(recorded - 1);
+  CurrentUndoHost().setUndoEnabled(recorded - 1 - UndoneCount > 0);
+}
+
+bool IsPartIndex(int16_t n) { return n >= 0 && n <= Parts.upperBound(); }
+
+// Putting a part back into a list needs a free part number and a record past it for the end.
+bool CanInsertPart(int16_t slot) {
+  const int16_t count = CountParts(slot);
+  if (count >= kMaxParts) {
+    ShowMessage(2, kButtonsOk);
+    return false;
+  }
+  return GrowPartsTables(count + 1);
+}
+
+// Puts `record` at index n of the slot's list, moving the parts from n on up by one, or at the
+// end when the list has become shorter than n. Returns the index used.
+int16_t InsertPart(int16_t slot, int16_t n, const PartsRec& record) {
+  const int16_t count = CountParts(slot);
+  if (count < n) {
+    Parts(slot, count) = record;
+    return count;
+  }
+  for (int k = count - 1; k >= n; --k) Parts(slot, k + 1) = std::move(Parts(slot, k));
+  Parts(slot, n) = record;
+  return n;
+}
+
+// Takes part n out of the slot's list and closes the gap, so that parts after it stay in the
+// list. The slot is the current one.
+void RemovePart(int16_t slot, int16_t n) {
+  const int16_t count = CountParts(slot);
+  if (n >= count) return;
+  Parts(slot, n) = BlankPartsRec;
+  PackParts(count);
+}
+
+void MarkAround(PartFlags& flags, int16_t slot, int16_t n) {
+  const PartsRec& part = Parts(slot, n);
+  CurrentUndoHost().markPartsInRect(flags, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2,
+                                    part.dLineWidth, n);
+}
+
+// A restored record was recorded at `zoom`: it goes to 100 %, its cached pictures are made
+// stale (or rebuilt, for an image), and it comes to the slot's present zoom.
+void PutSnapshotBack(int16_t slot, int16_t n, int16_t zoom, PartFlags& redraw) {
+  ZoomParts(slot, kZoomToFull, zoom, n);
+  PartsRec& part = Parts(slot, n);
+  switch (part.iKind) {
+    case PartKind::kText:
+      if (part.iDotFont == 1) part.iRedraw = 1;
+      break;
+    case PartKind::kBarcode:
+      part.sBarPicData.clear();
+      break;
+    case PartKind::kImage:
+      CurrentUndoHost().rebuildImageBitmap(n);
+      break;
+    case PartKind::kBar2D:
+      part.sBar2DPicData.clear();
+      break;
+    default:
+      break;
+  }
+  ZoomParts(slot, kZoomFromFull, ZoomRate[At(slot)], n);
+  // A filled box or circle covers what lies under it: those parts are repainted with it. The
+  // rectangle is taken at the slot's zoom, where the canvas compares it.
+  const PartsRec& restored = Parts(slot, n);
+  if ((restored.iKind == PartKind::kBox || restored.iKind == PartKind::kCircle) && restored.iBackMode == 1) {
+    MarkAround(redraw, slot, n);
+  }
+}
+
+void MakeSlotCurrent(int16_t slot) {
+  UndoHost& host = CurrentUndoHost();
+  host.clearSelection();
+  host.bringSlotToFront(slot);
+  DocNo = slot;
+}
+
+}  // namespace
+
+void SaveUndo(int16_t n, int16_t op) {
+  if (!IsPartIndex(n)) return;
+  DropOpenStep();
+  UndoHost& host = CurrentUndoHost();
+  const int recorded = RecordedSteps();
+  int i = recorded;
+  if (UndoneCount > 0) {
+    // No branching history: the undone steps go and the new step takes the first of them.
+    i = recorded - UndoneCount;
+    for (int k = i; k < kUndoSteps; ++k) BlankStep(k);
+    UndoneCount = 0;
+    host.setRedoEnabled(false);
+  } else if (recorded == kUndoSteps) {
+    std::rotate(UndoParts.begin(), UndoParts.begin() + 1, UndoParts.end());
+    std::rotate(RedoParts.begin(), RedoParts.begin() + 1, RedoParts.end());
+    std::rotate(UndoEntry.begin(), UndoEntry.begin() + 1, UndoEntry.end());
+    i = kUndoSteps - 1;
+    BlankStep(i);
+  }
+  PartsRec& before = UndoParts[At(i)];
+  before = Parts(DocNo, n);
+  if (before.iKind == PartKind::kEmpty) before.iKind = PartKind::kAbsent;
+  before.dPrevPosi_X = 0;
+  before.dPrevPosi_Y = 0;
+  before.dPrevPosi_X2 = 0;
+  before.dPrevPosi_Y2 = 0;
+  UndoEntryRow& entry = UndoEntry[At(i)];
+  entry.iPartsNo = n;
+  entry.iOperation = op;
+  entry.iZoom = ZoomRate[At(DocNo)];
+  entry.iDocNo = DocNo;
+  host.setUndoEnabled(true);
+}
+
+void SaveRedo(int16_t n, int16_t op) {
+  const int recorded = RecordedSteps();
+  if (!HasOpenStep(recorded) || !IsPartIndex(n)) return;
+  const int i = recorded - 1;
+  PartsRec& after = RedoParts[At(i)];
+  UndoEntryRow& entry = UndoEntry[At(i)];
+  if (op == UndoOp::kDelete) {
+    after = BlankPartsRec;
+    after.iKind = PartKind::kAbsent;
+    entry.iOperation = UndoOp::kDelete;
+  } else if (Parts(DocNo, n).iKind == PartKind::kEmpty) {
+    // Nothing was made after all: there is nothing to undo.
+    BlankStep(i);
+    CurrentUndoHost().setUndoEnabled(i - UndoneCount > 0);
+    return;
+  } else {
+    after = Parts(DocNo, n);
+  }
+  entry.iZoom = ZoomRate[At(DocNo)];
+  entry.iDocNo = DocNo;
+}
+
+void DoUndo() {
+  DropOpenStep();
+  const int recorded = RecordedSteps();
+  if (recorded <= UndoneCount) return;
+  const int i = recorded - UndoneCount - 1;
+  UndoEntryRow& entry = UndoEntry[At(i)];
+  const int16_t slot = entry.iDocNo;
+  int16_t n = entry.iPartsNo;
+  const bool created = UndoParts[At(i)].iKind == PartKind::kAbsent;
+  const bool deleted = !created && entry.iOperation == UndoOp::kDelete;
+  if (deleted && !CanInsertPart(slot)) return;
+
+  UndoHost& host = CurrentUndoHost();
+  MakeSlotCurrent(slot);
+  PartFlags redraw{};
+  PartFlags erase{};
+  if (!deleted) {
+    MarkAround(redraw, slot, n);
+    host.redrawBackModeParts();
+    erase[At(n)] = -1;
+    host.eraseMarkedParts(erase);
+    host.expandRedrawList(redraw, erase);
+  }
+
+  if (created) {
+    // Parts appended after the created one without a step of their own stay in the list.
+    RemovePart(slot, n);
+  } else if (deleted) {
+    // The part comes back at its number, or at the end of a list that has become shorter, and
+    // is drawn above all others.
+    const int16_t count = CountParts(slot);
+    n = InsertPart(slot, n, UndoParts[At(i)]);
+    entry.iPartsNo = n;
+    Parts(slot, n).iOrder = count;
+  } else {
+    Parts(slot, n) = UndoParts[At(i)];
+  }
+  redraw[At(n)] = -1;
+  if (!created) PutSnapshotBack(slot, n, entry.iZoom, redraw);
+
+  if (i == 0) host.setUndoEnabled(false);
+  host.setRedoEnabled(true);
+  ++UndoneCount;
+  SetPartsOrder();
+  host.redrawAfterEdit(redraw);
+}
+
+void DoRedo() {
+  DropOpenStep();
+  const int undone = UndoneCount;
+  if (undone <= 0) return;
+  const int i = RecordedSteps() - undone;
+  UndoEntryRow& entry = UndoEntry[At(i)];
+  const int16_t slot = entry.iDocNo;
+  int16_t n = entry.iPartsNo;
+  const bool deletes = RedoParts[At(i)].iKind == PartKind::kAbsent;
+  const bool creates = !deletes && UndoParts[At(i)].iKind == PartKind::kAbsent;
+  if (creates && !CanInsertPart(slot)) return;
+
+  UndoHost& host = CurrentUndoHost();
+  UndoneCount = static_cast<int16_t>(undone - 1);
+  MakeSlotCurrent(slot);
+  PartFlags redraw{};
+  PartFlags erase{};
+  // A created part whose number is held by a part appended since its undo comes back in front
+  // of it: nothing of the created part is on the canvas to erase, and the area to repaint is
+  // known only once it is back.
+  const bool movesOthers = creates && n < CountParts(slot);
+  if (!movesOthers) {
+    host.redrawBackModeParts();
+    erase[At(n)] = -1;
+    host.eraseMarkedParts(erase);
+    MarkAround(redraw, slot, n);
+    host.expandRedrawList(redraw, erase);
+  }
+
+  if (deletes) {
+    redraw[At(n)] = 0;
+    host.redrawAfterEdit(redraw);
+    const int16_t count = CountParts(slot);
+    Parts(slot, n) = BlankPartsRec;
+    PackParts(count);
+  } else if (creates) {
+    // Like a deleted part brought back, it is drawn above all others: the drawing order may
+    // have changed since without a step.
+    const int16_t count = CountParts(slot);
+    n = InsertPart(slot, n, RedoParts[At(i)]);
+    entry.iPartsNo = n;
+    Parts(slot, n).iOrder = count;
+    PutSnapshotBack(slot, n, entry.iZoom, redraw);
+    if (movesOthers) {
+      host.redrawBackModeParts();
+      MarkAround(redraw, slot, n);
+      host.expandRedrawList(redraw, erase);
+    }
+  } else {
+    Parts(slot, n) = RedoParts[At(i)];
+    PutSnapshotBack(slot, n, entry.iZoom, redraw);
+  }
+
+  if (UndoneCount == 0) host.setRedoEnabled(false);
+  host.setUndoEnabled(true);
+  PackParts(CountParts(slot));  // renumbers the drawing order only
+  if (!deletes) {
+    redraw[At(n)] = -1;
+    SetPartsOrder();
+    host.redrawAfterEdit(redraw);
+  }
+}
+
+void ClearUndo() {
+  ResetUndoHistory();
+  UndoHost& host = CurrentUndoHost();
+  host.setUndoEnabled(false);
+  host.setRedoEnabled(false);
+}
+
+void ClearSlotUndo(int16_t slot) {
+  const int recorded = RecordedSteps();
+  const int firstUndone = recorded - UndoneCount;
+  int kept = 0;
+  int keptUndone = 0;
+  for (int i = 0; i < recorded; ++i) {
+    if (UndoEntry[At(i)].iDocNo == slot) continue;
+    if (kept != i) {
+      UndoParts[At(kept)] = std::move(UndoParts[At(i)]);
+      RedoParts[At(kept)] = std::move(RedoParts[At(i)]);
+      UndoEntry[At(kept)] = UndoEntry[At(i)];
+    }
+    if (i >= firstUndone) ++keptUndone;
+    ++kept;
+  }
+  if (kept == recorded) return;
+  for (int k = kept; k < kUndoSteps; ++k) BlankStep(k);
+  UndoneCount = static_cast<int16_t>(keptUndone);
+  UndoHost& host = CurrentUndoHost();
+  host.setUndoEnabled(kept - keptUndone > 0);
+  host.setRedoEnabled(keptUndone > 0);
+}
+
+void ResetUndoHistory() {
+  UndoParts.fill(BlankPartsRec);
+  RedoParts.fill(BlankPartsRec);
+  UndoEntry.fill(UndoEntryRow{});
+  UndoneCount = 0;
+}
+
+}  // namespace qlt

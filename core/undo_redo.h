@@ -1,0 +1,68 @@
+#pragma once
+// One undo history of at most ten steps for all open documents together. A step records one
+// part of one document: its whole record before a change and after it. Commands record one
+// step per part they change; Undo and Redo replay one step at a time, making the step's
+// document current and bringing its window to the front.
+
+#include <array>
+#include <cstdint>
+
+#include "core/parts_rec.h"
+
+namespace qlt {
+
+inline constexpr int kUndoSteps = 10;
+
+// The operation of a step.
+namespace UndoOp {
+inline constexpr int16_t kChange = 0;  // the part was created or changed
+inline constexpr int16_t kDelete = 1;  // the part was deleted
+}  // namespace UndoOp
+
+// What a step is about. A row with all fields 0 is the blank row.
+struct UndoEntryRow {
+  int16_t iPartsNo = 0;    // the part's index in its slot's list when the step was recorded
+  int16_t iZoom = 0;       // the slot's zoom then; the snapshots' geometry is at it
+  int16_t iOperation = 0;  // UndoOp
+  int16_t iDocNo = 0;      // the document slot
+  int16_t iSpare = 0;
+  bool operator==(const UndoEntryRow&) const = default;
+};
+
+// Index i of the three arrays is step i, the oldest at 0. The number of recorded steps is the
+// index of the first UndoParts entry of kind 0.
+// Before-snapshots; kind -1 marks a step that created its part.
+inline std::array<PartsRec, kUndoSteps> UndoParts{};
+// After-snapshots; kind -1 (and nothing else) marks a step that deleted its part.
+inline std::array<PartsRec, kUndoSteps> RedoParts{};
+inline std::array<UndoEntryRow, kUndoSteps> UndoEntry{};
+// How many of the newest steps are undone (and can be redone).
+inline int16_t UndoneCount = 0;
+
+// Records the state of part n of the current document before a change (op 0) or a deletion
+// (op 1), as a new step. Steps that were undone are dropped; with ten steps held the oldest is.
+// A step still waiting for its after-state is dropped first.
+void SaveUndo(int16_t n, int16_t op);
+
+// Records the state of part n after the change as the other half of the step SaveUndo opened.
+// A change that left no part there drops the step; without an open step nothing happens.
+void SaveRedo(int16_t n, int16_t op);
+
+// Undoes the newest step that is not undone; nothing when none is left.
+void DoUndo();
+
+// Redoes the most recently undone step; nothing when none is undone.
+void DoRedo();
+
+// Forgets every step and disables both tools.
+void ClearUndo();
+
+// Forgets the steps of one slot, keeping the others in order. Called when the slot's parts
+// are removed without a step (closing the document, removing linked parts): the part numbers
+// of its steps would name other parts, or parts of another document.
+void ClearSlotUndo(int16_t slot);
+
+// The history back to its start-up state without touching the tools (tests call it).
+void ResetUndoHistory();
+
+}  // namespace qlt

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "core/document_slots.h"
+#include "core/globals.h"
+#include "core/part_controls.h"
+#include "tests/support/document_parts.h"
+#include "tests/support/fake_control_arrays.h"
+
+namespace qlt {
+namespace {
+
+using test::AppendPart;
+using test::MakePart;
+
+class PartControlsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetGlobals(); }
+  void TearDown() override { ResetGlobals(); }
+
+  static void AppendImage(int16_t imageNo) {
+    PartsRec part = MakePart(PartKind::kImage, QString());
+    part.iImageNo = imageNo;
+    AppendPart(part);
+  }
+  static void AppendOle(int16_t oleNo) {
+    PartsRec part = MakePart(PartKind::kOle, QString());
+    part.iOleNo = oleNo;
+    AppendPart(part);
+  }
+};
+
+TEST_F(PartControlsTest, FreeImageNumberIsTheLowestUnusedOne) {
+  AppendImage(0);
+  AppendPart(MakePart(PartKind::kText, QString()));
+  AppendImage(3);
+  AppendImage(1);
+  AppendImage(0);  // the new part, its number not yet set
+  EXPECT_EQ(GetFreeImageNo(), 2);
+}
+
+TEST_F(PartControlsTest, OnlyImageGetsNumberZero) {
+  AppendPart(MakePart(PartKind::kText, QString()));
+  AppendImage(7);
+  EXPECT_EQ(GetFreeImageNo(), 0);
+}
+
+TEST_F(PartControlsTest, FreeOleNumberAndTheOwnerOfANumber) {
+  AppendOle(1);
+  AppendOle(2);
+  AppendImage(0);  // image numbers do not count for OLE parts
+  AppendOle(0);
+  EXPECT_EQ(GetFreeOleNo(), 0);
+  EXPECT_EQ(GetOlePartsNo(2), 1);
+  EXPECT_EQ(GetOlePartsNo(5), 0);
+}
+
+TEST_F(PartControlsTest, AFullListStillLeavesOutOnlyItsLastPart) {
+  AppendImage(0);
+  for (int i = 1; i < 199; ++i) AppendPart(MakePart(PartKind::kText, QString()));
+  AppendImage(0);
+  ASSERT_EQ(GetFreePartsNo(), -1);
+  EXPECT_EQ(GetFreeImageNo(), 1);
+}
+
+TEST_F(PartControlsTest, ControlArraysGrowToThePartCountAndNeverShrink) {
+  test::FakeControlArrays window;
+  AppendImage(0);
+  AppendImage(1);
+  AppendImage(2);
+  AppendOle(0);
+  LoadImageControls(window);
+  LoadOleControls(window);
+  EXPECT_EQ(window.loadedImageControls, (std::vector<int>{1, 2}));
+  EXPECT_TRUE(window.loadedOleControls.empty());
+
+  Parts(DocNo, 2) = BlankPartsRec;
+  Parts(DocNo, 3) = BlankPartsRec;
+  LoadImageControls(window);
+  EXPECT_EQ(window.imageControls, 3);
+}
+
+}  // namespace
+}  // namespace qlt

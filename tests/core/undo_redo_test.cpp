@@ -1,0 +1,376 @@
+#include <gtest/gtest.h>
+
+#include "core/document_slots.h"
+#include "core/globals.h"
+#include "core/linked_parts.h"
+#include "core/messages.h"
+#include "core/parts_list.h"
+#include "core/parts_order.h"
+#include "core/undo_redo.h"
+#include "core/zoom.h"
+#include "tests/support/document_parts.h"
+#include "tests/support/fake_undo_host.h"
+#include "tests/support/recording_message_sink.h"
+
+namespace qlt {
+namespace {
+
+using test::AppendPart;
+using test::MakePart;
+using test::PartNames;
+
+QStringList Names(std::initializer_list<const char*> names) {
+  QStringList list;
+  for (const char* name : names) list << QString::fromLatin1(name);
+  return list;
+}
+
+class UndoRedoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetGlobals();
+    InitMessages();
+    DocInUse[0] = 1;
+  }
+  void TearDown() override { ResetGlobals(); }
+
+  // The commands as the editor records them: one step per part.
+  static void MoveTo(int16_t n, double x) {
+    SaveUndo(n, UndoOp::kChange);
+    Parts(DocNo, n).dPosi_X = x;
+    SetGeometryFromSize(Parts(DocNo, n));
+    SaveRedo(n, UndoOp::kChange);
+  }
+  static int16_t Create(const QString& name) {
+    const int16_t n = GetFreePartsNo();
+    if (CheckPartsNo(n + 1) != 0) return -1;
+    SaveUndo(n, UndoOp::kChange);
+    Parts(DocNo, n) = MakePart(PartKind::kText, name, 0, 100 * n, 0);
+    SetPartsOrder();
+    SaveRedo(n, UndoOp::kChange);
+    return n;
+  }
+  static void Delete(int16_t n) {
+    const int16_t count = CountParts(DocNo);
+    SaveUndo(n, UndoOp::kDelete);
+    Parts(DocNo, n) = BlankPartsRec;
+    SaveRedo(n, UndoOp::kDelete);
+    PackParts(count);
+  }
+  static void MakeParts(std::initializer_list<const char*> names) {
+    int16_t order = 0;
+    for (const char* name : names) {
+      AppendPart(MakePart(PartKind::kText, QString::fromLatin1(name), order, 100 * order, 0));
+      ++order;
+    }
+  }
+  static double X(int16_t n) { return Parts(DocNo, n).dPosi_X; }
+
+  test::FakeUndoHost host;
+  test::RecordingMessageSink sink;
+};
+
+TEST_F(UndoRedoTest, TwoEditsUndoneAndRedoneWithTheToolStates) {
+  MakeParts({"A"});
+  MoveTo(0, 200);
+  EXPECT_TRUE(host.undoEnabled);
+  MoveTo(0, 300);
+
+  DoUndo();
+  EXPECT_EQ(X(0), 200);
+  EXPECT_TRUE(host.undoEnabled);
+  EXPECT_TRUE(host.redoEnabled);
+  DoUndo();
+  EXPECT_EQ(X(0), 0);
+  EXPECT_EQ(Parts(DocNo, 0).dPosi_X2, 100);
+  EXPECT_EQ(Parts(DocNo, 0).dPrevPosi_X, 0);
+  EXPECT_FALSE(host.undoEnabled);
+  EXPECT_TRUE(host.redoEnabled);
+  DoUndo();  // nothing left
+  EXPECT_EQ(UndoneCount, 2);
+
+  DoRedo();
+  EXPECT_EQ(X(0), 200);
+  EXPECT_TRUE(host.undoEnabled);
+  EXPECT_TRUE(host.redoEnabled);
+  DoRedo();
+  EXPECT_EQ(X(0), 300);
+  EXPECT_EQ(Parts(DocNo, 0).dPrevPosi_X2, 400);
+  EXPECT_FALSE(host.redoEnabled);
+  DoRedo();  // nothing undone
+  EXPECT_EQ(X(0), 300);
+  EXPECT_EQ(UndoneCount, 0);
+}
+
+TEST_F(UndoRedoTest, ElevenStepsLeaveTen) {
+  MakeParts({"A"});
+  for (int step = 1; step <= 11; ++step) MoveTo(0, step);
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_TRUE(host.undoEnabled) << i;
+    DoUndo();
+  }
+  EXPECT_EQ(X(0), 1);  // the first step is gone
+  EXPECT_FALSE(host.undoEnabled);
+  DoUndo();
+  EXPECT_EQ(X(0), 1);
+}
+
+TEST_F(UndoRedoTest, CreateUndoRedoGivesTheSameNumber) {
+  MakeParts({"A", "B", "C"});
+  ASSERT_EQ(Create(QStringLiteral("N")), 3);
+  const PartsRec created = Parts(DocNo, 3);
+  EXPECT_EQ(Parts(DocNo, 3).iOrder, 3);
+
+  DoUndo();
+  EXPECT_EQ(PartNames(), Names({"A", "B", "C"}));
+  EXPECT_EQ(Parts(DocNo, 3), BlankPartsRec);
+
+  DoRedo();
+  EXPECT_EQ(PartNames(), Names({"A", "B", "C", "N"}));
+  EXPECT_EQ(Parts(DocNo, 3), created);
+  EXPECT_EQ(UndoEntry[0].iPartsNo, 3);
+}
+
+TEST_F(UndoRedoTest, DeletedPartComesBackAtItsNumberOnTop) {
+  MakeParts({"A", "B", "C", "D", "E"});
+  Delete(2);
+  EXPECT_EQ(PartNames(), Names({"A", "B", "D", "E"}));
+
+  DoUndo();
+  EXPECT_EQ(PartNames(), Names({"A", "B", "C", "D", "E"}));
+  EXPECT_EQ(test::PartOrders(), (std::vector<int16_t>{0, 1, 4, 2, 3}));
+  EXPECT_EQ(Parts(DocNo, 2).dPosi_X, 200);
+
+  DoRedo();
+  EXPECT_EQ(PartNames(), Names({"A", "B", "D", "E"}));
+  EXPECT_EQ(test::PartOrders(), (std::vector<int16_t>{0, 1, 2, 3}));
+}
+
+TEST_F(UndoRedoTest, DeletedPartGoesToTheEndOfAListGrownShorter) {
+  MakeParts({"A", "B", "C", "D", "E"});
+  // Several selected parts are deleted and the list is packed once at the end.
+  SaveUndo(3, UndoOp::kDelete);
+  Parts(DocNo, 3) = BlankPartsRec;
+  SaveRedo(3, UndoOp::kDelete);
+  SaveUndo(4, UndoOp::kDelete);
+  Parts(DocNo, 4) = BlankPartsRec;
+  SaveRedo(4, UndoOp::kDelete);
+  PackParts(5);
+
+  DoUndo();
+  EXPECT_EQ(PartNames(), Names({"A", "B", "C", "E"}));
+  EXPECT_EQ(UndoEntry[1].iPartsNo, 3);
+  DoRedo();  // deletes the part where it now is
+  EXPECT_EQ(PartNames(), Names({"A", "B", "C"}));
+}
+
+TEST_F(UndoRedoTest, ANewStepAfterTwoUndosDiscardsBothRedos) {
+  MakeParts({"A"});
+  MoveTo(0, 1);
+  MoveTo(0, 2);
+  MoveTo(0, 3);
+  DoUndo();
+  DoUndo();
+  ASSERT_TRUE(host.redoEnabled);
+
+  MoveTo(0, 9);
+  EXPECT_FALSE(host.redoEnabled);
+  EXPECT_EQ(UndoneCount, 0);
+  EXPECT_EQ(UndoParts[2], BlankPartsRec);
+  DoRedo();
+  EXPECT_EQ(X(0), 9);
+  DoUndo();
+  EXPECT_EQ(X(0), 1);
+  DoUndo();
+  EXPECT_EQ(X(0), 0);
+  EXPECT_FALSE(host.undoEnabled);
+}
+
+TEST_F(UndoRedoTest, PartsAppendedAfterACreatedPartSurviveItsUndo) {
+  MakeParts({"A", "B"});
+  ASSERT_EQ(Create(QStringLiteral("N")), 2);
+  // Inserting an OLE object records no step.
+  PartsRec ole = MakePart(PartKind::kOle, QStringLiteral("O"));
+  ole.iOrder = 3;
+  ASSERT_EQ(AppendPart(ole), 3);
+
+  DoUndo();
+  EXPECT_EQ(PartNames(), Names({"A", "B", "O"}));
+  EXPECT_EQ(test::PartOrders(), (std::vector<int16_t>{0, 1, 2}));
+
+  DoRedo();
+  EXPECT_EQ(PartNames(), Names({"A", "B", "N", "O"}));
+  EXPECT_EQ(test::PartOrders(), (std::vector<int16_t>{0, 1, 3, 2}));
+  EXPECT_EQ(UndoEntry[0].iPartsNo, 2);
+  DoUndo();
+  EXPECT_EQ(PartNames(), Names({"A", "B", "O"}));
+}
+
+TEST_F(UndoRedoTest, AStepRecordedAt200IsRestoredAtTheZoomShown) {
+  ZoomRate[0] = 200;
+  AppendPart(MakePart(PartKind::kBox, QStringLiteral("A"), 0, 2000, 400, 1000, 600));
+  MoveTo(0, 4000);
+  // The zoom box changes to 50 %.
+  ZoomAllParts(0, kZoomToFull, 200);
+  ZoomRate[0] = 50;
+  ZoomAllParts(0, kZoomFromFull, 50);
+  ASSERT_EQ(X(0), 1000);
+
+  DoUndo();
+  const PartsRec& part = Parts(0, 0);
+  EXPECT_DOUBLE_EQ(part.dPosi_X, 500);
+  EXPECT_DOUBLE_EQ(part.dPosi_Y, 100);
+  EXPECT_DOUBLE_EQ(part.dSize_W, 250);
+  EXPECT_DOUBLE_EQ(part.dPosi_X2, 750);
+  EXPECT_DOUBLE_EQ(part.dPrevPosi_Y2, 250);
+  DoRedo();
+  EXPECT_DOUBLE_EQ(Parts(0, 0).dPosi_X, 1000);
+}
+
+TEST_F(UndoRedoTest, UndoOfAnotherDocumentActivatesItFirst) {
+  DocInUse[1] = 1;
+  DocNo = 1;
+  MakeParts({"A", "B"});
+  MoveTo(1, 700);
+  DocNo = 0;
+  MakeParts({"X"});
+  SelectFlag[0] = -1;
+
+  DoUndo();
+  EXPECT_EQ(host.selectionClears, 1);
+  EXPECT_EQ(SelectFlag[0], 0);
+  EXPECT_EQ(host.frontSlots, std::vector<int16_t>{1});
+  EXPECT_EQ(DocNo, 1);
+  EXPECT_EQ(Parts(1, 1).dPosi_X, 100);
+  EXPECT_EQ(Parts(0, 0).sPartsName, QStringLiteral("X"));
+  ASSERT_EQ(host.redrawn.size(), 1u);
+  EXPECT_EQ(host.redrawn[0][1], -1);
+}
+
+TEST_F(UndoRedoTest, CachedPicturesAreRebuiltAfterARestore) {
+  PartsRec dot = MakePart(PartKind::kText, QStringLiteral("dot"));
+  dot.iDotFont = 1;
+  AppendPart(dot);
+  PartsRec bar = MakePart(PartKind::kBarcode, QStringLiteral("bar"), 1);
+  bar.sBarPicData = QStringLiteral("123");
+  AppendPart(bar);
+  AppendPart(MakePart(PartKind::kImage, QStringLiteral("img"), 2));
+  PartsRec qr = MakePart(PartKind::kBar2D, QStringLiteral("qr"), 3);
+  qr.sBar2DPicData = QStringLiteral("QR");
+  AppendPart(qr);
+  for (int16_t n = 0; n < 4; ++n) MoveTo(n, 50);
+  for (int i = 0; i < 4; ++i) DoUndo();
+
+  EXPECT_EQ(Parts(0, 0).iRedraw, 1);
+  EXPECT_TRUE(Parts(0, 1).sBarPicData.isEmpty());
+  EXPECT_EQ(host.rebuiltImages, std::vector<int16_t>{2});
+  EXPECT_TRUE(Parts(0, 3).sBar2DPicData.isEmpty());
+}
+
+TEST_F(UndoRedoTest, ClosingADocumentDropsItsStepsOnly) {
+  DocInUse[1] = 1;
+  MakeParts({"A"});
+  MoveTo(0, 10);
+  DocNo = 1;
+  MakeParts({"B"});
+  MoveTo(0, 20);
+  DocNo = 0;
+  MoveTo(0, 30);
+  DoUndo();  // slot 0 back to 10; redo possible
+
+  // The window of slot 1 unloads.
+  DocNo = 1;
+  ClearAllParts();
+  DocInUse[1] = 0;
+  EXPECT_EQ(UndoEntry[1].iDocNo, 0);
+  EXPECT_EQ(UndoParts[2], BlankPartsRec);
+  EXPECT_EQ(UndoneCount, 1);
+  EXPECT_TRUE(host.undoEnabled);
+  EXPECT_TRUE(host.redoEnabled);
+
+  DoRedo();
+  EXPECT_EQ(DocNo, 0);
+  EXPECT_EQ(Parts(0, 0).dPosi_X, 30);
+  DoUndo();
+  DoUndo();
+  EXPECT_EQ(Parts(0, 0).dPosi_X, 0);
+  EXPECT_FALSE(host.undoEnabled);
+  EXPECT_EQ(host.frontSlots, (std::vector<int16_t>{0, 0, 0, 0}));
+  EXPECT_TRUE(Parts(1, 0) == BlankPartsRec);
+}
+
+TEST_F(UndoRedoTest, RemovingLinkedPartsDropsTheSlotsSteps) {
+  MakeParts({"SRC", "B"});
+  Parts(0, 1).iDataMode = DataMode::kLinked;
+  Parts(0, 1).sLinkName[0] = QStringLiteral("SRC");
+  AppendPart(MakePart(PartKind::kText, QStringLiteral("C"), 2));
+  MoveTo(2, 500);
+
+  DeleteLinkedParts(0);
+  EXPECT_EQ(PartNames(), Names({"SRC", "C"}));
+  EXPECT_FALSE(host.undoEnabled);
+  DoUndo();  // the step named part 2, which no longer exists
+  EXPECT_EQ(Parts(0, 1).dPosi_X, 500);
+  EXPECT_EQ(Parts(0, 2), BlankPartsRec);
+
+  // Nothing linked: nothing removed, the history stays.
+  MoveTo(1, 600);
+  DeleteLinkedParts(1);
+  EXPECT_TRUE(host.undoEnabled);
+}
+
+TEST_F(UndoRedoTest, AnUnfinishedStepIsNeverReplayed) {
+  MakeParts({"A"});
+  MoveTo(0, 10);
+  // Drawing a new box starts, and is abandoned before the mouse button is released.
+  ASSERT_EQ(CheckPartsNo(2), 0);
+  SaveUndo(1, UndoOp::kChange);
+
+  DoUndo();
+  EXPECT_EQ(X(0), 0);
+  EXPECT_EQ(PartNames(), Names({"A"}));
+  EXPECT_FALSE(host.undoEnabled);
+  DoRedo();
+  EXPECT_EQ(X(0), 10);
+
+  // An after-state with no part in it closes nothing.
+  SaveUndo(1, UndoOp::kChange);
+  SaveRedo(1, UndoOp::kChange);
+  EXPECT_EQ(UndoParts[1], BlankPartsRec);
+  MoveTo(0, 20);
+  EXPECT_EQ(UndoEntry[1].iPartsNo, 0);
+}
+
+TEST_F(UndoRedoTest, ADeletedPartCannotComeBackIntoAFullList) {
+  for (int i = 0; i < 200; ++i) AppendPart(MakePart(PartKind::kText, QString::number(i), static_cast<int16_t>(i)));
+  Delete(5);
+  AppendPart(MakePart(PartKind::kOle, QStringLiteral("O"), 199));  // no step
+  ASSERT_EQ(GetFreePartsNo(), -1);
+
+  DoUndo();
+  EXPECT_EQ(sink.numbers(), std::vector<int>{2});
+  EXPECT_EQ(Parts(0, 199).sPartsName, QStringLiteral("O"));
+  EXPECT_EQ(Parts(0, 5).sPartsName, QStringLiteral("6"));
+  EXPECT_EQ(UndoneCount, 0);
+  EXPECT_TRUE(host.frontSlots.empty());
+}
+
+TEST_F(UndoRedoTest, ClearUndoForgetsEverything) {
+  MakeParts({"A"});
+  MoveTo(0, 1);
+  MoveTo(0, 2);
+  DoUndo();
+  ClearUndo();
+  EXPECT_FALSE(host.undoEnabled);
+  EXPECT_FALSE(host.redoEnabled);
+  EXPECT_EQ(UndoneCount, 0);
+  for (int i = 0; i < kUndoSteps; ++i) {
+    EXPECT_EQ(UndoParts[static_cast<std::size_t>(i)], BlankPartsRec);
+    EXPECT_EQ(UndoEntry[static_cast<std::size_t>(i)], UndoEntryRow{});
+  }
+  DoUndo();
+  EXPECT_EQ(X(0), 1);
+}
+
+}  // namespace
+}  // namespace qlt

@@ -1,0 +1,53 @@
+#pragma once
+// Builds documents for tests: parts appended to the current slot as the editor appends them.
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+#include "core/document_slots.h"
+#include "core/parts_list.h"
+#include "core/parts_rec.h"
+
+namespace qlt::test {
+
+// A part of `kind` named `name` with its drawing order and a box at (x, y) of w x h twips.
+inline PartsRec MakePart(int16_t kind, const QString& name, int16_t order = 0, double x = 0, double y = 0,
+                         double w = 100, double h = 100) {
+  PartsRec part;
+  part.iKind = kind;
+  part.sPartsName = name;
+  part.iOrder = order;
+  part.dPosi_X = x;
+  part.dPosi_Y = y;
+  part.dSize_W = w;
+  part.dSize_H = h;
+  SetGeometryFromSize(part);
+  return part;
+}
+
+// Appends the part at the end marker of the current slot, growing the table as the editor
+// does; returns its number, or -1 when the list is full.
+inline int16_t AppendPart(const PartsRec& part) {
+  const int16_t n = GetFreePartsNo();
+  if (n < 0 || !GrowPartsTables(n + 1)) return -1;
+  Parts(DocNo, n) = part;
+  return n;
+}
+
+// The part names of the current slot's list, in list order.
+inline QStringList PartNames() {
+  QStringList names;
+  for (int16_t n = 0; n < CountParts(DocNo); ++n) names << Parts(DocNo, n).sPartsName;
+  return names;
+}
+
+// The drawing orders of the current slot's list, in list order.
+inline std::vector<int16_t> PartOrders() {
+  std::vector<int16_t> orders;
+  for (int16_t n = 0; n < CountParts(DocNo); ++n) orders.push_back(Parts(DocNo, n).iOrder);
+  return orders;
+}
+
+}  // namespace qlt::test

@@ -1,0 +1,46 @@
+#pragma once
+// Stands in for the layout editor around undo and redo: records which window was brought to
+// the front, the state of the Undo and Redo tools, the redraw lists and the rebuilt images.
+// Installs itself for its lifetime.
+
+#include <vector>
+
+#include "core/document_slots.h"
+#include "core/undo_host.h"
+
+namespace qlt::test {
+
+class FakeUndoHost : public UndoHost {
+ public:
+  FakeUndoHost() : previous_(SetUndoHost(this)) {}
+  ~FakeUndoHost() override { SetUndoHost(previous_); }
+  FakeUndoHost(const FakeUndoHost&) = delete;
+  FakeUndoHost& operator=(const FakeUndoHost&) = delete;
+
+  void clearSelection() override {
+    ++selectionClears;
+    SelectFlag.fill(0);
+  }
+  void bringSlotToFront(int16_t slot) override { frontSlots.push_back(slot); }
+  void markPartsInRect(PartFlags&, double, double, double, double, double, int16_t) override {}
+  void redrawBackModeParts() override {}
+  void eraseMarkedParts(const PartFlags& flags) override { erased.push_back(flags); }
+  void expandRedrawList(PartFlags&, PartFlags&) override {}
+  void redrawAfterEdit(const PartFlags& redraw) override { redrawn.push_back(redraw); }
+  void rebuildImageBitmap(int16_t partNo) override { rebuiltImages.push_back(partNo); }
+  void setUndoEnabled(bool enabled) override { undoEnabled = enabled; }
+  void setRedoEnabled(bool enabled) override { redoEnabled = enabled; }
+
+  bool undoEnabled = false;
+  bool redoEnabled = false;
+  int selectionClears = 0;
+  std::vector<int16_t> frontSlots;
+  std::vector<PartFlags> erased;
+  std::vector<PartFlags> redrawn;
+  std::vector<int16_t> rebuiltImages;
+
+ private:
+  UndoHost* previous_;
+};
+
+}  // namespace qlt::test

@@ -1,7 +1,9 @@
 #include "core/globals.h"
 
 #include "core/document_slots.h"
+#include "core/page_info.h"
 #include "core/print_data_change.h"
+#include "core/printer_object.h"
 #include "core/startup_defaults.h"
 #include "core/undo_redo.h"
 
@@ -16,6 +18,8 @@ void ResetGlobals() {
   MultiLineWork = PartsRec{};
   ResetStartupDefaults();
   ResetUndoHistory();
+  ResetPageInfos();
+  ResetPrinterState();
 }
 
 }  // namespace qlt

@@ -1,8 +1,8 @@
 #pragma once
 // The process-wide state that every subsystem reads and writes in place. It lives here, in one
 // place, and ResetGlobals() puts all of it back to its start-up state (tests call it). The
-// document slots, the start-up defaults and the undo history keep their state in their own
-// headers; ResetGlobals() resets them too.
+// document slots, the start-up defaults, the undo history, the page records and the current
+// printer keep their state in their own headers; ResetGlobals() resets them too.
 
 #include <cstdint>
 

@@ -43,4 +43,19 @@ bool SettingsStore::write(const QString& group, const QString& name, const QStri
   return settings.status() == QSettings::NoError;
 }
 
+QStringList SettingsStore::valueNames(const QString& group) {
+  const QString path = filePath();
+  if (!QFileInfo(path).isFile()) {
+    return {};
+  }
+  QSettings settings(path, QSettings::IniFormat);
+  if (settings.status() != QSettings::NoError) {
+    return {};
+  }
+  if (!group.isEmpty()) {
+    settings.beginGroup(group);
+  }
+  return settings.childKeys();
+}
+
 }  // namespace qlt

@@ -3,6 +3,7 @@
 // XDG configuration folder), shared by the three programs. Values are text.
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace qlt {
@@ -18,6 +19,9 @@ class SettingsStore {
 
   // Stores the text; false when the file cannot be written. A failed write keeps the old file.
   static bool write(const QString& group, const QString& name, const QString& value);
+
+  // The names of the values stored directly in the group; empty when there are none.
+  static QStringList valueNames(const QString& group);
 };
 
 }  // namespace qlt

@@ -1,0 +1,208 @@
+#include "core/page_record_file.h"
+
+#include <QBuffer>
+
+#include "core/cp932.h"
+#include "core/globals.h"
+#include "core/little_endian_io.h"
+
+namespace qlt {
+
+namespace {
+
+// Documents before this version kept the page block in a form of their own.
+constexpr float kFirstWholeRecordVersion = 0.13f;
+// Documents from this version on write the page block field by field.
+constexpr float kFirstFieldLayoutVersion = 1.28f;
+
+// ---- Layout B
+
+template <int N>
+void PutFixed(LittleEndianWriter& out, const FixedText<N>& field) {
+  out.raw(FixedAnsiBytes(field.padded(), N));
+}
+
+template <int N>
+void TakeFixed(LittleEndianReader& in, FixedText<N>& field) {
+  field = DecodeCp932(in.raw(N));
+}
+
+// ---- Layout C: a text is n = 2 x characters - 1 and the UTF-16LE bytes; -1 when empty.
+
+void PutCounted(LittleEndianWriter& out, const QString& padded) {
+  const QString text = TrimNull(padded);
+  if (text.isEmpty()) {
+    out.i16(-1);
+    return;
+  }
+  out.i16(static_cast<int16_t>(2 * text.size() - 1));
+  for (const QChar c : text) {
+    out.u8(static_cast<uint8_t>(c.unicode() & 0xFF));
+    out.u8(static_cast<uint8_t>(c.unicode() >> 8));
+  }
+}
+
+template <int N>
+void TakeCounted(LittleEndianReader& in, FixedText<N>& field) {
+  const int16_t n = in.i16();
+  if (n < 1) {
+    field = QString();
+    return;
+  }
+  const QByteArray bytes = in.raw(n + 1);
+  QString text;
+  for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
+    text.append(QChar(static_cast<char16_t>(static_cast<uint8_t>(bytes[i]) | static_cast<uint8_t>(bytes[i + 1]) << 8)));
+  }
+  field = text;
+}
+
+// ---- The numbers between the texts, the same in both layouts up to the user paper size.
+
+void PutSizesAndCells(LittleEndianWriter& out, const PageInfo& p) {
+  out.i32(p.lPaperSize_W);
+  out.i32(p.lPaperSize_H);
+  out.i16(p.iLaNum_P);
+  out.i16(p.iLaNum_L);
+  out.i32(p.lLabelSize_W);
+  out.i32(p.lLabelSize_H);
+  out.i16(p.iOrientation);
+  out.i32(p.lPosition_T);
+  out.i32(p.lPosition_L);
+  out.i32(p.lPosiSpace_TB);
+  out.i32(p.lPosiSpace_LR);
+  out.i16(p.iCountMode);
+  out.i16(p.iReversal);
+  for (const uint8_t flag : {p.bJobChk, p.bJobCnt, p.bOfflineChk, p.bFunction, p.bFunctionNo, p.bLabelPitch,
+                             p.bPrintSpeed, p.bPrintDensity, p.bPeelPosi}) {
+    out.u8(flag);
+  }
+  out.i16(p.iLabelPitch);
+  out.i16(p.iPrintSpeed);
+  out.i16(p.iPrintDensity);
+  out.i16(p.iPeelPosi);
+  out.u8(p.bPaperSize);
+}
+
+void TakeSizesAndCells(LittleEndianReader& in, PageInfo& p) {
+  p.lPaperSize_W = in.i32();
+  p.lPaperSize_H = in.i32();
+  p.iLaNum_P = in.i16();
+  p.iLaNum_L = in.i16();
+  p.lLabelSize_W = in.i32();
+  p.lLabelSize_H = in.i32();
+  p.iOrientation = in.i16();
+  p.lPosition_T = in.i32();
+  p.lPosition_L = in.i32();
+  p.lPosiSpace_TB = in.i32();
+  p.lPosiSpace_LR = in.i32();
+  p.iCountMode = in.i16();
+  p.iReversal = in.i16();
+  for (uint8_t* flag : {&p.bJobChk, &p.bJobCnt, &p.bOfflineChk, &p.bFunction, &p.bFunctionNo, &p.bLabelPitch,
+                        &p.bPrintSpeed, &p.bPrintDensity, &p.bPeelPosi}) {
+    *flag = in.u8();
+  }
+  p.iLabelPitch = in.i16();
+  p.iPrintSpeed = in.i16();
+  p.iPrintDensity = in.i16();
+  p.iPeelPosi = in.i16();
+  p.bPaperSize = in.u8();
+}
+
+void PutSpare(LittleEndianWriter& out, const PageInfo& p) {
+  out.raw(QByteArrayView(reinterpret_cast<const char*>(p.abPageSpare.data()), kPageSpareBytes));
+}
+
+void TakeSpare(LittleEndianReader& in, PageInfo& p) {
+  const QByteArray spare = in.raw(kPageSpareBytes);
+  std::copy(spare.begin(), spare.end(), p.abPageSpare.begin());
+}
+
+std::optional<PageInfo> ReadLayoutB(QIODevice& file) {
+  LittleEndianReader in(file);
+  PageInfo p;
+  TakeFixed(in, p.sPriName);
+  TakeFixed(in, p.sPortName);
+  p.iDPI = in.i16();
+  p.iPaperNo = in.i16();
+  TakeFixed(in, p.sPaperName);
+  TakeSizesAndCells(in, p);
+  p.lUserPaper_W = in.i32();
+  p.lUserPaper_H = in.i32();
+  TakeSpare(in, p);
+  if (!in.ok()) return std::nullopt;
+  return p;
+}
+
+std::optional<PageInfo> ReadLayoutC(QIODevice& file) {
+  LittleEndianReader in(file);
+  PageInfo p;
+  TakeCounted(in, p.sPriName);
+  TakeCounted(in, p.sPortName);
+  p.iDPI = in.i16();
+  p.iPaperNo = in.i16();
+  TakeCounted(in, p.sPaperName);
+  TakeSizesAndCells(in, p);
+  // Height before width, in this layout only.
+  p.lUserPaper_H = in.i32();
+  p.lUserPaper_W = in.i32();
+  TakeSpare(in, p);
+  if (!in.ok()) return std::nullopt;
+  return p;
+}
+
+}  // namespace
+
+QByteArray EncodePageLayoutB(const PageInfo& p) {
+  LittleEndianWriter out;
+  PutFixed(out, p.sPriName);
+  PutFixed(out, p.sPortName);
+  out.i16(p.iDPI);
+  out.i16(p.iPaperNo);
+  PutFixed(out, p.sPaperName);
+  PutSizesAndCells(out, p);
+  out.i32(p.lUserPaper_W);
+  out.i32(p.lUserPaper_H);
+  PutSpare(out, p);
+  return out.bytes();
+}
+
+std::optional<PageInfo> DecodePageLayoutB(QByteArrayView bytes) {
+  if (bytes.size() < kPageRecordBytes) return std::nullopt;
+  QByteArray copy = bytes.first(kPageRecordBytes).toByteArray();
+  QBuffer buffer(&copy);
+  buffer.open(QIODevice::ReadOnly);
+  return ReadLayoutB(buffer);
+}
+
+QByteArray EncodePageLayoutC(const PageInfo& p) {
+  LittleEndianWriter out;
+  PutCounted(out, p.sPriName.padded());
+  PutCounted(out, p.sPortName.padded());
+  out.i16(p.iDPI);
+  out.i16(p.iPaperNo);
+  PutCounted(out, p.sPaperName.padded());
+  PutSizesAndCells(out, p);
+  out.i32(p.lUserPaper_H);
+  out.i32(p.lUserPaper_W);
+  PutSpare(out, p);
+  return out.bytes();
+}
+
+bool WritePageInfo(int slot, QIODevice& file) {
+  const QByteArray bytes = EncodePageLayoutC(PageInfos.at(slot));
+  return file.write(bytes) == bytes.size();
+}
+
+bool ReadPageInfo(QIODevice& file, float version) {
+  if (version < kFirstWholeRecordVersion) {
+    return false;
+  }
+  const std::optional<PageInfo> page =
+      version < kFirstFieldLayoutVersion ? ReadLayoutB(file) : ReadLayoutC(file);
+  if (!page) return false;
+  PageInfos.at(DocNo) = *page;
+  return true;
+}
+
+}  // namespace qlt

@@ -1,0 +1,148 @@
+#include "core/printer_query.h"
+
+#include <algorithm>
+
+#include "core/fixed_text.h"
+#include "core/globals.h"
+#include "core/page_info.h"
+#include "core/printer_object.h"
+#include "core/units.h"
+#include "platform/paper_numbers.h"
+#include "platform/print_system.h"
+
+namespace qlt {
+
+namespace {
+
+// The paper table keeps as much of a name as the printer's paper-name buffer held.
+constexpr int16_t kPaperNameBytes = 64;
+constexpr int16_t kLastTriedPaper = 1000;
+constexpr int kJobsLookedAt = 1024;
+
+void MakeCurrent(const QString& name) {
+  const std::optional<PrinterCapabilities> capabilities = CurrentPrintSystem().capabilities(name);
+  Printer = PrinterObject{};
+  Printer.deviceName = name;
+  Printer.paperSize = capabilities ? capabilities->defaultPaper : int16_t{0};
+}
+
+// The printer the programs start with, when none has been chosen yet.
+QString CurrentName() {
+  if (Printer.deviceName.isEmpty()) UseDefaultPrinter();
+  return Printer.deviceName;
+}
+
+float HundredthsMmToTwips(int32_t value) { return MmToTwips(static_cast<float>(value) / 100.0f); }
+
+}  // namespace
+
+QStringList InstalledPrinters() { return CurrentPrintSystem().printerNames(); }
+
+void UseDefaultPrinter() {
+  QString name = CurrentPrintSystem().defaultPrinterName();
+  if (name.isEmpty()) {
+    const QStringList names = InstalledPrinters();
+    if (names.isEmpty()) return;
+    name = names.first();
+  }
+  MakeCurrent(name);
+}
+
+int16_t SelectDocPrinter(int slot) {
+  const QString name = PageInfos.at(slot).sPriName.text();
+  if (!InstalledPrinters().contains(name, Qt::CaseSensitive)) return -1;
+  MakeCurrent(name);
+  return 0;
+}
+
+void FillPaperTable(QString& printerName) {
+  if (printerName.isEmpty()) printerName = CurrentName();
+  const std::optional<PrinterCapabilities> capabilities = CurrentPrintSystem().capabilities(printerName);
+  int k = 0;
+  if (capabilities) {
+    // Each name keeps its own number; a paper without a name is left out with its number.
+    for (const PaperDescription& paper : capabilities->papers) {
+      if (k == kPaperTableEntries) break;
+      const QString name = LeftAnsi(paper.name, kPaperNameBytes);
+      if (name.isEmpty()) continue;
+      PaperTable[k++] = PaperEntry{name, paper.number};
+    }
+  }
+  std::fill(PaperTable.begin() + k, PaperTable.end(), PaperEntry{});
+}
+
+int16_t FindNameTable(const QString& paperName) {
+  for (const PaperEntry& entry : PaperTable) {
+    if (entry.number == 0) break;
+    if (entry.name == paperName) return entry.number;
+  }
+  return -1;
+}
+
+void SetPrinterPaper(int16_t paperNo) {
+  const QString name = CurrentName();
+  Printer.orientation = 1;
+  const std::optional<PrinterCapabilities> capabilities = CurrentPrintSystem().capabilities(name);
+  if (!capabilities) return;
+  const auto offers = [&](int number) {
+    return std::any_of(capabilities->papers.begin(), capabilities->papers.end(),
+                       [number](const PaperDescription& paper) { return paper.number == number; });
+  };
+  if (offers(paperNo)) {
+    Printer.paperSize = paperNo;
+    return;
+  }
+  for (int16_t number = 0; number <= kLastTriedPaper; ++number) {
+    if (offers(number)) {
+      Printer.paperSize = number;
+      return;
+    }
+  }
+}
+
+QString GetPrinterPort() {
+  const std::optional<PrinterState> state = CurrentPrintSystem().printerState(CurrentName());
+  return state ? state->port : QString();
+}
+
+QString GetPrinterDriverName(const QString& printerName) {
+  const std::optional<PrinterState> state = CurrentPrintSystem().printerState(printerName);
+  return state ? state->driverName : QString();
+}
+
+int16_t IsPrinterOffline() {
+  const std::optional<PrinterState> state = CurrentPrintSystem().printerState(CurrentName());
+  return !state || state->offline ? 1 : 0;
+}
+
+int16_t CountPrintJobs() {
+  const std::optional<QList<PrintJob>> jobs = CurrentPrintSystem().jobs(CurrentName());
+  if (!jobs) return 0;
+  const qsizetype looked = std::min<qsizetype>(jobs->size(), kJobsLookedAt);
+  return static_cast<int16_t>(
+      std::count_if(jobs->begin(), jobs->begin() + looked, [](const PrintJob& job) { return !job.printed; }));
+}
+
+QSizeF PrinterScaleSize() {
+  const QString name = CurrentName();
+  if (Printer.paperSize == kUserPaperNumber) {
+    // The user size is set in the orientation it is printed in.
+    return QSizeF(Printer.width, Printer.height);
+  }
+  const std::optional<PrinterCapabilities> capabilities = CurrentPrintSystem().capabilities(name);
+  if (!capabilities) return QSizeF();
+  for (const PaperDescription& paper : capabilities->papers) {
+    if (paper.number != Printer.paperSize) continue;
+    const QSizeF portrait(HundredthsMmToTwips(paper.width - paper.left - paper.right),
+                          HundredthsMmToTwips(paper.length - paper.top - paper.bottom));
+    return Printer.orientation == 2 ? portrait.transposed() : portrait;
+  }
+  return QSizeF();
+}
+
+int16_t PrinterDpi() {
+  const std::optional<PrinterCapabilities> capabilities = CurrentPrintSystem().capabilities(CurrentName());
+  return capabilities ? static_cast<int16_t>(capabilities->dpi) : int16_t{0};
+}
+
+}  // namespace qlt

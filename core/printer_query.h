@@ -1,0 +1,56 @@
+#pragma once
+// Printer and paper queries on the print system: the installed printers, the current printer
+// (`Printer`) and its paper, the paper table of a printer (`PaperTable`), and a printer's
+// port, driver, state and queue.
+
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+namespace qlt {
+
+// Device names of the installed printers, in their order.
+QStringList InstalledPrinters();
+
+// Makes the print system's default printer current (the first installed one when it names
+// none), with that printer's default paper, portrait.
+void UseDefaultPrinter();
+
+// Makes the installed printer named in the slot's page record current: 0; -1 when no
+// installed printer has that name (exact, case-sensitive), and the current printer stays.
+int16_t SelectDocPrinter(int slot);
+
+// Rebuilds `PaperTable` with the papers of the named printer, at most 200; the rows after the
+// last paper are emptied. An empty name means the current printer and receives its name.
+void FillPaperTable(QString& printerName);
+
+// The number of the first paper of `PaperTable` of exactly this name; -1 when none has it.
+int16_t FindNameTable(const QString& paperName);
+
+// Sets the current printer to portrait and the paper number; when the printer does not offer
+// that paper, to the first paper number from 0 to 1000 it offers; when it offers none of them
+// (or cannot be asked) the paper stays.
+void SetPrinterPaper(int16_t paperNo);
+
+// The port of the current printer; empty when it cannot be asked.
+QString GetPrinterPort();
+
+// The driver name (make and model) of the named printer; empty when it cannot be asked.
+QString GetPrinterDriverName(const QString& printerName);
+
+// 1 when the current printer is off line or cannot be asked, else 0.
+int16_t IsPrinterOffline();
+
+// The jobs of the current printer's queue not yet printed (of the first 1024); 0 when the
+// queue cannot be read.
+int16_t CountPrintJobs();
+
+// The printable area of the current printer with its paper and orientation, in twips (the
+// page size for the user size); 0 x 0 when it cannot be asked.
+QSizeF PrinterScaleSize();
+
+// The horizontal resolution of the current printer in dots per inch; 0 when it cannot be asked.
+int16_t PrinterDpi();
+
+}  // namespace qlt

@@ -1,0 +1,219 @@
+#include "platform/cups_print_system.h"
+
+#include <cups/cups.h>
+
+#include <QSet>
+#include <cmath>
+#include <cstring>
+
+#include "platform/paper_numbers.h"
+
+namespace qlt {
+
+namespace {
+
+// A printer that names no resolution is taken at the resolution of the built-in printer.
+constexpr int kFallbackDpi = 300;
+
+class DestList {
+ public:
+  explicit DestList(http_t* http) { count_ = cupsGetDests2(http, &dests_); }
+  ~DestList() { cupsFreeDests(count_, dests_); }
+  DestList(const DestList&) = delete;
+  DestList& operator=(const DestList&) = delete;
+  int count() const { return count_; }
+  cups_dest_t* dests() const { return dests_; }
+
+ private:
+  cups_dest_t* dests_ = nullptr;
+  int count_ = 0;
+};
+
+struct NamedDest {
+  cups_dest_t* dest = nullptr;
+  NamedDest(http_t* http, const QString& name) {
+    if (!name.isEmpty()) dest = cupsGetNamedDest(http, name.toUtf8().constData(), nullptr);
+  }
+  ~NamedDest() {
+    if (dest != nullptr) cupsFreeDests(1, dest);
+  }
+  NamedDest(const NamedDest&) = delete;
+  NamedDest& operator=(const NamedDest&) = delete;
+
+  QString option(const char* key) const {
+    return QString::fromUtf8(cupsGetOption(key, dest->num_options, dest->options));
+  }
+};
+
+struct DestInfo {
+  cups_dinfo_t* info = nullptr;
+  DestInfo(http_t* http, cups_dest_t* dest) { info = cupsCopyDestInfo(http, dest); }
+  ~DestInfo() {
+    if (info != nullptr) cupsFreeDestInfo(info);
+  }
+  DestInfo(const DestInfo&) = delete;
+  DestInfo& operator=(const DestInfo&) = delete;
+};
+
+int ResolutionOf(ipp_attribute_t* attribute) {
+  if (attribute == nullptr || ippGetValueTag(attribute) != IPP_TAG_RESOLUTION || ippGetCount(attribute) < 1) {
+    return 0;
+  }
+  int y = 0;
+  ipp_res_t units = IPP_RES_PER_INCH;
+  const int x = ippGetResolution(attribute, 0, &y, &units);
+  return units == IPP_RES_PER_CM ? static_cast<int>(std::lround(x * 2.54)) : x;
+}
+
+bool OffersCustomSizes(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
+  ipp_attribute_t* media = cupsFindDestSupported(http, dest, info, CUPS_MEDIA);
+  for (int i = 0; media != nullptr && i < ippGetCount(media); ++i) {
+    const char* value = ippGetString(media, i, nullptr);
+    if (value != nullptr && std::strncmp(value, "custom_min_", 11) == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+struct CupsPrintSystem::Connection {
+  http_t* http = nullptr;
+  ~Connection() {
+    if (http != nullptr) httpClose(http);
+  }
+
+  // The connection for one query: the default one when no server was named. A named server
+  // that cannot be reached gives no connection at all, never the default one.
+  bool open(const QString& server, http_t*& out) {
+    if (server.isEmpty()) {
+      out = CUPS_HTTP_DEFAULT;
+      return true;
+    }
+    if (http == nullptr) {
+      http = httpConnect2(server.toLocal8Bit().constData(), ippPort(), nullptr, AF_UNSPEC,
+                          HTTP_ENCRYPTION_IF_REQUESTED, 1, 5000, nullptr);
+    }
+    out = http;
+    return http != nullptr;
+  }
+};
+
+CupsPrintSystem::CupsPrintSystem(QString server)
+    : server_(std::move(server)), connection_(std::make_unique<Connection>()) {}
+
+CupsPrintSystem::~CupsPrintSystem() = default;
+
+QStringList CupsPrintSystem::printerNames() {
+  http_t* http = nullptr;
+  if (!connection_->open(server_, http)) return {};
+  const DestList list(http);
+  QStringList names;
+  for (int i = 0; i < list.count(); ++i) {
+    // Instances are saved option sets of a queue, not printers of their own.
+    if (list.dests()[i].instance == nullptr) names.append(QString::fromUtf8(list.dests()[i].name));
+  }
+  return names;
+}
+
+QString CupsPrintSystem::defaultPrinterName() {
+  http_t* http = nullptr;
+  if (!connection_->open(server_, http)) return {};
+  const DestList list(http);
+  const cups_dest_t* dest = cupsGetDest(nullptr, nullptr, list.count(), list.dests());
+  return dest != nullptr ? QString::fromUtf8(dest->name) : QString();
+}
+
+std::optional<PrinterState> CupsPrintSystem::printerState(const QString& name) {
+  http_t* http = nullptr;
+  if (!connection_->open(server_, http)) return std::nullopt;
+  const NamedDest named(http, name);
+  if (named.dest == nullptr) return std::nullopt;
+  PrinterState state;
+  state.port = StripUriCredentials(named.option("device-uri"));
+  state.driverName = named.option("printer-make-and-model");
+  const bool stopped = named.option("printer-state").toInt() == IPP_PSTATE_STOPPED;
+  const bool refusing = named.option("printer-is-accepting-jobs") == QStringLiteral("false");
+  state.offline = stopped || refusing;
+  return state;
+}
+
+std::optional<PrinterCapabilities> CupsPrintSystem::capabilities(const QString& name) {
+  http_t* http = nullptr;
+  if (!connection_->open(server_, http)) return std::nullopt;
+  const NamedDest named(http, name);
+  if (named.dest == nullptr) return std::nullopt;
+  const DestInfo info(http, named.dest);
+  if (info.info == nullptr) return std::nullopt;
+
+  PrinterCapabilities result;
+  MediaNumbers numbers;
+  QSet<int16_t> listed;
+  const int count = cupsGetDestMediaCount(http, named.dest, info.info, CUPS_MEDIA_FLAGS_DEFAULT);
+  for (int i = 0; i < count; ++i) {
+    cups_size_t size{};
+    if (!cupsGetDestMediaByIndex(http, named.dest, info.info, i, CUPS_MEDIA_FLAGS_DEFAULT, &size)) continue;
+    PaperDescription paper;
+    paper.mediaName = QString::fromUtf8(size.media);
+    paper.number = numbers.numberFor(paper.mediaName, size.width, size.length);
+    // A size listed again (with other margins) keeps its first entry.
+    if (paper.mediaName.isEmpty() || paper.number == 0 || listed.contains(paper.number)) continue;
+    listed.insert(paper.number);
+    const StandardPaper* standard = FindStandardPaper(paper.number);
+    paper.name = standard != nullptr ? QString::fromLatin1(standard->name) : paper.mediaName;
+    paper.width = size.width;
+    paper.length = size.length;
+    paper.left = size.left;
+    paper.right = size.right;
+    paper.top = size.top;
+    paper.bottom = size.bottom;
+    result.papers.append(paper);
+  }
+  if (OffersCustomSizes(http, named.dest, info.info)) {
+    PaperDescription user;
+    user.name = QString::fromLatin1(kUserPaperName);
+    user.number = kUserPaperNumber;
+    result.papers.append(user);
+  }
+
+  cups_size_t fallback{};
+  if (cupsGetDestMediaDefault(http, named.dest, info.info, CUPS_MEDIA_FLAGS_DEFAULT, &fallback)) {
+    result.defaultPaper = numbers.numberFor(QString::fromUtf8(fallback.media), fallback.width, fallback.length);
+  }
+
+  result.dpi = ResolutionOf(cupsFindDestDefault(http, named.dest, info.info, "printer-resolution"));
+  if (result.dpi <= 0) {
+    result.dpi = ResolutionOf(cupsFindDestSupported(http, named.dest, info.info, "printer-resolution"));
+  }
+  if (result.dpi <= 0) result.dpi = kFallbackDpi;
+  return result;
+}
+
+std::optional<QList<PrintJob>> CupsPrintSystem::jobs(const QString& name) {
+  http_t* http = nullptr;
+  if (name.isEmpty() || !connection_->open(server_, http)) return std::nullopt;
+  cups_job_t* jobs = nullptr;
+  const int count = cupsGetJobs2(http, &jobs, name.toUtf8().constData(), 0, CUPS_WHICHJOBS_ACTIVE);
+  if (count < 0) return std::nullopt;
+  QList<PrintJob> result;
+  for (int i = 0; i < count; ++i) {
+    result.append(PrintJob{jobs[i].id, jobs[i].state == IPP_JSTATE_COMPLETED});
+  }
+  cupsFreeJobs(count, jobs);
+  return result;
+}
+
+QString StripUriCredentials(const QString& uri) {
+  const qsizetype scheme = uri.indexOf(QStringLiteral("://"));
+  if (scheme < 0) return uri;
+  const qsizetype authorityStart = scheme + 3;
+  qsizetype authorityEnd = uri.size();
+  for (const QChar end : {u'/', u'?', u'#'}) {
+    const qsizetype at = uri.indexOf(end, authorityStart);
+    if (at >= 0) authorityEnd = std::min(authorityEnd, at);
+  }
+  const qsizetype at = uri.lastIndexOf(u'@', authorityEnd - 1);
+  if (at < authorityStart) return uri;
+  return uri.left(authorityStart) + uri.mid(at + 1);
+}
+
+}  // namespace qlt

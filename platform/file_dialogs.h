@@ -1,0 +1,36 @@
+#pragma once
+// The open and save boxes of the programs go through one replaceable hook, like the message
+// boxes: file dialogs in the programs, scripted answers in tests. Without an installed hook
+// every box counts as cancelled.
+
+#include <QString>
+#include <optional>
+
+namespace qlt {
+
+// Flag of a request: the box shows no read-only check box.
+inline constexpr int kFileDialogHideReadOnly = 4;
+
+struct FileDialogRequest {
+  // "description|pattern" pairs joined by "|", as the programs write them
+  // ("Quillet File(*.qlt)|*.qlt").
+  QString filter;
+  QString fileName;  // the name or folder to start with
+  int flags = 0;
+};
+
+class FileDialogs {
+ public:
+  virtual ~FileDialogs() = default;
+  // The chosen full path, or nothing when the user cancelled.
+  virtual std::optional<QString> showOpen(const FileDialogRequest& request) = 0;
+  virtual std::optional<QString> showSave(const FileDialogRequest& request) = 0;
+};
+
+FileDialogs& CurrentFileDialogs();
+
+// Installs a hook (nullptr restores the one that cancels) and returns the one it replaces.
+// The caller keeps ownership.
+FileDialogs* SetFileDialogs(FileDialogs* dialogs);
+
+}  // namespace qlt

@@ -1,0 +1,53 @@
+#pragma once
+// Documents store the paper numbers of Windows printers. The standard sizes keep their
+// Windows numbers (Letter 1, A4 9, ...), 256 is the user-defined size, and every other medium
+// a printer offers gets a number from 257 on that is kept in the settings under the medium's
+// name, so that a document finds its paper again in a later run.
+
+#include <QHash>
+#include <QString>
+#include <cstdint>
+#include <span>
+
+namespace qlt {
+
+inline constexpr int16_t kUserPaperNumber = 256;
+inline constexpr int16_t kFirstMediaNumber = 257;
+
+// The name the paper lists show for the user-defined size.
+inline constexpr const char* kUserPaperName = "User Defined Size";
+
+struct StandardPaper {
+  int16_t number;
+  const char* name;       // as Windows names it
+  const char* mediaName;  // the PWG media name
+  int32_t width;          // hundredths of a millimetre
+  int32_t length;
+};
+
+// Every standard size, in number order.
+std::span<const StandardPaper> StandardPapers();
+
+// The standard size of these dimensions (each within 1 mm; the closest when several fit),
+// in this orientation only. Null when none fits.
+const StandardPaper* FindStandardPaper(int32_t width, int32_t length);
+
+// The standard size with this number; null when none has it.
+const StandardPaper* FindStandardPaper(int16_t number);
+
+// Hands out the numbers of the media of one listing. Numbers given out are stored at once;
+// when they cannot be stored they hold for the life of the object only.
+class MediaNumbers {
+ public:
+  MediaNumbers();
+
+  // The standard number for a standard size, else the medium's kept number (a new one when
+  // it has none). 0 when no number is left.
+  int16_t numberFor(const QString& mediaName, int32_t width, int32_t length);
+
+ private:
+  QHash<QString, int16_t> kept_;
+  int next_ = kFirstMediaNumber;
+};
+
+}  // namespace qlt

@@ -1,0 +1,70 @@
+#include "platform/pdf_printer.h"
+
+#include <QStandardPaths>
+#include <QUrl>
+
+#include "platform/paper_numbers.h"
+#include "platform/settings_store.h"
+
+namespace qlt {
+
+namespace {
+
+const QString kGroup = QStringLiteral("PdfPrinter");
+constexpr int kDefaultResolution = 300;
+constexpr int kMinResolution = 72;
+constexpr int kMaxResolution = 2400;
+
+// The common sizes, in the order of their numbers: Letter, Tabloid, Legal, Executive, A3, A4,
+// A5, B4 (JIS), B5 (JIS), Japanese Postcard, A6.
+constexpr int16_t kOfferedPapers[] = {1, 3, 5, 7, 8, 9, 11, 12, 13, 43, 70};
+constexpr int16_t kDefaultPaper = 9;  // A4
+
+}  // namespace
+
+QString PdfPrinter::name() { return QStringLiteral("Quillet PDF"); }
+
+QString PdfPrinter::folder() {
+  const QString stored = SettingsStore::read(kGroup, QStringLiteral("Folder")).value_or(QString());
+  if (!stored.isEmpty()) {
+    return stored;
+  }
+  return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+int PdfPrinter::resolution() {
+  bool ok = false;
+  const int stored = SettingsStore::read(kGroup, QStringLiteral("Resolution")).value_or(QString()).toInt(&ok);
+  return ok && stored >= kMinResolution && stored <= kMaxResolution ? stored : kDefaultResolution;
+}
+
+PrinterState PdfPrinter::state() {
+  PrinterState state;
+  state.port = QUrl::fromLocalFile(folder()).toString();
+  state.driverName = name();
+  state.offline = false;
+  return state;
+}
+
+PrinterCapabilities PdfPrinter::capabilities() {
+  PrinterCapabilities result;
+  result.dpi = resolution();
+  result.defaultPaper = kDefaultPaper;
+  for (const int16_t number : kOfferedPapers) {
+    const StandardPaper* standard = FindStandardPaper(number);
+    PaperDescription paper;
+    paper.name = QString::fromLatin1(standard->name);
+    paper.number = standard->number;
+    paper.mediaName = QString::fromLatin1(standard->mediaName);
+    paper.width = standard->width;
+    paper.length = standard->length;
+    result.papers.append(paper);
+  }
+  PaperDescription user;
+  user.name = QString::fromLatin1(kUserPaperName);
+  user.number = kUserPaperNumber;
+  result.papers.append(user);
+  return result;
+}
+
+}  // namespace qlt

@@ -1,0 +1,73 @@
+#pragma once
+// The printers the programs can print on, as one replaceable service: the installed printers
+// (CUPS destinations and the built-in PDF printer) in the programs, a scripted one in tests.
+// Every query asks anew, so states and queues are current.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+
+namespace qlt {
+
+// One paper a printer offers. Sizes and unprintable margins are in hundredths of a
+// millimetre, with the width across the paper as the printer lists it.
+struct PaperDescription {
+  QString name;        // the name shown in paper lists
+  int16_t number = 0;  // the paper number documents store (see paper_numbers.h)
+  QString mediaName;   // the print system's own media name; empty for the user size
+  int32_t width = 0;
+  int32_t length = 0;
+  int32_t left = 0;
+  int32_t right = 0;
+  int32_t top = 0;
+  int32_t bottom = 0;
+
+  bool operator==(const PaperDescription&) const = default;
+};
+
+struct PrinterCapabilities {
+  int dpi = 0;               // horizontal resolution, dots per inch
+  int16_t defaultPaper = 0;  // paper number of the printer's default paper; 0 when unknown
+  QList<PaperDescription> papers;
+};
+
+struct PrinterState {
+  QString port;        // where the printer's output goes, without user name or password
+  QString driverName;  // the printer's make and model
+  bool offline = false;  // stopped, paused or refusing new jobs
+};
+
+struct PrintJob {
+  int id = 0;
+  bool printed = false;  // done but still listed
+
+  bool operator==(const PrintJob&) const = default;
+};
+
+class PrintSystem {
+ public:
+  virtual ~PrintSystem() = default;
+
+  // Device names of the installed printers, in the order the print system lists them.
+  virtual QStringList printerNames() = 0;
+
+  // The printer to start with; empty when there is none.
+  virtual QString defaultPrinterName() = 0;
+
+  // Nothing when the printer is not installed or cannot be asked.
+  virtual std::optional<PrinterState> printerState(const QString& name) = 0;
+  virtual std::optional<PrinterCapabilities> capabilities(const QString& name) = 0;
+  virtual std::optional<QList<PrintJob>> jobs(const QString& name) = 0;
+};
+
+// The print system in force. Never null: without an installed one, the installed printers of
+// this machine (CUPS and the built-in PDF printer) answer.
+PrintSystem& CurrentPrintSystem();
+
+// Installs a print system (nullptr restores the machine's) and returns the one it replaces.
+// The caller keeps ownership.
+PrintSystem* SetPrintSystem(PrintSystem* system);
+
+}  // namespace qlt

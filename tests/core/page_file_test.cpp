@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "core/globals.h"
+#include "core/page_file.h"
+#include "core/page_record_file.h"
+#include "core/printer_object.h"
+#include "tests/support/fake_print_system.h"
+#include "tests/support/scripted_file_dialogs.h"
+
+namespace qlt {
+namespace {
+
+using test::FakePrintSystem;
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+class PageFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetGlobals();
+    system_.add("Office", {FakePrintSystem::paper("Letter", 1, 21590, 27940),
+                           FakePrintSystem::paper("A4", 9, 21000, 29700)});
+    system_.defaultName = QStringLiteral("Office");
+    PageInfo& p = PageInfos[1];
+    p.sPriName = u"Office";
+    p.sPortName = u"ポート";
+    p.iPaperNo = 9;
+    p.lLabelSize_W = 5669;
+    p.iOrientation = 2;
+    p.bJobCnt = 3;
+    p.lUserPaper_H = 777;
+    for (int i = 0; i < kPageSpareBytes; ++i) p.abPageSpare[i] = static_cast<uint8_t>(0xA0 + i);
+    // sPaperName is never assigned: its NUL bytes must survive too.
+  }
+  void TearDown() override { ResetGlobals(); }
+
+  QString path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+
+  QTemporaryDir dir_;
+  FakePrintSystem system_;
+  test::ScriptedFileDialogs dialogs_;
+};
+
+TEST_F(PageFileTest, SavedOverALongerFileLeavesExactlyOneRecord) {
+  WriteBytes(path("a.pgi"), QByteArray(1000, 'x'));
+  ASSERT_EQ(WritePageFile(path("a.pgi"), 1), 0);
+  const QByteArray bytes = FileBytes(path("a.pgi"));
+  EXPECT_EQ(bytes.size(), kPageRecordBytes);
+  EXPECT_EQ(bytes, EncodePageLayoutB(PageInfos[1]));
+}
+
+TEST_F(PageFileTest, SlotToFileToOtherSlotReproducesEveryByte) {
+  dialogs_.scriptAnswer(path("one.pgi"));
+  dialogs_.scriptAnswer(path("one.pgi"));
+  dialogs_.scriptAnswer(path("two.pgi"));
+  ASSERT_EQ(SavePageFile(1), 0);
+  ASSERT_EQ(LoadPageFile(7), 0);
+  EXPECT_EQ(PageInfos[7], PageInfos[1]);
+  ASSERT_EQ(SavePageFile(7), 0);
+  EXPECT_EQ(FileBytes(path("two.pgi")), FileBytes(path("one.pgi")));
+  EXPECT_EQ(FileBytes(path("one.pgi")).mid(132, 32), QByteArray(32, '\0'));
+
+  ASSERT_EQ(dialogs_.asked.size(), 3u);
+  EXPECT_TRUE(dialogs_.asked[0].save);
+  EXPECT_FALSE(dialogs_.asked[1].save);
+  for (const auto& asked : dialogs_.asked) {
+    EXPECT_EQ(asked.request.filter, QStringLiteral("ﾍﾟｰｼﾞ 設定ﾌｧｲﾙ(*.pgi)|*.pgi"));
+    EXPECT_EQ(asked.request.flags, 4);
+  }
+}
+
+TEST_F(PageFileTest, LoadingSetsThePrinterToTheRecordsPaperAndOrientation) {
+  PageInfos[1].iPaperNo = 70;  // not offered: the first offered number from 0 up
+  ASSERT_EQ(WritePageFile(path("p.pgi"), 1), 0);
+  dialogs_.scriptAnswer(path("p.pgi"));
+  ASSERT_EQ(LoadPageFile(0), 0);
+  EXPECT_EQ(Printer.deviceName, QStringLiteral("Office"));
+  EXPECT_EQ(Printer.paperSize, 1);
+  EXPECT_EQ(Printer.orientation, 2);
+  EXPECT_EQ(PageInfos[0].iPaperNo, 70);  // the record keeps its own number
+}
+
+TEST_F(PageFileTest, FailuresGiveTheirCodesAndKeepRecordAndFile) {
+  const PageInfo before = PageInfos[1];
+  EXPECT_EQ(LoadPageFile(1), -1);  // cancelled
+  EXPECT_EQ(SavePageFile(1), -1);
+  EXPECT_EQ(ReadPageFile(path("missing.pgi"), 1), -1);
+  WriteBytes(path("short.pgi"), EncodePageLayoutB(PageInfo{}).left(kPageRecordBytes - 1));
+  EXPECT_EQ(ReadPageFile(path("short.pgi"), 1), -2);
+  EXPECT_EQ(PageInfos[1], before);
+
+  EXPECT_EQ(WritePageFile(path("no/such/folder/x.pgi"), 1), -1);
+  EXPECT_FALSE(QFile::exists(path("no/such/folder/x.pgi")));
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList({"short.pgi"}));
+}
+
+}  // namespace
+}  // namespace qlt

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "core/globals.h"
+#include "core/page_info.h"
+#include "core/settings_values.h"
+#include "tests/support/private_folders.h"
+
+namespace qlt {
+namespace {
+
+class PageInfoTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetGlobals(); }
+  void TearDown() override { ResetGlobals(); }
+  test::PrivateFolders folders_;
+};
+
+TEST_F(PageInfoTest, NewRecordWithoutSettings) {
+  InitPageInfo(3, QStringLiteral("QV-450"), 9);
+  const PageInfo& p = PageInfos[3];
+  EXPECT_EQ(p.sPriName.padded(), QStringLiteral("QV-450") + QString(58, u' '));
+  EXPECT_EQ(p.iPaperNo, 9);
+  EXPECT_EQ(p.iLaNum_P, 1);
+  EXPECT_EQ(p.iLaNum_L, 1);
+  EXPECT_EQ(p.lLabelSize_W, 5669);  // 100 mm
+  EXPECT_EQ(p.lLabelSize_H, 2835);  // 50 mm
+  EXPECT_EQ(p.iLabelPitch, 2835);
+  EXPECT_EQ(p.iPrintSpeed, 1);
+  EXPECT_EQ(p.iPrintDensity, 100);
+  EXPECT_EQ(p.iPeelPosi, 0);
+  EXPECT_EQ(p.iOrientation, 1);
+  EXPECT_EQ(p.lPosition_T, 0);
+  EXPECT_EQ(p.lPosiSpace_LR, 0);
+  EXPECT_EQ(p.bJobCnt, 1);
+  EXPECT_EQ(p.bJobChk, 0);
+  EXPECT_EQ(p.bOfflineChk, 0);
+  EXPECT_EQ(p.bFunction, 0);
+  EXPECT_EQ(p.iReversal, 0);
+  // Only slot 3 changed.
+  EXPECT_EQ(PageInfos[2], PageInfo{});
+}
+
+TEST_F(PageInfoTest, SettingsGiveTheValuesAndANonNumberItsDefault) {
+  WriteSettingText("Label_W", QStringLiteral("60"));
+  WriteSettingText("Label_H", QStringLiteral("wide"));
+  WriteSettingText("Q450_Pitch", QStringLiteral("70.5"));
+  WriteSettingText("Q450_Speed", QStringLiteral("fast"));
+  WriteSettingText("Q450_Density", QStringLiteral("2.5"));
+  WriteSettingText("Q450_PeelPosi", QStringLiteral("3.5"));
+  InitPageInfo(0, QStringLiteral("P"), 1);
+  const PageInfo& p = PageInfos[0];
+  EXPECT_EQ(p.lLabelSize_W, 3402);  // 60 mm = 3401.57 twips
+  EXPECT_EQ(p.lLabelSize_H, 2835);  // not a number: 50 mm
+  EXPECT_EQ(p.iLabelPitch, 3997);   // 70.5 mm = 3996.85 twips
+  EXPECT_EQ(p.iPrintSpeed, 1);      // not a number: its default
+  EXPECT_EQ(p.iPrintDensity, 2);    // halves to even
+  EXPECT_EQ(p.iPeelPosi, 4);
+}
+
+TEST_F(PageInfoTest, FieldsNotNamedKeepTheirValuesUntilCleared) {
+  PageInfo& p = PageInfos[1];
+  p.iReversal = 1;
+  p.bJobChk = 1;
+  p.sPortName = u"usb://x";
+  p.abPageSpare[72] = 9;
+  p.lPosition_T = 500;
+  InitPageInfo(1, QStringLiteral("P"), 1);
+  EXPECT_EQ(p.iReversal, 1);
+  EXPECT_EQ(p.bJobChk, 1);
+  EXPECT_EQ(p.sPortName.text(), QStringLiteral("usb://x"));
+  EXPECT_EQ(p.abPageSpare[72], 9);
+  EXPECT_EQ(p.lPosition_T, 0);
+
+  ClearPageInfo(1);
+  EXPECT_EQ(p, PageInfo{});
+  EXPECT_EQ(p.sPriName.padded(), QString(64, QChar(0)));
+  EXPECT_THROW(ClearPageInfo(kSlotCount), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace qlt

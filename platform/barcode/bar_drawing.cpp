@@ -1,0 +1,40 @@
+#include "platform/barcode/bar_drawing.h"
+
+#include "platform/barcode/human_readable_font.h"
+
+namespace qlt {
+
+QString HumanReadableLine(const std::optional<EncodedSymbol>& symbol, bool showCheck, bool showStartStop) {
+  if (!symbol) return {};
+  QString line = symbol->dataText;
+  if (showCheck) line += symbol->checkText;
+  if (showStartStop) line = symbol->startText + line + symbol->stopText;
+  return line;
+}
+
+BarColors ColorsOf(const QColor& bar, const QColor& space, const QColor& textBack, const QColor& text) {
+  return {bar, space, textBack, text};
+}
+
+DotWidths WidthsOf(int narrow, int wide, int gap) { return {narrow, wide, gap > 0 ? gap : narrow}; }
+
+bool SizesDrawable(const DotWidths& widths, int height) {
+  return widths.narrow >= 1 && widths.wide >= 1 && height >= 1;
+}
+
+int PutLinearSymbol(const BarOutput& output, const std::optional<EncodedSymbol>& symbol, const LinearDrawing& drawing) {
+  if (!SizesDrawable(drawing.widths, drawing.height)) return kBarBadSize;
+  if (!symbol) return kBarNotEncodable;
+  const QFont font =
+      HumanReadableFont(drawing.human.face, drawing.human.width, drawing.human.height, output.metricsDevice());
+  LinearLayoutValues values;
+  values.widths = drawing.widths;
+  values.height = drawing.height;
+  values.place = TextPlaceOfMode(drawing.human.mode);
+  values.text = drawing.text;
+  values.bearer = drawing.bearer;
+  return output.put(LayoutLinearSymbol(symbol->pattern, values, font, output.metricsDevice()), drawing.rotation,
+                    drawing.colors);
+}
+
+}  // namespace qlt

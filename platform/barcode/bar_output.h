@@ -1,0 +1,40 @@
+#pragma once
+// Where the drawing entry points put a symbol: on a painter at a point (the printer's page),
+// or into a picture file at the printer's resolution (in place of a metafile).
+
+#include <QImage>
+#include <QPoint>
+#include <QString>
+
+#include "platform/barcode/symbol_layout.h"
+#include "platform/barcode/symbol_painter.h"
+
+class QPainter;
+class QPaintDevice;
+
+namespace qlt {
+
+// Results of the drawing entry points.
+inline constexpr int kBarDrawn = 0;
+inline constexpr int kBarNotEncodable = -1;  // the data does not fit the symbology
+inline constexpr int kBarBadSize = -2;       // a width or the height is below one dot
+inline constexpr int kBarNotWritten = -3;    // the picture file could not be written
+
+class BarOutput {
+ public:
+  static BarOutput onPainter(QPainter& painter, int x, int y);
+  static BarOutput toPicture(int dpi, const QString& path);
+
+  // The device on which text is measured.
+  const QPaintDevice* metricsDevice() const;
+  int put(const SymbolLayout& layout, int rotation, const BarColors& colors) const;
+
+ private:
+  QPainter* painter_ = nullptr;
+  QPoint at_;
+  int dpi_ = 0;
+  QString path_;
+  QImage metrics_;  // a blank image at the picture's resolution
+};
+
+}  // namespace qlt

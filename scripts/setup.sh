@@ -20,8 +20,10 @@ for p in "${packages[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
+# Node.js runs the newer symbol reader of the tests (tests/decoders). A machine that has its own
+# Node.js keeps it; only a machine without one gets Debian's.
+if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
+  missing+=(nodejs npm)
 fi
 
 as_root=()
@@ -29,6 +31,14 @@ if [ "$(id -u)" -ne 0 ]; then
   as_root=(sudo)
 fi
 
-echo "Installing: ${missing[*]}"
-"${as_root[@]}" apt-get update
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  "${as_root[@]}" apt-get update
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# The reader's packages, exactly as the lockfile pins them.
+decoders="$(cd "$(dirname "$0")/.." && pwd)/tests/decoders"
+if [ ! -d "$decoders/node_modules" ]; then
+  (cd "$decoders" && npm ci --no-audit --no-fund --loglevel=error)
+fi

@@ -1,0 +1,17 @@
+#pragma once
+// A matrix symbol as a picture: every module a square of moduleDots x moduleDots dots, dark
+// modules in the colour, light modules and the quiet zone (in modules) white.
+
+#include <QColor>
+#include <QImage>
+
+#include "platform/symbols2d/module_matrix.h"
+
+namespace qlt {
+
+// A null image when the matrix is empty, the module size is not positive or the picture would
+// be too large.
+QImage DrawModuleMatrix(const ModuleMatrix& matrix, int moduleDots, int quietZone,
+                        const QColor& colour = Qt::black);
+
+}  // namespace qlt

@@ -1,0 +1,211 @@
+#include "content/linked_data.h"
+
+#include "content/escape_notation.h"
+#include "content/numbering.h"
+#include "content/parts_text.h"
+#include "core/cp932.h"
+#include "core/document_slots.h"
+#include "core/fixed_text.h"
+#include "core/parts_list.h"
+#include "core/vb_number.h"
+#include "symbology/barcode_data.h"
+#include "symbology/char_classes.h"
+#include "symbology/check_characters.h"
+#include "symbology/key_rejection.h"
+
+namespace qlt {
+
+namespace {
+
+constexpr QStringView kFnc1Escape = u"@<FNC1>";
+constexpr int16_t kBarTypeEan128 = 17;
+constexpr int16_t kAutoCodeSet = 3;
+constexpr int16_t kDataBarTruncatingFirst = 22;  // GS1 DataBar kinds 22 to 26 carry 13 digits
+constexpr int16_t kDataBarTruncatingLast = 26;
+constexpr qsizetype kDataBarDigits = 13;
+
+int16_t ByteLength(QStringView text) { return static_cast<int16_t>(AnsiLength(text)); }
+
+bool IsCheckDigitAi(QStringView ai) { return ai == u"(00)" || ai == u"(01)" || ai == u"(02)"; }
+
+// The piece in decimal, filled with "0" to the piece's own length.
+QString DecimalPiece(const QString& piece, const PartsRec& source) {
+  const int b = static_cast<int>(TrimNull(source.sNumSkip).size());
+  QString decimal = FormatGeneral(NumTextToValue(piece, source.iNumPattern, b, NumAlphabetsFor(source)));
+  if (decimal.size() < piece.size()) decimal.prepend(QString(piece.size() - decimal.size(), u'0'));
+  return decimal;
+}
+
+// The result of joining a target's link entries.
+struct Joined {
+  QString data;   // J
+  QString human;  // H, barcode targets
+  bool lastSourceIsGs1Text = false;
+};
+
+Joined JoinLinks(int16_t t, int16_t mode) {
+  PartsRec& target = Parts(DocNo, t);
+  const int16_t kind = target.iKind;
+  const bool textTarget = kind == PartKind::kText;
+  const bool textView = textTarget && mode != LinkMode::kPrinting;
+  Joined joined;
+  for (int i = 0; i < kLinkEntries; ++i) {
+    const QString name = TrimNull(target.sLinkName[i]);
+    if (name.isEmpty() || IsUniquePartsName(t, name) == -1) {
+      target.sLinkName[i].clear();  // the source no longer exists
+      continue;
+    }
+    QString sourceText;
+    int16_t sourceBytes = 0;
+    const int16_t purpose = textTarget ? mode : PartsTextPurpose::kPrint;
+    const int16_t e = GetLinkSourceData(name, sourceText, sourceBytes, purpose);
+    const PartsRec& source = Parts(DocNo, e);
+
+    QString data = sourceText;
+    if (!textTarget && sourceText.isEmpty() && mode == LinkMode::kEditing) data = MakeZeroStr(sourceBytes);
+    QString check;
+    if (source.iCheckDigit != 0 && !(textView && source.iDataMode == DataMode::kVariable)) {
+      check = CheckCharacterText(data, source.iCheckDigit);
+    }
+    const bool gs1 = source.bGs1 == 1;
+    const QString ai = TrimNull(source.sGs1Ai);
+
+    QString piece;
+    if (textTarget) {
+      piece = (gs1 ? ai : QString()) + data + check;
+      if (piece.isEmpty() && mode == LinkMode::kEditing) piece = MakeZeroStr(sourceBytes);
+    } else if (kind == PartKind::kBar2D) {
+      piece = data + check;
+    } else if (!gs1) {
+      piece = data + check;
+      joined.human += sourceText + check;
+    } else if (target.iBarType == kBarTypeEan128 && target.iCode128Set == kAutoCodeSet) {
+      // A variable-length identifier that does not fill its length ends with FNC1.
+      const bool shortVariable = source.bGs1VarLen == 1 && sourceText.size() < source.bGs1Len;
+      piece = RemoveAiParen(ai) + data + check + (shortVariable ? kFnc1Escape.toString() : QString());
+      joined.human += ai + sourceText + check;
+    } else {
+      const bool dataBar13 = target.iBarType >= kDataBarTruncatingFirst &&
+                             target.iBarType <= kDataBarTruncatingLast && IsCheckDigitAi(ai);
+      piece = dataBar13 ? sourceText.left(kDataBarDigits) : RemoveAiParen(ai) + data + check;
+      joined.human.clear();
+    }
+
+    if (target.iLinkCopy[i] != 0 && !(textTarget && mode == LinkMode::kEditing &&
+                                       source.iDataMode == DataMode::kVariable)) {
+      piece = LinkPiece(piece, target.iLinkStart[i], target.iLinkLength[i]);
+    }
+    if (target.bLinkDecimal[i] == 1 && mode == LinkMode::kPrinting) piece = DecimalPiece(piece, source);
+    if (source.iKind == PartKind::kBarcode && kind != PartKind::kBarcode) piece = ResolveEscapes(piece);
+
+    if (textView && !joined.data.isEmpty()) joined.data += u'+';
+    joined.data += piece;
+    joined.lastSourceIsGs1Text = source.iKind == PartKind::kText && gs1;
+  }
+  return joined;
+}
+
+}  // namespace
+
+QString LinkPiece(QStringView text, int16_t start, int16_t length) {
+  if (start < 1 || length < 1 || start > text.size()) return {};
+  return text.sliced(start - 1, qMin<qsizetype>(length, text.size() - start + 1)).toString();
+}
+
+void UpdateLinkedParts(int16_t mode) {
+  for (int16_t t = 0; t <= Parts.upperBound() && Parts(DocNo, t).iKind != PartKind::kEmpty; ++t) {
+    const PartsRec& current = Parts(DocNo, t);
+    if (current.iDataMode != DataMode::kLinked) continue;
+    if (current.iKind != PartKind::kText && current.iKind != PartKind::kBarcode &&
+        current.iKind != PartKind::kBar2D) {
+      continue;
+    }
+    Joined joined = JoinLinks(t, mode);
+    QString& data = joined.data;
+    PartsRec& target = Parts(DocNo, t);
+    switch (target.iKind) {
+      case PartKind::kText:
+        if (mode == LinkMode::kEditing) {
+          target.sLinkText = data;
+          target.iLinkPrintLen = ByteLength(data);
+        } else if (mode == LinkMode::kPrinting) {
+          target.sLinkPrint = data;
+        } else if (!data.isEmpty()) {
+          target.sLinkText = data;
+        }
+        break;
+      case PartKind::kBarcode:
+        if (joined.lastSourceIsGs1Text && data.endsWith(kFnc1Escape)) data.chop(kFnc1Escape.size());
+        target.sBarPrint = data;
+        target.sBarLinkData = data;
+        if (mode == LinkMode::kEditing) target.iBarLinkLen = ByteLength(data);
+        target.sEanHumData = target.bHumanAiBracket == 1 ? joined.human : QString();
+        break;
+      default:
+        target.sBar2DLinkData = data;
+        if (mode == LinkMode::kEditing) {
+          target.iBar2DLinkLen = ByteLength(data);
+          target.sBar2DPrint = MakeZeroStr(target.iBar2DLinkLen);
+        }
+        break;
+    }
+  }
+}
+
+int16_t GetLinkSourceData(QStringView name, QString& text, int16_t& byteLength, int16_t purpose) {
+  for (int16_t n = 0; n <= Parts.upperBound() && Parts(DocNo, n).iKind != PartKind::kEmpty; ++n) {
+    if (TrimNull(Parts(DocNo, n).sPartsName) == name) {
+      int16_t lineCount = 0;
+      GetPartsText(n, text, byteLength, lineCount, purpose, 0);
+      return n;
+    }
+  }
+  text.clear();
+  return 0;
+}
+
+int16_t CheckLinkSrcValue(QStringView value, QStringView sourceName) {
+  const QString name = TrimNull(sourceName);
+  for (int16_t t = 0; t <= Parts.upperBound() && Parts(DocNo, t).iKind != PartKind::kEmpty; ++t) {
+    const PartsRec& target = Parts(DocNo, t);
+    if (target.iDataMode != DataMode::kLinked) continue;
+    int16_t mode = 0;
+    int16_t variant = 0;
+    switch (target.iKind) {
+      case PartKind::kText:
+        mode = HasDoubleByte(target.sFontName);
+        break;
+      case PartKind::kBarcode:
+        mode = target.iBarType;
+        if (target.iBarType >= 22 && target.iBarType <= 27) variant = target.bRssCom;
+        break;
+      case PartKind::kBar2D:
+        mode = target.iQrMode;
+        variant = target.iBar2DKind >= 0 && target.iBar2DKind <= 2 ? 0 : 1;
+        break;
+      default:
+        break;
+    }
+    const bool escapedType = target.iKind == PartKind::kBarcode &&
+                             (target.iBarType == 9 || target.iBarType == 17 || target.iBarType == 20 ||
+                              target.iBarType == 21);
+    for (const QString& entry : target.sLinkName) {
+      if (TrimNull(entry) != name) continue;
+      if (escapedType) {
+        if (target.iCode128Set == kAutoCodeSet) continue;
+        const int16_t fullAscii = target.iBarType == 20 || target.iBarType == 21 ? 1 : 0;
+        const int16_t result = CheckEscapeText(value, target.iCode128Set, fullAscii);
+        if (result == -1 || result == -2) return result;
+        continue;
+      }
+      const QString tested = target.bDelChar == 1 ? RemoveDelChars(value, target.bDelCharKind) : value.toString();
+      for (const QChar c : tested) {
+        const std::optional<int16_t> code = AnsiCode(c.unicode());
+        if (!code || IsKeyRejected(target.iKind, mode, *code, variant) == 1) return -1;
+      }
+    }
+  }
+  return 0;
+}
+
+}  // namespace qlt

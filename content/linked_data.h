@@ -1,0 +1,39 @@
+#pragma once
+// Parts in data mode 2 join their data from up to 100 other named parts of the current
+// document, in link-list order: the whole text of each source or a piece of it, optionally in
+// decimal, with the source's check character and GS1 identifier. Linked fields are a cache of
+// the sources, recomputed for editing, for every printed label and after printing. A source is
+// read in its current state, so a chain of links is up to date when each source comes before
+// its targets in the list.
+
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+
+namespace qlt {
+
+// Modes of UpdateLinkedParts.
+namespace LinkMode {
+inline constexpr int16_t kEditing = 0;   // display texts for the layout, with byte lengths
+inline constexpr int16_t kPrinting = 1;  // the data printed for the current label
+inline constexpr int16_t kAfterPrinting = 2;  // display texts again, byte lengths untouched
+}  // namespace LinkMode
+
+// The piece a link entry takes of a text: `length` characters from character `start` (fewer at
+// the end). A start or length below 1 takes nothing.
+QString LinkPiece(QStringView text, int16_t start, int16_t length);
+
+// Recomputes every linked part of the current document. Link entries that name no other part
+// are emptied in the record.
+void UpdateLinkedParts(int16_t mode);
+
+// The index of the first part whose trimmed name is `name`, with its line-0 text and byte
+// length for the purpose; 0 with an empty text (and the byte length untouched) when no part
+// has the name.
+int16_t GetLinkSourceData(QStringView name, QString& text, int16_t& byteLength, int16_t purpose);
+
+// 0 when the value suits every linked part that names the source; -1 for a character or escape
+// a target does not accept, -2 for an odd number of digits in code set C of a target.
+int16_t CheckLinkSrcValue(QStringView value, QStringView sourceName);
+
+}  // namespace qlt

@@ -1,0 +1,194 @@
+#include "content/parts_text.h"
+
+#include <span>
+
+#include "content/date_text.h"
+#include "content/escape_notation.h"
+#include "core/cp932.h"
+#include "core/document_slots.h"
+#include "core/fixed_text.h"
+#include "symbology/char_classes.h"
+#include "symbology/key_rejection.h"
+#include "symbology/qr_capacity.h"
+
+namespace qlt {
+
+namespace {
+
+using namespace PartsTextPurpose;
+
+constexpr int16_t kQrKindLast = 2;  // 2D kinds 0 to 2 are QR codes
+constexpr int16_t kDataMatrixMax = 3116;
+constexpr int16_t kPdf417Max = 1000;
+
+int16_t ByteLength(QStringView text) { return static_cast<int16_t>(AnsiLength(text)); }
+
+// The current document's list as a span, for the routines that walk a list.
+std::span<const PartsRec> DocumentParts() {
+  return {&Parts(DocNo, 0), static_cast<std::size_t>(Parts.upperBound()) + 1};
+}
+
+void GetTextPartsText(int16_t n, const PartsRec& part, QString& text, int16_t& byteLength,
+                      int16_t& lineCount, int16_t purpose, int16_t line) {
+  const auto l = static_cast<std::size_t>(line);
+  switch (part.iDataMode) {
+    case DataMode::kFixed:
+      if (part.iDateText == 1) {
+        text = purpose == kPrint ? MakeDateText(part.iDateItem, part.sLine, 1)
+                                 : QStringLiteral("Date") + QString::number(CountDateParts(DocumentParts(), n));
+        byteLength = ByteLength(text);
+        lineCount = 1;
+      } else {
+        text = part.sLine[l];
+        byteLength = part.iLineLen[l];
+        lineCount = part.iLineCount;
+      }
+      break;
+    case DataMode::kVariable:
+      text = purpose == kPrint ? part.sVarLine[l] : GetPartsName(n);
+      byteLength = part.iVarLen[l];
+      lineCount = part.iVarCount;
+      break;
+    case DataMode::kLinked:
+      text = purpose == kView ? part.sLinkText : part.sLinkPrint;
+      byteLength = part.iLinkPrintLen;
+      lineCount = part.iLinkLineCount;
+      break;
+    default:
+      break;
+  }
+}
+
+// The maximum of a barcode type, 0 for types without one.
+int16_t BarTypeMaxLen(int16_t barType, uint8_t rssComposite) {
+  switch (barType) {
+    case 0: return 7;
+    case 1: return 9;
+    case 2: case 3: return 12;
+    case 4: return 14;
+    case 5: case 18: return 17;
+    case 6: case 7: case 8: case 19: case 20: case 21: return 120;
+    case 9: case 17: return 250;
+    case 10: return 20;
+    case 11: case 16: return 11;
+    case 12: return 13;
+    case 13: return 16;
+    case 14: return 6;
+    case 15: return 8;
+    case 22: case 23: case 24: case 25: case 26: return rssComposite != 0 ? 56 : 13;
+    case 27: return 70;
+    default: return 0;
+  }
+}
+
+bool IsCheckDigitAi(QStringView ai) { return ai == u"(00)" || ai == u"(01)" || ai == u"(02)"; }
+
+}  // namespace
+
+void GetPartsText(int16_t n, QString& text, int16_t& byteLength, int16_t& lineCount, int16_t purpose,
+                  int16_t line) {
+  const PartsRec& part = Parts(DocNo, n);
+  switch (part.iKind) {
+    case PartKind::kText:
+      if (line >= 0 && line < kTextLines) GetTextPartsText(n, part, text, byteLength, lineCount, purpose, line);
+      break;
+    case PartKind::kBarcode:
+      switch (part.iDataMode) {
+        case DataMode::kFixed: text = TrimNull(part.sBarData); byteLength = part.iBarDataLen; break;
+        case DataMode::kVariable: text = TrimNull(part.sBarVarData); byteLength = part.iBarVarInLen; break;
+        case DataMode::kLinked: text = TrimNull(part.sBarLinkData); byteLength = part.iBarLinkLen; break;
+        default: break;
+      }
+      break;
+    case PartKind::kBar2D:
+      switch (part.iDataMode) {
+        case DataMode::kFixed: text = TrimNull(part.sBar2DData); byteLength = part.iBar2DDataLen; break;
+        case DataMode::kVariable: text = TrimNull(part.sBar2DVarData); byteLength = part.iBar2DVarLen; break;
+        case DataMode::kLinked: text = TrimNull(part.sBar2DLinkData); byteLength = part.iBar2DLinkLen; break;
+        default: break;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+QString GetPartsName(int16_t n) { return TrimNull(Parts(DocNo, n).sPartsName); }
+
+void RefreshPartsText() {
+  for (int16_t n = 0; n <= Parts.upperBound() && Parts(DocNo, n).iKind != PartKind::kEmpty; ++n) {
+    const int16_t kind = Parts(DocNo, n).iKind;
+    if (kind != PartKind::kText && kind != PartKind::kBarcode && kind != PartKind::kBar2D) continue;
+    QString text;
+    int16_t byteLength = 0;
+    int16_t lineCount = 0;
+    GetPartsText(n, text, byteLength, lineCount, kPrint, 0);
+    Parts(DocNo, n).sDataText = text;
+  }
+}
+
+int16_t GetMaxDataLen(int16_t n) {
+  const PartsRec& part = Parts(DocNo, n);
+  switch (part.iKind) {
+    case PartKind::kText:
+      if (part.bGs1 == 1) {
+        const bool checkDigitAdded = part.bGs1Opt == 1 && IsCheckDigitAi(TrimNull(part.sGs1Ai));
+        return static_cast<int16_t>(part.bGs1Len - (checkDigitAdded ? 1 : 0));
+      }
+      return part.iDataMode == DataMode::kVariable ? part.iVarLen[0] : int16_t{0};
+    case PartKind::kBarcode: {
+      int16_t result = BarTypeMaxLen(part.iBarType, part.bRssCom);
+      if (part.iDataMode == DataMode::kVariable && part.iBarVarInLen < result) result = part.iBarVarInLen;
+      // Stored data must fit its field whole: the file never cuts it.
+      const bool stored = part.iDataMode == DataMode::kFixed || part.iDataMode == DataMode::kVariable;
+      if (stored && (result <= 0 || result > kStoredBarDataBytes)) result = kStoredBarDataBytes;
+      return result;
+    }
+    case PartKind::kBar2D: {
+      int16_t result = 0;
+      if (part.iBar2DKind >= 0 && part.iBar2DKind <= kQrKindLast) {
+        result = QrMaxDataLength(part.iBar2DKind, part.iQrMode, part.iErrLevel, part.iQrVersion);
+      } else if (part.iBar2DKind == 3 || part.iBar2DKind == 4) {
+        result = kDataMatrixMax;
+      } else if (part.iBar2DKind == 5 || part.iBar2DKind == 6) {
+        result = kPdf417Max;
+      } else {
+        return 0;
+      }
+      if (part.iDataMode == DataMode::kVariable && part.iBar2DVarLen < result) result = part.iBar2DVarLen;
+      return result;
+    }
+    default:
+      return 0;
+  }
+}
+
+int16_t IsPartsKeyRejected(int16_t n, int16_t key, QStringView text, int caret) {
+  const PartsRec& part = Parts(DocNo, n);
+  int16_t mode = 0;
+  int16_t variant = 0;
+  switch (part.iKind) {
+    case PartKind::kText:
+      mode = HasDoubleByte(part.sFontName);
+      break;
+    case PartKind::kBarcode:
+      mode = part.iBarType;
+      if (part.iBarType == 9 || part.iBarType == 17) {
+        const auto count = static_cast<int16_t>(qBound(-32768, caret, 32767));
+        variant = GetCodeSet(text, count);
+        if (variant == -1) variant = part.iCode128Set;
+      } else if (part.iBarType >= 22) {
+        variant = part.bRssCom;
+      }
+      break;
+    case PartKind::kBar2D:
+      mode = part.iQrMode;
+      variant = part.iBar2DKind >= 0 && part.iBar2DKind <= kQrKindLast ? 0 : 1;
+      break;
+    default:
+      break;
+  }
+  return IsKeyRejected(part.iKind, mode, key, variant) == 1 ? -1 : 0;
+}
+
+}  // namespace qlt

@@ -1,0 +1,60 @@
+#pragma once
+// The automatic choice of Code 128 code sets (start set and every change of set) for CODE-128
+// and EAN-128 parts whose Code128Set is AUTO. It works on the internal form of the data:
+// control characters are raw characters, FNC1 is "@G", a literal "@" is "@@", and every other
+// escape is still written out. Its output is in the same form with the set changes "@<A>",
+// "@<B>", "@<C>" and the shift "@C" (followed by exactly one character encoded in the other of
+// sets A and B) added. The escape-notation entry point is SelectCode128Sets in
+// content/code128_auto_sets.h.
+//
+// Sets count 1 A, 2 B, 3 C here; positions count from 1. A stretch of set C always holds an
+// even number of digits.
+
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+
+namespace qlt {
+
+inline constexpr int16_t kCode128SetA = 1;
+inline constexpr int16_t kCode128SetB = 2;
+inline constexpr int16_t kCode128SetC = 3;
+
+inline constexpr int16_t kBarTypeCode128 = 9;
+inline constexpr int16_t kBarTypeEan128 = 17;
+
+// "@<A>" for 1, "@<B>" for 2, "@<C>" for any other value.
+QString CodeSetEscape(int16_t set);
+
+// -1 or 0: "0" to "9"; "a" to "z"; codes 1 to 31 and 127 (code 0 is not a control here).
+int16_t IsDigitChar(QChar c);
+int16_t IsLowerChar(QChar c);
+int16_t IsCtrlChar(QChar c);
+
+// Position of the first lowercase letter / control character, 0 when there is none.
+int16_t FirstLowerPos(QStringView text);
+int16_t FirstCtrlPos(QStringView text);
+
+// Position where the first run of four digit places begins (four digits, or FNC1 and two
+// digits: then the position of its "@"), 0 when there is none.
+int16_t FindDigitRun(QStringView text);
+
+// Length of the run of digits and FNC1s at the start of the text, cut so that an FNC1 that
+// would start at an even position is left out together with the digit before it.
+int16_t DigitRunLength(QStringView text);
+
+int16_t PrefersCodeA(QStringView text);
+int16_t PrefersCodeB(QStringView text);
+
+// 1, 2 or 3: the start set the selection begins with.
+int16_t StartCodeSet(QStringView text, int16_t barType);
+
+struct Code128Choice {
+  int16_t startSet = kCode128SetB;  // 1, 2 or 3
+  QString text;                     // internal form with the set changes
+};
+
+// The selection over data in the internal form.
+Code128Choice ChooseCode128Sets(QStringView text, int16_t barType);
+
+}  // namespace qlt

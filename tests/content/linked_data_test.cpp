@@ -1,0 +1,321 @@
+#include <gtest/gtest.h>
+
+#include "content/link_table.h"
+#include "content/linked_data.h"
+#include "core/globals.h"
+#include "core/messages.h"
+#include "symbology/bar_type_names.h"
+#include "symbology/ctrl_code_table.h"
+#include "tests/support/document_parts.h"
+#include "tests/support/recording_message_sink.h"
+
+namespace qlt {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace LinkMode;
+using test::AppendPart;
+using test::MakePart;
+
+PartsRec FixedText(const QString& name, const QString& data) {
+  PartsRec part = MakePart(PartKind::kText, name);
+  part.sLine[0] = data;
+  part.iLineLen[0] = static_cast<int16_t>(data.size());
+  part.iLineCount = 1;
+  return part;
+}
+
+PartsRec VariableText(const QString& name, const QString& data) {
+  PartsRec part = MakePart(PartKind::kText, name);
+  part.iDataMode = DataMode::kVariable;
+  part.sVarLine[0] = data;
+  part.iVarLen[0] = static_cast<int16_t>(data.size());
+  part.iVarCount = 1;
+  return part;
+}
+
+PartsRec Gs1Text(const QString& name, const QString& ai, const QString& data, uint8_t variableLength,
+                 uint8_t length) {
+  PartsRec part = FixedText(name, data);
+  part.bGs1 = 1;
+  part.sGs1Ai = ai;
+  part.bGs1VarLen = variableLength;
+  part.bGs1Len = length;
+  return part;
+}
+
+PartsRec FixedBarcode(const QString& name, const QString& data) {
+  PartsRec part = MakePart(PartKind::kBarcode, name);
+  part.sBarData = data;
+  part.iBarDataLen = static_cast<int16_t>(data.size());
+  return part;
+}
+
+// A part of `kind` in data mode 2 linking the named sources in order.
+PartsRec Linked(int16_t kind, const QStringList& sources) {
+  PartsRec part = MakePart(kind, u"TARGET"_s);
+  part.iDataMode = DataMode::kLinked;
+  for (qsizetype i = 0; i < sources.size(); ++i) part.sLinkName[static_cast<std::size_t>(i)] = sources[i];
+  return part;
+}
+
+PartsRec LinkedBarcode(int16_t barType, int16_t codeSet, const QStringList& sources) {
+  PartsRec part = Linked(PartKind::kBarcode, sources);
+  part.iBarType = barType;
+  part.iCode128Set = codeSet;
+  part.bHumanAiBracket = 1;
+  return part;
+}
+
+class LinkedDataTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetGlobals();
+    InitCtrlCodeTable();
+    InitMessages();
+    SetBarTypeNames(1);
+  }
+  void TearDown() override { ResetGlobals(); }
+
+  static const PartsRec& Part(int16_t n) { return Parts(DocNo, n); }
+};
+
+TEST_F(LinkedDataTest, TextJoinsNamesForTheViewAndDataForPrinting) {
+  AppendPart(FixedText(u"FIX"_s, u"AB"_s));
+  AppendPart(VariableText(u"QTY"_s, u"12"_s));
+  const int16_t t = AppendPart(Linked(PartKind::kText, {u"FIX"_s, u"QTY"_s}));
+
+  UpdateLinkedParts(kEditing);
+  EXPECT_EQ(Part(t).sLinkText, u"AB+QTY"_s);
+  EXPECT_EQ(Part(t).iLinkPrintLen, 6);
+  UpdateLinkedParts(kPrinting);
+  EXPECT_EQ(Part(t).sLinkPrint, u"AB12"_s);
+  Parts(DocNo, t).sLinkText.clear();
+  UpdateLinkedParts(kAfterPrinting);
+  EXPECT_EQ(Part(t).sLinkText, u"AB+QTY"_s);
+  EXPECT_EQ(Part(t).iLinkPrintLen, 6);
+}
+
+TEST_F(LinkedDataTest, CheckCharactersComeWithTheirSource) {
+  PartsRec fixed = FixedText(u"FIX"_s, u"123"_s);
+  fixed.iCheckDigit = 1;  // modulus 10, weight 3
+  AppendPart(fixed);
+  PartsRec variable = VariableText(u"QTY"_s, u"123"_s);
+  variable.iCheckDigit = 1;
+  AppendPart(variable);
+  const int16_t t = AppendPart(Linked(PartKind::kText, {u"FIX"_s, u"QTY"_s}));
+
+  UpdateLinkedParts(kEditing);
+  EXPECT_EQ(Part(t).sLinkText, u"1236+QTY"_s);  // the variable source shows its name only
+  UpdateLinkedParts(kPrinting);
+  EXPECT_EQ(Part(t).sLinkPrint, u"12361236"_s);
+}
+
+TEST_F(LinkedDataTest, EntriesWithoutASourceAreDropped) {
+  AppendPart(FixedText(u"FIX"_s, u"AB"_s));
+  const int16_t t = AppendPart(Linked(PartKind::kText, {u"GONE"_s, u"FIX"_s, u"TARGET"_s}));
+  for (const int16_t mode : {kEditing, kPrinting, kAfterPrinting}) {
+    Parts(DocNo, t).sLinkName[0] = u"GONE"_s;
+    Parts(DocNo, t).sLinkName[2] = u"TARGET"_s;
+    UpdateLinkedParts(mode);
+    EXPECT_TRUE(Part(t).sLinkName[0].isEmpty()) << mode;
+    EXPECT_EQ(Part(t).sLinkName[1], u"FIX"_s) << mode;
+    EXPECT_TRUE(Part(t).sLinkName[2].isEmpty()) << mode;
+  }
+  EXPECT_EQ(Part(t).sLinkText, u"AB"_s);
+}
+
+TEST_F(LinkedDataTest, PiecesAndDecimalPrint) {
+  AppendPart(FixedText(u"SRC"_s, u"ABCDEF"_s));
+  PartsRec letters = FixedText(u"NUM"_s, u"XBA"_s);
+  letters.iNumPattern = 1;
+  AppendPart(letters);
+  PartsRec target = Linked(PartKind::kText, {u"SRC"_s, u"NUM"_s});
+  target.iLinkCopy[0] = 1;
+  target.iLinkStart[0] = 2;
+  target.iLinkLength[0] = 3;
+  target.iLinkCopy[1] = 1;
+  target.iLinkStart[1] = 2;
+  target.iLinkLength[1] = 2;
+  target.bLinkDecimal[1] = 1;
+  const int16_t t = AppendPart(target);
+
+  UpdateLinkedParts(kEditing);
+  EXPECT_EQ(Part(t).sLinkText, u"BCD+BA"_s);  // letters stay letters outside printing
+  UpdateLinkedParts(kPrinting);
+  EXPECT_EQ(Part(t).sLinkPrint, u"BCD26"_s);
+  Parts(DocNo, 1).sLine[0] = u"XAB"_s;
+  UpdateLinkedParts(kPrinting);
+  EXPECT_EQ(Part(t).sLinkPrint, u"BCD01"_s);  // filled to the piece's length
+}
+
+TEST_F(LinkedDataTest, Gs1SourcesIntoBarcodes) {
+  AppendPart(Gs1Text(u"LOT"_s, u"(10)"_s, u"ABC12"_s, 1, 20));
+  AppendPart(FixedText(u"TAIL"_s, u"XY"_s));
+  AppendPart(Gs1Text(u"GTIN"_s, u"(01)"_s, u"12345678901231"_s, 0, 14));
+  struct Case {
+    const char* what;
+    PartsRec target;
+    QString data;
+    QString human;
+  };
+  const Case cases[] = {
+      {"EAN-128 AUTO, last piece", LinkedBarcode(17, 3, {u"LOT"_s}), u"10ABC12"_s, u"(10)ABC12"_s},
+      {"EAN-128 AUTO, FNC1 between", LinkedBarcode(17, 3, {u"LOT"_s, u"TAIL"_s}), u"10ABC12@<FNC1>XY"_s,
+       u"(10)ABC12XY"_s},
+      {"EAN-128 fixed set", LinkedBarcode(17, 1, {u"LOT"_s}), u"10ABC12"_s, QString()},
+      {"DataBar takes 13 characters", LinkedBarcode(22, 0, {u"GTIN"_s}), u"1234567890123"_s, QString()},
+      {"DataBar Expanded keeps the identifier", LinkedBarcode(27, 0, {u"GTIN"_s}), u"0112345678901231"_s,
+       QString()},
+  };
+  const int16_t t = AppendPart(cases[0].target);
+  for (const Case& c : cases) {
+    Parts(DocNo, t) = c.target;
+    UpdateLinkedParts(kEditing);
+    EXPECT_EQ(Part(t).sBarLinkData, c.data) << c.what;
+    EXPECT_EQ(Part(t).sBarPrint, c.data) << c.what;
+    EXPECT_EQ(Part(t).iBarLinkLen, c.data.size()) << c.what;
+    EXPECT_EQ(Part(t).sEanHumData, c.human) << c.what;
+  }
+}
+
+TEST_F(LinkedDataTest, BarcodeSourcesIntoTextAndEmptySources) {
+  AppendPart(FixedBarcode(u"BAR"_s, u"AB@<FNC1>C@<CR>"_s));
+  PartsRec empty = VariableText(u"EMPTY"_s, QString());
+  empty.iVarLen[0] = 3;
+  AppendPart(empty);
+  const int16_t text = AppendPart(Linked(PartKind::kText, {u"BAR"_s}));
+  PartsRec barcode = LinkedBarcode(9, 1, {u"EMPTY"_s});
+  barcode.sPartsName = u"T2"_s;
+  const int16_t bar = AppendPart(barcode);
+  PartsRec code2D = Linked(PartKind::kBar2D, {u"EMPTY"_s, u"BAR"_s});
+  code2D.sPartsName = u"T3"_s;
+  const int16_t qr = AppendPart(code2D);
+
+  UpdateLinkedParts(kPrinting);
+  EXPECT_EQ(Part(text).sLinkPrint, u"ABC\r"_s);
+  EXPECT_EQ(Part(bar).sBarLinkData, QString());
+  EXPECT_EQ(Part(qr).sBar2DLinkData, u"ABC\r"_s);
+  UpdateLinkedParts(kEditing);
+  EXPECT_EQ(Part(bar).sBarLinkData, u"000"_s);  // the empty source's byte count in "0"s
+  EXPECT_EQ(Part(qr).sBar2DLinkData, u"000ABC\r"_s);
+  EXPECT_EQ(Part(qr).iBar2DLinkLen, 7);
+  EXPECT_EQ(Part(qr).sBar2DPrint, u"0000000"_s);
+}
+
+TEST_F(LinkedDataTest, EmptySourcesInModeTwoKeepTheText) {
+  AppendPart(FixedText(u"FIX"_s, u"AB"_s));
+  const int16_t t = AppendPart(Linked(PartKind::kText, {u"FIX"_s}));
+  UpdateLinkedParts(kEditing);
+  Parts(DocNo, 0).sLine[0].clear();
+  UpdateLinkedParts(kAfterPrinting);
+  EXPECT_EQ(Part(t).sLinkText, u"AB"_s);
+}
+
+TEST_F(LinkedDataTest, SourceValueMustSuitEveryTarget) {
+  AppendPart(FixedText(u"SRC"_s, u"1"_s));
+  const int16_t t = AppendPart(LinkedBarcode(9, 1, {u"SRC"_s}));
+  struct Case {
+    int16_t barType;
+    int16_t codeSet;
+    uint8_t removeHyphen;
+    QString value;
+    int16_t expected;
+  };
+  const Case cases[] = {
+      {9, 1, 0, u"AB@<C>1234"_s, 0},  {9, 1, 0, u"@<C>123"_s, -2},  {9, 1, 0, u"@<CR>"_s, -1},
+      {9, 3, 0, u"@<CR>"_s, 0},       // automatic sets are not checked here
+      {3, 0, 0, u"12A"_s, -1},        {3, 0, 0, u"12-3"_s, -1},     {3, 0, 1, u"12-3"_s, 0},
+  };
+  for (const Case& c : cases) {
+    Parts(DocNo, t).iBarType = c.barType;
+    Parts(DocNo, t).iCode128Set = c.codeSet;
+    Parts(DocNo, t).bDelChar = c.removeHyphen;
+    Parts(DocNo, t).bDelCharKind = {0, c.removeHyphen, 0};
+    EXPECT_EQ(CheckLinkSrcValue(c.value, u"SRC"_s), c.expected) << c.value.toStdString();
+    EXPECT_EQ(CheckLinkSrcValue(c.value, u"OTHER"_s), 0);
+  }
+}
+
+class FakeLinkDialog : public LinkTableDialog {
+ public:
+  QStringList partNumberEntries() const override { return entries; }
+  QString fontName() const override { return font; }
+  QString barTypeText() const override { return barType; }
+  int16_t codeSetIndex() const override { return 0; }
+  int16_t rssCompositeIndex() const override { return 0; }
+  int16_t qrModeIndex() const override { return qrMode; }
+  int16_t bar2DKindIndex() const override { return 1; }
+  bool removeCharacters() const override { return remove; }
+  std::array<uint8_t, 3> removedKinds() const override { return {0, 1, 0}; }
+
+  QStringList entries;
+  QString font = u"Arial"_s;
+  QString barType;
+  int16_t qrMode = 0;
+  bool remove = false;
+};
+
+TEST_F(LinkedDataTest, LinkTableAgainstTheDialogsSymbology) {
+  AppendPart(FixedText(u"DIGITS"_s, u"12-3"_s));
+  AppendPart(FixedText(u"KANJI"_s, u"漢字"_s));
+  LinkTable table;
+  InitLinkTable(table);
+  table[3].sSrcName = u"DIGITS"_s;
+
+  struct Case {
+    const char* what;
+    int16_t kind;
+    QString barType;
+    bool remove;
+    int16_t copyPart;
+    bool expected;
+  };
+  const Case cases[] = {
+      {"JAN-13 rejects the hyphen", PartKind::kBarcode, u"JAN-13"_s, false, 0, false},
+      {"removed hyphen", PartKind::kBarcode, u"JAN-13"_s, true, 0, true},
+      {"a piece without it", PartKind::kBarcode, u"JAN-13"_s, false, 1, true},
+      {"CODE-128 is checked elsewhere", PartKind::kBarcode, u"CODE-128"_s, false, 0, true},
+      {"QR numeric rejects the hyphen", PartKind::kBar2D, QString(), false, 0, false},
+      {"text takes it", PartKind::kText, QString(), false, 0, true},
+  };
+  for (const Case& c : cases) {
+    test::RecordingMessageSink messages;
+    FakeLinkDialog dialog;
+    dialog.entries = {QString(), u"0"_s, u"1"_s};
+    dialog.barType = c.barType;
+    dialog.remove = c.remove;
+    table[3].iCopyPart = c.copyPart;
+    table[3].iCopyStart = 1;
+    table[3].iCopyLength = 2;
+    EXPECT_EQ(CheckLinkTable(dialog, table, c.kind), c.expected) << c.what;
+    EXPECT_EQ(messages.numbers(), c.expected ? std::vector<int>{} : std::vector<int>{107}) << c.what;
+  }
+
+  test::RecordingMessageSink messages;
+  FakeLinkDialog dialog;
+  dialog.entries = {QString(), u"0"_s, u"1"_s};
+  table[3].sSrcName = u"KANJI"_s;
+  table[3].iCopyPart = 0;
+  EXPECT_FALSE(CheckLinkTable(dialog, table, PartKind::kText));  // single-byte font
+  dialog.font = u"ＭＳ 明朝"_s;
+  EXPECT_TRUE(CheckLinkTable(dialog, table, PartKind::kText));
+  dialog.entries = {QString(), u"0"_s};  // the source is not offered
+  dialog.font = u"Arial"_s;
+  EXPECT_TRUE(CheckLinkTable(dialog, table, PartKind::kText));
+}
+
+TEST_F(LinkedDataTest, InitLinkTableKeepsTheCopySwitch) {
+  LinkTable table;
+  table[7] = LinkTableRow{u"A"_s, 4, 1, u"x"_s, u"y"_s, 3, 2, 9, 1};
+  InitLinkTable(table);
+  EXPECT_EQ(table[7].sSrcName, QString());
+  EXPECT_EQ(table[7].iCopyStart, 1);
+  EXPECT_EQ(table[7].iCopyLength, 0);
+  EXPECT_EQ(table[7].iSrcNo, 0);
+  EXPECT_EQ(table[7].bToDecimal, 0);
+  EXPECT_EQ(table[7].iCopyPart, 1);
+}
+
+}  // namespace
+}  // namespace qlt

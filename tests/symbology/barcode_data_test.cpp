@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "symbology/barcode_data.h"
+#include "symbology/code128_sets.h"
+
+namespace qlt {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+TEST(Code39FullAscii, EveryRowOfTheTable) {
+  struct Case {
+    QString text;
+    QString encoded;
+  };
+  const Case cases[] = {
+      {u"a"_s, u"+A"_s},
+      {u"z"_s, u"+Z"_s},
+      {u" -.09AZ"_s, u" -.09AZ"_s},  // kept
+      {u"@"_s, u"%V"_s},
+      {QString(QChar(0)), u"%U"_s},
+      {u"\x01\x1A"_s, u"$A$Z"_s},
+      {u"\x1B\x1F"_s, u"%A%E"_s},
+      {u"!,"_s, u"/A/L"_s},
+      {u"/:"_s, u"/O/Z"_s},
+      {u";?"_s, u"%F%J"_s},
+      {u"[_`"_s, u"%K%O%W"_s},
+      {u"{\x7F"_s, u"%P%T"_s},
+      {u"ｱ漢"_s, u"ｱ漢"_s},  // above code 127: kept
+  };
+  for (const Case& c : cases) EXPECT_EQ(ToCode39FullAscii(c.text), c.encoded) << c.text.toStdString();
+}
+
+TEST(RemoveDelChars, EachFlagRemovesItsCharacters) {
+  const QString data = u"(A)B-C D"_s;
+  EXPECT_EQ(RemoveDelChars(data, {1, 1, 1}), u"ABCD"_s);
+  EXPECT_EQ(RemoveDelChars(data, {0, 1, 0}), u"(A)BC D"_s);
+  EXPECT_EQ(RemoveDelChars(data, {1, 0, 0}), u"AB-C D"_s);
+  EXPECT_EQ(RemoveDelChars(data, {0, 0, 0}), data);
+}
+
+TEST(Fnc1ForDataBar, ReplacedAndOtherEscapesFound) {
+  EXPECT_EQ(ReplaceFnc1(u"01123@<FNC1>10AB@<FNC1>"_s, u"#"), u"01123#10AB#"_s);
+  EXPECT_EQ(ReplaceFnc1(u"@@<FNC1>"_s, u"#"), u"@@<FNC1>"_s);  // a literal "@" and text
+  EXPECT_EQ(HasRssEscape(u"0112345@<FNC1>10A"_s), 0);
+  EXPECT_EQ(HasRssEscape(u"01@<CR>"_s), -1);
+  EXPECT_EQ(HasRssEscape(u"01@2"_s), -1);
+  EXPECT_EQ(HasRssEscape(u"01@@<FNC1>"_s), -1);
+}
+
+// The run tests of the set choice, over the internal form (FNC1 = "@G", literal "@" = "@@").
+TEST(Code128RunTests, DigitRunsAndPreferences) {
+  EXPECT_EQ(FindDigitRun(u"AB1234"), 3);
+  EXPECT_EQ(FindDigitRun(u"A@G12"), 2);       // the FNC1's "@"
+  EXPECT_EQ(FindDigitRun(u"123@G45"), 4);     // digits before an FNC1 do not count
+  EXPECT_EQ(FindDigitRun(u"12@@34"), 0);      // a literal "@" breaks the run
+  EXPECT_EQ(FindDigitRun(u"ab123cd"), 0);
+  EXPECT_EQ(DigitRunLength(u"12345@G67"), 4);  // FNC1 at an even position: its digit is left out
+  EXPECT_EQ(DigitRunLength(u"@G12345"), 7);
+  EXPECT_EQ(DigitRunLength(u"1234@G56X"), 8);
+  EXPECT_EQ(DigitRunLength(u"1234@<NUL>"), 5);  // a lone "@" ends the run as its last character
+  EXPECT_EQ(DigitRunLength(u"12@@34"), 2);
+  EXPECT_EQ(PrefersCodeA(u"\rab"), -1);
+  EXPECT_EQ(PrefersCodeA(u"a\r"), 0);
+  EXPECT_EQ(PrefersCodeB(u"ab1234"), 0);  // lowercase and a run, no control character
+  EXPECT_EQ(PrefersCodeB(u"abc"), -1);
+  EXPECT_EQ(PrefersCodeB(u"a\r1234"), -1);
+  EXPECT_EQ(StartCodeSet(u"12", kBarTypeEan128), kCode128SetC);
+  EXPECT_EQ(StartCodeSet(u"12", kBarTypeCode128), kCode128SetB);
+}
+
+}  // namespace
+}  // namespace qlt

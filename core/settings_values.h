@@ -26,6 +26,8 @@ inline constexpr const char* kSettingPath = "Path";
 inline constexpr const char* kSettingStarting = "Starting";
 inline constexpr const char* kSettingPStartT = "PStartT";
 inline constexpr const char* kSettingPStartL = "PStartL";
+// The folder of the dot-font files (".dft"); empty: the shipped fonts of the resources folder.
+inline constexpr const char* kSettingDotFontFolder = "DotFontFolder";
 
 // The document association: the command that opens a document.
 inline constexpr const char* kAssociationKey = "Quillet.Document\\shell\\open\\command";

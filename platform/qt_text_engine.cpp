@@ -1,0 +1,134 @@
+#include "platform/qt_text_engine.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/color_ref.h"
+
+namespace qlt {
+
+namespace {
+
+constexpr int16_t kStyleBold = 1;
+constexpr int16_t kStyleItalic = 8;
+
+// A font as the entry points describe it. Glyphs keep the face's shapes; a width other than
+// half the height scales them along the line. A bold request on a face that has no bold style
+// overstrikes every glyph and widens its advance as much.
+struct Face {
+  QFont font;
+  double widthScale = 1.0;
+  int overstrike = 0;  // pixels before the width scaling
+  bool usable = false;
+};
+
+// Pixels of overstrike for an emboldened face: a twenty-fourth of the character height.
+constexpr double kOverstrikePerEm = 1.0 / 24;
+
+bool HasBoldStyle(const QFont& font) {
+  const QFontInfo matched(font);
+  return QFontDatabase::weight(matched.family(), matched.styleName()) >= QFont::DemiBold;
+}
+
+Face MakeFace(const QString& fontName, int32_t height, int32_t width, int16_t style) {
+  Face face;
+  const int64_t em = std::llabs(static_cast<int64_t>(height));
+  if (em == 0) return face;
+  face.font = QFont(fontName);
+  face.font.setPixelSize(static_cast<int>(em));
+  face.font.setBold((style & kStyleBold) != 0);
+  face.font.setItalic((style & kStyleItalic) != 0);
+  face.font.setKerning(false);
+  face.font.setStyleStrategy(QFont::NoAntialias);
+  if (width != 0) face.widthScale = 2.0 * static_cast<double>(std::llabs(static_cast<int64_t>(width))) / em;
+  if ((style & kStyleBold) != 0 && !HasBoldStyle(face.font)) {
+    // Qt's own emboldening of such a face depends on the glyph size; ours does not.
+    face.font.setBold(false);
+    face.overstrike = std::max(1, static_cast<int>(std::lround(em * kOverstrikePerEm)));
+  }
+  face.usable = true;
+  return face;
+}
+
+// Where each character of the line starts along the line, and the line's length.
+struct LineLayout {
+  std::vector<double> starts;
+  double length = 0;
+};
+
+LineLayout LayOut(const Face& face, QStringView text, double spacing) {
+  LineLayout layout;
+  const QFontMetricsF metrics(face.font);
+  double next = 0;
+  for (const QChar character : text) {
+    layout.starts.push_back(next);
+    const double advance = (metrics.horizontalAdvance(QString(character)) + face.overstrike) * face.widthScale;
+    layout.length = next + advance;
+    next += advance + spacing;
+  }
+  return layout;
+}
+
+// Draws the characters at their starts, scaled by `scale` along the line, from the origin.
+void Paint(QPainter& painter, QPointF origin, int32_t escapement, const Face& face, QStringView text,
+           const LineLayout& layout, double scale, int32_t color) {
+  const double ascent = QFontMetricsF(face.font).ascent();
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setRenderHint(QPainter::TextAntialiasing, false);
+  painter.setFont(face.font);
+  painter.setPen(ColorFromColorRef(color));
+  painter.translate(origin);
+  painter.rotate(-escapement / 10.0);
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    painter.save();
+    painter.translate(layout.starts[static_cast<std::size_t>(i)] * scale, 0);
+    painter.scale(face.widthScale, 1.0);
+    for (int strike = 0; strike <= face.overstrike; ++strike) {
+      painter.drawText(QPointF(strike, ascent), QString(text[i]));
+    }
+    painter.restore();
+  }
+  painter.restore();
+}
+
+}  // namespace
+
+TextExtent QtTextEngine::getTextWidth(const DeviceContext&, const QString& fontName, QStringView text, int32_t height,
+                                      int32_t width, int16_t style, double spacing) {
+  const Face face = MakeFace(fontName, height, width, style);
+  if (!face.usable) return {};
+  const LineLayout layout = LayOut(face, text, spacing);
+  return {static_cast<int32_t>(std::lround(layout.length)),
+          static_cast<int32_t>(std::lround(QFontMetricsF(face.font).height()))};
+}
+
+void QtTextEngine::writeTextDisp(const DeviceContext& printer, const DeviceContext& target, const QString& fontName,
+                                 int32_t x, int32_t y, QStringView text, int32_t height, int32_t width,
+                                 int32_t escapement, int16_t style, int32_t color, int32_t spacing,
+                                 int32_t printerHeight, int32_t printerWidth, int16_t zoom) {
+  if (target.painter == nullptr) return;
+  const Face printerFace = MakeFace(fontName, printerHeight, printerWidth, style);
+  const Face targetFace = MakeFace(fontName, height, width, style);
+  if (!printerFace.usable || !targetFace.usable) return;
+  const double scale = zoom / 100.0 * printer.twipsPerPixelX / target.twipsPerPixelX;
+  Paint(*target.painter, QPointF(x, y), escapement, targetFace, text, LayOut(printerFace, text, spacing), scale,
+        color);
+}
+
+void QtTextEngine::writeTextData(const DeviceContext& printer, const QString& fontName, int32_t x, int32_t y,
+                                 QStringView text, int32_t height, int32_t width, int32_t escapement, int16_t style,
+                                 int32_t color, double spacing) {
+  if (printer.painter == nullptr) return;
+  const Face face = MakeFace(fontName, height, width, style);
+  if (!face.usable) return;
+  Paint(*printer.painter, QPointF(x, y), escapement, face, text, LayOut(face, text, spacing), 1.0, color);
+}
+
+}  // namespace qlt

@@ -1,6 +1,7 @@
 #include "core/globals.h"
 
 #include "core/document_slots.h"
+#include "core/ole_objects.h"
 #include "core/page_info.h"
 #include "core/print_data_change.h"
 #include "core/printer_object.h"
@@ -14,12 +15,14 @@ void ResetGlobals() {
   LangFlag = 0;
   UnitFlag = 0;
   CustomDlgFlag = 0;
+  FileLoading = 0;
   ResetDocumentSlots();
   MultiLineWork = PartsRec{};
   ResetStartupDefaults();
   ResetUndoHistory();
   ResetPageInfos();
   ResetPrinterState();
+  ResetOleObjects();
 }
 
 }  // namespace qlt

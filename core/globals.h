@@ -24,6 +24,9 @@ inline int16_t UnitFlag = 0;
 // 1 = the system's own open and save dialogs instead of the common ones.
 inline int16_t CustomDlgFlag = 0;
 
+// -1 while a document is being read, else 0: the zoom box leaves the canvas alone meanwhile.
+inline int16_t FileLoading = 0;
+
 void ResetGlobals();
 
 }  // namespace qlt

@@ -7,6 +7,8 @@
 #include <QByteArrayView>
 #include <QIODevice>
 #include <QtEndian>
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 
 namespace qlt {
@@ -15,6 +17,7 @@ class LittleEndianWriter {
  public:
   void i16(int16_t value) { put(value); }
   void i32(int32_t value) { put(value); }
+  void f64(double value) { put(std::bit_cast<uint64_t>(value)); }
   void u8(uint8_t value) { bytes_.append(static_cast<char>(value)); }
   void raw(QByteArrayView bytes) { bytes_.append(bytes); }
   const QByteArray& bytes() const { return bytes_; }
@@ -34,24 +37,40 @@ class LittleEndianReader {
  public:
   explicit LittleEndianReader(QIODevice& device) : device_(device) {}
 
-  // Exactly n bytes; on a short read the bytes there were, and ok() turns false for good.
+  // Exactly n bytes; on a short read the bytes there were, and ok() turns false for good. A
+  // count past the device's end is not allocated.
   QByteArray raw(qint64 n) {
     if (n < 0) n = 0;
+    const qint64 available = std::max<qint64>(remaining(), 0);
+    if (n > available) {
+      ok_ = false;
+      n = available;
+    }
     QByteArray bytes = device_.read(n);
     if (bytes.size() != n) ok_ = false;
     return bytes;
   }
   int16_t i16() { return take<int16_t>(); }
   int32_t i32() { return take<int32_t>(); }
+  double f64() { return std::bit_cast<double>(take<uint64_t>()); }
   uint8_t u8() { return take<uint8_t>(); }
 
+  // Bytes between the device's position and its end.
+  qint64 remaining() const { return device_.size() - device_.pos(); }
+
   bool ok() const { return ok_; }
+  // A value read was out of its range: the reading has failed for good.
+  void fail() { ok_ = false; }
 
  private:
   template <typename T>
   T take() {
-    const QByteArray bytes = raw(sizeof(T));
-    return bytes.size() == static_cast<qsizetype>(sizeof(T)) ? qFromLittleEndian<T>(bytes.constData()) : T{};
+    char bytes[sizeof(T)];
+    if (device_.read(bytes, sizeof(T)) != static_cast<qint64>(sizeof(T))) {
+      ok_ = false;
+      return T{};
+    }
+    return qFromLittleEndian<T>(bytes);
   }
 
   QIODevice& device_;

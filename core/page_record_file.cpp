@@ -5,6 +5,7 @@
 #include "core/cp932.h"
 #include "core/globals.h"
 #include "core/little_endian_io.h"
+#include "core/record_fields.h"
 
 namespace qlt {
 
@@ -27,34 +28,13 @@ void TakeFixed(LittleEndianReader& in, FixedText<N>& field) {
   field = DecodeCp932(in.raw(N));
 }
 
-// ---- Layout C: a text is n = 2 x characters - 1 and the UTF-16LE bytes; -1 when empty.
+// ---- Layout C: a text is a counted UTF-16 string, n = -1 when empty.
 
-void PutCounted(LittleEndianWriter& out, const QString& padded) {
-  const QString text = TrimNull(padded);
-  if (text.isEmpty()) {
-    out.i16(-1);
-    return;
-  }
-  out.i16(static_cast<int16_t>(2 * text.size() - 1));
-  for (const QChar c : text) {
-    out.u8(static_cast<uint8_t>(c.unicode() & 0xFF));
-    out.u8(static_cast<uint8_t>(c.unicode() >> 8));
-  }
-}
+void PutCounted(LittleEndianWriter& out, const QString& padded) { PutCountedText(out, TrimNull(padded), -1); }
 
 template <int N>
 void TakeCounted(LittleEndianReader& in, FixedText<N>& field) {
-  const int16_t n = in.i16();
-  if (n < 1) {
-    field = QString();
-    return;
-  }
-  const QByteArray bytes = in.raw(n + 1);
-  QString text;
-  for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
-    text.append(QChar(static_cast<char16_t>(static_cast<uint8_t>(bytes[i]) | static_cast<uint8_t>(bytes[i + 1]) << 8)));
-  }
-  field = text;
+  field = TakeCountedText(in);
 }
 
 // ---- The numbers between the texts, the same in both layouts up to the user paper size.
@@ -194,12 +174,15 @@ bool WritePageInfo(int slot, QIODevice& file) {
   return file.write(bytes) == bytes.size();
 }
 
-bool ReadPageInfo(QIODevice& file, float version) {
+std::optional<PageInfo> ReadPageBlock(QIODevice& file, float version) {
   if (version < kFirstWholeRecordVersion) {
-    return false;
+    return std::nullopt;
   }
-  const std::optional<PageInfo> page =
-      version < kFirstFieldLayoutVersion ? ReadLayoutB(file) : ReadLayoutC(file);
+  return version < kFirstFieldLayoutVersion ? ReadLayoutB(file) : ReadLayoutC(file);
+}
+
+bool ReadPageInfo(QIODevice& file, float version) {
+  const std::optional<PageInfo> page = ReadPageBlock(file, version);
   if (!page) return false;
   PageInfos.at(DocNo) = *page;
   return true;

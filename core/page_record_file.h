@@ -27,6 +27,10 @@ QByteArray EncodePageLayoutC(const PageInfo& page);
 // when the device took fewer bytes.
 [[nodiscard]] bool WritePageInfo(int slot, QIODevice& file);
 
+// The page block at the device's position, in the layout of the document's version. Nothing on
+// a short read or for a document older than 0.13.
+std::optional<PageInfo> ReadPageBlock(QIODevice& file, float version);
+
 // Reads the page block at the device's position into the record of the current slot
 // (`DocNo`), in the layout of the document's version. False on a short read or a document
 // older than 0.13; the record is then unchanged.

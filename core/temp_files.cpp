@@ -35,6 +35,12 @@ void RemoveFiles(QDir dir, const QStringList& patterns) {
 
 QString SlotFolder(int slot) { return WorkFolder::slotPath(slot); }
 
+QString EmptySlotFolder(int slot) {
+  const QString folder = SlotFolder(slot);
+  if (!folder.isEmpty()) RemoveFiles(QDir(folder), {});
+  return folder;
+}
+
 QString MakeTempFileName(const QString& folder) {
   const QFileInfo info(folder);
   if (!info.isDir() || !WorkFolder::contains(info.absoluteFilePath())) {

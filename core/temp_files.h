@@ -15,6 +15,10 @@ QString SlotFolder(int slot);
 // a folder inside the work folder or no name can be made there.
 QString MakeTempFileName(const QString& folder);
 
+// The slot folder (0 to 10), created when missing, with every file in it deleted; its path,
+// or empty when the work folder cannot be had.
+QString EmptySlotFolder(int slot);
+
 // Deletes the files of the slot folders 0 to 10 and removes those folders and then the work
 // folder itself. Stops at the first folder that cannot be removed (it still holds a folder);
 // the folders not yet handled stay.

@@ -1,0 +1,15 @@
+#include "content/content_load_hooks.h"
+
+#include "content/escape_notation.h"
+#include "content/linked_data.h"
+#include "core/cp932.h"
+
+namespace qlt {
+
+int16_t ContentLoadHooks::resolvedDataLength(const QString& data) {
+  return static_cast<int16_t>(AnsiLength(ResolveEscapes(data)));
+}
+
+void ContentLoadHooks::updateLinkedParts() { UpdateLinkedParts(LinkMode::kEditing); }
+
+}  // namespace qlt

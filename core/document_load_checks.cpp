@@ -1,0 +1,92 @@
+#include "core/document_load_checks.h"
+
+#include <QString>
+
+#include "core/document_slots.h"
+#include "core/globals.h"
+#include "core/messages.h"
+#include "core/page_info.h"
+#include "core/parts_list.h"
+#include "core/printer_object.h"
+#include "core/printer_query.h"
+#include "core/startup_defaults.h"
+#include "platform/font_availability.h"
+#include "platform/message_box.h"
+
+namespace qlt {
+
+namespace {
+
+// A box with the error icon and a text of its own, in the current language.
+void ShowDesignedFor(const QString& japanese, const QString& english) {
+  MessageRequest request;
+  request.text = LangFlag == 1 ? english : japanese;
+  request.caption = kMessageBoxCaption.toString();
+  request.icon = MessageIcon::Stop;
+  request.buttons = kButtonsOk;
+  CurrentMessageSink().show(request);
+}
+
+bool PaperTableHolds(int16_t paperNo) {
+  for (const PaperEntry& entry : PaperTable) {
+    if (entry.number == 0) break;
+    if (entry.number == paperNo) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void CheckDocPrinter(int16_t slot) {
+  PageInfo& page = PageInfos.at(slot);
+  if (SelectDocPrinter(slot) != -1) return;
+  const QString name = page.sPriName.text();
+  ShowDesignedFor(QStringLiteral("このラベルは %1 プリンタで設計されています。").arg(name),
+                  QStringLiteral("This label is designed for %1 printer.").arg(name));
+  ShowMessage(117, kButtonsOk);
+  if (Printer.deviceName.isEmpty()) UseDefaultPrinter();
+  page.sPriName = Printer.deviceName;
+  page.sPortName = GetPrinterPort();
+  page.iDPI = PrinterDpi();
+}
+
+void CheckDocPaper(int16_t slot) {
+  PageInfo& page = PageInfos.at(slot);
+  QString printerName;
+  FillPaperTable(printerName);
+  const QString paperName = page.sPaperName.text();
+  const int16_t found = FindNameTable(paperName);
+  if (found != -1) {
+    Printer.paperSize = found;
+    page.iPaperNo = found;
+    return;
+  }
+  if (PaperTableHolds(page.iPaperNo)) {
+    Printer.paperSize = page.iPaperNo;
+    return;
+  }
+  ShowDesignedFor(QStringLiteral("このラベルは用紙名 %1 で設計されています。").arg(paperName),
+                  QStringLiteral("This label is designed for  %1 type of label.").arg(paperName));
+  ShowMessage(114, kButtonsOk);
+  page.iPaperNo = Printer.paperSize;
+}
+
+void CheckTextPartsOnLoad() {
+  const QString& defaultFont = DefaultFontName.at(LangFlag == 1 ? 1 : 0);
+  bool reported = false;
+  const int16_t count = CountParts(DocNo);
+  for (int16_t n = 0; n < count; ++n) {
+    PartsRec& part = Parts(DocNo, n);
+    if (part.iKind != PartKind::kText || part.iDotFont == 1) continue;
+    if (part.sFontName.isEmpty()) part.sFontName = defaultFont;
+    if (IsFontAvailable(part.sFontName)) continue;
+    part.sFontName = defaultFont;
+    if (!reported) {
+      ShowMessage(115, kButtonsOk);
+      reported = true;
+    }
+  }
+}
+
+}  // namespace qlt
+

@@ -1,0 +1,26 @@
+#pragma once
+// The checks a document goes through after it is read: its printer and paper against the
+// printers of this machine, and the fonts of its text parts.
+
+#include <cstdint>
+
+namespace qlt {
+
+// When the printer named in the slot's page record is not installed: a box naming it, then
+// message 117, and the record takes the current printer's name, port and resolution. When it
+// is installed it becomes the current printer.
+void CheckDocPrinter(int16_t slot);
+
+// Looks the record's paper name up among the current printer's papers: found, the printer and
+// the record take its number; not found, the printer takes the record's paper number, and when
+// it offers no such paper, a box naming the paper, then message 114, and the record takes the
+// printer's current paper.
+void CheckDocPaper(int16_t slot);
+
+// For every text part of the current document that is not dot-font text: an empty font name
+// becomes the default font of the language; a font that cannot be used here (neither
+// installed nor one of the names the shipped font map resolves) becomes that default font too,
+// and message 115 is shown once for the document.
+void CheckTextPartsOnLoad();
+
+}  // namespace qlt

@@ -1,0 +1,158 @@
+#include "core/document_open.h"
+
+#include <QFile>
+
+#include "core/document_file_host.h"
+#include "core/document_file_info.h"
+#include "core/document_file_reader.h"
+#include "core/document_file_writer.h"
+#include "core/document_load_checks.h"
+#include "core/document_load_hooks.h"
+#include "core/document_slots.h"
+#include "core/embedded_files.h"
+#include "core/messages.h"
+#include "core/ole_objects.h"
+#include "core/page_info.h"
+#include "core/part_control_arrays.h"
+#include "core/part_controls.h"
+#include "core/parts_list.h"
+#include "core/parts_order.h"
+#include "core/path_parts.h"
+#include "core/printer_query.h"
+#include "core/settings_values.h"
+#include "core/temp_files.h"
+#include "platform/file_dialogs.h"
+#include "platform/message_box.h"
+
+namespace qlt {
+
+namespace {
+
+// FileLoading is -1 from the start of a load to each of its ends, and the pointer is normal
+// again at every end.
+class LoadingScope {
+ public:
+  LoadingScope() { FileLoading = -1; }
+  ~LoadingScope() {
+    if (busy_) CurrentDocumentFileHost().setBusy(false);
+    FileLoading = 0;
+  }
+  LoadingScope(const LoadingScope&) = delete;
+  LoadingScope& operator=(const LoadingScope&) = delete;
+
+  void setBusy() {
+    busy_ = true;
+    CurrentDocumentFileHost().setBusy(true);
+  }
+
+ private:
+  bool busy_ = false;
+};
+
+// The path the user chose, or nothing when the box was cancelled.
+std::optional<QString> AskOpenPath() {
+  FileDialogRequest request;
+  request.filter = kDocumentFileFilter.toString();
+  request.flags = kFileDialogHideReadOnly;
+  SplitPath(ReadSettingText(kSettingPath), request.fileName, 1);
+  if (CustomDlgFlag != 1) request.fileName += QStringLiteral("*.qlt");
+  std::optional<QString> answer = CurrentFileDialogs().showOpen(request);
+  if (answer && answer->isEmpty()) answer.reset();
+  return answer;
+}
+
+// The records become the slot's parts, after the table has grown to hold them.
+bool StoreParts(int16_t slot, const std::vector<PartsRec>& parts) {
+  if (!parts.empty() && CheckPartsNo(static_cast<int16_t>(parts.size() - 1)) != 0) return false;
+  for (std::size_t n = 0; n < parts.size(); ++n) Parts(slot, static_cast<int>(n)) = parts[n];
+  return true;
+}
+
+// Nothing of a document that could not be read stays in its slot.
+int16_t FailedRead(int16_t slot) {
+  ClearAllParts();
+  DocPath.at(slot).clear();
+  return -2;
+}
+
+}  // namespace
+
+int16_t OpenDocument(const QString& requestedPath) {
+  LoadingScope loading;
+  DocumentFileHost& host = CurrentDocumentFileHost();
+
+  QString path = requestedPath;
+  QString title;
+  if (path.isEmpty()) {
+    const std::optional<QString> chosen = AskOpenPath();
+    if (!chosen) return -10;
+    path = *chosen;
+    SplitPath(path, title, 6);
+    if (CountParts(DocNo) > 0 && ShowMessage(120, kButtonsOkCancel) != kAnswerOk) {
+      return -10;
+    }
+  } else {
+    SplitPath(path, title, 2);
+  }
+
+  loading.setBusy();
+  if (path.right(3).toUpper() != u"QLT") return -3;
+
+  host.clearSelection();
+  if (IsAnyDocFlag() == 0) host.newDocument();
+  const int16_t slot = DocNo;
+  if (slot < 0 || slot >= kDocumentSlots) return -1;
+  DocPath.at(slot) = path;
+  DocTitle.at(slot) = title;
+  host.setDocumentCaption(slot, title);
+
+  QFile file(path);
+  if (!file.exists() || !file.open(QIODevice::ReadOnly)) return -1;
+
+  ClearAllParts();
+  ClearOleObjects(slot);
+  EmptySlotFolder(slot);
+
+  DocumentContents contents;
+  if (ReadDocumentContents(file, contents) != 0) return FailedRead(slot);
+  const DocumentHeader& header = contents.header;
+  DocFileInfo.at(slot) = MakeDocFileInfo(header.versionText, path);
+  host.enableFileInfo();
+  ZoomRate.at(slot) = header.zoom;
+  DocComment.at(slot) = header.comment;
+  PageInfos.at(slot) = contents.page;
+
+  CheckDocPrinter(slot);
+  CheckDocPaper(slot);
+  ConvertOldBarcodeUnits(contents.parts, header.version, PrinterDpi());
+  ShiftOldBarcodes(contents.parts, header.version, PageInfos.at(slot).iDPI, PrinterDpi(), ZoomRate.at(slot));
+  if (!StoreParts(slot, contents.parts)) return FailedRead(slot);
+
+  CheckTextPartsOnLoad();
+  SetPartsOrder();
+  if (PartControlArrays* controls = host.activeWindowControls()) {
+    LoadImageControls(*controls);
+    LoadOleControls(*controls);
+  }
+  host.setPrinterStatus(slot);
+  host.setPicSize(slot);
+  ReadEmbeddedFiles(file, contents.embeddedOffset);
+  const int16_t count = CountParts(slot);
+  for (int16_t n = 0; n < count; ++n) {
+    PartsRec& part = Parts(slot, n);
+    if (part.iKind == PartKind::kImage) part.sPicPath.clear();
+  }
+  CurrentDocumentLoadHooks().updateLinkedParts();
+  return 0;
+}
+
+void ReportOpenResult(int16_t result) {
+  switch (result) {
+    case -1: ShowMessage(50, kButtonsOk); break;
+    case -2: ShowMessage(51, kButtonsOk); break;
+    case -3: ShowMessage(52, kButtonsOk); break;
+    default: break;
+  }
+}
+
+}  // namespace qlt

@@ -1,0 +1,92 @@
+#include "core/document_preview.h"
+
+#include <QFile>
+
+#include "core/document_file_host.h"
+#include "core/document_file_reader.h"
+#include "core/document_slots.h"
+#include "core/embedded_files.h"
+#include "core/ole_objects.h"
+#include "core/page_info.h"
+#include "core/part_control_arrays.h"
+#include "core/part_controls.h"
+#include "core/parts_list.h"
+#include "core/printer_query.h"
+#include "core/temp_files.h"
+
+namespace qlt {
+
+namespace {
+
+// The scratch slot is current while the preview loads, as while the custom boxes are open,
+// and FileLoading is -1; both are put back at every end.
+class PreviewScope {
+ public:
+  PreviewScope() : savedDocNo_(DocNo) {
+    DocNo = kScratchSlot;
+    FileLoading = -1;
+  }
+  ~PreviewScope() {
+    FileLoading = 0;
+    DocNo = savedDocNo_;
+  }
+  PreviewScope(const PreviewScope&) = delete;
+  PreviewScope& operator=(const PreviewScope&) = delete;
+
+ private:
+  int16_t savedDocNo_;
+};
+
+void EmptyPreviewParts() {
+  for (PartsRec& part : PreviewParts) {
+    if (part.iKind == PartKind::kEmpty) break;
+    part = BlankPartsRec;
+  }
+}
+
+}  // namespace
+
+int16_t LoadPreviewDocument(const QString& path, QString& comment) {
+  const PreviewScope scope;
+  DocumentFileHost& host = CurrentDocumentFileHost();
+  EmptySlotFolder(kScratchSlot);
+
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return -1;
+
+  EmptyPreviewParts();
+  ClearAllParts();
+  ClearOleObjects(kScratchSlot);
+
+  DocumentContents contents;
+  if (ReadDocumentContents(file, contents) != 0) return -2;
+  ZoomRate.at(kScratchSlot) = contents.header.zoom;
+  comment = contents.header.comment;
+  PageInfos.at(kScratchSlot) = contents.page;
+  ConvertOldBarcodeUnits(contents.parts, contents.header.version, PrinterDpi());
+
+  const std::size_t count = contents.parts.size();
+  if (count > 0 && CheckPartsNo(static_cast<int16_t>(count - 1)) != 0) return -2;
+  if (PreviewParts.size() < count) PreviewParts.resize(count);
+  for (std::size_t n = 0; n < count; ++n) {
+    PreviewParts[n] = contents.parts[n];
+    Parts(kScratchSlot, static_cast<int>(n)) = contents.parts[n];
+  }
+
+  if (PartControlArrays* controls = host.toolsFormControls()) {
+    LoadImageControls(*controls);
+    LoadOleControls(*controls);
+  }
+  ReadEmbeddedFiles(file, contents.embeddedOffset);
+  const int16_t parts = CountParts(kScratchSlot);
+  for (int16_t n = 0; n < parts; ++n) {
+    PartsRec& part = Parts(kScratchSlot, n);
+    if (part.iKind != PartKind::kImage) continue;
+    part.sPicPath = part.sImagePath;
+    host.loadImagePart(n);
+    host.rebuildImageBitmap(n);
+  }
+  return 0;
+}
+
+}  // namespace qlt

@@ -1,0 +1,27 @@
+#pragma once
+// Saving documents: one slot to its file (Save and Save As), every open slot at once, and the
+// message the main window shows for a failed save.
+
+#include <cstdint>
+#include <optional>
+
+namespace qlt {
+
+inline constexpr int16_t kSaveModeSaveAs = 0;
+inline constexpr int16_t kSaveModeSave = 1;
+
+// Writes document slot `slot` (0 to 9) in the newest layout with its embedded files. Mode 1
+// (Save) reuses the slot's DocPath when it is set; mode 0 (Save As) always asks. A name not
+// ending in ".QLT" (any case) gets it. The file is written beside the old one and renamed
+// over it, so a failed save leaves the old file whole. 0 written; -1 the file cannot be
+// created; -2 an error while writing; nothing when the user cancelled the box.
+std::optional<int16_t> SaveDocument(int16_t slot, int16_t mode);
+
+// Saves every open slot 0 to 9 with SaveDocument(slot, 1); a failed slot is reported with a
+// plain box naming the error, and the others are still saved.
+void SaveAllDocuments();
+
+// Message 53 for a save that failed; nothing for success or a cancelled box.
+void ReportSaveResult(std::optional<int16_t> result);
+
+}  // namespace qlt

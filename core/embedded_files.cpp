@@ -1,0 +1,153 @@
+#include "core/embedded_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+#include <limits>
+
+#include "core/document_slots.h"
+#include "core/ole_objects.h"
+#include "core/parts_list.h"
+#include "core/temp_files.h"
+#include "platform/work_folder.h"
+
+namespace qlt {
+
+namespace {
+
+constexpr qint64 kLengthBytes = 4;
+constexpr qint64 kMaxBlockData = std::numeric_limits<int32_t>::max();
+
+bool OwnsBlock(const PartsRec& part) { return part.iKind == PartKind::kImage || part.iKind == PartKind::kOle; }
+
+// The whole file, or nothing when it cannot be read whole.
+std::optional<QByteArray> ReadWholeFile(const QString& path) {
+  QFile file(path);
+  if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
+  QByteArray data = file.readAll();
+  if (data.size() != file.size()) return std::nullopt;
+  return data;
+}
+
+// The length field of the block at `offset`, checked against the end of the document: the
+// data length; -1 when the document ends at `offset`; nothing when the field is cut short or
+// its length is negative or runs past the end.
+std::optional<qint64> BlockDataLength(QIODevice& document, qint64 offset) {
+  const qint64 end = document.size();
+  if (offset == end) return -1;
+  if (offset < 0 || offset > end - kLengthBytes || !document.seek(offset)) return std::nullopt;
+  const QByteArray field = document.read(kLengthBytes);
+  if (field.size() != kLengthBytes) return std::nullopt;
+  const qint64 length = qFromLittleEndian<int32_t>(field.constData());
+  if (length < 0 || length > end - offset - kLengthBytes) return std::nullopt;
+  return length;
+}
+
+}  // namespace
+
+bool AppendEmbeddedBlock(QIODevice& document, QByteArrayView data) {
+  if (data.size() > kMaxBlockData) return false;
+  char length[kLengthBytes];
+  qToLittleEndian(static_cast<int32_t>(data.size()), length);
+  return document.write(length, kLengthBytes) == kLengthBytes &&
+         document.write(data.data(), data.size()) == data.size();
+}
+
+bool WhiteCgFile(QIODevice& document, const QString& sourcePath) {
+  if (!sourcePath.isEmpty() && QFileInfo(sourcePath).size() > kMaxBlockData) return false;
+  return AppendEmbeddedBlock(document, ReadWholeFile(sourcePath).value_or(QByteArray()));
+}
+
+std::optional<EmbeddedBlock> ReadEmbeddedBlock(QIODevice& document, qint64 offset) {
+  const std::optional<qint64> length = BlockDataLength(document, offset);
+  if (!length) return std::nullopt;
+  if (*length < 0) return EmbeddedBlock{};
+  EmbeddedBlock block;
+  block.data = document.read(*length);
+  if (block.data.size() != *length) return std::nullopt;
+  block.size = kLengthBytes + *length;
+  return block;
+}
+
+qint64 ReadCgFile(QIODevice& document, const QString& destinationPath, qint64 offset) {
+  const std::optional<EmbeddedBlock> block = ReadEmbeddedBlock(document, offset);
+  if (!block) return -1;
+  if (!destinationPath.isEmpty()) {
+    QFile destination(destinationPath);
+    if (destination.open(QIODevice::WriteOnly | QIODevice::Truncate)) destination.write(block->data);
+  }
+  return block->size;
+}
+
+int CountEmbeddedBlocks(const std::vector<PartsRec>& parts) {
+  int count = 0;
+  for (const PartsRec& part : parts) {
+    if (part.iKind == PartKind::kEmpty) break;
+    if (OwnsBlock(part)) ++count;
+  }
+  return count;
+}
+
+bool CheckEmbeddedBlocks(QIODevice& document, qint64 offset, int count) {
+  for (int i = 0; i < count; ++i) {
+    const std::optional<qint64> length = BlockDataLength(document, offset);
+    if (!length) return false;
+    if (*length < 0) return true;  // the blocks from here on are missing: each reads empty
+    offset += kLengthBytes + *length;
+  }
+  return true;
+}
+
+QString StoredPicturePath(int slot, QStringView fileName) {
+  return QStringLiteral("\\tmp\\%1\\%2").arg(slot).arg(fileName);
+}
+
+std::optional<QString> SlotPicturePath(int slot, QStringView storedPath) {
+  const std::optional<QString> resolved = WorkFolder::resolveStoredPath(storedPath);
+  const QString folder = SlotFolder(slot);
+  if (!resolved || folder.isEmpty()) return std::nullopt;
+  const QString clean = QDir::cleanPath(*resolved);
+  if (!clean.startsWith(QDir::cleanPath(folder) + QLatin1Char('/'))) return std::nullopt;
+  return clean;
+}
+
+bool WriteEmbeddedFiles(QIODevice& document, int16_t slot) {
+  const int16_t count = CountParts(slot);
+  for (int16_t n = 0; n < count; ++n) {
+    const PartsRec& part = Parts(slot, n);
+    if (part.iKind == PartKind::kImage) {
+      if (!WhiteCgFile(document, SlotPicturePath(slot, part.sImagePath).value_or(QString()))) return false;
+    } else if (part.iKind == PartKind::kOle) {
+      if (!AppendEmbeddedBlock(document, OleObjectData(slot, part.iOleNo))) return false;
+    }
+  }
+  return true;
+}
+
+void ReadEmbeddedFiles(QIODevice& document, qint64 offset) {
+  const int16_t slot = DocNo;
+  const QString folder = SlotFolder(slot);
+  const int16_t count = CountParts(slot);
+  int16_t oleNo = 0;
+  for (int16_t n = 0; n < count; ++n) {
+    PartsRec& part = Parts(slot, n);
+    if (part.iKind == PartKind::kImage) {
+      const QString name = folder.isEmpty() ? QString() : MakeTempFileName(folder);
+      part.sImagePath = name.isEmpty() ? QString() : StoredPicturePath(slot, name);
+      // The file is made even for an empty block, so that the name stays taken.
+      const qint64 size = ReadCgFile(document, name.isEmpty() ? QString() : folder + QLatin1Char('/') + name, offset);
+      if (size < 0) return;
+      offset += size;
+    } else if (part.iKind == PartKind::kOle) {
+      const std::optional<EmbeddedBlock> block = ReadEmbeddedBlock(document, offset);
+      if (!block) return;
+      part.iOleNo = oleNo;
+      SetOleObjectData(slot, oleNo, block->data);
+      ++oleNo;
+      offset += block->size;
+    }
+  }
+}
+
+}  // namespace qlt

@@ -1,0 +1,17 @@
+#pragma once
+// Whether a font name of a document can be used here: an installed family, or one of the
+// Windows names that the shipped font map sends to an installed font.
+
+#include <QString>
+#include <QStringList>
+
+namespace qlt {
+
+// The family names the shipped font map matches (the Windows names documents carry).
+QStringList MappedFontNames();
+
+// True when `name` is an installed family or a name of the shipped font map (case-insensitive,
+// as font names are matched). The empty name is never available.
+bool IsFontAvailable(const QString& name);
+
+}  // namespace qlt

@@ -1,0 +1,369 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <unistd.h>
+
+#include "core/document_file_writer.h"
+#include "core/document_load_hooks.h"
+#include "core/document_open.h"
+#include "core/document_save.h"
+#include "core/document_slots.h"
+#include "core/globals.h"
+#include "core/messages.h"
+#include "core/page_info.h"
+#include "core/printer_object.h"
+#include "core/settings_values.h"
+#include "core/startup_defaults.h"
+#include "tests/support/document_fixtures.h"
+#include "tests/support/fake_document_file_host.h"
+#include "tests/support/fake_print_system.h"
+#include "tests/support/private_folders.h"
+#include "tests/support/recording_message_sink.h"
+#include "tests/support/scripted_file_dialogs.h"
+
+namespace qlt {
+namespace {
+
+using test::FakePrintSystem;
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+class CountingLoadHooks : public DocumentLoadHooks {
+ public:
+  CountingLoadHooks() : previous_(SetDocumentLoadHooks(this)) {}
+  ~CountingLoadHooks() override { SetDocumentLoadHooks(previous_); }
+  CountingLoadHooks(const CountingLoadHooks&) = delete;
+  CountingLoadHooks& operator=(const CountingLoadHooks&) = delete;
+
+  void updateLinkedParts() override { linkedSlots.push_back(DocNo); }
+  std::vector<int16_t> linkedSlots;
+
+ private:
+  DocumentLoadHooks* previous_;
+};
+
+class DocumentOpenSaveTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetGlobals();
+    InitMessages();
+    InitDefaults();
+    system_.add("Office", {FakePrintSystem::paper("Letter", 1, 21590, 27940),
+                           FakePrintSystem::paper("A4", 9, 21000, 29700)})
+        .dpi = 300;
+    system_.add("Label", {FakePrintSystem::paper("Label 100x50", 300, 10000, 5000)}).dpi = 203;
+    system_.defaultName = QStringLiteral("Office");
+  }
+  void TearDown() override { ResetGlobals(); }
+
+  // An open document in the slot, printed on Office with A4.
+  void makeDocument(int16_t slot, const std::vector<PartsRec>& parts) {
+    DocInUse[slot] = 1;
+    DocTitle[slot] = QStringLiteral("form%1").arg(slot);
+    PageInfo& page = PageInfos[slot];
+    page.sPriName = u"Office";
+    page.sPortName = u"usb://fake";
+    page.sPaperName = u"A4";
+    page.iPaperNo = 9;
+    page.iDPI = 300;
+    test::PutPartsInSlot(slot, parts);
+  }
+
+  QString path(const QString& name) const { return dir_.filePath(name); }
+
+  // Writes the slot's document to `name` without asking.
+  QString save(int16_t slot, const QString& name) {
+    DocPath[slot] = path(name);
+    EXPECT_EQ(SaveDocument(slot, kSaveModeSave), std::optional<int16_t>(0));
+    return DocPath[slot];
+  }
+
+  QTemporaryDir dir_;
+  test::PrivateFolders folders_;
+  test::RecordingMessageSink sink_;
+  test::ScriptedFileDialogs dialogs_;
+  test::FakeDocumentFileHost host_;
+  CountingLoadHooks hooks_;
+  FakePrintSystem system_;
+};
+
+TEST_F(DocumentOpenSaveTest, SavedDocumentOpensWithEveryRecordAndTheLoadSteps) {
+  const std::vector<PartsRec> parts = test::RichDocumentParts();
+  makeDocument(0, parts);
+  ZoomRate[0] = 200;
+  DocComment[0] = QStringLiteral("出荷用");
+  dialogs_.scriptAnswer(path("label"));
+  ASSERT_EQ(SaveDocument(0, kSaveModeSaveAs), std::optional<int16_t>(0));
+  const QString saved = path("label.QLT");
+  EXPECT_EQ(DocPath[0], saved);
+  EXPECT_EQ(DocTitle[0], QStringLiteral("label.QLT"));
+  EXPECT_EQ(host_.captions.back(), (std::pair<int16_t, QString>(0, QStringLiteral("label.QLT"))));
+  EXPECT_EQ(DocFileInfo[0].sVersion, QStringLiteral("01.289          "));
+  EXPECT_EQ(DocFileInfo[0].fFileLength, static_cast<float>(QFileInfo(saved).size()));
+  EXPECT_FALSE(DocFileInfo[0].sFileDateTime.isEmpty());
+  EXPECT_FALSE(host_.busy);
+
+  ResetGlobals();
+  InitDefaults();
+  ASSERT_EQ(OpenDocument(saved), 0);
+  EXPECT_TRUE(sink_.shown.empty());
+  ASSERT_EQ(DocNo, 0);
+  EXPECT_EQ(host_.newDocuments, 1);
+  EXPECT_EQ(DocTitle[0], QStringLiteral("label"));
+  EXPECT_EQ(DocPath[0], saved);
+  EXPECT_EQ(ZoomRate[0], 200);
+  EXPECT_EQ(DocComment[0], QStringLiteral("出荷用"));
+  EXPECT_EQ(DocFileInfo[0].sVersion, QStringLiteral("01.289          "));
+  EXPECT_EQ(PageInfos[0].sPriName.text(), QStringLiteral("Office"));
+  EXPECT_EQ(Printer.paperSize, 9);
+  EXPECT_EQ(host_.fileInfoEnabled, 1);
+  EXPECT_EQ(host_.printerStatus, std::vector<int16_t>{0});
+  EXPECT_EQ(host_.picSizes, std::vector<int16_t>{0});
+  EXPECT_EQ(hooks_.linkedSlots, std::vector<int16_t>{0});
+  EXPECT_EQ(host_.windowControls.imageControls, 3);
+  EXPECT_EQ(FileLoading, 0);
+  EXPECT_FALSE(host_.busy);
+
+  const std::vector<PartsRec> loaded = test::PartsOfSlot(0);
+  ASSERT_EQ(loaded.size(), parts.size());
+  int16_t oleNo = 0;
+  for (std::size_t n = 0; n < parts.size(); ++n) {
+    PartsRec expected = parts[n];
+    if (expected.iKind == PartKind::kImage) {
+      EXPECT_TRUE(loaded[n].sImagePath.startsWith(QStringLiteral("\\tmp\\0\\"))) << n;
+      expected.sImagePath = loaded[n].sImagePath;
+    }
+    if (expected.iKind == PartKind::kOle) expected.iOleNo = oleNo++;
+    EXPECT_EQ(loaded[n], expected) << "part " << n;
+  }
+}
+
+TEST_F(DocumentOpenSaveTest, SaveNamesGetTheExtensionOnce) {
+  const struct {
+    const char* typed;
+    const char* saved;
+  } cases[] = {{"a", "a.QLT"}, {"b.qlt", "b.qlt"}, {"c.Qlt", "c.Qlt"}, {"d.qlt.bak", "d.qlt.bak.QLT"}};
+  makeDocument(1, {test::MakePart(PartKind::kBox, "box")});
+  for (const auto& c : cases) {
+    dialogs_.scriptAnswer(path(QString::fromLatin1(c.typed)));
+    ASSERT_EQ(SaveDocument(1, kSaveModeSaveAs), std::optional<int16_t>(0)) << c.typed;
+    EXPECT_EQ(DocPath[1], path(QString::fromLatin1(c.saved)));
+    EXPECT_TRUE(QFileInfo::exists(path(QString::fromLatin1(c.saved)))) << c.saved;
+  }
+  // The box proposes the title with the extension, and only once.
+  EXPECT_EQ(dialogs_.asked[0].request.fileName, QStringLiteral("form1.QLT"));
+  EXPECT_EQ(dialogs_.asked[1].request.fileName, QStringLiteral("a.QLT"));
+  EXPECT_EQ(dialogs_.asked[0].request.filter, QStringLiteral("Quillet File(*.qlt)|*.qlt"));
+  EXPECT_EQ(dialogs_.asked[0].request.flags, 4);
+}
+
+TEST_F(DocumentOpenSaveTest, SaveReusesThePathAndCancelChangesNothing) {
+  makeDocument(0, {test::MakePart(PartKind::kBox, "box")});
+  EXPECT_EQ(SaveDocument(0, kSaveModeSave), std::nullopt);  // no path yet: the box, cancelled
+  EXPECT_EQ(dialogs_.asked.size(), 1u);
+  EXPECT_TRUE(DocPath[0].isEmpty());
+  EXPECT_EQ(DocTitle[0], QStringLiteral("form0"));
+
+  const QString saved = save(0, QStringLiteral("kept.qlt"));
+  EXPECT_EQ(dialogs_.asked.size(), 1u);
+  EXPECT_EQ(FileBytes(saved).left(EncodeDocumentRecords(0).size()), EncodeDocumentRecords(0));
+
+  CustomDlgFlag = 1;
+  EXPECT_EQ(SaveDocument(0, kSaveModeSaveAs), std::nullopt);
+  EXPECT_EQ(dialogs_.asked.back().request.fileName, dir_.path() + QStringLiteral("/"));
+  EXPECT_EQ(DocPath[0], saved);
+}
+
+TEST_F(DocumentOpenSaveTest, FailedSaveReportsMessage53AndKeepsTheOldFile) {
+  makeDocument(0, {test::MakePart(PartKind::kBox, "box")});
+  // A path below a file cannot be created, whoever runs the test.
+  WriteBytes(path("plain"), "not a folder");
+  DocPath[0] = path("plain/label.qlt");
+  const std::optional<int16_t> result = SaveDocument(0, kSaveModeSave);
+  EXPECT_EQ(result, std::optional<int16_t>(-1));
+  ReportSaveResult(result);
+  EXPECT_EQ(sink_.numbers(), std::vector<int>{53});
+
+  // A name so long that no file can be made beside it: the old file stays as it was.
+  const QString longName = path(QString(251, u'n') + QStringLiteral(".QLT"));
+  WriteBytes(longName, "old document");
+  DocPath[0] = longName;
+  EXPECT_NE(SaveDocument(0, kSaveModeSave), std::optional<int16_t>(0));
+  EXPECT_EQ(FileBytes(longName), QByteArray("old document"));
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files).size(), 2);  // no leftover beside it
+}
+
+TEST_F(DocumentOpenSaveTest, SaveIntoReadOnlyFolderFailsAndKeepsTheOldFile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+  makeDocument(0, {test::MakePart(PartKind::kBox, "box")});
+  QDir().mkpath(path("ro"));
+  const QString old = path("ro/label.qlt");
+  WriteBytes(old, "old document");
+  QFile::setPermissions(path("ro"), QFile::ReadOwner | QFile::ExeOwner);
+  DocPath[0] = old;
+  const std::optional<int16_t> result = SaveDocument(0, kSaveModeSave);
+  QFile::setPermissions(path("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  EXPECT_EQ(result, std::optional<int16_t>(-1));
+  ReportSaveResult(result);
+  EXPECT_EQ(sink_.numbers(), std::vector<int>{53});
+  EXPECT_EQ(FileBytes(old), QByteArray("old document"));
+}
+
+TEST_F(DocumentOpenSaveTest, SaveAllReportsEachFailureAndSavesTheRest) {
+  makeDocument(0, {test::MakePart(PartKind::kBox, "a")});
+  makeDocument(2, {test::MakePart(PartKind::kBox, "b")});
+  makeDocument(3, {test::MakePart(PartKind::kBox, "c")});
+  DocInUse[3] = 0;  // closed: not saved
+  WriteBytes(path("plain"), "x");
+  DocPath[0] = path("plain/a.qlt");
+  DocPath[2] = path("b.qlt");
+  DocPath[3] = path("c.qlt");
+  SaveAllDocuments();
+  ASSERT_EQ(sink_.shown.size(), 1u);
+  EXPECT_EQ(sink_.shown[0].number, -1);
+  EXPECT_TRUE(sink_.shown[0].text.contains(QStringLiteral("plain/a.qlt")));
+  EXPECT_TRUE(QFileInfo::exists(path("b.qlt")));
+  EXPECT_FALSE(QFileInfo::exists(path("c.qlt")));
+}
+
+TEST_F(DocumentOpenSaveTest, OpenResultsForNamesFilesAndCancel) {
+  makeDocument(0, {test::MakePart(PartKind::kBox, "mine")});
+  DocNo = 0;
+  DocPath[0] = QStringLiteral("unchanged");
+  EXPECT_EQ(OpenDocument(path("label.txt")), -3);
+  EXPECT_EQ(DocPath[0], QStringLiteral("unchanged"));
+  EXPECT_EQ(OpenDocument(path("missing.qlt")), -1);
+  EXPECT_EQ(DocPath[0], path("missing.qlt"));
+  EXPECT_EQ(DocTitle[0], QStringLiteral("missing"));
+  EXPECT_EQ(OpenDocument(path("noextqlt")), -1);  // the last three letters decide
+  QDir().mkpath(path("folder.qlt"));
+  EXPECT_EQ(OpenDocument(path("folder.qlt")), -1);
+  EXPECT_EQ(CountParts(0), 1);
+  EXPECT_EQ(FileLoading, 0);
+  EXPECT_FALSE(host_.busy);
+
+  EXPECT_EQ(OpenDocument(QString()), -10);  // the box is cancelled
+  ASSERT_EQ(dialogs_.asked.size(), 1u);
+  EXPECT_FALSE(dialogs_.asked[0].save);
+  EXPECT_EQ(dialogs_.asked[0].request.filter, QStringLiteral("Quillet File(*.qlt)|*.qlt"));
+
+  for (const int16_t result : {-1, -2, -3, 0, -10}) ReportOpenResult(result);
+  EXPECT_EQ(sink_.numbers(), (std::vector<int>{50, 51, 52}));
+}
+
+TEST_F(DocumentOpenSaveTest, OpenBoxStartsInTheLastFolderAndAsksBeforeReplacingParts) {
+  makeDocument(4, {test::MakePart(PartKind::kBox, "other")});
+  const QString other = save(4, QStringLiteral("other.qlt"));
+  makeDocument(0, {test::MakePart(PartKind::kBox, "mine")});
+  DocNo = 0;
+  WriteSettingText(kSettingPath, dir_.path() + QStringLiteral("/"));
+
+  dialogs_.scriptAnswer(other);
+  sink_.scriptAnswers({kAnswerCancel});
+  EXPECT_EQ(OpenDocument(QString()), -10);
+  EXPECT_EQ(sink_.numbers(), std::vector<int>{120});
+  EXPECT_EQ(dialogs_.asked[0].request.fileName, dir_.path() + QStringLiteral("/*.qlt"));
+  EXPECT_EQ(test::PartNames(), QStringList{"mine"});
+
+  dialogs_.scriptAnswer(other);
+  ASSERT_EQ(OpenDocument(QString()), 0);
+  EXPECT_EQ(test::PartNames(), QStringList{"other"});
+  EXPECT_EQ(DocTitle[0], QStringLiteral("other.qlt"));  // the box's answer keeps its extension
+}
+
+TEST_F(DocumentOpenSaveTest, UnreadableDocumentLeavesTheSlotWithoutPartsOrPath) {
+  makeDocument(0, {test::MakePart(PartKind::kBox, "a"), test::MakePart(PartKind::kBox, "b")});
+  const QString good = save(0, QStringLiteral("good.qlt"));
+  WriteBytes(path("cut.qlt"), FileBytes(good).chopped(50));
+  WriteBytes(path("text.qlt"), "This is not a label document at all.");
+  for (const char* name : {"cut.qlt", "text.qlt"}) {
+    makeDocument(0, {test::MakePart(PartKind::kBox, "mine")});
+    DocNo = 0;
+    DocPath[0] = good;
+    EXPECT_EQ(OpenDocument(path(QString::fromLatin1(name))), -2) << name;
+    EXPECT_EQ(CountParts(0), 0) << name;
+    EXPECT_TRUE(DocPath[0].isEmpty()) << name;
+    EXPECT_EQ(FileLoading, 0);
+  }
+  EXPECT_EQ(SaveDocument(0, kSaveModeSave), std::nullopt);  // asks instead of overwriting
+}
+
+TEST_F(DocumentOpenSaveTest, MissingPrinterAndPaperFallBackWithTheirMessages) {
+  makeDocument(0, {test::MakePart(PartKind::kBox, "box")});
+  PageInfos[0].sPriName = u"Gone";
+  PageInfos[0].sPaperName = u"B5";
+  PageInfos[0].iPaperNo = 70;
+  const QString saved = save(0, QStringLiteral("gone.qlt"));
+  ResetGlobals();
+  ASSERT_EQ(OpenDocument(saved), 0);
+  ASSERT_EQ(sink_.shown.size(), 4u);
+  EXPECT_EQ(sink_.shown[0].text, QStringLiteral("このラベルは Gone プリンタで設計されています。"));
+  EXPECT_EQ(sink_.shown[0].icon, MessageIcon::Stop);
+  EXPECT_EQ(sink_.shown[1].number, 117);
+  EXPECT_EQ(sink_.shown[2].text, QStringLiteral("このラベルは用紙名 B5 で設計されています。"));
+  EXPECT_EQ(sink_.shown[3].number, 114);
+  const PageInfo& page = PageInfos[DocNo];
+  EXPECT_EQ(page.sPriName.text(), QStringLiteral("Office"));
+  EXPECT_EQ(page.sPortName.text(), QStringLiteral("usb://fake"));
+  EXPECT_EQ(page.iDPI, 300);
+  EXPECT_EQ(page.iPaperNo, Printer.paperSize);
+}
+
+TEST_F(DocumentOpenSaveTest, PaperFoundByNameOrByNumber) {
+  const struct {
+    const char* printer;
+    const char* paperName;
+    int16_t paperNo;
+    int16_t expected;
+  } cases[] = {{"Office", "A4", 1, 9}, {"Office", "Unknown", 1, 1}, {"Label", "Label 100x50", 9, 300}};
+  for (const auto& c : cases) {
+    makeDocument(0, {});
+    PageInfos[0].sPriName = QString::fromLatin1(c.printer);
+    PageInfos[0].sPaperName = QString::fromLatin1(c.paperName);
+    PageInfos[0].iPaperNo = c.paperNo;
+    const QString saved = save(0, QStringLiteral("paper.qlt"));
+    ResetGlobals();
+    ASSERT_EQ(OpenDocument(saved), 0) << c.paperName;
+    EXPECT_TRUE(sink_.shown.empty()) << c.paperName;
+    EXPECT_EQ(PageInfos[DocNo].iPaperNo, c.expected) << c.paperName;
+    EXPECT_EQ(Printer.paperSize, c.expected) << c.paperName;
+    EXPECT_EQ(Printer.deviceName, QString::fromLatin1(c.printer));
+  }
+}
+
+TEST_F(DocumentOpenSaveTest, MissingFontsBecomeTheDefaultFontWithOneMessage) {
+  std::vector<PartsRec> parts;
+  for (const char* font : {"No Such Font 1", "Arial", "No Such Font 2", "", "MS Gothic", "No Such Font 3"}) {
+    PartsRec part = test::MakePart(PartKind::kText, QString::fromLatin1(font));
+    part.sFontName = QString::fromLatin1(font);
+    parts.push_back(part);
+  }
+  parts[5].iDotFont = 1;  // a dot font is not a printer font
+  makeDocument(0, parts);
+  const QString saved = save(0, QStringLiteral("fonts.qlt"));
+  for (const int16_t language : {0, 1}) {
+    ResetGlobals();
+    InitDefaults();
+    LangFlag = language;
+    ASSERT_EQ(OpenDocument(saved), 0);
+    const QString fallback = DefaultFontName[static_cast<std::size_t>(language)];
+    QStringList fonts;
+    for (int16_t n = 0; n < 6; ++n) fonts << Parts(DocNo, n).sFontName;
+    EXPECT_EQ(fonts, (QStringList{fallback, "Arial", fallback, fallback, "MS Gothic", "No Such Font 3"}));
+  }
+  EXPECT_EQ(sink_.numbers(), (std::vector<int>{115, 115}));
+}
+
+}  // namespace
+}  // namespace qlt

@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include "core/document_file_writer.h"
+#include "core/document_list.h"
+#include "core/document_open.h"
+#include "core/document_preview.h"
+#include "core/document_save.h"
+#include "core/document_slots.h"
+#include "core/embedded_files.h"
+#include "core/globals.h"
+#include "core/ole_objects.h"
+#include "core/page_info.h"
+#include "core/startup_defaults.h"
+#include "core/temp_files.h"
+#include "tests/support/document_fixtures.h"
+#include "tests/support/fake_document_file_host.h"
+#include "tests/support/fake_print_system.h"
+#include "tests/support/private_folders.h"
+#include "tests/support/recording_message_sink.h"
+
+namespace qlt {
+namespace {
+
+using test::FakePrintSystem;
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+QByteArray Block(const QByteArray& data) {
+  char length[4];
+  qToLittleEndian(static_cast<int32_t>(data.size()), length);
+  return QByteArray(length, 4) + data;
+}
+
+// Picture bytes with every byte value, NULs and line ends among them.
+QByteArray PictureBytes(char seed, int size) {
+  QByteArray bytes;
+  for (int i = 0; i < size; ++i) bytes.append(static_cast<char>(seed + i * 7));
+  return bytes;
+}
+
+class EmbeddedFilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetGlobals();
+    InitDefaults();
+    system_.add("Office", {FakePrintSystem::paper("A4", 9, 21000, 29700)});
+    system_.defaultName = QStringLiteral("Office");
+  }
+  void TearDown() override { ResetGlobals(); }
+
+  // An image part whose picture is `name` in the slot's folder, holding `bytes` (no file for
+  // empty bytes).
+  PartsRec imagePart(int16_t slot, const QString& name, const QByteArray& bytes) {
+    if (!bytes.isEmpty()) WriteBytes(SlotFolder(slot) + QLatin1Char('/') + name, bytes);
+    PartsRec part = test::MakePart(PartKind::kImage, name);
+    part.sImagePath = StoredPicturePath(slot, name);
+    return part;
+  }
+
+  PartsRec olePart(int16_t slot, int16_t oleNo, const QByteArray& bytes) {
+    SetOleObjectData(slot, oleNo, bytes);
+    PartsRec part = test::MakePart(PartKind::kOle, QStringLiteral("ole%1").arg(oleNo));
+    part.iOleNo = oleNo;
+    return part;
+  }
+
+  QString saveSlot(int16_t slot, const std::vector<PartsRec>& parts, const QString& name) {
+    DocInUse[slot] = 1;
+    PageInfos[slot].sPriName = u"Office";
+    PageInfos[slot].sPaperName = u"A4";
+    test::PutPartsInSlot(slot, parts);
+    DocPath[slot] = dir_.filePath(name);
+    EXPECT_EQ(SaveDocument(slot, kSaveModeSave), std::optional<int16_t>(0));
+    return DocPath[slot];
+  }
+
+  // Opens the file into a fresh program state.
+  int16_t openFresh(const QString& path) {
+    ResetGlobals();
+    InitDefaults();
+    return OpenDocument(path);
+  }
+
+  QTemporaryDir dir_;
+  test::PrivateFolders folders_;
+  test::RecordingMessageSink sink_;
+  test::FakeDocumentFileHost host_;
+  FakePrintSystem system_;
+};
+
+TEST_F(EmbeddedFilesTest, ImageOleImageBlocksComeBackInOrder) {
+  const QByteArray first = PictureBytes('\0', 3000);
+  const QByteArray object = QByteArray("OLE object\0bytes", 16);
+  const QByteArray second = PictureBytes('A', 777);
+  const std::vector<PartsRec> parts = {imagePart(1, "a.bmp", first), olePart(1, 4, object),
+                                       test::MakePart(PartKind::kBox, "box"), imagePart(1, "b.jpg", second)};
+  const QString path = saveSlot(1, parts, "three.qlt");
+  const QByteArray records = EncodeDocumentRecords(1);
+  EXPECT_EQ(FileBytes(path), records + Block(first) + Block(object) + Block(second));
+
+  ASSERT_EQ(openFresh(path), 0);
+  const int16_t slot = DocNo;
+  const PartsRec& a = Parts(slot, 0);
+  const PartsRec& b = Parts(slot, 3);
+  EXPECT_EQ(Parts(slot, 1).iOleNo, 0);
+  EXPECT_EQ(OleObjectData(slot, 0), object);
+  ASSERT_TRUE(SlotPicturePath(slot, a.sImagePath));
+  ASSERT_TRUE(SlotPicturePath(slot, b.sImagePath));
+  EXPECT_NE(a.sImagePath, b.sImagePath);
+  EXPECT_EQ(FileBytes(*SlotPicturePath(slot, a.sImagePath)), first);
+  EXPECT_EQ(FileBytes(*SlotPicturePath(slot, b.sImagePath)), second);
+  EXPECT_TRUE(a.sPicPath.isEmpty());
+  EXPECT_EQ(a.iImageNo, 0);
+  EXPECT_EQ(b.iImageNo, 1);
+
+  // Saved again, the blocks are the same bytes.
+  DocPath[slot] = dir_.filePath("again.qlt");
+  ASSERT_EQ(SaveDocument(slot, kSaveModeSave), std::optional<int16_t>(0));
+  EXPECT_TRUE(FileBytes(DocPath[slot]).endsWith(Block(first) + Block(object) + Block(second)));
+}
+
+TEST_F(EmbeddedFilesTest, MissingOrStrayPicturesGiveEmptyBlocksAndTheNextStillExtracts) {
+  const QByteArray last = PictureBytes('z', 100);
+  PartsRec outside = imagePart(0, "x.bmp", QByteArray());
+  outside.sImagePath = QStringLiteral("\\tmp\\..\\..\\etc\\passwd");
+  PartsRec otherSlot = imagePart(0, "y.bmp", QByteArray());
+  WriteBytes(SlotFolder(5) + QStringLiteral("/y.bmp"), "slot 5 picture");
+  otherSlot.sImagePath = StoredPicturePath(5, u"y.bmp");
+  const std::vector<PartsRec> parts = {imagePart(0, "gone.bmp", QByteArray()), outside, otherSlot,
+                                       imagePart(0, "last.bmp", last)};
+  const QString path = saveSlot(0, parts, "missing.qlt");
+  EXPECT_EQ(FileBytes(path), EncodeDocumentRecords(0) + Block({}) + Block({}) + Block({}) + Block(last));
+
+  ASSERT_EQ(openFresh(path), 0);
+  for (int16_t n = 0; n < 3; ++n) {
+    const std::optional<QString> file = SlotPicturePath(DocNo, Parts(DocNo, n).sImagePath);
+    ASSERT_TRUE(file);
+    EXPECT_TRUE(QFileInfo::exists(*file));
+    EXPECT_EQ(FileBytes(*file), QByteArray());
+  }
+  EXPECT_EQ(FileBytes(*SlotPicturePath(DocNo, Parts(DocNo, 3).sImagePath)), last);
+}
+
+TEST_F(EmbeddedFilesTest, DocumentWithoutPicturesEndsWithItsRecords) {
+  const QString path = saveSlot(0, {test::MakePart(PartKind::kText, "t"), test::MakePart(PartKind::kLine, "l")},
+                                "plain.qlt");
+  EXPECT_EQ(FileBytes(path), EncodeDocumentRecords(0));
+  ASSERT_EQ(openFresh(path), 0);
+  EXPECT_TRUE(QDir(SlotFolder(DocNo)).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(EmbeddedFilesTest, BlocksAreCheckedAgainstTheFileSize) {
+  const QByteArray picture = PictureBytes('p', 64);
+  const QString path = saveSlot(0, {imagePart(0, "p.bmp", picture), olePart(0, 0, "object")}, "blocks.qlt");
+  const QByteArray bytes = FileBytes(path);
+  const qsizetype records = EncodeDocumentRecords(0).size();
+
+  // Cut after the records: the blocks are missing, which is no error.
+  WriteBytes(path, bytes.left(records));
+  ASSERT_EQ(openFresh(path), 0);
+  EXPECT_EQ(FileBytes(*SlotPicturePath(DocNo, Parts(DocNo, 0).sImagePath)), QByteArray());
+  EXPECT_EQ(OleObjectData(DocNo, 0), QByteArray());
+
+  // A length running past the end, a negative one, a cut length field or cut data are errors.
+  QByteArray tooLong = bytes;
+  qToLittleEndian<int32_t>(65, tooLong.data() + records);
+  QByteArray negative = bytes;
+  qToLittleEndian<int32_t>(-1, negative.data() + records);
+  for (const QByteArray& damaged : {tooLong, negative, bytes.left(records + 2), bytes.chopped(1)}) {
+    WriteBytes(path, damaged);
+    EXPECT_EQ(openFresh(path), -2);
+    EXPECT_EQ(CountParts(0), 0);
+  }
+}
+
+TEST_F(EmbeddedFilesTest, OleObjectsAreRenumberedInPartOrder) {
+  const QString path =
+      saveSlot(2, {olePart(2, 5, "fifth"), test::MakePart(PartKind::kBox, "b"), olePart(2, 2, "second")}, "ole.qlt");
+  ASSERT_EQ(openFresh(path), 0);
+  EXPECT_EQ(Parts(DocNo, 0).iOleNo, 0);
+  EXPECT_EQ(Parts(DocNo, 2).iOleNo, 1);
+  EXPECT_EQ(OleObjectData(DocNo, 0), QByteArray("fifth"));
+  EXPECT_EQ(OleObjectData(DocNo, 1), QByteArray("second"));
+  EXPECT_EQ(host_.windowControls.loadedOleControls, std::vector<int>{1});
+}
+
+TEST_F(EmbeddedFilesTest, PreviewLoadsIntoSlot10AndLeavesTheDocumentsAlone) {
+  const QByteArray picture = PictureBytes('q', 200);
+  std::vector<PartsRec> parts = {olePart(0, 0, "object"), imagePart(0, "pic.bmp", picture),
+                                 test::MakePart(PartKind::kText, "after")};
+  DocComment[0] = QStringLiteral("preview comment");
+  const QString path = saveSlot(0, parts, "preview.qlt");
+
+  // Open documents in slots 0 and 3; slot 3 is current.
+  ZoomRate[0] = 300;
+  PageInfos[3].iDPI = 600;
+  ZoomRate[3] = 50;
+  test::PutPartsInSlot(3, {test::MakePart(PartKind::kBox, "three")});
+  DocNo = 3;
+  const std::vector<PartsRec> slot0 = test::PartsOfSlot(0);
+  const std::vector<PartsRec> slot3 = test::PartsOfSlot(3);
+  const PageInfo page0 = PageInfos[0];
+  const PageInfo page3 = PageInfos[3];
+  const QByteArray ole0 = OleObjectData(0, 0);
+  const QStringList folder0 = QDir(SlotFolder(0)).entryList(QDir::Files);
+
+  QString comment;
+  ASSERT_EQ(LoadPreviewDocument(path, comment), 0);
+  EXPECT_EQ(comment, QStringLiteral("preview comment"));
+  EXPECT_EQ(DocNo, 3);
+  EXPECT_EQ(FileLoading, 0);
+  EXPECT_EQ(test::PartsOfSlot(0), slot0);
+  EXPECT_EQ(test::PartsOfSlot(3), slot3);
+  EXPECT_EQ(PageInfos[0], page0);
+  EXPECT_EQ(PageInfos[3], page3);
+  EXPECT_EQ(ZoomRate[0], 300);
+  EXPECT_EQ(ZoomRate[3], 50);
+  EXPECT_EQ(OleObjectData(0, 0), ole0);
+  EXPECT_EQ(QDir(SlotFolder(0)).entryList(QDir::Files), folder0);
+
+  EXPECT_EQ(CountParts(kScratchSlot), 3);
+  EXPECT_EQ(Parts(kScratchSlot, 2).sPartsName, QStringLiteral("after"));
+  EXPECT_EQ(PreviewParts[2].sPartsName, QStringLiteral("after"));
+  EXPECT_EQ(ZoomRate[kScratchSlot], 100);
+  EXPECT_EQ(PageInfos[kScratchSlot].sPriName.text(), QStringLiteral("Office"));
+  const PartsRec& image = Parts(kScratchSlot, 1);
+  EXPECT_TRUE(image.sImagePath.startsWith(QStringLiteral("\\tmp\\10\\")));
+  EXPECT_EQ(image.sPicPath, image.sImagePath);
+  EXPECT_EQ(FileBytes(*SlotPicturePath(kScratchSlot, image.sImagePath)), picture);
+  EXPECT_EQ(host_.loadedImages, std::vector<int16_t>{1});
+  EXPECT_EQ(host_.rebuiltImages, std::vector<int16_t>{1});
+  EXPECT_EQ(host_.toolsControls.loadedImageControls, std::vector<int>{});
+  EXPECT_TRUE(host_.windowControls.loadedImageControls.empty());
+  EXPECT_TRUE(sink_.shown.empty());
+
+  // A second preview replaces the first; a file that is not a document leaves slot 10 empty.
+  WriteBytes(dir_.filePath("bad.qlt"), "not a document");
+  EXPECT_EQ(LoadPreviewDocument(dir_.filePath("bad.qlt"), comment), -2);
+  EXPECT_EQ(CountParts(kScratchSlot), 0);
+  EXPECT_EQ(LoadPreviewDocument(dir_.filePath("none.qlt"), comment), -1);
+  EXPECT_EQ(DocNo, 3);
+  EXPECT_EQ(test::PartsOfSlot(3), slot3);
+}
+
+TEST_F(EmbeddedFilesTest, ListDocFilesNamesTheDocumentsOfAFolder) {
+  QDir dir(dir_.path());
+  for (const char* name : {"b.qlt", "A.QLT", "notes.txt", "c.qlt.bak"}) WriteBytes(dir.filePath(name), "x");
+  dir.mkdir("folder.qlt");
+  EXPECT_EQ(ListDocFiles(dir_.path() + QStringLiteral("/")), (QStringList{"A.QLT", "b.qlt"}));
+  dir.mkdir("empty");
+  EXPECT_TRUE(ListDocFiles(dir.filePath("empty")).isEmpty());
+  EXPECT_TRUE(ListDocFiles(dir.filePath("no such folder")).isEmpty());
+}
+
+}  // namespace
+}  // namespace qlt

@@ -57,11 +57,16 @@ constexpr int kIndustrial2of5 = 19;
 
 }  // namespace
 
+QString BarTypeName(int barType, int16_t langFlag) {
+  if (barType < 0 || barType >= kBarTypeCount) return {};
+  return QString::fromUtf16(langFlag == 0 ? kBarTypes[barType].japanese : kBarTypes[barType].english);
+}
+
 void SetBarTypeNames(int16_t langFlag) {
-  const bool japanese = langFlag == 0;
   for (int i = 0; i < kBarTypeCount; ++i) {
-    BarTypeNames[i] = QString::fromUtf16(japanese ? kBarTypes[i].japanese : kBarTypes[i].english);
+    BarTypeNames[i] = BarTypeName(i, langFlag);
   }
+  const bool japanese = langFlag == 0;
   for (int i = 0; i < kBar2DKindCount; ++i) {
     Bar2DNames[i] = QString::fromUtf16(japanese ? kBar2DKinds[i].japanese : kBar2DKinds[i].english);
   }

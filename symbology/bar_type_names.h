@@ -21,6 +21,10 @@ inline std::array<QString, kBar2DKindCount> Bar2DNames;
 // 0 gives the Japanese names, every other value the English ones.
 void SetBarTypeNames(int16_t langFlag);
 
+// The display name of one barcode type (0 to 27) in the language of langFlag, whatever the
+// current names are; empty for any other type.
+QString BarTypeName(int barType, int16_t langFlag);
+
 // Appends the barcode type names in display order; does not clear the list. Type 10 (postal
 // customer code) is never offered, and the industrial 2 of 5 entry (19) follows the interleaved
 // one (7). Callers map an entry back to its type by name, not by position.

@@ -9,12 +9,19 @@
 
 namespace qlt {
 
+QImage MakeRSSPicture(int16_t kind, int16_t barHeight, int16_t compositeHeight,
+                      int16_t separatorHeight, int16_t moduleWidth, int16_t segments,
+                      int32_t colour, const QByteArray& data) {
+  const DataBarSymbol symbol = EncodeDataBar(kind, data, segments);
+  return DrawDataBar(symbol, {barHeight, compositeHeight, separatorHeight, moduleWidth},
+                     ColorFromColorRef(colour));
+}
+
 int16_t MakeRSS(int32_t dpi, int16_t kind, int16_t barHeight, int16_t compositeHeight,
                 int16_t separatorHeight, int16_t moduleWidth, int16_t segments, int32_t colour,
                 const QByteArray& data, const QString& file) {
-  const DataBarSymbol symbol = EncodeDataBar(kind, data, segments);
-  QImage picture = DrawDataBar(symbol, {barHeight, compositeHeight, separatorHeight, moduleWidth},
-                               ColorFromColorRef(colour));
+  QImage picture = MakeRSSPicture(kind, barHeight, compositeHeight, separatorHeight, moduleWidth,
+                                  segments, colour, data);
   if (picture.isNull()) {
     return -1;
   }

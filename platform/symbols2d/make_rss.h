@@ -3,6 +3,7 @@
 // symbol as a bitmap file at printer resolution.
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <cstdint>
 
@@ -15,5 +16,11 @@ namespace qlt {
 int16_t MakeRSS(int32_t dpi, int16_t kind, int16_t barHeight, int16_t compositeHeight,
                 int16_t separatorHeight, int16_t moduleWidth, int16_t segments, int32_t colour,
                 const QByteArray& data, const QString& file);
+
+// The symbol that MakeRSS writes, made in memory only: a null image when the data cannot be
+// encoded or the sizes make no picture.
+QImage MakeRSSPicture(int16_t kind, int16_t barHeight, int16_t compositeHeight,
+                      int16_t separatorHeight, int16_t moduleWidth, int16_t segments,
+                      int32_t colour, const QByteArray& data);
 
 }  // namespace qlt

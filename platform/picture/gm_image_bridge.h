@@ -1,0 +1,19 @@
+#pragma once
+// Pictures between QImage and GraphicsMagick. Our pictures are opaque: whatever a file leaves
+// transparent is white, as on a label.
+
+#include <Magick++.h>
+
+#include <QImage>
+
+namespace qlt {
+
+// The picture as an opaque RGB GraphicsMagick image, its resolution carried over. Throws what
+// GraphicsMagick throws (a picture over the limits, for one).
+Magick::Image ToMagickImage(const QImage& picture);
+
+// The image as an RGB32 picture, transparent areas laid on white; a null image when memory for
+// it cannot be had. Throws what GraphicsMagick throws.
+QImage FromMagickImage(Magick::Image& image);
+
+}  // namespace qlt

@@ -1,0 +1,47 @@
+#include "platform/picture/gm_session.h"
+
+#include <Magick++.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <mutex>
+
+#include "platform/picture/picture_limits.h"
+#include "platform/resources.h"
+
+namespace qlt {
+
+namespace {
+
+// GraphicsMagick reads its configuration (type.mgk, the font map) from MAGICK_CONFIGURE_PATH
+// before its own folders, and only while it starts. Ours goes first; a path the user set stays
+// behind it.
+void UseShippedConfiguration() {
+  QByteArray path = QFile::encodeName(ResourcesFolder() + QStringLiteral("/graphicsmagick"));
+  const QByteArray previous = qgetenv("MAGICK_CONFIGURE_PATH");
+  if (!previous.isEmpty()) path += ':' + previous;
+  qputenv("MAGICK_CONFIGURE_PATH", path);
+}
+
+void SetLimits() {
+  using namespace MagickLib;
+  SetMagickResourceLimit(WidthResource, kMaxPictureSide);
+  SetMagickResourceLimit(HeightResource, kMaxPictureSide);
+  SetMagickResourceLimit(PixelsResource, kMaxPicturePixels);
+  SetMagickResourceLimit(MemoryResource, kMaxPictureMemory);
+  SetMagickResourceLimit(MapResource, kMaxPictureMap);
+  SetMagickResourceLimit(DiskResource, kMaxPictureDisk);
+}
+
+}  // namespace
+
+void StartGraphicsMagick() {
+  static std::once_flag started;
+  std::call_once(started, [] {
+    UseShippedConfiguration();
+    Magick::InitializeMagick(nullptr);
+    SetLimits();
+  });
+}
+
+}  // namespace qlt

@@ -1,0 +1,11 @@
+#pragma once
+// GraphicsMagick for the whole process: started once, before its first use, with the limits of
+// picture_limits.h and with the font map we ship, so that text in metafiles finds its fonts.
+
+namespace qlt {
+
+// Starts GraphicsMagick on the first call; later calls do nothing. Every routine of this folder
+// that uses GraphicsMagick calls it first.
+void StartGraphicsMagick();
+
+}  // namespace qlt

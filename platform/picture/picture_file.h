@@ -1,0 +1,33 @@
+#pragma once
+// Picture files as pictures: BMP (1, 4, 8 and 24 bits per pixel, RLE too), JPEG, PCX, GIF, PNG
+// and Windows metafiles are loaded into a QImage, turned, and written as BMP, JPEG or PNG. The
+// format of a file is told by its content, never by its name. Decoding keeps to the limits of
+// picture_limits.h. Pictures are opaque: what a file leaves transparent is white.
+//
+// Metafiles are drawn by our own player (wmf_player.h), which draws Japanese text right; one
+// that uses a record the player does not draw goes to GraphicsMagick instead.
+
+#include <QImage>
+#include <QString>
+
+namespace qlt {
+
+enum class PictureSaveFormat { kBmp, kJpeg, kPng };
+
+// The picture of the file as an RGB32 image, with the file's resolution when it states one; a
+// null image when the file is missing, damaged, over the limits or not one of the formats
+// above. A metafile is drawn at metafileDpi dots per inch (0: the screen's resolution).
+QImage LoadPicture(const QString& path, double metafileDpi = 0);
+
+// The picture turned clockwise by degrees; the turned picture takes the turned extent and any
+// area the turn leaves uncovered is white. A null image when the turn cannot be made.
+QImage TurnPicture(const QImage& picture, int degrees);
+
+// Writes the picture to path with the picture's resolution: BMP uncompressed at 1 (black and
+// white), 4 or 8 (nearest 16 or 256 colours) or 24 bits per pixel, any other count taking the
+// next of these above it (24 at most, and for 0 or less); JPEG at 24 bits per pixel; PNG without loss
+// (bitsPerPixel is not used). The file is written whole or not at all: on failure an older
+// file of that name stays as it was. False when the file was not written.
+bool SavePicture(const QImage& picture, const QString& path, PictureSaveFormat format, int bitsPerPixel = 24);
+
+}  // namespace qlt

@@ -1,0 +1,214 @@
+#include "platform/picture/picture_header.h"
+
+#include <QFile>
+#include <cmath>
+#include <cstdint>
+
+#include "platform/picture/byte_fields.h"
+#include "platform/screen_metrics.h"
+
+namespace qlt {
+
+namespace {
+
+constexpr double kMetresPerInch = 0.0254;
+constexpr double kCentimetresPerInch = 2.54;
+constexpr double kTwipsPerInch = 1440;
+constexpr qint64 kHeadBytes = 128;
+
+// Bytes of the file at any offset; reading past the end gives fewer bytes, never an error.
+class FileBytes {
+ public:
+  explicit FileBytes(QFile& file) : file_(file) {}
+  QByteArray at(qint64 offset, qint64 length) {
+    if (offset < 0 || !file_.seek(offset)) return {};
+    return file_.read(length);
+  }
+  int u8(qint64 offset) {
+    const QByteArray b = at(offset, 1);
+    return b.size() == 1 ? static_cast<uint8_t>(b[0]) : -1;
+  }
+
+ private:
+  QFile& file_;
+};
+
+double MetricDpi(double perMetre) { return perMetre > 0 ? std::round(perMetre * kMetresPerInch) : 0; }
+
+void ReadBmp(QByteArrayView head, PictureHeader& header) {
+  const uint32_t infoSize = LittleEndianAt(head, 14, 4);
+  if (infoSize == 12) {  // the OS/2 core header
+    header.size = QSize(static_cast<int>(LittleEndianAt(head, 18, 2)), static_cast<int>(LittleEndianAt(head, 20, 2)));
+    header.bitsPerPixel = static_cast<int>(LittleEndianAt(head, 24, 2));
+    return;
+  }
+  const auto height = static_cast<int32_t>(LittleEndianAt(head, 22, 4));  // negative: stored top down
+  header.size = QSize(static_cast<int32_t>(LittleEndianAt(head, 18, 4)), height == INT32_MIN ? 0 : std::abs(height));
+  header.bitsPerPixel = static_cast<int>(LittleEndianAt(head, 28, 2));
+  if (infoSize >= 40) {
+    header.dpiX = MetricDpi(static_cast<int32_t>(LittleEndianAt(head, 38, 4)));
+    header.dpiY = MetricDpi(static_cast<int32_t>(LittleEndianAt(head, 42, 4)));
+  }
+}
+
+void ReadPcx(QByteArrayView head, PictureHeader& header) {
+  header.bitsPerPixel = static_cast<uint8_t>(head[3]) * static_cast<uint8_t>(head[65]);
+  const int width = static_cast<int>(LittleEndianAt(head, 8, 2)) - static_cast<int>(LittleEndianAt(head, 4, 2)) + 1;
+  const int height = static_cast<int>(LittleEndianAt(head, 10, 2)) - static_cast<int>(LittleEndianAt(head, 6, 2)) + 1;
+  header.size = QSize(std::max(width, 0), std::max(height, 0));
+  header.dpiX = LittleEndianAt(head, 12, 2);
+  header.dpiY = LittleEndianAt(head, 14, 2);
+}
+
+// The colour table of the logical screen, or else that of the first image.
+void ReadGif(FileBytes& file, QByteArrayView head, PictureHeader& header) {
+  header.size = QSize(static_cast<int>(LittleEndianAt(head, 6, 2)), static_cast<int>(LittleEndianAt(head, 8, 2)));
+  int packed = static_cast<uint8_t>(head[10]);
+  qint64 at = 13;
+  if ((packed & 0x80) == 0) {
+    for (int block = file.u8(at); block == 0x21; block = file.u8(at)) {  // extensions
+      at += 2;
+      for (int length = file.u8(at); length > 0; length = file.u8(at)) at += 1 + length;
+      if (file.u8(at) < 0) return;
+      ++at;
+    }
+    if (file.u8(at) != 0x2C) return;
+    packed = file.u8(at + 9);
+    if (packed < 0 || (packed & 0x80) == 0) return;
+  }
+  header.bitsPerPixel = (packed & 7) + 1;
+}
+
+void ReadJpeg(FileBytes& file, PictureHeader& header) {
+  qint64 at = 2;
+  for (;;) {
+    if (file.u8(at) != 0xFF) return;
+    int marker = file.u8(at + 1);
+    while (marker == 0xFF) marker = file.u8(++at + 1);  // fill bytes
+    if (marker < 0 || marker == 0xD9 || marker == 0xDA) return;  // end of image, start of scan
+    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {  // no length
+      at += 2;
+      continue;
+    }
+    const QByteArray length = file.at(at + 2, 2);
+    if (length.size() < 2) return;
+    const qint64 segment = BigEndianAt(length, 0, 2);
+    if (segment < 2) return;
+    if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+      const QByteArray frame = file.at(at + 4, 6);
+      if (frame.size() < 6) return;
+      header.bitsPerPixel = static_cast<uint8_t>(frame[0]) * static_cast<uint8_t>(frame[5]);
+      header.size = QSize(static_cast<int>(BigEndianAt(frame, 3, 2)), static_cast<int>(BigEndianAt(frame, 1, 2)));
+      return;
+    }
+    if (marker == 0xE0) {
+      const QByteArray jfif = file.at(at + 4, 12);
+      if (jfif.size() == 12 && jfif.startsWith(QByteArrayView("JFIF\0", 5))) {
+        const int units = static_cast<uint8_t>(jfif[7]);
+        const double factor = units == 1 ? 1 : units == 2 ? kCentimetresPerInch : 0;
+        header.dpiX = std::round(BigEndianAt(jfif, 8, 2) * factor);
+        header.dpiY = std::round(BigEndianAt(jfif, 10, 2) * factor);
+      }
+    }
+    at += 2 + segment;
+  }
+}
+
+void ReadPng(FileBytes& file, QByteArrayView head, PictureHeader& header) {
+  if (head.sliced(12, 4) != QByteArrayView("IHDR")) return;
+  header.size = QSize(static_cast<int>(BigEndianAt(head, 16, 4)), static_cast<int>(BigEndianAt(head, 20, 4)));
+  const int depth = static_cast<uint8_t>(head[24]);
+  switch (static_cast<uint8_t>(head[25])) {
+    case 0: header.bitsPerPixel = depth; break;      // grey
+    case 2: header.bitsPerPixel = depth * 3; break;  // RGB
+    case 3: header.bitsPerPixel = depth; break;      // palette
+    case 4: header.bitsPerPixel = depth * 2; break;  // grey and alpha
+    case 6: header.bitsPerPixel = depth * 4; break;  // RGBA
+    default: break;
+  }
+  // The resolution chunk comes before the picture data.
+  for (qint64 at = 8;;) {
+    const QByteArray chunk = file.at(at, 8);
+    if (chunk.size() < 8 || chunk.sliced(4) == QByteArrayView("IDAT") || chunk.sliced(4) == QByteArrayView("IEND")) {
+      return;
+    }
+    const qint64 length = BigEndianAt(chunk, 0, 4);
+    if (chunk.sliced(4) == QByteArrayView("pHYs") && length == 9) {
+      const QByteArray phys = file.at(at + 8, 9);
+      if (phys.size() == 9 && phys[8] == 1) {  // per metre
+        header.dpiX = MetricDpi(BigEndianAt(phys, 0, 4));
+        header.dpiY = MetricDpi(BigEndianAt(phys, 4, 4));
+      }
+      return;
+    }
+    at += 12 + length;
+  }
+}
+
+void ReadWmf(QByteArrayView head, PictureHeader& header) {
+  header.bitsPerPixel = 24;
+  if (LittleEndianAt(head, 0, 4) != 0x9AC6CDD7u) return;  // no placeable header: no extent
+  const auto left = static_cast<int16_t>(LittleEndianAt(head, 6, 2));
+  const auto top = static_cast<int16_t>(LittleEndianAt(head, 8, 2));
+  const auto right = static_cast<int16_t>(LittleEndianAt(head, 10, 2));
+  const auto bottom = static_cast<int16_t>(LittleEndianAt(head, 12, 2));
+  header.size = QSize(std::abs(right - left), std::abs(bottom - top));
+  header.dpiX = header.dpiY = LittleEndianAt(head, 14, 2);
+}
+
+}  // namespace
+
+PictureFileType PictureTypeOf(QByteArrayView head) {
+  const auto byte = [&](qsizetype i) { return i < head.size() ? static_cast<uint8_t>(head[i]) : -1; };
+  if (head.startsWith(QByteArrayView("BM")) && head.size() >= 30) return PictureFileType::kBmp;
+  if (byte(0) == 0xFF && byte(1) == 0xD8 && byte(2) == 0xFF) return PictureFileType::kJpeg;
+  if (head.startsWith(QByteArrayView("\x89PNG\r\n\x1A\n", 8)) && head.size() >= 26) return PictureFileType::kPng;
+  if ((head.startsWith(QByteArrayView("GIF87a")) || head.startsWith(QByteArrayView("GIF89a"))) && head.size() >= 13) {
+    return PictureFileType::kGif;
+  }
+  if (LittleEndianAt(head, 0, 4) == 0x9AC6CDD7u && head.size() >= 22) return PictureFileType::kWmf;
+  // A metafile without the placeable header: type 1 (memory) or 2 (disk), nine-word header.
+  if ((byte(0) == 1 || byte(0) == 2) && byte(1) == 0 && byte(2) == 9 && byte(3) == 0 &&
+      (byte(5) == 1 || byte(5) == 3) && byte(4) == 0) {
+    return PictureFileType::kWmf;
+  }
+  // PCX has only a weak signature: its version, encoding, bit and plane counts must all fit.
+  const int version = byte(1);
+  const int bits = byte(3);
+  const int planes = byte(65);
+  if (byte(0) == 0x0A && (version == 0 || (version >= 2 && version <= 5)) && (byte(2) == 0 || byte(2) == 1) &&
+      (bits == 1 || bits == 2 || bits == 4 || bits == 8) && planes >= 1 && planes <= 4) {
+    return PictureFileType::kPcx;
+  }
+  return PictureFileType::kUnknown;
+}
+
+PictureHeader ReadPictureHeader(const QString& path) {
+  PictureHeader header;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return header;
+  FileBytes bytes(file);
+  const QByteArray head = bytes.at(0, kHeadBytes);
+  header.type = PictureTypeOf(head);
+  switch (header.type) {
+    case PictureFileType::kBmp: ReadBmp(head, header); break;
+    case PictureFileType::kPcx: ReadPcx(head, header); break;
+    case PictureFileType::kGif: ReadGif(bytes, head, header); break;
+    case PictureFileType::kJpeg: ReadJpeg(bytes, header); break;
+    case PictureFileType::kPng: ReadPng(bytes, head, header); break;
+    case PictureFileType::kWmf: ReadWmf(head, header); break;
+    case PictureFileType::kUnknown: break;
+  }
+  return header;
+}
+
+int PictureBitsPerPixel(const QString& path) { return ReadPictureHeader(path).bitsPerPixel; }
+
+QSizeF PictureSizeTwips(const PictureHeader& header) {
+  if (header.type == PictureFileType::kUnknown || header.size.isEmpty()) return {};
+  const double perPixelX = header.dpiX > 0 ? kTwipsPerInch / header.dpiX : TwipsPerPixelX();
+  const double perPixelY = header.dpiY > 0 ? kTwipsPerInch / header.dpiY : TwipsPerPixelY();
+  return {header.size.width() * perPixelX, header.size.height() * perPixelY};
+}
+
+}  // namespace qlt

@@ -1,0 +1,42 @@
+#pragma once
+// What a picture file says about itself in its header, read without decoding the picture: its
+// format (by content, never by name), bits per pixel, size and resolution.
+
+#include <QByteArrayView>
+#include <QSize>
+#include <QSizeF>
+#include <QString>
+
+namespace qlt {
+
+enum class PictureFileType { kUnknown, kBmp, kJpeg, kPcx, kGif, kPng, kWmf };
+
+struct PictureHeader {
+  PictureFileType type = PictureFileType::kUnknown;
+  // As stored: BMP biBitCount, PCX bits per plane x planes, GIF colour-table bits, JPEG
+  // components x precision, PNG bit depth x channels; 24 for a metafile (drawn in true colour);
+  // 0 when the header does not say.
+  int bitsPerPixel = 0;
+  // Pixels; a metafile's extent in its own units.
+  QSize size;
+  // Dots per inch the file states, 0 when it states none; a metafile: its units per inch.
+  double dpiX = 0;
+  double dpiY = 0;
+};
+
+// The format of a picture from its first bytes (16 are enough).
+PictureFileType PictureTypeOf(QByteArrayView head);
+
+// The header of the picture file; type kUnknown when the file cannot be read or is not one of
+// the formats above.
+PictureHeader ReadPictureHeader(const QString& path);
+
+// The file's bits per pixel (see PictureHeader); 0 when unknown.
+int PictureBitsPerPixel(const QString& path);
+
+// The size at which the picture shows, in twips: its pixels at its own resolution, or at the
+// screen's when the file states none; a metafile at its physical size. Empty for an unknown
+// picture.
+QSizeF PictureSizeTwips(const PictureHeader& header);
+
+}  // namespace qlt

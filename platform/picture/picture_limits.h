@@ -1,0 +1,30 @@
+#pragma once
+// How large a picture may be, so that a hostile or damaged file cannot exhaust memory or disk.
+// GraphicsMagick enforces them on everything it decodes; our own metafile player and the bitmaps
+// a metafile embeds are held to the same sizes.
+
+#include <QSize>
+#include <cstdint>
+
+namespace qlt {
+
+// Pixels across or down: a 600-dpi picture 1.38 m long.
+inline constexpr int kMaxPictureSide = 32767;
+// Pixels in all (8192 x 8192): a 600-dpi A4 page needs 35 million.
+inline constexpr int64_t kMaxPicturePixels = int64_t{1} << 26;
+// Bytes of a picture file, read whole before decoding: an uncompressed 32-bit bitmap at the
+// pixel limit fits.
+inline constexpr int64_t kMaxPictureFileBytes = int64_t{512} << 20;
+// GraphicsMagick's heap and memory-mapped pixel cache, and the disk it may spill onto, in bytes.
+inline constexpr int64_t kMaxPictureMemory = int64_t{768} << 20;
+inline constexpr int64_t kMaxPictureMap = int64_t{768} << 20;
+inline constexpr int64_t kMaxPictureDisk = int64_t{1} << 30;
+
+// True when a picture of this size may be made.
+inline bool PictureSizeAllowed(int64_t width, int64_t height) {
+  return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
+         width * height <= kMaxPicturePixels;
+}
+inline bool PictureSizeAllowed(QSize size) { return PictureSizeAllowed(size.width(), size.height()); }
+
+}  // namespace qlt

@@ -1,0 +1,84 @@
+#include "symbology/databar_image.h"
+
+#include <QImage>
+#include <optional>
+
+#include "core/document_slots.h"
+#include "core/printer_query.h"
+#include "core/vb_number.h"
+#include "platform/device_context.h"
+#include "platform/picture/picture_file.h"
+#include "platform/picture/picture_header.h"
+#include "platform/symbols2d/make_rss.h"
+#include "symbology/bar_type_names.h"
+#include "symbology/barcode_data.h"
+#include "symbology/symbol_data_bytes.h"
+
+namespace qlt {
+
+namespace {
+
+constexpr int kFirstRssType = 22;
+constexpr int kLastRssType = 27;
+constexpr int kRssExpanded = 27;
+constexpr int16_t kExpandedKind = 6;
+
+// What the barcode dialog's data test encodes with, whatever the part's settings: bar height
+// 10 dots, composite rows 6, separators 4, modules 2 dots wide, black.
+constexpr int16_t kTestBarHeight = 10;
+constexpr int16_t kTestCompositeHeight = 6;
+constexpr int16_t kTestSeparatorHeight = 4;
+constexpr int16_t kTestModuleWidth = 2;
+constexpr int16_t kTestExpandedSegments = 22;
+
+int16_t KindOfType(int barType) { return static_cast<int16_t>(barType - (kFirstRssType - 1)); }
+
+// The library's kind for a type's display name (the same in both languages); 0 for other names.
+int16_t KindOfName(const QString& name) {
+  for (int type = kFirstRssType; type <= kLastRssType; ++type) {
+    if (name == BarTypeName(type, 1)) return KindOfType(type);
+  }
+  return 0;
+}
+
+// The data as the library takes it: "#" for every "@<FNC1>", in the Japanese code page.
+std::optional<QByteArray> LibraryData(const QString& data) {
+  return SymbolDataBytes(ReplaceFnc1(data, u"#"));
+}
+
+}  // namespace
+
+int16_t MakeRssImage(int16_t partNo, const QString& data, const QString& base) {
+  const PartsRec& part = Parts(DocNo, partNo);
+  const int dpi = PrinterDpi();
+  if (data.isEmpty() || dpi <= 0) return -1;
+  const std::optional<QByteArray> libraryData = LibraryData(data);
+  if (!libraryData) return -1;
+  const DeviceContext printer = PrinterContext(nullptr, dpi, dpi);
+  const int16_t barHeight = ToInt16(part.dBarHeight / static_cast<double>(printer.twipsPerPixelX));
+  const int16_t segments = part.iBarType == kRssExpanded ? part.iRssSegments : int16_t{0};
+  const QString made = base + QStringLiteral(".bmp");
+  if (MakeRSS(dpi, KindOfType(part.iBarType), barHeight, part.iRssComHeight, part.iRssSepHeight,
+              part.iRssWidth, segments, part.lBarColor, *libraryData, made) != 0) {
+    return -1;
+  }
+  // The part's picture keeps the bitmap's bits per pixel.
+  QImage picture = LoadPicture(made);
+  const int bitsPerPixel = PictureBitsPerPixel(made);
+  if (part.iRotation != 0) picture = TurnPicture(picture, part.iRotation);
+  if (picture.isNull()) return -1;
+  return SavePicture(picture, base, PictureSaveFormat::kBmp, bitsPerPixel) ? int16_t{0} : int16_t{-1};
+}
+
+int16_t TestRssData(const QString& typeName, const QString& data) {
+  if (data.isEmpty()) return -1;
+  const std::optional<QByteArray> libraryData = LibraryData(data);
+  if (!libraryData) return -1;
+  const int16_t kind = KindOfName(typeName);
+  const int16_t segments = kind == kExpandedKind ? kTestExpandedSegments : int16_t{0};
+  const QImage symbol = MakeRSSPicture(kind, kTestBarHeight, kTestCompositeHeight, kTestSeparatorHeight,
+                                       kTestModuleWidth, segments, 0, *libraryData);
+  return symbol.isNull() ? int16_t{-1} : int16_t{0};
+}
+
+}  // namespace qlt

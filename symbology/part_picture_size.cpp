@@ -1,0 +1,80 @@
+#include "symbology/part_picture_size.h"
+
+#include <QSizeF>
+
+#include "core/document_slots.h"
+#include "core/printer_query.h"
+#include "platform/picture/picture_header.h"
+
+namespace qlt {
+
+namespace {
+
+constexpr int16_t kFirstDataBarType = 22;  // GS1 DataBar types 22 to 27 are bitmaps
+constexpr int16_t kPdf417 = 5;
+constexpr int16_t kPdf417Truncated = 6;
+constexpr double kMargin = 74;            // 1.3 mm
+constexpr double kPdf417RowsMargin = 96;  // 1.7 mm, down a PDF417 symbol
+constexpr double kTwipsPerInch = 1440;
+constexpr qsizetype kExtensionLength = 4;  // ".bmp", ".wmf"
+
+bool IsDataBar(const PartsRec& part) { return part.iKind == PartKind::kBarcode && part.iBarType >= kFirstDataBarType; }
+
+// A DataBar bitmap holds one pixel per printer dot. Without a printer to ask, the picture's
+// own resolution stands in for it, and the screen's when it has none.
+QSizeF DataBarSizeTwips(const PictureHeader& header) {
+  const double printerDpi = PrinterDpi();
+  if (printerDpi <= 0) return PictureSizeTwips(header);
+  return {header.size.width() * kTwipsPerInch / printerDpi, header.size.height() * kTwipsPerInch / printerDpi};
+}
+
+}  // namespace
+
+bool MeasurePartsPicture(int16_t part, const QString& fileName) {
+  const PictureHeader header = ReadPictureHeader(fileName);
+  if (header.type == PictureFileType::kUnknown || header.size.isEmpty()) return false;
+  PartsRec& rec = Parts(DocNo, part);
+
+  const bool drawnAsMetafile = (rec.iKind == PartKind::kBarcode && !IsDataBar(rec)) || rec.iKind == PartKind::kBar2D;
+  rec.sPicPath = drawnAsMetafile ? fileName.left(std::max<qsizetype>(0, fileName.size() - kExtensionLength)) : fileName;
+
+  double marginDown = rec.iBar2DKind == kPdf417 || rec.iBar2DKind == kPdf417Truncated ? kPdf417RowsMargin : kMargin;
+  double marginAcross = kMargin;
+  QSizeF picture;
+  if (IsDataBar(rec)) {
+    picture = DataBarSizeTwips(header);
+    marginDown = marginAcross = 0;
+  } else {
+    picture = PictureSizeTwips(header);
+  }
+
+  switch (rec.iRotation) {
+    case 0:
+      rec.dSize_W = picture.width() - marginAcross;
+      rec.dSize_H = picture.height() - marginDown;
+      break;
+    case 90:
+      rec.dSize_W = picture.width() - marginDown;
+      rec.dSize_H = picture.height() - marginAcross;
+      rec.dPosi_X = rec.dPosi_X2 - rec.dSize_W;
+      break;
+    case 180:
+      rec.dSize_W = picture.width() - marginAcross;
+      rec.dSize_H = picture.height() - marginDown;
+      rec.dPosi_X = rec.dPosi_X2 - rec.dSize_W;
+      rec.dPosi_Y = rec.dPosi_Y2 - rec.dSize_H;
+      break;
+    case 270:
+      rec.dSize_W = picture.width() - marginDown;
+      rec.dSize_H = picture.height() - marginAcross;
+      rec.dPosi_Y = rec.dPosi_Y2 - rec.dSize_H;
+      break;
+    default:
+      break;
+  }
+  rec.dPosi_X2 = rec.dPosi_X + rec.dSize_W;
+  rec.dPosi_Y2 = rec.dPosi_Y + rec.dSize_H;
+  return true;
+}
+
+}  // namespace qlt

@@ -1,0 +1,63 @@
+#include "symbology/picture_surface.h"
+
+#include <QSaveFile>
+#include <algorithm>
+#include <cmath>
+
+#include "core/vb_number.h"
+#include "platform/screen_metrics.h"
+
+namespace qlt {
+
+namespace {
+
+// A side longer than this is refused (a 600-dpi picture 1.38 m long).
+constexpr double kLargestSide = 32767;
+
+int ToPixels(double twips, float twipsPerPixel) {
+  return static_cast<int>(RoundHalfEven(twips / static_cast<double>(twipsPerPixel)));
+}
+
+int DotsPerMetre(float twipsPerPixel) {
+  constexpr double kTwipsPerMetre = 1440.0 / 0.0254;
+  return static_cast<int>(std::lround(kTwipsPerMetre / static_cast<double>(twipsPerPixel)));
+}
+
+}  // namespace
+
+PictureSurface ScreenPictureSurface() { return {TwipsPerPixelX(), TwipsPerPixelY(), {}}; }
+
+bool SizePictureSurface(PictureSurface& surface, double widthTwips, double heightTwips) {
+  if (!(surface.twipsPerPixelX > 0) || !(surface.twipsPerPixelY > 0)) return false;
+  const double width = std::max(1.0, RoundHalfEven(widthTwips / static_cast<double>(surface.twipsPerPixelX)));
+  const double height = std::max(1.0, RoundHalfEven(heightTwips / static_cast<double>(surface.twipsPerPixelY)));
+  if (!(width <= kLargestSide) || !(height <= kLargestSide)) return false;
+  QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
+  if (image.isNull()) return false;
+  image.setDotsPerMeterX(DotsPerMetre(surface.twipsPerPixelX));
+  image.setDotsPerMeterY(DotsPerMetre(surface.twipsPerPixelY));
+  surface.image = std::move(image);
+  ClearPictureSurface(surface);
+  return true;
+}
+
+void ClearPictureSurface(PictureSurface& surface) {
+  if (!surface.image.isNull()) surface.image.fill(Qt::white);
+}
+
+void FillTwipsBox(const PictureSurface& surface, QPainter& painter, double x, double y, double w,
+                  double h, const QColor& colour) {
+  const int left = ToPixels(x, surface.twipsPerPixelX);
+  const int top = ToPixels(y, surface.twipsPerPixelY);
+  const int right = ToPixels(x + w, surface.twipsPerPixelX);
+  const int bottom = ToPixels(y + h, surface.twipsPerPixelY);
+  painter.fillRect(QRect(left, top, right - left, bottom - top), colour);
+}
+
+bool SavePictureSurface(const PictureSurface& surface, const QString& path) {
+  if (surface.image.isNull()) return false;
+  QSaveFile out(path);
+  return out.open(QIODevice::WriteOnly) && surface.image.save(&out, "BMP") && out.commit();
+}
+
+}  // namespace qlt

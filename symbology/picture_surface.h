@@ -1,0 +1,38 @@
+#pragma once
+// The hidden picture box on which the bitmaps of two-dimensional symbols are drawn: lengths on
+// it are twips, its pixels have the length of its resolution, and what it shows is saved as a
+// bitmap file. By default it has the screen's resolution, as a picture box on the form has.
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+
+namespace qlt {
+
+struct PictureSurface {
+  float twipsPerPixelX = 15.0f;
+  float twipsPerPixelY = 15.0f;
+  QImage image;  // what the box shows; null until it is first sized
+};
+
+// A surface with the screen's resolution.
+PictureSurface ScreenPictureSurface();
+
+// Sizes the surface to width x height twips (whole pixels, at least one) and clears it to white,
+// its blank picture; false when that size cannot be had.
+bool SizePictureSurface(PictureSurface& surface, double widthTwips, double heightTwips);
+
+// Clears the surface to white at its present size.
+void ClearPictureSurface(PictureSurface& surface);
+
+// Fills the box of w x h twips whose top-left corner is (x, y) twips. Its edges fall on the
+// pixels nearest to them, so boxes that meet in twips meet on the surface.
+void FillTwipsBox(const PictureSurface& surface, QPainter& painter, double x, double y, double w,
+                  double h, const QColor& colour);
+
+// Saves what the surface shows as a bitmap file, replacing the file only when the new one is
+// complete; false when nothing could be written.
+bool SavePictureSurface(const PictureSurface& surface, const QString& path);
+
+}  // namespace qlt

@@ -1,0 +1,57 @@
+#include "symbology/symbol_placement.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "core/vb_number.h"
+
+namespace qlt {
+
+namespace {
+
+// Keeps coordinates in the painter's range; anything beyond lies far outside every page.
+int Clamp(long long value) {
+  constexpr long long kLimit = std::numeric_limits<int>::max() / 4;
+  return static_cast<int>(std::clamp(value, -kLimit, kLimit));
+}
+
+}  // namespace
+
+std::optional<ModuleCell> TurnedCell(int16_t rotation, long long row, long long column,
+                                     long long columns, long long rows, int quiet) {
+  switch (rotation) {
+    case 0:
+      return ModuleCell{column + quiet, row + quiet};
+    case 90:
+      return ModuleCell{rows - 1 - row + quiet, column + quiet};
+    case 180:
+      return ModuleCell{columns - 1 - column + quiet, rows - 1 - row + quiet};
+    case 270:
+      return ModuleCell{row + quiet, columns - 1 - column + quiet};
+    default:
+      return std::nullopt;
+  }
+}
+
+double DotsToWholeTwips(const DeviceContext& printer, int dots) {
+  return RoundHalfEven(static_cast<double>(static_cast<float>(dots) * printer.twipsPerPixelX));
+}
+
+long long TwipsToDotsX(const DeviceContext& printer, double twips) {
+  return static_cast<long long>(RoundHalfEven(static_cast<double>(static_cast<float>(twips) / printer.twipsPerPixelX)));
+}
+
+long long TwipsToDotsY(const DeviceContext& printer, double twips) {
+  return static_cast<long long>(RoundHalfEven(static_cast<double>(static_cast<float>(twips) / printer.twipsPerPixelY)));
+}
+
+void FillDots(QPainter& painter, long long x1, long long y1, long long x2, long long y2,
+              const QColor& colour) {
+  const int left = Clamp(std::min(x1, x2));
+  const int top = Clamp(std::min(y1, y2));
+  const int right = Clamp(std::max(x1, x2));
+  const int bottom = Clamp(std::max(y1, y2));
+  painter.fillRect(QRect(left, top, right - left, bottom - top), colour);
+}
+
+}  // namespace qlt

@@ -1,0 +1,203 @@
+// Each format loads into the same picture, turns clockwise with white fill, and a header that
+// asks for more than the limits is refused.
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "platform/picture/picture_file.h"
+#include "platform/picture/picture_header.h"
+#include "tests/platform/picture/picture_fixtures.h"
+
+namespace qlt {
+namespace {
+
+using test::kSampleBlock;
+using test::kSampleHeight;
+using test::kSampleWidth;
+using test::SamplePicture;
+
+bool Dark(const QImage& picture, int x, int y) { return qGray(picture.pixel(x, y)) < 96; }
+bool Light(const QImage& picture, int x, int y) { return qGray(picture.pixel(x, y)) > 160; }
+
+int InkCount(const QImage& picture) {
+  int count = 0;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) count += Dark(picture, x, y) ? 1 : 0;
+  }
+  return count;
+}
+
+struct FormatCase {
+  const char* name;
+  std::function<bool(const QString&)> write;
+  PictureFileType type;
+  int bitsPerPixel;
+};
+
+QByteArray Encoded(const QImage& picture, const char* format) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  picture.save(&buffer, format);
+  return bytes;
+}
+
+std::vector<FormatCase> FormatCases() {
+  const auto qt = [](QImage::Format format, const char* type) {
+    return [=](const QString& path) { return test::WriteFile(path, Encoded(SamplePicture(format), type)); };
+  };
+  return {
+      {"bmp1", qt(QImage::Format_Mono, "BMP"), PictureFileType::kBmp, 1},
+      {"bmp8", qt(QImage::Format_Indexed8, "BMP"), PictureFileType::kBmp, 8},
+      {"bmp24", qt(QImage::Format_RGB32, "BMP"), PictureFileType::kBmp, 24},
+      {"bmp8rle",
+       [](const QString& path) {
+         return test::WriteFile(path, test::Rle8Bitmap(kSampleWidth, kSampleHeight, kSampleBlock));
+       },
+       PictureFileType::kBmp, 8},
+      {"jpeg", qt(QImage::Format_RGB32, "JPG"), PictureFileType::kJpeg, 24},
+      {"jpeg_grey", qt(QImage::Format_Grayscale8, "JPG"), PictureFileType::kJpeg, 8},
+      {"png", qt(QImage::Format_RGB32, "PNG"), PictureFileType::kPng, 24},
+      {"pcx", [](const QString& path) { return test::WriteWithGraphicsMagick(SamplePicture(), path, "PCX"); },
+       PictureFileType::kPcx, 24},
+      {"gif", [](const QString& path) { return test::WriteWithGraphicsMagick(SamplePicture(), path, "GIF"); },
+       PictureFileType::kGif, 1},
+      {"wmf", [](const QString& path) { return test::SampleMetafile().save(path); }, PictureFileType::kWmf, 24},
+      {"wmf_gm", [](const QString& path) { return test::SampleMetafile(true).save(path); }, PictureFileType::kWmf, 24},
+  };
+}
+
+TEST(PictureLoad, EveryFormatLoadsTurnsAndKeepsItsBlock) {
+  QTemporaryDir folder;
+  for (const FormatCase& format : FormatCases()) {
+    SCOPED_TRACE(format.name);
+    // The name says nothing of the content: the format is told by the bytes.
+    const QString path = folder.filePath(QString::fromLatin1(format.name) + QStringLiteral(".pic"));
+    ASSERT_TRUE(format.write(path));
+    const PictureHeader header = ReadPictureHeader(path);
+    EXPECT_EQ(header.type, format.type);
+    if (format.bitsPerPixel != 0) {
+      EXPECT_EQ(header.bitsPerPixel, format.bitsPerPixel);
+    }
+
+    const QImage picture = LoadPicture(path, 96);
+    ASSERT_EQ(picture.size(), QSize(kSampleWidth, kSampleHeight));
+    EXPECT_TRUE(Dark(picture, 4, 4));
+    EXPECT_TRUE(Dark(picture, 12, 5));
+    EXPECT_TRUE(Light(picture, 20, 4));
+    EXPECT_TRUE(Light(picture, 4, 12));
+    EXPECT_TRUE(Light(picture, 60, 28));
+
+    // Clockwise: the top-left block goes to the top-right corner.
+    const QImage turned = TurnPicture(picture, 90);
+    ASSERT_EQ(turned.size(), QSize(kSampleHeight, kSampleWidth));
+    EXPECT_TRUE(Dark(turned, 28, 4));
+    EXPECT_TRUE(Dark(turned, 26, 12));
+    EXPECT_TRUE(Light(turned, 4, 4));
+    EXPECT_TRUE(Light(turned, 28, 20));
+  }
+}
+
+TEST(PictureLoad, TurnsByEachQuarterClockwise) {
+  const QImage picture = SamplePicture();
+  struct Turn {
+    int degrees;
+    QSize size;
+    QPoint block;  // a point inside the turned block
+  };
+  for (const Turn& turn : {Turn{180, {64, 32}, {60, 28}}, Turn{270, {32, 64}, {4, 60}}, Turn{360, {64, 32}, {4, 4}},
+                           Turn{-90, {32, 64}, {4, 60}}}) {
+    SCOPED_TRACE(turn.degrees);
+    const QImage turned = TurnPicture(picture, turn.degrees);
+    ASSERT_EQ(turned.size(), turn.size);
+    EXPECT_TRUE(Dark(turned, turn.block.x(), turn.block.y()));
+    EXPECT_EQ(InkCount(turned), InkCount(picture));
+  }
+}
+
+TEST(PictureLoad, UncoveredAreaOfATurnIsWhite) {
+  QImage black(40, 20, QImage::Format_RGB32);
+  black.fill(Qt::black);
+  const QImage turned = TurnPicture(black, 30);
+  ASSERT_FALSE(turned.isNull());
+  EXPECT_GT(turned.width(), 40);
+  EXPECT_TRUE(Light(turned, 0, 0));
+  EXPECT_TRUE(Light(turned, turned.width() - 1, turned.height() - 1));
+  EXPECT_TRUE(Dark(turned, turned.width() / 2, turned.height() / 2));
+}
+
+TEST(PictureLoad, KeepsTheResolutionTheFileStates) {
+  QTemporaryDir folder;
+  QImage picture = SamplePicture();
+  picture.setDotsPerMeterX(23622);  // 600 dpi
+  picture.setDotsPerMeterY(11811);  // 300 dpi
+  const QString path = folder.filePath(QStringLiteral("a.png"));
+  ASSERT_TRUE(picture.save(path, "PNG"));
+  const PictureHeader header = ReadPictureHeader(path);
+  EXPECT_EQ(header.dpiX, 600);
+  EXPECT_EQ(header.dpiY, 300);
+  const QImage loaded = LoadPicture(path);
+  EXPECT_EQ(loaded.dotsPerMeterX(), 23622);
+  EXPECT_EQ(loaded.dotsPerMeterY(), 11811);
+}
+
+TEST(PictureLoad, MetafileIsDrawnAtTheResolutionAsked) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("a.wmf"));
+  ASSERT_TRUE(test::SampleMetafile().save(path));
+  const QImage picture = LoadPicture(path, 288);  // three times the units per inch
+  ASSERT_EQ(picture.size(), QSize(3 * kSampleWidth, 3 * kSampleHeight));
+  EXPECT_TRUE(Dark(picture, 46, 22));
+  EXPECT_TRUE(Light(picture, 50, 26));
+}
+
+TEST(PictureLoad, RefusesWhatIsNotAPicture) {
+  QTemporaryDir folder;
+  const QString text = folder.filePath(QStringLiteral("a.bmp"));
+  ASSERT_TRUE(test::WriteFile(text, "just some text, not a picture"));
+  EXPECT_TRUE(LoadPicture(text).isNull());
+  EXPECT_TRUE(LoadPicture(folder.filePath(QStringLiteral("missing.bmp"))).isNull());
+  // A bitmap cut short after its header.
+  const QString cut = folder.filePath(QStringLiteral("cut.bmp"));
+  ASSERT_TRUE(test::WriteFile(cut, Encoded(SamplePicture(), "BMP").left(60)));
+  EXPECT_TRUE(LoadPicture(cut).isNull());
+}
+
+// Each of these files is a few bytes long and would decode without error if its size were
+// allowed; the limits refuse them before any pixel memory is taken.
+TEST(PictureLoad, LimitsRefuseHugePicturesAndAllowLargeOnes) {
+  QTemporaryDir folder;
+  struct SizeCase {
+    int width;
+    int height;
+    bool allowed;
+  };
+  for (const SizeCase& size :
+       {SizeCase{32767, 1, true}, SizeCase{32768, 1, false}, SizeCase{1, 40000, false}, SizeCase{2048, 2048, true},
+        SizeCase{8193, 8193, false}, SizeCase{100000, 100000, false}}) {
+    SCOPED_TRACE(QStringLiteral("%1 x %2").arg(size.width).arg(size.height).toStdString());
+    const QString path = folder.filePath(QStringLiteral("big.bmp"));
+    ASSERT_TRUE(test::WriteFile(path, test::Rle8Bitmap(size.width, size.height)));
+    const QImage picture = LoadPicture(path);
+    EXPECT_EQ(!picture.isNull(), size.allowed);
+    if (size.allowed) {
+      EXPECT_EQ(picture.size(), QSize(size.width, size.height));
+    }
+  }
+}
+
+TEST(PictureLoad, LimitsRefuseAHugeMetafile) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("big.wmf"));
+  // 32000 units at one unit per inch: 3 million pixels across at 96 dpi.
+  test::WmfBuilder wmf(32000, 32000, 1);
+  wmf.rectangle(0, 0, 10, 10);
+  ASSERT_TRUE(wmf.save(path));
+  EXPECT_TRUE(LoadPicture(path).isNull());
+}
+
+}  // namespace
+}  // namespace qlt

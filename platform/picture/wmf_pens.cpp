@@ -9,22 +9,22 @@ QColor WmfColour(uint32_t colourRef) {
                 static_cast<int>((colourRef >> 16) & 0xFF));
 }
 
-QPen MakeWmfPen(const WmfPen& spec, const WmfMapping& mapping) {
-  const int style = spec.style & 0x0F;
+QPen MakeWmfPen(const WmfPen& record, const WmfMapping& mapping) {
+  const int style = record.style & 0x0F;
   if (style == kWmfPenNull) return Qt::NoPen;
-  QPen pen(spec.colour);
-  const double width = mapping.across(spec.width);
+  QPen pen(record.colour);
+  const double width = mapping.across(record.width);
   pen.setWidthF(std::max(1.0, width));
   // Windows draws the broken styles only with pens one pixel wide.
   static constexpr Qt::PenStyle kStyles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
                                              Qt::DashDotDotLine};
   pen.setStyle(style < 5 && width <= 1 ? kStyles[style] : Qt::SolidLine);
-  switch (spec.style & 0x0F00) {
+  switch (record.style & 0x0F00) {
     case 0x0100: pen.setCapStyle(Qt::SquareCap); break;
     case 0x0200: pen.setCapStyle(Qt::FlatCap); break;
     default: pen.setCapStyle(Qt::RoundCap); break;
   }
-  switch (spec.style & 0xF000) {
+  switch (record.style & 0xF000) {
     case 0x1000: pen.setJoinStyle(Qt::BevelJoin); break;
     case 0x2000: pen.setJoinStyle(Qt::MiterJoin); break;
     default: pen.setJoinStyle(Qt::RoundJoin); break;
@@ -32,14 +32,14 @@ QPen MakeWmfPen(const WmfPen& spec, const WmfMapping& mapping) {
   return pen;
 }
 
-QBrush MakeWmfBrush(const WmfBrush& spec) {
-  if (spec.style == kWmfBrushNull) return Qt::NoBrush;
-  if (spec.style == kWmfBrushHatched) {
+QBrush MakeWmfBrush(const WmfBrush& record) {
+  if (record.style == kWmfBrushNull) return Qt::NoBrush;
+  if (record.style == kWmfBrushHatched) {
     static constexpr Qt::BrushStyle kHatches[] = {Qt::HorPattern, Qt::VerPattern, Qt::FDiagPattern,
                                                   Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
-    return QBrush(spec.colour, spec.hatch >= 0 && spec.hatch < 6 ? kHatches[spec.hatch] : Qt::SolidPattern);
+    return QBrush(record.colour, record.hatch >= 0 && record.hatch < 6 ? kHatches[record.hatch] : Qt::SolidPattern);
   }
-  return QBrush(spec.colour);
+  return QBrush(record.colour);
 }
 
 }  // namespace qlt

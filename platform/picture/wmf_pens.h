@@ -15,9 +15,9 @@ QColor WmfColour(uint32_t colourRef);
 
 // The pen at the mapping's scale: its width across, at least one pixel; the broken styles only
 // one pixel wide, as Windows draws them.
-QPen MakeWmfPen(const WmfPen& spec, const WmfMapping& mapping);
+QPen MakeWmfPen(const WmfPen& record, const WmfMapping& mapping);
 
 // Solid, hatched or no brush.
-QBrush MakeWmfBrush(const WmfBrush& spec);
+QBrush MakeWmfBrush(const WmfBrush& record);
 
 }  // namespace qlt

@@ -27,23 +27,23 @@ std::vector<QByteArrayView> SplitCharacters(QByteArrayView bytes, int charset) {
   return characters;
 }
 
-QFont MakeFont(const WmfFont& spec, const WmfMapping& mapping) {
-  QFont font(spec.face);
-  font.setWeight(static_cast<QFont::Weight>(std::clamp(spec.weight == 0 ? 400 : spec.weight, 1, 1000)));
-  font.setItalic(spec.italic);
-  font.setUnderline(spec.underline);
-  font.setStrikeOut(spec.strikeOut);
-  if (spec.height != 0) {
-    double em = mapping.down(spec.height);
-    if (spec.height > 0) {  // the cell height: ascent and descent together
+QFont MakeFont(const WmfFont& record, const WmfMapping& mapping) {
+  QFont font(record.face);
+  font.setWeight(static_cast<QFont::Weight>(std::clamp(record.weight == 0 ? 400 : record.weight, 1, 1000)));
+  font.setItalic(record.italic);
+  font.setUnderline(record.underline);
+  font.setStrikeOut(record.strikeOut);
+  if (record.height != 0) {
+    double em = mapping.down(record.height);
+    if (record.height > 0) {  // the cell height: ascent and descent together
       font.setPixelSize(static_cast<int>(kMeasureSize));
       em = em * kMeasureSize / QFontMetricsF(font).height();
     }
     font.setPixelSize(std::max(1, qRound(em)));
   }
-  if (spec.width != 0) {
+  if (record.width != 0) {
     const double natural = QFontMetricsF(font).averageCharWidth();
-    if (natural > 0) font.setStretch(std::clamp(qRound(100 * mapping.across(spec.width) / natural), 1, kMaxStretch));
+    if (natural > 0) font.setStretch(std::clamp(qRound(100 * mapping.across(record.width) / natural), 1, kMaxStretch));
   }
   return font;
 }

@@ -1,5 +1,6 @@
 #include "core/globals.h"
 
+#include "core/bar_font_setting.h"
 #include "core/document_slots.h"
 #include "core/ole_objects.h"
 #include "core/page_info.h"
@@ -17,6 +18,7 @@ void ResetGlobals() {
   CustomDlgFlag = 0;
   FileLoading = 0;
   ResetDocumentSlots();
+  BarFontSetting = {};
   MultiLineWork = PartsRec{};
   ResetStartupDefaults();
   ResetUndoHistory();

@@ -23,7 +23,7 @@ class QPainter;
 
 namespace qlt {
 
-// JAN/EAN/UPC. kind 8 EAN-8, 13 EAN-13, 12 UPC-A, 6 UPC-E (data "0" and six digits); data holds
+// JAN/EAN/UPC. kind 8 EAN-8, 12 EAN-13, 13 UPC-A, 6 UPC-E (data "0" and six digits); data holds
 // the add-on digits after the main digits; addOn is the add-on (2 or 5 digits, "" for none);
 // janBarH 1 = all bars of one height. The check digit is always the symbology's own.
 int JanGDI(QPainter& dc, int x, int y, int kind, int addOnDigits, int h, int n, const QString& data, int dataLength,

@@ -13,7 +13,7 @@
 
 namespace qlt {
 
-// The kinds, numbered by their digit counts as the callers pass them.
+// The kinds, numbered by their digit counts (not the entry points' kind codes).
 enum class EanUpcKind { UpcE = 6, Ean8 = 8, UpcA = 12, Ean13 = 13 };
 
 struct DigitGroup {

@@ -6,6 +6,7 @@
 namespace qlt {
 namespace {
 
+// The callers' kind codes: 8 EAN-8, 12 EAN-13, 13 UPC-A, 6 UPC-E.
 std::optional<EanUpcKind> KindOf(int kind) {
   switch (kind) {
     case 6:
@@ -13,12 +14,26 @@ std::optional<EanUpcKind> KindOf(int kind) {
     case 8:
       return EanUpcKind::Ean8;
     case 12:
-      return EanUpcKind::UpcA;
-    case 13:
       return EanUpcKind::Ean13;
+    case 13:
+      return EanUpcKind::UpcA;
     default:
       return std::nullopt;
   }
+}
+
+// Digits of the main part in the data, before the add-on (UPC-E: with its number system).
+int MainLength(EanUpcKind kind) {
+  switch (kind) {
+    case EanUpcKind::Ean13:
+      return 12;
+    case EanUpcKind::UpcA:
+      return 11;
+    case EanUpcKind::Ean8:
+    case EanUpcKind::UpcE:
+      return 7;
+  }
+  return 0;
 }
 
 // The data holds the add-on after the main digits; the add-on itself comes separately.
@@ -30,7 +45,7 @@ int DrawJan(const BarOutput& output, int kind, int addOnDigits, int h, int n, co
   if (!symbolKind) return kBarNotEncodable;
   const QString wholeData = data.left(qMax(0, dataLength));
   const QString addOnText = addOnDigits > 0 ? addOn.left(qMax(0, addOnLength)) : QString();
-  const int mainLength = kind == 6 ? 7 : kind - 1;
+  const int mainLength = MainLength(*symbolKind);
   const QString main = addOnDigits > 0 ? wholeData.left(mainLength) : wholeData;
   const std::optional<EanUpcSymbol> symbol = EncodeEanUpc(*symbolKind, main, addOnText, k == 1);
   if (!symbol) return kBarNotEncodable;

@@ -221,10 +221,10 @@ TEST_F(BarEntryPoints, JanGuardsCheckDigitAndShortAddOn) {
   EXPECT_GT(DarkInColumn(guards, guardX), 60);
   EXPECT_LE(DarkInColumn(level, guardX), 60 + 2);  // the bar, maybe touched by a digit
   // UPC-A without its check digit in the line loses the digit right of the bars.
-  EXPECT_LT(picture(jan(12, 0, u"01234567890"_s, {}, 0, 0)).width(),
-            picture(jan(12, 0, u"01234567890"_s, {}, 0, 1)).width());
+  EXPECT_LT(picture(jan(13, 0, u"01234567890"_s, {}, 0, 0)).width(),
+            picture(jan(13, 0, u"01234567890"_s, {}, 0, 1)).width());
   // JAN-13 + 5 whose data is two digits short carries the two digits it has.
-  QImage page(picture(jan(13, 5, u"49012345678912"_s, u"12"_s, 0, 1)));
+  QImage page(picture(jan(12, 5, u"49012345678912"_s, u"12"_s, 0, 1)));
   ASSERT_FALSE(page.isNull());
   QImage framed(page.size() + QSize(80, 80), QImage::Format_RGB32);
   framed.fill(Qt::white);

@@ -1,0 +1,36 @@
+#include "content/bar_drawing_values.h"
+
+#include "core/units.h"
+#include "core/vb_number.h"
+#include "platform/color_ref.h"
+#include "symbology/barcode_data.h"
+
+namespace qlt {
+
+namespace {
+
+constexpr int16_t kDefaultHumanHeight = 9;
+
+}  // namespace
+
+BarDrawingValues ComputeBarDrawingValues(PartsRec& part, const DeviceContext& printer, const QString& data) {
+  BarDrawingValues v;
+  if (part.iHumanRead == 1) v.m = part.iHumanPosi == 1 ? 3 : 1;
+  if (part.iHumanHeight == 0) part.iHumanHeight = kDefaultHumanHeight;
+  if (part.sHumanFont.isEmpty()) part.sHumanFont = QStringLiteral("Arial");
+  v.fh = ToInt32(-(PointToTwips(part.iHumanHeight) / printer.twipsPerPixelY));
+  v.fw = ToInt32(-(PointToTwips(part.iHumanWidth) / printer.twipsPerPixelX) / 2.0f);
+  v.n = ToInt32(part.dNarrow);
+  v.w = ToInt32(v.n * part.dRatio);
+  v.g = ToInt32(part.dGap);
+  // The bar height goes through the horizontal scale as well.
+  v.h = ToInt32(static_cast<float>(part.dBarHeight) / printer.twipsPerPixelX);
+  v.c = part.iCheckOpt > 0 ? 1 : 0;
+  v.k = 1 - part.iHumanCheck;
+  v.data = part.bDelChar == 1 && part.iDataMode == DataMode::kLinked ? RemoveDelChars(data, part.bDelCharKind) : data;
+  v.bar = ColorFromColorRef(part.lBarColor);
+  v.white = QColor(255, 255, 255);
+  return v;
+}
+
+}  // namespace qlt

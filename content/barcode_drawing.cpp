@@ -1,0 +1,193 @@
+#include "content/barcode_drawing.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <optional>
+#include <utility>
+
+#include "content/bar_drawing_values.h"
+#include "content/code128_auto_sets.h"
+#include "content/escape_notation.h"
+#include "core/cp932.h"
+#include "core/document_slots.h"
+#include "core/printer_query.h"
+#include "core/vb_number.h"
+#include "platform/barcode/bar_entry_points.h"
+#include "platform/barcode/symbol_painter.h"
+#include "symbology/barcode_data.h"
+
+namespace qlt {
+
+namespace {
+
+constexpr int16_t kCodabar = 6;
+constexpr int16_t kItf = 7;
+constexpr int16_t kCode39 = 8;
+constexpr int16_t kCode128 = 9;
+constexpr int16_t kEan128 = 17;
+constexpr int16_t kSscc18 = 18;
+constexpr int16_t kIndustrial2of5 = 19;
+constexpr int16_t kCode93 = 20;
+constexpr int16_t kCode39FullAscii = 21;
+constexpr int16_t kAutoCodeSet = 3;
+constexpr int kSsccStartSet = 3;
+constexpr double kPictureMarginTwips = 74;  // what the part's measuring takes off
+constexpr double kTwipsPerInch = 1440;
+
+// Where a symbol goes: a printer's page at a dot position, or a picture file.
+class BarTarget {
+ public:
+  static BarTarget onPage(QPainter& painter, int x, int y) { return BarTarget(&painter, x, y, 0, {}); }
+  static BarTarget toPicture(int dpi, const QString& path) { return BarTarget(nullptr, 0, 0, dpi, path); }
+
+  // Calls the GDI form with the page and position, or the META form with the resolution and
+  // path, in front of the arguments both forms share.
+  template <typename Gdi, typename Meta, typename... Args>
+  int draw(Gdi gdi, Meta meta, const Args&... args) const {
+    return painter_ != nullptr ? gdi(*painter_, x_, y_, args...) : meta(dpi_, path_, args...);
+  }
+
+ private:
+  BarTarget(QPainter* painter, int x, int y, int dpi, QString path)
+      : painter_(painter), x_(x), y_(y), dpi_(dpi), path_(std::move(path)) {}
+  QPainter* painter_;
+  int x_;
+  int y_;
+  int dpi_;
+  QString path_;
+};
+
+// JAN, EAN and UPC: the library's kind, the add-on's digits and its first character in the
+// data (counted from 1), and whether the number-system digit "0" goes in front (UPC-E).
+struct JanForm {
+  int kind;
+  int addOnDigits;
+  int addOnStart;
+  bool upcE;
+};
+
+std::optional<JanForm> JanFormOf(int16_t type) {
+  switch (type) {
+    case 0: return JanForm{8, 0, 0, false};
+    case 1: return JanForm{8, 2, 8, false};
+    case 2: return JanForm{8, 5, 8, false};
+    case 3: return JanForm{12, 0, 0, false};
+    case 4: return JanForm{12, 2, 13, false};
+    case 5: return JanForm{12, 5, 13, false};
+    case 11: return JanForm{13, 0, 0, false};
+    case 12: return JanForm{13, 2, 12, false};
+    case 13: return JanForm{13, 5, 12, false};
+    case 14: return JanForm{6, 0, 0, true};
+    case 15: return JanForm{6, 2, 7, true};
+    case 16: return JanForm{6, 5, 7, true};
+    default: return std::nullopt;
+  }
+}
+
+// A start or stop character as the byte of its code.
+int CharacterByte(const QString& text) {
+  if (text.isEmpty()) return 0;
+  return static_cast<uint8_t>(AnsiCode(text.front().unicode()).value_or(0));
+}
+
+int DrawByType(const PartsRec& part, const BarDrawingValues& v, const BarTarget& target) {
+  const QString& font = part.sHumanFont;
+  const QColor& ink = v.bar;
+  const QColor& white = v.white;
+  const int rotation = part.iRotation;
+
+  if (const std::optional<JanForm> jan = JanFormOf(part.iBarType)) {
+    const QString data = jan->upcE ? QStringLiteral("0") + v.data : v.data;
+    const QString addOn = jan->addOnDigits > 0 ? v.data.mid(jan->addOnStart - 1, jan->addOnDigits) : QString();
+    return target.draw(JanGDI, JanMETA, jan->kind, jan->addOnDigits, v.h, v.n, data, static_cast<int>(data.size()),
+                       addOn, static_cast<int>(addOn.size()), static_cast<int>(part.iJanBarH), v.c, rotation, v.m,
+                       v.k, font, v.fw, v.fh, ink, white, white, ink);
+  }
+
+  switch (part.iBarType) {
+    case kCodabar:
+      return target.draw(Nw7GDI, Nw7META, CharacterByte(part.sStartCode), CharacterByte(part.sStopCode), v.data, v.n,
+                         v.w, v.g, v.h, v.c, rotation, v.m, v.k, static_cast<int>(part.iHumanStartStop), font, v.fw,
+                         v.fh, ink, white, white, ink);
+    case kItf:
+      return target.draw(ItfGDI, ItfMETA, -1, -1, v.data, v.n, v.w, v.h, static_cast<int>(part.iBearer), v.c,
+                         rotation, v.m, v.k, font, v.fw, v.fh, ink, white, white, ink);
+    case kCode39:
+    case kCode39FullAscii: {
+      const QString data = part.iBarType == kCode39 ? v.data : ToCode39FullAscii(ResolveEscapes(v.data));
+      return target.draw(Code39GDI, Code39META, data, v.n, v.w, v.g, v.h, v.c, rotation, v.m, v.k,
+                         static_cast<int>(part.iHumanStartStop), font, v.fw, v.fh, ink, white, white, ink);
+    }
+    case kCode128:
+    case kEan128:
+    case kSscc18: {
+      int startSet = kSsccStartSet;
+      QString data = v.data;
+      int m = v.m;
+      if (part.iBarType != kSscc18) {
+        startSet = part.iCode128Set;
+        if (part.iCode128Set == kAutoCodeSet) {
+          const Code128Choice choice = SelectCode128Sets(v.data, part.iBarType);
+          startSet = choice.startSet - 1;
+          data = choice.text;
+        }
+      }
+      if (part.iBarType == kEan128) {
+        data = QStringLiteral("@<FNC1>") + data;
+        if (part.iHumanRead == 1 && part.bHumanAiBracket == 1) {
+          Code128ExHum(part.sEanHumData, static_cast<int>(part.sEanHumData.size()));
+          m = part.iHumanPosi == 1 ? 4 : 2;
+        }
+      }
+      return target.draw(Code128GDI, Code128META, startSet, data, v.n, v.h, v.c, rotation, m, v.k, font, v.fw, v.fh,
+                         ink, white, white, ink);
+    }
+    case kIndustrial2of5:
+      return target.draw(Ind2of5GDI, Ind2of5META, v.data, v.n, v.w, v.g, v.h, rotation, v.m, font, v.fw, v.fh, ink,
+                         white, white, ink);
+    case kCode93:
+      return target.draw(Code93GDI, Code93META, v.data, v.n, v.h, rotation, v.m, font, v.fw, v.fh, ink, white, white,
+                         ink);
+    default:  // 10 and the GS1 DataBar types
+      return kBarNotEncodable;
+  }
+}
+
+// The picture with white added on the right and at the bottom.
+bool AddPictureMargin(const QString& path, int dpi) {
+  const QImage symbol(path);
+  if (symbol.isNull()) return false;
+  const int margin = ToInt32(kPictureMarginTwips * dpi / kTwipsPerInch);
+  QImage framed(symbol.size() + QSize(margin, margin), QImage::Format_RGB32);
+  framed.setDotsPerMeterX(symbol.dotsPerMeterX());
+  framed.setDotsPerMeterY(symbol.dotsPerMeterY());
+  framed.fill(Qt::white);
+  QPainter(&framed).drawImage(0, 0, symbol);
+  return WriteSymbolPicture(path, framed);
+}
+
+}  // namespace
+
+void PrintBarcode(const DeviceContext& printer, int16_t partNo, const QString& data, double xOffset, double yOffset) {
+  PartsRec& part = Parts(DocNo, partNo);
+  const BarDrawingValues values = ComputeBarDrawingValues(part, printer, data);
+  if (printer.painter == nullptr) return;
+  const int x = ToInt32(static_cast<float>(part.dPosi_X + xOffset) / printer.twipsPerPixelX);
+  const int y = ToInt32(static_cast<float>(part.dPosi_Y + yOffset) / printer.twipsPerPixelY);
+  DrawByType(part, values, BarTarget::onPage(*printer.painter, x, y));
+}
+
+void DrawBarcodeMeta(int16_t partNo, const QString& data, const QString& metafilePath) {
+  const int dpi = PrinterDpi();
+  bool drawn = false;
+  if (dpi > 0) {
+    PartsRec& part = Parts(DocNo, partNo);
+    const BarDrawingValues values = ComputeBarDrawingValues(part, PrinterContext(nullptr, dpi, dpi), data);
+    drawn = DrawByType(part, values, BarTarget::toPicture(dpi, metafilePath)) == kBarDrawn &&
+            AddPictureMargin(metafilePath, dpi);
+  }
+  if (!drawn) QFile::remove(metafilePath);
+}
+
+}  // namespace qlt

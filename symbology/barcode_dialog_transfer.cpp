@@ -1,0 +1,184 @@
+#include "symbology/barcode_dialog_transfer.h"
+
+#include <algorithm>
+
+#include "core/bar_font_setting.h"
+#include "core/document_slots.h"
+#include "core/fixed_text.h"
+#include "core/units.h"
+#include "core/vb_number.h"
+#include "symbology/bar_type_names.h"
+#include "symbology/barcode_settings.h"
+
+namespace qlt {
+
+namespace {
+
+constexpr int16_t kCode128 = 9;
+constexpr int16_t kEan128 = 17;
+constexpr int16_t kSscc18 = 18;
+constexpr int16_t kCodeSetC = 2;
+constexpr int kCode39ListEntry = 9;  // the tenth entry of the type list
+constexpr int kAutoCodeSet = 3;
+
+bool IsJanType(int16_t type) { return (type >= 0 && type <= 5) || (type >= 11 && type <= 16); }
+
+// The first entry of the list whose text is exactly the text; -1 when none is.
+int FindEntry(const BarcodeDialog& dialog, BarcodeList list, const QString& text) {
+  const QStringList entries = dialog.listEntries(list);
+  return static_cast<int>(entries.indexOf(text));
+}
+
+int16_t NumberOf(const BarcodeDialog& dialog, BarcodeBox box) { return ToInt16(Val(dialog.text(box))); }
+
+// A fixed-length text of one character takes the first character of what it is given.
+QString OneCharacter(const QString& text) { return text.left(1); }
+
+BarFontSettingRec& SlotFontSetting() { return BarFontSetting.at(static_cast<size_t>(DocNo)); }
+
+}  // namespace
+
+void SetBarcodePartsToDlg(BarcodeDialog& dialog, int16_t partNo) {
+  PartsRec& part = Parts(DocNo, partNo);
+  dialog.setListIndex(BarcodeList::cmbCode, part.iCode128Set);
+  if (part.iBarType >= 0 && part.iBarType < kBarTypeCount) {
+    const int entry = FindEntry(dialog, BarcodeList::cmbBarType, BarTypeNames[part.iBarType]);
+    if (entry >= 0) dialog.setListIndex(BarcodeList::cmbBarType, entry);
+  }
+
+  if (part.iDataMode == DataMode::kFixed) {
+    dialog.setText(BarcodeBox::txtData, part.sBarData);
+    dialog.setText(BarcodeBox::txtDataLen, QString::number(part.iBarDataLen));
+  } else if (part.iDataMode == DataMode::kVariable) {
+    dialog.setText(BarcodeBox::txtData, part.sBarVarData);
+    dialog.setText(BarcodeBox::txtDataLen, QString::number(part.iBarVarInLen));
+  }
+
+  if (part.iCheckOpt < 1) {
+    dialog.chooseOption(BarcodeOption::optChkDeji, 0);
+    dialog.setListIndex(BarcodeList::cmbChkDejit, 0);
+  } else {
+    dialog.chooseOption(BarcodeOption::optChkDeji, 1);
+    dialog.setListIndex(BarcodeList::cmbChkDejit, part.iCheckOpt - 1);
+  }
+
+  dialog.setText(BarcodeBox::txtNarrow, FormatGeneral(part.dNarrow));
+  dialog.setText(BarcodeBox::txtGap, FormatGeneral(part.dGap));
+  dialog.setListIndex(BarcodeList::cmbRatio, FindEntry(dialog, BarcodeList::cmbRatio, FormatGeneral(part.dRatio)));
+  if (IsJanType(part.iBarType)) dialog.setJanBarHeightCheck(part.iJanBarH);
+  dialog.setText(BarcodeBox::txtBarHeight,
+                 FormatZeros(TwipsToUnit(static_cast<float>(part.dBarHeight), UnitFlag), 1, 3));
+
+  dialog.chooseOption(BarcodeOption::optMessage, part.iHumanRead);
+  dialog.setText(BarcodeBox::txtStartCode, part.sStartCode);
+  dialog.setText(BarcodeBox::txtStopCode, part.sStopCode);
+  dialog.chooseOption(BarcodeOption::optBearer, part.iBearer);
+  dialog.setColour(part.lBarColor);
+
+  part.iMultiLine = 0;
+  dialog.setEanHumanText(part.sEanHumData);
+
+  BarFontSettingRec& font = SlotFontSetting();
+  font.sHumanFont = part.sHumanFont;
+  font.iHumanWidthSet = part.iHumanWidthSet;
+  font.iHumanWidth = part.iHumanWidth;
+  font.iHumanHeight = part.iHumanHeight;
+  font.iHumanPosi = part.iHumanPosi;
+  font.iHumanCheck = part.iHumanCheck;
+  font.iHumanStartStop = part.iHumanStartStop;
+  font.bHumanAiBracket = part.bHumanAiBracket;
+
+  dialog.setListIndex(BarcodeList::cmbRSSCom, part.bRssCom);
+  dialog.setText(BarcodeBox::txtRSS_W, QString::number(part.iRssWidth));
+  dialog.setText(BarcodeBox::txtRSS_Sep_H, QString::number(part.iRssSepHeight));
+  dialog.setText(BarcodeBox::txtRSS_Com_H, QString::number(part.iRssComHeight));
+  dialog.setText(BarcodeBox::txtRSS_Seg, QString::number(part.iRssSegments));
+}
+
+void SetBarcodeDefault(BarcodeDialog& dialog) {
+  dialog.setListIndex(BarcodeList::cmbBarType, kCode39ListEntry);
+  dialog.chooseOption(BarcodeOption::optMessage, 0);
+  dialog.chooseOption(BarcodeOption::optBearer, 0);
+  dialog.chooseOption(BarcodeOption::optChkDeji, 0);
+  dialog.setListIndex(BarcodeList::cmbCode, kAutoCodeSet);
+  dialog.setText(BarcodeBox::txtGap, QStringLiteral("0"));
+  dialog.setText(BarcodeBox::txtNarrow, QStringLiteral("5"));
+  dialog.setText(BarcodeBox::txtBarHeight, UnitFlag == 0 ? QStringLiteral("10") : QStringLiteral("1"));
+
+  BarFontSettingRec& font = SlotFontSetting();
+  font.iHumanStartStop = 1;
+  font.bHumanAiBracket = 1;
+
+  dialog.setListIndex(BarcodeList::cmbRSSCom, 0);
+  dialog.setText(BarcodeBox::txtRSS_W, QStringLiteral("5"));
+  dialog.setText(BarcodeBox::txtRSS_Sep_H, QStringLiteral("5"));
+  dialog.setText(BarcodeBox::txtRSS_Com_H, QStringLiteral("10"));
+  dialog.setText(BarcodeBox::txtRSS_Seg, QStringLiteral("22"));
+}
+
+void GetBarcodePartsFromDlg(const BarcodeDialog& dialog, int16_t partNo) {
+  PartsRec& part = Parts(DocNo, partNo);
+  part.iBarType = GetBarTypeNo(dialog.listText(BarcodeList::cmbBarType));
+  part.iCode128Set = static_cast<int16_t>(dialog.listIndex(BarcodeList::cmbCode));
+
+  part.iCheckOpt = dialog.chosenOption(BarcodeOption::optChkDeji) == 0 ? int16_t{0} : int16_t{1};
+  if ((part.iBarType == kCode128 || part.iBarType == kEan128) && part.iCode128Set == kCodeSetC) {
+    part.iCheckOpt = static_cast<int16_t>(1 + dialog.listIndex(BarcodeList::cmbChkDejit));
+  }
+
+  switch (dialog.chosenOption(BarcodeOption::optDataInput)) {
+    case DataMode::kFixed:
+      part.sBarData = dialog.text(BarcodeBox::txtData);
+      part.iBarDataLen = NumberOf(dialog, BarcodeBox::txtDataLen);
+      break;
+    case DataMode::kVariable:
+      part.iBarVarInLen = NumberOf(dialog, BarcodeBox::txtDataLen);
+      part.sBarPrint = part.sBarVarData;
+      if (part.sBarPrint.isEmpty()) {
+        part.sBarPrint = MakeZeroStr(part.iBarVarInLen);
+        part.iBarVarLen = static_cast<int16_t>(part.sBarPrint.size());
+      }
+      break;
+    case DataMode::kLinked:
+      part.sBarLinkData = dialog.text(BarcodeBox::txtData);
+      part.iBarLinkLen = NumberOf(dialog, BarcodeBox::txtDataLen);
+      part.sBarPrint = dialog.text(BarcodeBox::txtData);
+      break;
+    default:
+      break;
+  }
+
+  part.dGap = Val(dialog.text(BarcodeBox::txtGap));
+  part.dNarrow = Val(dialog.text(BarcodeBox::txtNarrow));
+  part.dRatio = Val(dialog.listText(BarcodeList::cmbRatio));
+  part.iJanBarH = dialog.janBarHeightCheck();
+  part.dBarHeight = UnitToTwips(static_cast<float>(Val(dialog.text(BarcodeBox::txtBarHeight))), UnitFlag);
+  part.iHumanRead = dialog.chosenOption(BarcodeOption::optMessage) == 0 ? int16_t{0} : int16_t{1};
+  part.sStartCode = OneCharacter(dialog.text(BarcodeBox::txtStartCode));
+  part.sStopCode = OneCharacter(dialog.text(BarcodeBox::txtStopCode));
+  part.iBearer = dialog.chosenOption(BarcodeOption::optBearer) == 0 ? int16_t{0} : int16_t{1};
+  // A system colour (negative) leaves the part's colour as it was.
+  if (dialog.colour() >= 0) part.lBarColor = dialog.colour();
+
+  const BarFontSettingRec& font = SlotFontSetting();
+  part.sHumanFont = font.sHumanFont;
+  part.iHumanWidthSet = font.iHumanWidthSet;
+  part.iHumanWidth = font.iHumanWidth;
+  part.iHumanHeight = font.iHumanHeight;
+  part.iHumanPosi = font.iHumanPosi;
+  part.bHumanAiBracket = font.bHumanAiBracket;
+  // Code 128, EAN-128 and SSCC-18 never show their check character.
+  const bool hidesCheck = part.iBarType == kCode128 || part.iBarType == kEan128 || part.iBarType == kSscc18;
+  part.iHumanCheck = hidesCheck ? int16_t{1} : font.iHumanCheck;
+  part.iHumanStartStop = font.iHumanStartStop;
+
+  part.sEanHumData = dialog.eanHumanText();
+
+  part.bRssCom = static_cast<uint8_t>(std::clamp(dialog.listIndex(BarcodeList::cmbRSSCom), 0, 255));
+  part.iRssWidth = NumberOf(dialog, BarcodeBox::txtRSS_W);
+  part.iRssSepHeight = NumberOf(dialog, BarcodeBox::txtRSS_Sep_H);
+  part.iRssComHeight = NumberOf(dialog, BarcodeBox::txtRSS_Com_H);
+  part.iRssSegments = NumberOf(dialog, BarcodeBox::txtRSS_Seg);
+}
+
+}  // namespace qlt

@@ -1,0 +1,65 @@
+#pragma once
+// A barcode part 0 in document slot 0 on a scripted printer whose resolution the test chooses,
+// with the escape names known and the picture folders removed afterwards.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "content/barcode_drawing.h"
+#include "core/document_slots.h"
+#include "core/globals.h"
+#include "core/temp_files.h"
+#include "symbology/ctrl_code_table.h"
+#include "tests/support/fake_print_system.h"
+
+namespace qlt::test {
+
+template <typename Base>
+class BarcodePartFixture : public Base {
+ protected:
+  void SetUp() override {
+    ResetGlobals();
+    InitCtrlCodeTable();  // the escape names, as at start-up
+    system_.add(QStringLiteral("Label")).dpi = 300;
+    system_.defaultName = QStringLiteral("Label");
+  }
+  void TearDown() override {
+    ClearTmpFolder();
+    ResetGlobals();
+  }
+
+  void setDpi(int dpi) { system_.find(QStringLiteral("Label"))->dpi = dpi; }
+
+  FakePrintSystem system_;
+};
+
+// Part 0: its type and data (fixed), narrow 3 dots, ratio 2.5, bar height 0.5 inch, automatic
+// code sets, no human-readable line, one inch from the top-left corner of the label.
+inline PartsRec& BarPart(int16_t barType, const QString& data) {
+  PartsRec& part = Parts(DocNo, 0);
+  part = PartsRec{};
+  part.iKind = PartKind::kBarcode;
+  part.iBarType = barType;
+  part.sBarData = data;
+  part.dNarrow = 3;
+  part.dRatio = 2.5;
+  part.dBarHeight = 720;
+  part.iCode128Set = 3;
+  part.dPosi_X = 1440;
+  part.dPosi_Y = 1440;
+  SetGeometryFromSize(part);
+  return part;
+}
+
+// A white page of the size at the resolution with part 0 printed on it from the data.
+inline QImage PrintedPage(QSize size, int dpi, const QString& data) {
+  QImage page(size, QImage::Format_RGB32);
+  page.fill(Qt::white);
+  QPainter painter(&page);
+  PrintBarcode(PrinterContext(&painter, dpi, dpi), 0, data, 0, 0);
+  return page;
+}
+
+}  // namespace qlt::test

@@ -34,6 +34,20 @@ QString CurrentName() {
 
 float HundredthsMmToTwips(int32_t value) { return MmToTwips(static_cast<float>(value) / 100.0f); }
 
+// The current printer's paper as its capabilities describe it; nothing when it cannot be asked
+// or does not offer the paper.
+std::optional<PaperDescription> CurrentPaper(const QString& name) {
+  const std::optional<PrinterCapabilities> capabilities = CurrentPrintSystem().capabilities(name);
+  if (!capabilities) return std::nullopt;
+  for (const PaperDescription& paper : capabilities->papers) {
+    if (paper.number == Printer.paperSize) return paper;
+  }
+  return std::nullopt;
+}
+
+// A size given across the paper, turned for landscape.
+QSizeF Oriented(const QSizeF& portrait) { return Printer.orientation == 2 ? portrait.transposed() : portrait; }
+
 }  // namespace
 
 QStringList InstalledPrinters() { return CurrentPrintSystem().printerNames(); }
@@ -129,15 +143,18 @@ QSizeF PrinterScaleSize() {
     // The user size is set in the orientation it is printed in.
     return QSizeF(Printer.width, Printer.height);
   }
-  const std::optional<PrinterCapabilities> capabilities = CurrentPrintSystem().capabilities(name);
-  if (!capabilities) return QSizeF();
-  for (const PaperDescription& paper : capabilities->papers) {
-    if (paper.number != Printer.paperSize) continue;
-    const QSizeF portrait(HundredthsMmToTwips(paper.width - paper.left - paper.right),
-                          HundredthsMmToTwips(paper.length - paper.top - paper.bottom));
-    return Printer.orientation == 2 ? portrait.transposed() : portrait;
-  }
-  return QSizeF();
+  const std::optional<PaperDescription> paper = CurrentPaper(name);
+  if (!paper) return QSizeF();
+  return Oriented(QSizeF(HundredthsMmToTwips(paper->width - paper->left - paper->right),
+                         HundredthsMmToTwips(paper->length - paper->top - paper->bottom)));
+}
+
+QSizeF PrinterPageSize() {
+  const QString name = CurrentName();
+  if (Printer.paperSize == kUserPaperNumber) return QSizeF(Printer.width, Printer.height);
+  const std::optional<PaperDescription> paper = CurrentPaper(name);
+  if (!paper) return QSizeF();
+  return Oriented(QSizeF(HundredthsMmToTwips(paper->width), HundredthsMmToTwips(paper->length)));
 }
 
 int16_t PrinterDpi() {

@@ -50,6 +50,10 @@ int16_t CountPrintJobs();
 // page size for the user size); 0 x 0 when it cannot be asked.
 QSizeF PrinterScaleSize();
 
+// The page size of the current printer with its paper and orientation, in twips (the size set
+// in `Printer` for the user size); 0 x 0 when it cannot be asked.
+QSizeF PrinterPageSize();
+
 // The horizontal resolution of the current printer in dots per inch; 0 when it cannot be asked.
 int16_t PrinterDpi();
 

@@ -163,15 +163,19 @@ TEST_F(PrinterQueryTest, PrintableAreaFollowsPaperAndOrientation) {
   system_.add("P", {FakePrintSystem::paper("A4", 9, 21000, 29700, 500), FakePrintSystem::paper("User", 256, 0, 0)});
   system_.defaultName = QStringLiteral("P");
   SetPrinterPaper(9);
-  // 200 x 287 mm in twips.
+  // 200 x 287 mm in twips; the page is the whole 210 x 297 mm.
   EXPECT_NEAR(PrinterScaleSize().width(), 11338.6, 0.1);
   EXPECT_NEAR(PrinterScaleSize().height(), 16270.9, 0.1);
+  EXPECT_NEAR(PrinterPageSize().width(), 11905.5, 0.1);
+  EXPECT_NEAR(PrinterPageSize().height(), 16837.8, 0.1);
   Printer.orientation = 2;
   EXPECT_NEAR(PrinterScaleSize().width(), 16270.9, 0.1);
+  EXPECT_NEAR(PrinterPageSize().width(), 16837.8, 0.1);
   SetPrinterPaper(256);
   Printer.width = 5669;
   Printer.height = 2835;
   EXPECT_EQ(PrinterScaleSize(), QSizeF(5669, 2835));
+  EXPECT_EQ(PrinterPageSize(), QSizeF(5669, 2835));
   EXPECT_EQ(PrinterDpi(), 300);
 }
 

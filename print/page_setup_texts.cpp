@@ -1,0 +1,93 @@
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "print/page_setup_controls.h"
+
+namespace qlt {
+
+namespace {
+
+struct Texts {
+  QWidget* control;
+  const char16_t* japanese;
+  const char16_t* english;
+};
+
+void SetCaption(QWidget* control, const QString& text) {
+  if (auto* frame = qobject_cast<QGroupBox*>(control)) {
+    frame->setTitle(text);
+  } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+    button->setText(text);
+  } else if (auto* label = qobject_cast<QLabel*>(control)) {
+    label->setText(text);
+  }
+}
+
+}  // namespace
+
+void SetPageTexts(QDialog* dialog, const PageSetupControls& c, int16_t langFlag) {
+  const bool english = langFlag != 0;
+  dialog->setWindowTitle(english ? QStringLiteral("Page Setting") : QStringLiteral("ページ設定"));
+  const Texts texts[] = {
+      {c.frmPrinter, u"使用するプリンタ", u"Printer"},
+      {c.lblPriName, u"プリンタ名", u"Printer Name"},
+      {c.lblPort, u"ポート", u"Port"},
+      {c.cmdUpdate, u"更新", u"Update"},
+      {c.cmdProperty, u"プロパティ", u"Property"},
+      {c.cmdJob, u"印刷ｼﾞｮﾌﾞ", u"Print Job"},
+      {c.frPaper, u"用紙ｻｲｽﾞ", u"Paper Size"},
+      {c.lblPaper[0], u"用紙", u"Paper"},
+      {c.lblPaper[1], u"幅", u"Width"},
+      {c.lblPaper[2], u"長さ", u"Length"},
+      {c.lblPaper[3], u"印字領域", u"Print Range"},
+      {c.lblPaper[4], u"幅", u"Width"},
+      {c.lblPaper[5], u"高さ", u"Height"},
+      {c.lblPaper[6], u"用紙番号", u"Paper No"},
+      {c.frLabelNum, u"ラベル数", u"Number of Labels"},
+      {c.lblLabelNum[0], u"縦", u"vertical"},
+      {c.lblLabelNum[1], u"横", u"horizontal"},
+      {c.frPrint, u"印刷の向き", u"Print Direction"},
+      {c.OpOrientation[0], u"縦", u"vertical "},
+      {c.OpOrientation[1], u"横", u"horizontal"},
+      {c.frLblSize, u"ラベルサイズ", u"Label Size"},
+      {c.lblLblSize[0], u"ﾗﾍﾞﾙ幅", u"Label Width"},
+      {c.lblLblSize[1], u"ﾗﾍﾞﾙ高さ", u"Label Height"},
+      {c.lblLblSize[2], u"ﾗﾍﾞﾙﾋﾟｯﾁ", u"Label pitch"},
+      {c.frPreview, u"プレビュー", u"Preview"},
+      {c.framPosition, u"割り付け位置", u"Indexing Position"},
+      {c.lblTop, u"上", u"Top"},
+      {c.lblLeft, u"左", u"Left"},
+      {c.lblUD, u"上下間隔", u"Label Space(T)"},
+      {c.lblLR, u"左右間隔", u"Label Space(L)"},
+      {c.cmdSave, u"設定値保存", u"Store Settings"},
+      {c.cmdRead, u"設定値読み込み", u"Read Settings"},
+      {c.cmbLabel, u"印字領域をﾗﾍﾞﾙｻｲｽﾞにする", u"Set Print Range as Label Size"},
+      {c.optReversal, u"180度回転して印刷", u"Rotate by 180"},
+      {c.framJob, u"ジョブ設定", u"Job setting"},
+      {c.chkJobChk, u"印刷前に印刷ジョブ数をチェックする", u"The print job is checked before it prints. "},
+      {c.chkOfflineChk, u"印刷前にドライバの状態がオフラインかチェックする", u"Off-line is checked before it prints."},
+      {c.lblJobCnt, u"ジョブ数", u"Job count"},
+      {c.framFunction, u"プリンタ個別機能設定", u"Printer individual function setting"},
+      {c.chkFunction, u"有効にする", u"Effective"},
+      {c.chkLabelPitch, u"ラベルピッチ(登録はラベルサイズで)", u"Label pitch(Registration is label size)"},
+      {c.chkPrintSpeed, u"印字速度", u"Print speed"},
+      {c.chkPrintDensity, u"印字濃度", u"Print density"},
+      {c.chkPeelPosi, u"剥離位置", u"Peeling position"},
+  };
+  for (const Texts& entry : texts) {
+    SetCaption(entry.control, QString::fromUtf16(english ? entry.english : entry.japanese));
+  }
+  if (english) {
+    QFont font = c.optReversal->font();
+    font.setFamily(QStringLiteral("Arial"));
+    c.optReversal->setFont(font);
+  }
+}
+
+}  // namespace qlt

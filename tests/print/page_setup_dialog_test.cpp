@@ -1,0 +1,341 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "core/document_slots.h"
+#include "core/widgets/up_down_buttons.h"
+#include "core/page_file.h"
+#include "core/page_info.h"
+#include "core/printer_object.h"
+#include "core/printer_query.h"
+#include "core/settings_values.h"
+#include "print/page_info_transfer.h"
+#include "print/preview_picture.h"
+#include "tests/print/page_setup_fixture.h"
+#include "tests/support/scripted_file_dialogs.h"
+
+namespace qlt {
+namespace {
+
+using PageSetupDialogTest = test::PageSetupFixture;
+
+TEST_F(PageSetupDialogTest, LeavingAFieldCorrectsItInBothUnits) {
+  for (const int16_t unit : {int16_t{0}, int16_t{1}}) {
+    SCOPED_TRACE(unit);
+    UnitFlag = unit;
+    ClearPageInfo(0);
+    dialog_.Load(0);
+    const bool inches = unit == 1;
+    // A4 less 5 mm margins all round: 200 x 287 mm printable.
+    EXPECT_EQ(c().lblPWidth2->text(), inches ? QStringLiteral("7.87") : QStringLiteral("200.00"));
+
+    Enter(c().txtLWidth, QStringLiteral("1200"));
+    EXPECT_EQ(c().txtLWidth->text(), QStringLiteral("1000"));
+    Enter(c().txtLaNum_P, QStringLiteral("250"));
+    EXPECT_EQ(c().txtLaNum_P->text(), QStringLiteral("200"));
+    Enter(c().txtLaNum_P, QString());
+    EXPECT_EQ(c().txtLaNum_P->text(), QStringLiteral("1"));
+    Enter(c().txtJobCnt, QStringLiteral("0"));
+    EXPECT_EQ(c().txtJobCnt->text(), QStringLiteral("1"));
+    Enter(c().txtJobCnt, QString());
+    EXPECT_EQ(c().txtJobCnt->text(), QStringLiteral("1"));
+
+    Enter(c().txtPoLeft, inches ? QStringLiteral("9") : QStringLiteral("250"));
+    EXPECT_EQ(c().txtPoLeft->text(), c().lblPWidth2->text());
+    Enter(c().txtPoLeft, QString());
+    EXPECT_EQ(c().txtPoLeft->text(), QStringLiteral("0"));
+    Enter(c().txtPoLeft, QStringLiteral("-5"));
+    EXPECT_EQ(c().txtPoLeft->text(), QStringLiteral("-5"));
+
+    // The pitch is at least the label height, then within the unit's bounds.
+    c().txtLHeight->setText(inches ? QStringLiteral("0.04") : QStringLiteral("60.0"));
+    c().txtLPitch->setText(inches ? QStringLiteral("0.05") : QStringLiteral("50.0"));
+    Leave(c().txtLaNum_L);
+    EXPECT_EQ(c().txtLPitch->text(), inches ? QStringLiteral("0.118") : QStringLiteral("60.0"));
+    // The pitch field runs the check itself.
+    Enter(c().txtLPitch, QStringLiteral("900"));
+    EXPECT_EQ(c().txtLPitch->text(), inches ? QStringLiteral("19.685") : QStringLiteral("500"));
+  }
+}
+
+TEST_F(PageSetupDialogTest, KeysAreFilteredByField) {
+  dialog_.Load(0);
+  c().chkJobChk->click();
+  struct Case {
+    QLineEdit* field;
+    const char* keys;
+    const char* result;
+  };
+  for (const Case& k : {Case{c().txtLWidth, "1a2-.5", "12.5"}, Case{c().txtLaNum_L, "3.4", "34"},
+                        Case{c().txtPoTop, "-1.x5", "-1.5"}, Case{c().txtJobCnt, "-9", "9"},
+                        Case{c().txtLPitch, "6z0.5", "60.5"}}) {
+    k.field->clear();
+    for (const char key : std::string(k.keys)) Press(k.field, QChar::fromLatin1(key));
+    EXPECT_EQ(k.field->text(), QString::fromLatin1(k.result)) << k.field->objectName().toStdString();
+  }
+  Press(c().txtLPitch, QChar(8));
+  EXPECT_EQ(c().txtLPitch->text(), QStringLiteral("60."));
+}
+
+TEST_F(PageSetupDialogTest, SpinButtonsStepTheirFieldsAndRedraw) {
+  InitPageInfo(0, QStringLiteral("Alpha"), 9);
+  dialog_.Load(0);
+  const QImage oneLabel = c().piPreview->image();
+  c().udLaNum_L->stepUp();
+  EXPECT_EQ(c().txtLaNum_L->text(), QStringLiteral("2"));
+  EXPECT_NE(c().piPreview->image(), oneLabel);
+  // The user paper's buttons carry each other's names.
+  c().txtPWidth->setText(QStringLiteral("10"));
+  c().txtPHeight->setText(QStringLiteral("20"));
+  c().udPHeight->stepUp();
+  c().udPWidth->stepDown();
+  EXPECT_EQ(c().txtPWidth->text(), QStringLiteral("11"));
+  EXPECT_EQ(c().txtPHeight->text(), QStringLiteral("19"));
+}
+
+TEST_F(PageSetupDialogTest, RecordShowsAndStoresInBothUnits) {
+  InitPageInfo(0, QStringLiteral("Alpha"), 9);
+  PageInfos[0].bJobCnt = 0;
+  PageInfos[0].lPosition_T = 567;
+  for (const int16_t unit : {int16_t{0}, int16_t{1}}) {
+    SCOPED_TRACE(unit);
+    UnitFlag = unit;
+    PageInfos[0].lLabelSize_W = 2835;
+    dialog_.Load(0);
+    EXPECT_EQ(c().txtLWidth->text(), unit == 0 ? QStringLiteral("50.0") : QStringLiteral("2.0"));
+    EXPECT_EQ(c().txtPoTop->text(), unit == 0 ? QStringLiteral("10.0") : QStringLiteral("0.4"));
+    EXPECT_EQ(c().txtJobCnt->text(), QStringLiteral("1"));
+    EXPECT_EQ(c().lblUnit[10]->text(), unit == 0 ? QStringLiteral("( mm )") : QStringLiteral("(inch)"));
+    StorePageInfo(dialog_, 0);
+    EXPECT_EQ(PageInfos[0].lLabelSize_W, unit == 0 ? 2835 : 2880);
+    EXPECT_EQ(PageInfos[0].bJobCnt, 1);
+  }
+  const PageInfo& page = PageInfos[0];
+  EXPECT_EQ(page.sPriName.text(), QStringLiteral("Alpha"));
+  EXPECT_EQ(page.sPortName.text(), QStringLiteral("usb://fake"));
+  EXPECT_EQ(page.iDPI, 300);
+  EXPECT_EQ(page.iPaperNo, 9);
+  EXPECT_EQ(page.sPaperName.text(), QStringLiteral("A4"));
+  EXPECT_EQ(page.lPaperSize_W, 11906);  // 210 mm
+  EXPECT_EQ(page.lPaperSize_H, 16838);  // 297 mm
+  EXPECT_EQ(page.iOrientation, 1);
+}
+
+TEST_F(PageSetupDialogTest, StoringSettingsHoldsTheEntriesToTheirBoundsFirst) {
+  InitPageInfo(0, QStringLiteral("Alpha"), 9);
+  dialog_.Load(0);
+  // Typed but never left: the store itself bounds them, so the pitch fits its 16 bits.
+  c().txtLPitch->setText(QStringLiteral("9999"));
+  c().txtLaNum_L->setText(QStringLiteral("0"));
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("page.pgi"));
+  test::ScriptedFileDialogs files;
+  files.scriptAnswer(path);
+  c().cmdSave->click();
+  EXPECT_EQ(c().txtLPitch->text(), QStringLiteral("500"));
+  ASSERT_EQ(ReadPageFile(path, 7), 0);
+  EXPECT_EQ(PageInfos[7].iLabelPitch, 28346);
+  EXPECT_EQ(PageInfos[7].iLaNum_L, 1);
+  EXPECT_EQ(PageInfos[7], PageInfos[0]);
+}
+
+TEST_F(PageSetupDialogTest, PrinterChangeKeepsThePaperElseTheUserSizeElseTheFirst) {
+  InitPageInfo(0, QStringLiteral("Alpha"), 9);
+  dialog_.Load(0);
+  EXPECT_EQ(c().CoPaper->currentText(), QStringLiteral("A4"));
+  Choose(c().cmbPrinter, QStringLiteral("Beta"));
+  EXPECT_EQ(c().CoPaper->currentText(), QStringLiteral("A4"));
+  EXPECT_EQ(c().lblStatus->text(), QStringLiteral("ipp://beta"));
+  EXPECT_EQ(Printer.deviceName, QStringLiteral("Beta"));
+  EXPECT_EQ(PageInfos[0].sPriName.text(), QStringLiteral("Beta"));  // at once, before OK
+  Choose(c().cmbPrinter, QStringLiteral("Gamma"));
+  EXPECT_EQ(c().CoPaper->currentText(), QStringLiteral("User Defined Size"));
+  EXPECT_EQ(c().lblPaperNo->text(), QStringLiteral("256"));
+  Choose(c().cmbPrinter, QStringLiteral("Delta"));
+  EXPECT_EQ(c().CoPaper->currentText(), QStringLiteral("Card"));
+  EXPECT_EQ(Printer.paperSize, 301);
+  EXPECT_EQ(c().CoPaper->count(), 2);
+  EXPECT_TRUE(messages_.shown.empty());
+}
+
+TEST_F(PageSetupDialogTest, UserPaperShowsTheUserSizeBox) {
+  InitPageInfo(0, QStringLiteral("Alpha"), 9);
+  dialog_.Load(0);
+  EXPECT_FALSE(c().cmbLabel->isHidden());
+  EXPECT_TRUE(c().chkPaperSize->isHidden());
+  Choose(c().CoPaper, QStringLiteral("User Defined Size"));
+  EXPECT_TRUE(c().cmbLabel->isHidden());
+  EXPECT_FALSE(c().chkPaperSize->isHidden());
+  // Without the user size the sheet and its printable area are one label.
+  EXPECT_EQ(c().lblPWidth2->text(), c().txtLWidth->text());
+
+  c().txtLWidth->setText(QStringLiteral("80.0"));
+  c().chkPaperSize->click();
+  EXPECT_FALSE(c().frPaper2->isHidden());
+  EXPECT_EQ(c().txtPWidth->text(), QStringLiteral("80.0"));
+  EXPECT_EQ(c().txtPHeight->text(), c().txtLHeight->text());
+  Enter(c().txtPWidth, QStringLiteral("120.0"));
+  EXPECT_EQ(c().lblPWidth2->text(), QStringLiteral("120.0"));
+
+  // Stored: the printer's page becomes the label; the user size goes into its own fields.
+  StorePageInfo(dialog_, 0);
+  EXPECT_EQ(PageInfos[0].iPaperNo, 256);
+  EXPECT_EQ(Printer.width, 4535);
+  EXPECT_EQ(PageInfos[0].lPaperSize_W, 4535);
+  EXPECT_EQ(PageInfos[0].lUserPaper_W, 6803);
+  EXPECT_EQ(PageInfos[0].bPaperSize, 1);
+
+  c().chkPaperSize->click();
+  EXPECT_TRUE(c().frPaper2->isHidden());
+  Choose(c().CoPaper, QStringLiteral("Letter"));
+  EXPECT_FALSE(c().cmbLabel->isHidden());
+  EXPECT_TRUE(c().chkPaperSize->isHidden());
+  // Off the user paper the switch does nothing.
+  c().chkPaperSize->click();
+  EXPECT_TRUE(c().frPaper2->isHidden());
+}
+
+TEST_F(PageSetupDialogTest, CancelPutsRecordAndPrinterBack) {
+  InitPageInfo(0, QStringLiteral("Alpha"), 9);
+  PageInfos[0].lLabelSize_W = PageInfos[0].lLabelSize_H = 0;  // never set up
+  const PageInfo before = PageInfos[0];
+  Printer.deviceName = QStringLiteral("Gamma");
+  Printer.paperSize = 300;
+  QString current;
+  FillPaperTable(current);
+  const PrinterObject printerBefore = Printer;
+  const auto papersBefore = PaperTable;
+  dialog_.Load(0);
+  Choose(c().cmbPrinter, QStringLiteral("Beta"));
+  Choose(c().CoPaper, QStringLiteral("B5"));
+  c().OpOrientation[1]->click();
+  c().cmdSave->click();  // the save box is cancelled, the record is stored
+  EXPECT_EQ(Printer.orientation, 2);
+  EXPECT_EQ(PageInfos[0].iPaperNo, 13);
+  c().cmdCancel->click();
+  EXPECT_EQ(dialog_.cancelFlag(), -1);
+  EXPECT_EQ(PageInfos[0], before);
+  EXPECT_EQ(Printer, printerBefore);
+  EXPECT_EQ(PaperTable, papersBefore);
+}
+
+TEST_F(PageSetupDialogTest, StartPageDispTellsCancelAndCloseFromOk) {
+  InitPageInfo(0, QStringLiteral("Alpha"), 9);
+  const PageInfo before = PageInfos[0];
+  // Runs `leave` on the dialog once it is shown.
+  const auto leaveBy = [](std::function<void(PageSetupDialog&)> leave) {
+    QTimer::singleShot(0, [leave] {
+      auto* shown = dynamic_cast<PageSetupDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(shown, nullptr);
+      leave(*shown);
+    });
+    return StartPageDisp(0);
+  };
+  EXPECT_TRUE(leaveBy([](PageSetupDialog& dialog) {
+    Choose(dialog.controls().cmbPrinter, QStringLiteral("Delta"));
+    dialog.close();
+  }));
+  EXPECT_EQ(PageInfos[0], before);
+  EXPECT_EQ(Printer.deviceName, QString());  // as before: none chosen yet
+  EXPECT_TRUE(leaveBy([](PageSetupDialog& dialog) { dialog.controls().cmdCancel->click(); }));
+  EXPECT_FALSE(leaveBy([](PageSetupDialog& dialog) {
+    Choose(dialog.controls().cmbPrinter, QStringLiteral("Beta"));
+    dialog.controls().cmdOK->click();
+  }));
+  EXPECT_EQ(Printer.deviceName, QStringLiteral("Beta"));
+}
+
+TEST_F(PageSetupDialogTest, RecordOfAnotherMachineTakesTheCurrentPrinterAndSaysSo) {
+  InitPageInfo(0, QStringLiteral("Gone"), 9);
+  Printer.deviceName = QStringLiteral("Beta");
+  dialog_.Load(0);
+  EXPECT_EQ(messages_.numbers(), std::vector<int>{117});
+  EXPECT_EQ(c().cmbPrinter->currentText(), QStringLiteral("Beta"));
+  EXPECT_EQ(PageInfos[0].sPriName.text(), QStringLiteral("Beta"));
+  EXPECT_EQ(c().CoPaper->currentText(), QStringLiteral("A4"));
+}
+
+TEST_F(PageSetupDialogTest, RecordNeverSetUpTakesThePrinterAndPaperOfTheStart) {
+  Printer.deviceName = QStringLiteral("Beta");
+  Printer.paperSize = 13;
+  dialog_.Load(3);
+  const PageInfo& page = PageInfos[3];
+  EXPECT_EQ(page.sPriName.text(), QStringLiteral("Beta"));
+  EXPECT_EQ(page.iPaperNo, 13);
+  EXPECT_EQ(c().CoPaper->currentText(), QStringLiteral("B5"));
+  EXPECT_EQ(page.lLabelSize_W, 5669);
+  EXPECT_EQ(c().txtLWidth->text(), QStringLiteral("100.0"));
+  EXPECT_EQ(c().txtLPitch->text(), QStringLiteral("50.0"));
+  EXPECT_EQ(c().OpOrientation[0]->isChecked(), true);
+}
+
+TEST_F(PageSetupDialogTest, FullPaperTableWarnsTwice) {
+  system_.add(QStringLiteral("Many"), test::FakePrintSystem::numberedPapers(230));
+  InitPageInfo(0, QStringLiteral("Alpha"), 9);
+  dialog_.Load(0);
+  Choose(c().cmbPrinter, QStringLiteral("Many"));
+  EXPECT_EQ(messages_.numbers(), (std::vector<int>{136, 136}));
+  EXPECT_EQ(c().CoPaper->count(), 200);
+  EXPECT_EQ(c().CoPaper->currentText(), QStringLiteral("Paper 9"));  // A4's number, kept
+}
+
+TEST_F(PageSetupDialogTest, OkRedrawsTheActiveWindowAndKeepsDefaultsInMillimetres) {
+  test::RecordingPageSetupHost host;
+  DocInUse[0] = 1;
+  InitPageInfo(0, QStringLiteral("Alpha"), 9);
+  dialog_.Load(0);
+  host.activeSlot = 0;
+  c().optReversal->click();
+  c().OpOrientation[1]->click();
+  c().cmdOK->click();
+  // The size is unchanged: only the outline is redrawn.
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"erase frame", "size 0", "draw frame", "marker 3", "fonts"}));
+  EXPECT_EQ(PageInfos[0].iOrientation, 2);
+  EXPECT_EQ(PageInfos[0].iReversal, 1);
+  EXPECT_EQ(dialog_.cancelFlag(), 0);
+
+  // In inches the texts never match the stored size taken as millimetres: a full redraw.
+  UnitFlag = 1;
+  host.calls.clear();
+  dialog_.Load(0);
+  c().txtLWidth->setText(QStringLiteral("2.0"));
+  c().cmdOK->click();
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"clear", "size 0", "redraw", "marker 3", "fonts"}));
+  EXPECT_EQ(PageInfos[0].lLabelSize_W, 2880);
+  EXPECT_EQ(ReadSettingText("Label_W"), QStringLiteral("50.8"));
+  EXPECT_EQ(ReadSettingText("Label_H"), QStringLiteral("50.8"));  // 2835 twips shows 2.0 in
+  // The next new record reads them back as the same lengths.
+  InitPageInfo(5, QStringLiteral("Alpha"), 9);
+  EXPECT_EQ(PageInfos[5].lLabelSize_W, 2880);
+}
+
+TEST_F(PageSetupDialogTest, OkForAnotherSlotTouchesNoWindow) {
+  test::RecordingPageSetupHost host;
+  DocInUse[0] = 1;
+  DocInUse[1] = 1;
+  host.activeSlot = 0;
+  dialog_.Load(1);
+  c().txtLaNum_L->setText(QStringLiteral("3"));
+  c().cmdOK->click();
+  EXPECT_TRUE(host.calls.empty());
+  EXPECT_EQ(PageInfos[1].iLaNum_L, 3);
+
+  // With no document at all, only the settings are written.
+  DocInUse.fill(0);
+  ClearPageInfo(2);
+  dialog_.Load(2);
+  const PageInfo loaded = PageInfos[2];
+  c().txtLaNum_L->setText(QStringLiteral("4"));
+  c().txtLWidth->setText(QStringLiteral("70"));
+  c().cmdOK->click();
+  EXPECT_EQ(PageInfos[2], loaded);
+  EXPECT_EQ(ReadSettingText("Label_W"), QStringLiteral("70"));
+}
+
+}  // namespace
+}  // namespace qlt

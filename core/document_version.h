@@ -35,6 +35,7 @@ inline constexpr float kCode128Set = 1.08f;      // code set also for type 17; b
 inline constexpr float kNumberRange = 1.2f;      // sNumMax and sNumReset stored
 inline constexpr float kCountedTexts = 1.28f;    // counted texts in the text block
 inline constexpr float kSlantMode = 1.281f;      // slant allowance of the newest layout
+inline constexpr float kTurnKeepsCorner = 1.283f;  // the label turn keeps a resized symbol's corner
 }  // namespace VersionGate
 
 }  // namespace qlt

@@ -10,9 +10,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QString>
+#include <functional>
+#include <vector>
 
 #include "platform/picture/gm_image_bridge.h"
 #include "platform/picture/gm_session.h"
+#include "platform/picture/picture_header.h"
 #include "tests/platform/picture/wmf_builder.h"
 
 namespace qlt::test {
@@ -121,6 +124,45 @@ inline WmfBuilder SampleMetafile(bool withArc = false) {
   wmf.rectangle(kSampleBlock.left(), kSampleBlock.top(), kSampleBlock.right() + 1, kSampleBlock.bottom() + 1);
   if (withArc) wmf.arc(40, 20, 44, 24);
   return wmf;
+}
+
+// The sample picture written in one of the formats we read, under any name.
+struct FormatCase {
+  const char* name;
+  std::function<bool(const QString&)> write;
+  PictureFileType type;
+  int bitsPerPixel;  // as the file's header states it
+};
+
+inline QByteArray Encoded(const QImage& picture, const char* format) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  picture.save(&buffer, format);
+  return bytes;
+}
+
+inline std::vector<FormatCase> FormatCases() {
+  const auto qt = [](QImage::Format format, const char* type) {
+    return [=](const QString& path) { return WriteFile(path, Encoded(SamplePicture(format), type)); };
+  };
+  return {
+      {"bmp1", qt(QImage::Format_Mono, "BMP"), PictureFileType::kBmp, 1},
+      {"bmp8", qt(QImage::Format_Indexed8, "BMP"), PictureFileType::kBmp, 8},
+      {"bmp24", qt(QImage::Format_RGB32, "BMP"), PictureFileType::kBmp, 24},
+      {"bmp8rle",
+       [](const QString& path) { return WriteFile(path, Rle8Bitmap(kSampleWidth, kSampleHeight, kSampleBlock)); },
+       PictureFileType::kBmp, 8},
+      {"jpeg", qt(QImage::Format_RGB32, "JPG"), PictureFileType::kJpeg, 24},
+      {"jpeg_grey", qt(QImage::Format_Grayscale8, "JPG"), PictureFileType::kJpeg, 8},
+      {"png", qt(QImage::Format_RGB32, "PNG"), PictureFileType::kPng, 24},
+      {"pcx", [](const QString& path) { return WriteWithGraphicsMagick(SamplePicture(), path, "PCX"); },
+       PictureFileType::kPcx, 24},
+      {"gif", [](const QString& path) { return WriteWithGraphicsMagick(SamplePicture(), path, "GIF"); },
+       PictureFileType::kGif, 1},
+      {"wmf", [](const QString& path) { return SampleMetafile().save(path); }, PictureFileType::kWmf, 24},
+      {"wmf_gm", [](const QString& path) { return SampleMetafile(true).save(path); }, PictureFileType::kWmf, 24},
+  };
 }
 
 }  // namespace qlt::test

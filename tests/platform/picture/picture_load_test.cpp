@@ -3,9 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QTemporaryDir>
-#include <functional>
 
 #include "platform/picture/picture_file.h"
 #include "platform/picture/picture_header.h"
@@ -14,6 +12,9 @@
 namespace qlt {
 namespace {
 
+using test::Encoded;
+using test::FormatCase;
+using test::FormatCases;
 using test::kSampleBlock;
 using test::kSampleHeight;
 using test::kSampleWidth;
@@ -28,46 +29,6 @@ int InkCount(const QImage& picture) {
     for (int x = 0; x < picture.width(); ++x) count += Dark(picture, x, y) ? 1 : 0;
   }
   return count;
-}
-
-struct FormatCase {
-  const char* name;
-  std::function<bool(const QString&)> write;
-  PictureFileType type;
-  int bitsPerPixel;
-};
-
-QByteArray Encoded(const QImage& picture, const char* format) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  picture.save(&buffer, format);
-  return bytes;
-}
-
-std::vector<FormatCase> FormatCases() {
-  const auto qt = [](QImage::Format format, const char* type) {
-    return [=](const QString& path) { return test::WriteFile(path, Encoded(SamplePicture(format), type)); };
-  };
-  return {
-      {"bmp1", qt(QImage::Format_Mono, "BMP"), PictureFileType::kBmp, 1},
-      {"bmp8", qt(QImage::Format_Indexed8, "BMP"), PictureFileType::kBmp, 8},
-      {"bmp24", qt(QImage::Format_RGB32, "BMP"), PictureFileType::kBmp, 24},
-      {"bmp8rle",
-       [](const QString& path) {
-         return test::WriteFile(path, test::Rle8Bitmap(kSampleWidth, kSampleHeight, kSampleBlock));
-       },
-       PictureFileType::kBmp, 8},
-      {"jpeg", qt(QImage::Format_RGB32, "JPG"), PictureFileType::kJpeg, 24},
-      {"jpeg_grey", qt(QImage::Format_Grayscale8, "JPG"), PictureFileType::kJpeg, 8},
-      {"png", qt(QImage::Format_RGB32, "PNG"), PictureFileType::kPng, 24},
-      {"pcx", [](const QString& path) { return test::WriteWithGraphicsMagick(SamplePicture(), path, "PCX"); },
-       PictureFileType::kPcx, 24},
-      {"gif", [](const QString& path) { return test::WriteWithGraphicsMagick(SamplePicture(), path, "GIF"); },
-       PictureFileType::kGif, 1},
-      {"wmf", [](const QString& path) { return test::SampleMetafile().save(path); }, PictureFileType::kWmf, 24},
-      {"wmf_gm", [](const QString& path) { return test::SampleMetafile(true).save(path); }, PictureFileType::kWmf, 24},
-  };
 }
 
 TEST(PictureLoad, EveryFormatLoadsTurnsAndKeepsItsBlock) {

@@ -1,0 +1,166 @@
+#include "render/image_part_pictures.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "core/document_file_host.h"
+#include "core/document_slots.h"
+#include "core/embedded_files.h"
+#include "core/part_control_arrays.h"
+#include "core/temp_files.h"
+#include "core/zoom.h"
+#include "platform/picture/picture_file.h"
+#include "platform/picture/picture_header.h"
+#include "render/measuring_printer.h"
+#include "render/scanned_picture.h"
+#include "render/work_picture_paths.h"
+
+namespace qlt {
+
+namespace {
+
+constexpr int16_t kScannedPicture = 1;
+constexpr double kTwipsPerInch = 1440;
+
+// What shows when an image part's picture cannot be had: a small white picture, one bit per
+// pixel.
+constexpr int kBlankSide = 32;
+constexpr int kBlankBitsPerPixel = 1;
+
+QImage BlankPicture() {
+  QImage blank(kBlankSide, kBlankSide, QImage::Format_RGB32);
+  blank.fill(Qt::white);
+  return blank;
+}
+
+// The windows whose picture arrays the slot's image parts use: the tools form for the open
+// dialog's preview slot, else the active document window.
+PartControlArrays* PictureWindow(int16_t slot) {
+  DocumentFileHost& host = CurrentDocumentFileHost();
+  return slot == kScratchSlot ? host.toolsFormControls() : host.activeWindowControls();
+}
+
+// The scanned picture goes to the working file TwainTemp, which the part then names by its full
+// path, to be copied like any picture chosen by the user. When it cannot be saved no older scan
+// stays in that file to stand in for it.
+void SaveScannedPicture(PartsRec& part) {
+  const std::optional<QString> file = WorkPictureFile(part.sPicPath);
+  if (file) {
+    if (!SavePicture(ScannedPicture(), *file, PictureSaveFormat::kJpeg)) QFile::remove(*file);
+    part.sPicPath = *file;
+  }
+  part.iImageWay = 0;
+}
+
+bool SameFile(const QString& a, const QString& b) {
+  const QString canonicalA = QFileInfo(a).canonicalFilePath();
+  return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
+}
+
+// The size of a part taken from its picture as loaded, at 100 %.
+void SizeFromPicture(PartsRec& part, const QImage& picture, double dpi) {
+  if (dpi == 0) {
+    part.dSize_W = picture.width() * static_cast<double>(PrinterTwipsPerPixelX());
+    part.dSize_H = picture.height() * static_cast<double>(PrinterTwipsPerPixelY());
+  } else {
+    part.dSize_W = picture.width() / dpi * kTwipsPerInch;
+    part.dSize_H = picture.height() / dpi * kTwipsPerInch;
+  }
+  if (part.iImageOpt != 0) {
+    part.dSize_W = part.iImageOpt * part.dSize_W / 100;
+    part.dSize_H = part.iImageOpt * part.dSize_H / 100;
+    part.iImageOpt = 0;
+  }
+  part.dPosi_X2 = part.dPosi_X + part.dSize_W;
+  part.dPosi_Y2 = part.dPosi_Y + part.dSize_H;
+}
+
+// The turned picture as the display picture takes it: written as the working file Img_Tmp at
+// the bits per pixel of its source and read back. When that file cannot be written or read,
+// the picture itself, never what the file held before.
+QImage ThroughImgTmp(const QImage& picture, int bitsPerPixel) {
+  const std::optional<QString> file = WorkPictureFile(kImgTmpPath);
+  if (!file || !SavePicture(picture, *file, PictureSaveFormat::kBmp, bitsPerPixel)) return picture;
+  const QImage readBack = LoadPicture(*file);
+  return readBack.isNull() ? picture : readBack;
+}
+
+}  // namespace
+
+void LoadImageParts(int16_t n, double dpi) {
+  const int16_t slot = DocNo;
+  const int16_t zoom = ZoomRate.at(slot);
+  ZoomAllParts(slot, kZoomToFull, zoom);
+  PartsRec& part = Parts(slot, n);
+
+  if (part.iImageWay == kScannedPicture) SaveScannedPicture(part);
+
+  QString source;
+  if (IsProgramFolderPath(part.sPicPath)) {
+    source = WorkPictureFile(part.sPicPath).value_or(QString());
+  } else {
+    source = part.sPicPath;
+    const QString folder = SlotFolder(slot);
+    const QString name = folder.isEmpty() ? QString() : MakeTempFileName(folder);
+    part.sPicPath = name.isEmpty() ? QString() : StoredPicturePath(slot, name);
+  }
+
+  const QImage picture = source.isEmpty() ? QImage() : LoadPicture(source);
+  if (!picture.isNull()) {
+    if (PartControlArrays* window = PictureWindow(slot)) {
+      if (slot != kScratchSlot) window->setImagePicture(ImageArray::kDef, part.iImageNo, picture);
+      window->setImagePicture(ImageArray::kDisp, part.iImageNo, picture);
+    }
+    if (part.dSize_W == 0 && part.dSize_H == 0) SizeFromPicture(part, picture, dpi);
+  }
+
+  // A picture read in place is never copied onto itself.
+  const std::optional<QString> copy = WorkPictureFile(part.sPicPath);
+  if (!source.isEmpty() && copy && !SameFile(source, *copy)) QFile::copy(source, *copy);
+
+  ZoomAllParts(slot, kZoomFromFull, zoom);
+}
+
+void RebuildImageBitmap(int16_t n) {
+  const int16_t slot = DocNo;
+  PartsRec& part = Parts(slot, n);
+
+  QImage picture;
+  int bitsPerPixel = 0;
+  if (const std::optional<QString> file = WorkPictureFile(part.sPicPath)) {
+    picture = TurnPicture(LoadPicture(*file), part.iRotation);
+    bitsPerPixel = PictureBitsPerPixel(*file);
+  }
+  if (picture.isNull()) {
+    picture = BlankPicture();
+    bitsPerPixel = kBlankBitsPerPixel;
+  }
+
+  if (part.dSize_W == 0 && part.dSize_H == 0) {
+    const double zoom = ZoomRate.at(slot);
+    part.dSize_W = static_cast<double>(PrinterTwipsPerPixelX()) * picture.width() * zoom / 100;
+    part.dSize_H = static_cast<double>(PrinterTwipsPerPixelY()) * picture.height() * zoom / 100;
+  }
+  part.dPosi_X2 = part.dPosi_X + part.dSize_W;
+  part.dPosi_Y2 = part.dPosi_Y + part.dSize_H;
+  part.dPrevPosi_X2 = part.dPosi_X2;
+  part.dPrevPosi_Y2 = part.dPosi_Y2;
+
+  if (PartControlArrays* window = PictureWindow(slot)) {
+    window->setImagePicture(ImageArray::kDisp, part.iImageNo, ThroughImgTmp(picture, bitsPerPixel));
+  }
+}
+
+bool LoadMissingImagePicture(int16_t n) {
+  PartsRec& part = Parts(DocNo, n);
+  if (!part.sPicPath.isEmpty()) {
+    const std::optional<QString> file = WorkPictureFile(part.sPicPath);
+    if (file && QFileInfo(*file).isFile()) return false;
+  }
+  part.sPicPath = part.sImagePath;
+  LoadImageParts(n, 0);
+  RebuildImageBitmap(n);
+  return true;
+}
+
+}  // namespace qlt

@@ -1,0 +1,103 @@
+#include "render/qr_part_picture.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "core/document_slots.h"
+#include "core/vb_number.h"
+#include "platform/color_ref.h"
+#include "platform/picture/picture_file.h"
+#include "platform/screen_metrics.h"
+#include "platform/symbols2d/matrix_picture.h"
+#include "platform/symbols2d/qr_encoder.h"
+#include "render/measuring_printer.h"
+#include "render/two_d_picture_files.h"
+#include "render/two_d_symbol_data.h"
+#include "symbology/symbol_placement.h"
+
+namespace qlt {
+
+namespace {
+
+constexpr int16_t kByteMode = 3;
+constexpr int16_t kLastQrKind = 2;
+// What the measuring of the part takes off across and down; the printer picture carries it as
+// a white margin on its right and at its bottom, so that the part's box is the symbol with its
+// quiet zone.
+constexpr double kMeasuringMargin = 74;
+constexpr double kTwipsPerMetre = 1440.0 / 0.0254;
+
+std::optional<QrModel> ModelOfKind(int16_t kind) {
+  if (kind < 0 || kind > kLastQrKind) return std::nullopt;
+  return static_cast<QrModel>(kind + 1);
+}
+
+// The matrix turned clockwise by the rotation; any rotation but a quarter turn leaves it as it is.
+ModuleMatrix TurnedMatrix(const ModuleMatrix& matrix, int16_t rotation) {
+  if (rotation == 0 || !IsQuarterTurn(rotation)) return matrix;
+  const bool across = rotation == 180;
+  ModuleMatrix turned(across ? matrix.rows() : matrix.columns(), across ? matrix.columns() : matrix.rows());
+  for (int row = 0; row < matrix.rows(); ++row) {
+    for (int column = 0; column < matrix.columns(); ++column) {
+      const ModuleCell cell = *TurnedCell(rotation, row, column, matrix.columns(), matrix.rows(), 0);
+      turned.setDark(static_cast<int>(cell.y), static_cast<int>(cell.x), matrix.isDark(row, column));
+    }
+  }
+  return turned;
+}
+
+QImage PrinterPicture(const ModuleMatrix& matrix, int16_t cellSize, int quiet, const QColor& colour,
+                      const DeviceContext& printer) {
+  const QImage symbol = DrawModuleMatrix(matrix, cellSize, quiet, colour);
+  if (symbol.isNull()) return {};
+  const int marginX = static_cast<int>(RoundHalfEven(kMeasuringMargin / static_cast<double>(printer.twipsPerPixelX)));
+  const int marginY = static_cast<int>(RoundHalfEven(kMeasuringMargin / static_cast<double>(printer.twipsPerPixelY)));
+  QImage picture(symbol.width() + marginX, symbol.height() + marginY, QImage::Format_RGB32);
+  if (picture.isNull()) return {};
+  picture.fill(Qt::white);
+  QPainter(&picture).drawImage(0, 0, symbol);
+  picture.setDotsPerMeterX(static_cast<int>(std::lround(kTwipsPerMetre / static_cast<double>(printer.twipsPerPixelX))));
+  picture.setDotsPerMeterY(static_cast<int>(std::lround(kTwipsPerMetre / static_cast<double>(printer.twipsPerPixelY))));
+  return picture;
+}
+
+// A module of the screen picture in screen pixels: the magnified module's printer dots as long
+// on the screen, at least one pixel.
+int ScreenModulePixels(int16_t cellSize, const DeviceContext& printer) {
+  const double twips = ScreenMagnification(cellSize) * cellSize * static_cast<double>(printer.twipsPerPixelX);
+  return std::max(1, static_cast<int>(RoundHalfEven(twips / static_cast<double>(TwipsPerPixelX()))));
+}
+
+}  // namespace
+
+int16_t MakeQrImage(int16_t n, const QString& data, int16_t mode) {
+  const PartsRec& part = Parts(DocNo, n);
+  const std::optional<QrModel> model = ModelOfKind(part.iBar2DKind);
+  const std::optional<QByteArray> bytes = TwoDSymbolData(part, data);
+  const std::optional<DeviceContext> printer = MeasuringPrinter();
+  QrSymbol symbol;
+  if (model && bytes) symbol = EncodeQr({*model, part.iErrLevel, *bytes, part.iQrMode == kByteMode, 0});
+  if (!printer || symbol.status != kQrMade || part.iCellSize <= 0) {
+    RemoveTwoDPictures(PresentTwoDPictureBase(n));
+    return -1;
+  }
+  const QString base = TwoDPictureBase(n);
+  if (base.isEmpty()) return -1;
+
+  const ModuleMatrix matrix = TurnedMatrix(symbol.matrix, part.iRotation);
+  const int quiet = QrQuietZone(*model, part.bQuietZone == 1);
+  const QColor colour = ColorFromColorRef(part.lBar2DColor);
+  const QString metafile = base + kPrinterMetafileExtension;
+  const bool made =
+      SaveScreenPicture(DrawModuleMatrix(matrix, ScreenModulePixels(part.iCellSize, *printer), quiet, colour), base) &&
+      SavePicture(PrinterPicture(matrix, part.iCellSize, quiet, colour, *printer), metafile, PictureSaveFormat::kPng) &&
+      MeasureTwoDPart(n, metafile, mode);
+  if (!made) {
+    RemoveTwoDPictures(base);
+    return -1;
+  }
+  return 0;
+}
+
+}  // namespace qlt

@@ -1,0 +1,12 @@
+#pragma once
+// A part turned by a quarter turn takes its height as its width and its width as its height.
+
+#include <cstdint>
+
+namespace qlt {
+
+// Swaps dSize_W and dSize_H of part n of the current document and moves the right and bottom
+// edges (and their dPrevPosi_* copies) to fit; the left and top edges stay.
+void SwapPartsSize(int16_t n);
+
+}  // namespace qlt

@@ -1,0 +1,300 @@
+// Image parts: the picture is copied into the slot's folder, sized once from its pixels, turned
+// into the display picture, and a picture that cannot be had shows blank without losing the
+// part's size.
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+
+#include "core/embedded_files.h"
+#include "platform/picture/picture_file.h"
+#include "render/image_part_pictures.h"
+#include "render/scanned_picture.h"
+#include "render/work_picture_paths.h"
+#include "tests/platform/picture/picture_fixtures.h"
+#include "tests/render/render_fixture.h"
+
+namespace qlt {
+namespace {
+
+using test::AllWhite;
+using test::Dark;
+using test::FileBytes;
+using test::Light;
+
+class ImagePartPicturesTest : public test::RenderTest {
+ protected:
+  void SetUp() override {
+    RenderTest::SetUp();
+    ASSERT_TRUE(folder_.isValid());
+  }
+
+  // A picture file outside the work folder, as the image dialog hands it over.
+  QString pictureFile(QSize pixels, const char* format = "PNG", const QString& name = QStringLiteral("chosen")) {
+    QImage picture(pixels, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    const QString path = folder_.filePath(name);
+    EXPECT_TRUE(picture.save(path, format));
+    return path;
+  }
+
+  // Image part 0 of the current document at (100, 50), of size 0 x 0 unless given.
+  static PartsRec& imagePart(const QString& path, int16_t rotation = 0, double width = 0, double height = 0) {
+    PartsRec& p = part(0);
+    p = PartsRec{};
+    p.iKind = PartKind::kImage;
+    p.sPicPath = path;
+    p.iRotation = rotation;
+    p.dPosi_X = 100;
+    p.dPosi_Y = 50;
+    p.dSize_W = width;
+    p.dSize_H = height;
+    SetGeometryFromSize(p);
+    return p;
+  }
+
+  QImage shown(ImageArray array = ImageArray::kDisp) const { return host_.windowControls.imagePicture(array, 0); }
+
+  QTemporaryDir folder_;
+};
+
+// 300 x 150 pixels on a printer of 360 dpi (4 twips a dot), or at the dpi given.
+TEST_F(ImagePartPicturesTest, SizeOfANewPartComesFromThePicture) {
+  struct Case {
+    double dpi;
+    int16_t zoom;
+    int16_t scale;
+    double width;
+    double height;
+  };
+  const Case cases[] = {
+      {0, 100, 0, 1200, 600},     {0, 200, 0, 2400, 1200},   {150, 100, 0, 2880, 1440},
+      {150, 100, 50, 1440, 720},  {150, 200, 50, 2880, 1440}, {0, 50, 200, 1200, 600},
+  };
+  const QString path = pictureFile({300, 150});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "dpi " << c.dpi << " zoom " << c.zoom << " scale " << c.scale);
+    ZoomRate.at(DocNo) = c.zoom;
+    imagePart(path).iImageOpt = c.scale;
+    LoadImageParts(0, c.dpi);
+    const PartsRec& p = part(0);
+    EXPECT_DOUBLE_EQ(p.dSize_W, c.width);
+    EXPECT_DOUBLE_EQ(p.dSize_H, c.height);
+    EXPECT_DOUBLE_EQ(p.dPosi_X, 100);  // the rest of the document went to 100 % and back
+    EXPECT_DOUBLE_EQ(p.dPosi_X2, 100 + c.width);
+    EXPECT_DOUBLE_EQ(p.dPosi_Y2, 50 + c.height);
+    EXPECT_EQ(p.iImageOpt, 0);
+  }
+}
+
+TEST_F(ImagePartPicturesTest, APartWithASizeKeepsItAndRebuildSetsTheEdges) {
+  PartsRec& p = imagePart(pictureFile({300, 150}), 0, 500, 400);
+  p.dPosi_X2 = 7;
+  p.dPosi_Y2 = 8;
+  p.iImageOpt = 50;
+  LoadImageParts(0, 0);
+  EXPECT_DOUBLE_EQ(p.dSize_W, 500);
+  EXPECT_DOUBLE_EQ(p.dSize_H, 400);
+  EXPECT_EQ(p.iImageOpt, 50);  // kept for the load that takes the size
+
+  p.dPosi_X2 = p.dPosi_Y2 = p.dPrevPosi_X2 = p.dPrevPosi_Y2 = 1;
+  RebuildImageBitmap(0);
+  EXPECT_DOUBLE_EQ(p.dSize_W, 500);
+  EXPECT_DOUBLE_EQ(p.dPosi_X2, 600);
+  EXPECT_DOUBLE_EQ(p.dPosi_Y2, 450);
+  EXPECT_DOUBLE_EQ(p.dPrevPosi_X2, 600);
+  EXPECT_DOUBLE_EQ(p.dPrevPosi_Y2, 450);
+}
+
+// A size still 0 x 0 when the display picture is rebuilt comes from the turned picture at the
+// document's zoom.
+TEST_F(ImagePartPicturesTest, RebuildSizesAnUnsizedPartFromTheTurnedPicture) {
+  imagePart(pictureFile({300, 150}), 90);
+  LoadImageParts(0, 0);
+  PartsRec& p = part(0);
+  p.dSize_W = p.dSize_H = 0;
+  ZoomRate.at(DocNo) = 200;
+  RebuildImageBitmap(0);
+  EXPECT_DOUBLE_EQ(p.dSize_W, 150 * 4 * 2);
+  EXPECT_DOUBLE_EQ(p.dSize_H, 300 * 4 * 2);
+}
+
+TEST_F(ImagePartPicturesTest, AChosenFileIsCopiedOnceIntoTheSlotFolder) {
+  DocNo = 2;
+  const QString source = pictureFile({30, 20}, "BMP");
+  imagePart(source);
+  LoadImageParts(0, 0);
+  const PartsRec& p = part(0);
+  ASSERT_TRUE(QRegularExpression(QStringLiteral(R"(^\\tmp\\2\\\d{1,5}$)")).match(p.sPicPath).hasMatch())
+      << p.sPicPath.toStdString();
+  const std::optional<QString> copy = WorkPictureFile(p.sPicPath);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(FileBytes(*copy), FileBytes(source));
+  EXPECT_EQ(shown(ImageArray::kDef).size(), QSize(30, 20));
+  EXPECT_EQ(shown(ImageArray::kDisp).size(), QSize(30, 20));
+  EXPECT_TRUE(host_.toolsControls.pictures[0].empty() && host_.toolsControls.pictures[1].empty());
+
+  // Loaded again, the copy is read in place and never copied onto itself.
+  const QString name = p.sPicPath;
+  LoadImageParts(0, 0);
+  EXPECT_EQ(part(0).sPicPath, name);
+  EXPECT_EQ(slotFiles(2).size(), 1);
+  EXPECT_EQ(FileBytes(*copy), FileBytes(source));
+
+  // The copy of another slot's folder is read where it is.
+  DocNo = 0;
+  imagePart(name);
+  LoadImageParts(0, 0);
+  EXPECT_EQ(part(0).sPicPath, name);
+  EXPECT_TRUE(slotFiles(0).isEmpty());
+}
+
+TEST_F(ImagePartPicturesTest, ThePreviewSlotUsesTheToolsFormOnly) {
+  DocNo = kScratchSlot;
+  imagePart(pictureFile({30, 20}));
+  LoadImageParts(0, 0);
+  RebuildImageBitmap(0);
+  EXPECT_EQ(host_.toolsControls.imagePicture(ImageArray::kDisp, 0).size(), QSize(30, 20));
+  EXPECT_TRUE(host_.toolsControls.imagePicture(ImageArray::kDef, 0).isNull());
+  EXPECT_TRUE(host_.windowControls.pictures[0].empty() && host_.windowControls.pictures[1].empty());
+  EXPECT_EQ(slotFiles(kScratchSlot).size(), 1);
+}
+
+// Every format we read loads, takes its size before the turn and shows turned clockwise.
+TEST_F(ImagePartPicturesTest, EveryFormatLoadsAndTurns) {
+  for (const test::FormatCase& format : test::FormatCases()) {
+    SCOPED_TRACE(format.name);
+    const QString path = folder_.filePath(QString::fromLatin1(format.name));
+    ASSERT_TRUE(format.write(path));
+    imagePart(path, 90);
+    LoadImageParts(0, 0);
+    RebuildImageBitmap(0);
+    EXPECT_DOUBLE_EQ(part(0).dSize_W, test::kSampleWidth * 4);
+    EXPECT_DOUBLE_EQ(part(0).dSize_H, test::kSampleHeight * 4);
+    ASSERT_EQ(shown(ImageArray::kDef).size(), QSize(test::kSampleWidth, test::kSampleHeight));
+    const QImage turned = shown();
+    ASSERT_EQ(turned.size(), QSize(test::kSampleHeight, test::kSampleWidth));
+    EXPECT_TRUE(Dark(turned, 28, 4));  // the top-left block went to the top-right corner
+    EXPECT_TRUE(Light(turned, 4, 4));
+    EXPECT_TRUE(Light(turned, 28, 20));
+  }
+}
+
+TEST_F(ImagePartPicturesTest, AnOddTurnFillsTheUncoveredAreaWithWhite) {
+  QImage black(40, 20, QImage::Format_RGB32);
+  black.fill(Qt::black);
+  const QString path = folder_.filePath(QStringLiteral("black.bmp"));
+  ASSERT_TRUE(black.save(path, "BMP"));
+  imagePart(path, 45, 100, 100);
+  LoadImageParts(0, 0);
+  RebuildImageBitmap(0);
+  const QImage turned = shown();
+  ASSERT_GT(turned.width(), 40);
+  EXPECT_TRUE(Light(turned, 0, 0));
+  EXPECT_TRUE(Dark(turned, turned.width() / 2, turned.height() / 2));
+}
+
+// The metafile player, which draws Japanese text, draws the part's picture.
+TEST_F(ImagePartPicturesTest, AMetafileShowsAsThePictureLayerDrawsIt) {
+  test::WmfBuilder wmf(1440, 360, 1440);
+  wmf.mapMode(8).windowOrg(0, 0).windowExt(1440, 360);
+  QStringEncoder cp932("windows-31j");
+  wmf.font(-240, 128, cp932.encode(QStringLiteral("ＭＳ ゴシック"))).select(0);
+  wmf.backMode(1).textColour(0x000000).textOut(60, 60, cp932.encode(QStringLiteral("日本語")));
+  const QString path = folder_.filePath(QStringLiteral("japanese.wmf"));
+  ASSERT_TRUE(wmf.save(path));
+  imagePart(path, 0, 1440, 360);
+  LoadImageParts(0, 0);
+  RebuildImageBitmap(0);
+  const QImage expected = LoadPicture(path);
+  ASSERT_FALSE(expected.isNull());
+  EXPECT_FALSE(AllWhite(expected));
+  EXPECT_EQ(shown().convertToFormat(QImage::Format_RGB32), expected);
+}
+
+TEST_F(ImagePartPicturesTest, AMissingWorkFileShowsBlankAndKeepsTheSize) {
+  imagePart(QStringLiteral("\\tmp\\0\\4711"), 0, 500, 400);
+  RebuildImageBitmap(0);
+  EXPECT_FALSE(shown().isNull());
+  EXPECT_TRUE(AllWhite(shown()));
+  EXPECT_DOUBLE_EQ(part(0).dSize_W, 500);
+  EXPECT_DOUBLE_EQ(part(0).dSize_H, 400);
+
+  // A part without a size takes the blank picture's.
+  imagePart(QStringLiteral("\\tmp\\0\\4711"));
+  RebuildImageBitmap(0);
+  EXPECT_GT(part(0).dSize_W, 0);
+  EXPECT_DOUBLE_EQ(part(0).dSize_W, shown().width() * 4.0);
+}
+
+// Paths from documents name files of the work folder and nothing outside it.
+TEST_F(ImagePartPicturesTest, StoredPathsStayInsideTheWorkFolder) {
+  const QString outside = pictureFile({30, 20});
+  const QString escape = QStringLiteral("\\tmp\\0\\..\\..\\") + QFileInfo(outside).fileName();
+  for (const QString& stored : {escape, QStringLiteral("\\etc\\passwd"), QStringLiteral("\\tmp\\..\\x")}) {
+    SCOPED_TRACE(stored.toStdString());
+    EXPECT_FALSE(WorkPictureFile(stored));
+    imagePart(stored, 0, 500, 400);
+    LoadImageParts(0, 0);
+    RebuildImageBitmap(0);
+    EXPECT_EQ(part(0).sPicPath, stored);
+    EXPECT_TRUE(AllWhite(shown()));
+    EXPECT_TRUE(slotFiles(0).isEmpty());
+  }
+}
+
+TEST_F(ImagePartPicturesTest, AMissingPictureIsLoadedFromTheStoredOne) {
+  const QString name = MakeTempFileName(SlotFolder(0));
+  QImage stored(30, 20, QImage::Format_RGB32);
+  stored.fill(Qt::white);
+  ASSERT_TRUE(stored.save(SlotFolder(0) + u'/' + name, "BMP"));
+  PartsRec& p = imagePart(QString(), 0, 500, 400);
+  p.sImagePath = StoredPicturePath(0, name);
+  EXPECT_TRUE(LoadMissingImagePicture(0));
+  EXPECT_EQ(p.sPicPath, p.sImagePath);
+  EXPECT_EQ(shown().size(), QSize(30, 20));
+  EXPECT_DOUBLE_EQ(p.dSize_W, 500);
+  EXPECT_FALSE(LoadMissingImagePicture(0));  // present now
+  EXPECT_EQ(slotFiles(0).size(), 1);
+}
+
+class FakeScanner : public ScannedPictureSource {
+ public:
+  FakeScanner() : previous_(SetScannedPictureSource(this)) {}
+  ~FakeScanner() override { SetScannedPictureSource(previous_); }
+  FakeScanner(const FakeScanner&) = delete;
+  FakeScanner& operator=(const FakeScanner&) = delete;
+  QImage scannedPicture() const override { return picture; }
+  QImage picture;
+
+ private:
+  ScannedPictureSource* previous_;
+};
+
+TEST_F(ImagePartPicturesTest, AScannedPictureIsSavedAndCopiedLikeAChosenFile) {
+  FakeScanner scanner;
+  scanner.picture = QImage(40, 30, QImage::Format_RGB32);
+  scanner.picture.fill(Qt::white);
+  PartsRec& p = imagePart(kTwainTempPath.toString());
+  p.iImageWay = 1;
+  LoadImageParts(0, 0);
+  EXPECT_EQ(p.iImageWay, 0);
+  EXPECT_TRUE(p.sPicPath.startsWith(QStringLiteral("\\tmp\\0\\")));
+  EXPECT_EQ(shown(ImageArray::kDef).size(), QSize(40, 30));
+  EXPECT_DOUBLE_EQ(p.dSize_W, 160);
+
+  // Without a new scan no older one stands in for it.
+  scanner.picture = QImage();
+  imagePart(kTwainTempPath.toString(), 0, 500, 400).iImageWay = 1;
+  host_.windowControls.pictures = {};
+  LoadImageParts(0, 0);
+  RebuildImageBitmap(0);
+  EXPECT_FALSE(QFileInfo::exists(*WorkPictureFile(kTwainTempPath)));
+  EXPECT_TRUE(AllWhite(shown()));
+}
+
+}  // namespace
+}  // namespace qlt

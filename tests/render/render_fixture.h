@@ -1,0 +1,72 @@
+#pragma once
+// The set-up of the picture tests: fresh globals, a fake printer of a chosen resolution as the
+// current printer, a document file host whose windows hold the pictures, and empty slot
+// folders in the work folder.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QString>
+
+#include "core/document_slots.h"
+#include "core/globals.h"
+#include "core/temp_files.h"
+#include "symbology/ctrl_code_table.h"
+#include "tests/support/fake_document_file_host.h"
+#include "tests/support/fake_print_system.h"
+#include "tests/support/private_folders.h"
+
+namespace qlt::test {
+
+class RenderTest : public ::testing::Test {
+ protected:
+  static constexpr int kPrinterDpi = 360;  // 4 twips a dot
+
+  void SetUp() override {
+    ResetGlobals();
+    InitCtrlCodeTable();  // the escape names, as at start-up
+    FakePrinter& printer = printers_.add(QStringLiteral("Label"));
+    printer.dpi = kPrinterDpi;
+    printers_.defaultName = QStringLiteral("Label");
+    for (int slot = 0; slot <= kScratchSlot; ++slot) EmptySlotFolder(slot);
+  }
+  void TearDown() override {
+    ClearTmpFolder();
+    ResetGlobals();
+  }
+
+  void setPrinterDpi(int dpi) { printers_.find(QStringLiteral("Label"))->dpi = dpi; }
+
+  // Part n of the current document, growing the table to hold it.
+  static PartsRec& part(int16_t n = 0) {
+    if (Parts.upperBound() < n + 1) Parts.grow(n + 1);
+    return Parts(DocNo, n);
+  }
+
+  static QStringList slotFiles(int slot) { return QDir(SlotFolder(slot)).entryList(QDir::Files); }
+
+  PrivateFolders folders_;
+  FakePrintSystem printers_;
+  FakeDocumentFileHost host_;
+};
+
+inline QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline bool AllWhite(const QImage& picture) {
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      if ((picture.pixel(x, y) & 0xFFFFFFu) != 0xFFFFFFu) return false;
+    }
+  }
+  return true;
+}
+
+inline bool Dark(const QImage& picture, int x, int y) { return qGray(picture.pixel(x, y)) < 96; }
+inline bool Light(const QImage& picture, int x, int y) { return qGray(picture.pixel(x, y)) > 160; }
+
+}  // namespace qlt::test

@@ -1,0 +1,37 @@
+// A part's width and height swapped: the right and bottom edges and their copies follow, the
+// left and top edges and their copies stay.
+
+#include <gtest/gtest.h>
+
+#include "core/document_slots.h"
+#include "core/globals.h"
+#include "symbology/part_size_swap.h"
+
+namespace qlt {
+namespace {
+
+TEST(SwapPartsSize, SwapsTheSizeAndMovesTheFarEdges) {
+  ResetGlobals();
+  PartsRec& part = Parts(DocNo, 0);
+  part.iKind = PartKind::kBarcode;
+  part.dPosi_X = 100;
+  part.dPosi_Y = 200;
+  part.dSize_W = 300;
+  part.dSize_H = 50;
+  SetGeometryFromSize(part);
+  part.dPrevPosi_X = 7;  // a stale copy of the left edge stays stale
+  SwapPartsSize(0);
+  EXPECT_DOUBLE_EQ(part.dSize_W, 50);
+  EXPECT_DOUBLE_EQ(part.dSize_H, 300);
+  EXPECT_DOUBLE_EQ(part.dPosi_X2, 150);
+  EXPECT_DOUBLE_EQ(part.dPosi_Y2, 500);
+  EXPECT_DOUBLE_EQ(part.dPrevPosi_X2, 150);
+  EXPECT_DOUBLE_EQ(part.dPrevPosi_Y2, 500);
+  EXPECT_DOUBLE_EQ(part.dPosi_X, 100);
+  EXPECT_DOUBLE_EQ(part.dPrevPosi_X, 7);
+  EXPECT_DOUBLE_EQ(part.dPrevPosi_Y, 200);
+  ResetGlobals();
+}
+
+}  // namespace
+}  // namespace qlt

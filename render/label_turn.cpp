@@ -18,6 +18,12 @@ namespace qlt {
 
 namespace {
 
+// A variable 2D part is rebuilt from the data last prepared for printing, which the print-data
+// grid has just written.
+QString TurnData2D(const PartsRec& part) {
+  return part.iDataMode == DataMode::kVariable ? part.sBar2DPrint : Bar2DDataText(part);
+}
+
 // The parts of the current document are at 100 % while these routines run.
 constexpr int16_t kAtFullSize = 1;
 
@@ -97,7 +103,7 @@ bool RotateLabel180() {
         RebuildImageBitmap(n);
         break;
       case PartKind::kBar2D: {
-        const QString data = Bar2DDataText(part);
+        const QString data = TurnData2D(part);
         if (!data.isEmpty()) {
           allMade = RebuildTwoDImage(n, data) && allMade;
           resized = true;
@@ -142,7 +148,7 @@ bool RefreshPartsImages() {
         break;
       }
       case PartKind::kBar2D: {
-        const QString data = Bar2DDataText(part);
+        const QString data = TurnData2D(part);
         if (!data.isEmpty()) allMade = RebuildTwoDImage(n, data) && allMade;
         break;
       }

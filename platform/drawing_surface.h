@@ -1,0 +1,107 @@
+#pragma once
+// A surface drawn on as the forms runtime's printer object and picture boxes were: lengths in
+// twips from a scale origin, and a drawing state (draw mode, draw width in pixels, fill style
+// and colour, fore colour) that the line, box, circle and picture operations follow. It is a
+// raster at its device's resolution (the printer's page, or a picture at the screen's), so
+// raster operations act on whole pixels. Text and symbols are drawn on the same pixels
+// through a device context, whose pixels count from the top-left corner whatever the scale
+// origin.
+//
+// Every shape meets the raster once per pixel: its outline and its fill are combined first,
+// then each of their pixels is combined with the pixel below by the draw mode. So an inverting
+// shape inverts each pixel once, under its outline as under its fill.
+
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "platform/device_context.h"
+
+namespace qlt {
+
+// How a pen or brush pixel meets the pixel below it.
+namespace DrawMode {
+inline constexpr int16_t kNotMergePen = 2;  // the inverse of (pen OR page)
+inline constexpr int16_t kCopyPen = 13;     // the pen's colour; every other mode draws so too
+}  // namespace DrawMode
+
+namespace FillStyle {
+inline constexpr int16_t kSolid = 0;
+inline constexpr int16_t kTransparent = 1;
+}  // namespace FillStyle
+
+// How a picture meets the raster: SRCCOPY, or SRCAND (white lets the page show through).
+enum class PictureRop { kCopy, kAnd };
+
+inline constexpr int32_t kWhiteColorRef = 0xFFFFFF;
+
+class DrawingSurface {
+ public:
+  // A white raster of `pixels`, each pixel twipsPerPixelX x twipsPerPixelY twips.
+  DrawingSurface(QSize pixels, float twipsPerPixelX, float twipsPerPixelY);
+
+  const QImage& image() const { return image_; }
+  float twipsPerPixelX() const { return twipsPerPixelX_; }
+  float twipsPerPixelY() const { return twipsPerPixelY_; }
+
+  // Cls: every pixel white again; the drawing state stays.
+  void clear();
+
+  // The drawing state. Colours are 0x00BBGGRR values; a draw width below 1 draws 1 pixel wide.
+  float scaleLeft = 0;  // ScaleLeft and ScaleTop: the twips at the top-left pixel
+  float scaleTop = 0;
+  int16_t fillStyle = FillStyle::kTransparent;
+  int32_t fillColor = 0;
+  int32_t foreColor = 0;
+  int16_t drawMode = DrawMode::kCopyPen;
+  int32_t drawWidth = 1;
+
+  // ScaleX and ScaleY from twips to pixels, in single precision: lengths, not positions.
+  float pixelsX(double twips) const;
+  float pixelsY(double twips) const;
+  // The pixel at which a position in twips lies, counted from the scale origin: the nearest
+  // whole pixel, halves to even.
+  int dotX(double x) const;
+  int dotY(double y) const;
+
+  // Line: from (x1, y1) to (x2, y2) twips in the draw width; without a colour in the fore
+  // colour.
+  void line(double x1, double y1, double x2, double y2, std::optional<int32_t> colour = std::nullopt);
+  // Line in box form: the outline of the rectangle with corners (x1, y1) and (x2, y2), their
+  // pixels included, centred on its edges; filled with the fill colour when the fill style is
+  // solid.
+  void box(double x1, double y1, double x2, double y2, std::optional<int32_t> colour = std::nullopt);
+  // Circle: the ellipse about (x, y) whose longer half-axis is the radius, the vertical one
+  // when aspect (vertical to horizontal) is 1 or more; filled as boxes are.
+  void circle(double x, double y, double radius, std::optional<int32_t> colour = std::nullopt,
+              double aspect = 1);
+  // Circle with start and end angles: the arc of the circle from start to end radians,
+  // counter-clockwise from three o'clock; never filled.
+  void arc(double x, double y, double radius, std::optional<int32_t> colour, double start, double end);
+  // A box with corners rounded by the radius, outlined in the colour when one is given and
+  // filled as boxes are.
+  void roundedBox(double x1, double y1, double x2, double y2, double radius, std::optional<int32_t> colour);
+
+  // Paints the picture, or the part `source` of it (pixels; what lies outside the picture is
+  // white), stretched to the pixel rectangle `target` of the raster (not moved by the scale
+  // origin), pixel for nearest pixel.
+  void paintPicture(const QImage& picture, const QRect& target, PictureRop rop,
+                    std::optional<QRect> source = std::nullopt);
+
+  // Runs `draw` with a device context whose painter draws on the raster's pixels. No other
+  // operation of the surface may run meanwhile.
+  void drawOnDevice(const std::function<void(const DeviceContext&)>& draw);
+
+ private:
+  QRect shapeArea(double left, double top, double right, double bottom) const;
+  void drawLayer(const QRect& area, const std::function<void(QPainter&)>& paint);
+
+  QImage image_;
+  float twipsPerPixelX_;
+  float twipsPerPixelY_;
+};
+
+}  // namespace qlt

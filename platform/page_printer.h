@@ -1,0 +1,51 @@
+#pragma once
+// The printer object while a job prints: the page being drawn, a raster at the printer's
+// resolution with the drawing state of a surface, the font name last set, and where finished
+// pages and printer-model settings go. The print job makes one per job.
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <functional>
+
+#include "platform/drawing_surface.h"
+#include "platform/printer_model_sink.h"
+
+namespace qlt {
+
+class PagePrinter {
+ public:
+  // Receives each finished page, in order.
+  using PageOutput = std::function<void(const QImage& page)>;
+
+  // Pages of `pixels` at dpiX x dpiY dots per inch. Without a sink the control texts are
+  // dropped.
+  PagePrinter(QSize pixels, int dpiX, int dpiY, PageOutput output, PrinterModelSink* sink = nullptr);
+
+  DrawingSurface& surface() { return surface_; }
+  const DrawingSurface& surface() const { return surface_; }
+
+  // The page being drawn, from 1.
+  int pageNumber() const { return pageNumber_; }
+
+  // NewPage: the page drawn so far goes to the output and a blank one follows; the drawing
+  // state stays.
+  void newPage();
+  // EndDoc: the page being drawn goes to the output.
+  void endDoc();
+
+  // FontName: the font that the next text is written in.
+  QString fontName;
+
+  // Writes a text in a control font: the font name becomes the printer's font, and the text
+  // goes to the printer-model sink as a setting after the page being drawn, never onto it.
+  void writeControlText(QStringView controlFont, const QString& text);
+
+ private:
+  DrawingSurface surface_;
+  PageOutput output_;
+  PrinterModelSink* sink_;
+  int pageNumber_ = 1;
+};
+
+}  // namespace qlt

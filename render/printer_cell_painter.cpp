@@ -1,0 +1,278 @@
+#include "render/printer_cell_painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/barcode_drawing.h"
+#include "content/barcode_image.h"
+#include "content/barcode_print_data.h"
+#include "content/dot_font_drawing.h"
+#include "content/text_drawing.h"
+#include "core/document_file_host.h"
+#include "core/document_slots.h"
+#include "core/fixed_text.h"
+#include "core/part_control_arrays.h"
+#include "core/vb_number.h"
+#include "platform/picture/picture_file.h"
+#include "render/datamatrix_part_pictures.h"
+#include "render/image_part_pictures.h"
+#include "render/part_data_texts.h"
+#include "render/pdf417_part_pictures.h"
+#include "render/print_error_texts.h"
+#include "render/qr_part_picture.h"
+#include "render/shape_drawing.h"
+#include "render/two_d_picture_files.h"
+
+namespace qlt {
+
+namespace {
+
+constexpr int16_t kLastLinearBarType = 21;
+constexpr int16_t kLastDataBarType = 27;
+constexpr int16_t kLastTwoDKind = 6;
+constexpr int16_t kFilled = 1;
+constexpr int16_t kInverted = 2;
+// The picture makers take the document at 100 %.
+constexpr int16_t kAtFullSize = 1;
+constexpr double kTwipsPerMetre = 1440.0 / 0.0254;
+
+// Pixels of the page as whole numbers, held where the page's arithmetic stays exact: anything
+// that far lies off every page.
+constexpr int kPixelLimit = 1 << 22;
+int WholePixels(float pixels) {
+  return std::clamp(ToInt32(static_cast<double>(pixels)), -kPixelLimit, kPixelLimit);
+}
+
+// The natural size of a picture in twips: its pixels at the resolution it states, at the
+// screen's when it states none.
+double NaturalTwips(int pixels, int dotsPerMetre, float screenTwipsPerPixel) {
+  if (dotsPerMetre <= 0) return pixels * static_cast<double>(screenTwipsPerPixel);
+  return pixels * kTwipsPerMetre / dotsPerMetre;
+}
+
+struct Ellipse {
+  double x = 0;
+  double y = 0;
+  double radius = 0;
+  double aspect = 1;
+};
+
+// The ellipse that fills the rectangle (x1, y1)-(x2, y2).
+Ellipse EllipseIn(double x1, double y1, double x2, double y2) {
+  const double w = x2 - x1;
+  const double h = y2 - y1;
+  return {x1 + w / 2, y1 + h / 2, h >= w ? std::abs(h) / 2 : std::abs(w) / 2, (h + 1) / (w + 1)};
+}
+
+}  // namespace
+
+PrinterCellPainter::PrinterCellPainter(DrawingSurface& page, double dx, double dy)
+    : surface_(page), dx_(dx), dy_(dy) {}
+
+void PrinterCellPainter::setScaleOrigin() {
+  surface_.scaleLeft = static_cast<float>(-dx_);
+  surface_.scaleTop = static_cast<float>(-dy_);
+}
+
+void PrinterCellPainter::beginCell(const LabelCell&) { setScaleOrigin(); }
+
+void PrinterCellPainter::endCell(const LabelCell&) { surface_.drawMode = DrawMode::kCopyPen; }
+
+bool PrinterCellPainter::drawPart(int16_t n, const LabelCell& cell) {
+  switch (Parts(DocNo, n).iKind) {
+    case PartKind::kText: drawText(n, cell); return true;
+    case PartKind::kBarcode: return drawBarcode(n, cell);
+    case PartKind::kImage: drawImage(n, cell); return true;
+    case PartKind::kBar2D: return drawTwoD(n, cell);
+    case PartKind::kLine: drawLine(n, cell); return true;
+    case PartKind::kBox: drawBox(n, cell); return true;
+    case PartKind::kCircle: drawEllipse(n, cell); return true;
+    default: return true;  // OLE objects are not printed
+  }
+}
+
+bool PrinterCellPainter::drawInvertedPart(int16_t n, const LabelCell& cell) {
+  const PartsRec& part = Parts(DocNo, n);
+  const double x1 = cell.x + part.dPosi_X;
+  const double y1 = cell.y + part.dPosi_Y;
+  const double x2 = cell.x + part.dPosi_X2;
+  const double y2 = cell.y + part.dPosi_Y2;
+  surface_.drawWidth = shapeWidth(n);
+  surface_.fillColor = part.lFillColor;
+  surface_.fillStyle = FillStyle::kSolid;
+  surface_.drawMode = DrawMode::kNotMergePen;
+  if (part.iKind == PartKind::kBox) {
+    if (part.iRound == 1) {
+      surface_.roundedBox(x1, y1, x2, y2, part.dRound, part.lLineColor);
+    } else {
+      surface_.box(x1, y1, x2, y2, part.lLineColor);
+    }
+  } else {
+    const Ellipse e = EllipseIn(x1, y1, x2, y2);
+    surface_.circle(e.x, e.y, e.radius, part.lLineColor, e.aspect);
+  }
+  resetColours();
+  return true;
+}
+
+void PrinterCellPainter::drawText(int16_t n, const LabelCell& cell) {
+  const PartsRec& part = Parts(DocNo, n);
+  if (part.iDotFont != 0) {
+    const double x = surface_.pixelsX(cell.x + part.dPosi_X + dx_);
+    const double y = surface_.pixelsY(cell.y + part.dPosi_Y + dy_);
+    surface_.drawOnDevice([&](const DeviceContext& page) { PrintDotFontText(n, x, y, page); });
+    setScaleOrigin();
+    return;
+  }
+  surface_.drawOnDevice([&](const DeviceContext& page) {
+    DrawTextParts(n, page, page, cell.x + dx_, cell.y + dy_, kTextFormPrinter, 100);
+  });
+}
+
+bool PrinterCellPainter::drawBarcode(int16_t n, const LabelCell& cell) {
+  const QString data = BarDataText(Parts(DocNo, n));
+  if (data.isEmpty()) return true;
+  {
+    // The picture's measuring must not move or resize the part on the page.
+    const PartsRec kept = Parts(DocNo, n);
+    MakeBarcodeImage(n, data);
+    PartsRec& part = Parts(DocNo, n);
+    part.dPosi_X = kept.dPosi_X;
+    part.dPosi_Y = kept.dPosi_Y;
+    part.dSize_W = kept.dSize_W;
+    part.dSize_H = kept.dSize_H;
+  }
+  const PartsRec& part = Parts(DocNo, n);
+  if (part.iBarType <= kLastLinearBarType) {
+    const QString printData = PrepareBarcodeData(part, data);
+    surface_.drawOnDevice(
+        [&](const DeviceContext& page) { PrintBarcode(page, n, printData, cell.x + dx_, cell.y + dy_); });
+  } else if (part.iBarType <= kLastDataBarType) {
+    const QImage picture = LoadPicture(TrimNull(part.sPicPath));
+    if (picture.isNull()) return fail(n);
+    surface_.paintPicture(picture, pixelRect(n, cell), PictureRop::kAnd);
+  }
+  return true;
+}
+
+void PrinterCellPainter::drawImage(int16_t n, const LabelCell& cell) {
+  LoadMissingImagePicture(n);
+  const PartsRec& part = Parts(DocNo, n);
+  const PartControlArrays* window = CurrentDocumentFileHost().activeWindowControls();
+  const QImage picture = window != nullptr ? window->imagePicture(ImageArray::kDisp, part.iImageNo) : QImage();
+  if (picture.isNull()) return;
+  surface_.paintPicture(picture, pixelRect(n, cell), part.bDispMode != 0 ? PictureRop::kCopy : PictureRop::kAnd);
+}
+
+bool PrinterCellPainter::drawTwoD(int16_t n, const LabelCell& cell) {
+  const PartsRec& part = Parts(DocNo, n);
+  const QString data = Bar2DDataText(part);
+  const int16_t kind = part.iBar2DKind;
+  if (data.isEmpty() || kind < 0 || kind > kLastTwoDKind) return true;
+  if (kind <= 2) {
+    if (MakeQrImage(n, data, kAtFullSize) != 0) return fail(n);
+    const PartsRec& made = Parts(DocNo, n);
+    const QImage picture = LoadPicture(TrimNull(made.sPicPath) + kPrinterMetafileExtension);
+    if (picture.isNull()) return fail(n);
+    const double width = NaturalTwips(picture.width(), picture.dotsPerMeterX(), surface_.twipsPerPixelX());
+    const double height = NaturalTwips(picture.height(), picture.dotsPerMeterY(), surface_.twipsPerPixelY());
+    const QRect target(surface_.dotX(cell.x + made.dPosi_X), surface_.dotY(cell.y + made.dPosi_Y),
+                       WholePixels(surface_.pixelsX(width)), WholePixels(surface_.pixelsY(height)));
+    surface_.paintPicture(picture, target, PictureRop::kCopy);
+    return true;
+  }
+  surface_.fillStyle = FillStyle::kSolid;
+  surface_.drawMode = DrawMode::kCopyPen;
+  surface_.drawOnDevice([&](const DeviceContext& page) {
+    if (kind <= 4) {
+      PrintDataMatrix(page, n, data, cell.x + dx_, cell.y + dy_);
+    } else {
+      PrintPdf417(page, n, data, cell.x + dx_, cell.y + dy_);
+    }
+  });
+  setScaleOrigin();
+  return true;
+}
+
+void PrinterCellPainter::drawLine(int16_t n, const LabelCell& cell) {
+  const PartsRec& part = Parts(DocNo, n);
+  const int32_t width = part.bWidthUnit != 0 ? std::max(1, WholePixels(surface_.pixelsX(part.dLineWidth)))
+                                             : ToInt32(part.dLineWidth);
+  DrawLineParts(surface_, cell.x + part.dPosi_X, cell.y + part.dPosi_Y, cell.x + part.dPosi_X2,
+                cell.y + part.dPosi_Y2, width, part.lLineColor);
+}
+
+void PrinterCellPainter::drawBox(int16_t n, const LabelCell& cell) {
+  const PartsRec& part = Parts(DocNo, n);
+  const double x1 = cell.x + part.dPosi_X;
+  const double y1 = cell.y + part.dPosi_Y;
+  const double x2 = cell.x + part.dPosi_X2;
+  const double y2 = cell.y + part.dPosi_Y2;
+  surface_.drawWidth = shapeWidth(n);
+  surface_.drawMode = DrawMode::kCopyPen;
+  if (part.iBackMode == kInverted) {
+    resetColours();
+    return;
+  }
+  if (part.iBackMode == kFilled) {
+    surface_.fillColor = part.lFillColor;
+    surface_.fillStyle = FillStyle::kSolid;
+  }
+  if (part.iRound == 1) {
+    if (part.iBackMode == kFilled) {
+      surface_.roundedBox(x1, y1, x2, y2, part.dRound, std::nullopt);
+    } else {
+      surface_.fillStyle = FillStyle::kTransparent;
+    }
+    surface_.foreColor = part.lLineColor;
+    DrawRoundBox(surface_, n, cell.x, cell.y, kRoundBoxAsStored);
+  } else if (part.iBackMode == kFilled) {
+    surface_.box(x1, y1, x2, y2, part.lLineColor);
+  } else {
+    surface_.fillStyle = FillStyle::kSolid;
+    PrintFrameLine(surface_, x1, y1, x2, y2, part.lLineColor);
+  }
+  resetColours();
+}
+
+void PrinterCellPainter::drawEllipse(int16_t n, const LabelCell& cell) {
+  const PartsRec& part = Parts(DocNo, n);
+  surface_.drawWidth = shapeWidth(n);
+  const Ellipse e = EllipseIn(cell.x + part.dPosi_X, cell.y + part.dPosi_Y, cell.x + part.dPosi_X2,
+                              cell.y + part.dPosi_Y2);
+  surface_.drawMode = DrawMode::kCopyPen;
+  if (part.iBackMode == kFilled) {
+    surface_.fillColor = part.lFillColor;
+    surface_.fillStyle = FillStyle::kSolid;
+    surface_.circle(e.x, e.y, e.radius, part.lLineColor, e.aspect);
+  } else if (part.iBackMode != kInverted) {
+    surface_.fillStyle = FillStyle::kTransparent;
+    surface_.circle(e.x, e.y, e.radius, part.lLineColor, e.aspect);
+  }
+  resetColours();
+}
+
+QRect PrinterCellPainter::pixelRect(int16_t n, const LabelCell& cell) const {
+  const PartsRec& part = Parts(DocNo, n);
+  return {WholePixels(surface_.pixelsX(cell.x + part.dPosi_X + dx_)),
+          WholePixels(surface_.pixelsY(cell.y + part.dPosi_Y + dy_)), WholePixels(surface_.pixelsX(part.dSize_W)),
+          WholePixels(surface_.pixelsY(part.dSize_H))};
+}
+
+int32_t PrinterCellPainter::shapeWidth(int16_t n) const {
+  const PartsRec& part = Parts(DocNo, n);
+  if (part.bWidthUnit != 0) return std::max(1, WholePixels(surface_.pixelsX(part.dLineWidth)));
+  return ToInt16(part.dLineWidth);
+}
+
+void PrinterCellPainter::resetColours() {
+  surface_.foreColor = 0;
+  surface_.fillColor = kWhiteColorRef;
+}
+
+bool PrinterCellPainter::fail(int16_t n) {
+  error_ = PictureErrorText(n);
+  return false;
+}
+
+}  // namespace qlt

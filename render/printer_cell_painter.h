@@ -1,0 +1,53 @@
+#pragma once
+// How the printer's page draws the parts of its label cells. What the printer's own operations
+// draw (lines, boxes, ellipses, QR pictures) is placed through the scale origin, which holds
+// the start offsets; what is drawn straight on the page's pixels (text, bars, DataMatrix and
+// PDF417 modules, dot-font dots, GS1 DataBar and image pictures) gets the start offsets added.
+// Every part is drawn in its own colours and line width; a box with rounded corners is a box
+// in every respect but its corners.
+
+#include <QRect>
+#include <QString>
+#include <cstdint>
+
+#include "platform/drawing_surface.h"
+#include "render/cell_walker.h"
+
+namespace qlt {
+
+class PrinterCellPainter : public CellPainter {
+ public:
+  // page: the printer's page; dx and dy: the start offsets in twips.
+  PrinterCellPainter(DrawingSurface& page, double dx, double dy);
+
+  void beginCell(const LabelCell& cell) override;
+  bool drawPart(int16_t n, const LabelCell& cell) override;
+  bool drawInvertedPart(int16_t n, const LabelCell& cell) override;
+  void endCell(const LabelCell& cell) override;
+
+  // Why the last part that ended the walk could not be drawn.
+  const QString& error() const { return error_; }
+
+ private:
+  void setScaleOrigin();
+  void drawText(int16_t n, const LabelCell& cell);
+  bool drawBarcode(int16_t n, const LabelCell& cell);
+  void drawImage(int16_t n, const LabelCell& cell);
+  bool drawTwoD(int16_t n, const LabelCell& cell);
+  void drawLine(int16_t n, const LabelCell& cell);
+  void drawBox(int16_t n, const LabelCell& cell);
+  void drawEllipse(int16_t n, const LabelCell& cell);
+  // The part's rectangle moved by the start offsets, in whole pixels of the page.
+  QRect pixelRect(int16_t n, const LabelCell& cell) const;
+  // The draw width of a box or ellipse: dots, or twips taken to whole dots and at least 1.
+  int32_t shapeWidth(int16_t n) const;
+  void resetColours();
+  bool fail(int16_t n);
+
+  DrawingSurface& surface_;
+  double dx_;
+  double dy_;
+  QString error_;
+};
+
+}  // namespace qlt

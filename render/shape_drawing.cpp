@@ -1,0 +1,84 @@
+#include "render/shape_drawing.h"
+
+#include "core/document_slots.h"
+#include "core/vb_number.h"
+#include "platform/screen_metrics.h"
+
+namespace qlt {
+
+namespace {
+
+// Straight lines and frame sides are drawn as boxes this many units wide.
+constexpr double kBoxLineWidth = 4;
+// Degrees to radians as the arcs of rounded corners take them: 3.14 / 180 in single precision.
+constexpr float kRadiansPerDegree = 0.017444445f;
+// The source of a stretched copy is the picture box less its border, in pixels.
+constexpr float kBoxBorderPixels = 4;
+
+int ScreenPixels(float pixels) { return ToInt32(static_cast<double>(pixels)); }
+
+}  // namespace
+
+void DrawLineParts(DrawingSurface& surface, double x1, double y1, double x2, double y2, int32_t width,
+                   int32_t colour) {
+  surface.drawWidth = width;
+  surface.drawMode = DrawMode::kCopyPen;
+  if (x1 != x2 && y1 != y2) {
+    surface.line(x1, y1, x2, y2, colour);
+  } else {
+    surface.box(x1, y1, x2 + kBoxLineWidth, y2, colour);
+  }
+  surface.foreColor = 0;
+}
+
+void PrintFrameLine(DrawingSurface& printer, double x1, double y1, double x2, double y2, int32_t colour) {
+  const auto s = [](double value) { return static_cast<double>(static_cast<float>(value)); };
+  printer.box(s(x1), s(y1), s(x2 + kBoxLineWidth), s(y1), colour);
+  printer.box(s(x1), s(y1), s(x1 + kBoxLineWidth), s(y2), colour);
+  printer.box(s(x2), s(y1), s(x2 + kBoxLineWidth), s(y2), colour);
+  printer.box(s(x1), s(y2), s(x2 + kBoxLineWidth), s(y2), colour);
+}
+
+void DrawRoundBox(DrawingSurface& surface, int16_t part, double x, double y, int16_t mode, double percent) {
+  if (part < 0 || part > Parts.upperBound()) return;
+  const PartsRec& box = Parts(DocNo, part);
+  const double x1 = box.dPosi_X + x;
+  const double y1 = box.dPosi_Y + y;
+  const double x2 = box.dPosi_X2 + x;
+  const double y2 = box.dPosi_Y2 + y;
+
+  float radius = 0;
+  switch (mode) {
+    case kRoundBoxAtZoom: radius = static_cast<float>(box.dRound * ZoomRate.at(DocNo) / 100); break;
+    case kRoundBoxAsStored: radius = static_cast<float>(box.dRound); break;
+    default: radius = static_cast<float>(box.dRound * percent / 100); break;
+  }
+  const int32_t colour = surface.foreColor;
+  if (radius == 0) {
+    surface.box(x1, y1, x2, y2, colour);
+    return;
+  }
+  const double r = radius;
+  const auto angle = [](int degrees) { return static_cast<double>(static_cast<float>(degrees) * kRadiansPerDegree); };
+  surface.arc(x2 - r - 1, y1 + r, r, colour, angle(0), angle(90));
+  surface.arc(x1 + r, y1 + r, r, colour, angle(90), angle(180));
+  surface.arc(x1 + r, y2 - r, r, colour, angle(180), angle(270));
+  surface.arc(x2 - r - 1, y2 - r, r, colour, angle(270), angle(360));
+  surface.line(x1 + r, y1, x2 - r, y1, colour);
+  surface.line(x1, y1 + r, x1, y2 - r, colour);
+  surface.line(x1 + r, y2, x2 - r, y2, colour);
+  surface.line(x2, y1 + r, x2, y2 - r, colour);
+}
+
+void StretchDraw(DrawingSurface& destination, double x, double y, double w, double h, const QImage& source,
+                 double srcW, double srcH, PictureRop rop) {
+  const float perPixelX = TwipsPerPixelX();
+  const float perPixelY = TwipsPerPixelY();
+  const auto across = [&](double twips) { return static_cast<float>(twips) / perPixelX; };
+  const auto down = [&](double twips) { return static_cast<float>(twips) / perPixelY; };
+  const QRect target(ScreenPixels(across(x)), ScreenPixels(down(y)), ScreenPixels(across(w)), ScreenPixels(down(h)));
+  const QRect from(0, 0, ScreenPixels(across(srcW) - kBoxBorderPixels), ScreenPixels(down(srcH) - kBoxBorderPixels));
+  destination.paintPicture(source, target, rop, from);
+}
+
+}  // namespace qlt

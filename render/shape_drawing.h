@@ -1,0 +1,43 @@
+#pragma once
+// The shapes that the printer's page, the previews and the layout canvas draw alike: line
+// parts, the outline of a square-cornered box on the printer, the outline of a box with
+// rounded corners, and a stretched copy of a picture at the screen's resolution. Lengths are
+// twips of the surface.
+
+#include <QImage>
+#include <cstdint>
+
+#include "platform/drawing_surface.h"
+
+namespace qlt {
+
+// DrawRoundBox modes: how the corner radius is taken.
+inline constexpr int16_t kRoundBoxAtZoom = 0;     // scaled by the document's zoom (the canvas)
+inline constexpr int16_t kRoundBoxAsStored = 1;   // as stored (the printer)
+inline constexpr int16_t kRoundBoxAtPercent = 2;  // scaled by the percent given (the previews)
+
+// A line part from (x1, y1) to (x2, y2), width pixels wide in colour, in the copy pen. A
+// horizontal or vertical line (or a point) is drawn as the box form to (x2 + 4, y2), so it is
+// 4 units longer to the right or a rectangle 4 units wide. The fore colour is black afterwards.
+void DrawLineParts(DrawingSurface& surface, double x1, double y1, double x2, double y2, int32_t width,
+                   int32_t colour);
+
+// The outline of the rectangle (x1, y1)-(x2, y2) on the printer as four box forms in colour:
+// top, left, right, bottom, each 4 units longer or wider. The draw width, draw mode and fill
+// state are the caller's.
+void PrintFrameLine(DrawingSurface& printer, double x1, double y1, double x2, double y2, int32_t colour);
+
+// The outline of box part `part` of the current document with rounded corners, its rectangle
+// moved by (x, y), in the surface's fore colour: four quarter arcs and four edges, or a box form
+// (filled when the fill style is solid) when the radius is 0. The radius is dRound as stored,
+// at the document's zoom or at `percent` by the mode. A part number outside the table draws
+// nothing.
+void DrawRoundBox(DrawingSurface& surface, int16_t part, double x, double y, int16_t mode, double percent = 100);
+
+// Copies the picture of a picture box of srcW x srcH twips (its outer size), from its top-left
+// corner and 4 pixels narrower and lower than that size, stretched onto the rectangle x, y, w, h
+// of the destination's pixels, all lengths taken to pixels at the screen's resolution.
+void StretchDraw(DrawingSurface& destination, double x, double y, double w, double h, const QImage& source,
+                 double srcW, double srcH, PictureRop rop);
+
+}  // namespace qlt

@@ -23,22 +23,15 @@
 #include "tests/support/fake_print_system.h"
 #include "tests/support/private_folders.h"
 #include "tests/support/recording_message_sink.h"
+#include "tests/support/file_bytes.h"
 
 namespace qlt {
 namespace {
 
 using test::FakePrintSystem;
 
-QByteArray FileBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
+using test::FileBytes;
+using test::WriteBytes;
 
 QByteArray Block(const QByteArray& data) {
   char length[4];

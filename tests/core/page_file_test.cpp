@@ -10,22 +10,15 @@
 #include "core/printer_object.h"
 #include "tests/support/fake_print_system.h"
 #include "tests/support/scripted_file_dialogs.h"
+#include "tests/support/file_bytes.h"
 
 namespace qlt {
 namespace {
 
 using test::FakePrintSystem;
 
-QByteArray FileBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-}
+using test::FileBytes;
+using test::WriteBytes;
 
 class PageFileTest : public ::testing::Test {
  protected:

@@ -16,6 +16,7 @@
 #include "symbology/ctrl_code_table.h"
 #include "tests/support/fake_document_file_host.h"
 #include "tests/support/fake_print_system.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/private_folders.h"
 
 namespace qlt::test {
@@ -51,11 +52,6 @@ class RenderTest : public ::testing::Test {
   FakePrintSystem printers_;
   FakeDocumentFileHost host_;
 };
-
-inline QByteArray FileBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 inline bool AllWhite(const QImage& picture) {
   for (int y = 0; y < picture.height(); ++y) {

@@ -17,6 +17,8 @@ void ResetGlobals() {
   UnitFlag = 0;
   CustomDlgFlag = 0;
   FileLoading = 0;
+  PrintingNow = 0;
+  PrintCancel = 0;
   ResetDocumentSlots();
   BarFontSetting = {};
   MultiLineWork = PartsRec{};

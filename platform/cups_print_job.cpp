@@ -1,0 +1,197 @@
+#include "platform/cups_print_job.h"
+
+#include <cups/cups.h>
+
+#include <QFile>
+#include <algorithm>
+#include <utility>
+
+namespace qlt {
+
+namespace {
+
+constexpr qint64 kChunk = 64 * 1024;
+
+// One connection for the life of a submission; the default one when no server is named.
+class Connection {
+ public:
+  explicit Connection(const QString& server) {
+    if (server.isEmpty()) {
+      http_ = CUPS_HTTP_DEFAULT;
+    } else {
+      http_ = httpConnect2(server.toLocal8Bit().constData(), ippPort(), nullptr, AF_UNSPEC,
+                           HTTP_ENCRYPTION_IF_REQUESTED, 1, 5000, nullptr);
+      owned_ = http_ != nullptr;
+      failed_ = !owned_;
+    }
+  }
+  ~Connection() {
+    if (owned_) httpClose(http_);
+  }
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  bool ok() const { return !failed_; }
+  http_t* http() const { return http_; }
+
+ private:
+  http_t* http_ = nullptr;
+  bool owned_ = false;
+  bool failed_ = false;
+};
+
+struct NamedDest {
+  cups_dest_t* dest = nullptr;
+  NamedDest(http_t* http, const QString& name) { dest = cupsGetNamedDest(http, name.toUtf8().constData(), nullptr); }
+  ~NamedDest() {
+    if (dest != nullptr) cupsFreeDests(1, dest);
+  }
+  NamedDest(const NamedDest&) = delete;
+  NamedDest& operator=(const NamedDest&) = delete;
+};
+
+QString LastCupsError() { return QString::fromUtf8(cupsLastErrorString()); }
+
+}  // namespace
+
+QList<QueueOption> OfferedQueueOptions(const QString& server, const QString& queue) {
+  QList<QueueOption> result;
+  Connection connection(server);
+  if (!connection.ok()) return result;
+  NamedDest named(connection.http(), queue);
+  if (named.dest == nullptr) return result;
+  cups_dinfo_t* info = cupsCopyDestInfo(connection.http(), named.dest);
+  if (info == nullptr) return result;
+  ipp_attribute_t* creation =
+      cupsFindDestSupported(connection.http(), named.dest, info, "job-creation-attributes");
+  for (int i = 0; creation != nullptr && i < ippGetCount(creation); ++i) {
+    const char* name = ippGetString(creation, i, nullptr);
+    if (name == nullptr) continue;
+    ipp_attribute_t* supported = cupsFindDestSupported(connection.http(), named.dest, info, name);
+    if (supported == nullptr) continue;
+    QueueOption option;
+    option.name = QString::fromUtf8(name);
+    for (int v = 0; v < ippGetCount(supported); ++v) {
+      switch (ippGetValueTag(supported)) {
+        case IPP_TAG_RANGE: {
+          int upper = 0;
+          const int lower = ippGetRange(supported, v, &upper);
+          option.minimum = option.minimum ? std::min(*option.minimum, lower) : lower;
+          option.maximum = option.maximum ? std::max(*option.maximum, upper) : upper;
+          break;
+        }
+        case IPP_TAG_INTEGER:
+        case IPP_TAG_ENUM:
+          option.choices.append(QString::number(ippGetInteger(supported, v)));
+          break;
+        default:
+          if (const char* text = ippGetString(supported, v, nullptr)) option.choices.append(QString::fromUtf8(text));
+          break;
+      }
+    }
+    result.append(option);
+  }
+  cupsFreeDestInfo(info);
+  return result;
+}
+
+CupsPrintJob::CupsPrintJob(QString server, QString queue, QString mediaName, const QPageSize& pageSize, int dpi,
+                           QString title)
+    : server_(std::move(server)),
+      queue_(std::move(queue)),
+      mediaName_(std::move(mediaName)),
+      title_(std::move(title)) {
+  if (folder_.isValid()) {
+    document_ = std::make_unique<PdfDocumentWriter>(folder_.filePath(QStringLiteral("job.pdf")), pageSize, dpi);
+  } else {
+    error_ = QStringLiteral("No temporary folder for the print job: ") + folder_.errorString();
+  }
+}
+
+CupsPrintJob::~CupsPrintJob() = default;
+
+bool CupsPrintJob::addPage(const QImage& page) {
+  if (!document_ || !error_.isEmpty()) return false;
+  if (document_->addPage(page)) return true;
+  error_ = document_->errorString();
+  return false;
+}
+
+void CupsPrintJob::controlText(const ControlText& text) { controlTexts_.append(text); }
+
+bool CupsPrintJob::finish() {
+  if (!document_ || !error_.isEmpty()) {
+    abandon();
+    return false;
+  }
+  if (!document_->commit()) {
+    error_ = document_->errorString();
+    document_.reset();
+    return false;
+  }
+  const bool submitted = submit();
+  document_.reset();
+  folder_.remove();
+  return submitted;
+}
+
+bool CupsPrintJob::submit() {
+  QFile file(folder_.filePath(QStringLiteral("job.pdf")));
+  if (!file.open(QIODevice::ReadOnly)) {
+    error_ = file.errorString();
+    return false;
+  }
+  Connection connection(server_);
+  if (!connection.ok()) {
+    error_ = QStringLiteral("The print server cannot be reached.");
+    return false;
+  }
+  http_t* http = connection.http();
+  NamedDest named(http, queue_);
+  if (named.dest == nullptr) {
+    error_ = QStringLiteral("The printer \"%1\" is not installed.").arg(queue_);
+    return false;
+  }
+
+  int optionCount = 0;
+  cups_option_t* options = nullptr;
+  if (!mediaName_.isEmpty()) optionCount = cupsAddOption(CUPS_MEDIA, mediaName_.toUtf8().constData(), optionCount, &options);
+  for (const JobOption& option : ControlTextJobOptions(controlTexts_, OfferedQueueOptions(server_, queue_))) {
+    optionCount = cupsAddOption(option.name.toUtf8().constData(), option.value.toUtf8().constData(), optionCount, &options);
+  }
+
+  const QByteArray queue = queue_.toUtf8();
+  const QByteArray title = title_.toUtf8();
+  const int id = cupsCreateJob(http, queue.constData(), title.constData(), optionCount, options);
+  bool ok = id > 0;
+  if (ok) {
+    ok = cupsStartDocument(http, queue.constData(), id, title.constData(), CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE;
+    while (ok && !file.atEnd()) {
+      const QByteArray chunk = file.read(kChunk);
+      ok = !chunk.isEmpty() && cupsWriteRequestData(http, chunk.constData(), static_cast<size_t>(chunk.size())) ==
+                                   HTTP_STATUS_CONTINUE;
+    }
+    if (ok) {
+      ok = cupsFinishDocument(http, queue.constData()) == IPP_STATUS_OK;
+    }
+  }
+  if (!ok) {
+    error_ = LastCupsError();
+    if (error_.isEmpty()) error_ = QStringLiteral("The print job could not be sent.");
+    if (id > 0) cupsCancelJob2(http, queue.constData(), id, 0);
+  } else {
+    jobId_ = id;
+  }
+  cupsFreeOptions(optionCount, options);
+  return ok;
+}
+
+void CupsPrintJob::abandon() {
+  if (document_) document_->discard();
+  document_.reset();
+  folder_.remove();
+}
+
+QString CupsPrintJob::errorString() const { return error_; }
+
+}  // namespace qlt

@@ -1,0 +1,58 @@
+#pragma once
+// A job on a CUPS queue: its pages are gathered into one PDF document in a private temporary
+// file and submitted as one job, with the paper's media and, where the queue offers them, the
+// printer-model settings as job options, when the job is finished. An abandoned job never
+// reaches the queue.
+
+#include <QList>
+#include <QPageSize>
+#include <QString>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "platform/control_text_job_options.h"
+#include "platform/pdf_document_writer.h"
+#include "platform/print_job_output.h"
+#include "platform/printer_model_sink.h"
+
+namespace qlt {
+
+class CupsPrintJob : public PrintJobOutput, public PrinterModelSink {
+ public:
+  // A job for `queue` on `server` (empty: the server the environment names), pages of
+  // `pageSize` at `dpi`, on the media `mediaName` (empty: the queue's default media), titled
+  // `title`.
+  CupsPrintJob(QString server, QString queue, QString mediaName, const QPageSize& pageSize, int dpi,
+               QString title);
+  ~CupsPrintJob() override;
+
+  bool addPage(const QImage& page) override;
+  bool finish() override;
+  void abandon() override;
+  QString errorString() const override;
+
+  // Collects the printer-model settings of the job's pages.
+  void controlText(const ControlText& text) override;
+
+  // The id the scheduler gave the submitted job; 0 before.
+  int jobId() const { return jobId_; }
+
+ private:
+  bool submit();
+
+  QString server_;
+  QString queue_;
+  QString mediaName_;
+  QString title_;
+  QTemporaryDir folder_;
+  std::unique_ptr<PdfDocumentWriter> document_;
+  QList<ControlText> controlTexts_;
+  QString error_;
+  int jobId_ = 0;
+};
+
+// The options that `queue` offers for its jobs, with the values they take; empty when the
+// queue cannot be asked.
+QList<QueueOption> OfferedQueueOptions(const QString& server, const QString& queue);
+
+}  // namespace qlt

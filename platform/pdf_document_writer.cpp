@@ -1,0 +1,87 @@
+#include "platform/pdf_document_writer.h"
+
+#include <QMarginsF>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+namespace qlt {
+
+PdfDocumentWriter::PdfDocumentWriter(const QString& path, const QPageSize& pageSize, int dpi)
+    : path_(path), pageSize_(pageSize), dpi_(dpi) {}
+
+PdfDocumentWriter::~PdfDocumentWriter() {
+  if (!done_) discard();
+}
+
+bool PdfDocumentWriter::open() {
+  file_ = std::make_unique<QSaveFile>(path_);
+  if (!file_->open(QIODevice::WriteOnly)) {
+    error_ = file_->errorString();
+    file_.reset();
+    return false;
+  }
+  writer_ = std::make_unique<QPdfWriter>(file_.get());
+  writer_->setCreator(QStringLiteral("Quillet"));
+  writer_->setResolution(dpi_);
+  writer_->setPageSize(pageSize_);
+  writer_->setPageMargins(QMarginsF(0, 0, 0, 0));
+  painter_ = std::make_unique<QPainter>();
+  if (!painter_->begin(writer_.get())) {
+    error_ = QStringLiteral("The PDF document could not be started.");
+    return false;
+  }
+  painter_->setRenderHint(QPainter::SmoothPixmapTransform, false);
+  painter_->setRenderHint(QPainter::LosslessImageRendering, true);
+  return true;
+}
+
+bool PdfDocumentWriter::addPage(const QImage& page) {
+  if (done_ || !error_.isEmpty()) return false;
+  if (pages_ == 0) {
+    if (!open()) return false;
+  } else if (!writer_->newPage()) {
+    error_ = QStringLiteral("A new PDF page could not be started.");
+    return false;
+  }
+  painter_->drawImage(QRect(0, 0, writer_->width(), writer_->height()), page);
+  ++pages_;
+  if (file_->error() != QFileDevice::NoError) {
+    error_ = file_->errorString();
+    return false;
+  }
+  return true;
+}
+
+void PdfDocumentWriter::close() {
+  if (painter_ && painter_->isActive()) painter_->end();
+  painter_.reset();
+  writer_.reset();
+}
+
+bool PdfDocumentWriter::commit() {
+  if (done_) return false;
+  if (pages_ == 0 || !error_.isEmpty()) {
+    if (error_.isEmpty()) error_ = QStringLiteral("The document has no pages.");
+    discard();
+    return false;
+  }
+  close();
+  done_ = true;
+  if (!file_->commit()) {
+    error_ = file_->errorString();
+    file_.reset();
+    return false;
+  }
+  file_.reset();
+  return true;
+}
+
+void PdfDocumentWriter::discard() {
+  close();
+  if (file_) file_->cancelWriting();
+  file_.reset();
+  done_ = true;
+}
+
+}  // namespace qlt

@@ -1,0 +1,52 @@
+#pragma once
+// A PDF document of page rasters, written to a file of the caller's choice through a
+// temporary file beside it: the file appears, complete, only when the document is committed,
+// and an older file of that name stays untouched until then.
+
+#include <QImage>
+#include <QPageSize>
+#include <QString>
+#include <memory>
+
+class QPainter;
+class QPdfWriter;
+class QSaveFile;
+
+namespace qlt {
+
+class PdfDocumentWriter {
+ public:
+  // Pages of `pageSize` at `dpi` dots per inch, bound for `path`.
+  PdfDocumentWriter(const QString& path, const QPageSize& pageSize, int dpi);
+  ~PdfDocumentWriter();
+  PdfDocumentWriter(const PdfDocumentWriter&) = delete;
+  PdfDocumentWriter& operator=(const PdfDocumentWriter&) = delete;
+
+  // Draws the raster over the whole of a new page, without smoothing or lossy compression so
+  // that bars keep their dots.
+  bool addPage(const QImage& page);
+  int pageCount() const { return pages_; }
+
+  // Completes the document and moves it into place. False (and no file) on failure.
+  bool commit();
+  // Drops the document; the temporary file goes, the target is not touched.
+  void discard();
+
+  QString errorString() const { return error_; }
+
+ private:
+  bool open();
+  void close();
+
+  QString path_;
+  QPageSize pageSize_;
+  int dpi_;
+  std::unique_ptr<QSaveFile> file_;
+  std::unique_ptr<QPdfWriter> writer_;
+  std::unique_ptr<QPainter> painter_;
+  int pages_ = 0;
+  bool done_ = false;
+  QString error_;
+};
+
+}  // namespace qlt

@@ -1,0 +1,30 @@
+#pragma once
+// Where the pages of one print job go: each finished page raster is added in order, and the
+// job is either finished (the pages form one document on the printer) or abandoned (the
+// printer receives nothing). A job that is neither finished nor abandoned when it is destroyed
+// is abandoned.
+
+#include <QImage>
+#include <QString>
+
+namespace qlt {
+
+class PrintJobOutput {
+ public:
+  virtual ~PrintJobOutput() = default;
+
+  // Adds a page raster at the job's resolution, drawn over the whole page. False when the page
+  // could not be taken; errorString() then says why and the job can only be abandoned.
+  virtual bool addPage(const QImage& page) = 0;
+
+  // Hands the pages added so far to the printer as one job. False when that failed; nothing
+  // was then submitted.
+  virtual bool finish() = 0;
+
+  // Drops the job: nothing reaches the printer.
+  virtual void abandon() = 0;
+
+  virtual QString errorString() const = 0;
+};
+
+}  // namespace qlt

@@ -1,0 +1,66 @@
+#include "print/job_printer.h"
+
+#include <QPageSize>
+#include <cmath>
+
+#include "core/printer_object.h"
+#include "core/printer_query.h"
+#include "platform/cups_print_job.h"
+#include "platform/paper_numbers.h"
+#include "platform/pdf_print_job.h"
+#include "platform/pdf_printer.h"
+#include "platform/print_system.h"
+
+namespace qlt {
+
+namespace {
+
+constexpr double kTwipsPerInch = 1440.0;
+
+QString MediaName(const QString& printer, int16_t paperNumber) {
+  const std::optional<PrinterCapabilities> capabilities = CurrentPrintSystem().capabilities(printer);
+  if (!capabilities) return {};
+  for (const PaperDescription& paper : capabilities->papers) {
+    if (paper.number == paperNumber) return paper.mediaName;
+  }
+  return {};
+}
+
+}  // namespace
+
+QString InstalledJobPrinter::setFontName(const QString& fontName) {
+  fontName_.clear();
+  if (Printer.deviceName != PdfPrinter::name()) {
+    for (const QueueOption& option : OfferedQueueOptions(QString(), Printer.deviceName)) {
+      if (option.name == fontName) fontName_ = fontName;
+    }
+  }
+  return fontName_;
+}
+
+OpenedJob InstalledJobPrinter::openJob(const QString& title) {
+  OpenedJob job;
+  const QSizeF twips = PrinterPageSize();
+  job.dpi = PrinterDpi();
+  if (twips.width() <= 0 || twips.height() <= 0 || job.dpi <= 0) {
+    job.error = QStringLiteral("The printer \"%1\" cannot be asked for its paper.").arg(Printer.deviceName);
+    return job;
+  }
+  job.pixels = QSize(static_cast<int>(std::lround(twips.width() * job.dpi / kTwipsPerInch)),
+                     static_cast<int>(std::lround(twips.height() * job.dpi / kTwipsPerInch)));
+  constexpr double kMillimetresPerInch = 25.4;
+  const QPageSize pageSize(QSizeF(twips.width() / kTwipsPerInch * kMillimetresPerInch,
+                                  twips.height() / kTwipsPerInch * kMillimetresPerInch),
+                           QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+  if (Printer.deviceName == PdfPrinter::name()) {
+    job.output = std::make_unique<PdfPrintJob>(NewPdfJobPath(PdfPrinter::folder(), title), pageSize, job.dpi);
+    return job;
+  }
+  auto cups = std::make_unique<CupsPrintJob>(QString(), Printer.deviceName, MediaName(Printer.deviceName, Printer.paperSize),
+                                             pageSize, job.dpi, title);
+  job.modelSink = cups.get();
+  job.output = std::move(cups);
+  return job;
+}
+
+}  // namespace qlt

@@ -1,0 +1,46 @@
+#pragma once
+// The printer a print run prints on, as the run sees it: the font read-back of the printer-model
+// control fonts and the opening of a job with its page raster size and resolution. The
+// programs use the current printer (`Printer`) of the installed print system; tests use a
+// fake.
+
+#include <QSize>
+#include <QString>
+#include <memory>
+
+#include "platform/print_job_output.h"
+#include "platform/printer_model_sink.h"
+
+namespace qlt {
+
+struct OpenedJob {
+  std::unique_ptr<PrintJobOutput> output;  // null when the job could not be opened
+  PrinterModelSink* modelSink = nullptr;   // where the printer-model settings go; may be null
+  QSize pixels;                            // the page raster
+  int dpi = 0;
+  QString error;                           // why the job could not be opened
+};
+
+class JobPrinter {
+ public:
+  virtual ~JobPrinter() = default;
+  // Sets the printer's font and answers the name the printer reads back: the name itself when
+  // the printer has the font.
+  virtual QString setFontName(const QString& fontName) = 0;
+  // Opens a job titled `title` on the current printer with its paper and orientation.
+  virtual OpenedJob openJob(const QString& title) = 0;
+};
+
+// The current printer of the installed print system: the built-in PDF printer writes a PDF
+// into its folder, any other printer is a CUPS queue. A queue has a control font when it
+// offers a job option of that name; the PDF printer has none.
+class InstalledJobPrinter : public JobPrinter {
+ public:
+  QString setFontName(const QString& fontName) override;
+  OpenedJob openJob(const QString& title) override;
+
+ private:
+  QString fontName_;
+};
+
+}  // namespace qlt

@@ -1,0 +1,27 @@
+#pragma once
+// The two modal helpers the print-data grid opens: the control-code palette, whose buttons
+// append an escape to the active data cell, and the multi-line data editor, which works on the
+// exchange record MultiLineWork (core/print_data_change.h).
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+namespace qlt {
+
+class ControlCodePalette {
+ public:
+  virtual ~ControlCodePalette() = default;
+  // Shows the palette modally and returns when it is closed. With iNo 1 every press of a code
+  // button calls `pressed` with the button's caption ("NUL" to "US", "DEL").
+  virtual void StartCtrlDisp(int16_t iNo, const std::function<void(const QString& codeName)>& pressed) = 0;
+};
+
+class MultiLineEditor {
+ public:
+  virtual ~MultiLineEditor() = default;
+  // Shows the editor modally on MultiLineWork; returns however it was closed.
+  virtual void showModal() = 0;
+};
+
+}  // namespace qlt

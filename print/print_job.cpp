@@ -1,0 +1,214 @@
+#include "print/print_job.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <exception>
+#include <limits>
+#include <optional>
+
+#include "content/numbering.h"
+#include "content/parts_text.h"
+#include "core/document_slots.h"
+#include "core/globals.h"
+#include "core/messages.h"
+#include "core/page_info.h"
+#include "core/printer_object.h"
+#include "core/printer_query.h"
+#include "core/zoom.h"
+#include "platform/message_box.h"
+#include "platform/page_printer.h"
+#include "platform/printer_model_sink.h"
+#include "print/print_data_grid.h"
+#include "render/label_page_renderer.h"
+#include "render/label_turn.h"
+
+namespace qlt {
+
+namespace {
+
+constexpr int16_t kUserPaper = 256;
+
+// The hourglass for the life of a handler, the default pointer again on every way out.
+class WaitCursor {
+ public:
+  WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// The printer the run will print on: the page record's printer when it is installed,
+// otherwise the current one, which the run then keeps.
+QString DocumentPrinterName() {
+  const QString named = PageInfos[DocNo].sPriName.text();
+  return InstalledPrinters().contains(named) ? named : Printer.deviceName;
+}
+
+// Runs a query of the current printer on the document's printer instead, leaving the current
+// printer as it was: the run makes the document's printer current only later.
+template <typename Query>
+auto OnDocumentPrinter(Query query) {
+  const QString current = Printer.deviceName;
+  Printer.deviceName = DocumentPrinterName();
+  const auto result = query();
+  Printer.deviceName = current;
+  return result;
+}
+
+void ShowRunError(const QString& description) {
+  MessageRequest request;
+  request.text = description;
+  request.caption = QStringLiteral("Error");
+  request.icon = MessageIcon::Stop;
+  request.buttons = kButtonsOk;
+  CurrentMessageSink().show(request);
+}
+
+}  // namespace
+
+PrintJobRun::PrintJobRun(PrintRunWindow& window, PrintDataGrid& grid, JobPrinter& printer)
+    : window_(window), grid_(grid), printer_(printer) {}
+
+void PrintJobRun::stop() { PrintCancel = -1; }
+
+bool PrintJobRun::refused(int16_t message) {
+  ShowMessage(message, kButtonsOk);
+  return false;
+}
+
+bool PrintJobRun::printerChecksPass() {
+  const PageInfo& page = PageInfos[DocNo];
+  if (page.bOfflineChk == 1 && OnDocumentPrinter([] { return IsPrinterOffline(); }) == 1) return refused(139);
+  if (page.bJobChk == 1 && OnDocumentPrinter([] { return CountPrintJobs(); }) >= page.bJobCnt) return refused(140);
+  if (page.bFunction == 1 && page.bFunctionNo == 0) {
+    const QString driver = GetPrinterDriverName(page.sPriName.text());
+    if (!driver.contains(QStringLiteral("QV")) && !driver.contains(QStringLiteral("Q-450"))) return refused(141);
+    for (const QStringView font : kControlFonts) {
+      if (printer_.setFontName(font.toString()) != font) return refused(142);
+    }
+  }
+  return true;
+}
+
+void PrintJobRun::start() {
+  WaitCursor wait;
+  // What the run has changed so far, so that its error path restores exactly that.
+  bool partsAtFull = false;
+  bool turned = false;
+  bool printing = false;
+  OpenedJob job;
+  std::optional<PagePrinter> pagePrinter;
+  QString error;
+
+  try {
+    if (!printerChecksPass()) return;
+    if (grid_.CheckPrintData(1) != 0) return;
+    grid_.StorePrintData();
+
+    const PageInfo& page = PageInfos[DocNo];
+    const bool countPages = window_.countsPages();
+    const int32_t count = window_.countText().toInt();
+    int32_t pageCount = count;
+    std::optional<int32_t> labelCount;
+    if (!countPages) {
+      const int cells = page.iLaNum_P * page.iLaNum_L;
+      if (cells > std::numeric_limits<int16_t>::max() || cells < std::numeric_limits<int16_t>::min()) {
+        throw std::overflow_error("Overflow");
+      }
+      if (cells == 0) throw std::domain_error("Division by zero");
+      labelCount = count;
+      pageCount = count / cells + (count % cells > 0 ? 1 : 0);
+    }
+
+    RefreshPartsText();
+    ZoomAllParts(DocNo, kZoomToFull, ZoomRate[DocNo]);
+    partsAtFull = true;
+    if (page.iReversal == 1) {
+      RotateLabel180();
+      turned = true;
+    } else {
+      RefreshPartsImages();
+    }
+
+    SelectDocPrinter(DocNo);
+    SetPrinterPaper(page.iPaperNo);
+    Printer.orientation = page.iOrientation;
+    if (page.iPaperNo == kUserPaper) {
+      Printer.width = page.bPaperSize == 1 ? page.lUserPaper_W : page.lLabelSize_W;
+      Printer.height = page.bPaperSize == 1 ? page.lUserPaper_H : page.lLabelSize_H;
+    }
+
+    job = printer_.openJob(DocTitle[static_cast<std::size_t>(DocNo)]);
+    if (!job.output) throw std::runtime_error(job.error.toStdString());
+    QString pageError;
+    PrintJobOutput* output = job.output.get();
+    pagePrinter.emplace(
+        job.pixels, job.dpi, job.dpi,
+        [output, &pageError](const QImage& image) {
+          if (pageError.isEmpty() && !output->addPage(image)) pageError = output->errorString();
+        },
+        job.modelSink);
+
+    window_.enterPrintingState(pageCount);
+    PrintingNow = 1;
+    printing = true;
+    const QString startX = window_.startX();
+    const QString startY = window_.startY();
+    int32_t pagesBegun = 0;
+    for (int32_t i = 1; i <= pageCount && PrintCancel != -1 && !window_.closed(); ++i) {
+      pagesBegun = i;
+      window_.showPageSent(i);
+      if (const std::optional<QString> failure = Printout(*pagePrinter, i, labelCount, startX, startY)) {
+        throw std::runtime_error(failure->toStdString());
+      }
+      if (!pageError.isEmpty()) throw std::runtime_error(pageError.toStdString());
+      QCoreApplication::processEvents();
+    }
+
+    AdvanceNumbering(0, 1);
+    if (turned) RotateLabel180();
+    turned = false;
+    grid_.FillPrintDataGrid(0);
+    ZoomAllParts(DocNo, kZoomFromFull, ZoomRate[DocNo]);
+    partsAtFull = false;
+    // A run of no pages sends no blank sheet: its job is dropped.
+    if (pagesBegun == 0) {
+      job.output->abandon();
+    } else {
+      pagePrinter->endDoc();
+      if (!pageError.isEmpty() || !job.output->finish()) {
+        error = pageError.isEmpty() ? job.output->errorString() : pageError;
+        job.output->abandon();
+      }
+    }
+    PrintCancel = 0;
+    window_.leavePrintingState();
+    PrintingNow = 0;
+    printing = false;
+    window_.redrawLayoutForPrint();
+    if (!error.isEmpty()) ShowRunError(error);
+    return;
+  } catch (const std::exception& failure) {
+    error = QString::fromStdString(failure.what());
+  }
+
+  // The error path: the job is dropped and whatever the run changed is put back as a normal
+  // end puts it back.
+  ShowRunError(error);
+  if (job.output) job.output->abandon();
+  if (partsAtFull) {
+    AdvanceNumbering(0, 1);
+    grid_.FillPrintDataGrid(0);
+    if (turned) RotateLabel180();
+    ZoomAllParts(DocNo, kZoomFromFull, ZoomRate[DocNo]);
+  }
+  PrintCancel = 0;
+  if (printing) {
+    window_.leavePrintingState();
+    PrintingNow = 0;
+    window_.redrawLayoutForPrint();
+  }
+}
+
+}  // namespace qlt

@@ -1,0 +1,383 @@
+// The print-data grid on the parts of the current document: its rows, the byte limits of its
+// data cells, the key filter, storing, and the first failing check of a run.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QWidget>
+
+#include "core/cp932.h"
+#include "core/document_slots.h"
+#include "core/globals.h"
+#include "core/messages.h"
+#include "core/page_info.h"
+#include "core/print_data_change.h"
+#include "print/print_data_grid.h"
+#include "symbology/bar_type_names.h"
+#include "symbology/ctrl_code_table.h"
+#include "tests/support/document_parts.h"
+#include "tests/support/private_folders.h"
+#include "tests/support/recording_message_sink.h"
+
+namespace qlt {
+namespace {
+
+using test::AppendPart;
+using test::MakePart;
+using test::RecordingMessageSink;
+
+class FakePalette : public ControlCodePalette {
+ public:
+  QStringList presses;
+  int shown = 0;
+  void StartCtrlDisp(int16_t iNo, const std::function<void(const QString&)>& pressed) override {
+    ++shown;
+    EXPECT_EQ(iNo, 1);
+    for (const QString& code : presses) pressed(code);
+  }
+};
+
+class FakeEditor : public MultiLineEditor {
+ public:
+  std::function<void()> edit;
+  int shown = 0;
+  void showModal() override {
+    ++shown;
+    if (edit) edit();
+  }
+};
+
+PartsRec VariableText(const QString& name, const QString& data, int16_t maxBytes) {
+  PartsRec part = MakePart(PartKind::kText, name);
+  part.iDataMode = DataMode::kVariable;
+  part.sComment = name + QStringLiteral(" comment");
+  part.sVarLine[0] = data;
+  part.iVarLen[0] = maxBytes;
+  part.iVarCount = 1;
+  part.sFontName = QStringLiteral("ＭＳ ゴシック");  // a font that takes double-byte characters
+  return part;
+}
+
+PartsRec VariableBarcode(const QString& name, int16_t barType, int16_t codeSet, const QString& data,
+                         int16_t maxBytes) {
+  PartsRec part = MakePart(PartKind::kBarcode, name);
+  part.iDataMode = DataMode::kVariable;
+  part.iBarType = barType;
+  part.iCode128Set = codeSet;
+  part.sBarVarData = data;
+  part.iBarVarInLen = maxBytes;
+  return part;
+}
+
+PartsRec Variable2D(const QString& name, int16_t kind, const QString& data, int16_t maxBytes) {
+  PartsRec part = MakePart(PartKind::kBar2D, name);
+  part.iDataMode = DataMode::kVariable;
+  part.iBar2DKind = kind;
+  part.sBar2DVarData = data;
+  part.iBar2DVarLen = maxBytes;
+  return part;
+}
+
+class PrintDataGridTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetGlobals();
+    InitCtrlCodeTable();
+    InitMessages();
+    SetBarTypeNames(1);
+    LangFlag = 1;
+  }
+  void TearDown() override { ResetGlobals(); }
+
+  PrintDataGrid& grid() {
+    if (!grid_) {
+      grid_ = std::make_unique<PrintDataGrid>(&window_, palette_, editor_);
+      grid_->SetDispColumnTitle();
+      grid_->FillPrintDataGrid(0);
+    }
+    return *grid_;
+  }
+
+  // Types the text into the data cell of the row through the cell's editor.
+  QString typeInto(int row, const QString& text) {
+    grid().setActiveCell(3, row);
+    QTableWidget* table = grid().vaSpread();
+    table->editItem(table->item(row - 1, 2));
+    auto* editor = qobject_cast<QLineEdit*>(table->indexWidget(table->currentIndex()));
+    EXPECT_NE(editor, nullptr);
+    if (editor == nullptr) return {};
+    editor->end(false);
+    for (const QChar c : text) {
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(editor, &press);
+      QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(editor, &release);
+    }
+    return editor->text();
+  }
+
+  test::PrivateFolders folders_;
+  QWidget window_;
+  FakePalette palette_;
+  FakeEditor editor_;
+  std::unique_ptr<PrintDataGrid> grid_;
+};
+
+TEST_F(PrintDataGridTest, RowsOnlyForVariablePartsInPartOrderWithTheirColumns) {
+  AppendPart(MakePart(PartKind::kText, QStringLiteral("FIXED")));
+  AppendPart(VariableText(QStringLiteral("NAME"), QStringLiteral("Alice"), 20));
+  PartsRec linked = MakePart(PartKind::kText, QStringLiteral("LINKED"));
+  linked.iDataMode = DataMode::kLinked;
+  AppendPart(linked);
+  PartsRec serial = VariableText(QStringLiteral("SERIAL"), QStringLiteral("0001"), 4);
+  serial.iNumbering = 1;
+  serial.iFixLength = 1;
+  AppendPart(serial);
+  AppendPart(VariableBarcode(QStringLiteral("CODE"), 9, 1, QStringLiteral("AB12"), 12));
+  AppendPart(Variable2D(QStringLiteral("QR"), 0, QStringLiteral("qr data"), 30));
+
+  PrintDataGrid& g = grid();
+  ASSERT_EQ(g.iGridRows(), 4);
+  EXPECT_TRUE(g.vaSpread()->isEnabled());
+  EXPECT_EQ(g.columnTitle(2), QStringLiteral("Byte"));
+  const QString names[] = {"NAME", "SERIAL", "CODE", "QR"};
+  const QString bytes[] = {"20", "4(固定)", "12", "30"};
+  const QString data[] = {"Alice", "0001", "AB12", "qr data"};
+  const int parts[] = {1, 3, 4, 5};
+  for (int row = 1; row <= 4; ++row) {
+    EXPECT_EQ(g.cellText(1, row), names[row - 1]);
+    EXPECT_EQ(g.cellText(2, row), bytes[row - 1]);
+    EXPECT_EQ(g.cellText(3, row), data[row - 1]);
+    EXPECT_EQ(g.GetRowPartsNo(row), parts[row - 1]);
+  }
+  EXPECT_EQ(g.cellText(1, 5), QString());
+
+  // Typed data survives the switch to comment mode, which shows the comments.
+  g.setCellText(3, 1, QStringLiteral("Bob"));
+  g.dispChgClicked();
+  EXPECT_EQ(g.columnTitle(2), QStringLiteral("Comment"));
+  EXPECT_EQ(g.cellText(2, 1), QStringLiteral("NAME comment"));
+  EXPECT_EQ(g.cellText(3, 1), QStringLiteral("Bob"));
+
+  // Stored into the parts, with the count mode.
+  g.countsPages = [] { return false; };
+  g.StorePrintData();
+  EXPECT_EQ(Parts(DocNo, 1).sVarLine[0], QStringLiteral("Bob"));
+  EXPECT_EQ(Parts(DocNo, 1).iVarInLen[0], 3);
+  EXPECT_EQ(Parts(DocNo, 4).sBarPrint, QStringLiteral("AB12"));
+  EXPECT_EQ(Parts(DocNo, 5).sBar2DPrint, QStringLiteral("qr data"));
+  EXPECT_EQ(Parts(DocNo, 5).iBar2DPrintLen, 7);
+  EXPECT_EQ(PageInfos[DocNo].iCountMode, 1);
+}
+
+TEST_F(PrintDataGridTest, ADocumentWithoutVariablePartsGivesADisabledEmptyGrid) {
+  AppendPart(MakePart(PartKind::kText, QStringLiteral("FIXED")));
+  RecordingMessageSink sink;
+  EXPECT_EQ(grid().iGridRows(), 0);
+  EXPECT_FALSE(grid().vaSpread()->isEnabled());
+  EXPECT_EQ(grid().CheckPrintData(1), 0);
+  EXPECT_TRUE(sink.shown.empty());
+}
+
+TEST_F(PrintDataGridTest, ADoubleByteCharacterCountsTwoBytesAgainstTheLimit) {
+  AppendPart(VariableText(QStringLiteral("JA"), QString(), 5));
+  EXPECT_EQ(grid().cellMaxLength(1), 5);
+  // "日本" is 4 bytes; a third double-byte character would make 6, one more single byte fits.
+  EXPECT_EQ(typeInto(1, QStringLiteral("日本語")), QStringLiteral("日本"));
+  EXPECT_EQ(typeInto(1, QStringLiteral("AB")), QStringLiteral("日本A"));
+  EXPECT_EQ(AnsiLength(grid().cellText(3, 1)), 5);
+}
+
+TEST_F(PrintDataGridTest, EscapesOfCode128DataDoNotCountAgainstItsLimit) {
+  AppendPart(VariableBarcode(QStringLiteral("GS1"), 9, 3, QStringLiteral("@<FNC1>12"), 6));
+  // Filled with an escape already in the cell: its 7 written bytes are on top of the 6.
+  EXPECT_EQ(grid().cellMaxLength(1), 13);
+  // "@<FNC1>" typed: the limit grows at key-up by the bytes the escape takes, so the six bytes
+  // of data still fit, and no seventh.
+  grid().setCellText(3, 1, QString());
+  grid().FillPrintDataGrid(1);
+  EXPECT_EQ(grid().cellMaxLength(1), 6);
+  EXPECT_EQ(typeInto(1, QStringLiteral("@<FNC1>1234567")), QStringLiteral("@<FNC1>123456"));
+  EXPECT_EQ(grid().cellMaxLength(1), 13);
+}
+
+TEST_F(PrintDataGridTest, KeysAreFilteredByTheRowsPart) {
+  PartsRec itf = VariableBarcode(QStringLiteral("ITF"), 4, 0, QString(), 10);
+  AppendPart(itf);
+  AppendPart(VariableText(QStringLiteral("ANY"), QString(), 10));
+  EXPECT_EQ(typeInto(1, QStringLiteral("1a2")), QStringLiteral("12"));
+  EXPECT_EQ(typeInto(2, QStringLiteral("1a2")), QStringLiteral("1a2"));
+}
+
+TEST_F(PrintDataGridTest, MovesIntoOtherColumnsOrBeyondTheRowsAreRefused) {
+  AppendPart(VariableBarcode(QStringLiteral("C128A"), 9, 0, QString(), 10));
+  AppendPart(VariableBarcode(QStringLiteral("C128AUTO"), 9, 3, QString(), 10));
+  PartsRec multi = VariableText(QStringLiteral("MULTI"), QString(), 10);
+  multi.iMultiLine = 1;
+  AppendPart(multi);
+  PrintDataGrid& g = grid();
+  for (const int col : {1, 2, 4}) EXPECT_FALSE(g.cellLeave(col, 1));
+  EXPECT_FALSE(g.cellLeave(3, 0));
+  EXPECT_FALSE(g.cellLeave(3, 4));
+  EXPECT_FALSE(g.rowLeave(4));
+
+  EXPECT_TRUE(g.cellLeave(3, 1));
+  EXPECT_TRUE(g.cmbCtrlIn()->isEnabled());
+  EXPECT_TRUE(g.rowLeave(1));
+  EXPECT_TRUE(g.cmbCtrlIn()->isEnabled());
+  EXPECT_TRUE(g.cellLeave(3, 2));
+  EXPECT_TRUE(g.cmbCtrlIn()->isEnabled());
+  EXPECT_TRUE(g.rowLeave(2));
+  EXPECT_FALSE(g.cmbCtrlIn()->isEnabled());
+  EXPECT_TRUE(g.cellLeave(3, 3));
+  EXPECT_TRUE(g.cmdMulti()->isEnabled());
+  EXPECT_FALSE(g.cmbCtrlIn()->isEnabled());
+  EXPECT_TRUE(g.cellReadOnly(3));
+  EXPECT_FALSE(g.cellReadOnly(1));
+}
+
+TEST_F(PrintDataGridTest, PaletteAndMultiLineEditorFillTheActiveCell) {
+  AppendPart(VariableBarcode(QStringLiteral("C128A"), 9, 0, QStringLiteral("AB"), 10));
+  PartsRec multi = VariableText(QStringLiteral("MULTI"), QStringLiteral("one"), 10);
+  multi.iMultiLine = 1;
+  AppendPart(multi);
+  PrintDataGrid& g = grid();
+  g.setActiveCell(3, 1);
+  palette_.presses = {QStringLiteral("CR"), QStringLiteral("LF")};
+  g.ctrlInClicked();
+  EXPECT_EQ(g.cellText(3, 1), QStringLiteral("AB@<CR>@<LF>"));
+
+  g.setActiveCell(3, 2);
+  editor_.edit = [] {
+    MultiLineWork.sLine[0] = QStringLiteral("first");
+    MultiLineWork.iLineLen[0] = 5;
+    MultiLineWork.sLine[1] = QStringLiteral("second");
+    MultiLineWork.iLineLen[1] = 6;
+    MultiLineWork.iLineCount = 2;
+  };
+  g.multiClicked();
+  EXPECT_EQ(editor_.shown, 1);
+  EXPECT_EQ(g.cellText(3, 2), QStringLiteral("first"));
+  EXPECT_EQ(Parts(DocNo, 1).sVarLine[1], QStringLiteral("second"));
+  EXPECT_EQ(Parts(DocNo, 1).iVarCount, 2);
+}
+
+TEST_F(PrintDataGridTest, UpAndDownExchangeTheTwoVariablePartsOverOthers) {
+  AppendPart(VariableText(QStringLiteral("A"), QStringLiteral("a"), 10));
+  AppendPart(MakePart(PartKind::kText, QStringLiteral("FIXED")));
+  AppendPart(VariableText(QStringLiteral("B"), QStringLiteral("b"), 10));
+  PrintDataGrid& g = grid();
+  g.setActiveCell(3, 2);
+  g.setCellText(3, 2, QStringLiteral("typed"));
+  g.upClicked();
+  EXPECT_EQ(test::PartNames(), (QStringList{"B", "FIXED", "A"}));
+  EXPECT_EQ(g.activeRow(), 1);
+  EXPECT_EQ(g.cellText(1, 1), QStringLiteral("B"));
+  EXPECT_EQ(g.cellText(3, 1), QStringLiteral("typed"));
+  g.upClicked();  // the first: nothing to exchange with
+  EXPECT_EQ(test::PartNames(), (QStringList{"B", "FIXED", "A"}));
+  EXPECT_EQ(g.activeRow(), 1);
+}
+
+struct CheckCase {
+  const char* what;
+  std::function<PartsRec()> part;
+  int16_t mode;
+  int message;  // 0: passes
+};
+
+TEST_F(PrintDataGridTest, TheFirstFailingCheckGivesItsMessageAndActivatesTheRow) {
+  const CheckCase cases[] = {
+      {"1: not in code set A", [] { return VariableBarcode("C128", 9, 0, "ab", 10); }, 1, 122},
+      {"1b: odd digits in set C", [] { return VariableBarcode("C128", 9, 2, "123", 10); }, 1, 123},
+      {"1: AUTO is never checked", [] { return VariableBarcode("C128", 9, 3, "@<C>123", 10); }, 1, 0},
+      {"2: dot font outside ASCII",
+       [] {
+         PartsRec p = VariableText("DOT", "日", 10);
+         p.iDotFont = 1;
+         return p;
+       },
+       1, 128},
+      {"3: check digit on letters",
+       [] {
+         PartsRec p = VariableText("CD", "12A", 10);
+         p.iCheckDigit = 1;
+         return p;
+       },
+       1, 129},
+      {"4: DataMatrix size too small",
+       [] {
+         PartsRec p = Variable2D("DM", 3, QString(200, u'7'), 300);
+         p.lDmSize_R = 10;
+         p.lDmSize_C = 10;
+         return p;
+       },
+       1, 122},
+      {"5: fixed byte count short",
+       [] {
+         PartsRec p = VariableText("FIX", "12", 4);
+         p.iFixLength = 1;
+         return p;
+       },
+       1, 125},
+      {"5: not checked at close",
+       [] {
+         PartsRec p = VariableText("FIX", "12", 4);
+         p.iFixLength = 1;
+         return p;
+       },
+       0, 0},
+      {"6: numbering on letters",
+       [] {
+         PartsRec p = VariableText("SER", "AB", 10);
+         p.iNumbering = 1;
+         p.dNumStart = 1;
+         p.dNumLength = 2;
+         return p;
+       },
+       1, 103},
+  };
+  for (const CheckCase& c : cases) {
+    ResetGlobals();
+    InitCtrlCodeTable();
+    InitMessages();
+    AppendPart(VariableText("OK", "fine", 10));
+    AppendPart(c.part());
+    grid_.reset();
+    RecordingMessageSink sink;
+    EXPECT_EQ(grid().CheckPrintData(c.mode), c.message == 0 ? 0 : -1) << c.what;
+    if (c.message == 0) {
+      EXPECT_TRUE(sink.numbers().empty()) << c.what;
+      continue;
+    }
+    EXPECT_EQ(sink.numbers(), std::vector<int>{c.message}) << c.what;
+    EXPECT_EQ(grid().activeRow(), 2) << c.what;
+    EXPECT_EQ(grid().activeCol(), 3) << c.what;
+  }
+}
+
+TEST_F(PrintDataGridTest, LinkSourceValuesMustSuitTheirTargets) {
+  AppendPart(VariableText("SRC", "1", 10));
+  Parts(DocNo, 0).iLinkSource = 1;
+  PartsRec target = MakePart(PartKind::kBarcode, "TARGET");
+  target.iDataMode = DataMode::kLinked;
+  target.iBarType = 9;
+  target.iCode128Set = 1;
+  target.sLinkName[0] = "SRC";
+  AppendPart(target);
+  RecordingMessageSink sink;
+  grid().setCellText(3, 1, "@<CR>");
+  EXPECT_EQ(grid().CheckPrintData(1), -1);
+  grid().setCellText(3, 1, "@<C>123");
+  EXPECT_EQ(grid().CheckPrintData(1), -1);
+  grid().setCellText(3, 1, "AB");
+  EXPECT_EQ(grid().CheckPrintData(1), 0);
+  EXPECT_EQ(sink.numbers(), (std::vector<int>{107, 123}));
+}
+
+}  // namespace
+}  // namespace qlt

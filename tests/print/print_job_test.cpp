@@ -1,0 +1,288 @@
+// Print runs on scripted printers: the checks before a run refuse with their message and leave
+// everything as it was; a run sends one job of its pages, a stop ends it after the page under
+// way, and an error drops the job and puts the document back as a normal end does.
+
+#include <gtest/gtest.h>
+
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "core/document_slots.h"
+#include "core/globals.h"
+#include "core/messages.h"
+#include "core/page_info.h"
+#include "core/printer_object.h"
+#include "print/print_data_grid.h"
+#include "print/print_job.h"
+#include "symbology/bar_type_names.h"
+#include "tests/render/render_fixture.h"
+#include "tests/support/document_parts.h"
+#include "tests/support/recording_message_sink.h"
+
+namespace qlt {
+namespace {
+
+using test::AppendPart;
+using test::MakePart;
+using test::RecordingMessageSink;
+
+class RecordingOutput : public PrintJobOutput {
+ public:
+  std::vector<QImage>* pages;
+  bool* finished;
+  bool* abandoned;
+  int failOnPage;
+  RecordingOutput(std::vector<QImage>* p, bool* f, bool* a, int fail) : pages(p), finished(f), abandoned(a), failOnPage(fail) {}
+  bool addPage(const QImage& page) override {
+    if (static_cast<int>(pages->size()) + 1 == failOnPage) return false;
+    pages->push_back(page);
+    return true;
+  }
+  bool finish() override {
+    *finished = true;
+    return true;
+  }
+  void abandon() override {
+    if (!*finished) *abandoned = true;
+  }
+  QString errorString() const override { return QStringLiteral("The printer stopped taking pages."); }
+};
+
+class FakeJobPrinter : public JobPrinter {
+ public:
+  QStringList fonts{"IS_ES_CTRL", "IS_ED_CTRL", "IS_PP_CTRL", "IS_LP_CTRL"};
+  int opened = 0;
+  int failOnPage = 0;
+  std::vector<QImage> pages;
+  bool finished = false;
+  bool abandoned = false;
+  QString deviceAtOpen;
+
+  QString setFontName(const QString& fontName) override { return fonts.contains(fontName) ? fontName : QStringLiteral("Arial"); }
+  OpenedJob openJob(const QString&) override {
+    ++opened;
+    deviceAtOpen = Printer.deviceName;
+    OpenedJob job;
+    job.output = std::make_unique<RecordingOutput>(&pages, &finished, &abandoned, failOnPage);
+    job.pixels = QSize(600, 300);
+    job.dpi = 300;
+    return job;
+  }
+};
+
+class FakeRunWindow : public PrintRunWindow {
+ public:
+  QString count = QStringLiteral("3");
+  bool pages = true;
+  int entered = 0;
+  int left = 0;
+  int redrawn = 0;
+  std::vector<int> sent;
+  std::function<void(int)> onPage;
+
+  QString countText() const override { return count; }
+  bool countsPages() const override { return pages; }
+  QString startX() const override { return QStringLiteral("0.0 mm"); }
+  QString startY() const override { return QStringLiteral("0.0 mm"); }
+  void enterPrintingState(int32_t) override { ++entered; }
+  void showPageSent(int32_t page) override {
+    sent.push_back(page);
+    if (onPage) onPage(page);
+  }
+  void leavePrintingState() override { ++left; }
+  void redrawLayoutForPrint() override { ++redrawn; }
+  bool closed() const override { return false; }
+};
+
+class NoPalette : public ControlCodePalette {
+  void StartCtrlDisp(int16_t, const std::function<void(const QString&)>&) override {}
+};
+class NoEditor : public MultiLineEditor {
+  void showModal() override {}
+};
+
+class PrintJobTest : public test::RenderTest {
+ protected:
+  void SetUp() override {
+    RenderTest::SetUp();
+    InitMessages();
+    SetBarTypeNames(1);
+    test::FakePrinter& doc = printers_.add(QStringLiteral("Doc"), {test::FakePrintSystem::paper("A4", 9, 21000, 29700)});
+    doc.driverName = QStringLiteral("VEXA PRINTER QV");
+    Printer.deviceName = QStringLiteral("Label");
+    PageInfo& page = PageInfos[DocNo];
+    page.sPriName = QStringLiteral("Doc");
+    page.iPaperNo = 9;
+    page.iOrientation = 1;
+    page.iLaNum_P = 1;
+    page.iLaNum_L = 2;
+    page.lLabelSize_W = 2880;
+    page.lLabelSize_H = 1440;
+    page.lPosition_L = 144;
+    page.lPosition_T = 144;
+    ZoomRate[DocNo] = 200;
+    PartsRec box = MakePart(PartKind::kBox, QStringLiteral("BOX"), 0, 400, 200, 800, 600);
+    box.iBackMode = 1;
+    box.dLineWidth = 1;
+    AppendPart(box);
+    PartsRec text = MakePart(PartKind::kText, QStringLiteral("VAR"), 1, 2000, 200, 400, 400);
+    text.iDataMode = DataMode::kVariable;
+    text.sVarLine[0] = QStringLiteral("old");
+    text.iVarLen[0] = 10;
+    text.sFontName = QStringLiteral("ＭＳ ゴシック");
+    text.dFontSize_X = 10;
+    text.dFontSize_Y = 10;
+    AppendPart(text);
+    grid_ = std::make_unique<PrintDataGrid>(&window_, palette_, editor_);
+    grid_->SetDispColumnTitle();
+    grid_->FillPrintDataGrid(0);
+    grid_->countsPages = [this] { return run_.pages; };
+    grid_->setCellText(3, 1, QStringLiteral("typed"));
+  }
+  void TearDown() override {
+    grid_.reset();
+    RenderTest::TearDown();
+  }
+
+  void run() { PrintJobRun(run_, *grid_, jobPrinter_).start(); }
+
+  static std::vector<PartsRec> partsNow() {
+    return {Parts(DocNo, 0), Parts(DocNo, 1)};
+  }
+
+  QWidget window_;
+  NoPalette palette_;
+  NoEditor editor_;
+  std::unique_ptr<PrintDataGrid> grid_;
+  FakeRunWindow run_;
+  FakeJobPrinter jobPrinter_;
+};
+
+TEST_F(PrintJobTest, RefusalsShowTheirMessageAndSubmitNothing) {
+  struct Case {
+    const char* what;
+    std::function<void()> script;
+    int message;
+  };
+  const Case cases[] = {
+      {"the document's printer is off line (the current one is not)",
+       [this] {
+         printers_.find("Doc")->offline = true;
+         PageInfos[DocNo].bOfflineChk = 1;
+       },
+       139},
+      {"three jobs queued on the document's printer with a limit of 3",
+       [this] {
+         printers_.find("Doc")->jobs = {{1, false}, {2, false}, {3, false}, {4, true}};
+         PageInfos[DocNo].bJobChk = 1;
+         PageInfos[DocNo].bJobCnt = 3;
+       },
+       140},
+      {"a driver name with neither mark",
+       [this] {
+         printers_.find("Doc")->driverName = QStringLiteral("vexa printer qv");
+         PageInfos[DocNo].bFunction = 1;
+       },
+       141},
+      {"a control font missing",
+       [this] {
+         jobPrinter_.fonts.removeAll(QStringLiteral("IS_PP_CTRL"));
+         PageInfos[DocNo].bFunction = 1;
+       },
+       142},
+  };
+  const std::vector<PartsRec> before = partsNow();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.script();
+    RecordingMessageSink sink;
+    run();
+    EXPECT_EQ(sink.numbers(), std::vector<int>{c.message});
+    EXPECT_EQ(jobPrinter_.opened, 0);
+    EXPECT_EQ(run_.entered, 0);
+    EXPECT_TRUE(partsNow() == before);
+    EXPECT_EQ(grid_->cellText(3, 1), QStringLiteral("typed"));
+    EXPECT_EQ(Printer.deviceName, QStringLiteral("Label"));
+    // Back to a printer that passes.
+    PageInfos[DocNo].bOfflineChk = PageInfos[DocNo].bJobChk = PageInfos[DocNo].bFunction = 0;
+    printers_.find("Doc")->driverName = QStringLiteral("VEXA PRINTER QV");
+  }
+  // With a limit of 3, two unprinted jobs pass.
+  printers_.find("Doc")->jobs = {{1, false}, {2, false}, {4, true}};
+  PageInfos[DocNo].bJobChk = 1;
+  PageInfos[DocNo].bJobCnt = 3;
+  RecordingMessageSink sink;
+  run();
+  EXPECT_TRUE(sink.shown.empty());
+  EXPECT_EQ(jobPrinter_.opened, 1);
+}
+
+TEST_F(PrintJobTest, ARunSendsOneJobOfItsPagesOnTheDocumentsPrinter) {
+  RecordingMessageSink sink;
+  run_.pages = false;
+  run_.count = QStringLiteral("5");  // 2 labels a page: 3 pages, the last with one label
+  const std::vector<PartsRec> before = partsNow();
+  run();
+  EXPECT_TRUE(sink.shown.empty());
+  EXPECT_EQ(jobPrinter_.deviceAtOpen, QStringLiteral("Doc"));
+  EXPECT_EQ(jobPrinter_.pages.size(), 3u);
+  EXPECT_TRUE(jobPrinter_.finished);
+  EXPECT_EQ(run_.sent, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(run_.entered, 1);
+  EXPECT_EQ(run_.left, 1);
+  EXPECT_EQ(run_.redrawn, 1);
+  EXPECT_EQ(PrintingNow, 0);
+  EXPECT_EQ(PageInfos[DocNo].iCountMode, 1);
+  EXPECT_EQ(Parts(DocNo, 1).sVarLine[0], QStringLiteral("typed"));
+  EXPECT_EQ(Parts(DocNo, 0).dPosi_X, before[0].dPosi_X);
+  EXPECT_EQ(Parts(DocNo, 0).dSize_W, before[0].dSize_W);
+  EXPECT_EQ(grid_->cellText(3, 1), QStringLiteral("typed"));
+}
+
+TEST_F(PrintJobTest, StoppingDuringPageTwoOfFiveEndsTheJobWithTwoPages) {
+  RecordingMessageSink sink;
+  run_.count = QStringLiteral("5");
+  run_.onPage = [](int page) {
+    if (page == 2) PrintJobRun::stop();
+  };
+  run();
+  EXPECT_EQ(jobPrinter_.pages.size(), 2u);
+  EXPECT_TRUE(jobPrinter_.finished);
+  EXPECT_EQ(run_.sent, (std::vector<int>{1, 2}));
+  EXPECT_EQ(PrintCancel, 0);
+  EXPECT_EQ(run_.left, 1);
+}
+
+TEST_F(PrintJobTest, AnErrorDropsTheJobAndRestoresZoomAndTheTurnedLabel) {
+  RecordingMessageSink sink;
+  PageInfos[DocNo].iReversal = 1;
+  run_.count = QStringLiteral("3");
+  jobPrinter_.failOnPage = 2;
+  const std::vector<PartsRec> before = partsNow();
+  run();
+  ASSERT_EQ(sink.shown.size(), 1u);
+  EXPECT_EQ(sink.shown[0].caption, QStringLiteral("Error"));
+  EXPECT_EQ(sink.shown[0].icon, MessageIcon::Stop);
+  EXPECT_EQ(sink.shown[0].text, QStringLiteral("The printer stopped taking pages."));
+  EXPECT_FALSE(jobPrinter_.finished);
+  EXPECT_TRUE(jobPrinter_.abandoned);
+  // A page reaches the printer when the next one begins: page 2 fails as page 3 starts.
+  EXPECT_EQ(run_.sent, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(jobPrinter_.pages.size(), 1u);
+  EXPECT_EQ(run_.left, 1);
+  EXPECT_EQ(PrintingNow, 0);
+  for (int n = 0; n < 2; ++n) {
+    SCOPED_TRACE(n);
+    const PartsRec& part = Parts(DocNo, n);
+    EXPECT_EQ(part.iRotation, before[n].iRotation);
+    EXPECT_DOUBLE_EQ(part.dPosi_X, before[n].dPosi_X);
+    EXPECT_DOUBLE_EQ(part.dPosi_Y, before[n].dPosi_Y);
+    EXPECT_DOUBLE_EQ(part.dSize_W, before[n].dSize_W);
+    EXPECT_DOUBLE_EQ(part.dSize_H, before[n].dSize_H);
+  }
+  EXPECT_EQ(grid_->cellText(3, 1), QStringLiteral("typed"));
+}
+
+}  // namespace
+}  // namespace qlt

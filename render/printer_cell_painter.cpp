@@ -66,8 +66,8 @@ Ellipse EllipseIn(double x1, double y1, double x2, double y2) {
 
 }  // namespace
 
-PrinterCellPainter::PrinterCellPainter(DrawingSurface& page, double dx, double dy)
-    : surface_(page), dx_(dx), dy_(dy) {}
+PrinterCellPainter::PrinterCellPainter(DrawingSurface& page, double dx, double dy, float twipsPerDot)
+    : surface_(page), dx_(dx), dy_(dy), twipsPerDot_(twipsPerDot) {}
 
 void PrinterCellPainter::setScaleOrigin() {
   surface_.scaleLeft = static_cast<float>(-dx_);
@@ -197,7 +197,7 @@ bool PrinterCellPainter::drawTwoD(int16_t n, const LabelCell& cell) {
 void PrinterCellPainter::drawLine(int16_t n, const LabelCell& cell) {
   const PartsRec& part = Parts(DocNo, n);
   const int32_t width = part.bWidthUnit != 0 ? std::max(1, WholePixels(surface_.pixelsX(part.dLineWidth)))
-                                             : ToInt32(part.dLineWidth);
+                                             : dotWidth(part.dLineWidth);
   DrawLineParts(surface_, cell.x + part.dPosi_X, cell.y + part.dPosi_Y, cell.x + part.dPosi_X2,
                 cell.y + part.dPosi_Y2, width, part.lLineColor);
 }
@@ -262,7 +262,13 @@ QRect PrinterCellPainter::pixelRect(int16_t n, const LabelCell& cell) const {
 int32_t PrinterCellPainter::shapeWidth(int16_t n) const {
   const PartsRec& part = Parts(DocNo, n);
   if (part.bWidthUnit != 0) return std::max(1, WholePixels(surface_.pixelsX(part.dLineWidth)));
-  return ToInt16(part.dLineWidth);
+  return twipsPerDot_ > 0 ? dotWidth(part.dLineWidth) : ToInt16(part.dLineWidth);
+}
+
+int32_t PrinterCellPainter::dotWidth(double dots) const {
+  if (twipsPerDot_ <= 0) return ToInt32(dots);
+  const int32_t twips = ToInt32(static_cast<double>(static_cast<float>(dots) * twipsPerDot_));
+  return std::max(1, WholePixels(surface_.pixelsX(twips)));
 }
 
 void PrinterCellPainter::resetColours() {

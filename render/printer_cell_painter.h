@@ -17,8 +17,10 @@ namespace qlt {
 
 class PrinterCellPainter : public CellPainter {
  public:
-  // page: the printer's page; dx and dy: the start offsets in twips.
-  PrinterCellPainter(DrawingSurface& page, double dx, double dy);
+  // page: the printer's page; dx and dy: the start offsets in twips. twipsPerDot: the length
+  // of one printer dot when the page is not at the printer's resolution (a preview), so that
+  // line widths given in printer dots keep their printed length; 0 on the printer's own page.
+  PrinterCellPainter(DrawingSurface& page, double dx, double dy, float twipsPerDot = 0);
 
   void beginCell(const LabelCell& cell) override;
   bool drawPart(int16_t n, const LabelCell& cell) override;
@@ -41,12 +43,16 @@ class PrinterCellPainter : public CellPainter {
   QRect pixelRect(int16_t n, const LabelCell& cell) const;
   // The draw width of a box or ellipse: dots, or twips taken to whole dots and at least 1.
   int32_t shapeWidth(int16_t n) const;
+  // A line width in printer dots on this page: the dots themselves on the printer's page, else
+  // their length in whole pixels and at least 1.
+  int32_t dotWidth(double dots) const;
   void resetColours();
   bool fail(int16_t n);
 
   DrawingSurface& surface_;
   double dx_;
   double dy_;
+  float twipsPerDot_;
   QString error_;
 };
 

@@ -1,0 +1,23 @@
+#pragma once
+// The thumbnail of the custom open dialog: label 1 of the current slot (the scratch slot into
+// which the dialog has read the selected file) at a percent of its real size.
+
+#include <QImage>
+#include <cstdint>
+
+#include "core/page_info.h"
+
+namespace qlt {
+
+// The percent at which the page's label, by its larger side, fills a box `boxTwips` wide; 0
+// for a label of no size, which gives an empty thumbnail.
+int16_t FilePreviewPercent(double boxTwips, const PageInfo& page);
+
+// Draws label 1 of the current slot at `percent` on a white working picture of the label's
+// size plus 100 twips each way (at the screen's resolution) and copies it to the top-left
+// corner of `target`. 0 when it was drawn and copied, or when there is nothing to draw (a
+// percent or a label of no size); -1 when a part could not be drawn, and then `target` is left
+// as it was. The numbered and linked parts are left with label 1's data.
+int16_t DrawFilePreview(QImage& target, int16_t percent);
+
+}  // namespace qlt

@@ -1,0 +1,40 @@
+#pragma once
+// The preview window's drawing: the first page of the current document as the printer's page
+// lays it out, at a zoom, on a picture at the screen's resolution, and label 1 alone for the
+// bitmap export. Both bring the parts from the document's zoom to 100 % and back around their
+// work. Neither restores the numbered and linked parts: after ReDrawPreview they hold the data
+// of the last label drawn, after SavePreview that of label 1; the window puts them back with
+// AdvanceNumbering(0, 0).
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+
+#include "core/page_info.h"
+#include "render/cell_walker.h"
+
+namespace qlt {
+
+// The zoom percent that a zoom list entry ("175%") starts with, to the nearest integer with
+// ties to even; 0 when it starts with no number.
+int16_t PreviewZoom(QStringView zoomText);
+
+// The page's cells in twips at `zoom`: each length of the page record times zoom / 100, to the
+// nearest twip with ties to even.
+CellGrid PreviewCellGrid(const PageInfo& page, int16_t zoom);
+
+// Draws the first page's cells on a white picture of `pixels` (the printable area at the
+// zoom), each outlined in blue dots, ending after label printCount when that is above 0.
+QImage ReDrawPreview(QSize pixels, int16_t zoom, int32_t printCount);
+
+// Label 1 alone at the zoom, without an outline, its top-left corner at the picture's: the
+// label's size at the zoom in screen pixels. An empty picture for a label of no size.
+QImage SavePreview(int16_t zoom);
+
+// Saves SavePreview's picture to `path` as a BMP file. A picture that cannot be saved shows
+// message 53 and leaves no file; false then.
+bool SavePreviewBitmap(const QString& path, int16_t zoom);
+
+}  // namespace qlt

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "core/document_slots.h"
+#include "core/page_info.h"
+#include "render/file_preview.h"
+#include "render/preview_page_renderer.h"
+#include "tests/render/render_fixture.h"
+#include "tests/support/document_parts.h"
+#include "tests/support/raster_ink.h"
+
+namespace qlt {
+namespace {
+
+using namespace Qt::StringLiterals;
+using test::AppendPart;
+using test::MakePart;
+
+PartsRec BlackBoxPart(int16_t order, double x, double y, double w, double h) {
+  PartsRec part = MakePart(PartKind::kBox, u"BOX"_s, order, x, y, w, h);
+  part.iBackMode = 1;
+  part.dLineWidth = 1;
+  return part;
+}
+
+// A QR code whose data no symbol holds: its picture cannot be made.
+PartsRec UnmakeableCode(int16_t order) {
+  PartsRec part = MakePart(PartKind::kBar2D, u"QR"_s, order, 100, 100, 300, 300);
+  part.iBar2DKind = 0;
+  part.iCellSize = 6;
+  part.sBar2DData = QString(9000, u'9');
+  return part;
+}
+
+class FilePreviewTest : public test::RenderTest {
+ protected:
+  void SetUp() override {
+    RenderTest::SetUp();
+    PageInfo& page = PageInfos.at(DocNo);
+    page.iLaNum_P = 2;
+    page.iLaNum_L = 3;
+    page.lLabelSize_W = 5669;
+    page.lLabelSize_H = 2835;
+    page.lPosition_L = 1000;
+    page.lPosition_T = 1000;
+    page.lPosiSpace_LR = 500;
+    page.lPosiSpace_TB = 500;
+  }
+};
+
+// A 100 x 50 mm label in a box of 3000 twips: 53 %, the label 3005 x 1503 twips on a picture
+// of 3105 x 1603; only label 1 is drawn, at the corner, whatever the page's grid.
+TEST_F(FilePreviewTest, LabelOneFillsTheThumbnailFromItsCorner) {
+  EXPECT_EQ(FilePreviewPercent(3000, PageInfos.at(DocNo)), 53);
+  AppendPart(BlackBoxPart(0, 1500, 750, 1500, 750));
+  QImage thumbnail(300, 200, QImage::Format_RGB32);
+  thumbnail.fill(Qt::gray);
+  ASSERT_EQ(DrawFilePreview(thumbnail, 53), 0);
+  // The picture: 3105 / 15 x 1603 / 15 pixels of white, the rest of the box as it was.
+  EXPECT_EQ(thumbnail.pixel(206, 5) & 0xFFFFFFu, 0xFFFFFFu);
+  EXPECT_EQ(thumbnail.pixel(208, 5), QColor(Qt::gray).rgb());
+  EXPECT_EQ(thumbnail.pixel(5, 108), QColor(Qt::gray).rgb());
+  // The box at 53 %: from 795 / 15 = 53 pixels, 795 x 398 twips.
+  const QRect ink = test::InkBox(thumbnail, QRect(0, 0, 207, 107));
+  EXPECT_NEAR(ink.left(), 53, 1);
+  EXPECT_NEAR(ink.top(), 26.5, 1);
+  EXPECT_NEAR(ink.width(), 53, 1.5);
+  EXPECT_NEAR(ink.height(), 26.5, 1.5);
+}
+
+TEST_F(FilePreviewTest, NoSizeDrawsAnEmptyThumbnailAndAFailureCopiesNothing) {
+  AppendPart(BlackBoxPart(0, 100, 100, 500, 500));
+  QImage thumbnail(300, 200, QImage::Format_RGB32);
+  thumbnail.fill(Qt::gray);
+  const QImage before = thumbnail;
+
+  PageInfo empty = PageInfos.at(DocNo);
+  empty.lLabelSize_W = empty.lLabelSize_H = 0;
+  EXPECT_EQ(FilePreviewPercent(3000, empty), 0);
+  EXPECT_EQ(DrawFilePreview(thumbnail, 0), 0);
+  EXPECT_EQ(thumbnail, before);
+
+  AppendPart(UnmakeableCode(1));
+  EXPECT_EQ(DrawFilePreview(thumbnail, 50), -1);
+  EXPECT_EQ(thumbnail, before);
+  EXPECT_EQ(Parts(DocNo, 0).dPosi_X, 100);  // the parts back at the slot's zoom
+}
+
+// On the preview a part whose picture cannot be made draws nothing, and the parts after it
+// are drawn.
+TEST_F(FilePreviewTest, PreviewGoesOnPastAPartThatCannotBeDrawn) {
+  PageInfo& page = PageInfos.at(DocNo);
+  page.iLaNum_P = page.iLaNum_L = 1;
+  page.lPosition_L = page.lPosition_T = 0;
+  AppendPart(UnmakeableCode(0));
+  AppendPart(BlackBoxPart(1, 1500, 1500, 750, 750));
+  const QImage picture = SavePreview(100);
+  EXPECT_TRUE(test::InkBox(picture, QRect(0, 0, 90, 90)).isNull());  // nothing where the code lies
+  const QRect ink = test::InkBox(picture);
+  EXPECT_NEAR(ink.left(), 100, 1);
+  EXPECT_NEAR(ink.width(), 50, 1.5);
+}
+
+}  // namespace
+}  // namespace qlt

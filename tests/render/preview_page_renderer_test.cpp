@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <cmath>
+
+#include "content/numbering.h"
+#include "core/document_slots.h"
+#include "core/page_info.h"
+#include "core/units.h"
+#include "core/zoom.h"
+#include "render/label_page_renderer.h"
+#include "render/preview_page_renderer.h"
+#include "tests/content/recording_text_engine.h"
+#include "tests/content/text_part_lines.h"
+#include "tests/render/render_fixture.h"
+#include "tests/support/document_parts.h"
+#include "tests/support/raster_ink.h"
+#include "tests/support/recording_message_sink.h"
+
+namespace qlt {
+namespace {
+
+using namespace Qt::StringLiterals;
+using test::AppendPart;
+using test::MakePart;
+
+constexpr int kDpi = 300;  // 4.8 twips a dot
+constexpr double kScreenTwips = 15;  // the offscreen screen's pixel
+const double kMm = MmToTwips(1.0f);
+
+bool IsBlue(const QImage& image, int x, int y) { return (image.pixel(x, y) & 0xFFFFFFu) == 0x0000FFu; }
+
+bool IsBlack(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 96; }
+
+// The ink box of the black pixels in `area`.
+QRect BlackBox(const QImage& image, const QRect& wanted) {
+  const QRect area = wanted & image.rect();
+  QRect box;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (IsBlack(image, x, y)) box |= QRect(x, y, 1, 1);
+    }
+  }
+  return box;
+}
+
+PartsRec BlackBoxPart(int16_t order, double x, double y, double w, double h) {
+  PartsRec part = MakePart(PartKind::kBox, u"BOX"_s, order, x, y, w, h);
+  part.iBackMode = 1;
+  part.dLineWidth = 1;
+  return part;
+}
+
+PartsRec SerialText() {
+  PartsRec part = MakePart(PartKind::kText, u"SRC"_s, 1, 150, 150, 600, 200);
+  part.sFontName = u"ＭＳ ゴシック"_s;
+  part.dFontSize_X = 8;
+  part.dFontSize_Y = 8;
+  test::SetFixedLines(part, {u"0001"_s});
+  part.iNumbering = 1;
+  part.dNumStart = 1;
+  part.dNumLength = 4;
+  part.sNumReset = u"0"_s;
+  part.sNumMax = u"9999"_s;
+  part.dNumStep = 1;
+  part.dNumRepeat = 1;
+  return part;
+}
+
+class PreviewTest : public test::RenderTest {
+ protected:
+  void SetUp() override {
+    RenderTest::SetUp();
+    setPrinterDpi(kDpi);
+  }
+
+  // Rows x columns of 1440 x 720 twips, gaps 150, the first at (300, 300).
+  static void setLayout(int16_t rows, int16_t columns) {
+    PageInfo& page = PageInfos.at(DocNo);
+    page.iLaNum_P = rows;
+    page.iLaNum_L = columns;
+    page.lLabelSize_W = 1440;
+    page.lLabelSize_H = 720;
+    page.lPosiSpace_LR = 150;
+    page.lPosiSpace_TB = 150;
+    page.lPosition_L = 300;
+    page.lPosition_T = 300;
+  }
+  // The pixel of a cell's corner at 100 %.
+  static int cellPixelX(int column) { return static_cast<int>(std::lround((300 + 1590 * column) / kScreenTwips)); }
+  static int cellPixelY(int row) { return static_cast<int>(std::lround((300 + 870 * row) / kScreenTwips)); }
+};
+
+TEST(PreviewGeometry, ZoomScalesThePageToWholeTwipsHalvesToEven) {
+  EXPECT_EQ(PreviewZoom(u"175%"), 175);
+  EXPECT_EQ(PreviewZoom(u"25%"), 25);
+  PageInfo page;
+  page.iLaNum_P = 2;
+  page.iLaNum_L = 4;
+  page.lLabelSize_W = 2835;
+  page.lLabelSize_H = 1001;
+  page.lPosition_L = 567;
+  page.lPosition_T = 1003;
+  page.lPosiSpace_LR = 283;
+  page.lPosiSpace_TB = 1001;
+  const CellGrid quarter = PreviewCellGrid(page, 25);
+  EXPECT_EQ(quarter.width, 709);
+  EXPECT_EQ(quarter.left, 142);
+  EXPECT_EQ(quarter.gapX, 71);
+  EXPECT_EQ(quarter.left + (quarter.width + quarter.gapX), 922);  // the second column
+  const CellGrid half = PreviewCellGrid(page, 50);
+  EXPECT_EQ(half.height, 500);  // 500.5
+  EXPECT_EQ(half.top, 502);     // 501.5
+  EXPECT_EQ(half.rows, 2);
+  EXPECT_EQ(half.columns, 4);
+}
+
+// A 2 x 4 page counted in 0, 3 and 20 labels: each cell drawn is outlined and shows its own
+// serial number; the document's zoom and its first data come back.
+TEST_F(PreviewTest, LabelCountEndsThePageAndNumberingComesBack) {
+  setLayout(2, 4);
+  AppendPart(BlackBoxPart(0, 600, 300, 300, 150));
+  AppendPart(SerialText());
+  ZoomRate.at(DocNo) = 200;
+  ZoomAllParts(DocNo, kZoomFromFull, 200);
+  const PartsRec before = Parts(DocNo, 0);
+
+  struct Case {
+    int32_t count;
+    int cells;
+  };
+  for (const Case c : {Case{0, 8}, Case{3, 3}, Case{20, 8}}) {
+    SCOPED_TRACE(c.count);
+    test::RecordingTextEngine engine;
+    const QImage picture = ReDrawPreview(QSize(450, 140), 100, c.count);
+    int outlined = 0;
+    int inked = 0;
+    for (int row = 0; row < 2; ++row) {
+      for (int column = 0; column < 4; ++column) {
+        const QRect cell(cellPixelX(column), cellPixelY(row), 96, 48);
+        bool blue = false;
+        for (int x = cell.left(); x < cell.right() && !blue; ++x) blue = IsBlue(picture, x, cell.top());
+        outlined += blue ? 1 : 0;
+        // The box at (600, 300) twips of the cell: 40 x 20 pixels from (40, 20).
+        const QRect ink = BlackBox(picture, cell.adjusted(2, 2, -2, -2));
+        if (!ink.isNull()) {
+          ++inked;
+          EXPECT_NEAR(ink.left() - cell.left(), 40, 1);
+          EXPECT_NEAR(ink.top() - cell.top(), 20, 1);
+        }
+      }
+    }
+    EXPECT_EQ(outlined, c.cells);
+    EXPECT_EQ(inked, c.cells);
+    QStringList texts;
+    for (const test::DrawnLine& line : engine.drawn) texts << line.text;
+    QStringList expected;
+    for (int label = 1; label <= c.cells; ++label) expected << u"%1"_s.arg(label, 4, 10, QChar(u'0'));
+    EXPECT_EQ(texts, expected);
+    EXPECT_EQ(Parts(DocNo, 1).sLine[0], expected.back());  // the last label drawn
+    AdvanceNumbering(0, 0);
+    EXPECT_EQ(Parts(DocNo, 1).sLine[0], u"0001"_s);
+    EXPECT_NEAR(Parts(DocNo, 0).dPosi_X, before.dPosi_X, 1e-9);
+    EXPECT_NEAR(Parts(DocNo, 0).dSize_W, before.dSize_W, 1e-9);
+  }
+}
+
+// At 200 % and 50 % every position and size is scaled from 100 %.
+TEST_F(PreviewTest, ZoomScalesWhereInkLands) {
+  setLayout(1, 2);
+  AppendPart(BlackBoxPart(0, 600, 300, 300, 150));
+  const QRect full = BlackBox(ReDrawPreview(QSize(450, 140), 100, 0), QRect(110, 0, 340, 140));
+  for (const int16_t zoom : {int16_t{200}, int16_t{50}}) {
+    SCOPED_TRACE(zoom);
+    const QImage picture = ReDrawPreview(QSize(900, 280), zoom, 0);
+    // The second cell's box.
+    const double scale = zoom / 100.0;
+    const QRect ink = BlackBox(picture, QRect(static_cast<int>(110 * scale), 0, static_cast<int>(340 * scale),
+                                              static_cast<int>(140 * scale)));
+    EXPECT_NEAR(ink.left(), full.left() * scale, 1.5);
+    EXPECT_NEAR(ink.top(), full.top() * scale, 1.5);
+    EXPECT_NEAR(ink.width(), full.width() * scale, 1.5);
+    EXPECT_NEAR(ink.height(), full.height() * scale, 1.5);
+  }
+}
+
+// The bitmap of a 100 x 50 mm label at 100 % is the label in screen pixels and carries the
+// printed cell's ink, scaled from the printer's dots.
+TEST_F(PreviewTest, BitmapExportMatchesThePrintedCell) {
+  setLayout(1, 1);
+  PageInfo& page = PageInfos.at(DocNo);
+  page.lLabelSize_W = 5669;
+  page.lLabelSize_H = 2835;
+  page.lPosition_L = 0;
+  page.lPosition_T = 0;
+  AppendPart(BlackBoxPart(0, 10 * kMm, 10 * kMm, 20 * kMm, 10 * kMm));
+  PartsRec line = MakePart(PartKind::kLine, u"LINE"_s, 1, 40 * kMm, 30 * kMm, 40 * kMm, 0);
+  line.dPosi_X2 = 80 * kMm;
+  line.dPosi_Y2 = 30 * kMm;
+  line.dLineWidth = 30;  // dots: 144 twips, 9.6 pixels
+  AppendPart(line);
+
+  QTemporaryDir folder;
+  const QString path = folder.filePath(u"label.bmp"_s);
+  ASSERT_TRUE(SavePreviewBitmap(path, 100));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.read(2) == "BM");
+  const QImage saved(path);
+  EXPECT_EQ(saved.size(), QSize(378, 189));  // 5669 / 15 and 2835 / 15
+
+  std::vector<QImage> pages;
+  PagePrinter printer(QSize(1200, 600), kDpi, kDpi, [&](const QImage& p) { pages.push_back(p); });
+  ASSERT_EQ(Printout(printer, 1, std::nullopt, u"0.0 mm", u"0.0 mm"), std::nullopt);
+  const QImage& printed = printer.surface().image();
+  const double scale = 4.8 / kScreenTwips;
+  for (const QRect& area : {QRect(0, 0, 400, 300), QRect(400, 300, 800, 300)}) {  // dots: box, line
+    const QRect dots = BlackBox(printed, area);
+    ASSERT_FALSE(dots.isNull());
+    const QRect scaled(static_cast<int>(area.left() * scale), static_cast<int>(area.top() * scale),
+                       static_cast<int>(area.width() * scale), static_cast<int>(area.height() * scale));
+    const QRect pixels = BlackBox(saved, scaled);
+    EXPECT_NEAR(pixels.left(), dots.left() * scale, 1.5);
+    EXPECT_NEAR(pixels.top(), dots.top() * scale, 1.5);
+    EXPECT_NEAR(pixels.width(), dots.width() * scale, 1.5);
+    EXPECT_NEAR(pixels.height(), dots.height() * scale, 1.5);
+  }
+}
+
+TEST_F(PreviewTest, AFailedSaveShowsAMessageAndANoSizeLabelDrawsNothing) {
+  setLayout(1, 1);
+  AppendPart(BlackBoxPart(0, 100, 100, 300, 150));
+  test::RecordingMessageSink messages;
+  QTemporaryDir folder;
+  EXPECT_FALSE(SavePreviewBitmap(folder.filePath(u"missing/label.bmp"_s), 100));
+  EXPECT_EQ(messages.numbers(), std::vector<int>({53}));
+  EXPECT_FALSE(QFile::exists(folder.filePath(u"missing/label.bmp"_s)));
+
+  PageInfos.at(DocNo).lLabelSize_W = 0;
+  PageInfos.at(DocNo).lLabelSize_H = 0;
+  EXPECT_TRUE(SavePreview(100).isNull());
+  EXPECT_EQ(Parts(DocNo, 0).dPosi_X, 100);
+}
+
+}  // namespace
+}  // namespace qlt

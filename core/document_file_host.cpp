@@ -1,4 +1,5 @@
 #include "core/document_file_host.h"
+#include "platform/service_slot.h"
 
 #include "core/document_slots.h"
 #include "core/globals.h"
@@ -8,7 +9,7 @@ namespace qlt {
 namespace {
 
 NullDocumentFileHost nullHost;
-DocumentFileHost* currentHost = nullptr;
+ServiceSlot<DocumentFileHost> currentHost;
 
 }  // namespace
 
@@ -17,12 +18,10 @@ void NullDocumentFileHost::newDocument() {
   if (slot >= 0) DocNo = slot;
 }
 
-DocumentFileHost& CurrentDocumentFileHost() { return currentHost != nullptr ? *currentHost : nullHost; }
+DocumentFileHost& CurrentDocumentFileHost() { return currentHost.orFallback(nullHost); }
 
 DocumentFileHost* SetDocumentFileHost(DocumentFileHost* host) {
-  DocumentFileHost* previous = currentHost;
-  currentHost = host;
-  return previous;
+  return currentHost.replace(host);
 }
 
 }  // namespace qlt

@@ -1,4 +1,5 @@
 #include "core/document_load_hooks.h"
+#include "platform/service_slot.h"
 
 #include "core/cp932.h"
 
@@ -11,18 +12,16 @@ DocumentLoadHooks& PlainHooks() {
   return hooks;
 }
 
-DocumentLoadHooks* installed = nullptr;
+ServiceSlot<DocumentLoadHooks> installed;
 
 }  // namespace
 
 int16_t DocumentLoadHooks::resolvedDataLength(const QString& data) { return static_cast<int16_t>(AnsiLength(data)); }
 
-DocumentLoadHooks& CurrentDocumentLoadHooks() { return installed != nullptr ? *installed : PlainHooks(); }
+DocumentLoadHooks& CurrentDocumentLoadHooks() { return installed.orFallback(PlainHooks()); }
 
 DocumentLoadHooks* SetDocumentLoadHooks(DocumentLoadHooks* hooks) {
-  DocumentLoadHooks* previous = installed;
-  installed = hooks;
-  return previous;
+  return installed.replace(hooks);
 }
 
 }  // namespace qlt

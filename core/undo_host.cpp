@@ -1,20 +1,19 @@
 #include "core/undo_host.h"
+#include "platform/service_slot.h"
 
 namespace qlt {
 
 namespace {
 
 NullUndoHost nullHost;
-UndoHost* currentHost = nullptr;
+ServiceSlot<UndoHost> currentHost;
 
 }  // namespace
 
-UndoHost& CurrentUndoHost() { return currentHost != nullptr ? *currentHost : nullHost; }
+UndoHost& CurrentUndoHost() { return currentHost.orFallback(nullHost); }
 
 UndoHost* SetUndoHost(UndoHost* host) {
-  UndoHost* previous = currentHost;
-  currentHost = host;
-  return previous;
+  return currentHost.replace(host);
 }
 
 }  // namespace qlt

@@ -1,4 +1,5 @@
 #include "platform/file_dialogs.h"
+#include "platform/service_slot.h"
 
 namespace qlt {
 
@@ -10,19 +11,17 @@ class CancellingFileDialogs : public FileDialogs {
   std::optional<QString> showSave(const FileDialogRequest&) override { return std::nullopt; }
 };
 
-FileDialogs* installed = nullptr;
+ServiceSlot<FileDialogs> installed;
 
 }  // namespace
 
 FileDialogs& CurrentFileDialogs() {
   static CancellingFileDialogs cancelling;
-  return installed != nullptr ? *installed : cancelling;
+  return installed.orFallback(cancelling);
 }
 
 FileDialogs* SetFileDialogs(FileDialogs* dialogs) {
-  FileDialogs* previous = installed;
-  installed = dialogs;
-  return previous;
+  return installed.replace(dialogs);
 }
 
 }  // namespace qlt

@@ -1,4 +1,5 @@
 #include "platform/message_box.h"
+#include "platform/service_slot.h"
 
 namespace qlt {
 
@@ -7,17 +8,15 @@ SilentMessageSink& DefaultSink() {
   static SilentMessageSink sink;
   return sink;
 }
-MessageSink* installed = nullptr;
+ServiceSlot<MessageSink> installed;
 }  // namespace
 
 MessageSink& CurrentMessageSink() {
-  return installed != nullptr ? *installed : DefaultSink();
+  return installed.orFallback(DefaultSink());
 }
 
 MessageSink* SetMessageSink(MessageSink* sink) {
-  MessageSink* previous = installed;
-  installed = sink;
-  return previous;
+  return installed.replace(sink);
 }
 
 }  // namespace qlt

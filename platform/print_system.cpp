@@ -1,23 +1,22 @@
 #include "platform/print_system.h"
+#include "platform/service_slot.h"
 
 #include "platform/installed_print_system.h"
 
 namespace qlt {
 
 namespace {
-PrintSystem* installed = nullptr;
+ServiceSlot<PrintSystem> installed;
 }  // namespace
 
 PrintSystem& CurrentPrintSystem() {
-  if (installed != nullptr) return *installed;
+  if (auto* service = installed.get()) return *service;
   static InstalledPrintSystem machine;
   return machine;
 }
 
 PrintSystem* SetPrintSystem(PrintSystem* system) {
-  PrintSystem* previous = installed;
-  installed = system;
-  return previous;
+  return installed.replace(system);
 }
 
 }  // namespace qlt

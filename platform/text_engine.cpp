@@ -1,23 +1,22 @@
 #include "platform/text_engine.h"
+#include "platform/service_slot.h"
 
 #include "platform/qt_text_engine.h"
 
 namespace qlt {
 
 namespace {
-TextEngine* installed = nullptr;
+ServiceSlot<TextEngine> installed;
 }  // namespace
 
 TextEngine& CurrentTextEngine() {
-  if (installed != nullptr) return *installed;
+  if (auto* service = installed.get()) return *service;
   static QtTextEngine qtEngine;
   return qtEngine;
 }
 
 TextEngine* SetTextEngine(TextEngine* engine) {
-  TextEngine* previous = installed;
-  installed = engine;
-  return previous;
+  return installed.replace(engine);
 }
 
 TextExtent GetTextWidth(const DeviceContext& printer, const QString& fontName, QStringView text, int32_t height,

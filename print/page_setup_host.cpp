@@ -1,20 +1,19 @@
 #include "print/page_setup_host.h"
+#include "platform/service_slot.h"
 
 namespace qlt {
 
 namespace {
 
 NullPageSetupHost nullHost;
-PageSetupHost* currentHost = nullptr;
+ServiceSlot<PageSetupHost> currentHost;
 
 }  // namespace
 
-PageSetupHost& CurrentPageSetupHost() { return currentHost != nullptr ? *currentHost : nullHost; }
+PageSetupHost& CurrentPageSetupHost() { return currentHost.orFallback(nullHost); }
 
 PageSetupHost* SetPageSetupHost(PageSetupHost* host) {
-  PageSetupHost* previous = currentHost;
-  currentHost = host;
-  return previous;
+  return currentHost.replace(host);
 }
 
 }  // namespace qlt

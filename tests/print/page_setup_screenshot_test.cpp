@@ -12,54 +12,14 @@
 #include <QProcess>
 #include <QRect>
 #include <QSet>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "tests/support/xvfb_server.h"
+
 namespace {
 
-// A display of our own, for the life of the object.
-class XvfbServer {
- public:
-  XvfbServer() {
-    const QString program = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    if (program.isEmpty()) {
-      problem_ = QStringLiteral("Xvfb is not installed");
-      return;
-    }
-    // The server picks a free display and writes its number on the descriptor given.
-    process_.start(program, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                             QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                             QStringLiteral("tcp")});
-    QByteArray answer;
-    while (!answer.contains('\n') && process_.waitForReadyRead(10000)) answer += process_.readAllStandardOutput();
-    bool ok = false;
-    const int number = answer.trimmed().toInt(&ok);
-    if (!ok) {
-      problem_ = QStringLiteral("Xvfb did not start: ") + QString::fromLocal8Bit(process_.readAllStandardError());
-      return;
-    }
-    display_ = QStringLiteral(":") + QString::number(number);
-  }
-  ~XvfbServer() {
-    if (process_.state() == QProcess::NotRunning) return;
-    process_.terminate();
-    if (!process_.waitForFinished(5000)) {
-      process_.kill();
-      process_.waitForFinished(5000);
-    }
-  }
-  XvfbServer(const XvfbServer&) = delete;
-  XvfbServer& operator=(const XvfbServer&) = delete;
-
-  QString display() const { return display_; }
-  QString problem() const { return problem_; }
-
- private:
-  QProcess process_;
-  QString display_;
-  QString problem_;
-};
+using qlt::test::XvfbServer;
 
 struct Control {
   QString name;

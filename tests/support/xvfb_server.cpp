@@ -1,0 +1,37 @@
+#include "tests/support/xvfb_server.h"
+
+#include <QStandardPaths>
+
+namespace qlt::test {
+
+XvfbServer::XvfbServer() {
+  const QString program = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+  if (program.isEmpty()) {
+    problem_ = QStringLiteral("Xvfb is not installed");
+    return;
+  }
+  // The server picks a free display and writes its number on the descriptor given.
+  process_.start(program, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                           QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                           QStringLiteral("tcp")});
+  QByteArray answer;
+  while (!answer.contains('\n') && process_.waitForReadyRead(10000)) answer += process_.readAllStandardOutput();
+  bool ok = false;
+  const int number = answer.trimmed().toInt(&ok);
+  if (!ok) {
+    problem_ = QStringLiteral("Xvfb did not start: ") + QString::fromLocal8Bit(process_.readAllStandardError());
+    return;
+  }
+  display_ = QStringLiteral(":") + QString::number(number);
+}
+
+XvfbServer::~XvfbServer() {
+  if (process_.state() == QProcess::NotRunning) return;
+  process_.terminate();
+  if (!process_.waitForFinished(5000)) {
+    process_.kill();
+    process_.waitForFinished(5000);
+  }
+}
+
+}  // namespace qlt::test

@@ -3,6 +3,8 @@
 #include <cups/cups.h>
 
 #include <QFile>
+#include <QTemporaryFile>
+#include <QUrl>
 #include <algorithm>
 #include <utility>
 
@@ -52,6 +54,40 @@ struct NamedDest {
 
 QString LastCupsError() { return QString::fromUtf8(cupsLastErrorString()); }
 
+// The options of a queue's PPD driver with their choices: a queue set up with such a driver
+// (the usual kind, the maker's label printers included) takes them as job options, although
+// the scheduler does not list them among its job creation attributes.
+QList<QueueOption> PpdOptions(const QByteArray& ppd) {
+  QList<QueueOption> options;
+  QByteArray open;  // "*Name " of the option whose choices follow
+  for (const QByteArray& line : ppd.split('\n')) {
+    if (line.startsWith("*OpenUI *")) {
+      const QByteArray name = line.mid(9).split(':').front().split('/').front().trimmed();
+      if (name.isEmpty()) continue;
+      QueueOption option;
+      option.name = QString::fromLatin1(name);
+      options.append(option);
+      open = '*' + name + ' ';
+    } else if (line.startsWith("*CloseUI")) {
+      open.clear();
+    } else if (!open.isEmpty() && line.startsWith(open)) {
+      const QByteArray choice = line.mid(open.size()).split(':').front().split('/').front().trimmed();
+      if (!choice.isEmpty()) options.back().choices.append(QString::fromLatin1(choice));
+    }
+  }
+  return options;
+}
+
+// The PPD driver of `queue`; empty when it has none or it cannot be fetched.
+QByteArray QueuePpd(http_t* http, const QString& queue) {
+  QTemporaryFile file;
+  if (!file.open()) return {};
+  const QByteArray resource = "/printers/" + QUrl::toPercentEncoding(queue) + ".ppd";
+  if (cupsGetFd(http, resource.constData(), file.handle()) != HTTP_STATUS_OK) return {};
+  file.seek(0);
+  return file.readAll();
+}
+
 }  // namespace
 
 QList<QueueOption> OfferedQueueOptions(const QString& server, const QString& queue) {
@@ -92,6 +128,11 @@ QList<QueueOption> OfferedQueueOptions(const QString& server, const QString& que
     result.append(option);
   }
   cupsFreeDestInfo(info);
+  for (const QueueOption& option : PpdOptions(QueuePpd(connection.http(), queue))) {
+    const bool listed = std::any_of(result.cbegin(), result.cend(),
+                                    [&option](const QueueOption& known) { return known.name == option.name; });
+    if (!listed) result.append(option);
+  }
   return result;
 }
 

@@ -51,8 +51,9 @@ class CupsPrintJob : public PrintJobOutput, public PrinterModelSink {
   int jobId_ = 0;
 };
 
-// The options that `queue` offers for its jobs, with the values they take; empty when the
-// queue cannot be asked.
+// The options that `queue` offers for its jobs, with the values they take: those the scheduler
+// lists as job creation attributes and those of the queue's PPD driver; empty when the queue
+// cannot be asked.
 QList<QueueOption> OfferedQueueOptions(const QString& server, const QString& queue);
 
 }  // namespace qlt

@@ -1,20 +1,14 @@
-// Runs a private CUPS server: its own configuration, spool, cache and state folders and a
-// socket in its own temporary folder. The machine's CUPS service and /etc/cups are never
-// touched. When cupsd cannot start here, the test is skipped and says why.
+// The printers of a private CUPS server (tests/support/private_cupsd.h): papers, state and
+// queue. When cupsd cannot start here, the test is skipped and says why.
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QSet>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QThread>
-#include <csignal>
 
 #include "platform/cups_print_system.h"
 #include "platform/paper_numbers.h"
+#include "tests/support/private_cupsd.h"
 #include "tests/support/private_folders.h"
 
 namespace qlt {
@@ -22,112 +16,6 @@ namespace {
 
 const QString kQueue = QStringLiteral("QuilletTest");
 const QString kPdfDriver = QStringLiteral("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd");
-
-QString FindTool(const QString& name) {
-  const QString found = QStandardPaths::findExecutable(name);
-  return found.isEmpty() ? QStandardPaths::findExecutable(name, {"/usr/sbin", "/sbin", "/usr/local/sbin"}) : found;
-}
-
-class PrivateCupsServer {
- public:
-  PrivateCupsServer() : dir_(QStringLiteral("/tmp/qlt-cups-XXXXXX")) { start(); }
-
-  ~PrivateCupsServer() {
-    const qint64 pid = cupsd_.processId();
-    if (pid <= 0) return;
-    ::kill(static_cast<pid_t>(pid), SIGTERM);
-    if (!cupsd_.waitForFinished(10000)) {
-      ::kill(static_cast<pid_t>(pid), SIGKILL);
-      cupsd_.waitForFinished(5000);
-    }
-  }
-
-  PrivateCupsServer(const PrivateCupsServer&) = delete;
-  PrivateCupsServer& operator=(const PrivateCupsServer&) = delete;
-
-  bool started() const { return failure_.isEmpty(); }
-  const QString& failure() const { return failure_; }
-  QString socket() const { return dir_.filePath(QStringLiteral("cups.sock")); }
-  QString folder() const { return dir_.path(); }
-
-  // Runs a CUPS client tool against this server; its output, or nothing when it failed.
-  std::optional<QString> run(const QString& tool, const QStringList& arguments) {
-    const QString program = FindTool(tool);
-    if (program.isEmpty()) return std::nullopt;
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("CUPS_SERVER"), socket());
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-      lastOutput_ = QString::fromLocal8Bit(process.readAll());
-      return std::nullopt;
-    }
-    return QString::fromLocal8Bit(process.readAll());
-  }
-
-  const QString& lastOutput() const { return lastOutput_; }
-
- private:
-  void start() {
-    const QString cupsd = FindTool(QStringLiteral("cupsd"));
-    if (cupsd.isEmpty()) {
-      failure_ = QStringLiteral("cupsd is not installed");
-      return;
-    }
-    if (!dir_.isValid()) {
-      failure_ = QStringLiteral("no temporary folder");
-      return;
-    }
-    const QDir root(dir_.path());
-    for (const char* sub : {"spool", "state", "cache", "log", "tmp"}) root.mkpath(QString::fromLatin1(sub));
-    write(QStringLiteral("cupsd.conf"),
-          QStringLiteral("Listen %1\nLogLevel warn\nBrowsing Off\nWebInterface No\nDefaultAuthType None\n"
-                         "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                         "<Policy default>\n  JobPrivateAccess default\n  JobPrivateValues default\n"
-                         "  SubscriptionPrivateAccess default\n  SubscriptionPrivateValues default\n"
-                         "  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n")
-              .arg(socket()));
-    write(QStringLiteral("cups-files.conf"),
-          QStringLiteral("ServerRoot %1\nStateDir %1/state\nCacheDir %1/cache\nRequestRoot %1/spool\n"
-                         "TempDir %1/tmp\nAccessLog %1/log/access_log\nErrorLog %1/log/error_log\n"
-                         "PageLog %1/log/page_log\nSystemGroup root\n")
-              .arg(dir_.path()));
-
-    cupsd_.setProcessChannelMode(QProcess::MergedChannels);
-    cupsd_.start(cupsd, {"-f", "-c", dir_.filePath("cupsd.conf"), "-s", dir_.filePath("cups-files.conf")});
-    if (!cupsd_.waitForStarted(10000)) {
-      failure_ = QStringLiteral("cupsd did not run: ") + cupsd_.errorString();
-      return;
-    }
-    // Wait until the scheduler answers on its socket (a fraction of a second when it works).
-    for (int attempt = 0; attempt < 100 && cupsd_.state() == QProcess::Running; ++attempt) {
-      if (QFile::exists(socket())) {
-        const std::optional<QString> answer = run(QStringLiteral("lpstat"), {"-r"});
-        if (answer && answer->contains(QStringLiteral("is running"))) return;
-      }
-      QThread::msleep(50);
-    }
-    failure_ = QStringLiteral("the scheduler did not answer: ") + QString::fromLocal8Bit(cupsd_.readAll()) +
-               read(QStringLiteral("log/error_log"));
-  }
-
-  void write(const QString& name, const QString& text) const {
-    QFile file(dir_.filePath(name));
-    if (file.open(QIODevice::WriteOnly)) file.write(text.toUtf8());
-  }
-
-  QString read(const QString& name) const {
-    QFile file(dir_.filePath(name));
-    return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()) : QString();
-  }
-
-  QTemporaryDir dir_;
-  QProcess cupsd_;
-  QString failure_;
-  QString lastOutput_;
-};
 
 const PaperDescription* FindNumber(const QList<PaperDescription>& papers, int16_t number) {
   for (const PaperDescription& paper : papers) {
@@ -138,7 +26,7 @@ const PaperDescription* FindNumber(const QList<PaperDescription>& papers, int16_
 
 TEST(CupsPrintSystem, PrivateServerQueueWithPapersStateAndJobs) {
   test::PrivateFolders folders;  // the numbers of other media are kept in private settings
-  PrivateCupsServer server;
+  test::PrivateCupsd server;
   if (!server.started()) GTEST_SKIP() << "cupsd could not start: " << server.failure().toStdString();
   if (!QFile::exists(kPdfDriver)) GTEST_SKIP() << "cups-pdf is not installed (no " << kPdfDriver.toStdString() << ")";
 

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QWidget>
 #include <functional>
 #include <vector>
 
@@ -13,9 +12,10 @@
 #include "core/messages.h"
 #include "core/page_info.h"
 #include "core/printer_object.h"
-#include "print/print_data_grid.h"
 #include "print/print_job.h"
+#include "render/print_error_texts.h"
 #include "symbology/bar_type_names.h"
+#include "tests/print/print_run_fixture.h"
 #include "tests/render/render_fixture.h"
 #include "tests/support/document_parts.h"
 #include "tests/support/recording_message_sink.h"
@@ -71,37 +71,6 @@ class FakeJobPrinter : public JobPrinter {
   }
 };
 
-class FakeRunWindow : public PrintRunWindow {
- public:
-  QString count = QStringLiteral("3");
-  bool pages = true;
-  int entered = 0;
-  int left = 0;
-  int redrawn = 0;
-  std::vector<int> sent;
-  std::function<void(int)> onPage;
-
-  QString countText() const override { return count; }
-  bool countsPages() const override { return pages; }
-  QString startX() const override { return QStringLiteral("0.0 mm"); }
-  QString startY() const override { return QStringLiteral("0.0 mm"); }
-  void enterPrintingState(int32_t) override { ++entered; }
-  void showPageSent(int32_t page) override {
-    sent.push_back(page);
-    if (onPage) onPage(page);
-  }
-  void leavePrintingState() override { ++left; }
-  void redrawLayoutForPrint() override { ++redrawn; }
-  bool closed() const override { return false; }
-};
-
-class NoPalette : public ControlCodePalette {
-  void StartCtrlDisp(int16_t, const std::function<void(const QString&)>&) override {}
-};
-class NoEditor : public MultiLineEditor {
-  void showModal() override {}
-};
-
 class PrintJobTest : public test::RenderTest {
  protected:
   void SetUp() override {
@@ -134,28 +103,24 @@ class PrintJobTest : public test::RenderTest {
     text.dFontSize_X = 10;
     text.dFontSize_Y = 10;
     AppendPart(text);
-    grid_ = std::make_unique<PrintDataGrid>(&window_, palette_, editor_);
-    grid_->SetDispColumnTitle();
-    grid_->FillPrintDataGrid(0);
-    grid_->countsPages = [this] { return run_.pages; };
-    grid_->setCellText(3, 1, QStringLiteral("typed"));
+    grid_ = std::make_unique<test::RunGrid>(run_);
+    grid_->grid.setCellText(3, 1, QStringLiteral("typed"));
   }
   void TearDown() override {
     grid_.reset();
     RenderTest::TearDown();
   }
 
-  void run() { PrintJobRun(run_, *grid_, jobPrinter_).start(); }
+  void run() { PrintJobRun(run_, grid_->grid, jobPrinter_).start(); }
 
   static std::vector<PartsRec> partsNow() {
-    return {Parts(DocNo, 0), Parts(DocNo, 1)};
+    std::vector<PartsRec> parts;
+    for (int16_t n = 0; n < CountParts(DocNo); ++n) parts.push_back(Parts(DocNo, n));
+    return parts;
   }
 
-  QWidget window_;
-  NoPalette palette_;
-  NoEditor editor_;
-  std::unique_ptr<PrintDataGrid> grid_;
-  FakeRunWindow run_;
+  test::ScriptedRunWindow run_;
+  std::unique_ptr<test::RunGrid> grid_;
   FakeJobPrinter jobPrinter_;
 };
 
@@ -202,7 +167,7 @@ TEST_F(PrintJobTest, RefusalsShowTheirMessageAndSubmitNothing) {
     EXPECT_EQ(jobPrinter_.opened, 0);
     EXPECT_EQ(run_.entered, 0);
     EXPECT_TRUE(partsNow() == before);
-    EXPECT_EQ(grid_->cellText(3, 1), QStringLiteral("typed"));
+    EXPECT_EQ(grid_->grid.cellText(3, 1), QStringLiteral("typed"));
     EXPECT_EQ(Printer.deviceName, QStringLiteral("Label"));
     // Back to a printer that passes.
     PageInfos[DocNo].bOfflineChk = PageInfos[DocNo].bJobChk = PageInfos[DocNo].bFunction = 0;
@@ -237,7 +202,7 @@ TEST_F(PrintJobTest, ARunSendsOneJobOfItsPagesOnTheDocumentsPrinter) {
   EXPECT_EQ(Parts(DocNo, 1).sVarLine[0], QStringLiteral("typed"));
   EXPECT_EQ(Parts(DocNo, 0).dPosi_X, before[0].dPosi_X);
   EXPECT_EQ(Parts(DocNo, 0).dSize_W, before[0].dSize_W);
-  EXPECT_EQ(grid_->cellText(3, 1), QStringLiteral("typed"));
+  EXPECT_EQ(grid_->grid.cellText(3, 1), QStringLiteral("typed"));
 }
 
 TEST_F(PrintJobTest, StoppingDuringPageTwoOfFiveEndsTheJobWithTwoPages) {
@@ -254,34 +219,62 @@ TEST_F(PrintJobTest, StoppingDuringPageTwoOfFiveEndsTheJobWithTwoPages) {
   EXPECT_EQ(run_.left, 1);
 }
 
+// An error on a page, from the printer or from the drawing, drops the job with the pages
+// already taken and puts back the zoom and the turned label as a normal end does.
 TEST_F(PrintJobTest, AnErrorDropsTheJobAndRestoresZoomAndTheTurnedLabel) {
-  RecordingMessageSink sink;
-  PageInfos[DocNo].iReversal = 1;
-  run_.count = QStringLiteral("3");
-  jobPrinter_.failOnPage = 2;
-  const std::vector<PartsRec> before = partsNow();
-  run();
-  ASSERT_EQ(sink.shown.size(), 1u);
-  EXPECT_EQ(sink.shown[0].caption, QStringLiteral("Error"));
-  EXPECT_EQ(sink.shown[0].icon, MessageIcon::Stop);
-  EXPECT_EQ(sink.shown[0].text, QStringLiteral("The printer stopped taking pages."));
-  EXPECT_FALSE(jobPrinter_.finished);
-  EXPECT_TRUE(jobPrinter_.abandoned);
-  // A page reaches the printer when the next one begins: page 2 fails as page 3 starts.
-  EXPECT_EQ(run_.sent, (std::vector<int>{1, 2, 3}));
-  EXPECT_EQ(jobPrinter_.pages.size(), 1u);
-  EXPECT_EQ(run_.left, 1);
-  EXPECT_EQ(PrintingNow, 0);
-  for (int n = 0; n < 2; ++n) {
-    SCOPED_TRACE(n);
-    const PartsRec& part = Parts(DocNo, n);
-    EXPECT_EQ(part.iRotation, before[n].iRotation);
-    EXPECT_DOUBLE_EQ(part.dPosi_X, before[n].dPosi_X);
-    EXPECT_DOUBLE_EQ(part.dPosi_Y, before[n].dPosi_Y);
-    EXPECT_DOUBLE_EQ(part.dSize_W, before[n].dSize_W);
-    EXPECT_DOUBLE_EQ(part.dSize_H, before[n].dSize_H);
+  PartsRec micro = MakePart(PartKind::kBar2D, QStringLiteral("MICRO"), 2, 400, 800, 400, 400);
+  micro.iBar2DKind = 2;  // Micro QR: 200 digits have no symbol
+  micro.iCellSize = 2;
+  micro.sBar2DData = QString(200, u'7');
+  struct Case {
+    const char* what;
+    std::function<void()> inject;
+    std::vector<int> sent;
+    std::size_t pagesTaken;
+    std::function<QString()> message;
+  };
+  const Case cases[] = {
+      // A page reaches the printer when the next one begins: page 2 fails as page 3 starts.
+      {"the printer refuses page 2", [this] { jobPrinter_.failOnPage = 2; }, {1, 2, 3}, 1,
+       [] { return QStringLiteral("The printer stopped taking pages."); }},
+      {"a part on page 1 cannot be drawn", [&micro] { AppendPart(micro); }, {1}, 0,
+       [] { return PictureErrorText(2); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    jobPrinter_ = FakeJobPrinter();
+    run_.sent.clear();
+    run_.left = 0;
+    PageInfos[DocNo].iReversal = 1;
+    run_.count = QStringLiteral("3");
+    c.inject();
+    const std::vector<PartsRec> before = partsNow();
+    RecordingMessageSink sink;
+    run();
+    ASSERT_EQ(sink.shown.size(), 1u);
+    EXPECT_EQ(sink.shown[0].caption, QStringLiteral("Error"));
+    EXPECT_EQ(sink.shown[0].icon, MessageIcon::Stop);
+    EXPECT_EQ(sink.shown[0].text, c.message());
+    EXPECT_EQ(jobPrinter_.opened, 1);
+    EXPECT_FALSE(jobPrinter_.finished);
+    EXPECT_TRUE(jobPrinter_.abandoned);
+    EXPECT_EQ(run_.sent, c.sent);
+    EXPECT_EQ(jobPrinter_.pages.size(), c.pagesTaken);
+    EXPECT_EQ(run_.left, 1);
+    EXPECT_EQ(PrintingNow, 0);
+    EXPECT_EQ(PrintCancel, 0);
+    ASSERT_EQ(partsNow().size(), before.size());
+    for (std::size_t n = 0; n < before.size(); ++n) {
+      SCOPED_TRACE(n);
+      const PartsRec& part = Parts(DocNo, static_cast<int16_t>(n));
+      EXPECT_EQ(part.iRotation, before[n].iRotation);
+      EXPECT_DOUBLE_EQ(part.dPosi_X, before[n].dPosi_X);
+      EXPECT_DOUBLE_EQ(part.dPosi_Y, before[n].dPosi_Y);
+      EXPECT_DOUBLE_EQ(part.dSize_W, before[n].dSize_W);
+      EXPECT_DOUBLE_EQ(part.dSize_H, before[n].dSize_H);
+    }
+    EXPECT_EQ(grid_->grid.cellText(3, 1), QStringLiteral("typed"));
   }
-  EXPECT_EQ(grid_->cellText(3, 1), QStringLiteral("typed"));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
-// A run counted in labels on the built-in PDF printer, read back with poppler: 25 labels on a
-// sheet of 3 x 4 give three pages, the third with its first cell alone.
+// Runs on the built-in PDF printer, read back with poppler and the barcode decoders: 25 labels
+// on a sheet of 3 x 4 give three pages, the third with its first cell alone, and every label
+// carries its own serial number in its Code 128 and its QR code; a run stopped during page 2
+// of 5 leaves two pages, and the next run numbers on from the label after the last one
+// printed.
 
 #include <gtest/gtest.h>
 
@@ -7,7 +10,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QWidget>
 
 #include "core/document_slots.h"
 #include "core/messages.h"
@@ -16,41 +18,43 @@
 #include "platform/pdf_printer.h"
 #include "platform/settings_store.h"
 #include "print/job_printer.h"
-#include "print/print_data_grid.h"
 #include "print/print_job.h"
 #include "symbology/bar_type_names.h"
+#include "tests/print/print_run_fixture.h"
 #include "tests/render/render_fixture.h"
+#include "tests/support/barcode_decoders.h"
 #include "tests/support/document_parts.h"
 #include "tests/support/recording_message_sink.h"
 
 namespace qlt {
 namespace {
 
-class LabelsWindow : public PrintRunWindow {
- public:
-  QString countText() const override { return QStringLiteral("25"); }
-  bool countsPages() const override { return false; }
-  QString startX() const override { return QStringLiteral("0.0 mm"); }
-  QString startY() const override { return QStringLiteral("0.0 mm"); }
-  void enterPrintingState(int32_t) override {}
-  void showPageSent(int32_t) override {}
-  void leavePrintingState() override {}
-  void redrawLayoutForPrint() override {}
-  bool closed() const override { return false; }
-};
-
-class NoPalette : public ControlCodePalette {
-  void StartCtrlDisp(int16_t, const std::function<void(const QString&)>&) override {}
-};
-class NoEditor : public MultiLineEditor {
-  void showModal() override {}
-};
+constexpr int kDpi = 200;
+constexpr int kRows = 3;
+constexpr int kColumns = 4;
+constexpr int kCellWidth = 2592;  // 1.8 inch
+constexpr int kCellHeight = 2880;  // 2 inches
+constexpr int kFirstCell = 144;   // 0.1 inch from the top and the left
 
 QString RunTool(const QString& tool, const QStringList& arguments) {
   QProcess process;
   process.start(tool, arguments);
   if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
   return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+int PdfPages(const QString& path) {
+  const QRegularExpressionMatch match =
+      QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)\\n")).match(RunTool(QStringLiteral("pdfinfo"), {path}));
+  return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+// Page `page` (from 1) rendered at the job's resolution, so that a dot of the job is a pixel.
+QImage PdfPage(const QString& path, int page) {
+  const QString prefix = path + QStringLiteral("-page");
+  RunTool(QStringLiteral("pdftoppm"), {"-r", QString::number(kDpi), "-f", QString::number(page), "-l",
+                                       QString::number(page), "-png", "-singlefile", path, prefix});
+  return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }
 
 QRect DarkBox(const QImage& image) {
@@ -63,61 +67,172 @@ QRect DarkBox(const QImage& image) {
   return box;
 }
 
-class PrintRunPdfTest : public test::RenderTest {};
+// A length in twips as pixels of the job.
+int Dots(int twips) { return twips * kDpi / 1440; }
 
-TEST_F(PrintRunPdfTest, TwentyFiveLabelsOnThreeByFourGiveThreePagesTheLastWithOneLabel) {
-  if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() ||
-      QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
-    GTEST_SKIP() << "poppler-utils is not installed";
+// The cell of row r and column c on a page, in pixels.
+QRect Cell(int row, int column) {
+  return QRect(Dots(kFirstCell + column * kCellWidth), Dots(kFirstCell + row * kCellHeight), Dots(kCellWidth),
+               Dots(kCellHeight));
+}
+
+struct LabelSymbols {
+  QString code128;
+  QString qr;
+};
+
+// What the Code 128 and the QR code of a cell read as, each cut from its part of the cell:
+// the QR code right of the box, the Code 128 below both.
+LabelSymbols ReadCell(const QImage& page, int row, int column) {
+  const QRect cell = Cell(row, column);
+  const int split = cell.top() + Dots(1152);  // 0.8 inch down the cell
+  const QImage qrArea = page.copy(QRect(QPoint(cell.left() + Dots(1008), cell.top()),
+                                        QPoint(cell.right(), split)));
+  const QImage barArea = page.copy(QRect(QPoint(cell.left(), split), cell.bottomRight()));
+  LabelSymbols read;
+  if (const auto bars = test::ReadWithZxing(barArea, QStringLiteral("Code128"))) read.code128 = bars->text;
+  if (const auto qr = test::ReadWithZxing(qrArea, QStringLiteral("QRCode"))) read.qr = qr->text;
+  return read;
+}
+
+// The symbols label `label` carries.
+LabelSymbols Expected(int label) {
+  const QString number = QStringLiteral("%1").arg(label, 4, 10, QLatin1Char('0'));
+  return {QStringLiteral("N") + number, QStringLiteral("QLT-") + number};
+}
+
+// A serial number of four digits at `start` in the part's data, one up per label.
+void Number(PartsRec& part, double start) {
+  part.iNumbering = 1;
+  part.dNumStart = start;
+  part.dNumLength = 4;
+  part.sNumReset = QStringLiteral("0");
+  part.sNumMax = QStringLiteral("9999");
+  part.dNumStep = 1;
+  part.dNumRepeat = 1;
+}
+
+// A sheet of 3 rows of 4 labels on A4 on the PDF printer; each label has a filled half-inch
+// box in its top-left corner, a numbered QR code to its right and a numbered Code 128 below.
+class PrintRunPdfTest : public test::RenderTest {
+ protected:
+  void SetUp() override {
+    RenderTest::SetUp();
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() ||
+        QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
+      GTEST_SKIP() << "poppler-utils is not installed";
+    }
+    InitMessages();
+    SetBarTypeNames(1);
+    test::FakePrinter& pdf =
+        printers_.add(PdfPrinter::name(), {test::FakePrintSystem::paper(QStringLiteral("A4"), 9, 21000, 29700)});
+    pdf.dpi = kDpi;
+    folder_ = folders_.root() + QStringLiteral("/pdf");
+    ASSERT_TRUE(QDir().mkpath(folder_));
+    ASSERT_TRUE(SettingsStore::write(QStringLiteral("PdfPrinter"), QStringLiteral("Folder"), folder_));
+    DocTitle[0] = QStringLiteral("Sheet");
+
+    PageInfo& page = PageInfos[DocNo];
+    page.sPriName = PdfPrinter::name();
+    page.iPaperNo = 9;
+    page.iOrientation = 1;
+    page.iLaNum_P = kRows;
+    page.iLaNum_L = kColumns;
+    page.lLabelSize_W = kCellWidth;
+    page.lLabelSize_H = kCellHeight;
+    page.lPosition_L = kFirstCell;
+    page.lPosition_T = kFirstCell;
+
+    PartsRec box = test::MakePart(PartKind::kBox, QStringLiteral("BOX"), 0, 0, 0, 720, 720);
+    box.iBackMode = 1;
+    box.dLineWidth = 1;
+    test::AppendPart(box);
+    PartsRec bars = test::MakePart(PartKind::kBarcode, QStringLiteral("BARS"), 1, 144, 1296, 100, 100);
+    bars.iBarType = 9;  // CODE-128
+    bars.iCode128Set = 3;
+    bars.dNarrow = 2;
+    bars.dRatio = 2.5;
+    bars.dBarHeight = 576;
+    bars.sBarData = QStringLiteral("N0001");
+    Number(bars, 2);
+    test::AppendPart(bars);
+    PartsRec qr = test::MakePart(PartKind::kBar2D, QStringLiteral("QR"), 2, 1152, 0, 100, 100);
+    qr.iBar2DKind = 1;  // QR model 2
+    qr.iCellSize = 4;
+    qr.sBar2DData = QStringLiteral("QLT-0001");
+    Number(qr, 5);
+    test::AppendPart(qr);
   }
-  InitMessages();
-  test::FakePrinter& pdf =
-      printers_.add(PdfPrinter::name(), {test::FakePrintSystem::paper(QStringLiteral("A6"), 70, 10500, 14800)});
-  pdf.dpi = 100;
-  const QString folder = folders_.root() + QStringLiteral("/pdf");
-  ASSERT_TRUE(QDir().mkpath(folder));
-  ASSERT_TRUE(SettingsStore::write(QStringLiteral("PdfPrinter"), QStringLiteral("Folder"), folder));
-  DocTitle[0] = QStringLiteral("Sheet");
 
-  PageInfo& page = PageInfos[DocNo];
-  page.sPriName = PdfPrinter::name();
-  page.iPaperNo = 70;
-  page.iOrientation = 1;
-  page.iLaNum_P = 3;
-  page.iLaNum_L = 4;
-  page.lLabelSize_W = 1440;
-  page.lLabelSize_H = 1440;
-  page.lPosition_L = 144;
-  page.lPosition_T = 144;
-  PartsRec box = test::MakePart(PartKind::kBox, QStringLiteral("BOX"), 0, 0, 0, 720, 720);
-  box.iBackMode = 1;
-  box.dLineWidth = 1;
-  test::AppendPart(box);
+  // A run of the window's count on the PDF printer: the path of its PDF, which must exist.
+  QString print(test::ScriptedRunWindow& window, const QString& fileName) {
+    test::RunGrid grid(window);
+    InstalledJobPrinter printer;
+    test::RecordingMessageSink sink;
+    PrintJobRun(window, grid.grid, printer).start();
+    EXPECT_TRUE(sink.shown.empty());
+    const QString path = QDir(folder_).filePath(fileName);
+    EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+    return path;
+  }
 
-  QWidget parent;
-  NoPalette palette;
-  NoEditor editor;
-  PrintDataGrid grid(&parent, palette, editor);
-  grid.FillPrintDataGrid(0);
-  LabelsWindow window;
-  InstalledJobPrinter printer;
-  test::RecordingMessageSink sink;
-  PrintJobRun(window, grid, printer).start();
-  EXPECT_TRUE(sink.shown.empty());
+  QString folder_;
+};
 
-  const QString path = QDir(folder).filePath(QStringLiteral("Sheet.pdf"));
-  ASSERT_TRUE(QFile::exists(path));
-  EXPECT_TRUE(RunTool(QStringLiteral("pdfinfo"), {path}).contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))));
-  const QString prefix = QDir(folder).filePath(QStringLiteral("p3"));
-  RunTool(QStringLiteral("pdftoppm"), {"-r", "50", "-f", "3", "-l", "3", "-png", "-singlefile", path, prefix});
-  const QImage third = QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
-  ASSERT_FALSE(third.isNull());
-  // The first cell's half-inch box at (0.1, 0.1) inch, nothing else.
-  const QRect ink = DarkBox(third);
-  EXPECT_LE(std::abs(ink.left() - 5), 1);
-  EXPECT_LE(std::abs(ink.top() - 5), 1);
-  EXPECT_LE(std::abs(ink.right() - 29), 1);
-  EXPECT_LE(std::abs(ink.bottom() - 29), 1);
+TEST_F(PrintRunPdfTest, TwentyFiveLabelsOnThreeByFourGiveThreePagesEachLabelWithItsNumber) {
+  test::ScriptedRunWindow window;
+  window.pages = false;
+  window.count = QStringLiteral("25");
+  const QString path = print(window, QStringLiteral("Sheet.pdf"));
+  ASSERT_EQ(PdfPages(path), 3);
+
+  for (int pageNumber = 1; pageNumber <= 3; ++pageNumber) {
+    SCOPED_TRACE(pageNumber);
+    const QImage page = PdfPage(path, pageNumber);
+    ASSERT_FALSE(page.isNull());
+    for (int row = 0; row < kRows; ++row) {
+      for (int column = 0; column < kColumns; ++column) {
+        const int label = (pageNumber - 1) * kRows * kColumns + row * kColumns + column + 1;
+        if (label > 25) continue;
+        SCOPED_TRACE(label);
+        const LabelSymbols read = ReadCell(page, row, column);
+        EXPECT_EQ(read.code128, Expected(label).code128);
+        EXPECT_EQ(read.qr, Expected(label).qr);
+      }
+    }
+    if (pageNumber == 3) {
+      // Label 25 alone, its box at the first cell's corner and nothing outside that cell.
+      const QRect ink = DarkBox(page);
+      EXPECT_TRUE(Cell(0, 0).contains(ink)) << ink.x() << "," << ink.y() << " " << ink.width() << "x"
+                                            << ink.height();
+      EXPECT_LE(std::abs(ink.left() - Dots(kFirstCell)), 1);
+      EXPECT_LE(std::abs(ink.top() - Dots(kFirstCell)), 1);
+    }
+  }
+}
+
+TEST_F(PrintRunPdfTest, AStopDuringPageTwoOfFiveLeavesTwoPagesAndTheNextRunNumbersOn) {
+  test::ScriptedRunWindow stopped;
+  stopped.count = QStringLiteral("5");
+  stopped.onPage = [](int page) {
+    if (page == 2) PrintJobRun::stop();
+  };
+  const QString first = print(stopped, QStringLiteral("Sheet.pdf"));
+  EXPECT_EQ(stopped.sent, (std::vector<int>{1, 2}));
+  ASSERT_EQ(PdfPages(first), 2);
+  const QImage second = PdfPage(first, 2);
+  ASSERT_FALSE(second.isNull());
+  EXPECT_EQ(ReadCell(second, kRows - 1, kColumns - 1).code128, Expected(24).code128);  // page 2 was finished
+
+  test::ScriptedRunWindow next;
+  next.count = QStringLiteral("1");
+  const QString again = print(next, QStringLiteral("Sheet (2).pdf"));
+  ASSERT_EQ(PdfPages(again), 1);
+  const QImage page = PdfPage(again, 1);
+  ASSERT_FALSE(page.isNull());
+  const LabelSymbols read = ReadCell(page, 0, 0);
+  EXPECT_EQ(read.code128, Expected(25).code128);
+  EXPECT_EQ(read.qr, Expected(25).qr);
 }
 
 }  // namespace

@@ -1,0 +1,212 @@
+// Runs into a queue of a private CUPS server (tests/support/private_cupsd.h) whose driver
+// offers the printer-model settings as options: a run submits one job of its pages on the
+// document's paper with the settings the queue takes, and a run stopped before its first page
+// or ended by an error submits nothing. The queue is stopped, so that its jobs stay in it to be
+// looked at. When cupsd cannot start here, the test is skipped and says why.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include "core/document_slots.h"
+#include "core/messages.h"
+#include "core/page_info.h"
+#include "core/printer_object.h"
+#include "platform/cups_print_system.h"
+#include "print/job_printer.h"
+#include "print/print_job.h"
+#include "symbology/bar_type_names.h"
+#include "tests/print/print_run_fixture.h"
+#include "tests/render/render_fixture.h"
+#include "tests/support/document_parts.h"
+#include "tests/support/private_cupsd.h"
+#include "tests/support/recording_message_sink.h"
+
+namespace qlt {
+namespace {
+
+const QString kQueue = QStringLiteral("QuilletLabel");
+
+// A label printer's driver: A4 and A6, and the four printer-model settings as options, the
+// label pitch without the value the document sends.
+constexpr char kLabelDriver[] = R"ppd(*PPD-Adobe: "4.3"
+*FormatVersion: "4.3"
+*FileVersion: "1.0"
+*LanguageVersion: English
+*LanguageEncoding: ISOLatin1
+*PCFileName: "QLTLABEL.PPD"
+*Manufacturer: "Quillet Test"
+*Product: "(Label QV)"
+*ModelName: "Quillet Test Label QV"
+*ShortNickName: "Quillet Test Label QV"
+*NickName: "Quillet Test Label QV"
+*PSVersion: "(3010.000) 0"
+*LanguageLevel: "3"
+*ColorDevice: False
+*DefaultColorSpace: Gray
+*FileSystem: False
+*Throughput: "1"
+*LandscapeOrientation: Plus90
+*TTRasterizer: Type42
+*cupsFilter2: "application/pdf application/vnd.cups-pdf 0 -"
+*OpenUI *PageSize/Media Size: PickOne
+*OrderDependency: 10 AnySetup *PageSize
+*DefaultPageSize: A4
+*PageSize A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*PageSize A6/A6: "<</PageSize[298 420]>>setpagedevice"
+*CloseUI: *PageSize
+*OpenUI *PageRegion: PickOne
+*OrderDependency: 10 AnySetup *PageRegion
+*DefaultPageRegion: A4
+*PageRegion A4/A4: "<</PageSize[595 842]>>setpagedevice"
+*PageRegion A6/A6: "<</PageSize[298 420]>>setpagedevice"
+*CloseUI: *PageRegion
+*DefaultImageableArea: A4
+*ImageableArea A4/A4: "12 12 583 830"
+*ImageableArea A6/A6: "12 12 286 408"
+*DefaultPaperDimension: A4
+*PaperDimension A4/A4: "595 842"
+*PaperDimension A6/A6: "298 420"
+*OpenUI *IS_ES_CTRL/Print Speed: PickOne
+*OrderDependency: 20 AnySetup *IS_ES_CTRL
+*DefaultIS_ES_CTRL: 1
+*IS_ES_CTRL 1/1: ""
+*IS_ES_CTRL 2/2: ""
+*IS_ES_CTRL 3/3: ""
+*CloseUI: *IS_ES_CTRL
+*OpenUI *IS_ED_CTRL/Print Density: PickOne
+*OrderDependency: 20 AnySetup *IS_ED_CTRL
+*DefaultIS_ED_CTRL: 100
+*IS_ED_CTRL 90/90: ""
+*IS_ED_CTRL 100/100: ""
+*IS_ED_CTRL 110/110: ""
+*CloseUI: *IS_ED_CTRL
+*OpenUI *IS_PP_CTRL/Peel Position: PickOne
+*OrderDependency: 20 AnySetup *IS_PP_CTRL
+*DefaultIS_PP_CTRL: 0
+*IS_PP_CTRL 0/0: ""
+*IS_PP_CTRL 1/1: ""
+*CloseUI: *IS_PP_CTRL
+*OpenUI *IS_LP_CTRL/Label Pitch: PickOne
+*OrderDependency: 20 AnySetup *IS_LP_CTRL
+*DefaultIS_LP_CTRL: 300
+*IS_LP_CTRL 300/30 mm: ""
+*IS_LP_CTRL 400/40 mm: ""
+*CloseUI: *IS_LP_CTRL
+*DefaultFont: Courier
+*Font Courier: Standard "(002.004S)" Standard ROM
+)ppd";
+
+// The print system of the programs replaced by the private server's printers for a scope.
+class PrintSystemScope {
+ public:
+  explicit PrintSystemScope(PrintSystem* system) : previous_(SetPrintSystem(system)) {}
+  ~PrintSystemScope() { SetPrintSystem(previous_); }
+  PrintSystemScope(const PrintSystemScope&) = delete;
+  PrintSystemScope& operator=(const PrintSystemScope&) = delete;
+
+ private:
+  PrintSystem* previous_;
+};
+
+int PdfPages(const QString& path) {
+  QProcess process;
+  process.start(QStringLiteral("pdfinfo"), {path});
+  if (!process.waitForFinished(60000) || process.exitCode() != 0) return -1;
+  const QRegularExpressionMatch match =
+      QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)\\n")).match(QString::fromLocal8Bit(process.readAll()));
+  return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+class PrintRunCupsTest : public test::RenderTest {};
+
+TEST_F(PrintRunCupsTest, ARunSubmitsOneJobWithItsSettingsAndAnAbandonedRunNothing) {
+  test::PrivateCupsd server;
+  if (!server.started()) GTEST_SKIP() << "cupsd could not start: " << server.failure().toStdString();
+  const QString driver = server.folder() + QStringLiteral("/label.ppd");
+  QFile file(driver);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(kLabelDriver);
+  file.close();
+  ASSERT_TRUE(server.run("lpadmin", {"-p", kQueue, "-v", "socket://127.0.0.1:9", "-E", "-P", driver}))
+      << server.lastOutput().toStdString();
+  ASSERT_TRUE(server.run("cupsdisable", {kQueue})) << server.lastOutput().toStdString();
+  server.becomeDefaultServer();
+  CupsPrintSystem cups(server.socket());
+  PrintSystemScope scope(&cups);
+
+  InitMessages();
+  SetBarTypeNames(1);
+  DocTitle[0] = QStringLiteral("Sheet");
+  Printer.deviceName = kQueue;
+  PageInfo& page = PageInfos[DocNo];
+  page.sPriName = kQueue;
+  page.iPaperNo = 70;  // A6
+  page.iOrientation = 1;
+  page.iLaNum_P = 2;
+  page.iLaNum_L = 2;
+  page.lLabelSize_W = 2160;
+  page.lLabelSize_H = 2880;
+  page.bFunction = 1;
+  page.bPrintSpeed = page.bPrintDensity = page.bPeelPosi = page.bLabelPitch = 1;
+  page.iPrintSpeed = 2;
+  page.iPrintDensity = 100;
+  page.iPeelPosi = 1;
+  page.iLabelPitch = 2835;  // "500", which the queue does not take
+  PartsRec box = test::MakePart(PartKind::kBox, QStringLiteral("BOX"), 0, 144, 144, 720, 720);
+  box.iBackMode = 1;
+  box.dLineWidth = 1;
+  test::AppendPart(box);
+
+  const auto run = [](test::ScriptedRunWindow& window) {
+    test::RunGrid grid(window);
+    InstalledJobPrinter printer;
+    test::RecordingMessageSink sink;
+    PrintJobRun(window, grid.grid, printer).start();
+    return sink.shown;
+  };
+
+  test::ScriptedRunWindow twoPages;
+  twoPages.count = QStringLiteral("2");
+  EXPECT_TRUE(run(twoPages).empty());
+  EXPECT_EQ(twoPages.sent, (std::vector<int>{1, 2}));
+  std::optional<QList<PrintJob>> jobs = cups.jobs(kQueue);
+  ASSERT_TRUE(jobs.has_value());
+  ASSERT_EQ(jobs->size(), 1);
+  const int id = jobs->front().id;
+  const std::optional<QMap<QString, QString>> attributes = server.jobAttributes(id);
+  ASSERT_TRUE(attributes.has_value());
+  EXPECT_EQ(attributes->value(QStringLiteral("job-name")), QStringLiteral("Sheet"));
+  EXPECT_EQ(attributes->value(QStringLiteral("media")), QStringLiteral("iso_a6_105x148mm"));
+  EXPECT_EQ(attributes->value(QStringLiteral("IS_ES_CTRL")), QStringLiteral("2"));
+  EXPECT_EQ(attributes->value(QStringLiteral("IS_ED_CTRL")), QStringLiteral("100"));
+  EXPECT_EQ(attributes->value(QStringLiteral("IS_PP_CTRL")), QStringLiteral("1"));
+  EXPECT_FALSE(attributes->contains(QStringLiteral("IS_LP_CTRL")));
+  if (!QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) {
+    EXPECT_EQ(PdfPages(server.spooledDocument(id)), 2);
+  }
+
+  // Stopped before the first page, and ended by a part that cannot be drawn.
+  test::ScriptedRunWindow stoppedAtOnce;
+  stoppedAtOnce.onEnter = [] { PrintJobRun::stop(); };
+  EXPECT_TRUE(run(stoppedAtOnce).empty());
+  EXPECT_TRUE(stoppedAtOnce.sent.empty());
+  PartsRec micro = test::MakePart(PartKind::kBar2D, QStringLiteral("MICRO"), 1, 144, 1440, 400, 400);
+  micro.iBar2DKind = 2;  // Micro QR: 200 digits have no symbol
+  micro.iCellSize = 2;
+  micro.sBar2DData = QString(200, u'7');
+  test::AppendPart(micro);
+  test::ScriptedRunWindow failing;
+  const std::vector<MessageRequest> shown = run(failing);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown.front().caption, QStringLiteral("Error"));
+  jobs = cups.jobs(kQueue);
+  ASSERT_TRUE(jobs.has_value());
+  EXPECT_EQ(jobs->size(), 1);
+}
+
+}  // namespace
+}  // namespace qlt

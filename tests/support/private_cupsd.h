@@ -1,0 +1,55 @@
+#pragma once
+// A CUPS scheduler of our own, for the life of the object: its own configuration, spool, cache
+// and state folders and a socket in its own temporary folder. The machine's CUPS service and
+// /etc/cups are never touched. failure() says why there is none (a test then skips).
+
+#include <QMap>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <optional>
+
+namespace qlt::test {
+
+class PrivateCupsd {
+ public:
+  PrivateCupsd();
+  ~PrivateCupsd();
+  PrivateCupsd(const PrivateCupsd&) = delete;
+  PrivateCupsd& operator=(const PrivateCupsd&) = delete;
+
+  bool started() const { return failure_.isEmpty(); }
+  const QString& failure() const { return failure_; }
+  QString socket() const { return dir_.filePath(QStringLiteral("cups.sock")); }
+  QString folder() const { return dir_.path(); }
+
+  // Runs a CUPS client tool against this server: its output, or nothing when it failed
+  // (lastOutput() then holds what it said).
+  std::optional<QString> run(const QString& tool, const QStringList& arguments);
+  const QString& lastOutput() const { return lastOutput_; }
+
+  // Makes this server the one that the CUPS clients of this process use when they name none,
+  // until the object is destroyed.
+  void becomeDefaultServer();
+
+  // The attributes of job `id` as "name" -> value text (several values joined by ","); nothing
+  // when the job cannot be asked.
+  std::optional<QMap<QString, QString>> jobAttributes(int id) const;
+
+  // Where the scheduler keeps the first document of job `id` while the job is queued.
+  QString spooledDocument(int id) const;
+
+ private:
+  void start();
+  void write(const QString& name, const QString& text) const;
+  QString read(const QString& name) const;
+
+  QTemporaryDir dir_;
+  QProcess cupsd_;
+  QString failure_;
+  QString lastOutput_;
+  bool isDefault_ = false;
+};
+
+}  // namespace qlt::test

@@ -20,6 +20,11 @@ void NullDocumentFileHost::newDocument() {
 
 DocumentFileHost& CurrentDocumentFileHost() { return currentHost.orFallback(nullHost); }
 
+PartControlArrays* SlotPictureWindow(int16_t slot) {
+  DocumentFileHost& host = CurrentDocumentFileHost();
+  return slot == kScratchSlot ? host.toolsFormControls() : host.activeWindowControls();
+}
+
 DocumentFileHost* SetDocumentFileHost(DocumentFileHost* host) {
   return currentHost.replace(host);
 }

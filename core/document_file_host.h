@@ -59,6 +59,10 @@ class NullDocumentFileHost : public DocumentFileHost {
 // The host in force; never null.
 DocumentFileHost& CurrentDocumentFileHost();
 
+// The window whose picture arrays hold the slot's image and OLE pictures: the tools form for
+// the open dialog's preview slot, else the active document window. May be null.
+PartControlArrays* SlotPictureWindow(int16_t slot);
+
 // Installs a host (nullptr restores the one that shows nothing) and returns the one it
 // replaces. The caller keeps ownership.
 DocumentFileHost* SetDocumentFileHost(DocumentFileHost* host);

@@ -29,6 +29,9 @@ class PartControlArrays {
   virtual int oleControlCount() const = 0;
   // Loads element `index` of OLECtrl and of picOLEImage.
   virtual void loadOleControl(int index) = 0;
+  // The picture of its object that element `index` of picOLEImage holds (the tools form: of
+  // OLECtrl); null when it holds none or does not exist.
+  virtual QImage olePicture(int index) const = 0;
 };
 
 }  // namespace qlt

@@ -9,6 +9,7 @@
 
 #include "content/numbering.h"
 #include "content/parts_text.h"
+#include "core/document_printer.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/messages.h"
@@ -26,8 +27,6 @@
 namespace qlt {
 
 namespace {
-
-constexpr int16_t kUserPaper = 256;
 
 // The hourglass for the life of a handler, the default pointer again on every way out.
 class WaitCursor {
@@ -131,13 +130,7 @@ void PrintJobRun::start() {
       RefreshPartsImages();
     }
 
-    SelectDocPrinter(DocNo);
-    SetPrinterPaper(page.iPaperNo);
-    Printer.orientation = page.iOrientation;
-    if (page.iPaperNo == kUserPaper) {
-      Printer.width = page.bPaperSize == 1 ? page.lUserPaper_W : page.lLabelSize_W;
-      Printer.height = page.bPaperSize == 1 ? page.lUserPaper_H : page.lLabelSize_H;
-    }
+    ApplyDocumentPrinter(DocNo);
 
     job = printer_.openJob(DocTitle[static_cast<std::size_t>(DocNo)]);
     if (!job.output) throw std::runtime_error(job.error.toStdString());

@@ -1,6 +1,7 @@
 #pragma once
 // The thumbnail of the custom open dialog: label 1 of the current slot (the scratch slot into
-// which the dialog has read the selected file) at a percent of its real size.
+// which the dialog has read the selected file) at a percent of its real size. Its OLE objects
+// show the pictures that the hidden tools form holds of them.
 
 #include <QImage>
 #include <cstdint>

@@ -33,13 +33,6 @@ QImage BlankPicture() {
   return blank;
 }
 
-// The windows whose picture arrays the slot's image parts use: the tools form for the open
-// dialog's preview slot, else the active document window.
-PartControlArrays* PictureWindow(int16_t slot) {
-  DocumentFileHost& host = CurrentDocumentFileHost();
-  return slot == kScratchSlot ? host.toolsFormControls() : host.activeWindowControls();
-}
-
 // The scanned picture goes to the working file TwainTemp, which the part then names by its full
 // path, to be copied like any picture chosen by the user. When it cannot be saved no older scan
 // stays in that file to stand in for it.
@@ -107,7 +100,7 @@ void LoadImageParts(int16_t n, double dpi) {
 
   const QImage picture = source.isEmpty() ? QImage() : LoadPicture(source);
   if (!picture.isNull()) {
-    if (PartControlArrays* window = PictureWindow(slot)) {
+    if (PartControlArrays* window = SlotPictureWindow(slot)) {
       if (slot != kScratchSlot) window->setImagePicture(ImageArray::kDef, part.iImageNo, picture);
       window->setImagePicture(ImageArray::kDisp, part.iImageNo, picture);
     }
@@ -146,7 +139,7 @@ void RebuildImageBitmap(int16_t n) {
   part.dPrevPosi_X2 = part.dPosi_X2;
   part.dPrevPosi_Y2 = part.dPosi_Y2;
 
-  if (PartControlArrays* window = PictureWindow(slot)) {
+  if (PartControlArrays* window = SlotPictureWindow(slot)) {
     window->setImagePicture(ImageArray::kDisp, part.iImageNo, ThroughImgTmp(picture, bitsPerPixel));
   }
 }

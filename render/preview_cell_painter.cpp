@@ -2,19 +2,57 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPen>
+#include <algorithm>
 
+#include "content/barcode_image.h"
+#include "content/dot_font_drawing.h"
+#include "content/parts_text.h"
+#include "core/document_file_host.h"
 #include "core/document_slots.h"
+#include "core/fixed_text.h"
 #include "core/globals.h"
+#include "core/page_info.h"
+#include "core/part_control_arrays.h"
 #include "core/printer_query.h"
+#include "core/vb_number.h"
 #include "core/zoom.h"
+#include "platform/picture/picture_file.h"
 #include "platform/screen_metrics.h"
+#include "render/datamatrix_part_pictures.h"
+#include "render/measuring_printer.h"
+#include "render/part_data_texts.h"
+#include "render/pdf417_part_pictures.h"
+#include "render/qr_part_picture.h"
+#include "render/two_d_picture_files.h"
 
 namespace qlt {
 
 namespace {
 
 double FullSize(double twips, int16_t zoom) { return twips * 100.0 / zoom; }
+
+constexpr double kTwipsPerMetre = 1440.0 / 0.0254;
+// Printer dots across or down a dot-font text: far beyond any text a label holds.
+constexpr int kPrintedTextLimit = 1 << 14;
+// The 2D picture makers take the document at 100 %.
+constexpr int16_t kAtFullSize = 1;
+
+// Pixels held where the picture's arithmetic stays exact: anything that far lies off it.
+constexpr int kPixelLimit = 1 << 22;
+int WholePixels(float pixels) { return std::clamp(ToInt32(static_cast<double>(pixels)), -kPixelLimit, kPixelLimit); }
+
+// The part of a symbol's picture that the part's box covers, from the corner: the picture
+// carries a white margin on the right and at the bottom that the part's size leaves out. The
+// whole picture when it states no resolution.
+std::optional<QRect> SymbolExtent(const QImage& picture, const PartsRec& part) {
+  if (picture.dotsPerMeterX() <= 0 || picture.dotsPerMeterY() <= 0) return std::nullopt;
+  const auto pixels = [](double twips, int dotsPerMetre) {
+    return std::clamp(ToInt32(twips / kTwipsPerMetre * dotsPerMetre), 1, kPixelLimit);
+  };
+  return QRect(0, 0, pixels(part.dSize_W, picture.dotsPerMeterX()), pixels(part.dSize_H, picture.dotsPerMeterY()));
+}
 
 }  // namespace
 
@@ -74,6 +112,20 @@ void PreviewCellPainter::drawOutline(const LabelCell& cell) {
 }
 
 bool PreviewCellPainter::drawPart(int16_t n, const LabelCell& cell) {
+  const int16_t kind = Parts(DocNo, n).iKind;
+  if (kind == PartKind::kOle) {
+    drawOle(n, atFullSize(cell));
+    return true;
+  }
+  if (kind == PartKind::kText && Parts(DocNo, n).iDotFont != 0) {
+    if (!drawDotFontText(n, atFullSize(cell))) failed_ = true;
+    return true;
+  }
+  if (kind == PartKind::kBarcode || kind == PartKind::kBar2D) {
+    const LabelCell full = atFullSize(cell);
+    if (!(kind == PartKind::kBarcode ? drawBarcode(n, full) : drawTwoD(n, full))) failed_ = true;
+    return true;
+  }
   // A picture that cannot be made costs its part only.
   if (!printer_.drawPart(n, atFullSize(cell))) failed_ = true;
   return true;
@@ -82,6 +134,82 @@ bool PreviewCellPainter::drawPart(int16_t n, const LabelCell& cell) {
 bool PreviewCellPainter::drawInvertedPart(int16_t n, const LabelCell& cell) {
   if (!printer_.drawInvertedPart(n, atFullSize(cell))) failed_ = true;
   return true;
+}
+
+QRect PreviewCellPainter::partRect(int16_t n, const LabelCell& cell) const {
+  const PartsRec& part = Parts(DocNo, n);
+  return {WholePixels(surface_.pixelsX(cell.x + part.dPosi_X)), WholePixels(surface_.pixelsY(cell.y + part.dPosi_Y)),
+          WholePixels(surface_.pixelsX(part.dSize_W)), WholePixels(surface_.pixelsY(part.dSize_H))};
+}
+
+bool PreviewCellPainter::drawBarcode(int16_t n, const LabelCell& cell) {
+  const QString data = BarDataText(Parts(DocNo, n));
+  if (data.isEmpty()) return true;
+  MakeBarcodeImage(n, data);
+  PartsRec& part = Parts(DocNo, n);
+  // The document window builds its own picture again when it next draws the part.
+  part.sBarPicData.clear();
+  const QImage picture = LoadPicture(TrimNull(part.sPicPath));
+  if (picture.isNull()) return false;
+  surface_.paintPicture(picture, partRect(n, cell), PictureRop::kAnd, SymbolExtent(picture, part));
+  return true;
+}
+
+bool PreviewCellPainter::drawDotFontText(int16_t n, const LabelCell& cell) {
+  // On a page of more than one cell every cell may show other numbers.
+  const PageInfo& page = PageInfos.at(DocNo);
+  const bool cellsDiffer = options_.outline.has_value() && (page.iLaNum_P > 1 || page.iLaNum_L > 1);
+  if (Parts(DocNo, n).iRedraw == 1 || (cellsDiffer && Parts(DocNo, n).iNumbering == 1)) {
+    if (const std::optional<DeviceContext> printer = MeasuringPrinter()) {
+      MakeDotFontImage(n, PartsTextPurpose::kPrint, *printer);
+    }
+    Parts(DocNo, n).iRedraw = 0;
+  }
+  // The dots as the printer prints them, one printer dot each, brought to the preview's scale.
+  const int16_t dpi = PrinterDpi();
+  if (dpi <= 0) return false;
+  const PartsRec& part = Parts(DocNo, n);
+  const float twipsPerDot = 1440.0f / static_cast<float>(dpi);
+  const auto dots = [&](double twips) {
+    return std::clamp(ToInt32(twips / static_cast<double>(twipsPerDot)), 1, kPrintedTextLimit);
+  };
+  QImage printed(dots(part.dSize_W), dots(part.dSize_H), QImage::Format_RGB32);
+  printed.fill(Qt::white);
+  {
+    QPainter painter(&printed);
+    PrintDotFontText(n, 0, 0, PrinterContext(&painter, dpi, dpi));
+  }
+  surface_.paintPicture(printed, partRect(n, cell), PictureRop::kAnd);
+  return true;
+}
+
+bool PreviewCellPainter::drawTwoD(int16_t n, const LabelCell& cell) {
+  const PartsRec& part = Parts(DocNo, n);
+  const QString data = Bar2DDataText(part);
+  if (data.isEmpty()) return true;
+  int16_t made = 0;
+  switch (part.iBar2DKind) {
+    case 0:
+    case 1:
+    case 2: made = MakeQrImage(n, data, kAtFullSize); break;
+    case 3:
+    case 4: made = MakeDataMatrixImage(n, data, kAtFullSize); break;
+    case 5:
+    case 6: made = MakePdf417Image(n, data, kAtFullSize); break;
+    default: return true;  // no symbol of that kind
+  }
+  if (made != 0) return false;
+  const QImage picture = LoadPicture(TrimNull(Parts(DocNo, n).sPicPath) + kScreenPictureExtension);
+  if (picture.isNull()) return false;
+  surface_.paintPicture(picture, partRect(n, cell), PictureRop::kAnd);
+  return true;
+}
+
+void PreviewCellPainter::drawOle(int16_t n, const LabelCell& cell) {
+  const PartControlArrays* window = SlotPictureWindow(DocNo);
+  const QImage picture = window != nullptr ? window->olePicture(Parts(DocNo, n).iOleNo) : QImage();
+  if (picture.isNull()) return;
+  surface_.paintPicture(picture, partRect(n, cell), PictureRop::kCopy);
 }
 
 void PreviewCellPainter::endCell(const LabelCell& cell) { printer_.endCell(atFullSize(cell)); }

@@ -4,8 +4,16 @@
 // are made zoom / 100 times as long in twips, so that the parts at 100 % land where they lie on
 // the screen at the zoom and every part keeps the ink it prints with, scaled. Cells come from
 // the walker in twips at the zoom. A part whose picture cannot be made draws nothing and the
-// cell goes on; each cell may be outlined in blue dots.
+// cell goes on; each cell may be outlined in blue dots. Unlike the printer's page, the previews
+// paint barcodes and 2D codes as their pictures (those the layout view shows, made from the
+// cell's data) stretched over the part (of a barcode's picture, the symbol's own extent), and
+// dot-font texts as printed at the printer's resolution, so that bars, modules and dots keep
+// their printed size at any zoom. A dot-font picture is made again (which sizes the part) only
+// when the part asks for it, or for a numbered part on the page of more than one cell (the
+// painter that outlines cells). The previews also show
+// OLE objects: the picture of each that its window holds, copied over what lies below.
 
+#include <QRect>
 #include <cstdint>
 #include <optional>
 
@@ -53,6 +61,16 @@ class PreviewCellPainter : public CellPainter {
   // The cell with its corner in twips at 100 %.
   LabelCell atFullSize(const LabelCell& cell) const;
   void drawOutline(const LabelCell& cell);
+  // The part's rectangle in whole pixels; the cell at 100 %.
+  QRect partRect(int16_t n, const LabelCell& cell) const;
+  // The barcode's picture ANDed over the part: false when the picture cannot be made.
+  bool drawBarcode(int16_t n, const LabelCell& cell);
+  // The dot-font text ANDed over the part: false when the printer cannot be asked.
+  bool drawDotFontText(int16_t n, const LabelCell& cell);
+  // The 2D code's screen picture ANDed over the part: false when it cannot be made.
+  bool drawTwoD(int16_t n, const LabelCell& cell);
+  // The OLE object's picture in the part's rectangle; nothing when its window holds none.
+  void drawOle(int16_t n, const LabelCell& cell);
 
   DrawingSurface& surface_;
   Options options_;

@@ -158,7 +158,7 @@ bool PrinterCellPainter::drawBarcode(int16_t n, const LabelCell& cell) {
 void PrinterCellPainter::drawImage(int16_t n, const LabelCell& cell) {
   LoadMissingImagePicture(n);
   const PartsRec& part = Parts(DocNo, n);
-  const PartControlArrays* window = CurrentDocumentFileHost().activeWindowControls();
+  const PartControlArrays* window = SlotPictureWindow(DocNo);
   const QImage picture = window != nullptr ? window->imagePicture(ImageArray::kDisp, part.iImageNo) : QImage();
   if (picture.isNull()) return;
   surface_.paintPicture(picture, pixelRect(n, cell), part.bDispMode != 0 ? PictureRop::kCopy : PictureRop::kAnd);

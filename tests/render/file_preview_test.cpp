@@ -3,6 +3,9 @@
 #include <QImage>
 
 #include "core/document_slots.h"
+#include "core/embedded_files.h"
+#include "core/globals.h"
+#include "core/temp_files.h"
 #include "core/page_info.h"
 #include "render/file_preview.h"
 #include "render/preview_page_renderer.h"
@@ -100,6 +103,28 @@ TEST_F(FilePreviewTest, PreviewGoesOnPastAPartThatCannotBeDrawn) {
   const QRect ink = test::InkBox(picture);
   EXPECT_NEAR(ink.left(), 100, 1);
   EXPECT_NEAR(ink.width(), 50, 1.5);
+}
+
+// The open dialog's slot shows the pictures its image parts have on the hidden tools form,
+// never those of the active document window.
+TEST_F(FilePreviewTest, ImagePicturesComeFromTheToolsForm) {
+  DocNo = kScratchSlot;
+  PageInfos.at(DocNo) = PageInfos.at(0);
+  const QString name = MakeTempFileName(SlotFolder(DocNo));
+  QImage stored(100, 50, QImage::Format_RGB32);
+  stored.fill(Qt::black);
+  ASSERT_TRUE(stored.save(SlotFolder(DocNo) + u'/' + name, "BMP"));
+  PartsRec image = MakePart(PartKind::kImage, u"IMG"_s, 0, 0, 0, 1500, 750);
+  image.sImagePath = StoredPicturePath(DocNo, name);
+  AppendPart(image);
+
+  QImage thumbnail(300, 200, QImage::Format_RGB32);
+  thumbnail.fill(Qt::white);
+  ASSERT_EQ(DrawFilePreview(thumbnail, 100), 0);
+  const QRect ink = test::InkBox(thumbnail);
+  EXPECT_NEAR(ink.width(), 100, 1.5);
+  EXPECT_NEAR(ink.height(), 50, 1.5);
+  EXPECT_TRUE(host_.windowControls.loadedImageControls.empty());
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include "render/label_page_renderer.h"
 #include "render/preview_page_renderer.h"
 #include "tests/content/recording_text_engine.h"
-#include "tests/content/text_part_lines.h"
 #include "tests/render/render_fixture.h"
 #include "tests/support/document_parts.h"
 #include "tests/support/raster_ink.h"
@@ -53,22 +52,6 @@ PartsRec BlackBoxPart(int16_t order, double x, double y, double w, double h) {
   return part;
 }
 
-PartsRec SerialText() {
-  PartsRec part = MakePart(PartKind::kText, u"SRC"_s, 1, 150, 150, 600, 200);
-  part.sFontName = u"ＭＳ ゴシック"_s;
-  part.dFontSize_X = 8;
-  part.dFontSize_Y = 8;
-  test::SetFixedLines(part, {u"0001"_s});
-  part.iNumbering = 1;
-  part.dNumStart = 1;
-  part.dNumLength = 4;
-  part.sNumReset = u"0"_s;
-  part.sNumMax = u"9999"_s;
-  part.dNumStep = 1;
-  part.dNumRepeat = 1;
-  return part;
-}
-
 class PreviewTest : public test::RenderTest {
  protected:
   void SetUp() override {
@@ -78,15 +61,7 @@ class PreviewTest : public test::RenderTest {
 
   // Rows x columns of 1440 x 720 twips, gaps 150, the first at (300, 300).
   static void setLayout(int16_t rows, int16_t columns) {
-    PageInfo& page = PageInfos.at(DocNo);
-    page.iLaNum_P = rows;
-    page.iLaNum_L = columns;
-    page.lLabelSize_W = 1440;
-    page.lLabelSize_H = 720;
-    page.lPosiSpace_LR = 150;
-    page.lPosiSpace_TB = 150;
-    page.lPosition_L = 300;
-    page.lPosition_T = 300;
+    test::SetLabelGrid(PageInfos.at(DocNo), rows, columns, 1440, 720, 300, 150);
   }
   // The pixel of a cell's corner at 100 %.
   static int cellPixelX(int column) { return static_cast<int>(std::lround((300 + 1590 * column) / kScreenTwips)); }
@@ -122,7 +97,7 @@ TEST(PreviewGeometry, ZoomScalesThePageToWholeTwipsHalvesToEven) {
 TEST_F(PreviewTest, LabelCountEndsThePageAndNumberingComesBack) {
   setLayout(2, 4);
   AppendPart(BlackBoxPart(0, 600, 300, 300, 150));
-  AppendPart(SerialText());
+  AppendPart(test::SerialNumberText(1));
   ZoomRate.at(DocNo) = 200;
   ZoomAllParts(DocNo, kZoomFromFull, 200);
   const PartsRec before = Parts(DocNo, 0);

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "core/document_slots.h"
+#include "core/page_info.h"
 #include "core/parts_list.h"
 #include "core/parts_rec.h"
+#include "tests/content/text_part_lines.h"
 
 namespace qlt::test {
 
@@ -25,6 +27,36 @@ inline PartsRec MakePart(int16_t kind, const QString& name, int16_t order = 0, d
   part.dSize_H = h;
   SetGeometryFromSize(part);
   return part;
+}
+
+// A text part named "SRC" at (150, 150), 600 x 200 twips, in 8-point "ＭＳ ゴシック": a serial
+// number of four digits from "0001", one up on each label.
+inline PartsRec SerialNumberText(int16_t order) {
+  PartsRec part = MakePart(PartKind::kText, QStringLiteral("SRC"), order, 150, 150, 600, 200);
+  part.sFontName = QStringLiteral("ＭＳ ゴシック");
+  part.dFontSize_X = 8;
+  part.dFontSize_Y = 8;
+  SetFixedLines(part, {QStringLiteral("0001")});
+  part.iNumbering = 1;
+  part.dNumStart = 1;
+  part.dNumLength = 4;
+  part.sNumReset = QStringLiteral("0");
+  part.sNumMax = QStringLiteral("9999");
+  part.dNumStep = 1;
+  part.dNumRepeat = 1;
+  return part;
+}
+
+// The page's cells: rows x columns of width x height twips, the first `margin` twips from the
+// printable area's top and left, `gap` twips between them both ways.
+inline void SetLabelGrid(PageInfo& page, int16_t rows, int16_t columns, int32_t width, int32_t height, int32_t margin,
+                         int32_t gap) {
+  page.iLaNum_P = rows;
+  page.iLaNum_L = columns;
+  page.lLabelSize_W = width;
+  page.lLabelSize_H = height;
+  page.lPosition_L = page.lPosition_T = margin;
+  page.lPosiSpace_LR = page.lPosiSpace_TB = gap;
 }
 
 // Appends the part at the end marker of the current slot, growing the table as the editor

@@ -30,12 +30,17 @@ class FakeControlArrays : public PartControlArrays {
     loadedOleControls.push_back(index);
     oleControls = index + 1;
   }
+  QImage olePicture(int index) const override {
+    const auto found = olePictures.find(index);
+    return found == olePictures.end() || index >= oleControls ? QImage() : found->second;
+  }
 
   int imageControls = 1;
   int oleControls = 1;
   std::vector<int> loadedImageControls;
   std::vector<int> loadedOleControls;
   std::array<std::map<int, QImage>, 2> pictures;  // by ImageArray, then element
+  std::map<int, QImage> olePictures;              // by element
 };
 
 }  // namespace qlt::test

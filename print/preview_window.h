@@ -1,0 +1,79 @@
+#pragma once
+// The preview window (frmPreview): the first printed page of the current document at a zoom
+// chosen from a fixed list, on a grey sheet of the printer's paper, with the print-direction
+// arrow, and the export of label 1 as a bitmap file. Shown modally; a caller that wants only
+// the first N labels sets plPrintCnt before showing it, and closing sets it back to 0.
+//
+// Opening makes the document's printer, paper and orientation current and leaves them so. The
+// page is drawn into a picture when the window opens and at every zoom change (ReDrawPreview);
+// repainting the window only shows that picture again.
+
+#include <QDialog>
+#include <QImage>
+#include <array>
+#include <cstdint>
+
+#include "print/preview_geometry.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace qlt {
+
+class PreviewPicture;
+class ScrollingViewport;
+
+class PreviewWindow : public QDialog {
+ public:
+  explicit PreviewWindow(QWidget* parent = nullptr);
+
+  // Labels to show; 0 shows the whole first page.
+  int32_t plPrintCnt = 0;
+
+  // Draws the first page anew at the zoom of cmbMag on piclayout, ending after plPrintCnt
+  // labels when that is above 0. The numbered and linked parts are left with the data of the
+  // last label drawn.
+  void ReDrawPreview();
+
+  // Handlers, also what choosing a zoom and clicking Save do.
+  void zoomChosen();
+  void saveClicked();
+
+  // The zoom percent of the selected cmbMag entry.
+  int16_t zoom() const;
+  int16_t zoomBusy() const { return iZoomBusy_; }
+  // The sheet and printable area as the last zoom change set them, in twips.
+  const PreviewGeometry& zoomGeometry() const { return geometry_; }
+  // The page as last drawn.
+  const QImage& page() const;
+
+ protected:
+  // The window's Load runs before it is first shown (again after it was closed).
+  void setVisible(bool visible) override;
+  void resizeEvent(QResizeEvent* event) override;
+  // Unload: Esc, Close and the close box all come here.
+  void done(int result) override;
+
+ private:
+  void Load();
+  void SetPreviewZoom();
+  void FillMagList();
+  void SetPreviewTexts(int16_t langFlag);
+  void showDirectionArrow();
+
+  std::array<QLabel*, 4> picOrient_{};
+  QPushButton* cmdCancel_;
+  QComboBox* cmbMag_;
+  QPushButton* cmdSave_;
+  ScrollingViewport* viewLayout_;
+  QWidget* PicPaper_;
+  PreviewPicture* piclayout_;
+
+  int16_t iZoomBusy_ = 0;
+  int16_t iLastZoom_ = 0;
+  bool loaded_ = false;
+  PreviewGeometry geometry_;
+};
+
+}  // namespace qlt

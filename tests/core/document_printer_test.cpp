@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "core/document_printer.h"
+#include "core/globals.h"
+#include "core/page_info.h"
+#include "core/printer_object.h"
+#include "tests/support/fake_print_system.h"
+
+namespace qlt {
+namespace {
+
+using test::FakePrintSystem;
+
+class DocumentPrinterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetGlobals();
+    system_.add(QStringLiteral("Office"), {FakePrintSystem::paper(QStringLiteral("A4"), 9, 21000, 29700)});
+    system_.add(QStringLiteral("Label"), {FakePrintSystem::paper(QStringLiteral("A5"), 11, 14800, 21000),
+                                          FakePrintSystem::paper(QStringLiteral("User"), 256, 0, 0)});
+    system_.defaultName = QStringLiteral("Office");
+    PageInfo& page = PageInfos[3];
+    page.sPriName = u"Label";
+    page.iPaperNo = 256;
+    page.iOrientation = 2;
+    page.lLabelSize_W = 2000;
+    page.lLabelSize_H = 1000;
+    page.lUserPaper_W = 5000;
+    page.lUserPaper_H = 4000;
+  }
+  void TearDown() override { ResetGlobals(); }
+
+  FakePrintSystem system_;
+};
+
+// The user paper takes the record's user size only when one is set, else the label size.
+TEST_F(DocumentPrinterTest, UserPaperTakesTheUserSizeOrTheLabelSize) {
+  struct Case {
+    uint8_t paperSizeSet;
+    int32_t width;
+    int32_t height;
+  };
+  for (const Case c : {Case{1, 5000, 4000}, Case{0, 2000, 1000}}) {
+    SCOPED_TRACE(c.paperSizeSet);
+    PageInfos[3].bPaperSize = c.paperSizeSet;
+    ApplyDocumentPrinter(3);
+    EXPECT_EQ(Printer.deviceName, QStringLiteral("Label"));
+    EXPECT_EQ(Printer.paperSize, 256);
+    EXPECT_EQ(Printer.orientation, 2);
+    EXPECT_EQ(Printer.width, c.width);
+    EXPECT_EQ(Printer.height, c.height);
+  }
+}
+
+// A printer that is not installed leaves the current one, which takes the record's paper (or
+// its own first paper) and orientation; a standard paper leaves the page size alone.
+TEST_F(DocumentPrinterTest, PrinterNotInstalledKeepsTheCurrentPrinter) {
+  Printer.deviceName = QStringLiteral("Office");
+  Printer.width = 7;
+  Printer.height = 8;
+  PageInfo& page = PageInfos[3];
+  page.sPriName = u"Gone";
+  page.iPaperNo = 11;  // Office has no A5: its first paper
+  page.iOrientation = 1;
+  page.bPaperSize = 1;
+  ApplyDocumentPrinter(3);
+  EXPECT_EQ(Printer.deviceName, QStringLiteral("Office"));
+  EXPECT_EQ(Printer.paperSize, 9);
+  EXPECT_EQ(Printer.orientation, 1);
+  EXPECT_EQ(Printer.width, 7);
+  EXPECT_EQ(Printer.height, 8);
+}
+
+}  // namespace
+}  // namespace qlt

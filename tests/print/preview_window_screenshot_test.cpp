@@ -1,0 +1,147 @@
+// The preview window on a real X server (Xvfb, started and stopped here) at "100%" and "200%".
+// The screenshots stay in the build folder (tests/print/screenshots). The test checks that the
+// window shows its controls in place, the grey sheet and, on the printable area, what the
+// printer prints: each part's ink where the printed page has it, scaled from the printer's
+// dots to the screen's pixels, within 2 pixels, and about as much of it (within 8 %).
+
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cmath>
+#include <gtest/gtest.h>
+
+#include "core/document_printer.h"
+#include "core/globals.h"
+#include "core/printer_query.h"
+#include "core/temp_files.h"
+#include "core/vb_number.h"
+#include "platform/page_printer.h"
+#include "render/label_page_renderer.h"
+#include "symbology/ctrl_code_table.h"
+#include "tests/print/preview_window_fixture.h"
+#include "tests/support/dialog_shot_checks.h"
+#include "tests/support/private_folders.h"
+#include "tests/support/shot_program.h"
+#include "tests/support/xvfb_server.h"
+
+namespace qlt {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+constexpr double kTwipsPerDot = 1440.0 / test::kPreviewPrinterDpi;
+
+bool Dark(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 128; }
+
+struct Ink {
+  QRect box;
+  int pixels = 0;
+};
+
+Ink DarkInk(const QImage& image, const QRect& wanted) {
+  const QRect area = wanted & image.rect();
+  Ink ink;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (!Dark(image, x, y)) continue;
+      ink.box |= QRect(x, y, 1, 1);
+      ++ink.pixels;
+    }
+  }
+  return ink;
+}
+
+// The pixels that the rectangle, scaled, touches.
+QRect Scaled(const QRectF& rect, double factor) {
+  const auto down = [factor](double v) { return static_cast<int>(std::floor(v * factor)); };
+  const auto up = [factor](double v) { return static_cast<int>(std::ceil(v * factor)); };
+  return QRect(QPoint(down(rect.left()), down(rect.top())), QPoint(up(rect.right()), up(rect.bottom())));
+}
+
+// The fixture's page as the printer prints it, at the printer's resolution.
+QImage PrintedPage() {
+  ResetGlobals();
+  InitCtrlCodeTable();
+  test::PutPreviewDocument();
+  EmptySlotFolder(0);
+  ApplyDocumentPrinter(0);
+  const QSizeF area = PrinterScaleSize();
+  PagePrinter printer(QSize(ToInt32(area.width() / kTwipsPerDot), ToInt32(area.height() / kTwipsPerDot)),
+                      test::kPreviewPrinterDpi, test::kPreviewPrinterDpi, [](const QImage&) {});
+  EXPECT_EQ(Printout(printer, 1, std::nullopt, u"0.0 mm", u"0.0 mm"), std::nullopt);
+  QImage page = printer.surface().image();
+  ClearTmpFolder();
+  ResetGlobals();
+  return page;
+}
+
+void CheckShot(const QString& stem, const QImage& printed, int zoom, const QString& title) {
+  SCOPED_TRACE(stem.toStdString());
+  const test::DialogShot shot = test::ReadDialogShot(stem);
+  ASSERT_FALSE(shot.image.isNull());
+  EXPECT_EQ(shot.image.size(), shot.size);
+  EXPECT_EQ(shot.title, title);
+  // The controls shown and drawn, captions whole; of the arrows only the upward one (portrait,
+  // not turned).
+  for (const QString& name : {u"cmdCancel"_s, u"cmbMag"_s, u"cmdSave"_s, u"viewLayout"_s, u"PicPaper"_s,
+                              u"piclayout"_s, u"picOrient(0)"_s}) {
+    const test::ShotControl control = shot.controls.value(name);
+    EXPECT_TRUE(control.visible) << name.toStdString();
+    EXPECT_TRUE(control.fits) << name.toStdString();
+    EXPECT_TRUE(test::HasInk(shot.image, control.rect)) << name.toStdString();
+  }
+  for (const QString& name : {u"picOrient(1)"_s, u"picOrient(2)"_s, u"picOrient(3)"_s}) {
+    EXPECT_FALSE(shot.controls.value(name).visible) << name.toStdString();
+  }
+  QFile file(stem + u"_view.json"_s);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QJsonObject view = QJsonDocument::fromJson(file.readAll()).object();
+  EXPECT_EQ(view[u"zoom"_s].toInt(), zoom);
+
+  // The grey sheet shows around the printable area, which lies whole in view.
+  const QRect paper = shot.controls.value(u"PicPaper"_s).rect;
+  const QRect layout = shot.controls.value(u"piclayout"_s).rect;
+  ASSERT_TRUE(shot.image.rect().contains(layout));
+  EXPECT_TRUE(paper.contains(layout));
+  EXPECT_EQ(shot.image.pixel(paper.left() + 2, paper.top() + 2) & 0xFFFFFFu, 0xE0E0E0u);
+  EXPECT_EQ(shot.image.pixel(layout.left() + 1, layout.bottom() - 1) & 0xFFFFFFu, 0xFFFFFFu);
+
+  const double pixelsPerTwip = zoom / 100.0 / view[u"twipsPerPixelX"_s].toDouble();
+  const double pixelsPerDot = kTwipsPerDot * pixelsPerTwip;
+  for (const QPointF& cell : test::PreviewCells()) {
+    for (const test::PreviewArea& area : test::PreviewAreas()) {
+      SCOPED_TRACE(area.name.toStdString());
+      const QRectF twips = area.twips.translated(cell);
+      const Ink dots = DarkInk(printed, Scaled(twips, 1 / kTwipsPerDot));
+      const Ink pixels = DarkInk(shot.image, Scaled(twips, pixelsPerTwip).translated(layout.topLeft()));
+      ASSERT_GT(dots.pixels, 0);
+      ASSERT_GT(pixels.pixels, 0);
+      const QRect seen = pixels.box.translated(-layout.topLeft());
+      EXPECT_NEAR(seen.left(), dots.box.left() * pixelsPerDot, 2);
+      EXPECT_NEAR(seen.top(), dots.box.top() * pixelsPerDot, 2);
+      EXPECT_NEAR(seen.right() + 1, (dots.box.right() + 1) * pixelsPerDot, 2);
+      EXPECT_NEAR(seen.bottom() + 1, (dots.box.bottom() + 1) * pixelsPerDot, 2);
+      const double expected = dots.pixels * pixelsPerDot * pixelsPerDot;
+      EXPECT_NEAR(pixels.pixels / expected, 1.0, 0.08) << pixels.pixels << " pixels for " << expected;
+    }
+  }
+}
+
+TEST(PreviewWindowScreenshotTest, PreviewShowsWhatThePrinterPrints) {
+  test::XvfbServer server;
+  if (!server.problem().isEmpty()) GTEST_SKIP() << "no screenshot: " << server.problem().toStdString();
+
+  const QString folder = QStringLiteral(PREVIEW_WINDOW_SCREENSHOTS);
+  ASSERT_TRUE(test::RunShotProgram(QStringLiteral(PREVIEW_WINDOW_SHOT), server.display(), folder));
+
+  test::PrivateFolders folders;
+  test::FakePrintSystem printers;
+  test::AddPreviewPrinter(printers);
+  const QImage printed = PrintedPage();
+  CheckShot(folder + u"/preview_ja_100"_s, printed, 100, u"プレビュー"_s);
+  CheckShot(folder + u"/preview_en_200"_s, printed, 200, u"Preview"_s);
+}
+
+}  // namespace
+}  // namespace qlt

@@ -37,14 +37,6 @@ constexpr int kCaptionDrop = 30;
 const QString kDialogFont = QStringLiteral("ＭＳ ゴシック");
 const QString kProportionalFont = QStringLiteral("ＭＳ Ｐゴシック");
 
-template <typename Control>
-Control* Make(QWidget* parent, const char* name, int left, int top, int width, int height) {
-  auto* control = new Control(parent);
-  control->setObjectName(QString::fromLatin1(name));
-  PlaceTwips(control, left, top, width, height);
-  return control;
-}
-
 QLabel* Caption(QWidget* parent, const char* name, int left, int top, int width) {
   return Make<QLabel>(parent, name, left, top, width, kLabelHeight);
 }

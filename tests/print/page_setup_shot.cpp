@@ -5,92 +5,17 @@
 //
 //   page_setup_shot <output folder>
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QGroupBox>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QLabel>
-#include <QPushButton>
-#include <QScreen>
-#include <QStyle>
-#include <QThread>
-#include <QWindow>
-#include <cstdio>
-
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/page_info.h"
 #include "core/startup_defaults.h"
-#include "platform/resources.h"
 #include "print/page_setup_dialog.h"
+#include "tests/support/dialog_shot.h"
 #include "tests/support/fake_print_system.h"
-#include "tests/support/private_folders.h"
 
 namespace {
 
 using namespace qlt;
-
-// Room a push button's frame takes on either side of its text.
-constexpr int kButtonPadding = 8;
-
-// Whether a control's caption is drawn whole within it.
-bool CaptionFits(const QWidget* control) {
-  if (const auto* label = qobject_cast<const QLabel*>(control)) {
-    if (label->text().isEmpty()) return true;
-    return label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width();
-  }
-  if (const auto* button = qobject_cast<const QPushButton*>(control)) {
-    // Push buttons ask for a minimum width whatever their text: measure the text itself.
-    return button->fontMetrics().horizontalAdvance(button->text()) + kButtonPadding <= button->width();
-  }
-  if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
-    return button->sizeHint().width() <= button->width();
-  }
-  if (const auto* frame = qobject_cast<const QGroupBox*>(control)) {
-    return frame->fontMetrics().horizontalAdvance(frame->title()) + 16 <= frame->width();
-  }
-  return true;
-}
-
-QJsonArray DescribeControls(const QWidget& dialog) {
-  QJsonArray controls;
-  for (const QWidget* control : dialog.findChildren<QWidget*>()) {
-    if (control->objectName().isEmpty() || control->objectName().startsWith(QStringLiteral("qt_"))) continue;
-    const QPoint at = control->mapTo(&dialog, QPoint(0, 0));
-    const QWidget* parent = control->parentWidget();
-    QJsonObject entry;
-    entry[QStringLiteral("name")] = control->objectName();
-    entry[QStringLiteral("parent")] = parent == &dialog ? QString() : parent->objectName();
-    entry[QStringLiteral("visible")] = control->isVisible();
-    entry[QStringLiteral("x")] = at.x();
-    entry[QStringLiteral("y")] = at.y();
-    entry[QStringLiteral("width")] = control->width();
-    entry[QStringLiteral("height")] = control->height();
-    entry[QStringLiteral("fits")] = CaptionFits(control);
-    entry[QStringLiteral("hint")] = control->sizeHint().width();
-    controls.append(entry);
-  }
-  return controls;
-}
-
-bool WaitForExposure(QWindow* window) {
-  QElapsedTimer waited;
-  waited.start();
-  while (!window->isExposed() && waited.elapsed() < 10000) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    QThread::msleep(10);
-  }
-  // Let the first paint reach the server.
-  for (int i = 0; i < 20; ++i) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QThread::msleep(10);
-  }
-  return window->isExposed();
-}
 
 bool Shoot(const QString& folder, int16_t language, bool userPaper) {
   ResetGlobals();
@@ -122,48 +47,21 @@ bool Shoot(const QString& folder, int16_t language, bool userPaper) {
 
   PageSetupDialog dialog;
   dialog.Load(0);
-  dialog.move(16, 16);
-  dialog.show();
-  if (!WaitForExposure(dialog.windowHandle())) {
-    std::fprintf(stderr, "the dialog was never shown on the display\n");
-    return false;
-  }
-  const QString stem = folder + QStringLiteral("/page_setup_") + (language == 0 ? QStringLiteral("ja") : QStringLiteral("en")) +
-                       (userPaper ? QStringLiteral("_user_paper") : QStringLiteral("_paper"));
-  const QRect area = dialog.geometry();
-  const QPixmap shot = dialog.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
-  if (shot.isNull() || !shot.save(stem + QStringLiteral(".png"))) {
-    std::fprintf(stderr, "could not take or save %s.png\n", qPrintable(stem));
-    return false;
-  }
-  QJsonObject report;
-  report[QStringLiteral("width")] = dialog.width();
-  report[QStringLiteral("height")] = dialog.height();
-  report[QStringLiteral("title")] = dialog.windowTitle();
-  report[QStringLiteral("controls")] = DescribeControls(dialog);
-  QFile json(stem + QStringLiteral(".json"));
-  if (!json.open(QIODevice::WriteOnly)) return false;
-  json.write(QJsonDocument(report).toJson());
-  dialog.hide();
+  const bool shot = test::ShootWindow(dialog, folder + QStringLiteral("/page_setup_") + test::ShotLanguageTag(language) +
+                                                  (userPaper ? QStringLiteral("_user_paper") : QStringLiteral("_paper")));
   ResetGlobals();
-  return true;
+  return shot;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: page_setup_shot <output folder>\n");
-    return 2;
-  }
-  qlt::UseShippedFontConfig();
-  QApplication app(argc, argv);
-  qlt::test::PrivateFolders settings;
-  const QString folder = QString::fromLocal8Bit(argv[1]);
-  for (const int16_t language : {int16_t{0}, int16_t{1}}) {
-    for (const bool userPaper : {false, true}) {
-      if (!Shoot(folder, language, userPaper)) return 1;
+  return qlt::test::ShotProgramMain(argc, argv, [](const QString& folder) {
+    for (const int16_t language : qlt::test::kShotLanguages) {
+      for (const bool userPaper : {false, true}) {
+        if (!Shoot(folder, language, userPaper)) return false;
+      }
     }
-  }
-  return 0;
+    return true;
+  });
 }

@@ -1,0 +1,302 @@
+#include "print/print_window.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QTableWidget>
+
+#include "content/linked_data.h"
+#include "content/parts_text.h"
+#include "core/document_file_host.h"
+#include "core/document_slots.h"
+#include "core/globals.h"
+#include "core/key_filters.h"
+#include "core/page_info.h"
+#include "core/parts_list.h"
+#include "core/parts_rec.h"
+#include "core/printer_object.h"
+#include "core/printer_query.h"
+#include "core/settings_values.h"
+#include "core/vb_number.h"
+#include "core/widgets/control_routines.h"
+#include "core/widgets/up_down_buttons.h"
+#include "print/job_printer.h"
+#include "print/page_setup_dialog.h"
+#include "print/page_setup_host.h"
+#include "print/preview_window.h"
+#include "print/print_data_grid.h"
+#include "print/print_window_host.h"
+#include "print/printer_pages.h"
+#include "render/print_start_offsets.h"
+
+namespace qlt {
+
+namespace {
+
+class NoPalette : public ControlCodePalette {
+ public:
+  void StartCtrlDisp(int16_t, const std::function<void(const QString&)>&) override {}
+};
+
+class NoEditor : public MultiLineEditor {
+ public:
+  void showModal() override {}
+};
+
+// The two start-offset lists as FillStartPosList fills them.
+class StartLists : public StartPosLists {
+ public:
+  StartLists(QComboBox* y, QComboBox* x) : y_(y), x_(x) {}
+  int addItem(StartList list, const QString& text) override {
+    QComboBox* box = combo(list);
+    box->addItem(text);
+    return box->count() - 1;
+  }
+  void setSelected(StartList list, int index) override { combo(list)->setCurrentIndex(index); }
+
+ private:
+  QComboBox* combo(StartList list) const { return list == StartList::cmbStartY ? y_ : x_; }
+  QComboBox* y_;
+  QComboBox* x_;
+};
+
+// The linked parts' pictures are made stale, so that the next redraw builds them from the
+// linked data just recomputed.
+void MarkLinkedPicturesStale() {
+  const int16_t count = CountParts(DocNo);
+  for (int16_t n = 0; n < count; ++n) {
+    PartsRec& part = Parts(DocNo, n);
+    if (part.iDataMode != DataMode::kLinked) continue;
+    if (part.iKind == PartKind::kText && part.iDotFont == 1) part.iRedraw = 1;
+    if (part.iKind == PartKind::kBarcode) part.sBarPicData.clear();
+    if (part.iKind == PartKind::kBar2D) part.sBar2DPicData.clear();
+  }
+}
+
+}  // namespace
+
+PrintWindow::PrintWindow(QWidget* parent, PrintWindowSeams seams) : QDialog(parent) {
+  if (seams.palette == nullptr) {
+    ownPalette_ = std::make_unique<NoPalette>();
+    seams.palette = ownPalette_.get();
+  }
+  if (seams.editor == nullptr) {
+    ownEditor_ = std::make_unique<NoEditor>();
+    seams.editor = ownEditor_.get();
+  }
+  if (seams.printer == nullptr) {
+    ownPrinter_ = std::make_unique<InstalledJobPrinter>();
+    seams.printer = ownPrinter_.get();
+  }
+  printer_ = seams.printer;
+  grid_ = std::make_unique<PrintDataGrid>(this, *seams.palette, *seams.editor);
+  c_ = BuildPrintWindowControls(this, *grid_);
+  grid_->countsPages = [this] { return countsPages(); };
+  showPreview = [this](int32_t printCount) {
+    PreviewWindow preview(this);
+    preview.plPrintCnt = printCount;
+    preview.exec();
+  };
+  showPageSetup = [](int16_t slot) { StartPageDisp(slot); };
+  connectHandlers();
+}
+
+PrintWindow::~PrintWindow() {
+  // The grid control calls back into the grid: it goes before the grid does.
+  delete grid_->vaSpread();
+}
+
+void PrintWindow::connectHandlers() {
+  connect(c_.cmdStart, &QPushButton::clicked, this, [this] { startClicked(); });
+  connect(c_.cmdStop, &QPushButton::clicked, this, [this] { stopClicked(); });
+  connect(c_.cmdCancel, &QPushButton::clicked, this, [this] { cancelClicked(); });
+  connect(c_.cmdPage, &QPushButton::clicked, this, [this] { pageClicked(); });
+  connect(c_.cmdPreview, &QPushButton::clicked, this, [this] { previewClicked(); });
+  connect(c_.cmdJob, &QPushButton::clicked, this, [this] { jobClicked(); });
+  // Pasted text holds digits only, as typed text does.
+  c_.txtCount->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), c_.txtCount));
+  c_.txtCount->setAttribute(Qt::WA_InputMethodEnabled, false);
+  c_.txtCount->installEventFilter(this);
+}
+
+void PrintWindow::Load() {
+  c_.menu.barPrint->hide();
+  EnablePrintCommands(-1);
+  RefreshPartsText();
+  SetPrintTexts(LangFlag);
+  StartLists lists(c_.cmbStartY, c_.cmbStartX);
+  FillStartPosList(lists);
+  ShowPrinterInfo();
+  grid_->SetDispColumnTitle();
+  grid_->FillPrintDataGrid(0);
+  if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+}
+
+void PrintWindow::ShowPrinterInfo() {
+  const PageInfo& page = PageInfos[DocNo];
+  c_.optPage[page.iCountMode == 1 ? 1 : 0]->setChecked(true);
+  c_.lblPriName->setText(Printer.deviceName);
+  QString name = Printer.deviceName;
+  FillPaperTable(name);
+  for (const PaperEntry& paper : PaperTable) {
+    if (paper.name.isEmpty()) break;
+    if (paper.number == page.iPaperNo) {
+      c_.lblPaperName->setText(paper.name);
+      break;
+    }
+  }
+  const bool oneLabel = page.iLaNum_L == 1 && page.iLaNum_P == 1;
+  c_.optPage[0]->setHidden(oneLabel);
+  c_.optPage[1]->setHidden(oneLabel);
+}
+
+void PrintWindow::EnablePrintWindow(int16_t flag) {
+  const bool on = flag == -1;
+  QWidget* const controls[] = {c_.cmdStart,       c_.cmdCancel,       c_.txtCount,     c_.udCount,
+                               c_.framStart,      grid_->cmdUndo(),   c_.cmbStartY,    c_.cmbStartX,
+                               c_.lblStartX,      c_.lblStartY,       c_.framCount,    grid_->cmdDispChg(),
+                               grid_->cmdMulti(), grid_->cmbCtrlIn(), c_.cmdJob,       grid_->cmdUp(),
+                               grid_->cmdDown(),  c_.cmdPreview,      c_.cmdPage};
+  for (QWidget* control : controls) control->setEnabled(on);
+  for (QAction* tool : {c_.menu.toolFile, c_.menu.toolTools, c_.menu.toolHelp}) tool->setEnabled(on);
+  if (on) {
+    grid_->cellLeave(grid_->activeCol(), grid_->activeRow());
+    update();
+  }
+}
+
+void PrintWindow::EnablePrintCommands(int16_t flag) {
+  const bool on = flag == -1;
+  for (QWidget* control : {c_.cmdStart, c_.cmdPreview, c_.cmdPage}) control->setEnabled(on);
+  for (QAction* tool : {c_.menu.miFilePageSetup, c_.menu.miFilePrintPreview, c_.menu.miFilePrint}) {
+    tool->setEnabled(on);
+  }
+}
+
+void PrintWindow::startClicked() {
+  printing_ = true;
+  PrintJobRun(*this, *grid_, *printer_).start();
+  printing_ = false;
+}
+
+void PrintWindow::stopClicked() { PrintJobRun::stop(); }
+
+void PrintWindow::cancelClicked() {
+  grid_->StorePrintData();
+  grid_->SaveDispMode();
+  WriteSettingText(kSettingPStartT, c_.cmbStartY->currentText());
+  WriteSettingText(kSettingPStartL, c_.cmbStartX->currentText());
+  if (grid_->CheckPrintData(0) != 0) return;
+  PageSetupHost& host = CurrentPageSetupHost();
+  host.clearCanvas();
+  RefreshPartsText();
+  UpdateLinkedParts(LinkMode::kAfterPrinting);
+  MarkLinkedPicturesStale();
+  host.redrawLayout();
+  accept();
+}
+
+void PrintWindow::pageClicked() {
+  showPageSetup(DocNo);
+  ShowPrinterInfo();
+  CurrentDocumentFileHost().setPrinterStatus(DocNo);
+}
+
+void PrintWindow::previewClicked() {
+  if (grid_->CheckPrintData(1) != 0) return;
+  grid_->StorePrintData();
+  if (PreviewOpen_ == 0) {
+    PreviewOpen_ = -1;
+    showPreview(c_.optPage[1]->isChecked() ? countText().toInt() : 0);
+  }
+  PreviewOpen_ = 0;
+}
+
+void PrintWindow::jobClicked() { OpenPrinterPage(Printer.deviceName); }
+
+QString PrintWindow::countText() const { return c_.txtCount->text(); }
+
+bool PrintWindow::countsPages() const { return c_.optPage[0]->isChecked(); }
+
+QString PrintWindow::startX() const { return c_.cmbStartX->currentText(); }
+
+QString PrintWindow::startY() const { return c_.cmbStartY->currentText(); }
+
+void PrintWindow::enterPrintingState(int32_t pageCount) {
+  c_.prgBar->show();
+  c_.cmdStop->show();
+  c_.prgBar->setMaximum(pageCount);
+  c_.prgBar->setValue(0);
+  c_.lblSendCnt->setText(QStringLiteral("0"));
+  c_.cmdStop->setFocus();
+  EnablePrintWindow(0);
+}
+
+void PrintWindow::showPageSent(int32_t page) {
+  c_.prgBar->setValue(page);
+  c_.lblSendCnt->setText(QString::number(page));
+}
+
+void PrintWindow::leavePrintingState() {
+  c_.prgBar->hide();
+  c_.cmdStop->hide();
+  EnablePrintWindow(-1);
+  c_.cmdStart->setFocus();
+  grid_->cmbCtrlIn()->setEnabled(false);
+  grid_->cmdMulti()->setEnabled(false);
+}
+
+void PrintWindow::redrawLayoutForPrint() { CurrentPrintWindowHost().redrawLayoutForPrint(); }
+
+void PrintWindow::done(int result) {
+  // A run draws its pages through the window to the end: closing waits for it.
+  if (printing_) return;
+  closed_ = true;
+  QDialog::done(result);
+}
+
+bool PrintWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != c_.txtCount) return QDialog::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::FocusIn:
+      SelectAllText(c_.txtCount);
+      break;
+    case QEvent::FocusOut: {
+      // Leaving the box for another control, not the window losing the focus to a box.
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) countLeft();
+      break;
+    }
+    case QEvent::KeyPress: {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        EnterToTab(13);
+        return true;
+      }
+      const QString typed = key->text();
+      // Keys without a character (arrows, Delete, Tab) are not typing.
+      if (typed.size() != 1 || (typed[0].unicode() < 32 && typed[0].unicode() != 8)) break;
+      int16_t code = typed[0].unicode() < 128 ? static_cast<int16_t>(typed[0].unicode()) : int16_t{0};
+      KeyNumeric(code, 0);
+      if (code == 0) return true;
+      break;
+    }
+    default:
+      break;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void PrintWindow::countLeft() {
+  if (Val(c_.txtCount->text()) < 1) c_.txtCount->setText(QStringLiteral("1"));
+}
+
+}  // namespace qlt

@@ -1,0 +1,96 @@
+#pragma once
+// The print window (frmPrint) of the current document: the per-print data grid, the count in
+// pages or labels, the start offsets, the printer and paper in use, and the buttons to the
+// page set-up, the preview, the printer's queue, printing and closing. It hosts the print run
+// of its start button.
+//
+// The window cannot be closed while a print run is in progress: the run works on the window
+// until its last page.
+
+#include <QDialog>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "print/print_data_seams.h"
+#include "print/print_job.h"
+#include "print/print_window_controls.h"
+
+namespace qlt {
+
+class JobPrinter;
+class PrintDataGrid;
+
+// The modal helpers the window hands on to its grid and run; a null one is replaced by one
+// that does nothing (the palette and the editor) or by the installed printer.
+struct PrintWindowSeams {
+  ControlCodePalette* palette = nullptr;
+  MultiLineEditor* editor = nullptr;
+  JobPrinter* printer = nullptr;
+};
+
+class PrintWindow : public QDialog, public PrintRunWindow {
+ public:
+  explicit PrintWindow(QWidget* parent = nullptr, PrintWindowSeams seams = {});
+  ~PrintWindow() override;
+
+  // The load sequence, run before the window is shown: the print commands enabled, the parts'
+  // texts refreshed, the captions, the start offsets, the printer and paper, the grid.
+  void Load();
+
+  void SetPrintTexts(int16_t langFlag);
+  void ShowPrinterInfo();
+  void EnablePrintWindow(int16_t flag);
+  void EnablePrintCommands(int16_t flag);
+
+  // Button handlers, also what a click on each does.
+  void startClicked();
+  void stopClicked();
+  void cancelClicked();
+  void pageClicked();
+  void previewClicked();
+  void jobClicked();
+
+  const PrintWindowControls& controls() const { return c_; }
+  PrintDataGrid& grid() { return *grid_; }
+  int16_t previewOpen() const { return PreviewOpen_; }
+  bool printing() const { return printing_; }
+
+  // The nested modal windows, opened in one place each so that they can be replaced: the
+  // preview with its label count (0: the whole first page), and the page set-up of a slot.
+  std::function<void(int32_t printCount)> showPreview;
+  std::function<void(int16_t slot)> showPageSetup;
+
+  // What the print run sees of the window.
+  QString countText() const override;
+  bool countsPages() const override;
+  QString startX() const override;
+  QString startY() const override;
+  void enterPrintingState(int32_t pageCount) override;
+  void showPageSent(int32_t page) override;
+  void leavePrintingState() override;
+  void redrawLayoutForPrint() override;
+  bool closed() const override { return closed_; }
+
+ protected:
+  // Every way of closing (Cancel, the close box, Esc) ends here; during a run it is refused.
+  void done(int result) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void connectHandlers();
+  void countLeft();
+
+  std::unique_ptr<ControlCodePalette> ownPalette_;
+  std::unique_ptr<MultiLineEditor> ownEditor_;
+  std::unique_ptr<JobPrinter> ownPrinter_;
+  JobPrinter* printer_;
+  std::unique_ptr<PrintDataGrid> grid_;
+  PrintWindowControls c_;
+
+  int16_t PreviewOpen_ = 0;
+  bool printing_ = false;
+  bool closed_ = false;
+};
+
+}  // namespace qlt

@@ -1,0 +1,28 @@
+#pragma once
+// What the print window needs of the editor around it beyond what the page set-up host and the
+// document file host give (clearing and redrawing the canvas, the printer in the status bar):
+// the repaint after a print run of the parts whose data changed. The editor installs its own;
+// without one there is no document window and nothing is drawn.
+
+namespace qlt {
+
+class PrintWindowHost {
+ public:
+  virtual ~PrintWindowHost() = default;
+  // RedrawLayoutForPrint of the active document window.
+  virtual void redrawLayoutForPrint() = 0;
+};
+
+class NullPrintWindowHost : public PrintWindowHost {
+ public:
+  void redrawLayoutForPrint() override {}
+};
+
+// The host in force; never null.
+PrintWindowHost& CurrentPrintWindowHost();
+
+// Installs a host (nullptr restores the one without windows) and returns the one it replaces.
+// The caller keeps ownership.
+PrintWindowHost* SetPrintWindowHost(PrintWindowHost* host);
+
+}  // namespace qlt

@@ -1,0 +1,70 @@
+// Shows the print window for a small document of variable parts on the display it is given
+// (an Xvfb server started by the screenshot test) and writes, for each language, a PNG of the
+// window and a JSON list of its named controls.
+//
+//   print_window_shot <output folder>
+
+#include "core/document_slots.h"
+#include "core/globals.h"
+#include "core/messages.h"
+#include "core/page_info.h"
+#include "core/printer_object.h"
+#include "core/startup_defaults.h"
+#include "print/print_window.h"
+#include "symbology/bar_type_names.h"
+#include "symbology/ctrl_code_table.h"
+#include "tests/support/dialog_shot.h"
+#include "tests/support/document_fixtures.h"
+#include "tests/support/fake_print_system.h"
+
+namespace {
+
+using namespace qlt;
+
+void PutDocument() {
+  InitPageInfo(0, QStringLiteral("Label Printer"), 300);
+  PageInfo& page = PageInfos[0];
+  page.iLaNum_P = 3;
+  page.iLaNum_L = 2;
+  std::vector<PartsRec> parts{test::FixturePart(PartKind::kBox, DataMode::kFixed, 0)};
+  for (const int16_t kind : {PartKind::kText, PartKind::kBarcode, PartKind::kBar2D}) {
+    PartsRec part = test::FixturePart(kind, DataMode::kVariable, static_cast<int>(parts.size()), 1);
+    part.iMultiLine = 0;
+    parts.push_back(part);
+  }
+  parts.push_back(test::FixturePart(PartKind::kText, DataMode::kFixed, static_cast<int>(parts.size())));
+  test::PutPartsInSlot(0, parts);
+}
+
+bool Shoot(const QString& folder, int16_t language) {
+  ResetGlobals();
+  InitMessages();
+  InitDefaults();
+  InitCtrlCodeTable();
+  SetBarTypeNames(language);
+  LangFlag = language;
+  test::FakePrintSystem printers;
+  printers.add(QStringLiteral("Label Printer"),
+               {test::FakePrintSystem::paper(QStringLiteral("A4"), 9, 21000, 29700, 500),
+                test::FakePrintSystem::paper(QStringLiteral("Tag 50 x 30"), 300, 5000, 3000)});
+  printers.defaultName = QStringLiteral("Label Printer");
+  Printer.deviceName = QStringLiteral("Label Printer");
+  PutDocument();
+
+  PrintWindow window;
+  window.Load();
+  const bool shot = test::ShootWindow(window, folder + QStringLiteral("/print_window_") + test::ShotLanguageTag(language));
+  ResetGlobals();
+  return shot;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return qlt::test::ShotProgramMain(argc, argv, [](const QString& folder) {
+    for (const int16_t language : qlt::test::kShotLanguages) {
+      if (!Shoot(folder, language)) return false;
+    }
+    return true;
+  });
+}

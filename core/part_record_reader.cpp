@@ -20,7 +20,8 @@ constexpr int kNumRangeChars = 9;   // sNumMax and sNumReset
 template <std::size_t N>
 void TakeBytes(LittleEndianReader& in, std::array<uint8_t, N>& bytes) {
   const QByteArray read = in.raw(N);
-  std::copy(read.begin(), read.end(), bytes.begin());
+  // raw() never answers more than N bytes; the bound says so to the optimiser too.
+  std::copy_n(read.begin(), std::min<std::size_t>(static_cast<std::size_t>(read.size()), N), bytes.begin());
 }
 
 template <std::size_t N>

@@ -1,0 +1,171 @@
+// Whole print runs of one realistic label to the built-in PDF printer, through the print
+// window's run (PrintJobRun) as a press of its start button makes it: labels per second, the
+// process's peak resident memory, the peak of the run itself, and how far resident memory grew
+// from the run's first tenth of pages to its last. A run of 10,000 labels must need no more
+// memory than one of 1,000.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QWidget>
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+
+#include "bench/label_picture_host.h"
+#include "bench/private_run_folders.h"
+#include "bench/process_memory.h"
+#include "bench/realistic_label.h"
+#include "core/document_slots.h"
+#include "platform/message_box.h"
+#include "platform/pdf_printer.h"
+#include "platform/resources.h"
+#include "platform/settings_store.h"
+#include "print/job_printer.h"
+#include "print/print_data_grid.h"
+#include "print/print_job.h"
+
+namespace qlt::bench {
+
+namespace {
+
+constexpr double kMebibyte = 1024.0 * 1024.0;
+// Resident memory is compared between the run's first and last tenth of pages.
+constexpr int32_t kTenths = 10;
+
+// The print window of a run counted in labels, without start offsets. As each page begins it
+// notes the resident memory, keeping the highest of the run's first tenth of pages and of its
+// last: a single reading swings by megabytes as the allocator hands memory back.
+class LabelCountWindow : public PrintRunWindow {
+ public:
+  explicit LabelCountWindow(int32_t labels) : labels_(labels) {}
+
+  QString countText() const override { return QString::number(labels_); }
+  bool countsPages() const override { return false; }
+  QString startX() const override { return QStringLiteral("0.0 mm"); }
+  QString startY() const override { return QStringLiteral("0.0 mm"); }
+  void enterPrintingState(int32_t pageCount) override { pageCount_ = pageCount; }
+  void showPageSent(int32_t page) override {
+    const int32_t tenth = std::max(1, pageCount_ / kTenths);
+    if (page <= tenth) firstTenth_ = std::max(firstTenth_, ResidentBytes());
+    if (page > pageCount_ - tenth) lastTenth_ = std::max(lastTenth_, ResidentBytes());
+  }
+  void leavePrintingState() override {}
+  void redrawLayoutForPrint() override {}
+  bool closed() const override { return false; }
+
+  // How far the resident memory of the last tenth of pages rose above that of the first.
+  int64_t growth() const { return lastTenth_ - firstTenth_; }
+
+ private:
+  int32_t labels_;
+  int32_t pageCount_ = 0;
+  int64_t firstTenth_ = 0;
+  int64_t lastTenth_ = 0;
+};
+
+// The grid's two helpers; a label without data typed at print time never opens them.
+class NoPalette : public ControlCodePalette {
+  void StartCtrlDisp(int16_t, const std::function<void(const QString&)>&) override {}
+};
+class NoEditor : public MultiLineEditor {
+  void showModal() override {}
+};
+
+// Keeps the first message of a run: any message means the run did not print.
+class FirstMessage : public MessageSink {
+ public:
+  FirstMessage() : previous_(SetMessageSink(this)) {}
+  ~FirstMessage() override { SetMessageSink(previous_); }
+  FirstMessage(const FirstMessage&) = delete;
+  FirstMessage& operator=(const FirstMessage&) = delete;
+
+  int16_t show(const MessageRequest& request) override {
+    if (text.isEmpty()) text = request.text.isEmpty() ? QStringLiteral("message %1").arg(request.number) : request.text;
+    return kAnswerOk;
+  }
+
+  QString text;
+
+ private:
+  MessageSink* previous_;
+};
+
+void PrintRun(benchmark::State& state, const PrivateRunFolders& folders, const QString& picture) {
+  const auto labels = static_cast<int32_t>(state.range(0));
+  LabelPictureHost host;
+  FirstMessage message;
+  int64_t printed = 0;
+  int64_t runPeak = 0;
+  int64_t growth = 0;
+  int64_t pdfBytes = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (!MakeRealisticLabel(picture)) {
+      state.SkipWithError("The label could not be made.");
+      break;
+    }
+    QWidget window;
+    NoPalette palette;
+    NoEditor editor;
+    PrintDataGrid grid(&window, palette, editor);
+    grid.FillPrintDataGrid(0);
+    LabelCountWindow printWindow(labels);
+    InstalledJobPrinter printer;
+    ResetResidentPeak();
+    state.ResumeTiming();
+
+    PrintJobRun(printWindow, grid, printer).start();
+
+    state.PauseTiming();
+    runPeak = std::max(runPeak, ResidentPeakSinceReset());
+    growth = printed == 0 ? printWindow.growth() : std::max(growth, printWindow.growth());
+    const QString written = QDir(folders.pdfFolder()).filePath(DocTitle[0] + QStringLiteral(".pdf"));
+    pdfBytes = QFileInfo(written).size();
+    QFile::remove(written);
+    if (!message.text.isEmpty() || pdfBytes <= 0) {
+      const QString why = message.text.isEmpty() ? QStringLiteral("The run wrote no PDF.") : message.text;
+      state.SkipWithError(why.toStdString().c_str());
+      break;
+    }
+    printed += labels;
+    state.ResumeTiming();
+  }
+  state.counters["labels/s"] = benchmark::Counter(static_cast<double>(printed), benchmark::Counter::kIsRate);
+  state.counters["peak_rss_MiB"] = static_cast<double>(PeakResidentBytes()) / kMebibyte;
+  state.counters["run_peak_rss_MiB"] = static_cast<double>(runPeak) / kMebibyte;
+  state.counters["rss_growth_MiB"] = static_cast<double>(growth) / kMebibyte;
+  state.counters["pdf_MiB"] = static_cast<double>(pdfBytes) / kMebibyte;
+}
+
+}  // namespace
+
+}  // namespace qlt::bench
+
+int main(int argc, char** argv) {
+  const qlt::bench::PrivateRunFolders folders;
+  qlt::UseShippedFontConfig();
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  if (!folders.isValid() ||
+      !qlt::SettingsStore::write(QStringLiteral("PdfPrinter"), QStringLiteral("Folder"), folders.pdfFolder())) {
+    fprintf(stderr, "print_run_bench: no private folders\n");
+    return 1;
+  }
+  const QString picture = qlt::bench::WriteLogoPicture(folders.scratchFolder());
+  if (picture.isEmpty()) {
+    fprintf(stderr, "print_run_bench: the label's picture could not be written\n");
+    return 1;
+  }
+  const auto run = [&](benchmark::State& state) { qlt::bench::PrintRun(state, folders, picture); };
+  benchmark::RegisterBenchmark("PrintRun", run)->Arg(1000)->Unit(benchmark::kSecond)->UseRealTime();
+  benchmark::RegisterBenchmark("PrintRun", run)->Arg(10000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

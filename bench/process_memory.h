@@ -1,0 +1,22 @@
+#pragma once
+// Resident memory of this process (Linux), in bytes.
+
+#include <cstdint>
+
+namespace qlt::bench {
+
+// Resident now; 0 when it cannot be read.
+int64_t ResidentBytes();
+
+// The peak since the process began (getrusage ru_maxrss).
+int64_t PeakResidentBytes();
+
+// Starts a new peak at the present resident size (/proc/self/clear_refs); false when the
+// kernel does not allow it.
+bool ResetResidentPeak();
+
+// The peak since the last reset, else since the process began (VmHWM); 0 when it cannot be
+// read.
+int64_t ResidentPeakSinceReset();
+
+}  // namespace qlt::bench

@@ -1,0 +1,21 @@
+#pragma once
+// The label the print-run benchmark prints: a shipping label of 100 x 60 mm on a roll (one
+// label a page, the paper the label's size) for the built-in PDF printer, with a heading of
+// two lines, a serial number, the serial as Code 128, a QR code of a link ending in the serial,
+// a DataMatrix of a fixed item number, the company's picture and a frame. The serial counts up
+// by one a label in all three parts that carry it.
+
+#include <QString>
+
+namespace qlt::bench {
+
+// A small colour picture (a logo) written as PNG into `folder`; its path, empty on failure.
+QString WriteLogoPicture(const QString& folder);
+
+// Makes the label the only document, in slot 0, on the PDF printer, with `picture` for its
+// picture part. The globals are reset and the message and escape tables loaded first, as at
+// start-up; the document file host must hold the picture arrays. False when a part could not
+// be added or the picture not loaded.
+bool MakeRealisticLabel(const QString& picture);
+
+}  // namespace qlt::bench

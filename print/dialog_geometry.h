@@ -20,9 +20,9 @@ inline void PlaceTwips(QWidget* control, int left, int top, int width, int heigh
 
 // A control of the dialog under its name, placed in twips within its parent.
 template <typename Control>
-Control* Make(QWidget* parent, const char* name, int left, int top, int width, int height) {
+Control* Make(QWidget* parent, const QString& name, int left, int top, int width, int height) {
   auto* control = new Control(parent);
-  control->setObjectName(QString::fromLatin1(name));
+  control->setObjectName(name);
   PlaceTwips(control, left, top, width, height);
   return control;
 }

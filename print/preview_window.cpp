@@ -46,14 +46,6 @@ constexpr int kWindowFontPoints = 9;
 int PixelsAcross(double twips) { return ToInt32(twips / TwipsPerPixelX()); }
 int PixelsDown(double twips) { return ToInt32(twips / TwipsPerPixelY()); }
 
-template <typename Control>
-Control* Make(QWidget* parent, const QString& name, int left, int top, int width, int height) {
-  auto* control = new Control(parent);
-  control->setObjectName(name);
-  PlaceTwips(control, left, top, width, height);
-  return control;
-}
-
 }  // namespace
 
 PreviewWindow::PreviewWindow(QWidget* parent) : QDialog(parent) {

@@ -67,14 +67,6 @@ class LabelCountWindow : public PrintRunWindow {
   int64_t lastTenth_ = 0;
 };
 
-// The grid's two helpers; a label without data typed at print time never opens them.
-class NoPalette : public ControlCodePalette {
-  void StartCtrlDisp(int16_t, const std::function<void(const QString&)>&) override {}
-};
-class NoEditor : public MultiLineEditor {
-  void showModal() override {}
-};
-
 // Keeps the first message of a run: any message means the run did not print.
 class FirstMessage : public MessageSink {
  public:
@@ -109,8 +101,8 @@ void PrintRun(benchmark::State& state, const PrivateRunFolders& folders, const Q
       break;
     }
     QWidget window;
-    NoPalette palette;
-    NoEditor editor;
+    NoControlCodePalette palette;
+    NoMultiLineEditor editor;
     PrintDataGrid grid(&window, palette, editor);
     grid.FillPrintDataGrid(0);
     LabelCountWindow printWindow(labels);

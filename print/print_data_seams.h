@@ -24,4 +24,16 @@ class MultiLineEditor {
   virtual void showModal() = 0;
 };
 
+// Until the programs install the real dialogs, and where no data is typed at print time: the
+// buttons that open them do nothing.
+class NoControlCodePalette : public ControlCodePalette {
+ public:
+  void StartCtrlDisp(int16_t, const std::function<void(const QString&)>&) override {}
+};
+
+class NoMultiLineEditor : public MultiLineEditor {
+ public:
+  void showModal() override {}
+};
+
 }  // namespace qlt

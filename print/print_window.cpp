@@ -41,16 +41,6 @@ namespace qlt {
 
 namespace {
 
-class NoPalette : public ControlCodePalette {
- public:
-  void StartCtrlDisp(int16_t, const std::function<void(const QString&)>&) override {}
-};
-
-class NoEditor : public MultiLineEditor {
- public:
-  void showModal() override {}
-};
-
 // The two start-offset lists as FillStartPosList fills them.
 class StartLists : public StartPosLists {
  public:
@@ -85,11 +75,11 @@ void MarkLinkedPicturesStale() {
 
 PrintWindow::PrintWindow(QWidget* parent, PrintWindowSeams seams) : QDialog(parent) {
   if (seams.palette == nullptr) {
-    ownPalette_ = std::make_unique<NoPalette>();
+    ownPalette_ = std::make_unique<NoControlCodePalette>();
     seams.palette = ownPalette_.get();
   }
   if (seams.editor == nullptr) {
-    ownEditor_ = std::make_unique<NoEditor>();
+    ownEditor_ = std::make_unique<NoMultiLineEditor>();
     seams.editor = ownEditor_.get();
   }
   if (seams.printer == nullptr) {

@@ -41,14 +41,6 @@ class ScriptedRunWindow : public PrintRunWindow {
   bool closed() const override { return false; }
 };
 
-class NoPalette : public ControlCodePalette {
-  void StartCtrlDisp(int16_t, const std::function<void(const QString&)>&) override {}
-};
-
-class NoEditor : public MultiLineEditor {
-  void showModal() override {}
-};
-
 // The grid filled from the current document's parts, counting as the window counts.
 class RunGrid {
  public:
@@ -60,8 +52,8 @@ class RunGrid {
 
  private:
   QWidget parent_;
-  NoPalette palette_;
-  NoEditor editor_;
+  NoControlCodePalette palette_;
+  NoMultiLineEditor editor_;
 
  public:
   PrintDataGrid grid;

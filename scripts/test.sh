@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds the test build (AddressSanitizer and UndefinedBehaviorSanitizer)
 # and runs every test. Tests get private settings, cache and runtime folders.
+# Arguments go to ctest (for example -R PrintRun to run some tests only).
 set -euo pipefail
 
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -10,6 +11,8 @@ build="$top/build/test"
 launcher=()
 if command -v ccache >/dev/null 2>&1; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  # Paths relative to the checkout, so that other checkouts of the project share the cache.
+  export CCACHE_BASEDIR="$top"
 fi
 
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLET_SANITIZE=ON -DQUILLET_TESTS=ON "${launcher[@]}"
@@ -27,4 +30,4 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 
 cd "$build"
-ctest --output-on-failure -j "$(nproc)"
+ctest --output-on-failure -j "$(nproc)" "$@"

@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <functional>
 
-#include "bench/label_picture_host.h"
 #include "bench/private_run_folders.h"
 #include "bench/process_memory.h"
 #include "bench/realistic_label.h"
@@ -88,7 +87,6 @@ class FirstMessage : public MessageSink {
 
 void PrintRun(benchmark::State& state, const PrivateRunFolders& folders, const QString& picture) {
   const auto labels = static_cast<int32_t>(state.range(0));
-  LabelPictureHost host;
   FirstMessage message;
   int64_t printed = 0;
   int64_t runPeak = 0;

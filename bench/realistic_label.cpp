@@ -5,14 +5,13 @@
 #include <QPainter>
 
 #include "core/cp932.h"
-#include "core/document_file_host.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/page_info.h"
-#include "core/part_control_arrays.h"
 #include "core/parts_list.h"
 #include "core/parts_rec.h"
+#include "core/picture_store.h"
 #include "core/temp_files.h"
 #include "core/units.h"
 #include "platform/pdf_printer.h"
@@ -173,8 +172,7 @@ bool MakeRealisticLabel(const QString& picture) {
   RebuildImageBitmap(logoNo);
   PartsRec& loaded = Parts(DocNo, logoNo);
   loaded.sImagePath = loaded.sPicPath;
-  const PartControlArrays* window = CurrentDocumentFileHost().activeWindowControls();
-  return window != nullptr && !window->imagePicture(ImageArray::kDisp, loaded.iImageNo).isNull();
+  return !SlotPictures(DocNo).picture(ImageArray::kDisp, loaded.iImageNo).isNull();
 }
 
 }  // namespace qlt::bench

@@ -14,8 +14,7 @@ QString WriteLogoPicture(const QString& folder);
 
 // Makes the label the only document, in slot 0, on the PDF printer, with `picture` for its
 // picture part. The globals are reset and the message and escape tables loaded first, as at
-// start-up; the document file host must hold the picture arrays. False when a part could not
-// be added or the picture not loaded.
+// start-up. False when a part could not be added or the picture not loaded.
 bool MakeRealisticLabel(const QString& picture);
 
 }  // namespace qlt::bench

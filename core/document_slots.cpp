@@ -1,5 +1,7 @@
 #include "core/document_slots.h"
 
+#include "core/picture_store.h"
+
 namespace qlt {
 
 void InitPartsTables() {
@@ -19,6 +21,7 @@ void ResetDocumentSlots() {
   DocFileInfo.fill(DocFileInfoRec{});
   ZoomRate.fill(kDefaultZoom);
   SelectFlag.fill(0);
+  ClearAllPictures();
 }
 
 int16_t GetFreeDocNo() {

@@ -1,16 +1,13 @@
 #pragma once
 // What a window that shows a document's parts offers the document model: its arrays of
-// picture controls for image parts (picDefImage and picDispImage, one element per iImageNo)
-// and of OLE containers (OLECtrl and picOLEImage, one element per iOleNo). The document
-// window and the hidden tools form implement it; element 0 of each array always exists.
+// picture controls for image parts (picDefImage and picDispImage, one element per iImageNo),
+// which show the pictures of the slot's picture store, and of OLE containers (OLECtrl and
+// picOLEImage, one element per iOleNo). The document window and the hidden tools form
+// implement it; element 0 of each array always exists.
 
 #include <QImage>
 
 namespace qlt {
-
-// The two picture arrays of image parts: picDefImage holds the picture as loaded, picDispImage
-// the picture as shown and printed (turned by the part's rotation).
-enum class ImageArray { kDef, kDisp };
 
 class PartControlArrays {
  public:
@@ -20,10 +17,6 @@ class PartControlArrays {
   virtual int imageControlCount() const = 0;
   // Loads element `index` of picDefImage and of picDispImage.
   virtual void loadImageControl(int index) = 0;
-  // The picture element `index` of the array holds; null when it holds none or does not exist.
-  virtual QImage imagePicture(ImageArray array, int index) const = 0;
-  // Puts the picture into element `index`; an element that does not exist takes nothing.
-  virtual void setImagePicture(ImageArray array, int index, const QImage& picture) = 0;
 
   // Elements of OLECtrl (picOLEImage has as many).
   virtual int oleControlCount() const = 0;

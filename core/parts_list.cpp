@@ -7,6 +7,7 @@
 #include "core/document_slots.h"
 #include "core/fixed_text.h"
 #include "core/messages.h"
+#include "core/picture_store.h"
 #include "core/undo_redo.h"
 #include "platform/message_box.h"
 
@@ -97,6 +98,7 @@ int16_t IsUniquePartsName(int16_t n, const QString& name) {
 void ClearAllParts() {
   const int16_t count = CountParts(DocNo);
   for (int16_t n = 0; n < count; ++n) Parts(DocNo, n) = BlankPartsRec;
+  SlotPictures(DocNo).clear();
   ClearSlotUndo(DocNo);
 }
 

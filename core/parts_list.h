@@ -37,8 +37,8 @@ int16_t CountInputParts();
 // case-sensitive; the caller trims the name), else 0.
 int16_t IsUniquePartsName(int16_t n, const QString& name);
 
-// Empties every part of the current document. The slot's undo steps go with them: their part
-// numbers no longer name anything.
+// Empties every part of the current document. The slot's undo steps and image pictures go with
+// them: their part numbers and image numbers no longer name anything.
 void ClearAllParts();
 
 // ClipParts becomes blank records, indices 0 to the part table's upper bound.

@@ -3,10 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "core/document_file_host.h"
 #include "core/document_slots.h"
 #include "core/embedded_files.h"
-#include "core/part_control_arrays.h"
+#include "core/picture_store.h"
 #include "core/temp_files.h"
 #include "core/zoom.h"
 #include "platform/picture/picture_file.h"
@@ -100,10 +99,9 @@ void LoadImageParts(int16_t n, double dpi) {
 
   const QImage picture = source.isEmpty() ? QImage() : LoadPicture(source);
   if (!picture.isNull()) {
-    if (PartControlArrays* window = SlotPictureWindow(slot)) {
-      if (slot != kScratchSlot) window->setImagePicture(ImageArray::kDef, part.iImageNo, picture);
-      window->setImagePicture(ImageArray::kDisp, part.iImageNo, picture);
-    }
+    PictureStore& pictures = SlotPictures(slot);
+    if (slot != kScratchSlot) pictures.setPicture(ImageArray::kDef, part.iImageNo, picture);
+    pictures.setPicture(ImageArray::kDisp, part.iImageNo, picture);
     if (part.dSize_W == 0 && part.dSize_H == 0) SizeFromPicture(part, picture, dpi);
   }
 
@@ -139,9 +137,7 @@ void RebuildImageBitmap(int16_t n) {
   part.dPrevPosi_X2 = part.dPosi_X2;
   part.dPrevPosi_Y2 = part.dPosi_Y2;
 
-  if (PartControlArrays* window = SlotPictureWindow(slot)) {
-    window->setImagePicture(ImageArray::kDisp, part.iImageNo, ThroughImgTmp(picture, bitsPerPixel));
-  }
+  SlotPictures(slot).setPicture(ImageArray::kDisp, part.iImageNo, ThroughImgTmp(picture, bitsPerPixel));
 }
 
 bool LoadMissingImagePicture(int16_t n) {

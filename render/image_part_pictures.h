@@ -1,12 +1,11 @@
 #pragma once
 // The pictures of image parts. An image part's picture file is copied into the document slot's
 // folder of the work folder, and sPicPath names the copy ("\tmp\<slot>\<n>"). The picture as
-// loaded goes into element iImageNo of the picDefImage array of the window that shows the
-// document; the picture turned by the part's rotation into element iImageNo of picDispImage,
-// which the canvas, the previews and the printer draw. The windows are those the document file
-// host offers: the active document window, and the hidden tools form for the open dialog's
-// preview slot 10. All three routines work on the current document and never fail loudly: a
-// picture that cannot be had shows as a blank picture.
+// loaded goes into the slot's picture store as the part's picDefImage picture (not for the open
+// dialog's preview slot 10); the picture turned by the part's rotation as its picDispImage
+// picture, which the canvas, the previews and the printer draw. All three routines work on the
+// current document and never fail loudly: a picture that cannot be had shows as a blank
+// picture.
 
 #include <cstdint>
 

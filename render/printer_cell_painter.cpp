@@ -8,10 +8,9 @@
 #include "content/barcode_print_data.h"
 #include "content/dot_font_drawing.h"
 #include "content/text_drawing.h"
-#include "core/document_file_host.h"
 #include "core/document_slots.h"
 #include "core/fixed_text.h"
-#include "core/part_control_arrays.h"
+#include "core/picture_store.h"
 #include "core/vb_number.h"
 #include "platform/picture/picture_file.h"
 #include "render/datamatrix_part_pictures.h"
@@ -158,8 +157,7 @@ bool PrinterCellPainter::drawBarcode(int16_t n, const LabelCell& cell) {
 void PrinterCellPainter::drawImage(int16_t n, const LabelCell& cell) {
   LoadMissingImagePicture(n);
   const PartsRec& part = Parts(DocNo, n);
-  const PartControlArrays* window = SlotPictureWindow(DocNo);
-  const QImage picture = window != nullptr ? window->imagePicture(ImageArray::kDisp, part.iImageNo) : QImage();
+  const QImage picture = SlotPictures(DocNo).picture(ImageArray::kDisp, part.iImageNo);
   if (picture.isNull()) return;
   surface_.paintPicture(picture, pixelRect(n, cell), part.bDispMode != 0 ? PictureRop::kCopy : PictureRop::kAnd);
 }

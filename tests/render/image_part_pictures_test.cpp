@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "core/embedded_files.h"
+#include "core/picture_store.h"
 #include "platform/picture/picture_file.h"
 #include "render/image_part_pictures.h"
 #include "render/scanned_picture.h"
@@ -56,7 +57,7 @@ class ImagePartPicturesTest : public test::RenderTest {
     return p;
   }
 
-  QImage shown(ImageArray array = ImageArray::kDisp) const { return host_.windowControls.imagePicture(array, 0); }
+  static QImage shown(ImageArray array = ImageArray::kDisp) { return SlotPictures(DocNo).picture(array, 0); }
 
   QTemporaryDir folder_;
 };
@@ -135,7 +136,7 @@ TEST_F(ImagePartPicturesTest, AChosenFileIsCopiedOnceIntoTheSlotFolder) {
   EXPECT_EQ(FileBytes(*copy), FileBytes(source));
   EXPECT_EQ(shown(ImageArray::kDef).size(), QSize(30, 20));
   EXPECT_EQ(shown(ImageArray::kDisp).size(), QSize(30, 20));
-  EXPECT_TRUE(host_.toolsControls.pictures[0].empty() && host_.toolsControls.pictures[1].empty());
+  EXPECT_TRUE(SlotPictures(kScratchSlot).isEmpty());
 
   // Loaded again, the copy is read in place and never copied onto itself.
   const QString name = p.sPicPath;
@@ -152,14 +153,14 @@ TEST_F(ImagePartPicturesTest, AChosenFileIsCopiedOnceIntoTheSlotFolder) {
   EXPECT_TRUE(slotFiles(0).isEmpty());
 }
 
-TEST_F(ImagePartPicturesTest, ThePreviewSlotUsesTheToolsFormOnly) {
+TEST_F(ImagePartPicturesTest, ThePreviewSlotKeepsItsOwnPictures) {
   DocNo = kScratchSlot;
   imagePart(pictureFile({30, 20}));
   LoadImageParts(0, 0);
   RebuildImageBitmap(0);
-  EXPECT_EQ(host_.toolsControls.imagePicture(ImageArray::kDisp, 0).size(), QSize(30, 20));
-  EXPECT_TRUE(host_.toolsControls.imagePicture(ImageArray::kDef, 0).isNull());
-  EXPECT_TRUE(host_.windowControls.pictures[0].empty() && host_.windowControls.pictures[1].empty());
+  EXPECT_EQ(SlotPictures(kScratchSlot).picture(ImageArray::kDisp, 0).size(), QSize(30, 20));
+  EXPECT_TRUE(SlotPictures(kScratchSlot).picture(ImageArray::kDef, 0).isNull());
+  EXPECT_TRUE(SlotPictures(0).isEmpty());
   EXPECT_EQ(slotFiles(kScratchSlot).size(), 1);
 }
 
@@ -289,7 +290,7 @@ TEST_F(ImagePartPicturesTest, AScannedPictureIsSavedAndCopiedLikeAChosenFile) {
   // Without a new scan no older one stands in for it.
   scanner.picture = QImage();
   imagePart(kTwainTempPath.toString(), 0, 500, 400).iImageWay = 1;
-  host_.windowControls.pictures = {};
+  SlotPictures(DocNo).clear();
   LoadImageParts(0, 0);
   RebuildImageBitmap(0);
   EXPECT_FALSE(QFileInfo::exists(*WorkPictureFile(kTwainTempPath)));

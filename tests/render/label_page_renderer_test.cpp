@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "content/numbering.h"
+#include "core/document_file_host.h"
 #include "core/document_slots.h"
 #include "core/embedded_files.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
+#include "core/picture_store.h"
 #include "core/temp_files.h"
 #include "core/units.h"
 #include "render/label_page_renderer.h"
@@ -392,7 +394,8 @@ TEST_F(LabelPageTest, BarcodesPrintWhereThePartLies) {
 }
 
 // An image part whose working copy is gone prints the picture its document stored; an opaque
-// one covers what lies below, a transparent one lets it show through its white.
+// one covers what lies below, a transparent one lets it show through its white. The picture
+// comes from the slot's store, so a program without document windows prints it too.
 TEST_F(LabelPageTest, ImagesCoverOrShowWhatLiesBelow) {
   setLayout(1, 1);
   const QString name = MakeTempFileName(SlotFolder(DocNo));
@@ -408,17 +411,24 @@ TEST_F(LabelPageTest, ImagesCoverOrShowWhatLiesBelow) {
   image.sImagePath = StoredPicturePath(DocNo, name);
   const int16_t n = AppendPart(image);
 
-  for (const uint8_t opaque : {uint8_t{1}, uint8_t{0}}) {
-    Parts(DocNo, n).bDispMode = opaque;
-    PagePrinter printer = newPrinter();
-    ASSERT_EQ(Printout(printer, 1, std::nullopt, kNoOffset, kNoOffset), std::nullopt);
-    const QImage& page = printer.surface().image();
-    const QPoint corner(Dot(cellX(0) + 288), Dot(cellY(0) + 144));
-    EXPECT_EQ(page.pixel(corner + QPoint(5, 5)) & 0xFFFFFFu, 0u) << "the picture's black corner";
-    const QRect under = test::InkBox(page, QRect(corner + QPoint(20, 0), QSize(80, 50)));
-    EXPECT_EQ(under.isEmpty(), opaque == 1);
+  for (const bool windows : {true, false}) {
+    SCOPED_TRACE(windows ? "document windows" : "no document windows");
+    DocumentFileHost* const previous = windows ? nullptr : SetDocumentFileHost(nullptr);
+    SlotPictures(DocNo).clear();
+    Parts(DocNo, n).sPicPath = u"\\tmp\\0\\gone"_s;
+    for (const uint8_t opaque : {uint8_t{1}, uint8_t{0}}) {
+      Parts(DocNo, n).bDispMode = opaque;
+      PagePrinter printer = newPrinter();
+      ASSERT_EQ(Printout(printer, 1, std::nullopt, kNoOffset, kNoOffset), std::nullopt);
+      const QImage& page = printer.surface().image();
+      const QPoint corner(Dot(cellX(0) + 288), Dot(cellY(0) + 144));
+      EXPECT_EQ(page.pixel(corner + QPoint(5, 5)) & 0xFFFFFFu, 0u) << "the picture's black corner";
+      const QRect under = test::InkBox(page, QRect(corner + QPoint(20, 0), QSize(80, 50)));
+      EXPECT_EQ(under.isEmpty(), opaque == 1);
+    }
+    EXPECT_EQ(Parts(DocNo, n).sPicPath, Parts(DocNo, n).sImagePath);
+    if (!windows) SetDocumentFileHost(previous);
   }
-  EXPECT_EQ(Parts(DocNo, n).sPicPath, Parts(DocNo, n).sImagePath);
 }
 
 // A QR code prints from its freshly made picture; when the picture cannot be made the page

@@ -10,6 +10,7 @@
 #include "content/dot_font.h"
 #include "core/fixed_text.h"
 #include "core/page_info.h"
+#include "core/picture_store.h"
 #include "render/image_part_pictures.h"
 #include "render/label_turn.h"
 #include "tests/content/barcode_part_fixture.h"
@@ -191,7 +192,7 @@ TEST_F(LabelTurnTest, RefreshRebuildsGeneratedPicturesOnly) {
 
   EXPECT_FALSE(RefreshPartsImages());
   EXPECT_TRUE(part(0) == image);
-  EXPECT_TRUE(host_.windowControls.pictures[1].empty());
+  EXPECT_TRUE(SlotPictures(DocNo).isEmpty());
   EXPECT_TRUE(QFileInfo::exists(TrimNull(part(1).sPicPath) + QStringLiteral(".wmf")));
   EXPECT_DOUBLE_EQ(part(1).dPosi_X, 300);
   EXPECT_TRUE(part(2).sPicPath.isEmpty());

@@ -2,7 +2,6 @@
 // Stands in for a window's picture and OLE control arrays; element 0 of each exists.
 
 #include <QImage>
-#include <array>
 #include <map>
 #include <vector>
 
@@ -16,14 +15,6 @@ class FakeControlArrays : public PartControlArrays {
   void loadImageControl(int index) override {
     loadedImageControls.push_back(index);
     imageControls = index + 1;
-  }
-  QImage imagePicture(ImageArray array, int index) const override {
-    const auto& held = pictures[static_cast<int>(array)];
-    const auto found = held.find(index);
-    return found == held.end() || index >= imageControls ? QImage() : found->second;
-  }
-  void setImagePicture(ImageArray array, int index, const QImage& picture) override {
-    if (index >= 0 && index < imageControls) pictures[static_cast<int>(array)][index] = picture;
   }
   int oleControlCount() const override { return oleControls; }
   void loadOleControl(int index) override {
@@ -39,8 +30,7 @@ class FakeControlArrays : public PartControlArrays {
   int oleControls = 1;
   std::vector<int> loadedImageControls;
   std::vector<int> loadedOleControls;
-  std::array<std::map<int, QImage>, 2> pictures;  // by ImageArray, then element
-  std::map<int, QImage> olePictures;              // by element
+  std::map<int, QImage> olePictures;  // by element
 };
 
 }  // namespace qlt::test

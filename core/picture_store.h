@@ -1,0 +1,36 @@
+#pragma once
+// The pictures of the image parts of every document slot, by the part's iImageNo: the picture
+// as loaded (picDefImage) and the picture as shown and printed, turned by the part's rotation
+// (picDispImage). The picture makers put them here; the printer, the previews, the thumbnail
+// and the document windows take them from here, so that drawing a document needs no window.
+
+#include <QImage>
+#include <cstdint>
+#include <map>
+
+namespace qlt {
+
+// The two pictures of an image part.
+enum class ImageArray { kDef, kDisp };
+
+class PictureStore {
+ public:
+  // The picture of image number `imageNo`; null when there is none.
+  QImage picture(ImageArray array, int16_t imageNo) const;
+  void setPicture(ImageArray array, int16_t imageNo, const QImage& picture);
+  // Whether the slot holds no picture at all.
+  bool isEmpty() const { return def_.empty() && disp_.empty(); }
+  void clear();
+
+ private:
+  std::map<int16_t, QImage> def_;
+  std::map<int16_t, QImage> disp_;
+};
+
+// The store of slot 0 to 10; a slot outside them throws std::out_of_range.
+PictureStore& SlotPictures(int16_t slot);
+
+// Every slot's store emptied (start-up state).
+void ClearAllPictures();
+
+}  // namespace qlt

@@ -31,3 +31,17 @@ function(quillet_tests target)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# A program that shows windows on an X display and writes their screenshots; the test program
+# `tests` runs it and finds it, and the folder it writes to, through <PREFIX>_SHOT and
+# <PREFIX>_SCREENSHOTS. The program is <target>.cpp of the current folder, linked with `libs`.
+function(quillet_shot_program target prefix)
+  cmake_parse_arguments(ARG "" "TESTS" "LIBS" ${ARGN})
+  add_executable(${target} ${target}.cpp)
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} quillet_test_support)
+  quillet_warnings(${target})
+  add_dependencies(${ARG_TESTS} ${target})
+  target_compile_definitions(${ARG_TESTS} PRIVATE
+    ${prefix}_SHOT="$<TARGET_FILE:${target}>"
+    ${prefix}_SCREENSHOTS="${CMAKE_CURRENT_BINARY_DIR}/screenshots")
+endfunction()

@@ -73,17 +73,19 @@ TargetClass ClassOfDialog(const LinkTableDialog& dialog, int16_t targetKind) {
 
 }  // namespace
 
+void EmptyLinkTableRow(LinkTableRow& row) {
+  row.sSrcName.clear();
+  row.sSrcText.clear();
+  row.sCopyText.clear();
+  row.iCopyStart = 1;
+  row.iSrcNo = 0;
+  row.iCopyLength = 0;
+  row.iSrcLen = 0;
+  row.bToDecimal = 0;
+}
+
 void InitLinkTable(LinkTable& table) {
-  for (LinkTableRow& row : table) {
-    row.sSrcName.clear();
-    row.sSrcText.clear();
-    row.sCopyText.clear();
-    row.iCopyStart = 1;
-    row.iSrcNo = 0;
-    row.iCopyLength = 0;
-    row.iSrcLen = 0;
-    row.bToDecimal = 0;
-  }
+  for (LinkTableRow& row : table) EmptyLinkTableRow(row);
 }
 
 bool CheckLinkTable(const LinkTableDialog& dialog, const LinkTable& table, int16_t targetKind) {

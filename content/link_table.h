@@ -21,6 +21,7 @@ struct LinkTableRow {
   int16_t iCopyLength = 0;
   int16_t iSrcLen = 0;
   uint8_t bToDecimal = 0;  // 1 = print the piece in decimal
+  QString sHrText;         // barcode dialog: the human-readable form of a GS1 source's piece
 };
 
 using LinkTable = std::array<LinkTableRow, kLinkEntries>;
@@ -48,8 +49,11 @@ class LinkTableDialog {
   virtual std::array<uint8_t, 3> removedKinds() const = 0;
 };
 
-// Every row emptied: names and texts empty, start 1, number, length, source length and decimal
-// flag 0. iCopyPart keeps its value.
+// The row emptied: name and texts empty, start 1, number, length, source length and decimal flag
+// 0. iCopyPart and sHrText keep their values.
+void EmptyLinkTableRow(LinkTableRow& row);
+
+// Every row emptied (EmptyLinkTableRow).
 void InitLinkTable(LinkTable& table);
 
 // True when every chosen source's text suits the symbology chosen in the dialog; false after

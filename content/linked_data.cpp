@@ -22,7 +22,6 @@ constexpr int16_t kBarTypeEan128 = 17;
 constexpr int16_t kAutoCodeSet = 3;
 constexpr int16_t kDataBarTruncatingFirst = 22;  // GS1 DataBar kinds 22 to 26 carry 13 digits
 constexpr int16_t kDataBarTruncatingLast = 26;
-constexpr qsizetype kDataBarDigits = 13;
 
 int16_t ByteLength(QStringView text) { return static_cast<int16_t>(AnsiLength(text)); }
 
@@ -80,14 +79,11 @@ Joined JoinLinks(int16_t t, int16_t mode) {
       piece = data + check;
       joined.human += sourceText + check;
     } else if (target.iBarType == kBarTypeEan128 && target.iCode128Set == kAutoCodeSet) {
-      // A variable-length identifier that does not fill its length ends with FNC1.
-      const bool shortVariable = source.bGs1VarLen == 1 && sourceText.size() < source.bGs1Len;
-      piece = RemoveAiParen(ai) + data + check + (shortVariable ? kFnc1Escape.toString() : QString());
+      const bool separated = EndsWithFnc1(target.iBarType, target.iCode128Set, source, sourceText);
+      piece = RemoveAiParen(ai) + data + check + (separated ? kFnc1Escape.toString() : QString());
       joined.human += ai + sourceText + check;
     } else {
-      const bool dataBar13 = target.iBarType >= kDataBarTruncatingFirst &&
-                             target.iBarType <= kDataBarTruncatingLast && IsCheckDigitAi(ai);
-      piece = dataBar13 ? sourceText.left(kDataBarDigits) : RemoveAiParen(ai) + data + check;
+      piece = TakesFirst13(target.iBarType, ai) ? sourceText.left(kDataBarDigits) : RemoveAiParen(ai) + data + check;
       joined.human.clear();
     }
 
@@ -106,6 +102,15 @@ Joined JoinLinks(int16_t t, int16_t mode) {
 }
 
 }  // namespace
+
+bool EndsWithFnc1(int16_t barType, int16_t codeSet, const PartsRec& source, QStringView sourceText) {
+  return barType == kBarTypeEan128 && codeSet == kAutoCodeSet && source.bGs1 == 1 && source.bGs1VarLen == 1 &&
+         sourceText.size() < source.bGs1Len;
+}
+
+bool TakesFirst13(int16_t barType, QStringView ai) {
+  return barType >= kDataBarTruncatingFirst && barType <= kDataBarTruncatingLast && IsCheckDigitAi(ai);
+}
 
 QString LinkPiece(QStringView text, int16_t start, int16_t length) {
   if (start < 1 || length < 1 || start > text.size()) return {};

@@ -19,6 +19,18 @@ inline constexpr int16_t kPrinting = 1;  // the data printed for the current lab
 inline constexpr int16_t kAfterPrinting = 2;  // display texts again, byte lengths untouched
 }  // namespace LinkMode
 
+struct PartsRec;
+
+// Joined EAN-128 data in code set AUTO: a piece from a GS1 text source of variable length whose
+// data does not fill that length is followed by the FNC1 separator "@<FNC1>". sourceText is
+// the source's data, without identifier and check character.
+bool EndsWithFnc1(int16_t barType, int16_t codeSet, const PartsRec& source, QStringView sourceText);
+
+// GS1 DataBar types 22 to 26 take only the first 13 characters of a source whose identifier
+// (in brackets) is "(00)", "(01)" or "(02)".
+bool TakesFirst13(int16_t barType, QStringView ai);
+inline constexpr qsizetype kDataBarDigits = 13;
+
 // The piece a link entry takes of a text: `length` characters from character `start` (fewer at
 // the end). A start or length below 1 takes nothing.
 QString LinkPiece(QStringView text, int16_t start, int16_t length);

@@ -2,6 +2,7 @@
 
 #include "core/bar_font_setting.h"
 #include "core/document_slots.h"
+#include "core/last_text_font.h"
 #include "core/ole_objects.h"
 #include "core/page_info.h"
 #include "core/print_data_change.h"
@@ -21,6 +22,7 @@ void ResetGlobals() {
   PrintCancel = 0;
   ResetDocumentSlots();
   BarFontSetting = {};
+  LastTextFont = {};
   MultiLineWork = PartsRec{};
   ResetStartupDefaults();
   ResetUndoHistory();

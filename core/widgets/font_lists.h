@@ -1,6 +1,6 @@
 #pragma once
-// Fills the font style and font size lists of the tool bar and the text dialogs. Neither clears
-// the control first: callers fill a freshly made control once.
+// Fills the font name, style and size lists of the tool bar and the text dialogs. The style and
+// size lists are not cleared first: callers fill a freshly made control once.
 
 class QComboBox;
 class QListWidget;
@@ -10,6 +10,11 @@ namespace qlt {
 // Appends the four style items in the language of LangFlag.
 void FillFontStyleList(QComboBox* list);
 void FillFontStyleList(QListWidget* list);
+
+// Empties the list and fills it with the fonts text can be printed in, ascending: the installed
+// families and the Windows names the shipped font map resolves.
+void SetFontList(QComboBox* list);
+void SetFontList(QListWidget* list);
 
 // Appends the sixteen size items "8" to "72".
 void FillFontSizeList(QComboBox* list);

@@ -305,9 +305,9 @@ TEST_F(LinkedDataTest, LinkTableAgainstTheDialogsSymbology) {
   EXPECT_TRUE(CheckLinkTable(dialog, table, PartKind::kText));
 }
 
-TEST_F(LinkedDataTest, InitLinkTableKeepsTheCopySwitch) {
+TEST_F(LinkedDataTest, InitLinkTableKeepsTheCopySwitchAndHumanText) {
   LinkTable table;
-  table[7] = LinkTableRow{u"A"_s, 4, 1, u"x"_s, u"y"_s, 3, 2, 9, 1};
+  table[7] = LinkTableRow{u"A"_s, 4, 1, u"x"_s, u"y"_s, 3, 2, 9, 1, u"(01)x"_s};
   InitLinkTable(table);
   EXPECT_EQ(table[7].sSrcName, QString());
   EXPECT_EQ(table[7].iCopyStart, 1);
@@ -315,6 +315,7 @@ TEST_F(LinkedDataTest, InitLinkTableKeepsTheCopySwitch) {
   EXPECT_EQ(table[7].iSrcNo, 0);
   EXPECT_EQ(table[7].bToDecimal, 0);
   EXPECT_EQ(table[7].iCopyPart, 1);
+  EXPECT_EQ(table[7].sHrText, u"(01)x"_s);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
@@ -62,6 +63,10 @@ QJsonArray DescribeControls(const QWidget& window) {
     entry[QStringLiteral("width")] = control->width();
     entry[QStringLiteral("height")] = control->height();
     entry[QStringLiteral("fits")] = CaptionFits(control);
+    const auto* label = qobject_cast<const QLabel*>(control);
+    const auto* status = qobject_cast<const QStatusBar*>(control);
+    entry[QStringLiteral("blank")] = (label != nullptr && label->text().isEmpty() && label->frameShape() == QFrame::NoFrame) ||
+                                     (status != nullptr && status->currentMessage().isEmpty());
     entry[QStringLiteral("hint")] = control->sizeHint().width();
     controls.append(entry);
   }

@@ -22,6 +22,7 @@ struct ShotControl {
   bool visible = false;
   QRect rect;
   bool fits = true;
+  bool blank = false;  // a label without text or frame, or an empty status bar: nothing to draw
 };
 
 struct DialogShot {
@@ -62,6 +63,7 @@ inline DialogShot ReadDialogShot(const QString& stem) {
     control.rect = QRect(entry[QStringLiteral("x")].toInt(), entry[QStringLiteral("y")].toInt(),
                          entry[QStringLiteral("width")].toInt(), entry[QStringLiteral("height")].toInt());
     control.fits = entry[QStringLiteral("fits")].toBool();
+    control.blank = entry[QStringLiteral("blank")].toBool();
     shot.controls.insert(control.name, control);
   }
   return shot;

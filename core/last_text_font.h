@@ -1,0 +1,31 @@
+#pragma once
+// The font settings of the last text part confirmed in each document slot 0 to 9; a new text
+// part starts from them. Never saved; a slot keeps its record when it gets a new document.
+// The colour is not remembered.
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "core/globals.h"
+
+namespace qlt {
+
+struct LastTextFontRec {
+  QString sFontName;  // empty: none confirmed yet
+  int16_t iFontStyle = 0;
+  double dFontSize_X = 0;
+  double dFontSize_Y = 0;
+  double dCharSpace = 0;
+  double dLineSpace = 0;
+  int16_t iAlign_LR = 0;
+  int16_t iAlign_UD = 0;
+  int16_t iFontWidthSet = 0;
+
+  bool operator==(const LastTextFontRec&) const = default;
+};
+
+// Indexed by the document slot; empty at start-up (ResetGlobals).
+inline std::array<LastTextFontRec, kDocumentSlots> LastTextFont{};
+
+}  // namespace qlt

@@ -1,0 +1,21 @@
+#pragma once
+// The colour chooser of the part dialogs: a small button (the picture box Picture1) that opens
+// the 40 colours of ColorPalette; picking colour tool n (1 to 40) reports n.
+
+#include <QToolButton>
+#include <functional>
+
+namespace qlt {
+
+class ColourPicker : public QToolButton {
+ public:
+  explicit ColourPicker(QWidget* parent);
+
+  // Runs with the number (1 to 40) of the picked tool.
+  std::function<void(int)> onPicked;
+
+  // What picking tool n does.
+  void pick(int tool);
+};
+
+}  // namespace qlt

@@ -1,0 +1,18 @@
+#include "dialogs/document_window.h"
+
+#include "platform/service_slot.h"
+
+namespace qlt {
+
+namespace {
+
+NoDocumentWindow noWindow;
+ServiceSlot<DocumentWindow> activeWindow;
+
+}  // namespace
+
+DocumentWindow& ActiveDocumentWindow() { return activeWindow.orFallback(noWindow); }
+
+DocumentWindow* SetActiveDocumentWindow(DocumentWindow* window) { return activeWindow.replace(window); }
+
+}  // namespace qlt

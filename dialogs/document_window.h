@@ -1,0 +1,72 @@
+#pragma once
+// What the part dialogs use of the active document window of the editor: the size of its
+// canvas (piclayout) and the scrolled origin of its view (viewLayout), and the erase-and-redraw
+// routines a confirmed dialog runs on it. The editor installs its window; without one there is
+// no canvas, and the routines do nothing.
+//
+// Lengths are twips at the document's zoom. A flag list holds -1 for a flagged part.
+
+#include <QPointF>
+#include <QSizeF>
+#include <QString>
+#include <cstdint>
+
+#include "core/parts_table.h"
+
+namespace qlt {
+
+class DocumentWindow {
+ public:
+  virtual ~DocumentWindow() = default;
+
+  // piclayout's Width and Height.
+  virtual QSizeF canvasSize() const = 0;
+  // viewLayout's VirtualLeft and VirtualTop: the top-left corner of the visible part of the
+  // canvas (0, 0 when it is not scrolled).
+  virtual QPointF viewOrigin() const = 0;
+
+  // With eraseFlag -1 erases the selection frames and handles of the selected parts; then every
+  // SelectFlag becomes 0.
+  virtual void ClearSelection(int16_t eraseFlag) = 0;
+  // Flags every part not yet flagged whose rectangle meets (x1, y1)-(x2, y2) enlarged on both
+  // axes by 100 twips, the zoomed line width and 4 % of x2 - x1. partNo (or -1) is the part
+  // the rectangle belongs to.
+  virtual void MarkPartsInRect(PartFlags& flags, double x1, double y1, double x2, double y2, double lineWidth,
+                               int16_t partNo) = 0;
+  // Repeats MarkPartsInRect from every newly flagged part until no new part is found; a new
+  // part is flagged in both lists.
+  virtual void ExpandRedrawList(PartFlags& redraw, PartFlags& erase) = 0;
+  // Paints white over the rectangle of every part flagged in the list: mode "BF" a filled box,
+  // any other an outline.
+  virtual void EraseMarkedParts(const PartFlags& flags, const QString& mode) = 0;
+  // Draws once more every part of the current document whose BackMode is 2 (inverted).
+  virtual void RedrawBackModeParts() = 0;
+  // The page frame, the flagged parts in drawing order, the inverted parts, then the frames and
+  // handles of the selected parts.
+  virtual void RedrawAfterEdit(const PartFlags& redraw) = 0;
+  // Draws part n on the canvas, making its barcode picture again when its data changed.
+  virtual void Redraw1Parts(int16_t n) = 0;
+};
+
+// No document window: a canvas of no size, nothing drawn.
+class NoDocumentWindow : public DocumentWindow {
+ public:
+  QSizeF canvasSize() const override { return {}; }
+  QPointF viewOrigin() const override { return {}; }
+  void ClearSelection(int16_t) override {}
+  void MarkPartsInRect(PartFlags&, double, double, double, double, double, int16_t) override {}
+  void ExpandRedrawList(PartFlags&, PartFlags&) override {}
+  void EraseMarkedParts(const PartFlags&, const QString&) override {}
+  void RedrawBackModeParts() override {}
+  void RedrawAfterEdit(const PartFlags&) override {}
+  void Redraw1Parts(int16_t) override {}
+};
+
+// The active document window; never null.
+DocumentWindow& ActiveDocumentWindow();
+
+// Installs the active window (nullptr: none) and returns the one it replaces. The caller keeps
+// ownership.
+DocumentWindow* SetActiveDocumentWindow(DocumentWindow* window);
+
+}  // namespace qlt

@@ -1,0 +1,92 @@
+#include "dialogs/field_filter.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "core/cp932.h"
+#include "core/key_filters.h"
+#include "core/widgets/control_routines.h"
+
+namespace qlt {
+
+namespace {
+
+class FocusWatcher : public QObject {
+ public:
+  FocusWatcher(QWidget* control, std::function<void()> gotFocus, std::function<void()> lostFocus)
+      : QObject(control), gotFocus_(std::move(gotFocus)), lostFocus_(std::move(lostFocus)) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn && gotFocus_) gotFocus_();
+    if (event->type() == QEvent::FocusOut && lostFocus_) lostFocus_();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> gotFocus_;
+  std::function<void()> lostFocus_;
+};
+
+}  // namespace
+
+FieldFilter::FieldFilter(QLineEdit* box) : QValidator(box), box_(box), last_(box->text()) {
+  box->setValidator(this);
+  connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { last_ = text; });
+}
+
+bool FieldFilter::accepts(const QString& text) const {
+  qsizetype prefix = 0;
+  while (prefix < text.size() && prefix < last_.size() && text[prefix] == last_[prefix]) ++prefix;
+  qsizetype suffix = 0;
+  while (suffix < text.size() - prefix && suffix < last_.size() - prefix &&
+         text[text.size() - 1 - suffix] == last_[last_.size() - 1 - suffix]) {
+    ++suffix;
+  }
+  const bool grows = text.size() > last_.size();
+  if (maxLength_ > 0 && text.size() > maxLength_ && grows) return false;
+  if (maxBytes_ > 0 && AnsiLength(text) > maxBytes_ && AnsiLength(text) > AnsiLength(last_)) return false;
+  if (!test_) return true;
+  for (qsizetype i = prefix; i < text.size() - suffix; ++i) {
+    if (!test_(text[i], text, static_cast<int>(i))) return false;
+  }
+  return true;
+}
+
+QValidator::State FieldFilter::validate(QString& input, int&) const {
+  // Text set from code is validated too, before the box counts as edited: it always stands, so
+  // that the box goes on judging the user's next change.
+  if (!box_->isModified()) return Acceptable;
+  return accepts(input) ? Acceptable : Invalid;
+}
+
+FieldFilter& Filter(QLineEdit* box) {
+  if (auto* filter = const_cast<FieldFilter*>(FindFieldFilter(box))) return *filter;
+  return *new FieldFilter(box);
+}
+
+const FieldFilter* FindFieldFilter(const QLineEdit* box) { return dynamic_cast<const FieldFilter*>(box->validator()); }
+
+FieldFilter::CharTest NumericKeys(int16_t mode) {
+  return [mode](QChar c, const QString&, int) {
+    if (c.unicode() > 0x7F) return false;
+    auto key = static_cast<int16_t>(c.unicode());
+    KeyNumeric(key, mode);
+    return key != 0;
+  };
+}
+
+FieldFilter::CharTest NoKeys() {
+  return [](QChar, const QString&, int) { return false; };
+}
+
+void OnFocus(QWidget* control, std::function<void()> gotFocus, std::function<void()> lostFocus) {
+  control->installEventFilter(new FocusWatcher(control, std::move(gotFocus), std::move(lostFocus)));
+}
+
+void SelectOnFocus(QLineEdit* box) {
+  // A click that brings the focus places the caret after the focus event: select afterwards.
+  OnFocus(box, [box] { QTimer::singleShot(0, box, [box] { SelectAllText(box); }); }, {});
+}
+
+}  // namespace qlt

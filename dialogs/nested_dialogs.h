@@ -1,0 +1,16 @@
+#pragma once
+// The multi-line data editor as the part dialogs open it: on the exchange record MultiLineWork
+// (core/print_data_change.h). The programs and tests may install their own.
+
+#include "print/print_data_seams.h"
+
+namespace qlt {
+
+// The editor in force; never null.
+MultiLineEditor& CurrentMultiLineEditor();
+
+// Installs an editor (nullptr restores the built-in one) and returns the one it replaces. The
+// caller keeps ownership.
+MultiLineEditor* SetMultiLineEditor(MultiLineEditor* editor);
+
+}  // namespace qlt

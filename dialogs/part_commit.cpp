@@ -1,0 +1,81 @@
+#include "dialogs/part_commit.h"
+
+#include <QString>
+#include <algorithm>
+
+#include "content/linked_data.h"
+#include "core/document_slots.h"
+#include "core/linked_parts.h"
+#include "core/parts_order.h"
+#include "core/undo_redo.h"
+#include "dialogs/document_window.h"
+
+namespace qlt {
+
+namespace {
+
+constexpr int16_t kFlagged = -1;
+
+// Every part of the current document, from 0 to the end marker.
+template <typename Visit>
+void ForEachPart(Visit visit) {
+  for (int16_t n = 0; n <= Parts.upperBound() && Parts(DocNo, n).iKind != PartKind::kEmpty; ++n) visit(n);
+}
+
+}  // namespace
+
+int16_t CommitPart(const PartCommit& commit) {
+  DocumentWindow& window = ActiveDocumentWindow();
+  PartFlags redraw{};
+  PartFlags erase{};
+  int16_t partNo = commit.partNo;
+
+  window.ClearSelection(-1);
+  if (commit.newPart) {
+    ForEachPart([&](int16_t n) {
+      if (Parts(DocNo, n).iBackMode != 2) return;
+      window.Redraw1Parts(n);
+      redraw[static_cast<std::size_t>(n)] = kFlagged;
+    });
+  } else {
+    ForEachPart([&](int16_t n) {
+      const PartsRec& part = Parts(DocNo, n);
+      if (part.iDataMode != DataMode::kLinked) return;
+      window.MarkPartsInRect(redraw, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, part.dLineWidth, n);
+      erase[static_cast<std::size_t>(n)] = kFlagged;
+      redraw[static_cast<std::size_t>(n)] = kFlagged;
+    });
+    const PartsRec& edited = Parts(DocNo, partNo);
+    window.MarkPartsInRect(redraw, edited.dPosi_X, edited.dPosi_Y, edited.dPosi_X2, edited.dPosi_Y2,
+                           commit.markWithOwnLine ? edited.dLineWidth : 0.0,
+                           commit.markWithOwnLine ? partNo : int16_t{-1});
+    window.RedrawBackModeParts();
+    erase[static_cast<std::size_t>(partNo)] = kFlagged;
+    window.EraseMarkedParts(erase, QStringLiteral("BF"));
+    if (commit.deleteLinked) {
+      // The removed parts close up the list: the edited part moves down by those before it,
+      // and every part is drawn again at its new number.
+      PartFlags linked{};
+      FindLinkedParts(partNo, linked);
+      int16_t before = 0;
+      for (int16_t i = 0; i < partNo; ++i) before = static_cast<int16_t>(before + (linked[static_cast<std::size_t>(i)] == 1));
+      const bool any = std::any_of(linked.begin(), linked.end(), [](int16_t flag) { return flag == 1; });
+      DeleteLinkedParts(partNo);
+      partNo = static_cast<int16_t>(partNo - before);
+      if (any) redraw.fill(kFlagged);
+    }
+    window.ExpandRedrawList(redraw, erase);
+  }
+
+  redraw[static_cast<std::size_t>(partNo)] = kFlagged;
+  SaveUndo(partNo, UndoOp::kChange);
+  commit.store(partNo);
+  if (commit.linkSource) UpdateLinkedParts(LinkMode::kEditing);
+  SaveRedo(partNo, UndoOp::kChange);
+  SelectFlag.at(static_cast<std::size_t>(partNo)) = -1;
+  SetPartsOrder();
+  window.RedrawAfterEdit(redraw);
+  return partNo;
+}
+
+}  // namespace qlt

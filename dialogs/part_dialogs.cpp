@@ -1,0 +1,29 @@
+#include "dialogs/part_dialogs.h"
+
+#include "core/document_slots.h"
+#include "dialogs/text_dialog.h"
+
+namespace qlt {
+
+bool StartPartsDisp(int16_t iPartsNum) {
+  if (iPartsNum < 0 || iPartsNum > Parts.upperBound()) return false;
+  switch (Parts(DocNo, iPartsNum).iKind) {
+    case PartKind::kText:
+      StartTextPartsDisp(iPartsNum, TextPartFace(iPartsNum));
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool StartNewPartsDisp(int16_t kind, int16_t face) {
+  switch (kind) {
+    case PartKind::kText:
+      StartTextPartsDisp(-1, face);
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace qlt

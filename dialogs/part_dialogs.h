@@ -1,0 +1,18 @@
+#pragma once
+// How the editor opens the property dialog of a part of the current document. Each call shows
+// the dialog modally and returns when it has closed; a confirmed dialog has stored the part as
+// one undo step and redrawn it on the active document window (dialogs/document_window.h).
+
+#include <cstdint>
+
+namespace qlt {
+
+// Part iPartsNum in the dialog of its kind; a text part opens on the face it was made with.
+// False, with nothing shown, when no dialog here serves the part's kind.
+bool StartPartsDisp(int16_t iPartsNum);
+
+// A new part of `kind` (1 text, 2 barcode); a text part on face 0 (plain), 1 (dot font) or
+// 2 (GS1 assist). False, with nothing shown, for another kind.
+bool StartNewPartsDisp(int16_t kind, int16_t face = 0);
+
+}  // namespace qlt

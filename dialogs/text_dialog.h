@@ -1,0 +1,227 @@
+#pragma once
+// The text part dialog (dlgText): creates a text part in the current document or edits one, on
+// one of three faces: 0 plain text in a printer font, 1 text in a dot-matrix user font, 2 the
+// data of one GS1 application identifier (always a link source). Tab 0 holds the font settings
+// (on face 2 the identifier table), tab 1 the data: input mode, position and size, name and
+// comment, the data itself, and below it the numbering panel, the link panel or the date-format
+// builder.
+//
+// The dialog is made, loaded with Load, then shown; tests load it and run its handlers without
+// showing it. Every handler is a public method, so that what a value set from code starts can
+// be run where Qt stays silent.
+
+#include <QDialog>
+#include <array>
+#include <cstdint>
+
+#include "content/link_table.h"
+#include "dialogs/link_frame.h"
+#include "dialogs/option_buttons.h"
+#include "dialogs/part_form.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QStatusBar;
+class QTabWidget;
+class QTableWidget;
+
+namespace qlt {
+
+class ColourLabel;
+class ColourPicker;
+class DateFormatFrame;
+class NumberingFrame;
+class UpDownButtons;
+
+// The faces of the dialog.
+namespace TextFace {
+inline constexpr int16_t kPlain = 0;
+inline constexpr int16_t kDotFont = 1;
+inline constexpr int16_t kGs1Assist = 2;
+}  // namespace TextFace
+
+class TextPartDialog : public QDialog, public LinkFrameHost {
+ public:
+  explicit TextPartDialog(QWidget* parent = nullptr);
+  ~TextPartDialog() override;
+
+  // The loading sequence for part iPartsNum of the current document (-1: a new part) on face
+  // iGaiji. False when the face cannot be set up (the assist face without its identifier
+  // table, after a message): the dialog is then not to be shown.
+  bool Load(int16_t iPartsNum, int16_t iGaiji);
+
+  PartForm form() { return PartForm(*this); }
+  int16_t iPartsNum() const { return iPartsNum_; }
+  int16_t iGaiji() const { return iGaiji_; }
+  LinkTable& linkTable() { return linkTable_; }
+  int16_t DeleteLinkedFlag = 0;
+
+  // Captions in Japanese (0) or English (any other value); tab 0 is selected afterwards.
+  void SetCaptions(int16_t lang);
+  // The font, style and size lists of the printer.
+  void SetTextPram();
+
+  // Handlers.
+  void ShowTabFrame();
+  void tabClicked();
+  void dataInputChosen(int mode);
+  void lineModeChosen(int mode);
+  void multiClicked();
+  void GetMultiLineData();
+  void fontNameClicked();
+  void fontStyleClicked();
+  void fontHeightClicked();
+  void fontWidthClicked();
+  void fontHeightChanged();
+  void fontWidthChanged();
+  void fontHeightLeft();
+  void widthSetClicked();
+  void colourPicked(int tool);
+  void dataChanged();
+  void nameChanged();
+  void nameLeft();
+  void startXLeft();
+  void startYLeft();
+  void linkSourceClicked();
+  void gridEnterCell();
+  void eanCheckClicked();
+  void checkMethodClicked();
+  void okClicked();
+
+  // LinkFrameHost.
+  int16_t editedPartNo() const override { return iPartsNum_; }
+  bool linkModeChosen() const override;
+  void setJoinedData(const QString& joined) override;
+
+  // LinkTableDialog.
+  QStringList partNumberEntries() const override;
+  QString fontName() const override;
+  QString barTypeText() const override { return {}; }
+  int16_t codeSetIndex() const override { return -1; }
+  int16_t rssCompositeIndex() const override { return 0; }
+  int16_t qrModeIndex() const override { return 0; }
+  int16_t bar2DKindIndex() const override { return -1; }
+  bool removeCharacters() const override { return false; }
+  std::array<uint8_t, 3> removedKinds() const override { return {}; }
+
+  // The controls.
+  QTabWidget* tabParts;
+  std::array<QFrame*, 2> framBack;
+  // Tab 0: fonts.
+  QLabel* lblFontName;
+  QLineEdit* txtFontName;
+  QListWidget* lstFontName;
+  QLabel* lblFontStyle;
+  QLineEdit* txtFontStyle;
+  QListWidget* lstFontStyle;
+  QLabel* lblFontSizeY;
+  QLineEdit* txtFontSizeY;
+  QListWidget* lstFontSizeY;
+  QLabel* Label18;
+  QLabel* lblFontHeight;
+  QCheckBox* chkFont_W;
+  QFrame* framText_W;
+  QLineEdit* txtFontSizeX;
+  QListWidget* lstFontSizeX;
+  QLabel* Label19;
+  QLabel* lblFontWidth;
+  std::array<QLabel*, 6> lblPartsUnit;
+  QLabel* lblFontColorCap;
+  ColourLabel* lblFontColor;
+  ColourPicker* Picture1;
+  QLabel* lblFontSpcCap;
+  QLineEdit* txtFontSpc;
+  UpDownButtons* udFontSpc;
+  QLabel* lblLineSpcCap;
+  QLineEdit* txtLineSpc;
+  UpDownButtons* udLineSpc;
+  QGroupBox* framLR;
+  OptionArray optLR;
+  QGroupBox* framRotate;
+  OptionArray optGaijiRotate;
+  QGroupBox* framUD;
+  OptionArray optUD;
+  QCheckBox* chkAutoSize;
+  QCheckBox* chkRock;
+  QCheckBox* chkPrint;
+  QLabel* Label4;
+  QComboBox* cmbChkDejit;
+  // Tab 0 on face 2: the identifier table.
+  QFrame* framBack2;
+  QTableWidget* gridList;
+  QLabel* lblKeta;
+  QComboBox* cmbKeta;
+  // Tab 1: data.
+  QGroupBox* framInputMethod;
+  OptionArray optDataInput;
+  QGroupBox* framLocation;
+  QLabel* lblLocation;
+  QLineEdit* txtStartX;
+  QLineEdit* txtStartY;
+  QLabel* Label15;
+  QLineEdit* txtSizeX;
+  QLineEdit* txtSizeY;
+  QLabel* lblRotation;
+  QComboBox* cmbRotation;
+  QLabel* lblRotationUnit;
+  QLabel* lblComm;
+  QLineEdit* txtCom;
+  QLabel* lblComment;
+  QLineEdit* txtComment;
+  QCheckBox* chkLinkSrc;
+  QGroupBox* framData;
+  QGroupBox* framInput;
+  OptionArray optData;
+  QLineEdit* txtData;
+  QPushButton* cmdMulti;
+  QLabel* lblLine;
+  QLabel* lblLineD;
+  QLabel* lblDataLen;
+  QLineEdit* txtDataLen;
+  QCheckBox* chkByte;
+  QLabel* lblLinkSrc;
+  QLineEdit* txtLinkSrc;
+  QCheckBox* chkEanDejit;
+  NumberingFrame* numbering;
+  LinkFrame* link;
+  DateFormatFrame* dateFormat;
+  QPushButton* btnOK;
+  QPushButton* btnCancel;
+  QStatusBar* StatusBar1;
+
+ protected:
+  void done(int result) override;
+
+ private:
+  void buildControls();
+  void connectHandlers();
+  void layOutFace();
+  void setUpAiTable();
+  void clampPosition(QLineEdit* box, bool horizontal);
+  // OK in its phases; false where a check stops it.
+  bool prepareFields();
+  bool checkByMode(int16_t partNo, bool& fixedChecks);
+  bool checkFixedData();
+  void showDataPage();
+  void storePart(int16_t partNo);
+
+  int16_t iPartsNum_ = -1;
+  int16_t iGaiji_ = 0;
+  LinkTable linkTable_{};
+  bool loading_ = false;
+};
+
+// Opens the text dialog modally for part iPartsNum of the current document (-1: a new part) on
+// face iGaiji and returns when it has closed.
+void StartTextPartsDisp(int16_t iPartsNum, int16_t iGaiji);
+
+// The face an existing text part opens on: 1 for a dot-font text, 2 for a GS1 assist part, else 0.
+int16_t TextPartFace(int16_t iPartsNum);
+
+}  // namespace qlt

@@ -1,0 +1,263 @@
+// OK of the text dialog: the fields are made ready, checked in a fixed order (the first failure
+// shows its message, selects the page of the field and leaves the dialog open), and the part
+// is stored as one undo step.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include "content/dot_font.h"
+#include "content/gs1_format.h"
+#include "content/linked_data.h"
+#include "content/num_alphabets.h"
+#include "content/numbering.h"
+#include "core/document_slots.h"
+#include "core/fixed_text.h"
+#include "core/messages.h"
+#include "core/parts_list.h"
+#include "core/vb_number.h"
+#include "dialogs/common_transfer.h"
+#include "dialogs/date_format_frame.h"
+#include "dialogs/numbering_frame.h"
+#include "dialogs/part_commit.h"
+#include "dialogs/text_dialog.h"
+#include "dialogs/text_transfer.h"
+#include "platform/message_box.h"
+#include "symbology/check_characters.h"
+
+namespace qlt {
+
+namespace {
+
+constexpr int kModeFixed = 0;
+constexpr int kModeVariable = 1;
+constexpr int kModeLink = 2;
+constexpr int kModeDate = 3;
+constexpr int kModeSpecial = 4;
+constexpr int kCustomPattern = 3;
+
+enum Message : int16_t {
+  kNoMorePartsMessage = 2,
+  kNoDataMessage = 100,
+  kNoNameMessage = 101,
+  kWrongCounterMessage = 103,
+  kNoLinkSourceMessage = 104,
+  kSameNameMessage = 105,
+  kWrongLinkSourceMessage = 107,
+  kDotFontCharMessage = 128,
+  kCheckCharMessage = 129,
+  kMaximumSkipMessage = 130,
+  kResetSkipMessage = 131,
+  kFillLengthMessage = 135,
+  kWrongCopyLengthMessage = 137,
+  kAssistPartMessage = 201,
+};
+
+void Tell(int16_t message) { ShowMessage(message, kButtonsOk); }
+
+void FocusIfEnabled(QWidget* control) {
+  if (control->isEnabled()) control->setFocus();
+}
+
+}  // namespace
+
+void TextPartDialog::showDataPage() { tabParts->setCurrentIndex(1); }
+
+bool TextPartDialog::prepareFields() {
+  startXLeft();
+  startYLeft();
+  for (QLineEdit* box : {numbering->txtStartFig, numbering->txtLength, numbering->txtIdentical, link->txtLinkStart,
+                         link->txtLinkLength, numbering->txtAddVal}) {
+    if (Val(box->text()) < 1) box->setText(QStringLiteral("1"));
+  }
+  if (numbering->txtResetNum->text().isEmpty() || numbering->txtMaxNum->text().isEmpty()) numbering->CheckNumPtn();
+  if (!numbering->chkNubering->isChecked() || numbering->pattern() == kCustomPattern) return true;
+
+  const auto pattern = static_cast<int16_t>(qMax<int16_t>(numbering->pattern(), 0));
+  const QString skip = numbering->txtSkipStr->text();
+  const NumAlphabets alphabets = MakeNumAlphabets(skip);
+  const int b = static_cast<int>(skip.size());
+  const double maximum = NumTextToValue(numbering->txtMaxNum->text(), pattern, b, alphabets);
+  double reset = NumTextToValue(numbering->txtResetNum->text(), pattern, b, alphabets);
+  if (maximum < reset) {
+    numbering->txtResetNum->setText(pattern == 1 ? QStringLiteral("A") : QStringLiteral("0"));
+    reset = 0;
+  }
+  if (Val(numbering->txtAddVal->text()) > maximum - reset) numbering->txtAddVal->setText(FormatGeneral(maximum - reset));
+  if (HasAnyChar(skip, numbering->txtMaxNum->text()) != 0) {
+    Tell(kMaximumSkipMessage);
+    FocusIfEnabled(numbering->txtMaxNum);
+    return false;
+  }
+  if (HasAnyChar(skip, numbering->txtResetNum->text()) != 0) {
+    Tell(kResetSkipMessage);
+    FocusIfEnabled(numbering->txtResetNum);
+    return false;
+  }
+  return true;
+}
+
+bool TextPartDialog::checkFixedData() {
+  const QString typed = txtData->text();
+  const auto stopAtData = [this](int16_t message) {
+    Tell(message);
+    showDataPage();
+    FocusIfEnabled(txtData);
+    return false;
+  };
+  if (numbering->chkNubering->isChecked()) {
+    const int16_t pattern = numbering->pattern() >= 0 && numbering->pattern() <= 2 ? numbering->pattern() : int16_t{3};
+    const QString skip = numbering->txtSkipStr->text();
+    const int16_t decimal = numbering->chkInput->isChecked() ? int16_t{1} : int16_t{0};
+    const int16_t start = numbering->chkNoStartFig->isChecked()
+                              ? GetNumStartPos(pattern, typed, decimal, skip)
+                              : ToInt16(Val(numbering->txtStartFig->text()));
+    if (CheckNumberingPram(pattern, typed, start, ToInt16(Val(numbering->txtLength->text())), decimal,
+                           numbering->txtMaxNum->text(), numbering->txtResetNum->text(), skip, skip) == 0) {
+      return stopAtData(kWrongCounterMessage);
+    }
+  }
+  if (iGaiji_ == TextFace::kDotFont && CheckDotFontText(typed) == -1) return stopAtData(kDotFontCharMessage);
+  if (iGaiji_ == TextFace::kGs1Assist) {
+    const int row = gridList->currentRow();
+    const auto cell = [this, row](int column) {
+      return gridList->item(row, column) != nullptr ? gridList->item(row, column)->text() : QString();
+    };
+    if (CheckAiFormat(typed, cell(1)) != 0) return false;
+    if (!cell(3).endsWith(u'V')) {
+      const int added = chkEanDejit->isChecked() ? 1 : 0;
+      if (typed.size() + added != ToInt32(Val(cell(3)))) {
+        Tell(kFillLengthMessage);
+        return false;
+      }
+    }
+  }
+  if (cmbChkDejit->currentIndex() > 0 &&
+      CheckBarChars(typed, static_cast<int16_t>(cmbChkDejit->currentIndex())) == -1) {
+    return stopAtData(kCheckCharMessage);
+  }
+  return true;
+}
+
+bool TextPartDialog::checkByMode(int16_t partNo, bool& fixedChecks) {
+  const QString name = txtComment->text().trimmed();
+  const auto stopAtName = [this](int16_t message) {
+    Tell(message);
+    showDataPage();
+    FocusIfEnabled(txtComment);
+    return false;
+  };
+  const auto stopAtData = [this](int16_t message) {
+    Tell(message);
+    showDataPage();
+    FocusIfEnabled(txtData);
+    return false;
+  };
+  const bool fewLines = Val(lblLineD->text()) < 2;
+  fixedChecks = false;
+  switch (optDataInput.chosen()) {
+    case kModeFixed:
+      if (txtData->text().isEmpty() && fewLines) return stopAtData(kNoDataMessage);
+      if (chkLinkSrc->isChecked()) {
+        if (name.isEmpty()) return stopAtName(kNoNameMessage);
+        if (IsUniquePartsName(partNo, name) == 0) return stopAtName(kSameNameMessage);
+        if (CheckLinkSrcValue(txtData->text(), txtComment->text()) == -1) return stopAtData(kWrongLinkSourceMessage);
+      }
+      fixedChecks = true;
+      return true;
+    case kModeVariable:
+      if (name.isEmpty()) return stopAtName(kNoNameMessage);
+      if (IsUniquePartsName(partNo, name) == 0) return stopAtName(kSameNameMessage);
+      return true;
+    case kModeLink:
+      if (txtData->text().trimmed().isEmpty()) {
+        Tell(link->optLinkCopy[0]->isChecked() ? kNoLinkSourceMessage : kWrongCopyLengthMessage);
+        showDataPage();
+        link->TabLink->select(0);
+        FocusIfEnabled(link->cmbLinkName);
+        return false;
+      }
+      if (iGaiji_ == TextFace::kDotFont && CheckDotFontText(txtData->text()) == -1) {
+        return stopAtData(kDotFontCharMessage);
+      }
+      return CheckLinkTable(*this, linkTable_, PartKind::kText);
+    case kModeDate:
+      if (dateFormat->txtDate->text() == u"\"\"") {
+        Tell(kNoDataMessage);
+        return false;
+      }
+      if (chkLinkSrc->isChecked() && name.isEmpty()) {
+        Tell(kNoNameMessage);
+        showDataPage();
+        return false;
+      }
+      // A date text that is a link source is found by its name like any other source.
+      if (chkLinkSrc->isChecked() && IsUniquePartsName(partNo, name) == 0) return stopAtName(kSameNameMessage);
+      return true;
+    case kModeSpecial:
+      if (txtData->text().isEmpty() && fewLines) return stopAtData(kNoDataMessage);
+      return true;
+    default:
+      return true;
+  }
+}
+
+void TextPartDialog::okClicked() {
+  if (!prepareFields()) return;
+
+  const bool newPart = iPartsNum_ < 0;
+  int16_t partNo = iPartsNum_;
+  if (newPart) {
+    partNo = GetFreePartsNo();
+    // A full list has no slot at all; the slot after the new part must exist as its end marker.
+    if (partNo < 0) {
+      Tell(kNoMorePartsMessage);
+      reject();
+      return;
+    }
+    if (CheckPartsNo(static_cast<int16_t>(partNo + 1)) == -1) {
+      reject();
+      return;
+    }
+  }
+  if (CheckLinkNameChange(iPartsNum_, txtComment, chkLinkSrc->isChecked(), DeleteLinkedFlag) == -1) {
+    showDataPage();
+    FocusIfEnabled(txtComment);
+    return;
+  }
+  bool fixedChecks = false;
+  if (!checkByMode(partNo, fixedChecks)) return;
+  if (fixedChecks && !checkFixedData()) return;
+
+  PartCommit commit;
+  commit.partNo = partNo;
+  commit.newPart = newPart;
+  commit.deleteLinked = DeleteLinkedFlag == 1;
+  commit.linkSource = chkLinkSrc->isChecked();
+  commit.store = [this](int16_t n) { storePart(n); };
+  CommitPart(commit);
+  accept();
+}
+
+void TextPartDialog::storePart(int16_t partNo) {
+  PartsRec& part = Parts(DocNo, partNo);
+  const bool newPart = iPartsNum_ < 0;
+  part.iKind = PartKind::kText;
+  if (iGaiji_ == TextFace::kDotFont) part.iDotFont = 1;
+  if (iGaiji_ == TextFace::kGs1Assist) {
+    part.bGs1 = 1;
+    if (newPart) Tell(kAssistPartMessage);
+  }
+  part.iRedraw = 1;
+  part.bSlantMode = 0;
+  if (newPart) part.iOrder = partNo;
+  const PartForm dialog = form();
+  GetTextPartsFromDlg(dialog, linkTable_, partNo);
+  GetPartsPramFromDlg(dialog, linkTable_, partNo);
+  CalcPartsSize(partNo);
+}
+
+}  // namespace qlt

@@ -1,0 +1,113 @@
+#pragma once
+// The part dialogs with a document in slot 0, a fake document window that records what the
+// dialogs ask of it, a message recorder with scripted answers, and real key and focus events.
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "core/document_slots.h"
+#include "core/globals.h"
+#include "core/messages.h"
+#include "core/parts_list.h"
+#include "core/startup_defaults.h"
+#include "dialogs/document_window.h"
+#include "symbology/bar_type_names.h"
+#include "symbology/ctrl_code_table.h"
+#include "tests/support/document_parts.h"
+#include "tests/support/recording_message_sink.h"
+
+namespace qlt::test {
+
+// The active document window: a canvas of a given size and view origin; records each call.
+class FakeDocumentWindow : public DocumentWindow {
+ public:
+  FakeDocumentWindow() : previous_(SetActiveDocumentWindow(this)) {}
+  ~FakeDocumentWindow() override { SetActiveDocumentWindow(previous_); }
+  FakeDocumentWindow(const FakeDocumentWindow&) = delete;
+  FakeDocumentWindow& operator=(const FakeDocumentWindow&) = delete;
+
+  QSizeF canvas{14400, 14400};
+  QPointF origin;
+  std::vector<std::string> calls;
+  PartFlags lastRedraw{};
+
+  QSizeF canvasSize() const override { return canvas; }
+  QPointF viewOrigin() const override { return origin; }
+  void ClearSelection(int16_t flag) override { calls.push_back("ClearSelection " + std::to_string(flag)); }
+  void MarkPartsInRect(PartFlags&, double, double, double, double, double, int16_t n) override {
+    calls.push_back("MarkPartsInRect " + std::to_string(n));
+  }
+  void ExpandRedrawList(PartFlags&, PartFlags&) override { calls.push_back("ExpandRedrawList"); }
+  void EraseMarkedParts(const PartFlags&, const QString& mode) override {
+    calls.push_back("EraseMarkedParts " + mode.toStdString());
+  }
+  void RedrawBackModeParts() override { calls.push_back("RedrawBackModeParts"); }
+  void RedrawAfterEdit(const PartFlags& redraw) override {
+    lastRedraw = redraw;
+    calls.push_back("RedrawAfterEdit");
+  }
+  void Redraw1Parts(int16_t n) override { calls.push_back("Redraw1Parts " + std::to_string(n)); }
+
+ private:
+  DocumentWindow* previous_;
+};
+
+class DialogFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetGlobals();
+    InitMessages();
+    InitDefaults();
+    SetBarTypeNames(0);
+    InitCtrlCodeTable();
+    DocInUse[0] = 1;
+  }
+  void TearDown() override { ResetGlobals(); }
+
+  // The language of the user interface and of the type names.
+  static void UseLanguage(int16_t lang) {
+    LangFlag = lang;
+    InitDefaults();
+    SetBarTypeNames(lang);
+  }
+
+  FakeDocumentWindow window;
+  RecordingMessageSink messages;
+};
+
+// Counts how often the dialog closes (OK, Cancel or a close from its own handlers).
+class CloseCounter {
+ public:
+  explicit CloseCounter(QDialog& dialog) {
+    QObject::connect(&dialog, &QDialog::finished, [this] { ++count; });
+  }
+  int count = 0;
+};
+
+// Types the text into the control key by key, as the keyboard does.
+inline void Type(QWidget* control, const QString& text) {
+  for (const QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(control, &press);
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(control, &release);
+  }
+}
+
+// The control receives and loses the focus.
+inline void Enter(QWidget* control) {
+  QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+  QCoreApplication::sendEvent(control, &in);
+}
+inline void Leave(QWidget* control) {
+  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+  QCoreApplication::sendEvent(control, &out);
+}
+
+}  // namespace qlt::test

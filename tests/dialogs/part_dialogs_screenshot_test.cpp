@@ -1,0 +1,76 @@
+// The part dialogs on a real X server (Xvfb, started and stopped here), in Japanese and English,
+// on each face, page and input mode. The screenshots stay in the build folder
+// (tests/dialogs/screenshots); this test checks that each window was drawn with every visible
+// control inside it and its frame, its caption whole, and no two visible neighbours overlapping.
+
+#include <QString>
+#include <gtest/gtest.h>
+
+#include "tests/support/dialog_shot_checks.h"
+#include "tests/support/shot_program.h"
+#include "tests/support/xvfb_server.h"
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+using qlt::test::DialogShot;
+using qlt::test::ShotControl;
+using qlt::test::XvfbServer;
+
+void CheckShot(const QString& stem, const QStringList& shown) {
+  SCOPED_TRACE(stem.toStdString());
+  const DialogShot shot = qlt::test::ReadDialogShot(stem);
+  ASSERT_FALSE(shot.image.isNull());
+  EXPECT_EQ(shot.image.size(), shot.size);
+  for (const QString& name : shown) {
+    EXPECT_TRUE(shot.controls.value(name).visible) << name.toStdString() << " is shown";
+  }
+  const QRect window(QPoint(0, 0), shot.image.size());
+  for (const ShotControl& control : std::as_const(shot.controls)) {
+    if (!control.visible) continue;
+    const std::string name = control.name.toStdString();
+    EXPECT_TRUE(window.contains(control.rect)) << name;
+    if (shot.controls.contains(control.parent)) {
+      EXPECT_TRUE(shot.controls.value(control.parent).rect.contains(control.rect)) << name;
+    }
+    EXPECT_TRUE(control.fits) << name << ": caption cut off";
+    if (!control.blank) {
+      EXPECT_TRUE(qlt::test::HasInk(shot.image, control.rect)) << name << ": nothing drawn";
+    }
+    for (const ShotControl& other : std::as_const(shot.controls)) {
+      if (other.name <= control.name || !other.visible || other.parent != control.parent) continue;
+      EXPECT_FALSE(control.rect.intersects(other.rect)) << name << " overlaps " << other.name.toStdString();
+    }
+  }
+}
+
+TEST(PartDialogsScreenshotTest, TextDialogDrawnOnEveryFaceInBothLanguages) {
+  XvfbServer server;
+  if (!server.problem().isEmpty()) GTEST_SKIP() << "no screenshot: " << server.problem().toStdString();
+
+  const QString folder = QStringLiteral(PART_DIALOGS_SCREENSHOTS);
+  ASSERT_TRUE(qlt::test::RunShotProgram(QStringLiteral(PART_DIALOGS_SHOT), server.display(), folder));
+  struct Shot {
+    const char* name;
+    QStringList shown;
+  };
+  const Shot shots[] = {
+      {"plain_font", {u"lstFontName"_s, u"framLR"_s, u"cmbChkDejit"_s, u"Picture1"_s}},
+      {"plain_data", {u"txtData"_s, u"framNumbering"_s, u"framLocation"_s}},
+      {"plain_link", {u"framLink"_s, u"TabLink"_s, u"cmbLinkName"_s}},
+      {"plain_date", {u"framDateFrmat"_s, u"txtDate"_s, u"cmdYear(2)"_s}},
+      {"dot_font", {u"framRotate"_s, u"lstFontName"_s}},
+      {"assist_table", {u"gridList"_s}},
+      {"assist_data", {u"chkByte"_s, u"chkEanDejit"_s}},
+  };
+  for (const char* language : {"ja", "en"}) {
+    for (const Shot& shot : shots) {
+      CheckShot(folder + QStringLiteral("/text_") + QString::fromLatin1(language) + u'_' +
+                    QString::fromLatin1(shot.name),
+                shot.shown);
+    }
+  }
+}
+
+}  // namespace

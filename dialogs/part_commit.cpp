@@ -6,15 +6,19 @@
 #include "content/linked_data.h"
 #include "core/document_slots.h"
 #include "core/linked_parts.h"
+#include "core/messages.h"
+#include "core/parts_list.h"
 #include "core/parts_order.h"
 #include "core/undo_redo.h"
 #include "dialogs/document_window.h"
+#include "platform/message_box.h"
 
 namespace qlt {
 
 namespace {
 
 constexpr int16_t kFlagged = -1;
+constexpr int16_t kNoMorePartsMessage = 2;
 
 // Every part of the current document, from 0 to the end marker.
 template <typename Visit>
@@ -23,6 +27,17 @@ void ForEachPart(Visit visit) {
 }
 
 }  // namespace
+
+int16_t PartSlotForOk(int16_t iPartsNum) {
+  if (iPartsNum >= 0) return iPartsNum;
+  const int16_t partNo = GetFreePartsNo();
+  // A full list has no slot at all.
+  if (partNo < 0) {
+    ShowMessage(kNoMorePartsMessage, kButtonsOk);
+    return -1;
+  }
+  return CheckPartsNo(static_cast<int16_t>(partNo + 1)) == -1 ? int16_t{-1} : partNo;
+}
 
 int16_t CommitPart(const PartCommit& commit) {
   DocumentWindow& window = ActiveDocumentWindow();

@@ -27,4 +27,9 @@ struct PartCommit {
 // move it down the list).
 int16_t CommitPart(const PartCommit& commit);
 
+// The slot OK stores the part in: iPartsNum for an existing part, the first free slot for a new
+// one, with room for the end marker after it. -1 after message 2 when the document has no room
+// for another part (the dialog then closes without storing).
+int16_t PartSlotForOk(int16_t iPartsNum);
+
 }  // namespace qlt

@@ -1,6 +1,7 @@
 #include "dialogs/part_dialogs.h"
 
 #include "core/document_slots.h"
+#include "dialogs/barcode_dialog.h"
 #include "dialogs/text_dialog.h"
 
 namespace qlt {
@@ -11,6 +12,9 @@ bool StartPartsDisp(int16_t iPartsNum) {
     case PartKind::kText:
       StartTextPartsDisp(iPartsNum, TextPartFace(iPartsNum));
       return true;
+    case PartKind::kBarcode:
+      StartBarcodePartsDisp(iPartsNum);
+      return true;
     default:
       return false;
   }
@@ -20,6 +24,9 @@ bool StartNewPartsDisp(int16_t kind, int16_t face) {
   switch (kind) {
     case PartKind::kText:
       StartTextPartsDisp(-1, face);
+      return true;
+    case PartKind::kBarcode:
+      StartBarcodePartsDisp(-1);
       return true;
     default:
       return false;

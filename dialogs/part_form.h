@@ -23,7 +23,8 @@ bool IsShownFlag(const QWidget* control);
 
 class PartForm {
  public:
-  explicit PartForm(QWidget& form) : form_(&form) {}
+  // The form's controls change through it, never the form object itself.
+  explicit PartForm(const QWidget& form) : form_(const_cast<QWidget*>(&form)) {}
 
   // The form's own name ("dlgText", "dlgLine", ...).
   QString name() const;

@@ -1,8 +1,10 @@
 #include "dialogs/part_lengths.h"
 
 #include "core/document_slots.h"
+#include "core/printer_query.h"
 #include "core/units.h"
 #include "core/vb_number.h"
+#include "platform/device_context.h"
 
 namespace qlt {
 
@@ -28,6 +30,13 @@ QString FormatSingle(float value) { return QString::number(static_cast<double>(v
 
 QString PointsShownText(const QString& points) {
   return FormatZeros(TwipsToUnit(PointToTwips(static_cast<float>(Val(points))), UnitFlag), 1, 3);
+}
+
+QString DotsShownText(double dots) {
+  const int dpi = PrinterDpi();
+  if (dpi <= 0) return FormatZeros(0, 1, 3);
+  const float twipsPerDot = PrinterContext(nullptr, dpi, dpi).twipsPerPixelX;
+  return FormatZeros(TwipsToUnit(static_cast<float>(dots) * twipsPerDot, UnitFlag), 1, 3);
 }
 
 }  // namespace qlt

@@ -26,4 +26,8 @@ QString FormatSingle(float value);
 // Points (1/72 inch) to the user's unit, "0.000": what the font size labels show.
 QString PointsShownText(const QString& points);
 
+// Dots of the current printer in the user's unit, "0.000" ("0.000" when the printer's
+// resolution cannot be had).
+QString DotsShownText(double dots);
+
 }  // namespace qlt

@@ -27,11 +27,13 @@
 #include "core/widgets/up_down_buttons.h"
 #include "dialogs/colour_label.h"
 #include "dialogs/colour_picker.h"
+#include "dialogs/common_fields.h"
 #include "dialogs/common_transfer.h"
 #include "dialogs/date_format_frame.h"
 #include "dialogs/date_items.h"
 #include "dialogs/document_window.h"
 #include "dialogs/field_filter.h"
+#include "dialogs/font_fields.h"
 #include "dialogs/modal_runner.h"
 #include "dialogs/nested_dialogs.h"
 #include "dialogs/numbering_frame.h"
@@ -43,13 +45,8 @@ namespace qlt {
 
 namespace {
 
-constexpr int kNameChars = 16;
-constexpr int kNameBytes = 16;
-constexpr int kCommentChars = 60;
-constexpr int kCommentBytes = 30;
 constexpr int kFontNameChars = 128;
 constexpr int kFontSizeChars = 10;
-constexpr int kDataLenChars = 4;
 constexpr int kLinkSourceChars = 8;
 constexpr int kModeFixed = 0;
 constexpr int kModeVariable = 1;
@@ -57,18 +54,11 @@ constexpr int kModeLink = 2;
 constexpr int kModeDate = 3;
 constexpr int kModeSpecial = 4;
 constexpr int16_t kReleaseLinkSourceMessage = 111;
-constexpr float kClampShare = 0.99f;
 
 const char* const kCheckMethods[] = {"MOD10 Wait3", "MOD10 Wait2", "MOD16",     "MOD43",     "Loons",
                                      "7CheckDR",    "8CheckDR",    "9CheckDR",  "10CheckDR", "7CheckDSR",
                                      "8CheckDSR",   "9CheckDSR",   "10CheckDSR"};
 
-// A text that reads as a number as a whole.
-bool IsNumeric(const QString& text) {
-  bool ok = false;
-  text.trimmed().toDouble(&ok);
-  return ok;
-}
 
 }  // namespace
 
@@ -81,28 +71,24 @@ TextPartDialog::TextPartDialog(QWidget* parent) : QDialog(parent) {
 TextPartDialog::~TextPartDialog() = default;
 
 void TextPartDialog::connectHandlers() {
-  const auto limit = [](QLineEdit* box, int characters, FieldFilter::CharTest test) {
-    Filter(box).setMaxLength(characters);
-    if (test) Filter(box).setCharTest(std::move(test));
-  };
-  limit(txtComment, kNameChars, {});
-  Filter(txtComment).setMaxBytes(kNameBytes);
-  limit(txtCom, kCommentChars, {});
-  Filter(txtCom).setMaxBytes(kCommentBytes);
-  limit(txtFontName, kFontNameChars, {});
-  limit(txtFontStyle, kFontNameChars, {});
-  limit(txtFontSizeY, kFontSizeChars, NumericKeys(1));
-  limit(txtFontSizeX, kFontSizeChars, NumericKeys(1));
-  limit(txtDataLen, kDataLenChars, NumericKeys(0));
-  limit(txtLinkSrc, kLinkSourceChars, {});
-  for (QLineEdit* box : {txtStartX, txtStartY, txtSizeX, txtSizeY}) limit(box, 7, NumericKeys(1));
+  SetUpCommonFields({txtStartX, txtStartY, txtSizeX, txtSizeY, txtComment, txtCom, txtDataLen});
+  for (QLineEdit* box : {txtFontName, txtFontStyle}) Filter(box).setMaxLength(kFontNameChars);
+  for (QLineEdit* box : {txtFontSizeY, txtFontSizeX}) {
+    Filter(box).setMaxLength(kFontSizeChars);
+    Filter(box).setCharTest(NumericKeys(1));
+  }
+  Filter(txtLinkSrc).setMaxLength(kLinkSourceChars);
   for (QLineEdit* box : {txtFontSpc, txtLineSpc}) Filter(box).setCharTest(NumericKeys(3));
   // The assist face's data never holds an at sign: barcodes read it as an escape.
   Filter(txtData).setCharTest([this](QChar c, const QString&, int) { return iGaiji_ != TextFace::kGs1Assist || c != u'@'; });
-  for (QLineEdit* box : {txtCom, txtComment, txtData, txtDataLen, txtStartX, txtStartY, txtSizeX, txtSizeY,
-                         txtFontName, txtFontStyle, txtFontSizeX, txtFontSizeY, txtFontSpc, txtLineSpc, txtLinkSrc}) {
+  for (QLineEdit* box : {txtData, txtFontName, txtFontStyle, txtFontSizeX, txtFontSizeY, txtFontSpc, txtLineSpc, txtLinkSrc}) {
     SelectOnFocus(box);
   }
+  ConnectFontFields({txtFontName, lstFontName, txtFontSizeY, lstFontSizeY, lblFontHeight, chkFont_W, framText_W,
+                     txtFontSizeX, lstFontSizeX, lblFontWidth});
+  connect(lstFontStyle, &QListWidget::currentRowChanged, this, [this] {
+    if (QListWidgetItem* item = lstFontStyle->currentItem()) txtFontStyle->setText(item->text());
+  });
 
   connect(tabParts, &QTabWidget::currentChanged, this, [this] {
     if (!loading_) tabClicked();
@@ -110,14 +96,7 @@ void TextPartDialog::connectHandlers() {
   optDataInput.onChosen([this](int mode) { dataInputChosen(mode); });
   optData.onChosen([this](int mode) { lineModeChosen(mode); });
   connect(cmdMulti, &QPushButton::clicked, this, [this] { multiClicked(); });
-  connect(lstFontName, &QListWidget::currentRowChanged, this, [this] { fontNameClicked(); });
-  connect(lstFontStyle, &QListWidget::currentRowChanged, this, [this] { fontStyleClicked(); });
-  connect(lstFontSizeY, &QListWidget::currentRowChanged, this, [this] { fontHeightClicked(); });
-  connect(lstFontSizeX, &QListWidget::currentRowChanged, this, [this] { fontWidthClicked(); });
-  connect(txtFontSizeY, &QLineEdit::textChanged, this, [this] { fontHeightChanged(); });
-  connect(txtFontSizeX, &QLineEdit::textChanged, this, [this] { fontWidthChanged(); });
   OnFocus(txtFontSizeY, {}, [this] { fontHeightLeft(); });
-  connect(chkFont_W, &QCheckBox::toggled, this, [this] { widthSetClicked(); });
   Picture1->onPicked = [this](int tool) { colourPicked(tool); };
   connect(txtData, &QLineEdit::textChanged, this, [this] { dataChanged(); });
   connect(txtComment, &QLineEdit::textChanged, this, [this] { nameChanged(); });
@@ -393,40 +372,15 @@ void TextPartDialog::GetMultiLineData() {
   lblLineD->setText(QString::number(work.iLineCount));
 }
 
-void TextPartDialog::fontNameClicked() {
-  if (QListWidgetItem* item = lstFontName->currentItem()) txtFontName->setText(item->text());
-}
 
-void TextPartDialog::fontStyleClicked() {
-  if (QListWidgetItem* item = lstFontStyle->currentItem()) txtFontStyle->setText(item->text());
-}
 
-void TextPartDialog::fontHeightClicked() {
-  QListWidgetItem* item = lstFontSizeY->currentItem();
-  if (item == nullptr) return;
-  txtFontSizeY->setText(item->text());
-  lstFontSizeX->setCurrentRow(lstFontSizeY->currentRow());
-}
 
-void TextPartDialog::fontWidthClicked() {
-  if (QListWidgetItem* item = lstFontSizeX->currentItem()) txtFontSizeX->setText(item->text());
-}
 
-void TextPartDialog::fontHeightChanged() {
-  lblFontHeight->setText(PointsShownText(txtFontSizeY->text()));
-  txtFontSizeX->setText(txtFontSizeY->text());
-}
 
-void TextPartDialog::fontWidthChanged() { lblFontWidth->setText(PointsShownText(txtFontSizeX->text())); }
+
 
 void TextPartDialog::fontHeightLeft() {
   if (Val(txtFontSizeY->text()) < 1) txtFontSizeY->setText(QStringLiteral("1"));
-}
-
-void TextPartDialog::widthSetClicked() {
-  const bool set = chkFont_W->isChecked();
-  framText_W->setVisible(set);
-  txtFontSizeX->setText(set ? txtFontSizeY->text() : QStringLiteral("0"));
 }
 
 void TextPartDialog::colourPicked(int tool) {
@@ -439,22 +393,10 @@ void TextPartDialog::nameChanged() { txtLinkSrc->setText(txtComment->text()); }
 
 void TextPartDialog::nameLeft() { CheckLinkNameChange(iPartsNum_, txtComment, chkLinkSrc->isChecked(), DeleteLinkedFlag); }
 
-void TextPartDialog::clampPosition(QLineEdit* box, bool horizontal) {
-  if (!IsNumeric(box->text())) box->setText(QStringLiteral("0.00"));
-  const QSizeF canvas = ActiveDocumentWindow().canvasSize();
-  // Without a document window there is no canvas to keep the part on.
-  if (canvas.isEmpty()) return;
-  const double zoom = ZoomRate.at(static_cast<std::size_t>(DocNo)) / 100.0;
-  const double twips = UnitToTwips(static_cast<float>(Val(box->text())), UnitFlag) * zoom;
-  const double edge = horizontal ? canvas.width() : canvas.height();
-  if (twips > edge - 10) {
-    box->setText(FormatSingle(TwipsToUnit(static_cast<float>(edge / zoom), UnitFlag) * kClampShare));
-  }
-}
 
-void TextPartDialog::startXLeft() { clampPosition(txtStartX, true); }
+void TextPartDialog::startXLeft() { ClampPosition(txtStartX, true); }
 
-void TextPartDialog::startYLeft() { clampPosition(txtStartY, false); }
+void TextPartDialog::startYLeft() { ClampPosition(txtStartY, false); }
 
 void TextPartDialog::linkSourceClicked() {
   if (chkLinkSrc->isChecked()) {

@@ -74,14 +74,7 @@ class TextPartDialog : public QDialog, public LinkFrameHost {
   void lineModeChosen(int mode);
   void multiClicked();
   void GetMultiLineData();
-  void fontNameClicked();
-  void fontStyleClicked();
-  void fontHeightClicked();
-  void fontWidthClicked();
-  void fontHeightChanged();
-  void fontWidthChanged();
   void fontHeightLeft();
-  void widthSetClicked();
   void colourPicked(int tool);
   void dataChanged();
   void nameChanged();
@@ -203,7 +196,6 @@ class TextPartDialog : public QDialog, public LinkFrameHost {
   void connectHandlers();
   void layOutFace();
   void setUpAiTable();
-  void clampPosition(QLineEdit* box, bool horizontal);
   // OK in its phases; false where a check stops it.
   bool prepareFields();
   bool checkByMode(int16_t partNo, bool& fixedChecks);

@@ -12,8 +12,6 @@
 #include "content/dot_font.h"
 #include "content/gs1_format.h"
 #include "content/linked_data.h"
-#include "content/num_alphabets.h"
-#include "content/numbering.h"
 #include "core/document_slots.h"
 #include "core/fixed_text.h"
 #include "core/messages.h"
@@ -21,6 +19,7 @@
 #include "core/vb_number.h"
 #include "dialogs/common_transfer.h"
 #include "dialogs/date_format_frame.h"
+#include "dialogs/ok_checks.h"
 #include "dialogs/numbering_frame.h"
 #include "dialogs/part_commit.h"
 #include "dialogs/text_dialog.h"
@@ -37,20 +36,15 @@ constexpr int kModeVariable = 1;
 constexpr int kModeLink = 2;
 constexpr int kModeDate = 3;
 constexpr int kModeSpecial = 4;
-constexpr int kCustomPattern = 3;
 
 enum Message : int16_t {
-  kNoMorePartsMessage = 2,
   kNoDataMessage = 100,
   kNoNameMessage = 101,
-  kWrongCounterMessage = 103,
   kNoLinkSourceMessage = 104,
   kSameNameMessage = 105,
   kWrongLinkSourceMessage = 107,
   kDotFontCharMessage = 128,
   kCheckCharMessage = 129,
-  kMaximumSkipMessage = 130,
-  kResetSkipMessage = 131,
   kFillLengthMessage = 135,
   kWrongCopyLengthMessage = 137,
   kAssistPartMessage = 201,
@@ -69,35 +63,7 @@ void TextPartDialog::showDataPage() { tabParts->setCurrentIndex(1); }
 bool TextPartDialog::prepareFields() {
   startXLeft();
   startYLeft();
-  for (QLineEdit* box : {numbering->txtStartFig, numbering->txtLength, numbering->txtIdentical, link->txtLinkStart,
-                         link->txtLinkLength, numbering->txtAddVal}) {
-    if (Val(box->text()) < 1) box->setText(QStringLiteral("1"));
-  }
-  if (numbering->txtResetNum->text().isEmpty() || numbering->txtMaxNum->text().isEmpty()) numbering->CheckNumPtn();
-  if (!numbering->chkNubering->isChecked() || numbering->pattern() == kCustomPattern) return true;
-
-  const auto pattern = static_cast<int16_t>(qMax<int16_t>(numbering->pattern(), 0));
-  const QString skip = numbering->txtSkipStr->text();
-  const NumAlphabets alphabets = MakeNumAlphabets(skip);
-  const int b = static_cast<int>(skip.size());
-  const double maximum = NumTextToValue(numbering->txtMaxNum->text(), pattern, b, alphabets);
-  double reset = NumTextToValue(numbering->txtResetNum->text(), pattern, b, alphabets);
-  if (maximum < reset) {
-    numbering->txtResetNum->setText(pattern == 1 ? QStringLiteral("A") : QStringLiteral("0"));
-    reset = 0;
-  }
-  if (Val(numbering->txtAddVal->text()) > maximum - reset) numbering->txtAddVal->setText(FormatGeneral(maximum - reset));
-  if (HasAnyChar(skip, numbering->txtMaxNum->text()) != 0) {
-    Tell(kMaximumSkipMessage);
-    FocusIfEnabled(numbering->txtMaxNum);
-    return false;
-  }
-  if (HasAnyChar(skip, numbering->txtResetNum->text()) != 0) {
-    Tell(kResetSkipMessage);
-    FocusIfEnabled(numbering->txtResetNum);
-    return false;
-  }
-  return true;
+  return PrepareFieldsForOk(*numbering, *link);
 }
 
 bool TextPartDialog::checkFixedData() {
@@ -108,17 +74,10 @@ bool TextPartDialog::checkFixedData() {
     FocusIfEnabled(txtData);
     return false;
   };
-  if (numbering->chkNubering->isChecked()) {
-    const int16_t pattern = numbering->pattern() >= 0 && numbering->pattern() <= 2 ? numbering->pattern() : int16_t{3};
-    const QString skip = numbering->txtSkipStr->text();
-    const int16_t decimal = numbering->chkInput->isChecked() ? int16_t{1} : int16_t{0};
-    const int16_t start = numbering->chkNoStartFig->isChecked()
-                              ? GetNumStartPos(pattern, typed, decimal, skip)
-                              : ToInt16(Val(numbering->txtStartFig->text()));
-    if (CheckNumberingPram(pattern, typed, start, ToInt16(Val(numbering->txtLength->text())), decimal,
-                           numbering->txtMaxNum->text(), numbering->txtResetNum->text(), skip, skip) == 0) {
-      return stopAtData(kWrongCounterMessage);
-    }
+  if (!NumberingFitsData(*numbering, typed)) {
+    showDataPage();
+    FocusIfEnabled(txtData);
+    return false;
   }
   if (iGaiji_ == TextFace::kDotFont && CheckDotFontText(typed) == -1) return stopAtData(kDotFontCharMessage);
   if (iGaiji_ == TextFace::kGs1Assist) {
@@ -209,19 +168,10 @@ void TextPartDialog::okClicked() {
   if (!prepareFields()) return;
 
   const bool newPart = iPartsNum_ < 0;
-  int16_t partNo = iPartsNum_;
-  if (newPart) {
-    partNo = GetFreePartsNo();
-    // A full list has no slot at all; the slot after the new part must exist as its end marker.
-    if (partNo < 0) {
-      Tell(kNoMorePartsMessage);
-      reject();
-      return;
-    }
-    if (CheckPartsNo(static_cast<int16_t>(partNo + 1)) == -1) {
-      reject();
-      return;
-    }
+  const int16_t partNo = PartSlotForOk(iPartsNum_);
+  if (partNo < 0) {
+    reject();
+    return;
   }
   if (CheckLinkNameChange(iPartsNum_, txtComment, chkLinkSrc->isChecked(), DeleteLinkedFlag) == -1) {
     showDataPage();

@@ -24,38 +24,17 @@
 #include "dialogs/date_format_frame.h"
 #include "dialogs/dialog_controls.h"
 #include "dialogs/numbering_frame.h"
+#include "dialogs/part_dialog_frames.h"
 #include "dialogs/text_dialog.h"
 
 namespace qlt {
 
 namespace {
 
-constexpr int kListRows = 6;
 constexpr int kFontListPixels = 180;
 constexpr int kSizeListPixels = 60;
 constexpr int kSpacingStepMin = -9999;
 constexpr int kSpacingStepMax = 9999;
-
-QListWidget* FontList(QWidget* parent, const char* name, int width) {
-  auto* list = Named<QListWidget>(parent, name);
-  list->setFixedWidth(width);
-  list->setFixedHeight(list->fontMetrics().height() * kListRows + 8);
-  return list;
-}
-
-QLabel* UnitLabel(QWidget* parent, int index) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(QStringLiteral("lblPartsUnit(%1)").arg(index));
-  return label;
-}
-
-QLabel* ValueLabel(QWidget* parent, const char* name) {
-  auto* label = Named<QLabel>(parent, name);
-  label->setFrameShape(QFrame::Panel);
-  label->setFrameShadow(QFrame::Sunken);
-  label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("000.000")) + 8);
-  return label;
-}
 
 }  // namespace
 
@@ -72,23 +51,23 @@ void TextPartDialog::buildControls() {
   QFrame* fonts = framBack[0];
   lblFontName = Named<QLabel>(fonts, "lblFontName");
   txtFontName = Named<QLineEdit>(fonts, "txtFontName");
-  lstFontName = FontList(fonts, "lstFontName", kFontListPixels);
+  lstFontName = ListBox(fonts, "lstFontName", kFontListPixels);
   lblFontStyle = Named<QLabel>(fonts, "lblFontStyle");
   txtFontStyle = Named<QLineEdit>(fonts, "txtFontStyle");
-  lstFontStyle = FontList(fonts, "lstFontStyle", kSizeListPixels * 2);
+  lstFontStyle = ListBox(fonts, "lstFontStyle", kSizeListPixels * 2);
   lblFontSizeY = Named<QLabel>(fonts, "lblFontSizeY");
   txtFontSizeY = Named<QLineEdit>(fonts, "txtFontSizeY");
-  lstFontSizeY = FontList(fonts, "lstFontSizeY", kSizeListPixels);
+  lstFontSizeY = ListBox(fonts, "lstFontSizeY", kSizeListPixels);
   Label18 = Named<QLabel>(fonts, "Label18");
   Label18->setText(QStringLiteral("Point"));
-  lblFontHeight = ValueLabel(fonts, "lblFontHeight");
+  lblFontHeight = ValueLabel(fonts, QStringLiteral("lblFontHeight"));
   chkFont_W = Named<QCheckBox>(fonts, "chkFont_W");
   framText_W = Named<QFrame>(fonts, "framText_W");
   txtFontSizeX = Named<QLineEdit>(framText_W, "txtFontSizeX");
-  lstFontSizeX = FontList(framText_W, "lstFontSizeX", kSizeListPixels);
+  lstFontSizeX = ListBox(framText_W, "lstFontSizeX", kSizeListPixels);
   Label19 = Named<QLabel>(framText_W, "Label19");
   Label19->setText(QStringLiteral("Point"));
-  lblFontWidth = ValueLabel(framText_W, "lblFontWidth");
+  lblFontWidth = ValueLabel(framText_W, QStringLiteral("lblFontWidth"));
   lblPartsUnit[0] = UnitLabel(fonts, 0);
   lblPartsUnit[1] = UnitLabel(framText_W, 1);
   lblFontColorCap = Named<QLabel>(fonts, "lblFontColorCap");
@@ -213,38 +192,24 @@ void TextPartDialog::buildControls() {
   auto* modes = new QVBoxLayout(framInputMethod);
   for (int i = 0; i < optDataInput.size(); ++i) modes->addWidget(optDataInput[i]);
 
-  framLocation = Named<QGroupBox>(dataFrame, "framLocation");
-  lblLocation = Named<QLabel>(framLocation, "lblLocation");
-  txtStartX = Named<QLineEdit>(framLocation, "txtStartX");
-  txtStartY = Named<QLineEdit>(framLocation, "txtStartY");
-  Label15 = Named<QLabel>(framLocation, "Label15");
-  txtSizeX = Named<QLineEdit>(framLocation, "txtSizeX");
-  txtSizeY = Named<QLineEdit>(framLocation, "txtSizeY");
-  lblRotation = Named<QLabel>(framLocation, "lblRotation");
-  cmbRotation = Named<QComboBox>(framLocation, "cmbRotation");
-  lblRotationUnit = Named<QLabel>(framLocation, "lblRotationUnit");
-  lblPartsUnit[4] = UnitLabel(framLocation, 4);
-  lblPartsUnit[5] = UnitLabel(framLocation, 5);
-  auto* location = new QGridLayout(framLocation);
-  location->addWidget(lblLocation, 0, 0, 1, 4);
-  location->addWidget(txtStartX, 1, 0);
-  location->addWidget(txtStartY, 1, 1);
-  location->addWidget(lblPartsUnit[4], 1, 2);
-  location->addWidget(Label15, 2, 0, 1, 4);
-  location->addWidget(txtSizeX, 3, 0);
-  location->addWidget(txtSizeY, 3, 1);
-  location->addWidget(lblPartsUnit[5], 3, 2);
-  location->addWidget(lblRotation, 4, 0);
-  location->addWidget(cmbRotation, 4, 1);
-  location->addWidget(lblRotationUnit, 4, 2);
-  for (QLineEdit* box : {txtStartX, txtStartY, txtSizeX, txtSizeY}) SizeForCharacters(box, 7);
-  txtSizeY->setEnabled(false);
-
-  lblComm = Named<QLabel>(dataFrame, "lblComm");
-  txtCom = Named<QLineEdit>(dataFrame, "txtCom");
-  lblComment = Named<QLabel>(dataFrame, "lblComment");
-  txtComment = Named<QLineEdit>(dataFrame, "txtComment");
-  chkLinkSrc = Named<QCheckBox>(dataFrame, "chkLinkSrc");
+  const DataPageControls shared = BuildDataPageControls(dataFrame, framInputMethod);
+  framLocation = shared.framLocation;
+  lblLocation = shared.lblLocation;
+  txtStartX = shared.txtStartX;
+  txtStartY = shared.txtStartY;
+  Label15 = shared.Label15;
+  txtSizeX = shared.txtSizeX;
+  txtSizeY = shared.txtSizeY;
+  lblRotation = shared.lblRotation;
+  cmbRotation = shared.cmbRotation;
+  lblRotationUnit = shared.lblRotationUnit;
+  lblPartsUnit[4] = shared.units[0];
+  lblPartsUnit[5] = shared.units[1];
+  lblComment = shared.lblComment;
+  txtComment = shared.txtComment;
+  lblComm = shared.lblComm;
+  txtCom = shared.txtCom;
+  chkLinkSrc = shared.chkLinkSrc;
 
   framData = Named<QGroupBox>(dataFrame, "framData");
   framInput = Named<QGroupBox>(framData, "framInput");
@@ -291,17 +256,6 @@ void TextPartDialog::buildControls() {
   dateFormat = new DateFormatFrame(dataFrame);
   dateFormat->hide();
 
-  auto* left = new QVBoxLayout;
-  left->addWidget(framInputMethod);
-  left->addWidget(framLocation);
-  auto* names = new QGridLayout;
-  names->addWidget(lblComment, 0, 0);
-  names->addWidget(txtComment, 0, 1);
-  names->addWidget(lblComm, 1, 0);
-  names->addWidget(txtCom, 1, 1);
-  left->addLayout(names);
-  left->addWidget(chkLinkSrc);
-  left->addStretch(1);
   auto* right = new QVBoxLayout;
   right->addWidget(framData);
   right->addWidget(numbering);
@@ -309,26 +263,15 @@ void TextPartDialog::buildControls() {
   right->addWidget(dateFormat);
   right->addStretch(1);
   auto* dataLayoutOuter = new QHBoxLayout(dataFrame);
-  dataLayoutOuter->addLayout(left);
+  dataLayoutOuter->addLayout(shared.column);
   dataLayoutOuter->addLayout(right, 1);
   auto* dataPageLayout = new QVBoxLayout(dataPage);
   dataPageLayout->addWidget(framBack[1]);
 
-  btnOK = Named<QPushButton>(this, "btnOK");
-  btnOK->setText(QStringLiteral("OK"));
-  btnOK->setDefault(true);
-  btnCancel = Named<QPushButton>(this, "btnCancel");
-  btnCancel->setAutoDefault(false);
-  StatusBar1 = Named<QStatusBar>(this, "StatusBar1");
-  StatusBar1->setSizeGripEnabled(false);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(btnOK);
-  buttons->addWidget(btnCancel);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(tabParts);
-  layout->addLayout(buttons);
-  layout->addWidget(StatusBar1);
+  const DialogButtons buttons = BuildDialogButtons(this, tabParts);
+  btnOK = buttons.btnOK;
+  btnCancel = buttons.btnCancel;
+  StatusBar1 = buttons.StatusBar1;
 }
 
 }  // namespace qlt

@@ -45,7 +45,7 @@ void CheckShot(const QString& stem, const QStringList& shown) {
   }
 }
 
-TEST(PartDialogsScreenshotTest, TextDialogDrawnOnEveryFaceInBothLanguages) {
+TEST(PartDialogsScreenshotTest, DialogsDrawnOnEveryFaceAndTypeInBothLanguages) {
   XvfbServer server;
   if (!server.problem().isEmpty()) GTEST_SKIP() << "no screenshot: " << server.problem().toStdString();
 
@@ -64,12 +64,26 @@ TEST(PartDialogsScreenshotTest, TextDialogDrawnOnEveryFaceInBothLanguages) {
       {"assist_table", {u"gridList"_s}},
       {"assist_data", {u"chkByte"_s, u"chkEanDejit"_s}},
   };
+  const Shot barcodeShots[] = {
+      {"code39", {u"framStart"_s, u"cmbRatio"_s, u"txtGap"_s}},
+      {"jan13", {u"chkJanBarH"_s, u"cmdBarFont"_s}},
+      {"code128_set_c", {u"cmbCode"_s, u"cmbChkDejit"_s}},
+      {"codabar", {u"txtStartCode"_s, u"txtStopCode"_s}},
+      {"itf", {u"framBear"_s}},
+      {"rss_composite", {u"frameBarWidth_RSS"_s, u"txtRSS_Com_H"_s, u"txtRSS_Seg"_s, u"cmbRSSCom"_s}},
+      {"data_fixed", {u"txtData"_s, u"framNumbering"_s, u"cmbCtrlIn"_s}},
+      {"data_link", {u"framLink"_s, u"FramDelText"_s}},
+      {"data_rss", {u"cmbCompositeHelp"_s, u"chkByte"_s}},
+  };
   for (const char* language : {"ja", "en"}) {
-    for (const Shot& shot : shots) {
-      CheckShot(folder + QStringLiteral("/text_") + QString::fromLatin1(language) + u'_' +
-                    QString::fromLatin1(shot.name),
-                shot.shown);
+    const QString tag = QString::fromLatin1(language);
+    for (const Shot& shot : shots) CheckShot(folder + u"/text_"_s + tag + u'_' + QString::fromLatin1(shot.name), shot.shown);
+    for (const Shot& shot : barcodeShots) {
+      CheckShot(folder + u"/barcode_"_s + tag + u'_' + QString::fromLatin1(shot.name), shot.shown);
     }
+    CheckShot(folder + u"/bar_font_"_s + tag, {u"Frame1"_s, u"Frame2"_s, u"chkEanAssist"_s});
+    CheckShot(folder + u"/composite_help_"_s + tag, {u"fraLink3"_s, u"lblMsg4"_s});
+    CheckShot(folder + u"/control_codes_"_s + tag, {u"cmdCtrl(0)"_s, u"cmdCtrl(32)"_s, u"cmdClose"_s});
   }
 }
 

@@ -4,6 +4,7 @@
 //
 //   part_dialogs_shot <output folder>
 
+#include <QComboBox>
 #include <QTabWidget>
 #include <functional>
 
@@ -12,11 +13,16 @@
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/startup_defaults.h"
+#include "dialogs/bar_font_dialog.h"
+#include "dialogs/barcode_dialog.h"
+#include "dialogs/composite_help_dialog.h"
+#include "dialogs/control_code_dialog.h"
 #include "dialogs/text_dialog.h"
 #include "symbology/bar_type_names.h"
 #include "symbology/ctrl_code_table.h"
 #include "tests/support/dialog_shot.h"
 #include "tests/support/document_parts.h"
+#include "tests/support/fake_print_system.h"
 
 namespace {
 
@@ -26,6 +32,7 @@ void StartDocument(int16_t language) {
   ResetGlobals();
   InitMessages();
   InitDefaults();
+  InitColorPalette();
   InitCtrlCodeTable();
   LangFlag = language;
   SetBarTypeNames(language);
@@ -60,14 +67,63 @@ bool ShootTextDialog(const QString& folder, int16_t language, const TextShot& sh
                                        QString::fromLatin1(shot.name));
 }
 
+struct BarcodeShot {
+  const char* name;
+  int16_t type;
+  int codeSet;    // -1: as loaded
+  int composite;  // -1: as loaded
+  int tab;
+  int mode;  // the input mode chosen before the shot, -1 none
+};
+
+const BarcodeShot kBarcodeShots[] = {
+    {"code39", 8, -1, -1, 0, -1},      {"jan13", 3, -1, -1, 0, -1},        {"code128_set_c", 9, 2, -1, 0, -1},
+    {"codabar", 6, -1, -1, 0, -1},     {"itf", 7, -1, -1, 0, -1},          {"rss_composite", 27, -1, 1, 0, -1},
+    {"data_fixed", 8, -1, -1, 1, -1},  {"data_link", 17, -1, -1, 1, 2},    {"data_rss", 22, -1, 1, 1, 1},
+};
+
+bool ShootBarcodeDialog(const QString& folder, int16_t language, const BarcodeShot& shot) {
+  StartDocument(language);
+  BarcodePartDialog dialog;
+  dialog.Load(-1);
+  dialog.cmbBarType->setCurrentIndex(dialog.cmbBarType->findText(BarTypeNames[static_cast<std::size_t>(shot.type)]));
+  if (shot.codeSet >= 0) dialog.cmbCode->setCurrentIndex(shot.codeSet);
+  if (shot.composite >= 0) dialog.cmbRSSCom->setCurrentIndex(shot.composite);
+  if (shot.mode >= 0) dialog.optDataInput.choose(shot.mode);
+  dialog.tabParts->setCurrentIndex(shot.tab);
+  return test::ShootWindow(dialog, folder + QStringLiteral("/barcode_") + test::ShotLanguageTag(language) + u'_' +
+                                       QString::fromLatin1(shot.name));
+}
+
+// The dialogs the barcode dialog opens.
+bool ShootSmallDialogs(const QString& folder, int16_t language) {
+  StartDocument(language);
+  const QString tag = test::ShotLanguageTag(language);
+  BarFontDialog font;
+  font.Load(17, 3, true);
+  CompositeHelpDialog help;
+  help.Load();
+  ControlCodeDialog palette;
+  return test::ShootWindow(font, folder + QStringLiteral("/bar_font_") + tag) &&
+         test::ShootWindow(help, folder + QStringLiteral("/composite_help_") + tag) &&
+         test::ShootWindow(palette, folder + QStringLiteral("/control_codes_") + tag);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   return qlt::test::ShotProgramMain(argc, argv, [](const QString& folder) {
+    qlt::test::FakePrintSystem printers;
+    printers.add(QStringLiteral("Label")).dpi = 300;
+    printers.defaultName = QStringLiteral("Label");
     for (const int16_t language : qlt::test::kShotLanguages) {
       for (const TextShot& shot : kTextShots) {
         if (!ShootTextDialog(folder, language, shot)) return false;
       }
+      for (const BarcodeShot& shot : kBarcodeShots) {
+        if (!ShootBarcodeDialog(folder, language, shot)) return false;
+      }
+      if (!ShootSmallDialogs(folder, language)) return false;
     }
     qlt::ResetGlobals();
     return true;

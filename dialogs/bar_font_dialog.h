@@ -1,0 +1,61 @@
+#pragma once
+// The human-readable line settings of the barcodes of the current document (frmBarFont): font,
+// character height and optional width, above or below the bars, whether the check character
+// and the start and stop characters show, and brackets round linked GS1 identifiers. It edits
+// BarFontSetting(DocNo); the barcode dialog stores that entry into its part on OK.
+
+#include <QDialog>
+#include <cstdint>
+
+#include "dialogs/option_buttons.h"
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace qlt {
+
+class BarFontDialog : public QDialog {
+ public:
+  explicit BarFontDialog(QWidget* parent = nullptr);
+
+  // Shows the settings modally for bar type iType and code set iCode; checkCharacterUsed is the
+  // barcode dialog's choice of a check character (without one the check frame is not shown).
+  void BarFontStart(int16_t iType, int16_t iCode, bool checkCharacterUsed);
+
+  // The load step of BarFontStart.
+  void Load(int16_t iType, int16_t iCode, bool checkCharacterUsed);
+  void SetCaptions(int16_t lang);
+  void okClicked();
+
+  QLabel* lblFontName;
+  QLineEdit* txtFontName;
+  QListWidget* lstFontName;
+  QLabel* lblFontSizeY;
+  QLineEdit* txtFontSizeY;
+  QListWidget* lstFontSizeY;
+  QLabel* Label18;
+  QLabel* lblFontHeight;
+  QCheckBox* chkFont_W;
+  QFrame* framText_W;
+  QLineEdit* txtFontSizeX;
+  QListWidget* lstFontSizeX;
+  QLabel* Label19;
+  QLabel* lblFontWidth;
+  QLabel* lblPartsUnit0;
+  QLabel* lblPartsUnit1;
+  QGroupBox* Frame1;
+  OptionArray optPosition;
+  QGroupBox* Frame2;
+  OptionArray optChk;
+  QCheckBox* chkStartStop;
+  QCheckBox* chkEanAssist;
+  QPushButton* btnOK;
+  QPushButton* btnCancel;
+};
+
+}  // namespace qlt

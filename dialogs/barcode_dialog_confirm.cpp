@@ -1,0 +1,192 @@
+// OK of the barcode dialog: the fields are made ready, checked by input mode and bar type (the
+// first failure shows its message and leaves the dialog open), and the part is stored as one
+// undo step.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include "content/escape_notation.h"
+#include "content/linked_data.h"
+#include "core/document_slots.h"
+#include "core/messages.h"
+#include "core/parts_list.h"
+#include "core/vb_number.h"
+#include "dialogs/barcode_dialog.h"
+#include "dialogs/barcode_layout.h"
+#include "dialogs/common_transfer.h"
+#include "dialogs/ok_checks.h"
+#include "dialogs/numbering_frame.h"
+#include "dialogs/part_commit.h"
+#include "platform/message_box.h"
+#include "symbology/barcode_data.h"
+#include "symbology/barcode_dialog_transfer.h"
+#include "symbology/databar_image.h"
+
+namespace qlt {
+
+namespace {
+
+constexpr int kModeFixed = 0;
+constexpr int kModeVariable = 1;
+constexpr int kModeLink = 2;
+constexpr int16_t kInterleaved = 7;
+constexpr int16_t kCode128 = 9;
+constexpr int16_t kEan128 = 17;
+constexpr int16_t kCode93 = 20;
+constexpr int16_t kCode39FullAscii = 21;
+constexpr int16_t kRssLimited = 26;
+constexpr int kCodeSetAuto = 3;
+
+enum Message : int16_t {
+  kRssEncodingMessage = 5,
+  kNoDataMessage = 100,
+  kNoNameMessage = 101,
+  kNoLinkSourceMessage = 104,
+  kSameNameMessage = 105,
+  kWrongLinkSourceMessage = 107,
+  kWrongDataMessage = 122,
+  kEvenDigitsMessage = 123,
+  kOddDigitsMessage = 126,
+  kWrongCopyLengthMessage = 137,
+  kLimitedFirstDigitMessage = 138,
+};
+
+void FocusIfEnabled(QWidget* control) {
+  if (control->isEnabled()) control->setFocus();
+}
+
+}  // namespace
+
+void BarcodePartDialog::showDataPage() { tabParts->setCurrentIndex(1); }
+
+bool BarcodePartDialog::prepareFields() {
+  startXLeft();
+  startYLeft();
+  return PrepareFieldsForOk(*numbering, *link);
+}
+
+bool BarcodePartDialog::checkSymbolData(bool linked) {
+  const QString typed = txtData->text();
+  const int16_t type = chosenBarType();
+  const auto stop = [this](int16_t message) {
+    ShowMessage(message, kButtonsOk);
+    FocusIfEnabled(txtData);
+    return false;
+  };
+  // Code 128 and EAN128 follow their code set unless it is AUTO; CODE-93 and CODE-39 FULL
+  // ASCII are always checked, from code set A.
+  const bool code128 = (type == kCode128 || type == kEan128) && cmbCode->currentIndex() != kCodeSetAuto;
+  const bool fullAscii = type == kCode93 || type == kCode39FullAscii;
+  if (code128 || fullAscii) {
+    const int16_t result = CheckEscapeText(typed, fullAscii ? int16_t{0} : static_cast<int16_t>(cmbCode->currentIndex()),
+                                           fullAscii ? int16_t{1} : int16_t{0});
+    if (result == -1) return stop(kWrongDataMessage);
+    // A check option of set C adds a digit: an odd number of digits is then complete.
+    if (result == -2 && cmbChkDejit->currentIndex() == 0) return stop(kEvenDigitsMessage);
+  }
+  if (type == kInterleaved) {
+    const bool odd = typed.size() % 2 != 0;
+    if (odd && optChkDeji.chosen() == 0) return stop(kEvenDigitsMessage);
+    if (!odd && optChkDeji.chosen() == 1) return stop(kOddDigitsMessage);
+  }
+  if (type == kRssLimited && !typed.startsWith(u'0') && !typed.startsWith(u'1')) return stop(kLimitedFirstDigitMessage);
+  if (IsDataBarType(type)) {
+    if (TestRssData(cmbBarType->currentText(), typed) != 0) return stop(kRssEncodingMessage);
+    if (HasRssEscape(typed) != 0) return stop(kWrongDataMessage);
+  }
+  if (!linked) {
+    // Pasted data passes the same character checks as typed keys.
+    for (int i = 0; i < typed.size(); ++i) {
+      if (!dataKeyAccepted(typed[i], typed, i)) return stop(kWrongDataMessage);
+    }
+  }
+  return true;
+}
+
+bool BarcodePartDialog::checkByMode(int16_t partNo) {
+  const QString name = txtComment->text().trimmed();
+  const auto stopAt = [this](int16_t message, QWidget* focus) {
+    ShowMessage(message, kButtonsOk);
+    showDataPage();
+    FocusIfEnabled(focus);
+    return false;
+  };
+  switch (optDataInput.chosen()) {
+    case kModeFixed:
+      if (txtData->text().isEmpty()) return stopAt(kNoDataMessage, txtData);
+      if (!checkSymbolData(false)) return false;
+      if (chkLinkSrc->isChecked()) {
+        if (name.isEmpty()) return stopAt(kNoNameMessage, txtComment);
+        if (IsUniquePartsName(partNo, name) == 0) return stopAt(kSameNameMessage, txtComment);
+        if (CheckLinkSrcValue(txtData->text(), txtComment->text()) == -1) return stopAt(kWrongLinkSourceMessage, txtData);
+      }
+      if (!NumberingFitsData(*numbering, txtData->text())) {
+        showDataPage();
+        FocusIfEnabled(txtData);
+        return false;
+      }
+      return true;
+    case kModeVariable:
+      if (name.isEmpty()) return stopAt(kNoNameMessage, txtComment);
+      if (IsUniquePartsName(partNo, name) == 0) return stopAt(kSameNameMessage, txtComment);
+      if (Val(txtDataLen->text()) == 0) txtDataLen->setText(QStringLiteral("1"));
+      return true;
+    case kModeLink:
+      if (txtData->text().trimmed().isEmpty()) {
+        ShowMessage(link->optLinkCopy[0]->isChecked() ? kNoLinkSourceMessage : kWrongCopyLengthMessage, kButtonsOk);
+        showDataPage();
+        link->TabLink->select(0);
+        FocusIfEnabled(link->cmbLinkName);
+        return false;
+      }
+      if (!checkSymbolData(true)) return false;
+      return CheckLinkTable(*this, linkTable_, PartKind::kBarcode);
+    default:
+      return true;
+  }
+}
+
+void BarcodePartDialog::okClicked() {
+  if (!prepareFields()) return;
+  const int16_t partNo = PartSlotForOk(iPartsNum_);
+  if (partNo < 0) {
+    reject();
+    return;
+  }
+  if (CheckLinkNameChange(iPartsNum_, txtComment, chkLinkSrc->isChecked(), DeleteLinkedFlag) == -1) {
+    showDataPage();
+    FocusIfEnabled(txtComment);
+    return;
+  }
+  if (!checkByMode(partNo)) return;
+
+  for (QLineEdit* box : {txtNarrow, txtGap}) {
+    if (Val(box->text()) < 1) box->setText(QStringLiteral("1"));
+  }
+  if (IsDataBarType(chosenBarType())) CheckRssSize();
+  PartCommit commit;
+  commit.partNo = partNo;
+  commit.newPart = iPartsNum_ < 0;
+  commit.deleteLinked = DeleteLinkedFlag == 1;
+  commit.linkSource = chkLinkSrc->isChecked();
+  commit.markWithOwnLine = false;
+  commit.store = [this](int16_t n) { storePart(n); };
+  CommitPart(commit);
+  accept();
+}
+
+void BarcodePartDialog::storePart(int16_t partNo) {
+  PartsRec& part = Parts(DocNo, partNo);
+  part.iKind = PartKind::kBarcode;
+  if (iPartsNum_ < 0) {
+    part.iOrder = partNo;
+  } else {
+    part.sBarPicData.clear();  // the picture is made again at the next drawing
+  }
+  GetBarcodePartsFromDlg(*this, partNo);
+  GetPartsPramFromDlg(form(), linkTable_, partNo);
+}
+
+}  // namespace qlt

@@ -1,0 +1,28 @@
+#pragma once
+// What the confirmations of the text and barcode dialogs make ready and check alike: the
+// number boxes of the numbering and link panels, the numbering range (defaults for an empty
+// range, a reset value above the maximum, a step past the range) free of skip characters, and
+// the numbered characters of the data.
+
+#include <QString>
+
+namespace qlt {
+
+class LinkFrame;
+class NumberingFrame;
+
+// The start, digit count, repeat count and step of numbering and the start and length of the
+// selected link row become "1" where they are below 1; then PrepareNumberingRange.
+bool PrepareFieldsForOk(NumberingFrame& numbering, LinkFrame& link);
+
+// An empty maximum or reset value takes the pattern's defaults. With numbering on and a pattern
+// other than the custom one: a reset value above the maximum becomes the first value, a step
+// larger than the range is cut to it, and a maximum or reset value holding a skip character
+// stops OK with message 130 or 131 and the focus on that box (false). The corrections stay.
+bool PrepareNumberingRange(NumberingFrame& numbering);
+
+// With numbering on: true when the data's numbered characters fit the panel's settings; false
+// after message 103 otherwise.
+bool NumberingFitsData(const NumberingFrame& numbering, const QString& data);
+
+}  // namespace qlt

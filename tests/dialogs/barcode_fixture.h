@@ -1,0 +1,43 @@
+#pragma once
+// The barcode dialog on a scripted 300-dpi printer, with a document in slot 0.
+
+#include <QComboBox>
+
+#include "core/temp_files.h"
+#include "dialogs/barcode_dialog.h"
+#include "symbology/bar_type_names.h"
+#include "tests/dialogs/dialog_fixture.h"
+#include "tests/support/fake_print_system.h"
+
+namespace qlt::test {
+
+class BarcodeFixture : public DialogFixture {
+ protected:
+  void SetUp() override {
+    DialogFixture::SetUp();
+    printers.add(QStringLiteral("Label")).dpi = 300;
+    printers.defaultName = QStringLiteral("Label");
+  }
+  void TearDown() override {
+    ClearTmpFolder();
+    DialogFixture::TearDown();
+  }
+
+  // Chooses the type in the dialog's type list by its display name.
+  static void ChooseType(BarcodePartDialog& dialog, int16_t type) {
+    dialog.cmbBarType->setCurrentIndex(dialog.cmbBarType->findText(BarTypeNames[static_cast<std::size_t>(type)]));
+  }
+
+  FakePrintSystem printers;
+};
+
+// The types the dialog offers: every BarType but 10.
+inline std::vector<int16_t> OfferedBarTypes() {
+  std::vector<int16_t> types;
+  for (int16_t type = 0; type < kBarTypeCount; ++type) {
+    if (type != 10) types.push_back(type);
+  }
+  return types;
+}
+
+}  // namespace qlt::test

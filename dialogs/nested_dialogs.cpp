@@ -1,17 +1,18 @@
 #include "dialogs/nested_dialogs.h"
 
+#include "dialogs/multi_line_dialog.h"
 #include "platform/service_slot.h"
 
 namespace qlt {
 
 namespace {
 
-NoMultiLineEditor builtInEditor;
+MultiLineEditorDialog editorDialog;
 ServiceSlot<MultiLineEditor> installedEditor;
 
 }  // namespace
 
-MultiLineEditor& CurrentMultiLineEditor() { return installedEditor.orFallback(builtInEditor); }
+MultiLineEditor& CurrentMultiLineEditor() { return installedEditor.orFallback(editorDialog); }
 
 MultiLineEditor* SetMultiLineEditor(MultiLineEditor* editor) { return installedEditor.replace(editor); }
 

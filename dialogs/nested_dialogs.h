@@ -1,6 +1,6 @@
 #pragma once
 // The multi-line data editor as the part dialogs open it: on the exchange record MultiLineWork
-// (core/print_data_change.h). The programs and tests may install their own.
+// (core/print_data_change.h). The editor dialog unless the programs or tests install another.
 
 #include "print/print_data_seams.h"
 
@@ -9,7 +9,7 @@ namespace qlt {
 // The editor in force; never null.
 MultiLineEditor& CurrentMultiLineEditor();
 
-// Installs an editor (nullptr restores the built-in one) and returns the one it replaces. The
+// Installs an editor (nullptr restores the editor dialog) and returns the one it replaces. The
 // caller keeps ownership.
 MultiLineEditor* SetMultiLineEditor(MultiLineEditor* editor);
 

@@ -150,24 +150,6 @@ TEST_F(BarcodeConfirmTest, OkStoresOneUndoStepAndClearsThePictureCache) {
   EXPECT_TRUE(Parts(DocNo, n) == original);
 }
 
-// Runs the dialog through a script instead of showing it.
-class ScriptedBarcodeRunner : public ModalRunner {
- public:
-  explicit ScriptedBarcodeRunner(std::function<void(BarcodePartDialog&)> script)
-      : script_(std::move(script)), previous_(SetModalRunner(this)) {}
-  ~ScriptedBarcodeRunner() override { SetModalRunner(previous_); }
-  ScriptedBarcodeRunner(const ScriptedBarcodeRunner&) = delete;
-  ScriptedBarcodeRunner& operator=(const ScriptedBarcodeRunner&) = delete;
-  int run(QDialog& dialog) override {
-    script_(dynamic_cast<BarcodePartDialog&>(dialog));
-    return dialog.result();
-  }
-
- private:
-  std::function<void(BarcodePartDialog&)> script_;
-  ModalRunner* previous_;
-};
-
 TEST_F(BarcodeConfirmTest, PartMadeThroughTheDialogPrintsAndDecodes) {
   struct Case {
     const char* name;
@@ -186,7 +168,7 @@ TEST_F(BarcodeConfirmTest, PartMadeThroughTheDialogPrintsAndDecodes) {
     InitDefaults();
     SetBarTypeNames(0);
     {
-      ScriptedBarcodeRunner runner([&c](BarcodePartDialog& dialog) {
+      ScriptedRunner<BarcodePartDialog> runner([&c](BarcodePartDialog& dialog) {
         ChooseType(dialog, c.type);
         dialog.tabParts->setCurrentIndex(1);
         Type(dialog.txtData, c.typed);

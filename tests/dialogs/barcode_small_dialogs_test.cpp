@@ -24,24 +24,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// Runs every modal dialog through the script instead of showing it.
-class ScriptedRunner : public ModalRunner {
- public:
-  explicit ScriptedRunner(std::function<void(QDialog&)> script)
-      : script_(std::move(script)), previous_(SetModalRunner(this)) {}
-  ~ScriptedRunner() override { SetModalRunner(previous_); }
-  ScriptedRunner(const ScriptedRunner&) = delete;
-  ScriptedRunner& operator=(const ScriptedRunner&) = delete;
-  int run(QDialog& dialog) override {
-    script_(dialog);
-    return dialog.result();
-  }
-
- private:
-  std::function<void(QDialog&)> script_;
-  ModalRunner* previous_;
-};
-
 using BarcodeSmallDialogsTest = BarcodeFixture;
 
 TEST_F(BarcodeSmallDialogsTest, HumanReadableSettingsOfTheDocument) {
@@ -134,7 +116,7 @@ TEST_F(BarcodeSmallDialogsTest, ControlCodesAppendTheirEscapes) {
   dialog.Load(-1);
   ChooseType(dialog, 21);
   dialog.txtData->setText(u"A"_s);
-  const ScriptedRunner runner([](QDialog& palette) {
+  const ScriptedRunner<> runner([](QDialog& palette) {
     EXPECT_EQ(palette.findChildren<QPushButton*>(QRegularExpression(u"^cmdCtrl"_s)).size(), 33);
     palette.findChild<QPushButton*>(u"cmdCtrl(13)"_s)->click();
     palette.findChild<QPushButton*>(u"cmdCtrl(32)"_s)->click();

@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "core/parts_list.h"
 #include "core/startup_defaults.h"
 #include "dialogs/document_window.h"
+#include "dialogs/modal_runner.h"
 #include "symbology/bar_type_names.h"
 #include "symbology/ctrl_code_table.h"
 #include "tests/support/document_parts.h"
@@ -79,6 +81,32 @@ class DialogFixture : public ::testing::Test {
 
   FakeDocumentWindow window;
   RecordingMessageSink messages;
+};
+
+// Runs every modal dialog through a script instead of showing it, for its lifetime; the script
+// sees the dialog as the type it names (a dialog of another type fails the test).
+template <typename Dialog = QDialog>
+class ScriptedRunner : public ModalRunner {
+ public:
+  explicit ScriptedRunner(std::function<void(Dialog&)> steps = {})
+      : script(std::move(steps)), previous_(SetModalRunner(this)) {}
+  ~ScriptedRunner() override { SetModalRunner(previous_); }
+  ScriptedRunner(const ScriptedRunner&) = delete;
+  ScriptedRunner& operator=(const ScriptedRunner&) = delete;
+
+  int run(QDialog& dialog) override {
+    shown.push_back(dialog.objectName());
+    auto* typed = dynamic_cast<Dialog*>(&dialog);
+    EXPECT_NE(typed, nullptr) << dialog.objectName().toStdString();
+    if (script && typed != nullptr) script(*typed);
+    return dialog.result();
+  }
+
+  std::function<void(Dialog&)> script;
+  std::vector<QString> shown;  // the objectNames of the dialogs run
+
+ private:
+  ModalRunner* previous_;
 };
 
 // Counts how often the dialog closes (OK, Cancel or a close from its own handlers).

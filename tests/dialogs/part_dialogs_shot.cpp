@@ -17,6 +17,9 @@
 #include "dialogs/barcode_dialog.h"
 #include "dialogs/composite_help_dialog.h"
 #include "dialogs/control_code_dialog.h"
+#include "dialogs/multi_line_dialog.h"
+#include "dialogs/variable_name_prompt.h"
+#include "core/print_data_change.h"
 #include "dialogs/text_dialog.h"
 #include "symbology/bar_type_names.h"
 #include "symbology/ctrl_code_table.h"
@@ -104,9 +107,24 @@ bool ShootSmallDialogs(const QString& folder, int16_t language) {
   CompositeHelpDialog help;
   help.Load();
   ControlCodeDialog palette;
+  ClipParts[0] = test::MakePart(PartKind::kText, QStringLiteral("PASTED"));
+  VariableNamePrompt prompt;
+  prompt.Load(0);
+  MultiLineWork = BlankPartsRec;
+  MultiLineWork.iKind = PartKind::kText;
+  MultiLineWork.iMultiLine = 1;
+  test::SetFixedLines(MultiLineWork, {QStringLiteral("first line"), QStringLiteral("second line")});
+  MultiLineDialog lines;
+  lines.SetMultiLineForm();
+  MultiLineWork.iMultiLine = 0;
+  MultiLineDialog line;
+  line.SetMultiLineForm();
   return test::ShootWindow(font, folder + QStringLiteral("/bar_font_") + tag) &&
          test::ShootWindow(help, folder + QStringLiteral("/composite_help_") + tag) &&
-         test::ShootWindow(palette, folder + QStringLiteral("/control_codes_") + tag);
+         test::ShootWindow(palette, folder + QStringLiteral("/control_codes_") + tag) &&
+         test::ShootWindow(prompt, folder + QStringLiteral("/name_prompt_") + tag) &&
+         test::ShootWindow(lines, folder + QStringLiteral("/multi_line_") + tag) &&
+         test::ShootWindow(line, folder + QStringLiteral("/one_line_") + tag);
 }
 
 }  // namespace

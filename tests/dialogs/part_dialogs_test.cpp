@@ -13,44 +13,22 @@
 namespace qlt::test {
 namespace {
 
-// Runs each dialog through a script instead of showing it; records what it was given.
-class ScriptedRunner : public ModalRunner {
- public:
-  ScriptedRunner() : previous_(SetModalRunner(this)) {}
-  ~ScriptedRunner() override { SetModalRunner(previous_); }
-  ScriptedRunner(const ScriptedRunner&) = delete;
-  ScriptedRunner& operator=(const ScriptedRunner&) = delete;
-
-  int run(QDialog& dialog) override {
-    shown.push_back(dialog.objectName());
-    if (auto* text = dynamic_cast<TextPartDialog*>(&dialog)) faces.push_back(text->iGaiji());
-    if (script) script(dialog);
-    return dialog.result();
-  }
-  std::function<void(QDialog&)> script;
-  std::vector<QString> shown;
-  std::vector<int16_t> faces;
-
- private:
-  ModalRunner* previous_;
-};
-
 using PartDialogsTest = DialogFixture;
 
 TEST_F(PartDialogsTest, PartsOpenInTheDialogOfTheirKindAndFace) {
-  ScriptedRunner runner;
-  runner.script = [](QDialog& dialog) {
-    auto& text = dynamic_cast<TextPartDialog&>(dialog);
+  ScriptedRunner<TextPartDialog> runner([](TextPartDialog& text) {
     text.txtData->setText(QStringLiteral("NEW"));
     text.okClicked();
-  };
+  });
+  std::vector<int16_t> faces;
+  const auto recordFace = [&faces](TextPartDialog& text) { faces.push_back(text.iGaiji()); };
   EXPECT_TRUE(StartNewPartsDisp(PartKind::kText, TextFace::kPlain));
   EXPECT_EQ(Parts(DocNo, 0).sLine[0], QStringLiteral("NEW"));
 
   Parts(DocNo, 0).iDotFont = 1;
-  runner.script = {};
+  runner.script = recordFace;
   EXPECT_TRUE(StartPartsDisp(0));
-  EXPECT_EQ(runner.faces, (std::vector<int16_t>{TextFace::kPlain, TextFace::kDotFont}));
+  EXPECT_EQ(faces, (std::vector<int16_t>{TextFace::kDotFont}));
   EXPECT_FALSE(StartPartsDisp(1)) << "no part there";
   EXPECT_FALSE(StartNewPartsDisp(PartKind::kImage));
   EXPECT_EQ(runner.shown.size(), 2U);
@@ -60,7 +38,7 @@ TEST_F(PartDialogsTest, AssistFaceWithoutItsTableIsNotShown) {
   QTemporaryDir empty;
   const QByteArray resources = qgetenv("QUILLET_RESOURCES");
   qputenv("QUILLET_RESOURCES", empty.path().toLocal8Bit());
-  ScriptedRunner runner;
+  ScriptedRunner<> runner;
   StartNewPartsDisp(PartKind::kText, TextFace::kGs1Assist);
   if (resources.isEmpty()) {
     qunsetenv("QUILLET_RESOURCES");

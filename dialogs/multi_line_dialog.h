@@ -1,0 +1,60 @@
+#pragma once
+// The data editor of one or up to 50 lines (frmMultiLine) that the text dialog, the 2D-code
+// dialog, the print window and the document window open on the exchange record MultiLineWork
+// (core/print_data_change.h). The caller fills the record; the editor shows its data, checks
+// the edited text on OK by the rules of the part the record names (DrawOrder in) and splits it
+// into lines; DrawOrder then says how it ended: 1 OK, 0 Cancel (also the close box).
+
+#include <QDialog>
+#include <cstdint>
+
+#include "print/print_data_seams.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace qlt {
+
+class MultiLineDialog : public QDialog {
+ public:
+  explicit MultiLineDialog(QWidget* parent = nullptr);
+
+  // SetMultiLineForm: the window for the record as the caller left it.
+  void SetMultiLineForm();
+  void okClicked();
+  void cancelClicked();
+
+  // The edited text into the record's lines, or into its raw bytes with special characters.
+  void SplitMultiLine();
+
+  int16_t EditPartsNo = 0;
+  QLineEdit* txtSingle;
+  QPlainTextEdit* txtMulti;
+  QPushButton* cmdOK;
+  QPushButton* cmdCancel;
+
+ protected:
+  // The close box ends the editor as Cancel does.
+  void reject() override;
+
+ private:
+  bool multiLine() const;
+  // The text of the box in use, line breaks as carriage return and line feed.
+  QString editedText() const;
+  bool checksPass();
+};
+
+// The editor as its callers open it: modally, through the modal runner.
+class MultiLineEditorDialog : public MultiLineEditor {
+ public:
+  void showModal() override;
+};
+
+// The document window's change of a part's print data: part n's data in the editor, following
+// the part's own one-line or several-line setting; after OK the data is stored as one undo
+// step and true returned (the window then redraws the part and, for a link source, its linked
+// parts, which are updated here).
+bool EditPartPrintData(int16_t n);
+
+}  // namespace qlt

@@ -1,0 +1,79 @@
+// Every caption of the text and barcode dialogs in both languages equals the tables of captions
+// (tests/dialogs/data), the tabs take theirs one at a time, and the captions that stay in their
+// design text stay so in both languages.
+
+#include <QFile>
+#include <QTabWidget>
+#include <QTextStream>
+
+#include "dialogs/barcode_dialog.h"
+#include "dialogs/part_form.h"
+#include "dialogs/text_dialog.h"
+#include "tests/dialogs/dialog_fixture.h"
+
+namespace qlt::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+struct CaptionEntry {
+  QString control;
+  QString japanese;
+  QString english;
+};
+
+std::vector<CaptionEntry> ReadCaptions(const QString& file) {
+  QFile table(QStringLiteral(DIALOGS_TEST_DATA) + u'/' + file);
+  EXPECT_TRUE(table.open(QIODevice::ReadOnly | QIODevice::Text)) << file.toStdString();
+  std::vector<CaptionEntry> entries;
+  QTextStream in(&table);
+  while (!in.atEnd()) {
+    const QString line = in.readLine();
+    if (line.startsWith(u'#') || line.isEmpty()) continue;
+    const QStringList cells = line.split(u'\t');
+    entries.push_back({cells.value(0), cells.value(1), cells.value(2)});
+  }
+  return entries;
+}
+
+using CaptionsTest = DialogFixture;
+
+template <typename Dialog>
+void CheckCaptions(const QString& file, const QString& tab0Ja, const QString& tab0En, QStringList sameInBoth) {
+  const std::vector<CaptionEntry> entries = ReadCaptions(file);
+  ASSERT_GT(entries.size(), 70U);
+  for (const int16_t lang : {int16_t{0}, int16_t{1}, int16_t{7}}) {
+    Dialog dialog;
+    dialog.SetCaptions(lang);
+    const PartForm form(dialog);
+    for (const CaptionEntry& entry : entries) {
+      ASSERT_TRUE(form.has(entry.control)) << entry.control.toStdString();
+      EXPECT_EQ(form.text(entry.control), lang == 0 ? entry.japanese : entry.english)
+          << entry.control.toStdString() << " in language " << lang;
+    }
+    EXPECT_EQ(dialog.tabParts->currentIndex(), 0) << "tab 0 is selected afterwards";
+    EXPECT_EQ(dialog.tabParts->tabText(0), lang == 0 ? tab0Ja : tab0En);
+    EXPECT_EQ(dialog.tabParts->tabText(1), lang == 0 ? u"印字データ"_s : u"Print Data"_s);
+    for (int i = 0; i + 1 < sameInBoth.size(); i += 2) {
+      EXPECT_EQ(form.text(sameInBoth[i]), sameInBoth[i + 1]) << sameInBoth[i].toStdString();
+    }
+  }
+}
+
+TEST_F(CaptionsTest, TextDialog) {
+  CheckCaptions<TextPartDialog>(u"text_dialog_captions.tsv"_s, u"文字"_s, u"Text"_s,
+                                {u"btnOK"_s, u"OK"_s, u"Label18"_s, u"Point"_s, u"lblKeta"_s, u"少数点以下の桁数"_s,
+                                 u"chkLinkDejit"_s, u"チェックデジットのみ印字"_s, u"cmdYear(2)"_s, u"2000"_s,
+                                 u"cmdHour24(2)"_s, u"AM/PM"_s});
+}
+
+TEST_F(CaptionsTest, BarcodeDialog) {
+  CheckCaptions<BarcodePartDialog>(u"barcode_dialog_captions.tsv"_s, u"バーコード"_s, u"Barcode"_s,
+                                   {u"btnOK"_s, u"OK"_s, u"lblRatio1"_s, u"1 :"_s, u"frameBarWidth_RSS"_s,
+                                    u"バーの幅／間隔"_s, u"lblRSS_W_Cap"_s, u"モジュール幅"_s, u"lblRSS_Sep_H_Cap"_s,
+                                    u"セパレータの高さ"_s, u"lblRSS_Com_H_Cap"_s, u"compositeの高さ"_s,
+                                    u"lblRSS_Seg_Cap"_s, u"セグメント数"_s, u"lblDot2"_s, u"dots"_s});
+}
+
+}  // namespace
+}  // namespace qlt::test

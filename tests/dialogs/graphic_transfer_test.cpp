@@ -1,0 +1,160 @@
+// Line, box, circle and image records moved to and from their dialogs' controls: positions and
+// sizes at the zoom, the radius of a box, line widths in dots or the user's unit, turned
+// images, image types and names, and new images.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+
+#include "core/units.h"
+#include "dialogs/graphic_transfer.h"
+#include "dialogs/part_form.h"
+#include "platform/work_folder.h"
+#include "tests/dialogs/dialog_fixture.h"
+#include "tests/dialogs/test_forms.h"
+
+namespace qlt::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+using GraphicTransferTest = DialogFixture;
+
+PartsRec BoxPart(double widthMm) {
+  PartsRec part = MakePart(PartKind::kBox, QString(), 0, MmToTwips(10), MmToTwips(5), MmToTwips(static_cast<float>(widthMm)),
+                           MmToTwips(8));
+  part.dLineWidth = 3;
+  part.lLineColor = 0xFF;
+  part.lFillColor = 0xFF00;
+  return part;
+}
+
+TEST_F(GraphicTransferTest, BoxesAndCircles) {
+  ZoomRate[0] = 200;
+  PartsRec box = BoxPart(40);  // 20 mm at 200 %
+  Parts(DocNo, 0) = box;
+  DrawForm form(false);
+  const PartForm dialog(form);
+  SetDrawPramToDlg(dialog, 0);
+  EXPECT_EQ(dialog.text(u"txtSizeX"_s), u"20.00"_s);
+  EXPECT_EQ(dialog.text(u"txtRound"_s), u"1.000"_s) << "a radius never set shows one millimetre";
+  EXPECT_TRUE(dialog.isVisible(u"chkRound"_s));
+  EXPECT_FALSE(dialog.isVisible(u"txtRound"_s));
+  GetDrawPramFromDlg(dialog, 0);
+  EXPECT_NEAR(Parts(DocNo, 0).dSize_W, MmToTwips(40), 0.05);
+  EXPECT_NEAR(Parts(DocNo, 0).dRound, 56.69, 0.01) << "the radius shown is stored";
+  EXPECT_EQ(Parts(DocNo, 0).dPrevPosi_X2, Parts(DocNo, 0).dPosi_X2);
+
+  UnitFlag = 1;
+  Parts(DocNo, 0) = box;
+  Parts(DocNo, 0).iKind = PartKind::kCircle;
+  DrawForm circleForm(false);
+  SetDrawPramToDlg(PartForm(circleForm), 0);
+  EXPECT_EQ(PartForm(circleForm).text(u"txtRound"_s), u"0.039"_s);
+  EXPECT_FALSE(PartForm(circleForm).isVisible(u"chkRound"_s));
+}
+
+TEST_F(GraphicTransferTest, LineWidths) {
+  struct Case {
+    const char* name;
+    int unit;
+    const char* typed;
+    double stored;
+    const char* shownAgain;
+  };
+  for (const Case& c : {Case{"three dots", 0, "3", 3, "3"}, Case{"half a millimetre", 1, "0.5", 28.35, "0.500"},
+                        Case{"too wide", 1, "100", 3500, "61.736"}}) {
+    SCOPED_TRACE(c.name);
+    Parts(DocNo, 0) = BoxPart(20);
+    DrawForm form(false);
+    const PartForm dialog(form);
+    SetDrawPramToDlg(dialog, 0);
+    dialog.choose(u"optUnit"_s, c.unit);
+    dialog.setText(u"txtDrawWidth"_s, QString::fromLatin1(c.typed));
+    GetDrawPramFromDlg(dialog, 0);
+    EXPECT_EQ(Parts(DocNo, 0).bWidthUnit, c.unit);
+    EXPECT_NEAR(Parts(DocNo, 0).dLineWidth, c.stored, 0.01);
+    DrawForm again(false);
+    SetDrawPramToDlg(PartForm(again), 0);
+    EXPECT_EQ(PartForm(again).text(u"txtDrawWidth"_s), QString::fromLatin1(c.shownAgain));
+  }
+}
+
+TEST_F(GraphicTransferTest, LineFromRightToLeft) {
+  PartsRec line = MakePart(PartKind::kLine, QString());
+  line.dPosi_X = MmToTwips(50);
+  line.dPosi_Y = MmToTwips(10);
+  line.dPosi_X2 = MmToTwips(20);
+  line.dPosi_Y2 = MmToTwips(30);
+  SetLineGeometryFromEnds(line);
+  Parts(DocNo, 0) = line;
+  DrawForm form(true);
+  const PartForm dialog(form);
+  SetDrawPramToDlg(dialog, 0);
+  EXPECT_EQ(dialog.text(u"txtDrawStartX"_s), u"50.00"_s);
+  EXPECT_EQ(dialog.text(u"txtDrawSizeX"_s), u"20.00"_s);
+  GetDrawPramFromDlg(dialog, 0);
+  EXPECT_LT(Parts(DocNo, 0).dSize_W, 0);
+  EXPECT_NEAR(Parts(DocNo, 0).dPosi_X2, line.dPosi_X2, 0.05);
+}
+
+TEST_F(GraphicTransferTest, ImageParts) {
+  PartsRec image = MakePart(PartKind::kImage, u"PHOTO"_s, 0, MmToTwips(5), MmToTwips(5), MmToTwips(30), MmToTwips(50));
+  image.iRotation = 90;
+  image.sPicPath = u"/etc/passwd"_s;
+  Parts(DocNo, 0) = image;
+  ImageForm form;
+  const PartForm dialog(form);
+  SetImagePramToDlg(dialog, 0);
+  EXPECT_EQ(dialog.text(u"txtSizeX"_s), u"50.00"_s) << "the size before the turn";
+  EXPECT_EQ(dialog.text(u"txtSizeY"_s), u"30.00"_s);
+  EXPECT_EQ(dialog.text(u"cmbRotation"_s), u"90"_s);
+  EXPECT_TRUE(form.findChild<QLabel*>(u"LEAD1"_s)->pixmap().isNull()) << "a path outside the work folder shows nothing";
+
+  struct Case {
+    const char* name;
+    QString file;
+    int16_t type;
+  };
+  for (const Case& c : {Case{"capital extension", u"/pictures/LOGO.BMP"_s, 0}, Case{"jpg", u"/p/a.jpg"_s, 3},
+                        Case{"four letters", u"/p/a.jpeg"_s, 7}}) {
+    SCOPED_TRACE(c.name);
+    Parts(DocNo, 0).iFileType = 7;
+    dialog.setText(u"lblImageFile"_s, c.file);
+    GetImagePramFromDlg(dialog, 0);
+    EXPECT_EQ(Parts(DocNo, 0).iFileType, c.type);
+  }
+  EXPECT_NEAR(Parts(DocNo, 0).dSize_W, MmToTwips(30), 0.05);
+  EXPECT_NEAR(Parts(DocNo, 0).dSize_H, MmToTwips(50), 0.05);
+
+  dialog.setText(u"txtComment"_s, u"ABCDEFGHIJKLMNOあ"_s);
+  dialog.setValue(u"chkFormat"_s, 1);
+  dialog.choose(u"optImageWay"_s, 1);
+  GetImagePramFromDlg(dialog, 0);
+  EXPECT_EQ(Parts(DocNo, 0).sPartsName, u"ABCDEFGHIJKLMNO"_s) << "17 bytes lose the last character";
+  EXPECT_EQ(Parts(DocNo, 0).sPicPath, u"\\TwainTemp"_s);
+  EXPECT_EQ(Parts(DocNo, 0).dSize_W, 0) << "the initial size is taken again";
+}
+
+TEST_F(GraphicTransferTest, ImagePreviewAndNewImages) {
+  const QString folder = WorkFolder::slotPath(0);
+  QImage picture(8, 4, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  ASSERT_TRUE(picture.save(folder + u"/1.bmp"_s));
+  PartsRec image = MakePart(PartKind::kImage, QString());
+  image.sPicPath = u"\\tmp\\0\\1.bmp"_s;
+  Parts(DocNo, 0) = image;
+  ImageForm form;
+  SetImagePramToDlg(PartForm(form), 0);
+  EXPECT_EQ(form.findChild<QLabel*>(u"LEAD1"_s)->pixmap().size(), QSize(8, 4));
+
+  window.origin = QPointF(0, 0);
+  ImageForm fresh;
+  SetNewImagePram(PartForm(fresh));
+  EXPECT_EQ(PartForm(fresh).text(u"txtStartX"_s), u"0.00"_s);
+  EXPECT_EQ(PartForm(fresh).chosen(u"optImageWay"_s), 0);
+  EXPECT_FALSE(PartForm(fresh).isVisible(u"chkFormat"_s));
+}
+
+}  // namespace
+}  // namespace qlt::test

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/color_ref.h"
+#include "platform/text_run.h"
 
 namespace qlt {
 
@@ -36,12 +37,13 @@ bool HasBoldStyle(const QFont& font) {
   return QFontDatabase::weight(matched.family(), matched.styleName()) >= QFont::DemiBold;
 }
 
-Face MakeFace(const QString& fontName, int32_t height, int32_t width, int16_t style) {
+// Drawn on `painter` when given: no larger than its page.
+Face MakeFace(const QString& fontName, int32_t height, int32_t width, int16_t style, const QPainter* painter) {
   Face face;
   const int64_t em = std::llabs(static_cast<int64_t>(height));
   if (em == 0) return face;
   face.font = QFont(fontName);
-  face.font.setPixelSize(static_cast<int>(em));
+  face.font.setPixelSize(TextPixelSize(static_cast<double>(em), painter));
   face.font.setBold((style & kStyleBold) != 0);
   face.font.setItalic((style & kStyleItalic) != 0);
   face.font.setKerning(false);
@@ -50,7 +52,7 @@ Face MakeFace(const QString& fontName, int32_t height, int32_t width, int16_t st
   if ((style & kStyleBold) != 0 && !HasBoldStyle(face.font)) {
     // Qt's own emboldening of such a face depends on the glyph size; ours does not.
     face.font.setBold(false);
-    face.overstrike = std::max(1, static_cast<int>(std::lround(em * kOverstrikePerEm)));
+    face.overstrike = std::max(1, static_cast<int>(std::lround(face.font.pixelSize() * kOverstrikePerEm)));
   }
   face.usable = true;
   return face;
@@ -91,7 +93,7 @@ void Paint(QPainter& painter, QPointF origin, int32_t escapement, const Face& fa
     painter.translate(layout.starts[static_cast<std::size_t>(i)] * scale, 0);
     painter.scale(face.widthScale, 1.0);
     for (int strike = 0; strike <= face.overstrike; ++strike) {
-      painter.drawText(QPointF(strike, ascent), QString(text[i]));
+      PaintTextRun(painter, QPointF(strike, ascent), QString(text[i]));
     }
     painter.restore();
   }
@@ -102,7 +104,7 @@ void Paint(QPainter& painter, QPointF origin, int32_t escapement, const Face& fa
 
 TextExtent QtTextEngine::getTextWidth(const DeviceContext&, const QString& fontName, QStringView text, int32_t height,
                                       int32_t width, int16_t style, double spacing) {
-  const Face face = MakeFace(fontName, height, width, style);
+  const Face face = MakeFace(fontName, height, width, style, nullptr);
   if (!face.usable) return {};
   const LineLayout layout = LayOut(face, text, spacing);
   return {static_cast<int32_t>(std::lround(layout.length)),
@@ -114,8 +116,8 @@ void QtTextEngine::writeTextDisp(const DeviceContext& printer, const DeviceConte
                                  int32_t escapement, int16_t style, int32_t color, int32_t spacing,
                                  int32_t printerHeight, int32_t printerWidth, int16_t zoom) {
   if (target.painter == nullptr) return;
-  const Face printerFace = MakeFace(fontName, printerHeight, printerWidth, style);
-  const Face targetFace = MakeFace(fontName, height, width, style);
+  const Face printerFace = MakeFace(fontName, printerHeight, printerWidth, style, nullptr);
+  const Face targetFace = MakeFace(fontName, height, width, style, target.painter);
   if (!printerFace.usable || !targetFace.usable) return;
   const double scale = zoom / 100.0 * printer.twipsPerPixelX / target.twipsPerPixelX;
   Paint(*target.painter, QPointF(x, y), escapement, targetFace, text, LayOut(printerFace, text, spacing), scale,
@@ -126,7 +128,7 @@ void QtTextEngine::writeTextData(const DeviceContext& printer, const QString& fo
                                  QStringView text, int32_t height, int32_t width, int32_t escapement, int16_t style,
                                  int32_t color, double spacing) {
   if (printer.painter == nullptr) return;
-  const Face face = MakeFace(fontName, height, width, style);
+  const Face face = MakeFace(fontName, height, width, style, printer.painter);
   if (!face.usable) return;
   Paint(*printer.painter, QPointF(x, y), escapement, face, text, LayOut(face, text, spacing), 1.0, color);
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, running and testing Quillet needs.
+# Installs every Debian package that building, running and testing Quillet needs, and any
+# further packages named as arguments (scripts/fuzz.sh adds its compiler that way).
 # Safe to run again: it installs only what is missing.
 set -euo pipefail
 
@@ -11,6 +12,7 @@ packages=(
   xvfb xauth
   fonts-liberation2 fonts-ipafont-gothic fonts-ipafont-mincho fonts-urw-base35
   libzxing-dev zbar-tools poppler-utils
+  "$@"
 )
 
 missing=()

@@ -2,6 +2,10 @@
 
 #include <QPainter>
 #include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "platform/picture/gm_session.h"
 
 namespace qlt {
 
@@ -46,11 +50,40 @@ QImage FromMagickImage(Magick::Image& image) {
     image.write(0, 0, image.columns(), image.rows(), "RGBA", Magick::CharPixel, rgba.bits());
     return OnWhite(rgba);
   }
-  // Without a matte channel the opacity some coders leave behind means nothing: RGB alone.
-  QImage rgb(width, height, QImage::Format_RGB888);
-  if (rgb.isNull()) return {};
-  for (int y = 0; y < height; ++y) image.write(0, y, image.columns(), 1, "RGB", Magick::CharPixel, rgb.scanLine(y));
-  return rgb.convertToFormat(QImage::Format_RGB32);
+  // Without a matte channel the opacity some coders leave behind means nothing: RGB alone,
+  // row by row straight into the picture, so that no second copy of it is ever held.
+  QImage picture(width, height, QImage::Format_RGB32);
+  if (picture.isNull()) return {};
+  std::vector<uint8_t> row(3 * static_cast<std::size_t>(width));
+  for (int y = 0; y < height; ++y) {
+    image.write(0, y, image.columns(), 1, "RGB", Magick::CharPixel, row.data());
+    auto* pixels = reinterpret_cast<QRgb*>(picture.scanLine(y));
+    for (int x = 0; x < width; ++x) pixels[x] = qRgb(row[3 * x], row[3 * x + 1], row[3 * x + 2]);
+  }
+  return picture;
+}
+
+QImage DecodeWithGraphicsMagick(QByteArray bytes, const char* coder, double metafileDpi) {
+  StartGraphicsMagick();
+  try {
+    Magick::Image image;
+    image.quiet(true);  // warnings (a short file, say) leave what could be read
+    image.magick(coder);
+    image.subImage(0);
+    image.subRange(1);
+    if (metafileDpi > 0) {
+      const auto dpi = static_cast<unsigned>(std::lround(metafileDpi));
+      image.density(Magick::Geometry(dpi, dpi));
+    }
+    {
+      const Magick::Blob blob(bytes.constData(), static_cast<size_t>(bytes.size()));
+      bytes = QByteArray();
+      image.read(blob);
+    }
+    return FromMagickImage(image);
+  } catch (const std::exception&) {
+    return {};
+  }
 }
 
 }  // namespace qlt

@@ -16,4 +16,10 @@ Magick::Image ToMagickImage(const QImage& picture);
 // it cannot be had. Throws what GraphicsMagick throws.
 QImage FromMagickImage(Magick::Image& image);
 
+// The first picture of the bytes as the named coder alone decodes them (no other coder, nor
+// any program GraphicsMagick might hand a file to, ever sees them), through FromMagickImage; a
+// metafile drawn at metafileDpi. A null image for bytes the coder refuses or a picture over the
+// limits. The bytes are let go of as soon as GraphicsMagick holds its own copy.
+QImage DecodeWithGraphicsMagick(QByteArray bytes, const char* coder, double metafileDpi = 0);
+
 }  // namespace qlt

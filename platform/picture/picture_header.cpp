@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/picture/byte_fields.h"
+#include "platform/picture/picture_limits.h"
 #include "platform/screen_metrics.h"
 
 namespace qlt {
@@ -35,16 +36,38 @@ class FileBytes {
 
 double MetricDpi(double perMetre) { return perMetre > 0 ? std::round(perMetre * kMetresPerInch) : 0; }
 
+// The most pixels one byte of a file can code, by format and coding: a run of 255 pixels in two
+// bytes (BMP run lengths), 63 runs of a byte of eight one-bit pixels in two (PCX), one bit for a
+// block of 64 pixels (JPEG), a code of 12 bits for 4096 pixels (GIF), deflate's 1032 bytes from
+// one of eight one-bit pixels each (PNG).
+constexpr double kRunLengthBmpPixelsPerByte = 128;
+constexpr double kPcxPixelsPerByte = 256;
+constexpr double kJpegPixelsPerByte = 512;
+constexpr double kGifPixelsPerByte = 4096;
+constexpr double kPngPixelsPerByte = 8256;
+constexpr uint32_t kBmpRle8 = 1;
+constexpr uint32_t kBmpRle4 = 2;
+constexpr uint32_t kBmpBitFields = 3;
+
 void ReadBmp(QByteArrayView head, PictureHeader& header) {
   const uint32_t infoSize = LittleEndianAt(head, 14, 4);
   if (infoSize == 12) {  // the OS/2 core header
     header.size = QSize(static_cast<int>(LittleEndianAt(head, 18, 2)), static_cast<int>(LittleEndianAt(head, 20, 2)));
     header.bitsPerPixel = static_cast<int>(LittleEndianAt(head, 24, 2));
+    header.pixelsPerByte = 8.0 / std::max(header.bitsPerPixel, 1);
     return;
   }
   const auto height = static_cast<int32_t>(LittleEndianAt(head, 22, 4));  // negative: stored top down
   header.size = QSize(static_cast<int32_t>(LittleEndianAt(head, 18, 4)), height == INT32_MIN ? 0 : std::abs(height));
   header.bitsPerPixel = static_cast<int>(LittleEndianAt(head, 28, 2));
+  const uint32_t compression = LittleEndianAt(head, 30, 4);
+  if (compression == 0 || compression == kBmpBitFields) {
+    header.pixelsPerByte = 8.0 / std::max(header.bitsPerPixel, 1);  // every pixel stored
+  } else if (compression == kBmpRle8 || compression == kBmpRle4) {
+    header.pixelsPerByte = kRunLengthBmpPixelsPerByte;
+  } else {
+    header.pixelsPerByte = kPngPixelsPerByte;  // a JPEG or PNG inside
+  }
   if (infoSize >= 40) {
     header.dpiX = MetricDpi(static_cast<int32_t>(LittleEndianAt(head, 38, 4)));
     header.dpiY = MetricDpi(static_cast<int32_t>(LittleEndianAt(head, 42, 4)));
@@ -60,23 +83,26 @@ void ReadPcx(QByteArrayView head, PictureHeader& header) {
   header.dpiY = LittleEndianAt(head, 14, 2);
 }
 
-// The colour table of the logical screen, or else that of the first image.
+// The colour table of the logical screen, or else that of the first image; the first image may
+// be larger than the screen.
 void ReadGif(FileBytes& file, QByteArrayView head, PictureHeader& header) {
   header.size = QSize(static_cast<int>(LittleEndianAt(head, 6, 2)), static_cast<int>(LittleEndianAt(head, 8, 2)));
-  int packed = static_cast<uint8_t>(head[10]);
-  qint64 at = 13;
-  if ((packed & 0x80) == 0) {
-    for (int block = file.u8(at); block == 0x21; block = file.u8(at)) {  // extensions
-      at += 2;
-      for (int length = file.u8(at); length > 0; length = file.u8(at)) at += 1 + length;
-      if (file.u8(at) < 0) return;
-      ++at;
-    }
-    if (file.u8(at) != 0x2C) return;
-    packed = file.u8(at + 9);
-    if (packed < 0 || (packed & 0x80) == 0) return;
+  header.decodedSize = header.size;
+  const int screenPacked = static_cast<uint8_t>(head[10]);
+  if ((screenPacked & 0x80) != 0) header.bitsPerPixel = (screenPacked & 7) + 1;
+  qint64 at = 13 + ((screenPacked & 0x80) != 0 ? 3 << ((screenPacked & 7) + 1) : 0);
+  for (int block = file.u8(at); block == 0x21; block = file.u8(at)) {  // extensions
+    at += 2;
+    for (int length = file.u8(at); length > 0; length = file.u8(at)) at += 1 + length;
+    if (file.u8(at) < 0) return;
+    ++at;
   }
-  header.bitsPerPixel = (packed & 7) + 1;
+  const QByteArray image = file.at(at, 10);
+  if (image.size() < 10 || static_cast<uint8_t>(image[0]) != 0x2C) return;
+  header.decodedSize = header.decodedSize.expandedTo(
+      QSize(static_cast<int>(LittleEndianAt(image, 5, 2)), static_cast<int>(LittleEndianAt(image, 7, 2))));
+  const int imagePacked = static_cast<uint8_t>(image[9]);
+  if (header.bitsPerPixel == 0 && (imagePacked & 0x80) != 0) header.bitsPerPixel = (imagePacked & 7) + 1;
 }
 
 void ReadJpeg(FileBytes& file, PictureHeader& header) {
@@ -199,7 +225,22 @@ PictureHeader ReadPictureHeader(const QString& path) {
     case PictureFileType::kWmf: ReadWmf(head, header); break;
     case PictureFileType::kUnknown: break;
   }
+  switch (header.type) {
+    case PictureFileType::kPcx: header.pixelsPerByte = kPcxPixelsPerByte; break;
+    case PictureFileType::kGif: header.pixelsPerByte = kGifPixelsPerByte; break;
+    case PictureFileType::kJpeg: header.pixelsPerByte = kJpegPixelsPerByte; break;
+    case PictureFileType::kPng: header.pixelsPerByte = kPngPixelsPerByte; break;
+    default: break;
+  }
+  header.decodedSize = header.decodedSize.expandedTo(header.size);
   return header;
+}
+
+bool PictureFitsFile(const PictureHeader& header, qint64 fileBytes) {
+  if (header.type == PictureFileType::kWmf) return true;
+  const QSize size = header.decodedSize;
+  if (!PictureSizeAllowed(size)) return false;
+  return double(size.width()) * size.height() <= header.pixelsPerByte * double(fileBytes);
 }
 
 int PictureBitsPerPixel(const QString& path) { return ReadPictureHeader(path).bitsPerPixel; }

@@ -22,6 +22,10 @@ struct PictureHeader {
   // Dots per inch the file states, 0 when it states none; a metafile: its units per inch.
   double dpiX = 0;
   double dpiY = 0;
+  // The pixels decoding gives: the size, or a GIF's first image where that is larger.
+  QSize decodedSize;
+  // The most pixels one byte of such a file can code (not used for a metafile).
+  double pixelsPerByte = 0;
 };
 
 // The format of a picture from its first bytes (16 are enough).
@@ -33,6 +37,11 @@ PictureHeader ReadPictureHeader(const QString& path);
 
 // The file's bits per pixel (see PictureHeader); 0 when unknown.
 int PictureBitsPerPixel(const QString& path);
+
+// True when the header's picture is within the picture limits and a file of this many bytes
+// can hold it in its format: a few bytes that claim a huge picture are damaged or hostile. A
+// metafile is drawn at any size, within the limits of its player.
+bool PictureFitsFile(const PictureHeader& header, qint64 fileBytes);
 
 // The size at which the picture shows, in twips: its pixels at its own resolution, or at the
 // screen's when the file states none; a metafile at its physical size. Empty for an unknown

@@ -8,9 +8,10 @@
 
 namespace qlt {
 
-// Pixels across or down: a 600-dpi picture 1.38 m long.
-inline constexpr int kMaxPictureSide = 32767;
-// Pixels in all (8192 x 8192): a 600-dpi A4 page needs 35 million.
+// Pixels across or down: a 600-dpi picture 85 cm long.
+inline constexpr int kMaxPictureSide = 20000;
+// Pixels in all (8192 x 8192): a 600-dpi A4 page needs 35 million. GraphicsMagick holds them in
+// 512 MB, our RGB32 picture in 256 MB.
 inline constexpr int64_t kMaxPicturePixels = int64_t{1} << 26;
 // Bytes of a picture file, read whole before decoding: an uncompressed 32-bit bitmap at the
 // pixel limit fits.

@@ -1,11 +1,9 @@
-#include <Magick++.h>
-
 #include <QFile>
 #include <cmath>
 #include <optional>
 
 #include "platform/picture/gm_image_bridge.h"
-#include "platform/picture/gm_session.h"
+#include "platform/picture/gm_metafile.h"
 #include "platform/picture/picture_file.h"
 #include "platform/picture/picture_header.h"
 #include "platform/picture/picture_limits.h"
@@ -32,27 +30,6 @@ const char* CoderName(PictureFileType type) {
   return nullptr;
 }
 
-// Only the coder of the format we found decodes the file: no other coder (nor any program
-// GraphicsMagick might hand a file to) ever sees it. Only the first picture of a file counts.
-QImage DecodeWithGraphicsMagick(const QByteArray& bytes, PictureFileType type, double metafileDpi) {
-  StartGraphicsMagick();
-  try {
-    Magick::Image image;
-    image.quiet(true);  // warnings (a short file, say) leave what could be read
-    image.magick(CoderName(type));
-    image.subImage(0);
-    image.subRange(1);
-    if (type == PictureFileType::kWmf) {
-      const auto dpi = static_cast<unsigned>(std::lround(metafileDpi));
-      image.density(Magick::Geometry(dpi, dpi));
-    }
-    image.read(Magick::Blob(bytes.constData(), static_cast<size_t>(bytes.size())));
-    return FromMagickImage(image);
-  } catch (const std::exception&) {
-    return {};
-  }
-}
-
 void SetResolution(QImage& picture, double dpiX, double dpiY) {
   if (dpiX > 0) picture.setDotsPerMeterX(static_cast<int>(std::lround(dpiX * kInchesPerMetre)));
   if (dpiY > 0) picture.setDotsPerMeterY(static_cast<int>(std::lround(dpiY * kInchesPerMetre)));
@@ -65,7 +42,8 @@ QImage LoadPicture(const QString& path, double metafileDpi) {
   if (header.type == PictureFileType::kUnknown) return {};
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxPictureFileBytes) return {};
-  const QByteArray bytes = file.readAll();
+  if (!PictureFitsFile(header, file.size())) return {};
+  QByteArray bytes = file.readAll();
 
   if (header.type == PictureFileType::kWmf) {
     const double dpi = metafileDpi > 0 ? metafileDpi : kTwipsPerInch / TwipsPerPixelX();
@@ -73,12 +51,12 @@ QImage LoadPicture(const QString& path, double metafileDpi) {
     if (const std::optional<QImage> played = PlayWmf(bytes, dpi)) {
       picture = *played;  // null when the metafile is over the limits
     } else {
-      picture = DecodeWithGraphicsMagick(bytes, header.type, dpi);
+      picture = DrawMetafileWithGraphicsMagick(bytes, dpi);
     }
     SetResolution(picture, dpi, dpi);
     return picture;
   }
-  QImage picture = DecodeWithGraphicsMagick(bytes, header.type, 0);
+  QImage picture = DecodeWithGraphicsMagick(std::move(bytes), CoderName(header.type));
   SetResolution(picture, header.dpiX, header.dpiY);
   return picture;
 }

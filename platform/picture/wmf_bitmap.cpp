@@ -59,4 +59,22 @@ QImage DibToImage(QByteArrayView dib, bool* bottomUp) {
   return QImage::fromData(file, "BMP").convertToFormat(QImage::Format_RGB32);
 }
 
+std::optional<QByteArrayView> WmfRecordDib(uint16_t function, const WmfParams& params) {
+  // A bit-block transfer without a bitmap has as many parameter words as the high byte of its
+  // function says.
+  const bool brushOnly = params.words() == function >> 8;
+  switch (function) {
+    case kWmfDibBitBlt:
+      if (brushOnly) return std::nullopt;
+      return params.bytesFrom(8);
+    case kWmfDibStretchBlt:
+      if (brushOnly) return std::nullopt;
+      return params.bytesFrom(10);
+    case kWmfStretchDib: return params.bytesFrom(11);
+    case kWmfSetDibToDevice: return params.bytesFrom(9);
+    case kWmfDibCreatePatternBrush: return params.bytesFrom(2);
+    default: return std::nullopt;
+  }
+}
+
 }  // namespace qlt

@@ -50,8 +50,6 @@ constexpr uint16_t kRectangle = 0x041B;
 constexpr uint16_t kTextOut = 0x0521;
 constexpr uint16_t kEscape = 0x0626;
 constexpr uint16_t kExtTextOut = 0x0A32;
-constexpr uint16_t kDibStretchBlt = 0x0B41;
-constexpr uint16_t kStretchDib = 0x0F43;
 
 constexpr int kCopyPen = 13;  // R2_COPYPEN
 constexpr uint32_t kSrcCopy = 0x00CC0020;
@@ -153,14 +151,17 @@ class WmfPlayer {
   }
 
   // STRETCHDIB and DIBSTRETCHBLT: source and destination rectangles, then the bitmap.
-  bool bitmap(const WmfParams& p, bool stretchDib) {
+  bool bitmap(uint16_t function, const WmfParams& p) {
+    const bool stretchDib = function == kWmfStretchDib;
     const int first = stretchDib ? 3 : 2;  // after the raster operation (and the colour use)
     if (!p.complete(first + 8)) return false;
     const uint32_t rop = p.dword(0);
     if (rop != kSrcCopy && rop != kSrcAnd) return false;
     if (stretchDib && p.word(2) != kDibRgbColours) return false;
+    const std::optional<QByteArrayView> dib = WmfRecordDib(function, p);
+    if (!dib) return false;
     bool bottomUp = false;
-    const QImage image = DibToImage(p.bytesFrom(first + 8), &bottomUp);
+    const QImage image = DibToImage(*dib, &bottomUp);
     if (image.isNull()) return false;
     const int srcHeight = p.value(first);
     const int srcWidth = p.value(first + 1);
@@ -168,16 +169,27 @@ class WmfPlayer {
     const int srcX = p.value(first + 3);
     // StretchDIBits counts source rows from the bottom of a bottom-up bitmap.
     if (stretchDib && bottomUp) srcY = image.height() - srcY - srcHeight;
+    const QRect source(srcX, srcY, srcWidth, srcHeight);
+    // Only the part of the source that lies on the bitmap is drawn, onto the same part of the
+    // destination: a source rectangle far larger than the bitmap costs nothing.
+    const QRect onBitmap = source.intersected(image.rect());
+    if (onBitmap.isEmpty()) return true;
     const QPointF topLeft(p.value(first + 7), p.value(first + 6));
     const QPointF size(p.value(first + 5), p.value(first + 4));
     const WmfMapping m = mapping();
     const QPointF a = m.map(topLeft);
     const QPointF b = m.map(topLeft + size);
-    QImage source = image.copy(srcX, srcY, srcWidth, srcHeight);
-    source = source.mirrored(b.x() < a.x(), b.y() < a.y());
+    const auto at = [&](double fractionX, double fractionY) {
+      return QPointF(a.x() + fractionX * (b.x() - a.x()), a.y() + fractionY * (b.y() - a.y()));
+    };
+    const QRectF target(at(double(onBitmap.left() - source.left()) / source.width(),
+                           double(onBitmap.top() - source.top()) / source.height()),
+                        at(double(onBitmap.right() + 1 - source.left()) / source.width(),
+                           double(onBitmap.bottom() + 1 - source.top()) / source.height()));
+    const QImage drawn = image.copy(onBitmap).mirrored(b.x() < a.x(), b.y() < a.y());
     painter_.save();
     if (rop == kSrcAnd) painter_.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    painter_.drawImage(QRectF(a, b).normalized(), source);
+    painter_.drawImage(target.normalized(), drawn);
     painter_.restore();
     return true;
   }
@@ -290,10 +302,9 @@ class WmfPlayer {
         return text(p, false);
       case kExtTextOut:
         return text(p, true);
-      case kStretchDib:
-        return bitmap(p, true);
-      case kDibStretchBlt:
-        return bitmap(p, false);
+      case kWmfStretchDib:
+      case kWmfDibStretchBlt:
+        return bitmap(function, p);
       default:
         return false;
     }

@@ -1,5 +1,7 @@
 #include "platform/picture/wmf_reader.h"
 
+#include <algorithm>
+
 #include "platform/picture/byte_fields.h"
 
 namespace qlt {
@@ -27,30 +29,37 @@ QByteArrayView WmfParams::bytesFrom(int index, qsizetype length) const {
   return bytes_.sliced(at, length < 0 ? available : std::min(length, available));
 }
 
+std::optional<std::vector<WmfRecord>> ReadWmfRecords(QByteArrayView bytes) {
+  const QByteArrayView standard =
+      LittleEndianAt(bytes, 0, 4) == kPlaceableKey ? bytes.sliced(std::min(kPlaceableBytes, bytes.size())) : bytes;
+  const qsizetype headerBytes = qsizetype{2} * LittleEndianAt(standard, 2, 2);
+  if (headerBytes < kStandardHeaderBytes || headerBytes > standard.size()) return std::nullopt;
+  std::vector<WmfRecord> records;
+  for (qsizetype at = headerBytes;;) {
+    if (at + 6 > standard.size()) return std::nullopt;  // no end record
+    const qsizetype recordBytes = qsizetype{2} * LittleEndianAt(standard, at, 4);
+    const auto function = static_cast<uint16_t>(LittleEndianAt(standard, at + 4, 2));
+    if (function == kEndRecord) return records;
+    if (recordBytes < 6 || recordBytes > standard.size() - at) return std::nullopt;
+    records.push_back({function, WmfParams(standard.sliced(at + 6, recordBytes - 6))});
+    at += recordBytes;
+  }
+}
+
 std::optional<WmfDocument> ReadWmf(QByteArrayView bytes) {
   if (bytes.size() < kPlaceableBytes + kStandardHeaderBytes) return std::nullopt;
   if (LittleEndianAt(bytes, 0, 4) != kPlaceableKey) return std::nullopt;
+  std::optional<std::vector<WmfRecord>> records = ReadWmfRecords(bytes);
+  if (!records) return std::nullopt;
   WmfDocument document;
   document.left = static_cast<int16_t>(LittleEndianAt(bytes, 6, 2));
   document.top = static_cast<int16_t>(LittleEndianAt(bytes, 8, 2));
   document.right = static_cast<int16_t>(LittleEndianAt(bytes, 10, 2));
   document.bottom = static_cast<int16_t>(LittleEndianAt(bytes, 12, 2));
   document.unitsPerInch = static_cast<int>(LittleEndianAt(bytes, 14, 2));
-
-  const QByteArrayView standard = bytes.sliced(kPlaceableBytes);
-  const qsizetype headerBytes = qsizetype{2} * LittleEndianAt(standard, 2, 2);
-  if (headerBytes < kStandardHeaderBytes || headerBytes > standard.size()) return std::nullopt;
-  document.objectCount = static_cast<int>(LittleEndianAt(standard, 10, 2));
-
-  for (qsizetype at = headerBytes;;) {
-    if (at + 6 > standard.size()) return std::nullopt;  // no end record
-    const qsizetype recordBytes = qsizetype{2} * LittleEndianAt(standard, at, 4);
-    const auto function = static_cast<uint16_t>(LittleEndianAt(standard, at + 4, 2));
-    if (function == kEndRecord) return document;
-    if (recordBytes < 6 || recordBytes > standard.size() - at) return std::nullopt;
-    document.records.push_back({function, WmfParams(standard.sliced(at + 6, recordBytes - 6))});
-    at += recordBytes;
-  }
+  document.objectCount = static_cast<int>(LittleEndianAt(bytes, kPlaceableBytes + 10, 2));
+  document.records = std::move(*records);
+  return document;
 }
 
 }  // namespace qlt

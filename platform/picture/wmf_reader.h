@@ -47,4 +47,8 @@ struct WmfDocument {
 // end of the file.
 std::optional<WmfDocument> ReadWmf(QByteArrayView bytes);
 
+// The records of a metafile with or without the placeable header; nothing when its standard
+// header is cut short or a record runs past the end of the file.
+std::optional<std::vector<WmfRecord>> ReadWmfRecords(QByteArrayView bytes);
+
 }  // namespace qlt

@@ -3,6 +3,9 @@
 #include <QFontMetricsF>
 #include <QStringDecoder>
 #include <algorithm>
+#include <cmath>
+
+#include "platform/text_run.h"
 
 namespace qlt {
 
@@ -27,7 +30,8 @@ std::vector<QByteArrayView> SplitCharacters(QByteArrayView bytes, int charset) {
   return characters;
 }
 
-QFont MakeFont(const WmfFont& record, const WmfMapping& mapping) {
+// The font at the mapping's scale, its height no larger than the picture.
+QFont MakeFont(const WmfFont& record, const WmfMapping& mapping, const QPainter& painter) {
   QFont font(record.face);
   font.setWeight(static_cast<QFont::Weight>(std::clamp(record.weight == 0 ? 400 : record.weight, 1, 1000)));
   font.setItalic(record.italic);
@@ -39,11 +43,14 @@ QFont MakeFont(const WmfFont& record, const WmfMapping& mapping) {
       font.setPixelSize(static_cast<int>(kMeasureSize));
       em = em * kMeasureSize / QFontMetricsF(font).height();
     }
-    font.setPixelSize(std::max(1, qRound(em)));
+    font.setPixelSize(TextPixelSize(em, &painter));
   }
   if (record.width != 0) {
     const double natural = QFontMetricsF(font).averageCharWidth();
-    if (natural > 0) font.setStretch(std::clamp(qRound(100 * mapping.across(record.width) / natural), 1, kMaxStretch));
+    if (natural > 0) {
+      font.setStretch(static_cast<int>(std::lround(std::clamp(100 * mapping.across(record.width) / natural, 1.0,
+                                                              double(kMaxStretch)))));
+    }
   }
   return font;
 }
@@ -75,7 +82,7 @@ std::optional<WmfFont> ReadWmfFont(const WmfParams& params) {
 }
 
 void DrawWmfText(QPainter& painter, WmfDc& dc, const WmfMapping& mapping, const WmfTextRun& run) {
-  const QFont font = MakeFont(dc.font, mapping);
+  const QFont font = MakeFont(dc.font, mapping, painter);
   const QFontMetricsF metrics(font, painter.device());
   const std::vector<QByteArrayView> characters = SplitCharacters(run.bytes, dc.font.charset);
 
@@ -121,10 +128,10 @@ void DrawWmfText(QPainter& painter, WmfDc& dc, const WmfMapping& mapping, const 
   painter.setFont(font);
   painter.setPen(dc.textColour);
   if (starts.empty()) {
-    painter.drawText(QPointF(x, baseline), DecodeWmfText(run.bytes, dc.font.charset));
+    PaintTextRun(painter, QPointF(x, baseline), DecodeWmfText(run.bytes, dc.font.charset));
   } else {
     for (std::size_t i = 0; i < characters.size(); ++i) {
-      painter.drawText(QPointF(x + starts[i], baseline), DecodeWmfText(characters[i], dc.font.charset));
+      PaintTextRun(painter, QPointF(x + starts[i], baseline), DecodeWmfText(characters[i], dc.font.charset));
     }
   }
   painter.restore();

@@ -137,7 +137,7 @@ TEST(PictureLoad, LimitsRefuseHugePicturesAndAllowLargeOnes) {
     bool allowed;
   };
   for (const SizeCase& size :
-       {SizeCase{32767, 1, true}, SizeCase{32768, 1, false}, SizeCase{1, 40000, false}, SizeCase{2048, 2048, true},
+       {SizeCase{20000, 1, true}, SizeCase{20001, 1, false}, SizeCase{1, 40000, false}, SizeCase{2048, 2048, true},
         SizeCase{8193, 8193, false}, SizeCase{100000, 100000, false}}) {
     SCOPED_TRACE(QStringLiteral("%1 x %2").arg(size.width).arg(size.height).toStdString());
     const QString path = folder.filePath(QStringLiteral("big.bmp"));
@@ -148,6 +148,35 @@ TEST(PictureLoad, LimitsRefuseHugePicturesAndAllowLargeOnes) {
       EXPECT_EQ(picture.size(), QSize(size.width, size.height));
     }
   }
+}
+
+// A picture within the limits whose file is far too short to hold it: refused before decoding.
+TEST(PictureLoad, RefusesAPictureItsFileCannotHold) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("big.bmp"));
+  const QByteArray whole = test::Rle8Bitmap(1024, 1024);
+  ASSERT_TRUE(test::WriteFile(path, whole));
+  EXPECT_EQ(LoadPicture(path).size(), QSize(1024, 1024));
+  ASSERT_TRUE(test::WriteFile(path, whole.left(256)));
+  EXPECT_TRUE(LoadPicture(path).isNull());
+}
+
+// GraphicsMagick goes over the whole picture for every record: a metafile it draws with many
+// records at a large size is drawn at a lower resolution, and still comes at the size asked.
+TEST(PictureLoad, ManyRecordsForGraphicsMagickStillGiveThePicture) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("busy.wmf"));
+  test::WmfBuilder wmf(1000, 1000, 96);
+  wmf.windowOrg(0, 0).windowExt(1000, 1000);
+  wmf.pen(5, 0, 0).select(0).brush(0, 0xFFFFFF).select(1).rectangle(0, 0, 1000, 1000);
+  wmf.brush(0, 0x000000).select(2);
+  for (int i = 0; i < 100; ++i) wmf.rectangle(100, 100, 300, 300);
+  wmf.arc(600, 600, 700, 700);
+  ASSERT_TRUE(wmf.save(path));
+  const QImage picture = LoadPicture(path, 96);
+  ASSERT_EQ(picture.size(), QSize(1000, 1000));
+  EXPECT_TRUE(Dark(picture, 200, 200));
+  EXPECT_TRUE(Light(picture, 500, 200));
 }
 
 TEST(PictureLoad, LimitsRefuseAHugeMetafile) {

@@ -1,0 +1,66 @@
+#include "platform/picture/gm_metafile.h"
+
+#include <Magick++.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "platform/picture/gm_image_bridge.h"
+#include "platform/picture/gm_session.h"
+#include "platform/picture/picture_limits.h"
+#include "platform/picture/wmf_bitmap.h"
+#include "platform/picture/wmf_reader.h"
+
+namespace qlt {
+
+namespace {
+
+// GraphicsMagick goes over the whole picture for each record it draws, and a few times besides:
+// pixels times (records + kPassesBesides) stays within kMetafileWork, about half a second.
+constexpr double kPassesBesides = 10;
+constexpr double kMetafileWork = double(int64_t{1} << 26);
+
+// Every bitmap the records carry must be one GraphicsMagick reads on its own.
+bool BitmapsReadable(const std::vector<WmfRecord>& records) {
+  for (const WmfRecord& record : records) {
+    const std::optional<QByteArrayView> dib = WmfRecordDib(record.function, record.params);
+    if (dib && DecodeWithGraphicsMagick(dib->toByteArray(), "DIB").isNull()) return false;
+  }
+  return true;
+}
+
+// The size GraphicsMagick gives the metafile at dpi, found without drawing it.
+QSize SizeAt(const QByteArray& bytes, double dpi) {
+  StartGraphicsMagick();
+  try {
+    Magick::Image image;
+    image.quiet(true);
+    image.magick("WMF");
+    const auto density = static_cast<unsigned>(std::lround(dpi));
+    image.density(Magick::Geometry(density, density));
+    image.ping(Magick::Blob(bytes.constData(), static_cast<size_t>(bytes.size())));
+    return QSize(static_cast<int>(image.columns()), static_cast<int>(image.rows()));
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+}  // namespace
+
+QImage DrawMetafileWithGraphicsMagick(const QByteArray& bytes, double dpi) {
+  const std::optional<std::vector<WmfRecord>> records = ReadWmfRecords(bytes);
+  if (!records || !BitmapsReadable(*records)) return {};
+  const QSize size = SizeAt(bytes, dpi);
+  if (!PictureSizeAllowed(size)) return {};
+  const double work = double(size.width()) * size.height() * (double(records->size()) + kPassesBesides);
+  if (work <= kMetafileWork) return DecodeWithGraphicsMagick(bytes, "WMF", dpi);
+  // Drawn at the resolution that keeps to the bound, at least one dot per inch.
+  const double lower = std::max(1.0, std::floor(dpi * std::sqrt(kMetafileWork / work)));
+  const QImage drawn = DecodeWithGraphicsMagick(bytes, "WMF", lower);
+  if (drawn.isNull()) return {};
+  return drawn.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+}  // namespace qlt

@@ -1,0 +1,18 @@
+#pragma once
+// Metafiles that our own player leaves to GraphicsMagick. Its metafile coder takes time in
+// proportion to the picture's pixels times its records, and loses the error of an embedded
+// bitmap it cannot read along with the memory of the error's texts; both are kept in bounds
+// here.
+
+#include <QByteArray>
+#include <QImage>
+
+namespace qlt {
+
+// The metafile drawn by GraphicsMagick at dpi dots per inch. One that would take too long at
+// that resolution is drawn at a lower one and scaled up to the size asked for. A null image
+// when its records cannot all be found, one of its bitmaps cannot be read, or the picture is
+// over the limits.
+QImage DrawMetafileWithGraphicsMagick(const QByteArray& bytes, double dpi);
+
+}  // namespace qlt

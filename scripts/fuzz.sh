@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets of tests/fuzz with clang, libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer (in build/fuzz, apart from the normal build), then fuzzes each
+# target in turn for the time given.
+#
+#   scripts/fuzz.sh [seconds per target, default 60] [target ...]   (default: every target)
+#
+# Each target starts from its seeds (tests/fuzz/corpus/<target>) and its saved regression
+# inputs; what it finds new goes to build/fuzz/corpus/<target>, an input that fails to
+# build/fuzz/artifacts/<target>/. A failing input, once fixed, belongs in
+# tests/fuzz/regressions/<target>/, where the normal test command runs it.
+# A run fails on a crash, a sanitizer report, a leak, an input that takes over 10 s, an
+# allocation over 1 GB or a process over 2 GB (sanitizer overhead included).
+set -euo pipefail
+
+top=$(cd "$(dirname "$0")/.." && pwd)
+"$top/scripts/setup.sh" clang libclang-rt-14-dev
+
+seconds=${1:-60}
+shift || true
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+  for corpus in "$top"/tests/fuzz/corpus/*/; do targets+=("$(basename "$corpus")"); done
+fi
+
+build="$top/build/fuzz"
+launcher=()
+if command -v ccache >/dev/null 2>&1; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  export CCACHE_BASEDIR="$top"
+fi
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DQUILLET_FUZZ=ON -DQUILLET_TESTS=OFF -DQUILLET_BENCH=OFF "${launcher[@]}"
+cmake --build "$build" --target "${targets[@]/#/fuzz_}"
+
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:quarantine_size_mb=64}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+
+for target in "${targets[@]}"; do
+  corpus="$build/corpus/$target"
+  artifacts="$build/artifacts/$target"
+  mkdir -p "$corpus" "$artifacts"
+  inputs=("$corpus" "$top/tests/fuzz/corpus/$target")
+  if [ -d "$top/tests/fuzz/regressions/$target" ]; then inputs+=("$top/tests/fuzz/regressions/$target"); fi
+  echo "== $target: $seconds s"
+  "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -malloc_limit_mb=1024 \
+    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$artifacts/" "${inputs[@]}"
+done

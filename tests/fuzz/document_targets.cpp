@@ -1,0 +1,38 @@
+// Label documents: opened into a document slot, and read and drawn as the open dialog's preview.
+
+#include <QImage>
+
+#include "core/document_open.h"
+#include "core/document_preview.h"
+#include "core/globals.h"
+#include "core/page_info.h"
+#include "render/file_preview.h"
+#include "tests/fuzz/fuzz_run.h"
+#include "tests/fuzz/fuzz_targets.h"
+
+namespace qlt::fuzz {
+
+namespace {
+
+// The open dialog's preview box: 3000 twips, 200 screen pixels.
+constexpr double kPreviewBoxTwips = 3000;
+constexpr int kPreviewBoxPixels = 200;
+
+}  // namespace
+
+void DocumentOpenTarget(QByteArrayView bytes) {
+  const FuzzRun run;
+  OpenDocument(run.input(bytes, QStringLiteral("input.qlt")));
+}
+
+void FilePreviewTarget(QByteArrayView bytes) {
+  const FuzzRun run;
+  QString comment;
+  if (LoadPreviewDocument(run.input(bytes, QStringLiteral("input.qlt")), comment) != 0) return;
+  DocNo = kScratchSlot;
+  QImage thumbnail(kPreviewBoxPixels, kPreviewBoxPixels, QImage::Format_RGB32);
+  thumbnail.fill(Qt::white);
+  DrawFilePreview(thumbnail, FilePreviewPercent(kPreviewBoxTwips, PageInfos.at(kScratchSlot)));
+}
+
+}  // namespace qlt::fuzz

@@ -1,0 +1,39 @@
+#pragma once
+// The fuzz targets: each reads any bytes as the file its reader opens and must come back,
+// whatever the bytes, without a crash, a hang, a leak or runaway memory. libFuzzer drives them
+// in the fuzzing build (scripts/fuzz.sh); the test build runs each over its seed corpus and its
+// saved regression inputs (tests/fuzz/corpus/<name>, tests/fuzz/regressions/<name>).
+
+#include <QByteArrayView>
+#include <array>
+
+namespace qlt::fuzz {
+
+// A label document opened as the editor opens one.
+void DocumentOpenTarget(QByteArrayView bytes);
+// A label document as the open dialog previews the file the user selects: read into the
+// scratch slot, its pictures loaded, label 1 drawn as the thumbnail.
+void FilePreviewTarget(QByteArrayView bytes);
+// A page-setting file loaded into a document, whose preview page is then drawn.
+void PageFileTarget(QByteArrayView bytes);
+// A dot-font file loaded as the font of a text part, which is then drawn.
+void DotFontTarget(QByteArrayView bytes);
+// A metafile drawn by our own player.
+void WmfPlayerTarget(QByteArrayView bytes);
+// A picture file (BMP, PCX, JPEG, GIF, PNG, metafile) read through the picture layer.
+void PictureLoaderTarget(QByteArrayView bytes);
+
+struct FuzzTarget {
+  const char* name;
+  void (*run)(QByteArrayView bytes);
+};
+
+// Every target by the name of its corpus folders. The AI.INI table reader is not built yet; its
+// target joins this list when it is.
+inline constexpr std::array kFuzzTargets = {
+    FuzzTarget{"document_open", DocumentOpenTarget}, FuzzTarget{"file_preview", FilePreviewTarget},
+    FuzzTarget{"page_file", PageFileTarget},         FuzzTarget{"dot_font", DotFontTarget},
+    FuzzTarget{"wmf_player", WmfPlayerTarget},       FuzzTarget{"picture_loader", PictureLoaderTarget},
+};
+
+}  // namespace qlt::fuzz

@@ -1,0 +1,203 @@
+// Writes the seed corpora of the fuzz targets (tests/fuzz/corpus/<target>/) from the fixtures
+// of the other tests: documents of every part kind and of older layouts with their pictures, a
+// page-setting file, dot fonts, metafiles and a picture in every format we read. Run it by hand
+// when a fixture or a file layout changes; the corpora are kept in the repository.
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QStringEncoder>
+#include <cstdio>
+
+#include "core/document_file_writer.h"
+#include "core/embedded_files.h"
+#include "core/globals.h"
+#include "core/page_file.h"
+#include "core/page_info.h"
+#include "core/startup_defaults.h"
+#include "platform/resources.h"
+#include "tests/core/old_document_writer.h"
+#include "tests/platform/picture/picture_fixtures.h"
+#include "tests/support/document_fixtures.h"
+
+namespace qlt::fuzz {
+namespace {
+
+using test::WmfBuilder;
+
+const QString kCorpus = QStringLiteral(QUILLET_FUZZ_INPUTS "/corpus");
+
+bool Write(const QString& target, const QString& name, const QByteArray& bytes) {
+  const QString folder = kCorpus + u'/' + target;
+  QDir().mkpath(folder);
+  QFile file(folder + u'/' + name);
+  return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+PageInfo TwoByThreePage() {
+  InitPageInfo(0, QStringLiteral("Quillet PDF"), 9);
+  PageInfo page = PageInfos[0];
+  page.iLaNum_P = 3;
+  page.iLaNum_L = 2;
+  page.lLabelSize_W = 2835;
+  page.lLabelSize_H = 1417;
+  page.lPosition_L = page.lPosition_T = 567;
+  page.lPosiSpace_LR = page.lPosiSpace_TB = 283;
+  return page;
+}
+
+// The sample picture, run-length coded: a few hundred bytes.
+QByteArray SmallBitmap() { return test::Rle8Bitmap(test::kSampleWidth, test::kSampleHeight, test::kSampleBlock); }
+
+// One part of every kind, the data modes taken in turn.
+std::vector<PartsRec> EveryKind() {
+  std::vector<PartsRec> parts;
+  for (const int16_t kind : test::kFixtureKinds) {
+    const auto index = static_cast<int>(parts.size());
+    parts.push_back(test::FixturePart(kind, static_cast<int16_t>(index % 3), index));
+  }
+  int16_t imageNo = 0;
+  for (PartsRec& part : parts) {
+    if (part.iKind == PartKind::kImage) part.iImageNo = imageNo++;
+  }
+  return parts;
+}
+
+// The parts, each image part carrying the next picture, each OLE part some object bytes.
+QByteArray Document(const PageInfo& page, const std::vector<PartsRec>& parts, const std::vector<QByteArray>& pictures) {
+  PageInfos[0] = page;
+  test::PutPartsInSlot(0, parts);
+  QBuffer blocks;
+  blocks.open(QIODevice::WriteOnly);
+  std::size_t picture = 0;
+  for (const PartsRec& part : parts) {
+    if (part.iKind == PartKind::kImage) {
+      (void)AppendEmbeddedBlock(blocks, pictures[picture++ % pictures.size()]);
+    } else if (part.iKind == PartKind::kOle) {
+      (void)AppendEmbeddedBlock(blocks, QByteArray("OLE object bytes"));
+    }
+  }
+  return EncodeDocumentRecords(0) + blocks.data();
+}
+
+// A label as users make them: a text, a barcode, a QR code, a box and two pictures.
+std::vector<PartsRec> SmallLabel() {
+  std::vector<PartsRec> parts;
+  PartsRec text = test::MakePart(PartKind::kText, QStringLiteral("TEXT"), 0, 100, 100, 1500, 300);
+  text.sFontName = QStringLiteral("Arial");
+  text.dFontSize_X = text.dFontSize_Y = 12;
+  test::SetFixedLines(text, {QStringLiteral("Label 品名"), QStringLiteral("second line")});
+  parts.push_back(text);
+  PartsRec barcode = test::FixturePart(PartKind::kBarcode, DataMode::kFixed, 1);
+  parts.push_back(barcode);
+  parts.push_back(test::FixturePart(PartKind::kBar2D, DataMode::kFixed, 2, 0));
+  PartsRec box = test::MakePart(PartKind::kBox, QStringLiteral("BOX"), 3, 50, 50, 2700, 1300);
+  box.dLineWidth = 1;
+  parts.push_back(box);
+  for (int16_t n = 0; n < 2; ++n) {
+    PartsRec image = test::MakePart(PartKind::kImage, QStringLiteral("IMG%1").arg(n), 4 + n, 1800, 100 + 600 * n, 900, 450);
+    image.iImageNo = n;
+    parts.push_back(image);
+  }
+  return parts;
+}
+
+void WriteDocuments() {
+  const PageInfo page = TwoByThreePage();
+  const std::vector<QByteArray> pictures = {SmallBitmap(), test::SampleMetafile().bytes()};
+  std::vector<PartsRec> oldParts;
+  for (const int16_t kind : {PartKind::kText, PartKind::kBarcode, PartKind::kBox}) {
+    PartsRec part = test::FixturePart(kind, DataMode::kFixed, static_cast<int>(oldParts.size()));
+    part.iLineCount = 2;
+    oldParts.push_back(part);
+  }
+  const QByteArray small = Document(page, SmallLabel(), pictures);
+  const QByteArray rich = Document(page, EveryKind(), pictures);
+  const QByteArray v127 = test::OldDocumentWriter(1.27f).document("01.27", 100, "c", page, oldParts);
+  const QByteArray v030 = test::OldDocumentWriter(0.3f).document("00.30", 100, "", page, oldParts);
+  for (const QString& target : {QStringLiteral("document_open"), QStringLiteral("file_preview")}) {
+    Write(target, QStringLiteral("small_label.qlt"), small);
+    Write(target, QStringLiteral("every_kind.qlt"), rich);
+    Write(target, QStringLiteral("version_1_27.qlt"), v127);
+    Write(target, QStringLiteral("version_0_30.qlt"), v030);
+  }
+}
+
+void WritePageFiles() {
+  PageInfos[0] = TwoByThreePage();
+  const QString path = kCorpus + QStringLiteral("/page_file/two_by_three.pgi");
+  QDir().mkpath(kCorpus + QStringLiteral("/page_file"));
+  WritePageFile(path, 0);
+}
+
+void WriteDotFonts() {
+  Write(QStringLiteral("dot_font"), QStringLiteral("default.dft"),
+        FileBytes(ResourcesFolder() + QStringLiteral("/dotfonts/Default.dft")));
+  // 2 x 2 dots, every glyph a block.
+  QByteArray font = "Small,2,2\r\n";
+  for (int code = 32; code <= 126; ++code) font += "[" + QByteArray::number(code) + "]\r\n11\r\n11\r\n";
+  Write(QStringLiteral("dot_font"), QStringLiteral("small.dft"), font);
+}
+
+std::vector<std::pair<QString, QByteArray>> Metafiles() {
+  WmfBuilder shapes(100, 100, 96);
+  shapes.windowOrg(0, 0).windowExt(100, 100);
+  shapes.pen(0, 3, 0x0000FF).select(0).brush(0, 0xFF0000).select(1).rectangle(10, 10, 40, 40);
+  shapes.saveDc().brush(2, 0x00FF00, 3).select(2).ellipse(50, 10, 90, 40).restoreDc(-1);
+  shapes.polygon({{10, 60}, {40, 60}, {25, 90}}).remove(2);
+  shapes.pen(1, 0, 0).select(2).moveTo(50, 95).lineTo(95, 95);
+
+  QStringEncoder cp932("windows-31j");
+  WmfBuilder text(400, 100, 96);
+  text.mapMode(8).windowOrg(0, 0).windowExt(400, 100);
+  text.font(-40, 128, cp932.encode(QStringLiteral("ＭＳ ゴシック"))).select(0);
+  text.backMode(2).backColour(0x808080).textColour(0x000000).textAlign(0x18);
+  text.textOut(10, 50, cp932.encode(QStringLiteral("日本語")));
+  text.extTextOut(10, 90, "II", 6, QRect(0, 60, 400, 40), {30, 30});
+
+  QImage bitmap(2, 2, QImage::Format_RGB32);
+  bitmap.fill(Qt::red);
+  WmfBuilder dib(100, 50, 96);
+  dib.windowOrg(0, 0).windowExt(100, 50);
+  dib.stretchDib(QRect(0, 0, 40, 40), bitmap).stretchDib(QRect(60, 0, 20, 40), bitmap, 0x008800C6);
+
+  return {{QStringLiteral("sample.wmf"), test::SampleMetafile().bytes()},
+          {QStringLiteral("shapes.wmf"), shapes.bytes()},
+          {QStringLiteral("text.wmf"), text.bytes()},
+          {QStringLiteral("bitmaps.wmf"), dib.bytes()}};
+}
+
+void WritePictures() {
+  for (const auto& [name, bytes] : Metafiles()) {
+    Write(QStringLiteral("wmf_player"), name, bytes);
+    Write(QStringLiteral("picture_loader"), name, bytes);
+  }
+  QDir().mkpath(kCorpus + QStringLiteral("/picture_loader"));
+  for (const test::FormatCase& format : test::FormatCases()) {
+    if (QByteArrayView(format.name).startsWith("wmf")) continue;  // the metafiles above
+    format.write(kCorpus + QStringLiteral("/picture_loader/") + QLatin1String(format.name));
+  }
+}
+
+}  // namespace
+}  // namespace qlt::fuzz
+
+int main(int argc, char** argv) {
+  qlt::UseShippedFontConfig();
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  qlt::ResetGlobals();
+  qlt::InitDefaults();
+  qlt::fuzz::WriteDocuments();
+  qlt::fuzz::WritePageFiles();
+  qlt::fuzz::WriteDotFonts();
+  qlt::fuzz::WritePictures();
+  std::puts("seeds written to " QUILLET_FUZZ_INPUTS "/corpus");
+  return 0;
+}

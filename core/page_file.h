@@ -13,7 +13,8 @@ inline constexpr QStringView kPageFileFilter = u"ﾍﾟｰｼﾞ 設定ﾌｧｲ
 // Asks for a page-setting file and loads it into the slot's record, then sets the current
 // printer to the record's paper (or the first it offers) and orientation. 0 loaded; -1
 // cancelled or the file cannot be opened; -2 the file cannot be read (or is shorter than a
-// record): the record is then unchanged.
+// record, or holds label counts or sizes the page set-up does not allow): the record is then
+// unchanged.
 int16_t LoadPageFile(int slot);
 
 // Asks for a file name and saves the slot's record to it. 0 saved; -1 cancelled or the file

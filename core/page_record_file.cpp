@@ -98,6 +98,18 @@ void TakeSpare(LittleEndianReader& in, PageInfo& p) {
   std::copy(spare.begin(), spare.end(), p.abPageSpare.begin());
 }
 
+// The page set-up dialog holds the label counts to 1 to 200 (0 in a record never set up) and
+// the label size to 1000 of its unit, inches at most. A record outside these bounds was not
+// written by it: read as damaged, it never reaches the drawing of hundreds of millions of cells.
+constexpr int16_t kMostLabels = 200;
+constexpr int32_t kLargestLabelTwips = 1000 * 1440;
+
+bool WithinDialogBounds(const PageInfo& p) {
+  const auto count = [](int16_t n) { return n >= 0 && n <= kMostLabels; };
+  const auto size = [](int32_t twips) { return twips >= 0 && twips <= kLargestLabelTwips; };
+  return count(p.iLaNum_P) && count(p.iLaNum_L) && size(p.lLabelSize_W) && size(p.lLabelSize_H);
+}
+
 std::optional<PageInfo> ReadLayoutB(QIODevice& file) {
   LittleEndianReader in(file);
   PageInfo p;
@@ -110,7 +122,7 @@ std::optional<PageInfo> ReadLayoutB(QIODevice& file) {
   p.lUserPaper_W = in.i32();
   p.lUserPaper_H = in.i32();
   TakeSpare(in, p);
-  if (!in.ok()) return std::nullopt;
+  if (!in.ok() || !WithinDialogBounds(p)) return std::nullopt;
   return p;
 }
 
@@ -127,7 +139,7 @@ std::optional<PageInfo> ReadLayoutC(QIODevice& file) {
   p.lUserPaper_H = in.i32();
   p.lUserPaper_W = in.i32();
   TakeSpare(in, p);
-  if (!in.ok()) return std::nullopt;
+  if (!in.ok() || !WithinDialogBounds(p)) return std::nullopt;
   return p;
 }
 

@@ -17,7 +17,8 @@ namespace qlt {
 // little-endian, the reserved bytes as they are.
 QByteArray EncodePageLayoutB(const PageInfo& page);
 
-// The record of the first 305 bytes; nothing when there are fewer.
+// The record of the first 305 bytes; nothing when there are fewer, or when its label counts
+// (0 to 200) or label sizes (0 to 1000 inches) are outside what the page set-up dialog allows.
 std::optional<PageInfo> DecodePageLayoutB(QByteArrayView bytes);
 
 // The record field by field, as documents are written now.
@@ -28,7 +29,8 @@ QByteArray EncodePageLayoutC(const PageInfo& page);
 [[nodiscard]] bool WritePageInfo(int slot, QIODevice& file);
 
 // The page block at the device's position, in the layout of the document's version. Nothing on
-// a short read or for a document older than 0.13.
+// a short read, for a document older than 0.13, or for counts and sizes out of bounds (as
+// DecodePageLayoutB).
 std::optional<PageInfo> ReadPageBlock(QIODevice& file, float version);
 
 // Reads the page block at the device's position into the record of the current slot

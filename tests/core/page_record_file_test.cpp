@@ -193,5 +193,41 @@ TEST_F(PageBlockTest, RefusedOrShortBlocksLeaveTheRecord) {
   EXPECT_EQ(PageInfos[0], SampleRecord());
 }
 
+// Label counts and sizes beyond what the page set-up dialog allows make a damaged record, in
+// either layout; its own bounds are read.
+TEST_F(PageBlockTest, CountsAndSizesOutsideTheDialogsBoundsAreRefused) {
+  struct Case {
+    const char* name;
+    void (*change)(PageInfo&);
+    bool read;
+  };
+  const Case cases[] = {
+      {"200 x 200 labels of 1000 inches",
+       [](PageInfo& p) {
+         p.iLaNum_P = p.iLaNum_L = 200;
+         p.lLabelSize_W = p.lLabelSize_H = 1440000;
+       },
+       true},
+      {"no labels yet",
+       [](PageInfo& p) {
+         p.iLaNum_P = p.iLaNum_L = 0;
+         p.lLabelSize_W = p.lLabelSize_H = 0;
+       },
+       true},
+      {"201 rows", [](PageInfo& p) { p.iLaNum_P = 201; }, false},
+      {"32767 columns", [](PageInfo& p) { p.iLaNum_L = 32767; }, false},
+      {"negative rows", [](PageInfo& p) { p.iLaNum_P = -1; }, false},
+      {"label wider than 1000 inches", [](PageInfo& p) { p.lLabelSize_W = 1440001; }, false},
+      {"negative label height", [](PageInfo& p) { p.lLabelSize_H = -1; }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PageInfo page = SampleRecord();
+    c.change(page);
+    EXPECT_EQ(DecodePageLayoutB(EncodePageLayoutB(page)).has_value(), c.read);
+    EXPECT_EQ(Read(EncodePageLayoutC(page), 1.289f), c.read);
+  }
+}
+
 }  // namespace
 }  // namespace qlt

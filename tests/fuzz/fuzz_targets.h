@@ -14,7 +14,7 @@ void DocumentOpenTarget(QByteArrayView bytes);
 // A label document as the open dialog previews the file the user selects: read into the
 // scratch slot, its pictures loaded, label 1 drawn as the thumbnail.
 void FilePreviewTarget(QByteArrayView bytes);
-// A page-setting file loaded into a document, whose preview page is then drawn.
+// A page-setting file loaded into a document, whose preview page of label cells is then drawn.
 void PageFileTarget(QByteArrayView bytes);
 // A dot-font file loaded as the font of a text part, which is then drawn.
 void DotFontTarget(QByteArrayView bytes);

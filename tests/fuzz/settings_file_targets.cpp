@@ -40,8 +40,7 @@ PartsRec& TextPart(const QString& line) {
 void PageFileTarget(QByteArrayView bytes) {
   const FuzzRun run;
   if (ReadPageFile(run.input(bytes, QStringLiteral("input.pgi")), DocNo) != 0) return;
-  TextPart(QStringLiteral("Label"));
-  ReDrawPreview(kPreviewPixels, 100, 0);
+  ReDrawPreview(kPreviewPixels, 100, 0);  // the page's cells
 }
 
 void DotFontTarget(QByteArrayView bytes) {

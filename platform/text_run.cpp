@@ -1,6 +1,7 @@
 #include "platform/text_run.h"
 
 #include <QPainterPath>
+#include <QPen>
 #include <algorithm>
 #include <cmath>
 
@@ -41,7 +42,11 @@ void PaintTextRun(QPainter& painter, QPointF at, const QString& text) {
   }
   QPainterPath outline;
   outline.addText(at, painter.font(), text);
-  painter.fillPath(outline, painter.pen().color());
+  // Outlines are not hinted: a cosmetic stroke round them keeps strokes thinner than a pixel
+  // from falling between the pixels, as hinting keeps them in the glyph cache.
+  const QColor colour = painter.pen().color();
+  painter.fillPath(outline, colour);
+  painter.strokePath(outline, QPen(colour, 0));
 }
 
 }  // namespace qlt

@@ -113,6 +113,19 @@ TEST(TextEngine, BoldThickensAndItalicSlants) {
   }
 }
 
+// No page holds a character taller than itself: "│" far taller than the 600-pixel page is drawn
+// at the page's height, overstruck as bold at that height, and still fills the page down.
+// Stretched to a thousand times its width it is drawn from its outline.
+TEST(TextEngine, TextLargerThanThePageIsDrawnAtThePagesSize) {
+  const QImage huge = Printed(u"│", -1'000'000'000, -500'000'000, 0, 1, 0);
+  const QRect ink = test::InkBox(huge);
+  EXPECT_EQ(ink.top(), 200);
+  EXPECT_EQ(ink.bottom(), 599);
+  const QRect wide = test::InkBox(Printed(u"┼", -20, -10'000, 0, 1, 0));
+  EXPECT_EQ(wide.left(), 200);  // the horizontal stroke, from the line's start to the page's edge
+  EXPECT_EQ(wide.right(), 599);
+}
+
 TEST(TextEngine, ColourIsAnRgbValue) {
   const QImage red = Printed(u"┼", -40, -20, 0, 0, 0, 0x0000FF);
   const QRect ink = test::InkBox(red);

@@ -82,13 +82,13 @@ void DrawLine(const DeviceContext& printer, const DeviceContext& target, int16_t
     }
     const int32_t color = part.iNoPrint == 1 ? kNoPrintTextColor : part.lFontColor;
     WriteTextDisp(printer, target, setup.fontName, ToInt32(origin.x()), ToInt32(origin.y()), text,
-                  -ToInt32(setup.fontHeight), -ToInt32(setup.halfWidth), setup.escapement, setup.styleCode, color,
+                  ToInt32(-setup.fontHeight), ToInt32(-setup.halfWidth), setup.escapement, setup.styleCode, color,
                   ToInt32(spacing), ToInt32(-fontHeightP), ToInt32(-halfWidthP), setup.zoom);
   } else if (setup.form == kTextFormPrinter) {
     const double spacing =
         justified ? (extents.along - textWidth) / (count - 1) + setup.charSpace : setup.charSpace;
     WriteTextData(printer, setup.fontName, ToInt32(origin.x()), ToInt32(origin.y()), text,
-                  -ToInt32(setup.fontHeight), -ToInt32(setup.halfWidth), setup.escapement, setup.styleCode,
+                  ToInt32(-setup.fontHeight), ToInt32(-setup.halfWidth), setup.escapement, setup.styleCode,
                   part.lFontColor, spacing);
   }
 }
@@ -168,8 +168,8 @@ void DrawTextParts(int16_t partNo, const DeviceContext& printer, const DeviceCon
     setup.fontHeight = z * part.dFontSize_Y * kTwipsPerPoint / spy;
     setup.halfWidth = z * (part.dFontSize_X / 2) * kTwipsPerPoint / spx;
   }
-  const int32_t measureHeight = -ToInt32(part.dFontSize_Y * kTwipsPerPoint / ppy);
-  const int32_t measureWidth = -ToInt32(part.dFontSize_X * kTwipsPerPoint / ppx / 2);
+  const int32_t measureHeight = ToInt32(-(part.dFontSize_Y * kTwipsPerPoint / ppy));
+  const int32_t measureWidth = ToInt32(-(part.dFontSize_X * kTwipsPerPoint / ppx / 2));
   const double measureSpacing = RoundHalfEven(part.dCharSpace / ppx);
   const auto measure = [&](QStringView line) {
     const TextExtent extent =

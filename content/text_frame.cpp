@@ -56,8 +56,8 @@ int LineCount(int16_t lineCount) { return std::clamp<int>(lineCount, 0, kTextLin
 
 void MeasureTextParts(int16_t partNo, const DeviceContext& printer, const QString& fontName, double fontHeight,
                       double halfWidth, double charSpace, double lineSpace, int16_t styleCode, int16_t lineCount) {
-  const int32_t height = -ToInt32(fontHeight);
-  const int32_t width = -ToInt32(halfWidth);
+  const int32_t height = ToInt32(-fontHeight);
+  const int32_t width = ToInt32(-halfWidth);
   const double spacing = RoundHalfEven(charSpace);
   double maxW = 0;
   double maxH = 0;
@@ -158,8 +158,8 @@ void DrawTextPartsView(int16_t partNo, const DeviceContext& printer, const Devic
   for (int16_t i = 0; i < LineCount(lineCount); ++i) {
     const ViewLine line = MakeViewLine(partNo, i);
     if (!line.drawn) continue;
-    const TextExtent extent = GetTextWidth(printer, part.sFontName, line.text, -ToInt32(fontHeightP),
-                                           -ToInt32(halfWidthP), styleCode, RoundHalfEven(charSpaceP));
+    const TextExtent extent = GetTextWidth(printer, part.sFontName, line.text, ToInt32(-fontHeightP),
+                                           ToInt32(-halfWidthP), styleCode, RoundHalfEven(charSpaceP));
     const double textWidth = extent.width * ppx * z / spx;
     const double textHeight = extent.height * ppy * z / spy;
     const int16_t lineNo = static_cast<int16_t>(i + 1);

@@ -3,7 +3,9 @@
 // layout of the document's version, into a buffer that nothing else sees until the whole file
 // has been read. Every count and length the file holds is checked against its bound: the last
 // part index, line counts, counted strings, character arrays and the embedded blocks against
-// the size of the file; a value out of range fails the read like a short file does.
+// the size of the file, the page block's label counts and sizes against the page set-up's
+// bounds, and every number must be finite; a value out of range fails the read like a short
+// file does.
 
 #include <QIODevice>
 #include <QString>

@@ -1,6 +1,7 @@
 #include "core/part_record_reader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "core/document_load_hooks.h"
@@ -31,6 +32,14 @@ void TakeInt16s(LittleEndianReader& in, std::array<int16_t, N>& values, std::siz
 
 void SkipBytes(LittleEndianReader& in, int n) { in.raw(n); }
 
+// No field of a record is ever written infinite or not a number: such a value is damage, which
+// would otherwise reach every measure and drawing of the part.
+double TakeFinite(LittleEndianReader& in) {
+  const double value = in.f64();
+  if (!std::isfinite(value)) in.fail();
+  return value;
+}
+
 // A line count of the text block: 0 to 50.
 int16_t TakeLineCount(LittleEndianReader& in) {
   const int16_t count = in.i16();
@@ -51,10 +60,10 @@ QString CutToBytes(const QString& text, int16_t length) { return LeftAnsi(text, 
 void TakeNumbering(LittleEndianReader& in, PartsRec& p) {
   p.iNumbering = in.i16();
   p.iNumPattern = in.i16();
-  p.dNumStep = in.f64();
-  p.dNumRepeat = in.f64();
-  p.dNumStart = in.f64();
-  p.dNumLength = in.f64();
+  p.dNumStep = TakeFinite(in);
+  p.dNumRepeat = TakeFinite(in);
+  p.dNumStart = TakeFinite(in);
+  p.dNumLength = TakeFinite(in);
   p.sNumSkip = TakeFixedText(in, 50);
   p.iNumRestore = in.i16();
   p.iNumInput = in.i16();
@@ -96,10 +105,10 @@ void ReadPartsCommon(LittleEndianReader& in, float version, PartsRec& p) {
     p.iNumbering = in.i16();
     if (p.iNumbering == 1) {
       p.iNumPattern = in.i16();
-      p.dNumStep = in.f64();
-      p.dNumRepeat = in.f64();
-      p.dNumStart = in.f64();
-      p.dNumLength = in.f64();
+      p.dNumStep = TakeFinite(in);
+      p.dNumRepeat = TakeFinite(in);
+      p.dNumStart = TakeFinite(in);
+      p.dNumLength = TakeFinite(in);
       p.sNumSkip = TakeFixedText(in, 50);
       p.iNumRestore = in.i16();
       p.iNumInput = in.i16();
@@ -122,8 +131,8 @@ void ReadPartsCommon(LittleEndianReader& in, float version, PartsRec& p) {
   p.iFixLength = in.i16();
   p.iFileType = in.i16();
   SkipBytes(in, 128);  // sPicPath is rebuilt, never read back
-  p.dSize_W = in.f64();
-  p.dSize_H = in.f64();
+  p.dSize_W = TakeFinite(in);
+  p.dSize_H = TakeFinite(in);
   p.iRotation = in.i16();
   p.iNumAutoStart = in.i16();
   p.sNumMax = TakeFixedText(in, kNumRangeChars);
@@ -152,12 +161,12 @@ void ReadTextParts(LittleEndianReader& in, float version, PartsRec& p) {
   p.sFontName = counted ? TakeCountedText(in) : TrimLeadingBlanks(TakeFixedText(in, 128));
   p.iFontStyle = in.i16();
   p.iFontWidthSet = in.i16();
-  p.dFontSize_X = in.f64();
-  p.dFontSize_Y = in.f64();
+  p.dFontSize_X = TakeFinite(in);
+  p.dFontSize_Y = TakeFinite(in);
   p.lFontColor = in.i32();
   p.lTextSpare = in.i32();
-  p.dCharSpace = in.f64();
-  p.dLineSpace = in.f64();
+  p.dCharSpace = TakeFinite(in);
+  p.dLineSpace = TakeFinite(in);
   p.iAlign_LR = in.i16();
   p.iAlign_UD = in.i16();
   p.iDateText = in.i16();
@@ -244,16 +253,16 @@ void ReadTextParts(LittleEndianReader& in, float version, PartsRec& p) {
 void ReadBarcodeParts(LittleEndianReader& in, float version, PartsRec& p) {
   p.iBarType = in.i16();
   p.iCheckOpt = in.i16();
-  p.dGap = in.f64();
-  p.dNarrow = in.f64();
-  p.dRatio = in.f64();
+  p.dGap = TakeFinite(in);
+  p.dNarrow = TakeFinite(in);
+  p.dRatio = TakeFinite(in);
   p.iJanBarH = in.i16();
-  p.dBarHeight = in.f64();
+  p.dBarHeight = TakeFinite(in);
   p.iHumanRead = in.i16();
   p.sStartCode = TakeFixedText(in, 1);
   p.sStopCode = TakeFixedText(in, 1);
   p.iBearer = in.i16();
-  p.dBarSpare = in.f64();
+  p.dBarSpare = TakeFinite(in);
   p.lBarColor = in.i32();
   const bool codeSetStored =
       p.iBarType == 9 || (p.iBarType == 17 && version >= VersionGate::kCode128Set);
@@ -357,9 +366,9 @@ void ReadBar2DParts(LittleEndianReader& in, PartsRec& p) {
 }
 
 void ReadDrawParts(LittleEndianReader& in, PartsRec& p) {
-  p.dLineWidth = in.f64();
+  p.dLineWidth = TakeFinite(in);
   p.iRound = in.i16();
-  p.dRound = in.f64();
+  p.dRound = TakeFinite(in);
   p.iBackMode = in.i16();
   p.lLineColor = in.i32();
   p.lFillColor = in.i32();
@@ -375,7 +384,7 @@ bool ReadPartRecord(LittleEndianReader& in, float version, PartsRec& p) {
   p.iKind = in.i16();
   for (double* value : {&p.dPosi_X, &p.dPosi_Y, &p.dPosi_X2, &p.dPosi_Y2, &p.dPrevPosi_X, &p.dPrevPosi_Y,
                         &p.dPrevPosi_X2, &p.dPrevPosi_Y2}) {
-    *value = in.f64();
+    *value = TakeFinite(in);
   }
   ReadPartsCommon(in, version, p);
   if (version < VersionGate::kNumberRange && in.ok()) RebuildNumberRange(in, p);

@@ -208,6 +208,20 @@ TEST_F(DocumentFileLayoutTest, FixedStringsAreCutOnACharacterBoundary) {
             EncodeCp932(u"あいうえおかきX").bytes + QByteArray(" "));
 }
 
+// No record is written with a number that is not finite: one read is damage.
+TEST_F(DocumentFileLayoutTest, NumbersThatAreNotFiniteAreReadErrors) {
+  const PartsRec box = test::MakePart(PartKind::kBox, QStringLiteral("BOX"));
+  test::PutPartsInSlot(0, {box});
+  const QByteArray good = EncodeDocumentRecords(0);
+  const int left = static_cast<int>(good.size() - EncodePartRecord(box).size()) + 2;  // after the kind
+  for (const double value : {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e300}) {
+    QByteArray bytes = good;
+    qToLittleEndian(std::bit_cast<uint64_t>(value), bytes.data() + left);
+    DocumentContents contents;
+    EXPECT_EQ(ReadContents(bytes, contents), std::isfinite(value) ? 0 : -2) << value;
+  }
+}
+
 TEST_F(DocumentFileLayoutTest, CountsAndLengthsOutOfTheirRangeAreReadErrors) {
   PartsRec text;
   text.iKind = PartKind::kText;

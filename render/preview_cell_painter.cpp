@@ -19,6 +19,7 @@
 #include "core/vb_number.h"
 #include "core/zoom.h"
 #include "platform/picture/picture_file.h"
+#include "platform/picture/picture_limits.h"
 #include "platform/screen_metrics.h"
 #include "render/datamatrix_part_pictures.h"
 #include "render/measuring_printer.h"
@@ -173,7 +174,11 @@ bool PreviewCellPainter::drawDotFontText(int16_t n, const LabelCell& cell) {
   const auto dots = [&](double twips) {
     return std::clamp(ToInt32(twips / static_cast<double>(twipsPerDot)), 1, kPrintedTextLimit);
   };
-  QImage printed(dots(part.dSize_W), dots(part.dSize_H), QImage::Format_RGB32);
+  const int width = dots(part.dSize_W);
+  const int height = dots(part.dSize_H);
+  if (!PictureSizeAllowed(width, height)) return false;  // a part larger than any picture
+  QImage printed(width, height, QImage::Format_RGB32);
+  if (printed.isNull()) return false;
   printed.fill(Qt::white);
   {
     QPainter painter(&printed);

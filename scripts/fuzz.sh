@@ -10,7 +10,7 @@
 # build/fuzz/artifacts/<target>/. A failing input, once fixed, belongs in
 # tests/fuzz/regressions/<target>/, where the normal test command runs it.
 # A run fails on a crash, a sanitizer report, a leak, an input that takes over 10 s, an
-# allocation over 1 GB or a process over 2 GB (sanitizer overhead included).
+# allocation of 1 GB or a process over 2 GB (sanitizer overhead included).
 set -euo pipefail
 
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -44,6 +44,6 @@ for target in "${targets[@]}"; do
   inputs=("$corpus" "$top/tests/fuzz/corpus/$target")
   if [ -d "$top/tests/fuzz/regressions/$target" ]; then inputs+=("$top/tests/fuzz/regressions/$target"); fi
   echo "== $target: $seconds s"
-  "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -malloc_limit_mb=1024 \
+  "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -malloc_limit_mb=1000 \
     -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$artifacts/" "${inputs[@]}"
 done

@@ -8,6 +8,7 @@
 #include "core/document_slots.h"
 #include "core/fixed_text.h"
 #include "core/settings_values.h"
+#include "platform/reset_with_globals.h"
 #include "platform/resources.h"
 
 namespace qlt {
@@ -32,6 +33,8 @@ void Install(const QString& path, DotFontData&& font) {
     LoadedDotFonts[static_cast<std::size_t>(slot - kSlotBase)] = {path, font.width, font.height};
   }
 }
+
+const ResetWithGlobals kResetDotFonts(&ResetDotFonts);
 
 }  // namespace
 

@@ -3,12 +3,14 @@
 #include "core/bar_font_setting.h"
 #include "core/document_slots.h"
 #include "core/last_text_font.h"
+#include "core/messages.h"
 #include "core/ole_objects.h"
 #include "core/page_info.h"
 #include "core/print_data_change.h"
 #include "core/printer_object.h"
 #include "core/startup_defaults.h"
 #include "core/undo_redo.h"
+#include "platform/reset_with_globals.h"
 
 namespace qlt {
 
@@ -29,6 +31,8 @@ void ResetGlobals() {
   ResetPageInfos();
   ResetPrinterState();
   ResetOleObjects();
+  MessageTexts = {};
+  RunResetsWithGlobals();
 }
 
 }  // namespace qlt

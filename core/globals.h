@@ -1,8 +1,10 @@
 #pragma once
 // The process-wide state that every subsystem reads and writes in place. It lives here, in one
 // place, and ResetGlobals() puts all of it back to its start-up state (tests call it). The
-// document slots, the start-up defaults, the undo history, the page records and the current
-// printer keep their state in their own headers; ResetGlobals() resets them too.
+// document slots, the start-up defaults, the undo history, the page records, the current
+// printer and the message texts keep their state in their own headers; ResetGlobals() resets
+// them too, and with them every table and store of the other folders that joins it
+// (platform/reset_with_globals.h).
 
 #include <cstdint>
 

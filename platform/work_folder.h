@@ -1,8 +1,8 @@
 #pragma once
 // The private working folder of this process: where documents keep their pictures and
-// generated symbols while they are open. It stands in for the "tmp" folder of the program
-// folder that stored paths ("\tmp\3\x.bmp") refer to. One per process, mode 0700, under the
-// XDG runtime folder (or the cache folder when there is none), removed when the process ends.
+// generated symbols while they are open, and the folder that the "tmp" paths stored in
+// documents ("\tmp\3\x.bmp") resolve into. One per process, mode 0700, under the XDG runtime
+// folder (or the cache folder when there is none), removed when the process ends.
 
 #include <QString>
 #include <QStringView>

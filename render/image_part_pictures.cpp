@@ -33,8 +33,8 @@ QImage BlankPicture() {
 }
 
 // The scanned picture goes to the working file TwainTemp, which the part then names by its full
-// path, to be copied like any picture chosen by the user. When it cannot be saved no older scan
-// stays in that file to stand in for it.
+// path, to be copied like any picture chosen by the user. When it cannot be saved the file is
+// removed, so that no older scan is taken for it.
 void SaveScannedPicture(PartsRec& part) {
   const std::optional<QString> file = WorkPictureFile(part.sPicPath);
   if (file) {

@@ -18,6 +18,17 @@ fi
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLET_SANITIZE=ON -DQUILLET_TESTS=ON "${launcher[@]}"
 cmake --build "$build"
 
+# A full run (no arguments: CI and landing) also compiles everything at -O2, the optimiser of
+# RelWithDebInfo, whose flow analysis warns where the Debug build cannot. It only compiles:
+# nothing is linked or run, and without -g it costs less than the Debug build.
+if [ $# -eq 0 ]; then
+  optimised="$top/build/test-o2"
+  cmake -S "$top" -B "$optimised" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DQUILLET_TESTS=ON "${launcher[@]}"
+  mapfile -t objects < <(ninja -C "$optimised" -t targets all | sed -n 's/\.o: CXX_COMPILER.*$/.o/p')
+  ninja -C "$optimised" "${objects[@]}"
+fi
+
 private=$(mktemp -d)
 trap 'rm -rf "$private"' EXIT
 mkdir -m 700 "$private/config" "$private/cache" "$private/runtime"
@@ -26,6 +37,8 @@ export XDG_CONFIG_HOME="$private/config"
 export XDG_CACHE_HOME="$private/cache"
 export XDG_RUNTIME_DIR="$private/runtime"
 export QT_QPA_PLATFORM=offscreen
+# A test that needs a tool this machine lacks fails instead of skipping (tests/support/required_tools.h).
+export QUILLET_REQUIRE_TOOLS=1
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 

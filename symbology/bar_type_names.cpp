@@ -1,5 +1,7 @@
 #include "symbology/bar_type_names.h"
 
+#include "platform/reset_with_globals.h"
+
 namespace qlt {
 
 namespace {
@@ -54,6 +56,11 @@ constexpr NamePair kBar2DKinds[kBar2DKindCount] = {
 constexpr int kPostalCustomerCode = 10;
 constexpr int kInterleaved2of5 = 7;
 constexpr int kIndustrial2of5 = 19;
+
+const ResetWithGlobals kResetNames([] {
+  BarTypeNames = {};
+  Bar2DNames = {};
+});
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "symbology/ctrl_code_table.h"
 
+#include "platform/reset_with_globals.h"
+
 namespace qlt {
 
 namespace {
@@ -18,6 +20,8 @@ constexpr const char* kFunctionNames[kCtrlCodeRows - kCtrlCodeFirstFunctionRow] 
 QString Escape(const char* name) {
   return QStringLiteral("@<") + QLatin1StringView(name) + QLatin1Char('>');
 }
+
+const ResetWithGlobals kResetTable([] { CtrlCodeTable = {}; });
 
 }  // namespace
 

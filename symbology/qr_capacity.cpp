@@ -1,6 +1,7 @@
 #include "symbology/qr_capacity.h"
 
 #include "core/vb_number.h"
+#include "platform/reset_with_globals.h"
 
 namespace qlt {
 
@@ -97,6 +98,8 @@ bool InRange(int value, int count) { return value >= 0 && value < count; }
 int16_t SizeWord(int kind, int versionIndex) {
   return QrCapTable[versionIndex][kind * kQrCapBlockWords];
 }
+
+const ResetWithGlobals kResetTable([] { QrCapTable = {}; });
 
 }  // namespace
 

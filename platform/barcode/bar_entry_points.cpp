@@ -7,6 +7,7 @@
 #include "platform/barcode/code93_encoder.h"
 #include "platform/barcode/industrial25_encoder.h"
 #include "platform/barcode/itf_encoder.h"
+#include "platform/reset_with_globals.h"
 
 namespace qlt {
 namespace {
@@ -16,6 +17,7 @@ std::optional<QString>& PendingCode128Text() {
   static std::optional<QString> text;
   return text;
 }
+const ResetWithGlobals kResetPendingText([] { PendingCode128Text().reset(); });
 
 int DrawNw7(const BarOutput& output, int startCode, int stopCode, const QString& data, int n, int w, int g, int h,
             int c, int rotation, int k, int showStartStop, const HumanReadableValues& human,

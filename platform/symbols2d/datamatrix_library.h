@@ -1,6 +1,6 @@
 #pragma once
-// Stand-in for the closed DataMatrix library: its size query and its module image in the forms
-// its callers use. Data is text in the Japanese code page; "~1" at its start stands for FNC1
+// DataMatrix ECC 200 symbols on libzint: the size query (columns, rows) and the module image,
+// in the forms the drawing code uses. Data is text in the Japanese code page; "~1" at its start stands for FNC1
 // and makes it GS1 data (application identifiers and their fields, FNC1 between fields given as
 // "~1", "@G" or the GS character).
 

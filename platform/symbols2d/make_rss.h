@@ -1,6 +1,6 @@
 #pragma once
-// Stand-in for the rendering library's GS1 DataBar entry point: encodes the data and writes the
-// symbol as a bitmap file at printer resolution.
+// The GS1 DataBar entry point of the bar drawing routines: encodes the data (libzint) and writes
+// the symbol as a bitmap file at printer resolution.
 
 #include <QByteArray>
 #include <QImage>

@@ -1,6 +1,7 @@
 #pragma once
-// Stand-in for the closed PDF417 library: its size query and its module image in the forms its
-// callers use. Data is text in the Japanese code page, encoded byte for byte.
+// PDF417 symbols on libzint: the size query (codewords per row, rows) and the module image, in
+// the forms the drawing code uses. Data is text in the Japanese code page, encoded byte for
+// byte.
 
 #include <QByteArray>
 #include <cstdint>

@@ -53,6 +53,7 @@ TEST(ContentLoadHooks, LoadedBarcodeLengthsCountResolvedDataAndLinksAreRecompute
   const QString path = DocPath[0];
   ResetGlobals();
   InitDefaults();
+  InitCtrlCodeTable();
   ASSERT_EQ(OpenDocument(path), 0);
   EXPECT_EQ(Parts(DocNo, 0).iBarDataLen, 16);  // FNC1 is no data
   EXPECT_EQ(Parts(DocNo, 2).sLinkText, QStringLiteral("ABC"));

@@ -1,5 +1,5 @@
 // The printers of a private CUPS server (tests/support/private_cupsd.h): papers, state and
-// queue. When cupsd cannot start here, the test is skipped and says why.
+// queue. When cupsd cannot start here, the test ends and says why (required_tools.h).
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include "platform/paper_numbers.h"
 #include "tests/support/private_cupsd.h"
 #include "tests/support/private_folders.h"
+#include "tests/support/required_tools.h"
 
 namespace qlt {
 namespace {
@@ -27,8 +28,8 @@ const PaperDescription* FindNumber(const QList<PaperDescription>& papers, int16_
 TEST(CupsPrintSystem, PrivateServerQueueWithPapersStateAndJobs) {
   test::PrivateFolders folders;  // the numbers of other media are kept in private settings
   test::PrivateCupsd server;
-  if (!server.started()) GTEST_SKIP() << "cupsd could not start: " << server.failure().toStdString();
-  if (!QFile::exists(kPdfDriver)) GTEST_SKIP() << "cups-pdf is not installed (no " << kPdfDriver.toStdString() << ")";
+  QUILLET_REQUIRE_TOOL(server.failure());
+  QUILLET_REQUIRE_TOOL(test::MissingFile(kPdfDriver, QStringLiteral("cups-pdf")));
 
   ASSERT_TRUE(server.run("lpadmin", {"-p", kQueue, "-v", "cups-pdf:/", "-E", "-P", kPdfDriver}))
       << server.lastOutput().toStdString();

@@ -8,10 +8,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "platform/pdf_print_job.h"
+#include "tests/support/required_tools.h"
 
 namespace qlt {
 namespace {
@@ -68,10 +68,7 @@ QImage PdfPageRaster(const QString& path, int page, const QString& folder) {
 class PdfPrintJobTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() ||
-        QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
-      GTEST_SKIP() << "poppler-utils is not installed";
-    }
+    QUILLET_REQUIRE_TOOL(test::MissingPrograms({QStringLiteral("pdfinfo"), QStringLiteral("pdftoppm")}));
     ASSERT_TRUE(folder_.isValid());
   }
   QTemporaryDir folder_;

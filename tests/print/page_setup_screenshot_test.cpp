@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/dialog_shot_checks.h"
+#include "tests/support/required_tools.h"
 #include "tests/support/shot_program.h"
 #include "tests/support/xvfb_server.h"
 
@@ -34,7 +35,7 @@ void CheckShot(const QString& stem, const QSet<QString>& hiddenByDesign) {
 
 TEST(PageSetupScreenshotTest, DialogDrawnWithEveryControlInPlaceInBothLanguages) {
   XvfbServer server;
-  if (!server.problem().isEmpty()) GTEST_SKIP() << "no screenshot: " << server.problem().toStdString();
+  QUILLET_REQUIRE_TOOL(server.problem());
 
   const QString folder = QStringLiteral(PAGE_SETUP_SCREENSHOTS);
   ASSERT_TRUE(qlt::test::RunShotProgram(QStringLiteral(PAGE_SETUP_SHOT), server.display(), folder));

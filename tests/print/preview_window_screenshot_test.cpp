@@ -22,6 +22,7 @@
 #include "tests/print/preview_window_fixture.h"
 #include "tests/support/dialog_shot_checks.h"
 #include "tests/support/private_folders.h"
+#include "tests/support/required_tools.h"
 #include "tests/support/shot_program.h"
 #include "tests/support/xvfb_server.h"
 
@@ -130,7 +131,7 @@ void CheckShot(const QString& stem, const QImage& printed, int zoom, const QStri
 
 TEST(PreviewWindowScreenshotTest, PreviewShowsWhatThePrinterPrints) {
   test::XvfbServer server;
-  if (!server.problem().isEmpty()) GTEST_SKIP() << "no screenshot: " << server.problem().toStdString();
+  QUILLET_REQUIRE_TOOL(server.problem());
 
   const QString folder = QStringLiteral(PREVIEW_WINDOW_SCREENSHOTS);
   ASSERT_TRUE(test::RunShotProgram(QStringLiteral(PREVIEW_WINDOW_SHOT), server.display(), folder));

@@ -24,6 +24,7 @@
 #include "tests/support/document_parts.h"
 #include "tests/support/private_cupsd.h"
 #include "tests/support/recording_message_sink.h"
+#include "tests/support/required_tools.h"
 
 namespace qlt {
 namespace {
@@ -125,7 +126,7 @@ class PrintRunCupsTest : public test::RenderTest {};
 
 TEST_F(PrintRunCupsTest, ARunSubmitsOneJobWithItsSettingsAndAnAbandonedRunNothing) {
   test::PrivateCupsd server;
-  if (!server.started()) GTEST_SKIP() << "cupsd could not start: " << server.failure().toStdString();
+  QUILLET_REQUIRE_TOOL(server.failure());
   const QString driver = server.folder() + QStringLiteral("/label.ppd");
   QFile file(driver);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 #include "core/document_slots.h"
 #include "core/messages.h"
@@ -25,6 +24,7 @@
 #include "tests/support/barcode_decoders.h"
 #include "tests/support/document_parts.h"
 #include "tests/support/recording_message_sink.h"
+#include "tests/support/required_tools.h"
 
 namespace qlt {
 namespace {
@@ -118,10 +118,7 @@ class PrintRunPdfTest : public test::RenderTest {
  protected:
   void SetUp() override {
     RenderTest::SetUp();
-    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() ||
-        QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
-      GTEST_SKIP() << "poppler-utils is not installed";
-    }
+    QUILLET_REQUIRE_TOOL(test::MissingPrograms({QStringLiteral("pdfinfo"), QStringLiteral("pdftoppm")}));
     InitMessages();
     SetBarTypeNames(1);
     test::FakePrinter& pdf =

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/dialog_shot_checks.h"
+#include "tests/support/required_tools.h"
 #include "tests/support/shot_program.h"
 #include "tests/support/xvfb_server.h"
 
@@ -17,7 +18,7 @@ using qlt::test::XvfbServer;
 
 TEST(PrintWindowScreenshotTest, WindowDrawnWithEveryControlInPlaceInBothLanguages) {
   XvfbServer server;
-  if (!server.problem().isEmpty()) GTEST_SKIP() << "no screenshot: " << server.problem().toStdString();
+  QUILLET_REQUIRE_TOOL(server.problem());
 
   const QString folder = QStringLiteral(PRINT_WINDOW_SCREENSHOTS);
   ASSERT_TRUE(qlt::test::RunShotProgram(QStringLiteral(PRINT_WINDOW_SHOT), server.display(), folder));

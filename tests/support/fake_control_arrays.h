@@ -1,5 +1,5 @@
 #pragma once
-// Stands in for a window's picture and OLE control arrays; element 0 of each exists.
+// A window's picture and OLE control arrays held in memory; element 0 of each exists.
 
 #include <QImage>
 #include <map>

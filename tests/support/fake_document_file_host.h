@@ -1,6 +1,6 @@
 #pragma once
-// Stands in for the windows around the document file routines and records what they were
-// asked. A new document takes the lowest free slot and makes it current, as the editor's does.
+// The document file host of the tests: records what the document file routines asked of the
+// windows. A new document takes the lowest free slot and makes it current, as the editor's does.
 // Installs itself for its lifetime.
 
 #include <QString>

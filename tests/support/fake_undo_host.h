@@ -1,7 +1,7 @@
 #pragma once
-// Stands in for the layout editor around undo and redo: records which window was brought to
-// the front, the state of the Undo and Redo tools, the redraw lists and the rebuilt images.
-// Installs itself for its lifetime.
+// The undo host of the tests: records which window was brought to the front, the state of the
+// Undo and Redo tools, the redraw lists and the rebuilt images. Installs itself for its
+// lifetime.
 
 #include <vector>
 

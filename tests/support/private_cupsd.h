@@ -1,7 +1,7 @@
 #pragma once
 // A CUPS scheduler of our own, for the life of the object: its own configuration, spool, cache
 // and state folders and a socket in its own temporary folder. The machine's CUPS service and
-// /etc/cups are never touched. failure() says why there is none (a test then skips).
+// /etc/cups are never touched. failure() says why there is none (required_tools.h).
 
 #include <QMap>
 #include <QProcess>

@@ -18,7 +18,9 @@ class ScriptedFileDialogs : public FileDialogs {
   ScriptedFileDialogs& operator=(const ScriptedFileDialogs&) = delete;
 
   // A path chooses that file; nothing cancels the box.
-  void scriptAnswer(std::optional<QString> answer) { answers_.push_back(std::move(answer)); }
+  void scriptAnswer(const std::optional<QString>& answer) {
+    answers_.push_back(Answer{answer.has_value(), answer.value_or(QString())});
+  }
 
   std::optional<QString> showOpen(const FileDialogRequest& request) override { return answer(request, false); }
   std::optional<QString> showSave(const FileDialogRequest& request) override { return answer(request, true); }
@@ -33,13 +35,21 @@ class ScriptedFileDialogs : public FileDialogs {
   std::optional<QString> answer(const FileDialogRequest& request, bool save) {
     asked.push_back(Asked{request, save});
     if (answers_.empty()) return std::nullopt;
-    std::optional<QString> next = answers_.front();
+    const Answer next = std::move(answers_.front());
     answers_.pop_front();
-    return next;
+    if (!next.chosen) return std::nullopt;
+    return next.path;
   }
 
+  // Kept apart from std::optional: GCC's -O2 flow analysis takes a copied optional QString for
+  // one that may be uninitialised.
+  struct Answer {
+    bool chosen = false;
+    QString path;
+  };
+
   FileDialogs* previous_;
-  std::deque<std::optional<QString>> answers_;
+  std::deque<Answer> answers_;
 };
 
 }  // namespace qlt::test

@@ -1,6 +1,6 @@
 #pragma once
 // Helpers of the two-dimensional drawing tests: printer pages at a resolution, module bytes from
-// the libraries' stand-ins, and the module area of a drawing cut out for comparison.
+// the symbol libraries (platform/symbols2d), and the module area of a drawing cut out for comparison.
 
 #include <QByteArray>
 #include <QImage>

@@ -1,4 +1,4 @@
-// GS1 DataBar through the rendering library's stand-in MakeRSS: all seven kinds and composite
+// GS1 DataBar through the entry point MakeRSS: all seven kinds and composite
 // symbols, the "#" FNC1 notation, the picture's geometry, resolution and colour, and failures.
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// The DataMatrix library's stand-in: the size query (columns, then rows), the module bytes, the
+// DataMatrix symbols on libzint: the size query (columns, then rows), the module bytes, the
 // fixed sizes and GS1 data, read back by ZXing-C++ and a current ZXing-C++.
 
 #include <gtest/gtest.h>

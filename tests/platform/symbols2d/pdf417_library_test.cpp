@@ -1,4 +1,4 @@
-// The PDF417 library's stand-in: the size query (codewords per row, then rows), the module bytes
+// PDF417 symbols on libzint: the size query (codewords per row, then rows), the module bytes
 // without the first bar of each codeword, fixed columns and rows, levels, truncated symbols. The
 // rows are rebuilt with the start and stop patterns the drawing adds, and read back.
 

@@ -1,4 +1,4 @@
-// QR code model 2 and Micro QR through the QR control's stand-in, read back by ZXing-C++ and by
+// QR code model 2 and Micro QR through the QR encoder, read back by ZXing-C++ and by
 // a current ZXing-C++; the control's settings: level, version, text against byte data, quiet zone.
 
 #include <gtest/gtest.h>

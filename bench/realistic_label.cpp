@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "core/bar_types.h"
 #include "core/cp932.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
@@ -16,7 +17,6 @@
 #include "core/units.h"
 #include "platform/pdf_printer.h"
 #include "render/image_part_pictures.h"
-#include "symbology/code128_sets.h"
 #include "symbology/ctrl_code_table.h"
 
 namespace qlt::bench {
@@ -25,7 +25,6 @@ namespace {
 
 constexpr int16_t kUserPaper = 256;
 constexpr int16_t kPortrait = 1;
-constexpr int16_t kCode128AutoSets = 3;  // the code-set list's AUTO
 constexpr int16_t kQrModel2 = 1;
 constexpr int16_t kDataMatrixSquare = 3;
 constexpr int16_t kOpaque = 1;
@@ -74,8 +73,8 @@ PartsRec TextPart(const QString& name, double x, double y, double w, double h, d
 
 PartsRec Code128Part(const QString& name, double x, double y, const QString& data) {
   PartsRec part = NewPart(PartKind::kBarcode, name, x, y, 0, 0);
-  part.iBarType = kBarTypeCode128;
-  part.iCode128Set = kCode128AutoSets;
+  part.iBarType = BarType::kCode128;
+  part.iCode128Set = CodeSet::kAuto;
   part.dNarrow = 3;
   part.dRatio = 2.5;
   part.dBarHeight = Mm(10);

@@ -9,6 +9,7 @@
 #include "content/bar_drawing_values.h"
 #include "content/code128_auto_sets.h"
 #include "content/escape_notation.h"
+#include "core/bar_types.h"
 #include "core/cp932.h"
 #include "core/document_slots.h"
 #include "core/printer_query.h"
@@ -21,16 +22,6 @@ namespace qlt {
 
 namespace {
 
-constexpr int16_t kCodabar = 6;
-constexpr int16_t kItf = 7;
-constexpr int16_t kCode39 = 8;
-constexpr int16_t kCode128 = 9;
-constexpr int16_t kEan128 = 17;
-constexpr int16_t kSscc18 = 18;
-constexpr int16_t kIndustrial2of5 = 19;
-constexpr int16_t kCode93 = 20;
-constexpr int16_t kCode39FullAscii = 21;
-constexpr int16_t kAutoCodeSet = 3;
 constexpr int kSsccStartSet = 3;
 constexpr double kPictureMarginTwips = 74;  // what the part's measuring takes off
 constexpr double kTwipsPerInch = 1440;
@@ -69,18 +60,18 @@ struct JanForm {
 
 std::optional<JanForm> JanFormOf(int16_t type) {
   switch (type) {
-    case 0: return JanForm{8, 0, 0, false};
-    case 1: return JanForm{8, 2, 8, false};
-    case 2: return JanForm{8, 5, 8, false};
-    case 3: return JanForm{12, 0, 0, false};
-    case 4: return JanForm{12, 2, 13, false};
-    case 5: return JanForm{12, 5, 13, false};
-    case 11: return JanForm{13, 0, 0, false};
-    case 12: return JanForm{13, 2, 12, false};
-    case 13: return JanForm{13, 5, 12, false};
-    case 14: return JanForm{6, 0, 0, true};
-    case 15: return JanForm{6, 2, 7, true};
-    case 16: return JanForm{6, 5, 7, true};
+    case BarType::kJan8: return JanForm{8, 0, 0, false};
+    case BarType::kJan8AddOn2: return JanForm{8, 2, 8, false};
+    case BarType::kJan8AddOn5: return JanForm{8, 5, 8, false};
+    case BarType::kJan13: return JanForm{12, 0, 0, false};
+    case BarType::kJan13AddOn2: return JanForm{12, 2, 13, false};
+    case BarType::kJan13AddOn5: return JanForm{12, 5, 13, false};
+    case BarType::kUpcA: return JanForm{13, 0, 0, false};
+    case BarType::kUpcAAddOn2: return JanForm{13, 2, 12, false};
+    case BarType::kUpcAAddOn5: return JanForm{13, 5, 12, false};
+    case BarType::kUpcE: return JanForm{6, 0, 0, true};
+    case BarType::kUpcEAddOn2: return JanForm{6, 2, 7, true};
+    case BarType::kUpcEAddOn5: return JanForm{6, 5, 7, true};
     default: return std::nullopt;
   }
 }
@@ -106,34 +97,34 @@ int DrawByType(const PartsRec& part, const BarDrawingValues& v, const BarTarget&
   }
 
   switch (part.iBarType) {
-    case kCodabar:
+    case BarType::kCodabar:
       return target.draw(Nw7GDI, Nw7META, CharacterByte(part.sStartCode), CharacterByte(part.sStopCode), v.data, v.n,
                          v.w, v.g, v.h, v.c, rotation, v.m, v.k, static_cast<int>(part.iHumanStartStop), font, v.fw,
                          v.fh, ink, white, white, ink);
-    case kItf:
+    case BarType::kItf:
       return target.draw(ItfGDI, ItfMETA, -1, -1, v.data, v.n, v.w, v.h, static_cast<int>(part.iBearer), v.c,
                          rotation, v.m, v.k, font, v.fw, v.fh, ink, white, white, ink);
-    case kCode39:
-    case kCode39FullAscii: {
-      const QString data = part.iBarType == kCode39 ? v.data : ToCode39FullAscii(ResolveEscapes(v.data));
+    case BarType::kCode39:
+    case BarType::kCode39FullAscii: {
+      const QString data = part.iBarType == BarType::kCode39 ? v.data : ToCode39FullAscii(ResolveEscapes(v.data));
       return target.draw(Code39GDI, Code39META, data, v.n, v.w, v.g, v.h, v.c, rotation, v.m, v.k,
                          static_cast<int>(part.iHumanStartStop), font, v.fw, v.fh, ink, white, white, ink);
     }
-    case kCode128:
-    case kEan128:
-    case kSscc18: {
+    case BarType::kCode128:
+    case BarType::kEan128:
+    case BarType::kSscc18: {
       int startSet = kSsccStartSet;
       QString data = v.data;
       int m = v.m;
-      if (part.iBarType != kSscc18) {
+      if (BarTypeHas(part.iBarType, BarCap::kCodeSets)) {
         startSet = part.iCode128Set;
-        if (part.iCode128Set == kAutoCodeSet) {
+        if (part.iCode128Set == CodeSet::kAuto) {
           const Code128Choice choice = SelectCode128Sets(v.data, part.iBarType);
           startSet = choice.startSet - 1;
           data = choice.text;
         }
       }
-      if (part.iBarType == kEan128) {
+      if (part.iBarType == BarType::kEan128) {
         data = QStringLiteral("@<FNC1>") + data;
         if (part.iHumanRead == 1 && part.bHumanAiBracket == 1) {
           Code128ExHum(part.sEanHumData, static_cast<int>(part.sEanHumData.size()));
@@ -143,13 +134,13 @@ int DrawByType(const PartsRec& part, const BarDrawingValues& v, const BarTarget&
       return target.draw(Code128GDI, Code128META, startSet, data, v.n, v.h, v.c, rotation, m, v.k, font, v.fw, v.fh,
                          ink, white, white, ink);
     }
-    case kIndustrial2of5:
+    case BarType::kIndustrial2of5:
       return target.draw(Ind2of5GDI, Ind2of5META, v.data, v.n, v.w, v.g, v.h, rotation, v.m, font, v.fw, v.fh, ink,
                          white, white, ink);
-    case kCode93:
+    case BarType::kCode93:
       return target.draw(Code93GDI, Code93META, v.data, v.n, v.h, rotation, v.m, font, v.fw, v.fh, ink, white, white,
                          ink);
-    default:  // 10 and the GS1 DataBar types
+    default:  // the postal customer code and the GS1 DataBar types
       return kBarNotEncodable;
   }
 }

@@ -4,6 +4,7 @@
 
 #include "content/barcode_drawing.h"
 #include "content/barcode_print_data.h"
+#include "core/bar_types.h"
 #include "core/document_slots.h"
 #include "core/fixed_text.h"
 #include "core/temp_files.h"
@@ -16,8 +17,6 @@ namespace qlt {
 
 namespace {
 
-constexpr int16_t kLastLinearType = 21;
-constexpr int16_t kLastDataBarType = 27;
 constexpr qsizetype kLongestName = 5;
 
 // The longest tail of at most five characters without a path separator; empty when even the
@@ -45,11 +44,11 @@ QString BarcodePictureBase(int16_t partNo) {
 
 void MakeBarcodeImage(int16_t partNo, const QString& data) {
   const PartsRec& part = Parts(DocNo, partNo);
-  if (part.iBarType < 0 || part.iBarType > kLastDataBarType) return;
+  if (FindBarType(part.iBarType) == nullptr) return;
   const QString base = BarcodePictureBase(partNo);
   if (base.isEmpty()) return;
   const QString prepared = PrepareBarcodeData(part, data);
-  if (part.iBarType <= kLastLinearType) {
+  if (BarTypeHas(part.iBarType, BarCap::kLinear)) {
     DrawBarcodeMeta(partNo, prepared, MetafilePath(base));
     MeasurePartsPicture(partNo, MetafilePath(base));
     ConvertBarcodeImage(base);

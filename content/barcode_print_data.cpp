@@ -1,15 +1,12 @@
 #include "content/barcode_print_data.h"
 
+#include "core/bar_types.h"
 #include "symbology/check_characters.h"
 
 namespace qlt {
 
 namespace {
 
-constexpr int16_t kItf = 7;
-constexpr int16_t kCode128 = 9;
-constexpr int16_t kEan128 = 17;
-constexpr int16_t kCodeSetC = 2;
 constexpr int16_t kWeight2 = 0;  // weight flag + 2 is the weight
 constexpr int16_t kWeight3 = 1;
 
@@ -38,8 +35,8 @@ QString SetCData(int16_t checkOpt, const QString& data) {
 }  // namespace
 
 QString PrepareBarcodeData(const PartsRec& part, const QString& data) {
-  if (part.iBarType == kItf) return ItfData(part, data);
-  if ((part.iBarType == kCode128 || part.iBarType == kEan128) && part.iCode128Set == kCodeSetC) {
+  if (part.iBarType == BarType::kItf) return ItfData(part, data);
+  if (BarTypeHas(part.iBarType, BarCap::kCodeSets) && part.iCode128Set == CodeSet::kC) {
     return SetCData(part.iCheckOpt, data);
   }
   return data;

@@ -18,7 +18,7 @@ bool EndsWithInternalFnc1(QStringView text) {
 
 Code128Choice SelectCode128Sets(QStringView data, int16_t barType) {
   QStringView kept = data;
-  if (barType == kBarTypeEan128 && EndsWithInternalFnc1(kept)) kept.chop(2);
+  if (barType == BarType::kEan128 && EndsWithInternalFnc1(kept)) kept.chop(2);
   Code128Choice choice = ChooseCode128Sets(EscapeToCtrlChar(kept), barType);
   choice.text = CtrlCharToEscape(choice.text);
   return choice;

@@ -1,5 +1,6 @@
 #include "content/escape_notation.h"
 
+#include "core/bar_types.h"
 #include "core/cp932.h"
 #include "symbology/ctrl_code_table.h"
 #include "symbology/key_rejection.h"
@@ -7,9 +8,6 @@
 namespace qlt {
 
 namespace {
-
-constexpr int16_t kSetA = 0;
-constexpr int16_t kSetC = 2;
 
 bool IsDoubleAt(QStringView text, qsizetype i) {
   return text[i] == u'@' && i + 1 < text.size() && text[i + 1] == u'@';
@@ -120,7 +118,7 @@ int16_t GetCodeSet(QStringView text, int16_t n) {
     }
     if (text[i] == u'@' && i + 4 <= n && i + 4 <= text.size()) {
       const QStringView item = text.sliced(i, 4);
-      for (int16_t s = 0; s <= kSetC; ++s) {
+      for (int16_t s = 0; s <= CodeSet::kC; ++s) {
         if (item == CtrlCodeTable[kCtrlCodeSetARow + s].escape) set = s;
       }
     }
@@ -131,26 +129,24 @@ int16_t GetCodeSet(QStringView text, int16_t n) {
 
 int16_t CheckEscapeItem(QStringView text, qsizetype position, int16_t& set) {
   if (position < 0 || position >= text.size()) return -1;
-  if (IsDoubleAt(text, position)) return set == kSetC ? -1 : 2;
+  if (IsDoubleAt(text, position)) return set == CodeSet::kC ? -1 : 2;
   const qsizetype close = text.indexOf(u'>', position);
   if (close < 0) return -1;
   const int row = FindCtrlCodeRow(text.sliced(position, close - position + 1));
   if (row < 0) return -1;
   const auto length = static_cast<int16_t>(close - position + 1);
-  if (row >= kCtrlCodeSetARow && row <= kCtrlCodeSetARow + kSetC) {
+  if (row >= kCtrlCodeSetARow && row <= kCtrlCodeSetARow + CodeSet::kC) {
     set = static_cast<int16_t>(row - kCtrlCodeSetARow);
     return length;
   }
   if (row == kCtrlCodeMod10Row) return AllDigits(text.first(position)) ? length : -1;
   if (row == kCtrlCodeFnc1Row) return length;
-  return set == kSetA ? length : -1;
+  return set == CodeSet::kA ? length : -1;
 }
 
 int16_t CheckEscapeText(QStringView text, int16_t startSet, int16_t fullAsciiFlag) {
   constexpr QStringView kEscapeLetters = u"ABC<>MOD";
   constexpr int16_t kBarcodeKind = 2;
-  constexpr int16_t kCode128 = 9;
-  constexpr int16_t kCode93 = 20;
   int16_t set = startSet;
   int digits = 0;
   qsizetype position = 0;
@@ -165,10 +161,10 @@ int16_t CheckEscapeText(QStringView text, int16_t startSet, int16_t fullAsciiFla
     const QChar c = text[position];
     const std::optional<int16_t> code = AnsiCode(c.unicode());
     const bool rejected =
-        !code || (fullAsciiFlag == 0 ? IsKeyRejected(kBarcodeKind, kCode128, *code, set)
-                                     : IsKeyRejected(kBarcodeKind, kCode93, *code, kSetA)) == 1;
+        !code || (fullAsciiFlag == 0 ? IsKeyRejected(kBarcodeKind, BarType::kCode128, *code, set)
+                                     : IsKeyRejected(kBarcodeKind, BarType::kCode93, *code, CodeSet::kA)) == 1;
     int16_t error = rejected ? -1 : 0;
-    if (set == kSetC) {
+    if (set == CodeSet::kC) {
       // The key filter lets these through in set C only so that escapes can be typed.
       if (kEscapeLetters.contains(c)) error = -1;
       ++digits;

@@ -2,6 +2,7 @@
 
 #include "content/linked_data.h"
 #include "content/parts_text.h"
+#include "core/bar_types.h"
 #include "core/cp932.h"
 #include "core/document_slots.h"
 #include "core/fixed_text.h"
@@ -37,7 +38,7 @@ QString SourceText(int16_t n) {
 }
 
 int16_t BarTypeOfName(const QString& name) {
-  for (int16_t type = 0; type < kBarTypeCount; ++type) {
+  for (int16_t type = 0; type < BarType::kCount; ++type) {
     if (BarTypeNames[static_cast<std::size_t>(type)] == name) return type;
   }
   return -1;
@@ -56,8 +57,8 @@ TargetClass ClassOfDialog(const LinkTableDialog& dialog, int16_t targetKind) {
       break;
     case PartKind::kBarcode:
       target.mode = BarTypeOfName(dialog.barTypeText());
-      if (target.mode == 9 || target.mode == 17) target.variant = dialog.codeSetIndex();
-      if (target.mode >= 22 && target.mode <= 27) target.variant = dialog.rssCompositeIndex();
+      if (BarTypeHas(target.mode, BarCap::kCodeSets)) target.variant = dialog.codeSetIndex();
+      if (BarTypeHas(target.mode, BarCap::kDataBar)) target.variant = dialog.rssCompositeIndex();
       break;
     case PartKind::kBar2D: {
       target.mode = dialog.qrModeIndex();
@@ -91,7 +92,7 @@ void InitLinkTable(LinkTable& table) {
 bool CheckLinkTable(const LinkTableDialog& dialog, const LinkTable& table, int16_t targetKind) {
   const TargetClass target = ClassOfDialog(dialog, targetKind);
   // Code 128 and EAN-128 data is checked with its escapes elsewhere.
-  const bool tested = !(targetKind == PartKind::kBarcode && (target.mode == 9 || target.mode == 17));
+  const bool tested = !(targetKind == PartKind::kBarcode && BarTypeHas(target.mode, BarCap::kCodeSets));
   const QStringList entries = dialog.partNumberEntries();
   for (const LinkTableRow& row : table) {
     if (row.sSrcName.isEmpty()) continue;

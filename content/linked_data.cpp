@@ -3,6 +3,7 @@
 #include "content/escape_notation.h"
 #include "content/numbering.h"
 #include "content/parts_text.h"
+#include "core/bar_types.h"
 #include "core/cp932.h"
 #include "core/document_slots.h"
 #include "core/fixed_text.h"
@@ -18,10 +19,6 @@ namespace qlt {
 namespace {
 
 constexpr QStringView kFnc1Escape = u"@<FNC1>";
-constexpr int16_t kBarTypeEan128 = 17;
-constexpr int16_t kAutoCodeSet = 3;
-constexpr int16_t kDataBarTruncatingFirst = 22;  // GS1 DataBar kinds 22 to 26 carry 13 digits
-constexpr int16_t kDataBarTruncatingLast = 26;
 
 int16_t ByteLength(QStringView text) { return static_cast<int16_t>(AnsiLength(text)); }
 
@@ -78,7 +75,7 @@ Joined JoinLinks(int16_t t, int16_t mode) {
     } else if (!gs1) {
       piece = data + check;
       joined.human += sourceText + check;
-    } else if (target.iBarType == kBarTypeEan128 && target.iCode128Set == kAutoCodeSet) {
+    } else if (target.iBarType == BarType::kEan128 && target.iCode128Set == CodeSet::kAuto) {
       const bool separated = EndsWithFnc1(target.iBarType, target.iCode128Set, source, sourceText);
       piece = RemoveAiParen(ai) + data + check + (separated ? kFnc1Escape.toString() : QString());
       joined.human += ai + sourceText + check;
@@ -104,12 +101,12 @@ Joined JoinLinks(int16_t t, int16_t mode) {
 }  // namespace
 
 bool EndsWithFnc1(int16_t barType, int16_t codeSet, const PartsRec& source, QStringView sourceText) {
-  return barType == kBarTypeEan128 && codeSet == kAutoCodeSet && source.bGs1 == 1 && source.bGs1VarLen == 1 &&
+  return barType == BarType::kEan128 && codeSet == CodeSet::kAuto && source.bGs1 == 1 && source.bGs1VarLen == 1 &&
          sourceText.size() < source.bGs1Len;
 }
 
 bool TakesFirst13(int16_t barType, QStringView ai) {
-  return barType >= kDataBarTruncatingFirst && barType <= kDataBarTruncatingLast && IsCheckDigitAi(ai);
+  return BarTypeHas(barType, BarCap::kGtin) && IsCheckDigitAi(ai);
 }
 
 QString LinkPiece(QStringView text, int16_t start, int16_t length) {
@@ -182,7 +179,7 @@ int16_t CheckLinkSrcValue(QStringView value, QStringView sourceName) {
         break;
       case PartKind::kBarcode:
         mode = target.iBarType;
-        if (target.iBarType >= 22 && target.iBarType <= 27) variant = target.bRssCom;
+        if (BarTypeHas(target.iBarType, BarCap::kDataBar)) variant = target.bRssCom;
         break;
       case PartKind::kBar2D:
         mode = target.iQrMode;
@@ -191,14 +188,12 @@ int16_t CheckLinkSrcValue(QStringView value, QStringView sourceName) {
       default:
         break;
     }
-    const bool escapedType = target.iKind == PartKind::kBarcode &&
-                             (target.iBarType == 9 || target.iBarType == 17 || target.iBarType == 20 ||
-                              target.iBarType == 21);
+    const bool escapedType = target.iKind == PartKind::kBarcode && BarTypeHas(target.iBarType, BarCap::kEscapes);
     for (const QString& entry : target.sLinkName) {
       if (TrimNull(entry) != name) continue;
       if (escapedType) {
-        if (target.iCode128Set == kAutoCodeSet) continue;
-        const int16_t fullAscii = target.iBarType == 20 || target.iBarType == 21 ? 1 : 0;
+        if (target.iCode128Set == CodeSet::kAuto) continue;
+        const int16_t fullAscii = BarTypeHas(target.iBarType, BarCap::kFullAscii) ? 1 : 0;
         const int16_t result = CheckEscapeText(value, target.iCode128Set, fullAscii);
         if (result == -1 || result == -2) return result;
         continue;

@@ -26,8 +26,8 @@ struct PartsRec;
 // the source's data, without identifier and check character.
 bool EndsWithFnc1(int16_t barType, int16_t codeSet, const PartsRec& source, QStringView sourceText);
 
-// GS1 DataBar types 22 to 26 take only the first 13 characters of a source whose identifier
-// (in brackets) is "(00)", "(01)" or "(02)".
+// GS1 DataBar types that hold one GTIN (BarCap::kGtin) take only the first 13 characters of a
+// source whose identifier (in brackets) is "(00)", "(01)" or "(02)".
 bool TakesFirst13(int16_t barType, QStringView ai);
 inline constexpr qsizetype kDataBarDigits = 13;
 

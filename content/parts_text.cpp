@@ -4,6 +4,7 @@
 
 #include "content/date_text.h"
 #include "content/escape_notation.h"
+#include "core/bar_types.h"
 #include "core/cp932.h"
 #include "core/document_slots.h"
 #include "core/fixed_text.h"
@@ -59,26 +60,11 @@ void GetTextPartsText(int16_t n, const PartsRec& part, QString& text, int16_t& b
   }
 }
 
-// The maximum of a barcode type, 0 for types without one.
+// The maximum of a barcode type, 0 for a number that is no type.
 int16_t BarTypeMaxLen(int16_t barType, uint8_t rssComposite) {
-  switch (barType) {
-    case 0: return 7;
-    case 1: return 9;
-    case 2: case 3: return 12;
-    case 4: return 14;
-    case 5: case 18: return 17;
-    case 6: case 7: case 8: case 19: case 20: case 21: return 120;
-    case 9: case 17: return 250;
-    case 10: return 20;
-    case 11: case 16: return 11;
-    case 12: return 13;
-    case 13: return 16;
-    case 14: return 6;
-    case 15: return 8;
-    case 22: case 23: case 24: case 25: case 26: return rssComposite != 0 ? 56 : 13;
-    case 27: return 70;
-    default: return 0;
-  }
+  const BarTypeInfo* info = FindBarType(barType);
+  if (info == nullptr) return 0;
+  return BarTypeHas(barType, BarCap::kDataBar) && rssComposite != 0 ? info->maxLengthComposite : info->maxLength;
 }
 
 bool IsCheckDigitAi(QStringView ai) { return ai == u"(00)" || ai == u"(01)" || ai == u"(02)"; }
@@ -173,11 +159,11 @@ int16_t IsPartsKeyRejected(int16_t n, int16_t key, QStringView text, int caret) 
       break;
     case PartKind::kBarcode:
       mode = part.iBarType;
-      if (part.iBarType == 9 || part.iBarType == 17) {
+      if (BarTypeHas(part.iBarType, BarCap::kCodeSets)) {
         const auto count = static_cast<int16_t>(qBound(-32768, caret, 32767));
         variant = GetCodeSet(text, count);
         if (variant == -1) variant = part.iCode128Set;
-      } else if (part.iBarType >= 22) {
+      } else if (BarTypeHas(part.iBarType, BarCap::kDataBar)) {
         variant = part.bRssCom;
       }
       break;

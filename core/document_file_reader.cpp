@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/bar_types.h"
 #include "core/cp932.h"
 #include "core/document_version.h"
 #include "core/embedded_files.h"
@@ -26,9 +27,7 @@ bool ReadHeader(LittleEndianReader& in, DocumentHeader& header) {
   return in.ok() && header.lastPartIndex >= -1 && header.lastPartIndex <= kLastPartNo;
 }
 
-bool ShiftsWithQuietZone(int16_t barType) {
-  return !(barType == 3 || barType == 4 || barType == 5 || (barType >= 11 && barType <= 16));
-}
+bool ShiftsWithQuietZone(int16_t barType) { return !BarTypeHas(barType, BarCap::kDigitsOutside); }
 
 }  // namespace
 

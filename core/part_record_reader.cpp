@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/bar_types.h"
 #include "core/document_load_hooks.h"
 #include "core/document_version.h"
 #include "core/fixed_text.h"
@@ -264,8 +265,8 @@ void ReadBarcodeParts(LittleEndianReader& in, float version, PartsRec& p) {
   p.iBearer = in.i16();
   p.dBarSpare = TakeFinite(in);
   p.lBarColor = in.i32();
-  const bool codeSetStored =
-      p.iBarType == 9 || (p.iBarType == 17 && version >= VersionGate::kCode128Set);
+  const bool codeSetStored = p.iBarType == BarType::kCode128 ||
+                             (BarTypeHas(p.iBarType, BarCap::kCodeSets) && version >= VersionGate::kCode128Set);
   if (codeSetStored) p.iCode128Set = in.i16();
   if (p.iHumanRead == 1 && version > VersionGate::kDocComment) {
     p.sHumanFont = TakeFixedText(in, 128);

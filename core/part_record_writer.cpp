@@ -1,5 +1,6 @@
 #include "core/part_record_writer.h"
 
+#include "core/bar_types.h"
 #include "core/cp932.h"
 #include "core/fixed_text.h"
 #include "core/record_fields.h"
@@ -133,7 +134,7 @@ void WriteBarcodeParts(LittleEndianWriter& out, const PartsRec& p) {
   out.i16(p.iBearer);
   out.f64(p.dBarSpare);
   out.i32(p.lBarColor);
-  if (p.iBarType == 9 || p.iBarType == 17) out.i16(p.iCode128Set);
+  if (BarTypeHas(p.iBarType, BarCap::kCodeSets)) out.i16(p.iCode128Set);
   if (p.iHumanRead == 1) {
     PutFixedText(out, p.sHumanFont, 128);
     for (const int16_t value :

@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "content/escape_notation.h"
+#include "core/bar_types.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/startup_defaults.h"
@@ -186,7 +187,7 @@ void BarcodePartDialog::Load(int16_t iPartsNum) {
 int16_t BarcodePartDialog::chosenBarType() const {
   const QString name = cmbBarType->currentText();
   if (name.isEmpty()) return -1;
-  for (int16_t type = 0; type < kBarTypeCount; ++type) {
+  for (int16_t type = 0; type < BarType::kCount; ++type) {
     if (BarTypeNames[static_cast<std::size_t>(type)] == name) return type;
   }
   return -1;

@@ -14,6 +14,7 @@
 #include "content/escape_notation.h"
 #include "content/linked_data.h"
 #include "content/parts_text.h"
+#include "core/bar_types.h"
 #include "core/document_slots.h"
 #include "core/fixed_text.h"
 #include "core/messages.h"
@@ -30,17 +31,13 @@ namespace qlt {
 namespace {
 
 constexpr int kLinkTabs = kLinkEntries;
-constexpr int16_t kBarTypeCode128 = 9;
-constexpr int16_t kBarTypeEan128 = 17;
-constexpr int16_t kBarTypeRssExpanded = 27;
-constexpr int kAutoCodeSet = 3;
 constexpr int16_t kRenameLinkSourceMessage = 112;
 constexpr QStringView kFnc1 = u"@<FNC1>";
 
 int16_t BoxNumber(const QLineEdit* box) { return ToInt16(Val(box->text())); }
 
 int16_t BarTypeOf(const QString& name) {
-  for (int16_t type = 0; type < kBarTypeCount; ++type) {
+  for (int16_t type = 0; type < BarType::kCount; ++type) {
     if (BarTypeNames[static_cast<std::size_t>(type)] == name) return type;
   }
   return -1;
@@ -177,9 +174,9 @@ void LinkFrame::placeCopyBoxes() {
 bool LinkFrame::offered(const PartsRec& source) const {
   if (variant_ == LinkVariant::kText || source.bGs1 != 1) return true;
   const int16_t type = BarTypeOf(host_.barTypeText());
-  if (type == kBarTypeEan128 && host_.codeSetIndex() == kAutoCodeSet) return true;
+  if (type == BarType::kEan128 && host_.codeSetIndex() == CodeSet::kAuto) return true;
   if (!host_.barTypeText().startsWith(QStringLiteral("RSS"))) return false;
-  return type == kBarTypeRssExpanded || host_.rssCompositeIndex() == 1 || TrimNull(source.sGs1Ai) == u"(01)";
+  return type == BarType::kDataBarExpanded || host_.rssCompositeIndex() == 1 || TrimNull(source.sGs1Ai) == u"(01)";
 }
 
 void LinkFrame::SetLinkNameList() {
@@ -261,7 +258,7 @@ void LinkFrame::sourceChosen() {
       check = CheckCharacterText(text, source.iCheckDigit);
     }
     if (textDialog && source.iKind == PartKind::kBarcode &&
-        (source.iBarType == kBarTypeCode128 || source.iBarType == kBarTypeEan128)) {
+        BarTypeHas(source.iBarType, BarCap::kCodeSets)) {
       text = ResolveEscapes(text);
     }
 
@@ -280,7 +277,7 @@ void LinkFrame::sourceChosen() {
       optLinkCopy[1]->setEnabled(true);
     } else {
       const int16_t type = BarTypeOf(host_.barTypeText());
-      if (type == kBarTypeEan128 && host_.codeSetIndex() == kAutoCodeSet) {
+      if (type == BarType::kEan128 && host_.codeSetIndex() == CodeSet::kAuto) {
         sourceText = RemoveAiParen(ai) + text + check;
         sourceLength = static_cast<int16_t>(bytes + 2);
         human = ai + text + check;

@@ -14,6 +14,7 @@
 #include "content/linked_data.h"
 #include "content/numbering.h"
 #include "content/parts_text.h"
+#include "core/bar_types.h"
 #include "core/cp932.h"
 #include "core/document_slots.h"
 #include "core/fixed_text.h"
@@ -40,11 +41,6 @@ constexpr int kDataCol = 3;
 constexpr int kPartCol = 4;
 constexpr int kMaxLengthRole = Qt::UserRole + 1;
 
-constexpr int16_t kCode128 = 9;
-constexpr int16_t kEan128 = 17;
-constexpr int16_t kCode93 = 20;
-constexpr int16_t kCode39Full = 21;
-constexpr int16_t kAutoSet = 3;
 
 const QString kCommentJa = QStringLiteral("コメント");
 const QString kCommentEn = QStringLiteral("Comment");
@@ -311,7 +307,7 @@ void PrintDataGrid::UpdateRowMaxLen() {
   const int row = activeRow();
   const int16_t n = GetRowPartsNo(row);
   const PartsRec& part = Parts(DocNo, n);
-  if (part.iBarType != kCode128 && part.iBarType != kEan128) return;
+  if (!BarTypeHas(part.iBarType, BarCap::kCodeSets)) return;
   QTableWidgetItem* data = item(kDataCol, row);
   if (data == nullptr) return;
   const QString text = data->text();
@@ -363,8 +359,8 @@ int16_t PrintDataGrid::CheckPrintData(int16_t mode) {
     PartsRec& part = Parts(DocNo, n);
     int16_t message = 0;
     const int16_t type = part.iBarType;
-    if ((type == kCode128 || type == kEan128 || type == kCode93 || type == kCode39Full) && part.iCode128Set != kAutoSet) {
-      const int16_t result = CheckEscapeText(data, part.iCode128Set, type == kCode93 || type == kCode39Full ? 1 : 0);
+    if (BarTypeHas(type, BarCap::kEscapes) && part.iCode128Set != CodeSet::kAuto) {
+      const int16_t result = CheckEscapeText(data, part.iCode128Set, BarTypeHas(type, BarCap::kFullAscii) ? 1 : 0);
       if (result == -1) message = 122;
       if (result == -2 && part.iCheckOpt < 2) message = 123;
     }
@@ -516,10 +512,10 @@ void PrintDataGrid::setButtonsForRow(int row, bool cellRule) {
   cmdMulti_->setEnabled(false);
   cmbCtrlIn_->setEnabled(false);
   if (part.iKind == PartKind::kBarcode) {
-    const bool code128 = part.iBarType == kCode128 || part.iBarType == kEan128;
-    const bool enable = cellRule ? (code128 && (part.iCode128Set == 0 || part.iCode128Set == kAutoSet)) ||
-                                       part.iBarType == kCode93 || part.iBarType == kCode39Full
-                                 : code128 && part.iCode128Set == 0;
+    const bool code128 = BarTypeHas(part.iBarType, BarCap::kCodeSets);
+    const bool enable = cellRule ? (code128 && (part.iCode128Set == CodeSet::kA || part.iCode128Set == CodeSet::kAuto)) ||
+                                       BarTypeHas(part.iBarType, BarCap::kFullAscii)
+                                 : code128 && part.iCode128Set == CodeSet::kA;
     cmbCtrlIn_->setEnabled(enable);
   } else if (part.iKind == PartKind::kBar2D) {
     if (part.iBar2DKind >= 3 && part.iBar2DKind <= 6) {

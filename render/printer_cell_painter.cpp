@@ -8,6 +8,7 @@
 #include "content/barcode_print_data.h"
 #include "content/dot_font_drawing.h"
 #include "content/text_drawing.h"
+#include "core/bar_types.h"
 #include "core/document_slots.h"
 #include "core/fixed_text.h"
 #include "core/picture_store.h"
@@ -26,8 +27,6 @@ namespace qlt {
 
 namespace {
 
-constexpr int16_t kLastLinearBarType = 21;
-constexpr int16_t kLastDataBarType = 27;
 constexpr int16_t kLastTwoDKind = 6;
 constexpr int16_t kFilled = 1;
 constexpr int16_t kInverted = 2;
@@ -142,11 +141,11 @@ bool PrinterCellPainter::drawBarcode(int16_t n, const LabelCell& cell) {
     part.dSize_H = kept.dSize_H;
   }
   const PartsRec& part = Parts(DocNo, n);
-  if (part.iBarType <= kLastLinearBarType) {
+  if (BarTypeHas(part.iBarType, BarCap::kLinear)) {
     const QString printData = PrepareBarcodeData(part, data);
     surface_.drawOnDevice(
         [&](const DeviceContext& page) { PrintBarcode(page, n, printData, cell.x + dx_, cell.y + dy_); });
-  } else if (part.iBarType <= kLastDataBarType) {
+  } else if (BarTypeHas(part.iBarType, BarCap::kDataBar)) {
     const QImage picture = LoadPicture(TrimNull(part.sPicPath));
     if (picture.isNull()) return fail(n);
     surface_.paintPicture(picture, pixelRect(n, cell), PictureRop::kAnd);

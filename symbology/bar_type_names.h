@@ -6,16 +6,16 @@
 #include <array>
 #include <cstdint>
 
+#include "core/bar_types.h"
 #include "symbology/item_list.h"
 
 namespace qlt {
 
-inline constexpr int kBarTypeCount = 28;
 inline constexpr int kBar2DKindCount = 7;
 
 // Filled at start-up and again whenever the language changes; lists filled earlier keep the
 // names they were given.
-inline std::array<QString, kBarTypeCount> BarTypeNames;
+inline std::array<QString, BarType::kCount> BarTypeNames;
 inline std::array<QString, kBar2DKindCount> Bar2DNames;
 
 // 0 gives the Japanese names, every other value the English ones.

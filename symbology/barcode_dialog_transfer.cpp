@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/bar_font_setting.h"
+#include "core/bar_types.h"
 #include "core/document_slots.h"
 #include "core/fixed_text.h"
 #include "core/units.h"
@@ -14,14 +15,7 @@ namespace qlt {
 
 namespace {
 
-constexpr int16_t kCode128 = 9;
-constexpr int16_t kEan128 = 17;
-constexpr int16_t kSscc18 = 18;
-constexpr int16_t kCodeSetC = 2;
 constexpr int kCode39ListEntry = 9;  // the tenth entry of the type list
-constexpr int kAutoCodeSet = 3;
-
-bool IsJanType(int16_t type) { return (type >= 0 && type <= 5) || (type >= 11 && type <= 16); }
 
 // The first entry of the list whose text is exactly the text; -1 when none is.
 int FindEntry(const BarcodeDialog& dialog, BarcodeList list, const QString& text) {
@@ -41,7 +35,7 @@ BarFontSettingRec& SlotFontSetting() { return BarFontSetting.at(static_cast<size
 void SetBarcodePartsToDlg(BarcodeDialog& dialog, int16_t partNo) {
   PartsRec& part = Parts(DocNo, partNo);
   dialog.setListIndex(BarcodeList::cmbCode, part.iCode128Set);
-  if (part.iBarType >= 0 && part.iBarType < kBarTypeCount) {
+  if (FindBarType(part.iBarType) != nullptr) {
     const int entry = FindEntry(dialog, BarcodeList::cmbBarType, BarTypeNames[part.iBarType]);
     if (entry >= 0) dialog.setListIndex(BarcodeList::cmbBarType, entry);
   }
@@ -65,7 +59,7 @@ void SetBarcodePartsToDlg(BarcodeDialog& dialog, int16_t partNo) {
   dialog.setText(BarcodeBox::txtNarrow, FormatGeneral(part.dNarrow));
   dialog.setText(BarcodeBox::txtGap, FormatGeneral(part.dGap));
   dialog.setListIndex(BarcodeList::cmbRatio, FindEntry(dialog, BarcodeList::cmbRatio, FormatGeneral(part.dRatio)));
-  if (IsJanType(part.iBarType)) dialog.setJanBarHeightCheck(part.iJanBarH);
+  if (BarTypeHas(part.iBarType, BarCap::kEanUpc)) dialog.setJanBarHeightCheck(part.iJanBarH);
   dialog.setText(BarcodeBox::txtBarHeight,
                  FormatZeros(TwipsToUnit(static_cast<float>(part.dBarHeight), UnitFlag), 1, 3));
 
@@ -100,7 +94,7 @@ void SetBarcodeDefault(BarcodeDialog& dialog) {
   dialog.chooseOption(BarcodeOption::optMessage, 0);
   dialog.chooseOption(BarcodeOption::optBearer, 0);
   dialog.chooseOption(BarcodeOption::optChkDeji, 0);
-  dialog.setListIndex(BarcodeList::cmbCode, kAutoCodeSet);
+  dialog.setListIndex(BarcodeList::cmbCode, CodeSet::kAuto);
   dialog.setText(BarcodeBox::txtGap, QStringLiteral("0"));
   dialog.setText(BarcodeBox::txtNarrow, QStringLiteral("5"));
   dialog.setText(BarcodeBox::txtBarHeight, UnitFlag == 0 ? QStringLiteral("10") : QStringLiteral("1"));
@@ -122,7 +116,7 @@ void GetBarcodePartsFromDlg(const BarcodeDialog& dialog, int16_t partNo) {
   part.iCode128Set = static_cast<int16_t>(dialog.listIndex(BarcodeList::cmbCode));
 
   part.iCheckOpt = dialog.chosenOption(BarcodeOption::optChkDeji) == 0 ? int16_t{0} : int16_t{1};
-  if ((part.iBarType == kCode128 || part.iBarType == kEan128) && part.iCode128Set == kCodeSetC) {
+  if (BarTypeHas(part.iBarType, BarCap::kCodeSets) && part.iCode128Set == CodeSet::kC) {
     part.iCheckOpt = static_cast<int16_t>(1 + dialog.listIndex(BarcodeList::cmbChkDejit));
   }
 
@@ -167,8 +161,7 @@ void GetBarcodePartsFromDlg(const BarcodeDialog& dialog, int16_t partNo) {
   part.iHumanHeight = font.iHumanHeight;
   part.iHumanPosi = font.iHumanPosi;
   part.bHumanAiBracket = font.bHumanAiBracket;
-  // Code 128, EAN-128 and SSCC-18 never show their check character.
-  const bool hidesCheck = part.iBarType == kCode128 || part.iBarType == kEan128 || part.iBarType == kSscc18;
+  const bool hidesCheck = BarTypeHas(part.iBarType, BarCap::kHidesCheck);
   part.iHumanCheck = hidesCheck ? int16_t{1} : font.iHumanCheck;
   part.iHumanStartStop = font.iHumanStartStop;
 

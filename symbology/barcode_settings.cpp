@@ -1,5 +1,6 @@
 #include "symbology/barcode_settings.h"
 
+#include "core/bar_types.h"
 #include "core/globals.h"
 #include "core/printer_query.h"
 #include "core/units.h"
@@ -11,9 +12,7 @@ namespace qlt {
 
 namespace {
 
-constexpr int kFirstRssType = 22;
-
-// Height of each GS1 DataBar type (22 to 27) in modules.
+// Height of each GS1 DataBar type in modules, in type order from the first.
 constexpr int kRssModules[] = {33, 13, 13, 69, 10, 34};
 
 constexpr const char16_t* kCheckOptionTexts[] = {
@@ -29,7 +28,7 @@ constexpr const char16_t* kCheckOptionTexts[] = {
 }  // namespace
 
 int16_t GetBarTypeNo(const QString& name) {
-  for (int type = 0; type < kBarTypeCount; ++type) {
+  for (int type = 0; type < BarType::kCount; ++type) {
     if (BarTypeNames[type] == name) return static_cast<int16_t>(type);
   }
   return 0;
@@ -38,7 +37,7 @@ int16_t GetBarTypeNo(const QString& name) {
 double GetRssHeight(const QString& name, double moduleWidth) {
   int modules = 0;
   for (int i = 0; i < static_cast<int>(std::size(kRssModules)); ++i) {
-    if (BarTypeNames[kFirstRssType + i] == name) {
+    if (BarTypeNames[BarType::kDataBarOmni + i] == name) {
       modules = kRssModules[i];
       break;
     }

@@ -133,7 +133,7 @@ int16_t PrefersCodeB(QStringView text) {
 
 int16_t StartCodeSet(QStringView text, int16_t barType) {
   if (FindDigitRun(text) == 1) return kCode128SetC;
-  if (barType == kBarTypeEan128 && text.size() >= 2 && Digit(text[0]) && Digit(text[1])) return kCode128SetC;
+  if (barType == BarType::kEan128 && text.size() >= 2 && Digit(text[0]) && Digit(text[1])) return kCode128SetC;
   return PrefersCodeA(text) == -1 ? kCode128SetA : kCode128SetB;
 }
 

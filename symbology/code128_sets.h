@@ -14,14 +14,13 @@
 #include <QStringView>
 #include <cstdint>
 
+#include "core/bar_types.h"
+
 namespace qlt {
 
 inline constexpr int16_t kCode128SetA = 1;
 inline constexpr int16_t kCode128SetB = 2;
 inline constexpr int16_t kCode128SetC = 3;
-
-inline constexpr int16_t kBarTypeCode128 = 9;
-inline constexpr int16_t kBarTypeEan128 = 17;
 
 // "@<A>" for 1, "@<B>" for 2, "@<C>" for any other value.
 QString CodeSetEscape(int16_t set);
@@ -46,7 +45,7 @@ int16_t DigitRunLength(QStringView text);
 int16_t PrefersCodeA(QStringView text);
 int16_t PrefersCodeB(QStringView text);
 
-// 1, 2 or 3: the start set the selection begins with.
+// 1, 2 or 3: the start set the selection begins with; barType is BarType::kCode128 or kEan128.
 int16_t StartCodeSet(QStringView text, int16_t barType);
 
 struct Code128Choice {

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <optional>
 
+#include "core/bar_types.h"
 #include "core/document_slots.h"
 #include "core/printer_query.h"
 #include "core/vb_number.h"
@@ -18,9 +19,6 @@ namespace qlt {
 
 namespace {
 
-constexpr int kFirstRssType = 22;
-constexpr int kLastRssType = 27;
-constexpr int kRssExpanded = 27;
 constexpr int16_t kExpandedKind = 6;
 
 // What the barcode dialog's data test encodes with, whatever the part's settings: bar height
@@ -31,12 +29,13 @@ constexpr int16_t kTestSeparatorHeight = 4;
 constexpr int16_t kTestModuleWidth = 2;
 constexpr int16_t kTestExpandedSegments = 22;
 
-int16_t KindOfType(int barType) { return static_cast<int16_t>(barType - (kFirstRssType - 1)); }
+// The library counts the DataBar types from 1, in type order.
+int16_t KindOfType(int barType) { return static_cast<int16_t>(barType - (BarType::kDataBarOmni - 1)); }
 
 // The library's kind for a type's display name (the same in both languages); 0 for other names.
 int16_t KindOfName(const QString& name) {
-  for (int type = kFirstRssType; type <= kLastRssType; ++type) {
-    if (name == BarTypeName(type, 1)) return KindOfType(type);
+  for (int type = 0; type < BarType::kCount; ++type) {
+    if (BarTypeHas(type, BarCap::kDataBar) && name == BarTypeName(type, 1)) return KindOfType(type);
   }
   return 0;
 }
@@ -56,7 +55,7 @@ int16_t MakeRssImage(int16_t partNo, const QString& data, const QString& base) {
   if (!libraryData) return -1;
   const DeviceContext printer = PrinterContext(nullptr, dpi, dpi);
   const int16_t barHeight = ToInt16(part.dBarHeight / static_cast<double>(printer.twipsPerPixelX));
-  const int16_t segments = part.iBarType == kRssExpanded ? part.iRssSegments : int16_t{0};
+  const int16_t segments = part.iBarType == BarType::kDataBarExpanded ? part.iRssSegments : int16_t{0};
   const QString made = base + QStringLiteral(".bmp");
   if (MakeRSS(dpi, KindOfType(part.iBarType), barHeight, part.iRssComHeight, part.iRssSepHeight,
               part.iRssWidth, segments, part.lBarColor, *libraryData, made) != 0) {

@@ -2,6 +2,7 @@
 
 #include <QStringView>
 
+#include "core/bar_types.h"
 #include "symbology/char_classes.h"
 
 namespace qlt {
@@ -54,28 +55,25 @@ constexpr Accepts kCode128SetC = Row(true, kNoLetters, kSetC);
 constexpr Accepts kRssWithComposite = Row(true, kBothCases, kSetP2, kDoubleQuote);
 
 int16_t BarcodeKey(int16_t barType, int16_t key, int16_t variant) {
+  if (BarTypeHas(barType, BarCap::kDigitsOnly)) return Reject(Accepted(kDigits, key));
+  if (BarTypeHas(barType, BarCap::kCodeSets)) {
+    switch (variant) {
+      case CodeSet::kA: return Reject(Accepted(kCode128SetA, key));
+      case CodeSet::kB: case CodeSet::kAuto: return Reject(Accepted(kCode128SetB, key));
+      case CodeSet::kC: return Reject(Accepted(kCode128SetC, key));
+      default: return 1;
+    }
+  }
+  if (BarTypeHas(barType, BarCap::kFullAscii)) return Reject(Accepted(kCode128SetB, key));
+  if (BarTypeHas(barType, BarCap::kGtin)) return Reject(Accepted(variant == 0 ? kDigits : kRssWithComposite, key));
   switch (barType) {
-    case 0: case 1: case 2: case 3: case 4: case 5: case 7:
-    case 11: case 12: case 13: case 14: case 15: case 16: case 18: case 19:
-      return Reject(Accepted(kDigits, key));
-    case 6:
+    case BarType::kCodabar:
       return Reject(Accepted(Row(true, kNoLetters, kSetNw), key));
-    case 8:
+    case BarType::kCode39:
       return Reject(Accepted(Row(true, kUpperCase, kSetC39), key));
-    case 9: case 17:
-      switch (variant) {
-        case 0: return Reject(Accepted(kCode128SetA, key));
-        case 1: case 3: return Reject(Accepted(kCode128SetB, key));
-        case 2: return Reject(Accepted(kCode128SetC, key));
-        default: return 1;
-      }
-    case 20: case 21:
-      return Reject(Accepted(kCode128SetB, key));
-    case 10:
+    case BarType::kPostalCustomer:
       return Reject(Accepted(Row(true, kUpperCase, u"-"), key) || (key >= 11 && key <= 18));
-    case 22: case 23: case 24: case 25: case 26:
-      return Reject(Accepted(variant == 0 ? kDigits : kRssWithComposite, key));
-    case 27:
+    case BarType::kDataBarExpanded:
       return Reject(Accepted(variant == 0 ? Row(true, kBothCases, kSetP3, kDoubleQuote)
                                           : kRssWithComposite,
                              key));

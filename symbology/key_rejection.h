@@ -10,9 +10,9 @@ inline constexpr int16_t kBackspaceKey = 8;
 
 // 1 rejects the key, 0 accepts it. kind is the PartKind (1 text, 2 barcode, 4 2D code).
 // mode: text parts 0 = single-byte characters only; barcodes the BarType; 2D codes the QR data
-// mode (0 numeric, 1 alphanumeric, 2 kanji, 3 byte). key: the CP932 code. variant: the code
-// set for BarType 9 and 17 (0 A, 1 B, 2 C, 3 AUTO), the composite choice for BarType 22 to 27,
-// 0 for QR kinds and 1 for DataMatrix and PDF417. Backspace is always accepted.
+// mode (0 numeric, 1 alphanumeric, 2 kanji, 3 byte). key: the CP932 code. variant: the CodeSet
+// of types with code sets, the composite choice of GS1 DataBar types, 0 for QR kinds and 1 for
+// DataMatrix and PDF417. Backspace is always accepted.
 int16_t IsKeyRejected(int16_t kind, int16_t mode, int16_t key, int16_t variant);
 
 }  // namespace qlt

@@ -2,6 +2,7 @@
 
 #include <QSizeF>
 
+#include "core/bar_types.h"
 #include "core/document_slots.h"
 #include "core/printer_query.h"
 #include "platform/picture/picture_header.h"
@@ -10,7 +11,6 @@ namespace qlt {
 
 namespace {
 
-constexpr int16_t kFirstDataBarType = 22;  // GS1 DataBar types 22 to 27 are bitmaps
 constexpr int16_t kPdf417 = 5;
 constexpr int16_t kPdf417Truncated = 6;
 constexpr double kMargin = 74;            // 1.3 mm
@@ -18,7 +18,10 @@ constexpr double kPdf417RowsMargin = 96;  // 1.7 mm, down a PDF417 symbol
 constexpr double kTwipsPerInch = 1440;
 constexpr qsizetype kExtensionLength = 4;  // ".bmp", ".wmf"
 
-bool IsDataBar(const PartsRec& part) { return part.iKind == PartKind::kBarcode && part.iBarType >= kFirstDataBarType; }
+// GS1 DataBar parts are bitmaps.
+bool IsDataBar(const PartsRec& part) {
+  return part.iKind == PartKind::kBarcode && BarTypeHas(part.iBarType, BarCap::kDataBar);
+}
 
 // A DataBar bitmap holds one pixel per printer dot. Without a printer to ask, the picture's
 // own resolution stands in for it, and the screen's when it has none.

@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include "content/barcode_image.h"
+#include "core/bar_types.h"
 #include "platform/picture/picture_header.h"
 #include "tests/content/barcode_part_fixture.h"
 
@@ -50,7 +51,7 @@ TEST_F(BarcodeImageTest, PictureNameComesFromThePicturePathTail) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.picPath.toStdString());
-    PartsRec& part = BarPart(8, u"CODE39"_s);
+    PartsRec& part = BarPart(BarType::kCode39, u"CODE39"_s);
     part.sPicPath = c.picPath;
     MakeBarcodeImage(0, part.sBarData);
     if (c.name.isEmpty()) {
@@ -70,7 +71,7 @@ TEST_F(BarcodeImageTest, PictureNameComesFromThePicturePathTail) {
 TEST_F(BarcodeImageTest, PartSizeIsThePictureLessItsMarginsAndTheSymbolsExtent) {
   for (const int16_t rotation : {0, 90, 180, 270}) {
     SCOPED_TRACE(rotation);
-    PartsRec& part = BarPart(9, u"Quillet-128"_s);
+    PartsRec& part = BarPart(BarType::kCode128, u"Quillet-128"_s);
     part.iRotation = rotation;
     part.dSize_W = 3000;  // an old size; the edges kept by the turn stay where they were
     part.dSize_H = 2000;
@@ -110,7 +111,7 @@ TEST_F(BarcodeImageTest, PartSizeIsThePictureLessItsMarginsAndTheSymbolsExtent) 
 }
 
 TEST_F(BarcodeImageTest, FontDefaultsAreWrittenAtTheFirstDrawing) {
-  PartsRec& part = BarPart(8, u"ABC"_s);
+  PartsRec& part = BarPart(BarType::kCode39, u"ABC"_s);
   part.iHumanRead = 1;
   MakeBarcodeImage(0, part.sBarData);
   EXPECT_EQ(part.iHumanHeight, 9);
@@ -118,7 +119,7 @@ TEST_F(BarcodeImageTest, FontDefaultsAreWrittenAtTheFirstDrawing) {
 }
 
 TEST_F(BarcodeImageTest, DataThatMakesNoSymbolLeavesNoPicture) {
-  PartsRec& part = BarPart(0, u"4901234"_s);
+  PartsRec& part = BarPart(BarType::kJan8, u"4901234"_s);
   MakeBarcodeImage(0, part.sBarData);
   const QString base = part.sPicPath;
   ASSERT_TRUE(QFile::exists(base));
@@ -129,7 +130,7 @@ TEST_F(BarcodeImageTest, DataThatMakesNoSymbolLeavesNoPicture) {
   EXPECT_EQ(part, sized);  // size and picture path as they were
 
   // The same for GS1 DataBar, whose bitmap is painted when the label prints.
-  PartsRec& rss = BarPart(22, u"1234567890123"_s);
+  PartsRec& rss = BarPart(BarType::kDataBarOmni, u"1234567890123"_s);
   rss.iRssWidth = 2;
   MakeBarcodeImage(0, rss.sBarData);
   ASSERT_TRUE(QFile::exists(rss.sPicPath));
@@ -138,7 +139,7 @@ TEST_F(BarcodeImageTest, DataThatMakesNoSymbolLeavesNoPicture) {
 }
 
 TEST_F(BarcodeImageTest, DataBarBitmapIsMeasuredWithoutMargins) {
-  PartsRec& part = BarPart(22, u"1234567890123"_s);
+  PartsRec& part = BarPart(BarType::kDataBarOmni, u"1234567890123"_s);
   part.iRssWidth = 2;
   part.iRssSepHeight = 2;
   part.iRssComHeight = 4;

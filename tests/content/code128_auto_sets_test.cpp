@@ -4,6 +4,7 @@
 
 #include "content/code128_auto_sets.h"
 #include "content/escape_notation.h"
+#include "core/bar_types.h"
 #include "symbology/ctrl_code_table.h"
 
 namespace qlt {
@@ -24,34 +25,34 @@ TEST_F(Code128AutoSets, ChoosesStartSetAndChanges) {
     QString prepared;
   };
   const Case cases[] = {
-      {u"12345"_s, kBarTypeCode128, kCode128SetC, u"1234@<B>5"_s},
-      {u"123456"_s, kBarTypeCode128, kCode128SetC, u"123456"_s},
-      {u"AB1234cd"_s, kBarTypeCode128, kCode128SetB, u"AB@<C>1234@<B>cd"_s},
-      {u"ab123cd"_s, kBarTypeCode128, kCode128SetB, u"ab123cd"_s},
-      {u"AB12345"_s, kBarTypeCode128, kCode128SetB, u"AB1@<C>2345"_s},
-      {u"@<CR>a@<CR>"_s, kBarTypeCode128, kCode128SetA, u"@<CR>@Ca@<CR>"_s},  // shift into B
-      {u"ab@<CR>cd"_s, kBarTypeCode128, kCode128SetB, u"ab@C@<CR>cd"_s},      // shift into A
-      {u"@<CR>@<LF>abc"_s, kBarTypeCode128, kCode128SetA, u"@<CR>@<LF>@<B>abc"_s},
-      {u"12"_s, kBarTypeEan128, kCode128SetC, u"12"_s},
-      {u"12"_s, kBarTypeCode128, kCode128SetB, u"12"_s},
+      {u"12345"_s, BarType::kCode128, kCode128SetC, u"1234@<B>5"_s},
+      {u"123456"_s, BarType::kCode128, kCode128SetC, u"123456"_s},
+      {u"AB1234cd"_s, BarType::kCode128, kCode128SetB, u"AB@<C>1234@<B>cd"_s},
+      {u"ab123cd"_s, BarType::kCode128, kCode128SetB, u"ab123cd"_s},
+      {u"AB12345"_s, BarType::kCode128, kCode128SetB, u"AB1@<C>2345"_s},
+      {u"@<CR>a@<CR>"_s, BarType::kCode128, kCode128SetA, u"@<CR>@Ca@<CR>"_s},  // shift into B
+      {u"ab@<CR>cd"_s, BarType::kCode128, kCode128SetB, u"ab@C@<CR>cd"_s},      // shift into A
+      {u"@<CR>@<LF>abc"_s, BarType::kCode128, kCode128SetA, u"@<CR>@<LF>@<B>abc"_s},
+      {u"12"_s, BarType::kEan128, kCode128SetC, u"12"_s},
+      {u"12"_s, BarType::kCode128, kCode128SetB, u"12"_s},
       // FNC1
-      {u"AB@<FNC1>"_s, kBarTypeEan128, kCode128SetB, u"AB@<FNC1>"_s},
-      {u"AB@G"_s, kBarTypeEan128, kCode128SetB, u"AB"_s},  // a final "@G" is dropped for EAN128
-      {u"AB@G"_s, kBarTypeCode128, kCode128SetB, u"AB@<FNC1>"_s},
-      {u"AB@<FNC1>123"_s, kBarTypeEan128, kCode128SetB, u"AB@<FNC1>123"_s},
-      {u"AB@<FNC1>12345"_s, kBarTypeEan128, kCode128SetB, u"AB@<FNC1>1@<C>2345"_s},
-      {u"12345@<FNC1>67"_s, kBarTypeEan128, kCode128SetC, u"1234@<B>5@<C>@<FNC1>67"_s},
-      {u"@<FNC1>0112345678901231"_s, kBarTypeEan128, kCode128SetC, u"@<FNC1>0112345678901231"_s},
+      {u"AB@<FNC1>"_s, BarType::kEan128, kCode128SetB, u"AB@<FNC1>"_s},
+      {u"AB@G"_s, BarType::kEan128, kCode128SetB, u"AB"_s},  // a final "@G" is dropped for EAN128
+      {u"AB@G"_s, BarType::kCode128, kCode128SetB, u"AB@<FNC1>"_s},
+      {u"AB@<FNC1>123"_s, BarType::kEan128, kCode128SetB, u"AB@<FNC1>123"_s},
+      {u"AB@<FNC1>12345"_s, BarType::kEan128, kCode128SetB, u"AB@<FNC1>1@<C>2345"_s},
+      {u"12345@<FNC1>67"_s, BarType::kEan128, kCode128SetC, u"1234@<B>5@<C>@<FNC1>67"_s},
+      {u"@<FNC1>0112345678901231"_s, BarType::kEan128, kCode128SetC, u"@<FNC1>0112345678901231"_s},
       // A literal "@" is one data character outside every digit run.
-      {u"12@@34"_s, kBarTypeCode128, kCode128SetB, u"12@@34"_s},
-      {u"12@@34"_s, kBarTypeEan128, kCode128SetC, u"12@<B>@@34"_s},
-      {u"AB@@G1234"_s, kBarTypeCode128, kCode128SetB, u"AB@@G@<C>1234"_s},
-      {u"AB@@G"_s, kBarTypeEan128, kCode128SetB, u"AB@@G"_s},
+      {u"12@@34"_s, BarType::kCode128, kCode128SetB, u"12@@34"_s},
+      {u"12@@34"_s, BarType::kEan128, kCode128SetC, u"12@<B>@@34"_s},
+      {u"AB@@G1234"_s, BarType::kCode128, kCode128SetB, u"AB@@G@<C>1234"_s},
+      {u"AB@@G"_s, BarType::kEan128, kCode128SetB, u"AB@@G"_s},
       // Set C never ends with an odd number of digits.
-      {u"AB1234@<FNC1>5"_s, kBarTypeEan128, kCode128SetB, u"AB@<C>1234@<B>@<FNC1>5"_s},
-      {u"AB@<FNC1>12@<FNC1>345"_s, kBarTypeEan128, kCode128SetB, u"AB@<C>@<FNC1>12@<B>@<FNC1>345"_s},
-      {u"AB123456@<NUL>"_s, kBarTypeCode128, kCode128SetB, u"AB@<C>123456@<B>@<NUL>"_s},
-      {u"1234@<NUL>"_s, kBarTypeCode128, kCode128SetC, u"1234@<B>@<NUL>"_s},
+      {u"AB1234@<FNC1>5"_s, BarType::kEan128, kCode128SetB, u"AB@<C>1234@<B>@<FNC1>5"_s},
+      {u"AB@<FNC1>12@<FNC1>345"_s, BarType::kEan128, kCode128SetB, u"AB@<C>@<FNC1>12@<B>@<FNC1>345"_s},
+      {u"AB123456@<NUL>"_s, BarType::kCode128, kCode128SetB, u"AB@<C>123456@<B>@<NUL>"_s},
+      {u"1234@<NUL>"_s, BarType::kCode128, kCode128SetC, u"1234@<B>@<NUL>"_s},
   };
   for (const Case& c : cases) {
     const Code128Choice choice = SelectCode128Sets(c.data, c.barType);
@@ -126,7 +127,7 @@ TEST_F(Code128AutoSets, AnyDataKeepsItsCharactersAndEvenSetC) {
   for (int round = 0; round < 4000; ++round) {
     QString data;
     for (int k = lengthOf(random); k > 0; --k) data += pieces[pick(random)];
-    const int16_t barType = round % 2 == 0 ? kBarTypeCode128 : kBarTypeEan128;
+    const int16_t barType = round % 2 == 0 ? BarType::kCode128 : BarType::kEan128;
     const Code128Choice choice = SelectCode128Sets(data, barType);
     const Reading reading = ReadPrepared(choice);
     ASSERT_TRUE(reading.valid) << data.toStdString() << " -> " << choice.text.toStdString();

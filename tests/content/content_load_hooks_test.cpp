@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 
 #include "content/content_load_hooks.h"
+#include "core/bar_types.h"
 #include "core/document_open.h"
 #include "core/document_save.h"
 #include "core/document_slots.h"
@@ -31,7 +32,7 @@ TEST(ContentLoadHooks, LoadedBarcodeLengthsCountResolvedDataAndLinksAreRecompute
   DocumentLoadHooks* previous = SetDocumentLoadHooks(&hooks);
 
   PartsRec barcode = test::MakePart(PartKind::kBarcode, "BAR", 0);
-  barcode.iBarType = 9;
+  barcode.iBarType = BarType::kCode128;
   barcode.sBarData = QStringLiteral("@<FNC1>0104912345678904");
   PartsRec source = test::MakePart(PartKind::kText, "SRC", 1);
   source.iLinkSource = 1;

@@ -2,6 +2,7 @@
 
 #include "content/link_table.h"
 #include "content/linked_data.h"
+#include "core/bar_types.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "symbology/bar_type_names.h"
@@ -160,12 +161,12 @@ TEST_F(LinkedDataTest, Gs1SourcesIntoBarcodes) {
     QString human;
   };
   const Case cases[] = {
-      {"EAN-128 AUTO, last piece", LinkedBarcode(17, 3, {u"LOT"_s}), u"10ABC12"_s, u"(10)ABC12"_s},
-      {"EAN-128 AUTO, FNC1 between", LinkedBarcode(17, 3, {u"LOT"_s, u"TAIL"_s}), u"10ABC12@<FNC1>XY"_s,
+      {"EAN-128 AUTO, last piece", LinkedBarcode(BarType::kEan128, CodeSet::kAuto, {u"LOT"_s}), u"10ABC12"_s, u"(10)ABC12"_s},
+      {"EAN-128 AUTO, FNC1 between", LinkedBarcode(BarType::kEan128, CodeSet::kAuto, {u"LOT"_s, u"TAIL"_s}), u"10ABC12@<FNC1>XY"_s,
        u"(10)ABC12XY"_s},
-      {"EAN-128 fixed set", LinkedBarcode(17, 1, {u"LOT"_s}), u"10ABC12"_s, QString()},
-      {"DataBar takes 13 characters", LinkedBarcode(22, 0, {u"GTIN"_s}), u"1234567890123"_s, QString()},
-      {"DataBar Expanded keeps the identifier", LinkedBarcode(27, 0, {u"GTIN"_s}), u"0112345678901231"_s,
+      {"EAN-128 fixed set", LinkedBarcode(BarType::kEan128, CodeSet::kB, {u"LOT"_s}), u"10ABC12"_s, QString()},
+      {"DataBar takes 13 characters", LinkedBarcode(BarType::kDataBarOmni, CodeSet::kA, {u"GTIN"_s}), u"1234567890123"_s, QString()},
+      {"DataBar Expanded keeps the identifier", LinkedBarcode(BarType::kDataBarExpanded, CodeSet::kA, {u"GTIN"_s}), u"0112345678901231"_s,
        QString()},
   };
   const int16_t t = AppendPart(cases[0].target);
@@ -185,7 +186,7 @@ TEST_F(LinkedDataTest, BarcodeSourcesIntoTextAndEmptySources) {
   empty.iVarLen[0] = 3;
   AppendPart(empty);
   const int16_t text = AppendPart(Linked(PartKind::kText, {u"BAR"_s}));
-  PartsRec barcode = LinkedBarcode(9, 1, {u"EMPTY"_s});
+  PartsRec barcode = LinkedBarcode(BarType::kCode128, CodeSet::kB, {u"EMPTY"_s});
   barcode.sPartsName = u"T2"_s;
   const int16_t bar = AppendPart(barcode);
   PartsRec code2D = Linked(PartKind::kBar2D, {u"EMPTY"_s, u"BAR"_s});
@@ -214,7 +215,7 @@ TEST_F(LinkedDataTest, EmptySourcesInModeTwoKeepTheText) {
 
 TEST_F(LinkedDataTest, SourceValueMustSuitEveryTarget) {
   AppendPart(FixedText(u"SRC"_s, u"1"_s));
-  const int16_t t = AppendPart(LinkedBarcode(9, 1, {u"SRC"_s}));
+  const int16_t t = AppendPart(LinkedBarcode(BarType::kCode128, CodeSet::kB, {u"SRC"_s}));
   struct Case {
     int16_t barType;
     int16_t codeSet;
@@ -223,9 +224,9 @@ TEST_F(LinkedDataTest, SourceValueMustSuitEveryTarget) {
     int16_t expected;
   };
   const Case cases[] = {
-      {9, 1, 0, u"AB@<C>1234"_s, 0},  {9, 1, 0, u"@<C>123"_s, -2},  {9, 1, 0, u"@<CR>"_s, -1},
-      {9, 3, 0, u"@<CR>"_s, 0},       // automatic sets are not checked here
-      {3, 0, 0, u"12A"_s, -1},        {3, 0, 0, u"12-3"_s, -1},     {3, 0, 1, u"12-3"_s, 0},
+      {BarType::kCode128, CodeSet::kB, 0, u"AB@<C>1234"_s, 0},  {BarType::kCode128, CodeSet::kB, 0, u"@<C>123"_s, -2},  {BarType::kCode128, CodeSet::kB, 0, u"@<CR>"_s, -1},
+      {BarType::kCode128, CodeSet::kAuto, 0, u"@<CR>"_s, 0},       // automatic sets are not checked here
+      {BarType::kJan13, CodeSet::kA, 0, u"12A"_s, -1},        {BarType::kJan13, CodeSet::kA, 0, u"12-3"_s, -1},     {BarType::kJan13, CodeSet::kA, 1, u"12-3"_s, 0},
   };
   for (const Case& c : cases) {
     Parts(DocNo, t).iBarType = c.barType;

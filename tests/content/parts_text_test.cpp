@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/parts_text.h"
+#include "core/bar_types.h"
 #include "core/cp932.h"
 #include "core/globals.h"
 #include "symbology/ctrl_code_table.h"
@@ -158,15 +159,15 @@ TEST_F(PartsTextTest, MaxDataLength) {
     int16_t expected;
   };
   const Case cases[] = {
-      {barcode(9, DataMode::kVariable, 20), 20},
-      {barcode(9, DataMode::kFixed), kStoredBarDataBytes},  // 250 would not fit the stored field
-      {barcode(9, DataMode::kLinked), 250},
-      {barcode(3, DataMode::kFixed), 12},
-      {barcode(14, DataMode::kVariable, 30), 6},
-      {barcode(22, DataMode::kFixed), 13},
-      {barcode(22, DataMode::kFixed, 0, 1), kStoredBarDataBytes},
-      {barcode(27, DataMode::kLinked), 70},
-      {barcode(8, DataMode::kVariable, 0), kStoredBarDataBytes},  // 0 would read as no limit
+      {barcode(BarType::kCode128, DataMode::kVariable, 20), 20},
+      {barcode(BarType::kCode128, DataMode::kFixed), kStoredBarDataBytes},  // 250 would not fit the stored field
+      {barcode(BarType::kCode128, DataMode::kLinked), 250},
+      {barcode(BarType::kJan13, DataMode::kFixed), 12},
+      {barcode(BarType::kUpcE, DataMode::kVariable, 30), 6},
+      {barcode(BarType::kDataBarOmni, DataMode::kFixed), 13},
+      {barcode(BarType::kDataBarOmni, DataMode::kFixed, 0, 1), kStoredBarDataBytes},
+      {barcode(BarType::kDataBarExpanded, DataMode::kLinked), 70},
+      {barcode(BarType::kCode39, DataMode::kVariable, 0), kStoredBarDataBytes},  // 0 would read as no limit
       {gs1(u"(01)"_s, 14, 1), 13},
       {gs1(u"(01)"_s, 14, 0), 14},
       {gs1(u"(10)"_s, 20, 1), 20},
@@ -186,7 +187,7 @@ TEST_F(PartsTextTest, MaxDataLength) {
 
 TEST_F(PartsTextTest, KeyFilterUsesTheCodeSetAtTheCaret) {
   PartsRec code128 = MakePart(PartKind::kBarcode, u"B"_s);
-  code128.iBarType = 9;
+  code128.iBarType = BarType::kCode128;
   code128.iCode128Set = 1;  // B
   AppendPart(code128);
   const QString typed = u"@<C>12"_s;

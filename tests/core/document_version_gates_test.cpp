@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QTemporaryDir>
 
+#include "core/bar_types.h"
 #include "core/document_file_reader.h"
 #include "core/document_open.h"
 #include "core/document_slots.h"
@@ -58,7 +59,7 @@ PartsRec TextPart() {
 }
 
 // A Code 128 part with its human-readable line on and its sizes in dots.
-PartsRec BarcodePart(int16_t barType = 9) {
+PartsRec BarcodePart(int16_t barType = BarType::kCode128) {
   PartsRec p;
   p.iKind = PartKind::kBarcode;
   p.sPartsName = QStringLiteral("B");
@@ -221,14 +222,14 @@ TEST_F(DocumentVersionGatesTest, Before106NoAlphabetAndNoDecimalFlags) {
 }
 
 TEST_F(DocumentVersionGatesTest, Before108CodeSetOnlyForCode128) {
-  ASSERT_EQ(read(1.07f, QStringLiteral("01.07"), {BarcodePart(17), BarcodePart(9), BoxPart()}), 0);
+  ASSERT_EQ(read(1.07f, QStringLiteral("01.07"), {BarcodePart(BarType::kEan128), BarcodePart(BarType::kCode128), BoxPart()}), 0);
   EXPECT_EQ(part(0).iCode128Set, 0);
   EXPECT_EQ(part(0).sHumanFont, QStringLiteral("Arial"));
   EXPECT_EQ(part(0).iRssWidth, 3);
   EXPECT_EQ(part(1).iCode128Set, 2);
   EXPECT_EQ(part(2).lLineColor, 0x00FF00);
 
-  ASSERT_EQ(read(1.08f, QStringLiteral("01.08"), {BarcodePart(17)}), 0);
+  ASSERT_EQ(read(1.08f, QStringLiteral("01.08"), {BarcodePart(BarType::kEan128)}), 0);
   EXPECT_EQ(part(0).iCode128Set, 2);
 }
 
@@ -306,7 +307,7 @@ TEST_F(DocumentVersionGatesTest, Before024BarcodeSizesBecomeDotsAndOldBarcodesAr
   InitDefaults();
   PartsRec turned = BarcodePart();
   turned.iRotation = 90;
-  PartsRec unshifted = BarcodePart(3);
+  PartsRec unshifted = BarcodePart(BarType::kJan13);
   PartsRec text = TextPart();
   text.iNumbering = 0;  // the oldest layout keeps numbering fields for every kind anyway
   const QByteArray bytes = OldDocumentWriter(0.2f).document(QStringLiteral("00.20"), 100, QString(), page_,
@@ -345,7 +346,7 @@ TEST(OldBarcodeShift, DirectionFollowsRotationAndTheShiftIsAtLeastATenthOfAnInch
   for (const auto& c : cases) {
     PartsRec part;
     part.iKind = PartKind::kBarcode;
-    part.iBarType = 9;
+    part.iBarType = BarType::kCode128;
     part.dPosi_X = 1000;
     part.dNarrow = c.narrow;
     part.iRotation = c.rotation;

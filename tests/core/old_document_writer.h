@@ -8,6 +8,7 @@
 #include <QString>
 #include <vector>
 
+#include "core/bar_types.h"
 #include "core/document_version.h"
 #include "core/little_endian_io.h"
 #include "core/page_info.h"
@@ -181,7 +182,9 @@ class OldDocumentWriter {
     out_.i16(p.iBearer);
     out_.f64(p.dBarSpare);
     out_.i32(p.lBarColor);
-    if (p.iBarType == 9 || (p.iBarType == 17 && v_ >= VersionGate::kCode128Set)) out_.i16(p.iCode128Set);
+    if (p.iBarType == BarType::kCode128 || (p.iBarType == BarType::kEan128 && v_ >= VersionGate::kCode128Set)) {
+      out_.i16(p.iCode128Set);
+    }
     if (p.iHumanRead == 1 && v_ > VersionGate::kDocComment) {
       PutFixedText(out_, p.sHumanFont, 128);
       for (const int16_t value :

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/bar_types.h"
 #include "core/parts_rec.h"
 
 namespace qlt {
@@ -43,7 +44,7 @@ PartsRec FilledRecord() {
   part.sGs1Ai = QStringLiteral("01");
   part.abTextSpare[63] = 1;
   part.sImageName = QStringLiteral("x.bmp");
-  part.iBarType = 9;
+  part.iBarType = BarType::kCode128;
   part.sBarData = QStringLiteral("12345");
   part.iBar2DKind = 5;
   part.sBar2DPrint = QStringLiteral("QR");

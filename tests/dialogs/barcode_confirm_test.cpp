@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "content/barcode_drawing.h"
+#include "core/bar_types.h"
 #include "core/undo_redo.h"
 #include "dialogs/link_frame.h"
 #include "dialogs/modal_runner.h"
@@ -123,7 +124,7 @@ TEST_F(BarcodeConfirmTest, PassingDataOfTheEdgeCases) {
 
 TEST_F(BarcodeConfirmTest, OkStoresOneUndoStepAndClearsThePictureCache) {
   PartsRec part = MakePart(PartKind::kBarcode, QString());
-  part.iBarType = 8;
+  part.iBarType = BarType::kCode39;
   part.sBarData = u"OLD"_s;
   part.iBarDataLen = 3;
   part.dNarrow = 3;

@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 
+#include "core/bar_types.h"
 #include "core/temp_files.h"
 #include "dialogs/barcode_dialog.h"
 #include "symbology/bar_type_names.h"
@@ -34,7 +35,7 @@ class BarcodeFixture : public DialogFixture {
 // The types the dialog offers: every BarType but 10.
 inline std::vector<int16_t> OfferedBarTypes() {
   std::vector<int16_t> types;
-  for (int16_t type = 0; type < kBarTypeCount; ++type) {
+  for (int16_t type = 0; type < BarType::kCount; ++type) {
     if (type != 10) types.push_back(type);
   }
   return types;

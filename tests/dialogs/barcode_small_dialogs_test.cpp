@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "core/bar_font_setting.h"
+#include "core/bar_types.h"
 #include "core/undo_redo.h"
 #include "dialogs/bar_font_dialog.h"
 #include "dialogs/composite_help_dialog.h"
@@ -128,7 +129,7 @@ TEST_F(BarcodeSmallDialogsTest, ControlCodesAppendTheirEscapes) {
 
 TEST_F(BarcodeSmallDialogsTest, CancelStoresNothing) {
   PartsRec part = MakePart(PartKind::kBarcode, u"BAR"_s);
-  part.iBarType = 9;
+  part.iBarType = BarType::kCode128;
   part.sBarData = u"OLD"_s;
   part.iCode128Set = 3;
   part.iLinkStart.fill(1);

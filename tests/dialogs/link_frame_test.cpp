@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "content/linked_data.h"
+#include "core/bar_types.h"
 #include "dialogs/link_frame.h"
 #include "dialogs/part_form.h"
 #include "symbology/bar_type_names.h"
@@ -22,8 +23,8 @@ class FakeLinkHost : public LinkFrameHost {
  public:
   int16_t edited = -1;
   bool linkMode = true;
-  int16_t barType = 17;
-  int16_t codeSet = 3;
+  int16_t barType = BarType::kEan128;
+  int16_t codeSet = CodeSet::kAuto;
   int16_t composite = 0;
   QString data;
   QString human;
@@ -96,12 +97,12 @@ TEST_F(LinkFrameTest, BarcodeDialogOffersTheGs1SourcesItsSymbolTakes) {
     QStringList offered;
   };
   const Case cases[] = {
-      {"EAN128 with AUTO", 17, 3, 0, {u"PLAIN"_s, u"GTIN"_s, u"BATCH"_s}},
-      {"EAN128 in code set B", 17, 1, 0, {u"PLAIN"_s}},
-      {"RSS-14: only (01)", 22, 3, 0, {u"PLAIN"_s, u"GTIN"_s}},
-      {"RSS-14 with a composite", 22, 3, 1, {u"PLAIN"_s, u"GTIN"_s, u"BATCH"_s}},
-      {"RSS Expanded", 27, 3, 0, {u"PLAIN"_s, u"GTIN"_s, u"BATCH"_s}},
-      {"CODE-39", 8, 3, 0, {u"PLAIN"_s}},
+      {"EAN128 with AUTO", BarType::kEan128, CodeSet::kAuto, 0, {u"PLAIN"_s, u"GTIN"_s, u"BATCH"_s}},
+      {"EAN128 in code set B", BarType::kEan128, CodeSet::kB, 0, {u"PLAIN"_s}},
+      {"RSS-14: only (01)", BarType::kDataBarOmni, CodeSet::kAuto, 0, {u"PLAIN"_s, u"GTIN"_s}},
+      {"RSS-14 with a composite", BarType::kDataBarOmni, CodeSet::kAuto, 1, {u"PLAIN"_s, u"GTIN"_s, u"BATCH"_s}},
+      {"RSS Expanded", BarType::kDataBarExpanded, CodeSet::kAuto, 0, {u"PLAIN"_s, u"GTIN"_s, u"BATCH"_s}},
+      {"CODE-39", BarType::kCode39, CodeSet::kAuto, 0, {u"PLAIN"_s}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -126,15 +127,16 @@ TEST_F(LinkFrameTest, BarcodeJoinEqualsWhatPrintingJoins) {
     QString joined;
   };
   const Case cases[] = {
-      {"EAN128: FNC1 after a short variable element, none at the end", 17,
+      {"EAN128: FNC1 after a short variable element, none at the end", BarType::kEan128,
        {u"BATCH"_s, u"GTIN"_s, u"SERIAL"_s}, u"10AB1@<FNC1>01040123456789012112345"_s},
-      {"EAN128: fixed elements need no separator", 17, {u"GTIN"_s, u"WEIGHT"_s}, u"01040123456789013102001250"_s},
-      {"RSS-14 takes the 13 digits of (01)", 22, {u"GTIN"_s}, u"0401234567890"_s},
+      {"EAN128: fixed elements need no separator", BarType::kEan128, {u"GTIN"_s, u"WEIGHT"_s},
+       u"01040123456789013102001250"_s},
+      {"RSS-14 takes the 13 digits of (01)", BarType::kDataBarOmni, {u"GTIN"_s}, u"0401234567890"_s},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     host.barType = c.type;
-    host.codeSet = 3;
+    host.codeSet = CodeSet::kAuto;
     LinkFrame frame(LinkVariant::kBarcode, table, host, nullptr);
     InitLinkTable(table);
     frame.SetLinkNameList();
@@ -144,7 +146,7 @@ TEST_F(LinkFrameTest, BarcodeJoinEqualsWhatPrintingJoins) {
     PartsRec barcode = MakePart(PartKind::kBarcode, QString());
     barcode.iDataMode = DataMode::kLinked;
     barcode.iBarType = c.type;
-    barcode.iCode128Set = 3;
+    barcode.iCode128Set = CodeSet::kAuto;
     barcode.bHumanAiBracket = 1;
     for (int row = 0; row < c.sources.size(); ++row) barcode.sLinkName[static_cast<std::size_t>(row)] = c.sources[row];
     const int16_t n = AppendPart(barcode);
@@ -171,7 +173,7 @@ TEST_F(LinkFrameTest, TakingASourceIntoARow) {
   AppendPart(empty);
   PartsRec code128 = MakePart(PartKind::kBarcode, u"BAR"_s);
   code128.iLinkSource = 1;
-  code128.iBarType = 9;
+  code128.iBarType = BarType::kCode128;
   code128.sBarData = u"A@<FNC1>B@<CR>"_s;
   AppendPart(code128);
 
@@ -188,7 +190,7 @@ TEST_F(LinkFrameTest, TakingASourceIntoARow) {
       {"an empty source gives zeros", LinkVariant::kText, u"EMPTY"_s, u"000"_s, false},
       {"text dialog: barcode escapes resolved", LinkVariant::kText, u"BAR"_s, u"AB\r"_s, false},
   };
-  host.barType = 8;
+  host.barType = BarType::kCode39;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     InitLinkTable(table);

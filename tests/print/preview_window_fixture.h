@@ -8,6 +8,7 @@
 #include <QString>
 #include <vector>
 
+#include "core/bar_types.h"
 #include "core/document_slots.h"
 #include "core/page_info.h"
 #include "core/parts_rec.h"
@@ -62,7 +63,7 @@ inline void PutPreviewDocument() {
   AppendPart(text);
 
   PartsRec code = MakePart(PartKind::kBarcode, QStringLiteral("CODE"), 1, 150, 700, 0, 0);
-  code.iBarType = 9;  // Code 128
+  code.iBarType = BarType::kCode128;
   code.iCode128Set = 3;
   code.sBarData = QStringLiteral("ABC123");
   code.dNarrow = 3;

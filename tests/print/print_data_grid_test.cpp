@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QWidget>
 
+#include "core/bar_types.h"
 #include "core/cp932.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
@@ -137,7 +138,7 @@ TEST_F(PrintDataGridTest, RowsOnlyForVariablePartsInPartOrderWithTheirColumns) {
   serial.iNumbering = 1;
   serial.iFixLength = 1;
   AppendPart(serial);
-  AppendPart(VariableBarcode(QStringLiteral("CODE"), 9, 1, QStringLiteral("AB12"), 12));
+  AppendPart(VariableBarcode(QStringLiteral("CODE"), BarType::kCode128, CodeSet::kB, QStringLiteral("AB12"), 12));
   AppendPart(Variable2D(QStringLiteral("QR"), 0, QStringLiteral("qr data"), 30));
 
   PrintDataGrid& g = grid();
@@ -193,7 +194,7 @@ TEST_F(PrintDataGridTest, ADoubleByteCharacterCountsTwoBytesAgainstTheLimit) {
 }
 
 TEST_F(PrintDataGridTest, EscapesOfCode128DataDoNotCountAgainstItsLimit) {
-  AppendPart(VariableBarcode(QStringLiteral("GS1"), 9, 3, QStringLiteral("@<FNC1>12"), 6));
+  AppendPart(VariableBarcode(QStringLiteral("GS1"), BarType::kCode128, CodeSet::kAuto, QStringLiteral("@<FNC1>12"), 6));
   // Filled with an escape already in the cell: its 7 written bytes are on top of the 6.
   EXPECT_EQ(grid().cellMaxLength(1), 13);
   // "@<FNC1>" typed: the limit grows at key-up by the bytes the escape takes, so the six bytes
@@ -206,7 +207,7 @@ TEST_F(PrintDataGridTest, EscapesOfCode128DataDoNotCountAgainstItsLimit) {
 }
 
 TEST_F(PrintDataGridTest, KeysAreFilteredByTheRowsPart) {
-  PartsRec itf = VariableBarcode(QStringLiteral("ITF"), 4, 0, QString(), 10);
+  PartsRec itf = VariableBarcode(QStringLiteral("ITF"), BarType::kItf, CodeSet::kA, QString(), 10);
   AppendPart(itf);
   AppendPart(VariableText(QStringLiteral("ANY"), QString(), 10));
   EXPECT_EQ(typeInto(1, QStringLiteral("1a2")), QStringLiteral("12"));
@@ -214,8 +215,8 @@ TEST_F(PrintDataGridTest, KeysAreFilteredByTheRowsPart) {
 }
 
 TEST_F(PrintDataGridTest, MovesIntoOtherColumnsOrBeyondTheRowsAreRefused) {
-  AppendPart(VariableBarcode(QStringLiteral("C128A"), 9, 0, QString(), 10));
-  AppendPart(VariableBarcode(QStringLiteral("C128AUTO"), 9, 3, QString(), 10));
+  AppendPart(VariableBarcode(QStringLiteral("C128A"), BarType::kCode128, CodeSet::kA, QString(), 10));
+  AppendPart(VariableBarcode(QStringLiteral("C128AUTO"), BarType::kCode128, CodeSet::kAuto, QString(), 10));
   PartsRec multi = VariableText(QStringLiteral("MULTI"), QString(), 10);
   multi.iMultiLine = 1;
   AppendPart(multi);
@@ -241,7 +242,7 @@ TEST_F(PrintDataGridTest, MovesIntoOtherColumnsOrBeyondTheRowsAreRefused) {
 }
 
 TEST_F(PrintDataGridTest, PaletteAndMultiLineEditorFillTheActiveCell) {
-  AppendPart(VariableBarcode(QStringLiteral("C128A"), 9, 0, QStringLiteral("AB"), 10));
+  AppendPart(VariableBarcode(QStringLiteral("C128A"), BarType::kCode128, CodeSet::kA, QStringLiteral("AB"), 10));
   PartsRec multi = VariableText(QStringLiteral("MULTI"), QStringLiteral("one"), 10);
   multi.iMultiLine = 1;
   AppendPart(multi);
@@ -292,9 +293,9 @@ struct CheckCase {
 
 TEST_F(PrintDataGridTest, TheFirstFailingCheckGivesItsMessageAndActivatesTheRow) {
   const CheckCase cases[] = {
-      {"1: not in code set A", [] { return VariableBarcode("C128", 9, 0, "ab", 10); }, 1, 122},
-      {"1b: odd digits in set C", [] { return VariableBarcode("C128", 9, 2, "123", 10); }, 1, 123},
-      {"1: AUTO is never checked", [] { return VariableBarcode("C128", 9, 3, "@<C>123", 10); }, 1, 0},
+      {"1: not in code set A", [] { return VariableBarcode("C128", BarType::kCode128, CodeSet::kA, "ab", 10); }, 1, 122},
+      {"1b: odd digits in set C", [] { return VariableBarcode("C128", BarType::kCode128, CodeSet::kC, "123", 10); }, 1, 123},
+      {"1: AUTO is never checked", [] { return VariableBarcode("C128", BarType::kCode128, CodeSet::kAuto, "@<C>123", 10); }, 1, 0},
       {"2: dot font outside ASCII",
        [] {
          PartsRec p = VariableText("DOT", "日", 10);
@@ -365,7 +366,7 @@ TEST_F(PrintDataGridTest, LinkSourceValuesMustSuitTheirTargets) {
   Parts(DocNo, 0).iLinkSource = 1;
   PartsRec target = MakePart(PartKind::kBarcode, "TARGET");
   target.iDataMode = DataMode::kLinked;
-  target.iBarType = 9;
+  target.iBarType = BarType::kCode128;
   target.iCode128Set = 1;
   target.sLinkName[0] = "SRC";
   AppendPart(target);

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include "core/bar_types.h"
 #include "core/document_slots.h"
 #include "core/messages.h"
 #include "core/page_info.h"
@@ -145,7 +146,7 @@ class PrintRunPdfTest : public test::RenderTest {
     box.dLineWidth = 1;
     test::AppendPart(box);
     PartsRec bars = test::MakePart(PartKind::kBarcode, QStringLiteral("BARS"), 1, 144, 1296, 100, 100);
-    bars.iBarType = 9;  // CODE-128
+    bars.iBarType = BarType::kCode128;
     bars.iCode128Set = 3;
     bars.dNarrow = 2;
     bars.dRatio = 2.5;

@@ -20,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/bar_types.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/messages.h"
@@ -103,7 +104,7 @@ class PrintWindowTest : public test::RenderTest {
     code.iNumbering = 0;
     code.iLinkSource = 0;
     code.iFixLength = 0;
-    code.iBarType = 9;  // CODE-128 in code set A
+    code.iBarType = BarType::kCode128;  // in code set A
     code.iCode128Set = 0;
     code.sBarVarData = QStringLiteral("AB12");
     code.iBarVarInLen = 10;

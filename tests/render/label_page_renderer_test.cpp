@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/numbering.h"
+#include "core/bar_types.h"
 #include "core/document_file_host.h"
 #include "core/document_slots.h"
 #include "core/embedded_files.h"
@@ -358,7 +359,7 @@ TEST_F(LabelPageTest, BarcodesPrintWhereThePartLies) {
   setLayout(1, 1);
   InitCtrlCodeTable();
   PartsRec code128 = MakePart(PartKind::kBarcode, u"C128"_s, 0, 288, 144, 0, 0);
-  code128.iBarType = 9;
+  code128.iBarType = BarType::kCode128;
   code128.iCode128Set = 3;
   code128.sBarData = u"ABC123"_s;
   code128.dNarrow = 3;
@@ -366,7 +367,7 @@ TEST_F(LabelPageTest, BarcodesPrintWhereThePartLies) {
   code128.dBarHeight = 480;
   AppendPart(code128);
   PartsRec dataBar = MakePart(PartKind::kBarcode, u"RSS"_s, 1, 288, 800, 0, 0);
-  dataBar.iBarType = 22;
+  dataBar.iBarType = BarType::kDataBarOmni;
   dataBar.sBarData = u"1234567890123"_s;
   dataBar.iRssWidth = 3;
   dataBar.iRssSepHeight = 3;

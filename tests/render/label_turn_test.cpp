@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/dot_font.h"
+#include "core/bar_types.h"
 #include "core/fixed_text.h"
 #include "core/page_info.h"
 #include "core/picture_store.h"
@@ -20,7 +21,6 @@
 namespace qlt {
 namespace {
 
-constexpr int16_t kCode39 = 8;
 constexpr int16_t kQrModel2 = 1;
 constexpr int16_t kDataMatrix = 3;
 constexpr int16_t kPdf417 = 5;
@@ -89,7 +89,7 @@ TEST_F(LabelTurnTest, PartsWithoutPicturesAreMirroredAndTurned) {
   };
   const auto emptyBarcode = [](int16_t rotation) {
     PartsRec p = Part(PartKind::kBarcode, rotation, 100, 200, 300, 100);
-    p.iBarType = kCode39;
+    p.iBarType = BarType::kCode39;
     return p;
   };
   const Case cases[] = {
@@ -127,7 +127,7 @@ TEST_F(LabelTurnTest, TurningTwiceGivesTheLabelBack) {
   PartsRec dotText = Part(PartKind::kText, 90, 200, 300, 0, 0);
   dotText.iDotFont = 1;
   test::SetFixedLines(dotText, {QStringLiteral("AB12")});
-  PartsRec barcode = test::BarPart(kCode39, QStringLiteral("TURN39"));
+  PartsRec barcode = test::BarPart(BarType::kCode39, QStringLiteral("TURN39"));
   barcode.iRotation = 90;
   QImage picture(40, 30, QImage::Format_RGB32);
   picture.fill(Qt::white);
@@ -188,7 +188,7 @@ TEST_F(LabelTurnTest, RefreshRebuildsGeneratedPicturesOnly) {
   variable.iDataMode = DataMode::kVariable;
   variable.sBar2DPrint = QStringLiteral("PRINTED");
   PartsRec tooLong = CodePart(2, 0, QString(100, u'9'));  // Micro QR holds 35 digits at most
-  setDocument({image, variable, tooLong, test::BarPart(kCode39, QStringLiteral("REFRESH"))});
+  setDocument({image, variable, tooLong, test::BarPart(BarType::kCode39, QStringLiteral("REFRESH"))});
 
   EXPECT_FALSE(RefreshPartsImages());
   EXPECT_TRUE(part(0) == image);

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "core/bar_types.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/page_info.h"
@@ -28,7 +29,7 @@ constexpr double kTwipsPerDot = 1440.0 / kDpi;
 
 PartsRec Code128() {
   PartsRec code = test::MakePart(PartKind::kBarcode, u"CODE"_s, 0, 300, 300, 0, 0);
-  code.iBarType = 9;
+  code.iBarType = BarType::kCode128;
   code.iCode128Set = 3;
   code.sBarData = u"ABC123"_s;
   code.dNarrow = 3;

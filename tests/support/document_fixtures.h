@@ -7,6 +7,7 @@
 #include <QString>
 #include <vector>
 
+#include "core/bar_types.h"
 #include "core/cp932.h"
 #include "core/document_slots.h"
 #include "core/parts_list.h"
@@ -73,7 +74,7 @@ inline void FillTextBlock(PartsRec& p, int index) {
 }
 
 inline void FillBarcodeBlock(PartsRec& p, int index) {
-  p.iBarType = index % 2 == 0 ? int16_t{9} : int16_t{17};
+  p.iBarType = index % 2 == 0 ? BarType::kCode128 : BarType::kEan128;
   p.iCode128Set = 2;
   p.iCheckOpt = 1;
   p.dGap = 2;

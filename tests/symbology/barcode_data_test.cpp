@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/bar_types.h"
 #include "symbology/barcode_data.h"
 #include "symbology/code128_sets.h"
 
@@ -65,8 +66,8 @@ TEST(Code128RunTests, DigitRunsAndPreferences) {
   EXPECT_EQ(PrefersCodeB(u"ab1234"), 0);  // lowercase and a run, no control character
   EXPECT_EQ(PrefersCodeB(u"abc"), -1);
   EXPECT_EQ(PrefersCodeB(u"a\r1234"), -1);
-  EXPECT_EQ(StartCodeSet(u"12", kBarTypeEan128), kCode128SetC);
-  EXPECT_EQ(StartCodeSet(u"12", kBarTypeCode128), kCode128SetB);
+  EXPECT_EQ(StartCodeSet(u"12", BarType::kEan128), kCode128SetC);
+  EXPECT_EQ(StartCodeSet(u"12", BarType::kCode128), kCode128SetB);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/bar_font_setting.h"
+#include "core/bar_types.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/units.h"
@@ -53,7 +54,7 @@ class BarcodeDialogTransferTest : public testing::Test {
     PartsRec& part = Parts(DocNo, 0);
     part = PartsRec{};
     part.iKind = PartKind::kBarcode;
-    part.iBarType = 6;
+    part.iBarType = BarType::kCodabar;
     part.iCheckOpt = 1;
     part.iCode128Set = 1;
     part.dGap = 1.5;
@@ -111,7 +112,7 @@ TEST_F(BarcodeDialogTransferTest, NewPartDefaultsStoredIntoTheRecord) {
   part.lBarColor = 0x123456;
   dialog_.foreColour = -2147483640;  // a system colour
   GetBarcodePartsFromDlg(dialog_, 0);
-  EXPECT_EQ(part.iBarType, 8);
+  EXPECT_EQ(part.iBarType, BarType::kCode39);
   EXPECT_EQ(part.iCode128Set, 3);
   EXPECT_EQ(part.iCheckOpt, 0);
   EXPECT_EQ(part.sBarData, u"ABC");
@@ -193,13 +194,13 @@ TEST_F(BarcodeDialogTransferTest, WhatTheListsCannotShowStaysUnchosen) {
   part.dRatio = 2.75;  // not offered for this narrow width
   dialog_.setListIndex(BarcodeList::cmbRatio, 1);
   chooseType(QStringLiteral("CODE-39"));
-  part.iBarType = 10;  // the postal code is never offered
+  part.iBarType = BarType::kPostalCustomer;  // never offered
   SetBarcodePartsToDlg(dialog_, 0);
   EXPECT_EQ(dialog_.listIndex(BarcodeList::cmbRatio), -1);
   EXPECT_EQ(dialog_.listText(BarcodeList::cmbBarType), u"CODE-39");
 
   // A JAN part shows its bar-height switch; linked data is left to the link panel.
-  part.iBarType = 3;
+  part.iBarType = BarType::kJan13;
   part.iJanBarH = 1;
   part.iDataMode = DataMode::kLinked;
   part.sBarLinkData = QStringLiteral("linked");

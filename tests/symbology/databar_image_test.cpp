@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "core/bar_types.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
 #include "symbology/databar_image.h"
@@ -66,14 +67,14 @@ TEST_F(DataBarImageTest, AllSevenKindsInEveryRotationReadBack) {
   };
   const QByteArray gtin = "0112345678901231";
   const Case cases[] = {
-      {22, 33, 0, 0, QStringLiteral("1234567890123"), QStringLiteral("DataBarOmni"), gtin},
-      {23, 13, 0, 90, QStringLiteral("1234567890123"), QStringLiteral("DataBarOmni"), gtin},
-      {24, 13, 4, 180, QStringLiteral("1234567890123"), QStringLiteral("DataBarStk"), gtin},
-      {25, 69, 0, 270, QStringLiteral("@<FNC1>0112345678901231"), QStringLiteral("DataBarStk"), gtin},
-      {26, 10, 0, 90, QStringLiteral("0950110153000"), QStringLiteral("DataBarLtd"), "0109501101530003"},
-      {27, 34, 0, 0, QStringLiteral("@<FNC1>0104912345678904" "10LOT42@<FNC1>" "2112345"),
+      {BarType::kDataBarOmni, 33, 0, 0, QStringLiteral("1234567890123"), QStringLiteral("DataBarOmni"), gtin},
+      {BarType::kDataBarTruncated, 13, 0, 90, QStringLiteral("1234567890123"), QStringLiteral("DataBarOmni"), gtin},
+      {BarType::kDataBarStacked, 13, 4, 180, QStringLiteral("1234567890123"), QStringLiteral("DataBarStk"), gtin},
+      {BarType::kDataBarStackedOmni, 69, 0, 270, QStringLiteral("@<FNC1>0112345678901231"), QStringLiteral("DataBarStk"), gtin},
+      {BarType::kDataBarLimited, 10, 0, 90, QStringLiteral("0950110153000"), QStringLiteral("DataBarLtd"), "0109501101530003"},
+      {BarType::kDataBarExpanded, 34, 0, 0, QStringLiteral("@<FNC1>0104912345678904" "10LOT42@<FNC1>" "2112345"),
        QStringLiteral("DataBarExp"), "010491234567890410LOT42\x1D" "2112345"},
-      {27, 34, 4, 180, QStringLiteral("0104912345678904" "3103000500" "10LOT-7"), QStringLiteral("DataBarExpStk"),
+      {BarType::kDataBarExpanded, 34, 4, 180, QStringLiteral("0104912345678904" "3103000500" "10LOT-7"), QStringLiteral("DataBarExpStk"),
        "01049123456789043103000500" "10LOT-7"},
   };
   std::vector<QImage> pictures;
@@ -107,7 +108,7 @@ TEST_F(DataBarImageTest, AllSevenKindsInEveryRotationReadBack) {
 
 TEST_F(DataBarImageTest, PictureFollowsThePrintersResolutionAndThePartsSettings) {
   // An inch of bar height is 300 dots; the colour is the part's.
-  PartsRec& part = Part(22, 0);
+  PartsRec& part = Part(BarType::kDataBarOmni, 0);
   part.dBarHeight = 1440;
   part.lBarColor = 0x0000FF;
   ASSERT_EQ(MakeRssImage(0, QStringLiteral("1234567890123"), base()), 0);
@@ -121,14 +122,14 @@ TEST_F(DataBarImageTest, PictureFollowsThePrintersResolutionAndThePartsSettings)
   }
 
   // Only Expanded passes its segments: an omnidirectional part makes the same symbol with them.
-  Part(22, 33, 0, 0);
+  Part(BarType::kDataBarOmni, 33, 0, 0);
   ASSERT_EQ(MakeRssImage(0, QStringLiteral("1234567890123"), base(QStringLiteral("plain"))), 0);
-  Part(22, 33, 0, 4);
+  Part(BarType::kDataBarOmni, 33, 0, 4);
   ASSERT_EQ(MakeRssImage(0, QStringLiteral("1234567890123"), base(QStringLiteral("segments"))), 0);
   EXPECT_EQ(QImage(base(QStringLiteral("plain"))), QImage(base(QStringLiteral("segments"))));
-  Part(27, 34, 0, 0);
+  Part(BarType::kDataBarExpanded, 34, 0, 0);
   ASSERT_EQ(MakeRssImage(0, QStringLiteral("0104912345678904" "3103000500"), base(QStringLiteral("one"))), 0);
-  Part(27, 34, 0, 2);
+  Part(BarType::kDataBarExpanded, 34, 0, 2);
   ASSERT_EQ(MakeRssImage(0, QStringLiteral("0104912345678904" "3103000500"), base(QStringLiteral("rows"))), 0);
   const QImage one(base(QStringLiteral("one")));
   const QImage rows(base(QStringLiteral("rows")));
@@ -145,12 +146,12 @@ TEST_F(DataBarImageTest, FailuresLeaveThePartsPictureAsItWas) {
     QString data;
   };
   const Refused refused[] = {
-      {22, QString()},                             // nothing to encode
-      {22, QStringLiteral("12345ABC")},            // not an item number
-      {26, QStringLiteral("2950110153000")},       // Limited starts with 0 or 1
-      {27, QStringLiteral("10LOT42@<FNC1>5012")},  // no identifier 50
-      {27, QStringLiteral("10LOT\U0001F600")},     // no Japanese code page form
-      {21, QStringLiteral("1234567890123")},       // not a DataBar type
+      {BarType::kDataBarOmni, QString()},                             // nothing to encode
+      {BarType::kDataBarOmni, QStringLiteral("12345ABC")},            // not an item number
+      {BarType::kDataBarLimited, QStringLiteral("2950110153000")},       // Limited starts with 0 or 1
+      {BarType::kDataBarExpanded, QStringLiteral("10LOT42@<FNC1>5012")},  // no identifier 50
+      {BarType::kDataBarExpanded, QStringLiteral("10LOT\U0001F600")},     // no Japanese code page form
+      {BarType::kCode39FullAscii, QStringLiteral("1234567890123")},       // not a DataBar type
   };
   for (const Refused& r : refused) {
     SCOPED_TRACE(r.data.toStdString());
@@ -162,7 +163,7 @@ TEST_F(DataBarImageTest, FailuresLeaveThePartsPictureAsItWas) {
   {
     test::FakePrintSystem none;
     ResetGlobals();
-    Part(22, 33);
+    Part(BarType::kDataBarOmni, 33);
     EXPECT_EQ(MakeRssImage(0, QStringLiteral("1234567890123"), base()), -1);
   }
   ASSERT_TRUE(old.open(QIODevice::ReadOnly));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/bar_types.h"
 #include "core/cp932.h"
 #include "symbology/char_classes.h"
 #include "symbology/key_rejection.h"
@@ -52,38 +53,47 @@ void ExpectKeys(const std::vector<KeyCase>& cases) {
 TEST(IsKeyRejected, BarcodeTypes) {
   ExpectKeys({
       // digit-only types
-      {kBarcode, 3, u'5', 0, 0}, {kBarcode, 3, u'A', 0, 1}, {kBarcode, 19, u'.', 0, 1},
+      {kBarcode, BarType::kJan13, u'5', 0, 0}, {kBarcode, BarType::kJan13, u'A', 0, 1},
+      {kBarcode, BarType::kIndustrial2of5, u'.', 0, 1},
       // NW-7: start and stop characters are separate settings
-      {kBarcode, 6, u'$', 0, 0}, {kBarcode, 6, u'+', 0, 0}, {kBarcode, 6, u'A', 0, 1},
-      {kBarcode, 6, u'D', 0, 1},
+      {kBarcode, BarType::kCodabar, u'$', 0, 0}, {kBarcode, BarType::kCodabar, u'+', 0, 0},
+      {kBarcode, BarType::kCodabar, u'A', 0, 1}, {kBarcode, BarType::kCodabar, u'D', 0, 1},
       // Code 39
-      {kBarcode, 8, u'Z', 0, 0}, {kBarcode, 8, u'%', 0, 0}, {kBarcode, 8, u'a', 0, 1},
-      {kBarcode, 8, u'@', 0, 1},
+      {kBarcode, BarType::kCode39, u'Z', 0, 0}, {kBarcode, BarType::kCode39, u'%', 0, 0},
+      {kBarcode, BarType::kCode39, u'a', 0, 1}, {kBarcode, BarType::kCode39, u'@', 0, 1},
       // Code 128 set A
-      {kBarcode, 9, u'a', 0, 1}, {kBarcode, 9, u'`', 0, 1}, {kBarcode, 9, u'|', 0, 1},
-      {kBarcode, 9, u'~', 0, 1}, {kBarcode, 9, u'\'', 0, 1}, {kBarcode, 9, u'{', 0, 0},
-      {kBarcode, 9, u'}', 0, 0}, {kBarcode, 9, u'"', 0, 0}, {kBarcode, 9, u'\\', 0, 0},
+      {kBarcode, BarType::kCode128, u'a', 0, 1}, {kBarcode, BarType::kCode128, u'`', 0, 1},
+      {kBarcode, BarType::kCode128, u'|', 0, 1}, {kBarcode, BarType::kCode128, u'~', 0, 1},
+      {kBarcode, BarType::kCode128, u'\'', 0, 1}, {kBarcode, BarType::kCode128, u'{', 0, 0},
+      {kBarcode, BarType::kCode128, u'}', 0, 0}, {kBarcode, BarType::kCode128, u'"', 0, 0},
+      {kBarcode, BarType::kCode128, u'\\', 0, 0},
       // set B and AUTO
-      {kBarcode, 9, u'a', 1, 0}, {kBarcode, 9, u'\'', 1, 0}, {kBarcode, 9, u'`', 1, 1},
-      {kBarcode, 9, u'|', 1, 1}, {kBarcode, 9, u'~', 1, 1}, {kBarcode, 17, u'a', 3, 0},
-      {kBarcode, 17, u'`', 3, 1},
+      {kBarcode, BarType::kCode128, u'a', 1, 0}, {kBarcode, BarType::kCode128, u'\'', 1, 0},
+      {kBarcode, BarType::kCode128, u'`', 1, 1}, {kBarcode, BarType::kCode128, u'|', 1, 1},
+      {kBarcode, BarType::kCode128, u'~', 1, 1}, {kBarcode, BarType::kEan128, u'a', 3, 0},
+      {kBarcode, BarType::kEan128, u'`', 3, 1},
       // set C lets escapes be typed
-      {kBarcode, 9, u'7', 2, 0}, {kBarcode, 9, u'@', 2, 0}, {kBarcode, 9, u'A', 2, 0},
-      {kBarcode, 9, u'B', 2, 0}, {kBarcode, 9, u'C', 2, 0}, {kBarcode, 9, u'<', 2, 0},
-      {kBarcode, 9, u'>', 2, 0}, {kBarcode, 9, u'M', 2, 0}, {kBarcode, 9, u'O', 2, 0},
-      {kBarcode, 9, u'D', 2, 0}, {kBarcode, 9, u'E', 2, 1}, {kBarcode, 9, u'-', 2, 1},
+      {kBarcode, BarType::kCode128, u'7', 2, 0}, {kBarcode, BarType::kCode128, u'@', 2, 0},
+      {kBarcode, BarType::kCode128, u'A', 2, 0}, {kBarcode, BarType::kCode128, u'B', 2, 0},
+      {kBarcode, BarType::kCode128, u'C', 2, 0}, {kBarcode, BarType::kCode128, u'<', 2, 0},
+      {kBarcode, BarType::kCode128, u'>', 2, 0}, {kBarcode, BarType::kCode128, u'M', 2, 0},
+      {kBarcode, BarType::kCode128, u'O', 2, 0}, {kBarcode, BarType::kCode128, u'D', 2, 0},
+      {kBarcode, BarType::kCode128, u'E', 2, 1}, {kBarcode, BarType::kCode128, u'-', 2, 1},
       // an unknown code set takes nothing
-      {kBarcode, 9, u'1', 4, 1},
+      {kBarcode, BarType::kCode128, u'1', 4, 1},
       // CODE-93 and CODE-39 FULL ASCII as set B
-      {kBarcode, 20, u'a', 0, 0}, {kBarcode, 21, u'\'', 5, 0}, {kBarcode, 21, u'~', 0, 1},
+      {kBarcode, BarType::kCode93, u'a', 0, 0}, {kBarcode, BarType::kCode39FullAscii, u'\'', 5, 0},
+      {kBarcode, BarType::kCode39FullAscii, u'~', 0, 1},
       // postal customer code
-      {kBarcode, 10, u'-', 0, 0}, {kBarcode, 10, u'Q', 0, 0}, {kBarcode, 10, u'q', 0, 1},
-      {kBarcode, 10, u'\x0B', 0, 0}, {kBarcode, 10, u'\x12', 0, 0}, {kBarcode, 10, u'\x13', 0, 1},
+      {kBarcode, BarType::kPostalCustomer, u'-', 0, 0}, {kBarcode, BarType::kPostalCustomer, u'Q', 0, 0},
+      {kBarcode, BarType::kPostalCustomer, u'q', 0, 1}, {kBarcode, BarType::kPostalCustomer, u'\x0B', 0, 0},
+      {kBarcode, BarType::kPostalCustomer, u'\x12', 0, 0}, {kBarcode, BarType::kPostalCustomer, u'\x13', 0, 1},
       // GS1 DataBar
-      {kBarcode, 22, u'1', 0, 0}, {kBarcode, 22, u'A', 0, 1}, {kBarcode, 22, u'|', 0, 1},
-      {kBarcode, 26, u'|', 1, 0}, {kBarcode, 24, u'"', 1, 0}, {kBarcode, 24, u'#', 1, 1},
-      {kBarcode, 27, u'|', 0, 1}, {kBarcode, 27, u'a', 0, 0}, {kBarcode, 27, u'@', 0, 0},
-      {kBarcode, 27, u'|', 1, 0},
+      {kBarcode, BarType::kDataBarOmni, u'1', 0, 0}, {kBarcode, BarType::kDataBarOmni, u'A', 0, 1},
+      {kBarcode, BarType::kDataBarOmni, u'|', 0, 1}, {kBarcode, BarType::kDataBarLimited, u'|', 1, 0},
+      {kBarcode, BarType::kDataBarStacked, u'"', 1, 0}, {kBarcode, BarType::kDataBarStacked, u'#', 1, 1},
+      {kBarcode, BarType::kDataBarExpanded, u'|', 0, 1}, {kBarcode, BarType::kDataBarExpanded, u'a', 0, 0},
+      {kBarcode, BarType::kDataBarExpanded, u'@', 0, 0}, {kBarcode, BarType::kDataBarExpanded, u'|', 1, 0},
       // types outside the table
       {kBarcode, 28, u'1', 0, 1}, {kBarcode, -1, u'1', 0, 1},
   });

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "core/bar_types.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
 #include "platform/screen_metrics.h"
@@ -20,8 +21,6 @@ constexpr int16_t kQrModel2 = 1;
 constexpr int16_t kDataMatrix = 3;
 constexpr int16_t kPdf417 = 5;
 constexpr int16_t kPdf417Truncated = 6;
-constexpr int16_t kCode39 = 4;
-constexpr int16_t kDataBarOmni = 22;
 
 class MeasurePartsPictureTest : public testing::Test {
  protected:
@@ -79,14 +78,14 @@ TEST_F(MeasurePartsPictureTest, MarginsAndKeptEdgesByKindAndRotation) {
       // The left and top edges stay.
       {"QR at 0", PartKind::kBar2D, 0, kQrModel2, 0, 2880 - 74, 1440 - 74, 1000, 2000},
       {"PDF417 at 0", PartKind::kBar2D, 0, kPdf417, 0, 2880 - 74, 1440 - 96, 1000, 2000},
-      {"Code 39 at 0", PartKind::kBarcode, kCode39, 0, 0, 2880 - 74, 1440 - 74, 1000, 2000},
+      {"Code 39 at 0", PartKind::kBarcode, BarType::kCode39, 0, 0, 2880 - 74, 1440 - 74, 1000, 2000},
       // The right and top edges stay: the left edge moves from the old right edge at 1500.
       {"PDF417 at 90", PartKind::kBar2D, 0, kPdf417, 90, 2880 - 96, 1440 - 74, 1500 - (2880 - 96), 2000},
       {"QR at 90", PartKind::kBar2D, 0, kQrModel2, 90, 2880 - 74, 1440 - 74, 1500 - (2880 - 74), 2000},
       // The right and bottom edges stay (old bottom 2400).
       {"truncated PDF417 at 180", PartKind::kBar2D, 0, kPdf417Truncated, 180, 2880 - 74, 1440 - 96,
        1500 - (2880 - 74), 2400 - (1440 - 96)},
-      {"Code 39 at 180", PartKind::kBarcode, kCode39, 0, 180, 2880 - 74, 1440 - 74, 1500 - (2880 - 74),
+      {"Code 39 at 180", PartKind::kBarcode, BarType::kCode39, 0, 180, 2880 - 74, 1440 - 74, 1500 - (2880 - 74),
        2400 - (1440 - 74)},
       // The left and bottom edges stay.
       {"DataMatrix at 270", PartKind::kBar2D, 0, kDataMatrix, 270, 2880 - 74, 1440 - 74, 1000, 2400 - (1440 - 74)},
@@ -115,7 +114,7 @@ TEST_F(MeasurePartsPictureTest, DataBarBitmapAtThePrintersResolutionWithoutMargi
   system.defaultName = QStringLiteral("Label");
   // The bitmap's own resolution does not count: one pixel is one printer dot.
   const QString path = picture(QStringLiteral("4712"), {600, 200}, 96);
-  PartsRec& part = Part(PartKind::kBarcode, 90, kDataBarOmni);
+  PartsRec& part = Part(PartKind::kBarcode, 90, BarType::kDataBarOmni);
   ASSERT_TRUE(MeasurePartsPicture(0, path));
   EXPECT_DOUBLE_EQ(part.dSize_W, 2880);
   EXPECT_DOUBLE_EQ(part.dSize_H, 960);
@@ -126,7 +125,7 @@ TEST_F(MeasurePartsPictureTest, DataBarBitmapAtThePrintersResolutionWithoutMargi
   // A printer that cannot be asked: the bitmap's own resolution stands in.
   system.find(QStringLiteral("Label"))->capabilitiesReadable = false;
   const QString stated = picture(QStringLiteral("4715"), {600, 200}, 600);
-  Part(PartKind::kBarcode, 0, kDataBarOmni);
+  Part(PartKind::kBarcode, 0, BarType::kDataBarOmni);
   ASSERT_TRUE(MeasurePartsPicture(0, stated));
   EXPECT_DOUBLE_EQ(part.dSize_W, 1440);
   EXPECT_DOUBLE_EQ(part.dSize_H, 480);

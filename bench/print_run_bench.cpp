@@ -26,6 +26,7 @@
 #include "print/job_printer.h"
 #include "print/print_data_grid.h"
 #include "print/print_job.h"
+#include "services/program_services.h"
 
 namespace qlt::bench {
 
@@ -140,6 +141,9 @@ int main(int argc, char** argv) {
   qlt::UseShippedFontConfig();
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  // Each run installs its own message sink and document file host over these.
+  qlt::WindowlessServices services;
+  qlt::InstallServices(services.set());
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   if (!folders.isValid() ||

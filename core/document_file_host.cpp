@@ -9,7 +9,7 @@ namespace qlt {
 namespace {
 
 NullDocumentFileHost nullHost;
-ServiceSlot<DocumentFileHost> currentHost;
+ServiceSlot<DocumentFileHost> currentHost("documentFileHost");
 
 }  // namespace
 

@@ -12,7 +12,7 @@ DocumentLoadHooks& PlainHooks() {
   return hooks;
 }
 
-ServiceSlot<DocumentLoadHooks> installed;
+ServiceSlot<DocumentLoadHooks> installed("documentLoadHooks");
 
 }  // namespace
 

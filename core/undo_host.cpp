@@ -6,7 +6,7 @@ namespace qlt {
 namespace {
 
 NullUndoHost nullHost;
-ServiceSlot<UndoHost> currentHost;
+ServiceSlot<UndoHost> currentHost("undoHost");
 
 }  // namespace
 

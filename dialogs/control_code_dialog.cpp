@@ -16,7 +16,7 @@ constexpr int kCodeButtons = kCtrlCodeDelRow + 1;  // "NUL" to "US", then "DEL"
 constexpr int kButtonsPerRow = 8;
 
 ControlCodePaletteDialog dialogPalette;
-ServiceSlot<ControlCodePalette> installedPalette;
+ServiceSlot<ControlCodePalette> installedPalette("controlCodePalette");
 
 }  // namespace
 

@@ -7,7 +7,7 @@ namespace qlt {
 namespace {
 
 NoDocumentWindow noWindow;
-ServiceSlot<DocumentWindow> activeWindow;
+ServiceSlot<DocumentWindow> activeWindow("activeDocumentWindow");
 
 }  // namespace
 

@@ -9,21 +9,18 @@ namespace qlt {
 
 namespace {
 
-class ExecutingRunner : public ModalRunner {
- public:
-  int run(QDialog& dialog) override {
-    dialog.adjustSize();
-    if (const QScreen* screen = dialog.screen()) {
-      dialog.move(screen->availableGeometry().center() - dialog.rect().center());
-    }
-    return dialog.exec();
-  }
-};
-
-ExecutingRunner executing;
-ServiceSlot<ModalRunner> installed;
+ExecutingModalRunner executing;
+ServiceSlot<ModalRunner> installed("modalRunner");
 
 }  // namespace
+
+int ExecutingModalRunner::run(QDialog& dialog) {
+  dialog.adjustSize();
+  if (const QScreen* screen = dialog.screen()) {
+    dialog.move(screen->availableGeometry().center() - dialog.rect().center());
+  }
+  return dialog.exec();
+}
 
 int RunModal(QDialog& dialog) { return installed.orFallback(executing).run(dialog); }
 

@@ -13,6 +13,12 @@ class ModalRunner {
   virtual int run(QDialog& dialog) = 0;
 };
 
+// Centres the dialog on its screen and executes it: the runner of the programs.
+class ExecutingModalRunner : public ModalRunner {
+ public:
+  int run(QDialog& dialog) override;
+};
+
 // Through the installed runner; without one the dialog is centred on its screen and executed.
 int RunModal(QDialog& dialog);
 

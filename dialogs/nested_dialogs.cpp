@@ -8,7 +8,7 @@ namespace qlt {
 namespace {
 
 MultiLineEditorDialog editorDialog;
-ServiceSlot<MultiLineEditor> installedEditor;
+ServiceSlot<MultiLineEditor> installedEditor("multiLineEditor");
 
 }  // namespace
 

@@ -5,13 +5,7 @@ namespace qlt {
 
 namespace {
 
-class CancellingFileDialogs : public FileDialogs {
- public:
-  std::optional<QString> showOpen(const FileDialogRequest&) override { return std::nullopt; }
-  std::optional<QString> showSave(const FileDialogRequest&) override { return std::nullopt; }
-};
-
-ServiceSlot<FileDialogs> installed;
+ServiceSlot<FileDialogs> installed("fileDialogs");
 
 }  // namespace
 

@@ -27,6 +27,13 @@ class FileDialogs {
   virtual std::optional<QString> showSave(const FileDialogRequest& request) = 0;
 };
 
+// Cancels every box: the hook in force until a program installs its own.
+class CancellingFileDialogs : public FileDialogs {
+ public:
+  std::optional<QString> showOpen(const FileDialogRequest&) override { return std::nullopt; }
+  std::optional<QString> showSave(const FileDialogRequest&) override { return std::nullopt; }
+};
+
 FileDialogs& CurrentFileDialogs();
 
 // Installs a hook (nullptr restores the one that cancels) and returns the one it replaces.

@@ -8,7 +8,7 @@ SilentMessageSink& DefaultSink() {
   static SilentMessageSink sink;
   return sink;
 }
-ServiceSlot<MessageSink> installed;
+ServiceSlot<MessageSink> installed("messages");
 }  // namespace
 
 MessageSink& CurrentMessageSink() {

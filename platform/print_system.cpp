@@ -6,7 +6,7 @@
 namespace qlt {
 
 namespace {
-ServiceSlot<PrintSystem> installed;
+ServiceSlot<PrintSystem> installed("printSystem");
 }  // namespace
 
 PrintSystem& CurrentPrintSystem() {

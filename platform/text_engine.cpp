@@ -6,7 +6,7 @@
 namespace qlt {
 
 namespace {
-ServiceSlot<TextEngine> installed;
+ServiceSlot<TextEngine> installed("textEngine");
 }  // namespace
 
 TextEngine& CurrentTextEngine() {

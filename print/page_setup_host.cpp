@@ -6,7 +6,7 @@ namespace qlt {
 namespace {
 
 NullPageSetupHost nullHost;
-ServiceSlot<PageSetupHost> currentHost;
+ServiceSlot<PageSetupHost> currentHost("pageSetupHost");
 
 }  // namespace
 

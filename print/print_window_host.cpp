@@ -7,7 +7,7 @@ namespace qlt {
 namespace {
 
 NullPrintWindowHost nullHost;
-ServiceSlot<PrintWindowHost> currentHost;
+ServiceSlot<PrintWindowHost> currentHost("printWindowHost");
 
 }  // namespace
 

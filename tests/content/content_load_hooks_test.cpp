@@ -1,8 +1,14 @@
+// What a program's services do to a document's data on load. With the content engine's load
+// hooks installed, barcode data lengths count the resolved escapes and linked data is
+// recomputed; a program that left them out gets the data as written and, in a debug build, one
+// report that they were never installed, however many documents it opens.
+
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 
-#include "content/content_load_hooks.h"
 #include "core/bar_types.h"
 #include "core/document_open.h"
 #include "core/document_save.h"
@@ -10,27 +16,20 @@
 #include "core/globals.h"
 #include "core/page_info.h"
 #include "core/startup_defaults.h"
+#include "platform/service_slot.h"
+#include "services/program_services.h"
 #include "symbology/ctrl_code_table.h"
 #include "tests/support/document_parts.h"
 #include "tests/support/fake_print_system.h"
 #include "tests/support/private_folders.h"
+#include "tests/support/recorded_warnings.h"
 #include "tests/support/recording_message_sink.h"
 
 namespace qlt {
 namespace {
 
-TEST(ContentLoadHooks, LoadedBarcodeLengthsCountResolvedDataAndLinksAreRecomputed) {
-  ResetGlobals();
-  InitDefaults();
-  InitCtrlCodeTable();
-  test::PrivateFolders folders;
-  test::RecordingMessageSink sink;
-  test::FakePrintSystem system;
-  system.add("Office", {test::FakePrintSystem::paper("A4", 9, 21000, 29700)});
-  system.defaultName = QStringLiteral("Office");
-  ContentLoadHooks hooks;
-  DocumentLoadHooks* previous = SetDocumentLoadHooks(&hooks);
-
+// A Code 128 part whose data holds an FNC1, and a text part linked to another: saved once.
+QString SaveLinkedDocument(const QString& path) {
   PartsRec barcode = test::MakePart(PartKind::kBarcode, "BAR", 0);
   barcode.iBarType = BarType::kCode128;
   barcode.sBarData = QStringLiteral("@<FNC1>0104912345678904");
@@ -47,18 +46,56 @@ TEST(ContentLoadHooks, LoadedBarcodeLengthsCountResolvedDataAndLinksAreRecompute
   DocInUse[0] = 1;
   PageInfos[0].sPriName = u"Office";
   PageInfos[0].sPaperName = u"A4";
-  QTemporaryDir dir;
-  DocPath[0] = dir.filePath(QStringLiteral("links.qlt"));
-  ASSERT_EQ(SaveDocument(0, kSaveModeSave), std::optional<int16_t>(0));
+  DocPath[0] = path;
+  return SaveDocument(0, kSaveModeSave) == std::optional<int16_t>(0) ? path : QString();
+}
 
-  const QString path = DocPath[0];
+TEST(ContentLoadHooks, LoadedDataFollowsTheServicesTheProgramInstalled) {
+  struct Case {
+    const char* name;
+    bool hooksInstalled;
+    int16_t barDataLength;
+    QString linkText;
+    qsizetype reports;
+  };
+  const Case cases[] = {
+      {"every service installed", true, 16, QStringLiteral("ABC"), 0},  // FNC1 is no data
+      {"no content load hooks", false, 23, QStringLiteral("stale"), kReportsServiceFallbacks ? 1 : 0},
+  };
+  test::PrivateFolders folders;
+  test::RecordingMessageSink sink;
+  test::FakePrintSystem system;
+  system.add("Office", {test::FakePrintSystem::paper("A4", 9, 21000, 29700)});
+  system.defaultName = QStringLiteral("Office");
+  QTemporaryDir dir;
   ResetGlobals();
   InitDefaults();
   InitCtrlCodeTable();
-  ASSERT_EQ(OpenDocument(path), 0);
-  EXPECT_EQ(Parts(DocNo, 0).iBarDataLen, 16);  // FNC1 is no data
-  EXPECT_EQ(Parts(DocNo, 2).sLinkText, QStringLiteral("ABC"));
-  SetDocumentLoadHooks(previous);
+  const QString path = SaveLinkedDocument(dir.filePath(QStringLiteral("links.qlt")));
+  ASSERT_FALSE(path.isEmpty());
+  const QStringList paths{path, dir.filePath(QStringLiteral("copy.qlt"))};
+  ASSERT_TRUE(QFile::copy(paths[0], paths[1]));
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WindowlessServices windowless;
+    ProgramServices program = windowless.set();
+    program.messages = &sink;
+    program.printSystem = &system;
+    if (!c.hooksInstalled) program.documentLoadHooks = nullptr;
+    const ProgramServices tests = InstallServices(program);
+    ResetGlobals();
+    InitDefaults();
+    InitCtrlCodeTable();
+    test::RecordedWarnings warnings;
+    for (const QString& opened : paths) {
+      ASSERT_EQ(OpenDocument(opened), 0);
+      EXPECT_EQ(Parts(DocNo, 0).iBarDataLen, c.barDataLength);
+      EXPECT_EQ(Parts(DocNo, 2).sLinkText, c.linkText);
+    }
+    EXPECT_EQ(warnings.containing(QStringLiteral("documentLoadHooks")).size(), c.reports);
+    InstallServices(tests);
+  }
   ResetGlobals();
 }
 

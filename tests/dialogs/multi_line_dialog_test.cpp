@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <functional>
 
+#include "core/bar_types.h"
 #include "core/print_data_change.h"
 #include "core/undo_redo.h"
 #include "dialogs/modal_runner.h"
@@ -98,7 +99,7 @@ TEST_F(MultiLineTest, RawBytesRoundTrip) {
 
 TEST_F(MultiLineTest, OneLineChecks) {
   PartsRec barcode = MakePart(PartKind::kBarcode, QString());
-  barcode.iBarType = 9;
+  barcode.iBarType = BarType::kCode128;
   barcode.iCode128Set = 2;
   AppendPart(barcode);
   struct Case {

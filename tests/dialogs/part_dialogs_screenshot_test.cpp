@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/dialog_shot_checks.h"
+#include "tests/support/required_tools.h"
 #include "tests/support/shot_program.h"
 #include "tests/support/xvfb_server.h"
 
@@ -47,7 +48,7 @@ void CheckShot(const QString& stem, const QStringList& shown) {
 
 TEST(PartDialogsScreenshotTest, DialogsDrawnOnEveryFaceAndTypeInBothLanguages) {
   XvfbServer server;
-  if (!server.problem().isEmpty()) GTEST_SKIP() << "no screenshot: " << server.problem().toStdString();
+  QUILLET_REQUIRE_TOOL(server.problem());
 
   const QString folder = QStringLiteral(PART_DIALOGS_SCREENSHOTS);
   ASSERT_TRUE(qlt::test::RunShotProgram(QStringLiteral(PART_DIALOGS_SHOT), server.display(), folder));

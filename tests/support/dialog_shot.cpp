@@ -21,6 +21,7 @@
 
 #include "platform/resources.h"
 #include "tests/support/private_folders.h"
+#include "tests/support/test_services.h"
 
 namespace qlt::test {
 namespace {
@@ -130,6 +131,7 @@ int ShotProgramMain(int argc, char** argv, const std::function<bool(const QStrin
   }
   UseShippedFontConfig();
   QApplication app(argc, argv);
+  InstallTestServices();
   PrivateFolders settings;
   return shoot(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

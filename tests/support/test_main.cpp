@@ -1,9 +1,11 @@
-// The main of every test program: the shipped font map, an offscreen application, GoogleTest.
+// The main of every test program: the shipped font map, an offscreen application, the tests'
+// services, GoogleTest.
 
 #include <QApplication>
 #include <gtest/gtest.h>
 
 #include "platform/resources.h"
+#include "tests/support/test_services.h"
 
 int main(int argc, char** argv) {
   qlt::UseShippedFontConfig();
@@ -11,6 +13,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
   QApplication app(argc, argv);
+  qlt::test::InstallTestServices();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

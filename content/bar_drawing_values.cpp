@@ -11,14 +11,26 @@ namespace {
 
 constexpr int16_t kDefaultHumanHeight = 9;
 
+const QString kDefaultHumanFont = QStringLiteral("Arial");
+
 }  // namespace
 
+void ApplyBarFontDefaults(PartsRec& part) {
+  if (part.iHumanHeight == 0) part.iHumanHeight = kDefaultHumanHeight;
+  if (part.sHumanFont.isEmpty()) part.sHumanFont = kDefaultHumanFont;
+}
+
 BarDrawingValues ComputeBarDrawingValues(PartsRec& part, const DeviceContext& printer, const QString& data) {
+  ApplyBarFontDefaults(part);
+  return BarDrawingValuesOf(part, printer, data);
+}
+
+BarDrawingValues BarDrawingValuesOf(const PartsRec& part, const DeviceContext& printer, const QString& data) {
   BarDrawingValues v;
   if (part.iHumanRead == 1) v.m = part.iHumanPosi == 1 ? 3 : 1;
-  if (part.iHumanHeight == 0) part.iHumanHeight = kDefaultHumanHeight;
-  if (part.sHumanFont.isEmpty()) part.sHumanFont = QStringLiteral("Arial");
-  v.fh = ToInt32(-(PointToTwips(part.iHumanHeight) / printer.twipsPerPixelY));
+  const int16_t height = part.iHumanHeight == 0 ? kDefaultHumanHeight : part.iHumanHeight;
+  v.font = part.sHumanFont.isEmpty() ? kDefaultHumanFont : part.sHumanFont;
+  v.fh = ToInt32(-(PointToTwips(height) / printer.twipsPerPixelY));
   v.fw = ToInt32(-(PointToTwips(part.iHumanWidth) / printer.twipsPerPixelX) / 2.0f);
   v.n = ToInt32(part.dNarrow);
   v.w = ToInt32(v.n * part.dRatio);

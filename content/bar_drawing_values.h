@@ -23,11 +23,19 @@ struct BarDrawingValues {
   QString data;     // linked data loses the chosen delete characters
   QColor bar;       // bars and text
   QColor white;     // spaces and text background
+  QString font;     // the human-readable line's face
 };
 
+// The human-readable font's defaults, written into the part: an empty font becomes "Arial" and
+// a height of 0 becomes 9 points.
+void ApplyBarFontDefaults(PartsRec& part);
+
 // Computed in this order, whole numbers by halves to even, lengths through the printer's scale
-// in single precision. An empty font becomes "Arial" and a height of 0 becomes 9 points in the
-// part itself. EAN-128's bracketed mode is its drawer's own step: m here is 0, 1 or 3.
+// in single precision, with the font's defaults where the part has none (the part is not
+// changed). EAN-128's bracketed mode is its drawer's own step: m here is 0, 1 or 3.
+BarDrawingValues BarDrawingValuesOf(const PartsRec& part, const DeviceContext& printer, const QString& data);
+
+// ApplyBarFontDefaults, then BarDrawingValuesOf.
 BarDrawingValues ComputeBarDrawingValues(PartsRec& part, const DeviceContext& printer, const QString& data);
 
 }  // namespace qlt

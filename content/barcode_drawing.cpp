@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QPainter>
 #include <optional>
-#include <utility>
 
 #include "content/bar_drawing_values.h"
 #include "content/code128_auto_sets.h"
@@ -26,27 +25,27 @@ constexpr int kSsccStartSet = 3;
 constexpr double kPictureMarginTwips = 74;  // what the part's measuring takes off
 constexpr double kTwipsPerInch = 1440;
 
-// Where a symbol goes: a printer's page at a dot position, or a picture file.
+// Where a symbol goes: a printer's page at a dot position, or a picture in memory.
 class BarTarget {
  public:
-  static BarTarget onPage(QPainter& painter, int x, int y) { return BarTarget(&painter, x, y, 0, {}); }
-  static BarTarget toPicture(int dpi, const QString& path) { return BarTarget(nullptr, 0, 0, dpi, path); }
+  static BarTarget onPage(QPainter& painter, int x, int y) { return BarTarget(&painter, x, y, 0, nullptr); }
+  static BarTarget toPicture(int dpi, QImage* picture) { return BarTarget(nullptr, 0, 0, dpi, picture); }
 
   // Calls the GDI form with the page and position, or the META form with the resolution and
-  // path, in front of the arguments both forms share.
+  // picture, in front of the arguments both forms share.
   template <typename Gdi, typename Meta, typename... Args>
   int draw(Gdi gdi, Meta meta, const Args&... args) const {
-    return painter_ != nullptr ? gdi(*painter_, x_, y_, args...) : meta(dpi_, path_, args...);
+    return painter_ != nullptr ? gdi(*painter_, x_, y_, args...) : meta(dpi_, BarPicture(picture_), args...);
   }
 
  private:
-  BarTarget(QPainter* painter, int x, int y, int dpi, QString path)
-      : painter_(painter), x_(x), y_(y), dpi_(dpi), path_(std::move(path)) {}
+  BarTarget(QPainter* painter, int x, int y, int dpi, QImage* picture)
+      : painter_(painter), x_(x), y_(y), dpi_(dpi), picture_(picture) {}
   QPainter* painter_;
   int x_;
   int y_;
   int dpi_;
-  QString path_;
+  QImage* picture_;
 };
 
 // JAN, EAN and UPC: the library's kind, the add-on's digits and its first character in the
@@ -83,7 +82,7 @@ int CharacterByte(const QString& text) {
 }
 
 int DrawByType(const PartsRec& part, const BarDrawingValues& v, const BarTarget& target) {
-  const QString& font = part.sHumanFont;
+  const QString& font = v.font;
   const QColor& ink = v.bar;
   const QColor& white = v.white;
   const int rotation = part.iRotation;
@@ -146,39 +145,46 @@ int DrawByType(const PartsRec& part, const BarDrawingValues& v, const BarTarget&
 }
 
 // The picture with white added on the right and at the bottom.
-bool AddPictureMargin(const QString& path, int dpi) {
-  const QImage symbol(path);
-  if (symbol.isNull()) return false;
+QImage WithPictureMargin(const QImage& symbol, int dpi) {
   const int margin = ToInt32(kPictureMarginTwips * dpi / kTwipsPerInch);
   QImage framed(symbol.size() + QSize(margin, margin), QImage::Format_RGB32);
+  if (framed.isNull()) return {};
   framed.setDotsPerMeterX(symbol.dotsPerMeterX());
   framed.setDotsPerMeterY(symbol.dotsPerMeterY());
   framed.fill(Qt::white);
   QPainter(&framed).drawImage(0, 0, symbol);
-  return WriteSymbolPicture(path, framed);
+  return framed;
 }
 
 }  // namespace
 
-void PrintBarcode(const DeviceContext& printer, int16_t partNo, const QString& data, double xOffset, double yOffset) {
-  PartsRec& part = Parts(DocNo, partNo);
-  const BarDrawingValues values = ComputeBarDrawingValues(part, printer, data);
+void PrintBarcode(const DeviceContext& printer, const PartsRec& part, const QString& data, double xOffset,
+                  double yOffset) {
   if (printer.painter == nullptr) return;
+  const BarDrawingValues values = BarDrawingValuesOf(part, printer, data);
   const int x = ToInt32(static_cast<float>(part.dPosi_X + xOffset) / printer.twipsPerPixelX);
   const int y = ToInt32(static_cast<float>(part.dPosi_Y + yOffset) / printer.twipsPerPixelY);
   DrawByType(part, values, BarTarget::onPage(*printer.painter, x, y));
 }
 
+void PrintBarcode(const DeviceContext& printer, int16_t partNo, const QString& data, double xOffset, double yOffset) {
+  ApplyBarFontDefaults(Parts(DocNo, partNo));
+  PrintBarcode(printer, Parts(DocNo, partNo), data, xOffset, yOffset);
+}
+
+QImage BarcodePicture(const PartsRec& part, const QString& data, int dpi) {
+  if (dpi <= 0) return {};
+  const BarDrawingValues values = BarDrawingValuesOf(part, PrinterContext(nullptr, dpi, dpi), data);
+  QImage symbol;
+  if (DrawByType(part, values, BarTarget::toPicture(dpi, &symbol)) != kBarDrawn || symbol.isNull()) return {};
+  return WithPictureMargin(symbol, dpi);
+}
+
 void DrawBarcodeMeta(int16_t partNo, const QString& data, const QString& metafilePath) {
-  const int dpi = PrinterDpi();
-  bool drawn = false;
-  if (dpi > 0) {
-    PartsRec& part = Parts(DocNo, partNo);
-    const BarDrawingValues values = ComputeBarDrawingValues(part, PrinterContext(nullptr, dpi, dpi), data);
-    drawn = DrawByType(part, values, BarTarget::toPicture(dpi, metafilePath)) == kBarDrawn &&
-            AddPictureMargin(metafilePath, dpi);
-  }
-  if (!drawn) QFile::remove(metafilePath);
+  PartsRec& part = Parts(DocNo, partNo);
+  ApplyBarFontDefaults(part);
+  const QImage picture = BarcodePicture(part, data, PrinterDpi());
+  if (picture.isNull() || !WriteSymbolPicture(metafilePath, picture)) QFile::remove(metafilePath);
 }
 
 }  // namespace qlt

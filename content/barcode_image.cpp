@@ -42,6 +42,13 @@ QString BarcodePictureBase(int16_t partNo) {
   return folder + u'/' + name;
 }
 
+QImage MakeBarcodePicture(const PartsRec& part, const QString& data, int dpi) {
+  if (FindBarType(part.iBarType) == nullptr) return {};
+  const QString prepared = PrepareBarcodeData(part, data);
+  if (BarTypeHas(part.iBarType, BarCap::kLinear)) return BarcodePicture(part, prepared, dpi);
+  return BarTypeHas(part.iBarType, BarCap::kDataBar) ? RssPicture(part, prepared, dpi) : QImage();
+}
+
 void MakeBarcodeImage(int16_t partNo, const QString& data) {
   const PartsRec& part = Parts(DocNo, partNo);
   if (FindBarType(part.iBarType) == nullptr) return;

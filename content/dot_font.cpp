@@ -90,12 +90,26 @@ int16_t ChooseDotFont(const QString& fontName) {
   return LoadDotFont(path);
 }
 
-uint8_t DotFontDot(int16_t code, int row, int column) {
+namespace {
+
+uint8_t GlyphDot(const std::vector<uint8_t>& glyphs, int16_t width, int16_t height, int16_t code, int row,
+                 int column) {
   if (code < kDotFontFirstCode || code > kDotFontLastCode) return 0;
-  if (row < 0 || row >= DotFontHeight || column < 0 || column >= DotFontWidth) return 0;
-  const std::size_t index =
-      (static_cast<std::size_t>(code - kDotFontFirstCode) * DotFontHeight + row) * DotFontWidth + column;
-  return index < DotFontGlyphs.size() ? DotFontGlyphs[index] : uint8_t{0};
+  if (row < 0 || row >= height || column < 0 || column >= width) return 0;
+  const std::size_t index = (static_cast<std::size_t>(code - kDotFontFirstCode) * height + row) * width + column;
+  return index < glyphs.size() ? glyphs[index] : uint8_t{0};
+}
+
+}  // namespace
+
+uint8_t DotFontFace::dot(int16_t code, int row, int column) const {
+  return GlyphDot(glyphs, width, height, code, row, column);
+}
+
+DotFontFace LoadedDotFontFace() { return {DotFontWidth, DotFontHeight, DotFontGlyphs}; }
+
+uint8_t DotFontDot(int16_t code, int row, int column) {
+  return GlyphDot(DotFontGlyphs, DotFontWidth, DotFontHeight, code, row, column);
 }
 
 void SetDotFontRedraw() {

@@ -55,8 +55,22 @@ int16_t GetDotFontSlot(const QString& path);
 // be loaded: then nothing is to be drawn.
 int16_t ChooseDotFont(const QString& fontName);
 
-// The dot byte of the loaded font: 1 draws a dot. A character without a glyph (a code outside
-// 32 to 126) is blank.
+// A dot font's glyphs as a value (laid out as the glyph store holds them), for drawings that
+// must not depend on which font the store loads next.
+struct DotFontFace {
+  int16_t width = 0;
+  int16_t height = 0;
+  std::vector<uint8_t> glyphs;
+
+  // The dot byte: 1 draws a dot. A character without a glyph (a code outside 32 to 126) is
+  // blank.
+  uint8_t dot(int16_t code, int row, int column) const;
+};
+
+// The font the glyph store holds now.
+DotFontFace LoadedDotFontFace();
+
+// The dot byte of the loaded font (DotFontFace::dot of the store).
 uint8_t DotFontDot(int16_t code, int row, int column);
 
 // iRedraw = 1 for every dot-font text part of the current document.

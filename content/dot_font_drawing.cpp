@@ -111,12 +111,15 @@ QPoint PrintDot(const PrintMetrics& m, int16_t rotation, bool vertical, int o, i
   }
 }
 
-// The part's printed size and the corner its rotation keeps.
-void SetPrintedSize(PartsRec& part, int n, double twipsPerPixel) {
-  const double gaps = std::max(n - 1, 0);
+}  // namespace
+
+void SizeDotFontPart(PartsRec& part, qsizetype characters, double twipsPerPixel, const DotFontFace& face) {
+  if (!IsQuarterTurn(part.iRotation)) return;
+  const double n = static_cast<double>(characters);
+  const double gaps = std::max(n - 1, 0.0);
   const double gap = ToInt16(part.dCharSpace);
-  const double glyphW = twipsPerPixel * DotFontWidth;
-  const double glyphH = twipsPerPixel * DotFontHeight;
+  const double glyphW = twipsPerPixel * face.width;
+  const double glyphH = twipsPerPixel * face.height;
   const bool vertical = part.iDotFontDir != 0;
   const double along = n * (vertical ? glyphH : glyphW) + gaps * gap;
   const double across = vertical ? glyphW : glyphH;
@@ -131,28 +134,34 @@ void SetPrintedSize(PartsRec& part, int n, double twipsPerPixel) {
   SetGeometryFromSize(part);
 }
 
-}  // namespace
-
-QString DotFontText(int16_t partNo, int16_t purpose) {
-  const QString text = PartsTextLine(partNo, purpose, 0);
-  const PartsRec& part = Parts(DocNo, partNo);
+QString DotFontText(PartList parts, int16_t partNo, int16_t purpose) {
+  const QString text = PartsTextLine(parts, partNo, purpose, 0);
+  const PartsRec& part = PartAt(parts, partNo);
   if (part.iCheckDigit < kFirstCheckMethod || part.iCheckDigit > kLastCheckMethod) return text;
   const QString check = CheckCharacterText(text, part.iCheckDigit);
   return part.iLinkCheckDigit == 1 ? check : text + check;
 }
 
+QString DotFontText(int16_t partNo, int16_t purpose) { return DotFontText(SlotPartList(DocNo), partNo, purpose); }
+
+std::optional<DotFontFace> PartDotFont(const QString& fontName) {
+  if (ChooseDotFont(fontName) != 0) return std::nullopt;
+  return LoadedDotFontFace();
+}
+
 void MakeDotFontImage(int16_t partNo, int16_t purpose, const DeviceContext& printer) {
   const QString text = DotFontText(partNo, purpose);
   PartsRec& part = Parts(DocNo, partNo);
-  if (ChooseDotFont(part.sFontName) != 0) return;
+  const std::optional<DotFontFace> face = PartDotFont(part.sFontName);
+  if (!face) return;
 
   const int n = static_cast<int>(text.size());
   const int gaps = std::max(n - 1, 0);
   ImageMetrics m;
   m.k = TwipsPerPixelX();
   m.u = ToInt16(m.k * RoundHalfEven(part.dCharSpace / printer.twipsPerPixelX));
-  m.q = m.k * DotFontWidth;
-  m.p = m.k * DotFontHeight;
+  m.q = m.k * face->width;
+  m.p = m.k * face->height;
   m.lh = n * m.q + gaps * m.u;
   m.lv = n * m.p + gaps * m.u;
   const bool vertical = part.iDotFontDir != 0;
@@ -170,17 +179,17 @@ void MakeDotFontImage(int16_t partNo, int16_t purpose, const DeviceContext& prin
     for (int i = 1; i <= n; ++i) {
       const int16_t code = CodeOf(text[i - 1]);
       const double o = ImageOffset(m, part.iRotation, vertical, i);
-      for (int j = 0; j < DotFontHeight; ++j) {
-        for (int k = 0; k < DotFontWidth; ++k) {
+      for (int j = 0; j < face->height; ++j) {
+        for (int k = 0; k < face->width; ++k) {
           const Dot dot = ImageDot(m, part.iRotation, vertical, o, j, k);
           const QPoint pixel(static_cast<int>(std::lround(dot.x / m.k)), static_cast<int>(std::lround(dot.y / m.k)));
           if (surface.rect().contains(pixel)) {
-            surface.setPixel(pixel, DotFontDot(code, j, k) == 1 ? ink : light);
+            surface.setPixel(pixel, face->dot(code, j, k) == 1 ? ink : light);
           }
         }
       }
     }
-    SetPrintedSize(part, n, printer.twipsPerPixelX);
+    SizeDotFontPart(part, n, printer.twipsPerPixelX, *face);
   }
 
   if (part.sPicPath.isEmpty()) {
@@ -193,15 +202,22 @@ void MakeDotFontImage(int16_t partNo, int16_t purpose, const DeviceContext& prin
 }
 
 void PrintDotFontText(int16_t partNo, double x, double y, const DeviceContext& printer) {
-  const QString text = DotFontText(partNo, PartsTextPurpose::kPrint);
-  const PartsRec& part = Parts(DocNo, partNo);
-  if (printer.painter == nullptr || !IsQuarterTurn(part.iRotation) || ChooseDotFont(part.sFontName) != 0) return;
+  if (const std::optional<DotFontFace> face = PartDotFont(Parts(DocNo, partNo).sFontName)) {
+    PrintDotFontText(SlotPartList(DocNo), partNo, x, y, printer, *face);
+  }
+}
+
+void PrintDotFontText(PartList parts, int16_t partNo, double x, double y, const DeviceContext& printer,
+                      const DotFontFace& face) {
+  const QString text = DotFontText(parts, partNo, PartsTextPurpose::kPrint);
+  const PartsRec& part = PartAt(parts, partNo);
+  if (printer.painter == nullptr || !IsQuarterTurn(part.iRotation)) return;
 
   const int x0 = static_cast<int>(std::round(x));
   const int y0 = static_cast<int>(std::round(y));
   PrintMetrics m;
-  m.w = DotFontWidth;
-  m.h = DotFontHeight;
+  m.w = face.width;
+  m.h = face.height;
   m.s = ToInt16(part.dCharSpace / printer.twipsPerPixelX);
   m.wp = part.dSize_W / printer.twipsPerPixelX;
   m.hp = part.dSize_H / printer.twipsPerPixelY;
@@ -217,7 +233,7 @@ void PrintDotFontText(int16_t partNo, double x, double y, const DeviceContext& p
       for (int c = 0; c <= m.w; ++c) {
         const QPoint dot = PrintDot(m, part.iRotation, vertical, o, r, c);
         painter.fillRect(QRect(x0 + dot.x(), y0 + dot.y(), 1, 1),
-                         c < m.w && DotFontDot(code, r, c) == 1 ? ink : QColor(Qt::white));
+                         c < m.w && face.dot(code, r, c) == 1 ? ink : QColor(Qt::white));
       }
     }
   }

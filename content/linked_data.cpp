@@ -39,23 +39,23 @@ struct Joined {
   bool lastSourceIsGs1Text = false;
 };
 
-Joined JoinLinks(int16_t t, int16_t mode) {
-  PartsRec& target = Parts(DocNo, t);
+Joined JoinLinks(EditablePartList parts, int16_t t, int16_t mode) {
+  PartsRec& target = PartAt(parts, t);
   const int16_t kind = target.iKind;
   const bool textTarget = kind == PartKind::kText;
   const bool textView = textTarget && mode != LinkMode::kPrinting;
   Joined joined;
   for (int i = 0; i < kLinkEntries; ++i) {
     const QString name = TrimNull(target.sLinkName[i]);
-    if (name.isEmpty() || IsUniquePartsName(t, name) == -1) {
+    if (name.isEmpty() || IsUniquePartsName(parts, t, name) == -1) {
       target.sLinkName[i].clear();  // the source no longer exists
       continue;
     }
     QString sourceText;
     int16_t sourceBytes = 0;
     const int16_t purpose = textTarget ? mode : PartsTextPurpose::kPrint;
-    const int16_t e = GetLinkSourceData(name, sourceText, sourceBytes, purpose);
-    const PartsRec& source = Parts(DocNo, e);
+    const int16_t e = GetLinkSourceData(parts, name, sourceText, sourceBytes, purpose);
+    const PartsRec& source = PartAt(parts, e);
 
     QString data = sourceText;
     if (!textTarget && sourceText.isEmpty() && mode == LinkMode::kEditing) data = MakeZeroStr(sourceBytes);
@@ -114,17 +114,20 @@ QString LinkPiece(QStringView text, int16_t start, int16_t length) {
   return text.sliced(start - 1, qMin<qsizetype>(length, text.size() - start + 1)).toString();
 }
 
-void UpdateLinkedParts(int16_t mode) {
-  for (int16_t t = 0; t <= Parts.upperBound() && Parts(DocNo, t).iKind != PartKind::kEmpty; ++t) {
-    const PartsRec& current = Parts(DocNo, t);
+void UpdateLinkedParts(int16_t mode) { UpdateLinkedParts(SlotPartList(DocNo), mode); }
+
+void UpdateLinkedParts(EditablePartList parts, int16_t mode) {
+  const int16_t count = CountParts(parts);
+  for (int16_t t = 0; t < count; ++t) {
+    const PartsRec& current = PartAt(parts, t);
     if (current.iDataMode != DataMode::kLinked) continue;
     if (current.iKind != PartKind::kText && current.iKind != PartKind::kBarcode &&
         current.iKind != PartKind::kBar2D) {
       continue;
     }
-    Joined joined = JoinLinks(t, mode);
+    Joined joined = JoinLinks(parts, t, mode);
     QString& data = joined.data;
-    PartsRec& target = Parts(DocNo, t);
+    PartsRec& target = PartAt(parts, t);
     switch (target.iKind) {
       case PartKind::kText:
         if (mode == LinkMode::kEditing) {
@@ -155,10 +158,15 @@ void UpdateLinkedParts(int16_t mode) {
 }
 
 int16_t GetLinkSourceData(QStringView name, QString& text, int16_t& byteLength, int16_t purpose) {
-  for (int16_t n = 0; n <= Parts.upperBound() && Parts(DocNo, n).iKind != PartKind::kEmpty; ++n) {
-    if (TrimNull(Parts(DocNo, n).sPartsName) == name) {
+  return GetLinkSourceData(SlotPartList(DocNo), name, text, byteLength, purpose);
+}
+
+int16_t GetLinkSourceData(PartList parts, QStringView name, QString& text, int16_t& byteLength, int16_t purpose) {
+  const int16_t count = CountParts(parts);
+  for (int16_t n = 0; n < count; ++n) {
+    if (TrimNull(PartAt(parts, n).sPartsName) == name) {
       int16_t lineCount = 0;
-      GetPartsText(n, text, byteLength, lineCount, purpose, 0);
+      GetPartsText(parts, n, text, byteLength, lineCount, purpose, 0);
       return n;
     }
   }

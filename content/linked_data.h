@@ -1,6 +1,6 @@
 #pragma once
-// Parts in data mode 2 join their data from up to 100 other named parts of the current
-// document, in link-list order: the whole text of each source or a piece of it, optionally in
+// Parts in data mode 2 join their data from up to 100 other named parts of their list (the
+// current document's, or a copy a drawing works on), in link-list order: the whole text of each source or a piece of it, optionally in
 // decimal, with the source's check character and GS1 identifier. Linked fields are a cache of
 // the sources, recomputed for editing, for every printed label and after printing. A source is
 // read in its current state, so a chain of links is up to date when each source comes before
@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+
+#include "core/parts_list.h"
 
 namespace qlt {
 
@@ -35,13 +37,17 @@ inline constexpr qsizetype kDataBarDigits = 13;
 // the end). A start or length below 1 takes nothing.
 QString LinkPiece(QStringView text, int16_t start, int16_t length);
 
-// Recomputes every linked part of the current document. Link entries that name no other part
-// are emptied in the record.
+// Recomputes every linked part of the list. Link entries that name no other part are emptied
+// in the record.
+void UpdateLinkedParts(EditablePartList parts, int16_t mode);
+// The same for the current document.
 void UpdateLinkedParts(int16_t mode);
 
-// The index of the first part whose trimmed name is `name`, with its line-0 text and byte
-// length for the purpose; 0 with an empty text (and the byte length untouched) when no part
-// has the name.
+// The index of the first part of the list whose trimmed name is `name`, with its line-0 text
+// and byte length for the purpose; 0 with an empty text (and the byte length untouched) when
+// no part has the name.
+int16_t GetLinkSourceData(PartList parts, QStringView name, QString& text, int16_t& byteLength, int16_t purpose);
+// The same in the current document.
 int16_t GetLinkSourceData(QStringView name, QString& text, int16_t& byteLength, int16_t purpose);
 
 // 0 when the value suits every linked part that names the source; -1 for a character or escape

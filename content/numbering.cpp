@@ -36,9 +36,16 @@ bool FitsPattern(QStringView run, int16_t pattern, int16_t decimalInput, QString
   return pattern >= 0 && pattern <= kCustomPattern;
 }
 
+bool IsNumbered(const PartsRec& part) {
+  const bool kind = part.iKind == PartKind::kText || part.iKind == PartKind::kBarcode || part.iKind == PartKind::kBar2D;
+  const bool mode = part.iDataMode == DataMode::kFixed || part.iDataMode == DataMode::kVariable;
+  return part.iNumbering == 1 && kind && mode;
+}
+
 // The data field that numbering rewrites: the first line of a text, the data of a barcode or
-// 2D code, of the part's data mode.
+// 2D code, of the part's data mode; none for a part that is not numbered.
 QString* NumberedField(PartsRec& part) {
+  if (!IsNumbered(part)) return nullptr;
   const bool fixed = part.iDataMode == DataMode::kFixed;
   switch (part.iKind) {
     case PartKind::kText: return fixed ? &part.sLine[0] : &part.sVarLine[0];
@@ -62,8 +69,8 @@ int16_t GetNumStartPos(int16_t pattern, QStringView text, int16_t decimalInput, 
   return static_cast<int16_t>(j < text.size() ? j + 1 : text.size());
 }
 
-QString NextNumber(QStringView base, int16_t n, int32_t label) {
-  PartsRec& part = Parts(DocNo, n);
+QString NextNumber(QStringView base, EditablePartList parts, int16_t n, int32_t label) {
+  PartsRec& part = PartAt(parts, n);
   const int16_t pattern = part.iNumPattern;
   const int16_t decimalInput = part.iNumInput;
   const NumAlphabets alphabets = NumAlphabetsFor(part);
@@ -80,7 +87,7 @@ QString NextNumber(QStringView base, int16_t n, int32_t label) {
     QString text;
     int16_t bytes = 0;
     int16_t lines = 0;
-    GetPartsText(n, text, bytes, lines, PartsTextPurpose::kPrint, 0);
+    GetPartsText(parts, n, text, bytes, lines, PartsTextPurpose::kPrint, 0);
     if (start + length - 1 > bytes) length = bytes - start + 1;
   }
   const QString unchanged = base.toString();
@@ -148,23 +155,24 @@ QString NextNumber(QStringView base, int16_t n, int32_t label) {
   return result;
 }
 
-void AdvanceNumbering(int32_t label, int16_t finish) {
-  for (int16_t n = 0; n <= Parts.upperBound() && Parts(DocNo, n).iKind != PartKind::kEmpty; ++n) {
-    PartsRec& part = Parts(DocNo, n);
-    if (part.iNumbering != 1) continue;
-    if (part.iDataMode != DataMode::kFixed && part.iDataMode != DataMode::kVariable) continue;
+void AdvanceNumbering(int32_t label, int16_t finish) { AdvanceNumbering(SlotPartList(DocNo), label, finish); }
+
+void AdvanceNumbering(EditablePartList parts, int32_t label, int16_t finish) {
+  const int16_t count = CountParts(parts);
+  for (int16_t n = 0; n < count; ++n) {
+    PartsRec& part = PartAt(parts, n);
     QString* field = NumberedField(part);
     if (field == nullptr) continue;
 
     if (label == 1) {
       part.sSaveData = *field;
-      *field = NextNumber(part.sSaveData, n, 1);
+      *field = NextNumber(part.sSaveData, parts, n, 1);
     } else if (label != 0) {
-      *field = NextNumber(part.sSaveData, n, label);
+      *field = NextNumber(part.sSaveData, parts, n, label);
     } else if (finish == 1 && part.iNumRestore == 0) {
       if (part.iNumInput != 1) continue;
       if (part.iKind == PartKind::kText || part.iDataMode == DataMode::kFixed) {
-        *field = ResetDecimalNumber(n, *field);
+        *field = ResetDecimalNumber(part, *field);
       } else {
         // Variable barcode and 2D data is the number as a whole.
         const int b = static_cast<int>(TrimNull(part.sNumSkip).size());
@@ -177,8 +185,29 @@ void AdvanceNumbering(int32_t label, int16_t finish) {
   }
 }
 
-QString ResetDecimalNumber(int16_t n, QStringView text) {
-  const PartsRec& part = Parts(DocNo, n);
+void BeginNumbering(EditablePartList parts) {
+  const int16_t count = CountParts(parts);
+  for (int16_t n = 0; n < count; ++n) {
+    PartsRec& part = PartAt(parts, n);
+    if (const QString* field = NumberedField(part)) part.sSaveData = *field;
+  }
+}
+
+void ContinueNumbering(EditablePartList parts, int32_t label) {
+  BeginNumbering(parts);
+  AdvanceNumbering(parts, label, 0);
+  AdvanceNumbering(parts, 0, 1);
+}
+
+bool HasNumberedParts(PartList parts) {
+  const int16_t count = CountParts(parts);
+  for (int16_t n = 0; n < count; ++n) {
+    if (IsNumbered(PartAt(parts, n))) return true;
+  }
+  return false;
+}
+
+QString ResetDecimalNumber(const PartsRec& part, QStringView text) {
   const qsizetype start = ToInt32(part.dNumStart);
   const qsizetype length = ToInt32(part.dNumLength);
   // The run is as much shorter or longer than in decimal as the whole text is.

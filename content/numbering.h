@@ -1,5 +1,6 @@
 #pragma once
-// Serial numbers inside the data of text, barcode and 2D-code parts of the current document:
+// Serial numbers inside the data of text, barcode and 2D-code parts of a list (the current
+// document's, or a copy a drawing works on):
 // the data of every numbered part for a label of a run, the end of a run, and the checks the
 // dialogs and the print window make on numbering settings.
 //
@@ -14,23 +15,37 @@
 #include <cstdint>
 
 #include "content/num_alphabets.h"
+#include "core/parts_list.h"
 
 namespace qlt {
-
-struct PartsRec;
 
 // The alphabets a numbered part counts in: its skip characters left out, or its custom
 // alphabet for pattern 3.
 NumAlphabets NumAlphabetsFor(const PartsRec& part);
 
-// Sets the data of every numbered part for label `label` (1 = the first label of the run), or
-// with label 0 ends the run: with finish 1 and iNumRestore 0 the parts keep their current value
-// (turned back into decimal with decimal input), otherwise they return to sSaveData.
+// Sets the data of every numbered part of the list for label `label` (1 = the first label of
+// the run), or with label 0 ends the run: with finish 1 and iNumRestore 0 the parts keep their
+// current value (turned back into decimal with decimal input), otherwise they return to
+// sSaveData.
+void AdvanceNumbering(EditablePartList parts, int32_t label, int16_t finish);
+// The same for the current document.
 void AdvanceNumbering(int32_t label, int16_t finish);
 
-// Part n's data for the label, computed from the base text (the run's label-1 data). With
-// iNumAutoStart set it stores the start position it finds in the part's dNumStart.
-QString NextNumber(QStringView base, int16_t n, int32_t label);
+// What a run's first label does first: every numbered part keeps its current data as the run's
+// start text (sSaveData), from which every label's data is computed.
+void BeginNumbering(EditablePartList parts);
+
+// What the end of a run leaves in the numbered parts of the list when the run's next label is
+// `label`: the data of that label, turned as AdvanceNumbering(0, 1) turns it, so that the next
+// run goes on from there.
+void ContinueNumbering(EditablePartList parts, int32_t label);
+
+// Whether a part of the list is numbered (text, barcode or 2D code of fixed or per-print data).
+bool HasNumberedParts(PartList parts);
+
+// The data of part n of the list for the label, computed from the base text (the run's label-1
+// data). With iNumAutoStart set it stores the start position it finds in the part's dNumStart.
+QString NextNumber(QStringView base, EditablePartList parts, int16_t n, int32_t label);
 
 // The start position of the number run found from the right of the text: a character is
 // numberable when it is a digit (decimal input or pattern 0), a letter "A" to "Z" (pattern 1),
@@ -38,9 +53,9 @@ QString NextNumber(QStringView base, int16_t n, int32_t label);
 // numberable or empty.
 int16_t GetNumStartPos(int16_t pattern, QStringView text, int16_t decimalInput, QStringView alphabet);
 
-// The text with part n's number run turned back into a zero-padded decimal number of
+// The text with the part's number run turned back into a zero-padded decimal number of
 // dNumLength digits; sDataText gives the width the run had in decimal.
-QString ResetDecimalNumber(int16_t n, QStringView text);
+QString ResetDecimalNumber(const PartsRec& part, QStringView text);
 
 // -1 when the settings and the data fit together, 0 when not: no skip character in the data,
 // reset <= run <= maximum (patterns 0 to 2), and the run's characters in the pattern's class.

@@ -1,7 +1,5 @@
 #include "content/parts_text.h"
 
-#include <span>
-
 #include "content/date_text.h"
 #include "content/escape_notation.h"
 #include "core/bar_types.h"
@@ -24,19 +22,14 @@ constexpr int16_t kPdf417Max = 1000;
 
 int16_t ByteLength(QStringView text) { return static_cast<int16_t>(AnsiLength(text)); }
 
-// The current document's list as a span, for the routines that walk a list.
-std::span<const PartsRec> DocumentParts() {
-  return {&Parts(DocNo, 0), static_cast<std::size_t>(Parts.upperBound()) + 1};
-}
-
-void GetTextPartsText(int16_t n, const PartsRec& part, QString& text, int16_t& byteLength,
+void GetTextPartsText(PartList parts, int16_t n, const PartsRec& part, QString& text, int16_t& byteLength,
                       int16_t& lineCount, int16_t purpose, int16_t line) {
   const auto l = static_cast<std::size_t>(line);
   switch (part.iDataMode) {
     case DataMode::kFixed:
       if (part.iDateText == 1) {
         text = purpose == kPrint ? MakeDateText(part.iDateItem, part.sLine, 1)
-                                 : QStringLiteral("Date") + QString::number(CountDateParts(DocumentParts(), n));
+                                 : QStringLiteral("Date") + QString::number(CountDateParts(parts, n));
         byteLength = ByteLength(text);
         lineCount = 1;
       } else {
@@ -46,7 +39,7 @@ void GetTextPartsText(int16_t n, const PartsRec& part, QString& text, int16_t& b
       }
       break;
     case DataMode::kVariable:
-      text = purpose == kPrint ? part.sVarLine[l] : GetPartsName(n);
+      text = purpose == kPrint ? part.sVarLine[l] : TrimNull(part.sPartsName);
       byteLength = part.iVarLen[l];
       lineCount = part.iVarCount;
       break;
@@ -73,10 +66,15 @@ bool IsCheckDigitAi(QStringView ai) { return ai == u"(00)" || ai == u"(01)" || a
 
 void GetPartsText(int16_t n, QString& text, int16_t& byteLength, int16_t& lineCount, int16_t purpose,
                   int16_t line) {
-  const PartsRec& part = Parts(DocNo, n);
+  GetPartsText(SlotPartList(DocNo), n, text, byteLength, lineCount, purpose, line);
+}
+
+void GetPartsText(PartList parts, int16_t n, QString& text, int16_t& byteLength, int16_t& lineCount,
+                  int16_t purpose, int16_t line) {
+  const PartsRec& part = PartAt(parts, n);
   switch (part.iKind) {
     case PartKind::kText:
-      if (line >= 0 && line < kTextLines) GetTextPartsText(n, part, text, byteLength, lineCount, purpose, line);
+      if (line >= 0 && line < kTextLines) GetTextPartsText(parts, n, part, text, byteLength, lineCount, purpose, line);
       break;
     case PartKind::kBarcode:
       switch (part.iDataMode) {

@@ -1,11 +1,13 @@
 #pragma once
-// The data text of a part of the current document (Parts(DocNo, n)) for a purpose, by its kind
-// and data mode; the evaluated text kept in sDataText; the longest data a part accepts; and the
+// The data text of a part (of a list, or of the current document: Parts(DocNo, n)) for a
+// purpose, by its kind and data mode; the evaluated text kept in sDataText; the longest data a part accepts; and the
 // key filter of print-data entry. Nothing here changes a part's settings.
 
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+
+#include "core/parts_list.h"
 
 namespace qlt {
 
@@ -19,10 +21,13 @@ inline constexpr int16_t kViewLinkedPrint = 2;  // editor view, but linked text 
 // Barcode fixed and variable data live in fields of this many CP932 bytes in the document file.
 inline constexpr int16_t kStoredBarDataBytes = 50;
 
-// Fills text, byteLength (CP932 bytes) and lineCount of part n for the purpose; line (0 to 49)
-// matters for text parts only. Outputs the part does not give keep what they held: every output
-// for kinds other than text, barcode and 2D code and for data modes other than 0 to 2 or a line
-// outside 0 to 49; the line count for barcode and 2D-code parts.
+// Fills text, byteLength (CP932 bytes) and lineCount of part n of the list for the purpose;
+// line (0 to 49) matters for text parts only. Outputs the part does not give keep what they
+// held: every output for kinds other than text, barcode and 2D code and for data modes other
+// than 0 to 2 or a line outside 0 to 49; the line count for barcode and 2D-code parts.
+void GetPartsText(PartList parts, int16_t n, QString& text, int16_t& byteLength, int16_t& lineCount,
+                  int16_t purpose, int16_t line);
+// The same for part n of the current document.
 void GetPartsText(int16_t n, QString& text, int16_t& byteLength, int16_t& lineCount, int16_t purpose,
                   int16_t line);
 

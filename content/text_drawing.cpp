@@ -53,13 +53,13 @@ QPointF LineOrigin(const TextLineSetup& setup, double alongOffset, double advanc
   }
 }
 
-void DrawLine(const DeviceContext& printer, const DeviceContext& target, int16_t partNo, const TextLineSetup& setup,
-              int16_t lineNo, QStringView text, int32_t count, bool slantInSpacing, double textWidth,
-              double textHeight) {
-  const PartsRec& part = Parts(DocNo, partNo);
+void DrawLine(const DeviceContext& printer, const DeviceContext& target, PartList parts, int16_t partNo,
+              const TextLineSetup& setup, int16_t lineNo, QStringView text, int32_t count, bool slantInSpacing,
+              double textWidth, double textHeight) {
+  const PartsRec& part = PartAt(parts, partNo);
   const Extents extents = ExtentsFor(part.iRotation, setup.width, setup.height);
-  const double h = GetAlignOffsetLR(partNo, extents.along, count, textWidth);
-  const double v = GetAlignOffsetUD(partNo, setup.fontHeight, setup.lineSpace, extents.across, textHeight);
+  const double h = GetAlignOffsetLR(part, extents.along, count, textWidth);
+  const double v = GetAlignOffsetUD(parts, partNo, setup.fontHeight, setup.lineSpace, extents.across, textHeight);
   const double t = (lineNo - 1) * setup.lineSpace + lineNo * textHeight - textHeight;
   const QPointF origin = LineOrigin(setup, h, t + v);
   const bool justified = part.iAlign_LR == kAlignJustify && count != 1;
@@ -110,23 +110,39 @@ QString PrintedLine(const PartsRec& part, QString text) {
 
 }  // namespace
 
+void DrawTextLine(const DeviceContext& printer, const DeviceContext& target, PartList parts, int16_t partNo,
+                  const TextLineSetup& setup, int16_t lineNo, QStringView text, double textWidth, double textHeight) {
+  DrawLine(printer, target, parts, partNo, setup, lineNo, text, static_cast<int32_t>(text.size()), true, textWidth,
+           textHeight);
+}
+
 void DrawTextLine(const DeviceContext& printer, const DeviceContext& target, int16_t partNo,
                   const TextLineSetup& setup, int16_t lineNo, QStringView text, double textWidth, double textHeight) {
-  DrawLine(printer, target, partNo, setup, lineNo, text, static_cast<int32_t>(text.size()), true, textWidth,
-           textHeight);
+  DrawTextLine(printer, target, SlotPartList(DocNo), partNo, setup, lineNo, text, textWidth, textHeight);
+}
+
+void DrawTextLineBytes(const DeviceContext& printer, const DeviceContext& target, PartList parts, int16_t partNo,
+                       const TextLineSetup& setup, int16_t lineNo, const QByteArray& line, double textWidth,
+                       double textHeight) {
+  const QByteArray bytes = BytesBeforeZero(line);
+  DrawLine(printer, target, parts, partNo, setup, lineNo, DecodeCp932(bytes), static_cast<int32_t>(bytes.size()),
+           false, textWidth, textHeight);
 }
 
 void DrawTextLineBytes(const DeviceContext& printer, const DeviceContext& target, int16_t partNo,
                        const TextLineSetup& setup, int16_t lineNo, const QByteArray& line, double textWidth,
                        double textHeight) {
-  const QByteArray bytes = BytesBeforeZero(line);
-  DrawLine(printer, target, partNo, setup, lineNo, DecodeCp932(bytes), static_cast<int32_t>(bytes.size()), false,
-           textWidth, textHeight);
+  DrawTextLineBytes(printer, target, SlotPartList(DocNo), partNo, setup, lineNo, line, textWidth, textHeight);
 }
 
 void DrawTextParts(int16_t partNo, const DeviceContext& printer, const DeviceContext& target, double cellX,
                    double cellY, int16_t form, int16_t zoom) {
-  const PartsRec& part = Parts(DocNo, partNo);
+  DrawTextParts(SlotPartList(DocNo), partNo, printer, target, cellX, cellY, form, zoom);
+}
+
+void DrawTextParts(PartList parts, int16_t partNo, const DeviceContext& printer, const DeviceContext& target,
+                   double cellX, double cellY, int16_t form, int16_t zoom) {
+  const PartsRec& part = PartAt(parts, partNo);
   const double ppx = printer.twipsPerPixelX;
   const double ppy = printer.twipsPerPixelY;
 
@@ -178,7 +194,7 @@ void DrawTextParts(int16_t partNo, const DeviceContext& printer, const DeviceCon
     return QPointF(extent.width * ppx * z / spx, extent.height * ppy * z / spy);
   };
 
-  const int lines = std::min<int>(PartsTextLineCount(partNo), kTextLines);
+  const int lines = std::min<int>(PartsTextLineCount(parts, partNo), kTextLines);
   for (int16_t i = 0; i < lines; ++i) {
     const int16_t lineNo = static_cast<int16_t>(i + 1);
     if (part.iRawText == 1) {
@@ -186,11 +202,11 @@ void DrawTextParts(int16_t partNo, const DeviceContext& printer, const DeviceCon
       if (size <= 0) continue;
       const QByteArray line = GetLineBytes(part.abRawText, part.iLineLen[0], i, size);
       const QPointF measured = measure(DecodeCp932(BytesBeforeZero(line)));
-      DrawTextLineBytes(printer, target, partNo, setup, lineNo, line, measured.x(), measured.y());
+      DrawTextLineBytes(printer, target, parts, partNo, setup, lineNo, line, measured.x(), measured.y());
     } else {
-      const QString line = PrintedLine(part, PartsTextLine(partNo, PartsTextPurpose::kPrint, i));
+      const QString line = PrintedLine(part, PartsTextLine(parts, partNo, PartsTextPurpose::kPrint, i));
       const QPointF measured = measure(line);
-      DrawTextLine(printer, target, partNo, setup, lineNo, line, measured.x(), measured.y());
+      DrawTextLine(printer, target, parts, partNo, setup, lineNo, line, measured.x(), measured.y());
     }
   }
 }

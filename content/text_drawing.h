@@ -2,13 +2,14 @@
 // Drawing the lines of a text part, on the printer or on a screen surface. Lines are measured
 // on the printer; the screen form lays each line out with the printer's metrics and scales it
 // by the zoom, so the screen shows the printer's line breaks and proportions. Part numbers
-// address the current document.
+// without a list address the current document.
 
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
 #include <cstdint>
 
+#include "core/parts_list.h"
 #include "platform/device_context.h"
 
 namespace qlt {
@@ -37,25 +38,32 @@ struct TextLineSetup {
   int16_t form = kTextFormScreen;
 };
 
-// Draws line lineNo (from 1) of part partNo, whose measured width and height in target pixels
-// are textWidth and textHeight, aligned in the frame and turned by the part's rotation. The
-// screen form draws on `target` through WriteTextDisp (justify spacing less the slant
-// allowance when bSlantMode is 1); the printer form draws on `printer` through WriteTextData.
-// Any other form draws nothing.
+// Draws line lineNo (from 1) of part partNo of the list, whose measured width and height in
+// target pixels are textWidth and textHeight, aligned in the frame and turned by the part's
+// rotation. The screen form draws on `target` through WriteTextDisp (justify spacing less the
+// slant allowance when bSlantMode is 1); the printer form draws on `printer` through
+// WriteTextData. Any other form draws nothing.
+void DrawTextLine(const DeviceContext& printer, const DeviceContext& target, PartList parts, int16_t partNo,
+                  const TextLineSetup& setup, int16_t lineNo, QStringView text, double textWidth, double textHeight);
 void DrawTextLine(const DeviceContext& printer, const DeviceContext& target, int16_t partNo,
                   const TextLineSetup& setup, int16_t lineNo, QStringView text, double textWidth, double textHeight);
 
 // DrawTextLine for a raw-byte line (CP932 bytes up to the first zero byte): its length counts
 // bytes, and the justify spacing never takes a slant allowance.
+void DrawTextLineBytes(const DeviceContext& printer, const DeviceContext& target, PartList parts, int16_t partNo,
+                       const TextLineSetup& setup, int16_t lineNo, const QByteArray& line, double textWidth,
+                       double textHeight);
 void DrawTextLineBytes(const DeviceContext& printer, const DeviceContext& target, int16_t partNo,
                        const TextLineSetup& setup, int16_t lineNo, const QByteArray& line, double textWidth,
                        double textHeight);
 
-// Draws text part partNo with its print data into the label cell whose top-left corner is
-// (cellX, cellY) twips. The printer form draws on `printer` (target is not used); the screen
-// form draws on `target` (a preview picture) at `zoom` percent, the part's geometry being at
-// 100 %. Lines are measured on `printer` in both forms. An empty line is drawn as one blank,
-// followed by the check character of the part's method (or that character alone).
+// Draws text part partNo of the list with its print data into the label cell whose top-left
+// corner is (cellX, cellY) twips. The printer form draws on `printer` (target is not used); the
+// screen form draws on `target` (a preview picture) at `zoom` percent, the part's geometry
+// being at 100 %. Lines are measured on `printer` in both forms. An empty line is drawn as one
+// blank, followed by the check character of the part's method (or that character alone).
+void DrawTextParts(PartList parts, int16_t partNo, const DeviceContext& printer, const DeviceContext& target,
+                   double cellX, double cellY, int16_t form, int16_t zoom);
 void DrawTextParts(int16_t partNo, const DeviceContext& printer, const DeviceContext& target, double cellX,
                    double cellY, int16_t form, int16_t zoom);
 

@@ -41,7 +41,7 @@ ViewLine MakeViewLine(int16_t partNo, int16_t i) {
     line.drawn = size > 0;
     return line;
   }
-  const QString text = PartsTextLine(partNo, PartsTextPurpose::kView, i);
+  const QString text = PartsTextLine(SlotPartList(DocNo), partNo, PartsTextPurpose::kView, i);
   const QString check = part.iCheckDigit != 0 && part.iDataMode == DataMode::kFixed
                             ? CheckCharacterText(text, part.iCheckDigit)
                             : QString();
@@ -134,7 +134,7 @@ void DrawTextPartsView(int16_t partNo, const DeviceContext& printer, const Devic
     fontHeightP = RoundHalfEven(part.dFontSize_Y * kTwipsPerPoint / ppy);
     styleCode = TextStyleCode(part.iFontStyle);
     lineCount = part.iDataMode == DataMode::kVariable ? int16_t{1}
-                                                      : PartsTextLineCount(partNo);
+                                                      : PartsTextLineCount(SlotPartList(DocNo), partNo);
     MeasureTextParts(partNo, printer, part.sFontName, fontHeightP, halfWidthP, charSpaceP, lineSpaceP, styleCode,
                      lineCount);
   }

@@ -57,7 +57,10 @@ double SlantSpacingFactor(int16_t fontStyle) { return kSpacingFactors[SlantRow(f
 double SlantFrameFactor(int16_t fontStyle) { return kFrameFactors[SlantRow(fontStyle)]; }
 
 double GetAlignOffsetLR(int16_t partNo, double extent, int32_t charCount, double textWidth) {
-  const PartsRec& part = Parts(DocNo, partNo);
+  return GetAlignOffsetLR(Parts(DocNo, partNo), extent, charCount, textWidth);
+}
+
+double GetAlignOffsetLR(const PartsRec& part, double extent, int32_t charCount, double textWidth) {
   const double slant = part.bSlantMode == 0 ? 0.0 : extent * SlantOffsetFactor(part.iFontStyle, part.bSlantMode);
   const double room = extent - textWidth - slant;
   switch (part.iAlign_LR) {
@@ -73,6 +76,11 @@ double GetAlignOffsetLR(int16_t partNo, double extent, int32_t charCount, double
 }
 
 double GetAlignOffsetUD(int16_t partNo, double fontHeight, double lineSpace, double extent, double lineHeight) {
+  return GetAlignOffsetUD(SlotPartList(DocNo), partNo, fontHeight, lineSpace, extent, lineHeight);
+}
+
+double GetAlignOffsetUD(PartList parts, int16_t partNo, double fontHeight, double lineSpace, double extent,
+                        double lineHeight) {
   int fitting = kMostFittingLines;
   for (int i = 1; i <= kMostFittingLines; ++i) {
     if ((i - 1) * lineSpace + i * lineHeight > extent) {
@@ -80,10 +88,10 @@ double GetAlignOffsetUD(int16_t partNo, double fontHeight, double lineSpace, dou
       break;
     }
   }
-  int lines = PartsTextLineCount(partNo);
+  int lines = PartsTextLineCount(parts, partNo);
   if (fitting < lines) lines = fitting;
   const double room = extent - ((lines - 1) * lineSpace + lines * fontHeight);
-  switch (Parts(DocNo, partNo).iAlign_UD) {
+  switch (PartAt(parts, partNo).iAlign_UD) {
     case 1:
       return room;
     case 2:

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <new>
+#include <stdexcept>
 
 #include "core/document_slots.h"
 #include "core/fixed_text.h"
@@ -36,13 +37,29 @@ void ShowPlatformError(const QString& text) {
 
 }  // namespace
 
-int16_t CountParts(int16_t slot) {
-  const int last = std::min(Parts.upperBound(), kMaxParts);
-  for (int n = 0; n <= last; ++n) {
-    if (Parts(slot, n).iKind == PartKind::kEmpty) return static_cast<int16_t>(n);
-  }
-  return static_cast<int16_t>(last + 1);
+const PartsRec& PartAt(PartList parts, int16_t n) {
+  if (n < 0 || static_cast<std::size_t>(n) >= parts.size()) throw std::out_of_range("part number");
+  return parts[static_cast<std::size_t>(n)];
 }
+
+PartsRec& PartAt(EditablePartList parts, int16_t n) {
+  if (n < 0 || static_cast<std::size_t>(n) >= parts.size()) throw std::out_of_range("part number");
+  return parts[static_cast<std::size_t>(n)];
+}
+
+EditablePartList SlotPartList(int16_t slot) {
+  return {&Parts(slot, 0), static_cast<std::size_t>(Parts.upperBound()) + 1};
+}
+
+int16_t CountParts(PartList parts) {
+  const std::size_t size = std::min(parts.size(), static_cast<std::size_t>(kMaxParts) + 1);
+  for (std::size_t n = 0; n < size; ++n) {
+    if (parts[n].iKind == PartKind::kEmpty) return static_cast<int16_t>(n);
+  }
+  return static_cast<int16_t>(size);
+}
+
+int16_t CountParts(int16_t slot) { return CountParts(SlotPartList(slot)); }
 
 int16_t GetFreePartsNo() {
   const int16_t count = CountParts(DocNo);
@@ -87,13 +104,15 @@ int16_t CountInputParts() {
   return CountWhere([](const PartsRec& part) { return part.iDataMode == DataMode::kVariable; });
 }
 
-int16_t IsUniquePartsName(int16_t n, const QString& name) {
-  const int16_t count = CountParts(DocNo);
+int16_t IsUniquePartsName(PartList parts, int16_t n, const QString& name) {
+  const int16_t count = CountParts(parts);
   for (int16_t i = 0; i < count; ++i) {
-    if (i != n && TrimNull(Parts(DocNo, i).sPartsName) == name) return 0;
+    if (i != n && TrimNull(parts[static_cast<std::size_t>(i)].sPartsName) == name) return 0;
   }
   return -1;
 }
+
+int16_t IsUniquePartsName(int16_t n, const QString& name) { return IsUniquePartsName(SlotPartList(DocNo), n, name); }
 
 void ClearAllParts() {
   const int16_t count = CountParts(DocNo);

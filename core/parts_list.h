@@ -4,8 +4,31 @@
 
 #include <QString>
 #include <cstdint>
+#include <span>
+
+#include "core/parts_rec.h"
 
 namespace qlt {
+
+// A document's part records as the routines that work on a whole list take them: a slot's
+// column of the part table, or a copy of it that a drawing works on. A list ends at its first
+// record of kind 0, or where the span ends.
+using PartList = std::span<const PartsRec>;
+using EditablePartList = std::span<PartsRec>;
+
+// Record n of the list; a number outside it throws std::out_of_range, as the part table does.
+const PartsRec& PartAt(PartList parts, int16_t n);
+PartsRec& PartAt(EditablePartList parts, int16_t n);
+
+// The slot's column of the part table, every record up to the table's upper bound.
+EditablePartList SlotPartList(int16_t slot);
+
+// The number of parts of the list: the index of its first record of kind 0; its size, and 200
+// at the most, when it has none.
+int16_t CountParts(PartList parts);
+
+// -1 when no part of the list other than n is named `name` (exact and case-sensitive), else 0.
+int16_t IsUniquePartsName(PartList parts, int16_t n, const QString& name);
 
 // The number of parts of the slot's list: the index of its first record of kind 0, 200 for a
 // full list.

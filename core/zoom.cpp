@@ -5,8 +5,9 @@
 
 namespace qlt {
 
-void ZoomParts(int16_t slot, int16_t mode, int16_t zoom, int16_t n) {
-  PartsRec& part = Parts(slot, n);
+void ZoomParts(int16_t slot, int16_t mode, int16_t zoom, int16_t n) { ZoomPart(Parts(slot, n), mode, zoom); }
+
+void ZoomPart(PartsRec& part, int16_t mode, int16_t zoom) {
   const double percent = zoom;
   if (mode == kZoomFromFull) {
     part.dSize_W = (percent * part.dSize_W) / 100;

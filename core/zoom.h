@@ -1,8 +1,10 @@
 #pragma once
-// A slot's part geometry is held at the slot's zoom. Printing, previews and picture building
-// bring the parts to 100 % and back around their work.
+// A slot's part geometry is held at the slot's zoom. The drawings take their copy of the parts
+// to 100 %; picture building brings the parts to 100 % and back around its work.
 
 #include <cstdint>
+
+#include "core/parts_rec.h"
 
 namespace qlt {
 
@@ -13,6 +15,9 @@ inline constexpr int16_t kZoomFromFull = 0;  // mode: from 100 % to the zoom
 // percent to 100 %. Sizes and left/top edges are scaled, nothing is made whole; the right and
 // bottom edges and the dPrevPosi_* copy follow. A round trip may differ in the last bits.
 void ZoomParts(int16_t slot, int16_t mode, int16_t zoom, int16_t n);
+
+// The same scaling of one part's record.
+void ZoomPart(PartsRec& part, int16_t mode, int16_t zoom);
 
 // ZoomParts for every part of the slot's list, in index order.
 void ZoomAllParts(int16_t slot, int16_t mode, int16_t zoom);

@@ -1,6 +1,7 @@
 #include "symbology/databar_image.h"
 
 #include <QImage>
+#include <cmath>
 #include <optional>
 
 #include "core/bar_types.h"
@@ -45,20 +46,46 @@ std::optional<QByteArray> LibraryData(const QString& data) {
   return SymbolDataBytes(ReplaceFnc1(data, u"#"));
 }
 
+// What the library is asked for a part's symbol at a printer's resolution.
+struct RssArguments {
+  int16_t kind = 0;
+  int16_t barHeight = 0;
+  int16_t segments = 0;
+  QByteArray data;
+};
+
+std::optional<RssArguments> ArgumentsOf(const PartsRec& part, const QString& data, int dpi) {
+  if (data.isEmpty() || dpi <= 0) return std::nullopt;
+  const std::optional<QByteArray> libraryData = LibraryData(data);
+  if (!libraryData) return std::nullopt;
+  const DeviceContext printer = PrinterContext(nullptr, dpi, dpi);
+  return RssArguments{KindOfType(part.iBarType), ToInt16(part.dBarHeight / static_cast<double>(printer.twipsPerPixelX)),
+                      part.iBarType == BarType::kDataBarExpanded ? part.iRssSegments : int16_t{0}, *libraryData};
+}
+
 }  // namespace
+
+QImage RssPicture(const PartsRec& part, const QString& data, int dpi) {
+  const std::optional<RssArguments> a = ArgumentsOf(part, data, dpi);
+  if (!a) return {};
+  QImage symbol = MakeRSSPicture(a->kind, a->barHeight, part.iRssComHeight, part.iRssSepHeight, part.iRssWidth,
+                                 a->segments, part.lBarColor, a->data);
+  if (symbol.isNull()) return {};
+  symbol = symbol.convertToFormat(QImage::Format_RGB32);
+  const int perMetre = static_cast<int>(std::lround(dpi / 0.0254));
+  symbol.setDotsPerMeterX(perMetre);
+  symbol.setDotsPerMeterY(perMetre);
+  return part.iRotation != 0 ? TurnPicture(symbol, part.iRotation) : symbol;
+}
 
 int16_t MakeRssImage(int16_t partNo, const QString& data, const QString& base) {
   const PartsRec& part = Parts(DocNo, partNo);
   const int dpi = PrinterDpi();
-  if (data.isEmpty() || dpi <= 0) return -1;
-  const std::optional<QByteArray> libraryData = LibraryData(data);
-  if (!libraryData) return -1;
-  const DeviceContext printer = PrinterContext(nullptr, dpi, dpi);
-  const int16_t barHeight = ToInt16(part.dBarHeight / static_cast<double>(printer.twipsPerPixelX));
-  const int16_t segments = part.iBarType == BarType::kDataBarExpanded ? part.iRssSegments : int16_t{0};
+  const std::optional<RssArguments> a = ArgumentsOf(part, data, dpi);
+  if (!a) return -1;
   const QString made = base + QStringLiteral(".bmp");
-  if (MakeRSS(dpi, KindOfType(part.iBarType), barHeight, part.iRssComHeight, part.iRssSepHeight,
-              part.iRssWidth, segments, part.lBarColor, *libraryData, made) != 0) {
+  if (MakeRSS(dpi, a->kind, a->barHeight, part.iRssComHeight, part.iRssSepHeight, part.iRssWidth, a->segments,
+              part.lBarColor, a->data, made) != 0) {
     return -1;
   }
   // The part's picture keeps the bitmap's bits per pixel.

@@ -4,10 +4,18 @@
 // part is that bitmap turned to the part's rotation. "@<FNC1>" in the data reaches the library
 // as "#"; the data of a composite component follows the linear data after "|".
 
+#include <QImage>
 #include <QString>
 #include <cstdint>
 
+#include "core/parts_rec.h"
+
 namespace qlt {
+
+// The part's picture made in memory for a printer of `dpi` dots per inch: the symbol of the
+// data turned to the part's rotation, stating that resolution. A null picture when the data is
+// empty or cannot be encoded, or without a resolution.
+QImage RssPicture(const PartsRec& part, const QString& data, int dpi);
 
 // Makes the picture of part partNo of the current document from data, for the current printer:
 // base & ".bmp" holds the symbol as made, base (no extension) the symbol turned to the part's

@@ -22,6 +22,13 @@ bool MakesSymbol(std::span<const char> modules, int32_t columns, int32_t rows, i
 bool DrawDataMatrixFile(PictureSurface& surface, const DeviceContext& printer, const QString& path,
                         std::span<const char> modules, int32_t columns, int32_t rows,
                         int16_t moduleSize, int32_t colour, int16_t rotation, uint8_t bQuietZone) {
+  return DrawDataMatrixPicture(surface, printer, modules, columns, rows, moduleSize, colour, rotation, bQuietZone) &&
+         SavePictureSurface(surface, path + QStringLiteral(".bmp"));
+}
+
+bool DrawDataMatrixPicture(PictureSurface& surface, const DeviceContext& printer, std::span<const char> modules,
+                           int32_t columns, int32_t rows, int16_t moduleSize, int32_t colour, int16_t rotation,
+                           uint8_t bQuietZone) {
   if (!MakesSymbol(modules, columns, rows, moduleSize)) return false;
   const double v = DotsToWholeTwips(printer, moduleSize);
   const int q = QuietModules(bQuietZone);
@@ -42,7 +49,7 @@ bool DrawDataMatrixFile(PictureSurface& surface, const DeviceContext& printer, c
   } else {
     ClearPictureSurface(surface);
   }
-  return SavePictureSurface(surface, path + QStringLiteral(".bmp"));
+  return true;
 }
 
 bool DrawDataMatrix(const DeviceContext& printer, std::span<const char> modules, double x, double y,

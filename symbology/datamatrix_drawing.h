@@ -16,10 +16,16 @@
 namespace qlt {
 
 // Sizes the surface to the turned symbol (one module of quiet zone on every side when there is
-// one, and 70 twips more across and down), draws it there with modules of moduleSize printer
-// dots rounded to whole twips, and saves the surface as path & ".bmp". False, with nothing
-// written, when the bytes do not make a symbol (no rows or columns, too few bytes, no module
-// size) or the file cannot be written.
+// one, and 70 twips more across and down) and draws it there with modules of moduleSize printer
+// dots rounded to whole twips; a rotation that is no quarter turn leaves the surface blank.
+// False, with the surface as it was, when the bytes do not make a symbol (no rows or columns,
+// too few bytes, no module size) or the surface cannot take the size.
+bool DrawDataMatrixPicture(PictureSurface& surface, const DeviceContext& printer, std::span<const char> modules,
+                           int32_t columns, int32_t rows, int16_t moduleSize, int32_t colour, int16_t rotation,
+                           uint8_t bQuietZone);
+
+// DrawDataMatrixPicture, then the surface saved as path & ".bmp". False, with nothing written,
+// when no picture was drawn or the file cannot be written.
 bool DrawDataMatrixFile(PictureSurface& surface, const DeviceContext& printer, const QString& path,
                         std::span<const char> modules, int32_t columns, int32_t rows,
                         int16_t moduleSize, int32_t colour, int16_t rotation, uint8_t bQuietZone);

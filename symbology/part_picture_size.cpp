@@ -25,27 +25,33 @@ bool IsDataBar(const PartsRec& part) {
 
 // A DataBar bitmap holds one pixel per printer dot. Without a printer to ask, the picture's
 // own resolution stands in for it, and the screen's when it has none.
-QSizeF DataBarSizeTwips(const PictureHeader& header) {
-  const double printerDpi = PrinterDpi();
+QSizeF DataBarSizeTwips(const PictureHeader& header, double printerDpi) {
   if (printerDpi <= 0) return PictureSizeTwips(header);
   return {header.size.width() * kTwipsPerInch / printerDpi, header.size.height() * kTwipsPerInch / printerDpi};
+}
+
+bool IsPicture(const PictureHeader& header) {
+  return header.type != PictureFileType::kUnknown && !header.size.isEmpty();
 }
 
 }  // namespace
 
 bool MeasurePartsPicture(int16_t part, const QString& fileName) {
   const PictureHeader header = ReadPictureHeader(fileName);
-  if (header.type == PictureFileType::kUnknown || header.size.isEmpty()) return false;
+  if (!IsPicture(header)) return false;
   PartsRec& rec = Parts(DocNo, part);
-
   const bool drawnAsMetafile = (rec.iKind == PartKind::kBarcode && !IsDataBar(rec)) || rec.iKind == PartKind::kBar2D;
   rec.sPicPath = drawnAsMetafile ? fileName.left(std::max<qsizetype>(0, fileName.size() - kExtensionLength)) : fileName;
+  return SizePartFromPicture(rec, header, PrinterDpi());
+}
 
+bool SizePartFromPicture(PartsRec& rec, const PictureHeader& header, int printerDpi) {
+  if (!IsPicture(header)) return false;
   double marginDown = rec.iBar2DKind == kPdf417 || rec.iBar2DKind == kPdf417Truncated ? kPdf417RowsMargin : kMargin;
   double marginAcross = kMargin;
   QSizeF picture;
   if (IsDataBar(rec)) {
-    picture = DataBarSizeTwips(header);
+    picture = DataBarSizeTwips(header, printerDpi);
     marginDown = marginAcross = 0;
   } else {
     picture = PictureSizeTwips(header);

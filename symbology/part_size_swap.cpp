@@ -6,8 +6,9 @@
 
 namespace qlt {
 
-void SwapPartsSize(int16_t n) {
-  PartsRec& part = Parts(DocNo, n);
+void SwapPartsSize(int16_t n) { SwapPartSize(Parts(DocNo, n)); }
+
+void SwapPartSize(PartsRec& part) {
   std::swap(part.dSize_W, part.dSize_H);
   part.dPosi_X2 = part.dPosi_X + part.dSize_W;
   part.dPosi_Y2 = part.dPosi_Y + part.dSize_H;

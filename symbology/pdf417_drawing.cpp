@@ -61,6 +61,14 @@ bool DrawPdf417File(PictureSurface& surface, const DeviceContext& printer, const
                     std::span<const char> modules, int16_t truncated, int32_t codewords,
                     int32_t rows, int16_t moduleWidth, int16_t rowHeight, int32_t colour,
                     int16_t rotation, uint8_t bQuietZone) {
+  return DrawPdf417Picture(surface, printer, modules, truncated, codewords, rows, moduleWidth, rowHeight, colour,
+                           rotation, bQuietZone) &&
+         SavePictureSurface(surface, path + QStringLiteral(".bmp"));
+}
+
+bool DrawPdf417Picture(PictureSurface& surface, const DeviceContext& printer, std::span<const char> modules,
+                       int16_t truncated, int32_t codewords, int32_t rows, int16_t moduleWidth, int16_t rowHeight,
+                       int32_t colour, int16_t rotation, uint8_t bQuietZone) {
   if (!MakesSymbol(modules, codewords, rows, moduleWidth, rowHeight)) return false;
   const double g = DotsToWholeTwips(printer, moduleWidth);
   const double l = DotsToWholeTwips(printer, rowHeight);
@@ -83,7 +91,7 @@ bool DrawPdf417File(PictureSurface& surface, const DeviceContext& printer, const
   } else {
     ClearPictureSurface(surface);
   }
-  return SavePictureSurface(surface, path + QStringLiteral(".bmp"));
+  return true;
 }
 
 bool DrawPdf417(const DeviceContext& printer, std::span<const char> modules, int16_t truncated,

@@ -16,10 +16,16 @@
 namespace qlt {
 
 // Sizes the surface to the turned symbol (with a quiet zone of two modules unless bQuietZone is
-// 1), draws it with module width and row height in printer dots rounded to whole twips, and
-// saves the surface as path & ".bmp". False, with nothing written, when the bytes do not make a
-// symbol (no rows or codewords, too few bytes, no module width or row height) or the file
-// cannot be written.
+// 1) and draws it with module width and row height in printer dots rounded to whole twips; a
+// rotation that is no quarter turn leaves the surface blank. False, with the surface as it
+// was, when the bytes do not make a symbol (no rows or codewords, too few bytes, no module
+// width or row height) or the surface cannot take the size.
+bool DrawPdf417Picture(PictureSurface& surface, const DeviceContext& printer, std::span<const char> modules,
+                       int16_t truncated, int32_t codewords, int32_t rows, int16_t moduleWidth, int16_t rowHeight,
+                       int32_t colour, int16_t rotation, uint8_t bQuietZone);
+
+// DrawPdf417Picture, then the surface saved as path & ".bmp". False, with nothing written, when
+// no picture was drawn or the file cannot be written.
 bool DrawPdf417File(PictureSurface& surface, const DeviceContext& printer, const QString& path,
                     std::span<const char> modules, int16_t truncated, int32_t codewords,
                     int32_t rows, int16_t moduleWidth, int16_t rowHeight, int32_t colour,

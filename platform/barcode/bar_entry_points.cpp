@@ -12,9 +12,9 @@
 namespace qlt {
 namespace {
 
-// The text given by Code128ExHum for the next Code 128 symbol.
+// The text given by Code128ExHum for the next Code 128 symbol drawn on the same thread.
 std::optional<QString>& PendingCode128Text() {
-  static std::optional<QString> text;
+  thread_local std::optional<QString> text;
   return text;
 }
 const ResetWithGlobals kResetPendingText([] { PendingCode128Text().reset(); });
@@ -81,7 +81,7 @@ int Nw7GDI(QPainter& dc, int x, int y, int startCode, int stopCode, const QStrin
                  showStartStop, {m, font, fw, fh}, ColorsOf(color1, color2, color3, color4));
 }
 
-int Nw7META(int dpi, const QString& path, int startCode, int stopCode, const QString& data, int n, int w, int g,
+int Nw7META(int dpi, const BarPicture& path, int startCode, int stopCode, const QString& data, int n, int w, int g,
             int h, int c, int rotation, int m, int k, int showStartStop, const QString& font, int fw, int fh,
             const QColor& color1, const QColor& color2, const QColor& color3, const QColor& color4) {
   return DrawNw7(BarOutput::toPicture(dpi, path), startCode, stopCode, data, n, w, g, h, c, rotation, k,
@@ -95,7 +95,7 @@ int ItfGDI(QPainter& dc, int x, int y, int /*reserved1*/, int /*reserved2*/, con
                  ColorsOf(color1, color2, color3, color4));
 }
 
-int ItfMETA(int dpi, const QString& path, int /*reserved1*/, int /*reserved2*/, const QString& data, int n, int w,
+int ItfMETA(int dpi, const BarPicture& path, int /*reserved1*/, int /*reserved2*/, const QString& data, int n, int w,
             int h, int bearer, int c, int rotation, int m, int k, const QString& font, int fw, int fh,
             const QColor& color1, const QColor& color2, const QColor& color3, const QColor& color4) {
   return DrawItf(BarOutput::toPicture(dpi, path), data, n, w, h, bearer, c, rotation, k, {m, font, fw, fh},
@@ -109,7 +109,7 @@ int Code39GDI(QPainter& dc, int x, int y, const QString& data, int n, int w, int
                     {m, font, fw, fh}, ColorsOf(color1, color2, color3, color4));
 }
 
-int Code39META(int dpi, const QString& path, const QString& data, int n, int w, int g, int h, int c, int rotation,
+int Code39META(int dpi, const BarPicture& path, const QString& data, int n, int w, int g, int h, int c, int rotation,
                int m, int k, int showStartStop, const QString& font, int fw, int fh, const QColor& color1,
                const QColor& color2, const QColor& color3, const QColor& color4) {
   return DrawCode39(BarOutput::toPicture(dpi, path), data, n, w, g, h, c, rotation, k, showStartStop,
@@ -123,7 +123,7 @@ int Code128GDI(QPainter& dc, int x, int y, int startSet, const QString& data, in
                      ColorsOf(color1, color2, color3, color4));
 }
 
-int Code128META(int dpi, const QString& path, int startSet, const QString& data, int n, int h, int /*c*/,
+int Code128META(int dpi, const BarPicture& path, int startSet, const QString& data, int n, int h, int /*c*/,
                 int rotation, int m, int /*k*/, const QString& font, int fw, int fh, const QColor& color1,
                 const QColor& color2, const QColor& color3, const QColor& color4) {
   return DrawCode128(BarOutput::toPicture(dpi, path), startSet, data, n, h, rotation, {m, font, fw, fh},
@@ -139,7 +139,7 @@ int Ind2of5GDI(QPainter& dc, int x, int y, const QString& data, int n, int w, in
                      ColorsOf(color1, color2, color3, color4));
 }
 
-int Ind2of5META(int dpi, const QString& path, const QString& data, int n, int w, int g, int h, int rotation, int m,
+int Ind2of5META(int dpi, const BarPicture& path, const QString& data, int n, int w, int g, int h, int rotation, int m,
                 const QString& font, int fw, int fh, const QColor& color1, const QColor& color2,
                 const QColor& color3, const QColor& color4) {
   return DrawInd2of5(BarOutput::toPicture(dpi, path), data, n, w, g, h, rotation, {m, font, fw, fh},
@@ -153,7 +153,7 @@ int Code93GDI(QPainter& dc, int x, int y, const QString& data, int n, int h, int
                     ColorsOf(color1, color2, color3, color4));
 }
 
-int Code93META(int dpi, const QString& path, const QString& data, int n, int h, int rotation, int m,
+int Code93META(int dpi, const BarPicture& path, const QString& data, int n, int h, int rotation, int m,
                const QString& font, int fw, int fh, const QColor& color1, const QColor& color2,
                const QColor& color3, const QColor& color4) {
   return DrawCode93(BarOutput::toPicture(dpi, path), data, n, h, rotation, {m, font, fw, fh},

@@ -1,8 +1,9 @@
 #pragma once
 // The drawing entry points of the one-dimensional symbols, in the argument orders their callers
 // use. The *GDI forms draw on a painter whose coordinates are printer dots, with the top-left
-// corner of the (turned) symbol at x, y. The *META forms write the same symbol as a PNG picture
-// at the printer's resolution (dpi) to the given path, whatever its extension.
+// corner of the (turned) symbol at x, y. The *META forms make the same symbol as a picture at
+// the printer's resolution (dpi): a PNG file at the given path, whatever its extension, or a
+// picture in memory.
 //
 // Common arguments: n narrow bar (module) width, w wide bar width and g inter-character gap, in
 // dots (g 0 = one narrow width); h bar height in dots; c 1 = the symbology's check character;
@@ -30,7 +31,7 @@ int JanGDI(QPainter& dc, int x, int y, int kind, int addOnDigits, int h, int n, 
            const QString& addOn, int addOnLength, int janBarH, int c, int rotation, int m, int k,
            const QString& font, int fw, int fh, const QColor& color1, const QColor& color2, const QColor& color3,
            const QColor& color4);
-int JanMETA(int dpi, const QString& path, int kind, int addOnDigits, int h, int n, const QString& data,
+int JanMETA(int dpi, const BarPicture& path, int kind, int addOnDigits, int h, int n, const QString& data,
             int dataLength, const QString& addOn, int addOnLength, int janBarH, int c, int rotation, int m, int k,
             const QString& font, int fw, int fh, const QColor& color1, const QColor& color2, const QColor& color3,
             const QColor& color4);
@@ -40,7 +41,7 @@ int JanMETA(int dpi, const QString& path, int kind, int addOnDigits, int h, int 
 int Nw7GDI(QPainter& dc, int x, int y, int startCode, int stopCode, const QString& data, int n, int w, int g, int h,
            int c, int rotation, int m, int k, int showStartStop, const QString& font, int fw, int fh,
            const QColor& color1, const QColor& color2, const QColor& color3, const QColor& color4);
-int Nw7META(int dpi, const QString& path, int startCode, int stopCode, const QString& data, int n, int w, int g,
+int Nw7META(int dpi, const BarPicture& path, int startCode, int stopCode, const QString& data, int n, int w, int g,
             int h, int c, int rotation, int m, int k, int showStartStop, const QString& font, int fw, int fh,
             const QColor& color1, const QColor& color2, const QColor& color3, const QColor& color4);
 
@@ -49,7 +50,7 @@ int Nw7META(int dpi, const QString& path, int startCode, int stopCode, const QSt
 int ItfGDI(QPainter& dc, int x, int y, int reserved1, int reserved2, const QString& data, int n, int w, int h,
            int bearer, int c, int rotation, int m, int k, const QString& font, int fw, int fh, const QColor& color1,
            const QColor& color2, const QColor& color3, const QColor& color4);
-int ItfMETA(int dpi, const QString& path, int reserved1, int reserved2, const QString& data, int n, int w, int h,
+int ItfMETA(int dpi, const BarPicture& path, int reserved1, int reserved2, const QString& data, int n, int w, int h,
             int bearer, int c, int rotation, int m, int k, const QString& font, int fw, int fh, const QColor& color1,
             const QColor& color2, const QColor& color3, const QColor& color4);
 
@@ -58,7 +59,7 @@ int ItfMETA(int dpi, const QString& path, int reserved1, int reserved2, const QS
 int Code39GDI(QPainter& dc, int x, int y, const QString& data, int n, int w, int g, int h, int c, int rotation, int m,
               int k, int showStartStop, const QString& font, int fw, int fh, const QColor& color1,
               const QColor& color2, const QColor& color3, const QColor& color4);
-int Code39META(int dpi, const QString& path, const QString& data, int n, int w, int g, int h, int c, int rotation,
+int Code39META(int dpi, const BarPicture& path, const QString& data, int n, int w, int g, int h, int c, int rotation,
                int m, int k, int showStartStop, const QString& font, int fw, int fh, const QColor& color1,
                const QColor& color2, const QColor& color3, const QColor& color4);
 
@@ -67,19 +68,19 @@ int Code39META(int dpi, const QString& path, const QString& data, int n, int w, 
 int Code128GDI(QPainter& dc, int x, int y, int startSet, const QString& data, int n, int h, int c, int rotation,
                int m, int k, const QString& font, int fw, int fh, const QColor& color1, const QColor& color2,
                const QColor& color3, const QColor& color4);
-int Code128META(int dpi, const QString& path, int startSet, const QString& data, int n, int h, int c, int rotation,
+int Code128META(int dpi, const BarPicture& path, int startSet, const QString& data, int n, int h, int c, int rotation,
                 int m, int k, const QString& font, int fw, int fh, const QColor& color1, const QColor& color2,
                 const QColor& color3, const QColor& color4);
 
 // The human-readable text (its first length characters) that the next Code128GDI or
-// Code128META call shows with m 2 or 4; that call uses it up.
+// Code128META call on the same thread shows with m 2 or 4; that call uses it up.
 void Code128ExHum(const QString& text, int length);
 
 // Industrial 2 of 5.
 int Ind2of5GDI(QPainter& dc, int x, int y, const QString& data, int n, int w, int g, int h, int rotation, int m,
                const QString& font, int fw, int fh, const QColor& color1, const QColor& color2,
                const QColor& color3, const QColor& color4);
-int Ind2of5META(int dpi, const QString& path, const QString& data, int n, int w, int g, int h, int rotation, int m,
+int Ind2of5META(int dpi, const BarPicture& path, const QString& data, int n, int w, int g, int h, int rotation, int m,
                 const QString& font, int fw, int fh, const QColor& color1, const QColor& color2,
                 const QColor& color3, const QColor& color4);
 
@@ -87,7 +88,7 @@ int Ind2of5META(int dpi, const QString& path, const QString& data, int n, int w,
 int Code93GDI(QPainter& dc, int x, int y, const QString& data, int n, int h, int rotation, int m, const QString& font,
               int fw, int fh, const QColor& color1, const QColor& color2, const QColor& color3,
               const QColor& color4);
-int Code93META(int dpi, const QString& path, const QString& data, int n, int h, int rotation, int m,
+int Code93META(int dpi, const BarPicture& path, const QString& data, int n, int h, int rotation, int m,
                const QString& font, int fw, int fh, const QColor& color1, const QColor& color2,
                const QColor& color3, const QColor& color4);
 

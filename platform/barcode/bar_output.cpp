@@ -11,10 +11,16 @@ BarOutput BarOutput::onPainter(QPainter& painter, int x, int y) {
   return output;
 }
 
-BarOutput BarOutput::toPicture(int dpi, const QString& path) {
+bool BarPicture::put(const QImage& picture) const {
+  if (picture_ == nullptr) return WriteSymbolPicture(path_, picture);
+  *picture_ = picture;
+  return !picture.isNull();
+}
+
+BarOutput BarOutput::toPicture(int dpi, const BarPicture& picture) {
   BarOutput output;
   output.dpi_ = dpi > 0 ? dpi : 96;
-  output.path_ = path;
+  output.picture_ = picture;
   output.metrics_ = QImage(1, 1, QImage::Format_RGB32);
   const int dotsPerMeter = qRound(output.dpi_ / 0.0254);
   output.metrics_.setDotsPerMeterX(dotsPerMeter);
@@ -31,7 +37,7 @@ int BarOutput::put(const SymbolLayout& layout, int rotation, const BarColors& co
     PaintSymbol(*painter_, at_, layout, rotation, colors);
     return kBarDrawn;
   }
-  return WriteSymbolPicture(path_, RenderSymbol(layout, rotation, colors, dpi_)) ? kBarDrawn : kBarNotWritten;
+  return picture_ && picture_->put(RenderSymbol(layout, rotation, colors, dpi_)) ? kBarDrawn : kBarNotWritten;
 }
 
 }  // namespace qlt

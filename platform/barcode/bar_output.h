@@ -1,10 +1,12 @@
 #pragma once
 // Where the drawing entry points put a symbol: on a painter at a point (the printer's page),
-// or into a picture file at the printer's resolution (in place of a metafile).
+// or into a picture at the printer's resolution (in place of a metafile): a file, or a picture
+// in memory.
 
 #include <QImage>
 #include <QPoint>
 #include <QString>
+#include <optional>
 
 #include "platform/barcode/symbol_layout.h"
 #include "platform/barcode/symbol_painter.h"
@@ -20,10 +22,26 @@ inline constexpr int kBarNotEncodable = -1;  // the data does not fit the symbol
 inline constexpr int kBarBadSize = -2;       // a width or the height is below one dot
 inline constexpr int kBarNotWritten = -3;    // the picture file could not be written
 
+// Where a *META entry point puts its picture: the file at a path (written as PNG, whatever its
+// extension), or a picture in memory. Either converts to it, so that a call passes the one it
+// has.
+class BarPicture {
+ public:
+  BarPicture(const QString& path) : path_(path) {}
+  BarPicture(QImage* picture) : picture_(picture) {}
+
+  // Puts the picture where it goes; false when it could not be put there.
+  bool put(const QImage& picture) const;
+
+ private:
+  QString path_;
+  QImage* picture_ = nullptr;
+};
+
 class BarOutput {
  public:
   static BarOutput onPainter(QPainter& painter, int x, int y);
-  static BarOutput toPicture(int dpi, const QString& path);
+  static BarOutput toPicture(int dpi, const BarPicture& picture);
 
   // The device on which text is measured.
   const QPaintDevice* metricsDevice() const;
@@ -33,7 +51,7 @@ class BarOutput {
   QPainter* painter_ = nullptr;
   QPoint at_;
   int dpi_ = 0;
-  QString path_;
+  std::optional<BarPicture> picture_;
   QImage metrics_;  // a blank image at the picture's resolution
 };
 

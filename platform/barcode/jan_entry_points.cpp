@@ -64,7 +64,7 @@ int JanGDI(QPainter& dc, int x, int y, int kind, int addOnDigits, int h, int n, 
                  janBarH, rotation, k, {m, font, fw, fh}, ColorsOf(color1, color2, color3, color4));
 }
 
-int JanMETA(int dpi, const QString& path, int kind, int addOnDigits, int h, int n, const QString& data,
+int JanMETA(int dpi, const BarPicture& path, int kind, int addOnDigits, int h, int n, const QString& data,
             int dataLength, const QString& addOn, int addOnLength, int janBarH, int /*c*/, int rotation, int m, int k,
             const QString& font, int fw, int fh, const QColor& color1, const QColor& color2, const QColor& color3,
             const QColor& color4) {

@@ -245,6 +245,17 @@ bool PictureFitsFile(const PictureHeader& header, qint64 fileBytes) {
 
 int PictureBitsPerPixel(const QString& path) { return ReadPictureHeader(path).bitsPerPixel; }
 
+PictureHeader PictureHeaderOf(const QImage& picture) {
+  PictureHeader header;
+  if (picture.isNull()) return header;
+  header.type = PictureFileType::kPng;
+  header.bitsPerPixel = picture.depth();
+  header.size = picture.size();
+  header.dpiX = MetricDpi(picture.dotsPerMeterX());
+  header.dpiY = MetricDpi(picture.dotsPerMeterY());
+  return header;
+}
+
 QSizeF PictureSizeTwips(const PictureHeader& header) {
   if (header.type == PictureFileType::kUnknown || header.size.isEmpty()) return {};
   const double perPixelX = header.dpiX > 0 ? kTwipsPerInch / header.dpiX : TwipsPerPixelX();

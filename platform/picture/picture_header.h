@@ -3,6 +3,7 @@
 // format (by content, never by name), bits per pixel, size and resolution.
 
 #include <QByteArrayView>
+#include <QImage>
 #include <QSize>
 #include <QSizeF>
 #include <QString>
@@ -34,6 +35,10 @@ PictureFileType PictureTypeOf(QByteArrayView head);
 // The header of the picture file; type kUnknown when the file cannot be read or is not one of
 // the formats above.
 PictureHeader ReadPictureHeader(const QString& path);
+
+// The header that a picture in memory has once it is written without loss (as PNG): its size,
+// and its resolution as the file states it. Type kUnknown for a null picture.
+PictureHeader PictureHeaderOf(const QImage& picture);
 
 // The file's bits per pixel (see PictureHeader); 0 when unknown.
 int PictureBitsPerPixel(const QString& path);

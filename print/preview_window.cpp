@@ -9,7 +9,6 @@
 #include <optional>
 
 #include "content/dot_font.h"
-#include "content/numbering.h"
 #include "core/document_printer.h"
 #include "core/globals.h"
 #include "core/page_info.h"
@@ -158,7 +157,6 @@ void PreviewWindow::zoomChosen() {
   SetPreviewZoom();
   QCoreApplication::processEvents();
   ReDrawPreview();
-  AdvanceNumbering(0, 0);
   iZoomBusy_ = 0;
 }
 
@@ -201,9 +199,6 @@ void PreviewWindow::saveClicked() {
   const std::optional<QString> path = CurrentFileDialogs().showSave(request);
   if (!path) return;
   SavePreviewBitmap(*path, zoom());
-  // Label 1's data goes back as after every drawing of the page: the page is not drawn again
-  // when the window is repainted, which would otherwise restore it.
-  AdvanceNumbering(0, 0);
 }
 
 void PreviewWindow::done(int result) {

@@ -32,8 +32,7 @@ class PreviewWindow : public QDialog {
   int32_t plPrintCnt = 0;
 
   // Draws the first page anew at the zoom of cmbMag on piclayout, ending after plPrintCnt
-  // labels when that is above 0. The numbered and linked parts are left with the data of the
-  // last label drawn.
+  // labels when that is above 0. The document is left as it was.
   void ReDrawPreview();
 
   // Handlers, also what choosing a zoom and clicking Save do.

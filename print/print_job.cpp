@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 
+#include "content/linked_data.h"
 #include "content/numbering.h"
 #include "content/parts_text.h"
 #include "core/document_printer.h"
@@ -14,15 +15,15 @@
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/page_info.h"
+#include "core/parts_list.h"
 #include "core/printer_object.h"
 #include "core/printer_query.h"
-#include "core/zoom.h"
 #include "platform/message_box.h"
 #include "platform/page_printer.h"
 #include "platform/printer_model_sink.h"
 #include "print/print_data_grid.h"
 #include "render/label_page_renderer.h"
-#include "render/label_turn.h"
+#include "render/label_snapshot.h"
 
 namespace qlt {
 
@@ -90,12 +91,23 @@ bool PrintJobRun::printerChecksPass() {
   return true;
 }
 
+void PrintJobRun::finishDocument(std::optional<int32_t> nextLabel) {
+  if (nextLabel) {
+    const EditablePartList parts = SlotPartList(DocNo);
+    ContinueNumbering(parts, *nextLabel);
+    // Linked parts follow the numbers their sources go on from.
+    if (HasNumberedParts(parts)) UpdateLinkedParts(parts, LinkMode::kPrinting);
+  }
+  grid_.FillPrintDataGrid(0);
+}
+
 void PrintJobRun::start() {
   WaitCursor wait;
   // What the run has changed so far, so that its error path restores exactly that.
-  bool partsAtFull = false;
-  bool turned = false;
+  bool begun = false;
   bool printing = false;
+  // The label the document's numbered parts go on from; nothing until a label was begun.
+  std::optional<int32_t> nextLabel;
   OpenedJob job;
   std::optional<PagePrinter> pagePrinter;
   QString error;
@@ -121,16 +133,10 @@ void PrintJobRun::start() {
     }
 
     RefreshPartsText();
-    ZoomAllParts(DocNo, kZoomToFull, ZoomRate[DocNo]);
-    partsAtFull = true;
-    if (page.iReversal == 1) {
-      RotateLabel180();
-      turned = true;
-    } else {
-      RefreshPartsImages();
-    }
-
+    begun = true;
+    // The symbols are sized and made at the resolution of the printer that prints them.
     ApplyDocumentPrinter(DocNo);
+    const LabelSnapshot snapshot = TakeLabelSnapshot(SnapshotUse::kPrint);
 
     job = printer_.openJob(DocTitle[static_cast<std::size_t>(DocNo)]);
     if (!job.output) throw std::runtime_error(job.error.toStdString());
@@ -152,19 +158,15 @@ void PrintJobRun::start() {
     for (int32_t i = 1; i <= pageCount && PrintCancel != -1 && !window_.closed(); ++i) {
       pagesBegun = i;
       window_.showPageSent(i);
-      if (const std::optional<QString> failure = Printout(*pagePrinter, i, labelCount, startX, startY)) {
-        throw std::runtime_error(failure->toStdString());
-      }
+      const PrintedPage printed = Printout(*pagePrinter, snapshot, i, labelCount, startX, startY);
+      if (printed.nextLabel) nextLabel = printed.nextLabel;
+      if (printed.error) throw std::runtime_error(printed.error->toStdString());
       if (!pageError.isEmpty()) throw std::runtime_error(pageError.toStdString());
       QCoreApplication::processEvents();
     }
 
-    AdvanceNumbering(0, 1);
-    if (turned) RotateLabel180();
-    turned = false;
-    grid_.FillPrintDataGrid(0);
-    ZoomAllParts(DocNo, kZoomFromFull, ZoomRate[DocNo]);
-    partsAtFull = false;
+    finishDocument(nextLabel);
+    begun = false;
     // A run of no pages sends no blank sheet: its job is dropped.
     if (pagesBegun == 0) {
       job.output->abandon();
@@ -190,12 +192,7 @@ void PrintJobRun::start() {
   // end puts it back.
   ShowRunError(error);
   if (job.output) job.output->abandon();
-  if (partsAtFull) {
-    AdvanceNumbering(0, 1);
-    grid_.FillPrintDataGrid(0);
-    if (turned) RotateLabel180();
-    ZoomAllParts(DocNo, kZoomFromFull, ZoomRate[DocNo]);
-  }
+  if (begun) finishDocument(nextLabel);
   PrintCancel = 0;
   if (printing) {
     window_.leavePrintingState();

@@ -1,12 +1,14 @@
 #pragma once
 // A print run of the print window (cmdStart): the printer checks of the document's page
-// record, the grid's data checked and stored, the page count, the document brought to 100 %
-// (and turned), one job of pages on the document's printer with the stop button working
-// between pages, and the document, grid and window restored after the last page, a stop or
-// an error.
+// record, the grid's data checked and stored, the page count, a snapshot of the document at
+// 100 % (turned when it prints turned) from which every page is drawn, one job of pages on the
+// document's printer with the stop button working between pages, and the numbering, grid and
+// window brought up to date after the last page, a stop or an error. The document's geometry
+// is never touched.
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 #include "print/job_printer.h"
 
@@ -48,6 +50,9 @@ class PrintJobRun {
  private:
   bool refused(int16_t message);
   bool printerChecksPass();
+  // The end of a run, normal or not: the numbered parts go on from the run's next label (when
+  // a label was begun) and the grid shows the parts' data again.
+  void finishDocument(std::optional<int32_t> nextLabel);
 
   PrintRunWindow& window_;
   PrintDataGrid& grid_;

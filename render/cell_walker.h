@@ -1,9 +1,9 @@
 #pragma once
 // The walk over the label cells of a page that every renderer shares (the printer's page, the
 // preview window and the open dialog's thumbnail): cells row by row and, within a row, column
-// by column; each cell gives the next running label number, sets the numbered and linked data
-// of the current document for that label, then draws its parts in two passes: every part in
-// drawing order (iOrder, then its place in the list), then the boxes and ellipses in invert
+// by column; each cell gives the next running label number and the snapshot's records with
+// the numbered and linked data of that label, then draws its parts in two passes: every part
+// in drawing order (iOrder, then its place in the list), then the boxes and ellipses in invert
 // mode in list order. Parts marked not to print take part in neither pass. How a part is drawn
 // is the renderer's: it paints the cells.
 
@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "core/page_info.h"
+#include "core/parts_list.h"
+#include "render/label_snapshot.h"
 
 namespace qlt {
 
@@ -35,12 +37,13 @@ struct LabelCell {
   double x = 0;  // the cell's top-left corner
   double y = 0;
   int32_t label = 0;  // its running label number
+  PartList parts;     // the records of its label
 };
 
 class CellPainter {
  public:
   virtual ~CellPainter() = default;
-  // Before the label's data is set and its parts are drawn.
+  // Before its parts are drawn.
   virtual void beginCell(const LabelCell&) {}
   // Pass 1: part n in drawing order. False ends the walk at once.
   virtual bool drawPart(int16_t n, const LabelCell& cell) = 0;
@@ -67,10 +70,7 @@ struct WalkResult {
   int32_t label = 0;  // the label number of the last cell begun; labelsBefore when none was
 };
 
-// The parts of the current document's list that are printed, in drawing order.
-std::vector<int16_t> DrawingOrder();
-
-// Walks the cells of the current document.
-WalkResult WalkLabelCells(const CellWalk& walk, CellPainter& painter);
+// Walks the cells of the snapshot.
+WalkResult WalkLabelCells(const LabelSnapshot& snapshot, const CellWalk& walk, CellPainter& painter);
 
 }  // namespace qlt

@@ -6,8 +6,8 @@
 
 #include "core/document_slots.h"
 #include "core/globals.h"
+#include "core/page_info.h"
 #include "core/vb_number.h"
-#include "platform/screen_metrics.h"
 #include "render/cell_walker.h"
 #include "render/preview_cell_painter.h"
 #include "render/preview_page_renderer.h"
@@ -33,19 +33,15 @@ int16_t DrawFilePreview(QImage& target, int16_t percent) {
   const int64_t width = static_cast<int64_t>(scaled.width) + kMarginTwips;
   const int64_t height = static_cast<int64_t>(scaled.height) + kMarginTwips;
   if (width > std::numeric_limits<int32_t>::max() || height > std::numeric_limits<int32_t>::max()) return -1;
-  const QSize pixels(ToInt32(width / static_cast<double>(TwipsPerPixelX())),
-                     ToInt32(height / static_cast<double>(TwipsPerPixelY())));
-  DrawingSurface surface = PreviewSurface(pixels, percent);
+  const LabelSnapshot snapshot = TakeLabelSnapshot(SnapshotUse::kPreview);
+  const QSize pixels(ToInt32(width / static_cast<double>(snapshot.screenTwipsPerPixelX)),
+                     ToInt32(height / static_cast<double>(snapshot.screenTwipsPerPixelY)));
+  DrawingSurface surface = PreviewSurface(snapshot, pixels, percent);
   CellGrid grid;  // label 1 alone, at the picture's corner
   grid.width = scaled.width;
   grid.height = scaled.height;
-  bool failed = false;
-  {
-    const FullSizeParts fullSize;
-    PreviewCellPainter painter(surface, {percent, PrinterTwipsPerDot(), std::nullopt});
-    failed = WalkLabelCells({grid, 0, 1}, painter).end == WalkEnd::kStopped || painter.failed();
-  }
-  if (failed) return -1;
+  PreviewCellPainter painter(surface, snapshot, {percent, std::nullopt});
+  if (WalkLabelCells(snapshot, {grid, 0, 1}, painter).end == WalkEnd::kStopped || painter.failed()) return -1;
   if (target.isNull()) return 0;
   QPainter copy(&target);
   copy.setCompositionMode(QPainter::CompositionMode_Source);

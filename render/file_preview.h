@@ -18,7 +18,7 @@ int16_t FilePreviewPercent(double boxTwips, const PageInfo& page);
 // size plus 100 twips each way (at the screen's resolution) and copies it to the top-left
 // corner of `target`. 0 when it was drawn and copied, or when there is nothing to draw (a
 // percent or a label of no size); -1 when a part could not be drawn, and then `target` is left
-// as it was. The numbered and linked parts are left with label 1's data.
+// as it was. The slot's document is left as it was.
 int16_t DrawFilePreview(QImage& target, int16_t percent);
 
 }  // namespace qlt

@@ -2,9 +2,7 @@
 
 #include <limits>
 
-#include "content/numbering.h"
 #include "core/globals.h"
-#include "core/page_info.h"
 #include "render/cell_walker.h"
 #include "render/print_error_texts.h"
 #include "render/print_start_offsets.h"
@@ -13,30 +11,34 @@
 
 namespace qlt {
 
-std::optional<QString> Printout(PagePrinter& printer, int32_t lPage, std::optional<int32_t> labelCnt,
-                                QStringView startX, QStringView startY) {
-  if (lPage < 1) return InvalidPageErrorText();
-  const PageInfo& page = PageInfos.at(DocNo);
-  const CellGrid grid = PageCellGrid(page);
+PrintedPage Printout(PagePrinter& printer, const LabelSnapshot& snapshot, int32_t lPage,
+                     std::optional<int32_t> labelCnt, QStringView startX, QStringView startY) {
+  if (lPage < 1) return {InvalidPageErrorText(), std::nullopt};
+  const CellGrid grid = PageCellGrid(snapshot.page);
   // Labels per page are counted in 32 bits: 200 x 200 cells fit.
   const int64_t labelsBefore = static_cast<int64_t>(grid.rows) * grid.columns * (lPage - 1);
-  if (labelsBefore > std::numeric_limits<int32_t>::max()) return OverflowErrorText();
+  if (labelsBefore > std::numeric_limits<int32_t>::max()) return {OverflowErrorText(), std::nullopt};
 
   if (lPage > 1) printer.newPage();
   const double dx = StartOffsetTwips(startX, UnitFlag);
   const double dy = StartOffsetTwips(startY, UnitFlag);
 
-  PrinterCellPainter painter(printer.surface(), dx, dy);
-  const WalkResult walked = WalkLabelCells({grid, static_cast<int32_t>(labelsBefore), labelCnt.value_or(0)}, painter);
-  if (walked.end == WalkEnd::kStopped) return painter.error().isEmpty() ? OverflowErrorText() : painter.error();
+  PrinterCellPainter painter(printer.surface(), snapshot, dx, dy);
+  const WalkResult walked =
+      WalkLabelCells(snapshot, {grid, static_cast<int32_t>(labelsBefore), labelCnt.value_or(0)}, painter);
+  const std::optional<int32_t> begun =
+      walked.label > labelsBefore ? std::optional<int32_t>(walked.label) : std::nullopt;
+  if (walked.end == WalkEnd::kStopped) {
+    return {painter.error().isEmpty() ? OverflowErrorText() : painter.error(), begun};
+  }
 
   if (walked.end == WalkEnd::kAllCells) {
-    for (const PrinterModelText& setting : PrinterModelTexts(page)) {
+    for (const PrinterModelText& setting : PrinterModelTexts(snapshot.page)) {
       printer.writeControlText(setting.controlFont, setting.text);
     }
   }
-  if (walked.label < std::numeric_limits<int32_t>::max()) AdvanceNumbering(walked.label + 1, 0);
-  return std::nullopt;
+  const bool beyond = walked.label == std::numeric_limits<int32_t>::max();
+  return {std::nullopt, begun && !beyond ? std::optional<int32_t>(walked.label + 1) : begun};
 }
 
 }  // namespace qlt

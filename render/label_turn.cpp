@@ -4,7 +4,6 @@
 #include "content/dot_font_drawing.h"
 #include "core/document_slots.h"
 #include "core/document_version.h"
-#include "core/page_info.h"
 #include "core/parts_table.h"
 #include "render/datamatrix_part_pictures.h"
 #include "render/image_part_pictures.h"
@@ -18,32 +17,8 @@ namespace qlt {
 
 namespace {
 
-// A variable 2D part is rebuilt from the data last prepared for printing, which the print-data
-// grid has just written.
-QString TurnData2D(const PartsRec& part) {
-  return part.iDataMode == DataMode::kVariable ? part.sBar2DPrint : Bar2DDataText(part);
-}
-
-// The parts of the current document are at 100 % while these routines run.
+// The parts of the current document are at 100 % while the document's routines run.
 constexpr int16_t kAtFullSize = 1;
-
-void RebuildDotFontImage(int16_t n) {
-  if (const std::optional<DeviceContext> printer = MeasuringPrinter()) MakeDotFontImage(n, 0, *printer);
-}
-
-// The picture of a two-dimensional code part by its kind; false when it could not be made.
-bool RebuildTwoDImage(int16_t n, const QString& data) {
-  switch (Parts(DocNo, n).iBar2DKind) {
-    case 0:
-    case 1:
-    case 2: return MakeQrImage(n, data, kAtFullSize) == 0;
-    case 3:
-    case 4: return MakeDataMatrixImage(n, data, kAtFullSize) == 0;
-    case 5:
-    case 6: return MakePdf417Image(n, data, kAtFullSize) == 0;
-    default: return true;
-  }
-}
 
 int16_t TurnedBy180(int16_t rotation) {
   switch (rotation) {
@@ -55,66 +30,72 @@ int16_t TurnedBy180(int16_t rotation) {
   }
 }
 
-// A document never read or written is of this program's version.
-bool KeepsCorner(int16_t slot) {
-  if (slot < 0 || slot >= kDocumentSlots) return true;
-  const QString& version = DocFileInfo.at(slot).sVersion;
-  return version.trimmed().isEmpty() || DocumentVersion(version) >= VersionGate::kTurnKeepsCorner;
+bool HasPicture(const PartsRec& part) {
+  return (part.iKind == PartKind::kText && part.iDotFont == 1) || part.iKind == PartKind::kBarcode ||
+         part.iKind == PartKind::kBar2D;
 }
 
-bool IsListed(int16_t n) { return n <= Parts.upperBound() && Parts(DocNo, n).iKind != PartKind::kEmpty; }
+// The document's picture files of part n, rebuilt by its kind.
+bool RebuildDocumentPicture(EditablePartList parts, int16_t n) {
+  const PartsRec& part = PartAt(parts, n);
+  switch (part.iKind) {
+    case PartKind::kText:
+      if (const std::optional<DeviceContext> printer = MeasuringPrinter(); printer && part.iDotFont == 1) {
+        MakeDotFontImage(n, 0, *printer);
+      }
+      return true;
+    case PartKind::kBarcode: {
+      const QString data = BarDataText(part);
+      if (!data.isEmpty()) MakeBarcodeImage(n, data);
+      return true;
+    }
+    case PartKind::kImage:
+      RebuildImageBitmap(n);
+      return true;
+    case PartKind::kBar2D: {
+      const QString data = RebuildBar2DText(part);
+      if (data.isEmpty()) return true;
+      switch (part.iBar2DKind) {
+        case 0:
+        case 1:
+        case 2: return MakeQrImage(n, data, kAtFullSize) == 0;
+        case 3:
+        case 4: return MakeDataMatrixImage(n, data, kAtFullSize) == 0;
+        case 5:
+        case 6: return MakePdf417Image(n, data, kAtFullSize) == 0;
+        default: return true;
+      }
+    }
+    default:
+      return true;
+  }
+}
 
 }  // namespace
 
-bool RotateLabel180() {
-  const PageInfo& page = PageInfos.at(DocNo);
+bool TurnParts180(EditablePartList parts, const PageInfo& page, bool keepsCorner, const PartPictureRebuild& rebuild) {
   const double labelWidth = page.lLabelSize_W;
   const double labelHeight = page.lLabelSize_H;
-  const bool keepsCorner = KeepsCorner(DocNo);
   bool allMade = true;
-  for (int16_t n = 0; IsListed(n); ++n) {
-    double mx = 0;
-    double my = 0;
-    double oldWidth = 0;
-    double oldHeight = 0;
-    {
-      PartsRec& part = Parts(DocNo, n);
-      mx = labelWidth - (part.dPosi_X + part.dSize_W);
-      my = labelHeight - (part.dPosi_Y + part.dSize_H);
-      part.iRotation = TurnedBy180(part.iRotation);
-      oldWidth = part.dSize_W;
-      oldHeight = part.dSize_H;
-    }
+  const int16_t count = CountParts(parts);
+  for (int16_t n = 0; n < count; ++n) {
+    PartsRec& part = PartAt(parts, n);
+    const double mx = labelWidth - (part.dPosi_X + part.dSize_W);
+    const double my = labelHeight - (part.dPosi_Y + part.dSize_H);
+    part.iRotation = TurnedBy180(part.iRotation);
+    const double oldWidth = part.dSize_W;
+    const double oldHeight = part.dSize_H;
 
-    const PartsRec& part = Parts(DocNo, n);
-    bool resized = false;  // whether the size change counts for the placing
-    switch (part.iKind) {
-      case PartKind::kText:
-        if (part.iDotFont == 1) RebuildDotFontImage(n);
-        break;
-      case PartKind::kBarcode: {
-        SwapPartsSize(n);
-        resized = true;
-        const QString data = BarDataText(part);
-        if (!data.isEmpty()) MakeBarcodeImage(n, data);
-        break;
-      }
-      case PartKind::kImage:
-        RebuildImageBitmap(n);
-        break;
-      case PartKind::kBar2D: {
-        const QString data = TurnData2D(part);
-        if (!data.isEmpty()) {
-          allMade = RebuildTwoDImage(n, data) && allMade;
-          resized = true;
-        }
-        break;
-      }
-      default:
-        break;
+    // Whether the size change counts for the placing.
+    bool resized = false;
+    if (part.iKind == PartKind::kBarcode) {
+      SwapPartSize(part);
+      resized = true;
     }
+    if (part.iKind == PartKind::kBar2D) resized = !RebuildBar2DText(part).isEmpty();
+    allMade = rebuild(parts, n) && allMade;
 
-    PartsRec& placed = Parts(DocNo, n);
+    PartsRec& placed = PartAt(parts, n);
     const double dW = resized ? placed.dSize_W - oldWidth : 0;
     const double dH = resized ? placed.dSize_H - oldHeight : 0;
     if (!keepsCorner) {
@@ -134,29 +115,25 @@ bool RotateLabel180() {
   return allMade;
 }
 
-bool RefreshPartsImages() {
+bool RefreshPartPictures(EditablePartList parts, const PartPictureRebuild& rebuild) {
   bool allMade = true;
-  for (int16_t n = 0; IsListed(n); ++n) {
-    const PartsRec& part = Parts(DocNo, n);
-    switch (part.iKind) {
-      case PartKind::kText:
-        if (part.iDotFont == 1) RebuildDotFontImage(n);
-        break;
-      case PartKind::kBarcode: {
-        const QString data = BarDataText(part);
-        if (!data.isEmpty()) MakeBarcodeImage(n, data);
-        break;
-      }
-      case PartKind::kBar2D: {
-        const QString data = TurnData2D(part);
-        if (!data.isEmpty()) allMade = RebuildTwoDImage(n, data) && allMade;
-        break;
-      }
-      default:
-        break;
-    }
+  const int16_t count = CountParts(parts);
+  for (int16_t n = 0; n < count; ++n) {
+    if (HasPicture(PartAt(parts, n))) allMade = rebuild(parts, n) && allMade;
   }
   return allMade;
 }
+
+bool KeepsCorner(int16_t slot) {
+  if (slot < 0 || slot >= kDocumentSlots) return true;
+  const QString& version = DocFileInfo.at(slot).sVersion;
+  return version.trimmed().isEmpty() || DocumentVersion(version) >= VersionGate::kTurnKeepsCorner;
+}
+
+bool RotateLabel180() {
+  return TurnParts180(SlotPartList(DocNo), PageInfos.at(DocNo), KeepsCorner(DocNo), &RebuildDocumentPicture);
+}
+
+bool RefreshPartsImages() { return RefreshPartPictures(SlotPartList(DocNo), &RebuildDocumentPicture); }
 
 }  // namespace qlt

@@ -1,22 +1,44 @@
 #pragma once
-// Labels printed upside down: the print window turns the whole label by 180 degrees before the
-// first page and back after the last, and otherwise only rebuilds the generated pictures once.
-// Both work on the current document with its geometry at 100 %.
+// Labels printed upside down: a print run turns the whole label by 180 degrees for its pages,
+// and otherwise only rebuilds the generated pictures once. Both work on a list of parts with its
+// geometry at 100 %: the current document's (the routines that keep the Parts' names), or the
+// copy a drawing works on.
+
+#include <cstdint>
+#include <functional>
+
+#include "core/page_info.h"
+#include "core/parts_list.h"
 
 namespace qlt {
 
-// Turns every part of the current document by 180 degrees inside the label: its rotation
-// advances by 180 (other values than 0, 90, 180 and 270 stay), its position is mirrored in the
-// label's width and height, and every picture the part shows is rebuilt for the new rotation.
-// Documents of version 1.283 and later keep the corner at which the turned symbol starts when
-// a rebuilt picture changes the part's size; older ones mirror the position alone. A second
-// call turns the label back. False when a two-dimensional code's picture could not be made
-// (the turn is complete all the same, so that turning back restores the label).
-bool RotateLabel180();
+// How a turn or a refresh rebuilds the picture of part n of the list and sizes the part as its
+// picture maker does: into the document's picture files, or in memory for a drawing. False
+// when a two-dimensional code's picture could not be made.
+using PartPictureRebuild = std::function<bool(EditablePartList parts, int16_t n)>;
+
+// Turns every part of the list by 180 degrees inside the page's label: its rotation advances
+// by 180 (other values than 0, 90, 180 and 270 stay), its position is mirrored in the label's
+// width and height, and every picture the part shows is rebuilt for the new rotation (a
+// barcode's size is swapped first). With keepsCorner the corner at which the turned symbol
+// starts stays where the mirroring put it when a rebuilt picture changes the part's size;
+// without, the position is mirrored alone. A second call turns the label back. False when a
+// two-dimensional code's picture could not be made (the turn is complete all the same, so that
+// turning back restores the label).
+bool TurnParts180(EditablePartList parts, const PageInfo& page, bool keepsCorner, const PartPictureRebuild& rebuild);
 
 // Rebuilds the pictures of every dot-font text, barcode and two-dimensional code part of the
-// current document from their data; nothing moves. False when a two-dimensional code's picture
-// could not be made.
+// list; nothing moves. False when a two-dimensional code's picture could not be made.
+bool RefreshPartPictures(EditablePartList parts, const PartPictureRebuild& rebuild);
+
+// Whether the slot's document keeps the corner of a resized symbol when turned: documents of
+// version 1.283 and later, and documents never read or written.
+bool KeepsCorner(int16_t slot);
+
+// TurnParts180 of the current document, its picture files rebuilt.
+bool RotateLabel180();
+
+// RefreshPartPictures of the current document, its picture files rebuilt.
 bool RefreshPartsImages();
 
 }  // namespace qlt

@@ -1,29 +1,21 @@
 #include "render/module_part_pictures.h"
 
-#include "platform/picture/picture_file.h"
-#include "render/measuring_printer.h"
-#include "render/two_d_picture_files.h"
-
 namespace qlt {
 
-int16_t MakeModulePictures(int16_t n, int16_t mode, const std::optional<SymbolModules>& modules,
-                           int16_t screenMagnification, const ModuleBitmapDrawing& drawBitmap) {
-  const std::optional<DeviceContext> printer = MeasuringPrinter();
-  if (!modules || !printer) {
-    RemoveTwoDPictures(PresentTwoDPictureBase(n));
-    return -1;
-  }
-  const QString base = TwoDPictureBase(n);
-  if (base.isEmpty()) return -1;
-  const QString bitmap = base + kMeasuredBitmapExtension;
-  const bool made = drawBitmap(*modules, *printer, base, screenMagnification) &&
-                    SaveScreenPicture(LoadPicture(bitmap), base) && drawBitmap(*modules, *printer, base, 1) &&
-                    MeasureTwoDPart(n, bitmap, mode);
-  if (!made) {
-    RemoveTwoDPictures(base);
-    return -1;
-  }
-  return 0;
+std::optional<TwoDPictures> MakeModulePictures(const std::optional<SymbolModules>& modules,
+                                               int16_t screenMagnification, const PictureResolution& resolution,
+                                               const ModulePictureDrawing& draw) {
+  if (!modules) return std::nullopt;
+  const auto drawn = [&](int magnification) -> std::optional<QImage> {
+    PictureSurface surface{resolution.screenTwipsPerPixelX, resolution.screenTwipsPerPixelY, {}};
+    if (!draw(*modules, resolution.printer, surface, magnification)) return std::nullopt;
+    return surface.image;
+  };
+  const std::optional<QImage> screen = drawn(screenMagnification);
+  if (!screen) return std::nullopt;
+  const std::optional<QImage> printer = drawn(1);
+  if (!printer) return std::nullopt;
+  return TwoDPictures{*printer, *screen};
 }
 
 }  // namespace qlt

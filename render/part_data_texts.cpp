@@ -20,4 +20,8 @@ QString Bar2DDataText(const PartsRec& part) {
   }
 }
 
+QString RebuildBar2DText(const PartsRec& part) {
+  return part.iDataMode == DataMode::kVariable ? part.sBar2DPrint : Bar2DDataText(part);
+}
+
 }  // namespace qlt

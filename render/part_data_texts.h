@@ -15,4 +15,8 @@ QString BarDataText(const PartsRec& part);
 // sBar2DData, sBar2DVarData or sBar2DLinkData; empty for any other data mode.
 QString Bar2DDataText(const PartsRec& part);
 
+// What a 2D part's pictures are rebuilt from before a print run: a variable part's data as the
+// print-data grid last prepared it (sBar2DPrint), else Bar2DDataText.
+QString RebuildBar2DText(const PartsRec& part);
+
 }  // namespace qlt

@@ -1,32 +1,16 @@
 #include "render/preview_cell_painter.h"
 
-#include <QCursor>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
 
-#include "content/barcode_image.h"
 #include "content/dot_font_drawing.h"
 #include "content/parts_text.h"
-#include "core/document_file_host.h"
-#include "core/document_slots.h"
-#include "core/fixed_text.h"
-#include "core/globals.h"
-#include "core/page_info.h"
-#include "core/part_control_arrays.h"
-#include "core/printer_query.h"
 #include "core/vb_number.h"
-#include "core/zoom.h"
-#include "platform/picture/picture_file.h"
+#include "platform/picture/picture_header.h"
 #include "platform/picture/picture_limits.h"
-#include "platform/screen_metrics.h"
-#include "render/datamatrix_part_pictures.h"
-#include "render/measuring_printer.h"
 #include "render/part_data_texts.h"
-#include "render/pdf417_part_pictures.h"
-#include "render/qr_part_picture.h"
-#include "render/two_d_picture_files.h"
+#include "symbology/part_picture_size.h"
 
 namespace qlt {
 
@@ -37,8 +21,6 @@ double FullSize(double twips, int16_t zoom) { return twips * 100.0 / zoom; }
 constexpr double kTwipsPerMetre = 1440.0 / 0.0254;
 // Printer dots across or down a dot-font text: far beyond any text a label holds.
 constexpr int kPrintedTextLimit = 1 << 14;
-// The 2D picture makers take the document at 100 %.
-constexpr int16_t kAtFullSize = 1;
 
 // Pixels held where the picture's arithmetic stays exact: anything that far lies off it.
 constexpr int kPixelLimit = 1 << 22;
@@ -57,28 +39,16 @@ std::optional<QRect> SymbolExtent(const QImage& picture, const PartsRec& part) {
 
 }  // namespace
 
-FullSizeParts::FullSizeParts() {
-  QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-  ZoomAllParts(DocNo, kZoomToFull, ZoomRate.at(DocNo));
-}
-
-FullSizeParts::~FullSizeParts() {
-  QGuiApplication::restoreOverrideCursor();
-  ZoomAllParts(DocNo, kZoomFromFull, ZoomRate.at(DocNo));
-}
-
-float PrinterTwipsPerDot() {
-  const int16_t dpi = PrinterDpi();
-  return dpi > 0 ? 1440.0f / static_cast<float>(dpi) : 0.0f;
-}
-
-DrawingSurface PreviewSurface(QSize pixels, int16_t zoom) {
+DrawingSurface PreviewSurface(const LabelSnapshot& snapshot, QSize pixels, int16_t zoom) {
   const float scale = 100.0f / static_cast<float>(zoom);
-  return DrawingSurface(pixels, TwipsPerPixelX() * scale, TwipsPerPixelY() * scale);
+  return DrawingSurface(pixels, snapshot.screenTwipsPerPixelX * scale, snapshot.screenTwipsPerPixelY * scale);
 }
 
-PreviewCellPainter::PreviewCellPainter(DrawingSurface& surface, const Options& options)
-    : surface_(surface), options_(options), printer_(surface, 0, 0, options.printerTwipsPerDot) {}
+PreviewCellPainter::PreviewCellPainter(DrawingSurface& surface, const LabelSnapshot& snapshot, const Options& options)
+    : surface_(surface),
+      snapshot_(snapshot),
+      options_(options),
+      printer_(surface, snapshot, 0, 0, snapshot.printerTwipsPerDot()) {}
 
 LabelCell PreviewCellPainter::atFullSize(const LabelCell& cell) const {
   LabelCell full = cell;
@@ -113,22 +83,20 @@ void PreviewCellPainter::drawOutline(const LabelCell& cell) {
 }
 
 bool PreviewCellPainter::drawPart(int16_t n, const LabelCell& cell) {
-  const int16_t kind = Parts(DocNo, n).iKind;
-  if (kind == PartKind::kOle) {
-    drawOle(n, atFullSize(cell));
-    return true;
+  const PartsRec& part = PartAt(cell.parts, n);
+  const LabelCell full = atFullSize(cell);
+  bool drawn = true;
+  switch (part.iKind) {
+    case PartKind::kOle: drawOle(n, full); break;
+    case PartKind::kBarcode: drawn = drawBarcode(n, full); break;
+    case PartKind::kBar2D: drawn = drawTwoD(n, full); break;
+    default:
+      // A picture that cannot be made costs its part only.
+      drawn = part.iKind == PartKind::kText && part.iDotFont != 0 ? drawDotFontText(n, full)
+                                                                   : printer_.drawPart(n, full);
+      break;
   }
-  if (kind == PartKind::kText && Parts(DocNo, n).iDotFont != 0) {
-    if (!drawDotFontText(n, atFullSize(cell))) failed_ = true;
-    return true;
-  }
-  if (kind == PartKind::kBarcode || kind == PartKind::kBar2D) {
-    const LabelCell full = atFullSize(cell);
-    if (!(kind == PartKind::kBarcode ? drawBarcode(n, full) : drawTwoD(n, full))) failed_ = true;
-    return true;
-  }
-  // A picture that cannot be made costs its part only.
-  if (!printer_.drawPart(n, atFullSize(cell))) failed_ = true;
+  if (!drawn) failed_ = true;
   return true;
 }
 
@@ -137,84 +105,75 @@ bool PreviewCellPainter::drawInvertedPart(int16_t n, const LabelCell& cell) {
   return true;
 }
 
-QRect PreviewCellPainter::partRect(int16_t n, const LabelCell& cell) const {
-  const PartsRec& part = Parts(DocNo, n);
+QRect PreviewCellPainter::partRect(const PartsRec& part, const LabelCell& cell) const {
   return {WholePixels(surface_.pixelsX(cell.x + part.dPosi_X)), WholePixels(surface_.pixelsY(cell.y + part.dPosi_Y)),
           WholePixels(surface_.pixelsX(part.dSize_W)), WholePixels(surface_.pixelsY(part.dSize_H))};
 }
 
 bool PreviewCellPainter::drawBarcode(int16_t n, const LabelCell& cell) {
-  const QString data = BarDataText(Parts(DocNo, n));
+  const PartsRec& part = PartAt(cell.parts, n);
+  const QString data = BarDataText(part);
   if (data.isEmpty()) return true;
-  MakeBarcodeImage(n, data);
-  PartsRec& part = Parts(DocNo, n);
-  // The document window builds its own picture again when it next draws the part.
-  part.sBarPicData.clear();
-  const QImage picture = LoadPicture(TrimNull(part.sPicPath));
+  const QImage& picture = symbols_.barcodePicture(n, part, data, snapshot_.printerDpi);
   if (picture.isNull()) return false;
-  surface_.paintPicture(picture, partRect(n, cell), PictureRop::kAnd, SymbolExtent(picture, part));
+  PartsRec made = part;
+  SizePartFromPicture(made, PictureHeaderOf(picture), snapshot_.printerDpi);
+  surface_.paintPicture(picture, partRect(made, cell), PictureRop::kAnd, SymbolExtent(picture, made));
   return true;
 }
 
 bool PreviewCellPainter::drawDotFontText(int16_t n, const LabelCell& cell) {
+  const PartsRec& part = PartAt(cell.parts, n);
+  const auto face = snapshot_.dotFonts.find(part.sFontName);
+  const int dpi = snapshot_.printerDpi;
+  if (dpi <= 0) return false;
+  if (face == snapshot_.dotFonts.end()) return true;
+  PartsRec made = part;
   // On a page of more than one cell every cell may show other numbers.
-  const PageInfo& page = PageInfos.at(DocNo);
+  const PageInfo& page = snapshot_.page;
   const bool cellsDiffer = options_.outline.has_value() && (page.iLaNum_P > 1 || page.iLaNum_L > 1);
-  if (Parts(DocNo, n).iRedraw == 1 || (cellsDiffer && Parts(DocNo, n).iNumbering == 1)) {
-    if (const std::optional<DeviceContext> printer = MeasuringPrinter()) {
-      MakeDotFontImage(n, PartsTextPurpose::kPrint, *printer);
-    }
-    Parts(DocNo, n).iRedraw = 0;
+  const float twipsPerDot = snapshot_.printerTwipsPerDot();
+  if (cellsDiffer && part.iNumbering == 1) {
+    const QString text = DotFontText(cell.parts, n, PartsTextPurpose::kPrint);
+    SizeDotFontPart(made, text.size(), twipsPerDot, face->second);
   }
   // The dots as the printer prints them, one printer dot each, brought to the preview's scale.
-  const int16_t dpi = PrinterDpi();
-  if (dpi <= 0) return false;
-  const PartsRec& part = Parts(DocNo, n);
-  const float twipsPerDot = 1440.0f / static_cast<float>(dpi);
   const auto dots = [&](double twips) {
     return std::clamp(ToInt32(twips / static_cast<double>(twipsPerDot)), 1, kPrintedTextLimit);
   };
-  const int width = dots(part.dSize_W);
-  const int height = dots(part.dSize_H);
+  const int width = dots(made.dSize_W);
+  const int height = dots(made.dSize_H);
   if (!PictureSizeAllowed(width, height)) return false;  // a part larger than any picture
   QImage printed(width, height, QImage::Format_RGB32);
   if (printed.isNull()) return false;
   printed.fill(Qt::white);
   {
     QPainter painter(&printed);
-    PrintDotFontText(n, 0, 0, PrinterContext(&painter, dpi, dpi));
+    PrintDotFontText(cell.parts, n, 0, 0, PrinterContext(&painter, dpi, dpi), face->second);
   }
-  surface_.paintPicture(printed, partRect(n, cell), PictureRop::kAnd);
+  surface_.paintPicture(printed, partRect(made, cell), PictureRop::kAnd);
   return true;
 }
 
 bool PreviewCellPainter::drawTwoD(int16_t n, const LabelCell& cell) {
-  const PartsRec& part = Parts(DocNo, n);
+  const PartsRec& part = PartAt(cell.parts, n);
   const QString data = Bar2DDataText(part);
-  if (data.isEmpty()) return true;
-  int16_t made = 0;
-  switch (part.iBar2DKind) {
-    case 0:
-    case 1:
-    case 2: made = MakeQrImage(n, data, kAtFullSize); break;
-    case 3:
-    case 4: made = MakeDataMatrixImage(n, data, kAtFullSize); break;
-    case 5:
-    case 6: made = MakePdf417Image(n, data, kAtFullSize); break;
-    default: return true;  // no symbol of that kind
-  }
-  if (made != 0) return false;
-  const QImage picture = LoadPicture(TrimNull(Parts(DocNo, n).sPicPath) + kScreenPictureExtension);
-  if (picture.isNull()) return false;
-  surface_.paintPicture(picture, partRect(n, cell), PictureRop::kAnd);
+  if (data.isEmpty() || part.iBar2DKind < 0 || part.iBar2DKind > 6) return true;
+  const std::optional<PictureResolution> resolution = snapshot_.pictureResolution();
+  if (!resolution) return false;
+  const std::optional<TwoDPictures>& pictures = symbols_.twoDPictures(n, part, data, *resolution);
+  if (!pictures) return false;
+  PartsRec made = part;
+  SizePartFromPicture(made, PictureHeaderOf(pictures->printer), snapshot_.printerDpi);
+  surface_.paintPicture(pictures->screen, partRect(made, cell), PictureRop::kAnd);
   return true;
 }
 
 void PreviewCellPainter::drawOle(int16_t n, const LabelCell& cell) {
-  const PartControlArrays* window = SlotPictureWindow(DocNo);
-  const QImage picture = window != nullptr ? window->olePicture(Parts(DocNo, n).iOleNo) : QImage();
-  if (picture.isNull()) return;
-  surface_.paintPicture(picture, partRect(n, cell), PictureRop::kCopy);
+  const PartsRec& part = PartAt(cell.parts, n);
+  const auto picture = snapshot_.olePictures.find(part.iOleNo);
+  if (picture == snapshot_.olePictures.end() || picture->second.isNull()) return;
+  surface_.paintPicture(picture->second, partRect(part, cell), PictureRop::kCopy);
 }
 
 void PreviewCellPainter::endCell(const LabelCell& cell) { printer_.endCell(atFullSize(cell)); }

@@ -6,48 +6,38 @@
 // the walker in twips at the zoom. A part whose picture cannot be made draws nothing and the
 // cell goes on; each cell may be outlined in blue dots. Unlike the printer's page, the previews
 // paint barcodes and 2D codes as their pictures (those the layout view shows, made from the
-// cell's data) stretched over the part (of a barcode's picture, the symbol's own extent), and
-// dot-font texts as printed at the printer's resolution, so that bars, modules and dots keep
-// their printed size at any zoom. A dot-font picture is made again (which sizes the part) only
-// when the part asks for it, or for a numbered part on the page of more than one cell (the
-// painter that outlines cells). The previews also show
-// OLE objects: the picture of each that its window holds, copied over what lies below.
+// cell's data, which also size the part for that label) stretched over the part (of a
+// barcode's picture, the symbol's own extent), and dot-font texts as printed at the printer's
+// resolution, so that bars, modules and dots keep their printed size at any zoom. A dot-font
+// text of a numbered part on a page of more than one cell (the painter that outlines cells)
+// takes the size of each cell's text. The previews also show OLE objects: the picture of each
+// that its window held, copied over what lies below.
 
 #include <QRect>
+#include <QSize>
 #include <cstdint>
 #include <optional>
 
 #include "platform/drawing_surface.h"
 #include "render/cell_walker.h"
+#include "render/label_snapshot.h"
 #include "render/printer_cell_painter.h"
+#include "render/symbol_cache.h"
 
 namespace qlt {
 
-// Holds the current document's parts at 100 % and the hourglass for its lifetime; then gives
-// the parts back their document's zoom and the pointer its shape.
-class FullSizeParts {
- public:
-  FullSizeParts();
-  ~FullSizeParts();
-  FullSizeParts(const FullSizeParts&) = delete;
-  FullSizeParts& operator=(const FullSizeParts&) = delete;
-};
-
-// The length of the current printer's dot in twips; 0 when the printer cannot be asked.
-float PrinterTwipsPerDot();
-
-// A picture of `pixels` at the screen's resolution, its twips scaled from the zoom to 100 %.
-DrawingSurface PreviewSurface(QSize pixels, int16_t zoom);
+// A picture of `pixels` at the screen's resolution (of the snapshot), its twips scaled from the
+// zoom to 100 %.
+DrawingSurface PreviewSurface(const LabelSnapshot& snapshot, QSize pixels, int16_t zoom);
 
 class PreviewCellPainter : public CellPainter {
  public:
   struct Options {
     int16_t zoom = 100;
-    float printerTwipsPerDot = 0;  // the current printer's dot; 0: dots taken as pixels
     std::optional<QSize> outline;  // a cell's size in twips at the zoom, to outline each cell
   };
 
-  PreviewCellPainter(DrawingSurface& surface, const Options& options);
+  PreviewCellPainter(DrawingSurface& surface, const LabelSnapshot& snapshot, const Options& options);
 
   void beginCell(const LabelCell& cell) override;
   bool drawPart(int16_t n, const LabelCell& cell) override;
@@ -62,19 +52,21 @@ class PreviewCellPainter : public CellPainter {
   LabelCell atFullSize(const LabelCell& cell) const;
   void drawOutline(const LabelCell& cell);
   // The part's rectangle in whole pixels; the cell at 100 %.
-  QRect partRect(int16_t n, const LabelCell& cell) const;
+  QRect partRect(const PartsRec& part, const LabelCell& cell) const;
   // The barcode's picture ANDed over the part: false when the picture cannot be made.
   bool drawBarcode(int16_t n, const LabelCell& cell);
   // The dot-font text ANDed over the part: false when the printer cannot be asked.
   bool drawDotFontText(int16_t n, const LabelCell& cell);
   // The 2D code's screen picture ANDed over the part: false when it cannot be made.
   bool drawTwoD(int16_t n, const LabelCell& cell);
-  // The OLE object's picture in the part's rectangle; nothing when its window holds none.
+  // The OLE object's picture in the part's rectangle; nothing when its window held none.
   void drawOle(int16_t n, const LabelCell& cell);
 
   DrawingSurface& surface_;
+  const LabelSnapshot& snapshot_;
   Options options_;
   PrinterCellPainter printer_;
+  SymbolCache symbols_;
   bool failed_ = false;
 };
 

@@ -1,15 +1,13 @@
 #include "render/preview_page_renderer.h"
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <cmath>
 
-#include "core/document_slots.h"
-#include "core/globals.h"
 #include "core/messages.h"
 #include "core/vb_number.h"
-#include "core/zoom.h"
 #include "platform/message_box.h"
 #include "platform/picture/picture_file.h"
-#include "platform/screen_metrics.h"
 #include "render/preview_cell_painter.h"
 
 namespace qlt {
@@ -21,6 +19,15 @@ constexpr int16_t kSaveFailedMessage = 53;
 int32_t AtZoom(int32_t twips, int16_t zoom) {
   return ToInt32(static_cast<double>(static_cast<int64_t>(zoom) * twips) / 100.0);
 }
+
+// The hourglass for the life of a drawing, the pointer's shape again at its end.
+class Hourglass {
+ public:
+  Hourglass() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+  ~Hourglass() { QGuiApplication::restoreOverrideCursor(); }
+  Hourglass(const Hourglass&) = delete;
+  Hourglass& operator=(const Hourglass&) = delete;
+};
 
 }  // namespace
 
@@ -34,30 +41,40 @@ CellGrid PreviewCellGrid(const PageInfo& page, int16_t zoom) {
   return grid;
 }
 
-QImage ReDrawPreview(QSize pixels, int16_t zoom, int32_t printCount) {
-  if (zoom <= 0) return DrawingSurface(pixels, TwipsPerPixelX(), TwipsPerPixelY()).image();
-  DrawingSurface surface = PreviewSurface(pixels, zoom);
-  const CellGrid grid = PreviewCellGrid(PageInfos.at(DocNo), zoom);
-  const FullSizeParts fullSize;
-  PreviewCellPainter painter(surface, {zoom, PrinterTwipsPerDot(), QSize(grid.width, grid.height)});
-  WalkLabelCells({grid, 0, printCount}, painter);
+QImage DrawPreviewPage(const LabelSnapshot& snapshot, QSize pixels, int16_t zoom, int32_t printCount) {
+  if (zoom <= 0) {
+    return DrawingSurface(pixels, snapshot.screenTwipsPerPixelX, snapshot.screenTwipsPerPixelY).image();
+  }
+  DrawingSurface surface = PreviewSurface(snapshot, pixels, zoom);
+  const CellGrid grid = PreviewCellGrid(snapshot.page, zoom);
+  PreviewCellPainter painter(surface, snapshot, {zoom, QSize(grid.width, grid.height)});
+  WalkLabelCells(snapshot, {grid, 0, printCount}, painter);
   return surface.image();
 }
 
-QImage SavePreview(int16_t zoom) {
+QImage DrawPreviewLabel(const LabelSnapshot& snapshot, int16_t zoom) {
   if (zoom <= 0) return {};
-  const PageInfo& page = PageInfos.at(DocNo);
-  const QSize pixels(ToInt32(AtZoom(page.lLabelSize_W, zoom) / static_cast<double>(TwipsPerPixelX())),
-                     ToInt32(AtZoom(page.lLabelSize_H, zoom) / static_cast<double>(TwipsPerPixelY())));
+  const PageInfo& page = snapshot.page;
+  const QSize pixels(ToInt32(AtZoom(page.lLabelSize_W, zoom) / static_cast<double>(snapshot.screenTwipsPerPixelX)),
+                     ToInt32(AtZoom(page.lLabelSize_H, zoom) / static_cast<double>(snapshot.screenTwipsPerPixelY)));
   if (pixels.width() <= 0 || pixels.height() <= 0) return {};
-  DrawingSurface surface = PreviewSurface(pixels, zoom);
+  DrawingSurface surface = PreviewSurface(snapshot, pixels, zoom);
   CellGrid grid;  // one cell at the picture's corner
   grid.width = AtZoom(page.lLabelSize_W, zoom);
   grid.height = AtZoom(page.lLabelSize_H, zoom);
-  const FullSizeParts fullSize;
-  PreviewCellPainter painter(surface, {zoom, PrinterTwipsPerDot(), std::nullopt});
-  WalkLabelCells({grid, 0, 1}, painter);
+  PreviewCellPainter painter(surface, snapshot, {zoom, std::nullopt});
+  WalkLabelCells(snapshot, {grid, 0, 1}, painter);
   return surface.image();
+}
+
+QImage ReDrawPreview(QSize pixels, int16_t zoom, int32_t printCount) {
+  const Hourglass busy;
+  return DrawPreviewPage(TakeLabelSnapshot(SnapshotUse::kPreview), pixels, zoom, printCount);
+}
+
+QImage SavePreview(int16_t zoom) {
+  const Hourglass busy;
+  return DrawPreviewLabel(TakeLabelSnapshot(SnapshotUse::kPreview), zoom);
 }
 
 bool SavePreviewBitmap(const QString& path, int16_t zoom) {

@@ -1,10 +1,8 @@
 #pragma once
-// The preview window's drawing: the first page of the current document as the printer's page
-// lays it out, at a zoom, on a picture at the screen's resolution, and label 1 alone for the
-// bitmap export. Both bring the parts from the document's zoom to 100 % and back around their
-// work. Neither restores the numbered and linked parts: after ReDrawPreview they hold the data
-// of the last label drawn, after SavePreview that of label 1; the window puts them back with
-// AdvanceNumbering(0, 0).
+// The preview window's drawing: the first page of a snapshot of the current document as the
+// printer's page lays it out, at a zoom, on a picture at the screen's resolution, and label 1
+// alone for the bitmap export. The zoom is a parameter of the drawing: the document, its zoom
+// and its numbered and linked parts are left as they are.
 
 #include <QImage>
 #include <QSize>
@@ -14,6 +12,7 @@
 
 #include "core/page_info.h"
 #include "render/cell_walker.h"
+#include "render/label_snapshot.h"
 
 namespace qlt {
 
@@ -25,12 +24,18 @@ int16_t PreviewZoom(QStringView zoomText);
 // nearest twip with ties to even.
 CellGrid PreviewCellGrid(const PageInfo& page, int16_t zoom);
 
-// Draws the first page's cells on a white picture of `pixels` (the printable area at the
-// zoom), each outlined in blue dots, ending after label printCount when that is above 0.
-QImage ReDrawPreview(QSize pixels, int16_t zoom, int32_t printCount);
+// Draws the snapshot's first page of cells on a white picture of `pixels` (the printable area
+// at the zoom), each outlined in blue dots, ending after label printCount when that is above 0.
+QImage DrawPreviewPage(const LabelSnapshot& snapshot, QSize pixels, int16_t zoom, int32_t printCount);
 
-// Label 1 alone at the zoom, without an outline, its top-left corner at the picture's: the
-// label's size at the zoom in screen pixels. An empty picture for a label of no size.
+// Label 1 of the snapshot alone at the zoom, without an outline, its top-left corner at the
+// picture's: the label's size at the zoom in screen pixels. An empty picture for a label of no
+// size.
+QImage DrawPreviewLabel(const LabelSnapshot& snapshot, int16_t zoom);
+
+// DrawPreviewPage and DrawPreviewLabel of a snapshot of the current document taken for the
+// previews, the pointer an hourglass meanwhile.
+QImage ReDrawPreview(QSize pixels, int16_t zoom, int32_t printCount);
 QImage SavePreview(int16_t zoom);
 
 // Saves SavePreview's picture to `path` as a BMP file. A picture that cannot be saved shows

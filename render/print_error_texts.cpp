@@ -1,6 +1,5 @@
 #include "render/print_error_texts.h"
 
-#include "core/document_slots.h"
 #include "core/fixed_text.h"
 #include "core/globals.h"
 
@@ -12,8 +11,8 @@ QString ByLanguage(const QString& japanese, const QString& english) { return Lan
 
 }  // namespace
 
-QString PictureErrorText(int16_t n) {
-  QString name = TrimNull(Parts(DocNo, n).sPartsName);
+QString PictureErrorText(const PartsRec& part, int16_t n) {
+  QString name = TrimNull(part.sPartsName);
   if (name.isEmpty()) name = QString::number(n + 1);
   return ByLanguage(QStringLiteral("部品「%1」の画像を作成できません。").arg(name),
                     QStringLiteral("The picture of part \"%1\" could not be made.").arg(name));

@@ -5,10 +5,12 @@
 #include <QString>
 #include <cstdint>
 
+#include "core/parts_rec.h"
+
 namespace qlt {
 
-// The picture of part n of the current document could not be made or read.
-QString PictureErrorText(int16_t n);
+// The picture of part n (its record given) could not be made or read.
+QString PictureErrorText(const PartsRec& part, int16_t n);
 
 // A label number or a cell position beyond the whole numbers it is counted in.
 QString OverflowErrorText();

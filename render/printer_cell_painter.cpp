@@ -4,24 +4,18 @@
 #include <cmath>
 
 #include "content/barcode_drawing.h"
-#include "content/barcode_image.h"
 #include "content/barcode_print_data.h"
 #include "content/dot_font_drawing.h"
 #include "content/text_drawing.h"
 #include "core/bar_types.h"
-#include "core/document_slots.h"
-#include "core/fixed_text.h"
-#include "core/picture_store.h"
 #include "core/vb_number.h"
-#include "platform/picture/picture_file.h"
+#include "platform/picture/picture_header.h"
 #include "render/datamatrix_part_pictures.h"
-#include "render/image_part_pictures.h"
 #include "render/part_data_texts.h"
 #include "render/pdf417_part_pictures.h"
 #include "render/print_error_texts.h"
-#include "render/qr_part_picture.h"
 #include "render/shape_drawing.h"
-#include "render/two_d_picture_files.h"
+#include "symbology/part_picture_size.h"
 
 namespace qlt {
 
@@ -30,8 +24,6 @@ namespace {
 constexpr int16_t kLastTwoDKind = 6;
 constexpr int16_t kFilled = 1;
 constexpr int16_t kInverted = 2;
-// The picture makers take the document at 100 %.
-constexpr int16_t kAtFullSize = 1;
 constexpr double kTwipsPerMetre = 1440.0 / 0.0254;
 
 // Pixels of the page as whole numbers, held where the page's arithmetic stays exact: anything
@@ -64,8 +56,9 @@ Ellipse EllipseIn(double x1, double y1, double x2, double y2) {
 
 }  // namespace
 
-PrinterCellPainter::PrinterCellPainter(DrawingSurface& page, double dx, double dy, float twipsPerDot)
-    : surface_(page), dx_(dx), dy_(dy), twipsPerDot_(twipsPerDot) {}
+PrinterCellPainter::PrinterCellPainter(DrawingSurface& page, const LabelSnapshot& snapshot, double dx, double dy,
+                                       float twipsPerDot)
+    : surface_(page), snapshot_(snapshot), dx_(dx), dy_(dy), twipsPerDot_(twipsPerDot) {}
 
 void PrinterCellPainter::setScaleOrigin() {
   surface_.scaleLeft = static_cast<float>(-dx_);
@@ -77,7 +70,7 @@ void PrinterCellPainter::beginCell(const LabelCell&) { setScaleOrigin(); }
 void PrinterCellPainter::endCell(const LabelCell&) { surface_.drawMode = DrawMode::kCopyPen; }
 
 bool PrinterCellPainter::drawPart(int16_t n, const LabelCell& cell) {
-  switch (Parts(DocNo, n).iKind) {
+  switch (PartAt(cell.parts, n).iKind) {
     case PartKind::kText: drawText(n, cell); return true;
     case PartKind::kBarcode: return drawBarcode(n, cell);
     case PartKind::kImage: drawImage(n, cell); return true;
@@ -90,12 +83,12 @@ bool PrinterCellPainter::drawPart(int16_t n, const LabelCell& cell) {
 }
 
 bool PrinterCellPainter::drawInvertedPart(int16_t n, const LabelCell& cell) {
-  const PartsRec& part = Parts(DocNo, n);
+  const PartsRec& part = PartAt(cell.parts, n);
   const double x1 = cell.x + part.dPosi_X;
   const double y1 = cell.y + part.dPosi_Y;
   const double x2 = cell.x + part.dPosi_X2;
   const double y2 = cell.y + part.dPosi_Y2;
-  surface_.drawWidth = shapeWidth(n);
+  surface_.drawWidth = shapeWidth(part);
   surface_.fillColor = part.lFillColor;
   surface_.fillStyle = FillStyle::kSolid;
   surface_.drawMode = DrawMode::kNotMergePen;
@@ -114,63 +107,60 @@ bool PrinterCellPainter::drawInvertedPart(int16_t n, const LabelCell& cell) {
 }
 
 void PrinterCellPainter::drawText(int16_t n, const LabelCell& cell) {
-  const PartsRec& part = Parts(DocNo, n);
+  const PartsRec& part = PartAt(cell.parts, n);
   if (part.iDotFont != 0) {
+    const auto face = snapshot_.dotFonts.find(part.sFontName);
+    if (face == snapshot_.dotFonts.end()) return;
     const double x = surface_.pixelsX(cell.x + part.dPosi_X + dx_);
     const double y = surface_.pixelsY(cell.y + part.dPosi_Y + dy_);
-    surface_.drawOnDevice([&](const DeviceContext& page) { PrintDotFontText(n, x, y, page); });
+    surface_.drawOnDevice(
+        [&](const DeviceContext& page) { PrintDotFontText(cell.parts, n, x, y, page, face->second); });
     setScaleOrigin();
     return;
   }
   surface_.drawOnDevice([&](const DeviceContext& page) {
-    DrawTextParts(n, page, page, cell.x + dx_, cell.y + dy_, kTextFormPrinter, 100);
+    DrawTextParts(cell.parts, n, page, page, cell.x + dx_, cell.y + dy_, kTextFormPrinter, 100);
   });
 }
 
 bool PrinterCellPainter::drawBarcode(int16_t n, const LabelCell& cell) {
-  const QString data = BarDataText(Parts(DocNo, n));
+  const PartsRec& part = PartAt(cell.parts, n);
+  const QString data = BarDataText(part);
   if (data.isEmpty()) return true;
-  {
-    // The picture's measuring must not move or resize the part on the page.
-    const PartsRec kept = Parts(DocNo, n);
-    MakeBarcodeImage(n, data);
-    PartsRec& part = Parts(DocNo, n);
-    part.dPosi_X = kept.dPosi_X;
-    part.dPosi_Y = kept.dPosi_Y;
-    part.dSize_W = kept.dSize_W;
-    part.dSize_H = kept.dSize_H;
-  }
-  const PartsRec& part = Parts(DocNo, n);
   if (BarTypeHas(part.iBarType, BarCap::kLinear)) {
     const QString printData = PrepareBarcodeData(part, data);
     surface_.drawOnDevice(
-        [&](const DeviceContext& page) { PrintBarcode(page, n, printData, cell.x + dx_, cell.y + dy_); });
+        [&](const DeviceContext& page) { PrintBarcode(page, part, printData, cell.x + dx_, cell.y + dy_); });
   } else if (BarTypeHas(part.iBarType, BarCap::kDataBar)) {
-    const QImage picture = LoadPicture(TrimNull(part.sPicPath));
-    if (picture.isNull()) return fail(n);
-    surface_.paintPicture(picture, pixelRect(n, cell), PictureRop::kAnd);
+    const QImage& picture = symbols_.barcodePicture(n, part, data, snapshot_.printerDpi);
+    if (picture.isNull()) return fail(part, n);
+    surface_.paintPicture(picture, pixelRect(part, cell), PictureRop::kAnd);
   }
   return true;
 }
 
 void PrinterCellPainter::drawImage(int16_t n, const LabelCell& cell) {
-  LoadMissingImagePicture(n);
-  const PartsRec& part = Parts(DocNo, n);
-  const QImage picture = SlotPictures(DocNo).picture(ImageArray::kDisp, part.iImageNo);
-  if (picture.isNull()) return;
-  surface_.paintPicture(picture, pixelRect(n, cell), part.bDispMode != 0 ? PictureRop::kCopy : PictureRop::kAnd);
+  const PartsRec& part = PartAt(cell.parts, n);
+  const auto picture = snapshot_.images.find(part.iImageNo);
+  if (picture == snapshot_.images.end() || picture->second.isNull()) return;
+  surface_.paintPicture(picture->second, pixelRect(part, cell),
+                        part.bDispMode != 0 ? PictureRop::kCopy : PictureRop::kAnd);
 }
 
 bool PrinterCellPainter::drawTwoD(int16_t n, const LabelCell& cell) {
-  const PartsRec& part = Parts(DocNo, n);
+  const PartsRec& part = PartAt(cell.parts, n);
   const QString data = Bar2DDataText(part);
   const int16_t kind = part.iBar2DKind;
   if (data.isEmpty() || kind < 0 || kind > kLastTwoDKind) return true;
   if (kind <= 2) {
-    if (MakeQrImage(n, data, kAtFullSize) != 0) return fail(n);
-    const PartsRec& made = Parts(DocNo, n);
-    const QImage picture = LoadPicture(TrimNull(made.sPicPath) + kPrinterMetafileExtension);
-    if (picture.isNull()) return fail(n);
+    const std::optional<PictureResolution> resolution = snapshot_.pictureResolution();
+    if (!resolution) return fail(part, n);
+    const std::optional<TwoDPictures>& pictures = symbols_.twoDPictures(n, part, data, *resolution);
+    if (!pictures) return fail(part, n);
+    // The part takes the size of this label's symbol, keeping the corner its rotation fixes.
+    PartsRec made = part;
+    SizePartFromPicture(made, PictureHeaderOf(pictures->printer), snapshot_.printerDpi);
+    const QImage& picture = pictures->printer;
     const double width = NaturalTwips(picture.width(), picture.dotsPerMeterX(), surface_.twipsPerPixelX());
     const double height = NaturalTwips(picture.height(), picture.dotsPerMeterY(), surface_.twipsPerPixelY());
     const QRect target(surface_.dotX(cell.x + made.dPosi_X), surface_.dotY(cell.y + made.dPosi_Y),
@@ -180,19 +170,21 @@ bool PrinterCellPainter::drawTwoD(int16_t n, const LabelCell& cell) {
   }
   surface_.fillStyle = FillStyle::kSolid;
   surface_.drawMode = DrawMode::kCopyPen;
-  surface_.drawOnDevice([&](const DeviceContext& page) {
-    if (kind <= 4) {
-      PrintDataMatrix(page, n, data, cell.x + dx_, cell.y + dy_);
-    } else {
-      PrintPdf417(page, n, data, cell.x + dx_, cell.y + dy_);
-    }
-  });
+  if (const std::optional<SymbolModules>& modules = symbols_.modules(n, part, data)) {
+    surface_.drawOnDevice([&](const DeviceContext& page) {
+      if (kind <= 4) {
+        PrintDataMatrix(page, part, *modules, cell.x + dx_, cell.y + dy_);
+      } else {
+        PrintPdf417(page, part, *modules, cell.x + dx_, cell.y + dy_);
+      }
+    });
+  }
   setScaleOrigin();
   return true;
 }
 
 void PrinterCellPainter::drawLine(int16_t n, const LabelCell& cell) {
-  const PartsRec& part = Parts(DocNo, n);
+  const PartsRec& part = PartAt(cell.parts, n);
   const int32_t width = part.bWidthUnit != 0 ? std::max(1, WholePixels(surface_.pixelsX(part.dLineWidth)))
                                              : dotWidth(part.dLineWidth);
   DrawLineParts(surface_, cell.x + part.dPosi_X, cell.y + part.dPosi_Y, cell.x + part.dPosi_X2,
@@ -200,12 +192,12 @@ void PrinterCellPainter::drawLine(int16_t n, const LabelCell& cell) {
 }
 
 void PrinterCellPainter::drawBox(int16_t n, const LabelCell& cell) {
-  const PartsRec& part = Parts(DocNo, n);
+  const PartsRec& part = PartAt(cell.parts, n);
   const double x1 = cell.x + part.dPosi_X;
   const double y1 = cell.y + part.dPosi_Y;
   const double x2 = cell.x + part.dPosi_X2;
   const double y2 = cell.y + part.dPosi_Y2;
-  surface_.drawWidth = shapeWidth(n);
+  surface_.drawWidth = shapeWidth(part);
   surface_.drawMode = DrawMode::kCopyPen;
   if (part.iBackMode == kInverted) {
     resetColours();
@@ -222,7 +214,7 @@ void PrinterCellPainter::drawBox(int16_t n, const LabelCell& cell) {
       surface_.fillStyle = FillStyle::kTransparent;
     }
     surface_.foreColor = part.lLineColor;
-    DrawRoundBox(surface_, n, cell.x, cell.y, kRoundBoxAsStored);
+    DrawRoundBox(surface_, part, cell.x, cell.y, RoundBoxRadius(part, kRoundBoxAsStored, 100, 100));
   } else if (part.iBackMode == kFilled) {
     surface_.box(x1, y1, x2, y2, part.lLineColor);
   } else {
@@ -233,8 +225,8 @@ void PrinterCellPainter::drawBox(int16_t n, const LabelCell& cell) {
 }
 
 void PrinterCellPainter::drawEllipse(int16_t n, const LabelCell& cell) {
-  const PartsRec& part = Parts(DocNo, n);
-  surface_.drawWidth = shapeWidth(n);
+  const PartsRec& part = PartAt(cell.parts, n);
+  surface_.drawWidth = shapeWidth(part);
   const Ellipse e = EllipseIn(cell.x + part.dPosi_X, cell.y + part.dPosi_Y, cell.x + part.dPosi_X2,
                               cell.y + part.dPosi_Y2);
   surface_.drawMode = DrawMode::kCopyPen;
@@ -249,15 +241,13 @@ void PrinterCellPainter::drawEllipse(int16_t n, const LabelCell& cell) {
   resetColours();
 }
 
-QRect PrinterCellPainter::pixelRect(int16_t n, const LabelCell& cell) const {
-  const PartsRec& part = Parts(DocNo, n);
+QRect PrinterCellPainter::pixelRect(const PartsRec& part, const LabelCell& cell) const {
   return {WholePixels(surface_.pixelsX(cell.x + part.dPosi_X + dx_)),
           WholePixels(surface_.pixelsY(cell.y + part.dPosi_Y + dy_)), WholePixels(surface_.pixelsX(part.dSize_W)),
           WholePixels(surface_.pixelsY(part.dSize_H))};
 }
 
-int32_t PrinterCellPainter::shapeWidth(int16_t n) const {
-  const PartsRec& part = Parts(DocNo, n);
+int32_t PrinterCellPainter::shapeWidth(const PartsRec& part) const {
   if (part.bWidthUnit != 0) return std::max(1, WholePixels(surface_.pixelsX(part.dLineWidth)));
   return twipsPerDot_ > 0 ? dotWidth(part.dLineWidth) : ToInt16(part.dLineWidth);
 }
@@ -273,8 +263,8 @@ void PrinterCellPainter::resetColours() {
   surface_.fillColor = kWhiteColorRef;
 }
 
-bool PrinterCellPainter::fail(int16_t n) {
-  error_ = PictureErrorText(n);
+bool PrinterCellPainter::fail(const PartsRec& part, int16_t n) {
+  error_ = PictureErrorText(part, n);
   return false;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
-// How the printer's page draws the parts of its label cells. What the printer's own operations
-// draw (lines, boxes, ellipses, QR pictures) is placed through the scale origin, which holds
-// the start offsets; what is drawn straight on the page's pixels (text, bars, DataMatrix and
-// PDF417 modules, dot-font dots, GS1 DataBar and image pictures) gets the start offsets added.
-// Every part is drawn in its own colours and line width; a box with rounded corners is a box
-// in every respect but its corners.
+// How the printer's page draws the parts of its label cells, from the records of each cell's
+// label. What the printer's own operations draw (lines, boxes, ellipses, QR pictures) is placed
+// through the scale origin, which holds the start offsets; what is drawn straight on the page's
+// pixels (text, bars, DataMatrix and PDF417 modules, dot-font dots, GS1 DataBar and image
+// pictures) gets the start offsets added. Every part is drawn in its own colours and line
+// width; a box with rounded corners is a box in every respect but its corners. Symbols are
+// made in memory, once for each new data of a part.
 
 #include <QRect>
 #include <QString>
@@ -12,6 +13,8 @@
 
 #include "platform/drawing_surface.h"
 #include "render/cell_walker.h"
+#include "render/label_snapshot.h"
+#include "render/symbol_cache.h"
 
 namespace qlt {
 
@@ -20,7 +23,8 @@ class PrinterCellPainter : public CellPainter {
   // page: the printer's page; dx and dy: the start offsets in twips. twipsPerDot: the length
   // of one printer dot when the page is not at the printer's resolution (a preview), so that
   // line widths given in printer dots keep their printed length; 0 on the printer's own page.
-  PrinterCellPainter(DrawingSurface& page, double dx, double dy, float twipsPerDot = 0);
+  PrinterCellPainter(DrawingSurface& page, const LabelSnapshot& snapshot, double dx, double dy,
+                     float twipsPerDot = 0);
 
   void beginCell(const LabelCell& cell) override;
   bool drawPart(int16_t n, const LabelCell& cell) override;
@@ -40,16 +44,18 @@ class PrinterCellPainter : public CellPainter {
   void drawBox(int16_t n, const LabelCell& cell);
   void drawEllipse(int16_t n, const LabelCell& cell);
   // The part's rectangle moved by the start offsets, in whole pixels of the page.
-  QRect pixelRect(int16_t n, const LabelCell& cell) const;
+  QRect pixelRect(const PartsRec& part, const LabelCell& cell) const;
   // The draw width of a box or ellipse: dots, or twips taken to whole dots and at least 1.
-  int32_t shapeWidth(int16_t n) const;
+  int32_t shapeWidth(const PartsRec& part) const;
   // A line width in printer dots on this page: the dots themselves on the printer's page, else
   // their length in whole pixels and at least 1.
   int32_t dotWidth(double dots) const;
   void resetColours();
-  bool fail(int16_t n);
+  bool fail(const PartsRec& part, int16_t n);
 
   DrawingSurface& surface_;
+  const LabelSnapshot& snapshot_;
+  SymbolCache symbols_;
   double dx_;
   double dy_;
   float twipsPerDot_;

@@ -4,14 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/document_slots.h"
 #include "core/vb_number.h"
 #include "platform/color_ref.h"
-#include "platform/picture/picture_file.h"
-#include "platform/screen_metrics.h"
 #include "platform/symbols2d/matrix_picture.h"
 #include "platform/symbols2d/qr_encoder.h"
-#include "render/measuring_printer.h"
 #include "render/two_d_picture_files.h"
 #include "render/two_d_symbol_data.h"
 #include "symbology/symbol_placement.h"
@@ -64,40 +60,31 @@ QImage PrinterPicture(const ModuleMatrix& matrix, int16_t cellSize, int quiet, c
 
 // A module of the screen picture in screen pixels: the magnified module's printer dots as long
 // on the screen, at least one pixel.
-int ScreenModulePixels(int16_t cellSize, const DeviceContext& printer) {
-  const double twips = ScreenMagnification(cellSize) * cellSize * static_cast<double>(printer.twipsPerPixelX);
-  return std::max(1, static_cast<int>(RoundHalfEven(twips / static_cast<double>(TwipsPerPixelX()))));
+int ScreenModulePixels(int16_t cellSize, const PictureResolution& resolution) {
+  const double twips = ScreenMagnification(cellSize) * cellSize * static_cast<double>(resolution.printer.twipsPerPixelX);
+  return std::max(1, static_cast<int>(RoundHalfEven(twips / static_cast<double>(resolution.screenTwipsPerPixelX))));
 }
 
 }  // namespace
 
-int16_t MakeQrImage(int16_t n, const QString& data, int16_t mode) {
-  const PartsRec& part = Parts(DocNo, n);
+std::optional<TwoDPictures> MakeQrPictures(const PartsRec& part, const QString& data,
+                                           const PictureResolution& resolution) {
   const std::optional<QrModel> model = ModelOfKind(part.iBar2DKind);
   const std::optional<QByteArray> bytes = TwoDSymbolData(part, data);
-  const std::optional<DeviceContext> printer = MeasuringPrinter();
-  QrSymbol symbol;
-  if (model && bytes) symbol = EncodeQr({*model, part.iErrLevel, *bytes, part.iQrMode == kByteMode, 0});
-  if (!printer || symbol.status != kQrMade || part.iCellSize <= 0) {
-    RemoveTwoDPictures(PresentTwoDPictureBase(n));
-    return -1;
-  }
-  const QString base = TwoDPictureBase(n);
-  if (base.isEmpty()) return -1;
-
+  if (!model || !bytes || part.iCellSize <= 0) return std::nullopt;
+  const QrSymbol symbol = EncodeQr({*model, part.iErrLevel, *bytes, part.iQrMode == kByteMode, 0});
+  if (symbol.status != kQrMade) return std::nullopt;
   const ModuleMatrix matrix = TurnedMatrix(symbol.matrix, part.iRotation);
   const int quiet = QrQuietZone(*model, part.bQuietZone == 1);
   const QColor colour = ColorFromColorRef(part.lBar2DColor);
-  const QString metafile = base + kPrinterMetafileExtension;
-  const bool made =
-      SaveScreenPicture(DrawModuleMatrix(matrix, ScreenModulePixels(part.iCellSize, *printer), quiet, colour), base) &&
-      SavePicture(PrinterPicture(matrix, part.iCellSize, quiet, colour, *printer), metafile, PictureSaveFormat::kPng) &&
-      MeasureTwoDPart(n, metafile, mode);
-  if (!made) {
-    RemoveTwoDPictures(base);
-    return -1;
-  }
-  return 0;
+  TwoDPictures pictures{PrinterPicture(matrix, part.iCellSize, quiet, colour, resolution.printer),
+                        DrawModuleMatrix(matrix, ScreenModulePixels(part.iCellSize, resolution), quiet, colour)};
+  if (pictures.printer.isNull() || pictures.screen.isNull()) return std::nullopt;
+  return pictures;
+}
+
+int16_t MakeQrImage(int16_t n, const QString& data, int16_t mode) {
+  return WriteTwoDPictures(n, data, mode, &MakeQrPictures, kPrinterMetafileExtension);
 }
 
 }  // namespace qlt

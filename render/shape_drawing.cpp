@@ -42,17 +42,22 @@ void PrintFrameLine(DrawingSurface& printer, double x1, double y1, double x2, do
 void DrawRoundBox(DrawingSurface& surface, int16_t part, double x, double y, int16_t mode, double percent) {
   if (part < 0 || part > Parts.upperBound()) return;
   const PartsRec& box = Parts(DocNo, part);
+  DrawRoundBox(surface, box, x, y, RoundBoxRadius(box, mode, percent, ZoomRate.at(DocNo)));
+}
+
+float RoundBoxRadius(const PartsRec& box, int16_t mode, double percent, int16_t zoom) {
+  switch (mode) {
+    case kRoundBoxAtZoom: return static_cast<float>(box.dRound * zoom / 100);
+    case kRoundBoxAsStored: return static_cast<float>(box.dRound);
+    default: return static_cast<float>(box.dRound * percent / 100);
+  }
+}
+
+void DrawRoundBox(DrawingSurface& surface, const PartsRec& box, double x, double y, float radius) {
   const double x1 = box.dPosi_X + x;
   const double y1 = box.dPosi_Y + y;
   const double x2 = box.dPosi_X2 + x;
   const double y2 = box.dPosi_Y2 + y;
-
-  float radius = 0;
-  switch (mode) {
-    case kRoundBoxAtZoom: radius = static_cast<float>(box.dRound * ZoomRate.at(DocNo) / 100); break;
-    case kRoundBoxAsStored: radius = static_cast<float>(box.dRound); break;
-    default: radius = static_cast<float>(box.dRound * percent / 100); break;
-  }
   const int32_t colour = surface.foreColor;
   if (radius == 0) {
     surface.box(x1, y1, x2, y2, colour);

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <cstdint>
 
+#include "core/parts_rec.h"
 #include "platform/drawing_surface.h"
 
 namespace qlt {
@@ -33,6 +34,12 @@ void PrintFrameLine(DrawingSurface& printer, double x1, double y1, double x2, do
 // at the document's zoom or at `percent` by the mode. A part number outside the table draws
 // nothing.
 void DrawRoundBox(DrawingSurface& surface, int16_t part, double x, double y, int16_t mode, double percent = 100);
+
+// The corner radius of a box part by the mode: as stored, at `zoom` (mode 0) or at `percent`.
+float RoundBoxRadius(const PartsRec& box, int16_t mode, double percent, int16_t zoom);
+
+// DrawRoundBox for a box part's record and its corner radius.
+void DrawRoundBox(DrawingSurface& surface, const PartsRec& box, double x, double y, float radius);
 
 // Copies the picture of a picture box of srcW x srcH twips (its outer size), from its top-left
 // corner and 4 pixels narrower and lower than that size, stretched onto the rectangle x, y, w, h

@@ -8,6 +8,7 @@
 #include "core/zoom.h"
 #include "platform/picture/picture_file.h"
 #include "symbology/part_picture_size.h"
+#include "symbology/picture_surface.h"
 
 namespace qlt {
 
@@ -33,6 +34,30 @@ int16_t ScreenMagnification(int16_t dots) {
 
 bool SaveScreenPicture(const QImage& picture, const QString& base) {
   return SavePicture(picture, base + kScreenPictureExtension, PictureSaveFormat::kPng);
+}
+
+int16_t WriteTwoDPictures(int16_t n, const QString& data, int16_t mode, TwoDPictureMaker make,
+                          const QString& printerExtension) {
+  const std::optional<PictureResolution> resolution = CurrentPictureResolution();
+  const std::optional<TwoDPictures> pictures =
+      resolution ? make(Parts(DocNo, n), data, *resolution) : std::optional<TwoDPictures>();
+  if (!pictures) {
+    RemoveTwoDPictures(PresentTwoDPictureBase(n));
+    return -1;
+  }
+  const QString base = TwoDPictureBase(n);
+  if (base.isEmpty()) return -1;
+  const QString printerFile = base + printerExtension;
+  const bool printerWritten =
+      printerExtension == kMeasuredBitmapExtension
+          ? SavePictureSurface({resolution->screenTwipsPerPixelX, resolution->screenTwipsPerPixelY, pictures->printer},
+                               printerFile)
+          : SavePicture(pictures->printer, printerFile, PictureSaveFormat::kPng);
+  if (!SaveScreenPicture(pictures->screen, base) || !printerWritten || !MeasureTwoDPart(n, printerFile, mode)) {
+    RemoveTwoDPictures(base);
+    return -1;
+  }
+  return 0;
 }
 
 bool MeasureTwoDPart(int16_t n, const QString& file, int16_t mode) {

@@ -11,6 +11,10 @@
 #include <QImage>
 #include <QString>
 #include <cstdint>
+#include <optional>
+
+#include "core/parts_rec.h"
+#include "render/two_d_pictures.h"
 
 namespace qlt {
 
@@ -34,6 +38,18 @@ int16_t ScreenMagnification(int16_t dots);
 
 // Writes the screen picture at base & ".jpg"; false when it was not written.
 bool SaveScreenPicture(const QImage& picture, const QString& base);
+
+// What makes a kind's pictures in memory (two_d_pictures.h).
+using TwoDPictureMaker = std::optional<TwoDPictures> (*)(const PartsRec& part, const QString& data,
+                                                         const PictureResolution& resolution);
+
+// Makes the pictures of part n of the current document for the current printer and screen,
+// writes them (the printer picture at base & printerExtension, a PNG for ".wmf" and a bitmap
+// for ".bmp") and sizes the part from the printer picture (mode as for MeasureTwoDPart). 0
+// when made; -1 when the data has no symbol or a picture could not be written, and then the
+// part has no pictures.
+int16_t WriteTwoDPictures(int16_t n, const QString& data, int16_t mode, TwoDPictureMaker make,
+                          const QString& printerExtension);
 
 // Sizes part n from the picture file just written. mode 0: the part is at the document's zoom
 // and is brought to 100 % around the measuring; any other mode: the document is at 100 %.

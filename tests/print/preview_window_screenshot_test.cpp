@@ -18,6 +18,7 @@
 #include "core/vb_number.h"
 #include "platform/page_printer.h"
 #include "render/label_page_renderer.h"
+#include "render/label_snapshot.h"
 #include "symbology/ctrl_code_table.h"
 #include "tests/print/preview_window_fixture.h"
 #include "tests/support/dialog_shot_checks.h"
@@ -70,7 +71,8 @@ QImage PrintedPage() {
   const QSizeF area = PrinterScaleSize();
   PagePrinter printer(QSize(ToInt32(area.width() / kTwipsPerDot), ToInt32(area.height() / kTwipsPerDot)),
                       test::kPreviewPrinterDpi, test::kPreviewPrinterDpi, [](const QImage&) {});
-  EXPECT_EQ(Printout(printer, 1, std::nullopt, u"0.0 mm", u"0.0 mm"), std::nullopt);
+  EXPECT_EQ(Printout(printer, TakeLabelSnapshot(SnapshotUse::kPrint), 1, std::nullopt, u"0.0 mm", u"0.0 mm").error,
+            std::nullopt);
   QImage page = printer.surface().image();
   ClearTmpFolder();
   ResetGlobals();

@@ -27,63 +27,15 @@ using test::AppendPart;
 using test::MakePart;
 using test::RecordingMessageSink;
 
-class RecordingOutput : public PrintJobOutput {
- public:
-  std::vector<QImage>* pages;
-  bool* finished;
-  bool* abandoned;
-  int failOnPage;
-  RecordingOutput(std::vector<QImage>* p, bool* f, bool* a, int fail) : pages(p), finished(f), abandoned(a), failOnPage(fail) {}
-  bool addPage(const QImage& page) override {
-    if (static_cast<int>(pages->size()) + 1 == failOnPage) return false;
-    pages->push_back(page);
-    return true;
-  }
-  bool finish() override {
-    *finished = true;
-    return true;
-  }
-  void abandon() override {
-    if (!*finished) *abandoned = true;
-  }
-  QString errorString() const override { return QStringLiteral("The printer stopped taking pages."); }
-};
-
-class FakeJobPrinter : public JobPrinter {
- public:
-  QStringList fonts{"IS_ES_CTRL", "IS_ED_CTRL", "IS_PP_CTRL", "IS_LP_CTRL"};
-  int opened = 0;
-  int failOnPage = 0;
-  std::vector<QImage> pages;
-  bool finished = false;
-  bool abandoned = false;
-  QString deviceAtOpen;
-
-  QString setFontName(const QString& fontName) override { return fonts.contains(fontName) ? fontName : QStringLiteral("Arial"); }
-  OpenedJob openJob(const QString&) override {
-    ++opened;
-    deviceAtOpen = Printer.deviceName;
-    OpenedJob job;
-    job.output = std::make_unique<RecordingOutput>(&pages, &finished, &abandoned, failOnPage);
-    job.pixels = QSize(600, 300);
-    job.dpi = 300;
-    return job;
-  }
-};
-
 class PrintJobTest : public test::RenderTest {
  protected:
   void SetUp() override {
     RenderTest::SetUp();
     InitMessages();
     SetBarTypeNames(1);
-    test::FakePrinter& doc = printers_.add(QStringLiteral("Doc"), {test::FakePrintSystem::paper("A4", 9, 21000, 29700)});
-    doc.driverName = QStringLiteral("VEXA PRINTER QV");
+    test::AddDocumentPrinter(printers_).driverName = QStringLiteral("VEXA PRINTER QV");
     Printer.deviceName = QStringLiteral("Label");
     PageInfo& page = PageInfos[DocNo];
-    page.sPriName = QStringLiteral("Doc");
-    page.iPaperNo = 9;
-    page.iOrientation = 1;
     page.iLaNum_P = 1;
     page.iLaNum_L = 2;
     page.lLabelSize_W = 2880;
@@ -121,7 +73,7 @@ class PrintJobTest : public test::RenderTest {
 
   test::ScriptedRunWindow run_;
   std::unique_ptr<test::RunGrid> grid_;
-  FakeJobPrinter jobPrinter_;
+  test::RecordingJobPrinter jobPrinter_;
 };
 
 TEST_F(PrintJobTest, RefusalsShowTheirMessageAndSubmitNothing) {
@@ -220,8 +172,8 @@ TEST_F(PrintJobTest, StoppingDuringPageTwoOfFiveEndsTheJobWithTwoPages) {
 }
 
 // An error on a page, from the printer or from the drawing, drops the job with the pages
-// already taken and puts back the zoom and the turned label as a normal end does.
-TEST_F(PrintJobTest, AnErrorDropsTheJobAndRestoresZoomAndTheTurnedLabel) {
+// already taken; the document keeps its zoom and its turn, which drawing never touches.
+TEST_F(PrintJobTest, AnErrorDropsTheJobAndLeavesTheZoomAndTheTurn) {
   PartsRec micro = MakePart(PartKind::kBar2D, QStringLiteral("MICRO"), 2, 400, 800, 400, 400);
   micro.iBar2DKind = 2;  // Micro QR: 200 digits have no symbol
   micro.iCellSize = 2;
@@ -238,11 +190,11 @@ TEST_F(PrintJobTest, AnErrorDropsTheJobAndRestoresZoomAndTheTurnedLabel) {
       {"the printer refuses page 2", [this] { jobPrinter_.failOnPage = 2; }, {1, 2, 3}, 1,
        [] { return QStringLiteral("The printer stopped taking pages."); }},
       {"a part on page 1 cannot be drawn", [&micro] { AppendPart(micro); }, {1}, 0,
-       [] { return PictureErrorText(2); }},
+       [] { return PictureErrorText(Parts(DocNo, 2), 2); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    jobPrinter_ = FakeJobPrinter();
+    jobPrinter_ = test::RecordingJobPrinter();
     run_.sent.clear();
     run_.left = 0;
     PageInfos[DocNo].iReversal = 1;

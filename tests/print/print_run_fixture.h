@@ -1,15 +1,25 @@
 #pragma once
 // What a print run needs around it in tests: a print window that records what the run showed
-// and can press the stop button at a chosen moment, and the print-data grid of the current
-// document without its palette and editor.
+// and can press the stop button at a chosen moment, a printer that keeps its pages, and the
+// print-data grid of the current document without its palette and editor.
 
+#include <QImage>
+#include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "core/document_slots.h"
+#include "core/page_info.h"
+#include "core/printer_object.h"
+#include "platform/print_job_output.h"
+#include "print/job_printer.h"
 #include "print/print_data_grid.h"
 #include "print/print_job.h"
+#include "tests/support/fake_print_system.h"
 
 namespace qlt::test {
 
@@ -40,6 +50,67 @@ class ScriptedRunWindow : public PrintRunWindow {
   void redrawLayoutForPrint() override { ++redrawn; }
   bool closed() const override { return false; }
 };
+
+// A printer that keeps the pages of its jobs: it has the four control fonts unless told
+// otherwise, opens pages of 600 x 300 dots at 300 dpi unless told otherwise, and can refuse a
+// page.
+class RecordingJobPrinter : public JobPrinter {
+ public:
+  QStringList fonts{"IS_ES_CTRL", "IS_ED_CTRL", "IS_PP_CTRL", "IS_LP_CTRL"};
+  QSize pagePixels{600, 300};
+  int failOnPage = 0;  // the page (from 1) the job refuses; 0 takes every page
+  int opened = 0;
+  std::vector<QImage> pages;
+  bool finished = false;
+  bool abandoned = false;
+  QString deviceAtOpen;
+
+  QString setFontName(const QString& fontName) override {
+    return fonts.contains(fontName) ? fontName : QStringLiteral("Arial");
+  }
+  OpenedJob openJob(const QString&) override {
+    ++opened;
+    deviceAtOpen = Printer.deviceName;
+    OpenedJob job;
+    job.output = std::make_unique<Output>(*this);
+    job.pixels = pagePixels;
+    job.dpi = 300;
+    return job;
+  }
+
+ private:
+  class Output : public PrintJobOutput {
+   public:
+    explicit Output(RecordingJobPrinter& printer) : printer_(printer) {}
+    bool addPage(const QImage& page) override {
+      if (static_cast<int>(printer_.pages.size()) + 1 == printer_.failOnPage) return false;
+      printer_.pages.push_back(page);
+      return true;
+    }
+    bool finish() override {
+      printer_.finished = true;
+      return true;
+    }
+    void abandon() override {
+      if (!printer_.finished) printer_.abandoned = true;
+    }
+    QString errorString() const override { return QStringLiteral("The printer stopped taking pages."); }
+
+   private:
+    RecordingJobPrinter& printer_;
+  };
+};
+
+// The fake printer "Doc" with A4 paper (number 9), the printer of the current document's
+// page record, which prints upright on that paper.
+inline FakePrinter& AddDocumentPrinter(FakePrintSystem& printers) {
+  FakePrinter& doc = printers.add(QStringLiteral("Doc"), {FakePrintSystem::paper("A4", 9, 21000, 29700)});
+  PageInfo& page = PageInfos[DocNo];
+  page.sPriName = QStringLiteral("Doc");
+  page.iPaperNo = 9;
+  page.iOrientation = 1;
+  return doc;
+}
 
 // The grid filled from the current document's parts, counting as the window counts.
 class RunGrid {

@@ -62,7 +62,7 @@ TEST_F(CellWalkerTest, EveryPrintedPartInDrawingOrderThenTheInvertedShapes) {
   AppendPart(invertedBox);
 
   RecordingCells cells;
-  const WalkResult result = WalkLabelCells({{1, 1, 0, 0, 100, 100, 0, 0}, 4, 0}, cells);
+  const WalkResult result = WalkLabelCells(TakeLabelSnapshot(SnapshotUse::kPreview), {{1, 1, 0, 0, 100, 100, 0, 0}, 4, 0}, cells);
   const std::vector<Drawn> expected = {{5, 1, 1}, {5, 1, 4}, {5, 1, 3}, {5, 1, 0}, {5, 1, 5},
                                        {5, 2, 3}, {5, 2, 5}};
   EXPECT_EQ(cells.drawn, expected);
@@ -74,7 +74,7 @@ TEST_F(CellWalkerTest, CellsRowByRowWithTheirOriginsAndStops) {
   AppendPart(MakePart(PartKind::kText, u"T"_s));
   const CellGrid grid{2, 3, 567, 283, 2835, 1417, 283, 142};
   RecordingCells all;
-  WalkResult result = WalkLabelCells({grid, 12, 0}, all);
+  WalkResult result = WalkLabelCells(TakeLabelSnapshot(SnapshotUse::kPreview), {grid, 12, 0}, all);
   ASSERT_EQ(all.cells.size(), 6u);
   EXPECT_EQ(result.end, WalkEnd::kAllCells);
   EXPECT_EQ(result.label, 18);
@@ -88,20 +88,20 @@ TEST_F(CellWalkerTest, CellsRowByRowWithTheirOriginsAndStops) {
   }
 
   RecordingCells counted;
-  result = WalkLabelCells({grid, 6, 7}, counted);
+  result = WalkLabelCells(TakeLabelSnapshot(SnapshotUse::kPreview), {grid, 6, 7}, counted);
   EXPECT_EQ(counted.cells.size(), 1u);
   EXPECT_EQ(result.end, WalkEnd::kLabelCount);
   EXPECT_EQ(result.label, 7);
 
   RecordingCells stopped;
   stopped.stopAt = 0;
-  result = WalkLabelCells({grid, 0, 0}, stopped);
+  result = WalkLabelCells(TakeLabelSnapshot(SnapshotUse::kPreview), {grid, 0, 0}, stopped);
   EXPECT_EQ(stopped.cells.size(), 1u);
   EXPECT_EQ(result.end, WalkEnd::kStopped);
 
   // The label number never passes the largest 32-bit number.
   RecordingCells last;
-  result = WalkLabelCells({grid, 2147483646, 0}, last);
+  result = WalkLabelCells(TakeLabelSnapshot(SnapshotUse::kPreview), {grid, 2147483646, 0}, last);
   EXPECT_EQ(last.cells.size(), 1u);
   EXPECT_EQ(result.end, WalkEnd::kStopped);
   EXPECT_EQ(result.label, 2147483647);

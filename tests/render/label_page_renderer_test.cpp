@@ -4,7 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include "content/numbering.h"
 #include "core/bar_types.h"
 #include "core/document_file_host.h"
 #include "core/document_slots.h"
@@ -15,7 +14,6 @@
 #include "core/temp_files.h"
 #include "core/units.h"
 #include "render/label_page_renderer.h"
-#include "render/label_turn.h"
 #include "symbology/ctrl_code_table.h"
 #include "tests/content/recording_text_engine.h"
 #include "tests/content/text_part_lines.h"
@@ -144,7 +142,7 @@ TEST_F(LabelPageTest, CellsPlaceEveryPartAtItsDot) {
     AppendPart(BlackSquare(u"SQ"_s, 1, 288, 144));
 
     PagePrinter printer = newPrinter();
-    ASSERT_EQ(Printout(printer, 1, std::nullopt, c.startX, c.startY), std::nullopt);
+    ASSERT_EQ(test::PrintPage(printer, 1, std::nullopt, c.startX, c.startY).error, std::nullopt);
     const QImage& page = printer.surface().image();
     for (int row = 0; row < 2; ++row) {
       for (int column = 0; column < 3; ++column) {
@@ -187,10 +185,11 @@ TEST_F(LabelPageTest, EachCellDrawsItsOwnLabel) {
   test::RecordingTextEngine engine;
   PagePrinter printer = newPrinter();
   for (int32_t page = 1; page <= 2; ++page) {
-    ASSERT_EQ(Printout(printer, page, std::nullopt, kNoOffset, kNoOffset), std::nullopt);
+    ASSERT_EQ(test::PrintPage(printer, page, std::nullopt, kNoOffset, kNoOffset).error, std::nullopt);
   }
   engine.drawn.clear();
-  ASSERT_EQ(Printout(printer, 3, std::nullopt, kNoOffset, kNoOffset), std::nullopt);
+  const PrintedPage third = test::PrintPage(printer, 3, std::nullopt, kNoOffset, kNoOffset);
+  ASSERT_EQ(third.error, std::nullopt);
   QStringList texts;
   for (const test::DrawnLine& line : engine.drawn) texts << line.text;
   EXPECT_EQ(texts, QStringList({u"0013"_s, u"0013"_s, u"0014"_s, u"0014"_s, u"0015"_s, u"0015"_s, u"0016"_s,
@@ -200,21 +199,22 @@ TEST_F(LabelPageTest, EachCellDrawsItsOwnLabel) {
   EXPECT_EQ(engine.drawn[6].x, engine.drawn[0].x);  // the second row below the first
   EXPECT_GT(engine.drawn[6].y, engine.drawn[0].y);
   EXPECT_EQ(pages_.size(), 2u);  // pages 1 and 2 went to the printer
-  EXPECT_EQ(Parts(DocNo, 0).sLine[0], u"0019"_s);
+  EXPECT_EQ(third.nextLabel, 19);
+  EXPECT_EQ(Parts(DocNo, 0).sLine[0], u"0001"_s);  // the document is never drawn on
 
   // Counted by labels, 7 labels end page 2 after its first cell, without settings.
-  AdvanceNumbering(0, 0);  // the run's first data back
   setPrinterModel(0);
   PagePrinter counted = newPrinter();
-  ASSERT_EQ(Printout(counted, 1, 7, kNoOffset, kNoOffset), std::nullopt);
+  ASSERT_EQ(test::PrintPage(counted, 1, 7, kNoOffset, kNoOffset).error, std::nullopt);
   engine.drawn.clear();
-  ASSERT_EQ(Printout(counted, 2, 7, kNoOffset, kNoOffset), std::nullopt);
+  const PrintedPage second = test::PrintPage(counted, 2, 7, kNoOffset, kNoOffset);
+  ASSERT_EQ(second.error, std::nullopt);
   texts.clear();
   for (const test::DrawnLine& line : engine.drawn) texts << line.text;
   EXPECT_EQ(texts, QStringList({u"0007"_s, u"0007"_s}));
   for (const ControlText& text : sink_.texts) EXPECT_EQ(text.page, 1);
   EXPECT_EQ(sink_.texts.size(), 4u);
-  EXPECT_EQ(Parts(DocNo, 0).sLine[0], u"0008"_s);
+  EXPECT_EQ(second.nextLabel, 8);
 }
 
 // A page record of 200 x 200 labels numbers page 2 from 40001.
@@ -233,15 +233,15 @@ TEST_F(LabelPageTest, LabelsPerPageCountInThirtyTwoBits) {
   AppendPart(serial);
   test::RecordingTextEngine engine;
   PagePrinter printer = newPrinter();
-  ASSERT_EQ(Printout(printer, 1, 2, kNoOffset, kNoOffset), std::nullopt);
+  ASSERT_EQ(test::PrintPage(printer, 1, 2, kNoOffset, kNoOffset).error, std::nullopt);
   engine.drawn.clear();
-  ASSERT_EQ(Printout(printer, 2, 40002, kNoOffset, kNoOffset), std::nullopt);
+  ASSERT_EQ(test::PrintPage(printer, 2, 40002, kNoOffset, kNoOffset).error, std::nullopt);
   ASSERT_EQ(engine.drawn.size(), 2u);
   EXPECT_EQ(engine.drawn[0].text, u"040001"_s);
   EXPECT_EQ(engine.drawn[1].text, u"040002"_s);
 
   // A label number beyond 32 bits ends the page with an error.
-  const std::optional<QString> error = Printout(printer, 60000, std::nullopt, kNoOffset, kNoOffset);
+  const std::optional<QString> error = test::PrintPage(printer, 60000, std::nullopt, kNoOffset, kNoOffset).error;
   ASSERT_TRUE(error.has_value());
   EXPECT_FALSE(error->isEmpty());
 }
@@ -249,7 +249,7 @@ TEST_F(LabelPageTest, LabelsPerPageCountInThirtyTwoBits) {
 TEST_F(LabelPageTest, ControlTextsFollowAFullPageAndNeverItsInk) {
   setPrinterModel(0);
   PagePrinter printer = newPrinter();
-  ASSERT_EQ(Printout(printer, 1, std::nullopt, kNoOffset, kNoOffset), std::nullopt);
+  ASSERT_EQ(test::PrintPage(printer, 1, std::nullopt, kNoOffset, kNoOffset).error, std::nullopt);
   const std::vector<ControlText> expected = {{1, u"IS_ES_CTRL"_s, u"2"_s},
                                              {1, u"IS_ED_CTRL"_s, u"100"_s},
                                              {1, u"IS_PP_CTRL"_s, u"0"_s},
@@ -262,13 +262,13 @@ TEST_F(LabelPageTest, ControlTextsFollowAFullPageAndNeverItsInk) {
   PageInfos.at(DocNo).bPrintDensity = 0;
   PageInfos.at(DocNo).bLabelPitch = 0;
   PagePrinter some = newPrinter();
-  ASSERT_EQ(Printout(some, 1, std::nullopt, kNoOffset, kNoOffset), std::nullopt);
+  ASSERT_EQ(test::PrintPage(some, 1, std::nullopt, kNoOffset, kNoOffset).error, std::nullopt);
   const std::vector<ControlText> two = {{1, u"IS_ES_CTRL"_s, u"-3"_s}, {1, u"IS_PP_CTRL"_s, u"0"_s}};
   EXPECT_EQ(sink_.texts, two);
 
   setPrinterModel(1);
   PagePrinter other = newPrinter();
-  ASSERT_EQ(Printout(other, 1, std::nullopt, kNoOffset, kNoOffset), std::nullopt);
+  ASSERT_EQ(test::PrintPage(other, 1, std::nullopt, kNoOffset, kNoOffset).error, std::nullopt);
   EXPECT_TRUE(sink_.texts.empty());
 }
 
@@ -291,11 +291,11 @@ TEST_F(LabelPageTest, InvertBoxShowsTheInverse) {
   const int16_t n = AppendPart(invert);
 
   PagePrinter plain = newPrinter();
-  ASSERT_EQ(Printout(plain, 1, std::nullopt, kNoOffset, kNoOffset), std::nullopt);
+  ASSERT_EQ(test::PrintPage(plain, 1, std::nullopt, kNoOffset, kNoOffset).error, std::nullopt);
   const QImage before = plain.surface().image();
   Parts(DocNo, n).iNoPrint = 0;
   PagePrinter inverted = newPrinter();
-  ASSERT_EQ(Printout(inverted, 1, std::nullopt, kNoOffset, kNoOffset), std::nullopt);
+  ASSERT_EQ(test::PrintPage(inverted, 1, std::nullopt, kNoOffset, kNoOffset).error, std::nullopt);
   const QImage& after = inverted.surface().image();
 
   const QRect area(QPoint(Dot(567 + 400), Dot(283 + 50)), QPoint(Dot(567 + 1400), Dot(283 + 700)));
@@ -320,7 +320,7 @@ TEST_F(LabelPageTest, OrdersWithGapsAreAllDrawn) {
   AppendPart(BlackSquare(u"ZERO"_s, 0, 288, 144));
   AppendPart(BlackSquare(u"ONE"_s, 1, 1000, 144));
   PagePrinter printer = newPrinter();
-  ASSERT_EQ(Printout(printer, 1, std::nullopt, kNoOffset, kNoOffset), std::nullopt);
+  ASSERT_EQ(test::PrintPage(printer, 1, std::nullopt, kNoOffset, kNoOffset).error, std::nullopt);
   for (const double x : {288.0, 1000.0, 1700.0}) {
     const QPoint dot(Dot(cellX(0) + x), Dot(cellY(0) + 144));
     EXPECT_EQ(test::InkBox(printer.surface().image(), QRect(dot - QPoint(5, 5), QSize(25, 25))).topLeft(), dot) << x;
@@ -344,7 +344,7 @@ TEST_F(LabelPageTest, RoundedBoxesUseTheirOwnColours) {
   outline.lLineColor = kBlue;
   AppendPart(outline);
   PagePrinter printer = newPrinter();
-  ASSERT_EQ(Printout(printer, 1, std::nullopt, kNoOffset, kNoOffset), std::nullopt);
+  ASSERT_EQ(test::PrintPage(printer, 1, std::nullopt, kNoOffset, kNoOffset).error, std::nullopt);
   const QImage& page = printer.surface().image();
   const auto colour = [&](double x, double y) { return page.pixel(Dot(cellX(0) + x), Dot(cellY(0) + y)) & 0xFFFFFFu; };
   EXPECT_EQ(colour(900, 150), 0xFF0000u);  // the top edge, red
@@ -353,8 +353,8 @@ TEST_F(LabelPageTest, RoundedBoxesUseTheirOwnColours) {
   EXPECT_EQ(colour(900, 1100), 0xFFFFFFu);
 }
 
-// Bars go straight onto the page and GS1 DataBar as its picture, both where the part lies,
-// and printing leaves the part where it was.
+// Bars go straight onto the page and GS1 DataBar as its picture sized from its data, both
+// where the part lies, and printing leaves the part as it was.
 TEST_F(LabelPageTest, BarcodesPrintWhereThePartLies) {
   setLayout(1, 1);
   InitCtrlCodeTable();
@@ -373,11 +373,10 @@ TEST_F(LabelPageTest, BarcodesPrintWhereThePartLies) {
   dataBar.iRssSepHeight = 3;
   dataBar.dBarHeight = 33 * 3 * kTwipsPerDot;
   AppendPart(dataBar);
-  ASSERT_TRUE(RefreshPartsImages());  // as the print job does before its first page
-  const PartsRec measured = Parts(DocNo, 1);
+  const PartsRec before = Parts(DocNo, 1);
 
   PagePrinter printer = newPrinter();
-  ASSERT_EQ(Printout(printer, 1, std::nullopt, u"+1.0 mm"_s, kNoOffset), std::nullopt);
+  ASSERT_EQ(test::PrintPage(printer, 1, std::nullopt, u"+1.0 mm"_s, kNoOffset).error, std::nullopt);
   const QImage& page = printer.surface().image();
   const QRect bars = test::InkBox(page, QRect(0, 0, 2040, Dot(cellY(0) + 700)));
   EXPECT_EQ(bars.topLeft(), QPoint(Dot(cellX(0) + 288 + kMm), Dot(cellY(0) + 144)));
@@ -390,8 +389,7 @@ TEST_F(LabelPageTest, BarcodesPrintWhereThePartLies) {
   const auto readBar = test::ReadWithZxing(page.copy(symbol.adjusted(-30, -30, 30, 30)), u"DataBar"_s);
   ASSERT_TRUE(readBar.has_value());
   EXPECT_EQ(readBar->text, u"12345678901231"_s);
-  EXPECT_EQ(Parts(DocNo, 1).dPosi_X, measured.dPosi_X);
-  EXPECT_EQ(Parts(DocNo, 1).dSize_W, measured.dSize_W);
+  EXPECT_TRUE(Parts(DocNo, 1) == before);
 }
 
 // An image part whose working copy is gone prints the picture its document stored; an opaque
@@ -420,7 +418,7 @@ TEST_F(LabelPageTest, ImagesCoverOrShowWhatLiesBelow) {
     for (const uint8_t opaque : {uint8_t{1}, uint8_t{0}}) {
       Parts(DocNo, n).bDispMode = opaque;
       PagePrinter printer = newPrinter();
-      ASSERT_EQ(Printout(printer, 1, std::nullopt, kNoOffset, kNoOffset), std::nullopt);
+      ASSERT_EQ(test::PrintPage(printer, 1, std::nullopt, kNoOffset, kNoOffset).error, std::nullopt);
       const QImage& page = printer.surface().image();
       const QPoint corner(Dot(cellX(0) + 288), Dot(cellY(0) + 144));
       EXPECT_EQ(page.pixel(corner + QPoint(5, 5)) & 0xFFFFFFu, 0u) << "the picture's black corner";
@@ -445,7 +443,7 @@ TEST_F(LabelPageTest, QrPicturesAreFreshOrThePageStops) {
   setPrinterModel(0);
 
   PagePrinter printer = newPrinter();
-  ASSERT_EQ(Printout(printer, 1, std::nullopt, kNoOffset, kNoOffset), std::nullopt);
+  ASSERT_EQ(test::PrintPage(printer, 1, std::nullopt, kNoOffset, kNoOffset).error, std::nullopt);
   const QImage& page = printer.surface().image();
   const QRect symbol = test::InkBox(page, QRect(0, 0, Dot(cellX(0) + 1800), 700));
   // The picture holds a quiet zone of 4 modules of 4 dots.
@@ -456,7 +454,7 @@ TEST_F(LabelPageTest, QrPicturesAreFreshOrThePageStops) {
 
   Parts(DocNo, 0).iCellSize = 0;  // no picture can be made
   PagePrinter failing = newPrinter();
-  const std::optional<QString> error = Printout(failing, 1, std::nullopt, kNoOffset, kNoOffset);
+  const std::optional<QString> error = test::PrintPage(failing, 1, std::nullopt, kNoOffset, kNoOffset).error;
   ASSERT_TRUE(error.has_value());
   EXPECT_TRUE(error->contains(u"QR"_s));
   EXPECT_TRUE(test::InkBox(failing.surface().image()).isEmpty());

@@ -76,7 +76,7 @@ TEST_F(OlePartPreviewTest, PreviewAndBitmapShowTheObjectThePrintDoesNot) {
   EXPECT_EQ(doubled, QRect(40, 20, 80, 40));
 
   PagePrinter printer(QSize(360, 180), kPrinterDpi, kPrinterDpi, [](const QImage&) {});
-  ASSERT_EQ(Printout(printer, 1, std::nullopt, u"0.0 mm", u"0.0 mm"), std::nullopt);
+  ASSERT_EQ(test::PrintPage(printer, 1).error, std::nullopt);
   EXPECT_TRUE(test::InkBox(printer.surface().image()).isNull());
 }
 

@@ -5,7 +5,6 @@
 #include <QTemporaryDir>
 #include <cmath>
 
-#include "content/numbering.h"
 #include "core/document_slots.h"
 #include "core/page_info.h"
 #include "core/units.h"
@@ -93,8 +92,8 @@ TEST(PreviewGeometry, ZoomScalesThePageToWholeTwipsHalvesToEven) {
 }
 
 // A 2 x 4 page counted in 0, 3 and 20 labels: each cell drawn is outlined and shows its own
-// serial number; the document's zoom and its first data come back.
-TEST_F(PreviewTest, LabelCountEndsThePageAndNumberingComesBack) {
+// serial number; the document keeps its zoom and its data.
+TEST_F(PreviewTest, LabelCountEndsThePageAndTheDocumentKeepsItsData) {
   setLayout(2, 4);
   AppendPart(BlackBoxPart(0, 600, 300, 300, 150));
   AppendPart(test::SerialNumberText(1));
@@ -134,11 +133,8 @@ TEST_F(PreviewTest, LabelCountEndsThePageAndNumberingComesBack) {
     QStringList expected;
     for (int label = 1; label <= c.cells; ++label) expected << u"%1"_s.arg(label, 4, 10, QChar(u'0'));
     EXPECT_EQ(texts, expected);
-    EXPECT_EQ(Parts(DocNo, 1).sLine[0], expected.back());  // the last label drawn
-    AdvanceNumbering(0, 0);
-    EXPECT_EQ(Parts(DocNo, 1).sLine[0], u"0001"_s);
-    EXPECT_NEAR(Parts(DocNo, 0).dPosi_X, before.dPosi_X, 1e-9);
-    EXPECT_NEAR(Parts(DocNo, 0).dSize_W, before.dSize_W, 1e-9);
+    EXPECT_EQ(Parts(DocNo, 1).sLine[0], u"0001"_s);  // the document is never drawn on
+    EXPECT_TRUE(Parts(DocNo, 0) == before);
   }
 }
 
@@ -188,7 +184,7 @@ TEST_F(PreviewTest, BitmapExportMatchesThePrintedCell) {
 
   std::vector<QImage> pages;
   PagePrinter printer(QSize(1200, 600), kDpi, kDpi, [&](const QImage& p) { pages.push_back(p); });
-  ASSERT_EQ(Printout(printer, 1, std::nullopt, u"0.0 mm", u"0.0 mm"), std::nullopt);
+  ASSERT_EQ(test::PrintPage(printer, 1).error, std::nullopt);
   const QImage& printed = printer.surface().image();
   const double scale = 4.8 / kScreenTwips;
   for (const QRect& area : {QRect(0, 0, 400, 300), QRect(400, 300, 800, 300)}) {  // dots: box, line

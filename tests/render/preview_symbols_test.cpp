@@ -99,7 +99,7 @@ TEST_F(PreviewSymbolsTest, SymbolsCoverWhatThePrinterPrints) {
     test::AppendPart(c.part);
     ASSERT_TRUE(RefreshPartsImages());  // as the print job does before its first page
     PagePrinter printer(QSize(900, 450), kDpi, kDpi, [](const QImage&) {});
-    ASSERT_EQ(Printout(printer, 1, std::nullopt, u"0.0 mm", u"0.0 mm"), std::nullopt);
+    ASSERT_EQ(test::PrintPage(printer, 1).error, std::nullopt);
     const QRect dots = test::InkBox(printer.surface().image());
     ASSERT_FALSE(dots.isNull());
     for (const int16_t zoom : {int16_t{100}, int16_t{200}}) {

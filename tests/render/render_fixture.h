@@ -13,6 +13,8 @@
 #include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/temp_files.h"
+#include "render/label_page_renderer.h"
+#include "render/label_snapshot.h"
 #include "symbology/ctrl_code_table.h"
 #include "tests/support/fake_document_file_host.h"
 #include "tests/support/fake_print_system.h"
@@ -52,6 +54,12 @@ class RenderTest : public ::testing::Test {
   FakePrintSystem printers_;
   FakeDocumentFileHost host_;
 };
+
+// Page `page` of a print run of the current document as it stands now.
+inline qlt::PrintedPage PrintPage(PagePrinter& printer, int32_t page, std::optional<int32_t> labels = std::nullopt,
+                             QStringView startX = u"0.0 mm", QStringView startY = u"0.0 mm") {
+  return Printout(printer, TakeLabelSnapshot(SnapshotUse::kPrint), page, labels, startX, startY);
+}
 
 inline bool AllWhite(const QImage& picture) {
   for (int y = 0; y < picture.height(); ++y) {

@@ -1,0 +1,38 @@
+#include "render/symbol_cache.h"
+
+#include "content/barcode_image.h"
+
+namespace qlt {
+
+namespace {
+
+constexpr int16_t kLastDataMatrixKind = 4;
+
+}  // namespace
+
+template <typename Symbol, typename Make>
+const Symbol& SymbolCache::lookUp(std::map<int16_t, Made<Symbol>>& made, int16_t n, const QString& data, Make make) {
+  const auto found = made.find(n);
+  if (found != made.end() && found->second.data == data) return found->second.symbol;
+  Made<Symbol>& entry = made[n];
+  entry.data = data;
+  entry.symbol = make();
+  return entry.symbol;
+}
+
+const QImage& SymbolCache::barcodePicture(int16_t n, const PartsRec& part, const QString& data, int dpi) {
+  return lookUp(barcodes_, n, data, [&] { return MakeBarcodePicture(part, data, dpi); });
+}
+
+const std::optional<TwoDPictures>& SymbolCache::twoDPictures(int16_t n, const PartsRec& part, const QString& data,
+                                                             const PictureResolution& resolution) {
+  return lookUp(twoD_, n, data, [&] { return MakeTwoDPictures(part, data, resolution); });
+}
+
+const std::optional<SymbolModules>& SymbolCache::modules(int16_t n, const PartsRec& part, const QString& data) {
+  return lookUp(modules_, n, data, [&] {
+    return part.iBar2DKind <= kLastDataMatrixKind ? DataMatrixModules(part, data) : Pdf417Modules(part, data);
+  });
+}
+
+}  // namespace qlt

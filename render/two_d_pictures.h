@@ -1,0 +1,46 @@
+#pragma once
+// The pictures of a two-dimensional code part, made in memory from its data:
+//   printer  the picture the part is measured from, its modules iCellSize (PDF417: iPdfWidth x
+//            iPdfHeight) printer dots. QR and Micro QR: the symbol with its quiet zone (4
+//            modules, 2 for Micro QR, none with bQuietZone 1) and a white margin of 74 twips on
+//            its right and bottom, stating the printer's resolution, so that drawn at its
+//            natural size every module lands on its printer dots. DataMatrix and PDF417: the
+//            bitmap of a picture box at the screen's resolution holding the symbol at the
+//            printer's size.
+//   screen   the same symbol with modules magnified (ScreenMagnification of iCellSize, of
+//            iPdfHeight for PDF417), which the layout view and the previews stretch over the
+//            part.
+// Both are turned clockwise by the part's rotation. The QR version is the smallest that holds
+// the data.
+
+#include <QImage>
+#include <QString>
+#include <optional>
+
+#include "core/parts_rec.h"
+#include "platform/device_context.h"
+
+namespace qlt {
+
+struct TwoDPictures {
+  QImage printer;
+  QImage screen;
+};
+
+// What the pictures are made for: the printer (its resolution, no painter needed) and the
+// length of the screen's pixel in twips.
+struct PictureResolution {
+  DeviceContext printer;
+  float screenTwipsPerPixelX = 15.0f;
+  float screenTwipsPerPixelY = 15.0f;
+};
+
+// The current printer and screen; nothing when the printer cannot be asked.
+std::optional<PictureResolution> CurrentPictureResolution();
+
+// The pictures of the part (data: its data text for its data mode, in escape notation) by its
+// 2D kind; nothing when the kind has no symbol, the data has none or a picture cannot be made.
+std::optional<TwoDPictures> MakeTwoDPictures(const PartsRec& part, const QString& data,
+                                             const PictureResolution& resolution);
+
+}  // namespace qlt

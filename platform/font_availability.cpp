@@ -46,4 +46,12 @@ bool IsFontAvailable(const QString& name) {
   return QFontDatabase::families().contains(name, Qt::CaseInsensitive);
 }
 
+QStringList PrinterFontNames() {
+  QStringList names = QFontDatabase::families();
+  for (const QString& mapped : MappedFontNames()) {
+    if (!names.contains(mapped, Qt::CaseInsensitive)) names << mapped;
+  }
+  return names;
+}
+
 }  // namespace qlt

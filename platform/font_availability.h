@@ -14,4 +14,8 @@ QStringList MappedFontNames();
 // as font names are matched). The empty name is never available.
 bool IsFontAvailable(const QString& name);
 
+// The fonts a printer of this system prints with, in no particular order: the installed
+// families, then the names of the shipped font map that are not installed families.
+QStringList PrinterFontNames();
+
 }  // namespace qlt

@@ -5,7 +5,8 @@
 
 namespace qlt {
 
-// The resources folder: $QUILLET_RESOURCES when set, else the folder of the source tree the
+// The resources folder: $QUILLET_RESOURCES when set, else the one installed with the program
+// (share/quillet/resources beside its bin folder), else the folder of the source tree the
 // programs were built from.
 QString ResourcesFolder();
 

@@ -2,28 +2,17 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QStringList>
 
 #include <cstdlib>
 #include <mutex>
 #include <sys/stat.h>
 
+#include "platform/runtime_folder.h"
+
 namespace qlt {
 
 namespace {
-
-QString BaseFolder() {
-  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-  if (!runtime.isEmpty() && QFileInfo(QString::fromLocal8Bit(runtime)).isDir()) {
-    return QString::fromLocal8Bit(runtime);
-  }
-  const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
-                        QStringLiteral("/quillet");
-  QDir().mkpath(cache);
-  ::chmod(QFile::encodeName(cache).constData(), 0700);
-  return cache;
-}
 
 // Owns the folder for the life of the process; the static instance removes it at exit.
 class Holder {
@@ -36,7 +25,7 @@ class Holder {
       return path_;
     }
     if (path_.isEmpty()) {
-      QByteArray name = QFile::encodeName(BaseFolder() + QStringLiteral("/quillet-work-XXXXXX"));
+      QByteArray name = QFile::encodeName(PrivateRuntimeFolder() + QStringLiteral("/quillet-work-XXXXXX"));
       if (::mkdtemp(name.data()) == nullptr) {
         return {};
       }

@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libxkbcommon-dev
   libzint-dev libgraphicsmagick++1-dev libcups2-dev cups printer-driver-cups-pdf
-  xvfb xauth
+  xvfb xauth xdotool
   fonts-liberation2 fonts-ipafont-gothic fonts-ipafont-mincho fonts-urw-base35
   libzxing-dev zbar-tools poppler-utils
   "$@"

@@ -8,12 +8,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"
 
 build="$top/build/test"
-launcher=()
-if command -v ccache >/dev/null 2>&1; then
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-  # Paths relative to the checkout, so that other checkouts of the project share the cache.
-  export CCACHE_BASEDIR="$top"
-fi
+source "$top/scripts/compiler_cache.sh"
 
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLET_SANITIZE=ON -DQUILLET_TESTS=ON "${launcher[@]}"
 cmake --build "$build"

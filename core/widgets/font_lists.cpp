@@ -1,8 +1,9 @@
 #include "core/widgets/font_lists.h"
 
+#include <QCollator>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QListWidget>
+#include <algorithm>
 
 #include "core/globals.h"
 #include "core/startup_defaults.h"
@@ -17,10 +18,13 @@ void AppendItems(List* list, const Items& items) {
   for (QStringView item : items) list->addItem(item.toString());
 }
 
+// In the order of the platform's sorted list: by the user's language, without regard to case.
 QStringList PrintableFonts() {
-  QStringList names = QFontDatabase::families() + MappedFontNames();
-  names.removeDuplicates();
-  names.sort();
+  QStringList names = PrinterFontNames();
+  QCollator collator;
+  collator.setCaseSensitivity(Qt::CaseInsensitive);
+  std::stable_sort(names.begin(), names.end(),
+                   [&collator](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
   return names;
 }
 

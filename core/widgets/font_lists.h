@@ -11,8 +11,9 @@ namespace qlt {
 void FillFontStyleList(QComboBox* list);
 void FillFontStyleList(QListWidget* list);
 
-// Empties the list and fills it with the fonts text can be printed in, ascending: the installed
-// families and the Windows names the shipped font map resolves.
+// SetFontList: empties the list and fills it with the fonts text can be printed in (the
+// installed families and the Windows names the shipped font map resolves), sorted as the
+// user's language sorts them without regard to case.
 void SetFontList(QComboBox* list);
 void SetFontList(QListWidget* list);
 

@@ -1,0 +1,43 @@
+// Writes the sample document that the editor opens when started by scripts/run.sh: the label
+// of the print-run benchmark (text, a serial number, Code 128, a QR code, a DataMatrix, a
+// picture and a frame), saved with the document writer.
+//
+//   write_sample_document <path.qlt>
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "bench/realistic_label.h"
+#include "core/document_save.h"
+#include "core/document_slots.h"
+#include "core/globals.h"
+#include "core/page_info.h"
+#include "core/printer_query.h"
+#include "platform/resources.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: write_sample_document <path.qlt>\n");
+    return 2;
+  }
+  qlt::UseShippedFontConfig();
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  QTemporaryDir folder;
+  if (!qlt::bench::MakeRealisticLabel(qlt::bench::WriteLogoPicture(folder.path()))) {
+    std::fprintf(stderr, "the label could not be made\n");
+    return 1;
+  }
+  // The printer's resolution as the page set-up records it; its port names a folder of the
+  // machine the sample was made on and is left out.
+  qlt::SelectDocPrinter(0);
+  qlt::PageInfos[0].iDPI = qlt::PrinterDpi();
+  qlt::DocInUse[0] = 1;
+  qlt::DocPath[0] = QString::fromLocal8Bit(argv[1]);
+  if (qlt::SaveDocument(0, qlt::kSaveModeSave) != std::optional<int16_t>(0)) {
+    std::fprintf(stderr, "cannot write %s\n", argv[1]);
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,79 @@
+#pragma once
+// What the core and the print windows ask of the editor's windows, answered by the main window
+// and its document windows: the busy pointer, new document windows and their captions, the
+// file-information and undo tools, the status bar, the font list of the tool bar, the active
+// document's slot. The document windows have no canvas yet, so what a canvas would draw or
+// size is left undone.
+
+#include "core/document_file_host.h"
+#include "core/undo_host.h"
+#include "print/page_setup_host.h"
+#include "print/print_window_host.h"
+
+namespace qlt {
+
+class DocumentForm;
+class MainWindow;
+
+// The document window of the current slot: the active one, or before the workspace has shown
+// it, the window of DocNo while that slot holds a document. Null when there is none.
+DocumentForm* CurrentDocumentForm(MainWindow& main);
+
+class EditorDocumentFileHost : public DocumentFileHost {
+ public:
+  explicit EditorDocumentFileHost(MainWindow& main) : main_(main) {}
+  void setBusy(bool busy) override;
+  void clearSelection() override;
+  void newDocument() override;
+  void setDocumentCaption(int16_t slot, const QString& title) override;
+  void enableFileInfo() override;
+  void setPrinterStatus(int16_t slot) override;
+  void setPicSize(int16_t) override {}
+  PartControlArrays* activeWindowControls() override { return nullptr; }
+  PartControlArrays* toolsFormControls() override { return nullptr; }
+  void loadImagePart(int16_t partNo) override;
+  void rebuildImageBitmap(int16_t partNo) override;
+
+ private:
+  MainWindow& main_;
+};
+
+class EditorPageSetupHost : public PageSetupHost {
+ public:
+  explicit EditorPageSetupHost(MainWindow& main) : main_(main) {}
+  std::optional<int16_t> activeDocumentSlot() override;
+  void drawPageFrame(int32_t) override {}
+  void clearCanvas() override {}
+  void setPicSize(int16_t) override {}
+  void redrawLayout() override {}
+  void showOrientationMarker(int) override {}
+  void refillFontList() override;
+
+ private:
+  MainWindow& main_;
+};
+
+class EditorPrintWindowHost : public PrintWindowHost {
+ public:
+  void redrawLayoutForPrint() override {}
+};
+
+class EditorUndoHost : public UndoHost {
+ public:
+  explicit EditorUndoHost(MainWindow& main) : main_(main) {}
+  void clearSelection() override;
+  void bringSlotToFront(int16_t slot) override;
+  void markPartsInRect(PartFlags&, double, double, double, double, double, int16_t) override {}
+  void redrawBackModeParts() override {}
+  void eraseMarkedParts(const PartFlags&) override {}
+  void expandRedrawList(PartFlags&, PartFlags&) override {}
+  void redrawAfterEdit(const PartFlags&) override {}
+  void rebuildImageBitmap(int16_t partNo) override;
+  void setUndoEnabled(bool enabled) override;
+  void setRedoEnabled(bool enabled) override;
+
+ private:
+  MainWindow& main_;
+};
+
+}  // namespace qlt

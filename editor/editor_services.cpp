@@ -1,0 +1,40 @@
+#include "editor/editor_services.h"
+
+#include "editor/editor_hosts.h"
+#include "platform/widgets/file_dialog_boxes.h"
+#include "platform/widgets/message_box_dialog.h"
+#include "services/program_services.h"
+
+namespace qlt {
+
+struct EditorServices::Installed {
+  explicit Installed(MainWindow& main) : documentFiles(main), pageSetup(main), undo(main) {
+    // The printers, the text engine, the content engine's load hooks and the dialogs' runner,
+    // palette and data editor are those of every program; the document windows draw nothing
+    // for the part dialogs yet.
+    ProgramServices services = windowless.set();
+    services.messages = &messages;
+    services.fileDialogs = &fileDialogs;
+    services.documentFileHost = &documentFiles;
+    services.pageSetupHost = &pageSetup;
+    services.printWindowHost = &printWindow;
+    services.undoHost = &undo;
+    previous = InstallServices(services);
+  }
+  ~Installed() { InstallServices(previous); }
+
+  WindowlessServices windowless;
+  MessageBoxDialogSink messages;
+  FileDialogBoxes fileDialogs;
+  EditorDocumentFileHost documentFiles;
+  EditorPageSetupHost pageSetup;
+  EditorPrintWindowHost printWindow;
+  EditorUndoHost undo;
+  ProgramServices previous;
+};
+
+EditorServices::EditorServices(MainWindow& main) : installed_(std::make_unique<Installed>(main)) {}
+
+EditorServices::~EditorServices() = default;
+
+}  // namespace qlt

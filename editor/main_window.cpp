@@ -1,0 +1,181 @@
+#include "editor/main_window.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
+
+#include "core/document_open.h"
+#include "core/document_slots.h"
+#include "core/document_version.h"
+#include "core/globals.h"
+#include "core/messages.h"
+#include "core/path_parts.h"
+#include "core/startup_defaults.h"
+#include "core/widgets/font_lists.h"
+#include "core/widgets/window_placement.h"
+#include "editor/bar_commands.h"
+#include "editor/bar_language.h"
+#include "editor/document_form.h"
+#include "editor/main_bar.h"
+#include "editor/menu_enabling.h"
+#include "editor/mouse_pointer.h"
+#include "editor/shut_down.h"
+#include "editor/status_panels.h"
+#include "editor/status_texts.h"
+#include "print/page_setup_dialog.h"
+#include "platform/message_box.h"
+
+namespace qlt {
+
+namespace {
+
+constexpr const char16_t* kZoomSteps[] = {u"600%", u"500%", u"450%", u"400%", u"350%", u"300%", u"250%", u"200%",
+                                          u"175%", u"150%", u"125%", u"100%", u"75%",  u"50%",  u"25%"};
+constexpr int kZoomStepShownFirst = 11;  // "100%"
+
+// The defaults by language are kept for Japanese (0) and English (any other flag).
+std::size_t LanguageIndex() { return LangFlag == 0 ? 0 : 1; }
+
+}  // namespace
+
+QString MainWindowCaption() {
+  return kMessageBoxCaption.toString() + QStringLiteral(" Version ") + QString::number(kProgramMajorVersion) +
+         QLatin1Char('.') + QStringLiteral("%1").arg(kProgramMinorVersion, 2, 10, QLatin1Char('0'));
+}
+
+MainWindow::MainWindow() : bar_(new MainBar(this)), status_(new StatusPanels(this)), workspace_(new QMdiArea(this)) {
+  setObjectName(QStringLiteral("frmMain"));
+  workspace_->setObjectName(QStringLiteral("frmMainWorkspace"));
+  workspace_->setBackground(QColor(128, 128, 128));
+  workspace_->viewport()->setMouseTracking(true);
+  workspace_->viewport()->installEventFilter(this);
+  setCentralWidget(workspace_);
+  setStatusBar(status_);
+  connect(bar_, &MainBar::toolClick, this, [this](const QString& name) { BarToolClick(*this, name); });
+  connect(workspace_, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* frame) {
+    if (frame == nullptr) return;
+    if (auto* window = dynamic_cast<DocumentForm*>(frame->widget())) window->Activate();
+  });
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::Load(const QString& commandLine) {
+  PlaceMainWindow(this);
+  setWindowTitle(MainWindowCaption());
+  InitBarCombos();
+  SetMenuEnabled(*bar_, 0);
+  if (!commandLine.isEmpty()) {
+    QString folder;
+    QString name;
+    QString extension;
+    SplitPath(commandLine, folder, 1);
+    SplitPath(commandLine, name, 2);
+    SplitPath(commandLine, extension, 4);
+    ReportOpenResult(OpenDocument(folder + name + QLatin1Char('.') + extension));
+  }
+  SetBarLanguage(*bar_, LangFlag);
+}
+
+void MainWindow::InitBarCombos() {
+  QComboBox* zoom = bar_->combo(QStringLiteral("miZoom"));
+  for (const char16_t* step : kZoomSteps) zoom->addItem(QString::fromUtf16(step));
+  zoom->setCurrentIndex(kZoomStepShownFirst);
+  QComboBox* size = bar_->combo(QStringLiteral("miFontSize"));
+  FillFontSizeList(size);
+  size->setEditText(QString::number(DefaultFontSize.at(LanguageIndex())));
+  QComboBox* font = bar_->combo(QStringLiteral("miFont"));
+  SetFontList(font);
+  font->setEditText(DefaultFontName.at(LanguageIndex()));
+  QFont barFont(QStringLiteral("ＭＳ ゴシック"));
+  barFont.setPointSize(9);
+  bar_->setBarFont(barFont);
+}
+
+void MainWindow::NewDocument(bool bNewData) {
+  const int16_t slot = GetFreeDocNo();
+  if (slot < 0) {
+    ShowMessage(0, kButtonsOk);
+    return;
+  }
+  const auto index = static_cast<std::size_t>(slot);
+  DocTitle.at(index) = QStringLiteral("form") + QString::number(slot);
+  if (bNewData && StartPageDisp(slot)) {
+    DocInUse.at(index) = 0;
+    DocTitle.at(index).clear();
+    return;
+  }
+  if (slot == 0) SetMenuEnabled(*bar_, -1);
+  DocNo = slot;
+  DocumentForm* window = documentWindow(slot);
+  window->setTag(QString());
+  bringToFront(slot);
+  window->setTag(QString::number(slot));
+  window->setWindowTitle(DocTitle.at(index));
+  DocFileInfo.at(index) = DocFileInfoRec{DocumentVersionText(), 0, QString()};
+}
+
+DocumentForm* MainWindow::documentWindow(int16_t slot) {
+  DocumentForm*& window = docForms_.at(static_cast<std::size_t>(slot));
+  if (window == nullptr) {
+    window = new DocumentForm(*this);
+    QMdiSubWindow* frame = workspace_->addSubWindow(window);
+    // The window of a slot is kept and shown again for its next document.
+    frame->setAttribute(Qt::WA_DeleteOnClose, false);
+  }
+  return window;
+}
+
+DocumentForm* MainWindow::activeDocument() const {
+  const QMdiSubWindow* frame = workspace_->activeSubWindow();
+  return frame != nullptr ? dynamic_cast<DocumentForm*>(frame->widget()) : nullptr;
+}
+
+void MainWindow::bringToFront(int16_t slot) {
+  DocumentForm* window = documentWindow(slot);
+  QMdiSubWindow* frame = frameOf(window);
+  window->show();
+  frame->showMaximized();
+  workspace_->setActiveSubWindow(frame);
+}
+
+QMdiSubWindow* MainWindow::frameOf(DocumentForm* window) const {
+  return qobject_cast<QMdiSubWindow*>(window->parentWidget());
+}
+
+void MainWindow::Activate() {
+  if (IsAnyDocFlag() != 0) SetPrinterStatus(*status_, DocNo);
+  SetBarLanguage(*bar_, LangFlag);
+}
+
+bool MainWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) Activate();
+  return QMainWindow::event(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!QueryUnload()) {
+    event->ignore();
+    return;
+  }
+  event->accept();
+  published_.withdraw();
+  QCoreApplication::quit();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == workspace_->viewport()) {
+    if (event->type() == QEvent::MouseMove) SetDefaultPointer();
+    // Other programs find the window once it is on the screen: after its first paint.
+    if (event->type() == QEvent::Paint && !painted_) {
+      painted_ = true;
+      QTimer::singleShot(0, this, [this] { published_.publish(windowTitle()); });
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace qlt

@@ -1,0 +1,69 @@
+#pragma once
+// frmMain: the main window of the editor, a workspace of document windows (one per open
+// document, slots 0 to 9) under the menus and tool bars of barMain, with the status bar
+// stsMain along the bottom.
+
+#include <QMainWindow>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "platform/window_search.h"
+
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace qlt {
+
+class DocumentForm;
+class MainBar;
+class StatusPanels;
+
+// "ORVANE KASTEL  Quillet Version 1.289"
+QString MainWindowCaption();
+
+class MainWindow : public QMainWindow {
+ public:
+  MainWindow();
+  ~MainWindow() override;
+
+  MainBar& bar() { return *bar_; }
+  StatusPanels& status() { return *status_; }
+  QMdiArea* workspace() const { return workspace_; }
+
+  // MDIForm_Load, before the window is first shown: placement, caption, tool bar boxes, the
+  // document tools disabled, the document named on the command line opened, the texts of the
+  // tools in the user's language.
+  void Load(const QString& commandLine);
+
+  // NewDocument: a new, empty document window in the lowest free slot; with `bNewData` the
+  // page set-up runs first and its Cancel makes no window.
+  void NewDocument(bool bNewData);
+
+  // DocForms(slot): the slot's document window, made on first use and kept for later
+  // documents of the slot.
+  DocumentForm* documentWindow(int16_t slot);
+  // The active document window; null when none is open.
+  DocumentForm* activeDocument() const;
+  // Shows the slot's document window and makes it the active one.
+  void bringToFront(int16_t slot);
+
+ protected:
+  bool event(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void InitBarCombos();
+  void Activate();
+  QMdiSubWindow* frameOf(DocumentForm* window) const;
+
+  MainBar* bar_;
+  StatusPanels* status_;
+  QMdiArea* workspace_;
+  std::array<DocumentForm*, 10> docForms_{};
+  PublishedCaption published_;
+  bool painted_ = false;
+};
+
+}  // namespace qlt

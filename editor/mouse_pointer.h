@@ -1,0 +1,12 @@
+#pragma once
+// The application-wide pointer shape that long operations set.
+
+namespace qlt {
+
+// The hourglass over every window of the program.
+void SetBusyPointer();
+
+// The normal pointer again, whatever shapes earlier operations left behind.
+void SetDefaultPointer();
+
+}  // namespace qlt

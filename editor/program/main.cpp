@@ -1,0 +1,24 @@
+// Quillet, the label editor: `Quillet [document]`.
+
+#include <QApplication>
+#include <QStringList>
+
+#include "editor/editor_services.h"
+#include "editor/main_window.h"
+#include "editor/program_icon.h"
+#include "editor/start_app.h"
+#include "platform/instance_lock.h"
+#include "platform/resources.h"
+
+int main(int argc, char** argv) {
+  qlt::UseShippedFontConfig();
+  QApplication app(argc, argv);
+  app.setWindowIcon(qlt::ProgramIcon());
+  // The document is the whole rest of the command line, blanks and all.
+  const QString commandLine = app.arguments().mid(1).join(QLatin1Char(' '));
+  const qlt::InstanceLock instance(QStringLiteral("Quillet"));
+  qlt::MainWindow main;
+  const qlt::EditorServices services(main);
+  if (!qlt::StartApp(main, !instance.acquired(), commandLine)) return 1;
+  return app.exec();
+}

@@ -1,0 +1,28 @@
+#include "editor/shut_down.h"
+
+#include "core/document_slots.h"
+#include "core/globals.h"
+#include "core/messages.h"
+#include "core/path_parts.h"
+#include "core/settings_values.h"
+#include "core/temp_files.h"
+#include "platform/message_box.h"
+
+namespace qlt {
+
+bool QueryUnload() {
+  if (ShowMessage(119, kButtonsOkCancel) == kAnswerCancel) return false;
+  // A setting that cannot be written is lost; the others and the clean-up still follow.
+  WriteSettingText(kSettingLanguage.name, QString::number(LangFlag));
+  WriteSettingText(kSettingDlg.name, QString::number(CustomDlgFlag));
+  if (DocNo >= 0 && DocNo < kDocumentSlots && !DocPath.at(static_cast<std::size_t>(DocNo)).isEmpty()) {
+    QString folder;
+    SplitPath(DocPath.at(static_cast<std::size_t>(DocNo)), folder, 1);
+    WriteSettingText(kSettingPath, folder);
+  }
+  WriteSettingText(kSettingUnit.name, QString::number(UnitFlag));
+  ClearTmpFolder();
+  return true;
+}
+
+}  // namespace qlt

@@ -1,0 +1,36 @@
+#include "editor/status_panels.h"
+
+#include <QLabel>
+
+namespace qlt {
+
+namespace {
+
+// Room for a printer name, a port, "dpi: 600" and a length such as "X: 123.45", in characters.
+constexpr int kPanelChars[StatusPanels::kPanels] = {28, 22, 9, 10, 10, 10, 10, 10};
+
+}  // namespace
+
+StatusPanels::StatusPanels(QWidget* parent) : QStatusBar(parent) {
+  setObjectName(QStringLiteral("stsMain"));
+  setSizeGripEnabled(true);
+  for (int i = 0; i < kPanels; ++i) {
+    auto* panel = new QLabel(this);
+    panel->setObjectName(QStringLiteral("stsMain(%1)").arg(i + 1));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setMinimumWidth(panel->fontMetrics().averageCharWidth() * kPanelChars[i]);
+    // The printer's panel takes the width left over; the others keep theirs.
+    addPermanentWidget(panel, i == 0 ? 1 : 0);
+    panels_[static_cast<std::size_t>(i)] = panel;
+  }
+}
+
+QString StatusPanels::panelText(int panel) const {
+  return panel >= 1 && panel <= kPanels ? panels_[static_cast<std::size_t>(panel - 1)]->text() : QString();
+}
+
+void StatusPanels::setPanelText(int panel, const QString& text) {
+  if (panel >= 1 && panel <= kPanels) panels_[static_cast<std::size_t>(panel - 1)]->setText(text);
+}
+
+}  // namespace qlt

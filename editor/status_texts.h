@@ -1,0 +1,28 @@
+#pragma once
+// The texts of the status bar: the printer of a document, and the position and size of the
+// selected part in millimetres or inches (UnitFlag), brought back from the document's zoom to
+// 100 %. Nothing else writes the status bar.
+
+#include <cstdint>
+#include <optional>
+
+namespace qlt {
+
+class StatusPanels;
+
+// SetPrinterStatus: panels 1 to 3 from the page record of slot `doc`.
+void SetPrinterStatus(StatusPanels& status, int16_t doc);
+
+// SetPosStatus: panels 4 and 5 from a position in canvas twips at the current document's zoom;
+// without a position, panels 4 to 8 are emptied.
+void SetPosStatus(StatusPanels& status, std::optional<double> x = std::nullopt, std::optional<double> y = std::nullopt);
+
+// SetSizeStatus: width and height in panels 6 and 7, or for `shape` 7 (a line) the length in
+// panel 8; h and w in canvas twips at the zoom, their signs ignored.
+void SetSizeStatus(StatusPanels& status, double h, double w, int16_t shape);
+
+// SetPartsStatus: position and size of the selected part with the smallest working X (the
+// earlier one on a tie); panels 4 to 8 emptied when nothing is selected.
+void SetPartsStatus(StatusPanels& status);
+
+}  // namespace qlt

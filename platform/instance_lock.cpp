@@ -1,0 +1,18 @@
+#include "platform/instance_lock.h"
+
+#include <QLockFile>
+
+#include "platform/runtime_folder.h"
+
+namespace qlt {
+
+InstanceLock::InstanceLock(const QString& program)
+    : lock_(std::make_unique<QLockFile>(PrivateRuntimeFolder() + QLatin1Char('/') + program + QStringLiteral(".lock"))) {
+  // Only a dead holder makes a lock stale, never its age: a program may run for weeks.
+  lock_->setStaleLockTime(0);
+  acquired_ = lock_->tryLock(0);
+}
+
+InstanceLock::~InstanceLock() = default;
+
+}  // namespace qlt

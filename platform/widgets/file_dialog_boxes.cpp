@@ -1,0 +1,60 @@
+#include "platform/widgets/file_dialog_boxes.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace qlt {
+
+namespace {
+
+std::optional<QString> Run(const FileDialogRequest& request, QFileDialog::AcceptMode mode) {
+  QFileDialog dialog(QApplication::activeWindow());
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dialog.setNameFilters(NameFilters(request.filter));
+  // The start name may carry a folder and, for opening, a pattern that the filter already gives.
+  const QString start = QDir::fromNativeSeparators(request.fileName);
+  const QFileInfo info(start);
+  if (start.contains(QLatin1Char('/')) && info.dir().exists()) dialog.setDirectory(info.dir());
+  const QString name = info.fileName();
+  if (!name.isEmpty() && !name.contains(QLatin1Char('*')) && !name.contains(QLatin1Char('?'))) {
+    dialog.selectFile(name);
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first();
+}
+
+}  // namespace
+
+QStringList NameFilters(const QString& filter) {
+  const QStringList pieces = filter.split(QLatin1Char('|'));
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < pieces.size(); i += 2) {
+    QStringList patterns = pieces[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (QString& pattern : patterns) {
+      pattern = pattern.trimmed();
+      if (pattern == u"*.*") pattern = QStringLiteral("*");
+    }
+    // The dialog reads the patterns from the description's last brackets, so they are written
+    // there in its own notation, in place of any the description already shows.
+    QString description = pieces[i].trimmed();
+    if (description.endsWith(QLatin1Char(')')) && description.contains(QLatin1Char('('))) {
+      description = description.left(description.lastIndexOf(QLatin1Char('('))).trimmed();
+    }
+    filters << description + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+  }
+  return filters;
+}
+
+std::optional<QString> FileDialogBoxes::showOpen(const FileDialogRequest& request) {
+  return Run(request, QFileDialog::AcceptOpen);
+}
+
+std::optional<QString> FileDialogBoxes::showSave(const FileDialogRequest& request) {
+  return Run(request, QFileDialog::AcceptSave);
+}
+
+}  // namespace qlt

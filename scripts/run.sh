@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Sets up the machine, builds the editor (Release, build/release) and starts it: on the
+# document named on the command line, or else on the sample document resources/samples/sample.qlt.
+#   scripts/run.sh [document.qlt]
+set -euo pipefail
+
+top=$(cd "$(dirname "$0")/.." && pwd)
+"$top/scripts/setup.sh"
+
+build="$top/build/release"
+source "$top/scripts/compiler_cache.sh"
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILLET_TESTS=OFF "${launcher[@]}"
+cmake --build "$build" --target Quillet
+
+if [ $# -eq 0 ]; then
+  set -- "$top/resources/samples/sample.qlt"
+fi
+exec "$build/editor/program/Quillet" "$@"

@@ -1,0 +1,112 @@
+// The commands of the file tools and of help, reached through the tools of the bar.
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include "core/document_slots.h"
+#include "core/globals.h"
+#include "core/parts_list.h"
+#include "editor/document_form.h"
+#include "editor/main_bar.h"
+#include "editor/main_window.h"
+#include "editor/start_app.h"
+#include "tests/editor/editor_fixture.h"
+#include "tests/editor/sample_paths.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/scripted_file_dialogs.h"
+
+namespace {
+
+using namespace qlt;
+
+class BarCommandsTest : public test::EditorTest {
+ protected:
+  BarCommandsTest() {
+    test::AddSamplePrinter(printers);
+    EXPECT_TRUE(StartApp(*main, false, QString()));
+  }
+  void click(const char* band, const char* tool) { main->bar().tool(QLatin1String(band), QLatin1String(tool))->trigger(); }
+  bool enabled(const char* band, const char* tool) const {
+    return main->bar().tool(QLatin1String(band), QLatin1String(tool))->isEnabled();
+  }
+
+  test::ScriptedFileDialogs dialogs;
+  QTemporaryDir folder;
+};
+
+// Records the addresses the desktop is asked to open.
+class OpenedAddresses : public QObject {
+  Q_OBJECT
+ public:
+  OpenedAddresses() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+  ~OpenedAddresses() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+  QStringList paths;
+ public slots:
+  void open(const QUrl& url) { paths << url.toLocalFile(); }
+};
+
+TEST_F(BarCommandsTest, OpenThroughTheDialogEnablesTheDocumentToolsWithAnEmptyHistory) {
+  dialogs.scriptAnswer(test::SamplePath());
+  main->bar().tool(QStringLiteral("mnuEdit"), QStringLiteral("miEditUndo"))->setEnabled(true);
+  click("bndStandard", "miFileOpen");
+  ASSERT_EQ(dialogs.asked.size(), 1u);
+  EXPECT_EQ(dialogs.asked[0].request.filter, QStringLiteral("Quillet File(*.qlt)|*.qlt"));
+  EXPECT_EQ(CountParts(0), 7);
+  EXPECT_EQ(main->bar().comboText(QStringLiteral("miZoom")), QStringLiteral("100"));
+  EXPECT_FALSE(enabled("mnuEdit", "miEditUndo"));
+  EXPECT_TRUE(enabled("mnuFile", "miFilePrint"));
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(BarCommandsTest, OpenCancelledOrFailedChangesNothingOrSaysWhy) {
+  click("mnuFile", "miFileOpen");  // the dialog is cancelled
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(IsAnyDocFlag(), 0);
+  test::WriteBytes(folder.filePath(QStringLiteral("broken.qlt")), "not a label");
+  dialogs.scriptAnswer(folder.filePath(QStringLiteral("broken.qlt")));
+  click("mnuFile", "miFileOpen");
+  EXPECT_EQ(messages.numbers(), std::vector<int>{51});
+}
+
+TEST_F(BarCommandsTest, SaveAsWritesTheDocumentUnderTheChosenName) {
+  dialogs.scriptAnswer(test::SamplePath());
+  click("mnuFile", "miFileOpen");
+  dialogs.scriptAnswer(folder.filePath(QStringLiteral("copy")));
+  click("mnuFile", "miFileSaveAs");
+  EXPECT_TRUE(QFileInfo::exists(folder.filePath(QStringLiteral("copy.QLT"))));
+  EXPECT_EQ(DocPath[0], folder.filePath(QStringLiteral("copy.QLT")));
+  EXPECT_EQ(main->documentWindow(0)->windowTitle(), QStringLiteral("copy.QLT"));
+  click("mnuFile", "miFileSaveAs");  // cancelled: nothing said
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(BarCommandsTest, HelpOpensTheHelpFileOfTheLanguage) {
+  QDir(folder.path()).mkpath(QStringLiteral("help"));
+  for (const char* name : {"help/qltdoc.html", "help/qltdoc_E.html"}) test::WriteBytes(folder.filePath(QLatin1String(name)), "<html/>");
+  qputenv("QUILLET_RESOURCES", QFile::encodeName(folder.path()));
+  OpenedAddresses opened;
+  struct Case {
+    int16_t language;
+    const char* file;
+  } cases[] = {{0, "help/qltdoc.html"}, {1, "help/qltdoc_E.html"}, {5, "help/qltdoc_E.html"}};
+  for (const Case& c : cases) {
+    LangFlag = c.language;
+    click("mnuHelp", "miHContents");
+    ASSERT_FALSE(opened.paths.isEmpty());
+    EXPECT_EQ(opened.paths.takeLast(), folder.filePath(QLatin1String(c.file))) << c.language;
+  }
+  QFile::remove(folder.filePath(QStringLiteral("help/qltdoc.html")));
+  LangFlag = 0;
+  click("mnuHelp", "miHContents");
+  EXPECT_TRUE(opened.paths.isEmpty()) << "a missing help file opens nothing";
+  qunsetenv("QUILLET_RESOURCES");
+}
+
+}  // namespace
+
+#include "bar_commands_test.moc"

@@ -1,0 +1,181 @@
+// The main window: new document windows in their slots, the document named on the command
+// line, activation, and the workspace pointer.
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "core/document_slots.h"
+#include "core/globals.h"
+#include "core/page_info.h"
+#include "core/parts_list.h"
+#include "editor/document_form.h"
+#include "editor/main_bar.h"
+#include "editor/main_window.h"
+#include "editor/start_app.h"
+#include "editor/status_panels.h"
+#include "tests/editor/editor_fixture.h"
+#include "tests/editor/sample_paths.h"
+#include "tests/support/file_bytes.h"
+
+namespace {
+
+using namespace qlt;
+
+class MainWindowTest : public test::EditorTest {
+ protected:
+  MainWindowTest() { test::AddSamplePrinter(printers); }
+  void start(const QString& commandLine = QString()) { ASSERT_TRUE(StartApp(*main, false, commandLine)); }
+  QStringList windowTitles() const {
+    QStringList titles;
+    for (const QMdiSubWindow* frame : main->workspace()->subWindowList()) {
+      if (frame->isVisible()) titles << frame->windowTitle();
+    }
+    return titles;
+  }
+  bool enabled(const char* band, const char* tool) const {
+    return main->bar().tool(QLatin1String(band), QLatin1String(tool))->isEnabled();
+  }
+};
+
+// Answers the next modal dialog (the page set-up) with Cancel once it is shown.
+void CancelNextDialog() {
+  QTimer::singleShot(0, [] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+  });
+}
+
+TEST_F(MainWindowTest, TheWindowShowsTheMenuBarFourToolBarsAndEightStatusPanelsSideBySide) {
+  start();
+  QCoreApplication::processEvents();
+  QList<QRect> places;
+  QStringList names = {QStringLiteral("mnuMain"), QStringLiteral("bndStandard"), QStringLiteral("bndFormText"),
+                       QStringLiteral("bndInsert"), QStringLiteral("bndStatus")};
+  for (const QString& name : names) {
+    const QWidget* band = main->bar().band(name);
+    EXPECT_TRUE(band->isVisible()) << name.toStdString();
+    places << QRect(band->mapTo(main.get(), QPoint(0, 0)), band->size());
+  }
+  for (int panel = 1; panel <= StatusPanels::kPanels; ++panel) {
+    const auto* label = main->findChild<QWidget*>(QStringLiteral("stsMain(%1)").arg(panel));
+    ASSERT_NE(label, nullptr) << panel;
+    EXPECT_TRUE(label->isVisible()) << panel;
+    EXPECT_GT(label->width(), 0) << panel;
+    names << label->objectName();
+    places << QRect(label->mapTo(main.get(), QPoint(0, 0)), label->size());
+  }
+  for (qsizetype i = 0; i < places.size(); ++i) {
+    EXPECT_TRUE(main->rect().contains(places[i])) << names[i].toStdString();
+    for (qsizetype j = i + 1; j < places.size(); ++j) {
+      EXPECT_FALSE(places[i].intersects(places[j])) << names[i].toStdString() << " overlaps " << names[j].toStdString();
+    }
+  }
+}
+
+TEST_F(MainWindowTest, TenNewDocumentsTakeTheTenSlotsAndAnEleventhIsRefused) {
+  start();
+  for (int i = 0; i < 11; ++i) main->NewDocument(false);
+  EXPECT_EQ(windowTitles().size(), 10);
+  for (int slot = 0; slot < kDocumentSlots; ++slot) {
+    EXPECT_EQ(main->documentWindow(static_cast<int16_t>(slot))->windowTitle(), QStringLiteral("form%1").arg(slot));
+    EXPECT_EQ(main->documentWindow(static_cast<int16_t>(slot))->tag(), QString::number(slot));
+  }
+  EXPECT_EQ(messages.numbers(), std::vector<int>{0});
+  EXPECT_TRUE(enabled("mnuFile", "miFileSaveAs"));
+  EXPECT_FALSE(enabled("mnuFile", "miFileInfo")) << "a new document was never saved";
+  EXPECT_EQ(DocFileInfo[9].sVersion.trimmed(), QStringLiteral("01.289"));
+}
+
+TEST_F(MainWindowTest, ACancelledPageSetupMakesNoWindowAndFreesTheSlot) {
+  start();
+  CancelNextDialog();
+  main->NewDocument(true);
+  EXPECT_TRUE(windowTitles().isEmpty());
+  EXPECT_EQ(DocInUse[0], 0);
+  EXPECT_EQ(DocTitle[0], QString());
+  EXPECT_FALSE(enabled("mnuFile", "miFileSave"));
+  main->NewDocument(false);
+  EXPECT_EQ(windowTitles(), QStringList{QStringLiteral("form0")});
+}
+
+TEST_F(MainWindowTest, ClosingTheFirstOfTwoWindowsFreesItsSlotForTheNextNewDocument) {
+  start();
+  main->NewDocument(false);
+  main->NewDocument(false);
+  ASSERT_TRUE(main->documentWindow(0)->parentWidget()->close());
+  EXPECT_EQ(DocInUse[0], 0);
+  EXPECT_TRUE(enabled("mnuFile", "miFileSave")) << "one document is still open";
+  main->NewDocument(false);
+  EXPECT_EQ(DocNo, 0);
+  EXPECT_EQ(windowTitles().size(), 2);
+  EXPECT_EQ(main->documentWindow(0)->windowTitle(), QStringLiteral("form0"));
+}
+
+TEST_F(MainWindowTest, ClosingADocumentWithPartsAsksAndTheLastOneDisablesTheTools) {
+  start(test::SamplePath());
+  ASSERT_GT(CountParts(0), 0);
+  QWidget* frame = main->documentWindow(0)->parentWidget();
+  messages.scriptAnswers({kAnswerCancel});
+  EXPECT_FALSE(frame->close());
+  EXPECT_EQ(CountParts(0), 7) << "Cancel keeps the parts";
+  EXPECT_TRUE(frame->close());
+  EXPECT_EQ(messages.numbers(), (std::vector<int>{120, 120}));
+  EXPECT_EQ(CountParts(0), 0);
+  EXPECT_EQ(DocInUse[0], 0);
+  EXPECT_FALSE(enabled("mnuFile", "miFileSave"));
+  EXPECT_EQ(main->bar().comboText(QStringLiteral("miZoom")), QStringLiteral("100%"));
+}
+
+TEST_F(MainWindowTest, TheDocumentOnTheCommandLineOpensInSlotZero) {
+  start(test::SamplePath());
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(windowTitles(), QStringList{QStringLiteral("sample")});
+  EXPECT_EQ(DocPath[0], test::SamplePath());
+  std::vector<int16_t> kinds;
+  for (int16_t n = 0; n < CountParts(0); ++n) kinds.push_back(Parts(0, n).iKind);
+  EXPECT_EQ(kinds, (std::vector<int16_t>{PartKind::kBox, PartKind::kText, PartKind::kText, PartKind::kBarcode,
+                                         PartKind::kBar2D, PartKind::kBar2D, PartKind::kImage}));
+  EXPECT_EQ(Parts(0, 2).iNumbering, 1) << "the serial number";
+  EXPECT_TRUE(enabled("mnuFile", "miFileSaveAs"));
+  EXPECT_TRUE(enabled("mnuFile", "miFileInfo"));
+  EXPECT_EQ(main->status().panelText(1), QStringLiteral("Printer: ") + PageInfos[0].sPriName.text());
+}
+
+TEST_F(MainWindowTest, ACommandLineThatNamesNoDocumentShowsWhyAndTheWindowComesUpEmpty) {
+  QTemporaryDir folder;
+  test::WriteBytes(folder.filePath(QStringLiteral("notes")), "plain text");
+  test::WriteBytes(folder.filePath(QStringLiteral("broken.qlt")), "not a label");
+  struct Case {
+    const char* name;
+    QString commandLine;
+    int message;
+  } cases[] = {
+      {"missing file", folder.filePath(QStringLiteral("missing.qlt")), 50},
+      {"unreadable document", folder.filePath(QStringLiteral("broken.qlt")), 51},
+      {"name without a point", folder.filePath(QStringLiteral("notes")), 52},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    messages.shown.clear();
+    start(c.commandLine);
+    EXPECT_EQ(messages.numbers(), std::vector<int>{c.message});
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(CountParts(0), 0);
+    main->hide();
+  }
+}
+
+TEST_F(MainWindowTest, ActivationBringsTheLanguageChosenMeanwhileToTheBars) {
+  start();
+  LangFlag = 1;
+  QEvent activate(QEvent::WindowActivate);
+  QApplication::sendEvent(main.get(), &activate);
+  EXPECT_EQ(main->bar().tool(QStringLiteral("mnuMain"), QStringLiteral("toolHelp"))->text(), QStringLiteral("Help(&H)"));
+}
+
+}  // namespace

@@ -1,0 +1,218 @@
+// The editor program as a user starts it, on a real X server (Xvfb), driven with key events:
+// the main window in Japanese and in English (screenshots stay in the build folder,
+// tests/editor/screenshots), the document named on the command line, File > Open and File >
+// Save As through the file dialog, the end through File > End, and the refusal of a second
+// start while the first runs, also after a first one was killed.
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include "core/document_file_reader.h"
+#include "core/document_save.h"
+#include "core/document_slots.h"
+#include "core/embedded_files.h"
+#include "core/globals.h"
+#include "core/page_info.h"
+#include "tests/editor/quillet_program.h"
+#include "tests/editor/sample_paths.h"
+#include "tests/support/dialog_shot_checks.h"
+#include "tests/support/document_fixtures.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/required_tools.h"
+#include "tests/support/x_keyboard.h"
+#include "tests/support/xvfb_server.h"
+
+namespace {
+
+using namespace qlt;
+using test::QuilletProgram;
+using test::XKeyboard;
+
+// What a document file holds: its records and the data of its embedded blocks. The picture
+// file names the reader makes up for the blocks are left out.
+struct ReadBack {
+  DocumentHeader header;
+  PageInfo page;
+  std::vector<PartsRec> parts;
+  std::vector<QByteArray> blocks;
+};
+
+std::optional<ReadBack> ReadDocument(const QString& path) {
+  QFile file(path);
+  DocumentContents contents;
+  if (!file.open(QIODevice::ReadOnly) || ReadDocumentContents(file, contents) != 0) return std::nullopt;
+  ReadBack document{contents.header, contents.page, contents.parts, {}};
+  qint64 offset = contents.embeddedOffset;
+  for (int n = 0; n < CountEmbeddedBlocks(contents.parts); ++n) {
+    const std::optional<EmbeddedBlock> block = ReadEmbeddedBlock(file, offset);
+    if (!block) return std::nullopt;
+    document.blocks.push_back(block->data);
+    offset += block->size;
+  }
+  for (PartsRec& part : document.parts) part.sImagePath.clear();
+  return document;
+}
+
+void ExpectSameDocument(const QString& written, const QString& original) {
+  const std::optional<ReadBack> a = ReadDocument(written);
+  const std::optional<ReadBack> b = ReadDocument(original);
+  ASSERT_TRUE(a.has_value()) << written.toStdString();
+  ASSERT_TRUE(b.has_value()) << original.toStdString();
+  EXPECT_EQ(a->header.versionText, b->header.versionText);
+  EXPECT_EQ(a->header.zoom, b->header.zoom);
+  EXPECT_EQ(a->header.comment, b->header.comment);
+  EXPECT_TRUE(a->page == b->page);
+  ASSERT_EQ(a->parts.size(), b->parts.size());
+  for (std::size_t n = 0; n < a->parts.size(); ++n) EXPECT_TRUE(a->parts[n] == b->parts[n]) << "part " << n;
+  EXPECT_EQ(a->blocks, b->blocks);
+}
+
+// A document of fixed text, barcode, 2D code, line, box and circle parts on the sample's page,
+// written with the document writer.
+QString WriteFixture(const QString& path) {
+  const std::optional<ReadBack> sample = ReadDocument(test::SamplePath());
+  if (!sample) return {};
+  ResetGlobals();
+  std::vector<PartsRec> parts;
+  for (const int16_t kind : {PartKind::kText, PartKind::kBarcode, PartKind::kBar2D, PartKind::kLine, PartKind::kBox,
+                             PartKind::kCircle}) {
+    PartsRec part = test::FixturePart(kind, DataMode::kFixed, static_cast<int>(parts.size()), 1);
+    part.iLinkSource = 0;
+    parts.push_back(part);
+  }
+  test::PutPartsInSlot(0, parts);
+  PageInfos[0] = sample->page;
+  DocInUse[0] = 1;
+  DocPath[0] = path;
+  const bool written = SaveDocument(0, kSaveModeSave) == std::optional<int16_t>(0);
+  ResetGlobals();
+  return written ? path : QString();
+}
+
+bool WaitForFile(const QString& path, int timeoutMs = 30000) {
+  QElapsedTimer waited;
+  waited.start();
+  while (!QFileInfo::exists(path) && waited.elapsed() < timeoutMs) QThread::msleep(100);
+  return QFileInfo::exists(path);
+}
+
+class QuilletProgramTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    QUILLET_REQUIRE_TOOL(server.problem());
+    QUILLET_REQUIRE_TOOL(XKeyboard::problem());
+  }
+
+  // Gives the main window the keyboard and presses the keys.
+  void press(const QStringList& keys) {
+    const QString window = x.waitForWindow(test::kMainWindowName);
+    ASSERT_FALSE(window.isEmpty());
+    ASSERT_TRUE(x.focus(window));
+    ASSERT_TRUE(x.keys(keys));
+  }
+  // Answers the open or save dialog with the path.
+  void choose(const QString& dialogName, const QString& path) {
+    const QString dialog = x.waitForWindow(dialogName);
+    ASSERT_FALSE(dialog.isEmpty()) << "no dialog " << dialogName.toStdString();
+    ASSERT_TRUE(x.focus(dialog));
+    ASSERT_TRUE(x.type(path));
+    ASSERT_TRUE(x.keys({QStringLiteral("Return")}));
+  }
+  // Presses the key in the message box of the editor once it is shown.
+  void answerBox(const QString& boxName, const QString& key) {
+    const QString box = x.waitForWindow(boxName);
+    ASSERT_FALSE(box.isEmpty()) << "no box " << boxName.toStdString();
+    ASSERT_TRUE(x.focus(box));
+    ASSERT_TRUE(x.keys({key}));
+  }
+  // File > End and OK in message 119: the program ends normally.
+  void endProgram(QuilletProgram& quillet) {
+    press({QStringLiteral("alt+f"), QStringLiteral("x")});
+    answerBox(test::kMessageBoxName, QStringLiteral("Return"));
+    EXPECT_EQ(quillet.waitForExit(), 0);
+  }
+  bool grab(const QString& name) {
+    QDir().mkpath(QStringLiteral(EDITOR_SCREENSHOTS));
+    QProcess grabber;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), server.display());
+    grabber.setProcessEnvironment(environment);
+    grabber.start(QStringLiteral(SCREEN_GRAB), {QStringLiteral(EDITOR_SCREENSHOTS "/") + name});
+    return grabber.waitForFinished(30000) && grabber.exitCode() == 0;
+  }
+
+  test::XvfbServer server;
+  XKeyboard x{server.display()};
+  test::ProgramFolders folders;
+};
+
+TEST_F(QuilletProgramTest, MainWindowInJapaneseAndEnglishAndExitWithCancelWritesNothing) {
+  for (const char* language : {"ja", "en"}) {
+    SCOPED_TRACE(language);
+    if (QLatin1String(language) == u"en") folders.setSetting(QStringLiteral("Language"), QStringLiteral("1"));
+    const QByteArray settingsBefore = test::FileBytes(folders.settingsFile());
+    QuilletProgram quillet(server.display(), folders);
+    ASSERT_FALSE(x.waitForWindow(test::kMainWindowName).isEmpty()) << "the main window never came";
+    const QString shot = QStringLiteral("quillet_%1.png").arg(QLatin1String(language));
+    ASSERT_TRUE(grab(shot));
+    const QImage image(QStringLiteral(EDITOR_SCREENSHOTS "/") + shot);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_TRUE(test::HasInk(image, QRect(QPoint(0, 0), image.size() / 2)));
+
+    press({QStringLiteral("alt+f"), QStringLiteral("x")});
+    answerBox(test::kMessageBoxName, QStringLiteral("Escape"));
+    QThread::msleep(500);
+    EXPECT_TRUE(quillet.running()) << "Cancel keeps the program running";
+    EXPECT_EQ(test::FileBytes(folders.settingsFile()), settingsBefore) << "and writes nothing";
+    endProgram(quillet);
+    EXPECT_EQ(folders.setting(QStringLiteral("Language")), QLatin1String(language) == u"en" ? "1" : "0");
+  }
+}
+
+TEST_F(QuilletProgramTest, CommandLineDocumentOpenAndSaveAsThroughTheFileDialog) {
+  const QString fixture = WriteFixture(folders.file(QStringLiteral("fixture.qlt")));
+  ASSERT_FALSE(fixture.isEmpty());
+  const QString first = folders.file(QStringLiteral("first.qlt"));
+  const QString second = folders.file(QStringLiteral("second.qlt"));
+
+  QuilletProgram quillet(server.display(), folders, {test::SamplePath()});
+  ASSERT_FALSE(x.waitForWindow(test::kMainWindowName).isEmpty());
+  ASSERT_TRUE(grab(QStringLiteral("quillet_sample.png")));
+  // Save As is usable only with a document open: the sample from the command line.
+  press({QStringLiteral("alt+f"), QStringLiteral("a")});
+  choose(QStringLiteral("^Save As$"), first);
+  ASSERT_TRUE(WaitForFile(first));
+  ExpectSameDocument(first, test::SamplePath());
+
+  press({QStringLiteral("alt+f"), QStringLiteral("o")});
+  choose(QStringLiteral("^Open$"), fixture);
+  answerBox(test::kMessageBoxName, QStringLiteral("Return"));  // message 120: the sample's parts go
+  press({QStringLiteral("alt+f"), QStringLiteral("a")});
+  choose(QStringLiteral("^Save As$"), second);
+  ASSERT_TRUE(WaitForFile(second));
+  ExpectSameDocument(second, fixture);
+
+  endProgram(quillet);
+  EXPECT_EQ(folders.setting(QStringLiteral("Path")), QFileInfo(second).absolutePath() + QLatin1Char('/'));
+}
+
+TEST_F(QuilletProgramTest, ASecondStartIsRefusedWhileTheFirstRunsAndAKilledOneDoesNotBlock) {
+  QuilletProgram first(server.display(), folders);
+  ASSERT_FALSE(x.waitForWindow(test::kMainWindowName).isEmpty());
+  QuilletProgram second(server.display(), folders);
+  answerBox(QStringLiteral("^ｴﾗｰ$"), QStringLiteral("Return"));
+  EXPECT_EQ(second.waitForExit(), 1);
+  EXPECT_TRUE(first.running());
+  EXPECT_TRUE(x.hasWindow(test::kMainWindowName));
+
+  first.kill();
+  QuilletProgram third(server.display(), folders);
+  ASSERT_FALSE(x.waitForWindow(test::kMainWindowName).isEmpty()) << "the killed program's lock blocked the start";
+  endProgram(third);
+}
+
+}  // namespace

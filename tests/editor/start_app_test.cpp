@@ -1,0 +1,208 @@
+// Start-up and shut-down of the editor, in process: the refusals, the printer checks, the
+// settings read at start and written at the end, and the document named on the command line.
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "core/document_slots.h"
+#include "core/globals.h"
+#include "core/page_info.h"
+#include "core/printer_object.h"
+#include "core/settings_values.h"
+#include "editor/document_form.h"
+#include "editor/main_bar.h"
+#include "editor/shut_down.h"
+#include "editor/splash_window.h"
+#include "editor/start_app.h"
+#include "platform/settings_store.h"
+#include "platform/window_search.h"
+#include "platform/work_folder.h"
+#include "tests/editor/editor_fixture.h"
+#include "tests/support/file_bytes.h"
+
+namespace {
+
+using namespace qlt;
+
+class StartAppTest : public test::EditorTest {
+ protected:
+  QString caption(const char* band, const char* tool) const {
+    return main->bar().tool(QLatin1String(band), QLatin1String(tool))->text();
+  }
+  void setSettings(const char* language, const char* dlg, const char* unit) {
+    WriteSettingText(kSettingLanguage.name, QLatin1String(language));
+    WriteSettingText(kSettingDlg.name, QLatin1String(dlg));
+    WriteSettingText(kSettingUnit.name, QLatin1String(unit));
+  }
+};
+
+TEST_F(StartAppTest, WithoutSettingsTheEditorStartsInJapaneseWithMillimetresAndTheCommonDialogs) {
+  ASSERT_FALSE(QFileInfo::exists(SettingsStore::filePath()));
+  ASSERT_TRUE(StartApp(*main, false, QString()));
+  EXPECT_EQ(LangFlag, 0);
+  EXPECT_EQ(UnitFlag, 0);
+  EXPECT_EQ(CustomDlgFlag, 0);
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_TRUE(main->isVisible());
+  EXPECT_EQ(main->windowTitle(), QStringLiteral("ORVANE KASTEL  Quillet Version 1.289"));
+  EXPECT_EQ(caption("mnuMain", "toolFile"), QStringLiteral("ファイル(&F)"));
+  EXPECT_EQ(main->bar().comboText(QStringLiteral("miZoom")), QStringLiteral("100%"));
+  EXPECT_EQ(main->bar().combo(QStringLiteral("miZoom"))->count(), 15);
+  EXPECT_EQ(main->bar().comboText(QStringLiteral("miFontSize")), QStringLiteral("10"));
+  EXPECT_EQ(main->bar().comboText(QStringLiteral("miFont")), QStringLiteral("ＭＳ ゴシック"));
+  EXPECT_EQ(main->bar().band(QStringLiteral("mnuFile"))->font().family(), QStringLiteral("ＭＳ ゴシック"));
+  EXPECT_FALSE(main->bar().tool(QStringLiteral("mnuFile"), QStringLiteral("miFileSaveAs"))->isEnabled());
+  EXPECT_EQ(Printer.deviceName, QStringLiteral("Label Printer"));
+  EXPECT_TRUE(QFileInfo(WorkFolder::path()).isDir());
+  EXPECT_FALSE(QFileInfo::exists(SettingsStore::filePath())) << "start-up writes no setting";
+}
+
+TEST_F(StartAppTest, StoredSettingsChooseEnglishInchesAndTheOwnDialogs) {
+  setSettings("1", "1", "1");
+  ASSERT_TRUE(StartApp(*main, false, QString()));
+  EXPECT_EQ(LangFlag, 1);
+  EXPECT_EQ(UnitFlag, 1);
+  EXPECT_EQ(CustomDlgFlag, 1);
+  EXPECT_EQ(caption("mnuMain", "toolFile"), QStringLiteral("File(&F)"));
+  EXPECT_EQ(main->bar().comboText(QStringLiteral("miFont")), QStringLiteral("Times New Roman"));
+}
+
+TEST_F(StartAppTest, ASecondStartOrAnOpenEditionWindowIsRefusedInTheStoredLanguage) {
+  struct Case {
+    const char* name;
+    const char* language;
+    bool previousInstance;
+    const char* publishedCaption;  // a main window open elsewhere
+    const char16_t* title;
+    const char16_t* text;
+  } cases[] = {
+      {"second start, Japanese", "0", true, nullptr, u"ｴﾗｰ", u"Quillet は既に起動されています。"},
+      {"second start, English", "1", true, nullptr, u"Error", u"Quillet is already started."},
+      {"print-only edition open, Japanese", "0", false, "ORVANE KASTEL  Quillet Light Version 1.289", u"ｴﾗｰ",
+       u"Quillet を起動できません。"},
+      {"editor window open, English", "1", false, "ORVANE KASTEL  Quillet Version 1.289", u"Error",
+       u"Can't running the Quillet"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    messages.shown.clear();
+    setSettings(c.language, "0", "0");
+    PublishedCaption other;
+    if (c.publishedCaption != nullptr) other.publish(QLatin1String(c.publishedCaption));
+    EXPECT_FALSE(StartApp(*main, c.previousInstance, QString()));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].caption, QString::fromUtf16(c.title));
+    EXPECT_EQ(messages.shown[0].text, QString::fromUtf16(c.text));
+    EXPECT_EQ(messages.shown[0].icon, MessageIcon::Stop);
+    EXPECT_FALSE(main->isVisible());
+  }
+}
+
+TEST_F(StartAppTest, AWindowWhoseCaptionOnlyResemblesTheEditionsDoesNotBlock) {
+  PublishedCaption other;
+  other.publish(QStringLiteral("ORVANE KASTEL Quillet"));  // one blank
+  EXPECT_TRUE(StartApp(*main, false, QString()));
+}
+
+TEST_F(StartAppTest, AnUnusablePrinterGivesWayToTheFirstInstalledPrinterThatWorks) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<const char*, bool>> printers;  // name, usable, in the system's order
+    const char* defaultPrinter;
+    bool starts;
+    std::vector<int> messageNumbers;
+    const char* current;
+  } cases[] = {
+      {"default usable", {{"A", true}, {"B", true}}, "B", true, {}, "B"},
+      {"default unusable, the second works", {{"A", false}, {"B", true}}, "A", true, {134}, "B"},
+      {"the first listed fails too", {{"A", false}, {"B", true}, {"C", false}}, "C", true, {134}, "B"},
+      {"none usable", {{"A", false}, {"B", false}}, "A", false, {134, 4}, ""},
+      {"no printer installed", {}, "", false, {1}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetGlobals();
+    messages.shown.clear();
+    test::FakePrintSystem system;
+    for (const auto& [name, usable] : c.printers) {
+      test::AddLabelPrinter(system, QLatin1String(name));
+      system.find(QLatin1String(name))->capabilitiesReadable = usable;
+    }
+    system.defaultName = QLatin1String(c.defaultPrinter);
+    EXPECT_EQ(StartApp(*main, false, QString()), c.starts);
+    EXPECT_EQ(messages.numbers(), c.messageNumbers);
+    EXPECT_EQ(main->isVisible(), c.starts);
+    if (c.starts) {
+      EXPECT_EQ(Printer.deviceName, QLatin1String(c.current));
+      if (!c.messageNumbers.empty()) {
+        EXPECT_EQ(PageInfos[0].sPriName.text(), QLatin1String(c.current));
+      }
+    }
+    main->hide();
+  }
+}
+
+TEST_F(StartAppTest, TheSplashWindowClosesItselfOnItsSecondTick) {
+  SplashWindow splash;
+  auto* timer = splash.findChild<QTimer*>(QStringLiteral("Timer1"));
+  ASSERT_NE(timer, nullptr);
+  EXPECT_EQ(timer->interval(), 1000);
+  splash.show();
+  QMetaObject::invokeMethod(timer, "timeout");
+  EXPECT_TRUE(splash.isVisible());
+  QMetaObject::invokeMethod(timer, "timeout");
+  EXPECT_FALSE(splash.isVisible());
+  EXPECT_EQ(splash.result(), QDialog::Accepted);
+}
+
+TEST_F(StartAppTest, ExitWithCancelKeepsRunningAndChangesNoFile) {
+  setSettings("1", "0", "1");
+  ASSERT_TRUE(StartApp(*main, false, QString()));
+  LangFlag = 0;
+  UnitFlag = 0;
+  DocPath[0] = QStringLiteral("/labels/box.qlt");
+  const QByteArray settingsBefore = test::FileBytes(SettingsStore::filePath());
+  messages.scriptAnswers({kAnswerCancel});
+  EXPECT_FALSE(main->close());
+  EXPECT_TRUE(main->isVisible());
+  EXPECT_EQ(messages.numbers(), std::vector<int>{119});
+  EXPECT_EQ(test::FileBytes(SettingsStore::filePath()), settingsBefore);
+  EXPECT_TRUE(QFileInfo(WorkFolder::path()).isDir());
+}
+
+TEST_F(StartAppTest, ExitWritesTheSettingsAndRemovesTheWorkFolder) {
+  struct Case {
+    const char* name;
+    int16_t docNo;
+    const char* docPath;
+    const char* path;  // the Path setting afterwards
+  } cases[] = {
+      {"current document with a path", 0, "/labels/box.qlt", "/labels/"},
+      {"current document never saved", 0, "", "/kept/"},
+      {"the preview slot is current", kScratchSlot, "", "/kept/"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteSettingText(kSettingPath, QStringLiteral("/kept/"));
+    LangFlag = 1;
+    CustomDlgFlag = 1;
+    UnitFlag = 1;
+    DocNo = c.docNo;
+    if (c.docNo < kDocumentSlots) DocPath[static_cast<std::size_t>(c.docNo)] = QLatin1String(c.docPath);
+    const QString work = WorkFolder::path();
+    ASSERT_TRUE(QueryUnload());
+    EXPECT_EQ(ReadSettingText(kSettingLanguage.name), QStringLiteral("1"));
+    EXPECT_EQ(ReadSettingText(kSettingDlg.name), QStringLiteral("1"));
+    EXPECT_EQ(ReadSettingText(kSettingUnit.name), QStringLiteral("1"));
+    EXPECT_EQ(ReadSettingText(kSettingPath), QLatin1String(c.path));
+    EXPECT_FALSE(QFileInfo::exists(work));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+// The status bar texts: the printer of a document and the position and size of the selected
+// part in millimetres and inches at two zooms.
+
+#include <gtest/gtest.h>
+
+#include "core/document_slots.h"
+#include "core/globals.h"
+#include "core/page_info.h"
+#include "core/units.h"
+#include "editor/status_panels.h"
+#include "editor/status_texts.h"
+#include "tests/support/document_fixtures.h"
+
+namespace {
+
+using namespace qlt;
+
+class StatusTextsTest : public testing::Test {
+ protected:
+  void SetUp() override { ResetGlobals(); }
+  void TearDown() override { ResetGlobals(); }
+
+  QStringList panels() const {
+    QStringList texts;
+    for (int panel = 1; panel <= StatusPanels::kPanels; ++panel) texts << status.panelText(panel);
+    return texts;
+  }
+
+  StatusPanels status;
+};
+
+double Mm(double millimetres) { return MmToTwips(static_cast<float>(millimetres)); }
+
+// A part whose working copy (what the status bar reads) spans (x, y)-(x2, y2), in twips at
+// 100 %, placed at the zoom.
+PartsRec Placed(int16_t kind, double x, double y, double x2, double y2, int16_t zoom) {
+  PartsRec part = test::MakePart(kind, QStringLiteral("P"));
+  const double z = zoom / 100.0;
+  part.dPrevPosi_X = x * z;
+  part.dPrevPosi_Y = y * z;
+  part.dPrevPosi_X2 = x2 * z;
+  part.dPrevPosi_Y2 = y2 * z;
+  return part;
+}
+
+TEST_F(StatusTextsTest, PrinterPanelsShowTheDocumentsPrinter) {
+  PageInfos[2].sPriName = QStringLiteral("Label Printer");
+  PageInfos[2].sPortName = QStringLiteral("usb://label");
+  PageInfos[2].iDPI = 300;
+  SetPrinterStatus(status, 2);
+  EXPECT_EQ(panels().mid(0, 3), (QStringList{QStringLiteral("Printer: Label Printer"),
+                                              QStringLiteral("Port: usb://label"), QStringLiteral("dpi: 300")}));
+}
+
+TEST_F(StatusTextsTest, PositionAndSizeOfTheSelectedPartInTheUnitAtEveryZoom) {
+  struct Case {
+    const char* name;
+    int16_t unit;
+    int16_t zoom;
+    int16_t kind;
+    double x, y, x2, y2;  // twips at 100 %
+    QStringList expected;  // panels 4 to 8
+  } cases[] = {
+      {"box, mm, 100 %", 0, 100, PartKind::kBox, 567, 1134, 567 + Mm(25), 1134 + Mm(12.5),
+       {"X: 10.00", "Y: 20.00", "W: 25.00", "H: 12.50", ""}},
+      {"box, mm, 200 %", 0, 200, PartKind::kBox, 567, 1134, 567 + Mm(25), 1134 + Mm(12.5),
+       {"X: 10.00", "Y: 20.00", "W: 25.00", "H: 12.50", ""}},
+      {"box, inches, 100 %", 1, 100, PartKind::kBox, 1440, 720, 1440 + 2160, 720 + 288,
+       {"X: 1.00", "Y: 0.50", "W: 1.50", "H: 0.20", ""}},
+      {"box, inches, 200 %", 1, 200, PartKind::kBox, 1440, 720, 1440 + 2160, 720 + 288,
+       {"X: 1.00", "Y: 0.50", "W: 1.50", "H: 0.20", ""}},
+      {"box drawn right to left", 0, 100, PartKind::kBox, Mm(40), Mm(20), Mm(10), Mm(5),
+       {"X: 40.00", "Y: 20.00", "W: 30.00", "H: 15.00", ""}},
+      {"line 3 mm right and 4 mm down, mm", 0, 100, PartKind::kLine, 0, 0, Mm(3), Mm(4),
+       {"X: 0.00", "Y: 0.00", "", "", "L: 5"}},
+      {"line drawn upwards, 200 %", 0, 200, PartKind::kLine, Mm(10), Mm(20), Mm(20), Mm(15),
+       {"X: 10.00", "Y: 20.00", "", "", "L: 11.18"}},
+      {"line, inches, 100 %", 1, 100, PartKind::kLine, 0, 0, 1440, 0, {"X: 0.00", "Y: 0.00", "", "", "L: 1"}},
+      {"line of 12.5 mm, inches at 200 %", 1, 200, PartKind::kLine, 0, 0, Mm(12.5), 0,
+       {"X: 0.00", "Y: 0.00", "", "", "L: 0.49"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetGlobals();
+    UnitFlag = c.unit;
+    ZoomRate[0] = c.zoom;
+    test::PutPartsInSlot(0, {Placed(c.kind, c.x, c.y, c.x2, c.y2, c.zoom)});
+    SelectFlag[0] = -1;
+    SetPartsStatus(status);
+    EXPECT_EQ(panels().mid(3), c.expected);
+  }
+}
+
+TEST_F(StatusTextsTest, TheSelectedPartFurthestLeftIsShownTheEarlierOnATie) {
+  test::PutPartsInSlot(0, {Placed(PartKind::kBox, Mm(30), Mm(1), Mm(31), Mm(2), 100),
+                           Placed(PartKind::kBox, Mm(20), Mm(2), Mm(21), Mm(3), 100),
+                           Placed(PartKind::kBox, Mm(20), Mm(3), Mm(21), Mm(4), 100),
+                           Placed(PartKind::kBox, Mm(5), Mm(9), Mm(6), Mm(10), 100)});
+  for (const int n : {0, 1, 2}) SelectFlag[static_cast<std::size_t>(n)] = -1;
+  SetPartsStatus(status);
+  EXPECT_EQ(status.panelText(5), QStringLiteral("Y: 2.00"));
+}
+
+TEST_F(StatusTextsTest, WithoutASelectionThePartPanelsEmptyAndThePrinterStays) {
+  PageInfos[0].sPriName = QStringLiteral("PDF");
+  SetPrinterStatus(status, 0);
+  test::PutPartsInSlot(0, {Placed(PartKind::kBox, 100, 100, 200, 200, 100)});
+  SelectFlag[0] = -1;
+  SetPartsStatus(status);
+  SelectFlag[0] = 0;
+  SetPartsStatus(status);
+  EXPECT_EQ(panels(), (QStringList{QStringLiteral("Printer: PDF"), QStringLiteral("Port: "), QStringLiteral("dpi: 0"),
+                                   "", "", "", "", ""}));
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+#include "tests/support/x_keyboard.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+#include <optional>
+
+namespace qlt::test {
+
+namespace {
+
+constexpr int kCommandTimeoutMs = 30000;
+constexpr int kPollMs = 100;
+// Time between keys, so that a menu or a dialog opened by one key is there for the next.
+const QString kKeyDelayMs = QStringLiteral("150");
+
+}  // namespace
+
+QString XKeyboard::problem() {
+  return QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty() ? QStringLiteral("xdotool is not installed")
+                                                                               : QString();
+}
+
+std::optional<QString> XKeyboard::run(const QStringList& arguments) const {
+  QProcess xdotool;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("DISPLAY"), display_);
+  xdotool.setProcessEnvironment(environment);
+  xdotool.start(QStringLiteral("xdotool"), arguments);
+  if (!xdotool.waitForFinished(kCommandTimeoutMs)) {
+    xdotool.kill();
+    xdotool.waitForFinished();
+    return std::nullopt;
+  }
+  if (xdotool.exitStatus() != QProcess::NormalExit || xdotool.exitCode() != 0) return std::nullopt;
+  return QString::fromLocal8Bit(xdotool.readAllStandardOutput()).trimmed();
+}
+
+QString XKeyboard::waitForWindow(const QString& namePattern, int timeoutMs) const {
+  QElapsedTimer waited;
+  waited.start();
+  do {
+    const std::optional<QString> found = search(namePattern);
+    if (found && !found->isEmpty()) return found->split(QLatin1Char('\n')).first();
+    QThread::msleep(kPollMs);
+  } while (waited.elapsed() < timeoutMs);
+  return {};
+}
+
+bool XKeyboard::hasWindow(const QString& namePattern) const {
+  const std::optional<QString> found = search(namePattern);
+  return found && !found->isEmpty();
+}
+
+std::optional<QString> XKeyboard::search(const QString& namePattern) const {
+  // Only windows on the screen: a window that is made but not yet shown cannot take the keyboard.
+  return run({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), namePattern});
+}
+
+bool XKeyboard::focus(const QString& window) const {
+  return run({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}).has_value();
+}
+
+bool XKeyboard::keys(const QStringList& keys) const {
+  return run(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), kKeyDelayMs} + keys).has_value();
+}
+
+bool XKeyboard::type(const QString& text) const {
+  return run({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text}).has_value();
+}
+
+}  // namespace qlt::test

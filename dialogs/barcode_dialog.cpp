@@ -461,9 +461,9 @@ void BarcodePartDialog::linkSourceClicked() {
   optData[1]->setEnabled(true);
 }
 
-void BarcodePartDialog::startXLeft() { ClampPosition(txtStartX, true); }
+void BarcodePartDialog::startXLeft() { ClampPositionField(txtStartX, Axis::kX); }
 
-void BarcodePartDialog::startYLeft() { ClampPosition(txtStartY, false); }
+void BarcodePartDialog::startYLeft() { ClampPositionField(txtStartY, Axis::kY); }
 
 bool BarcodePartDialog::linkModeChosen() const { return optDataInput.chosen() == kModeLink; }
 
@@ -483,13 +483,9 @@ int16_t BarcodePartDialog::codeSetIndex() const { return static_cast<int16_t>(cm
 
 int16_t BarcodePartDialog::rssCompositeIndex() const { return static_cast<int16_t>(cmbRSSCom->currentIndex()); }
 
-bool BarcodePartDialog::removeCharacters() const { return link->optDelText.chosen() == 1; }
+bool BarcodePartDialog::removeCharacters() const { return link->removeCharacters(); }
 
-std::array<uint8_t, 3> BarcodePartDialog::removedKinds() const {
-  std::array<uint8_t, 3> kinds{};
-  for (std::size_t k = 0; k < kinds.size(); ++k) kinds[k] = link->chkDelText[k]->isChecked() ? 1 : 0;
-  return kinds;
-}
+std::array<uint8_t, 3> BarcodePartDialog::removedKinds() const { return link->removedKinds(); }
 
 QString BarcodePartDialog::text(BarcodeBox box) const { return PartForm(*this).text(NameOf(box)); }
 

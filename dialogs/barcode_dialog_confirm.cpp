@@ -43,13 +43,11 @@ enum Message : int16_t {
   kRssEncodingMessage = 5,
   kNoDataMessage = 100,
   kNoNameMessage = 101,
-  kNoLinkSourceMessage = 104,
   kSameNameMessage = 105,
   kWrongLinkSourceMessage = 107,
   kWrongDataMessage = 122,
   kEvenDigitsMessage = 123,
   kOddDigitsMessage = 126,
-  kWrongCopyLengthMessage = 137,
   kLimitedFirstDigitMessage = 138,
 };
 
@@ -134,13 +132,7 @@ bool BarcodePartDialog::checkByMode(int16_t partNo) {
       if (Val(txtDataLen->text()) == 0) txtDataLen->setText(QStringLiteral("1"));
       return true;
     case kModeLink:
-      if (txtData->text().trimmed().isEmpty()) {
-        ShowMessage(link->optLinkCopy[0]->isChecked() ? kNoLinkSourceMessage : kWrongCopyLengthMessage, kButtonsOk);
-        showDataPage();
-        link->TabLink->select(0);
-        FocusIfEnabled(link->cmbLinkName);
-        return false;
-      }
+      if (!LinkedDataJoined(txtData->text(), tabParts, *link)) return false;
       if (!checkSymbolData(true)) return false;
       return CheckLinkTable(*this, linkTable_, PartKind::kBarcode);
     default:
@@ -166,15 +158,8 @@ void BarcodePartDialog::okClicked() {
     if (Val(box->text()) < 1) box->setText(QStringLiteral("1"));
   }
   if (IsDataBarType(chosenBarType())) CheckRssSize();
-  PartCommit commit;
-  commit.partNo = partNo;
-  commit.newPart = iPartsNum_ < 0;
-  commit.deleteLinked = DeleteLinkedFlag == 1;
-  commit.linkSource = chkLinkSrc->isChecked();
-  commit.markWithOwnLine = false;
-  commit.store = [this](int16_t n) { storePart(n); };
-  CommitPart(commit);
-  accept();
+  CommitDataPart(*this, partNo, iPartsNum_, DeleteLinkedFlag, chkLinkSrc->isChecked(), false,
+                 [this](int16_t n) { storePart(n); });
 }
 
 void BarcodePartDialog::storePart(int16_t partNo) {

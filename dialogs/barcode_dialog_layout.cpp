@@ -303,16 +303,7 @@ void BarcodePartDialog::buildControls() {
   link = new LinkFrame(LinkVariant::kBarcode, linkTable_, *this, dataFrame);
   link->hide();
 
-  auto* right = new QVBoxLayout;
-  right->addWidget(framData);
-  right->addWidget(numbering);
-  right->addWidget(link);
-  right->addStretch(1);
-  auto* dataLayout = new QHBoxLayout(dataFrame);
-  dataLayout->addLayout(shared.column);
-  dataLayout->addLayout(right, 1);
-  auto* dataPageLayout = new QVBoxLayout(dataPage);
-  dataPageLayout->addWidget(framBack[1]);
+  LayOutDataPage(dataPage, framBack[1], shared, {framData, numbering, link});
 
   const DialogButtons buttons = BuildDialogButtons(this, tabParts);
   btnOK = buttons.btnOK;

@@ -17,20 +17,20 @@ constexpr int kSwatchPixels = 18;
 
 }  // namespace
 
-ColourPicker::ColourPicker(QWidget* parent) : QToolButton(parent) {
-  setObjectName(QStringLiteral("Picture1"));
+ColourPicker::ColourPicker(QWidget* parent, const QString& name, const QString& barName) : QToolButton(parent) {
+  setObjectName(name);
   setPopupMode(QToolButton::InstantPopup);
   setText(QStringLiteral("▼"));
 
   auto* menu = new QMenu(this);
-  menu->setObjectName(QStringLiteral("barColor"));
+  menu->setObjectName(barName);
   auto* tools = new QWidget(menu);
   auto* grid = new QGridLayout(tools);
   grid->setSpacing(2);
   grid->setContentsMargins(4, 4, 4, 4);
   for (int tool = 1; tool <= kPaletteColours; ++tool) {
     auto* swatch = new QToolButton(tools);
-    swatch->setObjectName(QStringLiteral("barColorTool(%1)").arg(tool));
+    swatch->setObjectName(QStringLiteral("%1Tool(%2)").arg(barName).arg(tool));
     swatch->setFixedSize(kSwatchPixels, kSwatchPixels);
     swatch->setAutoRaise(true);
     swatch->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid gray;")

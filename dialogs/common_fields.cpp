@@ -19,45 +19,54 @@ constexpr int kNameBytes = 16;
 constexpr int kCommentChars = 60;
 constexpr int kCommentBytes = 30;
 constexpr int kDataLenChars = 4;
-constexpr float kClampShare = 0.99f;
+constexpr double kClampShare = 0.99;
+constexpr int kClampedDigits = 15;
 constexpr double kCanvasMargin = 10;
 
-// A text that reads as a number as a whole.
-bool IsNumeric(const QString& text) {
+}  // namespace
+
+bool IsNumericText(const QString& text) {
   bool ok = false;
   text.trimmed().toDouble(&ok);
   return ok;
 }
 
-}  // namespace
-
-void SetUpCommonFields(const CommonFields& fields) {
-  for (QLineEdit* box : {fields.txtStartX, fields.txtStartY, fields.txtSizeX, fields.txtSizeY}) {
+void SetUpLengthFields(std::initializer_list<QLineEdit*> boxes) {
+  for (QLineEdit* box : boxes) {
     Filter(box).setMaxLength(kLengthChars);
     Filter(box).setCharTest(NumericKeys(1));
+    SelectOnFocus(box);
   }
+}
+
+void SetUpCommonFields(const CommonFields& fields) {
+  SetUpLengthFields({fields.txtStartX, fields.txtStartY, fields.txtSizeX, fields.txtSizeY});
   Filter(fields.txtDataLen).setMaxLength(kDataLenChars);
   Filter(fields.txtDataLen).setCharTest(NumericKeys(0));
   Filter(fields.txtComment).setMaxLength(kNameChars);
   Filter(fields.txtComment).setMaxBytes(kNameBytes);
   Filter(fields.txtCom).setMaxLength(kCommentChars);
   Filter(fields.txtCom).setMaxBytes(kCommentBytes);
-  for (QLineEdit* box : {fields.txtStartX, fields.txtStartY, fields.txtSizeX, fields.txtSizeY, fields.txtComment,
-                         fields.txtCom, fields.txtDataLen}) {
-    SelectOnFocus(box);
+  for (QLineEdit* box : {fields.txtComment, fields.txtCom, fields.txtDataLen}) SelectOnFocus(box);
+}
+
+void ClampPositionField(QLineEdit* box, Axis axis) {
+  if (!IsNumericText(box->text())) box->setText(QStringLiteral("0.00"));
+  const QSizeF canvas = ActiveDocumentWindow().canvasSize();
+  if (canvas.isEmpty()) return;
+  const float zoom = static_cast<float>(ZoomRate.at(static_cast<std::size_t>(DocNo))) / 100.0f;
+  const float twips = UnitToTwips(static_cast<float>(Val(box->text())) * zoom, UnitFlag);
+  const double edge = axis == Axis::kX ? canvas.width() : canvas.height();
+  if (twips > edge - kCanvasMargin) {
+    // The canvas length as a single-precision number is written first; that text, read back,
+    // is what is shortened.
+    const QString canvasLength = FormatSingle(TwipsToUnit(static_cast<float>(edge / zoom), UnitFlag));
+    box->setText(QString::number(canvasLength.toDouble() * kClampShare, 'g', kClampedDigits));
   }
 }
 
-void ClampPosition(QLineEdit* box, bool horizontal) {
-  if (!IsNumeric(box->text())) box->setText(QStringLiteral("0.00"));
-  const QSizeF canvas = ActiveDocumentWindow().canvasSize();
-  if (canvas.isEmpty()) return;
-  const double zoom = ZoomRate.at(static_cast<std::size_t>(DocNo)) / 100.0;
-  const double twips = UnitToTwips(static_cast<float>(Val(box->text())), UnitFlag) * zoom;
-  const double edge = horizontal ? canvas.width() : canvas.height();
-  if (twips > edge - kCanvasMargin) {
-    box->setText(FormatSingle(TwipsToUnit(static_cast<float>(edge / zoom), UnitFlag) * kClampShare));
-  }
+void ClampOnLeaving(QLineEdit* box, Axis axis) {
+  OnFocus(box, {}, [box, axis] { ClampPositionField(box, axis); });
 }
 
 }  // namespace qlt

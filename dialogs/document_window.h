@@ -15,6 +15,8 @@
 
 namespace qlt {
 
+class PartControlArrays;
+
 class DocumentWindow {
  public:
   virtual ~DocumentWindow() = default;
@@ -46,6 +48,9 @@ class DocumentWindow {
   virtual void RedrawAfterEdit(const PartFlags& redraw) = 0;
   // Draws part n on the canvas, making its barcode picture again when its data changed.
   virtual void Redraw1Parts(int16_t n) = 0;
+  // The window's picture controls of image parts (picDefImage, picDispImage), which a new image
+  // part may need one more of; nullptr for a window that has none.
+  virtual PartControlArrays* imageControls() { return nullptr; }
 };
 
 // No document window: a canvas of no size, nothing drawn.

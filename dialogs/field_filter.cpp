@@ -1,6 +1,7 @@
 #include "dialogs/field_filter.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -26,6 +27,25 @@ class FocusWatcher : public QObject {
  private:
   std::function<void()> gotFocus_;
   std::function<void()> lostFocus_;
+};
+
+// Swallows the typed characters a test refuses before the control sees them.
+class KeyWatcher : public QObject {
+ public:
+  KeyWatcher(QWidget* control, FieldFilter::CharTest test) : QObject(control), test_(std::move(test)) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const QString typed = static_cast<QKeyEvent*>(event)->text();
+      for (qsizetype i = 0; i < typed.size(); ++i) {
+        if (typed[i].isPrint() && !test_(typed[i], typed, static_cast<int>(i))) return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  FieldFilter::CharTest test_;
 };
 
 }  // namespace
@@ -82,6 +102,10 @@ FieldFilter::CharTest NoKeys() {
 
 void OnFocus(QWidget* control, std::function<void()> gotFocus, std::function<void()> lostFocus) {
   control->installEventFilter(new FocusWatcher(control, std::move(gotFocus), std::move(lostFocus)));
+}
+
+void FilterListKeys(QWidget* list, FieldFilter::CharTest test) {
+  list->installEventFilter(new KeyWatcher(list, std::move(test)));
 }
 
 void SelectOnFocus(QLineEdit* box) {

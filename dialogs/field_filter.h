@@ -51,6 +51,10 @@ FieldFilter::CharTest NumericKeys(int16_t mode);
 // Nothing is typed into the box (backspace still deletes).
 FieldFilter::CharTest NoKeys();
 
+// The keys typed into a list (a drop-down list searches its entries by them) pass the test
+// first: a refused character never reaches the list.
+void FilterListKeys(QWidget* list, FieldFilter::CharTest test);
+
 // Runs `gotFocus` when the control receives the focus and `lostFocus` when it loses it; either
 // may be empty.
 void OnFocus(QWidget* control, std::function<void()> gotFocus, std::function<void()> lostFocus);

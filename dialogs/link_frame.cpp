@@ -93,7 +93,7 @@ LinkFrame::LinkFrame(LinkVariant variant, LinkTable& table, LinkFrameHost& host,
   layout->addLayout(nameRow);
   layout->addWidget(framLinkCopy);
   layout->addWidget(chk10sys);
-  if (variant_ == LinkVariant::kBarcode) {
+  if (variant_ != LinkVariant::kText) {
     FramDelText = Named<QGroupBox>(this, "FramDelText");
     optDelText = OptionArray(QStringLiteral("optDelText"), 2, FramDelText);
     auto* deletion = new QHBoxLayout(FramDelText);
@@ -173,6 +173,7 @@ void LinkFrame::placeCopyBoxes() {
 
 bool LinkFrame::offered(const PartsRec& source) const {
   if (variant_ == LinkVariant::kText || source.bGs1 != 1) return true;
+  if (variant_ == LinkVariant::kBar2D) return false;
   const int16_t type = BarTypeOf(host_.barTypeText());
   if (type == BarType::kEan128 && host_.codeSetIndex() == CodeSet::kAuto) return true;
   if (!host_.barTypeText().startsWith(QStringLiteral("RSS"))) return false;
@@ -257,7 +258,8 @@ void LinkFrame::sourceChosen() {
         (!textDialog || source.iDataMode == DataMode::kFixed)) {
       check = CheckCharacterText(text, source.iCheckDigit);
     }
-    if (textDialog && source.iKind == PartKind::kBarcode &&
+    // Code sets are the barcode's own: a 2D code or a text takes the characters they stand for.
+    if (variant_ != LinkVariant::kBarcode && source.iKind == PartKind::kBarcode &&
         BarTypeHas(source.iBarType, BarCap::kCodeSets)) {
       text = ResolveEscapes(text);
     }
@@ -366,7 +368,7 @@ void LinkFrame::CopyLinkPart() {
 
 void LinkFrame::JoinLinkData() {
   QString joined;
-  if (variant_ == LinkVariant::kText) {
+  if (variant_ != LinkVariant::kBarcode) {
     for (const LinkTableRow& row : table_) joined += row.sCopyText;
     host_.setJoinedData(joined);
     return;
@@ -392,21 +394,33 @@ void LinkFrame::JoinLinkData() {
   host_.setJoinedData(joined);
 }
 
+bool LinkFrame::removeCharacters() const { return FramDelText != nullptr && optDelText.chosen() == 1; }
+
+std::array<uint8_t, 3> LinkFrame::removedKinds() const {
+  std::array<uint8_t, 3> kinds{};
+  if (FramDelText == nullptr) return kinds;
+  for (std::size_t k = 0; k < kinds.size(); ++k) kinds[k] = chkDelText[k]->isChecked() ? 1 : 0;
+  return kinds;
+}
+
 QStringList LinkFrame::partNumberEntries() const {
   QStringList entries;
   for (int i = 0; i < cmbPartsNo->count(); ++i) entries << cmbPartsNo->itemText(i);
   return entries;
 }
 
-int16_t CheckLinkNameChange(int16_t partNo, QLineEdit* nameBox, bool linkSource, int16_t& deleteLinkedFlag) {
+int16_t CheckLinkNameChange(int16_t partNo, QLineEdit* nameBox, bool linkSource, int16_t& deleteLinkedFlag,
+                            QString* confirmedName) {
   if (partNo < 0) return 0;
   const QString stored = TrimNull(Parts(DocNo, partNo).sPartsName);
   if (nameBox->text() == stored || stored.isEmpty() || !linkSource) return 0;
+  if (confirmedName != nullptr && deleteLinkedFlag == 1 && *confirmedName == nameBox->text()) return 0;
   if (ShowMessage(kRenameLinkSourceMessage, kButtonsOkCancel) != kAnswerOk) {
     nameBox->setText(stored);
     return -1;
   }
   deleteLinkedFlag = 1;
+  if (confirmedName != nullptr) *confirmedName = nameBox->text();
   return 0;
 }
 

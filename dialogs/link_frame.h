@@ -2,8 +2,8 @@
 // The link panel (framLink) of the text, barcode and 2D-code dialogs: up to 100 pieces, one per
 // tab of TabLink, each a source part chosen by name, copied whole or as a stretch, optionally
 // in decimal; the pieces are joined in tab order into the dialog's data box. The rows live in
-// the dialog's own LinkTable. The text and barcode dialogs differ in which sources they offer,
-// how a source's text is taken, how a stretch is cut and how the pieces are joined.
+// the dialog's own LinkTable. The text, barcode and 2D-code dialogs differ in which sources they
+// offer, how a source's text is taken, how a stretch is cut and how the pieces are joined.
 
 #include <QGroupBox>
 #include <QStringList>
@@ -20,7 +20,7 @@ class QLineEdit;
 
 namespace qlt {
 
-enum class LinkVariant { kText, kBarcode };
+enum class LinkVariant { kText, kBarcode, kBar2D };
 
 // What the panel uses of the dialog around it, besides what the link check reads.
 class LinkFrameHost : public LinkTableDialog {
@@ -42,8 +42,9 @@ class LinkFrame : public QGroupBox {
   void setCaptions(int16_t lang);
 
   // The sources offered: the empty entry, then every link source of the current document but
-  // the edited part (the barcode dialog leaves out GS1 sources its symbol cannot take). The
-  // barcode dialog then empties the rows whose source is gone, and joins in the link mode.
+  // the edited part (the barcode dialog leaves out GS1 sources its symbol cannot take, the
+  // 2D-code dialog every GS1 source). The barcode dialog then empties the rows whose source is
+  // gone, and joins in the link mode.
   void SetLinkNameList();
   // Empties the rows whose source is no longer offered; every row that has a source.
   void ClearLostLinkRows();
@@ -60,6 +61,10 @@ class LinkFrame : public QGroupBox {
   void copyBoxGotFocus(QLineEdit* box);
   void copyBoxLeft(QLineEdit* box);
   void decimalClicked();
+
+  // Barcode and 2D-code dialogs: optDelText(1) chosen, and the three chkDelText boxes.
+  bool removeCharacters() const;
+  std::array<uint8_t, 3> removedKinds() const;
 
   // cmbPartsNo's entries: "" then the part numbers of the sources offered.
   QStringList partNumberEntries() const;
@@ -96,7 +101,9 @@ class LinkFrame : public QGroupBox {
 // The rename check of a link source: for an existing part whose stored name is not empty,
 // when the name box differs from it and the part is a link source, message 112 asks first.
 // Cancel puts the stored name back into the box and gives -1; OK sets deleteLinkedFlag to 1 and
-// gives 0, as does every case that asks nothing.
-int16_t CheckLinkNameChange(int16_t partNo, QLineEdit* nameBox, bool linkSource, int16_t& deleteLinkedFlag);
+// gives 0, as does every case that asks nothing. With `confirmedName` the question is not asked
+// again for the name the user has already agreed to, which OK records there.
+int16_t CheckLinkNameChange(int16_t partNo, QLineEdit* nameBox, bool linkSource, int16_t& deleteLinkedFlag,
+                            QString* confirmedName = nullptr);
 
 }  // namespace qlt

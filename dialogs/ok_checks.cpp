@@ -1,7 +1,9 @@
 #include "dialogs/ok_checks.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QTabWidget>
 
 #include "content/num_alphabets.h"
 #include "content/numbering.h"
@@ -20,6 +22,8 @@ constexpr int16_t kCustomPattern = 3;
 constexpr int16_t kWrongCounterMessage = 103;
 constexpr int16_t kMaximumSkipMessage = 130;
 constexpr int16_t kResetSkipMessage = 131;
+constexpr int16_t kNoLinkSourceMessage = 104;
+constexpr int16_t kWrongCopyLengthMessage = 137;
 
 bool StopAt(QLineEdit* box, int16_t message) {
   ShowMessage(message, kButtonsOk);
@@ -69,6 +73,15 @@ bool NumberingFitsData(const NumberingFrame& numbering, const QString& data) {
     return true;
   }
   ShowMessage(kWrongCounterMessage, kButtonsOk);
+  return false;
+}
+
+bool LinkedDataJoined(const QString& data, QTabWidget* pages, LinkFrame& link) {
+  if (!data.trimmed().isEmpty()) return true;
+  ShowMessage(link.optLinkCopy[0]->isChecked() ? kNoLinkSourceMessage : kWrongCopyLengthMessage, kButtonsOk);
+  pages->setCurrentIndex(1);
+  link.TabLink->select(0);
+  if (link.cmbLinkName->isEnabled()) link.cmbLinkName->setFocus();
   return false;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
-// What the confirmations of the text and barcode dialogs make ready and check alike: the
+// What the confirmations of the text, barcode and 2D-code dialogs make ready and check alike: the
 // number boxes of the numbering and link panels, the numbering range (defaults for an empty
 // range, a reset value above the maximum, a step past the range) free of skip characters, and
-// the numbered characters of the data.
+// the numbered characters of the data, and the joined data of the link mode.
 
 #include <QString>
+
+class QTabWidget;
 
 namespace qlt {
 
@@ -24,5 +26,10 @@ bool PrepareNumberingRange(NumberingFrame& numbering);
 // With numbering on: true when the data's numbered characters fit the panel's settings; false
 // after message 103 otherwise.
 bool NumberingFitsData(const NumberingFrame& numbering, const QString& data);
+
+// Linked data: true when the rows joined something; otherwise message 104 (whole copies) or 137
+// (a stretch), the data page (page 1 of `pages`), the first link row and the focus on its
+// source list, and false.
+bool LinkedDataJoined(const QString& data, QTabWidget* pages, LinkFrame& link);
 
 }  // namespace qlt

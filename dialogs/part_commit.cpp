@@ -1,5 +1,6 @@
 #include "dialogs/part_commit.h"
 
+#include <QDialog>
 #include <QString>
 #include <algorithm>
 
@@ -39,6 +40,19 @@ int16_t PartSlotForOk(int16_t iPartsNum) {
   return CheckPartsNo(static_cast<int16_t>(partNo + 1)) == -1 ? int16_t{-1} : partNo;
 }
 
+void CommitDataPart(QDialog& dialog, int16_t partNo, int16_t iPartsNum, int16_t deleteLinkedFlag, bool linkSource,
+                    bool markWithOwnLine, std::function<void(int16_t partNo)> store) {
+  PartCommit commit;
+  commit.partNo = partNo;
+  commit.newPart = iPartsNum < 0;
+  commit.deleteLinked = deleteLinkedFlag == 1;
+  commit.linkSource = linkSource;
+  commit.markWithOwnLine = markWithOwnLine;
+  commit.store = std::move(store);
+  CommitPart(commit);
+  dialog.accept();
+}
+
 int16_t CommitPart(const PartCommit& commit) {
   DocumentWindow& window = ActiveDocumentWindow();
   PartFlags redraw{};
@@ -55,7 +69,7 @@ int16_t CommitPart(const PartCommit& commit) {
   } else {
     ForEachPart([&](int16_t n) {
       const PartsRec& part = Parts(DocNo, n);
-      if (part.iDataMode != DataMode::kLinked) return;
+      if (!commit.markLinkedParts || part.iDataMode != DataMode::kLinked) return;
       window.MarkPartsInRect(redraw, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, part.dLineWidth, n);
       erase[static_cast<std::size_t>(n)] = kFlagged;
       redraw[static_cast<std::size_t>(n)] = kFlagged;
@@ -79,7 +93,7 @@ int16_t CommitPart(const PartCommit& commit) {
       partNo = static_cast<int16_t>(partNo - before);
       if (any) redraw.fill(kFlagged);
     }
-    window.ExpandRedrawList(redraw, erase);
+    if (commit.spreadMarks) window.ExpandRedrawList(redraw, erase);
   }
 
   redraw[static_cast<std::size_t>(partNo)] = kFlagged;

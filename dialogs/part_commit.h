@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <functional>
 
+class QDialog;
+
 namespace qlt {
 
 struct PartCommit {
@@ -16,9 +18,15 @@ struct PartCommit {
   bool newPart = false;
   bool deleteLinked = false;  // DeleteLinkedFlag: remove the parts that link to the part
   bool linkSource = false;    // chkLinkSrc: the parts linking to it are updated afterwards
-  // The edited part's old rectangle is marked with its own line width and number (the text
-  // dialog); otherwise with no line width and no part (the barcode dialog).
+  // The edited part's old rectangle is marked with its own line width and number (the text,
+  // line, box and circle dialogs); otherwise with no line width and no part (the barcode,
+  // 2D-code and image dialogs).
   bool markWithOwnLine = true;
+  // An existing part: the parts with linked data are marked for redrawing too (the dialogs of
+  // parts with data), and the marks spread to every part they meet (all but the line, box and
+  // circle dialogs).
+  bool markLinkedParts = true;
+  bool spreadMarks = true;
   // Writes the record of the part number it is given, between the undo and redo snapshots.
   std::function<void(int16_t partNo)> store;
 };
@@ -26,6 +34,12 @@ struct PartCommit {
 // Runs the commit; returns the number the part has at its end (deleting linked parts may
 // move it down the list).
 int16_t CommitPart(const PartCommit& commit);
+
+// What OK of the text, barcode and 2D-code dialogs does once every check has passed: the part
+// of slot partNo (new when iPartsNum is -1) is committed, its linked parts deleted first when
+// deleteLinkedFlag is 1 and updated after when it is a link source; then the dialog closes.
+void CommitDataPart(QDialog& dialog, int16_t partNo, int16_t iPartsNum, int16_t deleteLinkedFlag, bool linkSource,
+                    bool markWithOwnLine, std::function<void(int16_t partNo)> store);
 
 // The slot OK stores the part in: iPartsNum for an existing part, the first free slot for a new
 // one, with room for the end marker after it. -1 after message 2 when the document has no room

@@ -4,6 +4,7 @@
 // with the status bar below the tabs.
 
 #include <array>
+#include <initializer_list>
 
 #include "dialogs/dialog_controls.h"
 
@@ -11,6 +12,7 @@ class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QDialog;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -21,18 +23,29 @@ class QWidget;
 
 namespace qlt {
 
-struct DataPageControls {
+// The position frame (framLocation) of every part dialog but the line dialog: the start and
+// size boxes with their unit labels and, where the part turns, the rotation list.
+struct LocationControls {
   QGroupBox* framLocation;
   QLabel* lblLocation;
   QLineEdit* txtStartX;
+  QLabel* lblLocation2;
   QLineEdit* txtStartY;
   QLabel* Label15;
   QLineEdit* txtSizeX;
+  QLabel* lblLocation4;
   QLineEdit* txtSizeY;
-  QLabel* lblRotation;
-  QComboBox* cmbRotation;
-  QLabel* lblRotationUnit;
-  std::array<QLabel*, 2> units;  // lblPartsUnit(4) and (5)
+  std::array<QLabel*, 2> units;
+  QLabel* lblRotation = nullptr;
+  QComboBox* cmbRotation = nullptr;
+  QLabel* lblRotationUnit = nullptr;
+};
+
+// Makes the position frame in `parent`; its unit labels are lblPartsUnit(firstUnit) and the one
+// after it.
+LocationControls BuildLocationFrame(QWidget* parent, int firstUnit, bool withRotation);
+
+struct DataPageControls : LocationControls {
   QLabel* lblComment;
   QLabel* lblComm;
   QLineEdit* txtComment;
@@ -45,7 +58,13 @@ struct DataPageControls {
 // of the input modes.
 DataPageControls BuildDataPageControls(QWidget* page, QGroupBox* inputMethod);
 
-// The captions of these controls, and of the lock and no-print switches, in both dialogs.
+// Lays the data page out: the shared column of `controls` on the left, the `right` controls one
+// under another on the right, in `frame` (framBack(1)) filling `page`.
+void LayOutDataPage(QWidget* page, QFrame* frame, const DataPageControls& controls,
+                    std::initializer_list<QWidget*> right);
+
+// The captions of these controls, and of the lock and no-print switches, in the text, barcode
+// and 2D-code dialogs.
 inline constexpr CaptionRow kDataPageCaptions[] = {
     {"btnCancel", "キャンセル", u"Cancel"},
     {"chkRock", "レイアウトをロックする", u"Layout Lock"},
@@ -71,10 +90,11 @@ inline constexpr CaptionRow kDataPageCaptions[] = {
 struct DialogButtons {
   QPushButton* btnOK;
   QPushButton* btnCancel;
-  QStatusBar* StatusBar1;
+  QStatusBar* StatusBar1 = nullptr;
 };
 
-// Lays the dialog out: the tabs, then OK (the default button) and Cancel, then the status bar.
-DialogButtons BuildDialogButtons(QDialog* dialog, QTabWidget* tabs);
+// Lays the dialog out: its content (the tabs), then OK (the default button) and Cancel, then the
+// status bar when the dialog has one.
+DialogButtons BuildDialogButtons(QDialog* dialog, QWidget* content, bool withStatusBar = true);
 
 }  // namespace qlt

@@ -7,12 +7,14 @@
 
 namespace qlt {
 
-// Part iPartsNum in the dialog of its kind; a text part opens on the face it was made with.
-// False, with nothing shown, when no dialog here serves the part's kind.
+// Part iPartsNum in the dialog of its kind (text, barcode, 2D code, image, line, box, circle);
+// a text part opens on the face it was made with. False, with nothing shown, when no dialog
+// here serves the part's kind (an OLE part).
 bool StartPartsDisp(int16_t iPartsNum);
 
-// A new part of `kind` (1 text, 2 barcode); a text part on face 0 (plain), 1 (dot font) or
-// 2 (GS1 assist). False, with nothing shown, for another kind.
+// A new part of `kind` (1 text, 2 barcode, 3 image, 4 2D code); a text part on face 0 (plain),
+// 1 (dot font) or 2 (GS1 assist). False, with nothing shown, for another kind: lines, boxes and
+// circles are drawn on the canvas.
 bool StartNewPartsDisp(int16_t kind, int16_t face = 0);
 
 }  // namespace qlt

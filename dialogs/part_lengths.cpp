@@ -12,6 +12,12 @@ namespace {
 
 double ZoomFactor() { return ZoomRate.at(static_cast<std::size_t>(DocNo)) / 100.0; }
 
+// Twips per dot across of the current printer; 0 when its resolution cannot be had.
+float PrinterTwipsPerDot() {
+  const int dpi = PrinterDpi();
+  return dpi <= 0 ? 0.0f : PrinterContext(nullptr, dpi, dpi).twipsPerPixelX;
+}
+
 }  // namespace
 
 float ShownLength(double twips) { return TwipsToUnit(static_cast<float>(twips / ZoomFactor()), UnitFlag); }
@@ -32,11 +38,13 @@ QString PointsShownText(const QString& points) {
   return FormatZeros(TwipsToUnit(PointToTwips(static_cast<float>(Val(points))), UnitFlag), 1, 3);
 }
 
-QString DotsShownText(double dots) {
-  const int dpi = PrinterDpi();
-  if (dpi <= 0) return FormatZeros(0, 1, 3);
-  const float twipsPerDot = PrinterContext(nullptr, dpi, dpi).twipsPerPixelX;
-  return FormatZeros(TwipsToUnit(static_cast<float>(dots) * twipsPerDot, UnitFlag), 1, 3);
+QString DotsShownText(double dots) { return FormatZeros(DotsToUnit(static_cast<float>(dots)), 1, 3); }
+
+float UnitToDots(float value) {
+  const float twipsPerDot = PrinterTwipsPerDot();
+  return twipsPerDot > 0 ? UnitToTwips(value, UnitFlag) / twipsPerDot : 0.0f;
 }
+
+float DotsToUnit(float dots) { return TwipsToUnit(dots * PrinterTwipsPerDot(), UnitFlag); }
 
 }  // namespace qlt

@@ -30,4 +30,9 @@ QString PointsShownText(const QString& points);
 // resolution cannot be had).
 QString DotsShownText(double dots);
 
+// A length in the user's unit as dots of the current printer across, and back; 0 when the
+// printer's resolution cannot be had.
+float UnitToDots(float value);
+float DotsToUnit(float dots);
+
 }  // namespace qlt

@@ -394,9 +394,9 @@ void TextPartDialog::nameChanged() { txtLinkSrc->setText(txtComment->text()); }
 void TextPartDialog::nameLeft() { CheckLinkNameChange(iPartsNum_, txtComment, chkLinkSrc->isChecked(), DeleteLinkedFlag); }
 
 
-void TextPartDialog::startXLeft() { ClampPosition(txtStartX, true); }
+void TextPartDialog::startXLeft() { ClampPositionField(txtStartX, Axis::kX); }
 
-void TextPartDialog::startYLeft() { ClampPosition(txtStartY, false); }
+void TextPartDialog::startYLeft() { ClampPositionField(txtStartY, Axis::kY); }
 
 void TextPartDialog::linkSourceClicked() {
   if (chkLinkSrc->isChecked()) {

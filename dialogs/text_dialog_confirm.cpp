@@ -40,13 +40,11 @@ constexpr int kModeSpecial = 4;
 enum Message : int16_t {
   kNoDataMessage = 100,
   kNoNameMessage = 101,
-  kNoLinkSourceMessage = 104,
   kSameNameMessage = 105,
   kWrongLinkSourceMessage = 107,
   kDotFontCharMessage = 128,
   kCheckCharMessage = 129,
   kFillLengthMessage = 135,
-  kWrongCopyLengthMessage = 137,
   kAssistPartMessage = 201,
 };
 
@@ -132,13 +130,7 @@ bool TextPartDialog::checkByMode(int16_t partNo, bool& fixedChecks) {
       if (IsUniquePartsName(partNo, name) == 0) return stopAtName(kSameNameMessage);
       return true;
     case kModeLink:
-      if (txtData->text().trimmed().isEmpty()) {
-        Tell(link->optLinkCopy[0]->isChecked() ? kNoLinkSourceMessage : kWrongCopyLengthMessage);
-        showDataPage();
-        link->TabLink->select(0);
-        FocusIfEnabled(link->cmbLinkName);
-        return false;
-      }
+      if (!LinkedDataJoined(txtData->text(), tabParts, *link)) return false;
       if (iGaiji_ == TextFace::kDotFont && CheckDotFontText(txtData->text()) == -1) {
         return stopAtData(kDotFontCharMessage);
       }
@@ -167,7 +159,6 @@ bool TextPartDialog::checkByMode(int16_t partNo, bool& fixedChecks) {
 void TextPartDialog::okClicked() {
   if (!prepareFields()) return;
 
-  const bool newPart = iPartsNum_ < 0;
   const int16_t partNo = PartSlotForOk(iPartsNum_);
   if (partNo < 0) {
     reject();
@@ -182,14 +173,8 @@ void TextPartDialog::okClicked() {
   if (!checkByMode(partNo, fixedChecks)) return;
   if (fixedChecks && !checkFixedData()) return;
 
-  PartCommit commit;
-  commit.partNo = partNo;
-  commit.newPart = newPart;
-  commit.deleteLinked = DeleteLinkedFlag == 1;
-  commit.linkSource = chkLinkSrc->isChecked();
-  commit.store = [this](int16_t n) { storePart(n); };
-  CommitPart(commit);
-  accept();
+  CommitDataPart(*this, partNo, iPartsNum_, DeleteLinkedFlag, chkLinkSrc->isChecked(), true,
+                 [this](int16_t n) { storePart(n); });
 }
 
 void TextPartDialog::storePart(int16_t partNo) {

@@ -256,17 +256,7 @@ void TextPartDialog::buildControls() {
   dateFormat = new DateFormatFrame(dataFrame);
   dateFormat->hide();
 
-  auto* right = new QVBoxLayout;
-  right->addWidget(framData);
-  right->addWidget(numbering);
-  right->addWidget(link);
-  right->addWidget(dateFormat);
-  right->addStretch(1);
-  auto* dataLayoutOuter = new QHBoxLayout(dataFrame);
-  dataLayoutOuter->addLayout(shared.column);
-  dataLayoutOuter->addLayout(right, 1);
-  auto* dataPageLayout = new QVBoxLayout(dataPage);
-  dataPageLayout->addWidget(framBack[1]);
+  LayOutDataPage(dataPage, framBack[1], shared, {framData, numbering, link, dateFormat});
 
   const DialogButtons buttons = BuildDialogButtons(this, tabParts);
   btnOK = buttons.btnOK;

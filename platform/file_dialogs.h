@@ -17,6 +17,7 @@ struct FileDialogRequest {
   QString filter;
   QString fileName;  // the name or folder to start with
   int flags = 0;
+  QString title;  // the box's title; empty: the platform's own
 };
 
 class FileDialogs {

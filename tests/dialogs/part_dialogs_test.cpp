@@ -30,7 +30,7 @@ TEST_F(PartDialogsTest, PartsOpenInTheDialogOfTheirKindAndFace) {
   EXPECT_TRUE(StartPartsDisp(0));
   EXPECT_EQ(faces, (std::vector<int16_t>{TextFace::kDotFont}));
   EXPECT_FALSE(StartPartsDisp(1)) << "no part there";
-  EXPECT_FALSE(StartNewPartsDisp(PartKind::kImage));
+  EXPECT_FALSE(StartNewPartsDisp(PartKind::kLine)) << "lines are drawn on the canvas";
   EXPECT_EQ(runner.shown.size(), 2U);
 }
 

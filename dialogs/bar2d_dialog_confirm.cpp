@@ -1,0 +1,161 @@
+// OK of the 2D-code dialog: the fields are made ready, the data is checked by input mode and
+// test-encoded by the kind's encoder (the first failure shows its message on the data page and
+// leaves the dialog open), and the part is stored as one undo step.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include "content/linked_data.h"
+#include "core/document_slots.h"
+#include "core/fixed_text.h"
+#include "core/messages.h"
+#include "core/parts_list.h"
+#include "core/vb_number.h"
+#include "dialogs/bar2d_dialog.h"
+#include "dialogs/bar2d_transfer.h"
+#include "dialogs/common_fields.h"
+#include "dialogs/common_transfer.h"
+#include "dialogs/numbering_frame.h"
+#include "dialogs/ok_checks.h"
+#include "dialogs/part_commit.h"
+#include "platform/message_box.h"
+#include "platform/symbols2d/qr_encoder.h"
+#include "symbology/matrix_size_tests.h"
+#include "symbology/symbol_data_bytes.h"
+
+namespace qlt {
+
+namespace {
+
+enum Message : int16_t {
+  kNoDataMessage = 100,
+  kNoNameMessage = 101,
+  kSameNameMessage = 105,
+  kWrongLinkSourceMessage = 107,
+  kTooManyBytesMessage = 110,
+  kWrongDataMessage = 122,
+};
+
+constexpr int kDataMatrixMaxBytes = 3116;
+constexpr int kSizeFieldChars = 3;
+
+void FocusIfEnabled(QWidget* control) {
+  if (control->isEnabled()) control->setFocus();
+}
+
+bool IsDataMatrix(int16_t kind) { return kind == Bar2DKind::kDataMatrixSquare || kind == Bar2DKind::kDataMatrixRectangle; }
+bool IsPdf417(int16_t kind) { return kind == Bar2DKind::kPdf417 || kind == Bar2DKind::kPdf417Truncated; }
+
+}  // namespace
+
+bool Bar2DPartDialog::refuse(int16_t message, QWidget* focus) {
+  ShowMessage(message, kButtonsOk);
+  tabParts->setCurrentIndex(1);
+  FocusIfEnabled(focus);
+  return false;
+}
+
+bool Bar2DPartDialog::TestSymbolData(const QString& symbolData) const {
+  const int16_t k = kind();
+  if (IsDataMatrix(k)) {
+    const QString size = cmbSel->currentText();
+    const bool automatic = optSynbol.chosen() == 0;
+    return TestMatrixSize(symbolData, automatic ? 0 : ToInt32(Val(size.left(kSizeFieldChars))),
+                          automatic ? 0 : ToInt32(Val(size.right(kSizeFieldChars)))) != 0;
+  }
+  if (IsPdf417(k)) {
+    const int sizeMode = optPdfSize.chosen();
+    const int16_t rows = sizeMode == 1 ? ToInt16(Val(txtPdfSize[0]->text())) : int16_t{0};
+    const int16_t columns = sizeMode == 2 ? ToInt16(Val(txtPdfSize[1]->text())) : int16_t{0};
+    return TestPdfSize(symbolData, k == Bar2DKind::kPdf417Truncated ? int16_t{1} : int16_t{0}, columns, rows,
+                       static_cast<int16_t>(cmbPdfErr->currentIndex())) != 0;
+  }
+  // The QR kinds: the symbol is made at the chosen model and level, in the smallest version
+  // that holds the data.
+  const std::optional<QByteArray> bytes = SymbolDataBytes(symbolData);
+  if (!bytes) return false;
+  const int level = optQRErr.chosen();
+  QrRequest request;
+  request.model = static_cast<QrModel>(k + 1);
+  request.errorLevel = static_cast<int16_t>(level >= 0 && level <= 2 ? level : 3);
+  request.data = *bytes;
+  request.byteData = optQRMode.chosen() == Bar2DInputMode::kText;
+  return EncodeQr(request).status == kQrMade;
+}
+
+bool Bar2DPartDialog::checkByMode(int16_t partNo) {
+  const int16_t k = kind();
+  const QString name = txtComment->text().trimmed();
+  switch (optDataInput.chosen()) {
+    case DataMode::kFixed:
+      if (txtData->text().isEmpty()) return refuse(kNoDataMessage, txtData);
+      if (chkLinkSrc->isChecked()) {
+        if (name.isEmpty()) return refuse(kNoNameMessage, txtComment);
+        if (IsUniquePartsName(partNo, name) == 0) return refuse(kSameNameMessage, txtComment);
+        if (CheckLinkSrcValue(txtData->text(), txtComment->text()) == -1) return refuse(kWrongLinkSourceMessage, txtData);
+      }
+      if (!NumberingFitsData(*numbering, txtData->text())) {
+        tabParts->setCurrentIndex(1);
+        FocusIfEnabled(txtData);
+        return false;
+      }
+      return TestSymbolData(txtData->text()) || refuse(kWrongDataMessage, txtData);
+    case DataMode::kVariable:
+      if (name.isEmpty()) return refuse(kNoNameMessage, txtComment);
+      if (IsUniquePartsName(partNo, name) == 0) return refuse(kSameNameMessage, txtComment);
+      if (Val(txtDataLen->text()) == 0) txtDataLen->setText(QStringLiteral("1"));
+      // QR codes hold what their version holds; the others are tried with as many digits.
+      if (k <= Bar2DKind::kMicroQr) return true;
+      if (IsDataMatrix(k) && Val(txtDataLen->text()) > kDataMatrixMaxBytes) {
+        txtDataLen->setText(QString::number(kDataMatrixMaxBytes));
+      }
+      return TestSymbolData(MakeZeroStr(ToInt16(Val(txtDataLen->text())))) || refuse(kTooManyBytesMessage, txtData);
+    case DataMode::kLinked:
+      if (!LinkedDataJoined(txtData->text(), tabParts, *link)) return false;
+      if (!CheckLinkTable(*this, linkTable_, PartKind::kBar2D)) return false;
+      if (k <= Bar2DKind::kMicroQr || TestSymbolData(txtData->text())) return true;
+      return refuse(kWrongDataMessage, IsDataMatrix(k) ? txtComment : txtData);
+    default:
+      return true;
+  }
+}
+
+void Bar2DPartDialog::okClicked() {
+  ClampPositionField(txtStartX, Axis::kX);
+  ClampPositionField(txtStartY, Axis::kY);
+  // The number boxes of the symbol page as leaving them would leave them, also when OK is
+  // pressed with the Enter key from one of them.
+  for (const NumberLimits& limits : numberLimits()) holdWithinLimits(limits);
+  if (!PrepareFieldsForOk(*numbering, *link)) return;
+  const int16_t partNo = PartSlotForOk(iPartsNum_);
+  if (partNo < 0) {
+    reject();
+    return;
+  }
+  if (CheckLinkSourceRename() == -1) {
+    tabParts->setCurrentIndex(1);
+    FocusIfEnabled(txtComment);
+    return;
+  }
+  if (!checkByMode(partNo)) return;
+
+  CommitDataPart(*this, partNo, iPartsNum_, DeleteLinkedFlag, chkLinkSrc->isChecked(), false,
+                 [this](int16_t n) { storePart(n); });
+}
+
+void Bar2DPartDialog::storePart(int16_t partNo) {
+  PartsRec& part = Parts(DocNo, partNo);
+  part.iKind = PartKind::kBar2D;
+  if (iPartsNum_ < 0) {
+    part.iOrder = partNo;
+  } else {
+    part.sBar2DPicData.clear();  // the symbol is made again at the next drawing
+  }
+  const PartForm dialog = form();
+  GetBar2DPartsFromDlg(dialog, partNo);
+  GetPartsPramFromDlg(dialog, linkTable_, partNo);
+}
+
+}  // namespace qlt

@@ -40,6 +40,50 @@ QLineEdit* NumberBox(QWidget* parent, const QString& name, int characters) {
   return box;
 }
 
+// A number of dots with its caption, up-down buttons, "dot" label, length in the user's unit and
+// unit label.
+struct DotsRowNames {
+  const char* caption;
+  const char* captionText;
+  const char* box;
+  const char* buttons;
+  int most;
+  const char* dot;
+  const char* value;
+  int unit;
+};
+
+struct DotsRow {
+  QLabel* caption;
+  QLineEdit* box;
+  UpDownButtons* buttons;
+  QLabel* dot;
+  QLabel* value;
+  QLabel* unit;
+  std::array<QWidget*, 6> controls() const { return {caption, box, buttons, dot, value, unit}; }
+  // Hands the controls to the dialog's members.
+  void assignTo(QLabel*& toCaption, QLineEdit*& toBox, UpDownButtons*& toButtons, QLabel*& toDot, QLabel*& toValue,
+                QLabel*& toUnit) const {
+    toCaption = caption;
+    toBox = box;
+    toButtons = buttons;
+    toDot = dot;
+    toValue = value;
+    toUnit = unit;
+  }
+};
+
+DotsRow MakeDotsRow(QWidget* parent, const DotsRowNames& names) {
+  DotsRow row{};
+  row.caption = Caption(parent, names.caption, names.captionText);
+  row.box = NumberBox(parent, QString::fromLatin1(names.box), kNumberChars);
+  row.buttons = SpinButtons(parent, QString::fromLatin1(names.buttons), row.box, 1, names.most);
+  row.dot = Caption(parent, names.dot, "dot");
+  row.value = ValueLabel(parent, QString::fromLatin1(names.value));
+  row.unit = UnitLabel(parent, names.unit);
+  return row;
+}
+
 }  // namespace
 
 void Bar2DPartDialog::buildControls() {
@@ -84,35 +128,20 @@ void Bar2DPartDialog::buildControls() {
   chkFunc = Named<QCheckBox>(symbol, "chkFunc");
   chkFunc->setText(QStringLiteral("UCC/EAN FNC1"));
 
-  auto* cell = new QWidget(symbol);
-  cell->setObjectName(QStringLiteral("cellSizeRow"));
-  lblCellSize = Caption(cell, "lblCellSize", "セルサイズ");
-  txtCellSize = NumberBox(cell, QStringLiteral("txtCellSize"), kNumberChars);
-  udCellSize = SpinButtons(cell, QStringLiteral("udCellSize"), txtCellSize, 1, 177);
-  lblDot = Caption(cell, "lblDot", "dot");
-  lblNarrow = ValueLabel(cell, QStringLiteral("lblNarrow"));
-  lblPartsUnit[2] = UnitLabel(cell, 2);
-  auto* cellRow = new QHBoxLayout(cell);
-  cellRow->setContentsMargins(0, 0, 0, 0);
-  for (QWidget* control : std::initializer_list<QWidget*>{lblCellSize, txtCellSize, udCellSize, lblDot, lblNarrow,
-                                                           lblPartsUnit[2]}) {
-    cellRow->addWidget(control);
-  }
+  const DotsRow cell = MakeDotsRow(symbol, {"lblCellSize", "セルサイズ", "txtCellSize", "udCellSize", 177, "lblDot",
+                                             "lblNarrow", 2});
+  cell.assignTo(lblCellSize, txtCellSize, udCellSize, lblDot, lblNarrow, lblPartsUnit[2]);
+  auto* cellRow = new QHBoxLayout;
+  for (QWidget* control : cell.controls()) cellRow->addWidget(control);
   cellRow->addStretch(1);
 
   frPdf = Named<QGroupBox>(symbol, "frPdf");
-  lblPdfWidth = Caption(frPdf, "lblPdfWidth", "モジュールの幅");
-  txtPdfWidth = NumberBox(frPdf, QStringLiteral("txtPdfWidth"), kNumberChars);
-  udPdfWidth = SpinButtons(frPdf, QStringLiteral("udPdfWidth"), txtPdfWidth, 1, 100);
-  lblDot1 = Caption(frPdf, "lblDot1", "dot");
-  lblPdfWidth2 = ValueLabel(frPdf, QStringLiteral("lblPdfWidth2"));
-  lblPartsUnit[3] = UnitLabel(frPdf, 3);
-  lblPdfHeight = Caption(frPdf, "lblPdfHeight", "モジュールの高さ");
-  txtPdfHeight = NumberBox(frPdf, QStringLiteral("txtPdfHeight"), kNumberChars);
-  udPdfHeight = SpinButtons(frPdf, QStringLiteral("udPdfHeight"), txtPdfHeight, 1, 300);
-  Label4 = Caption(frPdf, "Label4", "dot");
-  lblPdfHeight2 = ValueLabel(frPdf, QStringLiteral("lblPdfHeight2"));
-  lblPartsUnit[4] = UnitLabel(frPdf, 4);
+  const DotsRow width = MakeDotsRow(frPdf, {"lblPdfWidth", "モジュールの幅", "txtPdfWidth", "udPdfWidth", 100, "lblDot1",
+                                            "lblPdfWidth2", 3});
+  width.assignTo(lblPdfWidth, txtPdfWidth, udPdfWidth, lblDot1, lblPdfWidth2, lblPartsUnit[3]);
+  const DotsRow height = MakeDotsRow(frPdf, {"lblPdfHeight", "モジュールの高さ", "txtPdfHeight", "udPdfHeight", 300,
+                                             "Label4", "lblPdfHeight2", 4});
+  height.assignTo(lblPdfHeight, txtPdfHeight, udPdfHeight, Label4, lblPdfHeight2, lblPartsUnit[4]);
   lblPdfErr = Caption(frPdf, "lblPdfErr", "誤り訂正レベル");
   cmbPdfErr = Named<QComboBox>(frPdf, "cmbPdfErr");
   frPdfSize = Named<QGroupBox>(frPdf, "frPdfSize");
@@ -131,14 +160,11 @@ void Bar2DPartDialog::buildControls() {
   }
   pdfSize->setColumnStretch(3, 1);
   auto* pdf = new QGridLayout(frPdf);
-  const std::array<std::array<QWidget*, 6>, 2> pdfRows = {{{lblPdfWidth, txtPdfWidth, udPdfWidth, lblDot1, lblPdfWidth2,
-                                                             lblPartsUnit[3]},
-                                                            {lblPdfHeight, txtPdfHeight, udPdfHeight, Label4,
-                                                             lblPdfHeight2, lblPartsUnit[4]}}};
-  for (int row = 0; row < 2; ++row) {
-    for (int column = 0; column < 6; ++column) {
-      pdf->addWidget(pdfRows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)], row, column);
-    }
+  int line = 0;
+  for (const DotsRow& row : {width, height}) {
+    int column = 0;
+    for (QWidget* control : row.controls()) pdf->addWidget(control, line, column++);
+    ++line;
   }
   pdf->addWidget(lblPdfErr, 2, 0);
   pdf->addWidget(cmbPdfErr, 2, 1, 1, 2);
@@ -153,16 +179,16 @@ void Bar2DPartDialog::buildControls() {
   chkRock = Named<QCheckBox>(symbol, "chkRock");
   chkPrint = Named<QCheckBox>(symbol, "chkPrint");
 
+  // One place beside the input characters holds the settings of the kind chosen: the error
+  // levels of QR codes, the size of DataMatrix, the modules of PDF417.
   auto* symbolGrid = new QGridLayout(symbol);
   symbolGrid->addWidget(framQRModel, 0, 0, 1, 2);
-  symbolGrid->addWidget(framQRErr, 1, 0);
-  symbolGrid->addWidget(framQRMode, 1, 1);
-  auto* matrix = new QVBoxLayout;
-  matrix->addWidget(framSize);
-  matrix->addWidget(chkFunc);
-  symbolGrid->addLayout(matrix, 2, 0);
-  symbolGrid->addWidget(cell, 3, 0, 1, 2);
-  symbolGrid->addWidget(frPdf, 2, 1);
+  symbolGrid->addWidget(framQRErr, 1, 0, Qt::AlignTop);
+  symbolGrid->addWidget(framSize, 1, 0, Qt::AlignTop);
+  symbolGrid->addWidget(frPdf, 1, 0, Qt::AlignTop);
+  symbolGrid->addWidget(framQRMode, 1, 1, Qt::AlignTop);
+  symbolGrid->addWidget(chkFunc, 2, 0);
+  symbolGrid->addLayout(cellRow, 3, 0, 1, 2);
   auto* colour = new QHBoxLayout;
   colour->addWidget(lblColor, 1);
   colour->addWidget(Picture1);
@@ -174,7 +200,7 @@ void Bar2DPartDialog::buildControls() {
   symbolGrid->setRowStretch(7, 1);
   // The page keeps the room of its frames while they are hidden, so the dialog does not change
   // size with the kind.
-  for (QWidget* frame : std::initializer_list<QWidget*>{framQRErr, framQRMode, framSize, chkFunc, frPdf, lblCellSize,
+  for (QWidget* frame : std::initializer_list<QWidget*>{framQRMode, lblCellSize,
                                                          txtCellSize, udCellSize, lblDot, lblNarrow, lblPartsUnit[2],
                                                          lblVer, cmbVersion}) {
     QSizePolicy policy = frame->sizePolicy();

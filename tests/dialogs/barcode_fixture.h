@@ -4,32 +4,18 @@
 #include <QComboBox>
 
 #include "core/bar_types.h"
-#include "core/temp_files.h"
 #include "dialogs/barcode_dialog.h"
 #include "symbology/bar_type_names.h"
-#include "tests/dialogs/dialog_fixture.h"
-#include "tests/support/fake_print_system.h"
+#include "tests/dialogs/part_dialog_fixture.h"
 
 namespace qlt::test {
 
-class BarcodeFixture : public DialogFixture {
+class BarcodeFixture : public PartDialogFixture {
  protected:
-  void SetUp() override {
-    DialogFixture::SetUp();
-    printers.add(QStringLiteral("Label")).dpi = 300;
-    printers.defaultName = QStringLiteral("Label");
-  }
-  void TearDown() override {
-    ClearTmpFolder();
-    DialogFixture::TearDown();
-  }
-
   // Chooses the type in the dialog's type list by its display name.
   static void ChooseType(BarcodePartDialog& dialog, int16_t type) {
     dialog.cmbBarType->setCurrentIndex(dialog.cmbBarType->findText(BarTypeNames[static_cast<std::size_t>(type)]));
   }
-
-  FakePrintSystem printers;
 };
 
 // The types the dialog offers: every BarType but 10.

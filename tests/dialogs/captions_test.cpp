@@ -1,12 +1,17 @@
-// Every caption of the text and barcode dialogs in both languages equals the tables of captions
+// Every caption of the part dialogs in both languages equals the tables of captions
 // (tests/dialogs/data), the tabs take theirs one at a time, and the captions that stay in their
 // design text stay so in both languages.
 
 #include <QFile>
 #include <QTabWidget>
 #include <QTextStream>
+#include <functional>
 
+#include "dialogs/bar2d_dialog.h"
 #include "dialogs/barcode_dialog.h"
+#include "dialogs/draw_dialog.h"
+#include "dialogs/image_dialog.h"
+#include "dialogs/line_dialog.h"
 #include "dialogs/part_form.h"
 #include "dialogs/text_dialog.h"
 #include "tests/dialogs/dialog_fixture.h"
@@ -38,10 +43,13 @@ std::vector<CaptionEntry> ReadCaptions(const QString& file) {
 
 using CaptionsTest = DialogFixture;
 
+// Every caption of the table in each language (and a flag of 7, which is English), then the
+// captions that stay in their design text, given as pairs of control and caption.
 template <typename Dialog>
-void CheckCaptions(const QString& file, const QString& tab0Ja, const QString& tab0En, QStringList sameInBoth) {
+void CheckCaptionTable(const QString& file, std::size_t least, const QStringList& sameInBoth,
+                       const std::function<void(Dialog&, int16_t)>& more = {}) {
   const std::vector<CaptionEntry> entries = ReadCaptions(file);
-  ASSERT_GT(entries.size(), 70U);
+  ASSERT_GE(entries.size(), least);
   for (const int16_t lang : {int16_t{0}, int16_t{1}, int16_t{7}}) {
     Dialog dialog;
     dialog.SetCaptions(lang);
@@ -51,13 +59,21 @@ void CheckCaptions(const QString& file, const QString& tab0Ja, const QString& ta
       EXPECT_EQ(form.text(entry.control), lang == 0 ? entry.japanese : entry.english)
           << entry.control.toStdString() << " in language " << lang;
     }
-    EXPECT_EQ(dialog.tabParts->currentIndex(), 0) << "tab 0 is selected afterwards";
-    EXPECT_EQ(dialog.tabParts->tabText(0), lang == 0 ? tab0Ja : tab0En);
-    EXPECT_EQ(dialog.tabParts->tabText(1), lang == 0 ? u"印字データ"_s : u"Print Data"_s);
     for (int i = 0; i + 1 < sameInBoth.size(); i += 2) {
       EXPECT_EQ(form.text(sameInBoth[i]), sameInBoth[i + 1]) << sameInBoth[i].toStdString();
     }
+    if (more) more(dialog, lang);
   }
+}
+
+// A dialog of two tabs: both captions, tab 0 selected afterwards.
+template <typename Dialog>
+void CheckCaptions(const QString& file, const QString& tab0Ja, const QString& tab0En, QStringList sameInBoth) {
+  CheckCaptionTable<Dialog>(file, 70, sameInBoth, [&](Dialog& dialog, int16_t lang) {
+    EXPECT_EQ(dialog.tabParts->currentIndex(), 0) << "tab 0 is selected afterwards";
+    EXPECT_EQ(dialog.tabParts->tabText(0), lang == 0 ? tab0Ja : tab0En);
+    EXPECT_EQ(dialog.tabParts->tabText(1), lang == 0 ? u"印字データ"_s : u"Print Data"_s);
+  });
 }
 
 TEST_F(CaptionsTest, TextDialog) {
@@ -73,6 +89,20 @@ TEST_F(CaptionsTest, BarcodeDialog) {
                                     u"バーの幅／間隔"_s, u"lblRSS_W_Cap"_s, u"モジュール幅"_s, u"lblRSS_Sep_H_Cap"_s,
                                     u"セパレータの高さ"_s, u"lblRSS_Com_H_Cap"_s, u"compositeの高さ"_s,
                                     u"lblRSS_Seg_Cap"_s, u"セグメント数"_s, u"lblDot2"_s, u"dots"_s});
+}
+
+TEST_F(CaptionsTest, Bar2DDialog) {
+  CheckCaptions<Bar2DPartDialog>(u"bar2d_dialog_captions.tsv"_s, u"２次元コード"_s, u"2D Code"_s,
+                                 {u"btnOK"_s, u"OK"_s, u"chkFunc"_s, u"UCC/EAN FNC1"_s, u"lblDot"_s, u"dot"_s,
+                                  u"lblDot1"_s, u"dot"_s, u"Label4"_s, u"dot"_s, u"lblLocation2"_s, u"x"_s,
+                                  u"lblLocation4"_s, u"x"_s, u"optAddVal(0)"_s, u"+"_s, u"optAddVal(1)"_s, u"-"_s});
+}
+
+TEST_F(CaptionsTest, GraphicAndImageDialogs) {
+  const QStringList graphic = {u"btnOK"_s, u"OK"_s, u"optUnit(0)"_s, u"dot"_s};
+  CheckCaptionTable<DrawPartDialog>(u"draw_dialog_captions.tsv"_s, 19, graphic + QStringList{u"lblLocation2"_s, u"x"_s});
+  CheckCaptionTable<LinePartDialog>(u"line_dialog_captions.tsv"_s, 13, graphic);
+  CheckCaptionTable<ImagePartDialog>(u"image_dialog_captions.tsv"_s, 24, {u"btnOK"_s, u"OK"_s, u"Label3"_s, u"dpi"_s});
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include "core/startup_defaults.h"
 #include "dialogs/document_window.h"
 #include "dialogs/modal_runner.h"
+#include "dialogs/nested_dialogs.h"
+#include "core/print_data_change.h"
 #include "symbology/bar_type_names.h"
 #include "symbology/ctrl_code_table.h"
 #include "tests/support/document_parts.h"
@@ -107,6 +109,27 @@ class ScriptedRunner : public ModalRunner {
 
  private:
   ModalRunner* previous_;
+};
+
+// The multi-line editor the part dialogs open, for its lifetime: it records the exchange
+// record it is opened on and answers as `answer` edits it (untouched: closed with Cancel).
+class RecordingEditor : public MultiLineEditor {
+ public:
+  RecordingEditor() : previous_(SetMultiLineEditor(this)) {}
+  ~RecordingEditor() override { SetMultiLineEditor(previous_); }
+  RecordingEditor(const RecordingEditor&) = delete;
+  RecordingEditor& operator=(const RecordingEditor&) = delete;
+  void showModal() override {
+    seen = MultiLineWork;
+    ++opened;
+    if (answer) answer(MultiLineWork);
+  }
+  PartsRec seen;
+  int opened = 0;
+  std::function<void(PartsRec& work)> answer;
+
+ private:
+  MultiLineEditor* previous_;
 };
 
 // Counts how often the dialog closes (OK, Cancel or a close from its own handlers).

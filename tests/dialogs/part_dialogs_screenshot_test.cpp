@@ -76,6 +76,14 @@ TEST(PartDialogsScreenshotTest, DialogsDrawnOnEveryFaceAndTypeInBothLanguages) {
       {"data_link", {u"framLink"_s, u"FramDelText"_s}},
       {"data_rss", {u"cmbCompositeHelp"_s, u"chkByte"_s}},
   };
+  const Shot bar2DShots[] = {
+      {"qr", {u"cmbBar2D"_s, u"cmbVersion"_s, u"framQRErr"_s, u"framQRMode"_s, u"txtCellSize"_s}},
+      {"micro_qr", {u"cmbVersion"_s, u"optQRErr(2)"_s}},
+      {"datamatrix", {u"framSize"_s, u"cmbSel"_s, u"chkFunc"_s}},
+      {"pdf417", {u"frPdf"_s, u"txtPdfWidth"_s, u"cmbPdfErr"_s, u"frPdfSize"_s}},
+      {"data_fixed", {u"txtData"_s, u"framNumbering"_s, u"framLocation"_s, u"optData(1)"_s, u"cmdMulti"_s}},
+      {"data_link", {u"framLink"_s, u"FramDelText"_s}},
+  };
   for (const char* language : {"ja", "en"}) {
     const QString tag = QString::fromLatin1(language);
     for (const Shot& shot : shots) CheckShot(folder + u"/text_"_s + tag + u'_' + QString::fromLatin1(shot.name), shot.shown);
@@ -88,6 +96,15 @@ TEST(PartDialogsScreenshotTest, DialogsDrawnOnEveryFaceAndTypeInBothLanguages) {
     CheckShot(folder + u"/name_prompt_"_s + tag, {u"Label1"_s, u"txtComment"_s, u"OKButton"_s, u"cmdCancel"_s});
     CheckShot(folder + u"/multi_line_"_s + tag, {u"txtMulti"_s, u"cmdOK"_s, u"cmdCancel"_s});
     CheckShot(folder + u"/one_line_"_s + tag, {u"txtSingle"_s, u"cmdOK"_s});
+    for (const Shot& shot : bar2DShots) {
+      CheckShot(folder + u"/bar2d_"_s + tag + u'_' + QString::fromLatin1(shot.name), shot.shown);
+    }
+    CheckShot(folder + u"/line_"_s + tag, {u"txtDrawStartX"_s, u"txtDrawSizeY"_s, u"txtDrawWidth"_s, u"lblLineColor"_s});
+    CheckShot(folder + u"/box_"_s + tag, {u"framLocation"_s, u"framDrawMode"_s, u"chkRound"_s, u"lblFillColor"_s});
+    CheckShot(folder + u"/rounded_box_"_s + tag, {u"txtRound"_s, u"lblRound"_s});
+    CheckShot(folder + u"/circle_"_s + tag, {u"framDrawMode"_s, u"Picture2"_s});
+    CheckShot(folder + u"/image_"_s + tag, {u"LEAD1"_s, u"lblImageFile"_s, u"txtDpi"_s, u"cmbRotation"_s});
+    CheckShot(folder + u"/scanner_source_"_s + tag, {u"lstSource"_s, u"cmdOK"_s});
   }
 }
 

@@ -4,7 +4,9 @@
 //
 //   part_dialogs_shot <output folder>
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QTabWidget>
 #include <functional>
 
@@ -13,16 +15,22 @@
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/startup_defaults.h"
+#include "dialogs/bar2d_dialog.h"
 #include "dialogs/bar_font_dialog.h"
 #include "dialogs/barcode_dialog.h"
 #include "dialogs/composite_help_dialog.h"
 #include "dialogs/control_code_dialog.h"
+#include "dialogs/draw_dialog.h"
+#include "dialogs/image_dialog.h"
+#include "dialogs/line_dialog.h"
 #include "dialogs/multi_line_dialog.h"
+#include "dialogs/scanner_source_dialog.h"
 #include "dialogs/variable_name_prompt.h"
 #include "core/print_data_change.h"
 #include "dialogs/text_dialog.h"
 #include "symbology/bar_type_names.h"
 #include "symbology/ctrl_code_table.h"
+#include "symbology/qr_capacity.h"
 #include "tests/support/dialog_shot.h"
 #include "tests/support/document_parts.h"
 #include "tests/support/fake_print_system.h"
@@ -37,6 +45,7 @@ void StartDocument(int16_t language) {
   InitDefaults();
   InitColorPalette();
   InitCtrlCodeTable();
+  InitQrCapTable();
   LangFlag = language;
   SetBarTypeNames(language);
   DocInUse[0] = 1;
@@ -44,6 +53,12 @@ void StartDocument(int16_t language) {
   test::SetFixedLines(source, {QStringLiteral("12345")});
   source.iLinkSource = 1;
   test::AppendPart(source);
+}
+
+// <folder>/<dialog>_<language>_<shot>.
+QString ShotStem(const QString& folder, const char* dialog, int16_t language, const char* shot) {
+  return folder + u'/' + QString::fromLatin1(dialog) + u'_' + test::ShotLanguageTag(language) + u'_' +
+         QString::fromLatin1(shot);
 }
 
 struct TextShot {
@@ -66,8 +81,7 @@ bool ShootTextDialog(const QString& folder, int16_t language, const TextShot& sh
   if (!dialog.Load(-1, shot.face)) return false;
   if (shot.mode >= 0) dialog.optDataInput.choose(shot.mode);
   dialog.tabParts->setCurrentIndex(shot.tab);
-  return test::ShootWindow(dialog, folder + QStringLiteral("/text_") + test::ShotLanguageTag(language) + u'_' +
-                                       QString::fromLatin1(shot.name));
+  return test::ShootWindow(dialog, ShotStem(folder, "text", language, shot.name));
 }
 
 struct BarcodeShot {
@@ -94,8 +108,7 @@ bool ShootBarcodeDialog(const QString& folder, int16_t language, const BarcodeSh
   if (shot.composite >= 0) dialog.cmbRSSCom->setCurrentIndex(shot.composite);
   if (shot.mode >= 0) dialog.optDataInput.choose(shot.mode);
   dialog.tabParts->setCurrentIndex(shot.tab);
-  return test::ShootWindow(dialog, folder + QStringLiteral("/barcode_") + test::ShotLanguageTag(language) + u'_' +
-                                       QString::fromLatin1(shot.name));
+  return test::ShootWindow(dialog, ShotStem(folder, "barcode", language, shot.name));
 }
 
 // The dialogs the barcode dialog opens.
@@ -127,6 +140,64 @@ bool ShootSmallDialogs(const QString& folder, int16_t language) {
          test::ShootWindow(line, folder + QStringLiteral("/one_line_") + tag);
 }
 
+struct Bar2DShot {
+  const char* name;
+  int16_t kind;
+  int tab;
+  int mode;  // the input mode chosen before the shot, -1 none
+};
+
+const Bar2DShot kBar2DShots[] = {
+    {"qr", Bar2DKind::kQrModel2, 0, -1},         {"micro_qr", Bar2DKind::kMicroQr, 0, -1},
+    {"datamatrix", Bar2DKind::kDataMatrixRectangle, 0, -1}, {"pdf417", Bar2DKind::kPdf417, 0, -1},
+    {"data_fixed", Bar2DKind::kQrModel2, 1, -1}, {"data_link", Bar2DKind::kQrModel2, 1, 2},
+};
+
+bool ShootBar2DDialog(const QString& folder, int16_t language, const Bar2DShot& shot) {
+  StartDocument(language);
+  Bar2DPartDialog dialog;
+  dialog.Load(-1);
+  dialog.cmbBar2D->setCurrentIndex(shot.kind);
+  if (shot.mode >= 0) dialog.optDataInput.choose(shot.mode);
+  dialog.tabParts->setCurrentIndex(shot.tab);
+  return test::ShootWindow(dialog, ShotStem(folder, "bar2d", language, shot.name));
+}
+
+// The line, box, rounded box and circle dialogs, the image dialog with a picture, and the
+// choice of a scanner.
+bool ShootGraphicDialogs(const QString& folder, int16_t language) {
+  StartDocument(language);
+  const QString tag = test::ShotLanguageTag(language);
+  const int16_t line = test::AppendPart(test::MakePart(PartKind::kLine, QString(), 1, 100, 100, 2000, 0));
+  const int16_t box = test::AppendPart(test::MakePart(PartKind::kBox, QString(), 2, 100, 100, 2000, 1000));
+  const int16_t circle = test::AppendPart(test::MakePart(PartKind::kCircle, QString(), 3, 100, 100, 1000, 1000));
+  LinePartDialog lineDialog;
+  lineDialog.Load(line);
+  DrawPartDialog boxDialog;
+  boxDialog.Load(box);
+  DrawPartDialog roundedDialog;
+  roundedDialog.Load(box);
+  roundedDialog.chkRound->setChecked(true);
+  DrawPartDialog circleDialog;
+  circleDialog.Load(circle);
+  ImagePartDialog imageDialog;
+  imageDialog.Load(-1);
+  QImage picture(120, 80, QImage::Format_RGB32);
+  picture.fill(Qt::darkCyan);
+  imageDialog.LEAD1->setPixmap(QPixmap::fromImage(picture));
+  imageDialog.lblImageFile->setText(QStringLiteral("/home/user/logo.bmp"));
+  ScannerSourceDialog sources;
+  sources.Load({{QStringLiteral("test:0"), QStringLiteral("Noname"), QStringLiteral("frontend-tester"),
+                 QStringLiteral("virtual device")}},
+               QString());
+  return test::ShootWindow(lineDialog, folder + QStringLiteral("/line_") + tag) &&
+         test::ShootWindow(boxDialog, folder + QStringLiteral("/box_") + tag) &&
+         test::ShootWindow(roundedDialog, folder + QStringLiteral("/rounded_box_") + tag) &&
+         test::ShootWindow(circleDialog, folder + QStringLiteral("/circle_") + tag) &&
+         test::ShootWindow(imageDialog, folder + QStringLiteral("/image_") + tag) &&
+         test::ShootWindow(sources, folder + QStringLiteral("/scanner_source_") + tag);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -142,6 +213,10 @@ int main(int argc, char** argv) {
         if (!ShootBarcodeDialog(folder, language, shot)) return false;
       }
       if (!ShootSmallDialogs(folder, language)) return false;
+      for (const Bar2DShot& shot : kBar2DShots) {
+        if (!ShootBar2DDialog(folder, language, shot)) return false;
+      }
+      if (!ShootGraphicDialogs(folder, language)) return false;
     }
     qlt::ResetGlobals();
     return true;

@@ -223,23 +223,6 @@ TEST_F(TextDialogTest, PaletteToolsPickTheirColours) {
   EXPECT_EQ(dialog.lblFontColor->foreColour(), ColorPalette[39]);
 }
 
-class RecordingEditor : public MultiLineEditor {
- public:
-  RecordingEditor() : previous_(SetMultiLineEditor(this)) {}
-  ~RecordingEditor() override { SetMultiLineEditor(previous_); }
-  RecordingEditor(const RecordingEditor&) = delete;
-  RecordingEditor& operator=(const RecordingEditor&) = delete;
-  void showModal() override {
-    seen = MultiLineWork;
-    ++opened;
-  }
-  PartsRec seen;
-  int opened = 0;
-
- private:
-  MultiLineEditor* previous_;
-};
-
 TEST_F(TextDialogTest, MultiLineEditorWorksOnTheExchangeRecord) {
   PartsRec part = MakePart(PartKind::kText, QString());
   SetFixedLines(part, {QStringLiteral("ONE"), QStringLiteral("TWO")});

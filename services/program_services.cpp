@@ -17,6 +17,7 @@ ProgramServices InstallServices(const ProgramServices& services) {
   replaced.multiLineEditor = SetMultiLineEditor(services.multiLineEditor);
   replaced.controlCodePalette = SetControlCodePalette(services.controlCodePalette);
   replaced.activeDocumentWindow = SetActiveDocumentWindow(services.activeDocumentWindow);
+  replaced.scanner = SetScanner(services.scanner);
   return replaced;
 }
 
@@ -33,7 +34,8 @@ ProgramServices WindowlessServices::set() {
           .modalRunner = &modalRunner_,
           .multiLineEditor = &multiLineEditor_,
           .controlCodePalette = &controlCodePalette_,
-          .activeDocumentWindow = &activeDocumentWindow_};
+          .activeDocumentWindow = &activeDocumentWindow_,
+          .scanner = &scanner_};
 }
 
 }  // namespace qlt

@@ -19,10 +19,10 @@
 // A member left null keeps its seam on the built-in default: no message boxes, file dialogs
 // that cancel, the machine's printers, Qt's text engine, data taken as written and nothing
 // recomputed on load, hosts and windows that show nothing, modal dialogs executed, the
-// control-code palette dialog and the multi-line editor dialog. In a debug build the first use
-// of a seam still on its default says so once on stderr (qWarning), so a program that forgot a
-// service hears of it; a program that wants one of the do-nothing services installs it on
-// purpose.
+// control-code palette dialog and the multi-line editor dialog, the machine's scanners (SANE).
+// In a debug build the first use of a seam still on its default says so once on stderr
+// (qWarning), so a program that forgot a service hears of it; a program that wants one of the
+// do-nothing services installs it on purpose.
 // The caller keeps ownership: every object must outlive its use.
 
 #include "content/content_load_hooks.h"
@@ -39,6 +39,8 @@
 #include "platform/message_box.h"
 #include "platform/print_system.h"
 #include "platform/qt_text_engine.h"
+#include "platform/scanner/sane_scanner.h"
+#include "platform/scanner/scanner.h"
 #include "platform/text_engine.h"
 #include "print/page_setup_host.h"
 #include "print/print_data_seams.h"
@@ -60,6 +62,7 @@ struct ProgramServices {
   MultiLineEditor* multiLineEditor = nullptr;        // the multi-line data editor of the dialogs
   ControlCodePalette* controlCodePalette = nullptr;  // the control-code palette of the dialogs
   DocumentWindow* activeDocumentWindow = nullptr;    // the window the part dialogs draw on
+  Scanner* scanner = nullptr;                        // the scanners (platform/scanner/scanner.h)
 
   bool operator==(const ProgramServices&) const = default;
 };
@@ -71,7 +74,8 @@ ProgramServices InstallServices(const ProgramServices& services);
 // The services of a program without windows (QltServer, the benchmarks; the base of the tests'
 // set): no message boxes (each answers 0), file dialogs that cancel, the machine's printers,
 // Qt's text engine, the content engine's load hooks, hosts and document windows that show
-// nothing, modal dialogs executed, the control-code palette and multi-line editor dialogs.
+// nothing, modal dialogs executed, the control-code palette and multi-line editor dialogs, the
+// machine's scanners.
 class WindowlessServices {
  public:
   WindowlessServices() = default;
@@ -95,6 +99,7 @@ class WindowlessServices {
   MultiLineEditorDialog multiLineEditor_;
   ControlCodePaletteDialog controlCodePalette_;
   NoDocumentWindow activeDocumentWindow_;
+  SaneScanner scanner_;
 };
 
 }  // namespace qlt

@@ -7,12 +7,15 @@ namespace qlt {
 
 namespace {
 
-SaneScanner sane;
-ServiceSlot<Scanner> installed;
+ServiceSlot<Scanner> installed("scanner");
 
 }  // namespace
 
-Scanner& CurrentScanner() { return installed.orFallback(sane); }
+Scanner& CurrentScanner() {
+  if (Scanner* scanner = installed.get()) return *scanner;
+  static SaneScanner sane;
+  return sane;
+}
 
 Scanner* SetScanner(Scanner* scanner) { return installed.replace(scanner); }
 

@@ -16,7 +16,7 @@
 #include "dialogs/part_dialogs.h"
 #include "platform/page_printer.h"
 #include "render/label_page_renderer.h"
-#include "render/label_turn.h"
+#include "render/label_snapshot.h"
 #include "tests/dialogs/part_dialog_fixture.h"
 #include "tests/support/recording_model_sink.h"
 #include "tests/support/zxing_wasm_reader.h"
@@ -220,10 +220,10 @@ TEST_F(Bar2DConfirmTest, QrCodesMadeThroughTheDialogPrintAndDecode) {
     ASSERT_TRUE(StartNewPartsDisp(PartKind::kBar2D));
     ASSERT_EQ(CountParts(0), 1);
     RefreshPartsText();
-    ASSERT_TRUE(RefreshPartsImages());
+    const LabelSnapshot snapshot = TakeLabelSnapshot(SnapshotUse::kPrint);
     RecordingModelSink sink;
     PagePrinter printer(QSize(700, 700), 300, 300, [&pages](const QImage& page) { pages.push_back(page); }, &sink);
-    ASSERT_EQ(Printout(printer, 1, std::nullopt, u"0.0 mm"_s, u"0.0 mm"_s), std::nullopt);
+    ASSERT_EQ(Printout(printer, snapshot, 1, std::nullopt, u"0.0 mm"_s, u"0.0 mm"_s).error, std::nullopt);
     printer.endDoc();
   }
   ASSERT_EQ(pages.size(), std::size(cases));

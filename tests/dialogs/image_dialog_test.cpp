@@ -24,6 +24,7 @@
 #include "render/work_picture_paths.h"
 #include "tests/dialogs/part_dialog_fixture.h"
 #include "tests/support/private_sane.h"
+#include "tests/support/required_tools.h"
 #include "tests/support/scripted_file_dialogs.h"
 
 namespace qlt::test {
@@ -191,7 +192,7 @@ TEST_F(ImageDialogTest, ScannerFailuresShowTheirMessages) {
 TEST_F(ImageDialogTest, APictureScannedFromTheTestDeviceBecomesAnImagePart) {
   PrivateSane sane({u"number_of_devices 2"_s, u"mode Color"_s, u"depth 8"_s, u"resolution 50"_s,
                     u"test-picture \"Color pattern\""_s, u"tl_x 0"_s, u"tl_y 0"_s, u"br_x 40"_s, u"br_y 20"_s});
-  if (!sane.problem().isEmpty()) GTEST_SKIP() << sane.problem().toStdString();
+  QUILLET_REQUIRE_TOOL(sane.problem());
   ScriptedRunner<ScannerSourceDialog> chooser([](ScannerSourceDialog& sources) {
     ASSERT_EQ(sources.lstSource->count(), 2);
     sources.lstSource->setCurrentRow(1);

@@ -7,6 +7,7 @@
 
 #include "platform/scanner/sane_scanner.h"
 #include "tests/support/private_sane.h"
+#include "tests/support/required_tools.h"
 
 namespace qlt {
 namespace {
@@ -26,7 +27,7 @@ int CountPixels(const QImage& picture, QRgb colour) {
 
 TEST(SaneScannerTest, TestBackendDevicesAreFound) {
   test::PrivateSane sane(kPage + QStringList{u"number_of_devices 2"_s});
-  if (!sane.problem().isEmpty()) GTEST_SKIP() << sane.problem().toStdString();
+  QUILLET_REQUIRE_TOOL(sane.problem());
   const std::vector<ScannerDevice> devices = SaneScanner().devices();
   ASSERT_EQ(devices.size(), 2U);
   EXPECT_EQ(devices[0].name, u"test:0"_s);
@@ -58,7 +59,7 @@ TEST(SaneScannerTest, EveryFrameKindBecomesThePictureScanned) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     test::PrivateSane sane(kPage + c.settings);
-    if (!sane.problem().isEmpty()) GTEST_SKIP() << sane.problem().toStdString();
+    QUILLET_REQUIRE_TOOL(sane.problem());
     const QImage picture = SaneScanner().capture(u"test:0"_s);
     ASSERT_FALSE(picture.isNull());
     if (c.pageWidth) {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "core/bar_types.h"
 #include "core/vb_number.h"
 #include "core/widgets/control_routines.h"
 #include "core/widgets/up_down_buttons.h"
@@ -23,9 +24,6 @@ namespace {
 constexpr double kMaxModuleWidth = 50;
 constexpr double kMaxSegments = 22;
 constexpr double kMaxBarHeight = 999;
-constexpr int16_t kRssStacked = 24;
-constexpr int16_t kRssStackedOmni = 25;
-constexpr int16_t kRssExpanded = 27;
 
 double NumberOf(const QLineEdit* box) { return Val(box->text()); }
 
@@ -51,13 +49,13 @@ void BarcodePartDialog::compositeClicked() {
   for (QWidget* control : compositeRow) control->setVisible(composite);
   if (composite) {
     for (QWidget* control : separatorRow) control->setVisible(true);
-    if (IsDataBarType(type)) {
+    if (BarTypeHas(type, BarCap::kDataBar)) {
       numbering->chkNubering->setChecked(false);
       numbering->chkNubering->setEnabled(false);
       numbering->setEnabled(false);
     }
   } else {
-    if (type != kRssExpanded && type != kRssStackedOmni && type != kRssStacked) {
+    if (type != BarType::kDataBarExpanded && type != BarType::kDataBarStackedOmni && type != BarType::kDataBarStacked) {
       for (QWidget* control : separatorRow) control->setVisible(false);
     }
     numbering->chkNubering->setEnabled(true);
@@ -100,7 +98,7 @@ void BarcodePartDialog::CheckRssSize() {
 }
 
 void BarcodePartDialog::barHeightLeft() {
-  if (IsDataBarType(chosenBarType())) CheckRssSize();
+  if (BarTypeHas(chosenBarType(), BarCap::kDataBar)) CheckRssSize();
 }
 
 }  // namespace qlt

@@ -42,15 +42,6 @@ namespace {
 constexpr int kModeFixed = 0;
 constexpr int kModeVariable = 1;
 constexpr int kModeLink = 2;
-constexpr int16_t kCodabar = 6;
-constexpr int16_t kCode128 = 9;
-constexpr int16_t kEan128 = 17;
-constexpr int16_t kSscc18 = 18;
-constexpr int16_t kCode93 = 20;
-constexpr int16_t kCode39FullAscii = 21;
-constexpr int kCodeSetA = 0;
-constexpr int kCodeSetC = 2;
-constexpr int kCodeSetAuto = 3;
 constexpr int16_t kReleaseLinkSourceMessage = 111;
 
 class ComboItems : public ItemList {
@@ -99,7 +90,7 @@ void BarcodePartDialog::connectHandlers() {
   for (QLineEdit* box : {txtStartCode, txtStopCode}) {
     Filter(box).setMaxLength(1);
     Filter(box).setCharTest([this](QChar c, const QString&, int) {
-      return chosenBarType() != kCodabar || (c >= u'A' && c <= u'D');
+      return chosenBarType() != BarType::kCodabar || (c >= u'A' && c <= u'D');
     });
   }
   Filter(txtData).setCharTest([this](QChar c, const QString& text, int position) { return dataKeyAccepted(c, text, position); });
@@ -200,11 +191,11 @@ void BarcodePartDialog::barTypeClicked() {
   link->ClearLinkRows();
   txtData->clear();
   const int16_t type = chosenBarType();
-  const bool composite = IsDataBarType(type) && cmbRSSCom->currentIndex() > 0;
+  const bool composite = BarTypeHas(type, BarCap::kDataBar) && cmbRSSCom->currentIndex() > 0;
   if (composite) numbering->chkNubering->setChecked(false);
   numbering->chkNubering->setEnabled(!composite);
   numbering->setEnabled(!composite);
-  if (IsDataBarType(type)) {
+  if (BarTypeHas(type, BarCap::kDataBar)) {
     txtBarHeight->setText(FormatZeros(GetRssHeight(cmbBarType->currentText(), Val(txtRSS_W->text())), 1, 3));
   }
 }
@@ -326,16 +317,16 @@ void BarcodePartDialog::SetBarTypeLayout() {
     if (layout.codeSets) {
       cmbCode->show();
       const int codeSet = cmbCode->currentIndex();
-      if (codeSet == kCodeSetA || codeSet == kCodeSetAuto) cmbCtrlIn->setEnabled(true);
-      if (codeSet == kCodeSetAuto) {
+      if (codeSet == CodeSet::kA || codeSet == CodeSet::kAuto) cmbCtrlIn->setEnabled(true);
+      if (codeSet == CodeSet::kAuto) {
         // Both languages: brackets of linked GS1 data stay as AUTO needs them.
         link->optDelText[0]->setEnabled(false);
         link->optDelText[1]->setEnabled(false);
         link->chkDelText[0]->setEnabled(false);
       }
-      if (codeSet == kCodeSetC) cmbChkDejit->show();
+      if (codeSet == CodeSet::kC) cmbChkDejit->show();
     }
-    if (type == kCode93) cmbCode->setCurrentIndex(kCodeSetA);
+    if (type == BarType::kCode93) cmbCode->setCurrentIndex(CodeSet::kA);
     if (layout.removesSeparators && newPart) {
       link->optDelText.choose(1);
       for (QCheckBox* box : link->chkDelText) box->setChecked(true);
@@ -347,7 +338,7 @@ void BarcodePartDialog::SetBarTypeLayout() {
 }
 
 bool BarcodePartDialog::numberingRestricted() const {
-  return chosenBarType() == kSscc18 || (IsShownFlag(cmbCode) && cmbCode->currentIndex() == kCodeSetC);
+  return chosenBarType() == BarType::kSscc18 || (IsShownFlag(cmbCode) && cmbCode->currentIndex() == CodeSet::kC);
 }
 
 void BarcodePartDialog::applyNumberingPatternRule() {
@@ -377,11 +368,11 @@ void BarcodePartDialog::dataInputChosen(int mode) {
       txtComment->setEnabled(true);
       txtData->setFocus();
       const int16_t type = chosenBarType();
-      if (type == kCode128 || type == kEan128 || type == kCode93 || type == kCode39FullAscii) {
+      if (BarTypeHas(type, BarCap::kEscapes)) {
         const QString typed = txtData->text();
         int16_t codeSet = GetCodeSet(typed, static_cast<int16_t>(qMin<qsizetype>(typed.size(), 32767)));
         if (codeSet < 0) codeSet = static_cast<int16_t>(cmbCode->currentIndex());
-        if (codeSet == kCodeSetA || codeSet == kCodeSetAuto) cmbCtrlIn->setEnabled(true);
+        if (codeSet == CodeSet::kA || codeSet == CodeSet::kAuto) cmbCtrlIn->setEnabled(true);
       }
       break;
     }

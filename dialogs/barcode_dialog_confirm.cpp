@@ -9,6 +9,7 @@
 
 #include "content/escape_notation.h"
 #include "content/linked_data.h"
+#include "core/bar_types.h"
 #include "core/document_slots.h"
 #include "core/messages.h"
 #include "core/parts_list.h"
@@ -31,13 +32,6 @@ namespace {
 constexpr int kModeFixed = 0;
 constexpr int kModeVariable = 1;
 constexpr int kModeLink = 2;
-constexpr int16_t kInterleaved = 7;
-constexpr int16_t kCode128 = 9;
-constexpr int16_t kEan128 = 17;
-constexpr int16_t kCode93 = 20;
-constexpr int16_t kCode39FullAscii = 21;
-constexpr int16_t kRssLimited = 26;
-constexpr int kCodeSetAuto = 3;
 
 enum Message : int16_t {
   kRssEncodingMessage = 5,
@@ -75,8 +69,8 @@ bool BarcodePartDialog::checkSymbolData(bool linked) {
   };
   // Code 128 and EAN128 follow their code set unless it is AUTO; CODE-93 and CODE-39 FULL
   // ASCII are always checked, from code set A.
-  const bool code128 = (type == kCode128 || type == kEan128) && cmbCode->currentIndex() != kCodeSetAuto;
-  const bool fullAscii = type == kCode93 || type == kCode39FullAscii;
+  const bool code128 = BarTypeHas(type, BarCap::kCodeSets) && cmbCode->currentIndex() != CodeSet::kAuto;
+  const bool fullAscii = BarTypeHas(type, BarCap::kFullAscii);
   if (code128 || fullAscii) {
     const int16_t result = CheckEscapeText(typed, fullAscii ? int16_t{0} : static_cast<int16_t>(cmbCode->currentIndex()),
                                            fullAscii ? int16_t{1} : int16_t{0});
@@ -84,13 +78,13 @@ bool BarcodePartDialog::checkSymbolData(bool linked) {
     // A check option of set C adds a digit: an odd number of digits is then complete.
     if (result == -2 && cmbChkDejit->currentIndex() == 0) return stop(kEvenDigitsMessage);
   }
-  if (type == kInterleaved) {
+  if (type == BarType::kItf) {
     const bool odd = typed.size() % 2 != 0;
     if (odd && optChkDeji.chosen() == 0) return stop(kEvenDigitsMessage);
     if (!odd && optChkDeji.chosen() == 1) return stop(kOddDigitsMessage);
   }
-  if (type == kRssLimited && !typed.startsWith(u'0') && !typed.startsWith(u'1')) return stop(kLimitedFirstDigitMessage);
-  if (IsDataBarType(type)) {
+  if (type == BarType::kDataBarLimited && !typed.startsWith(u'0') && !typed.startsWith(u'1')) return stop(kLimitedFirstDigitMessage);
+  if (BarTypeHas(type, BarCap::kDataBar)) {
     if (TestRssData(cmbBarType->currentText(), typed) != 0) return stop(kRssEncodingMessage);
     if (HasRssEscape(typed) != 0) return stop(kWrongDataMessage);
   }
@@ -157,7 +151,7 @@ void BarcodePartDialog::okClicked() {
   for (QLineEdit* box : {txtNarrow, txtGap}) {
     if (Val(box->text()) < 1) box->setText(QStringLiteral("1"));
   }
-  if (IsDataBarType(chosenBarType())) CheckRssSize();
+  if (BarTypeHas(chosenBarType(), BarCap::kDataBar)) CheckRssSize();
   CommitDataPart(*this, partNo, iPartsNum_, DeleteLinkedFlag, chkLinkSrc->isChecked(), false,
                  [this](int16_t n) { storePart(n); });
 }

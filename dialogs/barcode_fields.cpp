@@ -10,6 +10,7 @@
 
 #include "content/escape_notation.h"
 #include "content/parts_text.h"
+#include "core/bar_types.h"
 #include "core/cp932.h"
 #include "core/vb_number.h"
 #include "core/widgets/control_routines.h"
@@ -24,15 +25,9 @@ namespace qlt {
 namespace {
 
 constexpr int16_t kBarcodeKind = 2;
-constexpr int16_t kCode128 = 9;
-constexpr int16_t kEan128 = 17;
-constexpr int kCodeSetA = 0;
-constexpr int kCodeSetAuto = 3;
 constexpr int kFirstRatio = 200;  // ratios in hundredths, 2 to 3.5
 constexpr int kLastRatio = 350;
 constexpr double kPreferredRatio = 2.5;
-
-bool IsCode128Type(int16_t type) { return type == kCode128 || type == kEan128; }
 
 }  // namespace
 
@@ -46,10 +41,10 @@ void BarcodePartDialog::SetDataMaxLength() {
 bool BarcodePartDialog::dataKeyAccepted(QChar c, const QString& text, int position) const {
   const int16_t type = chosenBarType();
   int16_t mode = 0;
-  if (IsCode128Type(type)) {
+  if (BarTypeHas(type, BarCap::kCodeSets)) {
     mode = GetCodeSet(text, static_cast<int16_t>(qMin(position, 32767)));
     if (mode < 0) mode = static_cast<int16_t>(cmbCode->currentIndex());
-  } else if (IsDataBarType(type)) {
+  } else if (BarTypeHas(type, BarCap::kDataBar)) {
     mode = static_cast<int16_t>(cmbRSSCom->currentIndex());
   }
   const std::optional<int16_t> code = AnsiCode(c.unicode());
@@ -59,14 +54,14 @@ bool BarcodePartDialog::dataKeyAccepted(QChar c, const QString& text, int positi
 void BarcodePartDialog::dataChanged() {
   const QString typed = txtData->text();
   const int16_t type = chosenBarType();
-  if (!IsCode128Type(type)) {
+  if (!BarTypeHas(type, BarCap::kCodeSets)) {
     txtDataLen->setText(QString::number(AnsiLength(typed)));
     return;
   }
-  if (cmbCode->currentIndex() != kCodeSetAuto) {
+  if (cmbCode->currentIndex() != CodeSet::kAuto) {
     int16_t codeSet = GetCodeSet(typed, static_cast<int16_t>(qMin<qsizetype>(typed.size(), 32767)));
     if (codeSet < 0) codeSet = static_cast<int16_t>(cmbCode->currentIndex());
-    cmbCtrlIn->setEnabled(codeSet == kCodeSetA);
+    cmbCtrlIn->setEnabled(codeSet == CodeSet::kA);
   }
   txtDataLen->setText(QString::number(AnsiLength(ResolveEscapes(typed))));
 }

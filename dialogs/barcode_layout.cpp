@@ -2,11 +2,11 @@
 
 #include <array>
 
+#include "core/bar_types.h"
+
 namespace qlt {
 
 namespace {
-
-constexpr int kBarTypes = 28;
 
 BarTypeLayout Jan() {
   BarTypeLayout layout;
@@ -33,69 +33,67 @@ BarTypeLayout DataBar(bool separatorRow, bool segmentRow) {
   return layout;
 }
 
-const std::array<BarTypeLayout, kBarTypes> kLayouts = [] {
-  std::array<BarTypeLayout, kBarTypes> layouts{};
-  for (int type : {0, 1, 2, 3, 4, 5, 11, 12, 13, 14, 15, 16}) layouts[static_cast<std::size_t>(type)] = Jan();
+const std::array<BarTypeLayout, BarType::kCount> kLayouts = [] {
+  std::array<BarTypeLayout, BarType::kCount> layouts{};
+  auto at = [&layouts](int16_t type) -> BarTypeLayout& { return layouts[static_cast<std::size_t>(type)]; };
+  for (int16_t type = 0; type < BarType::kCount; ++type) {
+    if (BarTypeHas(type, BarCap::kEanUpc)) at(type) = Jan();
+  }
 
-  BarTypeLayout& codabar = layouts[6];
+  BarTypeLayout& codabar = at(BarType::kCodabar);
   codabar.widths = BarWidthRows::kRatio;
   codabar.startStop = StartStopChars::kCodabar;
   codabar.check = CheckChoice::kChoice;
   codabar.checkSuffixJa = "(MOD16)";
   codabar.checkSuffixEn = u"(MOD16)";
 
-  BarTypeLayout& interleaved = layouts[7];
+  BarTypeLayout& interleaved = at(BarType::kItf);
   interleaved.widths = BarWidthRows::kRatio;
   interleaved.check = CheckChoice::kChoice;
   interleaved.checkSuffixJa = "(MOD10ウェイト3)";
   interleaved.checkSuffixEn = u"(MOD10 Wait3)";
   interleaved.bearer = true;
 
-  for (int type : {8, 21}) {
-    BarTypeLayout& code39 = layouts[static_cast<std::size_t>(type)];
+  for (int16_t type : {BarType::kCode39, BarType::kCode39FullAscii}) {
+    BarTypeLayout& code39 = at(type);
     code39.widths = BarWidthRows::kRatioAndGap;
     code39.startStop = StartStopChars::kCode39;
     code39.check = CheckChoice::kChoice;
     code39.checkSuffixJa = "(MOD43)";
     code39.checkSuffixEn = u"(MOD43)";
-    code39.controlCodes = type == 21;
+    code39.controlCodes = type == BarType::kCode39FullAscii;
   }
 
-  layouts[9] = Code128Family(true);
-  layouts[17] = Code128Family(true);
-  layouts[18] = Code128Family(false);
-  layouts[18].digitsNumbering = true;
+  at(BarType::kCode128) = Code128Family(true);
+  at(BarType::kEan128) = Code128Family(true);
+  at(BarType::kSscc18) = Code128Family(false);
+  at(BarType::kSscc18).digitsNumbering = true;
 
-  layouts[19].widths = BarWidthRows::kRatio;
-  layouts[20].controlCodes = true;
+  at(BarType::kIndustrial2of5).widths = BarWidthRows::kRatio;
+  at(BarType::kCode93).controlCodes = true;
 
-  layouts[22] = DataBar(false, false);
-  layouts[23] = DataBar(false, false);
-  layouts[24] = DataBar(true, false);
-  layouts[25] = DataBar(true, false);
-  layouts[26] = DataBar(false, false);
-  layouts[27] = DataBar(true, true);
+  at(BarType::kDataBarOmni) = DataBar(false, false);
+  at(BarType::kDataBarTruncated) = DataBar(false, false);
+  at(BarType::kDataBarStacked) = DataBar(true, false);
+  at(BarType::kDataBarStackedOmni) = DataBar(true, false);
+  at(BarType::kDataBarLimited) = DataBar(false, false);
+  at(BarType::kDataBarExpanded) = DataBar(true, true);
   return layouts;
 }();
-
-constexpr std::array<int, kBarTypes> kMaxLengths = {7,   9,   12,  12,  14, 17, 120, 120, 120, 250, 20, 11, 13, 16,
-                                                    6,   8,   11,  250, 17, 0,  120, 120, 13,  13,  13, 13, 13, 70};
-constexpr int kCompositeMaxLength = 56;
 
 }  // namespace
 
 const BarTypeLayout& LayoutOfBarType(int16_t barType) {
   static const BarTypeLayout none;
-  if (barType < 0 || barType >= kBarTypes || barType == 10) return none;
+  if (FindBarType(barType) == nullptr || barType == BarType::kPostalCustomer) return none;
   return kLayouts[static_cast<std::size_t>(barType)];
 }
 
 int BarDataMaxLength(int16_t barType, int16_t composite) {
-  if (barType < 0 || barType >= kBarTypes) return 0;
-  if (barType >= 22 && barType <= 26 && composite != 0) return kCompositeMaxLength;
-  return kMaxLengths[static_cast<std::size_t>(barType)];
+  const BarTypeInfo* info = FindBarType(barType);
+  if (info == nullptr) return 0;
+  const bool withComposite = composite != 0 && (info->caps & BarCap::kDataBar) != 0;
+  return withComposite ? info->maxLengthComposite : info->maxLength;
 }
-
-bool IsDataBarType(int16_t barType) { return barType >= 22 && barType <= 27; }
 
 }  // namespace qlt

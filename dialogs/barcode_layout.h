@@ -39,11 +39,8 @@ struct BarTypeLayout {
 // nothing but the narrow bar.
 const BarTypeLayout& LayoutOfBarType(int16_t barType);
 
-// The most characters the data box takes for the type (0: no limit), before the cap of the
-// stored field.
+// The most characters the data box takes for the type, before the cap of the stored field; 0
+// for a number that is no barcode type.
 int BarDataMaxLength(int16_t barType, int16_t composite);
-
-// A GS1 DataBar type (22 to 27): its display name begins with "RSS".
-bool IsDataBarType(int16_t barType);
 
 }  // namespace qlt

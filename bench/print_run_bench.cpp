@@ -1,15 +1,14 @@
 // Whole print runs of one realistic label to the built-in PDF printer, through the print
-// window's run (PrintJobRun) as a press of its start button makes it: labels per second, the
-// process's peak resident memory, the peak of the run itself, and how far resident memory grew
-// from the run's first tenth of pages to its last. A run of 10,000 labels must need no more
-// memory than one of 1,000.
+// library's run (PrintJobRun) as a program without windows makes it, with a QGuiApplication
+// and no widget: labels per second, the process's peak resident memory, the peak of the run
+// itself, and how far resident memory grew from the run's first tenth of pages to its last. A
+// run of 10,000 labels must need no more memory than one of 1,000.
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QWidget>
+#include <QGuiApplication>
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -24,7 +23,7 @@
 #include "platform/resources.h"
 #include "platform/settings_store.h"
 #include "print/job_printer.h"
-#include "print/print_data_grid.h"
+#include "print/print_data_set.h"
 #include "print/print_job.h"
 #include "services/program_services.h"
 
@@ -36,32 +35,22 @@ constexpr double kMebibyte = 1024.0 * 1024.0;
 // Resident memory is compared between the run's first and last tenth of pages.
 constexpr int32_t kTenths = 10;
 
-// The print window of a run counted in labels, without start offsets. As each page begins it
-// notes the resident memory, keeping the highest of the run's first tenth of pages and of its
-// last: a single reading swings by megabytes as the allocator hands memory back.
-class LabelCountWindow : public PrintRunWindow {
+// Watches a run. As each page begins it notes the resident memory, keeping the highest of the
+// run's first tenth of pages and of its last: a single reading swings by megabytes as the
+// allocator hands memory back.
+class MemoryWatch : public PrintRunObserver {
  public:
-  explicit LabelCountWindow(int32_t labels) : labels_(labels) {}
-
-  QString countText() const override { return QString::number(labels_); }
-  bool countsPages() const override { return false; }
-  QString startX() const override { return QStringLiteral("0.0 mm"); }
-  QString startY() const override { return QStringLiteral("0.0 mm"); }
-  void enterPrintingState(int32_t pageCount) override { pageCount_ = pageCount; }
-  void showPageSent(int32_t page) override {
+  void runStarted(int32_t pageCount) override { pageCount_ = pageCount; }
+  void pageBegun(int32_t page) override {
     const int32_t tenth = std::max(1, pageCount_ / kTenths);
     if (page <= tenth) firstTenth_ = std::max(firstTenth_, ResidentBytes());
     if (page > pageCount_ - tenth) lastTenth_ = std::max(lastTenth_, ResidentBytes());
   }
-  void leavePrintingState() override {}
-  void redrawLayoutForPrint() override {}
-  bool closed() const override { return false; }
 
   // How far the resident memory of the last tenth of pages rose above that of the first.
   int64_t growth() const { return lastTenth_ - firstTenth_; }
 
  private:
-  int32_t labels_;
   int32_t pageCount_ = 0;
   int64_t firstTenth_ = 0;
   int64_t lastTenth_ = 0;
@@ -99,21 +88,20 @@ void PrintRun(benchmark::State& state, const PrivateRunFolders& folders, const Q
       state.SkipWithError("The label could not be made.");
       break;
     }
-    QWidget window;
-    NoControlCodePalette palette;
-    NoMultiLineEditor editor;
-    PrintDataGrid grid(&window, palette, editor);
-    grid.FillPrintDataGrid(0);
-    LabelCountWindow printWindow(labels);
+    PrintDataSet data;
+    data.FillPrintDataGrid(0);
+    MemoryWatch watch;
     InstalledJobPrinter printer;
+    // A run counted in labels, without start offsets.
+    const PrintRunRequest request{QString::number(labels), false};
     ResetResidentPeak();
     state.ResumeTiming();
 
-    PrintJobRun(printWindow, grid, printer).start();
+    PrintJobRun(request, data, printer, watch).start();
 
     state.PauseTiming();
     runPeak = std::max(runPeak, ResidentPeakSinceReset());
-    growth = printed == 0 ? printWindow.growth() : std::max(growth, printWindow.growth());
+    growth = printed == 0 ? watch.growth() : std::max(growth, watch.growth());
     const QString written = QDir(folders.pdfFolder()).filePath(DocTitle[0] + QStringLiteral(".pdf"));
     pdfBytes = QFileInfo(written).size();
     QFile::remove(written);
@@ -140,8 +128,8 @@ int main(int argc, char** argv) {
   const qlt::bench::PrivateRunFolders folders;
   qlt::UseShippedFontConfig();
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  // Each run installs its own message sink and document file host over these.
+  QGuiApplication app(argc, argv);
+  // Each run installs its own message sink over these.
   qlt::WindowlessServices services;
   qlt::InstallServices(services.set());
   benchmark::Initialize(&argc, argv);

@@ -28,10 +28,14 @@ function(quillet_library target)
   quillet_warnings(${target})
 endfunction()
 
-# One test program per folder of tests/: every *_test.cpp in it, with the shared test main.
+# One test program per folder of tests/: every *_test.cpp in it, with the shared test main
+# (a QApplication), or with the main in the source file MAIN of the folder.
 function(quillet_tests target)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "MAIN" "DEPENDS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  if(ARG_MAIN)
+    list(APPEND sources ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_MAIN})
+  endif()
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE quillet_test_support ${ARG_DEPENDS})
   quillet_warnings(${target})

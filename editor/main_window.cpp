@@ -25,7 +25,7 @@
 #include "editor/shut_down.h"
 #include "editor/status_panels.h"
 #include "editor/status_texts.h"
-#include "print/page_setup_dialog.h"
+#include "print/widgets/page_setup_dialog.h"
 #include "platform/message_box.h"
 
 namespace qlt {

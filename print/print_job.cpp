@@ -21,7 +21,7 @@
 #include "platform/message_box.h"
 #include "platform/page_printer.h"
 #include "platform/printer_model_sink.h"
-#include "print/print_data_grid.h"
+#include "print/print_data_set.h"
 #include "render/label_page_renderer.h"
 #include "render/label_snapshot.h"
 
@@ -67,14 +67,21 @@ void ShowRunError(const QString& description) {
 
 }  // namespace
 
-PrintJobRun::PrintJobRun(PrintRunWindow& window, PrintDataGrid& grid, JobPrinter& printer)
-    : window_(window), grid_(grid), printer_(printer) {}
+PrintJobRun::PrintJobRun(const PrintRunRequest& request, PrintDataSet& data, JobPrinter& printer,
+                         PrintRunObserver& observer)
+    : request_(request), data_(data), printer_(printer), observer_(observer) {}
 
 void PrintJobRun::stop() { PrintCancel = -1; }
 
 bool PrintJobRun::refused(int16_t message) {
   ShowMessage(message, kButtonsOk);
+  observer_.runRefused(message);
   return false;
+}
+
+void PrintJobRun::failed(const QString& description) {
+  ShowRunError(description);
+  observer_.runFailed(description);
 }
 
 bool PrintJobRun::printerChecksPass() {
@@ -98,7 +105,7 @@ void PrintJobRun::finishDocument(std::optional<int32_t> nextLabel) {
     // Linked parts follow the numbers their sources go on from.
     if (HasNumberedParts(parts)) UpdateLinkedParts(parts, LinkMode::kPrinting);
   }
-  grid_.FillPrintDataGrid(0);
+  data_.FillPrintDataGrid(0);
 }
 
 void PrintJobRun::start() {
@@ -114,12 +121,15 @@ void PrintJobRun::start() {
 
   try {
     if (!printerChecksPass()) return;
-    if (grid_.CheckPrintData(1) != 0) return;
-    grid_.StorePrintData();
+    if (data_.CheckPrintData(1) != 0) {
+      observer_.runRefused(data_.refusedMessage());
+      return;
+    }
+    data_.StorePrintData(request_.countsPages);
 
     const PageInfo& page = PageInfos[DocNo];
-    const bool countPages = window_.countsPages();
-    const int32_t count = window_.countText().toInt();
+    const bool countPages = request_.countsPages;
+    const int32_t count = request_.countText.toInt();
     int32_t pageCount = count;
     std::optional<int32_t> labelCount;
     if (!countPages) {
@@ -149,16 +159,14 @@ void PrintJobRun::start() {
         },
         job.modelSink);
 
-    window_.enterPrintingState(pageCount);
+    observer_.runStarted(pageCount);
     PrintingNow = 1;
     printing = true;
-    const QString startX = window_.startX();
-    const QString startY = window_.startY();
     int32_t pagesBegun = 0;
-    for (int32_t i = 1; i <= pageCount && PrintCancel != -1 && !window_.closed(); ++i) {
+    for (int32_t i = 1; i <= pageCount && PrintCancel != -1 && !observer_.stopRequested(); ++i) {
       pagesBegun = i;
-      window_.showPageSent(i);
-      const PrintedPage printed = Printout(*pagePrinter, snapshot, i, labelCount, startX, startY);
+      observer_.pageBegun(i);
+      const PrintedPage printed = Printout(*pagePrinter, snapshot, i, labelCount, request_.startX, request_.startY);
       if (printed.nextLabel) nextLabel = printed.nextLabel;
       if (printed.error) throw std::runtime_error(printed.error->toStdString());
       if (!pageError.isEmpty()) throw std::runtime_error(pageError.toStdString());
@@ -178,11 +186,11 @@ void PrintJobRun::start() {
       }
     }
     PrintCancel = 0;
-    window_.leavePrintingState();
+    observer_.runEnded();
     PrintingNow = 0;
     printing = false;
-    window_.redrawLayoutForPrint();
-    if (!error.isEmpty()) ShowRunError(error);
+    observer_.redrawLayoutForPrint();
+    if (!error.isEmpty()) failed(error);
     return;
   } catch (const std::exception& failure) {
     error = QString::fromStdString(failure.what());
@@ -190,14 +198,14 @@ void PrintJobRun::start() {
 
   // The error path: the job is dropped and whatever the run changed is put back as a normal
   // end puts it back.
-  ShowRunError(error);
+  failed(error);
   if (job.output) job.output->abandon();
   if (begun) finishDocument(nextLabel);
   PrintCancel = 0;
   if (printing) {
-    window_.leavePrintingState();
+    observer_.runEnded();
     PrintingNow = 0;
-    window_.redrawLayoutForPrint();
+    observer_.redrawLayoutForPrint();
   }
 }
 

@@ -1,10 +1,11 @@
 #pragma once
-// A print run of the print window (cmdStart): the printer checks of the document's page
-// record, the grid's data checked and stored, the page count, a snapshot of the document at
-// 100 % (turned when it prints turned) from which every page is drawn, one job of pages on the
-// document's printer with the stop button working between pages, and the numbering, grid and
-// window brought up to date after the last page, a stop or an error. The document's geometry
-// is never touched.
+// A print run, as the print window's start button (cmdStart) makes it and as any program
+// makes it without a window: the printer checks of the document's page record, the per-print
+// data checked and stored, the page count, a snapshot of the document at 100 % (turned when it
+// prints turned) from which every page is drawn, one job of pages on the document's printer
+// with a stop taking effect between pages, and the numbering and the per-print data brought up
+// to date after the last page, a stop or an error. The run reports to an observer; it needs no
+// widget, and the document's geometry is never touched.
 
 #include <QString>
 #include <cstdint>
@@ -14,49 +15,61 @@
 
 namespace qlt {
 
-class PrintDataGrid;
+class PrintDataSet;
 
-// What the run needs of the print window.
-class PrintRunWindow {
+// What a run is asked to print: the count (txtCount) in pages or in labels (optPage), and the
+// start offsets chosen in the two lists, in the unit of UnitFlag.
+struct PrintRunRequest {
+  QString countText;
+  bool countsPages = true;
+  QString startX = QStringLiteral("0.0 mm");
+  QString startY = QStringLiteral("0.0 mm");
+};
+
+// What a run tells the program around it. Each report has a default that does nothing.
+class PrintRunObserver {
  public:
-  virtual ~PrintRunWindow() = default;
-  virtual QString countText() const = 0;  // txtCount
-  virtual bool countsPages() const = 0;   // optPage(0) selected
-  virtual QString startX() const = 0;     // the start-offset lists
-  virtual QString startY() const = 0;
-  // Progress bar and stop button shown, the bar's maximum, "0" sent, focus to the stop
-  // button, the window disabled (EnablePrintWindow(0)).
-  virtual void enterPrintingState(int32_t pageCount) = 0;
-  // The page begun: progress bar value and lblSendCnt.
-  virtual void showPageSent(int32_t page) = 0;
-  // Progress bar and stop button hidden, EnablePrintWindow(-1), focus to the start button,
-  // the control-code and multi-line buttons disabled.
-  virtual void leavePrintingState() = 0;
-  // Repaints the parts of the document window whose data changed while printing.
-  virtual void redrawLayoutForPrint() = 0;
-  // True once the window was closed during the run: the run then ends after its page.
-  virtual bool closed() const = 0;
+  virtual ~PrintRunObserver() = default;
+  // The job is open and its pages are about to be drawn (the print window's printing state).
+  virtual void runStarted(int32_t /*pageCount*/) {}
+  // A page is begun.
+  virtual void pageBegun(int32_t /*page*/) {}
+  // The run is over, normally or not (the print window's idle state again).
+  virtual void runEnded() {}
+  // The parts whose data changes while printing may be shown anew.
+  virtual void redrawLayoutForPrint() {}
+  // Asked before every page: true ends the run after its page (the print window was closed).
+  virtual bool stopRequested() const { return false; }
+  // The run was refused before its job opened: a printer check or a check of the per-print
+  // data failed with this message of the message table, which was shown as well.
+  virtual void runRefused(int16_t /*message*/) {}
+  // The job failed (the printer, the drawing of a part, the page count): its description, which
+  // was shown as well. The pages already sent are dropped with the job.
+  virtual void runFailed(const QString& /*description*/) {}
 };
 
 class PrintJobRun {
  public:
-  PrintJobRun(PrintRunWindow& window, PrintDataGrid& grid, JobPrinter& printer);
+  // The data, the printer and the observer stay the caller's.
+  PrintJobRun(const PrintRunRequest& request, PrintDataSet& data, JobPrinter& printer, PrintRunObserver& observer);
 
-  // The whole run of a press of cmdStart.
+  // The whole run. Refusals and failures are shown through the message sink.
   void start();
   // cmdStop: the run ends after the page under way.
   static void stop();
 
  private:
   bool refused(int16_t message);
+  void failed(const QString& description);
   bool printerChecksPass();
   // The end of a run, normal or not: the numbered parts go on from the run's next label (when
-  // a label was begun) and the grid shows the parts' data again.
+  // a label was begun) and the per-print data is filled from the parts again.
   void finishDocument(std::optional<int32_t> nextLabel);
 
-  PrintRunWindow& window_;
-  PrintDataGrid& grid_;
+  PrintRunRequest request_;
+  PrintDataSet& data_;
   JobPrinter& printer_;
+  PrintRunObserver& observer_;
 };
 
 }  // namespace qlt

@@ -7,10 +7,11 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "platform/pdf_print_job.h"
+#include "tests/support/pdf_pages.h"
+#include "tests/support/raster_ink.h"
 #include "tests/support/required_tools.h"
 
 namespace qlt {
@@ -32,38 +33,6 @@ QImage PageWithSquare(double x, double y) {
 }
 
 // The box of the dark pixels: poppler renders white paper a shade below pure white.
-QRect DarkBox(const QImage& image) {
-  QRect box;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      if (qGray(image.pixel(x, y)) < 128) box |= QRect(x, y, 1, 1);
-    }
-  }
-  return box;
-}
-
-QString RunTool(const QString& tool, const QStringList& arguments) {
-  QProcess process;
-  process.start(tool, arguments);
-  if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
-  return QString::fromLocal8Bit(process.readAllStandardOutput());
-}
-
-int PdfPageCount(const QString& path) {
-  const QString info = RunTool(QStringLiteral("pdfinfo"), {path});
-  for (const QString& line : info.split(u'\n')) {
-    if (line.startsWith(QStringLiteral("Pages:"))) return line.mid(6).trimmed().toInt();
-  }
-  return -1;
-}
-
-// Page `page` (from 1) rendered at 50 dots per inch.
-QImage PdfPageRaster(const QString& path, int page, const QString& folder) {
-  const QString prefix = QDir(folder).filePath(QStringLiteral("page%1").arg(page));
-  RunTool(QStringLiteral("pdftoppm"), {"-r", "50", "-f", QString::number(page), "-l", QString::number(page), "-png",
-                                      "-singlefile", path, prefix});
-  return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
-}
 
 class PdfPrintJobTest : public ::testing::Test {
  protected:
@@ -82,14 +51,14 @@ TEST_F(PdfPrintJobTest, ThreePagesGiveOnePdfOfThreePagesWithTheInkWhereEachPageH
   EXPECT_FALSE(QFile::exists(path)) << "the file must appear only when the job ends";
   ASSERT_TRUE(job.finish()) << job.errorString().toStdString();
 
-  ASSERT_EQ(PdfPageCount(path), 3);
+  ASSERT_EQ(test::PdfPages(path), 3);
   for (int page = 1; page <= 3; ++page) {
-    const QImage raster = PdfPageRaster(path, page, folder_.path());
+    const QImage raster = test::PdfPage(path, page, 50);
     ASSERT_FALSE(raster.isNull());
     // 100 x 50 mm at 50 dpi.
     EXPECT_NEAR(raster.width(), 197, 1);
     EXPECT_NEAR(raster.height(), 98, 1);
-    const QRect ink = DarkBox(raster);
+    const QRect ink = test::DarkBox(raster);
     const QRect expected(qRound(squares[page - 1][0] * 50), qRound(squares[page - 1][1] * 50), 20, 20);
     EXPECT_LE(std::abs(ink.left() - expected.left()), 1) << "page " << page;
     EXPECT_LE(std::abs(ink.top() - expected.top()), 1) << "page " << page;

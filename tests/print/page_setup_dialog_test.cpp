@@ -14,8 +14,8 @@
 #include "core/printer_object.h"
 #include "core/printer_query.h"
 #include "core/settings_values.h"
-#include "print/page_info_transfer.h"
-#include "print/preview_picture.h"
+#include "print/widgets/page_info_transfer.h"
+#include "print/widgets/preview_picture.h"
 #include "tests/print/page_setup_fixture.h"
 #include "tests/support/scripted_file_dialogs.h"
 

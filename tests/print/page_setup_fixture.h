@@ -14,7 +14,7 @@
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/startup_defaults.h"
-#include "print/page_setup_dialog.h"
+#include "print/widgets/page_setup_dialog.h"
 #include "print/page_setup_host.h"
 #include "tests/support/fake_print_system.h"
 #include "tests/support/private_folders.h"

@@ -9,7 +9,7 @@
 #include "core/messages.h"
 #include "core/page_info.h"
 #include "core/startup_defaults.h"
-#include "print/page_setup_dialog.h"
+#include "print/widgets/page_setup_dialog.h"
 #include "tests/support/dialog_shot.h"
 #include "tests/support/fake_print_system.h"
 

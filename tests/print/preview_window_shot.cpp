@@ -15,7 +15,7 @@
 #include "core/startup_defaults.h"
 #include "core/temp_files.h"
 #include "platform/screen_metrics.h"
-#include "print/preview_window.h"
+#include "print/widgets/preview_window.h"
 #include "symbology/ctrl_code_table.h"
 #include "tests/print/preview_window_fixture.h"
 #include "tests/support/dialog_shot.h"

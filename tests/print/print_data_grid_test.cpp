@@ -17,7 +17,7 @@
 #include "core/messages.h"
 #include "core/page_info.h"
 #include "core/print_data_change.h"
-#include "print/print_data_grid.h"
+#include "print/widgets/print_data_grid.h"
 #include "symbology/bar_type_names.h"
 #include "symbology/ctrl_code_table.h"
 #include "tests/support/document_parts.h"

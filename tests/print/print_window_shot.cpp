@@ -10,7 +10,7 @@
 #include "core/page_info.h"
 #include "core/printer_object.h"
 #include "core/startup_defaults.h"
-#include "print/print_window.h"
+#include "print/widgets/print_window.h"
 #include "symbology/bar_type_names.h"
 #include "symbology/ctrl_code_table.h"
 #include "tests/support/dialog_shot.h"

@@ -28,8 +28,8 @@
 #include "core/printer_object.h"
 #include "core/settings_values.h"
 #include "core/widgets/up_down_buttons.h"
-#include "print/print_data_grid.h"
-#include "print/print_window.h"
+#include "print/widgets/print_data_grid.h"
+#include "print/widgets/print_window.h"
 #include "symbology/bar_type_names.h"
 #include "tests/print/page_setup_fixture.h"
 #include "tests/render/render_fixture.h"
@@ -299,7 +299,7 @@ TEST_F(PrintWindowTest, CancelStoresAndSavesBeforeItChecksAndClosesOnlyOnValidDa
     EXPECT_EQ(sink.numbers(), std::vector<int>{122});
   }
   EXPECT_TRUE(window_->isVisible());
-  EXPECT_FALSE(window_->closed());
+  EXPECT_FALSE(window_->stopRequested());
   EXPECT_EQ(ReadSettingText(kSettingPStartT), QStringLiteral("+1.5 mm"));
   EXPECT_EQ(ReadSettingText(kSettingPStartL), QStringLiteral("-0.3 mm"));
   EXPECT_EQ(Parts(DocNo, 1).sVarLine[0], QStringLiteral("second"));
@@ -374,7 +374,7 @@ TEST_F(PrintWindowTest, TheWindowStaysOpenUntilARunEnds) {
     window_->close();
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(window_.get(), &escape);
-    openDuringRun.push_back(window_->isVisible() && !window_->closed());
+    openDuringRun.push_back(window_->isVisible() && !window_->stopRequested());
   };
   RecordingMessageSink sink;
   window_->startClicked();
@@ -385,7 +385,7 @@ TEST_F(PrintWindowTest, TheWindowStaysOpenUntilARunEnds) {
   EXPECT_TRUE(c().cmdCancel->isEnabled());
   // Idle again, the close box works.
   EXPECT_TRUE(window_->close());
-  EXPECT_TRUE(window_->closed());
+  EXPECT_TRUE(window_->stopRequested());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// Where ink landed on a raster: the bounding box of every pixel that is not white, and the
-// bands of rows separated by blank rows.
+// Where ink landed on a raster: the bounding box of every pixel that is not white (or dark), and
+// the bands of rows separated by blank rows.
 
 #include <QImage>
 #include <QRect>
@@ -23,6 +23,18 @@ inline QRect InkBox(const QImage& image, const QRect& area) {
 }
 
 inline QRect InkBox(const QImage& image) { return InkBox(image, image.rect()); }
+
+// The bounding box of every dark pixel (grey below 128): the ink of a rendered PDF page, whose
+// edges are smoothed.
+inline QRect DarkBox(const QImage& image) {
+  QRect box;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (qGray(image.pixel(x, y)) < 128) box |= QRect(x, y, 1, 1);
+    }
+  }
+  return box;
+}
 
 // Row bands from top to bottom, each with the ink box of its rows.
 inline std::vector<QRect> InkBands(const QImage& image) {

@@ -1,4 +1,4 @@
-#include "print/preview_window.h"
+#include "print/widgets/preview_window.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -17,10 +17,10 @@
 #include "core/widgets/window_placement.h"
 #include "platform/file_dialogs.h"
 #include "platform/screen_metrics.h"
-#include "print/dialog_geometry.h"
-#include "print/direction_arrow.h"
-#include "print/preview_picture.h"
-#include "print/scrolling_viewport.h"
+#include "print/widgets/dialog_geometry.h"
+#include "print/widgets/direction_arrow.h"
+#include "print/widgets/preview_picture.h"
+#include "print/widgets/scrolling_viewport.h"
 #include "render/preview_page_renderer.h"
 
 namespace qlt {

@@ -1,4 +1,4 @@
-#include "print/print_data_grid.h"
+#include "print/widgets/print_data_grid.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -9,68 +9,30 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
-#include "content/dot_font.h"
-#include "content/escape_notation.h"
-#include "content/linked_data.h"
-#include "content/numbering.h"
 #include "content/parts_text.h"
 #include "core/bar_types.h"
 #include "core/cp932.h"
 #include "core/document_slots.h"
-#include "core/fixed_text.h"
 #include "core/globals.h"
-#include "core/messages.h"
-#include "core/page_info.h"
-#include "core/parts_list.h"
-#include "core/parts_rec.h"
 #include "core/print_data_change.h"
-#include "core/registry.h"
 #include "core/widgets/control_routines.h"
 #include "content/print_data_handover.h"
-#include "symbology/check_characters.h"
-#include "symbology/matrix_size_tests.h"
 
 namespace qlt {
 
 namespace {
 
-constexpr int kColumns = 4;
-constexpr int kNameCol = 1;
-constexpr int kInfoCol = 2;
-constexpr int kDataCol = 3;
-constexpr int kPartCol = 4;
+constexpr int kColumns = PrintDataSet::kColumns;
+constexpr int kNameCol = PrintDataSet::kNameCol;
+constexpr int kInfoCol = PrintDataSet::kInfoCol;
+constexpr int kDataCol = PrintDataSet::kDataCol;
+constexpr int kPartCol = PrintDataSet::kPartCol;
 constexpr int kMaxLengthRole = Qt::UserRole + 1;
-
 
 const QString kCommentJa = QStringLiteral("コメント");
 const QString kCommentEn = QStringLiteral("Comment");
 const QString kByteJa = QStringLiteral("バイト数");
 const QString kByteEn = QStringLiteral("Byte");
-const QString kFixedMark = QStringLiteral("(固定)");
-const QString kPDisp = QStringLiteral("PDisp");
-
-int16_t ByteLimit(int16_t n, const QString& text) {
-  return static_cast<int16_t>(GetMaxDataLen(n) + AnsiLength(text) - AnsiLength(ResolveEscapes(text)));
-}
-
-// The data byte count of the part's kind: what byte mode shows and a full fill first limits to.
-int16_t DataByteCount(const PartsRec& part) {
-  switch (part.iKind) {
-    case PartKind::kText: return part.iVarLen[0];
-    case PartKind::kBarcode: return part.iBarVarInLen;
-    case PartKind::kBar2D: return part.iBar2DVarLen;
-    default: return 0;
-  }
-}
-
-QString VariableData(const PartsRec& part) {
-  switch (part.iKind) {
-    case PartKind::kText: return part.sVarLine[0];
-    case PartKind::kBarcode: return part.sBarVarData;
-    case PartKind::kBar2D: return part.sBar2DVarData;
-    default: return {};
-  }
-}
 
 }  // namespace
 
@@ -203,6 +165,15 @@ PrintDataGrid::PrintDataGrid(QWidget* parent, ControlCodePalette& palette, Multi
   table_->setEditTriggers(QAbstractItemView::AllEditTriggers);
   table_->setItemDelegateForColumn(kDataCol - 1, new DataCellDelegate(table_, *this));
   table_->setEnabled(false);
+  data_.changed = [this] { showRows(); };
+  data_.refused = [this](int row) {
+    table_->setFocus();
+    setActiveCell(kDataCol, row);
+  };
+  // What the user types reaches the data at once.
+  QObject::connect(table_, &QTableWidget::itemChanged, [this](QTableWidgetItem* changed) {
+    if (!showing_) data_.setCellText(changed->column() + 1, changed->row() + 1, changed->text());
+  });
   QObject::connect(cmdDispChg_, &QPushButton::clicked, [this] { dispChgClicked(); });
   QObject::connect(cmdMulti_, &QPushButton::clicked, [this] { multiClicked(); });
   QObject::connect(cmbCtrlIn_, &QPushButton::clicked, [this] { ctrlInClicked(); });
@@ -215,37 +186,38 @@ PrintDataGrid::~PrintDataGrid() = default;
 
 QTableWidget* PrintDataGrid::vaSpread() const { return table_; }
 
-QTableWidgetItem* PrintDataGrid::item(int col, int row) const {
-  if (row < 1 || row > table_->rowCount() || col < 1 || col > kColumns) return nullptr;
-  return table_->item(row - 1, col - 1);
+void PrintDataGrid::showRows() {
+  showing_ = true;
+  if (table_->rowCount() < data_.rowCount()) table_->setRowCount(data_.rowCount());
+  for (int row = 1; row <= data_.rowCount(); ++row) {
+    for (int col = 1; col <= kColumns; ++col) {
+      QTableWidgetItem* cell = table_->item(row - 1, col - 1);
+      if (cell == nullptr) {
+        cell = new QTableWidgetItem();
+        if (col != kDataCol) cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
+        table_->setItem(row - 1, col - 1, cell);
+      }
+      if (cell->text() != data_.cellText(col, row)) cell->setText(data_.cellText(col, row));
+    }
+    QTableWidgetItem* data = table_->item(row - 1, kDataCol - 1);
+    data->setFlags(data_.cellReadOnly(row) ? data->flags() & ~Qt::ItemIsEditable : data->flags() | Qt::ItemIsEditable);
+    data->setData(kMaxLengthRole, data_.cellMaxLength(row));
+    if (!data_.cellFont(row).isEmpty()) data->setFont(QFont(data_.cellFont(row)));
+  }
+  table_->setEnabled(data_.iGridRows() > 0);
+  showing_ = false;
 }
 
-QString PrintDataGrid::cellText(int col, int row) const {
-  const QTableWidgetItem* cell = item(col, row);
-  return cell != nullptr ? cell->text() : QString();
-}
+QString PrintDataGrid::cellText(int col, int row) const { return data_.cellText(col, row); }
 
 void PrintDataGrid::setCellText(int col, int row, const QString& text) {
-  if (row < 1 || col < 1 || col > kColumns) return;
-  if (row > table_->rowCount()) table_->setRowCount(row);
-  QTableWidgetItem* cell = item(col, row);
-  if (cell == nullptr) {
-    cell = new QTableWidgetItem();
-    if (col != kDataCol) cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
-    table_->setItem(row - 1, col - 1, cell);
-  }
-  cell->setText(text);
+  data_.setCellText(col, row, text);
+  showRows();
 }
 
-int PrintDataGrid::cellMaxLength(int row) const {
-  const QTableWidgetItem* cell = item(kDataCol, row);
-  return cell != nullptr ? cell->data(kMaxLengthRole).toInt() : 0;
-}
+int PrintDataGrid::cellMaxLength(int row) const { return data_.cellMaxLength(row); }
 
-bool PrintDataGrid::cellReadOnly(int row) const {
-  const QTableWidgetItem* cell = item(kDataCol, row);
-  return cell == nullptr || !(cell->flags() & Qt::ItemIsEditable);
-}
+bool PrintDataGrid::cellReadOnly(int row) const { return data_.cellReadOnly(row); }
 
 int PrintDataGrid::activeRow() const { return table_->currentRow() + 1; }
 int PrintDataGrid::activeCol() const { return table_->currentColumn() + 1; }
@@ -259,191 +231,48 @@ QString PrintDataGrid::columnTitle(int col) const {
   return header != nullptr ? header->text() : QString();
 }
 
-bool PrintDataGrid::commentMode() const {
-  const QString title = columnTitle(kInfoCol);
-  return title == kCommentEn || title == kCommentJa;
-}
-
 void PrintDataGrid::setDisplayTitle(bool comment) {
   const bool english = LangFlag != 0;
   table_->horizontalHeaderItem(kInfoCol - 1)->setText(comment ? (english ? kCommentEn : kCommentJa)
                                                               : (english ? kByteEn : kByteJa));
 }
 
-int16_t PrintDataGrid::GetRowPartsNo(int row) const { return static_cast<int16_t>(cellText(kPartCol, row).toInt()); }
+int16_t PrintDataGrid::GetRowPartsNo(int row) const { return data_.GetRowPartsNo(row); }
 
 void PrintDataGrid::FillPrintDataGrid(int16_t mode) {
-  const bool comment = commentMode();
+  const bool comment = data_.commentMode();
   const int unit = QFontMetrics(table_->font()).horizontalAdvance(u'0');
   table_->setColumnWidth(kInfoCol - 1, qRound((comment ? 24.0 : 10.0) * unit));
   table_->setColumnWidth(kDataCol - 1, qRound((comment ? 33.5 : 47.5) * unit));
-
-  int row = 1;
-  const int16_t count = CountParts(DocNo);
-  for (int16_t n = 0; n < count; ++n) {
-    const PartsRec& part = Parts(DocNo, n);
-    if (part.iDataMode != DataMode::kVariable) continue;
-    if (item(kDataCol, row) == nullptr) setCellText(kDataCol, row, QString());
-    QTableWidgetItem* data = item(kDataCol, row);
-    data->setFlags(part.iMultiLine == 1 ? data->flags() & ~Qt::ItemIsEditable : data->flags() | Qt::ItemIsEditable);
-    setCellText(kNameCol, row, TrimNull(part.sPartsName));
-    QString bytes = QString::number(DataByteCount(part));
-    if (part.iKind == PartKind::kText && part.iFixLength == 1) bytes += kFixedMark;
-    setCellText(kInfoCol, row, comment ? TrimNull(part.sComment) : bytes);
-    if (mode == 0) {
-      data->setData(kMaxLengthRole, DataByteCount(part));
-      data->setText(VariableData(part));
-    }
-    if (part.iKind == PartKind::kText) data->setFont(QFont(part.sFontName));
-    setCellText(kPartCol, row, QString::number(n));
-    data->setData(kMaxLengthRole, ByteLimit(n, data->text()));
-    ++row;
-  }
-  iGridRows_ = static_cast<int16_t>(row - 1);
-  table_->setEnabled(iGridRows_ > 0);
+  data_.FillPrintDataGrid(mode);
 }
 
 void PrintDataGrid::UpdateRowMaxLen() {
-  const int row = activeRow();
-  const int16_t n = GetRowPartsNo(row);
-  const PartsRec& part = Parts(DocNo, n);
-  if (!BarTypeHas(part.iBarType, BarCap::kCodeSets)) return;
-  QTableWidgetItem* data = item(kDataCol, row);
-  if (data == nullptr) return;
-  const QString text = data->text();
-  const int16_t limit = ByteLimit(n, text);
-  if (limit == cellMaxLength(row)) return;
-  data->setData(kMaxLengthRole, limit);
-  data->setText(text);
+  if (!data_.UpdateRowMaxLen(activeRow())) return;
+  showRows();
   if (auto* editor = qobject_cast<QLineEdit*>(table_->indexWidget(table_->currentIndex()))) {
     editor->deselect();
-    editor->setCursorPosition(static_cast<int>(text.size()));
+    editor->setCursorPosition(static_cast<int>(editor->text().size()));
   }
 }
 
-void PrintDataGrid::StorePrintData() {
-  PageInfos[DocNo].iCountMode = countsPages() ? 0 : 1;
-  bool linkSource = false;
-  for (int row = 1; !cellText(kNameCol, row).isEmpty(); ++row) {
-    const int16_t n = GetRowPartsNo(row);
-    const QString text = cellText(kDataCol, row);
-    PartsRec& part = Parts(DocNo, n);
-    const auto bytes = static_cast<int16_t>(AnsiLength(text));
-    switch (part.iKind) {
-      case PartKind::kText:
-        part.sVarLine[0] = text;
-        part.iVarInLen[0] = bytes;
-        break;
-      case PartKind::kBarcode:
-        part.sBarVarData = text;
-        part.sBarPrint = text;
-        part.iBarVarLen = bytes;
-        break;
-      case PartKind::kBar2D:
-        part.sBar2DVarData = text;
-        part.sBar2DPrint = text;
-        part.iBar2DPrintLen = bytes;
-        break;
-      default:
-        break;
-    }
-    if (part.iLinkSource == 1) linkSource = true;
-  }
-  if (linkSource) UpdateLinkedParts(LinkMode::kPrinting);
-}
+void PrintDataGrid::StorePrintData() { data_.StorePrintData(countsPages()); }
 
-int16_t PrintDataGrid::CheckPrintData(int16_t mode) {
-  for (int row = 1; !cellText(kNameCol, row).isEmpty(); ++row) {
-    const QString data = cellText(kDataCol, row);
-    const int16_t n = GetRowPartsNo(row);
-    PartsRec& part = Parts(DocNo, n);
-    int16_t message = 0;
-    const int16_t type = part.iBarType;
-    if (BarTypeHas(type, BarCap::kEscapes) && part.iCode128Set != CodeSet::kAuto) {
-      const int16_t result = CheckEscapeText(data, part.iCode128Set, BarTypeHas(type, BarCap::kFullAscii) ? 1 : 0);
-      if (result == -1) message = 122;
-      if (result == -2 && part.iCheckOpt < 2) message = 123;
-    }
-    if (message == 0 && part.iKind == PartKind::kText && part.iDotFont == 1 && CheckDotFontText(data) == -1) {
-      message = 128;
-    }
-    if (message == 0 && part.iCheckDigit != 0 && CheckBarChars(data, part.iCheckDigit) == -1) message = 129;
-    if (message == 0 && (part.iBar2DKind == 3 || part.iBar2DKind == 4) &&
-        TestMatrixSize(data, part.lDmSize_R, part.lDmSize_C) == 0) {
-      message = 122;
-    }
-    if (message == 0 && mode == 1 && part.iFixLength == 1 && AnsiLength(data) != cellMaxLength(row)) message = 125;
-    if (message == 0 && part.iNumbering == 1) {
-      if (part.iNumAutoStart == 1) {
-        part.dNumStart = GetNumStartPos(part.iNumPattern, data, part.iNumInput, part.sNumAlphabet);
-      }
-      if (CheckNumberingPram(part.iNumPattern, data, static_cast<int16_t>(part.dNumStart),
-                             static_cast<int16_t>(part.dNumLength), part.iNumInput, TrimNull(part.sNumMax),
-                             TrimNull(part.sNumReset), part.sNumSkip, part.sNumAlphabet) == 0) {
-        message = 103;
-      }
-    }
-    if (message == 0 && part.iLinkSource == 1) {
-      const int16_t result = CheckLinkSrcValue(data, cellText(kNameCol, row));
-      if (result == -1) message = 107;
-      if (result == -2) message = 123;
-    }
-    if (message != 0) {
-      ShowMessage(message, 0);
-      table_->setFocus();
-      setActiveCell(kDataCol, row);
-      return -1;
-    }
-  }
-  return 0;
-}
+int16_t PrintDataGrid::CheckPrintData(int16_t mode) { return data_.CheckPrintData(mode); }
 
-void PrintDataGrid::ClearPrintDataGrid() {
-  for (int row = 1; row <= iGridRows_; ++row) {
-    for (int col = 1; col <= kColumns; ++col) {
-      if (QTableWidgetItem* cell = item(col, row)) cell->setText(QString());
-    }
-  }
-}
+void PrintDataGrid::ClearPrintDataGrid() { data_.ClearPrintDataGrid(); }
 
-void PrintDataGrid::SetMultiLineData(int16_t n) {
-  PartsRec& part = Parts(DocNo, n);
-  QString shown;
-  if (part.iKind == PartKind::kText) {
-    for (int i = 0; i < kTextLines; ++i) {
-      part.sVarLine[i] = MultiLineWork.sLine[i];
-      part.iVarInLen[i] = MultiLineWork.iLineLen[i];
-    }
-    part.iVarCount = MultiLineWork.iLineCount;
-    shown = part.sVarLine[0];
-  } else if (part.iKind == PartKind::kBar2D) {
-    part.sBar2DVarData = MultiLineWork.sBar2DData;
-    shown = part.sBar2DVarData;
-  } else {
-    return;
-  }
-  setCellText(kDataCol, activeRow(), shown);
-}
+void PrintDataGrid::SetMultiLineData(int16_t n) { data_.SetMultiLineData(n, activeRow()); }
 
 void PrintDataGrid::SetDispColumnTitle() {
-  QString value;
-  RegGetString(RegRoot::LocalMachine, kSettingsKey, kPDisp, value);
-  if (!value.isEmpty() && value != u"0") {
-    setDisplayTitle(true);
-  } else {
-    setDisplayTitle(false);
-    if (value.isEmpty()) RegSetString(RegRoot::LocalMachine, kSettingsKey, kPDisp, QStringLiteral("0"));
-  }
+  data_.SetDispColumnTitle();
+  setDisplayTitle(data_.commentMode());
 }
 
-void PrintDataGrid::SaveDispMode() {
-  const QString title = columnTitle(kInfoCol);
-  RegSetString(RegRoot::LocalMachine, kSettingsKey, kPDisp,
-               title == kByteEn || title == kByteJa ? QStringLiteral("0") : QStringLiteral("1"));
-}
+void PrintDataGrid::SaveDispMode() { data_.SaveDispMode(); }
 
 void PrintDataGrid::SetSpreadFocus(int16_t iPartsNo) {
-  for (int row = 1; row <= iGridRows_; ++row) {
+  for (int row = 1; row <= iGridRows(); ++row) {
     if (GetRowPartsNo(row) == iPartsNo) {
       setActiveCell(kDataCol, row);
       return;
@@ -453,7 +282,8 @@ void PrintDataGrid::SetSpreadFocus(int16_t iPartsNo) {
 
 void PrintDataGrid::dispChgClicked() {
   table_->setUpdatesEnabled(false);
-  setDisplayTitle(!commentMode());
+  data_.setCommentMode(!data_.commentMode());
+  setDisplayTitle(data_.commentMode());
   FillPrintDataGrid(1);
   table_->setUpdatesEnabled(true);
 }
@@ -477,31 +307,12 @@ void PrintDataGrid::ctrlInClicked() {
   UpdateRowMaxLen();
 }
 
-void PrintDataGrid::undoClicked() {
-  for (int row = 1; !cellText(kNameCol, row).isEmpty(); ++row) {
-    setCellText(kDataCol, row, Parts(DocNo, GetRowPartsNo(row)).sDataText);
-  }
-}
+void PrintDataGrid::undoClicked() { data_.undoData(); }
 
 void PrintDataGrid::movePart(int direction) {
-  StorePrintData();
   const int row = activeRow();
-  const QString partText = cellText(kPartCol, row);
-  if (partText.isEmpty()) return;
-  const int16_t n = static_cast<int16_t>(partText.toInt());
-  const int16_t count = CountParts(DocNo);
-  int neighbour = -1;
-  for (int k = n + direction; k >= 0 && k < count; k += direction) {
-    if (Parts(DocNo, k).iDataMode == DataMode::kVariable) {
-      neighbour = k;
-      break;
-    }
-  }
-  if (neighbour >= 0) {
-    std::swap(Parts(DocNo, neighbour), Parts(DocNo, n));
-    setActiveCell(activeCol(), row + direction);
-  }
-  FillPrintDataGrid(0);
+  const int moved = data_.movePart(row, direction, countsPages());
+  if (moved != row) setActiveCell(activeCol(), moved);
 }
 
 void PrintDataGrid::upClicked() { movePart(-1); }
@@ -533,13 +344,13 @@ void PrintDataGrid::setButtonsForRow(int row, bool cellRule) {
 }
 
 bool PrintDataGrid::cellLeave(int col, int row) {
-  if (row > iGridRows_ || row < 1 || col < 1 || col == kNameCol || col == kInfoCol || col == kPartCol) return false;
+  if (row > iGridRows() || row < 1 || col < 1 || col == kNameCol || col == kInfoCol || col == kPartCol) return false;
   setButtonsForRow(row, true);
   return true;
 }
 
 bool PrintDataGrid::rowLeave(int row) {
-  if (row > iGridRows_ || row < 1) return false;
+  if (row > iGridRows() || row < 1) return false;
   setButtonsForRow(row, false);
   return true;
 }

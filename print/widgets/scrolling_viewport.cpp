@@ -1,4 +1,4 @@
-#include "print/scrolling_viewport.h"
+#include "print/widgets/scrolling_viewport.h"
 
 #include <QScrollBar>
 #include <algorithm>

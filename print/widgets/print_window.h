@@ -14,7 +14,7 @@
 
 #include "print/print_data_seams.h"
 #include "print/print_job.h"
-#include "print/print_window_controls.h"
+#include "print/widgets/print_window_controls.h"
 
 namespace qlt {
 
@@ -29,7 +29,7 @@ struct PrintWindowSeams {
   JobPrinter* printer = nullptr;
 };
 
-class PrintWindow : public QDialog, public PrintRunWindow {
+class PrintWindow : public QDialog, public PrintRunObserver {
  public:
   explicit PrintWindow(QWidget* parent = nullptr, PrintWindowSeams seams = {});
   ~PrintWindow() override;
@@ -61,16 +61,22 @@ class PrintWindow : public QDialog, public PrintRunWindow {
   std::function<void(int32_t printCount)> showPreview;
   std::function<void(int16_t slot)> showPageSetup;
 
-  // What the print run sees of the window.
-  QString countText() const override;
-  bool countsPages() const override;
-  QString startX() const override;
-  QString startY() const override;
-  void enterPrintingState(int32_t pageCount) override;
-  void showPageSent(int32_t page) override;
-  void leavePrintingState() override;
+  // What a press of the start button asks for: the count, pages or labels, the start offsets.
+  PrintRunRequest runRequest() const;
+  QString countText() const;
+  bool countsPages() const;
+
+  // What the print run reports to the window: the printing state entered (progress bar and
+  // stop button shown, the bar's maximum, "0" sent, focus to the stop button, the window
+  // disabled), each page begun (progress bar value and lblSendCnt), the printing state left
+  // (progress bar and stop button hidden, the window enabled, focus to the start button, the
+  // control-code and multi-line buttons disabled), the document window's parts repainted, and
+  // whether the window was closed during the run, which then ends after its page.
+  void runStarted(int32_t pageCount) override;
+  void pageBegun(int32_t page) override;
+  void runEnded() override;
   void redrawLayoutForPrint() override;
-  bool closed() const override { return closed_; }
+  bool stopRequested() const override { return closed_; }
 
  protected:
   // Every way of closing (Cancel, the close box, Esc) ends here; during a run it is refused.

@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QProcess>
-#include <QRegularExpression>
 
 #include "core/bar_types.h"
 #include "core/document_slots.h"
@@ -20,11 +18,13 @@
 #include "print/job_printer.h"
 #include "print/print_job.h"
 #include "symbology/bar_type_names.h"
-#include "tests/print/print_run_fixture.h"
+#include "tests/print/library/print_run_fixture.h"
 #include "tests/render/render_fixture.h"
 #include "tests/support/barcode_decoders.h"
 #include "tests/support/document_parts.h"
+#include "tests/support/pdf_pages.h"
 #include "tests/support/recording_message_sink.h"
+#include "tests/support/raster_ink.h"
 #include "tests/support/required_tools.h"
 
 namespace qlt {
@@ -37,36 +37,8 @@ constexpr int kCellWidth = 2592;  // 1.8 inch
 constexpr int kCellHeight = 2880;  // 2 inches
 constexpr int kFirstCell = 144;   // 0.1 inch from the top and the left
 
-QString RunTool(const QString& tool, const QStringList& arguments) {
-  QProcess process;
-  process.start(tool, arguments);
-  if (!process.waitForFinished(60000) || process.exitCode() != 0) return {};
-  return QString::fromLocal8Bit(process.readAllStandardOutput());
-}
-
-int PdfPages(const QString& path) {
-  const QRegularExpressionMatch match =
-      QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)\\n")).match(RunTool(QStringLiteral("pdfinfo"), {path}));
-  return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
-
 // Page `page` (from 1) rendered at the job's resolution, so that a dot of the job is a pixel.
-QImage PdfPage(const QString& path, int page) {
-  const QString prefix = path + QStringLiteral("-page");
-  RunTool(QStringLiteral("pdftoppm"), {"-r", QString::number(kDpi), "-f", QString::number(page), "-l",
-                                       QString::number(page), "-png", "-singlefile", path, prefix});
-  return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
-}
-
-QRect DarkBox(const QImage& image) {
-  QRect box;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      if (qGray(image.pixel(x, y)) < 128) box |= QRect(x, y, 1, 1);
-    }
-  }
-  return box;
-}
+QImage PdfPage(const QString& path, int page) { return test::PdfPage(path, page, kDpi); }
 
 // A length in twips as pixels of the job.
 int Dots(int twips) { return twips * kDpi / 1440; }
@@ -162,12 +134,12 @@ class PrintRunPdfTest : public test::RenderTest {
     test::AppendPart(qr);
   }
 
-  // A run of the window's count on the PDF printer: the path of its PDF, which must exist.
-  QString print(test::ScriptedRunWindow& window, const QString& fileName) {
-    test::RunGrid grid(window);
+  // A run of the scripted count on the PDF printer: the path of its PDF, which must exist.
+  QString print(test::ScriptedRun& window, const QString& fileName) {
+    PrintDataSet data = test::FilledPrintData();
     InstalledJobPrinter printer;
     test::RecordingMessageSink sink;
-    PrintJobRun(window, grid.grid, printer).start();
+    test::StartRun(window, data, printer);
     EXPECT_TRUE(sink.shown.empty());
     const QString path = QDir(folder_).filePath(fileName);
     EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
@@ -178,11 +150,11 @@ class PrintRunPdfTest : public test::RenderTest {
 };
 
 TEST_F(PrintRunPdfTest, TwentyFiveLabelsOnThreeByFourGiveThreePagesEachLabelWithItsNumber) {
-  test::ScriptedRunWindow window;
+  test::ScriptedRun window;
   window.pages = false;
   window.count = QStringLiteral("25");
   const QString path = print(window, QStringLiteral("Sheet.pdf"));
-  ASSERT_EQ(PdfPages(path), 3);
+  ASSERT_EQ(test::PdfPages(path), 3);
 
   for (int pageNumber = 1; pageNumber <= 3; ++pageNumber) {
     SCOPED_TRACE(pageNumber);
@@ -200,7 +172,7 @@ TEST_F(PrintRunPdfTest, TwentyFiveLabelsOnThreeByFourGiveThreePagesEachLabelWith
     }
     if (pageNumber == 3) {
       // Label 25 alone, its box at the first cell's corner and nothing outside that cell.
-      const QRect ink = DarkBox(page);
+      const QRect ink = test::DarkBox(page);
       EXPECT_TRUE(Cell(0, 0).contains(ink)) << ink.x() << "," << ink.y() << " " << ink.width() << "x"
                                             << ink.height();
       EXPECT_LE(std::abs(ink.left() - Dots(kFirstCell)), 1);
@@ -210,22 +182,22 @@ TEST_F(PrintRunPdfTest, TwentyFiveLabelsOnThreeByFourGiveThreePagesEachLabelWith
 }
 
 TEST_F(PrintRunPdfTest, AStopDuringPageTwoOfFiveLeavesTwoPagesAndTheNextRunNumbersOn) {
-  test::ScriptedRunWindow stopped;
+  test::ScriptedRun stopped;
   stopped.count = QStringLiteral("5");
   stopped.onPage = [](int page) {
     if (page == 2) PrintJobRun::stop();
   };
   const QString first = print(stopped, QStringLiteral("Sheet.pdf"));
   EXPECT_EQ(stopped.sent, (std::vector<int>{1, 2}));
-  ASSERT_EQ(PdfPages(first), 2);
+  ASSERT_EQ(test::PdfPages(first), 2);
   const QImage second = PdfPage(first, 2);
   ASSERT_FALSE(second.isNull());
   EXPECT_EQ(ReadCell(second, kRows - 1, kColumns - 1).code128, Expected(24).code128);  // page 2 was finished
 
-  test::ScriptedRunWindow next;
+  test::ScriptedRun next;
   next.count = QStringLiteral("1");
   const QString again = print(next, QStringLiteral("Sheet (2).pdf"));
-  ASSERT_EQ(PdfPages(again), 1);
+  ASSERT_EQ(test::PdfPages(again), 1);
   const QImage page = PdfPage(again, 1);
   ASSERT_FALSE(page.isNull());
   const LabelSymbols read = ReadCell(page, 0, 0);

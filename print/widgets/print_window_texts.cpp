@@ -7,8 +7,8 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
-#include "print/print_data_grid.h"
-#include "print/print_window.h"
+#include "print/widgets/print_data_grid.h"
+#include "print/widgets/print_window.h"
 
 namespace qlt {
 

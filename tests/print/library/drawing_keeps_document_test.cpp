@@ -23,7 +23,7 @@
 #include "print/print_job.h"
 #include "render/preview_page_renderer.h"
 #include "symbology/bar_type_names.h"
-#include "tests/print/print_run_fixture.h"
+#include "tests/print/library/print_run_fixture.h"
 #include "tests/render/render_fixture.h"
 #include "tests/support/every_kind_document.h"
 #include "tests/support/recording_message_sink.h"
@@ -70,16 +70,16 @@ class DrawingKeepsDocumentTest : public test::RenderTest {
     SetBarTypeNames(1);
     test::AddDocumentPrinter(printers_).dpi = 300;
     Printer.deviceName = QStringLiteral("Doc");
-    window_.pages = false;
-    window_.count = QStringLiteral("6");
+    run_.pages = false;
+    run_.count = QStringLiteral("6");
     printer_.pagePixels = QSize(1400, 1100);
   }
 
-  // A run of the window's count; the messages it showed.
+  // A run of the scripted count; the messages it showed.
   std::vector<MessageRequest> print() {
-    test::RunGrid grid(window_);
+    PrintDataSet data = test::FilledPrintData();
     test::RecordingMessageSink sink;
-    PrintJobRun(window_, grid.grid, printer_).start();
+    test::StartRun(run_, data, printer_);
     return sink.shown;
   }
 
@@ -88,7 +88,7 @@ class DrawingKeepsDocumentTest : public test::RenderTest {
     return {parts.begin(), parts.begin() + CountParts(parts)};
   }
 
-  test::ScriptedRunWindow window_;
+  test::ScriptedRun run_;
   test::RecordingJobPrinter printer_;
   QTemporaryDir folder_;
 };
@@ -96,12 +96,9 @@ class DrawingKeepsDocumentTest : public test::RenderTest {
 TEST_F(DrawingKeepsDocumentTest, ARunAPreviewAndAnExportLeaveEveryRecordToTheBit) {
   PageInfos[DocNo].iReversal = 1;
   test::PutEveryKindDocument(test::WriteEveryKindPicture(folder_.path()));
-  // The data steps of a run that belong to the document: the grid's data and count mode
+  // The data steps of a run that belong to the document: the per-print data and the count mode
   // stored, the linked parts following their sources, the print data of every part.
-  {
-    test::RunGrid grid(window_);
-    grid.grid.StorePrintData();
-  }
+  test::FilledPrintData().StorePrintData(run_.pages);
   UpdateLinkedParts(LinkMode::kPrinting);
   RefreshPartsText();
   const std::vector<PartsRec> before = records();

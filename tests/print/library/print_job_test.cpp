@@ -15,7 +15,7 @@
 #include "print/print_job.h"
 #include "render/print_error_texts.h"
 #include "symbology/bar_type_names.h"
-#include "tests/print/print_run_fixture.h"
+#include "tests/print/library/print_run_fixture.h"
 #include "tests/render/render_fixture.h"
 #include "tests/support/document_parts.h"
 #include "tests/support/recording_message_sink.h"
@@ -55,15 +55,11 @@ class PrintJobTest : public test::RenderTest {
     text.dFontSize_X = 10;
     text.dFontSize_Y = 10;
     AppendPart(text);
-    grid_ = std::make_unique<test::RunGrid>(run_);
-    grid_->grid.setCellText(3, 1, QStringLiteral("typed"));
-  }
-  void TearDown() override {
-    grid_.reset();
-    RenderTest::TearDown();
+    data_ = test::FilledPrintData();
+    data_.setCellText(3, 1, QStringLiteral("typed"));
   }
 
-  void run() { PrintJobRun(run_, grid_->grid, jobPrinter_).start(); }
+  void run() { test::StartRun(run_, data_, jobPrinter_); }
 
   static std::vector<PartsRec> partsNow() {
     std::vector<PartsRec> parts;
@@ -71,8 +67,8 @@ class PrintJobTest : public test::RenderTest {
     return parts;
   }
 
-  test::ScriptedRunWindow run_;
-  std::unique_ptr<test::RunGrid> grid_;
+  test::ScriptedRun run_;
+  PrintDataSet data_;
   test::RecordingJobPrinter jobPrinter_;
 };
 
@@ -108,21 +104,26 @@ TEST_F(PrintJobTest, RefusalsShowTheirMessageAndSubmitNothing) {
          PageInfos[DocNo].bFunction = 1;
        },
        142},
+      {"fixed-length data shorter than its length", [] { Parts(DocNo, 1).iFixLength = 1; }, 125},
   };
-  const std::vector<PartsRec> before = partsNow();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     c.script();
+    const std::vector<PartsRec> before = partsNow();
     RecordingMessageSink sink;
+    run_.refusals.clear();
     run();
     EXPECT_EQ(sink.numbers(), std::vector<int>{c.message});
+    EXPECT_EQ(run_.refusals, std::vector<int>{c.message});
+    EXPECT_TRUE(run_.failures.isEmpty());
     EXPECT_EQ(jobPrinter_.opened, 0);
     EXPECT_EQ(run_.entered, 0);
     EXPECT_TRUE(partsNow() == before);
-    EXPECT_EQ(grid_->grid.cellText(3, 1), QStringLiteral("typed"));
+    EXPECT_EQ(data_.cellText(3, 1), QStringLiteral("typed"));
     EXPECT_EQ(Printer.deviceName, QStringLiteral("Label"));
-    // Back to a printer that passes.
+    // Back to a printer and data that pass.
     PageInfos[DocNo].bOfflineChk = PageInfos[DocNo].bJobChk = PageInfos[DocNo].bFunction = 0;
+    Parts(DocNo, 1).iFixLength = 0;
     printers_.find("Doc")->driverName = QStringLiteral("VEXA PRINTER QV");
   }
   // With a limit of 3, two unprinted jobs pass.
@@ -130,8 +131,10 @@ TEST_F(PrintJobTest, RefusalsShowTheirMessageAndSubmitNothing) {
   PageInfos[DocNo].bJobChk = 1;
   PageInfos[DocNo].bJobCnt = 3;
   RecordingMessageSink sink;
+  run_.refusals.clear();
   run();
   EXPECT_TRUE(sink.shown.empty());
+  EXPECT_TRUE(run_.refusals.empty());
   EXPECT_EQ(jobPrinter_.opened, 1);
 }
 
@@ -154,7 +157,7 @@ TEST_F(PrintJobTest, ARunSendsOneJobOfItsPagesOnTheDocumentsPrinter) {
   EXPECT_EQ(Parts(DocNo, 1).sVarLine[0], QStringLiteral("typed"));
   EXPECT_EQ(Parts(DocNo, 0).dPosi_X, before[0].dPosi_X);
   EXPECT_EQ(Parts(DocNo, 0).dSize_W, before[0].dSize_W);
-  EXPECT_EQ(grid_->grid.cellText(3, 1), QStringLiteral("typed"));
+  EXPECT_EQ(data_.cellText(3, 1), QStringLiteral("typed"));
 }
 
 TEST_F(PrintJobTest, StoppingDuringPageTwoOfFiveEndsTheJobWithTwoPages) {
@@ -196,6 +199,7 @@ TEST_F(PrintJobTest, AnErrorDropsTheJobAndLeavesTheZoomAndTheTurn) {
     SCOPED_TRACE(c.what);
     jobPrinter_ = test::RecordingJobPrinter();
     run_.sent.clear();
+    run_.failures.clear();
     run_.left = 0;
     PageInfos[DocNo].iReversal = 1;
     run_.count = QStringLiteral("3");
@@ -207,6 +211,8 @@ TEST_F(PrintJobTest, AnErrorDropsTheJobAndLeavesTheZoomAndTheTurn) {
     EXPECT_EQ(sink.shown[0].caption, QStringLiteral("Error"));
     EXPECT_EQ(sink.shown[0].icon, MessageIcon::Stop);
     EXPECT_EQ(sink.shown[0].text, c.message());
+    EXPECT_EQ(run_.failures, QStringList{c.message()});
+    EXPECT_TRUE(run_.refusals.empty());
     EXPECT_EQ(jobPrinter_.opened, 1);
     EXPECT_FALSE(jobPrinter_.finished);
     EXPECT_TRUE(jobPrinter_.abandoned);
@@ -225,7 +231,7 @@ TEST_F(PrintJobTest, AnErrorDropsTheJobAndLeavesTheZoomAndTheTurn) {
       EXPECT_DOUBLE_EQ(part.dSize_W, before[n].dSize_W);
       EXPECT_DOUBLE_EQ(part.dSize_H, before[n].dSize_H);
     }
-    EXPECT_EQ(grid_->grid.cellText(3, 1), QStringLiteral("typed"));
+    EXPECT_EQ(data_.cellText(3, 1), QStringLiteral("typed"));
   }
 }
 

@@ -1,4 +1,4 @@
-#include "print/page_setup_dialog.h"
+#include "print/widgets/page_setup_dialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,11 +31,11 @@
 #include "platform/message_box.h"
 #include "platform/paper_numbers.h"
 #include "platform/resources.h"
-#include "print/dialog_geometry.h"
-#include "print/page_info_transfer.h"
+#include "print/widgets/dialog_geometry.h"
+#include "print/widgets/page_info_transfer.h"
 #include "print/page_setup_host.h"
 #include "print/page_setup_values.h"
-#include "print/preview_picture.h"
+#include "print/widgets/preview_picture.h"
 #include "print/printer_model_settings.h"
 #include "print/printer_pages.h"
 

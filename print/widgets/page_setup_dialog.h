@@ -17,7 +17,7 @@
 #include "core/page_info.h"
 #include "core/page_setup_form.h"
 #include "core/printer_object.h"
-#include "print/page_setup_controls.h"
+#include "print/widgets/page_setup_controls.h"
 
 class QCheckBox;
 

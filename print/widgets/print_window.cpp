@@ -1,4 +1,4 @@
-#include "print/print_window.h"
+#include "print/widgets/print_window.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -29,10 +29,10 @@
 #include "core/widgets/control_routines.h"
 #include "core/widgets/up_down_buttons.h"
 #include "print/job_printer.h"
-#include "print/page_setup_dialog.h"
+#include "print/widgets/page_setup_dialog.h"
 #include "print/page_setup_host.h"
-#include "print/preview_window.h"
-#include "print/print_data_grid.h"
+#include "print/widgets/preview_window.h"
+#include "print/widgets/print_data_grid.h"
 #include "print/print_window_host.h"
 #include "print/printer_pages.h"
 #include "render/print_start_offsets.h"
@@ -173,7 +173,7 @@ void PrintWindow::EnablePrintCommands(int16_t flag) {
 
 void PrintWindow::startClicked() {
   printing_ = true;
-  PrintJobRun(*this, *grid_, *printer_).start();
+  PrintJobRun(runRequest(), grid_->data(), *printer_, *this).start();
   printing_ = false;
 }
 
@@ -216,11 +216,11 @@ QString PrintWindow::countText() const { return c_.txtCount->text(); }
 
 bool PrintWindow::countsPages() const { return c_.optPage[0]->isChecked(); }
 
-QString PrintWindow::startX() const { return c_.cmbStartX->currentText(); }
+PrintRunRequest PrintWindow::runRequest() const {
+  return {countText(), countsPages(), c_.cmbStartX->currentText(), c_.cmbStartY->currentText()};
+}
 
-QString PrintWindow::startY() const { return c_.cmbStartY->currentText(); }
-
-void PrintWindow::enterPrintingState(int32_t pageCount) {
+void PrintWindow::runStarted(int32_t pageCount) {
   c_.prgBar->show();
   c_.cmdStop->show();
   c_.prgBar->setMaximum(pageCount);
@@ -230,12 +230,12 @@ void PrintWindow::enterPrintingState(int32_t pageCount) {
   EnablePrintWindow(0);
 }
 
-void PrintWindow::showPageSent(int32_t page) {
+void PrintWindow::pageBegun(int32_t page) {
   c_.prgBar->setValue(page);
   c_.lblSendCnt->setText(QString::number(page));
 }
 
-void PrintWindow::leavePrintingState() {
+void PrintWindow::runEnded() {
   c_.prgBar->hide();
   c_.cmdStop->hide();
   EnablePrintWindow(-1);

@@ -1,4 +1,4 @@
-#include "print/direction_arrow.h"
+#include "print/widgets/direction_arrow.h"
 
 #include <QPainter>
 #include <QPen>

@@ -12,9 +12,9 @@
 #include <QTableWidget>
 
 #include "core/widgets/up_down_buttons.h"
-#include "print/dialog_geometry.h"
-#include "print/print_data_grid.h"
-#include "print/print_window_controls.h"
+#include "print/widgets/dialog_geometry.h"
+#include "print/widgets/print_data_grid.h"
+#include "print/widgets/print_window_controls.h"
 
 namespace qlt {
 

@@ -1,13 +1,12 @@
 #pragma once
-// What a print run needs around it in tests: a print window that records what the run showed
-// and can press the stop button at a chosen moment, a printer that keeps its pages, and the
-// print-data grid of the current document without its palette and editor.
+// What a print run needs around it in tests: what a run is asked for and what it reported,
+// with a stop pressed at a chosen moment; a printer that keeps its pages; and the per-print
+// data of the current document as the print window fills it. Nothing here is a widget.
 
 #include <QImage>
 #include <QSize>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -17,13 +16,14 @@
 #include "core/printer_object.h"
 #include "platform/print_job_output.h"
 #include "print/job_printer.h"
-#include "print/print_data_grid.h"
+#include "print/print_data_set.h"
 #include "print/print_job.h"
 #include "tests/support/fake_print_system.h"
 
 namespace qlt::test {
 
-class ScriptedRunWindow : public PrintRunWindow {
+// A run of `count` pages or labels without start offsets, recording what it reported.
+class ScriptedRun : public PrintRunObserver {
  public:
   QString count = QStringLiteral("3");
   bool pages = true;
@@ -31,24 +31,25 @@ class ScriptedRunWindow : public PrintRunWindow {
   int left = 0;
   int redrawn = 0;
   std::vector<int> sent;
-  std::function<void()> onEnter;    // when the window enters the printing state
+  std::vector<int> refusals;  // the messages of the refusals reported
+  QStringList failures;       // the descriptions of the failures reported
+  std::function<void()> onEnter;    // when the run enters its printing state
   std::function<void(int)> onPage;  // when a page is begun
 
-  QString countText() const override { return count; }
-  bool countsPages() const override { return pages; }
-  QString startX() const override { return QStringLiteral("0.0 mm"); }
-  QString startY() const override { return QStringLiteral("0.0 mm"); }
-  void enterPrintingState(int32_t) override {
+  PrintRunRequest request() const { return {count, pages}; }
+
+  void runStarted(int32_t) override {
     ++entered;
     if (onEnter) onEnter();
   }
-  void showPageSent(int32_t page) override {
+  void pageBegun(int32_t page) override {
     sent.push_back(page);
     if (onPage) onPage(page);
   }
-  void leavePrintingState() override { ++left; }
+  void runEnded() override { ++left; }
   void redrawLayoutForPrint() override { ++redrawn; }
-  bool closed() const override { return false; }
+  void runRefused(int16_t message) override { refusals.push_back(message); }
+  void runFailed(const QString& description) override { failures << description; }
 };
 
 // A printer that keeps the pages of its jobs: it has the four control fonts unless told
@@ -112,22 +113,17 @@ inline FakePrinter& AddDocumentPrinter(FakePrintSystem& printers) {
   return doc;
 }
 
-// The grid filled from the current document's parts, counting as the window counts.
-class RunGrid {
- public:
-  explicit RunGrid(const ScriptedRunWindow& window) : grid(&parent_, palette_, editor_) {
-    grid.SetDispColumnTitle();
-    grid.FillPrintDataGrid(0);
-    grid.countsPages = [&window] { return window.pages; };
-  }
+// The per-print data of the current document as the print window fills it.
+inline PrintDataSet FilledPrintData() {
+  PrintDataSet data;
+  data.SetDispColumnTitle();
+  data.FillPrintDataGrid(0);
+  return data;
+}
 
- private:
-  QWidget parent_;
-  NoControlCodePalette palette_;
-  NoMultiLineEditor editor_;
-
- public:
-  PrintDataGrid grid;
-};
+// The whole run on the printer.
+inline void StartRun(ScriptedRun& run, PrintDataSet& data, JobPrinter& printer) {
+  PrintJobRun(run.request(), data, printer, run).start();
+}
 
 }  // namespace qlt::test

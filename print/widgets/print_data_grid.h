@@ -1,8 +1,9 @@
 #pragma once
-// The print-data grid of the print window (vaSpread) with its buttons: one row per part of the
-// current document whose data is entered at print time, showing its name, its comment or
-// byte count, its print data (the only column the user edits) and its part number. It fills
-// itself from the parts, checks the typed data, and stores it into the parts.
+// The print-data grid of the print window (vaSpread) with its buttons: the view of the
+// window's per-print data (print/print_data_set.h), one row per part of the current document
+// whose data is entered at print time, showing its name, its comment or byte count, its print
+// data (the only column the user edits) and its part number. What the user types reaches the
+// data set at once; whatever the data set changes shows at once.
 //
 // Columns and rows are counted from 1 as the grid's users count them; row 0 is the titles.
 
@@ -11,10 +12,10 @@
 #include <functional>
 
 #include "print/print_data_seams.h"
+#include "print/print_data_set.h"
 
 class QPushButton;
 class QTableWidget;
-class QTableWidgetItem;
 class QWidget;
 
 namespace qlt {
@@ -30,6 +31,9 @@ class PrintDataGrid {
   PrintDataGrid(const PrintDataGrid&) = delete;
   PrintDataGrid& operator=(const PrintDataGrid&) = delete;
 
+  // The data the grid shows.
+  PrintDataSet& data() { return data_; }
+
   QTableWidget* vaSpread() const;
   QPushButton* cmdDispChg() const { return cmdDispChg_; }
   QPushButton* cmdMulti() const { return cmdMulti_; }
@@ -41,8 +45,10 @@ class PrintDataGrid {
   // Whether the print window's count is in pages (optPage(0)); StorePrintData stores it.
   std::function<bool()> countsPages = [] { return true; };
 
-  int16_t iGridRows() const { return iGridRows_; }
+  int16_t iGridRows() const { return data_.iGridRows(); }
 
+  // The routines of the data set, the grid's columns sized and its cell made active where the
+  // user has to act.
   void FillPrintDataGrid(int16_t mode);
   int16_t CheckPrintData(int16_t mode);
   void StorePrintData();
@@ -84,12 +90,13 @@ class PrintDataGrid {
   bool acceptsKey(QChar key, const QString& text, int caret) const;
 
  private:
-  QTableWidgetItem* item(int col, int row) const;
-  bool commentMode() const;
+  // Shows every row of the data set.
+  void showRows();
   void setDisplayTitle(bool comment);
   void setButtonsForRow(int row, bool cellRule);
   void movePart(int direction);
 
+  PrintDataSet data_;
   PrintDataTable* table_;
   QPushButton* cmdDispChg_;
   QPushButton* cmdMulti_;
@@ -99,7 +106,7 @@ class PrintDataGrid {
   QPushButton* cmdDown_;
   ControlCodePalette& palette_;
   MultiLineEditor& editor_;
-  int16_t iGridRows_ = 0;
+  bool showing_ = false;
 };
 
 }  // namespace qlt

@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include "core/document_slots.h"
@@ -19,9 +17,10 @@
 #include "print/job_printer.h"
 #include "print/print_job.h"
 #include "symbology/bar_type_names.h"
-#include "tests/print/print_run_fixture.h"
+#include "tests/print/library/print_run_fixture.h"
 #include "tests/render/render_fixture.h"
 #include "tests/support/document_parts.h"
+#include "tests/support/pdf_pages.h"
 #include "tests/support/private_cupsd.h"
 #include "tests/support/recording_message_sink.h"
 #include "tests/support/required_tools.h"
@@ -113,15 +112,6 @@ class PrintSystemScope {
   PrintSystem* previous_;
 };
 
-int PdfPages(const QString& path) {
-  QProcess process;
-  process.start(QStringLiteral("pdfinfo"), {path});
-  if (!process.waitForFinished(60000) || process.exitCode() != 0) return -1;
-  const QRegularExpressionMatch match =
-      QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)\\n")).match(QString::fromLocal8Bit(process.readAll()));
-  return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
-
 class PrintRunCupsTest : public test::RenderTest {};
 
 TEST_F(PrintRunCupsTest, ARunSubmitsOneJobWithItsSettingsAndAnAbandonedRunNothing) {
@@ -162,15 +152,15 @@ TEST_F(PrintRunCupsTest, ARunSubmitsOneJobWithItsSettingsAndAnAbandonedRunNothin
   box.dLineWidth = 1;
   test::AppendPart(box);
 
-  const auto run = [](test::ScriptedRunWindow& window) {
-    test::RunGrid grid(window);
+  const auto run = [](test::ScriptedRun& window) {
+    PrintDataSet data = test::FilledPrintData();
     InstalledJobPrinter printer;
     test::RecordingMessageSink sink;
-    PrintJobRun(window, grid.grid, printer).start();
+    test::StartRun(window, data, printer);
     return sink.shown;
   };
 
-  test::ScriptedRunWindow twoPages;
+  test::ScriptedRun twoPages;
   twoPages.count = QStringLiteral("2");
   EXPECT_TRUE(run(twoPages).empty());
   EXPECT_EQ(twoPages.sent, (std::vector<int>{1, 2}));
@@ -187,11 +177,11 @@ TEST_F(PrintRunCupsTest, ARunSubmitsOneJobWithItsSettingsAndAnAbandonedRunNothin
   EXPECT_EQ(attributes->value(QStringLiteral("IS_PP_CTRL")), QStringLiteral("1"));
   EXPECT_FALSE(attributes->contains(QStringLiteral("IS_LP_CTRL")));
   if (!QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) {
-    EXPECT_EQ(PdfPages(server.spooledDocument(id)), 2);
+    EXPECT_EQ(test::PdfPages(server.spooledDocument(id)), 2);
   }
 
   // Stopped before the first page, and ended by a part that cannot be drawn.
-  test::ScriptedRunWindow stoppedAtOnce;
+  test::ScriptedRun stoppedAtOnce;
   stoppedAtOnce.onEnter = [] { PrintJobRun::stop(); };
   EXPECT_TRUE(run(stoppedAtOnce).empty());
   EXPECT_TRUE(stoppedAtOnce.sent.empty());
@@ -200,7 +190,7 @@ TEST_F(PrintRunCupsTest, ARunSubmitsOneJobWithItsSettingsAndAnAbandonedRunNothin
   micro.iCellSize = 2;
   micro.sBar2DData = QString(200, u'7');
   test::AppendPart(micro);
-  test::ScriptedRunWindow failing;
+  test::ScriptedRun failing;
   const std::vector<MessageRequest> shown = run(failing);
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(shown.front().caption, QStringLiteral("Error"));

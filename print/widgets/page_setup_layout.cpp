@@ -10,9 +10,9 @@
 #include <QSlider>
 
 #include "core/widgets/up_down_buttons.h"
-#include "print/dialog_geometry.h"
-#include "print/page_setup_controls.h"
-#include "print/preview_picture.h"
+#include "print/widgets/dialog_geometry.h"
+#include "print/widgets/page_setup_controls.h"
+#include "print/widgets/preview_picture.h"
 #include "print/printer_model_settings.h"
 
 namespace qlt {

@@ -1,9 +1,9 @@
-#include "print/preview_picture.h"
+#include "print/widgets/preview_picture.h"
 
 #include <QPainter>
 #include <cmath>
 
-#include "print/dialog_geometry.h"
+#include "print/widgets/dialog_geometry.h"
 
 namespace qlt {
 

@@ -1,4 +1,4 @@
-#include "print/page_info_transfer.h"
+#include "print/widgets/page_info_transfer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,7 +16,7 @@
 #include "core/vb_number.h"
 #include "core/widgets/control_routines.h"
 #include "platform/paper_numbers.h"
-#include "print/page_setup_dialog.h"
+#include "print/widgets/page_setup_dialog.h"
 #include "print/page_setup_values.h"
 
 namespace qlt {

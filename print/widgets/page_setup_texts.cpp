@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "print/page_setup_controls.h"
+#include "print/widgets/page_setup_controls.h"
 
 namespace qlt {
 

@@ -1,0 +1,272 @@
+#include "print/print_data_set.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "content/dot_font.h"
+#include "content/escape_notation.h"
+#include "content/linked_data.h"
+#include "content/numbering.h"
+#include "content/parts_text.h"
+#include "core/bar_types.h"
+#include "core/cp932.h"
+#include "core/document_slots.h"
+#include "core/fixed_text.h"
+#include "core/globals.h"
+#include "core/messages.h"
+#include "core/page_info.h"
+#include "core/parts_list.h"
+#include "core/print_data_change.h"
+#include "core/registry.h"
+#include "symbology/check_characters.h"
+#include "symbology/matrix_size_tests.h"
+
+namespace qlt {
+
+namespace {
+
+const QString kFixedMark = QStringLiteral("(固定)");
+const QString kPDisp = QStringLiteral("PDisp");
+
+int16_t ByteLimit(int16_t n, const QString& text) {
+  return static_cast<int16_t>(GetMaxDataLen(n) + AnsiLength(text) - AnsiLength(ResolveEscapes(text)));
+}
+
+// The data byte count of the part's kind: what byte mode shows and a full fill first limits to.
+int16_t DataByteCount(const PartsRec& part) {
+  switch (part.iKind) {
+    case PartKind::kText: return part.iVarLen[0];
+    case PartKind::kBarcode: return part.iBarVarInLen;
+    case PartKind::kBar2D: return part.iBar2DVarLen;
+    default: return 0;
+  }
+}
+
+QString VariableData(const PartsRec& part) {
+  switch (part.iKind) {
+    case PartKind::kText: return part.sVarLine[0];
+    case PartKind::kBarcode: return part.sBarVarData;
+    case PartKind::kBar2D: return part.sBar2DVarData;
+    default: return {};
+  }
+}
+
+// The message of the first check the data of part n fails; 0 when it passes them all.
+int16_t FailedCheck(int16_t n, const QString& data, const QString& name, int maxLength, int16_t mode) {
+  PartsRec& part = Parts(DocNo, n);
+  const int16_t type = part.iBarType;
+  if (BarTypeHas(type, BarCap::kEscapes) && part.iCode128Set != CodeSet::kAuto) {
+    const int16_t result = CheckEscapeText(data, part.iCode128Set, BarTypeHas(type, BarCap::kFullAscii) ? 1 : 0);
+    if (result == -1) return 122;
+    if (result == -2 && part.iCheckOpt < 2) return 123;
+  }
+  if (part.iKind == PartKind::kText && part.iDotFont == 1 && CheckDotFontText(data) == -1) return 128;
+  if (part.iCheckDigit != 0 && CheckBarChars(data, part.iCheckDigit) == -1) return 129;
+  if ((part.iBar2DKind == 3 || part.iBar2DKind == 4) && TestMatrixSize(data, part.lDmSize_R, part.lDmSize_C) == 0) {
+    return 122;
+  }
+  if (mode == 1 && part.iFixLength == 1 && AnsiLength(data) != maxLength) return 125;
+  if (part.iNumbering == 1) {
+    if (part.iNumAutoStart == 1) {
+      part.dNumStart = GetNumStartPos(part.iNumPattern, data, part.iNumInput, part.sNumAlphabet);
+    }
+    if (CheckNumberingPram(part.iNumPattern, data, static_cast<int16_t>(part.dNumStart),
+                           static_cast<int16_t>(part.dNumLength), part.iNumInput, TrimNull(part.sNumMax),
+                           TrimNull(part.sNumReset), part.sNumSkip, part.sNumAlphabet) == 0) {
+      return 103;
+    }
+  }
+  if (part.iLinkSource == 1) {
+    const int16_t result = CheckLinkSrcValue(data, name);
+    if (result == -1) return 107;
+    if (result == -2) return 123;
+  }
+  return 0;
+}
+
+}  // namespace
+
+const PrintDataSet::Row* PrintDataSet::rowAt(int row) const {
+  return row >= 1 && row <= rowCount() ? &rows_[static_cast<std::size_t>(row - 1)] : nullptr;
+}
+
+PrintDataSet::Row& PrintDataSet::grownTo(int row) {
+  if (row > rowCount()) rows_.resize(static_cast<std::size_t>(row));
+  return rows_[static_cast<std::size_t>(row - 1)];
+}
+
+QString PrintDataSet::cellText(int col, int row) const {
+  const Row* cells = rowAt(row);
+  return cells != nullptr && col >= 1 && col <= kColumns ? cells->cells[static_cast<std::size_t>(col - 1)] : QString();
+}
+
+void PrintDataSet::setCellText(int col, int row, const QString& text) {
+  if (row < 1 || col < 1 || col > kColumns) return;
+  grownTo(row).cells[static_cast<std::size_t>(col - 1)] = text;
+}
+
+int PrintDataSet::cellMaxLength(int row) const {
+  const Row* cells = rowAt(row);
+  return cells != nullptr ? cells->maxLength : 0;
+}
+
+bool PrintDataSet::cellReadOnly(int row) const {
+  const Row* cells = rowAt(row);
+  return cells == nullptr || cells->readOnly;
+}
+
+QString PrintDataSet::cellFont(int row) const {
+  const Row* cells = rowAt(row);
+  return cells != nullptr ? cells->font : QString();
+}
+
+int16_t PrintDataSet::GetRowPartsNo(int row) const { return static_cast<int16_t>(cellText(kPartCol, row).toInt()); }
+
+void PrintDataSet::SetDispColumnTitle() {
+  QString value;
+  RegGetString(RegRoot::LocalMachine, kSettingsKey, kPDisp, value);
+  commentMode_ = !value.isEmpty() && value != u"0";
+  if (value.isEmpty()) RegSetString(RegRoot::LocalMachine, kSettingsKey, kPDisp, QStringLiteral("0"));
+}
+
+void PrintDataSet::SaveDispMode() const {
+  RegSetString(RegRoot::LocalMachine, kSettingsKey, kPDisp, commentMode_ ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void PrintDataSet::FillPrintDataGrid(int16_t mode) {
+  int row = 1;
+  const int16_t count = CountParts(DocNo);
+  for (int16_t n = 0; n < count; ++n) {
+    const PartsRec& part = Parts(DocNo, n);
+    if (part.iDataMode != DataMode::kVariable) continue;
+    Row& cells = grownTo(row);
+    cells.readOnly = part.iMultiLine == 1;
+    cells.cells[kNameCol - 1] = TrimNull(part.sPartsName);
+    QString bytes = QString::number(DataByteCount(part));
+    if (part.iKind == PartKind::kText && part.iFixLength == 1) bytes += kFixedMark;
+    cells.cells[kInfoCol - 1] = commentMode_ ? TrimNull(part.sComment) : bytes;
+    if (mode == 0) cells.cells[kDataCol - 1] = VariableData(part);
+    if (part.iKind == PartKind::kText) cells.font = part.sFontName;
+    cells.cells[kPartCol - 1] = QString::number(n);
+    cells.maxLength = ByteLimit(n, cells.cells[kDataCol - 1]);
+    ++row;
+  }
+  iGridRows_ = static_cast<int16_t>(row - 1);
+  changed();
+}
+
+bool PrintDataSet::UpdateRowMaxLen(int row) {
+  const int16_t n = GetRowPartsNo(row);
+  if (!BarTypeHas(Parts(DocNo, n).iBarType, BarCap::kCodeSets) || rowAt(row) == nullptr) return false;
+  Row& cells = grownTo(row);
+  const int16_t limit = ByteLimit(n, cells.cells[kDataCol - 1]);
+  if (limit == cells.maxLength) return false;
+  cells.maxLength = limit;
+  return true;
+}
+
+void PrintDataSet::StorePrintData(bool countsPages) {
+  PageInfos[DocNo].iCountMode = countsPages ? 0 : 1;
+  bool linkSource = false;
+  for (int row = 1; !cellText(kNameCol, row).isEmpty(); ++row) {
+    const int16_t n = GetRowPartsNo(row);
+    const QString text = cellText(kDataCol, row);
+    PartsRec& part = Parts(DocNo, n);
+    const auto bytes = static_cast<int16_t>(AnsiLength(text));
+    switch (part.iKind) {
+      case PartKind::kText:
+        part.sVarLine[0] = text;
+        part.iVarInLen[0] = bytes;
+        break;
+      case PartKind::kBarcode:
+        part.sBarVarData = text;
+        part.sBarPrint = text;
+        part.iBarVarLen = bytes;
+        break;
+      case PartKind::kBar2D:
+        part.sBar2DVarData = text;
+        part.sBar2DPrint = text;
+        part.iBar2DPrintLen = bytes;
+        break;
+      default:
+        break;
+    }
+    if (part.iLinkSource == 1) linkSource = true;
+  }
+  if (linkSource) UpdateLinkedParts(LinkMode::kPrinting);
+}
+
+int16_t PrintDataSet::CheckPrintData(int16_t mode) {
+  refusedRow_ = 0;
+  refusedMessage_ = 0;
+  for (int row = 1; !cellText(kNameCol, row).isEmpty(); ++row) {
+    const int16_t message =
+        FailedCheck(GetRowPartsNo(row), cellText(kDataCol, row), cellText(kNameCol, row), cellMaxLength(row), mode);
+    if (message != 0) {
+      ShowMessage(message, 0);
+      refusedRow_ = row;
+      refusedMessage_ = message;
+      refused(row);
+      return -1;
+    }
+  }
+  return 0;
+}
+
+void PrintDataSet::ClearPrintDataGrid() {
+  for (int row = 1; row <= iGridRows_ && row <= rowCount(); ++row) {
+    for (QString& cell : grownTo(row).cells) cell.clear();
+  }
+  changed();
+}
+
+void PrintDataSet::SetMultiLineData(int16_t n, int row) {
+  PartsRec& part = Parts(DocNo, n);
+  QString shown;
+  if (part.iKind == PartKind::kText) {
+    for (int i = 0; i < kTextLines; ++i) {
+      part.sVarLine[i] = MultiLineWork.sLine[i];
+      part.iVarInLen[i] = MultiLineWork.iLineLen[i];
+    }
+    part.iVarCount = MultiLineWork.iLineCount;
+    shown = part.sVarLine[0];
+  } else if (part.iKind == PartKind::kBar2D) {
+    part.sBar2DVarData = MultiLineWork.sBar2DData;
+    shown = part.sBar2DVarData;
+  } else {
+    return;
+  }
+  setCellText(kDataCol, row, shown);
+  changed();
+}
+
+void PrintDataSet::undoData() {
+  for (int row = 1; !cellText(kNameCol, row).isEmpty(); ++row) {
+    setCellText(kDataCol, row, Parts(DocNo, GetRowPartsNo(row)).sDataText);
+  }
+  changed();
+}
+
+int PrintDataSet::movePart(int row, int direction, bool countsPages) {
+  StorePrintData(countsPages);
+  const QString partText = cellText(kPartCol, row);
+  if (partText.isEmpty()) return row;
+  const int16_t n = static_cast<int16_t>(partText.toInt());
+  const int16_t count = CountParts(DocNo);
+  int neighbour = -1;
+  for (int k = n + direction; k >= 0 && k < count; k += direction) {
+    if (Parts(DocNo, k).iDataMode == DataMode::kVariable) {
+      neighbour = k;
+      break;
+    }
+  }
+  int moved = row;
+  if (neighbour >= 0) {
+    std::swap(Parts(DocNo, neighbour), Parts(DocNo, n));
+    moved = row + direction;
+  }
+  FillPrintDataGrid(0);
+  return moved;
+}
+
+}  // namespace qlt

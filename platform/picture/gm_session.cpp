@@ -31,6 +31,9 @@ void SetLimits() {
   SetMagickResourceLimit(MemoryResource, kMaxPictureMemory);
   SetMagickResourceLimit(MapResource, kMaxPictureMap);
   SetMagickResourceLimit(DiskResource, kMaxPictureDisk);
+  // One worker thread. GraphicsMagick's parallel loops wait for their threads by spinning:
+  // on a machine whose cores are busy, a picture that takes one thread a second took thirty.
+  SetMagickResourceLimit(ThreadsResource, 1);
 }
 
 }  // namespace

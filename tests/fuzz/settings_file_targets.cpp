@@ -46,11 +46,13 @@ void PageFileTarget(QByteArrayView bytes) {
 void DotFontTarget(QByteArrayView bytes) {
   const FuzzRun run;
   run.input(bytes, QStringLiteral("Fuzz.dft"));
-  if (WriteSettingText(kSettingDotFontFolder, FuzzRun::inputFolder()) != 0) return;
+  // The fonts are looked for beside the input; the setting lasts the whole process.
+  static const bool fontFolderSet = WriteSettingText(kSettingDotFontFolder, FuzzRun::inputFolder()) == 0;
+  if (!fontFolderSet) return;
   PartsRec& part = TextPart(QStringLiteral(" !AZaz~"));
   part.iDotFont = 1;
   part.sFontName = QStringLiteral("Fuzz");
-  QImage page(600, 300, QImage::Format_RGB32);
+  QImage page(256, 120, QImage::Format_RGB32);  // small: a large one costs every run a mapping
   page.fill(Qt::white);
   QPainter painter(&page);
   const DeviceContext printer = PrinterContext(&painter, kPrinterDpi, kPrinterDpi);

@@ -254,7 +254,8 @@ void MultiLineDialog::SplitMultiLine() {
   }
   QString line;
   int stored = 0;
-  const auto store = [&work, &stored](const QString& content) {
+  // By default capture: `work` refers to a global, which clang refuses to see captured by name.
+  const auto store = [&](const QString& content) {
     const auto i = static_cast<std::size_t>(stored++);
     work.sLine[i] = content;
     work.iLineLen[i] = static_cast<int16_t>(AnsiLength(content));

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "core/cp932.h"
+#include "core/vb_number.h"
 #include "platform/resources.h"
 
 namespace qlt {
@@ -25,9 +26,12 @@ std::optional<AiTable> ReadAiTable(const QString& path) {
     QByteArray bytes = file.readLine();
     while (bytes.endsWith('\n') || bytes.endsWith('\r')) bytes.chop(1);
     const int row = lineNo++;
-    if (row == 0 || bytes.isEmpty() || row >= kAiTableRows) continue;
+    if (row >= kAiTableRows) break;
+    if (row == 0 || bytes.isEmpty()) continue;
     const QStringList fields = DecodeCp932(bytes).split(u',');
-    if (fields.size() < kRequiredFields || fields[2].isEmpty()) continue;
+    // The dialog limits the data to the length and takes one off for a check digit: a
+    // negative count is damage, and the most negative one would overflow.
+    if (fields.size() < kRequiredFields || fields[2].isEmpty() || Val(fields[3]) < 0) continue;
     table.rows[static_cast<std::size_t>(row)] = {fields[0], fields[1], fields[2], fields[3]};
     ++table.identifiers;
   }

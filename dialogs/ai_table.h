@@ -31,8 +31,8 @@ struct AiTable {
 QString AiTablePath();
 
 // Reads the table (CP932 text). A line with fewer than four fields, with an empty third field,
-// or past the last row of the grid is passed over; an empty line leaves its row empty. Nothing
-// when the file cannot be read.
+// with a negative length or past the last row of the grid is passed over; an empty line leaves
+// its row empty. Nothing when the file cannot be read.
 std::optional<AiTable> ReadAiTable(const QString& path);
 
 // Field 2 as the grid shows it: each entry as "固定" / "Fix" ("0") or "可変" / "var" (any other),

@@ -38,6 +38,23 @@ TEST(AiTable, GoodLinesLoadAndBadOnesArePassedOver) {
   EXPECT_FALSE(ReadAiTable(folder.filePath(QStringLiteral("missing.ini"))).has_value());
 }
 
+TEST(AiTable, ANegativeLengthPassesTheLineOver) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("AI.INI"));
+  WriteBytes(path, "AI,FORMAT,FIX/VAR,LENGTH\r\n"
+                   "01,n2+n14,0,-99999999999\r\n"  // one less for the check digit would overflow
+                   "02,n2+n14,0,-1\r\n"
+                   "00,n2+n18,0,0\r\n"
+                   "10,n2+an20,1,20V\r\n");
+  const std::optional<AiTable> table = ReadAiTable(path);
+  ASSERT_TRUE(table.has_value());
+  EXPECT_EQ(table->rows[1].identifier, QString());
+  EXPECT_EQ(table->rows[2].identifier, QString());
+  EXPECT_EQ(table->rows[3].identifier, QStringLiteral("00"));
+  EXPECT_EQ(table->rows[4].identifier, QStringLiteral("10"));
+  EXPECT_EQ(table->identifiers, 2);
+}
+
 TEST(AiTable, ElementWords) {
   EXPECT_EQ(AiElementWords(QStringLiteral("0+1+0"), 0), QStringLiteral("固定 + 可変 + 固定"));
   EXPECT_EQ(AiElementWords(QStringLiteral("0+1+0"), 1), QStringLiteral("Fix + var + Fix"));

@@ -22,18 +22,20 @@ void DotFontTarget(QByteArrayView bytes);
 void WmfPlayerTarget(QByteArrayView bytes);
 // A picture file (BMP, PCX, JPEG, GIF, PNG, metafile) read through the picture layer.
 void PictureLoaderTarget(QByteArrayView bytes);
+// The table of application identifiers (AI.INI) read as the text dialog reads it.
+void AiIniTarget(QByteArrayView bytes);
 
 struct FuzzTarget {
   const char* name;
   void (*run)(QByteArrayView bytes);
 };
 
-// Every target by the name of its corpus folders. The AI.INI table reader is not built yet; its
-// target joins this list when it is.
+// Every target by the name of its corpus folders.
 inline constexpr std::array kFuzzTargets = {
     FuzzTarget{"document_open", DocumentOpenTarget}, FuzzTarget{"file_preview", FilePreviewTarget},
     FuzzTarget{"page_file", PageFileTarget},         FuzzTarget{"dot_font", DotFontTarget},
     FuzzTarget{"wmf_player", WmfPlayerTarget},       FuzzTarget{"picture_loader", PictureLoaderTarget},
+    FuzzTarget{"ai_ini", AiIniTarget},
 };
 
 }  // namespace qlt::fuzz

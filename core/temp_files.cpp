@@ -75,6 +75,8 @@ void ClearTmpFolder() {
       return;
     }
   }
+  // The working files lie in the work folder itself here, not beside it: they go with it.
+  RemoveFiles(rootDir, {QStringLiteral("Img_Tmp"), QStringLiteral("TwainTemp"), QStringLiteral("tmp.ole")});
   QDir().rmdir(root);
 }
 

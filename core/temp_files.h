@@ -19,8 +19,8 @@ QString MakeTempFileName(const QString& folder);
 // or empty when the work folder cannot be had.
 QString EmptySlotFolder(int slot);
 
-// Deletes the files of the slot folders 0 to 10 and removes those folders and then the work
-// folder itself. Stops at the first folder that cannot be removed (it still holds a folder);
+// Deletes the files of the slot folders 0 to 10 and removes those folders, then the working
+// files (Img_Tmp, TwainTemp, tmp.ole) and the work folder itself. Stops at the first folder that cannot be removed (it still holds a folder);
 // the folders not yet handled stay.
 void ClearTmpFolder();
 

@@ -9,6 +9,10 @@
 #include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/undo_redo.h"
+#include "core/vb_number.h"
+#include "core/zoom.h"
+#include "editor/document_form.h"
+#include "editor/editor_hosts.h"
 #include "editor/main_bar.h"
 #include "editor/main_window.h"
 #include "editor/menu_enabling.h"
@@ -27,10 +31,34 @@ void FileOpen(MainWindow& main) {
     ReportOpenResult(result);
     return;
   }
-  ClearUndo();
-  SetMenuEnabled(main.bar(), -1);
-  main.bar().setComboText(QStringLiteral("miZoom"), QString::number(ZoomRate.at(static_cast<std::size_t>(DocNo))));
-  QCoreApplication::processEvents();
+  ShowOpenedDocument(main);
+}
+
+QString ZoomText(int16_t zoom) { return QString::number(zoom) + QLatin1Char('%'); }
+
+void ZoomChange(MainWindow& main, const QString& text) {
+  const double v = Val(text);
+  const int16_t c = ZoomRate.at(static_cast<std::size_t>(DocNo));
+  MainBar& bar = main.bar();
+  if (v == c) {
+    bar.setComboText(QStringLiteral("miZoom"), ZoomText(c));
+    return;
+  }
+  ZoomAllParts(DocNo, kZoomToFull, c);
+  if (v > 600 || v < 25) {
+    bar.setComboText(QStringLiteral("miZoom"), ZoomText(c));
+    ZoomAllParts(DocNo, kZoomFromFull, c);
+    return;
+  }
+  const int16_t zoom = ToInt16(v);
+  ZoomRate.at(static_cast<std::size_t>(DocNo)) = zoom;
+  DocumentForm* window = CurrentDocumentForm(main);
+  if (window != nullptr) window->drawRulers();
+  ZoomAllParts(DocNo, kZoomFromFull, zoom);
+  if (FileLoading != 0 || window == nullptr) return;
+  window->SetPicSize(DocNo, c);
+  window->Cls();
+  window->RedrawLayout();
 }
 
 void FileSaveAs(MainWindow&) { ReportSaveResult(SaveDocument(DocNo, kSaveModeSaveAs)); }
@@ -50,6 +78,22 @@ const QHash<QString, Command>& Commands() {
 }
 
 }  // namespace
+
+void ShowOpenedDocument(MainWindow& main) {
+  DocumentForm* window = CurrentDocumentForm(main);
+  if (window != nullptr) window->Cls();
+  ClearUndo();
+  SetMenuEnabled(main.bar(), -1);
+  main.bar().setComboText(QStringLiteral("miZoom"), QString::number(ZoomRate.at(static_cast<std::size_t>(DocNo))));
+  QCoreApplication::processEvents();
+  if (window == nullptr) return;
+  window->drawRulers();
+  window->RedrawLayout();
+}
+
+void BarComboChange(MainWindow& main, const QString& name, const QString& text) {
+  if (name == QLatin1String("miZoom")) ZoomChange(main, text);
+}
 
 void BarToolClick(MainWindow& main, const QString& name) {
   const auto found = Commands().constFind(name);

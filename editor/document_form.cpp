@@ -1,28 +1,105 @@
 #include "editor/document_form.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QScrollBar>
 
+#include "content/linked_data.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
+#include "core/printer_query.h"
+#include "core/temp_files.h"
+#include "core/vb_number.h"
+#include "editor/canvas_extent.h"
+#include "editor/canvas_marks.h"
+#include "editor/layout_canvas.h"
 #include "editor/main_bar.h"
 #include "editor/main_window.h"
 #include "editor/menu_enabling.h"
+#include "editor/mouse_pointer.h"
+#include "editor/part_view.h"
+#include "editor/redraw_lists.h"
+#include "editor/ruler_bar.h"
 #include "editor/selection_tools.h"
 #include "editor/status_texts.h"
 #include "platform/message_box.h"
+#include "platform/screen_metrics.h"
+#include "print/widgets/direction_arrow.h"
+#include "print/widgets/scrolling_viewport.h"
 
 namespace qlt {
 
-DocumentForm::DocumentForm(MainWindow& main) : main_(main) {
+namespace {
+
+// The document window the part dialogs draw on: the active one, installed by its activation.
+DocumentForm* installedWindow = nullptr;
+
+constexpr int16_t kLinkRedrawAfterPrint = 2;
+
+int Pixels(double twips, bool across) {
+  return ToInt32(twips / (across ? TwipsPerPixelX() : TwipsPerPixelY()));
+}
+
+// The places of the arrows in the corner square, in twips: up and down, left and right.
+const QRect kUpDownArrow(30, 30, 280, 315);
+const QRect kLeftRightArrow(30, 60, 315, 255);
+
+QRect InPixels(const QRect& twips) {
+  return QRect(Pixels(twips.x(), true), Pixels(twips.y(), false), Pixels(twips.width(), true),
+               Pixels(twips.height(), false));
+}
+
+std::size_t Slot() { return static_cast<std::size_t>(DocNo); }
+
+}  // namespace
+
+DocumentForm::DocumentForm(MainWindow& main)
+    : main_(main),
+      corner_(new QWidget(this)),
+      rulerX_(new RulerBar(Qt::Horizontal, this)),
+      rulerY_(new RulerBar(Qt::Vertical, this)),
+      view_(new ScrollingViewport(this)),
+      canvas_(new LayoutCanvas(view_->content())) {
   setObjectName(QStringLiteral("frmDocument"));
   setAutoFillBackground(true);
   QPalette colours = palette();
-  colours.setColor(QPalette::Window, Qt::white);
+  colours.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
   setPalette(colours);
+  setMouseTracking(true);
+  view_->setObjectName(QStringLiteral("viewLayout"));
+  view_->viewport()->setMouseTracking(true);
+  view_->viewport()->installEventFilter(this);
+  rulerX_->installEventFilter(this);
+  rulerY_->installEventFilter(this);
+  corner_->setGeometry(0, 0, Pixels(kRulerThickness, true), Pixels(kRulerThickness, false));
+  static constexpr ArrowDirection kDirections[] = {ArrowDirection::kUp, ArrowDirection::kLeft, ArrowDirection::kDown,
+                                                   ArrowDirection::kRight};
+  for (std::size_t i = 0; i < arrows_.size(); ++i) {
+    QLabel* arrow = new QLabel(corner_);
+    arrow->setObjectName(QStringLiteral("picOrient(%1)").arg(i));
+    arrow->setGeometry(InPixels(i % 2 == 0 ? kUpDownArrow : kLeftRightArrow));
+    arrow->setAutoFillBackground(true);
+    QPalette white = arrow->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    arrow->setPalette(white);
+    arrow->setPixmap(DirectionArrow(kDirections[i], arrow->size()));
+    arrow->hide();
+    arrows_.at(i) = arrow;
+  }
+  for (QWidget* hidden : {static_cast<QWidget*>(canvas_), static_cast<QWidget*>(rulerX_),
+                          static_cast<QWidget*>(rulerY_), static_cast<QWidget*>(view_)}) {
+    hidden->hide();
+  }
+  const auto scrolled = [this] { drawRulers(); };
+  connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
+  connect(view_->verticalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
 }
+
+DocumentForm::~DocumentForm() { withdraw(); }
 
 int16_t DocumentForm::slot() const {
   bool ok = false;
@@ -30,16 +107,46 @@ int16_t DocumentForm::slot() const {
   return ok && value >= 0 && value < kDocumentSlots ? static_cast<int16_t>(value) : int16_t{-1};
 }
 
+int16_t DocumentForm::canvasZoom() const { return canvas_->zoom(); }
+
+void DocumentForm::Load() {
+  view_->setScrollLeft(0);
+  view_->setScrollTop(0);
+  SetPicSize(DocNo, 100);
+  Cls();
+  DrawPageFrame(kFrameBlue);
+  showDirectionArrow();
+  QCoreApplication::processEvents();
+}
+
 void DocumentForm::Activate() {
   // Before the main window has stamped the tag, the slot it made current stays current.
   if (slot() >= 0) DocNo = slot();
+  if (DocNo < 0 || DocNo >= kDocumentSlots) return;
+  SlotFolder(DocNo);  // made when it is missing
   MainBar& bar = main_.bar();
-  bar.setComboText(QStringLiteral("miZoom"), QString::number(ZoomRate.at(static_cast<std::size_t>(DocNo))) +
-                                                 QLatin1Char('%'));
-  if (DocNo < kDocumentSlots) setWindowTitle(DocTitle.at(static_cast<std::size_t>(DocNo)));
+  bar.setComboText(QStringLiteral("miZoom"), QString::number(ZoomRate.at(Slot())) + QLatin1Char('%'));
+  QString printer = PageInfos.at(Slot()).sPriName.text();
+  FillPaperTable(printer);
+  canvas_->setFocus();
+  setWindowTitle(DocTitle.at(Slot()));
   SetPrinterStatus(main_.status(), DocNo);
-  SelectFlag.fill(0);
+  ClearSelection(0);
+  showDirectionArrow();
+  installedWindow = this;
+  SetActiveDocumentWindow(this);
+  QCoreApplication::processEvents();
   StartMenuEnabled(bar);
+}
+
+void DocumentForm::Deactivate() {
+  if (slot() == DocNo) ClearSelection(-1);
+}
+
+void DocumentForm::withdraw() {
+  if (installedWindow != this) return;
+  installedWindow = nullptr;
+  SetActiveDocumentWindow(nullptr);
 }
 
 bool DocumentForm::QueryUnload() {
@@ -52,13 +159,15 @@ bool DocumentForm::QueryUnload() {
 void DocumentForm::Unload() {
   const int16_t closed = slot();
   if (closed < 0) return;
+  withdraw();
   DocNo = closed;
-  DocInUse.at(static_cast<std::size_t>(closed)) = 0;
-  DocTitle.at(static_cast<std::size_t>(closed)).clear();
-  DocPath.at(static_cast<std::size_t>(closed)).clear();
+  const auto index = static_cast<std::size_t>(closed);
+  DocInUse.at(index) = 0;
+  DocTitle.at(index).clear();
+  DocPath.at(index).clear();
   ClearAllParts();
   ClearPageInfo(closed);
-  ZoomRate.at(static_cast<std::size_t>(closed)) = kDefaultZoom;
+  ZoomRate.at(index) = kDefaultZoom;
   if (IsAnyDocFlag() != 0) return;
   main_.bar().setComboText(QStringLiteral("miZoom"), QStringLiteral("100%"));
   ClearClipParts();
@@ -72,6 +181,218 @@ void DocumentForm::closeEvent(QCloseEvent* event) {
   }
   event->accept();
   Unload();
+}
+
+void DocumentForm::SetPicSize(int16_t iFormNo, int16_t iMagni) {
+  const auto index = static_cast<std::size_t>(iFormNo);
+  const PageInfo& page = PageInfos.at(index);
+  const int16_t zoom = ZoomRate.at(index);
+  const ScreenTwips screen = ScreenSizeTwips();
+  const CanvasExtent extent = CanvasExtentFor(screen.width, screen.height, page.lLabelSize_W, page.lLabelSize_H, zoom);
+  const int32_t top = virtualTop();
+  const int32_t left = virtualLeft();
+  canvas_->resizeCanvas(QSizeF(extent.width, extent.height), zoom);
+  view_->setVirtualSize(QSize(Pixels(extent.scrollWidth, true), Pixels(extent.scrollHeight, false)));
+  view_->setScrollTop(Pixels(RescaledScrollOffset(top, iMagni, zoom), false));
+  view_->setScrollLeft(Pixels(RescaledScrollOffset(left, iMagni, zoom), true));
+}
+
+int32_t DocumentForm::virtualLeft() const { return ToInt32(view_->scrollLeft() * static_cast<double>(TwipsPerPixelX())); }
+int32_t DocumentForm::virtualTop() const { return ToInt32(view_->scrollTop() * static_cast<double>(TwipsPerPixelY())); }
+
+void DocumentForm::DrawMemX(double dStartX) {
+  const int16_t own = slot() >= 0 ? slot() : DocNo;
+  const double reach = (view_->viewport()->width() + view_->virtualSize().width()) * static_cast<double>(TwipsPerPixelX());
+  rulerX_->showMarks(RulerMarks(UnitFlag, ZoomRate.at(static_cast<std::size_t>(own)), dStartX, reach));
+}
+
+void DocumentForm::DrawMemY(double dStartY) {
+  const int16_t own = slot() >= 0 ? slot() : DocNo;
+  const double reach =
+      (view_->viewport()->height() + view_->virtualSize().height()) * static_cast<double>(TwipsPerPixelY());
+  rulerY_->showMarks(RulerMarks(UnitFlag, ZoomRate.at(static_cast<std::size_t>(own)), dStartY, reach));
+}
+
+void DocumentForm::drawRulers() {
+  DrawMemX(virtualLeft());
+  DrawMemY(virtualTop());
+}
+
+void DocumentForm::showDirectionArrow() {
+  if (DocNo < 0 || DocNo >= kDocumentSlots) return;
+  PageInfo& page = PageInfos.at(Slot());
+  if (page.iOrientation == 0) page.iOrientation = 1;
+  const int turned = page.iReversal != 0 ? 2 : 0;
+  showArrow(page.iOrientation == 1 || page.iOrientation == 2 ? turned + page.iOrientation - 1 : -1);
+}
+
+void DocumentForm::showArrow(int index) {
+  for (QLabel* arrow : arrows_) arrow->hide();
+  if (index >= 0 && index < static_cast<int>(arrows_.size())) arrows_.at(static_cast<std::size_t>(index))->show();
+}
+
+void DocumentForm::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  layOut();
+}
+
+void DocumentForm::layOut() {
+  const int thickX = Pixels(kRulerThickness, true);
+  const int thickY = Pixels(kRulerThickness, false);
+  // The rulers and the viewport fill the window beside the corner square; a window too small
+  // for them keeps their sizes.
+  const int w = width() - thickX;
+  const int h = height() - thickY;
+  rulerX_->move(thickX, 0);
+  rulerY_->move(0, thickY);
+  view_->move(thickX, thickY);
+  if (w >= 0) {
+    rulerX_->resize(w, thickY);
+    view_->resize(w, view_->height());
+  }
+  if (h >= 0) {
+    rulerY_->resize(thickX, h);
+    view_->resize(view_->width(), h);
+  }
+  drawRulers();
+  if (!shown_) {
+    shown_ = true;
+    for (QWidget* widget : {static_cast<QWidget*>(canvas_), static_cast<QWidget*>(rulerX_),
+                            static_cast<QWidget*>(rulerY_), static_cast<QWidget*>(view_)}) {
+      widget->show();
+    }
+  }
+}
+
+bool DocumentForm::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseMove && watched != canvas_) SetDefaultPointer();
+  return QWidget::eventFilter(watched, event);
+}
+
+void DocumentForm::Cls() { canvas_->Cls(); }
+
+void DocumentForm::DrawPageFrame(int32_t colour) { qlt::DrawPageFrame(*canvas_, colour); }
+
+void DocumentForm::RedrawLayout() {
+  if (oleInPlace_) return;
+  SetBusyPointer();
+  DrawPageFrame(kFrameBlue);
+  const int16_t count = CountParts(DocNo);
+  for (int16_t n = 0; n < count; ++n) PreparePartPicture(n);
+  {
+    CanvasPartPainter painter(*canvas_);
+    const PartList parts = SlotPartList(DocNo);
+    for (const int16_t n : PartsInDrawingOrder(parts)) painter.draw(n);
+    for (const int16_t n : InvertParts(parts)) painter.draw(n);
+  }
+  drawSelectedFrames();
+  StartMenuEnabled(main_.bar());
+  SetPartsStatus(main_.status());
+  SetDefaultPointer();
+}
+
+void DocumentForm::RedrawAfterEdit(const PartFlags& redraw) {
+  DrawPageFrame(kFrameBlue);
+  const PartList parts = SlotPartList(DocNo);
+  const std::vector<int16_t> order = PartsInDrawingOrder(parts);
+  for (const int16_t n : order) {
+    if (redraw.at(static_cast<std::size_t>(n)) == -1) PreparePartPicture(n);
+  }
+  {
+    CanvasPartPainter painter(*canvas_);
+    for (const int16_t n : order) {
+      if (redraw.at(static_cast<std::size_t>(n)) == -1) painter.draw(n);
+    }
+    for (const int16_t n : InvertParts(parts)) painter.draw(n);
+  }
+  drawSelectedFrames();
+}
+
+void DocumentForm::RedrawBackModeParts() {
+  const std::vector<int16_t> inverted = InvertParts(SlotPartList(DocNo));
+  if (inverted.empty()) return;
+  CanvasPartPainter painter(*canvas_);
+  for (const int16_t n : inverted) painter.draw(n);
+}
+
+void DocumentForm::Redraw1Parts(int16_t n) {
+  PreparePartPicture(n);
+  CanvasPartPainter(*canvas_).draw(n);
+}
+
+void DocumentForm::RedrawLayoutForPrint() {
+  PartFlags redraw{};
+  PartFlags erase{};
+  UpdateLinkedParts(kLinkRedrawAfterPrint);
+  DrawPageFrame(kFrameBlue);
+  bool any = false;
+  const int16_t count = CountParts(DocNo);
+  for (int16_t n = 0; n < count; ++n) {
+    PartsRec& part = Parts(DocNo, n);
+    const bool numbered = part.iNumbering != 0 && part.iDataMode == DataMode::kFixed;
+    if (!numbered && part.iDataMode != DataMode::kLinked) continue;
+    qlt::MarkPartsInRect(redraw, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, part.dLineWidth, n);
+    redraw.at(static_cast<std::size_t>(n)) = -1;
+    erase.at(static_cast<std::size_t>(n)) = -1;
+    if (part.iKind == PartKind::kText && part.iDotFont != 0) part.iRedraw = 1;
+    any = true;
+  }
+  RedrawBackModeParts();
+  EraseMarkedParts(erase, QStringLiteral("BF"));
+  if (any) {
+    RedrawAfterEdit(redraw);
+  } else {
+    RedrawBackModeParts();
+  }
+}
+
+void DocumentForm::drawSelectedFrames() {
+  const int16_t count = CountParts(DocNo);
+  for (int16_t n = 0; n < count; ++n) {
+    if (SelectFlag.at(static_cast<std::size_t>(n)) != -1) continue;
+    const PartsRec& part = Parts(DocNo, n);
+    DrawSelectFrame(*canvas_, part.dPosi_X, part.dPosi_Y, part.dPosi_X + part.dSize_W, part.dPosi_Y + part.dSize_H, n,
+                    1);
+  }
+}
+
+void DocumentForm::DrawSelectFrames() { drawSelectedFrames(); }
+
+void DocumentForm::StartAllSelect() {
+  ClearSelection(-1);
+  const int16_t count = CountParts(DocNo);
+  for (int16_t n = 0; n < count; ++n) SelectFlag.at(static_cast<std::size_t>(n)) = -1;
+  DrawSelectFrames();
+  StartMenuEnabled(main_.bar());
+}
+
+QSizeF DocumentForm::canvasSize() const { return canvas_->sizeInTwips(); }
+
+QPointF DocumentForm::viewOrigin() const { return QPointF(virtualLeft(), virtualTop()); }
+
+void DocumentForm::ClearSelection(int16_t eraseFlag) {
+  const int16_t count = CountParts(DocNo);
+  for (int16_t n = 0; n < count; ++n) {
+    int16_t& flag = SelectFlag.at(static_cast<std::size_t>(n));
+    if (flag != -1) continue;
+    if (eraseFlag == -1) {
+      const PartsRec& part = Parts(DocNo, n);
+      DrawSelectFrame(*canvas_, part.dPosi_X, part.dPosi_Y, part.dPosi_X + part.dSize_W, part.dPosi_Y + part.dSize_H,
+                      n, 1);
+    }
+    flag = 0;
+  }
+}
+
+void DocumentForm::MarkPartsInRect(PartFlags& flags, double x1, double y1, double x2, double y2, double lineWidth,
+                                   int16_t partNo) {
+  qlt::MarkPartsInRect(flags, x1, y1, x2, y2, lineWidth, partNo);
+}
+
+void DocumentForm::ExpandRedrawList(PartFlags& redraw, PartFlags& erase) { qlt::ExpandRedrawList(redraw, erase); }
+
+void DocumentForm::EraseMarkedParts(const PartFlags& flags, const QString& mode) {
+  qlt::EraseMarkedParts(*canvas_, flags, mode == QLatin1String("BF"));
 }
 
 }  // namespace qlt

@@ -1,19 +1,30 @@
 #pragma once
-// frmDocument: the child window of the main window's workspace that holds one open document.
-// Its Tag is its slot number as text; activating it makes that slot current, closing it
-// frees the slot. The window shows no canvas yet: it is an empty white area.
+// frmDocument: the child window of the main window's workspace that holds one open document:
+// the canvas (piclayout) in its scrolling viewport (viewLayout), the rulers (pctMemX, pctMemY)
+// and in the corner between them the arrow of the print direction (picOrient(0) to (3)). Its
+// Tag is its slot number as text; activating it makes that slot current, closing it frees the
+// slot. It is the document window the part dialogs redraw through while it is the active one.
 
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <cstdint>
+
+#include "dialogs/document_window.h"
+
+class QLabel;
 
 namespace qlt {
 
+class LayoutCanvas;
 class MainWindow;
+class RulerBar;
+class ScrollingViewport;
 
-class DocumentForm : public QWidget {
+class DocumentForm : public QWidget, public DocumentWindow {
  public:
   explicit DocumentForm(MainWindow& main);
+  ~DocumentForm() override;
 
   // "0" to "9" once the main window has given the window its slot; empty before.
   QString tag() const { return tag_; }
@@ -21,9 +32,21 @@ class DocumentForm : public QWidget {
   // The slot of the tag; -1 while it is empty.
   int16_t slot() const;
 
-  // The window became the active child window: its slot becomes current and the tools, the
-  // zoom box and the status bar show its document.
+  LayoutCanvas& canvas() const { return *canvas_; }
+  ScrollingViewport& view() const { return *view_; }
+  RulerBar& rulerX() const { return *rulerX_; }
+  RulerBar& rulerY() const { return *rulerY_; }
+  // The zoom the canvas was last sized at, at which its scroll offsets were taken.
+  int16_t canvasZoom() const;
+
+  // The window is shown for a document of slot DocNo: a canvas for its label at 100 % with the
+  // label's outline, and the print-direction arrow.
+  void Load();
+  // The window became the active child window: its slot becomes current, the tools, the zoom
+  // box and the status bar show its document, and it is the document window of the dialogs.
   void Activate();
+  // Another window became active: the selection goes.
+  void Deactivate();
   // The close request: message 120 when the document holds parts; false when the user keeps
   // the window.
   bool QueryUnload();
@@ -31,12 +54,68 @@ class DocumentForm : public QWidget {
   // tools are disabled.
   void Unload();
 
+  // SetPicSize: the canvas and the scrollable area for the label of slot iFormNo at its zoom,
+  // the scroll offsets (taken at zoom iMagni) brought to that zoom.
+  void SetPicSize(int16_t iFormNo, int16_t iMagni);
+  // VirtualLeft and VirtualTop: the scroll offsets in twips of the canvas.
+  int32_t virtualLeft() const;
+  int32_t virtualTop() const;
+  // DrawMemX and DrawMemY: the rulers from the scroll offsets; both from the present ones.
+  void DrawMemX(double dStartX);
+  void DrawMemY(double dStartY);
+  void drawRulers();
+  // The arrow of the page record's print direction (an orientation of 0 becomes portrait).
+  void showDirectionArrow();
+  // Shows arrow `index` (0 up, 1 left, 2 down, 3 right) alone; -1 none.
+  void showArrow(int index);
+
+  // piclayout.Cls.
+  void Cls();
+  // DrawPageFrame on the canvas.
+  void DrawPageFrame(int32_t colour);
+  // RedrawLayout: the page frame, every part in drawing order, the inverted parts after them
+  // and the selection marks, over what the canvas shows; the tools and status bar follow.
+  void RedrawLayout();
+  // RedrawLayoutForPrint: after a print run, the parts whose data the run may have changed.
+  void RedrawLayoutForPrint();
+  // StartAllSelect: every part selected and marked.
+  void StartAllSelect();
+  // DrawSelectFrames: frames and handles of every selected part.
+  void DrawSelectFrames();
+
+  // What the part dialogs use.
+  QSizeF canvasSize() const override;
+  QPointF viewOrigin() const override;
+  void ClearSelection(int16_t eraseFlag) override;
+  void MarkPartsInRect(PartFlags& flags, double x1, double y1, double x2, double y2, double lineWidth,
+                       int16_t partNo) override;
+  void ExpandRedrawList(PartFlags& redraw, PartFlags& erase) override;
+  void EraseMarkedParts(const PartFlags& flags, const QString& mode) override;
+  void RedrawBackModeParts() override;
+  void RedrawAfterEdit(const PartFlags& redraw) override;
+  void Redraw1Parts(int16_t n) override;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void layOut();
+  void drawSelectedFrames();
+  // The window of the dialogs is this one no more.
+  void withdraw();
+
   MainWindow& main_;
   QString tag_;
+  QWidget* corner_;
+  std::array<QLabel*, 4> arrows_{};
+  RulerBar* rulerX_;
+  RulerBar* rulerY_;
+  ScrollingViewport* view_;
+  LayoutCanvas* canvas_;
+  bool shown_ = false;
+  bool oleInPlace_ = false;
 };
 
 }  // namespace qlt

@@ -10,6 +10,7 @@
 #include "editor/main_bar.h"
 #include "editor/main_window.h"
 #include "editor/mouse_pointer.h"
+#include "editor/redraw_lists.h"
 #include "editor/status_texts.h"
 #include "render/image_part_pictures.h"
 
@@ -17,8 +18,11 @@ namespace qlt {
 
 namespace {
 
-// The selection marks of the current document go; there are no frames on screen to erase.
-void ClearSelectionMarks() { SelectFlag.fill(0); }
+// Runs `act` on the current document's window, when there is one.
+template <typename Act>
+void OnCurrentWindow(MainWindow& main, Act act) {
+  if (DocumentForm* window = CurrentDocumentForm(main)) act(*window);
+}
 
 void EnableTool(MainWindow& main, const char* band, const char* name, bool enabled) {
   main.bar().tool(QLatin1String(band), QLatin1String(name))->setEnabled(enabled);
@@ -41,7 +45,15 @@ void EditorDocumentFileHost::setBusy(bool busy) {
   QCoreApplication::processEvents();
 }
 
-void EditorDocumentFileHost::clearSelection() { ClearSelectionMarks(); }
+// The document is read anew: its canvas is cleared and repainted after it.
+void EditorDocumentFileHost::clearSelection() {
+  OnCurrentWindow(main_, [](DocumentForm& window) { window.ClearSelection(0); });
+}
+
+void EditorDocumentFileHost::setPicSize(int16_t slot) {
+  DocumentForm* window = main_.documentWindow(slot);
+  window->SetPicSize(slot, window->canvasZoom());
+}
 
 void EditorDocumentFileHost::newDocument() { main_.NewDocument(false); }
 
@@ -63,9 +75,54 @@ std::optional<int16_t> EditorPageSetupHost::activeDocumentSlot() {
   return window->slot();
 }
 
+void EditorPageSetupHost::drawPageFrame(int32_t colour) {
+  OnCurrentWindow(main_, [colour](DocumentForm& window) { window.DrawPageFrame(colour); });
+}
+
+void EditorPageSetupHost::clearCanvas() {
+  OnCurrentWindow(main_, [](DocumentForm& window) { window.Cls(); });
+}
+
+void EditorPageSetupHost::setPicSize(int16_t slot) {
+  OnCurrentWindow(main_, [slot](DocumentForm& window) { window.SetPicSize(slot, window.canvasZoom()); });
+}
+
+void EditorPageSetupHost::redrawLayout() {
+  OnCurrentWindow(main_, [](DocumentForm& window) { window.RedrawLayout(); });
+}
+
+void EditorPageSetupHost::showOrientationMarker(int index) {
+  OnCurrentWindow(main_, [index](DocumentForm& window) { window.showArrow(index); });
+}
+
+void EditorPrintWindowHost::redrawLayoutForPrint() {
+  OnCurrentWindow(main_, [](DocumentForm& window) { window.RedrawLayoutForPrint(); });
+}
+
 void EditorPageSetupHost::refillFontList() { SetFontList(main_.bar().combo(QStringLiteral("miFont"))); }
 
-void EditorUndoHost::clearSelection() { ClearSelectionMarks(); }
+void EditorUndoHost::clearSelection() {
+  OnCurrentWindow(main_, [](DocumentForm& window) { window.ClearSelection(-1); });
+}
+
+void EditorUndoHost::markPartsInRect(PartFlags& flags, double x1, double y1, double x2, double y2, double lineWidth,
+                                     int16_t partNo) {
+  MarkPartsInRect(flags, x1, y1, x2, y2, lineWidth, partNo);
+}
+
+void EditorUndoHost::redrawBackModeParts() {
+  OnCurrentWindow(main_, [](DocumentForm& window) { window.RedrawBackModeParts(); });
+}
+
+void EditorUndoHost::eraseMarkedParts(const PartFlags& flags) {
+  OnCurrentWindow(main_, [&flags](DocumentForm& window) { window.EraseMarkedParts(flags, QStringLiteral("BF")); });
+}
+
+void EditorUndoHost::expandRedrawList(PartFlags& redraw, PartFlags& erase) { ExpandRedrawList(redraw, erase); }
+
+void EditorUndoHost::redrawAfterEdit(const PartFlags& redraw) {
+  OnCurrentWindow(main_, [&redraw](DocumentForm& window) { window.RedrawAfterEdit(redraw); });
+}
 
 void EditorUndoHost::bringSlotToFront(int16_t slot) { main_.bringToFront(slot); }
 

@@ -2,8 +2,8 @@
 // What the core and the print windows ask of the editor's windows, answered by the main window
 // and its document windows: the busy pointer, new document windows and their captions, the
 // file-information and undo tools, the status bar, the font list of the tool bar, the active
-// document's slot. The document windows have no canvas yet, so what a canvas would draw or
-// size is left undone.
+// document's slot, and the canvas of the current document's window: its size, its redraw and
+// its selection marks.
 
 #include "core/document_file_host.h"
 #include "core/undo_host.h"
@@ -28,7 +28,7 @@ class EditorDocumentFileHost : public DocumentFileHost {
   void setDocumentCaption(int16_t slot, const QString& title) override;
   void enableFileInfo() override;
   void setPrinterStatus(int16_t slot) override;
-  void setPicSize(int16_t) override {}
+  void setPicSize(int16_t slot) override;
   PartControlArrays* activeWindowControls() override { return nullptr; }
   PartControlArrays* toolsFormControls() override { return nullptr; }
   void loadImagePart(int16_t partNo) override;
@@ -42,11 +42,11 @@ class EditorPageSetupHost : public PageSetupHost {
  public:
   explicit EditorPageSetupHost(MainWindow& main) : main_(main) {}
   std::optional<int16_t> activeDocumentSlot() override;
-  void drawPageFrame(int32_t) override {}
-  void clearCanvas() override {}
-  void setPicSize(int16_t) override {}
-  void redrawLayout() override {}
-  void showOrientationMarker(int) override {}
+  void drawPageFrame(int32_t colour) override;
+  void clearCanvas() override;
+  void setPicSize(int16_t slot) override;
+  void redrawLayout() override;
+  void showOrientationMarker(int index) override;
   void refillFontList() override;
 
  private:
@@ -55,7 +55,11 @@ class EditorPageSetupHost : public PageSetupHost {
 
 class EditorPrintWindowHost : public PrintWindowHost {
  public:
-  void redrawLayoutForPrint() override {}
+  explicit EditorPrintWindowHost(MainWindow& main) : main_(main) {}
+  void redrawLayoutForPrint() override;
+
+ private:
+  MainWindow& main_;
 };
 
 class EditorUndoHost : public UndoHost {
@@ -63,11 +67,12 @@ class EditorUndoHost : public UndoHost {
   explicit EditorUndoHost(MainWindow& main) : main_(main) {}
   void clearSelection() override;
   void bringSlotToFront(int16_t slot) override;
-  void markPartsInRect(PartFlags&, double, double, double, double, double, int16_t) override {}
-  void redrawBackModeParts() override {}
-  void eraseMarkedParts(const PartFlags&) override {}
-  void expandRedrawList(PartFlags&, PartFlags&) override {}
-  void redrawAfterEdit(const PartFlags&) override {}
+  void markPartsInRect(PartFlags& flags, double x1, double y1, double x2, double y2, double lineWidth,
+                       int16_t partNo) override;
+  void redrawBackModeParts() override;
+  void eraseMarkedParts(const PartFlags& flags) override;
+  void expandRedrawList(PartFlags& redraw, PartFlags& erase) override;
+  void redrawAfterEdit(const PartFlags& redraw) override;
   void rebuildImageBitmap(int16_t partNo) override;
   void setUndoEnabled(bool enabled) override;
   void setRedoEnabled(bool enabled) override;

@@ -8,10 +8,10 @@
 namespace qlt {
 
 struct EditorServices::Installed {
-  explicit Installed(MainWindow& main) : documentFiles(main), pageSetup(main), undo(main) {
+  explicit Installed(MainWindow& main) : documentFiles(main), pageSetup(main), printWindow(main), undo(main) {
     // The printers, the text engine, the content engine's load hooks and the dialogs' runner,
-    // palette and data editor are those of every program; the document windows draw nothing
-    // for the part dialogs yet.
+    // palette and data editor are those of every program; the part dialogs draw on the active
+    // document window, which installs itself when it is activated.
     ProgramServices services = windowless.set();
     services.messages = &messages;
     services.fileDialogs = &fileDialogs;

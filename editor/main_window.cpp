@@ -55,9 +55,15 @@ MainWindow::MainWindow() : bar_(new MainBar(this)), status_(new StatusPanels(thi
   setCentralWidget(workspace_);
   setStatusBar(status_);
   connect(bar_, &MainBar::toolClick, this, [this](const QString& name) { BarToolClick(*this, name); });
-  connect(workspace_, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* frame) {
+  connect(bar_, &MainBar::comboChange, this,
+          [this](const QString& name, const QString& text) { BarComboChange(*this, name, text); });
+  connect(workspace_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* frame) {
     if (frame == nullptr) return;
-    if (auto* window = dynamic_cast<DocumentForm*>(frame->widget())) window->Activate();
+    auto* window = dynamic_cast<DocumentForm*>(frame->widget());
+    if (window == nullptr || window == active_) return;
+    if (active_ != nullptr) active_->Deactivate();
+    active_ = window;
+    window->Activate();
   });
 }
 
@@ -75,7 +81,9 @@ void MainWindow::Load(const QString& commandLine) {
     SplitPath(commandLine, folder, 1);
     SplitPath(commandLine, name, 2);
     SplitPath(commandLine, extension, 4);
-    ReportOpenResult(OpenDocument(folder + name + QLatin1Char('.') + extension));
+    const int16_t result = OpenDocument(folder + name + QLatin1Char('.') + extension);
+    ReportOpenResult(result);
+    if (result == 0) ShowOpenedDocument(*this);
   }
   SetBarLanguage(*bar_, LangFlag);
 }
@@ -112,6 +120,7 @@ void MainWindow::NewDocument(bool bNewData) {
   DocNo = slot;
   DocumentForm* window = documentWindow(slot);
   window->setTag(QString());
+  window->Load();
   bringToFront(slot);
   window->setTag(QString::number(slot));
   window->setWindowTitle(DocTitle.at(index));

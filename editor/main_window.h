@@ -4,10 +4,12 @@
 // stsMain along the bottom.
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <cstdint>
 
+#include "editor/document_form.h"
 #include "platform/window_search.h"
 
 class QMdiArea;
@@ -15,7 +17,6 @@ class QMdiSubWindow;
 
 namespace qlt {
 
-class DocumentForm;
 class MainBar;
 class StatusPanels;
 
@@ -62,6 +63,7 @@ class MainWindow : public QMainWindow {
   StatusPanels* status_;
   QMdiArea* workspace_;
   std::array<DocumentForm*, 10> docForms_{};
+  QPointer<DocumentForm> active_;  // the document window activated last
   PublishedCaption published_;
   bool painted_ = false;
 };

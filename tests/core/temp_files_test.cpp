@@ -42,11 +42,12 @@ TEST(TempFiles, NoNameOutsideTheWorkFolderOrForAMissingFolder) {
   EXPECT_EQ(MakeTempFileName(WorkFolder::path() + QStringLiteral("/../")), QString());
 }
 
-TEST(TempFiles, ClearingRemovesOnlyThisProcessFolders) {
+TEST(TempFiles, ClearingRemovesOnlyThisProcessFoldersWithTheWorkingFiles) {
   test::ProbeProcess other(QStringLiteral(WORK_FOLDER_PROBE));
   ASSERT_FALSE(other.slotFolder().isEmpty());
   for (int slot : {0, 3, 10}) Touch(SlotFolder(slot) + QStringLiteral("/a.bmp"));
   const QString root = WorkFolder::path();
+  Touch(root + QStringLiteral("/Img_Tmp"));  // the working file of the image pictures
 
   ClearTmpFolder();
 

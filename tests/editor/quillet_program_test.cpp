@@ -57,7 +57,24 @@ std::optional<ReadBack> ReadDocument(const QString& path) {
   return document;
 }
 
-void ExpectSameDocument(const QString& written, const QString& original) {
+// Whether the geometry of the parts must match too. The canvas fits texts to their lines and
+// barcodes and 2D codes to their symbols as it draws them, so a document whose sizes were not
+// made by drawing keeps only its other fields through opening and saving.
+enum class Geometry { kSame, kFittedByDrawing };
+
+bool FittedByDrawing(const PartsRec& part) {
+  return part.iKind == PartKind::kText || part.iKind == PartKind::kBarcode || part.iKind == PartKind::kBar2D;
+}
+
+PartsRec WithoutGeometry(PartsRec part) {
+  for (double* value : {&part.dPosi_X, &part.dPosi_Y, &part.dPosi_X2, &part.dPosi_Y2, &part.dPrevPosi_X,
+                        &part.dPrevPosi_Y, &part.dPrevPosi_X2, &part.dPrevPosi_Y2, &part.dSize_W, &part.dSize_H}) {
+    *value = 0;
+  }
+  return part;
+}
+
+void ExpectSameDocument(const QString& written, const QString& original, Geometry geometry = Geometry::kSame) {
   const std::optional<ReadBack> a = ReadDocument(written);
   const std::optional<ReadBack> b = ReadDocument(original);
   ASSERT_TRUE(a.has_value()) << written.toStdString();
@@ -67,7 +84,13 @@ void ExpectSameDocument(const QString& written, const QString& original) {
   EXPECT_EQ(a->header.comment, b->header.comment);
   EXPECT_TRUE(a->page == b->page);
   ASSERT_EQ(a->parts.size(), b->parts.size());
-  for (std::size_t n = 0; n < a->parts.size(); ++n) EXPECT_TRUE(a->parts[n] == b->parts[n]) << "part " << n;
+  for (std::size_t n = 0; n < a->parts.size(); ++n) {
+    if (geometry == Geometry::kFittedByDrawing && FittedByDrawing(b->parts[n])) {
+      EXPECT_TRUE(WithoutGeometry(a->parts[n]) == WithoutGeometry(b->parts[n])) << "part " << n;
+    } else {
+      EXPECT_TRUE(a->parts[n] == b->parts[n]) << "part " << n;
+    }
+  }
   EXPECT_EQ(a->blocks, b->blocks);
 }
 
@@ -186,7 +209,7 @@ TEST_F(QuilletProgramTest, CommandLineDocumentOpenAndSaveAsThroughTheFileDialog)
   press({QStringLiteral("alt+f"), QStringLiteral("a")});
   choose(QStringLiteral("^Save As$"), first);
   ASSERT_TRUE(WaitForFile(first));
-  ExpectSameDocument(first, test::SamplePath());
+  ExpectSameDocument(first, test::SamplePath(), Geometry::kFittedByDrawing);
 
   press({QStringLiteral("alt+f"), QStringLiteral("o")});
   choose(QStringLiteral("^Open$"), fixture);
@@ -194,10 +217,20 @@ TEST_F(QuilletProgramTest, CommandLineDocumentOpenAndSaveAsThroughTheFileDialog)
   press({QStringLiteral("alt+f"), QStringLiteral("a")});
   choose(QStringLiteral("^Save As$"), second);
   ASSERT_TRUE(WaitForFile(second));
-  ExpectSameDocument(second, fixture);
+  ExpectSameDocument(second, fixture, Geometry::kFittedByDrawing);
+
+  // A document drawn once keeps its geometry: opened and saved again, it is the same.
+  const QString third = folders.file(QStringLiteral("third.qlt"));
+  press({QStringLiteral("alt+f"), QStringLiteral("o")});
+  choose(QStringLiteral("^Open$"), second);
+  answerBox(test::kMessageBoxName, QStringLiteral("Return"));
+  press({QStringLiteral("alt+f"), QStringLiteral("a")});
+  choose(QStringLiteral("^Save As$"), third);
+  ASSERT_TRUE(WaitForFile(third));
+  ExpectSameDocument(third, second);
 
   endProgram(quillet);
-  EXPECT_EQ(folders.setting(QStringLiteral("Path")), QFileInfo(second).absolutePath() + QLatin1Char('/'));
+  EXPECT_EQ(folders.setting(QStringLiteral("Path")), QFileInfo(third).absolutePath() + QLatin1Char('/'));
 }
 
 TEST_F(QuilletProgramTest, ASecondStartIsRefusedWhileTheFirstRunsAndAKilledOneDoesNotBlock) {

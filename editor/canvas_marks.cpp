@@ -1,0 +1,157 @@
+#include "editor/canvas_marks.h"
+
+#include <QPen>
+#include <cmath>
+
+#include "core/document_slots.h"
+#include "core/globals.h"
+#include "core/page_info.h"
+#include "core/parts_list.h"
+#include "core/units.h"
+#include "core/vb_number.h"
+#include "editor/hit_testing.h"
+#include "editor/layout_canvas.h"
+
+namespace qlt {
+
+namespace {
+
+constexpr double kPageCorner = 10;
+constexpr int kFramePen = 4;
+constexpr float kMarginBandMm = 1.5f;
+constexpr int kErasePen = 10;
+// The scroll-bar grey that the lightening ORs with.
+const QColor kLightenFill(200, 200, 200);
+
+QColor FromColorRef(int32_t colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
+
+double Zoom() { return ZoomRate.at(static_cast<std::size_t>(DocNo)) / 100.0; }
+
+QPen SquarePen(const QColor& colour, double width) {
+  QPen pen(colour);
+  pen.setWidthF(std::max(1.0, width));
+  pen.setJoinStyle(Qt::MiterJoin);
+  pen.setCapStyle(Qt::SquareCap);
+  return pen;
+}
+
+// A rectangle outline whose pen is centred on the pixel rectangle's edges.
+void Outline(QPainter& painter, const QRect& pixels) {
+  painter.setBrush(Qt::NoBrush);
+  if (painter.pen().widthF() <= 1.0) {
+    painter.drawRect(pixels.adjusted(0, 0, -1, -1).normalized());
+    return;
+  }
+  painter.drawRect(QRectF(pixels).adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+// The twips to the nearest tenth, halves away from zero, then single precision.
+double Tenth(double twips) { return static_cast<float>(std::round(twips * 10.0) / 10.0); }
+
+}  // namespace
+
+void DrawPageFrame(LayoutCanvas& canvas, int32_t colour) {
+  const PageInfo& page = PageInfos.at(static_cast<std::size_t>(DocNo));
+  const auto f = static_cast<float>(Zoom());
+  const double w = page.lLabelSize_W * f;
+  const double h = page.lLabelSize_H * f;
+  const bool erase = colour == kFrameWhite;
+  const double bandPixels = canvas.pixelsX(MmToTwips(kMarginBandMm)) * f;
+  const double half = bandPixels / canvas.pixelsX(1) / 2;  // half the band in twips
+  canvas.paintPixels([&](QPainter& painter) {
+    painter.setCompositionMode(erase ? QPainter::CompositionMode_SourceOver
+                                     : QPainter::RasterOp_SourceAndDestination);
+    painter.setPen(SquarePen(FromColorRef(colour), kFramePen));
+    Outline(painter, canvas.pixelRect(kPageCorner, kPageCorner, w, h));
+    painter.setPen(SquarePen(erase ? Qt::white : FromColorRef(kNoPrintGrey), std::round(bandPixels)));
+    Outline(painter, canvas.pixelRect(half + kPageCorner, half + kPageCorner, w - half, h - half));
+  });
+}
+
+void DrawSelectFrame(LayoutCanvas& canvas, double x, double y, double x2, double y2, int16_t n, int16_t handles) {
+  const PartsRec& part = Parts(DocNo, n);
+  const bool line = part.iKind == PartKind::kLine;
+  canvas.paintPixels([&](QPainter& painter) {
+    painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+    QPen pen(Qt::black);
+    pen.setWidth(1);
+    pen.setStyle(Qt::DotLine);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const int px1 = canvas.pixelX(Tenth(x));
+    const int py1 = canvas.pixelY(Tenth(y));
+    const int px2 = canvas.pixelX(Tenth(x2));
+    const int py2 = canvas.pixelY(Tenth(y2));
+    if (line) {
+      painter.drawLine(px1, py1, px2, py2);
+    } else {
+      painter.drawRect(QRect(QPoint(std::min(px1, px2), std::min(py1, py2)),
+                             QPoint(std::max(px1, px2), std::max(py1, py2)))
+                           .adjusted(0, 0, -1, -1));
+    }
+  });
+  if (handles == 1 && HasHandles(part.iKind)) DrawHandles(canvas, x, y, x2, y2, n);
+}
+
+void DrawHandles(LayoutCanvas& canvas, double x, double y, double x2, double y2, int16_t n) {
+  const bool line = Parts(DocNo, n).iKind == PartKind::kLine;
+  canvas.paintPixels([&](QPainter& painter) {
+    painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::NoBrush);
+    for (const Handle& handle : HandlesOf(x, y, x2, y2, line)) {
+      const QPointF at = handle.at;
+      painter.drawRect(canvas.pixelRect(at.x() - kHandleHalf, at.y() - kHandleHalf, at.x() + kHandleHalf,
+                                        at.y() + kHandleHalf)
+                           .adjusted(0, 0, -1, -1));
+    }
+  });
+}
+
+void EraseMarkedParts(LayoutCanvas& canvas, const PartFlags& flags, bool filled) {
+  const int16_t count = CountParts(DocNo);
+  canvas.paintPixels([&](QPainter& painter) {
+    for (int16_t n = 0; n < count; ++n) {
+      if (flags.at(static_cast<std::size_t>(n)) != -1) continue;
+      const PartsRec& part = Parts(DocNo, n);
+      const bool shape = part.iKind == PartKind::kLine || part.iKind == PartKind::kBox || part.iKind == PartKind::kCircle;
+      const double pen = shape ? std::round(canvas.pixelsX(LineWidthTwips(part)) * Zoom() + kErasePen) : kErasePen;
+      painter.setPen(SquarePen(Qt::white, pen));
+      painter.setBrush(filled ? QBrush(Qt::white) : QBrush(Qt::NoBrush));
+      // Every part's place by its size whatever its direction, so that a line drawn leftwards
+      // or upwards is erased as wholly as any other.
+      const double right = std::max(part.dPosi_X, part.dPosi_X2) + 0.03 * std::abs(part.dSize_W);
+      const QRect place = canvas.pixelRect(std::min(part.dPosi_X, part.dPosi_X2), part.dPosi_Y, right, part.dPosi_Y2);
+      painter.drawRect(QRectF(place));
+    }
+  });
+}
+
+void LightenPart(LayoutCanvas& canvas, const PartsRec& part) {
+  canvas.paintPixels([&](QPainter& painter) {
+    painter.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+    painter.setPen(QPen(FromColorRef(kNoPrintGrey), 1));
+    painter.setBrush(kLightenFill);
+    painter.drawRect(canvas.pixelRect(part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2).adjusted(0, 0, -1, -1));
+  });
+}
+
+int32_t DataModeFrameColour(const PartsRec& part) {
+  if (part.iDataMode == DataMode::kVariable) return 0xFF0000;
+  if (part.iDataMode == DataMode::kLinked) return 0x00FF00;
+  if (part.iKind == PartKind::kText && part.iDateText == 1) return 0xFF00FF;
+  if (part.iDataMode == DataMode::kFixed && !part.sPartsName.trimmed().isEmpty()) return 0x0000FF;
+  return -1;
+}
+
+void DrawDataModeFrame(LayoutCanvas& canvas, const PartsRec& part) {
+  const int32_t colour = DataModeFrameColour(part);
+  if (colour < 0) return;
+  canvas.paintPixels([&](QPainter& painter) {
+    painter.setPen(QPen(FromColorRef(colour), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(canvas.pixelRect(part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2).adjusted(0, 0, -1, -1));
+  });
+}
+
+}  // namespace qlt

@@ -1,0 +1,49 @@
+#pragma once
+// What the canvas draws besides the parts themselves: the label's outline with its grey margin
+// band, the frames and handles that mark selected parts (inverted, so that drawing them again
+// removes them), the white that erases the places of parts, the grey that lightens a part not
+// printed, and the thin frame whose colour tells a part's data mode. Geometry is twips of the
+// canvas at the current document's zoom.
+
+#include <cstdint>
+
+#include "core/parts_rec.h"
+#include "core/parts_table.h"
+
+namespace qlt {
+
+class LayoutCanvas;
+
+// Colours as 0x00BBGGRR values.
+inline constexpr int32_t kFrameBlue = 0xFF0000;
+inline constexpr int32_t kFrameWhite = 0xFFFFFF;
+inline constexpr int32_t kNoPrintGrey = 0xC0C0C0;
+
+// DrawPageFrame: the outline of the current document's label from (10, 10) to its size at the
+// zoom, 4 pixels wide, and inside it a band 1.5 mm at the zoom wide, in grey; white removes
+// both. Other colours are ANDed with the canvas, so that parts stay visible.
+void DrawPageFrame(LayoutCanvas& canvas, int32_t colour);
+
+// DrawSelectFrame: inverts the dotted frame of part n from (x, y) to (x2, y2) (a line for a line
+// part), and its handles when `handles` is 1 and its kind has them.
+void DrawSelectFrame(LayoutCanvas& canvas, double x, double y, double x2, double y2, int16_t n, int16_t handles);
+
+// DrawHandles: inverts the handle squares of part n (two for a line, eight for others).
+void DrawHandles(LayoutCanvas& canvas, double x, double y, double x2, double y2, int16_t n);
+
+// EraseMarkedParts: white over the place of every flagged part of the current document: the
+// rectangle grown by 3 % of the width to the right and by the pen, filled ("BF") or outlined.
+void EraseMarkedParts(LayoutCanvas& canvas, const PartFlags& flags, bool filled);
+
+// The grey that lightens a part not printed whose kind is drawn as a picture (barcodes, 2D
+// codes, images, dot-font texts, OLE objects): ORed over its rectangle.
+void LightenPart(LayoutCanvas& canvas, const PartsRec& part);
+
+// The data-mode frame of a printed part: blue variable, green linked, magenta date, red named
+// fixed data; none otherwise.
+void DrawDataModeFrame(LayoutCanvas& canvas, const PartsRec& part);
+
+// The colour of that frame; -1 for none.
+int32_t DataModeFrameColour(const PartsRec& part);
+
+}  // namespace qlt

@@ -1,0 +1,104 @@
+#include "editor/hit_testing.h"
+
+#include <algorithm>
+
+#include "core/document_slots.h"
+#include "core/globals.h"
+#include "core/parts_list.h"
+#include "core/printer_query.h"
+
+namespace qlt {
+
+namespace {
+
+constexpr double kHitMargin = 30;
+
+bool Inside(float low, float value, float high) { return low < value && value < high; }
+
+}  // namespace
+
+bool HasHandles(int16_t kind) {
+  return kind == PartKind::kImage || kind == PartKind::kLine || kind == PartKind::kBox || kind == PartKind::kCircle;
+}
+
+std::vector<Handle> HandlesOf(double x, double y, double x2, double y2, bool line) {
+  std::vector<Handle> handles{{0, {x, y}}, {7, {x2, y2}}};
+  if (line) return handles;
+  const double xm = x + (x2 - x) / 2;
+  const double ym = y + (y2 - y) / 2;
+  handles.insert(handles.end(), {{1, {xm, y}}, {2, {x2, y}}, {3, {x, ym}}, {4, {x2, ym}}, {5, {x, y2}}, {6, {xm, y2}}});
+  return handles;
+}
+
+int16_t HandlePointer(const PartsRec& part, int16_t number) {
+  if (part.iKind == PartKind::kLine) {
+    const bool falling = (part.dPosi_X2 > part.dPosi_X && part.dPosi_Y2 > part.dPosi_Y) ||
+                         (part.dPosi_X2 < part.dPosi_X && part.dPosi_Y2 < part.dPosi_Y);
+    return falling ? CanvasPointer::kNorthWest : CanvasPointer::kNorthEast;
+  }
+  switch (number) {
+    case 0:
+    case 7: return CanvasPointer::kNorthWest;
+    case 1:
+    case 6: return CanvasPointer::kNorthSouth;
+    case 2:
+    case 5: return CanvasPointer::kNorthEast;
+    default: return CanvasPointer::kWestEast;
+  }
+}
+
+double LineWidthTwips(const PartsRec& part) {
+  if (part.bWidthUnit != 0) return part.dLineWidth;
+  const int16_t dpi = PrinterDpi();
+  return dpi > 0 ? part.dLineWidth * 1440.0 / dpi : 0.0;
+}
+
+int16_t GetSingleSelect() {
+  int16_t single = -1;
+  const int16_t count = CountParts(DocNo);
+  for (int16_t n = 0; n < count; ++n) {
+    if (SelectFlag.at(static_cast<std::size_t>(n)) != -1) continue;
+    if (single >= 0) return -1;
+    single = n;
+  }
+  return single;
+}
+
+int16_t HitHandle(int16_t n, float x, float y, int16_t& pointer, int16_t& handle) {
+  const PartsRec& part = Parts(DocNo, n);
+  if (!HasHandles(part.iKind)) return 0;
+  for (const Handle& h : HandlesOf(part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2,
+                                   part.iKind == PartKind::kLine)) {
+    const auto px = h.at.x();
+    const auto py = h.at.y();
+    if (Inside(static_cast<float>(px - kHandleHalf), x, static_cast<float>(px + kHandleHalf)) &&
+        Inside(static_cast<float>(py - kHandleHalf), y, static_cast<float>(py + kHandleHalf))) {
+      pointer = HandlePointer(part, h.number);
+      handle = h.number;
+      return -1;
+    }
+  }
+  return 0;
+}
+
+int16_t HitTestParts(float x, float y) {
+  int16_t winner = -1;
+  const int16_t count = CountParts(DocNo);
+  const int16_t zoom = ZoomRate.at(static_cast<std::size_t>(DocNo));
+  for (int16_t n = 0; n < count; ++n) {
+    const PartsRec& part = Parts(DocNo, n);
+    const double t = LineWidthTwips(part) * zoom / 100.0 / 2 + kHitMargin;
+    const double left = std::min(part.dPosi_X, part.dPosi_X2);
+    const double right = std::max(part.dPosi_X, part.dPosi_X2);
+    const double top = std::min(part.dPosi_Y, part.dPosi_Y2);
+    const double bottom = std::max(part.dPosi_Y, part.dPosi_Y2);
+    if (!Inside(static_cast<float>(left - t), x, static_cast<float>(right + t)) ||
+        !Inside(static_cast<float>(top - t), y, static_cast<float>(bottom + t))) {
+      continue;
+    }
+    if (winner < 0 || part.iOrder > Parts(DocNo, winner).iOrder) winner = n;
+  }
+  return winner;
+}
+
+}  // namespace qlt

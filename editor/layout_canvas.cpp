@@ -1,0 +1,65 @@
+#include "editor/layout_canvas.h"
+
+#include <QPaintEvent>
+
+#include "core/vb_number.h"
+#include "platform/screen_metrics.h"
+
+namespace qlt {
+
+namespace {
+
+// The surface of `pixels` whose twips are those at 100 % of a canvas at the zoom.
+DrawingSurface SurfaceAt(QSize pixels, int16_t zoom) {
+  const float scale = 100.0f / static_cast<float>(zoom);
+  return DrawingSurface(pixels, TwipsPerPixelX() * scale, TwipsPerPixelY() * scale);
+}
+
+}  // namespace
+
+LayoutCanvas::LayoutCanvas(QWidget* parent)
+    : QWidget(parent), surface_(QSize(1, 1), 15.0f, 15.0f), twipsPerPixelX_(TwipsPerPixelX()),
+      twipsPerPixelY_(TwipsPerPixelY()) {
+  setObjectName(QStringLiteral("piclayout"));
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void LayoutCanvas::resizeCanvas(QSizeF twips, int16_t zoom) {
+  twips_ = twips;
+  zoom_ = zoom > 0 ? zoom : int16_t{100};
+  twipsPerPixelX_ = TwipsPerPixelX();
+  twipsPerPixelY_ = TwipsPerPixelY();
+  const QSize pixels(std::max(1, ToInt32(twips.width() / twipsPerPixelX_)),
+                     std::max(1, ToInt32(twips.height() / twipsPerPixelY_)));
+  surface_ = SurfaceAt(pixels, zoom_);
+  resize(pixels);
+  update();
+}
+
+void LayoutCanvas::Cls() {
+  surface_.clear();
+  update();
+}
+
+int LayoutCanvas::pixelX(double twips) const { return ToInt32(twips / twipsPerPixelX_); }
+int LayoutCanvas::pixelY(double twips) const { return ToInt32(twips / twipsPerPixelY_); }
+double LayoutCanvas::pixelsX(double twips) const { return twips / twipsPerPixelX_; }
+
+QRect LayoutCanvas::pixelRect(double x1, double y1, double x2, double y2) const {
+  return QRect(QPoint(pixelX(std::min(x1, x2)), pixelY(std::min(y1, y2))),
+               QPoint(pixelX(std::max(x1, x2)), pixelY(std::max(y1, y2))));
+}
+
+void LayoutCanvas::paintPixels(const std::function<void(QPainter&)>& draw) {
+  surface_.drawOnDevice([&](const DeviceContext& device) { draw(*device.painter); });
+  update();
+}
+
+void LayoutCanvas::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.fillRect(event->rect(), Qt::white);
+  painter.drawImage(event->rect().topLeft(), surface_.image(), event->rect());
+}
+
+}  // namespace qlt

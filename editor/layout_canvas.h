@@ -1,0 +1,60 @@
+#pragma once
+// piclayout: the canvas of a document window. It keeps one picture of what the label shows,
+// at the screen's resolution, which the parts, the page frame and the selection marks are
+// painted on with raster operations and which the widget copies to the screen. Lengths given
+// to it are twips of the canvas at the document's zoom; the drawing surface it lends the
+// label painters counts twips at 100 %, so that parts brought to 100 % land where they lie at
+// the zoom.
+
+#include <QImage>
+#include <QPainter>
+#include <QRectF>
+#include <QSizeF>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+#include "platform/drawing_surface.h"
+
+namespace qlt {
+
+class LayoutCanvas : public QWidget {
+ public:
+  explicit LayoutCanvas(QWidget* parent = nullptr);
+
+  // A new white picture of `twips` at `zoom` percent; the widget takes its size in pixels.
+  void resizeCanvas(QSizeF twips, int16_t zoom);
+  QSizeF sizeInTwips() const { return twips_; }
+  int16_t zoom() const { return zoom_; }
+
+  // The picture as the painters of the label draw on it (twips at 100 %).
+  DrawingSurface& surface() { return surface_; }
+  const QImage& image() const { return surface_.image(); }
+
+  // Cls: all white.
+  void Cls();
+
+  // The pixel at which a canvas position in twips lies: halves to even.
+  int pixelX(double twips) const;
+  int pixelY(double twips) const;
+  QRect pixelRect(double x1, double y1, double x2, double y2) const;
+  // A length of twips in pixels, unrounded.
+  double pixelsX(double twips) const;
+
+  // Draws on the picture's pixels (antialiasing off) and shows the result.
+  void paintPixels(const std::function<void(QPainter&)>& draw);
+  // Shows what the painters drew on the surface.
+  void changed() { update(); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  DrawingSurface surface_;
+  QSizeF twips_;
+  int16_t zoom_ = 100;
+  float twipsPerPixelX_;
+  float twipsPerPixelY_;
+};
+
+}  // namespace qlt

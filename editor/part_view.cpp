@@ -1,0 +1,182 @@
+#include "editor/part_view.h"
+
+#include "content/dot_font_drawing.h"
+#include "content/barcode_image.h"
+#include "content/text_frame.h"
+#include "core/document_slots.h"
+#include "core/fixed_text.h"
+#include "core/globals.h"
+#include "core/parts_list.h"
+#include "core/printer_query.h"
+#include "core/zoom.h"
+#include "editor/canvas_marks.h"
+#include "editor/layout_canvas.h"
+#include "editor/redraw_lists.h"
+#include "platform/screen_metrics.h"
+#include "render/datamatrix_part_pictures.h"
+#include "render/part_data_texts.h"
+#include "render/pdf417_part_pictures.h"
+#include "render/qr_part_picture.h"
+
+namespace qlt {
+
+namespace {
+
+// The 2D kinds by their picture maker.
+constexpr int16_t kLastQrKind = 2;
+constexpr int16_t kLastDataMatrixKind = 4;
+constexpr int16_t kLastPdf417Kind = 6;
+
+QString ZeroFilled(const QString& text, int16_t dataMode, int16_t variableLength, int16_t linkedLength) {
+  if (!text.isEmpty()) return text;
+  if (dataMode == DataMode::kVariable) return MakeZeroStr(variableLength);
+  if (dataMode == DataMode::kLinked) return MakeZeroStr(linkedLength);
+  return text;
+}
+
+int16_t Zoom() { return ZoomRate.at(static_cast<std::size_t>(DocNo)); }
+
+DeviceContext Printer() {
+  const int16_t dpi = PrinterDpi();
+  return PrinterContext(nullptr, dpi > 0 ? dpi : 300, dpi > 0 ? dpi : 300);
+}
+
+// Runs `make` with every part of the document at 100 %.
+template <typename Make>
+void AtFullSize(Make make) {
+  ZoomAllParts(DocNo, kZoomToFull, Zoom());
+  make();
+  ZoomAllParts(DocNo, kZoomFromFull, Zoom());
+}
+
+void MakeTwoDPicture(int16_t n, const QString& data) {
+  const int16_t kind = Parts(DocNo, n).iBar2DKind;
+  if (kind < 0 || kind > kLastPdf417Kind) return;
+  if (kind <= kLastQrKind) {
+    MakeQrImage(n, data, 0);
+  } else if (kind <= kLastDataMatrixKind) {
+    MakeDataMatrixImage(n, data, 0);
+  } else {
+    MakePdf417Image(n, data, 0);
+  }
+}
+
+bool DrawnAsPicture(const PartsRec& part) {
+  switch (part.iKind) {
+    case PartKind::kText: return part.iDotFont != 0;
+    case PartKind::kBarcode:
+    case PartKind::kImage:
+    case PartKind::kBar2D:
+    case PartKind::kOle: return true;
+    default: return false;
+  }
+}
+
+bool Drawable(int16_t kind) { return kind >= PartKind::kText && kind <= PartKind::kOle && kind != 5 && kind != 9; }
+
+}  // namespace
+
+QString CanvasBarText(const PartsRec& part) {
+  return ZeroFilled(TrimNull(BarDataText(part)), part.iDataMode, part.iBarVarLen, part.iBarLinkLen);
+}
+
+QString CanvasBar2DText(const PartsRec& part) {
+  return ZeroFilled(TrimNull(Bar2DDataText(part)), part.iDataMode, part.iBar2DVarLen, part.iBar2DLinkLen);
+}
+
+void PreparePartPicture(int16_t n) {
+  PartsRec& part = Parts(DocNo, n);
+  switch (part.iKind) {
+    case PartKind::kText:
+      if (part.iDotFont == 0 || (!part.sPicPath.isEmpty() && part.iRedraw != 1)) return;
+      part.sPicPath.clear();
+      AtFullSize([n] { MakeDotFontImage(n, 0, Printer()); });
+      Parts(DocNo, n).iRedraw = 0;
+      return;
+    case PartKind::kBarcode: {
+      const QString data = CanvasBarText(part);
+      if (data == part.sBarPicData) return;
+      AtFullSize([n, &data] { MakeBarcodeImage(n, data); });
+      Parts(DocNo, n).sBarPicData = data;
+      return;
+    }
+    case PartKind::kBar2D: {
+      const QString data = CanvasBar2DText(part);
+      if (data == part.sBar2DPicData) return;
+      MakeTwoDPicture(n, data);
+      Parts(DocNo, n).sBar2DPicData = data;
+      return;
+    }
+    default: return;
+  }
+}
+
+CanvasPartPainter::CanvasPartPainter(LayoutCanvas& canvas)
+    : canvas_(canvas), snapshot_(TakeLabelSnapshot(SnapshotUse::kPreview)) {
+  // Empty variable and linked data show as zeros, as the document's pictures were made.
+  for (PartsRec& part : snapshot_.parts) {
+    if (part.iKind == PartKind::kBarcode && part.iDataMode != DataMode::kFixed) {
+      (part.iDataMode == DataMode::kVariable ? part.sBarVarData : part.sBarLinkData) = CanvasBarText(part);
+    } else if (part.iKind == PartKind::kBar2D && part.iDataMode != DataMode::kFixed) {
+      (part.iDataMode == DataMode::kVariable ? part.sBar2DVarData : part.sBar2DLinkData) = CanvasBar2DText(part);
+    }
+  }
+  painter_ = std::make_unique<PreviewCellPainter>(canvas_.surface(), snapshot_,
+                                                  PreviewCellPainter::Options{canvas_.zoom(), std::nullopt});
+}
+
+CanvasPartPainter::~CanvasPartPainter() = default;
+
+LabelCell CanvasPartPainter::cell() {
+  LabelCell cell;
+  cell.label = 1;
+  cell.parts = snapshot_.parts;
+  return cell;
+}
+
+void CanvasPartPainter::draw(int16_t n) {
+  if (n < 0 || n >= static_cast<int16_t>(snapshot_.parts.size())) return;
+  const PartsRec& part = Parts(DocNo, n);
+  if (!Drawable(part.iKind)) return;
+  const LabelCell here = cell();
+  painter_->beginCell(here);
+  if (part.iKind == PartKind::kText && part.iDotFont == 0) {
+    canvas_.surface().drawOnDevice([n](const DeviceContext& device) {
+      DrawTextPartsView(n, Printer(), DeviceContext{device.painter, TwipsPerPixelX(), TwipsPerPixelY()});
+    });
+  } else if (IsInvertPart(part)) {
+    painter_->drawInvertedPart(n, here);
+  } else {
+    painter_->drawPart(n, here);
+  }
+  painter_->endCell(here);
+  if (part.iNoPrint == 1) {
+    drawGrey(n);
+  } else {
+    DrawDataModeFrame(canvas_, Parts(DocNo, n));
+  }
+  canvas_.changed();
+}
+
+void CanvasPartPainter::drawGrey(int16_t n) {
+  const PartsRec& part = Parts(DocNo, n);
+  if (DrawnAsPicture(part)) {
+    LightenPart(canvas_, part);
+    return;
+  }
+  if (part.iKind == PartKind::kText) return;  // its text is drawn grey already
+  // Lines, boxes and circles: their outline once more in grey, in their own width.
+  PartsRec grey = snapshot_.parts.at(static_cast<std::size_t>(n));
+  grey.lLineColor = kNoPrintGrey;
+  grey.iBackMode = 0;
+  grey.iRound = part.iRound;
+  PartsRec& held = snapshot_.parts.at(static_cast<std::size_t>(n));
+  std::swap(held, grey);
+  const LabelCell here = cell();
+  painter_->beginCell(here);
+  painter_->drawPart(n, here);
+  painter_->endCell(here);
+  std::swap(held, grey);
+}
+
+}  // namespace qlt

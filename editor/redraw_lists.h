@@ -1,0 +1,33 @@
+#pragma once
+// The lists an edit of the canvas works with: which parts lie near a changed place (to be
+// drawn again), which of them are painted white first, and the order in which the parts are
+// drawn. Geometry is twips of the canvas at the current document's zoom.
+
+#include <cstdint>
+#include <vector>
+
+#include "core/parts_list.h"
+#include "core/parts_table.h"
+
+namespace qlt {
+
+// MarkPartsInRect: flags with -1 every part of the current document whose flag is 0 and whose
+// rectangle meets (x1, y1)-(x2, y2) enlarged by 100 twips, the zoomed line width of part
+// `partNo` (lineWidth as that part stores it; 0 for none) and 4 % of x2 - x1 with its sign.
+// Touching edges do not meet.
+void MarkPartsInRect(PartFlags& flags, double x1, double y1, double x2, double y2, double lineWidth,
+                     int16_t partNo = -1);
+
+// ExpandRedrawList: adds to both lists, until nothing more is found, every part that meets a
+// part newly added to the redraw list.
+void ExpandRedrawList(PartFlags& redraw, PartFlags& erase);
+
+// Whether the part is drawn by inverting what lies under it: a box or circle in back mode 2.
+bool IsInvertPart(const PartsRec& part);
+
+// The parts of the list in the order they are drawn: by drawing order, then list position.
+// Parts drawn by inverting are left out: they come after all others, in list order.
+std::vector<int16_t> PartsInDrawingOrder(PartList parts);
+std::vector<int16_t> InvertParts(PartList parts);
+
+}  // namespace qlt

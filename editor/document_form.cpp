@@ -71,6 +71,7 @@ DocumentForm::DocumentForm(MainWindow& main)
   setPalette(colours);
   setMouseTracking(true);
   view_->setObjectName(QStringLiteral("viewLayout"));
+  view_->setFrameShape(QFrame::NoFrame);
   view_->viewport()->setMouseTracking(true);
   view_->viewport()->installEventFilter(this);
   rulerX_->installEventFilter(this);

@@ -9,19 +9,11 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <cmath>
+#include <algorithm>
 #include <gtest/gtest.h>
 
-#include "core/document_printer.h"
-#include "core/globals.h"
-#include "core/printer_query.h"
-#include "core/temp_files.h"
-#include "core/vb_number.h"
-#include "platform/page_printer.h"
-#include "render/label_page_renderer.h"
-#include "render/label_snapshot.h"
-#include "symbology/ctrl_code_table.h"
 #include "tests/print/preview_window_fixture.h"
+#include "tests/print/printed_preview_page.h"
 #include "tests/support/dialog_shot_checks.h"
 #include "tests/support/private_folders.h"
 #include "tests/support/required_tools.h"
@@ -33,55 +25,11 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-constexpr double kTwipsPerDot = 1440.0 / test::kPreviewPrinterDpi;
+constexpr double kTwipsPerDot = test::kPreviewTwipsPerDot;
 
 // Black ink: the canvas's coloured frames and grey band are its own marks, not printed ones.
-bool Black(const QImage& image, int x, int y) {
-  const QColor colour = image.pixelColor(x, y);
-  return std::max({colour.red(), colour.green(), colour.blue()}) < 128;
-}
-
-struct Ink {
-  QRect box;
-  int pixels = 0;
-};
-
-Ink BlackInk(const QImage& image, const QRect& wanted) {
-  const QRect area = wanted & image.rect();
-  Ink ink;
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    for (int x = area.left(); x <= area.right(); ++x) {
-      if (!Black(image, x, y)) continue;
-      ink.box |= QRect(x, y, 1, 1);
-      ++ink.pixels;
-    }
-  }
-  return ink;
-}
-
-// The pixels that the rectangle, scaled, touches.
-QRect Scaled(const QRectF& rect, double factor) {
-  const auto down = [factor](double v) { return static_cast<int>(std::floor(v * factor)); };
-  const auto up = [factor](double v) { return static_cast<int>(std::ceil(v * factor)); };
-  return QRect(QPoint(down(rect.left()), down(rect.top())), QPoint(up(rect.right()), up(rect.bottom())));
-}
-
-// The fixture's page as the printer prints it, at the printer's resolution.
-QImage PrintedPage() {
-  ResetGlobals();
-  InitCtrlCodeTable();
-  test::PutPreviewDocument();
-  EmptySlotFolder(0);
-  ApplyDocumentPrinter(0);
-  const QSizeF area = PrinterScaleSize();
-  PagePrinter printer(QSize(ToInt32(area.width() / kTwipsPerDot), ToInt32(area.height() / kTwipsPerDot)),
-                      test::kPreviewPrinterDpi, test::kPreviewPrinterDpi, [](const QImage&) {});
-  EXPECT_EQ(Printout(printer, TakeLabelSnapshot(SnapshotUse::kPrint), 1, std::nullopt, u"0.0 mm", u"0.0 mm").error,
-            std::nullopt);
-  QImage page = printer.surface().image();
-  ClearTmpFolder();
-  ResetGlobals();
-  return page;
+test::Ink BlackInk(const QImage& image, const QRect& area) {
+  return test::InkIn(image, area, [](QRgb pixel) { return std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) < 128; });
 }
 
 void CheckShot(const QString& stem, const QImage& printed, int zoom) {
@@ -113,12 +61,12 @@ void CheckShot(const QString& stem, const QImage& printed, int zoom) {
   const QPointF cell = test::PreviewCells().front();
   for (const test::PreviewArea& area : test::PreviewAreas()) {
     SCOPED_TRACE(area.name.toStdString());
-    const Ink dots = BlackInk(printed, Scaled(area.twips.translated(cell), 1 / kTwipsPerDot));
-    const Ink pixels = BlackInk(shot.image, Scaled(area.twips, pixelsPerTwip).translated(canvas));
+    const test::Ink dots = BlackInk(printed, test::ScaledOut(area.twips.translated(cell), 1 / kTwipsPerDot));
+    const test::Ink pixels = BlackInk(shot.image, test::ScaledOut(area.twips, pixelsPerTwip).translated(canvas));
     ASSERT_GT(dots.pixels, 0);
     ASSERT_GT(pixels.pixels, 0);
     const QRect seen = pixels.box.translated(-canvas);
-    const QRect printedBox = dots.box.translated(-Scaled(QRectF(cell, QSizeF(0, 0)), 1 / kTwipsPerDot).topLeft());
+    const QRect printedBox = dots.box.translated(-test::ScaledOut(QRectF(cell, QSizeF(0, 0)), 1 / kTwipsPerDot).topLeft());
     EXPECT_NEAR(seen.left(), printedBox.left() * pixelsPerDot, 2);
     EXPECT_NEAR(seen.top(), printedBox.top() * pixelsPerDot, 2);
     EXPECT_NEAR(seen.right() + 1, (printedBox.right() + 1) * pixelsPerDot, 2);
@@ -138,7 +86,7 @@ TEST(DocumentWindowScreenshotTest, TheCanvasShowsWhatThePrinterPrintsAtEachZoom)
   test::PrivateFolders folders;
   test::FakePrintSystem printers;
   test::AddPreviewPrinter(printers);
-  const QImage printed = PrintedPage();
+  const QImage printed = test::PrintedPreviewPage();
   CheckShot(folder + u"/document_100"_s, printed, 100);
   CheckShot(folder + u"/document_200"_s, printed, 200);
 }

@@ -8,19 +8,10 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <cmath>
 #include <gtest/gtest.h>
 
-#include "core/document_printer.h"
-#include "core/globals.h"
-#include "core/printer_query.h"
-#include "core/temp_files.h"
-#include "core/vb_number.h"
-#include "platform/page_printer.h"
-#include "render/label_page_renderer.h"
-#include "render/label_snapshot.h"
-#include "symbology/ctrl_code_table.h"
 #include "tests/print/preview_window_fixture.h"
+#include "tests/print/printed_preview_page.h"
 #include "tests/support/dialog_shot_checks.h"
 #include "tests/support/private_folders.h"
 #include "tests/support/required_tools.h"
@@ -32,51 +23,10 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-constexpr double kTwipsPerDot = 1440.0 / test::kPreviewPrinterDpi;
+constexpr double kTwipsPerDot = test::kPreviewTwipsPerDot;
 
-bool Dark(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 128; }
-
-struct Ink {
-  QRect box;
-  int pixels = 0;
-};
-
-Ink DarkInk(const QImage& image, const QRect& wanted) {
-  const QRect area = wanted & image.rect();
-  Ink ink;
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    for (int x = area.left(); x <= area.right(); ++x) {
-      if (!Dark(image, x, y)) continue;
-      ink.box |= QRect(x, y, 1, 1);
-      ++ink.pixels;
-    }
-  }
-  return ink;
-}
-
-// The pixels that the rectangle, scaled, touches.
-QRect Scaled(const QRectF& rect, double factor) {
-  const auto down = [factor](double v) { return static_cast<int>(std::floor(v * factor)); };
-  const auto up = [factor](double v) { return static_cast<int>(std::ceil(v * factor)); };
-  return QRect(QPoint(down(rect.left()), down(rect.top())), QPoint(up(rect.right()), up(rect.bottom())));
-}
-
-// The fixture's page as the printer prints it, at the printer's resolution.
-QImage PrintedPage() {
-  ResetGlobals();
-  InitCtrlCodeTable();
-  test::PutPreviewDocument();
-  EmptySlotFolder(0);
-  ApplyDocumentPrinter(0);
-  const QSizeF area = PrinterScaleSize();
-  PagePrinter printer(QSize(ToInt32(area.width() / kTwipsPerDot), ToInt32(area.height() / kTwipsPerDot)),
-                      test::kPreviewPrinterDpi, test::kPreviewPrinterDpi, [](const QImage&) {});
-  EXPECT_EQ(Printout(printer, TakeLabelSnapshot(SnapshotUse::kPrint), 1, std::nullopt, u"0.0 mm", u"0.0 mm").error,
-            std::nullopt);
-  QImage page = printer.surface().image();
-  ClearTmpFolder();
-  ResetGlobals();
-  return page;
+test::Ink DarkInk(const QImage& image, const QRect& area) {
+  return test::InkIn(image, area, [](QRgb pixel) { return qGray(pixel) < 128; });
 }
 
 void CheckShot(const QString& stem, const QImage& printed, int zoom, const QString& title) {
@@ -116,8 +66,8 @@ void CheckShot(const QString& stem, const QImage& printed, int zoom, const QStri
     for (const test::PreviewArea& area : test::PreviewAreas()) {
       SCOPED_TRACE(area.name.toStdString());
       const QRectF twips = area.twips.translated(cell);
-      const Ink dots = DarkInk(printed, Scaled(twips, 1 / kTwipsPerDot));
-      const Ink pixels = DarkInk(shot.image, Scaled(twips, pixelsPerTwip).translated(layout.topLeft()));
+      const test::Ink dots = DarkInk(printed, test::ScaledOut(twips, 1 / kTwipsPerDot));
+      const test::Ink pixels = DarkInk(shot.image, test::ScaledOut(twips, pixelsPerTwip).translated(layout.topLeft()));
       ASSERT_GT(dots.pixels, 0);
       ASSERT_GT(pixels.pixels, 0);
       const QRect seen = pixels.box.translated(-layout.topLeft());
@@ -141,7 +91,7 @@ TEST(PreviewWindowScreenshotTest, PreviewShowsWhatThePrinterPrints) {
   test::PrivateFolders folders;
   test::FakePrintSystem printers;
   test::AddPreviewPrinter(printers);
-  const QImage printed = PrintedPage();
+  const QImage printed = test::PrintedPreviewPage();
   CheckShot(folder + u"/preview_ja_100"_s, printed, 100, u"プレビュー"_s);
   CheckShot(folder + u"/preview_en_200"_s, printed, 200, u"Preview"_s);
 }

@@ -1,6 +1,7 @@
 #include "editor/bar_commands.h"
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QHash>
 #include <functional>
 
@@ -11,11 +12,15 @@
 #include "core/undo_redo.h"
 #include "core/vb_number.h"
 #include "core/zoom.h"
+#include "dialogs/modal_runner.h"
 #include "editor/document_form.h"
 #include "editor/editor_hosts.h"
 #include "editor/main_bar.h"
 #include "editor/main_window.h"
 #include "editor/menu_enabling.h"
+#include "editor/shell_dialogs/about_dialog.h"
+#include "editor/shell_dialogs/file_info_dialog.h"
+#include "editor/shell_dialogs/option_dialog.h"
 #include "platform/help_viewer.h"
 #include "platform/resources.h"
 
@@ -65,6 +70,30 @@ void FileSaveAs(MainWindow&) { ReportSaveResult(SaveDocument(DocNo, kSaveModeSav
 
 void FileExit(MainWindow& main) { main.close(); }
 
+void FileInfo(MainWindow& main) {
+  FileInfoDialog info(DocFileInfo.at(static_cast<std::size_t>(DocNo)), &main);
+  RunModal(info);
+}
+
+void ToolOption(MainWindow& main) {
+  OptionDialog options(QCoreApplication::applicationDirPath(), &main);
+  if (RunModal(options) == QDialog::Accepted) {
+    QFont barFont(QStringLiteral("ＭＳ Ｐゴシック"));
+    barFont.setPointSize(9);
+    main.bar().setBarFont(barFont);
+  }
+  // The unit may have changed.
+  if (DocumentForm* form = main.activeDocument()) {
+    form->DrawMemX(form->virtualLeft());
+    form->DrawMemY(form->virtualTop());
+  }
+}
+
+void HelpAbout(MainWindow& main) {
+  AboutDialog about(&main);
+  RunModal(about);
+}
+
 void HelpContents(MainWindow&) { CallHtmlHelp(HelpFilePath(LangFlag)); }
 
 const QHash<QString, Command>& Commands() {
@@ -72,6 +101,9 @@ const QHash<QString, Command>& Commands() {
       {QStringLiteral("miFileOpen"), FileOpen},
       {QStringLiteral("miFileSaveAs"), FileSaveAs},
       {QStringLiteral("miFileExit"), FileExit},
+      {QStringLiteral("miFileInfo"), FileInfo},
+      {QStringLiteral("miToolOption"), ToolOption},
+      {QStringLiteral("miHAbout"), HelpAbout},
       {QStringLiteral("miHContents"), HelpContents},
   };
   return commands;

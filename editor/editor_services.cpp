@@ -1,6 +1,7 @@
 #include "editor/editor_services.h"
 
 #include "editor/editor_hosts.h"
+#include "editor/shell_dialogs/custom_file_dialogs.h"
 #include "platform/widgets/file_dialog_boxes.h"
 #include "platform/widgets/message_box_dialog.h"
 #include "services/program_services.h"
@@ -14,7 +15,7 @@ struct EditorServices::Installed {
     // document window, which installs itself when it is activated.
     ProgramServices services = windowless.set();
     services.messages = &messages;
-    services.fileDialogs = &fileDialogs;
+    services.fileDialogs = &documentFileDialogs;
     services.documentFileHost = &documentFiles;
     services.pageSetupHost = &pageSetup;
     services.printWindowHost = &printWindow;
@@ -26,6 +27,7 @@ struct EditorServices::Installed {
   WindowlessServices windowless;
   MessageBoxDialogSink messages;
   FileDialogBoxes fileDialogs;
+  CustomFileDialogs documentFileDialogs{fileDialogs};  // the custom boxes when the user chose them
   EditorDocumentFileHost documentFiles;
   EditorPageSetupHost pageSetup;
   EditorPrintWindowHost printWindow;

@@ -118,10 +118,10 @@ TEST_F(BarcodeSmallDialogsTest, ControlCodesAppendTheirEscapes) {
   ChooseType(dialog, 21);
   dialog.txtData->setText(u"A"_s);
   const ScriptedRunner<> runner([](QDialog& palette) {
-    EXPECT_EQ(palette.findChildren<QPushButton*>(QRegularExpression(u"^cmdCtrl"_s)).size(), 33);
-    palette.findChild<QPushButton*>(u"cmdCtrl(13)"_s)->click();
-    palette.findChild<QPushButton*>(u"cmdCtrl(32)"_s)->click();
-    palette.findChild<QPushButton*>(u"cmdClose"_s)->click();
+    EXPECT_EQ(palette.findChildren<QPushButton*>(QRegularExpression(u"^cmdBtn"_s)).size(), 33);
+    palette.findChild<QPushButton*>(u"cmdBtn(13)"_s)->click();
+    palette.findChild<QPushButton*>(u"cmdBtn(32)"_s)->click();
+    palette.findChild<QPushButton*>(u"cmdEnd"_s)->click();
   });
   dialog.controlCodesClicked();
   EXPECT_EQ(dialog.txtData->text(), u"A@<CR>@<DEL>"_s);

@@ -92,7 +92,7 @@ TEST(PartDialogsScreenshotTest, DialogsDrawnOnEveryFaceAndTypeInBothLanguages) {
     }
     CheckShot(folder + u"/bar_font_"_s + tag, {u"Frame1"_s, u"Frame2"_s, u"chkEanAssist"_s});
     CheckShot(folder + u"/composite_help_"_s + tag, {u"fraLink3"_s, u"lblMsg4"_s});
-    CheckShot(folder + u"/control_codes_"_s + tag, {u"cmdCtrl(0)"_s, u"cmdCtrl(32)"_s, u"cmdClose"_s});
+    CheckShot(folder + u"/control_codes_"_s + tag, {u"cmdBtn(0)"_s, u"cmdBtn(32)"_s, u"cmdEnd"_s});
     CheckShot(folder + u"/name_prompt_"_s + tag, {u"Label1"_s, u"txtComment"_s, u"OKButton"_s, u"cmdCancel"_s});
     CheckShot(folder + u"/multi_line_"_s + tag, {u"txtMulti"_s, u"cmdOK"_s, u"cmdCancel"_s});
     CheckShot(folder + u"/one_line_"_s + tag, {u"txtSingle"_s, u"cmdOK"_s});

@@ -33,7 +33,14 @@ constexpr int kShotButtonPadding = 8;
 bool CaptionFits(const QWidget* control) {
   if (const auto* label = qobject_cast<const QLabel*>(control)) {
     if (label->text().isEmpty()) return true;
-    return label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width();
+    const QRect room = label->contentsRect();
+    if (label->wordWrap() || label->text().contains(u'\n')) {
+      // Text on several lines: the lines it takes, wrapped as the label wraps them, fit.
+      const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+      const QRect needed = label->fontMetrics().boundingRect(room, flags, label->text());
+      return needed.width() <= room.width() && needed.height() <= room.height();
+    }
+    return label->fontMetrics().horizontalAdvance(label->text()) <= room.width();
   }
   if (const auto* button = qobject_cast<const QPushButton*>(control)) {
     // Push buttons ask for a minimum width whatever their text: measure the text itself.

@@ -1,0 +1,57 @@
+// The editor's tools that open its own dialogs: options, About, file information, and the
+// custom open box that stands in for the standard one when the user chose it.
+
+#include <QAction>
+#include <QDialog>
+#include <gtest/gtest.h>
+
+#include "core/document_slots.h"
+#include "core/globals.h"
+#include "editor/main_bar.h"
+#include "editor/main_window.h"
+#include "editor/shell_dialogs/about_dialog.h"
+#include "editor/shell_dialogs/document_file_dialog.h"
+#include "editor/shell_dialogs/file_info_dialog.h"
+#include "editor/shell_dialogs/option_dialog.h"
+#include "editor/start_app.h"
+#include "tests/dialogs/dialog_fixture.h"
+#include "tests/editor/editor_fixture.h"
+
+namespace qlt::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+class ShellCommandsTest : public EditorTest {
+ protected:
+  ShellCommandsTest() { EXPECT_TRUE(StartApp(*main, false, QString())); }
+  void click(const char* band, const char* tool) { main->bar().tool(QLatin1String(band), QLatin1String(tool))->trigger(); }
+};
+
+TEST_F(ShellCommandsTest, ToolsOpenTheirDialogs) {
+  DocFileInfo[0] = {u"01.02"_s, 6, u"2004/05/13 15:23:07"_s};
+  const ScriptedRunner<QDialog> runner([](QDialog& dialog) {
+    if (auto* info = dynamic_cast<FileInfoDialog*>(&dialog)) {
+      EXPECT_EQ(info->lblVersion->text(), u"1.02"_s);
+      EXPECT_EQ(info->lblSize->text(), u"0.01KB"_s);
+    }
+    if (auto* options = dynamic_cast<OptionDialog*>(&dialog)) {
+      options->optDlg[1]->click();
+      options->cmdOK->click();
+    }
+  });
+  click("mnuHelp", "miHAbout");
+  main->bar().tool(u"mnuFile"_s, u"miFileInfo"_s)->setEnabled(true);  // as a document read from a file does
+  click("mnuFile", "miFileInfo");
+  click("mnuTools", "miToolOption");
+  EXPECT_EQ(runner.shown, (std::vector<QString>{u"frmAbout"_s, u"dlgFileVer"_s, u"frmOption"_s}));
+  EXPECT_EQ(CustomDlgFlag, 1);
+
+  // The open tool now asks through the custom box; cancelling it opens nothing.
+  click("bndStandard", "miFileOpen");
+  EXPECT_EQ(runner.shown.back(), u"dlgRead"_s);
+  EXPECT_EQ(DocNo, 0);
+}
+
+}  // namespace
+}  // namespace qlt::test

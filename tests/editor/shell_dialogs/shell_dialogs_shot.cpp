@@ -1,0 +1,103 @@
+// Shows the editor's own dialogs on the display it is given (an Xvfb server started by the
+// screenshot test), in Japanese and in English: the custom open box previewing a document, the
+// save box, the options, the About box and the file information; writes for each a PNG and a
+// JSON list of its named controls (dialog_shot.h).
+//
+//   shell_dialogs_shot <output folder>
+
+#include <QApplication>
+#include <QDir>
+
+#include "core/document_save.h"
+#include "core/document_slots.h"
+#include "core/globals.h"
+#include "core/messages.h"
+#include "core/page_info.h"
+#include "core/startup_defaults.h"
+#include "editor/program_icon.h"
+#include "editor/shell_dialogs/about_dialog.h"
+#include "editor/shell_dialogs/document_file_dialog.h"
+#include "editor/shell_dialogs/file_info_dialog.h"
+#include "editor/shell_dialogs/option_dialog.h"
+#include "symbology/bar_type_names.h"
+#include "tests/support/dialog_shot.h"
+#include "tests/support/document_fixtures.h"
+#include "tests/support/fake_print_system.h"
+
+namespace {
+
+using namespace qlt;
+
+// A label of 60 x 40 mm with a box and a circle, written to `path` through slot 1.
+bool WriteSample(const QString& path) {
+  const int16_t slot = 1;
+  DocInUse[slot] = 1;
+  PageInfo& page = PageInfos[slot];
+  page.sPriName = u"Label";
+  page.iDPI = 300;
+  page.iLaNum_P = 1;
+  page.iLaNum_L = 1;
+  page.lLabelSize_W = 3402;
+  page.lLabelSize_H = 2268;
+  PartsRec box = test::MakePart(PartKind::kBox, QStringLiteral("BOX"), 0, 150, 150, 3100, 1950);
+  box.dLineWidth = 30;
+  PartsRec circle = test::MakePart(PartKind::kCircle, QStringLiteral("CIRCLE"), 1, 600, 500, 1200, 1200);
+  circle.dLineWidth = 30;
+  test::PutPartsInSlot(slot, {box, circle});
+  DocComment[slot] = QStringLiteral("出荷ラベル");
+  DocPath[slot] = path;
+  const bool saved = SaveDocument(slot, kSaveModeSave) == std::optional<int16_t>(0);
+  test::PutPartsInSlot(slot, {});
+  DocInUse[slot] = 0;
+  return saved;
+}
+
+bool ShootAll(const QString& folder, int16_t language) {
+  ResetGlobals();
+  InitMessages();
+  InitDefaults();
+  LangFlag = language;
+  SetBarTypeNames(language);
+  DocInUse[0] = 1;
+  DocTitle[0] = QStringLiteral("form1");
+  DocComment[0] = QStringLiteral("comment");
+  const QString documents = folder + QStringLiteral("/documents");
+  if (!QDir().mkpath(documents) || !WriteSample(documents + QStringLiteral("/sample.qlt"))) return false;
+  const QString tag = test::ShotLanguageTag(language);
+
+  // The boxes read their previews into the scratch slot, as StartCustum has them do.
+  DocNo = static_cast<int16_t>(kScratchSlot);
+  FileReadDialog read;
+  read.path = documents;
+  read.Load();
+  read.List1->setCurrentRow(0);
+  DocNo = 0;
+  FileWriteDialog write;
+  write.path = documents;
+  write.Load();
+  DocNo = 0;
+  OptionDialog options(QCoreApplication::applicationDirPath());
+  AboutDialog about;
+  FileInfoDialog info({QStringLiteral("01.289          "), 2560, QStringLiteral("2004/05/13 15:23:07")});
+  return test::ShootWindow(read, folder + QStringLiteral("/open_") + tag) &&
+         test::ShootWindow(write, folder + QStringLiteral("/save_") + tag) &&
+         test::ShootWindow(options, folder + QStringLiteral("/options_") + tag) &&
+         test::ShootWindow(about, folder + QStringLiteral("/about_") + tag) &&
+         test::ShootWindow(info, folder + QStringLiteral("/file_info_") + tag);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return qlt::test::ShotProgramMain(argc, argv, [](const QString& folder) {
+    QApplication::setWindowIcon(qlt::ProgramIcon());
+    qlt::test::FakePrintSystem printers;
+    printers.add(QStringLiteral("Label")).dpi = 300;
+    printers.defaultName = QStringLiteral("Label");
+    for (const int16_t language : qlt::test::kShotLanguages) {
+      if (!ShootAll(folder, language)) return false;
+    }
+    qlt::ResetGlobals();
+    return true;
+  });
+}

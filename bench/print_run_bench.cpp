@@ -8,11 +8,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <utility>
 
 #include "bench/private_run_folders.h"
 #include "bench/process_memory.h"
@@ -40,8 +42,12 @@ constexpr int32_t kTenths = 10;
 // allocator hands memory back.
 class MemoryWatch : public PrintRunObserver {
  public:
+  MemoryWatch() { clock_.start(); }
+
   void runStarted(int32_t pageCount) override { pageCount_ = pageCount; }
   void pageBegun(int32_t page) override {
+    // The first page has gone to the printer when the second begins.
+    if (page == 2) firstPageSeconds_ = static_cast<double>(clock_.nsecsElapsed()) / 1e9;
     const int32_t tenth = std::max(1, pageCount_ / kTenths);
     if (page <= tenth) firstTenth_ = std::max(firstTenth_, ResidentBytes());
     if (page > pageCount_ - tenth) lastTenth_ = std::max(lastTenth_, ResidentBytes());
@@ -49,8 +55,12 @@ class MemoryWatch : public PrintRunObserver {
 
   // How far the resident memory of the last tenth of pages rose above that of the first.
   int64_t growth() const { return lastTenth_ - firstTenth_; }
+  // From the start of the run until its first page was finished.
+  double firstPageSeconds() const { return firstPageSeconds_; }
 
  private:
+  QElapsedTimer clock_;
+  double firstPageSeconds_ = 0;
   int32_t pageCount_ = 0;
   int64_t firstTenth_ = 0;
   int64_t lastTenth_ = 0;
@@ -75,16 +85,20 @@ class FirstMessage : public MessageSink {
   MessageSink* previous_;
 };
 
-void PrintRun(benchmark::State& state, const PrivateRunFolders& folders, const QString& picture) {
+// Makes the document a run prints, with the picture of its picture part.
+using MakeDocument = bool (*)(const QString& picture);
+
+void PrintRun(benchmark::State& state, const PrivateRunFolders& folders, const QString& picture, MakeDocument make) {
   const auto labels = static_cast<int32_t>(state.range(0));
   FirstMessage message;
   int64_t printed = 0;
   int64_t runPeak = 0;
   int64_t growth = 0;
   int64_t pdfBytes = 0;
+  double firstPage = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    if (!MakeRealisticLabel(picture)) {
+    if (!make(picture)) {
       state.SkipWithError("The label could not be made.");
       break;
     }
@@ -100,6 +114,7 @@ void PrintRun(benchmark::State& state, const PrivateRunFolders& folders, const Q
     PrintJobRun(request, data, printer, watch).start();
 
     state.PauseTiming();
+    firstPage = std::max(firstPage, watch.firstPageSeconds());
     runPeak = std::max(runPeak, ResidentPeakSinceReset());
     growth = printed == 0 ? watch.growth() : std::max(growth, watch.growth());
     const QString written = QDir(folders.pdfFolder()).filePath(DocTitle[0] + QStringLiteral(".pdf"));
@@ -118,6 +133,8 @@ void PrintRun(benchmark::State& state, const PrivateRunFolders& folders, const Q
   state.counters["run_peak_rss_MiB"] = static_cast<double>(runPeak) / kMebibyte;
   state.counters["rss_growth_MiB"] = static_cast<double>(growth) / kMebibyte;
   state.counters["pdf_MiB"] = static_cast<double>(pdfBytes) / kMebibyte;
+  state.counters["pdf_KiB/label"] = static_cast<double>(pdfBytes) / 1024.0 / std::max(1, labels);
+  state.counters["first_page_s"] = firstPage;
 }
 
 }  // namespace
@@ -144,9 +161,16 @@ int main(int argc, char** argv) {
     fprintf(stderr, "print_run_bench: the label's picture could not be written\n");
     return 1;
   }
-  const auto run = [&](benchmark::State& state) { qlt::bench::PrintRun(state, folders, picture); };
-  benchmark::RegisterBenchmark("PrintRun", run)->Arg(1000)->Unit(benchmark::kSecond)->UseRealTime();
-  benchmark::RegisterBenchmark("PrintRun", run)->Arg(10000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+  // The label on a roll (one label a page) and the sheet of 3 x 4 labels.
+  const std::pair<const char*, qlt::bench::MakeDocument> documents[] = {
+      {"PrintRun/Label", qlt::bench::MakeRealisticLabel}, {"PrintRun/Sheet", qlt::bench::MakeRealisticSheet}};
+  for (const auto& [name, make] : documents) {
+    const auto run = [&folders, &picture, make](benchmark::State& state) {
+      qlt::bench::PrintRun(state, folders, picture, make);
+    };
+    benchmark::RegisterBenchmark(name, run)->Arg(1000)->Unit(benchmark::kSecond)->UseRealTime();
+    benchmark::RegisterBenchmark(name, run)->Arg(10000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+  }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

@@ -24,6 +24,7 @@ namespace qlt::bench {
 namespace {
 
 constexpr int16_t kUserPaper = 256;
+constexpr int16_t kA4Paper = 9;
 constexpr int16_t kPortrait = 1;
 constexpr int16_t kQrModel2 = 1;
 constexpr int16_t kDataMatrixSquare = 3;
@@ -56,9 +57,9 @@ void NumberLastDigits(PartsRec& part, const QString& data, int digits) {
 }
 
 PartsRec TextPart(const QString& name, double x, double y, double w, double h, double points,
-                  const QStringList& lines) {
+                  const QStringList& lines, const QString& font = QStringLiteral("Arial")) {
   PartsRec part = NewPart(PartKind::kText, name, x, y, w, h);
-  part.sFontName = QStringLiteral("Arial");
+  part.sFontName = font;
   part.dFontSize_X = points;
   part.dFontSize_Y = points;
   part.iDataMode = DataMode::kFixed;
@@ -71,22 +72,23 @@ PartsRec TextPart(const QString& name, double x, double y, double w, double h, d
   return part;
 }
 
-PartsRec Code128Part(const QString& name, double x, double y, const QString& data) {
+PartsRec Code128Part(const QString& name, double x, double y, const QString& data, double narrowDots = 3,
+                     double heightMm = 10) {
   PartsRec part = NewPart(PartKind::kBarcode, name, x, y, 0, 0);
   part.iBarType = BarType::kCode128;
   part.iCode128Set = CodeSet::kAuto;
-  part.dNarrow = 3;
+  part.dNarrow = narrowDots;
   part.dRatio = 2.5;
-  part.dBarHeight = Mm(10);
+  part.dBarHeight = Mm(heightMm);
   part.sBarData = data;
   part.iBarDataLen = static_cast<int16_t>(AnsiLength(data));
   return part;
 }
 
-PartsRec TwoDPart(const QString& name, int16_t kind, double x, double y, const QString& data) {
+PartsRec TwoDPart(const QString& name, int16_t kind, double x, double y, const QString& data, int16_t cellDots = 4) {
   PartsRec part = NewPart(PartKind::kBar2D, name, x, y, 0, 0);
   part.iBar2DKind = kind;
-  part.iCellSize = 4;
+  part.iCellSize = cellDots;
   part.sBar2DData = data;
   part.iBar2DDataLen = static_cast<int16_t>(AnsiLength(data));
   return part;
@@ -114,6 +116,40 @@ void SetRollPage() {
   page.lLabelSize_H = static_cast<int32_t>(Mm(60));
 }
 
+void SetSheetPage() {
+  PageInfo& page = PageInfos[DocNo];
+  page.sPriName = PdfPrinter::name();
+  page.iPaperNo = kA4Paper;
+  page.iOrientation = kPortrait;
+  page.iLaNum_P = 4;
+  page.iLaNum_L = 3;
+  page.lLabelSize_W = static_cast<int32_t>(Mm(60));
+  page.lLabelSize_H = static_cast<int32_t>(Mm(60));
+  page.lPosition_L = static_cast<int32_t>(Mm(15));
+  page.lPosition_T = static_cast<int32_t>(Mm(28));
+}
+
+// An empty document titled `title` in slot 0, after the start-up steps.
+void StartDocument(const QString& title) {
+  ResetGlobals();
+  InitMessages();
+  InitCtrlCodeTable();
+  EmptySlotFolder(DocNo);
+  DocTitle[0] = title;
+}
+
+// Appends the picture part as the picture dialog leaves a new one: copied into the slot's
+// folder, loaded and turned into the picture the printer draws, and stored with the document.
+bool AppendPicture(const PartsRec& picture) {
+  const int16_t n = Append(picture);
+  if (n < 0) return false;
+  LoadImageParts(n, 0);
+  RebuildImageBitmap(n);
+  PartsRec& loaded = Parts(DocNo, n);
+  loaded.sImagePath = loaded.sPicPath;
+  return !SlotPictures(DocNo).picture(ImageArray::kDisp, loaded.iImageNo).isNull();
+}
+
 }  // namespace
 
 QString WriteLogoPicture(const QString& folder) {
@@ -133,11 +169,7 @@ QString WriteLogoPicture(const QString& folder) {
 }
 
 bool MakeRealisticLabel(const QString& picture) {
-  ResetGlobals();
-  InitMessages();
-  InitCtrlCodeTable();
-  EmptySlotFolder(DocNo);
-  DocTitle[0] = QStringLiteral("Shipping label");
+  StartDocument(QStringLiteral("Shipping label"));
   SetRollPage();
 
   const QString serial = QStringLiteral("SN-000001");
@@ -162,16 +194,37 @@ bool MakeRealisticLabel(const QString& picture) {
   for (const PartsRec& part : {frame, heading, serialText, bars, qr, matrix}) {
     if (Append(part) < 0) return false;
   }
-  const int16_t logoNo = Append(logo);
-  if (logoNo < 0) return false;
+  return AppendPicture(logo);
+}
 
-  // As the picture dialog leaves a new picture part: copied into the slot's folder, loaded and
-  // turned into the picture the printer draws, and stored with the document.
-  LoadImageParts(logoNo, 0);
-  RebuildImageBitmap(logoNo);
-  PartsRec& loaded = Parts(DocNo, logoNo);
-  loaded.sImagePath = loaded.sPicPath;
-  return !SlotPictures(DocNo).picture(ImageArray::kDisp, loaded.iImageNo).isNull();
+bool MakeRealisticSheet(const QString& picture) {
+  StartDocument(QStringLiteral("Parts sheet"));
+  SetSheetPage();
+
+  const QString serial = QStringLiteral("SN-000001");
+  const QString link = QStringLiteral("https://example.com/p/") + serial;
+  const QString gothic = QStringLiteral("ＭＳ ゴシック");
+  PartsRec serialText = TextPart(QStringLiteral("Serial"), 3, 16, 40, 6, 11, {serial}, gothic);
+  NumberLastDigits(serialText, serial, 6);
+  PartsRec bars = Code128Part(QStringLiteral("SerialBars"), 3, 23, serial, 2, 8);
+  NumberLastDigits(bars, serial, 6);
+  PartsRec qr = TwoDPart(QStringLiteral("Link"), kQrModel2, 3, 34, link, 3);
+  NumberLastDigits(qr, link, 6);
+  const PartsRec matrix =
+      TwoDPart(QStringLiteral("Item"), kDataMatrixSquare, 44, 44, QStringLiteral("0104912345678904"), 3);
+  PartsRec logo = NewPart(PartKind::kImage, QStringLiteral("Logo"), 30, 34, 20, 10);
+  logo.sPicPath = picture;
+  logo.iImageNo = 0;
+  logo.bDispMode = kOpaque;
+  PartsRec frame = NewPart(PartKind::kBox, QStringLiteral("Frame"), 1, 1, 58, 58);
+  frame.dLineWidth = 2;
+  const PartsRec heading =
+      TextPart(QStringLiteral("Heading"), 3, 3, 54, 12, 10,
+               {QStringLiteral("QUILLET PARTS 部品"), QStringLiteral("ブラケット M6 ステンレス 50個")}, gothic);
+  for (const PartsRec& part : {frame, heading, serialText, bars, qr, matrix}) {
+    if (Append(part) < 0) return false;
+  }
+  return AppendPicture(logo);
 }
 
 }  // namespace qlt::bench

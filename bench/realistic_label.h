@@ -17,4 +17,8 @@ QString WriteLogoPicture(const QString& folder);
 // start-up. False when a part could not be added or the picture not loaded.
 bool MakeRealisticLabel(const QString& picture);
 
+// The same kind of label on a sheet: A4 with 3 x 4 labels of 60 x 60 mm, whose heading has a
+// Japanese line, made as MakeRealisticLabel makes its label.
+bool MakeRealisticSheet(const QString& picture);
+
 }  // namespace qlt::bench

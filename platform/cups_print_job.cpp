@@ -151,11 +151,26 @@ CupsPrintJob::CupsPrintJob(QString server, QString queue, QString mediaName, con
 
 CupsPrintJob::~CupsPrintJob() = default;
 
+bool CupsPrintJob::checked(bool done) {
+  if (!done) error_ = document_->errorString();
+  return done;
+}
+
 bool CupsPrintJob::addPage(const QImage& page) {
   if (!document_ || !error_.isEmpty()) return false;
-  if (document_->addPage(page)) return true;
-  error_ = document_->errorString();
-  return false;
+  return checked(document_->addPage(page));
+}
+
+QPainter* CupsPrintJob::beginVectorPages() {
+  if (!document_ || !error_.isEmpty()) return nullptr;
+  QPainter* painter = document_->beginVectorPages();
+  checked(painter != nullptr);
+  return painter;
+}
+
+bool CupsPrintJob::nextVectorPage() {
+  if (!document_ || !error_.isEmpty()) return false;
+  return checked(document_->nextVectorPage());
 }
 
 void CupsPrintJob::controlText(const ControlText& text) { controlTexts_.append(text); }

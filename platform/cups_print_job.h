@@ -27,6 +27,8 @@ class CupsPrintJob : public PrintJobOutput, public PrinterModelSink {
   ~CupsPrintJob() override;
 
   bool addPage(const QImage& page) override;
+  QPainter* beginVectorPages() override;
+  bool nextVectorPage() override;
   bool finish() override;
   void abandon() override;
   QString errorString() const override;
@@ -39,6 +41,8 @@ class CupsPrintJob : public PrintJobOutput, public PrinterModelSink {
 
  private:
   bool submit();
+  // Takes the document's error when `done` failed.
+  bool checked(bool done);
 
   QString server_;
   QString queue_;

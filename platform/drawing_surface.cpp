@@ -1,6 +1,7 @@
 #include "platform/drawing_surface.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 #include <algorithm>
 #include <cmath>
@@ -36,14 +37,39 @@ QRgb Combine(QRgb pen, QRgb page, int16_t drawMode) {
 
 double Degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
 
+// A pen of `width` pixels; a width of 1 is the thinnest line of a raster and one pixel on a
+// vector page, where the thinnest line would be thinner than a dot.
+QPen ShapePen(const QColor& colour, int width, bool vector) { return QPen(colour, width == 1 && !vector ? 0 : width); }
+
+// The picture's pixel that the page's pixel x (or row y) of a target shows, the picture's part
+// `from` stretched over `target` pixel for nearest pixel.
+long long SourcePixel(int page, int targetStart, int targetLength, int fromStart, int fromLength) {
+  return fromStart + static_cast<long long>(page - targetStart) * fromLength / targetLength;
+}
+
+// The vector pictures kept for reuse; symbols change with every label, so older ones are let go.
+constexpr std::size_t kKeptVectorPictures = 32;
+
+// Pixels of a picture that count as black and as white.
+constexpr QRgb kBlackPixel = 0xFF000000u;
+constexpr QRgb kWhitePixel = 0xFFFFFFFFu;
+
 }  // namespace
 
 DrawingSurface::DrawingSurface(QSize pixels, float twipsPerPixelX, float twipsPerPixelY)
-    : image_(pixels, QImage::Format_RGB32), twipsPerPixelX_(twipsPerPixelX), twipsPerPixelY_(twipsPerPixelY) {
+    : image_(pixels, QImage::Format_RGB32),
+      pixels_(pixels),
+      twipsPerPixelX_(twipsPerPixelX),
+      twipsPerPixelY_(twipsPerPixelY) {
   clear();
 }
 
-void DrawingSurface::clear() { image_.fill(Qt::white); }
+DrawingSurface::DrawingSurface(QPainter& vector, QSize pixels, float twipsPerPixelX, float twipsPerPixelY)
+    : vector_(&vector), pixels_(pixels), twipsPerPixelX_(twipsPerPixelX), twipsPerPixelY_(twipsPerPixelY) {}
+
+void DrawingSurface::clear() {
+  if (vector_ == nullptr) image_.fill(Qt::white);
+}
 
 float DrawingSurface::pixelsX(double twips) const { return static_cast<float>(twips) / twipsPerPixelX_; }
 float DrawingSurface::pixelsY(double twips) const { return static_cast<float>(twips) / twipsPerPixelY_; }
@@ -57,11 +83,19 @@ QRect DrawingSurface::shapeArea(double left, double top, double right, double bo
                           static_cast<int>(std::floor(ClampPixels(top))) - margin),
                    QPoint(static_cast<int>(std::ceil(ClampPixels(right))) + margin,
                           static_cast<int>(std::ceil(ClampPixels(bottom))) + margin));
-  return area.intersected(image_.rect());
+  return area.intersected(bounds());
 }
 
 void DrawingSurface::drawLayer(const QRect& area, const std::function<void(QPainter&)>& paint) {
   if (area.isEmpty()) return;
+  if (vector_ != nullptr) {
+    // Only copying draws on a vector page: the caller chose it for labels that need no other.
+    vector_->save();
+    vector_->setRenderHint(QPainter::Antialiasing, false);
+    paint(*vector_);
+    vector_->restore();
+    return;
+  }
   QImage layer(area.size(), QImage::Format_ARGB32);
   if (layer.isNull()) return;
   layer.fill(Qt::transparent);
@@ -90,7 +124,7 @@ void DrawingSurface::line(double x1, double y1, double x2, double y2, std::optio
   const QColor pen = Colour(colour.value_or(foreColor));
   drawLayer(area, [&](QPainter& painter) {
     if (width == 1) {
-      painter.setPen(QPen(pen, 0));
+      painter.setPen(ShapePen(pen, 1, vector_ != nullptr));
     } else {
       painter.setPen(QPen(pen, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     }
@@ -115,7 +149,16 @@ void DrawingSurface::box(double x1, double y1, double x2, double y2, std::option
   const QRect inner(QPoint(left + inside + 1, top + inside + 1), QPoint(right - outside - 1, bottom - outside - 1));
   const QColor pen = Colour(colour.value_or(foreColor));
   const bool filled = fillStyle == FillStyle::kSolid;
-  drawLayer(outer.intersected(image_.rect()), [&](QPainter& painter) {
+  drawLayer(outer.intersected(bounds()), [&](QPainter& painter) {
+    if (vector_ != nullptr && inner.isValid() && !filled) {
+      // A vector page keeps what lies inside an unfilled frame: the frame is a ring.
+      QPainterPath ring;
+      ring.setFillRule(Qt::OddEvenFill);
+      ring.addRect(QRectF(outer));
+      ring.addRect(QRectF(inner));
+      painter.fillPath(ring, pen);
+      return;
+    }
     painter.fillRect(outer, pen);
     if (inner.isValid()) painter.fillRect(inner, filled ? Colour(fillColor) : QColor(Qt::transparent));
   });
@@ -136,7 +179,7 @@ void DrawingSurface::circle(double x, double y, double radius, std::optional<int
   const QColor pen = Colour(colour.value_or(foreColor));
   const bool filled = fillStyle == FillStyle::kSolid;
   drawLayer(area, [&](QPainter& painter) {
-    painter.setPen(QPen(pen, width == 1 ? 0 : width));
+    painter.setPen(ShapePen(pen, width, vector_ != nullptr));
     painter.setBrush(filled ? QBrush(Colour(fillColor)) : QBrush(Qt::NoBrush));
     painter.drawEllipse(centre, rx, ry);
   });
@@ -155,7 +198,7 @@ void DrawingSurface::arc(double x, double y, double radius, std::optional<int32_
   const int width = PenWidth(drawWidth);
   const QColor pen = Colour(colour.value_or(foreColor));
   drawLayer(area, [&](QPainter& painter) {
-    painter.setPen(QPen(pen, width == 1 ? 0 : width));
+    painter.setPen(ShapePen(pen, width, vector_ != nullptr));
     painter.drawArc(QRectF(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry),
                     static_cast<int>(std::lround(Degrees(start) * 16)),
                     static_cast<int>(std::lround(Degrees(span) * 16)));
@@ -173,7 +216,7 @@ void DrawingSurface::roundedBox(double x1, double y1, double x2, double y2, doub
   const int width = PenWidth(drawWidth);
   const bool filled = fillStyle == FillStyle::kSolid;
   drawLayer(shapeArea(left, top, right, bottom), [&](QPainter& painter) {
-    painter.setPen(colour ? QPen(Colour(*colour), width == 1 ? 0 : width) : QPen(Qt::NoPen));
+    painter.setPen(colour ? ShapePen(Colour(*colour), width, vector_ != nullptr) : QPen(Qt::NoPen));
     painter.setBrush(filled ? QBrush(Colour(fillColor)) : QBrush(Qt::NoBrush));
     painter.drawRoundedRect(QRectF(left, top, right - left, bottom - top), rx, ry);
   });
@@ -185,6 +228,10 @@ void DrawingSurface::paintPicture(const QImage& picture, const QRect& target, Pi
   if (picture.isNull() || target.width() <= 0 || target.height() <= 0 || from.width() <= 0 || from.height() <= 0) {
     return;
   }
+  if (vector_ != nullptr) {
+    paintVectorPicture(picture, target, rop, from);
+    return;
+  }
   // What a picture leaves transparent is white.
   QImage opaque(picture.size(), QImage::Format_RGB32);
   opaque.fill(Qt::white);
@@ -192,19 +239,92 @@ void DrawingSurface::paintPicture(const QImage& picture, const QRect& target, Pi
 
   const QRect visible = target.intersected(image_.rect());
   for (int y = visible.top(); y <= visible.bottom(); ++y) {
-    const long long sy = from.top() + static_cast<long long>(y - target.top()) * from.height() / target.height();
+    const long long sy = SourcePixel(y, target.top(), target.height(), from.top(), from.height());
     const bool rowInside = sy >= 0 && sy < opaque.height();
     const auto* row = rowInside ? reinterpret_cast<const QRgb*>(opaque.constScanLine(static_cast<int>(sy))) : nullptr;
     auto* page = reinterpret_cast<QRgb*>(image_.scanLine(y));
     for (int x = visible.left(); x <= visible.right(); ++x) {
-      const long long sx = from.left() + static_cast<long long>(x - target.left()) * from.width() / target.width();
+      const long long sx = SourcePixel(x, target.left(), target.width(), from.left(), from.width());
       const QRgb pixel = row != nullptr && sx >= 0 && sx < opaque.width() ? row[sx] : 0xFFFFFFFFu;
       page[x] = rop == PictureRop::kAnd ? (pixel & page[x]) | 0xFF000000u : pixel | 0xFF000000u;
     }
   }
 }
 
+const DrawingSurface::VectorPicture& DrawingSurface::vectorPicture(const QImage& picture) {
+  const auto kept = vectorPictures_.find(picture.cacheKey());
+  if (kept != vectorPictures_.end()) return kept->second;
+  if (vectorPictures_.size() >= kKeptVectorPictures) vectorPictures_.clear();
+  VectorPicture made;
+  made.opaque = QImage(picture.size(), QImage::Format_RGB32);
+  made.opaque.fill(Qt::white);
+  QPainter(&made.opaque).drawImage(0, 0, picture);
+  made.blackAndWhite = true;
+  for (int y = 0; y < made.opaque.height() && made.blackAndWhite; ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(made.opaque.constScanLine(y));
+    made.blackAndWhite = std::all_of(row, row + made.opaque.width(),
+                                     [](QRgb pixel) { return pixel == kBlackPixel || pixel == kWhitePixel; });
+  }
+  return vectorPictures_.emplace(picture.cacheKey(), std::move(made)).first->second;
+}
+
+void DrawingSurface::paintVectorPicture(const QImage& picture, const QRect& target, PictureRop rop,
+                                        const QRect& source) {
+  const VectorPicture& drawn = vectorPicture(picture);
+  vector_->save();
+  vector_->setRenderHint(QPainter::Antialiasing, false);
+  vector_->setRenderHint(QPainter::SmoothPixmapTransform, false);
+  if (!drawn.blackAndWhite) {
+    // On a white page, AND and copy look alike (see VectorDrawable).
+    vector_->drawImage(QRectF(target), drawn.opaque, QRectF(source));
+    vector_->restore();
+    return;
+  }
+  // The black dots as rectangles on the page's pixels, rows of the same runs taken together:
+  // the dots a raster gets, with white letting the page show through (AND) or painted (copy).
+  if (rop == PictureRop::kCopy) vector_->fillRect(target, Qt::white);
+  QPainterPath black;
+  std::vector<std::pair<int, int>> runs;  // [first, last] page pixels of the black runs of a row
+  std::vector<std::pair<int, int>> open;  // the runs of the rows being taken together
+  int openTop = target.top();
+  const auto close = [&](int bottom) {
+    for (const auto& [first, last] : open) black.addRect(QRectF(first, openTop, last - first + 1, bottom - openTop));
+  };
+  const QImage& opaque = drawn.opaque;
+  for (int y = target.top(); y <= target.bottom(); ++y) {
+    runs.clear();
+    const long long sy = SourcePixel(y, target.top(), target.height(), source.top(), source.height());
+    if (sy >= 0 && sy < opaque.height()) {
+      const auto* row = reinterpret_cast<const QRgb*>(opaque.constScanLine(static_cast<int>(sy)));
+      for (int x = target.left(); x <= target.right(); ++x) {
+        const long long sx = SourcePixel(x, target.left(), target.width(), source.left(), source.width());
+        if (sx < 0 || sx >= opaque.width() || row[sx] != kBlackPixel) continue;
+        if (!runs.empty() && runs.back().second == x - 1) {
+          runs.back().second = x;
+        } else {
+          runs.emplace_back(x, x);
+        }
+      }
+    }
+    if (runs != open) {
+      close(y);
+      open.swap(runs);
+      openTop = y;
+    }
+  }
+  close(target.bottom() + 1);
+  vector_->fillPath(black, Qt::black);
+  vector_->restore();
+}
+
 void DrawingSurface::drawOnDevice(const std::function<void(const DeviceContext&)>& draw) {
+  if (vector_ != nullptr) {
+    vector_->save();
+    vector_->setRenderHint(QPainter::Antialiasing, false);
+    draw(DeviceContext{vector_, twipsPerPixelX_, twipsPerPixelY_});
+    vector_->restore();
+    return;
+  }
   QPainter painter(&image_);
   painter.setRenderHint(QPainter::Antialiasing, false);
   draw(DeviceContext{&painter, twipsPerPixelX_, twipsPerPixelY_});

@@ -10,6 +10,14 @@
 // Every shape meets the raster once per pixel: its outline and its fill are combined first,
 // then each of their pixels is combined with the pixel below by the draw mode. So an inverting
 // shape inverts each pixel once, under its outline as under its fill.
+//
+// A surface may also draw on a vector page (a PDF page) instead of a raster: shapes become
+// paths, text stays text, black-and-white pictures become rectangles on the pixel grid (so
+// that a raster of the page at the device's resolution gets the same dots) and other pictures
+// are drawn as images, each stored once however often it is drawn. A vector page has no pixels
+// below a shape, so only the copying draw mode is drawn there, and a picture combined with AND
+// looks as on a raster only where the page below it is white; VectorDrawable decides whether
+// a label keeps its look (render/vector_drawing.h).
 
 #include <QImage>
 #include <QRect>
@@ -17,6 +25,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <unordered_map>
 
 #include "platform/device_context.h"
 
@@ -42,12 +51,18 @@ class DrawingSurface {
  public:
   // A white raster of `pixels`, each pixel twipsPerPixelX x twipsPerPixelY twips.
   DrawingSurface(QSize pixels, float twipsPerPixelX, float twipsPerPixelY);
+  // A surface of `pixels` that draws through `vector`, a painter whose unit is one pixel of
+  // the device (a PDF page at the device's resolution). The painter stays the caller's.
+  DrawingSurface(QPainter& vector, QSize pixels, float twipsPerPixelX, float twipsPerPixelY);
 
+  // The raster; null on a vector surface.
   const QImage& image() const { return image_; }
+  bool isVector() const { return vector_ != nullptr; }
   float twipsPerPixelX() const { return twipsPerPixelX_; }
   float twipsPerPixelY() const { return twipsPerPixelY_; }
 
-  // Cls: every pixel white again; the drawing state stays.
+  // Cls: every pixel white again; the drawing state stays. A vector surface's next page is
+  // blank already.
   void clear();
 
   // The drawing state. Colours are 0x00BBGGRR values; a draw width below 1 draws 1 pixel wide.
@@ -96,12 +111,27 @@ class DrawingSurface {
   void drawOnDevice(const std::function<void(const DeviceContext&)>& draw);
 
  private:
+  // A picture as a vector page takes it: made opaque on white, and whether it holds only
+  // black and white.
+  struct VectorPicture {
+    QImage opaque;
+    bool blackAndWhite = false;
+  };
+
+  QRect bounds() const { return QRect(QPoint(0, 0), pixels_); }
   QRect shapeArea(double left, double top, double right, double bottom) const;
   void drawLayer(const QRect& area, const std::function<void(QPainter&)>& paint);
+  void paintVectorPicture(const QImage& picture, const QRect& target, PictureRop rop, const QRect& source);
+  const VectorPicture& vectorPicture(const QImage& picture);
 
   QImage image_;
+  QPainter* vector_ = nullptr;
+  QSize pixels_;
   float twipsPerPixelX_;
   float twipsPerPixelY_;
+  // The pictures drawn on the vector page lately, by their cache key: the same picture is
+  // then the same image object, which the page stores once.
+  std::unordered_map<qint64, VectorPicture> vectorPictures_;
 };
 
 }  // namespace qlt

@@ -9,22 +9,29 @@ namespace {
 
 constexpr float kTwipsPerInch = 1440.0f;
 
+float TwipsPerDot(int dpi) { return kTwipsPerInch / static_cast<float>(std::max(1, dpi)); }
+
 }  // namespace
 
 PagePrinter::PagePrinter(QSize pixels, int dpiX, int dpiY, PageOutput output, PrinterModelSink* sink)
-    : surface_(pixels, kTwipsPerInch / static_cast<float>(std::max(1, dpiX)),
-               kTwipsPerInch / static_cast<float>(std::max(1, dpiY))),
-      output_(std::move(output)),
-      sink_(sink) {}
+    : surface_(pixels, TwipsPerDot(dpiX), TwipsPerDot(dpiY)), output_(std::move(output)), sink_(sink) {}
+
+PagePrinter::PagePrinter(QPainter& vector, QSize pixels, int dpiX, int dpiY, std::function<void()> nextPage,
+                         PrinterModelSink* sink)
+    : surface_(vector, pixels, TwipsPerDot(dpiX), TwipsPerDot(dpiY)), nextVectorPage_(std::move(nextPage)), sink_(sink) {}
 
 void PagePrinter::newPage() {
-  if (output_) output_(surface_.image());
+  if (surface_.isVector()) {
+    if (nextVectorPage_) nextVectorPage_();
+  } else if (output_) {
+    output_(surface_.image());
+  }
   surface_.clear();
   ++pageNumber_;
 }
 
 void PagePrinter::endDoc() {
-  if (output_) output_(surface_.image());
+  if (!surface_.isVector() && output_) output_(surface_.image());
 }
 
 void PagePrinter::writeControlText(QStringView controlFont, const QString& text) {

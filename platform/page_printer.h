@@ -1,7 +1,8 @@
 #pragma once
 // The printer object while a job prints: the page being drawn, a raster at the printer's
-// resolution with the drawing state of a surface, the font name last set, and where finished
-// pages and printer-model settings go. The print job makes one per job.
+// resolution (or a vector page of a job that takes them) with the drawing state of a surface,
+// the font name last set, and where finished pages and printer-model settings go. The print
+// job makes one per job.
 
 #include <QImage>
 #include <QSize>
@@ -21,6 +22,10 @@ class PagePrinter {
   // Pages of `pixels` at dpiX x dpiY dots per inch. Without a sink the control texts are
   // dropped.
   PagePrinter(QSize pixels, int dpiX, int dpiY, PageOutput output, PrinterModelSink* sink = nullptr);
+  // Pages drawn straight onto `vector`, a painter on the job's first vector page whose unit is
+  // one dot; `nextPage` starts the job's next page on the same painter.
+  PagePrinter(QPainter& vector, QSize pixels, int dpiX, int dpiY, std::function<void()> nextPage,
+              PrinterModelSink* sink = nullptr);
 
   DrawingSurface& surface() { return surface_; }
   const DrawingSurface& surface() const { return surface_; }
@@ -44,6 +49,7 @@ class PagePrinter {
  private:
   DrawingSurface surface_;
   PageOutput output_;
+  std::function<void()> nextVectorPage_;
   PrinterModelSink* sink_;
   int pageNumber_ = 1;
 };

@@ -36,7 +36,7 @@ bool PdfDocumentWriter::open() {
   return true;
 }
 
-bool PdfDocumentWriter::addPage(const QImage& page) {
+bool PdfDocumentWriter::startPage() {
   if (done_ || !error_.isEmpty()) return false;
   if (pages_ == 0) {
     if (!open()) return false;
@@ -44,14 +44,28 @@ bool PdfDocumentWriter::addPage(const QImage& page) {
     error_ = QStringLiteral("A new PDF page could not be started.");
     return false;
   }
-  painter_->drawImage(QRect(0, 0, writer_->width(), writer_->height()), page);
   ++pages_;
-  if (file_->error() != QFileDevice::NoError) {
-    error_ = file_->errorString();
-    return false;
-  }
   return true;
 }
+
+bool PdfDocumentWriter::checkFile() {
+  if (file_->error() == QFileDevice::NoError) return true;
+  error_ = file_->errorString();
+  return false;
+}
+
+bool PdfDocumentWriter::addPage(const QImage& page) {
+  if (!startPage()) return false;
+  painter_->drawImage(QRect(0, 0, writer_->width(), writer_->height()), page);
+  return checkFile();
+}
+
+QPainter* PdfDocumentWriter::beginVectorPages() {
+  if (pages_ != 0 || !startPage()) return nullptr;
+  return painter_.get();
+}
+
+bool PdfDocumentWriter::nextVectorPage() { return pages_ != 0 && startPage() && checkFile(); }
 
 void PdfDocumentWriter::close() {
   if (painter_ && painter_->isActive()) painter_->end();

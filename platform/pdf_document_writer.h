@@ -1,7 +1,7 @@
 #pragma once
-// A PDF document of page rasters, written to a file of the caller's choice through a
-// temporary file beside it: the file appears, complete, only when the document is committed,
-// and an older file of that name stays untouched until then.
+// A PDF document of page rasters or of pages drawn as vectors, written to a file of the caller's
+// choice through a temporary file beside it: the file appears, complete, only when the
+// document is committed, and an older file of that name stays untouched until then.
 
 #include <QImage>
 #include <QPageSize>
@@ -25,6 +25,11 @@ class PdfDocumentWriter {
   // Draws the raster over the whole of a new page, without smoothing or lossy compression so
   // that bars keep their dots.
   bool addPage(const QImage& page);
+  // Pages drawn by the caller: the painter on the first page, its unit one dot at the
+  // document's resolution; null on failure. Text drawn on it stays text and every image is
+  // stored once however often it is drawn.
+  QPainter* beginVectorPages();
+  bool nextVectorPage();
   int pageCount() const { return pages_; }
 
   // Completes the document and moves it into place. False (and no file) on failure.
@@ -36,6 +41,9 @@ class PdfDocumentWriter {
 
  private:
   bool open();
+  // Starts the next page: the first opens the document. False on failure.
+  bool startPage();
+  bool checkFile();
   void close();
 
   QString path_;

@@ -27,6 +27,10 @@ PdfPrintJob::PdfPrintJob(const QString& path, const QPageSize& pageSize, int dpi
 
 bool PdfPrintJob::addPage(const QImage& page) { return document_.addPage(page); }
 
+QPainter* PdfPrintJob::beginVectorPages() { return document_.beginVectorPages(); }
+
+bool PdfPrintJob::nextVectorPage() { return document_.nextVectorPage(); }
+
 bool PdfPrintJob::finish() { return document_.commit(); }
 
 void PdfPrintJob::abandon() { document_.discard(); }

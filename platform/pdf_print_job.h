@@ -20,6 +20,8 @@ class PdfPrintJob : public PrintJobOutput {
   PdfPrintJob(const QString& path, const QPageSize& pageSize, int dpi);
 
   bool addPage(const QImage& page) override;
+  QPainter* beginVectorPages() override;
+  bool nextVectorPage() override;
   bool finish() override;
   void abandon() override;
   QString errorString() const override;

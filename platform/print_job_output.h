@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QString>
 
+class QPainter;
+
 namespace qlt {
 
 class PrintJobOutput {
@@ -16,6 +18,13 @@ class PrintJobOutput {
   // Adds a page raster at the job's resolution, drawn over the whole page. False when the page
   // could not be taken; errorString() then says why and the job can only be abandoned.
   virtual bool addPage(const QImage& page) = 0;
+
+  // A job that takes its pages as vector drawing instead: a painter on its first page, whose
+  // unit is one dot of the job's resolution; null when the job takes page rasters only. A job
+  // takes either kind of page, never both.
+  virtual QPainter* beginVectorPages() { return nullptr; }
+  // The next vector page on the same painter. False as addPage is.
+  virtual bool nextVectorPage() { return false; }
 
   // Hands the pages added so far to the printer as one job. False when that failed; nothing
   // was then submitted.

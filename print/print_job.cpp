@@ -24,6 +24,7 @@
 #include "print/print_data_set.h"
 #include "render/label_page_renderer.h"
 #include "render/label_snapshot.h"
+#include "render/vector_drawing.h"
 
 namespace qlt {
 
@@ -152,12 +153,23 @@ void PrintJobRun::start() {
     if (!job.output) throw std::runtime_error(job.error.toStdString());
     QString pageError;
     PrintJobOutput* output = job.output.get();
-    pagePrinter.emplace(
-        job.pixels, job.dpi, job.dpi,
-        [output, &pageError](const QImage& image) {
-          if (pageError.isEmpty() && !output->addPage(image)) pageError = output->errorString();
-        },
-        job.modelSink);
+    // A job that takes vector pages gets them whenever its labels look the same drawn so.
+    QPainter* vector = VectorDrawable(snapshot) ? output->beginVectorPages() : nullptr;
+    if (vector != nullptr) {
+      pagePrinter.emplace(
+          *vector, job.pixels, job.dpi, job.dpi,
+          [output, &pageError] {
+            if (pageError.isEmpty() && !output->nextVectorPage()) pageError = output->errorString();
+          },
+          job.modelSink);
+    } else {
+      pagePrinter.emplace(
+          job.pixels, job.dpi, job.dpi,
+          [output, &pageError](const QImage& image) {
+            if (pageError.isEmpty() && !output->addPage(image)) pageError = output->errorString();
+          },
+          job.modelSink);
+    }
 
     observer_.runStarted(pageCount);
     PrintingNow = 1;

@@ -1,0 +1,226 @@
+// The built-in PDF printer's pages drawn as vectors, read back with poppler: a raster of the
+// PDF at the job's resolution puts every part's ink within a pixel of the raster pages the
+// same run gives a printer of rasters (the glyphs of long text lines within two), the texts (Japanese ones too) can be found in the PDF,
+// and a label that inverts or ANDs what lies below looks exactly as on a raster.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "bench/realistic_label.h"
+#include "core/document_slots.h"
+#include "core/parts_list.h"
+#include "core/parts_rec.h"
+#include "core/units.h"
+#include "platform/settings_store.h"
+#include "print/job_printer.h"
+#include "print/print_data_set.h"
+#include "tests/print/library/print_run_fixture.h"
+#include "tests/support/document_parts.h"
+#include "tests/support/pdf_pages.h"
+#include "tests/support/private_folders.h"
+#include "tests/support/recording_message_sink.h"
+#include "tests/support/required_tools.h"
+
+namespace qlt {
+namespace {
+
+constexpr int kDpi = 300;
+
+// The installed printer whose jobs take page rasters only, as a printer without vector pages
+// does; it keeps a copy of every page.
+class RasterPagesOnly : public JobPrinter {
+ public:
+  std::vector<QImage> pages;
+
+  QString setFontName(const QString& fontName) override { return installed_.setFontName(fontName); }
+  OpenedJob openJob(const QString& title) override {
+    OpenedJob job = installed_.openJob(title);
+    if (job.output) job.output = std::make_unique<Output>(std::move(job.output), pages);
+    return job;
+  }
+
+ private:
+  class Output : public PrintJobOutput {
+   public:
+    Output(std::unique_ptr<PrintJobOutput> inner, std::vector<QImage>& pages)
+        : inner_(std::move(inner)), pages_(pages) {}
+    bool addPage(const QImage& page) override {
+      pages_.push_back(page);
+      return inner_->addPage(page);
+    }
+    bool finish() override { return inner_->finish(); }
+    void abandon() override { inner_->abandon(); }
+    QString errorString() const override { return inner_->errorString(); }
+
+   private:
+    std::unique_ptr<PrintJobOutput> inner_;
+    std::vector<QImage>& pages_;
+  };
+
+  InstalledJobPrinter installed_;
+};
+
+bool Dark(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 128; }
+
+// How far the ink of a page may lie from the other page's ink at a pixel.
+using Reach = std::function<int(int x, int y)>;
+
+// The dark pixels of `a` with no dark pixel of `b` within their reach.
+int InkMissingFrom(const QImage& a, const QImage& b, const Reach& reach) {
+  int missing = 0;
+  const int width = std::min(a.width(), b.width());
+  const int height = std::min(a.height(), b.height());
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (!Dark(a, x, y)) continue;
+      const int r = reach(x, y);
+      bool near = false;
+      for (int dy = -r; dy <= r && !near; ++dy) {
+        for (int dx = -r; dx <= r && !near; ++dx) {
+          const int nx = x + dx;
+          const int ny = y + dy;
+          near = nx >= 0 && ny >= 0 && nx < width && ny < height && Dark(b, nx, ny);
+        }
+      }
+      if (!near) ++missing;
+    }
+  }
+  return missing;
+}
+
+// Every part's ink within a pixel, but the long lines of the sheet's heading: a raster places
+// each glyph at the font's hinted advance, the PDF at its exact advance, and along a line of
+// twenty glyphs the two drift apart by up to two pixels.
+int SheetReach(int x, int y) {
+  constexpr double kLeft = 15;
+  constexpr double kTop = 28;
+  constexpr double kCell = 60;
+  const double mmX = x * 25.4 / kDpi - kLeft;
+  const double mmY = y * 25.4 / kDpi - kTop;
+  if (mmX < 0 || mmY < 0) return 1;
+  const double inCellX = mmX - kCell * static_cast<int>(mmX / kCell);
+  const double inCellY = mmY - kCell * static_cast<int>(mmY / kCell);
+  const bool heading = inCellX >= 2 && inCellX <= 58 && inCellY >= 2 && inCellY <= 16;
+  return heading ? 2 : 1;
+}
+
+class VectorPdfRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QUILLET_REQUIRE_TOOL(test::MissingPrograms(
+        {QStringLiteral("pdfinfo"), QStringLiteral("pdftoppm"), QStringLiteral("pdftotext")}));
+    pdfFolder_ = folder_.filePath(QStringLiteral("pdf"));
+    ASSERT_TRUE(QDir().mkpath(pdfFolder_));
+    ASSERT_TRUE(SettingsStore::write(QStringLiteral("PdfPrinter"), QStringLiteral("Folder"), pdfFolder_));
+    picture_ = bench::WriteLogoPicture(folder_.path());
+  }
+
+  // A run of `labels` labels of the document on `printer`; the PDF it wrote.
+  QString print(JobPrinter& printer, int labels) {
+    test::RecordingMessageSink messages;
+    PrintDataSet data;
+    data.FillPrintDataGrid(0);
+    test::ScriptedRun run;
+    run.pages = false;
+    run.count = QString::number(labels);
+    test::StartRun(run, data, printer);
+    EXPECT_TRUE(messages.shown.empty());
+    const QString pdf = QDir(pdfFolder_).filePath(DocTitle[0] + QStringLiteral(".pdf"));
+    const QString kept = pdf + QString::number(++runs_);
+    EXPECT_TRUE(QFile::rename(pdf, kept));
+    return kept;
+  }
+
+  // Prints the document `make` makes once on raster pages and once on the PDF printer's own
+  // pages; every page of both carries the same labels.
+  void printBothWays(bool (*make)(const QString&), int labels) {
+    ASSERT_TRUE(make(picture_));
+    RasterPagesOnly rasters;
+    print(rasters, labels);
+    rasters_ = std::move(rasters.pages);
+    ASSERT_TRUE(make(picture_));
+    InstalledJobPrinter installed;
+    pdf_ = print(installed, labels);
+  }
+
+  void expectPagesAlike(const QString& name, const Reach& reach) {
+    ASSERT_FALSE(rasters_.empty());
+    ASSERT_EQ(test::PdfPages(pdf_), static_cast<int>(rasters_.size()));
+    for (std::size_t page = 0; page < rasters_.size(); ++page) {
+      SCOPED_TRACE(page + 1);
+      const QImage drawn = test::PdfPage(pdf_, static_cast<int>(page) + 1, kDpi);
+      ASSERT_FALSE(drawn.isNull());
+      EXPECT_LE(std::abs(drawn.width() - rasters_[page].width()), 1);
+      EXPECT_LE(std::abs(drawn.height() - rasters_[page].height()), 1);
+      // Both pages are kept beside the test for a look when they differ.
+      const QString stem = QStringLiteral("%1-page%2").arg(name).arg(page + 1);
+      rasters_[page].save(stem + QStringLiteral("-raster.ppm"));
+      drawn.save(stem + QStringLiteral("-pdf.ppm"));
+      EXPECT_EQ(InkMissingFrom(rasters_[page], drawn, reach), 0);
+      EXPECT_EQ(InkMissingFrom(drawn, rasters_[page], reach), 0);
+    }
+  }
+
+  test::PrivateFolders settings_;
+  QTemporaryDir folder_;
+  QString pdfFolder_;
+  QString picture_;
+  int runs_ = 0;
+  std::vector<QImage> rasters_;
+  QString pdf_;
+};
+
+TEST_F(VectorPdfRunTest, TheSheetsPdfHoldsTextAndRastersLikeTheRasterPages) {
+  printBothWays(bench::MakeRealisticSheet, 25);
+  expectPagesAlike(QStringLiteral("sheet"), SheetReach);
+
+  QProcess text;
+  text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf_, QStringLiteral("-")});
+  ASSERT_TRUE(text.waitForFinished(60000));
+  const QString found = QString::fromUtf8(text.readAllStandardOutput());
+  EXPECT_EQ(found.count(QStringLiteral("QUILLET PARTS 部品")), 25);
+  EXPECT_EQ(found.count(QStringLiteral("ブラケット M6 ステンレス 50個")), 25);
+  for (int label = 1; label <= 25; ++label) {
+    EXPECT_TRUE(found.contains(QStringLiteral("SN-%1").arg(label, 6, 10, QLatin1Char('0')))) << label;
+  }
+  // The picture is stored once, not once a label.
+  EXPECT_LT(QFileInfo(pdf_).size(), 25 * 4096);
+}
+
+// A label with a box and an ellipse inverting a text and a picture ANDed over it.
+bool MakeRasterOperationsLabel(const QString& picture) {
+  if (!bench::MakeRealisticSheet(picture)) return false;
+  const PartList parts = SlotPartList(DocNo);
+  const int16_t count = CountParts(parts);
+  for (int16_t n = 0; n < count; ++n) {
+    PartsRec& part = Parts(DocNo, n);
+    if (part.sPartsName == QStringLiteral("Frame")) part.iBackMode = 2;
+    if (part.sPartsName == QStringLiteral("Logo")) {
+      part.bDispMode = 0;
+      // Over the serial number's text.
+      part.dPosi_Y = MmToTwips(14);
+      SetGeometryFromSize(part);
+    }
+  }
+  const PartsRec ellipse = test::MakePart(PartKind::kCircle, QStringLiteral("Spot"), count, MmToTwips(2),
+                                          MmToTwips(2), MmToTwips(28), MmToTwips(12));
+  PartsRec inverted = ellipse;
+  inverted.iBackMode = 2;
+  return test::AppendPart(inverted) >= 0;
+}
+
+TEST_F(VectorPdfRunTest, InvertedShapesAndAndedPicturesLookAsOnTheRasterPages) {
+  printBothWays(MakeRasterOperationsLabel, 3);
+  expectPagesAlike(QStringLiteral("raster-operations"), [](int, int) { return 0; });
+}
+
+}  // namespace
+}  // namespace qlt

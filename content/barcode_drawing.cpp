@@ -158,18 +158,18 @@ QImage WithPictureMargin(const QImage& symbol, int dpi) {
 
 }  // namespace
 
-void PrintBarcode(const DeviceContext& printer, const PartsRec& part, const QString& data, double xOffset,
-                  double yOffset) {
-  if (printer.painter == nullptr) return;
+int PrintBarcode(const DeviceContext& printer, const PartsRec& part, const QString& data, double xOffset,
+                 double yOffset) {
+  if (printer.painter == nullptr) return kBarDrawn;
   const BarDrawingValues values = BarDrawingValuesOf(part, printer, data);
   const int x = ToInt32(static_cast<float>(part.dPosi_X + xOffset) / printer.twipsPerPixelX);
   const int y = ToInt32(static_cast<float>(part.dPosi_Y + yOffset) / printer.twipsPerPixelY);
-  DrawByType(part, values, BarTarget::onPage(*printer.painter, x, y));
+  return DrawByType(part, values, BarTarget::onPage(*printer.painter, x, y));
 }
 
-void PrintBarcode(const DeviceContext& printer, int16_t partNo, const QString& data, double xOffset, double yOffset) {
+int PrintBarcode(const DeviceContext& printer, int16_t partNo, const QString& data, double xOffset, double yOffset) {
   ApplyBarFontDefaults(Parts(DocNo, partNo));
-  PrintBarcode(printer, Parts(DocNo, partNo), data, xOffset, yOffset);
+  return PrintBarcode(printer, Parts(DocNo, partNo), data, xOffset, yOffset);
 }
 
 QImage BarcodePicture(const PartsRec& part, const QString& data, int dpi) {

@@ -16,11 +16,12 @@ namespace qlt {
 // Draws the part on the printer's page with the top-left corner of the turned symbol at the
 // part's position plus the offsets (twips), on whole printer dots. Nothing is drawn without a
 // painter or when the data does not make a symbol. The part is not changed: its font defaults
-// are taken without being written.
-void PrintBarcode(const DeviceContext& printer, const PartsRec& part, const QString& data, double xOffset,
-                  double yOffset);
+// are taken without being written. The result of the bar entry point (kBarDrawn when the
+// symbol was drawn; kBarDrawn too without a painter, which draws nothing on purpose).
+int PrintBarcode(const DeviceContext& printer, const PartsRec& part, const QString& data, double xOffset,
+                 double yOffset);
 // The same for part partNo of the current document, which takes the font defaults.
-void PrintBarcode(const DeviceContext& printer, int16_t partNo, const QString& data, double xOffset, double yOffset);
+int PrintBarcode(const DeviceContext& printer, int16_t partNo, const QString& data, double xOffset, double yOffset);
 
 // The part's symbol at `dpi` dots per inch as the picture the views paint: the symbol with a
 // white margin of 74 twips on the right and at the bottom, the margin the part's measuring

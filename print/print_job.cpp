@@ -93,7 +93,7 @@ bool PrintJobRun::printerChecksPass() {
     const QString driver = GetPrinterDriverName(page.sPriName.text());
     if (!driver.contains(QStringLiteral("QV")) && !driver.contains(QStringLiteral("Q-450"))) return refused(141);
     for (const QStringView font : kControlFonts) {
-      if (printer_.setFontName(font.toString()) != font) return refused(142);
+      if (OnDocumentPrinter([&] { return printer_.setFontName(font.toString()); }) != font) return refused(142);
     }
   }
   return true;

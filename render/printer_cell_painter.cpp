@@ -9,6 +9,7 @@
 #include "content/text_drawing.h"
 #include "core/bar_types.h"
 #include "core/vb_number.h"
+#include "platform/barcode/bar_output.h"
 #include "platform/picture/picture_header.h"
 #include "render/datamatrix_part_pictures.h"
 #include "render/part_data_texts.h"
@@ -129,8 +130,11 @@ bool PrinterCellPainter::drawBarcode(int16_t n, const LabelCell& cell) {
   if (data.isEmpty()) return true;
   if (BarTypeHas(part.iBarType, BarCap::kLinear)) {
     const QString printData = PrepareBarcodeData(part, data);
+    int drawn = kBarDrawn;
     surface_.drawOnDevice(
-        [&](const DeviceContext& page) { PrintBarcode(page, part, printData, cell.x + dx_, cell.y + dy_); });
+        [&](const DeviceContext& page) { drawn = PrintBarcode(page, part, printData, cell.x + dx_, cell.y + dy_); });
+    // A symbol that cannot be made stops the page; the postal customer code is never drawn.
+    if (drawn != kBarDrawn && part.iBarType != BarType::kPostalCustomer) return fail(part, n);
   } else if (BarTypeHas(part.iBarType, BarCap::kDataBar)) {
     const QImage& picture = symbols_.barcodePicture(n, part, data, snapshot_.printerDpi);
     if (picture.isNull()) return fail(part, n);
@@ -165,20 +169,21 @@ bool PrinterCellPainter::drawTwoD(int16_t n, const LabelCell& cell) {
     const double height = NaturalTwips(picture.height(), picture.dotsPerMeterY(), surface_.twipsPerPixelY());
     const QRect target(surface_.dotX(cell.x + made.dPosi_X), surface_.dotY(cell.y + made.dPosi_Y),
                        WholePixels(surface_.pixelsX(width)), WholePixels(surface_.pixelsY(height)));
-    surface_.paintPicture(picture, target, PictureRop::kCopy);
+    // Combined as the other symbols are, so that the white around the modules erases nothing.
+    surface_.paintPicture(picture, target, PictureRop::kAnd);
     return true;
   }
   surface_.fillStyle = FillStyle::kSolid;
   surface_.drawMode = DrawMode::kCopyPen;
-  if (const std::optional<SymbolModules>& modules = symbols_.modules(n, part, data)) {
-    surface_.drawOnDevice([&](const DeviceContext& page) {
-      if (kind <= 4) {
-        PrintDataMatrix(page, part, *modules, cell.x + dx_, cell.y + dy_);
-      } else {
-        PrintPdf417(page, part, *modules, cell.x + dx_, cell.y + dy_);
-      }
-    });
-  }
+  const std::optional<SymbolModules>& modules = symbols_.modules(n, part, data);
+  if (!modules) return fail(part, n);
+  surface_.drawOnDevice([&](const DeviceContext& page) {
+    if (kind <= 4) {
+      PrintDataMatrix(page, part, *modules, cell.x + dx_, cell.y + dy_);
+    } else {
+      PrintPdf417(page, part, *modules, cell.x + dx_, cell.y + dy_);
+    }
+  });
   setScaleOrigin();
   return true;
 }

@@ -461,5 +461,37 @@ TEST_F(LabelPageTest, QrPicturesAreFreshOrThePageStops) {
   EXPECT_TRUE(sink_.texts.empty());
 }
 
+// A QR code is combined with what lies below it as the other symbols are: a line drawn before
+// it, under its quiet zone and on beside it, keeps every dot of its ink.
+TEST_F(LabelPageTest, AQrCodeKeepsTheInkOfALineUnderAndBesideIt) {
+  setLayout(1, 1);
+  setPrinterModel(0);
+  PartsRec line = MakePart(PartKind::kLine, u"LINE"_s, 0, 100, 170, 1500, 0);
+  line.dLineWidth = 2;
+  AppendPart(line);
+  PagePrinter alone = newPrinter();
+  ASSERT_EQ(test::PrintPage(alone, 1, std::nullopt, kNoOffset, kNoOffset).error, std::nullopt);
+
+  PartsRec qr = MakePart(PartKind::kBar2D, u"QR"_s, 1, 288, 144, 0, 0);
+  qr.iBar2DKind = 1;
+  qr.iCellSize = 4;
+  qr.sBar2DData = u"QUILLET"_s;
+  AppendPart(qr);
+  PagePrinter both = newPrinter();
+  ASSERT_EQ(test::PrintPage(both, 1, std::nullopt, kNoOffset, kNoOffset).error, std::nullopt);
+
+  const QImage& before = alone.surface().image();
+  const QImage& after = both.surface().image();
+  const QRect ink = test::InkBox(before);
+  ASSERT_FALSE(ink.isEmpty());
+  int lost = 0;
+  for (int y = ink.top(); y <= ink.bottom(); ++y) {
+    for (int x = ink.left(); x <= ink.right(); ++x) {
+      if (test::IsInk(before, x, y) && !test::IsInk(after, x, y)) ++lost;
+    }
+  }
+  EXPECT_EQ(lost, 0);
+}
+
 }  // namespace
 }  // namespace qlt

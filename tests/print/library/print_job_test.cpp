@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/bar_types.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/messages.h"
@@ -130,12 +131,16 @@ TEST_F(PrintJobTest, RefusalsShowTheirMessageAndSubmitNothing) {
   printers_.find("Doc")->jobs = {{1, false}, {2, false}, {4, true}};
   PageInfos[DocNo].bJobChk = 1;
   PageInfos[DocNo].bJobCnt = 3;
+  // The control fonts are asked of the document's printer, not of the current one.
+  PageInfos[DocNo].bFunction = 1;
+  jobPrinter_.fonts = test::RecordingJobPrinter().fonts;
   RecordingMessageSink sink;
   run_.refusals.clear();
   run();
   EXPECT_TRUE(sink.shown.empty());
   EXPECT_TRUE(run_.refusals.empty());
   EXPECT_EQ(jobPrinter_.opened, 1);
+  EXPECT_EQ(jobPrinter_.deviceAtFontCheck, QStringLiteral("Doc"));
 }
 
 TEST_F(PrintJobTest, ARunSendsOneJobOfItsPagesOnTheDocumentsPrinter) {
@@ -181,6 +186,29 @@ TEST_F(PrintJobTest, AnErrorDropsTheJobAndLeavesTheZoomAndTheTurn) {
   micro.iBar2DKind = 2;  // Micro QR: 200 digits have no symbol
   micro.iCellSize = 2;
   micro.sBar2DData = QString(200, u'7');
+  PartsRec matrix = MakePart(PartKind::kBar2D, QStringLiteral("MATRIX"), 2, 400, 800, 400, 400);
+  matrix.iBar2DKind = 3;  // DataMatrix held to 10 x 10 modules: 200 digits do not fit
+  matrix.iCellSize = 2;
+  matrix.lDmSize_R = 10;
+  matrix.lDmSize_C = 10;
+  matrix.sBar2DData = QString(200, u'7');
+  PartsRec stacked = MakePart(PartKind::kBar2D, QStringLiteral("STACKED"), 2, 400, 800, 400, 400);
+  stacked.iBar2DKind = 5;  // PDF417: 4000 letters are beyond any symbol
+  stacked.iCellSize = 2;
+  stacked.sBar2DData = QString(4000, u'Q');
+  PartsRec jan = MakePart(PartKind::kBarcode, QStringLiteral("JAN"), 2, 400, 800, 0, 0);
+  jan.iBarType = BarType::kJan13;  // letters make no JAN symbol
+  jan.dNarrow = 2;
+  jan.dBarHeight = 300;
+  jan.sBarData = QStringLiteral("ABCDEFGHIJKL");
+  // The part that fails becomes part 2, in place of the one before.
+  const auto put = [](const PartsRec& part) {
+    if (CountParts(DocNo) > 2) {
+      Parts(DocNo, 2) = part;
+    } else {
+      AppendPart(part);
+    }
+  };
   struct Case {
     const char* what;
     std::function<void()> inject;
@@ -192,7 +220,13 @@ TEST_F(PrintJobTest, AnErrorDropsTheJobAndLeavesTheZoomAndTheTurn) {
       // A page reaches the printer when the next one begins: page 2 fails as page 3 starts.
       {"the printer refuses page 2", [this] { jobPrinter_.failOnPage = 2; }, {1, 2, 3}, 1,
        [] { return QStringLiteral("The printer stopped taking pages."); }},
-      {"a part on page 1 cannot be drawn", [&micro] { AppendPart(micro); }, {1}, 0,
+      {"a part on page 1 cannot be drawn", [&] { put(micro); }, {1}, 0,
+       [] { return PictureErrorText(Parts(DocNo, 2), 2); }},
+      {"a DataMatrix cannot be made", [&] { put(matrix); }, {1}, 0,
+       [] { return PictureErrorText(Parts(DocNo, 2), 2); }},
+      {"a PDF417 cannot be made", [&] { put(stacked); }, {1}, 0,
+       [] { return PictureErrorText(Parts(DocNo, 2), 2); }},
+      {"a barcode cannot be made", [&] { put(jan); }, {1}, 0,
        [] { return PictureErrorText(Parts(DocNo, 2), 2); }},
   };
   for (const Case& c : cases) {

@@ -65,8 +65,10 @@ class RecordingJobPrinter : public JobPrinter {
   bool finished = false;
   bool abandoned = false;
   QString deviceAtOpen;
+  QString deviceAtFontCheck;  // the current printer when a font was last set
 
   QString setFontName(const QString& fontName) override {
+    deviceAtFontCheck = Printer.deviceName;
     return fonts.contains(fontName) ? fontName : QStringLiteral("Arial");
   }
   OpenedJob openJob(const QString&) override {

@@ -4,6 +4,10 @@
 
 namespace qlt {
 
+QString ProgramVersionText() {
+  return QStringLiteral("%1.%2").arg(kProgramMajorVersion).arg(kProgramMinorVersion, 2, 10, QLatin1Char('0'));
+}
+
 QString DocumentVersionText() {
   const QString text = QStringLiteral("%1.%2")
                            .arg(kProgramMajorVersion, 2, 10, QLatin1Char('0'))

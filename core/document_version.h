@@ -14,6 +14,10 @@ inline constexpr int kProgramMinorVersion = 289;
 
 inline constexpr int kVersionTextBytes = 16;
 
+// The version as the main windows' captions show it: the major number, a point, the minor
+// number with at least two digits ("1.289").
+QString ProgramVersionText();
+
 // The program's version text as documents carry it: major and minor number with at least two
 // digits each, a point between them, filled with blanks to 16 characters.
 QString DocumentVersionText();

@@ -22,7 +22,6 @@
 #include "editor/shell_dialogs/file_info_dialog.h"
 #include "editor/shell_dialogs/option_dialog.h"
 #include "platform/help_viewer.h"
-#include "platform/resources.h"
 
 namespace qlt {
 
@@ -130,10 +129,6 @@ void BarComboChange(MainWindow& main, const QString& name, const QString& text) 
 void BarToolClick(MainWindow& main, const QString& name) {
   const auto found = Commands().constFind(name);
   if (found != Commands().constEnd()) (*found)(main);
-}
-
-QString HelpFilePath(int16_t langFlag) {
-  return ResourcesFolder() + (langFlag == 0 ? QStringLiteral("/help/qltdoc.html") : QStringLiteral("/help/qltdoc_E.html"));
 }
 
 }  // namespace qlt

@@ -3,7 +3,6 @@
 // without a command does nothing.
 
 #include <QString>
-#include <cstdint>
 
 namespace qlt {
 
@@ -19,9 +18,5 @@ void BarComboChange(MainWindow& main, const QString& name, const QString& text);
 // dropped, the document tools enabled, the zoom box showing the document's zoom, the rulers
 // and the whole canvas drawn again.
 void ShowOpenedDocument(MainWindow& main);
-
-// The help file for the language: "qltdoc.html" for Japanese (0), "qltdoc_E.html" for any
-// other flag, in the help folder of the resources.
-QString HelpFilePath(int16_t langFlag);
 
 }  // namespace qlt

@@ -20,7 +20,7 @@
 #include "editor/main_bar.h"
 #include "editor/main_window.h"
 #include "editor/menu_enabling.h"
-#include "editor/mouse_pointer.h"
+#include "platform/mouse_pointer.h"
 #include "editor/part_view.h"
 #include "editor/redraw_lists.h"
 #include "editor/ruler_bar.h"

@@ -1,7 +1,6 @@
 #include "editor/editor_hosts.h"
 
 #include <QAction>
-#include <QCoreApplication>
 
 #include "core/document_slots.h"
 #include "core/globals.h"
@@ -9,8 +8,8 @@
 #include "core/widgets/font_lists.h"
 #include "editor/main_bar.h"
 #include "editor/main_window.h"
-#include "editor/mouse_pointer.h"
 #include "editor/redraw_lists.h"
+#include "platform/mouse_pointer.h"
 #include "editor/status_texts.h"
 #include "render/image_part_pictures.h"
 
@@ -36,14 +35,7 @@ DocumentForm* CurrentDocumentForm(MainWindow& main) {
   return main.documentWindow(DocNo);
 }
 
-void EditorDocumentFileHost::setBusy(bool busy) {
-  if (!busy) {
-    SetDefaultPointer();
-    return;
-  }
-  SetBusyPointer();
-  QCoreApplication::processEvents();
-}
+void EditorDocumentFileHost::setBusy(bool busy) { ShowBusy(busy); }
 
 // The document is read anew: its canvas is cleared and repainted after it.
 void EditorDocumentFileHost::clearSelection() {

@@ -21,7 +21,7 @@
 #include "editor/document_form.h"
 #include "editor/main_bar.h"
 #include "editor/menu_enabling.h"
-#include "editor/mouse_pointer.h"
+#include "platform/mouse_pointer.h"
 #include "editor/shut_down.h"
 #include "editor/status_panels.h"
 #include "editor/status_texts.h"
@@ -42,8 +42,7 @@ std::size_t LanguageIndex() { return LangFlag == 0 ? 0 : 1; }
 }  // namespace
 
 QString MainWindowCaption() {
-  return kMessageBoxCaption.toString() + QStringLiteral(" Version ") + QString::number(kProgramMajorVersion) +
-         QLatin1Char('.') + QStringLiteral("%1").arg(kProgramMinorVersion, 2, 10, QLatin1Char('0'));
+  return kMessageBoxCaption.toString() + QStringLiteral(" Version ") + ProgramVersionText();
 }
 
 MainWindow::MainWindow() : bar_(new MainBar(this)), status_(new StatusPanels(this)), workspace_(new QMdiArea(this)) {

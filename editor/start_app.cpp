@@ -2,25 +2,11 @@
 
 #include <exception>
 
-#include "core/document_slots.h"
-#include "core/globals.h"
-#include "core/messages.h"
-#include "core/page_info.h"
-#include "core/printer_object.h"
-#include "core/printer_query.h"
-#include "core/settings_values.h"
-#include "core/startup_defaults.h"
-#include "core/vb_number.h"
 #include "editor/main_window.h"
-#include "editor/mouse_pointer.h"
 #include "editor/splash_window.h"
 #include "platform/message_box.h"
-#include "platform/print_system.h"
-#include "platform/window_search.h"
-#include "platform/work_folder.h"
-#include "symbology/bar_type_names.h"
-#include "symbology/ctrl_code_table.h"
-#include "symbology/qr_capacity.h"
+#include "platform/mouse_pointer.h"
+#include "services/program_start.h"
 
 namespace qlt {
 
@@ -28,69 +14,13 @@ namespace {
 
 const QString kApplicationTitle = QStringLiteral("Quillet");
 
-int16_t ReadFlag(const NumericSetting& setting) { return ToInt16(ReadNumericSetting(setting)); }
-
-// A box of literal text with the critical-stop icon, titled "Error" in the language read.
-void ShowStartError(const QString& japanese, const QString& english) {
-  MessageRequest request;
-  request.caption = LangFlag != 0 ? QStringLiteral("Error") : QStringLiteral("ｴﾗｰ");
-  request.text = LangFlag != 0 ? english : japanese;
-  request.icon = MessageIcon::Stop;
-  request.buttons = kButtonsOk;
-  CurrentMessageSink().show(request);
-}
-
-// Whether the current printer can be asked for its paper and resolution; the printer to start
-// with when none was chosen.
-bool CurrentPrinterUsable() {
-  if (Printer.deviceName.isEmpty()) UseDefaultPrinter();
-  return !Printer.deviceName.isEmpty() && CurrentPrintSystem().capabilities(Printer.deviceName).has_value();
-}
-
-// Steps 9 and 10: false when the program must end for want of a printer.
-bool MakeUsablePrinterCurrent() {
-  const QStringList printers = InstalledPrinters();
-  if (printers.isEmpty()) {
-    ShowMessage(1, kButtonsOk);
-    return false;
-  }
-  if (CurrentPrinterUsable()) return true;
-  ShowMessage(134, kButtonsOk);
-  for (const QString& name : printers) {
-    PageInfos.at(static_cast<std::size_t>(DocNo)).sPriName = name;
-    if (SelectDocPrinter(DocNo) == 0 && CurrentPrinterUsable()) return true;
-  }
-  ShowMessage(4, kButtonsOk);
-  return false;
-}
-
 }  // namespace
 
 bool StartApp(MainWindow& main, bool previousInstance, const QString& commandLine) {
-  LangFlag = ReadFlag(kSettingLanguage);
-  if (previousInstance) {
-    ShowStartError(kApplicationTitle + QStringLiteral(" は既に起動されています。"),
-                   kApplicationTitle + QStringLiteral(" is already started."));
-    return false;
-  }
-  if (WindowFind(kEditionCaption.toString(), static_cast<int16_t>(kEditionCaption.size())) != 0) {
-    ShowStartError(kApplicationTitle + QStringLiteral(" を起動できません。"),
-                   QStringLiteral("Can't running the ") + kApplicationTitle);
-    return false;
-  }
+  if (RefuseStart(kApplicationTitle, previousInstance)) return false;
   SetBusyPointer();
   if (qEnvironmentVariableIsEmpty("QUILLET_NO_SPLASH")) ShowSplash();
-  InitPartsTables();
-  WorkFolder::path();
-  SetBarTypeNames(LangFlag);
-  InitDefaults();
-  InitScreenMetrics();
-  InitMessages();
-  InitQrCapTable();
-  InitCtrlCodeTable();
-  LangFlag = ReadFlag(kSettingLanguage);
-  CustomDlgFlag = ReadFlag(kSettingDlg);
-  UnitFlag = ReadFlag(kSettingUnit);
+  PrepareProgramState();
   if (!MakeUsablePrinterCurrent()) return false;
   QString loadError;
   try {

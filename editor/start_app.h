@@ -13,7 +13,4 @@ class MainWindow;
 // the reason has been shown and the main window was never shown.
 bool StartApp(MainWindow& main, bool previousInstance, const QString& commandLine);
 
-// The caption with which the main windows of both editions begin.
-inline constexpr QStringView kEditionCaption = u"ORVANE KASTEL  Quillet";
-
 }  // namespace qlt

@@ -121,13 +121,17 @@ void PrintWindow::Load() {
   c_.menu.barPrint->hide();
   EnablePrintCommands(-1);
   RefreshPartsText();
+  FillWindow();
+  if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+}
+
+void PrintWindow::FillWindow() {
   SetPrintTexts(LangFlag);
   StartLists lists(c_.cmbStartY, c_.cmbStartX);
   FillStartPosList(lists);
   ShowPrinterInfo();
   grid_->SetDispColumnTitle();
   grid_->FillPrintDataGrid(0);
-  if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
 }
 
 void PrintWindow::ShowPrinterInfo() {

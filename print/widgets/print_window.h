@@ -35,8 +35,10 @@ class PrintWindow : public QDialog, public PrintRunObserver {
   ~PrintWindow() override;
 
   // The load sequence, run before the window is shown: the print commands enabled, the parts'
-  // texts refreshed, the captions, the start offsets, the printer and paper, the grid.
+  // texts refreshed, then FillWindow.
   void Load();
+  // The captions, the start offsets, the printer and paper, the grid's title and rows.
+  void FillWindow();
 
   void SetPrintTexts(int16_t langFlag);
   void ShowPrinterInfo();
@@ -46,7 +48,8 @@ class PrintWindow : public QDialog, public PrintRunObserver {
   // Button handlers, also what a click on each does.
   void startClicked();
   void stopClicked();
-  void cancelClicked();
+  // The print-only edition, whose main window this is, closes the program instead.
+  virtual void cancelClicked();
   void pageClicked();
   void previewClicked();
   void jobClicked();

@@ -1,9 +1,11 @@
 #pragma once
-// The editor program itself, run by a test on an X display with settings and runtime folders
-// of the test's own, without the splash window, and driven with real key events.
+// The editor program itself (or the print-only edition), run by a test on an X display with
+// settings and runtime folders of the test's own, without the splash window, and driven with
+// real key events.
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -47,7 +49,9 @@ class ProgramFolders {
 
 class QuilletProgram {
  public:
-  QuilletProgram(const QString& display, const ProgramFolders& folders, const QStringList& arguments = {}) {
+  // `program` is the editor unless another program of the system is named.
+  QuilletProgram(const QString& display, const ProgramFolders& folders, const QStringList& arguments = {},
+                 const QString& program = QStringLiteral(QUILLET_PROGRAM)) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), display);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -57,7 +61,7 @@ class QuilletProgram {
     environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     process_.setProcessEnvironment(environment);
     process_.setProcessChannelMode(QProcess::ForwardedChannels);
-    process_.start(QStringLiteral(QUILLET_PROGRAM), arguments);
+    process_.start(program, arguments);
     process_.waitForStarted(10000);
   }
   ~QuilletProgram() {
@@ -83,5 +87,19 @@ class QuilletProgram {
  private:
   QProcess process_;
 };
+
+// Writes what the X display shows to `folder`/`name` (a PNG file) and reads it back; a null
+// picture when it could not be taken.
+inline QImage GrabScreen(const QString& display, const QString& folder, const QString& name) {
+  QDir().mkpath(folder);
+  QProcess grabber;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("DISPLAY"), display);
+  grabber.setProcessEnvironment(environment);
+  const QString path = folder + QLatin1Char('/') + name;
+  grabber.start(QStringLiteral(SCREEN_GRAB), {path});
+  if (!grabber.waitForFinished(30000) || grabber.exitCode() != 0) return {};
+  return QImage(path);
+}
 
 }  // namespace qlt::test

@@ -159,13 +159,7 @@ class QuilletProgramTest : public testing::Test {
     EXPECT_EQ(quillet.waitForExit(), 0);
   }
   bool grab(const QString& name) {
-    QDir().mkpath(QStringLiteral(EDITOR_SCREENSHOTS));
-    QProcess grabber;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), server.display());
-    grabber.setProcessEnvironment(environment);
-    grabber.start(QStringLiteral(SCREEN_GRAB), {QStringLiteral(EDITOR_SCREENSHOTS "/") + name});
-    return grabber.waitForFinished(30000) && grabber.exitCode() == 0;
+    return !test::GrabScreen(server.display(), QStringLiteral(EDITOR_SCREENSHOTS), name).isNull();
   }
 
   test::XvfbServer server;

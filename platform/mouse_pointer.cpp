@@ -1,5 +1,6 @@
-#include "editor/mouse_pointer.h"
+#include "platform/mouse_pointer.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 
@@ -9,6 +10,15 @@ void SetBusyPointer() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCurso
 
 void SetDefaultPointer() {
   while (QGuiApplication::overrideCursor() != nullptr) QGuiApplication::restoreOverrideCursor();
+}
+
+void ShowBusy(bool busy) {
+  if (!busy) {
+    SetDefaultPointer();
+    return;
+  }
+  SetBusyPointer();
+  QCoreApplication::processEvents();
 }
 
 }  // namespace qlt

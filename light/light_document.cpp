@@ -1,0 +1,55 @@
+#include "light/light_document.h"
+
+#include "content/parts_text.h"
+#include "core/document_open.h"
+#include "core/document_save.h"
+#include "core/document_slots.h"
+#include "core/globals.h"
+#include "core/parts_list.h"
+#include "render/image_part_pictures.h"
+
+namespace qlt::light {
+
+namespace {
+
+constexpr int16_t kSlot = 0;
+
+// Every image part takes the picture its document stored, loaded onto the tools form and sized.
+void LoadImagePictures() {
+  const int16_t count = CountParts(kSlot);
+  for (int16_t n = 0; n < count; ++n) {
+    PartsRec& part = Parts(kSlot, n);
+    if (part.iKind != PartKind::kImage) continue;
+    part.sPicPath = part.sImagePath;
+    LoadImageParts(n, 0);
+    RebuildImageBitmap(n);
+  }
+}
+
+}  // namespace
+
+int16_t OpenDocument(const QString& path) {
+  DocNo = kSlot;
+  const QString previousPath = DocPath.at(kSlot);
+  const QString previousTitle = DocTitle.at(kSlot);
+  const int16_t result = qlt::OpenDocument(path);
+  if (result == -1) {
+    // The name of a file that could not be opened never replaces the open document's.
+    DocPath.at(kSlot) = previousPath;
+    DocTitle.at(kSlot) = previousTitle;
+  }
+  if (result != 0) return result;
+  RefreshPartsText();
+  LoadImagePictures();
+  return 0;
+}
+
+bool HasDocumentToWrite() { return !DocPath.at(kSlot).isEmpty() && CountParts(kSlot) != 0; }
+
+int16_t SaveDocument() {
+  // Without a path the shared routine would ask for a name: this edition never saves under one.
+  if (DocPath.at(kSlot).isEmpty()) return -1;
+  return qlt::SaveDocument(kSlot, kSaveModeSave).value_or(-1);
+}
+
+}  // namespace qlt::light

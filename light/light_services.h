@@ -1,0 +1,28 @@
+#pragma once
+// Every service of the print-only edition, installed in one call (services/program_services.h):
+// message boxes, the desktop's file dialogs (the document box remembered), the document host
+// whose picture arrays are the tools form's, and the services every program shares.
+
+#include <memory>
+
+namespace qlt::light {
+
+class DocumentDialogs;
+
+// Installs them all at once; destroying the object puts back what was there before.
+class LightServices {
+ public:
+  LightServices();
+  ~LightServices();
+  LightServices(const LightServices&) = delete;
+  LightServices& operator=(const LightServices&) = delete;
+
+  // The file dialogs as installed, with the name of the last document box.
+  const DocumentDialogs& documentDialogs() const;
+
+ private:
+  struct Installed;
+  std::unique_ptr<Installed> installed_;
+};
+
+}  // namespace qlt::light

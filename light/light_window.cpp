@@ -1,0 +1,167 @@
+#include "light/light_window.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+#include "core/document_open.h"
+#include "core/document_slots.h"
+#include "core/document_version.h"
+#include "core/globals.h"
+#include "core/messages.h"
+#include "core/page_info.h"
+#include "core/path_parts.h"
+#include "core/printer_object.h"
+#include "core/settings_values.h"
+#include "light/document_dialog.h"
+#include "light/light_document.h"
+#include "light/query_unload.h"
+#include "platform/help_viewer.h"
+#include "platform/message_box.h"
+#include "print/widgets/dialog_geometry.h"
+#include "print/widgets/print_data_grid.h"
+
+namespace qlt::light {
+
+namespace {
+
+// The menu band above the window's controls.
+constexpr int kMenuBandTwips = 300;
+
+const QString kEditionTitle = QStringLiteral("ORVANE KASTEL  Quillet Light");
+
+}  // namespace
+
+QString VersionCaption() { return kEditionTitle + QStringLiteral(" Version ") + ProgramVersionText(); }
+
+LightWindow::LightWindow(const DocumentDialogs& dialogs, PrintWindowSeams seams)
+    : PrintWindow(nullptr, seams), dialogs_(dialogs) {
+  const PrintMenuBar& menu = controls().menu;
+  for (QAction* tool : {menu.miFileOpen, menu.miFilePageSetup, menu.miFilePrintPreview, menu.miFilePrint,
+                        menu.miFileExit, menu.miToolOption, menu.miHContents, menu.miHAbout}) {
+    connect(tool, &QAction::triggered, this, [this, tool] { PrintBarToolClick(tool->objectName()); });
+  }
+}
+
+void LightWindow::Load(const QString& commandLine) {
+  DocNo = 0;
+  showMenuBand();
+  if (!commandLine.isEmpty()) {
+    const int16_t result = OpenDocument(commandLine);
+    if (result == 0) {
+      EnablePrintCommands(-1);
+      QString name;
+      SplitPath(commandLine, name, 2);
+      setDocumentCaption(name);
+    } else {
+      ReportOpenResult(result);
+    }
+  } else {
+    InitPageInfo(DocNo, Printer.deviceName, Printer.paperSize);
+    setWindowTitle(VersionCaption());
+  }
+  FillWindow();
+}
+
+void LightWindow::showMenuBand() {
+  const int band = TwipsToPixels(kMenuBandTwips);
+  const PrintMenuBar& menu = controls().menu;
+  for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (child != menu.barPrint && !child->isWindow()) child->move(child->x(), child->y() + band);
+  }
+  setFixedSize(width(), height() + band);
+  menu.barPrint->setGeometry(0, 0, width(), band);
+  menu.barPrint->show();
+}
+
+void LightWindow::setDocumentCaption(const QString& name) {
+  setWindowTitle(VersionCaption() + QStringLiteral(" -[") + name + QLatin1Char(']'));
+}
+
+bool LightWindow::documentOpen() const { return controls().cmdPage->isEnabled(); }
+
+void LightWindow::PrintBarToolClick(const QString& tool) {
+  if (tool == u"miFileOpen") {
+    openFromMenu();
+  } else if (tool == u"miFilePageSetup") {
+    pageClicked();
+  } else if (tool == u"miFilePrintPreview") {
+    previewClicked();
+  } else if (tool == u"miFilePrint") {
+    startClicked();
+  } else if (tool == u"miFileExit") {
+    close();
+  } else if (tool == u"miHContents") {
+    CallHtmlHelp(HelpFilePath(LangFlag));
+  }
+}
+
+void LightWindow::openFromMenu() {
+  if (documentOpen()) {
+    grid().StorePrintData();
+    if (SaveDocument() != 0) ShowMessage(53, kButtonsOk);
+  }
+  const int16_t result = OpenDocument(QString());
+  if (result == -2) showNoDocument();
+  if (result != 0) {
+    ReportOpenResult(result);
+    return;
+  }
+  grid().ClearPrintDataGrid();
+  grid().FillPrintDataGrid(0);
+  setDocumentCaption(DocTitle.at(0));
+  ShowPrinterInfo();
+  if (grid().vaSpread()->isEnabled()) grid().vaSpread()->setFocus();
+  EnablePrintCommands(-1);
+}
+
+void LightWindow::showNoDocument() {
+  EnablePrintCommands(0);
+  grid().ClearPrintDataGrid();
+  setWindowTitle(VersionCaption());
+}
+
+void LightWindow::cancelClicked() {
+  grid().StorePrintData();
+  grid().SaveDispMode();
+  WriteSettingText(kSettingPStartT, controls().cmbStartY->currentText());
+  WriteSettingText(kSettingPStartL, controls().cmbStartX->currentText());
+  close();
+}
+
+void LightWindow::done(int result) {
+  if (printing() || !QueryUnload(dialogs_.fileName())) return;
+  PrintWindow::done(result);
+  published_.withdraw();
+  QCoreApplication::quit();
+}
+
+void LightWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1) {
+    CallHtmlHelp(HelpFilePath(LangFlag));
+    return;
+  }
+  PrintWindow::keyPressEvent(event);
+}
+
+void LightWindow::showEvent(QShowEvent* event) {
+  PrintWindow::showEvent(event);
+  // Other programs find the window once it is on the screen.
+  if (!shown_) {
+    shown_ = true;
+    QTimer::singleShot(0, this, [this] { published_.publish(windowTitle()); });
+  }
+}
+
+void LightWindow::changeEvent(QEvent* event) {
+  PrintWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowTitleChange && shown_) published_.publish(windowTitle());
+}
+
+}  // namespace qlt::light

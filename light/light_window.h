@@ -1,0 +1,59 @@
+#pragma once
+// frmPrint as the main window of the print-only edition: the print window of the core with its
+// menu bar shown, the document named on the command line or chosen through File > Open, the
+// caption naming the edition and the document, help on F1, and the end of the program when the
+// window closes (the document written back, the settings stored, the work folder removed).
+
+#include <QString>
+
+#include "platform/window_search.h"
+#include "print/widgets/print_window.h"
+
+namespace qlt::light {
+
+class DocumentDialogs;
+
+// "ORVANE KASTEL  Quillet Light Version 1.289"
+QString VersionCaption();
+
+class LightWindow : public PrintWindow {
+ public:
+  // `dialogs` names the folder remembered at the end; it stays the caller's.
+  LightWindow(const DocumentDialogs& dialogs, PrintWindowSeams seams);
+
+  // Load of the window, before it is shown: slot 0, the menu band, the document of the command
+  // line (taken unchanged) or a new page record, the caption, then the window's texts, start
+  // offsets, printer and grid.
+  void Load(const QString& commandLine);
+
+  // PrintBarToolClick: what a click on a tool of barPrint does, by the tool's name; a name
+  // without a command does nothing.
+  void PrintBarToolClick(const QString& tool);
+
+  // cmdCancel: the per-print data, the display mode and the start offsets stored, then the
+  // window closed, which the user may still refuse.
+  void cancelClicked() override;
+
+  // A document is open while the page set-up button is enabled.
+  bool documentOpen() const;
+
+ protected:
+  // QueryUnload: every way of closing ends here.
+  void done(int result) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void showMenuBand();
+  void openFromMenu();
+  // The state of a window without a document, after a document could not be read.
+  void showNoDocument();
+  void setDocumentCaption(const QString& name);
+
+  const DocumentDialogs& dialogs_;
+  PublishedCaption published_;
+  bool shown_ = false;
+};
+
+}  // namespace qlt::light

@@ -1,0 +1,20 @@
+#include "light/start_light_app.h"
+
+#include "light/light_window.h"
+#include "platform/mouse_pointer.h"
+#include "services/program_start.h"
+
+namespace qlt::light {
+
+bool StartLightApp(LightWindow& window, bool previousInstance, const QString& commandLine) {
+  if (RefuseStart(QStringLiteral("Quillet Light"), previousInstance)) return false;
+  SetBusyPointer();
+  PrepareProgramState();
+  if (!MakeUsablePrinterCurrent()) return false;
+  window.Load(commandLine);
+  window.show();
+  SetDefaultPointer();
+  return true;
+}
+
+}  // namespace qlt::light

@@ -1,0 +1,31 @@
+#pragma once
+// The start-up steps both editions take, in this order: the language read for the refusals,
+// the refusals beside a running copy of the same program or a main window of either edition,
+// the tables, the work folder and the settings, and a printer that can be used made current.
+// Each edition adds its own steps around them (the editor's splash window, the main window it
+// shows at the end).
+
+#include <QString>
+#include <QStringView>
+
+namespace qlt {
+
+// The caption with which the main windows of both editions begin.
+inline constexpr QStringView kEditionCaption = u"ORVANE KASTEL  Quillet";
+
+// Reads the language, then refuses the start with a box of the critical-stop icon that quotes
+// `programTitle` ("Quillet", "Quillet Light") when `previousInstance` says another process of
+// this program runs, or when a main window of either edition is found. True when refused: the
+// program must end.
+bool RefuseStart(const QString& programTitle, bool previousInstance);
+
+// The part tables sized, the work folder made, the start-up tables built, then the language,
+// dialog style and unit read again from the settings.
+void PrepareProgramState();
+
+// Message 1 when no printer is installed; when the current printer cannot be used, message
+// 134 and the installed printers tried in their order (the one tried last named in the page
+// record of DocNo), message 4 when none works. False when the program must end.
+bool MakeUsablePrinterCurrent();
+
+}  // namespace qlt

@@ -1,0 +1,191 @@
+// The print-only edition's window in process: the document of the command line, File > Open
+// with the write-back of the document before it, failed opens, Cancel, and the end of the
+// program with what it writes.
+
+#include <QAction>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "core/document_file_reader.h"
+#include "core/picture_store.h"
+#include "core/printer_object.h"
+#include "print/widgets/print_data_grid.h"
+#include "tests/light/light_fixture.h"
+#include "tests/support/file_bytes.h"
+
+namespace qlt {
+namespace {
+
+using test::kLotData;
+using test::kLotPart;
+
+// The data of the part of per-print data as the file holds it.
+QString StoredLotData(const QString& path) {
+  QFile file(path);
+  DocumentContents contents;
+  if (!file.open(QIODevice::ReadOnly) || ReadDocumentContents(file, contents) != 0) return QStringLiteral("<unreadable>");
+  for (const PartsRec& part : contents.parts) {
+    if (part.sPartsName == kLotPart) return part.sVarLine[0];
+  }
+  return QStringLiteral("<no part>");
+}
+
+class LightWindowTest : public test::LightTest {
+ protected:
+  const PrintWindowControls& c() const { return window->controls(); }
+  // The data cell of the grid's row of the part of per-print data.
+  void typeLotData(const QString& data) {
+    PrintDataGrid& grid = window->grid();
+    for (int row = 1; row <= grid.iGridRows(); ++row) {
+      if (grid.cellText(1, row) == kLotPart) grid.setCellText(3, row, data);
+    }
+  }
+};
+
+TEST_F(LightWindowTest, TheCommandLineNamesTheDocumentEvenWithBlanksAndAMissingOneLeavesPrint) {
+  const QString blanks = dir.filePath(QStringLiteral("my label.qlt"));
+  ASSERT_TRUE(QFile::copy(document, blanks));
+  struct Case {
+    const char* name;
+    QString commandLine;
+    QString caption;
+    bool commands;
+    std::vector<int> messages;
+  };
+  const QString version = QStringLiteral("ORVANE KASTEL  Quillet Light Version 1.289");
+  const Case cases[] = {
+      {"document", blanks, version + QStringLiteral(" -[my label]"), true, {}},
+      {"none", QString(), version, false, {}},
+      {"missing", dir.filePath(QStringLiteral("gone.qlt")), QStringLiteral("Print"), false, {50}},
+      {"not a document name", dir.filePath(QStringLiteral("label.txt")), QStringLiteral("Print"), false, {52}},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    messages.shown.clear();
+    start(row.commandLine);
+    EXPECT_EQ(window->windowTitle(), row.caption);
+    EXPECT_EQ(c().cmdPage->isEnabled(), row.commands);
+    EXPECT_EQ(c().menu.miFilePrint->isEnabled(), row.commands);
+    EXPECT_TRUE(c().menu.barPrint->isVisible());
+    EXPECT_EQ(messages.numbers(), row.messages);
+    EXPECT_EQ(DocNo, 0);
+  }
+  EXPECT_EQ(PageInfos[0].sPriName.text(), Printer.deviceName) << "a new page record for the current printer";
+}
+
+TEST_F(LightWindowTest, OpeningLoadsTheImagePicturesAndTheGridAtOnce) {
+  start(document);
+  const int16_t count = CountParts(0);
+  bool image = false;
+  for (int16_t n = 0; n < count; ++n) {
+    const PartsRec& part = Parts(0, n);
+    if (part.iKind != PartKind::kImage) continue;
+    image = true;
+    EXPECT_FALSE(SlotPictures(0).picture(ImageArray::kDisp, part.iImageNo).isNull());
+    EXPECT_FALSE(part.sPicPath.isEmpty());
+  }
+  EXPECT_TRUE(image);
+  EXPECT_EQ(window->grid().cellText(3, 1), kLotData);
+}
+
+TEST_F(LightWindowTest, OpeningThroughTheMenuWritesTheOpenDocumentBackFirst) {
+  const QString second = writeDocument(QStringLiteral("second.qlt"));
+  start(document);
+  typeLotData(QStringLiteral("LOT-7"));
+  scripted.scriptAnswer(std::nullopt);  // the box cancelled
+  window->PrintBarToolClick(QStringLiteral("miFileOpen"));
+  EXPECT_EQ(StoredLotData(document), QStringLiteral("LOT-7"));
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" -[label]")));
+
+  scripted.scriptAnswer(second);
+  messages.scriptAnswers({kAnswerOk});  // message 120
+  window->PrintBarToolClick(QStringLiteral("miFileOpen"));
+  EXPECT_EQ(messages.numbers(), std::vector<int>{120});
+  EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" -[second.qlt]")));
+  EXPECT_EQ(DocPath[0], second);
+  EXPECT_EQ(window->grid().cellText(3, 1), kLotData);
+}
+
+TEST_F(LightWindowTest, AFailedOpenKeepsTheDocumentAndAnUnreadableFileIsNeverWrittenOver) {
+  const QString unreadable = dir.filePath(QStringLiteral("broken.qlt"));
+  {
+    QFile file(unreadable);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a label document");
+  }
+  struct Case {
+    const char* name;
+    QString chosen;
+    int message;
+    bool documentKept;
+  };
+  const Case cases[] = {
+      {"missing", dir.filePath(QStringLiteral("gone.qlt")), 50, true},
+      {"not a document name", dir.filePath(QStringLiteral("label.txt")), 52, true},
+      {"unreadable", unreadable, 51, false},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    start(document);
+    messages.shown.clear();
+    scripted.scriptAnswer(row.chosen);
+    messages.scriptAnswers({kAnswerOk, kAnswerOk});  // message 120, then the failure
+    window->PrintBarToolClick(QStringLiteral("miFileOpen"));
+    EXPECT_EQ(messages.numbers(), (std::vector<int>{120, row.message}));
+    EXPECT_EQ(c().cmdPage->isEnabled(), row.documentKept);
+    EXPECT_EQ(DocPath[0], row.documentKept ? document : QString());
+    EXPECT_EQ(window->windowTitle().endsWith(QStringLiteral(" -[label]")), row.documentKept);
+    const QByteArray before = test::FileBytes(unreadable);
+    messages.scriptAnswers({kAnswerOk});  // message 119
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(test::FileBytes(unreadable), before);
+  }
+}
+
+TEST_F(LightWindowTest, AFailedWriteBackBeforeAnotherOpenShowsMessage53) {
+  QTemporaryDir gone;
+  const QString path = gone.filePath(QStringLiteral("label.qlt"));
+  ASSERT_TRUE(QFile::copy(document, path));
+  start(path);
+  gone.remove();
+  window->PrintBarToolClick(QStringLiteral("miFileOpen"));
+  EXPECT_EQ(messages.numbers(), std::vector<int>{53});
+}
+
+TEST_F(LightWindowTest, CancelStoresTheWindowsChoicesAndTheEndWritesTheDocumentBack) {
+  start(document);
+  typeLotData(QStringLiteral("LOT-9"));
+  c().cmbStartY->setCurrentIndex(0);
+  messages.scriptAnswers({kAnswerCancel});  // message 119: stay
+  c().cmdCancel->click();
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(ReadSettingText(kSettingPStartT), c().cmbStartY->currentText());
+  EXPECT_EQ(ReadSettingText(kSettingPStartL), c().cmbStartX->currentText());
+  EXPECT_FALSE(ReadSettingText(kSettingPDisp.name).isEmpty());
+  EXPECT_EQ(StoredLotData(document), kLotData) << "nothing written before the end";
+  EXPECT_TRUE(ReadSettingText(kSettingStarting).isEmpty());
+
+  LangFlag = 1;
+  c().cmdCancel->click();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(StoredLotData(document), QStringLiteral("LOT-9"));
+  EXPECT_EQ(ReadSettingText(kSettingLanguage.name), QStringLiteral("1"));
+  EXPECT_EQ(ReadSettingText(kSettingStarting), QStringLiteral("0"));
+  EXPECT_TRUE(ReadSettingText(kSettingPath).isEmpty()) << "no document box was shown";
+}
+
+TEST_F(LightWindowTest, TheEndRemembersTheFolderOfTheLastDocumentBox) {
+  start(QString());
+  scripted.scriptAnswer(document);
+  window->PrintBarToolClick(QStringLiteral("miFileOpen"));
+  ASSERT_TRUE(c().cmdPage->isEnabled());
+  window->PrintBarToolClick(QStringLiteral("miFileExit"));
+  EXPECT_EQ(ReadSettingText(kSettingPath), QFileInfo(document).absolutePath() + QLatin1Char('/'));
+}
+
+}  // namespace
+}  // namespace qlt

@@ -2,7 +2,7 @@
 // The print-only edition as a test sees it, in process: its window with the edition's
 // document host installed, message boxes recorded, file dialogs scripted (through the edition's
 // own document box, which remembers its folder), the sample's printer, and settings of the
-// test's own. The document is a copy of the sample with a part of per-print data added.
+// test's own. The document is a copy of the sample with a barcode of per-print data added.
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "core/bar_types.h"
 #include "core/document_file_host.h"
 #include "core/document_save.h"
 #include "core/document_slots.h"
@@ -17,6 +18,7 @@
 #include "core/messages.h"
 #include "core/parts_rec.h"
 #include "core/settings_values.h"
+#include "core/units.h"
 #include "light/document_dialog.h"
 #include "light/light_document.h"
 #include "light/light_hosts.h"
@@ -35,6 +37,30 @@ namespace qlt::test {
 // The name of the part of per-print data the fixture adds, and its data as written.
 inline const QString kLotPart = QStringLiteral("Lot");
 inline const QString kLotData = QStringLiteral("LOT-1");
+
+// The sample document with a Code 39 of per-print data named kLotPart added in an empty place
+// of the label, written to `path` with the document writer; the globals are reset afterwards.
+// The path, or the empty text when it could not be written.
+inline QString WriteLightDocument(const QString& path) {
+  ResetGlobals();
+  if (light::OpenDocument(SamplePath()) != 0) return {};
+  PartsRec lot = MakePart(PartKind::kBarcode, kLotPart, 0, MmToTwips(32), MmToTwips(44), 0, 0);
+  lot.iDataMode = DataMode::kVariable;
+  lot.iBarType = BarType::kCode39;
+  lot.dNarrow = 3;
+  lot.dRatio = 2.5;
+  lot.dBarHeight = MmToTwips(10);
+  lot.sBarVarData = kLotData;
+  lot.iBarVarLen = static_cast<int16_t>(kLotData.size());
+  lot.iBarVarInLen = 10;
+  const int16_t n = AppendPart(lot);
+  if (n < 0) return {};
+  Parts(0, n).iOrder = n;
+  DocPath[0] = path;
+  const bool written = SaveDocument(0, kSaveModeSave) == std::optional<int16_t>(0);
+  ResetGlobals();
+  return written ? path : QString();
+}
 
 class LightTest : public testing::Test {
  protected:
@@ -57,26 +83,9 @@ class LightTest : public testing::Test {
 
   // The sample with the part of per-print data, written as `name` in the test's folder.
   QString writeDocument(const QString& name) {
-    const QString path = dir.filePath(name);
-    if (light::OpenDocument(SamplePath()) != 0) return {};
-    PartsRec lot = MakePart(PartKind::kText, kLotPart, 0, 300, 300, 2000, 400);
-    lot.iDataMode = DataMode::kVariable;
-    lot.sFontName = QStringLiteral("Arial");
-    lot.dFontSize_X = 10;
-    lot.dFontSize_Y = 10;
-    lot.iMultiLine = 0;
-    lot.iVarCount = 1;
-    lot.sVarLine[0] = kLotData;
-    lot.iVarLen[0] = 20;
-    lot.iVarInLen[0] = static_cast<int16_t>(kLotData.size());
-    const int16_t n = AppendPart(lot);
-    if (n < 0) return {};
-    Parts(0, n).iOrder = n;
-    DocPath[0] = path;
-    const bool written = SaveDocument(0, kSaveModeSave) == std::optional<int16_t>(0);
-    ResetGlobals();
+    const QString path = WriteLightDocument(dir.filePath(name));
     InitMessages();
-    return written ? path : QString();
+    return path;
   }
 
   // The window loaded for the command line and shown, as the program starts it.

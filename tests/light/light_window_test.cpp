@@ -28,7 +28,7 @@ QString StoredLotData(const QString& path) {
   DocumentContents contents;
   if (!file.open(QIODevice::ReadOnly) || ReadDocumentContents(file, contents) != 0) return QStringLiteral("<unreadable>");
   for (const PartsRec& part : contents.parts) {
-    if (part.sPartsName == kLotPart) return part.sVarLine[0];
+    if (part.sPartsName == kLotPart) return part.sBarVarData;
   }
   return QStringLiteral("<no part>");
 }

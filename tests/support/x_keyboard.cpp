@@ -70,4 +70,10 @@ bool XKeyboard::type(const QString& text) const {
   return run({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text}).has_value();
 }
 
+bool XKeyboard::click(const QString& window, int x, int y) const {
+  return run({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(x), QString::number(y),
+              QStringLiteral("click"), QStringLiteral("1")})
+      .has_value();
+}
+
 }  // namespace qlt::test

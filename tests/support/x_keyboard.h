@@ -1,6 +1,7 @@
 #pragma once
-// Drives the programs on an X display (an XvfbServer) with real key events, through xdotool:
-// finding their windows by name, giving a window the keyboard, pressing keys, typing text.
+// Drives the programs on an X display (an XvfbServer) with real key and mouse events, through
+// xdotool: finding their windows by name, giving a window the keyboard, pressing keys, typing
+// text, clicking.
 
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,8 @@ class XKeyboard {
   bool keys(const QStringList& keys) const;
   // Types the text character by character.
   bool type(const QString& text) const;
+  // Clicks the left mouse button at (x, y) pixels within the window.
+  bool click(const QString& window, int x, int y) const;
 
  private:
   // The ids of the shown windows whose name matches, one a line; nothing when none is.

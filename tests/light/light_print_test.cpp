@@ -1,0 +1,157 @@
+// The print-only edition prints, on a real X server (Xvfb) and driven with key events: the
+// sample with a barcode of per-print data, the data typed into the grid, File > Print to the
+// built-in PDF printer. Every symbol of the page decodes to its data, the page is the one the
+// core's print window prints for the same document and data, and the end writes the typed data
+// back into the document. A screenshot of the window with the data typed stays in the build
+// folder (tests/light/screenshots).
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include "content/content_load_hooks.h"
+#include "core/document_file_reader.h"
+#include "core/document_load_hooks.h"
+#include "core/document_open.h"
+#include "core/document_slots.h"
+#include "core/globals.h"
+#include "platform/settings_store.h"
+#include "print/widgets/print_data_grid.h"
+#include "print/widgets/print_window.h"
+#include "tests/editor/quillet_program.h"
+#include "tests/light/light_fixture.h"
+#include "tests/support/barcode_decoders.h"
+#include "tests/support/pdf_pages.h"
+#include "tests/support/required_tools.h"
+#include "tests/support/x_keyboard.h"
+#include "tests/support/xvfb_server.h"
+#include "tests/support/zxing_wasm_reader.h"
+
+namespace qlt {
+namespace {
+
+constexpr int kDpi = 300;
+// The data cell of the grid's first row, in pixels of the window.
+constexpr int kDataCellX = 250;
+constexpr int kDataCellY = 57;
+const QString kTyped = QStringLiteral("LOT-42");
+const QString kWindow = QStringLiteral("^ORVANE KASTEL  Quillet Light Version 1\\.289 -\\[fixture\\]$");
+
+// The PDF once the printer has finished writing it.
+bool WaitForPdf(const QString& path) {
+  QElapsedTimer waited;
+  waited.start();
+  while (waited.elapsed() < 60000) {
+    if (QFileInfo::exists(path) && test::PdfPages(path) > 0) return true;
+    QThread::msleep(200);
+  }
+  return false;
+}
+
+// What the core's print window prints for the document at `path` with `typed` as the per-print
+// data, to the PDF printer writing into `folder`: the PDF's path.
+QString PrintWithThePrintWindow(const QString& path, const QString& typed, const QString& folder) {
+  ResetGlobals();
+  InitMessages();
+  if (!QDir().mkpath(folder) || !SettingsStore::write(QStringLiteral("PdfPrinter"), QStringLiteral("Folder"), folder)) {
+    return {};
+  }
+  // The editor reads documents with the content engine's hooks, as the edition does.
+  ContentLoadHooks hooks;
+  DocumentLoadHooks* previous = SetDocumentLoadHooks(&hooks);
+  const int16_t opened = OpenDocument(path);
+  SetDocumentLoadHooks(previous);
+  if (opened != 0) return {};
+  PrintWindow window;
+  window.Load();
+  window.grid().setCellText(3, 1, typed);
+  window.startClicked();
+  const QString pdf = QDir(folder).filePath(DocTitle[0] + QStringLiteral(".pdf"));
+  ResetGlobals();
+  return pdf;
+}
+
+QString StoredLotData(const QString& path) {
+  QFile file(path);
+  DocumentContents contents;
+  if (!file.open(QIODevice::ReadOnly) || ReadDocumentContents(file, contents) != 0) return QStringLiteral("<unreadable>");
+  for (const PartsRec& part : contents.parts) {
+    if (part.sPartsName == test::kLotPart) return part.sBarVarData;
+  }
+  return QStringLiteral("<no part>");
+}
+
+TEST(LightPrint, TheTypedDataPrintsAsThePrintWindowPrintsItAndIsWrittenBackAtTheEnd) {
+  test::XvfbServer server;
+  QUILLET_REQUIRE_TOOL(server.problem());
+  QUILLET_REQUIRE_TOOL(test::XKeyboard::problem());
+  QUILLET_REQUIRE_TOOL(
+      test::MissingPrograms({QStringLiteral("pdfinfo"), QStringLiteral("pdftoppm"), QStringLiteral("node")}));
+  test::XKeyboard x(server.display());
+  test::ProgramFolders folders;
+  test::PrivateFolders settings;
+  const QString fixture = test::WriteLightDocument(folders.file(QStringLiteral("fixture.qlt")));
+  ASSERT_FALSE(fixture.isEmpty());
+  const QString pristine = folders.file(QStringLiteral("pristine/fixture.qlt"));
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(pristine).path()));
+  ASSERT_TRUE(QFile::copy(fixture, pristine));
+  const QString lightPdfs = folders.file(QStringLiteral("light-pdf"));
+  ASSERT_TRUE(QDir().mkpath(lightPdfs));
+  folders.setSetting(QStringLiteral("PdfPrinter/Folder"), lightPdfs);
+
+  test::QuilletProgram light(server.display(), folders, {fixture}, QStringLiteral(QUILLET_LIGHT_PROGRAM));
+  const QString window = x.waitForWindow(kWindow);
+  ASSERT_FALSE(window.isEmpty());
+  ASSERT_TRUE(x.focus(window));
+  // A click on the data cell of the grid's first row, then typing replaces its data.
+  ASSERT_TRUE(x.click(window, kDataCellX, kDataCellY));
+  ASSERT_TRUE(x.type(kTyped));
+  ASSERT_TRUE(x.keys({QStringLiteral("Return")}));
+  ASSERT_FALSE(test::GrabScreen(server.display(), QStringLiteral(LIGHT_SCREENSHOTS), QStringLiteral("light_typed.png")).isNull());
+  ASSERT_TRUE(x.keys({QStringLiteral("alt+f"), QStringLiteral("p")}));
+  const QString printed = QDir(lightPdfs).filePath(QStringLiteral("fixture.pdf"));
+  ASSERT_TRUE(WaitForPdf(printed)) << "nothing printed";
+
+  ASSERT_EQ(test::PdfPages(printed), 1);
+  const QImage page = test::PdfPage(printed, 1, kDpi);
+  ASSERT_FALSE(page.isNull());
+  struct Symbol {
+    const char* format;
+    QString text;
+  };
+  const Symbol symbols[] = {
+      {"Code128", QStringLiteral("SN-000001")},
+      {"QRCode", QStringLiteral("https://example.com/p/SN-000001")},
+      {"Code39", kTyped},
+  };
+  for (const Symbol& symbol : symbols) {
+    SCOPED_TRACE(symbol.format);
+    const auto read = test::ReadWithZxing(page, QLatin1String(symbol.format));
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->text, symbol.text);
+  }
+  // The DataMatrix lies alone in the lower right quarter.
+  const QImage quarter = page.copy(page.width() / 2, page.height() / 2, page.width() / 2, page.height() / 2);
+  const auto matrix = test::ReadWithZxingWasm({quarter}, {.pure = false, .formats = QStringLiteral("DataMatrix")});
+  ASSERT_TRUE(matrix.at(0).has_value());
+  EXPECT_EQ(matrix.at(0)->text, QStringLiteral("0104912345678904"));
+
+  const QString windowPdf = PrintWithThePrintWindow(pristine, kTyped, folders.file(QStringLiteral("window-pdf")));
+  ASSERT_TRUE(WaitForPdf(windowPdf));
+  EXPECT_TRUE(test::PdfPage(windowPdf, 1, kDpi) == page) << "the print window printed another page";
+
+  ASSERT_TRUE(x.focus(x.waitForWindow(kWindow)));
+  ASSERT_TRUE(x.keys({QStringLiteral("alt+f"), QStringLiteral("x")}));
+  const QString box = x.waitForWindow(QStringLiteral("^ORVANE KASTEL  Quillet$"));
+  ASSERT_FALSE(box.isEmpty());
+  ASSERT_TRUE(x.focus(box));
+  ASSERT_TRUE(x.keys({QStringLiteral("Return")}));
+  EXPECT_EQ(light.waitForExit(), 0);
+  EXPECT_EQ(StoredLotData(fixture), kTyped);
+  EXPECT_EQ(StoredLotData(pristine), test::kLotData);
+}
+
+}  // namespace
+}  // namespace qlt

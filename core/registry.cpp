@@ -30,4 +30,11 @@ int16_t RegSetString(RegRoot root, const QString& keyPath, const QString& valueN
   return SettingsStore::write(GroupOf(root, keyPath), valueName, value) ? 0 : -1;
 }
 
+int16_t RegDeleteKey(RegRoot root, const QString& keyPath) {
+  // The program's own key is the whole file: it is never removed at once.
+  const QString group = GroupOf(root, keyPath);
+  if (group.isEmpty()) return -1;
+  return SettingsStore::remove(group) ? 0 : -1;
+}
+
 }  // namespace qlt

@@ -23,4 +23,8 @@ int16_t RegGetString(RegRoot root, const QString& keyPath, const QString& valueN
 // Writes the value. 0 on success, -1 when it could not be stored.
 int16_t RegSetString(RegRoot root, const QString& keyPath, const QString& valueName, const QString& value);
 
+// Removes the key with its values and every key below it. 0 on success (also when it was not
+// there), -1 when the settings could not be written.
+int16_t RegDeleteKey(RegRoot root, const QString& keyPath);
+
 }  // namespace qlt

@@ -43,6 +43,18 @@ bool SettingsStore::write(const QString& group, const QString& name, const QStri
   return settings.status() == QSettings::NoError;
 }
 
+bool SettingsStore::remove(const QString& group) {
+  const QString path = filePath();
+  if (!QFileInfo(path).isFile()) return true;
+  QSettings settings(path, QSettings::IniFormat);
+  if (settings.status() != QSettings::NoError || !settings.isWritable()) {
+    return false;
+  }
+  settings.remove(group);
+  settings.sync();
+  return settings.status() == QSettings::NoError;
+}
+
 QStringList SettingsStore::valueNames(const QString& group) {
   const QString path = filePath();
   if (!QFileInfo(path).isFile()) {

@@ -19,6 +19,9 @@ class SettingsStore {
 
   // Stores the text; false when the file cannot be written. A failed write keeps the old file.
   static bool write(const QString& group, const QString& name, const QString& value);
+  // Removes the group with every value and group inside it, and the value of the group's own
+  // name; false when the file cannot be written.
+  static bool remove(const QString& group);
 
   // The names of the values stored directly in the group; empty when there are none.
   static QStringList valueNames(const QString& group);

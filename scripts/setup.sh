@@ -12,7 +12,7 @@ packages=(
   xvfb xauth xdotool
   fonts-liberation2 fonts-ipafont-gothic fonts-ipafont-mincho fonts-urw-base35
   libzxing-dev zbar-tools poppler-utils
-  libsane-dev
+  libsane-dev python3
   "$@"
 )
 

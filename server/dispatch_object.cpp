@@ -1,0 +1,174 @@
+#include "server/dispatch_object.h"
+
+#include <QByteArray>
+#include <cstring>
+#include <exception>
+#include <new>
+
+#include "server/server_thread.h"
+
+namespace qlt::server {
+
+namespace {
+
+int liveObjects = 0;
+void (*allReleased)() = nullptr;
+
+constexpr int32_t kErrorInternal = 51;
+
+DispatchObject* Owner(QltObject* self) { return DispatchObject::FromInterface(self); }
+
+uint32_t VtblAddRef(QltObject* self) {
+  DispatchObject* object = Owner(self);
+  return object == nullptr ? 0 : object->AddRef();
+}
+
+uint32_t VtblRelease(QltObject* self) {
+  DispatchObject* object = Owner(self);
+  return object == nullptr ? 0 : object->Release();
+}
+
+QltStatus VtblGetIDOfName(QltObject* self, const char* name, int32_t* dispId) {
+  DispatchObject* object = Owner(self);
+  if (object == nullptr || name == nullptr || dispId == nullptr) return QLT_E_INVALID_ARGUMENT;
+  if (!OnServerThread()) return QLT_E_WRONG_THREAD;
+  const MemberInfo* member = object->memberByName(name);
+  if (member == nullptr) return QLT_E_UNKNOWN_NAME;
+  *dispId = member->dispId;
+  return QLT_OK;
+}
+
+QltStatus VtblGetMemberKind(QltObject* self, int32_t dispId, int32_t* kind) {
+  DispatchObject* object = Owner(self);
+  if (object == nullptr || kind == nullptr) return QLT_E_INVALID_ARGUMENT;
+  if (!OnServerThread()) return QLT_E_WRONG_THREAD;
+  const MemberInfo* member = object->memberById(dispId);
+  if (member == nullptr) return QLT_E_MEMBER_NOT_FOUND;
+  *kind = member->kind;
+  return QLT_OK;
+}
+
+QltStatus VtblInvoke(QltObject* self, int32_t dispId, int32_t flags, QltVariant* args, int32_t argCount,
+                     QltVariant* result, QltErrorInfo* error) {
+  DispatchObject* object = Owner(self);
+  if (object == nullptr || argCount < 0 || (argCount > 0 && args == nullptr)) return QLT_E_INVALID_ARGUMENT;
+  return object->invoke(dispId, flags, args, argCount, result, error);
+}
+
+const QltObjectVtbl kObjectVtbl = {VtblAddRef, VtblRelease, VtblGetIDOfName, VtblGetMemberKind, VtblInvoke};
+
+void Report(QltErrorInfo* error, int32_t number, const QString& description) {
+  if (error == nullptr) return;
+  error->number = number;
+  const QByteArray utf8 = description.toUtf8();
+  std::size_t length = std::min<std::size_t>(static_cast<std::size_t>(utf8.size()), sizeof error->description - 1);
+  // A cut never leaves half a UTF-8 character behind.
+  while (length > 0 && length < static_cast<std::size_t>(utf8.size()) && (utf8[static_cast<qsizetype>(length)] & 0xC0) == 0x80) {
+    --length;
+  }
+  std::memcpy(error->description, utf8.constData(), length);
+  error->description[length] = '\0';
+}
+
+// Numbers the member changed go back into the client's variants of the same type.
+void WriteBack(const Value& value, QltVariant& variant) {
+  const auto* number = std::get_if<int16_t>(&value);
+  if (number == nullptr) return;
+  switch (variant.type) {
+    case QLT_VT_I2: variant.value.i2 = *number; break;
+    case QLT_VT_I4: variant.value.i4 = *number; break;
+    case QLT_VT_R8: variant.value.r8 = *number; break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+
+void SetAllReleasedHandler(void (*handler)()) { allReleased = handler; }
+
+DispatchObject::DispatchObject() : interface_{QltObject{&kObjectVtbl}, this} { ++liveObjects; }
+
+DispatchObject::~DispatchObject() {
+  if (--liveObjects == 0 && allReleased != nullptr) allReleased();
+}
+
+uint32_t DispatchObject::AddRef() {
+  if (!OnServerThread()) return references_;
+  return ++references_;
+}
+
+uint32_t DispatchObject::Release() {
+  // Another thread's release would run the clean-up there: it is refused like every other call.
+  if (!OnServerThread() || references_ == 0) return references_;
+  const uint32_t left = --references_;
+  if (left == 0) delete this;
+  return left;
+}
+
+DispatchObject* DispatchObject::FromInterface(QltObject* object) {
+  if (object == nullptr || object->vtbl != &kObjectVtbl) return nullptr;
+  return reinterpret_cast<Interface*>(object)->owner;
+}
+
+const MemberInfo* DispatchObject::memberByName(const char* name) const {
+  for (const MemberInfo& member : members()) {
+    if (strcasecmp(member.name, name) == 0) return &member;
+  }
+  return nullptr;
+}
+
+const MemberInfo* DispatchObject::memberById(int32_t dispId) const {
+  for (const MemberInfo& member : members()) {
+    if (member.dispId == dispId) return &member;
+  }
+  return nullptr;
+}
+
+QltStatus DispatchObject::invoke(int32_t dispId, int32_t flags, QltVariant* args, int32_t argCount,
+                                 QltVariant* result, QltErrorInfo* error) {
+  if (!OnServerThread()) return QLT_E_WRONG_THREAD;
+  const MemberInfo* member = memberById(dispId);
+  if (member == nullptr || (member->calls & flags) == 0) return QLT_E_MEMBER_NOT_FOUND;
+  if (argCount > member->maxArgs) return QLT_E_BAD_ARGUMENT_COUNT;
+  if (result != nullptr) QltVariantInit(result);
+  // Every run-time failure inside the member stays a failure of this call.
+  try {
+    std::vector<Value> values;
+    values.reserve(static_cast<std::size_t>(member->maxArgs));
+    for (int32_t i = 0; i < argCount; ++i) values.push_back(FromVariant(args[i]));
+    values.resize(static_cast<std::size_t>(member->maxArgs), Missing{});
+    for (int i = 0; i < member->requiredArgs; ++i) {
+      if (IsMissing(values[static_cast<std::size_t>(i)])) return QLT_E_BAD_ARGUMENT_COUNT;
+    }
+    const Value answer = call(*member, flags, values);
+    for (int32_t i = 0; i < argCount; ++i) WriteBack(values[static_cast<std::size_t>(i)], args[i]);
+    if (result != nullptr) ToVariant(answer, *result);
+    return QLT_OK;
+  } catch (const AutomationError& failure) {
+    Report(error, failure.number, failure.description);
+  } catch (const std::bad_alloc&) {
+    return QLT_E_OUT_OF_MEMORY;
+  } catch (const std::exception& failure) {
+    Report(error, kErrorInternal, QString::fromLocal8Bit(failure.what()));
+  }
+  return QLT_E_EXCEPTION;
+}
+
+int DispatchObject::LiveObjects() { return liveObjects; }
+
+}  // namespace qlt::server
+
+namespace qlt::server {
+
+DispatchRef::DispatchRef(DispatchObject* object) : object_(object) {
+  if (object_ != nullptr) object_->AddRef();
+}
+
+DispatchRef::DispatchRef(const DispatchRef& other) : DispatchRef(other.object_) {}
+
+DispatchRef::~DispatchRef() {
+  if (object_ != nullptr) object_->Release();
+}
+
+}  // namespace qlt::server

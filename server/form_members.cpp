@@ -1,0 +1,168 @@
+#include "server/form_members.h"
+
+#include <algorithm>
+
+#include "core/document_slots.h"
+#include "core/fixed_text.h"
+#include "core/globals.h"
+#include "core/page_info.h"
+#include "core/printer_object.h"
+#include "core/printer_query.h"
+#include "core/temp_files.h"
+#include "core/units.h"
+#include "core/vb_number.h"
+#include "platform/print_system.h"
+#include "server/automation_value.h"
+#include "server/document_loading.h"
+#include "server/server_state.h"
+
+namespace qlt::server {
+
+namespace {
+
+// The paper lookups of the form object read this many rows of the paper table.
+constexpr int kPaperRowsRead = 43;
+constexpr int32_t kErrorPathNotFound = 76;
+
+PageInfo& Page() { return PageInfos.at(static_cast<std::size_t>(DocNo)); }
+
+QString Code(int16_t code) { return QString::number(code); }
+
+struct ModelField {
+  uint8_t PageInfo::*sendSwitch;
+  int16_t PageInfo::*field;
+  int16_t lowest;
+  int16_t highest;
+};
+
+ModelField FieldOf(PrinterModelValue which) {
+  switch (which) {
+    case PrinterModelValue::kSpeed: return {&PageInfo::bPrintSpeed, &PageInfo::iPrintSpeed, 1, 6};
+    case PrinterModelValue::kDensity: return {&PageInfo::bPrintDensity, &PageInfo::iPrintDensity, 10, 105};
+    case PrinterModelValue::kPeelPosition: return {&PageInfo::bPeelPosi, &PageInfo::iPeelPosi, -200, 200};
+    case PrinterModelValue::kLabelPitch: break;
+  }
+  return {&PageInfo::bLabelPitch, &PageInfo::iLabelPitch, 30, 5000};
+}
+
+// The label pitch comes in tenths of a millimetre and is kept in twips.
+int16_t StoredValue(PrinterModelValue which, int16_t value) {
+  if (which != PrinterModelValue::kLabelPitch) return value;
+  return ToInt16(MmToTwips(static_cast<float>(value) / 10.0f));
+}
+
+}  // namespace
+
+QString FileName(const std::optional<QString>& filePath) {
+  if (!filePath) return LoadedFileName;
+  if (EmptySlotFolder(DocNo).isEmpty()) {
+    throw AutomationError{kErrorPathNotFound, QStringLiteral("Path not found")};
+  }
+  const int16_t result = LoadDocument(*filePath);
+  if (result == 0) {
+    LoadedFileName = *filePath;
+    DocLoaded = 1;
+  } else {
+    DocLoaded = 0;
+    LoadedFileName.clear();
+  }
+  return Code(result);
+}
+
+QString PrinterName(const std::optional<QString>& priName) {
+  PageInfo& page = Page();
+  if (!priName) return page.sPriName.text();
+  const FixedText<64> kept = page.sPriName;
+  page.sPriName = *priName;
+  const int16_t selected = SelectDocPrinter(DocNo);
+  QString current;
+  FillPaperTable(current);
+  if (selected == -1) {
+    page.sPriName = kept;
+    return Code(-2);
+  }
+  return Code(0);
+}
+
+QString PaperName(std::optional<int16_t> paperNo) {
+  PageInfo& page = Page();
+  if (!paperNo) return Code(page.iPaperNo);
+  if (TrySetPaperSize(*paperNo) == -1) return Code(-2);
+  page.iPaperNo = *paperNo;
+  page.sPaperName = PaperNameByNo(*paperNo);
+  return Code(0);
+}
+
+QString PaperName2(const std::optional<QString>& paperName) {
+  PageInfo& page = Page();
+  if (!paperName) return page.sPaperName.padded();
+  const int16_t number = FindNameTable(*paperName);
+  if (number <= 0) return Code(-2);
+  page.iPaperNo = number;
+  page.sPaperName = *paperName;
+  return Code(0);
+}
+
+int16_t JobCheck(int16_t jobFlg, std::optional<int16_t> jobCnt) {
+  PageInfo& page = Page();
+  int16_t result = 0;
+  if (jobFlg == 0 || jobFlg == 1) {
+    page.bJobChk = static_cast<uint8_t>(jobFlg);
+  } else {
+    result = -2;
+  }
+  if (!jobCnt) return result;
+  if (*jobCnt <= 0 || *jobCnt >= 100) return -3;
+  page.bJobCnt = static_cast<uint8_t>(*jobCnt);
+  return result;
+}
+
+int16_t OfflineCheck(int16_t printerFlg) {
+  if (printerFlg != 0 && printerFlg != 1) return -2;
+  Page().bOfflineChk = static_cast<uint8_t>(printerFlg);
+  return 0;
+}
+
+int16_t PrinterFunction(int16_t useFlg, int16_t selectFunc) {
+  if (useFlg != 0 && useFlg != 1) return -2;
+  PageInfo& page = Page();
+  page.bFunction = static_cast<uint8_t>(useFlg);
+  if (useFlg == 0) return 0;
+  if (selectFunc != 1) return -3;
+  page.bFunctionNo = static_cast<uint8_t>(selectFunc - 1);
+  return 0;
+}
+
+int16_t SetPrinterModelValue(PrinterModelValue which, int16_t useFlg, int16_t value) {
+  if (useFlg != 0 && useFlg != 1) return -2;
+  PageInfo& page = Page();
+  const ModelField field = FieldOf(which);
+  // A use flag of 0 switches sending off: PrinterFunction(0) is not the only way to stop a value.
+  page.*field.sendSwitch = static_cast<uint8_t>(useFlg);
+  if (useFlg == 0) return 0;
+  if (value < field.lowest || value > field.highest) return -3;
+  page.*field.field = StoredValue(which, value);
+  return 0;
+}
+
+int16_t TrySetPaperSize(int16_t paperNo) {
+  if (Printer.deviceName.isEmpty()) UseDefaultPrinter();
+  const std::optional<PrinterCapabilities> capabilities = CurrentPrintSystem().capabilities(Printer.deviceName);
+  if (!capabilities) return -1;
+  const bool offered = std::any_of(capabilities->papers.begin(), capabilities->papers.end(),
+                                   [paperNo](const PaperDescription& paper) { return paper.number == paperNo; });
+  if (!offered) return -1;
+  Printer.paperSize = paperNo;
+  return 0;
+}
+
+QString PaperNameByNo(int16_t paperNo) {
+  QString name;
+  for (int row = 0; row < kPaperRowsRead; ++row) {
+    const PaperEntry& entry = PaperTable.at(static_cast<std::size_t>(row));
+    if (entry.number == paperNo) name = entry.name;
+  }
+  return name;
+}
+
+}  // namespace qlt::server

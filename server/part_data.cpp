@@ -1,0 +1,168 @@
+#include "server/part_data.h"
+
+#include "content/dot_font.h"
+#include "content/escape_notation.h"
+#include "content/linked_data.h"
+#include "content/numbering.h"
+#include "content/parts_text.h"
+#include "core/bar_types.h"
+#include "core/cp932.h"
+#include "core/document_slots.h"
+#include "core/fixed_text.h"
+#include "core/globals.h"
+#include "core/parts_list.h"
+#include "symbology/key_rejection.h"
+#include "symbology/matrix_size_tests.h"
+
+namespace qlt::server {
+
+namespace {
+
+constexpr int kMaxLines = 50;
+constexpr int kLineBytes = 100;
+
+bool IsDataMatrix(int16_t bar2DKind) { return bar2DKind == 3 || bar2DKind == 4; }
+
+bool NumberingFits(PartsRec& part, const QString& data) {
+  if (part.iNumAutoStart == 1) part.dNumStart = GetNumStartPos(part.iNumPattern, data, part.iNumInput, part.sNumAlphabet);
+  part.sNumMax = TrimNull(part.sNumMax);
+  part.sNumReset = TrimNull(part.sNumReset);
+  return CheckNumberingPram(part.iNumPattern, data, static_cast<int16_t>(part.dNumStart),
+                            static_cast<int16_t>(part.dNumLength), part.iNumInput, part.sNumMax, part.sNumReset,
+                            part.sNumSkip, part.sNumAlphabet) != 0;
+}
+
+// Code 128 and EAN-128 data is checked with its escapes, Code 93 data as full ASCII; other data
+// character by character.
+int16_t CheckBarData(const PartsRec& part, const QString& data) {
+  switch (part.iBarType) {
+    case BarType::kCode128:
+    case BarType::kEan128: return CheckEscapeText(data, part.iCode128Set, 0);
+    case BarType::kCode93: return CheckEscapeText(data, part.iCode128Set, 1);
+    default: return CheckCodeChars(part, data);
+  }
+}
+
+}  // namespace
+
+int16_t FindPartByName(const QString& name) {
+  const int16_t count = CountParts(DocNo);
+  for (int16_t n = 0; n < count; ++n) {
+    if (TrimNull(Parts(DocNo, n).sPartsName) == name) return n;
+  }
+  return -1;
+}
+
+int16_t HasCR(QStringView text) { return text.contains(u'\r') ? -1 : 0; }
+
+int16_t CheckCodeChars(const PartsRec& part, QStringView text) {
+  int16_t mode = 0;
+  int16_t variant = 0;
+  if (part.iKind == PartKind::kBarcode) {
+    mode = part.iBarType;
+    variant = part.iCode128Set;
+  } else if (part.iKind == PartKind::kBar2D) {
+    mode = part.iQrMode;
+    variant = part.iBar2DKind <= 2 ? 0 : 1;
+  } else {
+    return 0;
+  }
+  for (const QChar character : text) {
+    const std::optional<int16_t> code = AnsiCode(character.unicode());
+    if (!code || IsKeyRejected(part.iKind, mode, *code, variant) == 1) return -1;
+  }
+  return 0;
+}
+
+void SplitTextLines(PartsRec& part, QStringView text, int16_t set) {
+  auto& lines = set == 0 ? part.sLine : part.sVarLine;
+  auto& lengths = set == 0 ? part.iLineLen : part.iVarInLen;
+  int j = 0;
+  QString line;
+  const auto store = [&](const QString& stored) {
+    lines[static_cast<std::size_t>(j)] = stored;
+    lengths[static_cast<std::size_t>(j)] = static_cast<int16_t>(AnsiLength(stored));
+    ++j;
+  };
+  for (const QChar character : text) {
+    if (j == kMaxLines) break;
+    line += character;
+    if (character == u'\r') {
+      store(AnsiLength(line) > kLineBytes ? line.left(kLineBytes) : line.chopped(1));
+      line.clear();
+    } else if (line == u"\n") {
+      line.clear();
+    }
+  }
+  if (!line.isEmpty() && j < kMaxLines) store(line);
+  (set == 0 ? part.iLineCount : part.iVarCount) = static_cast<int16_t>(j);
+  for (int k = j; k < kMaxLines; ++k) {
+    lines[static_cast<std::size_t>(k)].clear();
+    lengths[static_cast<std::size_t>(k)] = 0;
+    if (set != 0) part.iVarLen[static_cast<std::size_t>(k)] = 0;
+  }
+}
+
+QString JoinTextLines(const PartsRec& part, int16_t set) {
+  const auto& lines = set == 0 ? part.sLine : part.sVarLine;
+  const int16_t count = set == 0 ? part.iLineCount : part.iVarCount;
+  QString joined;
+  for (int k = 0; k < count && k < kMaxLines; ++k) joined += lines[static_cast<std::size_t>(k)] + QStringLiteral("\r\n");
+  return joined;
+}
+
+QString ReadPrintData(int16_t n) {
+  const PartsRec& part = Parts(DocNo, n);
+  if (part.iMultiLine == 1 && part.iKind == PartKind::kText) {
+    return JoinTextLines(part, part.iDataMode == DataMode::kFixed ? 0 : 1);
+  }
+  QString text;
+  int16_t bytes = 0;
+  int16_t lines = 0;
+  GetPartsText(n, text, bytes, lines, PartsTextPurpose::kPrint, 0);
+  return text;
+}
+
+bool CheckPrintData(int16_t n, const QString& name, const QString& data) {
+  PartsRec& part = Parts(DocNo, n);
+  if (HasCR(data) == -1 && part.iMultiLine == 0) return false;
+  if (part.iNumbering == 1 && !NumberingFits(part, data)) return false;
+  if (part.iLinkSource == 1 && CheckLinkSrcValue(data, name) == -1) return false;
+  if (CheckBarData(part, data) == -1) return false;
+  if (IsDataMatrix(part.iBar2DKind) && TestMatrixSize(data, part.lDmSize_R, part.lDmSize_C) == 0) return false;
+  if (part.iKind == PartKind::kText && part.iDotFont == 1 && CheckDotFontText(data) == -1) return false;
+  return true;
+}
+
+void StorePrintData(int16_t n, const QString& data) {
+  PartsRec& part = Parts(DocNo, n);
+  const int16_t mode = part.iDataMode;
+  switch (part.iKind) {
+    case PartKind::kText:
+      if (mode == DataMode::kLinked) {
+        part.sLinkText = data;
+      } else if (part.iMultiLine == 1) {
+        SplitTextLines(part, data, mode == DataMode::kFixed ? 0 : 1);
+      } else if (mode == DataMode::kFixed) {
+        part.sLine[0] = data;
+      } else if (mode == DataMode::kVariable) {
+        part.sVarLine[0] = data;
+      }
+      break;
+    case PartKind::kBarcode:
+      if (mode == DataMode::kFixed) part.sBarData = data;
+      // The print copy of variable data follows it, as the print grid keeps it.
+      if (mode == DataMode::kVariable) part.sBarVarData = part.sBarPrint = data;
+      if (mode == DataMode::kLinked) part.sBarLinkData = data;
+      break;
+    case PartKind::kBar2D:
+      if (mode == DataMode::kFixed) part.sBar2DData = data;
+      if (mode == DataMode::kVariable) part.sBar2DVarData = part.sBar2DPrint = data;
+      if (mode == DataMode::kLinked) part.sBar2DLinkData = data;
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace qlt::server

@@ -1,0 +1,136 @@
+#include "server/parts_members.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cmath>
+
+#include "core/document_slots.h"
+#include "core/embedded_files.h"
+#include "core/fixed_text.h"
+#include "core/globals.h"
+#include "core/page_info.h"
+#include "core/parts_list.h"
+#include "core/temp_files.h"
+#include "platform/picture/picture_file.h"
+#include "render/image_part_pictures.h"
+#include "render/work_picture_paths.h"
+#include "server/collection_object.h"
+#include "server/part_data.h"
+
+namespace qlt::server {
+
+namespace {
+
+constexpr double kLargestSpace = 10000;
+
+// The picture endings ImageFile tries to load, compared with their case.
+bool IsTriedPicture(const QString& fileName) {
+  static const QStringList endings = {QStringLiteral("gif"), QStringLiteral("bmp"), QStringLiteral("jpg"),
+                                      QStringLiteral("wmf"), QStringLiteral("pcx")};
+  return endings.contains(fileName.right(3), Qt::CaseSensitive);
+}
+
+// The kind of a part as GetInf lists it: 2D codes and images change places.
+QString ListedKind(int16_t kind) {
+  switch (kind) {
+    case PartKind::kText: return QStringLiteral("1");
+    case PartKind::kBarcode: return QStringLiteral("2");
+    case PartKind::kBar2D: return QStringLiteral("3");
+    case PartKind::kImage: return QStringLiteral("4");
+    default: return {};
+  }
+}
+
+Value VariableDataLength(const PartsRec& part) {
+  switch (part.iKind) {
+    case PartKind::kText: return part.iVarLen[0];
+    case PartKind::kBarcode: return part.iBarVarLen;
+    case PartKind::kBar2D: return part.iBar2DVarLen;
+    default: return QString();
+  }
+}
+
+}  // namespace
+
+QString PrintData(const QString& valName, const std::optional<QString>& data) {
+  const int16_t n = FindPartByName(valName);
+  if (n == -1) return QStringLiteral("-2");
+  if (!data) return ReadPrintData(n);
+  if (!CheckPrintData(n, valName, *data)) return QStringLiteral("-3");
+  StorePrintData(n, *data);
+  return QStringLiteral("0");
+}
+
+int16_t Visible(const QString& valName, bool printFlg) {
+  const int16_t n = FindPartByName(valName);
+  if (n == -1) return -2;
+  Parts(DocNo, n).iNoPrint = printFlg ? 0 : 1;
+  return 0;
+}
+
+int16_t TTFont(const QString& valName, double height, double width, const Value& space) {
+  const int16_t n = FindPartByName(valName);
+  if (n == -1) return -2;
+  PartsRec& part = Parts(DocNo, n);
+  if (part.iKind != PartKind::kText) return -3;
+  if (height != 0 || width != 0) {
+    if (!(height >= 1 && height <= 72 && width >= 0 && width <= 72)) return -4;
+    part.dFontSize_Y = height;
+    part.dFontSize_X = width;
+    part.iFontWidthSet = width == 0 ? 0 : 1;
+  }
+  if (IsMissing(space)) return 0;
+  double spacing = 0;
+  try {
+    spacing = ToDouble(space);
+  } catch (const AutomationError&) {
+    return -5;
+  }
+  if (!(std::fabs(spacing) <= kLargestSpace)) return -5;
+  part.dCharSpace = spacing;
+  return 0;
+}
+
+int16_t ImageFile(const QString& valName, const QString& fileName) {
+  const int16_t n = FindPartByName(valName);
+  if (n == -1) return -2;
+  if (!QFileInfo(fileName).isFile()) return -4;
+  PartsRec& part = Parts(DocNo, n);
+  if (part.iKind != PartKind::kImage) return -3;
+  if (IsTriedPicture(fileName) && LoadPicture(fileName).isNull()) return -5;
+  const QString folder = SlotFolder(DocNo);
+  const QString name = folder.isEmpty() ? QString() : MakeTempFileName(folder);
+  const QString stored = StoredPicturePath(DocNo, name);
+  const std::optional<QString> copy = WorkPictureFile(stored);
+  // The part keeps its old picture when the new one cannot be copied into the work folder.
+  if (name.isEmpty() || !copy || !QFile::copy(fileName, *copy)) return -5;
+  part.dSize_W = 0;
+  part.dSize_H = 0;
+  part.sPicPath.clear();
+  part.sImagePath = stored;
+  LoadImageParts(n, PageInfos.at(static_cast<std::size_t>(DocNo)).iDPI);
+  return 0;
+}
+
+int16_t GetInf(CollectionObject& valInf) {
+  bool named = false;
+  const int16_t count = CountParts(DocNo);
+  for (int16_t n = 0; n < count; ++n) {
+    const PartsRec& part = Parts(DocNo, n);
+    const QString name = TrimNull(part.sPartsName);
+    if (name.isEmpty()) continue;
+    named = true;
+    auto* entry = new CollectionObject;
+    const DispatchRef held(entry);
+    entry->add(name);
+    const QString kind = ListedKind(part.iKind);
+    if (!kind.isEmpty()) entry->add(kind);
+    entry->add(TrimNull(part.sComment));
+    if (!kind.isEmpty()) entry->add(VariableDataLength(part));
+    entry->add(part.iFixLength);
+    valInf.add(held);
+  }
+  return named ? 0 : -2;
+}
+
+}  // namespace qlt::server

@@ -1,0 +1,53 @@
+#include "server/print_object.h"
+
+#include "server/member_arguments.h"
+#include "server/print_members.h"
+#include "server/server_state.h"
+
+namespace qlt::server {
+
+namespace {
+
+enum : int32_t {
+  kPreview = kFirstWorkerMember,
+  kPreview2,
+  kStart,
+  kStart2,
+  kPrintEnd,
+  kPrintNewPage,
+  kPosition,
+  kPreviewToForm,
+};
+
+constexpr int32_t kMethod = QLT_INVOKE_METHOD | QLT_INVOKE_PROPERTYGET;
+constexpr int32_t kErrorNotSupported = 445;
+
+constexpr MemberInfo kMembers[] = {
+    {"Preview", kPreview, QLT_MEMBER_METHOD, kMethod, 0, 2},
+    {"Preview2", kPreview2, QLT_MEMBER_METHOD, kMethod, 1, 3},
+    {"Start", kStart, QLT_MEMBER_METHOD, kMethod, 1, 3},
+    {"Start2", kStart2, QLT_MEMBER_METHOD, kMethod, 0, 0},
+    {"PrintEnd", kPrintEnd, QLT_MEMBER_METHOD, kMethod, 0, 0},
+    {"PrintNewPage", kPrintNewPage, QLT_MEMBER_METHOD, kMethod, 0, 0},
+    {"Position", kPosition, QLT_MEMBER_METHOD, kMethod, 2, 2},
+    {"PreviewToForm", kPreviewToForm, QLT_MEMBER_METHOD, kMethod, 2, 2},
+};
+
+// The members that work without a document.
+bool NeedsDocument(int32_t dispId) { return dispId != kPrintEnd && dispId != kPrintNewPage && dispId != kPosition; }
+
+}  // namespace
+
+std::span<const MemberInfo> PrintObject::members() const { return kMembers; }
+
+Value PrintObject::call(const MemberInfo& member, int32_t, std::vector<Value>& args) {
+  if (NeedsDocument(member.dispId) && DocLoaded != 1) return int16_t{-1};
+  switch (member.dispId) {
+    case kPosition: return Position(ToLong(args[0]), ToLong(args[1]));
+    case kPrintEnd:
+    case kPrintNewPage: return {};
+    default: throw AutomationError{kErrorNotSupported, QStringLiteral("Object doesn't support this action")};
+  }
+}
+
+}  // namespace qlt::server

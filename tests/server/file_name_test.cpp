@@ -1,0 +1,92 @@
+// FileName: the codes of loading a document by path, the loaded state they leave, and what a
+// load gives the server's document (its pictures at once, its printer on this machine).
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "core/page_info.h"
+#include "core/picture_store.h"
+#include "core/printer_object.h"
+#include "tests/server/server_fixture.h"
+#include "tests/support/fake_print_system.h"
+#include "tests/support/recording_message_sink.h"
+
+namespace qlt::test {
+namespace {
+
+class ServerFileNameTest : public ServerFixture {
+ protected:
+  // A copy of the sample document in the test's folder, its bytes changed by `change`.
+  QString sampleCopy(const QString& name, const std::function<void(QByteArray&)>& change = {}) {
+    QFile sample(QStringLiteral(QUILLET_SAMPLE_DOCUMENT));
+    EXPECT_TRUE(sample.open(QIODevice::ReadOnly));
+    QByteArray bytes = sample.readAll();
+    if (change) change(bytes);
+    const QString path = dir_.filePath(name);
+    QFile copy(path);
+    EXPECT_TRUE(copy.open(QIODevice::WriteOnly));
+    copy.write(bytes);
+    return path;
+  }
+
+  QTemporaryDir dir_;
+};
+
+TEST_F(ServerFileNameTest, AnswersTheCodesOfTheLoadAndKeepsTheLoadedStateByThem) {
+  RecordingMessageSink messages;
+  const QString sample = sampleCopy(QStringLiteral("sample.qlt"));
+  struct Case {
+    const char* name;
+    QString path;
+    QString code;
+  };
+  const Case cases[] = {
+      {"a document", sample, QStringLiteral("0")},
+      {"the ending in any case", sampleCopy(QStringLiteral("mixed.QlT")), QStringLiteral("0")},
+      {"a missing file", dir_.filePath(QStringLiteral("missing.qlt")), QStringLiteral("-1")},
+      {"a file that is no document", sampleCopy(QStringLiteral("short.qlt"), [](QByteArray& b) { b.truncate(40); }),
+       QStringLiteral("-2")},
+      {"a header of 201 parts",
+       sampleCopy(QStringLiteral("parts201.qlt"),
+                  [](QByteArray& b) {
+                    b[0] = static_cast<char>(200);
+                    b[1] = 0;
+                  }),
+       QStringLiteral("-2")},
+      {"another ending", sampleCopy(QStringLiteral("sample.txt")), QStringLiteral("-3")},
+      {"a blank after the ending", sample + u' ', QStringLiteral("-3")},
+      {"an empty path", QString(), QStringLiteral("-3")},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(fileName(sample), QStringLiteral("0")) << c.name;
+    EXPECT_EQ(fileName(c.path), c.code) << c.name;
+    const bool loaded = c.code == u"0";
+    EXPECT_EQ(server::DocLoaded, loaded ? 1 : 0) << c.name;
+    EXPECT_EQ(fileName(std::nullopt), loaded ? c.path : QString()) << c.name;
+    char* printer = nullptr;
+    ASSERT_EQ(QltForm_PrinterName(form_, nullptr, &printer), QLT_OK);
+    EXPECT_EQ(TakeText(printer) == u"-1", !loaded) << c.name << ": the members follow the loaded state";
+  }
+  EXPECT_TRUE(messages.shown.empty()) << "a load shows nothing";
+}
+
+TEST_F(ServerFileNameTest, ImagePicturesAreReadyAtOnceAndAMissingPrinterGivesWayToThisMachinesOwn) {
+  FakePrintSystem printers;
+  printers.add(QStringLiteral("Label printer"), {FakePrintSystem::paper(QStringLiteral("Roll"), 256, 10000, 6000)});
+  printers.defaultName = QStringLiteral("Label printer");
+  ASSERT_EQ(fileName(sampleCopy(QStringLiteral("sample.qlt"))), QStringLiteral("0"));
+  EXPECT_EQ(PageInfos[0].sPriName.text(), QStringLiteral("Label printer"));
+  bool image = false;
+  for (int16_t n = 0; Parts(0, n).iKind != 0; ++n) {
+    if (Parts(0, n).iKind != PartKind::kImage) continue;
+    image = true;
+    EXPECT_FALSE(SlotPictures(0).picture(ImageArray::kDisp, Parts(0, n).iImageNo).isNull());
+    EXPECT_GT(Parts(0, n).dSize_W, 0);
+  }
+  EXPECT_TRUE(image) << "the sample holds a picture";
+}
+
+}  // namespace
+}  // namespace qlt::test

@@ -1,0 +1,315 @@
+// The parts object: the codes and the storing of PrintData by kind and data mode, the line
+// splitting of multi-line text, and Visible, TTFont, ImageFile and GetInf.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "core/bar_types.h"
+#include "core/cp932.h"
+#include "server/part_data.h"
+#include "tests/content/text_part_lines.h"
+#include "tests/server/server_fixture.h"
+
+namespace qlt::test {
+namespace {
+
+using ServerPartsTest = ServerFixture;
+
+PartsRec Barcode(const QString& name, int16_t type, int16_t mode = DataMode::kFixed) {
+  PartsRec part = MakePart(PartKind::kBarcode, name);
+  part.iBarType = type;
+  part.iCode128Set = CodeSet::kB;
+  part.iDataMode = mode;
+  return part;
+}
+
+PartsRec Matrix(const QString& name, int32_t side) {
+  PartsRec part = MakePart(PartKind::kBar2D, name);
+  part.iBar2DKind = 3;
+  part.iQrMode = 3;
+  part.lDmSize_R = part.lDmSize_C = side;
+  return part;
+}
+
+PartsRec Text(const QString& name, int16_t mode = DataMode::kFixed, int16_t multiLine = 0) {
+  PartsRec part = MakePart(PartKind::kText, name);
+  SetFixedLines(part, {QStringLiteral("old")});
+  part.iDataMode = mode;
+  part.iMultiLine = multiLine;
+  return part;
+}
+
+TEST_F(ServerPartsTest, PrintDataChecksNewDataAsTheEditorDoesAndStoresItByKindAndMode) {
+  PartsRec serial = Text(QStringLiteral("Serial"));
+  serial.iNumbering = 1;
+  serial.dNumStart = 3;
+  serial.dNumLength = 3;
+  serial.sNumMax = QStringLiteral("999      ");
+  serial.sNumReset = QStringLiteral("000");
+  PartsRec dots = Text(QStringLiteral("Dots"));
+  dots.iDotFont = 1;
+  PartsRec source = Text(QStringLiteral("Source"));
+  source.iLinkSource = 1;
+  PartsRec linked = Barcode(QStringLiteral(""), BarType::kJan13, DataMode::kLinked);
+  linked.sLinkName[0] = QStringLiteral("Source");
+  loadParts({MakePart(PartKind::kLine, QString()), Text(QStringLiteral("Title")),
+             Text(QStringLiteral("Input"), DataMode::kVariable), Text(QStringLiteral("Link"), DataMode::kLinked),
+             Barcode(QStringLiteral("Code128"), BarType::kCode128), Barcode(QStringLiteral("Jan"), BarType::kJan13),
+             Barcode(QStringLiteral("Var39"), BarType::kCode39, DataMode::kVariable), Matrix(QStringLiteral("Matrix"), 10),
+             serial, dots, source, linked});
+  struct Case {
+    const char* name;
+    QString part;
+    QString data;
+    QString code;
+    std::function<QString(const PartsRec&)> stored;  // where the data must be found after "0"
+  };
+  const std::vector<Case> cases = {
+      {"fixed text", QStringLiteral("Title"), QStringLiteral("新しい"), QStringLiteral("0"),
+       [](const PartsRec& p) { return p.sLine[0]; }},
+      {"variable text", QStringLiteral("Input"), QStringLiteral("typed"), QStringLiteral("0"),
+       [](const PartsRec& p) { return p.sVarLine[0]; }},
+      {"linked text", QStringLiteral("Link"), QStringLiteral("joined"), QStringLiteral("0"),
+       [](const PartsRec& p) { return p.sLinkText; }},
+      {"a carriage return in one line", QStringLiteral("Title"), QStringLiteral("a\rb"), QStringLiteral("-3"), {}},
+      {"Code 128 with escapes", QStringLiteral("Code128"), QStringLiteral("@<FNC1>ABC"), QStringLiteral("0"),
+       [](const PartsRec& p) { return p.sBarData; }},
+      {"Code 128 with a bad escape", QStringLiteral("Code128"), QStringLiteral("@<XYZ>"), QStringLiteral("-3"), {}},
+      {"JAN digits", QStringLiteral("Jan"), QStringLiteral("4912345678904"), QStringLiteral("0"),
+       [](const PartsRec& p) { return p.sBarData; }},
+      {"JAN letters", QStringLiteral("Jan"), QStringLiteral("49123A"), QStringLiteral("-3"), {}},
+      {"variable Code 39", QStringLiteral("Var39"), QStringLiteral("AB-12"), QStringLiteral("0"),
+       [](const PartsRec& p) { return p.sBarVarData; }},
+      {"DataMatrix that fits", QStringLiteral("Matrix"), QStringLiteral("12345"), QStringLiteral("0"),
+       [](const PartsRec& p) { return p.sBar2DData; }},
+      {"DataMatrix too long for 10 x 10", QStringLiteral("Matrix"), QString(40, u'X'), QStringLiteral("-3"), {}},
+      {"numbered run in range", QStringLiteral("Serial"), QStringLiteral("SN042"), QStringLiteral("0"),
+       [](const PartsRec& p) { return p.sLine[0]; }},
+      {"numbered run with a letter", QStringLiteral("Serial"), QStringLiteral("SN0A2"), QStringLiteral("-3"), {}},
+      {"dot-font text in range", QStringLiteral("Dots"), QStringLiteral("ABC~"), QStringLiteral("0"),
+       [](const PartsRec& p) { return p.sLine[0]; }},
+      {"dot-font text outside it", QStringLiteral("Dots"), QStringLiteral("日本"), QStringLiteral("-3"), {}},
+      {"link source its JAN target refuses", QStringLiteral("Source"), QStringLiteral("12AB"), QStringLiteral("-3"), {}},
+      {"link source its target takes", QStringLiteral("Source"), QStringLiteral("1234"), QStringLiteral("0"),
+       [](const PartsRec& p) { return p.sLine[0]; }},
+      {"no such part", QStringLiteral("Nobody"), QStringLiteral("x"), QStringLiteral("-2"), {}},
+      {"the empty name finds the unnamed line and stores nothing", QString(), QStringLiteral("x"),
+       QStringLiteral("0"), [](const PartsRec&) { return QStringLiteral("x"); }},
+  };
+  for (const Case& c : cases) {
+    const int16_t n = server::FindPartByName(c.part);
+    const PartsRec before = n >= 0 ? part(n) : PartsRec{};
+    EXPECT_EQ(printData(c.part, c.data), c.code) << c.name;
+    if (n < 0) continue;
+    if (c.code == u"0") {
+      EXPECT_EQ(c.stored(part(n)), c.data) << c.name;
+    } else {
+      EXPECT_EQ(part(n).sLine, before.sLine) << c.name << ": refused data is not stored";
+      EXPECT_EQ(part(n).sBarData, before.sBarData) << c.name;
+      EXPECT_EQ(part(n).sBar2DData, before.sBar2DData) << c.name;
+    }
+  }
+  EXPECT_EQ(part(0).iKind, PartKind::kLine);
+  EXPECT_EQ(printData(QStringLiteral("Title")), QStringLiteral("新しい")) << "reading gives what prints";
+  EXPECT_EQ(part(server::FindPartByName(QStringLiteral("Serial"))).sNumMax, QStringLiteral("999")) << "trimmed in place";
+}
+
+TEST_F(ServerPartsTest, MultiLineTextIsSplitIntoAtMostFiftyLinesOfAtMostAHundredBytes) {
+  const QString wide = QString(60, QChar(0x3042));  // あ: two bytes each
+  struct Case {
+    const char* name;
+    QString data;
+    int16_t count;
+    QStringList lines;  // the first lines expected
+  };
+  QString fiftyOne;
+  for (int k = 1; k <= 51; ++k) fiftyOne += QString::number(k) + u'\r';
+  const Case cases[] = {
+      {"two lines", QStringLiteral("A\r\nB"), 2, {QStringLiteral("A"), QStringLiteral("B")}},
+      {"51 lines keep 50", fiftyOne, 50, {QStringLiteral("1"), QStringLiteral("2")}},
+      {"a long line ended by a return keeps 100 characters", QString(150, u'x') + u'\r', 1, {QString(100, u'x')}},
+      {"a long last line stays whole", QStringLiteral("a\r") + QString(150, u'x'), 2, {QStringLiteral("a"), QString(150, u'x')}},
+      {"121 bytes in 60 characters keep their return", wide + u'\r', 1, {wide + u'\r'}},
+      {"a line feed inside a line stays", QStringLiteral("a\nb\r"), 1, {QStringLiteral("a\nb")}},
+      {"nothing", QString(), 0, {}},
+  };
+  for (const Case& c : cases) {
+    PartsRec part = Text(QStringLiteral("M"), DataMode::kVariable, 1);
+    part.iVarLen.fill(9);
+    server::SplitTextLines(part, c.data, 1);
+    EXPECT_EQ(part.iVarCount, c.count) << c.name;
+    for (int k = 0; k < c.lines.size(); ++k) {
+      EXPECT_EQ(part.sVarLine[static_cast<std::size_t>(k)], c.lines[k]) << c.name << " line " << k;
+      EXPECT_EQ(part.iVarInLen[static_cast<std::size_t>(k)], AnsiLength(c.lines[k])) << c.name << " line " << k;
+    }
+    for (std::size_t k = static_cast<std::size_t>(c.count); k < 50; ++k) {
+      EXPECT_TRUE(part.sVarLine[k].isEmpty() && part.iVarLen[k] == 0) << c.name << " line " << k;
+    }
+  }
+
+  loadParts({Text(QStringLiteral("Multi"), DataMode::kVariable, 1), Text(QStringLiteral("Linked"), DataMode::kLinked, 1)});
+  EXPECT_EQ(printData(QStringLiteral("Multi"), QStringLiteral("A\r\nB")), QStringLiteral("0"));
+  EXPECT_EQ(printData(QStringLiteral("Multi")), QStringLiteral("A\r\nB\r\n"));
+  EXPECT_EQ(printData(QStringLiteral("Linked"), QStringLiteral("X\r\nY")), QStringLiteral("0"));
+  EXPECT_EQ(part(1).sLinkText, QStringLiteral("X\r\nY")) << "linked data is taken whole";
+}
+
+TEST_F(ServerPartsTest, VisibleAndTTFontChangeThePartsTheyName) {
+  loadParts({Text(QStringLiteral("T")), Barcode(QStringLiteral("B"), BarType::kCode39)});
+  int16_t result = 0;
+  ASSERT_EQ(QltParts_Visible(parts_, "B", 0, &result), QLT_OK);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(part(1).iNoPrint, 1);
+  ASSERT_EQ(QltParts_Visible(parts_, "B", 1, &result), QLT_OK);
+  EXPECT_EQ(part(1).iNoPrint, 0);
+  ASSERT_EQ(QltParts_Visible(parts_, "X", 1, &result), QLT_OK);
+  EXPECT_EQ(result, -2);
+
+  struct Case {
+    const char* name;
+    const char* part;
+    double height;
+    double width;
+    std::optional<QltVariant> space;
+    int16_t code;
+    double storedHeight;
+    double storedSpace;
+  };
+  const auto number = [](double value) {
+    QltVariant v{};
+    v.type = QLT_VT_R8;
+    v.value.r8 = value;
+    return v;
+  };
+  QltVariant notNumber{};
+  notNumber.type = QLT_VT_STR;
+  notNumber.value.str = const_cast<char*>("wide");
+  const Case cases[] = {
+      {"size and spacing", "T", 12, 10, number(50), 0, 12, 50},
+      {"spacing only", "T", 0, 0, number(-20), 0, 12, -20},
+      {"height below 1", "T", 0.5, 0, std::nullopt, -4, 12, -20},
+      {"width above 72", "T", 10, 73, std::nullopt, -4, 12, -20},
+      {"spacing not a number keeps the size", "T", 10, 0, notNumber, -5, 10, -20},
+      {"spacing too wide", "T", 0, 0, number(10001), -5, 10, -20},
+      {"not a text part", "B", 10, 10, std::nullopt, -3, 10, -20},
+      {"no such part", "Z", 10, 10, std::nullopt, -2, 10, -20},
+  };
+  for (const Case& c : cases) {
+    std::vector<QltVariant> args = {};
+    QltVariant name{};
+    name.type = QLT_VT_STR;
+    name.value.str = const_cast<char*>(c.part);
+    args = {name, number(c.height), number(c.width)};
+    if (c.space) args.push_back(*c.space);
+    int32_t id = 0;
+    ASSERT_EQ(parts_->vtbl->GetIDOfName(parts_, "TTFont", &id), QLT_OK);
+    QltVariant answer;
+    ASSERT_EQ(parts_->vtbl->Invoke(parts_, id, QLT_INVOKE_METHOD, args.data(), static_cast<int32_t>(args.size()),
+                                   &answer, nullptr),
+              QLT_OK)
+        << c.name;
+    EXPECT_EQ(answer.value.i2, c.code) << c.name;
+    EXPECT_EQ(part(0).dFontSize_Y, c.storedHeight) << c.name;
+    EXPECT_EQ(part(0).dCharSpace, c.storedSpace) << c.name;
+  }
+  EXPECT_EQ(part(0).iFontWidthSet, 0) << "the last size set had no width";
+}
+
+TEST_F(ServerPartsTest, ImageFileCopiesANewPictureIntoTheWorkFolder) {
+  QTemporaryDir dir;
+  const QString picture = dir.filePath(QStringLiteral("new.bmp"));
+  QImage image(20, 10, QImage::Format_RGB32);
+  image.fill(Qt::black);
+  ASSERT_TRUE(image.save(picture, "BMP"));
+  const QString upper = dir.filePath(QStringLiteral("UPPER.BMP"));
+  ASSERT_TRUE(QFile::copy(dir.filePath(QStringLiteral("new.bmp")), upper));
+  const QString broken = dir.filePath(QStringLiteral("broken.jpg"));
+  {
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("no picture");
+  }
+  PartsRec logo = MakePart(PartKind::kImage, QStringLiteral("Logo"));
+  logo.sImagePath = QStringLiteral("\\tmp\\0\\old");
+  loadParts({logo, Text(QStringLiteral("T"))});
+  struct Case {
+    const char* name;
+    const char* part;
+    QString file;
+    int16_t code;
+  };
+  const Case cases[] = {
+      {"a missing file", "T", dir.filePath(QStringLiteral("none.bmp")), -4},
+      {"not an image part", "T", picture, -3},
+      {"a file that is no picture", "Logo", broken, -5},
+      {"a picture", "Logo", picture, 0},
+      {"an upper-case ending is not tried", "Logo", upper, 0},
+  };
+  for (const Case& c : cases) {
+    const QByteArray file = c.file.toUtf8();
+    int16_t result = 1;
+    ASSERT_EQ(QltParts_ImageFile(parts_, c.part, file.constData(), &result), QLT_OK) << c.name;
+    EXPECT_EQ(result, c.code) << c.name;
+  }
+  EXPECT_TRUE(part(0).sImagePath.startsWith(QStringLiteral("\\tmp\\0\\"))) << part(0).sImagePath.toStdString();
+  EXPECT_NE(part(0).sImagePath, QStringLiteral("\\tmp\\0\\old"));
+}
+
+TEST_F(ServerPartsTest, GetInfListsTheNamedPartsAfterWhatTheCollectionHeld) {
+  PartsRec input = Text(QStringLiteral("Input"), DataMode::kVariable);
+  input.sComment = QStringLiteral("品番  ");
+  input.iVarLen[0] = 12;
+  input.iFixLength = 1;
+  PartsRec bars = Barcode(QStringLiteral("Bars"), BarType::kCode39, DataMode::kVariable);
+  bars.iBarVarLen = 8;
+  loadParts({input, MakePart(PartKind::kBox, QString()), bars, MakePart(PartKind::kImage, QStringLiteral("Pic")),
+             Matrix(QStringLiteral("DM"), 10), MakePart(PartKind::kLine, QStringLiteral("Rule"))});
+  QltObject* list = nullptr;
+  ASSERT_EQ(QltCreateCollection(&list), QLT_OK);
+  QltVariant first{};
+  first.type = QLT_VT_I2;
+  first.value.i2 = 99;
+  ASSERT_EQ(QltCollection_Add(list, &first), QLT_OK);
+  int16_t result = 1;
+  ASSERT_EQ(QltParts_GetInf(parts_, list, &result), QLT_OK);
+  EXPECT_EQ(result, 0);
+  int32_t count = 0;
+  ASSERT_EQ(QltCollection_Count(list, &count), QLT_OK);
+  ASSERT_EQ(count, 6);
+  // Each named part: name, kind (2D code 3, image 4), comment, variable data length, fixed flag.
+  const std::vector<QStringList> expected = {
+      {QStringLiteral("Input"), QStringLiteral("1"), QStringLiteral("品番"), QStringLiteral("12"), QStringLiteral("1")},
+      {QStringLiteral("Bars"), QStringLiteral("2"), QString(), QStringLiteral("8"), QStringLiteral("0")},
+      {QStringLiteral("Pic"), QStringLiteral("4"), QString(), QString(), QStringLiteral("0")},
+      {QStringLiteral("DM"), QStringLiteral("3"), QString(), QStringLiteral("0"), QStringLiteral("0")},
+      {QStringLiteral("Rule"), QString(), QStringLiteral("0")},
+  };
+  for (int32_t index = 2; index <= count; ++index) {
+    QltVariant entry;
+    ASSERT_EQ(QltCollection_Item(list, index, &entry), QLT_OK);
+    ASSERT_EQ(entry.type, QLT_VT_OBJECT);
+    int32_t items = 0;
+    ASSERT_EQ(QltCollection_Count(entry.value.object, &items), QLT_OK);
+    QStringList texts;
+    for (int32_t k = 1; k <= items; ++k) {
+      QltVariant item;
+      ASSERT_EQ(QltCollection_Item(entry.value.object, k, &item), QLT_OK);
+      texts << (item.type == QLT_VT_STR ? QString::fromUtf8(item.value.str) : QString::number(item.value.i2));
+      QltVariantClear(&item);
+    }
+    const QStringList& want = expected[static_cast<std::size_t>(index - 2)];
+    EXPECT_EQ(texts, want) << index;
+    QltVariantClear(&entry);
+  }
+
+  ClearAllParts();
+  loadParts({MakePart(PartKind::kLine, QString())});
+  ASSERT_EQ(QltParts_GetInf(parts_, list, &result), QLT_OK);
+  EXPECT_EQ(result, -2) << "no named part";
+  list->vtbl->Release(list);
+}
+
+}  // namespace
+}  // namespace qlt::test

@@ -1,0 +1,103 @@
+"""A Python client of libqltserver.so through the qltserver module: the object by its program
+identifier, members by their names, the codes before and after a document is loaded, the
+errors of failed calls and the calling thread."""
+
+import os
+import tempfile
+import threading
+import unittest
+
+# Settings and work folders of this run alone, before the library reads any of them.
+_root = tempfile.mkdtemp(prefix="qlt-python-client-")
+for _variable, _folder in (("XDG_CONFIG_HOME", "config"), ("XDG_CACHE_HOME", "cache"), ("XDG_RUNTIME_DIR", "runtime")):
+    os.mkdir(os.path.join(_root, _folder), 0o700)
+    os.environ[_variable] = os.path.join(_root, _folder)
+
+import qltserver  # noqa: E402
+
+SAMPLE = os.environ["QUILLET_SAMPLE_DOCUMENT"]
+
+
+class PythonClientTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        qltserver.register_server(os.environ["QLTSERVER_LIBRARY"])
+        cls.quillet = qltserver.Dispatch("QltServer.Quillet")
+
+    def test_members_answer_minus_one_until_a_document_is_loaded(self):
+        q = self.quillet
+        form, parts, printer = q.qltForm, q.qltParts, q.qltPrint
+        self.assertEqual(form.FileName(os.path.join(_root, "missing.qlt")), "-1")
+        self.assertEqual(q.qltForm, form, "the same form object every time")
+        self.assertEqual(q.PartsCollection.Count, 3)
+        self.assertEqual(q.PartsCollection.Item(1), form)
+        self.assertEqual(form.FileName(), "")
+        text_members = [(form.PrinterName, ()), (form.PaperName, (9,)), (form.PaperName2, ()),
+                        (parts.PrintData, ("Serial", "1"))]
+        for member, args in text_members:
+            self.assertEqual(member(*args), "-1")
+        integer_members = [(form.JobCheck, (1, 5)), (form.OfflineCheck, (1,)), (form.PrinterFunction, (1,)),
+                           (form.Q450Speed, (1,)), (form.Q450Density, (1, 50)), (form.Q450PeelPosition, (1,)),
+                           (form.Q450LabelPitch, (1,)), (parts.Visible, ("Serial", False)),
+                           (parts.TTFont, ("Serial", 10.0, 0.0)), (parts.ImageFile, ("Logo", SAMPLE)),
+                           (parts.GetInf, (qltserver.Collection(),)), (printer.Preview, ()),
+                           (printer.Preview2, (3,)), (printer.Start, (1,)), (printer.Start2, ()),
+                           (printer.PreviewToForm, (qltserver.Raster(4, 4), 100))]
+        for member, args in integer_members:
+            self.assertEqual(member(*args), -1)
+        self.assertEqual(printer.Position(0, 0), 0)
+        self.assertIsNone(printer.PrintEnd())
+
+    def test_a_loaded_document_takes_data_and_settings(self):
+        form, parts = self.quillet.qltForm, self.quillet.qltParts
+        self.assertEqual(form.FileName(SAMPLE), "0")
+        self.assertEqual(form.FileName(), SAMPLE)
+        self.assertEqual(parts.PrintData("Serial"), "SN-000001")
+        self.assertEqual(parts.PrintData("Serial", "SN-000123"), "0")
+        self.assertEqual(parts.PrintData("Serial"), "SN-000123")
+        self.assertEqual(parts.PrintData("Heading", "ラベル見本"), "0")
+        self.assertEqual(parts.PrintData("Heading"), "ラベル見本")
+        self.assertEqual(parts.PrintData("Item", "ABC"), "-3", "the DataMatrix takes digits only")
+        self.assertEqual(parts.PrintData("Nobody", "x"), "-2")
+        self.assertEqual(form.Q450Speed(1, 7), -3)
+        self.assertEqual(form.Q450LabelPitch(1, 30), 0)
+        listing = qltserver.Collection()
+        self.assertEqual(parts.GetInf(listing), 0)
+        self.assertEqual(listing.Count, 7)
+        def items(entry):
+            return [entry.Item(k) for k in range(1, entry.Count + 1)]
+
+        self.assertEqual(items(listing.Item(1)), ["Frame", "", 0], "a box: name, comment, fixed length")
+        self.assertEqual(items(listing.Item(3)), ["Serial", "1", "", 0, 0])
+        self.assertEqual(items(listing.Item(5)), ["Link", "3", "", 0, 0], "a 2D code lists as 3")
+
+    def test_failed_calls_raise_with_their_error(self):
+        form = self.quillet.qltForm
+        with self.assertRaises(qltserver.QltError) as failure:
+            form.JobCheck("yes")
+        self.assertEqual(failure.exception.number, 13)
+        with self.assertRaises(qltserver.QltError) as failure:
+            form.NoSuchMember()
+        self.assertEqual(failure.exception.status, -3)
+        with self.assertRaises(qltserver.QltError) as failure:
+            form.OfflineCheck()
+        self.assertEqual(failure.exception.status, -5)
+
+    def test_another_thread_is_refused(self):
+        form = self.quillet.qltForm
+        failures = []
+
+        def call():
+            try:
+                form.FileName()
+            except qltserver.QltError as error:
+                failures.append(error.status)
+
+        worker = threading.Thread(target=call)
+        worker.start()
+        worker.join()
+        self.assertEqual(failures, [-8])
+
+
+if __name__ == "__main__":
+    unittest.main()

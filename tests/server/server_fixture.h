@@ -1,0 +1,83 @@
+#pragma once
+// A Quillet object of the server, made through its class factory in the test program, with its
+// form, parts and print objects; the members are called through the typed C wrappers, as a
+// client calls them. Each test starts from a fresh document model and private settings.
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <initializer_list>
+#include <optional>
+
+#include "core/document_slots.h"
+#include "core/globals.h"
+#include "core/parts_rec.h"
+#include "server/qlt_server.h"
+#include "server/server_start.h"
+#include "server/server_state.h"
+#include "tests/support/document_parts.h"
+#include "tests/support/private_folders.h"
+
+namespace qlt::test {
+
+// A string result of the C interface as text, freed.
+inline QString TakeText(char* text) {
+  const QString taken = QString::fromUtf8(text);
+  QltFreeString(text);
+  return taken;
+}
+
+class ServerFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetGlobals();
+    server::ResetServerState();
+    server::InitServerTables();
+    QltClassFactory* factory = nullptr;
+    ASSERT_EQ(DllGetClassObject(QLT_CLSID_QUILLET, &factory), QLT_OK);
+    ASSERT_EQ(factory->vtbl->CreateInstance(factory, &quillet_), QLT_OK);
+    ASSERT_EQ(QltQuillet_qltForm(quillet_, &form_), QLT_OK);
+    ASSERT_EQ(QltQuillet_qltParts(quillet_, &parts_), QLT_OK);
+    ASSERT_EQ(QltQuillet_qltPrint(quillet_, &print_), QLT_OK);
+  }
+
+  void TearDown() override {
+    for (QltObject* object : {print_, parts_, form_, quillet_}) {
+      if (object != nullptr) object->vtbl->Release(object);
+    }
+  }
+
+  // FileName with a path (or without one: nullopt); the result text.
+  QString fileName(const std::optional<QString>& path) {
+    char* result = nullptr;
+    const QByteArray utf8 = path.value_or(QString()).toUtf8();
+    EXPECT_EQ(QltForm_FileName(form_, path ? utf8.constData() : nullptr, &result), QLT_OK);
+    return TakeText(result);
+  }
+
+  QString printData(const QString& name, const std::optional<QString>& data = std::nullopt) {
+    char* result = nullptr;
+    const QByteArray utf8Name = name.toUtf8();
+    const QByteArray utf8Data = data.value_or(QString()).toUtf8();
+    EXPECT_EQ(QltParts_PrintData(parts_, utf8Name.constData(), data ? utf8Data.constData() : nullptr, &result),
+              QLT_OK);
+    return TakeText(result);
+  }
+
+  // The parts become the server's document, as if a client had loaded it.
+  void loadParts(std::initializer_list<PartsRec> parts) {
+    for (const PartsRec& part : parts) ASSERT_GE(AppendPart(part), 0);
+    DocInUse[0] = 1;
+    server::DocLoaded = 1;
+  }
+
+  PartsRec& part(int16_t n) { return Parts(0, n); }
+
+  PrivateFolders folders_;
+  QltObject* quillet_ = nullptr;
+  QltObject* form_ = nullptr;
+  QltObject* parts_ = nullptr;
+  QltObject* print_ = nullptr;
+};
+
+}  // namespace qlt::test

@@ -1,5 +1,25 @@
 #include "server/print_members.h"
 
+#include <QImage>
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+#include "content/linked_data.h"
+#include "content/numbering.h"
+#include "content/parts_text.h"
+#include "core/document_printer.h"
+#include "core/document_slots.h"
+#include "core/globals.h"
+#include "core/page_info.h"
+#include "core/printer_object.h"
+#include "core/printer_query.h"
+#include "core/vb_number.h"
+#include "platform/printer_model_sink.h"
+#include "render/file_preview.h"
+#include "render/label_page_renderer.h"
+#include "render/label_snapshot.h"
+#include "server/server_job.h"
 #include "server/server_state.h"
 
 namespace qlt::server {
@@ -7,8 +27,79 @@ namespace qlt::server {
 namespace {
 
 constexpr int32_t kLargestOffset = 1000;
+constexpr int32_t kMostCopies = 99999;
+constexpr int16_t kSmallestZoom = 25;
+constexpr int16_t kLargestZoom = 200;
+constexpr int32_t kErrorInvalidArgument = 5;
 
 bool InRange(int32_t offset) { return offset >= -kLargestOffset && offset <= kLargestOffset; }
+
+PageInfo& Page() { return PageInfos.at(static_cast<std::size_t>(DocNo)); }
+
+// The checks of the page record before a job, in their order: 0, or the code refusing it.
+int16_t PrinterChecks(const PageInfo& page) {
+  if (page.bOfflineChk == 1 && IsPrinterOffline() == 1) return -4;
+  if (page.bJobChk == 1 && CountPrintJobs() >= page.bJobCnt) return -5;
+  if (page.bFunction != 1 || page.bFunctionNo != 0) return 0;
+  const QString driver = GetPrinterDriverName(page.sPriName.text());
+  if (!driver.contains(u"Q-450") && !driver.contains(u"QV")) return -6;
+  for (const QStringView font : kControlFonts) {
+    if (ServerJobPrinter().setFontName(font.toString()) != font) return -7;
+  }
+  return 0;
+}
+
+// The number a flag argument stands for: the leading number of its text; 0 for a value that
+// has no text.
+double FlagNumber(const Value& value) {
+  try {
+    return Val(ToText(value));
+  } catch (const AutomationError&) {
+    return 0;
+  }
+}
+
+// EnddocFlg ends the job when it is 0, left out, or not comparable with a number.
+bool EndsJob(const Value& value) {
+  if (IsMissing(value)) return true;
+  try {
+    return ToDouble(value) == 0;
+  } catch (const AutomationError&) {
+    return true;
+  }
+}
+
+int32_t Shifted(int32_t position, int32_t offset) {
+  const int64_t sum = static_cast<int64_t>(position) + offset;
+  return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
+
+// The document at 100 % as the job prints it, turned when it prints turned, its cells moved by
+// the offsets of Position. The document itself and its page record are never changed.
+LabelSnapshot JobSnapshot() {
+  RefreshPartsText();
+  LabelSnapshot snapshot = TakeLabelSnapshot(SnapshotUse::kPrint);
+  snapshot.page.lPosition_L = Shifted(snapshot.page.lPosition_L, PosLeft);
+  snapshot.page.lPosition_T = Shifted(snapshot.page.lPosition_T, PosTop);
+  return snapshot;
+}
+
+// Prints pages 1 to `pages` on the open job, one failing page or part skipped like any other
+// failing step; the numbered parts then go on from the label after the last one printed.
+void PrintPages(const LabelSnapshot& snapshot, int32_t pages, std::optional<int32_t> labelCount) {
+  PagePrinter* printer = CurrentServerJob().pagePrinter();
+  if (printer == nullptr) return;
+  std::optional<int32_t> nextLabel;
+  for (int32_t page = 1; page <= pages; ++page) {
+    const PrintedPage printed = Printout(*printer, snapshot, page, labelCount, u"0", u"0");
+    if (printed.nextLabel) nextLabel = printed.nextLabel;
+  }
+  if (!nextLabel) return;
+  const EditablePartList parts = SlotPartList(DocNo);
+  ContinueNumbering(parts, *nextLabel);
+  if (HasNumberedParts(parts)) UpdateLinkedParts(parts, LinkMode::kPrinting);
+}
 
 }  // namespace
 
@@ -16,6 +107,55 @@ int16_t Position(int32_t left, int32_t top) {
   PosLeft = left;
   PosTop = top;
   return InRange(left) && InRange(top) ? 0 : -1;
+}
+
+int16_t Start(int32_t printCnt, const Value& printFlg, const Value& enddocFlg) {
+  if (printCnt < 1 || printCnt > kMostCopies) return -2;
+  const PageInfo& page = Page();
+  if (const int16_t refused = PrinterChecks(page); refused != 0) return refused;
+  // A count of neither pages nor labels is refused before anything is set up or opened.
+  const double flag = FlagNumber(printFlg);
+  if (flag != 0 && flag != 1) return -3;
+
+  ApplyDocumentPrinter(DocNo);
+  const LabelSnapshot snapshot = JobSnapshot();
+  int32_t pages = printCnt;
+  std::optional<int32_t> labelCount;
+  if (flag == 1) {
+    const int32_t cells = std::max<int32_t>(1, int32_t{page.iLaNum_P} * page.iLaNum_L);
+    labelCount = printCnt;
+    pages = printCnt / cells + (printCnt % cells > 0 ? 1 : 0);
+  }
+  CurrentServerJob().open(ServerJobPrinter(), DocTitle.at(static_cast<std::size_t>(DocNo)));
+  PrintPages(snapshot, pages, labelCount);
+  if (EndsJob(enddocFlg)) CurrentServerJob().end();
+  return 0;
+}
+
+int16_t Start2() {
+  const PageInfo& page = Page();
+  SetPrinterPaper(page.iPaperNo);
+  Printer.orientation = page.iOrientation;
+  const LabelSnapshot snapshot = JobSnapshot();
+  CurrentServerJob().open(ServerJobPrinter(), DocTitle.at(static_cast<std::size_t>(DocNo)));
+  PrintPages(snapshot, 1, std::nullopt);
+  return 0;
+}
+
+void PrintEnd() { CurrentServerJob().end(); }
+
+void PrintNewPage() { CurrentServerJob().newPage(); }
+
+int16_t PreviewToForm(QltRaster* raster, int16_t& zoom) {
+  zoom = std::clamp(zoom, kSmallestZoom, kLargestZoom);
+  if (raster == nullptr || raster->pixels == nullptr || raster->width <= 0 || raster->height <= 0 ||
+      raster->stride < raster->width * 4) {
+    throw AutomationError{kErrorInvalidArgument, QStringLiteral("Invalid procedure call or argument")};
+  }
+  // The client's pixels themselves: the drawing lands in its raster, nothing is copied back.
+  QImage target(reinterpret_cast<uchar*>(raster->pixels), raster->width, raster->height, raster->stride,
+                QImage::Format_ARGB32);
+  return DrawFilePreview(target, zoom) == 0 ? 0 : -2;
 }
 
 }  // namespace qlt::server

@@ -4,9 +4,26 @@
 
 #include <cstdint>
 
+#include "server/automation_value.h"
+
 namespace qlt::server {
 
 // Stores the offsets in every case; -1 when one lies outside -1000 to 1000 twips, else 0.
 int16_t Position(int32_t left, int32_t top);
+
+// A job of `printCnt` pages (printFlg 0) or labels (printFlg 1) after the printer checks of the
+// page record: 0; -2 a count outside 1 to 99999; -3 printFlg neither 0 nor 1; -4 the printer is
+// off line; -5 its queue is full; -6 printer-model functions on a driver that is not the maker's;
+// -7 a control font the printer lacks. The job stays open for the client unless enddocFlg is 0.
+// A refused job opens nothing and changes nothing.
+int16_t Start(int32_t printCnt, const Value& printFlg, const Value& enddocFlg);
+// One page on the open job (a new job when none is open), left open: 0.
+int16_t Start2();
+// EndDoc and NewPage of the open job; nothing without one.
+void PrintEnd();
+void PrintNewPage();
+// Label 1 at `zoom` percent (held to 25 to 200 and written back) painted at the raster's origin:
+// 0; -2 when a part could not be drawn, and the raster is left as it was.
+int16_t PreviewToForm(QltRaster* raster, int16_t& zoom);
 
 }  // namespace qlt::server

@@ -44,8 +44,18 @@ Value PrintObject::call(const MemberInfo& member, int32_t, std::vector<Value>& a
   if (NeedsDocument(member.dispId) && DocLoaded != 1) return int16_t{-1};
   switch (member.dispId) {
     case kPosition: return Position(ToLong(args[0]), ToLong(args[1]));
-    case kPrintEnd:
-    case kPrintNewPage: return {};
+    case kPrintEnd: PrintEnd(); return {};
+    case kPrintNewPage: PrintNewPage(); return {};
+    case kStart: return Start(ToLong(args[0]), args[1], args[2]);
+    case kStart2: return Start2();
+    case kPreviewToForm: {
+      auto* const* raster = std::get_if<QltRaster*>(&args[0]);
+      if (raster == nullptr) ThrowTypeMismatch();
+      int16_t zoom = ToInteger(args[1]);
+      const int16_t result = PreviewToForm(*raster, zoom);
+      args[1] = zoom;
+      return result;
+    }
     default: throw AutomationError{kErrorNotSupported, QStringLiteral("Object doesn't support this action")};
   }
 }

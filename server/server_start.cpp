@@ -6,6 +6,7 @@
 #include "core/temp_files.h"
 #include "platform/work_folder.h"
 #include "server/dispatch_object.h"
+#include "server/server_job.h"
 #include "server/server_thread.h"
 #include "symbology/ctrl_code_table.h"
 #include "symbology/qr_capacity.h"
@@ -17,8 +18,12 @@ namespace {
 bool started = false;
 bool prepared = false;
 
-// When the last object is released the document's pictures and symbols go with it.
-void ClearFilesOfReleasedServer() { ClearTmpFolder(); }
+// When the last object is released a job left open is finished, and the document's pictures
+// and symbols go.
+void ClearFilesOfReleasedServer() {
+  CurrentServerJob().end();
+  ClearTmpFolder();
+}
 
 }  // namespace
 

@@ -20,20 +20,6 @@ static int failures = 0;
     }                                                                        \
   } while (0)
 
-/* Settings, cache and runtime folders of this run alone. */
-static void UsePrivateFolders(void) {
-  static char root[] = "/tmp/qlt-c-client-XXXXXX";
-  const char* names[] = {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"};
-  const char* folders[] = {"config", "cache", "runtime"};
-  if (mkdtemp(root) == NULL) exit(2);
-  for (int i = 0; i < 3; ++i) {
-    char path[256];
-    snprintf(path, sizeof path, "%s/%s", root, folders[i]);
-    mkdir(path, 0700);
-    setenv(names[i], path, 1);
-  }
-}
-
 /* The text result of a wrapper, compared and freed (read through its pointer: the call has
  * filled it by the time this runs). */
 static int TextIs(QltStatus status, char** text, const char* expected) {
@@ -49,8 +35,91 @@ static int IntegerIs(QltStatus status, const int16_t* value, int16_t expected) {
   return status == QLT_OK && *value == expected;
 }
 
+static char root[] = "/tmp/qlt-c-client-XXXXXX";
+
+/* Settings, cache and runtime folders of this run alone; the PDF printer writes into pdf/. */
+static void UsePrivateFolders(void) {
+  const char* names[] = {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"};
+  const char* folders[] = {"config", "cache", "runtime", "pdf", "config/Quillet"};
+  if (mkdtemp(root) == NULL) exit(2);
+  for (int i = 0; i < 5; ++i) {
+    char path[256];
+    snprintf(path, sizeof path, "%s/%s", root, folders[i]);
+    mkdir(path, 0700);
+    if (i < 3) setenv(names[i], path, 1);
+  }
+  char settings[256];
+  snprintf(settings, sizeof settings, "%s/config/Quillet/Quillet.ini", root);
+  FILE* file = fopen(settings, "w");
+  if (file == NULL) exit(2);
+  fprintf(file, "[PdfPrinter]\nFolder=%s/pdf\nResolution=300\n", root);
+  fclose(file);
+}
+
+/* The first line a shell command prints, without its line end; empty when it prints nothing. */
+static void FirstLine(const char* command, char* line, size_t size) {
+  line[0] = '\0';
+  FILE* output = popen(command, "r");
+  if (output == NULL) return;
+  if (fgets(line, (int)size, output) == NULL) line[0] = '\0';
+  pclose(output);
+  line[strcspn(line, "\n")] = '\0';
+}
+
+/* The text of the one symbol of that kind on the page, by the Node reader of the tests (its
+ * seventh tab-separated field). */
+static int SymbolIs(const char* decoders, const char* png, const char* symbology, const char* expected) {
+  char command[1024];
+  char line[1024];
+  snprintf(command, sizeof command, "node '%s/read_symbol.cjs' --formats=%s '%s' | cut -f7", decoders, symbology, png);
+  FirstLine(command, line, sizeof line);
+  if (strcmp(line, expected) != 0) fprintf(stderr, "  %s on %s: \"%s\", expected \"%s\"\n", symbology, png, line, expected);
+  return strcmp(line, expected) == 0;
+}
+
+/* Prints ten labels of new data to the PDF printer and reads every symbol back. */
+static void PrintTenLabels(QltObject* form, QltObject* parts, QltObject* print, const char* decoders) {
+  char* text = NULL;
+  int16_t value = 0;
+  CHECK(TextIs(QltForm_PrinterName(form, "Quillet PDF", &text), &text, "0"));
+  CHECK(TextIs(QltParts_PrintData(parts, "SerialBars", "SN-000200", &text), &text, "0"));
+  CHECK(TextIs(QltParts_PrintData(parts, "Link", "https://example.com/p/SN-000200", &text), &text, "0"));
+  CHECK(IntegerIs(QltPrint_Start(print, 10, NULL, NULL, &value), &value, 0));
+  const char* tools[] = {"node", "pdfinfo", "pdftoppm"};
+  for (int i = 0; i < 3; ++i) {
+    char command[128];
+    char found[512];
+    snprintf(command, sizeof command, "command -v %s", tools[i]);
+    FirstLine(command, found, sizeof found);
+    if (found[0] == '\0') {
+      const char* required = getenv("QUILLET_REQUIRE_TOOLS");
+      fprintf(stderr, "%s is not installed\n", tools[i]);
+      if (required != NULL && strcmp(required, "1") == 0) ++failures;
+      return;
+    }
+  }
+  char command[1024];
+  char line[1024];
+  snprintf(command, sizeof command, "pdfinfo %s/pdf/*.pdf | grep '^Pages:' | tr -s ' '", root);
+  FirstLine(command, line, sizeof line);
+  CHECK(strcmp(line, "Pages: 10") == 0);
+  snprintf(command, sizeof command, "pdftoppm -r 300 -png %s/pdf/*.pdf %s/page", root, root);
+  CHECK(system(command) == 0);
+  for (int label = 1; label <= 10; ++label) {
+    char png[512];
+    char serial[32];
+    char link[96];
+    snprintf(png, sizeof png, "%s/page-%02d.png", root, label);
+    snprintf(serial, sizeof serial, "SN-%06d", 199 + label);
+    snprintf(link, sizeof link, "https://example.com/p/%s", serial);
+    CHECK(SymbolIs(decoders, png, "Code128", serial));
+    CHECK(SymbolIs(decoders, png, "QRCode", link));
+    CHECK(SymbolIs(decoders, png, "DataMatrix", "0104912345678911"));
+  }
+}
+
 int main(int argc, char** argv) {
-  if (argc != 2) return 2;
+  if (argc != 3) return 2;
   UsePrivateFolders();
   CHECK(DllRegisterServer() == QLT_OK);
 
@@ -100,6 +169,8 @@ int main(int argc, char** argv) {
   CHECK(TextIs(QltParts_PrintData(parts, "Item", "0104912345678911", &text), &text, "0"));
   CHECK(TextIs(QltParts_PrintData(parts, "Heading", "ラベル見本", &text), &text, "0"));
   CHECK(TextIs(QltParts_PrintData(parts, "Heading", NULL, &text), &text, "ラベル見本"));
+
+  PrintTenLabels(form, parts, print, argv[2]);
 
   QltObject* list = NULL;
   int32_t count = 0;

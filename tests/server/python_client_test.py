@@ -2,7 +2,10 @@
 identifier, members by their names, the codes before and after a document is loaded, the
 errors of failed calls and the calling thread."""
 
+import glob
 import os
+import shutil
+import subprocess
 import tempfile
 import threading
 import unittest
@@ -13,9 +16,33 @@ for _variable, _folder in (("XDG_CONFIG_HOME", "config"), ("XDG_CACHE_HOME", "ca
     os.mkdir(os.path.join(_root, _folder), 0o700)
     os.environ[_variable] = os.path.join(_root, _folder)
 
+# The PDF printer writes its files into a folder of this run.
+_pdf_folder = os.path.join(_root, "pdf")
+os.mkdir(_pdf_folder)
+os.mkdir(os.path.join(_root, "config", "Quillet"))
+with open(os.path.join(_root, "config", "Quillet", "Quillet.ini"), "w", encoding="utf-8") as _settings:
+    _settings.write("[PdfPrinter]\nFolder=%s\nResolution=300\n" % _pdf_folder)
+
 import qltserver  # noqa: E402
 
 SAMPLE = os.environ["QUILLET_SAMPLE_DOCUMENT"]
+DECODERS = os.environ.get("QUILLET_TEST_DECODERS", "")
+
+
+def require_tool(test, name):
+    """A missing tool fails the test where tools are required, else skips it."""
+    if shutil.which(name) is None:
+        if os.environ.get("QUILLET_REQUIRE_TOOLS") == "1":
+            test.fail("%s is required but not installed" % name)
+        test.skipTest("%s is not installed" % name)
+
+
+def read_symbol(png, symbology):
+    """The text of the one symbol of that kind in the picture, by the Node reader of the tests."""
+    answer = subprocess.run(["node", os.path.join(DECODERS, "read_symbol.cjs"), "--formats=" + symbology, png],
+                            check=True, capture_output=True, text=True).stdout
+    fields = answer.rstrip("\n").split("\t")
+    return fields[6] if len(fields) >= 7 else None
 
 
 class PythonClientTest(unittest.TestCase):
@@ -70,6 +97,41 @@ class PythonClientTest(unittest.TestCase):
         self.assertEqual(items(listing.Item(1)), ["Frame", "", 0], "a box: name, comment, fixed length")
         self.assertEqual(items(listing.Item(3)), ["Serial", "1", "", 0, 0])
         self.assertEqual(items(listing.Item(5)), ["Link", "3", "", 0, 0], "a 2D code lists as 3")
+
+    def test_a_job_of_ten_labels_prints_the_data_the_client_set(self):
+        for tool in ("node", "pdfinfo", "pdftoppm"):
+            require_tool(self, tool)
+        form, parts, printer = self.quillet.qltForm, self.quillet.qltParts, self.quillet.qltPrint
+        self.assertEqual(form.FileName(SAMPLE), "0")
+        self.assertEqual(form.PrinterName("Quillet PDF"), "0")
+        self.assertEqual(parts.PrintData("SerialBars", "SN-000100"), "0")
+        self.assertEqual(parts.PrintData("Link", "https://example.com/p/SN-000100"), "0")
+        self.assertEqual(parts.PrintData("Item", "0104912345678911"), "0")
+        for old in glob.glob(os.path.join(_pdf_folder, "*.pdf")):
+            os.remove(old)
+        self.assertEqual(printer.Start(10), 0)
+        files = glob.glob(os.path.join(_pdf_folder, "*.pdf"))
+        self.assertEqual(len(files), 1)
+        info = subprocess.run(["pdfinfo", files[0]], check=True, capture_output=True, text=True).stdout
+        self.assertIn("Pages:          10", info)
+        pages = os.path.join(_root, "page")
+        subprocess.run(["pdftoppm", "-r", "300", "-png", files[0], pages], check=True)
+        for label in range(1, 11):
+            png = "%s-%02d.png" % (pages, label)
+            serial = "SN-%06d" % (99 + label)
+            self.assertEqual(read_symbol(png, "Code128"), serial, png)
+            self.assertEqual(read_symbol(png, "QRCode"), "https://example.com/p/" + serial, png)
+            self.assertEqual(read_symbol(png, "DataMatrix"), "0104912345678911", png)
+        self.assertEqual(parts.PrintData("SerialBars"), "SN-000110", "numbering goes on after the job")
+
+    def test_preview_to_form_paints_the_clients_raster(self):
+        form, printer = self.quillet.qltForm, self.quillet.qltPrint
+        self.assertEqual(form.FileName(SAMPLE), "0")
+        raster = qltserver.Raster(200, 150)
+        zoom = qltserver.Ref(10)
+        self.assertEqual(printer.PreviewToForm(raster, zoom), 0)
+        self.assertEqual(zoom.value, 25)
+        self.assertTrue(any(raster.pixel(x, y) & 0xFFFFFF != 0xFFFFFF for x in range(200) for y in range(150)))
 
     def test_failed_calls_raise_with_their_error(self):
         form = self.quillet.qltForm

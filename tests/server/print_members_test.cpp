@@ -1,0 +1,213 @@
+// The print object: the codes of Start in their order with scripted printers, jobs by pages and
+// by labels through the print engine, the job left open for the client, Start2 and the page
+// calls, the offsets of Position on the printed raster, and PreviewToForm on a client's raster.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <memory>
+
+#include "core/page_info.h"
+#include "core/printer_query.h"
+#include "print/job_printer.h"
+#include "server/server_job.h"
+#include "tests/server/server_fixture.h"
+#include "tests/support/fake_print_system.h"
+#include "tests/support/raster_ink.h"
+#include "tests/support/recording_model_sink.h"
+
+namespace qlt::test {
+namespace {
+
+// A printer that keeps every page of its jobs at 1440 dots per inch (one dot a twip), with the
+// four control fonts unless told otherwise, and its control texts.
+class KeepingJobPrinter : public JobPrinter {
+ public:
+  QStringList fonts{"IS_ES_CTRL", "IS_ED_CTRL", "IS_PP_CTRL", "IS_LP_CTRL"};
+  std::vector<std::vector<QImage>> jobs;  // the pages of each job opened
+  int finished = 0;
+  RecordingModelSink model;
+
+  QString setFontName(const QString& fontName) override {
+    return fonts.contains(fontName) ? fontName : QStringLiteral("Arial");
+  }
+  OpenedJob openJob(const QString&) override {
+    jobs.emplace_back();
+    OpenedJob job;
+    job.output = std::make_unique<Output>(*this, jobs.size() - 1);
+    job.pixels = QSize(1600, 800);
+    job.dpi = 1440;
+    job.modelSink = &model;
+    return job;
+  }
+
+ private:
+  class Output : public PrintJobOutput {
+   public:
+    Output(KeepingJobPrinter& printer, std::size_t job) : printer_(printer), job_(job) {}
+    bool addPage(const QImage& page) override {
+      printer_.jobs[job_].push_back(page);
+      return true;
+    }
+    bool finish() override {
+      ++printer_.finished;
+      return true;
+    }
+    void abandon() override {}
+    QString errorString() const override { return {}; }
+
+   private:
+    KeepingJobPrinter& printer_;
+    std::size_t job_;
+  };
+};
+
+class ServerPrintTest : public ServerFixture {
+ protected:
+  void SetUp() override {
+    ServerFixture::SetUp();
+    previous_ = server::SetServerJobPrinter(&printer_);
+    FakePrinter& label = printers_.add(QStringLiteral("Label"), {FakePrintSystem::paper("Roll", 256, 5000, 5000)});
+    label.driverName = QStringLiteral("Maker QV-450 Label");
+    label.dpi = 1440;
+    printers_.defaultName = QStringLiteral("Label");
+    // A page of 2 x 2 labels of 600 x 300 twips, each a box of 200 x 100 twips at (100, 100).
+    PartsRec box = MakePart(PartKind::kBox, QStringLiteral("Frame"), 0, 100, 100, 200, 100);
+    box.dLineWidth = 10;
+    box.iBackMode = 1;
+    loadParts({box});
+    PageInfo& page = PageInfos[0];
+    page.sPriName = QStringLiteral("Label");
+    page.iPaperNo = 256;
+    page.iOrientation = 1;
+    SetLabelGrid(page, 2, 2, 600, 300, 0, 100);
+    ZoomRate[0] = 100;
+  }
+  void TearDown() override {
+    server::CurrentServerJob().end();
+    server::SetServerJobPrinter(previous_);
+    ServerFixture::TearDown();
+  }
+
+  int16_t start(int32_t count, std::optional<int16_t> printFlg = std::nullopt,
+                std::optional<int16_t> enddocFlg = std::nullopt) {
+    int16_t result = 99;
+    EXPECT_EQ(QltPrint_Start(print_, count, printFlg ? &*printFlg : nullptr, enddocFlg ? &*enddocFlg : nullptr,
+                             &result),
+              QLT_OK);
+    return result;
+  }
+
+  FakePrintSystem printers_;
+  KeepingJobPrinter printer_;
+  JobPrinter* previous_ = nullptr;
+};
+
+TEST_F(ServerPrintTest, StartRefusesWithItsCodesInTheirOrderAndChangesNothing) {
+  FakePrinter& label = *printers_.find(QStringLiteral("Label"));
+  PageInfo& page = PageInfos[0];
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+    int32_t count;
+    std::optional<int16_t> printFlg;
+    int16_t code;
+  };
+  const std::vector<Case> cases = {
+      {"no copies", [] {}, 0, std::nullopt, -2},
+      {"too many copies", [] {}, 100000, std::nullopt, -2},
+      {"off line", [&] { page.bOfflineChk = 1, label.offline = true; }, 1, std::nullopt, -4},
+      {"off line but not checked", [&] { page.bOfflineChk = 0; }, 1, int16_t{2}, -3},
+      {"queue full", [&] { page.bJobChk = 1, page.bJobCnt = 2, label.jobs = {{1, false}, {2, false}}; }, 1,
+       std::nullopt, -5},
+      {"printed jobs do not count", [&] { label.jobs = {{1, false}, {2, true}}; }, 1, int16_t{2}, -3},
+      {"another driver", [&] { page.bFunction = 1, page.bFunctionNo = 0, label.driverName = "Office"; }, 1,
+       std::nullopt, -6},
+      {"a control font missing", [&] { label.driverName = "Q-450", printer_.fonts.removeLast(); }, 1, std::nullopt, -7},
+      {"functions of another model", [&] { page.bFunctionNo = 1; }, 1, int16_t{2}, -3},
+  };
+  for (const Case& c : cases) {
+    c.arrange();
+    const PageInfo before = page;
+    EXPECT_EQ(start(c.count, c.printFlg), c.code) << c.name;
+    EXPECT_EQ(page, before) << c.name;
+    EXPECT_TRUE(printer_.jobs.empty()) << c.name << ": no job was opened";
+  }
+}
+
+TEST_F(ServerPrintTest, JobsByPagesAndByLabelsSendControlTextsAfterFullPagesOnly) {
+  PageInfo& page = PageInfos[0];
+  page.bFunction = 1;
+  page.bPrintSpeed = 1;
+  page.iPrintSpeed = 4;
+  EXPECT_EQ(start(5, 1), 0);
+  ASSERT_EQ(printer_.jobs.size(), 1u);
+  EXPECT_EQ(printer_.jobs[0].size(), 2u) << "labels 1 to 4, then label 5 alone";
+  EXPECT_EQ(printer_.finished, 1);
+  ASSERT_EQ(printer_.model.texts.size(), 1u);
+  EXPECT_EQ(printer_.model.texts[0], (ControlText{1, QStringLiteral("IS_ES_CTRL"), QStringLiteral("4")}));
+  EXPECT_EQ(InkBands(printer_.jobs[0][1]).size(), 1u) << "one row of labels on page 2";
+
+  EXPECT_EQ(start(3), 0);
+  ASSERT_EQ(printer_.jobs.size(), 2u);
+  EXPECT_EQ(printer_.jobs[1].size(), 3u);
+  EXPECT_EQ(printer_.model.texts.size(), 4u);
+}
+
+TEST_F(ServerPrintTest, AJobLeftOpenGoesOnUntilPrintEnd) {
+  QltPrint_PrintNewPage(print_);
+  QltPrint_PrintEnd(print_);
+  EXPECT_TRUE(printer_.jobs.empty()) << "page calls without a job do nothing";
+
+  EXPECT_EQ(start(1, 0, 1), 0);
+  EXPECT_EQ(printer_.finished, 0);
+  int16_t result = 99;
+  ASSERT_EQ(QltPrint_Start2(print_, &result), QLT_OK);
+  EXPECT_EQ(result, 0);
+  ASSERT_EQ(QltPrint_PrintNewPage(print_), QLT_OK);
+  ASSERT_EQ(QltPrint_Start2(print_, &result), QLT_OK);
+  ASSERT_EQ(QltPrint_PrintEnd(print_), QLT_OK);
+  ASSERT_EQ(printer_.jobs.size(), 1u) << "one job throughout";
+  EXPECT_EQ(printer_.jobs[0].size(), 2u) << "Start and Start2 on page 1, Start2 again on page 2";
+  EXPECT_EQ(printer_.finished, 1);
+
+  EXPECT_EQ(start(1, 0, 1), 0);
+  EXPECT_EQ(printer_.finished, 1);
+  TearDown();
+  quillet_ = form_ = parts_ = print_ = nullptr;
+  EXPECT_EQ(printer_.finished, 2) << "releasing the last object finishes the open job";
+  server::SetServerJobPrinter(&printer_);
+}
+
+TEST_F(ServerPrintTest, PositionMovesEveryCellByItsTwips) {
+  ASSERT_EQ(start(1), 0);
+  int16_t result = 99;
+  ASSERT_EQ(QltPrint_Position(print_, 100, -50, &result), QLT_OK);
+  ASSERT_EQ(start(1), 0);
+  ASSERT_EQ(printer_.jobs.size(), 2u);
+  const QRect plain = InkBox(printer_.jobs[0][0]);
+  const QRect moved = InkBox(printer_.jobs[1][0]);
+  ASSERT_FALSE(plain.isEmpty());
+  EXPECT_EQ(moved.left() - plain.left(), 100);
+  EXPECT_EQ(moved.right() - plain.right(), 100);
+  EXPECT_EQ(moved.top() - plain.top(), -50) << "from y 100 to 50: the box is cut by nothing";
+  EXPECT_EQ(PageInfos[0].lPosition_L, 0) << "the page record keeps its positions";
+}
+
+TEST_F(ServerPrintTest, PreviewToFormPaintsIntoTheClientsRaster) {
+  std::vector<uint32_t> pixels(200 * 100, 0xFFFFFFFFu);
+  QltRaster raster{pixels.data(), 200, 100, 200 * 4};
+  int16_t zoom = 10;
+  int16_t result = 99;
+  ASSERT_EQ(QltPrint_PreviewToForm(print_, &raster, &zoom, &result), QLT_OK);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(zoom, 25);
+  const QImage painted(reinterpret_cast<const uchar*>(pixels.data()), 200, 100, 200 * 4, QImage::Format_ARGB32);
+  EXPECT_FALSE(InkBox(painted).isEmpty()) << "the box of label 1 shows";
+  zoom = 500;
+  ASSERT_EQ(QltPrint_PreviewToForm(print_, &raster, &zoom, &result), QLT_OK);
+  EXPECT_EQ(zoom, 200);
+}
+
+}  // namespace
+}  // namespace qlt::test

@@ -1,6 +1,6 @@
 // A client printing through the automation library, as any program that loads libqltserver.so
-// does: the sample document (the label of print_run_bench), a new serial set with PrintData
-// before every label, each label printed with Start(1, 0, 1) into one job that PrintEnd ends,
+// does: the sample document (the label of print_run_bench), a new serial of its Code 128 set
+// with PrintData before every label, each label printed with Start(1, 0, 1) into one job that PrintEnd ends,
 // on the built-in PDF printer. Labels per second and peak resident memory, to hold against the
 // print window's run of the same label in print_run_bench.
 
@@ -55,16 +55,12 @@ void ServerPrint(benchmark::State& state, const PrivateRunFolders& folders, Clie
   for (auto _ : state) {
     for (int32_t label = 1; label <= labels; ++label) {
       char serial[32];
-      char link[64];
       std::snprintf(serial, sizeof serial, "SN-%06d", label);
-      std::snprintf(link, sizeof link, "https://example.com/p/%s", serial);
-      char* bars = nullptr;
-      char* code = nullptr;
+      char* answer = nullptr;
       int16_t result = -1;
-      const QltStatus barsSet = QltParts_PrintData(client.parts, "SerialBars", serial, &bars);
-      const QltStatus codeSet = QltParts_PrintData(client.parts, "Link", link, &code);
-      const bool taken = TextIs(barsSet, bars, "0") && TextIs(codeSet, code, "0");
-      if (!taken || QltPrint_Start(client.print, 1, &pages, &keepOpen, &result) != QLT_OK || result != 0) {
+      const QltStatus set = QltParts_PrintData(client.parts, "SerialBars", serial, &answer);
+      if (!TextIs(set, answer, "0") || QltPrint_Start(client.print, 1, &pages, &keepOpen, &result) != QLT_OK ||
+          result != 0) {
         state.SkipWithError("The library refused a label.");
         return;
       }

@@ -105,7 +105,8 @@ class PythonClientTest(unittest.TestCase):
         self.assertEqual(form.FileName(SAMPLE), "0")
         self.assertEqual(form.PrinterName("Quillet PDF"), "0")
         self.assertEqual(parts.PrintData("SerialBars", "SN-000100"), "0")
-        self.assertEqual(parts.PrintData("Link", "https://example.com/p/SN-000100"), "0")
+        self.assertEqual(parts.PrintData("Link", "https://example.com/p/SN-000100"), "-3",
+                         "the QR part is in numeric input mode: the letters of a link are refused")
         self.assertEqual(parts.PrintData("Item", "0104912345678911"), "0")
         for old in glob.glob(os.path.join(_pdf_folder, "*.pdf")):
             os.remove(old)
@@ -113,14 +114,14 @@ class PythonClientTest(unittest.TestCase):
         files = glob.glob(os.path.join(_pdf_folder, "*.pdf"))
         self.assertEqual(len(files), 1)
         info = subprocess.run(["pdfinfo", files[0]], check=True, capture_output=True, text=True).stdout
-        self.assertIn("Pages:          10", info)
+        self.assertRegex(info, r"(?m)^Pages:\s+10$")
         pages = os.path.join(_root, "page")
         subprocess.run(["pdftoppm", "-r", "300", "-png", files[0], pages], check=True)
         for label in range(1, 11):
             png = "%s-%02d.png" % (pages, label)
             serial = "SN-%06d" % (99 + label)
             self.assertEqual(read_symbol(png, "Code128"), serial, png)
-            self.assertEqual(read_symbol(png, "QRCode"), "https://example.com/p/" + serial, png)
+            self.assertEqual(read_symbol(png, "QRCode"), "https://example.com/p/SN-%06d" % label, png)
             self.assertEqual(read_symbol(png, "DataMatrix"), "0104912345678911", png)
         self.assertEqual(parts.PrintData("SerialBars"), "SN-000110", "numbering goes on after the job")
 

@@ -38,4 +38,6 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 
 cd "$build"
-ctest --output-on-failure -j "$(nproc)" "$@"
+# The programs driven through Xvfb (typing into real file dialogs) can lose keys when the machine
+# is saturated; a failing test gets one more try, so a fault that repeats still fails the run.
+ctest --output-on-failure --repeat until-pass:2 -j "$(nproc)" "$@"

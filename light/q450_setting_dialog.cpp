@@ -17,7 +17,7 @@ namespace qlt::light {
 
 namespace {
 
-struct RowSpec {
+struct RowDescription {
   const char* caption;
   const char* slider;
   const char* value;
@@ -28,11 +28,11 @@ struct RowSpec {
   SliderRange range;
 };
 
-constexpr RowSpec kSpeedRow{"lblSpeed_l", "sldSpeed", "lblSpeed", "Label6", "印字速度", "Print speed", "mm/s", kSpeedSlider};
-constexpr RowSpec kDensityRow{"lblDensity_l", "sldDensity", "lblDensity", "Label7", "印字濃度", "Print density", "%",
-                              kDensitySlider};
-constexpr RowSpec kPeelRow{"lblPeelPosi_l", "sldPeelPosi", "lblPeelPosi", "Label8", "剥離位置", "Flaking off position",
-                           "mm", kPeelSlider};
+constexpr RowDescription kSpeedRow{"lblSpeed_l", "sldSpeed", "lblSpeed", "Label6", "印字速度", "Print speed", "mm/s", kSpeedSlider};
+constexpr RowDescription kDensityRow{"lblDensity_l", "sldDensity", "lblDensity", "Label7", "印字濃度", "Print density", "%",
+                                     kDensitySlider};
+constexpr RowDescription kPeelRow{"lblPeelPosi_l", "sldPeelPosi", "lblPeelPosi", "Label8", "剥離位置", "Flaking off position",
+                                  "mm", kPeelSlider};
 
 QLabel* Label(QWidget* parent, const char* name, const QString& text) {
   auto* label = new QLabel(text, parent);
@@ -41,20 +41,20 @@ QLabel* Label(QWidget* parent, const char* name, const QString& text) {
 }
 
 // Makes the row's controls in line `line` of the grid, hidden as the dialog was designed.
-Q450SettingDialog::Row MakeRow(QDialog* dialog, QGridLayout* grid, int line, const RowSpec& spec) {
+Q450SettingDialog::Row MakeRow(QDialog* dialog, QGridLayout* grid, int line, const RowDescription& description) {
   Q450SettingDialog::Row row{};
-  row.caption = Label(dialog, spec.caption,
-                      LangFlag != 0 ? QString::fromUtf8(spec.english) : QString::fromUtf8(spec.japanese));
+  row.caption = Label(dialog, description.caption,
+                      LangFlag != 0 ? QString::fromUtf8(description.english) : QString::fromUtf8(description.japanese));
   row.slider = new QSlider(Qt::Horizontal, dialog);
-  row.slider->setObjectName(QLatin1String(spec.slider));
-  row.slider->setRange(spec.range.minimum, spec.range.maximum);
-  row.slider->setSingleStep(spec.range.smallStep);
-  row.slider->setPageStep(spec.range.largeStep);
-  row.value = Label(dialog, spec.value, QString());
+  row.slider->setObjectName(QLatin1String(description.slider));
+  row.slider->setRange(description.range.minimum, description.range.maximum);
+  row.slider->setSingleStep(description.range.smallStep);
+  row.slider->setPageStep(description.range.largeStep);
+  row.value = Label(dialog, description.value, QString());
   row.value->setFrameStyle(QFrame::Box | QFrame::Plain);
   row.value->setAlignment(Qt::AlignCenter);
   row.value->setMinimumWidth(60);
-  row.unit = Label(dialog, spec.unit, QString::fromUtf8(spec.unitText));
+  row.unit = Label(dialog, description.unit, QString::fromUtf8(description.unitText));
   grid->addWidget(row.caption, line, 0);
   grid->addWidget(row.slider, line, 1);
   grid->addWidget(row.value, line, 2);

@@ -38,6 +38,14 @@ void CheckPageValues(PageSetupForm& form) {
   for (const PageBox box : {PageBox::txtLWidth, PageBox::txtLHeight, PageBox::txtPWidth, PageBox::txtPHeight}) {
     if (Number(form, box) > 1000) form.setText(box, QStringLiteral("1000"));
   }
+  // A label of no size would be stored and then taken for a record never set up: a label is
+  // at least 0.1 mm each way (0.004 in, the nearest the field shows above it).
+  const bool inches = UnitFlag == 1;
+  for (const PageBox box : {PageBox::txtLWidth, PageBox::txtLHeight}) {
+    if (Number(form, box) < (inches ? 0.004 : 0.1)) {
+      form.setText(box, inches ? QStringLiteral("0.004") : QStringLiteral("0.1"));
+    }
+  }
 
   HoldWithin(form, PageBox::txtPoLeft, PageCaption::lblPWidth2);
   HoldWithin(form, PageBox::txtPoTop, PageCaption::lblPHeight2);
@@ -55,7 +63,6 @@ void CheckPageValues(PageSetupForm& form) {
   if (Number(form, PageBox::txtLHeight) > Number(form, PageBox::txtLPitch)) {
     form.setText(PageBox::txtLPitch, form.text(PageBox::txtLHeight));
   }
-  const bool inches = UnitFlag == 1;
   const double pitch = Number(form, PageBox::txtLPitch);
   const double lowest = inches ? 0.118 : 3;
   const double highest = inches ? 19.685 : 500;

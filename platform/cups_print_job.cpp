@@ -175,6 +175,8 @@ bool CupsPrintJob::nextVectorPage() {
 
 void CupsPrintJob::controlText(const ControlText& text) { controlTexts_.append(text); }
 
+void CupsPrintJob::carrySettings(const QList<ControlText>& settings) { controlTexts_ = settings + controlTexts_; }
+
 bool CupsPrintJob::finish() {
   if (!document_ || !error_.isEmpty()) {
     abandon();

@@ -35,6 +35,9 @@ class CupsPrintJob : public PrintJobOutput, public PrinterModelSink {
 
   // Collects the printer-model settings of the job's pages.
   void controlText(const ControlText& text) override;
+  // The printer-model settings of the whole job: job options hold for every page, so a job
+  // carries them from its first page, even when no page of it was complete.
+  void carrySettings(const QList<ControlText>& settings);
 
   // The id the scheduler gave the submitted job; 0 before.
   int jobId() const { return jobId_; }

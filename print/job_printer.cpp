@@ -3,6 +3,8 @@
 #include <QPageSize>
 #include <cmath>
 
+#include "core/globals.h"
+#include "core/page_info.h"
 #include "core/printer_object.h"
 #include "core/printer_query.h"
 #include "platform/cups_print_job.h"
@@ -10,6 +12,7 @@
 #include "platform/pdf_print_job.h"
 #include "platform/pdf_printer.h"
 #include "platform/print_system.h"
+#include "render/printer_model_texts.h"
 
 namespace qlt {
 
@@ -58,6 +61,11 @@ OpenedJob InstalledJobPrinter::openJob(const QString& title) {
   }
   auto cups = std::make_unique<CupsPrintJob>(QString(), Printer.deviceName, MediaName(Printer.deviceName, Printer.paperSize),
                                              pageSize, job.dpi, title);
+  QList<ControlText> settings;
+  for (const PrinterModelText& setting : PrinterModelTexts(PageInfos[DocNo])) {
+    settings.append({1, setting.controlFont.toString(), setting.text});
+  }
+  cups->carrySettings(settings);
   job.modelSink = cups.get();
   job.output = std::move(cups);
   return job;

@@ -189,7 +189,7 @@ TEST_F(PrintRunCupsTest, ARunSubmitsOneJobWithItsSettingsAndAnAbandonedRunNothin
   micro.iBar2DKind = 2;  // Micro QR: 200 digits have no symbol
   micro.iCellSize = 2;
   micro.sBar2DData = QString(200, u'7');
-  test::AppendPart(micro);
+  const int16_t microPart = test::AppendPart(micro);
   test::ScriptedRun failing;
   const std::vector<MessageRequest> shown = run(failing);
   ASSERT_EQ(shown.size(), 1u);
@@ -197,6 +197,22 @@ TEST_F(PrintRunCupsTest, ARunSubmitsOneJobWithItsSettingsAndAnAbandonedRunNothin
   jobs = cups.jobs(kQueue);
   ASSERT_TRUE(jobs.has_value());
   EXPECT_EQ(jobs->size(), 1);
+
+  // One label of four leaves its only page incomplete; the job's options still hold the
+  // settings, since they belong to the whole job.
+  Parts(DocNo, microPart).sBar2DData = QStringLiteral("7");
+  test::ScriptedRun oneLabel;
+  oneLabel.count = QStringLiteral("1");
+  oneLabel.pages = false;
+  EXPECT_TRUE(run(oneLabel).empty());
+  jobs = cups.jobs(kQueue);
+  ASSERT_TRUE(jobs.has_value());
+  ASSERT_EQ(jobs->size(), 2);
+  const int labelJob = std::max(jobs->at(0).id, jobs->at(1).id);
+  const std::optional<QMap<QString, QString>> labelAttributes = server.jobAttributes(labelJob);
+  ASSERT_TRUE(labelAttributes.has_value());
+  EXPECT_EQ(labelAttributes->value(QStringLiteral("IS_ES_CTRL")), QStringLiteral("2"));
+  EXPECT_EQ(labelAttributes->value(QStringLiteral("IS_PP_CTRL")), QStringLiteral("1"));
 }
 
 }  // namespace

@@ -19,6 +19,9 @@
 #include "core/path_parts.h"
 #include "core/printer_object.h"
 #include "core/settings_values.h"
+#include "dialogs/modal_runner.h"
+#include "editor/shell_dialogs/about_dialog.h"
+#include "editor/shell_dialogs/option_dialog.h"
 #include "light/document_dialog.h"
 #include "light/light_document.h"
 #include "light/query_unload.h"
@@ -67,6 +70,8 @@ void LightWindow::Load(const QString& commandLine) {
     setWindowTitle(VersionCaption());
   }
   FillWindow();
+  // The user starts at the per-print data, as after opening a document from the menu.
+  focusGrid();
 }
 
 void LightWindow::showMenuBand() {
@@ -97,9 +102,32 @@ void LightWindow::PrintBarToolClick(const QString& tool) {
     startClicked();
   } else if (tool == u"miFileExit") {
     close();
+  } else if (tool == u"miToolOption") {
+    showOptions();
   } else if (tool == u"miHContents") {
     CallHtmlHelp(HelpFilePath(LangFlag));
+  } else if (tool == u"miHAbout") {
+    AboutDialog about(this);
+    RunModal(about);
   }
+}
+
+void LightWindow::showOptions() {
+  // Both editions are expected in one folder, so the association names this program's.
+  OptionDialog options(QCoreApplication::applicationDirPath(), this);
+  if (RunModal(options) == QDialog::Accepted) {
+    QFont font(LangFlag == 1 ? QStringLiteral("Times New Roman") : QStringLiteral("ＭＳ Ｐゴシック"));
+    font.setPointSize(9);
+    setMenuBarFont(font);
+  }
+  SetPrintTexts(LangFlag);
+}
+
+void LightWindow::setMenuBarFont(const QFont& font) {
+  const PrintMenuBar& menu = controls().menu;
+  menu.barPrint->setFont(font);
+  // The bands are windows of their own, which take no font from the bar.
+  for (QMenu* band : {menu.mnuFile, menu.mnuTools, menu.mnuHelp}) band->setFont(font);
 }
 
 void LightWindow::openFromMenu() {
@@ -117,8 +145,12 @@ void LightWindow::openFromMenu() {
   grid().FillPrintDataGrid(0);
   setDocumentCaption(DocTitle.at(0));
   ShowPrinterInfo();
-  if (grid().vaSpread()->isEnabled()) grid().vaSpread()->setFocus();
+  focusGrid();
   EnablePrintCommands(-1);
+}
+
+void LightWindow::focusGrid() {
+  if (grid().vaSpread()->isEnabled()) grid().vaSpread()->setFocus();
 }
 
 void LightWindow::showNoDocument() {

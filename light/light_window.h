@@ -4,6 +4,7 @@
 // caption naming the edition and the document, help on F1, and the end of the program when the
 // window closes (the document written back, the settings stored, the work folder removed).
 
+#include <QFont>
 #include <QString>
 
 #include "platform/window_search.h"
@@ -47,6 +48,11 @@ class LightWindow : public PrintWindow {
  private:
   void showMenuBand();
   void openFromMenu();
+  // miToolOption: the options dialog, whose OK also sets the menu bar's font by the language
+  // chosen; the window's texts follow the language either way.
+  void showOptions();
+  void setMenuBarFont(const QFont& font);
+  void focusGrid();
   // The state of a window without a document, after a document could not be read.
   void showNoDocument();
   void setDocumentCaption(const QString& name);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "content/parts_text.h"
 #include "core/bar_types.h"
@@ -74,8 +75,9 @@ class PrintDataTable : public QTableWidget {
 
   void focusInEvent(QFocusEvent* event) override {
     QTableWidget::focusInEvent(event);
-    const int row = grid_.activeRow();
-    if (row >= 1) {
+    // The sheet always has an active cell: the first row's until another is chosen.
+    const int row = std::max(grid_.activeRow(), 1);
+    if (row <= grid_.iGridRows()) {
       grid_.setActiveCell(3, row);
       grid_.cellLeave(3, row);
     }

@@ -12,6 +12,7 @@
 
 #include "core/bar_types.h"
 #include "core/document_file_host.h"
+#include "core/document_file_reader.h"
 #include "core/document_save.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
@@ -60,6 +61,17 @@ inline QString WriteLightDocument(const QString& path) {
   const bool written = SaveDocument(0, kSaveModeSave) == std::optional<int16_t>(0);
   ResetGlobals();
   return written ? path : QString();
+}
+
+// The data of the part of per-print data as the file at `path` holds it.
+inline QString StoredLotData(const QString& path) {
+  QFile file(path);
+  DocumentContents contents;
+  if (!file.open(QIODevice::ReadOnly) || ReadDocumentContents(file, contents) != 0) return QStringLiteral("<unreadable>");
+  for (const PartsRec& part : contents.parts) {
+    if (part.sPartsName == kLotPart) return part.sBarVarData;
+  }
+  return QStringLiteral("<no part>");
 }
 
 class LightTest : public testing::Test {

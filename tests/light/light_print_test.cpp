@@ -73,16 +73,6 @@ QString PrintWithThePrintWindow(const QString& path, const QString& typed, const
   return pdf;
 }
 
-QString StoredLotData(const QString& path) {
-  QFile file(path);
-  DocumentContents contents;
-  if (!file.open(QIODevice::ReadOnly) || ReadDocumentContents(file, contents) != 0) return QStringLiteral("<unreadable>");
-  for (const PartsRec& part : contents.parts) {
-    if (part.sPartsName == test::kLotPart) return part.sBarVarData;
-  }
-  return QStringLiteral("<no part>");
-}
-
 TEST(LightPrint, TheTypedDataPrintsAsThePrintWindowPrintsItAndIsWrittenBackAtTheEnd) {
   test::XvfbServer server;
   QUILLET_REQUIRE_TOOL(server.problem());
@@ -105,8 +95,10 @@ TEST(LightPrint, TheTypedDataPrintsAsThePrintWindowPrintsItAndIsWrittenBackAtThe
   const QString window = x.waitForWindow(kWindow);
   ASSERT_FALSE(window.isEmpty());
   ASSERT_TRUE(x.focus(window));
-  // A click on the data cell of the grid's first row, then typing replaces its data.
+  // The data cell of the grid's first row is being edited from the start: a click into it
+  // puts the caret there, Ctrl+A selects its data and typing replaces it.
   ASSERT_TRUE(x.click(window, kDataCellX, kDataCellY));
+  ASSERT_TRUE(x.keys({QStringLiteral("ctrl+a")}));
   ASSERT_TRUE(x.type(kTyped));
   ASSERT_TRUE(x.keys({QStringLiteral("Return")}));
   ASSERT_FALSE(test::GrabScreen(server.display(), QStringLiteral(LIGHT_SCREENSHOTS), QStringLiteral("light_typed.png")).isNull());
@@ -149,8 +141,8 @@ TEST(LightPrint, TheTypedDataPrintsAsThePrintWindowPrintsItAndIsWrittenBackAtThe
   ASSERT_TRUE(x.focus(box));
   ASSERT_TRUE(x.keys({QStringLiteral("Return")}));
   EXPECT_EQ(light.waitForExit(), 0);
-  EXPECT_EQ(StoredLotData(fixture), kTyped);
-  EXPECT_EQ(StoredLotData(pristine), test::kLotData);
+  EXPECT_EQ(test::StoredLotData(fixture), kTyped);
+  EXPECT_EQ(test::StoredLotData(pristine), test::kLotData);
 }
 
 }  // namespace

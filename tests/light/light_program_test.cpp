@@ -1,13 +1,17 @@
 // The print-only edition as a user starts it, on a real X server (Xvfb), driven with key
 // events: the window on the document named on the command line and on a missing file
-// (screenshots stay in the build folder, tests/light/screenshots), and the refusals beside a
-// running editor, the other way round, and beside a second copy of itself.
+// (screenshots stay in the build folder, tests/light/screenshots), the refusals beside a
+// running editor, the other way round, and beside a second copy of itself, and the first keys
+// typed, the About box and the options of its menu.
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include "tests/editor/quillet_program.h"
+#include "tests/light/light_fixture.h"
 #include "tests/editor/sample_paths.h"
 #include "tests/support/dialog_shot_checks.h"
 #include "tests/support/required_tools.h"
@@ -25,6 +29,11 @@ const QString kFixtureWindow = QStringLiteral("^ORVANE KASTEL  Quillet Light Ver
 const QString kEditorWindow = QStringLiteral("^ORVANE KASTEL  Quillet Version 1\\.289");
 const QString kMessageBox = QStringLiteral("^ORVANE KASTEL  Quillet$");
 const QString kRefusal = QStringLiteral("^ｴﾗｰ$");
+const QString kAbout = QStringLiteral("^バージョン情報$");
+const QString kOptions = QStringLiteral("^ｵﾌﾟｼｮﾝ$");
+// The window's Cancel button, in pixels of the window (below the menu band).
+constexpr int kCancelX = 564;
+constexpr int kCancelY = 372;
 
 class LightProgramTest : public testing::Test {
  protected:
@@ -40,7 +49,9 @@ class LightProgramTest : public testing::Test {
     const QString window = x.waitForWindow(windowName);
     ASSERT_FALSE(window.isEmpty()) << "no window " << windowName.toStdString();
     ASSERT_TRUE(x.focus(window));
-    ASSERT_TRUE(x.keys(keys));
+    if (!keys.isEmpty()) {
+      ASSERT_TRUE(x.keys(keys));
+    }
   }
   // File > End and OK in message 119: the program ends normally.
   void endProgram(QuilletProgram& program, const QString& windowName) {
@@ -50,6 +61,12 @@ class LightProgramTest : public testing::Test {
   }
   QImage grab(const QString& name) {
     return test::GrabScreen(server.display(), QStringLiteral(LIGHT_SCREENSHOTS), name);
+  }
+
+  // Waits until no shown window matches the pattern.
+  bool waitUntilGone(const QString& windowName) const {
+    for (int tries = 0; tries < 300 && x.hasWindow(windowName); ++tries) QThread::msleep(100);
+    return !x.hasWindow(windowName);
   }
 
   test::XvfbServer server;
@@ -95,6 +112,45 @@ TEST_F(LightProgramTest, EachEditionRefusesToStartBesideTheOtherAndBesideItself)
   }
   EXPECT_TRUE(light.running());
   endProgram(light, kFixtureWindow);
+}
+
+TEST_F(LightProgramTest, TheFirstKeysGoToTheGridAndTheMenuShowsAboutAndTheOptions) {
+  test::PrivateFolders settings;
+  ASSERT_TRUE(QDir().mkpath(folders.file(QStringLiteral("data"))));
+  const QString document = test::WriteLightDocument(folders.file(QStringLiteral("data/fixture.qlt")));
+  ASSERT_FALSE(document.isEmpty());
+  const QString typed = QStringLiteral("LOT-77");
+  QuilletProgram light(server.display(), folders, {document}, kLight);
+  // Nothing clicked: the keys go to the data cell of the grid's first row.
+  pressIn(kFixtureWindow, {});
+  ASSERT_TRUE(x.type(typed));
+  ASSERT_TRUE(x.keys({QStringLiteral("Return")}));
+  ASSERT_FALSE(grab(QStringLiteral("light_first_keys.png")).isNull());
+
+  pressIn(kFixtureWindow, {QStringLiteral("alt+h"), QStringLiteral("a")});
+  ASSERT_FALSE(x.waitForWindow(kAbout).isEmpty());
+  ASSERT_FALSE(grab(QStringLiteral("light_about.png")).isNull());
+  pressIn(kAbout, {QStringLiteral("Return")});
+  ASSERT_TRUE(waitUntilGone(kAbout));
+
+  // Tool > Option: English (the arrow key moves the language's choice), then four tabs lead
+  // past the other choices to OK.
+  pressIn(kFixtureWindow, {QStringLiteral("alt+t"), QStringLiteral("Return")});
+  ASSERT_FALSE(x.waitForWindow(kOptions).isEmpty());
+  ASSERT_FALSE(grab(QStringLiteral("light_options.png")).isNull());
+  pressIn(kOptions, {QStringLiteral("Right"), QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
+                     QStringLiteral("Tab"), QStringLiteral("space")});
+  ASSERT_TRUE(waitUntilGone(QStringLiteral("^Option$")));
+  ASSERT_FALSE(grab(QStringLiteral("light_english.png")).isNull());
+
+  // Cancel stores the typed data into the document, which the end writes back.
+  const QString window = x.waitForWindow(kFixtureWindow);
+  ASSERT_TRUE(x.focus(window));
+  ASSERT_TRUE(x.click(window, kCancelX, kCancelY));
+  pressIn(kMessageBox, {QStringLiteral("Return")});  // message 119
+  EXPECT_EQ(light.waitForExit(), 0);
+  EXPECT_EQ(test::StoredLotData(document), typed);
+  EXPECT_EQ(folders.setting(QStringLiteral("Language")), QStringLiteral("1"));
 }
 
 }  // namespace

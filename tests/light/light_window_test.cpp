@@ -1,6 +1,6 @@
 // The print-only edition's window in process: the document of the command line, File > Open
-// with the write-back of the document before it, failed opens, Cancel, and the end of the
-// program with what it writes.
+// with the write-back of the document before it, failed opens, Cancel, the end of the program
+// with what it writes, and the options and About boxes of its menu.
 
 #include <QAction>
 #include <QComboBox>
@@ -12,7 +12,9 @@
 #include "core/document_file_reader.h"
 #include "core/picture_store.h"
 #include "core/printer_object.h"
+#include "editor/shell_dialogs/option_dialog.h"
 #include "print/widgets/print_data_grid.h"
+#include "tests/dialogs/dialog_fixture.h"
 #include "tests/light/light_fixture.h"
 #include "tests/support/file_bytes.h"
 
@@ -21,17 +23,7 @@ namespace {
 
 using test::kLotData;
 using test::kLotPart;
-
-// The data of the part of per-print data as the file holds it.
-QString StoredLotData(const QString& path) {
-  QFile file(path);
-  DocumentContents contents;
-  if (!file.open(QIODevice::ReadOnly) || ReadDocumentContents(file, contents) != 0) return QStringLiteral("<unreadable>");
-  for (const PartsRec& part : contents.parts) {
-    if (part.sPartsName == kLotPart) return part.sBarVarData;
-  }
-  return QStringLiteral("<no part>");
-}
+using test::StoredLotData;
 
 class LightWindowTest : public test::LightTest {
  protected:
@@ -185,6 +177,65 @@ TEST_F(LightWindowTest, TheEndRemembersTheFolderOfTheLastDocumentBox) {
   ASSERT_TRUE(c().cmdPage->isEnabled());
   window->PrintBarToolClick(QStringLiteral("miFileExit"));
   EXPECT_EQ(ReadSettingText(kSettingPath), QFileInfo(document).absolutePath() + QLatin1Char('/'));
+}
+
+TEST_F(LightWindowTest, TheOptionsSetTheLanguageFontAndTextsOfTheWindowForThisRunOnly) {
+  struct Case {
+    const char* name;
+    int16_t languageBefore;
+    int chosenLanguage;
+    bool ok;
+    int16_t languageAfter;
+    const char* font;
+    QString fileTool;
+  };
+  const Case cases[] = {
+      {"English", 0, 1, true, 1, "Times New Roman", QStringLiteral("File(&F)")},
+      {"Japanese", 1, 0, true, 0, "ＭＳ Ｐゴシック", QStringLiteral("ファイル(&F)")},
+      {"cancelled", 0, 1, false, 0, nullptr, QStringLiteral("ファイル(&F)")},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    LangFlag = row.languageBefore;
+    UnitFlag = 0;
+    CustomDlgFlag = 0;
+    start(document);
+    const std::vector<const QWidget*> bars{c().menu.barPrint, c().menu.mnuFile, c().menu.mnuHelp};
+    std::vector<QString> fontsBefore;
+    for (const QWidget* bar : bars) fontsBefore.push_back(bar->font().family());
+    const test::ScriptedRunner<OptionDialog> runner([&row](OptionDialog& options) {
+      options.optLangage[row.chosenLanguage]->click();
+      options.optUnit[1]->click();
+      options.optDlg[1]->click();
+      (row.ok ? options.cmdOK : options.cmdCancel)->click();
+    });
+    window->PrintBarToolClick(QStringLiteral("miToolOption"));
+    EXPECT_EQ(runner.shown, std::vector<QString>{QStringLiteral("frmOption")});
+    EXPECT_EQ(LangFlag, row.languageAfter);
+    EXPECT_EQ(UnitFlag, row.ok ? 1 : 0);
+    EXPECT_EQ(CustomDlgFlag, row.ok ? 1 : 0);
+    EXPECT_EQ(c().menu.toolFile->text(), row.fileTool);
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+      SCOPED_TRACE(bars[i]->objectName().toStdString());
+      EXPECT_EQ(bars[i]->font().family(), row.font != nullptr ? QString::fromUtf8(row.font) : fontsBefore[i]);
+      if (row.font != nullptr) {
+        EXPECT_EQ(bars[i]->font().pointSize(), 9);
+      }
+    }
+    messages.scriptAnswers({kAnswerOk});  // message 119
+    window->PrintBarToolClick(QStringLiteral("miFileExit"));
+    EXPECT_EQ(ReadSettingText(kSettingLanguage.name), QString::number(row.languageAfter));
+    EXPECT_TRUE(ReadSettingText(kSettingUnit.name).isEmpty()) << "the unit lasts for this run";
+    EXPECT_TRUE(ReadSettingText(kSettingDlg.name).isEmpty()) << "the dialog kind lasts for this run";
+  }
+}
+
+TEST_F(LightWindowTest, AboutIsShownFromTheHelpMenu) {
+  start(document);
+  const test::ScriptedRunner<> runner;
+  window->PrintBarToolClick(QStringLiteral("miHAbout"));
+  EXPECT_EQ(runner.shown, std::vector<QString>{QStringLiteral("frmAbout")});
+  EXPECT_TRUE(window->isVisible());
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "editor/document_form.h"
 
 #include <QCloseEvent>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QScrollBar>
@@ -13,9 +17,12 @@
 #include "core/parts_list.h"
 #include "core/printer_query.h"
 #include "core/temp_files.h"
+#include "core/undo_redo.h"
 #include "core/vb_number.h"
 #include "editor/canvas_extent.h"
+#include "editor/bar_commands.h"
 #include "editor/canvas_marks.h"
+#include "editor/hit_testing.h"
 #include "editor/layout_canvas.h"
 #include "editor/main_bar.h"
 #include "editor/main_window.h"
@@ -26,6 +33,8 @@
 #include "editor/ruler_bar.h"
 #include "editor/selection_tools.h"
 #include "editor/status_texts.h"
+#include "dialogs/part_dialogs.h"
+#include "platform/help_viewer.h"
 #include "platform/message_box.h"
 #include "platform/screen_metrics.h"
 #include "print/widgets/direction_arrow.h"
@@ -74,6 +83,8 @@ DocumentForm::DocumentForm(MainWindow& main)
   view_->setFrameShape(QFrame::NoFrame);
   view_->viewport()->setMouseTracking(true);
   view_->viewport()->installEventFilter(this);
+  canvas_->installEventFilter(this);
+  canvas_->setMouseTracking(true);
   rulerX_->installEventFilter(this);
   rulerY_->installEventFilter(this);
   corner_->setGeometry(0, 0, Pixels(kRulerThickness, true), Pixels(kRulerThickness, false));
@@ -124,6 +135,7 @@ void DocumentForm::Activate() {
   // Before the main window has stamped the tag, the slot it made current stays current.
   if (slot() >= 0) DocNo = slot();
   if (DocNo < 0 || DocNo >= kDocumentSlots) return;
+  input_.mouseDownFlag = 0;
   SlotFolder(DocNo);  // made when it is missing
   MainBar& bar = main_.bar();
   bar.setComboText(QStringLiteral("miZoom"), QString::number(ZoomRate.at(Slot())) + QLatin1Char('%'));
@@ -266,7 +278,8 @@ void DocumentForm::layOut() {
 }
 
 bool DocumentForm::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseMove && watched != canvas_) SetDefaultPointer();
+  if (watched == canvas_) return canvasEvent(event) || QWidget::eventFilter(watched, event);
+  if (event->type() == QEvent::MouseMove) SetDefaultPointer();
   return QWidget::eventFilter(watched, event);
 }
 
@@ -394,6 +407,234 @@ void DocumentForm::ExpandRedrawList(PartFlags& redraw, PartFlags& erase) { qlt::
 
 void DocumentForm::EraseMarkedParts(const PartFlags& flags, const QString& mode) {
   qlt::EraseMarkedParts(*canvas_, flags, mode == QLatin1String("BF"));
+}
+
+namespace {
+
+int16_t ShiftOf(Qt::KeyboardModifiers modifiers) {
+  int16_t shift = 0;
+  if (modifiers & Qt::ShiftModifier) shift |= ShiftState::kShift;
+  if (modifiers & Qt::ControlModifier) shift |= ShiftState::kCtrl;
+  if (modifiers & Qt::AltModifier) shift |= ShiftState::kAlt;
+  return shift;
+}
+
+int16_t ButtonOf(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton: return MouseButton::kLeft;
+    case Qt::RightButton: return MouseButton::kRight;
+    case Qt::MiddleButton: return MouseButton::kMiddle;
+    default: return 0;
+  }
+}
+
+Qt::CursorShape CursorOf(int16_t pointer) {
+  switch (pointer) {
+    case CanvasPointer::kArmed: return Qt::CrossCursor;
+    case CanvasPointer::kOverPart: return Qt::SizeAllCursor;
+    case CanvasPointer::kNorthEast: return Qt::SizeBDiagCursor;
+    case CanvasPointer::kNorthSouth: return Qt::SizeVerCursor;
+    case CanvasPointer::kNorthWest: return Qt::SizeFDiagCursor;
+    case CanvasPointer::kWestEast: return Qt::SizeHorCursor;
+    default: return Qt::ArrowCursor;
+  }
+}
+
+constexpr int16_t kKeyF1 = 112;
+constexpr int16_t kKeyF4 = 115;
+constexpr int16_t kKeyLeft = 37;
+constexpr int16_t kKeyUp = 38;
+constexpr int16_t kKeyRight = 39;
+constexpr int16_t kKeyDown = 40;
+
+}  // namespace
+
+bool DocumentForm::canvasEvent(QEvent* event) {
+  const auto twips = [](const QPointF& pixels) {
+    return QPointF(pixels.x() * TwipsPerPixelX(), pixels.y() * TwipsPerPixelY());
+  };
+  switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      const QPointF at = twips(mouse->position());
+      MouseDown(ButtonOf(mouse->button()), ShiftOf(mouse->modifiers()), static_cast<float>(at.x()),
+                static_cast<float>(at.y()));
+      return true;
+    }
+    case QEvent::MouseMove: {
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      if (mouse->buttons() != Qt::NoButton) return false;
+      const QPointF at = twips(mouse->position());
+      MouseHover(static_cast<float>(at.x()), static_cast<float>(at.y()));
+      return true;
+    }
+    case QEvent::MouseButtonDblClick:
+      DblClick();
+      return true;
+    case QEvent::KeyPress: {
+      auto* key = static_cast<QKeyEvent*>(event);
+      KeyDown(CanvasKeyCode(key->key()), ShiftOf(key->modifiers()));
+      return true;
+    }
+    case QEvent::KeyRelease:
+      KeyUp();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void DocumentForm::setCanvasPointer(int16_t pointer) {
+  input_.pointer = pointer;
+  canvas_->setCursor(CursorOf(pointer));
+}
+
+void DocumentForm::toggleFrame(int16_t n) {
+  const PartsRec& part = Parts(DocNo, n);
+  DrawSelectFrame(*canvas_, part.dPosi_X, part.dPosi_Y, part.dPosi_X + part.dSize_W, part.dPosi_Y + part.dSize_H, n, 1);
+}
+
+void DocumentForm::deselectAll() {
+  const int16_t count = CountParts(DocNo);
+  for (int16_t n = 0; n < count; ++n) {
+    int16_t& flag = SelectFlag.at(static_cast<std::size_t>(n));
+    if (flag != -1) continue;
+    flag = 0;
+    toggleFrame(n);
+  }
+}
+
+void DocumentForm::popUp() { main_.bar().popup()->popup(QCursor::pos()); }
+
+void DocumentForm::MouseDown(int16_t button, int16_t shift, float x, float y) {
+  if (slot() != DocNo) return;
+  input_.mouseDownFlag = -1;
+  if (input_.pointer == CanvasPointer::kArmed) {
+    const int16_t made = GetFreePartsNo() - 1;
+    if (made < 0) return;
+    PartsRec& part = Parts(DocNo, made);
+    part.dPosi_X = part.dPrevPosi_X = part.dPrevPosi_X2 = x;
+    part.dPosi_Y = part.dPrevPosi_Y = part.dPrevPosi_Y2 = y;
+    return;
+  }
+  if (input_.pointer >= CanvasPointer::kNorthEast && input_.pointer <= CanvasPointer::kWestEast) return;
+  input_.editStart = QPointF(x, y);
+  const int16_t n = HitTestParts(x, y);
+  MainBar& bar = main_.bar();
+  if (n == -1) {
+    deselectAll();
+    SetPosStatus(main_.status());
+    input_.bandEnd = QPointF();
+    input_.bandSelect = -1;
+    StartMenuEnabled(bar);
+    if (button == MouseButton::kRight) {
+      input_.mouseDownFlag = 0;
+      input_.bandSelect = 0;
+      input_.rightClickPoint = QPointF(x, y);
+      popUp();
+    }
+    return;
+  }
+  input_.bandSelect = 0;
+  int16_t& flag = SelectFlag.at(static_cast<std::size_t>(n));
+  if (shift == ShiftState::kShift || shift == ShiftState::kAlt) {
+    // The selection stays: a drag moves the parts already selected.
+  } else if (shift == ShiftState::kCtrl) {
+    if (button == MouseButton::kLeft) {
+      flag = flag == -1 ? int16_t{0} : int16_t{-1};
+      toggleFrame(n);
+      if (flag == 0) input_.mouseDownFlag = 0;
+    }
+  } else if (flag != -1) {
+    deselectAll();
+    toggleFrame(n);
+    flag = -1;
+  }
+  SetPartsToBarInf(bar);
+  StartMenuEnabled(bar);
+  SetPartsStatus(main_.status());
+  if (button == MouseButton::kRight) {
+    ChgRightActBar(bar);
+    input_.mouseDownFlag = 0;
+    popUp();
+  }
+}
+
+void DocumentForm::MouseHover(float x, float y) {
+  if (slot() != DocNo || input_.pointer == CanvasPointer::kArmed) return;
+  const int16_t single = GetSingleSelect();
+  int16_t pointer = CanvasPointer::kIdle;
+  int16_t handle = input_.handleNo;
+  if (single >= 0 && Parts(DocNo, single).iLock == 0 && HitHandle(single, x, y, pointer, handle) == -1) {
+    input_.handleNo = handle;
+  } else if (HitTestParts(x, y) >= 0) {
+    pointer = CanvasPointer::kOverPart;
+  }
+  setCanvasPointer(pointer);
+}
+
+void DocumentForm::DblClick() {
+  if (input_.pointer != CanvasPointer::kOverPart) return;
+  const int16_t n = HitTestParts(static_cast<float>(input_.editStart.x()), static_cast<float>(input_.editStart.y()));
+  if (n == -1) return;
+  input_.bandSelect = 0;
+  setCanvasPointer(CanvasPointer::kIdle);
+  StartPartsDisp(n);
+}
+
+void DocumentForm::KeyDown(int16_t keyCode, int16_t shift) {
+  if (keyCode == kKeyF1) CallHtmlHelp(HelpFilePath(LangFlag));
+  if (keyCode == kKeyF4) DoRedo();
+  if (shift == ShiftState::kShift) input_.shiftKeyFlag = -1;
+  if ((shift & ShiftState::kCtrl) == 0) return;
+  switch (keyCode) {
+    case 'N': main_.NewDocument(true); break;
+    case 'O': BarToolClick(main_, QStringLiteral("miFileOpen")); break;
+    case 'Z': DoUndo(); break;
+    case 'A': StartAllSelect(); break;
+    case 'T': StartNewPartsDisp(PartKind::kText, 0); break;
+    case 'E': StartNewPartsDisp(PartKind::kText, 1); break;
+    case 'B': StartNewPartsDisp(PartKind::kBarcode); break;
+    case 'I': StartNewPartsDisp(PartKind::kImage); break;
+    case 'Q': StartNewPartsDisp(PartKind::kBar2D); break;
+    case kKeyLeft:
+    case kKeyUp:
+    case kKeyRight:
+    case kKeyDown: StartMoveParts(keyCode, shift); break;
+    default: break;
+  }
+}
+
+void DocumentForm::KeyUp() { input_.shiftKeyFlag = 0; }
+
+void DocumentForm::StartMoveParts(int16_t keyCode, int16_t shift) {
+  const double step = NudgeStep(shift, ZoomRate.at(Slot()));
+  PartFlags redraw{};
+  PartFlags erase{};
+  const int16_t count = CountParts(DocNo);
+  const auto moving = [](int16_t n) {
+    return SelectFlag.at(static_cast<std::size_t>(n)) == -1 && Parts(DocNo, n).iLock == 0;
+  };
+  for (int16_t n = 0; n < count; ++n) {
+    if (!moving(n)) continue;
+    const PartsRec& part = Parts(DocNo, n);
+    MarkPartsInRect(redraw, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, part.dLineWidth, n);
+    redraw.at(static_cast<std::size_t>(n)) = erase.at(static_cast<std::size_t>(n)) = -1;
+  }
+  ExpandRedrawList(redraw, erase);
+  RedrawBackModeParts();
+  EraseMarkedParts(erase, QStringLiteral("BF"));
+  for (int16_t n = 0; n < count; ++n) {
+    if (!moving(n)) continue;
+    PartsRec& part = Parts(DocNo, n);
+    if (keyCode == kKeyLeft) part.dPosi_X -= step;
+    if (keyCode == kKeyRight) part.dPosi_X += step;
+    if (keyCode == kKeyUp) part.dPosi_Y -= step;
+    if (keyCode == kKeyDown) part.dPosi_Y += step;
+    SetGeometryFromSize(part);
+  }
+  RedrawAfterEdit(redraw);
+  SetPartsStatus(main_.status());
 }
 
 }  // namespace qlt

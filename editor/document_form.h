@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "dialogs/document_window.h"
+#include "editor/canvas_input.h"
 
 class QLabel;
 
@@ -83,6 +84,21 @@ class DocumentForm : public QWidget, public DocumentWindow {
   // DrawSelectFrames: frames and handles of every selected part.
   void DrawSelectFrames();
 
+  // The canvas's mouse and keys: the press (button 1 left, 2 right, 4 middle; shift state 1
+  // Shift, 2 Ctrl, 4 Alt; the point in twips), the hover, the double click at the press
+  // point, and the keys by their key codes.
+  void MouseDown(int16_t button, int16_t shift, float x, float y);
+  void MouseHover(float x, float y);
+  void DblClick();
+  void KeyDown(int16_t keyCode, int16_t shift);
+  void KeyUp();
+  // StartMoveParts: the selected unlocked parts moved by a step (NudgeStep) to the arrow's
+  // side (37 left, 38 up, 39 right, 40 down), without an undo step.
+  void StartMoveParts(int16_t keyCode, int16_t shift);
+  const CanvasInput& input() const { return input_; }
+  // The canvas pointer shape (CanvasPointer), which the hover sets.
+  void setCanvasPointer(int16_t pointer);
+
   // What the part dialogs use.
   QSizeF canvasSize() const override;
   QPointF viewOrigin() const override;
@@ -103,6 +119,12 @@ class DocumentForm : public QWidget, public DocumentWindow {
  private:
   void layOut();
   void drawSelectedFrames();
+  // The part's frame and handles drawn again (shown or removed) as at rest.
+  void toggleFrame(int16_t n);
+  // Every selected part deselected in index order, its frame removed.
+  void deselectAll();
+  void popUp();
+  bool canvasEvent(QEvent* event);
   // The window of the dialogs is this one no more.
   void withdraw();
 
@@ -114,6 +136,7 @@ class DocumentForm : public QWidget, public DocumentWindow {
   RulerBar* rulerY_;
   ScrollingViewport* view_;
   LayoutCanvas* canvas_;
+  CanvasInput input_;
   bool shown_ = false;
   bool oleInPlace_ = false;
 };

@@ -48,12 +48,13 @@ void ZoomChange(MainWindow& main, const QString& text) {
     bar.setComboText(QStringLiteral("miZoom"), ZoomText(c));
     return;
   }
-  ZoomAllParts(DocNo, kZoomToFull, c);
+  // A zoom out of range leaves the parts untouched (a round trip through 100 % need not give
+  // the same numbers back).
   if (v > 600 || v < 25) {
     bar.setComboText(QStringLiteral("miZoom"), ZoomText(c));
-    ZoomAllParts(DocNo, kZoomFromFull, c);
     return;
   }
+  ZoomAllParts(DocNo, kZoomToFull, c);
   const int16_t zoom = ToInt16(v);
   ZoomRate.at(static_cast<std::size_t>(DocNo)) = zoom;
   DocumentForm* window = CurrentDocumentForm(main);

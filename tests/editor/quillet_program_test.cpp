@@ -137,17 +137,28 @@ class QuilletProgramTest : public testing::Test {
     ASSERT_TRUE(x.focus(window));
     ASSERT_TRUE(x.keys(keys));
   }
-  // Answers the open or save dialog with the path.
+  // Answers the open or save dialog with the path. The dialog selects each file or folder that
+  // the text names while it is typed, and when its file-name box does not hold the application's
+  // focus (without a window manager the program can go on counting the main window as the
+  // active one, and the closing list of completions hands the focus back to it) those
+  // selections stay and win over the text: a folder on the way, such as /tmp, is what the
+  // dialog then opens. So the file name is typed first and its folder in front of it: the text
+  // names an existing file or folder only once it is whole.
   void choose(const QString& dialogName, const QString& path) {
     const QString dialog = x.waitForWindow(dialogName);
+    if (dialog.isEmpty()) grab(QStringLiteral("failed_no_dialog.png"));
     ASSERT_FALSE(dialog.isEmpty()) << "no dialog " << dialogName.toStdString();
     ASSERT_TRUE(x.focus(dialog));
-    ASSERT_TRUE(x.type(path));
+    const QFileInfo file(path);
+    ASSERT_TRUE(x.type(file.fileName()));
+    ASSERT_TRUE(x.keys({QStringLiteral("Home")}));
+    ASSERT_TRUE(x.type(file.absolutePath() + QLatin1Char('/')));
     ASSERT_TRUE(x.keys({QStringLiteral("Return")}));
   }
   // Presses the key in the message box of the editor once it is shown.
   void answerBox(const QString& boxName, const QString& key) {
     const QString box = x.waitForWindow(boxName);
+    if (box.isEmpty()) grab(QStringLiteral("failed_no_box.png"));  // what was shown in its place
     ASSERT_FALSE(box.isEmpty()) << "no box " << boxName.toStdString();
     ASSERT_TRUE(x.focus(box));
     ASSERT_TRUE(x.keys({key}));

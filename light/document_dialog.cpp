@@ -4,9 +4,9 @@
 
 namespace qlt::light {
 
-std::optional<QString> DocumentDialogs::showOpen(const FileDialogRequest& request) {
-  std::optional<QString> answer = boxes_.showOpen(request);
-  if (request.filter == kDocumentFileFilter) fileName_ = answer && !answer->isEmpty() ? *answer : request.fileName;
+std::optional<QString> DocumentDialogs::RememberingBoxes::showOpen(const FileDialogRequest& request) {
+  std::optional<QString> answer = boxes.showOpen(request);
+  if (request.filter == kDocumentFileFilter) fileName = answer && !answer->isEmpty() ? *answer : request.fileName;
   return answer;
 }
 

@@ -238,5 +238,18 @@ TEST_F(LightWindowTest, AboutIsShownFromTheHelpMenu) {
   EXPECT_TRUE(window->isVisible());
 }
 
+TEST_F(LightWindowTest, TheCustomOpenBoxStandsInForTheStandardOneWhenChosen) {
+  CustomDlgFlag = 1;
+  start(QString());
+  const test::ScriptedRunner<> runner;  // the box cancelled
+  window->PrintBarToolClick(QStringLiteral("miFileOpen"));
+  EXPECT_EQ(runner.shown, std::vector<QString>{QStringLiteral("dlgRead")});
+  EXPECT_TRUE(scripted.asked.empty());
+  EXPECT_FALSE(c().cmdPage->isEnabled());
+  messages.scriptAnswers({kAnswerOk});  // message 119
+  window->PrintBarToolClick(QStringLiteral("miFileExit"));
+  EXPECT_TRUE(ReadSettingText(kSettingPath).isEmpty()) << "the standard box was not shown";
+}
+
 }  // namespace
 }  // namespace qlt

@@ -13,6 +13,7 @@
 #include "core/cp932.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
+#include "core/parts_rec.h"
 #include "core/print_data_change.h"
 #include "core/startup_defaults.h"
 #include "core/vb_number.h"
@@ -34,7 +35,6 @@ namespace qlt {
 
 namespace {
 
-constexpr int16_t kBar2DPartKind = 4;
 constexpr int kDataMatrixMaxLength = 3116;
 constexpr int kPdf417MaxLength = 1000;
 constexpr int kPdfLevels = 9;
@@ -68,8 +68,7 @@ void Show(std::initializer_list<QWidget*> controls, bool visible) {
 
 }  // namespace
 
-Bar2DPartDialog::Bar2DPartDialog(QWidget* parent) : QDialog(parent) {
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+Bar2DPartDialog::Bar2DPartDialog(QWidget* parent) : DataPartDialog(parent) {
   buildControls();
   connectHandlers();
 }
@@ -356,17 +355,13 @@ bool Bar2DPartDialog::dataKeyAccepted(QChar c) const {
   const int mode = optQRMode.chosen();
   const int16_t family = kind() <= Bar2DKind::kMicroQr ? int16_t{0} : int16_t{1};
   const std::optional<int16_t> code = AnsiCode(c.unicode());
-  return code && IsKeyRejected(kBar2DPartKind, static_cast<int16_t>(mode), *code, family) == 0;
+  return code && IsKeyRejected(PartKind::kBar2D, static_cast<int16_t>(mode), *code, family) == 0;
 }
-
-bool Bar2DPartDialog::linkModeChosen() const { return optDataInput.chosen() == DataMode::kLinked; }
 
 void Bar2DPartDialog::setJoinedData(const QString& joined) {
   txtData->setText(joined);
   txtData->setCursorPosition(static_cast<int>(joined.size()));
 }
-
-QStringList Bar2DPartDialog::partNumberEntries() const { return link->partNumberEntries(); }
 
 int16_t Bar2DPartDialog::qrModeIndex() const { return static_cast<int16_t>(optQRMode.chosen()); }
 

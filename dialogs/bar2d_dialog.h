@@ -10,30 +10,22 @@
 // The dialog is made, loaded with Load, then shown; tests load it and run its handlers without
 // showing it.
 
-#include <QDialog>
 #include <array>
 #include <cstdint>
 
-#include "content/link_table.h"
-#include "dialogs/link_frame.h"
-#include "dialogs/option_buttons.h"
-#include "dialogs/part_form.h"
+#include "dialogs/data_part_dialog.h"
 
 class QCheckBox;
 class QComboBox;
-class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QStatusBar;
-class QTabWidget;
 
 namespace qlt {
 
 class ColourLabel;
 class ColourPicker;
-class NumberingFrame;
 class UpDownButtons;
 
 // Bar2DKind: the kinds of 2D code, in the order of the kind list.
@@ -55,18 +47,13 @@ inline constexpr int kKanji = 2;
 inline constexpr int kText = 3;
 }  // namespace Bar2DInputMode
 
-class Bar2DPartDialog : public QDialog, public LinkFrameHost {
+class Bar2DPartDialog : public DataPartDialog {
  public:
   explicit Bar2DPartDialog(QWidget* parent = nullptr);
   ~Bar2DPartDialog() override;
 
   // The loading sequence for part iPartsNum of the current document (-1: a new part).
   void Load(int16_t iPartsNum);
-
-  PartForm form() { return PartForm(*this); }
-  int16_t iPartsNum() const { return iPartsNum_; }
-  LinkTable& linkTable() { return linkTable_; }
-  int16_t DeleteLinkedFlag = 0;
 
   // Captions in Japanese (0) or English (any other value); tab 0 is selected afterwards.
   void SetCaptions(int16_t lang);
@@ -103,10 +90,7 @@ class Bar2DPartDialog : public QDialog, public LinkFrameHost {
   void okClicked();
 
   // LinkFrameHost.
-  int16_t editedPartNo() const override { return iPartsNum_; }
-  bool linkModeChosen() const override;
   void setJoinedData(const QString& joined) override;
-  QStringList partNumberEntries() const override;
   QString fontName() const override { return {}; }
   QString barTypeText() const override { return {}; }
   int16_t codeSetIndex() const override { return -1; }
@@ -116,9 +100,7 @@ class Bar2DPartDialog : public QDialog, public LinkFrameHost {
   bool removeCharacters() const override;
   std::array<uint8_t, 3> removedKinds() const override;
 
-  // The controls.
-  QTabWidget* tabParts;
-  std::array<QFrame*, 2> framBack;
+  // The controls (with those of every data-part dialog).
   // Tab 0.
   QGroupBox* framQRModel;
   QComboBox* cmbBar2D;
@@ -163,37 +145,10 @@ class Bar2DPartDialog : public QDialog, public LinkFrameHost {
   QCheckBox* chkPrint;
   std::array<QLabel*, 5> lblPartsUnit;
   // Tab 1.
-  QGroupBox* framInputMethod;
-  OptionArray optDataInput;
-  QGroupBox* framLocation;
-  QLabel* lblLocation;
-  QLineEdit* txtStartX;
-  QLineEdit* txtStartY;
-  QLabel* Label15;
-  QLineEdit* txtSizeX;
-  QLineEdit* txtSizeY;
-  QLabel* lblRotation;
-  QComboBox* cmbRotation;
-  QLabel* lblRotationUnit;
-  QGroupBox* framData;
   QGroupBox* framInput;
   OptionArray optData;
-  QLineEdit* txtData;
   QPushButton* cmbCtrlIn;
   QPushButton* cmdMulti;
-  QLabel* lblDataLen;
-  QLineEdit* txtDataLen;
-  QCheckBox* chkByte;
-  NumberingFrame* numbering;
-  LinkFrame* link;
-  QLabel* lblComment;
-  QLineEdit* txtComment;
-  QLabel* lblComm;
-  QLineEdit* txtCom;
-  QCheckBox* chkLinkSrc;
-  QPushButton* btnOK;
-  QPushButton* btnCancel;
-  QStatusBar* StatusBar1;
 
  protected:
   // Every closing empties the multi-line editor's exchange record.
@@ -214,11 +169,8 @@ class Bar2DPartDialog : public QDialog, public LinkFrameHost {
   // OK in its phases; false where a check stops it.
   bool checkByMode(int16_t partNo);
   bool TestSymbolData(const QString& symbolData) const;
-  bool refuse(int16_t message, QWidget* focus);
-  void storePart(int16_t partNo);
+  void storePart(int16_t partNo) override;
 
-  int16_t iPartsNum_ = -1;
-  LinkTable linkTable_{};
   // The values the capacity look-up reads: the QR kind, error level and version index last
   // chosen.
   int16_t qrKind_ = Bar2DKind::kQrModel2;

@@ -31,9 +31,6 @@ namespace {
 
 enum Message : int16_t {
   kNoDataMessage = 100,
-  kNoNameMessage = 101,
-  kSameNameMessage = 105,
-  kWrongLinkSourceMessage = 107,
   kTooManyBytesMessage = 110,
   kWrongDataMessage = 122,
 };
@@ -41,21 +38,10 @@ enum Message : int16_t {
 constexpr int kDataMatrixMaxBytes = 3116;
 constexpr int kSizeFieldChars = 3;
 
-void FocusIfEnabled(QWidget* control) {
-  if (control->isEnabled()) control->setFocus();
-}
-
 bool IsDataMatrix(int16_t kind) { return kind == Bar2DKind::kDataMatrixSquare || kind == Bar2DKind::kDataMatrixRectangle; }
 bool IsPdf417(int16_t kind) { return kind == Bar2DKind::kPdf417 || kind == Bar2DKind::kPdf417Truncated; }
 
 }  // namespace
-
-bool Bar2DPartDialog::refuse(int16_t message, QWidget* focus) {
-  ShowMessage(message, kButtonsOk);
-  tabParts->setCurrentIndex(1);
-  FocusIfEnabled(focus);
-  return false;
-}
 
 bool Bar2DPartDialog::TestSymbolData(const QString& symbolData) const {
   const int16_t k = kind();
@@ -87,24 +73,17 @@ bool Bar2DPartDialog::TestSymbolData(const QString& symbolData) const {
 
 bool Bar2DPartDialog::checkByMode(int16_t partNo) {
   const int16_t k = kind();
-  const QString name = txtComment->text().trimmed();
   switch (optDataInput.chosen()) {
     case DataMode::kFixed:
       if (txtData->text().isEmpty()) return refuse(kNoDataMessage, txtData);
-      if (chkLinkSrc->isChecked()) {
-        if (name.isEmpty()) return refuse(kNoNameMessage, txtComment);
-        if (IsUniquePartsName(partNo, name) == 0) return refuse(kSameNameMessage, txtComment);
-        if (CheckLinkSrcValue(txtData->text(), txtComment->text()) == -1) return refuse(kWrongLinkSourceMessage, txtData);
-      }
+      if (chkLinkSrc->isChecked() && !linkSourceFits(partNo)) return false;
       if (!NumberingFitsData(*numbering, txtData->text())) {
-        tabParts->setCurrentIndex(1);
-        FocusIfEnabled(txtData);
+        showOnDataPage(txtData);
         return false;
       }
       return TestSymbolData(txtData->text()) || refuse(kWrongDataMessage, txtData);
     case DataMode::kVariable:
-      if (name.isEmpty()) return refuse(kNoNameMessage, txtComment);
-      if (IsUniquePartsName(partNo, name) == 0) return refuse(kSameNameMessage, txtComment);
+      if (!nameFree(partNo)) return false;
       if (Val(txtDataLen->text()) == 0) txtDataLen->setText(QStringLiteral("1"));
       // QR codes hold what their version holds; the others are tried with as many digits.
       if (k <= Bar2DKind::kMicroQr) return true;
@@ -129,20 +108,15 @@ void Bar2DPartDialog::okClicked() {
   // pressed with the Enter key from one of them.
   for (const NumberLimits& limits : numberLimits()) holdWithinLimits(limits);
   if (!PrepareFieldsForOk(*numbering, *link)) return;
-  const int16_t partNo = PartSlotForOk(iPartsNum_);
-  if (partNo < 0) {
-    reject();
-    return;
-  }
+  const int16_t partNo = slotForOk();
+  if (partNo < 0) return;
   if (CheckLinkSourceRename() == -1) {
-    tabParts->setCurrentIndex(1);
-    FocusIfEnabled(txtComment);
+    showOnDataPage(txtComment);
     return;
   }
   if (!checkByMode(partNo)) return;
 
-  CommitDataPart(*this, partNo, iPartsNum_, DeleteLinkedFlag, chkLinkSrc->isChecked(), false,
-                 [this](int16_t n) { storePart(n); });
+  commit(partNo, false);
 }
 
 void Bar2DPartDialog::storePart(int16_t partNo) {

@@ -89,12 +89,7 @@ DotsRow MakeDotsRow(QWidget* parent, const DotsRowNames& names) {
 void Bar2DPartDialog::buildControls() {
   setObjectName(QStringLiteral("dlgQrcode"));
   setWindowTitle(QStringLiteral("パーツの登録"));
-  tabParts = Named<QTabWidget>(this, "tabParts");
-  auto* symbolPage = Named<QWidget>(nullptr, "tabPage(0)");
-  auto* dataPage = Named<QWidget>(nullptr, "tabPage(1)");
-  tabParts->addTab(symbolPage, QStringLiteral("２次元コード"));
-  tabParts->addTab(dataPage, QStringLiteral("印字データ"));
-  framBack = {Named<QFrame>(symbolPage, "framBack(0)"), Named<QFrame>(dataPage, "framBack(1)")};
+  const auto [symbolPage, dataPage] = buildTabs(QStringLiteral("２次元コード"), QStringLiteral("印字データ"));
   QFrame* symbol = framBack[0];
 
   framQRModel = Named<QGroupBox>(symbol, "framQRModel");
@@ -212,33 +207,13 @@ void Bar2DPartDialog::buildControls() {
 
   // Tab 1: the data.
   QFrame* dataFrame = framBack[1];
-  framInputMethod = Named<QGroupBox>(dataFrame, "framInputMethod");
-  optDataInput = OptionArray(QStringLiteral("optDataInput"), 3, framInputMethod);
-  auto* inputModes = new QVBoxLayout(framInputMethod);
-  for (int i = 0; i < optDataInput.size(); ++i) inputModes->addWidget(optDataInput[i]);
-
-  const DataPageControls shared = BuildDataPageControls(dataFrame, framInputMethod);
-  framLocation = shared.framLocation;
-  lblLocation = shared.lblLocation;
-  txtStartX = shared.txtStartX;
-  txtStartY = shared.txtStartY;
-  Label15 = shared.Label15;
-  txtSizeX = shared.txtSizeX;
-  txtSizeY = shared.txtSizeY;
+  const DataPageControls shared = buildDataPage(3);
   // The size is the symbol's own: shown, never typed.
   txtSizeX->setEnabled(false);
-  lblRotation = shared.lblRotation;
-  cmbRotation = shared.cmbRotation;
-  lblRotationUnit = shared.lblRotationUnit;
   lblPartsUnit[0] = shared.units[0];
   lblPartsUnit[1] = shared.units[1];
   lblPartsUnit[0]->setObjectName(QStringLiteral("lblPartsUnit(0)"));
   lblPartsUnit[1]->setObjectName(QStringLiteral("lblPartsUnit(1)"));
-  lblComment = shared.lblComment;
-  txtComment = shared.txtComment;
-  lblComm = shared.lblComm;
-  txtCom = shared.txtCom;
-  chkLinkSrc = shared.chkLinkSrc;
 
   framData = Named<QGroupBox>(dataFrame, "framData");
   framInput = Named<QGroupBox>(framData, "framInput");
@@ -257,11 +232,7 @@ void Bar2DPartDialog::buildControls() {
   input->addWidget(cmbCtrlIn, 2, 0);
   input->addWidget(cmdMulti, 2, 1);
   input->setColumnStretch(2, 1);
-  lblDataLen = Named<QLabel>(framData, "lblDataLen");
-  txtDataLen = Named<QLineEdit>(framData, "txtDataLen");
-  SizeForCharacters(txtDataLen, 4);
-  txtDataLen->setEnabled(false);
-  chkByte = Named<QCheckBox>(framData, "chkByte");
+  buildDataLength();
   chkByte->hide();
   auto* dataGrid = new QGridLayout(framData);
   dataGrid->addWidget(framInput, 0, 0, 1, 4);
@@ -276,10 +247,7 @@ void Bar2DPartDialog::buildControls() {
 
   LayOutDataPage(dataPage, framBack[1], shared, {framData, numbering, link});
 
-  const DialogButtons buttons = BuildDialogButtons(this, tabParts);
-  btnOK = buttons.btnOK;
-  btnCancel = buttons.btnCancel;
-  StatusBar1 = buttons.StatusBar1;
+  buildButtons();
 }
 
 }  // namespace qlt

@@ -7,10 +7,10 @@
 #include <QDialog>
 #include <cstdint>
 
+#include "dialogs/font_fields.h"
 #include "dialogs/option_buttons.h"
 
 class QCheckBox;
-class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -19,7 +19,7 @@ class QPushButton;
 
 namespace qlt {
 
-class BarFontDialog : public QDialog {
+class BarFontDialog : public QDialog, public FontSizeControls {
  public:
   explicit BarFontDialog(QWidget* parent = nullptr);
 
@@ -32,20 +32,10 @@ class BarFontDialog : public QDialog {
   void SetCaptions(int16_t lang);
   void okClicked();
 
+  // The controls (the size fields with them).
   QLabel* lblFontName;
   QLineEdit* txtFontName;
   QListWidget* lstFontName;
-  QLabel* lblFontSizeY;
-  QLineEdit* txtFontSizeY;
-  QListWidget* lstFontSizeY;
-  QLabel* Label18;
-  QLabel* lblFontHeight;
-  QCheckBox* chkFont_W;
-  QFrame* framText_W;
-  QLineEdit* txtFontSizeX;
-  QListWidget* lstFontSizeX;
-  QLabel* Label19;
-  QLabel* lblFontWidth;
   QLabel* lblPartsUnit0;
   QLabel* lblPartsUnit1;
   QGroupBox* Frame1;

@@ -72,8 +72,7 @@ QString NameOf(BarcodeOption group) { return QString::fromLatin1(kOptionNames[st
 
 }  // namespace
 
-BarcodePartDialog::BarcodePartDialog(QWidget* parent) : QDialog(parent) {
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+BarcodePartDialog::BarcodePartDialog(QWidget* parent) : DataPartDialog(parent) {
   buildControls();
   connectHandlers();
 }
@@ -456,8 +455,6 @@ void BarcodePartDialog::startXLeft() { ClampPositionField(txtStartX, Axis::kX); 
 
 void BarcodePartDialog::startYLeft() { ClampPositionField(txtStartY, Axis::kY); }
 
-bool BarcodePartDialog::linkModeChosen() const { return optDataInput.chosen() == kModeLink; }
-
 void BarcodePartDialog::setJoinedData(const QString& joined) {
   txtData->clear();
   txtData->setText(joined);
@@ -465,8 +462,6 @@ void BarcodePartDialog::setJoinedData(const QString& joined) {
 }
 
 void BarcodePartDialog::setHumanReadable(const QString& text) { lblEanHumData->setText(text); }
-
-QStringList BarcodePartDialog::partNumberEntries() const { return link->partNumberEntries(); }
 
 QString BarcodePartDialog::barTypeText() const { return cmbBarType->currentText(); }
 

@@ -9,45 +9,32 @@
 // The dialog is made, loaded with Load, then shown; tests load it and run its handlers without
 // showing it.
 
-#include <QDialog>
 #include <array>
 #include <cstdint>
 
-#include "content/link_table.h"
-#include "dialogs/link_frame.h"
-#include "dialogs/option_buttons.h"
-#include "dialogs/part_form.h"
+#include "dialogs/data_part_dialog.h"
 #include "symbology/barcode_dialog.h"
 
 class QCheckBox;
 class QComboBox;
-class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QStatusBar;
-class QTabWidget;
 
 namespace qlt {
 
 class ColourLabel;
 class ColourPicker;
-class NumberingFrame;
 class UpDownButtons;
 
-class BarcodePartDialog : public QDialog, public LinkFrameHost, public BarcodeDialog {
+class BarcodePartDialog : public DataPartDialog, public BarcodeDialog {
  public:
   explicit BarcodePartDialog(QWidget* parent = nullptr);
   ~BarcodePartDialog() override;
 
   // The loading sequence for part iPartsNum of the current document (-1: a new part).
   void Load(int16_t iPartsNum);
-
-  PartForm form() { return PartForm(*this); }
-  int16_t iPartsNum() const { return iPartsNum_; }
-  LinkTable& linkTable() { return linkTable_; }
-  int16_t DeleteLinkedFlag = 0;
 
   // The BarType whose display name cmbBarType shows; -1 before a type is chosen.
   int16_t chosenBarType() const;
@@ -91,11 +78,8 @@ class BarcodePartDialog : public QDialog, public LinkFrameHost, public BarcodeDi
   void okClicked();
 
   // LinkFrameHost.
-  int16_t editedPartNo() const override { return iPartsNum_; }
-  bool linkModeChosen() const override;
   void setJoinedData(const QString& joined) override;
   void setHumanReadable(const QString& text) override;
-  QStringList partNumberEntries() const override;
   QString fontName() const override { return {}; }
   QString barTypeText() const override;
   int16_t codeSetIndex() const override;
@@ -121,9 +105,7 @@ class BarcodePartDialog : public QDialog, public LinkFrameHost, public BarcodeDi
   QString eanHumanText() const override;
   void setEanHumanText(const QString& value) override;
 
-  // The controls.
-  QTabWidget* tabParts;
-  std::array<QFrame*, 2> framBack;
+  // The controls (with those of every data-part dialog).
   // Tab 0.
   QGroupBox* framBarType;
   QComboBox* cmbBarType;
@@ -186,39 +168,12 @@ class BarcodePartDialog : public QDialog, public LinkFrameHost, public BarcodeDi
   QLabel* lblEanHumData;
   std::array<QLabel*, 9> lblPartsUnit;
   // Tab 1.
-  QGroupBox* framInputMethod;
-  OptionArray optDataInput;
-  QGroupBox* framLocation;
-  QLabel* lblLocation;
-  QLineEdit* txtStartX;
-  QLineEdit* txtStartY;
-  QLabel* Label15;
-  QLineEdit* txtSizeX;
-  QLineEdit* txtSizeY;
-  QLabel* lblRotation;
-  QComboBox* cmbRotation;
-  QLabel* lblRotationUnit;
-  QGroupBox* framData;
   QLabel* Label4;
-  QLineEdit* txtData;
   QPushButton* cmbCtrlIn;
   QPushButton* cmbCompositeHelp;
-  QLabel* lblDataLen;
-  QLineEdit* txtDataLen;
-  QCheckBox* chkByte;
   QLabel* lblLinkSrc;
   QLineEdit* txtLinkSrc;
   OptionArray optData;
-  NumberingFrame* numbering;
-  LinkFrame* link;
-  QLabel* lblComment;
-  QLineEdit* txtComment;
-  QLabel* lblComm;
-  QLineEdit* txtCom;
-  QCheckBox* chkLinkSrc;
-  QPushButton* btnOK;
-  QPushButton* btnCancel;
-  QStatusBar* StatusBar1;
 
  private:
   void buildControls();
@@ -229,11 +184,8 @@ class BarcodePartDialog : public QDialog, public LinkFrameHost, public BarcodeDi
   bool prepareFields();
   bool checkByMode(int16_t partNo);
   bool checkSymbolData(bool linked);
-  void showDataPage();
-  void storePart(int16_t partNo);
+  void storePart(int16_t partNo) override;
 
-  int16_t iPartsNum_ = -1;
-  LinkTable linkTable_{};
   bool loading_ = false;
 };
 

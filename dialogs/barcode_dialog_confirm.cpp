@@ -36,22 +36,13 @@ constexpr int kModeLink = 2;
 enum Message : int16_t {
   kRssEncodingMessage = 5,
   kNoDataMessage = 100,
-  kNoNameMessage = 101,
-  kSameNameMessage = 105,
-  kWrongLinkSourceMessage = 107,
   kWrongDataMessage = 122,
   kEvenDigitsMessage = 123,
   kOddDigitsMessage = 126,
   kLimitedFirstDigitMessage = 138,
 };
 
-void FocusIfEnabled(QWidget* control) {
-  if (control->isEnabled()) control->setFocus();
-}
-
 }  // namespace
-
-void BarcodePartDialog::showDataPage() { tabParts->setCurrentIndex(1); }
 
 bool BarcodePartDialog::prepareFields() {
   startXLeft();
@@ -98,31 +89,18 @@ bool BarcodePartDialog::checkSymbolData(bool linked) {
 }
 
 bool BarcodePartDialog::checkByMode(int16_t partNo) {
-  const QString name = txtComment->text().trimmed();
-  const auto stopAt = [this](int16_t message, QWidget* focus) {
-    ShowMessage(message, kButtonsOk);
-    showDataPage();
-    FocusIfEnabled(focus);
-    return false;
-  };
   switch (optDataInput.chosen()) {
     case kModeFixed:
-      if (txtData->text().isEmpty()) return stopAt(kNoDataMessage, txtData);
+      if (txtData->text().isEmpty()) return refuse(kNoDataMessage, txtData);
       if (!checkSymbolData(false)) return false;
-      if (chkLinkSrc->isChecked()) {
-        if (name.isEmpty()) return stopAt(kNoNameMessage, txtComment);
-        if (IsUniquePartsName(partNo, name) == 0) return stopAt(kSameNameMessage, txtComment);
-        if (CheckLinkSrcValue(txtData->text(), txtComment->text()) == -1) return stopAt(kWrongLinkSourceMessage, txtData);
-      }
+      if (chkLinkSrc->isChecked() && !linkSourceFits(partNo)) return false;
       if (!NumberingFitsData(*numbering, txtData->text())) {
-        showDataPage();
-        FocusIfEnabled(txtData);
+        showOnDataPage(txtData);
         return false;
       }
       return true;
     case kModeVariable:
-      if (name.isEmpty()) return stopAt(kNoNameMessage, txtComment);
-      if (IsUniquePartsName(partNo, name) == 0) return stopAt(kSameNameMessage, txtComment);
+      if (!nameFree(partNo)) return false;
       if (Val(txtDataLen->text()) == 0) txtDataLen->setText(QStringLiteral("1"));
       return true;
     case kModeLink:
@@ -136,24 +114,15 @@ bool BarcodePartDialog::checkByMode(int16_t partNo) {
 
 void BarcodePartDialog::okClicked() {
   if (!prepareFields()) return;
-  const int16_t partNo = PartSlotForOk(iPartsNum_);
-  if (partNo < 0) {
-    reject();
-    return;
-  }
-  if (CheckLinkNameChange(iPartsNum_, txtComment, chkLinkSrc->isChecked(), DeleteLinkedFlag) == -1) {
-    showDataPage();
-    FocusIfEnabled(txtComment);
-    return;
-  }
+  const int16_t partNo = slotForOk();
+  if (partNo < 0 || !linkNameKept()) return;
   if (!checkByMode(partNo)) return;
 
   for (QLineEdit* box : {txtNarrow, txtGap}) {
     if (Val(box->text()) < 1) box->setText(QStringLiteral("1"));
   }
   if (BarTypeHas(chosenBarType(), BarCap::kDataBar)) CheckRssSize();
-  CommitDataPart(*this, partNo, iPartsNum_, DeleteLinkedFlag, chkLinkSrc->isChecked(), false,
-                 [this](int16_t n) { storePart(n); });
+  commit(partNo, false);
 }
 
 void BarcodePartDialog::storePart(int16_t partNo) {

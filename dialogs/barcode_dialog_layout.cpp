@@ -44,12 +44,7 @@ QLineEdit* NumberBox(QWidget* parent, const char* name) {
 void BarcodePartDialog::buildControls() {
   setObjectName(QStringLiteral("dlgBarcode"));
   setWindowTitle(QStringLiteral("パーツの登録"));
-  tabParts = Named<QTabWidget>(this, "tabParts");
-  auto* barPage = Named<QWidget>(nullptr, "tabPage(0)");
-  auto* dataPage = Named<QWidget>(nullptr, "tabPage(1)");
-  tabParts->addTab(barPage, QStringLiteral("バーコード"));
-  tabParts->addTab(dataPage, QStringLiteral("印字データ"));
-  framBack = {Named<QFrame>(barPage, "framBack(0)"), Named<QFrame>(dataPage, "framBack(1)")};
+  const auto [barPage, dataPage] = buildTabs(QStringLiteral("バーコード"), QStringLiteral("印字データ"));
   QFrame* bars = framBack[0];
 
   framBarType = Named<QGroupBox>(bars, "framBarType");
@@ -238,31 +233,11 @@ void BarcodePartDialog::buildControls() {
 
   // Tab 1: the data.
   QFrame* dataFrame = framBack[1];
-  framInputMethod = Named<QGroupBox>(dataFrame, "framInputMethod");
-  optDataInput = OptionArray(QStringLiteral("optDataInput"), 3, framInputMethod);
-  auto* modes = new QVBoxLayout(framInputMethod);
-  for (int i = 0; i < optDataInput.size(); ++i) modes->addWidget(optDataInput[i]);
-
-  const DataPageControls shared = BuildDataPageControls(dataFrame, framInputMethod);
-  framLocation = shared.framLocation;
-  lblLocation = shared.lblLocation;
-  txtStartX = shared.txtStartX;
-  txtStartY = shared.txtStartY;
-  Label15 = shared.Label15;
+  const DataPageControls shared = buildDataPage(3);
   Label15->setText(QStringLiteral("枠の大きさ( 幅 x 高さ )"));
-  txtSizeX = shared.txtSizeX;
   txtSizeX->setEnabled(false);
-  txtSizeY = shared.txtSizeY;
-  lblRotation = shared.lblRotation;
-  cmbRotation = shared.cmbRotation;
-  lblRotationUnit = shared.lblRotationUnit;
   lblPartsUnit[4] = shared.units[0];
   lblPartsUnit[5] = shared.units[1];
-  lblComment = shared.lblComment;
-  txtComment = shared.txtComment;
-  lblComm = shared.lblComm;
-  txtCom = shared.txtCom;
-  chkLinkSrc = shared.chkLinkSrc;
 
   framData = Named<QGroupBox>(dataFrame, "framData");
   Label4 = Named<QLabel>(framData, "Label4");
@@ -271,11 +246,7 @@ void BarcodePartDialog::buildControls() {
   cmbCtrlIn->setAutoDefault(false);
   cmbCompositeHelp = Named<QPushButton>(framData, "cmbCompositeHelp");
   cmbCompositeHelp->setAutoDefault(false);
-  lblDataLen = Named<QLabel>(framData, "lblDataLen");
-  txtDataLen = Named<QLineEdit>(framData, "txtDataLen");
-  SizeForCharacters(txtDataLen, 4);
-  txtDataLen->setEnabled(false);
-  chkByte = Named<QCheckBox>(framData, "chkByte");
+  buildDataLength();
   lblLinkSrc = Named<QLabel>(framData, "lblLinkSrc");
   txtLinkSrc = Named<QLineEdit>(framData, "txtLinkSrc");
   txtLinkSrc->setEnabled(false);
@@ -305,10 +276,7 @@ void BarcodePartDialog::buildControls() {
 
   LayOutDataPage(dataPage, framBack[1], shared, {framData, numbering, link});
 
-  const DialogButtons buttons = BuildDialogButtons(this, tabParts);
-  btnOK = buttons.btnOK;
-  btnCancel = buttons.btnCancel;
-  StatusBar1 = buttons.StatusBar1;
+  buildButtons();
 }
 
 }  // namespace qlt

@@ -12,6 +12,7 @@
 #include "content/parts_text.h"
 #include "core/bar_types.h"
 #include "core/cp932.h"
+#include "core/parts_rec.h"
 #include "core/vb_number.h"
 #include "core/widgets/control_routines.h"
 #include "dialogs/barcode_dialog.h"
@@ -24,7 +25,6 @@ namespace qlt {
 
 namespace {
 
-constexpr int16_t kBarcodeKind = 2;
 constexpr int kFirstRatio = 200;  // ratios in hundredths, 2 to 3.5
 constexpr int kLastRatio = 350;
 constexpr double kPreferredRatio = 2.5;
@@ -48,7 +48,7 @@ bool BarcodePartDialog::dataKeyAccepted(QChar c, const QString& text, int positi
     mode = static_cast<int16_t>(cmbRSSCom->currentIndex());
   }
   const std::optional<int16_t> code = AnsiCode(c.unicode());
-  return code && IsKeyRejected(kBarcodeKind, type, *code, mode) == 0;
+  return code && IsKeyRejected(PartKind::kBarcode, type, *code, mode) == 0;
 }
 
 void BarcodePartDialog::dataChanged() {

@@ -68,4 +68,8 @@ UpDownButtons* SpinButtons(QWidget* parent, const QString& name, QLineEdit* budd
   return buttons;
 }
 
+void FocusIfEnabled(QWidget* control) {
+  if (control->isEnabled()) control->setFocus();
+}
+
 }  // namespace qlt

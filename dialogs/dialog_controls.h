@@ -51,6 +51,9 @@ QLabel* UnitLabel(QWidget* parent, int index);
 
 class UpDownButtons;
 
+// Gives the control the focus when it can take it.
+void FocusIfEnabled(QWidget* control);
+
 // The up-down buttons beside a number box: they step it by 1 within the range.
 UpDownButtons* SpinButtons(QWidget* parent, const QString& name, QLineEdit* buddy, int minimum, int maximum);
 

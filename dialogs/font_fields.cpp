@@ -1,10 +1,12 @@
 #include "dialogs/font_fields.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "dialogs/dialog_controls.h"
 #include "dialogs/part_lengths.h"
 
 namespace qlt {
@@ -37,6 +39,26 @@ void ConnectFontFields(const FontFields& f) {
     f.framText_W->setVisible(set);
     f.txtFontSizeX->setText(set ? f.txtFontSizeY->text() : QStringLiteral("0"));
   });
+}
+
+FontSizeControls BuildFontSizeControls(QWidget* parent, int sizeListPixels) {
+  FontSizeControls c{};
+  c.lblFontSizeY = Named<QLabel>(parent, "lblFontSizeY");
+  c.txtFontSizeY = Named<QLineEdit>(parent, "txtFontSizeY");
+  c.lstFontSizeY = ListBox(parent, "lstFontSizeY", sizeListPixels);
+  c.Label18 = Named<QLabel>(parent, "Label18");
+  c.Label18->setText(QStringLiteral("Point"));
+  c.lblFontHeight = ValueLabel(parent, QStringLiteral("lblFontHeight"));
+  c.chkFont_W = Named<QCheckBox>(parent, "chkFont_W");
+  c.framText_W = Named<QFrame>(parent, "framText_W");
+  c.txtFontSizeX = Named<QLineEdit>(c.framText_W, "txtFontSizeX");
+  c.lstFontSizeX = ListBox(c.framText_W, "lstFontSizeX", sizeListPixels);
+  c.Label19 = Named<QLabel>(c.framText_W, "Label19");
+  c.Label19->setText(QStringLiteral("Point"));
+  c.lblFontWidth = ValueLabel(c.framText_W, QStringLiteral("lblFontWidth"));
+  c.heightUnit = UnitLabel(parent, 0);
+  c.widthUnit = UnitLabel(c.framText_W, 1);
+  return c;
 }
 
 }  // namespace qlt

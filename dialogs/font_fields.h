@@ -5,6 +5,7 @@
 // shows only while a width of its own is set ("0" otherwise).
 
 class QCheckBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -26,5 +27,26 @@ struct FontFields {
 };
 
 void ConnectFontFields(const FontFields& fields);
+
+// The size fields in `parent`: the height box and list with the height in the user's unit, the
+// width switch, and the width frame with the same for the width; the size lists are
+// `sizeListPixels` wide.
+struct FontSizeControls {
+  QLabel* lblFontSizeY;
+  QLineEdit* txtFontSizeY;
+  QListWidget* lstFontSizeY;
+  QLabel* Label18;
+  QLabel* lblFontHeight;
+  QCheckBox* chkFont_W;
+  QFrame* framText_W;
+  QLineEdit* txtFontSizeX;
+  QListWidget* lstFontSizeX;
+  QLabel* Label19;
+  QLabel* lblFontWidth;
+  QLabel* heightUnit;  // lblPartsUnit(0)
+  QLabel* widthUnit;   // lblPartsUnit(1)
+};
+
+FontSizeControls BuildFontSizeControls(QWidget* parent, int sizeListPixels);
 
 }  // namespace qlt

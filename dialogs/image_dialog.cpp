@@ -86,10 +86,6 @@ const QString kPictureFilter = QStringLiteral(
     "Image file(*.bmp;*.jpg;*.wmf;*.pcx)|*.bmp; *.jpg; *.wmf; *.pcx|Bitmap(*.bmp)|*.bmp|JPEG(*.jpg)|*.jpg|"
     "Metafile(*.wmf)|*.wmf|PCX(*.pcx)|*.pcx");
 
-void FocusIfEnabled(QWidget* control) {
-  if (control->isEnabled()) control->setFocus();
-}
-
 bool IsTurned(int16_t rotation) { return rotation == 90 || rotation == 270; }
 
 }  // namespace

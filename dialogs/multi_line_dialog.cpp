@@ -13,6 +13,7 @@
 #include "content/numbering.h"
 #include "content/parts_text.h"
 #include "content/print_data_handover.h"
+#include "core/bar_types.h"
 #include "core/cp932.h"
 #include "core/document_slots.h"
 #include "core/fixed_text.h"
@@ -172,7 +173,7 @@ bool MultiLineDialog::checksPass() {
   if (IsPartNumber(EditPartsNo)) {
     const PartsRec& part = Parts(DocNo, EditPartsNo);
     if (IsEscapedBarType(part.iBarType) && part.iCode128Set != 3) {
-      const int16_t fullAscii = part.iBarType == 20 || part.iBarType == 21 ? 1 : 0;
+      const int16_t fullAscii = part.iBarType == BarType::kCode93 || part.iBarType == BarType::kCode39FullAscii ? 1 : 0;
       const int16_t result = CheckEscapeText(typed, part.iCode128Set, fullAscii);
       if (result == -1) return stop(kWrongDataMessage);
       if (result == -2) return stop(kEvenDigitsMessage);

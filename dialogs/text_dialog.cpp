@@ -62,8 +62,7 @@ const char* const kCheckMethods[] = {"MOD10 Wait3", "MOD10 Wait2", "MOD16",     
 
 }  // namespace
 
-TextPartDialog::TextPartDialog(QWidget* parent) : QDialog(parent) {
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+TextPartDialog::TextPartDialog(QWidget* parent) : DataPartDialog(parent) {
   buildControls();
   connectHandlers();
 }
@@ -420,15 +419,11 @@ void TextPartDialog::linkSourceClicked() {
   if (iGaiji_ == TextFace::kPlain) optData[1]->setEnabled(true);
 }
 
-bool TextPartDialog::linkModeChosen() const { return optDataInput.chosen() == kModeLink; }
-
 void TextPartDialog::setJoinedData(const QString& joined) {
   txtData->clear();
   txtData->setText(joined);
   txtData->setCursorPosition(static_cast<int>(joined.size()));
 }
-
-QStringList TextPartDialog::partNumberEntries() const { return link->partNumberEntries(); }
 
 QString TextPartDialog::fontName() const { return txtFontName->text(); }
 

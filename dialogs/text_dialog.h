@@ -10,14 +10,11 @@
 // showing it. Every handler is a public method, so that what a value set from code starts can
 // be run where Qt stays silent.
 
-#include <QDialog>
 #include <array>
 #include <cstdint>
 
-#include "content/link_table.h"
-#include "dialogs/link_frame.h"
-#include "dialogs/option_buttons.h"
-#include "dialogs/part_form.h"
+#include "dialogs/data_part_dialog.h"
+#include "dialogs/font_fields.h"
 
 class QCheckBox;
 class QComboBox;
@@ -27,8 +24,6 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QStatusBar;
-class QTabWidget;
 class QTableWidget;
 
 namespace qlt {
@@ -36,7 +31,6 @@ namespace qlt {
 class ColourLabel;
 class ColourPicker;
 class DateFormatFrame;
-class NumberingFrame;
 class UpDownButtons;
 
 // The faces of the dialog.
@@ -46,7 +40,7 @@ inline constexpr int16_t kDotFont = 1;
 inline constexpr int16_t kGs1Assist = 2;
 }  // namespace TextFace
 
-class TextPartDialog : public QDialog, public LinkFrameHost {
+class TextPartDialog : public DataPartDialog, public FontSizeControls {
  public:
   explicit TextPartDialog(QWidget* parent = nullptr);
   ~TextPartDialog() override;
@@ -56,11 +50,7 @@ class TextPartDialog : public QDialog, public LinkFrameHost {
   // table, after a message): the dialog is then not to be shown.
   bool Load(int16_t iPartsNum, int16_t iGaiji);
 
-  PartForm form() { return PartForm(*this); }
-  int16_t iPartsNum() const { return iPartsNum_; }
   int16_t iGaiji() const { return iGaiji_; }
-  LinkTable& linkTable() { return linkTable_; }
-  int16_t DeleteLinkedFlag = 0;
 
   // Captions in Japanese (0) or English (any other value); tab 0 is selected afterwards.
   void SetCaptions(int16_t lang);
@@ -88,12 +78,9 @@ class TextPartDialog : public QDialog, public LinkFrameHost {
   void okClicked();
 
   // LinkFrameHost.
-  int16_t editedPartNo() const override { return iPartsNum_; }
-  bool linkModeChosen() const override;
   void setJoinedData(const QString& joined) override;
 
   // LinkTableDialog.
-  QStringList partNumberEntries() const override;
   QString fontName() const override;
   QString barTypeText() const override { return {}; }
   int16_t codeSetIndex() const override { return -1; }
@@ -103,27 +90,14 @@ class TextPartDialog : public QDialog, public LinkFrameHost {
   bool removeCharacters() const override { return false; }
   std::array<uint8_t, 3> removedKinds() const override { return {}; }
 
-  // The controls.
-  QTabWidget* tabParts;
-  std::array<QFrame*, 2> framBack;
-  // Tab 0: fonts.
+  // The controls (with those of every data-part dialog).
+  // Tab 0: fonts (the size fields with them).
   QLabel* lblFontName;
   QLineEdit* txtFontName;
   QListWidget* lstFontName;
   QLabel* lblFontStyle;
   QLineEdit* txtFontStyle;
   QListWidget* lstFontStyle;
-  QLabel* lblFontSizeY;
-  QLineEdit* txtFontSizeY;
-  QListWidget* lstFontSizeY;
-  QLabel* Label18;
-  QLabel* lblFontHeight;
-  QCheckBox* chkFont_W;
-  QFrame* framText_W;
-  QLineEdit* txtFontSizeX;
-  QListWidget* lstFontSizeX;
-  QLabel* Label19;
-  QLabel* lblFontWidth;
   std::array<QLabel*, 6> lblPartsUnit;
   QLabel* lblFontColorCap;
   ColourLabel* lblFontColor;
@@ -151,42 +125,15 @@ class TextPartDialog : public QDialog, public LinkFrameHost {
   QLabel* lblKeta;
   QComboBox* cmbKeta;
   // Tab 1: data.
-  QGroupBox* framInputMethod;
-  OptionArray optDataInput;
-  QGroupBox* framLocation;
-  QLabel* lblLocation;
-  QLineEdit* txtStartX;
-  QLineEdit* txtStartY;
-  QLabel* Label15;
-  QLineEdit* txtSizeX;
-  QLineEdit* txtSizeY;
-  QLabel* lblRotation;
-  QComboBox* cmbRotation;
-  QLabel* lblRotationUnit;
-  QLabel* lblComm;
-  QLineEdit* txtCom;
-  QLabel* lblComment;
-  QLineEdit* txtComment;
-  QCheckBox* chkLinkSrc;
-  QGroupBox* framData;
   QGroupBox* framInput;
   OptionArray optData;
-  QLineEdit* txtData;
   QPushButton* cmdMulti;
   QLabel* lblLine;
   QLabel* lblLineD;
-  QLabel* lblDataLen;
-  QLineEdit* txtDataLen;
-  QCheckBox* chkByte;
   QLabel* lblLinkSrc;
   QLineEdit* txtLinkSrc;
   QCheckBox* chkEanDejit;
-  NumberingFrame* numbering;
-  LinkFrame* link;
   DateFormatFrame* dateFormat;
-  QPushButton* btnOK;
-  QPushButton* btnCancel;
-  QStatusBar* StatusBar1;
 
  protected:
   void done(int result) override;
@@ -200,12 +147,9 @@ class TextPartDialog : public QDialog, public LinkFrameHost {
   bool prepareFields();
   bool checkByMode(int16_t partNo, bool& fixedChecks);
   bool checkFixedData();
-  void showDataPage();
-  void storePart(int16_t partNo);
+  void storePart(int16_t partNo) override;
 
-  int16_t iPartsNum_ = -1;
   int16_t iGaiji_ = 0;
-  LinkTable linkTable_{};
   bool loading_ = false;
 };
 

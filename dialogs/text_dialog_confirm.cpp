@@ -50,13 +50,7 @@ enum Message : int16_t {
 
 void Tell(int16_t message) { ShowMessage(message, kButtonsOk); }
 
-void FocusIfEnabled(QWidget* control) {
-  if (control->isEnabled()) control->setFocus();
-}
-
 }  // namespace
-
-void TextPartDialog::showDataPage() { tabParts->setCurrentIndex(1); }
 
 bool TextPartDialog::prepareFields() {
   startXLeft();
@@ -66,15 +60,9 @@ bool TextPartDialog::prepareFields() {
 
 bool TextPartDialog::checkFixedData() {
   const QString typed = txtData->text();
-  const auto stopAtData = [this](int16_t message) {
-    Tell(message);
-    showDataPage();
-    FocusIfEnabled(txtData);
-    return false;
-  };
+  const auto stopAtData = [this](int16_t message) { return refuse(message, txtData); };
   if (!NumberingFitsData(*numbering, typed)) {
-    showDataPage();
-    FocusIfEnabled(txtData);
+    showOnDataPage(txtData);
     return false;
   }
   if (iGaiji_ == TextFace::kDotFont && CheckDotFontText(typed) == -1) return stopAtData(kDotFontCharMessage);
@@ -101,34 +89,18 @@ bool TextPartDialog::checkFixedData() {
 
 bool TextPartDialog::checkByMode(int16_t partNo, bool& fixedChecks) {
   const QString name = txtComment->text().trimmed();
-  const auto stopAtName = [this](int16_t message) {
-    Tell(message);
-    showDataPage();
-    FocusIfEnabled(txtComment);
-    return false;
-  };
-  const auto stopAtData = [this](int16_t message) {
-    Tell(message);
-    showDataPage();
-    FocusIfEnabled(txtData);
-    return false;
-  };
+  const auto stopAtName = [this](int16_t message) { return refuse(message, txtComment); };
+  const auto stopAtData = [this](int16_t message) { return refuse(message, txtData); };
   const bool fewLines = Val(lblLineD->text()) < 2;
   fixedChecks = false;
   switch (optDataInput.chosen()) {
     case kModeFixed:
       if (txtData->text().isEmpty() && fewLines) return stopAtData(kNoDataMessage);
-      if (chkLinkSrc->isChecked()) {
-        if (name.isEmpty()) return stopAtName(kNoNameMessage);
-        if (IsUniquePartsName(partNo, name) == 0) return stopAtName(kSameNameMessage);
-        if (CheckLinkSrcValue(txtData->text(), txtComment->text()) == -1) return stopAtData(kWrongLinkSourceMessage);
-      }
+      if (chkLinkSrc->isChecked() && !linkSourceFits(partNo)) return false;
       fixedChecks = true;
       return true;
     case kModeVariable:
-      if (name.isEmpty()) return stopAtName(kNoNameMessage);
-      if (IsUniquePartsName(partNo, name) == 0) return stopAtName(kSameNameMessage);
-      return true;
+      return nameFree(partNo);
     case kModeLink:
       if (!LinkedDataJoined(txtData->text(), tabParts, *link)) return false;
       if (iGaiji_ == TextFace::kDotFont && CheckDotFontText(txtData->text()) == -1) {
@@ -159,22 +131,13 @@ bool TextPartDialog::checkByMode(int16_t partNo, bool& fixedChecks) {
 void TextPartDialog::okClicked() {
   if (!prepareFields()) return;
 
-  const int16_t partNo = PartSlotForOk(iPartsNum_);
-  if (partNo < 0) {
-    reject();
-    return;
-  }
-  if (CheckLinkNameChange(iPartsNum_, txtComment, chkLinkSrc->isChecked(), DeleteLinkedFlag) == -1) {
-    showDataPage();
-    FocusIfEnabled(txtComment);
-    return;
-  }
+  const int16_t partNo = slotForOk();
+  if (partNo < 0 || !linkNameKept()) return;
   bool fixedChecks = false;
   if (!checkByMode(partNo, fixedChecks)) return;
   if (fixedChecks && !checkFixedData()) return;
 
-  CommitDataPart(*this, partNo, iPartsNum_, DeleteLinkedFlag, chkLinkSrc->isChecked(), true,
-                 [this](int16_t n) { storePart(n); });
+  commit(partNo, true);
 }
 
 void TextPartDialog::storePart(int16_t partNo) {

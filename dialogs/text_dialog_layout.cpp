@@ -23,6 +23,7 @@
 #include "dialogs/colour_picker.h"
 #include "dialogs/date_format_frame.h"
 #include "dialogs/dialog_controls.h"
+#include "dialogs/font_fields.h"
 #include "dialogs/numbering_frame.h"
 #include "dialogs/part_dialog_frames.h"
 #include "dialogs/text_dialog.h"
@@ -40,12 +41,7 @@ constexpr int kSpacingStepMax = 9999;
 
 void TextPartDialog::buildControls() {
   setObjectName(QStringLiteral("dlgText"));
-  tabParts = Named<QTabWidget>(this, "tabParts");
-  auto* fontPage = Named<QWidget>(nullptr, "tabPage(0)");
-  auto* dataPage = Named<QWidget>(nullptr, "tabPage(1)");
-  tabParts->addTab(fontPage, QString());
-  tabParts->addTab(dataPage, QString());
-  framBack = {Named<QFrame>(fontPage, "framBack(0)"), Named<QFrame>(dataPage, "framBack(1)")};
+  const auto [fontPage, dataPage] = buildTabs(QString(), QString());
 
   // Tab 0: the font of the text.
   QFrame* fonts = framBack[0];
@@ -55,21 +51,9 @@ void TextPartDialog::buildControls() {
   lblFontStyle = Named<QLabel>(fonts, "lblFontStyle");
   txtFontStyle = Named<QLineEdit>(fonts, "txtFontStyle");
   lstFontStyle = ListBox(fonts, "lstFontStyle", kSizeListPixels * 2);
-  lblFontSizeY = Named<QLabel>(fonts, "lblFontSizeY");
-  txtFontSizeY = Named<QLineEdit>(fonts, "txtFontSizeY");
-  lstFontSizeY = ListBox(fonts, "lstFontSizeY", kSizeListPixels);
-  Label18 = Named<QLabel>(fonts, "Label18");
-  Label18->setText(QStringLiteral("Point"));
-  lblFontHeight = ValueLabel(fonts, QStringLiteral("lblFontHeight"));
-  chkFont_W = Named<QCheckBox>(fonts, "chkFont_W");
-  framText_W = Named<QFrame>(fonts, "framText_W");
-  txtFontSizeX = Named<QLineEdit>(framText_W, "txtFontSizeX");
-  lstFontSizeX = ListBox(framText_W, "lstFontSizeX", kSizeListPixels);
-  Label19 = Named<QLabel>(framText_W, "Label19");
-  Label19->setText(QStringLiteral("Point"));
-  lblFontWidth = ValueLabel(framText_W, QStringLiteral("lblFontWidth"));
-  lblPartsUnit[0] = UnitLabel(fonts, 0);
-  lblPartsUnit[1] = UnitLabel(framText_W, 1);
+  static_cast<FontSizeControls&>(*this) = BuildFontSizeControls(fonts, kSizeListPixels);
+  lblPartsUnit[0] = heightUnit;
+  lblPartsUnit[1] = widthUnit;
   lblFontColorCap = Named<QLabel>(fonts, "lblFontColorCap");
   lblFontColor = new ColourLabel(QStringLiteral("lblFontColor"), fonts);
   Picture1 = new ColourPicker(fonts);
@@ -187,29 +171,9 @@ void TextPartDialog::buildControls() {
 
   // Tab 1: the data.
   QFrame* dataFrame = framBack[1];
-  framInputMethod = Named<QGroupBox>(dataFrame, "framInputMethod");
-  optDataInput = OptionArray(QStringLiteral("optDataInput"), 5, framInputMethod);
-  auto* modes = new QVBoxLayout(framInputMethod);
-  for (int i = 0; i < optDataInput.size(); ++i) modes->addWidget(optDataInput[i]);
-
-  const DataPageControls shared = BuildDataPageControls(dataFrame, framInputMethod);
-  framLocation = shared.framLocation;
-  lblLocation = shared.lblLocation;
-  txtStartX = shared.txtStartX;
-  txtStartY = shared.txtStartY;
-  Label15 = shared.Label15;
-  txtSizeX = shared.txtSizeX;
-  txtSizeY = shared.txtSizeY;
-  lblRotation = shared.lblRotation;
-  cmbRotation = shared.cmbRotation;
-  lblRotationUnit = shared.lblRotationUnit;
+  const DataPageControls shared = buildDataPage(5);
   lblPartsUnit[4] = shared.units[0];
   lblPartsUnit[5] = shared.units[1];
-  lblComment = shared.lblComment;
-  txtComment = shared.txtComment;
-  lblComm = shared.lblComm;
-  txtCom = shared.txtCom;
-  chkLinkSrc = shared.chkLinkSrc;
 
   framData = Named<QGroupBox>(dataFrame, "framData");
   framInput = Named<QGroupBox>(framData, "framInput");
@@ -228,11 +192,7 @@ void TextPartDialog::buildControls() {
   input->addWidget(lblLine, 2, 1);
   input->addWidget(lblLineD, 2, 2);
   input->setColumnStretch(3, 1);
-  lblDataLen = Named<QLabel>(framData, "lblDataLen");
-  txtDataLen = Named<QLineEdit>(framData, "txtDataLen");
-  SizeForCharacters(txtDataLen, 4);
-  txtDataLen->setEnabled(false);
-  chkByte = Named<QCheckBox>(framData, "chkByte");
+  buildDataLength();
   lblLinkSrc = Named<QLabel>(framData, "lblLinkSrc");
   txtLinkSrc = Named<QLineEdit>(framData, "txtLinkSrc");
   txtLinkSrc->setEnabled(false);
@@ -258,10 +218,7 @@ void TextPartDialog::buildControls() {
 
   LayOutDataPage(dataPage, framBack[1], shared, {framData, numbering, link, dateFormat});
 
-  const DialogButtons buttons = BuildDialogButtons(this, tabParts);
-  btnOK = buttons.btnOK;
-  btnCancel = buttons.btnCancel;
-  StatusBar1 = buttons.StatusBar1;
+  buildButtons();
 }
 
 }  // namespace qlt

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QString>
 
+#include "core/bar_types.h"
 #include "core/document_slots.h"
 #include "core/page_info.h"
 #include "core/zoom.h"
@@ -82,31 +83,32 @@ inline void PutEveryKindDocument(const QString& picturePath) {
   SetVariableLines(typed, QStringLiteral("TYPED"), {QStringLiteral("per print")});
   add(typed);
 
-  PartsRec code128 = MakePart(PartKind::kBarcode, QStringLiteral("C128"), 0, 100, 800, 0, 0);
-  code128.iBarType = 9;
+  // A barcode: name, place, type, quarter turn and bar height; the rest as each needs.
+  const auto bars = [](const char* name, double x, double y, int16_t barType, int16_t rotation, double barHeight) {
+    PartsRec part = MakePart(PartKind::kBarcode, QString::fromLatin1(name), 0, x, y, 0, 0);
+    part.iBarType = barType;
+    part.iRotation = rotation;
+    part.dBarHeight = barHeight;
+    return part;
+  };
+  PartsRec code128 = bars("C128", 100, 800, BarType::kCode128, 0, 300);
   code128.iCode128Set = 3;
   code128.dNarrow = 2;
   code128.dRatio = 2.5;
-  code128.dBarHeight = 300;
   code128.iHumanRead = 1;
   code128.iDataMode = DataMode::kLinked;
   code128.sLinkName[0] = QStringLiteral("SRC");
   add(code128);
 
-  PartsRec code39 = MakePart(PartKind::kBarcode, QStringLiteral("C39"), 0, 2400, 700, 0, 0);
-  code39.iBarType = 8;
-  code39.iRotation = 90;
+  PartsRec code39 = bars("C39", 2400, 700, BarType::kCode39, 90, 250);
   code39.dNarrow = 1;
   code39.dRatio = 3;
-  code39.dBarHeight = 250;
   code39.sBarData = QStringLiteral("Q42");
   add(code39);
 
-  PartsRec dataBar = MakePart(PartKind::kBarcode, QStringLiteral("RSS"), 0, 100, 1250, 0, 0);
-  dataBar.iBarType = 22;
+  PartsRec dataBar = bars("RSS", 100, 1250, BarType::kDataBarOmni, 0, 200);
   dataBar.iRssWidth = 2;
   dataBar.iRssSepHeight = 2;
-  dataBar.dBarHeight = 200;
   dataBar.sBarData = QStringLiteral("1234567890123");
   add(dataBar);
 
@@ -118,27 +120,29 @@ inline void PutEveryKindDocument(const QString& picturePath) {
     pictureNo = add(picture);
   }
 
-  PartsRec qr = MakePart(PartKind::kBar2D, QStringLiteral("QR"), 0, 1300, 800, 0, 0);
-  qr.iBar2DKind = 1;
-  qr.iCellSize = 3;
-  qr.iRotation = 270;
-  qr.sBar2DData = QStringLiteral("QLT-0001");
-  add(qr);
-
-  PartsRec matrix = MakePart(PartKind::kBar2D, QStringLiteral("DM"), 0, 1800, 800, 0, 0);
-  matrix.iBar2DKind = 3;
-  matrix.iCellSize = 3;
-  matrix.iRotation = 90;
-  matrix.sBar2DData = QStringLiteral("0104912345678904");
-  add(matrix);
-
-  PartsRec pdf = MakePart(PartKind::kBar2D, QStringLiteral("PDF"), 0, 100, 1550, 0, 0);
-  pdf.iBar2DKind = 5;
-  pdf.iPdfWidth = 1;
-  pdf.iPdfHeight = 3;
-  pdf.iRotation = 180;
-  pdf.sBar2DData = QStringLiteral("PDF417 42");
-  add(pdf);
+  // 2D codes: name, place, kind (1 QR model 2, 3 square DataMatrix, 5 PDF417), quarter turn,
+  // cell size, PDF417 module width and row height, data.
+  struct Symbol2D {
+    const char* name;
+    double x, y;
+    int16_t kind;
+    int16_t rotation;
+    int16_t cellSize;
+    int16_t pdfWidth, pdfHeight;
+    const char* data;
+  };
+  for (const Symbol2D& symbol : {Symbol2D{"QR", 1300, 800, 1, 270, 3, 0, 0, "QLT-0001"},
+                                 Symbol2D{"DM", 1800, 800, 3, 90, 3, 0, 0, "0104912345678904"},
+                                 Symbol2D{"PDF", 100, 1550, 5, 180, 0, 1, 3, "PDF417 42"}}) {
+    PartsRec part = MakePart(PartKind::kBar2D, QString::fromLatin1(symbol.name), 0, symbol.x, symbol.y, 0, 0);
+    part.iBar2DKind = symbol.kind;
+    part.iRotation = symbol.rotation;
+    part.iCellSize = symbol.cellSize;
+    part.iPdfWidth = symbol.pdfWidth;
+    part.iPdfHeight = symbol.pdfHeight;
+    part.sBar2DData = QString::fromLatin1(symbol.data);
+    add(part);
+  }
 
   // Lines, boxes and ellipses: kind, name, box, back mode, line width (dots; twips for RULE),
   // corner radius.

@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "core/widgets/up_down_buttons.h"
 #include "dialogs/barcode_dialog.h"
@@ -247,11 +248,7 @@ void BarcodePartDialog::buildControls() {
   cmbCompositeHelp = Named<QPushButton>(framData, "cmbCompositeHelp");
   cmbCompositeHelp->setAutoDefault(false);
   buildDataLength();
-  lblLinkSrc = Named<QLabel>(framData, "lblLinkSrc");
-  txtLinkSrc = Named<QLineEdit>(framData, "txtLinkSrc");
-  txtLinkSrc->setEnabled(false);
-  lblLinkSrc->hide();
-  txtLinkSrc->hide();
+  std::tie(lblLinkSrc, txtLinkSrc) = BuildLinkSourceBox(framData);
   // The line modes are not offered here; the link panel still reads them.
   optData = OptionArray(QStringLiteral("optData"), 2, framData);
   optData[0]->hide();

@@ -98,6 +98,15 @@ void LayOutDataPage(QWidget* page, QFrame* frame, const DataPageControls& contro
   pageLayout->addWidget(frame);
 }
 
+std::pair<QLabel*, QLineEdit*> BuildLinkSourceBox(QWidget* dataFrame) {
+  auto* caption = Named<QLabel>(dataFrame, "lblLinkSrc");
+  auto* box = Named<QLineEdit>(dataFrame, "txtLinkSrc");
+  box->setEnabled(false);
+  caption->hide();
+  box->hide();
+  return {caption, box};
+}
+
 DialogButtons BuildDialogButtons(QDialog* dialog, QWidget* content, bool withStatusBar) {
   DialogButtons b{};
   b.btnOK = Named<QPushButton>(dialog, "btnOK");

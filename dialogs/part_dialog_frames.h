@@ -5,6 +5,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <utility>
 
 #include "dialogs/dialog_controls.h"
 
@@ -86,6 +87,10 @@ inline constexpr CaptionRow kDataPageCaptions[] = {
     {"lblComment", "変数名", u"Variable Name"},
     {"chkLinkSrc", "リンクソースにする", u"Set as Link Sauce"},
 };
+
+// The link-source name of the data frame: a caption and a box that shows the name, both
+// hidden until the part is made a link source.
+std::pair<QLabel*, QLineEdit*> BuildLinkSourceBox(QWidget* dataFrame);
 
 struct DialogButtons {
   QPushButton* btnOK;

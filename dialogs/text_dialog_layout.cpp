@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "core/widgets/up_down_buttons.h"
 #include "dialogs/ai_table.h"
@@ -193,11 +194,7 @@ void TextPartDialog::buildControls() {
   input->addWidget(lblLineD, 2, 2);
   input->setColumnStretch(3, 1);
   buildDataLength();
-  lblLinkSrc = Named<QLabel>(framData, "lblLinkSrc");
-  txtLinkSrc = Named<QLineEdit>(framData, "txtLinkSrc");
-  txtLinkSrc->setEnabled(false);
-  lblLinkSrc->hide();
-  txtLinkSrc->hide();
+  std::tie(lblLinkSrc, txtLinkSrc) = BuildLinkSourceBox(framData);
   chkEanDejit = Named<QCheckBox>(framData, "chkEanDejit");
   chkEanDejit->hide();
   auto* dataLayout = new QGridLayout(framData);

@@ -11,6 +11,7 @@
 #include "content/linked_data.h"
 #include "core/messages.h"
 #include "core/parts_list.h"
+#include "core/parts_rec.h"
 #include "dialogs/dialog_controls.h"
 #include "dialogs/part_commit.h"
 #include "platform/message_box.h"
@@ -25,15 +26,13 @@ enum Message : int16_t {
   kWrongLinkSourceMessage = 107,
 };
 
-constexpr int kModeLink = 2;
-
 }  // namespace
 
 DataPartDialog::DataPartDialog(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }
 
-bool DataPartDialog::linkModeChosen() const { return optDataInput.chosen() == kModeLink; }
+bool DataPartDialog::linkModeChosen() const { return optDataInput.chosen() == DataMode::kLinked; }
 
 QStringList DataPartDialog::partNumberEntries() const { return link->partNumberEntries(); }
 

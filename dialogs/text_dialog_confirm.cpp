@@ -21,7 +21,6 @@
 #include "dialogs/date_format_frame.h"
 #include "dialogs/ok_checks.h"
 #include "dialogs/numbering_frame.h"
-#include "dialogs/part_commit.h"
 #include "dialogs/text_dialog.h"
 #include "dialogs/text_transfer.h"
 #include "platform/message_box.h"
@@ -41,7 +40,6 @@ enum Message : int16_t {
   kNoDataMessage = 100,
   kNoNameMessage = 101,
   kSameNameMessage = 105,
-  kWrongLinkSourceMessage = 107,
   kDotFontCharMessage = 128,
   kCheckCharMessage = 129,
   kFillLengthMessage = 135,

@@ -1,0 +1,35 @@
+#pragma once
+// Placing the selected parts of the current document against a side of the label, and the
+// alignment of the text of the selected text parts.
+
+#include <cstdint>
+
+namespace qlt {
+
+class DocumentWindow;
+
+// The sides MoveLR places against.
+namespace LabelSide {
+inline constexpr int16_t kLeft = 0;
+inline constexpr int16_t kRight = 1;
+inline constexpr int16_t kCentre = 2;
+}  // namespace LabelSide
+
+// The 1.5 mm margin the label frame shows, in twips at `zoom` percent, in single precision.
+float LabelMargin(int16_t zoom);
+
+// MoveLR: every selected unlocked part moved across, keeping its width (a line drawn leftwards
+// keeps its negative width): its left edge to the margin (0), its right edge to the margin
+// from the label's right side (1), or half of the label width less its width and one margin
+// (2). One undo step per moved part.
+void MoveLR(DocumentWindow& window, int16_t iLRFlag);
+
+// StartSet_UD: the vertical alignment (0 top, 1 bottom, 2 middle) of every selected text part,
+// locked or not. No undo step is recorded.
+void StartSet_UD(DocumentWindow& window, int16_t iUDFlag);
+
+// StartSet_LR: the horizontal alignment (0 left, 1 right, 2 centre, 3 justify) of every
+// selected text part, locked or not, with the slant allowance off; one undo step per part.
+void StartSet_LR(DocumentWindow& window, int16_t iLRFlag);
+
+}  // namespace qlt

@@ -1,0 +1,205 @@
+#include "editor/commands/clipboard_commands.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "core/document_slots.h"
+#include "core/embedded_files.h"
+#include "core/ole_objects.h"
+#include "core/part_controls.h"
+#include "core/parts_list.h"
+#include "core/temp_files.h"
+#include "core/undo_redo.h"
+#include "core/zoom.h"
+#include "dialogs/variable_name_prompt.h"
+#include "editor/commands/command_window.h"
+#include "editor/commands/edit_redraw.h"
+#include "editor/commands/part_deletion.h"
+#include "editor/commands/system_clipboard.h"
+#include "platform/picture/picture_file.h"
+#include "render/image_part_pictures.h"
+#include "render/work_picture_paths.h"
+
+namespace qlt {
+
+namespace {
+
+constexpr int16_t kCut = 1;
+constexpr double kPasteStep = 100;
+
+std::size_t At(int n) { return static_cast<std::size_t>(n); }
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What a paste needs of the part beside its record.
+QByteArray KeptBytes(const PartsRec& part) {
+  if (part.iKind == PartKind::kOle) return OleObjectData(DocNo, part.iOleNo);
+  if (part.iKind != PartKind::kImage) return {};
+  const std::optional<QString> file = WorkPictureFile(part.sPicPath);
+  return file ? FileBytes(*file) : QByteArray();
+}
+
+// A new file of the current document's folder with the bytes; its stored path, or empty.
+QString StoreInSlotFolder(const QByteArray& bytes) {
+  const QString folder = SlotFolder(DocNo);
+  const QString name = folder.isEmpty() ? QString() : MakeTempFileName(folder);
+  if (name.isEmpty()) return {};
+  QFile file(QDir(folder).filePath(name));
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return {};
+  return StoredPicturePath(DocNo, name);
+}
+
+// The new part is the last of the list: the lowest free picture index is its own.
+void TakeImageSlot(CommandWindow& window, PartsRec& part) {
+  if (PartControlArrays* controls = window.imageControls()) LoadImageControls(*controls);
+  part.iImageNo = GetFreeImageNo();
+}
+
+int16_t FreePartNo() {
+  const int16_t free = GetFreePartsNo();
+  return free < 0 ? int16_t{kMaxParts} : free;
+}
+
+void PastePicture(CommandWindow& window, const QImage& picture, PartFlags& redraw) {
+  const QString folder = SlotFolder(DocNo);
+  const QString name = folder.isEmpty() ? QString() : MakeTempFileName(folder);
+  if (!name.isEmpty()) SavePicture(picture, QDir(folder).filePath(name), PictureSaveFormat::kBmp);
+  PasteCount.fill(0);
+  ClearClipParts();
+  const int16_t n = FreePartNo();
+  if (CheckPartsNo(n) != 0) return;
+  PartsRec& part = Parts(DocNo, n);
+  part = BlankPartsRec;
+  part.iKind = PartKind::kImage;
+  part.iOrder = n;
+  TakeImageSlot(window, part);
+  part.sPicPath = name.isEmpty() ? QString() : StoredPicturePath(DocNo, name);
+  LoadImageParts(n, 0);
+  RebuildImageBitmap(n);
+  redraw.at(At(n)) = -1;
+}
+
+void PlacePastedPart(CommandWindow& window, PartsRec& part, int16_t j, QPointF& shift, bool atPointer) {
+  if (ClipKeep.zoom != ZoomRate.at(At(DocNo))) {
+    ZoomPart(part, kZoomToFull, ClipKeep.zoom);
+    ZoomPart(part, kZoomFromFull, ZoomRate.at(At(DocNo)));
+  }
+  if (atPointer) {
+    if (j == 0) shift = window.RightClickPoint() - QPointF(part.dPosi_X, part.dPosi_Y);
+    part.dPosi_X += shift.x();
+    part.dPosi_Y += shift.y();
+    part.dPosi_X2 = part.dPosi_X + part.dSize_W;
+    part.dPosi_Y2 = part.dPosi_Y + part.dSize_H;
+  } else {
+    const double step = (part.dSize_H + kPasteStep) * PasteCount.at(At(DocNo));
+    part.dPosi_Y += step;
+    part.dPosi_Y2 += step;
+  }
+  part.dPrevPosi_X = part.dPosi_X;
+  part.dPrevPosi_Y = part.dPosi_Y;
+  part.dPrevPosi_X2 = part.dPosi_X2;
+  part.dPrevPosi_Y2 = part.dPosi_Y2;
+}
+
+// The pictures and objects of a pasted part become its own in the document it goes into.
+void RenewPictures(CommandWindow& window, int16_t p, const QByteArray& kept) {
+  PartsRec& part = Parts(DocNo, p);
+  switch (part.iKind) {
+    case PartKind::kText:
+      if (part.iDotFont == 1) part.iRedraw = 1;
+      return;
+    case PartKind::kBarcode: part.sBarPicData.clear(); return;
+    case PartKind::kBar2D: part.sBar2DPicData.clear(); return;
+    case PartKind::kImage:
+      TakeImageSlot(window, part);
+      part.sPicPath = kept.isEmpty() ? QString() : StoreInSlotFolder(kept);
+      LoadImageParts(p, 0);
+      RebuildImageBitmap(p);
+      return;
+    case PartKind::kOle:
+      if (PartControlArrays* controls = window.imageControls()) LoadOleControls(*controls);
+      part.iOleNo = GetFreeOleNo();
+      SetOleObjectData(DocNo, part.iOleNo, kept);
+      return;
+    default: return;
+  }
+}
+
+// The name a pasted part takes: a variable part's is asked for; false when that was cancelled.
+bool PastedName(int16_t j, QString& name) {
+  name.clear();
+  if (ClipParts.at(At(j)).iDataMode != DataMode::kVariable) return true;
+  return StartVariableNamePrompt(j, name) == 0;
+}
+
+void PasteClipParts(CommandWindow& window, int16_t iRightClick, PartFlags& redraw) {
+  if (iRightClick == kPasteBelow) ++PasteCount.at(At(DocNo));
+  const int16_t k = CountClipParts();
+  const int16_t c = FreePartNo();
+  if (CheckPartsNo(static_cast<int16_t>(c + k)) != 0) return;
+  window.ClearSelection(-1);
+  QPointF shift;
+  for (int16_t j = 0; j < k; ++j) {
+    const auto p = static_cast<int16_t>(c + j);
+    QString name;
+    if (!PastedName(j, name)) return;
+    SaveUndo(p, UndoOp::kChange);
+    PartsRec& part = Parts(DocNo, p);
+    part = ClipParts.at(At(j));
+    PlacePastedPart(window, part, j, shift, iRightClick != kPasteBelow);
+    part.iOrder = p;
+    RenewPictures(window, p, j < static_cast<int>(ClipKeep.files.size()) ? ClipKeep.files.at(At(j)) : QByteArray());
+    PartsRec& pasted = Parts(DocNo, p);
+    pasted.iLock = 0;
+    if (pasted.iDataMode == DataMode::kFixed) pasted.iLinkSource = 0;
+    pasted.sPartsName = name;
+    SelectFlag.at(At(p)) = -1;
+    redraw.at(At(p)) = -1;
+    SaveRedo(p, UndoOp::kChange);
+  }
+}
+
+}  // namespace
+
+void ResetClipboardCommands() {
+  PasteCount.fill(0);
+  ClipKeep = ClipboardKeep{};
+}
+
+void CopyCutParts(CommandWindow& window, int16_t iMode) {
+  ClearClipParts();
+  MarkPartsCopy();
+  PasteCount.fill(0);
+  ClipKeep = ClipboardKeep{ZoomRate.at(At(DocNo)), {}};
+  const bool cut = iMode == kCut;
+  const int16_t count = CountParts(DocNo);
+  int k = 0;
+  for (int16_t n = 0; n < count; ++n) {
+    const PartsRec& part = Parts(DocNo, n);
+    if (!IsSelected(n) || (cut && part.iLock != 0)) continue;
+    PartsRec& copy = ClipParts.at(At(k));
+    copy = part;
+    if (copy.iKind == PartKind::kBarcode || copy.iKind == PartKind::kBar2D) copy.sPicPath.clear();
+    ClipKeep.files.push_back(KeptBytes(part));
+    ++k;
+  }
+  window.SelectionToolsChanged();
+  if (cut) DeleteParts(window);
+}
+
+void PasteParts(CommandWindow& window, int16_t iRightClick) {
+  window.RedrawBackModeParts();
+  PartFlags redraw{};
+  const QImage picture = ClipboardPictureToPaste();
+  if (!picture.isNull()) {
+    PastePicture(window, picture, redraw);
+  } else {
+    PasteClipParts(window, iRightClick, redraw);
+  }
+  window.RedrawAfterEdit(redraw);
+}
+
+}  // namespace qlt

@@ -1,0 +1,83 @@
+#include "editor/commands/part_commands.h"
+
+#include "content/linked_data.h"
+#include "core/document_slots.h"
+#include "core/parts_list.h"
+#include "dialogs/multi_line_dialog.h"
+#include "dialogs/part_dialogs.h"
+#include "editor/commands/command_window.h"
+#include "editor/commands/edit_redraw.h"
+
+namespace qlt {
+
+namespace {
+
+// The value a flag command stores: the tool was on (-1) at the click, so the flag goes off.
+int16_t FlagValue(int16_t toolState) { return toolState == -1 ? int16_t{0} : int16_t{1}; }
+
+// A dot-font text keeps its picture until it is marked for a new one.
+void MarkDotFontStale(PartsRec& part) {
+  if (part.iKind == PartKind::kText && part.iDotFont == 1) part.iRedraw = 1;
+}
+
+}  // namespace
+
+int16_t FirstSelectedPart(int16_t iTypeFlag) {
+  const int16_t count = CountParts(DocNo);
+  for (int16_t n = 0; n < count; ++n) {
+    if (IsSelected(n) && (iTypeFlag == kAnyKind || Parts(DocNo, n).iKind == iTypeFlag)) return n;
+  }
+  return -1;
+}
+
+void StartPropaty(int16_t iTypeFlag) {
+  const int16_t n = FirstSelectedPart(iTypeFlag);
+  if (n >= 0) StartPartsDisp(n);
+}
+
+void StartPrintDataChg(CommandWindow& window) {
+  EditRedraw lists;
+  const int16_t n = FirstSelectedPart(kAnyKind);
+  bool changed = false;
+  if (n >= 0) {
+    changed = EditPartPrintData(n);
+    if (changed) {
+      MarkDotFontStale(Parts(DocNo, n));
+      MarkPart(window, lists, n);
+    }
+    if (Parts(DocNo, n).iLinkSource == 1) {
+      const int16_t count = CountParts(DocNo);
+      for (int16_t k = 0; k < count; ++k) {
+        PartsRec& linked = Parts(DocNo, k);
+        if (linked.iDataMode != DataMode::kLinked) continue;
+        MarkDotFontStale(linked);
+        MarkPart(window, lists, k);
+      }
+      UpdateLinkedParts(LinkMode::kEditing);
+    }
+  }
+  EraseMarked(window, lists);
+  if (changed) window.RedrawAfterEdit(lists.redraw);
+}
+
+void SetPrintFlg(DocumentWindow& window, int16_t bPrintFlag) {
+  const int16_t value = FlagValue(bPrintFlag);
+  EditRedraw lists;
+  const int16_t count = CountParts(DocNo);
+  for (int16_t n = 0; n < count; ++n) {
+    if (!IsSelected(n)) continue;
+    Parts(DocNo, n).iNoPrint = value;
+    MarkPart(window, lists, n);
+  }
+  FinishEdit(window, lists);
+}
+
+void SetProtectFlg(int16_t bProtectFlg) {
+  const int16_t value = FlagValue(bProtectFlg);
+  const int16_t count = CountParts(DocNo);
+  for (int16_t n = 0; n < count; ++n) {
+    if (IsSelected(n)) Parts(DocNo, n).iLock = value;
+  }
+}
+
+}  // namespace qlt

@@ -1,0 +1,28 @@
+#include "editor/commands/system_clipboard.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace qlt {
+
+void MarkPartsCopy() {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  auto* marked = new QMimeData;
+  if (const QMimeData* held = clipboard->mimeData()) {
+    for (const QString& format : held->formats()) marked->setData(format, held->data(format));
+    if (held->hasImage()) marked->setImageData(held->imageData());
+    if (held->hasText()) marked->setText(held->text());
+  }
+  marked->setData(QString::fromLatin1(kPartsCopyMimeType), QByteArray::number(QCoreApplication::applicationPid()));
+  clipboard->setMimeData(marked);
+}
+
+QImage ClipboardPictureToPaste() {
+  const QMimeData* held = QGuiApplication::clipboard()->mimeData();
+  if (held == nullptr || !held->hasImage() || held->hasFormat(QString::fromLatin1(kPartsCopyMimeType))) return {};
+  return qvariant_cast<QImage>(held->imageData());
+}
+
+}  // namespace qlt

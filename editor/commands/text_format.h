@@ -1,0 +1,31 @@
+#pragma once
+// The character formatting of the selected parts from the text-format tool bar: style, font
+// and size. Every selected part takes it, whatever its kind and locked or not, as one undo step
+// each; nothing is moved or sized again.
+
+#include <QString>
+#include <cstdint>
+
+namespace qlt {
+
+class DocumentWindow;
+
+// Text style codes, the positions of the style lists of the text dialog.
+namespace TextStyle {
+inline constexpr int16_t kRegular = 0;
+inline constexpr int16_t kBold = 1;
+inline constexpr int16_t kItalic = 2;
+inline constexpr int16_t kBoldItalic = 3;
+}  // namespace TextStyle
+
+// The style of the bold and italic tools as they stand after a click: bold counts 1, italic 2.
+int16_t StyleOfTools(bool bold, bool italic);
+
+// ChangeStyle: the text style iStyleFlag (TextStyle).
+void ChangeStyle(DocumentWindow& window, int16_t iStyleFlag);
+// SetActBarFont: the font name as the font box gives it.
+void SetActBarFont(DocumentWindow& window, const QString& sFontName);
+// SetActBarFontSize: the character height in points; the width follows the font again.
+void SetActBarFontSize(DocumentWindow& window, int16_t iFontSize);
+
+}  // namespace qlt

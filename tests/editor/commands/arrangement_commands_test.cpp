@@ -1,0 +1,143 @@
+// Drawing order, placing on the label and the text alignment of the selected parts.
+
+#include <cmath>
+
+#include "editor/commands/alignment_commands.h"
+#include "editor/commands/drawing_order.h"
+#include "tests/editor/commands/command_fixture.h"
+
+namespace qlt::test {
+namespace {
+
+using ArrangementTest = CommandTest;
+
+struct OrderCase {
+  const char* name;
+  int parts;
+  std::vector<int16_t> selected;
+  int16_t flag;  // 0 front, 1 back
+  std::vector<int16_t> orders;
+};
+
+TEST_F(ArrangementTest, DrawingOrderIsRenumberedAroundTheSelectedParts) {
+  const OrderCase cases[] = {
+      {"first of three to the front", 3, {0}, 0, {2, 0, 1}},
+      {"last of three to the back", 3, {2}, 1, {1, 2, 0}},
+      {"two of five to the front", 5, {1, 3}, 0, {0, 3, 1, 4, 2}},
+      {"two of five to the back", 5, {1, 3}, 1, {2, 1, 3, 0, 4}},
+      {"nothing selected", 3, {}, 0, {0, 1, 2}},
+  };
+  for (const OrderCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetGlobals();
+    DocInUse[0] = 1;
+    AddParts(c.parts);
+    for (const int16_t n : c.selected) Select({n});
+    StatusMove(window, c.flag);
+    EXPECT_EQ(PartOrders(), c.orders);
+    EXPECT_EQ(UndoStepCount(), 0);
+  }
+}
+
+TEST_F(ArrangementTest, AFullDocumentBringsItsPartToNumber199) {
+  AddParts(kMaxParts);
+  ASSERT_EQ(CountParts(DocNo), kMaxParts);
+  Select({7});
+  StatusMove(window, 0);
+  EXPECT_EQ(Parts(DocNo, 7).iOrder, 199);
+  EXPECT_EQ(Parts(DocNo, 199).iOrder, 198);
+}
+
+TEST_F(ArrangementTest, InvertedPartsAreRedrawnEvenWithoutASelection) {
+  AddParts(3);
+  Parts(DocNo, 1).iBackMode = 2;
+  StatusMove(window, 0);
+  EXPECT_EQ(FakeCommandWindow::Flagged(window.erased), std::vector<int16_t>{1});
+  EXPECT_EQ(FakeCommandWindow::Flagged(window.redrawn), std::vector<int16_t>{1});
+  // The inverted parts are drawn by the redraw itself, not once more before it.
+  EXPECT_EQ(std::count(window.calls.begin(), window.calls.end(), "RedrawBackModeParts"), 0);
+}
+
+struct SideCase {
+  const char* name;
+  int16_t zoom;
+  int16_t side;
+  double width;  // negative: a line drawn leftwards
+  double left;
+};
+
+TEST_F(ArrangementTest, MoveLRPlacesByTheLabelWidthLessTheMargin) {
+  // A label 5669 twips wide; the margin is 1.5 mm at the zoom.
+  const SideCase cases[] = {
+      {"left at 100 %", 100, 0, 1000, 85.03937},
+      {"right at 100 %", 100, 1, 1000, 5669 - 1000 - 85.03937},
+      {"centre at 100 %", 100, 2, 1000, (5669 - 1000 - 85.03937) / 2},
+      {"centre at 200 %", 200, 2, 1000, (11338 - 1000 - 170.07874) / 2},
+      {"left, a line drawn leftwards", 100, 0, -500, 85.03937},
+  };
+  for (const SideCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetGlobals();
+    DocInUse[0] = 1;
+    PageInfos[0].lLabelSize_W = 5669;
+    ZoomRate[0] = c.zoom;
+    AppendPart(MakePart(PartKind::kLine, QStringLiteral("L"), 0, 3000, 400, c.width, 0));
+    Select({0});
+    MoveLR(window, c.side);
+    const PartsRec& part = Parts(DocNo, 0);
+    EXPECT_NEAR(part.dPosi_X, c.left, 1e-3);
+    EXPECT_DOUBLE_EQ(part.dPosi_X2, part.dPosi_X + c.width);
+    EXPECT_DOUBLE_EQ(part.dPrevPosi_X, part.dPosi_X);
+    EXPECT_DOUBLE_EQ(part.dPrevPosi_X2, part.dPosi_X2);
+    EXPECT_DOUBLE_EQ(part.dPosi_Y, 400);
+  }
+  EXPECT_NEAR(LabelMargin(200), 170.0787, 1e-3);
+}
+
+TEST_F(ArrangementTest, MoveLRLeavesLockedPartsAndUndoesOnePartAStep) {
+  PageInfos[0].lLabelSize_W = 5669;
+  AddParts(3);
+  Parts(DocNo, 1).iLock = 1;
+  Select({0, 1, 2});
+  MoveLR(window, 0);
+  EXPECT_NEAR(Parts(DocNo, 0).dPosi_X, 85.04, 0.01);
+  EXPECT_DOUBLE_EQ(Parts(DocNo, 1).dPosi_X, 100);
+  EXPECT_NEAR(Parts(DocNo, 2).dPosi_X, 85.04, 0.01);
+  EXPECT_EQ(UndoStepCount(), 2);
+  DoUndo();
+  EXPECT_DOUBLE_EQ(Parts(DocNo, 2).dPosi_X, 200);
+  EXPECT_NEAR(Parts(DocNo, 0).dPosi_X, 85.04, 0.01);
+  DoUndo();
+  EXPECT_DOUBLE_EQ(Parts(DocNo, 0).dPosi_X, 0);
+}
+
+TEST_F(ArrangementTest, TextAlignmentChangesSelectedTextPartsOnly) {
+  AppendPart(MakePart(PartKind::kBarcode, QStringLiteral("B"), 0));
+  AppendPart(MakePart(PartKind::kText, QStringLiteral("T"), 1));
+  AppendPart(MakePart(PartKind::kText, QStringLiteral("U"), 2));
+  Parts(DocNo, 1).iLock = 1;
+  Parts(DocNo, 1).bSlantMode = 1;
+  Select({0, 1});
+
+  StartSet_UD(window, 2);
+  EXPECT_EQ(Parts(DocNo, 1).iAlign_UD, 2);
+  EXPECT_EQ(Parts(DocNo, 0).iAlign_UD, 0);
+  EXPECT_EQ(Parts(DocNo, 2).iAlign_UD, 0);
+  EXPECT_EQ(UndoStepCount(), 0);
+
+  StartSet_LR(window, 3);
+  EXPECT_EQ(Parts(DocNo, 1).iAlign_LR, 3);
+  EXPECT_EQ(Parts(DocNo, 1).bSlantMode, 0);
+  EXPECT_EQ(Parts(DocNo, 0).iAlign_LR, 0);
+  EXPECT_EQ(UndoStepCount(), 1);
+  EXPECT_EQ(FakeCommandWindow::Flagged(window.redrawn), std::vector<int16_t>{1});
+
+  // Undo takes back the horizontal alignment, never the vertical one.
+  DoUndo();
+  EXPECT_EQ(Parts(DocNo, 1).iAlign_LR, 0);
+  EXPECT_EQ(Parts(DocNo, 1).bSlantMode, 1);
+  EXPECT_EQ(Parts(DocNo, 1).iAlign_UD, 2);
+}
+
+}  // namespace
+}  // namespace qlt::test

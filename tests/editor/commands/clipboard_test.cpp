@@ -1,0 +1,249 @@
+// Copy, cut and paste through the program's clipboard, and pictures from the desktop's one.
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QMimeData>
+
+#include "core/document_slots.h"
+#include "core/embedded_files.h"
+#include "core/picture_store.h"
+#include "core/temp_files.h"
+#include "dialogs/variable_name_prompt.h"
+#include "editor/commands/clipboard_commands.h"
+#include "editor/commands/system_clipboard.h"
+#include "render/work_picture_paths.h"
+#include "tests/editor/commands/command_fixture.h"
+#include "tests/support/private_folders.h"
+
+namespace qlt::test {
+namespace {
+
+using ClipboardTest = CommandTest;
+
+double Top(int16_t n) { return Parts(DocNo, n).dPosi_Y; }
+
+TEST_F(ClipboardTest, CopyOfNothingEmptiesTheClipboardAndAPasteOnlyDeselects) {
+  AddParts(2);
+  Select({1});
+  CopyCutParts(window, 0);
+  ASSERT_EQ(CountClipParts(), 1);
+  SelectFlag.fill(0);
+  CopyCutParts(window, 0);
+  EXPECT_EQ(CountClipParts(), 0);
+  Select({0});
+  PasteParts(window, kPasteBelow);
+  EXPECT_EQ(CountParts(DocNo), 2);
+  EXPECT_EQ(SelectFlag.at(0), 0);
+}
+
+TEST_F(ClipboardTest, CutLeavesALockedPartSelectedWhereItIs) {
+  AddParts(3);
+  Parts(DocNo, 1).iLock = 1;
+  Select({0, 1, 2});
+  CopyCutParts(window, 1);
+  ASSERT_EQ(CountClipParts(), 2);
+  EXPECT_EQ(ClipParts.at(0).sPartsName, QStringLiteral("P0"));
+  EXPECT_EQ(ClipParts.at(1).sPartsName, QStringLiteral("P2"));
+  EXPECT_EQ(PartNames(), QStringList{QStringLiteral("P1")});
+  EXPECT_EQ(SelectFlag.at(0), -1);
+  PasteParts(window, kPasteBelow);
+  EXPECT_EQ(CountParts(DocNo), 3);
+  EXPECT_EQ(SelectFlag.at(0), 0);
+  EXPECT_EQ(SelectFlag.at(1), -1);
+  EXPECT_EQ(SelectFlag.at(2), -1);
+  EXPECT_EQ(PartOrders(), (std::vector<int16_t>{0, 1, 2}));
+}
+
+TEST_F(ClipboardTest, PastesLandBelowByEachPartsHeightOrKeepTheArrangementAtThePointer) {
+  struct Case {
+    const char* name;
+    std::vector<int16_t> placements;  // one paste each
+    std::vector<double> tops;         // the tops of the pasted parts, in list order
+  };
+  // Two parts 300 and 800 twips high, both at the top 1000.
+  const Case cases[] = {
+      {"one paste below", {kPasteBelow}, {1400, 1900}},
+      {"two pastes below", {kPasteBelow, kPasteBelow}, {1400, 1900, 1800, 2800}},
+      {"at the pointer", {kPasteAtPointer}, {3000, 3000}},
+      {"at the pointer, then below", {kPasteAtPointer, kPasteBelow}, {3000, 3000, 1400, 1900}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetGlobals();
+    ResetClipboardCommands();
+    DocInUse[0] = 1;
+    AppendPart(MakePart(PartKind::kBox, QStringLiteral("S"), 0, 500, 1000, 400, 300));
+    AppendPart(MakePart(PartKind::kBox, QStringLiteral("T"), 1, 1500, 1000, 400, 800));
+    SelectFlag.fill(-1);
+    CopyCutParts(window, 0);
+    window.rightClick = QPointF(2000, 3000);
+    for (const int16_t placement : c.placements) PasteParts(window, placement);
+    std::vector<double> tops;
+    for (int16_t n = 2; n < CountParts(DocNo); ++n) tops.push_back(Top(n));
+    EXPECT_EQ(tops, c.tops);
+  }
+  // At the pointer the first part's corner is on the point, the second beside it as before.
+  EXPECT_DOUBLE_EQ(Parts(DocNo, 2).dPosi_X, 2000);
+  EXPECT_DOUBLE_EQ(Parts(DocNo, 3).dPosi_X, 3000);
+  EXPECT_DOUBLE_EQ(Parts(DocNo, 3).dPrevPosi_Y2, 3800);
+}
+
+TEST_F(ClipboardTest, TwoPastesOfOnePartLie600And1200Below) {
+  AppendPart(MakePart(PartKind::kBox, QStringLiteral("S"), 0, 0, 200, 100, 500));
+  Select({0});
+  CopyCutParts(window, 0);
+  PasteParts(window, kPasteBelow);
+  PasteParts(window, kPasteBelow);
+  EXPECT_DOUBLE_EQ(Top(1), 800);
+  EXPECT_DOUBLE_EQ(Top(2), 1400);
+  EXPECT_EQ(UndoStepCount(), 2);
+  DoUndo();
+  EXPECT_EQ(CountParts(DocNo), 2);
+}
+
+TEST_F(ClipboardTest, PastedPartsAreUnlockedAndNamedAfresh) {
+  PartsRec locked = MakePart(PartKind::kBox, QStringLiteral("K"), 0);
+  locked.iLock = 1;
+  PartsRec source = MakePart(PartKind::kText, QStringLiteral("SRC"), 1);
+  source.iLinkSource = 1;
+  PartsRec variable = MakePart(PartKind::kText, QStringLiteral("VAR"), 2);
+  variable.iDataMode = DataMode::kVariable;
+  variable.iLinkSource = 1;
+  PartsRec linked = MakePart(PartKind::kText, QStringLiteral("LNK"), 3);
+  linked.iDataMode = DataMode::kLinked;
+  linked.sLinkName[0] = QStringLiteral("VAR");
+  PartsRec second = variable;
+  second.sPartsName = QStringLiteral("VAR2");
+  for (const PartsRec& part : {locked, source, variable, linked, second}) AppendPart(part);
+  SelectFlag.fill(-1);
+  CopyCutParts(window, 0);
+
+  RecordingRunner runner;
+  int asked = 0;
+  runner.script = [&asked](QDialog& dialog) {
+    auto& prompt = dynamic_cast<VariableNamePrompt&>(dialog);
+    prompt.txtComment->setText(QStringLiteral("NEW%1").arg(++asked));
+    prompt.okClicked();
+  };
+  PasteParts(window, kPasteBelow);
+  EXPECT_EQ(asked, 2);
+  ASSERT_EQ(CountParts(DocNo), 10);
+  EXPECT_EQ(Parts(DocNo, 5).iLock, 0);
+  EXPECT_EQ(Parts(DocNo, 6).iLinkSource, 0);
+  EXPECT_TRUE(Parts(DocNo, 6).sPartsName.isEmpty());
+  EXPECT_EQ(Parts(DocNo, 7).iLinkSource, 1);
+  EXPECT_EQ(Parts(DocNo, 7).sPartsName, QStringLiteral("NEW1"));
+  EXPECT_TRUE(Parts(DocNo, 8).sPartsName.isEmpty());
+  EXPECT_EQ(Parts(DocNo, 9).sPartsName, QStringLiteral("NEW2"));
+}
+
+TEST_F(ClipboardTest, CancelInTheNamePromptEndsThePasteThere) {
+  AppendPart(MakePart(PartKind::kBox, QStringLiteral("B"), 0));
+  PartsRec variable = MakePart(PartKind::kText, QStringLiteral("VAR"), 1);
+  variable.iDataMode = DataMode::kVariable;
+  AppendPart(variable);
+  SelectFlag.fill(-1);
+  CopyCutParts(window, 0);
+  RecordingRunner runner;
+  runner.script = [](QDialog& dialog) { dynamic_cast<VariableNamePrompt&>(dialog).cancelClicked(); };
+  PasteParts(window, kPasteBelow);
+  EXPECT_EQ(PartNames(), (QStringList{QStringLiteral("B"), QStringLiteral("VAR"), QString()}));
+  EXPECT_EQ(SelectFlag.at(2), -1);
+  EXPECT_EQ(FakeCommandWindow::Flagged(window.redrawn), std::vector<int16_t>{2});
+}
+
+TEST_F(ClipboardTest, A190PartDocumentRefusesTenMore) {
+  AddParts(190);
+  for (int16_t n = 180; n < 190; ++n) Select({n});
+  CopyCutParts(window, 0);
+  ASSERT_EQ(CountClipParts(), 10);
+  PasteParts(window, kPasteBelow);
+  EXPECT_EQ(messages.numbers(), std::vector<int>{2});
+  EXPECT_EQ(CountParts(DocNo), 190);
+  // Nine fit.
+  SelectFlag.fill(0);
+  for (int16_t n = 181; n < 190; ++n) Select({n});
+  CopyCutParts(window, 0);
+  PasteParts(window, kPasteBelow);
+  EXPECT_EQ(CountParts(DocNo), 199);
+}
+
+TEST_F(ClipboardTest, APasteIntoADocumentAtAnotherZoomKeepsTheTrueSize) {
+  AppendPart(MakePart(PartKind::kBox, QStringLiteral("B"), 0, 100, 200, 400, 300));
+  Select({0});
+  CopyCutParts(window, 0);
+  DocNo = 1;
+  DocInUse[1] = 1;
+  ZoomRate[1] = 200;
+  PasteParts(window, kPasteBelow);
+  const PartsRec& pasted = Parts(1, 0);
+  EXPECT_DOUBLE_EQ(pasted.dSize_W, 800);
+  EXPECT_DOUBLE_EQ(pasted.dSize_H, 600);
+  EXPECT_DOUBLE_EQ(pasted.dPosi_X, 200);
+  EXPECT_DOUBLE_EQ(pasted.dPosi_Y, 400 + 600 + 100);
+}
+
+TEST_F(ClipboardTest, ACopyLeavesTheDesktopClipboardsTextAlone) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  clipboard->setText(QStringLiteral("the user's text"));
+  AddParts(1);
+  Select({0});
+  CopyCutParts(window, 0);
+  EXPECT_EQ(clipboard->text(), QStringLiteral("the user's text"));
+  ASSERT_NE(clipboard->mimeData(), nullptr);
+  EXPECT_TRUE(clipboard->mimeData()->hasFormat(QString::fromLatin1(kPartsCopyMimeType)));
+}
+
+TEST_F(ClipboardTest, APictureOnTheDesktopClipboardPastesAsAnImagePart) {
+  PrivateFolders folders;
+  AddParts(2);
+  Select({1});
+  CopyCutParts(window, 0);
+  QImage picture(40, 20, QImage::Format_RGB32);
+  picture.fill(Qt::black);
+  QGuiApplication::clipboard()->setImage(picture);
+  PasteParts(window, kPasteBelow);
+  ASSERT_EQ(CountParts(DocNo), 3);
+  const PartsRec& image = Parts(DocNo, 2);
+  EXPECT_EQ(image.iKind, PartKind::kImage);
+  EXPECT_EQ(image.iOrder, 2);
+  EXPECT_DOUBLE_EQ(image.dPosi_X, 0);
+  EXPECT_GT(image.dSize_W, 0);
+  EXPECT_DOUBLE_EQ(image.dSize_W, 2 * image.dSize_H);
+  EXPECT_EQ(SlotPictures(DocNo).picture(ImageArray::kDisp, image.iImageNo).size(), picture.size());
+  EXPECT_EQ(SelectFlag.at(2), 0);
+  EXPECT_EQ(SelectFlag.at(1), -1);
+  EXPECT_EQ(CountClipParts(), 0);
+  EXPECT_EQ(UndoStepCount(), 0);
+
+  // A copy of parts after it marks the clipboard: the next paste takes the parts.
+  CopyCutParts(window, 0);
+  PasteParts(window, kPasteBelow);
+  EXPECT_EQ(CountParts(DocNo), 4);
+  EXPECT_EQ(Parts(DocNo, 3).iKind, PartKind::kBox);
+}
+
+TEST_F(ClipboardTest, AnImagePartKeepsItsPictureAfterItsDocumentIsGone) {
+  PrivateFolders folders;
+  QImage picture(30, 60, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  QGuiApplication::clipboard()->setImage(picture);
+  PasteParts(window, kPasteBelow);
+  ASSERT_EQ(CountParts(DocNo), 1);
+  Select({0});
+  CopyCutParts(window, 0);
+  EmptySlotFolder(0);
+  DocNo = 1;
+  DocInUse[1] = 1;
+  PasteParts(window, kPasteBelow);
+  ASSERT_EQ(CountParts(1), 1);
+  const PartsRec& pasted = Parts(1, 0);
+  ASSERT_TRUE(WorkPictureFile(pasted.sPicPath));
+  EXPECT_EQ(SlotPictures(1).picture(ImageArray::kDisp, pasted.iImageNo).size(), picture.size());
+  EXPECT_EQ(SlotPictures(1).picture(ImageArray::kDisp, pasted.iImageNo).pixelColor(5, 5), QColor(Qt::red));
+}
+
+}  // namespace
+}  // namespace qlt::test

@@ -1,19 +1,29 @@
 #include "editor/bar_commands.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QFont>
 #include <QHash>
+#include <QMdiArea>
+#include <QUrl>
 #include <functional>
 
 #include "core/document_open.h"
 #include "core/document_save.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
+#include "core/messages.h"
+#include "core/parts_list.h"
+#include "core/registry.h"
 #include "core/undo_redo.h"
 #include "core/vb_number.h"
 #include "core/zoom.h"
+#include "dialogs/control_code_dialog.h"
 #include "dialogs/modal_runner.h"
+#include "dialogs/part_dialogs.h"
 #include "editor/document_form.h"
+#include "editor/edit_command_hooks.h"
 #include "editor/editor_hosts.h"
 #include "editor/main_bar.h"
 #include "editor/main_window.h"
@@ -22,12 +32,20 @@
 #include "editor/shell_dialogs/file_info_dialog.h"
 #include "editor/shell_dialogs/option_dialog.h"
 #include "platform/help_viewer.h"
+#include "platform/message_box.h"
+#include "print/widgets/page_setup_dialog.h"
+#include "print/widgets/preview_window.h"
+#include "print/widgets/print_window.h"
 
 namespace qlt {
 
 namespace {
 
-using Command = std::function<void(MainWindow&)>;
+// A command with the tool's checked state before the click.
+using Command = std::function<void(MainWindow&, bool checked)>;
+
+// The maker's web page, unless the settings name another.
+const QString kDefaultWebPage = QStringLiteral("https://www.orvanekastel.example/");
 
 void FileOpen(MainWindow& main) {
   const int16_t result = OpenDocument(QString());
@@ -36,6 +54,214 @@ void FileOpen(MainWindow& main) {
     return;
   }
   ShowOpenedDocument(main);
+}
+
+void FileClose(MainWindow& main) {
+  DocumentForm* window = CurrentDocumentForm(main);
+  if (window == nullptr) return;
+  // The frame asks its window first, so the window's own close check runs.
+  if (QWidget* frame = window->parentWidget()) frame->close();
+}
+
+void FileInfo(MainWindow& main) {
+  FileInfoDialog info(DocFileInfo.at(static_cast<std::size_t>(DocNo)), &main);
+  RunModal(info);
+}
+
+void PrintPreview(MainWindow& main) {
+  PreviewWindow preview(&main);
+  RunModal(preview);
+}
+
+void Print(MainWindow& main) {
+  PrintWindow print(&main, PrintWindowSeams{&CurrentControlCodePalette(), nullptr, nullptr});
+  print.Load();
+  RunModal(print);
+}
+
+// Message 116 when the document holds no part with variable data to link.
+void LinkData(MainWindow&) {
+  if (CountInputParts() == 0) ShowMessage(116, kButtonsOk);
+}
+
+void ToolOption(MainWindow& main) {
+  OptionDialog options(QCoreApplication::applicationDirPath(), &main);
+  if (RunModal(options) == QDialog::Accepted) {
+    QFont barFont(QStringLiteral("ＭＳ Ｐゴシック"));
+    barFont.setPointSize(9);
+    main.bar().setBarFont(barFont);
+  }
+  // The unit may have changed.
+  if (DocumentForm* form = main.activeDocument()) form->drawRulers();
+}
+
+void HelpAbout(MainWindow& main) {
+  AboutDialog about(&main);
+  RunModal(about);
+}
+
+void HelpWeb(MainWindow&) {
+  QString address;
+  if (RegGetString(RegRoot::LocalMachine, kSettingsKey, QStringLiteral("WebPage"), address) != 0 || address.isEmpty()) {
+    address = kDefaultWebPage;
+  }
+  QDesktopServices::openUrl(QUrl(address));
+}
+
+// The bold and italic toggles: the clicked one flips, and the style of both goes to the window.
+void StyleToggle(MainWindow& main, const QString& clicked) {
+  MainBar& bar = main.bar();
+  bar.setToolChecked(clicked, !bar.toolChecked(clicked));
+  const bool bold = bar.toolChecked(QStringLiteral("miBold"));
+  const bool italic = bar.toolChecked(QStringLiteral("miItalic"));
+  const int16_t style = static_cast<int16_t>((bold ? 1 : 0) + (italic ? 2 : 0));
+  if (DocumentForm* window = CurrentDocumentForm(main); window != nullptr && EditCommandTable().ChangeStyle) {
+    EditCommandTable().ChangeStyle(*window, style);
+  }
+}
+
+// A tool of a choice group on the text-format band: it alone of its group is checked, then the
+// window aligns the text.
+Command Choice(const QStringList& group, int16_t index,
+               std::function<void(DocumentForm&, int16_t)> EditCommands::*hook) {
+  return [group, index, hook](MainWindow& main, bool) {
+    for (qsizetype n = 0; n < group.size(); ++n) main.bar().setToolChecked(group[n], n == index);
+    DocumentForm* window = CurrentDocumentForm(main);
+    const auto& call = EditCommandTable().*hook;
+    if (window != nullptr && call) call(*window, index);
+  };
+}
+
+// Commands of the active document window; nothing while none is open or the command is not
+// there.
+Command OnWindow(std::function<void(DocumentForm&)> EditCommands::*hook) {
+  return [hook](MainWindow& main, bool) {
+    DocumentForm* window = CurrentDocumentForm(main);
+    const auto& call = EditCommandTable().*hook;
+    if (window != nullptr && call) call(*window);
+  };
+}
+Command OnWindow(std::function<void(DocumentForm&, int16_t)> EditCommands::*hook, int16_t value) {
+  return [hook, value](MainWindow& main, bool) {
+    DocumentForm* window = CurrentDocumentForm(main);
+    const auto& call = EditCommandTable().*hook;
+    if (window != nullptr && call) call(*window, value);
+  };
+}
+Command WithChecked(std::function<void(DocumentForm&, bool)> EditCommands::*hook) {
+  return [hook](MainWindow& main, bool checked) {
+    DocumentForm* window = CurrentDocumentForm(main);
+    const auto& call = EditCommandTable().*hook;
+    if (window != nullptr && call) call(*window, checked);
+  };
+}
+// The canvas's own operations.
+Command OnCanvas(void (DocumentForm::*operation)()) {
+  return [operation](MainWindow& main, bool) {
+    if (DocumentForm* window = CurrentDocumentForm(main)) (window->*operation)();
+  };
+}
+Command Drawing(int16_t kind) {
+  return [kind](MainWindow& main, bool) {
+    if (DocumentForm* window = CurrentDocumentForm(main)) window->StartDrawParts(kind);
+  };
+}
+Command NewPart(int16_t kind, int16_t face = 0) {
+  return [kind, face](MainWindow&, bool) { StartNewPartsDisp(kind, face); };
+}
+Command Plain(void (*command)(MainWindow&)) {
+  return [command](MainWindow& main, bool) { command(main); };
+}
+
+const QStringList kAcross = {QStringLiteral("miLRLeft"), QStringLiteral("miLRRight"), QStringLiteral("miLRCenter"),
+                             QStringLiteral("miLRJustify")};
+const QStringList kDown = {QStringLiteral("miUDUpper"), QStringLiteral("miUDLower"), QStringLiteral("miUDCenter")};
+
+const QHash<QString, Command>& Commands() {
+  using E = EditCommands;
+  static const QHash<QString, Command> commands = {
+      // File.
+      {QStringLiteral("miFileNew"), [](MainWindow& main, bool) { main.NewDocument(true); }},
+      {QStringLiteral("miFileOpen"), Plain(FileOpen)},
+      {QStringLiteral("miFileClose"), Plain(FileClose)},
+      {QStringLiteral("miFileSave"), [](MainWindow&, bool) { ReportSaveResult(SaveDocument(DocNo, kSaveModeSave)); }},
+      {QStringLiteral("miFileSaveAs"), [](MainWindow&, bool) { ReportSaveResult(SaveDocument(DocNo, kSaveModeSaveAs)); }},
+      {QStringLiteral("miFileSaveAll"), [](MainWindow&, bool) { SaveAllDocuments(); }},
+      {QStringLiteral("miFileInfo"), Plain(FileInfo)},
+      {QStringLiteral("miFilePageSetup"), [](MainWindow&, bool) { StartPageDisp(DocNo); }},
+      {QStringLiteral("miFilePrintPreview"), Plain(PrintPreview)},
+      {QStringLiteral("miFilePrint"), Plain(Print)},
+      {QStringLiteral("miFileExit"), [](MainWindow& main, bool) { main.close(); }},
+      {QStringLiteral("mnuLinkAccess"), Plain(LinkData)},
+      {QStringLiteral("mnuLinkExcel"), Plain(LinkData)},
+      // Edit.
+      {QStringLiteral("miEditUndo"), [](MainWindow&, bool) { DoUndo(); }},
+      {QStringLiteral("miEditRedo"), [](MainWindow&, bool) { DoRedo(); }},
+      {QStringLiteral("miEditCut"), OnWindow(&E::CopyCutParts, 1)},
+      {QStringLiteral("miEditCopy"), OnWindow(&E::CopyCutParts, 0)},
+      {QStringLiteral("miEditPaste"), OnWindow(&E::PasteParts, 0)},
+      {QStringLiteral("miEditPaste_R"), OnWindow(&E::PasteParts, 1)},
+      {QStringLiteral("miEditClear"), OnWindow(&E::DeleteParts)},
+      {QStringLiteral("miSelectAll"), OnCanvas(&DocumentForm::StartAllSelect)},
+      // Insert.
+      {QStringLiteral("miInsertText"), NewPart(PartKind::kText, 0)},
+      {QStringLiteral("miInsertGaiji"), NewPart(PartKind::kText, 1)},
+      {QStringLiteral("miInsertEanAssist"), NewPart(PartKind::kText, 2)},
+      {QStringLiteral("miInsertBarcode"), NewPart(PartKind::kBarcode)},
+      {QStringLiteral("miInsertPicture"), NewPart(PartKind::kImage)},
+      {QStringLiteral("miInsertQRCode"), NewPart(PartKind::kBar2D)},
+      {QStringLiteral("miInsertLine"), Drawing(PartKind::kLine)},
+      {QStringLiteral("miInsertBox"), Drawing(PartKind::kBox)},
+      {QStringLiteral("miInsertCircle"), Drawing(PartKind::kCircle)},
+      // Format: the properties of the first selected part of a kind; dot-font and GS1-assist
+      // texts are text parts, whose dialog opens on the face they were made with.
+      {QStringLiteral("miFormatText"), OnWindow(&E::StartPropaty, PartKind::kText)},
+      {QStringLiteral("miFormatGaiji"), OnWindow(&E::StartPropaty, PartKind::kText)},
+      {QStringLiteral("miFormatEanAssist"), OnWindow(&E::StartPropaty, PartKind::kText)},
+      {QStringLiteral("miFormatBarcode"), OnWindow(&E::StartPropaty, PartKind::kBarcode)},
+      {QStringLiteral("miFormatPicture"), OnWindow(&E::StartPropaty, PartKind::kImage)},
+      {QStringLiteral("miFormatQRCode"), OnWindow(&E::StartPropaty, PartKind::kBar2D)},
+      {QStringLiteral("miFormatLine"), OnWindow(&E::StartPropaty, PartKind::kLine)},
+      {QStringLiteral("miFormatBox"), OnWindow(&E::StartPropaty, PartKind::kBox)},
+      {QStringLiteral("miFormatCircle"), OnWindow(&E::StartPropaty, PartKind::kCircle)},
+      {QStringLiteral("miStatusFront"), OnWindow(&E::StatusMove, 0)},
+      {QStringLiteral("miStatusBack"), OnWindow(&E::StatusMove, 1)},
+      {QStringLiteral("miStatusRolLeft"), OnWindow(&E::RotateStart, 0)},
+      {QStringLiteral("miStatusRolRight"), OnWindow(&E::RotateStart, 1)},
+      {QStringLiteral("miStatAlignLeft"), OnWindow(&E::MoveLR, 0)},
+      {QStringLiteral("miStatusAlignRight"), OnWindow(&E::MoveLR, 1)},
+      {QStringLiteral("miStatAlignCenter"), OnWindow(&E::MoveLR, 2)},
+      // Tools, window and help.
+      {QStringLiteral("miToolOption"), Plain(ToolOption)},
+      {QStringLiteral("miWCascade"), [](MainWindow& main, bool) { main.workspace()->cascadeSubWindows(); }},
+      {QStringLiteral("miWTile"), [](MainWindow& main, bool) { main.workspace()->tileSubWindows(); }},
+      {QStringLiteral("miHContents"), [](MainWindow&, bool) { CallHtmlHelp(HelpFilePath(LangFlag)); }},
+      {QStringLiteral("miHAbout"), Plain(HelpAbout)},
+      {QStringLiteral("miHWeb"), Plain(HelpWeb)},
+      // Text format.
+      {QStringLiteral("miBold"), [](MainWindow& main, bool) { StyleToggle(main, QStringLiteral("miBold")); }},
+      {QStringLiteral("miItalic"), [](MainWindow& main, bool) { StyleToggle(main, QStringLiteral("miItalic")); }},
+      {QStringLiteral("miLRLeft"), Choice(kAcross, 0, &E::StartSet_LR)},
+      {QStringLiteral("miLRRight"), Choice(kAcross, 1, &E::StartSet_LR)},
+      {QStringLiteral("miLRCenter"), Choice(kAcross, 2, &E::StartSet_LR)},
+      {QStringLiteral("miLRJustify"), Choice(kAcross, 3, &E::StartSet_LR)},
+      {QStringLiteral("miUDUpper"), Choice(kDown, 0, &E::StartSet_UD)},
+      {QStringLiteral("miUDLower"), Choice(kDown, 1, &E::StartSet_UD)},
+      {QStringLiteral("miUDCenter"), Choice(kDown, 2, &E::StartSet_UD)},
+      // The pop-up menu.
+      {QStringLiteral("miNoPrint"), WithChecked(&E::SetPrintFlg)},
+      {QStringLiteral("miLock"), WithChecked(&E::SetProtectFlg)},
+      {QStringLiteral("miProperties"), OnWindow(&E::StartPropaty, -1)},
+      {QStringLiteral("miData"),
+       [](MainWindow& main, bool) {
+         DocumentForm* window = CurrentDocumentForm(main);
+         if (window == nullptr) return;
+         if (EditCommandTable().StartPrintDataChg) EditCommandTable().StartPrintDataChg(*window);
+         window->Cls();
+         window->RedrawLayout();
+       }},
+  };
+  return commands;
 }
 
 QString ZoomText(int16_t zoom) { return QString::number(zoom) + QLatin1Char('%'); }
@@ -66,47 +292,21 @@ void ZoomChange(MainWindow& main, const QString& text) {
   window->RedrawLayout();
 }
 
-void FileSaveAs(MainWindow&) { ReportSaveResult(SaveDocument(DocNo, kSaveModeSaveAs)); }
-
-void FileExit(MainWindow& main) { main.close(); }
-
-void FileInfo(MainWindow& main) {
-  FileInfoDialog info(DocFileInfo.at(static_cast<std::size_t>(DocNo)), &main);
-  RunModal(info);
-}
-
-void ToolOption(MainWindow& main) {
-  OptionDialog options(QCoreApplication::applicationDirPath(), &main);
-  if (RunModal(options) == QDialog::Accepted) {
-    QFont barFont(QStringLiteral("ＭＳ Ｐゴシック"));
-    barFont.setPointSize(9);
-    main.bar().setBarFont(barFont);
+// The font boxes: the name, or the size as a whole number; a size that is not one changes
+// nothing.
+void FontChange(MainWindow& main, const QString& name, const QString& text) {
+  DocumentForm* window = CurrentDocumentForm(main);
+  if (window == nullptr) return;
+  const EditCommands& table = EditCommandTable();
+  if (name == QLatin1String("miFont")) {
+    if (table.SetActBarFont) table.SetActBarFont(*window, text);
+    return;
   }
-  // The unit may have changed.
-  if (DocumentForm* form = main.activeDocument()) {
-    form->DrawMemX(form->virtualLeft());
-    form->DrawMemY(form->virtualTop());
+  bool whole = false;
+  const int size = text.trimmed().toInt(&whole);
+  if (whole && size >= INT16_MIN && size <= INT16_MAX && table.SetActBarFontSize) {
+    table.SetActBarFontSize(*window, static_cast<int16_t>(size));
   }
-}
-
-void HelpAbout(MainWindow& main) {
-  AboutDialog about(&main);
-  RunModal(about);
-}
-
-void HelpContents(MainWindow&) { CallHtmlHelp(HelpFilePath(LangFlag)); }
-
-const QHash<QString, Command>& Commands() {
-  static const QHash<QString, Command> commands = {
-      {QStringLiteral("miFileOpen"), FileOpen},
-      {QStringLiteral("miFileSaveAs"), FileSaveAs},
-      {QStringLiteral("miFileExit"), FileExit},
-      {QStringLiteral("miFileInfo"), FileInfo},
-      {QStringLiteral("miToolOption"), ToolOption},
-      {QStringLiteral("miHAbout"), HelpAbout},
-      {QStringLiteral("miHContents"), HelpContents},
-  };
-  return commands;
 }
 
 }  // namespace
@@ -125,11 +325,12 @@ void ShowOpenedDocument(MainWindow& main) {
 
 void BarComboChange(MainWindow& main, const QString& name, const QString& text) {
   if (name == QLatin1String("miZoom")) ZoomChange(main, text);
+  if (name == QLatin1String("miFont") || name == QLatin1String("miFontSize")) FontChange(main, name, text);
 }
 
 void BarToolClick(MainWindow& main, const QString& name) {
   const auto found = Commands().constFind(name);
-  if (found != Commands().constEnd()) (*found)(main);
+  if (found != Commands().constEnd()) (*found)(main, main.bar().toolChecked(name));
 }
 
 }  // namespace qlt

@@ -22,6 +22,7 @@ int16_t CanvasKeyCode(int qtKey) {
     case Qt::Key_Right: return 39;
     case Qt::Key_Down: return 40;
     case Qt::Key_Delete: return 46;
+    case Qt::Key_Escape: return 27;
     case Qt::Key_Shift: return 16;
     case Qt::Key_Control: return 17;
     default: return 0;

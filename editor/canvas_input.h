@@ -31,6 +31,8 @@ struct CanvasInput {
   int16_t shiftKeyFlag = 0;
   int16_t handleNo = 0;
   int16_t pointer = 0;  // CanvasPointer
+  // The part a drawing tool appended, while the tool is armed or drawing.
+  int16_t armedPart = -1;
 };
 
 // The step of a nudge in twips of the canvas: 1 mm, or 0.1 mm with Shift, at the zoom, in

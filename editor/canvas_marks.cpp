@@ -70,7 +70,11 @@ void DrawPageFrame(LayoutCanvas& canvas, int32_t colour) {
 
 void DrawSelectFrame(LayoutCanvas& canvas, double x, double y, double x2, double y2, int16_t n, int16_t handles) {
   const PartsRec& part = Parts(DocNo, n);
-  const bool line = part.iKind == PartKind::kLine;
+  InvertDottedFigure(canvas, x, y, x2, y2, part.iKind == PartKind::kLine);
+  if (handles == 1 && HasHandles(part.iKind)) DrawHandles(canvas, x, y, x2, y2, n);
+}
+
+void InvertDottedFigure(LayoutCanvas& canvas, double x, double y, double x2, double y2, bool line) {
   canvas.paintPixels([&](QPainter& painter) {
     painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
     QPen pen(Qt::black);
@@ -90,7 +94,6 @@ void DrawSelectFrame(LayoutCanvas& canvas, double x, double y, double x2, double
                            .adjusted(0, 0, -1, -1));
     }
   });
-  if (handles == 1 && HasHandles(part.iKind)) DrawHandles(canvas, x, y, x2, y2, n);
 }
 
 void DrawHandles(LayoutCanvas& canvas, double x, double y, double x2, double y2, int16_t n) {

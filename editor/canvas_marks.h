@@ -28,6 +28,10 @@ void DrawPageFrame(LayoutCanvas& canvas, int32_t colour);
 // part), and its handles when `handles` is 1 and its kind has them.
 void DrawSelectFrame(LayoutCanvas& canvas, double x, double y, double x2, double y2, int16_t n, int16_t handles);
 
+// Inverts a dotted line from (x, y) to (x2, y2), or a dotted box with those corners: the frames
+// of selected parts and the rubber figures of drags.
+void InvertDottedFigure(LayoutCanvas& canvas, double x, double y, double x2, double y2, bool line);
+
 // DrawHandles: inverts the handle squares of part n (two for a line, eight for others).
 void DrawHandles(LayoutCanvas& canvas, double x, double y, double x2, double y2, int16_t n);
 

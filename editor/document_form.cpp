@@ -22,6 +22,7 @@
 #include "editor/canvas_extent.h"
 #include "editor/bar_commands.h"
 #include "editor/canvas_marks.h"
+#include "editor/edit_command_hooks.h"
 #include "editor/hit_testing.h"
 #include "editor/layout_canvas.h"
 #include "editor/main_bar.h"
@@ -446,6 +447,9 @@ constexpr int16_t kKeyLeft = 37;
 constexpr int16_t kKeyUp = 38;
 constexpr int16_t kKeyRight = 39;
 constexpr int16_t kKeyDown = 40;
+constexpr int16_t kKeyDelete = 46;
+constexpr int16_t kKeyEscape = 27;
+constexpr double kDrawnLineWidth = 3;  // printer dots
 
 }  // namespace
 
@@ -463,9 +467,18 @@ bool DocumentForm::canvasEvent(QEvent* event) {
     }
     case QEvent::MouseMove: {
       auto* mouse = static_cast<QMouseEvent*>(event);
-      if (mouse->buttons() != Qt::NoButton) return false;
       const QPointF at = twips(mouse->position());
-      MouseHover(static_cast<float>(at.x()), static_cast<float>(at.y()));
+      int16_t buttons = 0;
+      for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        if (mouse->buttons() & button) buttons |= ButtonOf(button);
+      }
+      MouseMove(buttons, static_cast<float>(at.x()), static_cast<float>(at.y()));
+      return true;
+    }
+    case QEvent::MouseButtonRelease: {
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      const QPointF at = twips(mouse->position());
+      MouseUp(ButtonOf(mouse->button()), static_cast<float>(at.x()), static_cast<float>(at.y()));
       return true;
     }
     case QEvent::MouseButtonDblClick:
@@ -510,9 +523,8 @@ void DocumentForm::MouseDown(int16_t button, int16_t shift, float x, float y) {
   if (slot() != DocNo) return;
   input_.mouseDownFlag = -1;
   if (input_.pointer == CanvasPointer::kArmed) {
-    const int16_t made = GetFreePartsNo() - 1;
-    if (made < 0) return;
-    PartsRec& part = Parts(DocNo, made);
+    if (input_.armedPart < 0) return;
+    PartsRec& part = Parts(DocNo, input_.armedPart);
     part.dPosi_X = part.dPrevPosi_X = part.dPrevPosi_X2 = x;
     part.dPosi_Y = part.dPrevPosi_Y = part.dPrevPosi_Y2 = y;
     return;
@@ -561,7 +573,12 @@ void DocumentForm::MouseDown(int16_t button, int16_t shift, float x, float y) {
 }
 
 void DocumentForm::MouseHover(float x, float y) {
-  if (slot() != DocNo || input_.pointer == CanvasPointer::kArmed) return;
+  if (slot() != DocNo) return;
+  // An armed drawing tool keeps its crosshair, and the end of a band keeps the pointer once.
+  if (input_.pointer == CanvasPointer::kArmed || input_.bandSelect == -1) {
+    input_.bandSelect = 0;
+    return;
+  }
   const int16_t single = GetSingleSelect();
   int16_t pointer = CanvasPointer::kIdle;
   int16_t handle = input_.handleNo;
@@ -571,6 +588,7 @@ void DocumentForm::MouseHover(float x, float y) {
     pointer = CanvasPointer::kOverPart;
   }
   setCanvasPointer(pointer);
+  input_.bandSelect = 0;
 }
 
 void DocumentForm::DblClick() {
@@ -585,11 +603,16 @@ void DocumentForm::DblClick() {
 void DocumentForm::KeyDown(int16_t keyCode, int16_t shift) {
   if (keyCode == kKeyF1) CallHtmlHelp(HelpFilePath(LangFlag));
   if (keyCode == kKeyF4) DoRedo();
+  if (keyCode == kKeyEscape) cancelDrawing();
+  if (keyCode == kKeyDelete) RunEditCommand(EditCommandTable().DeleteParts, *this);
   if (shift == ShiftState::kShift) input_.shiftKeyFlag = -1;
   if ((shift & ShiftState::kCtrl) == 0) return;
   switch (keyCode) {
     case 'N': main_.NewDocument(true); break;
     case 'O': BarToolClick(main_, QStringLiteral("miFileOpen")); break;
+    case 'C': RunEditCommand(EditCommandTable().CopyCutParts, *this, int16_t{0}); break;
+    case 'X': RunEditCommand(EditCommandTable().CopyCutParts, *this, int16_t{1}); break;
+    case 'V': RunEditCommand(EditCommandTable().PasteParts, *this, int16_t{0}); break;
     case 'Z': DoUndo(); break;
     case 'A': StartAllSelect(); break;
     case 'T': StartNewPartsDisp(PartKind::kText, 0); break;
@@ -606,6 +629,27 @@ void DocumentForm::KeyDown(int16_t keyCode, int16_t shift) {
 }
 
 void DocumentForm::KeyUp() { input_.shiftKeyFlag = 0; }
+
+void DocumentForm::StartDrawParts(int16_t iParts) {
+  const int16_t n = GetFreePartsNo();
+  if (input_.pointer == CanvasPointer::kArmed && n > 0 && n - 1 == input_.armedPart) {
+    PartsRec& armed = Parts(DocNo, input_.armedPart);
+    armed = BlankPartsRec;
+    armed.iKind = iParts;
+    armed.iOrder = input_.armedPart;
+    armed.dLineWidth = kDrawnLineWidth;
+    return;
+  }
+  // A full document is refused before the undo step, so that the refusal leaves no step behind.
+  if (CheckPartsNo(n < 0 ? int16_t{kMaxParts} : static_cast<int16_t>(n + 1)) != 0) return;
+  SaveUndo(n, 0);
+  PartsRec& part = Parts(DocNo, n);
+  part.iKind = iParts;
+  part.iOrder = n;
+  part.dLineWidth = kDrawnLineWidth;
+  input_.armedPart = n;
+  setCanvasPointer(CanvasPointer::kArmed);
+}
 
 void DocumentForm::StartMoveParts(int16_t keyCode, int16_t shift) {
   const double step = NudgeStep(shift, ZoomRate.at(Slot()));

@@ -89,9 +89,18 @@ class DocumentForm : public QWidget, public DocumentWindow {
   // point, and the keys by their key codes.
   void MouseDown(int16_t button, int16_t shift, float x, float y);
   void MouseHover(float x, float y);
+  // The pointer's movement (the buttons held as a set of button numbers) and the release of a
+  // button: with the left button alone held, the feedback of the drag the press began (drawing
+  // a new shape, moving the selection or a band), and on its release the commit.
+  void MouseMove(int16_t buttons, float x, float y);
+  void MouseUp(int16_t button, float x, float y);
   void DblClick();
   void KeyDown(int16_t keyCode, int16_t shift);
   void KeyUp();
+  // StartDrawParts: a new line, box or circle (kind 6, 7 or 8) appended at once, drawn by the
+  // next drag on the canvas; chosen again before that drag, the armed part takes the new kind.
+  // Message 2 and nothing armed when the document holds as many parts as it can.
+  void StartDrawParts(int16_t iParts);
   // StartMoveParts: the selected unlocked parts moved by a step (NudgeStep) to the arrow's
   // side (37 left, 38 up, 39 right, 40 down), without an undo step.
   void StartMoveParts(int16_t keyCode, int16_t shift);
@@ -125,6 +134,18 @@ class DocumentForm : public QWidget, public DocumentWindow {
   void deselectAll();
   void popUp();
   bool canvasEvent(QEvent* event);
+  void moveFeedback(float x, float y);
+  void moveCommit(float x, float y);
+  void bandFeedback(float x, float y);
+  void bandCommit();
+  // The rubber line or box of a drawing, shown or removed.
+  void invertRubber();
+  void drawFeedback(float x, float y);
+  void drawCommit();
+  // The drawing tool put down: its appended part goes again.
+  void disarmDrawing();
+  // Esc while a drawing tool is armed.
+  void cancelDrawing();
   // The window of the dialogs is this one no more.
   void withdraw();
 

@@ -100,7 +100,12 @@ QAction* MainBar::command(const QString& name, uint8_t flags) {
     auto* comboAction = new ComboAction(name, this);
     QComboBox* box = comboAction->box();
     combos_.insert(name, box);
-    connect(box, &QComboBox::activated, this, [this, name, box] { emit comboChange(name, box->currentText()); });
+    connect(box, &QComboBox::activated, this, [this, name, box] {
+      // A typed text that the list holds is reported as picked when Enter ends it: the end of
+      // the editing that follows has nothing more to apply.
+      box->lineEdit()->setModified(false);
+      emit comboChange(name, box->currentText());
+    });
     connect(box->lineEdit(), &QLineEdit::editingFinished, this, [this, name, box] {
       if (!box->lineEdit()->isModified()) return;
       box->lineEdit()->setModified(false);
@@ -132,6 +137,15 @@ QAction* MainBar::tool(const QString& band, const QString& name) const {
 }
 
 QComboBox* MainBar::combo(const QString& name) const { return combos_.value(name); }
+
+bool MainBar::toolChecked(const QString& name) const {
+  const QAction* action = commands_.value(name);
+  return action != nullptr && action->isChecked();
+}
+
+void MainBar::setToolChecked(const QString& name, bool checked) {
+  if (QAction* action = commands_.value(name)) action->setChecked(checked);
+}
 
 QMenu* MainBar::popup() const { return qobject_cast<QMenu*>(bands_.value(QStringLiteral("PopupRight"))); }
 

@@ -43,6 +43,10 @@ class MainBar : public QObject {
   // The font of the menu bar, the menus and the tool bars.
   void setBarFont(const QFont& font);
 
+  // The checked state of a toggle or choice tool; false for a name without one.
+  bool toolChecked(const QString& name) const;
+  void setToolChecked(const QString& name, bool checked);
+
   // The combo box's edit text.
   QString comboText(const QString& name) const;
   void setComboText(const QString& name, const QString& text);

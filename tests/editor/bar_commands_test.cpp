@@ -85,6 +85,36 @@ TEST_F(BarCommandsTest, SaveAsWritesTheDocumentUnderTheChosenName) {
   EXPECT_TRUE(messages.shown.empty());
 }
 
+TEST_F(BarCommandsTest, OpenAndSaveFailuresGiveTheirMessages) {
+  test::WriteBytes(folder.filePath(QStringLiteral("notes.txt")), "plain text");
+  struct Case {
+    const char* name;
+    QString path;
+    int message;
+  } opens[] = {
+      {"missing file", folder.filePath(QStringLiteral("missing.qlt")), 50},
+      {"not a document of ours", folder.filePath(QStringLiteral("notes.txt")), 52},
+  };
+  for (const Case& c : opens) {
+    dialogs.scriptAnswer(c.path);
+    click("mnuFile", "miFileOpen");
+    EXPECT_EQ(messages.numbers(), std::vector<int>{c.message}) << c.name;
+    messages.shown.clear();
+  }
+
+  dialogs.scriptAnswer(test::SamplePath());
+  click("mnuFile", "miFileOpen");
+  const QString nowhere = folder.filePath(QStringLiteral("no such folder/copy.qlt"));
+  dialogs.scriptAnswer(nowhere);
+  click("mnuFile", "miFileSaveAs");
+  EXPECT_EQ(messages.numbers(), std::vector<int>{53}) << "save as";
+  messages.shown.clear();
+  DocPath[0] = nowhere;
+  click("mnuFile", "miFileSave");
+  EXPECT_EQ(messages.numbers(), std::vector<int>{53}) << "save";
+  EXPECT_FALSE(QFileInfo::exists(nowhere));
+}
+
 TEST_F(BarCommandsTest, HelpOpensTheHelpFileOfTheLanguage) {
   QDir(folder.path()).mkpath(QStringLiteral("help"));
   for (const char* name : {"help/qltdoc.html", "help/qltdoc_E.html"}) test::WriteBytes(folder.filePath(QLatin1String(name)), "<html/>");

@@ -24,7 +24,8 @@
 #include "editor/start_app.h"
 #include "platform/screen_metrics.h"
 #include "tests/editor/canvas_checks.h"
-#include "tests/editor/editor_fixture.h"
+#include "tests/editor/document_window_fixture.h"
+#include "tests/editor/recording_runner.h"
 #include "tests/support/document_fixtures.h"
 #include "tests/support/document_parts.h"
 
@@ -33,46 +34,10 @@ namespace {
 using namespace qlt;
 using test::MakePart;
 
-// Records each dialog the editor runs (its name, and the face of the text dialog) and cancels
-// it.
-class RecordingRunner : public ModalRunner {
- public:
-  RecordingRunner() : previous_(SetModalRunner(this)) {}
-  ~RecordingRunner() override { SetModalRunner(previous_); }
-  int run(QDialog& dialog) override {
-    QString name = dialog.objectName();
-    if (auto* text = dynamic_cast<TextPartDialog*>(&dialog)) {
-      name += QStringLiteral(" face %1").arg(text->iGaiji());
-    }
-    shown.push_back(name);
-    return QDialog::Rejected;
-  }
-  QStringList shown;
+using test::RecordingRunner;
 
- private:
-  ModalRunner* previous_;
-};
-
-class CanvasInputTest : public test::EditorTest {
+class CanvasInputTest : public test::DocumentWindowTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(StartApp(*main, false, QString()));
-    main->NewDocument(false);
-    PageInfo& page = PageInfos.at(0);
-    page.sPriName = QStringLiteral("Label Printer");
-    page.lLabelSize_W = 5669;
-    page.lLabelSize_H = 2835;
-  }
-  DocumentForm& window() { return *main->documentWindow(0); }
-  void put(const std::vector<PartsRec>& parts, int16_t zoom = 100) {
-    test::PutPartsInSlot(0, parts);
-    ZoomRate[0] = zoom;
-    window().SetPicSize(0, 100);
-    window().Cls();
-    window().RedrawLayout();
-  }
-  // The canvas pixel of a point in twips.
-  static QPointF pixel(double x, double y) { return QPointF(x / TwipsPerPixelX(), y / TwipsPerPixelY()); }
   void mouse(QEvent::Type type, double x, double y, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
     QWidget& canvas = window().canvas();
     const QPointF at = pixel(x, y);
@@ -133,11 +98,16 @@ TEST_F(CanvasInputTest, APressSelectsByItsModifiersAndButton) {
     for (const int n : c.before) SelectFlag.at(static_cast<std::size_t>(n)) = -1;
     window().DrawSelectFrames();
     const double x = c.onPart ? 2400 : 4500;
-    press(x, 700, c.button, c.modifiers);
+    mouse(QEvent::MouseMove, x, 700, Qt::NoButton, c.modifiers);
+    mouse(QEvent::MouseButtonPress, x, 700, c.button, c.modifiers);
     EXPECT_EQ(selected(), c.after);
     EXPECT_EQ(window().input().mouseDownFlag, c.mouseDownFlag);
     EXPECT_EQ(main->bar().popup()->isVisible(), c.popup);
     closePopup();
+    // A left release where the press was ends the press without a change.
+    mouse(QEvent::MouseButtonRelease, x, 700, c.button, c.modifiers);
+    EXPECT_EQ(window().input().mouseDownFlag, c.button == Qt::LeftButton ? 0 : c.mouseDownFlag);
+    EXPECT_EQ(selected(), c.after);
     EXPECT_EQ(window().input().editStart, QPointF(x, 700)) << "the press point in twips";
     if (c.popup && !c.onPart) {
       EXPECT_EQ(window().input().rightClickPoint, QPointF(x, 700));

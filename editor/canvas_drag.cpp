@@ -1,0 +1,258 @@
+// The drags of a document window's canvas: the pointer movements with a button held, which
+// draw inverting feedback, and the release that commits the move, the band selection or the
+// new line, box or circle.
+
+#include <cmath>
+#include <utility>
+
+#include "core/document_slots.h"
+#include "core/globals.h"
+#include "core/parts_list.h"
+#include "core/undo_redo.h"
+#include "editor/canvas_marks.h"
+#include "editor/document_form.h"
+#include "editor/drag_clamps.h"
+#include "editor/hit_testing.h"
+#include "editor/layout_canvas.h"
+#include "editor/main_window.h"
+#include "editor/redraw_lists.h"
+#include "editor/selection_tools.h"
+#include "editor/status_texts.h"
+
+namespace qlt {
+
+namespace {
+
+bool Moving(int16_t n) { return SelectFlag.at(static_cast<std::size_t>(n)) == -1 && Parts(DocNo, n).iLock == 0; }
+
+bool SamePoint(const QPointF& a, float x, float y) {
+  return static_cast<float>(a.x()) == x && static_cast<float>(a.y()) == y;
+}
+
+bool OnHandle(int16_t pointer) { return pointer >= CanvasPointer::kNorthEast && pointer <= CanvasPointer::kWestEast; }
+
+DragRect WorkingCopy(const PartsRec& part) {
+  return {part.dPrevPosi_X, part.dPrevPosi_Y, part.dPrevPosi_X2, part.dPrevPosi_Y2};
+}
+
+void SetWorkingCopy(PartsRec& part, const DragRect& r) {
+  part.dPrevPosi_X = r.x;
+  part.dPrevPosi_Y = r.y;
+  part.dPrevPosi_X2 = r.x2;
+  part.dPrevPosi_Y2 = r.y2;
+}
+
+void Flag(PartFlags& flags, int16_t n) { flags.at(static_cast<std::size_t>(n)) = -1; }
+
+}  // namespace
+
+void DocumentForm::MouseMove(int16_t button, float x, float y) {
+  if (input_.mouseDownFlag == 0) {
+    MouseHover(x, y);
+    return;
+  }
+  if (button != MouseButton::kLeft) return;
+  if (input_.pointer == CanvasPointer::kArmed) {
+    drawFeedback(x, y);
+  } else if (OnHandle(input_.pointer)) {
+    return;  // stretching by a handle is not built yet
+  } else if (input_.bandSelect == -1) {
+    bandFeedback(x, y);
+  } else {
+    moveFeedback(x, y);
+  }
+  SetPartsStatus(main_.status());
+}
+
+void DocumentForm::MouseUp(int16_t button, float x, float y) {
+  if (button != MouseButton::kLeft || input_.mouseDownFlag == 0) return;
+  if (SamePoint(input_.editStart, x, y)) {
+    input_.mouseDownFlag = 0;
+    return;
+  }
+  if (input_.pointer == CanvasPointer::kArmed) {
+    drawCommit();
+  } else if (OnHandle(input_.pointer)) {
+    // stretching by a handle is not built yet
+  } else if (input_.bandSelect == -1) {
+    bandCommit();
+  } else {
+    moveCommit(x, y);
+  }
+  input_.bandSelect = 0;
+  input_.mouseDownFlag = 0;
+}
+
+void DocumentForm::moveFeedback(float x, float y) {
+  const double dx = input_.editStart.x() - x;
+  const double dy = input_.editStart.y() - y;
+  const QSizeF canvas = canvasSize();
+  const int16_t count = CountParts(DocNo);
+  for (int16_t n = 0; n < count; ++n) {
+    if (!Moving(n)) continue;
+    PartsRec& part = Parts(DocNo, n);
+    DragRect r = WorkingCopy(part);
+    DrawSelectFrame(*canvas_, r.x, r.y, r.x2, r.y2, n, 1);
+    r.x = part.dPosi_X - dx;
+    r.y = part.dPosi_Y - dy;
+    r.x2 = r.x + part.dSize_W;
+    r.y2 = r.y + part.dSize_H;
+    if (part.iKind == PartKind::kLine) {
+      ClampMovedLine(r, part.dSize_W, part.dSize_H, canvas);
+    } else {
+      ClampMovedRect(r, part.dSize_W, part.dSize_H, canvas);
+    }
+    SetWorkingCopy(part, r);
+    DrawSelectFrame(*canvas_, r.x, r.y, r.x2, r.y2, n, 1);
+  }
+}
+
+void DocumentForm::moveCommit(float x, float y) {
+  double dx = input_.editStart.x() - x;
+  double dy = input_.editStart.y() - y;
+  const QSizeF canvas = canvasSize();
+  const int16_t count = CountParts(DocNo);
+  PartFlags redraw{};
+  PartFlags erase{};
+  for (int16_t n = 0; n < count; ++n) {
+    PartsRec& part = Parts(DocNo, n);
+    if (SelectFlag.at(static_cast<std::size_t>(n)) == -1 && part.iLock != 0) {
+      // The marks of the locked parts go too: the repaint marks every selected part once.
+      DrawSelectFrame(*canvas_, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, n, 1);
+    }
+    if (!Moving(n)) continue;
+    MarkPartsInRect(redraw, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, part.dLineWidth, n);
+    if (part.iKind == PartKind::kLine) HoldBackLineOffset(part, dx, dy, canvas);
+    // The feedback is erased where it was drawn, clamped, so that no dotted frame is left.
+    const DragRect shown = WorkingCopy(part);
+    DrawSelectFrame(*canvas_, shown.x, shown.y, shown.x2, shown.y2, n, 1);
+    Flag(redraw, n);
+    Flag(erase, n);
+  }
+  ExpandRedrawList(redraw, erase);
+  RedrawBackModeParts();
+  EraseMarkedParts(erase, QStringLiteral("BF"));
+  for (int16_t n = 0; n < count; ++n) {
+    if (!Moving(n)) continue;
+    SaveUndo(n, 0);
+    PartsRec& part = Parts(DocNo, n);
+    part.dPosi_X -= dx;
+    part.dPosi_Y -= dy;
+    part.dPosi_X2 -= dx;
+    part.dPosi_Y2 -= dy;
+    ClampCommittedPart(part, canvas);
+    if (part.iBackMode == 1) {
+      MarkPartsInRect(redraw, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, part.dLineWidth, n);
+    }
+    SetWorkingCopy(part, {part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2});
+    SaveRedo(n, 0);
+    Flag(redraw, n);
+  }
+  RedrawAfterEdit(redraw);
+}
+
+void DocumentForm::bandFeedback(float x, float y) {
+  const QPointF& start = input_.editStart;
+  if (!input_.bandEnd.isNull()) InvertDottedFigure(*canvas_, start.x(), start.y(), input_.bandEnd.x(), input_.bandEnd.y(), false);
+  input_.bandEnd = QPointF(x, y);
+  InvertDottedFigure(*canvas_, start.x(), start.y(), x, y, false);
+}
+
+void DocumentForm::bandCommit() {
+  const QPointF& start = input_.editStart;
+  InvertDottedFigure(*canvas_, start.x(), start.y(), input_.bandEnd.x(), input_.bandEnd.y(), false);
+  qlt::MarkPartsInRect(SelectFlag, input_.editStart.x(), input_.editStart.y(), input_.bandEnd.x(),
+                       input_.bandEnd.y(), 0);
+  DrawSelectFrames();
+  SetPartsStatus(main_.status());
+  input_.bandEnd = QPointF();
+  MainBar& bar = main_.bar();
+  SetPartsToBarInf(bar);
+  StartMenuEnabled(bar);
+}
+
+void DocumentForm::invertRubber() {
+  const int16_t n = input_.armedPart;
+  if (n < 0) return;
+  const PartsRec& part = Parts(DocNo, n);
+  // A figure is shown once its end has left its start.
+  if (part.dPrevPosi_X2 == part.dPosi_X && part.dPrevPosi_Y2 == part.dPosi_Y) return;
+  InvertDottedFigure(*canvas_, part.dPosi_X, part.dPosi_Y, part.dPrevPosi_X2, part.dPrevPosi_Y2,
+                     part.iKind == PartKind::kLine);
+}
+
+void DocumentForm::drawFeedback(float x, float y) {
+  const int16_t n = input_.armedPart;
+  if (n < 0) return;
+  invertRubber();
+  PartsRec& part = Parts(DocNo, n);
+  part.dPrevPosi_X2 = x;
+  part.dPrevPosi_Y2 = y;
+  // Shift holds a line horizontal or vertical, whichever is nearer; a tie is horizontal.
+  if (part.iKind == PartKind::kLine && input_.shiftKeyFlag == -1) {
+    if (std::abs(part.dPrevPosi_Y2 - part.dPosi_Y) > std::abs(part.dPrevPosi_X2 - part.dPosi_X)) {
+      part.dPrevPosi_X2 = part.dPosi_X;
+    } else {
+      part.dPrevPosi_Y2 = part.dPosi_Y;
+    }
+  }
+  invertRubber();
+}
+
+void DocumentForm::cancelDrawing() {
+  if (input_.pointer != CanvasPointer::kArmed) return;
+  invertRubber();
+  disarmDrawing();
+  input_.mouseDownFlag = 0;
+}
+
+void DocumentForm::drawCommit() {
+  const int16_t n = input_.armedPart;
+  if (n < 0) return;
+  PartsRec& part = Parts(DocNo, n);
+  if (part.dPrevPosi_X2 == part.dPosi_X && part.dPrevPosi_Y2 == part.dPosi_Y) {
+    // A click without a shape leaves no part of no size and no step half taken.
+    disarmDrawing();
+    return;
+  }
+  // The shape as the feedback showed it; boxes and circles from their upper-left corner, a
+  // line from its upper-left end only when it was drawn up and to the left.
+  part.dPosi_X2 = part.dPrevPosi_X2;
+  part.dPosi_Y2 = part.dPrevPosi_Y2;
+  if (part.iKind == PartKind::kLine) {
+    if (part.dPosi_X2 < part.dPosi_X && part.dPosi_Y2 < part.dPosi_Y) {
+      std::swap(part.dPosi_X, part.dPosi_X2);
+      std::swap(part.dPosi_Y, part.dPosi_Y2);
+    }
+  } else {
+    if (part.dPosi_X2 < part.dPosi_X) std::swap(part.dPosi_X, part.dPosi_X2);
+    if (part.dPosi_Y2 < part.dPosi_Y) std::swap(part.dPosi_Y, part.dPosi_Y2);
+  }
+  part.dSize_W = part.dPosi_X2 - part.dPosi_X;
+  part.dSize_H = part.dPosi_Y2 - part.dPosi_Y;
+  SaveRedo(n, 0);
+  ClearSelection(-1);
+  SelectFlag.at(static_cast<std::size_t>(n)) = -1;
+  const DragRect shown = WorkingCopy(part);
+  DrawSelectFrame(*canvas_, shown.x, shown.y, shown.x2, shown.y2, n, 0);
+  SetWorkingCopy(part, {part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2});
+  PartFlags redraw{};
+  Flag(redraw, n);
+  RedrawBackModeParts();
+  RedrawAfterEdit(redraw);
+  StartMenuEnabled(main_.bar());
+  input_.armedPart = -1;
+  setCanvasPointer(CanvasPointer::kIdle);
+}
+
+void DocumentForm::disarmDrawing() {
+  const int16_t n = input_.armedPart;
+  if (n < 0) return;
+  // The appended part goes again, and with it the step its arming opened.
+  Parts(DocNo, n) = BlankPartsRec;
+  SaveRedo(n, 0);
+  input_.armedPart = -1;
+  setCanvasPointer(CanvasPointer::kIdle);
+}
+
+}  // namespace qlt

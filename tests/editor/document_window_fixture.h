@@ -1,0 +1,43 @@
+#pragma once
+// The editor with one new document open in slot 0, on a 100 x 50 mm label of the test printer,
+// and the parts a test puts in it drawn on its window's canvas.
+
+#include <QPointF>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "core/document_slots.h"
+#include "core/globals.h"
+#include "core/page_info.h"
+#include "editor/document_form.h"
+#include "editor/start_app.h"
+#include "platform/screen_metrics.h"
+#include "tests/editor/editor_fixture.h"
+#include "tests/support/document_fixtures.h"
+
+namespace qlt::test {
+
+class DocumentWindowTest : public EditorTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(StartApp(*main, false, QString()));
+    main->NewDocument(false);
+    PageInfo& page = PageInfos.at(0);
+    page.sPriName = QStringLiteral("Label Printer");
+    page.lLabelSize_W = 5669;
+    page.lLabelSize_H = 2835;
+  }
+  DocumentForm& window() { return *main->documentWindow(0); }
+  // The parts in slot 0 at the zoom, the canvas sized and repainted whole.
+  void put(const std::vector<PartsRec>& parts, int16_t zoom = 100) {
+    PutPartsInSlot(0, parts);
+    ZoomRate[0] = zoom;
+    window().SetPicSize(0, 100);
+    window().Cls();
+    window().RedrawLayout();
+  }
+  // The canvas pixel of a point in twips.
+  static QPointF pixel(double x, double y) { return QPointF(x / TwipsPerPixelX(), y / TwipsPerPixelY()); }
+};
+
+}  // namespace qlt::test

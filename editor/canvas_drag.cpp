@@ -1,6 +1,6 @@
 // The drags of a document window's canvas: the pointer movements with a button held, which
 // draw inverting feedback, and the release that commits the move, the band selection or the
-// new line, box or circle.
+// new line, box or circle, or the part stretched by a handle.
 
 #include <cmath>
 #include <utility>
@@ -55,7 +55,7 @@ void DocumentForm::MouseMove(int16_t button, float x, float y) {
   if (input_.pointer == CanvasPointer::kArmed) {
     drawFeedback(x, y);
   } else if (OnHandle(input_.pointer)) {
-    return;  // stretching by a handle is not built yet
+    resizeFeedback(x, y);
   } else if (input_.bandSelect == -1) {
     bandFeedback(x, y);
   } else {
@@ -73,7 +73,7 @@ void DocumentForm::MouseUp(int16_t button, float x, float y) {
   if (input_.pointer == CanvasPointer::kArmed) {
     drawCommit();
   } else if (OnHandle(input_.pointer)) {
-    // stretching by a handle is not built yet
+    resizeCommit(x, y);
   } else if (input_.bandSelect == -1) {
     bandCommit();
   } else {
@@ -253,6 +253,85 @@ void DocumentForm::disarmDrawing() {
   SaveRedo(n, 0);
   input_.armedPart = -1;
   setCanvasPointer(CanvasPointer::kIdle);
+}
+
+void DocumentForm::resizeFeedback(float x, float y) {
+  const int16_t n = GetSingleSelect();
+  if (n < 0) return;
+  PartsRec& part = Parts(DocNo, n);
+  if (!HasHandles(part.iKind)) return;
+  const bool line = part.iKind == PartKind::kLine;
+  DragRect r = WorkingCopy(part);
+  // The first movement removes the dotted frame; the handles stay until the commit.
+  if (!(r.x2 == 0 && r.y2 == 0)) InvertDottedFigure(*canvas_, r.x, r.y, r.x2, r.y2, line);
+  const bool straight = input_.shiftKeyFlag == -1;
+  if (line && input_.handleNo == 0) {
+    r.x = x;
+    r.y = y;
+    if (straight && std::abs(r.y - r.y2) > std::abs(r.x - r.x2)) r.x = r.x2;
+    else if (straight) r.y = r.y2;
+  } else if (line && input_.handleNo == 7) {
+    r.x2 = x;
+    r.y2 = y;
+    if (straight && std::abs(r.y2 - part.dPosi_Y) > std::abs(r.x2 - part.dPosi_X)) r.x2 = r.x;
+    else if (straight) r.y2 = r.y;
+  } else if (!line) {
+    const float quotient = part.dSize_H != 0 ? static_cast<float>(part.dSize_W / part.dSize_H) : 0.0f;
+    StretchByHandle(r, input_.handleNo, x, y, quotient > 0 ? quotient : 1.0f);
+  }
+  SetWorkingCopy(part, r);
+  InvertDottedFigure(*canvas_, r.x, r.y, r.x2, r.y2, line);
+}
+
+void DocumentForm::resizeCommit(float x, float y) {
+  const int16_t n = GetSingleSelect();
+  if (n < 0) return;
+  PartsRec& part = Parts(DocNo, n);
+  if (!HasHandles(part.iKind)) return;
+  SaveUndo(n, 0);
+  PartFlags redraw{};
+  PartFlags erase{};
+  MarkPartsInRect(redraw, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, part.dLineWidth, n);
+  RedrawBackModeParts();
+  DrawHandles(*canvas_, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, n);
+  const DragRect shown = WorkingCopy(part);
+  DrawSelectFrame(*canvas_, shown.x, shown.y, shown.x2, shown.y2, n, 0);
+  Flag(erase, n);
+  EraseMarkedParts(erase, QStringLiteral("BF"));
+  switch (input_.handleNo) {
+    case 0: part.dPosi_X = shown.x; part.dPosi_Y = shown.y; break;
+    case 1: part.dPosi_Y = y; break;
+    case 2: part.dPosi_X2 = shown.x2; part.dPosi_Y = shown.y; break;
+    case 3: part.dPosi_X = x; break;
+    case 4: part.dPosi_X2 = x; break;
+    case 5: part.dPosi_X = shown.x; part.dPosi_Y2 = shown.y2; break;
+    case 6: part.dPosi_Y2 = y; break;
+    case 7: part.dPosi_X2 = shown.x2; part.dPosi_Y2 = shown.y2; break;
+    default: break;
+  }
+  if (part.iKind != PartKind::kLine) {
+    if (part.dPosi_X2 < part.dPosi_X) std::swap(part.dPosi_X, part.dPosi_X2);
+    if (part.dPosi_Y2 < part.dPosi_Y) std::swap(part.dPosi_Y, part.dPosi_Y2);
+  }
+  part.dSize_W = part.dPosi_X2 - part.dPosi_X;
+  part.dSize_H = part.dPosi_Y2 - part.dPosi_Y;
+  if (part.iRound == 1) {
+    // A rounded box keeps room for its two corner arcs each way.
+    const double least = part.dRound * 2 * ZoomRate.at(static_cast<std::size_t>(DocNo)) / 100.0;
+    if (least > part.dSize_W) {
+      part.dSize_W = least;
+      part.dPosi_X2 = part.dPosi_X + least;
+    }
+    if (least > part.dSize_H) {
+      part.dSize_H = least;
+      part.dPosi_Y2 = part.dPosi_Y + least;
+    }
+  }
+  SetWorkingCopy(part, {part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2});
+  SaveRedo(n, 0);
+  SelectFlag.at(static_cast<std::size_t>(n)) = -1;
+  Flag(redraw, n);
+  RedrawAfterEdit(redraw);
 }
 
 }  // namespace qlt

@@ -137,6 +137,9 @@ class DocumentForm : public QWidget, public DocumentWindow {
   void moveFeedback(float x, float y);
   void moveCommit(float x, float y);
   void bandFeedback(float x, float y);
+  // Stretching the single selected part by the handle the hover found.
+  void resizeFeedback(float x, float y);
+  void resizeCommit(float x, float y);
   void bandCommit();
   // The rubber line or box of a drawing, shown or removed.
   void invertRubber();

@@ -1,5 +1,7 @@
 #include "editor/drag_clamps.h"
 
+#include <cmath>
+
 #include "core/parts_rec.h"
 
 namespace qlt {
@@ -94,6 +96,53 @@ void HoldBackLineOffset(const PartsRec& line, double& dx, double& dy, QSizeF can
 void ClampCommittedPart(PartsRec& part, QSizeF canvas) {
   ClampAxis(part.dPosi_X, part.dPosi_X2, part.dSize_W, canvas.width());
   ClampAxis(part.dPosi_Y, part.dPosi_Y2, part.dSize_H, canvas.height());
+}
+
+void StretchByHandle(DragRect& r, int16_t handle, double x, double y, float ratio) {
+  switch (handle) {
+    case 1: r.y = y; return;
+    case 3: r.x = x; return;
+    case 4: r.x2 = x; return;
+    case 6: r.y2 = y; return;
+    default: break;
+  }
+  double* movingX = nullptr;
+  double* movingY = nullptr;
+  double ax = 0;
+  double ay = 0;
+  switch (handle) {
+    case 0: ax = r.x2; ay = r.y2; movingX = &r.x; movingY = &r.y; break;
+    case 2: ax = r.x; ay = r.y2; movingX = &r.x2; movingY = &r.y; break;
+    case 5: ax = r.x2; ay = r.y; movingX = &r.x; movingY = &r.y2; break;
+    case 7: ax = r.x; ay = r.y; movingX = &r.x2; movingY = &r.y2; break;
+    default: return;
+  }
+  double signX = 0;
+  double signY = 0;
+  if (x <= ax && y <= ay) {
+    signX = -1;
+    signY = -1;
+  } else if (x > ax && y < ay) {
+    signX = 1;
+    signY = -1;
+  } else if (x < ax && y > ay) {
+    signX = -1;
+    signY = 1;
+  } else if (x > ax && y > ay) {
+    signX = 1;
+    signY = 1;
+  } else {
+    return;
+  }
+  const double dx = std::abs(ax - x);
+  const double dy = std::abs(ay - y);
+  if (dx / ratio < dy) {
+    *movingX = x;
+    *movingY = ay + signY * dx / ratio;
+  } else {
+    *movingX = ax + signX * dy * ratio;
+    *movingY = y;
+  }
 }
 
 }  // namespace qlt

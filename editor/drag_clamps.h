@@ -4,6 +4,7 @@
 // rules compare with the canvas size they do so in single precision, as the canvas gives it.
 
 #include <QSizeF>
+#include <cstdint>
 
 namespace qlt {
 
@@ -29,5 +30,12 @@ void ClampMovedLine(DragRect& r, double w, double h, QSizeF canvas);
 void HoldBackLineOffset(const PartsRec& line, double& dx, double& dy, QSizeF canvas);
 // The stored rectangle of a moved part of any kind, by the rule of ClampMovedRect.
 void ClampCommittedPart(PartsRec& part, QSizeF canvas);
+
+// The rubber box of an image, box or circle stretched by handle `handle` (numbered as the
+// hit test numbers them) to the pointer: an edge handle moves its side, a corner handle its
+// corner as far as the part's proportions `ratio` (width / height) allow within the box from
+// the opposite corner to the pointer. Level with that corner on one side and beyond it on the
+// other, a corner stays where it is.
+void StretchByHandle(DragRect& r, int16_t handle, double x, double y, float ratio);
 
 }  // namespace qlt

@@ -260,4 +260,52 @@ TEST_F(CanvasDragTest, AClickOrEscLeavesNoPartAndNoStepAndAFullDocumentRefuses) 
   EXPECT_EQ(window().input().pointer, CanvasPointer::kIdle);
 }
 
+TEST_F(CanvasDragTest, AHandleStretchesTheSelectedPart) {
+  const auto wide = [] { return MakePart(PartKind::kBox, QString(), 0, 1000, 500, 800, 400); };
+  const auto rounded = [] {
+    PartsRec part = MakePart(PartKind::kBox, QString(), 0, 1000, 500, 1000, 600);
+    part.iRound = 1;
+    part.dRound = 100;
+    return part;
+  };
+  const auto line = [] { return MakePart(PartKind::kLine, QString(), 0, 1000, 1000, 500, 200); };
+  struct Case {
+    const char* name;
+    PartsRec part;
+    int16_t zoom;
+    QPointF handle;
+    QPointF to;
+    bool shift;
+    double x, y, w, h;
+  } cases[] = {
+      {"right edge past the left edge", box(0, 1000, 500), 100, {1800, 750}, {600, 750}, false, 600, 500, 400, 500},
+      {"2:1 corner, pointer 100 right and 100 below", wide(), 100, {1800, 900}, {1100, 600}, false, 1000, 500, 100, 50},
+      {"2:1 corner, pointer 400 right and 100 below", wide(), 100, {1800, 900}, {1400, 600}, false, 1000, 500, 200, 100},
+      {"corner level with the anchor", wide(), 100, {1800, 900}, {1400, 500}, false, 1000, 500, 800, 400},
+      {"rounded box at 200 % keeps its arcs", rounded(), 200, {1000, 800}, {1900, 800}, false, 1900, 500, 400, 600},
+      {"line end, Shift, a tie", line(), 100, {1500, 1200}, {1300, 1300}, true, 1000, 1000, 300, 0},
+      {"line start past its end", line(), 100, {1000, 1000}, {2000, 1500}, false, 2000, 1500, -500, -300},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DocumentWindowTest::put({c.part}, c.zoom);
+    ClearUndo();
+    window().StartAllSelect();
+    if (c.shift) key(Qt::Key_Shift);
+    drag(c.handle, c.to, 1);
+    if (c.shift) {
+      QKeyEvent up(QEvent::KeyRelease, Qt::Key_Shift, {});
+      QApplication::sendEvent(&window().canvas(), &up);
+    }
+    const PartsRec& part = Parts(0, 0);
+    EXPECT_EQ(part.dPosi_X, c.x);
+    EXPECT_EQ(part.dPosi_Y, c.y);
+    EXPECT_EQ(part.dSize_W, c.w);
+    EXPECT_EQ(part.dSize_H, c.h);
+    EXPECT_EQ(selected(), std::vector<int>{0});
+    EXPECT_EQ(undoSteps(), 1);
+    EXPECT_TRUE(test::MatchesFullRepaint(window()));
+  }
+}
+
 }  // namespace

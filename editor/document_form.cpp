@@ -582,7 +582,7 @@ void DocumentForm::MouseHover(float x, float y) {
   const int16_t single = GetSingleSelect();
   int16_t pointer = CanvasPointer::kIdle;
   int16_t handle = input_.handleNo;
-  if (single >= 0 && Parts(DocNo, single).iLock == 0 && HitHandle(single, x, y, pointer, handle) == -1) {
+  if (single >= 0 && HitHandle(single, x, y, pointer, handle) == -1) {
     input_.handleNo = handle;
   } else if (HitTestParts(x, y) >= 0) {
     pointer = CanvasPointer::kOverPart;

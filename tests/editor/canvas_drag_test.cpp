@@ -269,6 +269,11 @@ TEST_F(CanvasDragTest, AHandleStretchesTheSelectedPart) {
     return part;
   };
   const auto line = [] { return MakePart(PartKind::kLine, QString(), 0, 1000, 1000, 500, 200); };
+  const auto locked = [] {
+    PartsRec part = MakePart(PartKind::kBox, QString(), 0, 1000, 500, 800, 500);
+    part.iLock = 1;
+    return part;
+  };
   struct Case {
     const char* name;
     PartsRec part;
@@ -285,6 +290,7 @@ TEST_F(CanvasDragTest, AHandleStretchesTheSelectedPart) {
       {"rounded box at 200 % keeps its arcs", rounded(), 200, {1000, 800}, {1900, 800}, false, 1900, 500, 400, 600},
       {"line end, Shift, a tie", line(), 100, {1500, 1200}, {1300, 1300}, true, 1000, 1000, 300, 0},
       {"line start past its end", line(), 100, {1000, 1000}, {2000, 1500}, false, 2000, 1500, -500, -300},
+      {"a locked box", locked(), 100, {1800, 750}, {2200, 750}, false, 1000, 500, 1200, 500},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -16,6 +16,13 @@ void ApplyDocumentPrinter(int16_t slot) {
     const bool userSize = page.bPaperSize == 1;
     Printer.width = userSize ? page.lUserPaper_W : page.lLabelSize_W;
     Printer.height = userSize ? page.lUserPaper_H : page.lLabelSize_H;
+    // A printer without sizes of its own choosing prints the user size on its paper of that
+    // size, rather than on whatever paper it offers first.
+    if (Printer.paperSize != kUserPaperNumber) {
+      if (const std::optional<int16_t> same = PaperNumberOfSize(QSizeF(Printer.width, Printer.height))) {
+        Printer.paperSize = *same;
+      }
+    }
   }
 }
 

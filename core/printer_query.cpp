@@ -1,6 +1,7 @@
 #include "core/printer_query.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/fixed_text.h"
 #include "core/globals.h"
@@ -112,6 +113,23 @@ void SetPrinterPaper(int16_t paperNo) {
       return;
     }
   }
+}
+
+std::optional<int16_t> PaperNumberOfSize(QSizeF twips) {
+  const std::optional<PrinterCapabilities> capabilities = CurrentPrintSystem().capabilities(CurrentName());
+  if (!capabilities) return std::nullopt;
+  const float sameSize = HundredthsMmToTwips(50);
+  const auto near = [sameSize](int32_t hundredths, double wanted) {
+    return std::abs(HundredthsMmToTwips(hundredths) - static_cast<float>(wanted)) <= sameSize;
+  };
+  for (const PaperDescription& paper : capabilities->papers) {
+    if (paper.number == kUserPaperNumber) continue;
+    if ((near(paper.width, twips.width()) && near(paper.length, twips.height())) ||
+        (near(paper.width, twips.height()) && near(paper.length, twips.width()))) {
+      return paper.number;
+    }
+  }
+  return std::nullopt;
 }
 
 QString GetPrinterPort() {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 
 namespace qlt {
 
@@ -32,6 +33,10 @@ int16_t FindNameTable(const QString& paperName);
 // that paper, to the first paper number from 0 to 1000 it offers; when it offers none of them
 // (or cannot be asked) the paper stays.
 void SetPrinterPaper(int16_t paperNo);
+
+// The number of the current printer's own paper of the size `twips`, either way round, to half
+// a millimetre (the user size excepted); nothing when it has none.
+std::optional<int16_t> PaperNumberOfSize(QSizeF twips);
 
 // The port of the current printer; empty when it cannot be asked.
 QString GetPrinterPort();

@@ -136,6 +136,14 @@ QList<QueueOption> OfferedQueueOptions(const QString& server, const QString& que
   return result;
 }
 
+QString QueueMakeAndModel(const QString& server, const QString& queue) {
+  Connection connection(server);
+  if (!connection.ok()) return {};
+  NamedDest named(connection.http(), queue);
+  if (named.dest == nullptr) return {};
+  return QString::fromUtf8(cupsGetOption("printer-make-and-model", named.dest->num_options, named.dest->options));
+}
+
 CupsPrintJob::CupsPrintJob(QString server, QString queue, QString mediaName, const QPageSize& pageSize, int dpi,
                            QString title)
     : server_(std::move(server)),
@@ -175,7 +183,18 @@ bool CupsPrintJob::nextVectorPage() {
 
 void CupsPrintJob::controlText(const ControlText& text) { controlTexts_.append(text); }
 
-void CupsPrintJob::carrySettings(const QList<ControlText>& settings) { controlTexts_ = settings + controlTexts_; }
+QList<AdjustedSetting> CupsPrintJob::carrySettings(const QList<ControlText>& settings) {
+  controlTexts_ = settings + controlTexts_;
+  return settings.isEmpty() ? QList<AdjustedSetting>() : settingOptions(settings).adjusted;
+}
+
+DriverJobOptions CupsPrintJob::settingOptions(const QList<ControlText>& texts) const {
+  const QList<QueueOption> offered = OfferedQueueOptions(server_, queue_);
+  if (const std::optional<DriverSettingsRow> row = DriverSettingsFor(QueueMakeAndModel(server_, queue_))) {
+    return DriverSettingOptions(texts, *row, offered);
+  }
+  return {ControlTextJobOptions(texts, offered), {}};
+}
 
 bool CupsPrintJob::finish() {
   if (!document_ || !error_.isEmpty()) {
@@ -214,7 +233,9 @@ bool CupsPrintJob::submit() {
   int optionCount = 0;
   cups_option_t* options = nullptr;
   if (!mediaName_.isEmpty()) optionCount = cupsAddOption(CUPS_MEDIA, mediaName_.toUtf8().constData(), optionCount, &options);
-  for (const JobOption& option : ControlTextJobOptions(controlTexts_, OfferedQueueOptions(server_, queue_))) {
+  // The pages have the paper's size: scaled or fitted, they would no longer match the preview.
+  optionCount = cupsAddOption("print-scaling", "none", optionCount, &options);
+  for (const JobOption& option : settingOptions(controlTexts_).options) {
     optionCount = cupsAddOption(option.name.toUtf8().constData(), option.value.toUtf8().constData(), optionCount, &options);
   }
 

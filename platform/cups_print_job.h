@@ -1,8 +1,9 @@
 #pragma once
 // A job on a CUPS queue: its pages are gathered into one PDF document in a private temporary
-// file and submitted as one job, with the paper's media and, where the queue offers them, the
-// printer-model settings as job options, when the job is finished. An abandoned job never
-// reaches the queue.
+// file and submitted as one job, with the paper's media and, where the queue takes them, the
+// printer-model settings as job options, when the job is finished. The queue never scales or
+// fits the pages: they are of the paper's size already. An abandoned job never reaches the
+// queue.
 
 #include <QList>
 #include <QPageSize>
@@ -11,6 +12,7 @@
 #include <memory>
 
 #include "platform/control_text_job_options.h"
+#include "platform/driver_setting_options.h"
 #include "platform/pdf_document_writer.h"
 #include "platform/print_job_output.h"
 #include "platform/printer_model_sink.h"
@@ -36,14 +38,18 @@ class CupsPrintJob : public PrintJobOutput, public PrinterModelSink {
   // Collects the printer-model settings of the job's pages.
   void controlText(const ControlText& text) override;
   // The printer-model settings of the whole job: job options hold for every page, so a job
-  // carries them from its first page, even when no page of it was complete.
-  void carrySettings(const QList<ControlText>& settings);
+  // carries them from its first page, even when no page of it was complete. Answers the
+  // settings that the queue takes at another value than set.
+  QList<AdjustedSetting> carrySettings(const QList<ControlText>& settings);
 
   // The id the scheduler gave the submitted job; 0 before.
   int jobId() const { return jobId_; }
 
  private:
   bool submit();
+  // The job options of printer-model settings: through the queue driver's row of the
+  // label-driver table when it has one, else under options named after the control fonts.
+  DriverJobOptions settingOptions(const QList<ControlText>& texts) const;
   // Takes the document's error when `done` failed.
   bool checked(bool done);
 
@@ -62,5 +68,9 @@ class CupsPrintJob : public PrintJobOutput, public PrinterModelSink {
 // lists as job creation attributes and those of the queue's PPD driver; empty when the queue
 // cannot be asked.
 QList<QueueOption> OfferedQueueOptions(const QString& server, const QString& queue);
+
+// The make and model of the driver of `queue`, as the scheduler reports it; empty when the
+// queue cannot be asked.
+QString QueueMakeAndModel(const QString& server, const QString& queue);
 
 }  // namespace qlt

@@ -8,10 +8,12 @@
 #include "core/printer_object.h"
 #include "core/printer_query.h"
 #include "platform/cups_print_job.h"
+#include "platform/label_driver_table.h"
 #include "platform/paper_numbers.h"
 #include "platform/pdf_print_job.h"
 #include "platform/pdf_printer.h"
 #include "platform/print_system.h"
+#include "print/preview_geometry.h"
 #include "render/printer_model_texts.h"
 
 namespace qlt {
@@ -29,11 +31,23 @@ QString MediaName(const QString& printer, int16_t paperNumber) {
   return {};
 }
 
+// The user size (`twips`, as printed) as the media of a queue: the queue's own size of that
+// width and length, else the custom size.
+QString UserSizeMedia(const QString& printer, QSizeF twips) {
+  if (const std::optional<int16_t> same = PaperNumberOfSize(twips)) return MediaName(printer, *same);
+  constexpr double kHundredthsMmPerTwip = 2540.0 / kTwipsPerInch;
+  const double width = std::round(twips.width() * kHundredthsMmPerTwip) / 100;
+  const double length = std::round(twips.height() * kHundredthsMmPerTwip) / 100;
+  return QStringLiteral("Custom.%1x%2mm").arg(width).arg(length);
+}
+
 }  // namespace
 
 QString InstalledJobPrinter::setFontName(const QString& fontName) {
   fontName_.clear();
   if (Printer.deviceName != PdfPrinter::name()) {
+    // A driver of the label-driver table takes each setting under an option of its own.
+    if (DriverSettingsFor(GetPrinterDriverName(Printer.deviceName))) fontName_ = fontName;
     for (const QueueOption& option : OfferedQueueOptions(QString(), Printer.deviceName)) {
       if (option.name == fontName) fontName_ = fontName;
     }
@@ -55,17 +69,19 @@ OpenedJob InstalledJobPrinter::openJob(const QString& title) {
   const QPageSize pageSize(QSizeF(twips.width() / kTwipsPerInch * kMillimetresPerInch,
                                   twips.height() / kTwipsPerInch * kMillimetresPerInch),
                            QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+  job.origin = PreviewZoomGeometry(100, twips, PrinterScaleSize()).layoutAt;
   if (Printer.deviceName == PdfPrinter::name()) {
     job.output = std::make_unique<PdfPrintJob>(NewPdfJobPath(PdfPrinter::folder(), title), pageSize, job.dpi);
     return job;
   }
-  auto cups = std::make_unique<CupsPrintJob>(QString(), Printer.deviceName, MediaName(Printer.deviceName, Printer.paperSize),
-                                             pageSize, job.dpi, title);
+  const QString media = Printer.paperSize == kUserPaperNumber ? UserSizeMedia(Printer.deviceName, twips)
+                                                               : MediaName(Printer.deviceName, Printer.paperSize);
+  auto cups = std::make_unique<CupsPrintJob>(QString(), Printer.deviceName, media, pageSize, job.dpi, title);
   QList<ControlText> settings;
   for (const PrinterModelText& setting : PrinterModelTexts(PageInfos[DocNo])) {
     settings.append({1, setting.controlFont.toString(), setting.text});
   }
-  cups->carrySettings(settings);
+  job.adjustedSettings = cups->carrySettings(settings);
   job.modelSink = cups.get();
   job.output = std::move(cups);
   return job;

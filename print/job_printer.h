@@ -4,10 +4,13 @@
 // programs use the current printer (`Printer`) of the installed print system; tests use a
 // fake.
 
+#include <QList>
+#include <QPointF>
 #include <QSize>
 #include <QString>
 #include <memory>
 
+#include "platform/driver_setting_options.h"
 #include "platform/print_job_output.h"
 #include "platform/printer_model_sink.h"
 
@@ -19,6 +22,11 @@ struct OpenedJob {
   QSize pixels;                            // the page raster
   int dpi = 0;
   QString error;                           // why the job could not be opened
+  // Where the label layout's origin lies on the page, in twips: the printable area's corner
+  // as the preview shows it.
+  QPointF origin;
+  // The printer-model settings that the printer takes at other values than set.
+  QList<AdjustedSetting> adjustedSettings;
 };
 
 class JobPrinter {
@@ -33,7 +41,9 @@ class JobPrinter {
 
 // The current printer of the installed print system: the built-in PDF printer writes a PDF
 // into its folder, any other printer is a CUPS queue. A queue has a control font when it
-// offers a job option of that name; the PDF printer has none.
+// offers a job option of that name, or every control font when its driver has a row in the
+// label-driver table; the PDF printer has none. A queue gets the paper's media; for the user
+// size, the queue's own size of the same width and length, else the custom size.
 class InstalledJobPrinter : public JobPrinter {
  public:
   QString setFontName(const QString& fontName) override;

@@ -18,10 +18,12 @@
 #include "core/parts_list.h"
 #include "core/printer_object.h"
 #include "core/printer_query.h"
+#include "platform/label_driver_table.h"
 #include "platform/message_box.h"
 #include "platform/page_printer.h"
 #include "platform/printer_model_sink.h"
 #include "print/print_data_set.h"
+#include "print/printer_model_settings.h"
 #include "render/label_page_renderer.h"
 #include "render/label_snapshot.h"
 #include "render/vector_drawing.h"
@@ -57,14 +59,16 @@ auto OnDocumentPrinter(Query query) {
   return result;
 }
 
-void ShowRunError(const QString& description) {
+void ShowRunMessage(const QString& description, const QString& caption, MessageIcon icon) {
   MessageRequest request;
   request.text = description;
-  request.caption = QStringLiteral("Error");
-  request.icon = MessageIcon::Stop;
+  request.caption = caption;
+  request.icon = icon;
   request.buttons = kButtonsOk;
   CurrentMessageSink().show(request);
 }
+
+void ShowRunError(const QString& description) { ShowRunMessage(description, QStringLiteral("Error"), MessageIcon::Stop); }
 
 }  // namespace
 
@@ -91,7 +95,8 @@ bool PrintJobRun::printerChecksPass() {
   if (page.bJobChk == 1 && OnDocumentPrinter([] { return CountPrintJobs(); }) >= page.bJobCnt) return refused(140);
   if (page.bFunction == 1 && page.bFunctionNo == 0) {
     const QString driver = GetPrinterDriverName(page.sPriName.text());
-    if (!driver.contains(QStringLiteral("QV")) && !driver.contains(QStringLiteral("Q-450"))) return refused(141);
+    const bool makers = driver.contains(QStringLiteral("QV")) || driver.contains(QStringLiteral("Q-450"));
+    if (!makers && !DriverSettingsFor(driver)) return refused(141);
     for (const QStringView font : kControlFonts) {
       if (OnDocumentPrinter([&] { return printer_.setFontName(font.toString()); }) != font) return refused(142);
     }
@@ -151,6 +156,11 @@ void PrintJobRun::start() {
 
     job = printer_.openJob(DocTitle[static_cast<std::size_t>(DocNo)]);
     if (!job.output) throw std::runtime_error(job.error.toStdString());
+    if (!job.adjustedSettings.isEmpty()) {
+      const QString adjusted = AdjustedSettingsText(job.adjustedSettings, LangFlag);
+      ShowRunMessage(adjusted, QStringLiteral("Print"), MessageIcon::Information);
+      observer_.settingsAdjusted(adjusted);
+    }
     QString pageError;
     PrintJobOutput* output = job.output.get();
     // A job that takes vector pages gets them whenever its labels look the same drawn so.
@@ -171,6 +181,7 @@ void PrintJobRun::start() {
           job.modelSink);
     }
 
+    pagePrinter->origin = job.origin;
     observer_.runStarted(pageCount);
     PrintingNow = 1;
     printing = true;

@@ -46,6 +46,9 @@ class PrintRunObserver {
   // The job failed (the printer, the drawing of a part, the page count): its description, which
   // was shown as well. The pages already sent are dropped with the job.
   virtual void runFailed(const QString& /*description*/) {}
+  // The printer takes some printer-model settings at other values than set: what is sent in
+  // their place, which was shown as well.
+  virtual void settingsAdjusted(const QString& /*description*/) {}
 };
 
 class PrintJobRun {

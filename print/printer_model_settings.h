@@ -3,8 +3,12 @@
 // print density, peel position) as the page set-up dialog edits them: the one printer model,
 // the slider ranges, and what the value boxes beside the sliders show.
 
+#include <QList>
 #include <QString>
 #include <QStringView>
+#include <cstdint>
+
+#include "platform/driver_setting_options.h"
 
 namespace qlt {
 
@@ -33,5 +37,10 @@ QString PeelValueText(int position);
 
 // A density above 100 % is shown in red.
 bool DensityShownRed(int position);
+
+// What a run shows when the printer takes printer-model settings at other values than set: a
+// line for each, with its value as set and the driver's option and value sent in its place.
+// langFlag 0 Japanese, any other value English.
+QString AdjustedSettingsText(const QList<AdjustedSetting>& adjusted, int16_t langFlag);
 
 }  // namespace qlt

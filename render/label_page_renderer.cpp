@@ -20,8 +20,8 @@ PrintedPage Printout(PagePrinter& printer, const LabelSnapshot& snapshot, int32_
   if (labelsBefore > std::numeric_limits<int32_t>::max()) return {OverflowErrorText(), std::nullopt};
 
   if (lPage > 1) printer.newPage();
-  const double dx = StartOffsetTwips(startX, UnitFlag);
-  const double dy = StartOffsetTwips(startY, UnitFlag);
+  const double dx = printer.origin.x() + StartOffsetTwips(startX, UnitFlag);
+  const double dy = printer.origin.y() + StartOffsetTwips(startY, UnitFlag);
 
   PrinterCellPainter painter(printer.surface(), snapshot, dx, dy);
   const WalkResult walked =

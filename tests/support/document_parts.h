@@ -29,6 +29,26 @@ inline PartsRec MakePart(int16_t kind, const QString& name, int16_t order = 0, d
   return part;
 }
 
+// Numbering of the part's data from position `start`, `length` characters, one up on each
+// label, wrapping from `max` to `reset`.
+inline void SetSerialNumbering(PartsRec& part, double start, double length, const QString& reset, const QString& max) {
+  part.iNumbering = 1;
+  part.dNumStart = start;
+  part.dNumLength = length;
+  part.sNumReset = reset;
+  part.sNumMax = max;
+  part.dNumStep = 1;
+  part.dNumRepeat = 1;
+}
+
+// A box filled in its line colour, 1 twip wide lines.
+inline PartsRec FilledBox(const QString& name, int16_t order, double x, double y, double w, double h) {
+  PartsRec part = MakePart(PartKind::kBox, name, order, x, y, w, h);
+  part.iBackMode = 1;
+  part.dLineWidth = 1;
+  return part;
+}
+
 // A text part named "SRC" at (150, 150), 600 x 200 twips, in 8-point "ＭＳ ゴシック": a serial
 // number of four digits from "0001", one up on each label.
 inline PartsRec SerialNumberText(int16_t order) {
@@ -37,13 +57,7 @@ inline PartsRec SerialNumberText(int16_t order) {
   part.dFontSize_X = 8;
   part.dFontSize_Y = 8;
   SetFixedLines(part, {QStringLiteral("0001")});
-  part.iNumbering = 1;
-  part.dNumStart = 1;
-  part.dNumLength = 4;
-  part.sNumReset = QStringLiteral("0");
-  part.sNumMax = QStringLiteral("9999");
-  part.dNumStep = 1;
-  part.dNumRepeat = 1;
+  SetSerialNumbering(part, 1, 4, QStringLiteral("0"), QStringLiteral("9999"));
   return part;
 }
 

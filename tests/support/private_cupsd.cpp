@@ -7,6 +7,8 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QThread>
+#include <sys/stat.h>
+
 #include <csignal>
 
 namespace qlt::test {
@@ -99,6 +101,11 @@ void PrivateCupsd::start() {
   }
   const QDir root(dir_.path());
   for (const char* sub : {"spool", "state", "cache", "log", "tmp"}) root.mkpath(QString::fromLatin1(sub));
+  // The drivers' filters run as the scheduler's unprivileged user: they must reach the folder
+  // and write their temporary files.
+  QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                         QFileDevice::ExeGroup | QFileDevice::ExeOther);
+  ::chmod(root.filePath(QStringLiteral("tmp")).toLocal8Bit().constData(), 01777);
   write(QStringLiteral("cupsd.conf"),
         QStringLiteral("Listen %1\nLogLevel warn\nBrowsing Off\nWebInterface No\nDefaultAuthType None\n"
                        "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
@@ -109,7 +116,7 @@ void PrivateCupsd::start() {
   write(QStringLiteral("cups-files.conf"),
         QStringLiteral("ServerRoot %1\nStateDir %1/state\nCacheDir %1/cache\nRequestRoot %1/spool\n"
                        "TempDir %1/tmp\nAccessLog %1/log/access_log\nErrorLog %1/log/error_log\n"
-                       "PageLog %1/log/page_log\nSystemGroup root\n")
+                       "PageLog %1/log/page_log\nSystemGroup root\nFileDevice Yes\n")
             .arg(dir_.path()));
 
   cupsd_.setProcessChannelMode(QProcess::MergedChannels);

@@ -1,7 +1,8 @@
 #pragma once
 // A CUPS scheduler of our own, for the life of the object: its own configuration, spool, cache
 // and state folders and a socket in its own temporary folder. The machine's CUPS service and
-// /etc/cups are never touched. failure() says why there is none (required_tools.h).
+// /etc/cups are never touched. Queues may print to files ("file:" devices), so that a driver's
+// output can be read back. failure() says why there is none (required_tools.h).
 
 #include <QMap>
 #include <QProcess>

@@ -269,5 +269,89 @@ TEST_F(PrintJobTest, AnErrorDropsTheJobAndLeavesTheZoomAndTheTurn) {
   }
 }
 
+// Data that a symbol cannot hold stops the run with the part's message before its page reaches
+// the printer, whatever the data comes from: numbered on past what the symbol holds, linked
+// from another part, or typed in the grid (where the grid's own check of barcode data refuses
+// the run first, naming the row).
+TEST_F(PrintJobTest, DataASymbolCannotHoldStopsTheRunNamingThePart) {
+  // A DataMatrix of 10 x 10 modules holds three codewords: "999999" as three digit pairs, but
+  // not "99999A", the next number counting in digits and letters.
+  PartsRec numbered = MakePart(PartKind::kBar2D, QStringLiteral("NUMBERED"), 2, 400, 800, 400, 400);
+  numbered.iBar2DKind = 3;
+  numbered.iCellSize = 2;
+  numbered.lDmSize_R = 10;
+  numbered.lDmSize_C = 10;
+  numbered.sBar2DData = QStringLiteral("999999");
+  test::SetSerialNumbering(numbered, 1, 6, QStringLiteral("000000"), QStringLiteral("ZZZZZZ"));
+  numbered.iNumPattern = 2;
+  // A Micro QR code linked from a text part of 200 digits.
+  PartsRec source = MakePart(PartKind::kText, QStringLiteral("SRC"), 3, 2000, 800, 400, 200);
+  source.sLine[0] = QString(200, u'7');
+  source.iLineCount = 1;
+  source.sFontName = QStringLiteral("ＭＳ ゴシック");
+  source.dFontSize_X = 8;
+  source.dFontSize_Y = 8;
+  PartsRec linked = MakePart(PartKind::kBar2D, QStringLiteral("LINKED"), 2, 400, 800, 400, 400);
+  linked.iBar2DKind = 2;
+  linked.iCellSize = 2;
+  linked.iDataMode = DataMode::kLinked;
+  linked.sLinkName[0] = QStringLiteral("SRC");
+  linked.iLinkLineCount = 1;
+  // A PDF417 and a Code 128 whose data is typed in the grid.
+  PartsRec stacked = MakePart(PartKind::kBar2D, QStringLiteral("TYPED417"), 2, 400, 800, 400, 400);
+  stacked.iBar2DKind = 5;
+  stacked.iCellSize = 2;
+  stacked.iDataMode = DataMode::kVariable;
+  stacked.iBar2DVarLen = 5000;
+  PartsRec code128 = MakePart(PartKind::kBarcode, QStringLiteral("TYPED128"), 2, 400, 800, 0, 0);
+  code128.iBarType = BarType::kCode128;
+  code128.dNarrow = 2;
+  code128.dBarHeight = 300;
+  code128.iDataMode = DataMode::kVariable;
+  code128.iBarVarInLen = 40;
+  struct Case {
+    const char* what;
+    PartsRec symbol;
+    PartsRec beside;  // part 3
+    QString typed;    // the symbol's data in the grid
+    std::vector<int> sent;
+    bool refusedByTheGrid;  // the grid's check refuses the data, naming its row, before a job opens
+  };
+  const PartsRec filler = MakePart(PartKind::kBox, QStringLiteral("FILL"), 3, 0, 0, 100, 100);
+  const Case cases[] = {
+      {"a DataMatrix numbered past its capacity", numbered, filler, {}, {1}, false},
+      {"a Micro QR code linked from a longer part", linked, source, {}, {1}, false},
+      {"a PDF417 typed in the grid", stacked, filler, QString(4000, u'Q'), {1}, false},
+      {"a Code 128 typed in the grid", code128, filler, QStringLiteral("\u3042\u3044"), {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    jobPrinter_ = test::RecordingJobPrinter();
+    run_ = test::ScriptedRun();
+    run_.count = QStringLiteral("2");
+    while (CountParts(DocNo) < 4) AppendPart(filler);
+    Parts(DocNo, 2) = c.symbol;
+    Parts(DocNo, 3) = c.beside;
+    data_ = test::FilledPrintData();
+    if (!c.typed.isNull()) data_.setCellText(3, 2, c.typed);
+    RecordingMessageSink sink;
+    run();
+    ASSERT_EQ(sink.shown.size(), 1u);
+    EXPECT_EQ(run_.sent, c.sent);
+    EXPECT_TRUE(jobPrinter_.pages.empty());
+    EXPECT_FALSE(jobPrinter_.finished);
+    if (c.refusedByTheGrid) {
+      EXPECT_EQ(run_.refusals.size(), 1u);
+      EXPECT_EQ(data_.refusedRow(), 2);
+      EXPECT_EQ(jobPrinter_.opened, 0);
+      continue;
+    }
+    const QString message = PictureErrorText(Parts(DocNo, 2), 2);
+    EXPECT_EQ(sink.shown[0].text, message);
+    EXPECT_EQ(run_.failures, QStringList{message});
+    EXPECT_TRUE(jobPrinter_.abandoned);
+  }
+}
+
 }  // namespace
 }  // namespace qlt

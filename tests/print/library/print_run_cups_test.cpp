@@ -9,12 +9,15 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include "core/document_printer.h"
 #include "core/document_slots.h"
 #include "core/messages.h"
 #include "core/page_info.h"
 #include "core/printer_object.h"
+#include "core/printer_query.h"
 #include "platform/cups_print_system.h"
 #include "print/job_printer.h"
+#include "print/preview_geometry.h"
 #include "print/print_job.h"
 #include "symbology/bar_type_names.h"
 #include "tests/print/library/print_run_fixture.h"
@@ -23,6 +26,7 @@
 #include "tests/support/pdf_pages.h"
 #include "tests/support/private_cupsd.h"
 #include "tests/support/recording_message_sink.h"
+#include "tests/support/raster_ink.h"
 #include "tests/support/required_tools.h"
 
 namespace qlt {
@@ -100,23 +104,8 @@ constexpr char kLabelDriver[] = R"ppd(*PPD-Adobe: "4.3"
 *Font Courier: Standard "(002.004S)" Standard ROM
 )ppd";
 
-// The print system of the programs replaced by the private server's printers for a scope.
-class PrintSystemScope {
- public:
-  explicit PrintSystemScope(PrintSystem* system) : previous_(SetPrintSystem(system)) {}
-  ~PrintSystemScope() { SetPrintSystem(previous_); }
-  PrintSystemScope(const PrintSystemScope&) = delete;
-  PrintSystemScope& operator=(const PrintSystemScope&) = delete;
-
- private:
-  PrintSystem* previous_;
-};
-
-class PrintRunCupsTest : public test::RenderTest {};
-
-TEST_F(PrintRunCupsTest, ARunSubmitsOneJobWithItsSettingsAndAnAbandonedRunNothing) {
-  test::PrivateCupsd server;
-  QUILLET_REQUIRE_TOOL(server.failure());
+// A stopped queue of the label driver on the server, made the server of this process.
+void AddStoppedLabelQueue(test::PrivateCupsd& server) {
   const QString driver = server.folder() + QStringLiteral("/label.ppd");
   QFile file(driver);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -126,39 +115,27 @@ TEST_F(PrintRunCupsTest, ARunSubmitsOneJobWithItsSettingsAndAnAbandonedRunNothin
       << server.lastOutput().toStdString();
   ASSERT_TRUE(server.run("cupsdisable", {kQueue})) << server.lastOutput().toStdString();
   server.becomeDefaultServer();
-  CupsPrintSystem cups(server.socket());
-  PrintSystemScope scope(&cups);
+}
 
-  InitMessages();
-  SetBarTypeNames(1);
-  DocTitle[0] = QStringLiteral("Sheet");
-  Printer.deviceName = kQueue;
-  PageInfo& page = PageInfos[DocNo];
-  page.sPriName = kQueue;
-  page.iPaperNo = 70;  // A6
-  page.iOrientation = 1;
-  page.iLaNum_P = 2;
-  page.iLaNum_L = 2;
-  page.lLabelSize_W = 2160;
-  page.lLabelSize_H = 2880;
+class PrintRunCupsTest : public test::RenderTest {};
+
+TEST_F(PrintRunCupsTest, ARunSubmitsOneJobWithItsSettingsAndAnAbandonedRunNothing) {
+  test::PrivateCupsd server;
+  QUILLET_REQUIRE_TOOL(server.failure());
+  ASSERT_NO_FATAL_FAILURE(AddStoppedLabelQueue(server));
+  CupsPrintSystem cups(server.socket());
+  test::PrintSystemScope scope(&cups);
+
+  PageInfo& page = test::PrintOnQueue(kQueue, QStringLiteral("Sheet"), 70 /* A6 */, 2, 2, 2160, 2880);
   page.bFunction = 1;
   page.bPrintSpeed = page.bPrintDensity = page.bPeelPosi = page.bLabelPitch = 1;
   page.iPrintSpeed = 2;
   page.iPrintDensity = 100;
   page.iPeelPosi = 1;
   page.iLabelPitch = 2835;  // "500", which the queue does not take
-  PartsRec box = test::MakePart(PartKind::kBox, QStringLiteral("BOX"), 0, 144, 144, 720, 720);
-  box.iBackMode = 1;
-  box.dLineWidth = 1;
-  test::AppendPart(box);
+  test::AppendPart(test::FilledBox(QStringLiteral("BOX"), 0, 144, 144, 720, 720));
 
-  const auto run = [](test::ScriptedRun& window) {
-    PrintDataSet data = test::FilledPrintData();
-    InstalledJobPrinter printer;
-    test::RecordingMessageSink sink;
-    test::StartRun(window, data, printer);
-    return sink.shown;
-  };
+  const auto run = [](test::ScriptedRun& window) { return test::RunOnInstalledPrinter(window); };
 
   test::ScriptedRun twoPages;
   twoPages.count = QStringLiteral("2");
@@ -213,6 +190,42 @@ TEST_F(PrintRunCupsTest, ARunSubmitsOneJobWithItsSettingsAndAnAbandonedRunNothin
   ASSERT_TRUE(labelAttributes.has_value());
   EXPECT_EQ(labelAttributes->value(QStringLiteral("IS_ES_CTRL")), QStringLiteral("2"));
   EXPECT_EQ(labelAttributes->value(QStringLiteral("IS_PP_CTRL")), QStringLiteral("1"));
+}
+
+// The queue's A6 has 12 points unprintable all round: the label's corner lies at the printable
+// area's corner on the page the queue gets, where the preview shows it, and the queue neither
+// scales nor fits the page.
+TEST_F(PrintRunCupsTest, ThePageIsPlacedAtThePrintableCornerAsThePreviewShowsIt) {
+  test::PrivateCupsd server;
+  QUILLET_REQUIRE_TOOL(server.failure());
+  QUILLET_REQUIRE_TOOL(test::MissingPrograms({QStringLiteral("pdftoppm")}));
+  ASSERT_NO_FATAL_FAILURE(AddStoppedLabelQueue(server));
+  CupsPrintSystem cups(server.socket());
+  test::PrintSystemScope scope(&cups);
+
+  test::PrintOnQueue(kQueue, QStringLiteral("Corner"), 70 /* A6 */, 1, 1, 1440, 1440);
+  test::AppendPart(test::FilledBox(QStringLiteral("BOX"), 0, 0, 0, 720, 720));
+
+  test::ScriptedRun window;
+  window.count = QStringLiteral("1");
+  EXPECT_TRUE(test::RunOnInstalledPrinter(window).empty());
+  const std::optional<QList<PrintJob>> jobs = cups.jobs(kQueue);
+  ASSERT_TRUE(jobs && jobs->size() == 1);
+  const std::optional<QMap<QString, QString>> attributes = server.jobAttributes(jobs->front().id);
+  ASSERT_TRUE(attributes.has_value());
+  EXPECT_EQ(attributes->value(QStringLiteral("print-scaling")), QStringLiteral("none"));
+
+  ApplyDocumentPrinter(DocNo);
+  const QPointF corner = PreviewZoomGeometry(100, PrinterPageSize(), PrinterScaleSize()).layoutAt;
+  EXPECT_NEAR(corner.x(), 240, 1) << "12 points";
+  EXPECT_NEAR(corner.y(), 240, 1);
+  // At 72 dpi a dot is a point, 20 twips.
+  const QImage shown = test::PdfPage(server.spooledDocument(jobs->front().id), 1, 72);
+  ASSERT_FALSE(shown.isNull());
+  const QRect ink = test::DarkBox(shown);
+  EXPECT_NEAR(ink.left(), corner.x() / 20, 1);
+  EXPECT_NEAR(ink.top(), corner.y() / 20, 1);
+  EXPECT_NEAR(ink.width(), 36, 1) << "half an inch";
 }
 
 }  // namespace

@@ -12,15 +12,32 @@
 #include <vector>
 
 #include "core/document_slots.h"
+#include "core/globals.h"
+#include "core/messages.h"
 #include "core/page_info.h"
 #include "core/printer_object.h"
 #include "platform/print_job_output.h"
+#include "platform/print_system.h"
 #include "print/job_printer.h"
 #include "print/print_data_set.h"
 #include "print/print_job.h"
+#include "symbology/bar_type_names.h"
 #include "tests/support/fake_print_system.h"
+#include "tests/support/recording_message_sink.h"
 
 namespace qlt::test {
+
+// The print system of the programs replaced by another for a scope.
+class PrintSystemScope {
+ public:
+  explicit PrintSystemScope(PrintSystem* system) : previous_(SetPrintSystem(system)) {}
+  ~PrintSystemScope() { SetPrintSystem(previous_); }
+  PrintSystemScope(const PrintSystemScope&) = delete;
+  PrintSystemScope& operator=(const PrintSystemScope&) = delete;
+
+ private:
+  PrintSystem* previous_;
+};
 
 // A run of `count` pages or labels without start offsets, recording what it reported.
 class ScriptedRun : public PrintRunObserver {
@@ -33,6 +50,7 @@ class ScriptedRun : public PrintRunObserver {
   std::vector<int> sent;
   std::vector<int> refusals;  // the messages of the refusals reported
   QStringList failures;       // the descriptions of the failures reported
+  QStringList adjusted;       // the descriptions of the settings reported adjusted
   std::function<void()> onEnter;    // when the run enters its printing state
   std::function<void(int)> onPage;  // when a page is begun
 
@@ -50,6 +68,7 @@ class ScriptedRun : public PrintRunObserver {
   void redrawLayoutForPrint() override { ++redrawn; }
   void runRefused(int16_t message) override { refusals.push_back(message); }
   void runFailed(const QString& description) override { failures << description; }
+  void settingsAdjusted(const QString& description) override { adjusted << description; }
 };
 
 // A printer that keeps the pages of its jobs: it has the four control fonts unless told
@@ -123,9 +142,38 @@ inline PrintDataSet FilledPrintData() {
   return data;
 }
 
+// The current document set up to print on `queue`, the current printer, titled `title`: on
+// paper number `paper` upright, `across` x `down` labels of width x height twips.
+inline PageInfo& PrintOnQueue(const QString& queue, const QString& title, int16_t paper, int16_t across,
+                              int16_t down, int32_t width, int32_t height) {
+  InitMessages();
+  SetBarTypeNames(1);
+  DocTitle[0] = title;
+  Printer.deviceName = queue;
+  PageInfo& page = PageInfos[DocNo];
+  page.sPriName = queue;
+  page.iPaperNo = paper;
+  page.iOrientation = 1;
+  page.iLaNum_L = across;
+  page.iLaNum_P = down;
+  page.lLabelSize_W = width;
+  page.lLabelSize_H = height;
+  return page;
+}
+
 // The whole run on the printer.
 inline void StartRun(ScriptedRun& run, PrintDataSet& data, JobPrinter& printer) {
   PrintJobRun(run.request(), data, printer, run).start();
+}
+
+// The whole run on the current printer of the installed print system, with the per-print data
+// as the print window fills it: the messages it showed.
+inline std::vector<MessageRequest> RunOnInstalledPrinter(ScriptedRun& run) {
+  PrintDataSet data = FilledPrintData();
+  InstalledJobPrinter printer;
+  RecordingMessageSink sink;
+  StartRun(run, data, printer);
+  return sink.shown;
 }
 
 }  // namespace qlt::test

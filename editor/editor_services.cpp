@@ -1,5 +1,7 @@
 #include "editor/editor_services.h"
 
+#include "editor/document_commands.h"
+#include "editor/edit_command_hooks.h"
 #include "editor/editor_hosts.h"
 #include "editor/shell_dialogs/custom_file_dialogs.h"
 #include "platform/widgets/file_dialog_boxes.h"
@@ -21,8 +23,12 @@ struct EditorServices::Installed {
     services.printWindowHost = &printWindow;
     services.undoHost = &undo;
     previous = InstallServices(services);
+    InstallEditCommands(main);
   }
-  ~Installed() { InstallServices(previous); }
+  ~Installed() {
+    EditCommandTable() = EditCommands{};
+    InstallServices(previous);
+  }
 
   WindowlessServices windowless;
   MessageBoxDialogSink messages;

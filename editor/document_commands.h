@@ -1,0 +1,43 @@
+#pragma once
+// The editing commands (editor/commands) on a document window: the window as they see it, and
+// the table of the bar's and the canvas's editing tools filled with them.
+
+#include "editor/commands/command_window.h"
+
+namespace qlt {
+
+class DocumentForm;
+class MainWindow;
+
+// A document window and the main window around it, as the editing commands use them.
+class DocumentCommandWindow : public CommandWindow {
+ public:
+  DocumentCommandWindow(DocumentForm& form, MainWindow& main) : form_(form), main_(main) {}
+
+  QSizeF canvasSize() const override;
+  QPointF viewOrigin() const override;
+  void ClearSelection(int16_t eraseFlag) override;
+  void MarkPartsInRect(PartFlags& flags, double x1, double y1, double x2, double y2, double lineWidth,
+                       int16_t partNo) override;
+  void ExpandRedrawList(PartFlags& redraw, PartFlags& erase) override;
+  void EraseMarkedParts(const PartFlags& flags, const QString& mode) override;
+  void RedrawBackModeParts() override;
+  void RedrawAfterEdit(const PartFlags& redraw) override;
+  void Redraw1Parts(int16_t n) override;
+  PartControlArrays* imageControls() override;
+  void RepaintLayout() override;
+  QPointF RightClickPoint() const override;
+  void SelectionToolsChanged() override;
+  void PreparePartPicture(int16_t n) override;
+
+ private:
+  DocumentForm& form_;
+  MainWindow& main_;
+};
+
+// Fills the editing commands' table (editor/edit_command_hooks.h) with the commands of
+// editor/commands, each run on the window it is given. The main window is the one the tools
+// that follow the selection belong to; the table is emptied before it goes.
+void InstallEditCommands(MainWindow& main);
+
+}  // namespace qlt

@@ -1,0 +1,131 @@
+// The editing commands on a document window, reached as the user reaches them: parts selected
+// with the mouse on the canvas, the keys of the canvas and the tools of the bar. After each
+// command the canvas shows what a full repaint shows; its pictures stay in the build folder
+// (tests/editor/screenshots/editing_*.png).
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+#include "core/document_slots.h"
+#include "core/parts_list.h"
+#include "editor/bar_commands.h"
+#include "editor/layout_canvas.h"
+#include "editor/main_bar.h"
+#include "tests/editor/canvas_checks.h"
+#include "tests/editor/document_window_fixture.h"
+#include "tests/support/document_parts.h"
+
+namespace {
+
+using namespace qlt;
+
+class EditingCommandsTest : public test::DocumentWindowTest {
+ protected:
+  void SetUp() override {
+    DocumentWindowTest::SetUp();
+    QGuiApplication::clipboard()->clear();
+    put({test::MakePart(PartKind::kBox, QString(), 0, 500, 500, 800, 400),
+         test::MakePart(PartKind::kLine, QString(), 1, 2000, 300, 600, 0)});
+  }
+  void mouse(QEvent::Type type, double x, double y, Qt::MouseButton button) {
+    QWidget& canvas = window().canvas();
+    const QPointF at = pixel(x, y);
+    QMouseEvent event(type, at, canvas.mapToGlobal(at), button,
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::MouseButtons(button), Qt::NoModifier);
+    QApplication::sendEvent(&canvas, &event);
+  }
+  void press(double x, double y, Qt::MouseButton button = Qt::LeftButton) {
+    mouse(QEvent::MouseMove, x, y, Qt::NoButton);
+    mouse(QEvent::MouseButtonPress, x, y, button);
+    mouse(QEvent::MouseButtonRelease, x, y, button);
+    if (button == Qt::RightButton) main->bar().popup()->hide();
+  }
+  void key(int qtKey, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+    QKeyEvent down(QEvent::KeyPress, qtKey, modifiers);
+    QApplication::sendEvent(&window().canvas(), &down);
+    QKeyEvent up(QEvent::KeyRelease, qtKey, modifiers);
+    QApplication::sendEvent(&window().canvas(), &up);
+  }
+  // The canvas as it is shown, kept in the build folder, then held against a full repaint.
+  void shown(const char* name) {
+    const QString folder = QStringLiteral(EDITOR_SCREENSHOTS);
+    QDir().mkpath(folder);
+    window().canvas().image().save(folder + QStringLiteral("/editing_%1.png").arg(QLatin1String(name)));
+    EXPECT_TRUE(test::MatchesFullRepaint(window())) << name;
+  }
+  static QRectF place(int16_t n) {
+    const PartsRec& part = Parts(0, n);
+    return QRectF(QPointF(part.dPosi_X, part.dPosi_Y), QPointF(part.dPosi_X2, part.dPosi_Y2));
+  }
+};
+
+TEST_F(EditingCommandsTest, CopyPasteTurnAndDeleteFromTheCanvasAndTheBar) {
+  press(900, 700);
+  ASSERT_EQ(SelectFlag.at(0), -1);
+  key(Qt::Key_C);
+  key(Qt::Key_V);
+  ASSERT_EQ(CountParts(0), 3);
+  EXPECT_EQ(place(2), QRectF(500, 1000, 800, 400));
+  EXPECT_EQ(SelectFlag.at(0), 0);
+  EXPECT_EQ(SelectFlag.at(2), -1);
+  shown("pasted");
+
+  BarToolClick(*main, QStringLiteral("miStatusRolRight"));
+  EXPECT_EQ(place(2), QRectF(500, 1000, 400, 800));
+  EXPECT_EQ(Parts(0, 2).iRotation, 90);
+  shown("turned");
+
+  // The pop-up's paste puts the copy's corner where the right button was pressed.
+  press(3000, 1500, Qt::RightButton);
+  BarToolClick(*main, QStringLiteral("miEditPaste_R"));
+  ASSERT_EQ(CountParts(0), 4);
+  EXPECT_EQ(place(3).topLeft(), QPointF(3000, 1500));
+  shown("pasted_at_pointer");
+
+  key(Qt::Key_Delete, Qt::NoModifier);
+  EXPECT_EQ(CountParts(0), 3);
+  shown("deleted");
+
+  BarToolClick(*main, QStringLiteral("miEditUndo"));
+  EXPECT_EQ(CountParts(0), 4);
+}
+
+TEST_F(EditingCommandsTest, OrderLockAndAlignmentFromTheBar) {
+  press(900, 700);
+  BarToolClick(*main, QStringLiteral("miStatusBack"));
+  EXPECT_EQ(Parts(0, 0).iOrder, 0);
+  BarToolClick(*main, QStringLiteral("miStatusFront"));
+  EXPECT_EQ(Parts(0, 0).iOrder, 1);
+  main->bar().setToolChecked(QStringLiteral("miLock"), false);
+  BarToolClick(*main, QStringLiteral("miLock"));
+  EXPECT_EQ(Parts(0, 0).iLock, 1);
+  BarToolClick(*main, QStringLiteral("miStatAlignLeft"));
+  EXPECT_DOUBLE_EQ(Parts(0, 0).dPosi_X, 500);
+  main->bar().setToolChecked(QStringLiteral("miLock"), true);
+  BarToolClick(*main, QStringLiteral("miLock"));
+  BarToolClick(*main, QStringLiteral("miStatAlignLeft"));
+  EXPECT_NEAR(Parts(0, 0).dPosi_X, 85.04, 0.01);
+  main->bar().setToolChecked(QStringLiteral("miNoPrint"), false);
+  BarToolClick(*main, QStringLiteral("miNoPrint"));
+  EXPECT_EQ(Parts(0, 0).iNoPrint, 1);
+  shown("greyed_at_the_margin");
+}
+
+TEST_F(EditingCommandsTest, APictureOnTheClipboardPastesAsAnImagePart) {
+  QImage picture(60, 30, QImage::Format_RGB32);
+  picture.fill(Qt::black);
+  QGuiApplication::clipboard()->setImage(picture);
+  key(Qt::Key_V);
+  ASSERT_EQ(CountParts(0), 3);
+  EXPECT_EQ(Parts(0, 2).iKind, PartKind::kImage);
+  EXPECT_EQ(SelectFlag.at(2), 0);
+  shown("picture_pasted");
+}
+
+}  // namespace

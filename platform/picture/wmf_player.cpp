@@ -2,6 +2,8 @@
 
 #include <QPainter>
 #include <QPolygonF>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -50,6 +52,23 @@ constexpr uint16_t kRectangle = 0x041B;
 constexpr uint16_t kTextOut = 0x0521;
 constexpr uint16_t kEscape = 0x0626;
 constexpr uint16_t kExtTextOut = 0x0A32;
+
+// Every function playRecord draws. A metafile with a record of any other goes to the caller
+// before its picture is made: a few bytes can claim a picture of hundreds of megabytes.
+constexpr std::array kPlayedFunctions = {
+    kSaveDc,         kRealizePalette,    kCreatePalette,     kSetBkMode,          kSetMapMode,
+    kSetRop2,        kSetRelAbs,         kSetPolyFillMode,   kSetStretchBltMode,  kSetTextCharExtra,
+    kRestoreDc,      kSelectObject,      kSetTextAlign,      kDeleteObject,       kSetBkColor,
+    kSetTextColor,   kSetTextJustification, kSetWindowOrg,   kSetWindowExt,       kLineTo,
+    kMoveTo,         kSetMapperFlags,    kSelectPalette,     kCreatePenIndirect,  kCreateFontIndirect,
+    kCreateBrushIndirect, kPolygon,      kPolyline,          kEllipse,            kRectangle,
+    kTextOut,        kEscape,            kExtTextOut,        kWmfStretchDib,      kWmfDibStretchBlt};
+
+bool PlaysEveryRecord(const WmfDocument& document) {
+  return std::all_of(document.records.begin(), document.records.end(), [](const WmfRecord& record) {
+    return std::find(kPlayedFunctions.begin(), kPlayedFunctions.end(), record.function) != kPlayedFunctions.end();
+  });
+}
 
 constexpr int kCopyPen = 13;  // R2_COPYPEN
 constexpr uint32_t kSrcCopy = 0x00CC0020;
@@ -329,6 +348,7 @@ std::optional<QImage> PlayWmf(QByteArrayView bytes, double dpi) {
   const auto width = static_cast<int64_t>(std::ceil(across * dpi / document->unitsPerInch));
   const auto height = static_cast<int64_t>(std::ceil(down * dpi / document->unitsPerInch));
   if (!PictureSizeAllowed(width, height)) return QImage();
+  if (!PlaysEveryRecord(*document)) return std::nullopt;
 
   QImage picture(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
   if (picture.isNull()) return QImage();

@@ -199,6 +199,13 @@ TEST(WmfPlayer, LeavesWhatItCannotDrawToTheCaller) {
   WmfBuilder crowded(10, 10, 96, 1);
   crowded.pen(0, 0, 0).pen(0, 0, 0);
   EXPECT_FALSE(PlayWmf(crowded.bytes(), 96).has_value());
+  // 140 bytes claiming 6347 x 7928 pixels, whose first record (function 0x000B) is none the
+  // player knows: declined before a picture of 200 MB is made and filled.
+  const QByteArray claimsLarge = QByteArray::fromBase64(
+      "183GmgAAREZLYXktU0JgAAAAAAARVwEACQAAA0YAAAAIAAgAAAAAAAUAAAALAAAAjAAFAAAADAIgAEAACAAAAPoCBQAAAAD//wAAAAQ"
+      "AAAAtAQEABwAAABsEIABAAAAAAAAHAAAA/AIAAAAQAAAAAAQAAAAtAQIABwAAABsECAAQAAAAAAADAAAAAAA=");
+  ASSERT_EQ(claimsLarge.size(), 140);
+  EXPECT_FALSE(PlayWmf(claimsLarge, 96).has_value());
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "platform/message_box.h"
 #include "platform/page_printer.h"
 #include "platform/printer_model_sink.h"
+#include "print/job_page_printer.h"
 #include "print/print_data_set.h"
 #include "print/printer_model_settings.h"
 #include "render/label_page_renderer.h"
@@ -162,24 +163,8 @@ void PrintJobRun::start() {
       observer_.settingsAdjusted(adjusted);
     }
     QString pageError;
-    PrintJobOutput* output = job.output.get();
     // A job that takes vector pages gets them whenever its labels look the same drawn so.
-    QPainter* vector = VectorDrawable(snapshot) ? output->beginVectorPages() : nullptr;
-    if (vector != nullptr) {
-      pagePrinter.emplace(
-          *vector, job.pixels, job.dpi, job.dpi,
-          [output, &pageError] {
-            if (pageError.isEmpty() && !output->nextVectorPage()) pageError = output->errorString();
-          },
-          job.modelSink);
-    } else {
-      pagePrinter.emplace(
-          job.pixels, job.dpi, job.dpi,
-          [output, &pageError](const QImage& image) {
-            if (pageError.isEmpty() && !output->addPage(image)) pageError = output->errorString();
-          },
-          job.modelSink);
-    }
+    StartPagePrinter(pagePrinter, job, VectorDrawable(snapshot), pageError);
 
     pagePrinter->origin = job.origin;
     observer_.runStarted(pageCount);

@@ -19,6 +19,7 @@
 #include "render/file_preview.h"
 #include "render/label_page_renderer.h"
 #include "render/label_snapshot.h"
+#include "render/vector_drawing.h"
 #include "server/server_job.h"
 #include "server/server_state.h"
 
@@ -126,7 +127,7 @@ int16_t Start(int32_t printCnt, const Value& printFlg, const Value& enddocFlg) {
     labelCount = printCnt;
     pages = printCnt / cells + (printCnt % cells > 0 ? 1 : 0);
   }
-  CurrentServerJob().open(ServerJobPrinter(), DocTitle.at(static_cast<std::size_t>(DocNo)));
+  CurrentServerJob().open(ServerJobPrinter(), DocTitle.at(static_cast<std::size_t>(DocNo)), VectorDrawable(snapshot));
   PrintPages(snapshot, pages, labelCount);
   if (EndsJob(enddocFlg)) CurrentServerJob().end();
   return 0;
@@ -137,7 +138,7 @@ int16_t Start2() {
   SetPrinterPaper(page.iPaperNo);
   Printer.orientation = page.iOrientation;
   const LabelSnapshot snapshot = JobSnapshot();
-  CurrentServerJob().open(ServerJobPrinter(), DocTitle.at(static_cast<std::size_t>(DocNo)));
+  CurrentServerJob().open(ServerJobPrinter(), DocTitle.at(static_cast<std::size_t>(DocNo)), VectorDrawable(snapshot));
   PrintPages(snapshot, 1, std::nullopt);
   return 0;
 }

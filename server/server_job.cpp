@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "print/job_page_printer.h"
+
 namespace qlt::server {
 
 namespace {
@@ -10,18 +12,12 @@ JobPrinter* installedPrinter = nullptr;
 
 }  // namespace
 
-bool ServerJob::open(JobPrinter& printer, const QString& title) {
+bool ServerJob::open(JobPrinter& printer, const QString& title, bool vectorDrawable) {
   if (isOpen()) return true;
   job_ = printer.openJob(title);
   if (!job_.output) return false;
   pageError_.clear();
-  PrintJobOutput* output = job_.output.get();
-  pagePrinter_.emplace(
-      job_.pixels, job_.dpi, job_.dpi,
-      [this, output](const QImage& image) {
-        if (pageError_.isEmpty() && !output->addPage(image)) pageError_ = output->errorString();
-      },
-      job_.modelSink);
+  StartPagePrinter(pagePrinter_, job_, vectorDrawable, pageError_);
   return true;
 }
 

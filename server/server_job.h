@@ -17,8 +17,9 @@ class ServerJob {
  public:
   bool isOpen() const { return pagePrinter_.has_value(); }
   // Opens a job titled `title` on the current printer when none is open; false when none is open
-  // afterwards.
-  bool open(JobPrinter& printer, const QString& title);
+  // afterwards. A job that takes vector pages gets them when `vectorDrawable` (VectorDrawable
+  // of the labels that open it): the kind of pages holds for the whole job.
+  bool open(JobPrinter& printer, const QString& title, bool vectorDrawable);
   // The page printer of the open job; null when none is open.
   PagePrinter* pagePrinter() { return pagePrinter_ ? &*pagePrinter_ : nullptr; }
   // NewPage of the open job; nothing without one.

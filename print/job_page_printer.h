@@ -1,0 +1,19 @@
+#pragma once
+// The page printer of an opened job: drawing straight onto the job's vector pages when the job
+// takes them and the labels look the same drawn so, else onto page rasters added to the job.
+
+#include <QString>
+#include <optional>
+
+#include "platform/page_printer.h"
+#include "print/job_printer.h"
+
+namespace qlt {
+
+// Makes `pagePrinter` print on `job` (whose output must stay alive as long as it does).
+// `vectorDrawable` says whether the labels may be drawn as vectors (VectorDrawable). The first
+// page the job refuses leaves its reason in `pageError`, which must outlive the page printer.
+void StartPagePrinter(std::optional<PagePrinter>& pagePrinter, const OpenedJob& job, bool vectorDrawable,
+                      QString& pageError);
+
+}  // namespace qlt

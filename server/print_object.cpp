@@ -1,7 +1,9 @@
 #include "server/print_object.h"
 
+#include "print/widgets/preview_window.h"
 #include "server/member_arguments.h"
 #include "server/print_members.h"
+#include "server/server_preview.h"
 #include "server/server_state.h"
 
 namespace qlt::server {
@@ -46,6 +48,15 @@ Value PrintObject::call(const MemberInfo& member, int32_t, std::vector<Value>& a
     case kPosition: return Position(ToLong(args[0]), ToLong(args[1]));
     case kPrintEnd: PrintEnd(); return {};
     case kPrintNewPage: PrintNewPage(); return {};
+    case kPreview:
+      PreviewMagIndex = PreviewWindow::kFirstZoomEntry;
+      return ShowPreview(args[0], args[1]);
+    case kPreview2: {
+      const int16_t mag = PreviewZoomEntry(ToInteger(args[0]));
+      args[0] = mag;
+      PreviewMagIndex = mag;
+      return ShowPreview(args[1], args[2]);
+    }
     case kStart: return Start(ToLong(args[0]), args[1], args[2]);
     case kStart2: return Start2();
     case kPreviewToForm: {
@@ -56,8 +67,8 @@ Value PrintObject::call(const MemberInfo& member, int32_t, std::vector<Value>& a
       args[1] = zoom;
       return result;
     }
-    default: throw AutomationError{kErrorNotSupported, QStringLiteral("Object doesn't support this action")};
   }
+  throw AutomationError{kErrorNotSupported, QStringLiteral("Object doesn't support this action")};
 }
 
 }  // namespace qlt::server

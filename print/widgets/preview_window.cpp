@@ -36,7 +36,6 @@ constexpr int kDesignHeight = 6585;
 constexpr int kBottomMargin = 390;
 constexpr int kRightMargin = 100;
 
-constexpr int kFirstZoomEntry = 11;  // "100%"
 constexpr int kPaperGrey = 224;
 const QString kWindowFont = QStringLiteral("ＭＳ ゴシック");
 constexpr int kWindowFontPoints = 9;
@@ -117,7 +116,7 @@ void PreviewWindow::Load() {
   ApplyDocumentPrinter(DocNo);
   SetDotFontRedraw();
   SizePreviewWindow(this);
-  move(TwipsToPixels(kDesignLeft), TwipsToPixels(kDesignTop));
+  move(openAt.value_or(QPoint(TwipsToPixels(kDesignLeft), TwipsToPixels(kDesignTop))));
   FillMagList();
   SetPreviewTexts(LangFlag);
   showDirectionArrow();
@@ -132,7 +131,7 @@ void PreviewWindow::FillMagList() {
                               "125%", "100%", "75%", "50%", "25%"}) {
       cmbMag_->addItem(QString::fromLatin1(entry));
     }
-    cmbMag_->setCurrentIndex(kFirstZoomEntry);
+    cmbMag_->setCurrentIndex(firstZoomEntry);
   }
   zoomChosen();
 }

@@ -10,8 +10,10 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QPoint>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "print/preview_geometry.h"
 
@@ -26,10 +28,17 @@ class ScrollingViewport;
 
 class PreviewWindow : public QDialog {
  public:
+  static constexpr int kFirstZoomEntry = 11;  // "100%"
+
   explicit PreviewWindow(QWidget* parent = nullptr);
 
   // Labels to show; 0 shows the whole first page.
   int32_t plPrintCnt = 0;
+  // What a caller may choose before showing the window: the entry of the zoom list selected
+  // when it opens (0 "600%" to 14 "25%"; 11 is "100%") and where it opens, in pixels of the
+  // screen (the designed place when not given).
+  int firstZoomEntry = kFirstZoomEntry;
+  std::optional<QPoint> openAt;
 
   // Draws the first page anew at the zoom of cmbMag on piclayout, ending after plPrintCnt
   // labels when that is above 0. The document is left as it was.

@@ -1,0 +1,36 @@
+#include "server/server_preview.h"
+
+#include <algorithm>
+
+#include "core/startup_defaults.h"
+#include "core/vb_number.h"
+#include "dialogs/modal_runner.h"
+#include "platform/screen_metrics.h"
+#include "print/widgets/preview_window.h"
+#include "server/server_state.h"
+
+namespace qlt::server {
+
+namespace {
+
+constexpr int16_t kLastZoomEntry = 14;  // "25%"
+
+// A coordinate in twips as the client gives it (a Single), or the margin when left out.
+float Twips(const Value& value, int32_t whenMissing) {
+  return IsMissing(value) ? static_cast<float>(whenMissing) : static_cast<float>(ToDouble(value));
+}
+
+}  // namespace
+
+int16_t PreviewZoomEntry(int16_t mag) { return std::clamp<int16_t>(mag, 0, kLastZoomEntry); }
+
+int16_t ShowPreview(const Value& left, const Value& top) {
+  PreviewWindow preview;
+  preview.firstZoomEntry = PreviewMagIndex;
+  preview.openAt = QPoint(ToInt32(Twips(left, WindowMarginLeft) / TwipsPerPixelX()),
+                          ToInt32(Twips(top, WindowMarginTop) / TwipsPerPixelY()));
+  RunModal(preview);
+  return 0;
+}
+
+}  // namespace qlt::server

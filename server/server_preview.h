@@ -1,0 +1,19 @@
+#pragma once
+// The print object's preview: the print window's preview window, shown modally over the
+// server's document, opening at the zoom entry the client chose and where it chose.
+
+#include <cstdint>
+
+#include "server/automation_value.h"
+
+namespace qlt::server {
+
+// The first zoom entry for Preview2: `mag` held to the list (0 "600%" to 14 "25%").
+int16_t PreviewZoomEntry(int16_t mag);
+
+// Shows the preview window at zoom entry PreviewMagIndex until the user closes it: 0. `left`
+// and `top` are the window's place in twips of the screen (single precision), each the
+// start-up's margin of the screen when left out.
+int16_t ShowPreview(const Value& left, const Value& top);
+
+}  // namespace qlt::server

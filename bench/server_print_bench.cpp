@@ -97,8 +97,10 @@ int main(int argc, char** argv) {
   // The library makes its own application object and services, as under any client.
   qlt::bench::Client client;
   char* loaded = nullptr;
-  if (!client.create() || !qlt::bench::TextIs(QltForm_FileName(client.form, QUILLET_SAMPLE_DOCUMENT, &loaded),
-                                              loaded, "0")) {
+  // The text is read once the call has filled it in.
+  const bool created = client.create();
+  const QltStatus status = created ? QltForm_FileName(client.form, QUILLET_SAMPLE_DOCUMENT, &loaded) : QLT_E_EXCEPTION;
+  if (!created || !qlt::bench::TextIs(status, loaded, "0")) {
     std::fprintf(stderr, "server_print_bench: the sample document could not be loaded\n");
     return 1;
   }

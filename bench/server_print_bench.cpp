@@ -1,8 +1,9 @@
 // A client printing through the automation library, as any program that loads libqltserver.so
 // does: the sample document (the label of print_run_bench), a new serial of its Code 128 set
-// with PrintData before every label, each label printed with Start(1, 0, 1) into one job that PrintEnd ends,
-// on the built-in PDF printer. Labels per second and peak resident memory, to hold against the
-// print window's run of the same label in print_run_bench.
+// with PrintData before every label, each label printed with Start(1, 0, 1) on a new page
+// (PrintNewPage) of one job that PrintEnd ends, on the built-in PDF printer. Labels per second
+// and peak resident memory, to hold against the print window's run of the same label in
+// print_run_bench.
 
 #include <benchmark/benchmark.h>
 
@@ -59,6 +60,9 @@ void ServerPrint(benchmark::State& state, const PrivateRunFolders& folders, Clie
       char* answer = nullptr;
       int16_t result = -1;
       const QltStatus set = QltParts_PrintData(client.parts, "SerialBars", serial, &answer);
+      // Each label on a page of its own, as the print window's run prints a label a page: a
+      // Start of one page draws on the job's current page.
+      if (label > 1) QltPrint_PrintNewPage(client.print);
       if (!TextIs(set, answer, "0") || QltPrint_Start(client.print, 1, &pages, &keepOpen, &result) != QLT_OK ||
           result != 0) {
         state.SkipWithError("The library refused a label.");

@@ -17,7 +17,9 @@
 #include "core/undo_redo.h"
 #include "dialogs/modal_runner.h"
 #include "dialogs/text_dialog.h"
+#include "editor/bar_commands.h"
 #include "editor/canvas_input.h"
+#include "editor/commands/clipboard_commands.h"
 #include "editor/document_form.h"
 #include "editor/layout_canvas.h"
 #include "editor/main_bar.h"
@@ -178,6 +180,25 @@ TEST_F(CanvasInputTest, CtrlArrowsNudgeTheSelectedUnlockedPartsWithoutAnUndoStep
   key(Qt::Key_Left, {});  // without Ctrl: nothing
   EXPECT_NEAR(Parts(0, 0).dPosi_X - before[0].dPosi_X, 11.34, 0.005);
   EXPECT_TRUE(test::MatchesFullRepaint(window()));
+}
+
+TEST_F(CanvasInputTest, APasteFromThePopUpLandsAtTheClickPointAndDeleteTakesItAway) {
+  ResetClipboardCommands();
+  put({box(0, 500)});
+  window().StartAllSelect();
+  BarToolClick(*main, QStringLiteral("miEditCopy"));
+  press(3000, 1500, Qt::RightButton);
+  closePopup();
+  BarToolClick(*main, QStringLiteral("miEditPaste_R"));
+  ASSERT_EQ(CountParts(0), 2);
+  EXPECT_EQ(Parts(0, 1).dPosi_X, 3000);
+  EXPECT_EQ(Parts(0, 1).dPosi_Y, 1500);
+  EXPECT_EQ(selected(), std::vector<int>{1});
+  EXPECT_TRUE(test::MatchesFullRepaint(window()));
+  key(Qt::Key_Delete, {});
+  EXPECT_EQ(CountParts(0), 1);
+  EXPECT_TRUE(test::MatchesFullRepaint(window()));
+  ResetClipboardCommands();
 }
 
 }  // namespace

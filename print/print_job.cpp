@@ -18,7 +18,6 @@
 #include "core/parts_list.h"
 #include "core/printer_object.h"
 #include "core/printer_query.h"
-#include "platform/label_driver_table.h"
 #include "platform/message_box.h"
 #include "platform/page_printer.h"
 #include "platform/printer_model_sink.h"
@@ -95,9 +94,7 @@ bool PrintJobRun::printerChecksPass() {
   if (page.bOfflineChk == 1 && OnDocumentPrinter([] { return IsPrinterOffline(); }) == 1) return refused(139);
   if (page.bJobChk == 1 && OnDocumentPrinter([] { return CountPrintJobs(); }) >= page.bJobCnt) return refused(140);
   if (page.bFunction == 1 && page.bFunctionNo == 0) {
-    const QString driver = GetPrinterDriverName(page.sPriName.text());
-    const bool makers = driver.contains(QStringLiteral("QV")) || driver.contains(QStringLiteral("Q-450"));
-    if (!makers && !DriverSettingsFor(driver)) return refused(141);
+    if (!TakesPrinterModelSettings(GetPrinterDriverName(page.sPriName.text()))) return refused(141);
     for (const QStringView font : kControlFonts) {
       if (OnDocumentPrinter([&] { return printer_.setFontName(font.toString()); }) != font) return refused(142);
     }

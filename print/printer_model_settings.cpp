@@ -1,6 +1,7 @@
 #include "print/printer_model_settings.h"
 
 #include "core/vb_number.h"
+#include "platform/label_driver_table.h"
 
 namespace qlt {
 
@@ -20,6 +21,10 @@ QString DensityValueText(int position) { return FormatGeneral(position); }
 QString PeelValueText(int position) { return FormatGeneral(position / kPeelPositionsPerMillimetre); }
 
 bool DensityShownRed(int position) { return position > kFullDensity; }
+
+bool TakesPrinterModelSettings(const QString& driverName) {
+  return driverName.contains(u"QV") || driverName.contains(u"Q-450") || DriverSettingsFor(driverName).has_value();
+}
 
 QString AdjustedSettingsText(const QList<AdjustedSetting>& adjusted, int16_t langFlag) {
   const bool english = langFlag != 0;

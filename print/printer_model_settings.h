@@ -1,7 +1,7 @@
 #pragma once
 // The settings the maker's label printers take from a print job (label pitch, print speed,
 // print density, peel position) as the page set-up dialog edits them: the one printer model,
-// the slider ranges, and what the value boxes beside the sliders show.
+// the slider ranges, what the value boxes beside the sliders show, and which drivers take them.
 
 #include <QList>
 #include <QString>
@@ -37,6 +37,11 @@ QString PeelValueText(int position);
 
 // A density above 100 % is shown in red.
 bool DensityShownRed(int position);
+
+// Whether a printer whose driver reports `driverName` takes the settings: one of the maker's
+// drivers (its name holds "QV" or "Q-450", case as written) or one with a row in the
+// label-driver table, which maps the settings onto the driver's own options.
+bool TakesPrinterModelSettings(const QString& driverName);
 
 // What a run shows when the printer takes printer-model settings at other values than set: a
 // line for each, with its value as set and the driver's option and value sent in its place.

@@ -16,6 +16,7 @@
 #include "core/printer_query.h"
 #include "core/vb_number.h"
 #include "platform/printer_model_sink.h"
+#include "print/printer_model_settings.h"
 #include "render/file_preview.h"
 #include "render/label_page_renderer.h"
 #include "render/label_snapshot.h"
@@ -42,8 +43,7 @@ int16_t PrinterChecks(const PageInfo& page) {
   if (page.bOfflineChk == 1 && IsPrinterOffline() == 1) return -4;
   if (page.bJobChk == 1 && CountPrintJobs() >= page.bJobCnt) return -5;
   if (page.bFunction != 1 || page.bFunctionNo != 0) return 0;
-  const QString driver = GetPrinterDriverName(page.sPriName.text());
-  if (!driver.contains(u"Q-450") && !driver.contains(u"QV")) return -6;
+  if (!TakesPrinterModelSettings(GetPrinterDriverName(page.sPriName.text()))) return -6;
   for (const QStringView font : kControlFonts) {
     if (ServerJobPrinter().setFontName(font.toString()) != font) return -7;
   }

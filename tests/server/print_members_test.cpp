@@ -123,6 +123,8 @@ TEST_F(ServerPrintTest, StartRefusesWithItsCodesInTheirOrderAndChangesNothing) {
       {"printed jobs do not count", [&] { label.jobs = {{1, false}, {2, true}}; }, 1, int16_t{2}, -3},
       {"another driver", [&] { page.bFunction = 1, page.bFunctionNo = 0, label.driverName = "Office"; }, 1,
        std::nullopt, -6},
+      {"a driver of the label-driver table", [&] { label.driverName = "Zebra ZPL Label Printer"; }, 1, int16_t{2},
+       -3},
       {"a control font missing", [&] { label.driverName = "Q-450", printer_.fonts.removeLast(); }, 1, std::nullopt, -7},
       {"functions of another model", [&] { page.bFunctionNo = 1; }, 1, int16_t{2}, -3},
   };

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/bar_types.h"
 #include "core/document_slots.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
@@ -46,6 +47,20 @@ inline PartsRec FilledBox(const QString& name, int16_t order, double x, double y
   PartsRec part = MakePart(PartKind::kBox, name, order, x, y, w, h);
   part.iBackMode = 1;
   part.dLineWidth = 1;
+  return part;
+}
+
+// A Code 128 of fixed `data` at (x, y), code sets chosen by the data, bars `narrow` dots and
+// 2.5 times that, half an inch high.
+inline PartsRec Code128Part(const QString& name, int16_t order, double x, double y, const QString& data,
+                            double narrow) {
+  PartsRec part = MakePart(PartKind::kBarcode, name, order, x, y, 100, 100);
+  part.iBarType = BarType::kCode128;
+  part.iCode128Set = 3;
+  part.dNarrow = narrow;
+  part.dRatio = 2.5;
+  part.dBarHeight = 720;
+  part.sBarData = data;
   return part;
 }
 

@@ -54,6 +54,13 @@ std::optional<QString> PrivateCupsd::run(const QString& tool, const QStringList&
   return QString::fromLocal8Bit(process.readAll());
 }
 
+bool PrivateCupsd::addSampleQueue(const QString& name, const QString& ppd, const QString& device) {
+  return run(QStringLiteral("lpadmin"),
+             {QStringLiteral("-p"), name, QStringLiteral("-v"), device, QStringLiteral("-E"), QStringLiteral("-m"),
+              QStringLiteral("drv:///sample.drv/") + ppd})
+      .has_value();
+}
+
 void PrivateCupsd::becomeDefaultServer() {
   cupsSetServer(socket().toLocal8Bit().constData());
   isDefault_ = true;

@@ -30,6 +30,10 @@ class PrivateCupsd {
   std::optional<QString> run(const QString& tool, const QStringList& arguments);
   const QString& lastOutput() const { return lastOutput_; }
 
+  // Adds and enables queue `name` of the scheduler's sample driver `ppd` ("zebra.ppd"),
+  // printing to `device` ("file:///dev/null"); false when lpadmin refused (lastOutput() says why).
+  bool addSampleQueue(const QString& name, const QString& ppd, const QString& device);
+
   // Makes this server the one that the CUPS clients of this process use when they name none,
   // until the object is destroyed.
   void becomeDefaultServer();

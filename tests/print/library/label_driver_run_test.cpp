@@ -10,7 +10,6 @@
 #include <QMap>
 #include <QThread>
 
-#include "core/bar_types.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/page_info.h"
@@ -60,8 +59,7 @@ class LabelDriverRunTest : public test::RenderTest {
 
   // A queue of the sample driver `ppd` printing to `device`.
   void addQueue(const QString& name, const QString& ppd, const QString& device) {
-    ASSERT_TRUE(server_.run("lpadmin", {"-p", name, "-v", device, "-E", "-m", "drv:///sample.drv/" + ppd}))
-        << server_.lastOutput().toStdString();
+    ASSERT_TRUE(server_.addSampleQueue(name, ppd, device)) << server_.lastOutput().toStdString();
   }
 
   test::PrivateCupsd server_;
@@ -121,14 +119,7 @@ TEST_F(LabelDriverRunTest, FiveLabelsToAZplQueueWriteItsLanguageWithTheMappedSet
   page.iPrintSpeed = 3;     // 75 mm/s: 3 inches a second
   page.iPrintDensity = 50;  // darkness 15
   page.iPeelPosi = 10;      // 1 mm: 8 dots, which the driver offers as 10
-  PartsRec bars = test::MakePart(PartKind::kBarcode, u"BARS"_s, 0, 144, 144, 100, 100);
-  bars.iBarType = BarType::kCode128;
-  bars.iCode128Set = 3;
-  bars.dNarrow = 2;
-  bars.dRatio = 2.5;
-  bars.dBarHeight = 720;
-  bars.sBarData = u"QLT-2026"_s;
-  test::AppendPart(bars);
+  test::AppendPart(test::Code128Part(u"BARS"_s, 0, 144, 144, u"QLT-2026"_s, 2));
 
   test::ScriptedRun window;
   window.count = u"5"_s;

@@ -200,6 +200,44 @@ TEST_F(PreviewTest, BitmapExportMatchesThePrintedCell) {
   }
 }
 
+// As on the printed page, a QR code is combined with what lies below it: a line drawn before
+// it, under its quiet zone and on beside it, keeps every pixel of its ink on the preview.
+TEST_F(PreviewTest, AQrCodeKeepsTheInkOfALineUnderAndBesideIt) {
+  setLayout(1, 1);
+  PartsRec line = MakePart(PartKind::kLine, u"LINE"_s, 0, 100, 170, 1200, 0);
+  line.dLineWidth = 2;
+  AppendPart(line);
+  const int16_t zooms[] = {100, 200};
+  const auto draw = [](int16_t zoom) { return ReDrawPreview(QSize(120 * zoom / 100, 70 * zoom / 100), zoom, 0); };
+  std::vector<QImage> alone;
+  for (const int16_t zoom : zooms) alone.push_back(draw(zoom));
+
+  PartsRec qr = MakePart(PartKind::kBar2D, u"QR"_s, 1, 288, 144, 0, 0);
+  qr.iBar2DKind = 1;
+  qr.iCellSize = 4;
+  qr.sBar2DData = u"QUILLET"_s;
+  AppendPart(qr);
+  for (std::size_t n = 0; n < alone.size(); ++n) {
+    SCOPED_TRACE(zooms[n]);
+    const QImage& before = alone[n];
+    const QImage after = draw(zooms[n]);
+    ASSERT_EQ(after.size(), before.size());
+    after.save(QStringLiteral("preview-qr-over-line-%1.png").arg(zooms[n]));
+    int inkBefore = 0;
+    int inkAfter = 0;
+    int lost = 0;
+    for (int y = 0; y < before.height(); ++y) {
+      for (int x = 0; x < before.width(); ++x) {
+        inkBefore += test::IsInk(before, x, y) ? 1 : 0;
+        inkAfter += test::IsInk(after, x, y) ? 1 : 0;
+        if (test::IsInk(before, x, y) && !test::IsInk(after, x, y)) ++lost;
+      }
+    }
+    EXPECT_GT(inkAfter, inkBefore) << "the QR code is drawn";
+    EXPECT_EQ(lost, 0);
+  }
+}
+
 TEST_F(PreviewTest, AFailedSaveShowsAMessageAndANoSizeLabelDrawsNothing) {
   setLayout(1, 1);
   AppendPart(BlackBoxPart(0, 100, 100, 300, 150));

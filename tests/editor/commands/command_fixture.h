@@ -1,13 +1,11 @@
 #pragma once
 // The editing commands on a document in slot 0 at a chosen zoom, with a window that records
 // what the commands ask of it instead of drawing, message boxes recorded with scripted answers
-// and an undo history of its own.
+// and an undo history of its own; RecordingRunner records their dialogs.
 
 #include <QClipboard>
-#include <QDialog>
 #include <QGuiApplication>
 #include <QString>
-#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -19,12 +17,11 @@
 #include "core/parts_list.h"
 #include "core/startup_defaults.h"
 #include "core/undo_redo.h"
-#include "dialogs/modal_runner.h"
-#include "dialogs/text_dialog.h"
 #include "editor/commands/clipboard_commands.h"
 #include "editor/commands/command_window.h"
 #include "symbology/bar_type_names.h"
 #include "symbology/ctrl_code_table.h"
+#include "tests/editor/recording_runner.h"
 #include "tests/support/document_parts.h"
 #include "tests/support/fake_undo_host.h"
 #include "tests/support/recording_message_sink.h"
@@ -79,32 +76,6 @@ class FakeCommandWindow : public CommandWindow {
 
  private:
   DocumentWindow* previous_;
-};
-
-// Records every modal dialog (its objectName; for the text dialog its part and face) and lets
-// a script act on it before it closes with the result it holds.
-class RecordingRunner : public ModalRunner {
- public:
-  RecordingRunner() : previous_(SetModalRunner(this)) {}
-  ~RecordingRunner() override { SetModalRunner(previous_); }
-  RecordingRunner(const RecordingRunner&) = delete;
-  RecordingRunner& operator=(const RecordingRunner&) = delete;
-
-  int run(QDialog& dialog) override {
-    QString seen = dialog.objectName();
-    if (auto* text = dynamic_cast<TextPartDialog*>(&dialog)) {
-      seen += QStringLiteral(" %1 face %2").arg(text->iPartsNum()).arg(text->iGaiji());
-    }
-    shown.push_back(seen);
-    if (script) script(dialog);
-    return dialog.result();
-  }
-
-  std::vector<QString> shown;
-  std::function<void(QDialog&)> script;
-
- private:
-  ModalRunner* previous_;
 };
 
 class CommandTest : public testing::Test {

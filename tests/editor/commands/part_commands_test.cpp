@@ -18,7 +18,7 @@ TEST_F(PartCommandTest, PropertiesOpenTheDialogOfTheFirstSelectedPartOfTheKind) 
     std::vector<int16_t> kinds;
     std::vector<int16_t> selected;
     int16_t typeFlag;
-    std::vector<QString> shown;
+    QStringList shown;
   };
   using K = std::vector<int16_t>;
   const Case cases[] = {
@@ -52,6 +52,7 @@ TEST_F(PartCommandTest, PropertiesOpenTheDialogOfTheFirstSelectedPartOfTheKind) 
     }
     for (const int16_t n : c.selected) Select({n});
     RecordingRunner runner;
+    runner.namesTextPart = true;
     StartPropaty(c.typeFlag);
     EXPECT_EQ(runner.shown, c.shown);
   }
@@ -63,8 +64,9 @@ TEST_F(PartCommandTest, ADotFontTextOpensOnItsOwnFace) {
   AppendPart(text);
   Select({0});
   RecordingRunner runner;
+  runner.namesTextPart = true;
   StartPropaty(PartKind::kText);
-  EXPECT_EQ(runner.shown, std::vector<QString>{QStringLiteral("dlgText 0 face 1")});
+  EXPECT_EQ(runner.shown, QStringList{QStringLiteral("dlgText 0 face 1")});
 }
 
 // A fixed text "OLD" that is a link source, a text linked to it, and the editor answering.
@@ -102,7 +104,7 @@ class PrintDataTest : public CommandTest {
 TEST_F(PrintDataTest, CancelChangesNothingAndRecordsNoStep) {
   Answer(QString());
   StartPrintDataChg(window);
-  EXPECT_EQ(runner.shown, std::vector<QString>{QStringLiteral("frmMultiLine")});
+  EXPECT_EQ(runner.shown, QStringList{QStringLiteral("frmMultiLine")});
   EXPECT_EQ(Parts(DocNo, 0).sLine[0], QStringLiteral("OLD"));
   EXPECT_EQ(UndoStepCount(), 0);
   // The erase half of the redraw runs; nothing is drawn until the whole canvas is.

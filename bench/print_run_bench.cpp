@@ -2,7 +2,8 @@
 // library's run (PrintJobRun) as a program without windows makes it, with a QGuiApplication
 // and no widget: labels per second, the process's peak resident memory, the peak of the run
 // itself, and how far resident memory grew from the run's first tenth of pages to its last. A
-// run of 10,000 labels must need no more memory than one of 1,000.
+// run of 10,000 labels must need no more memory than one of 1,000. After each run, untimed,
+// sampled pages of its PDF must decode to every label's symbols.
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +20,7 @@
 #include "bench/private_run_folders.h"
 #include "bench/process_memory.h"
 #include "bench/realistic_label.h"
+#include "bench/sampled_symbols.h"
 #include "core/document_slots.h"
 #include "platform/message_box.h"
 #include "platform/pdf_printer.h"
@@ -88,11 +90,13 @@ class FirstMessage : public MessageSink {
 // Makes the document a run prints, with the picture of its picture part.
 using MakeDocument = bool (*)(const QString& picture);
 
-void PrintRun(benchmark::State& state, const PrivateRunFolders& folders, const QString& picture, MakeDocument make) {
+void PrintRun(benchmark::State& state, const PrivateRunFolders& folders, const QString& picture, MakeDocument make,
+              const LabelGrid& grid) {
   const auto labels = static_cast<int32_t>(state.range(0));
   FirstMessage message;
   int64_t printed = 0;
   int64_t runPeak = 0;
+  int64_t processPeak = 0;  // before the check, whose rasters are not the run's
   int64_t growth = 0;
   int64_t pdfBytes = 0;
   double firstPage = 0;
@@ -119,9 +123,13 @@ void PrintRun(benchmark::State& state, const PrivateRunFolders& folders, const Q
     growth = printed == 0 ? watch.growth() : std::max(growth, watch.growth());
     const QString written = QDir(folders.pdfFolder()).filePath(DocTitle[0] + QStringLiteral(".pdf"));
     pdfBytes = QFileInfo(written).size();
+    processPeak = std::max(processPeak, PeakResidentBytes());
+    const QString unread = message.text.isEmpty() && pdfBytes > 0 ? CheckSampledSymbols(written, labels, grid) : QString();
     QFile::remove(written);
-    if (!message.text.isEmpty() || pdfBytes <= 0) {
-      const QString why = message.text.isEmpty() ? QStringLiteral("The run wrote no PDF.") : message.text;
+    if (!message.text.isEmpty() || pdfBytes <= 0 || !unread.isEmpty()) {
+      const QString why = !message.text.isEmpty() ? message.text
+                          : pdfBytes <= 0         ? QStringLiteral("The run wrote no PDF.")
+                                                  : unread;
       state.SkipWithError(why.toStdString().c_str());
       break;
     }
@@ -129,7 +137,7 @@ void PrintRun(benchmark::State& state, const PrivateRunFolders& folders, const Q
     state.ResumeTiming();
   }
   state.counters["labels/s"] = benchmark::Counter(static_cast<double>(printed), benchmark::Counter::kIsRate);
-  state.counters["peak_rss_MiB"] = static_cast<double>(PeakResidentBytes()) / kMebibyte;
+  state.counters["peak_rss_MiB"] = static_cast<double>(processPeak) / kMebibyte;
   state.counters["run_peak_rss_MiB"] = static_cast<double>(runPeak) / kMebibyte;
   state.counters["rss_growth_MiB"] = static_cast<double>(growth) / kMebibyte;
   state.counters["pdf_MiB"] = static_cast<double>(pdfBytes) / kMebibyte;
@@ -161,12 +169,18 @@ int main(int argc, char** argv) {
     fprintf(stderr, "print_run_bench: the label's picture could not be written\n");
     return 1;
   }
-  // The label on a roll (one label a page) and the sheet of 3 x 4 labels.
-  const std::pair<const char*, qlt::bench::MakeDocument> documents[] = {
-      {"PrintRun/Label", qlt::bench::MakeRealisticLabel}, {"PrintRun/Sheet", qlt::bench::MakeRealisticSheet}};
-  for (const auto& [name, make] : documents) {
-    const auto run = [&folders, &picture, make](benchmark::State& state) {
-      qlt::bench::PrintRun(state, folders, picture, make);
+  // The label on a roll (one label a page, 100 x 60 mm) and the sheet of 3 x 4 labels of
+  // 60 x 60 mm from 15 mm left and 28 mm down.
+  struct Document {
+    const char* name;
+    qlt::bench::MakeDocument make;
+    qlt::bench::LabelGrid grid;
+  };
+  const Document documents[] = {{"PrintRun/Label", qlt::bench::MakeRealisticLabel, {1, 1, 0, 0, 100, 60}},
+                                {"PrintRun/Sheet", qlt::bench::MakeRealisticSheet, {3, 4, 15, 28, 60, 60}}};
+  for (const auto& [name, make, grid] : documents) {
+    const auto run = [&folders, &picture, make, grid](benchmark::State& state) {
+      qlt::bench::PrintRun(state, folders, picture, make, grid);
     };
     benchmark::RegisterBenchmark(name, run)->Arg(1000)->Unit(benchmark::kSecond)->UseRealTime();
     benchmark::RegisterBenchmark(name, run)->Arg(10000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

@@ -5,9 +5,11 @@
 #include <QPen>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "platform/color_ref.h"
+#include "platform/rect_fills.h"
 
 namespace qlt {
 
@@ -47,12 +49,73 @@ long long SourcePixel(int page, int targetStart, int targetLength, int fromStart
   return fromStart + static_cast<long long>(page - targetStart) * fromLength / targetLength;
 }
 
-// The vector pictures kept for reuse; symbols change with every label, so older ones are let go.
+// The pictures drawn as images that are kept for reuse; beyond these, older ones are let go.
 constexpr std::size_t kKeptVectorPictures = 32;
 
 // Pixels of a picture that count as black and as white.
 constexpr QRgb kBlackPixel = 0xFF000000u;
 constexpr QRgb kWhitePixel = 0xFFFFFFFFu;
+
+// A run of black pixels along a row of the page, [first, last], and the row it began in.
+struct BlackRun {
+  int first = 0;
+  int last = 0;
+  int top = 0;
+};
+
+// The black runs of the page's row whose pixels show the picture's row `row`.
+void RowRuns(const QImage& opaque, int row, int left, const std::vector<int>& columns, std::vector<BlackRun>& runs) {
+  runs.clear();
+  const auto* pixels = reinterpret_cast<const QRgb*>(opaque.constScanLine(row));
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    if (columns[i] < 0 || pixels[columns[i]] != kBlackPixel) continue;
+    const int x = left + static_cast<int>(i);
+    if (!runs.empty() && runs.back().last == x - 1) {
+      runs.back().last = x;
+    } else {
+      runs.push_back({x, x, 0});
+    }
+  }
+}
+
+// Adds the black pixels of the picture's part `source` stretched over `target` as rectangles:
+// a run of black pixels that the next rows repeat grows down instead of starting again.
+void AddBlackDots(RectFills& black, const QImage& opaque, const QRect& target, const QRect& source) {
+  // The picture's column under each pixel of the target, outside the picture -1.
+  std::vector<int> columns(static_cast<std::size_t>(target.width()));
+  for (int x = target.left(); x <= target.right(); ++x) {
+    const long long sx = SourcePixel(x, target.left(), target.width(), source.left(), source.width());
+    columns[static_cast<std::size_t>(x - target.left())] = sx >= 0 && sx < opaque.width() ? static_cast<int>(sx) : -1;
+  }
+  const auto close = [&black](const BlackRun& run, int bottom) {
+    black.add(QRect(run.first, run.top, run.last - run.first + 1, bottom - run.top), Qt::black);
+  };
+  std::vector<BlackRun> open;  // sorted along the row, as the runs of a row come
+  std::vector<BlackRun> runs;
+  std::vector<BlackRun> next;
+  long long runsRow = std::numeric_limits<long long>::min();
+  for (int y = target.top(); y <= target.bottom(); ++y) {
+    const long long sy = SourcePixel(y, target.top(), target.height(), source.top(), source.height());
+    // A row stretched over several pixels has the runs of its first: the open ones grow.
+    if (sy == runsRow) continue;
+    runsRow = sy;
+    runs.clear();
+    if (sy >= 0 && sy < opaque.height()) RowRuns(opaque, static_cast<int>(sy), target.left(), columns, runs);
+    next.clear();
+    auto o = open.begin();
+    for (const BlackRun& run : runs) {
+      while (o != open.end() && o->first < run.first) close(*o++, y);
+      if (o != open.end() && o->first == run.first && o->last == run.last) {
+        next.push_back(*o++);
+      } else {
+        next.push_back({run.first, run.last, y});
+      }
+    }
+    while (o != open.end()) close(*o++, y);
+    open.swap(next);
+  }
+  for (const BlackRun& run : open) close(run, target.bottom() + 1);
+}
 
 }  // namespace
 
@@ -254,17 +317,27 @@ void DrawingSurface::paintPicture(const QImage& picture, const QRect& target, Pi
 const DrawingSurface::VectorPicture& DrawingSurface::vectorPicture(const QImage& picture) {
   const auto kept = vectorPictures_.find(picture.cacheKey());
   if (kept != vectorPictures_.end()) return kept->second;
-  if (vectorPictures_.size() >= kKeptVectorPictures) vectorPictures_.clear();
   VectorPicture made;
-  made.opaque = QImage(picture.size(), QImage::Format_RGB32);
-  made.opaque.fill(Qt::white);
-  QPainter(&made.opaque).drawImage(0, 0, picture);
+  if (picture.format() == QImage::Format_RGB32) {
+    made.opaque = picture;  // opaque already (symbols are drawn so): shared, not copied
+  } else {
+    made.opaque = QImage(picture.size(), QImage::Format_RGB32);
+    made.opaque.fill(Qt::white);
+    QPainter(&made.opaque).drawImage(0, 0, picture);
+  }
   made.blackAndWhite = true;
   for (int y = 0; y < made.opaque.height() && made.blackAndWhite; ++y) {
     const auto* row = reinterpret_cast<const QRgb*>(made.opaque.constScanLine(y));
     made.blackAndWhite = std::all_of(row, row + made.opaque.width(),
                                      [](QRgb pixel) { return pixel == kBlackPixel || pixel == kWhitePixel; });
   }
+  if (made.blackAndWhite) {
+    // Symbols change with every label and become rectangles: kept, they would only push the
+    // pictures drawn as images out, which the page would then store again.
+    lastBlackAndWhite_ = std::move(made);
+    return lastBlackAndWhite_;
+  }
+  if (vectorPictures_.size() >= kKeptVectorPictures) vectorPictures_.clear();
   return vectorPictures_.emplace(picture.cacheKey(), std::move(made)).first->second;
 }
 
@@ -280,40 +353,12 @@ void DrawingSurface::paintVectorPicture(const QImage& picture, const QRect& targ
     vector_->restore();
     return;
   }
-  // The black dots as rectangles on the page's pixels, rows of the same runs taken together:
-  // the dots a raster gets, with white letting the page show through (AND) or painted (copy).
+  // The black dots as rectangles on the page's pixels: the dots a raster gets, with white
+  // letting the page show through (AND) or painted (copy).
   if (rop == PictureRop::kCopy) vector_->fillRect(target, Qt::white);
-  QPainterPath black;
-  std::vector<std::pair<int, int>> runs;  // [first, last] page pixels of the black runs of a row
-  std::vector<std::pair<int, int>> open;  // the runs of the rows being taken together
-  int openTop = target.top();
-  const auto close = [&](int bottom) {
-    for (const auto& [first, last] : open) black.addRect(QRectF(first, openTop, last - first + 1, bottom - openTop));
-  };
-  const QImage& opaque = drawn.opaque;
-  for (int y = target.top(); y <= target.bottom(); ++y) {
-    runs.clear();
-    const long long sy = SourcePixel(y, target.top(), target.height(), source.top(), source.height());
-    if (sy >= 0 && sy < opaque.height()) {
-      const auto* row = reinterpret_cast<const QRgb*>(opaque.constScanLine(static_cast<int>(sy)));
-      for (int x = target.left(); x <= target.right(); ++x) {
-        const long long sx = SourcePixel(x, target.left(), target.width(), source.left(), source.width());
-        if (sx < 0 || sx >= opaque.width() || row[sx] != kBlackPixel) continue;
-        if (!runs.empty() && runs.back().second == x - 1) {
-          runs.back().second = x;
-        } else {
-          runs.emplace_back(x, x);
-        }
-      }
-    }
-    if (runs != open) {
-      close(y);
-      open.swap(runs);
-      openTop = y;
-    }
-  }
-  close(target.bottom() + 1);
-  vector_->fillPath(black, Qt::black);
+  RectFills black;
+  AddBlackDots(black, drawn.opaque, target, source);
+  black.fill(*vector_);
   vector_->restore();
 }
 

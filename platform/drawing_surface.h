@@ -129,9 +129,11 @@ class DrawingSurface {
   QSize pixels_;
   float twipsPerPixelX_;
   float twipsPerPixelY_;
-  // The pictures drawn on the vector page lately, by their cache key: the same picture is
-  // then the same image object, which the page stores once.
+  // The pictures drawn on the vector page as images lately, by their cache key: the same
+  // picture is then the same image object, which the page stores once.
   std::unordered_map<qint64, VectorPicture> vectorPictures_;
+  // The black-and-white picture drawn last, not kept.
+  VectorPicture lastBlackAndWhite_;
 };
 
 }  // namespace qlt

@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QHash>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -64,13 +65,27 @@ struct LineLayout {
   double length = 0;
 };
 
+// Measuring a character shapes it; labels repeat the same few in the same few fonts, so the
+// advances are kept by font and character.
+constexpr qsizetype kMeasuredFontsKept = 64;
+
+double Advance(const QFont& font, QHash<char16_t, double>& measured, QChar character) {
+  const auto kept = measured.constFind(character.unicode());
+  if (kept != measured.cend()) return *kept;
+  const double advance = QFontMetricsF(font).horizontalAdvance(QString(character));
+  measured.insert(character.unicode(), advance);
+  return advance;
+}
+
 LineLayout LayOut(const Face& face, QStringView text, double spacing) {
+  thread_local QHash<QString, QHash<char16_t, double>> advances;
+  if (advances.size() >= kMeasuredFontsKept) advances.clear();
+  QHash<char16_t, double>& measured = advances[face.font.key()];
   LineLayout layout;
-  const QFontMetricsF metrics(face.font);
   double next = 0;
   for (const QChar character : text) {
     layout.starts.push_back(next);
-    const double advance = (metrics.horizontalAdvance(QString(character)) + face.overstrike) * face.widthScale;
+    const double advance = (Advance(face.font, measured, character) + face.overstrike) * face.widthScale;
     layout.length = next + advance;
     next += advance + spacing;
   }
@@ -88,6 +103,19 @@ void Paint(QPainter& painter, QPointF origin, int32_t escapement, const Face& fa
   painter.setPen(ColorFromColorRef(color));
   painter.translate(origin);
   painter.rotate(-escapement / 10.0);
+  if (KeepsTextAsGlyphs(painter)) {
+    // The same places under one transform: the line becomes one text object.
+    painter.scale(face.widthScale, 1.0);
+    std::vector<QPointF> places(static_cast<std::size_t>(text.size()));
+    for (int strike = 0; strike <= face.overstrike; ++strike) {
+      for (std::size_t i = 0; i < places.size(); ++i) {
+        places[i] = QPointF(layout.starts[i] * scale / face.widthScale + strike, ascent);
+      }
+      PaintPlacedCharacters(painter, text, places);
+    }
+    painter.restore();
+    return;
+  }
   for (qsizetype i = 0; i < text.size(); ++i) {
     painter.save();
     painter.translate(layout.starts[static_cast<std::size_t>(i)] * scale, 0);

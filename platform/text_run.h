@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPointF>
 #include <QString>
+#include <QStringView>
+#include <span>
 
 namespace qlt {
 
@@ -21,5 +23,14 @@ int TextPixelSize(double pixels, const QPainter* painter = nullptr);
 // Draws the text with its baseline's left end at `at`, in the painter's font, pen colour and
 // transform.
 void PaintTextRun(QPainter& painter, QPointF at, const QString& text);
+
+// Whether the painter's device keeps text as text in the font's own glyphs (a PDF page), where
+// PaintPlacedCharacters draws a line as one text object instead of one a character.
+bool KeepsTextAsGlyphs(const QPainter& painter);
+
+// Draws each character of the text on its own with its baseline's left end at its place, in
+// the painter's font, pen colour and transform, as PaintTextRun draws one character. Where the
+// device keeps glyphs, the characters go out as runs of glyphs, a run for each font they need.
+void PaintPlacedCharacters(QPainter& painter, QStringView text, std::span<const QPointF> places);
 
 }  // namespace qlt

@@ -63,39 +63,43 @@ bool DrawDataMatrix(const DeviceContext& printer, std::span<const char> modules,
   const long long q = QuietModules(bQuietZone);
   const long long C = columns;
   const long long R = rows;
-  QPainter& painter = *printer.painter;
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing, false);
+  // The light modules are one white area, filled first; the dark ones go over it.
+  RectFills fills;
+  const bool upright = rotation == 0 || rotation == 180;
+  const long long across = upright ? C : R;
+  const long long down = upright ? R : C;
+  FillDots(fills, L + c * q, T + c * q, L + c * (q + across), T + c * (q + down), ModuleColour(false, colour));
   size_t i = 0;
   for (long long r = 0; r < R; ++r) {
     for (long long k = 0; k < C; ++k, ++i) {
+      if (!IsDarkModule(modules[i])) continue;
       const ModuleCell cell = *TurnedCell(rotation, r, k, C, R, static_cast<int>(q));
       const long long mx = L + c * cell.x;
       const long long my = T + c * cell.y;
-      FillDots(painter, mx, my, mx + c, my + c, ModuleColour(IsDarkModule(modules[i]), colour));
+      FillDots(fills, mx, my, mx + c, my + c, ModuleColour(true, colour));
     }
   }
   // White strips along the sides that were the symbol's right and bottom edges.
   const QColor white(Qt::white);
   switch (rotation) {
     case 0:
-      FillDots(painter, L + c * (C + q), T, L + c * (C + q + 1), T + c * (R + q), white);
-      FillDots(painter, L, T + c * (R + q), L + c * (C + 1), T + c * (R + q + 1), white);
+      FillDots(fills, L + c * (C + q), T, L + c * (C + q + 1), T + c * (R + q), white);
+      FillDots(fills, L, T + c * (R + q), L + c * (C + 1), T + c * (R + q + 1), white);
       break;
     case 90:
-      FillDots(painter, L, T + c * (C + q), L + c * (R + 1), T + c * (C + q + 1), white);
-      FillDots(painter, L - c * (1 - q), T + c * q, L + c * q, T + c * (C + 1 + q), white);
+      FillDots(fills, L, T + c * (C + q), L + c * (R + 1), T + c * (C + q + 1), white);
+      FillDots(fills, L - c * (1 - q), T + c * q, L + c * q, T + c * (C + 1 + q), white);
       break;
     case 180:
-      FillDots(painter, L, T - c * (1 - q), L + c * (C + 1), T + c * q, white);
-      FillDots(painter, L - c * (1 - q), T + c * q, L + c * q, T + c * (R + 1), white);
+      FillDots(fills, L, T - c * (1 - q), L + c * (C + 1), T + c * q, white);
+      FillDots(fills, L - c * (1 - q), T + c * q, L + c * q, T + c * (R + 1), white);
       break;
     default:  // 270
-      FillDots(painter, L + c, T - c * (1 - q), L + c * (R + 1), T + c * q, white);
-      FillDots(painter, L + c * (R + q), T, L + c * (R + q + 1), T + c * (C + 1), white);
+      FillDots(fills, L + c, T - c * (1 - q), L + c * (R + 1), T + c * q, white);
+      FillDots(fills, L + c * (R + q), T, L + c * (R + q + 1), T + c * (C + 1), white);
       break;
   }
-  painter.restore();
+  fills.fill(*printer.painter);
   return true;
 }
 

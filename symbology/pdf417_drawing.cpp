@@ -102,20 +102,19 @@ bool DrawPdf417(const DeviceContext& printer, std::span<const char> modules, int
   const auto L = static_cast<double>(TwipsToDotsX(printer, x));
   const auto T = static_cast<double>(TwipsToDotsY(printer, y));
   const int W = Pdf417RowWidth(truncated, codewords);
-  QPainter& painter = *printer.painter;
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing, false);
+  // Modules and strips lie side by side, so they are filled a colour at a time.
+  RectFills fills;
   for (int32_t r = 0; r < rows; ++r) {
     const std::vector<bool> row = Pdf417RowModules(modules, truncated, codewords, r);
     for (int k = 0; k < W; ++k) {
       const Box b = PrinterBox(rotation, L, T, moduleWidth, rowHeight, W, rows, r, k);
       const auto x1 = static_cast<long long>(b.x);
       const auto y1 = static_cast<long long>(b.y);
-      FillDots(painter, x1, y1, x1 + static_cast<long long>(b.width), y1 + static_cast<long long>(b.height),
+      FillDots(fills, x1, y1, x1 + static_cast<long long>(b.width), y1 + static_cast<long long>(b.height),
                ModuleColour(row[static_cast<size_t>(k)], colour));
     }
   }
-  painter.restore();
+  fills.fill(*printer.painter);
   return true;
 }
 

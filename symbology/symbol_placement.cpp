@@ -45,13 +45,13 @@ long long TwipsToDotsY(const DeviceContext& printer, double twips) {
   return static_cast<long long>(RoundHalfEven(static_cast<double>(static_cast<float>(twips) / printer.twipsPerPixelY)));
 }
 
-void FillDots(QPainter& painter, long long x1, long long y1, long long x2, long long y2,
+void FillDots(RectFills& fills, long long x1, long long y1, long long x2, long long y2,
               const QColor& colour) {
   const int left = Clamp(std::min(x1, x2));
   const int top = Clamp(std::min(y1, y2));
   const int right = Clamp(std::max(x1, x2));
   const int bottom = Clamp(std::max(y1, y2));
-  painter.fillRect(QRect(left, top, right - left, bottom - top), colour);
+  fills.add(QRect(left, top, right - left, bottom - top), colour);
 }
 
 }  // namespace qlt

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/device_context.h"
+#include "platform/rect_fills.h"
 
 namespace qlt {
 
@@ -34,9 +35,9 @@ double DotsToWholeTwips(const DeviceContext& printer, int dots);
 long long TwipsToDotsX(const DeviceContext& printer, double twips);
 long long TwipsToDotsY(const DeviceContext& printer, double twips);
 
-// Fills the printer pixels from (x1, y1) up to, not including, (x2, y2), as a GDI rectangle
-// whose pen and brush are both the colour.
-void FillDots(QPainter& painter, long long x1, long long y1, long long x2, long long y2,
+// Adds the printer pixels from (x1, y1) up to, not including, (x2, y2) to the fills, as a GDI
+// rectangle whose pen and brush are both the colour.
+void FillDots(RectFills& fills, long long x1, long long y1, long long x2, long long y2,
               const QColor& colour);
 
 }  // namespace qlt

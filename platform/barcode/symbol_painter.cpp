@@ -4,6 +4,8 @@
 #include <QSaveFile>
 #include <QTransform>
 
+#include "platform/rect_fills.h"
+
 namespace qlt {
 namespace {
 
@@ -43,7 +45,9 @@ void PaintSymbol(QPainter& painter, QPoint topLeft, const SymbolLayout& layout, 
   painter.setRenderHint(QPainter::TextAntialiasing, false);
   painter.fillRect(turned(layout.barBand), colors.space);
   for (const TextItem& item : layout.texts) painter.fillRect(turned(item.box), colors.textBack);
-  for (const QRect& bar : layout.bars) painter.fillRect(turned(bar), colors.bar);
+  RectFills bars;
+  for (const QRect& bar : layout.bars) bars.add(turned(bar), colors.bar);
+  bars.fill(painter);
   if (!layout.texts.empty()) {
     painter.setTransform(turn, true);
     painter.setFont(layout.font);

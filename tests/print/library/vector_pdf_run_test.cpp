@@ -191,7 +191,10 @@ TEST_F(VectorPdfRunTest, TheSheetsPdfHoldsTextAndRastersLikeTheRasterPages) {
   for (int label = 1; label <= 25; ++label) {
     EXPECT_TRUE(found.contains(QStringLiteral("SN-%1").arg(label, 6, 10, QLatin1Char('0')))) << label;
   }
-  // The picture is stored once, not once a label.
+  // The picture is stored once, not once a label, nor again once symbols were drawn.
+  QFile written(pdf_);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_EQ(written.readAll().count("/Subtype /Image"), 1);
   EXPECT_LT(QFileInfo(pdf_).size(), 25 * 4096);
 }
 

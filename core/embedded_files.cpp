@@ -112,12 +112,25 @@ std::optional<QString> SlotPicturePath(int slot, QStringView storedPath) {
   return clean;
 }
 
+namespace {
+
+// The picture an image part shows: its working copy in the slot's folder, which a picture
+// chosen or pasted since the document was opened has alone; else, for a part not drawn since
+// then, the copy the reader extracted.
+std::optional<QString> ShownPicturePath(int16_t slot, const PartsRec& part) {
+  const std::optional<QString> working = SlotPicturePath(slot, part.sPicPath);
+  if (working && QFileInfo(*working).isFile()) return working;
+  return SlotPicturePath(slot, part.sImagePath);
+}
+
+}  // namespace
+
 bool WriteEmbeddedFiles(QIODevice& document, int16_t slot) {
   const int16_t count = CountParts(slot);
   for (int16_t n = 0; n < count; ++n) {
     const PartsRec& part = Parts(slot, n);
     if (part.iKind == PartKind::kImage) {
-      if (!WhiteCgFile(document, SlotPicturePath(slot, part.sImagePath).value_or(QString()))) return false;
+      if (!WhiteCgFile(document, ShownPicturePath(slot, part).value_or(QString()))) return false;
     } else if (part.iKind == PartKind::kOle) {
       if (!AppendEmbeddedBlock(document, OleObjectData(slot, part.iOleNo))) return false;
     }

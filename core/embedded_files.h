@@ -56,8 +56,9 @@ QString StoredPicturePath(int slot, QStringView fileName);
 std::optional<QString> SlotPicturePath(int slot, QStringView storedPath);
 
 // Appends the blocks of the slot's image and OLE parts at the device's position: each image
-// part's picture file (an empty block when its path names no file of the slot's folder), each
-// OLE part's object. False when a block could not be written.
+// part's picture file, the working copy it shows (sPicPath) or else the stored copy
+// (sImagePath), an empty block when neither names a file of the slot's folder; each OLE part's
+// object. False when a block could not be written.
 [[nodiscard]] bool WriteEmbeddedFiles(QIODevice& document, int16_t slot);
 
 // Extracts the blocks of the current slot's parts, the first starting at `offset`: each image

@@ -149,6 +149,22 @@ TEST_F(EmbeddedFilesTest, MissingOrStrayPicturesGiveEmptyBlocksAndTheNextStillEx
   EXPECT_EQ(FileBytes(*SlotPicturePath(DocNo, Parts(DocNo, 3).sImagePath)), last);
 }
 
+TEST_F(EmbeddedFilesTest, APictureChosenSinceOpeningIsSavedFromItsWorkingCopy) {
+  const QByteArray stored = PictureBytes('s', 300);
+  const QByteArray chosen = PictureBytes('c', 200);
+  const QByteArray replaced = PictureBytes('r', 100);
+  // A new picture has its working copy alone; an opened one given another picture has both.
+  PartsRec fresh = imagePart(2, "new.bmp", chosen);
+  fresh.sPicPath = fresh.sImagePath;
+  fresh.sImagePath.clear();
+  PartsRec changed = imagePart(2, "old.bmp", stored);
+  WriteBytes(SlotFolder(2) + QStringLiteral("/other.bmp"), replaced);
+  changed.sPicPath = StoredPicturePath(2, u"other.bmp");
+  PartsRec undrawn = imagePart(2, "kept.bmp", stored);
+  const QString path = saveSlot(2, {fresh, changed, undrawn}, "chosen.qlt");
+  EXPECT_EQ(FileBytes(path), EncodeDocumentRecords(2) + Block(chosen) + Block(replaced) + Block(stored));
+}
+
 TEST_F(EmbeddedFilesTest, DocumentWithoutPicturesEndsWithItsRecords) {
   const QString path = saveSlot(0, {test::MakePart(PartKind::kText, "t"), test::MakePart(PartKind::kLine, "l")},
                                 "plain.qlt");

@@ -17,6 +17,7 @@
 #include "core/embedded_files.h"
 #include "core/globals.h"
 #include "core/page_info.h"
+#include "tests/editor/document_read_back.h"
 #include "tests/editor/quillet_program.h"
 #include "tests/editor/sample_paths.h"
 #include "tests/support/dialog_shot_checks.h"
@@ -31,31 +32,8 @@ namespace {
 using namespace qlt;
 using test::QuilletProgram;
 using test::XKeyboard;
-
-// What a document file holds: its records and the data of its embedded blocks. The picture
-// file names the reader makes up for the blocks are left out.
-struct ReadBack {
-  DocumentHeader header;
-  PageInfo page;
-  std::vector<PartsRec> parts;
-  std::vector<QByteArray> blocks;
-};
-
-std::optional<ReadBack> ReadDocument(const QString& path) {
-  QFile file(path);
-  DocumentContents contents;
-  if (!file.open(QIODevice::ReadOnly) || ReadDocumentContents(file, contents) != 0) return std::nullopt;
-  ReadBack document{contents.header, contents.page, contents.parts, {}};
-  qint64 offset = contents.embeddedOffset;
-  for (int n = 0; n < CountEmbeddedBlocks(contents.parts); ++n) {
-    const std::optional<EmbeddedBlock> block = ReadEmbeddedBlock(file, offset);
-    if (!block) return std::nullopt;
-    document.blocks.push_back(block->data);
-    offset += block->size;
-  }
-  for (PartsRec& part : document.parts) part.sImagePath.clear();
-  return document;
-}
+using test::ReadBack;
+using test::ReadDocument;
 
 // Whether the geometry of the parts must match too. The canvas fits texts to their lines and
 // barcodes and 2D codes to their symbols as it draws them, so a document whose sizes were not

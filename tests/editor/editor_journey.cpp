@@ -1,0 +1,429 @@
+// The editor as a user meets it, run on an X display (an Xvfb server of the test that starts
+// this program) and driven with QTest mouse and key events on its windows. Two runs, each a
+// start of the program in the same settings folder:
+//
+//   editor_journey build <folder> <screenshots>   a new 3 x 4 page; a numbered text, Code 128
+//       and QR code, a box and a picture made through their dialogs; moved, resized, undone
+//       and redone; saved as <folder>/label.qlt; the program ended through File > End.
+//   editor_journey reopen <folder> <screenshots>  label.qlt opened through File > Open; 25
+//       labels printed to the PDF printer (its folder is a setting the test wrote); ended.
+//
+// Each run checks what it can see itself: the document on the canvas equals the one read back
+// from the file. The test that runs it decodes the printed pages. Screenshots of each step
+// stay in <screenshots> as journey_*.png.
+
+#include <QAction>
+#include <QCursor>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <gtest/gtest.h>
+#include <vector>
+
+#include "core/document_slots.h"
+#include "core/globals.h"
+#include "core/page_info.h"
+#include "core/page_record_file.h"
+#include "core/part_record_writer.h"
+#include "core/parts_list.h"
+#include "editor/document_form.h"
+#include "editor/editor_services.h"
+#include "editor/layout_canvas.h"
+#include "editor/main_bar.h"
+#include "editor/main_window.h"
+#include "editor/start_app.h"
+#include "platform/instance_lock.h"
+#include "platform/pdf_printer.h"
+#include "platform/resources.h"
+#include "tests/editor/document_read_back.h"
+#include "tests/editor/user_events.h"
+#include "tests/support/file_bytes.h"
+
+namespace qlt::test {
+namespace {
+
+QString folder;  // where the document, the picture and the printed pages go
+QString shots;   // where the screenshots go
+
+constexpr double kTwipsPerMm = 1440 / 25.4;
+
+QString DocumentPath() { return folder + QStringLiteral("/label.qlt"); }
+QString PicturePath() { return folder + QStringLiteral("/stamp.png"); }
+
+// A picture of 120 x 120 pixels (1 cm at 300 dpi): a black ring with a cross.
+bool WritePicture() {
+  QImage picture(120, 120, QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  QPainter painter(&picture);
+  painter.setPen(QPen(Qt::black, 8));
+  painter.drawEllipse(QRect(10, 10, 100, 100));
+  painter.drawLine(30, 60, 90, 60);
+  painter.drawLine(60, 30, 60, 90);
+  painter.end();
+  return picture.save(PicturePath());
+}
+
+// Tells when the canvas has had a mouse movement to a pixel.
+class MoveSeen : public QObject {
+ public:
+  MoveSeen(QWidget& canvas, QPoint to) : canvas_(canvas), to_(to) { canvas_.installEventFilter(this); }
+  ~MoveSeen() override { canvas_.removeEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MouseMove && static_cast<QMouseEvent*>(event)->position().toPoint() == to_) arrived = true;
+    return false;
+  }
+  bool arrived = false;
+
+ private:
+  QWidget& canvas_;
+  QPoint to_;
+};
+
+// The program as its main starts it.
+class Editor {
+ public:
+  Editor() : instance_(QStringLiteral("Quillet")), services_(main) {
+    started = StartApp(main, !instance_.acquired(), QString());
+    if (started) started = WaitUntil([this] { return main.isVisible() && main.windowHandle()->isExposed(); });
+  }
+  DocumentForm* document() { return main.activeDocument(); }
+  LayoutCanvas& canvas() { return document()->canvas(); }
+  QPoint pixel(double x, double y) { return QPoint(canvas().pixelX(x), canvas().pixelY(y)); }
+
+  // Menu `menu` (toolFile, toolEdit, toolInsert) of the menu bar, item `item` in it.
+  void choose(const char* menu, const char* item) {
+    auto* bar = qobject_cast<QMenuBar*>(main.bar().band(QStringLiteral("mnuMain")));
+    QAction* top = main.bar().tool(QStringLiteral("mnuMain"), QLatin1String(menu));
+    const QString band = top != nullptr && top->menu() != nullptr ? top->menu()->objectName() : QString();
+    ChooseMenu(bar, top, main.bar().tool(band, QLatin1String(item)));
+  }
+  // A button of the tool bar `band`.
+  void tool(const char* band, const char* name) {
+    ClickTool(qobject_cast<QToolBar*>(main.bar().band(QLatin1String(band))),
+              main.bar().tool(QLatin1String(band), QLatin1String(name)));
+  }
+
+  // The mouse on the canvas, at points of the label in twips. Without a button held the
+  // pointer itself moves there, and the canvas hears of it from the X server.
+  void hover(QPointF at) {
+    const QPoint to = pixel(at.x(), at.y());
+    if (held_) {
+      QTest::mouseMove(&canvas(), to);
+      return;
+    }
+    if (QCursor::pos() == canvas().mapToGlobal(to)) moveTo(to + QPoint(1, 0));
+    moveTo(to);
+  }
+  void press(QPointF at) {
+    QTest::mousePress(&canvas(), Qt::LeftButton, {}, pixel(at.x(), at.y()));
+    held_ = true;
+  }
+  void release(QPointF at) {
+    QTest::mouseRelease(&canvas(), Qt::LeftButton, {}, pixel(at.x(), at.y()));
+    held_ = false;
+  }
+  void drag(QPointF from, QPointF to) {
+    hover(from);
+    press(from);
+    for (int step = 1; step <= 4; ++step) hover(from + (to - from) * step / 4);
+    release(to);
+  }
+  // A click, then the second press that the window system reports as a double click.
+  void doubleClick(QPointF at) {
+    const QPoint p = pixel(at.x(), at.y());
+    hover(at);
+    QTest::mouseClick(&canvas(), Qt::LeftButton, {}, p);
+    QTest::mousePress(&canvas(), Qt::LeftButton, {}, p);
+    QTest::mouseDClick(&canvas(), Qt::LeftButton, {}, p);
+    QTest::mouseRelease(&canvas(), Qt::LeftButton, {}, p);
+  }
+
+  void shoot(const char* step) { ShootScreen(shots, QStringLiteral("journey_") + QLatin1String(step)); }
+
+  // File > End and OK in the message that asks: the settings are written and the program
+  // would leave its event loop.
+  void end() {
+    WhenShown(QStringLiteral("QMessageBox"), [](QWidget& box) {
+      Click(qobject_cast<QMessageBox*>(&box)->button(QMessageBox::Ok));
+    });
+    choose("toolFile", "miFileExit");
+    EXPECT_TRUE(WaitUntil([this] { return !main.isVisible(); })) << "the main window stayed";
+  }
+
+  bool started = false;
+  MainWindow main;
+
+ private:
+  // The pointer moved to a pixel of the canvas, once the canvas has seen it come.
+  void moveTo(QPoint to) {
+    MoveSeen seen(canvas(), to);
+    QTest::mouseMove(&canvas(), to);
+    EXPECT_TRUE(WaitUntil([&seen] { return seen.arrived; })) << "the pointer never came to " << to.x() << "," << to.y();
+  }
+
+  InstanceLock instance_;
+  EditorServices services_;
+  bool held_ = false;  // the left button is down
+};
+
+// Answers the open or save box with the path. The file name goes in first and its folder in
+// front of it, so that the text names an existing file or folder only once it is whole (the box
+// selects whatever the text names while it is typed).
+void AnswerFileBox(const QString& path) {
+  WhenShown(QStringLiteral("QFileDialog"), [path](QWidget& box) {
+    auto* name = Find<QLineEdit>(box, QStringLiteral("fileNameEdit"));
+    Empty(name);
+    QTest::keyClicks(name, QFileInfo(path).fileName());
+    QTest::keyClick(name, Qt::Key_Home);
+    QTest::keyClicks(name, QFileInfo(path).absolutePath() + QLatin1Char('/'));
+    QTest::keyClick(name, Qt::Key_Return);
+  });
+}
+
+// The parts of the document on the canvas, as a file holds them.
+std::vector<PartsRec> PartsOnCanvas() {
+  std::vector<PartsRec> parts;
+  for (int16_t n = 0; n < CountParts(DocNo); ++n) {
+    PartsRec part = Parts(DocNo, n);
+    part.sImagePath.clear();
+    parts.push_back(part);
+  }
+  return parts;
+}
+
+void ExpectSameParts(const std::vector<PartsRec>& a, const std::vector<PartsRec>& b) {
+  ASSERT_EQ(a.size(), b.size());
+  for (std::size_t n = 0; n < a.size(); ++n) EXPECT_TRUE(a[n] == b[n]) << "part " << n;
+}
+
+// A record as a file holds it, without the paths of its pictures in the work folder, which the
+// reader does not read back.
+QByteArray Record(PartsRec part) {
+  part.sPicPath.clear();
+  part.sImagePath.clear();
+  return EncodePartRecord(part);
+}
+
+// The document on the canvas is the one in the file, read back by the core's reader: its page
+// and its records written again give the same bytes, and the picture the file holds is the one
+// chosen.
+void ExpectCanvasIsFile(const QString& path) {
+  const std::optional<ReadBack> file = ReadDocument(path);
+  ASSERT_TRUE(file.has_value()) << path.toStdString();
+  EXPECT_EQ(EncodePageLayoutC(file->page), EncodePageLayoutC(PageInfos.at(static_cast<std::size_t>(DocNo))));
+  EXPECT_EQ(file->header.zoom, ZoomRate.at(static_cast<std::size_t>(DocNo)));
+  ASSERT_EQ(static_cast<int>(file->parts.size()), CountParts(DocNo));
+  for (int16_t n = 0; n < CountParts(DocNo); ++n) {
+    EXPECT_EQ(Record(file->parts.at(static_cast<std::size_t>(n))), Record(Parts(DocNo, n))) << "part " << n;
+  }
+  ASSERT_EQ(file->blocks.size(), 1u) << "one picture goes with the document";
+  EXPECT_EQ(file->blocks[0], FileBytes(PicturePath()));
+}
+
+double Mm(double mm) { return mm * kTwipsPerMm; }
+QPointF AtMm(double x, double y) { return {Mm(x), Mm(y)}; }
+
+// Numbered data: from character `start`, `length` characters counting up by one a label.
+void Numbering(QWidget& dialog, const QString& start, const QString& length) {
+  SetChecked(Find<QCheckBox>(dialog, QStringLiteral("chkNubering")), true);
+  TypeInto(dialog, QStringLiteral("txtStartFig"), start);
+  TypeInto(dialog, QStringLiteral("txtLength"), length);
+}
+
+// The position boxes of a part dialog, in millimetres.
+void Place(QWidget& dialog, const QString& x, const QString& y) {
+  TypeInto(dialog, QStringLiteral("txtStartX"), x);
+  TypeInto(dialog, QStringLiteral("txtStartY"), y);
+}
+
+void Ok(QWidget& dialog) { Click(Find<QPushButton>(dialog, QStringLiteral("btnOK"))); }
+
+int16_t PartOfKind(int16_t kind) {
+  for (int16_t n = 0; n < CountParts(DocNo); ++n) {
+    if (Parts(DocNo, n).iKind == kind) return n;
+  }
+  return -1;
+}
+
+TEST(EditorJourney, Build) {
+  ASSERT_TRUE(WritePicture());
+  ModalWatch watch(shots);
+  Editor editor;
+  ASSERT_TRUE(editor.started);
+  editor.shoot("01_started");
+
+  // File > New: the page set-up comes first. A4 on the PDF printer, 3 rows of 4 labels of
+  // 45 x 70 mm, 10 mm from the top and the left, 3 mm apart.
+  WhenShown(QStringLiteral("frmPage"), [&editor](QWidget& page) {
+    Pick(Find<QComboBox>(page, QStringLiteral("cmbPrinter")), PdfPrinter::name());
+    Pick(Find<QComboBox>(page, QStringLiteral("CoPaper")), QStringLiteral("A4"));
+    TypeInto(page, QStringLiteral("txtLaNum_P"), QStringLiteral("3"));
+    TypeInto(page, QStringLiteral("txtLaNum_L"), QStringLiteral("4"));
+    TypeInto(page, QStringLiteral("txtPoTop"), QStringLiteral("10"));
+    TypeInto(page, QStringLiteral("txtPoLeft"), QStringLiteral("10"));
+    TypeInto(page, QStringLiteral("txtPoTBSpace"), QStringLiteral("3"));
+    TypeInto(page, QStringLiteral("txtPoLRSpace"), QStringLiteral("3"));
+    TypeInto(page, QStringLiteral("txtLWidth"), QStringLiteral("45"));
+    TypeInto(page, QStringLiteral("txtLHeight"), QStringLiteral("70"));
+    Click(Find<QLineEdit>(page, QStringLiteral("txtLaNum_P")));  // leaves the last box
+    editor.shoot("02_page_setup");
+    Click(Find<QPushButton>(page, QStringLiteral("cmdOK")));
+  });
+  editor.choose("toolFile", "miFileNew");
+  ASSERT_NE(editor.document(), nullptr) << "no document window";
+  const PageInfo& page = PageInfos.at(static_cast<std::size_t>(DocNo));
+  EXPECT_EQ(page.iLaNum_P, 3);
+  EXPECT_EQ(page.iLaNum_L, 4);
+  EXPECT_EQ(page.sPriName.text(), PdfPrinter::name());
+  editor.shoot("03_new_document");
+
+  // Insert > Text: "No.0001", numbered from its fourth character on.
+  WhenShown(QStringLiteral("dlgText"), [&editor](QWidget& text) {
+    TypeInto(text, QStringLiteral("txtData"), QStringLiteral("No.0001"));
+    Numbering(text, QStringLiteral("4"), QStringLiteral("4"));
+    Place(text, QStringLiteral("3"), QStringLiteral("3"));
+    editor.shoot("04_text_dialog");
+    Ok(text);
+  });
+  editor.choose("toolInsert", "miInsertText");
+  ASSERT_EQ(CountParts(DocNo), 1);
+
+  // Insert > 2D Code: a QR code of "QLT-0001", numbered from its fifth character on.
+  WhenShown(QStringLiteral("dlgQrcode"), [&editor](QWidget& code) {
+    TypeInto(code, QStringLiteral("txtData"), QStringLiteral("QLT-0001"));
+    Numbering(code, QStringLiteral("5"), QStringLiteral("4"));
+    Place(code, QStringLiteral("24"), QStringLiteral("3"));
+    editor.shoot("05_qr_dialog");
+    Ok(code);
+  });
+  editor.tool("bndInsert", "miInsertQRCode");
+  ASSERT_EQ(CountParts(DocNo), 2);
+
+  // Insert > Barcode: a Code 128 of "N0001", numbered from its second character on.
+  WhenShown(QStringLiteral("dlgBarcode"), [&editor](QWidget& bars) {
+    Pick(Find<QComboBox>(bars, QStringLiteral("cmbBarType")), QStringLiteral("CODE-128"));
+    TypeInto(bars, QStringLiteral("txtData"), QStringLiteral("N0001"));
+    Numbering(bars, QStringLiteral("2"), QStringLiteral("4"));
+    Place(bars, QStringLiteral("3"), QStringLiteral("50"));
+    editor.shoot("06_barcode_dialog");
+    Ok(bars);
+  });
+  editor.choose("toolInsert", "miInsertBarcode");
+  ASSERT_EQ(CountParts(DocNo), 3);
+
+  // Insert > Image: the picture chosen in the open box, read at 300 dpi.
+  WhenShown(QStringLiteral("dlgImage"), [&editor](QWidget& image) {
+    AnswerFileBox(PicturePath());
+    Click(Find<QPushButton>(image, QStringLiteral("btnRef")));
+    TypeInto(image, QStringLiteral("txtDpi"), QStringLiteral("300"));
+    Place(image, QStringLiteral("24"), QStringLiteral("30"));
+    editor.shoot("07_image_dialog");
+    Ok(image);
+  });
+  editor.choose("toolInsert", "miInsertPicture");
+  ASSERT_EQ(CountParts(DocNo), 4);
+  
+  // Insert > Box, drawn on the canvas; its dialog (a double click on it) makes its line wider.
+  editor.tool("bndInsert", "miInsertBox");
+  editor.drag(AtMm(3, 28), AtMm(18, 40));
+  ASSERT_EQ(CountParts(DocNo), 5);
+  const int16_t box = PartOfKind(PartKind::kBox);
+  ASSERT_GE(box, 0);
+  WhenShown(QStringLiteral("dlgDraw"), [&editor](QWidget& draw) {
+    TypeInto(draw, QStringLiteral("txtDrawWidth"), QStringLiteral("6"));
+    editor.shoot("08_box_dialog");
+    Ok(draw);
+  });
+  editor.doubleClick(AtMm(10, 34));
+  EXPECT_EQ(Parts(DocNo, box).dLineWidth, 6);
+  editor.shoot("09_parts_made");
+  const std::vector<PartsRec> made = PartsOnCanvas();
+
+  // The box moved 4 mm right and 2 mm down; the picture made larger by its lower right handle.
+  const PartsRec boxBefore = Parts(DocNo, box);
+  editor.drag(AtMm(10, 34), AtMm(14, 36));
+  EXPECT_NEAR(Parts(DocNo, box).dPosi_X - boxBefore.dPosi_X, Mm(4), 20);
+  EXPECT_NEAR(Parts(DocNo, box).dPosi_Y - boxBefore.dPosi_Y, Mm(2), 20);
+  const int16_t picture = PartOfKind(PartKind::kImage);
+  ASSERT_GE(picture, 0);
+  const PartsRec pictureBefore = Parts(DocNo, picture);
+  const QPointF inside((pictureBefore.dPosi_X + pictureBefore.dPosi_X2) / 2, (pictureBefore.dPosi_Y + pictureBefore.dPosi_Y2) / 2);
+  editor.hover(inside);
+  editor.press(inside);
+  editor.release(inside);
+  const QPointF corner(pictureBefore.dPosi_X2, pictureBefore.dPosi_Y2);
+  editor.drag(corner, corner + AtMm(4, 4));
+  EXPECT_GT(Parts(DocNo, picture).dSize_W, pictureBefore.dSize_W + Mm(2));
+  EXPECT_GT(Parts(DocNo, picture).dSize_H, pictureBefore.dSize_H + Mm(2));
+  editor.shoot("10_moved_and_resized");
+  const std::vector<PartsRec> changed = PartsOnCanvas();
+
+  // Undo twice gives the parts as they were made; redo twice the changed ones again.
+  editor.choose("toolEdit", "miEditUndo");
+  editor.choose("toolEdit", "miEditUndo");
+  editor.shoot("11_undone");
+  ExpectSameParts(PartsOnCanvas(), made);
+  editor.choose("toolEdit", "miEditRedo");
+  editor.choose("toolEdit", "miEditRedo");
+  editor.shoot("12_redone");
+  ExpectSameParts(PartsOnCanvas(), changed);
+
+  // File > Save asks for the new document's name.
+  AnswerFileBox(DocumentPath());
+  editor.choose("toolFile", "miFileSave");
+  ASSERT_TRUE(WaitUntil([] { return QFileInfo::exists(DocumentPath()); })) << "nothing saved";
+  ExpectCanvasIsFile(DocumentPath());
+  editor.shoot("13_saved");
+  editor.end();
+}
+
+TEST(EditorJourney, Reopen) {
+  ModalWatch watch(shots);
+  Editor editor;
+  ASSERT_TRUE(editor.started);
+
+  AnswerFileBox(DocumentPath());
+  editor.choose("toolFile", "miFileOpen");
+  ASSERT_TRUE(WaitUntil([&editor] { return editor.document() != nullptr && CountParts(DocNo) == 5; }))
+      << "the document did not open";
+  ExpectCanvasIsFile(DocumentPath());
+  editor.shoot("14_reopened");
+
+  // File > Print: 25 labels to the PDF printer.
+  const QString printed = QDir(PdfPrinter::folder()).filePath(QStringLiteral("label.qlt.pdf"));
+  WhenShown(QStringLiteral("frmPrint"), [&editor, printed](QWidget& print) {
+    ClickMark(Find<QRadioButton>(print, QStringLiteral("optPage(1)")));
+    TypeInto(print, QStringLiteral("txtCount"), QStringLiteral("25"));
+    editor.shoot("15_print_window");
+    Click(Find<QPushButton>(print, QStringLiteral("cmdStart")));
+    EXPECT_TRUE(WaitUntil([printed] { return QFileInfo::exists(printed); })) << "nothing printed";
+    editor.shoot("16_printed");
+    Click(Find<QPushButton>(print, QStringLiteral("cmdCancel")));
+  });
+  editor.choose("toolFile", "miFilePrint");
+  EXPECT_TRUE(QFileInfo::exists(printed));
+  editor.end();
+}
+
+}  // namespace
+}  // namespace qlt::test
+
+int main(int argc, char** argv) {
+  qlt::UseShippedFontConfig();
+  QApplication app(argc, argv);
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: editor_journey build|reopen <folder> <screenshots>\n");
+    return 2;
+  }
+  const QString phase = QString::fromLocal8Bit(argv[1]);
+  qlt::test::folder = QString::fromLocal8Bit(argv[2]);
+  qlt::test::shots = QString::fromLocal8Bit(argv[3]);
+  QDir().mkpath(qlt::test::shots);
+  const QByteArray filter = "--gtest_filter=EditorJourney." + (phase == u"build" ? QByteArray("Build") : QByteArray("Reopen"));
+  std::vector<char*> arguments = {argv[0], const_cast<char*>(filter.constData()), nullptr};
+  int count = 2;
+  ::testing::InitGoogleTest(&count, arguments.data());
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,96 @@
+// The whole editor as a user meets it, on a real X server (Xvfb): the journey program
+// (editor_journey.cpp) builds a numbered 3 x 4 label sheet through the editor's menus, dialogs
+// and canvas with QTest events, saves it and ends; started again in the same settings folder it
+// reopens the document and prints 25 labels to the built-in PDF printer. The three pages are
+// read back here: every label's Code 128 and QR code decode to that label's numbered data.
+// Screenshots of each step stay in the build folder (tests/editor/screenshots/journey_*.png).
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+#include "core/page_info.h"
+#include "tests/editor/document_read_back.h"
+#include "tests/editor/quillet_program.h"
+#include "tests/support/barcode_decoders.h"
+#include "tests/support/pdf_pages.h"
+#include "tests/support/required_tools.h"
+#include "tests/support/xvfb_server.h"
+
+namespace qlt {
+namespace {
+
+constexpr int kDpi = 300;
+constexpr int kRows = 3;
+constexpr int kColumns = 4;
+constexpr int kLabels = 25;
+
+// One start of the journey program in its phase, to its end.
+testing::AssertionResult RunJourney(const QString& display, const test::ProgramFolders& folders, const QString& phase) {
+  test::QuilletProgram journey(display, folders,
+                               {phase, folders.file(QStringLiteral("work")), QStringLiteral(EDITOR_SCREENSHOTS)},
+                               QStringLiteral(EDITOR_JOURNEY));
+  const int exitCode = journey.waitForExit(10 * 60 * 1000);
+  if (exitCode == 0) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "the " << phase.toStdString() << " run ended with " << exitCode;
+}
+
+// The cell of row r and column c of a page, in pixels: `page` gives the first cell, the label
+// size and the gaps in twips.
+QRect Cell(const PageInfo& page, int row, int column) {
+  const auto dots = [](double twips) { return static_cast<int>(twips * kDpi / 1440); };
+  const double x = page.lPosition_L + column * (page.lLabelSize_W + page.lPosiSpace_LR);
+  const double y = page.lPosition_T + row * (page.lLabelSize_H + page.lPosiSpace_TB);
+  return QRect(dots(x), dots(y), dots(page.lLabelSize_W), dots(page.lLabelSize_H));
+}
+
+QString Numbered(const char* prefix, int label) {
+  return QLatin1String(prefix) + QStringLiteral("%1").arg(label, 4, 10, QLatin1Char('0'));
+}
+
+TEST(EditorJourneyTest, AUserBuildsSavesReopensAndPrintsANumberedSheet) {
+  test::XvfbServer server;
+  QUILLET_REQUIRE_TOOL(server.problem());
+  QUILLET_REQUIRE_TOOL(test::MissingPrograms({QStringLiteral("pdfinfo"), QStringLiteral("pdftoppm")}));
+  test::ProgramFolders folders;
+  const QString work = folders.file(QStringLiteral("work"));
+  const QString pdfs = folders.file(QStringLiteral("pdf"));
+  ASSERT_TRUE(QDir().mkpath(work));
+  ASSERT_TRUE(QDir().mkpath(pdfs));
+  QDir shots(QStringLiteral(EDITOR_SCREENSHOTS));
+  for (const QString& old : shots.entryList({QStringLiteral("journey_*.png")})) shots.remove(old);
+  folders.setSetting(QStringLiteral("Language"), QStringLiteral("1"));
+  folders.setSetting(QStringLiteral("PdfPrinter/Folder"), pdfs);
+  folders.setSetting(QStringLiteral("PdfPrinter/Resolution"), QString::number(kDpi));
+
+  ASSERT_TRUE(RunJourney(server.display(), folders, QStringLiteral("build")));
+  const QString document = work + QStringLiteral("/label.qlt");
+  const std::optional<test::ReadBack> saved = test::ReadDocument(document);
+  ASSERT_TRUE(saved.has_value());
+  EXPECT_EQ(folders.setting(QStringLiteral("Path")), work + QLatin1Char('/')) << "the end wrote the settings";
+
+  ASSERT_TRUE(RunJourney(server.display(), folders, QStringLiteral("reopen")));
+  const QString printed = pdfs + QStringLiteral("/label.qlt.pdf");
+  ASSERT_EQ(test::PdfPages(printed), 3);
+  for (int pageNumber = 1; pageNumber <= 3; ++pageNumber) {
+    SCOPED_TRACE(pageNumber);
+    const QImage page = test::PdfPage(printed, pageNumber, kDpi);
+    ASSERT_FALSE(page.isNull());
+    for (int row = 0; row < kRows; ++row) {
+      for (int column = 0; column < kColumns; ++column) {
+        const int label = (pageNumber - 1) * kRows * kColumns + row * kColumns + column + 1;
+        if (label > kLabels) continue;
+        SCOPED_TRACE(label);
+        const QImage cell = page.copy(Cell(saved->page, row, column));
+        const auto bars = test::ReadWithZxing(cell, QStringLiteral("Code128"));
+        const auto qr = test::ReadWithZxing(cell, QStringLiteral("QRCode"));
+        EXPECT_EQ(bars ? bars->text : QString(), Numbered("N", label));
+        EXPECT_EQ(qr ? qr->text : QString(), Numbered("QLT-", label));
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qlt

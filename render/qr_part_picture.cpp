@@ -1,6 +1,5 @@
 #include "render/qr_part_picture.h"
 
-#include <QPainter>
 #include <algorithm>
 #include <cmath>
 
@@ -45,14 +44,10 @@ ModuleMatrix TurnedMatrix(const ModuleMatrix& matrix, int16_t rotation) {
 
 QImage PrinterPicture(const ModuleMatrix& matrix, int16_t cellSize, int quiet, const QColor& colour,
                       const DeviceContext& printer) {
-  const QImage symbol = DrawModuleMatrix(matrix, cellSize, quiet, colour);
-  if (symbol.isNull()) return {};
   const int marginX = static_cast<int>(RoundHalfEven(kMeasuringMargin / static_cast<double>(printer.twipsPerPixelX)));
   const int marginY = static_cast<int>(RoundHalfEven(kMeasuringMargin / static_cast<double>(printer.twipsPerPixelY)));
-  QImage picture(symbol.width() + marginX, symbol.height() + marginY, QImage::Format_RGB32);
+  QImage picture = DrawModuleMatrix(matrix, cellSize, quiet, colour, QSize(marginX, marginY));
   if (picture.isNull()) return {};
-  picture.fill(Qt::white);
-  QPainter(&picture).drawImage(0, 0, symbol);
   picture.setDotsPerMeterX(static_cast<int>(std::lround(kTwipsPerMetre / static_cast<double>(printer.twipsPerPixelX))));
   picture.setDotsPerMeterY(static_cast<int>(std::lround(kTwipsPerMetre / static_cast<double>(printer.twipsPerPixelY))));
   return picture;

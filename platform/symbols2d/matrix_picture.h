@@ -4,14 +4,15 @@
 
 #include <QColor>
 #include <QImage>
+#include <QSize>
 
 #include "platform/symbols2d/module_matrix.h"
 
 namespace qlt {
 
 // A null image when the matrix is empty, the module size is not positive or the picture would
-// be too large.
+// be too large. `margin` adds white dots right of and below the quiet zone.
 QImage DrawModuleMatrix(const ModuleMatrix& matrix, int moduleDots, int quietZone,
-                        const QColor& colour = Qt::black);
+                        const QColor& colour = Qt::black, QSize margin = QSize(0, 0));
 
 }  // namespace qlt

@@ -124,6 +124,11 @@ class Editor {
     QTest::mouseRelease(&canvas(), Qt::LeftButton, {}, pixel(at.x(), at.y()));
     held_ = false;
   }
+  void click(QPointF at) {
+    hover(at);
+    press(at);
+    release(at);
+  }
   void drag(QPointF from, QPointF to) {
     hover(from);
     press(from);
@@ -240,6 +245,9 @@ void Place(QWidget& dialog, const QString& x, const QString& y) {
 
 void Ok(QWidget& dialog) { Click(Find<QPushButton>(dialog, QStringLiteral("btnOK"))); }
 
+// The middle of a part, in twips.
+QPointF Middle(const PartsRec& part) { return {part.dPosi_X + part.dSize_W / 2, part.dPosi_Y + part.dSize_H / 2}; }
+
 int16_t PartOfKind(int16_t kind) {
   for (int16_t n = 0; n < CountParts(DocNo); ++n) {
     if (Parts(DocNo, n).iKind == kind) return n;
@@ -336,37 +344,45 @@ TEST(EditorJourney, Build) {
     editor.shoot("08_box_dialog");
     Ok(draw);
   });
-  editor.doubleClick(AtMm(10, 34));
+  editor.doubleClick(Middle(Parts(DocNo, box)));
   EXPECT_EQ(Parts(DocNo, box).dLineWidth, 6);
   editor.shoot("09_parts_made");
   const std::vector<PartsRec> made = PartsOnCanvas();
 
-  // The box moved 4 mm right and 2 mm down; the picture made larger by its lower right handle.
-  const PartsRec boxBefore = Parts(DocNo, box);
-  editor.drag(AtMm(10, 34), AtMm(14, 36));
-  EXPECT_NEAR(Parts(DocNo, box).dPosi_X - boxBefore.dPosi_X, Mm(4), 20);
-  EXPECT_NEAR(Parts(DocNo, box).dPosi_Y - boxBefore.dPosi_Y, Mm(2), 20);
+  // Each moved and resized: the box dragged 4 mm right and 2 mm down, the picture made larger
+  // by its lower right handle, the picture dragged 2 mm right and 2 mm up, the box made wider by
+  // its right handle.
   const int16_t picture = PartOfKind(PartKind::kImage);
   ASSERT_GE(picture, 0);
-  const PartsRec pictureBefore = Parts(DocNo, picture);
-  const QPointF inside((pictureBefore.dPosi_X + pictureBefore.dPosi_X2) / 2, (pictureBefore.dPosi_Y + pictureBefore.dPosi_Y2) / 2);
-  editor.hover(inside);
-  editor.press(inside);
-  editor.release(inside);
-  const QPointF corner(pictureBefore.dPosi_X2, pictureBefore.dPosi_Y2);
+  const PartsRec boxMade = Parts(DocNo, box);
+  const PartsRec pictureMade = Parts(DocNo, picture);
+  editor.drag(Middle(boxMade), Middle(boxMade) + AtMm(4, 2));
+  EXPECT_NEAR(Parts(DocNo, box).dPosi_X - boxMade.dPosi_X, Mm(4), 20);
+  EXPECT_NEAR(Parts(DocNo, box).dPosi_Y - boxMade.dPosi_Y, Mm(2), 20);
+  editor.click(Middle(pictureMade));
+  const QPointF corner(pictureMade.dPosi_X + pictureMade.dSize_W, pictureMade.dPosi_Y + pictureMade.dSize_H);
   editor.drag(corner, corner + AtMm(4, 4));
-  EXPECT_GT(Parts(DocNo, picture).dSize_W, pictureBefore.dSize_W + Mm(2));
-  EXPECT_GT(Parts(DocNo, picture).dSize_H, pictureBefore.dSize_H + Mm(2));
+  EXPECT_NEAR(Parts(DocNo, picture).dSize_W - pictureMade.dSize_W, Mm(4), 40);
+  EXPECT_NEAR(Parts(DocNo, picture).dSize_H - pictureMade.dSize_H, Mm(4), 40);
+  const PartsRec pictureResized = Parts(DocNo, picture);
+  editor.drag(Middle(pictureResized), Middle(pictureResized) + AtMm(2, -2));
+  EXPECT_NEAR(Parts(DocNo, picture).dPosi_X - pictureResized.dPosi_X, Mm(2), 20);
+  EXPECT_NEAR(Parts(DocNo, picture).dPosi_Y - pictureResized.dPosi_Y, -Mm(2), 20);
+  EXPECT_EQ(Parts(DocNo, picture).dSize_W, pictureResized.dSize_W) << "a move keeps the size";
+  const PartsRec boxMoved = Parts(DocNo, box);
+  editor.click(Middle(boxMoved));
+  const QPointF edge(boxMoved.dPosi_X + boxMoved.dSize_W, boxMoved.dPosi_Y + boxMoved.dSize_H / 2);
+  editor.drag(edge, edge + AtMm(2, 0));
+  EXPECT_NEAR(Parts(DocNo, box).dSize_W - boxMoved.dSize_W, Mm(2), 40);
+  EXPECT_EQ(Parts(DocNo, box).dSize_H, boxMoved.dSize_H) << "the right handle moves the right side alone";
   editor.shoot("10_moved_and_resized");
   const std::vector<PartsRec> changed = PartsOnCanvas();
 
-  // Undo twice gives the parts as they were made; redo twice the changed ones again.
-  editor.choose("toolEdit", "miEditUndo");
-  editor.choose("toolEdit", "miEditUndo");
+  // Undo four times gives the parts as they were made; redo four times the changed ones again.
+  for (int step = 0; step < 4; ++step) editor.choose("toolEdit", "miEditUndo");
   editor.shoot("11_undone");
   ExpectSameParts(PartsOnCanvas(), made);
-  editor.choose("toolEdit", "miEditRedo");
-  editor.choose("toolEdit", "miEditRedo");
+  for (int step = 0; step < 4; ++step) editor.choose("toolEdit", "miEditRedo");
   editor.shoot("12_redone");
   ExpectSameParts(PartsOnCanvas(), changed);
 

@@ -80,13 +80,13 @@ TEST(EditorJourneyTest, AUserBuildsSavesReopensAndPrintsANumberedSheet) {
     for (int row = 0; row < kRows; ++row) {
       for (int column = 0; column < kColumns; ++column) {
         const int label = (pageNumber - 1) * kRows * kColumns + row * kColumns + column + 1;
-        if (label > kLabels) continue;
         SCOPED_TRACE(label);
         const QImage cell = page.copy(Cell(saved->page, row, column));
         const auto bars = test::ReadWithZxing(cell, QStringLiteral("Code128"));
         const auto qr = test::ReadWithZxing(cell, QStringLiteral("QRCode"));
-        EXPECT_EQ(bars ? bars->text : QString(), Numbered("N", label));
-        EXPECT_EQ(qr ? qr->text : QString(), Numbered("QLT-", label));
+        // The cells after the last label stay empty.
+        EXPECT_EQ(bars ? bars->text : QString(), label <= kLabels ? Numbered("N", label) : QString());
+        EXPECT_EQ(qr ? qr->text : QString(), label <= kLabels ? Numbered("QLT-", label) : QString());
       }
     }
   }

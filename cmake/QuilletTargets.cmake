@@ -56,3 +56,16 @@ function(quillet_shot_program target prefix)
     ${prefix}_SHOT="$<TARGET_FILE:${target}>"
     ${prefix}_SCREENSHOTS="${CMAKE_CURRENT_BINARY_DIR}/screenshots")
 endfunction()
+
+# Modules: libraries the programs load when first needed (platform/program_module.h), built
+# into one folder of the build tree and installed into lib/quillet, where the programs (bin/)
+# and the automation library (lib/) find them.
+set(QUILLET_BUILD_MODULES ${CMAKE_BINARY_DIR}/modules)
+function(quillet_module target)
+  add_library(${target} MODULE ${ARGN})
+  set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${QUILLET_BUILD_MODULES})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${target} PRIVATE Qt6::Gui)
+  quillet_warnings(${target})
+  install(TARGETS ${target} LIBRARY DESTINATION lib/quillet)
+endfunction()

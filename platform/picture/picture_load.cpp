@@ -2,8 +2,7 @@
 #include <cmath>
 #include <optional>
 
-#include "platform/picture/gm_image_bridge.h"
-#include "platform/picture/gm_metafile.h"
+#include "platform/picture/picture_codecs.h"
 #include "platform/picture/picture_file.h"
 #include "platform/picture/picture_header.h"
 #include "platform/picture/picture_limits.h"
@@ -50,13 +49,16 @@ QImage LoadPicture(const QString& path, double metafileDpi) {
     QImage picture;
     if (const std::optional<QImage> played = PlayWmf(bytes, dpi)) {
       picture = *played;  // null when the metafile is over the limits
-    } else {
-      picture = DrawMetafileWithGraphicsMagick(bytes, dpi);
+    } else if (const PictureCodecs* codecs = LoadedPictureCodecs()) {
+      picture = codecs->drawMetafile(bytes, dpi);
     }
     SetResolution(picture, dpi, dpi);
     return picture;
   }
-  QImage picture = DecodeWithGraphicsMagick(std::move(bytes), CoderName(header.type));
+  // Without the coders' module a picture reads as one that cannot be read.
+  const PictureCodecs* codecs = LoadedPictureCodecs();
+  if (codecs == nullptr) return {};
+  QImage picture = codecs->decode(std::move(bytes), CoderName(header.type));
   SetResolution(picture, header.dpiX, header.dpiY);
   return picture;
 }

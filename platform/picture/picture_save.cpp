@@ -1,83 +1,19 @@
-#include <Magick++.h>
-
 #include <QSaveFile>
-#include <optional>
 
-#include "platform/picture/gm_image_bridge.h"
-#include "platform/picture/gm_session.h"
+#include "platform/picture/picture_codecs.h"
 #include "platform/picture/picture_file.h"
 
 namespace qlt {
 
-namespace {
-
-constexpr unsigned kJpegQuality = 95;
-
-int BmpBitsPerPixel(int bitsPerPixel) {
-  if (bitsPerPixel <= 0) return 24;  // a depth nobody knows: true colour loses nothing
-  if (bitsPerPixel <= 1) return 1;
-  if (bitsPerPixel <= 4) return 4;
-  if (bitsPerPixel <= 8) return 8;
-  return 24;
-}
-
-// BMP at a chosen depth: the coder takes the smallest depth the colour table allows, so the
-// table is filled up to the size of the depth asked for.
-void SetBmpDepth(Magick::Image& image, int bitsPerPixel) {
-  const int depth = BmpBitsPerPixel(bitsPerPixel);
-  switch (depth) {
-    case 1: image.type(Magick::BilevelType); break;
-    case 4:
-    case 8: {
-      const unsigned colours = depth == 4 ? 16 : 256;
-      image.quantizeColors(colours);
-      image.quantize();
-      image.type(Magick::PaletteType);
-      image.colorMapSize(colours);
-      break;
-    }
-    default: image.type(Magick::TrueColorType); break;
-  }
-  image.compressType(Magick::NoCompression);
-}
-
-// The file's bytes, or nothing when GraphicsMagick cannot make them.
-std::optional<Magick::Blob> Encode(const QImage& picture, PictureSaveFormat format, int bitsPerPixel) {
-  StartGraphicsMagick();
-  try {
-    Magick::Image image = ToMagickImage(picture);
-    Magick::Blob blob;
-    switch (format) {
-      case PictureSaveFormat::kBmp:
-        SetBmpDepth(image, bitsPerPixel);
-        image.write(&blob, "BMP3");  // the Windows 3 header every reader knows
-        break;
-      case PictureSaveFormat::kJpeg:
-        image.type(Magick::TrueColorType);
-        image.quality(kJpegQuality);
-        image.write(&blob, "JPEG");
-        break;
-      case PictureSaveFormat::kPng:
-        image.depth(8);
-        image.write(&blob, "PNG");
-        break;
-    }
-    return blob;
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
-}
-
-}  // namespace
-
 bool SavePicture(const QImage& picture, const QString& path, PictureSaveFormat format, int bitsPerPixel) {
   if (picture.isNull()) return false;
-  const std::optional<Magick::Blob> blob = Encode(picture, format, bitsPerPixel);
-  if (!blob || blob->length() == 0) return false;
+  const PictureCodecs* codecs = LoadedPictureCodecs();
+  if (codecs == nullptr) return false;
+  const QByteArray bytes = codecs->encode(picture, format, bitsPerPixel);
+  if (bytes.isEmpty()) return false;
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
-  const auto length = static_cast<qint64>(blob->length());
-  if (file.write(static_cast<const char*>(blob->data()), length) != length) {
+  if (file.write(bytes) != bytes.size()) {
     file.cancelWriting();
     return false;
   }

@@ -1,8 +1,7 @@
 #pragma once
-// The scanner on SANE (libsane): the devices its backends find (SANE_CONFIG_DIR chooses which
-// backends and settings, as for every SANE program) and one scan of a device at its current
-// settings. Grey, colour and three-pass colour frames of 1, 8 or 16 bits a sample become an RGB
-// picture. SANE is set up and shut down around every call, so nothing stays open between them.
+// The scanner on SANE. SANE and the libraries it brings (USB, network discovery) are loaded on
+// the first call, from the module sane_module/ builds, not when the program starts. Without the
+// module there are no devices and every scan fails, as on a machine without a scanner.
 
 #include "platform/scanner/scanner.h"
 

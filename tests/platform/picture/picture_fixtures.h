@@ -13,9 +13,10 @@
 #include <functional>
 #include <vector>
 
-#include "platform/picture/gm_image_bridge.h"
-#include "platform/picture/gm_session.h"
+#include "platform/picture/gm_module/gm_image_bridge.h"
+#include "platform/picture/gm_module/gm_session.h"
 #include "platform/picture/picture_header.h"
+#include "platform/resources.h"
 #include "tests/platform/picture/wmf_builder.h"
 
 namespace qlt::test {
@@ -41,8 +42,10 @@ inline bool WriteFile(const QString& path, const QByteArray& bytes) {
   return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// Through GraphicsMagick, for the formats Qt cannot write (GIF, PCX).
+// Through GraphicsMagick, for the formats Qt cannot write (GIF, PCX). GraphicsMagick starts
+// once for the process, here or in the picture coders' module, with the same configuration.
 inline bool WriteWithGraphicsMagick(const QImage& picture, const QString& path, const char* format) {
+  SetGraphicsMagickConfiguration(ResourcesFolder() + QStringLiteral("/graphicsmagick"));
   StartGraphicsMagick();
   try {
     Magick::Image image = ToMagickImage(picture);

@@ -1,4 +1,4 @@
-#include "platform/picture/gm_session.h"
+#include "platform/picture/gm_module/gm_session.h"
 
 #include <Magick++.h>
 
@@ -7,17 +7,21 @@
 #include <mutex>
 
 #include "platform/picture/picture_limits.h"
-#include "platform/resources.h"
 
 namespace qlt {
 
 namespace {
 
+QString& ConfigurationFolder() {
+  static QString folder;
+  return folder;
+}
+
 // GraphicsMagick reads its configuration (type.mgk, the font map) from MAGICK_CONFIGURE_PATH
 // before its own folders, and only while it starts. Ours goes first; a path the user set stays
 // behind it.
 void UseShippedConfiguration() {
-  QByteArray path = QFile::encodeName(ResourcesFolder() + QStringLiteral("/graphicsmagick"));
+  QByteArray path = QFile::encodeName(ConfigurationFolder());
   const QByteArray previous = qgetenv("MAGICK_CONFIGURE_PATH");
   if (!previous.isEmpty()) path += ':' + previous;
   qputenv("MAGICK_CONFIGURE_PATH", path);
@@ -37,6 +41,10 @@ void SetLimits() {
 }
 
 }  // namespace
+
+void SetGraphicsMagickConfiguration(const QString& folder) {
+  if (ConfigurationFolder().isEmpty()) ConfigurationFolder() = folder;
+}
 
 void StartGraphicsMagick() {
   static std::once_flag started;

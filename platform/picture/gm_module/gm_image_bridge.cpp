@@ -1,11 +1,11 @@
-#include "platform/picture/gm_image_bridge.h"
+#include "platform/picture/gm_module/gm_image_bridge.h"
 
 #include <QPainter>
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
-#include "platform/picture/gm_session.h"
+#include "platform/picture/gm_module/gm_session.h"
 
 namespace qlt {
 

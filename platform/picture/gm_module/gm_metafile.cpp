@@ -1,4 +1,4 @@
-#include "platform/picture/gm_metafile.h"
+#include "platform/picture/gm_module/gm_metafile.h"
 
 #include <Magick++.h>
 
@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/picture/gm_image_bridge.h"
-#include "platform/picture/gm_session.h"
+#include "platform/picture/gm_module/gm_image_bridge.h"
+#include "platform/picture/gm_module/gm_session.h"
 #include "platform/picture/picture_limits.h"
 #include "platform/picture/wmf_bitmap.h"
 #include "platform/picture/wmf_reader.h"

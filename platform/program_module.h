@@ -1,0 +1,19 @@
+#pragma once
+// Libraries the programs load when first needed rather than when they start: a scanner's or a
+// picture coder's library brings dozens of others with it, and loading them all delays every
+// start. Each lives in a module (lib<name>.so) of the programs' module folder, which is found
+// from the file that holds this code: <lib>/quillet beside an installed library,
+// <bin>/../lib/quillet beside an installed program, or the build folder's module folder while
+// the programs run from where they were built. Never a folder named by the environment.
+
+#include <QString>
+#include <QtGlobal>
+
+namespace qlt {
+
+// The entry `entry` of module `name`, loaded on the first call that needs it and kept for the
+// life of the process; nullptr (with the reason in the log) when the module is missing or
+// cannot be loaded, or lacks the entry.
+QFunctionPointer ProgramModuleEntry(const QString& name, const char* entry);
+
+}  // namespace qlt

@@ -3,6 +3,11 @@
 if(QUILLET_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  # Thirty-odd test programs each carry the whole system with the sanitizers' data, so the debug
+  # information is kept to line tables (what a sanitizer's stack trace needs) and compressed:
+  # the build tree needs about half the disk.
+  add_compile_options(-g1 -gz)
+  add_link_options(-Wl,--compress-debug-sections=zlib)
 endif()
 
 # The fuzzing build: coverage for libFuzzer in all of our code, with the same sanitizers.

@@ -8,6 +8,8 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <type_traits>
+#include <utility>
 
 namespace qlt {
 
@@ -15,5 +17,17 @@ namespace qlt {
 // life of the process; nullptr (with the reason in the log) when the module is missing or
 // cannot be loaded, or lacks the entry.
 QFunctionPointer ProgramModuleEntry(const QString& name, const char* entry);
+
+// What the entry `entry` of module `name`, a function of type `Entry`, returns when called with
+// `arguments`; the empty result (nullptr) when the module or the entry is missing, so a caller
+// reads a missing module as having nothing. Keep the result in a function-local static: the
+// module is then loaded once, on first use, and by one thread only.
+template <typename Entry, typename... Arguments>
+std::invoke_result_t<Entry, Arguments...> CallProgramModuleEntry(const QString& name, const char* entry,
+                                                                  Arguments&&... arguments) {
+  const auto function = reinterpret_cast<Entry>(ProgramModuleEntry(name, entry));
+  if (function == nullptr) return {};
+  return function(std::forward<Arguments>(arguments)...);
+}
 
 }  // namespace qlt

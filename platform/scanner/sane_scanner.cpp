@@ -1,7 +1,5 @@
 #include "platform/scanner/sane_scanner.h"
 
-#include <mutex>
-
 #include "platform/program_module.h"
 
 namespace qlt {
@@ -10,14 +8,8 @@ namespace {
 
 // The module's scanner; nullptr when the module cannot be loaded.
 Scanner* LoadedScanner() {
-  static Scanner* scanner = nullptr;
-  static std::once_flag loaded;
-  std::call_once(loaded, [] {
-    using Entry = Scanner* (*)();
-    if (const auto entry = reinterpret_cast<Entry>(ProgramModuleEntry(QStringLiteral("quillet_sane"), "QuilletSaneScanner"))) {
-      scanner = entry();
-    }
-  });
+  static Scanner* const scanner =
+      CallProgramModuleEntry<Scanner* (*)()>(QStringLiteral("quillet_sane"), "QuilletSaneScanner");
   return scanner;
 }
 

@@ -31,6 +31,12 @@ TEST(ProgramModuleTest, EntriesOfTheModulesAreFoundAndMissingOnesAreNull) {
   }
 }
 
+TEST(ProgramModuleTest, AnEntryOfAMissingModuleGivesAnEmptyResult) {
+  using Entry = const char* (*)(int);
+  EXPECT_EQ(CallProgramModuleEntry<Entry>(u"quillet_no_such_module"_s, "QuilletSaneScanner", 1), nullptr);
+  EXPECT_EQ(CallProgramModuleEntry<Entry>(u"quillet_sane"_s, "QuilletNoSuchEntry", 1), nullptr);
+}
+
 // The dynamic loader lists what a program loads before its first line runs.
 QString LibrariesLoadedAtStart(const QString& program) {
   QProcess process;

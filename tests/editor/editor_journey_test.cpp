@@ -2,12 +2,15 @@
 // (editor_journey.cpp) builds a numbered 3 x 4 label sheet through the editor's menus, dialogs
 // and canvas with QTest events, saves it and ends; started again in the same settings folder it
 // reopens the document and prints 25 labels to the built-in PDF printer. The three pages are
-// read back here: every label's Code 128 and QR code decode to that label's numbered data.
+// read back here: every label's Code 128 and QR code decode to that label's numbered data, and
+// the text of every label's cell holds that label's number.
 // Screenshots of each step stay in the build folder (tests/editor/screenshots/journey_*.png).
 
 #include <QDir>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 #include "core/page_info.h"
@@ -36,13 +39,36 @@ testing::AssertionResult RunJourney(const QString& display, const test::ProgramF
   return testing::AssertionFailure() << "the " << phase.toStdString() << " run ended with " << exitCode;
 }
 
-// The cell of row r and column c of a page, in pixels: `page` gives the first cell, the label
-// size and the gaps in twips.
-QRect Cell(const PageInfo& page, int row, int column) {
-  const auto dots = [](double twips) { return static_cast<int>(twips * kDpi / 1440); };
+// The cell of row r and column c of a page, in twips: `page` gives the first cell, the label
+// size and the gaps.
+QRectF Cell(const PageInfo& page, int row, int column) {
   const double x = page.lPosition_L + column * (page.lLabelSize_W + page.lPosiSpace_LR);
   const double y = page.lPosition_T + row * (page.lLabelSize_H + page.lPosiSpace_TB);
-  return QRect(dots(x), dots(y), dots(page.lLabelSize_W), dots(page.lLabelSize_H));
+  return QRectF(x, y, page.lLabelSize_W, page.lLabelSize_H);
+}
+
+// A cell in pixels of the page rendered at kDpi.
+QRect InPixels(const QRectF& cell) {
+  const auto dots = [](double twips) { return static_cast<int>(twips * kDpi / 1440); };
+  return QRect(dots(cell.x()), dots(cell.y()), dots(cell.width()), dots(cell.height()));
+}
+
+// The words of the page's text that lie in a cell, and of them the label numbers ("No.nnnn").
+struct CellText {
+  QStringList words;
+  QStringList numbers;
+};
+
+CellText TextIn(const std::vector<test::PdfWord>& page, const QRectF& cell) {
+  const QRectF points(cell.topLeft() / 20, cell.size() / 20);
+  static const QRegularExpression number(QStringLiteral("^No\\.\\d+$"));
+  CellText text;
+  for (const test::PdfWord& word : page) {
+    if (!points.contains(word.box.center())) continue;
+    text.words << word.text;
+    if (number.match(word.text).hasMatch()) text.numbers << word.text;
+  }
+  return text;
 }
 
 QString Numbered(const char* prefix, int label) {
@@ -52,7 +78,8 @@ QString Numbered(const char* prefix, int label) {
 TEST(EditorJourneyTest, AUserBuildsSavesReopensAndPrintsANumberedSheet) {
   test::XvfbServer server;
   QUILLET_REQUIRE_TOOL(server.problem());
-  QUILLET_REQUIRE_TOOL(test::MissingPrograms({QStringLiteral("pdfinfo"), QStringLiteral("pdftoppm")}));
+  QUILLET_REQUIRE_TOOL(test::MissingPrograms(
+      {QStringLiteral("pdfinfo"), QStringLiteral("pdftoppm"), QStringLiteral("pdftotext")}));
   test::ProgramFolders folders;
   const QString work = folders.file(QStringLiteral("work"));
   const QString pdfs = folders.file(QStringLiteral("pdf"));
@@ -77,16 +104,24 @@ TEST(EditorJourneyTest, AUserBuildsSavesReopensAndPrintsANumberedSheet) {
     SCOPED_TRACE(pageNumber);
     const QImage page = test::PdfPage(printed, pageNumber, kDpi);
     ASSERT_FALSE(page.isNull());
+    const std::vector<test::PdfWord> words = test::PdfWords(printed, pageNumber);
+    ASSERT_FALSE(words.empty());
     for (int row = 0; row < kRows; ++row) {
       for (int column = 0; column < kColumns; ++column) {
         const int label = (pageNumber - 1) * kRows * kColumns + row * kColumns + column + 1;
         SCOPED_TRACE(label);
-        const QImage cell = page.copy(Cell(saved->page, row, column));
-        const auto bars = test::ReadWithZxing(cell, QStringLiteral("Code128"));
-        const auto qr = test::ReadWithZxing(cell, QStringLiteral("QRCode"));
+        const QRectF cell = Cell(saved->page, row, column);
+        const QImage pixels = page.copy(InPixels(cell));
+        const auto bars = test::ReadWithZxing(pixels, QStringLiteral("Code128"));
+        const auto qr = test::ReadWithZxing(pixels, QStringLiteral("QRCode"));
+        const CellText text = TextIn(words, cell);
         // The cells after the last label stay empty.
         EXPECT_EQ(bars ? bars->text : QString(), label <= kLabels ? Numbered("N", label) : QString());
         EXPECT_EQ(qr ? qr->text : QString(), label <= kLabels ? Numbered("QLT-", label) : QString());
+        EXPECT_EQ(text.numbers.join(u' ').toStdString(), label <= kLabels ? Numbered("No.", label).toStdString() : "");
+        if (label > kLabels) {
+          EXPECT_EQ(text.words.join(u' ').toStdString(), "");
+        }
       }
     }
   }

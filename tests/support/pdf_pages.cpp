@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QXmlStreamReader>
 
 namespace qlt::test {
 
@@ -28,6 +29,21 @@ QImage PdfPage(const QString& path, int page, int dpi) {
   RunTool(QStringLiteral("pdftoppm"), {"-r", QString::number(dpi), "-f", QString::number(page), "-l",
                                        QString::number(page), "-png", "-singlefile", path, prefix});
   return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+std::vector<PdfWord> PdfWords(const QString& path, int page) {
+  // -bbox writes each word as <word xMin=".." yMin=".." xMax=".." yMax="..">text</word>.
+  QXmlStreamReader html(RunTool(QStringLiteral("pdftotext"), {"-bbox", "-f", QString::number(page), "-l",
+                                                              QString::number(page), path, "-"}));
+  std::vector<PdfWord> words;
+  while (!html.atEnd()) {
+    if (html.readNext() != QXmlStreamReader::StartElement || html.name() != QLatin1String("word")) continue;
+    const QXmlStreamAttributes corners = html.attributes();
+    const auto at = [&corners](const char* name) { return corners.value(QLatin1String(name)).toDouble(); };
+    const QRectF box(QPointF(at("xMin"), at("yMin")), QPointF(at("xMax"), at("yMax")));
+    words.push_back({html.readElementText(), box});
+  }
+  return words;
 }
 
 }  // namespace qlt::test

@@ -1,8 +1,10 @@
 #pragma once
-// PDF files read back with poppler (pdfinfo, pdftoppm), as the printed output of runs.
+// PDF files read back with poppler (pdfinfo, pdftoppm, pdftotext), as the printed output of runs.
 
 #include <QImage>
+#include <QRectF>
 #include <QString>
+#include <vector>
 
 namespace qlt::test {
 
@@ -11,5 +13,14 @@ int PdfPages(const QString& path);
 
 // Page `page` (from 1) rendered at `dpi` by pdftoppm, next to the file; null when it cannot be.
 QImage PdfPage(const QString& path, int page, int dpi);
+
+// A word of a page's text, with its box in points from the page's top left corner.
+struct PdfWord {
+  QString text;
+  QRectF box;
+};
+
+// The words pdftotext reads on page `page` (from 1); empty when it cannot read the file.
+std::vector<PdfWord> PdfWords(const QString& path, int page);
 
 }  // namespace qlt::test

@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "platform/color_ref.h"
+#include "platform/pixel_runs.h"
 #include "platform/rect_fills.h"
 
 namespace qlt {
@@ -56,15 +57,8 @@ constexpr std::size_t kKeptVectorPictures = 32;
 constexpr QRgb kBlackPixel = 0xFF000000u;
 constexpr QRgb kWhitePixel = 0xFFFFFFFFu;
 
-// A run of black pixels along a row of the page, [first, last], and the row it began in.
-struct BlackRun {
-  int first = 0;
-  int last = 0;
-  int top = 0;
-};
-
 // The black runs of the page's row whose pixels show the picture's row `row`.
-void RowRuns(const QImage& opaque, int row, int left, const std::vector<int>& columns, std::vector<BlackRun>& runs) {
+void RowRuns(const QImage& opaque, int row, int left, const std::vector<int>& columns, std::vector<PixelRun>& runs) {
   runs.clear();
   const auto* pixels = reinterpret_cast<const QRgb*>(opaque.constScanLine(row));
   for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -73,13 +67,12 @@ void RowRuns(const QImage& opaque, int row, int left, const std::vector<int>& co
     if (!runs.empty() && runs.back().last == x - 1) {
       runs.back().last = x;
     } else {
-      runs.push_back({x, x, 0});
+      runs.push_back({x, x, 0, kBlackPixel});
     }
   }
 }
 
-// Adds the black pixels of the picture's part `source` stretched over `target` as rectangles:
-// a run of black pixels that the next rows repeat grows down instead of starting again.
+// Adds the black pixels of the picture's part `source` stretched over `target` as rectangles.
 void AddBlackDots(RectFills& black, const QImage& opaque, const QRect& target, const QRect& source) {
   // The picture's column under each pixel of the target, outside the picture -1.
   std::vector<int> columns(static_cast<std::size_t>(target.width()));
@@ -87,12 +80,8 @@ void AddBlackDots(RectFills& black, const QImage& opaque, const QRect& target, c
     const long long sx = SourcePixel(x, target.left(), target.width(), source.left(), source.width());
     columns[static_cast<std::size_t>(x - target.left())] = sx >= 0 && sx < opaque.width() ? static_cast<int>(sx) : -1;
   }
-  const auto close = [&black](const BlackRun& run, int bottom) {
-    black.add(QRect(run.first, run.top, run.last - run.first + 1, bottom - run.top), Qt::black);
-  };
-  std::vector<BlackRun> open;  // sorted along the row, as the runs of a row come
-  std::vector<BlackRun> runs;
-  std::vector<BlackRun> next;
+  RunRectangles rectangles(black);
+  std::vector<PixelRun> runs;
   long long runsRow = std::numeric_limits<long long>::min();
   for (int y = target.top(); y <= target.bottom(); ++y) {
     const long long sy = SourcePixel(y, target.top(), target.height(), source.top(), source.height());
@@ -101,21 +90,14 @@ void AddBlackDots(RectFills& black, const QImage& opaque, const QRect& target, c
     runsRow = sy;
     runs.clear();
     if (sy >= 0 && sy < opaque.height()) RowRuns(opaque, static_cast<int>(sy), target.left(), columns, runs);
-    next.clear();
-    auto o = open.begin();
-    for (const BlackRun& run : runs) {
-      while (o != open.end() && o->first < run.first) close(*o++, y);
-      if (o != open.end() && o->first == run.first && o->last == run.last) {
-        next.push_back(*o++);
-      } else {
-        next.push_back({run.first, run.last, y});
-      }
-    }
-    while (o != open.end()) close(*o++, y);
-    open.swap(next);
+    rectangles.addRow(y, runs);
   }
-  for (const BlackRun& run : open) close(run, target.bottom() + 1);
+  rectangles.finish(target.bottom() + 1);
 }
+
+// A cell's raster goes onto a vector page as rectangles unless it needs more than one for
+// every this many of its pixels (a photograph): then as an image.
+constexpr std::size_t kPixelsPerRectangle = 16;
 
 }  // namespace
 
@@ -171,7 +153,7 @@ void DrawingSurface::drawLayer(const QRect& area, const std::function<void(QPain
   }
   for (int y = 0; y < area.height(); ++y) {
     const auto* pen = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
-    auto* page = reinterpret_cast<QRgb*>(image_.scanLine(area.top() + y)) + area.left();
+    auto* page = reinterpret_cast<QRgb*>(image_.scanLine(area.top() - origin_.y() + y)) + area.left() - origin_.x();
     for (int x = 0; x < area.width(); ++x) {
       if (qAlpha(pen[x]) != 0) page[x] = Combine(pen[x], page[x], drawMode);
     }
@@ -300,12 +282,12 @@ void DrawingSurface::paintPicture(const QImage& picture, const QRect& target, Pi
   opaque.fill(Qt::white);
   QPainter(&opaque).drawImage(0, 0, picture);
 
-  const QRect visible = target.intersected(image_.rect());
+  const QRect visible = target.intersected(bounds());
   for (int y = visible.top(); y <= visible.bottom(); ++y) {
     const long long sy = SourcePixel(y, target.top(), target.height(), from.top(), from.height());
     const bool rowInside = sy >= 0 && sy < opaque.height();
     const auto* row = rowInside ? reinterpret_cast<const QRgb*>(opaque.constScanLine(static_cast<int>(sy))) : nullptr;
-    auto* page = reinterpret_cast<QRgb*>(image_.scanLine(y));
+    auto* page = reinterpret_cast<QRgb*>(image_.scanLine(y - origin_.y())) - origin_.x();
     for (int x = visible.left(); x <= visible.right(); ++x) {
       const long long sx = SourcePixel(x, target.left(), target.width(), from.left(), from.width());
       const QRgb pixel = row != nullptr && sx >= 0 && sx < opaque.width() ? row[sx] : 0xFFFFFFFFu;
@@ -372,7 +354,65 @@ void DrawingSurface::drawOnDevice(const std::function<void(const DeviceContext&)
   }
   QPainter painter(&image_);
   painter.setRenderHint(QPainter::Antialiasing, false);
+  // A raster's window draws what the page's pixels under it would get: moved by whole pixels.
+  if (!origin_.isNull()) painter.translate(-origin_);
   draw(DeviceContext{&painter, twipsPerPixelX_, twipsPerPixelY_});
+}
+
+void DrawingSurface::takeDrawingState(const DrawingSurface& from) {
+  scaleLeft = from.scaleLeft;
+  scaleTop = from.scaleTop;
+  fillStyle = from.fillStyle;
+  fillColor = from.fillColor;
+  foreColor = from.foreColor;
+  drawMode = from.drawMode;
+  drawWidth = from.drawWidth;
+}
+
+DrawingSurface& DrawingSurface::beginRaster(const QRect& window) {
+  QRect area = window.intersected(bounds());
+  // A label with no ink on the page still gets a raster to draw on.
+  if (area.isEmpty()) area = QRect(bounds().topLeft(), QSize(1, 1));
+  if (!raster_ || raster_->pixels_ != area.size()) {
+    raster_ = std::make_unique<DrawingSurface>(area.size(), twipsPerPixelX_, twipsPerPixelY_);
+  } else {
+    raster_->clear();
+  }
+  raster_->origin_ = area.topLeft();
+  raster_->takeDrawingState(*this);
+  rasterBegun_ = true;
+  return *raster_;
+}
+
+void DrawingSurface::endRaster() {
+  if (!rasterBegun_) return;
+  rasterBegun_ = false;
+  takeDrawingState(*raster_);
+  QImage& pixels = raster_->image_;
+  if (vector_ == nullptr || pixels.isNull()) return;
+  // What is not white goes onto the page, as rectangles on its pixels: white, drawn or not,
+  // hides nothing drawn before it.
+  RectFills fills;
+  const std::size_t most =
+      static_cast<std::size_t>(pixels.width()) * static_cast<std::size_t>(pixels.height()) / kPixelsPerRectangle;
+  if (AddColouredPixels(fills, pixels, raster_->origin_, most)) {
+    fills.fill(*vector_);
+    return;
+  }
+  // Too many for rectangles: an image whose white is see-through, which a reader may stretch
+  // by a pixel.
+  for (int y = 0; y < pixels.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(pixels.scanLine(y));
+    for (int x = 0; x < pixels.width(); ++x) {
+      if (row[x] == kWhitePixel) row[x] = 0x00FFFFFFu;
+    }
+  }
+  pixels.reinterpretAsFormat(QImage::Format_ARGB32);
+  vector_->save();
+  vector_->setRenderHint(QPainter::SmoothPixmapTransform, false);
+  vector_->drawImage(QRectF(raster_->bounds()), pixels);
+  vector_->restore();
+  pixels.reinterpretAsFormat(QImage::Format_RGB32);
 }
 
 }  // namespace qlt

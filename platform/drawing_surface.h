@@ -16,14 +16,16 @@
 // that a raster of the page at the device's resolution gets the same dots) and other pictures
 // are drawn as images, each stored once however often it is drawn. A vector page has no pixels
 // below a shape, so only the copying draw mode is drawn there, and a picture combined with AND
-// looks as on a raster only where the page below it is white; VectorDrawable decides whether
-// a label keeps its look (render/vector_drawing.h).
+// looks as on a raster only where the page below it is white. A label that needs the pixels
+// below is drawn on a raster of its own cell instead, as on a raster page, and that raster is
+// shown on the vector page (render/vector_drawing.h decides which labels).
 
 #include <QImage>
 #include <QRect>
 #include <QSize>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 
@@ -110,6 +112,15 @@ class DrawingSurface {
   // operation of the surface may run meanwhile.
   void drawOnDevice(const std::function<void(const DeviceContext&)>& draw);
 
+  // On a vector surface: a raster of the page's pixels within `window`, white, with this
+  // surface's drawing state, on which what needs the pixels below it is drawn exactly as on a
+  // raster page; endRaster puts it onto the page. One raster is kept for every use.
+  DrawingSurface& beginRaster(const QRect& window);
+  // The raster begun goes onto the page, as rectangles on the page's pixels (as an image when
+  // it would take too many, a photograph), its white left see-through: it hides nothing drawn
+  // before it where it drew nothing. The drawing state comes back with it.
+  void endRaster();
+
  private:
   // A picture as a vector page takes it: made opaque on white, and whether it holds only
   // black and white.
@@ -118,7 +129,9 @@ class DrawingSurface {
     bool blackAndWhite = false;
   };
 
-  QRect bounds() const { return QRect(QPoint(0, 0), pixels_); }
+  // The page's pixels this surface holds: the whole page, or a raster's window onto it.
+  QRect bounds() const { return QRect(origin_, pixels_); }
+  void takeDrawingState(const DrawingSurface& from);
   QRect shapeArea(double left, double top, double right, double bottom) const;
   void drawLayer(const QRect& area, const std::function<void(QPainter&)>& paint);
   void paintVectorPicture(const QImage& picture, const QRect& target, PictureRop rop, const QRect& source);
@@ -126,6 +139,7 @@ class DrawingSurface {
 
   QImage image_;
   QPainter* vector_ = nullptr;
+  QPoint origin_;
   QSize pixels_;
   float twipsPerPixelX_;
   float twipsPerPixelY_;
@@ -134,6 +148,9 @@ class DrawingSurface {
   std::unordered_map<qint64, VectorPicture> vectorPictures_;
   // The black-and-white picture drawn last, not kept.
   VectorPicture lastBlackAndWhite_;
+  // The raster of beginRaster, kept for the next; whether it is begun.
+  std::unique_ptr<DrawingSurface> raster_;
+  bool rasterBegun_ = false;
 };
 
 }  // namespace qlt

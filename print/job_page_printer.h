@@ -11,7 +11,7 @@
 namespace qlt {
 
 // Makes `pagePrinter` print on `job` (whose output must stay alive as long as it does).
-// `vectorDrawable` says whether the labels may be drawn as vectors (VectorDrawable). The first
+// `vectorDrawable` says whether the labels may go on vector pages (VectorDrawable). The first
 // page the job refuses leaves its reason in `pageError`, which must outlive the page printer.
 void StartPagePrinter(std::optional<PagePrinter>& pagePrinter, const OpenedJob& job, bool vectorDrawable,
                       QString& pageError);

@@ -16,6 +16,7 @@
 #include "render/pdf417_part_pictures.h"
 #include "render/print_error_texts.h"
 #include "render/shape_drawing.h"
+#include "render/vector_drawing.h"
 #include "symbology/part_picture_size.h"
 
 namespace qlt {
@@ -59,16 +60,49 @@ Ellipse EllipseIn(double x1, double y1, double x2, double y2) {
 
 PrinterCellPainter::PrinterCellPainter(DrawingSurface& page, const LabelSnapshot& snapshot, double dx, double dy,
                                        float twipsPerDot)
-    : surface_(page), snapshot_(snapshot), dx_(dx), dy_(dy), twipsPerDot_(twipsPerDot) {}
-
-void PrinterCellPainter::setScaleOrigin() {
-  surface_.scaleLeft = static_cast<float>(-dx_);
-  surface_.scaleTop = static_cast<float>(-dy_);
+    : page_(page), surface_(&page), snapshot_(snapshot), dx_(dx), dy_(dy), twipsPerDot_(twipsPerDot) {
+  if (page.isVector() && DrawingOnVectorPages(snapshot) != VectorDrawing::kVectors) inkArea_ = LabelInkArea(snapshot);
 }
 
-void PrinterCellPainter::beginCell(const LabelCell&) { setScaleOrigin(); }
+PrinterCellPainter::~PrinterCellPainter() {
+  // A walk that stopped within a cell keeps what the cell drew, as a raster page does.
+  endCellRaster();
+}
 
-void PrinterCellPainter::endCell(const LabelCell&) { surface_.drawMode = DrawMode::kCopyPen; }
+void PrinterCellPainter::setScaleOrigin() {
+  surface_->scaleLeft = static_cast<float>(-dx_);
+  surface_->scaleTop = static_cast<float>(-dy_);
+}
+
+void PrinterCellPainter::beginCell(const LabelCell& cell) {
+  if (inkArea_) surface_ = &page_.beginRaster(cellWindow(cell));
+  setScaleOrigin();
+}
+
+void PrinterCellPainter::endCell(const LabelCell&) {
+  surface_->drawMode = DrawMode::kCopyPen;
+  endCellRaster();
+}
+
+void PrinterCellPainter::endCellRaster() {
+  if (surface_ == &page_) return;
+  page_.endRaster();
+  surface_ = &page_;
+}
+
+QRect PrinterCellPainter::cellWindow(const LabelCell& cell) const {
+  const QRectF ink = inkArea_->translated(cell.x + dx_, cell.y + dy_);
+  // Whole pixels around the ink, and one more on each side for the rounding of positions.
+  const auto pixel = [](double twips, float twipsPerPixel, bool up) {
+    const double pixels = twips / static_cast<double>(twipsPerPixel);
+    const double whole = up ? std::ceil(pixels) + 1 : std::floor(pixels) - 1;
+    return static_cast<int>(std::clamp(std::isnan(whole) ? 0.0 : whole, double{-kPixelLimit}, double{kPixelLimit}));
+  };
+  const float tx = page_.twipsPerPixelX();
+  const float ty = page_.twipsPerPixelY();
+  return QRect(QPoint(pixel(ink.left(), tx, false), pixel(ink.top(), ty, false)),
+               QPoint(pixel(ink.right(), tx, true), pixel(ink.bottom(), ty, true)));
+}
 
 bool PrinterCellPainter::drawPart(int16_t n, const LabelCell& cell) {
   switch (PartAt(cell.parts, n).iKind) {
@@ -89,19 +123,19 @@ bool PrinterCellPainter::drawInvertedPart(int16_t n, const LabelCell& cell) {
   const double y1 = cell.y + part.dPosi_Y;
   const double x2 = cell.x + part.dPosi_X2;
   const double y2 = cell.y + part.dPosi_Y2;
-  surface_.drawWidth = shapeWidth(part);
-  surface_.fillColor = part.lFillColor;
-  surface_.fillStyle = FillStyle::kSolid;
-  surface_.drawMode = DrawMode::kNotMergePen;
+  surface_->drawWidth = shapeWidth(part);
+  surface_->fillColor = part.lFillColor;
+  surface_->fillStyle = FillStyle::kSolid;
+  surface_->drawMode = DrawMode::kNotMergePen;
   if (part.iKind == PartKind::kBox) {
     if (part.iRound == 1) {
-      surface_.roundedBox(x1, y1, x2, y2, part.dRound, part.lLineColor);
+      surface_->roundedBox(x1, y1, x2, y2, part.dRound, part.lLineColor);
     } else {
-      surface_.box(x1, y1, x2, y2, part.lLineColor);
+      surface_->box(x1, y1, x2, y2, part.lLineColor);
     }
   } else {
     const Ellipse e = EllipseIn(x1, y1, x2, y2);
-    surface_.circle(e.x, e.y, e.radius, part.lLineColor, e.aspect);
+    surface_->circle(e.x, e.y, e.radius, part.lLineColor, e.aspect);
   }
   resetColours();
   return true;
@@ -112,14 +146,14 @@ void PrinterCellPainter::drawText(int16_t n, const LabelCell& cell) {
   if (part.iDotFont != 0) {
     const auto face = snapshot_.dotFonts.find(part.sFontName);
     if (face == snapshot_.dotFonts.end()) return;
-    const double x = surface_.pixelsX(cell.x + part.dPosi_X + dx_);
-    const double y = surface_.pixelsY(cell.y + part.dPosi_Y + dy_);
-    surface_.drawOnDevice(
+    const double x = surface_->pixelsX(cell.x + part.dPosi_X + dx_);
+    const double y = surface_->pixelsY(cell.y + part.dPosi_Y + dy_);
+    surface_->drawOnDevice(
         [&](const DeviceContext& page) { PrintDotFontText(cell.parts, n, x, y, page, face->second); });
     setScaleOrigin();
     return;
   }
-  surface_.drawOnDevice([&](const DeviceContext& page) {
+  surface_->drawOnDevice([&](const DeviceContext& page) {
     DrawTextParts(cell.parts, n, page, page, cell.x + dx_, cell.y + dy_, kTextFormPrinter, 100);
   });
 }
@@ -131,14 +165,14 @@ bool PrinterCellPainter::drawBarcode(int16_t n, const LabelCell& cell) {
   if (BarTypeHas(part.iBarType, BarCap::kLinear)) {
     const QString printData = PrepareBarcodeData(part, data);
     int drawn = kBarDrawn;
-    surface_.drawOnDevice(
+    surface_->drawOnDevice(
         [&](const DeviceContext& page) { drawn = PrintBarcode(page, part, printData, cell.x + dx_, cell.y + dy_); });
     // A symbol that cannot be made stops the page; the postal customer code is never drawn.
     if (drawn != kBarDrawn && part.iBarType != BarType::kPostalCustomer) return fail(part, n);
   } else if (BarTypeHas(part.iBarType, BarCap::kDataBar)) {
     const QImage& picture = symbols_.barcodePicture(n, part, data, snapshot_.printerDpi);
     if (picture.isNull()) return fail(part, n);
-    surface_.paintPicture(picture, pixelRect(part, cell), PictureRop::kAnd);
+    surface_->paintPicture(picture, pixelRect(part, cell), PictureRop::kAnd);
   }
   return true;
 }
@@ -147,7 +181,7 @@ void PrinterCellPainter::drawImage(int16_t n, const LabelCell& cell) {
   const PartsRec& part = PartAt(cell.parts, n);
   const auto picture = snapshot_.images.find(part.iImageNo);
   if (picture == snapshot_.images.end() || picture->second.isNull()) return;
-  surface_.paintPicture(picture->second, pixelRect(part, cell),
+  surface_->paintPicture(picture->second, pixelRect(part, cell),
                         part.bDispMode != 0 ? PictureRop::kCopy : PictureRop::kAnd);
 }
 
@@ -165,19 +199,19 @@ bool PrinterCellPainter::drawTwoD(int16_t n, const LabelCell& cell) {
     PartsRec made = part;
     SizePartFromPicture(made, PictureHeaderOf(pictures->printer), snapshot_.printerDpi);
     const QImage& picture = pictures->printer;
-    const double width = NaturalTwips(picture.width(), picture.dotsPerMeterX(), surface_.twipsPerPixelX());
-    const double height = NaturalTwips(picture.height(), picture.dotsPerMeterY(), surface_.twipsPerPixelY());
-    const QRect target(surface_.dotX(cell.x + made.dPosi_X), surface_.dotY(cell.y + made.dPosi_Y),
-                       WholePixels(surface_.pixelsX(width)), WholePixels(surface_.pixelsY(height)));
+    const double width = NaturalTwips(picture.width(), picture.dotsPerMeterX(), surface_->twipsPerPixelX());
+    const double height = NaturalTwips(picture.height(), picture.dotsPerMeterY(), surface_->twipsPerPixelY());
+    const QRect target(surface_->dotX(cell.x + made.dPosi_X), surface_->dotY(cell.y + made.dPosi_Y),
+                       WholePixels(surface_->pixelsX(width)), WholePixels(surface_->pixelsY(height)));
     // Combined as the other symbols are, so that the white around the modules erases nothing.
-    surface_.paintPicture(picture, target, PictureRop::kAnd);
+    surface_->paintPicture(picture, target, PictureRop::kAnd);
     return true;
   }
-  surface_.fillStyle = FillStyle::kSolid;
-  surface_.drawMode = DrawMode::kCopyPen;
+  surface_->fillStyle = FillStyle::kSolid;
+  surface_->drawMode = DrawMode::kCopyPen;
   const std::optional<SymbolModules>& modules = symbols_.modules(n, part, data);
   if (!modules) return fail(part, n);
-  surface_.drawOnDevice([&](const DeviceContext& page) {
+  surface_->drawOnDevice([&](const DeviceContext& page) {
     if (kind <= 4) {
       PrintDataMatrix(page, part, *modules, cell.x + dx_, cell.y + dy_);
     } else {
@@ -190,9 +224,9 @@ bool PrinterCellPainter::drawTwoD(int16_t n, const LabelCell& cell) {
 
 void PrinterCellPainter::drawLine(int16_t n, const LabelCell& cell) {
   const PartsRec& part = PartAt(cell.parts, n);
-  const int32_t width = part.bWidthUnit != 0 ? std::max(1, WholePixels(surface_.pixelsX(part.dLineWidth)))
+  const int32_t width = part.bWidthUnit != 0 ? std::max(1, WholePixels(surface_->pixelsX(part.dLineWidth)))
                                              : dotWidth(part.dLineWidth);
-  DrawLineParts(surface_, cell.x + part.dPosi_X, cell.y + part.dPosi_Y, cell.x + part.dPosi_X2,
+  DrawLineParts(*surface_, cell.x + part.dPosi_X, cell.y + part.dPosi_Y, cell.x + part.dPosi_X2,
                 cell.y + part.dPosi_Y2, width, part.lLineColor);
 }
 
@@ -202,70 +236,70 @@ void PrinterCellPainter::drawBox(int16_t n, const LabelCell& cell) {
   const double y1 = cell.y + part.dPosi_Y;
   const double x2 = cell.x + part.dPosi_X2;
   const double y2 = cell.y + part.dPosi_Y2;
-  surface_.drawWidth = shapeWidth(part);
-  surface_.drawMode = DrawMode::kCopyPen;
+  surface_->drawWidth = shapeWidth(part);
+  surface_->drawMode = DrawMode::kCopyPen;
   if (part.iBackMode == kInverted) {
     resetColours();
     return;
   }
   if (part.iBackMode == kFilled) {
-    surface_.fillColor = part.lFillColor;
-    surface_.fillStyle = FillStyle::kSolid;
+    surface_->fillColor = part.lFillColor;
+    surface_->fillStyle = FillStyle::kSolid;
   }
   if (part.iRound == 1) {
     if (part.iBackMode == kFilled) {
-      surface_.roundedBox(x1, y1, x2, y2, part.dRound, std::nullopt);
+      surface_->roundedBox(x1, y1, x2, y2, part.dRound, std::nullopt);
     } else {
-      surface_.fillStyle = FillStyle::kTransparent;
+      surface_->fillStyle = FillStyle::kTransparent;
     }
-    surface_.foreColor = part.lLineColor;
-    DrawRoundBox(surface_, part, cell.x, cell.y, RoundBoxRadius(part, kRoundBoxAsStored, 100, 100));
+    surface_->foreColor = part.lLineColor;
+    DrawRoundBox(*surface_, part, cell.x, cell.y, RoundBoxRadius(part, kRoundBoxAsStored, 100, 100));
   } else if (part.iBackMode == kFilled) {
-    surface_.box(x1, y1, x2, y2, part.lLineColor);
+    surface_->box(x1, y1, x2, y2, part.lLineColor);
   } else {
-    surface_.fillStyle = FillStyle::kSolid;
-    PrintFrameLine(surface_, x1, y1, x2, y2, part.lLineColor);
+    surface_->fillStyle = FillStyle::kSolid;
+    PrintFrameLine(*surface_, x1, y1, x2, y2, part.lLineColor);
   }
   resetColours();
 }
 
 void PrinterCellPainter::drawEllipse(int16_t n, const LabelCell& cell) {
   const PartsRec& part = PartAt(cell.parts, n);
-  surface_.drawWidth = shapeWidth(part);
+  surface_->drawWidth = shapeWidth(part);
   const Ellipse e = EllipseIn(cell.x + part.dPosi_X, cell.y + part.dPosi_Y, cell.x + part.dPosi_X2,
                               cell.y + part.dPosi_Y2);
-  surface_.drawMode = DrawMode::kCopyPen;
+  surface_->drawMode = DrawMode::kCopyPen;
   if (part.iBackMode == kFilled) {
-    surface_.fillColor = part.lFillColor;
-    surface_.fillStyle = FillStyle::kSolid;
-    surface_.circle(e.x, e.y, e.radius, part.lLineColor, e.aspect);
+    surface_->fillColor = part.lFillColor;
+    surface_->fillStyle = FillStyle::kSolid;
+    surface_->circle(e.x, e.y, e.radius, part.lLineColor, e.aspect);
   } else if (part.iBackMode != kInverted) {
-    surface_.fillStyle = FillStyle::kTransparent;
-    surface_.circle(e.x, e.y, e.radius, part.lLineColor, e.aspect);
+    surface_->fillStyle = FillStyle::kTransparent;
+    surface_->circle(e.x, e.y, e.radius, part.lLineColor, e.aspect);
   }
   resetColours();
 }
 
 QRect PrinterCellPainter::pixelRect(const PartsRec& part, const LabelCell& cell) const {
-  return {WholePixels(surface_.pixelsX(cell.x + part.dPosi_X + dx_)),
-          WholePixels(surface_.pixelsY(cell.y + part.dPosi_Y + dy_)), WholePixels(surface_.pixelsX(part.dSize_W)),
-          WholePixels(surface_.pixelsY(part.dSize_H))};
+  return {WholePixels(surface_->pixelsX(cell.x + part.dPosi_X + dx_)),
+          WholePixels(surface_->pixelsY(cell.y + part.dPosi_Y + dy_)), WholePixels(surface_->pixelsX(part.dSize_W)),
+          WholePixels(surface_->pixelsY(part.dSize_H))};
 }
 
 int32_t PrinterCellPainter::shapeWidth(const PartsRec& part) const {
-  if (part.bWidthUnit != 0) return std::max(1, WholePixels(surface_.pixelsX(part.dLineWidth)));
+  if (part.bWidthUnit != 0) return std::max(1, WholePixels(surface_->pixelsX(part.dLineWidth)));
   return twipsPerDot_ > 0 ? dotWidth(part.dLineWidth) : ToInt16(part.dLineWidth);
 }
 
 int32_t PrinterCellPainter::dotWidth(double dots) const {
   if (twipsPerDot_ <= 0) return ToInt32(dots);
   const int32_t twips = ToInt32(static_cast<double>(static_cast<float>(dots) * twipsPerDot_));
-  return std::max(1, WholePixels(surface_.pixelsX(twips)));
+  return std::max(1, WholePixels(surface_->pixelsX(twips)));
 }
 
 void PrinterCellPainter::resetColours() {
-  surface_.foreColor = 0;
-  surface_.fillColor = kWhiteColorRef;
+  surface_->foreColor = 0;
+  surface_->fillColor = kWhiteColorRef;
 }
 
 bool PrinterCellPainter::fail(const PartsRec& part, int16_t n) {

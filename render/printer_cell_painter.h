@@ -5,11 +5,15 @@
 // pixels (text, bars, DataMatrix and PDF417 modules, dot-font dots, GS1 DataBar and image
 // pictures) gets the start offsets added. Every part is drawn in its own colours and line
 // width; a box with rounded corners is a box in every respect but its corners. Symbols are
-// made in memory, once for each new data of a part.
+// made in memory, once for each new data of a part. On a vector page, the labels that need the
+// pixels below their parts are drawn cell by cell on a raster of the cell, as on a raster
+// page, which then goes onto the page (render/vector_drawing.h).
 
 #include <QRect>
+#include <QRectF>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 #include "platform/drawing_surface.h"
 #include "render/cell_walker.h"
@@ -25,6 +29,9 @@ class PrinterCellPainter : public CellPainter {
   // line widths given in printer dots keep their printed length; 0 on the printer's own page.
   PrinterCellPainter(DrawingSurface& page, const LabelSnapshot& snapshot, double dx, double dy,
                      float twipsPerDot = 0);
+  ~PrinterCellPainter() override;
+  PrinterCellPainter(const PrinterCellPainter&) = delete;
+  PrinterCellPainter& operator=(const PrinterCellPainter&) = delete;
 
   void beginCell(const LabelCell& cell) override;
   bool drawPart(int16_t n, const LabelCell& cell) override;
@@ -36,6 +43,10 @@ class PrinterCellPainter : public CellPainter {
 
  private:
   void setScaleOrigin();
+  // The page's pixels a cell's raster covers: every pixel its label's ink may reach.
+  QRect cellWindow(const LabelCell& cell) const;
+  // The cell's raster, when one is drawn on, goes onto the page.
+  void endCellRaster();
   void drawText(int16_t n, const LabelCell& cell);
   bool drawBarcode(int16_t n, const LabelCell& cell);
   void drawImage(int16_t n, const LabelCell& cell);
@@ -53,8 +64,12 @@ class PrinterCellPainter : public CellPainter {
   void resetColours();
   bool fail(const PartsRec& part, int16_t n);
 
-  DrawingSurface& surface_;
+  DrawingSurface& page_;
+  // What the parts are drawn on: the page, or the raster of the cell being drawn.
+  DrawingSurface* surface_;
   const LabelSnapshot& snapshot_;
+  // Where a label's ink may lie around its cell, when its cells are drawn as rasters.
+  std::optional<QRectF> inkArea_;
   SymbolCache symbols_;
   double dx_;
   double dy_;

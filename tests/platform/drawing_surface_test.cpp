@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
 
 #include "platform/drawing_surface.h"
+#include "tests/support/pdf_pages.h"
 #include "tests/support/raster_ink.h"
+#include "tests/support/required_tools.h"
 
 namespace qlt {
 namespace {
@@ -129,6 +135,96 @@ TEST(DrawingSurfaceTest, DeviceContextAndDotsIgnoreNothingButTheOrigin) {
     dc.painter->fillRect(3, 4, 1, 1, Qt::black);
   });
   EXPECT_EQ(test::InkBox(surface.image()), QRect(3, 4, 1, 1));
+}
+
+// Everything a label draws, raster operations included, at positions that do not fall on
+// whole pixels.
+void DrawLabel(DrawingSurface& surface) {
+  surface.scaleLeft = -9.6f;
+  surface.drawOnDevice([](const DeviceContext& dc) {
+    dc.painter->fillRect(QRectF(3.5, 40.25, 50, 6), QColor(200, 30, 30));
+    QFont font;
+    font.setPixelSize(14);
+    dc.painter->setFont(font);
+    dc.painter->drawText(QPointF(12.5, 30.7), QStringLiteral("Ag"));
+  });
+  QImage picture(3, 2, QImage::Format_RGB32);
+  picture.fill(qRgb(0, 120, 255));
+  picture.setPixel(1, 0, qRgb(255, 255, 255));
+  surface.paintPicture(picture, QRect(20, 6, 31, 19), PictureRop::kAnd);
+  surface.fillStyle = FillStyle::kSolid;
+  surface.fillColor = kBlack;
+  surface.drawMode = DrawMode::kNotMergePen;
+  surface.drawWidth = 3;
+  surface.box(10, 20, 170, 150, kBlack);
+  surface.circle(150, 120, 90, kBlack, 0.7);
+  surface.drawMode = DrawMode::kCopyPen;
+  surface.line(0, 0, 300, 250, kRed);
+}
+
+// A raster's window onto a page gets exactly the pixels the page's own raster gets under it,
+// and hands its drawing state back when it ends.
+TEST(DrawingSurfaceTest, ARastersWindowGetsThePixelsOfThePageUnderIt) {
+  DrawingSurface page(QSize(80, 60), 4.8f, 4.8f);
+  DrawLabel(page);
+  DrawingSurface host(QSize(80, 60), 4.8f, 4.8f);
+  host.drawWidth = 5;
+  const QRect window(13, 7, 41, 37);
+  DrawingSurface& raster = host.beginRaster(window);
+  EXPECT_EQ(raster.drawWidth, 5);
+  DrawLabel(raster);
+  ASSERT_EQ(raster.image().size(), window.size());
+  EXPECT_EQ(raster.image().convertToFormat(QImage::Format_RGB32), page.image().copy(window));
+  host.endRaster();
+  EXPECT_EQ(host.drawWidth, 3);
+  EXPECT_FLOAT_EQ(host.scaleLeft, -9.6f);
+  // A window reaching past the page holds only the page's pixels.
+  EXPECT_EQ(host.beginRaster(QRect(60, 50, 40, 40)).image().size(), QSize(20, 10));
+  host.endRaster();
+}
+
+// On a vector page a raster goes on as rectangles of its pixels, or as an image when it holds
+// too many (a photograph); either way its white hides nothing drawn on the page before it.
+TEST(DrawingSurfaceTest, ARasterOnAVectorPageHidesNothingWithItsWhite) {
+  QUILLET_REQUIRE_TOOL(test::MissingPrograms({QStringLiteral("pdftoppm")}));
+  QTemporaryDir folder;
+  const QString pdf = folder.filePath(QStringLiteral("rasters.pdf"));
+  constexpr int kDpi = 300;
+  {
+    QPdfWriter writer(pdf);
+    writer.setResolution(kDpi);
+    writer.setPageSize(QPageSize(QSizeF(20, 20), QPageSize::Millimeter));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter(&writer);
+    DrawingSurface page(painter, QSize(236, 236), 4.8f, 4.8f);
+    // A neighbour's ink across both rasters' windows.
+    page.drawOnDevice([](const DeviceContext& dc) { dc.painter->fillRect(QRect(0, 100, 236, 8), Qt::black); });
+    DrawingSurface& few = page.beginRaster(QRect(0, 0, 120, 236));
+    few.drawOnDevice([](const DeviceContext& dc) { dc.painter->fillRect(QRect(20, 20, 60, 40), Qt::red); });
+    page.endRaster();
+    DrawingSurface& photograph = page.beginRaster(QRect(120, 0, 116, 236));
+    QImage noise(96, 96, QImage::Format_RGB32);
+    for (int y = 0; y < noise.height(); ++y) {
+      for (int x = 0; x < noise.width(); ++x) noise.setPixel(x, y, qRgb(x * 2, y * 2, (x * y) % 250));
+    }
+    photograph.paintPicture(noise, QRect(130, 120, 96, 96), PictureRop::kCopy);
+    page.endRaster();
+  }
+  QFile written(pdf);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_EQ(written.readAll().count("/ColorSpace /DeviceRGB"), 1);  // the photograph's image alone
+
+  const QImage drawn = test::PdfPage(pdf, 1, kDpi);
+  ASSERT_FALSE(drawn.isNull());
+  drawn.save(QStringLiteral("raster-on-vector-page.png"));
+  const auto gray = [&drawn](int x, int y) { return qGray(drawn.pixel(x, y)); };
+  EXPECT_LT(gray(60, 104), 64);   // under the few colours' white
+  EXPECT_LT(gray(200, 104), 64);  // under the photograph's white
+  EXPECT_EQ(drawn.pixel(50, 40) & 0xFFFFFFu, 0xFF0000u);
+  EXPECT_EQ(drawn.pixel(20, 20) & 0xFFFFFFu, 0xFF0000u);  // the rectangle's corner, on the pixel
+  EXPECT_GT(gray(19, 19), 192);
+  EXPECT_GT(gray(60, 80), 192);
+  EXPECT_GT(gray(200, 80), 192);
 }
 
 }  // namespace

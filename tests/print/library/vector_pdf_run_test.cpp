@@ -1,7 +1,8 @@
 // The built-in PDF printer's pages drawn as vectors, read back with poppler: a raster of the
 // PDF at the job's resolution puts every part's ink within a pixel of the raster pages the
 // same run gives a printer of rasters (the glyphs of long text lines within two), the texts (Japanese ones too) can be found in the PDF,
-// and a label that inverts or ANDs what lies below looks exactly as on a raster.
+// and a label that inverts or ANDs what lies below looks exactly as on a raster: it is a raster
+// of its own cell, pixel for pixel the raster page's, among labels that stay vectors.
 
 #include <gtest/gtest.h>
 
@@ -10,19 +11,29 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "bench/realistic_label.h"
+#include "content/parts_text.h"
+#include "core/document_printer.h"
 #include "core/document_slots.h"
 #include "core/parts_list.h"
 #include "core/parts_rec.h"
 #include "core/units.h"
 #include "platform/settings_store.h"
+#include "print/job_page_printer.h"
 #include "print/job_printer.h"
 #include "print/print_data_set.h"
+#include "render/label_page_renderer.h"
+#include "render/label_snapshot.h"
+#include "render/vector_drawing.h"
 #include "tests/print/library/print_run_fixture.h"
+#include "tests/support/barcode_decoders.h"
 #include "tests/support/document_parts.h"
 #include "tests/support/pdf_pages.h"
 #include "tests/support/private_folders.h"
@@ -69,6 +80,42 @@ class RasterPagesOnly : public JobPrinter {
 };
 
 bool Dark(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 128; }
+
+// The pixels within `area` that differ between the two pages: dark on one and not on the
+// other, or of another colour. A reader smooths the edge of a filled rectangle into the next
+// pixel by up to a third of its colour; a picture stretched or moved by a pixel differs more.
+int PixelsDiffering(const QImage& a, const QImage& b, const QRect& area) {
+  constexpr int kSmoothing = 85;
+  int differing = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QRgb p = a.pixel(x, y);
+      const QRgb q = b.pixel(x, y);
+      const int spread = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                   std::abs(qBlue(p) - qBlue(q))});
+      if (Dark(a, x, y) != Dark(b, x, y) || spread > kSmoothing) ++differing;
+    }
+  }
+  return differing;
+}
+
+// The whole pixels at 300 dpi within a rectangle given in millimetres.
+QRect PixelsWithin(double left, double top, double width, double height) {
+  const auto pixels = [](double mm) { return mm * kDpi / 25.4; };
+  return QRect(QPoint(static_cast<int>(std::ceil(pixels(left))), static_cast<int>(std::ceil(pixels(top)))),
+               QPoint(static_cast<int>(std::floor(pixels(left + width))) - 1,
+                      static_cast<int>(std::floor(pixels(top + height))) - 1));
+}
+
+// The text pdftotext finds in the PDF, laid out as on its pages.
+QString PdfText(const QString& pdf) {
+  QProcess text;
+  text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  EXPECT_TRUE(text.waitForFinished(60000));
+  return QString::fromUtf8(text.readAllStandardOutput());
+}
+
+QString Serial(int label) { return QStringLiteral("SN-%1").arg(label, 6, 10, QLatin1Char('0')); }
 
 // How far the ink of a page may lie from the other page's ink at a pixel.
 using Reach = std::function<int(int x, int y)>;
@@ -151,8 +198,56 @@ class VectorPdfRunTest : public ::testing::Test {
     pdf_ = print(installed, labels);
   }
 
+  // A sheet mixing two documents, as the automation library prints them onto one page of a job
+  // it keeps open: the plain labels of `plain` in the sheet's outer columns, those of `mixed`
+  // in its middle column. On `printer`; the PDF it wrote.
+  QString printMixedSheet(JobPrinter& printer, bool (*plain)(const QString&), bool (*mixed)(const QString&)) {
+    const auto snapshotOf = [this](bool (*make)(const QString&)) {
+      EXPECT_TRUE(make(picture_));
+      RefreshPartsText();
+      ApplyDocumentPrinter(DocNo);
+      return TakeLabelSnapshot(SnapshotUse::kPrint);
+    };
+    LabelSnapshot outer = snapshotOf(plain);
+    outer.page.iLaNum_L = 2;
+    outer.page.lPosiSpace_LR = outer.page.lLabelSize_W;
+    LabelSnapshot middle = snapshotOf(mixed);
+    middle.page.iLaNum_L = 1;
+    middle.page.lPosition_L += middle.page.lLabelSize_W;
+
+    const QString title = QStringLiteral("Mixed sheet");
+    OpenedJob job = printer.openJob(title);
+    EXPECT_TRUE(job.output != nullptr);
+    if (!job.output) return {};
+    std::optional<PagePrinter> pages;
+    QString pageError;
+    StartPagePrinter(pages, job, VectorDrawable(outer) && VectorDrawable(middle), pageError);
+    pages->origin = job.origin;
+    for (const LabelSnapshot* snapshot : {&outer, &middle}) {
+      EXPECT_FALSE(Printout(*pages, *snapshot, 1, std::nullopt, u"0", u"0").error);
+    }
+    pages->endDoc();
+    EXPECT_TRUE(pageError.isEmpty()) << pageError.toStdString();
+    EXPECT_TRUE(job.output->finish()) << job.output->errorString().toStdString();
+    pages.reset();
+    const QString pdf = QDir(pdfFolder_).filePath(title + QStringLiteral(".pdf"));
+    const QString kept = pdf + QString::number(++runs_);
+    EXPECT_TRUE(QFile::rename(pdf, kept));
+    return kept;
+  }
+
+  void printMixedSheetBothWays(bool (*plain)(const QString&), bool (*mixed)(const QString&)) {
+    RasterPagesOnly rasters;
+    printMixedSheet(rasters, plain, mixed);
+    rasters_ = std::move(rasters.pages);
+    InstalledJobPrinter installed;
+    pdf_ = printMixedSheet(installed, plain, mixed);
+  }
+
   void expectPagesAlike(const QString& name, const Reach& reach) {
     ASSERT_FALSE(rasters_.empty());
+    QFile::remove(name + QStringLiteral(".pdf"));
+    QFile::copy(pdf_, name + QStringLiteral(".pdf"));
     ASSERT_EQ(test::PdfPages(pdf_), static_cast<int>(rasters_.size()));
     for (std::size_t page = 0; page < rasters_.size(); ++page) {
       SCOPED_TRACE(page + 1);
@@ -160,7 +255,7 @@ class VectorPdfRunTest : public ::testing::Test {
       ASSERT_FALSE(drawn.isNull());
       EXPECT_LE(std::abs(drawn.width() - rasters_[page].width()), 1);
       EXPECT_LE(std::abs(drawn.height() - rasters_[page].height()), 1);
-      // Both pages are kept beside the test for a look when they differ.
+      // Both pages (and the PDF) are kept beside the test for a look when they differ.
       const QString stem = QStringLiteral("%1-page%2").arg(name).arg(page + 1);
       rasters_[page].save(stem + QStringLiteral("-raster.ppm"));
       drawn.save(stem + QStringLiteral("-pdf.ppm"));
@@ -182,14 +277,11 @@ TEST_F(VectorPdfRunTest, TheSheetsPdfHoldsTextAndRastersLikeTheRasterPages) {
   printBothWays(bench::MakeRealisticSheet, 25);
   expectPagesAlike(QStringLiteral("sheet"), SheetReach);
 
-  QProcess text;
-  text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf_, QStringLiteral("-")});
-  ASSERT_TRUE(text.waitForFinished(60000));
-  const QString found = QString::fromUtf8(text.readAllStandardOutput());
+  const QString found = PdfText(pdf_);
   EXPECT_EQ(found.count(QStringLiteral("QUILLET PARTS 部品")), 25);
   EXPECT_EQ(found.count(QStringLiteral("ブラケット M6 ステンレス 50個")), 25);
   for (int label = 1; label <= 25; ++label) {
-    EXPECT_TRUE(found.contains(QStringLiteral("SN-%1").arg(label, 6, 10, QLatin1Char('0')))) << label;
+    EXPECT_TRUE(found.contains(Serial(label))) << label;
   }
   // The picture is stored once, not once a label, nor again once symbols were drawn.
   QFile written(pdf_);
@@ -223,6 +315,62 @@ bool MakeRasterOperationsLabel(const QString& picture) {
 TEST_F(VectorPdfRunTest, InvertedShapesAndAndedPicturesLookAsOnTheRasterPages) {
   printBothWays(MakeRasterOperationsLabel, 3);
   expectPagesAlike(QStringLiteral("raster-operations"), [](int, int) { return 0; });
+}
+
+// Plain labels in the sheet's outer columns and, between them, labels with a box and an ellipse
+// inverting a text and a picture ANDed over it, on one page: the plain labels stay vectors and
+// text, the others are rasters of their own cells with the raster page's pixels, and nothing of
+// a cell's raster hides a neighbour's ink (its frame lies within the raster's reach).
+TEST_F(VectorPdfRunTest, ASheetMixingLabelsKeepsThePlainOnesAsTextAndTheOthersAsRastersOfTheirCells) {
+  printMixedSheetBothWays(bench::MakeRealisticSheet, MakeRasterOperationsLabel);
+  expectPagesAlike(QStringLiteral("mixed-sheet"), SheetReach);
+  ASSERT_EQ(rasters_.size(), 1u);
+  const QImage drawn = test::PdfPage(pdf_, 1, kDpi).convertToFormat(QImage::Format_RGB32);
+  const QImage raster = rasters_[0].convertToFormat(QImage::Format_RGB32);
+  // pdftoppm rounds the page's size up to whole pixels: a row or column more than the raster.
+  ASSERT_TRUE(QRect(QPoint(0, 0), drawn.size()).contains(QRect(QPoint(0, 0), raster.size())));
+  constexpr double kLeft = 15;
+  constexpr double kTop = 28;
+  constexpr double kCell = 60;
+  for (int row = 0; row < 4; ++row) {
+    SCOPED_TRACE(row + 1);
+    EXPECT_EQ(PixelsDiffering(raster, drawn, PixelsWithin(kLeft + kCell, kTop + kCell * row, kCell, kCell)), 0);
+  }
+
+  const QString found = PdfText(pdf_);
+  EXPECT_EQ(found.count(QStringLiteral("QUILLET PARTS 部品")), 8);
+  EXPECT_EQ(found.count(QStringLiteral("ブラケット M6 ステンレス 50個")), 8);
+  for (int label = 1; label <= 8; ++label) EXPECT_TRUE(found.contains(Serial(label))) << label;
+  // The rasters of the cells are rectangles on the page's pixels: the one picture stored is
+  // the plain labels' logo.
+  QFile written(pdf_);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_EQ(written.readAll().count("/Subtype /Image"), 1);
+
+  // Every label's symbols decode: the outer columns' labels 1 to 8 row by row, the middle
+  // column's 1 to 4.
+  struct Cell {
+    int column;
+    int row;
+    int label;
+  };
+  std::vector<Cell> cells;
+  for (int row = 0; row < 4; ++row) {
+    cells.push_back({0, row, 2 * row + 1});
+    cells.push_back({1, row, row + 1});
+    cells.push_back({2, row, 2 * row + 2});
+  }
+  for (const Cell& cell : cells) {
+    SCOPED_TRACE(QStringLiteral("column %1 row %2").arg(cell.column + 1).arg(cell.row + 1).toStdString());
+    QImage label = drawn.copy(PixelsWithin(kLeft + kCell * cell.column, kTop + kCell * cell.row, kCell, kCell));
+    // The middle column's symbols are inverted with the whole label inside its frame.
+    if (cell.column == 1) label.invertPixels();
+    const auto bars = test::ReadWithZxing(label, QStringLiteral("Code128"));
+    const auto qr = test::ReadWithZxing(label, QStringLiteral("QRCode"));
+    ASSERT_TRUE(bars && qr);
+    EXPECT_EQ(bars->text, Serial(cell.label));
+    EXPECT_EQ(qr->text, QStringLiteral("https://example.com/p/") + Serial(cell.label));
+  }
 }
 
 }  // namespace

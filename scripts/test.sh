@@ -8,6 +8,8 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh"
 
 build="$top/build/test"
+# The test build needs about 3 GB; a run that fails for want of space then says why at its top.
+echo "Disk free where the build goes: $(df -h --output=avail "$top" | tail -n 1 | tr -d ' ')"
 source "$top/scripts/compiler_cache.sh"
 
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLET_SANITIZE=ON -DQUILLET_TESTS=ON "${launcher[@]}"

@@ -169,15 +169,17 @@ int main(int argc, char** argv) {
     fprintf(stderr, "print_run_bench: the label's picture could not be written\n");
     return 1;
   }
-  // The label on a roll (one label a page, 100 x 60 mm) and the sheet of 3 x 4 labels of
-  // 60 x 60 mm from 15 mm left and 28 mm down.
+  // The label on a roll (one label a page, 100 x 60 mm), the sheet of 3 x 4 labels of
+  // 60 x 60 mm from 15 mm left and 28 mm down, and the same sheet with labels that invert and
+  // AND what lies below (each drawn as a raster of its cell).
   struct Document {
     const char* name;
     qlt::bench::MakeDocument make;
     qlt::bench::LabelGrid grid;
   };
   const Document documents[] = {{"PrintRun/Label", qlt::bench::MakeRealisticLabel, {1, 1, 0, 0, 100, 60}},
-                                {"PrintRun/Sheet", qlt::bench::MakeRealisticSheet, {3, 4, 15, 28, 60, 60}}};
+                                {"PrintRun/Sheet", qlt::bench::MakeRealisticSheet, {3, 4, 15, 28, 60, 60}},
+                                {"PrintRun/BannerSheet", qlt::bench::MakeBannerSheet, {3, 4, 15, 28, 60, 60}}};
   for (const auto& [name, make, grid] : documents) {
     const auto run = [&folders, &picture, make, grid](benchmark::State& state) {
       qlt::bench::PrintRun(state, folders, picture, make, grid);

@@ -29,6 +29,8 @@ constexpr int16_t kPortrait = 1;
 constexpr int16_t kQrModel2 = 1;
 constexpr int16_t kDataMatrixSquare = 3;
 constexpr int16_t kOpaque = 1;
+constexpr int16_t kAnded = 0;
+constexpr int16_t kInvertedShape = 2;
 
 double Mm(double millimetres) { return MmToTwips(static_cast<float>(millimetres)); }
 
@@ -225,6 +227,22 @@ bool MakeRealisticSheet(const QString& picture) {
     if (Append(part) < 0) return false;
   }
   return AppendPicture(logo);
+}
+
+bool MakeBannerSheet(const QString& picture) {
+  if (!MakeRealisticSheet(picture)) return false;
+  const PartList parts = SlotPartList(DocNo);
+  const int16_t count = CountParts(parts);
+  for (int16_t n = 0; n < count; ++n) {
+    PartsRec& part = Parts(DocNo, n);
+    if (part.sPartsName != QStringLiteral("Logo")) continue;
+    part.bDispMode = kAnded;
+    part.dPosi_Y = Mm(13);
+    SetGeometryFromSize(part);
+  }
+  PartsRec banner = NewPart(PartKind::kBox, QStringLiteral("Banner"), 2, 2, 56, 14);
+  banner.iBackMode = kInvertedShape;
+  return Append(banner) >= 0;
 }
 
 }  // namespace qlt::bench

@@ -21,4 +21,9 @@ bool MakeRealisticLabel(const QString& picture);
 // Japanese line, made as MakeRealisticLabel makes its label.
 bool MakeRealisticSheet(const QString& picture);
 
+// The sheet's label with a banner and a stamp, whose every label needs the pixels below its
+// parts: a box inverting the heading (white letters on black) and the logo combined with AND
+// over the serial number.
+bool MakeBannerSheet(const QString& picture);
+
 }  // namespace qlt::bench

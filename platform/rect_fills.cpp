@@ -1,5 +1,6 @@
 #include "platform/rect_fills.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <algorithm>
 
@@ -34,9 +35,23 @@ void RectFills::fill(QPainter& painter) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setPen(Qt::NoPen);
+  // A PDF page's dots come back to a rasteriser a hair off the dot grid (the page is in
+  // points), and one that inks every pixel a rectangle touches would widen each bar by a dot;
+  // edges a hair inside keep each rectangle on its own dots.
+  const bool onPdfPage = painter.paintEngine() != nullptr && painter.paintEngine()->type() == QPaintEngine::Pdf;
+  std::vector<QRectF> shaved;
   for (const auto& [rgba, rects] : byColour_) {
     painter.setBrush(QColor::fromRgba(rgba));
-    painter.drawRects(rects.data(), static_cast<int>(rects.size()));
+    if (onPdfPage) {
+      constexpr qreal kHair = 1.0 / 64;
+      shaved.clear();
+      for (const QRect& rect : rects) {
+        shaved.emplace_back(rect.x() + kHair, rect.y() + kHair, rect.width() - 2 * kHair, rect.height() - 2 * kHair);
+      }
+      painter.drawRects(shaved.data(), static_cast<int>(shaved.size()));
+    } else {
+      painter.drawRects(rects.data(), static_cast<int>(rects.size()));
+    }
   }
   painter.restore();
   byColour_.clear();

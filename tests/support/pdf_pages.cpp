@@ -24,10 +24,11 @@ int PdfPages(const QString& path) {
   return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
-QImage PdfPage(const QString& path, int page, int dpi) {
+QImage PdfPage(const QString& path, int page, int dpi, Smoothing smoothing) {
   const QString prefix = path + QStringLiteral("-page");
-  RunTool(QStringLiteral("pdftoppm"), {"-r", QString::number(dpi), "-f", QString::number(page), "-l",
-                                       QString::number(page), "-png", "-singlefile", path, prefix});
+  QStringList arguments{"-r", QString::number(dpi), "-f", QString::number(page), "-l", QString::number(page)};
+  if (smoothing == Smoothing::kOff) arguments << "-aa" << "no" << "-aaVector" << "no";
+  RunTool(QStringLiteral("pdftoppm"), arguments << "-png" << "-singlefile" << path << prefix);
   return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }
 

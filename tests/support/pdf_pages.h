@@ -12,7 +12,9 @@ namespace qlt::test {
 int PdfPages(const QString& path);
 
 // Page `page` (from 1) rendered at `dpi` by pdftoppm, next to the file; null when it cannot be.
-QImage PdfPage(const QString& path, int page, int dpi);
+// Without smoothing a pixel is inked or not, as a printer's rasteriser does it.
+enum class Smoothing { kOn, kOff };
+QImage PdfPage(const QString& path, int page, int dpi, Smoothing smoothing = Smoothing::kOn);
 
 // A word of a page's text, with its box in points from the page's top left corner.
 struct PdfWord {

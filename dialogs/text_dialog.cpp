@@ -24,6 +24,7 @@
 #include "core/vb_number.h"
 #include "core/widgets/control_routines.h"
 #include "core/widgets/font_lists.h"
+#include "core/widgets/help_key.h"
 #include "core/widgets/up_down_buttons.h"
 #include "dialogs/colour_label.h"
 #include "dialogs/colour_picker.h"
@@ -116,6 +117,10 @@ bool TextPartDialog::Load(int16_t iPartsNum, int16_t iGaiji) {
   iPartsNum_ = iPartsNum;
   iGaiji_ = iGaiji;
   loading_ = true;
+  // The dot-font and assist faces have pages of their own in the manual.
+  SetHelpTopic(this, iGaiji == TextFace::kDotFont     ? u"dlgText.dotFont"
+                     : iGaiji == TextFace::kGs1Assist ? u"dlgText.assist"
+                                                      : u"dlgText");
   QApplication::setOverrideCursor(Qt::WaitCursor);
   SetCaptions(LangFlag);
   InitLinkTable(linkTable_);

@@ -12,6 +12,7 @@
 #include "content/linked_data.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
+#include "core/help_pages.h"
 #include "core/messages.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
@@ -19,6 +20,7 @@
 #include "core/temp_files.h"
 #include "core/undo_redo.h"
 #include "core/vb_number.h"
+#include "core/widgets/help_key.h"
 #include "editor/canvas_extent.h"
 #include "editor/bar_commands.h"
 #include "editor/canvas_marks.h"
@@ -35,7 +37,6 @@
 #include "editor/selection_tools.h"
 #include "editor/status_texts.h"
 #include "dialogs/part_dialogs.h"
-#include "platform/help_viewer.h"
 #include "platform/message_box.h"
 #include "platform/screen_metrics.h"
 #include "print/widgets/direction_arrow.h"
@@ -601,7 +602,7 @@ void DocumentForm::DblClick() {
 }
 
 void DocumentForm::KeyDown(int16_t keyCode, int16_t shift) {
-  if (keyCode == kKeyF1) CallHtmlHelp(HelpFilePath(LangFlag));
+  if (keyCode == kKeyF1) ShowHelpPage(HelpPageOfWidget(this));
   if (keyCode == kKeyF4) DoRedo();
   if (keyCode == kKeyEscape) cancelDrawing();
   if (keyCode == kKeyDelete) RunEditCommand(EditCommandTable().DeleteParts, *this);

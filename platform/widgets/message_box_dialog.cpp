@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 
+#include "platform/help_viewer.h"
+
 namespace qlt {
 
 namespace {
@@ -28,6 +30,8 @@ int16_t MessageBoxDialogSink::show(const MessageRequest& request) {
                                                            : QMessageBox::StandardButtons(QMessageBox::Ok);
   QMessageBox box(ToBoxIcon(request.icon), request.caption, request.text, buttons,
                   QApplication::activeWindow());
+  // F1 in the box opens what the manual says about this message.
+  box.setProperty(kHelpMessageProperty, request.number);
   switch (box.exec()) {
     case QMessageBox::Ok: return kAnswerOk;
     case QMessageBox::Cancel: return kAnswerCancel;

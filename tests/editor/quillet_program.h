@@ -49,10 +49,13 @@ class ProgramFolders {
 
 class QuilletProgram {
  public:
-  // `program` is the editor unless another program of the system is named.
+  // `program` is the editor unless another program of the system is named; `extra` holds
+  // variables set for it over the test's own.
   QuilletProgram(const QString& display, const ProgramFolders& folders, const QStringList& arguments = {},
-                 const QString& program = QStringLiteral(QUILLET_PROGRAM)) {
+                 const QString& program = QStringLiteral(QUILLET_PROGRAM),
+                 const QProcessEnvironment& extra = QProcessEnvironment()) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(extra);
     environment.insert(QStringLiteral("DISPLAY"), display);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folders.config());

@@ -158,6 +158,7 @@ TEST_F(PrintWindowTest, CaptionsFollowTheLanguage) {
       {"miFilePrint", u"印刷(&P)...", u"Print(&P)..."},
       {"miFileExit", u"終了(&X)", u"End(&X)"},
       {"miToolOption", u"オプション", u"Option"},
+      {"miHTopics", u"トピック(&T)", u"Topics(&T)"},
       {"miHContents", u"トピックの検索", u"Search"},
       {"miHAbout", u"バージョン情報(&A)", u"About(&A)"},
       {"cmdDispChg", u"表示切替", u"Change"},

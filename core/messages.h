@@ -32,4 +32,8 @@ QString MessageText(int language, int number);
 // an empty box instead of failing.
 int16_t ShowMessage(int16_t number, int16_t buttons);
 
+// The box of a failure told by its own description: "Error" as its caption in both languages,
+// the critical-stop icon and an OK button.
+void ShowErrorBox(const QString& description);
+
 }  // namespace qlt

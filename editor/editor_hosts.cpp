@@ -10,6 +10,8 @@
 #include "editor/main_window.h"
 #include "editor/redraw_lists.h"
 #include "platform/mouse_pointer.h"
+#include "print/print_run_texts.h"
+#include "editor/status_panels.h"
 #include "editor/status_texts.h"
 #include "render/image_part_pictures.h"
 
@@ -89,6 +91,11 @@ void EditorPageSetupHost::showOrientationMarker(int index) {
 
 void EditorPrintWindowHost::redrawLayoutForPrint() {
   OnCurrentWindow(main_, [](DocumentForm& window) { window.RedrawLayoutForPrint(); });
+}
+
+void EditorPrintWindowHost::showPrintedFile(const QString& path) {
+  constexpr int kShownMilliseconds = 60000;
+  main_.status().showMessage(PrintedFileText(path, LangFlag), kShownMilliseconds);
 }
 
 void EditorPageSetupHost::refillFontList() { SetFontList(main_.bar().combo(QStringLiteral("miFont"))); }

@@ -57,6 +57,8 @@ class EditorPrintWindowHost : public PrintWindowHost {
  public:
   explicit EditorPrintWindowHost(MainWindow& main) : main_(main) {}
   void redrawLayoutForPrint() override;
+  // In the main window's status bar.
+  void showPrintedFile(const QString& path) override;
 
  private:
   MainWindow& main_;

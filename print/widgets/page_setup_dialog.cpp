@@ -338,6 +338,16 @@ void PageSetupDialog::showPrintQueue() { OpenPrinterPage(Printer.deviceName); }
 
 void PageSetupDialog::okClicked() {
   CheckPageValues(*this);
+  // Labels cut by the paper's edge are the user's choice to keep, never a surprise on paper.
+  const QSizeF overflow = LabelOverflow(*this);
+  if (overflow.width() > 0 || overflow.height() > 0) {
+    MessageRequest request;
+    request.text = LabelOverflowText(overflow, UnitFlag, LangFlag);
+    request.caption = kMessageBoxCaption.toString();
+    request.icon = MessageIcon::Exclamation;
+    request.buttons = kButtonsOkCancel;
+    if (CurrentMessageSink().show(request) != kAnswerOk) return;
+  }
   if (IsAnyDocFlag() != 0) {
     PageSetupHost& host = CurrentPageSetupHost();
     const std::optional<int16_t> active = host.activeDocumentSlot();

@@ -223,6 +223,8 @@ void DoUndo() {
   host.setRedoEnabled(true);
   ++UndoneCount;
   SetPartsOrder();
+  // The parts linked to a part put back show the data it gives them now.
+  host.refreshLinkedParts(redraw);
   host.redrawAfterEdit(redraw);
 }
 
@@ -285,6 +287,7 @@ void DoRedo() {
   if (!deletes) {
     redraw[At(n)] = -1;
     SetPartsOrder();
+    host.refreshLinkedParts(redraw);
     host.redrawAfterEdit(redraw);
   }
 }

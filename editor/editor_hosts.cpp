@@ -1,9 +1,12 @@
 #include "editor/editor_hosts.h"
 
 #include <QAction>
+#include <algorithm>
 
+#include "content/linked_data.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
+#include "core/parts_list.h"
 #include "editor/document_form.h"
 #include "core/widgets/font_lists.h"
 #include "editor/main_bar.h"
@@ -121,6 +124,25 @@ void EditorUndoHost::expandRedrawList(PartFlags& redraw, PartFlags& erase) { Exp
 
 void EditorUndoHost::redrawAfterEdit(const PartFlags& redraw) {
   OnCurrentWindow(main_, [&redraw](DocumentForm& window) { window.RedrawAfterEdit(redraw); });
+}
+
+void EditorUndoHost::refreshLinkedParts(PartFlags& redraw) {
+  OnCurrentWindow(main_, [&redraw](DocumentForm& window) {
+    PartFlags erase{};
+    const int16_t count = CountParts(DocNo);
+    for (int16_t n = 0; n < count; ++n) {
+      const PartsRec& part = Parts(DocNo, n);
+      if (part.iDataMode != DataMode::kLinked) continue;
+      window.MarkPartsInRect(redraw, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, part.dLineWidth, n);
+      erase.at(static_cast<std::size_t>(n)) = -1;
+      redraw.at(static_cast<std::size_t>(n)) = -1;
+    }
+    if (std::none_of(erase.begin(), erase.end(), [](int16_t flag) { return flag != 0; })) return;
+    window.RedrawBackModeParts();
+    window.EraseMarkedParts(erase, QStringLiteral("BF"));
+    UpdateLinkedParts(LinkMode::kEditing);
+    window.ExpandRedrawList(redraw, erase);
+  });
 }
 
 void EditorUndoHost::bringSlotToFront(int16_t slot) { main_.bringToFront(slot); }

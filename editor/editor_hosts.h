@@ -75,6 +75,7 @@ class EditorUndoHost : public UndoHost {
   void eraseMarkedParts(const PartFlags& flags) override;
   void expandRedrawList(PartFlags& redraw, PartFlags& erase) override;
   void redrawAfterEdit(const PartFlags& redraw) override;
+  void refreshLinkedParts(PartFlags& redraw) override;
   void rebuildImageBitmap(int16_t partNo) override;
   void setUndoEnabled(bool enabled) override;
   void setRedoEnabled(bool enabled) override;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "content/linked_data.h"
+#include "core/document_changes.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/parts_list.h"
@@ -55,7 +56,11 @@ void EditorDocumentFileHost::setPicSize(int16_t slot) {
 void EditorDocumentFileHost::newDocument() { main_.NewDocument(false); }
 
 void EditorDocumentFileHost::setDocumentCaption(int16_t slot, const QString& title) {
-  main_.documentWindow(slot)->setWindowTitle(title);
+  main_.documentWindow(slot)->setWindowTitle(DocumentCaption(title, DocumentChanged(slot)));
+}
+
+void EditorDocumentFileHost::showDocumentChanged(int16_t slot, bool changed) {
+  main_.documentWindow(slot)->setWindowTitle(DocumentCaption(DocTitle.at(static_cast<std::size_t>(slot)), changed));
 }
 
 void EditorDocumentFileHost::enableFileInfo() { EnableTool(main_, "mnuFile", "miFileInfo", true); }

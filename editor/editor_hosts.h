@@ -26,6 +26,7 @@ class EditorDocumentFileHost : public DocumentFileHost {
   void clearSelection() override;
   void newDocument() override;
   void setDocumentCaption(int16_t slot, const QString& title) override;
+  void showDocumentChanged(int16_t slot, bool changed) override;
   void enableFileInfo() override;
   void setPrinterStatus(int16_t slot) override;
   void setPicSize(int16_t slot) override;

@@ -10,6 +10,7 @@
 #include "content/linked_data.h"
 #include "content/numbering.h"
 #include "content/parts_text.h"
+#include "core/document_changes.h"
 #include "core/document_printer.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
@@ -105,7 +106,10 @@ void PrintJobRun::finishDocument(std::optional<int32_t> nextLabel) {
     const EditablePartList parts = SlotPartList(DocNo);
     ContinueNumbering(parts, *nextLabel);
     // Linked parts follow the numbers their sources go on from.
-    if (HasNumberedParts(parts)) UpdateLinkedParts(parts, LinkMode::kPrinting);
+    if (HasNumberedParts(parts)) {
+      UpdateLinkedParts(parts, LinkMode::kPrinting);
+      MarkDocumentChanged(DocNo);
+    }
   }
   data_.FillPrintDataGrid(0);
 }

@@ -15,6 +15,7 @@
 #include <QSlider>
 #include <algorithm>
 
+#include "core/document_changes.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/key_filters.h"
@@ -378,6 +379,7 @@ void PageSetupDialog::okClicked() {
     } else {
       StorePageInfo(*this, iForm_);
     }
+    if (!(PageInfos.at(iForm_) == startRecord_)) MarkDocumentChanged(iForm_);
   }
   writeDefaults();
   unloading_ = true;

@@ -42,4 +42,13 @@ int16_t ShowMessage(int16_t number, int16_t buttons, const QString& detail) {
   return CurrentMessageSink().show(request);
 }
 
+void ShowErrorBox(const QString& description) {
+  MessageRequest request;
+  request.text = description;
+  request.caption = QStringLiteral("Error");
+  request.icon = MessageIcon::Stop;
+  request.buttons = kButtonsOk;
+  CurrentMessageSink().show(request);
+}
+
 }  // namespace qlt

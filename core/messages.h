@@ -34,4 +34,8 @@ int16_t ShowMessage(int16_t number, int16_t buttons);
 // The same with a line below the message naming what it is about (a file's path).
 int16_t ShowMessage(int16_t number, int16_t buttons, const QString& detail);
 
+// The box of a failure told by its own description: "Error" as its caption in both languages,
+// the critical-stop icon and an OK button.
+void ShowErrorBox(const QString& description);
+
 }  // namespace qlt

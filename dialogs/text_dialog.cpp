@@ -33,6 +33,7 @@
 #include "dialogs/date_format_frame.h"
 #include "dialogs/date_items.h"
 #include "dialogs/document_window.h"
+#include "dialogs/control_key_input.h"
 #include "dialogs/field_filter.h"
 #include "dialogs/font_fields.h"
 #include "dialogs/modal_runner.h"
@@ -79,8 +80,13 @@ void TextPartDialog::connectHandlers() {
   }
   Filter(txtLinkSrc).setMaxLength(kLinkSourceChars);
   for (QLineEdit* box : {txtFontSpc, txtLineSpc}) Filter(box).setCharTest(NumericKeys(3));
-  // The assist face's data never holds an at sign: barcodes read it as an escape.
-  Filter(txtData).setCharTest([this](QChar c, const QString&, int) { return iGaiji_ != TextFace::kGs1Assist || c != u'@'; });
+  // The assist face's data never holds an at sign: barcodes read it as an escape. Every
+  // character must have a form the document can keep.
+  Filter(txtData).setCharTest([this](QChar c, const QString&, int) {
+    return IsStorableKey(c) && (iGaiji_ != TextFace::kGs1Assist || c != u'@');
+  });
+  Filter(txtData).setRefusalText(UnstorableKeyRefusal);
+  TakeControlKeys(txtData, [this] { return optDataInput.chosen() == kModeSpecial; });
   for (QLineEdit* box : {txtData, txtFontName, txtFontStyle, txtFontSizeX, txtFontSizeY, txtFontSpc, txtLineSpc, txtLinkSrc}) {
     SelectOnFocus(box);
   }

@@ -10,6 +10,8 @@
 #include <QScrollBar>
 
 #include "content/linked_data.h"
+#include "core/document_changes.h"
+#include "core/unsaved_changes.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/help_pages.h"
@@ -144,7 +146,7 @@ void DocumentForm::Activate() {
   QString printer = PageInfos.at(Slot()).sPriName.text();
   FillPaperTable(printer);
   canvas_->setFocus();
-  setWindowTitle(DocTitle.at(Slot()));
+  setWindowTitle(DocumentCaption(DocTitle.at(Slot()), DocumentChanged(DocNo)));
   SetPrinterStatus(main_.status(), DocNo);
   ClearSelection(0);
   showDirectionArrow();
@@ -152,6 +154,10 @@ void DocumentForm::Activate() {
   SetActiveDocumentWindow(this);
   QCoreApplication::processEvents();
   StartMenuEnabled(bar);
+}
+
+QString DocumentCaption(const QString& title, bool changed) {
+  return changed ? title + QStringLiteral(" *") : title;
 }
 
 void DocumentForm::Deactivate() {
@@ -167,6 +173,8 @@ void DocumentForm::withdraw() {
 bool DocumentForm::QueryUnload() {
   if (slot() < 0) return true;
   DocNo = slot();
+  // A changed document is offered for saving; an unchanged one asks, as ever, before its parts go.
+  if (DocumentChanged(slot())) return AskToSaveChanges(slot());
   if (GetFreePartsNo() == 0) return true;
   return ShowMessage(120, kButtonsOkCancel) == kAnswerOk;
 }
@@ -180,6 +188,7 @@ void DocumentForm::Unload() {
   DocInUse.at(index) = 0;
   DocTitle.at(index).clear();
   DocPath.at(index).clear();
+  MarkDocumentUnchanged(closed);
   ClearAllParts();
   ClearPageInfo(closed);
   ZoomRate.at(index) = kDefaultZoom;
@@ -677,6 +686,7 @@ void DocumentForm::StartMoveParts(int16_t keyCode, int16_t shift) {
     if (keyCode == kKeyUp) part.dPosi_Y -= step;
     if (keyCode == kKeyDown) part.dPosi_Y += step;
     SetGeometryFromSize(part);
+    MarkDocumentChanged(DocNo);
   }
   RedrawAfterEdit(redraw);
   SetPartsStatus(main_.status());

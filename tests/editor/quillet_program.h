@@ -81,6 +81,9 @@ class QuilletProgram {
     return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
   }
 
+  // Sends it a signal, as the desktop or a service manager would.
+  void signal(int number) { ::kill(static_cast<pid_t>(process_.processId()), number); }
+
   // Ends it the hard way, as a crash or a kill would, leaving its files behind.
   void kill() {
     ::kill(static_cast<pid_t>(process_.processId()), SIGKILL);

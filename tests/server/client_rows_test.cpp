@@ -24,6 +24,7 @@
 #include "tests/content/text_part_lines.h"
 #include "tests/support/barcode_decoders.h"
 #include "tests/support/document_parts.h"
+#include "tests/support/pdf_checks.h"
 #include "tests/support/pdf_pages.h"
 #include "tests/support/private_cupsd.h"
 #include "tests/support/required_tools.h"
@@ -267,7 +268,7 @@ TEST_F(ClientQueueTest, ASmallLabelToALabelPrintersQueuePrintsWhole) {
 
 // Two clients print to the PDF printer into one folder at the same moment: two complete PDFs.
 TEST_F(ClientRowsTest, TwoProcessesPrintingToThePdfPrinterAtOnceLeaveTwoCompletePdfs) {
-  QUILLET_REQUIRE_TOOL(MissingPrograms({u"pdfinfo"_s}));
+  QUILLET_REQUIRE_TOOL(MissingPrograms({u"pdfinfo"_s, u"qpdf"_s, u"pdftotext"_s, u"pdftoppm"_s}));
   constexpr int kLabels = 150;
   for (const Client client : {Client::kC, Client::kPython}) {
     SCOPED_TRACE(NameOf(client));
@@ -283,7 +284,10 @@ TEST_F(ClientRowsTest, TwoProcessesPrintingToThePdfPrinterAtOnceLeaveTwoComplete
     EXPECT_EQ(b.exitCode, 0) << b.errors.toStdString();
     const QStringList written = shared.pdfs();
     ASSERT_EQ(written.size(), 2) << written.join(u", "_s).toStdString();
-    for (const QString& pdf : written) EXPECT_EQ(PdfPages(pdf), kLabels) << pdf.toStdString();
+    for (const QString& pdf : written) {
+      EXPECT_EQ(PdfPages(pdf), kLabels) << pdf.toStdString();
+      ExpectPdfReadsCleanly(pdf);
+    }
   }
 }
 
@@ -308,7 +312,7 @@ TEST_F(ClientRowsTest, APreviewWithoutADisplayFailsAtOnce) { ExpectEachClientPas
 // A job left open when the client ends: it is printed whole (its objects released as the
 // process ends) or dropped, and either way the library says so; never a broken file.
 TEST_F(ClientRowsTest, AJobLeftOpenAtTheEndIsToldOnStandardError) {
-  QUILLET_REQUIRE_TOOL(MissingPrograms({u"pdfinfo"_s}));
+  QUILLET_REQUIRE_TOOL(MissingPrograms({u"pdfinfo"_s, u"qpdf"_s, u"pdftotext"_s, u"pdftoppm"_s}));
   for (const Client client : {Client::kC, Client::kPython}) {
     SCOPED_TRACE(NameOf(client));
     const ClientFolders folders;
@@ -316,7 +320,10 @@ TEST_F(ClientRowsTest, AJobLeftOpenAtTheEndIsToldOnStandardError) {
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
     EXPECT_TRUE(run.errors.contains(u"QltServer: "_s) && run.errors.contains(u"PrintEnd was not called"_s))
         << run.errors.toStdString();
-    for (const QString& pdf : folders.pdfs()) EXPECT_EQ(PdfPages(pdf), 1) << pdf.toStdString();
+    for (const QString& pdf : folders.pdfs()) {
+      EXPECT_EQ(PdfPages(pdf), 1) << pdf.toStdString();
+      ExpectPdfReadsCleanly(pdf);
+    }
   }
 }
 

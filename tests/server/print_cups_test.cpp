@@ -18,6 +18,7 @@
 #include "tests/print/library/print_run_fixture.h"
 #include "tests/server/server_fixture.h"
 #include "tests/support/barcode_decoders.h"
+#include "tests/support/pdf_checks.h"
 #include "tests/support/pdf_pages.h"
 #include "tests/support/private_cupsd.h"
 #include "tests/support/raster_ink.h"
@@ -33,7 +34,7 @@ class ServerCupsPrintTest : public ServerFixture {
   void SetUp() override {
     ServerFixture::SetUp();
     QUILLET_REQUIRE_TOOL(cupsd_.failure());
-    QUILLET_REQUIRE_TOOL(MissingPrograms({u"pdftoppm"_s}));
+    QUILLET_REQUIRE_TOOL(MissingPrograms({u"pdftoppm"_s, u"pdftotext"_s, u"qpdf"_s}));
   }
   void TearDown() override {
     server::CurrentServerJob().end();
@@ -117,6 +118,7 @@ TEST_F(ServerCupsPrintTest, TheServersPageIsThePrintWindowsOnAQueueWithMargins) 
 
   const QImage byWindow = PdfPage(cupsd_.spooledDocument(windowJob), 1, 300);
   const QImage byServer = PdfPage(cupsd_.spooledDocument(serverJob), 1, 300);
+  ExpectPdfReadsCleanly(cupsd_.spooledDocument(serverJob));
   ASSERT_FALSE(byWindow.isNull());
   byServer.save(u"server-dymo-label.png"_s);
   EXPECT_EQ(byServer.size(), byWindow.size());

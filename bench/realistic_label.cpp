@@ -27,6 +27,8 @@ constexpr int16_t kUserPaper = 256;
 constexpr int16_t kA4Paper = 9;
 constexpr int16_t kPortrait = 1;
 constexpr int16_t kQrModel2 = 1;
+// The QR input mode that takes any character: a link holds letters and punctuation.
+constexpr int16_t kQrByteMode = 3;
 constexpr int16_t kDataMatrixSquare = 3;
 constexpr int16_t kOpaque = 1;
 constexpr int16_t kAnded = 0;
@@ -181,6 +183,7 @@ bool MakeRealisticLabel(const QString& picture) {
   PartsRec bars = Code128Part(QStringLiteral("SerialBars"), 4, 29, serial);
   NumberLastDigits(bars, serial, 6);
   PartsRec qr = TwoDPart(QStringLiteral("Link"), kQrModel2, 68, 4, link);
+  qr.iQrMode = kQrByteMode;
   NumberLastDigits(qr, link, 6);
   const PartsRec matrix =
       TwoDPart(QStringLiteral("Item"), kDataMatrixSquare, 76, 38, QStringLiteral("0104912345678904"));
@@ -211,6 +214,7 @@ bool MakeRealisticSheet(const QString& picture) {
   PartsRec bars = Code128Part(QStringLiteral("SerialBars"), 3, 23, serial, 2, 8);
   NumberLastDigits(bars, serial, 6);
   PartsRec qr = TwoDPart(QStringLiteral("Link"), kQrModel2, 3, 34, link, 3);
+  qr.iQrMode = kQrByteMode;
   NumberLastDigits(qr, link, 6);
   const PartsRec matrix =
       TwoDPart(QStringLiteral("Item"), kDataMatrixSquare, 44, 44, QStringLiteral("0104912345678904"), 3);

@@ -62,6 +62,15 @@ function(quillet_shot_program target prefix)
     ${prefix}_SCREENSHOTS="${CMAKE_CURRENT_BINARY_DIR}/screenshots")
 endfunction()
 
+# What is installed runs in the build tree with the run path it is installed with: its own
+# folder and the lib folder beside it, relative to $ORIGIN. Left to itself, CMake pads the build
+# tree's run path of an installed target with colons, to make room for the installed one, and
+# the dynamic loader reads each empty entry as the current folder: a program or a client of the
+# automation library would load libraries from whatever folder it was started in.
+function(quillet_installed_run_path)
+  set_target_properties(${ARGN} PROPERTIES BUILD_WITH_INSTALL_RPATH ON)
+endfunction()
+
 # Modules: libraries the programs load when first needed (platform/program_module.h), built
 # into one folder of the build tree and installed into lib/quillet, where the programs (bin/)
 # and the automation library (lib/) find them.
@@ -72,5 +81,6 @@ function(quillet_module target)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE Qt6::Gui)
   quillet_warnings(${target})
-  install(TARGETS ${target} LIBRARY DESTINATION lib/quillet)
+  quillet_installed_run_path(${target})
+  install(TARGETS ${target} LIBRARY DESTINATION lib/quillet COMPONENT automation)
 endfunction()

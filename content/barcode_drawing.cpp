@@ -16,6 +16,7 @@
 #include "platform/barcode/bar_entry_points.h"
 #include "platform/barcode/symbol_painter.h"
 #include "symbology/barcode_data.h"
+#include "symbology/ctrl_code_table.h"
 
 namespace qlt {
 
@@ -81,7 +82,21 @@ int CharacterByte(const QString& text) {
   return static_cast<uint8_t>(AnsiCode(text.front().unicode()).value_or(0));
 }
 
+// Whether the data of a type of any length is within the longest the type takes (escapes count
+// as the characters they stand for): longer data makes no symbol, so that a symbol and the work
+// of making it stay bounded whatever a document or a client holds. JAN, EAN, UPC and SSCC-18
+// take a fixed number of digits, which their encoders check.
+bool WithinTypeLength(int16_t barType, const QString& data) {
+  const BarTypeInfo* info = FindBarType(barType);
+  if (info == nullptr || info->maxLength <= 0 || data.size() <= info->maxLength) return true;
+  if (BarTypeHas(barType, BarCap::kEanUpc) || barType == BarType::kSscc18) return true;
+  // An escape stands for at most one character.
+  if (!BarTypeHas(barType, BarCap::kEscapes) || data.size() > info->maxLength * kLongestEscape) return false;
+  return ResolveEscapes(data).size() <= info->maxLength;
+}
+
 int DrawByType(const PartsRec& part, const BarDrawingValues& v, const BarTarget& target) {
+  if (!WithinTypeLength(part.iBarType, v.data)) return kBarNotEncodable;
   const QString& font = v.font;
   const QColor& ink = v.bar;
   const QColor& white = v.white;

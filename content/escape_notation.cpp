@@ -40,7 +40,7 @@ QString ResolveEscapes(QStringView text) {
       i += 2;
       continue;
     }
-    const qsizetype close = text.indexOf(u'>', i + 1);
+    const qsizetype close = EscapeClose(text, i);
     const int row = close < 0 ? -1 : FindCtrlCodeRow(text.sliced(i, close - i + 1));
     if (row < 0) {
       ++i;  // the "@" goes, the rest is copied as text
@@ -130,7 +130,7 @@ int16_t GetCodeSet(QStringView text, int16_t n) {
 int16_t CheckEscapeItem(QStringView text, qsizetype position, int16_t& set) {
   if (position < 0 || position >= text.size()) return -1;
   if (IsDoubleAt(text, position)) return set == CodeSet::kC ? -1 : 2;
-  const qsizetype close = text.indexOf(u'>', position);
+  const qsizetype close = EscapeClose(text, position);
   if (close < 0) return -1;
   const int row = FindCtrlCodeRow(text.sliced(position, close - position + 1));
   if (row < 0) return -1;

@@ -239,4 +239,27 @@ int16_t CheckNumberingPram(int16_t pattern, QStringView data, int16_t start, int
   return FitsPattern(run, pattern, decimalInput, alphabet) ? -1 : 0;
 }
 
+NumberingMarks MarkNumbering(EditablePartList parts) {
+  NumberingMarks marks;
+  const int16_t count = CountParts(parts);
+  for (int16_t n = 0; n < count; ++n) {
+    PartsRec& part = PartAt(parts, n);
+    if (const QString* field = NumberedField(part)) marks.push_back({n, *field, part.sSaveData, part.dNumStart});
+  }
+  return marks;
+}
+
+void RestoreNumbering(EditablePartList parts, const NumberingMarks& marks) {
+  const int16_t count = CountParts(parts);
+  for (const NumberingMark& mark : marks) {
+    if (mark.part >= count) continue;
+    PartsRec& part = PartAt(parts, mark.part);
+    QString* field = NumberedField(part);
+    if (field == nullptr) continue;
+    *field = mark.data;
+    part.sSaveData = mark.saveData;
+    part.dNumStart = mark.start;
+  }
+}
+
 }  // namespace qlt

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+#include <vector>
 
 #include "content/num_alphabets.h"
 #include "core/parts_list.h"
@@ -39,6 +40,22 @@ void BeginNumbering(EditablePartList parts);
 // `label`: the data of that label, turned as AdvanceNumbering(0, 1) turns it, so that the next
 // run goes on from there.
 void ContinueNumbering(EditablePartList parts, int32_t label);
+
+// Where the numbered parts of a list stand: each one's data, start text and start position.
+struct NumberingMark {
+  int16_t part = 0;
+  QString data;
+  QString saveData;
+  double start = 0;
+};
+using NumberingMarks = std::vector<NumberingMark>;
+
+// Marks where the numbered parts stand now, so that labels that were never printed can give
+// their numbers back. The list is only read.
+NumberingMarks MarkNumbering(EditablePartList parts);
+// Puts the numbered parts back where they were marked; a part that is no longer numbered is
+// left alone.
+void RestoreNumbering(EditablePartList parts, const NumberingMarks& marks);
 
 // Whether a part of the list is numbered (text, barcode or 2D code of fixed or per-print data).
 bool HasNumberedParts(PartList parts);

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "core/document_printer.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/messages.h"
@@ -12,6 +13,7 @@
 #include "core/startup_defaults.h"
 #include "platform/font_availability.h"
 #include "platform/message_box.h"
+#include "platform/paper_numbers.h"
 
 namespace qlt {
 
@@ -68,6 +70,13 @@ void CheckDocPaper(int16_t slot) {
   ShowDesignedFor(QStringLiteral("このラベルは用紙名 %1 で設計されています。").arg(paperName),
                   QStringLiteral("This label is designed for  %1 type of label.").arg(paperName));
   ShowMessage(114, kButtonsOk);
+  // A label of the user size takes the printer's paper that holds it, not whatever paper the
+  // printer has now (which may cut the label).
+  if (page.iPaperNo == kUserPaperNumber) {
+    if (const std::optional<int16_t> paper = PaperForUserSize(UserPaperSize(page), page.iOrientation)) {
+      Printer.paperSize = *paper;
+    }
+  }
   page.iPaperNo = Printer.paperSize;
 }
 

@@ -14,7 +14,8 @@ void CheckDocPrinter(int16_t slot);
 // Looks the record's paper name up among the current printer's papers: found, the printer and
 // the record take its number; not found, the printer takes the record's paper number, and when
 // it offers no such paper, a box naming the paper, then message 114, and the record takes the
-// printer's current paper.
+// printer's current paper (for the user size, PaperForUserSize's paper when the printer has
+// one that holds the label).
 void CheckDocPaper(int16_t slot);
 
 // For every text part of the current document that is not dot-font text: an empty font name

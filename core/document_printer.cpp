@@ -7,21 +7,29 @@
 
 namespace qlt {
 
+QSizeF UserPaperSize(const PageInfo& page) {
+  return page.bPaperSize == 1 ? QSizeF(page.lUserPaper_W, page.lUserPaper_H)
+                              : QSizeF(page.lLabelSize_W, page.lLabelSize_H);
+}
+
+std::optional<int16_t> PaperForUserSize(QSizeF twips, int16_t orientation) {
+  if (const std::optional<int16_t> same = PaperNumberOfSize(twips)) return same;
+  return PaperNumberHolding(twips, orientation);
+}
+
 void ApplyDocumentPrinter(int16_t slot) {
   const PageInfo& page = PageInfos.at(slot);
   SelectDocPrinter(slot);  // a printer that is not installed leaves the current one
   SetPrinterPaper(page.iPaperNo);
   Printer.orientation = page.iOrientation;
   if (page.iPaperNo == kUserPaperNumber) {
-    const bool userSize = page.bPaperSize == 1;
-    Printer.width = userSize ? page.lUserPaper_W : page.lLabelSize_W;
-    Printer.height = userSize ? page.lUserPaper_H : page.lLabelSize_H;
-    // A printer without sizes of its own choosing prints the user size on its paper of that
-    // size, rather than on whatever paper it offers first.
+    const QSizeF size = UserPaperSize(page);
+    Printer.width = static_cast<int32_t>(size.width());
+    Printer.height = static_cast<int32_t>(size.height());
+    // A printer without sizes of its own choosing prints the user size on a paper of its own
+    // that holds it, rather than on whatever paper it offers first (which may cut the label).
     if (Printer.paperSize != kUserPaperNumber) {
-      if (const std::optional<int16_t> same = PaperNumberOfSize(QSizeF(Printer.width, Printer.height))) {
-        Printer.paperSize = *same;
-      }
+      if (const std::optional<int16_t> paper = PaperForUserSize(size, page.iOrientation)) Printer.paperSize = *paper;
     }
   }
 }

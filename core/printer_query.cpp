@@ -132,6 +132,26 @@ std::optional<int16_t> PaperNumberOfSize(QSizeF twips) {
   return std::nullopt;
 }
 
+std::optional<int16_t> PaperNumberHolding(QSizeF twips, int16_t orientation) {
+  const std::optional<PrinterCapabilities> capabilities = CurrentPrintSystem().capabilities(CurrentName());
+  if (!capabilities) return std::nullopt;
+  const float slack = HundredthsMmToTwips(50);
+  std::optional<int16_t> smallest;
+  double smallestArea = 0;
+  for (const PaperDescription& paper : capabilities->papers) {
+    if (paper.number == kUserPaperNumber) continue;
+    const QSizeF upright(HundredthsMmToTwips(paper.width), HundredthsMmToTwips(paper.length));
+    const QSizeF page = orientation == 2 ? upright.transposed() : upright;
+    if (page.width() + slack < twips.width() || page.height() + slack < twips.height()) continue;
+    const double area = page.width() * page.height();
+    if (!smallest || area < smallestArea) {
+      smallest = paper.number;
+      smallestArea = area;
+    }
+  }
+  return smallest;
+}
+
 QString GetPrinterPort() {
   const std::optional<PrinterState> state = CurrentPrintSystem().printerState(CurrentName());
   return state ? state->port : QString();

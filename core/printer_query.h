@@ -38,6 +38,11 @@ void SetPrinterPaper(int16_t paperNo);
 // a millimetre (the user size excepted); nothing when it has none.
 std::optional<int16_t> PaperNumberOfSize(QSizeF twips);
 
+// The number of the smallest of the current printer's own papers (by area) that holds a page of
+// the size `twips` printed in `orientation` (2 landscape), to half a millimetre (the user size
+// excepted); nothing when none does.
+std::optional<int16_t> PaperNumberHolding(QSizeF twips, int16_t orientation);
+
 // The port of the current printer; empty when it cannot be asked.
 QString GetPrinterPort();
 

@@ -23,6 +23,7 @@ void StartPagePrinter(std::optional<PagePrinter>& pagePrinter, const OpenedJob& 
         },
         job.modelSink);
   }
+  pagePrinter->origin = job.origin;
 }
 
 }  // namespace qlt

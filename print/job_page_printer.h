@@ -10,9 +10,12 @@
 
 namespace qlt {
 
-// Makes `pagePrinter` print on `job` (whose output must stay alive as long as it does).
-// `vectorDrawable` says whether the labels may go on vector pages (VectorDrawable). The first
-// page the job refuses leaves its reason in `pageError`, which must outlive the page printer.
+// Makes `pagePrinter` print on `job` (whose output must stay alive as long as it does), the
+// labels placed from the job's origin: the printable area's corner, as the preview shows it.
+// Every job of labels (the print window's runs and the automation library's jobs) starts its
+// page printer here. `vectorDrawable` says whether the labels may go on vector pages
+// (VectorDrawable). The first page the job refuses leaves its reason in `pageError`, which must
+// outlive the page printer.
 void StartPagePrinter(std::optional<PagePrinter>& pagePrinter, const OpenedJob& job, bool vectorDrawable,
                       QString& pageError);
 

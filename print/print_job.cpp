@@ -165,7 +165,6 @@ void PrintJobRun::start() {
     // A job that takes vector pages gets them whenever its labels look the same drawn so.
     StartPagePrinter(pagePrinter, job, VectorDrawable(snapshot), pageError);
 
-    pagePrinter->origin = job.origin;
     observer_.runStarted(pageCount);
     PrintingNow = 1;
     printing = true;

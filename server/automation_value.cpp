@@ -144,9 +144,8 @@ void ToVariant(const Value& value, QltVariant& variant) {
                      variant.type = QLT_VT_EMPTY;
                      return;
                    }
-                   v.get()->AddRef();
                    variant.type = QLT_VT_OBJECT;
-                   variant.value.object = v.get()->interface();
+                   variant.value.object = v.get()->handOut();
                  },
                  [&](QltRaster* v) {
                    variant.type = QLT_VT_RASTER;

@@ -29,12 +29,9 @@ template <typename T>
 QltStatus CreateObject(QltObject** object) {
   if (object == nullptr) return QLT_E_INVALID_ARGUMENT;
   *object = nullptr;
-  if (!OnServerThread()) return QLT_E_WRONG_THREAD;
   try {
-    EnsureServerStarted();
-    auto* made = new T;
-    made->AddRef();
-    *object = made->interface();
+    if (!EnsureServerStarted()) return QLT_E_WRONG_THREAD;
+    *object = (new T)->handOut();
     return QLT_OK;
   } catch (const std::bad_alloc&) {
     return QLT_E_OUT_OF_MEMORY;

@@ -20,12 +20,12 @@ DispatchObject* Owner(QltObject* self) { return DispatchObject::FromInterface(se
 
 uint32_t VtblAddRef(QltObject* self) {
   DispatchObject* object = Owner(self);
-  return object == nullptr ? 0 : object->AddRef();
+  return object == nullptr ? 0 : object->ClientAddRef();
 }
 
 uint32_t VtblRelease(QltObject* self) {
   DispatchObject* object = Owner(self);
-  return object == nullptr ? 0 : object->Release();
+  return object == nullptr ? 0 : object->ClientRelease();
 }
 
 QltStatus VtblGetIDOfName(QltObject* self, const char* name, int32_t* dispId) {
@@ -57,6 +57,23 @@ QltStatus VtblInvoke(QltObject* self, int32_t dispId, int32_t flags, QltVariant*
 
 const QltObjectVtbl kObjectVtbl = {VtblAddRef, VtblRelease, VtblGetIDOfName, VtblGetMemberKind, VtblInvoke};
 
+// What the interface of a released object answers.
+uint32_t ReleasedCount(QltObject*) { return 0; }
+QltStatus ReleasedName(QltObject*, const char*, int32_t*) { return QLT_E_RELEASED; }
+QltStatus ReleasedKind(QltObject*, int32_t, int32_t*) { return QLT_E_RELEASED; }
+QltStatus ReleasedInvoke(QltObject*, int32_t, int32_t, QltVariant*, int32_t, QltVariant*, QltErrorInfo*) {
+  return QLT_E_RELEASED;
+}
+
+const QltObjectVtbl kReleasedVtbl = {ReleasedCount, ReleasedCount, ReleasedName, ReleasedKind, ReleasedInvoke};
+
+// The interfaces of released objects that clients were given: kept for the life of the process
+// (a client may still call them), and reachable, so that a leak checker does not count them.
+std::vector<void*>& ReleasedInterfaces() {
+  static auto* kept = new std::vector<void*>;
+  return *kept;
+}
+
 void Report(QltErrorInfo* error, int32_t number, const QString& description) {
   if (error == nullptr) return;
   error->number = number;
@@ -87,10 +104,43 @@ void WriteBack(const Value& value, QltVariant& variant) {
 
 void SetAllReleasedHandler(void (*handler)()) { allReleased = handler; }
 
-DispatchObject::DispatchObject() : interface_{QltObject{&kObjectVtbl}, this} { ++liveObjects; }
+DispatchObject::DispatchObject() : interface_(new Interface{QltObject{&kObjectVtbl}, this}) { ++liveObjects; }
 
 DispatchObject::~DispatchObject() {
+  if (handedOut_) {
+    interface_->object.vtbl = &kReleasedVtbl;
+    interface_->owner = nullptr;
+    ReleasedInterfaces().push_back(interface_);
+  } else {
+    delete interface_;
+  }
   if (--liveObjects == 0 && allReleased != nullptr) allReleased();
+}
+
+QltObject* DispatchObject::handOut() {
+  AddRef();
+  ++clientReferences_;
+  handedOut_ = true;
+  interface_->object.vtbl = &kObjectVtbl;
+  return &interface_->object;
+}
+
+uint32_t DispatchObject::ClientAddRef() {
+  if (!OnServerThread()) return clientReferences_;
+  ++clientReferences_;
+  AddRef();
+  return clientReferences_;
+}
+
+uint32_t DispatchObject::ClientRelease() {
+  // A release the client does not hold a reference for would take one of the server's own.
+  if (!OnServerThread() || clientReferences_ == 0) return clientReferences_;
+  const uint32_t left = --clientReferences_;
+  // The client's pointer refuses every call from now on, even while the server still holds the
+  // object; handing the object out again makes it answer again.
+  if (left == 0) interface_->object.vtbl = &kReleasedVtbl;
+  Release();
+  return left;
 }
 
 uint32_t DispatchObject::AddRef() {

@@ -29,13 +29,21 @@ class DispatchObject {
   DispatchObject(const DispatchObject&) = delete;
   DispatchObject& operator=(const DispatchObject&) = delete;
 
-  // A new object starts without references; the first holder takes one.
+  // A new object starts without references; the first holder takes one. The server's own
+  // holders (DispatchRef) count here.
   uint32_t AddRef();
   uint32_t Release();
 
-  QltObject* interface() { return &interface_.object; }
-  // The object behind an interface this library handed out; null for null or for any other
-  // object.
+  // The interface handed to a client, with one reference for it. Once handed out, the
+  // interface outlives the object: when the client has released every reference it was given
+  // (or the object is gone), the interface refuses every call, so that a client holding it on
+  // never reaches freed memory nor takes a reference the server holds.
+  QltObject* handOut();
+  // AddRef and Release of the client, through the interface.
+  uint32_t ClientAddRef();
+  uint32_t ClientRelease();
+  // The object behind an interface this library handed out; null for null, for a released
+  // object and for any other object.
   static DispatchObject* FromInterface(QltObject* object);
 
   const MemberInfo* memberByName(const char* name) const;
@@ -59,8 +67,10 @@ class DispatchObject {
     QltObject object;
     DispatchObject* owner;
   };
-  Interface interface_;
+  Interface* interface_;
+  bool handedOut_ = false;
   uint32_t references_ = 0;
+  uint32_t clientReferences_ = 0;
 };
 
 // Sets what runs when the last object of the server is released.

@@ -1,5 +1,9 @@
 #include "server/part_data.h"
 
+#include <algorithm>
+#include <limits>
+#include <vector>
+
 #include "content/dot_font.h"
 #include "content/escape_notation.h"
 #include "content/linked_data.h"
@@ -11,6 +15,8 @@
 #include "core/fixed_text.h"
 #include "core/globals.h"
 #include "core/parts_list.h"
+#include "core/printer_query.h"
+#include "render/part_drawing_check.h"
 #include "symbology/key_rejection.h"
 #include "symbology/matrix_size_tests.h"
 
@@ -41,6 +47,80 @@ int16_t CheckBarData(const PartsRec& part, const QString& data) {
     case BarType::kCode93: return CheckEscapeText(data, part.iCode128Set, 1);
     default: return CheckCodeChars(part, data);
   }
+}
+
+// The printer's resolution the symbols are tried at: the current printer's, else a label
+// printer's usual one.
+int SymbolDpi() {
+  constexpr int kUsualLabelDpi = 300;
+  const int dpi = PrinterDpi();
+  return dpi > 0 ? dpi : kUsualLabelDpi;
+}
+
+// Stores the data in the record by its kind and data mode, with its CP932 byte length where the
+// record keeps one.
+void StoreData(PartsRec& part, const QString& data) {
+  const int16_t mode = part.iDataMode;
+  const auto bytes = static_cast<int16_t>(std::min(AnsiLength(data), int{std::numeric_limits<int16_t>::max()}));
+  switch (part.iKind) {
+    case PartKind::kText:
+      if (mode == DataMode::kLinked) {
+        part.sLinkText = data;
+      } else if (part.iMultiLine == 1) {
+        SplitTextLines(part, data, mode == DataMode::kFixed ? 0 : 1);
+      } else if (mode == DataMode::kFixed) {
+        part.sLine[0] = data;
+        part.iLineLen[0] = bytes;
+      } else if (mode == DataMode::kVariable) {
+        part.sVarLine[0] = data;
+        part.iVarInLen[0] = bytes;
+      }
+      break;
+    case PartKind::kBarcode:
+      if (mode == DataMode::kFixed) {
+        part.sBarData = data;
+        part.iBarDataLen = bytes;
+      } else if (mode == DataMode::kVariable) {
+        // The print copy of variable data follows it, as the print grid keeps it.
+        part.sBarVarData = part.sBarPrint = data;
+        part.iBarVarLen = bytes;
+      } else if (mode == DataMode::kLinked) {
+        part.sBarLinkData = data;
+      }
+      break;
+    case PartKind::kBar2D:
+      if (mode == DataMode::kFixed) {
+        part.sBar2DData = data;
+        part.iBar2DDataLen = bytes;
+      } else if (mode == DataMode::kVariable) {
+        part.sBar2DVarData = part.sBar2DPrint = data;
+        part.iBar2DPrintLen = bytes;
+      } else if (mode == DataMode::kLinked) {
+        part.sBar2DLinkData = data;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+// Whether part n's symbol, and the symbol of every part linked to it, can still be made once it
+// holds the data: each is made as a printed page makes it.
+bool SymbolsCanBeMade(int16_t n, const QString& data) {
+  const int dpi = SymbolDpi();
+  PartsRec changed = Parts(DocNo, n);
+  StoreData(changed, data);
+  if (!PartCanBeDrawn(changed, dpi)) return false;
+  if (changed.iLinkSource != 1) return true;
+  const PartList document = SlotPartList(DocNo);
+  const int16_t count = CountParts(document);
+  std::vector<PartsRec> parts(document.begin(), document.begin() + count);
+  parts.push_back(BlankPartsRec);
+  parts[static_cast<std::size_t>(n)] = changed;
+  UpdateLinkedParts(parts, LinkMode::kPrinting);
+  return std::all_of(parts.begin(), parts.begin() + count, [dpi](const PartsRec& part) {
+    return part.iDataMode != DataMode::kLinked || PartCanBeDrawn(part, dpi);
+  });
 }
 
 }  // namespace
@@ -79,20 +159,22 @@ void SplitTextLines(PartsRec& part, QStringView text, int16_t set) {
   auto& lengths = set == 0 ? part.iLineLen : part.iVarInLen;
   int j = 0;
   QString line;
-  const auto store = [&](const QString& stored) {
-    lines[static_cast<std::size_t>(j)] = stored;
-    lengths[static_cast<std::size_t>(j)] = static_cast<int16_t>(AnsiLength(stored));
+  // A line keeps no carriage return and no more bytes than its field holds (never half a
+  // double-byte character).
+  const auto store = [&](QStringView stored) {
+    lines[static_cast<std::size_t>(j)] = LeftAnsiBytes(stored, kLineBytes);
+    lengths[static_cast<std::size_t>(j)] = static_cast<int16_t>(AnsiLength(lines[static_cast<std::size_t>(j)]));
     ++j;
   };
   for (const QChar character : text) {
     if (j == kMaxLines) break;
-    line += character;
     if (character == u'\r') {
-      store(AnsiLength(line) > kLineBytes ? line.left(kLineBytes) : line.chopped(1));
+      store(line);
       line.clear();
-    } else if (line == u"\n") {
-      line.clear();
+      continue;
     }
+    line += character;
+    if (line == u"\n") line.clear();
   }
   if (!line.isEmpty() && j < kMaxLines) store(line);
   (set == 0 ? part.iLineCount : part.iVarCount) = static_cast<int16_t>(j);
@@ -131,38 +213,9 @@ bool CheckPrintData(int16_t n, const QString& name, const QString& data) {
   if (CheckBarData(part, data) == -1) return false;
   if (IsDataMatrix(part.iBar2DKind) && TestMatrixSize(data, part.lDmSize_R, part.lDmSize_C) == 0) return false;
   if (part.iKind == PartKind::kText && part.iDotFont == 1 && CheckDotFontText(data) == -1) return false;
-  return true;
+  return SymbolsCanBeMade(n, data);
 }
 
-void StorePrintData(int16_t n, const QString& data) {
-  PartsRec& part = Parts(DocNo, n);
-  const int16_t mode = part.iDataMode;
-  switch (part.iKind) {
-    case PartKind::kText:
-      if (mode == DataMode::kLinked) {
-        part.sLinkText = data;
-      } else if (part.iMultiLine == 1) {
-        SplitTextLines(part, data, mode == DataMode::kFixed ? 0 : 1);
-      } else if (mode == DataMode::kFixed) {
-        part.sLine[0] = data;
-      } else if (mode == DataMode::kVariable) {
-        part.sVarLine[0] = data;
-      }
-      break;
-    case PartKind::kBarcode:
-      if (mode == DataMode::kFixed) part.sBarData = data;
-      // The print copy of variable data follows it, as the print grid keeps it.
-      if (mode == DataMode::kVariable) part.sBarVarData = part.sBarPrint = data;
-      if (mode == DataMode::kLinked) part.sBarLinkData = data;
-      break;
-    case PartKind::kBar2D:
-      if (mode == DataMode::kFixed) part.sBar2DData = data;
-      if (mode == DataMode::kVariable) part.sBar2DVarData = part.sBar2DPrint = data;
-      if (mode == DataMode::kLinked) part.sBar2DLinkData = data;
-      break;
-    default:
-      break;
-  }
-}
+void StorePrintData(int16_t n, const QString& data) { StoreData(Parts(DocNo, n), data); }
 
 }  // namespace qlt::server

@@ -22,10 +22,11 @@ int16_t HasCR(QStringView text);
 // no CP932 form there), else 0; 0 for every other kind.
 int16_t CheckCodeChars(const PartsRec& part, QStringView text);
 
-// The lines of a multi-line text part's fixed data (set 0) or variable data (set other than 0):
-// at most 50, each cut at a carriage return, a line feed after it dropped; a line ended by a
-// carriage return that takes more than 100 CP932 bytes keeps its first 100 characters. The lines
-// after the last are emptied (and their byte limits, for variable data).
+// The lines of a multi-line text part's fixed data (set 0) or variable data (set other than 0),
+// with their CP932 byte lengths: at most 50, each ended by a carriage return (which it does not
+// keep), a line feed after it dropped, and cut at its field's 100 bytes (never half a
+// double-byte character). The lines after the last are emptied (and their byte limits, for
+// variable data).
 void SplitTextLines(PartsRec& part, QStringView text, int16_t set);
 
 // The stored lines of the set, each followed by a carriage return and a line feed.
@@ -35,11 +36,14 @@ QString JoinTextLines(const PartsRec& part, int16_t set);
 // of the first line.
 QString ReadPrintData(int16_t n);
 
-// Checks `data` as the new data of part n named `name`; true when it may be stored. An automatic
-// start position of numbering is found anew on the way, and stays even when a check refuses.
+// Checks `data` as the new data of part n named `name`; true when it may be stored: the
+// characters, the numbering and the links as the editor checks them, and the part's symbol (and
+// those of the parts linked to it) made with it as a printed page makes it. An automatic start
+// position of numbering is found anew on the way, and stays even when a check refuses.
 bool CheckPrintData(int16_t n, const QString& name, const QString& data);
 
-// Stores the data by the part's kind and data mode; the parts linked to it follow when printed.
+// Stores the data by the part's kind and data mode, with its CP932 byte length where the part
+// keeps one; the parts linked to it follow when printed.
 void StorePrintData(int16_t n, const QString& data);
 
 }  // namespace qlt::server

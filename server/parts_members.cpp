@@ -23,13 +23,6 @@ namespace {
 
 constexpr double kLargestSpace = 10000;
 
-// The picture endings ImageFile tries to load, compared with their case.
-bool IsTriedPicture(const QString& fileName) {
-  static const QStringList endings = {QStringLiteral("gif"), QStringLiteral("bmp"), QStringLiteral("jpg"),
-                                      QStringLiteral("wmf"), QStringLiteral("pcx")};
-  return endings.contains(fileName.right(3), Qt::CaseSensitive);
-}
-
 // The kind of a part as GetInf lists it: 2D codes and images change places.
 QString ListedKind(int16_t kind) {
   switch (kind) {
@@ -97,7 +90,9 @@ int16_t ImageFile(const QString& valName, const QString& fileName) {
   if (!QFileInfo(fileName).isFile()) return -4;
   PartsRec& part = Parts(DocNo, n);
   if (part.iKind != PartKind::kImage) return -3;
-  if (IsTriedPicture(fileName) && LoadPicture(fileName).isNull()) return -5;
+  // Every file is tried, whatever its ending and its case: a picture that cannot be read is
+  // refused here rather than left out of every label printed.
+  if (LoadPicture(fileName).isNull()) return -5;
   const QString folder = SlotFolder(DocNo);
   const QString name = folder.isEmpty() ? QString() : MakeTempFileName(folder);
   const QString stored = StoredPicturePath(DocNo, name);

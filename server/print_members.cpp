@@ -15,6 +15,7 @@
 #include "core/printer_object.h"
 #include "core/printer_query.h"
 #include "core/vb_number.h"
+#include "platform/driver_setting_options.h"
 #include "platform/printer_model_sink.h"
 #include "print/printer_model_settings.h"
 #include "render/file_preview.h"
@@ -33,6 +34,10 @@ constexpr int32_t kMostCopies = 99999;
 constexpr int16_t kSmallestZoom = 25;
 constexpr int16_t kLargestZoom = 200;
 constexpr int32_t kErrorInvalidArgument = 5;
+// A label of the job could not be drawn (VB's "Invalid picture"): the description names the part.
+constexpr int32_t kErrorLabelNotDrawn = 481;
+// The job could not be opened, or the printer did not take a page or the job.
+constexpr int32_t kErrorPrinter = 482;
 
 bool InRange(int32_t offset) { return offset >= -kLargestOffset && offset <= kLargestOffset; }
 
@@ -86,14 +91,42 @@ LabelSnapshot JobSnapshot() {
   return snapshot;
 }
 
-// Prints pages 1 to `pages` on the open job, one failing page or part skipped like any other
-// failing step; the numbered parts then go on from the label after the last one printed.
+[[noreturn]] void ThrowJobError(int32_t number, const QString& why) { throw AutomationError{number, why}; }
+
+// The document's printer set up for a job and the job opened on it when none is open, the
+// labels' snapshot taken at that printer's resolution.
+LabelSnapshot OpenJob() {
+  ApplyDocumentPrinter(DocNo);
+  LabelSnapshot snapshot = JobSnapshot();
+  ServerJob& job = CurrentServerJob();
+  if (!job.isOpen()) {
+    if (const std::optional<QString> why =
+            job.open(ServerJobPrinter(), DocTitle.at(static_cast<std::size_t>(DocNo)), VectorDrawable(snapshot))) {
+      ThrowJobError(kErrorPrinter, *why);
+    }
+    const QList<AdjustedSetting>& adjusted = job.adjustedSettings();
+    AdjustedSettings = adjusted.isEmpty() ? QString() : AdjustedSettingsText(adjusted, LangFlag);
+  }
+  return snapshot;
+}
+
+// Prints pages 1 to `pages` on the open job; the numbered parts then go on from the label after
+// the last one printed. A label that cannot be drawn or a page the printer refuses drops the
+// whole job and fails the call.
 void PrintPages(const LabelSnapshot& snapshot, int32_t pages, std::optional<int32_t> labelCount) {
-  PagePrinter* printer = CurrentServerJob().pagePrinter();
-  if (printer == nullptr) return;
+  ServerJob& job = CurrentServerJob();
   std::optional<int32_t> nextLabel;
   for (int32_t page = 1; page <= pages; ++page) {
-    const PrintedPage printed = Printout(*printer, snapshot, page, labelCount, u"0", u"0");
+    const PrintedPage printed = Printout(*job.pagePrinter(), snapshot, page, labelCount, u"0", u"0");
+    if (printed.error) {
+      job.drop();
+      ThrowJobError(kErrorLabelNotDrawn, *printed.error);
+    }
+    if (!job.pageError().isEmpty()) {
+      const QString why = job.pageError();
+      job.drop();
+      ThrowJobError(kErrorPrinter, why);
+    }
     if (printed.nextLabel) nextLabel = printed.nextLabel;
   }
   if (!nextLabel) return;
@@ -118,8 +151,6 @@ int16_t Start(int32_t printCnt, const Value& printFlg, const Value& enddocFlg) {
   const double flag = FlagNumber(printFlg);
   if (flag != 0 && flag != 1) return -3;
 
-  ApplyDocumentPrinter(DocNo);
-  const LabelSnapshot snapshot = JobSnapshot();
   int32_t pages = printCnt;
   std::optional<int32_t> labelCount;
   if (flag == 1) {
@@ -127,25 +158,28 @@ int16_t Start(int32_t printCnt, const Value& printFlg, const Value& enddocFlg) {
     labelCount = printCnt;
     pages = printCnt / cells + (printCnt % cells > 0 ? 1 : 0);
   }
-  CurrentServerJob().open(ServerJobPrinter(), DocTitle.at(static_cast<std::size_t>(DocNo)), VectorDrawable(snapshot));
+  const LabelSnapshot snapshot = OpenJob();
   PrintPages(snapshot, pages, labelCount);
-  if (EndsJob(enddocFlg)) CurrentServerJob().end();
+  if (EndsJob(enddocFlg)) PrintEnd();
   return 0;
 }
 
 int16_t Start2() {
-  const PageInfo& page = Page();
-  SetPrinterPaper(page.iPaperNo);
-  Printer.orientation = page.iOrientation;
-  const LabelSnapshot snapshot = JobSnapshot();
-  CurrentServerJob().open(ServerJobPrinter(), DocTitle.at(static_cast<std::size_t>(DocNo)), VectorDrawable(snapshot));
-  PrintPages(snapshot, 1, std::nullopt);
+  PrintPages(OpenJob(), 1, std::nullopt);
   return 0;
 }
 
-void PrintEnd() { CurrentServerJob().end(); }
+void PrintEnd() {
+  if (const std::optional<QString> why = CurrentServerJob().end()) ThrowJobError(kErrorPrinter, *why);
+}
 
-void PrintNewPage() { CurrentServerJob().newPage(); }
+void PrintNewPage() {
+  ServerJob& job = CurrentServerJob();
+  if (job.newPage()) return;
+  const QString why = job.pageError();
+  job.drop();
+  ThrowJobError(kErrorPrinter, why);
+}
 
 int16_t PreviewToForm(QltRaster* raster, int16_t& zoom) {
   zoom = std::clamp(zoom, kSmallestZoom, kLargestZoom);

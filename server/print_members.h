@@ -16,6 +16,12 @@ int16_t Position(int32_t left, int32_t top);
 // off line; -5 its queue is full; -6 printer-model functions on a driver that is not the maker's;
 // -7 a control font the printer lacks. The job stays open for the client unless enddocFlg is 0.
 // A refused job opens nothing and changes nothing.
+//
+// Every call that prints opens its job on the document's printer and paper, placed at the
+// printable area's corner, as the print window's run does. A job that cannot be printed throws
+// the AutomationError the client receives (481 a label cannot be drawn, naming the part; 482 the
+// job cannot be opened, or the printer does not take a page or the job), and the whole open job
+// is dropped with the serials put back where it began.
 int16_t Start(int32_t printCnt, const Value& printFlg, const Value& enddocFlg);
 // One page on the open job (a new job when none is open), left open: 0.
 int16_t Start2();

@@ -19,6 +19,7 @@ enum : int32_t {
   kPrintNewPage,
   kPosition,
   kPreviewToForm,
+  kAdjustedSettings,
 };
 
 constexpr int32_t kMethod = QLT_INVOKE_METHOD | QLT_INVOKE_PROPERTYGET;
@@ -33,10 +34,13 @@ constexpr MemberInfo kMembers[] = {
     {"PrintNewPage", kPrintNewPage, QLT_MEMBER_METHOD, kMethod, 0, 0},
     {"Position", kPosition, QLT_MEMBER_METHOD, kMethod, 2, 2},
     {"PreviewToForm", kPreviewToForm, QLT_MEMBER_METHOD, kMethod, 2, 2},
+    {"AdjustedSettings", kAdjustedSettings, QLT_MEMBER_PROPERTY, kMethod, 0, 0},
 };
 
 // The members that work without a document.
-bool NeedsDocument(int32_t dispId) { return dispId != kPrintEnd && dispId != kPrintNewPage && dispId != kPosition; }
+bool NeedsDocument(int32_t dispId) {
+  return dispId != kPrintEnd && dispId != kPrintNewPage && dispId != kPosition && dispId != kAdjustedSettings;
+}
 
 }  // namespace
 
@@ -59,6 +63,7 @@ Value PrintObject::call(const MemberInfo& member, int32_t, std::vector<Value>& a
     }
     case kStart: return Start(ToLong(args[0]), args[1], args[2]);
     case kStart2: return Start2();
+    case kAdjustedSettings: return AdjustedSettings;
     case kPreviewToForm: {
       auto* const* raster = std::get_if<QltRaster*>(&args[0]);
       if (raster == nullptr) ThrowTypeMismatch();

@@ -13,8 +13,21 @@
  * on the variant holding them).
  *
  * All calls must come from the thread that created the first object; a call from any other
- * thread is refused with QLT_E_WRONG_THREAD and does nothing. The library never shows a message
- * box; its only window is the modal preview of the print object.
+ * thread is refused with QLT_E_WRONG_THREAD and does nothing. Threads may race to create the
+ * first object: one of them gets it, the others are refused. The library never shows a message
+ * box; its only window is the modal preview of the print object, whose members fail (error 5)
+ * at once when the process has no display.
+ *
+ * An object the client has released as often as it was given refuses every later call with
+ * QLT_E_RELEASED (a release once too often is refused the same way); its pointer stays readable.
+ *
+ * A call that prints (Start, Start2, PrintNewPage, PrintEnd) fails with QLT_E_EXCEPTION when its
+ * job cannot be printed: error 481 when a label cannot be drawn (the description names the
+ * part), 482 when the job cannot be opened or the printer does not take a page or the job (the
+ * description says why). The whole open job is then dropped, pages of earlier calls included:
+ * nothing of it reaches the printer, and the document's serial numbers go back to where they
+ * stood when the job was opened. A job still open when the last object is released is sent to
+ * the printer; one still open when the process ends is dropped; either is said on stderr.
  */
 #ifndef QLT_SERVER_H
 #define QLT_SERVER_H
@@ -45,6 +58,7 @@ typedef int32_t QltStatus;
 #define QLT_E_WRONG_THREAD (-8)        /* called from a thread other than the creating one */
 #define QLT_E_REGISTRATION (-9)        /* the settings could not be written or read */
 #define QLT_E_OUT_OF_MEMORY (-10)
+#define QLT_E_RELEASED (-11)           /* the object was released: every later call is refused */
 
 /* Variant types. */
 typedef enum QltVarType {
@@ -207,6 +221,9 @@ QLT_EXPORT QltStatus QltPrint_PrintNewPage(QltObject* print);
 QLT_EXPORT QltStatus QltPrint_Position(QltObject* print, int32_t left, int32_t top, int16_t* result);
 
 QLT_EXPORT QltStatus QltPrint_PreviewToForm(QltObject* print, QltRaster* raster, int16_t* zoom, int16_t* result);
+/* The printer-model settings that the printer of the last job opened takes at other values than
+ * set, one line each ("" when it took them as set): the property AdjustedSettings. */
+QLT_EXPORT QltStatus QltPrint_AdjustedSettings(QltObject* print, char** result);
 
 /* Collection */
 QLT_EXPORT QltStatus QltCollection_Count(QltObject* collection, int32_t* count);

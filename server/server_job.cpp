@@ -1,7 +1,11 @@
 #include "server/server_job.h"
 
+#include <cstdio>
 #include <utility>
 
+#include "content/linked_data.h"
+#include "core/document_slots.h"
+#include "core/globals.h"
 #include "print/job_page_printer.h"
 
 namespace qlt::server {
@@ -12,26 +16,62 @@ JobPrinter* installedPrinter = nullptr;
 
 }  // namespace
 
-bool ServerJob::open(JobPrinter& printer, const QString& title, bool vectorDrawable) {
-  if (isOpen()) return true;
+ServerJob::~ServerJob() {
+  if (!isOpen()) return;
+  std::fputs("QltServer: a print job was still open when the process ended (PrintEnd was not called); "
+             "it was dropped and nothing of it was printed.\n",
+             stderr);
+  job_.output->abandon();
+  pagePrinter_.reset();
+}
+
+std::optional<QString> ServerJob::open(JobPrinter& printer, const QString& title, bool vectorDrawable) {
+  if (isOpen()) return std::nullopt;
   job_ = printer.openJob(title);
-  if (!job_.output) return false;
+  if (!job_.output) {
+    QString why = job_.error;
+    job_ = OpenedJob{};
+    return why.isEmpty() ? QStringLiteral("The print job could not be opened.") : why;
+  }
   pageError_.clear();
+  adjusted_ = job_.adjustedSettings;
+  numbering_ = MarkNumbering(SlotPartList(DocNo));
   StartPagePrinter(pagePrinter_, job_, vectorDrawable, pageError_);
-  return true;
+  return std::nullopt;
 }
 
-void ServerJob::newPage() {
-  if (pagePrinter_) pagePrinter_->newPage();
+bool ServerJob::newPage() {
+  if (!pagePrinter_) return true;
+  pagePrinter_->newPage();
+  return pageError_.isEmpty();
 }
 
-void ServerJob::end() {
-  if (!pagePrinter_) return;
+std::optional<QString> ServerJob::end() {
+  if (!pagePrinter_) return std::nullopt;
   pagePrinter_->endDoc();
   // A page the printer could not take spoils the job: nothing of it is sent.
-  if (!pageError_.isEmpty() || !job_.output->finish()) job_.output->abandon();
+  if (pageError_.isEmpty() && job_.output->finish()) {
+    close();
+    return std::nullopt;
+  }
+  QString why = pageError_.isEmpty() ? job_.output->errorString() : pageError_;
+  drop();
+  return why.isEmpty() ? QStringLiteral("The printer did not take the print job.") : why;
+}
+
+void ServerJob::drop() {
+  if (!pagePrinter_) return;
+  job_.output->abandon();
+  const EditablePartList parts = SlotPartList(DocNo);
+  RestoreNumbering(parts, numbering_);
+  if (HasNumberedParts(parts)) UpdateLinkedParts(parts, LinkMode::kPrinting);
+  close();
+}
+
+void ServerJob::close() {
   pagePrinter_.reset();
   job_ = OpenedJob{};
+  numbering_.clear();
 }
 
 ServerJob& CurrentServerJob() {

@@ -3,11 +3,18 @@
 // or Start2 to PrintEnd, the end of a Start, or the release of the server's last object. The
 // pages are drawn by the print engine's page printer; the printer they go to is the current
 // printer of the print system, or a fake that tests install.
+//
+// A job is printed whole or not at all: a page the printer refuses, a label that cannot be
+// drawn or a job the printer does not take drops the whole job, and the numbered parts of the
+// document go back to where they stood when the job was opened, since none of its labels was
+// printed.
 
+#include <QList>
 #include <QString>
-#include <memory>
 #include <optional>
 
+#include "content/numbering.h"
+#include "platform/driver_setting_options.h"
 #include "platform/page_printer.h"
 #include "print/job_printer.h"
 
@@ -15,22 +22,44 @@ namespace qlt::server {
 
 class ServerJob {
  public:
+  ServerJob() = default;
+  // A job still open when the process ends is dropped, and said so on the standard error.
+  ~ServerJob();
+  ServerJob(const ServerJob&) = delete;
+  ServerJob& operator=(const ServerJob&) = delete;
+
   bool isOpen() const { return pagePrinter_.has_value(); }
-  // Opens a job titled `title` on the current printer when none is open; false when none is open
-  // afterwards. A job that takes vector pages gets them when `vectorDrawable` (VectorDrawable
-  // of the labels that open it): the kind of pages holds for the whole job.
-  bool open(JobPrinter& printer, const QString& title, bool vectorDrawable);
+  // Opens a job titled `title` on the printer when none is open, and marks where the document's
+  // numbered parts stand. A job that takes vector pages gets them when `vectorDrawable`
+  // (VectorDrawable of the labels that open it): the kind of pages holds for the whole job.
+  // Why no job could be opened; nothing when one is open.
+  std::optional<QString> open(JobPrinter& printer, const QString& title, bool vectorDrawable);
   // The page printer of the open job; null when none is open.
   PagePrinter* pagePrinter() { return pagePrinter_ ? &*pagePrinter_ : nullptr; }
-  // NewPage of the open job; nothing without one.
-  void newPage();
-  // EndDoc: the pages go to the printer as one job; nothing without one.
-  void end();
+  // Why the printer refused a page of the open job; empty while it takes them.
+  const QString& pageError() const { return pageError_; }
+  // The printer-model settings the printer of the job opened last takes at other values than
+  // set.
+  const QList<AdjustedSetting>& adjustedSettings() const { return adjusted_; }
+
+  // NewPage of the open job; nothing without one. False when the printer refused the page
+  // ended (the job can then only be dropped).
+  bool newPage();
+  // EndDoc: the pages go to the printer as one job; nothing without one. Why the printer did not
+  // take them, when it did not: the job is then dropped.
+  std::optional<QString> end();
+  // Drops the open job: nothing of it reaches the printer and the numbered parts go back to
+  // where they stood when it was opened.
+  void drop();
 
  private:
+  void close();
+
   OpenedJob job_;
   std::optional<PagePrinter> pagePrinter_;
   QString pageError_;
+  NumberingMarks numbering_;
+  QList<AdjustedSetting> adjusted_;
 };
 
 // The one job of the server.

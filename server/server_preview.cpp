@@ -14,6 +14,8 @@ namespace qlt::server {
 namespace {
 
 constexpr int16_t kLastZoomEntry = 14;  // "25%"
+// VB's "Invalid procedure call or argument": a window cannot be shown here.
+constexpr int32_t kErrorNoScreen = 5;
 
 // A coordinate in twips as the client gives it (a Single), or the margin when left out.
 float Twips(const Value& value, int32_t whenMissing) {
@@ -25,6 +27,11 @@ float Twips(const Value& value, int32_t whenMissing) {
 int16_t PreviewZoomEntry(int16_t mag) { return std::clamp<int16_t>(mag, 0, kLastZoomEntry); }
 
 int16_t ShowPreview(const Value& left, const Value& top) {
+  if (!PreviewHasScreen) {
+    throw AutomationError{kErrorNoScreen,
+                          QStringLiteral("The preview window cannot be shown: the program has no display "
+                                         "(DISPLAY and WAYLAND_DISPLAY are not set).")};
+  }
   PreviewWindow preview;
   preview.firstZoomEntry = PreviewMagIndex;
   preview.openAt = QPoint(ToInt32(Twips(left, WindowMarginLeft) / TwipsPerPixelX()),

@@ -8,12 +8,17 @@
 
 namespace qlt::server {
 
+// Whether a window the server shows can be seen and closed by a user: false when the library
+// runs Qt without a display (its off-screen or minimal platform).
+inline bool PreviewHasScreen = true;
+
 // The first zoom entry for Preview2: `mag` held to the list (0 "600%" to 14 "25%").
 int16_t PreviewZoomEntry(int16_t mag);
 
 // Shows the preview window at zoom entry PreviewMagIndex until the user closes it: 0. `left`
 // and `top` are the window's place in twips of the screen (single precision), each the
-// start-up's margin of the screen when left out.
+// start-up's margin of the screen when left out. Without a screen the call fails at once, since
+// nobody could close the window.
 int16_t ShowPreview(const Value& left, const Value& top);
 
 }  // namespace qlt::server

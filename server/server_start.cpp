@@ -1,5 +1,11 @@
 #include "server/server_start.h"
 
+#include <QByteArray>
+#include <QString>
+#include <cstdio>
+#include <mutex>
+#include <optional>
+
 #include "core/document_slots.h"
 #include "core/messages.h"
 #include "core/startup_defaults.h"
@@ -19,9 +25,20 @@ bool started = false;
 bool prepared = false;
 
 // When the last object is released a job left open is finished, and the document's pictures
-// and symbols go.
+// and symbols go. With no client left to answer, what became of the job goes to the standard
+// error.
 void ClearFilesOfReleasedServer() {
-  CurrentServerJob().end();
+  ServerJob& job = CurrentServerJob();
+  if (job.isOpen()) {
+    const std::optional<QString> why = job.end();
+    const QByteArray told =
+        why ? QStringLiteral("QltServer: the print job left open (PrintEnd was not called) could not be printed: %1\n")
+                  .arg(*why)
+                  .toLocal8Bit()
+            : QByteArrayLiteral("QltServer: the print job left open (PrintEnd was not called) was sent to the printer "
+                                "when the last object was released.\n");
+    std::fputs(told.constData(), stderr);
+  }
   ClearTmpFolder();
 }
 
@@ -44,11 +61,17 @@ void InitServerTables() {
   InitCtrlCodeTable();
 }
 
-void EnsureServerStarted() {
+bool EnsureServerStarted() {
+  // Threads that race to make the first object: one claims the server and starts it, the others
+  // are refused, and none sees it half started.
+  static std::mutex starting;
+  const std::lock_guard lock(starting);
+  ClaimServerThread();
+  if (!OnServerThread()) return false;
   if (!prepared && PrepareServerRuntime != nullptr) PrepareServerRuntime();
   prepared = true;
-  ClaimServerThread();
   ServerStart();
+  return true;
 }
 
 }  // namespace qlt::server

@@ -14,8 +14,9 @@ void InitServerTables();
 // which link the server's objects into a program of their own, leave it empty.
 inline void (*PrepareServerRuntime)() = nullptr;
 
-// Runs PrepareServerRuntime (once), claims the calling thread for the server and runs
-// ServerStart: what every entry point that creates an object calls first.
-void EnsureServerStarted();
+// Claims the calling thread for the server, then runs PrepareServerRuntime (once) and
+// ServerStart: what every entry point that creates an object calls first. False, with nothing
+// run, on any thread but the one that claimed the server first.
+bool EnsureServerStarted();
 
 }  // namespace qlt::server

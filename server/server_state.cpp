@@ -8,6 +8,7 @@ void ResetServerState() {
   PosLeft = 0;
   PosTop = 0;
   PreviewMagIndex = 11;
+  AdjustedSettings.clear();
 }
 
 }  // namespace qlt::server

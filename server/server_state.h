@@ -1,6 +1,7 @@
 #pragma once
 // What every object of the server shares besides the document in slot 0: whether a document is
-// loaded, the path it was loaded from, the print offsets and the preview's first zoom entry.
+// loaded, the path it was loaded from, the print offsets, the preview's first zoom entry and
+// the settings the last job's printer adjusted.
 
 #include <QString>
 #include <cstdint>
@@ -16,6 +17,9 @@ inline int32_t PosLeft = 0;
 inline int32_t PosTop = 0;
 // The entry of the preview window's zoom list that it selects when it opens ("100%").
 inline int16_t PreviewMagIndex = 11;
+// The printer-model settings that the printer of the last job opened takes at other values than
+// set, one line each, in the language of LangFlag; empty when it took them all as set.
+inline QString AdjustedSettings;
 
 // Everything above back to its start (tests).
 void ResetServerState();

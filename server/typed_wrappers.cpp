@@ -193,6 +193,10 @@ QltStatus QltPrint_PreviewToForm(QltObject* print, QltRaster* raster, int16_t* z
   return TakeInteger(status, answer, result);
 }
 
+QltStatus QltPrint_AdjustedSettings(QltObject* print, char** result) {
+  return TextMember(print, "AdjustedSettings", {}, result);
+}
+
 QltStatus QltCollection_Count(QltObject* collection, int32_t* count) {
   QltVariant result;
   const QltStatus status = Call(collection, "Count", {}, result);

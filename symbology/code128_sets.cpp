@@ -35,9 +35,51 @@ void Append(QString& out, const Pieces&... pieces) {
   ((out += pieces), ...);
 }
 
-int16_t SetAOrB(QStringView rest) { return PrefersCodeA(rest) == -1 ? kCode128SetA : kCode128SetB; }
-
 }  // namespace
+
+Code128Lookahead::Code128Lookahead(QStringView text)
+    : size_(text.size()),
+      nextLower_(static_cast<std::size_t>(size_) + 1, size_),
+      nextCtrl_(static_cast<std::size_t>(size_) + 1, size_),
+      runEnd_(static_cast<std::size_t>(size_) + 2, {size_, size_, size_, size_}) {
+  // The same steps as FindDigitRun's scan, taken from the end: each index's answer for every
+  // count of digit places from the answers of the indexes after it.
+  for (qsizetype i = size_ - 1; i >= 0; --i) {
+    const auto at = static_cast<std::size_t>(i);
+    nextLower_[at] = Lower(text[i]) ? i : nextLower_[at + 1];
+    nextCtrl_[at] = Ctrl(text[i]) ? i : nextCtrl_[at + 1];
+    for (std::size_t counted = 0; counted < 4; ++counted) {
+      qsizetype& end = runEnd_[at][counted];
+      if (Digit(text[i])) {
+        end = counted == 3 ? i : runEnd_[at + 1][counted + 1];
+      } else if (LiteralAtAt(text, i)) {
+        end = runEnd_[at + 2][0];
+      } else if (Fnc1At(text, i)) {
+        end = runEnd_[at + 2][2];
+      } else {
+        end = runEnd_[at + 1][text[i] != u'@' ? 0 : counted];  // a lone "@" leaves the count
+      }
+    }
+  }
+}
+
+qsizetype Code128Lookahead::runStart(qsizetype i) const {
+  const qsizetype end = runEnd_[static_cast<std::size_t>(i)][0];
+  return end == size_ ? size_ : end - 3;
+}
+
+bool Code128Lookahead::prefersA(qsizetype i) const {
+  const qsizetype ctrl = nextCtrl_[static_cast<std::size_t>(i)];
+  return ctrl < size_ && ctrl < nextLower_[static_cast<std::size_t>(i)] && ctrl < runStart(i);
+}
+
+bool Code128Lookahead::prefersB(qsizetype i) const {
+  const qsizetype lower = nextLower_[static_cast<std::size_t>(i)];
+  if (lower == size_) return false;
+  const qsizetype ctrl = nextCtrl_[static_cast<std::size_t>(i)];
+  if (ctrl == size_) return runStart(i) == size_;
+  return lower < ctrl && lower < runStart(i);
+}
 
 QString CodeSetEscape(int16_t set) {
   switch (set) {
@@ -139,6 +181,8 @@ int16_t StartCodeSet(QStringView text, int16_t barType) {
 
 Code128Choice ChooseCode128Sets(QStringView s, int16_t barType) {
   const qsizetype n = s.size();
+  const Code128Lookahead ahead(s);
+  const auto setAOrB = [&ahead](qsizetype from) { return ahead.prefersA(from) ? kCode128SetA : kCode128SetB; };
   int16_t set = StartCodeSet(s, barType);
   Code128Choice choice;
   choice.startSet = set;
@@ -153,7 +197,7 @@ Code128Choice ChooseCode128Sets(QStringView s, int16_t barType) {
     }
     if (r % 2 != 0) {
       // The last run character goes into set A or B.
-      set = SetAOrB(s.sliced(r));
+      set = setAOrB(r);
       Append(out, s.first(r - 1), CodeSetEscape(set), s[r - 1]);
     } else {
       out = s.first(r).toString();
@@ -196,10 +240,8 @@ Code128Choice ChooseCode128Sets(QStringView s, int16_t barType) {
         continue;
       }
       if ((set == kCode128SetA && Lower(c)) || (set == kCode128SetB && Ctrl(c))) {
-        const QStringView rest = s.sliced(i + 1);
-        const bool prefersCurrent =
-            set == kCode128SetA ? PrefersCodeA(rest) == -1 : PrefersCodeB(rest) == -1;
-        if (rest.isEmpty() || prefersCurrent) {
+        const bool prefersCurrent = set == kCode128SetA ? ahead.prefersA(i + 1) : ahead.prefersB(i + 1);
+        if (i + 1 == n || prefersCurrent) {
           Append(out, u"@C", c);  // a shift: the set stays
         } else {
           set = set == kCode128SetA ? kCode128SetB : kCode128SetA;
@@ -216,12 +258,12 @@ Code128Choice ChooseCode128Sets(QStringView s, int16_t barType) {
 
     // Set C takes digits one by one; a non-digit, or a digit that an FNC1 follows, leaves it.
     if (!Digit(c)) {
-      set = SetAOrB(s.sliced(i));
+      set = setAOrB(i);
       const qsizetype unit = UnitLength(s, i);
       Append(out, CodeSetEscape(set), s.sliced(i, unit));
       i += unit;
     } else if (Fnc1At(s, i + 1)) {
-      set = SetAOrB(s.sliced(i + 3));
+      set = setAOrB(i + 3);
       Append(out, CodeSetEscape(set), c);
       ++i;
     } else {

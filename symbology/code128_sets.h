@@ -12,7 +12,9 @@
 
 #include <QString>
 #include <QStringView>
+#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "core/bar_types.h"
 
@@ -47,6 +49,28 @@ int16_t PrefersCodeB(QStringView text);
 
 // 1, 2 or 3: the start set the selection begins with; barType is BarType::kCode128 or kEan128.
 int16_t StartCodeSet(QStringView text, int16_t barType);
+
+// PrefersCodeA and PrefersCodeB of every rest of one text, the rest from index i (0-based), each
+// answered at once: the next lowercase letter, control character and run of four digit places
+// after every index are found in one pass from the text's end, so that choosing the sets of a
+// text takes time in proportion to its length instead of scanning the rest at every change.
+class Code128Lookahead {
+ public:
+  explicit Code128Lookahead(QStringView text);
+  bool prefersA(qsizetype i) const;
+  bool prefersB(qsizetype i) const;
+
+ private:
+  // Where the run of four digit places that a scan from i finds begins; size() when none.
+  qsizetype runStart(qsizetype i) const;
+
+  qsizetype size_;
+  std::vector<qsizetype> nextLower_;  // the first lowercase letter at or after i; size() when none
+  std::vector<qsizetype> nextCtrl_;   // the first control character at or after i
+  // The index of the digit that completes a run, scanning from i with 0 to 3 digit places
+  // counted already; size() when the scan finds none.
+  std::vector<std::array<qsizetype, 4>> runEnd_;
+};
 
 struct Code128Choice {
   int16_t startSet = kCode128SetB;  // 1, 2 or 3

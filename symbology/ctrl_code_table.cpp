@@ -35,6 +35,12 @@ void InitCtrlCodeTable() {
   }
 }
 
+qsizetype EscapeClose(QStringView text, qsizetype at) {
+  if (at < 0 || at >= text.size()) return -1;
+  const qsizetype close = text.sliced(at, qMin(kLongestEscape, text.size() - at)).indexOf(u'>');
+  return close < 0 ? -1 : at + close;
+}
+
 int FindCtrlCodeRow(QStringView escape) {
   for (int row = 0; row < kCtrlCodeRows; ++row) {
     if (CtrlCodeTable[row].escape == escape) return row;

@@ -30,4 +30,12 @@ void InitCtrlCodeTable();
 // The row whose escape equals the text exactly, or -1.
 int FindCtrlCodeRow(QStringView escape);
 
+// The length of the longest escape of the table, "@<STARTA>".
+inline constexpr qsizetype kLongestEscape = 9;
+
+// The index of the ">" that may close an escape beginning at `at`: the first one no further
+// than the longest escape reaches (none further can close one), or -1. Reading escapes so costs
+// the same for every "@" whatever follows it.
+qsizetype EscapeClose(QStringView text, qsizetype at);
+
 }  // namespace qlt

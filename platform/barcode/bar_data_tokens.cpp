@@ -68,7 +68,11 @@ std::vector<BarDataItem> ReadBarData(QStringView data, bool internalForms) {
       continue;
     }
     if (next == u'<') {
-      const qsizetype close = data.indexOf(u'>', i + 2);
+      // No name is longer than "STARTA": a ">" further on closes nothing, and is not looked for.
+      constexpr qsizetype kLongestName = 6;
+      const qsizetype reach = qMin(kLongestName + 1, data.size() - i - 2);
+      const qsizetype found = data.sliced(i + 2, reach).indexOf(u'>');
+      const qsizetype close = found < 0 ? -1 : i + 2 + found;
       BarDataItem item;
       if (close > 0 && ItemForName(data.mid(i + 2, close - i - 2), item)) {
         items.push_back(item);

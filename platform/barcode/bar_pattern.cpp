@@ -5,7 +5,7 @@ namespace qlt {
 void BarPattern::addModules(QStringView counts, bool startWithBar, bool guard) {
   bool dark = startWithBar;
   for (QChar c : counts) {
-    runs_.push_back({RunWidth::Module, c.digitValue(), dark, guard && dark});
+    runs_.push_back({RunWidth::Module, c.unicode() - u'0', dark, guard && dark});
     dark = !dark;
   }
 }

@@ -34,6 +34,8 @@ class BarPattern {
   void addSpace(RunWidth width, int modules = 1);
   void addBar(RunWidth width, int modules = 1);
   void append(const BarPattern& other);
+  // Room for `runs` runs in all, so that a long symbol's runs are not copied as they grow.
+  void reserve(std::size_t runs) { runs_.reserve(runs); }
 
   const std::vector<BarRun>& runs() const { return runs_; }
   bool isEmpty() const { return runs_.empty(); }

@@ -1,6 +1,7 @@
 #include "platform/barcode/code128_encoder.h"
 
 #include <array>
+#include <cstdint>
 
 #include "platform/barcode/bar_data_tokens.h"
 #include "platform/barcode/gs1_check_digit.h"
@@ -86,9 +87,10 @@ class ValueWriter {
   Code128Set set() const { return set_; }
 
   std::vector<int> finish() {
-    int sum = values_[0];
-    for (size_t i = 1; i < values_.size(); ++i) sum += static_cast<int>(i) * values_[i];
-    values_.push_back(sum % 103);
+    // Taken modulo 103 as it goes: the weighted sum of a long symbol passes any integer's range.
+    int64_t sum = values_[0];
+    for (size_t i = 1; i < values_.size(); ++i) sum = (sum + static_cast<int64_t>(i % 103) * values_[i]) % 103;
+    values_.push_back(static_cast<int>(sum));
     return values_;
   }
 
@@ -106,9 +108,12 @@ bool IsSetToken(BarToken token) {
 }
 
 BarPattern PatternOf(const std::vector<int>& values) {
+  constexpr qsizetype kRunsOfValue = 6;
+  constexpr qsizetype kRunsOfStop = 7;
   BarPattern pattern;
-  for (int value : values) pattern.addModules(kModules[value], true);
-  pattern.addModules(kStop, true);
+  pattern.reserve(values.size() * kRunsOfValue + kRunsOfStop);
+  for (int value : values) pattern.addModules(QStringView(kModules[static_cast<std::size_t>(value)], kRunsOfValue), true);
+  pattern.addModules(QStringView(kStop, kRunsOfStop), true);
   return pattern;
 }
 

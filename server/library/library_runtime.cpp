@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "platform/resources.h"
+#include "server/server_preview.h"
 #include "server/server_start.h"
 #include "services/program_services.h"
 
@@ -29,6 +30,10 @@ void PrepareLibraryRuntime() {
   }
   static WindowlessServices services;
   InstallServices(services.set());
+  // Qt drawing off screen (set here without a display, or by the host) shows windows nobody sees.
+  const auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
+  const QString platform = QGuiApplication::platformName();
+  PreviewHasScreen = application != nullptr && platform != u"offscreen" && platform != u"minimal";
 }
 
 struct RuntimeHook {

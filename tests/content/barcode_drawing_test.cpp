@@ -207,5 +207,32 @@ TEST_F(BarcodeDrawingTest, NothingDrawnLeavesNoPicture) {
   }
 }
 
+// A type of any length takes data up to its table's longest (escapes counting as the character
+// they stand for) and makes no symbol of longer data; JAN, EAN, UPC and SSCC-18 keep their own
+// digit counts.
+TEST_F(BarcodeDrawingTest, DataLongerThanTheTypeTakesMakesNoSymbol) {
+  struct Case {
+    const char* name;
+    int16_t type;
+    QString data;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"Code 128 of 250", 9, QString(250, u'A'), true},
+      {"Code 128 of 251", 9, QString(251, u'A'), false},
+      {"Code 128 of 250 with escapes", 9, QString(249, u'A') + u"@<FNC1>"_s, true},
+      {"Code 128 of 100,000", 9, QString(100000, u'A'), false},
+      {"Code 39 of 120", 8, QString(120, u'A'), true},
+      {"Code 39 of 121", 8, QString(121, u'A'), false},
+      {"JAN-13 with its check digit", 3, u"4912345678904"_s, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PartsRec& part = BarPart(c.type, c.data);
+    part.iCode128Set = 1;  // set B
+    EXPECT_EQ(!BarcodePicture(part, c.data, kDpi).isNull(), c.drawn);
+  }
+}
+
 }  // namespace
 }  // namespace qlt

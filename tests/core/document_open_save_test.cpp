@@ -335,6 +335,38 @@ TEST_F(DocumentOpenSaveTest, PaperFoundByNameOrByNumber) {
   }
 }
 
+// A label of the user size on a printer that takes no size of the user's choosing: the record
+// takes the printer's paper that holds the label (after message 114, the paper having changed),
+// not the paper the printer had, which would cut it; a label no paper holds keeps that one.
+TEST_F(DocumentOpenSaveTest, AUserSizeLabelTakesThePrintersPaperThatHoldsIt) {
+  system_.add("Rolls", {FakePrintSystem::paper("20 x 20", 257, 2000, 2000), FakePrintSystem::paper("60 x 60", 258, 6000, 6000)});
+  const struct {
+    const char* name;
+    int32_t width;
+    int32_t height;
+    int16_t expected;
+  } cases[] = {{"50 x 30 mm onto the roll that holds it", 2835, 1701, 258},
+               {"no roll holds 100 x 100 mm", 5669, 5669, 257}};
+  for (const auto& c : cases) {
+    makeDocument(0, {});
+    PageInfo& page = PageInfos[0];
+    page.sPriName = u"Rolls";
+    page.sPaperName = u"User";
+    page.iPaperNo = 256;
+    page.iOrientation = 1;
+    page.lLabelSize_W = c.width;
+    page.lLabelSize_H = c.height;
+    const QString saved = save(0, QStringLiteral("user.qlt"));
+    ResetGlobals();
+    ASSERT_EQ(OpenDocument(saved), 0) << c.name;
+    ASSERT_FALSE(sink_.shown.empty()) << c.name;
+    EXPECT_EQ(sink_.shown.back().number, 114) << c.name;
+    sink_.shown.clear();
+    EXPECT_EQ(PageInfos[DocNo].iPaperNo, c.expected) << c.name;
+    EXPECT_EQ(Printer.paperSize, c.expected) << c.name;
+  }
+}
+
 TEST_F(DocumentOpenSaveTest, MissingFontsBecomeTheDefaultFontWithOneMessage) {
   std::vector<PartsRec> parts;
   for (const char* font : {"No Such Font 1", "Arial", "No Such Font 2", "", "MS Gothic", "No Such Font 3"}) {

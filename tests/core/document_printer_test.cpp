@@ -52,6 +52,43 @@ TEST_F(DocumentPrinterTest, UserPaperTakesTheUserSizeOrTheLabelSize) {
   }
 }
 
+// A label printer's queue without sizes of its own choosing: the user size goes onto its paper
+// of that size, else onto the smallest paper that holds it (not the first paper, which may cut
+// it), else the first paper stays.
+TEST_F(DocumentPrinterTest, UserSizeOnAQueueWithoutCustomSizesTakesAPaperThatHoldsIt) {
+  // A DYMO queue's rolls, in 1/100 mm: 14.46 x 50.8, 28.58 x 88.9, 53.98 x 69.85, 57.15 x 79.38.
+  system_.add(QStringLiteral("Roll"), {FakePrintSystem::paper(QStringLiteral("w41h144"), 257, 1446, 5080),
+                                       FakePrintSystem::paper(QStringLiteral("w81h252"), 258, 2858, 8890),
+                                       FakePrintSystem::paper(QStringLiteral("w162h225"), 259, 5715, 7938),
+                                       FakePrintSystem::paper(QStringLiteral("w153h198"), 260, 5398, 6985)});
+  struct Case {
+    const char* name;
+    int32_t width;
+    int32_t height;
+    int16_t orientation;
+    int16_t paper;
+  };
+  const Case cases[] = {
+      {"2 x 1 inches: the smallest roll it fits", 2880, 1440, 1, 260},
+      {"a roll's own size", 1620, 5040, 1, 258},
+      {"1 x 2 inches upright: the narrow address roll", 1440, 2880, 1, 258},
+      {"2 x 1 inches turned", 2880, 1440, 2, 258},
+      {"wider than every roll: the first stays", 4000, 1440, 1, 257},
+  };
+  PageInfo& page = PageInfos[3];
+  page.sPriName = u"Roll";
+  page.bPaperSize = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    page.lLabelSize_W = c.width;
+    page.lLabelSize_H = c.height;
+    page.iOrientation = c.orientation;
+    ApplyDocumentPrinter(3);
+    EXPECT_EQ(Printer.paperSize, c.paper);
+    EXPECT_EQ(Printer.width, c.width);
+  }
+}
+
 // A printer that is not installed leaves the current one, which takes the record's paper (or
 // its own first paper) and orientation; a standard paper leaves the page size alone.
 TEST_F(DocumentPrinterTest, PrinterNotInstalledKeepsTheCurrentPrinter) {

@@ -9,26 +9,7 @@
 #include <unistd.h>
 
 #include "server/qlt_client.h"
-
-static int failures = 0;
-
-#define CHECK(condition)                                                     \
-  do {                                                                       \
-    if (!(condition)) {                                                      \
-      fprintf(stderr, "%s:%d: failed: %s\n", __FILE__, __LINE__, #condition); \
-      ++failures;                                                            \
-    }                                                                        \
-  } while (0)
-
-/* The text result of a wrapper, compared and freed (read through its pointer: the call has
- * filled it by the time this runs). */
-static int TextIs(QltStatus status, char** text, const char* expected) {
-  const int same = status == QLT_OK && *text != NULL && strcmp(*text, expected) == 0;
-  if (!same) fprintf(stderr, "  got \"%s\" (status %d), expected \"%s\"\n", *text ? *text : "(null)", status, expected);
-  QltFreeString(*text);
-  *text = NULL;
-  return same;
-}
+#include "tests/server/c_client_checks.h"
 
 static int IntegerIs(QltStatus status, const int16_t* value, int16_t expected) {
   if (status != QLT_OK || *value != expected) fprintf(stderr, "  got %d (status %d), expected %d\n", *value, status, expected);
@@ -83,8 +64,7 @@ static void PrintTenLabels(QltObject* form, QltObject* parts, QltObject* print, 
   int16_t value = 0;
   CHECK(TextIs(QltForm_PrinterName(form, "Quillet PDF", &text), &text, "0"));
   CHECK(TextIs(QltParts_PrintData(parts, "SerialBars", "SN-000200", &text), &text, "0"));
-  /* The QR part of the sample is in numeric input mode: it refuses the letters of a link. */
-  CHECK(TextIs(QltParts_PrintData(parts, "Link", "https://example.com/p/SN-000200", &text), &text, "-3"));
+  CHECK(TextIs(QltParts_PrintData(parts, "Link", "https://example.com/p/SN-000200", &text), &text, "0"));
   CHECK(IntegerIs(QltPrint_Start(print, 10, NULL, NULL, &value), &value, 0));
   const char* tools[] = {"node", "pdfinfo", "pdftoppm"};
   for (int i = 0; i < 3; ++i) {
@@ -112,8 +92,7 @@ static void PrintTenLabels(QltObject* form, QltObject* parts, QltObject* print, 
     char link[96];
     snprintf(png, sizeof png, "%s/page-%02d.png", root, label);
     snprintf(serial, sizeof serial, "SN-%06d", 199 + label);
-    /* The link keeps the document's data, numbered from label 1. */
-    snprintf(link, sizeof link, "https://example.com/p/SN-%06d", label);
+    snprintf(link, sizeof link, "https://example.com/p/SN-%06d", 199 + label);
     CHECK(SymbolIs(decoders, png, "Code128", serial));
     CHECK(SymbolIs(decoders, png, "QRCode", link));
     CHECK(SymbolIs(decoders, png, "DataMatrix", "0104912345678911"));

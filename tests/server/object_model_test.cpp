@@ -207,6 +207,41 @@ TEST_F(ServerObjectModelTest, CallsFromAnotherThreadAreRefused) {
   EXPECT_EQ(fileName(std::nullopt), QString()) << "the form object is still there";
 }
 
+// A client that releases an object once too often, or calls it after its last release, meets a
+// refusal: it never reaches freed memory, and never takes the reference the server holds.
+TEST_F(ServerObjectModelTest, AReleasedObjectRefusesEveryLaterCall) {
+  QltObject* collection = nullptr;
+  ASSERT_EQ(QltCreateCollection(&collection), QLT_OK);
+  EXPECT_EQ(collection->vtbl->Release(collection), 0u);
+  int32_t count = 0;
+  int32_t id = 0;
+  int32_t kind = 0;
+  QltVariant result;
+  EXPECT_EQ(QltCollection_Count(collection, &count), QLT_E_RELEASED) << "the object is gone";
+  EXPECT_EQ(collection->vtbl->GetIDOfName(collection, "Count", &id), QLT_E_RELEASED);
+  EXPECT_EQ(collection->vtbl->GetMemberKind(collection, 0, &kind), QLT_E_RELEASED);
+  EXPECT_EQ(collection->vtbl->Invoke(collection, 0, QLT_INVOKE_METHOD, nullptr, 0, &result, nullptr), QLT_E_RELEASED);
+  EXPECT_EQ(collection->vtbl->AddRef(collection), 0u);
+  EXPECT_EQ(collection->vtbl->Release(collection), 0u);
+
+  // The form object lives on in the Quillet object after the client's last release.
+  EXPECT_EQ(form_->vtbl->Release(form_), 0u);
+  EXPECT_EQ(form_->vtbl->Release(form_), 0u) << "once too often: refused";
+  char* text = nullptr;
+  EXPECT_EQ(QltForm_FileName(form_, nullptr, &text), QLT_E_RELEASED);
+  QltObject* again = nullptr;
+  ASSERT_EQ(QltQuillet_qltForm(quillet_, &again), QLT_OK);
+  EXPECT_EQ(again, form_) << "the same object, handed out anew";
+  EXPECT_EQ(fileName(std::nullopt), QString());
+  QltVariant item;
+  QltObject* listed = nullptr;
+  ASSERT_EQ(QltQuillet_GetPartsCollection(quillet_, &listed), QLT_OK);
+  ASSERT_EQ(QltCollection_Item(listed, 1, &item), QLT_OK);
+  EXPECT_EQ(item.value.object, form_) << "the collection still holds it";
+  QltVariantClear(&item);
+  listed->vtbl->Release(listed);
+}
+
 TEST_F(ServerObjectModelTest, RegistersItsClassAndAnswersTheUnloadTest) {
   ASSERT_EQ(DllRegisterServer(), QLT_OK);
   const std::optional<server::RegisteredClass> found = server::FindRegisteredClass(QStringLiteral("QltServer.Quillet"));

@@ -1,5 +1,6 @@
-// The parts object: the codes and the storing of PrintData by kind and data mode, the line
-// splitting of multi-line text, and Visible, TTFont, ImageFile and GetInf.
+// The parts object: the codes and the storing of PrintData by kind and data mode, with the test
+// making of every kind of symbol and the byte lengths stored, the line splitting of multi-line
+// text, and Visible, TTFont, ImageFile and GetInf.
 
 #include <gtest/gtest.h>
 
@@ -17,11 +18,15 @@ namespace {
 
 using ServerPartsTest = ServerFixture;
 
+// Bars of 2 dots and 2.5 times that, half an inch high: a symbol is made of the data.
 PartsRec Barcode(const QString& name, int16_t type, int16_t mode = DataMode::kFixed) {
   PartsRec part = MakePart(PartKind::kBarcode, name);
   part.iBarType = type;
   part.iCode128Set = CodeSet::kB;
   part.iDataMode = mode;
+  part.dNarrow = 2;
+  part.dRatio = 2.5;
+  part.dBarHeight = 720;
   return part;
 }
 
@@ -92,7 +97,7 @@ TEST_F(ServerPartsTest, PrintDataChecksNewDataAsTheEditorDoesAndStoresItByKindAn
        [](const PartsRec& p) { return p.sLine[0]; }},
       {"dot-font text outside it", QStringLiteral("Dots"), QStringLiteral("日本"), QStringLiteral("-3"), {}},
       {"link source its JAN target refuses", QStringLiteral("Source"), QStringLiteral("12AB"), QStringLiteral("-3"), {}},
-      {"link source its target takes", QStringLiteral("Source"), QStringLiteral("1234"), QStringLiteral("0"),
+      {"link source its target takes", QStringLiteral("Source"), QStringLiteral("491234567890"), QStringLiteral("0"),
        [](const PartsRec& p) { return p.sLine[0]; }},
       {"no such part", QStringLiteral("Nobody"), QStringLiteral("x"), QStringLiteral("-2"), {}},
       {"the empty name finds the unnamed line and stores nothing", QString(), QStringLiteral("x"),
@@ -116,6 +121,86 @@ TEST_F(ServerPartsTest, PrintDataChecksNewDataAsTheEditorDoesAndStoresItByKindAn
   EXPECT_EQ(part(server::FindPartByName(QStringLiteral("Serial"))).sNumMax, QStringLiteral("999")) << "trimmed in place";
 }
 
+// Each kind of symbol is made from the new data as a printed page makes it: data the symbol
+// cannot hold is refused where it is given, and is never stored.
+TEST_F(ServerPartsTest, PrintDataRefusesDataNoSymbolOfThePartCanHold) {
+  const auto twoD = [](const QString& name, int16_t kind, int16_t mode) {
+    PartsRec part = MakePart(PartKind::kBar2D, name);
+    part.iBar2DKind = kind;
+    part.iQrMode = mode;
+    part.iCellSize = 3;
+    part.iPdfCols = 4;
+    return part;
+  };
+  constexpr int16_t kNumeric = 0;
+  constexpr int16_t kByte = 3;
+  PartsRec code128 = Barcode(QStringLiteral("C128"), BarType::kCode128);
+  code128.iCode128Set = CodeSet::kAuto;
+  PartsRec source = Text(QStringLiteral("Source"));
+  source.iLinkSource = 1;
+  PartsRec micro = twoD(QString(), 2, kNumeric);
+  micro.iDataMode = DataMode::kLinked;
+  micro.sLinkName[0] = QStringLiteral("Source");
+  loadParts({twoD(QStringLiteral("QR"), 1, kNumeric), twoD(QStringLiteral("QR1"), 0, kNumeric),
+             twoD(QStringLiteral("Micro"), 2, kNumeric), twoD(QStringLiteral("PDF"), 5, kByte),
+             twoD(QStringLiteral("DM"), 3, kByte), code128, source, micro});
+  struct Case {
+    const char* name;
+    QString part;
+    QString data;
+    QString code;
+  };
+  const std::vector<Case> cases = {
+      {"QR model 2 at its capacity", QStringLiteral("QR"), QString(7089, u'7'), QStringLiteral("0")},
+      {"QR model 2 past it", QStringLiteral("QR"), QString(7090, u'7'), QStringLiteral("-3")},
+      {"QR model 1", QStringLiteral("QR1"), QString(40, u'7'), QStringLiteral("0")},
+      {"QR model 1 past its largest version", QStringLiteral("QR1"), QString(1200, u'7'), QStringLiteral("-3")},
+      {"Micro QR", QStringLiteral("Micro"), QString(35, u'7'), QStringLiteral("0")},
+      {"Micro QR past M4", QStringLiteral("Micro"), QString(36, u'7'), QStringLiteral("-3")},
+      {"PDF417", QStringLiteral("PDF"), QString(100, u'x'), QStringLiteral("0")},
+      {"PDF417 past its rows", QStringLiteral("PDF"), QString(3000, u'x'), QStringLiteral("-3")},
+      {"DataMatrix", QStringLiteral("DM"), QString(100, u'x'), QStringLiteral("0")},
+      {"DataMatrix past 144 x 144", QStringLiteral("DM"), QString(3200, u'x'), QStringLiteral("-3")},
+      {"Code 128 of 250 characters", QStringLiteral("C128"), QString(250, u'x'), QStringLiteral("0")},
+      {"Code 128 of 251", QStringLiteral("C128"), QString(251, u'x'), QStringLiteral("-3")},
+      {"Code 128 of 100,000", QStringLiteral("C128"), QString(100000, u'x'), QStringLiteral("-3")},
+      {"a source whose linked Micro QR takes it", QStringLiteral("Source"), QString(30, u'1'), QStringLiteral("0")},
+      {"a source whose linked Micro QR cannot hold it", QStringLiteral("Source"), QString(40, u'1'),
+       QStringLiteral("-3")},
+  };
+  for (const Case& c : cases) {
+    const int16_t n = server::FindPartByName(c.part);
+    ASSERT_GE(n, 0) << c.name;
+    const PartsRec before = part(n);
+    EXPECT_EQ(printData(c.part, c.data), c.code) << c.name;
+    if (c.code != u"0") {
+      EXPECT_EQ(part(n).sBar2DData, before.sBar2DData) << c.name << ": nothing stored";
+      EXPECT_EQ(part(n).sBarData, before.sBarData) << c.name;
+      EXPECT_EQ(part(n).sLine, before.sLine) << c.name;
+    }
+  }
+}
+
+TEST_F(ServerPartsTest, PrintDataStoresTheByteLengthOfTheNewData) {
+  PartsRec variableBars = Barcode(QStringLiteral("VarBars"), BarType::kCode39, DataMode::kVariable);
+  PartsRec code = MakePart(PartKind::kBar2D, QStringLiteral("Code"));
+  code.iBar2DKind = 1;
+  code.iQrMode = 3;
+  code.iCellSize = 3;
+  code.iDataMode = DataMode::kVariable;
+  loadParts({Text(QStringLiteral("Title")), Text(QStringLiteral("Input"), DataMode::kVariable),
+             Barcode(QStringLiteral("Bars"), BarType::kCode39), variableBars, code});
+  const QString japanese = QStringLiteral("日本語ABC");  // 9 CP932 bytes
+  for (const char* name : {"Title", "Input", "Code"}) EXPECT_EQ(printData(QString::fromLatin1(name), japanese), u"0");
+  for (const char* name : {"Bars", "VarBars"}) EXPECT_EQ(printData(QString::fromLatin1(name), QStringLiteral("AB-12")), u"0");
+  EXPECT_EQ(part(0).iLineLen[0], 9);
+  EXPECT_EQ(part(1).iVarInLen[0], 9);
+  EXPECT_EQ(part(2).iBarDataLen, 5);
+  EXPECT_EQ(part(3).iBarVarLen, 5);
+  EXPECT_EQ(part(3).sBarPrint, QStringLiteral("AB-12")) << "the print copy follows the data, as the print grid keeps it";
+  EXPECT_EQ(part(4).iBar2DPrintLen, 9);
+}
+
 TEST_F(ServerPartsTest, MultiLineTextIsSplitIntoAtMostFiftyLinesOfAtMostAHundredBytes) {
   const QString wide = QString(60, QChar(0x3042));  // あ: two bytes each
   struct Case {
@@ -130,8 +215,8 @@ TEST_F(ServerPartsTest, MultiLineTextIsSplitIntoAtMostFiftyLinesOfAtMostAHundred
       {"two lines", QStringLiteral("A\r\nB"), 2, {QStringLiteral("A"), QStringLiteral("B")}},
       {"51 lines keep 50", fiftyOne, 50, {QStringLiteral("1"), QStringLiteral("2")}},
       {"a long line ended by a return keeps 100 characters", QString(150, u'x') + u'\r', 1, {QString(100, u'x')}},
-      {"a long last line stays whole", QStringLiteral("a\r") + QString(150, u'x'), 2, {QStringLiteral("a"), QString(150, u'x')}},
-      {"121 bytes in 60 characters keep their return", wide + u'\r', 1, {wide + u'\r'}},
+      {"a long last line is cut too", QStringLiteral("a\r") + QString(150, u'x'), 2, {QStringLiteral("a"), QString(100, u'x')}},
+      {"60 two-byte characters keep 50 and no return", wide + u'\r', 1, {QString(50, QChar(0x3042))}},
       {"a line feed inside a line stays", QStringLiteral("a\nb\r"), 1, {QStringLiteral("a\nb")}},
       {"nothing", QString(), 0, {}},
   };
@@ -231,6 +316,9 @@ TEST_F(ServerPartsTest, ImageFileCopiesANewPictureIntoTheWorkFolder) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("no picture");
   }
+  const QString brokenUpper = dir.filePath(QStringLiteral("BROKEN.BMP"));
+  const QString notes = dir.filePath(QStringLiteral("notes.txt"));
+  for (const QString& copy : {brokenUpper, notes}) ASSERT_TRUE(QFile::copy(broken, copy));
   PartsRec logo = MakePart(PartKind::kImage, QStringLiteral("Logo"));
   logo.sImagePath = QStringLiteral("\\tmp\\0\\old");
   loadParts({logo, Text(QStringLiteral("T"))});
@@ -245,7 +333,9 @@ TEST_F(ServerPartsTest, ImageFileCopiesANewPictureIntoTheWorkFolder) {
       {"not an image part", "T", picture, -3},
       {"a file that is no picture", "Logo", broken, -5},
       {"a picture", "Logo", picture, 0},
-      {"an upper-case ending is not tried", "Logo", upper, 0},
+      {"a picture with an upper-case ending", "Logo", upper, 0},
+      {"a file that is no picture, with an upper-case ending", "Logo", brokenUpper, -5},
+      {"a file that is no picture, with an ending of no picture", "Logo", notes, -5},
   };
   for (const Case& c : cases) {
     const QByteArray file = c.file.toUtf8();

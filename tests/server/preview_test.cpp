@@ -14,6 +14,7 @@
 #include "core/startup_defaults.h"
 #include "platform/screen_metrics.h"
 #include "print/widgets/preview_window.h"
+#include "server/server_preview.h"
 #include "tests/dialogs/dialog_fixture.h"
 #include "tests/editor/quillet_program.h"
 #include "tests/server/server_fixture.h"
@@ -90,6 +91,21 @@ TEST_F(ServerPreviewTest, TheWindowOpensAtTheChosenZoomEntryAndPlace) {
     EXPECT_EQ(opened[0].at, row.at);
     EXPECT_EQ(mag, row.magAfter);
   }
+}
+
+TEST_F(ServerPreviewTest, WithoutAScreenThePreviewFailsAtOnce) {
+  ASSERT_EQ(fileName(kSample), QStringLiteral("0"));
+  server::PreviewHasScreen = false;
+  int16_t result = 99;
+  int16_t mag = 3;
+  EXPECT_EQ(QltPrint_Preview(print_, nullptr, nullptr, &result), QLT_E_EXCEPTION);
+  QltErrorInfo error{};
+  QltLastError(&error);
+  EXPECT_EQ(error.number, 5);
+  EXPECT_TRUE(QString::fromUtf8(error.description).contains(QStringLiteral("display"))) << error.description;
+  EXPECT_EQ(QltPrint_Preview2(print_, &mag, nullptr, nullptr, &result), QLT_E_EXCEPTION);
+  server::PreviewHasScreen = true;
+  EXPECT_TRUE(runner.shown.empty()) << "no window was opened";
 }
 
 TEST_F(ServerPreviewTest, TheSavedBitmapIsTheEditorsForTheSameDocument) {

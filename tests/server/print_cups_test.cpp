@@ -1,20 +1,27 @@
 // The print object on a private CUPS server: a queue of a label driver that the shipped
 // driver table maps takes a client's job with the printer-model settings under the driver's own
-// options, and the label printed reads back from the document the queue holds.
+// options, and the label printed reads back from the document the queue holds; on a queue whose
+// papers have margins, the server's page is the print window's.
 
 #include <gtest/gtest.h>
 
 #include <QMap>
+#include <optional>
 
+#include "core/document_printer.h"
 #include "core/page_info.h"
+#include "core/printer_query.h"
 #include "platform/cups_print_system.h"
+#include "print/preview_geometry.h"
 #include "platform/paper_numbers.h"
 #include "server/server_job.h"
 #include "tests/print/library/print_run_fixture.h"
 #include "tests/server/server_fixture.h"
 #include "tests/support/barcode_decoders.h"
+#include "tests/support/pdf_checks.h"
 #include "tests/support/pdf_pages.h"
 #include "tests/support/private_cupsd.h"
+#include "tests/support/raster_ink.h"
 #include "tests/support/required_tools.h"
 
 namespace qlt::test {
@@ -27,24 +34,32 @@ class ServerCupsPrintTest : public ServerFixture {
   void SetUp() override {
     ServerFixture::SetUp();
     QUILLET_REQUIRE_TOOL(cupsd_.failure());
-    QUILLET_REQUIRE_TOOL(MissingPrograms({u"pdftoppm"_s}));
+    QUILLET_REQUIRE_TOOL(MissingPrograms({u"pdftoppm"_s, u"pdftotext"_s, u"qpdf"_s}));
   }
   void TearDown() override {
     server::CurrentServerJob().end();
+    scope_.reset();
     ServerFixture::TearDown();
   }
 
+  // A stopped queue `name` of the sample driver `ppd`, which keeps its jobs and their documents
+  // for the test to read; the private server becomes the print system of the test.
+  CupsPrintSystem& stoppedQueue(const QString& name, const QString& ppd) {
+    EXPECT_TRUE(cupsd_.addSampleQueue(name, ppd, u"file:///dev/null"_s)) << cupsd_.lastOutput().toStdString();
+    EXPECT_TRUE(cupsd_.run(u"cupsdisable"_s, {name})) << cupsd_.lastOutput().toStdString();
+    cupsd_.becomeDefaultServer();
+    cups_.emplace(cupsd_.socket());
+    scope_.emplace(&*cups_);
+    return *cups_;
+  }
+
   PrivateCupsd cupsd_;
+  std::optional<CupsPrintSystem> cups_;
+  std::optional<PrintSystemScope> scope_;
 };
 
 TEST_F(ServerCupsPrintTest, AMappedLabelDriverPassesTheChecksAndGetsItsOwnOptions) {
-  // A stopped queue keeps the job and its document for the test to read.
-  ASSERT_TRUE(cupsd_.addSampleQueue(u"ZPL"_s, u"zebra.ppd"_s, u"file:///dev/null"_s))
-      << cupsd_.lastOutput().toStdString();
-  ASSERT_TRUE(cupsd_.run(u"cupsdisable"_s, {u"ZPL"_s})) << cupsd_.lastOutput().toStdString();
-  cupsd_.becomeDefaultServer();
-  CupsPrintSystem cups(cupsd_.socket());
-  PrintSystemScope scope(&cups);
+  CupsPrintSystem& cups = stoppedQueue(u"ZPL"_s, u"zebra.ppd"_s);
 
   // One label of 2 x 1 inches, the printer-model functions on: speed 3 (75 mm/s) and density 50 %.
   PageInfo& page = PrintOnQueue(u"ZPL"_s, u"Labels"_s, kUserPaperNumber, 1, 1, 2880, 1440);
@@ -72,6 +87,53 @@ TEST_F(ServerCupsPrintTest, AMappedLabelDriverPassesTheChecksAndGetsItsOwnOption
   const std::optional<DecodedSymbol> read = ReadWithZxing(label, u"Code128"_s);
   ASSERT_TRUE(read.has_value()) << "server-zpl-label.png";
   EXPECT_EQ(read->text, u"QLT-2026"_s);
+}
+
+// The server's job and the print window's run of the same document on a label printer's queue
+// whose papers have unprintable margins (the DYMO sample driver): the same paper, and the label
+// at the printable area's corner on both pages, which are the same page.
+TEST_F(ServerCupsPrintTest, TheServersPageIsThePrintWindowsOnAQueueWithMargins) {
+  CupsPrintSystem& cups = stoppedQueue(u"DYMO"_s, u"dymo.ppd"_s);
+
+  // A label of 2 x 1 inches, a size the queue has no paper of, with a box at its corner.
+  PrintOnQueue(u"DYMO"_s, u"Margins"_s, kUserPaperNumber, 1, 1, 2880, 1440);
+  loadParts({FilledBox(u"Corner"_s, 0, 0, 0, 720, 360), Code128Part(u"BARS"_s, 1, 144, 500, u"QLT-7"_s, 2)});
+
+  ScriptedRun window;
+  window.count = u"1"_s;
+  EXPECT_TRUE(RunOnInstalledPrinter(window).empty());
+  int16_t result = 99;
+  ASSERT_EQ(QltPrint_Start(print_, 1, nullptr, nullptr, &result), QLT_OK);
+  EXPECT_EQ(result, 0);
+
+  const std::optional<QList<PrintJob>> jobs = cups.jobs(u"DYMO"_s);
+  ASSERT_TRUE(jobs && jobs->size() == 2);
+  const int windowJob = std::min(jobs->at(0).id, jobs->at(1).id);
+  const int serverJob = std::max(jobs->at(0).id, jobs->at(1).id);
+  const std::optional<QMap<QString, QString>> windowAttributes = cupsd_.jobAttributes(windowJob);
+  const std::optional<QMap<QString, QString>> serverAttributes = cupsd_.jobAttributes(serverJob);
+  ASSERT_TRUE(windowAttributes && serverAttributes);
+  EXPECT_EQ(serverAttributes->value(u"media"_s), windowAttributes->value(u"media"_s));
+  EXPECT_FALSE(serverAttributes->value(u"media"_s).isEmpty());
+
+  const QImage byWindow = PdfPage(cupsd_.spooledDocument(windowJob), 1, 300);
+  const QImage byServer = PdfPage(cupsd_.spooledDocument(serverJob), 1, 300);
+  ExpectPdfReadsCleanly(cupsd_.spooledDocument(serverJob));
+  ASSERT_FALSE(byWindow.isNull());
+  byServer.save(u"server-dymo-label.png"_s);
+  EXPECT_EQ(byServer.size(), byWindow.size());
+  EXPECT_EQ(DarkBox(byServer), DarkBox(byWindow));
+  EXPECT_TRUE(byServer == byWindow) << "the same page (server-dymo-label.png)";
+
+  ApplyDocumentPrinter(DocNo);
+  const QPointF corner = PreviewZoomGeometry(100, PrinterPageSize(), PrinterScaleSize()).layoutAt;
+  EXPECT_GT(corner.y(), 100) << "the queue's paper has a margin at its top";
+  const QRect ink = DarkBox(byServer);
+  EXPECT_NEAR(ink.left(), corner.x() * 300 / 1440, 2) << "at the printable corner, not the paper's";
+  EXPECT_NEAR(ink.top(), corner.y() * 300 / 1440, 2);
+  const std::optional<DecodedSymbol> read = ReadWithZxing(byServer, u"Code128"_s);
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(read->text, u"QLT-7"_s);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The print object: the codes of Start in their order with scripted printers, jobs by pages and
 // by labels through the print engine, the job left open for the client, Start2 and the page
-// calls, the offsets of Position on the printed raster, and PreviewToForm on a client's raster.
+// calls, the failures of jobs told to the client with nothing printed short and no serial used
+// up, the settings a printer adjusted, the offsets of Position on the printed raster, and
+// PreviewToForm on a client's raster.
 
 #include <gtest/gtest.h>
 
@@ -26,18 +28,29 @@ class KeepingJobPrinter : public JobPrinter {
   QStringList fonts{"IS_ES_CTRL", "IS_ED_CTRL", "IS_PP_CTRL", "IS_LP_CTRL"};
   std::vector<std::vector<QImage>> jobs;  // the pages of each job opened
   int finished = 0;
+  int abandoned = 0;
   RecordingModelSink model;
+  // What goes wrong: no job opens, the printer takes no page, or it does not take the job.
+  bool refusesJobs = false;
+  bool refusesPages = false;
+  bool refusesFinish = false;
+  QList<AdjustedSetting> adjusted;
 
   QString setFontName(const QString& fontName) override {
     return fonts.contains(fontName) ? fontName : QStringLiteral("Arial");
   }
   OpenedJob openJob(const QString&) override {
-    jobs.emplace_back();
     OpenedJob job;
+    if (refusesJobs) {
+      job.error = QStringLiteral("Cannot write /nowhere/x.pdf: No such file or directory");
+      return job;
+    }
+    jobs.emplace_back();
     job.output = std::make_unique<Output>(*this, jobs.size() - 1);
     job.pixels = QSize(1600, 800);
     job.dpi = 1440;
     job.modelSink = &model;
+    job.adjustedSettings = adjusted;
     return job;
   }
 
@@ -46,15 +59,17 @@ class KeepingJobPrinter : public JobPrinter {
    public:
     Output(KeepingJobPrinter& printer, std::size_t job) : printer_(printer), job_(job) {}
     bool addPage(const QImage& page) override {
+      if (printer_.refusesPages) return false;
       printer_.jobs[job_].push_back(page);
       return true;
     }
     bool finish() override {
+      if (printer_.refusesFinish) return false;
       ++printer_.finished;
       return true;
     }
-    void abandon() override {}
-    QString errorString() const override { return {}; }
+    void abandon() override { ++printer_.abandoned; }
+    QString errorString() const override { return QStringLiteral("The queue is not accepting jobs."); }
 
    private:
     KeepingJobPrinter& printer_;
@@ -179,6 +194,118 @@ TEST_F(ServerPrintTest, AJobLeftOpenGoesOnUntilPrintEnd) {
   quillet_ = form_ = parts_ = print_ = nullptr;
   EXPECT_EQ(printer_.finished, 2) << "releasing the last object finishes the open job";
   server::SetServerJobPrinter(&printer_);
+}
+
+// The error of the last typed call that failed.
+QltErrorInfo LastError() {
+  QltErrorInfo error{};
+  QltLastError(&error);
+  return error;
+}
+
+// Every call that prints answers the job's failure, which the client can read; a job that
+// fails is dropped whole, and the serials go on only for labels of jobs that were printed.
+TEST_F(ServerPrintTest, EveryCallThatPrintsAnswersItsJobsFailureAndNothingIsNumberedOn) {
+  ASSERT_GE(AppendPart(SerialNumberText(1)), 0);
+  const int16_t pages = 0;
+  const int16_t keepOpen = 1;
+  int16_t result = 99;
+  struct Case {
+    const char* name;
+    bool KeepingJobPrinter::*fault;
+    std::function<QltStatus()> call;
+    QString why;
+  };
+  const std::vector<Case> cases = {
+      {"Start on a printer that opens no job", &KeepingJobPrinter::refusesJobs,
+       [&] { return QltPrint_Start(print_, 1, nullptr, nullptr, &result); }, QStringLiteral("Cannot write")},
+      {"Start2 on it", &KeepingJobPrinter::refusesJobs, [&] { return QltPrint_Start2(print_, &result); },
+       QStringLiteral("Cannot write")},
+      {"Start on a printer that takes no page", &KeepingJobPrinter::refusesPages,
+       [&] { return QltPrint_Start(print_, 2, nullptr, nullptr, &result); }, QStringLiteral("not accepting")},
+      {"Start on a printer that takes no job", &KeepingJobPrinter::refusesFinish,
+       [&] { return QltPrint_Start(print_, 1, nullptr, nullptr, &result); }, QStringLiteral("not accepting")},
+      {"PrintEnd of a job it does not take", &KeepingJobPrinter::refusesFinish,
+       [&] {
+         const QltStatus started = QltPrint_Start(print_, 1, &pages, &keepOpen, &result);
+         return started == QLT_OK ? QltPrint_PrintEnd(print_) : started;
+       },
+       QStringLiteral("not accepting")},
+      {"PrintNewPage of a job that takes no page", &KeepingJobPrinter::refusesPages,
+       [&] {
+         const QltStatus started = QltPrint_Start2(print_, &result);
+         return started == QLT_OK ? QltPrint_PrintNewPage(print_) : started;
+       },
+       QStringLiteral("not accepting")},
+  };
+  for (const Case& c : cases) {
+    printer_.*c.fault = true;
+    const int finished = printer_.finished;
+    const int abandoned = printer_.abandoned;
+    EXPECT_EQ(c.call(), QLT_E_EXCEPTION) << c.name;
+    const QltErrorInfo error = LastError();
+    EXPECT_EQ(error.number, 482) << c.name;
+    EXPECT_TRUE(QString::fromUtf8(error.description).contains(c.why)) << c.name << ": " << error.description;
+    EXPECT_EQ(printer_.finished, finished) << c.name;
+    EXPECT_EQ(printer_.abandoned, abandoned + (c.fault == &KeepingJobPrinter::refusesJobs ? 0 : 1)) << c.name;
+    EXPECT_FALSE(server::CurrentServerJob().isOpen()) << c.name;
+    EXPECT_EQ(printData(QStringLiteral("SRC")), QStringLiteral("0001")) << c.name << ": the serial stays";
+    printer_.*c.fault = false;
+  }
+  EXPECT_EQ(start(1), 0);
+  EXPECT_EQ(printData(QStringLiteral("SRC")), QStringLiteral("0005")) << "a printed page of four labels";
+}
+
+// A part that cannot be drawn at print time (data stored in the document that no symbol takes)
+// fails the call naming the part, and the whole open job is dropped: nothing is printed short of
+// it, and the serials go back to where the job began.
+TEST_F(ServerPrintTest, ALabelThatCannotBeDrawnDropsTheWholeJobAndNamesThePart) {
+  ASSERT_GE(AppendPart(SerialNumberText(1)), 0);
+  PartsRec micro = MakePart(PartKind::kBar2D, QStringLiteral("Broken"), 2, 100, 100, 400, 400);
+  micro.iBar2DKind = 2;
+  micro.iCellSize = 2;
+  micro.sBar2DData = QStringLiteral("7");
+  const int16_t broken = AppendPart(micro);
+  ASSERT_GE(broken, 0);
+  const int16_t pages = 0;
+  const int16_t keepOpen = 1;
+  int16_t result = 99;
+  ASSERT_EQ(QltPrint_Start(print_, 1, &pages, &keepOpen, &result), QLT_OK);
+  EXPECT_EQ(printData(QStringLiteral("SRC")), QStringLiteral("0005")) << "the open job's labels go on";
+
+  Parts(0, broken).sBar2DData = QString(200, u'7');  // no Micro QR holds it
+  EXPECT_EQ(QltPrint_Start2(print_, &result), QLT_E_EXCEPTION);
+  const QltErrorInfo error = LastError();
+  EXPECT_EQ(error.number, 481);
+  EXPECT_TRUE(QString::fromUtf8(error.description).contains(QStringLiteral("Broken"))) << error.description;
+  EXPECT_EQ(printer_.finished, 0);
+  EXPECT_EQ(printer_.abandoned, 1) << "the whole job, the page printed before included";
+  EXPECT_FALSE(server::CurrentServerJob().isOpen());
+  EXPECT_EQ(printData(QStringLiteral("SRC")), QStringLiteral("0001")) << "no label of the job was printed";
+
+  const int16_t labels = 1;
+  EXPECT_EQ(QltPrint_Start(print_, 5, &labels, nullptr, &result), QLT_E_EXCEPTION);
+  EXPECT_EQ(LastError().number, 481);
+  EXPECT_EQ(printer_.abandoned, 2);
+  EXPECT_EQ(printData(QStringLiteral("SRC")), QStringLiteral("0001"));
+}
+
+TEST_F(ServerPrintTest, TheSettingsThePrinterAdjustedAreReadable) {
+  const auto adjustedSettings = [&] {
+    char* text = nullptr;
+    EXPECT_EQ(QltPrint_AdjustedSettings(print_, &text), QLT_OK);
+    return TakeText(text);
+  };
+  EXPECT_EQ(adjustedSettings(), QString());
+  printer_.adjusted = {{QStringLiteral("IS_ES_CTRL"), QStringLiteral("6"), QStringLiteral("zePrintRate"),
+                        QStringLiteral("6"), QStringLiteral("4")}};
+  LangFlag = 1;
+  EXPECT_EQ(start(1), 0);
+  const QString told = adjustedSettings();
+  EXPECT_TRUE(told.contains(QStringLiteral("zePrintRate")) && told.contains(QStringLiteral("4"))) << told.toStdString();
+  printer_.adjusted.clear();
+  EXPECT_EQ(start(1), 0);
+  EXPECT_EQ(adjustedSettings(), QString()) << "each job tells its own";
 }
 
 TEST_F(ServerPrintTest, PositionMovesEveryCellByItsTwips) {

@@ -1,7 +1,9 @@
 """A Python client of libqltserver.so through the qltserver module: the object by its program
 identifier, members by their names, the codes before and after a document is loaded, the
-errors of failed calls and the calling thread."""
+errors of failed calls and the calling thread, and how the module's objects behave as Python
+objects (copies, integers out of range, NUL characters, unknown members, with blocks, help)."""
 
+import copy
 import glob
 import os
 import shutil
@@ -105,8 +107,8 @@ class PythonClientTest(unittest.TestCase):
         self.assertEqual(form.FileName(SAMPLE), "0")
         self.assertEqual(form.PrinterName("Quillet PDF"), "0")
         self.assertEqual(parts.PrintData("SerialBars", "SN-000100"), "0")
-        self.assertEqual(parts.PrintData("Link", "https://example.com/p/SN-000100"), "-3",
-                         "the QR part is in numeric input mode: the letters of a link are refused")
+        self.assertEqual(parts.PrintData("Link", "https://example.com/p/SN-000100"), "0",
+                         "the QR part takes a link")
         self.assertEqual(parts.PrintData("Item", "0104912345678911"), "0")
         for old in glob.glob(os.path.join(_pdf_folder, "*.pdf")):
             os.remove(old)
@@ -121,7 +123,7 @@ class PythonClientTest(unittest.TestCase):
             png = "%s-%02d.png" % (pages, label)
             serial = "SN-%06d" % (99 + label)
             self.assertEqual(read_symbol(png, "Code128"), serial, png)
-            self.assertEqual(read_symbol(png, "QRCode"), "https://example.com/p/SN-%06d" % label, png)
+            self.assertEqual(read_symbol(png, "QRCode"), "https://example.com/p/SN-%06d" % (99 + label), png)
             self.assertEqual(read_symbol(png, "DataMatrix"), "0104912345678911", png)
         self.assertEqual(parts.PrintData("SerialBars"), "SN-000110", "numbering goes on after the job")
 
@@ -145,6 +147,54 @@ class PythonClientTest(unittest.TestCase):
         with self.assertRaises(qltserver.QltError) as failure:
             form.OfflineCheck()
         self.assertEqual(failure.exception.status, -5)
+
+    def test_objects_cannot_be_copied(self):
+        form = self.quillet.qltForm
+        for make_copy in (copy.copy, copy.deepcopy):
+            with self.assertRaises(TypeError):
+                make_copy(form)
+        self.assertEqual(form.FileName(SAMPLE), "0", "the object still works")
+
+    def test_integers_out_of_the_arguments_range_raise_overflow_error(self):
+        form, printer = self.quillet.qltForm, self.quillet.qltPrint
+        self.assertEqual(form.FileName(SAMPLE), "0")
+        for call in (lambda: printer.Start(2 ** 32 + 1), lambda: printer.Position(2 ** 31, 0),
+                     lambda: form.Q450Speed(1, 2 ** 15), lambda: form.JobCheck(1, 2 ** 40)):
+            with self.assertRaises(OverflowError):
+                call()
+        self.assertEqual(printer.Start(100000), -2, "a count the Long holds is the member's to refuse")
+
+    def test_text_with_a_nul_character_raises_value_error(self):
+        form = self.quillet.qltForm
+        with self.assertRaises(ValueError):
+            form.FileName(SAMPLE + "\0.txt")
+        with self.assertRaises(ValueError):
+            self.quillet.qltParts.PrintData("Serial\0", "1")
+
+    def test_unknown_members_are_attribute_errors(self):
+        form = self.quillet.qltForm
+        self.assertFalse(hasattr(form, "NoSuchMember"))
+        self.assertTrue(hasattr(form, "FileName"))
+        self.assertFalse(hasattr(self.quillet, "FileName"), "the form's member is not the Quillet object's")
+
+    def test_a_with_block_releases_the_object(self):
+        with qltserver.Dispatch("QltServer.Quillet") as other:
+            form = other.qltForm
+            self.assertEqual(form.FileName(), form.FileName())
+        with self.assertRaises(qltserver.QltError) as failure:
+            other.qltForm
+        self.assertEqual(failure.exception.status, -11)
+        self.assertEqual(self.quillet.qltForm.FileName(SAMPLE), "0", "the other objects go on")
+
+    def test_every_member_has_a_docstring(self):
+        q = self.quillet
+        listing = qltserver.Collection()
+        for item in (q, q.qltForm, q.qltParts, q.qltPrint, listing):
+            members = [name for name in dir(type(item)) if not name.startswith("_")]
+            self.assertTrue(members, type(item).__name__)
+            for name in members:
+                self.assertTrue(getattr(type(item), name).__doc__, "%s.%s" % (type(item).__name__, name))
+        self.assertIn("lPrintCnt", q.qltPrint.Start.__doc__)
 
     def test_another_thread_is_refused(self):
         form = self.quillet.qltForm

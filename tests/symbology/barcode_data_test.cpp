@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "core/bar_types.h"
 #include "symbology/barcode_data.h"
 #include "symbology/code128_sets.h"
@@ -68,6 +70,25 @@ TEST(Code128RunTests, DigitRunsAndPreferences) {
   EXPECT_EQ(PrefersCodeB(u"a\r1234"), -1);
   EXPECT_EQ(StartCodeSet(u"12", BarType::kEan128), kCode128SetC);
   EXPECT_EQ(StartCodeSet(u"12", BarType::kCode128), kCode128SetB);
+}
+
+// The lookahead answers for every rest at once exactly what the run tests answer for that rest.
+TEST(Code128RunTests, TheLookaheadAnswersAsTheRunTestsForEveryRest) {
+  const QString pieces[] = {u"0"_s, u"1"_s, u"7"_s, u"9"_s, u"A"_s, u"G"_s, u"a"_s, u"z"_s, u"\r"_s,
+                            u"\x01"_s, u"@G"_s, u"@@"_s, u"@"_s, u"-"_s};
+  std::mt19937 random(20261213);
+  std::uniform_int_distribution<int> pick(0, std::size(pieces) - 1);
+  std::uniform_int_distribution<int> lengthOf(0, 24);
+  for (int round = 0; round < 3000; ++round) {
+    QString text;
+    for (int k = lengthOf(random); k > 0; --k) text += pieces[pick(random)];
+    const Code128Lookahead ahead(text);
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+      const QStringView rest = QStringView(text).sliced(i);
+      ASSERT_EQ(ahead.prefersA(i), PrefersCodeA(rest) == -1) << text.toStdString() << " from " << i;
+      ASSERT_EQ(ahead.prefersB(i), PrefersCodeB(rest) == -1) << text.toStdString() << " from " << i;
+    }
+  }
 }
 
 }  // namespace

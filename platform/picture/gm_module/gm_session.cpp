@@ -50,7 +50,12 @@ void StartGraphicsMagick() {
   static std::once_flag started;
   std::call_once(started, [] {
     UseShippedConfiguration();
-    Magick::InitializeMagick(nullptr);
+    // Without GraphicsMagick's own handlers of SIGSEGV, SIGTERM, SIGABRT and the rest: the
+    // process is the program's (or the automation library's client's), and so are its signals.
+    MagickLib::ExceptionInfo exception;
+    MagickLib::GetExceptionInfo(&exception);
+    MagickLib::InitializeMagickEx(nullptr, MAGICK_OPT_NO_SIGNAL_HANDER, &exception);
+    MagickLib::DestroyExceptionInfo(&exception);
     SetLimits();
   });
 }

@@ -3,8 +3,9 @@ through the automation library.
 
     QLTSERVER_LIBRARY=/usr/local/lib/libqltserver.so python3 print_labels.py [document.qlt] [serial]
 
-qltserver.py (server/python in Quillet's source) must be beside this script or on PYTHONPATH;
-libqltclient.so is found by the system's library path or through QLTCLIENT_LIBRARY. The
+The module qltserver is found where cmake --install put it (lib/python3.X/site-packages) or on
+PYTHONPATH; libqltclient.so is found in the lib folder the module was installed with, by the
+system's library path, or through QLTCLIENT_LIBRARY. The
 document's part of per-print data named "Serial" gets the serial number.
 """
 import os

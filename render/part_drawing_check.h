@@ -1,0 +1,17 @@
+#pragma once
+// Whether a barcode or 2D-code part can be drawn from the data it holds, found by drawing it as
+// the printer's page draws it: the same symbol makers and the same failures that stop a printed
+// page, so that data can be refused where it is given instead of stopping a print later.
+
+#include <cstdint>
+
+#include "core/parts_rec.h"
+
+namespace qlt {
+
+// True when the printer's page can draw the part as its record stands (the data it prints on
+// its first label), at `printerDpi` dots per inch; the part is drawn alone, on a page of no
+// size. Parts of other kinds are always drawn.
+bool PartCanBeDrawn(const PartsRec& part, int printerDpi);
+
+}  // namespace qlt

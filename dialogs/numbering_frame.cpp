@@ -144,7 +144,7 @@ void NumberingFrame::setCaptions(int16_t lang) {
   optNumPtn[0]->setText(caption("数字", u"Numeric"));
   optNumPtn[1]->setText(caption("英字", u"Alpha"));
   optNumPtn[2]->setText(caption("英数字", u"Alphanumeric"));
-  optNumPtn[3]->setText(caption("カスタム", u"Custum"));
+  optNumPtn[3]->setText(caption("カスタム", u"Custom"));
   lblStartFig[0]->setText(caption("連番開始桁", u"Start Figure"));
   lblStartFig[1]->setText(caption("桁目から", u""));
   Label1->setText(caption("連番する桁数", u"Length"));

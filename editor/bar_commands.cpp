@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QFont>
 #include <QHash>
 #include <QMdiArea>
 #include <QUrl>
@@ -16,8 +15,10 @@
 #include "core/messages.h"
 #include "core/parts_list.h"
 #include "core/registry.h"
+#include "core/startup_defaults.h"
 #include "core/undo_redo.h"
 #include "core/vb_number.h"
+#include "core/widgets/interface_language.h"
 #include "core/zoom.h"
 #include "dialogs/control_code_dialog.h"
 #include "dialogs/modal_runner.h"
@@ -86,10 +87,14 @@ void LinkData(MainWindow&) {
 
 void ToolOption(MainWindow& main) {
   OptionDialog options(QCoreApplication::applicationDirPath(), &main);
+  const QString defaultFontBefore = DefaultFontName.at(LangFlag == 0 ? 0 : 1);
   if (RunModal(options) == QDialog::Accepted) {
-    QFont barFont(QStringLiteral("ＭＳ Ｐゴシック"));
-    barFont.setPointSize(9);
-    main.bar().setBarFont(barFont);
+    // The bars keep the font they start with, in the language now chosen, and the font box
+    // shows that language's default font where it showed the other's.
+    main.bar().setBarFont(InterfaceFont(LangFlag));
+    if (main.bar().comboText(QStringLiteral("miFont")) == defaultFontBefore) {
+      main.bar().setComboText(QStringLiteral("miFont"), DefaultFontName.at(LangFlag == 0 ? 0 : 1));
+    }
   }
   // The unit may have changed.
   if (DocumentForm* form = main.activeDocument()) form->drawRulers();

@@ -15,10 +15,13 @@
 #include "core/path_parts.h"
 #include "core/startup_defaults.h"
 #include "core/widgets/font_lists.h"
+#include "core/widgets/interface_language.h"
 #include "core/widgets/window_placement.h"
 #include "editor/bar_commands.h"
 #include "editor/bar_language.h"
 #include "editor/document_form.h"
+#include "editor/editor_hosts.h"
+#include "editor/layout_canvas.h"
 #include "editor/main_bar.h"
 #include "editor/menu_enabling.h"
 #include "platform/mouse_pointer.h"
@@ -97,9 +100,7 @@ void MainWindow::InitBarCombos() {
   QComboBox* font = bar_->combo(QStringLiteral("miFont"));
   SetFontList(font);
   font->setEditText(DefaultFontName.at(LanguageIndex()));
-  QFont barFont(QStringLiteral("ＭＳ ゴシック"));
-  barFont.setPointSize(9);
-  bar_->setBarFont(barFont);
+  bar_->setBarFont(InterfaceFont(LangFlag));
 }
 
 void MainWindow::NewDocument(bool bNewData) {

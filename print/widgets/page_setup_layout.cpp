@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QSlider>
 
+#include "core/globals.h"
+#include "core/widgets/interface_language.h"
 #include "core/widgets/up_down_buttons.h"
 #include "print/widgets/dialog_geometry.h"
 #include "print/widgets/page_setup_controls.h"
@@ -95,12 +97,18 @@ QSlider* Slider(QWidget* parent, const char* name, int top, const SliderRange& r
   return slider;
 }
 
+// The proportional gothic of the Japanese interface; English takes its one interface font.
+QFont ProportionalFont(double points) {
+  if (LangFlag != 0) return InterfaceFont(LangFlag, points);
+  QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
+  font.setPointSizeF(points);
+  return font;
+}
+
 QLabel* ValueBox(QWidget* parent, const char* name, int top) {
   QLabel* box = Bordered(Make<QLabel>(parent, name, 2880, top, 720, kListHeight));
   box->setAlignment(Qt::AlignCenter);
-  QFont font(kProportionalFont);
-  font.setPointSizeF(11.25);
-  box->setFont(font);
+  box->setFont(ProportionalFont(11.25));
   return box;
 }
 
@@ -121,9 +129,7 @@ QPixmap UprightPage() {
 PageSetupControls BuildPageSetupControls(QDialog* dialog) {
   PageSetupControls c{};
   dialog->setObjectName(QStringLiteral("frmPage"));
-  QFont font(kDialogFont);
-  font.setPointSize(9);
-  dialog->setFont(font);
+  dialog->setFont(InterfaceFont(LangFlag));
   dialog->setFixedSize(TwipsToPixels(kWindowWidth), TwipsToPixels(kWindowHeight));
   dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

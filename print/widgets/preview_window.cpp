@@ -14,6 +14,7 @@
 #include "core/page_info.h"
 #include "core/printer_query.h"
 #include "core/vb_number.h"
+#include "core/widgets/interface_language.h"
 #include "core/widgets/window_placement.h"
 #include "platform/file_dialogs.h"
 #include "platform/screen_metrics.h"
@@ -37,8 +38,6 @@ constexpr int kBottomMargin = 390;
 constexpr int kRightMargin = 100;
 
 constexpr int kPaperGrey = 224;
-const QString kWindowFont = QStringLiteral("ＭＳ ゴシック");
-constexpr int kWindowFontPoints = 9;
 
 // A length of the scrolled view in screen pixels.
 int PixelsAcross(double twips) { return ToInt32(twips / TwipsPerPixelX()); }
@@ -48,9 +47,7 @@ int PixelsDown(double twips) { return ToInt32(twips / TwipsPerPixelY()); }
 
 PreviewWindow::PreviewWindow(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmPreview"));
-  QFont font(kWindowFont);
-  font.setPointSize(kWindowFontPoints);
-  setFont(font);
+  setFont(InterfaceFont(LangFlag));
   setWindowTitle(QStringLiteral("プレビュー"));
   resize(TwipsToPixels(kDesignWidth), TwipsToPixels(kDesignHeight));
 

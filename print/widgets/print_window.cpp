@@ -118,6 +118,8 @@ void PrintWindow::connectHandlers() {
 }
 
 void PrintWindow::Load() {
+  // The window is named as its Print button is, in the interface language.
+  setWindowTitle(LangFlag == 0 ? QStringLiteral("印刷") : QStringLiteral("Print"));
   c_.menu.barPrint->hide();
   EnablePrintCommands(-1);
   RefreshPartsText();

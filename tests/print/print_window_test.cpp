@@ -173,11 +173,11 @@ TEST_F(PrintWindowTest, CaptionsFollowTheLanguage) {
       {"cmdStop", u"印刷中止", u"Print Cancel"},
       {"framStart", u"印字開始位置", u"Print Start Position"},
       {"lblStartY", u"縦　：", u"Top   :"},
-      {"lblStartX", u"横　：", u"Left　："},
+      {"lblStartX", u"横　：", u"Left  :"},
       {"lblPrint", u"使用するプリンタ :", u"Printer Name :"},
       {"lblPaper", u"選択されている用紙 :", u"Paper Size :"},
       {"framCount", u"印刷枚数", u"Pages"},
-      {"lblSend", u"送信枚数　:", u"Spool Pages　:"},
+      {"lblSend", u"送信枚数　:", u"Spool Pages :"},
       {"optPage(0)", u"ページ数で指定", u"Print Pages"},
       {"optPage(1)", u"ラベル数で指定", u"Label Pages"},
       {"cmdJob", u"印刷ｼﾞｮﾌﾞ", u"Print JOB"},
@@ -186,7 +186,7 @@ TEST_F(PrintWindowTest, CaptionsFollowTheLanguage) {
     SCOPED_TRACE(language);
     LangFlag = language;
     PrintWindow& window = open();
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Print"));
+    EXPECT_EQ(window.windowTitle(), language == 0 ? QStringLiteral("印刷") : QStringLiteral("Print"));
     for (const Caption& caption : captions) {
       const QString name = QString::fromLatin1(caption.name);
       const QString expected = QString::fromUtf16(language == 0 ? caption.japanese : caption.english);

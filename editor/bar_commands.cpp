@@ -32,6 +32,7 @@
 #include "editor/shell_dialogs/about_dialog.h"
 #include "editor/shell_dialogs/file_info_dialog.h"
 #include "editor/shell_dialogs/option_dialog.h"
+#include "editor/window_arrangement.h"
 #include "platform/help_viewer.h"
 #include "platform/message_box.h"
 #include "print/widgets/page_setup_dialog.h"
@@ -239,7 +240,7 @@ const QHash<QString, Command>& Commands() {
       // Tools, window and help.
       {QStringLiteral("miToolOption"), Plain(ToolOption)},
       {QStringLiteral("miWCascade"), [](MainWindow& main, bool) { main.workspace()->cascadeSubWindows(); }},
-      {QStringLiteral("miWTile"), [](MainWindow& main, bool) { main.workspace()->tileSubWindows(); }},
+      {QStringLiteral("miWTile"), [](MainWindow& main, bool) { TileHorizontally(*main.workspace()); }},
       {QStringLiteral("miHContents"), [](MainWindow&, bool) { CallHtmlHelp(HelpFilePath(LangFlag)); }},
       {QStringLiteral("miHAbout"), Plain(HelpAbout)},
       {QStringLiteral("miHWeb"), Plain(HelpWeb)},
@@ -297,8 +298,8 @@ void ZoomChange(MainWindow& main, const QString& text) {
   window->RedrawLayout();
 }
 
-// The font boxes: the name, or the size as a whole number; a size that is not one changes
-// nothing.
+// The font boxes: the name, or the size taken as a whole number ("10.5" gives 10, halves to
+// even); a text that is no number, or one out of range, changes nothing.
 void FontChange(MainWindow& main, const QString& name, const QString& text) {
   DocumentForm* window = CurrentDocumentForm(main);
   if (window == nullptr) return;
@@ -307,9 +308,9 @@ void FontChange(MainWindow& main, const QString& name, const QString& text) {
     if (table.SetActBarFont) table.SetActBarFont(*window, text);
     return;
   }
-  bool whole = false;
-  const int size = text.trimmed().toInt(&whole);
-  if (whole && size >= INT16_MIN && size <= INT16_MAX && table.SetActBarFontSize) {
+  bool number = false;
+  const double size = RoundHalfEven(text.trimmed().toDouble(&number));
+  if (number && size >= INT16_MIN && size <= INT16_MAX && table.SetActBarFontSize) {
     table.SetActBarFontSize(*window, static_cast<int16_t>(size));
   }
 }

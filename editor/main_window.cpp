@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
+#include <QToolBar>
 
 #include "core/document_open.h"
 #include "core/document_slots.h"
@@ -60,6 +61,7 @@ MainWindow::MainWindow() : bar_(new MainBar(this)), status_(new StatusPanels(thi
   connect(bar_, &MainBar::comboChange, this,
           [this](const QString& name, const QString& text) { BarComboChange(*this, name, text); });
   connect(workspace_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* frame) {
+    showDocumentInCaption();
     if (frame == nullptr) return;
     auto* window = dynamic_cast<DocumentForm*>(frame->widget());
     if (window == nullptr || window == active_) return;
@@ -69,7 +71,10 @@ MainWindow::MainWindow() : bar_(new MainBar(this)), status_(new StatusPanels(thi
   });
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+  // The workspace reports its windows' going while the main window is no longer whole.
+  disconnect(workspace_, nullptr, this, nullptr);
+}
 
 void MainWindow::Load(const QString& commandLine) {
   PlaceMainWindow(this);
@@ -131,6 +136,7 @@ DocumentForm* MainWindow::documentWindow(int16_t slot) {
   DocumentForm*& window = docForms_.at(static_cast<std::size_t>(slot));
   if (window == nullptr) {
     window = new DocumentForm(*this);
+    window->installEventFilter(this);
     QMdiSubWindow* frame = workspace_->addSubWindow(window);
     // The window of a slot is kept and shown again for its next document.
     frame->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -158,6 +164,15 @@ QMdiSubWindow* MainWindow::frameOf(DocumentForm* window) const {
 void MainWindow::Activate() {
   if (IsAnyDocFlag() != 0) SetPrinterStatus(*status_, DocNo);
   SetBarLanguage(*bar_, LangFlag);
+  // The document's keys work as soon as the window is active, not only after a click into the
+  // canvas; a box of the tool bars being typed into keeps the keyboard.
+  bool inToolBar = false;
+  for (const QWidget* at = focusWidget(); at != nullptr && at != this; at = at->parentWidget()) {
+    inToolBar = inToolBar || qobject_cast<const QToolBar*>(at) != nullptr;
+  }
+  if (DocumentForm* window = CurrentDocumentForm(*this); window != nullptr && !inToolBar) {
+    window->canvas().setFocus(Qt::ActiveWindowFocusReason);
+  }
 }
 
 bool MainWindow::event(QEvent* event) {
@@ -175,7 +190,19 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   QCoreApplication::quit();
 }
 
+void MainWindow::showDocumentInCaption() {
+  // A maximised document window has no title bar of its own: its name stands in the caption.
+  const DocumentForm* active = CurrentDocumentForm(*this);
+  const QString caption = MainWindowCaption();
+  setWindowTitle(active != nullptr && !active->windowTitle().isEmpty()
+                     ? caption + QStringLiteral(" - [") + active->windowTitle() + QLatin1Char(']')
+                     : caption);
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::WindowTitleChange && watched != this && dynamic_cast<DocumentForm*>(watched) != nullptr) {
+    showDocumentInCaption();
+  }
   if (watched == workspace_->viewport()) {
     if (event->type() == QEvent::MouseMove) SetDefaultPointer();
     // Other programs find the window once it is on the screen: after its first paint.

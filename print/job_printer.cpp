@@ -71,7 +71,10 @@ OpenedJob InstalledJobPrinter::openJob(const QString& title) {
                            QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
   job.origin = PreviewZoomGeometry(100, twips, PrinterScaleSize()).layoutAt;
   if (Printer.deviceName == PdfPrinter::name()) {
-    job.output = std::make_unique<PdfPrintJob>(NewPdfJobPath(PdfPrinter::folder(), title), pageSize, job.dpi);
+    // The PDF of "mylabel.qlt" is "mylabel.pdf".
+    QString stem = title;
+    if (stem.endsWith(QStringLiteral(".qlt"), Qt::CaseInsensitive)) stem.chop(4);
+    job.output = std::make_unique<PdfPrintJob>(NewPdfJobPath(PdfPrinter::folder(), stem), pageSize, job.dpi);
     return job;
   }
   const QString media = Printer.paperSize == kUserPaperNumber ? UserSizeMedia(Printer.deviceName, twips)

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <optional>
 
@@ -95,6 +96,9 @@ PreviewWindow::PreviewWindow(QWidget* parent) : QDialog(parent) {
   connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
   connect(cmdSave_, &QPushButton::clicked, this, &PreviewWindow::saveClicked);
   connect(cmbMag_, &QComboBox::currentIndexChanged, this, &PreviewWindow::zoomChosen);
+  // Page Up and Page Down scroll the sheet wherever the keyboard is in the window.
+  new QShortcut(QKeySequence(Qt::Key_PageUp), this, [this] { viewLayout_->scrollByPages(-1); });
+  new QShortcut(QKeySequence(Qt::Key_PageDown), this, [this] { viewLayout_->scrollByPages(1); });
 }
 
 int16_t PreviewWindow::zoom() const { return PreviewZoom(cmbMag_->currentText()); }

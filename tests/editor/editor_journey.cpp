@@ -407,8 +407,8 @@ TEST(EditorJourney, Reopen) {
   ExpectCanvasIsFile(DocumentPath());
   editor.shoot("14_reopened");
 
-  // File > Print: 25 labels to the PDF printer.
-  const QString printed = QDir(PdfPrinter::folder()).filePath(QStringLiteral("label.qlt.pdf"));
+  // File > Print: 25 labels to the PDF printer, whose file takes the document's name.
+  const QString printed = QDir(PdfPrinter::folder()).filePath(QStringLiteral("label.pdf"));
   WhenShown(QStringLiteral("frmPrint"), [&editor, printed](QWidget& print) {
     ClickMark(Find<QRadioButton>(print, QStringLiteral("optPage(1)")));
     TypeInto(print, QStringLiteral("txtCount"), QStringLiteral("25"));

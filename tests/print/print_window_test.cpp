@@ -25,6 +25,7 @@
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/page_info.h"
+#include "core/parts_list.h"
 #include "core/printer_object.h"
 #include "core/settings_values.h"
 #include "core/widgets/up_down_buttons.h"
@@ -211,6 +212,34 @@ TEST_F(PrintWindowTest, CaptionsFollowTheLanguage) {
     EXPECT_EQ(grid().columnTitle(2), language == 0 ? QStringLiteral("Comment") : QStringLiteral("コメント"));
     // The menu is never offered in the editor.
     EXPECT_TRUE(c().menu.barPrint->isHidden());
+    window_.reset();
+  }
+}
+
+// Up, Down and Change act on rows: without a part of per-print data there is none to act on.
+// The grid shows the columns that have a heading; the row's part number stays the program's.
+TEST_F(PrintWindowTest, TheRowButtonsWaitForRowsAndEveryShownColumnHasAHeading) {
+  for (const bool variableParts : {true, false}) {
+    SCOPED_TRACE(variableParts ? "parts of per-print data" : "fixed data only");
+    if (!variableParts) {
+      for (int16_t n = 1; n < CountParts(DocNo); ++n) Parts(DocNo, n).iDataMode = DataMode::kFixed;
+    }
+    open();
+    for (QPushButton* button : grid().rowButtons()) {
+      EXPECT_EQ(button->isEnabled(), variableParts) << button->objectName().toStdString();
+    }
+    // A run's end enables the window again, the row buttons still by the rows.
+    window_->EnablePrintWindow(0);
+    window_->EnablePrintWindow(-1);
+    for (QPushButton* button : grid().rowButtons()) {
+      EXPECT_EQ(button->isEnabled(), variableParts) << button->objectName().toStdString();
+    }
+    const QTableWidget* table = grid().vaSpread();
+    for (int col = 0; col < table->columnCount(); ++col) {
+      if (table->isColumnHidden(col)) continue;
+      EXPECT_FALSE(table->horizontalHeaderItem(col)->text().isEmpty()) << "column " << col + 1;
+    }
+    EXPECT_TRUE(table->isColumnHidden(PrintDataSet::kPartCol - 1));
     window_.reset();
   }
 }

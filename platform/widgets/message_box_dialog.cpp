@@ -19,16 +19,21 @@ QMessageBox::Icon ToBoxIcon(MessageIcon icon) {
 }
 }  // namespace
 
+std::unique_ptr<QMessageBox> MakeMessageBox(const MessageRequest& request, QWidget* parent) {
+  const auto buttons = request.buttons == kButtonsOkCancel ? (QMessageBox::Ok | QMessageBox::Cancel)
+                                                           : QMessageBox::StandardButtons(QMessageBox::Ok);
+  auto box = std::make_unique<QMessageBox>(ToBoxIcon(request.icon), request.caption, request.text, buttons, parent);
+  box->setObjectName(QStringLiteral("MsgBox"));
+  return box;
+}
+
 int16_t MessageBoxDialogSink::show(const MessageRequest& request) {
   // A busy pointer left by the caller would hide that the box waits for an answer.
   while (QGuiApplication::overrideCursor() != nullptr) {
     QGuiApplication::restoreOverrideCursor();
   }
-  const auto buttons = request.buttons == kButtonsOkCancel ? (QMessageBox::Ok | QMessageBox::Cancel)
-                                                           : QMessageBox::StandardButtons(QMessageBox::Ok);
-  QMessageBox box(ToBoxIcon(request.icon), request.caption, request.text, buttons,
-                  QApplication::activeWindow());
-  switch (box.exec()) {
+  const std::unique_ptr<QMessageBox> box = MakeMessageBox(request, QApplication::activeWindow());
+  switch (box->exec()) {
     case QMessageBox::Ok: return kAnswerOk;
     case QMessageBox::Cancel: return kAnswerCancel;
     default: return kAnswerNone;

@@ -29,12 +29,18 @@ void InitMessages();
 QString MessageText(int language, int number);
 
 // The box of message `number` as ShowMessage hands it to the message sink.
-MessageRequest NumberedMessage(int16_t number, int16_t buttons);
+MessageRequest NumberedMessage(int16_t number, int16_t buttons, const QString& detail = QString());
 
 // Shows message `number` in the language of LangFlag, with the icon of its number's range, and
 // returns the identifier of the button pressed, or kAnswerNone when no box could be shown.
 // `buttons` is kButtonsOk or kButtonsOkCancel. A number or language outside the table shows
 // an empty box instead of failing.
 int16_t ShowMessage(int16_t number, int16_t buttons);
+// The same with a line below the message naming what it is about (a file's path).
+int16_t ShowMessage(int16_t number, int16_t buttons, const QString& detail);
+
+// The box of a failure told by its own description: "Error" as its caption in both languages,
+// the critical-stop icon and an OK button.
+void ShowErrorBox(const QString& description);
 
 }  // namespace qlt

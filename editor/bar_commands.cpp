@@ -12,6 +12,7 @@
 #include "core/document_save.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
+#include "core/help_pages.h"
 #include "core/messages.h"
 #include "core/parts_list.h"
 #include "core/registry.h"
@@ -33,7 +34,6 @@
 #include "editor/shell_dialogs/file_info_dialog.h"
 #include "editor/shell_dialogs/option_dialog.h"
 #include "editor/window_arrangement.h"
-#include "platform/help_viewer.h"
 #include "platform/message_box.h"
 #include "print/widgets/page_setup_dialog.h"
 #include "print/widgets/preview_window.h"
@@ -241,7 +241,8 @@ const QHash<QString, Command>& Commands() {
       {QStringLiteral("miToolOption"), Plain(ToolOption)},
       {QStringLiteral("miWCascade"), [](MainWindow& main, bool) { main.workspace()->cascadeSubWindows(); }},
       {QStringLiteral("miWTile"), [](MainWindow& main, bool) { TileHorizontally(*main.workspace()); }},
-      {QStringLiteral("miHContents"), [](MainWindow&, bool) { CallHtmlHelp(HelpFilePath(LangFlag)); }},
+      {QStringLiteral("miHTopics"), [](MainWindow&, bool) { ShowHelpPage(kHelpContentsPage); }},
+      {QStringLiteral("miHContents"), [](MainWindow&, bool) { ShowHelpPage(kHelpSearchPage); }},
       {QStringLiteral("miHAbout"), Plain(HelpAbout)},
       {QStringLiteral("miHWeb"), Plain(HelpWeb)},
       // Text format.

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "core/document_changes.h"
 #include "core/document_open.h"
 #include "core/document_slots.h"
 #include "core/document_version.h"
@@ -128,7 +129,7 @@ void MainWindow::NewDocument(bool bNewData) {
   window->Load();
   bringToFront(slot);
   window->setTag(QString::number(slot));
-  window->setWindowTitle(DocTitle.at(index));
+  window->setWindowTitle(DocumentCaption(DocTitle.at(index), DocumentChanged(slot)));
   DocFileInfo.at(index) = DocFileInfoRec{DocumentVersionText(), 0, QString()};
 }
 

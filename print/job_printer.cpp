@@ -74,7 +74,12 @@ OpenedJob InstalledJobPrinter::openJob(const QString& title) {
     // The PDF of "mylabel.qlt" is "mylabel.pdf".
     QString stem = title;
     if (stem.endsWith(QStringLiteral(".qlt"), Qt::CaseInsensitive)) stem.chop(4);
-    job.output = std::make_unique<PdfPrintJob>(NewPdfJobPath(PdfPrinter::folder(), stem), pageSize, job.dpi);
+    auto pdf = std::make_unique<PdfPrintJob>(PdfPrinter::folder(), stem, pageSize, job.dpi, LangFlag);
+    if (pdf->isOpen()) {
+      job.output = std::move(pdf);
+    } else {
+      job.error = pdf->errorString();
+    }
     return job;
   }
   const QString media = Printer.paperSize == kUserPaperNumber ? UserSizeMedia(Printer.deviceName, twips)

@@ -22,13 +22,13 @@ packages=(
 )
 # Testing and the benchmarks add: the test and benchmark frameworks, a print server with a PDF
 # queue, an X server and a keyboard driver for the screenshots, the symbol readers, poppler and
-# Python for the automation library's client test.
+# qpdf to read PDFs back, Python for the automation library's client test.
 if [ "$run_only" -eq 0 ]; then
   packages+=(
     libgtest-dev libgmock-dev libbenchmark-dev
     cups printer-driver-cups-pdf
     xvfb xauth xdotool
-    libzxing-dev zbar-tools poppler-utils
+    libzxing-dev zbar-tools poppler-utils qpdf
     python3
   )
 fi

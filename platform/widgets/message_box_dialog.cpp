@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/help_viewer.h"
 
 namespace qlt {
 
@@ -20,10 +23,18 @@ QMessageBox::Icon ToBoxIcon(MessageIcon icon) {
 }  // namespace
 
 std::unique_ptr<QMessageBox> MakeMessageBox(const MessageRequest& request, QWidget* parent) {
-  const auto buttons = request.buttons == kButtonsOkCancel ? (QMessageBox::Ok | QMessageBox::Cancel)
-                                                           : QMessageBox::StandardButtons(QMessageBox::Ok);
+  QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+  if (request.buttons == kButtonsOkCancel) buttons = QMessageBox::Ok | QMessageBox::Cancel;
+  if (request.buttons == kButtonsSaveDiscardCancel) buttons = QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
   auto box = std::make_unique<QMessageBox>(ToBoxIcon(request.icon), request.caption, request.text, buttons, parent);
   box->setObjectName(QStringLiteral("MsgBox"));
+  // F1 in the box opens what the manual says about this message.
+  box->setProperty(kHelpMessageProperty, request.number);
+  if (request.buttons == kButtonsSaveDiscardCancel) {
+    const QMessageBox::StandardButton named[] = {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel};
+    for (int i = 0; i < 3 && i < request.buttonTexts.size(); ++i) box->button(named[i])->setText(request.buttonTexts[i]);
+    box->setDefaultButton(QMessageBox::Save);
+  }
   return box;
 }
 
@@ -36,6 +47,8 @@ int16_t MessageBoxDialogSink::show(const MessageRequest& request) {
   switch (box->exec()) {
     case QMessageBox::Ok: return kAnswerOk;
     case QMessageBox::Cancel: return kAnswerCancel;
+    case QMessageBox::Save: return kAnswerSave;
+    case QMessageBox::Discard: return kAnswerDiscard;
     default: return kAnswerNone;
   }
 }

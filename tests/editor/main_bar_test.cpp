@@ -42,8 +42,8 @@ TEST(BarLayoutTest, HoldsTheCaptionsAndTooltipsThatChangeWithTheLanguage) {
     }
   }
   // The file information, the link menu and the two EAN128 assist entries take a text in each
-  // language besides the 67 captions that always did.
-  EXPECT_EQ(captions, 71);
+  // language besides the 68 captions that always did.
+  EXPECT_EQ(captions, 72);
   EXPECT_EQ(tooltips, 39);
 }
 

@@ -62,14 +62,14 @@ inline QHash<QString, QString> DesktopLocale(const QString& locale) {
 
 class QuilletProgram {
  public:
-  // `program` is the editor unless another program of the system is named. `desktop` sets
-  // variables of the environment (an empty value removes one). A desktop's locale that the
-  // machine does not have leaves the program's window names unreadable to xdotool: the tests that
-  // find windows by Japanese names store the language instead.
+  // `program` is the editor unless another program of the system is named. `extra` sets
+  // variables over the test's own environment (an empty value removes one). A desktop's locale
+  // that the machine does not have leaves the program's window names unreadable to xdotool: the
+  // tests that find windows by Japanese names store the language instead.
   QuilletProgram(const QString& display, const ProgramFolders& folders, const QStringList& arguments = {},
-                 const QString& program = QStringLiteral(QUILLET_PROGRAM), const QHash<QString, QString>& desktop = {}) {
+                 const QString& program = QStringLiteral(QUILLET_PROGRAM), const QHash<QString, QString>& extra = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (auto it = desktop.cbegin(); it != desktop.cend(); ++it) {
+    for (auto it = extra.cbegin(); it != extra.cend(); ++it) {
       if (it.value().isEmpty()) {
         environment.remove(it.key());
       } else {
@@ -100,6 +100,9 @@ class QuilletProgram {
     if (!process_.waitForFinished(timeoutMs) && running()) return -1;
     return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
   }
+
+  // Sends it a signal, as the desktop or a service manager would.
+  void signal(int number) { ::kill(static_cast<pid_t>(process_.processId()), number); }
 
   // Ends it the hard way, as a crash or a kill would, leaving its files behind.
   void kill() {

@@ -330,13 +330,14 @@ TEST_F(QuilletProgramTest, SigtermAndSighupEndTheProgramWithTheShutDownSteps) {
   for (const int signal : {SIGTERM, SIGHUP}) {
     SCOPED_TRACE(signal);
     QFile::remove(folders.settingsFile());
-    QuilletProgram quillet(server.display(), folders);
+    QuilletProgram quillet(server.display(), folders, {}, QStringLiteral(QUILLET_PROGRAM),
+                           test::DesktopLocale(QStringLiteral("en_US.UTF-8")));
     ASSERT_FALSE(x.waitForWindow(test::kMainWindowName).isEmpty());
     const QStringList work = QDir(folders.runtime()).entryList({QStringLiteral("quillet-work-*")}, QDir::Dirs);
     EXPECT_EQ(work.size(), 1) << "the program works in a folder of its own";
     quillet.signal(signal);
     EXPECT_EQ(quillet.waitForExit(), 0) << "a normal end, not death by the signal";
-    EXPECT_EQ(folders.setting(QStringLiteral("Language")), QStringLiteral("0"));
+    EXPECT_EQ(folders.setting(QStringLiteral("Language")), QStringLiteral("1")) << "the desktop's language, stored";
     EXPECT_EQ(folders.setting(QStringLiteral("Unit")), QStringLiteral("0"));
     EXPECT_TRUE(QDir(folders.runtime()).entryList({QStringLiteral("quillet-work-*")}, QDir::Dirs).isEmpty());
   }

@@ -7,6 +7,7 @@
 #include "core/document_file_info.h"
 #include "core/document_file_reader.h"
 #include "core/document_file_writer.h"
+#include "core/document_folders.h"
 #include "core/document_load_checks.h"
 #include "core/document_load_hooks.h"
 #include "core/document_slots.h"
@@ -122,6 +123,7 @@ int16_t OpenDocument(const QString& requestedPath) {
   if (ReadDocumentContents(file, contents) != 0) return FailedRead(slot);
   const DocumentHeader& header = contents.header;
   DocFileInfo.at(slot) = MakeDocFileInfo(header.versionText, path);
+  RememberDocumentFolder(path);
   host.enableFileInfo();
   ZoomRate.at(slot) = header.zoom;
   DocComment.at(slot) = header.comment;

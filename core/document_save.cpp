@@ -8,6 +8,7 @@
 #include "core/document_file_info.h"
 #include "core/document_file_writer.h"
 #include "core/document_changes.h"
+#include "core/document_folders.h"
 #include "core/document_slots.h"
 #include "core/document_version.h"
 #include "core/embedded_files.h"
@@ -32,11 +33,12 @@ std::optional<QString> AskSavePath(int16_t slot) {
   FileDialogRequest request;
   request.filter = kDocumentFileFilter.toString();
   request.flags = kFileDialogHideReadOnly;
-  if (CustomDlgFlag == 1) {
-    SplitPath(DocPath.at(slot), request.fileName, 1);
-  } else {
-    request.fileName = DocTitle.at(slot);
-    if (!EndsWithDocumentExtension(request.fileName)) request.fileName += QStringLiteral(".QLT");
+  // The box starts where the document is, never in the program's working folder.
+  request.fileName = DocumentSaveFolder(slot);
+  if (CustomDlgFlag != 1) {
+    QString name = DocTitle.at(slot);
+    if (!EndsWithDocumentExtension(name)) name += QStringLiteral(".QLT");
+    request.fileName += name;
   }
   std::optional<QString> answer = CurrentFileDialogs().showSave(request);
   if (answer && answer->isEmpty()) answer.reset();
@@ -76,6 +78,7 @@ SaveOutcome SaveSlot(int16_t slot, int16_t mode) {
   }
   if (!file.commit()) return {int16_t{-2}, path + QStringLiteral(": ") + file.errorString()};
   DocFileInfo.at(slot) = MakeDocFileInfo(DocumentVersionText(), path);
+  RememberDocumentFolder(path);
   MarkDocumentUnchanged(slot);
   return {int16_t{0}, QString()};
 }

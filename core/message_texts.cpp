@@ -47,15 +47,15 @@ constexpr MessageEntry kMessages[] = {
     {103, u"連番にする文字が不正です。",
      u"Input correct Counter Characters."},
     {104, u"リンクソースを選択してください。",
-     u"Select the link sauce."},
+     u"Select the link source."},
     {105, u"変数名が重複しています。",
      u"The same field name already exists."},
     {106, u"現時点ではｼｽﾃﾑ情報を使用できません。",
      u"You can not utilize the system information now."},
     {107, u"リンクソースに不正な文字列が含まれています。",
-     u"The wrong characters are included in the link sauce."},
+     u"The wrong characters are included in the link source."},
     {108, u"Twainソースが選択できません。",
-     u"Twain sauce can not be selected."},
+     u"TWAIN source can not be selected."},
     {109, u"イメージの取り込みに失敗しました。",
      u"The image can not be captured."},
     {110, u"入力されたデータバイト数が大きすぎます。",
@@ -95,7 +95,7 @@ constexpr MessageEntry kMessages[] = {
     {128, u"外字フォントに使用できない文字が含まれています。",
      u"The character which cannot be used for an external character font is contained."},
     {129, u"チェックデジットに使用できない文字が含まれています｡",
-     u"The character which cannot be used for an Check character is contained."},
+     u"The character which cannot be used for a check character is contained."},
     {130, u"最大値に、連番にしない文字が含まれています。",
      u"The character which is not made into consecutive numbers is contained in maximum."},
     {131, u"リセット値に、連番にしない文字が含まれています。",
@@ -111,7 +111,7 @@ constexpr MessageEntry kMessages[] = {
     {136, u"用紙は200種類までしか扱えません。",
      u"A paper can be treated only to 200 kinds."},
     {137, u"桁数の設定に間違いがあります。",
-     u"A mistake is in a setup of the number of beams."},
+     u"A mistake is in a setup of the number of digits."},
     {138, u"RSS Limitedの先頭1桁目は 0 または 1 を入力してください。",
      u"The 1st figure of the head of RSS Limited should input 0 or 1."},
     {139, u"プリンタドライバの状態がオフラインです。",
@@ -128,7 +128,7 @@ constexpr MessageEntry kMessages[] = {
 
 // Message 201, the help on joining GS1 link sources into one barcode, is shown line by line.
 constexpr const char16_t* kLinkJoinHelpJapanese[] = {
-    u"DAV128Edozuvでアプリケーション識別子（AI）毎に、",
+    u"EAN128アシストでアプリケーション識別子（AI）毎に、",
     u"データ(リンクソース）を登録してください。",
     u"登録したデータを連結（リンクソースの結合）して、",
     u"ひとつのバーコードを作成します｡(バーコードは、EAN128(AUTO)またはRSSを選択してください)",
@@ -137,12 +137,12 @@ constexpr const char16_t* kLinkJoinHelpJapanese[] = {
     u"必要な区切りデータ（FNC1）は、キレット側で自動的に付加します。",
 };
 constexpr const char16_t* kLinkJoinHelpEnglish[] = {
-    u"Please register data (link sauce)for every AI by DAV128Edozuv.",
+    u"Please register data (link source) for every AI by EAN128 Assist.",
     u"and one bar code is created.",
-    u"The registered data is connected (combination of link sauce) ",
+    u"The registered data is connected (combination of link source) ",
     u"(A bar code should choose EAN128(AUTO) or RSS.)",
     u"A visual reading character connects data by the character part similarly.",
-    u"Pause data (FNC1) required when not fulfilling the number of the maximum beams",
+    u"Pause data (FNC1) required when not fulfilling the maximum number of digits",
     u"with the variable length data of AI is automatically added by the Quillet side.",
 };
 constexpr int kLinkJoinHelpNumber = 201;

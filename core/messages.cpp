@@ -28,10 +28,7 @@ QString MessageText(int language, int number) {
   return MessageTexts[static_cast<std::size_t>(number * kMessageLanguages + language)];
 }
 
-int16_t ShowMessage(int16_t number, int16_t buttons) { return ShowMessage(number, buttons, QString()); }
-
-int16_t ShowMessage(int16_t number, int16_t buttons, const QString& detail) {
-  // The box sink puts a busy pointer back to normal and parents the box to the active window.
+MessageRequest NumberedMessage(int16_t number, int16_t buttons, const QString& detail) {
   MessageRequest request;
   request.number = number;
   request.text = MessageText(LangFlag, number);
@@ -39,7 +36,14 @@ int16_t ShowMessage(int16_t number, int16_t buttons, const QString& detail) {
   request.caption = kMessageBoxCaption.toString();
   request.icon = IconForNumber(number);
   request.buttons = buttons;
-  return CurrentMessageSink().show(request);
+  return request;
+}
+
+int16_t ShowMessage(int16_t number, int16_t buttons) { return ShowMessage(number, buttons, QString()); }
+
+int16_t ShowMessage(int16_t number, int16_t buttons, const QString& detail) {
+  // The box sink puts a busy pointer back to normal and parents the box to the active window.
+  return CurrentMessageSink().show(NumberedMessage(number, buttons, detail));
 }
 
 void ShowErrorBox(const QString& description) {

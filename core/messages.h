@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/message_box.h"
+
 namespace qlt {
 
 // The caption of every message box of the programs, numbered or built from literal text.
@@ -25,6 +27,9 @@ void InitMessages();
 
 // The text of one cell; the empty text for a language or number outside the table.
 QString MessageText(int language, int number);
+
+// The box of message `number` as ShowMessage hands it to the message sink.
+MessageRequest NumberedMessage(int16_t number, int16_t buttons, const QString& detail = QString());
 
 // Shows message `number` in the language of LangFlag, with the icon of its number's range, and
 // returns the identifier of the button pressed, or kAnswerNone when no box could be shown.

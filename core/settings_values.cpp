@@ -22,6 +22,13 @@ double ReadNumericSetting(const NumericSetting& setting) {
   return Val(text);
 }
 
+int16_t DesktopLanguage(const QLocale& desktop) { return desktop.language() == QLocale::Japanese ? 0 : 1; }
+
+int16_t ReadLanguageSetting() {
+  const NumericSetting language{kSettingLanguage.name, static_cast<double>(DesktopLanguage(QLocale::system()))};
+  return ToInt16(ReadNumericSetting(language));
+}
+
 int16_t WriteSettingText(const char* name, const QString& text) {
   return RegSetString(RegRoot::LocalMachine, kSettingsKey, QString::fromLatin1(name), text);
 }

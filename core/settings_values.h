@@ -1,7 +1,9 @@
 #pragma once
 // Every value the programs keep in their settings, with what a missing value stands for.
 
+#include <QLocale>
 #include <QString>
+#include <cstdint>
 
 namespace qlt {
 
@@ -10,7 +12,7 @@ struct NumericSetting {
   double whenMissing;
 };
 
-inline constexpr NumericSetting kSettingLanguage{"Language", 0};  // LangFlag
+inline constexpr NumericSetting kSettingLanguage{"Language", 0};  // LangFlag; see ReadLanguageSetting
 inline constexpr NumericSetting kSettingDlg{"Dlg", 0};            // CustomDlgFlag
 inline constexpr NumericSetting kSettingUnit{"Unit", 0};          // UnitFlag
 inline constexpr NumericSetting kSettingLabelW{"Label_W", 100};   // millimetres
@@ -38,6 +40,14 @@ QString ReadSettingText(const char* name);
 // The number at the start of a program setting; the value's default when the setting is
 // missing or does not start with a number.
 double ReadNumericSetting(const NumericSetting& setting);
+
+// The language flag of a desktop locale: 0 (Japanese) for a Japanese locale, 1 (English) for
+// any other.
+int16_t DesktopLanguage(const QLocale& desktop);
+
+// The stored language flag; a language never stored (or a value that is not a number) is the
+// desktop's, so that a first start speaks the user's language.
+int16_t ReadLanguageSetting();
 
 // Stores a program setting; 0 on success, -1 when it could not be stored (the value is lost).
 int16_t WriteSettingText(const char* name, const QString& text);

@@ -3,6 +3,7 @@
 
 #include <QTabWidget>
 
+#include "core/part_kind_names.h"
 #include "dialogs/bar2d_dialog.h"
 #include "dialogs/dialog_controls.h"
 #include "dialogs/numbering_frame.h"
@@ -13,7 +14,6 @@ namespace qlt {
 namespace {
 
 constexpr CaptionRow kCaptions[] = {
-    {"dlgQrcode", "パーツの登録", u"Store Parts"},
     {"framQRModel", "２次元コードモデル", u"2D Code Model"},
     {"Label14", "２次元コードの色", u"2D Code Color"},
     {"lblColor", "２次元コードの色", u"2D Code Color"},
@@ -24,14 +24,14 @@ constexpr CaptionRow kCaptions[] = {
     {"optQRMode(3)", "テキスト", u"Text"},
     {"lblCellSize", "セルサイズ", u"Cell Size"},
     {"framQRErr", "誤り訂正レベル", u"Error Correcting Level"},
-    {"optQRErr(0)", "レベルＬ\u3000(７％復元)", u"Lebel-L\u3000(7% Restore)"},
-    {"optQRErr(1)", "レベルＭ\u3000(１５％復元)", u"Lebel-M\u3000(15% Restore)"},
-    {"optQRErr(2)", "レベルＱ\u3000(２５％復元)", u"Lebel-Q\u3000(25% Restore)"},
-    {"optQRErr(3)", "レベルＨ\u3000(３０％復元)", u"Lebel-H\u3000(30% Restore)"},
+    {"optQRErr(0)", "レベルＬ\u3000(７％復元)", u"Level-L  (7% Restore)"},
+    {"optQRErr(1)", "レベルＭ\u3000(１５％復元)", u"Level-M  (15% Restore)"},
+    {"optQRErr(2)", "レベルＱ\u3000(２５％復元)", u"Level-Q  (25% Restore)"},
+    {"optQRErr(3)", "レベルＨ\u3000(３０％復元)", u"Level-H  (30% Restore)"},
     {"framSize", "シンボルサイズ", u"Symbol Size"},
     {"optSynbol(0)", "自動", u"Auto"},
     {"optSynbol(1)", "指定", u"Specify"},
-    {"lblSel", "縦セル数 ｘ 横セル数", u"Cells (Height) ｘ (Width)"},
+    {"lblSel", "縦セル数 ｘ 横セル数", u"Cells (Height) x (Width)"},
     {"lblVer", "バージョン", u"Version"},
     {"lblPdfWidth", "モジュールの幅", u"Line Width"},
     {"lblPdfHeight", "モジュールの高さ", u"Line Height"},
@@ -51,6 +51,7 @@ constexpr CaptionRow kCaptions[] = {
 }  // namespace
 
 void Bar2DPartDialog::SetCaptions(int16_t lang) {
+  setWindowTitle(PartKindName(PartKind::kBar2D, lang));
   ApplyCaptions(this, kDataPageCaptions, lang);
   ApplyCaptions(this, kCaptions, lang);
   link->setCaptions(lang);

@@ -51,7 +51,7 @@ const std::array<BarTypeLayout, BarType::kCount> kLayouts = [] {
   interleaved.widths = BarWidthRows::kRatio;
   interleaved.check = CheckChoice::kChoice;
   interleaved.checkSuffixJa = "(MOD10ウェイト3)";
-  interleaved.checkSuffixEn = u"(MOD10 Wait3)";
+  interleaved.checkSuffixEn = u"(MOD10 Weight3)";
   interleaved.bearer = true;
 
   for (int16_t type : {BarType::kCode39, BarType::kCode39FullAscii}) {

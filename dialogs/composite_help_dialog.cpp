@@ -125,7 +125,7 @@ void CompositeHelpDialog::SetCaptions(int16_t lang) {
       {"lbl2Data(1)", "２次元データ", u"2D Data"},
       {"lblMsg3", "印字データの入力方法でリンク機能を使用する時も同様です。",
        u"It is the same when using a link function by the input method of printing data."},
-      {"lblMsg4", "リンクソースの結合機能を使用した例", u"The example which used the joint function of link sauce"},
+      {"lblMsg4", "リンクソースの結合機能を使用した例", u"The example which used the joint function of link source"},
       {"lblBar", "バーティカルバー", u"Vertical bar"},
   };
   for (const Caption& caption : kCaptions) {

@@ -6,6 +6,7 @@
 #include <QLabel>
 
 #include "core/globals.h"
+#include "core/widgets/interface_language.h"
 #include "core/widgets/window_placement.h"
 #include "dialogs/modal_runner.h"
 #include "platform/screen_metrics.h"
@@ -43,9 +44,7 @@ ControlCodeDialog::ControlCodeDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("dlgCtrl"));
   setWindowTitle(QStringLiteral("Control Code"));
   setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  QFont font(QStringLiteral("ＭＳ ゴシック"));
-  font.setPointSize(9);
-  setFont(font);
+  setFont(InterfaceFont(LangFlag));
 
   auto* grid = new QGridLayout(this);
   grid->setSpacing(0);

@@ -9,7 +9,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "core/document_slots.h"
 #include "core/globals.h"
+#include "core/part_kind_names.h"
 #include "core/startup_defaults.h"
 #include "core/vb_number.h"
 #include "core/widgets/up_down_buttons.h"
@@ -110,7 +112,6 @@ void GraphicPartDialog::finishLayout(QWidget* content) {
 }
 
 void GraphicPartDialog::SetSharedCaptions(int16_t lang) {
-  setWindowTitle(CaptionText(lang, "パーツの登録", u"Store Parts"));
   ApplyCaptions(this, kSharedCaptions, lang);
 }
 
@@ -118,6 +119,8 @@ void GraphicPartDialog::Load(int16_t iPartsNum) {
   iPartsNum_ = iPartsNum;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   SetCaptions(LangFlag);
+  // A box and a circle share their dialog: it is named for the part it edits.
+  if (iPartsNum_ >= 0) setWindowTitle(PartKindName(Parts(DocNo, iPartsNum_).iKind, LangFlag));
   SetDrawPramToDlg(form(), iPartsNum_);
   const QString unitName = UnitNames[static_cast<std::size_t>(UnitFlag == 0 ? 0 : 1)];
   for (QLabel* unit : findChildren<QLabel*>()) {

@@ -16,6 +16,7 @@
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/part_controls.h"
+#include "core/part_kind_names.h"
 #include "core/parts_list.h"
 #include "core/printer_query.h"
 #include "core/startup_defaults.h"
@@ -56,14 +57,13 @@ constexpr int kNameChars = 16;
 constexpr QSize kPreviewSize(200, 150);
 
 constexpr CaptionRow kCaptions[] = {
-    {"dlgImage", "パーツの登録", u"Store Parts"},
     {"framImageWay", "イメージファイルの読み込み方法", u"Reading Mode"},
     {"optImageWay(0)", "イメージファイルを読み込む", u"Read Image File"},
     {"optImageWay(1)", "TWAINから取り込む", u"Capture from TWAIN"},
     {"framImage", "イメージファイルの選択", u"Select Image File"},
     {"btnRef", "参照", u"Browse"},
     {"framTwain", "TWAINより取り込み", u"Capture from TWAIN"},
-    {"cmdTwainChoice", "Twainソース選択", u"Select TWAIN Sauce"},
+    {"cmdTwainChoice", "Twainソース選択", u"Select TWAIN Source"},
     {"cmdTwainStart", "取込", u"Capture"},
     {"Label1", "プレビュー", u"Preview"},
     {"lblComment", "変数名", u"Variable Name"},
@@ -78,8 +78,8 @@ constexpr CaptionRow kCaptions[] = {
     {"btnCancel", "キャンセル", u"Cancel"},
     {"Label2", "読み込み解像度", u"Reading resolution"},
     {"framDrawMode", "表示モード", u"Display mode"},
-    {"optDispMode(0)", "透過", u"Penetration"},
-    {"optDispMode(1)", "非透過", u"Un-penetrating"},
+    {"optDispMode(0)", "透過", u"Transparent"},
+    {"optDispMode(1)", "非透過", u"Opaque"},
 };
 
 const QString kPictureFilter = QStringLiteral(
@@ -231,7 +231,10 @@ void ImagePartDialog::buildControls() {
   btnCancel = buttons.btnCancel;
 }
 
-void ImagePartDialog::SetCaptions(int16_t lang) { ApplyCaptions(this, kCaptions, lang); }
+void ImagePartDialog::SetCaptions(int16_t lang) {
+  setWindowTitle(PartKindName(PartKind::kImage, lang));
+  ApplyCaptions(this, kCaptions, lang);
+}
 
 void ImagePartDialog::Load(int16_t iPartsNum) {
   iPartsNum_ = iPartsNum;

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "core/part_kind_names.h"
+#include "core/parts_rec.h"
 #include "dialogs/colour_label.h"
 #include "dialogs/colour_picker.h"
 #include "dialogs/dialog_controls.h"
@@ -67,6 +69,7 @@ LinePartDialog::LinePartDialog(QWidget* parent) : GraphicPartDialog("dlgLine", 4
 
 void LinePartDialog::SetCaptions(int16_t lang) {
   SetSharedCaptions(lang);
+  setWindowTitle(PartKindName(PartKind::kLine, lang));
   ApplyCaptions(this, kCaptions, lang);
 }
 

@@ -122,7 +122,7 @@ LinkFrame::LinkFrame(LinkVariant variant, LinkTable& table, LinkFrameHost& host,
 
 void LinkFrame::setCaptions(int16_t lang) {
   const auto caption = [lang](const char* ja, const char16_t* en) { return CaptionText(lang, ja, en); };
-  setTitle(caption("リンクソースにした変数の結合", u"Combine Link Sauce Fields"));
+  setTitle(caption("リンクソースにした変数の結合", u"Combine Link Source Fields"));
   lblLinkName->setText(caption("変数名", u"Variable Name"));
   framLinkCopy->setTitle(caption("コピー方法", u"Copy Mode"));
   optLinkCopy[0]->setText(caption("リンクしたデータをコピー", u"Copy Linked Data"));

@@ -104,6 +104,8 @@ bool MultiLineDialog::multiLine() const { return MultiLineWork.iMultiLine != 0; 
 void MultiLineDialog::SetMultiLineForm() {
   PartsRec& work = MultiLineWork;
   setWindowTitle(LangFlag == 0 ? QStringLiteral("印字データ入力") : QStringLiteral("Data Input"));
+  // The design's one "Cancel" would leave English in the Japanese window.
+  cmdCancel->setText(LangFlag == 0 ? QStringLiteral("キャンセル") : QStringLiteral("Cancel"));
   if (work.iKind == PartKind::kBarcode) work.iMultiLine = 0;
   EditPartsNo = work.iOrder;
   if (multiLine()) {

@@ -26,6 +26,7 @@ constexpr int kStepChars = 4;
 constexpr int kRangeChars = 9;
 constexpr int kSkipChars = 36;
 constexpr int16_t kCustomPattern = 3;
+constexpr int kRowSpacing = 3;  // pixels between the rows of settings
 
 QLineEdit* NumberBox(QWidget* parent, const char* name, int characters) {
   auto* box = Named<QLineEdit>(parent, name);
@@ -83,34 +84,37 @@ NumberingFrame::NumberingFrame(QWidget* parent) : QGroupBox(parent) {
   auto* patterns = new QHBoxLayout(framNumPtn);
   for (int i = 0; i < optNumPtn.size(); ++i) patterns->addWidget(optNumPtn[i]);
 
+  // Two settings a row where they are short, so that the dialogs holding the frame fit a screen
+  // of 1000 pixels at 150 %.
   auto* grid = new QGridLayout(this);
-  grid->addWidget(chkNubering, 0, 0, 1, 4);
+  grid->setVerticalSpacing(kRowSpacing);
+  grid->addWidget(chkNubering, 0, 0, 1, 3);
+  grid->addWidget(chkInput, 0, 3, 1, 3);
   grid->addWidget(framNumPtn, 1, 0, 1, 6);
-  grid->addWidget(chkInput, 2, 0, 1, 6);
-  grid->addWidget(lblStartFig[0], 3, 0);
-  grid->addWidget(txtStartFig, 3, 1);
-  grid->addWidget(lblStartFig[1], 3, 2);
-  grid->addWidget(chkNoStartFig, 4, 0, 1, 6);
-  grid->addWidget(Label1, 5, 0);
-  grid->addWidget(txtLength, 5, 1);
-  grid->addWidget(lblLength, 5, 2);
-  grid->addWidget(Label3, 5, 3);
-  grid->addWidget(lblBase, 5, 4);
-  grid->addWidget(Label2, 6, 0);
-  grid->addWidget(txtIdentical, 6, 1);
-  grid->addWidget(lblIdentical, 6, 2);
-  grid->addWidget(lblChVolume, 7, 0);
-  grid->addWidget(txtAddVal, 7, 1);
-  grid->addWidget(lblAddVal, 7, 2);
-  grid->addWidget(optAddVal[0], 7, 3);
-  grid->addWidget(optAddVal[1], 7, 4);
-  grid->addWidget(Label5, 8, 0);
-  grid->addWidget(txtMaxNum, 8, 1, 1, 2);
-  grid->addWidget(Label6, 8, 3);
-  grid->addWidget(txtResetNum, 8, 4, 1, 2);
-  grid->addWidget(lblSkipStr, 9, 0);
-  grid->addWidget(txtSkipStr, 9, 1, 1, 4);
-  grid->addWidget(cmbSkip, 9, 5);
+  grid->addWidget(lblStartFig[0], 2, 0);
+  grid->addWidget(txtStartFig, 2, 1);
+  grid->addWidget(lblStartFig[1], 2, 2);
+  grid->addWidget(Label2, 2, 3);
+  grid->addWidget(txtIdentical, 2, 4);
+  grid->addWidget(lblIdentical, 2, 5);
+  grid->addWidget(chkNoStartFig, 3, 0, 1, 6);
+  grid->addWidget(Label1, 4, 0);
+  grid->addWidget(txtLength, 4, 1);
+  grid->addWidget(lblLength, 4, 2);
+  grid->addWidget(Label3, 4, 3);
+  grid->addWidget(lblBase, 4, 4);
+  grid->addWidget(lblChVolume, 5, 0);
+  grid->addWidget(txtAddVal, 5, 1);
+  grid->addWidget(lblAddVal, 5, 2);
+  grid->addWidget(optAddVal[0], 5, 3);
+  grid->addWidget(optAddVal[1], 5, 4);
+  grid->addWidget(Label5, 6, 0);
+  grid->addWidget(txtMaxNum, 6, 1, 1, 2);
+  grid->addWidget(Label6, 6, 3);
+  grid->addWidget(txtResetNum, 6, 4, 1, 2);
+  grid->addWidget(lblSkipStr, 7, 0);
+  grid->addWidget(txtSkipStr, 7, 1, 1, 4);
+  grid->addWidget(cmbSkip, 7, 5);
   grid->setColumnStretch(5, 1);
 
   // The controls wait for numbering to be switched on.
@@ -144,7 +148,7 @@ void NumberingFrame::setCaptions(int16_t lang) {
   optNumPtn[0]->setText(caption("数字", u"Numeric"));
   optNumPtn[1]->setText(caption("英字", u"Alpha"));
   optNumPtn[2]->setText(caption("英数字", u"Alphanumeric"));
-  optNumPtn[3]->setText(caption("カスタム", u"Custum"));
+  optNumPtn[3]->setText(caption("カスタム", u"Custom"));
   lblStartFig[0]->setText(caption("連番開始桁", u"Start Figure"));
   lblStartFig[1]->setText(caption("桁目から", u""));
   Label1->setText(caption("連番する桁数", u"Length"));

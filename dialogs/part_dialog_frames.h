@@ -82,10 +82,10 @@ inline constexpr CaptionRow kDataPageCaptions[] = {
     {"framData", "印字内容", u"Parameters"},
     {"lblDataLen", "データバイト数", u"Data Bytes"},
     {"chkByte", "データバイト数を固定する", u"Fixed Digits"},
-    {"lblLinkSrc", "リンクソース名", u"Link Sauce Name"},
+    {"lblLinkSrc", "リンクソース名", u"Link Source Name"},
     {"lblComm", "コメント", u"Comment"},
     {"lblComment", "変数名", u"Variable Name"},
-    {"chkLinkSrc", "リンクソースにする", u"Set as Link Sauce"},
+    {"chkLinkSrc", "リンクソースにする", u"Set as Link Source"},
 };
 
 // The link-source name of the data frame: a caption and a box that shows the name, both

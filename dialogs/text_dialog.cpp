@@ -57,7 +57,7 @@ constexpr int kModeDate = 3;
 constexpr int kModeSpecial = 4;
 constexpr int16_t kReleaseLinkSourceMessage = 111;
 
-const char* const kCheckMethods[] = {"MOD10 Wait3", "MOD10 Wait2", "MOD16",     "MOD43",     "Loons",
+const char* const kCheckMethods[] = {"MOD10 Weight3", "MOD10 Weight2", "MOD16",     "MOD43",     "Luhn",
                                      "7CheckDR",    "8CheckDR",    "9CheckDR",  "10CheckDR", "7CheckDSR",
                                      "8CheckDSR",   "9CheckDSR",   "10CheckDSR"};
 
@@ -129,6 +129,7 @@ bool TextPartDialog::Load(int16_t iPartsNum, int16_t iGaiji) {
                                                       : u"dlgText");
   QApplication::setOverrideCursor(Qt::WaitCursor);
   SetCaptions(LangFlag);
+  setWindowTitle(PartKindName(PartKind::kText, LangFlag, iGaiji_));
   InitLinkTable(linkTable_);
   DateItems = {};
   DeleteLinkedFlag = 0;
@@ -137,7 +138,7 @@ bool TextPartDialog::Load(int16_t iPartsNum, int16_t iGaiji) {
     // The list starts on "none" without running its handler: the face's restrictions stand.
     const QSignalBlocker quiet(cmbChkDejit);
     cmbChkDejit->clear();
-    cmbChkDejit->addItem(LangFlag == 0 ? QStringLiteral("未使用") : QStringLiteral("Unuse"));
+    cmbChkDejit->addItem(LangFlag == 0 ? QStringLiteral("未使用") : QStringLiteral("Not used"));
     for (const char* method : kCheckMethods) cmbChkDejit->addItem(QString::fromLatin1(method));
     cmbChkDejit->setCurrentIndex(0);
   }

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/part_kind_names.h"  // TextFace, the faces of the dialog
 #include "dialogs/data_part_dialog.h"
 #include "dialogs/font_fields.h"
 
@@ -32,13 +33,6 @@ class ColourLabel;
 class ColourPicker;
 class DateFormatFrame;
 class UpDownButtons;
-
-// The faces of the dialog.
-namespace TextFace {
-inline constexpr int16_t kPlain = 0;
-inline constexpr int16_t kDotFont = 1;
-inline constexpr int16_t kGs1Assist = 2;
-}  // namespace TextFace
 
 class TextPartDialog : public DataPartDialog, public FontSizeControls {
  public:

@@ -36,7 +36,6 @@ constexpr CaptionRow kCaptions[] = {
     {"framRotate", "文字の印字方向", u"Direction"},
     {"optGaijiRotate(0)", "横書き", u"Horizontal"},
     {"optGaijiRotate(1)", "縦書き", u"Vertical"},
-    {"dlgText", "パーツの登録", u"Store Parts"},
     {"optDataInput(3)", "日付・時刻", u"Date / Time Format"},
     {"optDataInput(4)", "固定（特殊文字）", u"Special Characters"},
     {"framInput", "印字データ", u"Print Data"},

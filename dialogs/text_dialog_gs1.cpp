@@ -47,7 +47,7 @@ void TextPartDialog::setUpAiTable() {
   gridList->clearContents();
   gridList->setRowCount(kAiTableRows);
   const QStringList headings = {japanese ? QStringLiteral("ｱﾌﾟﾘｹｰｼｮﾝ識別子(AI)") : QStringLiteral("AI"),
-                                japanese ? QStringLiteral("桁数") : QStringLiteral("figure Count"),
+                                japanese ? QStringLiteral("桁数") : QStringLiteral("Digit Count"),
                                 japanese ? QStringLiteral("固定  / 可変") : QStringLiteral("Fix / Var"), QString()};
   for (int column = 0; column < 4; ++column) {
     gridList->setItem(0, column, Cell(headings[column]));

@@ -202,7 +202,7 @@ void TextPartDialog::buildControls() {
   dataLayout->addWidget(lblDataLen, 1, 0);
   dataLayout->addWidget(txtDataLen, 1, 1);
   dataLayout->addWidget(chkByte, 1, 2);
-  dataLayout->addWidget(chkEanDejit, 2, 0, 1, 3);
+  dataLayout->addWidget(chkEanDejit, 1, 3);
   dataLayout->addWidget(lblLinkSrc, 3, 0);
   dataLayout->addWidget(txtLinkSrc, 3, 1, 1, 2);
   dataLayout->setColumnStretch(3, 1);

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QFont>
 #include <QHash>
 #include <QMdiArea>
 #include <QUrl>
@@ -17,8 +16,10 @@
 #include "core/messages.h"
 #include "core/parts_list.h"
 #include "core/registry.h"
+#include "core/startup_defaults.h"
 #include "core/undo_redo.h"
 #include "core/vb_number.h"
+#include "core/widgets/interface_language.h"
 #include "core/zoom.h"
 #include "dialogs/control_code_dialog.h"
 #include "dialogs/modal_runner.h"
@@ -32,6 +33,7 @@
 #include "editor/shell_dialogs/about_dialog.h"
 #include "editor/shell_dialogs/file_info_dialog.h"
 #include "editor/shell_dialogs/option_dialog.h"
+#include "editor/window_arrangement.h"
 #include "platform/message_box.h"
 #include "print/widgets/page_setup_dialog.h"
 #include "print/widgets/preview_window.h"
@@ -86,10 +88,14 @@ void LinkData(MainWindow&) {
 
 void ToolOption(MainWindow& main) {
   OptionDialog options(QCoreApplication::applicationDirPath(), &main);
+  const QString defaultFontBefore = DefaultFontName.at(LangFlag == 0 ? 0 : 1);
   if (RunModal(options) == QDialog::Accepted) {
-    QFont barFont(QStringLiteral("ＭＳ Ｐゴシック"));
-    barFont.setPointSize(9);
-    main.bar().setBarFont(barFont);
+    // The bars keep the font they start with, in the language now chosen, and the font box
+    // shows that language's default font where it showed the other's.
+    main.bar().setBarFont(InterfaceFont(LangFlag));
+    if (main.bar().comboText(QStringLiteral("miFont")) == defaultFontBefore) {
+      main.bar().setComboText(QStringLiteral("miFont"), DefaultFontName.at(LangFlag == 0 ? 0 : 1));
+    }
   }
   // The unit may have changed.
   if (DocumentForm* form = main.activeDocument()) form->drawRulers();
@@ -234,7 +240,7 @@ const QHash<QString, Command>& Commands() {
       // Tools, window and help.
       {QStringLiteral("miToolOption"), Plain(ToolOption)},
       {QStringLiteral("miWCascade"), [](MainWindow& main, bool) { main.workspace()->cascadeSubWindows(); }},
-      {QStringLiteral("miWTile"), [](MainWindow& main, bool) { main.workspace()->tileSubWindows(); }},
+      {QStringLiteral("miWTile"), [](MainWindow& main, bool) { TileHorizontally(*main.workspace()); }},
       {QStringLiteral("miHTopics"), [](MainWindow&, bool) { ShowHelpPage(kHelpContentsPage); }},
       {QStringLiteral("miHContents"), [](MainWindow&, bool) { ShowHelpPage(kHelpSearchPage); }},
       {QStringLiteral("miHAbout"), Plain(HelpAbout)},
@@ -293,8 +299,8 @@ void ZoomChange(MainWindow& main, const QString& text) {
   window->RedrawLayout();
 }
 
-// The font boxes: the name, or the size as a whole number; a size that is not one changes
-// nothing.
+// The font boxes: the name, or the size taken as a whole number ("10.5" gives 10, halves to
+// even); a text that is no number, or one out of range, changes nothing.
 void FontChange(MainWindow& main, const QString& name, const QString& text) {
   DocumentForm* window = CurrentDocumentForm(main);
   if (window == nullptr) return;
@@ -303,9 +309,9 @@ void FontChange(MainWindow& main, const QString& name, const QString& text) {
     if (table.SetActBarFont) table.SetActBarFont(*window, text);
     return;
   }
-  bool whole = false;
-  const int size = text.trimmed().toInt(&whole);
-  if (whole && size >= INT16_MIN && size <= INT16_MAX && table.SetActBarFontSize) {
+  bool number = false;
+  const double size = RoundHalfEven(text.trimmed().toDouble(&number));
+  if (number && size >= INT16_MIN && size <= INT16_MAX && table.SetActBarFontSize) {
     table.SetActBarFontSize(*window, static_cast<int16_t>(size));
   }
 }

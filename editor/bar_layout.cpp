@@ -29,11 +29,11 @@ constexpr ToolAppearance kFileMenu[] = {
     {"miFileSave", u"上書き保存(&S)", u"Save(&S)", S},
     {"miFileSaveAs", u"名前をつけて保存(&A)", u"Save As(&A)"},
     {"miFileSaveAll", u"全て保存(&V)", u"Save All(&V)"},
-    {"miFileInfo", u"ファイルの情報", u"ファイルの情報"},
+    {"miFileInfo", u"ファイルの情報", u"File Information"},
     {"miFilePageSetup", u"ページ設定...", u"Page...", S},
     {"miFilePrintPreview", u"印刷プレビュー", u"Preview"},
     {"miFilePrint", u"印刷(&P)...", u"Print(&P)..."},
-    {"miFileLink", u"リンク", u"リンク", S, "mnuLink"},
+    {"miFileLink", u"リンク", u"Link", S, "mnuLink"},
     {"miFileExit", u"終了(&X)", u"End(&X)", S},
 };
 
@@ -55,7 +55,7 @@ constexpr ToolAppearance kEditMenu[] = {
 constexpr ToolAppearance kInsertMenu[] = {
     {"miInsertText", u"文字...", u"Text..."},
     {"miInsertBarcode", u"バーコード...", u"Barcode..."},
-    {"miInsertEanAssist", u"DAV128Edozuv", u"DAV128Edozuv"},
+    {"miInsertEanAssist", u"EAN128アシスト...", u"EAN128 Assist..."},
     {"miInsertQRCode", u"２次元コード...", u"2D Code..."},
     {"miInsertPicture", u"イメージ...", u"Image..."},
     {"miInsertGaiji", u"外字フォント...", u"External character font..."},
@@ -69,7 +69,7 @@ constexpr ToolAppearance kInsertMenu[] = {
 constexpr ToolAppearance kFormatDialogs[] = {
     {"miFormatText", u"文字...", u"Text..."},
     {"miFormatBarcode", u"バーコード...", u"Barcode..."},
-    {"miFormatEanAssist", u"DAV128Edozuv", u"DAV128Edozuv"},
+    {"miFormatEanAssist", u"EAN128アシスト...", u"EAN128 Assist..."},
     {"miFormatQRCode", u"２次元コード...", u"2D Code..."},
     {"miFormatPicture", u"イメージ...", u"Image..."},
     {"miFormatGaiji", u"外字フォント...", u"External character font..."},
@@ -156,7 +156,7 @@ constexpr ToolAppearance kFormTextBar[] = {
 constexpr ToolAppearance kInsertBar[] = {
     {"miInsertText", u"文字を挿入", u"Insert Text"},
     {"miInsertBarcode", u"バーコードを挿入", u"Insert Barcode"},
-    {"miInsertEanAssist", u"EAN128アシストを挿入", u"Insert DAV128Edozuv"},
+    {"miInsertEanAssist", u"EAN128アシストを挿入", u"Insert EAN128 Assist"},
     {"miInsertQRCode", u"２次元コードを挿入", u"Insert 2D Code"},
     {"miInsertPicture", u"イメージを挿入", u"Insert Image"},
     {"miInsertGaiji", u"外字フォントを挿入", u"Insert External character font"},
@@ -206,6 +206,14 @@ constexpr EnabledCoupling kCouplings[] = {
     {"miFormatCircle", "miInsertCircle"},   {"miEditPaste_R", "miEditPaste"},
 };
 
+constexpr ToolKey kToolKeys[] = {
+    {"miFileNew", "Ctrl+N"},       {"miFileOpen", "Ctrl+O"},     {"miEditUndo", "Ctrl+Z"},
+    {"miEditRedo", "F4"},          {"miEditCut", "Ctrl+X"},      {"miEditCopy", "Ctrl+C"},
+    {"miEditPaste", "Ctrl+V"},     {"miEditClear", "Del"},       {"miSelectAll", "Ctrl+A"},
+    {"miInsertText", "Ctrl+T"},    {"miInsertGaiji", "Ctrl+E"},  {"miInsertBarcode", "Ctrl+B"},
+    {"miInsertPicture", "Ctrl+I"}, {"miInsertQRCode", "Ctrl+Q"},
+};
+
 }  // namespace
 
 bool ToolAppearance::fixedText() const {
@@ -220,5 +228,7 @@ QString ToolAppearance::text(int16_t langFlag) const {
 std::span<const BandLayout> BarLayout() { return Bands(); }
 
 std::span<const EnabledCoupling> EnabledCouplings() { return kCouplings; }
+
+std::span<const ToolKey> ToolKeys() { return kToolKeys; }
 
 }  // namespace qlt

@@ -50,4 +50,13 @@ struct EnabledCoupling {
 };
 std::span<const EnabledCoupling> EnabledCouplings();
 
+// The keys of the commands that the document window's keys also reach (Ctrl+N, Ctrl+C, F4,
+// Delete, the new-part keys...): shown beside the menu entries and taken wherever the main
+// window has the keyboard, in the notation of QKeySequence.
+struct ToolKey {
+  const char* tool;
+  const char* key;
+};
+std::span<const ToolKey> ToolKeys();
+
 }  // namespace qlt

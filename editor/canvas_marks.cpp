@@ -1,14 +1,17 @@
 #include "editor/canvas_marks.h"
 
+#include <QPainter>
 #include <QPen>
 #include <cmath>
 
 #include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/page_info.h"
+#include "core/part_kind_names.h"
 #include "core/parts_list.h"
 #include "core/units.h"
 #include "core/vb_number.h"
+#include "core/widgets/interface_language.h"
 #include "editor/hit_testing.h"
 #include "editor/layout_canvas.h"
 
@@ -154,6 +157,19 @@ void DrawDataModeFrame(LayoutCanvas& canvas, const PartsRec& part) {
     painter.setPen(QPen(FromColorRef(colour), 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(canvas.pixelRect(part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2).adjusted(0, 0, -1, -1));
+  });
+}
+
+void DrawOleFrame(LayoutCanvas& canvas, const PartsRec& part) {
+  canvas.paintPixels([&](QPainter& painter) {
+    const QRect frame = canvas.pixelRect(part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2).adjusted(0, 0, -1, -1);
+    painter.setPen(QPen(QColor(96, 96, 96), 1, Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(frame);
+    painter.setFont(InterfaceFont(LangFlag, 8));
+    painter.setPen(QColor(96, 96, 96));
+    painter.drawText(frame.adjusted(3, 2, -2, -2), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                     PartKindName(PartKind::kOle, LangFlag));
   });
 }
 

@@ -50,4 +50,8 @@ void DrawDataModeFrame(LayoutCanvas& canvas, const PartsRec& part);
 // The colour of that frame; -1 for none.
 int32_t DataModeFrameColour(const PartsRec& part);
 
+// The frame of an OLE part, which no program here can draw: a dark grey outline with the kind's
+// name in its top left corner, so that the user sees the part is there.
+void DrawOleFrame(LayoutCanvas& canvas, const PartsRec& part);
+
 }  // namespace qlt

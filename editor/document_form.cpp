@@ -331,6 +331,8 @@ void DocumentForm::RedrawAfterEdit(const PartFlags& redraw) {
     for (const int16_t n : InvertParts(parts)) painter.draw(n);
   }
   drawSelectedFrames();
+  // Undo, redo and the dialogs end here too: the position and size shown follow their edit.
+  SetPartsStatus(main_.status());
 }
 
 void DocumentForm::RedrawBackModeParts() {

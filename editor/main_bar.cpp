@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -85,6 +86,9 @@ MainBar::MainBar(QMainWindow* window) : QObject(window) {
       }
       if (tool.fixedText()) commands_.value(name)->setText(tool.text(0));
     }
+  }
+  for (const ToolKey& key : ToolKeys()) {
+    commands_.value(QLatin1String(key.tool))->setShortcut(QKeySequence(QLatin1String(key.key)));
   }
   for (const EnabledCoupling& coupling : EnabledCouplings()) {
     QAction* follower = commands_.value(QLatin1String(coupling.follower));

@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
+#include <QToolBar>
 
 #include "core/document_changes.h"
 #include "core/document_open.h"
@@ -16,10 +17,13 @@
 #include "core/path_parts.h"
 #include "core/startup_defaults.h"
 #include "core/widgets/font_lists.h"
+#include "core/widgets/interface_language.h"
 #include "core/widgets/window_placement.h"
 #include "editor/bar_commands.h"
 #include "editor/bar_language.h"
 #include "editor/document_form.h"
+#include "editor/editor_hosts.h"
+#include "editor/layout_canvas.h"
 #include "editor/main_bar.h"
 #include "editor/menu_enabling.h"
 #include "platform/mouse_pointer.h"
@@ -58,6 +62,7 @@ MainWindow::MainWindow() : bar_(new MainBar(this)), status_(new StatusPanels(thi
   connect(bar_, &MainBar::comboChange, this,
           [this](const QString& name, const QString& text) { BarComboChange(*this, name, text); });
   connect(workspace_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* frame) {
+    showDocumentInCaption();
     if (frame == nullptr) return;
     auto* window = dynamic_cast<DocumentForm*>(frame->widget());
     if (window == nullptr || window == active_) return;
@@ -67,7 +72,10 @@ MainWindow::MainWindow() : bar_(new MainBar(this)), status_(new StatusPanels(thi
   });
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+  // The workspace reports its windows' going while the main window is no longer whole.
+  disconnect(workspace_, nullptr, this, nullptr);
+}
 
 void MainWindow::Load(const QString& commandLine) {
   PlaceMainWindow(this);
@@ -98,9 +106,7 @@ void MainWindow::InitBarCombos() {
   QComboBox* font = bar_->combo(QStringLiteral("miFont"));
   SetFontList(font);
   font->setEditText(DefaultFontName.at(LanguageIndex()));
-  QFont barFont(QStringLiteral("ＭＳ ゴシック"));
-  barFont.setPointSize(9);
-  bar_->setBarFont(barFont);
+  bar_->setBarFont(InterfaceFont(LangFlag));
 }
 
 void MainWindow::NewDocument(bool bNewData) {
@@ -131,6 +137,7 @@ DocumentForm* MainWindow::documentWindow(int16_t slot) {
   DocumentForm*& window = docForms_.at(static_cast<std::size_t>(slot));
   if (window == nullptr) {
     window = new DocumentForm(*this);
+    window->installEventFilter(this);
     QMdiSubWindow* frame = workspace_->addSubWindow(window);
     // The window of a slot is kept and shown again for its next document.
     frame->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -158,6 +165,15 @@ QMdiSubWindow* MainWindow::frameOf(DocumentForm* window) const {
 void MainWindow::Activate() {
   if (IsAnyDocFlag() != 0) SetPrinterStatus(*status_, DocNo);
   SetBarLanguage(*bar_, LangFlag);
+  // The document's keys work as soon as the window is active, not only after a click into the
+  // canvas; a box of the tool bars being typed into keeps the keyboard.
+  bool inToolBar = false;
+  for (const QWidget* at = focusWidget(); at != nullptr && at != this; at = at->parentWidget()) {
+    inToolBar = inToolBar || qobject_cast<const QToolBar*>(at) != nullptr;
+  }
+  if (DocumentForm* window = CurrentDocumentForm(*this); window != nullptr && !inToolBar) {
+    window->canvas().setFocus(Qt::ActiveWindowFocusReason);
+  }
 }
 
 bool MainWindow::event(QEvent* event) {
@@ -175,7 +191,19 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   QCoreApplication::quit();
 }
 
+void MainWindow::showDocumentInCaption() {
+  // A maximised document window has no title bar of its own: its name stands in the caption.
+  const DocumentForm* active = CurrentDocumentForm(*this);
+  const QString caption = MainWindowCaption();
+  setWindowTitle(active != nullptr && !active->windowTitle().isEmpty()
+                     ? caption + QStringLiteral(" - [") + active->windowTitle() + QLatin1Char(']')
+                     : caption);
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::WindowTitleChange && watched != this && dynamic_cast<DocumentForm*>(watched) != nullptr) {
+    showDocumentInCaption();
+  }
   if (watched == workspace_->viewport()) {
     if (event->type() == QEvent::MouseMove) SetDefaultPointer();
     // Other programs find the window once it is on the screen: after its first paint.

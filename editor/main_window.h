@@ -57,6 +57,8 @@ class MainWindow : public QMainWindow {
  private:
   void InitBarCombos();
   void Activate();
+  // The caption, followed by the active document's name in brackets while one is open.
+  void showDocumentInCaption();
   QMdiSubWindow* frameOf(DocumentForm* window) const;
 
   MainBar* bar_;

@@ -155,6 +155,7 @@ void CanvasPartPainter::draw(int16_t n) {
   } else {
     DrawDataModeFrame(canvas_, Parts(DocNo, n));
   }
+  if (part.iKind == PartKind::kOle) DrawOleFrame(canvas_, part);
   canvas_.changed();
 }
 

@@ -1,9 +1,12 @@
 #include "editor/status_texts.h"
 
 #include <QString>
+#include <QStringView>
+#include <array>
 #include <cmath>
 
 #include "core/document_slots.h"
+#include "core/globals.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
 #include "core/units.h"
@@ -21,6 +24,23 @@ constexpr int kPanelH = 7;
 constexpr int kPanelL = 8;
 constexpr int16_t kLineShape = 7;
 
+// What each panel shows before its value, in Japanese and in English.
+constexpr std::array<std::array<QStringView, 2>, StatusPanels::kPanels> kPrefixes = {{
+    {u"プリンタ: ", u"Printer: "},
+    {u"ポート: ", u"Port: "},
+    {u"解像度(dpi): ", u"dpi: "},
+    {u"横位置: ", u"X: "},
+    {u"縦位置: ", u"Y: "},
+    {u"幅: ", u"W: "},
+    {u"高さ: ", u"H: "},
+    {u"長さ: ", u"L: "},
+}};
+
+void SetPanel(StatusPanels& status, int panel, const QString& value) {
+  const QStringView prefix = kPrefixes.at(static_cast<std::size_t>(panel - 1)).at(LangFlag == 0 ? 0 : 1);
+  status.setPanelText(panel, prefix.toString() + value);
+}
+
 // A length in twips at 100 % in the user's unit, as the status bar writes it ("10.00").
 QString UnitText(double twips) { return FormatZeros(TwipsToUnit(static_cast<float>(twips), UnitFlag), 1, 2); }
 
@@ -30,9 +50,9 @@ double Zoom() { return ZoomRate.at(static_cast<std::size_t>(DocNo)) / 100.0; }
 
 void SetPrinterStatus(StatusPanels& status, int16_t doc) {
   const PageInfo& page = PageInfos.at(static_cast<std::size_t>(doc));
-  status.setPanelText(1, QStringLiteral("Printer: ") + page.sPriName.text());
-  status.setPanelText(2, QStringLiteral("Port: ") + page.sPortName.text());
-  status.setPanelText(3, QStringLiteral("dpi: ") + QString::number(page.iDPI));
+  SetPanel(status, 1, page.sPriName.text());
+  SetPanel(status, 2, page.sPortName.text());
+  SetPanel(status, 3, QString::number(page.iDPI));
 }
 
 void SetPosStatus(StatusPanels& status, std::optional<double> x, std::optional<double> y) {
@@ -40,16 +60,16 @@ void SetPosStatus(StatusPanels& status, std::optional<double> x, std::optional<d
     for (int panel = kPanelX; panel <= kPanelL; ++panel) status.setPanelText(panel, QString());
     return;
   }
-  status.setPanelText(kPanelX, QStringLiteral("X: ") + UnitText(*x / Zoom()));
-  status.setPanelText(kPanelY, QStringLiteral("Y: ") + UnitText(*y / Zoom()));
+  SetPanel(status, kPanelX, UnitText(*x / Zoom()));
+  SetPanel(status, kPanelY, UnitText(*y / Zoom()));
 }
 
 void SetSizeStatus(StatusPanels& status, double h, double w, int16_t shape) {
   const QString wText = UnitText(std::fabs(w) / ZoomRate.at(static_cast<std::size_t>(DocNo)) * 100);
   const QString hText = UnitText(std::fabs(h) / ZoomRate.at(static_cast<std::size_t>(DocNo)) * 100);
   if (shape != kLineShape) {
-    status.setPanelText(kPanelW, QStringLiteral("W: ") + wText);
-    status.setPanelText(kPanelH, QStringLiteral("H: ") + hText);
+    SetPanel(status, kPanelW, wText);
+    SetPanel(status, kPanelH, hText);
     status.setPanelText(kPanelL, QString());
     return;
   }
@@ -58,7 +78,7 @@ void SetSizeStatus(StatusPanels& status, double h, double w, int16_t shape) {
   // The length of the shown width and height, as shown, rounded as they are and written
   // without trailing zeros.
   const double length = std::sqrt(Val(wText) * Val(wText) + Val(hText) * Val(hText));
-  status.setPanelText(kPanelL, QStringLiteral("L: ") + FormatGeneral(Val(FormatZeros(length, 1, 2))));
+  SetPanel(status, kPanelL, FormatGeneral(Val(FormatZeros(length, 1, 2))));
 }
 
 void SetPartsStatus(StatusPanels& status) {

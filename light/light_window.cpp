@@ -21,6 +21,7 @@
 #include "core/printer_object.h"
 #include "core/settings_values.h"
 #include "core/widgets/help_key.h"
+#include "core/widgets/interface_language.h"
 #include "dialogs/modal_runner.h"
 #include "editor/shell_dialogs/about_dialog.h"
 #include "editor/shell_dialogs/option_dialog.h"
@@ -56,6 +57,7 @@ LightWindow::LightWindow(const DocumentDialogs& dialogs, PrintWindowSeams seams)
 
 void LightWindow::Load(const QString& commandLine) {
   DocNo = 0;
+  useInterfaceFont();
   showMenuBand();
   if (!commandLine.isEmpty()) {
     const int16_t result = OpenDocument(commandLine);
@@ -119,15 +121,14 @@ void LightWindow::PrintBarToolClick(const QString& tool) {
 void LightWindow::showOptions() {
   // Both editions are expected in one folder, so the association names this program's.
   OptionDialog options(QCoreApplication::applicationDirPath(), this);
-  if (RunModal(options) == QDialog::Accepted) {
-    QFont font(LangFlag == 1 ? QStringLiteral("Times New Roman") : QStringLiteral("ＭＳ Ｐゴシック"));
-    font.setPointSize(9);
-    setMenuBarFont(font);
-  }
+  if (RunModal(options) == QDialog::Accepted) useInterfaceFont();
   SetPrintTexts(LangFlag);
 }
 
-void LightWindow::setMenuBarFont(const QFont& font) {
+void LightWindow::useInterfaceFont() {
+  // The window and its menus keep one font, the interface language's, from the start on.
+  const QFont font = InterfaceFont(LangFlag);
+  setFont(font);
   const PrintMenuBar& menu = controls().menu;
   menu.barPrint->setFont(font);
   // The bands are windows of their own, which take no font from the bar.

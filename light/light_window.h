@@ -48,10 +48,11 @@ class LightWindow : public PrintWindow {
  private:
   void showMenuBand();
   void openFromMenu();
-  // miToolOption: the options dialog, whose OK also sets the menu bar's font by the language
-  // chosen; the window's texts follow the language either way.
+  // miToolOption: the options dialog, whose OK also sets the window's and the menus' font by the
+  // language chosen; the window's texts follow the language either way.
   void showOptions();
-  void setMenuBarFont(const QFont& font);
+  // The interface language's font on the window, its menu bar and its menus.
+  void useInterfaceFont();
   void focusGrid();
   // The state of a window without a document, after a document could not be read.
   void showNoDocument();

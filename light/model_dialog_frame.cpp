@@ -5,13 +5,16 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "core/globals.h"
+
 namespace qlt::light {
 
 void AddOkCancel(QDialog& dialog, QBoxLayout* layout, QPushButton*& ok, QPushButton*& cancel) {
   ok = new QPushButton(QStringLiteral("OK"), &dialog);
   ok->setObjectName(QStringLiteral("OKButton"));
   ok->setDefault(true);
-  cancel = new QPushButton(QStringLiteral("Cancel"), &dialog);
+  // The design's one "Cancel" would leave English in the Japanese window.
+  cancel = new QPushButton(LangFlag == 0 ? QStringLiteral("キャンセル") : QStringLiteral("Cancel"), &dialog);
   cancel->setObjectName(QStringLiteral("CancelButton"));
   QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
   auto* buttons = new QHBoxLayout;

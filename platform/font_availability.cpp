@@ -31,6 +31,21 @@ QStringList ReadMappedNames(const QString& path) {
   return names;
 }
 
+// The installed families as a user names them: a family that several foundries provide is
+// listed by the font database once per foundry, as "Nimbus Sans [urw]"; fontconfig finds it by
+// its plain name, which is listed once.
+QStringList InstalledFamilies() {
+  QStringList names;
+  for (QString family : QFontDatabase::families()) {
+    if (family.endsWith(u']')) {
+      const qsizetype tag = family.lastIndexOf(QStringLiteral(" ["));
+      if (tag > 0) family.truncate(tag);
+    }
+    if (!names.contains(family, Qt::CaseInsensitive)) names << family;
+  }
+  return names;
+}
+
 }  // namespace
 
 QStringList MappedFontNames() {
@@ -43,11 +58,11 @@ bool IsFontAvailable(const QString& name) {
   if (MappedFontNames().contains(name, Qt::CaseInsensitive)) return true;
   // The font database needs the application's font system.
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return false;
-  return QFontDatabase::families().contains(name, Qt::CaseInsensitive);
+  return InstalledFamilies().contains(name, Qt::CaseInsensitive);
 }
 
 QStringList PrinterFontNames() {
-  QStringList names = QFontDatabase::families();
+  QStringList names = InstalledFamilies();
   for (const QString& mapped : MappedFontNames()) {
     if (!names.contains(mapped, Qt::CaseInsensitive)) names << mapped;
   }

@@ -71,7 +71,10 @@ OpenedJob InstalledJobPrinter::openJob(const QString& title) {
                            QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
   job.origin = PreviewZoomGeometry(100, twips, PrinterScaleSize()).layoutAt;
   if (Printer.deviceName == PdfPrinter::name()) {
-    auto pdf = std::make_unique<PdfPrintJob>(PdfPrinter::folder(), title, pageSize, job.dpi, LangFlag);
+    // The PDF of "mylabel.qlt" is "mylabel.pdf".
+    QString stem = title;
+    if (stem.endsWith(QStringLiteral(".qlt"), Qt::CaseInsensitive)) stem.chop(4);
+    auto pdf = std::make_unique<PdfPrintJob>(PdfPrinter::folder(), stem, pageSize, job.dpi, LangFlag);
     if (pdf->isOpen()) {
       job.output = std::move(pdf);
     } else {

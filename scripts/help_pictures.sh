@@ -21,41 +21,41 @@ programs=(
   tests/print/preview_window_shot
 )
 
-# The manual's picture, then the shot it is in Japanese and in English. The main window's shot
-# is taken in Japanese only.
+# The manual's picture, then the shot it is in Japanese and in English. The shots are named
+# <window objectName>_<language>_<scale>[_<state>]; the manual shows them at 100 %.
 pictures=(
-  "main_window.png document_100.png document_100.png"
-  "text_font.png text_ja_plain_font.png text_en_plain_font.png"
-  "text_data.png text_ja_plain_data.png text_en_plain_data.png"
-  "text_link.png text_ja_plain_link.png text_en_plain_link.png"
-  "text_date.png text_ja_plain_date.png text_en_plain_date.png"
-  "dot_font.png text_ja_dot_font.png text_en_dot_font.png"
-  "assist_table.png text_ja_assist_table.png text_en_assist_table.png"
-  "assist_data.png text_ja_assist_data.png text_en_assist_data.png"
-  "barcode_type.png barcode_ja_code39.png barcode_en_code39.png"
-  "barcode_data.png barcode_ja_data_fixed.png barcode_en_data_fixed.png"
-  "bar_font.png bar_font_ja.png bar_font_en.png"
-  "composite_help.png composite_help_ja.png composite_help_en.png"
-  "control_codes.png control_codes_ja.png control_codes_en.png"
-  "name_prompt.png name_prompt_ja.png name_prompt_en.png"
-  "multi_line.png multi_line_ja.png multi_line_en.png"
-  "code2d_qr.png bar2d_ja_qr.png bar2d_en_qr.png"
-  "code2d_datamatrix.png bar2d_ja_datamatrix.png bar2d_en_datamatrix.png"
-  "code2d_pdf417.png bar2d_ja_pdf417.png bar2d_en_pdf417.png"
-  "code2d_data.png bar2d_ja_data_fixed.png bar2d_en_data_fixed.png"
-  "line.png line_ja.png line_en.png"
-  "box.png box_ja.png box_en.png"
-  "circle.png circle_ja.png circle_en.png"
-  "image.png image_ja.png image_en.png"
-  "scanner_source.png scanner_source_ja.png scanner_source_en.png"
-  "open_box.png open_ja.png open_en.png"
-  "save_box.png save_ja.png save_en.png"
-  "options.png options_ja.png options_en.png"
-  "about.png about_ja.png about_en.png"
-  "file_info.png file_info_ja.png file_info_en.png"
-  "page_setup.png page_setup_ja_paper.png page_setup_en_paper.png"
-  "print_window.png print_window_ja.png print_window_en.png"
-  "preview.png preview_ja_100.png preview_en_200.png"
+  "main_window.png frmMain_ja_100.png frmMain_en_100.png"
+  "text_font.png dlgText_ja_100_plain_font.png dlgText_en_100_plain_font.png"
+  "text_data.png dlgText_ja_100_plain_data.png dlgText_en_100_plain_data.png"
+  "text_link.png dlgText_ja_100_plain_link.png dlgText_en_100_plain_link.png"
+  "text_date.png dlgText_ja_100_plain_date.png dlgText_en_100_plain_date.png"
+  "dot_font.png dlgText_ja_100_dot_font.png dlgText_en_100_dot_font.png"
+  "assist_table.png dlgText_ja_100_assist_table.png dlgText_en_100_assist_table.png"
+  "assist_data.png dlgText_ja_100_assist_data.png dlgText_en_100_assist_data.png"
+  "barcode_type.png dlgBarcode_ja_100_code39.png dlgBarcode_en_100_code39.png"
+  "barcode_data.png dlgBarcode_ja_100_data_fixed.png dlgBarcode_en_100_data_fixed.png"
+  "bar_font.png frmBarFont_ja_100.png frmBarFont_en_100.png"
+  "composite_help.png dlgRSSHelp_ja_100.png dlgRSSHelp_en_100.png"
+  "control_codes.png dlgCtrl_ja_100.png dlgCtrl_en_100.png"
+  "name_prompt.png dlgInput_ja_100.png dlgInput_en_100.png"
+  "multi_line.png frmMultiLine_ja_100_multi_line.png frmMultiLine_en_100_multi_line.png"
+  "code2d_qr.png dlgQrcode_ja_100_qr.png dlgQrcode_en_100_qr.png"
+  "code2d_datamatrix.png dlgQrcode_ja_100_datamatrix.png dlgQrcode_en_100_datamatrix.png"
+  "code2d_pdf417.png dlgQrcode_ja_100_pdf417.png dlgQrcode_en_100_pdf417.png"
+  "code2d_data.png dlgQrcode_ja_100_data_fixed.png dlgQrcode_en_100_data_fixed.png"
+  "line.png dlgLine_ja_100.png dlgLine_en_100.png"
+  "box.png dlgDraw_ja_100_box.png dlgDraw_en_100_box.png"
+  "circle.png dlgDraw_ja_100_circle.png dlgDraw_en_100_circle.png"
+  "image.png dlgImage_ja_100.png dlgImage_en_100.png"
+  "scanner_source.png dlgScanSource_ja_100.png dlgScanSource_en_100.png"
+  "open_box.png dlgRead_ja_100.png dlgRead_en_100.png"
+  "save_box.png dlgWrite_ja_100.png dlgWrite_en_100.png"
+  "options.png frmOption_ja_100.png frmOption_en_100.png"
+  "about.png frmAbout_ja_100.png frmAbout_en_100.png"
+  "file_info.png dlgFileVer_ja_100.png dlgFileVer_en_100.png"
+  "page_setup.png frmPage_ja_100_paper.png frmPage_en_100_paper.png"
+  "print_window.png frmPrint_ja_100.png frmPrint_en_100.png"
+  "preview.png frmPreview_ja_100_zoom100.png frmPreview_en_100_zoom200.png"
 )
 
 cmake --build "$build" --target "${programs[@]##*/}"
@@ -67,7 +67,7 @@ for program in "${programs[@]}"; do
   echo "Taking the shots of ${program##*/}"
   XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb \
     ASAN_OPTIONS=detect_leaks=0 \
-    xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$build/$program" "$work/shots"
+    xvfb-run -a -s "-screen 0 1366x768x24 -nolisten tcp" "$build/$program" "$work/shots"
 done
 
 for row in "${pictures[@]}"; do

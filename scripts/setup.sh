@@ -1,20 +1,38 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, running and testing Quillet needs, and any
-# further packages named as arguments (scripts/fuzz.sh adds its compiler that way).
-# Safe to run again: it installs only what is missing.
+# Installs the Debian packages Quillet needs, and any further packages named as arguments
+# (scripts/fuzz.sh adds its compiler that way). Safe to run again: it installs only what is
+# missing.
+#   scripts/setup.sh            what building, running and testing need (the test command's set)
+#   scripts/setup.sh --run      only what building and running the programs need
 set -euo pipefail
 
+run_only=0
+if [ "${1:-}" = "--run" ]; then
+  run_only=1
+  shift
+fi
+
+# Building and running: the compiler and build tools, Qt with its Japanese texts, the symbol,
+# picture, printing and scanner libraries, the fonts the documents name.
 packages=(
   g++ cmake ninja-build pkg-config ccache
-  libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools libxkbcommon-dev
-  libzint-dev libgraphicsmagick++1-dev libcups2-dev cups printer-driver-cups-pdf
-  xvfb xauth xdotool
+  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libxkbcommon-dev
+  libzint-dev libgraphicsmagick++1-dev libcups2-dev libsane-dev
   fonts-liberation2 fonts-ipafont-gothic fonts-ipafont-mincho fonts-urw-base35
-  libzxing-dev zbar-tools poppler-utils qpdf
-  libsane-dev python3
-  "$@"
 )
+# Testing and the benchmarks add: the test and benchmark frameworks, a print server with a PDF
+# queue, an X server and a keyboard driver for the screenshots, the symbol readers, poppler and
+# qpdf to read PDFs back, Python for the automation library's client test.
+if [ "$run_only" -eq 0 ]; then
+  packages+=(
+    libgtest-dev libgmock-dev libbenchmark-dev
+    cups printer-driver-cups-pdf
+    xvfb xauth xdotool
+    libzxing-dev zbar-tools poppler-utils qpdf
+    python3
+  )
+fi
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do
@@ -25,7 +43,7 @@ done
 
 # Node.js runs the newer symbol reader of the tests (tests/decoders). A machine that has its own
 # Node.js keeps it; only a machine without one gets Debian's.
-if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
+if [ "$run_only" -eq 0 ] && { ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; }; then
   missing+=(nodejs npm)
 fi
 
@@ -41,7 +59,9 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 # The reader's packages, exactly as the lockfile pins them.
-decoders="$(cd "$(dirname "$0")/.." && pwd)/tests/decoders"
-if [ ! -d "$decoders/node_modules" ]; then
-  (cd "$decoders" && npm ci --no-audit --no-fund --loglevel=error)
+if [ "$run_only" -eq 0 ]; then
+  decoders="$(cd "$(dirname "$0")/.." && pwd)/tests/decoders"
+  if [ ! -d "$decoders/node_modules" ]; then
+    (cd "$decoders" && npm ci --no-audit --no-fund --loglevel=error)
+  fi
 fi

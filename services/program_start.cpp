@@ -9,6 +9,7 @@
 #include "core/settings_values.h"
 #include "core/startup_defaults.h"
 #include "core/vb_number.h"
+#include "core/widgets/interface_language.h"
 #include "platform/message_box.h"
 #include "platform/print_system.h"
 #include "platform/window_search.h"
@@ -43,14 +44,14 @@ bool CurrentPrinterUsable() {
 }  // namespace
 
 bool RefuseStart(const QString& programTitle, bool previousInstance) {
-  LangFlag = ReadFlag(kSettingLanguage);
+  LangFlag = ReadLanguageSetting();
   if (previousInstance) {
     ShowStartError(programTitle + QStringLiteral(" は既に起動されています。"),
                    programTitle + QStringLiteral(" is already started."));
     return true;
   }
   if (WindowFind(kEditionCaption.toString(), static_cast<int16_t>(kEditionCaption.size())) != 0) {
-    ShowStartError(programTitle + QStringLiteral(" を起動できません。"), QStringLiteral("Can't running the ") + programTitle);
+    ShowStartError(programTitle + QStringLiteral(" を起動できません。"), QStringLiteral("Can't run the ") + programTitle);
     return true;
   }
   return false;
@@ -65,9 +66,10 @@ void PrepareProgramState() {
   InitMessages();
   InitQrCapTable();
   InitCtrlCodeTable();
-  LangFlag = ReadFlag(kSettingLanguage);
+  LangFlag = ReadLanguageSetting();
   CustomDlgFlag = ReadFlag(kSettingDlg);
   UnitFlag = ReadFlag(kSettingUnit);
+  UseInterfaceLanguage(LangFlag);
 }
 
 bool MakeUsablePrinterCurrent() {

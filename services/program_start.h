@@ -20,7 +20,8 @@ inline constexpr QStringView kEditionCaption = u"ORVANE KASTEL  Quillet";
 bool RefuseStart(const QString& programTitle, bool previousInstance);
 
 // The part tables sized, the work folder made, the start-up tables built, then the language,
-// dialog style and unit read again from the settings.
+// dialog style and unit read again from the settings; the language takes effect on the windows'
+// font and the toolkit's own texts.
 void PrepareProgramState();
 
 // Message 1 when no printer is installed; when the current printer cannot be used, message

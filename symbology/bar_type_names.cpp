@@ -19,7 +19,7 @@ constexpr NamePair kBar2DKinds[kBar2DKindCount] = {
     {u"DataMatrix ECC200 正方形", u"DataMatrix ECC200 Square"},
     {u"DataMatrix ECC200 長方形", u"DataMatrix ECC200 Rectangle"},
     {u"PDF417 標準", u"PDF417 Standard"},
-    {u"PDF417 トランケート", u"PDF417 Trancate"},
+    {u"PDF417 トランケート", u"PDF417 Truncate"},
 };
 
 const ResetWithGlobals kResetNames([] {

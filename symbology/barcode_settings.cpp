@@ -15,14 +15,15 @@ namespace {
 // Height of each GS1 DataBar type in modules, in type order from the first.
 constexpr int kRssModules[] = {33, 13, 13, 69, 10, 34};
 
-constexpr const char16_t* kCheckOptionTexts[] = {
-    u"MOD103",
-    u"MOD10 ｳｴｲﾄ2(偶数時、最後をCodeA)+MOD103",
-    u"MOD10 ｳｴｲﾄ2(偶数時、最後をCodeB)+MOD103",
-    u"ﾙｰﾝｽﾞ(偶数時、最後をCodeA)+MOD103",
-    u"ﾙｰﾝｽﾞ(偶数時、最後をCodeB)+MOD103",
-    u"MOD10 ｳｴｲﾄ3(偶数時、最後をCodeA)+MOD103",
-    u"MOD10 ｳｴｲﾄ3(偶数時、最後をCodeB)+MOD103",
+// The check-character choices of Code 128, in Japanese and in English.
+constexpr const char16_t* kCheckOptionTexts[][2] = {
+    {u"MOD103", u"MOD103"},
+    {u"MOD10 ｳｴｲﾄ2(偶数時、最後をCodeA)+MOD103", u"MOD10 Weight2 (CodeA last if even)+MOD103"},
+    {u"MOD10 ｳｴｲﾄ2(偶数時、最後をCodeB)+MOD103", u"MOD10 Weight2 (CodeB last if even)+MOD103"},
+    {u"ﾙｰﾝｽﾞ(偶数時、最後をCodeA)+MOD103", u"Luhn (CodeA last if even)+MOD103"},
+    {u"ﾙｰﾝｽﾞ(偶数時、最後をCodeB)+MOD103", u"Luhn (CodeB last if even)+MOD103"},
+    {u"MOD10 ｳｴｲﾄ3(偶数時、最後をCodeA)+MOD103", u"MOD10 Weight3 (CodeA last if even)+MOD103"},
+    {u"MOD10 ｳｴｲﾄ3(偶数時、最後をCodeB)+MOD103", u"MOD10 Weight3 (CodeB last if even)+MOD103"},
 };
 
 }  // namespace
@@ -52,7 +53,7 @@ double GetRssHeight(const QString& name, double moduleWidth) {
 }
 
 void SetCheckOptionList(ItemList& list) {
-  for (const char16_t* text : kCheckOptionTexts) list.addItem(QString::fromUtf16(text));
+  for (const auto& texts : kCheckOptionTexts) list.addItem(QString::fromUtf16(texts[LangFlag == 0 ? 0 : 1]));
 }
 
 }  // namespace qlt

@@ -9,6 +9,7 @@
 #include "core/document_version.h"
 #include "core/globals.h"
 #include "core/messages.h"
+#include "core/widgets/interface_language.h"
 #include "platform/message_box.h"
 #include "platform/system_info_tool.h"
 
@@ -45,13 +46,13 @@ QString AboutVersionText(int major, int minor) {
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmAbout"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setFont(Font(QStringLiteral("ＭＳ ゴシック"), 9));
+  setFont(InterfaceFont(LangFlag));
 
   auto* logo = Label(this, "picIcon");
   logo->setPixmap(QApplication::windowIcon().pixmap(kLogoPixels, kLogoPixels));
   logo->setFixedSize(kLogoPixels, kLogoPixels);
   lblTitle = Label(this, "lblTitle", QStringLiteral("Quillet"));
-  lblTitle->setFont(Font(QStringLiteral("ＭＳ ゴシック"), 15.75));
+  lblTitle->setFont(InterfaceFont(LangFlag, 15.75));
   QPalette blue = lblTitle->palette();
   blue.setColor(QPalette::WindowText, Qt::blue);
   lblTitle->setPalette(blue);
@@ -61,7 +62,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
   mark->setFixedSize(16, 16);
   mark->setStyleSheet(QStringLiteral("QLabel { border: 1px solid black; border-radius: 8px; }"));
   lblVersion = Label(this, "lblVersion", AboutVersionText(kProgramMajorVersion, kProgramMinorVersion));
-  lblVersion->setFont(Font(QStringLiteral("ＭＳ ゴシック"), 12));
+  lblVersion->setFont(InterfaceFont(LangFlag, 12));
   lblDescription = Label(this, "lblDescription", kTrademarks.toString() + u'\n' + kRights.toString());
   lblDisclaimer = Label(this, "lblDisclaimer");
   lblDisclaimer->setWordWrap(true);

@@ -83,7 +83,7 @@ FileInfoDialog::FileInfoDialog(const DocFileInfoRec& info, QWidget* parent) : QD
   rows->addWidget(lblVersion, 0, 1);
   rows->addWidget(Label(this, QStringLiteral("Label2"), QStringLiteral("File Size")), 1, 0);
   rows->addWidget(lblSize, 1, 1);
-  rows->addWidget(Label(this, QStringLiteral("Label3"), QStringLiteral("File UpDate")), 2, 0);
+  rows->addWidget(Label(this, QStringLiteral("Label3"), QStringLiteral("File Update")), 2, 0);
   rows->addWidget(lblUpdate, 2, 1);
   rows->setColumnStretch(1, 1);
 

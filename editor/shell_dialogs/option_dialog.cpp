@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "core/globals.h"
+#include "core/widgets/interface_language.h"
 #include "platform/file_association.h"
 #include "symbology/bar_type_names.h"
 
@@ -122,6 +123,7 @@ void OptionDialog::SetCaptions(int16_t lang) {
 void OptionDialog::cmdOKClicked() {
   LangFlag = optLangage.chosen() == 0 ? 0 : 1;
   SetBarTypeNames(LangFlag);
+  UseInterfaceLanguage(LangFlag);
   // The association is the user's desktop-wide choice: it is written only when it was made
   // here, not each time the dialog is confirmed.
   if (editionChosen_) {

@@ -9,25 +9,31 @@ namespace qlt {
 
 namespace {
 
-std::optional<QString> Run(const FileDialogRequest& request, QFileDialog::AcceptMode mode) {
-  QFileDialog dialog(QApplication::activeWindow());
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setAcceptMode(mode);
-  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-  dialog.setNameFilters(NameFilters(request.filter));
-  // The start name may carry a folder and, for opening, a pattern that the filter already gives.
-  const QString start = QDir::fromNativeSeparators(request.fileName);
-  const QFileInfo info(start);
-  if (start.contains(QLatin1Char('/')) && info.dir().exists()) dialog.setDirectory(info.dir());
-  const QString name = info.fileName();
-  if (!name.isEmpty() && !name.contains(QLatin1Char('*')) && !name.contains(QLatin1Char('?'))) {
-    dialog.selectFile(name);
-  }
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return dialog.selectedFiles().first();
+std::optional<QString> Run(const FileDialogRequest& request, bool save) {
+  const std::unique_ptr<QFileDialog> dialog = MakeFileDialog(request, save, QApplication::activeWindow());
+  if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
+  return dialog->selectedFiles().first();
 }
 
 }  // namespace
+
+std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogRequest& request, bool save, QWidget* parent) {
+  auto dialog = std::make_unique<QFileDialog>(parent);
+  dialog->setObjectName(save ? QStringLiteral("dlgFileSave") : QStringLiteral("dlgFileOpen"));
+  dialog->setOption(QFileDialog::DontUseNativeDialog);
+  dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog->setNameFilters(NameFilters(request.filter));
+  // The start name may carry a folder and, for opening, a pattern that the filter already gives.
+  const QString start = QDir::fromNativeSeparators(request.fileName);
+  const QFileInfo info(start);
+  if (start.contains(QLatin1Char('/')) && info.dir().exists()) dialog->setDirectory(info.dir());
+  const QString name = info.fileName();
+  if (!name.isEmpty() && !name.contains(QLatin1Char('*')) && !name.contains(QLatin1Char('?'))) {
+    dialog->selectFile(name);
+  }
+  return dialog;
+}
 
 QStringList NameFilters(const QString& filter) {
   const QStringList pieces = filter.split(QLatin1Char('|'));
@@ -50,11 +56,11 @@ QStringList NameFilters(const QString& filter) {
 }
 
 std::optional<QString> FileDialogBoxes::showOpen(const FileDialogRequest& request) {
-  return Run(request, QFileDialog::AcceptOpen);
+  return Run(request, false);
 }
 
 std::optional<QString> FileDialogBoxes::showSave(const FileDialogRequest& request) {
-  return Run(request, QFileDialog::AcceptSave);
+  return Run(request, true);
 }
 
 }  // namespace qlt

@@ -4,10 +4,17 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 #include "platform/file_dialogs.h"
 
+class QFileDialog;
+class QWidget;
+
 namespace qlt {
+
+// The dialog the boxes show for a request ("dlgFileOpen" or "dlgFileSave"), before it is run.
+std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogRequest& request, bool save, QWidget* parent);
 
 class FileDialogBoxes : public FileDialogs {
  public:

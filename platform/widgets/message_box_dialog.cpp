@@ -22,24 +22,29 @@ QMessageBox::Icon ToBoxIcon(MessageIcon icon) {
 }
 }  // namespace
 
+std::unique_ptr<QMessageBox> MakeMessageBox(const MessageRequest& request, QWidget* parent) {
+  QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+  if (request.buttons == kButtonsOkCancel) buttons = QMessageBox::Ok | QMessageBox::Cancel;
+  if (request.buttons == kButtonsSaveDiscardCancel) buttons = QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
+  auto box = std::make_unique<QMessageBox>(ToBoxIcon(request.icon), request.caption, request.text, buttons, parent);
+  box->setObjectName(QStringLiteral("MsgBox"));
+  // F1 in the box opens what the manual says about this message.
+  box->setProperty(kHelpMessageProperty, request.number);
+  if (request.buttons == kButtonsSaveDiscardCancel) {
+    const QMessageBox::StandardButton named[] = {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel};
+    for (int i = 0; i < 3 && i < request.buttonTexts.size(); ++i) box->button(named[i])->setText(request.buttonTexts[i]);
+    box->setDefaultButton(QMessageBox::Save);
+  }
+  return box;
+}
+
 int16_t MessageBoxDialogSink::show(const MessageRequest& request) {
   // A busy pointer left by the caller would hide that the box waits for an answer.
   while (QGuiApplication::overrideCursor() != nullptr) {
     QGuiApplication::restoreOverrideCursor();
   }
-  QMessageBox::StandardButtons buttons = QMessageBox::Ok;
-  if (request.buttons == kButtonsOkCancel) buttons = QMessageBox::Ok | QMessageBox::Cancel;
-  if (request.buttons == kButtonsSaveDiscardCancel) buttons = QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
-  QMessageBox box(ToBoxIcon(request.icon), request.caption, request.text, buttons,
-                  QApplication::activeWindow());
-  // F1 in the box opens what the manual says about this message.
-  box.setProperty(kHelpMessageProperty, request.number);
-  if (request.buttons == kButtonsSaveDiscardCancel) {
-    const QMessageBox::StandardButton named[] = {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel};
-    for (int i = 0; i < 3 && i < request.buttonTexts.size(); ++i) box.button(named[i])->setText(request.buttonTexts[i]);
-    box.setDefaultButton(QMessageBox::Save);
-  }
-  switch (box.exec()) {
+  const std::unique_ptr<QMessageBox> box = MakeMessageBox(request, QApplication::activeWindow());
+  switch (box->exec()) {
     case QMessageBox::Ok: return kAnswerOk;
     case QMessageBox::Cancel: return kAnswerCancel;
     case QMessageBox::Save: return kAnswerSave;

@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QSlider>
 
+#include "core/globals.h"
+#include "core/widgets/interface_language.h"
 #include "core/widgets/up_down_buttons.h"
 #include "print/widgets/dialog_geometry.h"
 #include "print/widgets/page_setup_controls.h"
@@ -19,9 +21,14 @@ namespace qlt {
 
 namespace {
 
-// The window, in twips.
-constexpr int kWindowWidth = 11145;
-constexpr int kWindowHeight = 9975;
+// The window, in twips. The checks before printing stand in the right column, above the
+// printer-model settings, so that the dialog fits a screen of 1000 pixels at 150 %: everything
+// below the printer's frame lies kRaised higher than the design places it, and the right column
+// is kWidened wider to hold the checks' captions.
+constexpr int kWidened = 600;
+constexpr int kWindowWidth = 11145 + kWidened;
+constexpr int kRaised = 1020;
+constexpr int kWindowHeight = 9975 - kRaised;
 
 // Heights of one row of controls, in twips.
 constexpr int kLabelHeight = 255;
@@ -34,8 +41,6 @@ constexpr int kSliderHeight = 450;
 // A caption sits this much lower than the field beside it.
 constexpr int kCaptionDrop = 30;
 
-const QString kDialogFont = QStringLiteral("ＭＳ ゴシック");
-const QString kProportionalFont = QStringLiteral("ＭＳ Ｐゴシック");
 
 QLabel* Caption(QWidget* parent, const char* name, int left, int top, int width) {
   return Make<QLabel>(parent, name, left, top, width, kLabelHeight);
@@ -95,12 +100,18 @@ QSlider* Slider(QWidget* parent, const char* name, int top, const SliderRange& r
   return slider;
 }
 
+// The proportional gothic of the Japanese interface; English takes its one interface font.
+QFont ProportionalFont(double points) {
+  if (LangFlag != 0) return InterfaceFont(LangFlag, points);
+  QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
+  font.setPointSizeF(points);
+  return font;
+}
+
 QLabel* ValueBox(QWidget* parent, const char* name, int top) {
   QLabel* box = Bordered(Make<QLabel>(parent, name, 2880, top, 720, kListHeight));
   box->setAlignment(Qt::AlignCenter);
-  QFont font(kProportionalFont);
-  font.setPointSizeF(11.25);
-  box->setFont(font);
+  box->setFont(ProportionalFont(11.25));
   return box;
 }
 
@@ -121,9 +132,7 @@ QPixmap UprightPage() {
 PageSetupControls BuildPageSetupControls(QDialog* dialog) {
   PageSetupControls c{};
   dialog->setObjectName(QStringLiteral("frmPage"));
-  QFont font(kDialogFont);
-  font.setPointSize(9);
-  dialog->setFont(font);
+  dialog->setFont(InterfaceFont(LangFlag));
   dialog->setFixedSize(TwipsToPixels(kWindowWidth), TwipsToPixels(kWindowHeight));
   dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -140,19 +149,20 @@ PageSetupControls BuildPageSetupControls(QDialog* dialog) {
   c.cmdJob = Make<QPushButton>(c.frmPrinter, "cmdJob", 3900, 690, 1155, kButtonHeight);
   c.cmdProperty = Make<QPushButton>(c.frmPrinter, "cmdProperty", 5160, 690, 1215, kButtonHeight);
 
-  // Checks before printing; the job limit is enabled with its check box.
-  c.framJob = Make<QGroupBox>(dialog, "framJob", 120, 1440, 6495, 915);
-  c.chkOfflineChk = Make<QCheckBox>(c.framJob, "chkOfflineChk", 120, 255, 6240, kCheckHeight);
-  c.chkJobChk = Make<QCheckBox>(c.framJob, "chkJobChk", 120, 555, 4500, kCheckHeight);
-  c.lblJobCnt = Caption(c.framJob, "lblJobCnt", 4650, 555 + kCaptionDrop, 900);
-  Colon(c.framJob, 5550, 555 + kCaptionDrop);
-  c.txtJobCnt = Field(c.framJob, "txtJobCnt", 5655, 540, 450, 2);
-  c.udJobCnt = Spin(c.framJob, "udJobCnt", c.txtJobCnt, 6105, 540, 1, 99);
+  // Checks before printing, in the right column; the job limit on a row of its own, enabled
+  // with its check box.
+  c.framJob = Make<QGroupBox>(dialog, "framJob", 6720, 840, 4305 + kWidened, 1215);
+  c.chkOfflineChk = Make<QCheckBox>(c.framJob, "chkOfflineChk", 120, 255, 4145 + kWidened, kCheckHeight);
+  c.chkJobChk = Make<QCheckBox>(c.framJob, "chkJobChk", 120, 555, 4145 + kWidened, kCheckHeight);
+  c.lblJobCnt = Caption(c.framJob, "lblJobCnt", 360, 855 + kCaptionDrop, 900);
+  Colon(c.framJob, 1260, 855 + kCaptionDrop);
+  c.txtJobCnt = Field(c.framJob, "txtJobCnt", 1365, 840, 450, 2);
+  c.udJobCnt = Spin(c.framJob, "udJobCnt", c.txtJobCnt, 1815, 840, 1, 99);
   c.txtJobCnt->setEnabled(false);
   c.udJobCnt->setEnabled(false);
 
   // The paper.
-  c.frPaper = Make<QGroupBox>(dialog, "frPaper", 120, 2460, 2955, 2475);
+  c.frPaper = Make<QGroupBox>(dialog, "frPaper", 120, 2460 - kRaised, 2955, 2475);
   const auto paperCaption = [&](int index, int left, int top, int width) {
     const QByteArray name = "lblPaper(" + QByteArray::number(index) + ")";
     c.lblPaper[index] = Caption(c.frPaper, name.constData(), left, top, width);
@@ -182,11 +192,11 @@ PageSetupControls BuildPageSetupControls(QDialog* dialog) {
   c.lblUnit[3] = UnitLabel(c.frPaper, 3, 2070, 2160);
 
   // The layout preview; DrawPageLayout places and sizes the picture.
-  c.frPreview = Make<QGroupBox>(dialog, "frPreview", 3360, 2460, 3255, 3315);
+  c.frPreview = Make<QGroupBox>(dialog, "frPreview", 3360, 2460 - kRaised, 3255, 3315);
   c.piPreview = Make<PreviewPicture>(c.frPreview, "piPreview", 0, 0, 0, 0);
 
   // Labels down and across, each caption over its field.
-  c.frLabelNum = Make<QGroupBox>(dialog, "frLabelNum", 120, 5040, 2955, 855);
+  c.frLabelNum = Make<QGroupBox>(dialog, "frLabelNum", 120, 5040 - kRaised, 2955, 855);
   c.lblLabelNum[0] = Caption(c.frLabelNum, "lblLabelNum(0)", 240, 240, 1200);
   c.txtLaNum_P = Field(c.frLabelNum, "txtLaNum_P", 240, 495, 600, 3);
   c.udLaNum_P = Spin(c.frLabelNum, "udLaNum_P", c.txtLaNum_P, 840, 495, 1, 200);
@@ -195,7 +205,7 @@ PageSetupControls BuildPageSetupControls(QDialog* dialog) {
   c.udLaNum_L = Spin(c.frLabelNum, "udLaNum_L", c.txtLaNum_L, 2160, 495, 1, 200);
 
   // The first cell and the gaps.
-  c.framPosition = Make<QGroupBox>(dialog, "framPosition", 3360, 5820, 3255, 1755);
+  c.framPosition = Make<QGroupBox>(dialog, "framPosition", 3360, 5820 - kRaised, 3255, 1755);
   const auto positionRow = [&](int row, const char* caption, const char* field, const char* spin, int minimum,
                                QLabel*& captionOut, QLineEdit*& fieldOut, UpDownButtons*& spinOut) {
     const int top = 285 + row * 345;
@@ -211,7 +221,7 @@ PageSetupControls BuildPageSetupControls(QDialog* dialog) {
   positionRow(3, "lblLR", "txtPoLRSpace", "udPoLRSpace", 0, c.lblLR, c.txtPoLRSpace, c.udPoLRSpace);
 
   // Orientation.
-  c.frPrint = Make<QGroupBox>(dialog, "frPrint", 120, 6000, 2955, 855);
+  c.frPrint = Make<QGroupBox>(dialog, "frPrint", 120, 6000 - kRaised, 2955, 855);
   c.picPreview = Make<QLabel>(c.frPrint, "picPreview", 120, 300, 405, 405);
   c.picPreview->setAlignment(Qt::AlignCenter);
   c.picPreview->setPixmap(UprightPage());
@@ -221,7 +231,7 @@ PageSetupControls BuildPageSetupControls(QDialog* dialog) {
   c.OpOrientation[0]->setChecked(true);
 
   // Label size and pitch; the pitch row shows while its printer-model item is on.
-  c.frLblSize = Make<QGroupBox>(dialog, "frLblSize", 120, 6960, 2955, 1215);
+  c.frLblSize = Make<QGroupBox>(dialog, "frLblSize", 120, 6960 - kRaised, 2955, 1215);
   const auto sizeRow = [&](int row, const char* field, const char* spin, QLineEdit*& fieldOut,
                            UpDownButtons*& spinOut, int unitIndex) {
     const int top = 240 + row * 315;
@@ -241,13 +251,13 @@ PageSetupControls BuildPageSetupControls(QDialog* dialog) {
     pitchRow->hide();
   }
 
-  c.cmdSave = Make<QPushButton>(dialog, "cmdSave", 3300, 7800, 1620, kButtonHeight);
-  c.cmdRead = Make<QPushButton>(dialog, "cmdRead", 5040, 7800, 1620, kButtonHeight);
+  c.cmdSave = Make<QPushButton>(dialog, "cmdSave", 3300, 7800 - kRaised, 1620, kButtonHeight);
+  c.cmdRead = Make<QPushButton>(dialog, "cmdRead", 5040, 7800 - kRaised, 1620, kButtonHeight);
 
   // The user paper size, shown while its check box is ticked on the user-defined paper.
-  c.chkPaperSize = Make<QCheckBox>(dialog, "chkPaperSize", 240, 8220, 2760, kCheckHeight);
+  c.chkPaperSize = Make<QCheckBox>(dialog, "chkPaperSize", 240, 8220 - kRaised, 2760, kCheckHeight);
   c.chkPaperSize->setText(QStringLiteral("用紙サイズを設定する"));
-  c.frPaper2 = Make<QGroupBox>(dialog, "frPaper2", 120, 8580, 2955, 855);
+  c.frPaper2 = Make<QGroupBox>(dialog, "frPaper2", 120, 8580 - kRaised, 2955, 855);
   c.frPaper2->setTitle(QStringLiteral("用紙ｻｲｽﾞ"));
   c.lblPaper[7] = Caption(c.frPaper2, "lblPaper(7)", 120, 240 + kCaptionDrop, 600);
   c.lblPaper[7]->setText(QStringLiteral("幅    "));
@@ -263,14 +273,14 @@ PageSetupControls BuildPageSetupControls(QDialog* dialog) {
   c.lblUnit[12] = UnitLabel(c.frPaper2, 12, 1875, 540 + kCaptionDrop);
   c.frPaper2->hide();
 
-  c.optReversal = Make<QCheckBox>(dialog, "optReversal", 3540, 9060, 2760, kCheckHeight);
-  c.cmbLabel = Make<QPushButton>(dialog, "cmbLabel", 240, 9540, 2835, kButtonHeight);
+  c.optReversal = Make<QCheckBox>(dialog, "optReversal", 3540, 9060 - kRaised, 2760, kCheckHeight);
+  c.cmbLabel = Make<QPushButton>(dialog, "cmbLabel", 240, 9540 - kRaised, 2835, kButtonHeight);
 
   // Printer-model settings; each item's controls show while its box is ticked.
-  c.framFunction = Make<QGroupBox>(dialog, "framFunction", 6720, 120, 4305, 615);
+  c.framFunction = Make<QGroupBox>(dialog, "framFunction", 6720, 120, 4305 + kWidened, 615);
   c.chkFunction = Make<QCheckBox>(c.framFunction, "chkFunction", 120, 270, 1560, kCheckHeight);
   c.cmbFunction = Make<QComboBox>(c.framFunction, "cmbFunction", 1740, 225, 2445, kListHeight);
-  c.framQ450 = Make<QGroupBox>(dialog, "framQ450", 6720, 840, 4305, 3660);
+  c.framQ450 = Make<QGroupBox>(dialog, "framQ450", 6720, 2160, 4305 + kWidened, 3660);
   c.framQ450->setTitle(kPrinterModelFrameCaption.toString());
   c.chkLabelPitch = Make<QCheckBox>(c.framQ450, "chkLabelPitch", 120, 285, 4080, kCheckHeight);
   const auto item = [&](int top, const char* check, const char* slider, const char* value, const char* unit,
@@ -291,13 +301,12 @@ PageSetupControls BuildPageSetupControls(QDialog* dialog) {
        c.sldPeelPosi, c.lblPeelPosi, c.Label8);
   c.framQ450->hide();
 
-  QFont buttonFont(kProportionalFont);
-  buttonFont.setPointSize(9);
-  c.cmdOK = Make<QPushButton>(dialog, "cmdOK", 8220, 9540, 1335, kButtonHeight);
+  const QFont buttonFont = ProportionalFont(9);
+  c.cmdOK = Make<QPushButton>(dialog, "cmdOK", 8220 + kWidened, 9540 - kRaised, 1335, kButtonHeight);
   c.cmdOK->setText(QStringLiteral("OK"));
   c.cmdOK->setFont(buttonFont);
   c.cmdOK->setDefault(true);
-  c.cmdCancel = Make<QPushButton>(dialog, "cmdCancel", 9720, 9540, 1335, kButtonHeight);
+  c.cmdCancel = Make<QPushButton>(dialog, "cmdCancel", 9720 + kWidened, 9540 - kRaised, 1335, kButtonHeight);
   c.cmdCancel->setText(QStringLiteral("Cancel"));
   c.cmdCancel->setFont(buttonFont);
   c.cmdCancel->setAutoDefault(false);

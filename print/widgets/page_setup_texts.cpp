@@ -81,6 +81,12 @@ void SetPageTexts(QDialog* dialog, const PageSetupControls& c, int16_t langFlag)
       {c.chkPrintSpeed, u"印字速度", u"Print speed"},
       {c.chkPrintDensity, u"印字濃度", u"Print density"},
       {c.chkPeelPosi, u"剥離位置", u"Peeling position"},
+      // Texts of one language in the design, given the other language's words.
+      {c.chkPaperSize, u"用紙サイズを設定する", u"Set the paper size"},
+      {c.frPaper2, u"用紙ｻｲｽﾞ", u"Paper Size"},
+      {c.lblPaper[7], u"幅    ", u"Width"},
+      {c.lblPaper[8], u"高さ  ", u"Height"},
+      {c.cmdCancel, u"キャンセル", u"Cancel"},
   };
   for (const Texts& entry : texts) {
     SetCaption(entry.control, QString::fromUtf16(english ? entry.english : entry.japanese));

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <optional>
 
@@ -15,6 +16,7 @@
 #include "core/page_info.h"
 #include "core/printer_query.h"
 #include "core/vb_number.h"
+#include "core/widgets/interface_language.h"
 #include "core/widgets/window_placement.h"
 #include "platform/file_dialogs.h"
 #include "platform/screen_metrics.h"
@@ -38,8 +40,6 @@ constexpr int kBottomMargin = 390;
 constexpr int kRightMargin = 100;
 
 constexpr int kPaperGrey = 224;
-const QString kWindowFont = QStringLiteral("ＭＳ ゴシック");
-constexpr int kWindowFontPoints = 9;
 
 // A length of the scrolled view in screen pixels.
 int PixelsAcross(double twips) { return ToInt32(twips / TwipsPerPixelX()); }
@@ -49,9 +49,7 @@ int PixelsDown(double twips) { return ToInt32(twips / TwipsPerPixelY()); }
 
 PreviewWindow::PreviewWindow(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmPreview"));
-  QFont font(kWindowFont);
-  font.setPointSize(kWindowFontPoints);
-  setFont(font);
+  setFont(InterfaceFont(LangFlag));
   setWindowTitle(QStringLiteral("プレビュー"));
   resize(TwipsToPixels(kDesignWidth), TwipsToPixels(kDesignHeight));
 
@@ -99,6 +97,9 @@ PreviewWindow::PreviewWindow(QWidget* parent) : QDialog(parent) {
   connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
   connect(cmdSave_, &QPushButton::clicked, this, &PreviewWindow::saveClicked);
   connect(cmbMag_, &QComboBox::currentIndexChanged, this, &PreviewWindow::zoomChosen);
+  // Page Up and Page Down scroll the sheet wherever the keyboard is in the window.
+  new QShortcut(QKeySequence(Qt::Key_PageUp), this, [this] { viewLayout_->scrollByPages(-1); });
+  new QShortcut(QKeySequence(Qt::Key_PageDown), this, [this] { viewLayout_->scrollByPages(1); });
 }
 
 int16_t PreviewWindow::zoom() const { return PreviewZoom(cmbMag_->currentText()); }

@@ -169,6 +169,9 @@ PrintDataGrid::PrintDataGrid(QWidget* parent, ControlCodePalette& palette, Multi
   cmdDown_->setObjectName(QStringLiteral("cmdDown"));
   table_->setColumnCount(kColumns);
   for (int col = 0; col < kColumns; ++col) table_->setHorizontalHeaderItem(col, new QTableWidgetItem());
+  // The part number of a row is the program's own: kept, never shown.
+  table_->setColumnHidden(PrintDataSet::kPartCol - 1, true);
+  for (QPushButton* button : rowButtons()) button->setEnabled(false);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setEditTriggers(QAbstractItemView::AllEditTriggers);
   table_->setItemDelegateForColumn(kDataCol - 1, new DataCellDelegate(table_, *this));
@@ -212,9 +215,13 @@ void PrintDataGrid::showRows() {
     data->setData(kMaxLengthRole, data_.cellMaxLength(row));
     if (!data_.cellFont(row).isEmpty()) data->setFont(QFont(data_.cellFont(row)));
   }
-  table_->setEnabled(data_.iGridRows() > 0);
+  const bool rows = data_.iGridRows() > 0;
+  table_->setEnabled(rows);
+  for (QPushButton* button : rowButtons()) button->setEnabled(rows);
   showing_ = false;
 }
+
+std::array<QPushButton*, 3> PrintDataGrid::rowButtons() const { return {cmdUp_, cmdDown_, cmdDispChg_}; }
 
 QString PrintDataGrid::cellText(int col, int row) const { return data_.cellText(col, row); }
 

@@ -8,6 +8,7 @@
 // Columns and rows are counted from 1 as the grid's users count them; row 0 is the titles.
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -33,6 +34,8 @@ class PrintDataGrid {
 
   // The data the grid shows.
   PrintDataSet& data() { return data_; }
+  // Up, Down and Change, which act on rows: usable only while the grid has some.
+  std::array<QPushButton*, 3> rowButtons() const;
 
   QTableWidget* vaSpread() const;
   QPushButton* cmdDispChg() const { return cmdDispChg_; }

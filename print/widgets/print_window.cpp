@@ -118,6 +118,8 @@ void PrintWindow::connectHandlers() {
 }
 
 void PrintWindow::Load() {
+  // The window is named as its Print button is, in the interface language.
+  setWindowTitle(LangFlag == 0 ? QStringLiteral("印刷") : QStringLiteral("Print"));
   c_.menu.barPrint->hide();
   EnablePrintCommands(-1);
   RefreshPartsText();
@@ -154,12 +156,13 @@ void PrintWindow::ShowPrinterInfo() {
 
 void PrintWindow::EnablePrintWindow(int16_t flag) {
   const bool on = flag == -1;
-  QWidget* const controls[] = {c_.cmdStart,       c_.cmdCancel,       c_.txtCount,     c_.udCount,
-                               c_.framStart,      grid_->cmdUndo(),   c_.cmbStartY,    c_.cmbStartX,
-                               c_.lblStartX,      c_.lblStartY,       c_.framCount,    grid_->cmdDispChg(),
-                               grid_->cmdMulti(), grid_->cmbCtrlIn(), c_.cmdJob,       grid_->cmdUp(),
-                               grid_->cmdDown(),  c_.cmdPreview,      c_.cmdPage};
+  QWidget* const controls[] = {c_.cmdStart,   c_.cmdCancel,      c_.txtCount,         c_.udCount,
+                               c_.framStart, grid_->cmdUndo(),  c_.cmbStartY,        c_.cmbStartX,
+                               c_.lblStartX, c_.lblStartY,      c_.framCount,        grid_->cmdMulti(),
+                               c_.cmdJob,    c_.cmdPreview,     grid_->cmbCtrlIn(),  c_.cmdPage};
   for (QWidget* control : controls) control->setEnabled(on);
+  const bool rows = grid_->data().iGridRows() > 0;
+  for (QPushButton* button : grid_->rowButtons()) button->setEnabled(on && rows);
   for (QAction* tool : {c_.menu.toolFile, c_.menu.toolTools, c_.menu.toolHelp}) tool->setEnabled(on);
   if (on) {
     grid_->cellLeave(grid_->activeCol(), grid_->activeRow());

@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QTableWidget>
 
+#include "core/globals.h"
+#include "core/widgets/interface_language.h"
 #include "core/widgets/up_down_buttons.h"
 #include "print/widgets/dialog_geometry.h"
 #include "print/widgets/print_data_grid.h"
@@ -29,7 +31,6 @@ constexpr int kLabelHeight = 255;
 
 constexpr int kLargestCount = 99999;
 
-const QString kWindowFont = QStringLiteral("ＭＳ ゴシック");
 
 QLabel* Bordered(QLabel* label) {
   label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -84,9 +85,7 @@ PrintWindowControls BuildPrintWindowControls(QDialog* dialog, const PrintDataGri
   PrintWindowControls c{};
   dialog->setObjectName(QStringLiteral("frmPrint"));
   dialog->setWindowTitle(QStringLiteral("Print"));
-  QFont font(kWindowFont);
-  font.setPointSize(9);
-  dialog->setFont(font);
+  dialog->setFont(InterfaceFont(LangFlag));
   dialog->setFixedSize(TwipsToPixels(kWindowWidth), TwipsToPixels(kWindowHeight));
   dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

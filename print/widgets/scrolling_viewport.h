@@ -23,6 +23,8 @@ class ScrollingViewport : public QAbstractScrollArea {
   // Out-of-range positions are held at the nearest end.
   void setScrollLeft(int pixels);
   void setScrollTop(int pixels);
+  // Down (positive) or up by whole pages of what the viewport shows, as Page Down and Page Up.
+  void scrollByPages(int pages);
 
  protected:
   void scrollContentsBy(int dx, int dy) override;

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <unistd.h>
 
@@ -154,11 +155,34 @@ TEST_F(DocumentOpenSaveTest, SaveNamesGetTheExtensionOnce) {
     EXPECT_EQ(DocPath[1], path(QString::fromLatin1(c.saved)));
     EXPECT_TRUE(QFileInfo::exists(path(QString::fromLatin1(c.saved)))) << c.saved;
   }
-  // The box proposes the title with the extension, and only once.
-  EXPECT_EQ(dialogs_.asked[0].request.fileName, QStringLiteral("form1.QLT"));
-  EXPECT_EQ(dialogs_.asked[1].request.fileName, QStringLiteral("a.QLT"));
+  // The box proposes the title with the extension, and only once, in the document's folder (the
+  // user's documents folder before it has one).
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  EXPECT_EQ(dialogs_.asked[0].request.fileName, documents + QStringLiteral("/form1.QLT"));
+  EXPECT_EQ(dialogs_.asked[1].request.fileName, path(QStringLiteral("a.QLT")));
   EXPECT_EQ(dialogs_.asked[0].request.filter, QStringLiteral("Quillet File(*.qlt)|*.qlt"));
   EXPECT_EQ(dialogs_.asked[0].request.flags, 4);
+}
+
+TEST_F(DocumentOpenSaveTest, SaveAsStartsInTheDocumentsFolderElseTheLastUsedElseTheStoredElseDocuments) {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + u'/';
+  makeDocument(0, {test::MakePart(PartKind::kBox, "box")});
+  makeDocument(1, {test::MakePart(PartKind::kBox, "box")});
+  const auto startFolder = [this](int16_t slot) {
+    EXPECT_EQ(SaveDocument(slot, kSaveModeSaveAs), std::nullopt);  // the script is out: cancelled
+    const QString proposed = dialogs_.asked.back().request.fileName;
+    return proposed.left(proposed.lastIndexOf(u'/') + 1);
+  };
+  EXPECT_EQ(startFolder(1), documents) << "nothing used yet";
+  QTemporaryDir stored;
+  WriteSettingText(kSettingPath, stored.path() + u'/');
+  EXPECT_EQ(startFolder(1), stored.path() + u'/') << "the folder stored at the last end";
+  QDir(dir_.path()).mkpath(QStringLiteral("sub"));
+  save(0, QStringLiteral("sub/first.qlt"));
+  EXPECT_EQ(startFolder(1), path(QStringLiteral("sub/"))) << "the folder used last";
+  EXPECT_EQ(startFolder(0), path(QStringLiteral("sub/"))) << "the document's own folder";
+  DocPath[0] = QStringLiteral("/elsewhere/second.qlt");
+  EXPECT_EQ(startFolder(0), QStringLiteral("/elsewhere/"));
 }
 
 TEST_F(DocumentOpenSaveTest, SaveReusesThePathAndCancelChangesNothing) {

@@ -77,7 +77,7 @@ TEST_F(MessagesTest, TextsStandExactly) {
       {106, 0, QStringLiteral("現時点ではｼｽﾃﾑ情報を使用できません。")},
       {119, 0, QStringLiteral("終了してよろしいですか。")},
       {119, 1, QStringLiteral("This will End your Quillet Session.")},
-      {104, 1, QStringLiteral("Select the link sauce.")},
+      {104, 1, QStringLiteral("Select the link source.")},
       {115, 1,
        QStringLiteral("The font designated in the file is not stored in the personal computer.  "
                       "The default value is set as the font.")},
@@ -102,10 +102,10 @@ TEST_F(MessagesTest, LinkJoinHelpIsSevenLinesJoinedByCrLf) {
   const QStringList english = MessageText(1, 201).split(QStringLiteral("\r\n"));
   ASSERT_EQ(japanese.size(), 7);
   ASSERT_EQ(english.size(), 7);
-  EXPECT_EQ(japanese.front(), QStringLiteral("DAV128Edozuvでアプリケーション識別子（AI）毎に、"));
+  EXPECT_EQ(japanese.front(), QStringLiteral("EAN128アシストでアプリケーション識別子（AI）毎に、"));
   EXPECT_EQ(japanese.back(), QStringLiteral("必要な区切りデータ（FNC1）は、キレット側で自動的に付加します。"));
-  EXPECT_EQ(english.front(), QStringLiteral("Please register data (link sauce)for every AI by DAV128Edozuv."));
-  EXPECT_EQ(english[2], QStringLiteral("The registered data is connected (combination of link sauce) "));
+  EXPECT_EQ(english.front(), QStringLiteral("Please register data (link source) for every AI by EAN128 Assist."));
+  EXPECT_EQ(english[2], QStringLiteral("The registered data is connected (combination of link source) "));
   EXPECT_EQ(english.back(),
             QStringLiteral("with the variable length data of AI is automatically added by the Quillet side."));
   for (const QString& line : japanese + english) {

@@ -15,6 +15,7 @@
 #include "dialogs/part_form.h"
 #include "dialogs/text_dialog.h"
 #include "tests/dialogs/dialog_fixture.h"
+#include "tests/support/document_parts.h"
 
 namespace qlt::test {
 namespace {
@@ -85,10 +86,7 @@ TEST_F(CaptionsTest, TextDialog) {
 
 TEST_F(CaptionsTest, BarcodeDialog) {
   CheckCaptions<BarcodePartDialog>(u"barcode_dialog_captions.tsv"_s, u"バーコード"_s, u"Barcode"_s,
-                                   {u"btnOK"_s, u"OK"_s, u"lblRatio1"_s, u"1 :"_s, u"frameBarWidth_RSS"_s,
-                                    u"バーの幅／間隔"_s, u"lblRSS_W_Cap"_s, u"モジュール幅"_s, u"lblRSS_Sep_H_Cap"_s,
-                                    u"セパレータの高さ"_s, u"lblRSS_Com_H_Cap"_s, u"compositeの高さ"_s,
-                                    u"lblRSS_Seg_Cap"_s, u"セグメント数"_s, u"lblDot2"_s, u"dots"_s});
+                                   {u"btnOK"_s, u"OK"_s, u"lblRatio1"_s, u"1 :"_s, u"lblDot2"_s, u"dots"_s});
 }
 
 TEST_F(CaptionsTest, Bar2DDialog) {
@@ -100,9 +98,41 @@ TEST_F(CaptionsTest, Bar2DDialog) {
 
 TEST_F(CaptionsTest, GraphicAndImageDialogs) {
   const QStringList graphic = {u"btnOK"_s, u"OK"_s, u"optUnit(0)"_s, u"dot"_s};
-  CheckCaptionTable<DrawPartDialog>(u"draw_dialog_captions.tsv"_s, 19, graphic + QStringList{u"lblLocation2"_s, u"x"_s});
+  CheckCaptionTable<DrawPartDialog>(u"draw_dialog_captions.tsv"_s, 18, graphic + QStringList{u"lblLocation2"_s, u"x"_s});
   CheckCaptionTable<LinePartDialog>(u"line_dialog_captions.tsv"_s, 13, graphic);
   CheckCaptionTable<ImagePartDialog>(u"image_dialog_captions.tsv"_s, 24, {u"btnOK"_s, u"OK"_s, u"Label3"_s, u"dpi"_s});
+}
+
+// Each dialog is titled by the kind of part it makes or edits, as the Insert menu names it: the
+// text dialog by its face, the shared box and circle dialog by the part.
+TEST_F(CaptionsTest, DialogsAreTitledByTheirKindOfPart) {
+  const int16_t box = AppendPart(MakePart(PartKind::kBox, QString(), 0, 100, 100, 2000, 1000));
+  const int16_t circle = AppendPart(MakePart(PartKind::kCircle, QString(), 1, 100, 100, 1000, 1000));
+  const int16_t line = AppendPart(MakePart(PartKind::kLine, QString(), 2, 100, 100, 2000, 0));
+  struct Face {
+    int16_t face;
+    const char16_t* japanese;
+    const char16_t* english;
+  } faces[] = {{TextFace::kPlain, u"文字", u"Text"},
+               {TextFace::kDotFont, u"外字フォント", u"External character font"},
+               {TextFace::kGs1Assist, u"EAN128アシスト", u"EAN128 Assist"}};
+  for (const int16_t lang : {int16_t{0}, int16_t{1}}) {
+    UseLanguage(lang);
+    for (const Face& f : faces) {
+      TextPartDialog text;
+      ASSERT_TRUE(text.Load(-1, f.face));
+      EXPECT_EQ(text.windowTitle(), QString::fromUtf16(lang == 0 ? f.japanese : f.english)) << f.face;
+    }
+    DrawPartDialog boxDialog;
+    boxDialog.Load(box);
+    EXPECT_EQ(boxDialog.windowTitle(), lang == 0 ? u"四角"_s : u"Box"_s);
+    DrawPartDialog circleDialog;
+    circleDialog.Load(circle);
+    EXPECT_EQ(circleDialog.windowTitle(), lang == 0 ? u"円"_s : u"Circle"_s);
+    LinePartDialog lineDialog;
+    lineDialog.Load(line);
+    EXPECT_EQ(lineDialog.windowTitle(), lang == 0 ? u"直線"_s : u"Line"_s);
+  }
 }
 
 }  // namespace

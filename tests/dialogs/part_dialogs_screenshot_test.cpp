@@ -1,15 +1,16 @@
 // The part dialogs on a real X server (Xvfb, started and stopped here), in Japanese and English,
-// on each face, page and input mode. The screenshots stay in the build folder
-// (tests/dialogs/screenshots); this test checks that each window was drawn with every visible
-// control inside it and its frame, its caption whole, and no two visible neighbours overlapping.
+// at 100 % and 150 %, on each face, page and input mode. The screenshots stay in the build
+// folder (tests/dialogs/screenshots); this test checks that each window fits its screen, speaks
+// one language and was drawn with every visible control inside it and its frame, its caption
+// whole, and no two visible neighbours overlapping.
 
+#include <QSet>
 #include <QString>
 #include <gtest/gtest.h>
 
 #include "tests/support/dialog_shot_checks.h"
 #include "tests/support/required_tools.h"
 #include "tests/support/shot_program.h"
-#include "tests/support/xvfb_server.h"
 
 namespace {
 
@@ -17,13 +18,16 @@ using namespace Qt::StringLiterals;
 
 using qlt::test::DialogShot;
 using qlt::test::ShotControl;
-using qlt::test::XvfbServer;
 
-void CheckShot(const QString& stem, const QStringList& shown) {
+// The fonts of the machine, the link sources and data of the document, the scanners found.
+const QSet<QString> kData = {u"lstFontName"_s, u"cmbFont"_s, u"cmbLinkName"_s, u"lstLinkName"_s, u"lstSource"_s,
+                             u"txtData"_s, u"txtMulti"_s, u"txtSingle"_s, u"txtComment"_s, u"lblImageFile"_s};
+
+// `sameInBoth`: English texts the design gives for both languages.
+void CheckShot(const QString& stem, const char* language, const QStringList& shown, const QSet<QString>& sameInBoth = {}) {
   SCOPED_TRACE(stem.toStdString());
-  const DialogShot shot = qlt::test::ReadDialogShot(stem);
+  const DialogShot shot = qlt::test::CheckShotWindow(stem, language, kData, sameInBoth);
   ASSERT_FALSE(shot.image.isNull());
-  EXPECT_EQ(shot.image.size(), shot.size);
   for (const QString& name : shown) {
     EXPECT_TRUE(shot.controls.value(name).visible) << name.toStdString() << " is shown";
   }
@@ -46,12 +50,10 @@ void CheckShot(const QString& stem, const QStringList& shown) {
   }
 }
 
-TEST(PartDialogsScreenshotTest, DialogsDrawnOnEveryFaceAndTypeInBothLanguages) {
-  XvfbServer server;
-  QUILLET_REQUIRE_TOOL(server.problem());
-
+TEST(PartDialogsScreenshotTest, DialogsFitTheScreenOnEveryFaceAndTypeInEachLanguageAndScale) {
+  QUILLET_REQUIRE_TOOL(qlt::test::MissingPrograms({u"Xvfb"_s}));
   const QString folder = QStringLiteral(PART_DIALOGS_SCREENSHOTS);
-  ASSERT_TRUE(qlt::test::RunShotProgram(QStringLiteral(PART_DIALOGS_SHOT), server.display(), folder));
+  ASSERT_TRUE(qlt::test::RunShotProgramAtEveryScale(QStringLiteral(PART_DIALOGS_SHOT), folder));
   struct Shot {
     const char* name;
     QStringList shown;
@@ -84,27 +86,35 @@ TEST(PartDialogsScreenshotTest, DialogsDrawnOnEveryFaceAndTypeInBothLanguages) {
       {"data_fixed", {u"txtData"_s, u"framNumbering"_s, u"framLocation"_s, u"optData(1)"_s, u"cmdMulti"_s}},
       {"data_link", {u"framLink"_s, u"FramDelText"_s}},
   };
-  for (const char* language : {"ja", "en"}) {
-    const QString tag = QString::fromLatin1(language);
-    for (const Shot& shot : shots) CheckShot(folder + u"/text_"_s + tag + u'_' + QString::fromLatin1(shot.name), shot.shown);
-    for (const Shot& shot : barcodeShots) {
-      CheckShot(folder + u"/barcode_"_s + tag + u'_' + QString::fromLatin1(shot.name), shot.shown);
+  const auto file = [&folder](const char* window, const char* language, const char* scale, const char* state = "") {
+    return qlt::test::ShotFile(folder, QLatin1String(window), language, scale, QLatin1String(state));
+  };
+  for (const qlt::test::ShotScale& scale : qlt::test::kShotScales) {
+    const char* at = scale.tag;
+    for (const char* language : {"ja", "en"}) {
+      // The design gives these English words for both languages.
+      const QSet<QString> point{u"Point"_s};
+      for (const Shot& shot : shots) CheckShot(file("dlgText", language, at, shot.name), language, shot.shown, point);
+      for (const Shot& shot : barcodeShots) CheckShot(file("dlgBarcode", language, at, shot.name), language, shot.shown);
+      CheckShot(file("frmBarFont", language, at), language, {u"Frame1"_s, u"Frame2"_s, u"chkEanAssist"_s},
+                {u"BarcodeFont"_s, u"Point"_s});
+      CheckShot(file("dlgRSSHelp", language, at), language, {u"fraLink3"_s, u"lblMsg4"_s},
+                {u"Link1"_s, u"Link2"_s, u"Link3"_s});
+      CheckShot(file("dlgCtrl", language, at), language, {u"cmdBtn(0)"_s, u"cmdBtn(32)"_s, u"cmdEnd"_s},
+                {u"Control Code"_s});
+      CheckShot(file("dlgInput", language, at), language, {u"Label1"_s, u"txtComment"_s, u"OKButton"_s, u"cmdCancel"_s});
+      CheckShot(file("frmMultiLine", language, at, "multi_line"), language, {u"txtMulti"_s, u"cmdOK"_s, u"cmdCancel"_s});
+      CheckShot(file("frmMultiLine", language, at, "one_line"), language, {u"txtSingle"_s, u"cmdOK"_s});
+      for (const Shot& shot : bar2DShots) CheckShot(file("dlgQrcode", language, at, shot.name), language, shot.shown);
+      CheckShot(file("dlgLine", language, at), language,
+                {u"txtDrawStartX"_s, u"txtDrawSizeY"_s, u"txtDrawWidth"_s, u"lblLineColor"_s});
+      CheckShot(file("dlgDraw", language, at, "box"), language,
+                {u"framLocation"_s, u"framDrawMode"_s, u"chkRound"_s, u"lblFillColor"_s});
+      CheckShot(file("dlgDraw", language, at, "rounded_box"), language, {u"txtRound"_s, u"lblRound"_s});
+      CheckShot(file("dlgDraw", language, at, "circle"), language, {u"framDrawMode"_s, u"Picture2"_s});
+      CheckShot(file("dlgImage", language, at), language, {u"LEAD1"_s, u"lblImageFile"_s, u"txtDpi"_s, u"cmbRotation"_s});
+      CheckShot(file("dlgScanSource", language, at), language, {u"lstSource"_s, u"cmdOK"_s});
     }
-    CheckShot(folder + u"/bar_font_"_s + tag, {u"Frame1"_s, u"Frame2"_s, u"chkEanAssist"_s});
-    CheckShot(folder + u"/composite_help_"_s + tag, {u"fraLink3"_s, u"lblMsg4"_s});
-    CheckShot(folder + u"/control_codes_"_s + tag, {u"cmdBtn(0)"_s, u"cmdBtn(32)"_s, u"cmdEnd"_s});
-    CheckShot(folder + u"/name_prompt_"_s + tag, {u"Label1"_s, u"txtComment"_s, u"OKButton"_s, u"cmdCancel"_s});
-    CheckShot(folder + u"/multi_line_"_s + tag, {u"txtMulti"_s, u"cmdOK"_s, u"cmdCancel"_s});
-    CheckShot(folder + u"/one_line_"_s + tag, {u"txtSingle"_s, u"cmdOK"_s});
-    for (const Shot& shot : bar2DShots) {
-      CheckShot(folder + u"/bar2d_"_s + tag + u'_' + QString::fromLatin1(shot.name), shot.shown);
-    }
-    CheckShot(folder + u"/line_"_s + tag, {u"txtDrawStartX"_s, u"txtDrawSizeY"_s, u"txtDrawWidth"_s, u"lblLineColor"_s});
-    CheckShot(folder + u"/box_"_s + tag, {u"framLocation"_s, u"framDrawMode"_s, u"chkRound"_s, u"lblFillColor"_s});
-    CheckShot(folder + u"/rounded_box_"_s + tag, {u"txtRound"_s, u"lblRound"_s});
-    CheckShot(folder + u"/circle_"_s + tag, {u"framDrawMode"_s, u"Picture2"_s});
-    CheckShot(folder + u"/image_"_s + tag, {u"LEAD1"_s, u"lblImageFile"_s, u"txtDpi"_s, u"cmbRotation"_s});
-    CheckShot(folder + u"/scanner_source_"_s + tag, {u"lstSource"_s, u"cmdOK"_s});
   }
 }
 

@@ -1,6 +1,6 @@
 // Shows the part dialogs on the display it is given (an Xvfb server started by the screenshot
-// test), in Japanese and in English, on their faces, pages and input modes, and writes for each
-// a PNG and a JSON list of the named controls (dialog_shot.h).
+// test, at one scale), in Japanese and in English, on their faces, pages and input modes, and
+// writes for each a PNG and a JSON list of the controls and their texts (dialog_shot.h).
 //
 //   part_dialogs_shot <output folder>
 
@@ -13,8 +13,6 @@
 #include "content/dot_font.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
-#include "core/messages.h"
-#include "core/startup_defaults.h"
 #include "dialogs/bar2d_dialog.h"
 #include "dialogs/bar_font_dialog.h"
 #include "dialogs/barcode_dialog.h"
@@ -29,8 +27,6 @@
 #include "core/print_data_change.h"
 #include "dialogs/text_dialog.h"
 #include "symbology/bar_type_names.h"
-#include "symbology/ctrl_code_table.h"
-#include "symbology/qr_capacity.h"
 #include "tests/support/dialog_shot.h"
 #include "tests/support/document_parts.h"
 #include "tests/support/fake_print_system.h"
@@ -40,25 +36,12 @@ namespace {
 using namespace qlt;
 
 void StartDocument(int16_t language) {
-  ResetGlobals();
-  InitMessages();
-  InitDefaults();
-  InitColorPalette();
-  InitCtrlCodeTable();
-  InitQrCapTable();
-  LangFlag = language;
-  SetBarTypeNames(language);
+  test::StartShotState(language);
   DocInUse[0] = 1;
   PartsRec source = test::MakePart(PartKind::kText, QStringLiteral("SOURCE"));
   test::SetFixedLines(source, {QStringLiteral("12345")});
   source.iLinkSource = 1;
   test::AppendPart(source);
-}
-
-// <folder>/<dialog>_<language>_<shot>.
-QString ShotStem(const QString& folder, const char* dialog, int16_t language, const char* shot) {
-  return folder + u'/' + QString::fromLatin1(dialog) + u'_' + test::ShotLanguageTag(language) + u'_' +
-         QString::fromLatin1(shot);
 }
 
 struct TextShot {
@@ -81,7 +64,7 @@ bool ShootTextDialog(const QString& folder, int16_t language, const TextShot& sh
   if (!dialog.Load(-1, shot.face)) return false;
   if (shot.mode >= 0) dialog.optDataInput.choose(shot.mode);
   dialog.tabParts->setCurrentIndex(shot.tab);
-  return test::ShootWindow(dialog, ShotStem(folder, "text", language, shot.name));
+  return test::ShootWindow(dialog, folder, language, QLatin1String(shot.name));
 }
 
 struct BarcodeShot {
@@ -108,13 +91,12 @@ bool ShootBarcodeDialog(const QString& folder, int16_t language, const BarcodeSh
   if (shot.composite >= 0) dialog.cmbRSSCom->setCurrentIndex(shot.composite);
   if (shot.mode >= 0) dialog.optDataInput.choose(shot.mode);
   dialog.tabParts->setCurrentIndex(shot.tab);
-  return test::ShootWindow(dialog, ShotStem(folder, "barcode", language, shot.name));
+  return test::ShootWindow(dialog, folder, language, QLatin1String(shot.name));
 }
 
 // The dialogs the barcode dialog opens.
 bool ShootSmallDialogs(const QString& folder, int16_t language) {
   StartDocument(language);
-  const QString tag = test::ShotLanguageTag(language);
   BarFontDialog font;
   font.Load(17, 3, true);
   CompositeHelpDialog help;
@@ -132,12 +114,10 @@ bool ShootSmallDialogs(const QString& folder, int16_t language) {
   MultiLineWork.iMultiLine = 0;
   MultiLineDialog line;
   line.SetMultiLineForm();
-  return test::ShootWindow(font, folder + QStringLiteral("/bar_font_") + tag) &&
-         test::ShootWindow(help, folder + QStringLiteral("/composite_help_") + tag) &&
-         test::ShootWindow(palette, folder + QStringLiteral("/control_codes_") + tag) &&
-         test::ShootWindow(prompt, folder + QStringLiteral("/name_prompt_") + tag) &&
-         test::ShootWindow(lines, folder + QStringLiteral("/multi_line_") + tag) &&
-         test::ShootWindow(line, folder + QStringLiteral("/one_line_") + tag);
+  return test::ShootWindow(font, folder, language) && test::ShootWindow(help, folder, language) &&
+         test::ShootWindow(palette, folder, language) && test::ShootWindow(prompt, folder, language) &&
+         test::ShootWindow(lines, folder, language, QStringLiteral("multi_line")) &&
+         test::ShootWindow(line, folder, language, QStringLiteral("one_line"));
 }
 
 struct Bar2DShot {
@@ -160,14 +140,13 @@ bool ShootBar2DDialog(const QString& folder, int16_t language, const Bar2DShot& 
   dialog.cmbBar2D->setCurrentIndex(shot.kind);
   if (shot.mode >= 0) dialog.optDataInput.choose(shot.mode);
   dialog.tabParts->setCurrentIndex(shot.tab);
-  return test::ShootWindow(dialog, ShotStem(folder, "bar2d", language, shot.name));
+  return test::ShootWindow(dialog, folder, language, QLatin1String(shot.name));
 }
 
 // The line, box, rounded box and circle dialogs, the image dialog with a picture, and the
 // choice of a scanner.
 bool ShootGraphicDialogs(const QString& folder, int16_t language) {
   StartDocument(language);
-  const QString tag = test::ShotLanguageTag(language);
   const int16_t line = test::AppendPart(test::MakePart(PartKind::kLine, QString(), 1, 100, 100, 2000, 0));
   const int16_t box = test::AppendPart(test::MakePart(PartKind::kBox, QString(), 2, 100, 100, 2000, 1000));
   const int16_t circle = test::AppendPart(test::MakePart(PartKind::kCircle, QString(), 3, 100, 100, 1000, 1000));
@@ -190,12 +169,11 @@ bool ShootGraphicDialogs(const QString& folder, int16_t language) {
   sources.Load({{QStringLiteral("test:0"), QStringLiteral("Noname"), QStringLiteral("frontend-tester"),
                  QStringLiteral("virtual device")}},
                QString());
-  return test::ShootWindow(lineDialog, folder + QStringLiteral("/line_") + tag) &&
-         test::ShootWindow(boxDialog, folder + QStringLiteral("/box_") + tag) &&
-         test::ShootWindow(roundedDialog, folder + QStringLiteral("/rounded_box_") + tag) &&
-         test::ShootWindow(circleDialog, folder + QStringLiteral("/circle_") + tag) &&
-         test::ShootWindow(imageDialog, folder + QStringLiteral("/image_") + tag) &&
-         test::ShootWindow(sources, folder + QStringLiteral("/scanner_source_") + tag);
+  return test::ShootWindow(lineDialog, folder, language) &&
+         test::ShootWindow(boxDialog, folder, language, QStringLiteral("box")) &&
+         test::ShootWindow(roundedDialog, folder, language, QStringLiteral("rounded_box")) &&
+         test::ShootWindow(circleDialog, folder, language, QStringLiteral("circle")) &&
+         test::ShootWindow(imageDialog, folder, language) && test::ShootWindow(sources, folder, language);
 }
 
 }  // namespace

@@ -241,4 +241,23 @@ TEST_F(CommandDispatchTest, AValueTypedIntoABoxIsAppliedOnce) {
   EXPECT_EQ(edits.calls, QStringList{QStringLiteral("SetActBarFontSize 14")});
 }
 
+TEST_F(CommandDispatchTest, ASizeTypedWithDecimalsIsTakenAsAWholeNumber) {
+  struct Case {
+    const char* typed;
+    const char* call;  // null: nothing is called
+  } cases[] = {
+      {"10.5", "SetActBarFontSize 10"},  // halves to even
+      {"11.5", "SetActBarFontSize 12"},
+      {" 9.25 ", "SetActBarFontSize 9"},
+      {"12pt", nullptr},
+      {"", nullptr},
+      {"40000", nullptr},  // beyond a 16-bit number
+  };
+  for (const Case& c : cases) {
+    edits.calls.clear();
+    type("miFontSize", QLatin1String(c.typed));
+    EXPECT_EQ(edits.calls, c.call != nullptr ? QStringList{QLatin1String(c.call)} : QStringList()) << c.typed;
+  }
+}
+
 }  // namespace

@@ -1,14 +1,17 @@
-// The document window on a real X server (Xvfb, started and stopped here) at "100%" and
-// "200%". The screenshots stay in the build folder (tests/editor/screenshots). The test checks
-// that the rulers, the print-direction arrow and the canvas are shown, and that the canvas
-// shows what the printer prints: each part's ink where the printed label has it, scaled from
-// the printer's dots to the screen's pixels, within 2 pixels, and about as much of it (within
-// 8 %), as the print preview is held to.
+// The main window with a document window on a real X server (Xvfb, started and stopped here),
+// in Japanese and English, at 100 % and 150 %, at "100%" and "200%", and each of its menus. The
+// screenshots stay in the build folder (tests/editor/screenshots). The test checks that the
+// window and each menu fit the screen and speak one language, that the rulers, the
+// print-direction arrow and the canvas are shown, and that the canvas shows what the printer
+// prints: each part's ink where the printed label has it, scaled from the printer's dots to the
+// screen's pixels, within 2 pixels, and about as much of it (within 8 %), as the print preview
+// is held to (at 100 %, where the screen's pixels are whole).
 
 #include <QFile>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -18,7 +21,6 @@
 #include "tests/support/private_folders.h"
 #include "tests/support/required_tools.h"
 #include "tests/support/shot_program.h"
-#include "tests/support/xvfb_server.h"
 
 namespace qlt {
 namespace {
@@ -76,19 +78,33 @@ void CheckShot(const QString& stem, const QImage& printed, int zoom) {
   }
 }
 
-TEST(DocumentWindowScreenshotTest, TheCanvasShowsWhatThePrinterPrintsAtEachZoom) {
-  test::XvfbServer server;
-  QUILLET_REQUIRE_TOOL(server.problem());
+// The fonts of the machine in the font box.
+const QSet<QString> kData = {u"miFont"_s};
 
+TEST(DocumentWindowScreenshotTest, TheMainWindowAndItsMenusFitTheScreenInOneLanguageAndTheCanvasShowsWhatPrints) {
+  QUILLET_REQUIRE_TOOL(test::MissingPrograms({u"Xvfb"_s}));
   const QString folder = QStringLiteral(DOCUMENT_WINDOW_SCREENSHOTS);
-  ASSERT_TRUE(test::RunShotProgram(QStringLiteral(DOCUMENT_WINDOW_SHOT), server.display(), folder));
+  ASSERT_TRUE(test::RunShotProgramAtEveryScale(QStringLiteral(DOCUMENT_WINDOW_SHOT), folder));
 
   test::PrivateFolders folders;
   test::FakePrintSystem printers;
   test::AddPreviewPrinter(printers);
   const QImage printed = test::PrintedPreviewPage();
-  CheckShot(folder + u"/document_100"_s, printed, 100);
-  CheckShot(folder + u"/document_200"_s, printed, 200);
+  for (const test::ShotScale& scale : test::kShotScales) {
+    for (const char* language : {"ja", "en"}) {
+      for (const char* state : {"", "zoom200"}) {
+        const QString stem = test::ShotFile(folder, u"frmMain"_s, language, scale.tag, QLatin1String(state));
+        test::CheckShotWindow(stem, language, kData);
+        if (scale.factor == 1) CheckShot(stem, printed, *state == 0 ? 100 : 200);
+      }
+      for (const char* menu : {"mnuFile", "mnuEdit", "mnuInsert", "mnuFormat", "mnuTools", "mnuWindow", "mnuHelp",
+                               "mnuLink", "PopupRight"}) {
+        const test::DialogShot shot =
+            test::CheckShotWindow(test::ShotFile(folder, QLatin1String(menu), language, scale.tag), language);
+        EXPECT_FALSE(shot.widgets.empty() || shot.widgets.front().texts.isEmpty()) << menu << ": no entries";
+      }
+    }
+  }
 }
 
 }  // namespace

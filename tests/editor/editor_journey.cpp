@@ -499,7 +499,7 @@ TEST(EditorJourney, Reopen) {
     TypeInto(print, QStringLiteral("txtCount"), QStringLiteral("12"));
     WhenShown(QStringLiteral("QMessageBox"), [&editor, locked](QWidget& box) {
       EXPECT_EQ(qobject_cast<QMessageBox*>(&box)->text(),
-                QStringLiteral("Cannot write %1/label.qlt.pdf: permission denied").arg(locked));
+                QStringLiteral("Cannot write %1/label.pdf: permission denied").arg(locked));
       editor.shoot("15a_print_refused");
       Click(qobject_cast<QMessageBox*>(&box)->button(QMessageBox::Ok));
     });
@@ -510,10 +510,11 @@ TEST(EditorJourney, Reopen) {
   editor.choose("toolFile", "miFilePrint");
   EXPECT_EQ(SerialsOnCanvas(), serials) << "the failed print used up no serial number";
 
-  // File > Print: 25 labels to the PDF printer, whose folder is not there yet.
+  // File > Print: 25 labels to the PDF printer, whose folder is not there yet; the file takes the
+  // document's name.
   ASSERT_TRUE(SettingsStore::write(QStringLiteral("PdfPrinter"), QStringLiteral("Folder"), pdfFolder));
   ASSERT_FALSE(QFileInfo::exists(pdfFolder));
-  const QString printed = QDir(PdfPrinter::folder()).filePath(QStringLiteral("label.qlt.pdf"));
+  const QString printed = QDir(PdfPrinter::folder()).filePath(QStringLiteral("label.pdf"));
   WhenShown(QStringLiteral("frmPrint"), [&editor, printed](QWidget& print) {
     ClickMark(Find<QRadioButton>(print, QStringLiteral("optPage(1)")));
     TypeInto(print, QStringLiteral("txtCount"), QStringLiteral("25"));

@@ -101,7 +101,7 @@ TEST(EditorJourneyTest, AUserBuildsSavesReopensAndPrintsANumberedSheet) {
   EXPECT_EQ(folders.setting(QStringLiteral("Path")), work + QLatin1Char('/')) << "the end wrote the settings";
 
   ASSERT_TRUE(RunJourney(server.display(), folders, QStringLiteral("reopen")));
-  const QString printed = pdfs + QStringLiteral("/label.qlt.pdf");
+  const QString printed = pdfs + QStringLiteral("/label.pdf");
   test::ExpectPdfReadsCleanly(printed);
   ASSERT_EQ(test::PdfPages(printed), 3);
   for (int pageNumber = 1; pageNumber <= 3; ++pageNumber) {

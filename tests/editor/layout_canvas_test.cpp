@@ -102,6 +102,28 @@ TEST_F(LayoutCanvasTest, FramesTellTheDataModeAndPartsNotPrintedAreGrey) {
   }
 }
 
+// An OLE part kept from a document cannot be drawn here: its frame and its kind's name show it.
+TEST_F(LayoutCanvasTest, AnOlePartShowsAFrameWithItsKindsName) {
+  PartsRec ole = MakePart(PartKind::kOle, QString(), 0, 600, 600, 3000, 1200);
+  DocumentForm& window = open({ole});
+  const QRect frame = window.canvas().pixelRect(ole.dPosi_X, ole.dPosi_Y, ole.dPosi_X2, ole.dPosi_Y2);
+  const QImage& drawn = image(window);
+  int framed = 0;
+  for (int x = frame.left(); x < frame.right(); ++x) framed += Rgb(drawn, x, frame.top()) != 0xFFFFFF ? 1 : 0;
+  EXPECT_GT(framed, frame.width() / 3) << "the top edge is drawn (dashed)";
+  // The name's ink in the frame's top left corner, none in its middle below.
+  int named = 0;
+  int middle = 0;
+  for (int y = frame.top() + 2; y < frame.top() + 14; ++y) {
+    for (int x = frame.left() + 3; x < frame.left() + 60; ++x) named += Rgb(drawn, x, y) != 0xFFFFFF ? 1 : 0;
+  }
+  for (int y = frame.center().y(); y < frame.center().y() + 10; ++y) {
+    for (int x = frame.center().x(); x < frame.center().x() + 20; ++x) middle += Rgb(drawn, x, y) != 0xFFFFFF ? 1 : 0;
+  }
+  EXPECT_GT(named, 20);
+  EXPECT_EQ(middle, 0);
+}
+
 TEST_F(LayoutCanvasTest, TheLabelOutlineAndItsMarginBandFollowTheZoom) {
   struct Case {
     const char* name;

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -40,7 +41,9 @@ TEST(BarLayoutTest, HoldsTheCaptionsAndTooltipsThatChangeWithTheLanguage) {
       (band.kind == BandKind::kToolbar ? tooltips : captions) += 1;
     }
   }
-  EXPECT_EQ(captions, 68);
+  // The file information, the link menu and the two EAN128 assist entries take a text in each
+  // language besides the 68 captions that always did.
+  EXPECT_EQ(captions, 72);
   EXPECT_EQ(tooltips, 39);
 }
 
@@ -116,23 +119,59 @@ TEST_F(MainBarTest, EveryCaptionAndTooltipFollowsTheLanguage) {
   }
 }
 
-TEST_F(MainBarTest, TextsThatStayTheSameInEnglish) {
-  SetBarLanguage(bar, 1);
+TEST_F(MainBarTest, EachLanguageNamesTheFileEntriesAndTheAssistToolInItsOwnWords) {
   const struct {
     const char* band;
     const char* tool;
-    const char16_t* caption;
-  } fixed[] = {{"mnuFile", "miFileInfo", u"ファイルの情報"},
-               {"mnuFile", "miFileLink", u"リンク"},
-               {"mnuInsert", "miInsertEanAssist", u"DAV128Edozuv"},
-               {"mnuFormat", "miFormatEanAssist", u"DAV128Edozuv"},
-               {"mnuLink", "mnuLinkAccess", u"Microsoft Access"},
-               {"mnuLink", "mnuLinkExcel", u"Microsoft Excel"}};
-  for (const auto& f : fixed) {
-    EXPECT_EQ(bar.tool(QLatin1String(f.band), QLatin1String(f.tool))->text(), QString::fromUtf16(f.caption)) << f.tool;
+    const char16_t* japanese;
+    const char16_t* english;
+  } texts[] = {{"mnuFile", "miFileInfo", u"ファイルの情報", u"File Information"},
+               {"mnuFile", "miFileLink", u"リンク", u"Link"},
+               {"mnuInsert", "miInsertEanAssist", u"EAN128アシスト...", u"EAN128 Assist..."},
+               {"mnuFormat", "miFormatEanAssist", u"EAN128アシスト...", u"EAN128 Assist..."},
+               {"bndInsert", "miInsertEanAssist", u"EAN128アシストを挿入", u"Insert EAN128 Assist"},
+               // The names of the other programs are the same in both.
+               {"mnuLink", "mnuLinkAccess", u"Microsoft Access", u"Microsoft Access"},
+               {"mnuLink", "mnuLinkExcel", u"Microsoft Excel", u"Microsoft Excel"}};
+  for (const int16_t flag : {int16_t{1}, int16_t{0}}) {
+    SetBarLanguage(bar, flag);
+    for (const auto& t : texts) {
+      const QAction* tool = bar.tool(QLatin1String(t.band), QLatin1String(t.tool));
+      const QString shown = QLatin1String(t.band).startsWith(u"bnd") ? tool->toolTip() : tool->text();
+      EXPECT_EQ(shown, QString::fromUtf16(flag == 0 ? t.japanese : t.english)) << t.tool << " " << flag;
+    }
   }
-  EXPECT_EQ(bar.tool(QStringLiteral("bndInsert"), QStringLiteral("miInsertEanAssist"))->toolTip(),
-            QStringLiteral("Insert DAV128Edozuv"));
+}
+
+TEST_F(MainBarTest, CommandsWithAKeyShowItInTheirMenus) {
+  const struct {
+    const char* band;
+    const char* tool;
+    const char* key;
+  } keys[] = {{"mnuFile", "miFileNew", "Ctrl+N"},      {"mnuFile", "miFileOpen", "Ctrl+O"},
+              {"mnuEdit", "miEditUndo", "Ctrl+Z"},     {"mnuEdit", "miEditRedo", "F4"},
+              {"mnuEdit", "miEditCut", "Ctrl+X"},      {"mnuEdit", "miEditCopy", "Ctrl+C"},
+              {"mnuEdit", "miEditPaste", "Ctrl+V"},    {"mnuEdit", "miEditClear", "Del"},
+              {"mnuEdit", "miSelectAll", "Ctrl+A"},    {"mnuInsert", "miInsertText", "Ctrl+T"},
+              {"mnuInsert", "miInsertGaiji", "Ctrl+E"}, {"mnuInsert", "miInsertBarcode", "Ctrl+B"},
+              {"mnuInsert", "miInsertPicture", "Ctrl+I"}, {"mnuInsert", "miInsertQRCode", "Ctrl+Q"},
+              // The pop-up shows the keys of the commands it shares.
+              {"PopupRight", "miEditCopy", "Ctrl+C"}};
+  for (const auto& k : keys) {
+    EXPECT_EQ(bar.tool(QLatin1String(k.band), QLatin1String(k.tool))->shortcut(), QKeySequence(QLatin1String(k.key)))
+        << k.tool;
+  }
+  // No key for paste at the pointer, the new lines, boxes and circles.
+  for (const char* tool : {"miEditPaste_R", "miInsertLine", "miInsertBox", "miInsertCircle", "miFormatText"}) {
+    bool found = false;
+    for (const BandLayout& layout : BarLayout()) {
+      if (const QAction* action = bar.tool(QLatin1String(layout.name), QLatin1String(tool))) {
+        found = true;
+        EXPECT_TRUE(action->shortcut().isEmpty()) << tool;
+      }
+    }
+    EXPECT_TRUE(found) << tool;
+  }
 }
 
 TEST_F(MainBarTest, AllAppearancesOfACommandShareItsStateAndCoupledToolsFollow) {

@@ -26,6 +26,7 @@
 namespace {
 
 using namespace qlt;
+using namespace Qt::StringLiterals;
 
 class MainWindowTest : public test::EditorTest {
  protected:
@@ -77,6 +78,30 @@ TEST_F(MainWindowTest, TheWindowShowsTheMenuBarFourToolBarsAndEightStatusPanelsS
   }
 }
 
+// Window > Tile: one window above the other, each as wide as the workspace and as high as its
+// share of it, also from a maximised window.
+TEST_F(MainWindowTest, TileArrangesTheDocumentWindowsInBandsAcrossTheWorkspace) {
+  start();
+  main->show();
+  for (int i = 0; i < 3; ++i) main->NewDocument(false);
+  ASSERT_TRUE(main->workspace()->activeSubWindow()->isMaximized());
+  main->bar().tool(QStringLiteral("mnuWindow"), QStringLiteral("miWTile"))->trigger();
+  const QRect area = main->workspace()->viewport()->rect();
+  const QList<QMdiSubWindow*> frames = main->workspace()->subWindowList(QMdiArea::CreationOrder);
+  ASSERT_EQ(frames.size(), 3);
+  int top = 0;
+  for (const QMdiSubWindow* frame : frames) {
+    SCOPED_TRACE(frame->windowTitle().toStdString());
+    EXPECT_FALSE(frame->isMaximized());
+    EXPECT_EQ(frame->geometry().left(), 0);
+    EXPECT_EQ(frame->geometry().width(), area.width());
+    EXPECT_EQ(frame->geometry().top(), top);
+    EXPECT_NEAR(frame->geometry().height(), area.height() / 3.0, 1);
+    top = frame->geometry().bottom() + 1;
+  }
+  EXPECT_EQ(top, area.height());
+}
+
 TEST_F(MainWindowTest, TenNewDocumentsTakeTheTenSlotsAndAnEleventhIsRefused) {
   start();
   for (int i = 0; i < 11; ++i) main->NewDocument(false);
@@ -124,6 +149,7 @@ TEST_F(MainWindowTest, ClosingADocumentWithPartsAsksAndTheLastOneDisablesTheTool
   EXPECT_FALSE(frame->close());
   EXPECT_EQ(CountParts(0), 7) << "Cancel keeps the parts";
   EXPECT_TRUE(frame->close());
+  EXPECT_EQ(main->windowTitle(), MainWindowCaption()) << "no document, no name";
   EXPECT_EQ(messages.numbers(), (std::vector<int>{120, 120}));
   EXPECT_EQ(CountParts(0), 0);
   EXPECT_EQ(DocInUse[0], 0);
@@ -135,6 +161,8 @@ TEST_F(MainWindowTest, TheDocumentOnTheCommandLineOpensInSlotZero) {
   start(test::SamplePath());
   EXPECT_TRUE(messages.shown.empty());
   EXPECT_EQ(windowTitles(), QStringList{QStringLiteral("sample")});
+  // The maximised document window's name stands in the main window's caption.
+  EXPECT_EQ(main->windowTitle(), u"ORVANE KASTEL  Quillet Version 1.289 - [sample]"_s);
   EXPECT_EQ(DocPath[0], test::SamplePath());
   std::vector<int16_t> kinds;
   for (int16_t n = 0; n < CountParts(0); ++n) kinds.push_back(Parts(0, n).iKind);
@@ -143,7 +171,7 @@ TEST_F(MainWindowTest, TheDocumentOnTheCommandLineOpensInSlotZero) {
   EXPECT_EQ(Parts(0, 2).iNumbering, 1) << "the serial number";
   EXPECT_TRUE(enabled("mnuFile", "miFileSaveAs"));
   EXPECT_TRUE(enabled("mnuFile", "miFileInfo"));
-  EXPECT_EQ(main->status().panelText(1), QStringLiteral("Printer: ") + PageInfos[0].sPriName.text());
+  EXPECT_TRUE(main->status().panelText(1).endsWith(u": "_s + PageInfos[0].sPriName.text()));
 }
 
 TEST_F(MainWindowTest, ACommandLineThatNamesNoDocumentShowsWhyAndTheWindowComesUpEmpty) {

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QProcess>
 #include <QSettings>
@@ -21,13 +22,16 @@ namespace qlt::test {
 inline const QString kMainWindowName = QStringLiteral("^ORVANE KASTEL  Quillet Version 1\\.289");
 inline const QString kMessageBoxName = QStringLiteral("^ORVANE KASTEL  Quillet$");
 
-// The folders that the runs of one test share: settings and runtime files.
+// The folders that the runs of one test share: settings and runtime files. The settings hold
+// the Japanese language, in which the tests find the programs' boxes, whatever the machine's
+// desktop language.
 class ProgramFolders {
  public:
   ProgramFolders() {
     QDir().mkpath(config());
     QDir().mkpath(runtime());
     ::chmod(QFile::encodeName(runtime()).constData(), 0700);
+    setSetting(QStringLiteral("Language"), QStringLiteral("0"));
   }
   QString config() const { return root_.filePath(QStringLiteral("config")); }
   QString runtime() const { return root_.filePath(QStringLiteral("runtime")); }
@@ -47,15 +51,31 @@ class ProgramFolders {
   QTemporaryDir root_;
 };
 
+// The environment of a desktop in the locale given ("ja_JP.UTF-8"): LANG set, and none of the
+// variables that would speak over it.
+inline QHash<QString, QString> DesktopLocale(const QString& locale) {
+  return {{QStringLiteral("LANG"), locale},
+          {QStringLiteral("LC_ALL"), QString()},
+          {QStringLiteral("LC_MESSAGES"), QString()},
+          {QStringLiteral("LANGUAGE"), QString()}};
+}
+
 class QuilletProgram {
  public:
-  // `program` is the editor unless another program of the system is named; `extra` holds
-  // variables set for it over the test's own.
+  // `program` is the editor unless another program of the system is named. `extra` sets
+  // variables over the test's own environment (an empty value removes one). A desktop's locale
+  // that the machine does not have leaves the program's window names unreadable to xdotool: the
+  // tests that find windows by Japanese names store the language instead.
   QuilletProgram(const QString& display, const ProgramFolders& folders, const QStringList& arguments = {},
-                 const QString& program = QStringLiteral(QUILLET_PROGRAM),
-                 const QProcessEnvironment& extra = QProcessEnvironment()) {
+                 const QString& program = QStringLiteral(QUILLET_PROGRAM), const QHash<QString, QString>& extra = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(extra);
+    for (auto it = extra.cbegin(); it != extra.cend(); ++it) {
+      if (it.value().isEmpty()) {
+        environment.remove(it.key());
+      } else {
+        environment.insert(it.key(), it.value());
+      }
+    }
     environment.insert(QStringLiteral("DISPLAY"), display);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folders.config());

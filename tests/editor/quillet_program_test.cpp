@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QProcess>
 #include <QThread>
@@ -18,6 +19,7 @@
 #include "core/embedded_files.h"
 #include "core/globals.h"
 #include "core/page_info.h"
+#include "editor/canvas_input.h"
 #include "tests/editor/document_read_back.h"
 #include "tests/editor/quillet_program.h"
 #include "tests/editor/sample_paths.h"
@@ -151,6 +153,20 @@ class QuilletProgramTest : public testing::Test {
   bool grab(const QString& name) {
     return !test::GrabScreen(server.display(), QStringLiteral(EDITOR_SCREENSHOTS), name).isNull();
   }
+  // The rows of the menu bar of the main window placed there, once two screenshots in a row
+  // agree (the window has painted); the screen is kept as `name`.
+  QImage MenuBarOnScreen(const QRect& placed, const QString& name) {
+    constexpr int kMenuBarRows = 18;
+    QImage last;
+    for (int tries = 0; tries < 20; ++tries) {
+      const QImage screen = test::GrabScreen(server.display(), QStringLiteral(EDITOR_SCREENSHOTS), name);
+      const QImage bar = screen.copy(placed.x(), placed.y(), placed.width(), kMenuBarRows);
+      if (!bar.isNull() && bar == last) return bar;
+      last = bar;
+      QThread::msleep(250);
+    }
+    return {};
+  }
 
   test::XvfbServer server;
   XKeyboard x{server.display()};
@@ -160,7 +176,7 @@ class QuilletProgramTest : public testing::Test {
 TEST_F(QuilletProgramTest, MainWindowInJapaneseAndEnglishAndExitWithCancelWritesNothing) {
   for (const char* language : {"ja", "en"}) {
     SCOPED_TRACE(language);
-    if (QLatin1String(language) == u"en") folders.setSetting(QStringLiteral("Language"), QStringLiteral("1"));
+    folders.setSetting(QStringLiteral("Language"), QLatin1String(language) == u"en" ? QStringLiteral("1") : QStringLiteral("0"));
     const QByteArray settingsBefore = test::FileBytes(folders.settingsFile());
     QuilletProgram quillet(server.display(), folders);
     ASSERT_FALSE(x.waitForWindow(test::kMainWindowName).isEmpty()) << "the main window never came";
@@ -180,12 +196,55 @@ TEST_F(QuilletProgramTest, MainWindowInJapaneseAndEnglishAndExitWithCancelWrites
   }
 }
 
+TEST_F(QuilletProgramTest, AFirstStartSpeaksTheDesktopsLanguageAndAStoredLanguageWins) {
+  struct Run {
+    const char* name;
+    const char* locale;  // LANG of the desktop
+    const char* stored;  // the stored Language; null: no settings at all
+    const char* language;
+  } runs[] = {
+      {"English desktop, nothing stored", "en_US.UTF-8", nullptr, "en"},
+      {"Japanese desktop, nothing stored", "ja_JP.UTF-8", nullptr, "ja"},
+      {"Japanese desktop, English stored", "ja_JP.UTF-8", "1", "en"},
+      {"English desktop, Japanese stored", "en_US.UTF-8", "0", "ja"},
+  };
+  // The menu bar of each language as the starts without settings drew it.
+  QHash<QString, QImage> menuBars;
+  for (const Run& run : runs) {
+    SCOPED_TRACE(run.name);
+    QFile::remove(folders.settingsFile());
+    if (run.stored != nullptr) folders.setSetting(QStringLiteral("Language"), QLatin1String(run.stored));
+    QuilletProgram quillet(server.display(), folders, {}, QStringLiteral(QUILLET_PROGRAM),
+                           test::DesktopLocale(QLatin1String(run.locale)));
+    const QString window = x.waitForWindow(test::kMainWindowName);
+    ASSERT_FALSE(window.isEmpty()) << "the main window never came";
+    const std::optional<QRect> placed = x.geometry(window);
+    ASSERT_TRUE(placed.has_value());
+    const QString shot = QStringLiteral("quillet_desktop_%1_stored_%2.png")
+                             .arg(QLatin1String(run.locale).left(2), QLatin1String(run.stored != nullptr ? run.stored : "none"));
+    const QImage menuBar = MenuBarOnScreen(*placed, shot);
+    ASSERT_FALSE(menuBar.isNull());
+    const QString language = QLatin1String(run.language);
+    if (run.stored == nullptr) {
+      menuBars.insert(language, menuBar);
+    } else {
+      EXPECT_EQ(menuBar, menuBars.value(language)) << "the menus are not those of " << run.language;
+    }
+    endProgram(quillet);
+    // The language in use is stored at the end.
+    EXPECT_EQ(folders.setting(QStringLiteral("Language")), language == u"en" ? "1" : "0");
+  }
+  EXPECT_NE(menuBars.value(QStringLiteral("en")), menuBars.value(QStringLiteral("ja")));
+}
+
 TEST_F(QuilletProgramTest, CommandLineDocumentOpenAndSaveAsThroughTheFileDialog) {
   const QString fixture = WriteFixture(folders.file(QStringLiteral("fixture.qlt")));
   ASSERT_FALSE(fixture.isEmpty());
   const QString first = folders.file(QStringLiteral("first.qlt"));
   const QString second = folders.file(QStringLiteral("second.qlt"));
 
+  // In English: the standard boxes are found by their English titles.
+  folders.setSetting(QStringLiteral("Language"), QStringLiteral("1"));
   QuilletProgram quillet(server.display(), folders, {test::SamplePath()});
   ASSERT_FALSE(x.waitForWindow(test::kMainWindowName).isEmpty());
   ASSERT_TRUE(grab(QStringLiteral("quillet_sample.png")));
@@ -217,6 +276,38 @@ TEST_F(QuilletProgramTest, CommandLineDocumentOpenAndSaveAsThroughTheFileDialog)
   EXPECT_EQ(folders.setting(QStringLiteral("Path")), QFileInfo(third).absolutePath() + QLatin1Char('/'));
 }
 
+TEST_F(QuilletProgramTest, TheTitleNamesTheCommandLineDocumentAndItsKeysWorkWithoutAClick) {
+  const QString fixture = WriteFixture(folders.file(QStringLiteral("fixture.qlt")));
+  ASSERT_FALSE(fixture.isEmpty());
+  const QString moved = folders.file(QStringLiteral("moved.qlt"));
+  folders.setSetting(QStringLiteral("Language"), QStringLiteral("1"));
+  QuilletProgram quillet(server.display(), folders, {fixture});
+  ASSERT_FALSE(x.waitForWindow(QStringLiteral("^ORVANE KASTEL  Quillet Version 1\\.289 - \\[fixture\\]$")).isEmpty())
+      << "the title does not name the document";
+  // Nothing clicked: select everything and nudge it to the right, keys of the canvas.
+  press({QStringLiteral("ctrl+a"), QStringLiteral("ctrl+Right")});
+  press({QStringLiteral("alt+f"), QStringLiteral("a")});
+  choose(QStringLiteral("^Save As$"), moved);
+  ASSERT_TRUE(WaitForFile(moved));
+  endProgram(quillet);
+
+  const std::optional<ReadBack> before = ReadDocument(fixture);
+  const std::optional<ReadBack> after = ReadDocument(moved);
+  ASSERT_TRUE(before.has_value() && after.has_value());
+  ASSERT_EQ(after->parts.size(), before->parts.size());
+  const double step = NudgeStep(ShiftState::kCtrl, before->header.zoom);
+  int shifted = 0;
+  for (std::size_t n = 0; n < before->parts.size(); ++n) {
+    if (FittedByDrawing(before->parts[n])) continue;
+    // A locked part stays.
+    const double shift = before->parts[n].iLock == 0 ? step : 0;
+    shifted += shift > 0 ? 1 : 0;
+    EXPECT_NEAR(after->parts[n].dPosi_X, before->parts[n].dPosi_X + shift, 0.01) << "part " << n;
+    EXPECT_NEAR(after->parts[n].dPosi_Y, before->parts[n].dPosi_Y, 0.01) << "part " << n;
+  }
+  EXPECT_GT(shifted, 0);
+}
+
 TEST_F(QuilletProgramTest, ASecondStartIsRefusedWhileTheFirstRunsAndAKilledOneDoesNotBlock) {
   QuilletProgram first(server.display(), folders);
   ASSERT_FALSE(x.waitForWindow(test::kMainWindowName).isEmpty());
@@ -239,13 +330,14 @@ TEST_F(QuilletProgramTest, SigtermAndSighupEndTheProgramWithTheShutDownSteps) {
   for (const int signal : {SIGTERM, SIGHUP}) {
     SCOPED_TRACE(signal);
     QFile::remove(folders.settingsFile());
-    QuilletProgram quillet(server.display(), folders);
+    QuilletProgram quillet(server.display(), folders, {}, QStringLiteral(QUILLET_PROGRAM),
+                           test::DesktopLocale(QStringLiteral("en_US.UTF-8")));
     ASSERT_FALSE(x.waitForWindow(test::kMainWindowName).isEmpty());
     const QStringList work = QDir(folders.runtime()).entryList({QStringLiteral("quillet-work-*")}, QDir::Dirs);
     EXPECT_EQ(work.size(), 1) << "the program works in a folder of its own";
     quillet.signal(signal);
     EXPECT_EQ(quillet.waitForExit(), 0) << "a normal end, not death by the signal";
-    EXPECT_EQ(folders.setting(QStringLiteral("Language")), QStringLiteral("0"));
+    EXPECT_EQ(folders.setting(QStringLiteral("Language")), QStringLiteral("1")) << "the desktop's language, stored";
     EXPECT_EQ(folders.setting(QStringLiteral("Unit")), QStringLiteral("0"));
     EXPECT_TRUE(QDir(folders.runtime()).entryList({QStringLiteral("quillet-work-*")}, QDir::Dirs).isEmpty());
   }

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTimer>
@@ -40,37 +41,56 @@ class StartAppTest : public test::EditorTest {
     WriteSettingText(kSettingDlg.name, QLatin1String(dlg));
     WriteSettingText(kSettingUnit.name, QLatin1String(unit));
   }
+  void expectStartIn(const char* language, const char16_t* fileMenu, const char16_t* fontBox, const char16_t* barFont);
 };
 
-TEST_F(StartAppTest, WithoutSettingsTheEditorStartsInJapaneseWithMillimetresAndTheCommonDialogs) {
+TEST_F(StartAppTest, WithoutSettingsTheEditorStartsInTheDesktopsLanguageWithMillimetresAndTheCommonDialogs) {
   ASSERT_FALSE(QFileInfo::exists(SettingsStore::filePath()));
   ASSERT_TRUE(StartApp(*main, false, QString()));
-  EXPECT_EQ(LangFlag, 0);
+  EXPECT_EQ(LangFlag, DesktopLanguage(QLocale::system()));
   EXPECT_EQ(UnitFlag, 0);
   EXPECT_EQ(CustomDlgFlag, 0);
   EXPECT_TRUE(messages.shown.empty());
   EXPECT_TRUE(main->isVisible());
   EXPECT_EQ(main->windowTitle(), QStringLiteral("ORVANE KASTEL  Quillet Version 1.289"));
-  EXPECT_EQ(caption("mnuMain", "toolFile"), QStringLiteral("ファイル(&F)"));
   EXPECT_EQ(main->bar().comboText(QStringLiteral("miZoom")), QStringLiteral("100%"));
   EXPECT_EQ(main->bar().combo(QStringLiteral("miZoom"))->count(), 15);
   EXPECT_EQ(main->bar().comboText(QStringLiteral("miFontSize")), QStringLiteral("10"));
-  EXPECT_EQ(main->bar().comboText(QStringLiteral("miFont")), QStringLiteral("ＭＳ ゴシック"));
-  EXPECT_EQ(main->bar().band(QStringLiteral("mnuFile"))->font().family(), QStringLiteral("ＭＳ ゴシック"));
   EXPECT_FALSE(main->bar().tool(QStringLiteral("mnuFile"), QStringLiteral("miFileSaveAs"))->isEnabled());
   EXPECT_EQ(Printer.deviceName, QStringLiteral("Label Printer"));
   EXPECT_TRUE(QFileInfo(WorkFolder::path()).isDir());
   EXPECT_FALSE(QFileInfo::exists(SettingsStore::filePath())) << "start-up writes no setting";
 }
 
-TEST_F(StartAppTest, StoredSettingsChooseEnglishInchesAndTheOwnDialogs) {
-  setSettings("1", "1", "1");
+TEST_F(StartAppTest, TheDesktopsLocaleGivesJapaneseOrElseEnglish) {
+  struct Case {
+    const char* locale;
+    int16_t language;
+  } cases[] = {{"ja_JP", 0}, {"ja", 0}, {"en_US", 1}, {"en_GB", 1}, {"de_DE", 1}, {"zh_CN", 1}, {"C", 1}};
+  for (const Case& c : cases) EXPECT_EQ(DesktopLanguage(QLocale(QLatin1String(c.locale))), c.language) << c.locale;
+}
+
+// A stored language wins over the desktop's, and with it come its menus, its font box and the
+// menus' font, the same font at every start.
+void StartAppTest::expectStartIn(const char* language, const char16_t* fileMenu, const char16_t* fontBox,
+                                 const char16_t* barFont) {
+  setSettings(language, "1", "1");
   ASSERT_TRUE(StartApp(*main, false, QString()));
-  EXPECT_EQ(LangFlag, 1);
+  EXPECT_EQ(LangFlag, QByteArray(language).toShort());
   EXPECT_EQ(UnitFlag, 1);
   EXPECT_EQ(CustomDlgFlag, 1);
-  EXPECT_EQ(caption("mnuMain", "toolFile"), QStringLiteral("File(&F)"));
-  EXPECT_EQ(main->bar().comboText(QStringLiteral("miFont")), QStringLiteral("Times New Roman"));
+  EXPECT_EQ(caption("mnuMain", "toolFile"), QString::fromUtf16(fileMenu));
+  EXPECT_EQ(main->bar().comboText(QStringLiteral("miFont")), QString::fromUtf16(fontBox));
+  EXPECT_EQ(main->bar().band(QStringLiteral("mnuFile"))->font().family(), QString::fromUtf16(barFont));
+  EXPECT_EQ(main->bar().band(QStringLiteral("mnuFile"))->font().pointSize(), 9);
+}
+
+TEST_F(StartAppTest, StoredSettingsChooseEnglishInchesAndTheOwnDialogs) {
+  expectStartIn("1", u"File(&F)", u"Times New Roman", u"Arial");
+}
+
+TEST_F(StartAppTest, StoredSettingsChooseJapaneseInchesAndTheOwnDialogs) {
+  expectStartIn("0", u"ファイル(&F)", u"ＭＳ ゴシック", u"ＭＳ ゴシック");
 }
 
 TEST_F(StartAppTest, ASecondStartOrAnOpenEditionWindowIsRefusedInTheStoredLanguage) {
@@ -87,7 +107,7 @@ TEST_F(StartAppTest, ASecondStartOrAnOpenEditionWindowIsRefusedInTheStoredLangua
       {"print-only edition open, Japanese", "0", false, "ORVANE KASTEL  Quillet Light Version 1.289", u"ｴﾗｰ",
        u"Quillet を起動できません。"},
       {"editor window open, English", "1", false, "ORVANE KASTEL  Quillet Version 1.289", u"Error",
-       u"Can't running the Quillet"},
+       u"Can't run the Quillet"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

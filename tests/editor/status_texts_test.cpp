@@ -1,5 +1,5 @@
 // The status bar texts: the printer of a document and the position and size of the selected
-// part in millimetres and inches at two zooms.
+// part in millimetres and inches at two zooms, after prefixes in the interface language.
 
 #include <gtest/gtest.h>
 
@@ -14,10 +14,14 @@
 namespace {
 
 using namespace qlt;
+using namespace Qt::StringLiterals;
 
 class StatusTextsTest : public testing::Test {
  protected:
-  void SetUp() override { ResetGlobals(); }
+  void SetUp() override {
+    ResetGlobals();
+    LangFlag = 1;
+  }
   void TearDown() override { ResetGlobals(); }
 
   QStringList panels() const {
@@ -82,6 +86,7 @@ TEST_F(StatusTextsTest, PositionAndSizeOfTheSelectedPartInTheUnitAtEveryZoom) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ResetGlobals();
+    LangFlag = 1;
     UnitFlag = c.unit;
     ZoomRate[0] = c.zoom;
     test::PutPartsInSlot(0, {Placed(c.kind, c.x, c.y, c.x2, c.y2, c.zoom)});
@@ -111,6 +116,24 @@ TEST_F(StatusTextsTest, WithoutASelectionThePartPanelsEmptyAndThePrinterStays) {
   SetPartsStatus(status);
   EXPECT_EQ(panels(), (QStringList{QStringLiteral("Printer: PDF"), QStringLiteral("Port: "), QStringLiteral("dpi: 0"),
                                    "", "", "", "", ""}));
+}
+
+TEST_F(StatusTextsTest, TheJapaneseInterfaceNamesEveryPanelInJapanese) {
+  LangFlag = 0;
+  PageInfos[0].sPriName = QStringLiteral("Label Printer");
+  PageInfos[0].sPortName = QStringLiteral("usb://label");
+  PageInfos[0].iDPI = 300;
+  SetPrinterStatus(status, 0);
+  test::PutPartsInSlot(0, {Placed(PartKind::kBox, 567, 1134, 567 + Mm(25), 1134 + Mm(12.5), 100),
+                           Placed(PartKind::kLine, Mm(20), 0, Mm(23), Mm(4), 100)});
+  SelectFlag[0] = -1;
+  SetPartsStatus(status);
+  EXPECT_EQ(panels(), (QStringList{u"プリンタ: Label Printer"_s, u"ポート: usb://label"_s, u"解像度(dpi): 300"_s,
+                                   u"横位置: 10.00"_s, u"縦位置: 20.00"_s, u"幅: 25.00"_s, u"高さ: 12.50"_s, ""}));
+  SelectFlag[0] = 0;
+  SelectFlag[1] = -1;
+  SetPartsStatus(status);
+  EXPECT_EQ(status.panelText(8), u"長さ: 5"_s);
 }
 
 }  // namespace

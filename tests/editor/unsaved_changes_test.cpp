@@ -38,6 +38,8 @@ class UnsavedChangesTest : public test::EditorTest {
   UnsavedChangesTest() {
     test::AddSamplePrinter(printers);
     EXPECT_TRUE(StartApp(*main, false, QString()));
+    // The questions are read in Japanese whatever the desktop's language; nothing is stored yet.
+    LangFlag = 0;
   }
   void click(const char* band, const char* tool) { main->bar().tool(QLatin1String(band), QLatin1String(tool))->trigger(); }
 

@@ -74,6 +74,8 @@ class HelpKeyTest : public EditorTest {
     InitColorPalette();
     InitQrCapTable();
     EXPECT_TRUE(StartApp(*main, false, QString()));
+    // The Japanese interface, whatever the desktop's language; the tests switch to English.
+    LangFlag = 0;
   }
 
   // The place of the manual the browser was last asked to show ("ja/print_window.html",

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUrl>
@@ -42,10 +43,8 @@ class FakeBrowser {
     }
   }
   // The programs' environment: the fake first on the path.
-  QProcessEnvironment environment() const {
-    QProcessEnvironment environment;
-    environment.insert(QStringLiteral("PATH"), folder_.path() + QLatin1Char(':') + qEnvironmentVariable("PATH"));
-    return environment;
+  QHash<QString, QString> environment() const {
+    return {{QStringLiteral("PATH"), folder_.path() + QLatin1Char(':') + qEnvironmentVariable("PATH")}};
   }
   // The next address it was given after the `seen` ones, as a path under the manual's folder
   // with the place on the page ("ja/light.html"); waits at most 20 s, empty when none came.

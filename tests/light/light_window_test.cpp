@@ -190,8 +190,9 @@ TEST_F(LightWindowTest, TheOptionsSetTheLanguageFontAndTextsOfTheWindowForThisRu
     QString fileTool;
   };
   const Case cases[] = {
-      {"English", 0, 1, true, 1, "Times New Roman", QStringLiteral("File(&F)")},
-      {"Japanese", 1, 0, true, 0, "ＭＳ Ｐゴシック", QStringLiteral("ファイル(&F)")},
+      // The font a start in that language gives: the same before and after the options.
+      {"English", 0, 1, true, 1, "Arial", QStringLiteral("File(&F)")},
+      {"Japanese", 1, 0, true, 0, "ＭＳ ゴシック", QStringLiteral("ファイル(&F)")},
       {"cancelled", 0, 1, false, 0, nullptr, QStringLiteral("ファイル(&F)")},
   };
   for (const Case& row : cases) {

@@ -1,3 +1,4 @@
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include "platform/font_availability.h"
@@ -21,6 +22,21 @@ TEST(FontAvailability, InstalledFamiliesCountAndUnknownNamesDoNot) {
   EXPECT_TRUE(IsFontAvailable(QStringLiteral("IPAGothic")));
   EXPECT_FALSE(IsFontAvailable(QStringLiteral("No Such Font 123")));
   EXPECT_FALSE(IsFontAvailable(QString()));
+}
+
+TEST(FontAvailability, FamiliesOfSeveralFoundriesAreListedOnceByTheirOwnName) {
+  // fonts-urw-base35 installs Nimbus Sans from more than one foundry.
+  const QStringList names = PrinterFontNames();
+  for (const QString& name : names) {
+    EXPECT_FALSE(name.endsWith(u']')) << name.toStdString() << ": a foundry tag";
+    EXPECT_EQ(names.filter(QRegularExpression(QStringLiteral("^%1$").arg(QRegularExpression::escape(name)),
+                                              QRegularExpression::CaseInsensitiveOption))
+                  .size(),
+              1)
+        << name.toStdString();
+  }
+  EXPECT_TRUE(names.contains(QStringLiteral("Nimbus Sans")));
+  EXPECT_TRUE(IsFontAvailable(QStringLiteral("Nimbus Sans")));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The page set-up dialog on a real X server (Xvfb, started and stopped here), in Japanese and
-// in English, on a standard paper and on the user-defined paper with every printer-model item
-// on. The screenshots stay in the build folder (tests/print/screenshots); this test checks
-// that the window was drawn with every control visible in place and its caption whole.
+// in English, at 100 % on a 1366 x 768 screen and at 150 % on a 1600 x 1000 one, on a standard
+// paper and on the user-defined paper with every printer-model item on. The screenshots stay in
+// the build folder (tests/print/screenshots); this test checks that the window fits its screen,
+// speaks one language and was drawn with every control visible in place and its caption whole.
 
 #include <QSet>
 #include <QString>
@@ -10,20 +11,20 @@
 #include "tests/support/dialog_shot_checks.h"
 #include "tests/support/required_tools.h"
 #include "tests/support/shot_program.h"
-#include "tests/support/xvfb_server.h"
 
 namespace {
 
-using qlt::test::DialogShot;
-using qlt::test::XvfbServer;
+using namespace Qt::StringLiterals;
 
-void CheckShot(const QString& stem, const QSet<QString>& hiddenByDesign) {
+using qlt::test::DialogShot;
+
+// The printer, its port and its papers are the machine's.
+const QSet<QString> kData = {u"cmbPrinter"_s, u"lblStatus"_s, u"CoPaper"_s};
+
+void CheckShot(const QString& stem, const char* language, const QSet<QString>& hiddenByDesign) {
   SCOPED_TRACE(stem.toStdString());
-  const DialogShot shot = qlt::test::ReadDialogShot(stem);
+  const DialogShot shot = qlt::test::CheckShotWindow(stem, language, kData);
   ASSERT_FALSE(shot.image.isNull());
-  EXPECT_EQ(shot.image.size(), shot.size);
-  EXPECT_EQ(shot.image.size(), QSize(743, 665));
-  EXPECT_TRUE(qlt::test::HasInk(shot.image, shot.image.rect()));
   // Every named control of the dialog is there.
   EXPECT_EQ(shot.controls.size(), 109);
   for (const char* name : {"cmbPrinter", "CoPaper", "piPreview", "sldDensity", "lblUnit(12)", "txtLPitch",
@@ -33,21 +34,20 @@ void CheckShot(const QString& stem, const QSet<QString>& hiddenByDesign) {
   qlt::test::CheckShotControls(shot, hiddenByDesign);
 }
 
-TEST(PageSetupScreenshotTest, DialogDrawnWithEveryControlInPlaceInBothLanguages) {
-  XvfbServer server;
-  QUILLET_REQUIRE_TOOL(server.problem());
-
+TEST(PageSetupScreenshotTest, DialogFitsTheScreenWithEveryControlInPlaceInEachLanguageAndScale) {
+  QUILLET_REQUIRE_TOOL(qlt::test::MissingPrograms({u"Xvfb"_s}));
   const QString folder = QStringLiteral(PAGE_SETUP_SCREENSHOTS);
-  ASSERT_TRUE(qlt::test::RunShotProgram(QStringLiteral(PAGE_SETUP_SHOT), server.display(), folder));
+  ASSERT_TRUE(qlt::test::RunShotProgramAtEveryScale(QStringLiteral(PAGE_SETUP_SHOT), folder));
 
   // On a standard paper the user size stays out of sight; on the user paper the button that
   // copies the printable area is hidden.
-  const QSet<QString> standardPaper{QStringLiteral("chkPaperSize"), QStringLiteral("frPaper2")};
-  const QSet<QString> userPaper{QStringLiteral("cmbLabel")};
-  for (const char* language : {"ja", "en"}) {
-    const QString stem = folder + QStringLiteral("/page_setup_") + QString::fromLatin1(language);
-    CheckShot(stem + QStringLiteral("_paper"), standardPaper);
-    CheckShot(stem + QStringLiteral("_user_paper"), userPaper);
+  const QSet<QString> standardPaper{u"chkPaperSize"_s, u"frPaper2"_s};
+  const QSet<QString> userPaper{u"cmbLabel"_s};
+  for (const qlt::test::ShotScale& scale : qlt::test::kShotScales) {
+    for (const char* language : {"ja", "en"}) {
+      CheckShot(qlt::test::ShotFile(folder, u"frmPage"_s, language, scale.tag, u"paper"_s), language, standardPaper);
+      CheckShot(qlt::test::ShotFile(folder, u"frmPage"_s, language, scale.tag, u"user_paper"_s), language, userPaper);
+    }
   }
 }
 

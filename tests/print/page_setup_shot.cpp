@@ -1,14 +1,12 @@
 // Shows the page set-up dialog on the display it is given (an Xvfb server started by the
-// screenshot test), takes the window's pixels from the X server and writes, for each language
-// and paper state, a PNG and a JSON list of the dialog's named controls: where each lies, whether
-// it is visible and whether its caption fits it.
+// screenshot test, at one scale), takes the window's pixels from the X server and writes, for
+// each language and paper state, a PNG and a JSON list of the dialog's controls: where each lies,
+// whether it is visible, whether its caption fits it and the texts it shows.
 //
 //   page_setup_shot <output folder>
 
 #include "core/globals.h"
-#include "core/messages.h"
 #include "core/page_info.h"
-#include "core/startup_defaults.h"
 #include "print/widgets/page_setup_dialog.h"
 #include "tests/support/dialog_shot.h"
 #include "tests/support/fake_print_system.h"
@@ -18,10 +16,7 @@ namespace {
 using namespace qlt;
 
 bool Shoot(const QString& folder, int16_t language, bool userPaper) {
-  ResetGlobals();
-  InitMessages();
-  InitDefaults();
-  LangFlag = language;
+  test::StartShotState(language);
   test::FakePrintSystem printers;
   printers.add(QStringLiteral("Label Printer"),
                {test::FakePrintSystem::paper(QStringLiteral("A4"), 9, 21000, 29700, 500),
@@ -47,8 +42,8 @@ bool Shoot(const QString& folder, int16_t language, bool userPaper) {
 
   PageSetupDialog dialog;
   dialog.Load(0);
-  const bool shot = test::ShootWindow(dialog, folder + QStringLiteral("/page_setup_") + test::ShotLanguageTag(language) +
-                                                  (userPaper ? QStringLiteral("_user_paper") : QStringLiteral("_paper")));
+  const bool shot =
+      test::ShootWindow(dialog, folder, language, userPaper ? QStringLiteral("user_paper") : QStringLiteral("paper"));
   ResetGlobals();
   return shot;
 }

@@ -16,7 +16,6 @@
 #include "tests/support/private_folders.h"
 #include "tests/support/required_tools.h"
 #include "tests/support/shot_program.h"
-#include "tests/support/xvfb_server.h"
 
 namespace qlt {
 namespace {
@@ -81,19 +80,26 @@ void CheckShot(const QString& stem, const QImage& printed, int zoom, const QStri
   }
 }
 
-TEST(PreviewWindowScreenshotTest, PreviewShowsWhatThePrinterPrints) {
-  test::XvfbServer server;
-  QUILLET_REQUIRE_TOOL(server.problem());
-
+TEST(PreviewWindowScreenshotTest, PreviewShowsWhatThePrinterPrintsInEachLanguageAndScale) {
+  QUILLET_REQUIRE_TOOL(test::MissingPrograms({u"Xvfb"_s}));
   const QString folder = QStringLiteral(PREVIEW_WINDOW_SCREENSHOTS);
-  ASSERT_TRUE(test::RunShotProgram(QStringLiteral(PREVIEW_WINDOW_SHOT), server.display(), folder));
+  ASSERT_TRUE(test::RunShotProgramAtEveryScale(QStringLiteral(PREVIEW_WINDOW_SHOT), folder));
 
   test::PrivateFolders folders;
   test::FakePrintSystem printers;
   test::AddPreviewPrinter(printers);
   const QImage printed = test::PrintedPreviewPage();
-  CheckShot(folder + u"/preview_ja_100"_s, printed, 100, u"プレビュー"_s);
-  CheckShot(folder + u"/preview_en_200"_s, printed, 200, u"Preview"_s);
+  for (const test::ShotScale& scale : test::kShotScales) {
+    for (const char* language : {"ja", "en"}) {
+      const QString title = QLatin1String(language) == u"ja" ? u"プレビュー"_s : u"Preview"_s;
+      for (const int zoom : {100, 200}) {
+        const QString stem = test::ShotFile(folder, u"frmPreview"_s, language, scale.tag, u"zoom%1"_s.arg(zoom));
+        test::CheckShotWindow(stem, language);
+        // The printer's dots against the screen's pixels: where the screen's pixels are whole.
+        if (scale.factor == 1) CheckShot(stem, printed, zoom, title);
+      }
+    }
+  }
 }
 
 }  // namespace

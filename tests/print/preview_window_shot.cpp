@@ -1,7 +1,7 @@
 // Shows the preview window on the display it is given (an Xvfb server started by the
-// screenshot test) with the fixture document, at "100%" in Japanese and at "200%" in English,
-// takes the window's pixels from the X server and writes for each a PNG, a JSON list of its
-// named controls, and a JSON note of the zoom and the screen's twips per pixel.
+// screenshot test, at one scale) with the fixture document, at "100%" and at "200%" in each
+// language, takes the window's pixels from the X server and writes for each a PNG, a JSON list
+// of its controls and texts, and a JSON note of the zoom and the screenshot's twips per pixel.
 //
 //   preview_window_shot <output folder>
 
@@ -11,12 +11,9 @@
 #include <QJsonObject>
 
 #include "core/globals.h"
-#include "core/messages.h"
-#include "core/startup_defaults.h"
 #include "core/temp_files.h"
 #include "platform/screen_metrics.h"
 #include "print/widgets/preview_window.h"
-#include "symbology/ctrl_code_table.h"
 #include "tests/print/preview_window_fixture.h"
 #include "tests/support/dialog_shot.h"
 
@@ -24,13 +21,8 @@ namespace {
 
 using namespace qlt;
 
-bool Shoot(const QString& folder, int16_t language, int zoomEntry, const QString& name) {
-  ResetGlobals();
-  InitMessages();
-  InitDefaults();
-  InitScreenMetrics();
-  InitCtrlCodeTable();
-  LangFlag = language;
+bool Shoot(const QString& folder, int16_t language, int zoomEntry, const QString& state) {
+  test::StartShotState(language);
   test::FakePrintSystem printers;
   test::AddPreviewPrinter(printers);
   EmptySlotFolder(0);
@@ -41,12 +33,13 @@ bool Shoot(const QString& folder, int16_t language, int zoomEntry, const QString
   window.findChild<QComboBox*>(QStringLiteral("cmbMag"))->setCurrentIndex(zoomEntry);
   test::WaitForExposure(window.windowHandle());
 
-  const QString stem = folder + QStringLiteral("/") + name;
+  const QString stem = test::ShotStem(folder, window.objectName(), language, state);
   if (!test::SaveDialogShot(window, stem)) return false;
-  // What the pixels of the page stand for.
+  // What the pixels of the screenshot stand for.
+  const double scale = window.devicePixelRatio();
   const QJsonObject view{{QStringLiteral("zoom"), window.zoom()},
-                         {QStringLiteral("twipsPerPixelX"), TwipsPerPixelX()},
-                         {QStringLiteral("twipsPerPixelY"), TwipsPerPixelY()}};
+                         {QStringLiteral("twipsPerPixelX"), TwipsPerPixelX() / scale},
+                         {QStringLiteral("twipsPerPixelY"), TwipsPerPixelY() / scale}};
   QFile json(stem + QStringLiteral("_view.json"));
   if (!json.open(QIODevice::WriteOnly) || json.write(QJsonDocument(view).toJson()) <= 0) return false;
   window.reject();
@@ -59,6 +52,11 @@ bool Shoot(const QString& folder, int16_t language, int zoomEntry, const QString
 
 int main(int argc, char** argv) {
   return qlt::test::ShotProgramMain(argc, argv, [](const QString& folder) {
-    return Shoot(folder, 0, 11, QStringLiteral("preview_ja_100")) && Shoot(folder, 1, 7, QStringLiteral("preview_en_200"));
+    for (const int16_t language : qlt::test::kShotLanguages) {
+      if (!Shoot(folder, language, 11, QStringLiteral("zoom100")) || !Shoot(folder, language, 7, QStringLiteral("zoom200"))) {
+        return false;
+      }
+    }
+    return true;
   });
 }

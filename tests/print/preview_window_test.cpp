@@ -7,6 +7,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
 #include <QTemporaryDir>
 
 #include "content/numbering.h"
@@ -157,6 +160,35 @@ TEST_F(PreviewWindowTest, DoublingTheZoomDoublesTheScrollPositions) {
   ASSERT_LT(window.frameGeometry().height(), 26 + 28);
   EXPECT_EQ(view->height(), height);
   EXPECT_EQ(view->width(), window.frameGeometry().width() - 7);
+}
+
+// A wheel notch moves the sheet by a useful step, and Page Down and Page Up by what is seen,
+// wherever the keyboard is in the window.
+TEST_F(PreviewWindowTest, TheWheelAndPageKeysScrollTheSheet) {
+  PreviewWindow window;
+  open(window);
+  auto* view = control<ScrollingViewport>(window, u"viewLayout"_s);
+  control<QComboBox>(window, u"cmbMag"_s)->setCurrentIndex(7);  // 200%: the sheet scrolls both ways
+  ASSERT_EQ(view->scrollTop(), 0);
+  QWheelEvent notch(QPointF(10, 10), view->viewport()->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(view->viewport(), &notch);
+  const int notchStep = view->scrollTop();
+  EXPECT_GE(notchStep, view->viewport()->height() / 10) << "a notch moves a tenth of the view or more";
+  EXPECT_LT(notchStep, view->viewport()->height()) << "and less than all of it";
+
+  // The keyboard in the zoom list, which would take the keys for itself.
+  auto* zoomList = control<QComboBox>(window, u"cmbMag"_s);
+  QApplication::setActiveWindow(&window);
+  zoomList->setFocus();
+  const int page = view->verticalScrollBar()->pageStep();
+  const int bottom = view->verticalScrollBar()->maximum();
+  QTest::keyClick(zoomList, Qt::Key_PageDown);
+  EXPECT_EQ(window.zoom(), 200) << "the key is not the zoom list's";
+  const int down = view->scrollTop();
+  EXPECT_EQ(down, std::min(notchStep + page, bottom));
+  QTest::keyClick(zoomList, Qt::Key_PageUp);
+  EXPECT_EQ(view->scrollTop(), std::max(0, down - page));
 }
 
 // The arrow by the 180-degree turn and the orientation; none for an orientation of neither.

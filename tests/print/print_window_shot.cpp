@@ -1,18 +1,14 @@
 // Shows the print window for a small document of variable parts on the display it is given
-// (an Xvfb server started by the screenshot test) and writes, for each language, a PNG of the
-// window and a JSON list of its named controls.
+// (an Xvfb server started by the screenshot test, at one scale) and writes, for each language, a
+// PNG of the window and a JSON list of its controls and texts.
 //
 //   print_window_shot <output folder>
 
 #include "core/document_slots.h"
 #include "core/globals.h"
-#include "core/messages.h"
 #include "core/page_info.h"
 #include "core/printer_object.h"
-#include "core/startup_defaults.h"
 #include "print/widgets/print_window.h"
-#include "symbology/bar_type_names.h"
-#include "symbology/ctrl_code_table.h"
 #include "tests/support/dialog_shot.h"
 #include "tests/support/document_fixtures.h"
 #include "tests/support/fake_print_system.h"
@@ -37,12 +33,7 @@ void PutDocument() {
 }
 
 bool Shoot(const QString& folder, int16_t language) {
-  ResetGlobals();
-  InitMessages();
-  InitDefaults();
-  InitCtrlCodeTable();
-  SetBarTypeNames(language);
-  LangFlag = language;
+  test::StartShotState(language);
   test::FakePrintSystem printers;
   printers.add(QStringLiteral("Label Printer"),
                {test::FakePrintSystem::paper(QStringLiteral("A4"), 9, 21000, 29700, 500),
@@ -53,7 +44,7 @@ bool Shoot(const QString& folder, int16_t language) {
 
   PrintWindow window;
   window.Load();
-  const bool shot = test::ShootWindow(window, folder + QStringLiteral("/print_window_") + test::ShotLanguageTag(language));
+  const bool shot = test::ShootWindow(window, folder, language);
   ResetGlobals();
   return shot;
 }

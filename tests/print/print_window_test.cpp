@@ -25,6 +25,7 @@
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/page_info.h"
+#include "core/parts_list.h"
 #include "core/printer_object.h"
 #include "core/settings_values.h"
 #include "core/widgets/up_down_buttons.h"
@@ -174,11 +175,11 @@ TEST_F(PrintWindowTest, CaptionsFollowTheLanguage) {
       {"cmdStop", u"印刷中止", u"Print Cancel"},
       {"framStart", u"印字開始位置", u"Print Start Position"},
       {"lblStartY", u"縦　：", u"Top   :"},
-      {"lblStartX", u"横　：", u"Left　："},
+      {"lblStartX", u"横　：", u"Left  :"},
       {"lblPrint", u"使用するプリンタ :", u"Printer Name :"},
       {"lblPaper", u"選択されている用紙 :", u"Paper Size :"},
       {"framCount", u"印刷枚数", u"Pages"},
-      {"lblSend", u"送信枚数　:", u"Spool Pages　:"},
+      {"lblSend", u"送信枚数　:", u"Spool Pages :"},
       {"optPage(0)", u"ページ数で指定", u"Print Pages"},
       {"optPage(1)", u"ラベル数で指定", u"Label Pages"},
       {"cmdJob", u"印刷ｼﾞｮﾌﾞ", u"Print JOB"},
@@ -187,7 +188,7 @@ TEST_F(PrintWindowTest, CaptionsFollowTheLanguage) {
     SCOPED_TRACE(language);
     LangFlag = language;
     PrintWindow& window = open();
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Print"));
+    EXPECT_EQ(window.windowTitle(), language == 0 ? QStringLiteral("印刷") : QStringLiteral("Print"));
     for (const Caption& caption : captions) {
       const QString name = QString::fromLatin1(caption.name);
       const QString expected = QString::fromUtf16(language == 0 ? caption.japanese : caption.english);
@@ -212,6 +213,34 @@ TEST_F(PrintWindowTest, CaptionsFollowTheLanguage) {
     EXPECT_EQ(grid().columnTitle(2), language == 0 ? QStringLiteral("Comment") : QStringLiteral("コメント"));
     // The menu is never offered in the editor.
     EXPECT_TRUE(c().menu.barPrint->isHidden());
+    window_.reset();
+  }
+}
+
+// Up, Down and Change act on rows: without a part of per-print data there is none to act on.
+// The grid shows the columns that have a heading; the row's part number stays the program's.
+TEST_F(PrintWindowTest, TheRowButtonsWaitForRowsAndEveryShownColumnHasAHeading) {
+  for (const bool variableParts : {true, false}) {
+    SCOPED_TRACE(variableParts ? "parts of per-print data" : "fixed data only");
+    if (!variableParts) {
+      for (int16_t n = 1; n < CountParts(DocNo); ++n) Parts(DocNo, n).iDataMode = DataMode::kFixed;
+    }
+    open();
+    for (QPushButton* button : grid().rowButtons()) {
+      EXPECT_EQ(button->isEnabled(), variableParts) << button->objectName().toStdString();
+    }
+    // A run's end enables the window again, the row buttons still by the rows.
+    window_->EnablePrintWindow(0);
+    window_->EnablePrintWindow(-1);
+    for (QPushButton* button : grid().rowButtons()) {
+      EXPECT_EQ(button->isEnabled(), variableParts) << button->objectName().toStdString();
+    }
+    const QTableWidget* table = grid().vaSpread();
+    for (int col = 0; col < table->columnCount(); ++col) {
+      if (table->isColumnHidden(col)) continue;
+      EXPECT_FALSE(table->horizontalHeaderItem(col)->text().isEmpty()) << "column " << col + 1;
+    }
+    EXPECT_TRUE(table->isColumnHidden(PrintDataSet::kPartCol - 1));
     window_.reset();
   }
 }

@@ -1,6 +1,7 @@
 #include "tests/support/x_keyboard.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
@@ -74,6 +75,22 @@ bool XKeyboard::click(const QString& window, int x, int y) const {
   return run({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(x), QString::number(y),
               QStringLiteral("click"), QStringLiteral("1")})
       .has_value();
+}
+
+std::optional<QRect> XKeyboard::geometry(const QString& window) const {
+  // "X=16\nY=20\nWIDTH=970\nHEIGHT=690\n..."
+  const std::optional<QString> shell = run({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window});
+  if (!shell) return std::nullopt;
+  QHash<QString, int> values;
+  for (const QString& line : shell->split(QLatin1Char('\n'))) {
+    const qsizetype equals = line.indexOf(QLatin1Char('='));
+    if (equals > 0) values.insert(line.left(equals), line.mid(equals + 1).toInt());
+  }
+  for (const char* key : {"X", "Y", "WIDTH", "HEIGHT"}) {
+    if (!values.contains(QLatin1String(key))) return std::nullopt;
+  }
+  return QRect(values.value(QStringLiteral("X")), values.value(QStringLiteral("Y")), values.value(QStringLiteral("WIDTH")),
+               values.value(QStringLiteral("HEIGHT")));
 }
 
 }  // namespace qlt::test

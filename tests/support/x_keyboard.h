@@ -3,6 +3,7 @@
 // xdotool: finding their windows by name, giving a window the keyboard, pressing keys, typing
 // text, clicking.
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -30,6 +31,8 @@ class XKeyboard {
   bool type(const QString& text) const;
   // Clicks the left mouse button at (x, y) pixels within the window.
   bool click(const QString& window, int x, int y) const;
+  // Where the window lies on the screen; nothing when it cannot be asked.
+  std::optional<QRect> geometry(const QString& window) const;
 
  private:
   // The ids of the shown windows whose name matches, one a line; nothing when none is.

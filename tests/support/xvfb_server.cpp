@@ -4,7 +4,7 @@
 
 namespace qlt::test {
 
-XvfbServer::XvfbServer() {
+XvfbServer::XvfbServer(QSize screen) {
   const QString program = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
   if (program.isEmpty()) {
     problem_ = QStringLiteral("Xvfb is not installed");
@@ -12,7 +12,8 @@ XvfbServer::XvfbServer() {
   }
   // The server picks a free display and writes its number on the descriptor given.
   process_.start(program, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                           QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                           QStringLiteral("0"),
+                           QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()), QStringLiteral("-nolisten"),
                            QStringLiteral("tcp")});
   QByteArray answer;
   while (!answer.contains('\n') && process_.waitForReadyRead(10000)) answer += process_.readAllStandardOutput();

@@ -3,13 +3,15 @@
 // program under test on it. problem() says why there is none.
 
 #include <QProcess>
+#include <QSize>
 #include <QString>
 
 namespace qlt::test {
 
 class XvfbServer {
  public:
-  XvfbServer();
+  // A screen of 1024 x 768 pixels unless another size is asked for.
+  explicit XvfbServer(QSize screen = QSize(1024, 768));
   ~XvfbServer();
   XvfbServer(const XvfbServer&) = delete;
   XvfbServer& operator=(const XvfbServer&) = delete;

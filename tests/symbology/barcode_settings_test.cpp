@@ -52,16 +52,26 @@ TEST_F(BarcodeSettingsTest, DataBarHeightInTheDisplayUnit) {
   EXPECT_DOUBLE_EQ(GetRssHeight(QStringLiteral("RSS-14"), 2), 0);
 }
 
-TEST_F(BarcodeSettingsTest, CheckListEntriesInStoredOrder) {
+TEST_F(BarcodeSettingsTest, CheckListEntriesInStoredOrderInEachLanguage) {
   struct Items : ItemList {
     void addItem(const QString& text) override { texts << text; }
     QStringList texts;
-  } list;
-  SetCheckOptionList(list);
-  ASSERT_EQ(list.texts.size(), 7);
-  EXPECT_EQ(list.texts[0], u"MOD103");
-  EXPECT_EQ(list.texts[3], u"ﾙｰﾝｽﾞ(偶数時、最後をCodeA)+MOD103");
-  EXPECT_EQ(list.texts[6], u"MOD10 ｳｴｲﾄ3(偶数時、最後をCodeB)+MOD103");
+  };
+  struct Case {
+    int16_t language;
+    const char16_t* third;
+    const char16_t* last;
+  } cases[] = {{0, u"ﾙｰﾝｽﾞ(偶数時、最後をCodeA)+MOD103", u"MOD10 ｳｴｲﾄ3(偶数時、最後をCodeB)+MOD103"},
+               {1, u"Luhn (CodeA last if even)+MOD103", u"MOD10 Weight3 (CodeB last if even)+MOD103"}};
+  for (const Case& c : cases) {
+    LangFlag = c.language;
+    Items list;
+    SetCheckOptionList(list);
+    ASSERT_EQ(list.texts.size(), 7);
+    EXPECT_EQ(list.texts[0], u"MOD103");
+    EXPECT_EQ(list.texts[3], QString::fromUtf16(c.third));
+    EXPECT_EQ(list.texts[6], QString::fromUtf16(c.last));
+  }
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ TEST(BarTypeNames, OnlyLanguageZeroGivesJapanese) {
     EXPECT_EQ(BarTypeNames[10], u"J-Postal Code") << lang;
     EXPECT_EQ(BarTypeNames[18], u"EAN128(SSCC-18,Casecode128)") << lang;
     EXPECT_EQ(Bar2DNames[1], u"QRCode Model2") << lang;
-    EXPECT_EQ(Bar2DNames[6], u"PDF417 Trancate") << lang;
+    EXPECT_EQ(Bar2DNames[6], u"PDF417 Truncate") << lang;
   }
   SetBarTypeNames(0);
   EXPECT_EQ(BarTypeNames[0], u"JANコード(8桁)");

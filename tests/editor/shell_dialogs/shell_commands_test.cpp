@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include "core/document_slots.h"
@@ -51,6 +52,22 @@ TEST_F(ShellCommandsTest, ToolsOpenTheirDialogs) {
   click("bndStandard", "miFileOpen");
   EXPECT_EQ(runner.shown.back(), u"dlgRead"_s);
   EXPECT_EQ(DocNo, 0);
+}
+
+// A language chosen in the options reaches the bars' font and the font box's default, so that
+// the menus look as a start in that language makes them.
+TEST_F(ShellCommandsTest, TheOptionsLanguageReachesTheBarsFontAndTheFontBox) {
+  for (const int language : {1, 0}) {
+    SCOPED_TRACE(language);
+    const ScriptedRunner<OptionDialog> runner([language](OptionDialog& options) {
+      options.optLangage[language]->click();
+      options.cmdOK->click();
+    });
+    click("mnuTools", "miToolOption");
+    EXPECT_EQ(LangFlag, language);
+    EXPECT_EQ(main->bar().band(u"mnuFile"_s)->font().family(), language == 0 ? u"ＭＳ ゴシック"_s : u"Arial"_s);
+    EXPECT_EQ(main->bar().comboText(u"miFont"_s), language == 0 ? u"ＭＳ ゴシック"_s : u"Times New Roman"_s);
+  }
 }
 
 }  // namespace

@@ -1,25 +1,31 @@
 // Shows the editor's own dialogs on the display it is given (an Xvfb server started by the
-// screenshot test), in Japanese and in English: the custom open box previewing a document, the
-// save box, the options, the About box and the file information; writes for each a PNG and a
-// JSON list of its named controls (dialog_shot.h).
+// screenshot test, at one scale), in Japanese and in English: the custom open box previewing a
+// document, the save box, the options, the About box, the file information, a message box (the
+// question at the end) and the standard open and save boxes; writes for each a PNG and a JSON
+// list of its controls and texts (dialog_shot.h).
 //
 //   shell_dialogs_shot <output folder>
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <memory>
 
+#include "core/document_file_writer.h"
 #include "core/document_save.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/page_info.h"
-#include "core/startup_defaults.h"
 #include "editor/program_icon.h"
 #include "editor/shell_dialogs/about_dialog.h"
 #include "editor/shell_dialogs/document_file_dialog.h"
 #include "editor/shell_dialogs/file_info_dialog.h"
 #include "editor/shell_dialogs/option_dialog.h"
-#include "symbology/bar_type_names.h"
+#include "platform/file_dialogs.h"
+#include "platform/widgets/file_dialog_boxes.h"
+#include "platform/widgets/message_box_dialog.h"
 #include "tests/support/dialog_shot.h"
 #include "tests/support/document_fixtures.h"
 #include "tests/support/fake_print_system.h"
@@ -53,17 +59,12 @@ bool WriteSample(const QString& path) {
 }
 
 bool ShootAll(const QString& folder, int16_t language) {
-  ResetGlobals();
-  InitMessages();
-  InitDefaults();
-  LangFlag = language;
-  SetBarTypeNames(language);
+  test::StartShotState(language);
   DocInUse[0] = 1;
   DocTitle[0] = QStringLiteral("form1");
   DocComment[0] = QStringLiteral("comment");
   const QString documents = folder + QStringLiteral("/documents");
   if (!QDir().mkpath(documents) || !WriteSample(documents + QStringLiteral("/sample.qlt"))) return false;
-  const QString tag = test::ShotLanguageTag(language);
 
   // The boxes read their previews into the scratch slot, as StartCustum has them do.
   DocNo = static_cast<int16_t>(kScratchSlot);
@@ -79,11 +80,17 @@ bool ShootAll(const QString& folder, int16_t language) {
   OptionDialog options(QCoreApplication::applicationDirPath());
   AboutDialog about;
   FileInfoDialog info({QStringLiteral("01.289          "), 2560, QStringLiteral("2004/05/13 15:23:07")});
-  return test::ShootWindow(read, folder + QStringLiteral("/open_") + tag) &&
-         test::ShootWindow(write, folder + QStringLiteral("/save_") + tag) &&
-         test::ShootWindow(options, folder + QStringLiteral("/options_") + tag) &&
-         test::ShootWindow(about, folder + QStringLiteral("/about_") + tag) &&
-         test::ShootWindow(info, folder + QStringLiteral("/file_info_") + tag);
+  // The question at the end, as ShowMessage asks it.
+  const std::unique_ptr<QMessageBox> box = MakeMessageBox(NumberedMessage(119, kButtonsOkCancel), nullptr);
+  FileDialogRequest request;
+  request.filter = kDocumentFileFilter.toString();
+  request.fileName = documents + QStringLiteral("/form1.QLT");
+  const std::unique_ptr<QFileDialog> standardOpen = MakeFileDialog(request, false, nullptr);
+  const std::unique_ptr<QFileDialog> standardSave = MakeFileDialog(request, true, nullptr);
+  return test::ShootWindow(read, folder, language) && test::ShootWindow(write, folder, language) &&
+         test::ShootWindow(options, folder, language) && test::ShootWindow(about, folder, language) &&
+         test::ShootWindow(info, folder, language) && test::ShootWindow(*box, folder, language, QStringLiteral("119")) &&
+         test::ShootWindow(*standardOpen, folder, language) && test::ShootWindow(*standardSave, folder, language);
 }
 
 }  // namespace

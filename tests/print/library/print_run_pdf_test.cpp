@@ -216,6 +216,16 @@ TEST_F(PrintRunPdfTest, AStopDuringPageTwoOfFiveLeavesTwoPagesAndTheNextRunNumbe
   EXPECT_EQ(read.qr, Expected(25).qr);
 }
 
+TEST_F(PrintRunPdfTest, TheDocumentsPdfIsNamedAsTheDocumentWithoutItsExtension) {
+  for (const char* title : {"mylabel.qlt", "Shelf.QLT"}) {
+    DocTitle[0] = QString::fromLatin1(title);
+    test::ScriptedRun window;
+    window.count = QStringLiteral("1");
+    const QString name = QString::fromLatin1(title).chopped(4) + QStringLiteral(".pdf");
+    EXPECT_EQ(test::PdfPages(print(window, name)), 1) << title;
+  }
+}
+
 // Printing 12 labels where no file can be made: the box names the file and the cause in the
 // user's language, nothing is printed and nothing counts as sent, and the serial numbers and the
 // per-print data stay where they were before Start.

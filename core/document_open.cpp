@@ -23,6 +23,7 @@
 #include "core/temp_files.h"
 #include "platform/file_dialogs.h"
 #include "platform/message_box.h"
+#include "platform/regular_file.h"
 
 namespace qlt {
 
@@ -107,7 +108,7 @@ int16_t OpenDocument(const QString& requestedPath) {
   host.setDocumentCaption(slot, title);
 
   QFile file(path);
-  if (!file.exists() || !file.open(QIODevice::ReadOnly)) return -1;
+  if (!OpenRegularFile(file)) return -1;
 
   ClearAllParts();
   ClearOleObjects(slot);

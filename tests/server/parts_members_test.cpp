@@ -11,6 +11,7 @@
 #include "server/part_data.h"
 #include "tests/content/text_part_lines.h"
 #include "tests/server/server_fixture.h"
+#include "tests/support/fifo_file.h"
 
 namespace qlt::test {
 namespace {
@@ -231,6 +232,8 @@ TEST_F(ServerPartsTest, ImageFileCopiesANewPictureIntoTheWorkFolder) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("no picture");
   }
+  const FifoFile fifo(dir.filePath(QStringLiteral("fifo.bmp")));
+  ASSERT_TRUE(fifo.made());
   PartsRec logo = MakePart(PartKind::kImage, QStringLiteral("Logo"));
   logo.sImagePath = QStringLiteral("\\tmp\\0\\old");
   loadParts({logo, Text(QStringLiteral("T"))});
@@ -242,6 +245,8 @@ TEST_F(ServerPartsTest, ImageFileCopiesANewPictureIntoTheWorkFolder) {
   };
   const Case cases[] = {
       {"a missing file", "T", dir.filePath(QStringLiteral("none.bmp")), -4},
+      {"a FIFO", "Logo", dir.filePath(QStringLiteral("fifo.bmp")), -4},
+      {"a folder", "Logo", dir.path(), -4},
       {"not an image part", "T", picture, -3},
       {"a file that is no picture", "Logo", broken, -5},
       {"a picture", "Logo", picture, 0},
@@ -255,6 +260,7 @@ TEST_F(ServerPartsTest, ImageFileCopiesANewPictureIntoTheWorkFolder) {
   }
   EXPECT_TRUE(part(0).sImagePath.startsWith(QStringLiteral("\\tmp\\0\\"))) << part(0).sImagePath.toStdString();
   EXPECT_NE(part(0).sImagePath, QStringLiteral("\\tmp\\0\\old"));
+  EXPECT_FALSE(fifo.readerWaited());
 }
 
 TEST_F(ServerPartsTest, GetInfListsTheNamedPartsAfterWhatTheCollectionHeld) {

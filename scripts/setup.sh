@@ -8,7 +8,7 @@ packages=(
   g++ cmake ninja-build pkg-config ccache
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libxkbcommon-dev
-  libzint-dev libgraphicsmagick++1-dev libcups2-dev cups printer-driver-cups-pdf
+  libzint-dev libgraphicsmagick++1-dev libpng-dev libcups2-dev cups printer-driver-cups-pdf
   xvfb xauth xdotool
   fonts-liberation2 fonts-ipafont-gothic fonts-ipafont-mincho fonts-urw-base35
   libzxing-dev zbar-tools poppler-utils

@@ -42,11 +42,16 @@ bool OpenRegularFile(QFile& file, QIODevice::OpenMode mode) {
   return true;
 }
 
-bool IsRegularFile(const QString& path) {
+std::optional<FileVersion> RegularFileVersion(const QString& path) {
   struct stat status {};
   const QByteArray name = QFile::encodeName(path);
-  return !name.isEmpty() && ::stat(name.constData(), &status) == 0 && S_ISREG(status.st_mode);
+  if (name.isEmpty() || ::stat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  return FileVersion{static_cast<uint64_t>(status.st_dev), static_cast<uint64_t>(status.st_ino),
+                     static_cast<int64_t>(status.st_size), static_cast<int64_t>(status.st_ctim.tv_sec),
+                     static_cast<int64_t>(status.st_ctim.tv_nsec)};
 }
+
+bool IsRegularFile(const QString& path) { return RegularFileVersion(path).has_value(); }
 
 bool CopyRegularFile(const QString& source, const QString& destination) {
   QFile from(source);

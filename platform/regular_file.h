@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QIODevice>
 #include <QString>
+#include <cstdint>
+#include <optional>
 
 namespace qlt {
 
@@ -18,6 +20,21 @@ namespace qlt {
 
 // True when the path names a regular file (a symbolic link followed).
 bool IsRegularFile(const QString& path);
+
+// What tells one version of a file from another: the file itself (device and inode), its size
+// and the last change of its contents or attributes, to the nanosecond.
+struct FileVersion {
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  int64_t size = 0;
+  int64_t changedSeconds = 0;
+  int64_t changedNanoseconds = 0;
+  bool operator==(const FileVersion&) const = default;
+};
+
+// The version of the regular file the path names (a symbolic link followed); nothing for
+// anything else.
+std::optional<FileVersion> RegularFileVersion(const QString& path);
 
 // Copies the regular file `source` to `destination`, written whole or not at all. False when
 // the source is not a regular file or a byte of it could not be copied.

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "core/document_slots.h"
 #include "core/embedded_files.h"
@@ -77,6 +79,32 @@ bool OutgrownPicture(const PartsRec& part, double zoom) {
   return !needed.isEmpty() && (needed.width() > decodedFor.width() || needed.height() > decodedFor.height());
 }
 
+// The picture LoadImageParts decoded last, kept for the RebuildImageBitmap that follows it:
+// every caller turns a picture it has just loaded, and a large one takes a while to decode.
+struct DecodedPicture {
+  QString file;
+  std::optional<FileVersion> version;
+  QSize needed;
+  QImage picture;
+};
+
+DecodedPicture& LastDecoded() {
+  static DecodedPicture last;
+  return last;
+}
+
+// The picture of the file at the pixels needed: the one kept, when it is of this version of the
+// file and for these pixels, else decoded. `keep` keeps it for the next call; the kept one is
+// let go of either way.
+QImage PartPicture(const QString& file, QSize needed, bool keep) {
+  const DecodedPicture kept = std::exchange(LastDecoded(), {});
+  const std::optional<FileVersion> version = RegularFileVersion(file);
+  if (version && kept.version == version && kept.file == file && kept.needed == needed) return kept.picture;
+  const QImage picture = LoadPicture(file, 0, needed);
+  if (keep && version) LastDecoded() = {file, version, needed, picture};
+  return picture;
+}
+
 bool SameFile(const QString& a, const QString& b) {
   const QString canonicalA = QFileInfo(a).canonicalFilePath();
   return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
@@ -131,7 +159,7 @@ void LoadImageParts(int16_t n, double dpi) {
   }
 
   const QSize needed = NeededPixels(part, 100);
-  const QImage picture = source.isEmpty() ? QImage() : LoadPicture(source, 0, needed);
+  const QImage picture = source.isEmpty() ? QImage() : PartPicture(source, needed, true);
   if (!picture.isNull()) {
     PictureStore& pictures = SlotPictures(slot);
     if (slot != kScratchSlot) pictures.setPicture(ImageArray::kDef, part.iImageNo, picture, needed);
@@ -154,7 +182,7 @@ void RebuildImageBitmap(int16_t n) {
   QImage picture;
   int bitsPerPixel = 0;
   if (const std::optional<QString> file = WorkPictureFile(part.sPicPath)) {
-    picture = TurnPicture(LoadPicture(*file, 0, needed), part.iRotation);
+    picture = TurnPicture(PartPicture(*file, needed, false), part.iRotation);
     bitsPerPixel = PictureBitsPerPixel(*file);
   }
   if (picture.isNull()) {

@@ -38,17 +38,21 @@ void IgnoreWarning(png_structp, png_const_charp) {}
 inline uint32_t OnWhite(uint32_t value, uint32_t alpha) { return (value * alpha + 255 * (255 - alpha) + 127) / 255; }
 
 // Averages the rows of a picture `from` pixels wide and `fromHeight` high, given top to bottom,
-// into the rows of the picture `to` (no larger on either side).
+// into the rows of the picture `to` (no larger on either side): each pixel of `to` is the mean
+// of the source pixels that fall on it, a span of whole source columns by a run of whole rows.
 class RowAverager {
  public:
   RowAverager(int from, int fromHeight, QImage& to, bool grey)
       : fromHeight_(fromHeight),
         to_(to),
         colours_(grey ? 1 : 3),
-        columns_(static_cast<std::size_t>(from)),
-        sums_(static_cast<std::size_t>(to.width()) * colours_),
-        counts_(static_cast<std::size_t>(to.width())) {
-    for (int x = 0; x < from; ++x) columns_[x] = static_cast<int>(int64_t{x} * to.width() / from);
+        starts_(static_cast<std::size_t>(to.width()) + 1),
+        sums_(static_cast<std::size_t>(to.width()) * colours_) {
+    // Source column x falls on column x * to / from: the first of column t is the least x with
+    // x * to >= t * from.
+    for (std::size_t t = 0; t < starts_.size(); ++t) {
+      starts_[t] = static_cast<int>((int64_t(t) * from + to.width() - 1) / to.width());
+    }
   }
 
   // The next row: `channels` bytes a pixel, grey or red, green and blue, then alpha when the
@@ -57,6 +61,7 @@ class RowAverager {
     const int target = static_cast<int>(int64_t{y_++} * to_.height() / fromHeight_);
     if (target != row_) flush();
     row_ = target;
+    ++rows_;
     switch (channels) {
       case 1: sum<1>(row); break;
       case 2: sum<2>(row); break;
@@ -72,35 +77,41 @@ class RowAverager {
   void sum(const uint8_t* row) {
     constexpr int kColours = kChannels >= 3 ? 3 : 1;
     constexpr bool kAlpha = kChannels % 2 == 0;
-    for (std::size_t x = 0; x < columns_.size(); ++x, row += kChannels) {
-      const auto column = static_cast<std::size_t>(columns_[x]);
-      uint64_t* total = &sums_[column * kColours];
-      for (int c = 0; c < kColours; ++c) total[c] += kAlpha ? OnWhite(row[c], row[kChannels - 1]) : row[c];
-      ++counts_[column];
+    for (std::size_t t = 0; t + 1 < starts_.size(); ++t) {
+      const uint8_t* pixel = row + std::size_t(starts_[t]) * kChannels;
+      const uint8_t* end = row + std::size_t(starts_[t + 1]) * kChannels;
+      uint64_t* total = &sums_[t * kColours];
+      for (int c = 0; c < kColours; ++c) {
+        uint32_t span = 0;  // at most 20000 pixels of 255
+        for (const uint8_t* p = pixel + c; p < end; p += kChannels) {
+          span += kAlpha ? OnWhite(p[0], p[kChannels - 1 - c]) : p[0];
+        }
+        total[c] += span;
+      }
     }
   }
 
   void flush() {
     if (row_ < 0) return;
     auto* out = reinterpret_cast<QRgb*>(to_.scanLine(row_));
-    for (std::size_t x = 0; x < counts_.size(); ++x) {
-      const uint64_t count = counts_[x] == 0 ? 1 : counts_[x];
-      const uint64_t* total = &sums_[x * static_cast<std::size_t>(colours_)];
+    for (std::size_t t = 0; t + 1 < starts_.size(); ++t) {
+      const uint64_t count = uint64_t(starts_[t + 1] - starts_[t]) * uint64_t(rows_);
+      const uint64_t* total = &sums_[t * static_cast<std::size_t>(colours_)];
       const auto mean = [&](int c) { return static_cast<int>((total[c] + count / 2) / count); };
-      out[x] = colours_ == 1 ? qRgb(mean(0), mean(0), mean(0)) : qRgb(mean(0), mean(1), mean(2));
+      out[t] = colours_ == 1 ? qRgb(mean(0), mean(0), mean(0)) : qRgb(mean(0), mean(1), mean(2));
     }
     std::fill(sums_.begin(), sums_.end(), 0);
-    std::fill(counts_.begin(), counts_.end(), 0);
+    rows_ = 0;
   }
 
   int fromHeight_;
   QImage& to_;
   int colours_;
-  std::vector<int> columns_;
+  std::vector<int> starts_;
   std::vector<uint64_t> sums_;
-  std::vector<uint64_t> counts_;
   int y_ = 0;
   int row_ = -1;
+  int rows_ = 0;
 };
 
 // The rows of the file into the picture; false when the picture is larger than the rows give.

@@ -332,6 +332,29 @@ TEST_F(ImagePartPicturesTest, PicturesOfSizedPartsAreDecodedAtTheSizeTheyNeed) {
   }
 }
 
+// The picture a part has just loaded is turned without being decoded again, but only while its
+// file is the same: one changed in between is read afresh.
+TEST_F(ImagePartPicturesTest, ALoadedPictureIsTurnedAsItsFileNowIs) {
+  QImage white(40, 20, QImage::Format_RGB32);
+  white.fill(Qt::white);
+  QImage black = white;
+  black.fill(Qt::black);
+  DocNo = 1;
+  const QString name = QStringLiteral("4711");
+  const QString file = SlotFolder(1) + u'/' + name;
+  ASSERT_TRUE(white.save(file, "PNG"));
+  imagePart(StoredPicturePath(1, name), 0, 400, 200);
+  LoadImageParts(0, 0);
+  RebuildImageBitmap(0);
+  EXPECT_TRUE(Light(shown(), 10, 10));
+
+  LoadImageParts(0, 0);
+  // Written over in place: the same file, another version of it.
+  test::WriteBytes(file, test::Encoded(black, "PNG"));
+  RebuildImageBitmap(0);
+  EXPECT_TRUE(Dark(shown(), 10, 10));
+}
+
 // A part stretched past what its picture was decoded for, or printed on a finer printer, has it
 // decoded again before it is drawn; one that did not grow keeps its picture.
 TEST_F(ImagePartPicturesTest, APartThatGrowsHasItsPictureDecodedAgain) {

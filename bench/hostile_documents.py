@@ -213,7 +213,7 @@ def measure_python(build, document):
         environment = private_environment(root)
         environment.update({"QT_QPA_PLATFORM": "offscreen", "PYTHONDONTWRITEBYTECODE": "1",
                             "PYTHONPATH": os.path.join(TOP, "server", "python"),
-                            "QLTSERVER_LIBRARY": os.path.join(build, "server", "libqltserver.so"),
+                            "QLTSERVER_LIBRARY": os.path.join(build, "server", "library", "libqltserver.so"),
                             "QLTCLIENT_LIBRARY": os.path.join(build, "server", "client", "libqltclient.so")})
         try:
             answer = subprocess.run([sys.executable, "-c", PYTHON_CLIENT, document], env=environment,

@@ -180,12 +180,12 @@ int main(int argc, char** argv) {
   const Document documents[] = {{"PrintRun/Label", qlt::bench::MakeRealisticLabel, {1, 1, 0, 0, 100, 60}},
                                 {"PrintRun/Sheet", qlt::bench::MakeRealisticSheet, {3, 4, 15, 28, 60, 60}},
                                 {"PrintRun/BannerSheet", qlt::bench::MakeBannerSheet, {3, 4, 15, 28, 60, 60}}};
-  for (const auto& [name, make, grid] : documents) {
-    const auto run = [&folders, &picture, make, grid](benchmark::State& state) {
-      qlt::bench::PrintRun(state, folders, picture, make, grid);
+  for (const Document& document : documents) {
+    const auto run = [&folders, &picture, document](benchmark::State& state) {
+      qlt::bench::PrintRun(state, folders, picture, document.make, document.grid);
     };
-    benchmark::RegisterBenchmark(name, run)->Arg(1000)->Unit(benchmark::kSecond)->UseRealTime();
-    benchmark::RegisterBenchmark(name, run)->Arg(10000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+    benchmark::RegisterBenchmark(document.name, run)->Arg(1000)->Unit(benchmark::kSecond)->UseRealTime();
+    benchmark::RegisterBenchmark(document.name, run)->Arg(10000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
   }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -31,6 +31,7 @@
 #include "tests/support/recording_message_sink.h"
 #include "tests/support/required_tools.h"
 #include "tests/support/zpl_graphics.h"
+#include "tests/support/pdf_checks.h"
 
 namespace qlt {
 namespace {
@@ -184,6 +185,7 @@ TEST_F(LabelDriverRunTest, AUserSizeLabelReachesADymoQueueAsItsMatchingSize) {
   EXPECT_EQ(attributes->value(u"media"_s), u"custom_0.75x2in_0.75x2in"_s);
   EXPECT_EQ(attributes->value(u"cupsDarkness"_s), u"Dark"_s);
   EXPECT_EQ(attributes->value(u"print-scaling"_s), u"none"_s);
+  test::ExpectPdfReadsCleanly(server_.spooledDocument(jobs->front().id));
   EXPECT_EQ(test::PdfPage(server_.spooledDocument(jobs->front().id), 1, 72).size(), QSize(54, 144));
 }
 

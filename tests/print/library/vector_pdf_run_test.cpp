@@ -39,6 +39,7 @@
 #include "tests/support/private_folders.h"
 #include "tests/support/recording_message_sink.h"
 #include "tests/support/required_tools.h"
+#include "tests/support/pdf_checks.h"
 
 namespace qlt {
 namespace {
@@ -181,6 +182,7 @@ class VectorPdfRunTest : public ::testing::Test {
     test::StartRun(run, data, printer);
     EXPECT_TRUE(messages.shown.empty());
     const QString pdf = QDir(pdfFolder_).filePath(DocTitle[0] + QStringLiteral(".pdf"));
+    test::ExpectPdfReadsCleanly(pdf);
     const QString kept = pdf + QString::number(++runs_);
     EXPECT_TRUE(QFile::rename(pdf, kept));
     return kept;
@@ -231,6 +233,7 @@ class VectorPdfRunTest : public ::testing::Test {
     EXPECT_TRUE(job.output->finish()) << job.output->errorString().toStdString();
     pages.reset();
     const QString pdf = QDir(pdfFolder_).filePath(title + QStringLiteral(".pdf"));
+    test::ExpectPdfReadsCleanly(pdf);
     const QString kept = pdf + QString::number(++runs_);
     EXPECT_TRUE(QFile::rename(pdf, kept));
     return kept;

@@ -7,6 +7,7 @@
 
 #include "core/cp932.h"
 #include "core/vb_number.h"
+#include "platform/regular_file.h"
 
 namespace qlt {
 
@@ -37,7 +38,7 @@ class LineReader {
 
 std::optional<QString> ReadText(const QString& path) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestFile) return std::nullopt;
+  if (!OpenRegularFile(file) || file.size() > kLargestFile) return std::nullopt;
   return DecodeCp932(file.readAll());
 }
 

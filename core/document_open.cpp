@@ -26,6 +26,7 @@
 #include "core/unsaved_changes.h"
 #include "platform/file_dialogs.h"
 #include "platform/message_box.h"
+#include "platform/regular_file.h"
 
 namespace qlt {
 
@@ -113,7 +114,7 @@ int16_t OpenDocument(const QString& requestedPath) {
   host.setDocumentCaption(slot, title);
 
   QFile file(path);
-  if (!file.exists() || !file.open(QIODevice::ReadOnly)) return -1;
+  if (!OpenRegularFile(file)) return -1;
 
   ClearAllParts();
   ClearOleObjects(slot);

@@ -13,6 +13,7 @@
 #include "core/parts_list.h"
 #include "core/printer_query.h"
 #include "core/temp_files.h"
+#include "platform/regular_file.h"
 
 namespace qlt {
 
@@ -52,7 +53,7 @@ int16_t LoadPreviewDocument(const QString& path, QString& comment) {
   EmptySlotFolder(kScratchSlot);
 
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return -1;
+  if (!OpenRegularFile(file)) return -1;
 
   EmptyPreviewParts();
   ClearAllParts();

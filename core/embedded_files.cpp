@@ -3,13 +3,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <QtEndian>
+#include <algorithm>
 #include <limits>
 
 #include "core/document_slots.h"
 #include "core/ole_objects.h"
 #include "core/parts_list.h"
 #include "core/temp_files.h"
+#include "platform/picture/picture_limits.h"
+#include "platform/regular_file.h"
+#include "platform/stream_copy.h"
 #include "platform/work_folder.h"
 
 namespace qlt {
@@ -19,15 +24,23 @@ namespace {
 constexpr qint64 kLengthBytes = 4;
 constexpr qint64 kMaxBlockData = std::numeric_limits<int32_t>::max();
 
+// A block longer than a picture file may be is not taken out of its document: neither a
+// picture nor an OLE object of that size is of any use on a label, and a few bytes of framing
+// must not cost gigabytes of memory or disk.
+constexpr qint64 kLargestKeptBlock = kMaxPictureFileBytes;
+
 bool OwnsBlock(const PartsRec& part) { return part.iKind == PartKind::kImage || part.iKind == PartKind::kOle; }
 
-// The whole file, or nothing when it cannot be read whole.
-std::optional<QByteArray> ReadWholeFile(const QString& path) {
-  QFile file(path);
-  if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
-  QByteArray data = file.readAll();
-  if (data.size() != file.size()) return std::nullopt;
-  return data;
+bool AppendLength(QIODevice& document, qint64 length) {
+  char field[kLengthBytes];
+  qToLittleEndian(static_cast<int32_t>(length), field);
+  return document.write(field, kLengthBytes) == kLengthBytes;
+}
+
+// Whether the disk of the destination's folder has room for the bytes.
+bool RoomFor(const QFile& destination, qint64 bytes) {
+  const QStorageInfo disk(QFileInfo(destination.fileName()).absolutePath());
+  return disk.isValid() && disk.bytesAvailable() >= bytes;
 }
 
 // The length field of the block at `offset`, checked against the end of the document: the
@@ -48,15 +61,15 @@ std::optional<qint64> BlockDataLength(QIODevice& document, qint64 offset) {
 
 bool AppendEmbeddedBlock(QIODevice& document, QByteArrayView data) {
   if (data.size() > kMaxBlockData) return false;
-  char length[kLengthBytes];
-  qToLittleEndian(static_cast<int32_t>(data.size()), length);
-  return document.write(length, kLengthBytes) == kLengthBytes &&
-         document.write(data.data(), data.size()) == data.size();
+  return AppendLength(document, data.size()) && document.write(data.data(), data.size()) == data.size();
 }
 
 bool WhiteCgFile(QIODevice& document, const QString& sourcePath) {
-  if (!sourcePath.isEmpty() && QFileInfo(sourcePath).size() > kMaxBlockData) return false;
-  return AppendEmbeddedBlock(document, ReadWholeFile(sourcePath).value_or(QByteArray()));
+  QFile source(sourcePath);
+  if (sourcePath.isEmpty() || !OpenRegularFile(source)) return AppendLength(document, 0);
+  const qint64 length = source.size();
+  if (length > kMaxBlockData) return false;
+  return AppendLength(document, length) && CopyBytes(source, document, length);
 }
 
 std::optional<EmbeddedBlock> ReadEmbeddedBlock(QIODevice& document, qint64 offset) {
@@ -64,20 +77,26 @@ std::optional<EmbeddedBlock> ReadEmbeddedBlock(QIODevice& document, qint64 offse
   if (!length) return std::nullopt;
   if (*length < 0) return EmbeddedBlock{};
   EmbeddedBlock block;
+  block.size = kLengthBytes + *length;
+  if (*length > kLargestKeptBlock) return block;
   block.data = document.read(*length);
   if (block.data.size() != *length) return std::nullopt;
-  block.size = kLengthBytes + *length;
   return block;
 }
 
 qint64 ReadCgFile(QIODevice& document, const QString& destinationPath, qint64 offset) {
-  const std::optional<EmbeddedBlock> block = ReadEmbeddedBlock(document, offset);
-  if (!block) return -1;
+  const std::optional<qint64> length = BlockDataLength(document, offset);
+  if (!length) return -1;
+  const qint64 data = std::max<qint64>(*length, 0);  // a document that ends here: an empty block
   if (!destinationPath.isEmpty()) {
+    // The file is made even when the picture stays out of it, so that its name stays taken.
     QFile destination(destinationPath);
-    if (destination.open(QIODevice::WriteOnly | QIODevice::Truncate)) destination.write(block->data);
+    if (destination.open(QIODevice::WriteOnly | QIODevice::Truncate) && data <= kLargestKeptBlock &&
+        RoomFor(destination, data) && !CopyBytes(document, destination, data)) {
+      destination.resize(0);  // a picture cut short is no picture
+    }
   }
-  return block->size;
+  return *length < 0 ? 0 : kLengthBytes + *length;
 }
 
 int CountEmbeddedBlocks(const std::vector<PartsRec>& parts) {

@@ -21,9 +21,10 @@ namespace qlt {
 // bytes or the data is too long for a block.
 [[nodiscard]] bool AppendEmbeddedBlock(QIODevice& document, QByteArrayView data);
 
-// Appends the bytes of the source file as one block; a source that is missing or cannot be
-// read gives an empty block. False when the document took fewer bytes or the source is too
-// long for a block.
+// Appends the bytes of the source file as one block, a piece at a time; a source that is
+// missing, is not a regular file or cannot be opened gives an empty block. False when the
+// document took fewer bytes, the source could not be read to its end or is too long for a
+// block.
 [[nodiscard]] bool WhiteCgFile(QIODevice& document, const QString& sourcePath);
 
 struct EmbeddedBlock {
@@ -31,14 +32,17 @@ struct EmbeddedBlock {
   qint64 size = 0;  // the bytes the block takes in the document, its length field included
 };
 
-// The block at `offset`. A document that ends there holds no block: empty data, size 0.
+// The block at `offset`. A document that ends there holds no block: empty data, size 0. A block
+// longer than a picture file may be (picture_limits.h) is not read: empty data, its own size.
 // Nothing when the length field is cut short or its length is negative or runs past the end
 // of the document.
 std::optional<EmbeddedBlock> ReadEmbeddedBlock(QIODevice& document, qint64 offset);
 
-// Writes the data of the block at `offset` to the destination file (an empty file for an
-// empty or missing block; nothing for an empty destination) and answers the bytes the block
-// takes in the document; -1 when no block can be read there.
+// Writes the data of the block at `offset` to the destination file a piece at a time, never
+// holding it whole, and answers the bytes the block takes in the document; -1 when no block
+// can be read there. The destination is left empty for an empty or missing block, for a block
+// longer than a picture file may be (picture_limits.h), when its disk has no room for the
+// data and when the data cannot all be copied; an empty destination gets nothing.
 qint64 ReadCgFile(QIODevice& document, const QString& destinationPath, qint64 offset);
 
 // The number of blocks the parts of the list own: one per image and OLE part before the

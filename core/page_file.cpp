@@ -8,6 +8,7 @@
 #include "core/printer_object.h"
 #include "core/printer_query.h"
 #include "platform/file_dialogs.h"
+#include "platform/regular_file.h"
 
 namespace qlt {
 
@@ -25,7 +26,7 @@ FileDialogRequest PageFileRequest() {
 int16_t ReadPageFile(const QString& path, int slot) {
   PageInfo& target = PageInfos.at(slot);
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return -1;
+  if (!OpenRegularFile(file)) return -1;
   const std::optional<PageInfo> page = DecodePageLayoutB(file.read(kPageRecordBytes));
   if (!page) return -2;
   target = *page;

@@ -16,17 +16,21 @@ std::array<PictureStore, kSlotCount>& Stores() {
 }  // namespace
 
 QImage PictureStore::picture(ImageArray array, int16_t imageNo) const {
-  const std::map<int16_t, QImage>& held = array == ImageArray::kDef ? def_ : disp_;
-  const auto found = held.find(imageNo);
-  return found == held.end() ? QImage() : found->second;
+  const auto found = held(array).find(imageNo);
+  return found == held(array).end() ? QImage() : found->second.picture;
 }
 
-void PictureStore::setPicture(ImageArray array, int16_t imageNo, const QImage& picture) {
-  std::map<int16_t, QImage>& held = array == ImageArray::kDef ? def_ : disp_;
+QSize PictureStore::decodedFor(ImageArray array, int16_t imageNo) const {
+  const auto found = held(array).find(imageNo);
+  return found == held(array).end() ? QSize() : found->second.decodedFor;
+}
+
+void PictureStore::setPicture(ImageArray array, int16_t imageNo, const QImage& picture, QSize decodedFor) {
+  std::map<int16_t, Held>& pictures = array == ImageArray::kDef ? def_ : disp_;
   if (picture.isNull()) {
-    held.erase(imageNo);
+    pictures.erase(imageNo);
   } else {
-    held[imageNo] = picture;
+    pictures[imageNo] = {picture, decodedFor};
   }
 }
 

@@ -3,8 +3,11 @@
 // as loaded (picDefImage) and the picture as shown and printed, turned by the part's rotation
 // (picDispImage). The picture makers put them here; the printer, the previews, the thumbnail
 // and the document windows take them from here, so that drawing a document needs no window.
+// A picture decoded smaller than its file (to the pixels its part needed) keeps those pixels
+// beside it, so that a part that grows can have it decoded again.
 
 #include <QImage>
+#include <QSize>
 #include <cstdint>
 #include <map>
 
@@ -17,14 +20,23 @@ class PictureStore {
  public:
   // The picture of image number `imageNo`; null when there is none.
   QImage picture(ImageArray array, int16_t imageNo) const;
-  void setPicture(ImageArray array, int16_t imageNo, const QImage& picture);
+  // The pixels the picture was decoded for; empty when it holds its file's own size or there
+  // is none.
+  QSize decodedFor(ImageArray array, int16_t imageNo) const;
+  void setPicture(ImageArray array, int16_t imageNo, const QImage& picture, QSize decodedFor = {});
   // Whether the slot holds no picture at all.
   bool isEmpty() const { return def_.empty() && disp_.empty(); }
   void clear();
 
  private:
-  std::map<int16_t, QImage> def_;
-  std::map<int16_t, QImage> disp_;
+  struct Held {
+    QImage picture;
+    QSize decodedFor;
+  };
+  const std::map<int16_t, Held>& held(ImageArray array) const { return array == ImageArray::kDef ? def_ : disp_; }
+
+  std::map<int16_t, Held> def_;
+  std::map<int16_t, Held> disp_;
 };
 
 // The store of slot 0 to 10; a slot outside them throws std::out_of_range.

@@ -10,6 +10,8 @@ namespace qlt {
 
 inline constexpr int16_t kZoomToFull = 1;    // mode: from the zoom to 100 %
 inline constexpr int16_t kZoomFromFull = 0;  // mode: from 100 % to the zoom
+// The largest zoom a document window shows its canvas at.
+inline constexpr int16_t kLargestZoomRate = 600;
 
 // Scales part n of the slot: mode 0 from 100 % to `zoom` percent, any other mode from `zoom`
 // percent to 100 %. Sizes and left/top edges are scaled, nothing is made whole; the right and

@@ -5,6 +5,7 @@
 
 #include "core/cp932.h"
 #include "core/vb_number.h"
+#include "platform/regular_file.h"
 #include "platform/resources.h"
 
 namespace qlt {
@@ -19,7 +20,7 @@ QString AiTablePath() { return ResourcesFolder() + QStringLiteral("/AI.INI"); }
 
 std::optional<AiTable> ReadAiTable(const QString& path) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  if (!OpenRegularFile(file)) return std::nullopt;
   AiTable table;
   int lineNo = 0;
   while (!file.atEnd()) {

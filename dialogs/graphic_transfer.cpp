@@ -121,7 +121,8 @@ void SetImagePramToDlg(const PartForm& dialog, int16_t n) {
   // The stored path names a copy in the work folder; a path that leads elsewhere shows nothing.
   if (auto* preview = qobject_cast<QLabel*>(dialog.control(Name("LEAD1")))) {
     const std::optional<QString> file = WorkFolder::resolveStoredPath(part.sPicPath);
-    const QImage picture = file ? LoadPicture(*file) : QImage();
+    // Decoded no larger than the preview shows it.
+    const QImage picture = file ? LoadPicture(*file, 0, preview->contentsRect().size()) : QImage();
     preview->setPixmap(picture.isNull() ? QPixmap() : QPixmap::fromImage(picture));
   }
   for (int i = 0; i < dialog.listCount(Name("cmbRotation")); ++i) {

@@ -269,7 +269,8 @@ void ImagePartDialog::browseClicked() {
   request.filter = kPictureFilter;
   const std::optional<QString> chosen = CurrentFileDialogs().showOpen(request);
   if (!chosen) return;
-  const QImage picture = LoadPicture(*chosen);
+  // Decoded no larger than the preview shows it.
+  const QImage picture = LoadPicture(*chosen, 0, LEAD1->contentsRect().size());
   LEAD1->setPixmap(picture.isNull() ? QPixmap() : QPixmap::fromImage(picture));
   lblImageFile->setText(*chosen);
 }

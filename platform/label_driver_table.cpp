@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "platform/regular_file.h"
 #include "platform/resources.h"
 #include "platform/settings_store.h"
 
@@ -74,7 +75,7 @@ std::optional<DriverSettingRule> ParseDriverSettingRule(QStringView text) {
 QList<DriverSettingsRow> ReadDriverSettingsTable(const QString& path) {
   QList<DriverSettingsRow> rows;
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return rows;
+  if (!OpenRegularFile(file, QIODevice::ReadOnly | QIODevice::Text)) return rows;
   for (const QString& raw : QString::fromUtf8(file.readAll()).split(u'\n')) {
     const QString line = raw.trimmed();
     if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#')) continue;

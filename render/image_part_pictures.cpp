@@ -2,14 +2,22 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
 
 #include "core/document_slots.h"
 #include "core/embedded_files.h"
 #include "core/picture_store.h"
+#include "core/printer_query.h"
 #include "core/temp_files.h"
 #include "core/zoom.h"
 #include "platform/picture/picture_file.h"
 #include "platform/picture/picture_header.h"
+#include "platform/picture/picture_limits.h"
+#include "platform/regular_file.h"
+#include "platform/screen_metrics.h"
 #include "render/measuring_printer.h"
 #include "render/scanned_picture.h"
 #include "render/work_picture_paths.h"
@@ -42,6 +50,59 @@ void SaveScannedPicture(PartsRec& part) {
     part.sPicPath = *file;
   }
   part.iImageWay = 0;
+}
+
+// The pixels across and down the picture of a part needs, before it is turned: the part's size
+// at 100 % (its geometry is held at `zoom` percent) at the finer of the printer's resolution
+// and the canvas's at its largest zoom. Nothing for a part without a size, which takes the
+// size of its picture.
+QSize NeededPixels(const PartsRec& part, double zoom) {
+  if (part.dSize_W == 0 && part.dSize_H == 0) return {};
+  const double screenDpi = kTwipsPerInch / TwipsPerPixelX() * kLargestZoomRate / 100;
+  const double dpi = std::max(static_cast<double>(PrinterDpi()), screenDpi);
+  // Whole twips: a zoom there and back may change the last bits of a size.
+  const auto pixels = [&](double size) {
+    const double dots = std::ceil(std::round(std::abs(size) * 100 / zoom) / kTwipsPerInch * dpi);
+    return dots >= 1 ? static_cast<int>(std::min(dots, double{kMaxPictureSide})) : 1;
+  };
+  QSize needed(pixels(part.dSize_W), pixels(part.dSize_H));
+  if (part.iRotation == 90 || part.iRotation == 270) needed.transpose();
+  return needed;
+}
+
+// Whether the display picture of a part was decoded for fewer pixels than the part needs now
+// (it was stretched, or the printer is a finer one).
+bool OutgrownPicture(const PartsRec& part, double zoom) {
+  const QSize decodedFor = SlotPictures(DocNo).decodedFor(ImageArray::kDisp, part.iImageNo);
+  if (decodedFor.isEmpty()) return false;
+  const QSize needed = NeededPixels(part, zoom);
+  return !needed.isEmpty() && (needed.width() > decodedFor.width() || needed.height() > decodedFor.height());
+}
+
+// The picture LoadImageParts decoded last, kept for the RebuildImageBitmap that follows it:
+// every caller turns a picture it has just loaded, and a large one takes a while to decode.
+struct DecodedPicture {
+  QString file;
+  std::optional<FileVersion> version;
+  QSize needed;
+  QImage picture;
+};
+
+DecodedPicture& LastDecoded() {
+  static DecodedPicture last;
+  return last;
+}
+
+// The picture of the file at the pixels needed: the one kept, when it is of this version of the
+// file and for these pixels, else decoded. `keep` keeps it for the next call; the kept one is
+// let go of either way.
+QImage PartPicture(const QString& file, QSize needed, bool keep) {
+  const DecodedPicture kept = std::exchange(LastDecoded(), {});
+  const std::optional<FileVersion> version = RegularFileVersion(file);
+  if (version && kept.version == version && kept.file == file && kept.needed == needed) return kept.picture;
+  const QImage picture = LoadPicture(file, 0, needed);
+  if (keep && version) LastDecoded() = {file, version, needed, picture};
+  return picture;
 }
 
 bool SameFile(const QString& a, const QString& b) {
@@ -97,17 +158,18 @@ void LoadImageParts(int16_t n, double dpi) {
     part.sPicPath = name.isEmpty() ? QString() : StoredPicturePath(slot, name);
   }
 
-  const QImage picture = source.isEmpty() ? QImage() : LoadPicture(source);
+  const QSize needed = NeededPixels(part, 100);
+  const QImage picture = source.isEmpty() ? QImage() : PartPicture(source, needed, true);
   if (!picture.isNull()) {
     PictureStore& pictures = SlotPictures(slot);
-    if (slot != kScratchSlot) pictures.setPicture(ImageArray::kDef, part.iImageNo, picture);
-    pictures.setPicture(ImageArray::kDisp, part.iImageNo, picture);
+    if (slot != kScratchSlot) pictures.setPicture(ImageArray::kDef, part.iImageNo, picture, needed);
+    pictures.setPicture(ImageArray::kDisp, part.iImageNo, picture, needed);
     if (part.dSize_W == 0 && part.dSize_H == 0) SizeFromPicture(part, picture, dpi);
   }
 
   // A picture read in place is never copied onto itself.
   const std::optional<QString> copy = WorkPictureFile(part.sPicPath);
-  if (!source.isEmpty() && copy && !SameFile(source, *copy)) QFile::copy(source, *copy);
+  if (!source.isEmpty() && copy && !SameFile(source, *copy)) (void)CopyRegularFile(source, *copy);
 
   ZoomAllParts(slot, kZoomFromFull, zoom);
 }
@@ -116,10 +178,11 @@ void RebuildImageBitmap(int16_t n) {
   const int16_t slot = DocNo;
   PartsRec& part = Parts(slot, n);
 
+  const QSize needed = NeededPixels(part, ZoomRate.at(slot));
   QImage picture;
   int bitsPerPixel = 0;
   if (const std::optional<QString> file = WorkPictureFile(part.sPicPath)) {
-    picture = TurnPicture(LoadPicture(*file), part.iRotation);
+    picture = TurnPicture(PartPicture(*file, needed, false), part.iRotation);
     bitsPerPixel = PictureBitsPerPixel(*file);
   }
   if (picture.isNull()) {
@@ -137,14 +200,18 @@ void RebuildImageBitmap(int16_t n) {
   part.dPrevPosi_X2 = part.dPosi_X2;
   part.dPrevPosi_Y2 = part.dPosi_Y2;
 
-  SlotPictures(slot).setPicture(ImageArray::kDisp, part.iImageNo, ThroughImgTmp(picture, bitsPerPixel));
+  SlotPictures(slot).setPicture(ImageArray::kDisp, part.iImageNo, ThroughImgTmp(picture, bitsPerPixel), needed);
 }
 
 bool LoadMissingImagePicture(int16_t n) {
   PartsRec& part = Parts(DocNo, n);
   if (!part.sPicPath.isEmpty()) {
     const std::optional<QString> file = WorkPictureFile(part.sPicPath);
-    if (file && QFileInfo(*file).isFile()) return false;
+    if (file && IsRegularFile(*file)) {
+      if (!OutgrownPicture(part, ZoomRate.at(DocNo))) return false;
+      RebuildImageBitmap(n);
+      return true;
+    }
   }
   part.sPicPath = part.sImagePath;
   LoadImageParts(n, 0);

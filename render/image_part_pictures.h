@@ -5,7 +5,10 @@
 // dialog's preview slot 10); the picture turned by the part's rotation as its picDispImage
 // picture, which the canvas, the previews and the printer draw. All three routines work on the
 // current document and never fail loudly: a picture that cannot be had shows as a blank
-// picture.
+// picture. A part that has a size has its picture decoded at no more pixels than that size
+// needs at the finer of the printer's resolution and the canvas's at its largest zoom: a
+// picture file of a few kilobytes may claim a quarter gigabyte of pixels, and a label never
+// shows more than a few thousand across.
 
 #include <cstdint>
 
@@ -27,9 +30,10 @@ void LoadImageParts(int16_t n, double dpi);
 // copies are set from the left and top edges and the size in every case.
 void RebuildImageBitmap(int16_t n);
 
-// What every drawing of image part n does first: when sPicPath is empty or names no file, the
-// part takes the picture its document stored (sImagePath) and loads and rebuilds it. True when
-// it did.
+// What every drawing of image part n does first: when sPicPath is empty or names no regular
+// file, the part takes the picture its document stored (sImagePath) and loads and rebuilds it;
+// when the part has grown past the pixels its picture was decoded for (or the printer has
+// become a finer one), the picture is rebuilt. True when it did either.
 bool LoadMissingImagePicture(int16_t n);
 
 }  // namespace qlt

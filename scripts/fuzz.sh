@@ -34,7 +34,7 @@ cmake --build "$build" --target "${targets[@]/#/fuzz_}"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:quarantine_size_mb=64}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
-export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$top/tests/fuzz/leak_suppressions.txt:print_suppressions=0}"
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$top/tests/leak_suppressions.txt:print_suppressions=0}"
 
 for target in "${targets[@]}"; do
   corpus="$build/corpus/$target"

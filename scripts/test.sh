@@ -37,10 +37,11 @@ export XDG_RUNTIME_DIR="$private/runtime"
 export QT_QPA_PLATFORM=offscreen
 # A test that needs a tool this machine lacks fails instead of skipping (tests/support/required_tools.h).
 export QUILLET_REQUIRE_TOOLS=1
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}"
+# Leaks fail a test like any other fault; the suppressions name leaks inside other libraries.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$top/tests/leak_suppressions.txt:print_suppressions=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 
 cd "$build"
-# The programs driven through Xvfb (typing into real file dialogs) can lose keys when the machine
-# is saturated; a failing test gets one more try, so a fault that repeats still fails the run.
-ctest --output-on-failure --repeat until-pass:2 -j "$(nproc)" "$@"
+# Every test passes at its first run: none is run again to hide a fault that comes and goes.
+ctest --output-on-failure -j "$(nproc)" "$@"

@@ -1,7 +1,5 @@
 #include "server/parts_members.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <cmath>
 
 #include "core/document_slots.h"
@@ -12,6 +10,7 @@
 #include "core/parts_list.h"
 #include "core/temp_files.h"
 #include "platform/picture/picture_file.h"
+#include "platform/regular_file.h"
 #include "render/image_part_pictures.h"
 #include "render/work_picture_paths.h"
 #include "server/collection_object.h"
@@ -87,7 +86,7 @@ int16_t TTFont(const QString& valName, double height, double width, const Value&
 int16_t ImageFile(const QString& valName, const QString& fileName) {
   const int16_t n = FindPartByName(valName);
   if (n == -1) return -2;
-  if (!QFileInfo(fileName).isFile()) return -4;
+  if (!IsRegularFile(fileName)) return -4;
   PartsRec& part = Parts(DocNo, n);
   if (part.iKind != PartKind::kImage) return -3;
   // Every file is tried, whatever its ending and its case: a picture that cannot be read is
@@ -98,7 +97,7 @@ int16_t ImageFile(const QString& valName, const QString& fileName) {
   const QString stored = StoredPicturePath(DocNo, name);
   const std::optional<QString> copy = WorkPictureFile(stored);
   // The part keeps its old picture when the new one cannot be copied into the work folder.
-  if (name.isEmpty() || !copy || !QFile::copy(fileName, *copy)) return -5;
+  if (name.isEmpty() || !copy || !CopyRegularFile(fileName, *copy)) return -5;
   part.dSize_W = 0;
   part.dSize_H = 0;
   part.sPicPath.clear();

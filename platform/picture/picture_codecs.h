@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 
 #include "platform/picture/picture_file.h"
 
@@ -13,10 +14,13 @@ namespace qlt {
 // What the module does (gm_module/ holds the routines). Every call catches what GraphicsMagick
 // throws and answers a null image or empty bytes instead.
 struct PictureCodecs {
-  // The first picture of the bytes as the named coder alone decodes them ("BMP", "JPEG", ...).
-  QImage (*decode)(QByteArray bytes, const char* coder);
-  // A metafile our own player does not draw, at dpi dots per inch.
-  QImage (*drawMetafile)(const QByteArray& bytes, double dpi);
+  // The first picture of the bytes as the named coder alone decodes them ("BMP", "JPEG", ...),
+  // at `size` pixels (no more than the picture's own on either side); an empty size: at the
+  // picture's own.
+  QImage (*decode)(QByteArray bytes, const char* coder, QSize size);
+  // A metafile our own player does not draw, at dpi dots per inch, or evenly smaller where
+  // `needed` asks for fewer pixels (picture_scale.h).
+  QImage (*drawMetafile)(const QByteArray& bytes, double dpi, QSize needed);
   // The picture turned clockwise (TurnPicture).
   QImage (*turn)(const QImage& picture, int degrees);
   // The bytes of the picture's file in the format (SavePicture).

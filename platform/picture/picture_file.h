@@ -8,6 +8,7 @@
 // that uses a record the player does not draw goes to GraphicsMagick instead.
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 namespace qlt {
@@ -15,9 +16,13 @@ namespace qlt {
 enum class PictureSaveFormat { kBmp, kJpeg, kPng };
 
 // The picture of the file as an RGB32 image, with the file's resolution when it states one; a
-// null image when the file is missing, damaged, over the limits or not one of the formats
-// above. A metafile is drawn at metafileDpi dots per inch (0: the screen's resolution).
-QImage LoadPicture(const QString& path, double metafileDpi = 0);
+// null image when the file is not a regular file, is damaged, over the limits or not one of
+// the formats above. A metafile is drawn at metafileDpi dots per inch (0: the screen's
+// resolution). A caller that knows how many pixels across and down it will draw the picture
+// at gives them as `needed`: a picture with more is decoded evenly smaller (picture_scale.h),
+// never holding its whole size in memory where its format allows (JPEG, PNG and metafiles),
+// and its resolution is lowered in step.
+QImage LoadPicture(const QString& path, double metafileDpi = 0, QSize needed = {});
 
 // The picture turned clockwise by degrees; the turned picture takes the turned extent and any
 // area the turn leaves uncovered is white. A null image when the turn cannot be made.

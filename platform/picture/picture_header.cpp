@@ -6,6 +6,7 @@
 
 #include "platform/picture/byte_fields.h"
 #include "platform/picture/picture_limits.h"
+#include "platform/regular_file.h"
 #include "platform/screen_metrics.h"
 
 namespace qlt {
@@ -212,7 +213,7 @@ PictureFileType PictureTypeOf(QByteArrayView head) {
 PictureHeader ReadPictureHeader(const QString& path) {
   PictureHeader header;
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return header;
+  if (!OpenRegularFile(file)) return header;
   FileBytes bytes(file);
   const QByteArray head = bytes.at(0, kHeadBytes);
   header.type = PictureTypeOf(head);

@@ -6,7 +6,10 @@
 #include "platform/picture/picture_file.h"
 #include "platform/picture/picture_header.h"
 #include "platform/picture/picture_limits.h"
+#include "platform/picture/picture_scale.h"
+#include "platform/picture/png_reduced.h"
 #include "platform/picture/wmf_player.h"
+#include "platform/regular_file.h"
 #include "platform/screen_metrics.h"
 
 namespace qlt {
@@ -34,32 +37,40 @@ void SetResolution(QImage& picture, double dpiX, double dpiY) {
   if (dpiY > 0) picture.setDotsPerMeterY(static_cast<int>(std::lround(dpiY * kInchesPerMetre)));
 }
 
+// A metafile at dpi, or at the lower resolution that gives what is needed; either drawer marks
+// the picture with the resolution it drew at.
+QImage LoadMetafile(const QByteArray& bytes, double dpi, QSize needed) {
+  if (const std::optional<QImage> played = PlayWmf(bytes, dpi, needed)) return *played;  // null: over the limits
+  const PictureCodecs* codecs = LoadedPictureCodecs();
+  return codecs != nullptr ? codecs->drawMetafile(bytes, dpi, needed) : QImage();
+}
+
 }  // namespace
 
-QImage LoadPicture(const QString& path, double metafileDpi) {
+QImage LoadPicture(const QString& path, double metafileDpi, QSize needed) {
   const PictureHeader header = ReadPictureHeader(path);
   if (header.type == PictureFileType::kUnknown) return {};
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxPictureFileBytes) return {};
+  if (!OpenRegularFile(file) || file.size() > kMaxPictureFileBytes) return {};
   if (!PictureFitsFile(header, file.size())) return {};
   QByteArray bytes = file.readAll();
 
   if (header.type == PictureFileType::kWmf) {
-    const double dpi = metafileDpi > 0 ? metafileDpi : kTwipsPerInch / TwipsPerPixelX();
-    QImage picture;
-    if (const std::optional<QImage> played = PlayWmf(bytes, dpi)) {
-      picture = *played;  // null when the metafile is over the limits
-    } else if (const PictureCodecs* codecs = LoadedPictureCodecs()) {
-      picture = codecs->drawMetafile(bytes, dpi);
-    }
-    SetResolution(picture, dpi, dpi);
-    return picture;
+    return LoadMetafile(bytes, metafileDpi > 0 ? metafileDpi : kTwipsPerInch / TwipsPerPixelX(), needed);
   }
-  // Without the coders' module a picture reads as one that cannot be read.
-  const PictureCodecs* codecs = LoadedPictureCodecs();
-  if (codecs == nullptr) return {};
-  QImage picture = codecs->decode(std::move(bytes), CoderName(header.type));
-  SetResolution(picture, header.dpiX, header.dpiY);
+  const QSize own = header.decodedSize;
+  const QSize size = ReducedPictureSize(own, needed);
+  const bool reduced = size != own;
+  // Our own PNG reader averages the rows as they come; GraphicsMagick is left an interlaced or
+  // damaged file it cannot read that way.
+  QImage picture = reduced && header.type == PictureFileType::kPng ? DecodeReducedPng(bytes, size) : QImage();
+  if (picture.isNull()) {
+    // Without the coders' module a picture reads as one that cannot be read.
+    const PictureCodecs* codecs = LoadedPictureCodecs();
+    if (codecs == nullptr) return {};
+    picture = codecs->decode(std::move(bytes), CoderName(header.type), reduced ? size : QSize());
+  }
+  SetResolution(picture, header.dpiX * size.width() / own.width(), header.dpiY * size.height() / own.height());
   return picture;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/picture/picture_limits.h"
+#include "platform/picture/picture_scale.h"
 #include "platform/picture/wmf_bitmap.h"
 #include "platform/picture/wmf_pens.h"
 #include "platform/picture/wmf_reader.h"
@@ -339,12 +340,14 @@ class WmfPlayer {
 
 }  // namespace
 
-std::optional<QImage> PlayWmf(QByteArrayView bytes, double dpi) {
+std::optional<QImage> PlayWmf(QByteArrayView bytes, double dpi, QSize needed) {
   const std::optional<WmfDocument> document = ReadWmf(bytes);
   if (!document || document->unitsPerInch <= 0 || dpi <= 0) return std::nullopt;
   const int64_t across = std::abs(int64_t{document->right} - document->left);
   const int64_t down = std::abs(int64_t{document->bottom} - document->top);
   if (across == 0 || down == 0) return std::nullopt;
+  // The extent can claim any size, whatever the records draw: only what is needed is made.
+  dpi *= PictureReduction(QSizeF(double(across), double(down)) * (dpi / document->unitsPerInch), needed);
   const auto width = static_cast<int64_t>(std::ceil(across * dpi / document->unitsPerInch));
   const auto height = static_cast<int64_t>(std::ceil(down * dpi / document->unitsPerInch));
   if (!PictureSizeAllowed(width, height)) return QImage();

@@ -10,13 +10,16 @@
 
 #include <QByteArrayView>
 #include <QImage>
+#include <QSize>
 #include <optional>
 
 namespace qlt {
 
-// The metafile drawn on white at dpi dots per inch. Nothing when the player cannot draw it (no
-// placeable header, or a record it does not draw): the caller should hand it to another
-// renderer. A null image when the picture would be over the picture limits.
-std::optional<QImage> PlayWmf(QByteArrayView bytes, double dpi);
+// The metafile drawn on white at dpi dots per inch, or at a resolution lowered until the
+// picture has no more pixels than `needed` asks for (picture_scale.h); the picture carries the
+// resolution it was drawn at. Nothing when the player cannot draw it (no placeable header, or
+// a record it does not draw): the caller should hand it to another renderer. A null image when
+// the picture would be over the picture limits.
+std::optional<QImage> PlayWmf(QByteArrayView bytes, double dpi, QSize needed = {});
 
 }  // namespace qlt

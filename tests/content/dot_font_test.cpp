@@ -14,6 +14,7 @@
 #include "platform/screen_metrics.h"
 #include "symbology/check_characters.h"
 #include "tests/content/text_part_lines.h"
+#include "tests/support/fifo_file.h"
 #include "tests/support/private_folders.h"
 
 namespace qlt {
@@ -172,6 +173,21 @@ TEST_F(DotFontTest, CheckCharacterAloneOrAfterTheText) {
   EXPECT_EQ(DotFontText(0, 1), check);
   part().iCheckDigit = 0;
   EXPECT_EQ(DotFontText(0, 1), u"12"_s);
+}
+
+// A font file that is a FIFO or a folder is one that cannot be read, never waited on.
+TEST_F(DotFontTest, AFifoOrAFolderIsRefusedForTheDefaultFont) {
+  const test::FifoFile fifo(QDir(folder()).filePath(u"Fifo.dft"_s));
+  ASSERT_TRUE(fifo.made());
+  ASSERT_TRUE(QDir(folder()).mkdir(u"Folder.dft"_s));
+  for (const QString& name : {u"Fifo.dft"_s, u"Folder.dft"_s}) {
+    SCOPED_TRACE(name.toStdString());
+    ResetDotFonts();
+    QString path = QDir(folder()).filePath(name);
+    EXPECT_EQ(LoadDotFont(path), 0);
+    EXPECT_EQ(path, DefaultDotFontPath());
+  }
+  EXPECT_FALSE(fifo.readerWaited());
 }
 
 TEST_F(DotFontTest, MalformedFilesAreRefusedForTheDefaultFont) {

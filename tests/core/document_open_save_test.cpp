@@ -9,10 +9,12 @@
 #include "core/document_file_writer.h"
 #include "core/document_load_hooks.h"
 #include "core/document_open.h"
+#include "core/document_preview.h"
 #include "core/document_save.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/messages.h"
+#include "core/page_file.h"
 #include "core/page_info.h"
 #include "core/printer_object.h"
 #include "core/settings_values.h"
@@ -20,6 +22,7 @@
 #include "tests/support/document_fixtures.h"
 #include "tests/support/fake_document_file_host.h"
 #include "tests/support/fake_print_system.h"
+#include "tests/support/fifo_file.h"
 #include "tests/support/private_folders.h"
 #include "tests/support/recording_message_sink.h"
 #include "tests/support/scripted_file_dialogs.h"
@@ -412,6 +415,38 @@ TEST_F(DocumentOpenSaveTest, MissingFontsBecomeTheDefaultFontWithOneMessage) {
     EXPECT_EQ(fonts, (QStringList{fallback, "Arial", fallback, fallback, "MS Gothic", "No Such Font 3"}));
   }
   EXPECT_EQ(sink_.numbers(), (std::vector<int>{115, 115}));
+}
+
+// A FIFO named like a document would hold the open until something writes into it, and the
+// program with it; it, a folder and a device are files that cannot be opened (message 50),
+// in the document reader, the open dialog's preview and the page-setting reader alike.
+TEST_F(DocumentOpenSaveTest, OnlyRegularFilesAreOpened) {
+  const test::FifoFile fifo(path(QStringLiteral("x.qlt")));
+  ASSERT_TRUE(fifo.made());
+  ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("folder.qlt")));
+  ASSERT_TRUE(QFile::link(path(QStringLiteral("x.qlt")), path(QStringLiteral("link.qlt"))));
+  makeDocument(0, {test::MakePart(PartKind::kBox, "kept")});
+  const QString saved = save(0, QStringLiteral("kept.qlt"));
+  for (const char* name : {"x.qlt", "folder.qlt", "link.qlt"}) {
+    SCOPED_TRACE(name);
+    const QString unreadable = path(QString::fromLatin1(name));
+    ResetGlobals();
+    InitDefaults();
+    const int16_t result = OpenDocument(unreadable);
+    EXPECT_EQ(result, -1);
+    ReportOpenResult(result);
+    EXPECT_EQ(FileLoading, 0);
+    EXPECT_FALSE(host_.busy);
+    QString comment;
+    EXPECT_EQ(LoadPreviewDocument(unreadable, comment), -1);
+    PageInfos[0].iLaNum_L = 7;
+    EXPECT_EQ(ReadPageFile(unreadable, 0), -1);
+    EXPECT_EQ(PageInfos[0].iLaNum_L, 7);
+  }
+  EXPECT_EQ(sink_.numbers(), (std::vector<int>{50, 50, 50}));
+  EXPECT_FALSE(fifo.readerWaited());
+  // A document beside them still opens.
+  EXPECT_EQ(OpenDocument(saved), 0);
 }
 
 }  // namespace

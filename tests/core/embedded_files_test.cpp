@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -24,6 +25,7 @@
 #include "tests/support/private_folders.h"
 #include "tests/support/recording_message_sink.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/resident_growth.h"
 
 namespace qlt {
 namespace {
@@ -195,6 +197,47 @@ TEST_F(EmbeddedFilesTest, BlocksAreCheckedAgainstTheFileSize) {
     EXPECT_EQ(openFresh(path), -2);
     EXPECT_EQ(CountParts(0), 0);
   }
+}
+
+// A picture block that really is 2 GB (and an OLE block of 600 MB) is longer than a picture
+// file may be: it stays in the document, the part's picture is missing, and the blocks after it
+// still come out, a picture of a few megabytes among them, carried over in pieces.
+TEST_F(EmbeddedFilesTest, BlocksLongerThanAPictureFileStayInTheDocument) {
+  const QByteArray last = PictureBytes('L', 5 * 1024 * 1024 + 3);
+  PageInfos[0].sPriName = u"Office";
+  PageInfos[0].sPaperName = u"A4";
+  test::PutPartsInSlot(0, {imagePart(0, "huge.bmp", QByteArray()), olePart(0, 0, QByteArray()),
+                           imagePart(0, "last.bmp", QByteArray())});
+  const QString path = dir_.filePath("huge.qlt");
+  {
+    // The large blocks are holes in the file: they take no disk.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.write(EncodeDocumentRecords(0)) > 0);
+    for (const qint64 length : {qint64{0x7FFFFFFF}, qint64{600} << 20}) {
+      char field[4];
+      qToLittleEndian(static_cast<int32_t>(length), field);
+      ASSERT_EQ(file.write(field, 4), 4);
+      ASSERT_TRUE(file.seek(file.pos() + length));
+    }
+    ASSERT_EQ(file.write(Block(last)), last.size() + 4);
+  }
+
+  const test::ResidentGrowth memory;
+  ASSERT_EQ(openFresh(path), 0);
+  const std::optional<QString> huge = SlotPicturePath(DocNo, Parts(DocNo, 0).sImagePath);
+  ASSERT_TRUE(huge);
+  EXPECT_TRUE(QFileInfo(*huge).isFile());
+  EXPECT_EQ(QFileInfo(*huge).size(), 0);
+  EXPECT_EQ(OleObjectData(DocNo, 0), QByteArray());
+  EXPECT_EQ(FileBytes(*SlotPicturePath(DocNo, Parts(DocNo, 2).sImagePath)), last);
+
+  QString comment;
+  ASSERT_EQ(LoadPreviewDocument(path, comment), 0);
+  EXPECT_EQ(QFileInfo(*SlotPicturePath(kScratchSlot, Parts(kScratchSlot, 0).sImagePath)).size(), 0);
+  EXPECT_EQ(FileBytes(*SlotPicturePath(kScratchSlot, Parts(kScratchSlot, 2).sImagePath)), last);
+  // Neither block was read: the last picture and the slots' copies of it are all that counts.
+  EXPECT_LT(memory.growth(), int64_t{64} << 20);
 }
 
 TEST_F(EmbeddedFilesTest, OleObjectsAreRenumberedInPartOrder) {

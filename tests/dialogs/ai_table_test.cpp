@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "dialogs/ai_table.h"
+#include "tests/support/fifo_file.h"
 #include "tests/support/file_bytes.h"
 #include "tests/dialogs/dialog_fixture.h"
 
@@ -66,6 +67,15 @@ TEST(AiTable, TheShippedTableFillsTheGrid) {
   EXPECT_EQ(table->identifiers, kAiTableRows - 1);
   EXPECT_EQ(table->rows[2].identifier, QStringLiteral("01"));
   EXPECT_EQ(table->rows[2].length, QStringLiteral("14"));
+}
+
+TEST(AiTable, AFifoOrAFolderIsNoTable) {
+  QTemporaryDir folder;
+  const test::FifoFile fifo(folder.filePath(QStringLiteral("AI.INI")));
+  ASSERT_TRUE(fifo.made());
+  EXPECT_FALSE(ReadAiTable(folder.filePath(QStringLiteral("AI.INI"))).has_value());
+  EXPECT_FALSE(ReadAiTable(folder.path()).has_value());
+  EXPECT_FALSE(fifo.readerWaited());
 }
 
 }  // namespace

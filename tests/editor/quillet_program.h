@@ -81,7 +81,6 @@ class QuilletProgram {
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folders.config());
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folders.runtime());
     environment.insert(QStringLiteral("QUILLET_NO_SPLASH"), QStringLiteral("1"));
-    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     process_.setProcessEnvironment(environment);
     process_.setProcessChannelMode(QProcess::ForwardedChannels);
     process_.start(program, arguments);

@@ -18,9 +18,10 @@ void FilePreviewTarget(QByteArrayView bytes);
 void PageFileTarget(QByteArrayView bytes);
 // A dot-font file loaded as the font of a text part, which is then drawn.
 void DotFontTarget(QByteArrayView bytes);
-// A metafile drawn by our own player.
+// A metafile drawn by our own player for an image part of a few centimetres.
 void WmfPlayerTarget(QByteArrayView bytes);
-// A picture file (BMP, PCX, JPEG, GIF, PNG, metafile) read through the picture layer.
+// A picture file (BMP, PCX, JPEG, GIF, PNG, metafile) read through the picture layer, whole
+// and for an image part of a few centimetres.
 void PictureLoaderTarget(QByteArrayView bytes);
 // The table of application identifiers (AI.INI) read as the text dialog reads it.
 void AiIniTarget(QByteArrayView bytes);

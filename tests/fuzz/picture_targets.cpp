@@ -13,12 +13,14 @@ namespace qlt::fuzz {
 namespace {
 
 constexpr double kScreenDpi = 96;
+// What an image part of 24 x 12 mm needs at 600 dpi.
+constexpr QSize kPartPixels(567, 284);
 
 }  // namespace
 
 void WmfPlayerTarget(QByteArrayView bytes) {
   const FuzzRun run;
-  PlayWmf(bytes, kScreenDpi);
+  PlayWmf(bytes, kScreenDpi, kPartPixels);
 }
 
 void PictureLoaderTarget(QByteArrayView bytes) {
@@ -26,6 +28,7 @@ void PictureLoaderTarget(QByteArrayView bytes) {
   const QString path = run.input(bytes, QStringLiteral("input.picture"));
   PictureSizeTwips(ReadPictureHeader(path));
   LoadPicture(path, kScreenDpi);
+  LoadPicture(path, kScreenDpi, kPartPixels);
 }
 
 }  // namespace qlt::fuzz

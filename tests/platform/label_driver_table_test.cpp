@@ -7,6 +7,7 @@
 #include "platform/driver_setting_options.h"
 #include "platform/label_driver_table.h"
 #include "platform/settings_store.h"
+#include "tests/support/fifo_file.h"
 
 namespace qlt {
 namespace {
@@ -98,6 +99,19 @@ TEST(LabelDriverTableTest, SettingsGoToTheNearestOfferedValueAndAdjustedOnesAreR
     EXPECT_EQ(mapped.options, c.options) << c.name;
     EXPECT_EQ(mapped.adjusted, c.adjusted) << c.name;
   }
+}
+
+// A user's table that is a FIFO is read as none (never waited on): the shipped rows stand.
+TEST(LabelDriverTableTest, AUsersTableThatIsAFifoIsLeftAside) {
+  const QString path = UserDriverSettingsPath();
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+  QFile::remove(path);
+  const test::FifoFile fifo(path);
+  ASSERT_TRUE(fifo.made());
+  const std::optional<DriverSettingsRow> zebra = DriverSettingsFor(u"Zebra ZPL Label Printer"_s);
+  ASSERT_TRUE(zebra.has_value());
+  EXPECT_EQ(zebra->rules[0], (DriverSettingRule{u"zePrintRate"_s, 0.04, 0, {}}));
+  EXPECT_FALSE(fifo.readerWaited());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+#include <cstdlib>
 
 #include "core/embedded_files.h"
 #include "core/picture_store.h"
@@ -15,6 +16,7 @@
 #include "render/image_part_pictures.h"
 #include "render/scanned_picture.h"
 #include "render/work_picture_paths.h"
+#include "tests/platform/picture/large_png.h"
 #include "tests/platform/picture/picture_fixtures.h"
 #include "tests/render/render_fixture.h"
 
@@ -295,6 +297,84 @@ TEST_F(ImagePartPicturesTest, AScannedPictureIsSavedAndCopiedLikeAChosenFile) {
   RebuildImageBitmap(0);
   EXPECT_FALSE(QFileInfo::exists(*WorkPictureFile(kTwainTempPath)));
   EXPECT_TRUE(AllWhite(shown()));
+}
+
+// A part with a size needs that size at the printer's resolution, or at the canvas's at its
+// largest zoom where that is finer (6 x 96 dpi here, the printer having 360): a picture of more
+// pixels is decoded evenly smaller, keeping what it shows, and a metafile that claims a huge
+// box is drawn no larger. The part is an inch across and half an inch down.
+TEST_F(ImagePartPicturesTest, PicturesOfSizedPartsAreDecodedAtTheSizeTheyNeed) {
+  constexpr int kCanvasDpi = 576;
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    QSize shownAt;
+    bool quarterDark;
+  } cases[] = {
+      {"png", test::LargeGreyPng(8192, 8192, {0, 0, 4096, 4096}), {kCanvasDpi, kCanvasDpi}, true},
+      {"rectangles.wmf", test::HugeBoxRectangles().bytes(), {kCanvasDpi, 720}, true},
+      {"empty.wmf", test::HugeEmptyMetafile().bytes(), {kCanvasDpi, 720}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = folder_.filePath(QLatin1String(c.name));
+    ASSERT_TRUE(test::WriteFile(path, c.bytes));
+    imagePart(path, 0, 1440, 720);
+    LoadImageParts(0, 0);
+    RebuildImageBitmap(0);
+    const QImage picture = shown();
+    EXPECT_LE(std::abs(picture.width() - c.shownAt.width()), 1);
+    EXPECT_LE(std::abs(picture.height() - c.shownAt.height()), 1);
+    EXPECT_EQ(Dark(picture, picture.width() / 4, picture.height() / 4), c.quarterDark);
+    EXPECT_TRUE(Light(picture, picture.width() * 3 / 4, picture.height() / 4));
+    EXPECT_DOUBLE_EQ(part(0).dSize_W, 1440);
+    EXPECT_DOUBLE_EQ(part(0).dSize_H, 720);
+  }
+}
+
+// The picture a part has just loaded is turned without being decoded again, but only while its
+// file is the same: one changed in between is read afresh.
+TEST_F(ImagePartPicturesTest, ALoadedPictureIsTurnedAsItsFileNowIs) {
+  QImage white(40, 20, QImage::Format_RGB32);
+  white.fill(Qt::white);
+  QImage black = white;
+  black.fill(Qt::black);
+  DocNo = 1;
+  const QString name = QStringLiteral("4711");
+  const QString file = SlotFolder(1) + u'/' + name;
+  ASSERT_TRUE(white.save(file, "PNG"));
+  imagePart(StoredPicturePath(1, name), 0, 400, 200);
+  LoadImageParts(0, 0);
+  RebuildImageBitmap(0);
+  EXPECT_TRUE(Light(shown(), 10, 10));
+
+  LoadImageParts(0, 0);
+  // Written over in place: the same file, another version of it.
+  test::WriteBytes(file, test::Encoded(black, "PNG"));
+  RebuildImageBitmap(0);
+  EXPECT_TRUE(Dark(shown(), 10, 10));
+}
+
+// A part stretched past what its picture was decoded for, or printed on a finer printer, has it
+// decoded again before it is drawn; one that did not grow keeps its picture.
+TEST_F(ImagePartPicturesTest, APartThatGrowsHasItsPictureDecodedAgain) {
+  const QString path = folder_.filePath(QStringLiteral("large.png"));
+  ASSERT_TRUE(test::WriteFile(path, test::LargeGreyPng(4096, 2048, {0, 0, 1024, 512})));
+  PartsRec& p = imagePart(path, 90, 720, 1440);  // turned: the picture lies across
+  LoadImageParts(0, 0);
+  RebuildImageBitmap(0);
+  const QSize first = shown().size();
+  EXPECT_EQ(first, QSize(576 / 2, 576));
+  EXPECT_FALSE(LoadMissingImagePicture(0));
+  p.dSize_W /= 2;  // smaller: still enough
+  EXPECT_FALSE(LoadMissingImagePicture(0));
+  p.dSize_W *= 4;
+  EXPECT_TRUE(LoadMissingImagePicture(0));
+  EXPECT_EQ(shown().size(), QSize(576, 1152));
+  setPrinterDpi(1200);
+  EXPECT_TRUE(LoadMissingImagePicture(0));
+  EXPECT_EQ(shown().size(), QSize(1200, 2400));
+  EXPECT_FALSE(LoadMissingImagePicture(0));
 }
 
 }  // namespace

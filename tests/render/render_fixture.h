@@ -19,6 +19,7 @@
 #include "tests/support/fake_document_file_host.h"
 #include "tests/support/fake_print_system.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/picture_ink.h"
 #include "tests/support/private_folders.h"
 
 namespace qlt::test {
@@ -70,7 +71,5 @@ inline bool AllWhite(const QImage& picture) {
   return true;
 }
 
-inline bool Dark(const QImage& picture, int x, int y) { return qGray(picture.pixel(x, y)) < 96; }
-inline bool Light(const QImage& picture, int x, int y) { return qGray(picture.pixel(x, y)) > 160; }
 
 }  // namespace qlt::test

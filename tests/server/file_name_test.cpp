@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -11,6 +12,7 @@
 #include "core/printer_object.h"
 #include "tests/server/server_fixture.h"
 #include "tests/support/fake_print_system.h"
+#include "tests/support/fifo_file.h"
 #include "tests/support/recording_message_sink.h"
 
 namespace qlt::test {
@@ -58,7 +60,13 @@ TEST_F(ServerFileNameTest, AnswersTheCodesOfTheLoadAndKeepsTheLoadedStateByThem)
       {"another ending", sampleCopy(QStringLiteral("sample.txt")), QStringLiteral("-3")},
       {"a blank after the ending", sample + u' ', QStringLiteral("-3")},
       {"an empty path", QString(), QStringLiteral("-3")},
+      {"a FIFO", dir_.filePath(QStringLiteral("fifo.qlt")), QStringLiteral("-1")},
+      {"a folder", dir_.filePath(QStringLiteral("folder.qlt")), QStringLiteral("-1")},
   };
+  // Neither is waited on: no writer ever comes to the FIFO.
+  const FifoFile fifo(dir_.filePath(QStringLiteral("fifo.qlt")));
+  ASSERT_TRUE(fifo.made());
+  ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("folder.qlt")));
   for (const Case& c : cases) {
     ASSERT_EQ(fileName(sample), QStringLiteral("0")) << c.name;
     EXPECT_EQ(fileName(c.path), c.code) << c.name;
@@ -70,6 +78,7 @@ TEST_F(ServerFileNameTest, AnswersTheCodesOfTheLoadAndKeepsTheLoadedStateByThem)
     EXPECT_EQ(TakeText(printer) == u"-1", !loaded) << c.name << ": the members follow the loaded state";
   }
   EXPECT_TRUE(messages.shown.empty()) << "a load shows nothing";
+  EXPECT_FALSE(fifo.readerWaited());
 }
 
 TEST_F(ServerFileNameTest, ImagePicturesAreReadyAtOnceAndAMissingPrinterGivesWayToThisMachinesOwn) {

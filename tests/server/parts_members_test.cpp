@@ -12,6 +12,7 @@
 #include "server/part_data.h"
 #include "tests/content/text_part_lines.h"
 #include "tests/server/server_fixture.h"
+#include "tests/support/fifo_file.h"
 
 namespace qlt::test {
 namespace {
@@ -319,6 +320,8 @@ TEST_F(ServerPartsTest, ImageFileCopiesANewPictureIntoTheWorkFolder) {
   const QString brokenUpper = dir.filePath(QStringLiteral("BROKEN.BMP"));
   const QString notes = dir.filePath(QStringLiteral("notes.txt"));
   for (const QString& copy : {brokenUpper, notes}) ASSERT_TRUE(QFile::copy(broken, copy));
+  const FifoFile fifo(dir.filePath(QStringLiteral("fifo.bmp")));
+  ASSERT_TRUE(fifo.made());
   PartsRec logo = MakePart(PartKind::kImage, QStringLiteral("Logo"));
   logo.sImagePath = QStringLiteral("\\tmp\\0\\old");
   loadParts({logo, Text(QStringLiteral("T"))});
@@ -330,6 +333,8 @@ TEST_F(ServerPartsTest, ImageFileCopiesANewPictureIntoTheWorkFolder) {
   };
   const Case cases[] = {
       {"a missing file", "T", dir.filePath(QStringLiteral("none.bmp")), -4},
+      {"a FIFO", "Logo", dir.filePath(QStringLiteral("fifo.bmp")), -4},
+      {"a folder", "Logo", dir.path(), -4},
       {"not an image part", "T", picture, -3},
       {"a file that is no picture", "Logo", broken, -5},
       {"a picture", "Logo", picture, 0},
@@ -345,6 +350,7 @@ TEST_F(ServerPartsTest, ImageFileCopiesANewPictureIntoTheWorkFolder) {
   }
   EXPECT_TRUE(part(0).sImagePath.startsWith(QStringLiteral("\\tmp\\0\\"))) << part(0).sImagePath.toStdString();
   EXPECT_NE(part(0).sImagePath, QStringLiteral("\\tmp\\0\\old"));
+  EXPECT_FALSE(fifo.readerWaited());
 }
 
 TEST_F(ServerPartsTest, GetInfListsTheNamedPartsAfterWhatTheCollectionHeld) {

@@ -1,5 +1,7 @@
 #include "tests/support/private_sane.h"
 
+#include <dlfcn.h>
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -19,6 +21,26 @@ QTemporaryDir& ConfigFolder() {
   return folder;
 }
 
+// The test backend as installed; empty when it is not.
+QString TestBackend() {
+  for (const char* folder : {"/usr/lib/x86_64-linux-gnu/sane", "/usr/lib/aarch64-linux-gnu/sane", "/usr/lib/sane"}) {
+    const QString path = QString::fromLatin1(folder) + QStringLiteral("/libsane-test.so.1");
+    if (QFile::exists(path)) return path;
+  }
+  return {};
+}
+
+// The test backend keeps strings of its own in its variables after sane_exit, which unloads it:
+// the leak checker would take them for lost, and could not name the library they lie in. Kept
+// loaded, the backend still holds them when the checker looks.
+void KeepTestBackendLoaded() {
+  static void* const backend = [] {
+    const QString path = TestBackend();
+    return path.isEmpty() ? nullptr : dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_NODELETE);
+  }();
+  (void)backend;
+}
+
 bool WriteLines(const QString& path, const QStringList& lines) {
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
@@ -28,9 +50,13 @@ bool WriteLines(const QString& path, const QStringList& lines) {
 }  // namespace
 
 PrivateSane::PrivateSane(const QStringList& settings) {
+  KeepTestBackendLoaded();
   const QTemporaryDir& folder = ConfigFolder();
   WriteLines(folder.filePath(QStringLiteral("dll.conf")), {QStringLiteral("test")});
-  WriteLines(folder.filePath(QStringLiteral("test.conf")), settings);
+  // The backend stays loaded from one SANE session to the next and keeps a setting no later
+  // configuration states again: the modes one test may turn on are turned off for the next.
+  WriteLines(folder.filePath(QStringLiteral("test.conf")),
+             QStringList{QStringLiteral("hand-scanner false"), QStringLiteral("three-pass false")} + settings);
 }
 
 PrivateSane::~PrivateSane() {
@@ -40,9 +66,7 @@ PrivateSane::~PrivateSane() {
 
 QString PrivateSane::problem() const {
   if (!ConfigFolder().isValid()) return QStringLiteral("no temporary folder for the SANE configuration");
-  for (const char* folder : {"/usr/lib/x86_64-linux-gnu/sane", "/usr/lib/aarch64-linux-gnu/sane", "/usr/lib/sane"}) {
-    if (QFile::exists(QString::fromLatin1(folder) + QStringLiteral("/libsane-test.so.1"))) return {};
-  }
+  if (!TestBackend().isEmpty()) return {};
   return QStringLiteral("the SANE test backend (libsane1) is not installed");
 }
 

@@ -3,7 +3,9 @@
 // given, so that scanning tests read the test backend's virtual devices ("test:0", "test:1")
 // and never a real scanner. SANE reads where its configuration lies once per process, so every
 // object of a test program shares one folder; each writes its settings there, for its life.
-// problem() says why the backend cannot serve.
+// The backend stays loaded for the whole test program: a setting one object gives stays for
+// the next unless that one states it again (hand-scanner and three-pass are always turned off
+// first). problem() says why the backend cannot serve.
 
 #include <QString>
 #include <QStringList>

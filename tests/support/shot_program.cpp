@@ -18,7 +18,6 @@ testing::AssertionResult RunShotProgram(const QString& program, const QString& d
   environment.insert(QStringLiteral("DISPLAY"), display);
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
   environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
-  environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
   environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
   shot.setProcessEnvironment(environment);
   shot.setProcessChannelMode(QProcess::ForwardedErrorChannel);

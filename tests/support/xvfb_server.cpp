@@ -10,11 +10,14 @@ XvfbServer::XvfbServer(QSize screen) {
     problem_ = QStringLiteral("Xvfb is not installed");
     return;
   }
-  // The server picks a free display and writes its number on the descriptor given.
-  process_.start(program, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                           QStringLiteral("0"),
-                           QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()), QStringLiteral("-nolisten"),
-                           QStringLiteral("tcp")});
+  // The server picks a free display and writes its number on the descriptor given. Without
+  // -noreset it starts itself afresh whenever its last client leaves, and a program started
+  // just after another ended (or was killed) finds no display while it does so, the longer the
+  // busier the machine.
+  process_.start(program, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                           QStringLiteral("-screen"), QStringLiteral("0"),
+                           QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
+                           QStringLiteral("-nolisten"), QStringLiteral("tcp")});
   QByteArray answer;
   while (!answer.contains('\n') && process_.waitForReadyRead(10000)) answer += process_.readAllStandardOutput();
   bool ok = false;

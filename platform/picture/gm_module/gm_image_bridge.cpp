@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/picture/gm_module/gm_session.h"
@@ -63,7 +64,7 @@ QImage FromMagickImage(Magick::Image& image) {
   return picture;
 }
 
-QImage DecodeWithGraphicsMagick(QByteArray bytes, const char* coder, double metafileDpi) {
+QImage DecodeWithGraphicsMagick(QByteArray bytes, const char* coder, double metafileDpi, QSize size) {
   StartGraphicsMagick();
   try {
     Magick::Image image;
@@ -75,10 +76,18 @@ QImage DecodeWithGraphicsMagick(QByteArray bytes, const char* coder, double meta
       const auto dpi = static_cast<unsigned>(std::lround(metafileDpi));
       image.density(Magick::Geometry(dpi, dpi));
     }
+    const Magick::Geometry scaled(static_cast<unsigned>(size.width()), static_cast<unsigned>(size.height()));
+    // The JPEG coder's size hint: it decodes at the smallest eighth that still holds the size.
+    if (!size.isEmpty() && std::strcmp(coder, "JPEG") == 0) image.size(scaled);
     {
       const Magick::Blob blob(bytes.constData(), static_cast<size_t>(bytes.size()));
       bytes = QByteArray();
       image.read(blob);
+    }
+    if (!size.isEmpty() && (image.columns() != scaled.width() || image.rows() != scaled.height())) {
+      Magick::Geometry exact = scaled;
+      exact.aspect(true);  // the size as it stands, not fitted to the decoded shape
+      image.scale(exact);
     }
     return FromMagickImage(image);
   } catch (const std::exception&) {

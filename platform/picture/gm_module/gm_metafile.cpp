@@ -10,12 +10,15 @@
 #include "platform/picture/gm_module/gm_image_bridge.h"
 #include "platform/picture/gm_module/gm_session.h"
 #include "platform/picture/picture_limits.h"
+#include "platform/picture/picture_scale.h"
 #include "platform/picture/wmf_bitmap.h"
 #include "platform/picture/wmf_reader.h"
 
 namespace qlt {
 
 namespace {
+
+constexpr double kMetresPerInch = 0.0254;
 
 // GraphicsMagick goes over the whole picture for each record it draws, and a few times besides:
 // pixels times (records + kPassesBesides) stays within kMetafileWork, about half a second.
@@ -49,18 +52,30 @@ QSize SizeAt(const QByteArray& bytes, double dpi) {
 
 }  // namespace
 
-QImage DrawMetafileWithGraphicsMagick(const QByteArray& bytes, double dpi) {
+QImage DrawMetafileWithGraphicsMagick(const QByteArray& bytes, double dpi, QSize needed) {
   const std::optional<std::vector<WmfRecord>> records = ReadWmfRecords(bytes);
   if (!records || !BitmapsReadable(*records)) return {};
-  const QSize size = SizeAt(bytes, dpi);
+  QSize size = SizeAt(bytes, dpi);
+  if (size.isEmpty()) return {};
+  if (const double reduction = PictureReduction(size, needed); reduction < 1) {
+    dpi = std::max(1.0, dpi * reduction);
+    size = SizeAt(bytes, dpi);
+  }
   if (!PictureSizeAllowed(size)) return {};
   const double work = double(size.width()) * size.height() * (double(records->size()) + kPassesBesides);
-  if (work <= kMetafileWork) return DecodeWithGraphicsMagick(bytes, "WMF", dpi);
-  // Drawn at the resolution that keeps to the bound, at least one dot per inch.
-  const double lower = std::max(1.0, std::floor(dpi * std::sqrt(kMetafileWork / work)));
-  const QImage drawn = DecodeWithGraphicsMagick(bytes, "WMF", lower);
-  if (drawn.isNull()) return {};
-  return drawn.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  QImage picture;
+  if (work <= kMetafileWork) {
+    picture = DecodeWithGraphicsMagick(bytes, "WMF", dpi);
+  } else {
+    // Drawn at the resolution that keeps to the bound, at least one dot per inch.
+    const double lower = std::max(1.0, std::floor(dpi * std::sqrt(kMetafileWork / work)));
+    const QImage drawn = DecodeWithGraphicsMagick(bytes, "WMF", lower);
+    if (!drawn.isNull()) picture = drawn.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  }
+  const int dotsPerMetre = static_cast<int>(std::lround(dpi / kMetresPerInch));
+  picture.setDotsPerMeterX(dotsPerMetre);
+  picture.setDotsPerMeterY(dotsPerMetre);
+  return picture;
 }
 
 }  // namespace qlt

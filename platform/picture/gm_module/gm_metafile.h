@@ -6,13 +6,15 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 
 namespace qlt {
 
-// The metafile drawn by GraphicsMagick at dpi dots per inch. One that would take too long at
-// that resolution is drawn at a lower one and scaled up to the size asked for. A null image
-// when its records cannot all be found, one of its bitmaps cannot be read, or the picture is
-// over the limits.
-QImage DrawMetafileWithGraphicsMagick(const QByteArray& bytes, double dpi);
+// The metafile drawn by GraphicsMagick at dpi dots per inch, or at a resolution lowered until
+// the picture has no more pixels than `needed` asks for (picture_scale.h). One that would take
+// too long at that resolution is drawn at a lower one still and scaled up to that size. A null
+// image when its records cannot all be found, one of its bitmaps cannot be read, or the
+// picture is over the limits.
+QImage DrawMetafileWithGraphicsMagick(const QByteArray& bytes, double dpi, QSize needed = {});
 
 }  // namespace qlt

@@ -9,7 +9,9 @@
 
 namespace {
 
-QImage Decode(QByteArray bytes, const char* coder) { return qlt::DecodeWithGraphicsMagick(std::move(bytes), coder); }
+QImage Decode(QByteArray bytes, const char* coder, QSize size) {
+  return qlt::DecodeWithGraphicsMagick(std::move(bytes), coder, 0, size);
+}
 
 }  // namespace
 

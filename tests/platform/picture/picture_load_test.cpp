@@ -8,20 +8,22 @@
 #include "platform/picture/picture_file.h"
 #include "platform/picture/picture_header.h"
 #include "tests/platform/picture/picture_fixtures.h"
+#include "tests/support/fifo_file.h"
+#include "tests/support/picture_ink.h"
 
 namespace qlt {
 namespace {
 
+using test::Dark;
 using test::Encoded;
 using test::FormatCase;
 using test::FormatCases;
 using test::kSampleBlock;
 using test::kSampleHeight;
 using test::kSampleWidth;
+using test::Light;
 using test::SamplePicture;
 
-bool Dark(const QImage& picture, int x, int y) { return qGray(picture.pixel(x, y)) < 96; }
-bool Light(const QImage& picture, int x, int y) { return qGray(picture.pixel(x, y)) > 160; }
 
 int InkCount(const QImage& picture) {
   int count = 0;
@@ -187,6 +189,21 @@ TEST(PictureLoad, LimitsRefuseAHugeMetafile) {
   wmf.rectangle(0, 0, 10, 10);
   ASSERT_TRUE(wmf.save(path));
   EXPECT_TRUE(LoadPicture(path).isNull());
+}
+
+// A picture file that is a FIFO or a folder is one that cannot be read, never waited on.
+TEST(PictureLoad, AFifoOrAFolderIsNoPicture) {
+  QTemporaryDir folder;
+  const QString fifoPath = folder.filePath(QStringLiteral("picture.bmp"));
+  const test::FifoFile fifo(fifoPath);
+  ASSERT_TRUE(fifo.made());
+  for (const QString& path : {fifoPath, folder.path()}) {
+    SCOPED_TRACE(path.toStdString());
+    EXPECT_EQ(ReadPictureHeader(path).type, PictureFileType::kUnknown);
+    EXPECT_EQ(PictureBitsPerPixel(path), 0);
+    EXPECT_TRUE(LoadPicture(path).isNull());
+  }
+  EXPECT_FALSE(fifo.readerWaited());
 }
 
 }  // namespace

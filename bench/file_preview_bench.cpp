@@ -1,0 +1,80 @@
+// The open dialog's preview of one document, as the dialog makes it when the user selects the
+// file: the document read into the scratch slot with its pictures, then its first label drawn
+// into the 200-pixel preview box. Time of each preview, and the peak resident memory above
+// what the process held before it; run it once per document (scripts and bench/
+// hostile_documents.py do), so that one document's peak is not another's.
+//
+//   file_preview_bench DOCUMENT [benchmark options]
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <cstdio>
+
+#include "bench/private_run_folders.h"
+#include "bench/process_memory.h"
+#include "core/document_preview.h"
+#include "core/globals.h"
+#include "core/page_info.h"
+#include "light/light_services.h"
+#include "platform/resources.h"
+#include "render/file_preview.h"
+#include "services/program_start.h"
+
+namespace {
+
+constexpr double kPreviewBoxTwips = 3000;
+constexpr int kPreviewBoxPixels = 200;
+constexpr double kMebibyte = 1024.0 * 1024.0;
+
+void FilePreview(benchmark::State& state, const QString& document) {
+  const int64_t before = qlt::bench::ResidentBytes();
+  qlt::bench::ResetResidentPeak();
+  int16_t loaded = 0;
+  for (auto _ : state) {
+    QElapsedTimer clock;
+    clock.start();
+    QString comment;
+    loaded = qlt::LoadPreviewDocument(document, comment);
+    if (loaded == 0) {
+      // The dialog holds the scratch slot current while it is open.
+      const int16_t shown = qlt::DocNo;
+      qlt::DocNo = qlt::kScratchSlot;
+      QImage thumbnail(kPreviewBoxPixels, kPreviewBoxPixels, QImage::Format_RGB32);
+      thumbnail.fill(Qt::white);
+      qlt::DrawFilePreview(thumbnail, qlt::FilePreviewPercent(kPreviewBoxTwips, qlt::PageInfos.at(qlt::kScratchSlot)));
+      qlt::DocNo = shown;
+    }
+    state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
+  }
+  state.counters["result"] = loaded;
+  state.counters["peak_MiB"] = static_cast<double>(qlt::bench::ResidentPeakSinceReset() - before) / kMebibyte;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: file_preview_bench DOCUMENT [benchmark options]\n");
+    return 2;
+  }
+  const QString document = QString::fromLocal8Bit(argv[1]);
+  const qlt::bench::PrivateRunFolders folders;
+  qlt::UseShippedFontConfig();
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const qlt::light::LightServices services;
+  qlt::PrepareProgramState();
+  if (!qlt::MakeUsablePrinterCurrent()) return 1;
+  benchmark::RegisterBenchmark("FilePreview", FilePreview, document)
+      ->UseManualTime()
+      ->Iterations(1)
+      ->Repetitions(3)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

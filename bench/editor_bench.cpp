@@ -2,8 +2,9 @@
 //   OpenDocument/FreshProgram  the document opened in a program just started (each start a
 //                              new process of this benchmark, started as the editor starts,
 //                              without a splash window): the time of the open into its slot;
-//                              counters: the time until its window has drawn it, and the
-//                              program's resident memory and part tables before the open.
+//                              counters: its processor time, the time until its window has
+//                              drawn it, and the program's resident memory and part tables
+//                              before the open.
 //   CanvasRedraw/<zoom>        the canvas drawn anew (its picture cleared, every part drawn,
 //                              the marks, then the widget painted) at 100 % and 600 %.
 //   DragStep/20                one step of a drag of 20 selected parts: the pointer moved by
@@ -17,6 +18,7 @@
 #include <QProcess>
 #include <QStringList>
 #include <cstdio>
+#include <ctime>
 #include <optional>
 
 #include "bench/bench_program.h"
@@ -47,8 +49,10 @@ const QString kOpenOnce = QStringLiteral("--open-once");
 // The records the part tables hold (the document slots', the clipboard's, the open dialog's
 // preview and the undo steps'), in bytes.
 int64_t PartTableBytes() {
-  int64_t records = static_cast<int64_t>(kSlotCount) * (Parts.upperBound() + 1);
-  records += static_cast<int64_t>(ClipParts.size() + PreviewParts.size() + UndoParts.size() + RedoParts.size());
+  int64_t records = 0;
+  for (int slot = 0; slot < kSlotCount; ++slot) records += Parts.upperBound(slot) + 1;
+  records += static_cast<int64_t>(ClipParts.size() + PreviewParts.size());
+  for (const StepRecords* steps : {&UndoParts, &RedoParts}) records += steps->isMade() ? steps->size() : 0;
   return records * static_cast<int64_t>(sizeof(PartsRec));
 }
 
@@ -68,23 +72,33 @@ struct Editor {
   DocumentForm& form() { return *CurrentDocumentForm(main); }
 };
 
+// The processor time of this thread, in nanoseconds: what the open costs whatever else the
+// machine runs.
+int64_t ThreadCpuNanoseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
 // The child's part: the program started, the document opened once. Prints "open shown rss
-// tables" (nanoseconds, nanoseconds, bytes, bytes).
+// tables cpu" (nanoseconds, nanoseconds, bytes, bytes, nanoseconds).
 int OpenOnce(const QString& path) {
   Editor editor;
   if (!editor.start()) return 1;
   QCoreApplication::processEvents();
   const int64_t resident = ResidentBytes();
   const int64_t tables = PartTableBytes();
+  const int64_t cpuBefore = ThreadCpuNanoseconds();
   QElapsedTimer clock;
   clock.start();
   if (OpenDocument(path) != 0) return 1;
   const qint64 opened = clock.nsecsElapsed();
+  const int64_t cpu = ThreadCpuNanoseconds() - cpuBefore;
   ShowOpenedDocument(editor.main);
   QCoreApplication::processEvents();
   const qint64 shown = clock.nsecsElapsed();
-  std::printf("%lld %lld %lld %lld\n", static_cast<long long>(opened), static_cast<long long>(shown),
-              static_cast<long long>(resident), static_cast<long long>(tables));
+  std::printf("%lld %lld %lld %lld %lld\n", static_cast<long long>(opened), static_cast<long long>(shown),
+              static_cast<long long>(resident), static_cast<long long>(tables), static_cast<long long>(cpu));
   return 0;
 }
 
@@ -92,6 +106,7 @@ void OpenInFreshProgram(benchmark::State& state, const QString& document) {
   double shown = 0;
   double resident = 0;
   double tables = 0;
+  double cpu = 0;
   int64_t runs = 0;
   for (auto _ : state) {
     QProcess child;
@@ -103,7 +118,7 @@ void OpenInFreshProgram(benchmark::State& state, const QString& document) {
         child.waitForFinished(60000) && child.exitCode() == 0
             ? QString::fromLatin1(child.readAllStandardOutput()).split(QLatin1Char(' '), Qt::SkipEmptyParts)
             : QStringList();
-    if (figures.size() != 4) {
+    if (figures.size() != 5) {
       state.SkipWithError("The program could not open the document.");
       return;
     }
@@ -111,12 +126,14 @@ void OpenInFreshProgram(benchmark::State& state, const QString& document) {
     shown += figures[1].toDouble() / 1e6;
     resident += figures[2].toDouble() / kMebibyte;
     tables += figures[3].toDouble() / 1024.0;
+    cpu += figures[4].toDouble() / 1e6;
     ++runs;
   }
   if (runs == 0) return;
   state.counters["shown_ms"] = shown / static_cast<double>(runs);
   state.counters["rss_before_MiB"] = resident / static_cast<double>(runs);
   state.counters["part_tables_KiB"] = tables / static_cast<double>(runs);
+  state.counters["open_cpu_ms"] = cpu / static_cast<double>(runs);
 }
 
 void CanvasRedraw(benchmark::State& state, Editor& editor) {

@@ -78,7 +78,7 @@ PartsRec TwoDPart(const QString& name, int16_t kind, double x, double y, const Q
 
 int16_t Append(PartsRec part) {
   const int16_t n = GetFreePartsNo();
-  if (n < 0 || !GrowPartsTables(n + 1)) return -1;
+  if (n < 0 || !GrowPartsTables(DocNo, n + 1)) return -1;
   part.iOrder = n;
   Parts(DocNo, n) = part;
   return n;

@@ -50,6 +50,12 @@ long long SourcePixel(int page, int targetStart, int targetLength, int fromStart
   return fromStart + static_cast<long long>(page - targetStart) * fromLength / targetLength;
 }
 
+// The first pixel of a target of `targetLength` pixels from `targetStart` that shows pixel p (or
+// the end, p = length) of a picture `length` pixels long stretched over it, as SourcePixel maps.
+int FirstShowing(int p, int targetStart, int targetLength, int length) {
+  return targetStart + static_cast<int>((static_cast<long long>(p) * targetLength + length - 1) / length);
+}
+
 // The pictures drawn as images that are kept for reuse; beyond these, older ones are let go.
 constexpr std::size_t kKeptVectorPictures = 32;
 
@@ -292,6 +298,56 @@ void DrawingSurface::paintPicture(const QImage& picture, const QRect& target, Pi
       const long long sx = SourcePixel(x, target.left(), target.width(), from.left(), from.width());
       const QRgb pixel = row != nullptr && sx >= 0 && sx < opaque.width() ? row[sx] : 0xFFFFFFFFu;
       page[x] = rop == PictureRop::kAnd ? (pixel & page[x]) | 0xFF000000u : pixel | 0xFF000000u;
+    }
+  }
+}
+
+void DrawingSurface::paintRuns(const RunPicture& picture, const QRect& target) {
+  if (picture.isNull() || target.width() <= 0 || target.height() <= 0) return;
+  const auto across = [&](int p) { return FirstShowing(p, target.left(), target.width(), picture.size.width()); };
+  const auto down = [&](int p) { return FirstShowing(p, target.top(), target.height(), picture.size.height()); };
+  if (vector_ != nullptr) {
+    // The runs as rectangles on the page's pixels, as a black-and-white picture's dots become.
+    RectFills fills;
+    RunRectangles rectangles(fills);
+    std::vector<PixelRun> runs;
+    std::optional<int> bottom;
+    for (const RunPicture::Band& band : picture.bands) {
+      const int top = down(band.top);
+      const int end = down(band.bottom);
+      if (top >= end) continue;
+      if (bottom && *bottom != top) rectangles.addRow(*bottom, {});
+      runs.clear();
+      for (const RunPicture::Run& run : band.runs) {
+        const int first = across(run.first);
+        const int last = across(run.end) - 1;
+        if (first > last) continue;
+        // Runs a shrunken gap no longer parts are one, as they are in a picture's row.
+        if (!runs.empty() && runs.back().last + 1 == first) {
+          runs.back().last = last;
+        } else {
+          runs.push_back({first, last, 0, picture.colour});
+        }
+      }
+      rectangles.addRow(top, runs);
+      bottom = end;
+    }
+    if (bottom) rectangles.finish(*bottom);
+    fills.fill(*vector_);
+    return;
+  }
+  const QRect visible = target.intersected(bounds());
+  const QRgb colour = picture.colour | 0xFF000000u;
+  for (const RunPicture::Band& band : picture.bands) {
+    const int top = std::max(down(band.top), visible.top());
+    const int end = std::min(down(band.bottom), visible.bottom() + 1);
+    for (const RunPicture::Run& run : band.runs) {
+      const int first = std::max(across(run.first), visible.left());
+      const int last = std::min(across(run.end), visible.right() + 1);
+      for (int y = top; y < end && first < last; ++y) {
+        auto* page = reinterpret_cast<QRgb*>(image_.scanLine(y - origin_.y())) - origin_.x();
+        for (int x = first; x < last; ++x) page[x] = (colour & page[x]) | 0xFF000000u;
+      }
     }
   }
 }

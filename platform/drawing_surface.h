@@ -30,6 +30,7 @@
 #include <unordered_map>
 
 #include "platform/device_context.h"
+#include "platform/run_picture.h"
 
 namespace qlt {
 
@@ -107,6 +108,10 @@ class DrawingSurface {
   // origin), pixel for nearest pixel.
   void paintPicture(const QImage& picture, const QRect& target, PictureRop rop,
                     std::optional<QRect> source = std::nullopt);
+
+  // Paints the picture of runs stretched to `target` as paintPicture paints the picture of its
+  // pixels combined with AND: the same pixels on a raster, the same rectangles on a vector page.
+  void paintRuns(const RunPicture& picture, const QRect& target);
 
   // Runs `draw` with a device context whose painter draws on the raster's pixels. No other
   // operation of the surface may run meanwhile.

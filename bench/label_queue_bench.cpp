@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "bench/bench_program.h"
-#include "bench/label_parts.h"
+#include "bench/queue_label.h"
 #include "bench/private_run_folders.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
@@ -40,28 +40,9 @@ namespace qlt::bench {
 namespace {
 
 const QString kQueue = QStringLiteral("ZPL");
-constexpr int16_t kQrModel2 = 1;
 // The driver recalls its graphic once a label, at the label's end.
 constexpr std::string_view kLabelEnd = "^IDR:CUPS.GRF";
 constexpr int kGiveUpSeconds = 600;
-
-QString Serial(int label) { return QStringLiteral("SN-%1").arg(label, 6, 10, QLatin1Char('0')); }
-QString Link(int label) { return QStringLiteral("https://example.com/p/") + Serial(label); }
-
-// The label of 2 x 1 inches on the queue, alone in slot 0, its serials from SN-000001.
-bool MakeQueueLabel() {
-  StartDocument(QStringLiteral("Queue labels"));
-  SetRollPage(kQueue, 50.8, 25.4);
-  PartsRec bars = Code128Part(QStringLiteral("Serial"), 2, 6, Serial(1), 2, 12);
-  NumberLastDigits(bars, Serial(1), 6);
-  PartsRec qr = TwoDPart(QStringLiteral("Link"), kQrModel2, 38, 6, Link(1), 2);
-  NumberLastDigits(qr, Link(1), 6);
-  const PartsRec text = TextPart(QStringLiteral("Heading"), 2, 1, 40, 4, 9, {QStringLiteral("QUILLET PARTS")});
-  for (const PartsRec& part : {text, bars, qr}) {
-    if (Append(part) < 0) return false;
-  }
-  return true;
-}
 
 // Watches the device file from another thread: when it first holds a label and when it holds
 // them all, in seconds from the watch's start.
@@ -140,7 +121,7 @@ QString CheckDeviceFile(const QString& path, int labels) {
   const std::set<int> sampled{1, (labels + 1) / 2, labels};
   std::vector<QImage> images;
   for (const int label : sampled) images.push_back(graphics[static_cast<std::size_t>(label - 1)]);
-  for (const auto& [format, data] : {std::pair{"Code128", &Serial}, std::pair{"QRCode", &Link}}) {
+  for (const auto& [format, data] : {std::pair{"Code128", &QueueSerial}, std::pair{"QRCode", &QueueLink}}) {
     std::vector<std::optional<test::WasmDecodedSymbol>> read;
     try {
       read = test::ReadWithZxingWasm(images, {.pure = false, .formats = QString::fromLatin1(format)});
@@ -171,7 +152,7 @@ void QueueRun(benchmark::State& state, const QString& device) {
   int runs = 0;
   for (auto _ : state) {
     QFile::remove(device);
-    if (!MakeQueueLabel()) {
+    if (!MakeQueueLabel(kQueue)) {
       state.SkipWithError("The label could not be made.");
       return;
     }

@@ -122,6 +122,11 @@ void DrawingSurface::clear() {
   if (vector_ == nullptr) image_.fill(Qt::white);
 }
 
+void DrawingSurface::restart() {
+  clear();
+  takeDrawingState(DrawingSurface(QSize(), twipsPerPixelX_, twipsPerPixelY_));
+}
+
 float DrawingSurface::pixelsX(double twips) const { return static_cast<float>(twips) / twipsPerPixelX_; }
 float DrawingSurface::pixelsY(double twips) const { return static_cast<float>(twips) / twipsPerPixelY_; }
 
@@ -137,14 +142,23 @@ QRect DrawingSurface::shapeArea(double left, double top, double right, double bo
   return area.intersected(bounds());
 }
 
-void DrawingSurface::drawLayer(const QRect& area, const std::function<void(QPainter&)>& paint) {
+void DrawingSurface::drawLayer(const QRect& area, const std::function<void(QPainter&, bool layer)>& paint) {
   if (area.isEmpty()) return;
   if (vector_ != nullptr) {
     // Only copying draws on a vector page: the caller chose it for labels that need no other.
     vector_->save();
     vector_->setRenderHint(QPainter::Antialiasing, false);
-    paint(*vector_);
+    paint(*vector_, false);
     vector_->restore();
+    return;
+  }
+  if (drawMode != DrawMode::kNotMergePen) {
+    // Copying needs no layer: the shape's opaque pixels go straight onto the raster.
+    QPainter painter(&image_);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.translate(-origin_);
+    painter.setClipRect(area);
+    paint(painter, false);
     return;
   }
   QImage layer(area.size(), QImage::Format_ARGB32);
@@ -155,7 +169,7 @@ void DrawingSurface::drawLayer(const QRect& area, const std::function<void(QPain
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.translate(-area.topLeft());
-    paint(painter);
+    paint(painter, true);
   }
   for (int y = 0; y < area.height(); ++y) {
     const auto* pen = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
@@ -173,7 +187,7 @@ void DrawingSurface::line(double x1, double y1, double x2, double y2, std::optio
   const QRect area = shapeArea(std::min(from.x(), to.x()), std::min(from.y(), to.y()), std::max(from.x(), to.x()),
                                std::max(from.y(), to.y()));
   const QColor pen = Colour(colour.value_or(foreColor));
-  drawLayer(area, [&](QPainter& painter) {
+  drawLayer(area, [&](QPainter& painter, bool) {
     if (width == 1) {
       painter.setPen(ShapePen(pen, 1, vector_ != nullptr));
     } else {
@@ -200,9 +214,10 @@ void DrawingSurface::box(double x1, double y1, double x2, double y2, std::option
   const QRect inner(QPoint(left + inside + 1, top + inside + 1), QPoint(right - outside - 1, bottom - outside - 1));
   const QColor pen = Colour(colour.value_or(foreColor));
   const bool filled = fillStyle == FillStyle::kSolid;
-  drawLayer(outer.intersected(bounds()), [&](QPainter& painter) {
-    if (vector_ != nullptr && inner.isValid() && !filled) {
-      // A vector page keeps what lies inside an unfilled frame: the frame is a ring.
+  drawLayer(outer.intersected(bounds()), [&](QPainter& painter, bool layer) {
+    if (!layer && inner.isValid() && !filled) {
+      // Drawn straight on the page, what lies inside an unfilled frame is kept: the frame is a
+      // ring.
       QPainterPath ring;
       ring.setFillRule(Qt::OddEvenFill);
       ring.addRect(QRectF(outer));
@@ -229,7 +244,7 @@ void DrawingSurface::circle(double x, double y, double radius, std::optional<int
   const int width = PenWidth(drawWidth);
   const QColor pen = Colour(colour.value_or(foreColor));
   const bool filled = fillStyle == FillStyle::kSolid;
-  drawLayer(area, [&](QPainter& painter) {
+  drawLayer(area, [&](QPainter& painter, bool) {
     painter.setPen(ShapePen(pen, width, vector_ != nullptr));
     painter.setBrush(filled ? QBrush(Colour(fillColor)) : QBrush(Qt::NoBrush));
     painter.drawEllipse(centre, rx, ry);
@@ -248,7 +263,7 @@ void DrawingSurface::arc(double x, double y, double radius, std::optional<int32_
   const QRect area = shapeArea(centre.x() - rx, centre.y() - ry, centre.x() + rx, centre.y() + ry);
   const int width = PenWidth(drawWidth);
   const QColor pen = Colour(colour.value_or(foreColor));
-  drawLayer(area, [&](QPainter& painter) {
+  drawLayer(area, [&](QPainter& painter, bool) {
     painter.setPen(ShapePen(pen, width, vector_ != nullptr));
     painter.drawArc(QRectF(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry),
                     static_cast<int>(std::lround(Degrees(start) * 16)),
@@ -266,7 +281,7 @@ void DrawingSurface::roundedBox(double x1, double y1, double x2, double y2, doub
   const double ry = std::isfinite(radius) ? ClampPixels(std::abs(pixelsY(radius))) : 0;
   const int width = PenWidth(drawWidth);
   const bool filled = fillStyle == FillStyle::kSolid;
-  drawLayer(shapeArea(left, top, right, bottom), [&](QPainter& painter) {
+  drawLayer(shapeArea(left, top, right, bottom), [&](QPainter& painter, bool) {
     painter.setPen(colour ? ShapePen(Colour(*colour), width, vector_ != nullptr) : QPen(Qt::NoPen));
     painter.setBrush(filled ? QBrush(Colour(fillColor)) : QBrush(Qt::NoBrush));
     painter.drawRoundedRect(QRectF(left, top, right - left, bottom - top), rx, ry);

@@ -190,12 +190,12 @@ int main(int argc, char** argv) {
   const Document documents[] = {{"PrintRun/Label", qlt::bench::MakeRealisticLabel, {1, 1, 0, 0, 100, 60}, false},
                                 {"PrintRun/Sheet", qlt::bench::MakeRealisticSheet, {3, 4, 15, 28, 60, 60}, true},
                                 {"PrintRun/BannerSheet", qlt::bench::MakeBannerSheet, {3, 4, 15, 28, 60, 60}, false}};
-  for (const auto& [name, make, grid, withFloor] : documents) {
-    const auto run = [&folders, &picture, make, grid, withFloor](benchmark::State& state) {
-      qlt::bench::PrintRun(state, folders, picture, make, grid, withFloor);
+  for (const Document& document : documents) {
+    const auto run = [&folders, &picture, document](benchmark::State& state) {
+      qlt::bench::PrintRun(state, folders, picture, document.make, document.grid, document.withFloor);
     };
-    benchmark::RegisterBenchmark(name, run)->Arg(1000)->Unit(benchmark::kSecond)->UseRealTime();
-    benchmark::RegisterBenchmark(name, run)->Arg(10000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+    benchmark::RegisterBenchmark(document.name, run)->Arg(1000)->Unit(benchmark::kSecond)->UseRealTime();
+    benchmark::RegisterBenchmark(document.name, run)->Arg(10000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
   }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -180,6 +180,22 @@ QImage BarcodePicture(const PartsRec& part, const QString& data, int dpi) {
   return WithPictureMargin(symbol, dpi);
 }
 
+bool BarcodeDataEncodes(const PartsRec& part, const QString& data) {
+  if (!BarTypeHas(part.iBarType, BarCap::kLinear) || part.iBarType == BarType::kPostalCustomer) return true;
+  // The smallest symbol of the data: one dot a module, one dot high, no line of text.
+  PartsRec trial = part;
+  trial.dNarrow = 1;
+  trial.dGap = 1;
+  trial.dRatio = 3;
+  constexpr int kTrialDpi = 72;
+  trial.dBarHeight = kTwipsPerInch / kTrialDpi;
+  trial.iHumanRead = 0;
+  trial.iRotation = 0;
+  const BarDrawingValues values = BarDrawingValuesOf(trial, PrinterContext(nullptr, kTrialDpi, kTrialDpi), data);
+  QImage symbol;
+  return DrawByType(trial, values, BarTarget::toPicture(kTrialDpi, &symbol)) != kBarNotEncodable;
+}
+
 void DrawBarcodeMeta(int16_t partNo, const QString& data, const QString& metafilePath) {
   PartsRec& part = Parts(DocNo, partNo);
   ApplyBarFontDefaults(part);

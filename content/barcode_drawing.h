@@ -29,6 +29,12 @@ int PrintBarcode(const DeviceContext& printer, int16_t partNo, const QString& da
 // drawn (data that makes no symbol, type 10, no resolution).
 QImage BarcodePicture(const PartsRec& part, const QString& data, int dpi);
 
+// Whether the data (prepared) makes the part's symbol by the symbology's own rules: digit counts
+// of JAN, EAN and UPC and their add-ons, the characters the type takes, a check digit that the
+// data carries. The part's widths, height and human-readable line play no part. Type 10 and the
+// GS1 DataBar types, which are not drawn here, answer true.
+bool BarcodeDataEncodes(const PartsRec& part, const QString& data);
+
 // Writes BarcodePicture of part partNo of the current document (which takes the font defaults)
 // at the current printer's resolution to the path (a PNG picture, whatever the name says).
 // When nothing is drawn no file is left at the path, so that no picture of older data stands

@@ -25,6 +25,8 @@ class DocumentFileHost {
   virtual void newDocument() = 0;
   // The caption of the slot's document window.
   virtual void setDocumentCaption(int16_t slot, const QString& title) = 0;
+  // The slot's document now holds changes its file does not, or no longer does.
+  virtual void showDocumentChanged(int16_t /*slot*/, bool /*changed*/) {}
   // Enables the file-information tool (miFileInfo).
   virtual void enableFileInfo() = 0;
   // SetPrinterStatus: the slot's printer, port and resolution in the status bar.

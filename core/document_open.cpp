@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "core/document_changes.h"
 #include "core/document_file_host.h"
 #include "core/document_file_info.h"
 #include "core/document_file_reader.h"
@@ -21,6 +22,7 @@
 #include "core/printer_query.h"
 #include "core/settings_values.h"
 #include "core/temp_files.h"
+#include "core/unsaved_changes.h"
 #include "platform/file_dialogs.h"
 #include "platform/message_box.h"
 
@@ -88,7 +90,10 @@ int16_t OpenDocument(const QString& requestedPath) {
     if (!chosen) return -10;
     path = *chosen;
     SplitPath(path, title, 6);
-    if (CountParts(DocNo) > 0 && ShowMessage(120, kButtonsOkCancel) != kAnswerOk) {
+    // The document read replaces the current one: its changes are offered for saving first.
+    if (DocumentChanged(DocNo)) {
+      if (!AskToSaveChanges(DocNo)) return -10;
+    } else if (CountParts(DocNo) > 0 && ShowMessage(120, kButtonsOkCancel) != kAnswerOk) {
       return -10;
     }
   } else {
@@ -143,6 +148,7 @@ int16_t OpenDocument(const QString& requestedPath) {
     if (part.iKind == PartKind::kImage) part.sPicPath.clear();
   }
   CurrentDocumentLoadHooks().updateLinkedParts();
+  MarkDocumentUnchanged(slot);
   return 0;
 }
 

@@ -7,6 +7,7 @@
 #include "core/document_file_host.h"
 #include "core/document_file_info.h"
 #include "core/document_file_writer.h"
+#include "core/document_changes.h"
 #include "core/document_slots.h"
 #include "core/document_version.h"
 #include "core/embedded_files.h"
@@ -75,6 +76,7 @@ SaveOutcome SaveSlot(int16_t slot, int16_t mode) {
   }
   if (!file.commit()) return {int16_t{-2}, path + QStringLiteral(": ") + file.errorString()};
   DocFileInfo.at(slot) = MakeDocFileInfo(DocumentVersionText(), path);
+  MarkDocumentUnchanged(slot);
   return {int16_t{0}, QString()};
 }
 

@@ -18,6 +18,7 @@ void ResetDocumentSlots() {
   DocTitle.fill(QString());
   DocPath.fill(QString());
   DocComment.fill(QString());
+  DocChanged.fill(false);
   DocFileInfo.fill(DocFileInfoRec{});
   ZoomRate.fill(kDefaultZoom);
   SelectFlag.fill(0);

@@ -42,6 +42,8 @@ inline std::array<QString, kDocumentSlots> DocTitle{};
 // The full path of the document file; empty = never saved.
 inline std::array<QString, kDocumentSlots> DocPath{};
 inline std::array<QString, kDocumentSlots> DocComment{};
+// Whether the slot's document holds changes its file does not (core/document_changes.h).
+inline std::array<bool, kDocumentSlots> DocChanged{};
 inline std::array<DocFileInfoRec, kDocumentSlots> DocFileInfo{};
 
 // Zoom percent (25 to 600) of each slot 0 to 10; the slot's part geometry is held at it.

@@ -36,6 +36,8 @@ constexpr MessageEntry kMessages[] = {
      u"This file is not intended for the Quillet."},
     {53, u"ファイルの保存中にエラーが発生しました｡",
      u"An error occurred while saving the file."},
+    {59, u"ヘルプのページを開けません。",
+     u"The help page can not be opened."},
     {100, u"印字データを入力してください。",
      u"Input the print data."},
     {101, u"変数名を入力してください。",

@@ -28,15 +28,27 @@ QString MessageText(int language, int number) {
   return MessageTexts[static_cast<std::size_t>(number * kMessageLanguages + language)];
 }
 
-int16_t ShowMessage(int16_t number, int16_t buttons) {
+int16_t ShowMessage(int16_t number, int16_t buttons) { return ShowMessage(number, buttons, QString()); }
+
+int16_t ShowMessage(int16_t number, int16_t buttons, const QString& detail) {
   // The box sink puts a busy pointer back to normal and parents the box to the active window.
   MessageRequest request;
   request.number = number;
   request.text = MessageText(LangFlag, number);
+  if (!detail.isEmpty()) request.text += QLatin1Char('\n') + detail;
   request.caption = kMessageBoxCaption.toString();
   request.icon = IconForNumber(number);
   request.buttons = buttons;
   return CurrentMessageSink().show(request);
+}
+
+void ShowErrorBox(const QString& description) {
+  MessageRequest request;
+  request.text = description;
+  request.caption = QStringLiteral("Error");
+  request.icon = MessageIcon::Stop;
+  request.buttons = kButtonsOk;
+  CurrentMessageSink().show(request);
 }
 
 }  // namespace qlt

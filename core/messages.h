@@ -31,5 +31,11 @@ QString MessageText(int language, int number);
 // `buttons` is kButtonsOk or kButtonsOkCancel. A number or language outside the table shows
 // an empty box instead of failing.
 int16_t ShowMessage(int16_t number, int16_t buttons);
+// The same with a line below the message naming what it is about (a file's path).
+int16_t ShowMessage(int16_t number, int16_t buttons, const QString& detail);
+
+// The box of a failure told by its own description: "Error" as its caption in both languages,
+// the critical-stop icon and an OK button.
+void ShowErrorBox(const QString& description);
 
 }  // namespace qlt

@@ -25,11 +25,29 @@ double BoxTwips(const PageSetupForm& form, PageBox box) {
 
 double ScaledBox(const PageSetupForm& form, PageBox box) { return RoundHalfEven(BoxTwips(form, box) * kScale); }
 
+bool ChoosesUserPaper(const PageSetupForm& form) {
+  const int row = form.paperIndex();
+  return row >= 0 && row < kPaperTableEntries && PaperTable[row].number == kUserPaperNumber;
+}
+
+// The sheet the labels print on, in twips: the user size, or the label (`label`) when the user
+// paper has no size of its own, else the printable area of the printer's paper.
+QSizeF PrintedSheet(const PageSetupForm& form, QSizeF label) {
+  if (!ChoosesUserPaper(form)) return PrinterScaleSize();
+  if (form.paperSizeCheck() == 1) return QSizeF(BoxTwips(form, PageBox::txtPWidth), BoxTwips(form, PageBox::txtPHeight));
+  return label;
+}
+
+// A label count of a box, whole; 0 beyond the 16 bits the record holds.
+int CountOf(const PageSetupForm& form, PageBox box) {
+  const double value = RoundHalfEven(Val(form.text(box)));
+  return value >= INT16_MIN && value <= INT16_MAX ? static_cast<int>(value) : 0;
+}
+
 }  // namespace
 
 void DrawPageLayout(PageSetupForm& form) {
-  const int row = form.paperIndex();
-  const bool userPaper = row >= 0 && row < kPaperTableEntries && PaperTable[row].number == kUserPaperNumber;
+  const bool userPaper = ChoosesUserPaper(form);
   const bool userSize = form.paperSizeCheck() == 1;
   if (userPaper) {
     // The sheet and its printable area are the user size, or else one label.
@@ -48,24 +66,13 @@ void DrawPageLayout(PageSetupForm& form) {
   double gv = ScaledBox(form, PageBox::txtPoTBSpace);
   double gh = ScaledBox(form, PageBox::txtPoLRSpace);
 
-  QSizeF sheet;
-  if (userPaper && userSize) {
-    sheet = QSizeF(BoxTwips(form, PageBox::txtPWidth), BoxTwips(form, PageBox::txtPHeight));
-  } else if (userPaper) {
-    sheet = QSizeF(w / kScale, h / kScale);
-  } else {
-    sheet = PrinterScaleSize();
-  }
+  QSizeF sheet = PrintedSheet(form, QSizeF(w / kScale, h / kScale));
   sheet = QSizeF(RoundHalfEven(sheet.width()), RoundHalfEven(sheet.height()));
 
   // The counts are 16-bit: a count beyond that draws no cell, as the dialog's bounds never
   // let one through.
-  const double rowsValue = RoundHalfEven(Val(form.text(PageBox::txtLaNum_P)));
-  const double columnsValue = RoundHalfEven(Val(form.text(PageBox::txtLaNum_L)));
-  const bool countsFit = rowsValue >= INT16_MIN && rowsValue <= INT16_MAX && columnsValue >= INT16_MIN &&
-                         columnsValue <= INT16_MAX;
-  const int rows = countsFit ? static_cast<int>(rowsValue) : 0;
-  const int columns = countsFit ? static_cast<int>(columnsValue) : 0;
+  const int rows = CountOf(form, PageBox::txtLaNum_P);
+  const int columns = CountOf(form, PageBox::txtLaNum_L);
 
   const QSizeF frame = form.previewFrameSize();
   QSizeF picture(sheet.width() * kScale, sheet.height() * kScale);
@@ -94,6 +101,23 @@ void DrawPageLayout(PageSetupForm& form) {
       painter.drawLine(QLineF(x + w, y, x + w, y + h));
     }
   }
+}
+
+QSizeF LabelOverflow(const PageSetupForm& form) {
+  const double w = BoxTwips(form, PageBox::txtLWidth);
+  const double h = BoxTwips(form, PageBox::txtLHeight);
+  const QSizeF sheet = PrintedSheet(form, QSizeF(w, h));
+  const int columns = CountOf(form, PageBox::txtLaNum_L);
+  const int rows = CountOf(form, PageBox::txtLaNum_P);
+  // The far edge of the last cell each way; no cells reach nowhere.
+  const auto reach = [](double first, int count, double size, double gap) {
+    return count > 0 ? first + count * size + (count - 1) * gap : 0.0;
+  };
+  const double across = reach(BoxTwips(form, PageBox::txtPoLeft), columns, w, BoxTwips(form, PageBox::txtPoLRSpace));
+  const double down = reach(BoxTwips(form, PageBox::txtPoTop), rows, h, BoxTwips(form, PageBox::txtPoTBSpace));
+  // A twip of rounding between the boxes and the sheet is no overflow.
+  const auto past = [](double far, double edge) { return far - edge > 1 ? far - edge : 0.0; };
+  return QSizeF(past(across, sheet.width()), past(down, sheet.height()));
 }
 
 }  // namespace qlt

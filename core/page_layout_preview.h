@@ -12,4 +12,9 @@ namespace qlt {
 // user-defined paper it first sets the size captions to the user size (or the label size).
 void DrawPageLayout(PageSetupForm& form);
 
+// How far the label cells of the dialog's boxes reach past the sheet that the preview draws
+// (the printable area of the chosen paper; the user size, or one label, for the user paper), in
+// twips across and down; 0 each way where they fit.
+QSizeF LabelOverflow(const PageSetupForm& form);
+
 }  // namespace qlt

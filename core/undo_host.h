@@ -36,6 +36,10 @@ class UndoHost {
   // parts and the selection frames on the active window.
   virtual void redrawAfterEdit(const PartFlags& redraw) = 0;
 
+  // The linked parts of the current document take their data from their sources again, and
+  // those whose data may have changed are erased and flagged in the redraw list.
+  virtual void refreshLinkedParts(PartFlags& redraw) = 0;
+
   // RebuildImageBitmap: rebuilds the displayed picture of image part n of the current document
   // from its file (the part is at 100 % while this runs).
   virtual void rebuildImageBitmap(int16_t partNo) = 0;
@@ -55,6 +59,7 @@ class NullUndoHost : public UndoHost {
   void eraseMarkedParts(const PartFlags&) override {}
   void expandRedrawList(PartFlags&, PartFlags&) override {}
   void redrawAfterEdit(const PartFlags&) override {}
+  void refreshLinkedParts(PartFlags&) override {}
   void rebuildImageBitmap(int16_t) override {}
   void setUndoEnabled(bool) override {}
   void setRedoEnabled(bool) override {}

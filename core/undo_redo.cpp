@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/document_changes.h"
 #include "core/document_slots.h"
 #include "core/messages.h"
 #include "core/parts_list.h"
@@ -178,6 +179,7 @@ void SaveRedo(int16_t n, int16_t op) {
   }
   entry.iZoom = ZoomRate[At(DocNo)];
   entry.iDocNo = DocNo;
+  MarkDocumentChanged(DocNo);
 }
 
 void DoUndo() {
@@ -224,7 +226,10 @@ void DoUndo() {
   host.setRedoEnabled(true);
   ++UndoneCount;
   SetPartsOrder();
+  // The parts linked to a part put back show the data it gives them now.
+  host.refreshLinkedParts(redraw);
   host.redrawAfterEdit(redraw);
+  MarkDocumentChanged(slot);
 }
 
 void DoRedo() {
@@ -286,8 +291,10 @@ void DoRedo() {
   if (!deletes) {
     redraw[At(n)] = -1;
     SetPartsOrder();
+    host.refreshLinkedParts(redraw);
     host.redrawAfterEdit(redraw);
   }
+  MarkDocumentChanged(slot);
 }
 
 void ClearUndo() {

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
+#include "content/barcode_drawing.h"
+#include "content/barcode_print_data.h"
 #include "content/escape_notation.h"
 #include "content/linked_data.h"
 #include "core/bar_types.h"
@@ -64,8 +66,9 @@ bool BarcodePartDialog::checkSymbolData(bool linked) {
     const int16_t result = CheckEscapeText(typed, fullAscii ? int16_t{0} : static_cast<int16_t>(cmbCode->currentIndex()),
                                            fullAscii ? int16_t{1} : int16_t{0});
     if (result == -1) return stop(kWrongDataMessage);
-    // A check option of set C adds a digit: an odd number of digits is then complete.
-    if (result == -2 && cmbChkDejit->currentIndex() == 0) return stop(kEvenDigitsMessage);
+    // A check option of set C adds a digit: an odd number of typed digits is then complete.
+    // Linked data is held to even digits whatever the option.
+    if (result == -2 && (linked || cmbChkDejit->currentIndex() == 0)) return stop(kEvenDigitsMessage);
   }
   if (type == BarType::kItf) {
     const bool odd = typed.size() % 2 != 0;
@@ -77,12 +80,18 @@ bool BarcodePartDialog::checkSymbolData(bool linked) {
     if (TestRssData(cmbBarType->currentText(), typed) != 0) return stop(kRssEncodingMessage);
     if (HasRssEscape(typed) != 0) return stop(kWrongDataMessage);
   }
-  if (!linked) {
-    // Pasted data passes the same character checks as typed keys.
+  // Pasted data passes the same character checks as typed keys, where the escape check has not
+  // judged every character already (it takes the escapes that typing cannot write).
+  if (!linked && !code128 && !fullAscii) {
     for (int i = 0; i < typed.size(); ++i) {
       if (!dataKeyAccepted(typed[i], typed, i)) return stop(kWrongDataMessage);
     }
   }
+  // A symbol is never stored that its data cannot make: JAN, EAN and UPC digit counts, the
+  // type's characters, a check digit carried by the data.
+  PartsRec trial = iPartsNum_ >= 0 ? Parts(DocNo, iPartsNum_) : BlankPartsRec;
+  GetBarcodePartsFromDlg(*this, trial);
+  if (!BarcodeDataEncodes(trial, PrepareBarcodeData(trial, typed))) return refuse(kWrongDataMessage, txtData);
   return true;
 }
 

@@ -47,6 +47,8 @@ void SetUpCommonFields(const CommonFields& fields) {
   Filter(fields.txtComment).setMaxBytes(kNameBytes);
   Filter(fields.txtCom).setMaxLength(kCommentChars);
   Filter(fields.txtCom).setMaxBytes(kCommentBytes);
+  KeepStorableOnly(fields.txtComment);
+  KeepStorableOnly(fields.txtCom);
   for (QLineEdit* box : {fields.txtComment, fields.txtCom, fields.txtDataLen}) SelectOnFocus(box);
 }
 

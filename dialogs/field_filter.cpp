@@ -6,8 +6,10 @@
 #include <QTimer>
 
 #include "core/cp932.h"
+#include "core/globals.h"
 #include "core/key_filters.h"
 #include "core/widgets/control_routines.h"
+#include "core/widgets/refused_keys.h"
 
 namespace qlt {
 
@@ -38,7 +40,12 @@ class KeyWatcher : public QObject {
     if (event->type() == QEvent::KeyPress) {
       const QString typed = static_cast<QKeyEvent*>(event)->text();
       for (qsizetype i = 0; i < typed.size(); ++i) {
-        if (typed[i].isPrint() && !test_(typed[i], typed, static_cast<int>(i))) return true;
+        if (typed[i].isPrint() && !test_(typed[i], typed, static_cast<int>(i))) {
+          const auto takes = [&](QChar c) { return test_(c, typed, static_cast<int>(i)); };
+          TellRefusedKey(qobject_cast<QWidget*>(watched),
+                         RefusedKeyText(typed[i], AcceptedCharactersText(takes, LangFlag), LangFlag));
+          return true;
+        }
       }
     }
     return QObject::eventFilter(watched, event);
@@ -55,7 +62,9 @@ FieldFilter::FieldFilter(QLineEdit* box) : QValidator(box), box_(box), last_(box
   connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { last_ = text; });
 }
 
-bool FieldFilter::accepts(const QString& text) const {
+bool FieldFilter::accepts(const QString& text) const { return !refusal(text).has_value(); }
+
+std::optional<QString> FieldFilter::refusal(const QString& text) const {
   qsizetype prefix = 0;
   while (prefix < text.size() && prefix < last_.size() && text[prefix] == last_[prefix]) ++prefix;
   qsizetype suffix = 0;
@@ -64,20 +73,35 @@ bool FieldFilter::accepts(const QString& text) const {
     ++suffix;
   }
   const bool grows = text.size() > last_.size();
-  if (maxLength_ > 0 && text.size() > maxLength_ && grows) return false;
-  if (maxBytes_ > 0 && AnsiLength(text) > maxBytes_ && AnsiLength(text) > AnsiLength(last_)) return false;
-  if (!test_) return true;
+  if (maxLength_ > 0 && text.size() > maxLength_ && grows) return QString();
+  if (maxBytes_ > 0 && AnsiLength(text) > maxBytes_ && AnsiLength(text) > AnsiLength(last_)) return QString();
+  if (!test_) return std::nullopt;
   for (qsizetype i = prefix; i < text.size() - suffix; ++i) {
-    if (!test_(text[i], text, static_cast<int>(i))) return false;
+    if (!test_(text[i], text, static_cast<int>(i))) return refusedCharacterText(text[i], text, static_cast<int>(i));
   }
-  return true;
+  return std::nullopt;
+}
+
+QString FieldFilter::refusedCharacterText(QChar c, const QString& text, int position) const {
+  if (refusalText_) {
+    if (QString own = refusalText_(c); !own.isEmpty()) return own;
+  }
+  const auto takes = [&](QChar candidate) {
+    QString tried = text;
+    tried[position] = candidate;
+    return test_(candidate, tried, position);
+  };
+  return RefusedKeyText(c, AcceptedCharactersText(takes, LangFlag), LangFlag);
 }
 
 QValidator::State FieldFilter::validate(QString& input, int&) const {
   // Text set from code is validated too, before the box counts as edited: it always stands, so
   // that the box goes on judging the user's next change.
   if (!box_->isModified()) return Acceptable;
-  return accepts(input) ? Acceptable : Invalid;
+  const std::optional<QString> why = refusal(input);
+  if (!why) return Acceptable;
+  TellRefusedKey(box_, *why);
+  return Invalid;
 }
 
 FieldFilter& Filter(QLineEdit* box) {
@@ -98,6 +122,16 @@ FieldFilter::CharTest NumericKeys(int16_t mode) {
 
 FieldFilter::CharTest NoKeys() {
   return [](QChar, const QString&, int) { return false; };
+}
+
+bool IsStorableKey(QChar c) { return IsCp932Text(QStringView(&c, 1)); }
+
+QString UnstorableKeyRefusal(QChar c) { return IsStorableKey(c) ? QString() : UnstorableKeyText(c, LangFlag); }
+
+void KeepStorableOnly(QLineEdit* box) {
+  FieldFilter& filter = Filter(box);
+  filter.setCharTest([](QChar c, const QString&, int) { return IsStorableKey(c); });
+  filter.setRefusalText(UnstorableKeyRefusal);
 }
 
 void OnFocus(QWidget* control, std::function<void()> gotFocus, std::function<void()> lostFocus) {

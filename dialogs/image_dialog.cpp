@@ -120,6 +120,7 @@ ImagePartDialog::ImagePartDialog(QWidget* parent) : QDialog(parent), previousSou
   SelectOnFocus(txtDpi);
   Filter(txtComment).setMaxLength(kNameChars);
   Filter(txtComment).setMaxBytes(kNameChars);
+  KeepStorableOnly(txtComment);
   SelectOnFocus(txtComment);
 
   optImageWay.onChosen([this](int source) { sourceChosen(source); });

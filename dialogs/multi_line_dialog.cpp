@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "content/barcode_drawing.h"
+#include "content/barcode_print_data.h"
 #include "content/dot_font.h"
 #include "content/escape_notation.h"
 #include "content/gs1_format.h"
@@ -177,6 +179,11 @@ bool MultiLineDialog::checksPass() {
       const int16_t result = CheckEscapeText(typed, part.iCode128Set, fullAscii);
       if (result == -1) return stop(kWrongDataMessage);
       if (result == -2) return stop(kEvenDigitsMessage);
+    }
+    // A barcode's data must make its symbol (JAN, EAN and UPC digit counts, the type's characters).
+    if (part.iKind == PartKind::kBarcode && !multiLine() &&
+        !BarcodeDataEncodes(part, PrepareBarcodeData(part, typed))) {
+      return stop(kWrongDataMessage);
     }
   }
   if (work.iKind == PartKind::kText && work.iDotFont == 1 && CheckDotFontText(typed) == -1) {

@@ -24,6 +24,7 @@
 #include "core/vb_number.h"
 #include "core/widgets/control_routines.h"
 #include "core/widgets/font_lists.h"
+#include "core/widgets/help_key.h"
 #include "core/widgets/up_down_buttons.h"
 #include "dialogs/colour_label.h"
 #include "dialogs/colour_picker.h"
@@ -32,6 +33,7 @@
 #include "dialogs/date_format_frame.h"
 #include "dialogs/date_items.h"
 #include "dialogs/document_window.h"
+#include "dialogs/control_key_input.h"
 #include "dialogs/field_filter.h"
 #include "dialogs/font_fields.h"
 #include "dialogs/modal_runner.h"
@@ -78,8 +80,13 @@ void TextPartDialog::connectHandlers() {
   }
   Filter(txtLinkSrc).setMaxLength(kLinkSourceChars);
   for (QLineEdit* box : {txtFontSpc, txtLineSpc}) Filter(box).setCharTest(NumericKeys(3));
-  // The assist face's data never holds an at sign: barcodes read it as an escape.
-  Filter(txtData).setCharTest([this](QChar c, const QString&, int) { return iGaiji_ != TextFace::kGs1Assist || c != u'@'; });
+  // The assist face's data never holds an at sign: barcodes read it as an escape. Every
+  // character must have a form the document can keep.
+  Filter(txtData).setCharTest([this](QChar c, const QString&, int) {
+    return IsStorableKey(c) && (iGaiji_ != TextFace::kGs1Assist || c != u'@');
+  });
+  Filter(txtData).setRefusalText(UnstorableKeyRefusal);
+  TakeControlKeys(txtData, [this] { return optDataInput.chosen() == kModeSpecial; });
   for (QLineEdit* box : {txtData, txtFontName, txtFontStyle, txtFontSizeX, txtFontSizeY, txtFontSpc, txtLineSpc, txtLinkSrc}) {
     SelectOnFocus(box);
   }
@@ -116,6 +123,10 @@ bool TextPartDialog::Load(int16_t iPartsNum, int16_t iGaiji) {
   iPartsNum_ = iPartsNum;
   iGaiji_ = iGaiji;
   loading_ = true;
+  // The dot-font and assist faces have pages of their own in the manual.
+  SetHelpTopic(this, iGaiji == TextFace::kDotFont     ? u"dlgText.dotFont"
+                     : iGaiji == TextFace::kGs1Assist ? u"dlgText.assist"
+                                                      : u"dlgText");
   QApplication::setOverrideCursor(Qt::WaitCursor);
   SetCaptions(LangFlag);
   InitLinkTable(linkTable_);

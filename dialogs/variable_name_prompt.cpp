@@ -35,6 +35,7 @@ VariableNamePrompt::VariableNamePrompt(QWidget* parent) : QDialog(parent) {
   txtComment = Named<QLineEdit>(this, "txtComment");
   Filter(txtComment).setMaxLength(kNameChars);
   Filter(txtComment).setMaxBytes(kNameBytes);
+  KeepStorableOnly(txtComment);
   SelectOnFocus(txtComment);
   OKButton = Named<QPushButton>(this, "OKButton");
   OKButton->setText(QStringLiteral("OK"));

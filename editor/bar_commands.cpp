@@ -13,6 +13,7 @@
 #include "core/document_save.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
+#include "core/help_pages.h"
 #include "core/messages.h"
 #include "core/parts_list.h"
 #include "core/registry.h"
@@ -31,7 +32,6 @@
 #include "editor/shell_dialogs/about_dialog.h"
 #include "editor/shell_dialogs/file_info_dialog.h"
 #include "editor/shell_dialogs/option_dialog.h"
-#include "platform/help_viewer.h"
 #include "platform/message_box.h"
 #include "print/widgets/page_setup_dialog.h"
 #include "print/widgets/preview_window.h"
@@ -235,7 +235,8 @@ const QHash<QString, Command>& Commands() {
       {QStringLiteral("miToolOption"), Plain(ToolOption)},
       {QStringLiteral("miWCascade"), [](MainWindow& main, bool) { main.workspace()->cascadeSubWindows(); }},
       {QStringLiteral("miWTile"), [](MainWindow& main, bool) { main.workspace()->tileSubWindows(); }},
-      {QStringLiteral("miHContents"), [](MainWindow&, bool) { CallHtmlHelp(HelpFilePath(LangFlag)); }},
+      {QStringLiteral("miHTopics"), [](MainWindow&, bool) { ShowHelpPage(kHelpContentsPage); }},
+      {QStringLiteral("miHContents"), [](MainWindow&, bool) { ShowHelpPage(kHelpSearchPage); }},
       {QStringLiteral("miHAbout"), Plain(HelpAbout)},
       {QStringLiteral("miHWeb"), Plain(HelpWeb)},
       // Text format.

@@ -101,6 +101,7 @@ constexpr ToolAppearance kWindowMenu[] = {
 };
 
 constexpr ToolAppearance kHelpMenu[] = {
+    {"miHTopics", u"トピック(&T)", u"Topics(&T)"},
     {"miHContents", u"トピックの検索", u"Search"},
     {"miHAbout", u"バージョン情報(&A)", u"About(&A)"},
     {"miHWeb", u"Ｗｅｂページ(&R)", u"WebPage(&R)"},

@@ -10,8 +10,11 @@
 #include <QScrollBar>
 
 #include "content/linked_data.h"
+#include "core/document_changes.h"
+#include "core/unsaved_changes.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
+#include "core/help_pages.h"
 #include "core/messages.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
@@ -19,6 +22,7 @@
 #include "core/temp_files.h"
 #include "core/undo_redo.h"
 #include "core/vb_number.h"
+#include "core/widgets/help_key.h"
 #include "editor/canvas_extent.h"
 #include "editor/bar_commands.h"
 #include "editor/canvas_marks.h"
@@ -35,7 +39,6 @@
 #include "editor/selection_tools.h"
 #include "editor/status_texts.h"
 #include "dialogs/part_dialogs.h"
-#include "platform/help_viewer.h"
 #include "platform/message_box.h"
 #include "platform/screen_metrics.h"
 #include "print/widgets/direction_arrow.h"
@@ -143,7 +146,7 @@ void DocumentForm::Activate() {
   QString printer = PageInfos.at(Slot()).sPriName.text();
   FillPaperTable(printer);
   canvas_->setFocus();
-  setWindowTitle(DocTitle.at(Slot()));
+  setWindowTitle(DocumentCaption(DocTitle.at(Slot()), DocumentChanged(DocNo)));
   SetPrinterStatus(main_.status(), DocNo);
   ClearSelection(0);
   showDirectionArrow();
@@ -151,6 +154,10 @@ void DocumentForm::Activate() {
   SetActiveDocumentWindow(this);
   QCoreApplication::processEvents();
   StartMenuEnabled(bar);
+}
+
+QString DocumentCaption(const QString& title, bool changed) {
+  return changed ? title + QStringLiteral(" *") : title;
 }
 
 void DocumentForm::Deactivate() {
@@ -166,6 +173,8 @@ void DocumentForm::withdraw() {
 bool DocumentForm::QueryUnload() {
   if (slot() < 0) return true;
   DocNo = slot();
+  // A changed document is offered for saving; an unchanged one asks, as ever, before its parts go.
+  if (DocumentChanged(slot())) return AskToSaveChanges(slot());
   if (GetFreePartsNo() == 0) return true;
   return ShowMessage(120, kButtonsOkCancel) == kAnswerOk;
 }
@@ -179,6 +188,7 @@ void DocumentForm::Unload() {
   DocInUse.at(index) = 0;
   DocTitle.at(index).clear();
   DocPath.at(index).clear();
+  MarkDocumentUnchanged(closed);
   ClearAllParts();
   ClearPageInfo(closed);
   ZoomRate.at(index) = kDefaultZoom;
@@ -601,7 +611,7 @@ void DocumentForm::DblClick() {
 }
 
 void DocumentForm::KeyDown(int16_t keyCode, int16_t shift) {
-  if (keyCode == kKeyF1) CallHtmlHelp(HelpFilePath(LangFlag));
+  if (keyCode == kKeyF1) ShowHelpPage(HelpPageOfWidget(this));
   if (keyCode == kKeyF4) DoRedo();
   if (keyCode == kKeyEscape) cancelDrawing();
   if (keyCode == kKeyDelete) RunEditCommand(EditCommandTable().DeleteParts, *this);
@@ -676,6 +686,7 @@ void DocumentForm::StartMoveParts(int16_t keyCode, int16_t shift) {
     if (keyCode == kKeyUp) part.dPosi_Y -= step;
     if (keyCode == kKeyDown) part.dPosi_Y += step;
     SetGeometryFromSize(part);
+    MarkDocumentChanged(DocNo);
   }
   RedrawAfterEdit(redraw);
   SetPartsStatus(main_.status());

@@ -22,6 +22,10 @@ class MainWindow;
 class RulerBar;
 class ScrollingViewport;
 
+// The caption of a document window: the document's title, and " *" after it while the
+// document holds changes its file does not.
+QString DocumentCaption(const QString& title, bool changed);
+
 class DocumentForm : public QWidget, public DocumentWindow {
  public:
   explicit DocumentForm(MainWindow& main);
@@ -48,8 +52,8 @@ class DocumentForm : public QWidget, public DocumentWindow {
   void Activate();
   // Another window became active: the selection goes.
   void Deactivate();
-  // The close request: message 120 when the document holds parts; false when the user keeps
-  // the window.
+  // The close request: Save, Don't save or Cancel when the document holds changes, else message
+  // 120 when it holds parts; false when the user keeps the window.
   bool QueryUnload();
   // The window closed: its slot is freed and emptied; after the last document the document
   // tools are disabled.

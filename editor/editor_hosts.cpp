@@ -1,15 +1,21 @@
 #include "editor/editor_hosts.h"
 
 #include <QAction>
+#include <algorithm>
 
+#include "content/linked_data.h"
+#include "core/document_changes.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
+#include "core/parts_list.h"
 #include "editor/document_form.h"
 #include "core/widgets/font_lists.h"
 #include "editor/main_bar.h"
 #include "editor/main_window.h"
 #include "editor/redraw_lists.h"
 #include "platform/mouse_pointer.h"
+#include "print/print_run_texts.h"
+#include "editor/status_panels.h"
 #include "editor/status_texts.h"
 #include "render/image_part_pictures.h"
 
@@ -50,7 +56,11 @@ void EditorDocumentFileHost::setPicSize(int16_t slot) {
 void EditorDocumentFileHost::newDocument() { main_.NewDocument(false); }
 
 void EditorDocumentFileHost::setDocumentCaption(int16_t slot, const QString& title) {
-  main_.documentWindow(slot)->setWindowTitle(title);
+  main_.documentWindow(slot)->setWindowTitle(DocumentCaption(title, DocumentChanged(slot)));
+}
+
+void EditorDocumentFileHost::showDocumentChanged(int16_t slot, bool changed) {
+  main_.documentWindow(slot)->setWindowTitle(DocumentCaption(DocTitle.at(static_cast<std::size_t>(slot)), changed));
 }
 
 void EditorDocumentFileHost::enableFileInfo() { EnableTool(main_, "mnuFile", "miFileInfo", true); }
@@ -91,6 +101,11 @@ void EditorPrintWindowHost::redrawLayoutForPrint() {
   OnCurrentWindow(main_, [](DocumentForm& window) { window.RedrawLayoutForPrint(); });
 }
 
+void EditorPrintWindowHost::showPrintedFile(const QString& path) {
+  constexpr int kShownMilliseconds = 60000;
+  main_.status().showMessage(PrintedFileText(path, LangFlag), kShownMilliseconds);
+}
+
 void EditorPageSetupHost::refillFontList() { SetFontList(main_.bar().combo(QStringLiteral("miFont"))); }
 
 void EditorUndoHost::clearSelection() {
@@ -114,6 +129,25 @@ void EditorUndoHost::expandRedrawList(PartFlags& redraw, PartFlags& erase) { Exp
 
 void EditorUndoHost::redrawAfterEdit(const PartFlags& redraw) {
   OnCurrentWindow(main_, [&redraw](DocumentForm& window) { window.RedrawAfterEdit(redraw); });
+}
+
+void EditorUndoHost::refreshLinkedParts(PartFlags& redraw) {
+  OnCurrentWindow(main_, [&redraw](DocumentForm& window) {
+    PartFlags erase{};
+    const int16_t count = CountParts(DocNo);
+    for (int16_t n = 0; n < count; ++n) {
+      const PartsRec& part = Parts(DocNo, n);
+      if (part.iDataMode != DataMode::kLinked) continue;
+      window.MarkPartsInRect(redraw, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, part.dLineWidth, n);
+      erase.at(static_cast<std::size_t>(n)) = -1;
+      redraw.at(static_cast<std::size_t>(n)) = -1;
+    }
+    if (std::none_of(erase.begin(), erase.end(), [](int16_t flag) { return flag != 0; })) return;
+    window.RedrawBackModeParts();
+    window.EraseMarkedParts(erase, QStringLiteral("BF"));
+    UpdateLinkedParts(LinkMode::kEditing);
+    window.ExpandRedrawList(redraw, erase);
+  });
 }
 
 void EditorUndoHost::bringSlotToFront(int16_t slot) { main_.bringToFront(slot); }

@@ -26,6 +26,7 @@ class EditorDocumentFileHost : public DocumentFileHost {
   void clearSelection() override;
   void newDocument() override;
   void setDocumentCaption(int16_t slot, const QString& title) override;
+  void showDocumentChanged(int16_t slot, bool changed) override;
   void enableFileInfo() override;
   void setPrinterStatus(int16_t slot) override;
   void setPicSize(int16_t slot) override;
@@ -57,6 +58,8 @@ class EditorPrintWindowHost : public PrintWindowHost {
  public:
   explicit EditorPrintWindowHost(MainWindow& main) : main_(main) {}
   void redrawLayoutForPrint() override;
+  // In the main window's status bar.
+  void showPrintedFile(const QString& path) override;
 
  private:
   MainWindow& main_;
@@ -73,6 +76,7 @@ class EditorUndoHost : public UndoHost {
   void eraseMarkedParts(const PartFlags& flags) override;
   void expandRedrawList(PartFlags& redraw, PartFlags& erase) override;
   void redrawAfterEdit(const PartFlags& redraw) override;
+  void refreshLinkedParts(PartFlags& redraw) override;
   void rebuildImageBitmap(int16_t partNo) override;
   void setUndoEnabled(bool enabled) override;
   void setRedoEnabled(bool enabled) override;

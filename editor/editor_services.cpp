@@ -1,5 +1,6 @@
 #include "editor/editor_services.h"
 
+#include "core/widgets/help_key.h"
 #include "editor/document_commands.h"
 #include "editor/edit_command_hooks.h"
 #include "editor/editor_hosts.h"
@@ -38,6 +39,7 @@ struct EditorServices::Installed {
   EditorPageSetupHost pageSetup;
   EditorPrintWindowHost printWindow;
   EditorUndoHost undo;
+  HelpKey helpKey;
   ProgramServices previous;
 };
 

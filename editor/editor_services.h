@@ -1,7 +1,7 @@
 #pragma once
 // Every service of the editor, installed in one call (services/program_services.h): message
 // boxes, Qt's file dialogs, the hosts through which the core and the print windows reach the
-// main window and its document windows, and the services every program shares.
+// main window and its document windows, F1 for the manual, and the services every program shares.
 
 #include <memory>
 

@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QTimer>
 
+#include "core/document_changes.h"
 #include "core/document_open.h"
 #include "core/document_slots.h"
 #include "core/document_version.h"
@@ -122,7 +123,7 @@ void MainWindow::NewDocument(bool bNewData) {
   window->Load();
   bringToFront(slot);
   window->setTag(QString::number(slot));
-  window->setWindowTitle(DocTitle.at(index));
+  window->setWindowTitle(DocumentCaption(DocTitle.at(index), DocumentChanged(slot)));
   DocFileInfo.at(index) = DocFileInfoRec{DocumentVersionText(), 0, QString()};
 }
 

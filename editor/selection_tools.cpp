@@ -1,14 +1,12 @@
 #include "editor/selection_tools.h"
 
 #include <QAction>
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QMimeData>
 
 #include "core/document_slots.h"
 #include "core/fixed_text.h"
 #include "core/parts_list.h"
 #include "core/vb_number.h"
+#include "editor/commands/system_clipboard.h"
 #include "editor/main_bar.h"
 
 namespace qlt {
@@ -62,11 +60,6 @@ void TickOneOf(MainBar& bar, std::initializer_list<const char*> group, int16_t v
 
 }  // namespace
 
-bool ClipboardHoldsPicture() {
-  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-  return data != nullptr && data->hasImage();
-}
-
 void StartMenuEnabled(MainBar& bar) {
   const bool any = ScanSelection().count > 0;
   for (const char* name : {"miEditCut", "miEditCopy", "miEditClear", "miStatusFront", "miStatusBack",
@@ -75,7 +68,9 @@ void StartMenuEnabled(MainBar& bar) {
   }
   Popup(bar, "miLock")->setChecked(false);
   Popup(bar, "miNoPrint")->setChecked(false);
-  const bool pasteable = CountClipParts() != 0 || ClipboardHoldsPicture();
+  // Paste is offered only for what it would paste: the program's parts, or a picture put on the
+  // desktop's clipboard since they were copied (a copy of nothing hides an older picture).
+  const bool pasteable = CountClipParts() != 0 || ClipboardHoldsPictureToPaste();
   bar.tool(QStringLiteral("mnuEdit"), QStringLiteral("miEditPaste"))->setEnabled(pasteable);
 }
 

@@ -20,7 +20,4 @@ void ChgRightActBar(MainBar& bar);
 // text-format tool bar.
 void SetPartsToBarInf(MainBar& bar);
 
-// True when the system clipboard holds a picture (a bitmap or a metafile).
-bool ClipboardHoldsPicture();
-
 }  // namespace qlt

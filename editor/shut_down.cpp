@@ -6,12 +6,25 @@
 #include "core/path_parts.h"
 #include "core/settings_values.h"
 #include "core/temp_files.h"
+#include "core/unsaved_changes.h"
 #include "platform/message_box.h"
 
 namespace qlt {
 
+namespace {
+
+bool StepsRun = false;
+
+}  // namespace
+
 bool QueryUnload() {
   if (ShowMessage(119, kButtonsOkCancel) == kAnswerCancel) return false;
+  if (!AskToSaveAllChanges()) return false;
+  RunShutDownSteps();
+  return true;
+}
+
+void RunShutDownSteps() {
   // A setting that cannot be written is lost; the others and the clean-up still follow.
   WriteSettingText(kSettingLanguage.name, QString::number(LangFlag));
   WriteSettingText(kSettingDlg.name, QString::number(CustomDlgFlag));
@@ -22,7 +35,9 @@ bool QueryUnload() {
   }
   WriteSettingText(kSettingUnit.name, QString::number(UnitFlag));
   ClearTmpFolder();
-  return true;
+  StepsRun = true;
 }
+
+bool ShutDownStepsHaveRun() { return StepsRun; }
 
 }  // namespace qlt

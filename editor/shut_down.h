@@ -1,12 +1,20 @@
 #pragma once
-// The end of the editor: after the user confirms, the settings are written back and the work
-// folder is removed. Open documents are neither saved nor asked about.
+// The end of the editor: after the user confirms and each changed document was saved or let
+// go, the settings are written back and the work folder is removed. The same shut-down steps
+// run, without a question, when the desktop session ends or the program is told to end by a
+// signal.
 
 namespace qlt {
 
-// MDIForm_QueryUnload: message 119; Cancel keeps the program running and writes nothing
-// (false). OK writes the language, the dialog style, the folder of the current document (when
-// it has a path) and the unit, removes the work folder, and answers true: the program ends.
+// MDIForm_QueryUnload: message 119, then Save, Don't save or Cancel for each document that holds
+// changes; Cancel at any of them keeps the program running and writes nothing (false).
+// Otherwise RunShutDownSteps, and true: the program ends.
 bool QueryUnload();
+
+// Writes the language, the dialog style, the folder of the current document (when it has a
+// path) and the unit, and removes the work folder.
+void RunShutDownSteps();
+// Whether RunShutDownSteps has run in this process.
+bool ShutDownStepsHaveRun();
 
 }  // namespace qlt

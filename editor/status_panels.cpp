@@ -8,6 +8,8 @@ namespace {
 
 // Room for a printer name, a port, "dpi: 600" and a length such as "X: 123.45", in characters.
 constexpr int kPanelChars[StatusPanels::kPanels] = {28, 22, 9, 10, 10, 10, 10, 10};
+// The panels a message of the moment covers: printer and port.
+constexpr int kMessagePanels = 2;
 
 }  // namespace
 
@@ -19,8 +21,14 @@ StatusPanels::StatusPanels(QWidget* parent) : QStatusBar(parent) {
     panel->setObjectName(QStringLiteral("stsMain(%1)").arg(i + 1));
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setMinimumWidth(panel->fontMetrics().averageCharWidth() * kPanelChars[i]);
-    // The printer's panel takes the width left over; the others keep theirs.
-    addPermanentWidget(panel, i == 0 ? 1 : 0);
+    // The printer's panel takes the width left over; the others keep theirs. A message shown on
+    // the bar (where a print run's file went) stands in the printer's and the port's panels for
+    // its while.
+    if (i < kMessagePanels) {
+      addWidget(panel, i == 0 ? 1 : 0);
+    } else {
+      addPermanentWidget(panel, 0);
+    }
     panels_[static_cast<std::size_t>(i)] = panel;
   }
 }

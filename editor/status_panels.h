@@ -1,6 +1,7 @@
 #pragma once
 // stsMain: the main window's status bar, eight text panels numbered from 1: printer, port,
-// resolution, then X, Y, W, H and L of the selected part.
+// resolution, then X, Y, W, H and L of the selected part; a message of the moment (where a
+// print run's file went) shows over the printer's and the port's panels while it lasts.
 
 #include <QStatusBar>
 #include <array>

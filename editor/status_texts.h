@@ -1,7 +1,7 @@
 #pragma once
 // The texts of the status bar: the printer of a document, and the position and size of the
 // selected part in millimetres or inches (UnitFlag), brought back from the document's zoom to
-// 100 %. Nothing else writes the status bar.
+// 100 %. Nothing else writes the panels (a print run's file is told as a message over them).
 
 #include <cstdint>
 #include <optional>

@@ -1,5 +1,6 @@
 #include "light/light_services.h"
 
+#include "core/widgets/help_key.h"
 #include "light/document_dialog.h"
 #include "light/light_hosts.h"
 #include "platform/widgets/file_dialog_boxes.h"
@@ -26,6 +27,7 @@ struct LightServices::Installed {
   FileDialogBoxes boxes;
   DocumentDialogs fileDialogs{boxes};
   LightDocumentFileHost documentFiles;
+  HelpKey helpKey;
   ProgramServices previous;
 };
 

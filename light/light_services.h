@@ -1,8 +1,8 @@
 #pragma once
 // Every service of the print-only edition, installed in one call (services/program_services.h):
 // message boxes, the desktop's file dialogs or the custom open box (the document box
-// remembered), the document host whose picture arrays are the tools form's, and the services
-// every program shares.
+// remembered), the document host whose picture arrays are the tools form's, F1 for the manual,
+// and the services every program shares.
 
 #include <memory>
 

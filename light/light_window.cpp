@@ -14,18 +14,19 @@
 #include "core/document_slots.h"
 #include "core/document_version.h"
 #include "core/globals.h"
+#include "core/help_pages.h"
 #include "core/messages.h"
 #include "core/page_info.h"
 #include "core/path_parts.h"
 #include "core/printer_object.h"
 #include "core/settings_values.h"
+#include "core/widgets/help_key.h"
 #include "dialogs/modal_runner.h"
 #include "editor/shell_dialogs/about_dialog.h"
 #include "editor/shell_dialogs/option_dialog.h"
 #include "light/document_dialog.h"
 #include "light/light_document.h"
 #include "light/query_unload.h"
-#include "platform/help_viewer.h"
 #include "platform/message_box.h"
 #include "print/widgets/dialog_geometry.h"
 #include "print/widgets/print_data_grid.h"
@@ -47,9 +48,10 @@ LightWindow::LightWindow(const DocumentDialogs& dialogs, PrintWindowSeams seams)
     : PrintWindow(nullptr, seams), dialogs_(dialogs) {
   const PrintMenuBar& menu = controls().menu;
   for (QAction* tool : {menu.miFileOpen, menu.miFilePageSetup, menu.miFilePrintPreview, menu.miFilePrint,
-                        menu.miFileExit, menu.miToolOption, menu.miHContents, menu.miHAbout}) {
+                        menu.miFileExit, menu.miToolOption, menu.miHTopics, menu.miHContents, menu.miHAbout}) {
     connect(tool, &QAction::triggered, this, [this, tool] { PrintBarToolClick(tool->objectName()); });
   }
+  SetHelpTopic(this, u"frmPrint.light");
 }
 
 void LightWindow::Load(const QString& commandLine) {
@@ -104,8 +106,10 @@ void LightWindow::PrintBarToolClick(const QString& tool) {
     close();
   } else if (tool == u"miToolOption") {
     showOptions();
+  } else if (tool == u"miHTopics") {
+    ShowHelpPage(kHelpContentsPage);
   } else if (tool == u"miHContents") {
-    CallHtmlHelp(HelpFilePath(LangFlag));
+    ShowHelpPage(kHelpSearchPage);
   } else if (tool == u"miHAbout") {
     AboutDialog about(this);
     RunModal(about);
@@ -176,7 +180,7 @@ void LightWindow::done(int result) {
 
 void LightWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1) {
-    CallHtmlHelp(HelpFilePath(LangFlag));
+    ShowHelpPage(HelpPageOfWidget(this));
     return;
   }
   PrintWindow::keyPressEvent(event);

@@ -93,7 +93,9 @@ Q450SettingDialog::Q450SettingDialog(QWidget* parent) : QDialog(parent) {
   peel.slider->setValue(page.iPeelPosi);
   const std::array<std::pair<const Row*, uint8_t>, 3> rows = {
       {{&speed, page.bPrintSpeed}, {&density, page.bPrintDensity}, {&peel, page.bPeelPosi}}};
-  for (const auto& [row, flag] : rows) {
+  for (const auto& [shown, flag] : rows) {
+    // Copied out of the binding: clang before 16 cannot capture a structured binding in a lambda.
+    const Row* row = shown;
     connect(row->slider, &QSlider::valueChanged, this, [this, row] { showValue(*row); });
     if (flag != 1) continue;
     ShowRow(*row);

@@ -8,14 +8,26 @@
 
 namespace qlt {
 
-bool CallHtmlHelp(const QString& path) {
-  const QFileInfo file(path);
-  if (!file.isFile()) return false;
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
+namespace {
+
+constexpr QStringView kContentsPage = u"index.html";
+
+}  // namespace
+
+QString HelpFolder(int16_t langFlag) {
+  return ResourcesFolder() + (langFlag == 0 ? QStringLiteral("/help/ja") : QStringLiteral("/help/en"));
 }
 
-QString HelpFilePath(int16_t langFlag) {
-  return ResourcesFolder() + (langFlag == 0 ? QStringLiteral("/help/qltdoc.html") : QStringLiteral("/help/qltdoc_E.html"));
+QString HelpFilePath(int16_t langFlag, QStringView page) {
+  return HelpFolder(langFlag) + QLatin1Char('/') + (page.isEmpty() ? kContentsPage : page).toString();
+}
+
+bool CallHtmlHelp(const QString& path, const QString& anchor) {
+  const QFileInfo file(path);
+  if (!file.isFile()) return false;
+  QUrl address = QUrl::fromLocalFile(file.absoluteFilePath());
+  if (!anchor.isEmpty()) address.setFragment(anchor);
+  return QDesktopServices::openUrl(address);
 }
 
 }  // namespace qlt

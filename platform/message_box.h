@@ -3,6 +3,7 @@
 // programs, a recorder in tests, nothing at all in the automation server.
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 namespace qlt {
@@ -19,11 +20,15 @@ enum class MessageIcon : int16_t {
 // Button sets a caller asks for.
 inline constexpr int16_t kButtonsOk = 0;
 inline constexpr int16_t kButtonsOkCancel = 1;
+// Save, Don't save and Cancel, with the words the request gives them.
+inline constexpr int16_t kButtonsSaveDiscardCancel = 3;
 
 // Answers: the identifier of the button pressed; 0 when no box could be shown.
 inline constexpr int16_t kAnswerNone = 0;
 inline constexpr int16_t kAnswerOk = 1;
 inline constexpr int16_t kAnswerCancel = 2;
+inline constexpr int16_t kAnswerSave = 6;
+inline constexpr int16_t kAnswerDiscard = 7;
 
 struct MessageRequest {
   int number = -1;  // the message number, or -1 for a box built from literal text
@@ -31,6 +36,9 @@ struct MessageRequest {
   QString caption;
   MessageIcon icon = MessageIcon::None;
   int16_t buttons = kButtonsOk;
+  // The words of the buttons where the set takes them from the caller (Save, Don't save,
+  // Cancel), in the user's language.
+  QStringList buttonTexts;
 };
 
 class MessageSink {

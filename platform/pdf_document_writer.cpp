@@ -10,18 +10,23 @@ namespace qlt {
 PdfDocumentWriter::PdfDocumentWriter(const QString& path, const QPageSize& pageSize, int dpi)
     : path_(path), pageSize_(pageSize), dpi_(dpi) {}
 
+PdfDocumentWriter::PdfDocumentWriter(QIODevice* device, const QPageSize& pageSize, int dpi)
+    : pageSize_(pageSize), dpi_(dpi), device_(device) {}
+
 PdfDocumentWriter::~PdfDocumentWriter() {
   if (!done_) discard();
 }
 
 bool PdfDocumentWriter::open() {
-  file_ = std::make_unique<QSaveFile>(path_);
-  if (!file_->open(QIODevice::WriteOnly)) {
-    error_ = file_->errorString();
-    file_.reset();
-    return false;
+  if (device_ == nullptr) {
+    file_ = std::make_unique<QSaveFile>(path_);
+    if (!file_->open(QIODevice::WriteOnly)) {
+      error_ = file_->errorString();
+      file_.reset();
+      return false;
+    }
   }
-  writer_ = std::make_unique<QPdfWriter>(file_.get());
+  writer_ = std::make_unique<QPdfWriter>(device_ != nullptr ? device_ : file_.get());
   writer_->setCreator(QStringLiteral("Quillet"));
   writer_->setResolution(dpi_);
   writer_->setPageSize(pageSize_);
@@ -49,7 +54,7 @@ bool PdfDocumentWriter::startPage() {
 }
 
 bool PdfDocumentWriter::checkFile() {
-  if (file_->error() == QFileDevice::NoError) return true;
+  if (!file_ || file_->error() == QFileDevice::NoError) return true;
   error_ = file_->errorString();
   return false;
 }
@@ -82,7 +87,7 @@ bool PdfDocumentWriter::commit() {
   }
   close();
   done_ = true;
-  if (!file_->commit()) {
+  if (file_ && !file_->commit()) {
     error_ = file_->errorString();
     file_.reset();
     return false;

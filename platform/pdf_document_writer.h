@@ -1,13 +1,15 @@
 #pragma once
 // A PDF document of page rasters or of pages drawn as vectors, written to a file of the caller's
-// choice through a temporary file beside it: the file appears, complete, only when the
-// document is committed, and an older file of that name stays untouched until then.
+// choice through a temporary file beside it (the file appears, complete, only when the
+// document is committed, and an older file of that name stays untouched until then), or to a
+// device the caller opened and completes itself.
 
 #include <QImage>
 #include <QPageSize>
 #include <QString>
 #include <memory>
 
+class QIODevice;
 class QPainter;
 class QPdfWriter;
 class QSaveFile;
@@ -18,6 +20,9 @@ class PdfDocumentWriter {
  public:
   // Pages of `pageSize` at `dpi` dots per inch, bound for `path`.
   PdfDocumentWriter(const QString& path, const QPageSize& pageSize, int dpi);
+  // Pages written to `device`, which stays the caller's: commit() only ends the document on
+  // it, and the caller watches the device for failed writes.
+  PdfDocumentWriter(QIODevice* device, const QPageSize& pageSize, int dpi);
   ~PdfDocumentWriter();
   PdfDocumentWriter(const PdfDocumentWriter&) = delete;
   PdfDocumentWriter& operator=(const PdfDocumentWriter&) = delete;
@@ -49,7 +54,8 @@ class PdfDocumentWriter {
   QString path_;
   QPageSize pageSize_;
   int dpi_;
-  std::unique_ptr<QSaveFile> file_;
+  std::unique_ptr<QSaveFile> file_;  // the file of `path_`; none for a caller's device
+  QIODevice* device_ = nullptr;
   std::unique_ptr<QPdfWriter> writer_;
   std::unique_ptr<QPainter> painter_;
   int pages_ = 0;

@@ -1,11 +1,10 @@
 #include "platform/pdf_print_job.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "platform/file_error_texts.h"
 
 namespace qlt {
 
-QString NewPdfJobPath(const QString& folder, const QString& title) {
+QString PdfJobFileStem(const QString& title) {
   QString stem = title.trimmed();
   for (QChar& c : stem) {
     if (c == u'/' || c == u'\\' || c.unicode() < 0x20 || c == u':' || c == u'*' || c == u'?' || c == u'"' ||
@@ -14,27 +13,39 @@ QString NewPdfJobPath(const QString& folder, const QString& title) {
     }
   }
   if (stem.isEmpty() || stem.startsWith(u'.')) stem.prepend(QStringLiteral("Quillet"));
-  const QDir dir(folder);
-  QString path = dir.filePath(stem + QStringLiteral(".pdf"));
-  for (int n = 2; QFileInfo::exists(path); ++n) {
-    path = dir.filePath(QStringLiteral("%1 (%2).pdf").arg(stem).arg(n));
-  }
-  return path;
+  return stem;
 }
 
-PdfPrintJob::PdfPrintJob(const QString& path, const QPageSize& pageSize, int dpi)
-    : path_(path), document_(path, pageSize, dpi) {}
+PdfPrintJob::PdfPrintJob(const QString& folder, const QString& title, const QPageSize& pageSize, int dpi,
+                         int language)
+    : language_(language),
+      file_(folder, PdfJobFileStem(title), QStringLiteral(".pdf")),
+      document_(file_.device(), pageSize, dpi) {}
 
-bool PdfPrintJob::addPage(const QImage& page) { return document_.addPage(page); }
+bool PdfPrintJob::addPage(const QImage& page) { return isOpen() && document_.addPage(page) && file_.writesSucceeded(); }
 
-QPainter* PdfPrintJob::beginVectorPages() { return document_.beginVectorPages(); }
+QPainter* PdfPrintJob::beginVectorPages() { return isOpen() ? document_.beginVectorPages() : nullptr; }
 
-bool PdfPrintJob::nextVectorPage() { return document_.nextVectorPage(); }
+bool PdfPrintJob::nextVectorPage() { return document_.nextVectorPage() && file_.writesSucceeded(); }
 
-bool PdfPrintJob::finish() { return document_.commit(); }
+bool PdfPrintJob::finish() {
+  if (!isOpen()) return false;
+  if (!document_.commit()) {
+    file_.discard();
+    return false;
+  }
+  return file_.commit();
+}
 
-void PdfPrintJob::abandon() { document_.discard(); }
+void PdfPrintJob::abandon() {
+  document_.discard();
+  file_.discard();
+}
 
-QString PdfPrintJob::errorString() const { return document_.errorString(); }
+QString PdfPrintJob::errorString() const {
+  if (file_.errorNumber() != 0) return FileWriteErrorText(path(), file_.errorNumber(), language_);
+  if (!document_.errorString().isEmpty()) return FileWriteErrorText(path(), 0, language_);
+  return QString();
+}
 
 }  // namespace qlt

@@ -34,6 +34,10 @@ class PrintJobOutput {
   virtual void abandon() = 0;
 
   virtual QString errorString() const = 0;
+
+  // Where a finished job's pages can be found by the user (a file); empty when they went to a
+  // printer.
+  virtual QString destination() const { return QString(); }
 };
 
 }  // namespace qlt

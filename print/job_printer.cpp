@@ -71,7 +71,12 @@ OpenedJob InstalledJobPrinter::openJob(const QString& title) {
                            QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
   job.origin = PreviewZoomGeometry(100, twips, PrinterScaleSize()).layoutAt;
   if (Printer.deviceName == PdfPrinter::name()) {
-    job.output = std::make_unique<PdfPrintJob>(NewPdfJobPath(PdfPrinter::folder(), title), pageSize, job.dpi);
+    auto pdf = std::make_unique<PdfPrintJob>(PdfPrinter::folder(), title, pageSize, job.dpi, LangFlag);
+    if (pdf->isOpen()) {
+      job.output = std::move(pdf);
+    } else {
+      job.error = pdf->errorString();
+    }
     return job;
   }
   const QString media = Printer.paperSize == kUserPaperNumber ? UserSizeMedia(Printer.deviceName, twips)

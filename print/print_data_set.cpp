@@ -10,6 +10,7 @@
 #include "content/parts_text.h"
 #include "core/bar_types.h"
 #include "core/cp932.h"
+#include "core/document_changes.h"
 #include "core/document_slots.h"
 #include "core/fixed_text.h"
 #include "core/globals.h"
@@ -166,12 +167,15 @@ bool PrintDataSet::UpdateRowMaxLen(int row) {
 }
 
 void PrintDataSet::StorePrintData(bool countsPages) {
-  PageInfos[DocNo].iCountMode = countsPages ? 0 : 1;
+  const int16_t countMode = countsPages ? 0 : 1;
+  if (PageInfos[DocNo].iCountMode != countMode) MarkDocumentChanged(DocNo);
+  PageInfos[DocNo].iCountMode = countMode;
   bool linkSource = false;
   for (int row = 1; !cellText(kNameCol, row).isEmpty(); ++row) {
     const int16_t n = GetRowPartsNo(row);
     const QString text = cellText(kDataCol, row);
     PartsRec& part = Parts(DocNo, n);
+    if (text != VariableData(part)) MarkDocumentChanged(DocNo);
     const auto bytes = static_cast<int16_t>(AnsiLength(text));
     switch (part.iKind) {
       case PartKind::kText:

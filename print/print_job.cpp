@@ -10,6 +10,7 @@
 #include "content/linked_data.h"
 #include "content/numbering.h"
 #include "content/parts_text.h"
+#include "core/document_changes.h"
 #include "core/document_printer.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
@@ -68,8 +69,6 @@ void ShowRunMessage(const QString& description, const QString& caption, MessageI
   CurrentMessageSink().show(request);
 }
 
-void ShowRunError(const QString& description) { ShowRunMessage(description, QStringLiteral("Error"), MessageIcon::Stop); }
-
 }  // namespace
 
 PrintJobRun::PrintJobRun(const PrintRunRequest& request, PrintDataSet& data, JobPrinter& printer,
@@ -85,7 +84,7 @@ bool PrintJobRun::refused(int16_t message) {
 }
 
 void PrintJobRun::failed(const QString& description) {
-  ShowRunError(description);
+  ShowErrorBox(description);
   observer_.runFailed(description);
 }
 
@@ -107,7 +106,10 @@ void PrintJobRun::finishDocument(std::optional<int32_t> nextLabel) {
     const EditablePartList parts = SlotPartList(DocNo);
     ContinueNumbering(parts, *nextLabel);
     // Linked parts follow the numbers their sources go on from.
-    if (HasNumberedParts(parts)) UpdateLinkedParts(parts, LinkMode::kPrinting);
+    if (HasNumberedParts(parts)) {
+      UpdateLinkedParts(parts, LinkMode::kPrinting);
+      MarkDocumentChanged(DocNo);
+    }
   }
   data_.FillPrintDataGrid(0);
 }
@@ -181,34 +183,39 @@ void PrintJobRun::start() {
       QCoreApplication::processEvents();
     }
 
-    finishDocument(nextLabel);
-    begun = false;
     // A run of no pages sends no blank sheet: its job is dropped.
+    bool accepted = false;
     if (pagesBegun == 0) {
       job.output->abandon();
     } else {
       pagePrinter->endDoc();
-      if (!pageError.isEmpty() || !job.output->finish()) {
+      accepted = pageError.isEmpty() && job.output->finish();
+      if (!accepted) {
         error = pageError.isEmpty() ? job.output->errorString() : pageError;
         job.output->abandon();
       }
     }
+    // Only labels the printer took use up their numbers.
+    finishDocument(accepted ? nextLabel : std::nullopt);
+    begun = false;
     PrintCancel = 0;
     observer_.runEnded();
     PrintingNow = 0;
     printing = false;
     observer_.redrawLayoutForPrint();
     if (!error.isEmpty()) failed(error);
+    if (accepted) observer_.runPrinted(job.output->destination());
     return;
   } catch (const std::exception& failure) {
     error = QString::fromStdString(failure.what());
   }
 
-  // The error path: the job is dropped and whatever the run changed is put back as a normal
-  // end puts it back.
+  // The error path: the job is dropped, so no label of it was printed and the numbering stays
+  // where the run found it; whatever else the run changed is put back as a normal end puts it
+  // back.
   failed(error);
   if (job.output) job.output->abandon();
-  if (begun) finishDocument(nextLabel);
+  if (begun) finishDocument(std::nullopt);
   PrintCancel = 0;
   if (printing) {
     observer_.runEnded();

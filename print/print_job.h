@@ -4,7 +4,8 @@
 // data checked and stored, the page count, a snapshot of the document at 100 % (turned when it
 // prints turned) from which every page is drawn, one job of pages on the document's printer
 // with a stop taking effect between pages, and the numbering and the per-print data brought up
-// to date after the last page, a stop or an error. The run reports to an observer; it needs no
+// to date once the printer has accepted the job; a job that fails or is dropped leaves them as
+// they were before the run. The run reports to an observer; it needs no
 // widget, and the document's geometry is never touched.
 
 #include <QString>
@@ -46,6 +47,9 @@ class PrintRunObserver {
   // The job failed (the printer, the drawing of a part, the page count): its description, which
   // was shown as well. The pages already sent are dropped with the job.
   virtual void runFailed(const QString& /*description*/) {}
+  // The printer accepted the job; `destination` is the file that holds it (the PDF printer's),
+  // empty for a printer's queue.
+  virtual void runPrinted(const QString& /*destination*/) {}
   // The printer takes some printer-model settings at other values than set: what is sent in
   // their place, which was shown as well.
   virtual void settingsAdjusted(const QString& /*description*/) {}

@@ -1,8 +1,11 @@
 #pragma once
 // What the print window needs of the editor around it beyond what the page set-up host and the
 // document file host give (clearing and redrawing the canvas, the printer in the status bar):
-// the repaint after a print run of the parts whose data changed. The editor installs its own;
-// without one there is no document window and nothing is drawn.
+// the repaint after a print run of the parts whose data changed, and the word where a run's
+// file went. The editor installs its own; without one there is no document window and nothing
+// is drawn or told.
+
+#include <QString>
 
 namespace qlt {
 
@@ -11,6 +14,8 @@ class PrintWindowHost {
   virtual ~PrintWindowHost() = default;
   // RedrawLayoutForPrint of the active document window.
   virtual void redrawLayoutForPrint() = 0;
+  // Tells the user the file a print run wrote (the PDF printer's).
+  virtual void showPrintedFile(const QString& /*path*/) {}
 };
 
 class NullPrintWindowHost : public PrintWindowHost {

@@ -2,6 +2,10 @@
 
 #include <QDesktopServices>
 
+#include "core/globals.h"
+#include "core/messages.h"
+#include "platform/file_error_texts.h"
+#include "platform/folder_making.h"
 #include "platform/pdf_printer.h"
 
 namespace qlt {
@@ -14,6 +18,14 @@ QUrl PrinterPageUrl(const QString& printerName) {
                            QUrl::StrictMode);
 }
 
-bool OpenPrinterPage(const QString& printerName) { return QDesktopServices::openUrl(PrinterPageUrl(printerName)); }
+bool OpenPrinterPage(const QString& printerName) {
+  if (printerName != PdfPrinter::name()) return QDesktopServices::openUrl(PrinterPageUrl(printerName));
+  // The folder the PDF printer will write to is there to be looked at, first print or not.
+  const QString folder = PdfPrinter::folder();
+  const int failure = MakeFolder(folder);
+  if (failure == 0 && QDesktopServices::openUrl(QUrl::fromLocalFile(folder))) return true;
+  ShowErrorBox(FolderOpenErrorText(folder, failure, LangFlag));
+  return false;
+}
 
 }  // namespace qlt

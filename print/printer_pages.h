@@ -12,7 +12,9 @@ namespace qlt {
 // output folder.
 QUrl PrinterPageUrl(const QString& printerName);
 
-// Opens that page; false when the desktop could not open it.
+// Opens that page; false when the desktop could not open it. The PDF printer's folder is made
+// when it is missing, and a folder that cannot be made or shown is told, naming the folder and
+// the cause.
 bool OpenPrinterPage(const QString& printerName);
 
 }  // namespace qlt

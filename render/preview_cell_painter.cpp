@@ -10,6 +10,7 @@
 #include "platform/picture/picture_header.h"
 #include "platform/picture/picture_limits.h"
 #include "render/part_data_texts.h"
+#include "render/print_error_texts.h"
 #include "symbology/part_picture_size.h"
 
 namespace qlt {
@@ -96,12 +97,16 @@ bool PreviewCellPainter::drawPart(int16_t n, const LabelCell& cell) {
                                                                    : printer_.drawPart(n, full);
       break;
   }
-  if (!drawn) failed_ = true;
+  if (!drawn) fail(part, n);
   return true;
 }
 
+void PreviewCellPainter::fail(const PartsRec& part, int16_t n) {
+  if (error_.isEmpty()) error_ = PictureErrorText(part, n);
+}
+
 bool PreviewCellPainter::drawInvertedPart(int16_t n, const LabelCell& cell) {
-  if (!printer_.drawInvertedPart(n, atFullSize(cell))) failed_ = true;
+  if (!printer_.drawInvertedPart(n, atFullSize(cell))) fail(PartAt(cell.parts, n), n);
   return true;
 }
 

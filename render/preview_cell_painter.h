@@ -4,7 +4,8 @@
 // are made zoom / 100 times as long in twips, so that the parts at 100 % land where they lie on
 // the screen at the zoom and every part keeps the ink it prints with, scaled. Cells come from
 // the walker in twips at the zoom. A part whose picture cannot be made draws nothing and the
-// cell goes on; each cell may be outlined in blue dots. Unlike the printer's page, the previews
+// cell goes on, and the painter keeps the description that names the first such part; each cell
+// may be outlined in blue dots. Unlike the printer's page, the previews
 // paint barcodes and 2D codes as their pictures (those the layout view shows, made from the
 // cell's data, which also size the part for that label) stretched over the part (of a
 // barcode's picture, the symbol's own extent), and dot-font texts as printed at the printer's
@@ -44,8 +45,10 @@ class PreviewCellPainter : public CellPainter {
   bool drawInvertedPart(int16_t n, const LabelCell& cell) override;
   void endCell(const LabelCell& cell) override;
 
-  // Whether a part could not be drawn since the painter was made.
-  bool failed() const { return failed_; }
+  // Whether a part could not be drawn since the painter was made, and the description that
+  // names the first such part.
+  bool failed() const { return !error_.isEmpty(); }
+  const QString& error() const { return error_; }
 
  private:
   // The cell with its corner in twips at 100 %.
@@ -61,13 +64,15 @@ class PreviewCellPainter : public CellPainter {
   bool drawTwoD(int16_t n, const LabelCell& cell);
   // The OLE object's picture in the part's rectangle; nothing when its window held none.
   void drawOle(int16_t n, const LabelCell& cell);
+  // Part n could not be drawn.
+  void fail(const PartsRec& part, int16_t n);
 
   DrawingSurface& surface_;
   const LabelSnapshot& snapshot_;
   Options options_;
   PrinterCellPainter printer_;
   SymbolCache symbols_;
-  bool failed_ = false;
+  QString error_;
 };
 
 }  // namespace qlt

@@ -41,7 +41,7 @@ CellGrid PreviewCellGrid(const PageInfo& page, int16_t zoom) {
   return grid;
 }
 
-QImage DrawPreviewPage(const LabelSnapshot& snapshot, QSize pixels, int16_t zoom, int32_t printCount) {
+QImage DrawPreviewPage(const LabelSnapshot& snapshot, QSize pixels, int16_t zoom, int32_t printCount, QString* error) {
   if (zoom <= 0) {
     return DrawingSurface(pixels, snapshot.screenTwipsPerPixelX, snapshot.screenTwipsPerPixelY).image();
   }
@@ -49,10 +49,11 @@ QImage DrawPreviewPage(const LabelSnapshot& snapshot, QSize pixels, int16_t zoom
   const CellGrid grid = PreviewCellGrid(snapshot.page, zoom);
   PreviewCellPainter painter(surface, snapshot, {zoom, QSize(grid.width, grid.height)});
   WalkLabelCells(snapshot, {grid, 0, printCount}, painter);
+  if (error != nullptr) *error = painter.error();
   return surface.image();
 }
 
-QImage DrawPreviewLabel(const LabelSnapshot& snapshot, int16_t zoom) {
+QImage DrawPreviewLabel(const LabelSnapshot& snapshot, int16_t zoom, QString* error) {
   if (zoom <= 0) return {};
   const PageInfo& page = snapshot.page;
   const QSize pixels(ToInt32(AtZoom(page.lLabelSize_W, zoom) / static_cast<double>(snapshot.screenTwipsPerPixelX)),
@@ -64,21 +65,27 @@ QImage DrawPreviewLabel(const LabelSnapshot& snapshot, int16_t zoom) {
   grid.height = AtZoom(page.lLabelSize_H, zoom);
   PreviewCellPainter painter(surface, snapshot, {zoom, std::nullopt});
   WalkLabelCells(snapshot, {grid, 0, 1}, painter);
+  if (error != nullptr) *error = painter.error();
   return surface.image();
 }
 
-QImage ReDrawPreview(QSize pixels, int16_t zoom, int32_t printCount) {
+QImage ReDrawPreview(QSize pixels, int16_t zoom, int32_t printCount, QString* error) {
   const Hourglass busy;
-  return DrawPreviewPage(TakeLabelSnapshot(SnapshotUse::kPreview), pixels, zoom, printCount);
+  return DrawPreviewPage(TakeLabelSnapshot(SnapshotUse::kPreview), pixels, zoom, printCount, error);
 }
 
-QImage SavePreview(int16_t zoom) {
+QImage SavePreview(int16_t zoom, QString* error) {
   const Hourglass busy;
-  return DrawPreviewLabel(TakeLabelSnapshot(SnapshotUse::kPreview), zoom);
+  return DrawPreviewLabel(TakeLabelSnapshot(SnapshotUse::kPreview), zoom, error);
 }
 
 bool SavePreviewBitmap(const QString& path, int16_t zoom) {
-  const QImage picture = SavePreview(zoom);
+  QString error;
+  const QImage picture = SavePreview(zoom, &error);
+  if (!error.isEmpty()) {
+    ShowErrorBox(error);
+    return false;
+  }
   if (!picture.isNull() && SavePicture(picture, path, PictureSaveFormat::kBmp)) return true;
   ShowMessage(kSaveFailedMessage, kButtonsOk);
   return false;

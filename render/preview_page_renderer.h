@@ -26,20 +26,24 @@ CellGrid PreviewCellGrid(const PageInfo& page, int16_t zoom);
 
 // Draws the snapshot's first page of cells on a white picture of `pixels` (the printable area
 // at the zoom), each outlined in blue dots, ending after label printCount when that is above 0.
-QImage DrawPreviewPage(const LabelSnapshot& snapshot, QSize pixels, int16_t zoom, int32_t printCount);
+// A part that cannot be drawn (a symbol its data cannot make) is left out, and `error`, when
+// given, gets the description that names the first such part (empty when every part was drawn).
+QImage DrawPreviewPage(const LabelSnapshot& snapshot, QSize pixels, int16_t zoom, int32_t printCount,
+                       QString* error = nullptr);
 
 // Label 1 of the snapshot alone at the zoom, without an outline, its top-left corner at the
 // picture's: the label's size at the zoom in screen pixels. An empty picture for a label of no
-// size.
-QImage DrawPreviewLabel(const LabelSnapshot& snapshot, int16_t zoom);
+// size. `error` as for DrawPreviewPage.
+QImage DrawPreviewLabel(const LabelSnapshot& snapshot, int16_t zoom, QString* error = nullptr);
 
 // DrawPreviewPage and DrawPreviewLabel of a snapshot of the current document taken for the
 // previews, the pointer an hourglass meanwhile.
-QImage ReDrawPreview(QSize pixels, int16_t zoom, int32_t printCount);
-QImage SavePreview(int16_t zoom);
+QImage ReDrawPreview(QSize pixels, int16_t zoom, int32_t printCount, QString* error = nullptr);
+QImage SavePreview(int16_t zoom, QString* error = nullptr);
 
-// Saves SavePreview's picture to `path` as a BMP file. A picture that cannot be saved shows
-// message 53 and leaves no file; false then.
+// Saves SavePreview's picture to `path` as a BMP file. A label with a part that cannot be drawn
+// shows the error that names the part, and a picture that cannot be saved shows message 53;
+// either leaves no file and answers false.
 bool SavePreviewBitmap(const QString& path, int16_t zoom);
 
 }  // namespace qlt

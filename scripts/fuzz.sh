@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets of tests/fuzz with clang, libFuzzer, AddressSanitizer and
-# UndefinedBehaviorSanitizer (in build/fuzz, apart from the normal build), then fuzzes each
-# target in turn for the time given.
+# Builds the whole tree with clang (scripts/clang_build.sh, in build/clang), then the fuzz targets
+# of tests/fuzz with clang, libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer (in
+# build/fuzz, apart from the normal build), then fuzzes each target in turn for the time given.
 #
 #   scripts/fuzz.sh [seconds per target, default 60] [target ...]   (default: every target)
 #
@@ -15,6 +15,8 @@ set -euo pipefail
 
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/setup.sh" clang libclang-rt-14-dev
+# The whole tree first, so that a fault only clang finds is seen before fuzzing.
+"$top/scripts/clang_build.sh"
 
 seconds=${1:-60}
 shift || true
@@ -24,11 +26,7 @@ if [ ${#targets[@]} -eq 0 ]; then
 fi
 
 build="$top/build/fuzz"
-launcher=()
-if command -v ccache >/dev/null 2>&1; then
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-  export CCACHE_BASEDIR="$top"
-fi
+source "$top/scripts/compiler_cache.sh"
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DQUILLET_FUZZ=ON -DQUILLET_TESTS=OFF -DQUILLET_BENCH=OFF "${launcher[@]}"
 cmake --build "$build" --target "${targets[@]/#/fuzz_}"

@@ -11,7 +11,7 @@ packages=(
   libzint-dev libgraphicsmagick++1-dev libcups2-dev cups printer-driver-cups-pdf
   xvfb xauth xdotool
   fonts-liberation2 fonts-ipafont-gothic fonts-ipafont-mincho fonts-urw-base35
-  libzxing-dev zbar-tools poppler-utils
+  libzxing-dev zbar-tools poppler-utils qpdf
   libsane-dev python3
   "$@"
 )

@@ -15,15 +15,16 @@ source "$top/scripts/compiler_cache.sh"
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUILLET_SANITIZE=ON -DQUILLET_TESTS=ON "${launcher[@]}"
 cmake --build "$build"
 
-# A full run (no arguments: CI and landing) also compiles everything at -O2, the optimiser of
-# RelWithDebInfo, whose flow analysis warns where the Debug build cannot. It only compiles:
-# nothing is linked or run, and without -g it costs less than the Debug build.
+# A full run (no arguments: CI and landing) also builds everything at -O2, the optimiser of
+# RelWithDebInfo, whose flow analysis warns where the Debug build cannot, and without the
+# sanitizers, whose runtime can hide a symbol that an ordinary link lacks. Every target is linked
+# but nothing is run; without -g it costs less than the Debug build.
 if [ $# -eq 0 ]; then
   optimised="$top/build/test-o2"
   cmake -S "$top" -B "$optimised" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DQUILLET_TESTS=ON "${launcher[@]}"
-  mapfile -t objects < <(ninja -C "$optimised" -t targets all | sed -n 's/\.o: CXX_COMPILER.*$/.o/p')
-  ninja -C "$optimised" "${objects[@]}"
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
+    -DQUILLET_TESTS=ON "${launcher[@]}"
+  cmake --build "$optimised"
 fi
 
 private=$(mktemp -d)

@@ -19,6 +19,9 @@ template <typename... F>
 struct Overloaded : F... {
   using F::operator()...;
 };
+// Clang before 17 deduces the arguments of an aggregate's template only through a guide.
+template <typename... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 // The number a whole text stands for, blanks around it allowed.
 std::optional<double> WholeNumber(const QString& text) {

@@ -110,8 +110,9 @@ void SetBarcodeDefault(BarcodeDialog& dialog) {
   dialog.setText(BarcodeBox::txtRSS_Seg, QStringLiteral("22"));
 }
 
-void GetBarcodePartsFromDlg(const BarcodeDialog& dialog, int16_t partNo) {
-  PartsRec& part = Parts(DocNo, partNo);
+void GetBarcodePartsFromDlg(const BarcodeDialog& dialog, int16_t partNo) { GetBarcodePartsFromDlg(dialog, Parts(DocNo, partNo)); }
+
+void GetBarcodePartsFromDlg(const BarcodeDialog& dialog, PartsRec& part) {
   part.iBarType = GetBarTypeNo(dialog.listText(BarcodeList::cmbBarType));
   part.iCode128Set = static_cast<int16_t>(dialog.listIndex(BarcodeList::cmbCode));
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "core/parts_rec.h"
 #include "symbology/barcode_dialog.h"
 
 namespace qlt {
@@ -24,5 +25,7 @@ void SetBarcodeDefault(BarcodeDialog& dialog);
 
 // The dialog into the part, with the human-readable settings of BarFontSetting(DocNo).
 void GetBarcodePartsFromDlg(const BarcodeDialog& dialog, int16_t partNo);
+// The same into a record of the caller's: what the part would be.
+void GetBarcodePartsFromDlg(const BarcodeDialog& dialog, PartsRec& part);
 
 }  // namespace qlt

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "core/document_changes.h"
 #include "core/document_slots.h"
 #include "core/parts_list.h"
 #include "core/parts_order.h"
@@ -35,6 +36,7 @@ void StatusMove(DocumentWindow& window, int16_t iBFFlag) {
     if (!IsSelected(n)) continue;
     MarkPart(window, lists, n);
     Reorder(n, count, iBFFlag == 0);
+    MarkDocumentChanged(DocNo);
   }
   window.ExpandRedrawList(lists.redraw, lists.erase);
   SetPartsOrder();

@@ -1,6 +1,7 @@
 #include "editor/commands/part_commands.h"
 
 #include "content/linked_data.h"
+#include "core/document_changes.h"
 #include "core/document_slots.h"
 #include "core/parts_list.h"
 #include "dialogs/multi_line_dialog.h"
@@ -68,6 +69,7 @@ void SetPrintFlg(DocumentWindow& window, int16_t bPrintFlag) {
     if (!IsSelected(n)) continue;
     Parts(DocNo, n).iNoPrint = value;
     MarkPart(window, lists, n);
+    MarkDocumentChanged(DocNo);
   }
   FinishEdit(window, lists);
 }
@@ -76,7 +78,9 @@ void SetProtectFlg(int16_t bProtectFlg) {
   const int16_t value = FlagValue(bProtectFlg);
   const int16_t count = CountParts(DocNo);
   for (int16_t n = 0; n < count; ++n) {
-    if (IsSelected(n)) Parts(DocNo, n).iLock = value;
+    if (!IsSelected(n)) continue;
+    Parts(DocNo, n).iLock = value;
+    MarkDocumentChanged(DocNo);
   }
 }
 

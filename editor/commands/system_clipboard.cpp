@@ -19,10 +19,14 @@ void MarkPartsCopy() {
   clipboard->setMimeData(marked);
 }
 
-QImage ClipboardPictureToPaste() {
+bool ClipboardHoldsPictureToPaste() {
   const QMimeData* held = QGuiApplication::clipboard()->mimeData();
-  if (held == nullptr || !held->hasImage() || held->hasFormat(QString::fromLatin1(kPartsCopyMimeType))) return {};
-  return qvariant_cast<QImage>(held->imageData());
+  return held != nullptr && held->hasImage() && !held->hasFormat(QString::fromLatin1(kPartsCopyMimeType));
+}
+
+QImage ClipboardPictureToPaste() {
+  if (!ClipboardHoldsPictureToPaste()) return {};
+  return qvariant_cast<QImage>(QGuiApplication::clipboard()->mimeData()->imageData());
 }
 
 }  // namespace qlt

@@ -19,5 +19,7 @@ void MarkPartsCopy();
 // The picture on the desktop's clipboard when it holds one and no mark; a null picture
 // otherwise.
 QImage ClipboardPictureToPaste();
+// Whether there is such a picture, without making it.
+bool ClipboardHoldsPictureToPaste();
 
 }  // namespace qlt

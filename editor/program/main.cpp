@@ -6,6 +6,7 @@
 #include "editor/editor_services.h"
 #include "editor/main_window.h"
 #include "editor/program_icon.h"
+#include "editor/session_end.h"
 #include "editor/start_app.h"
 #include "platform/instance_lock.h"
 #include "platform/resources.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
   const qlt::InstanceLock instance(QStringLiteral("Quillet"));
   qlt::MainWindow main;
   const qlt::EditorServices services(main);
+  const qlt::SessionEnd sessionEnd(app);
   if (!qlt::StartApp(main, !instance.acquired(), commandLine)) return 1;
   return app.exec();
 }

@@ -46,6 +46,11 @@ int DrawJan(const BarOutput& output, int kind, int addOnDigits, int h, int n, co
   const QString wholeData = data.left(qMax(0, dataLength));
   const QString addOnText = addOnDigits > 0 ? addOn.left(qMax(0, addOnLength)) : QString();
   const int mainLength = MainLength(*symbolKind);
+  // With an add-on the data is the main digits and the add-on's, no more and no fewer: a short
+  // add-on is not one of the other size, and digits past it have nowhere to go.
+  if (addOnDigits > 0 && (addOnText.size() != addOnDigits || wholeData.size() != mainLength + addOnDigits)) {
+    return kBarNotEncodable;
+  }
   const QString main = addOnDigits > 0 ? wholeData.left(mainLength) : wholeData;
   const std::optional<EanUpcSymbol> symbol = EncodeEanUpc(*symbolKind, main, addOnText, k == 1);
   if (!symbol) return kBarNotEncodable;

@@ -149,4 +149,8 @@ PageSetupControls BuildPageSetupControls(QDialog* dialog);
 // Every caption that differs by language: Japanese for 0, English for any other value.
 void SetPageTexts(QDialog* dialog, const PageSetupControls& controls, int16_t langFlag);
 
+// The question OK asks when the labels reach past the sheet by `overflow` (twips across and
+// down), the lengths in the unit of unitFlag: keep the setting (OK) or go back (Cancel).
+QString LabelOverflowText(QSizeF overflow, int16_t unitFlag, int16_t langFlag);
+
 }  // namespace qlt

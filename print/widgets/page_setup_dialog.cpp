@@ -15,6 +15,7 @@
 #include <QSlider>
 #include <algorithm>
 
+#include "core/document_changes.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/key_filters.h"
@@ -338,6 +339,16 @@ void PageSetupDialog::showPrintQueue() { OpenPrinterPage(Printer.deviceName); }
 
 void PageSetupDialog::okClicked() {
   CheckPageValues(*this);
+  // Labels cut by the paper's edge are the user's choice to keep, never a surprise on paper.
+  const QSizeF overflow = LabelOverflow(*this);
+  if (overflow.width() > 0 || overflow.height() > 0) {
+    MessageRequest request;
+    request.text = LabelOverflowText(overflow, UnitFlag, LangFlag);
+    request.caption = kMessageBoxCaption.toString();
+    request.icon = MessageIcon::Exclamation;
+    request.buttons = kButtonsOkCancel;
+    if (CurrentMessageSink().show(request) != kAnswerOk) return;
+  }
   if (IsAnyDocFlag() != 0) {
     PageSetupHost& host = CurrentPageSetupHost();
     const std::optional<int16_t> active = host.activeDocumentSlot();
@@ -368,6 +379,7 @@ void PageSetupDialog::okClicked() {
     } else {
       StorePageInfo(*this, iForm_);
     }
+    if (!(PageInfos.at(iForm_) == startRecord_)) MarkDocumentChanged(iForm_);
   }
   writeDefaults();
   unloading_ = true;

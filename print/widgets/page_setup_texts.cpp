@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 
+#include "print/page_setup_values.h"
 #include "print/widgets/page_setup_controls.h"
 
 namespace qlt {
@@ -88,6 +90,30 @@ void SetPageTexts(QDialog* dialog, const PageSetupControls& c, int16_t langFlag)
     font.setFamily(QStringLiteral("Arial"));
     c.optReversal->setFont(font);
   }
+}
+
+QString LabelOverflowText(QSizeF overflow, int16_t unitFlag, int16_t langFlag) {
+  const bool english = langFlag != 0;
+  const QString unit = unitFlag == 1 ? QStringLiteral("inch") : QStringLiteral("mm");
+  QStringList reaches;
+  if (overflow.width() > 0) {
+    const QString length = SizeCaptionText(overflow.width(), unitFlag);
+    reaches << (english ? QStringLiteral("%1 %2 past the right edge").arg(length, unit)
+                        : QStringLiteral("右端を %1 %2").arg(length, unit));
+  }
+  if (overflow.height() > 0) {
+    const QString length = SizeCaptionText(overflow.height(), unitFlag);
+    reaches << (english ? QStringLiteral("%1 %2 past the bottom edge").arg(length, unit)
+                        : QStringLiteral("下端を %1 %2").arg(length, unit));
+  }
+  if (english) {
+    return QStringLiteral("The labels do not fit the paper: they reach %1 of its printable area, and what lies "
+                          "beyond is not printed. Keep this setting?")
+        .arg(reaches.join(QStringLiteral(" and ")));
+  }
+  return QStringLiteral("ラベルが用紙に収まりません。印刷できる範囲の%1 はみ出し、はみ出した部分は印刷されません。"
+                        "この設定のままにしますか？")
+      .arg(reaches.join(QStringLiteral("、")));
 }
 
 }  // namespace qlt

@@ -11,6 +11,7 @@
 #include "content/dot_font.h"
 #include "core/document_printer.h"
 #include "core/globals.h"
+#include "core/messages.h"
 #include "core/page_info.h"
 #include "core/printer_query.h"
 #include "core/vb_number.h"
@@ -110,6 +111,7 @@ void PreviewWindow::setVisible(bool visible) {
     Load();
   }
   QDialog::setVisible(visible);
+  if (visible && drawFailed_) endAfterFailure();
 }
 
 void PreviewWindow::Load() {
@@ -176,7 +178,19 @@ void PreviewWindow::SetPreviewZoom() {
 
 void PreviewWindow::ReDrawPreview() {
   const QSize pixels = piclayout_->size().expandedTo(QSize(1, 1));
-  piclayout_->reset(pixels) = qlt::ReDrawPreview(pixels, zoom(), plPrintCnt);
+  QString error;
+  piclayout_->reset(pixels) = qlt::ReDrawPreview(pixels, zoom(), plPrintCnt, &error);
+  if (error.isEmpty()) return;
+  // A page short of a part is never shown as the label: the preview ends with the error that
+  // names the part, as a print run does.
+  ShowErrorBox(error);
+  drawFailed_ = true;
+  if (isVisible()) endAfterFailure();
+}
+
+void PreviewWindow::endAfterFailure() {
+  // From the event loop that runs the window, once it is shown.
+  QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
 }
 
 void PreviewWindow::resizeEvent(QResizeEvent* event) {
@@ -203,6 +217,7 @@ void PreviewWindow::saveClicked() {
 void PreviewWindow::done(int result) {
   plPrintCnt = 0;
   loaded_ = false;
+  drawFailed_ = false;
   QDialog::done(result);
 }
 

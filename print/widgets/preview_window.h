@@ -41,7 +41,8 @@ class PreviewWindow : public QDialog {
   std::optional<QPoint> openAt;
 
   // Draws the first page anew at the zoom of cmbMag on piclayout, ending after plPrintCnt
-  // labels when that is above 0. The document is left as it was.
+  // labels when that is above 0. The document is left as it was. A part that cannot be drawn
+  // shows the error that names it and closes the window.
   void ReDrawPreview();
 
   // Handlers, also what choosing a zoom and clicking Save do.
@@ -69,6 +70,8 @@ class PreviewWindow : public QDialog {
   void FillMagList();
   void SetPreviewTexts(int16_t langFlag);
   void showDirectionArrow();
+  // Closes the window from its event loop: a drawing met a part it could not make.
+  void endAfterFailure();
 
   std::array<QLabel*, 4> picOrient_{};
   QPushButton* cmdCancel_;
@@ -81,6 +84,7 @@ class PreviewWindow : public QDialog {
   int16_t iZoomBusy_ = 0;
   int16_t iLastZoom_ = 0;
   bool loaded_ = false;
+  bool drawFailed_ = false;
   PreviewGeometry geometry_;
 };
 

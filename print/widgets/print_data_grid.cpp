@@ -17,6 +17,7 @@
 #include "core/globals.h"
 #include "core/print_data_change.h"
 #include "core/widgets/control_routines.h"
+#include "core/widgets/refused_keys.h"
 #include "content/print_data_handover.h"
 
 namespace qlt {
@@ -114,6 +115,7 @@ class DataCellDelegate : public QStyledItemDelegate {
       if (AnsiLength(editor->text()) > limit) {
         const QString before = index.data(Qt::EditRole).toString();
         editor->setText(before);
+        TellRefusedKey(editor, QString());
         return;
       }
       const_cast<DataCellDelegate*>(this)->commitData(editor);
@@ -126,7 +128,11 @@ class DataCellDelegate : public QStyledItemDelegate {
     auto* editor = qobject_cast<QLineEdit*>(object);
     if (editor != nullptr && event->type() == QEvent::KeyPress) {
       const QString typed = static_cast<QKeyEvent*>(event)->text();
-      if (typed.size() == 1 && typed[0].isPrint() && !grid_.acceptsKey(typed[0], editor->text(), editor->cursorPosition())) {
+      const QString text = editor->text();
+      const int caret = editor->cursorPosition();
+      if (typed.size() == 1 && typed[0].isPrint() && !grid_.acceptsKey(typed[0], text, caret)) {
+        const auto takes = [&](QChar c) { return grid_.acceptsKey(c, text, caret); };
+        TellRefusedKey(editor, RefusedKeyText(typed[0], AcceptedCharactersText(takes, LangFlag), LangFlag));
         return true;
       }
     }

@@ -248,6 +248,12 @@ void PrintWindow::runEnded() {
   grid_->cmdMulti()->setEnabled(false);
 }
 
+void PrintWindow::runFailed(const QString&) { c_.lblSendCnt->setText(QStringLiteral("0")); }
+
+void PrintWindow::runPrinted(const QString& destination) {
+  if (!destination.isEmpty()) CurrentPrintWindowHost().showPrintedFile(destination);
+}
+
 void PrintWindow::redrawLayoutForPrint() { CurrentPrintWindowHost().redrawLayoutForPrint(); }
 
 void PrintWindow::done(int result) {

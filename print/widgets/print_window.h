@@ -74,10 +74,13 @@ class PrintWindow : public QDialog, public PrintRunObserver {
   // disabled), each page begun (progress bar value and lblSendCnt), the printing state left
   // (progress bar and stop button hidden, the window enabled, focus to the start button, the
   // control-code and multi-line buttons disabled), the document window's parts repainted, and
-  // whether the window was closed during the run, which then ends after its page.
+  // whether the window was closed during the run, which then ends after its page. A failed run
+  // sent no page, and lblSendCnt says so; an accepted run's file is reported to the editor.
   void runStarted(int32_t pageCount) override;
   void pageBegun(int32_t page) override;
   void runEnded() override;
+  void runFailed(const QString& description) override;
+  void runPrinted(const QString& destination) override;
   void redrawLayoutForPrint() override;
   bool stopRequested() const override { return closed_; }
 

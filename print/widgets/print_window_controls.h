@@ -38,6 +38,7 @@ struct PrintMenuBar {
   QMenu* mnuTools;
   QAction* miToolOption;
   QMenu* mnuHelp;
+  QAction* miHTopics;
   QAction* miHContents;
   QAction* miHAbout;
 };

@@ -64,6 +64,7 @@ PrintMenuBar BuildMenuBar(QDialog* dialog) {
   m.mnuTools = Band(m.barPrint, "mnuTools", "toolTools", m.toolTools);
   m.miToolOption = Tool(m.mnuTools, "miToolOption");
   m.mnuHelp = Band(m.barPrint, "mnuHelp", "toolHelp", m.toolHelp);
+  m.miHTopics = Tool(m.mnuHelp, "miHTopics");
   m.miHContents = Tool(m.mnuHelp, "miHContents");
   m.miHAbout = Tool(m.mnuHelp, "miHAbout");
   // The print commands wait for the window to load.

@@ -55,6 +55,7 @@ void PrintWindow::SetPrintTexts(int16_t langFlag) {
       {m.miFilePrint, u"印刷(&P)...", u"Print(&P)..."},
       {m.miFileExit, u"終了(&X)", u"End(&X)"},
       {m.miToolOption, u"オプション", u"Option"},
+      {m.miHTopics, u"トピック(&T)", u"Topics(&T)"},
       {m.miHContents, u"トピックの検索", u"Search"},
       {m.miHAbout, u"バージョン情報(&A)", u"About(&A)"},
       {grid_->cmdDispChg(), u"表示切替", u"Change"},

@@ -55,10 +55,10 @@ struct DrawCase {
 std::vector<DrawCase> Cases() {
   const QString arial = u"Arial"_s;
   return {
-      {"JAN-13 EXT 5 two digits short", [](PartsRec& p) { p.iHumanRead = 1; }, 5, u"49012345678912"_s,
+      {"JAN-13 EXT 5", [](PartsRec& p) { p.iHumanRead = 1; }, 5, u"49012345678912345"_s,
        [=](const QString& out) {
-         return JanMETA(kDpi, out, 12, 5, kH, kN, u"49012345678912"_s, 14, u"12"_s, 2, 0, 0, 0, 1, 1, arial, 0, kFh,
-                        kBlack, kWhite, kWhite, kBlack);
+         return JanMETA(kDpi, out, 12, 5, kH, kN, u"49012345678912345"_s, 17, u"12345"_s, 5, 0, 0, 0, 1, 1, arial, 0,
+                        kFh, kBlack, kWhite, kWhite, kBlack);
        }},
       {"UPC-E EXT 2", [](PartsRec& p) { p.iJanBarH = 1; }, 15, u"12345678"_s,
        [=](const QString& out) {
@@ -186,8 +186,10 @@ TEST_F(BarcodeDrawingTest, NothingDrawnLeavesNoPicture) {
     int16_t type;
     const char16_t* data;
   };
-  // Postal code and GS1 DataBar: not drawn here; JAN-8 of letters: no symbol.
-  for (const Case c : {Case{10, u"1234567"}, Case{22, u"1234567890123"}, Case{0, u"ABCDEFG"}}) {
+  // Postal code and GS1 DataBar: not drawn here; JAN-8 of letters, JAN-13 of three digits and
+  // JAN-13 + 5 two digits short (its two add-on digits passed as the add-on): no symbol.
+  for (const Case c : {Case{10, u"1234567"}, Case{22, u"1234567890123"}, Case{0, u"ABCDEFG"}, Case{3, u"123"},
+                       Case{5, u"49012345678912"}}) {
     SCOPED_TRACE(c.type);
     BarPart(c.type, QString::fromUtf16(c.data));
     const QString old = path(u"old.wmf"_s);

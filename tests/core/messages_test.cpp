@@ -125,6 +125,7 @@ TEST_F(MessagesTest, EveryNumberInUseHasTextsAndNoOtherDoes) {
   std::set<int> inUse = {201};
   for (int n = 0; n <= 5; ++n) inUse.insert(n);
   for (int n = 50; n <= 53; ++n) inUse.insert(n);
+  inUse.insert(59);
   for (int n = 100; n <= 120; ++n) inUse.insert(n);
   for (int n = 122; n <= 143; ++n) inUse.insert(n);
   for (int number = 0; number <= kLastMessageNumber; ++number) {

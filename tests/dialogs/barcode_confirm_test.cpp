@@ -15,6 +15,7 @@
 #include "dialogs/modal_runner.h"
 #include "dialogs/part_dialogs.h"
 #include "platform/device_context.h"
+#include "symbology/ctrl_code_table.h"
 #include "tests/dialogs/barcode_fixture.h"
 #include "tests/support/barcode_decoders.h"
 
@@ -58,6 +59,24 @@ TEST_F(BarcodeConfirmTest, FailingDataStopsWithItsMessage) {
        },
        122},
       {"letters pasted into JAN", 3, [](BarcodePartDialog& d) { d.txtData->setText(u"49012345678A"_s); }, 122},
+      // Data from which the type can make no symbol.
+      {"JAN-13 of three digits", 3, [](BarcodePartDialog& d) { d.txtData->setText(u"123"_s); }, 122},
+      {"JAN-8 of five digits", 0, [](BarcodePartDialog& d) { d.txtData->setText(u"12345"_s); }, 122},
+      {"UPC-A of ten digits", 11, [](BarcodePartDialog& d) { d.txtData->setText(u"0123456789"_s); }, 122},
+      {"JAN-13 with a check digit that is not its own", 3,
+       [](BarcodePartDialog& d) { d.txtData->setText(u"4901234567891"_s); }, 122},
+      {"JAN-13 + 2 without its add-on", 4, [](BarcodePartDialog& d) { d.txtData->setText(u"490123456789"_s); }, 122},
+      {"JAN-13 + 5 with a short add-on", 5,
+       [](BarcodePartDialog& d) { d.txtData->setText(u"49012345678912"_s); }, 122},
+      {"NW-7 data of letters", 6, [](BarcodePartDialog& d) { d.txtData->setText(u"12AB"_s); }, 122},
+      {"linked set C of an odd count, whatever the check option", 9,
+       [](BarcodePartDialog& d) {
+         d.optDataInput.choose(2);
+         d.cmbCode->setCurrentIndex(2);
+         d.cmbChkDejit->setCurrentIndex(1);
+         d.txtData->setText(u"123"_s);
+       },
+       123},
       {"CODE-39 FULL ASCII escapes whatever the hidden code set", 21,
        [](BarcodePartDialog& d) { d.txtData->setText(u"AB@<XYZ>"_s); }, 122},
       {"a link source without a name", 8,
@@ -81,7 +100,26 @@ TEST_F(BarcodeConfirmTest, FailingDataStopsWithItsMessage) {
     EXPECT_EQ(messages.numbers(), std::vector<int>{c.message});
     EXPECT_EQ(closes.count, 0);
     EXPECT_EQ(Parts(DocNo, 0).iKind, PartKind::kEmpty);
+
   }
+}
+
+// Data from which the type makes no symbol is refused on the data page, the bar settings
+// behind it, with nothing stored and no undo step taken.
+TEST_F(BarcodeConfirmTest, AJan13OfThreeDigitsIsRefusedOnTheDataPage) {
+  BarcodePartDialog dialog;
+  dialog.Load(-1);
+  dialog.show();
+  ChooseType(dialog, 3);
+  dialog.txtData->setText(u"123"_s);
+  dialog.tabParts->setCurrentIndex(0);
+  dialog.okClicked();
+  EXPECT_EQ(messages.numbers(), std::vector<int>{122});
+  EXPECT_EQ(messages.shown[0].text, u"印字データが不正です。"_s);
+  EXPECT_EQ(dialog.tabParts->currentIndex(), 1) << "the data box is shown and given the keyboard";
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(Parts(DocNo, 0).iKind, PartKind::kEmpty);
+  EXPECT_EQ(UndoParts[0].iKind, PartKind::kEmpty) << "no undo step";
 }
 
 TEST_F(BarcodeConfirmTest, PassingDataOfTheEdgeCases) {
@@ -104,6 +142,14 @@ TEST_F(BarcodeConfirmTest, PassingDataOfTheEdgeCases) {
          d.txtData->setText(u"123"_s);
        }},
       {"RSS Limited beginning with 1", 26, [](BarcodePartDialog& d) { d.txtData->setText(u"1512345678906"_s); }},
+      {"set C data holding the FNC1 escape", 9,
+       [](BarcodePartDialog& d) {
+         d.cmbCode->setCurrentIndex(2);
+         d.txtData->setText(u"@<FNC1>1234"_s);
+       }},
+      {"JAN-13 of twelve digits", 3, [](BarcodePartDialog& d) { d.txtData->setText(u"490123456789"_s); }},
+      {"JAN-13 with its own check digit", 3, [](BarcodePartDialog& d) { d.txtData->setText(u"4901234567894"_s); }},
+      {"JAN-13 + 2 with its add-on", 4, [](BarcodePartDialog& d) { d.txtData->setText(u"49012345678912"_s); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -111,6 +157,7 @@ TEST_F(BarcodeConfirmTest, PassingDataOfTheEdgeCases) {
     InitMessages();
     InitDefaults();
     SetBarTypeNames(0);
+    InitCtrlCodeTable();
     messages.shown.clear();
     BarcodePartDialog dialog;
     dialog.Load(-1);

@@ -1,11 +1,9 @@
 // The commands of the file tools and of help, reached through the tools of the bar.
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QUrl>
 #include <gtest/gtest.h>
 
 #include "core/document_slots.h"
@@ -18,6 +16,7 @@
 #include "tests/editor/editor_fixture.h"
 #include "tests/editor/sample_paths.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/opened_addresses.h"
 #include "tests/support/scripted_file_dialogs.h"
 
 namespace {
@@ -37,17 +36,6 @@ class BarCommandsTest : public test::EditorTest {
 
   test::ScriptedFileDialogs dialogs;
   QTemporaryDir folder;
-};
-
-// Records the addresses the desktop is asked to open.
-class OpenedAddresses : public QObject {
-  Q_OBJECT
- public:
-  OpenedAddresses() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-  ~OpenedAddresses() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-  QStringList paths;
- public slots:
-  void open(const QUrl& url) { paths << url.toLocalFile(); }
 };
 
 TEST_F(BarCommandsTest, OpenThroughTheDialogEnablesTheDocumentToolsWithAnEmptyHistory) {
@@ -115,28 +103,38 @@ TEST_F(BarCommandsTest, OpenAndSaveFailuresGiveTheirMessages) {
   EXPECT_FALSE(QFileInfo::exists(nowhere));
 }
 
-TEST_F(BarCommandsTest, HelpOpensTheHelpFileOfTheLanguage) {
-  QDir(folder.path()).mkpath(QStringLiteral("help"));
-  for (const char* name : {"help/qltdoc.html", "help/qltdoc_E.html"}) test::WriteBytes(folder.filePath(QLatin1String(name)), "<html/>");
+TEST_F(BarCommandsTest, TopicsAndSearchOpenTheManualOfTheLanguageAndAMissingPageIsTold) {
+  for (const char* name : {"help/ja/index.html", "help/ja/search.html", "help/en/index.html", "help/en/search.html"}) {
+    QDir(folder.path()).mkpath(QFileInfo(folder.filePath(QLatin1String(name))).path());
+    test::WriteBytes(folder.filePath(QLatin1String(name)), "<html/>");
+  }
   qputenv("QUILLET_RESOURCES", QFile::encodeName(folder.path()));
-  OpenedAddresses opened;
+  test::OpenedAddresses opened;
   struct Case {
     int16_t language;
+    const char* tool;
     const char* file;
-  } cases[] = {{0, "help/qltdoc.html"}, {1, "help/qltdoc_E.html"}, {5, "help/qltdoc_E.html"}};
+  } cases[] = {{0, "miHTopics", "help/ja/index.html"},
+               {0, "miHContents", "help/ja/search.html"},
+               {1, "miHTopics", "help/en/index.html"},
+               {5, "miHContents", "help/en/search.html"}};
   for (const Case& c : cases) {
     LangFlag = c.language;
-    click("mnuHelp", "miHContents");
-    ASSERT_FALSE(opened.paths.isEmpty());
-    EXPECT_EQ(opened.paths.takeLast(), folder.filePath(QLatin1String(c.file))) << c.language;
+    click("mnuHelp", c.tool);
+    ASSERT_EQ(opened.urls.size(), 1) << c.tool;
+    EXPECT_EQ(opened.urls.takeLast().toLocalFile(), folder.filePath(QLatin1String(c.file))) << c.language;
   }
-  QFile::remove(folder.filePath(QStringLiteral("help/qltdoc.html")));
+  EXPECT_TRUE(messages.shown.empty());
+
+  QFile::remove(folder.filePath(QStringLiteral("help/ja/index.html")));
   LangFlag = 0;
-  click("mnuHelp", "miHContents");
-  EXPECT_TRUE(opened.paths.isEmpty()) << "a missing help file opens nothing";
+  click("mnuHelp", "miHTopics");
+  EXPECT_TRUE(opened.urls.isEmpty());
+  ASSERT_EQ(messages.numbers(), std::vector<int>{59}) << "a missing page is told";
+  EXPECT_TRUE(messages.shown[0].text.startsWith(QStringLiteral("ヘルプのページを開けません。")));
+  EXPECT_TRUE(messages.shown[0].text.endsWith(folder.filePath(QStringLiteral("help/ja/index.html"))));
   qunsetenv("QUILLET_RESOURCES");
 }
 
 }  // namespace
 
-#include "bar_commands_test.moc"

@@ -12,8 +12,10 @@
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
+#include "content/linked_data.h"
 #include "core/document_slots.h"
 #include "core/parts_list.h"
+#include "core/undo_redo.h"
 #include "editor/bar_commands.h"
 #include "editor/layout_canvas.h"
 #include "editor/main_bar.h"
@@ -126,6 +128,38 @@ TEST_F(EditingCommandsTest, APictureOnTheClipboardPastesAsAnImagePart) {
   EXPECT_EQ(Parts(0, 2).iKind, PartKind::kImage);
   EXPECT_EQ(SelectFlag.at(2), 0);
   shown("picture_pasted");
+}
+
+// A barcode linked to a serial number follows it through undo and redo on the canvas, as the
+// preview and the print do: after an undo that puts the source's earlier number back, the
+// barcode shows that number, not the one it showed before.
+TEST_F(EditingCommandsTest, ABarcodeLinkedToASerialShowsItsSourcesNumberAfterUndoAndRedo) {
+  PartsRec source = test::SerialNumberText(0);
+  source.iLinkSource = 1;
+  PartsRec linked = test::Code128Part(QStringLiteral("LINKED"), 1, 150, 600, QString(), 2);
+  linked.iDataMode = DataMode::kLinked;
+  linked.sLinkName[0] = QStringLiteral("SRC");
+  linked.iLinkLineCount = 1;
+  put({source, linked});
+  UpdateLinkedParts(LinkMode::kEditing);
+  ASSERT_EQ(Parts(DocNo, 1).sBarLinkData, QStringLiteral("0001"));
+  // A step on the source (it is moved), then its numbers go on without a step, as a print does.
+  SaveUndo(0, UndoOp::kChange);
+  Parts(DocNo, 0).dPosi_X += 100;
+  SetGeometryFromSize(Parts(DocNo, 0));
+  SaveRedo(0, UndoOp::kChange);
+  test::SetFixedLines(Parts(DocNo, 0), {QStringLiteral("0013")});
+  UpdateLinkedParts(LinkMode::kEditing);
+  window().RedrawLayout();
+  ASSERT_EQ(Parts(DocNo, 1).sBarLinkData, QStringLiteral("0013"));
+
+  main->bar().tool(QStringLiteral("mnuEdit"), QStringLiteral("miEditUndo"))->trigger();
+  EXPECT_EQ(Parts(DocNo, 0).sLine[0], QStringLiteral("0001"));
+  EXPECT_EQ(Parts(DocNo, 1).sBarLinkData, QStringLiteral("0001")) << "the canvas shows the source's number";
+  shown("linked_after_undo");
+  main->bar().tool(QStringLiteral("mnuEdit"), QStringLiteral("miEditRedo"))->trigger();
+  EXPECT_EQ(Parts(DocNo, 1).sBarLinkData, Parts(DocNo, 0).sLine[0]);
+  shown("linked_after_redo");
 }
 
 }  // namespace

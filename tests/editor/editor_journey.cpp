@@ -3,10 +3,14 @@
 // start of the program in the same settings folder:
 //
 //   editor_journey build <folder> <screenshots>   a new 3 x 4 page; a numbered text, Code 128
-//       and QR code, a box and a picture made through their dialogs; moved, resized, undone
-//       and redone; saved as <folder>/label.qlt; the program ended through File > End.
-//   editor_journey reopen <folder> <screenshots>  label.qlt opened through File > Open; 25
-//       labels printed to the PDF printer (its folder is a setting the test wrote); ended.
+//       and QR code, a box and a picture made through their dialogs; a URL typed where the QR
+//       code's character type refuses it, and a JAN-13 of three digits refused by OK; moved,
+//       resized, undone and redone; File > Close asks about the changes and is cancelled;
+//       saved as <folder>/label.qlt; the program ended through File > End.
+//   editor_journey reopen <folder> <screenshots>  label.qlt opened through File > Open; a print
+//       to a folder that cannot be written told and leaving the serial numbers alone; 25
+//       labels printed to the PDF printer (its folder is a setting the test wrote, made by the
+//       print); the program ended with the changed document, answering Save.
 //
 // Each run checks what it can see itself: the document on the canvas equals the one read back
 // from the file. The test that runs it decodes the printed pages. Screenshots of each step
@@ -17,8 +21,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStatusBar>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -28,24 +34,29 @@
 #include "core/page_record_file.h"
 #include "core/part_record_writer.h"
 #include "core/parts_list.h"
+#include "core/widgets/refused_keys.h"
 #include "editor/document_form.h"
 #include "editor/editor_services.h"
 #include "editor/layout_canvas.h"
 #include "editor/main_bar.h"
 #include "editor/main_window.h"
 #include "editor/start_app.h"
+#include "editor/status_panels.h"
 #include "platform/instance_lock.h"
 #include "platform/pdf_printer.h"
 #include "platform/resources.h"
+#include "platform/settings_store.h"
 #include "tests/editor/document_read_back.h"
 #include "tests/editor/user_events.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/unwritable_folder.h"
 
 namespace qlt::test {
 namespace {
 
 QString folder;  // where the document, the picture and the printed pages go
 QString shots;   // where the screenshots go
+int beeps = 0;   // the refused keys counted
 
 constexpr double kTwipsPerMm = 1440 / 25.4;
 
@@ -148,10 +159,19 @@ class Editor {
   void shoot(const char* step) { ShootScreen(shots, QStringLiteral("journey_") + QLatin1String(step)); }
 
   // File > End and OK in the message that asks: the settings are written and the program
-  // would leave its event loop.
-  void end() {
-    WhenShown(QStringLiteral("QMessageBox"), [](QWidget& box) {
+  // would leave its event loop. With the document changed, the question about its changes
+  // follows and is answered with Save.
+  void end(bool changed = false) {
+    WhenShown(QStringLiteral("QMessageBox"), [this, changed](QWidget& box) {
       Click(qobject_cast<QMessageBox*>(&box)->button(QMessageBox::Ok));
+      if (!changed) return;
+      WhenShown(QStringLiteral("QMessageBox"), [this](QWidget& question) {
+        auto* asked = qobject_cast<QMessageBox*>(&question);
+        EXPECT_EQ(asked->text(), QStringLiteral("Do you want to save the changes to \"label.qlt\"?"));
+        EXPECT_EQ(asked->button(QMessageBox::Discard)->text(), QStringLiteral("Don't Save"));
+        shoot("19_end_asks_to_save");
+        Click(asked->button(QMessageBox::Save));
+      });
     });
     choose("toolFile", "miFileExit");
     EXPECT_TRUE(WaitUntil([this] { return !main.isVisible(); })) << "the main window stayed";
@@ -185,6 +205,16 @@ void AnswerFileBox(const QString& path) {
     QTest::keyClicks(name, QFileInfo(path).absolutePath() + QLatin1Char('/'));
     QTest::keyClick(name, Qt::Key_Return);
   });
+}
+
+// The data of the numbered parts on the canvas: what the serial numbers count on in.
+QStringList SerialsOnCanvas() {
+  QStringList serials;
+  for (int16_t n = 0; n < CountParts(DocNo); ++n) {
+    const PartsRec& part = Parts(DocNo, n);
+    if (part.iNumbering == 1) serials << part.sLine[0] + part.sBarData + part.sBar2DData;
+  }
+  return serials;
 }
 
 // The parts of the document on the canvas, as a file holds them.
@@ -349,6 +379,43 @@ TEST(EditorJourney, Build) {
   editor.shoot("09_parts_made");
   const std::vector<PartsRec> made = PartsOnCanvas();
 
+  // A URL typed into a new 2D code's data with its first character type ("Alphanumeric,
+  // Symbol"): each refused key beeps and the status bar says what the type takes.
+  const RefusedKeyBeep desktopBeep = SetRefusedKeyBeep([] { ++beeps; });
+  WhenShown(QStringLiteral("dlgQrcode"), [&editor](QWidget& code) {
+    auto* data = Find<QLineEdit>(code, QStringLiteral("txtData"));
+    Click(data);
+    QTest::keyClicks(data, QStringLiteral("https://example.com/p/1"));
+    EXPECT_EQ(data->text(), QStringLiteral("://.//1"));
+    EXPECT_EQ(beeps, 16) << "a beep for each refused letter";
+    EXPECT_EQ(Find<QStatusBar>(code, QStringLiteral("StatusBar1"))->currentMessage(),
+              QStringLiteral("\"p\" cannot be typed here: this box takes only 0-9 A-Z space $ % * + - . / :"));
+    editor.shoot("09a_qr_refused_keys");
+    Click(Find<QPushButton>(code, QStringLiteral("btnCancel")));
+  });
+  editor.tool("bndInsert", "miInsertQRCode");
+  SetRefusedKeyBeep(desktopBeep);
+
+  // A JAN-13 of three digits makes no symbol: OK says the data is wrong and keeps the dialog
+  // open with the data box in hand.
+  WhenShown(QStringLiteral("dlgBarcode"), [&editor](QWidget& bars) {
+    Pick(Find<QComboBox>(bars, QStringLiteral("cmbBarType")), QStringLiteral("JAN-13"));
+    TypeInto(bars, QStringLiteral("txtData"), QStringLiteral("123"));
+    WhenShown(QStringLiteral("QMessageBox"), [&editor](QWidget& alert) {
+      EXPECT_EQ(qobject_cast<QMessageBox*>(&alert)->text(), QStringLiteral("The print data are not correct."));
+      editor.shoot("09b_jan_refused");
+      Click(qobject_cast<QMessageBox*>(&alert)->button(QMessageBox::Ok));
+    });
+    Ok(bars);
+    EXPECT_TRUE(bars.isVisible()) << "OK refused the data";
+    // The dialog's own focus: without a window manager the server may not hand the keyboard back
+    // to the dialog when the box closes.
+    EXPECT_EQ(bars.focusWidget(), Find<QLineEdit>(bars, QStringLiteral("txtData"))) << "the data box has the keyboard";
+    Click(Find<QPushButton>(bars, QStringLiteral("btnCancel")));
+  });
+  editor.choose("toolInsert", "miInsertBarcode");
+  ASSERT_EQ(CountParts(DocNo), 5) << "no part came of it";
+
   // Each moved and resized: the box dragged 4 mm right and 2 mm down, the picture made larger
   // by its lower right handle, the picture dragged 2 mm right and 2 mm up, the box made wider by
   // its right handle.
@@ -386,11 +453,24 @@ TEST(EditorJourney, Build) {
   editor.shoot("12_redone");
   ExpectSameParts(PartsOnCanvas(), changed);
 
+  // File > Close of the changed document asks about its changes; Cancel keeps it open.
+  EXPECT_EQ(editor.document()->windowTitle(), QStringLiteral("form0 *"));
+  WhenShown(QStringLiteral("QMessageBox"), [&editor](QWidget& question) {
+    auto* asked = qobject_cast<QMessageBox*>(&question);
+    EXPECT_EQ(asked->text(), QStringLiteral("Do you want to save the changes to \"form0\"?"));
+    editor.shoot("12a_close_asks_to_save");
+    Click(asked->button(QMessageBox::Cancel));
+  });
+  editor.choose("toolFile", "miFileClose");
+  ASSERT_NE(editor.document(), nullptr) << "Cancel kept the document";
+  EXPECT_EQ(CountParts(DocNo), 5);
+
   // File > Save asks for the new document's name.
   AnswerFileBox(DocumentPath());
   editor.choose("toolFile", "miFileSave");
   ASSERT_TRUE(WaitUntil([] { return QFileInfo::exists(DocumentPath()); })) << "nothing saved";
   ExpectCanvasIsFile(DocumentPath());
+  EXPECT_EQ(editor.document()->windowTitle(), QStringLiteral("label.qlt")) << "saved, no change is left";
   editor.shoot("13_saved");
   editor.end();
 }
@@ -407,7 +487,32 @@ TEST(EditorJourney, Reopen) {
   ExpectCanvasIsFile(DocumentPath());
   editor.shoot("14_reopened");
 
-  // File > Print: 25 labels to the PDF printer.
+  // File > Print of 12 labels to a folder that cannot be written: the box names the file and
+  // why, no page counts as sent, and the serial numbers stay where they were.
+  const QString pdfFolder = PdfPrinter::folder();
+  const QString locked = UnwritableFolder();
+  ASSERT_FALSE(locked.isEmpty()) << "this machine has no folder that refuses new files to every user";
+  ASSERT_TRUE(SettingsStore::write(QStringLiteral("PdfPrinter"), QStringLiteral("Folder"), locked));
+  const QStringList serials = SerialsOnCanvas();
+  WhenShown(QStringLiteral("frmPrint"), [&editor, locked](QWidget& print) {
+    ClickMark(Find<QRadioButton>(print, QStringLiteral("optPage(1)")));
+    TypeInto(print, QStringLiteral("txtCount"), QStringLiteral("12"));
+    WhenShown(QStringLiteral("QMessageBox"), [&editor, locked](QWidget& box) {
+      EXPECT_EQ(qobject_cast<QMessageBox*>(&box)->text(),
+                QStringLiteral("Cannot write %1/label.qlt.pdf: permission denied").arg(locked));
+      editor.shoot("15a_print_refused");
+      Click(qobject_cast<QMessageBox*>(&box)->button(QMessageBox::Ok));
+    });
+    Click(Find<QPushButton>(print, QStringLiteral("cmdStart")));
+    EXPECT_EQ(Find<QLabel>(print, QStringLiteral("lblSendCnt"))->text(), QStringLiteral("0")) << "nothing went out";
+    Click(Find<QPushButton>(print, QStringLiteral("cmdCancel")));
+  });
+  editor.choose("toolFile", "miFilePrint");
+  EXPECT_EQ(SerialsOnCanvas(), serials) << "the failed print used up no serial number";
+
+  // File > Print: 25 labels to the PDF printer, whose folder is not there yet.
+  ASSERT_TRUE(SettingsStore::write(QStringLiteral("PdfPrinter"), QStringLiteral("Folder"), pdfFolder));
+  ASSERT_FALSE(QFileInfo::exists(pdfFolder));
   const QString printed = QDir(PdfPrinter::folder()).filePath(QStringLiteral("label.qlt.pdf"));
   WhenShown(QStringLiteral("frmPrint"), [&editor, printed](QWidget& print) {
     ClickMark(Find<QRadioButton>(print, QStringLiteral("optPage(1)")));
@@ -420,7 +525,11 @@ TEST(EditorJourney, Reopen) {
   });
   editor.choose("toolFile", "miFilePrint");
   EXPECT_TRUE(QFileInfo::exists(printed));
-  editor.end();
+  EXPECT_EQ(editor.main.status().currentMessage(), QStringLiteral("Printed to %1").arg(printed));
+  EXPECT_NE(SerialsOnCanvas(), serials) << "the serial numbers went on past the labels printed";
+  EXPECT_EQ(editor.document()->windowTitle(), QStringLiteral("label.qlt *"));
+  editor.shoot("18_printed_status");
+  editor.end(true);
 }
 
 }  // namespace

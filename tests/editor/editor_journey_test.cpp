@@ -1,9 +1,11 @@
 // The whole editor as a user meets it, on a real X server (Xvfb): the journey program
 // (editor_journey.cpp) builds a numbered 3 x 4 label sheet through the editor's menus, dialogs
 // and canvas with QTest events, saves it and ends; started again in the same settings folder it
-// reopens the document and prints 25 labels to the built-in PDF printer. The three pages are
-// read back here: every label's Code 128 and QR code decode to that label's numbered data, and
-// the text of every label's cell holds that label's number.
+// reopens the document, is refused a print to a folder that cannot be written, prints 25 labels
+// to the built-in PDF printer (whose folder the print makes) and ends answering Save. The three
+// pages are read back here: the PDF reads without a warning, every label's Code 128 and QR code
+// decode to that label's numbered data, and the text of every label's cell holds that label's
+// number; the document saved at the end goes on from label 26.
 // Screenshots of each step stay in the build folder (tests/editor/screenshots/journey_*.png).
 
 #include <QDir>
@@ -14,9 +16,11 @@
 #include <gtest/gtest.h>
 
 #include "core/page_info.h"
+#include "core/parts_rec.h"
 #include "tests/editor/document_read_back.h"
 #include "tests/editor/quillet_program.h"
 #include "tests/support/barcode_decoders.h"
+#include "tests/support/pdf_checks.h"
 #include "tests/support/pdf_pages.h"
 #include "tests/support/required_tools.h"
 #include "tests/support/xvfb_server.h"
@@ -84,7 +88,6 @@ TEST(EditorJourneyTest, AUserBuildsSavesReopensAndPrintsANumberedSheet) {
   const QString work = folders.file(QStringLiteral("work"));
   const QString pdfs = folders.file(QStringLiteral("pdf"));
   ASSERT_TRUE(QDir().mkpath(work));
-  ASSERT_TRUE(QDir().mkpath(pdfs));
   QDir shots(QStringLiteral(EDITOR_SCREENSHOTS));
   for (const QString& old : shots.entryList({QStringLiteral("journey_*.png")})) shots.remove(old);
   folders.setSetting(QStringLiteral("Language"), QStringLiteral("1"));
@@ -99,6 +102,7 @@ TEST(EditorJourneyTest, AUserBuildsSavesReopensAndPrintsANumberedSheet) {
 
   ASSERT_TRUE(RunJourney(server.display(), folders, QStringLiteral("reopen")));
   const QString printed = pdfs + QStringLiteral("/label.qlt.pdf");
+  test::ExpectPdfReadsCleanly(printed);
   ASSERT_EQ(test::PdfPages(printed), 3);
   for (int pageNumber = 1; pageNumber <= 3; ++pageNumber) {
     SCOPED_TRACE(pageNumber);
@@ -125,6 +129,14 @@ TEST(EditorJourneyTest, AUserBuildsSavesReopensAndPrintsANumberedSheet) {
       }
     }
   }
+  // The end saved the document the print had changed: its serial numbers go on from label 26.
+  const std::optional<test::ReadBack> ended = test::ReadDocument(document);
+  ASSERT_TRUE(ended.has_value());
+  QStringList serials;
+  for (const PartsRec& part : ended->parts) {
+    if (part.iNumbering == 1) serials << part.sLine[0] + part.sBarData + part.sBar2DData;
+  }
+  EXPECT_EQ(serials, (QStringList{QStringLiteral("No.0026"), QStringLiteral("QLT-0026"), QStringLiteral("N0026")}));
 }
 
 }  // namespace

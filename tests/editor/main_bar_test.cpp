@@ -40,7 +40,7 @@ TEST(BarLayoutTest, HoldsTheCaptionsAndTooltipsThatChangeWithTheLanguage) {
       (band.kind == BandKind::kToolbar ? tooltips : captions) += 1;
     }
   }
-  EXPECT_EQ(captions, 67);
+  EXPECT_EQ(captions, 68);
   EXPECT_EQ(tooltips, 39);
 }
 

@@ -41,8 +41,9 @@ class MenuEnablingTest : public testing::Test {
 // The tools the block never touches, and the pop-up tools that follow the selection alone.
 const QSet<QString> kAlwaysEnabled = {
     QStringLiteral("miFileNew"),   QStringLiteral("miFileOpen"),    QStringLiteral("miFileExit"),
-    QStringLiteral("miToolOption"), QStringLiteral("miHContents"),  QStringLiteral("miHAbout"),
-    QStringLiteral("miHWeb"),      QStringLiteral("toolFile"),      QStringLiteral("toolEdit"),
+    QStringLiteral("miToolOption"), QStringLiteral("miHTopics"),    QStringLiteral("miHContents"),
+    QStringLiteral("miHAbout"),    QStringLiteral("miHWeb"),        QStringLiteral("toolFile"),
+    QStringLiteral("toolEdit"),
     QStringLiteral("toolInsert"),  QStringLiteral("toolFormat"),    QStringLiteral("toolTools"),
     QStringLiteral("toolWindow"),  QStringLiteral("toolHelp"),      QStringLiteral("mnuLinkAccess"),
     QStringLiteral("mnuLinkExcel"), QStringLiteral("miLock"),       QStringLiteral("miNoPrint"),

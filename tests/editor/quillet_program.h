@@ -49,10 +49,13 @@ class ProgramFolders {
 
 class QuilletProgram {
  public:
-  // `program` is the editor unless another program of the system is named.
+  // `program` is the editor unless another program of the system is named; `extra` holds
+  // variables set for it over the test's own.
   QuilletProgram(const QString& display, const ProgramFolders& folders, const QStringList& arguments = {},
-                 const QString& program = QStringLiteral(QUILLET_PROGRAM)) {
+                 const QString& program = QStringLiteral(QUILLET_PROGRAM),
+                 const QProcessEnvironment& extra = QProcessEnvironment()) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(extra);
     environment.insert(QStringLiteral("DISPLAY"), display);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folders.config());
@@ -77,6 +80,9 @@ class QuilletProgram {
     if (!process_.waitForFinished(timeoutMs) && running()) return -1;
     return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
   }
+
+  // Sends it a signal, as the desktop or a service manager would.
+  void signal(int number) { ::kill(static_cast<pid_t>(process_.processId()), number); }
 
   // Ends it the hard way, as a crash or a kill would, leaving its files behind.
   void kill() {

@@ -1,8 +1,9 @@
 // The editor program as a user starts it, on a real X server (Xvfb), driven with key events:
 // the main window in Japanese and in English (screenshots stay in the build folder,
 // tests/editor/screenshots), the document named on the command line, File > Open and File >
-// Save As through the file dialog, the end through File > End, and the refusal of a second
-// start while the first runs, also after a first one was killed.
+// Save As through the file dialog, the end through File > End, the end by SIGTERM or SIGHUP
+// (the settings written and the work folder removed, as File > End does), and the refusal of a
+// second start while the first runs, also after a first one was killed.
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -229,6 +230,25 @@ TEST_F(QuilletProgramTest, ASecondStartIsRefusedWhileTheFirstRunsAndAKilledOneDo
   QuilletProgram third(server.display(), folders);
   ASSERT_FALSE(x.waitForWindow(test::kMainWindowName).isEmpty()) << "the killed program's lock blocked the start";
   endProgram(third);
+}
+
+// Told to end by the desktop or a service manager, where nobody can answer, the program runs the
+// shut-down steps of File > End and ends normally: its settings are written and its work folder
+// is gone.
+TEST_F(QuilletProgramTest, SigtermAndSighupEndTheProgramWithTheShutDownSteps) {
+  for (const int signal : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    QFile::remove(folders.settingsFile());
+    QuilletProgram quillet(server.display(), folders);
+    ASSERT_FALSE(x.waitForWindow(test::kMainWindowName).isEmpty());
+    const QStringList work = QDir(folders.runtime()).entryList({QStringLiteral("quillet-work-*")}, QDir::Dirs);
+    EXPECT_EQ(work.size(), 1) << "the program works in a folder of its own";
+    quillet.signal(signal);
+    EXPECT_EQ(quillet.waitForExit(), 0) << "a normal end, not death by the signal";
+    EXPECT_EQ(folders.setting(QStringLiteral("Language")), QStringLiteral("0"));
+    EXPECT_EQ(folders.setting(QStringLiteral("Unit")), QStringLiteral("0"));
+    EXPECT_TRUE(QDir(folders.runtime()).entryList({QStringLiteral("quillet-work-*")}, QDir::Dirs).isEmpty());
+  }
 }
 
 }  // namespace

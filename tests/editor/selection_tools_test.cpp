@@ -12,6 +12,7 @@
 #include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/parts_list.h"
+#include "editor/commands/system_clipboard.h"
 #include "editor/main_bar.h"
 #include "editor/selection_tools.h"
 #include "tests/support/document_fixtures.h"
@@ -79,11 +80,13 @@ TEST_F(SelectionToolsTest, SelectionToolsAndPasteFollowTheSelectionAndTheClipboa
     bool clipboardPicture;
     bool selectionTools;
     bool paste;
+    bool copiedSince = false;  // parts (none at all) were copied after the picture
   } cases[] = {
       {"nothing selected, nothing to paste", false, false, false, false, false},
       {"a part selected", true, false, false, true, false},
       {"parts on the internal clipboard", false, true, false, false, true},
       {"a picture on the system clipboard", false, false, true, false, true},
+      {"a copy of nothing after the picture: a paste would only deselect", false, false, true, false, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -95,6 +98,7 @@ TEST_F(SelectionToolsTest, SelectionToolsAndPasteFollowTheSelectionAndTheClipboa
       QImage picture(4, 4, QImage::Format_RGB32);
       picture.fill(Qt::black);
       QApplication::clipboard()->setImage(picture);
+      if (c.copiedSince) MarkPartsCopy();
     } else {
       QApplication::clipboard()->setText(QStringLiteral("only text"));
     }

@@ -5,9 +5,21 @@
 
 #include <QDir>
 #include <QFile>
-#include <sanitizer/lsan_interface.h>
 #include <ostream>
 #include <string>
+
+// The leak checker exists only in a build with AddressSanitizer (GCC says so by a macro, clang by
+// a feature test); other builds run the inputs without it.
+#if defined(__SANITIZE_ADDRESS__)
+#define QUILLET_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUILLET_LEAK_CHECK 1
+#endif
+#endif
+#ifdef QUILLET_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "tests/fuzz/fuzz_targets.h"
 
@@ -41,8 +53,10 @@ TEST_P(FuzzRegression, EveryInputRunsCleanly) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     GetParam().run(file.readAll());
   }
+#ifdef QUILLET_LEAK_CHECK
   // What the runs allocated and lost track of (leak checking is on for these tests).
   EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0);
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzRegression, ::testing::ValuesIn(kFuzzTargets),

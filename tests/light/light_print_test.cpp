@@ -28,6 +28,7 @@
 #include "tests/support/x_keyboard.h"
 #include "tests/support/xvfb_server.h"
 #include "tests/support/zxing_wasm_reader.h"
+#include "tests/support/pdf_checks.h"
 
 namespace qlt {
 namespace {
@@ -106,6 +107,7 @@ TEST(LightPrint, TheTypedDataPrintsAsThePrintWindowPrintsItAndIsWrittenBackAtThe
   const QString printed = QDir(lightPdfs).filePath(QStringLiteral("fixture.pdf"));
   ASSERT_TRUE(WaitForPdf(printed)) << "nothing printed";
 
+  test::ExpectPdfReadsCleanly(printed);
   ASSERT_EQ(test::PdfPages(printed), 1);
   const QImage page = test::PdfPage(printed, 1, kDpi);
   ASSERT_FALSE(page.isNull());
@@ -132,6 +134,7 @@ TEST(LightPrint, TheTypedDataPrintsAsThePrintWindowPrintsItAndIsWrittenBackAtThe
 
   const QString windowPdf = PrintWithThePrintWindow(pristine, kTyped, folders.file(QStringLiteral("window-pdf")));
   ASSERT_TRUE(WaitForPdf(windowPdf));
+  test::ExpectPdfReadsCleanly(windowPdf);
   EXPECT_TRUE(test::PdfPage(windowPdf, 1, kDpi) == page) << "the print window printed another page";
 
   ASSERT_TRUE(x.focus(x.waitForWindow(kWindow)));

@@ -11,6 +11,7 @@
 #include "tests/support/pdf_pages.h"
 #include "tests/support/raster_ink.h"
 #include "tests/support/required_tools.h"
+#include "tests/support/pdf_checks.h"
 
 namespace qlt {
 namespace {
@@ -263,6 +264,7 @@ TEST(DrawingSurfaceTest, ARasterOnAVectorPageHidesNothingWithItsWhite) {
   ASSERT_TRUE(written.open(QIODevice::ReadOnly));
   EXPECT_EQ(written.readAll().count("/ColorSpace /DeviceRGB"), 1);  // the photograph's image alone
 
+  test::ExpectPdfReadsCleanly(pdf);
   const QImage drawn = test::PdfPage(pdf, 1, kDpi);
   ASSERT_FALSE(drawn.isNull());
   drawn.save(QStringLiteral("raster-on-vector-page.png"));

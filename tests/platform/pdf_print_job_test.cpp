@@ -1,5 +1,7 @@
 // Jobs on the built-in PDF printer, read back with poppler: one file per job with one page per
-// page raster, the ink where the raster had it, and nothing at all when the job is abandoned.
+// page raster, the ink where the raster had it, a name of its own held from the job's start in
+// any number of jobs and processes, and nothing at all when the job is abandoned; a job that
+// cannot write says where and why in the user's language.
 
 #include <gtest/gtest.h>
 
@@ -7,17 +9,24 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <cerrno>
 
+#include "platform/file_error_texts.h"
 #include "platform/pdf_print_job.h"
+#include "tests/support/pdf_checks.h"
 #include "tests/support/pdf_pages.h"
 #include "tests/support/raster_ink.h"
 #include "tests/support/required_tools.h"
+#include "tests/support/unwritable_folder.h"
 
 namespace qlt {
 namespace {
 
 constexpr int kDpi = 300;
+constexpr int kEnglish = 1;
+constexpr int kJapanese = 0;
 // A 100 x 50 mm label page.
 const QPageSize kPage(QSizeF(100, 50), QPageSize::Millimeter);
 
@@ -32,7 +41,15 @@ QImage PageWithSquare(double x, double y) {
   return page;
 }
 
-// The box of the dark pixels: poppler renders white paper a shade below pure white.
+// The files a folder holds, hidden ones (a job's temporary file) included.
+QStringList FilesIn(const QString& folder) {
+  return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+QByteArray Contents(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 class PdfPrintJobTest : public ::testing::Test {
  protected:
@@ -40,16 +57,22 @@ class PdfPrintJobTest : public ::testing::Test {
     QUILLET_REQUIRE_TOOL(test::MissingPrograms({QStringLiteral("pdfinfo"), QStringLiteral("pdftoppm")}));
     ASSERT_TRUE(folder_.isValid());
   }
+  QString inFolder(const QString& name) const { return QDir(folder_.path()).filePath(name); }
   QTemporaryDir folder_;
 };
 
 TEST_F(PdfPrintJobTest, ThreePagesGiveOnePdfOfThreePagesWithTheInkWhereEachPageHadIt) {
-  const QString path = NewPdfJobPath(folder_.path(), QStringLiteral("Labels"));
   const double squares[3][2] = {{0.1, 0.1}, {1.8, 0.8}, {3.4, 1.4}};
-  PdfPrintJob job(path, kPage, kDpi);
+  PdfPrintJob job(folder_.path(), QStringLiteral("Labels"), kPage, kDpi, kEnglish);
+  ASSERT_TRUE(job.isOpen()) << job.errorString().toStdString();
+  const QString path = inFolder(QStringLiteral("Labels.pdf"));
+  EXPECT_EQ(job.path(), path);
   for (const auto& square : squares) ASSERT_TRUE(job.addPage(PageWithSquare(square[0], square[1])));
-  EXPECT_FALSE(QFile::exists(path)) << "the file must appear only when the job ends";
+  EXPECT_TRUE(Contents(path).isEmpty()) << "the name is held from the start, the pages land only when the job ends";
   ASSERT_TRUE(job.finish()) << job.errorString().toStdString();
+  EXPECT_TRUE(job.errorString().isEmpty());
+  EXPECT_EQ(FilesIn(folder_.path()), QStringList{QStringLiteral("Labels.pdf")}) << "no temporary file is left";
+  test::ExpectPdfReadsCleanly(path);
 
   ASSERT_EQ(test::PdfPages(path), 3);
   for (int page = 1; page <= 3; ++page) {
@@ -67,50 +90,139 @@ TEST_F(PdfPrintJobTest, ThreePagesGiveOnePdfOfThreePagesWithTheInkWhereEachPageH
   }
 }
 
-TEST_F(PdfPrintJobTest, AbandonedJobsLeaveNoFileAndKeepAnOlderOne) {
-  const QString fresh = NewPdfJobPath(folder_.path(), QStringLiteral("Run"));
-  {
-    PdfPrintJob job(fresh, kPage, kDpi);
-    ASSERT_TRUE(job.addPage(PageWithSquare(0.1, 0.1)));
-    ASSERT_TRUE(job.addPage(PageWithSquare(0.1, 0.1)));
-    job.abandon();
-  }
-  {
-    // Destroyed while running: also abandoned.
-    PdfPrintJob job(fresh, kPage, kDpi);
-    ASSERT_TRUE(job.addPage(PageWithSquare(0.1, 0.1)));
-  }
-  EXPECT_TRUE(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
-
-  QFile older(fresh);
+TEST_F(PdfPrintJobTest, AbandonedJobsLeaveNothingAndOlderFilesKeepTheirContent) {
+  QFile older(inFolder(QStringLiteral("Run.pdf")));
   ASSERT_TRUE(older.open(QIODevice::WriteOnly));
   older.write("older");
   older.close();
   {
-    PdfPrintJob job(fresh, kPage, kDpi);
+    PdfPrintJob job(folder_.path(), QStringLiteral("Run"), kPage, kDpi, kEnglish);
+    EXPECT_EQ(job.path(), inFolder(QStringLiteral("Run (2).pdf")));
     ASSERT_TRUE(job.addPage(PageWithSquare(0.1, 0.1)));
+    ASSERT_TRUE(job.addPage(PageWithSquare(0.1, 0.1)));
+    EXPECT_EQ(FilesIn(folder_.path()).size(), 3) << "the older file, the held name and the pages so far";
     job.abandon();
   }
-  ASSERT_TRUE(older.open(QIODevice::ReadOnly));
-  EXPECT_EQ(older.readAll(), QByteArray("older"));
-  EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
-
-  // A job without pages gives no file either.
-  const QString empty = NewPdfJobPath(folder_.path(), QStringLiteral("Empty"));
-  PdfPrintJob job(empty, kPage, kDpi);
-  EXPECT_FALSE(job.finish());
-  EXPECT_FALSE(QFile::exists(empty));
+  {
+    // Destroyed while running: also abandoned.
+    PdfPrintJob job(folder_.path(), QStringLiteral("Run"), kPage, kDpi, kEnglish);
+    ASSERT_TRUE(job.addPage(PageWithSquare(0.1, 0.1)));
+  }
+  {
+    // A job that never got a page gives no file either.
+    PdfPrintJob job(folder_.path(), QStringLiteral("Run"), kPage, kDpi, kEnglish);
+    EXPECT_FALSE(job.finish());
+  }
+  EXPECT_EQ(FilesIn(folder_.path()), QStringList{QStringLiteral("Run.pdf")});
+  EXPECT_EQ(Contents(inFolder(QStringLiteral("Run.pdf"))), QByteArray("older"));
 }
 
-TEST(NewPdfJobPath, CleansTheTitleAndNeverTakesAnExistingName) {
-  QTemporaryDir folder;
-  ASSERT_TRUE(folder.isValid());
-  const QString first = NewPdfJobPath(folder.path(), QStringLiteral("a/b:c"));
-  EXPECT_EQ(first, QDir(folder.path()).filePath(QStringLiteral("a_b_c.pdf")));
-  QFile(first).open(QIODevice::WriteOnly);
-  EXPECT_EQ(NewPdfJobPath(folder.path(), QStringLiteral("a/b:c")),
-            QDir(folder.path()).filePath(QStringLiteral("a_b_c (2).pdf")));
-  EXPECT_EQ(NewPdfJobPath(folder.path(), QStringLiteral("..")), QDir(folder.path()).filePath(QStringLiteral("Quillet...pdf")));
+TEST_F(PdfPrintJobTest, JobsOpenAtTheSameTimeEachHoldANameOfTheirOwn) {
+  std::vector<std::unique_ptr<PdfPrintJob>> jobs;
+  for (int n = 0; n < 3; ++n) {
+    jobs.push_back(std::make_unique<PdfPrintJob>(folder_.path(), QStringLiteral("a/b:c"), kPage, kDpi, kEnglish));
+  }
+  EXPECT_EQ(jobs[0]->path(), inFolder(QStringLiteral("a_b_c.pdf")));
+  EXPECT_EQ(jobs[1]->path(), inFolder(QStringLiteral("a_b_c (2).pdf")));
+  EXPECT_EQ(jobs[2]->path(), inFolder(QStringLiteral("a_b_c (3).pdf")));
+  // Finished in the opposite order, job n with n + 1 pages.
+  for (int n = 2; n >= 0; --n) {
+    for (int page = 0; page <= n; ++page) ASSERT_TRUE(jobs[n]->addPage(PageWithSquare(0.1, 0.1)));
+    ASSERT_TRUE(jobs[n]->finish()) << jobs[n]->errorString().toStdString();
+  }
+  for (int n = 0; n < 3; ++n) EXPECT_EQ(test::PdfPages(jobs[n]->path()), n + 1) << n;
+  EXPECT_EQ(FilesIn(folder_.path()).size(), 3);
+
+  EXPECT_EQ(PdfJobFileStem(QStringLiteral("..")), QStringLiteral("Quillet.."));
+  EXPECT_EQ(PdfJobFileStem(QStringLiteral("  ")), QStringLiteral("Quillet"));
+}
+
+TEST_F(PdfPrintJobTest, JobsOfTwoProcessesAtTheSameTimeNeverShareAFile) {
+  QProcess first;
+  QProcess second;
+  for (QProcess* probe : {&first, &second}) {
+    probe->start(QStringLiteral(PDF_JOB_PROBE), {folder_.path(), QStringLiteral("Shared")});
+    ASSERT_TRUE(probe->waitForStarted(10000));
+  }
+  // Both jobs are open together before either writes a page.
+  QStringList held;
+  for (QProcess* probe : {&first, &second}) {
+    ASSERT_TRUE(probe->waitForReadyRead(30000));
+    held << QString::fromLocal8Bit(probe->readLine()).trimmed();
+  }
+  held.sort();
+  EXPECT_EQ(held, QStringList({inFolder(QStringLiteral("Shared (2).pdf")), inFolder(QStringLiteral("Shared.pdf"))}));
+  for (QProcess* probe : {&first, &second}) {
+    probe->write("\n");
+    probe->closeWriteChannel();
+  }
+  for (QProcess* probe : {&first, &second}) {
+    ASSERT_TRUE(probe->waitForFinished(30000));
+    EXPECT_EQ(probe->readAll().trimmed(), QByteArray("done"));
+  }
+  for (const QString& path : held) EXPECT_EQ(test::PdfPages(path), 1) << path.toStdString();
+  EXPECT_EQ(FilesIn(folder_.path()).size(), 2);
+}
+
+TEST_F(PdfPrintJobTest, AMissingFolderIsMadeWithTheFoldersAboveIt) {
+  const QString folder = inFolder(QStringLiteral("Documents/Labels/2024"));
+  PdfPrintJob job(folder, QStringLiteral("Sheet"), kPage, kDpi, kEnglish);
+  ASSERT_TRUE(job.isOpen()) << job.errorString().toStdString();
+  ASSERT_TRUE(job.addPage(PageWithSquare(0.1, 0.1)));
+  ASSERT_TRUE(job.finish()) << job.errorString().toStdString();
+  EXPECT_EQ(test::PdfPages(QDir(folder).filePath(QStringLiteral("Sheet.pdf"))), 1);
+}
+
+TEST_F(PdfPrintJobTest, AFolderThatCannotTakeTheFileIsToldWithThePathAndTheCause) {
+  const QString locked = test::UnwritableFolder();
+  ASSERT_FALSE(locked.isEmpty()) << "this machine has no folder that refuses new files to every user";
+  QFile file(inFolder(QStringLiteral("Documents")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.close();
+  const struct {
+    QString folder;
+    int language;
+    QString message;
+  } cases[] = {
+      {locked, kEnglish, QStringLiteral("Cannot write %1/x.pdf: permission denied").arg(locked)},
+      {locked, kJapanese, QStringLiteral("%1/x.pdf に書き込めません：アクセスが拒否されました").arg(locked)},
+      // A folder that cannot be made: the parent is locked.
+      {locked + QStringLiteral("/PDF"), kEnglish, QStringLiteral("Cannot write %1/PDF/x.pdf: permission denied").arg(locked)},
+      // "Documents" is a file.
+      {inFolder(QStringLiteral("Documents/PDF")), kEnglish,
+       QStringLiteral("Cannot write %1: a part of the path is a file, not a folder").arg(inFolder(QStringLiteral("Documents/PDF/x.pdf")))},
+  };
+  for (const auto& entry : cases) {
+    PdfPrintJob job(entry.folder, QStringLiteral("x"), kPage, kDpi, entry.language);
+    EXPECT_FALSE(job.isOpen());
+    EXPECT_FALSE(job.addPage(PageWithSquare(0.1, 0.1)));
+    EXPECT_FALSE(job.finish());
+    EXPECT_EQ(job.errorString(), entry.message);
+  }
+  EXPECT_EQ(FilesIn(folder_.path()), QStringList{QStringLiteral("Documents")});
+}
+
+TEST(FileWriteErrorText, NamesThePathAndTheCauseInTheUsersLanguage) {
+  const QString path = QStringLiteral("/home/u/Documents/x.pdf");
+  const struct {
+    int errorNumber;
+    int language;
+    const char16_t* text;
+  } cases[] = {
+      {EACCES, 1, u"Cannot write /home/u/Documents/x.pdf: permission denied"},
+      {EACCES, 0, u"/home/u/Documents/x.pdf に書き込めません：アクセスが拒否されました"},
+      {ENOSPC, 1, u"Cannot write /home/u/Documents/x.pdf: the disk is full"},
+      {ENOSPC, 0, u"/home/u/Documents/x.pdf に書き込めません：ディスクの空き容量がありません"},
+      {EROFS, 1, u"Cannot write /home/u/Documents/x.pdf: the file system is read-only"},
+      {0, 1, u"Cannot write /home/u/Documents/x.pdf: the PDF document could not be made"},
+  };
+  for (const auto& entry : cases) {
+    EXPECT_EQ(FileWriteErrorText(path, entry.errorNumber, entry.language), QString::fromUtf16(entry.text))
+        << entry.errorNumber << " " << entry.language;
+  }
+  // A cause without words of its own keeps the system's description.
+  EXPECT_TRUE(FileWriteErrorText(path, EBADF, 1).startsWith(QStringLiteral("Cannot write /home/u/Documents/x.pdf: ")));
+  EXPECT_GT(FileWriteErrorText(path, EBADF, 1).size(), path.size() + 16);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/rect_fills.h"
 #include "tests/support/pdf_pages.h"
 #include "tests/support/required_tools.h"
+#include "tests/support/pdf_checks.h"
 
 namespace qlt {
 namespace {
@@ -50,6 +51,7 @@ TEST(RectFillsTest, OnAPdfPageEachRectangleKeepsItsDotsInARasteriserWithoutSmoot
       AddBars(fills);
       fills.fill(painter);
     }
+    test::ExpectPdfReadsCleanly(pdf);
     const QImage printed = test::PdfPage(pdf, 1, dpi, test::Smoothing::kOff);
     ASSERT_GE(printed.width(), 110);
     ASSERT_GE(printed.height(), 75);

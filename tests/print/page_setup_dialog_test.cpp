@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "core/document_slots.h"
+#include "core/globals.h"
 #include "core/widgets/up_down_buttons.h"
 #include "core/page_file.h"
 #include "core/page_info.h"
@@ -335,6 +336,55 @@ TEST_F(PageSetupDialogTest, OkForAnotherSlotTouchesNoWindow) {
   c().cmdOK->click();
   EXPECT_EQ(PageInfos[2], loaded);
   EXPECT_EQ(ReadSettingText("Label_W"), QStringLiteral("70"));
+}
+
+// Three labels of 80 mm across A4 reach past its printable area of 200 mm: OK says by how much,
+// in both languages; Cancel goes back to the dialog with nothing stored, OK keeps the setting.
+TEST_F(PageSetupDialogTest, LabelsThatDoNotFitThePaperAreToldAndKeptOnlyWhenTheUserSaysSo) {
+  DocInUse[0] = 1;
+  InitPageInfo(0, QStringLiteral("Alpha"), 9);
+  const struct {
+    int16_t language;
+    const char* text;
+  } questions[] = {
+      {1, "The labels do not fit the paper: they reach 40.00 mm past the right edge of its printable area, and what "
+          "lies beyond is not printed. Keep this setting?"},
+      {0, "ラベルが用紙に収まりません。印刷できる範囲の右端を 40.00 mm はみ出し、はみ出した部分は印刷されません。"
+          "この設定のままにしますか？"},
+  };
+  for (const auto& question : questions) {
+    SCOPED_TRACE(question.language);
+    LangFlag = question.language;
+    const int16_t across = PageInfos[0].iLaNum_L;
+    const int32_t width = PageInfos[0].lLabelSize_W;
+    dialog_.Load(0);
+    Enter(c().txtLaNum_L, QStringLiteral("3"));
+    Enter(c().txtLaNum_P, QStringLiteral("1"));
+    Enter(c().txtLWidth, QStringLiteral("80"));
+    Enter(c().txtLHeight, QStringLiteral("50"));
+    Enter(c().txtPoLeft, QStringLiteral("0"));
+    Enter(c().txtPoTop, QStringLiteral("0"));
+    Enter(c().txtPoLRSpace, QStringLiteral("0"));
+    messages_.shown.clear();
+    messages_.scriptAnswers({kAnswerCancel});
+    c().cmdOK->click();
+    ASSERT_EQ(messages_.shown.size(), 1u);
+    EXPECT_EQ(messages_.shown[0].text, QString::fromUtf8(question.text));
+    EXPECT_EQ(messages_.shown[0].buttons, kButtonsOkCancel);
+    EXPECT_EQ(PageInfos[0].iLaNum_L, across) << "Cancel stores nothing";
+    EXPECT_EQ(PageInfos[0].lLabelSize_W, width);
+  }
+  messages_.scriptAnswers({kAnswerOk});
+  c().cmdOK->click();
+  EXPECT_EQ(PageInfos[0].iLaNum_L, 3);
+  EXPECT_EQ(PageInfos[0].lLabelSize_W, 4535) << "OK keeps the setting as typed";
+
+  // Labels that fit ask nothing.
+  messages_.shown.clear();
+  dialog_.Load(0);
+  Enter(c().txtLaNum_L, QStringLiteral("2"));
+  c().cmdOK->click();
+  EXPECT_TRUE(messages_.shown.empty());
 }
 
 }  // namespace

@@ -10,14 +10,17 @@
 #include <QTemporaryDir>
 
 #include "content/numbering.h"
+#include "core/bar_types.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/page_info.h"
 #include "core/printer_object.h"
 #include "core/startup_defaults.h"
 #include "core/vb_number.h"
+#include "platform/message_box.h"
 #include "print/widgets/preview_window.h"
 #include "print/widgets/scrolling_viewport.h"
+#include "render/preview_page_renderer.h"
 #include "tests/content/recording_text_engine.h"
 #include "tests/render/render_fixture.h"
 #include "tests/support/document_parts.h"
@@ -262,5 +265,30 @@ TEST_F(PreviewWindowTest, SaveWritesLabelOneAtTheZoom) {
   EXPECT_TRUE(window.isVisible());
 }
 
+// A stored JAN-13 part of three digits makes no symbol: the preview shows the error that names
+// the part instead of a label without it, and closes.
+TEST_F(PreviewWindowTest, ABarcodeThatMakesNoSymbolStopsThePreviewNamingThePart) {
+  PartsRec jan = test::MakePart(PartKind::kBarcode, u"JAN123"_s, 1, 100, 100, 0, 0);
+  jan.iBarType = BarType::kJan13;
+  jan.dNarrow = 2;
+  jan.dBarHeight = 300;
+  jan.sBarData = u"123"_s;
+  test::AppendPart(jan);
+  test::RecordingMessageSink messages;
+  PreviewWindow window;
+  open(window);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, u"部品「JAN123」の画像を作成できません。"_s);
+  EXPECT_EQ(messages.shown[0].icon, MessageIcon::Stop);
+  QApplication::processEvents();
+  EXPECT_FALSE(window.isVisible()) << "the preview ended";
+  EXPECT_EQ(window.result(), QDialog::Rejected);
+
+  // The bitmap of label 1 is refused the same way, and no file is written.
+  QTemporaryDir folder;
+  EXPECT_FALSE(SavePreviewBitmap(folder.filePath(u"label.bmp"_s), 100));
+  EXPECT_EQ(messages.shown.size(), 2u);
+  EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
 }  // namespace
 }  // namespace qlt

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolTip>
 #include <QWidget>
 
 #include "core/bar_types.h"
@@ -17,6 +18,7 @@
 #include "core/messages.h"
 #include "core/page_info.h"
 #include "core/print_data_change.h"
+#include "core/widgets/refused_keys.h"
 #include "print/widgets/print_data_grid.h"
 #include "symbology/bar_type_names.h"
 #include "symbology/ctrl_code_table.h"
@@ -210,8 +212,16 @@ TEST_F(PrintDataGridTest, KeysAreFilteredByTheRowsPart) {
   PartsRec itf = VariableBarcode(QStringLiteral("ITF"), BarType::kItf, CodeSet::kA, QString(), 10);
   AppendPart(itf);
   AppendPart(VariableText(QStringLiteral("ANY"), QString(), 10));
+  static int beeps = 0;
+  beeps = 0;
+  const RefusedKeyBeep desktop = SetRefusedKeyBeep([] { ++beeps; });
+  LangFlag = 1;
   EXPECT_EQ(typeInto(1, QStringLiteral("1a2")), QStringLiteral("12"));
+  EXPECT_EQ(beeps, 1) << "the refused key is told";
+  EXPECT_EQ(QToolTip::text(), QStringLiteral("\"a\" cannot be typed here: this box takes only 0-9"));
   EXPECT_EQ(typeInto(2, QStringLiteral("1a2")), QStringLiteral("1a2"));
+  EXPECT_EQ(beeps, 1);
+  SetRefusedKeyBeep(desktop);
 }
 
 TEST_F(PrintDataGridTest, MovesIntoOtherColumnsOrBeyondTheRowsAreRefused) {

@@ -158,6 +158,7 @@ TEST_F(PrintWindowTest, CaptionsFollowTheLanguage) {
       {"miFilePrint", u"印刷(&P)...", u"Print(&P)..."},
       {"miFileExit", u"終了(&X)", u"End(&X)"},
       {"miToolOption", u"オプション", u"Option"},
+      {"miHTopics", u"トピック(&T)", u"Topics(&T)"},
       {"miHContents", u"トピックの検索", u"Search"},
       {"miHAbout", u"バージョン情報(&A)", u"About(&A)"},
       {"cmdDispChg", u"表示切替", u"Change"},
@@ -388,5 +389,33 @@ TEST_F(PrintWindowTest, TheWindowStaysOpenUntilARunEnds) {
   EXPECT_TRUE(window_->stopRequested());
 }
 
+// A stored JAN-13 part of three digits (an old document's) makes no symbol: Start stops with the
+// error that names the part, nothing counts as sent and the grid keeps what was typed.
+TEST_F(PrintWindowTest, StartWithAStoredBarcodeThatMakesNoSymbolStopsNamingThePart) {
+  PartsRec jan = FixturePart(PartKind::kBarcode, DataMode::kFixed, 3);
+  jan.sPartsName = QStringLiteral("JAN123");
+  jan.iNoPrint = 0;
+  jan.iNumbering = 0;
+  jan.iLinkSource = 0;
+  jan.iBarType = BarType::kJan13;
+  jan.dNarrow = 2;
+  jan.dBarHeight = 300;
+  jan.sBarData = QStringLiteral("123");
+  AppendPart(jan);
+  LangFlag = 1;
+  open();
+  grid().data().setCellText(3, 1, QStringLiteral("typed"));
+  c().txtCount->setText(QStringLiteral("2"));
+  int pages = 0;
+  printer_.onPage = [&pages] { ++pages; };
+  RecordingMessageSink sink;
+  window_->startClicked();
+  ASSERT_EQ(sink.shown.size(), 1u);
+  EXPECT_EQ(sink.shown[0].text, QStringLiteral("The picture of part \"JAN123\" could not be made."));
+  EXPECT_EQ(sink.shown[0].caption, QStringLiteral("Error"));
+  EXPECT_EQ(pages, 0);
+  EXPECT_EQ(c().lblSendCnt->text(), QStringLiteral("0")) << "no page went out";
+  EXPECT_EQ(grid().data().cellText(3, 1), QStringLiteral("typed"));
+}
 }  // namespace
 }  // namespace qlt

@@ -1,4 +1,5 @@
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QUrl>
 
@@ -6,6 +7,7 @@
 #include "platform/settings_store.h"
 #include "print/printer_pages.h"
 #include "tests/print/page_setup_fixture.h"
+#include "tests/support/unwritable_folder.h"
 
 namespace qlt {
 namespace {
@@ -45,7 +47,8 @@ using PrinterPagesDialogTest = test::PageSetupFixture;
 
 TEST_F(PrinterPagesDialogTest, PropertiesAndQueueOpenThePrintersPage) {
   system_.add(PdfPrinter::name(), {});
-  SettingsStore::write(QStringLiteral("PdfPrinter"), QStringLiteral("Folder"), QStringLiteral("/tmp/labels"));
+  const QString labels = folders_.root() + QStringLiteral("/Documents/labels");
+  SettingsStore::write(QStringLiteral("PdfPrinter"), QStringLiteral("Folder"), labels);
   OpenedPages opened;
   InitPageInfo(0, QStringLiteral("Beta"), 9);
   dialog_.Load(0);
@@ -56,7 +59,19 @@ TEST_F(PrinterPagesDialogTest, PropertiesAndQueueOpenThePrintersPage) {
   ASSERT_EQ(opened.urls.size(), 3);
   EXPECT_EQ(opened.urls[0], QUrl(QStringLiteral("http://localhost:631/printers/Beta")));
   EXPECT_EQ(opened.urls[1], opened.urls[0]);
-  EXPECT_EQ(opened.urls[2], QUrl::fromLocalFile(QStringLiteral("/tmp/labels")));
+  EXPECT_EQ(opened.urls[2], QUrl::fromLocalFile(labels));
+  EXPECT_TRUE(QFileInfo(labels).isDir()) << "the PDF printer's folder is made to be shown";
+  EXPECT_TRUE(messages_.shown.empty());
+
+  // A folder that cannot be made is told, naming it and the cause.
+  ASSERT_FALSE(test::UnwritableFolder().isEmpty()) << "this machine has no folder that refuses new files";
+  const QString locked = test::UnwritableFolder() + QStringLiteral("/labels");
+  SettingsStore::write(QStringLiteral("PdfPrinter"), QStringLiteral("Folder"), locked);
+  LangFlag = 1;
+  c().cmdProperty->click();
+  EXPECT_EQ(opened.urls.size(), 3);
+  ASSERT_EQ(messages_.shown.size(), 1u);
+  EXPECT_EQ(messages_.shown[0].text, QStringLiteral("Cannot open the folder %1: permission denied").arg(locked));
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ class FakeUndoHost : public UndoHost {
   void eraseMarkedParts(const PartFlags& flags) override { erased.push_back(flags); }
   void expandRedrawList(PartFlags&, PartFlags&) override {}
   void redrawAfterEdit(const PartFlags& redraw) override { redrawn.push_back(redraw); }
+  void refreshLinkedParts(PartFlags&) override { ++linkedRefreshes; }
   void rebuildImageBitmap(int16_t partNo) override { rebuiltImages.push_back(partNo); }
   void setUndoEnabled(bool enabled) override { undoEnabled = enabled; }
   void setRedoEnabled(bool enabled) override { redoEnabled = enabled; }
@@ -34,6 +35,7 @@ class FakeUndoHost : public UndoHost {
   bool undoEnabled = false;
   bool redoEnabled = false;
   int selectionClears = 0;
+  int linkedRefreshes = 0;
   std::vector<int16_t> frontSlots;
   std::vector<PartFlags> erased;
   std::vector<PartFlags> redrawn;

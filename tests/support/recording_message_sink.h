@@ -15,12 +15,13 @@ class RecordingMessageSink : public MessageSink {
   RecordingMessageSink(const RecordingMessageSink&) = delete;
   RecordingMessageSink& operator=(const RecordingMessageSink&) = delete;
 
-  // Answers given in order; once they run out every box is answered with OK.
+  // Answers given in order; once they run out every box is answered with OK, and the question
+  // whether to save changes with Don't save (a test that does not ask about it writes nothing).
   void scriptAnswers(std::initializer_list<int16_t> answers) { answers_.insert(answers_.end(), answers); }
 
   int16_t show(const MessageRequest& request) override {
     shown.push_back(request);
-    if (answers_.empty()) return kAnswerOk;
+    if (answers_.empty()) return request.buttons == kButtonsSaveDiscardCancel ? kAnswerDiscard : kAnswerOk;
     const int16_t answer = answers_.front();
     answers_.pop_front();
     return answer;

@@ -223,15 +223,23 @@ TEST_F(BarEntryPoints, JanGuardsCheckDigitAndShortAddOn) {
   // UPC-A without its check digit in the line loses the digit right of the bars.
   EXPECT_LT(picture(jan(13, 0, u"01234567890"_s, {}, 0, 0)).width(),
             picture(jan(13, 0, u"01234567890"_s, {}, 0, 1)).width());
-  // JAN-13 + 5 whose data is two digits short carries the two digits it has.
-  QImage page(picture(jan(12, 5, u"49012345678912"_s, u"12"_s, 0, 1)));
+  // An add-on of another size than the type's is no add-on of the type: JAN-13 + 5 whose data
+  // is three digits short, or one digit long, makes no symbol (a 2-digit add-on would read as
+  // another product's code).
+  for (const auto& [data, addOn] : {std::pair{u"49012345678912"_s, u"12"_s}, std::pair{u"490123456789123456"_s, u"12345"_s}}) {
+    int result = kBarDrawn;
+    EXPECT_TRUE(picture(jan(12, 5, data, addOn, 0, 1), &result).isNull()) << data.toStdString();
+    EXPECT_EQ(result, kBarNotEncodable);
+  }
+  // The whole of it makes the symbol with its add-on.
+  QImage page(picture(jan(12, 5, u"49012345678912345"_s, u"12345"_s, 0, 1)));
   ASSERT_FALSE(page.isNull());
   QImage framed(page.size() + QSize(80, 80), QImage::Format_RGB32);
   framed.fill(Qt::white);
   QPainter(&framed).drawImage(40, 40, page);
   const auto read = test::ReadWithZxing(framed, u"EAN-13"_s);
   ASSERT_TRUE(read.has_value());
-  EXPECT_EQ(read->text, u"4901234567894 12");
+  EXPECT_EQ(read->text, u"4901234567894 12345");
 }
 
 TEST(HumanReadableLine, CheckAndStartStopCharacters) {

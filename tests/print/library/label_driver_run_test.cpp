@@ -31,7 +31,6 @@
 #include "tests/support/barcode_decoders.h"
 #include "tests/support/cups_raster_pages.h"
 #include "tests/support/document_parts.h"
-#include "tests/support/pdf_pages.h"
 #include "tests/support/private_cupsd.h"
 #include "tests/support/recording_message_sink.h"
 #include "tests/support/required_tools.h"
@@ -179,7 +178,6 @@ TEST_F(LabelDriverRunTest, FiveLabelsToAZplQueueWriteItsLanguageWithTheMappedSet
 }
 
 TEST_F(LabelDriverRunTest, AUserSizeLabelReachesADymoQueueAsItsMatchingSize) {
-  QUILLET_REQUIRE_TOOL(test::MissingPrograms({u"pdftoppm"_s}));
   addQueue(u"DYMO"_s, u"dymo.ppd"_s, u"file:///dev/null"_s);
   ASSERT_TRUE(server_.run("cupsdisable", {u"DYMO"_s})) << server_.lastOutput().toStdString();
   server_.becomeDefaultServer();

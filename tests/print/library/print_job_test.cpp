@@ -179,6 +179,65 @@ TEST_F(PrintJobTest, StoppingDuringPageTwoOfFiveEndsTheJobWithTwoPages) {
   EXPECT_EQ(run_.left, 1);
 }
 
+// The serial numbers move on only for labels whose job the printer accepted: a job whose page is
+// refused, whose drawing fails or which the printer does not accept at its end leaves every
+// counter where it was before Start, in the document and in the per-print data; an accepted job
+// moves them on past its last label.
+TEST_F(PrintJobTest, OnlyAnAcceptedJobMovesTheSerialNumbersOn) {
+  PartsRec serial = MakePart(PartKind::kText, QStringLiteral("SERIAL"), 2, 400, 800, 800, 400);
+  serial.sLine[0] = QStringLiteral("00001");
+  serial.iLineCount = 1;
+  serial.sFontName = QStringLiteral("ＭＳ ゴシック");
+  serial.dFontSize_X = 10;
+  serial.dFontSize_Y = 10;
+  test::SetSerialNumbering(serial, 1, 5, QStringLiteral("0"), QStringLiteral("99999"));
+  AppendPart(serial);
+  // Per-print data counted on too: the grid shows the next label's number after a run.
+  Parts(DocNo, 1).sVarLine[0] = QStringLiteral("0001");
+  test::SetSerialNumbering(Parts(DocNo, 1), 1, 4, QStringLiteral("0"), QStringLiteral("9999"));
+  const QStringList before = test::PartsData();
+  const PartsRec box = Parts(DocNo, 0);
+  PartsRec jan = MakePart(PartKind::kBarcode, QStringLiteral("JAN"), 0, 400, 800, 0, 0);
+  jan.iBarType = BarType::kJan13;  // three digits make no JAN-13 symbol
+  jan.dNarrow = 2;
+  jan.dBarHeight = 300;
+  jan.sBarData = QStringLiteral("123");
+  struct Case {
+    const char* what;
+    std::function<void()> inject;
+  };
+  const Case failures[] = {
+      {"the printer refuses page 2", [this] { jobPrinter_.failOnPage = 2; }},
+      {"the printer does not accept the finished job", [this] { jobPrinter_.refusesJob = true; }},
+      {"a barcode on page 1 cannot be made", [&jan] { Parts(DocNo, 0) = jan; }},
+  };
+  for (const Case& c : failures) {
+    SCOPED_TRACE(c.what);
+    jobPrinter_ = test::RecordingJobPrinter();
+    run_ = test::ScriptedRun();
+    run_.count = QStringLiteral("3");
+    data_ = test::FilledPrintData();
+    c.inject();
+    RecordingMessageSink sink;
+    run();
+    EXPECT_EQ(run_.failures.size(), 1);
+    EXPECT_TRUE(run_.printed.isEmpty());
+    Parts(DocNo, 0) = box;
+    EXPECT_EQ(test::PartsData(), before) << "a failed job moves no counter";
+    EXPECT_EQ(data_.cellText(3, 1), QStringLiteral("0001")) << "nor the per-print data";
+  }
+  jobPrinter_ = test::RecordingJobPrinter();
+  run_ = test::ScriptedRun();
+  run_.count = QStringLiteral("3");  // 2 labels a page: six labels
+  data_ = test::FilledPrintData();
+  RecordingMessageSink sink;
+  run();
+  EXPECT_TRUE(run_.failures.isEmpty());
+  EXPECT_EQ(run_.printed, QStringList{QString()}) << "a queue's job names no file";
+  EXPECT_EQ(Parts(DocNo, 2).sLine[0], QStringLiteral("00007"));
+  EXPECT_EQ(data_.cellText(3, 1), QStringLiteral("0007"));
+}
+
 // An error on a page, from the printer or from the drawing, drops the job with the pages
 // already taken; the document keeps its zoom and its turn, which drawing never touches.
 TEST_F(PrintJobTest, AnErrorDropsTheJobAndLeavesTheZoomAndTheTurn) {

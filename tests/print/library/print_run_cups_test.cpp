@@ -28,6 +28,7 @@
 #include "tests/support/recording_message_sink.h"
 #include "tests/support/raster_ink.h"
 #include "tests/support/required_tools.h"
+#include "tests/support/pdf_checks.h"
 
 namespace qlt {
 namespace {
@@ -155,6 +156,7 @@ TEST_F(PrintRunCupsTest, ARunSubmitsOneJobWithItsSettingsAndAnAbandonedRunNothin
   EXPECT_FALSE(attributes->contains(QStringLiteral("IS_LP_CTRL")));
   if (!QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) {
     EXPECT_EQ(test::PdfPages(server.spooledDocument(id)), 2);
+    test::ExpectPdfReadsCleanly(server.spooledDocument(id));
   }
 
   // Stopped before the first page, and ended by a part that cannot be drawn.
@@ -220,6 +222,7 @@ TEST_F(PrintRunCupsTest, ThePageIsPlacedAtThePrintableCornerAsThePreviewShowsIt)
   EXPECT_NEAR(corner.x(), 240, 1) << "12 points";
   EXPECT_NEAR(corner.y(), 240, 1);
   // At 72 dpi a dot is a point, 20 twips.
+  test::ExpectPdfReadsCleanly(server.spooledDocument(jobs->front().id));
   const QImage shown = test::PdfPage(server.spooledDocument(jobs->front().id), 1, 72);
   ASSERT_FALSE(shown.isNull());
   const QRect ink = test::DarkBox(shown);

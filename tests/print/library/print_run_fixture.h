@@ -15,6 +15,7 @@
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/page_info.h"
+#include "core/parts_list.h"
 #include "core/printer_object.h"
 #include "platform/print_job_output.h"
 #include "platform/print_system.h"
@@ -51,6 +52,7 @@ class ScriptedRun : public PrintRunObserver {
   std::vector<int> refusals;  // the messages of the refusals reported
   QStringList failures;       // the descriptions of the failures reported
   QStringList adjusted;       // the descriptions of the settings reported adjusted
+  QStringList printed;        // the destinations of the accepted jobs
   std::function<void()> onEnter;    // when the run enters its printing state
   std::function<void(int)> onPage;  // when a page is begun
 
@@ -69,6 +71,7 @@ class ScriptedRun : public PrintRunObserver {
   void runRefused(int16_t message) override { refusals.push_back(message); }
   void runFailed(const QString& description) override { failures << description; }
   void settingsAdjusted(const QString& description) override { adjusted << description; }
+  void runPrinted(const QString& destination) override { printed << destination; }
 };
 
 // A printer that keeps the pages of its jobs: it has the four control fonts unless told
@@ -79,6 +82,7 @@ class RecordingJobPrinter : public JobPrinter {
   QStringList fonts{"IS_ES_CTRL", "IS_ED_CTRL", "IS_PP_CTRL", "IS_LP_CTRL"};
   QSize pagePixels{600, 300};
   int failOnPage = 0;  // the page (from 1) the job refuses; 0 takes every page
+  bool refusesJob = false;  // the finished job is not accepted
   int opened = 0;
   std::vector<QImage> pages;
   bool finished = false;
@@ -110,6 +114,7 @@ class RecordingJobPrinter : public JobPrinter {
       return true;
     }
     bool finish() override {
+      if (printer_.refusesJob) return false;
       printer_.finished = true;
       return true;
     }
@@ -132,6 +137,19 @@ inline FakePrinter& AddDocumentPrinter(FakePrintSystem& printers) {
   page.iPaperNo = 9;
   page.iOrientation = 1;
   return doc;
+}
+
+// The data each part of the current document holds, fixed, typed at print time and linked: what
+// the serial numbers count on in, one text a part.
+inline QStringList PartsData() {
+  QStringList data;
+  for (int16_t n = 0; n < CountParts(DocNo); ++n) {
+    const PartsRec& part = Parts(DocNo, n);
+    data << QStringList{part.sLine[0], part.sVarLine[0], part.sBarData, part.sBarVarData, part.sBarLinkData,
+                        part.sBar2DData, part.sBar2DVarData, part.sBar2DLinkData}
+                .join(u'|');
+  }
+  return data;
 }
 
 // The per-print data of the current document as the print window fills it.

@@ -2,11 +2,13 @@
 // on a sheet of 3 x 4 give three pages, the third with its first cell alone, and every label
 // carries its own serial number in its Code 128 and its QR code; a run stopped during page 2
 // of 5 leaves two pages, and the next run numbers on from the label after the last one
-// printed.
+// printed; a folder that cannot be written is told by its path and keeps every serial number
+// where it was, a missing folder is made, and each PDF reads without a warning.
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "core/bar_types.h"
 #include "core/document_slots.h"
@@ -22,10 +24,12 @@
 #include "tests/render/render_fixture.h"
 #include "tests/support/barcode_decoders.h"
 #include "tests/support/document_parts.h"
+#include "tests/support/pdf_checks.h"
 #include "tests/support/pdf_pages.h"
 #include "tests/support/recording_message_sink.h"
 #include "tests/support/raster_ink.h"
 #include "tests/support/required_tools.h"
+#include "tests/support/unwritable_folder.h"
 
 namespace qlt {
 namespace {
@@ -143,7 +147,14 @@ class PrintRunPdfTest : public test::RenderTest {
     EXPECT_TRUE(sink.shown.empty());
     const QString path = QDir(folder_).filePath(fileName);
     EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+    EXPECT_EQ(window.printed, QStringList{path}) << "the run tells where its file went";
+    test::ExpectPdfReadsCleanly(path);
     return path;
+  }
+
+  void setFolder(const QString& folder) {
+    folder_ = folder;
+    ASSERT_TRUE(SettingsStore::write(QStringLiteral("PdfPrinter"), QStringLiteral("Folder"), folder_));
   }
 
   QString folder_;
@@ -203,6 +214,54 @@ TEST_F(PrintRunPdfTest, AStopDuringPageTwoOfFiveLeavesTwoPagesAndTheNextRunNumbe
   const LabelSymbols read = ReadCell(page, 0, 0);
   EXPECT_EQ(read.code128, Expected(25).code128);
   EXPECT_EQ(read.qr, Expected(25).qr);
+}
+
+// Printing 12 labels where no file can be made: the box names the file and the cause in the
+// user's language, nothing is printed and nothing counts as sent, and the serial numbers and the
+// per-print data stay where they were before Start.
+TEST_F(PrintRunPdfTest, AFolderThatCannotBeWrittenIsToldByItsPathAndKeepsEverySerialNumber) {
+  const QString locked = test::UnwritableFolder();
+  ASSERT_FALSE(locked.isEmpty()) << "this machine has no folder that refuses new files to every user";
+  for (const int16_t language : {int16_t{1}, int16_t{0}}) {
+    SCOPED_TRACE(language);
+    LangFlag = language;
+    setFolder(locked);
+    const QStringList before = test::PartsData();
+    test::ScriptedRun window;
+    window.pages = false;
+    window.count = QStringLiteral("12");
+    PrintDataSet data = test::FilledPrintData();
+    InstalledJobPrinter printer;
+    test::RecordingMessageSink sink;
+    test::StartRun(window, data, printer);
+    const QString expected = language == 1 ? QStringLiteral("Cannot write %1/Sheet.pdf: permission denied").arg(locked)
+                                           : QStringLiteral("%1/Sheet.pdf に書き込めません：アクセスが拒否されました").arg(locked);
+    ASSERT_EQ(sink.shown.size(), 1u);
+    EXPECT_EQ(sink.shown[0].text, expected);
+    EXPECT_EQ(window.failures, QStringList{expected});
+    EXPECT_TRUE(window.printed.isEmpty());
+    EXPECT_TRUE(window.sent.empty()) << "the job never opened";
+    EXPECT_EQ(test::PartsData(), before) << "no serial number moved on";
+  }
+  LangFlag = 1;
+
+  // The next run to a folder that takes the file starts from label 1.
+  setFolder(folders_.root() + QStringLiteral("/pdf"));
+  test::ScriptedRun next;
+  next.count = QStringLiteral("1");
+  const QString path = print(next, QStringLiteral("Sheet.pdf"));
+  const QImage page = PdfPage(path, 1);
+  ASSERT_FALSE(page.isNull());
+  EXPECT_EQ(ReadCell(page, 0, 0).code128, Expected(1).code128);
+}
+
+TEST_F(PrintRunPdfTest, AMissingFolderIsMadeAndTakesThePdf) {
+  setFolder(folders_.root() + QStringLiteral("/Documents/Labels"));
+  ASSERT_FALSE(QFileInfo::exists(folder_));
+  test::ScriptedRun window;
+  window.count = QStringLiteral("1");
+  const QString path = print(window, QStringLiteral("Sheet.pdf"));
+  EXPECT_EQ(test::PdfPages(path), 1);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "tests/support/recording_message_sink.h"
 #include "tests/support/required_tools.h"
 #include "tests/support/zxing_wasm_reader.h"
+#include "tests/support/pdf_checks.h"
 
 namespace qlt {
 namespace {
@@ -52,6 +53,7 @@ TEST(RealisticLabelRun, PrintsToThePdfPrinterWithoutAWidget) {
   EXPECT_TRUE(messages.shown.empty());
 
   const QString pdf = QDir(pdfFolder).filePath(DocTitle[0] + QStringLiteral(".pdf"));
+  test::ExpectPdfReadsCleanly(pdf);
   ASSERT_EQ(test::PdfPages(pdf), kLabels);
   std::vector<QImage> matrices;
   for (int label = 1; label <= kLabels; ++label) {

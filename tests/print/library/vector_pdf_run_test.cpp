@@ -43,6 +43,7 @@
 #include "tests/support/private_folders.h"
 #include "tests/support/recording_message_sink.h"
 #include "tests/support/required_tools.h"
+#include "tests/support/pdf_checks.h"
 #include "tests/support/zxing_wasm_reader.h"
 
 namespace qlt {
@@ -186,6 +187,7 @@ class VectorPdfRunTest : public ::testing::Test {
     test::StartRun(run, data, printer);
     EXPECT_TRUE(messages.shown.empty());
     const QString pdf = QDir(pdfFolder_).filePath(DocTitle[0] + QStringLiteral(".pdf"));
+    test::ExpectPdfReadsCleanly(pdf);
     const QString kept = pdf + QString::number(++runs_);
     EXPECT_TRUE(QFile::rename(pdf, kept));
     return kept;
@@ -236,6 +238,7 @@ class VectorPdfRunTest : public ::testing::Test {
     EXPECT_TRUE(job.output->finish()) << job.output->errorString().toStdString();
     pages.reset();
     const QString pdf = QDir(pdfFolder_).filePath(title + QStringLiteral(".pdf"));
+    test::ExpectPdfReadsCleanly(pdf);
     const QString kept = pdf + QString::number(++runs_);
     EXPECT_TRUE(QFile::rename(pdf, kept));
     return kept;

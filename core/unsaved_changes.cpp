@@ -1,0 +1,57 @@
+#include "core/unsaved_changes.h"
+
+#include <QStringList>
+#include <optional>
+
+#include "core/document_changes.h"
+#include "core/document_save.h"
+#include "core/document_slots.h"
+#include "core/globals.h"
+#include "core/messages.h"
+#include "core/undo_host.h"
+#include "platform/message_box.h"
+
+namespace qlt {
+
+QString SaveChangesQuestion(const QString& title, int language) {
+  return language == 1 ? QStringLiteral("Do you want to save the changes to \"%1\"?").arg(title)
+                       : QStringLiteral("「%1」への変更を保存しますか？").arg(title);
+}
+
+QStringList SaveChangesButtons(int language) {
+  if (language == 1) return {QStringLiteral("Save"), QStringLiteral("Don't Save"), QStringLiteral("Cancel")};
+  return {QStringLiteral("保存する"), QStringLiteral("保存しない"), QStringLiteral("キャンセル")};
+}
+
+bool AskToSaveChanges(int16_t slot) {
+  if (!DocumentChanged(slot)) return true;
+  MessageRequest request;
+  request.text = SaveChangesQuestion(DocTitle.at(static_cast<std::size_t>(slot)), LangFlag);
+  request.caption = kMessageBoxCaption.toString();
+  request.icon = MessageIcon::Question;
+  request.buttons = kButtonsSaveDiscardCancel;
+  request.buttonTexts = SaveChangesButtons(LangFlag);
+  switch (CurrentMessageSink().show(request)) {
+    case kAnswerSave: {
+      const std::optional<int16_t> saved = SaveDocument(slot, kSaveModeSave);
+      ReportSaveResult(saved);
+      return saved && *saved == 0;
+    }
+    case kAnswerDiscard:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool AskToSaveAllChanges() {
+  for (int16_t slot = 0; slot < kDocumentSlots; ++slot) {
+    if (DocInUse.at(static_cast<std::size_t>(slot)) == 0 || !DocumentChanged(slot)) continue;
+    // The document asked about is the one in front.
+    CurrentUndoHost().bringSlotToFront(slot);
+    if (!AskToSaveChanges(slot)) return false;
+  }
+  return true;
+}
+
+}  // namespace qlt

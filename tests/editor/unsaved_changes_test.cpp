@@ -1,0 +1,184 @@
+// Nothing the user made is lost unasked: a change (an edit, an undo, a redo) marks the document
+// and its window's title; closing it, ending the program and the end of the desktop session ask
+// Save, Don't save or Cancel for each changed document, and Save writes it (Save As for one
+// never saved); an unchanged document asks nothing new.
+
+#include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "core/document_changes.h"
+#include "core/document_slots.h"
+#include "core/globals.h"
+#include "core/parts_list.h"
+#include "core/settings_values.h"
+#include "core/unsaved_changes.h"
+#include "editor/document_form.h"
+#include "editor/layout_canvas.h"
+#include "editor/main_bar.h"
+#include "editor/main_window.h"
+#include "editor/session_end.h"
+#include "editor/shut_down.h"
+#include "editor/start_app.h"
+#include "tests/editor/document_read_back.h"
+#include "tests/editor/editor_fixture.h"
+#include "tests/editor/sample_paths.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/scripted_file_dialogs.h"
+
+namespace {
+
+using namespace qlt;
+
+class UnsavedChangesTest : public test::EditorTest {
+ protected:
+  UnsavedChangesTest() {
+    test::AddSamplePrinter(printers);
+    EXPECT_TRUE(StartApp(*main, false, QString()));
+  }
+  void click(const char* band, const char* tool) { main->bar().tool(QLatin1String(band), QLatin1String(tool))->trigger(); }
+
+  // A copy of the sample document opened through File > Open: its path.
+  QString openCopy(const QString& name) {
+    const QString path = folder.filePath(name);
+    EXPECT_TRUE(QFile::copy(test::SamplePath(), path));
+    dialogs.scriptAnswer(path);
+    click("mnuFile", "miFileOpen");
+    return path;
+  }
+  // The user clicks the first part on the canvas and deletes it with the Delete tool.
+  void deleteFirstPart() {
+    selectFirstPart();
+    click("mnuEdit", "miEditClear");
+  }
+  void selectFirstPart() {
+    DocumentForm* window = main->documentWindow(DocNo);
+    LayoutCanvas& canvas = window->canvas();
+    const PartsRec& part = Parts(DocNo, 0);
+    const QPointF at(canvas.pixelX(part.dPosi_X + part.dSize_W / 2), canvas.pixelY(part.dPosi_Y + part.dSize_H / 2));
+    for (const QEvent::Type type : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent event(type, at, canvas.mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(&canvas, &event);
+    }
+  }
+  QString title(int16_t slot) const { return main->documentWindow(slot)->windowTitle(); }
+  int partsInFile(const QString& path) const {
+    const std::optional<test::ReadBack> read = test::ReadDocument(path);
+    return read ? static_cast<int>(read->parts.size()) : -1;
+  }
+
+  test::ScriptedFileDialogs dialogs;
+  QTemporaryDir folder;
+};
+
+TEST_F(UnsavedChangesTest, AnEditAnUndoAndARedoMarkTheTitleAndASaveClearsIt) {
+  const QString path = openCopy(QStringLiteral("label.qlt"));
+  ASSERT_EQ(CountParts(0), 7);
+  EXPECT_EQ(title(0), QStringLiteral("label.qlt")) << "a document just opened holds no changes";
+  deleteFirstPart();
+  EXPECT_TRUE(DocumentChanged(0));
+  EXPECT_EQ(title(0), QStringLiteral("label.qlt *"));
+  click("mnuFile", "miFileSave");
+  EXPECT_EQ(title(0), QStringLiteral("label.qlt"));
+  EXPECT_EQ(partsInFile(path), 6);
+  click("mnuEdit", "miEditUndo");
+  EXPECT_EQ(CountParts(0), 7);
+  EXPECT_EQ(title(0), QStringLiteral("label.qlt *")) << "an undo is a change to the file";
+  click("mnuFile", "miFileSave");
+  click("mnuEdit", "miEditRedo");
+  EXPECT_EQ(title(0), QStringLiteral("label.qlt *")) << "so is a redo";
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(UnsavedChangesTest, ClosingAChangedDocumentAsksSaveDontSaveOrCancel) {
+  const QString path = openCopy(QStringLiteral("label.qlt"));
+  const QByteArray original = test::FileBytes(path);
+  deleteFirstPart();
+  QWidget* frame = main->documentWindow(0)->parentWidget();
+
+  messages.scriptAnswers({kAnswerCancel});
+  EXPECT_FALSE(frame->close()) << "Cancel keeps the window";
+  EXPECT_EQ(CountParts(0), 6);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].buttons, kButtonsSaveDiscardCancel);
+  EXPECT_EQ(messages.shown[0].text, QStringLiteral("「label.qlt」への変更を保存しますか？"));
+  EXPECT_EQ(messages.shown[0].buttonTexts,
+            (QStringList{QStringLiteral("保存する"), QStringLiteral("保存しない"), QStringLiteral("キャンセル")}));
+
+  messages.scriptAnswers({kAnswerDiscard});
+  EXPECT_TRUE(frame->close());
+  EXPECT_EQ(test::FileBytes(path), original) << "Don't save leaves the file as it was";
+  EXPECT_EQ(messages.shown.size(), 2u) << "and message 120 is not asked on top";
+
+  openCopy(QStringLiteral("second.qlt"));
+  deleteFirstPart();
+  LangFlag = 1;
+  messages.scriptAnswers({kAnswerSave});
+  EXPECT_TRUE(main->documentWindow(0)->parentWidget()->close());
+  EXPECT_EQ(messages.shown.back().text, QStringLiteral("Do you want to save the changes to \"second.qlt\"?"));
+  EXPECT_EQ(messages.shown.back().buttonTexts,
+            (QStringList{QStringLiteral("Save"), QStringLiteral("Don't Save"), QStringLiteral("Cancel")}));
+  EXPECT_EQ(partsInFile(folder.filePath(QStringLiteral("second.qlt"))), 6) << "Save wrote the change";
+}
+
+TEST_F(UnsavedChangesTest, AnUnchangedDocumentAsksNothingNew) {
+  openCopy(QStringLiteral("label.qlt"));
+  QWidget* frame = main->documentWindow(0)->parentWidget();
+  messages.scriptAnswers({kAnswerOk});
+  EXPECT_TRUE(frame->close());
+  EXPECT_EQ(messages.numbers(), std::vector<int>{120}) << "as before: only the question about its parts";
+  messages.shown.clear();
+  messages.scriptAnswers({kAnswerOk});
+  EXPECT_TRUE(QueryUnload());
+  EXPECT_EQ(messages.numbers(), std::vector<int>{119});
+}
+
+// File > End asks about each changed document in turn: Save writes a named one and asks the name
+// of a new one; Cancel at any keeps the program and writes no setting.
+TEST_F(UnsavedChangesTest, TheEndAsksForEachChangedDocumentAndSaveAsNamesANewOne) {
+  const QString path = openCopy(QStringLiteral("label.qlt"));
+  selectFirstPart();
+  click("mnuEdit", "miEditCopy");
+  deleteFirstPart();
+  main->NewDocument(false);
+  ASSERT_EQ(DocNo, 1);
+  click("mnuEdit", "miEditPaste");
+  ASSERT_EQ(CountParts(1), 1);
+  EXPECT_EQ(title(1), QStringLiteral("form1 *"));
+
+  messages.scriptAnswers({kAnswerOk, kAnswerDiscard, kAnswerCancel});
+  EXPECT_FALSE(QueryUnload());
+  EXPECT_EQ(messages.numbers(), (std::vector<int>{119, -1, -1}));
+  EXPECT_EQ(ReadSettingText(kSettingLanguage.name), QString()) << "a cancelled end writes no setting";
+  EXPECT_TRUE(DocumentChanged(1));
+
+  messages.shown.clear();
+  const QString named = folder.filePath(QStringLiteral("pasted.qlt"));
+  dialogs.scriptAnswer(named);
+  messages.scriptAnswers({kAnswerOk, kAnswerSave, kAnswerSave});
+  EXPECT_TRUE(QueryUnload());
+  EXPECT_EQ(messages.numbers(), (std::vector<int>{119, -1, -1}));
+  EXPECT_EQ(partsInFile(path), 6);
+  EXPECT_EQ(partsInFile(named), 1) << "Save As for the document never saved";
+  EXPECT_EQ(ReadSettingText(kSettingLanguage.name), QStringLiteral("0"));
+}
+
+// The desktop session's commit request asks only when the session lets the program ask, and a
+// Cancel asks the session not to end.
+TEST_F(UnsavedChangesTest, TheSessionsCommitRequestAsksWhenItMayAndCancelKeepsTheSession) {
+  openCopy(QStringLiteral("label.qlt"));
+  deleteFirstPart();
+  EXPECT_TRUE(CommitSessionData(false));
+  EXPECT_TRUE(messages.shown.empty()) << "nobody may be asked";
+  messages.scriptAnswers({kAnswerCancel});
+  EXPECT_FALSE(CommitSessionData(true));
+  messages.scriptAnswers({kAnswerDiscard});
+  EXPECT_TRUE(CommitSessionData(true));
+  EXPECT_EQ(messages.shown.size(), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+// Both editions as a user starts them, on a real X server (Xvfb), driven with key events, with a
+// fake browser: an xdg-open of the test's own first on the path, which the desktop services of
+// the programs hand the page's address to and which writes it down. F1 over the print window
+// opens its page in the manual (in QuilletLight the edition's page, its main window being the
+// print window), Help > Topics the contents, in the language of the interface.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QUrl>
+
+#include "tests/editor/quillet_program.h"
+#include "tests/editor/sample_paths.h"
+#include "tests/support/required_tools.h"
+#include "tests/support/x_keyboard.h"
+#include "tests/support/xvfb_server.h"
+
+namespace {
+
+using namespace qlt;
+using test::QuilletProgram;
+using test::XKeyboard;
+
+const QString kHelp = QStringLiteral(QUILLET_HELP);
+const QString kLightWindow = QStringLiteral("^ORVANE KASTEL  Quillet Light Version 1\\.289 -\\[fixture\\]$");
+const QString kPrintWindow = QStringLiteral("^Print$");
+
+// An xdg-open that appends the address it is given to a file.
+class FakeBrowser {
+ public:
+  FakeBrowser() {
+    QFile script(folder_.filePath(QStringLiteral("xdg-open")));
+    if (script.open(QIODevice::WriteOnly)) {
+      script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '%1'\n").arg(record()).toUtf8());
+      script.close();
+      script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+  }
+  // The programs' environment: the fake first on the path.
+  QProcessEnvironment environment() const {
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("PATH"), folder_.path() + QLatin1Char(':') + qEnvironmentVariable("PATH"));
+    return environment;
+  }
+  // The next address it was given after the `seen` ones, as a path under the manual's folder
+  // with the place on the page ("ja/light.html"); waits at most 20 s, empty when none came.
+  QString next() {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 20000) {
+      QFile file(record());
+      if (file.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        if (lines.size() - 1 > seen_) {
+          const QUrl url = QUrl::fromEncoded(lines[seen_++]);
+          return QDir(kHelp).relativeFilePath(url.toLocalFile());
+        }
+      }
+      QThread::msleep(100);
+    }
+    return {};
+  }
+
+ private:
+  QString record() const { return folder_.filePath(QStringLiteral("opened.txt")); }
+  QTemporaryDir folder_;
+  int seen_ = 0;
+};
+
+class HelpProgramTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    QUILLET_REQUIRE_TOOL(server.problem());
+    QUILLET_REQUIRE_TOOL(XKeyboard::problem());
+  }
+  void pressIn(const QString& windowName, const QStringList& keys) {
+    const QString window = x.waitForWindow(windowName);
+    ASSERT_FALSE(window.isEmpty()) << "no window " << windowName.toStdString();
+    ASSERT_TRUE(x.focus(window));
+    ASSERT_TRUE(x.keys(keys));
+  }
+  // File > End and OK in message 119.
+  void endProgram(QuilletProgram& program, const QString& windowName) {
+    pressIn(windowName, {QStringLiteral("alt+f"), QStringLiteral("x")});
+    pressIn(test::kMessageBoxName, {QStringLiteral("Return")});
+    EXPECT_EQ(program.waitForExit(), 0);
+  }
+
+  test::XvfbServer server;
+  XKeyboard x{server.display()};
+  test::ProgramFolders folders;
+  FakeBrowser browser;
+};
+
+TEST_F(HelpProgramTest, QuilletLightOpensItsPageByF1AndTheContentsByTopics) {
+  const QString fixture = folders.file(QStringLiteral("fixture.qlt"));
+  ASSERT_TRUE(QFile::copy(test::SamplePath(), fixture));
+  QFile::setPermissions(fixture, QFile::ReadOwner | QFile::WriteOwner);
+  QuilletProgram light(server.display(), folders, {fixture}, QStringLiteral(QUILLET_LIGHT_PROGRAM),
+                       browser.environment());
+  pressIn(kLightWindow, {QStringLiteral("F1")});
+  EXPECT_EQ(browser.next(), QStringLiteral("ja/light.html"));
+  pressIn(kLightWindow, {QStringLiteral("alt+h"), QStringLiteral("t")});
+  EXPECT_EQ(browser.next(), QStringLiteral("ja/index.html"));
+  endProgram(light, kLightWindow);
+}
+
+TEST_F(HelpProgramTest, TheEditorOpensThePrintWindowsPageByF1AndTheContentsByTopicsInEnglish) {
+  folders.setSetting(QStringLiteral("Language"), QStringLiteral("1"));
+  QuilletProgram editor(server.display(), folders, {test::SamplePath()}, QStringLiteral(QUILLET_PROGRAM),
+                        browser.environment());
+  pressIn(test::kMainWindowName, {QStringLiteral("alt+f"), QStringLiteral("p")});
+  pressIn(kPrintWindow, {QStringLiteral("F1")});
+  EXPECT_EQ(browser.next(), QStringLiteral("en/print_window.html"));
+  pressIn(kPrintWindow, {QStringLiteral("Escape")});
+  for (int tries = 0; tries < 100 && x.hasWindow(kPrintWindow); ++tries) QThread::msleep(100);
+  pressIn(test::kMainWindowName, {QStringLiteral("alt+h"), QStringLiteral("t")});
+  EXPECT_EQ(browser.next(), QStringLiteral("en/index.html"));
+  endProgram(editor, test::kMainWindowName);
+}
+
+}  // namespace

@@ -3,7 +3,9 @@
 // and no widget: labels per second, the process's peak resident memory, the peak of the run
 // itself, and how far resident memory grew from the run's first tenth of pages to its last. A
 // run of 10,000 labels must need no more memory than one of 1,000. After each run, untimed,
-// sampled pages of its PDF must decode to every label's symbols.
+// sampled pages of its PDF must decode to every label's symbols. The sheet's runs are held
+// against the floor (bench/floor_sheet.h), run in the same process right before and right
+// after each of ours: ours_over_floor is our run's time over the mean of the floor's two.
 
 #include <benchmark/benchmark.h>
 
@@ -11,24 +13,23 @@
 #include <QFileInfo>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QImage>
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <utility>
 
+#include "bench/bench_program.h"
+#include "bench/floor_sheet.h"
 #include "bench/private_run_folders.h"
 #include "bench/process_memory.h"
 #include "bench/realistic_label.h"
 #include "bench/sampled_symbols.h"
 #include "core/document_slots.h"
-#include "platform/message_box.h"
 #include "platform/pdf_printer.h"
-#include "platform/resources.h"
 #include "platform/settings_store.h"
-#include "print/job_printer.h"
-#include "print/print_data_set.h"
-#include "print/print_job.h"
 #include "services/program_services.h"
 
 namespace qlt::bench {
@@ -45,6 +46,7 @@ constexpr int32_t kTenths = 10;
 class MemoryWatch : public PrintRunObserver {
  public:
   MemoryWatch() { clock_.start(); }
+  void restartClock() { clock_.start(); }
 
   void runStarted(int32_t pageCount) override { pageCount_ = pageCount; }
   void pageBegun(int32_t page) override {
@@ -68,31 +70,26 @@ class MemoryWatch : public PrintRunObserver {
   int64_t lastTenth_ = 0;
 };
 
-// Keeps the first message of a run: any message means the run did not print.
-class FirstMessage : public MessageSink {
- public:
-  FirstMessage() : previous_(SetMessageSink(this)) {}
-  ~FirstMessage() override { SetMessageSink(previous_); }
-  FirstMessage(const FirstMessage&) = delete;
-  FirstMessage& operator=(const FirstMessage&) = delete;
-
-  int16_t show(const MessageRequest& request) override {
-    if (text.isEmpty()) text = request.text.isEmpty() ? QStringLiteral("message %1").arg(request.number) : request.text;
-    return kAnswerOk;
-  }
-
-  QString text;
-
- private:
-  MessageSink* previous_;
-};
-
 // Makes the document a run prints, with the picture of its picture part.
 using MakeDocument = bool (*)(const QString& picture);
 
+// The floor's run of `labels` labels of the sheet, in seconds; nothing when it failed.
+std::optional<double> FloorRun(const PrivateRunFolders& folders, const QImage& logo, int32_t labels) {
+  const QString path = QDir(folders.scratchFolder()).filePath(QStringLiteral("floor.pdf"));
+  QElapsedTimer clock;
+  clock.start();
+  const bool drawn = DrawFloorSheet(path, labels, PdfPrinter::resolution(), logo);
+  const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+  QFile::remove(path);
+  return drawn ? std::optional<double>(seconds) : std::nullopt;
+}
+
 void PrintRun(benchmark::State& state, const PrivateRunFolders& folders, const QString& picture, MakeDocument make,
-              const LabelGrid& grid) {
+              const LabelGrid& grid, bool withFloor) {
   const auto labels = static_cast<int32_t>(state.range(0));
+  const QImage logo(picture);
+  double oursSeconds = 0;
+  double floorSeconds = 0;
   FirstMessage message;
   int64_t printed = 0;
   int64_t runPeak = 0;
@@ -102,28 +99,37 @@ void PrintRun(benchmark::State& state, const PrivateRunFolders& folders, const Q
   double firstPage = 0;
   for (auto _ : state) {
     state.PauseTiming();
+    std::optional<double> floorBefore;
+    if (withFloor && !(floorBefore = FloorRun(folders, logo, labels))) {
+      state.SkipWithError("The floor's sheet could not be drawn.");
+      break;
+    }
     if (!make(picture)) {
       state.SkipWithError("The label could not be made.");
       break;
     }
-    PrintDataSet data;
-    data.FillPrintDataGrid(0);
-    MemoryWatch watch;
-    InstalledJobPrinter printer;
-    // A run counted in labels, without start offsets.
-    const PrintRunRequest request{QString::number(labels), false};
-    ResetResidentPeak();
-    state.ResumeTiming();
-
-    PrintJobRun(request, data, printer, watch).start();
-
+    std::optional<MemoryWatch> watch;
+    QElapsedTimer clock;
+    PrintLabels(labels, watch.emplace(), [&] {
+      ResetResidentPeak();
+      watch->restartClock();
+      clock.start();
+      state.ResumeTiming();
+    });
     state.PauseTiming();
-    firstPage = std::max(firstPage, watch.firstPageSeconds());
+    oursSeconds += static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    firstPage = std::max(firstPage, watch->firstPageSeconds());
     runPeak = std::max(runPeak, ResidentPeakSinceReset());
-    growth = printed == 0 ? watch.growth() : std::max(growth, watch.growth());
+    growth = printed == 0 ? watch->growth() : std::max(growth, watch->growth());
     const QString written = QDir(folders.pdfFolder()).filePath(DocTitle[0] + QStringLiteral(".pdf"));
     pdfBytes = QFileInfo(written).size();
     processPeak = std::max(processPeak, PeakResidentBytes());
+    const std::optional<double> floorAfter = withFloor ? FloorRun(folders, logo, labels) : std::nullopt;
+    if (withFloor && !floorAfter) {
+      state.SkipWithError("The floor's sheet could not be drawn.");
+      break;
+    }
+    if (withFloor) floorSeconds += (*floorBefore + *floorAfter) / 2;
     const QString unread = message.text.isEmpty() && pdfBytes > 0 ? CheckSampledSymbols(written, labels, grid) : QString();
     QFile::remove(written);
     if (!message.text.isEmpty() || pdfBytes <= 0 || !unread.isEmpty()) {
@@ -143,6 +149,10 @@ void PrintRun(benchmark::State& state, const PrivateRunFolders& folders, const Q
   state.counters["pdf_MiB"] = static_cast<double>(pdfBytes) / kMebibyte;
   state.counters["pdf_KiB/label"] = static_cast<double>(pdfBytes) / 1024.0 / std::max(1, labels);
   state.counters["first_page_s"] = firstPage;
+  if (withFloor && floorSeconds > 0) {
+    state.counters["floor_labels/s"] = static_cast<double>(printed) / floorSeconds;
+    state.counters["ours_over_floor"] = oursSeconds / floorSeconds;
+  }
 }
 
 }  // namespace
@@ -151,8 +161,7 @@ void PrintRun(benchmark::State& state, const PrivateRunFolders& folders, const Q
 
 int main(int argc, char** argv) {
   const qlt::bench::PrivateRunFolders folders;
-  qlt::UseShippedFontConfig();
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qlt::bench::PrepareBenchmarkProgram();
   QGuiApplication app(argc, argv);
   // Each run installs its own message sink over these.
   qlt::WindowlessServices services;
@@ -176,13 +185,14 @@ int main(int argc, char** argv) {
     const char* name;
     qlt::bench::MakeDocument make;
     qlt::bench::LabelGrid grid;
+    bool withFloor;
   };
-  const Document documents[] = {{"PrintRun/Label", qlt::bench::MakeRealisticLabel, {1, 1, 0, 0, 100, 60}},
-                                {"PrintRun/Sheet", qlt::bench::MakeRealisticSheet, {3, 4, 15, 28, 60, 60}},
-                                {"PrintRun/BannerSheet", qlt::bench::MakeBannerSheet, {3, 4, 15, 28, 60, 60}}};
+  const Document documents[] = {{"PrintRun/Label", qlt::bench::MakeRealisticLabel, {1, 1, 0, 0, 100, 60}, false},
+                                {"PrintRun/Sheet", qlt::bench::MakeRealisticSheet, {3, 4, 15, 28, 60, 60}, true},
+                                {"PrintRun/BannerSheet", qlt::bench::MakeBannerSheet, {3, 4, 15, 28, 60, 60}, false}};
   for (const Document& document : documents) {
     const auto run = [&folders, &picture, document](benchmark::State& state) {
-      qlt::bench::PrintRun(state, folders, picture, document.make, document.grid);
+      qlt::bench::PrintRun(state, folders, picture, document.make, document.grid, document.withFloor);
     };
     benchmark::RegisterBenchmark(document.name, run)->Arg(1000)->Unit(benchmark::kSecond)->UseRealTime();
     benchmark::RegisterBenchmark(document.name, run)->Arg(10000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

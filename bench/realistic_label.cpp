@@ -4,26 +4,20 @@
 #include <QImage>
 #include <QPainter>
 
-#include "core/bar_types.h"
-#include "core/cp932.h"
+#include "bench/label_parts.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
-#include "core/messages.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
 #include "core/parts_rec.h"
 #include "core/picture_store.h"
-#include "core/temp_files.h"
-#include "core/units.h"
 #include "platform/pdf_printer.h"
 #include "render/image_part_pictures.h"
-#include "symbology/ctrl_code_table.h"
 
 namespace qlt::bench {
 
 namespace {
 
-constexpr int16_t kUserPaper = 256;
 constexpr int16_t kA4Paper = 9;
 constexpr int16_t kPortrait = 1;
 constexpr int16_t kQrModel2 = 1;
@@ -33,92 +27,6 @@ constexpr int16_t kDataMatrixSquare = 3;
 constexpr int16_t kOpaque = 1;
 constexpr int16_t kAnded = 0;
 constexpr int16_t kInvertedShape = 2;
-
-double Mm(double millimetres) { return MmToTwips(static_cast<float>(millimetres)); }
-
-PartsRec NewPart(int16_t kind, const QString& name, double x, double y, double w, double h) {
-  PartsRec part;
-  part.iKind = kind;
-  part.sPartsName = name;
-  part.dPosi_X = Mm(x);
-  part.dPosi_Y = Mm(y);
-  part.dSize_W = Mm(w);
-  part.dSize_H = Mm(h);
-  SetGeometryFromSize(part);
-  return part;
-}
-
-// Counts up by one a label in the last `digits` characters of the part's data.
-void NumberLastDigits(PartsRec& part, const QString& data, int digits) {
-  part.iNumbering = 1;
-  part.iNumPattern = 0;
-  part.dNumStart = data.size() - digits + 1;
-  part.dNumLength = digits;
-  part.dNumStep = 1;
-  part.dNumRepeat = 1;
-  part.sNumReset = QString(digits, u'0');
-  part.sNumMax = QString(digits, u'9');
-}
-
-PartsRec TextPart(const QString& name, double x, double y, double w, double h, double points,
-                  const QStringList& lines, const QString& font = QStringLiteral("Arial")) {
-  PartsRec part = NewPart(PartKind::kText, name, x, y, w, h);
-  part.sFontName = font;
-  part.dFontSize_X = points;
-  part.dFontSize_Y = points;
-  part.iDataMode = DataMode::kFixed;
-  part.iLineCount = static_cast<int16_t>(lines.size());
-  for (qsizetype i = 0; i < lines.size(); ++i) {
-    const auto line = static_cast<std::size_t>(i);
-    part.sLine[line] = lines[i];
-    part.iLineLen[line] = static_cast<int16_t>(AnsiLength(lines[i]));
-  }
-  return part;
-}
-
-PartsRec Code128Part(const QString& name, double x, double y, const QString& data, double narrowDots = 3,
-                     double heightMm = 10) {
-  PartsRec part = NewPart(PartKind::kBarcode, name, x, y, 0, 0);
-  part.iBarType = BarType::kCode128;
-  part.iCode128Set = CodeSet::kAuto;
-  part.dNarrow = narrowDots;
-  part.dRatio = 2.5;
-  part.dBarHeight = Mm(heightMm);
-  part.sBarData = data;
-  part.iBarDataLen = static_cast<int16_t>(AnsiLength(data));
-  return part;
-}
-
-PartsRec TwoDPart(const QString& name, int16_t kind, double x, double y, const QString& data, int16_t cellDots = 4) {
-  PartsRec part = NewPart(PartKind::kBar2D, name, x, y, 0, 0);
-  part.iBar2DKind = kind;
-  part.iCellSize = cellDots;
-  part.sBar2DData = data;
-  part.iBar2DDataLen = static_cast<int16_t>(AnsiLength(data));
-  return part;
-}
-
-// Appends the part at the end of the current slot's list, drawn after the parts before it;
-// its number, or -1 when the list is full.
-int16_t Append(PartsRec part) {
-  const int16_t n = GetFreePartsNo();
-  if (n < 0 || !GrowPartsTables(n + 1)) return -1;
-  part.iOrder = n;
-  Parts(DocNo, n) = part;
-  return n;
-}
-
-void SetRollPage() {
-  PageInfo& page = PageInfos[DocNo];
-  page.sPriName = PdfPrinter::name();
-  page.iPaperNo = kUserPaper;
-  page.bPaperSize = 0;  // the paper is the label
-  page.iOrientation = kPortrait;
-  page.iLaNum_P = 1;
-  page.iLaNum_L = 1;
-  page.lLabelSize_W = static_cast<int32_t>(Mm(100));
-  page.lLabelSize_H = static_cast<int32_t>(Mm(60));
-}
 
 void SetSheetPage() {
   PageInfo& page = PageInfos[DocNo];
@@ -131,15 +39,6 @@ void SetSheetPage() {
   page.lLabelSize_H = static_cast<int32_t>(Mm(60));
   page.lPosition_L = static_cast<int32_t>(Mm(15));
   page.lPosition_T = static_cast<int32_t>(Mm(28));
-}
-
-// An empty document titled `title` in slot 0, after the start-up steps.
-void StartDocument(const QString& title) {
-  ResetGlobals();
-  InitMessages();
-  InitCtrlCodeTable();
-  EmptySlotFolder(DocNo);
-  DocTitle[0] = title;
 }
 
 // Appends the picture part as the picture dialog leaves a new one: copied into the slot's
@@ -174,7 +73,7 @@ QString WriteLogoPicture(const QString& folder) {
 
 bool MakeRealisticLabel(const QString& picture) {
   StartDocument(QStringLiteral("Shipping label"));
-  SetRollPage();
+  SetRollPage(PdfPrinter::name(), 100, 60);
 
   const QString serial = QStringLiteral("SN-000001");
   const QString link = QStringLiteral("https://example.com/p/") + serial;

@@ -113,7 +113,7 @@ uint8_t DotFontDot(int16_t code, int row, int column) {
 }
 
 void SetDotFontRedraw() {
-  for (int n = 0; n <= Parts.upperBound(); ++n) {
+  for (int n = 0; n <= Parts.upperBound(DocNo); ++n) {
     PartsRec& part = Parts(DocNo, n);
     if (part.iKind == PartKind::kEmpty) break;
     if (part.iDotFont == 1) part.iRedraw = 1;

@@ -98,7 +98,7 @@ bool CheckLinkTable(const LinkTableDialog& dialog, const LinkTable& table, int16
     if (row.sSrcName.isEmpty()) continue;
     for (qsizetype e = 1; e < entries.size(); ++e) {
       const int16_t n = ToInt16(Val(entries[e]));
-      if (n < 0 || n > Parts.upperBound()) continue;
+      if (!IsPartsTableNumber(n)) continue;
       if (TrimNull(Parts(DocNo, n).sPartsName) != TrimNull(row.sSrcName)) continue;
       QString text = SourceText(n);
       if (row.iCopyPart == 1) text = LinkPiece(text, row.iCopyStart, row.iCopyLength);

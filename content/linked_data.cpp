@@ -176,7 +176,7 @@ int16_t GetLinkSourceData(PartList parts, QStringView name, QString& text, int16
 
 int16_t CheckLinkSrcValue(QStringView value, QStringView sourceName) {
   const QString name = TrimNull(sourceName);
-  for (int16_t t = 0; t <= Parts.upperBound() && Parts(DocNo, t).iKind != PartKind::kEmpty; ++t) {
+  for (int16_t t = 0; t <= Parts.upperBound(DocNo) && Parts(DocNo, t).iKind != PartKind::kEmpty; ++t) {
     const PartsRec& target = Parts(DocNo, t);
     if (target.iDataMode != DataMode::kLinked) continue;
     int16_t mode = 0;

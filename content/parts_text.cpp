@@ -100,7 +100,7 @@ void GetPartsText(PartList parts, int16_t n, QString& text, int16_t& byteLength,
 QString GetPartsName(int16_t n) { return TrimNull(Parts(DocNo, n).sPartsName); }
 
 void RefreshPartsText() {
-  for (int16_t n = 0; n <= Parts.upperBound() && Parts(DocNo, n).iKind != PartKind::kEmpty; ++n) {
+  for (int16_t n = 0; n <= Parts.upperBound(DocNo) && Parts(DocNo, n).iKind != PartKind::kEmpty; ++n) {
     const int16_t kind = Parts(DocNo, n).iKind;
     if (kind != PartKind::kText && kind != PartKind::kBarcode && kind != PartKind::kBar2D) continue;
     QString text;

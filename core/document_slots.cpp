@@ -6,14 +6,14 @@ namespace qlt {
 
 void InitPartsTables() {
   Parts.keepFirstOnly();
-  ClipParts.resize(1);
-  PreviewParts.resize(1);
+  if (ClipParts.size() > 1) ClipParts.resize(1);
+  if (PreviewParts.size() > 1) PreviewParts.resize(1);
 }
 
 void ResetDocumentSlots() {
   Parts = PartsTable();
-  ClipParts.assign(1, PartsRec{});
-  PreviewParts.assign(1, PartsRec{});
+  ClipParts = {};
+  PreviewParts = {};
   DocInUse.fill(0);
   DocTitle.fill(QString());
   DocPath.fill(QString());

@@ -20,11 +20,12 @@ namespace qlt {
 // kind 0; every record past the end is blank.
 inline PartsTable Parts;
 
-// The internal clipboard. Grows with Parts; its list ends at the first record of kind 0.
-inline std::vector<PartsRec> ClipParts(1);
+// The internal clipboard, empty until parts are copied: emptying it makes room for every part
+// of the current document. Its list ends at the first record of kind 0.
+inline std::vector<PartsRec> ClipParts;
 
-// The read buffer of the open dialog's preview loader.
-inline std::vector<PartsRec> PreviewParts(1);
+// The read buffer of the open dialog's preview loader, empty until it reads.
+inline std::vector<PartsRec> PreviewParts;
 
 // What the file-information box shows of a slot's document.
 struct DocFileInfoRec {
@@ -56,8 +57,8 @@ inline std::array<int16_t, kSlotCount> ZoomRate = [] {
 // -1 when part n of the current document is selected, 0 otherwise.
 inline std::array<int16_t, kMaxParts> SelectFlag{};
 
-// The start-up sizing: Parts to slots 0 to 10 with part index 0 only, ClipParts and
-// PreviewParts to index 0 only, keeping what index 0 holds.
+// The start-up sizing: Parts, ClipParts and PreviewParts keep part index 0 only, with what it
+// holds, where they hold records; what holds none stays without.
 void InitPartsTables();
 
 // Everything above back to its state when the program starts (tests call it).

@@ -48,7 +48,9 @@ PartsRec& PartAt(EditablePartList parts, int16_t n) {
 }
 
 EditablePartList SlotPartList(int16_t slot) {
-  return {&Parts(slot, 0), static_cast<std::size_t>(Parts.upperBound()) + 1};
+  const int upper = Parts.upperBound(slot);
+  if (upper < 0) return {};
+  return {&Parts(slot, 0), static_cast<std::size_t>(upper) + 1};
 }
 
 int16_t CountParts(PartList parts) {
@@ -66,21 +68,17 @@ int16_t GetFreePartsNo() {
   return count >= kMaxParts ? int16_t{-1} : count;
 }
 
-bool GrowPartsTables(int upper) {
-  if (upper <= Parts.upperBound() && upper < static_cast<int>(ClipParts.size())) return true;
+bool GrowPartsTables(int16_t slot, int upper) {
+  if (upper <= Parts.upperBound(slot)) return true;
   try {
     if (PartsGrowthProbe != nullptr) PartsGrowthProbe(upper);
-    Parts.reserve(upper);
-    if (ClipParts.capacity() <= static_cast<std::size_t>(upper)) {
-      ClipParts.reserve(PartsTable::roomFor(ClipParts.capacity(), upper));
-    }
+    Parts.reserve(slot, upper);
   } catch (const std::bad_alloc&) {
     ShowPlatformError(QStringLiteral("Out of memory"));
     return false;
   }
-  // Room is reserved, so nothing below allocates: the tables grow together or not at all.
-  Parts.grow(upper);
-  if (static_cast<int>(ClipParts.size()) <= upper) ClipParts.resize(static_cast<std::size_t>(upper) + 1);
+  // Room is reserved, so nothing below allocates: the slot grows or stays as it was.
+  Parts.grow(slot, upper);
   return true;
 }
 
@@ -89,7 +87,7 @@ int16_t CheckPartsNo(int16_t n) {
     ShowMessage(2, kButtonsOk);
     return -1;
   }
-  return GrowPartsTables(n + 1) ? int16_t{0} : int16_t{-1};
+  return GrowPartsTables(DocNo, n + 1) ? int16_t{0} : int16_t{-1};
 }
 
 int16_t CountImageParts() {
@@ -122,7 +120,9 @@ void ClearAllParts() {
 }
 
 void ClearClipParts() {
-  ClipParts.assign(static_cast<std::size_t>(Parts.upperBound()) + 1, PartsRec{});
+  // Room for every part of the current document and its end.
+  const auto size = std::max(ClipParts.size(), static_cast<std::size_t>(Parts.upperBound(DocNo) + 1));
+  ClipParts.assign(size, PartsRec{});
 }
 
 int16_t CountClipParts() {

@@ -20,7 +20,7 @@ using EditablePartList = std::span<PartsRec>;
 const PartsRec& PartAt(PartList parts, int16_t n);
 PartsRec& PartAt(EditablePartList parts, int16_t n);
 
-// The slot's column of the part table, every record up to the table's upper bound.
+// The slot's column of the part table, every record it holds (none for a slot never used).
 EditablePartList SlotPartList(int16_t slot);
 
 // The number of parts of the list: the index of its first record of kind 0; its size, and 200
@@ -38,14 +38,14 @@ int16_t CountParts(int16_t slot);
 // hold parts.
 int16_t GetFreePartsNo();
 
-// 0 when part number n may be used, after enlarging Parts (all slots) and ClipParts to index
-// n + 1 when they are smaller. -1 after message 2 when n is negative or above 199, and -1 after
+// 0 when part number n may be used, after enlarging the current slot's column of Parts to
+// index n + 1 when it is smaller. -1 after message 2 when n is negative or above 199, and -1 after
 // a box with the platform's error text when memory runs out; nothing changes then.
 int16_t CheckPartsNo(int16_t n);
 
-// Enlarges Parts and ClipParts so that index `upper` exists, all or nothing. False, after a box
-// with the platform's error text, when memory runs out.
-bool GrowPartsTables(int upper);
+// Enlarges the slot's column of Parts so that index `upper` exists, all or nothing. False,
+// after a box with the platform's error text, when memory runs out.
+bool GrowPartsTables(int16_t slot, int upper);
 
 // Asked before the tables grow. Tests set it to throw std::bad_alloc, as growing does when
 // memory runs out; the programs leave it empty.
@@ -64,7 +64,7 @@ int16_t IsUniquePartsName(int16_t n, const QString& name);
 // them: their part numbers and image numbers no longer name anything.
 void ClearAllParts();
 
-// ClipParts becomes blank records, indices 0 to the part table's upper bound.
+// ClipParts becomes blank records, as many as it held and at least the current slot holds.
 void ClearClipParts();
 
 // The number of parts in ClipParts: the index of its first record of kind 0.

@@ -59,7 +59,7 @@ void RenumberOrder() {
 }  // namespace
 
 void PackParts(int16_t count) {
-  const int limit = std::min<int>(count, Parts.upperBound() + 1);
+  const int limit = std::min<int>(count, Parts.upperBound(DocNo) + 1);
   int next = 0;  // where the search for the next surviving part starts
   for (int i = 0; i < limit; ++i) {
     if (Parts(DocNo, i).iKind != PartKind::kEmpty) continue;

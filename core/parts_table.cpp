@@ -1,34 +1,24 @@
 #include "core/parts_table.h"
 
-#include <algorithm>
-
 namespace qlt {
 
-PartsTable::PartsTable() {
-  for (std::vector<PartsRec>& slot : slots_) slot.resize(1);
+void PartsTable::reserve(int slot, int upper) {
+  std::vector<PartsRec>& records = slot_(slot, upper);
+  // Room for a whole document at once: the records never move, so that a record asked for
+  // stays where it is while others are made.
+  if (records.capacity() <= static_cast<std::size_t>(upper)) records.reserve(static_cast<std::size_t>(kMaxParts) + 1);
 }
 
-std::size_t PartsTable::roomFor(std::size_t current, int upper) {
-  // Documents gain their parts one at a time: room doubles, so the records are moved only a
-  // few times on the way to a full document.
-  const std::size_t needed = static_cast<std::size_t>(upper) + 1;
-  const std::size_t doubled = std::min<std::size_t>(2 * current, kMaxParts + 1);
-  return std::max(needed, doubled);
-}
-
-void PartsTable::reserve(int upper) {
-  for (std::vector<PartsRec>& slot : slots_) {
-    if (slot.capacity() <= static_cast<std::size_t>(upper)) slot.reserve(roomFor(slot.capacity(), upper));
-  }
-}
-
-void PartsTable::grow(int upper) {
-  if (upper <= upperBound()) return;
-  for (std::vector<PartsRec>& slot : slots_) slot.resize(static_cast<std::size_t>(upper) + 1);
+void PartsTable::grow(int slot, int upper) {
+  if (upper <= upperBound(slot)) return;
+  reserve(slot, upper);
+  slots_[static_cast<std::size_t>(slot)].resize(static_cast<std::size_t>(upper) + 1);
 }
 
 void PartsTable::keepFirstOnly() {
-  for (std::vector<PartsRec>& slot : slots_) slot.resize(1);
+  for (std::vector<PartsRec>& records : slots_) {
+    if (records.size() > 1) records.resize(1);
+  }
 }
 
 }  // namespace qlt

@@ -1,10 +1,14 @@
 #pragma once
-// The part table: one column of part records per document slot, all columns the same length.
-// It starts with part index 0 only and grows as documents need more; it never shrinks while
-// the program runs.
+// The part table: one column of part records for each document slot. A slot holds no records
+// until it is used, and grows as its documents need more; it never shrinks while the program
+// runs. Whatever part number of a slot is asked for (0 to 200) is there: asked through the
+// table for writing, the records up to it are made blank; read from a const table, a record
+// not made reads blank. A slot's records never move once made: the room for a whole document
+// is set aside when it is first used (address space only, until the records are made).
 
 #include <array>
 #include <cstdint>
+#include <stdexcept>
 #include <vector>
 
 #include "core/globals.h"
@@ -16,38 +20,52 @@ namespace qlt {
 inline constexpr int kMaxParts = 200;
 inline constexpr int16_t kLastPartNo = kMaxParts - 1;
 
+// Whether n is a part number of the table (0 to 200), which every slot has.
+inline bool IsPartsTableNumber(int n) { return n >= 0 && n <= kMaxParts; }
+
 // One flag per part number of a document (-1 = flagged), as the redraw and erase lists of the
 // layout editor hold them.
 using PartFlags = std::array<int16_t, kMaxParts>;
 
 class PartsTable {
  public:
-  PartsTable();
-
-  // Parts(slot, part). A slot or part index outside the table throws std::out_of_range.
+  // Parts(slot, part): part 0 to 200 of the slot (200 is the blank record after a full
+  // document). A slot or part number outside them throws std::out_of_range; the room of a slot
+  // used for the first time may throw std::bad_alloc.
   PartsRec& operator()(int slot, int part) {
-    return slots_.at(static_cast<std::size_t>(slot)).at(static_cast<std::size_t>(part));
+    std::vector<PartsRec>& records = slot_(slot, part);
+    if (static_cast<std::size_t>(part) >= records.size()) grow(slot, part);
+    return records[static_cast<std::size_t>(part)];
   }
   const PartsRec& operator()(int slot, int part) const {
-    return slots_.at(static_cast<std::size_t>(slot)).at(static_cast<std::size_t>(part));
+    const std::vector<PartsRec>& records = slots_.at(static_cast<std::size_t>(slot));
+    checkPart(part);
+    return static_cast<std::size_t>(part) < records.size() ? records[static_cast<std::size_t>(part)] : BlankPartsRec;
   }
 
-  // The highest part index of every slot.
-  int upperBound() const { return static_cast<int>(slots_[0].size()) - 1; }
+  // The highest part number whose record the slot holds; -1 when it holds none.
+  int upperBound(int slot) const { return static_cast<int>(slots_.at(static_cast<std::size_t>(slot)).size()) - 1; }
 
-  // Makes room for part indices up to `upper` without changing the table; throws
-  // std::bad_alloc when memory runs out. After it, grow(upper) allocates nothing.
-  void reserve(int upper);
-  // Enlarges every slot to part indices 0 to `upper` with blank records, keeping the records
-  // it holds. A smaller `upper` changes nothing.
-  void grow(int upper);
-  // Part index 0 only, keeping record 0 of every slot (the start-up sizing).
+  // Makes room for the slot's part numbers up to `upper` (at most 200) without changing the
+  // table; throws std::bad_alloc when memory runs out. After it, grow(slot, upper) allocates
+  // nothing.
+  void reserve(int slot, int upper);
+  // Enlarges the slot to part numbers 0 to `upper` with blank records, keeping the records it
+  // holds. A smaller `upper` changes nothing.
+  void grow(int slot, int upper);
+  // The start-up sizing: a slot that holds records keeps part 0 only, with what it holds; the
+  // others hold none.
   void keepFirstOnly();
 
-  // The capacity to reserve for part indices up to `upper` when `current` records fit.
-  static std::size_t roomFor(std::size_t current, int upper);
-
  private:
+  static void checkPart(int part) {
+    if (part < 0 || part > kMaxParts) throw std::out_of_range("part number");
+  }
+  std::vector<PartsRec>& slot_(int slot, int part) {
+    checkPart(part);
+    return slots_.at(static_cast<std::size_t>(slot));
+  }
+
   std::array<std::vector<PartsRec>, kSlotCount> slots_;
 };
 

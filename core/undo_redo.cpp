@@ -1,6 +1,7 @@
 #include "core/undo_redo.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/document_changes.h"
 #include "core/document_slots.h"
@@ -20,7 +21,7 @@ std::size_t At(int i) { return static_cast<std::size_t>(i); }
 // A creation is marked -1, never 0, so the first before-snapshot of kind 0 ends the history.
 int RecordedSteps() {
   for (int i = 0; i < kUndoSteps; ++i) {
-    if (UndoParts[At(i)].iKind == PartKind::kEmpty) return i;
+    if (std::as_const(UndoParts)[At(i)].iKind == PartKind::kEmpty) return i;
   }
   return kUndoSteps;
 }
@@ -28,7 +29,7 @@ int RecordedSteps() {
 // The newest step still waits for its after-state (a drawing that was started but not
 // finished).
 bool HasOpenStep(int recorded) {
-  return recorded > 0 && RedoParts[At(recorded - 1)].iKind == PartKind::kEmpty;
+  return recorded > 0 && std::as_const(RedoParts)[At(recorded - 1)].iKind == PartKind::kEmpty;
 }
 
 void BlankStep(int i) {
@@ -45,7 +46,7 @@ void DropOpenStep() {
   CurrentUndoHost().setUndoEnabled(recorded - 1 - UndoneCount > 0);
 }
 
-bool IsPartIndex(int16_t n) { return n >= 0 && n <= Parts.upperBound(); }
+bool IsPartIndex(int16_t n) { return IsPartsTableNumber(n); }
 
 // Putting a part back into a list needs a free part number and a record past it for the end.
 bool CanInsertPart(int16_t slot) {
@@ -54,7 +55,7 @@ bool CanInsertPart(int16_t slot) {
     ShowMessage(2, kButtonsOk);
     return false;
   }
-  return GrowPartsTables(count + 1);
+  return GrowPartsTables(slot, count + 1);
 }
 
 // Puts `record` at index n of the slot's list, moving the parts from n on up by one, or at the

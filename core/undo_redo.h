@@ -5,7 +5,9 @@
 // document current and bringing its window to the front.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "core/parts_rec.h"
 
@@ -29,12 +31,39 @@ struct UndoEntryRow {
   bool operator==(const UndoEntryRow&) const = default;
 };
 
+// The part records of the ten steps, made when a step is first written: a program that has
+// recorded no step holds none. Read from a const object, a record never made reads blank.
+class StepRecords {
+ public:
+  using Records = std::array<PartsRec, kUndoSteps>;
+
+  PartsRec& operator[](std::size_t i) { return records()[i]; }
+  const PartsRec& operator[](std::size_t i) const { return held_ ? (*held_)[i] : BlankPartsRec; }
+  PartsRec& at(std::size_t i) { return records().at(i); }
+  Records::iterator begin() { return records().begin(); }
+  Records::iterator end() { return records().end(); }
+  static constexpr std::size_t size() { return kUndoSteps; }
+  // Whether the records are made.
+  bool isMade() const { return held_ != nullptr; }
+  // Every record becomes `record`; records never made stay unmade when it is blank.
+  void fill(const PartsRec& record) {
+    if (held_ || record != BlankPartsRec) records().fill(record);
+  }
+
+ private:
+  Records& records() {
+    if (!held_) held_ = std::make_unique<Records>();
+    return *held_;
+  }
+  std::unique_ptr<Records> held_;
+};
+
 // Index i of the three arrays is step i, the oldest at 0. The number of recorded steps is the
 // index of the first UndoParts entry of kind 0.
 // Before-snapshots; kind -1 marks a step that created its part.
-inline std::array<PartsRec, kUndoSteps> UndoParts{};
+inline StepRecords UndoParts;
 // After-snapshots; kind -1 (and nothing else) marks a step that deleted its part.
-inline std::array<PartsRec, kUndoSteps> RedoParts{};
+inline StepRecords RedoParts;
 inline std::array<UndoEntryRow, kUndoSteps> UndoEntry{};
 // How many of the newest steps are undone (and can be redone).
 inline int16_t UndoneCount = 0;

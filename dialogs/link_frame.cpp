@@ -188,7 +188,7 @@ void LinkFrame::SetLinkNameList() {
     cmbLinkName->addItem(QString());
     cmbPartsNo->addItem(QString());
     const int16_t edited = host_.editedPartNo();
-    for (int16_t n = 0; n <= Parts.upperBound() && Parts(DocNo, n).iKind != PartKind::kEmpty; ++n) {
+    for (int16_t n = 0; n <= Parts.upperBound(DocNo) && Parts(DocNo, n).iKind != PartKind::kEmpty; ++n) {
       const PartsRec& part = Parts(DocNo, n);
       if (n == edited || part.iLinkSource != 1 || !offered(part)) continue;
       cmbPartsNo->addItem(QString::number(n));
@@ -241,11 +241,11 @@ void LinkFrame::sourceChosen() {
     optLinkCopy[1]->setEnabled(true);
   } else {
     int16_t s = 0;
-    while (s <= Parts.upperBound() && Parts(DocNo, s).iKind != PartKind::kEmpty &&
+    while (s <= Parts.upperBound(DocNo) && Parts(DocNo, s).iKind != PartKind::kEmpty &&
            TrimNull(Parts(DocNo, s).sPartsName) != name) {
       ++s;
     }
-    if (s > Parts.upperBound() || Parts(DocNo, s).iKind == PartKind::kEmpty) return;
+    if (s > Parts.upperBound(DocNo) || Parts(DocNo, s).iKind == PartKind::kEmpty) return;
     const PartsRec& source = Parts(DocNo, s);
     const bool textDialog = variant_ == LinkVariant::kText;
     QString text;
@@ -354,7 +354,7 @@ void LinkFrame::CopyLinkPart() {
   const int16_t start = BoxNumber(txtLinkStart) == 0 ? int16_t{1} : BoxNumber(txtLinkStart);
   const int16_t length = BoxNumber(txtLinkLength) == 0 ? row.iSrcLen : BoxNumber(txtLinkLength);
   if (variant_ == LinkVariant::kText) {
-    const bool fixedSource = row.iSrcNo <= Parts.upperBound() && Parts(DocNo, row.iSrcNo).iDataMode == DataMode::kFixed;
+    const bool fixedSource = row.iSrcNo <= Parts.upperBound(DocNo) && Parts(DocNo, row.iSrcNo).iDataMode == DataMode::kFixed;
     if (fixedSource) row.sCopyText = Stretch(row.sSrcText, start, length);
     return;
   }

@@ -54,7 +54,7 @@ enum Message : int16_t {
 
 bool IsEscapedBarType(int16_t type) { return type == 9 || type == 17 || type == 20 || type == 21; }
 
-bool IsPartNumber(int16_t n) { return n >= 0 && n <= Parts.upperBound(); }
+bool IsPartNumber(int16_t n) { return IsPartsTableNumber(n); }
 
 // The text of a box with its line breaks as the editor stores them.
 QString WithLineBreaks(const QString& plain) {

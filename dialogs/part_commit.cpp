@@ -24,7 +24,7 @@ constexpr int16_t kNoMorePartsMessage = 2;
 // Every part of the current document, from 0 to the end marker.
 template <typename Visit>
 void ForEachPart(Visit visit) {
-  for (int16_t n = 0; n <= Parts.upperBound() && Parts(DocNo, n).iKind != PartKind::kEmpty; ++n) visit(n);
+  for (int16_t n = 0; n <= Parts.upperBound(DocNo) && Parts(DocNo, n).iKind != PartKind::kEmpty; ++n) visit(n);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 namespace qlt {
 
 bool StartPartsDisp(int16_t iPartsNum) {
-  if (iPartsNum < 0 || iPartsNum > Parts.upperBound()) return false;
+  if (!IsPartsTableNumber(iPartsNum)) return false;
   switch (Parts(DocNo, iPartsNum).iKind) {
     case PartKind::kText:
       StartTextPartsDisp(iPartsNum, TextPartFace(iPartsNum));

@@ -32,13 +32,33 @@ void LayoutCanvas::resizeCanvas(QSizeF twips, int16_t zoom) {
   twipsPerPixelY_ = TwipsPerPixelY();
   const QSize pixels(std::max(1, ToInt32(twips.width() / twipsPerPixelX_)),
                      std::max(1, ToInt32(twips.height() / twipsPerPixelY_)));
-  surface_ = SurfaceAt(pixels, zoom_);
+  // A picture of the same size and scale is only made white again; another is made when it
+  // is first drawn on: a new one of a few megabytes costs a fault a page, and a window sized
+  // again before it draws (a document opened into it) never needs it.
+  const DrawingSurface scale = SurfaceAt(QSize(), zoom_);
+  if (!pending_ && pixels == surface_.image().size() && scale.twipsPerPixelX() == surface_.twipsPerPixelX() &&
+      scale.twipsPerPixelY() == surface_.twipsPerPixelY()) {
+    surface_.restart();
+  } else {
+    pending_ = pixels;
+  }
   resize(pixels);
   update();
 }
 
+DrawingSurface& LayoutCanvas::surface() {
+  if (pending_) {
+    surface_ = SurfaceAt(*pending_, zoom_);
+    pending_.reset();
+  }
+  return surface_;
+}
+
+const QImage& LayoutCanvas::image() { return surface().image(); }
+
 void LayoutCanvas::Cls() {
-  surface_.clear();
+  // A picture still to be made is white when it is.
+  if (!pending_) surface_.clear();
   update();
 }
 
@@ -52,14 +72,14 @@ QRect LayoutCanvas::pixelRect(double x1, double y1, double x2, double y2) const 
 }
 
 void LayoutCanvas::paintPixels(const std::function<void(QPainter&)>& draw) {
-  surface_.drawOnDevice([&](const DeviceContext& device) { draw(*device.painter); });
+  surface().drawOnDevice([&](const DeviceContext& device) { draw(*device.painter); });
   update();
 }
 
 void LayoutCanvas::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.fillRect(event->rect(), Qt::white);
-  painter.drawImage(event->rect().topLeft(), surface_.image(), event->rect());
+  if (!pending_) painter.drawImage(event->rect().topLeft(), surface_.image(), event->rect());
 }
 
 }  // namespace qlt

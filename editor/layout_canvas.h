@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "platform/drawing_surface.h"
 
@@ -22,14 +23,15 @@ class LayoutCanvas : public QWidget {
  public:
   explicit LayoutCanvas(QWidget* parent = nullptr);
 
-  // A new white picture of `twips` at `zoom` percent; the widget takes its size in pixels.
+  // A new white picture of `twips` at `zoom` percent, made when it is first drawn on; the
+  // widget takes its size in pixels.
   void resizeCanvas(QSizeF twips, int16_t zoom);
   QSizeF sizeInTwips() const { return twips_; }
   int16_t zoom() const { return zoom_; }
 
   // The picture as the painters of the label draw on it (twips at 100 %).
-  DrawingSurface& surface() { return surface_; }
-  const QImage& image() const { return surface_.image(); }
+  DrawingSurface& surface();
+  const QImage& image();
 
   // Cls: all white.
   void Cls();
@@ -51,6 +53,8 @@ class LayoutCanvas : public QWidget {
 
  private:
   DrawingSurface surface_;
+  // The size of the picture to be made in place of surface_, until it is drawn on.
+  std::optional<QSize> pending_;
   QSizeF twips_;
   int16_t zoom_ = 100;
   float twipsPerPixelX_;

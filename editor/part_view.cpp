@@ -112,7 +112,7 @@ void PreparePartPicture(int16_t n) {
 }
 
 CanvasPartPainter::CanvasPartPainter(LayoutCanvas& canvas)
-    : canvas_(canvas), snapshot_(TakeLabelSnapshot(SnapshotUse::kPreview)) {
+    : canvas_(canvas), printer_(Printer()), snapshot_(TakeLabelSnapshot(SnapshotUse::kPreview)) {
   // Empty variable and linked data show as zeros, as the document's pictures were made.
   for (PartsRec& part : snapshot_.parts) {
     if (part.iKind == PartKind::kBarcode && part.iDataMode != DataMode::kFixed) {
@@ -141,8 +141,8 @@ void CanvasPartPainter::draw(int16_t n) {
   const LabelCell here = cell();
   painter_->beginCell(here);
   if (part.iKind == PartKind::kText && part.iDotFont == 0) {
-    canvas_.surface().drawOnDevice([n](const DeviceContext& device) {
-      DrawTextPartsView(n, Printer(), DeviceContext{device.painter, TwipsPerPixelX(), TwipsPerPixelY()});
+    canvas_.surface().drawOnDevice([this, n](const DeviceContext& device) {
+      DrawTextPartsView(n, printer_, DeviceContext{device.painter, TwipsPerPixelX(), TwipsPerPixelY()});
     });
   } else if (IsInvertPart(part)) {
     painter_->drawInvertedPart(n, here);

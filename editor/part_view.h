@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "core/parts_rec.h"
+#include "platform/device_context.h"
 #include "render/label_snapshot.h"
 #include "render/preview_cell_painter.h"
 
@@ -44,6 +45,8 @@ class CanvasPartPainter {
   LabelCell cell();
 
   LayoutCanvas& canvas_;
+  // The printer the texts are laid out for, asked once a drawing.
+  DeviceContext printer_;
   LabelSnapshot snapshot_;
   std::unique_ptr<PreviewCellPainter> painter_;
 };

@@ -88,16 +88,20 @@ QByteArray QueuePpd(http_t* http, const QString& queue) {
   return file.readAll();
 }
 
-}  // namespace
-
-QList<QueueOption> OfferedQueueOptions(const QString& server, const QString& queue) {
-  QList<QueueOption> result;
+// What a job asks of its queue: the options it offers (job creation attributes and those of its
+// PPD driver), its driver's make and model and the driver itself; what cannot be asked stays
+// empty.
+QueueDriver AskQueue(const QString& server, const QString& queue) {
+  QueueDriver driver;
+  QList<QueueOption>& result = driver.offered;
   Connection connection(server);
-  if (!connection.ok()) return result;
+  if (!connection.ok()) return driver;
   NamedDest named(connection.http(), queue);
-  if (named.dest == nullptr) return result;
+  if (named.dest == nullptr) return driver;
+  driver.makeAndModel =
+      QString::fromUtf8(cupsGetOption("printer-make-and-model", named.dest->num_options, named.dest->options));
   cups_dinfo_t* info = cupsCopyDestInfo(connection.http(), named.dest);
-  if (info == nullptr) return result;
+  if (info == nullptr) return driver;
   ipp_attribute_t* creation =
       cupsFindDestSupported(connection.http(), named.dest, info, "job-creation-attributes");
   for (int i = 0; creation != nullptr && i < ippGetCount(creation); ++i) {
@@ -128,12 +132,19 @@ QList<QueueOption> OfferedQueueOptions(const QString& server, const QString& que
     result.append(option);
   }
   cupsFreeDestInfo(info);
-  for (const QueueOption& option : PpdOptions(QueuePpd(connection.http(), queue))) {
+  driver.ppd = QueuePpd(connection.http(), queue);
+  for (const QueueOption& option : PpdOptions(driver.ppd)) {
     const bool listed = std::any_of(result.cbegin(), result.cend(),
                                     [&option](const QueueOption& known) { return known.name == option.name; });
     if (!listed) result.append(option);
   }
-  return result;
+  return driver;
+}
+
+}  // namespace
+
+QList<QueueOption> OfferedQueueOptions(const QString& server, const QString& queue) {
+  return AskQueue(server, queue).offered;
 }
 
 QString QueueMakeAndModel(const QString& server, const QString& queue) {
@@ -149,7 +160,8 @@ CupsPrintJob::CupsPrintJob(QString server, QString queue, QString mediaName, con
     : server_(std::move(server)),
       queue_(std::move(queue)),
       mediaName_(std::move(mediaName)),
-      title_(std::move(title)) {
+      title_(std::move(title)),
+      dpi_(dpi) {
   if (folder_.isValid()) {
     document_ = std::make_unique<PdfDocumentWriter>(folder_.filePath(QStringLiteral("job.pdf")), pageSize, dpi);
   } else {
@@ -164,13 +176,38 @@ bool CupsPrintJob::checked(bool done) {
   return done;
 }
 
+void CupsPrintJob::choosePageFormat() {
+  if (format_ != PageFormat::kUnchosen) return;
+  format_ = PageFormat::kPdf;
+  const QByteArray& ppd = driver().ppd;
+  if (!PpdTakesCupsRaster(ppd)) return;
+  QFile driver(folder_.filePath(QStringLiteral("queue.ppd")));
+  if (!driver.open(QIODevice::WriteOnly) || driver.write(ppd) != ppd.size() || !driver.flush()) return;
+  driver.close();
+  QList<JobOption> options = settingOptions(controlTexts_).options;
+  if (!mediaName_.isEmpty()) options.prepend({QString::fromLatin1(CUPS_MEDIA), mediaName_});
+  auto raster = std::make_unique<CupsRasterDocument>(folder_.filePath(QStringLiteral("job.ras")), driver.fileName(),
+                                                     options, dpi_);
+  if (!raster->isUsable()) return;
+  raster_ = std::move(raster);
+  format_ = PageFormat::kRaster;
+}
+
 bool CupsPrintJob::addPage(const QImage& page) {
   if (!document_ || !error_.isEmpty()) return false;
+  choosePageFormat();
+  if (format_ == PageFormat::kRaster) {
+    if (raster_->addPage(page)) return true;
+    error_ = raster_->errorString();
+    return false;
+  }
   return checked(document_->addPage(page));
 }
 
 QPainter* CupsPrintJob::beginVectorPages() {
   if (!document_ || !error_.isEmpty()) return nullptr;
+  choosePageFormat();
+  if (format_ == PageFormat::kRaster) return nullptr;
   QPainter* painter = document_->beginVectorPages();
   checked(painter != nullptr);
   return painter;
@@ -188,12 +225,18 @@ QList<AdjustedSetting> CupsPrintJob::carrySettings(const QList<ControlText>& set
   return settings.isEmpty() ? QList<AdjustedSetting>() : settingOptions(settings).adjusted;
 }
 
-DriverJobOptions CupsPrintJob::settingOptions(const QList<ControlText>& texts) const {
-  const QList<QueueOption> offered = OfferedQueueOptions(server_, queue_);
-  if (const std::optional<DriverSettingsRow> row = DriverSettingsFor(QueueMakeAndModel(server_, queue_))) {
-    return DriverSettingOptions(texts, *row, offered);
+const QueueDriver& CupsPrintJob::driver() {
+  // The queue is asked once a job: its options and driver do not change while it prints.
+  if (!driver_) driver_ = AskQueue(server_, queue_);
+  return *driver_;
+}
+
+DriverJobOptions CupsPrintJob::settingOptions(const QList<ControlText>& texts) {
+  const QueueDriver& queue = driver();
+  if (const std::optional<DriverSettingsRow> row = DriverSettingsFor(queue.makeAndModel)) {
+    return DriverSettingOptions(texts, *row, queue.offered);
   }
-  return {ControlTextJobOptions(texts, offered), {}};
+  return {ControlTextJobOptions(texts, queue.offered), {}};
 }
 
 bool CupsPrintJob::finish() {
@@ -201,19 +244,28 @@ bool CupsPrintJob::finish() {
     abandon();
     return false;
   }
-  if (!document_->commit()) {
+  if (format_ == PageFormat::kRaster) {
+    if (raster_->pageCount() == 0 || !raster_->commit()) {
+      error_ = raster_->pageCount() == 0 ? QStringLiteral("The document has no pages.") : raster_->errorString();
+      abandon();
+      return false;
+    }
+  } else if (!document_->commit()) {
     error_ = document_->errorString();
     document_.reset();
     return false;
   }
-  const bool submitted = submit();
+  const bool submitted = format_ == PageFormat::kRaster
+                             ? submit(folder_.filePath(QStringLiteral("job.ras")), kCupsRasterFormat)
+                             : submit(folder_.filePath(QStringLiteral("job.pdf")), CUPS_FORMAT_PDF);
   document_.reset();
+  raster_.reset();
   folder_.remove();
   return submitted;
 }
 
-bool CupsPrintJob::submit() {
-  QFile file(folder_.filePath(QStringLiteral("job.pdf")));
+bool CupsPrintJob::submit(const QString& path, const char* format) {
+  QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     error_ = file.errorString();
     return false;
@@ -244,7 +296,7 @@ bool CupsPrintJob::submit() {
   const int id = cupsCreateJob(http, queue.constData(), title.constData(), optionCount, options);
   bool ok = id > 0;
   if (ok) {
-    ok = cupsStartDocument(http, queue.constData(), id, title.constData(), CUPS_FORMAT_PDF, 1) == HTTP_STATUS_CONTINUE;
+    ok = cupsStartDocument(http, queue.constData(), id, title.constData(), format, 1) == HTTP_STATUS_CONTINUE;
     while (ok && !file.atEnd()) {
       const QByteArray chunk = file.read(kChunk);
       ok = !chunk.isEmpty() && cupsWriteRequestData(http, chunk.constData(), static_cast<size_t>(chunk.size())) ==
@@ -268,6 +320,7 @@ bool CupsPrintJob::submit() {
 void CupsPrintJob::abandon() {
   if (document_) document_->discard();
   document_.reset();
+  raster_.reset();
   folder_.remove();
 }
 

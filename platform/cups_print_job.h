@@ -1,23 +1,35 @@
 #pragma once
-// A job on a CUPS queue: its pages are gathered into one PDF document in a private temporary
-// file and submitted as one job, with the paper's media and, where the queue takes them, the
-// printer-model settings as job options, when the job is finished. The queue never scales or
-// fits the pages: they are of the paper's size already. An abandoned job never reaches the
-// queue.
+// A job on a CUPS queue: its pages are gathered into one document in a private temporary file
+// and submitted as one job, with the paper's media and, where the queue takes them, the
+// printer-model settings as job options, when the job is finished. A queue whose driver reads
+// CUPS raster at the job's resolution (a label printer's) gets the page rasters as that raster,
+// which its driver takes as it is; any other queue gets a PDF document, of vector pages when
+// the labels allow. The queue never scales or fits the pages: they are of the paper's size
+// already. An abandoned job never reaches the queue.
 
 #include <QList>
 #include <QPageSize>
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
 
 #include "platform/control_text_job_options.h"
+#include "platform/cups_raster_document.h"
 #include "platform/driver_setting_options.h"
 #include "platform/pdf_document_writer.h"
 #include "platform/print_job_output.h"
 #include "platform/printer_model_sink.h"
 
 namespace qlt {
+
+// What a job asks of its queue once: the options it offers with their values, the make and
+// model of its driver, and its PPD driver (empty when it has none).
+struct QueueDriver {
+  QList<QueueOption> offered;
+  QString makeAndModel;
+  QByteArray ppd;
+};
 
 class CupsPrintJob : public PrintJobOutput, public PrinterModelSink {
  public:
@@ -29,6 +41,7 @@ class CupsPrintJob : public PrintJobOutput, public PrinterModelSink {
   ~CupsPrintJob() override;
 
   bool addPage(const QImage& page) override;
+  // Null for a queue that gets raster: the job then takes page rasters.
   QPainter* beginVectorPages() override;
   bool nextVectorPage() override;
   bool finish() override;
@@ -46,10 +59,14 @@ class CupsPrintJob : public PrintJobOutput, public PrinterModelSink {
   int jobId() const { return jobId_; }
 
  private:
-  bool submit();
+  // How the pages reach the queue, chosen at the first page.
+  enum class PageFormat { kUnchosen, kPdf, kRaster };
+  void choosePageFormat();
+  bool submit(const QString& file, const char* format);
   // The job options of printer-model settings: through the queue driver's row of the
   // label-driver table when it has one, else under options named after the control fonts.
-  DriverJobOptions settingOptions(const QList<ControlText>& texts) const;
+  DriverJobOptions settingOptions(const QList<ControlText>& texts);
+  const QueueDriver& driver();
   // Takes the document's error when `done` failed.
   bool checked(bool done);
 
@@ -57,8 +74,12 @@ class CupsPrintJob : public PrintJobOutput, public PrinterModelSink {
   QString queue_;
   QString mediaName_;
   QString title_;
+  int dpi_;
   QTemporaryDir folder_;
   std::unique_ptr<PdfDocumentWriter> document_;
+  PageFormat format_ = PageFormat::kUnchosen;
+  std::optional<QueueDriver> driver_;
+  std::unique_ptr<CupsRasterDocument> raster_;
   QList<ControlText> controlTexts_;
   QString error_;
   int jobId_ = 0;

@@ -50,6 +50,12 @@ long long SourcePixel(int page, int targetStart, int targetLength, int fromStart
   return fromStart + static_cast<long long>(page - targetStart) * fromLength / targetLength;
 }
 
+// The first pixel of a target of `targetLength` pixels from `targetStart` that shows pixel p (or
+// the end, p = length) of a picture `length` pixels long stretched over it, as SourcePixel maps.
+int FirstShowing(int p, int targetStart, int targetLength, int length) {
+  return targetStart + static_cast<int>((static_cast<long long>(p) * targetLength + length - 1) / length);
+}
+
 // The pictures drawn as images that are kept for reuse; beyond these, older ones are let go.
 constexpr std::size_t kKeptVectorPictures = 32;
 
@@ -116,6 +122,11 @@ void DrawingSurface::clear() {
   if (vector_ == nullptr) image_.fill(Qt::white);
 }
 
+void DrawingSurface::restart() {
+  clear();
+  takeDrawingState(DrawingSurface(QSize(), twipsPerPixelX_, twipsPerPixelY_));
+}
+
 float DrawingSurface::pixelsX(double twips) const { return static_cast<float>(twips) / twipsPerPixelX_; }
 float DrawingSurface::pixelsY(double twips) const { return static_cast<float>(twips) / twipsPerPixelY_; }
 
@@ -131,14 +142,23 @@ QRect DrawingSurface::shapeArea(double left, double top, double right, double bo
   return area.intersected(bounds());
 }
 
-void DrawingSurface::drawLayer(const QRect& area, const std::function<void(QPainter&)>& paint) {
+void DrawingSurface::drawLayer(const QRect& area, const std::function<void(QPainter&, bool layer)>& paint) {
   if (area.isEmpty()) return;
   if (vector_ != nullptr) {
     // Only copying draws on a vector page: the caller chose it for labels that need no other.
     vector_->save();
     vector_->setRenderHint(QPainter::Antialiasing, false);
-    paint(*vector_);
+    paint(*vector_, false);
     vector_->restore();
+    return;
+  }
+  if (drawMode != DrawMode::kNotMergePen) {
+    // Copying needs no layer: the shape's opaque pixels go straight onto the raster.
+    QPainter painter(&image_);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.translate(-origin_);
+    painter.setClipRect(area);
+    paint(painter, false);
     return;
   }
   QImage layer(area.size(), QImage::Format_ARGB32);
@@ -149,7 +169,7 @@ void DrawingSurface::drawLayer(const QRect& area, const std::function<void(QPain
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.translate(-area.topLeft());
-    paint(painter);
+    paint(painter, true);
   }
   for (int y = 0; y < area.height(); ++y) {
     const auto* pen = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
@@ -167,7 +187,7 @@ void DrawingSurface::line(double x1, double y1, double x2, double y2, std::optio
   const QRect area = shapeArea(std::min(from.x(), to.x()), std::min(from.y(), to.y()), std::max(from.x(), to.x()),
                                std::max(from.y(), to.y()));
   const QColor pen = Colour(colour.value_or(foreColor));
-  drawLayer(area, [&](QPainter& painter) {
+  drawLayer(area, [&](QPainter& painter, bool) {
     if (width == 1) {
       painter.setPen(ShapePen(pen, 1, vector_ != nullptr));
     } else {
@@ -194,9 +214,10 @@ void DrawingSurface::box(double x1, double y1, double x2, double y2, std::option
   const QRect inner(QPoint(left + inside + 1, top + inside + 1), QPoint(right - outside - 1, bottom - outside - 1));
   const QColor pen = Colour(colour.value_or(foreColor));
   const bool filled = fillStyle == FillStyle::kSolid;
-  drawLayer(outer.intersected(bounds()), [&](QPainter& painter) {
-    if (vector_ != nullptr && inner.isValid() && !filled) {
-      // A vector page keeps what lies inside an unfilled frame: the frame is a ring.
+  drawLayer(outer.intersected(bounds()), [&](QPainter& painter, bool layer) {
+    if (!layer && inner.isValid() && !filled) {
+      // Drawn straight on the page, what lies inside an unfilled frame is kept: the frame is a
+      // ring.
       QPainterPath ring;
       ring.setFillRule(Qt::OddEvenFill);
       ring.addRect(QRectF(outer));
@@ -223,7 +244,7 @@ void DrawingSurface::circle(double x, double y, double radius, std::optional<int
   const int width = PenWidth(drawWidth);
   const QColor pen = Colour(colour.value_or(foreColor));
   const bool filled = fillStyle == FillStyle::kSolid;
-  drawLayer(area, [&](QPainter& painter) {
+  drawLayer(area, [&](QPainter& painter, bool) {
     painter.setPen(ShapePen(pen, width, vector_ != nullptr));
     painter.setBrush(filled ? QBrush(Colour(fillColor)) : QBrush(Qt::NoBrush));
     painter.drawEllipse(centre, rx, ry);
@@ -242,7 +263,7 @@ void DrawingSurface::arc(double x, double y, double radius, std::optional<int32_
   const QRect area = shapeArea(centre.x() - rx, centre.y() - ry, centre.x() + rx, centre.y() + ry);
   const int width = PenWidth(drawWidth);
   const QColor pen = Colour(colour.value_or(foreColor));
-  drawLayer(area, [&](QPainter& painter) {
+  drawLayer(area, [&](QPainter& painter, bool) {
     painter.setPen(ShapePen(pen, width, vector_ != nullptr));
     painter.drawArc(QRectF(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry),
                     static_cast<int>(std::lround(Degrees(start) * 16)),
@@ -260,7 +281,7 @@ void DrawingSurface::roundedBox(double x1, double y1, double x2, double y2, doub
   const double ry = std::isfinite(radius) ? ClampPixels(std::abs(pixelsY(radius))) : 0;
   const int width = PenWidth(drawWidth);
   const bool filled = fillStyle == FillStyle::kSolid;
-  drawLayer(shapeArea(left, top, right, bottom), [&](QPainter& painter) {
+  drawLayer(shapeArea(left, top, right, bottom), [&](QPainter& painter, bool) {
     painter.setPen(colour ? ShapePen(Colour(*colour), width, vector_ != nullptr) : QPen(Qt::NoPen));
     painter.setBrush(filled ? QBrush(Colour(fillColor)) : QBrush(Qt::NoBrush));
     painter.drawRoundedRect(QRectF(left, top, right - left, bottom - top), rx, ry);
@@ -292,6 +313,56 @@ void DrawingSurface::paintPicture(const QImage& picture, const QRect& target, Pi
       const long long sx = SourcePixel(x, target.left(), target.width(), from.left(), from.width());
       const QRgb pixel = row != nullptr && sx >= 0 && sx < opaque.width() ? row[sx] : 0xFFFFFFFFu;
       page[x] = rop == PictureRop::kAnd ? (pixel & page[x]) | 0xFF000000u : pixel | 0xFF000000u;
+    }
+  }
+}
+
+void DrawingSurface::paintRuns(const RunPicture& picture, const QRect& target) {
+  if (picture.isNull() || target.width() <= 0 || target.height() <= 0) return;
+  const auto across = [&](int p) { return FirstShowing(p, target.left(), target.width(), picture.size.width()); };
+  const auto down = [&](int p) { return FirstShowing(p, target.top(), target.height(), picture.size.height()); };
+  if (vector_ != nullptr) {
+    // The runs as rectangles on the page's pixels, as a black-and-white picture's dots become.
+    RectFills fills;
+    RunRectangles rectangles(fills);
+    std::vector<PixelRun> runs;
+    std::optional<int> bottom;
+    for (const RunPicture::Band& band : picture.bands) {
+      const int top = down(band.top);
+      const int end = down(band.bottom);
+      if (top >= end) continue;
+      if (bottom && *bottom != top) rectangles.addRow(*bottom, {});
+      runs.clear();
+      for (const RunPicture::Run& run : band.runs) {
+        const int first = across(run.first);
+        const int last = across(run.end) - 1;
+        if (first > last) continue;
+        // Runs a shrunken gap no longer parts are one, as they are in a picture's row.
+        if (!runs.empty() && runs.back().last + 1 == first) {
+          runs.back().last = last;
+        } else {
+          runs.push_back({first, last, 0, picture.colour});
+        }
+      }
+      rectangles.addRow(top, runs);
+      bottom = end;
+    }
+    if (bottom) rectangles.finish(*bottom);
+    fills.fill(*vector_);
+    return;
+  }
+  const QRect visible = target.intersected(bounds());
+  const QRgb colour = picture.colour | 0xFF000000u;
+  for (const RunPicture::Band& band : picture.bands) {
+    const int top = std::max(down(band.top), visible.top());
+    const int end = std::min(down(band.bottom), visible.bottom() + 1);
+    for (const RunPicture::Run& run : band.runs) {
+      const int first = std::max(across(run.first), visible.left());
+      const int last = std::min(across(run.end), visible.right() + 1);
+      for (int y = top; y < end && first < last; ++y) {
+        auto* page = reinterpret_cast<QRgb*>(image_.scanLine(y - origin_.y())) - origin_.x();
+        for (int x = first; x < last; ++x) page[x] = (colour & page[x]) | 0xFF000000u;
+      }
     }
   }
 }

@@ -30,6 +30,7 @@
 #include <unordered_map>
 
 #include "platform/device_context.h"
+#include "platform/run_picture.h"
 
 namespace qlt {
 
@@ -66,6 +67,8 @@ class DrawingSurface {
   // Cls: every pixel white again; the drawing state stays. A vector surface's next page is
   // blank already.
   void clear();
+  // Cls, and the drawing state of a new surface.
+  void restart();
 
   // The drawing state. Colours are 0x00BBGGRR values; a draw width below 1 draws 1 pixel wide.
   float scaleLeft = 0;  // ScaleLeft and ScaleTop: the twips at the top-left pixel
@@ -108,6 +111,10 @@ class DrawingSurface {
   void paintPicture(const QImage& picture, const QRect& target, PictureRop rop,
                     std::optional<QRect> source = std::nullopt);
 
+  // Paints the picture of runs stretched to `target` as paintPicture paints the picture of its
+  // pixels combined with AND: the same pixels on a raster, the same rectangles on a vector page.
+  void paintRuns(const RunPicture& picture, const QRect& target);
+
   // Runs `draw` with a device context whose painter draws on the raster's pixels. No other
   // operation of the surface may run meanwhile.
   void drawOnDevice(const std::function<void(const DeviceContext&)>& draw);
@@ -133,7 +140,9 @@ class DrawingSurface {
   QRect bounds() const { return QRect(origin_, pixels_); }
   void takeDrawingState(const DrawingSurface& from);
   QRect shapeArea(double left, double top, double right, double bottom) const;
-  void drawLayer(const QRect& area, const std::function<void(QPainter&)>& paint);
+  // Draws a shape within `area` with the draw mode: `paint` draws it on a layer (told so) that
+  // is combined with the raster, or straight onto a vector page or, copying, the raster.
+  void drawLayer(const QRect& area, const std::function<void(QPainter&, bool layer)>& paint);
   void paintVectorPicture(const QImage& picture, const QRect& target, PictureRop rop, const QRect& source);
   const VectorPicture& vectorPicture(const QImage& picture);
 

@@ -127,6 +127,8 @@ MediaNumbers::MediaNumbers() {
   }
 }
 
+MediaNumbers::~MediaNumbers() { keepNewNumbers(); }
+
 int16_t MediaNumbers::numberFor(const QString& mediaName, int32_t width, int32_t length) {
   if (const StandardPaper* standard = FindStandardPaper(width, length)) {
     return standard->number;
@@ -139,8 +141,14 @@ int16_t MediaNumbers::numberFor(const QString& mediaName, int32_t width, int32_t
   }
   const auto number = static_cast<int16_t>(next_++);
   kept_.insert(mediaName, number);
-  SettingsStore::write(kNumbersGroup, mediaName, QString::number(number));
+  new_.append({mediaName, QString::number(number)});
   return number;
+}
+
+void MediaNumbers::keepNewNumbers() {
+  if (new_.isEmpty()) return;
+  SettingsStore::write(kNumbersGroup, new_);
+  new_.clear();
 }
 
 }  // namespace qlt

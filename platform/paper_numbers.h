@@ -5,9 +5,11 @@
 // name, so that a document finds its paper again in a later run.
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <cstdint>
 #include <span>
+#include <utility>
 
 namespace qlt {
 
@@ -40,13 +42,20 @@ const StandardPaper* FindStandardPaper(int16_t number);
 class MediaNumbers {
  public:
   MediaNumbers();
+  // Keeps the new numbers.
+  ~MediaNumbers();
+  MediaNumbers(const MediaNumbers&) = delete;
+  MediaNumbers& operator=(const MediaNumbers&) = delete;
 
   // The standard number for a standard size, else the medium's kept number (a new one when
   // it has none). 0 when no number is left.
   int16_t numberFor(const QString& mediaName, int32_t width, int32_t length);
+  // Keeps the new numbers in the settings, all in one write: a queue may list dozens of media.
+  void keepNewNumbers();
 
  private:
   QHash<QString, int16_t> kept_;
+  QList<std::pair<QString, QString>> new_;
   int next_ = kFirstMediaNumber;
 };
 

@@ -34,11 +34,15 @@ std::optional<QString> SettingsStore::read(const QString& group, const QString& 
 }
 
 bool SettingsStore::write(const QString& group, const QString& name, const QString& value) {
+  return write(group, {{name, value}});
+}
+
+bool SettingsStore::write(const QString& group, const QList<std::pair<QString, QString>>& values) {
   QSettings settings(filePath(), QSettings::IniFormat);
   if (settings.status() != QSettings::NoError || !settings.isWritable()) {
     return false;
   }
-  settings.setValue(KeyOf(group, name), value);
+  for (const auto& [name, value] : values) settings.setValue(KeyOf(group, name), value);
   settings.sync();
   return settings.status() == QSettings::NoError;
 }

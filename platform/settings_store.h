@@ -3,8 +3,10 @@
 // XDG configuration folder), shared by the three programs. Values are text.
 
 #include <QString>
+#include <QList>
 #include <QStringList>
 #include <optional>
+#include <utility>
 
 namespace qlt {
 
@@ -19,6 +21,8 @@ class SettingsStore {
 
   // Stores the text; false when the file cannot be written. A failed write keeps the old file.
   static bool write(const QString& group, const QString& name, const QString& value);
+  // Stores several values of the group at once, in one write of the file.
+  static bool write(const QString& group, const QList<std::pair<QString, QString>>& values);
   // Removes the group with every value and group inside it, and the value of the group's own
   // name; false when the file cannot be written.
   static bool remove(const QString& group);

@@ -169,10 +169,13 @@ void PrintJobRun::start() {
     PrintingNow = 1;
     printing = true;
     int32_t pagesBegun = 0;
+    // A part whose data is the same as on the label before is not encoded again, across pages.
+    SymbolCache symbols;
     for (int32_t i = 1; i <= pageCount && PrintCancel != -1 && !observer_.stopRequested(); ++i) {
       pagesBegun = i;
       observer_.pageBegun(i);
-      const PrintedPage printed = Printout(*pagePrinter, snapshot, i, labelCount, request_.startX, request_.startY);
+      const PrintedPage printed =
+          Printout(*pagePrinter, snapshot, i, labelCount, request_.startX, request_.startY, &symbols);
       if (printed.nextLabel) nextLabel = printed.nextLabel;
       if (printed.error) throw std::runtime_error(printed.error->toStdString());
       if (!pageError.isEmpty()) throw std::runtime_error(pageError.toStdString());

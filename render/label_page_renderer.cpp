@@ -12,7 +12,8 @@
 namespace qlt {
 
 PrintedPage Printout(PagePrinter& printer, const LabelSnapshot& snapshot, int32_t lPage,
-                     std::optional<int32_t> labelCnt, QStringView startX, QStringView startY) {
+                     std::optional<int32_t> labelCnt, QStringView startX, QStringView startY,
+                     SymbolCache* symbols) {
   if (lPage < 1) return {InvalidPageErrorText(), std::nullopt};
   const CellGrid grid = PageCellGrid(snapshot.page);
   // Labels per page are counted in 32 bits: 200 x 200 cells fit.
@@ -23,7 +24,7 @@ PrintedPage Printout(PagePrinter& printer, const LabelSnapshot& snapshot, int32_
   const double dx = printer.origin.x() + StartOffsetTwips(startX, UnitFlag);
   const double dy = printer.origin.y() + StartOffsetTwips(startY, UnitFlag);
 
-  PrinterCellPainter painter(printer.surface(), snapshot, dx, dy);
+  PrinterCellPainter painter(printer.surface(), snapshot, dx, dy, 0, symbols);
   const WalkResult walked =
       WalkLabelCells(snapshot, {grid, static_cast<int32_t>(labelsBefore), labelCnt.value_or(0)}, painter);
   const std::optional<int32_t> begun =

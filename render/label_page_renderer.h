@@ -14,6 +14,7 @@
 
 #include "platform/page_printer.h"
 #include "render/label_snapshot.h"
+#include "render/symbol_cache.h"
 
 namespace qlt {
 
@@ -30,8 +31,11 @@ struct PrintedPage {
 // Its first cell takes label rows x columns x (lPage - 1) + 1. labelCnt, when given, is the
 // number of labels of a run counted by labels: the page ends after that label and sends no
 // settings. startX and startY are the texts chosen in the print window's start-offset lists,
-// in the unit of UnitFlag.
+// in the unit of UnitFlag. `symbols`, when given, holds the symbols the pages of the same
+// snapshot drawn before on this thread made, so that data that did not change since the last
+// label is not encoded again; without it the page keeps its own.
 PrintedPage Printout(PagePrinter& printer, const LabelSnapshot& snapshot, int32_t lPage,
-                     std::optional<int32_t> labelCnt, QStringView startX, QStringView startY);
+                     std::optional<int32_t> labelCnt, QStringView startX, QStringView startY,
+                     SymbolCache* symbols = nullptr);
 
 }  // namespace qlt

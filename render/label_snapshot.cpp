@@ -89,10 +89,10 @@ bool RebuildInMemory(LabelSnapshot& snapshot, EditablePartList parts, int16_t n)
     case PartKind::kBar2D: {
       const QString data = RebuildBar2DText(part);
       if (data.isEmpty()) return true;
-      const std::optional<TwoDPictures> pictures =
-          resolution ? MakeTwoDPictures(part, data, *resolution) : std::optional<TwoDPictures>();
-      if (!pictures) return false;
-      SizePartFromPicture(part, PictureHeaderOf(pictures->printer), snapshot.printerDpi);
+      const std::optional<PictureHeader> printer =
+          resolution ? TwoDPrinterHeader(part, data, *resolution) : std::optional<PictureHeader>();
+      if (!printer) return false;
+      SizePartFromPicture(part, *printer, snapshot.printerDpi);
       return true;
     }
     default:

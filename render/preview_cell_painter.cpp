@@ -166,11 +166,11 @@ bool PreviewCellPainter::drawTwoD(int16_t n, const LabelCell& cell) {
   if (data.isEmpty() || part.iBar2DKind < 0 || part.iBar2DKind > 6) return true;
   const std::optional<PictureResolution> resolution = snapshot_.pictureResolution();
   if (!resolution) return false;
-  const std::optional<TwoDPictures>& pictures = symbols_.twoDPictures(n, part, data, *resolution);
-  if (!pictures) return false;
+  const std::optional<TwoDScreenPicture>& picture = symbols_.screenPicture(n, part, data, *resolution);
+  if (!picture) return false;
   PartsRec made = part;
-  SizePartFromPicture(made, PictureHeaderOf(pictures->printer), snapshot_.printerDpi);
-  surface_.paintPicture(pictures->screen, partRect(made, cell), PictureRop::kAnd);
+  SizePartFromPicture(made, picture->printer, snapshot_.printerDpi);
+  surface_.paintPicture(picture->screen, partRect(made, cell), PictureRop::kAnd);
   return true;
 }
 

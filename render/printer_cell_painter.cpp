@@ -26,20 +26,12 @@ namespace {
 constexpr int16_t kLastTwoDKind = 6;
 constexpr int16_t kFilled = 1;
 constexpr int16_t kInverted = 2;
-constexpr double kTwipsPerMetre = 1440.0 / 0.0254;
 
 // Pixels of the page as whole numbers, held where the page's arithmetic stays exact: anything
 // that far lies off every page.
 constexpr int kPixelLimit = 1 << 22;
 int WholePixels(float pixels) {
   return std::clamp(ToInt32(static_cast<double>(pixels)), -kPixelLimit, kPixelLimit);
-}
-
-// The natural size of a picture in twips: its pixels at the resolution it states, at the
-// screen's when it states none.
-double NaturalTwips(int pixels, int dotsPerMetre, float screenTwipsPerPixel) {
-  if (dotsPerMetre <= 0) return pixels * static_cast<double>(screenTwipsPerPixel);
-  return pixels * kTwipsPerMetre / dotsPerMetre;
 }
 
 struct Ellipse {
@@ -59,8 +51,14 @@ Ellipse EllipseIn(double x1, double y1, double x2, double y2) {
 }  // namespace
 
 PrinterCellPainter::PrinterCellPainter(DrawingSurface& page, const LabelSnapshot& snapshot, double dx, double dy,
-                                       float twipsPerDot)
-    : page_(page), surface_(&page), snapshot_(snapshot), dx_(dx), dy_(dy), twipsPerDot_(twipsPerDot) {
+                                       float twipsPerDot, SymbolCache* symbols)
+    : page_(page),
+      surface_(&page),
+      snapshot_(snapshot),
+      symbols_(symbols != nullptr ? *symbols : ownSymbols_),
+      dx_(dx),
+      dy_(dy),
+      twipsPerDot_(twipsPerDot) {
   if (page.isVector() && DrawingOnVectorPages(snapshot) != VectorDrawing::kVectors) inkArea_ = LabelInkArea(snapshot);
 }
 
@@ -193,18 +191,16 @@ bool PrinterCellPainter::drawTwoD(int16_t n, const LabelCell& cell) {
   if (kind <= 2) {
     const std::optional<PictureResolution> resolution = snapshot_.pictureResolution();
     if (!resolution) return fail(part, n);
-    const std::optional<TwoDPictures>& pictures = symbols_.twoDPictures(n, part, data, *resolution);
-    if (!pictures) return fail(part, n);
+    const std::optional<QrPrinterRuns>& symbol = symbols_.qrPrinterRuns(n, part, data, resolution->printer);
+    if (!symbol) return fail(part, n);
     // The part takes the size of this label's symbol, keeping the corner its rotation fixes.
     PartsRec made = part;
-    SizePartFromPicture(made, PictureHeaderOf(pictures->printer), snapshot_.printerDpi);
-    const QImage& picture = pictures->printer;
-    const double width = NaturalTwips(picture.width(), picture.dotsPerMeterX(), surface_->twipsPerPixelX());
-    const double height = NaturalTwips(picture.height(), picture.dotsPerMeterY(), surface_->twipsPerPixelY());
+    SizePartFromPicture(made, symbol->header, snapshot_.printerDpi);
+    const QSizeF natural = PictureSizeTwips(symbol->header);
     const QRect target(surface_->dotX(cell.x + made.dPosi_X), surface_->dotY(cell.y + made.dPosi_Y),
-                       WholePixels(surface_->pixelsX(width)), WholePixels(surface_->pixelsY(height)));
+                       WholePixels(surface_->pixelsX(natural.width())), WholePixels(surface_->pixelsY(natural.height())));
     // Combined as the other symbols are, so that the white around the modules erases nothing.
-    surface_->paintPicture(picture, target, PictureRop::kAnd);
+    surface_->paintRuns(symbol->runs, target);
     return true;
   }
   surface_->fillStyle = FillStyle::kSolid;

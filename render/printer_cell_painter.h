@@ -1,11 +1,12 @@
 #pragma once
 // How the printer's page draws the parts of its label cells, from the records of each cell's
-// label. What the printer's own operations draw (lines, boxes, ellipses, QR pictures) is placed
+// label. What the printer's own operations draw (lines, boxes, ellipses, QR codes) is placed
 // through the scale origin, which holds the start offsets; what is drawn straight on the page's
 // pixels (text, bars, DataMatrix and PDF417 modules, dot-font dots, GS1 DataBar and image
 // pictures) gets the start offsets added. Every part is drawn in its own colours and line
 // width; a box with rounded corners is a box in every respect but its corners. Symbols are
-// made in memory, once for each new data of a part. On a vector page, the labels that need the
+// made in memory, once for each new data of a part, and filled from their modules: a QR code
+// as the runs of its printer picture, which is never made. On a vector page, the labels that need the
 // pixels below their parts are drawn cell by cell on a raster of the cell, as on a raster
 // page, which then goes onto the page (render/vector_drawing.h).
 
@@ -27,8 +28,10 @@ class PrinterCellPainter : public CellPainter {
   // page: the printer's page; dx and dy: the start offsets in twips. twipsPerDot: the length
   // of one printer dot when the page is not at the printer's resolution (a preview), so that
   // line widths given in printer dots keep their printed length; 0 on the printer's own page.
+  // symbols: where the symbols made are kept (the caller's, for more pages of the snapshot);
+  // the painter's own when none is given.
   PrinterCellPainter(DrawingSurface& page, const LabelSnapshot& snapshot, double dx, double dy,
-                     float twipsPerDot = 0);
+                     float twipsPerDot = 0, SymbolCache* symbols = nullptr);
   ~PrinterCellPainter() override;
   PrinterCellPainter(const PrinterCellPainter&) = delete;
   PrinterCellPainter& operator=(const PrinterCellPainter&) = delete;
@@ -70,7 +73,8 @@ class PrinterCellPainter : public CellPainter {
   const LabelSnapshot& snapshot_;
   // Where a label's ink may lie around its cell, when its cells are drawn as rasters.
   std::optional<QRectF> inkArea_;
-  SymbolCache symbols_;
+  SymbolCache ownSymbols_;
+  SymbolCache& symbols_;
   double dx_;
   double dy_;
   float twipsPerDot_;

@@ -42,14 +42,20 @@ ModuleMatrix TurnedMatrix(const ModuleMatrix& matrix, int16_t rotation) {
   return turned;
 }
 
-QImage PrinterPicture(const ModuleMatrix& matrix, int16_t cellSize, int quiet, const QColor& colour,
-                      const DeviceContext& printer) {
-  const int marginX = static_cast<int>(RoundHalfEven(kMeasuringMargin / static_cast<double>(printer.twipsPerPixelX)));
-  const int marginY = static_cast<int>(RoundHalfEven(kMeasuringMargin / static_cast<double>(printer.twipsPerPixelY)));
-  QImage picture = DrawModuleMatrix(matrix, cellSize, quiet, colour, QSize(marginX, marginY));
+// The printer picture's measuring margin in its dots, and the resolution it states.
+QSize MeasuringMargin(const DeviceContext& printer) {
+  return QSize(static_cast<int>(RoundHalfEven(kMeasuringMargin / static_cast<double>(printer.twipsPerPixelX))),
+               static_cast<int>(RoundHalfEven(kMeasuringMargin / static_cast<double>(printer.twipsPerPixelY))));
+}
+int DotsPerMetre(float twipsPerPixel) {
+  return static_cast<int>(std::lround(kTwipsPerMetre / static_cast<double>(twipsPerPixel)));
+}
+
+QImage PrinterPicture(const QrPartSymbol& symbol, int16_t cellSize, const DeviceContext& printer) {
+  QImage picture = DrawModuleMatrix(symbol.matrix, cellSize, symbol.quiet, symbol.colour, MeasuringMargin(printer));
   if (picture.isNull()) return {};
-  picture.setDotsPerMeterX(static_cast<int>(std::lround(kTwipsPerMetre / static_cast<double>(printer.twipsPerPixelX))));
-  picture.setDotsPerMeterY(static_cast<int>(std::lround(kTwipsPerMetre / static_cast<double>(printer.twipsPerPixelY))));
+  picture.setDotsPerMeterX(DotsPerMetre(printer.twipsPerPixelX));
+  picture.setDotsPerMeterY(DotsPerMetre(printer.twipsPerPixelY));
   return picture;
 }
 
@@ -62,18 +68,41 @@ int ScreenModulePixels(int16_t cellSize, const PictureResolution& resolution) {
 
 }  // namespace
 
+std::optional<QrPartSymbol> MakeQrPartSymbol(const PartsRec& part, const QString& data) {
+  const std::optional<QrModel> model = ModelOfKind(part.iBar2DKind);
+  if (!model || part.iCellSize <= 0) return std::nullopt;
+  const std::optional<QByteArray> bytes = TwoDSymbolData(part, data);
+  if (!bytes) return std::nullopt;
+  const QrSymbol encoded = EncodeQr({*model, part.iErrLevel, *bytes, part.iQrMode == kByteMode, 0});
+  if (encoded.status != kQrMade) return std::nullopt;
+  return QrPartSymbol{TurnedMatrix(encoded.matrix, part.iRotation), QrQuietZone(*model, part.bQuietZone == 1),
+                  ColorFromColorRef(part.lBar2DColor)};
+}
+
+PictureHeader QrPrinterHeader(const QrPartSymbol& symbol, const PartsRec& part, const DeviceContext& printer) {
+  return PictureHeaderOf(ModuleMatrixPictureSize(symbol.matrix, part.iCellSize, symbol.quiet, MeasuringMargin(printer)),
+                         32, DotsPerMetre(printer.twipsPerPixelX), DotsPerMetre(printer.twipsPerPixelY));
+}
+
+std::optional<QrPrinterRuns> MakeQrPrinterRuns(const QrPartSymbol& symbol, const PartsRec& part,
+                                               const DeviceContext& printer) {
+  QrPrinterRuns made{ModuleMatrixRuns(symbol.matrix, part.iCellSize, symbol.quiet, symbol.colour,
+                                      MeasuringMargin(printer)),
+                     QrPrinterHeader(symbol, part, printer)};
+  if (made.runs.isNull()) return std::nullopt;
+  return made;
+}
+
+QImage QrScreenPicture(const QrPartSymbol& symbol, const PartsRec& part, const PictureResolution& resolution) {
+  return DrawModuleMatrix(symbol.matrix, ScreenModulePixels(part.iCellSize, resolution), symbol.quiet, symbol.colour);
+}
+
 std::optional<TwoDPictures> MakeQrPictures(const PartsRec& part, const QString& data,
                                            const PictureResolution& resolution) {
-  const std::optional<QrModel> model = ModelOfKind(part.iBar2DKind);
-  const std::optional<QByteArray> bytes = TwoDSymbolData(part, data);
-  if (!model || !bytes || part.iCellSize <= 0) return std::nullopt;
-  const QrSymbol symbol = EncodeQr({*model, part.iErrLevel, *bytes, part.iQrMode == kByteMode, 0});
-  if (symbol.status != kQrMade) return std::nullopt;
-  const ModuleMatrix matrix = TurnedMatrix(symbol.matrix, part.iRotation);
-  const int quiet = QrQuietZone(*model, part.bQuietZone == 1);
-  const QColor colour = ColorFromColorRef(part.lBar2DColor);
-  TwoDPictures pictures{PrinterPicture(matrix, part.iCellSize, quiet, colour, resolution.printer),
-                        DrawModuleMatrix(matrix, ScreenModulePixels(part.iCellSize, resolution), quiet, colour)};
+  const std::optional<QrPartSymbol> symbol = MakeQrPartSymbol(part, data);
+  if (!symbol) return std::nullopt;
+  TwoDPictures pictures{PrinterPicture(*symbol, part.iCellSize, resolution.printer),
+                        QrScreenPicture(*symbol, part, resolution)};
   if (pictures.printer.isNull() || pictures.screen.isNull()) return std::nullopt;
   return pictures;
 }

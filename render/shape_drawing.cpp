@@ -40,7 +40,7 @@ void PrintFrameLine(DrawingSurface& printer, double x1, double y1, double x2, do
 }
 
 void DrawRoundBox(DrawingSurface& surface, int16_t part, double x, double y, int16_t mode, double percent) {
-  if (part < 0 || part > Parts.upperBound()) return;
+  if (!IsPartsTableNumber(part)) return;
   const PartsRec& box = Parts(DocNo, part);
   DrawRoundBox(surface, box, x, y, RoundBoxRadius(box, mode, percent, ZoomRate.at(DocNo)));
 }

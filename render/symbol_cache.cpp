@@ -24,9 +24,18 @@ const QImage& SymbolCache::barcodePicture(int16_t n, const PartsRec& part, const
   return lookUp(barcodes_, n, data, [&] { return MakeBarcodePicture(part, data, dpi); });
 }
 
-const std::optional<TwoDPictures>& SymbolCache::twoDPictures(int16_t n, const PartsRec& part, const QString& data,
-                                                             const PictureResolution& resolution) {
-  return lookUp(twoD_, n, data, [&] { return MakeTwoDPictures(part, data, resolution); });
+const std::optional<TwoDScreenPicture>& SymbolCache::screenPicture(int16_t n, const PartsRec& part,
+                                                                   const QString& data,
+                                                                   const PictureResolution& resolution) {
+  return lookUp(screens_, n, data, [&] { return MakeTwoDScreenPicture(part, data, resolution); });
+}
+
+const std::optional<QrPrinterRuns>& SymbolCache::qrPrinterRuns(int16_t n, const PartsRec& part, const QString& data,
+                                                               const DeviceContext& printer) {
+  return lookUp(qrRuns_, n, data, [&]() -> std::optional<QrPrinterRuns> {
+    const std::optional<QrPartSymbol> symbol = MakeQrPartSymbol(part, data);
+    return symbol ? MakeQrPrinterRuns(*symbol, part, printer) : std::nullopt;
+  });
 }
 
 const std::optional<SymbolModules>& SymbolCache::modules(int16_t n, const PartsRec& part, const QString& data) {

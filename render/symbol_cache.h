@@ -1,7 +1,8 @@
 #pragma once
-// The symbols one drawing has made, part by part: a part whose data is the same as on the label
-// before reuses the symbol already made instead of encoding it again. A cache belongs to one
-// drawing of one snapshot (and so to one thread); it keeps the last symbol of each part only.
+// The symbols a drawing has made, part by part: a part whose data is the same as on the label
+// before reuses the symbol already made instead of encoding it again. A cache belongs to the
+// drawings of one snapshot (a print run's pages, or one drawing of a screen) on one thread; it
+// keeps the last symbol of each part only.
 
 #include <QImage>
 #include <QString>
@@ -10,6 +11,8 @@
 #include <optional>
 
 #include "core/parts_rec.h"
+#include "platform/device_context.h"
+#include "render/qr_part_picture.h"
 #include "render/two_d_pictures.h"
 #include "render/two_d_symbol_data.h"
 
@@ -19,9 +22,12 @@ class SymbolCache {
  public:
   // MakeBarcodePicture of part n.
   const QImage& barcodePicture(int16_t n, const PartsRec& part, const QString& data, int dpi);
-  // MakeTwoDPictures of part n.
-  const std::optional<TwoDPictures>& twoDPictures(int16_t n, const PartsRec& part, const QString& data,
-                                                  const PictureResolution& resolution);
+  // MakeTwoDScreenPicture of part n.
+  const std::optional<TwoDScreenPicture>& screenPicture(int16_t n, const PartsRec& part, const QString& data,
+                                                        const PictureResolution& resolution);
+  // The printer picture of part n's QR code as runs (MakeQrPrinterRuns).
+  const std::optional<QrPrinterRuns>& qrPrinterRuns(int16_t n, const PartsRec& part, const QString& data,
+                                                    const DeviceContext& printer);
   // The DataMatrix or PDF417 modules of part n, by its 2D kind.
   const std::optional<SymbolModules>& modules(int16_t n, const PartsRec& part, const QString& data);
 
@@ -35,7 +41,8 @@ class SymbolCache {
   static const Symbol& lookUp(std::map<int16_t, Made<Symbol>>& made, int16_t n, const QString& data, Make make);
 
   std::map<int16_t, Made<QImage>> barcodes_;
-  std::map<int16_t, Made<std::optional<TwoDPictures>>> twoD_;
+  std::map<int16_t, Made<std::optional<TwoDScreenPicture>>> screens_;
+  std::map<int16_t, Made<std::optional<QrPrinterRuns>>> qrRuns_;
   std::map<int16_t, Made<std::optional<SymbolModules>>> modules_;
 };
 

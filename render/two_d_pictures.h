@@ -19,6 +19,7 @@
 
 #include "core/parts_rec.h"
 #include "platform/device_context.h"
+#include "platform/picture/picture_header.h"
 
 namespace qlt {
 
@@ -35,6 +36,13 @@ struct PictureResolution {
   float screenTwipsPerPixelY = 15.0f;
 };
 
+// What a screen shows of a part: its screen picture, and the header of its printer picture,
+// which sizes the part.
+struct TwoDScreenPicture {
+  PictureHeader printer;
+  QImage screen;
+};
+
 // The current printer and screen; nothing when the printer cannot be asked.
 std::optional<PictureResolution> CurrentPictureResolution();
 
@@ -42,5 +50,15 @@ std::optional<PictureResolution> CurrentPictureResolution();
 // 2D kind; nothing when the kind has no symbol, the data has none or a picture cannot be made.
 std::optional<TwoDPictures> MakeTwoDPictures(const PartsRec& part, const QString& data,
                                              const PictureResolution& resolution);
+
+// The same for a screen: a QR code's printer picture is never made, its header is known from
+// the symbol.
+std::optional<TwoDScreenPicture> MakeTwoDScreenPicture(const PartsRec& part, const QString& data,
+                                                       const PictureResolution& resolution);
+
+// The header of the part's printer picture alone, which sizes the part: a QR code's without
+// making a picture.
+std::optional<PictureHeader> TwoDPrinterHeader(const PartsRec& part, const QString& data,
+                                               const PictureResolution& resolution);
 
 }  // namespace qlt

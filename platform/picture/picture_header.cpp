@@ -247,13 +247,18 @@ bool PictureFitsFile(const PictureHeader& header, qint64 fileBytes) {
 int PictureBitsPerPixel(const QString& path) { return ReadPictureHeader(path).bitsPerPixel; }
 
 PictureHeader PictureHeaderOf(const QImage& picture) {
+  if (picture.isNull()) return {};
+  return PictureHeaderOf(picture.size(), picture.depth(), picture.dotsPerMeterX(), picture.dotsPerMeterY());
+}
+
+PictureHeader PictureHeaderOf(QSize size, int depth, int dotsPerMetreX, int dotsPerMetreY) {
   PictureHeader header;
-  if (picture.isNull()) return header;
+  if (size.isEmpty()) return header;
   header.type = PictureFileType::kPng;
-  header.bitsPerPixel = picture.depth();
-  header.size = picture.size();
-  header.dpiX = MetricDpi(picture.dotsPerMeterX());
-  header.dpiY = MetricDpi(picture.dotsPerMeterY());
+  header.bitsPerPixel = depth;
+  header.size = size;
+  header.dpiX = MetricDpi(dotsPerMetreX);
+  header.dpiY = MetricDpi(dotsPerMetreY);
   return header;
 }
 

@@ -39,6 +39,9 @@ PictureHeader ReadPictureHeader(const QString& path);
 // The header that a picture in memory has once it is written without loss (as PNG): its size,
 // and its resolution as the file states it. Type kUnknown for a null picture.
 PictureHeader PictureHeaderOf(const QImage& picture);
+// The same for a picture of `size` pixels of `depth` bits stating the resolution given (0: none),
+// known without the picture itself.
+PictureHeader PictureHeaderOf(QSize size, int depth, int dotsPerMetreX, int dotsPerMetreY);
 
 // The file's bits per pixel (see PictureHeader); 0 when unknown.
 int PictureBitsPerPixel(const QString& path);

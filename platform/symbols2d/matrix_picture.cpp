@@ -6,8 +6,7 @@
 
 namespace qlt {
 
-QImage DrawModuleMatrix(const ModuleMatrix& matrix, int moduleDots, int quietZone,
-                        const QColor& colour, QSize margin) {
+QSize ModuleMatrixPictureSize(const ModuleMatrix& matrix, int moduleDots, int quietZone, QSize margin) {
   constexpr long long kLargestSide = 32767;
   const int zone = std::max(0, quietZone);
   if (matrix.isEmpty() || moduleDots <= 0) {
@@ -20,7 +19,45 @@ QImage DrawModuleMatrix(const ModuleMatrix& matrix, int moduleDots, int quietZon
   if (width > kLargestSide || height > kLargestSide) {
     return {};
   }
-  QImage picture(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
+  return QSize(static_cast<int>(width), static_cast<int>(height));
+}
+
+RunPicture ModuleMatrixRuns(const ModuleMatrix& matrix, int moduleDots, int quietZone, const QColor& colour,
+                            QSize margin) {
+  RunPicture runs;
+  runs.size = ModuleMatrixPictureSize(matrix, moduleDots, quietZone, margin);
+  if (runs.isNull()) return runs;
+  // The colour as the picture shows it: blended over white as a painter blends it.
+  QImage blended(1, 1, QImage::Format_RGB32);
+  blended.fill(Qt::white);
+  QPainter(&blended).fillRect(0, 0, 1, 1, colour);
+  runs.colour = blended.pixel(0, 0);
+  const int zone = std::max(0, quietZone);
+  for (int r = 0; r < matrix.rows(); ++r) {
+    RunPicture::Band band{(r + zone) * moduleDots, (r + zone + 1) * moduleDots, {}};
+    for (int c = 0; c < matrix.columns(); ++c) {
+      if (!matrix.isDark(r, c)) continue;
+      const int left = (c + zone) * moduleDots;
+      if (!band.runs.empty() && band.runs.back().end == left) {
+        band.runs.back().end = left + moduleDots;
+      } else {
+        band.runs.push_back({left, left + moduleDots});
+      }
+    }
+    if (!band.runs.empty()) runs.bands.push_back(std::move(band));
+  }
+  return runs;
+}
+
+QImage DrawModuleMatrix(const ModuleMatrix& matrix, int moduleDots, int quietZone,
+                        const QColor& colour, QSize margin) {
+  const QSize size = ModuleMatrixPictureSize(matrix, moduleDots, quietZone, margin);
+  if (size.isEmpty()) {
+    return {};
+  }
+  const int zone = std::max(0, quietZone);
+  const long long width = size.width();
+  QImage picture(size, QImage::Format_RGB32);
   if (picture.isNull()) {
     return {};
   }

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QSize>
 
+#include "platform/run_picture.h"
 #include "platform/symbols2d/module_matrix.h"
 
 namespace qlt {
@@ -14,5 +15,13 @@ namespace qlt {
 // be too large. `margin` adds white dots right of and below the quiet zone.
 QImage DrawModuleMatrix(const ModuleMatrix& matrix, int moduleDots, int quietZone,
                         const QColor& colour = Qt::black, QSize margin = QSize(0, 0));
+
+// The size of the picture DrawModuleMatrix draws; an empty size when it draws none.
+QSize ModuleMatrixPictureSize(const ModuleMatrix& matrix, int moduleDots, int quietZone, QSize margin = QSize(0, 0));
+
+// The same picture as the runs of its dark modules, a row of modules a band, in the colour the
+// picture shows them in; a null picture when DrawModuleMatrix draws none.
+RunPicture ModuleMatrixRuns(const ModuleMatrix& matrix, int moduleDots, int quietZone,
+                            const QColor& colour = Qt::black, QSize margin = QSize(0, 0));
 
 }  // namespace qlt

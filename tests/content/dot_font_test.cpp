@@ -68,7 +68,7 @@ class DotFontTest : public ::testing::Test {
   void SetUp() override {
     ResetGlobals();
     ResetDotFonts();
-    Parts.grow(5);
+    Parts.grow(DocNo, 5);
     ASSERT_TRUE(QDir().mkpath(folder()));
     ASSERT_EQ(WriteSettingText(kSettingDotFontFolder, folder()), 0);
     Write(u"Fixture.dft"_s, FixtureFont());

@@ -17,7 +17,7 @@ class TextFrameTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetGlobals();
-    Parts.grow(3);
+    Parts.grow(DocNo, 3);
     PartsRec& p = part();
     p.iKind = PartKind::kText;
     p.sFontName = u"Arial"_s;

@@ -17,7 +17,7 @@ class TextLayoutTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetGlobals();
-    Parts.grow(3);
+    Parts.grow(DocNo, 3);
     part().iKind = PartKind::kText;
   }
   void TearDown() override { ResetGlobals(); }

@@ -56,7 +56,7 @@ class TextRasterTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetGlobals();
-    Parts.grow(1);
+    Parts.grow(DocNo, 1);
     PartsRec& p = Parts(DocNo, 0);
     p.iKind = PartKind::kText;
     p.sFontName = kFont;

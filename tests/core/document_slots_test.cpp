@@ -2,6 +2,8 @@
 
 #include <array>
 #include <new>
+#include <stdexcept>
+#include <utility>
 
 #include "core/document_slots.h"
 #include "core/globals.h"
@@ -35,7 +37,10 @@ class DocumentSlotsTest : public ::testing::Test {
 };
 
 TEST_F(DocumentSlotsTest, EmptyDocumentHasNothingToCountPackOrOrder) {
-  EXPECT_EQ(Parts.upperBound(), 0);
+  // A program that has used no slot holds no part records at all.
+  for (int slot = 0; slot < kSlotCount; ++slot) EXPECT_EQ(Parts.upperBound(slot), -1) << slot;
+  EXPECT_TRUE(ClipParts.empty());
+  EXPECT_TRUE(PreviewParts.empty());
   EXPECT_EQ(GetFreePartsNo(), 0);
   EXPECT_EQ(CountImageParts(), 0);
   EXPECT_EQ(CountOleParts(), 0);
@@ -47,33 +52,58 @@ TEST_F(DocumentSlotsTest, EmptyDocumentHasNothingToCountPackOrOrder) {
   EXPECT_TRUE(sink.shown.empty());
 }
 
-TEST_F(DocumentSlotsTest, CheckPartsNoGrowsEverySlotAndTheClipboardKeepingRecords) {
+TEST_F(DocumentSlotsTest, CheckPartsNoGrowsTheCurrentSlotKeepingRecords) {
   ASSERT_EQ(CheckPartsNo(4), 0);
-  ASSERT_EQ(Parts.upperBound(), 5);
-  Parts(3, 5).sPartsName = QStringLiteral("kept");
-  Parts(10, 2).iKind = PartKind::kText;
-  ClipParts[4].sPartsName = QStringLiteral("clip");
+  ASSERT_EQ(Parts.upperBound(DocNo), 5);
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    if (slot != DocNo) {
+      EXPECT_EQ(Parts.upperBound(slot), -1) << slot;
+    }
+  }
+  EXPECT_TRUE(ClipParts.empty()) << "the clipboard grows when parts are copied";
+  Parts(DocNo, 5).sPartsName = QStringLiteral("kept");
 
   EXPECT_EQ(CheckPartsNo(5), 0);
-  EXPECT_EQ(Parts.upperBound(), 6);
-  EXPECT_EQ(ClipParts.size(), 7u);
-  for (int slot = 0; slot < kSlotCount; ++slot) EXPECT_EQ(Parts(slot, 6), BlankPartsRec) << slot;
-  EXPECT_EQ(Parts(3, 5).sPartsName, QStringLiteral("kept"));
-  EXPECT_EQ(Parts(10, 2).iKind, PartKind::kText);
-  EXPECT_EQ(ClipParts[4].sPartsName, QStringLiteral("clip"));
+  EXPECT_EQ(Parts.upperBound(DocNo), 6);
+  EXPECT_EQ(Parts(DocNo, 6), BlankPartsRec);
+  EXPECT_EQ(Parts(DocNo, 5).sPartsName, QStringLiteral("kept"));
 
   // A smaller number never shrinks the table.
   EXPECT_EQ(CheckPartsNo(1), 0);
-  EXPECT_EQ(Parts.upperBound(), 6);
+  EXPECT_EQ(Parts.upperBound(DocNo), 6);
   EXPECT_TRUE(sink.shown.empty());
 
-  // The start-up sizing keeps part index 0 only, with what it holds.
-  Parts(2, 0).sPartsName = QStringLiteral("first");
+  // Another slot grows on its own.
+  const int16_t first = DocNo;
+  DocNo = 3;
+  ASSERT_EQ(CheckPartsNo(1), 0);
+  EXPECT_EQ(Parts.upperBound(3), 2);
+  EXPECT_EQ(Parts.upperBound(first), 6);
+  DocNo = first;
+
+  // Every part number is there: a record never made reads blank from the table as it is, and
+  // is made (with the records before it) when it is asked for to be written; made records stay
+  // where they are.
+  EXPECT_EQ(std::as_const(Parts)(7, kMaxParts), BlankPartsRec);
+  EXPECT_EQ(Parts.upperBound(7), -1);
+  const PartsRec* kept = &Parts(DocNo, 5);
+  Parts(10, 2).iKind = PartKind::kText;
+  EXPECT_EQ(Parts.upperBound(10), 2);
+  Parts(DocNo, kMaxParts).sPartsName = QStringLiteral("end");
+  EXPECT_EQ(&Parts(DocNo, 5), kept);
+  EXPECT_THROW(Parts(DocNo, kMaxParts + 1), std::out_of_range);
+  EXPECT_THROW(Parts(kSlotCount, 0), std::out_of_range);
+
+  // The start-up sizing keeps part index 0 only, with what it holds, where a slot holds records.
+  Parts(3, 0).sPartsName = QStringLiteral("first");
+  ClearClipParts();
+  ClipParts[4].sPartsName = QStringLiteral("clip");
   InitPartsTables();
-  EXPECT_EQ(Parts.upperBound(), 0);
-  EXPECT_EQ(Parts(2, 0).sPartsName, QStringLiteral("first"));
+  EXPECT_EQ(Parts.upperBound(3), 0);
+  EXPECT_EQ(Parts(3, 0).sPartsName, QStringLiteral("first"));
+  EXPECT_EQ(Parts.upperBound(7), -1);
   EXPECT_EQ(ClipParts.size(), 1u);
-  EXPECT_EQ(PreviewParts.size(), 1u);
+  EXPECT_TRUE(PreviewParts.empty());
 }
 
 TEST_F(DocumentSlotsTest, CheckPartsNoRefusesNumbersOutsideTheDocumentWithMessage2) {
@@ -82,7 +112,7 @@ TEST_F(DocumentSlotsTest, CheckPartsNoRefusesNumbersOutsideTheDocumentWithMessag
     EXPECT_EQ(CheckPartsNo(n), -1) << n;
     EXPECT_EQ(sink.numbers(), std::vector<int>{2}) << n;
     EXPECT_EQ(sink.shown.back().buttons, kButtonsOk);
-    EXPECT_EQ(Parts.upperBound(), 0) << n;
+    EXPECT_EQ(Parts.upperBound(DocNo), -1) << n;
   }
 }
 
@@ -110,8 +140,7 @@ TEST_F(DocumentSlotsTest, CheckPartsNoReportsFailureWhenMemoryRunsOut) {
   EXPECT_EQ(sink.shown[0].text, QStringLiteral("Out of memory"));
   EXPECT_EQ(sink.shown[0].buttons, kButtonsOk);
   EXPECT_EQ(sink.shown[0].icon, MessageIcon::None);
-  EXPECT_EQ(Parts.upperBound(), 3);
-  EXPECT_EQ(ClipParts.size(), 4u);
+  EXPECT_EQ(Parts.upperBound(DocNo), 3);
   EXPECT_EQ(Parts(0, 1).sPartsName, QStringLiteral("kept"));
 }
 
@@ -148,17 +177,23 @@ TEST_F(DocumentSlotsTest, CountsFollowKindAndDataMode) {
 
   ClearAllParts();
   EXPECT_EQ(GetFreePartsNo(), 0);
-  for (int n = 0; n <= Parts.upperBound(); ++n) EXPECT_EQ(Parts(DocNo, n), BlankPartsRec);
+  for (int n = 0; n <= Parts.upperBound(DocNo); ++n) EXPECT_EQ(Parts(DocNo, n), BlankPartsRec);
 }
 
-TEST_F(DocumentSlotsTest, ClipboardIsEmptiedToTheTableSize) {
+TEST_F(DocumentSlotsTest, ClipboardIsEmptiedToHoldTheCurrentDocument) {
   CheckPartsNo(3);
+  ClearClipParts();
+  EXPECT_EQ(ClipParts.size(), 5u);
   ClipParts[0].iKind = PartKind::kText;
   ClipParts[1].iKind = PartKind::kBox;
   EXPECT_EQ(CountClipParts(), 2);
   ClearClipParts();
   EXPECT_EQ(ClipParts.size(), 5u);
   EXPECT_EQ(CountClipParts(), 0);
+  // A smaller document keeps the room the clipboard has.
+  DocNo = 1;
+  ClearClipParts();
+  EXPECT_EQ(ClipParts.size(), 5u);
 }
 
 PartsRec LinkedTo(const QString& name, const std::vector<QString>& sources) {

@@ -139,7 +139,7 @@ TEST_F(Bar2DConfirmTest, VariableByteCountsAreTriedWithDigits) {
 }
 
 TEST_F(Bar2DConfirmTest, AFullDocumentTakesNoNewPart) {
-  ASSERT_TRUE(GrowPartsTables(199));
+  ASSERT_TRUE(GrowPartsTables(DocNo, 199));
   for (int16_t n = 0; n < 199; ++n) Parts(DocNo, n) = MakePart(PartKind::kBox, QString());
   Bar2DPartDialog dialog;
   dialog.Load(-1);

@@ -102,7 +102,7 @@ bool ShootSmallDialogs(const QString& folder, int16_t language) {
   CompositeHelpDialog help;
   help.Load();
   ControlCodeDialog palette;
-  ClipParts[0] = test::MakePart(PartKind::kText, QStringLiteral("PASTED"));
+  ClipParts.assign(1, test::MakePart(PartKind::kText, QStringLiteral("PASTED")));
   VariableNamePrompt prompt;
   prompt.Load(0);
   MultiLineWork = BlankPartsRec;

@@ -222,7 +222,7 @@ TEST_F(TextConfirmTest, PartSlots) {
     InitMessages();
     InitDefaults();
     messages.shown.clear();
-    Parts.grow(c.parts);
+    Parts.grow(DocNo, c.parts);
     for (int i = 0; i < c.parts; ++i) Parts(DocNo, i) = SourcePart(QStringLiteral("P%1").arg(i), QStringLiteral("1"));
     TextPartDialog dialog;
     ASSERT_TRUE(dialog.Load(-1, 0));

@@ -277,7 +277,7 @@ TEST_F(TextDialogTest, LinkSourcesOfferedAndAssistPartsLeftUntouched) {
   assist.sGs1Ai = QStringLiteral("(01)");
   AppendPart(source);
   AppendPart(assist);
-  Parts.grow(5);
+  Parts.grow(DocNo, 5);
   Parts(DocNo, 3) = source;  // past the end marker: not part of the document
   Parts(DocNo, 3).sPartsName = QStringLiteral("GHOST");
   const PartsRec before = Parts(DocNo, 1);

@@ -132,7 +132,7 @@ TEST_F(LayoutCanvasTest, TheLabelOutlineAndItsMarginBandFollowTheZoom) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DocumentForm& window = open({}, c.zoom);
-    const LayoutCanvas& canvas = window.canvas();
+    LayoutCanvas& canvas = window.canvas();
     const double f = c.zoom / 100.0;
     const int right = canvas.pixelX(5669 * f);
     const int bottom = canvas.pixelY(2835 * f);

@@ -93,7 +93,7 @@ TEST_F(SelectionToolsTest, SelectionToolsAndPasteFollowTheSelectionAndTheClipboa
     ResetGlobals();
     put({Part(PartKind::kBox), Part(PartKind::kText)}, {});
     if (c.selectOne) SelectFlag[1] = -1;
-    if (c.clipParts) ClipParts[0] = Part(PartKind::kLine);
+    if (c.clipParts) ClipParts.assign(1, Part(PartKind::kLine));
     if (c.clipboardPicture) {
       QImage picture(4, 4, QImage::Format_RGB32);
       picture.fill(Qt::black);

@@ -24,7 +24,7 @@ const QSize kPreviewPixels(640, 900);
 
 // A text part of the current document at (100, 100) twips with one fixed line.
 PartsRec& TextPart(const QString& line) {
-  Parts.grow(1);
+  Parts.grow(DocNo, 1);
   PartsRec& part = Parts(DocNo, 0);
   part.iKind = PartKind::kText;
   part.dPosi_X = part.dPosi_Y = 100;

@@ -123,6 +123,55 @@ TEST(DrawingSurfaceTest, PicturesAreStretchedAndCombined) {
   EXPECT_EQ(test::InkBox(surface.image()), QRect(0, 0, 1, 1));
 }
 
+// The picture of a picture of runs, as paintPicture takes it.
+QImage RunsAsPicture(const RunPicture& runs) {
+  QImage picture(runs.size, QImage::Format_RGB32);
+  picture.fill(Qt::white);
+  for (const RunPicture::Band& band : runs.bands) {
+    for (const RunPicture::Run& run : band.runs) {
+      for (int y = band.top; y < band.bottom; ++y) {
+        for (int x = run.first; x < run.end; ++x) picture.setPixel(x, y, runs.colour);
+      }
+    }
+  }
+  return picture;
+}
+
+// A picture of runs lands on a raster and on a vector page exactly where the picture of its
+// pixels does: one to one, stretched, shrunk (a run squeezed to nothing, two runs meeting) and
+// partly off the surface.
+TEST(DrawingSurfaceTest, PicturesOfRunsPaintThePixelsOfTheirPicture) {
+  RunPicture runs;
+  runs.size = QSize(12, 7);
+  runs.colour = qRgb(200, 0, 0);
+  runs.bands = {{0, 2, {{0, 3}, {4, 5}, {8, 12}}}, {2, 3, {{0, 3}, {4, 5}, {8, 12}}}, {4, 7, {{1, 11}}}};
+  const QImage picture = RunsAsPicture(runs);
+  for (const QRect& target : {QRect(3, 4, 12, 7), QRect(2, 1, 30, 20), QRect(5, 5, 7, 4), QRect(-4, -3, 24, 14),
+                              QRect(30, 22, 24, 14)}) {
+    SCOPED_TRACE(QStringLiteral("%1,%2 %3x%4").arg(target.x()).arg(target.y()).arg(target.width()).arg(target.height())
+                     .toStdString());
+    DrawingSurface expected = PixelSurface();
+    DrawingSurface raster = PixelSurface();
+    for (DrawingSurface* surface : {&expected, &raster}) {
+      surface->drawOnDevice([](const DeviceContext& dc) { dc.painter->fillRect(0, 0, 40, 30, QColor(128, 255, 128)); });
+    }
+    expected.paintPicture(picture, target, PictureRop::kAnd);
+    raster.paintRuns(runs, target);
+    EXPECT_EQ(raster.image(), expected.image());
+
+    DrawingSurface white = PixelSurface();
+    white.paintPicture(picture, target, PictureRop::kAnd);
+    QImage page(40, 30, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+      QPainter painter(&page);
+      DrawingSurface vector(painter, QSize(40, 30), 1, 1);
+      vector.paintRuns(runs, target);
+    }
+    EXPECT_EQ(page, white.image());
+  }
+}
+
 TEST(DrawingSurfaceTest, DeviceContextAndDotsIgnoreNothingButTheOrigin) {
   DrawingSurface surface(QSize(100, 100), 4.8f, 4.8f);
   surface.scaleLeft = -48;

@@ -50,6 +50,7 @@ TEST(PaperNumbers, OtherMediaKeepTheirNumbersFromRunToRun) {
   EXPECT_EQ(later.numberFor(QStringLiteral("oe_label_2x1in"), 5080, 2540), kFirstMediaNumber + 1);
   EXPECT_EQ(later.numberFor(QStringLiteral("roll_max_50x100mm"), 5000, 10000), roll);
   EXPECT_EQ(later.numberFor(QStringLiteral("custom_3x3in"), 7620, 7620), kFirstMediaNumber + 2);
+  later.keepNewNumbers();
 
   // A stored value that is no number from 257 on is ignored.
   SettingsStore::write(QStringLiteral("PaperNumbers"), QStringLiteral("broken"), QStringLiteral("9"));

@@ -45,7 +45,7 @@ class RenderTest : public ::testing::Test {
 
   // Part n of the current document, growing the table to hold it.
   static PartsRec& part(int16_t n = 0) {
-    if (Parts.upperBound() < n + 1) Parts.grow(n + 1);
+    if (Parts.upperBound(DocNo) < n + 1) Parts.grow(DocNo, n + 1);
     return Parts(DocNo, n);
   }
 

@@ -296,8 +296,8 @@ inline std::vector<PartsRec> RichDocumentParts() {
 
 // The parts become the list of the slot (the rest of its list blank).
 inline void PutPartsInSlot(int slot, const std::vector<PartsRec>& parts) {
-  GrowPartsTables(static_cast<int>(parts.size()));
-  for (int n = 0; n <= Parts.upperBound(); ++n) {
+  GrowPartsTables(static_cast<int16_t>(slot), static_cast<int>(parts.size()));
+  for (int n = 0; n <= Parts.upperBound(slot); ++n) {
     Parts(slot, n) = n < static_cast<int>(parts.size()) ? parts[static_cast<std::size_t>(n)] : BlankPartsRec;
   }
 }

@@ -92,7 +92,7 @@ inline void SetLabelGrid(PageInfo& page, int16_t rows, int16_t columns, int32_t 
 // does; returns its number, or -1 when the list is full.
 inline int16_t AppendPart(const PartsRec& part) {
   const int16_t n = GetFreePartsNo();
-  if (n < 0 || !GrowPartsTables(n + 1)) return -1;
+  if (n < 0 || !GrowPartsTables(DocNo, n + 1)) return -1;
   Parts(DocNo, n) = part;
   return n;
 }

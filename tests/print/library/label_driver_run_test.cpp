@@ -2,13 +2,16 @@
 // (tests/support/private_cupsd.h): the shipped label-driver table maps the printer-model
 // settings onto each driver's own options, a run into a Zebra ZPL queue writing to a file gives
 // the printer's own language with the mapped values and one label format per label whose
-// graphic decodes, and a user-size label reaches a DYMO queue as its matching size.
+// graphic decodes, and a user-size label reaches a DYMO queue as its matching size. Both
+// drivers read CUPS raster: they get the page rasters at their resolution as that raster, each
+// page's printable area as the driver describes it.
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QMap>
 #include <QThread>
+#include <cstdlib>
 
 #include "core/globals.h"
 #include "core/messages.h"
@@ -22,16 +25,16 @@
 #include "print/job_printer.h"
 #include "print/print_job.h"
 #include "symbology/bar_type_names.h"
+#include "bench/queue_label.h"
 #include "tests/print/library/print_run_fixture.h"
 #include "tests/render/render_fixture.h"
 #include "tests/support/barcode_decoders.h"
+#include "tests/support/cups_raster_pages.h"
 #include "tests/support/document_parts.h"
-#include "tests/support/pdf_pages.h"
 #include "tests/support/private_cupsd.h"
 #include "tests/support/recording_message_sink.h"
 #include "tests/support/required_tools.h"
 #include "tests/support/zpl_graphics.h"
-#include "tests/support/pdf_checks.h"
 
 namespace qlt {
 namespace {
@@ -51,6 +54,22 @@ const QList<ControlText> kSettings = {{1, u"IS_ES_CTRL"_s, u"2"_s},
                                       {1, u"IS_PP_CTRL"_s, u"10"_s},
                                       {1, u"IS_LP_CTRL"_s, u"300"_s}};
 
+// What the queue's device file holds once the scheduler has run the driver's filters and no
+// job is left queued; nothing when a job is still queued after half a minute or the file
+// cannot be read.
+std::optional<QByteArray> PrintedFile(CupsPrintSystem& cups, const QString& queue, const QString& device) {
+  for (int attempt = 0; attempt < 300; ++attempt) {
+    const std::optional<QList<PrintJob>> jobs = cups.jobs(queue);
+    if (jobs && jobs->isEmpty()) {
+      QFile file(device);
+      if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+      return file.readAll();
+    }
+    QThread::msleep(100);
+  }
+  return std::nullopt;
+}
+
 class LabelDriverRunTest : public test::RenderTest {
  protected:
   void SetUp() override {
@@ -61,6 +80,15 @@ class LabelDriverRunTest : public test::RenderTest {
   // A queue of the sample driver `ppd` printing to `device`.
   void addQueue(const QString& name, const QString& ppd, const QString& device) {
     ASSERT_TRUE(server_.addSampleQueue(name, ppd, device)) << server_.lastOutput().toStdString();
+  }
+
+  // The ZPL queue, the scheduler's default, printing to a file of the server's folder; the
+  // file's path.
+  QString addZplQueue() {
+    const QString output = server_.folder() + u"/labels.zpl"_s;
+    addQueue(u"ZPL"_s, u"zebra.ppd"_s, u"file://"_s + output);
+    server_.becomeDefaultServer();
+    return output;
   }
 
   test::PrivateCupsd server_;
@@ -107,9 +135,7 @@ TEST_F(LabelDriverRunTest, EveryShippedRowMapsTheSettingsOntoItsDriversOwnOption
 }
 
 TEST_F(LabelDriverRunTest, FiveLabelsToAZplQueueWriteItsLanguageWithTheMappedSettings) {
-  const QString output = server_.folder() + u"/labels.zpl"_s;
-  addQueue(u"ZPL"_s, u"zebra.ppd"_s, u"file://"_s + output);
-  server_.becomeDefaultServer();
+  const QString output = addZplQueue();
   CupsPrintSystem cups(server_.socket());
   test::PrintSystemScope scope(&cups);
 
@@ -130,17 +156,9 @@ TEST_F(LabelDriverRunTest, FiveLabelsToAZplQueueWriteItsLanguageWithTheMappedSet
   EXPECT_TRUE(shown.front().text.contains(u"zeTearOffPosition 10"_s)) << shown.front().text.toStdString();
   ASSERT_EQ(window.adjusted.size(), 1);
 
-  // The scheduler runs the driver's filters and writes the file when the job is done.
-  std::optional<QList<PrintJob>> jobs;
-  for (int attempt = 0; attempt < 300; ++attempt) {
-    jobs = cups.jobs(u"ZPL"_s);
-    if (jobs && jobs->isEmpty()) break;
-    QThread::msleep(100);
-  }
-  ASSERT_TRUE(jobs && jobs->isEmpty()) << "the job is still queued";
-  QFile file(output);
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << output.toStdString();
-  const QByteArray zpl = file.readAll();
+  const std::optional<QByteArray> printed = PrintedFile(cups, u"ZPL"_s, output);
+  ASSERT_TRUE(printed.has_value());
+  const QByteArray& zpl = *printed;
   EXPECT_TRUE(zpl.contains("~SD15")) << "darkness";
   EXPECT_TRUE(zpl.contains("^PR3,3,3")) << "print rate";
   EXPECT_TRUE(zpl.contains("~TA010")) << "tear-off position";
@@ -160,7 +178,6 @@ TEST_F(LabelDriverRunTest, FiveLabelsToAZplQueueWriteItsLanguageWithTheMappedSet
 }
 
 TEST_F(LabelDriverRunTest, AUserSizeLabelReachesADymoQueueAsItsMatchingSize) {
-  QUILLET_REQUIRE_TOOL(test::MissingPrograms({u"pdftoppm"_s}));
   addQueue(u"DYMO"_s, u"dymo.ppd"_s, u"file:///dev/null"_s);
   ASSERT_TRUE(server_.run("cupsdisable", {u"DYMO"_s})) << server_.lastOutput().toStdString();
   server_.becomeDefaultServer();
@@ -185,8 +202,64 @@ TEST_F(LabelDriverRunTest, AUserSizeLabelReachesADymoQueueAsItsMatchingSize) {
   EXPECT_EQ(attributes->value(u"media"_s), u"custom_0.75x2in_0.75x2in"_s);
   EXPECT_EQ(attributes->value(u"cupsDarkness"_s), u"Dark"_s);
   EXPECT_EQ(attributes->value(u"print-scaling"_s), u"none"_s);
-  test::ExpectPdfReadsCleanly(server_.spooledDocument(jobs->front().id));
-  EXPECT_EQ(test::PdfPage(server_.spooledDocument(jobs->front().id), 1, 72).size(), QSize(54, 144));
+  EXPECT_EQ(attributes->value(u"document-format-supplied"_s), u"application/vnd.cups-raster"_s);
+  // The driver's page of that size at its 300 dpi, holding its printable area only, whose
+  // corner is the layout's origin: the box, half an inch from a tenth of an inch of it.
+  const std::vector<test::CupsRasterPage> pages = test::ReadCupsRaster(server_.spooledDocument(jobs->front().id));
+  ASSERT_EQ(pages.size(), 1u);
+  const test::CupsRasterPage& raster = pages.front();
+  EXPECT_EQ(raster.paper, QSizeF(54, 144));
+  EXPECT_EQ(raster.dpi, 300);
+  ASSERT_FALSE(raster.dots.isNull());
+  QRect dark;
+  for (int y = 0; y < raster.dots.height(); ++y) {
+    for (int x = 0; x < raster.dots.width(); ++x) {
+      if (qGray(raster.dots.pixel(x, y)) < 128) dark |= QRect(x, y, 1, 1);
+    }
+  }
+  EXPECT_GT(raster.printable.left(), 0);
+  EXPECT_GT(raster.printable.top(), 0);
+  const QRect box(QPoint(30, 30), QSize(151, 151));
+  EXPECT_LE(std::abs(dark.left() - box.left()), 1) << dark.left();
+  EXPECT_LE(std::abs(dark.right() - box.right()), 1) << dark.right();
+  EXPECT_LE(std::abs(dark.top() - box.top()), 1) << dark.top();
+  EXPECT_LE(std::abs(dark.bottom() - box.bottom()), 1) << dark.bottom();
+}
+
+TEST_F(LabelDriverRunTest, NumberedLabelsReachAZplQueueAsItsRasterAndTheirSymbolsDecode) {
+  const QString output = addZplQueue();
+  CupsPrintSystem cups(server_.socket());
+  test::PrintSystemScope scope(&cups);
+  ASSERT_TRUE(bench::MakeQueueLabel(u"ZPL"_s));
+  SetBarTypeNames(1);
+  Printer.deviceName = u"ZPL"_s;
+
+  test::ScriptedRun window;
+  window.pages = false;
+  window.count = u"3"_s;
+  EXPECT_TRUE(test::RunOnInstalledPrinter(window).empty());
+  EXPECT_TRUE(window.failures.isEmpty()) << window.failures.join(u'\n').toStdString();
+  const std::optional<QByteArray> printed = PrintedFile(cups, u"ZPL"_s, output);
+  ASSERT_TRUE(printed.has_value());
+  const QByteArray& zpl = *printed;
+  const std::optional<QMap<QString, QString>> attributes = server_.jobAttributes(1);
+  ASSERT_TRUE(attributes.has_value());
+  EXPECT_EQ(attributes->value(u"document-format-supplied"_s), u"application/vnd.cups-raster"_s);
+  EXPECT_EQ(zpl.count("^PW406"), 3) << "two inches wide at 203 dpi";
+  const std::vector<QImage> graphics = test::ZplGraphics(zpl);
+  ASSERT_EQ(graphics.size(), 3u);
+  for (std::size_t i = 0; i < graphics.size(); ++i) {
+    const int label = static_cast<int>(i) + 1;
+    SCOPED_TRACE(label);
+    EXPECT_EQ(graphics[i].height(), 203) << "one inch long";
+    const QString shot = QStringLiteral("zpl-queue-label-%1.png").arg(label);
+    graphics[i].save(shot);
+    const std::optional<test::DecodedSymbol> bars = test::ReadWithZxing(graphics[i], u"Code128"_s);
+    const std::optional<test::DecodedSymbol> qr = test::ReadWithZxing(graphics[i], u"QRCode"_s);
+    ASSERT_TRUE(bars.has_value() && qr.has_value()) << shot.toStdString();
+    EXPECT_EQ(bars->text, bench::QueueSerial(label));
+    EXPECT_EQ(qr->text, bench::QueueLink(label));
+  }
 }
 
 }  // namespace

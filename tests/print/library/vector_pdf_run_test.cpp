@@ -2,7 +2,9 @@
 // PDF at the job's resolution puts every part's ink within a pixel of the raster pages the
 // same run gives a printer of rasters (the glyphs of long text lines within two), the texts (Japanese ones too) can be found in the PDF,
 // and a label that inverts or ANDs what lies below looks exactly as on a raster: it is a raster
-// of its own cell, pixel for pixel the raster page's, among labels that stay vectors.
+// of its own cell, pixel for pixel the raster page's, among labels that stay vectors. QR codes,
+// filled from their modules, lie on the dot grid at any resolution: a raster of the page
+// without smoothing is the raster page, dot for dot.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,7 @@
 #include <optional>
 #include <vector>
 
+#include "bench/label_parts.h"
 #include "bench/realistic_label.h"
 #include "content/parts_text.h"
 #include "core/document_printer.h"
@@ -25,6 +28,7 @@
 #include "core/parts_list.h"
 #include "core/parts_rec.h"
 #include "core/units.h"
+#include "platform/pdf_printer.h"
 #include "platform/settings_store.h"
 #include "print/job_page_printer.h"
 #include "print/job_printer.h"
@@ -40,6 +44,7 @@
 #include "tests/support/recording_message_sink.h"
 #include "tests/support/required_tools.h"
 #include "tests/support/pdf_checks.h"
+#include "tests/support/zxing_wasm_reader.h"
 
 namespace qlt {
 namespace {
@@ -373,6 +378,80 @@ TEST_F(VectorPdfRunTest, ASheetMixingLabelsKeepsThePlainOnesAsTextAndTheOthersAs
     ASSERT_TRUE(bars && qr);
     EXPECT_EQ(bars->text, Serial(cell.label));
     EXPECT_EQ(qr->text, QStringLiteral("https://example.com/p/") + Serial(cell.label));
+  }
+}
+
+// A label of QR codes alone, each numbered: model 2, model 2 turned a quarter, model 1 and
+// Micro QR, modules of 3 dots. A part turned a quarter lies to the left of its position.
+struct QrOnLabel {
+  const char* format;    // the reader's name of its kind
+  const char* identifier;  // the symbology identifier, telling model 1 from model 2
+  int16_t kind;
+  int16_t rotation;
+  double x;  // millimetres
+  double y;
+  QString (*data)(int label);
+};
+
+const QrOnLabel kQrCodes[] = {
+    {"QRCode", "]Q1", 1, 0, 3, 3, [](int label) { return QStringLiteral("https://example.com/p/") + Serial(label); }},
+    {"QRCode", "]Q1", 1, 90, 21, 24, [](int label) { return QStringLiteral("TURNED ") + Serial(label); }},
+    {"QRCode", "]Q0", 0, 0, 24, 3, [](int label) { return QStringLiteral("MODEL1 ") + Serial(label); }},
+    {"MicroQRCode", "]Q1", 2, 0, 27, 24, [](int label) { return QString::number(100000 + label); }},
+};
+
+bool MakeQrLabel(const QString&) {
+  bench::StartDocument(QStringLiteral("QR codes"));
+  bench::SetRollPage(PdfPrinter::name(), 48, 44);
+  for (const QrOnLabel& qr : kQrCodes) {
+    const QString data = qr.data(1);
+    PartsRec part = bench::TwoDPart(QString::fromLatin1(qr.format), qr.kind, qr.x, qr.y, data, 3);
+    part.iRotation = qr.rotation;
+    bench::NumberLastDigits(part, data, 6);
+    if (bench::Append(part) < 0) return false;
+  }
+  return true;
+}
+
+TEST_F(VectorPdfRunTest, QrCodesLieOnTheDotGridAndDecodeAt203300And600Dpi) {
+  constexpr int kLabels = 2;
+  for (const int dpi : {203, 300, 600}) {
+    SCOPED_TRACE(dpi);
+    ASSERT_TRUE(SettingsStore::write(QStringLiteral("PdfPrinter"), QStringLiteral("Resolution"), QString::number(dpi)));
+    printBothWays(MakeQrLabel, kLabels);
+    ASSERT_EQ(test::PdfPages(pdf_), kLabels);
+    std::vector<QImage> symbols;
+    for (int label = 1; label <= kLabels; ++label) {
+      const QImage& raster = rasters_[static_cast<std::size_t>(label - 1)];
+      const QImage drawn = test::PdfPage(pdf_, label, dpi, test::Smoothing::kOff);
+      ASSERT_FALSE(drawn.isNull());
+      // pdftoppm rounds the page's size up to whole pixels.
+      ASSERT_TRUE(QRect(QPoint(0, 0), drawn.size()).contains(QRect(QPoint(0, 0), raster.size())));
+      int differing = 0;
+      for (int y = 0; y < raster.height(); ++y) {
+        for (int x = 0; x < raster.width(); ++x) differing += Dark(raster, x, y) != Dark(drawn, x, y);
+      }
+      EXPECT_EQ(differing, 0) << "label " << label;
+      drawn.save(QStringLiteral("qr-%1dpi-label%2.png").arg(dpi).arg(label));
+      const auto dots = [dpi](double mm) { return static_cast<int>(mm * dpi / 25.4); };
+      for (const QrOnLabel& qr : kQrCodes) {
+        const double left = qr.rotation == 90 ? qr.x - 19 : qr.x - 2;
+        symbols.push_back(drawn.copy(dots(left), dots(qr.y - 2), dots(21), dots(20)));
+      }
+    }
+    const std::vector<std::optional<test::WasmDecodedSymbol>> read = test::ReadWithZxingWasm(symbols);
+    ASSERT_EQ(read.size(), symbols.size());
+    std::size_t i = 0;
+    for (int label = 1; label <= kLabels; ++label) {
+      for (const QrOnLabel& qr : kQrCodes) {
+        SCOPED_TRACE(QStringLiteral("label %1 %2 %3").arg(label).arg(QString::fromLatin1(qr.format)).arg(qr.rotation).toStdString());
+        ASSERT_TRUE(read[i].has_value());
+        EXPECT_EQ(read[i]->format, QString::fromLatin1(qr.format));
+        EXPECT_EQ(read[i]->identifier, QString::fromLatin1(qr.identifier));
+        EXPECT_EQ(read[i]->text, qr.data(label));
+        ++i;
+      }
+    }
   }
 }
 

@@ -1,0 +1,109 @@
+#include "bench/label_parts.h"
+
+#include "core/bar_types.h"
+#include "core/cp932.h"
+#include "core/document_slots.h"
+#include "core/globals.h"
+#include "core/messages.h"
+#include "core/page_info.h"
+#include "core/parts_list.h"
+#include "core/temp_files.h"
+#include "core/units.h"
+#include "symbology/ctrl_code_table.h"
+
+namespace qlt::bench {
+
+double Mm(double millimetres) { return MmToTwips(static_cast<float>(millimetres)); }
+
+PartsRec NewPart(int16_t kind, const QString& name, double x, double y, double w, double h) {
+  PartsRec part;
+  part.iKind = kind;
+  part.sPartsName = name;
+  part.dPosi_X = Mm(x);
+  part.dPosi_Y = Mm(y);
+  part.dSize_W = Mm(w);
+  part.dSize_H = Mm(h);
+  SetGeometryFromSize(part);
+  return part;
+}
+
+void NumberLastDigits(PartsRec& part, const QString& data, int digits) {
+  part.iNumbering = 1;
+  part.iNumPattern = 0;
+  part.dNumStart = data.size() - digits + 1;
+  part.dNumLength = digits;
+  part.dNumStep = 1;
+  part.dNumRepeat = 1;
+  part.sNumReset = QString(digits, u'0');
+  part.sNumMax = QString(digits, u'9');
+}
+
+PartsRec TextPart(const QString& name, double x, double y, double w, double h, double points,
+                  const QStringList& lines, const QString& font) {
+  PartsRec part = NewPart(PartKind::kText, name, x, y, w, h);
+  part.sFontName = font;
+  part.dFontSize_X = points;
+  part.dFontSize_Y = points;
+  part.iDataMode = DataMode::kFixed;
+  part.iLineCount = static_cast<int16_t>(lines.size());
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const auto line = static_cast<std::size_t>(i);
+    part.sLine[line] = lines[i];
+    part.iLineLen[line] = static_cast<int16_t>(AnsiLength(lines[i]));
+  }
+  return part;
+}
+
+PartsRec Code128Part(const QString& name, double x, double y, const QString& data, double narrowDots,
+                     double heightMm) {
+  PartsRec part = NewPart(PartKind::kBarcode, name, x, y, 0, 0);
+  part.iBarType = BarType::kCode128;
+  part.iCode128Set = CodeSet::kAuto;
+  part.dNarrow = narrowDots;
+  part.dRatio = 2.5;
+  part.dBarHeight = Mm(heightMm);
+  part.sBarData = data;
+  part.iBarDataLen = static_cast<int16_t>(AnsiLength(data));
+  return part;
+}
+
+PartsRec TwoDPart(const QString& name, int16_t kind, double x, double y, const QString& data, int16_t cellDots) {
+  PartsRec part = NewPart(PartKind::kBar2D, name, x, y, 0, 0);
+  part.iBar2DKind = kind;
+  part.iCellSize = cellDots;
+  part.sBar2DData = data;
+  part.iBar2DDataLen = static_cast<int16_t>(AnsiLength(data));
+  return part;
+}
+
+int16_t Append(PartsRec part) {
+  const int16_t n = GetFreePartsNo();
+  if (n < 0 || !GrowPartsTables(DocNo, n + 1)) return -1;
+  part.iOrder = n;
+  Parts(DocNo, n) = part;
+  return n;
+}
+
+void SetRollPage(const QString& printer, double widthMm, double heightMm) {
+  constexpr int16_t kUserPaper = 256;
+  constexpr int16_t kPortrait = 1;
+  PageInfo& page = PageInfos[DocNo];
+  page.sPriName = printer;
+  page.iPaperNo = kUserPaper;
+  page.bPaperSize = 0;  // the paper is the label
+  page.iOrientation = kPortrait;
+  page.iLaNum_P = 1;
+  page.iLaNum_L = 1;
+  page.lLabelSize_W = static_cast<int32_t>(Mm(widthMm));
+  page.lLabelSize_H = static_cast<int32_t>(Mm(heightMm));
+}
+
+void StartDocument(const QString& title) {
+  ResetGlobals();
+  InitMessages();
+  InitCtrlCodeTable();
+  EmptySlotFolder(DocNo);
+  DocTitle[0] = title;
+}
+
+}  // namespace qlt::bench

@@ -1,0 +1,44 @@
+#pragma once
+// The parts the benchmarks' documents are made of, built as the dialogs leave them, and the
+// start of a document in slot 0 after the program's start-up steps.
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+#include "core/parts_rec.h"
+
+namespace qlt::bench {
+
+// Millimetres in twips.
+double Mm(double millimetres);
+
+// A part of `kind` named `name` at (x, y) mm of w x h mm.
+PartsRec NewPart(int16_t kind, const QString& name, double x, double y, double w, double h);
+
+// Counts up by one a label in the last `digits` characters of the part's data.
+void NumberLastDigits(PartsRec& part, const QString& data, int digits);
+
+PartsRec TextPart(const QString& name, double x, double y, double w, double h, double points,
+                  const QStringList& lines, const QString& font = QStringLiteral("Arial"));
+
+// Code 128 with automatic code sets, `narrowDots` printer dots to a module, `heightMm` tall.
+PartsRec Code128Part(const QString& name, double x, double y, const QString& data, double narrowDots = 3,
+                     double heightMm = 10);
+
+// A 2D code of `kind` (0 to 6) with modules of `cellDots` printer dots.
+PartsRec TwoDPart(const QString& name, int16_t kind, double x, double y, const QString& data, int16_t cellDots = 4);
+
+// Appends the part at the end of the current slot's list, drawn after the parts before it;
+// its number, or -1 when the list is full.
+int16_t Append(PartsRec part);
+
+// The current document's page: one label of widthMm x heightMm a page, the paper the label, on
+// `printer`.
+void SetRollPage(const QString& printer, double widthMm, double heightMm);
+
+// An empty document titled `title` in slot 0, after the start-up steps (the globals reset,
+// the message and escape tables loaded).
+void StartDocument(const QString& title);
+
+}  // namespace qlt::bench

@@ -1,0 +1,75 @@
+#include "bench/many_parts_document.h"
+
+#include "bench/label_parts.h"
+#include "core/document_save.h"
+#include "core/document_slots.h"
+#include "core/globals.h"
+#include "core/page_info.h"
+#include "core/parts_list.h"
+#include "core/printer_query.h"
+#include "platform/pdf_printer.h"
+
+namespace qlt::bench {
+
+namespace {
+
+constexpr int16_t kQrModel2 = 1;
+constexpr int16_t kDataMatrixSquare = 3;
+constexpr int16_t kFilled = 1;
+constexpr int kColumns = 10;
+constexpr double kPlaceWidth = 10;
+constexpr double kPlaceHeight = 7.5;
+
+// A line, box or ellipse filling its place but for half a millimetre each way.
+PartsRec Shape(int16_t kind, const QString& name, double x, double y, double lineDots = 2) {
+  PartsRec shape = NewPart(kind, name, x, y, kPlaceWidth - 1, kPlaceHeight - 1.5);
+  shape.dLineWidth = lineDots;
+  return shape;
+}
+
+// The part at place `index` of the grid: its kind by the place, its data by the index.
+PartsRec PartAtPlace(int index) {
+  const double x = 0.5 + kPlaceWidth * (index % kColumns);
+  const double y = 0.5 + kPlaceHeight * (index / kColumns);
+  const QString name = QStringLiteral("P%1").arg(index + 1, 3, 10, QLatin1Char('0'));
+  const QString item = QStringLiteral("A%1").arg(index + 1, 3, 10, QLatin1Char('0'));
+  switch (index % kColumns) {
+    case 0: return TextPart(name, x, y, 9, 3, 7, {QStringLiteral("Item"), item});
+    case 1: return TextPart(name, x, y, 9, 3, 7, {QStringLiteral("部品 ") + item}, QStringLiteral("ＭＳ ゴシック"));
+    case 2: return Code128Part(name, x, y, item, 1, 5);
+    case 3: return TwoDPart(name, kQrModel2, x, y, QStringLiteral("https://example.com/") + item, 2);
+    case 4: return TwoDPart(name, kDataMatrixSquare, x, y, QStringLiteral("0104912345") + item, 2);
+    case 5: return Shape(PartKind::kLine, name, x, y);
+    case 6: return Shape(PartKind::kBox, name, x, y);
+    case 7: {
+      PartsRec filled = Shape(PartKind::kBox, name, x, y, 1);
+      filled.iBackMode = kFilled;
+      filled.lFillColor = 0xC0C0C0;
+      return filled;
+    }
+    case 8: return Shape(PartKind::kCircle, name, x, y);
+    default: return TextPart(name, x, y, 9, 3, 9, {item});
+  }
+}
+
+}  // namespace
+
+bool MakeManyPartsDocument() {
+  StartDocument(QStringLiteral("Two hundred parts"));
+  SetRollPage(PdfPrinter::name(), 100, 150);
+  for (int index = 0; index < kManyParts; ++index) {
+    if (Append(PartAtPlace(index)) < 0) return false;
+  }
+  return true;
+}
+
+bool WriteManyPartsDocument(const QString& path) {
+  if (!MakeManyPartsDocument()) return false;
+  SelectDocPrinter(0);
+  PageInfos[0].iDPI = PrinterDpi();
+  DocInUse[0] = 1;
+  DocPath[0] = path;
+  return SaveDocument(0, kSaveModeSave) == std::optional<int16_t>(0);
+}
+
+}  // namespace qlt::bench

@@ -1,0 +1,234 @@
+#include "platform/cups_raster_document.h"
+
+#include <cups/cups.h>
+#include <cups/raster.h>
+
+#include <QFile>
+#include <QFileDevice>
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+// The PPD interface is marked deprecated for IPP attributes, which say nothing of a driver's
+// raster page; the queue's own filters read the PPD just so.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+#include <cups/ppd.h>
+#pragma GCC diagnostic pop
+
+namespace qlt {
+
+namespace {
+
+constexpr double kPointsPerInch = 72;
+
+// The kinds of raster line this writer makes.
+enum class LineKind { kBlackDots, kBlack, kWhite, kRgb };
+
+std::optional<LineKind> LineKindOf(const cups_page_header2_t& header) {
+  if (header.cupsColorOrder != CUPS_ORDER_CHUNKED) return std::nullopt;
+  switch (header.cupsColorSpace) {
+    case CUPS_CSPACE_K:
+      if (header.cupsBitsPerColor == 1) return LineKind::kBlackDots;
+      if (header.cupsBitsPerColor == 8) return LineKind::kBlack;
+      return std::nullopt;
+    case CUPS_CSPACE_W:
+    case CUPS_CSPACE_SW:
+      return header.cupsBitsPerColor == 8 ? std::optional(LineKind::kWhite) : std::nullopt;
+    case CUPS_CSPACE_RGB:
+    case CUPS_CSPACE_SRGB:
+      return header.cupsBitsPerColor == 8 ? std::optional(LineKind::kRgb) : std::nullopt;
+    default:
+      return std::nullopt;
+  }
+}
+
+unsigned BitsPerPixel(LineKind kind) {
+  switch (kind) {
+    case LineKind::kBlackDots: return 1;
+    case LineKind::kRgb: return 24;
+    default: return 8;
+  }
+}
+
+// The halftone of a driver that prints dots only: an 8 x 8 ordered dither, whose thresholds lie
+// between 2 and 254 so that black is always a dot and white never.
+int Threshold(int x, int y) {
+  static constexpr int kBayer[8][8] = {{0, 32, 8, 40, 2, 34, 10, 42},  {48, 16, 56, 24, 50, 18, 58, 26},
+                                       {12, 44, 4, 36, 14, 46, 6, 38},  {60, 28, 52, 20, 62, 30, 54, 22},
+                                       {3, 35, 11, 43, 1, 33, 9, 41},   {51, 19, 59, 27, 49, 17, 57, 25},
+                                       {15, 47, 7, 39, 13, 45, 5, 37},  {63, 31, 55, 23, 61, 29, 53, 21}};
+  return kBayer[y & 7][x & 7] * 4 + 2;
+}
+
+// The driver's page for the options, from its PPD; nothing when the PPD cannot be read or
+// does not describe it.
+std::optional<cups_page_header2_t> DriverPage(const QString& ppdPath, const QList<JobOption>& options) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+  ppd_file_t* ppd = ppdOpenFile(QFile::encodeName(ppdPath).constData());
+  if (ppd == nullptr) return std::nullopt;
+  int count = 0;
+  cups_option_t* marked = nullptr;
+  for (const JobOption& option : options) {
+    count = cupsAddOption(option.name.toUtf8().constData(), option.value.toUtf8().constData(), count, &marked);
+  }
+  ppdMarkDefaults(ppd);
+  cupsMarkOptions(ppd, count, marked);
+  cups_page_header2_t header{};
+  const bool described = cupsRasterInterpretPPD(&header, ppd, count, marked, nullptr) == 0;
+  cupsFreeOptions(count, marked);
+  ppdClose(ppd);
+#pragma GCC diagnostic pop
+  if (!described) return std::nullopt;
+  return header;
+}
+
+}  // namespace
+
+bool PpdTakesCupsRaster(const QByteArray& ppd) {
+  for (const QByteArray& line : ppd.split('\n')) {
+    const QByteArray trimmed = line.trimmed();
+    if (!trimmed.startsWith("*cupsFilter:") && !trimmed.startsWith("*cupsFilter2:")) continue;
+    const qsizetype quote = trimmed.indexOf('"');
+    if (quote >= 0 && trimmed.mid(quote + 1).startsWith(QByteArray(kCupsRasterFormat) + ' ')) return true;
+  }
+  return false;
+}
+
+struct CupsRasterDocument::Stream {
+  cups_page_header2_t header{};
+  LineKind kind = LineKind::kBlackDots;
+  // The corner of the driver's printable area on the paper, in dots.
+  int left = 0;
+  int top = 0;
+  QFile file;
+  cups_raster_t* raster = nullptr;
+  std::vector<unsigned char> line;
+
+  ~Stream() {
+    if (raster != nullptr) cupsRasterClose(raster);
+  }
+
+  static ssize_t write(void* context, unsigned char* bytes, size_t length) {
+    return static_cast<ssize_t>(static_cast<Stream*>(context)->file.write(reinterpret_cast<const char*>(bytes),
+                                                                           static_cast<qint64>(length)));
+  }
+
+  // Row y of the driver's page from the paper's raster `page` (RGB32).
+  void fillLine(const QImage& page, int y) {
+    std::fill(line.begin(), line.end(), kind == LineKind::kBlackDots || kind == LineKind::kBlack ? 0 : 0xFF);
+    const int paperY = top + y;
+    if (paperY < 0 || paperY >= page.height()) return;
+    // The part of the row that lies on the paper, x counted on the driver's row.
+    const auto* row = reinterpret_cast<const QRgb*>(page.constScanLine(paperY)) + left;
+    const int first = std::max(0, -left);
+    const int end = std::min(static_cast<int>(header.cupsWidth), page.width() - left);
+    unsigned char* out = line.data();
+    switch (kind) {
+      case LineKind::kBlackDots:
+        for (int x = first; x < end; ++x) {
+          // Labels are mostly white and black: only what lies between is halftoned.
+          const QRgb pixel = row[x] | 0xFF000000u;
+          if (pixel == 0xFFFFFFFFu) continue;
+          if (pixel == 0xFF000000u || qGray(pixel) < Threshold(left + x, paperY)) {
+            out[x >> 3] |= static_cast<unsigned char>(0x80 >> (x & 7));
+          }
+        }
+        break;
+      case LineKind::kBlack:
+        for (int x = first; x < end; ++x) out[x] = static_cast<unsigned char>(255 - qGray(row[x]));
+        break;
+      case LineKind::kWhite:
+        for (int x = first; x < end; ++x) out[x] = static_cast<unsigned char>(qGray(row[x]));
+        break;
+      case LineKind::kRgb:
+        for (int x = first; x < end; ++x) {
+          out[3 * x] = static_cast<unsigned char>(qRed(row[x]));
+          out[3 * x + 1] = static_cast<unsigned char>(qGreen(row[x]));
+          out[3 * x + 2] = static_cast<unsigned char>(qBlue(row[x]));
+        }
+        break;
+    }
+  }
+};
+
+CupsRasterDocument::CupsRasterDocument(const QString& path, const QString& ppdPath, const QList<JobOption>& options,
+                                       int dpi)
+    : path_(path) {
+  const std::optional<cups_page_header2_t> header = DriverPage(ppdPath, options);
+  if (!header) return;
+  const std::optional<LineKind> kind = LineKindOf(*header);
+  const auto resolution = static_cast<unsigned>(dpi);
+  if (!kind || header->HWResolution[0] != resolution || header->HWResolution[1] != resolution ||
+      header->cupsWidth == 0 || header->cupsHeight == 0 ||
+      header->cupsBytesPerLine != (header->cupsWidth * BitsPerPixel(*kind) + 7) / 8) {
+    return;
+  }
+  auto stream = std::make_unique<Stream>();
+  stream->header = *header;
+  stream->kind = *kind;
+  const double dotsPerPoint = dpi / kPointsPerInch;
+  stream->left = static_cast<int>(std::lround(header->cupsImagingBBox[0] * dotsPerPoint));
+  stream->top = static_cast<int>(std::lround((header->cupsPageSize[1] - header->cupsImagingBBox[3]) * dotsPerPoint));
+  stream->line.resize(header->cupsBytesPerLine);
+  stream->file.setFileName(path);
+  if (!stream->file.open(QIODevice::WriteOnly)) {
+    error_ = stream->file.errorString();
+    return;
+  }
+  // Through the file's buffer: the library writes each row on its own.
+  stream->raster = cupsRasterOpenIO(&Stream::write, stream.get(), CUPS_RASTER_WRITE_COMPRESSED);
+  if (stream->raster == nullptr) {
+    error_ = QStringLiteral("The raster of the print job could not be started.");
+    stream->file.remove();
+    return;
+  }
+  stream_ = std::move(stream);
+}
+
+CupsRasterDocument::~CupsRasterDocument() { discard(); }
+
+bool CupsRasterDocument::isUsable() const { return stream_ != nullptr; }
+
+bool CupsRasterDocument::addPage(const QImage& page) {
+  if (!stream_ || !error_.isEmpty()) return false;
+  const QImage rgb = page.format() == QImage::Format_RGB32 ? page : page.convertToFormat(QImage::Format_RGB32);
+  Stream& out = *stream_;
+  bool written = cupsRasterWriteHeader2(out.raster, &out.header) != 0;
+  for (unsigned y = 0; written && y < out.header.cupsHeight; ++y) {
+    out.fillLine(rgb, static_cast<int>(y));
+    written = cupsRasterWritePixels(out.raster, out.line.data(), out.header.cupsBytesPerLine) ==
+              out.header.cupsBytesPerLine;
+  }
+  if (!written) {
+    error_ = out.file.error() != QFileDevice::NoError ? out.file.errorString()
+                                                       : QStringLiteral("The raster of the print job could not be written.");
+    return false;
+  }
+  ++pages_;
+  return true;
+}
+
+bool CupsRasterDocument::commit() {
+  if (!stream_ || !error_.isEmpty()) return false;
+  cupsRasterClose(stream_->raster);
+  stream_->raster = nullptr;
+  stream_->file.flush();
+  stream_->file.close();
+  if (stream_->file.error() != QFileDevice::NoError) {
+    error_ = stream_->file.errorString();
+    return false;
+  }
+  stream_.reset();
+  return true;
+}
+
+void CupsRasterDocument::discard() {
+  if (!stream_) return;
+  stream_.reset();
+  QFile::remove(path_);
+}
+
+}  // namespace qlt

@@ -8,6 +8,7 @@
 #include "platform/label_driver_table.h"
 #include "platform/settings_store.h"
 #include "tests/support/fifo_file.h"
+#include "tests/support/private_folders.h"
 
 namespace qlt {
 namespace {
@@ -38,7 +39,10 @@ TEST(LabelDriverTableTest, RulesAreReadFromTheirText) {
   for (const Case& c : cases) EXPECT_EQ(ParseDriverSettingRule(c.text), c.rule) << c.name;
 }
 
+// The user's table lies in a settings folder of the test's own: tests running at the same time
+// would otherwise read each other's tables (or block on a FIFO put there).
 TEST(LabelDriverTableTest, AUsersRowOverridesTheShippedOneKeyByKey) {
+  const test::PrivateFolders folders;
   const QString path = UserDriverSettingsPath();
   ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
   QFile file(path);
@@ -103,6 +107,7 @@ TEST(LabelDriverTableTest, SettingsGoToTheNearestOfferedValueAndAdjustedOnesAreR
 
 // A user's table that is a FIFO is read as none (never waited on): the shipped rows stand.
 TEST(LabelDriverTableTest, AUsersTableThatIsAFifoIsLeftAside) {
+  const test::PrivateFolders folders;
   const QString path = UserDriverSettingsPath();
   ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
   QFile::remove(path);

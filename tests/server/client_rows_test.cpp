@@ -23,6 +23,7 @@
 #include "platform/paper_numbers.h"
 #include "tests/content/text_part_lines.h"
 #include "tests/support/barcode_decoders.h"
+#include "tests/support/cups_raster_pages.h"
 #include "tests/support/document_parts.h"
 #include "tests/support/pdf_checks.h"
 #include "tests/support/pdf_pages.h"
@@ -92,7 +93,10 @@ std::unique_ptr<QProcess> StartClient(Client client, const QStringList& argument
     environment.insert(u"PYTHONPATH"_s, QStringLiteral(SERVER_PYTHON_MODULE_FOLDER));
     environment.insert(u"PYTHONDONTWRITEBYTECODE"_s, u"1"_s);
     const QString preload = QStringLiteral(SERVER_PYTHON_PRELOAD);
-    if (!preload.isEmpty()) environment.insert(u"LD_PRELOAD"_s, preload);
+    if (!preload.isEmpty()) {
+      environment.insert(u"LD_PRELOAD"_s, preload);
+      environment.insert(u"ASAN_OPTIONS"_s, QStringLiteral(SERVER_PYTHON_ASAN_OPTIONS));
+    }
     process->setProgram(QStringLiteral(SERVER_PYTHON));
     process->setArguments(QStringList{QStringLiteral(SERVER_PYTHON_ROW_CLIENT)} + arguments);
   }
@@ -255,10 +259,13 @@ TEST_F(ClientQueueTest, ASmallLabelToALabelPrintersQueuePrintsWhole) {
     ASSERT_TRUE(listed.has_value());
     const QString job = listed->section(u' ', 0, 0).section(u'-', -1);
     const QString spooled = cupsd_.spooledDocument(job.toInt());
-    const QImage printed = PdfPage(spooled, 1, 300);
+    // The queue's raster driver gets the page as CUPS raster.
+    const std::vector<CupsRasterPage> pages = ReadCupsRaster(spooled);
+    ASSERT_EQ(pages.size(), 1u) << spooled.toStdString();
+    EXPECT_GE(pages.front().paper.width(), 144) << "the paper holds the label's 2 inches across";
+    EXPECT_GE(pages.front().paper.height(), 72);
+    const QImage& printed = pages.front().dots;
     ASSERT_FALSE(printed.isNull()) << spooled.toStdString();
-    EXPECT_GE(printed.width(), 600) << "the page holds the label's 2 inches across";
-    EXPECT_GE(printed.height(), 300);
     const std::optional<DecodedSymbol> read = ReadWithZxing(printed, u"Code128"_s);
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(read->text, u"QLT-0042"_s);
@@ -316,7 +323,11 @@ TEST_F(ClientRowsTest, AJobLeftOpenAtTheEndIsToldOnStandardError) {
   for (const Client client : {Client::kC, Client::kPython}) {
     SCOPED_TRACE(NameOf(client));
     const ClientFolders folders;
-    const Finished run = RunClient(client, {u"left-open"_s, kSample}, folders.environment());
+    // The client ends holding every object, as such a client does: what it holds is not lost
+    // by the library.
+    QProcessEnvironment environment = folders.environment();
+    if (client == Client::kC) environment.insert(u"ASAN_OPTIONS"_s, u"detect_leaks=0:abort_on_error=1"_s);
+    const Finished run = RunClient(client, {u"left-open"_s, kSample}, environment);
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
     EXPECT_TRUE(run.errors.contains(u"QltServer: "_s) && run.errors.contains(u"PrintEnd was not called"_s))
         << run.errors.toStdString();

@@ -5,7 +5,7 @@
 # installed libraries' run path is checked too.
 #
 #   cmake -DBUILD=<build tree> -DPYTHON=<interpreter> -DTESTS=<tests/server> -DSAMPLE=<sample.qlt>
-#         -DDECODERS=<tests/decoders> [-DPRELOAD=<sanitizer runtimes>] -P installed_python_client.cmake
+#         -DDECODERS=<tests/decoders> [-DPRELOAD=<sanitizer runtimes> -DPRELOAD_ASAN_OPTIONS=<their options>] -P installed_python_client.cmake
 string(RANDOM LENGTH 8 suffix)
 set(home /tmp/qlt-installed-python-${suffix})
 file(REMOVE_RECURSE ${home})
@@ -33,7 +33,8 @@ foreach(kept QUILLET_REQUIRE_TOOLS ASAN_OPTIONS UBSAN_OPTIONS)
   endif()
 endforeach()
 if(PRELOAD)
-  list(APPEND environment "LD_PRELOAD=${PRELOAD}")
+  list(FILTER environment EXCLUDE REGEX "^ASAN_OPTIONS=")
+  list(APPEND environment "LD_PRELOAD=${PRELOAD}" "ASAN_OPTIONS=${PRELOAD_ASAN_OPTIONS}")
 endif()
 execute_process(COMMAND env -i ${environment} ${PYTHON} -c "import qltserver; print(qltserver.__file__)"
   RESULT_VARIABLE found OUTPUT_VARIABLE where OUTPUT_STRIP_TRAILING_WHITESPACE)

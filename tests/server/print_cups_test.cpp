@@ -18,8 +18,7 @@
 #include "tests/print/library/print_run_fixture.h"
 #include "tests/server/server_fixture.h"
 #include "tests/support/barcode_decoders.h"
-#include "tests/support/pdf_checks.h"
-#include "tests/support/pdf_pages.h"
+#include "tests/support/cups_raster_pages.h"
 #include "tests/support/private_cupsd.h"
 #include "tests/support/raster_ink.h"
 #include "tests/support/required_tools.h"
@@ -81,7 +80,10 @@ TEST_F(ServerCupsPrintTest, AMappedLabelDriverPassesTheChecksAndGetsItsOwnOption
   EXPECT_EQ(attributes->value(u"zePrintRate"_s), u"3"_s) << "3 inches a second";
   EXPECT_EQ(attributes->value(u"Darkness"_s), u"15"_s);
 
-  const QImage label = PdfPage(cupsd_.spooledDocument(jobs->front().id), 1, 300);
+  // A raster driver's queue gets the page as CUPS raster at its own resolution.
+  const std::vector<CupsRasterPage> pages = ReadCupsRaster(cupsd_.spooledDocument(jobs->front().id));
+  ASSERT_EQ(pages.size(), 1u);
+  const QImage label = pages.front().dots;
   ASSERT_FALSE(label.isNull());
   label.save(u"server-zpl-label.png"_s);
   const std::optional<DecodedSymbol> read = ReadWithZxing(label, u"Code128"_s);
@@ -116,9 +118,15 @@ TEST_F(ServerCupsPrintTest, TheServersPageIsThePrintWindowsOnAQueueWithMargins) 
   EXPECT_EQ(serverAttributes->value(u"media"_s), windowAttributes->value(u"media"_s));
   EXPECT_FALSE(serverAttributes->value(u"media"_s).isEmpty());
 
-  const QImage byWindow = PdfPage(cupsd_.spooledDocument(windowJob), 1, 300);
-  const QImage byServer = PdfPage(cupsd_.spooledDocument(serverJob), 1, 300);
-  ExpectPdfReadsCleanly(cupsd_.spooledDocument(serverJob));
+  // The queue's raster driver gets each page as CUPS raster of the printable area.
+  const std::vector<CupsRasterPage> windowPages = ReadCupsRaster(cupsd_.spooledDocument(windowJob));
+  const std::vector<CupsRasterPage> serverPages = ReadCupsRaster(cupsd_.spooledDocument(serverJob));
+  ASSERT_EQ(windowPages.size(), 1u);
+  ASSERT_EQ(serverPages.size(), 1u);
+  EXPECT_EQ(serverPages.front().paper, windowPages.front().paper);
+  EXPECT_EQ(serverPages.front().printable, windowPages.front().printable);
+  const QImage& byWindow = windowPages.front().dots;
+  const QImage& byServer = serverPages.front().dots;
   ASSERT_FALSE(byWindow.isNull());
   byServer.save(u"server-dymo-label.png"_s);
   EXPECT_EQ(byServer.size(), byWindow.size());
@@ -128,9 +136,11 @@ TEST_F(ServerCupsPrintTest, TheServersPageIsThePrintWindowsOnAQueueWithMargins) 
   ApplyDocumentPrinter(DocNo);
   const QPointF corner = PreviewZoomGeometry(100, PrinterPageSize(), PrinterScaleSize()).layoutAt;
   EXPECT_GT(corner.y(), 100) << "the queue's paper has a margin at its top";
+  const int dpi = serverPages.front().dpi;
+  const QPointF printable = serverPages.front().printable.topLeft() * dpi / 72;
   const QRect ink = DarkBox(byServer);
-  EXPECT_NEAR(ink.left(), corner.x() * 300 / 1440, 2) << "at the printable corner, not the paper's";
-  EXPECT_NEAR(ink.top(), corner.y() * 300 / 1440, 2);
+  EXPECT_NEAR(ink.left(), corner.x() * dpi / 1440 - printable.x(), 2) << "at the printable corner, not the paper's";
+  EXPECT_NEAR(ink.top(), corner.y() * dpi / 1440 - printable.y(), 2);
   const std::optional<DecodedSymbol> read = ReadWithZxing(byServer, u"Code128"_s);
   ASSERT_TRUE(read.has_value());
   EXPECT_EQ(read->text, u"QLT-7"_s);

@@ -36,6 +36,7 @@ BarColors ColorsOf(const QColor& bar, const QColor& space, const QColor& textBac
 
 // Narrow, wide and gap widths in dots; a gap of 0 or less is one narrow width.
 DotWidths WidthsOf(int narrow, int wide, int gap);
+// Whether every width and the height is at least a dot and no larger than a label can be.
 bool SizesDrawable(const DotWidths& widths, int height);
 
 int PutLinearSymbol(const BarOutput& output, const std::optional<EncodedSymbol>& symbol, const LinearDrawing& drawing);

@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <functional>
+#include <limits>
 
 #include "platform/barcode/bar_drawing.h"
 #include "platform/barcode/bar_entry_points.h"
@@ -105,6 +106,10 @@ TEST_F(BarEntryPoints, ResultsAndFiles) {
   EXPECT_EQ(code39(u"ab"_s, 2, 20)(300, path), kBarNotEncodable);
   EXPECT_EQ(code39(u"AB"_s, 0, 20)(300, path), kBarBadSize);
   EXPECT_EQ(code39(u"AB"_s, 2, 0)(300, path), kBarBadSize);
+  // A bar or a height larger than any label (a document's widths reach the largest int, where the
+  // symbol's width overflowed).
+  EXPECT_EQ(code39(u"AB"_s, 1 << 20, 20)(300, path), kBarBadSize);
+  EXPECT_EQ(code39(u"AB"_s, 2, std::numeric_limits<int>::max())(300, path), kBarBadSize);
   EXPECT_EQ(QImage(path), before);
   EXPECT_EQ(code39(u"AB"_s, 2, 20)(300, folder_.filePath(u"missing/x.wmf"_s)), kBarNotWritten);
   // Kinds and start sets outside the lists.

@@ -103,8 +103,11 @@ class ModalWatch {
     // Messages are answered at once when they are expected.
     if (window == nullptr || since_.elapsed() < (box != nullptr ? 15000 : 3 * kPatienceMs)) return;
     ShootScreen(shots_, QStringLiteral("journey_unanswered"));
+    // The box's text goes in on its own: GCC 12 at -O3 takes " " + std::string for an
+    // overlapping copy (-Wrestrict).
     ADD_FAILURE() << "nothing answered " << window->objectName().toStdString() << " "
-                  << window->metaObject()->className() << (box != nullptr ? " " + box->text().toStdString() : "");
+                  << window->metaObject()->className() << (box != nullptr ? " " : "")
+                  << (box != nullptr ? box->text().toStdString() : std::string());
     window->close();
   }
 

@@ -21,13 +21,6 @@ void SetChanged(int16_t slot, bool changed) {
 
 bool DocumentChanged(int16_t slot) { return IsDocumentSlot(slot) && DocChanged[static_cast<std::size_t>(slot)]; }
 
-bool AnyDocumentChanged() {
-  for (int16_t slot = 0; slot < kDocumentSlots; ++slot) {
-    if (DocInUse[static_cast<std::size_t>(slot)] != 0 && DocumentChanged(slot)) return true;
-  }
-  return false;
-}
-
 void MarkDocumentChanged(int16_t slot) { SetChanged(slot, true); }
 
 void MarkDocumentUnchanged(int16_t slot) { SetChanged(slot, false); }

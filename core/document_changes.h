@@ -11,8 +11,6 @@
 namespace qlt {
 
 bool DocumentChanged(int16_t slot);
-// Whether any open document holds changes.
-bool AnyDocumentChanged();
 
 void MarkDocumentChanged(int16_t slot);
 // The slot's document and its file hold the same again.

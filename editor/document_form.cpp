@@ -691,7 +691,6 @@ void DocumentForm::StartMoveParts(int16_t keyCode, int16_t shift) {
     MarkDocumentChanged(DocNo);
   }
   RedrawAfterEdit(redraw);
-  SetPartsStatus(main_.status());
 }
 
 }  // namespace qlt

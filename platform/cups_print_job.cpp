@@ -147,14 +147,6 @@ QList<QueueOption> OfferedQueueOptions(const QString& server, const QString& que
   return AskQueue(server, queue).offered;
 }
 
-QString QueueMakeAndModel(const QString& server, const QString& queue) {
-  Connection connection(server);
-  if (!connection.ok()) return {};
-  NamedDest named(connection.http(), queue);
-  if (named.dest == nullptr) return {};
-  return QString::fromUtf8(cupsGetOption("printer-make-and-model", named.dest->num_options, named.dest->options));
-}
-
 CupsPrintJob::CupsPrintJob(QString server, QString queue, QString mediaName, const QPageSize& pageSize, int dpi,
                            QString title)
     : server_(std::move(server)),

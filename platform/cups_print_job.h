@@ -90,8 +90,4 @@ class CupsPrintJob : public PrintJobOutput, public PrinterModelSink {
 // cannot be asked.
 QList<QueueOption> OfferedQueueOptions(const QString& server, const QString& queue);
 
-// The make and model of the driver of `queue`, as the scheduler reports it; empty when the
-// queue cannot be asked.
-QString QueueMakeAndModel(const QString& server, const QString& queue);
-
 }  // namespace qlt

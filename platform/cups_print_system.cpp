@@ -168,7 +168,6 @@ std::optional<PrinterCapabilities> CupsPrintSystem::capabilities(const QString& 
     paper.bottom = size.bottom;
     result.papers.append(paper);
   }
-  numbers.keepNewNumbers();
   if (OffersCustomSizes(http, named.dest, info.info)) {
     PaperDescription user;
     user.name = QString::fromLatin1(kUserPaperName);

@@ -56,10 +56,10 @@ void SaveScannedPicture(PartsRec& part) {
 // at 100 % (its geometry is held at `zoom` percent) at the finer of the printer's resolution
 // and the canvas's at its largest zoom. Nothing for a part without a size, which takes the
 // size of its picture.
-QSize NeededPixels(const PartsRec& part, double zoom) {
+QSize NeededPixels(const PartsRec& part, double zoom, int printerDpi) {
   if (part.dSize_W == 0 && part.dSize_H == 0) return {};
   const double screenDpi = kTwipsPerInch / TwipsPerPixelX() * kLargestZoomRate / 100;
-  const double dpi = std::max(static_cast<double>(PrinterDpi()), screenDpi);
+  const double dpi = std::max(static_cast<double>(printerDpi), screenDpi);
   // Whole twips: a zoom there and back may change the last bits of a size.
   const auto pixels = [&](double size) {
     const double dots = std::ceil(std::round(std::abs(size) * 100 / zoom) / kTwipsPerInch * dpi);
@@ -72,10 +72,10 @@ QSize NeededPixels(const PartsRec& part, double zoom) {
 
 // Whether the display picture of a part was decoded for fewer pixels than the part needs now
 // (it was stretched, or the printer is a finer one).
-bool OutgrownPicture(const PartsRec& part, double zoom) {
+bool OutgrownPicture(const PartsRec& part, double zoom, int printerDpi) {
   const QSize decodedFor = SlotPictures(DocNo).decodedFor(ImageArray::kDisp, part.iImageNo);
   if (decodedFor.isEmpty()) return false;
-  const QSize needed = NeededPixels(part, zoom);
+  const QSize needed = NeededPixels(part, zoom, printerDpi);
   return !needed.isEmpty() && (needed.width() > decodedFor.width() || needed.height() > decodedFor.height());
 }
 
@@ -158,7 +158,7 @@ void LoadImageParts(int16_t n, double dpi) {
     part.sPicPath = name.isEmpty() ? QString() : StoredPicturePath(slot, name);
   }
 
-  const QSize needed = NeededPixels(part, 100);
+  const QSize needed = NeededPixels(part, 100, PrinterDpi());
   const QImage picture = source.isEmpty() ? QImage() : PartPicture(source, needed, true);
   if (!picture.isNull()) {
     PictureStore& pictures = SlotPictures(slot);
@@ -178,7 +178,7 @@ void RebuildImageBitmap(int16_t n) {
   const int16_t slot = DocNo;
   PartsRec& part = Parts(slot, n);
 
-  const QSize needed = NeededPixels(part, ZoomRate.at(slot));
+  const QSize needed = NeededPixels(part, ZoomRate.at(slot), PrinterDpi());
   QImage picture;
   int bitsPerPixel = 0;
   if (const std::optional<QString> file = WorkPictureFile(part.sPicPath)) {
@@ -203,12 +203,12 @@ void RebuildImageBitmap(int16_t n) {
   SlotPictures(slot).setPicture(ImageArray::kDisp, part.iImageNo, ThroughImgTmp(picture, bitsPerPixel), needed);
 }
 
-bool LoadMissingImagePicture(int16_t n) {
+bool LoadMissingImagePicture(int16_t n, int printerDpi) {
   PartsRec& part = Parts(DocNo, n);
   if (!part.sPicPath.isEmpty()) {
     const std::optional<QString> file = WorkPictureFile(part.sPicPath);
     if (file && IsRegularFile(*file)) {
-      if (!OutgrownPicture(part, ZoomRate.at(DocNo))) return false;
+      if (!OutgrownPicture(part, ZoomRate.at(DocNo), printerDpi)) return false;
       RebuildImageBitmap(n);
       return true;
     }

@@ -33,7 +33,8 @@ void RebuildImageBitmap(int16_t n);
 // What every drawing of image part n does first: when sPicPath is empty or names no regular
 // file, the part takes the picture its document stored (sImagePath) and loads and rebuilds it;
 // when the part has grown past the pixels its picture was decoded for (or the printer has
-// become a finer one), the picture is rebuilt. True when it did either.
-bool LoadMissingImagePicture(int16_t n);
+// become a finer one than `printerDpi`, the printer's resolution as the caller asked it once for
+// all its parts), the picture is rebuilt. True when it did either.
+bool LoadMissingImagePicture(int16_t n, int printerDpi);
 
 }  // namespace qlt

@@ -40,11 +40,13 @@ bool CarriesData(const PartsRec& part) {
 // What the document gives a drawing besides its records: its pictures and fonts, and the
 // resolutions of the printer and the screen.
 void TakeResources(LabelSnapshot& snapshot) {
+  // Asked once: the print system answers it afresh at every call.
+  snapshot.printerDpi = PrinterDpi();
   const int16_t count = CountParts(SlotPartList(DocNo));
   for (int16_t n = 0; n < count; ++n) {
     const PartsRec& part = Parts(DocNo, n);
     if (part.iKind == PartKind::kImage) {
-      LoadMissingImagePicture(n);
+      LoadMissingImagePicture(n, snapshot.printerDpi);
       snapshot.images[part.iImageNo] = SlotPictures(DocNo).picture(ImageArray::kDisp, part.iImageNo);
     } else if (part.iKind == PartKind::kOle) {
       const PartControlArrays* window = SlotPictureWindow(DocNo);
@@ -55,7 +57,6 @@ void TakeResources(LabelSnapshot& snapshot) {
       }
     }
   }
-  snapshot.printerDpi = PrinterDpi();
   snapshot.screenTwipsPerPixelX = TwipsPerPixelX();
   snapshot.screenTwipsPerPixelY = TwipsPerPixelY();
 }

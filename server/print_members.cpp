@@ -20,6 +20,7 @@
 #include "print/printer_model_settings.h"
 #include "render/file_preview.h"
 #include "render/label_page_renderer.h"
+#include "render/symbol_cache.h"
 #include "render/label_snapshot.h"
 #include "render/vector_drawing.h"
 #include "server/server_job.h"
@@ -116,8 +117,9 @@ LabelSnapshot OpenJob() {
 void PrintPages(const LabelSnapshot& snapshot, int32_t pages, std::optional<int32_t> labelCount) {
   ServerJob& job = CurrentServerJob();
   std::optional<int32_t> nextLabel;
+  SymbolCache symbols;
   for (int32_t page = 1; page <= pages; ++page) {
-    const PrintedPage printed = Printout(*job.pagePrinter(), snapshot, page, labelCount, u"0", u"0");
+    const PrintedPage printed = Printout(*job.pagePrinter(), snapshot, page, labelCount, u"0", u"0", &symbols);
     if (printed.error) {
       job.drop();
       ThrowJobError(kErrorLabelNotDrawn, *printed.error);

@@ -34,7 +34,6 @@ std::optional<QString> ServerJob::open(JobPrinter& printer, const QString& title
     return why.isEmpty() ? QStringLiteral("The print job could not be opened.") : why;
   }
   pageError_.clear();
-  adjusted_ = job_.adjustedSettings;
   numbering_ = MarkNumbering(SlotPartList(DocNo));
   StartPagePrinter(pagePrinter_, job_, vectorDrawable, pageError_);
   return std::nullopt;

@@ -38,9 +38,8 @@ class ServerJob {
   PagePrinter* pagePrinter() { return pagePrinter_ ? &*pagePrinter_ : nullptr; }
   // Why the printer refused a page of the open job; empty while it takes them.
   const QString& pageError() const { return pageError_; }
-  // The printer-model settings the printer of the job opened last takes at other values than
-  // set.
-  const QList<AdjustedSetting>& adjustedSettings() const { return adjusted_; }
+  // The printer-model settings the printer of the open job takes at other values than set.
+  const QList<AdjustedSetting>& adjustedSettings() const { return job_.adjustedSettings; }
 
   // NewPage of the open job; nothing without one. False when the printer refused the page
   // ended (the job can then only be dropped).
@@ -59,7 +58,6 @@ class ServerJob {
   std::optional<PagePrinter> pagePrinter_;
   QString pageError_;
   NumberingMarks numbering_;
-  QList<AdjustedSetting> adjusted_;
 };
 
 // The one job of the server.

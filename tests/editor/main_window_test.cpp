@@ -171,7 +171,8 @@ TEST_F(MainWindowTest, TheDocumentOnTheCommandLineOpensInSlotZero) {
   EXPECT_EQ(Parts(0, 2).iNumbering, 1) << "the serial number";
   EXPECT_TRUE(enabled("mnuFile", "miFileSaveAs"));
   EXPECT_TRUE(enabled("mnuFile", "miFileInfo"));
-  EXPECT_TRUE(main->status().panelText(1).endsWith(u": "_s + PageInfos[0].sPriName.text()));
+  const QString printerPrefix = LangFlag == 1 ? u"Printer: "_s : u"プリンタ: "_s;
+  EXPECT_EQ(main->status().panelText(1), printerPrefix + PageInfos[0].sPriName.text());
 }
 
 TEST_F(MainWindowTest, ACommandLineThatNamesNoDocumentShowsWhyAndTheWindowComesUpEmpty) {

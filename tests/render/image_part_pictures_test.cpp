@@ -13,6 +13,7 @@
 #include "core/embedded_files.h"
 #include "core/picture_store.h"
 #include "platform/picture/picture_file.h"
+#include "core/printer_query.h"
 #include "render/image_part_pictures.h"
 #include "render/scanned_picture.h"
 #include "render/work_picture_paths.h"
@@ -256,11 +257,11 @@ TEST_F(ImagePartPicturesTest, AMissingPictureIsLoadedFromTheStoredOne) {
   ASSERT_TRUE(stored.save(SlotFolder(0) + u'/' + name, "BMP"));
   PartsRec& p = imagePart(QString(), 0, 500, 400);
   p.sImagePath = StoredPicturePath(0, name);
-  EXPECT_TRUE(LoadMissingImagePicture(0));
+  EXPECT_TRUE(LoadMissingImagePicture(0, PrinterDpi()));
   EXPECT_EQ(p.sPicPath, p.sImagePath);
   EXPECT_EQ(shown().size(), QSize(30, 20));
   EXPECT_DOUBLE_EQ(p.dSize_W, 500);
-  EXPECT_FALSE(LoadMissingImagePicture(0));  // present now
+  EXPECT_FALSE(LoadMissingImagePicture(0, PrinterDpi()));  // present now
   EXPECT_EQ(slotFiles(0).size(), 1);
 }
 
@@ -365,16 +366,16 @@ TEST_F(ImagePartPicturesTest, APartThatGrowsHasItsPictureDecodedAgain) {
   RebuildImageBitmap(0);
   const QSize first = shown().size();
   EXPECT_EQ(first, QSize(576 / 2, 576));
-  EXPECT_FALSE(LoadMissingImagePicture(0));
+  EXPECT_FALSE(LoadMissingImagePicture(0, PrinterDpi()));
   p.dSize_W /= 2;  // smaller: still enough
-  EXPECT_FALSE(LoadMissingImagePicture(0));
+  EXPECT_FALSE(LoadMissingImagePicture(0, PrinterDpi()));
   p.dSize_W *= 4;
-  EXPECT_TRUE(LoadMissingImagePicture(0));
+  EXPECT_TRUE(LoadMissingImagePicture(0, PrinterDpi()));
   EXPECT_EQ(shown().size(), QSize(576, 1152));
   setPrinterDpi(1200);
-  EXPECT_TRUE(LoadMissingImagePicture(0));
+  EXPECT_TRUE(LoadMissingImagePicture(0, PrinterDpi()));
   EXPECT_EQ(shown().size(), QSize(1200, 2400));
-  EXPECT_FALSE(LoadMissingImagePicture(0));
+  EXPECT_FALSE(LoadMissingImagePicture(0, PrinterDpi()));
 }
 
 }  // namespace

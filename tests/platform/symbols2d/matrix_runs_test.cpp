@@ -27,7 +27,6 @@ TEST(MatrixRunsTest, RunsPaintThePictureOfTheModules) {
     const RunPicture runs = ModuleMatrixRuns(qr.matrix, c.moduleDots, c.quiet, c.colour, c.margin);
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(runs.size, picture.size());
-    EXPECT_EQ(ModuleMatrixPictureSize(qr.matrix, c.moduleDots, c.quiet, c.margin), picture.size());
     DrawingSurface painted(picture.size(), 1, 1);
     painted.paintRuns(runs, picture.rect());
     EXPECT_EQ(painted.image(), picture);

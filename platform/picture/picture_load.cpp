@@ -61,10 +61,12 @@ QImage LoadPicture(const QString& path, double metafileDpi, QSize needed) {
   const QSize own = header.decodedSize;
   const QSize size = ReducedPictureSize(own, needed);
   const bool reduced = size != own;
-  // Our own PNG reader averages the rows as they come; GraphicsMagick is left an interlaced or
-  // damaged file it cannot read that way.
-  QImage picture = reduced && header.type == PictureFileType::kPng ? DecodeReducedPng(bytes, size) : QImage();
+  // Our own PNG reader averages the rows as they come; GraphicsMagick is left an interlaced file
+  // it cannot read that way, and a damaged one while decoding it whole costs little.
+  const bool ownPng = reduced && header.type == PictureFileType::kPng;
+  QImage picture = ownPng ? DecodeReducedPng(bytes, size) : QImage();
   if (picture.isNull()) {
+    if (ownPng && !PngInterlaced(bytes) && int64_t{own.width()} * own.height() > kMaxWholeDamagedPngPixels) return {};
     // Without the coders' module a picture reads as one that cannot be read.
     const PictureCodecs* codecs = LoadedPictureCodecs();
     if (codecs == nullptr) return {};

@@ -170,4 +170,11 @@ QImage DecodeReducedPng(QByteArrayView bytes, QSize size) {
   return read ? picture : QImage();
 }
 
+bool PngInterlaced(QByteArrayView bytes) {
+  // The signature, the header chunk's length and type, then width, height, bit depth, colour
+  // type, compression and filter before the interlace method.
+  constexpr qsizetype kInterlaceByte = 8 + 8 + 12;
+  return bytes.size() > kInterlaceByte && bytes[kInterlaceByte] != 0;
+}
+
 }  // namespace qlt

@@ -17,4 +17,7 @@ namespace qlt {
 // (its rows do not come one at a time before its last pass).
 QImage DecodeReducedPng(QByteArrayView bytes, QSize size);
 
+// Whether the PNG file's header says its rows are interlaced.
+bool PngInterlaced(QByteArrayView bytes);
+
 }  // namespace qlt

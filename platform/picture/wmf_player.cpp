@@ -43,7 +43,6 @@ constexpr uint16_t kLineTo = 0x0213;
 constexpr uint16_t kMoveTo = 0x0214;
 constexpr uint16_t kSetMapperFlags = 0x0231;
 constexpr uint16_t kSelectPalette = 0x0234;
-constexpr uint16_t kCreatePenIndirect = 0x02FA;
 constexpr uint16_t kCreateFontIndirect = 0x02FB;
 constexpr uint16_t kCreateBrushIndirect = 0x02FC;
 constexpr uint16_t kPolygon = 0x0324;
@@ -61,7 +60,7 @@ constexpr std::array kPlayedFunctions = {
     kSetRop2,        kSetRelAbs,         kSetPolyFillMode,   kSetStretchBltMode,  kSetTextCharExtra,
     kRestoreDc,      kSelectObject,      kSetTextAlign,      kDeleteObject,       kSetBkColor,
     kSetTextColor,   kSetTextJustification, kSetWindowOrg,   kSetWindowExt,       kLineTo,
-    kMoveTo,         kSetMapperFlags,    kSelectPalette,     kCreatePenIndirect,  kCreateFontIndirect,
+    kMoveTo,         kSetMapperFlags,    kSelectPalette,     kWmfCreatePenIndirect,  kCreateFontIndirect,
     kCreateBrushIndirect, kPolygon,      kPolyline,          kEllipse,            kRectangle,
     kTextOut,        kEscape,            kExtTextOut,        kWmfStretchDib,      kWmfDibStretchBlt};
 
@@ -263,7 +262,7 @@ class WmfPlayer {
         saved_.resize(static_cast<std::size_t>(index));
         return true;
       }
-      case kCreatePenIndirect:
+      case kWmfCreatePenIndirect:
         return p.complete(5) && create(WmfPen{p.word(0), p.value(1), WmfColour(p.dword(3))});
       case kCreateBrushIndirect: {
         const int style = p.word(0);

@@ -8,12 +8,19 @@
 #include <QSizeF>
 #include <QString>
 #include <cmath>
+#include <cstdint>
 #include <variant>
 
 namespace qlt {
 
-// Pen and brush styles.
+// The record that makes a pen: its first word is the style.
+inline constexpr uint16_t kWmfCreatePenIndirect = 0x02FA;
+
+// Pen and brush styles. A pen's style is its low four bits.
+inline constexpr int kWmfPenStyleMask = 0x000F;
+inline constexpr int kWmfPenSolid = 0;
 inline constexpr int kWmfPenNull = 5;
+inline constexpr int kWmfPenInsideFrame = 6;
 inline constexpr int kWmfBrushSolid = 0;
 inline constexpr int kWmfBrushNull = 1;
 inline constexpr int kWmfBrushHatched = 2;

@@ -13,6 +13,7 @@
 #include "platform/picture/picture_scale.h"
 #include "platform/picture/wmf_bitmap.h"
 #include "platform/picture/wmf_reader.h"
+#include "platform/picture/wmf_state.h"
 
 namespace qlt {
 
@@ -34,6 +35,23 @@ bool BitmapsReadable(const std::vector<WmfRecord>& records) {
   return true;
 }
 
+// GraphicsMagick draws a dashed or dotted line dash by dash, each dash a pass over the whole
+// picture: one dotted line 45 pixels long on a picture of 17386 x 100 pixels took it 3.6 s, and
+// a file of a few hundred bytes can hold hundreds of them. The metafiles it draws for us (those
+// with records our player does not draw) have those pens drawn solid.
+QByteArray WithSolidPens(const QByteArray& bytes, const std::vector<WmfRecord>& records) {
+  QByteArray drawn = bytes;
+  for (const WmfRecord& record : records) {
+    if (record.function != kWmfCreatePenIndirect || !record.params.complete(1)) continue;
+    const int style = record.params.word(0) & kWmfPenStyleMask;
+    if (style == kWmfPenSolid || style == kWmfPenNull || style == kWmfPenInsideFrame) continue;
+    // The style's low byte, where the records view the caller's bytes.
+    const qsizetype at = record.params.bytesFrom(0).data() - bytes.constData();
+    drawn[at] = static_cast<char>(static_cast<uint8_t>(drawn[at]) & ~kWmfPenStyleMask);
+  }
+  return drawn;
+}
+
 // The size GraphicsMagick gives the metafile at dpi, found without drawing it.
 QSize SizeAt(const QByteArray& bytes, double dpi) {
   StartGraphicsMagick();
@@ -52,9 +70,11 @@ QSize SizeAt(const QByteArray& bytes, double dpi) {
 
 }  // namespace
 
-QImage DrawMetafileWithGraphicsMagick(const QByteArray& bytes, double dpi, QSize needed) {
-  const std::optional<std::vector<WmfRecord>> records = ReadWmfRecords(bytes);
+QImage DrawMetafileWithGraphicsMagick(const QByteArray& file, double dpi, QSize needed) {
+  const std::optional<std::vector<WmfRecord>> records = ReadWmfRecords(file);
   if (!records || !BitmapsReadable(*records)) return {};
+  // Pens are solid before anything is measured: the work bound below assumes so.
+  const QByteArray bytes = WithSolidPens(file, *records);
   QSize size = SizeAt(bytes, dpi);
   if (size.isEmpty()) return {};
   if (const double reduction = PictureReduction(size, needed); reduction < 1) {

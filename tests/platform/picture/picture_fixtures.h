@@ -115,14 +115,20 @@ inline QByteArray Rle8Bitmap(int width, int height, QRect block = {}) {
   return file + pixels;
 }
 
+// A metafile of width x height units at 96 units per inch, one unit a pixel, whose first records
+// cover it white (objects 0 and 1: no pen, a white brush). GraphicsMagick fits what a metafile
+// draws, not its extent, to the picture: the white covers the whole extent.
+inline WmfBuilder WhiteMetafile(int width, int height) {
+  WmfBuilder wmf(static_cast<int16_t>(width), static_cast<int16_t>(height), 96);
+  wmf.windowOrg(0, 0).windowExt(width, height);
+  wmf.pen(5, 0, 0).select(0).brush(0, 0xFFFFFF).select(1).rectangle(0, 0, width, height);
+  return wmf;
+}
+
 // The sample picture as a metafile of 64 x 32 units at 96 units per inch; with an arc the
-// player does not draw, so that GraphicsMagick draws it. A white background covers the whole
-// extent: GraphicsMagick fits what a metafile draws, not its extent, to the picture.
+// player does not draw, so that GraphicsMagick draws it.
 inline WmfBuilder SampleMetafile(bool withArc = false) {
-  WmfBuilder wmf(kSampleWidth, kSampleHeight, 96);
-  wmf.windowOrg(0, 0).windowExt(kSampleWidth, kSampleHeight);
-  wmf.pen(5, 0, 0).select(0);  // no outline
-  wmf.brush(0, 0xFFFFFF).select(1).rectangle(0, 0, kSampleWidth, kSampleHeight);
+  WmfBuilder wmf = WhiteMetafile(kSampleWidth, kSampleHeight);
   wmf.brush(0, 0x000000).select(2);  // solid black
   wmf.rectangle(kSampleBlock.left(), kSampleBlock.top(), kSampleBlock.right() + 1, kSampleBlock.bottom() + 1);
   if (withArc) wmf.arc(40, 20, 44, 24);

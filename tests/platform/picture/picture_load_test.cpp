@@ -168,9 +168,7 @@ TEST(PictureLoad, RefusesAPictureItsFileCannotHold) {
 TEST(PictureLoad, ManyRecordsForGraphicsMagickStillGiveThePicture) {
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("busy.wmf"));
-  test::WmfBuilder wmf(1000, 1000, 96);
-  wmf.windowOrg(0, 0).windowExt(1000, 1000);
-  wmf.pen(5, 0, 0).select(0).brush(0, 0xFFFFFF).select(1).rectangle(0, 0, 1000, 1000);
+  test::WmfBuilder wmf = test::WhiteMetafile(1000, 1000);
   wmf.brush(0, 0x000000).select(2);
   for (int i = 0; i < 100; ++i) wmf.rectangle(100, 100, 300, 300);
   wmf.arc(600, 600, 700, 700);
@@ -179,6 +177,28 @@ TEST(PictureLoad, ManyRecordsForGraphicsMagickStillGiveThePicture) {
   ASSERT_EQ(picture.size(), QSize(1000, 1000));
   EXPECT_TRUE(Dark(picture, 200, 200));
   EXPECT_TRUE(Light(picture, 500, 200));
+}
+
+// GraphicsMagick draws a styled line dash by dash, each dash a pass over the whole picture: a
+// metafile it draws has its dashed and dotted pens drawn solid, and the line is all there.
+TEST(PictureLoad, StyledPensForGraphicsMagickAreDrawnSolid) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("dotted.wmf"));
+  test::WmfBuilder wmf = test::WhiteMetafile(400, 100);
+  for (const int style : {1, 2, 3, 4}) {  // dash, dot, dash-dot, dash-dot-dot
+    const int y = 20 * style;
+    wmf.pen(style, 4, 0x000000).select(2).moveTo(10, y).lineTo(390, y).remove(2);
+  }
+  wmf.arc(0, 0, 4, 4);
+  ASSERT_TRUE(wmf.save(path));
+  const QImage picture = LoadPicture(path, 96);
+  ASSERT_EQ(picture.size(), QSize(400, 100));
+  for (const int style : {1, 2, 3, 4}) {
+    SCOPED_TRACE(style);
+    int gaps = 0;
+    for (int x = 20; x < 380; ++x) gaps += Dark(picture, x, 20 * style) ? 0 : 1;
+    EXPECT_EQ(gaps, 0);
+  }
 }
 
 TEST(PictureLoad, LimitsRefuseAHugeMetafile) {

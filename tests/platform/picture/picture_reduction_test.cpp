@@ -136,6 +136,18 @@ TEST_F(PictureReductionTest, LargestPngDecodesToWhatIsNeededInLittleMemory) {
   EXPECT_LT(memory.growth(), int64_t{64} << 20);
 }
 
+// A damaged PNG of the largest size, which our reader cannot reduce, is missing: never decoded
+// whole by GraphicsMagick, which would take half a gigabyte to find the damage again.
+TEST_F(PictureReductionTest, DamagedLargestPngIsMissingWithoutBeingDecodedWhole) {
+  const QByteArray whole = test::LargeGreyPng(8192, 8192, {0, 0, 4096, 4096});
+  const QByteArray damaged = whole.first(whole.size() * 3 / 4);  // cut short in its pixel data
+  const QString path = write(QStringLiteral("damaged.png"), damaged);
+  ASSERT_TRUE(DecodeReducedPng(damaged, {567, 284}).isNull());
+  const test::ResidentGrowth memory;
+  EXPECT_TRUE(LoadPicture(path, 0, {567, 284}).isNull());
+  EXPECT_LT(memory.growth(), int64_t{64} << 20);
+}
+
 // The other formats: JPEG decoded small by its coder, BMP (an 8192 x 4096 RLE bitmap of a few
 // kilobytes) and GIF scaled as soon as they are decoded.
 TEST_F(PictureReductionTest, OtherFormatsComeAtTheSizeNeeded) {

@@ -12,6 +12,9 @@ user waited, and how long each now takes to open and how much memory at its peak
     empty_huge_box.qlt   the sample with a 46-byte metafile whose box claims 6347 x 7928 pixels
     rectangles.qlt       the same box with a few rectangles in it
     png_8192.qlt         the sample with an 8192 x 8192 PNG of about 80 KB
+    damaged_png.qlt      the same PNG cut short in its pixel data
+    dashed_line.qlt      the sample with a 134-byte metafile of 17386 x 100 pixels that
+                         GraphicsMagick draws (a record our player does not know): a dashed line
     sample.qlt           the sample itself, for comparison
 
 `measure` opens each, every time in a new process with settings and folders of its own:
@@ -36,7 +39,8 @@ import zlib
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SAMPLE = os.path.join(TOP, "resources", "samples", "sample.qlt")
 PATIENCE = 30.0
-NAMES = ["sample.qlt", "fifo.qlt", "block_2gb.qlt", "empty_huge_box.qlt", "rectangles.qlt", "png_8192.qlt"]
+NAMES = ["sample.qlt", "fifo.qlt", "block_2gb.qlt", "empty_huge_box.qlt", "rectangles.qlt", "png_8192.qlt",
+         "damaged_png.qlt", "dashed_line.qlt"]
 
 
 # --- the inputs ---------------------------------------------------------------------------
@@ -83,6 +87,14 @@ def rectangles():
             (0x041B, [h // 2, w // 2, 0, 0]), (0x041B, [h, w, h - 100, w - 100]), (0x041B, [6100, 3100, 6000, 3000])]
 
 
+# A metafile found by fuzzing: a box of 17386 x 100 pixels (its left edge past its right), a
+# record our player does not know, so that GraphicsMagick draws it, and one dashed line.
+DASHED_LINE_METAFILE = bytes.fromhex(
+    "d7cdc69a49454e4400006400640060000000000071570100090000037100000008000a0000000000050000000b02"
+    "00000000050000000c026400640008000000fa02000003003c0019005a0004000000f001020008000000fa020100"
+    "0000000000000000040000002f0102000500000014025f0032000500000013025f005f00030000000000")
+
+
 def sample_records():
     """The sample document up to its one picture block (the records)."""
     with open(SAMPLE, "rb") as f:
@@ -98,10 +110,13 @@ def sample_with(picture):
 def write(folder):
     os.makedirs(folder, exist_ok=True)
     shutil.copyfile(SAMPLE, os.path.join(folder, "sample.qlt"))
+    large_png = png(8192, 8192, (4096, 4096))
     files = {
         "empty_huge_box.qlt": sample_with(metafile(BOX[0], BOX[1], 96, [])),
         "rectangles.qlt": sample_with(metafile(BOX[0], BOX[1], 96, rectangles())),
-        "png_8192.qlt": sample_with(png(8192, 8192, (4096, 4096))),
+        "png_8192.qlt": sample_with(large_png),
+        "damaged_png.qlt": sample_with(large_png[:len(large_png) * 3 // 4]),
+        "dashed_line.qlt": sample_with(DASHED_LINE_METAFILE),
         "empty_huge_box.wmf": metafile(BOX[0], BOX[1], 96, []),
         "rectangles.wmf": metafile(BOX[0], BOX[1], 96, rectangles()),
     }

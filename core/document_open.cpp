@@ -1,6 +1,7 @@
 #include "core/document_open.h"
 
 #include <QFile>
+#include <utility>
 
 #include "core/document_changes.h"
 #include "core/document_file_host.h"
@@ -65,13 +66,6 @@ std::optional<QString> AskOpenPath() {
   return answer;
 }
 
-// The records become the slot's parts, after the table has grown to hold them.
-bool StoreParts(int16_t slot, const std::vector<PartsRec>& parts) {
-  if (!parts.empty() && CheckPartsNo(static_cast<int16_t>(parts.size() - 1)) != 0) return false;
-  for (std::size_t n = 0; n < parts.size(); ++n) Parts(slot, static_cast<int>(n)) = parts[n];
-  return true;
-}
-
 // Nothing of a document that could not be read stays in its slot.
 int16_t FailedRead(int16_t slot) {
   ClearAllParts();
@@ -121,6 +115,9 @@ int16_t OpenDocument(const QString& requestedPath) {
   EmptySlotFolder(slot);
 
   DocumentContents contents;
+  // The records are read into room for a whole document, which the slot then takes as it is:
+  // they are made once, and never move while parts are added.
+  contents.parts.reserve(static_cast<std::size_t>(kMaxParts) + 1);
   if (ReadDocumentContents(file, contents) != 0) return FailedRead(slot);
   const DocumentHeader& header = contents.header;
   DocFileInfo.at(slot) = MakeDocFileInfo(header.versionText, path);
@@ -134,7 +131,7 @@ int16_t OpenDocument(const QString& requestedPath) {
   CheckDocPaper(slot);
   ConvertOldBarcodeUnits(contents.parts, header.version, PrinterDpi());
   ShiftOldBarcodes(contents.parts, header.version, PageInfos.at(slot).iDPI, PrinterDpi(), ZoomRate.at(slot));
-  if (!StoreParts(slot, contents.parts)) return FailedRead(slot);
+  if (!AdoptPartsTable(slot, std::move(contents.parts))) return FailedRead(slot);
 
   CheckTextPartsOnLoad();
   SetPartsOrder();

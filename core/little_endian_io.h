@@ -35,7 +35,9 @@ class LittleEndianWriter {
 
 class LittleEndianReader {
  public:
-  explicit LittleEndianReader(QIODevice& device) : device_(device) {}
+  // The device's size is taken once: asking it again for every field costs a system call each,
+  // and a file does not change size while it is read.
+  explicit LittleEndianReader(QIODevice& device) : device_(device), size_(device.size()) {}
 
   // Exactly n bytes; on a short read the bytes there were, and ok() turns false for good. A
   // count past the device's end is not allocated.
@@ -56,7 +58,7 @@ class LittleEndianReader {
   uint8_t u8() { return take<uint8_t>(); }
 
   // Bytes between the device's position and its end.
-  qint64 remaining() const { return device_.size() - device_.pos(); }
+  qint64 remaining() const { return size_ - device_.pos(); }
 
   bool ok() const { return ok_; }
   // A value read was out of its range: the reading has failed for good.
@@ -74,6 +76,7 @@ class LittleEndianReader {
   }
 
   QIODevice& device_;
+  qint64 size_;
   bool ok_ = true;
 };
 

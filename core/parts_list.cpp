@@ -35,6 +35,19 @@ void ShowPlatformError(const QString& text) {
   CurrentMessageSink().show(request);
 }
 
+// Runs `change`, which changes the part table all or nothing; false, after a box with the
+// platform's error text, when memory runs out.
+bool ChangePartsTable(int upper, auto&& change) {
+  try {
+    if (PartsGrowthProbe != nullptr) PartsGrowthProbe(upper);
+    change();
+  } catch (const std::bad_alloc&) {
+    ShowPlatformError(QStringLiteral("Out of memory"));
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 const PartsRec& PartAt(PartList parts, int16_t n) {
@@ -70,16 +83,16 @@ int16_t GetFreePartsNo() {
 
 bool GrowPartsTables(int16_t slot, int upper) {
   if (upper <= Parts.upperBound(slot)) return true;
-  try {
-    if (PartsGrowthProbe != nullptr) PartsGrowthProbe(upper);
+  // Room is reserved first, so growing allocates nothing: the slot grows or stays as it was.
+  return ChangePartsTable(upper, [&] {
     Parts.reserve(slot, upper);
-  } catch (const std::bad_alloc&) {
-    ShowPlatformError(QStringLiteral("Out of memory"));
-    return false;
-  }
-  // Room is reserved, so nothing below allocates: the slot grows or stays as it was.
-  Parts.grow(slot, upper);
-  return true;
+    Parts.grow(slot, upper);
+  });
+}
+
+bool AdoptPartsTable(int16_t slot, std::vector<PartsRec>&& parts) {
+  const auto upper = static_cast<int>(parts.size());
+  return ChangePartsTable(upper, [&] { Parts.adopt(slot, std::move(parts)); });
 }
 
 int16_t CheckPartsNo(int16_t n) {

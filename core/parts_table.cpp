@@ -15,6 +15,14 @@ void PartsTable::grow(int slot, int upper) {
   slots_[static_cast<std::size_t>(slot)].resize(static_cast<std::size_t>(upper) + 1);
 }
 
+void PartsTable::adopt(int slot, std::vector<PartsRec>&& records) {
+  checkPart(static_cast<int>(records.size()));
+  std::vector<PartsRec>& column = slots_.at(static_cast<std::size_t>(slot));
+  records.reserve(static_cast<std::size_t>(kMaxParts) + 1);
+  records.emplace_back();
+  column = std::move(records);
+}
+
 void PartsTable::keepFirstOnly() {
   for (std::vector<PartsRec>& records : slots_) {
     if (records.size() > 1) records.resize(1);

@@ -1,10 +1,11 @@
 #pragma once
 // The part table: one column of part records for each document slot. A slot holds no records
-// until it is used, and grows as its documents need more; it never shrinks while the program
-// runs. Whatever part number of a slot is asked for (0 to 200) is there: asked through the
-// table for writing, the records up to it are made blank; read from a const table, a record
-// not made reads blank. A slot's records never move once made: the room for a whole document
-// is set aside when it is first used (address space only, until the records are made).
+// until it is used, and grows as its documents need more; only a document read into the slot
+// replaces its column. Whatever part number of a slot is asked for (0 to 200) is there: asked
+// through the table for writing, the records up to it are made blank; read from a const table,
+// a record not made reads blank. A slot's records never move while its column stays: the room
+// for a whole document is set aside when the column is made (address space only, until the
+// records are made).
 
 #include <array>
 #include <cstdint>
@@ -53,6 +54,11 @@ class PartsTable {
   // Enlarges the slot to part numbers 0 to `upper` with blank records, keeping the records it
   // holds. A smaller `upper` changes nothing.
   void grow(int slot, int upper);
+  // The records (at most 200) become the slot's column, followed by one blank record; what the
+  // slot held goes. The records are taken, not copied: a column read with room for a whole
+  // document is never moved. Throws std::bad_alloc, changing nothing, when the room for a whole
+  // document cannot be made.
+  void adopt(int slot, std::vector<PartsRec>&& records);
   // The start-up sizing: a slot that holds records keeps part 0 only, with what it holds; the
   // others hold none.
   void keepFirstOnly();

@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <unistd.h>
+#include <utility>
 
 #include "core/document_file_writer.h"
 #include "core/document_load_hooks.h"
@@ -16,6 +17,7 @@
 #include "core/messages.h"
 #include "core/page_file.h"
 #include "core/page_info.h"
+#include "core/parts_list.h"
 #include "core/printer_object.h"
 #include "core/settings_values.h"
 #include "core/startup_defaults.h"
@@ -300,6 +302,26 @@ TEST_F(DocumentOpenSaveTest, OpenBoxStartsInTheLastFolderAndAsksBeforeReplacingP
   ASSERT_EQ(OpenDocument(QString()), 0);
   EXPECT_EQ(test::PartNames(), QStringList{"other"});
   EXPECT_EQ(DocTitle[0], QStringLiteral("other.qlt"));  // the box's answer keeps its extension
+}
+
+TEST_F(DocumentOpenSaveTest, ADocumentReadIntoASlotThatHeldALargerOneKeepsNothingOfIt) {
+  makeDocument(4, {test::MakePart(PartKind::kBox, "x"), test::MakePart(PartKind::kText, "y")});
+  const QString small = save(4, QStringLiteral("small.qlt"));
+  std::vector<PartsRec> many;
+  for (int n = 0; n < 150; ++n) many.push_back(test::MakePart(PartKind::kLine, QString::number(n)));
+  makeDocument(0, many);
+  DocNo = 0;
+
+  ASSERT_EQ(OpenDocument(small), 0);
+  EXPECT_EQ(test::PartNames(), (QStringList{"x", "y"}));
+  for (int n = 2; n <= kMaxParts; ++n) EXPECT_EQ(std::as_const(Parts)(0, n), BlankPartsRec) << n;
+
+  // Parts added after the open leave the parts read where they are.
+  const PartsRec* first = &Parts(0, 0);
+  ASSERT_EQ(CheckPartsNo(kLastPartNo), 0);
+  Parts(0, kLastPartNo).sPartsName = QStringLiteral("last");
+  EXPECT_EQ(&Parts(0, 0), first);
+  EXPECT_EQ(Parts(0, 1).sPartsName, QStringLiteral("y"));
 }
 
 TEST_F(DocumentOpenSaveTest, UnreadableDocumentLeavesTheSlotWithoutPartsOrPath) {

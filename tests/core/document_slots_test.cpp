@@ -144,6 +144,32 @@ TEST_F(DocumentSlotsTest, CheckPartsNoReportsFailureWhenMemoryRunsOut) {
   EXPECT_EQ(Parts(0, 1).sPartsName, QStringLiteral("kept"));
 }
 
+TEST_F(DocumentSlotsTest, RecordsReadForADocumentReplaceTheSlotAndStayWhereTheyAre) {
+  ASSERT_EQ(CheckPartsNo(9), 0);
+  Parts(DocNo, 5).sPartsName = QStringLiteral("old");
+  std::vector<PartsRec> read = {MakePart(PartKind::kText, QStringLiteral("a")),
+                                MakePart(PartKind::kBox, QStringLiteral("b"))};
+
+  ASSERT_TRUE(AdoptPartsTable(DocNo, std::move(read)));
+  EXPECT_EQ(PartNames(), (QStringList{"a", "b"}));
+  EXPECT_EQ(Parts.upperBound(DocNo), 2) << "the parts and their end";
+  for (int n = 2; n <= kMaxParts; ++n) EXPECT_EQ(std::as_const(Parts)(DocNo, n), BlankPartsRec) << n;
+
+  // The slot grows from there to a whole document without moving a record.
+  const PartsRec* first = &Parts(DocNo, 0);
+  Parts(DocNo, kMaxParts).sPartsName = QStringLiteral("end");
+  EXPECT_EQ(&Parts(DocNo, 0), first);
+  EXPECT_EQ(Parts(DocNo, 1).sPartsName, QStringLiteral("b"));
+
+  // Out of memory: the box, and the slot as it was.
+  PartsGrowthProbe = [](int) { throw std::bad_alloc(); };
+  EXPECT_FALSE(AdoptPartsTable(DocNo, {MakePart(PartKind::kLine, QStringLiteral("c"))}));
+  ASSERT_EQ(sink.shown.size(), 1u);
+  EXPECT_EQ(sink.shown[0].text, QStringLiteral("Out of memory"));
+  EXPECT_EQ(PartNames(), (QStringList{"a", "b"}));
+  EXPECT_EQ(&Parts(DocNo, 0), first);
+}
+
 TEST_F(DocumentSlotsTest, FreeSlotsAreTakenLowestFirst) {
   for (int16_t slot = 0; slot < kDocumentSlots; ++slot) EXPECT_EQ(GetFreeDocNo(), slot);
   EXPECT_EQ(GetFreeDocNo(), -1);

@@ -1,15 +1,19 @@
 #include "core/cp932.h"
 
 #include <array>
+#include <atomic>
 #include <iconv.h>
 #include <memory>
+#include <mutex>
 
 namespace qlt {
 
 namespace {
 
-// Tables built once from iconv's CP932: the BMP character to its code, and codes to characters.
-// A table look-up keeps byte counting cheap on the print path.
+// Tables from iconv's CP932: codes to characters, built at once, and the BMP character to its
+// code, each character asked of iconv the first time it is met (a text needs a few hundred of
+// the 65,535, and asking for all of them cost the first text converted 4-5 ms). A table look-up
+// keeps byte counting cheap on the print path.
 class Cp932Tables {
  public:
   static const Cp932Tables& get() {
@@ -17,8 +21,17 @@ class Cp932Tables {
     return tables;
   }
 
+  ~Cp932Tables() {
+    if (fromUnicode_ != kNoConversion) iconv_close(fromUnicode_);
+  }
+  Cp932Tables(const Cp932Tables&) = delete;
+  Cp932Tables& operator=(const Cp932Tables&) = delete;
+
   // 0 = no form (U+0000 is handled apart); else the code, one byte (< 0x100) or two.
-  uint16_t codeOf(char16_t c) const { return encode_[c]; }
+  uint16_t codeOf(char16_t c) const {
+    const uint16_t known = encode_[c].load(std::memory_order_relaxed);
+    return known != kNotAsked ? known : ask(c);
+  }
   bool isLead(uint8_t byte) const { return leadByte_[byte]; }
   // 0xFFFF = no character.
   char16_t single(uint8_t byte) const { return single_[byte]; }
@@ -26,7 +39,8 @@ class Cp932Tables {
 
  private:
   Cp932Tables() {
-    encode_.fill(0);
+    for (std::atomic<uint16_t>& code : encode_) code.store(kNotAsked, std::memory_order_relaxed);
+    encode_[0].store(0, std::memory_order_relaxed);
     single_.fill(0xFFFF);
     double_ = std::make_unique<std::array<char16_t, 65536>>();
     double_->fill(0xFFFF);
@@ -35,9 +49,13 @@ class Cp932Tables {
     }
 
     iconv_t toUnicode = iconv_open("UTF-16LE", "CP932");
-    iconv_t fromUnicode = iconv_open("CP932", "UTF-16LE");
-    if (toUnicode == reinterpret_cast<iconv_t>(-1) || fromUnicode == reinterpret_cast<iconv_t>(-1)) {
-      return;  // no CP932 in this C library: every character is unmappable
+    fromUnicode_ = iconv_open("CP932", "UTF-16LE");
+    if (toUnicode == kNoConversion || fromUnicode_ == kNoConversion) {
+      // No CP932 in this C library: every character is unmappable.
+      if (toUnicode != kNoConversion) iconv_close(toUnicode);
+      if (fromUnicode_ != kNoConversion) iconv_close(fromUnicode_);
+      fromUnicode_ = kNoConversion;
+      return;
     }
     for (int b = 0; b < 256; ++b) {
       if (leadByte_[b]) continue;
@@ -51,12 +69,16 @@ class Cp932Tables {
         (*double_)[(lead << 8) | trail] = DecodeOne(toUnicode, in, 2);
       }
     }
-    for (int c = 1; c < 0x10000; ++c) {
-      if (c >= 0xD800 && c <= 0xDFFF) continue;
-      encode_[c] = EncodeOne(fromUnicode, static_cast<char16_t>(c));
-    }
     iconv_close(toUnicode);
-    iconv_close(fromUnicode);
+  }
+
+  // The character's code from iconv, kept for the next time. A lone surrogate has none.
+  uint16_t ask(char16_t c) const {
+    const std::lock_guard lock(asking_);
+    const bool surrogate = c >= 0xD800 && c <= 0xDFFF;
+    const uint16_t code = surrogate || fromUnicode_ == kNoConversion ? 0 : EncodeOne(fromUnicode_, c);
+    encode_[c].store(code, std::memory_order_relaxed);
+    return code;
   }
 
   static char16_t DecodeOne(iconv_t cd, char* in, size_t length) {
@@ -90,7 +112,13 @@ class Cp932Tables {
     }
   }
 
-  std::array<uint16_t, 65536> encode_;
+  static inline const iconv_t kNoConversion = reinterpret_cast<iconv_t>(-1);
+  static constexpr uint16_t kNotAsked = 0xFFFF;  // above every code: the last lead byte is 0xFC
+
+  // Characters are asked from any thread; iconv's conversion keeps a state, so one at a time.
+  mutable std::mutex asking_;
+  iconv_t fromUnicode_ = kNoConversion;
+  mutable std::array<std::atomic<uint16_t>, 65536> encode_;
   std::array<bool, 256> leadByte_{};
   std::array<char16_t, 256> single_;
   std::unique_ptr<std::array<char16_t, 65536>> double_;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+
 #include "core/cp932.h"
 
 namespace qlt {
@@ -55,6 +58,26 @@ TEST(Cp932, CutsOnCharacterBoundaries) {
   EXPECT_EQ(LeftAnsiBytes(QStringLiteral("AB"), 10), QStringLiteral("AB"));
   EXPECT_EQ(LeftAnsiBytes(QStringLiteral("AB"), 0), QString());
   EXPECT_EQ(DecodeCp932(QByteArray("A\x82")), QStringLiteral("A"));
+}
+
+// Each character is looked up the first time it is met: threads meeting the same characters at
+// once all get their codes, and the codes stay.
+TEST(Cp932, CharactersFirstMetOnManyThreadsAtOnceGetTheirCodes) {
+  QString text;
+  for (char16_t c = 0x4E00; c < 0x5E00; ++c) text.append(QChar(c));  // CJK ideographs, some unmapped
+  text.append(QStringLiteral("あ①ｱA"));
+  std::vector<Cp932Bytes> results(4);
+  std::vector<std::thread> threads;
+  for (Cp932Bytes& result : results) threads.emplace_back([&text, &result] { result = EncodeCp932(text); });
+  for (std::thread& thread : threads) thread.join();
+  const Cp932Bytes again = EncodeCp932(text);
+  EXPECT_TRUE(again.bytes.endsWith("\x82\xA0\x87\x40\xB1" "A"));
+  EXPECT_EQ(again.bytes.left(2), QByteArray("\x88\xEA"));  // U+4E00
+  for (const Cp932Bytes& result : results) {
+    EXPECT_EQ(result.bytes, again.bytes);
+    EXPECT_EQ(result.firstUnmappable, again.firstUnmappable);
+  }
+  EXPECT_EQ(DecodeCp932(again.bytes).left(1), QStringLiteral("\u4E00"));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/language_text.h"
+
 namespace qlt {
 
 namespace {
@@ -30,10 +32,6 @@ constexpr CauseEntry kCauses[] = {
     {EMFILE, u"開いているファイルが多すぎます", u"too many files are open"},
     {ENFILE, u"開いているファイルが多すぎます", u"too many files are open"},
 };
-
-QString ByLanguage(int language, const char16_t* japanese, const char16_t* english) {
-  return QString::fromUtf16(language == 1 ? english : japanese);
-}
 
 }  // namespace
 

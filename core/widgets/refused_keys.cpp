@@ -6,6 +6,7 @@
 #include <QToolTip>
 #include <QWidget>
 
+#include "platform/language_text.h"
 
 namespace qlt {
 
@@ -16,10 +17,6 @@ constexpr int kStatusMilliseconds = 8000;
 void DesktopBeep() { QApplication::beep(); }
 
 RefusedKeyBeep InstalledBeep = DesktopBeep;
-
-QString ByLanguage(int language, const char16_t* japanese, const char16_t* english) {
-  return QString::fromUtf16(language == 1 ? english : japanese);
-}
 
 // A run of neighbours ("A-Z") when it is long enough to read better so, else its characters.
 void AddRun(QStringList& words, char16_t first, char16_t last, int language) {

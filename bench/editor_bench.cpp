@@ -1,7 +1,9 @@
 // The editor with the document of 200 parts (bench/many_parts_document.h):
 //   OpenDocument/FreshProgram  the document opened in a program just started (each start a
 //                              new process of this benchmark, started as the editor starts,
-//                              without a splash window): the time of the open into its slot;
+//                              without a splash window, left to show its window for a fifth
+//                              of a second, the quickest a person reaches for a command): the
+//                              time of the open into its slot;
 //                              counters: its processor time, the time until its window has
 //                              drawn it, and the program's resident memory and part tables
 //                              before the open.
@@ -15,8 +17,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QProcess>
 #include <QStringList>
+#include <QTimer>
 #include <cstdio>
 #include <ctime>
 #include <optional>
@@ -44,6 +48,9 @@ namespace {
 
 constexpr double kMebibyte = 1024.0 * 1024.0;
 constexpr int kSelected = 20;
+// How long the program runs before the open: the quickest a person reaches for a command after
+// the window has shown.
+constexpr int kReachForCommandMs = 200;
 const QString kOpenOnce = QStringLiteral("--open-once");
 
 // The records the part tables hold (the document slots', the clipboard's, the open dialog's
@@ -85,7 +92,9 @@ int64_t ThreadCpuNanoseconds() {
 int OpenOnce(const QString& path) {
   Editor editor;
   if (!editor.start()) return 1;
-  QCoreApplication::processEvents();
+  QEventLoop waiting;
+  QTimer::singleShot(kReachForCommandMs, &waiting, &QEventLoop::quit);
+  waiting.exec();
   const int64_t resident = ResidentBytes();
   const int64_t tables = PartTableBytes();
   const int64_t cpuBefore = ThreadCpuNanoseconds();

@@ -165,6 +165,8 @@ QString DecodeCp932(QByteArrayView bytes) {
   return text;
 }
 
+void PrepareCp932Tables() { Cp932Tables::get(); }
+
 bool IsCp932Text(QStringView text) { return EncodeCp932(text).complete(); }
 
 int AnsiLength(QStringView text) {

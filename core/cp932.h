@@ -42,4 +42,9 @@ std::optional<int16_t> AnsiCode(char16_t character);
 // Nothing when the code stands for no character.
 std::optional<char16_t> CharFromAnsiCode(int code);
 
+// Builds the conversion tables now (about 3 ms, most of it iconv's module loaded and the codes
+// of every double-byte character asked), so that the first text converted afterwards does not
+// wait for them. Safe on any thread.
+void PrepareCp932Tables();
+
 }  // namespace qlt

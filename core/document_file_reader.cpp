@@ -59,7 +59,7 @@ int16_t ReadDocumentContents(QIODevice& file, DocumentContents& contents) {
   return 0;
 }
 
-void ConvertOldBarcodeUnits(std::vector<PartsRec>& parts, float version, int printerDpi) {
+void ConvertOldBarcodeUnits(PartRecords& parts, float version, int printerDpi) {
   if (version >= VersionGate::kBarcodeDots || printerDpi <= 0) return;
   const auto toDots = [printerDpi](double twips) { return RoundHalfEven(twips * printerDpi / kTwipsPerInch); };
   for (PartsRec& part : parts) {
@@ -69,7 +69,7 @@ void ConvertOldBarcodeUnits(std::vector<PartsRec>& parts, float version, int pri
   }
 }
 
-void ShiftOldBarcodes(std::vector<PartsRec>& parts, float version, int16_t pageDpi, int printerDpi, int16_t zoom) {
+void ShiftOldBarcodes(PartRecords& parts, float version, int16_t pageDpi, int printerDpi, int16_t zoom) {
   if (version >= VersionGate::kCode128Set || printerDpi <= 0) return;
   const double tenthInch = pageDpi / 10.0;
   for (PartsRec& part : parts) {

@@ -32,7 +32,7 @@ struct DocumentHeader {
 struct DocumentContents {
   DocumentHeader header;
   PageInfo page;
-  std::vector<PartsRec> parts;  // records 0 to the last part index
+  PartRecords parts;  // records 0 to the last part index
   qint64 embeddedOffset = 0;    // where the first embedded block starts
 };
 
@@ -45,12 +45,12 @@ int16_t ReadDocumentContents(QIODevice& file, DocumentContents& contents);
 
 // Documents older than 0.24 held the gap and narrow width of barcodes in twips: they become
 // whole dots of a printer of `printerDpi`.
-void ConvertOldBarcodeUnits(std::vector<PartsRec>& parts, float version, int printerDpi);
+void ConvertOldBarcodeUnits(PartRecords& parts, float version, int printerDpi);
 
 // Documents older than 1.08 placed 1D barcodes (all types but 3, 4, 5 and 11 to 16) by the
 // symbol's start, a quiet zone further than now: they move by ten narrow widths, at least a
 // tenth of an inch of the page's printer (`pageDpi`), converted to twips of a printer of
 // `printerDpi` at `zoom` percent, in the direction of their rotation.
-void ShiftOldBarcodes(std::vector<PartsRec>& parts, float version, int16_t pageDpi, int printerDpi, int16_t zoom);
+void ShiftOldBarcodes(PartRecords& parts, float version, int16_t pageDpi, int printerDpi, int16_t zoom);
 
 }  // namespace qlt

@@ -99,7 +99,7 @@ qint64 ReadCgFile(QIODevice& document, const QString& destinationPath, qint64 of
   return *length < 0 ? 0 : kLengthBytes + *length;
 }
 
-int CountEmbeddedBlocks(const std::vector<PartsRec>& parts) {
+int CountEmbeddedBlocks(const PartRecords& parts) {
   int count = 0;
   for (const PartsRec& part : parts) {
     if (part.iKind == PartKind::kEmpty) break;

@@ -47,7 +47,7 @@ qint64 ReadCgFile(QIODevice& document, const QString& destinationPath, qint64 of
 
 // The number of blocks the parts of the list own: one per image and OLE part before the
 // first record of kind 0.
-int CountEmbeddedBlocks(const std::vector<PartsRec>& parts);
+int CountEmbeddedBlocks(const PartRecords& parts);
 
 // True when `count` blocks can be read one after another from `offset`.
 bool CheckEmbeddedBlocks(QIODevice& document, qint64 offset, int count);

@@ -90,7 +90,7 @@ bool GrowPartsTables(int16_t slot, int upper) {
   });
 }
 
-bool AdoptPartsTable(int16_t slot, std::vector<PartsRec>&& parts) {
+bool AdoptPartsTable(int16_t slot, PartRecords&& parts) {
   const auto upper = static_cast<int>(parts.size());
   return ChangePartsTable(upper, [&] { Parts.adopt(slot, std::move(parts)); });
 }

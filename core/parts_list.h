@@ -51,7 +51,7 @@ bool GrowPartsTables(int16_t slot, int upper);
 // The records read for a document (at most 200) become the slot's column of Parts, followed by
 // its end, replacing what the slot held; taken, not copied. False, after a box with the
 // platform's error text, when memory runs out; the slot is unchanged then.
-bool AdoptPartsTable(int16_t slot, std::vector<PartsRec>&& parts);
+bool AdoptPartsTable(int16_t slot, PartRecords&& parts);
 
 // Asked before the tables grow. Tests set it to throw std::bad_alloc, as growing does when
 // memory runs out; the programs leave it empty.

@@ -18,6 +18,9 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <vector>
+
+#include "platform/large_buffer.h"
 
 namespace qlt {
 
@@ -245,6 +248,9 @@ struct PartsRec {
 
   bool operator==(const PartsRec&) const = default;
 };
+
+// A document's records, read or grown together: room for a whole document is a large buffer.
+using PartRecords = std::vector<PartsRec, LargeBufferAllocator<PartsRec>>;
 
 // The record that is never written: every field empty, kind 0.
 inline constinit const PartsRec BlankPartsRec{};

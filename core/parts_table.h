@@ -34,12 +34,12 @@ class PartsTable {
   // document). A slot or part number outside them throws std::out_of_range; the room of a slot
   // used for the first time may throw std::bad_alloc.
   PartsRec& operator()(int slot, int part) {
-    std::vector<PartsRec>& records = slot_(slot, part);
+    PartRecords& records = slot_(slot, part);
     if (static_cast<std::size_t>(part) >= records.size()) grow(slot, part);
     return records[static_cast<std::size_t>(part)];
   }
   const PartsRec& operator()(int slot, int part) const {
-    const std::vector<PartsRec>& records = slots_.at(static_cast<std::size_t>(slot));
+    const PartRecords& records = slots_.at(static_cast<std::size_t>(slot));
     checkPart(part);
     return static_cast<std::size_t>(part) < records.size() ? records[static_cast<std::size_t>(part)] : BlankPartsRec;
   }
@@ -58,7 +58,7 @@ class PartsTable {
   // slot held goes. The records are taken, not copied: a column read with room for a whole
   // document is never moved. Throws std::bad_alloc, changing nothing, when the room for a whole
   // document cannot be made.
-  void adopt(int slot, std::vector<PartsRec>&& records);
+  void adopt(int slot, PartRecords&& records);
   // The start-up sizing: a slot that holds records keeps part 0 only, with what it holds; the
   // others hold none.
   void keepFirstOnly();
@@ -67,12 +67,12 @@ class PartsTable {
   static void checkPart(int part) {
     if (part < 0 || part > kMaxParts) throw std::out_of_range("part number");
   }
-  std::vector<PartsRec>& slot_(int slot, int part) {
+  PartRecords& slot_(int slot, int part) {
     checkPart(part);
     return slots_.at(static_cast<std::size_t>(slot));
   }
 
-  std::array<std::vector<PartsRec>, kSlotCount> slots_;
+  std::array<PartRecords, kSlotCount> slots_;
 };
 
 }  // namespace qlt

@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "platform/color_ref.h"
+#include "platform/large_image.h"
 #include "platform/pixel_runs.h"
 #include "platform/rect_fills.h"
 
@@ -108,7 +109,7 @@ constexpr std::size_t kPixelsPerRectangle = 16;
 }  // namespace
 
 DrawingSurface::DrawingSurface(QSize pixels, float twipsPerPixelX, float twipsPerPixelY)
-    : image_(pixels, QImage::Format_RGB32),
+    : image_(MakeLargeImage(pixels, QImage::Format_RGB32)),
       pixels_(pixels),
       twipsPerPixelX_(twipsPerPixelX),
       twipsPerPixelY_(twipsPerPixelY) {

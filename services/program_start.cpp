@@ -1,5 +1,8 @@
 #include "services/program_start.h"
 
+#include <QThreadPool>
+
+#include "core/cp932.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/messages.h"
@@ -58,6 +61,8 @@ bool RefuseStart(const QString& programTitle, bool previousInstance) {
 }
 
 void PrepareProgramState() {
+  // Built beside the start instead of on the first document's open, which reads its texts.
+  QThreadPool::globalInstance()->start(PrepareCp932Tables);
   InitPartsTables();
   WorkFolder::path();
   SetBarTypeNames(LangFlag);

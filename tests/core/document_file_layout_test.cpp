@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
 
 #include "core/document_file_reader.h"
@@ -176,7 +177,7 @@ TEST_F(DocumentFileLayoutTest, WriterReaderWriterIsByteIdentical) {
   EXPECT_EQ(contents.embeddedOffset, first.size());
 
   ResetGlobals();
-  test::PutPartsInSlot(5, contents.parts);
+  test::PutPartsInSlot(5, {contents.parts.begin(), contents.parts.end()});
   ZoomRate[5] = contents.header.zoom;
   DocComment[5] = contents.header.comment;
   PageInfos[5] = contents.page;
@@ -191,7 +192,7 @@ TEST_F(DocumentFileLayoutTest, TwoHundredPartsRoundTrip) {
   EXPECT_EQ(qFromLittleEndian<int16_t>(bytes.constData()), 199);
   DocumentContents contents;
   ASSERT_EQ(ReadContents(bytes, contents), 0);
-  EXPECT_EQ(contents.parts, parts);
+  EXPECT_TRUE(std::ranges::equal(contents.parts, parts));
 }
 
 TEST_F(DocumentFileLayoutTest, FixedStringsAreCutOnACharacterBoundary) {

@@ -147,8 +147,7 @@ TEST_F(DocumentSlotsTest, CheckPartsNoReportsFailureWhenMemoryRunsOut) {
 TEST_F(DocumentSlotsTest, RecordsReadForADocumentReplaceTheSlotAndStayWhereTheyAre) {
   ASSERT_EQ(CheckPartsNo(9), 0);
   Parts(DocNo, 5).sPartsName = QStringLiteral("old");
-  std::vector<PartsRec> read = {MakePart(PartKind::kText, QStringLiteral("a")),
-                                MakePart(PartKind::kBox, QStringLiteral("b"))};
+  PartRecords read = {MakePart(PartKind::kText, QStringLiteral("a")), MakePart(PartKind::kBox, QStringLiteral("b"))};
 
   ASSERT_TRUE(AdoptPartsTable(DocNo, std::move(read)));
   EXPECT_EQ(PartNames(), (QStringList{"a", "b"}));

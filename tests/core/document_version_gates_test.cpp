@@ -350,7 +350,7 @@ TEST(OldBarcodeShift, DirectionFollowsRotationAndTheShiftIsAtLeastATenthOfAnInch
     part.dPosi_X = 1000;
     part.dNarrow = c.narrow;
     part.iRotation = c.rotation;
-    std::vector<PartsRec> parts{part};
+    PartRecords parts{part};
     ShiftOldBarcodes(parts, 1.07f, 200, 200, 50);  // at 50 % zoom
     EXPECT_DOUBLE_EQ(parts[0].dPosi_X, 1000 + (c.x - 1000) / 2) << c.rotation;
     EXPECT_DOUBLE_EQ(parts[0].dPosi_Y, c.y / 2) << c.rotation;

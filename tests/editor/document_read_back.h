@@ -26,7 +26,7 @@ inline std::optional<ReadBack> ReadDocument(const QString& path) {
   QFile file(path);
   DocumentContents contents;
   if (!file.open(QIODevice::ReadOnly) || ReadDocumentContents(file, contents) != 0) return std::nullopt;
-  ReadBack document{contents.header, contents.page, contents.parts, {}};
+  ReadBack document{contents.header, contents.page, {contents.parts.begin(), contents.parts.end()}, {}};
   qint64 offset = contents.embeddedOffset;
   for (int n = 0; n < CountEmbeddedBlocks(contents.parts); ++n) {
     const std::optional<EmbeddedBlock> block = ReadEmbeddedBlock(file, offset);

@@ -73,7 +73,7 @@ void ConvertBarcodeImage(const QString& base) {
     QFile::remove(base);
     return;
   }
-  SavePicture(picture, base, PictureSaveFormat::kPng, PictureBitsPerPixel(metafile));
+  SaveWorkPicture(picture, base, PictureSaveFormat::kPng, PictureBitsPerPixel(metafile));
 }
 
 }  // namespace qlt

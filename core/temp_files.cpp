@@ -1,9 +1,9 @@
 #include "core/temp_files.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <vector>
 
 #include "platform/work_folder.h"
 
@@ -12,19 +12,8 @@ namespace qlt {
 namespace {
 constexpr int kLastSlot = 10;
 
-// Creates an empty "Tmp<hex>.tmp" file that did not exist and answers its number, as a
-// system temporary-file call would; -1 when no file can be created in the folder.
-int CreateNumberedTmpFile(const QDir& dir) {
-  for (int attempt = 0; attempt < 0x10000; ++attempt) {
-    const int number = static_cast<int>(QRandomGenerator::global()->bounded(1, 0x10000));
-    QFile file(dir.filePath(QStringLiteral("Tmp%1.tmp").arg(QString::number(number, 16).toUpper())));
-    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-      return number;
-    }
-    if (!dir.exists()) break;
-  }
-  return -1;
-}
+// The numbers a stem is drawn from, as a system temporary-file call draws them.
+constexpr int kLastNumber = 0xFFFF;
 
 void RemoveFiles(QDir dir, const QStringList& patterns) {
   for (const QString& name : dir.entryList(patterns, QDir::Files | QDir::Hidden | QDir::System)) {
@@ -46,18 +35,30 @@ QString MakeTempFileName(const QString& folder) {
   if (!info.isDir() || !WorkFolder::contains(info.absoluteFilePath())) {
     return {};
   }
-  const QDir dir(info.absoluteFilePath());
+  QDir dir(info.absoluteFilePath());
+  // One look at the folder for every name: a slot folder holds up to three files a part, and
+  // a document's first drawing names a picture for each of its parts.
+  std::vector<bool> taken(kLastNumber + 1);
+  int free = kLastNumber;
+  for (const QFileInfo& entry :
+       dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+    const QString name = entry.fileName();
+    if (entry.isFile() && name.endsWith(QLatin1String(".tmp"), Qt::CaseInsensitive)) {
+      dir.remove(name);
+      continue;
+    }
+    const QString stem = name.section(QLatin1Char('.'), 0, 0);
+    bool isNumber = false;
+    const int number = stem.toInt(&isNumber);
+    if (isNumber && number >= 1 && number <= kLastNumber && QString::number(number) == stem && !taken[number]) {
+      taken[number] = true;
+      --free;
+    }
+  }
+  if (free == 0) return {};
   for (;;) {
-    const int number = CreateNumberedTmpFile(dir);
-    if (number < 0) {
-      return {};
-    }
-    RemoveFiles(dir, {QStringLiteral("*.tmp")});
-    const QString candidate = QString::number(number);
-    if (dir.entryList({candidate, candidate + QStringLiteral(".*")}, QDir::AllEntries | QDir::Hidden | QDir::System)
-            .isEmpty()) {
-      return candidate;
-    }
+    const int number = QRandomGenerator::global()->bounded(1, kLastNumber + 1);
+    if (!taken[number]) return QString::number(number);
   }
 }
 

@@ -33,7 +33,7 @@ int16_t ScreenMagnification(int16_t dots) {
 }
 
 bool SaveScreenPicture(const QImage& picture, const QString& base) {
-  return SavePicture(picture, base + kScreenPictureExtension, PictureSaveFormat::kPng);
+  return SaveWorkPicture(picture, base + kScreenPictureExtension, PictureSaveFormat::kPng);
 }
 
 int16_t WriteTwoDPictures(int16_t n, const QString& data, int16_t mode, TwoDPictureMaker make,
@@ -52,7 +52,7 @@ int16_t WriteTwoDPictures(int16_t n, const QString& data, int16_t mode, TwoDPict
       printerExtension == kMeasuredBitmapExtension
           ? SavePictureSurface({resolution->screenTwipsPerPixelX, resolution->screenTwipsPerPixelY, pictures->printer},
                                printerFile)
-          : SavePicture(pictures->printer, printerFile, PictureSaveFormat::kPng);
+          : SaveWorkPicture(pictures->printer, printerFile, PictureSaveFormat::kPng);
   if (!SaveScreenPicture(pictures->screen, base) || !printerWritten || !MeasureTwoDPart(n, printerFile, mode)) {
     RemoveTwoDPictures(base);
     return -1;

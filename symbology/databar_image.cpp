@@ -93,7 +93,7 @@ int16_t MakeRssImage(int16_t partNo, const QString& data, const QString& base) {
   const int bitsPerPixel = PictureBitsPerPixel(made);
   if (part.iRotation != 0) picture = TurnPicture(picture, part.iRotation);
   if (picture.isNull()) return -1;
-  return SavePicture(picture, base, PictureSaveFormat::kBmp, bitsPerPixel) ? int16_t{0} : int16_t{-1};
+  return SaveWorkPicture(picture, base, PictureSaveFormat::kBmp, bitsPerPixel) ? int16_t{0} : int16_t{-1};
 }
 
 int16_t TestRssData(const QString& typeName, const QString& data) {

@@ -1,11 +1,11 @@
 #include "symbology/picture_surface.h"
 
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 
 #include "core/vb_number.h"
 #include "platform/screen_metrics.h"
+#include "platform/work_file.h"
 
 namespace qlt {
 
@@ -56,8 +56,7 @@ void FillTwipsBox(const PictureSurface& surface, QPainter& painter, double x, do
 
 bool SavePictureSurface(const PictureSurface& surface, const QString& path) {
   if (surface.image.isNull()) return false;
-  QSaveFile out(path);
-  return out.open(QIODevice::WriteOnly) && surface.image.save(&out, "BMP") && out.commit();
+  return WriteWorkFile(path, [&](QIODevice& out) { return surface.image.save(&out, "BMP"); });
 }
 
 }  // namespace qlt

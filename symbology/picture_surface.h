@@ -31,8 +31,9 @@ void ClearPictureSurface(PictureSurface& surface);
 void FillTwipsBox(const PictureSurface& surface, QPainter& painter, double x, double y, double w,
                   double h, const QColor& colour);
 
-// Saves what the surface shows as a bitmap file, replacing the file only when the new one is
-// complete; false when nothing could be written.
+// Saves what the surface shows as a bitmap file of the work folder, made again whenever it is
+// needed: written in place without waiting for the disk, and removed when it could not be
+// written whole. False when nothing could be written.
 bool SavePictureSurface(const PictureSurface& surface, const QString& path);
 
 }  // namespace qlt

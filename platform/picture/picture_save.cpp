@@ -2,14 +2,22 @@
 
 #include "platform/picture/picture_codecs.h"
 #include "platform/picture/picture_file.h"
+#include "platform/work_file.h"
 
 namespace qlt {
 
-bool SavePicture(const QImage& picture, const QString& path, PictureSaveFormat format, int bitsPerPixel) {
-  if (picture.isNull()) return false;
+namespace {
+
+QByteArray EncodePicture(const QImage& picture, PictureSaveFormat format, int bitsPerPixel) {
+  if (picture.isNull()) return {};
   const PictureCodecs* codecs = LoadedPictureCodecs();
-  if (codecs == nullptr) return false;
-  const QByteArray bytes = codecs->encode(picture, format, bitsPerPixel);
+  return codecs == nullptr ? QByteArray() : codecs->encode(picture, format, bitsPerPixel);
+}
+
+}  // namespace
+
+bool SavePicture(const QImage& picture, const QString& path, PictureSaveFormat format, int bitsPerPixel) {
+  const QByteArray bytes = EncodePicture(picture, format, bitsPerPixel);
   if (bytes.isEmpty()) return false;
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
@@ -18,6 +26,11 @@ bool SavePicture(const QImage& picture, const QString& path, PictureSaveFormat f
     return false;
   }
   return file.commit();
+}
+
+bool SaveWorkPicture(const QImage& picture, const QString& path, PictureSaveFormat format, int bitsPerPixel) {
+  const QByteArray bytes = EncodePicture(picture, format, bitsPerPixel);
+  return WriteWorkFile(path, [&](QIODevice& file) { return !bytes.isEmpty() && file.write(bytes) == bytes.size(); });
 }
 
 }  // namespace qlt

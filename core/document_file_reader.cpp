@@ -13,6 +13,7 @@
 #include "core/record_fields.h"
 #include "core/units.h"
 #include "core/vb_number.h"
+#include "platform/large_buffer.h"
 
 namespace qlt {
 
@@ -46,6 +47,13 @@ int16_t ReadDocumentContents(QIODevice& file, DocumentContents& contents) {
   constexpr qint64 kRecordBytesAtLeast = 300;
   contents.parts.reserve(static_cast<std::size_t>(
       std::min<qint64>(contents.header.lastPartIndex + 1, in.remaining() / kRecordBytesAtLeast)));
+  // A document of many parts fills megabytes of records at once: on huge pages their first
+  // touch costs a fault for each 2 MiB instead of each 4 KiB. A few parts stay on 4 KiB pages,
+  // and so keep their memory to what they use.
+  const std::size_t roomBytes = contents.parts.capacity() * sizeof(PartsRec);
+  if (static_cast<std::size_t>(contents.header.lastPartIndex + 1) * sizeof(PartsRec) >= kLargeBufferBytes) {
+    UseHugePages(contents.parts.data(), roomBytes);
+  }
   int16_t imageNo = 0;
   for (int16_t n = 0; n <= contents.header.lastPartIndex; ++n) {
     PartsRec& part = contents.parts.emplace_back();

@@ -28,10 +28,13 @@ void* AllocateLargeBuffer(std::size_t bytes) noexcept {
   if (aligned > start) munmap(area, aligned - start);
   const std::size_t tail = reach - (aligned - start) - mapped;
   if (tail > 0) munmap(reinterpret_cast<void*>(aligned + mapped), tail);
-  auto* buffer = reinterpret_cast<void*>(aligned);
-  // Only a wish: without huge pages the buffer is an ordinary mapping.
-  madvise(buffer, mapped, MADV_HUGEPAGE);
-  return buffer;
+  return reinterpret_cast<void*>(aligned);
+}
+
+void UseHugePages(void* buffer, std::size_t bytes) noexcept {
+  if (bytes < kLargeBufferBytes || reinterpret_cast<std::uintptr_t>(buffer) % kHugePageBytes != 0) return;
+  // Only a wish: without huge pages the buffer stays an ordinary mapping.
+  madvise(buffer, MappedBytes(bytes), MADV_HUGEPAGE);
 }
 
 void FreeLargeBuffer(void* buffer, std::size_t bytes) noexcept {

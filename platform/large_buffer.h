@@ -1,8 +1,9 @@
 #pragma once
-// Buffers of megabytes that are written through as soon as they are made (a canvas's picture,
-// a document's records). Each is mapped on its own, aligned to 2 MiB and offered to the kernel
-// for huge pages: the first touch of a 4 KiB page is a fault each (about 10 µs in a virtual
-// machine), and one of 2 MiB costs about as much as one of 4 KiB. Smaller buffers come from
+// Buffers of megabytes (a canvas's picture, a document's records). Each is mapped on its own,
+// aligned to 2 MiB, so that one written through as soon as it is made can be offered to the
+// kernel for huge pages: the first touch of a 4 KiB page is a fault each (about 10 µs in a
+// virtual machine), and one of 2 MiB costs about as much as one of 4 KiB. A buffer only partly
+// used stays on 4 KiB pages, which keeps its memory to what is used. Smaller buffers come from
 // the ordinary heap.
 
 #include <cstddef>
@@ -17,6 +18,9 @@ inline constexpr std::size_t kLargeBufferBytes = std::size_t{1} << 20;
 void* AllocateLargeBuffer(std::size_t bytes) noexcept;
 // Gives back a buffer from AllocateLargeBuffer, with the size it was asked for.
 void FreeLargeBuffer(void* buffer, std::size_t bytes) noexcept;
+// Asks for huge pages for a buffer from AllocateLargeBuffer (with the size it was asked for)
+// that is about to be written through, before its first touch; nothing for a smaller buffer.
+void UseHugePages(void* buffer, std::size_t bytes) noexcept;
 
 // A container's allocator that takes large blocks from AllocateLargeBuffer.
 template <typename T>

@@ -35,6 +35,7 @@ QImage MakeLargeImage(QSize pixels, QImage::Format format) {
   if (bytes < static_cast<std::int64_t>(kLargeBufferBytes)) return QImage(pixels, format);
   void* memory = AllocateLargeBuffer(static_cast<std::size_t>(bytes));
   if (memory == nullptr) return QImage();
+  UseHugePages(memory, static_cast<std::size_t>(bytes));  // a picture is filled whole at once
   auto* buffer = new (std::nothrow) LargeImageBuffer{memory, static_cast<std::size_t>(bytes)};
   if (buffer == nullptr) {
     FreeLargeBuffer(memory, static_cast<std::size_t>(bytes));

@@ -50,9 +50,8 @@ int16_t ReadDocumentContents(QIODevice& file, DocumentContents& contents) {
   // A document of many parts fills megabytes of records at once: on huge pages their first
   // touch costs a fault for each 2 MiB instead of each 4 KiB. A few parts stay on 4 KiB pages,
   // and so keep their memory to what they use.
-  const std::size_t roomBytes = contents.parts.capacity() * sizeof(PartsRec);
   if (static_cast<std::size_t>(contents.header.lastPartIndex + 1) * sizeof(PartsRec) >= kLargeBufferBytes) {
-    UseHugePages(contents.parts.data(), roomBytes);
+    UseHugePages(contents.parts.data(), contents.parts.capacity() * sizeof(PartsRec));
   }
   int16_t imageNo = 0;
   for (int16_t n = 0; n <= contents.header.lastPartIndex; ++n) {

@@ -32,8 +32,8 @@ struct DocumentHeader {
 struct DocumentContents {
   DocumentHeader header;
   PageInfo page;
-  PartRecords parts;  // records 0 to the last part index
-  qint64 embeddedOffset = 0;    // where the first embedded block starts
+  PartRecords parts;          // records 0 to the last part index
+  qint64 embeddedOffset = 0;  // where the first embedded block starts
 };
 
 // Reads the whole document at the device's start: 0, or -2 when anything in it cannot be

@@ -8,39 +8,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/cups_connection.h"
+
 namespace qlt {
 
 namespace {
 
 constexpr qint64 kChunk = 64 * 1024;
-
-// One connection for the life of a submission; the default one when no server is named.
-class Connection {
- public:
-  explicit Connection(const QString& server) {
-    if (server.isEmpty()) {
-      http_ = CUPS_HTTP_DEFAULT;
-    } else {
-      http_ = httpConnect2(server.toLocal8Bit().constData(), ippPort(), nullptr, AF_UNSPEC,
-                           HTTP_ENCRYPTION_IF_REQUESTED, 1, 5000, nullptr);
-      owned_ = http_ != nullptr;
-      failed_ = !owned_;
-    }
-  }
-  ~Connection() {
-    if (owned_) httpClose(http_);
-  }
-  Connection(const Connection&) = delete;
-  Connection& operator=(const Connection&) = delete;
-
-  bool ok() const { return !failed_; }
-  http_t* http() const { return http_; }
-
- private:
-  http_t* http_ = nullptr;
-  bool owned_ = false;
-  bool failed_ = false;
-};
 
 struct NamedDest {
   cups_dest_t* dest = nullptr;
@@ -91,11 +65,10 @@ QByteArray QueuePpd(http_t* http, const QString& queue) {
 // What a job asks of its queue: the options it offers (job creation attributes and those of its
 // PPD driver), its driver's make and model and the driver itself; what cannot be asked stays
 // empty.
-QueueDriver AskQueue(const QString& server, const QString& queue) {
+QueueDriver AskQueue(CupsConnection& connection, const QString& queue) {
   QueueDriver driver;
   QList<QueueOption>& result = driver.offered;
-  Connection connection(server);
-  if (!connection.ok()) return driver;
+  if (connection.http() == nullptr) return driver;
   NamedDest named(connection.http(), queue);
   if (named.dest == nullptr) return driver;
   driver.makeAndModel =
@@ -144,21 +117,20 @@ QueueDriver AskQueue(const QString& server, const QString& queue) {
 }  // namespace
 
 QList<QueueOption> OfferedQueueOptions(const QString& server, const QString& queue) {
-  return AskQueue(server, queue).offered;
+  CupsConnection connection(server);
+  return AskQueue(connection, queue).offered;
 }
 
 CupsPrintJob::CupsPrintJob(QString server, QString queue, QString mediaName, const QPageSize& pageSize, int dpi,
-                           QString title)
+                           QString title, bool acrossMedium)
     : server_(std::move(server)),
       queue_(std::move(queue)),
       mediaName_(std::move(mediaName)),
       title_(std::move(title)),
-      dpi_(dpi) {
-  if (folder_.isValid()) {
-    document_ = std::make_unique<PdfDocumentWriter>(folder_.filePath(QStringLiteral("job.pdf")), pageSize, dpi);
-  } else {
-    error_ = QStringLiteral("No temporary folder for the print job: ") + folder_.errorString();
-  }
+      pageSize_(pageSize),
+      dpi_(dpi),
+      acrossMedium_(acrossMedium) {
+  if (!folder_.isValid()) error_ = QStringLiteral("No temporary folder for the print job: ") + folder_.errorString();
 }
 
 CupsPrintJob::~CupsPrintJob() = default;
@@ -168,26 +140,55 @@ bool CupsPrintJob::checked(bool done) {
   return done;
 }
 
+CupsConnection& CupsPrintJob::connection() {
+  if (!connection_) connection_ = std::make_unique<CupsConnection>(server_);
+  return *connection_;
+}
+
+bool CupsPrintJob::serverFailed(const QString& asked) {
+  const QString failure = connection().failure(asked);
+  if (failure.isEmpty()) return false;
+  error_ = failure;
+  return true;
+}
+
 void CupsPrintJob::choosePageFormat() {
   if (format_ != PageFormat::kUnchosen) return;
   format_ = PageFormat::kPdf;
   const QByteArray& ppd = driver().ppd;
-  if (!PpdTakesCupsRaster(ppd)) return;
-  QFile driver(folder_.filePath(QStringLiteral("queue.ppd")));
-  if (!driver.open(QIODevice::WriteOnly) || driver.write(ppd) != ppd.size() || !driver.flush()) return;
-  driver.close();
-  QList<JobOption> options = settingOptions(controlTexts_).options;
-  if (!mediaName_.isEmpty()) options.prepend({QString::fromLatin1(CUPS_MEDIA), mediaName_});
-  auto raster = std::make_unique<CupsRasterDocument>(folder_.filePath(QStringLiteral("job.ras")), driver.fileName(),
-                                                     options, dpi_);
-  if (!raster->isUsable()) return;
-  raster_ = std::move(raster);
-  format_ = PageFormat::kRaster;
+  if (serverFailed(QStringLiteral("for the driver of the printer \"%1\"").arg(queue_))) return;
+  // Across its medium the page is turned onto the medium's shape, in which the media is named.
+  const int turn = acrossMedium_ ? LandscapeTurn(ppd) : 0;
+  if (PpdTakesCupsRaster(ppd)) {
+    QFile driver(folder_.filePath(QStringLiteral("queue.ppd")));
+    if (driver.open(QIODevice::WriteOnly) && driver.write(ppd) == ppd.size() && driver.flush()) {
+      driver.close();
+      QList<JobOption> options = settingOptions(controlTexts_).options;
+      if (!mediaName_.isEmpty()) options.prepend({QString::fromLatin1(CUPS_MEDIA), mediaName_});
+      auto raster = std::make_unique<CupsRasterDocument>(folder_.filePath(QStringLiteral("job.ras")),
+                                                         driver.fileName(), options, dpi_, turn, queue_);
+      if (!raster->errorString().isEmpty()) {
+        error_ = raster->errorString();
+        return;
+      }
+      if (raster->isUsable()) {
+        raster_ = std::move(raster);
+        format_ = PageFormat::kRaster;
+        return;
+      }
+    }
+  }
+  const QPageSize medium =
+      turn == 0 ? pageSize_
+                : QPageSize(pageSize_.size(QPageSize::Millimeter).transposed(), QPageSize::Millimeter, QString(),
+                            QPageSize::ExactMatch);
+  document_ = std::make_unique<PdfDocumentWriter>(folder_.filePath(QStringLiteral("job.pdf")), medium, dpi_, turn);
 }
 
 bool CupsPrintJob::addPage(const QImage& page) {
-  if (!document_ || !error_.isEmpty()) return false;
+  if (!error_.isEmpty()) return false;
   choosePageFormat();
+  if (!error_.isEmpty()) return false;
   if (format_ == PageFormat::kRaster) {
     if (raster_->addPage(page)) return true;
     error_ = raster_->errorString();
@@ -197,9 +198,9 @@ bool CupsPrintJob::addPage(const QImage& page) {
 }
 
 QPainter* CupsPrintJob::beginVectorPages() {
-  if (!document_ || !error_.isEmpty()) return nullptr;
+  if (!error_.isEmpty()) return nullptr;
   choosePageFormat();
-  if (format_ == PageFormat::kRaster) return nullptr;
+  if (!error_.isEmpty() || format_ == PageFormat::kRaster) return nullptr;
   QPainter* painter = document_->beginVectorPages();
   checked(painter != nullptr);
   return painter;
@@ -219,7 +220,7 @@ QList<AdjustedSetting> CupsPrintJob::carrySettings(const QList<ControlText>& set
 
 const QueueDriver& CupsPrintJob::driver() {
   // The queue is asked once a job: its options and driver do not change while it prints.
-  if (!driver_) driver_ = AskQueue(server_, queue_);
+  if (!driver_) driver_ = AskQueue(connection(), queue_);
   return *driver_;
 }
 
@@ -232,7 +233,8 @@ DriverJobOptions CupsPrintJob::settingOptions(const QList<ControlText>& texts) {
 }
 
 bool CupsPrintJob::finish() {
-  if (!document_ || !error_.isEmpty()) {
+  if (!error_.isEmpty() || (!document_ && !raster_)) {
+    if (error_.isEmpty()) error_ = QStringLiteral("The document has no pages.");
     abandon();
     return false;
   }
@@ -262,15 +264,12 @@ bool CupsPrintJob::submit(const QString& path, const char* format) {
     error_ = file.errorString();
     return false;
   }
-  Connection connection(server_);
-  if (!connection.ok()) {
-    error_ = QStringLiteral("The print server cannot be reached.");
-    return false;
-  }
-  http_t* http = connection.http();
+  const QString asked = QStringLiteral("to print on \"%1\"").arg(queue_);
+  if (serverFailed(asked)) return false;
+  http_t* http = connection().http();
   NamedDest named(http, queue_);
   if (named.dest == nullptr) {
-    error_ = QStringLiteral("The printer \"%1\" is not installed.").arg(queue_);
+    if (!serverFailed(asked)) error_ = QStringLiteral("The printer \"%1\" is not installed.").arg(queue_);
     return false;
   }
 
@@ -299,9 +298,16 @@ bool CupsPrintJob::submit(const QString& path, const char* format) {
     }
   }
   if (!ok) {
-    error_ = LastCupsError();
-    if (error_.isEmpty()) error_ = QStringLiteral("The print job could not be sent.");
-    if (id > 0) cupsCancelJob2(http, queue.constData(), id, 0);
+    if (!serverFailed(asked)) {
+      error_ = LastCupsError();
+      if (error_.isEmpty()) error_ = QStringLiteral("The print job could not be sent.");
+    }
+    // A job begun is cancelled, on a connection of its own. On a server that stopped answering
+    // it has no complete document and cannot print: the server drops it when it wakes.
+    if (id > 0 && !connection().gaveUp()) {
+      CupsConnection cancelling(server_);
+      if (cancelling.http() != nullptr) cupsCancelJob2(cancelling.http(), queue.constData(), id, 0);
+    }
   } else {
     jobId_ = id;
   }

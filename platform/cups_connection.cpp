@@ -1,6 +1,8 @@
 #include "platform/cups_connection.h"
 
-#include <cups/cups.h>
+#include <cerrno>
+#include <cstdio>
+#include <iterator>
 
 #include "platform/settings_store.h"
 
@@ -70,7 +72,9 @@ int CupsConnection::onSilence(http_t*, void* context) {
 }
 
 QString CupsConnection::failure(const QString& asked) const {
-  if (http_ == nullptr) {
+  // A scheduler that went away after the connection was made refuses the reconnection.
+  const bool unreachable = http_ == nullptr || (!gaveUp() && httpError(http_) != 0 && httpError(http_) != ETIMEDOUT);
+  if (unreachable) {
     return QStringLiteral("The print server \"%1\" is not running or cannot be reached (asked %2).")
         .arg(serverName_, asked);
   }
@@ -84,6 +88,46 @@ QString CupsConnection::failure(const QString& asked) const {
         .arg(asked);
   }
   return {};
+}
+
+CupsDestination::CupsDestination(CupsConnection& connection, const QString& name) {
+  if (connection.http() == nullptr || connection.gaveUp() || name.isEmpty()) return;
+  char uri[HTTP_MAX_URI];
+  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
+                   name.toUtf8().constData());
+  ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+  static const char* const kListed[] = {"device-uri", "member-names", "printer-info", "printer-is-accepting-jobs",
+                                        "printer-location", "printer-make-and-model", "printer-state",
+                                        "printer-state-reasons", "printer-type", "printer-uri-supported"};
+  ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                static_cast<int>(std::size(kListed)), nullptr, kListed);
+  ipp_t* response = cupsDoRequest(connection.http(), request, "/");
+  if (response != nullptr && ippGetStatusCode(response) <= IPP_STATUS_OK_CONFLICTING) {
+    cupsAddDest(name.toUtf8().constData(), nullptr, 0, &dest_);
+    for (ipp_attribute_t* attribute = ippFirstAttribute(response); dest_ != nullptr && attribute != nullptr;
+         attribute = ippNextAttribute(response)) {
+      if (ippGetGroupTag(attribute) != IPP_TAG_PRINTER || ippGetName(attribute) == nullptr) continue;
+      char value[2048];
+      // The scheduler's first address of the queue is where requests about it go.
+      if (ippGetValueTag(attribute) == IPP_TAG_URI) {
+        std::snprintf(value, sizeof value, "%s", ippGetString(attribute, 0, nullptr));
+      } else {
+        ippAttributeString(attribute, value, sizeof value);
+      }
+      dest_->num_options = cupsAddOption(ippGetName(attribute), value, dest_->num_options, &dest_->options);
+    }
+  }
+  ippDelete(response);
+}
+
+CupsDestination::~CupsDestination() {
+  if (dest_ != nullptr) cupsFreeDests(1, dest_);
+}
+
+QString CupsDestination::option(const char* name) const {
+  return dest_ != nullptr ? QString::fromUtf8(cupsGetOption(name, dest_->num_options, dest_->options)) : QString();
 }
 
 }  // namespace qlt

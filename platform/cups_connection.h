@@ -8,7 +8,8 @@
 #include <QString>
 #include <functional>
 
-using http_t = struct _http_s;
+
+#include <cups/cups.h>
 
 namespace qlt {
 
@@ -20,6 +21,24 @@ int PrintServerTimeoutSeconds();
 // first: a request then waits until it is answered or times out.
 using PrintServerWaitHook = std::function<bool()>;
 PrintServerWaitHook SetPrintServerWaitHook(PrintServerWaitHook hook);
+
+// A destination of the scheduler asked on a connection, with the attributes the CUPS client
+// library lists as its options; asked of the scheduler alone (the library's own look-up also
+// browses the network, on a connection of its own that waits without end).
+class CupsDestination {
+ public:
+  CupsDestination(class CupsConnection& connection, const QString& name);
+  ~CupsDestination();
+  CupsDestination(const CupsDestination&) = delete;
+  CupsDestination& operator=(const CupsDestination&) = delete;
+
+  // Null when the scheduler has no destination of that name or cannot be asked.
+  cups_dest_t* dest() const { return dest_; }
+  QString option(const char* name) const;
+
+ private:
+  cups_dest_t* dest_ = nullptr;
+};
 
 class CupsConnection {
  public:
@@ -40,9 +59,9 @@ class CupsConnection {
   bool gaveUp() const { return timedOut_ || cancelled_; }
   bool cancelled() const { return cancelled_; }
 
-  // Why asking the scheduler `asked` (a phrase: "for the printers") failed: not running, not
-  // answering within the timeout, or given up; empty when none of these happened and the
-  // request's own error tells.
+  // Why asking the scheduler `asked` (a phrase: "for the printers") failed: not running or not
+  // reachable, not answering within the timeout, or given up; empty when none of these
+  // happened and the request's own error tells.
   QString failure(const QString& asked) const;
 
  private:

@@ -16,16 +16,6 @@ namespace {
 
 constexpr qint64 kChunk = 64 * 1024;
 
-struct NamedDest {
-  cups_dest_t* dest = nullptr;
-  NamedDest(http_t* http, const QString& name) { dest = cupsGetNamedDest(http, name.toUtf8().constData(), nullptr); }
-  ~NamedDest() {
-    if (dest != nullptr) cupsFreeDests(1, dest);
-  }
-  NamedDest(const NamedDest&) = delete;
-  NamedDest& operator=(const NamedDest&) = delete;
-};
-
 QString LastCupsError() { return QString::fromUtf8(cupsLastErrorString()); }
 
 // The options of a queue's PPD driver with their choices: a queue set up with such a driver
@@ -69,18 +59,17 @@ QueueDriver AskQueue(CupsConnection& connection, const QString& queue) {
   QueueDriver driver;
   QList<QueueOption>& result = driver.offered;
   if (connection.http() == nullptr) return driver;
-  NamedDest named(connection.http(), queue);
-  if (named.dest == nullptr) return driver;
-  driver.makeAndModel =
-      QString::fromUtf8(cupsGetOption("printer-make-and-model", named.dest->num_options, named.dest->options));
-  cups_dinfo_t* info = cupsCopyDestInfo(connection.http(), named.dest);
+  const CupsDestination named(connection, queue);
+  if (named.dest() == nullptr) return driver;
+  driver.makeAndModel = named.option("printer-make-and-model");
+  cups_dinfo_t* info = cupsCopyDestInfo(connection.http(), named.dest());
   if (info == nullptr) return driver;
   ipp_attribute_t* creation =
-      cupsFindDestSupported(connection.http(), named.dest, info, "job-creation-attributes");
+      cupsFindDestSupported(connection.http(), named.dest(), info, "job-creation-attributes");
   for (int i = 0; creation != nullptr && i < ippGetCount(creation); ++i) {
     const char* name = ippGetString(creation, i, nullptr);
     if (name == nullptr) continue;
-    ipp_attribute_t* supported = cupsFindDestSupported(connection.http(), named.dest, info, name);
+    ipp_attribute_t* supported = cupsFindDestSupported(connection.http(), named.dest(), info, name);
     if (supported == nullptr) continue;
     QueueOption option;
     option.name = QString::fromUtf8(name);
@@ -267,8 +256,12 @@ bool CupsPrintJob::submit(const QString& path, const char* format) {
   const QString asked = QStringLiteral("to print on \"%1\"").arg(queue_);
   if (serverFailed(asked)) return false;
   http_t* http = connection().http();
-  NamedDest named(http, queue_);
-  if (named.dest == nullptr) {
+  // The queue is asked on this connection alone: the library's calls by queue name look it up
+  // again, and when the scheduler does not answer, browse for it on a connection that waits
+  // without end.
+  const CupsDestination named(connection(), queue_);
+  cups_dinfo_t* info = named.dest() != nullptr ? cupsCopyDestInfo(http, named.dest()) : nullptr;
+  if (info == nullptr) {
     if (!serverFailed(asked)) error_ = QStringLiteral("The printer \"%1\" is not installed.").arg(queue_);
     return false;
   }
@@ -282,20 +275,20 @@ bool CupsPrintJob::submit(const QString& path, const char* format) {
     optionCount = cupsAddOption(option.name.toUtf8().constData(), option.value.toUtf8().constData(), optionCount, &options);
   }
 
-  const QByteArray queue = queue_.toUtf8();
   const QByteArray title = title_.toUtf8();
-  const int id = cupsCreateJob(http, queue.constData(), title.constData(), optionCount, options);
-  bool ok = id > 0;
+  int id = 0;
+  bool ok = cupsCreateDestJob(http, named.dest(), info, &id, title.constData(), optionCount, options) <=
+                IPP_STATUS_OK_CONFLICTING &&
+            id > 0;
   if (ok) {
-    ok = cupsStartDocument(http, queue.constData(), id, title.constData(), format, 1) == HTTP_STATUS_CONTINUE;
+    ok = cupsStartDestDocument(http, named.dest(), info, id, title.constData(), format, 0, nullptr, 1) ==
+         HTTP_STATUS_CONTINUE;
     while (ok && !file.atEnd()) {
       const QByteArray chunk = file.read(kChunk);
       ok = !chunk.isEmpty() && cupsWriteRequestData(http, chunk.constData(), static_cast<size_t>(chunk.size())) ==
                                    HTTP_STATUS_CONTINUE;
     }
-    if (ok) {
-      ok = cupsFinishDocument(http, queue.constData()) == IPP_STATUS_OK;
-    }
+    if (ok) ok = cupsFinishDestDocument(http, named.dest(), info) == IPP_STATUS_OK;
   }
   if (!ok) {
     if (!serverFailed(asked)) {
@@ -306,11 +299,12 @@ bool CupsPrintJob::submit(const QString& path, const char* format) {
     // it has no complete document and cannot print: the server drops it when it wakes.
     if (id > 0 && !connection().gaveUp()) {
       CupsConnection cancelling(server_);
-      if (cancelling.http() != nullptr) cupsCancelJob2(cancelling.http(), queue.constData(), id, 0);
+      if (cancelling.http() != nullptr) cupsCancelJob2(cancelling.http(), queue_.toUtf8().constData(), id, 0);
     }
   } else {
     jobId_ = id;
   }
+  cupsFreeDestInfo(info);
   cupsFreeOptions(optionCount, options);
   return ok;
 }

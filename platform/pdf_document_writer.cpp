@@ -11,9 +11,12 @@ namespace qlt {
 
 namespace {
 
+// The page's size in points, unrounded (QPageSize gives its points as whole numbers).
+QSizeF ExactPoints(const QPageSize& pageSize) { return pageSize.size(QPageSize::Millimeter) * (72 / 25.4); }
+
 // A number of points as exact as it fits in the place of `rounded`, a whole number of points
 // written as the PDF writer writes it ("176.000000"), so that the file keeps its offsets.
-QByteArray ExactPoints(double exact, const QByteArray& rounded) {
+QByteArray ExactNumber(double exact, const QByteArray& rounded) {
   const qsizetype whole = QByteArray::number(static_cast<qint64>(exact)).size();
   const int decimals = static_cast<int>(std::max<qsizetype>(1, rounded.size() - whole - 1));
   QByteArray text = QByteArray::number(exact, 'f', decimals);
@@ -29,7 +32,7 @@ class ExactPageBoxes : public QIODevice {
     const QByteArray width = QByteArray::number(static_cast<double>(rounded.width()), 'f');
     const QByteArray height = QByteArray::number(static_cast<double>(rounded.height()), 'f');
     from_ = "/MediaBox [0 0 " + width + ' ' + height + ']';
-    to_ = "/MediaBox [0 0 " + ExactPoints(exact.width(), width) + ' ' + ExactPoints(exact.height(), height) + ']';
+    to_ = "/MediaBox [0 0 " + ExactNumber(exact.width(), width) + ' ' + ExactNumber(exact.height(), height) + ']';
     open(QIODevice::WriteOnly);
   }
 
@@ -70,7 +73,7 @@ bool PdfDocumentWriter::open() {
   }
   const QPageLayout layout(pageSize_, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
   exactPages_ = std::make_unique<ExactPageBoxes>(device_ != nullptr ? device_ : file_.get(),
-                                                 layout.fullRectPoints().size(), pageSize_.size(QPageSize::Point));
+                                                 layout.fullRectPoints().size(), ExactPoints(pageSize_));
   writer_ = std::make_unique<QPdfWriter>(exactPages_.get());
   writer_->setCreator(QStringLiteral("Quillet"));
   writer_->setResolution(dpi_);
@@ -90,12 +93,13 @@ void PdfDocumentWriter::placeDrawing() {
   // The writer turns its pages upside up from their rounded height: what is drawn moves by
   // the difference to lie under the exact page's top edge.
   const double rounded = writer_->pageLayout().fullRectPoints().height();
-  const double exact = pageSize_.size(QPageSize::Point).height();
+  const QSizeF points = ExactPoints(pageSize_);
+  const double exact = points.height();
   const double dotsPerPoint = dpi_ / 72.0;
   painter_->resetTransform();
   painter_->translate(0, (rounded - exact) * dotsPerPoint);
   const double width = exact * dotsPerPoint;
-  const double height = pageSize_.size(QPageSize::Point).width() * dotsPerPoint;
+  const double height = points.width() * dotsPerPoint;
   if (turn_ == -90) {
     // The drawing's top edge along the page's left edge.
     painter_->translate(0, width);
@@ -128,8 +132,7 @@ bool PdfDocumentWriter::checkFile() {
 
 bool PdfDocumentWriter::addPage(const QImage& page) {
   if (!startPage()) return false;
-  const QSizeF points = pageSize_.size(QPageSize::Point);
-  const QSizeF dots = points * (dpi_ / 72.0);
+  const QSizeF dots = ExactPoints(pageSize_) * (dpi_ / 72.0);
   painter_->drawImage(QRectF(QPointF(0, 0), turn_ == 0 ? dots : dots.transposed()), page);
   return checkFile();
 }

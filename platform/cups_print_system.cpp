@@ -31,22 +31,6 @@ class DestList {
   int count_ = 0;
 };
 
-struct NamedDest {
-  cups_dest_t* dest = nullptr;
-  NamedDest(http_t* http, const QString& name) {
-    if (!name.isEmpty()) dest = cupsGetNamedDest(http, name.toUtf8().constData(), nullptr);
-  }
-  ~NamedDest() {
-    if (dest != nullptr) cupsFreeDests(1, dest);
-  }
-  NamedDest(const NamedDest&) = delete;
-  NamedDest& operator=(const NamedDest&) = delete;
-
-  QString option(const char* key) const {
-    return QString::fromUtf8(cupsGetOption(key, dest->num_options, dest->options));
-  }
-};
-
 struct DestInfo {
   cups_dinfo_t* info = nullptr;
   DestInfo(http_t* http, cups_dest_t* dest) { info = cupsCopyDestInfo(http, dest); }
@@ -147,8 +131,8 @@ std::optional<PrinterState> CupsPrintSystem::printerState(const QString& name) {
   const QString asked = QStringLiteral("for the state of the printer \"%1\"").arg(name);
   http_t* http = open(asked);
   if (http == nullptr) return std::nullopt;
-  const NamedDest named(http, name);
-  if (named.dest == nullptr) {
+  const CupsDestination named(*connection_->cups, name);
+  if (named.dest() == nullptr) {
     failed(asked);
     return std::nullopt;
   }
@@ -165,12 +149,12 @@ std::optional<PrinterCapabilities> CupsPrintSystem::capabilities(const QString& 
   const QString asked = QStringLiteral("for the paper of the printer \"%1\"").arg(name);
   http_t* http = open(asked);
   if (http == nullptr) return std::nullopt;
-  const NamedDest named(http, name);
-  if (named.dest == nullptr) {
+  const CupsDestination named(*connection_->cups, name);
+  if (named.dest() == nullptr) {
     failed(asked);
     return std::nullopt;
   }
-  std::optional<PrinterCapabilities> result = destCapabilities(http, named.dest);
+  std::optional<PrinterCapabilities> result = destCapabilities(http, named.dest());
   if (!result) {
     failed(asked);
     return std::nullopt;
@@ -178,9 +162,9 @@ std::optional<PrinterCapabilities> CupsPrintSystem::capabilities(const QString& 
   if (result->papers.isEmpty()) {
     // A class offers what its members offer: the first that lists media speaks for it.
     for (const QString& member : named.option("member-names").split(u',', Qt::SkipEmptyParts)) {
-      const NamedDest memberDest(http, member.trimmed());
-      if (memberDest.dest == nullptr) continue;
-      std::optional<PrinterCapabilities> offered = destCapabilities(http, memberDest.dest);
+      const CupsDestination memberDest(*connection_->cups, member.trimmed());
+      if (memberDest.dest() == nullptr) continue;
+      std::optional<PrinterCapabilities> offered = destCapabilities(http, memberDest.dest());
       if (offered && !offered->papers.isEmpty()) return offered;
     }
     // A queue without media of its own (a raw queue, one forwarding to another server) prints

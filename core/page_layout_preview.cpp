@@ -1,6 +1,7 @@
 #include "core/page_layout_preview.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <QPainter>
 #include <QPalette>
 
@@ -136,9 +137,10 @@ QMarginsF LabelsInMargins(const PageSetupForm& form) {
   if (cells.isEmpty() || ChoosesUserPaper(form)) return {};
   const QSizeF sheet = PrinterPageSize();
   const QMarginsF margins = PrinterMargins();
+  // What lies past the paper is told as overflow: only the margins on the paper count here.
   return QMarginsF(Past(margins.left(), cells.left()), Past(margins.top(), cells.top()),
-                   Past(cells.right(), sheet.width() - margins.right()),
-                   Past(cells.bottom(), sheet.height() - margins.bottom()));
+                   Past(std::min(cells.right(), sheet.width()), sheet.width() - margins.right()),
+                   Past(std::min(cells.bottom(), sheet.height()), sheet.height() - margins.bottom()));
 }
 
 }  // namespace qlt

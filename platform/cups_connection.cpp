@@ -40,9 +40,10 @@ CupsConnection::CupsConnection(const QString& server) {
   const QByteArray host = server.isEmpty() ? QByteArray(cupsServer()) : server.toLocal8Bit();
   serverName_ = QString::fromLocal8Bit(host);
   clock_.start();
-  const int timeout = PrintServerTimeoutSeconds();
+  timeout_ = PrintServerTimeoutSeconds() * qint64{1000};
   // A local socket's path names the scheduler; its port is not used.
-  http_ = httpConnect2(host.constData(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, timeout * 1000, nullptr);
+  http_ = httpConnect2(host.constData(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                       static_cast<int>(timeout_), nullptr);
   if (http_ != nullptr) httpSetTimeout(http_, kPollSeconds, &CupsConnection::onSilence, this);
 }
 
@@ -64,7 +65,7 @@ int CupsConnection::onSilence(http_t*, void* context) {
     self->cancelled_ = true;
     return 0;
   }
-  if (now - self->silentSince_ >= PrintServerTimeoutSeconds() * qint64{1000}) {
+  if (now - self->silentSince_ >= self->timeout_) {
     self->timedOut_ = true;
     return 0;
   }
@@ -84,7 +85,7 @@ QString CupsConnection::failure(const QString& asked) const {
   if (timedOut_) {
     return QStringLiteral("The print server \"%1\" did not answer within %2 seconds (asked %3).")
         .arg(serverName_)
-        .arg(PrintServerTimeoutSeconds())
+        .arg(timeout_ / 1000)
         .arg(asked);
   }
   return {};
@@ -111,8 +112,12 @@ CupsDestination::CupsDestination(CupsConnection& connection, const QString& name
       if (ippGetGroupTag(attribute) != IPP_TAG_PRINTER || ippGetName(attribute) == nullptr) continue;
       char value[2048];
       // The scheduler's first address of the queue is where requests about it go.
-      if (ippGetValueTag(attribute) == IPP_TAG_URI) {
+      const ipp_tag_t tag = ippGetValueTag(attribute);
+      if (tag == IPP_TAG_URI) {
         std::snprintf(value, sizeof value, "%s", ippGetString(attribute, 0, nullptr));
+      } else if (tag == IPP_TAG_ENUM || tag == IPP_TAG_INTEGER) {
+        // As numbers, as the library lists them (a printer's state is 3 to 5).
+        std::snprintf(value, sizeof value, "%d", ippGetInteger(attribute, 0));
       } else {
         ippAttributeString(attribute, value, sizeof value);
       }

@@ -71,6 +71,7 @@ class CupsConnection {
   QString serverName_;
   // The time of the last silent poll period, and since when the scheduler has been silent.
   QElapsedTimer clock_;
+  qint64 timeout_ = 0;  // milliseconds
   qint64 lastSilent_ = -1;
   qint64 silentSince_ = 0;
   bool timedOut_ = false;

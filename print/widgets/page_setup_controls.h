@@ -152,11 +152,13 @@ PageSetupControls BuildPageSetupControls(QDialog* dialog);
 // Every caption that differs by language: Japanese for 0, English for any other value.
 void SetPageTexts(QDialog* dialog, const PageSetupControls& controls, int16_t langFlag);
 
-// The question OK asks when the labels reach past the sheet by `overflow` (twips across and
-// down), the lengths in the unit of unitFlag: keep the setting (OK) or go back (Cancel).
+// What OK says when the labels reach past the sheet by `overflow` (twips across and down), the
+// lengths in the unit of unitFlag.
 QString LabelOverflowText(QSizeF overflow, int16_t unitFlag, int16_t langFlag);
-// The question asked when the labels reach into the printer's unprintable margins by
-// `inMargins` (twips at each edge).
+// What OK says when the labels reach into the printer's unprintable margins by `inMargins`
+// (twips at each edge).
 QString LabelsInMarginsText(QMarginsF inMargins, int16_t unitFlag, int16_t langFlag);
+// The question that follows either: keep the setting (OK) or go back (Cancel).
+QString KeepPageSettingText(int16_t langFlag);
 
 }  // namespace qlt

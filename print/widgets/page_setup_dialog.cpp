@@ -348,7 +348,7 @@ void PageSetupDialog::okClicked() {
   if (!inMargins.isNull()) cuts << LabelsInMarginsText(inMargins, UnitFlag, LangFlag);
   if (!cuts.isEmpty()) {
     MessageRequest request;
-    request.text = cuts.join(u'\n');
+    request.text = cuts.join(u'\n') + u'\n' + KeepPageSettingText(LangFlag);
     request.caption = kMessageBoxCaption.toString();
     request.icon = MessageIcon::Exclamation;
     request.buttons = kButtonsOkCancel;

@@ -114,11 +114,10 @@ QString LabelOverflowText(QSizeF overflow, int16_t unitFlag, int16_t langFlag) {
   }
   if (english) {
     return QStringLiteral("The labels do not fit the paper: they reach %1 of the paper, and what lies "
-                          "beyond is not printed. Keep this setting?")
+                          "beyond is not printed.")
         .arg(reaches.join(QStringLiteral(" and ")));
   }
-  return QStringLiteral("ラベルが用紙に収まりません。用紙の%1 はみ出し、はみ出した部分は印刷されません。"
-                        "この設定のままにしますか？")
+  return QStringLiteral("ラベルが用紙に収まりません。用紙の%1 はみ出し、はみ出した部分は印刷されません。")
       .arg(reaches.join(QStringLiteral("、")));
 }
 
@@ -137,13 +136,16 @@ QString LabelsInMarginsText(QMarginsF inMargins, int16_t unitFlag, int16_t langF
   add(inMargins.right(), "right", "右");
   add(inMargins.bottom(), "bottom", "下");
   if (english) {
-    return QStringLiteral("The labels reach %1 of the printer, where it cannot print: what lies there is not "
-                          "printed. Keep this setting?")
+    return QStringLiteral("The labels reach %1 of the paper, where the printer cannot print: what lies there "
+                          "is not printed.")
         .arg(reaches.join(QStringLiteral(" and ")));
   }
-  return QStringLiteral("ラベルがプリンタの印刷できない範囲(%1)にかかり、その部分は印刷されません。"
-                        "この設定のままにしますか？")
+  return QStringLiteral("ラベルがプリンタの印刷できない用紙の余白(%1)にかかり、その部分は印刷されません。")
       .arg(reaches.join(QStringLiteral("、")));
+}
+
+QString KeepPageSettingText(int16_t langFlag) {
+  return langFlag != 0 ? QStringLiteral("Keep this setting?") : QStringLiteral("この設定のままにしますか？");
 }
 
 }  // namespace qlt

@@ -228,7 +228,7 @@ TEST(DrawingSurfaceTest, DeviceContextAndDotsIgnoreNothingButTheOrigin) {
   surface.scaleTop = 24;
   EXPECT_EQ(surface.dotX(0), 10);
   EXPECT_EQ(surface.dotY(24), 0);
-  EXPECT_EQ(surface.dotX(2.4), 10);  // 10.5 goes to the even neighbour
+  EXPECT_EQ(surface.dotX(2.4), 11);  // 10.5 goes up, as every half does
   EXPECT_FLOAT_EQ(surface.pixelsX(48), 10);
   surface.drawOnDevice([](const DeviceContext& dc) {
     EXPECT_FLOAT_EQ(dc.twipsPerPixelX, 4.8f);

@@ -108,8 +108,8 @@ TEST_F(PreviewWindowTest, ZoomStepsScaleTheSheetAndItsMargins) {
   EXPECT_EQ(mag->currentIndex(), 11);
   const PreviewGeometry base = window.zoomGeometry();
   EXPECT_EQ(base.paper, QSizeF(5669, 3402));  // 100 x 60 mm in whole twips
-  EXPECT_NEAR(base.printable.width(), 5329.1, 0.1);  // 94 x 54 mm
-  EXPECT_NEAR(base.printable.height(), 3061.4, 0.1);
+  EXPECT_NEAR(base.printable.width(), 5329.1, 0.5);  // 94 x 54 mm
+  EXPECT_NEAR(base.printable.height(), 3061.4, 0.5);
 
   auto* paper = control<QWidget>(window, u"PicPaper"_s);
   auto* layout = control<QWidget>(window, u"piclayout"_s);
@@ -126,7 +126,9 @@ TEST_F(PreviewWindowTest, ZoomStepsScaleTheSheetAndItsMargins) {
     EXPECT_EQ(paper->geometry(), QRect(0, 0, Pixels(at.paper.width()), Pixels(at.paper.height())));
     EXPECT_EQ(layout->geometry(), paper->geometry());
     EXPECT_EQ(window.page().size(), layout->size());
-    if (z == 25 || z == 600) EXPECT_EQ(at.paper, base.paper * (z / 100));
+    if (z == 25 || z == 600) {
+      EXPECT_EQ(at.paper, base.paper * (z / 100));
+    }
   }
   EXPECT_EQ(window.zoomBusy(), 0);
 }

@@ -144,7 +144,8 @@ TEST_F(ServerCupsPrintTest, TheServersPageIsThePrintWindowsOnAQueueWithMargins) 
   for (int x = 0; x < byServer.width(); ++x) {
     if (qGray(byServer.pixel(x, 0)) < 128) boxRight = x;
   }
-  EXPECT_NEAR(boxRight + 1, 720.0 * dpi / 1440 - printable.x(), 1) << "from the paper's corner, not the printable one";
+  // Its right line, a dot wide, is centred on its edge.
+  EXPECT_NEAR(boxRight + 1, 720.0 * dpi / 1440 + 0.5 - printable.x(), 1) << "from the paper's corner, not the printable one";
   const std::optional<DecodedSymbol> read = ReadWithZxing(byServer, u"Code128"_s);
   ASSERT_TRUE(read.has_value());
   EXPECT_EQ(read->text, u"QLT-7"_s);

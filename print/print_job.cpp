@@ -187,7 +187,6 @@ void PrintJobRun::start() {
     observer_.runStarted(pageCount);
     PrintingNow = 1;
     printing = true;
-
     int32_t pagesBegun = 0;
     // A part whose data is the same as on the label before is not encoded again, across pages.
     SymbolCache symbols;

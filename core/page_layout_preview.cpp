@@ -1,6 +1,7 @@
 #include "core/page_layout_preview.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <QPainter>
 #include <QPalette>
 
@@ -31,9 +32,10 @@ bool ChoosesUserPaper(const PageSetupForm& form) {
 }
 
 // The sheet the labels print on, in twips: the user size, or the label (`label`) when the user
-// paper has no size of its own, else the printable area of the printer's paper.
+// paper has no size of its own, else the printer's paper, on which labels are placed from its
+// corner.
 QSizeF PrintedSheet(const PageSetupForm& form, QSizeF label) {
-  if (!ChoosesUserPaper(form)) return PrinterScaleSize();
+  if (!ChoosesUserPaper(form)) return PrinterPageSize();
   if (form.paperSizeCheck() == 1) return QSizeF(BoxTwips(form, PageBox::txtPWidth), BoxTwips(form, PageBox::txtPHeight));
   return label;
 }
@@ -103,21 +105,42 @@ void DrawPageLayout(PageSetupForm& form) {
   }
 }
 
-QSizeF LabelOverflow(const PageSetupForm& form) {
+namespace {
+
+// The first and far edges of the label cells of the dialog's boxes, in twips; empty when there
+// are none.
+QRectF LabelCells(const PageSetupForm& form) {
   const double w = BoxTwips(form, PageBox::txtLWidth);
   const double h = BoxTwips(form, PageBox::txtLHeight);
-  const QSizeF sheet = PrintedSheet(form, QSizeF(w, h));
   const int columns = CountOf(form, PageBox::txtLaNum_L);
   const int rows = CountOf(form, PageBox::txtLaNum_P);
-  // The far edge of the last cell each way; no cells reach nowhere.
-  const auto reach = [](double first, int count, double size, double gap) {
-    return count > 0 ? first + count * size + (count - 1) * gap : 0.0;
-  };
-  const double across = reach(BoxTwips(form, PageBox::txtPoLeft), columns, w, BoxTwips(form, PageBox::txtPoLRSpace));
-  const double down = reach(BoxTwips(form, PageBox::txtPoTop), rows, h, BoxTwips(form, PageBox::txtPoTBSpace));
-  // A twip of rounding between the boxes and the sheet is no overflow.
-  const auto past = [](double far, double edge) { return far - edge > 1 ? far - edge : 0.0; };
-  return QSizeF(past(across, sheet.width()), past(down, sheet.height()));
+  if (columns <= 0 || rows <= 0) return {};
+  const QPointF first(BoxTwips(form, PageBox::txtPoLeft), BoxTwips(form, PageBox::txtPoTop));
+  return QRectF(first, QSizeF(columns * w + (columns - 1) * BoxTwips(form, PageBox::txtPoLRSpace),
+                              rows * h + (rows - 1) * BoxTwips(form, PageBox::txtPoTBSpace)));
+}
+
+// A twip of rounding between the boxes and the sheet is no overflow.
+double Past(double far, double edge) { return far - edge > 1 ? far - edge : 0.0; }
+
+}  // namespace
+
+QSizeF LabelOverflow(const PageSetupForm& form) {
+  const QRectF cells = LabelCells(form);
+  if (cells.isEmpty()) return {};
+  const QSizeF sheet = PrintedSheet(form, QSizeF(BoxTwips(form, PageBox::txtLWidth), BoxTwips(form, PageBox::txtLHeight)));
+  return QSizeF(Past(cells.right(), sheet.width()), Past(cells.bottom(), sheet.height()));
+}
+
+QMarginsF LabelsInMargins(const PageSetupForm& form) {
+  const QRectF cells = LabelCells(form);
+  if (cells.isEmpty() || ChoosesUserPaper(form)) return {};
+  const QSizeF sheet = PrinterPageSize();
+  const QMarginsF margins = PrinterMargins();
+  // What lies past the paper is told as overflow: only the margins on the paper count here.
+  return QMarginsF(Past(margins.left(), cells.left()), Past(margins.top(), cells.top()),
+                   Past(std::min(cells.right(), sheet.width()), sheet.width() - margins.right()),
+                   Past(std::min(cells.bottom(), sheet.height()), sheet.height() - margins.bottom()));
 }
 
 }  // namespace qlt

@@ -3,6 +3,9 @@
 // label cell that fits, made from the dialog's entry boxes (not from the page record) so that
 // it shows values not yet confirmed.
 
+#include <QMarginsF>
+#include <QSizeF>
+
 #include "core/page_setup_form.h"
 
 namespace qlt {
@@ -13,8 +16,12 @@ namespace qlt {
 void DrawPageLayout(PageSetupForm& form);
 
 // How far the label cells of the dialog's boxes reach past the sheet that the preview draws
-// (the printable area of the chosen paper; the user size, or one label, for the user paper), in
-// twips across and down; 0 each way where they fit.
+// (the chosen paper; the user size, or one label, for the user paper), in twips across and
+// down; 0 each way where they fit.
 QSizeF LabelOverflow(const PageSetupForm& form);
+
+// How far the label cells of the dialog's boxes reach into the driver's unprintable margins of
+// the chosen paper (PrinterMargins), in twips at each edge: what lies there is not printed.
+QMarginsF LabelsInMargins(const PageSetupForm& form);
 
 }  // namespace qlt

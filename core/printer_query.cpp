@@ -49,6 +49,24 @@ std::optional<PaperDescription> CurrentPaper(const QString& name) {
 // A size given across the paper, turned for landscape.
 QSizeF Oriented(const QSizeF& portrait) { return Printer.orientation == 2 ? portrait.transposed() : portrait; }
 
+// The size of the current paper as the printer lists it, across the paper; for a paper it
+// does not list (a queue without media of its own takes the document's), the standard size.
+std::optional<QSizeF> CurrentPaperSize(const QString& name) {
+  if (const std::optional<PaperDescription> paper = CurrentPaper(name)) {
+    return QSizeF(HundredthsMmToTwips(paper->width), HundredthsMmToTwips(paper->length));
+  }
+  if (const StandardPaper* standard = FindStandardPaper(Printer.paperSize)) {
+    return QSizeF(HundredthsMmToTwips(standard->width), HundredthsMmToTwips(standard->length));
+  }
+  return std::nullopt;
+}
+
+// Whether the printer has no media of its own: it lists none but perhaps the user size.
+bool TakesAnyPaper(const PrinterCapabilities& capabilities) {
+  return std::all_of(capabilities.papers.begin(), capabilities.papers.end(),
+                     [](const PaperDescription& paper) { return paper.number == kUserPaperNumber; });
+}
+
 }  // namespace
 
 QStringList InstalledPrinters() { return CurrentPrintSystem().printerNames(); }
@@ -103,7 +121,8 @@ void SetPrinterPaper(int16_t paperNo) {
     return std::any_of(capabilities->papers.begin(), capabilities->papers.end(),
                        [number](const PaperDescription& paper) { return paper.number == number; });
   };
-  if (offers(paperNo)) {
+  // A printer without media of its own prints the document's paper.
+  if (offers(paperNo) || TakesAnyPaper(*capabilities)) {
     Printer.paperSize = paperNo;
     return;
   }
@@ -176,23 +195,28 @@ int16_t CountPrintJobs() {
 }
 
 QSizeF PrinterScaleSize() {
-  const QString name = CurrentName();
-  if (Printer.paperSize == kUserPaperNumber) {
-    // The user size is set in the orientation it is printed in.
-    return QSizeF(Printer.width, Printer.height);
-  }
-  const std::optional<PaperDescription> paper = CurrentPaper(name);
-  if (!paper) return QSizeF();
-  return Oriented(QSizeF(HundredthsMmToTwips(paper->width - paper->left - paper->right),
-                         HundredthsMmToTwips(paper->length - paper->top - paper->bottom)));
+  const QSizeF page = PrinterPageSize();
+  const QMarginsF margins = PrinterMargins();
+  return QSizeF(page.width() - margins.left() - margins.right(), page.height() - margins.top() - margins.bottom());
 }
 
 QSizeF PrinterPageSize() {
   const QString name = CurrentName();
   if (Printer.paperSize == kUserPaperNumber) return QSizeF(Printer.width, Printer.height);
-  const std::optional<PaperDescription> paper = CurrentPaper(name);
-  if (!paper) return QSizeF();
-  return Oriented(QSizeF(HundredthsMmToTwips(paper->width), HundredthsMmToTwips(paper->length)));
+  const std::optional<QSizeF> paper = CurrentPaperSize(name);
+  return paper ? Oriented(*paper) : QSizeF();
+}
+
+QMarginsF PrinterMargins() {
+  const std::optional<PaperDescription> paper =
+      Printer.paperSize == kUserPaperNumber ? std::nullopt : CurrentPaper(CurrentName());
+  if (!paper) return {};
+  const QMarginsF across(HundredthsMmToTwips(paper->left), HundredthsMmToTwips(paper->top),
+                         HundredthsMmToTwips(paper->right), HundredthsMmToTwips(paper->bottom));
+  if (Printer.orientation != 2) return across;
+  // A landscape page lies on its paper turned a quarter counter-clockwise: its top along the
+  // paper's left edge, its left along the paper's bottom.
+  return QMarginsF(across.bottom(), across.left(), across.top(), across.right());
 }
 
 int16_t PrinterDpi() {

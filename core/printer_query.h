@@ -3,6 +3,7 @@
 // (`Printer`) and its paper, the paper table of a printer (`PaperTable`), and a printer's
 // port, driver, state and queue.
 
+#include <QMarginsF>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -31,7 +32,8 @@ int16_t FindNameTable(const QString& paperName);
 
 // Sets the current printer to portrait and the paper number; when the printer does not offer
 // that paper, to the first paper number from 0 to 1000 it offers; when it offers none of them
-// (or cannot be asked) the paper stays.
+// (or cannot be asked) the paper stays. A printer without media of its own (it lists none but
+// perhaps the user size) takes any paper number.
 void SetPrinterPaper(int16_t paperNo);
 
 // The number of the current printer's own paper of the size `twips`, either way round, to half
@@ -56,13 +58,20 @@ int16_t IsPrinterOffline();
 // queue cannot be read.
 int16_t CountPrintJobs();
 
-// The printable area of the current printer with its paper and orientation, in twips (the
-// page size for the user size); 0 x 0 when it cannot be asked.
+// The printable area of the current printer with its paper and orientation, in twips: the page
+// size less the driver's margins (PrinterMargins); 0 x 0 when it cannot be asked.
 QSizeF PrinterScaleSize();
 
 // The page size of the current printer with its paper and orientation, in twips (the size set
-// in `Printer` for the user size); 0 x 0 when it cannot be asked.
+// in `Printer` for the user size; the standard size of a paper that a printer without media of
+// its own does not list); 0 x 0 when it cannot be asked.
 QSizeF PrinterPageSize();
+
+// The driver's unprintable margins of the current paper on the page as printed, in twips
+// (a landscape page lies turned a quarter counter-clockwise on its paper, as the queues turn
+// it); none for the user size or a paper the printer does not list. Labels are placed from the
+// paper's corner: what lies within a margin is not printed.
+QMarginsF PrinterMargins();
 
 // The horizontal resolution of the current printer in dots per inch; 0 when it cannot be asked.
 int16_t PrinterDpi();

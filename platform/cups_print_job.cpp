@@ -8,49 +8,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/cups_connection.h"
+
 namespace qlt {
 
 namespace {
 
 constexpr qint64 kChunk = 64 * 1024;
-
-// One connection for the life of a submission; the default one when no server is named.
-class Connection {
- public:
-  explicit Connection(const QString& server) {
-    if (server.isEmpty()) {
-      http_ = CUPS_HTTP_DEFAULT;
-    } else {
-      http_ = httpConnect2(server.toLocal8Bit().constData(), ippPort(), nullptr, AF_UNSPEC,
-                           HTTP_ENCRYPTION_IF_REQUESTED, 1, 5000, nullptr);
-      owned_ = http_ != nullptr;
-      failed_ = !owned_;
-    }
-  }
-  ~Connection() {
-    if (owned_) httpClose(http_);
-  }
-  Connection(const Connection&) = delete;
-  Connection& operator=(const Connection&) = delete;
-
-  bool ok() const { return !failed_; }
-  http_t* http() const { return http_; }
-
- private:
-  http_t* http_ = nullptr;
-  bool owned_ = false;
-  bool failed_ = false;
-};
-
-struct NamedDest {
-  cups_dest_t* dest = nullptr;
-  NamedDest(http_t* http, const QString& name) { dest = cupsGetNamedDest(http, name.toUtf8().constData(), nullptr); }
-  ~NamedDest() {
-    if (dest != nullptr) cupsFreeDests(1, dest);
-  }
-  NamedDest(const NamedDest&) = delete;
-  NamedDest& operator=(const NamedDest&) = delete;
-};
 
 QString LastCupsError() { return QString::fromUtf8(cupsLastErrorString()); }
 
@@ -91,23 +55,21 @@ QByteArray QueuePpd(http_t* http, const QString& queue) {
 // What a job asks of its queue: the options it offers (job creation attributes and those of its
 // PPD driver), its driver's make and model and the driver itself; what cannot be asked stays
 // empty.
-QueueDriver AskQueue(const QString& server, const QString& queue) {
+QueueDriver AskQueue(CupsConnection& connection, const QString& queue) {
   QueueDriver driver;
   QList<QueueOption>& result = driver.offered;
-  Connection connection(server);
-  if (!connection.ok()) return driver;
-  NamedDest named(connection.http(), queue);
-  if (named.dest == nullptr) return driver;
-  driver.makeAndModel =
-      QString::fromUtf8(cupsGetOption("printer-make-and-model", named.dest->num_options, named.dest->options));
-  cups_dinfo_t* info = cupsCopyDestInfo(connection.http(), named.dest);
+  if (connection.http() == nullptr) return driver;
+  const CupsDestination named(connection, queue);
+  if (named.dest() == nullptr) return driver;
+  driver.makeAndModel = named.option("printer-make-and-model");
+  cups_dinfo_t* info = cupsCopyDestInfo(connection.http(), named.dest());
   if (info == nullptr) return driver;
   ipp_attribute_t* creation =
-      cupsFindDestSupported(connection.http(), named.dest, info, "job-creation-attributes");
+      cupsFindDestSupported(connection.http(), named.dest(), info, "job-creation-attributes");
   for (int i = 0; creation != nullptr && i < ippGetCount(creation); ++i) {
     const char* name = ippGetString(creation, i, nullptr);
     if (name == nullptr) continue;
-    ipp_attribute_t* supported = cupsFindDestSupported(connection.http(), named.dest, info, name);
+    ipp_attribute_t* supported = cupsFindDestSupported(connection.http(), named.dest(), info, name);
     if (supported == nullptr) continue;
     QueueOption option;
     option.name = QString::fromUtf8(name);
@@ -144,21 +106,20 @@ QueueDriver AskQueue(const QString& server, const QString& queue) {
 }  // namespace
 
 QList<QueueOption> OfferedQueueOptions(const QString& server, const QString& queue) {
-  return AskQueue(server, queue).offered;
+  CupsConnection connection(server);
+  return AskQueue(connection, queue).offered;
 }
 
 CupsPrintJob::CupsPrintJob(QString server, QString queue, QString mediaName, const QPageSize& pageSize, int dpi,
-                           QString title)
+                           QString title, bool acrossMedium)
     : server_(std::move(server)),
       queue_(std::move(queue)),
       mediaName_(std::move(mediaName)),
       title_(std::move(title)),
-      dpi_(dpi) {
-  if (folder_.isValid()) {
-    document_ = std::make_unique<PdfDocumentWriter>(folder_.filePath(QStringLiteral("job.pdf")), pageSize, dpi);
-  } else {
-    error_ = QStringLiteral("No temporary folder for the print job: ") + folder_.errorString();
-  }
+      pageSize_(pageSize),
+      dpi_(dpi),
+      acrossMedium_(acrossMedium) {
+  if (!folder_.isValid()) error_ = QStringLiteral("No temporary folder for the print job: ") + folder_.errorString();
 }
 
 CupsPrintJob::~CupsPrintJob() = default;
@@ -168,26 +129,55 @@ bool CupsPrintJob::checked(bool done) {
   return done;
 }
 
+CupsConnection& CupsPrintJob::connection() {
+  if (!connection_) connection_ = std::make_unique<CupsConnection>(server_);
+  return *connection_;
+}
+
+bool CupsPrintJob::serverFailed(const QString& asked) {
+  const QString failure = connection().failure(asked);
+  if (failure.isEmpty()) return false;
+  error_ = failure;
+  return true;
+}
+
 void CupsPrintJob::choosePageFormat() {
   if (format_ != PageFormat::kUnchosen) return;
   format_ = PageFormat::kPdf;
   const QByteArray& ppd = driver().ppd;
-  if (!PpdTakesCupsRaster(ppd)) return;
-  QFile driver(folder_.filePath(QStringLiteral("queue.ppd")));
-  if (!driver.open(QIODevice::WriteOnly) || driver.write(ppd) != ppd.size() || !driver.flush()) return;
-  driver.close();
-  QList<JobOption> options = settingOptions(controlTexts_).options;
-  if (!mediaName_.isEmpty()) options.prepend({QString::fromLatin1(CUPS_MEDIA), mediaName_});
-  auto raster = std::make_unique<CupsRasterDocument>(folder_.filePath(QStringLiteral("job.ras")), driver.fileName(),
-                                                     options, dpi_);
-  if (!raster->isUsable()) return;
-  raster_ = std::move(raster);
-  format_ = PageFormat::kRaster;
+  if (serverFailed(QStringLiteral("for the driver of the printer \"%1\"").arg(queue_))) return;
+  // Across its medium the page is turned onto the medium's shape, in which the media is named.
+  const int turn = acrossMedium_ ? LandscapeTurn(ppd) : 0;
+  if (PpdTakesCupsRaster(ppd)) {
+    QFile driver(folder_.filePath(QStringLiteral("queue.ppd")));
+    if (driver.open(QIODevice::WriteOnly) && driver.write(ppd) == ppd.size() && driver.flush()) {
+      driver.close();
+      QList<JobOption> options = settingOptions(controlTexts_).options;
+      if (!mediaName_.isEmpty()) options.prepend({QString::fromLatin1(CUPS_MEDIA), mediaName_});
+      auto raster = std::make_unique<CupsRasterDocument>(folder_.filePath(QStringLiteral("job.ras")),
+                                                         driver.fileName(), options, dpi_, turn, queue_);
+      if (!raster->errorString().isEmpty()) {
+        error_ = raster->errorString();
+        return;
+      }
+      if (raster->isUsable()) {
+        raster_ = std::move(raster);
+        format_ = PageFormat::kRaster;
+        return;
+      }
+    }
+  }
+  const QPageSize medium =
+      turn == 0 ? pageSize_
+                : QPageSize(pageSize_.size(QPageSize::Millimeter).transposed(), QPageSize::Millimeter, QString(),
+                            QPageSize::ExactMatch);
+  document_ = std::make_unique<PdfDocumentWriter>(folder_.filePath(QStringLiteral("job.pdf")), medium, dpi_, turn);
 }
 
 bool CupsPrintJob::addPage(const QImage& page) {
-  if (!document_ || !error_.isEmpty()) return false;
+  if (!error_.isEmpty()) return false;
   choosePageFormat();
+  if (!error_.isEmpty()) return false;
   if (format_ == PageFormat::kRaster) {
     if (raster_->addPage(page)) return true;
     error_ = raster_->errorString();
@@ -197,9 +187,9 @@ bool CupsPrintJob::addPage(const QImage& page) {
 }
 
 QPainter* CupsPrintJob::beginVectorPages() {
-  if (!document_ || !error_.isEmpty()) return nullptr;
+  if (!error_.isEmpty()) return nullptr;
   choosePageFormat();
-  if (format_ == PageFormat::kRaster) return nullptr;
+  if (!error_.isEmpty() || format_ == PageFormat::kRaster) return nullptr;
   QPainter* painter = document_->beginVectorPages();
   checked(painter != nullptr);
   return painter;
@@ -219,7 +209,7 @@ QList<AdjustedSetting> CupsPrintJob::carrySettings(const QList<ControlText>& set
 
 const QueueDriver& CupsPrintJob::driver() {
   // The queue is asked once a job: its options and driver do not change while it prints.
-  if (!driver_) driver_ = AskQueue(server_, queue_);
+  if (!driver_) driver_ = AskQueue(connection(), queue_);
   return *driver_;
 }
 
@@ -232,7 +222,8 @@ DriverJobOptions CupsPrintJob::settingOptions(const QList<ControlText>& texts) {
 }
 
 bool CupsPrintJob::finish() {
-  if (!document_ || !error_.isEmpty()) {
+  if (!error_.isEmpty() || (!document_ && !raster_)) {
+    if (error_.isEmpty()) error_ = QStringLiteral("The document has no pages.");
     abandon();
     return false;
   }
@@ -262,15 +253,16 @@ bool CupsPrintJob::submit(const QString& path, const char* format) {
     error_ = file.errorString();
     return false;
   }
-  Connection connection(server_);
-  if (!connection.ok()) {
-    error_ = QStringLiteral("The print server cannot be reached.");
-    return false;
-  }
-  http_t* http = connection.http();
-  NamedDest named(http, queue_);
-  if (named.dest == nullptr) {
-    error_ = QStringLiteral("The printer \"%1\" is not installed.").arg(queue_);
+  const QString asked = QStringLiteral("to print on \"%1\"").arg(queue_);
+  if (serverFailed(asked)) return false;
+  http_t* http = connection().http();
+  // The queue is asked on this connection alone: the library's calls by queue name look it up
+  // again, and when the scheduler does not answer, browse for it on a connection that waits
+  // without end.
+  const CupsDestination named(connection(), queue_);
+  cups_dinfo_t* info = named.dest() != nullptr ? cupsCopyDestInfo(http, named.dest()) : nullptr;
+  if (info == nullptr) {
+    if (!serverFailed(asked)) error_ = QStringLiteral("The printer \"%1\" is not installed.").arg(queue_);
     return false;
   }
 
@@ -283,28 +275,36 @@ bool CupsPrintJob::submit(const QString& path, const char* format) {
     optionCount = cupsAddOption(option.name.toUtf8().constData(), option.value.toUtf8().constData(), optionCount, &options);
   }
 
-  const QByteArray queue = queue_.toUtf8();
   const QByteArray title = title_.toUtf8();
-  const int id = cupsCreateJob(http, queue.constData(), title.constData(), optionCount, options);
-  bool ok = id > 0;
+  int id = 0;
+  bool ok = cupsCreateDestJob(http, named.dest(), info, &id, title.constData(), optionCount, options) <=
+                IPP_STATUS_OK_CONFLICTING &&
+            id > 0;
   if (ok) {
-    ok = cupsStartDocument(http, queue.constData(), id, title.constData(), format, 1) == HTTP_STATUS_CONTINUE;
+    ok = cupsStartDestDocument(http, named.dest(), info, id, title.constData(), format, 0, nullptr, 1) ==
+         HTTP_STATUS_CONTINUE;
     while (ok && !file.atEnd()) {
       const QByteArray chunk = file.read(kChunk);
       ok = !chunk.isEmpty() && cupsWriteRequestData(http, chunk.constData(), static_cast<size_t>(chunk.size())) ==
                                    HTTP_STATUS_CONTINUE;
     }
-    if (ok) {
-      ok = cupsFinishDocument(http, queue.constData()) == IPP_STATUS_OK;
-    }
+    if (ok) ok = cupsFinishDestDocument(http, named.dest(), info) == IPP_STATUS_OK;
   }
   if (!ok) {
-    error_ = LastCupsError();
-    if (error_.isEmpty()) error_ = QStringLiteral("The print job could not be sent.");
-    if (id > 0) cupsCancelJob2(http, queue.constData(), id, 0);
+    if (!serverFailed(asked)) {
+      error_ = LastCupsError();
+      if (error_.isEmpty()) error_ = QStringLiteral("The print job could not be sent.");
+    }
+    // A job begun is cancelled, on a connection of its own. On a server that stopped answering
+    // it has no complete document and cannot print: the server drops it when it wakes.
+    if (id > 0 && !connection().gaveUp()) {
+      CupsConnection cancelling(server_);
+      if (cancelling.http() != nullptr) cupsCancelJob2(cancelling.http(), queue_.toUtf8().constData(), id, 0);
+    }
   } else {
     jobId_ = id;
   }
+  cupsFreeDestInfo(info);
   cupsFreeOptions(optionCount, options);
   return ok;
 }

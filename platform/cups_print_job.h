@@ -5,7 +5,10 @@
 // CUPS raster at the job's resolution (a label printer's) gets the page rasters as that raster,
 // which its driver takes as it is; any other queue gets a PDF document, of vector pages when
 // the labels allow. The queue never scales or fits the pages: they are of the paper's size
-// already. An abandoned job never reaches the queue.
+// already. A page printed across its medium (landscape) is turned onto the medium's shape, in
+// which the media is named, as the queue's own filters would turn it. An abandoned job never
+// reaches the queue. The scheduler is asked on one connection whose requests time out
+// (cups_connection.h); a job whose scheduler stops answering fails saying so.
 
 #include <QList>
 #include <QPageSize>
@@ -23,6 +26,8 @@
 
 namespace qlt {
 
+class CupsConnection;
+
 // What a job asks of its queue once: the options it offers with their values, the make and
 // model of its driver, and its PPD driver (empty when it has none).
 struct QueueDriver {
@@ -34,10 +39,11 @@ struct QueueDriver {
 class CupsPrintJob : public PrintJobOutput, public PrinterModelSink {
  public:
   // A job for `queue` on `server` (empty: the server the environment names), pages of
-  // `pageSize` at `dpi`, on the media `mediaName` (empty: the queue's default media), titled
-  // `title`.
+  // `pageSize` at `dpi` (as they are drawn), on the media `mediaName` (empty: the queue's default
+  // media; named in the medium's own shape), titled `title`; `acrossMedium` when the pages are
+  // printed across the medium (landscape).
   CupsPrintJob(QString server, QString queue, QString mediaName, const QPageSize& pageSize, int dpi,
-               QString title);
+               QString title, bool acrossMedium = false);
   ~CupsPrintJob() override;
 
   bool addPage(const QImage& page) override;
@@ -69,12 +75,19 @@ class CupsPrintJob : public PrintJobOutput, public PrinterModelSink {
   const QueueDriver& driver();
   // Takes the document's error when `done` failed.
   bool checked(bool done);
+  CupsConnection& connection();
+  // Whether the scheduler failed to answer (not running, timed out, given up) when asked
+  // `asked`; the job's error then says so.
+  bool serverFailed(const QString& asked);
 
   QString server_;
   QString queue_;
   QString mediaName_;
   QString title_;
+  QPageSize pageSize_;
   int dpi_;
+  bool acrossMedium_;
+  std::unique_ptr<CupsConnection> connection_;
   QTemporaryDir folder_;
   std::unique_ptr<PdfDocumentWriter> document_;
   PageFormat format_ = PageFormat::kUnchosen;

@@ -2,10 +2,12 @@
 
 #include <cups/cups.h>
 
+#include <QElapsedTimer>
 #include <QSet>
 #include <cmath>
 #include <cstring>
 
+#include "platform/cups_connection.h"
 #include "platform/paper_numbers.h"
 
 namespace qlt {
@@ -27,22 +29,6 @@ class DestList {
  private:
   cups_dest_t* dests_ = nullptr;
   int count_ = 0;
-};
-
-struct NamedDest {
-  cups_dest_t* dest = nullptr;
-  NamedDest(http_t* http, const QString& name) {
-    if (!name.isEmpty()) dest = cupsGetNamedDest(http, name.toUtf8().constData(), nullptr);
-  }
-  ~NamedDest() {
-    if (dest != nullptr) cupsFreeDests(1, dest);
-  }
-  NamedDest(const NamedDest&) = delete;
-  NamedDest& operator=(const NamedDest&) = delete;
-
-  QString option(const char* key) const {
-    return QString::fromUtf8(cupsGetOption(key, dest->num_options, dest->options));
-  }
 };
 
 struct DestInfo {
@@ -77,36 +63,54 @@ bool OffersCustomSizes(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
 }  // namespace
 
 struct CupsPrintSystem::Connection {
-  http_t* http = nullptr;
-  ~Connection() {
-    if (http != nullptr) httpClose(http);
-  }
-
-  // The connection for one query: the default one when no server was named. A named server
-  // that cannot be reached gives no connection at all, never the default one.
-  bool open(const QString& server, http_t*& out) {
-    if (server.isEmpty()) {
-      out = CUPS_HTTP_DEFAULT;
-      return true;
-    }
-    if (http == nullptr) {
-      http = httpConnect2(server.toLocal8Bit().constData(), ippPort(), nullptr, AF_UNSPEC,
-                          HTTP_ENCRYPTION_IF_REQUESTED, 1, 5000, nullptr);
-    }
-    out = http;
-    return http != nullptr;
-  }
+  std::unique_ptr<CupsConnection> cups;
+  // When the scheduler last failed to answer: it is not asked again until the timeout has
+  // passed once more, so that the queries of one print wait one timeout, not one each.
+  QElapsedTimer failedAt;
+  QString failure;
 };
 
 CupsPrintSystem::CupsPrintSystem(QString server)
     : server_(std::move(server)), connection_(std::make_unique<Connection>()) {}
 
+http_t* CupsPrintSystem::open(const QString& asked) {
+  Connection& connection = *connection_;
+  if (connection.failedAt.isValid() &&
+      connection.failedAt.elapsed() < PrintServerTimeoutSeconds() * qint64{1000}) {
+    return nullptr;
+  }
+  connection.failedAt.invalidate();
+  if (connection.cups && connection.cups->gaveUp()) connection.cups.reset();
+  if (!connection.cups || connection.cups->http() == nullptr) {
+    connection.cups = std::make_unique<CupsConnection>(server_);
+  }
+  if (connection.cups->http() == nullptr) {
+    failed(asked);
+    return nullptr;
+  }
+  connection.failure.clear();
+  return connection.cups->http();
+}
+
+bool CupsPrintSystem::failed(const QString& asked) {
+  Connection& connection = *connection_;
+  if (!connection.cups) return false;
+  const QString failure = connection.cups->failure(asked);
+  if (failure.isEmpty()) return false;
+  connection.failure = failure;
+  connection.failedAt.start();
+  return true;
+}
+
+QString CupsPrintSystem::failure() const { return connection_->failure; }
+
 CupsPrintSystem::~CupsPrintSystem() = default;
 
 QStringList CupsPrintSystem::printerNames() {
-  http_t* http = nullptr;
-  if (!connection_->open(server_, http)) return {};
+  http_t* http = open(QStringLiteral("for its printers"));
+  if (http == nullptr) return {};
   const DestList list(http);
+  if (failed(QStringLiteral("for its printers"))) return {};
   QStringList names;
   for (int i = 0; i < list.count(); ++i) {
     // Instances are saved option sets of a queue, not printers of their own.
@@ -116,18 +120,22 @@ QStringList CupsPrintSystem::printerNames() {
 }
 
 QString CupsPrintSystem::defaultPrinterName() {
-  http_t* http = nullptr;
-  if (!connection_->open(server_, http)) return {};
+  http_t* http = open(QStringLiteral("for its default printer"));
+  if (http == nullptr) return {};
   const DestList list(http);
   const cups_dest_t* dest = cupsGetDest(nullptr, nullptr, list.count(), list.dests());
   return dest != nullptr ? QString::fromUtf8(dest->name) : QString();
 }
 
 std::optional<PrinterState> CupsPrintSystem::printerState(const QString& name) {
-  http_t* http = nullptr;
-  if (!connection_->open(server_, http)) return std::nullopt;
-  const NamedDest named(http, name);
-  if (named.dest == nullptr) return std::nullopt;
+  const QString asked = QStringLiteral("for the state of the printer \"%1\"").arg(name);
+  http_t* http = open(asked);
+  if (http == nullptr) return std::nullopt;
+  const CupsDestination named(*connection_->cups, name);
+  if (named.dest() == nullptr) {
+    failed(asked);
+    return std::nullopt;
+  }
   PrinterState state;
   state.port = StripUriCredentials(named.option("device-uri"));
   state.driverName = named.option("printer-make-and-model");
@@ -138,20 +146,48 @@ std::optional<PrinterState> CupsPrintSystem::printerState(const QString& name) {
 }
 
 std::optional<PrinterCapabilities> CupsPrintSystem::capabilities(const QString& name) {
-  http_t* http = nullptr;
-  if (!connection_->open(server_, http)) return std::nullopt;
-  const NamedDest named(http, name);
-  if (named.dest == nullptr) return std::nullopt;
-  const DestInfo info(http, named.dest);
+  const QString asked = QStringLiteral("for the paper of the printer \"%1\"").arg(name);
+  http_t* http = open(asked);
+  if (http == nullptr) return std::nullopt;
+  const CupsDestination named(*connection_->cups, name);
+  if (named.dest() == nullptr) {
+    failed(asked);
+    return std::nullopt;
+  }
+  std::optional<PrinterCapabilities> result = destCapabilities(http, named.dest());
+  if (!result) {
+    failed(asked);
+    return std::nullopt;
+  }
+  if (result->papers.isEmpty()) {
+    // A class offers what its members offer: the first that lists media speaks for it.
+    for (const QString& member : named.option("member-names").split(u',', Qt::SkipEmptyParts)) {
+      const CupsDestination memberDest(*connection_->cups, member.trimmed());
+      if (memberDest.dest() == nullptr) continue;
+      std::optional<PrinterCapabilities> offered = destCapabilities(http, memberDest.dest());
+      if (offered && !offered->papers.isEmpty()) return offered;
+    }
+    // A queue without media of its own (a raw queue, one forwarding to another server) prints
+    // whatever paper it is given: the document's own, as a custom size.
+    PaperDescription user;
+    user.name = QString::fromLatin1(kUserPaperName);
+    user.number = kUserPaperNumber;
+    result->papers.append(user);
+  }
+  return result;
+}
+
+std::optional<PrinterCapabilities> CupsPrintSystem::destCapabilities(http_t* http, cups_dest_t* dest) {
+  const DestInfo info(http, dest);
   if (info.info == nullptr) return std::nullopt;
 
   PrinterCapabilities result;
   MediaNumbers numbers;
   QSet<int16_t> listed;
-  const int count = cupsGetDestMediaCount(http, named.dest, info.info, CUPS_MEDIA_FLAGS_DEFAULT);
+  const int count = cupsGetDestMediaCount(http, dest, info.info, CUPS_MEDIA_FLAGS_DEFAULT);
   for (int i = 0; i < count; ++i) {
     cups_size_t size{};
-    if (!cupsGetDestMediaByIndex(http, named.dest, info.info, i, CUPS_MEDIA_FLAGS_DEFAULT, &size)) continue;
+    if (!cupsGetDestMediaByIndex(http, dest, info.info, i, CUPS_MEDIA_FLAGS_DEFAULT, &size)) continue;
     PaperDescription paper;
     paper.mediaName = QString::fromUtf8(size.media);
     paper.number = numbers.numberFor(paper.mediaName, size.width, size.length);
@@ -168,7 +204,7 @@ std::optional<PrinterCapabilities> CupsPrintSystem::capabilities(const QString& 
     paper.bottom = size.bottom;
     result.papers.append(paper);
   }
-  if (OffersCustomSizes(http, named.dest, info.info)) {
+  if (OffersCustomSizes(http, dest, info.info)) {
     PaperDescription user;
     user.name = QString::fromLatin1(kUserPaperName);
     user.number = kUserPaperNumber;
@@ -176,24 +212,28 @@ std::optional<PrinterCapabilities> CupsPrintSystem::capabilities(const QString& 
   }
 
   cups_size_t fallback{};
-  if (cupsGetDestMediaDefault(http, named.dest, info.info, CUPS_MEDIA_FLAGS_DEFAULT, &fallback)) {
+  if (cupsGetDestMediaDefault(http, dest, info.info, CUPS_MEDIA_FLAGS_DEFAULT, &fallback)) {
     result.defaultPaper = numbers.numberFor(QString::fromUtf8(fallback.media), fallback.width, fallback.length);
   }
 
-  result.dpi = ResolutionOf(cupsFindDestDefault(http, named.dest, info.info, "printer-resolution"));
+  result.dpi = ResolutionOf(cupsFindDestDefault(http, dest, info.info, "printer-resolution"));
   if (result.dpi <= 0) {
-    result.dpi = ResolutionOf(cupsFindDestSupported(http, named.dest, info.info, "printer-resolution"));
+    result.dpi = ResolutionOf(cupsFindDestSupported(http, dest, info.info, "printer-resolution"));
   }
   if (result.dpi <= 0) result.dpi = kFallbackDpi;
   return result;
 }
 
 std::optional<QList<PrintJob>> CupsPrintSystem::jobs(const QString& name) {
-  http_t* http = nullptr;
-  if (name.isEmpty() || !connection_->open(server_, http)) return std::nullopt;
+  const QString asked = QStringLiteral("for the jobs of the printer \"%1\"").arg(name);
+  http_t* http = name.isEmpty() ? nullptr : open(asked);
+  if (http == nullptr) return std::nullopt;
   cups_job_t* jobs = nullptr;
   const int count = cupsGetJobs2(http, &jobs, name.toUtf8().constData(), 0, CUPS_WHICHJOBS_ACTIVE);
-  if (count < 0) return std::nullopt;
+  if (count < 0) {
+    failed(asked);
+    return std::nullopt;
+  }
   QList<PrintJob> result;
   for (int i = 0; i < count; ++i) {
     result.append(PrintJob{jobs[i].id, jobs[i].state == IPP_JSTATE_COMPLETED});

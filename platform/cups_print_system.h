@@ -1,9 +1,12 @@
 #pragma once
-// The CUPS destinations of a server as printers: their media as papers, their state, their
-// queue, their make and model as the driver name and their device address as the port.
+// The CUPS destinations of a server as printers: their media as papers (a class's those of its
+// first member that lists any), their state, their queue, their make and model as the driver
+// name and their device address as the port.
 
 #include <QString>
 #include <memory>
+
+#include <cups/cups.h>
 
 #include "platform/print_system.h"
 
@@ -23,9 +26,21 @@ class CupsPrintSystem : public PrintSystem {
   std::optional<PrinterState> printerState(const QString& name) override;
   std::optional<PrinterCapabilities> capabilities(const QString& name) override;
   std::optional<QList<PrintJob>> jobs(const QString& name) override;
+  // Why the last query answered nothing when the server itself failed: not running, or not
+  // answering within the print-server timeout (cups_connection.h). After such a failure the
+  // server is not asked again until the timeout has passed once more, so that one print waits
+  // for it once.
+  QString failure() const override;
 
  private:
   struct Connection;
+  // The connection for a query that asks the server `asked`; null when the server cannot be
+  // asked.
+  http_t* open(const QString& asked);
+  // Whether the last request failed because the server did not answer (and remembers why).
+  bool failed(const QString& asked);
+  std::optional<PrinterCapabilities> destCapabilities(http_t* http, cups_dest_t* dest);
+
   QString server_;
   std::unique_ptr<Connection> connection_;
 };

@@ -5,8 +5,10 @@
 
 #include <QFile>
 #include <QFileDevice>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -22,6 +24,7 @@ namespace qlt {
 namespace {
 
 constexpr double kPointsPerInch = 72;
+constexpr double kMillimetresPerInch = 25.4;
 
 // The kinds of raster line this writer makes.
 enum class LineKind { kBlackDots, kBlack, kWhite, kRgb };
@@ -85,6 +88,30 @@ std::optional<cups_page_header2_t> DriverPage(const QString& ppdPath, const QLis
   return header;
 }
 
+// The most dots a side of a medium can have at `dpi`.
+int64_t MostDots(int dpi) {
+  return static_cast<int64_t>(std::ceil(dpi * kLongestMediumMillimetres / kMillimetresPerInch));
+}
+
+// Whether the header's page, printable area and line length agree with each other and with a
+// medium of at most kLongestMediumMillimetres a side: all arithmetic on them then fits.
+bool WithinAMedium(const cups_page_header2_t& header, LineKind kind, int dpi) {
+  const double mostPoints = kLongestMediumMillimetres / kMillimetresPerInch * kPointsPerInch;
+  const double pageWidth = header.cupsPageSize[0];
+  const double pageLength = header.cupsPageSize[1];
+  if (!(pageWidth > 0 && pageWidth <= mostPoints && pageLength > 0 && pageLength <= mostPoints)) return false;
+  for (int i = 0; i < 4; ++i) {
+    const double edge = header.cupsImagingBBox[i];
+    if (!(edge >= 0 && edge <= (i % 2 == 0 ? pageWidth : pageLength))) return false;
+  }
+  const int64_t width = header.cupsWidth;
+  const int64_t height = header.cupsHeight;
+  if (width <= 0 || height <= 0 || width > MostDots(dpi) || height > MostDots(dpi)) return false;
+  int64_t bits = 0;
+  return !__builtin_mul_overflow(width, static_cast<int64_t>(BitsPerPixel(kind)), &bits) &&
+         static_cast<int64_t>(header.cupsBytesPerLine) == (bits + 7) / 8;
+}
+
 }  // namespace
 
 bool PpdTakesCupsRaster(const QByteArray& ppd) {
@@ -97,12 +124,23 @@ bool PpdTakesCupsRaster(const QByteArray& ppd) {
   return false;
 }
 
+int LandscapeTurn(const QByteArray& ppd) {
+  for (const QByteArray& line : ppd.split('\n')) {
+    const QByteArray trimmed = line.trimmed();
+    if (trimmed.startsWith("*LandscapeOrientation:")) return trimmed.contains("Minus90") ? 90 : -90;
+  }
+  return -90;
+}
+
 struct CupsRasterDocument::Stream {
   cups_page_header2_t header{};
   LineKind kind = LineKind::kBlackDots;
-  // The corner of the driver's printable area on the paper, in dots.
-  int left = 0;
-  int top = 0;
+  // The corner of the driver's printable area on the paper, in dots; the page's dots, within a
+  // medium's (WithinAMedium), so that sums of them fit.
+  int64_t left = 0;
+  int64_t top = 0;
+  int64_t width = 0;
+  int64_t height = 0;
   QFile file;
   cups_raster_t* raster = nullptr;
   std::vector<unsigned char> line;
@@ -117,37 +155,38 @@ struct CupsRasterDocument::Stream {
   }
 
   // Row y of the driver's page from the paper's raster `page` (RGB32).
-  void fillLine(const QImage& page, int y) {
+  void fillLine(const QImage& page, int64_t y) {
     std::fill(line.begin(), line.end(), kind == LineKind::kBlackDots || kind == LineKind::kBlack ? 0 : 0xFF);
-    const int paperY = top + y;
+    const int64_t paperY = top + y;
     if (paperY < 0 || paperY >= page.height()) return;
     // The part of the row that lies on the paper, x counted on the driver's row.
-    const auto* row = reinterpret_cast<const QRgb*>(page.constScanLine(paperY)) + left;
-    const int first = std::max(0, -left);
-    const int end = std::min(static_cast<int>(header.cupsWidth), page.width() - left);
+    const auto* row = reinterpret_cast<const QRgb*>(page.constScanLine(static_cast<int>(paperY)));
+    const int64_t first = std::max<int64_t>(0, -left);
+    const int64_t end = std::min<int64_t>(width, page.width() - left);
+    const QRgb* at = row + left;  // the paper's pixel under the driver's dot x is at[x]
     unsigned char* out = line.data();
     switch (kind) {
       case LineKind::kBlackDots:
-        for (int x = first; x < end; ++x) {
+        for (int64_t x = first; x < end; ++x) {
           // Labels are mostly white and black: only what lies between is halftoned.
-          const QRgb pixel = row[x] | 0xFF000000u;
+          const QRgb pixel = at[x] | 0xFF000000u;
           if (pixel == 0xFFFFFFFFu) continue;
-          if (pixel == 0xFF000000u || qGray(pixel) < Threshold(left + x, paperY)) {
+          if (pixel == 0xFF000000u || qGray(pixel) < Threshold(static_cast<int>((left + x) & 7), static_cast<int>(paperY & 7))) {
             out[x >> 3] |= static_cast<unsigned char>(0x80 >> (x & 7));
           }
         }
         break;
       case LineKind::kBlack:
-        for (int x = first; x < end; ++x) out[x] = static_cast<unsigned char>(255 - qGray(row[x]));
+        for (int64_t x = first; x < end; ++x) out[x] = static_cast<unsigned char>(255 - qGray(at[x]));
         break;
       case LineKind::kWhite:
-        for (int x = first; x < end; ++x) out[x] = static_cast<unsigned char>(qGray(row[x]));
+        for (int64_t x = first; x < end; ++x) out[x] = static_cast<unsigned char>(qGray(at[x]));
         break;
       case LineKind::kRgb:
-        for (int x = first; x < end; ++x) {
-          out[3 * x] = static_cast<unsigned char>(qRed(row[x]));
-          out[3 * x + 1] = static_cast<unsigned char>(qGreen(row[x]));
-          out[3 * x + 2] = static_cast<unsigned char>(qBlue(row[x]));
+        for (int64_t x = first; x < end; ++x) {
+          out[3 * x] = static_cast<unsigned char>(qRed(at[x]));
+          out[3 * x + 1] = static_cast<unsigned char>(qGreen(at[x]));
+          out[3 * x + 2] = static_cast<unsigned char>(qBlue(at[x]));
         }
         break;
     }
@@ -155,23 +194,30 @@ struct CupsRasterDocument::Stream {
 };
 
 CupsRasterDocument::CupsRasterDocument(const QString& path, const QString& ppdPath, const QList<JobOption>& options,
-                                       int dpi)
-    : path_(path) {
+                                       int dpi, int turn, const QString& queue)
+    : path_(path), turn_(turn) {
   const std::optional<cups_page_header2_t> header = DriverPage(ppdPath, options);
-  if (!header) return;
+  if (!header || dpi <= 0) return;
   const std::optional<LineKind> kind = LineKindOf(*header);
   const auto resolution = static_cast<unsigned>(dpi);
-  if (!kind || header->HWResolution[0] != resolution || header->HWResolution[1] != resolution ||
-      header->cupsWidth == 0 || header->cupsHeight == 0 ||
-      header->cupsBytesPerLine != (header->cupsWidth * BitsPerPixel(*kind) + 7) / 8) {
+  if (!kind || header->HWResolution[0] != resolution || header->HWResolution[1] != resolution) return;
+  if (!WithinAMedium(*header, *kind, dpi)) {
+    error_ = QStringLiteral("The driver of the printer \"%1\" describes a page of %2 x %3 points, larger than any "
+                            "label medium (%4 mm a side at most).")
+                 .arg(queue)
+                 .arg(static_cast<double>(header->cupsPageSize[0]))
+                 .arg(static_cast<double>(header->cupsPageSize[1]))
+                 .arg(kLongestMediumMillimetres);
     return;
   }
   auto stream = std::make_unique<Stream>();
   stream->header = *header;
   stream->kind = *kind;
   const double dotsPerPoint = dpi / kPointsPerInch;
-  stream->left = static_cast<int>(std::lround(header->cupsImagingBBox[0] * dotsPerPoint));
-  stream->top = static_cast<int>(std::lround((header->cupsPageSize[1] - header->cupsImagingBBox[3]) * dotsPerPoint));
+  stream->left = std::llround(header->cupsImagingBBox[0] * dotsPerPoint);
+  stream->top = std::llround((header->cupsPageSize[1] - header->cupsImagingBBox[3]) * dotsPerPoint);
+  stream->width = header->cupsWidth;
+  stream->height = header->cupsHeight;
   stream->line.resize(header->cupsBytesPerLine);
   stream->file.setFileName(path);
   if (!stream->file.open(QIODevice::WriteOnly)) {
@@ -192,13 +238,19 @@ CupsRasterDocument::~CupsRasterDocument() { discard(); }
 
 bool CupsRasterDocument::isUsable() const { return stream_ != nullptr; }
 
+QSize CupsRasterDocument::driverPage() const {
+  return stream_ ? QSize(static_cast<int>(stream_->width), static_cast<int>(stream_->height)) : QSize();
+}
+
 bool CupsRasterDocument::addPage(const QImage& page) {
   if (!stream_ || !error_.isEmpty()) return false;
-  const QImage rgb = page.format() == QImage::Format_RGB32 ? page : page.convertToFormat(QImage::Format_RGB32);
+  // A page printed across the medium is turned onto it as the queue's own filters turn one.
+  const QImage turned = turn_ == 0 ? page : page.transformed(QTransform().rotate(turn_));
+  const QImage rgb = turned.format() == QImage::Format_RGB32 ? turned : turned.convertToFormat(QImage::Format_RGB32);
   Stream& out = *stream_;
   bool written = cupsRasterWriteHeader2(out.raster, &out.header) != 0;
-  for (unsigned y = 0; written && y < out.header.cupsHeight; ++y) {
-    out.fillLine(rgb, static_cast<int>(y));
+  for (int64_t y = 0; written && y < out.height; ++y) {
+    out.fillLine(rgb, y);
     written = cupsRasterWritePixels(out.raster, out.line.data(), out.header.cupsBytesPerLine) ==
               out.header.cupsBytesPerLine;
   }

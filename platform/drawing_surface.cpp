@@ -26,7 +26,9 @@ double ClampPixels(double value) {
   return std::clamp(value, -kPixelLimit, kPixelLimit);
 }
 
-int NearestPixel(float value) { return static_cast<int>(std::nearbyint(ClampPixels(static_cast<double>(value)))); }
+// The pixel edge nearest to a position in pixels, a half going up: both edges of every shape
+// are rounded alike, so a shape keeps its width wherever it lies.
+int NearestPixel(double value) { return static_cast<int>(std::floor(ClampPixels(value) + 0.5)); }
 
 // A pen is at least one pixel wide, and never wider than the distance pixels are held within.
 constexpr int kWidestPen = 1 << 20;
@@ -134,6 +136,13 @@ float DrawingSurface::pixelsY(double twips) const { return static_cast<float>(tw
 int DrawingSurface::dotX(double x) const { return NearestPixel(pixelsX(x - static_cast<double>(scaleLeft))); }
 int DrawingSurface::dotY(double y) const { return NearestPixel(pixelsY(y - static_cast<double>(scaleTop))); }
 
+int DrawingSurface::strokeX(double x, int width) const {
+  return NearestPixel(static_cast<double>(pixelsX(x - static_cast<double>(scaleLeft))) - width / 2.0);
+}
+int DrawingSurface::strokeY(double y, int width) const {
+  return NearestPixel(static_cast<double>(pixelsY(y - static_cast<double>(scaleTop))) - width / 2.0);
+}
+
 QRect DrawingSurface::shapeArea(double left, double top, double right, double bottom) const {
   const int margin = PenWidth(drawWidth) + 1;
   const QRect area(QPoint(static_cast<int>(std::floor(ClampPixels(left))) - margin,
@@ -182,8 +191,9 @@ void DrawingSurface::drawLayer(const QRect& area, const std::function<void(QPain
 }
 
 void DrawingSurface::line(double x1, double y1, double x2, double y2, std::optional<int32_t> colour) {
-  const QPoint from(dotX(x1), dotY(y1));
-  const QPoint to(dotX(x2), dotY(y2));
+  // The painter's pens are centred on a pixel: the one a dot-wide stroke along the line covers.
+  const QPoint from(strokeX(x1, 1), strokeY(y1, 1));
+  const QPoint to(strokeX(x2, 1), strokeY(y2, 1));
   const int width = PenWidth(drawWidth);
   const QRect area = shapeArea(std::min(from.x(), to.x()), std::min(from.y(), to.y()), std::max(from.x(), to.x()),
                                std::max(from.y(), to.y()));
@@ -203,16 +213,14 @@ void DrawingSurface::line(double x1, double y1, double x2, double y2, std::optio
 }
 
 void DrawingSurface::box(double x1, double y1, double x2, double y2, std::optional<int32_t> colour) {
-  const int left = std::min(dotX(x1), dotX(x2));
-  const int right = std::max(dotX(x1), dotX(x2));
-  const int top = std::min(dotY(y1), dotY(y2));
-  const int bottom = std::max(dotY(y1), dotY(y2));
-  // A pen of w pixels covers w pixels across each edge, the odd one to the outside.
+  // A pen of w pixels covers the w pixels nearest to w pixels centred on each edge.
   const int width = PenWidth(drawWidth);
-  const int outside = (width - 1) / 2;
-  const int inside = width - 1 - outside;
-  const QRect outer(QPoint(left - outside, top - outside), QPoint(right + inside, bottom + inside));
-  const QRect inner(QPoint(left + inside + 1, top + inside + 1), QPoint(right - outside - 1, bottom - outside - 1));
+  const int left = strokeX(std::min(x1, x2), width);
+  const int right = strokeX(std::max(x1, x2), width);
+  const int top = strokeY(std::min(y1, y2), width);
+  const int bottom = strokeY(std::max(y1, y2), width);
+  const QRect outer(QPoint(left, top), QPoint(right + width - 1, bottom + width - 1));
+  const QRect inner(QPoint(left + width, top + width), QPoint(right - 1, bottom - 1));
   const QColor pen = Colour(colour.value_or(foreColor));
   const bool filled = fillStyle == FillStyle::kSolid;
   drawLayer(outer.intersected(bounds()), [&](QPainter& painter, bool layer) {

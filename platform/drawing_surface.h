@@ -82,17 +82,22 @@ class DrawingSurface {
   // ScaleX and ScaleY from twips to pixels, in single precision: lengths, not positions.
   float pixelsX(double twips) const;
   float pixelsY(double twips) const;
-  // The pixel at which a position in twips lies, counted from the scale origin: the nearest
-  // whole pixel, halves to even.
+  // The pixel edge nearest to a position in twips, counted from the scale origin (a half going
+  // up): where an area that begins there begins.
   int dotX(double x) const;
   int dotY(double y) const;
+  // The first of the `width` pixels of a stroke centred on a position in twips: the nearest
+  // pixel edge to the stroke's own first edge, so that a stroke of n pixels is n pixels wide
+  // whichever way it runs and lies within half a pixel of its place.
+  int strokeX(double x, int width) const;
+  int strokeY(double y, int width) const;
 
   // Line: from (x1, y1) to (x2, y2) twips in the draw width; without a colour in the fore
   // colour.
   void line(double x1, double y1, double x2, double y2, std::optional<int32_t> colour = std::nullopt);
-  // Line in box form: the outline of the rectangle with corners (x1, y1) and (x2, y2), their
-  // pixels included, centred on its edges; filled with the fill colour when the fill style is
-  // solid.
+  // Line in box form: the outline of the rectangle with corners (x1, y1) and (x2, y2), a stroke
+  // of the draw width centred on each edge; filled with the fill colour when the fill style is
+  // solid. A box of no height (or width) is a straight stroke, square-ended.
   void box(double x1, double y1, double x2, double y2, std::optional<int32_t> colour = std::nullopt);
   // Circle: the ellipse about (x, y) whose longer half-axis is the radius, the vertical one
   // when aspect (vertical to horizontal) is 1 or more; filled as boxes are.

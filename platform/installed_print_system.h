@@ -13,6 +13,7 @@ class InstalledPrintSystem : public PrintSystem {
   std::optional<PrinterState> printerState(const QString& name) override;
   std::optional<PrinterCapabilities> capabilities(const QString& name) override;
   std::optional<QList<PrintJob>> jobs(const QString& name) override;
+  QString failure() const override { return cups_.failure(); }
 
  private:
   CupsPrintSystem cups_;

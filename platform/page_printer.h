@@ -5,7 +5,6 @@
 // job makes one per job.
 
 #include <QImage>
-#include <QPointF>
 #include <QSize>
 #include <QString>
 #include <functional>
@@ -42,8 +41,6 @@ class PagePrinter {
 
   // FontName: the font that the next text is written in.
   QString fontName;
-  // Where the label layout's origin lies on the page, in twips (the printable area's corner).
-  QPointF origin;
 
   // Writes a text in a control font: the font name becomes the printer's font, and the text
   // goes to the printer-model sink as a setting after the page being drawn, never onto it.

@@ -1,14 +1,59 @@
 #include "platform/pdf_document_writer.h"
 
 #include <QMarginsF>
+#include <QPageLayout>
+#include <algorithm>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
 
 namespace qlt {
 
-PdfDocumentWriter::PdfDocumentWriter(const QString& path, const QPageSize& pageSize, int dpi)
-    : path_(path), pageSize_(pageSize), dpi_(dpi) {}
+namespace {
+
+// The page's size in points, unrounded (QPageSize gives its points as whole numbers).
+QSizeF ExactPoints(const QPageSize& pageSize) { return pageSize.size(QPageSize::Millimeter) * (72 / 25.4); }
+
+// A number of points as exact as it fits in the place of `rounded`, a whole number of points
+// written as the PDF writer writes it ("176.000000"), so that the file keeps its offsets.
+QByteArray ExactNumber(double exact, const QByteArray& rounded) {
+  const qsizetype whole = QByteArray::number(static_cast<qint64>(exact)).size();
+  const int decimals = static_cast<int>(std::max<qsizetype>(1, rounded.size() - whole - 1));
+  QByteArray text = QByteArray::number(exact, 'f', decimals);
+  return text.size() == rounded.size() ? text : rounded;
+}
+
+// Passes what the PDF writer writes on to `target`, with the page boxes that it rounds to
+// whole points given their exact size instead. The writer writes a page's dictionary in one
+// piece, so the box is never split between two writes.
+class ExactPageBoxes : public QIODevice {
+ public:
+  ExactPageBoxes(QIODevice* target, QSize rounded, QSizeF exact) : target_(target) {
+    const QByteArray width = QByteArray::number(static_cast<double>(rounded.width()), 'f');
+    const QByteArray height = QByteArray::number(static_cast<double>(rounded.height()), 'f');
+    from_ = "/MediaBox [0 0 " + width + ' ' + height + ']';
+    to_ = "/MediaBox [0 0 " + ExactNumber(exact.width(), width) + ' ' + ExactNumber(exact.height(), height) + ']';
+    open(QIODevice::WriteOnly);
+  }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* data, qint64 length) override {
+    QByteArray bytes(data, length);
+    if (from_ != to_) bytes.replace(from_, to_);
+    return target_->write(bytes) == length ? length : -1;
+  }
+
+ private:
+  QIODevice* target_;
+  QByteArray from_;
+  QByteArray to_;
+};
+
+}  // namespace
+
+PdfDocumentWriter::PdfDocumentWriter(const QString& path, const QPageSize& pageSize, int dpi, int turn)
+    : path_(path), pageSize_(pageSize), dpi_(dpi), turn_(turn) {}
 
 PdfDocumentWriter::PdfDocumentWriter(QIODevice* device, const QPageSize& pageSize, int dpi)
     : pageSize_(pageSize), dpi_(dpi), device_(device) {}
@@ -26,11 +71,13 @@ bool PdfDocumentWriter::open() {
       return false;
     }
   }
-  writer_ = std::make_unique<QPdfWriter>(device_ != nullptr ? device_ : file_.get());
+  const QPageLayout layout(pageSize_, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+  exactPages_ = std::make_unique<ExactPageBoxes>(device_ != nullptr ? device_ : file_.get(),
+                                                 layout.fullRectPoints().size(), ExactPoints(pageSize_));
+  writer_ = std::make_unique<QPdfWriter>(exactPages_.get());
   writer_->setCreator(QStringLiteral("Quillet"));
   writer_->setResolution(dpi_);
-  writer_->setPageSize(pageSize_);
-  writer_->setPageMargins(QMarginsF(0, 0, 0, 0));
+  writer_->setPageLayout(layout);
   painter_ = std::make_unique<QPainter>();
   if (!painter_->begin(writer_.get())) {
     error_ = QStringLiteral("The PDF document could not be started.");
@@ -38,7 +85,29 @@ bool PdfDocumentWriter::open() {
   }
   painter_->setRenderHint(QPainter::SmoothPixmapTransform, false);
   painter_->setRenderHint(QPainter::LosslessImageRendering, true);
+  placeDrawing();
   return true;
+}
+
+void PdfDocumentWriter::placeDrawing() {
+  // The writer turns its pages upside up from their rounded height: what is drawn moves by
+  // the difference to lie under the exact page's top edge.
+  const double rounded = writer_->pageLayout().fullRectPoints().height();
+  const QSizeF points = ExactPoints(pageSize_);
+  const double exact = points.height();
+  const double dotsPerPoint = dpi_ / 72.0;
+  painter_->resetTransform();
+  painter_->translate(0, (rounded - exact) * dotsPerPoint);
+  const double width = exact * dotsPerPoint;
+  const double height = points.width() * dotsPerPoint;
+  if (turn_ == -90) {
+    // The drawing's top edge along the page's left edge.
+    painter_->translate(0, width);
+    painter_->rotate(-90);
+  } else if (turn_ == 90) {
+    painter_->translate(height, 0);
+    painter_->rotate(90);
+  }
 }
 
 bool PdfDocumentWriter::startPage() {
@@ -48,6 +117,8 @@ bool PdfDocumentWriter::startPage() {
   } else if (!writer_->newPage()) {
     error_ = QStringLiteral("A new PDF page could not be started.");
     return false;
+  } else {
+    placeDrawing();
   }
   ++pages_;
   return true;
@@ -61,7 +132,8 @@ bool PdfDocumentWriter::checkFile() {
 
 bool PdfDocumentWriter::addPage(const QImage& page) {
   if (!startPage()) return false;
-  painter_->drawImage(QRect(0, 0, writer_->width(), writer_->height()), page);
+  const QSizeF dots = ExactPoints(pageSize_) * (dpi_ / 72.0);
+  painter_->drawImage(QRectF(QPointF(0, 0), turn_ == 0 ? dots : dots.transposed()), page);
   return checkFile();
 }
 
@@ -76,6 +148,7 @@ void PdfDocumentWriter::close() {
   if (painter_ && painter_->isActive()) painter_->end();
   painter_.reset();
   writer_.reset();
+  exactPages_.reset();
 }
 
 bool PdfDocumentWriter::commit() {

@@ -60,6 +60,10 @@ class PrintSystem {
   virtual std::optional<PrinterState> printerState(const QString& name) = 0;
   virtual std::optional<PrinterCapabilities> capabilities(const QString& name) = 0;
   virtual std::optional<QList<PrintJob>> jobs(const QString& name) = 0;
+
+  // Why the last query answered nothing when the print system itself failed (a print server
+  // not running or not answering), naming it and what was asked; empty otherwise.
+  virtual QString failure() const { return {}; }
 };
 
 // The print system in force. Never null: without an installed one, the installed printers of

@@ -23,7 +23,6 @@ void StartPagePrinter(std::optional<PagePrinter>& pagePrinter, const OpenedJob& 
         },
         job.modelSink);
   }
-  pagePrinter->origin = job.origin;
 }
 
 }  // namespace qlt

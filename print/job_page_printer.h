@@ -10,8 +10,8 @@
 
 namespace qlt {
 
-// Makes `pagePrinter` print on `job` (whose output must stay alive as long as it does), the
-// labels placed from the job's origin: the printable area's corner, as the preview shows it.
+// Makes `pagePrinter` print on `job` (whose output must stay alive as long as it does), its
+// pages the whole paper, so that labels are placed from the paper's corner.
 // Every job of labels (the print window's runs and the automation library's jobs) starts its
 // page printer here. `vectorDrawable` says whether the labels may go on vector pages
 // (VectorDrawable). The first page the job refuses leaves its reason in `pageError`, which must

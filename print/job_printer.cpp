@@ -13,7 +13,6 @@
 #include "platform/pdf_print_job.h"
 #include "platform/pdf_printer.h"
 #include "platform/print_system.h"
-#include "print/preview_geometry.h"
 #include "render/printer_model_texts.h"
 
 namespace qlt {
@@ -22,19 +21,20 @@ namespace {
 
 constexpr double kTwipsPerInch = 1440.0;
 
-QString MediaName(const QString& printer, int16_t paperNumber) {
-  const std::optional<PrinterCapabilities> capabilities = CurrentPrintSystem().capabilities(printer);
-  if (!capabilities) return {};
-  for (const PaperDescription& paper : capabilities->papers) {
+// The media of paper `paperNumber` as the printer names it; for a paper it does not list (a
+// queue without media of its own), the standard size's own name; empty when neither is known.
+QString MediaName(const PrinterCapabilities& capabilities, int16_t paperNumber) {
+  for (const PaperDescription& paper : capabilities.papers) {
     if (paper.number == paperNumber) return paper.mediaName;
   }
-  return {};
+  const StandardPaper* standard = FindStandardPaper(paperNumber);
+  return standard != nullptr ? QString::fromLatin1(standard->mediaName) : QString();
 }
 
-// The user size (`twips`, as printed) as the media of a queue: the queue's own size of that
-// width and length, else the custom size.
-QString UserSizeMedia(const QString& printer, QSizeF twips) {
-  if (const std::optional<int16_t> same = PaperNumberOfSize(twips)) return MediaName(printer, *same);
+// The user size as the media of a queue, `twips` in the medium's own shape (its width across
+// the feed): the queue's own size of that width and length, else the custom size.
+QString UserSizeMedia(const PrinterCapabilities& capabilities, QSizeF twips) {
+  if (const std::optional<int16_t> same = PaperNumberOfSize(twips)) return MediaName(capabilities, *same);
   constexpr double kHundredthsMmPerTwip = 2540.0 / kTwipsPerInch;
   const double width = std::round(twips.width() * kHundredthsMmPerTwip) / 100;
   const double length = std::round(twips.height() * kHundredthsMmPerTwip) / 100;
@@ -57,10 +57,14 @@ QString InstalledJobPrinter::setFontName(const QString& fontName) {
 
 OpenedJob InstalledJobPrinter::openJob(const QString& title) {
   OpenedJob job;
-  const QSizeF twips = PrinterPageSize();
-  job.dpi = PrinterDpi();
+  const std::optional<PrinterCapabilities> capabilities = CurrentPrintSystem().capabilities(Printer.deviceName);
+  const QSizeF twips = capabilities ? PrinterPageSize() : QSizeF();
+  job.dpi = capabilities ? PrinterDpi() : 0;
   if (twips.width() <= 0 || twips.height() <= 0 || job.dpi <= 0) {
-    job.error = QStringLiteral("The printer \"%1\" cannot be asked for its paper.").arg(Printer.deviceName);
+    job.error = CurrentPrintSystem().failure();
+    if (job.error.isEmpty()) {
+      job.error = QStringLiteral("The printer \"%1\" cannot be asked for its paper.").arg(Printer.deviceName);
+    }
     return job;
   }
   job.pixels = QSize(static_cast<int>(std::lround(twips.width() * job.dpi / kTwipsPerInch)),
@@ -69,7 +73,6 @@ OpenedJob InstalledJobPrinter::openJob(const QString& title) {
   const QPageSize pageSize(QSizeF(twips.width() / kTwipsPerInch * kMillimetresPerInch,
                                   twips.height() / kTwipsPerInch * kMillimetresPerInch),
                            QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
-  job.origin = PreviewZoomGeometry(100, twips, PrinterScaleSize()).layoutAt;
   if (Printer.deviceName == PdfPrinter::name()) {
     // The PDF of "mylabel.qlt" is "mylabel.pdf".
     QString stem = title;
@@ -82,9 +85,12 @@ OpenedJob InstalledJobPrinter::openJob(const QString& title) {
     }
     return job;
   }
-  const QString media = Printer.paperSize == kUserPaperNumber ? UserSizeMedia(Printer.deviceName, twips)
-                                                               : MediaName(Printer.deviceName, Printer.paperSize);
-  auto cups = std::make_unique<CupsPrintJob>(QString(), Printer.deviceName, media, pageSize, job.dpi, title);
+  // A landscape page is printed across its medium: the medium is named in its own shape.
+  const bool across = Printer.orientation == 2;
+  const QString media = Printer.paperSize == kUserPaperNumber
+                            ? UserSizeMedia(*capabilities, across ? twips.transposed() : twips)
+                            : MediaName(*capabilities, Printer.paperSize);
+  auto cups = std::make_unique<CupsPrintJob>(QString(), Printer.deviceName, media, pageSize, job.dpi, title, across);
   QList<ControlText> settings;
   for (const PrinterModelText& setting : PrinterModelTexts(PageInfos[DocNo])) {
     settings.append({1, setting.controlFont.toString(), setting.text});

@@ -5,7 +5,6 @@
 // fake.
 
 #include <QList>
-#include <QPointF>
 #include <QSize>
 #include <QString>
 #include <memory>
@@ -22,9 +21,6 @@ struct OpenedJob {
   QSize pixels;                            // the page raster
   int dpi = 0;
   QString error;                           // why the job could not be opened
-  // Where the label layout's origin lies on the page, in twips: the printable area's corner
-  // as the preview shows it.
-  QPointF origin;
   // The printer-model settings that the printer takes at other values than set.
   QList<AdjustedSetting> adjustedSettings;
 };
@@ -42,8 +38,11 @@ class JobPrinter {
 // The current printer of the installed print system: the built-in PDF printer writes a PDF
 // into its folder, any other printer is a CUPS queue. A queue has a control font when it
 // offers a job option of that name, or every control font when its driver has a row in the
-// label-driver table; the PDF printer has none. A queue gets the paper's media; for the user
-// size, the queue's own size of the same width and length, else the custom size.
+// label-driver table; the PDF printer has none. A queue gets the paper's media, named in the
+// medium's own shape (a landscape page is printed across it); for the user size, the queue's
+// own size of the same width and length, else the custom size; a queue without media of its
+// own (a raw queue, one forwarding to another server) the document's paper. The page is the
+// whole paper, the labels placed from its corner whatever the driver's margins.
 class InstalledJobPrinter : public JobPrinter {
  public:
   QString setFontName(const QString& fontName) override;

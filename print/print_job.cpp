@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <exception>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -19,6 +20,7 @@
 #include "core/parts_list.h"
 #include "core/printer_object.h"
 #include "core/printer_query.h"
+#include "platform/cups_connection.h"
 #include "platform/message_box.h"
 #include "platform/page_printer.h"
 #include "platform/printer_model_sink.h"
@@ -40,6 +42,23 @@ class WaitCursor {
   ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
   WaitCursor(const WaitCursor&) = delete;
   WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// While a job is handed over, a wait for the print server lets the window's events through, so
+// that its stop button can give the wait up; the hook before comes back at the end.
+class StoppableServerWaits {
+ public:
+  explicit StoppableServerWaits(std::function<bool()> goOn)
+      : previous_(SetPrintServerWaitHook([goOn = std::move(goOn)] {
+          QCoreApplication::processEvents();
+          return goOn();
+        })) {}
+  ~StoppableServerWaits() { SetPrintServerWaitHook(std::move(previous_)); }
+  StoppableServerWaits(const StoppableServerWaits&) = delete;
+  StoppableServerWaits& operator=(const StoppableServerWaits&) = delete;
+
+ private:
+  PrintServerWaitHook previous_;
 };
 
 // The printer the run will print on: the page record's printer when it is installed,
@@ -188,6 +207,10 @@ void PrintJobRun::start() {
       job.output->abandon();
     } else {
       pagePrinter->endDoc();
+      // A stop pressed while the job waits for its print server gives the job up; one pressed
+      // before, between pages, has already ended the pages it hands over.
+      const auto stopped = [this] { return PrintCancel == -1 || observer_.stopRequested(); };
+      const StoppableServerWaits stoppable([stopped, before = stopped()] { return before || !stopped(); });
       accepted = pageError.isEmpty() && job.output->finish();
       if (!accepted) {
         error = pageError.isEmpty() ? job.output->errorString() : pageError;

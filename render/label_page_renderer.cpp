@@ -21,8 +21,9 @@ PrintedPage Printout(PagePrinter& printer, const LabelSnapshot& snapshot, int32_
   if (labelsBefore > std::numeric_limits<int32_t>::max()) return {OverflowErrorText(), std::nullopt};
 
   if (lPage > 1) printer.newPage();
-  const double dx = printer.origin.x() + StartOffsetTwips(startX, UnitFlag);
-  const double dy = printer.origin.y() + StartOffsetTwips(startY, UnitFlag);
+  // The page is the whole paper: cells are placed from its corner, whatever the driver's margins.
+  const double dx = StartOffsetTwips(startX, UnitFlag);
+  const double dy = StartOffsetTwips(startY, UnitFlag);
 
   PrinterCellPainter painter(printer.surface(), snapshot, dx, dy, 0, symbols);
   const WalkResult walked =

@@ -8,8 +8,6 @@ namespace qlt {
 
 namespace {
 
-// Straight lines and frame sides are drawn as boxes this many units wide.
-constexpr double kBoxLineWidth = 4;
 // Degrees to radians as the arcs of rounded corners take them: 3.14 / 180 in single precision.
 constexpr float kRadiansPerDegree = 0.017444445f;
 // The source of a stretched copy is the picture box less its border, in pixels.
@@ -26,17 +24,19 @@ void DrawLineParts(DrawingSurface& surface, double x1, double y1, double x2, dou
   if (x1 != x2 && y1 != y2) {
     surface.line(x1, y1, x2, y2, colour);
   } else {
-    surface.box(x1, y1, x2 + kBoxLineWidth, y2, colour);
+    // The box form of no width is the stroke itself: widened as screens once widened it, a
+    // printer's stroke would gain a dot or two across and at its right end.
+    surface.box(x1, y1, x2, y2, colour);
   }
   surface.foreColor = 0;
 }
 
 void PrintFrameLine(DrawingSurface& printer, double x1, double y1, double x2, double y2, int32_t colour) {
   const auto s = [](double value) { return static_cast<double>(static_cast<float>(value)); };
-  printer.box(s(x1), s(y1), s(x2 + kBoxLineWidth), s(y1), colour);
-  printer.box(s(x1), s(y1), s(x1 + kBoxLineWidth), s(y2), colour);
-  printer.box(s(x2), s(y1), s(x2 + kBoxLineWidth), s(y2), colour);
-  printer.box(s(x1), s(y2), s(x2 + kBoxLineWidth), s(y2), colour);
+  printer.box(s(x1), s(y1), s(x2), s(y1), colour);
+  printer.box(s(x1), s(y1), s(x1), s(y2), colour);
+  printer.box(s(x2), s(y1), s(x2), s(y2), colour);
+  printer.box(s(x1), s(y2), s(x2), s(y2), colour);
 }
 
 void DrawRoundBox(DrawingSurface& surface, int16_t part, double x, double y, int16_t mode, double percent) {

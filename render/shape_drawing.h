@@ -18,14 +18,15 @@ inline constexpr int16_t kRoundBoxAsStored = 1;   // as stored (the printer)
 inline constexpr int16_t kRoundBoxAtPercent = 2;  // scaled by the percent given (the previews)
 
 // A line part from (x1, y1) to (x2, y2), width pixels wide in colour, in the copy pen. A
-// horizontal or vertical line (or a point) is drawn as the box form to (x2 + 4, y2), so it is
-// 4 units longer to the right or a rectangle 4 units wide. The fore colour is black afterwards.
+// horizontal or vertical line (or a point) is drawn as the box form from (x1, y1) to (x2, y2):
+// a stroke of the width along it, as wide one way as the other. The fore colour is black
+// afterwards.
 void DrawLineParts(DrawingSurface& surface, double x1, double y1, double x2, double y2, int32_t width,
                    int32_t colour);
 
 // The outline of the rectangle (x1, y1)-(x2, y2) on the printer as four box forms in colour:
-// top, left, right, bottom, each 4 units longer or wider. The draw width, draw mode and fill
-// state are the caller's.
+// top, left, right, bottom, each a stroke of the draw width centred on its edge. The draw width,
+// draw mode and fill state are the caller's.
 void PrintFrameLine(DrawingSurface& printer, double x1, double y1, double x2, double y2, int32_t colour);
 
 // The outline of box part `part` of the current document with rounded corners, its rectangle

@@ -2,6 +2,9 @@
 // The controls of the page set-up dialog, each under the name it carries as its objectName.
 // Arrays of controls carry their element in brackets ("lblPaper(3)").
 
+#include <QMarginsF>
+#include <QSizeF>
+#include <QString>
 #include <array>
 #include <cstdint>
 
@@ -149,8 +152,13 @@ PageSetupControls BuildPageSetupControls(QDialog* dialog);
 // Every caption that differs by language: Japanese for 0, English for any other value.
 void SetPageTexts(QDialog* dialog, const PageSetupControls& controls, int16_t langFlag);
 
-// The question OK asks when the labels reach past the sheet by `overflow` (twips across and
-// down), the lengths in the unit of unitFlag: keep the setting (OK) or go back (Cancel).
+// What OK says when the labels reach past the sheet by `overflow` (twips across and down), the
+// lengths in the unit of unitFlag.
 QString LabelOverflowText(QSizeF overflow, int16_t unitFlag, int16_t langFlag);
+// What OK says when the labels reach into the printer's unprintable margins by `inMargins`
+// (twips at each edge).
+QString LabelsInMarginsText(QMarginsF inMargins, int16_t unitFlag, int16_t langFlag);
+// The question that follows either: keep the setting (OK) or go back (Cancel).
+QString KeepPageSettingText(int16_t langFlag);
 
 }  // namespace qlt

@@ -1,5 +1,6 @@
 #include "print/widgets/page_setup_dialog.h"
 
+#include <QStringList>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -341,9 +342,13 @@ void PageSetupDialog::okClicked() {
   CheckPageValues(*this);
   // Labels cut by the paper's edge are the user's choice to keep, never a surprise on paper.
   const QSizeF overflow = LabelOverflow(*this);
-  if (overflow.width() > 0 || overflow.height() > 0) {
+  const QMarginsF inMargins = LabelsInMargins(*this);
+  QStringList cuts;
+  if (overflow.width() > 0 || overflow.height() > 0) cuts << LabelOverflowText(overflow, UnitFlag, LangFlag);
+  if (!inMargins.isNull()) cuts << LabelsInMarginsText(inMargins, UnitFlag, LangFlag);
+  if (!cuts.isEmpty()) {
     MessageRequest request;
-    request.text = LabelOverflowText(overflow, UnitFlag, LangFlag);
+    request.text = cuts.join(u'\n') + u'\n' + KeepPageSettingText(LangFlag);
     request.caption = kMessageBoxCaption.toString();
     request.icon = MessageIcon::Exclamation;
     request.buttons = kButtonsOkCancel;

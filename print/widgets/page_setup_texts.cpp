@@ -113,13 +113,39 @@ QString LabelOverflowText(QSizeF overflow, int16_t unitFlag, int16_t langFlag) {
                         : QStringLiteral("下端を %1 %2").arg(length, unit));
   }
   if (english) {
-    return QStringLiteral("The labels do not fit the paper: they reach %1 of its printable area, and what lies "
-                          "beyond is not printed. Keep this setting?")
+    return QStringLiteral("The labels do not fit the paper: they reach %1 of the paper, and what lies "
+                          "beyond is not printed.")
         .arg(reaches.join(QStringLiteral(" and ")));
   }
-  return QStringLiteral("ラベルが用紙に収まりません。印刷できる範囲の%1 はみ出し、はみ出した部分は印刷されません。"
-                        "この設定のままにしますか？")
+  return QStringLiteral("ラベルが用紙に収まりません。用紙の%1 はみ出し、はみ出した部分は印刷されません。")
       .arg(reaches.join(QStringLiteral("、")));
+}
+
+QString LabelsInMarginsText(QMarginsF inMargins, int16_t unitFlag, int16_t langFlag) {
+  const bool english = langFlag != 0;
+  const QString unit = unitFlag == 1 ? QStringLiteral("inch") : QStringLiteral("mm");
+  QStringList reaches;
+  const auto add = [&](double length, const char* edge, const char* japaneseEdge) {
+    if (length <= 0) return;
+    const QString text = SizeCaptionText(length, unitFlag);
+    reaches << (english ? QStringLiteral("%1 %2 into the %3 margin").arg(text, unit, QLatin1String(edge))
+                        : QStringLiteral("%1の余白に %2 %3").arg(QString::fromUtf8(japaneseEdge), text, unit));
+  };
+  add(inMargins.left(), "left", "左");
+  add(inMargins.top(), "top", "上");
+  add(inMargins.right(), "right", "右");
+  add(inMargins.bottom(), "bottom", "下");
+  if (english) {
+    return QStringLiteral("The labels reach %1 of the paper, where the printer cannot print: what lies there "
+                          "is not printed.")
+        .arg(reaches.join(QStringLiteral(" and ")));
+  }
+  return QStringLiteral("ラベルがプリンタの印刷できない用紙の余白(%1)にかかり、その部分は印刷されません。")
+      .arg(reaches.join(QStringLiteral("、")));
+}
+
+QString KeepPageSettingText(int16_t langFlag) {
+  return langFlag != 0 ? QStringLiteral("Keep this setting?") : QStringLiteral("この設定のままにしますか？");
 }
 
 }  // namespace qlt

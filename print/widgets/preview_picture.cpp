@@ -1,6 +1,7 @@
 #include "print/widgets/preview_picture.h"
 
 #include <QPainter>
+#include <QRegion>
 #include <cmath>
 
 #include "print/widgets/dialog_geometry.h"
@@ -30,6 +31,16 @@ void PreviewPicture::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::white);
   painter.drawImage(0, 0, image_);
+  if (printable_.isNull()) return;
+  QRegion margins(rect());
+  margins -= printable_;
+  painter.setClipRegion(margins);
+  painter.fillRect(rect(), QBrush(QColor(128, 128, 128), Qt::BDiagPattern));
+}
+
+void PreviewPicture::setPrintable(const QRect& pixels) {
+  printable_ = pixels == rect() ? QRect() : pixels;
+  update();
 }
 
 }  // namespace qlt

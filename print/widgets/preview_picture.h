@@ -3,6 +3,7 @@
 // preview of the page set-up dialog.
 
 #include <QImage>
+#include <QRect>
 #include <QWidget>
 
 namespace qlt {
@@ -18,11 +19,16 @@ class PreviewPicture : public QWidget {
 
   const QImage& image() const { return image_; }
 
+  // The part of the box that is printed (pixels): what lies outside, the driver's margins, is
+  // shown shaded over the image. The whole box when not set.
+  void setPrintable(const QRect& pixels);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   QImage image_;
+  QRect printable_;
 };
 
 }  // namespace qlt

@@ -164,10 +164,14 @@ void PreviewWindow::zoomChosen() {
 
 void PreviewWindow::SetPreviewZoom() {
   const int16_t z = zoom();
-  geometry_ = PreviewZoomGeometry(z, PrinterPageSize(), PrinterScaleSize());
-  PicPaper_->setGeometry(0, 0, PixelsAcross(geometry_.paper.width()), PixelsDown(geometry_.paper.height()));
-  piclayout_->setGeometry(PixelsAcross(geometry_.layoutAt.x()), PixelsDown(geometry_.layoutAt.y()),
-                          PixelsAcross(geometry_.layout.width()), PixelsDown(geometry_.layout.height()));
+  geometry_ = PreviewZoomGeometry(z, PrinterPageSize(), PrinterMargins());
+  const QSize sheet(PixelsAcross(geometry_.paper.width()), PixelsDown(geometry_.paper.height()));
+  PicPaper_->setGeometry(QRect(QPoint(0, 0), sheet));
+  // Labels are laid out from the sheet's corner, as printed; the margins are shown shaded.
+  piclayout_->setGeometry(QRect(QPoint(0, 0), sheet));
+  const QRectF printable = geometry_.printable;
+  piclayout_->setPrintable(QRect(QPoint(PixelsAcross(printable.left()), PixelsDown(printable.top())),
+                                 QPoint(PixelsAcross(printable.right()), PixelsDown(printable.bottom())) - QPoint(1, 1)));
   viewLayout_->setVirtualSize(
       QSize(PixelsAcross(geometry_.virtualSize.width()), PixelsDown(geometry_.virtualSize.height())));
   const int32_t top = ScrollAtZoom(viewLayout_->scrollTop(), iLastZoom_, z);

@@ -48,11 +48,12 @@ class PageLayoutPreviewTest : public ::testing::Test {
   test::FakePageSetupForm form_;
 };
 
-TEST_F(PageLayoutPreviewTest, SixCellsOnThePrintableAreaAtFullScale) {
+TEST_F(PageLayoutPreviewTest, SixCellsOnThePaperAtFullScale) {
   DrawPageLayout(form_);
-  // 190 x 277 mm = 10772 x 15704 twips, at 0.15.
+  // Labels are placed from the paper's corner: the whole A4 sheet, 210 x 297 mm = 11906 x 16838
+  // twips, at 0.15.
   ASSERT_TRUE(form_.placed.has_value());
-  const QRectF expected((4000 - 1615.8) / 2, (3315 - 2355.6) / 2, 1615.8, 2355.6);
+  const QRectF expected((4000 - 1785.9) / 2, (3315 - 2525.7) / 2, 1785.9, 2525.7);
   EXPECT_NEAR(form_.placed->left(), expected.left(), 1e-6);
   EXPECT_NEAR(form_.placed->top(), expected.top(), 1e-6);
   EXPECT_NEAR(form_.placed->width(), expected.width(), 1e-6);
@@ -114,9 +115,9 @@ TEST_F(PageLayoutPreviewTest, RowsAreDrawnUntilTwiceTheSheetHeight) {
   form_.boxes[PageBox::txtLaNum_L] = "1";
   form_.boxes[PageBox::txtLaNum_P] = "30";
   DrawPageLayout(form_);
-  // Rows of 213 fit while (i + 1) x 213 <= 2 x 2355.6: 22 rows.
-  EXPECT_EQ(Lines().size(), 22u * 4);
-  EXPECT_EQ(Lines().back(), QLineF(128 + 425, 21 * 213, 128 + 425, 22 * 213));
+  // Rows of 213 fit while (i + 1) x 213 <= 2 x 2525.7: 23 rows.
+  EXPECT_EQ(Lines().size(), 23u * 4);
+  EXPECT_EQ(Lines().back(), QLineF(128 + 425, 22 * 213, 128 + 425, 23 * 213));
 
   form_.boxes[PageBox::txtLaNum_L] = "0";
   DrawPageLayout(form_);

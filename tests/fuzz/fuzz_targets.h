@@ -25,6 +25,8 @@ void WmfPlayerTarget(QByteArrayView bytes);
 void PictureLoaderTarget(QByteArrayView bytes);
 // The table of application identifiers (AI.INI) read as the text dialog reads it.
 void AiIniTarget(QByteArrayView bytes);
+// A queue's PPD driver read by the CUPS raster writer, which writes a page for it.
+void RasterWriterTarget(QByteArrayView bytes);
 
 struct FuzzTarget {
   const char* name;
@@ -36,7 +38,7 @@ inline constexpr std::array kFuzzTargets = {
     FuzzTarget{"document_open", DocumentOpenTarget}, FuzzTarget{"file_preview", FilePreviewTarget},
     FuzzTarget{"page_file", PageFileTarget},         FuzzTarget{"dot_font", DotFontTarget},
     FuzzTarget{"wmf_player", WmfPlayerTarget},       FuzzTarget{"picture_loader", PictureLoaderTarget},
-    FuzzTarget{"ai_ini", AiIniTarget},
+    FuzzTarget{"ai_ini", AiIniTarget},             FuzzTarget{"raster_writer", RasterWriterTarget},
 };
 
 }  // namespace qlt::fuzz

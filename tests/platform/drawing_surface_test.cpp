@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+#include <cmath>
+#include <string>
 
 #include "platform/drawing_surface.h"
 #include "tests/support/pdf_pages.h"
@@ -52,6 +54,54 @@ TEST(DrawingSurfaceTest, WidePensAreCentredOnTheEdges) {
   surface.drawWidth = 0;  // below 1: one pixel
   surface.box(10, 10, 20, 20, kBlack);
   EXPECT_EQ(test::InkBox(surface.image()), QRect(QPoint(10, 10), QPoint(20, 20)));
+}
+
+// A printer's resolution and a pen: a box's four strokes are each `pen` dots wide and lie within
+// half a dot of their lines, wherever the box falls between dots.
+TEST(DrawingSurfaceTest, EveryStrokeOfABoxIsItsPenWideAndWithinHalfADot) {
+  struct Case {
+    const char* name;
+    int dpi;
+    int pen;
+  };
+  for (const Case& c : {Case{"203 dpi, 1 dot", 203, 1}, Case{"203 dpi, 4 dots", 203, 4}, Case{"300 dpi, 3 dots", 300, 3},
+                        Case{"300 dpi, 6 dots", 300, 6}, Case{"600 dpi, 12 dots", 600, 12}}) {
+    const float twipsPerDot = 1440.0f / static_cast<float>(c.dpi);
+    for (const double shift : {0.0, 0.25, 0.5, 0.75}) {
+      SCOPED_TRACE(std::string(c.name) + ", shifted " + std::to_string(shift) + " dot");
+      DrawingSurface surface(QSize(400, 400), twipsPerDot, twipsPerDot);
+      surface.drawWidth = c.pen;
+      // A box of 0.3 x 0.2 inch from 0.1 inch in, moved by a fraction of a dot.
+      const double at = 144 + shift * twipsPerDot;
+      surface.box(at, at, at + 432, at + 288, kBlack);
+      const QImage& image = surface.image();
+      const auto run = [&](QPoint from, QPoint step) {
+        while (qGray(image.pixel(from)) >= 128) from += step;
+        int length = 0;
+        const QPoint first = from;
+        while (image.rect().contains(from) && qGray(image.pixel(from)) < 128) {
+          from += step;
+          ++length;
+        }
+        return std::make_pair(step.x() != 0 ? first.x() : first.y(), length);
+      };
+      const double dots = 1 / static_cast<double>(twipsPerDot);
+      const double left = at * dots - c.pen / 2.0;
+      const double right = (at + 432) * dots - c.pen / 2.0;
+      const double top = at * dots - c.pen / 2.0;
+      const int middleY = static_cast<int>((at + 144) * dots);
+      const int middleX = static_cast<int>((at + 216) * dots);
+      const auto [leftAt, leftWidth] = run(QPoint(0, middleY), QPoint(1, 0));
+      const auto [rightAt, rightWidth] = run(QPoint(static_cast<int>(right) - 2, middleY), QPoint(1, 0));
+      const auto [topAt, topWidth] = run(QPoint(middleX, 0), QPoint(0, 1));
+      EXPECT_EQ(leftWidth, c.pen);
+      EXPECT_EQ(rightWidth, c.pen);
+      EXPECT_EQ(topWidth, c.pen);
+      EXPECT_LE(std::abs(leftAt - left), 0.501);
+      EXPECT_LE(std::abs(rightAt - right), 0.501);
+      EXPECT_LE(std::abs(topAt - top), 0.501);
+    }
+  }
 }
 
 // Outline and fill meet the page once per pixel: a black not-merge shape inverts every pixel
@@ -178,7 +228,7 @@ TEST(DrawingSurfaceTest, DeviceContextAndDotsIgnoreNothingButTheOrigin) {
   surface.scaleTop = 24;
   EXPECT_EQ(surface.dotX(0), 10);
   EXPECT_EQ(surface.dotY(24), 0);
-  EXPECT_EQ(surface.dotX(2.4), 10);  // 10.5 goes to the even neighbour
+  EXPECT_EQ(surface.dotX(2.4), 11);  // 10.5 goes up, as every half does
   EXPECT_FLOAT_EQ(surface.pixelsX(48), 10);
   surface.drawOnDevice([](const DeviceContext& dc) {
     EXPECT_FLOAT_EQ(dc.twipsPerPixelX, 4.8f);

@@ -338,8 +338,9 @@ TEST_F(PageSetupDialogTest, OkForAnotherSlotTouchesNoWindow) {
   EXPECT_EQ(ReadSettingText("Label_W"), QStringLiteral("70"));
 }
 
-// Three labels of 80 mm across A4 reach past its printable area of 200 mm: OK says by how much,
-// in both languages; Cancel goes back to the dialog with nothing stored, OK keeps the setting.
+// Three labels of 80 mm across A4 from its corner reach past the paper and into its margins of
+// 5 mm: OK says by how much, in both languages; Cancel goes back to the dialog with nothing
+// stored, OK keeps the setting.
 TEST_F(PageSetupDialogTest, LabelsThatDoNotFitThePaperAreToldAndKeptOnlyWhenTheUserSaysSo) {
   DocInUse[0] = 1;
   InitPageInfo(0, QStringLiteral("Alpha"), 9);
@@ -347,10 +348,13 @@ TEST_F(PageSetupDialogTest, LabelsThatDoNotFitThePaperAreToldAndKeptOnlyWhenTheU
     int16_t language;
     const char* text;
   } questions[] = {
-      {1, "The labels do not fit the paper: they reach 40.00 mm past the right edge of its printable area, and what "
-          "lies beyond is not printed. Keep this setting?"},
-      {0, "ラベルが用紙に収まりません。印刷できる範囲の右端を 40.00 mm はみ出し、はみ出した部分は印刷されません。"
-          "この設定のままにしますか？"},
+      {1, "The labels do not fit the paper: they reach 30.00 mm past the right edge of the paper, and what lies "
+          "beyond is not printed.\nThe labels reach 5.00 mm into the left margin and 5.00 mm into the top margin "
+          "and 5.00 mm into the right margin of the paper, where the printer cannot print: what lies there is not "
+          "printed.\nKeep this setting?"},
+      {0, "ラベルが用紙に収まりません。用紙の右端を 30.00 mm はみ出し、はみ出した部分は印刷されません。\n"
+          "ラベルがプリンタの印刷できない用紙の余白(左の余白に 5.00 mm、上の余白に 5.00 mm、右の余白に 5.00 mm)"
+          "にかかり、その部分は印刷されません。\nこの設定のままにしますか？"},
   };
   for (const auto& question : questions) {
     SCOPED_TRACE(question.language);
@@ -379,10 +383,12 @@ TEST_F(PageSetupDialogTest, LabelsThatDoNotFitThePaperAreToldAndKeptOnlyWhenTheU
   EXPECT_EQ(PageInfos[0].iLaNum_L, 3);
   EXPECT_EQ(PageInfos[0].lLabelSize_W, 4535) << "OK keeps the setting as typed";
 
-  // Labels that fit ask nothing.
+  // Labels that fit within the margins ask nothing.
   messages_.shown.clear();
   dialog_.Load(0);
   Enter(c().txtLaNum_L, QStringLiteral("2"));
+  Enter(c().txtPoLeft, QStringLiteral("10"));
+  Enter(c().txtPoTop, QStringLiteral("10"));
   c().cmdOK->click();
   EXPECT_TRUE(messages_.shown.empty());
 }

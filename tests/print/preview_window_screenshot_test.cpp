@@ -5,6 +5,7 @@
 // dots to the screen's pixels, within 2 pixels, and about as much of it (within 8 %).
 
 #include <QFile>
+#include <cmath>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -51,15 +52,21 @@ void CheckShot(const QString& stem, const QImage& printed, int zoom, const QStri
   const QJsonObject view = QJsonDocument::fromJson(file.readAll()).object();
   EXPECT_EQ(view[u"zoom"_s].toInt(), zoom);
 
-  // The grey sheet shows around the printable area, which lies whole in view.
+  // The labels are laid out over the whole sheet, from its corner as printed, which lies whole in
+  // view; the driver's margins (3 mm all round) show shaded.
   const QRect paper = shot.controls.value(u"PicPaper"_s).rect;
   const QRect layout = shot.controls.value(u"piclayout"_s).rect;
   ASSERT_TRUE(shot.image.rect().contains(layout));
-  EXPECT_TRUE(paper.contains(layout));
-  EXPECT_EQ(shot.image.pixel(paper.left() + 2, paper.top() + 2) & 0xFFFFFFu, 0xE0E0E0u);
-  EXPECT_EQ(shot.image.pixel(layout.left() + 1, layout.bottom() - 1) & 0xFFFFFFu, 0xFFFFFFu);
-
+  EXPECT_EQ(paper, layout);
   const double pixelsPerTwip = zoom / 100.0 / view[u"twipsPerPixelX"_s].toDouble();
+  const int margin = static_cast<int>(std::floor(170 * pixelsPerTwip));  // 3 mm
+  int shaded = 0;
+  for (int x = layout.left(); x < layout.right(); ++x) {
+    for (int y = layout.top(); y < layout.top() + margin; ++y) shaded += (shot.image.pixel(x, y) & 0xFFFFFFu) == 0x808080u;
+  }
+  EXPECT_GT(shaded, 0) << "the top margin is shaded";
+  EXPECT_EQ(shot.image.pixel(layout.left() + margin + 2, layout.bottom() - margin - 2) & 0xFFFFFFu, 0xFFFFFFu);
+
   const double pixelsPerDot = kTwipsPerDot * pixelsPerTwip;
   for (const QPointF& cell : test::PreviewCells()) {
     for (const test::PreviewArea& area : test::PreviewAreas()) {

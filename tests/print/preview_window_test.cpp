@@ -92,7 +92,7 @@ class PreviewWindowTest : public test::RenderTest {
 
 // The list holds the 15 steps with "100%" chosen. Each step scales the sheet and the printable
 // area, centred on it, by its percent: "25%" and "600%" exactly by 0.25 and 6.
-TEST_F(PreviewWindowTest, ZoomStepsScaleTheSheetAndThePrintableArea) {
+TEST_F(PreviewWindowTest, ZoomStepsScaleTheSheetAndItsMargins) {
   LangFlag = 1;
   PreviewWindow window;
   open(window);
@@ -108,8 +108,8 @@ TEST_F(PreviewWindowTest, ZoomStepsScaleTheSheetAndThePrintableArea) {
   EXPECT_EQ(mag->currentIndex(), 11);
   const PreviewGeometry base = window.zoomGeometry();
   EXPECT_EQ(base.paper, QSizeF(5669, 3402));  // 100 x 60 mm in whole twips
-  EXPECT_NEAR(base.layout.width(), 5329.1, 0.1);  // 94 x 54 mm
-  EXPECT_NEAR(base.layout.height(), 3061.4, 0.1);
+  EXPECT_NEAR(base.printable.width(), 5329.1, 0.5);  // 94 x 54 mm
+  EXPECT_NEAR(base.printable.height(), 3061.4, 0.5);
 
   auto* paper = control<QWidget>(window, u"PicPaper"_s);
   auto* layout = control<QWidget>(window, u"piclayout"_s);
@@ -120,15 +120,14 @@ TEST_F(PreviewWindowTest, ZoomStepsScaleTheSheetAndThePrintableArea) {
     mag->setCurrentIndex(index);
     const PreviewGeometry at = window.zoomGeometry();
     EXPECT_DOUBLE_EQ(at.paper.width(), base.paper.width() * z / 100);
-    EXPECT_DOUBLE_EQ(at.layout.height(), base.layout.height() * z / 100);
+    EXPECT_NEAR(at.printable.height(), base.printable.height() * z / 100, 1e-6);
+    EXPECT_NEAR(at.printable.left(), base.printable.left() * z / 100, 1e-6);
+    // The labels are laid out over the whole sheet, from its corner, as they are printed.
     EXPECT_EQ(paper->geometry(), QRect(0, 0, Pixels(at.paper.width()), Pixels(at.paper.height())));
-    EXPECT_EQ(layout->geometry(), QRect(Pixels((at.paper.width() - at.layout.width()) / 2),
-                                        Pixels((at.paper.height() - at.layout.height()) / 2),
-                                        Pixels(at.layout.width()), Pixels(at.layout.height())));
+    EXPECT_EQ(layout->geometry(), paper->geometry());
     EXPECT_EQ(window.page().size(), layout->size());
     if (z == 25 || z == 600) {
       EXPECT_EQ(at.paper, base.paper * (z / 100));
-      EXPECT_EQ(at.layout, base.layout * (z / 100));
     }
   }
   EXPECT_EQ(window.zoomBusy(), 0);

@@ -50,14 +50,14 @@ inline QRect ScaledOut(const QRectF& rect, double factor) {
   return QRect(QPoint(down(rect.left()), down(rect.top())), QPoint(up(rect.right()), up(rect.bottom())));
 }
 
-// The fixture's page as the printer prints it, at the printer's resolution.
+// The fixture's page as the printer prints it, at the printer's resolution: the whole paper.
 inline QImage PrintedPreviewPage() {
   ResetGlobals();
   InitCtrlCodeTable();
   PutPreviewDocument();
   EmptySlotFolder(0);
   ApplyDocumentPrinter(0);
-  const QSizeF area = PrinterScaleSize();
+  const QSizeF area = PrinterPageSize();
   PagePrinter printer(QSize(ToInt32(area.width() / kPreviewTwipsPerDot), ToInt32(area.height() / kPreviewTwipsPerDot)),
                       kPreviewPrinterDpi, kPreviewPrinterDpi, [](const QImage&) {});
   EXPECT_EQ(Printout(printer, TakeLabelSnapshot(SnapshotUse::kPrint), 1, std::nullopt, u"0.0 mm", u"0.0 mm").error,

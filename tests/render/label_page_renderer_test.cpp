@@ -38,8 +38,10 @@ constexpr int32_t kGreen = 0x00FF00;
 constexpr int32_t kBlue = 0xFF0000;
 const QString kNoOffset = u"0.0 mm"_s;
 
-// The dot a position in twips lands on.
-int Dot(double twips) { return static_cast<int>(std::nearbyint(twips / kTwipsPerDot)); }
+// The dot edge nearest to a position in twips, where an area that begins there begins.
+int Dot(double twips) { return static_cast<int>(std::floor(twips / kTwipsPerDot + 0.5)); }
+// The dot a dot-wide line at a position in twips lies on: the one the position falls in.
+int LineDot(double twips) { return static_cast<int>(std::floor(twips / kTwipsPerDot)); }
 
 // A box of 1 mm filled black, outlined 1 dot wide.
 PartsRec BlackSquare(const QString& name, int16_t order, double x, double y) {
@@ -115,12 +117,12 @@ TEST_F(LabelPageTest, CellsPlaceEveryPartAtItsDot) {
     int rows[2];
   };
   const Case cases[] = {
-      {"alone", 0, kNoOffset, kNoOffset, {178, 828, 1477}, {89, 414}},
-      {"after a DataMatrix", PartKind::kBar2D, kNoOffset, kNoOffset, {178, 828, 1477}, {89, 414}},
-      {"after dot-font text", PartKind::kText, kNoOffset, kNoOffset, {178, 828, 1477}, {89, 414}},
-      {"offsets", 0, u"+1.0 mm"_s, u"-0.5 mm"_s, {190, 840, 1489}, {83, 408}},
-      {"offsets after a DataMatrix", PartKind::kBar2D, u"+1.0 mm"_s, u"-0.5 mm"_s, {190, 840, 1489}, {83, 408}},
-      {"offsets after dot-font text", PartKind::kText, u"+1.0 mm"_s, u"-0.5 mm"_s, {190, 840, 1489}, {83, 408}},
+      {"alone", 0, kNoOffset, kNoOffset, {178, 827, 1477}, {88, 413}},
+      {"after a DataMatrix", PartKind::kBar2D, kNoOffset, kNoOffset, {178, 827, 1477}, {88, 413}},
+      {"after dot-font text", PartKind::kText, kNoOffset, kNoOffset, {178, 827, 1477}, {88, 413}},
+      {"offsets", 0, u"+1.0 mm"_s, u"-0.5 mm"_s, {189, 839, 1489}, {83, 407}},
+      {"offsets after a DataMatrix", PartKind::kBar2D, u"+1.0 mm"_s, u"-0.5 mm"_s, {189, 839, 1489}, {83, 407}},
+      {"offsets after dot-font text", PartKind::kText, u"+1.0 mm"_s, u"-0.5 mm"_s, {189, 839, 1489}, {83, 407}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -298,7 +300,7 @@ TEST_F(LabelPageTest, InvertBoxShowsTheInverse) {
   ASSERT_EQ(test::PrintPage(inverted, 1, std::nullopt, kNoOffset, kNoOffset).error, std::nullopt);
   const QImage& after = inverted.surface().image();
 
-  const QRect area(QPoint(Dot(567 + 400), Dot(283 + 50)), QPoint(Dot(567 + 1400), Dot(283 + 700)));
+  const QRect area(QPoint(LineDot(567 + 400), LineDot(283 + 50)), QPoint(LineDot(567 + 1400), LineDot(283 + 700)));
   const int fillRight = Dot(567 + 800);
   int blackFill = 0;
   int text = 0;
@@ -322,7 +324,7 @@ TEST_F(LabelPageTest, OrdersWithGapsAreAllDrawn) {
   PagePrinter printer = newPrinter();
   ASSERT_EQ(test::PrintPage(printer, 1, std::nullopt, kNoOffset, kNoOffset).error, std::nullopt);
   for (const double x : {288.0, 1000.0, 1700.0}) {
-    const QPoint dot(Dot(cellX(0) + x), Dot(cellY(0) + 144));
+    const QPoint dot(LineDot(cellX(0) + x), LineDot(cellY(0) + 144));
     EXPECT_EQ(test::InkBox(printer.surface().image(), QRect(dot - QPoint(5, 5), QSize(25, 25))).topLeft(), dot) << x;
   }
 }

@@ -26,17 +26,25 @@ class ShapeDrawingTest : public ::testing::Test {
   DrawingSurface surface_{QSize(1010, 720), 1, 1};
 };
 
-TEST_F(ShapeDrawingTest, StraightLinesBecomeBoxesFourUnitsLonger) {
+TEST_F(ShapeDrawingTest, StraightLinesAreStrokesAsWideOneWayAsTheOther) {
   surface_.foreColor = kBlue;
   DrawLineParts(surface_, 100, 200, 600, 200, 1, kRed);
-  EXPECT_EQ(test::InkBox(surface_.image()), QRect(QPoint(100, 200), QPoint(604, 200)));
+  EXPECT_EQ(test::InkBox(surface_.image()), QRect(QPoint(100, 200), QPoint(600, 200)));
   EXPECT_EQ(surface_.image().pixel(300, 200) & 0xFFFFFFu, 0xFF0000u);
   EXPECT_EQ(surface_.foreColor, 0);
   EXPECT_EQ(surface_.drawMode, DrawMode::kCopyPen);
 
   surface_.clear();
   DrawLineParts(surface_, 100, 200, 100, 700, 1, kRed);
-  EXPECT_EQ(test::InkBox(surface_.image()), QRect(QPoint(100, 200), QPoint(104, 700)));
+  EXPECT_EQ(test::InkBox(surface_.image()), QRect(QPoint(100, 200), QPoint(100, 700)));
+
+  // A stroke of n pixels is n pixels wide whichever way it runs, centred on its line.
+  surface_.clear();
+  DrawLineParts(surface_, 100, 200, 600, 200, 4, kRed);
+  EXPECT_EQ(test::InkBox(surface_.image()), QRect(QPoint(98, 198), QPoint(601, 201)));
+  surface_.clear();
+  DrawLineParts(surface_, 100, 200, 100, 700, 4, kRed);
+  EXPECT_EQ(test::InkBox(surface_.image()), QRect(QPoint(98, 198), QPoint(101, 701)));
 
   surface_.clear();
   DrawLineParts(surface_, 100, 200, 300, 300, 1, kRed);
@@ -44,14 +52,14 @@ TEST_F(ShapeDrawingTest, StraightLinesBecomeBoxesFourUnitsLonger) {
   EXPECT_FALSE(Ink(surface_, 104, 200));
 }
 
-TEST_F(ShapeDrawingTest, FrameLineDrawsFourSidesEachFourUnitsWide) {
+TEST_F(ShapeDrawingTest, FrameLineDrawsFourSidesEachAStrokeOnItsEdge) {
   PrintFrameLine(surface_, 0, 0, 1000, 500, kRed);
-  EXPECT_EQ(test::InkBox(surface_.image()), QRect(QPoint(0, 0), QPoint(1004, 500)));
-  for (const QPoint& p : {QPoint(1004, 0), QPoint(0, 250), QPoint(4, 250), QPoint(1000, 250), QPoint(1004, 250),
-                          QPoint(500, 500), QPoint(1004, 500)}) {
+  EXPECT_EQ(test::InkBox(surface_.image()), QRect(QPoint(0, 0), QPoint(1000, 500)));
+  for (const QPoint& p : {QPoint(1000, 0), QPoint(0, 250), QPoint(1000, 250), QPoint(500, 500), QPoint(1000, 500)}) {
     EXPECT_TRUE(Ink(surface_, p.x(), p.y())) << p.x() << "," << p.y();
   }
-  EXPECT_FALSE(Ink(surface_, 2, 250));  // the caller's fill style is transparent
+  EXPECT_FALSE(Ink(surface_, 1, 250));  // the caller's fill style is transparent
+  EXPECT_FALSE(Ink(surface_, 999, 250));
   EXPECT_FALSE(Ink(surface_, 500, 250));
 }
 

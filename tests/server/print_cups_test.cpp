@@ -12,7 +12,6 @@
 #include "core/page_info.h"
 #include "core/printer_query.h"
 #include "platform/cups_print_system.h"
-#include "print/preview_geometry.h"
 #include "platform/paper_numbers.h"
 #include "server/server_job.h"
 #include "tests/print/library/print_run_fixture.h"
@@ -134,13 +133,19 @@ TEST_F(ServerCupsPrintTest, TheServersPageIsThePrintWindowsOnAQueueWithMargins) 
   EXPECT_TRUE(byServer == byWindow) << "the same page (server-dymo-label.png)";
 
   ApplyDocumentPrinter(DocNo);
-  const QPointF corner = PreviewZoomGeometry(100, PrinterPageSize(), PrinterScaleSize()).layoutAt;
-  EXPECT_GT(corner.y(), 100) << "the queue's paper has a margin at its top";
+  EXPECT_GT(PrinterMargins().top(), 100) << "the queue's paper has a margin at its top";
   const int dpi = serverPages.front().dpi;
   const QPointF printable = serverPages.front().printable.topLeft() * dpi / 72;
+  // Placed from the paper's corner: the box there is cut by the margins, its far side where the
+  // document puts it.
   const QRect ink = DarkBox(byServer);
-  EXPECT_NEAR(ink.left(), corner.x() * dpi / 1440 - printable.x(), 2) << "at the printable corner, not the paper's";
-  EXPECT_NEAR(ink.top(), corner.y() * dpi / 1440 - printable.y(), 2);
+  EXPECT_EQ(ink.topLeft(), QPoint(0, 0));
+  int boxRight = -1;
+  for (int x = 0; x < byServer.width(); ++x) {
+    if (qGray(byServer.pixel(x, 0)) < 128) boxRight = x;
+  }
+  // Its right line, a dot wide, is centred on its edge.
+  EXPECT_NEAR(boxRight + 1, 720.0 * dpi / 1440 + 0.5 - printable.x(), 1) << "from the paper's corner, not the printable one";
   const std::optional<DecodedSymbol> read = ReadWithZxing(byServer, u"Code128"_s);
   ASSERT_TRUE(read.has_value());
   EXPECT_EQ(read->text, u"QLT-7"_s);

@@ -22,7 +22,7 @@ QString FindTool(const QString& name) {
 
 }  // namespace
 
-PrivateCupsd::PrivateCupsd() : dir_(QStringLiteral("/tmp/qlt-cups-XXXXXX")) { start(); }
+PrivateCupsd::PrivateCupsd(int tcpPort) : dir_(QStringLiteral("/tmp/qlt-cups-XXXXXX")) { start(tcpPort); }
 
 PrivateCupsd::~PrivateCupsd() {
   if (isDefault_) cupsSetServer(nullptr);
@@ -96,7 +96,7 @@ QString PrivateCupsd::spooledDocument(int id) const {
   return dir_.filePath(QStringLiteral("spool/d%1-001").arg(id, 5, 10, QLatin1Char('0')));
 }
 
-void PrivateCupsd::start() {
+void PrivateCupsd::start(int tcpPort) {
   const QString cupsd = FindTool(QStringLiteral("cupsd"));
   if (cupsd.isEmpty()) {
     failure_ = QStringLiteral("cupsd is not installed");
@@ -114,12 +114,12 @@ void PrivateCupsd::start() {
                                          QFileDevice::ExeGroup | QFileDevice::ExeOther);
   ::chmod(root.filePath(QStringLiteral("tmp")).toLocal8Bit().constData(), 01777);
   write(QStringLiteral("cupsd.conf"),
-        QStringLiteral("Listen %1\nLogLevel warn\nBrowsing Off\nWebInterface No\nDefaultAuthType None\n"
+        QStringLiteral("Listen %1\n%2LogLevel warn\nBrowsing Off\nWebInterface No\nDefaultAuthType None\n"
                        "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
                        "<Policy default>\n  JobPrivateAccess default\n  JobPrivateValues default\n"
                        "  SubscriptionPrivateAccess default\n  SubscriptionPrivateValues default\n"
                        "  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n")
-            .arg(socket()));
+            .arg(socket(), tcpPort > 0 ? QStringLiteral("Listen 127.0.0.1:%1\nServerAlias *\n").arg(tcpPort) : QString()));
   write(QStringLiteral("cups-files.conf"),
         QStringLiteral("ServerRoot %1\nStateDir %1/state\nCacheDir %1/cache\nRequestRoot %1/spool\n"
                        "TempDir %1/tmp\nAccessLog %1/log/access_log\nErrorLog %1/log/error_log\n"

@@ -15,7 +15,9 @@ namespace qlt::test {
 
 class PrivateCupsd {
  public:
-  PrivateCupsd();
+  // `tcpPort`, when given, is a port of the loopback address the scheduler listens on too, so
+  // that another scheduler's queue can forward to it over IPP.
+  explicit PrivateCupsd(int tcpPort = 0);
   ~PrivateCupsd();
   PrivateCupsd(const PrivateCupsd&) = delete;
   PrivateCupsd& operator=(const PrivateCupsd&) = delete;
@@ -24,6 +26,8 @@ class PrivateCupsd {
   const QString& failure() const { return failure_; }
   QString socket() const { return dir_.filePath(QStringLiteral("cups.sock")); }
   QString folder() const { return dir_.path(); }
+  // The scheduler's process (for stopping and continuing it); 0 when none runs.
+  qint64 pid() const { return cupsd_.processId(); }
 
   // Runs a CUPS client tool against this server: its output, or nothing when it failed
   // (lastOutput() then holds what it said).
@@ -46,7 +50,7 @@ class PrivateCupsd {
   QString spooledDocument(int id) const;
 
  private:
-  void start();
+  void start(int tcpPort);
   void write(const QString& name, const QString& text) const;
   QString read(const QString& name) const;
 

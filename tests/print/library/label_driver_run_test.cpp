@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QMap>
 #include <QThread>
+#include <cmath>
 #include <cstdlib>
 
 #include "core/globals.h"
@@ -203,8 +204,8 @@ TEST_F(LabelDriverRunTest, AUserSizeLabelReachesADymoQueueAsItsMatchingSize) {
   EXPECT_EQ(attributes->value(u"cupsDarkness"_s), u"Dark"_s);
   EXPECT_EQ(attributes->value(u"print-scaling"_s), u"none"_s);
   EXPECT_EQ(attributes->value(u"document-format-supplied"_s), u"application/vnd.cups-raster"_s);
-  // The driver's page of that size at its 300 dpi, holding its printable area only, whose
-  // corner is the layout's origin: the box, half an inch from a tenth of an inch of it.
+  // The driver's page of that size at its 300 dpi, holding its printable area only: the box, half
+  // an inch from a tenth of an inch of the paper's corner, its top cut by the top margin.
   const std::vector<test::CupsRasterPage> pages = test::ReadCupsRaster(server_.spooledDocument(jobs->front().id));
   ASSERT_EQ(pages.size(), 1u);
   const test::CupsRasterPage& raster = pages.front();
@@ -219,7 +220,10 @@ TEST_F(LabelDriverRunTest, AUserSizeLabelReachesADymoQueueAsItsMatchingSize) {
   }
   EXPECT_GT(raster.printable.left(), 0);
   EXPECT_GT(raster.printable.top(), 0);
-  const QRect box(QPoint(30, 30), QSize(151, 151));
+  const QPoint corner(static_cast<int>(std::lround(raster.printable.left() * 300 / 72)),
+                      static_cast<int>(std::lround(raster.printable.top() * 300 / 72)));
+  const QRect onPaper(QPoint(30, 30), QSize(151, 151));
+  const QRect box = onPaper.translated(-corner).intersected(QRect(QPoint(0, 0), raster.dots.size()));
   EXPECT_LE(std::abs(dark.left() - box.left()), 1) << dark.left();
   EXPECT_LE(std::abs(dark.right() - box.right()), 1) << dark.right();
   EXPECT_LE(std::abs(dark.top() - box.top()), 1) << dark.top();

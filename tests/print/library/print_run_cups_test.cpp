@@ -17,7 +17,6 @@
 #include "core/printer_query.h"
 #include "platform/cups_print_system.h"
 #include "print/job_printer.h"
-#include "print/preview_geometry.h"
 #include "print/print_job.h"
 #include "symbology/bar_type_names.h"
 #include "tests/print/library/print_run_fixture.h"
@@ -194,10 +193,10 @@ TEST_F(PrintRunCupsTest, ARunSubmitsOneJobWithItsSettingsAndAnAbandonedRunNothin
   EXPECT_EQ(labelAttributes->value(QStringLiteral("IS_PP_CTRL")), QStringLiteral("1"));
 }
 
-// The queue's A6 has 12 points unprintable all round: the label's corner lies at the printable
-// area's corner on the page the queue gets, where the preview shows it, and the queue neither
-// scales nor fits the page.
-TEST_F(PrintRunCupsTest, ThePageIsPlacedAtThePrintableCornerAsThePreviewShowsIt) {
+// The queue's A6 has 12 points unprintable all round: the label lies on the page the queue gets
+// where its document puts it, measured from the paper's corner (what lies in the margins the
+// printer leaves out), and the queue neither scales nor fits the page.
+TEST_F(PrintRunCupsTest, ThePageIsPlacedFromThePapersCornerWhateverTheMargins) {
   test::PrivateCupsd server;
   QUILLET_REQUIRE_TOOL(server.failure());
   QUILLET_REQUIRE_TOOL(test::MissingPrograms({QStringLiteral("pdftoppm")}));
@@ -206,7 +205,7 @@ TEST_F(PrintRunCupsTest, ThePageIsPlacedAtThePrintableCornerAsThePreviewShowsIt)
   test::PrintSystemScope scope(&cups);
 
   test::PrintOnQueue(kQueue, QStringLiteral("Corner"), 70 /* A6 */, 1, 1, 1440, 1440);
-  test::AppendPart(test::FilledBox(QStringLiteral("BOX"), 0, 0, 0, 720, 720));
+  test::AppendPart(test::FilledBox(QStringLiteral("BOX"), 0, 360, 360, 720, 720));
 
   test::ScriptedRun window;
   window.count = QStringLiteral("1");
@@ -218,16 +217,16 @@ TEST_F(PrintRunCupsTest, ThePageIsPlacedAtThePrintableCornerAsThePreviewShowsIt)
   EXPECT_EQ(attributes->value(QStringLiteral("print-scaling")), QStringLiteral("none"));
 
   ApplyDocumentPrinter(DocNo);
-  const QPointF corner = PreviewZoomGeometry(100, PrinterPageSize(), PrinterScaleSize()).layoutAt;
-  EXPECT_NEAR(corner.x(), 240, 1) << "12 points";
-  EXPECT_NEAR(corner.y(), 240, 1);
-  // At 72 dpi a dot is a point, 20 twips.
+  const QMarginsF margins = PrinterMargins();
+  EXPECT_NEAR(margins.left(), 240, 1) << "12 points";
+  EXPECT_NEAR(margins.top(), 240, 1);
+  // At 72 dpi a dot is a point, 20 twips: the box a quarter inch from the paper's corner.
   test::ExpectPdfReadsCleanly(server.spooledDocument(jobs->front().id));
   const QImage shown = test::PdfPage(server.spooledDocument(jobs->front().id), 1, 72);
   ASSERT_FALSE(shown.isNull());
   const QRect ink = test::DarkBox(shown);
-  EXPECT_NEAR(ink.left(), corner.x() / 20, 1);
-  EXPECT_NEAR(ink.top(), corner.y() / 20, 1);
+  EXPECT_NEAR(ink.left(), 18, 1);
+  EXPECT_NEAR(ink.top(), 18, 1);
   EXPECT_NEAR(ink.width(), 36, 1) << "half an inch";
 }
 

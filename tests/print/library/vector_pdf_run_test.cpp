@@ -229,7 +229,6 @@ class VectorPdfRunTest : public ::testing::Test {
     std::optional<PagePrinter> pages;
     QString pageError;
     StartPagePrinter(pages, job, VectorDrawable(outer) && VectorDrawable(middle), pageError);
-    pages->origin = job.origin;
     for (const LabelSnapshot* snapshot : {&outer, &middle}) {
       EXPECT_FALSE(Printout(*pages, *snapshot, 1, std::nullopt, u"0", u"0").error);
     }

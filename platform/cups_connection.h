@@ -1,0 +1,81 @@
+#pragma once
+// One connection to a CUPS scheduler, on which every request waits for its answer at most the
+// print-server timeout (`Timeout` under `[PrintServer]` in the settings, 30 seconds when not
+// set). A request that times out, or that the program gives up waiting for (the print window's
+// stop), fails, and the connection then says so naming the scheduler and what it was asked.
+
+#include <QElapsedTimer>
+#include <QString>
+#include <functional>
+
+
+#include <cups/cups.h>
+
+namespace qlt {
+
+// The seconds a request to a print server may go unanswered.
+int PrintServerTimeoutSeconds();
+
+// Runs while a request to a print server waits, a few times a second; answering false gives up
+// the wait (the request then fails as cancelled). Returns the hook it replaces. None is set at
+// first: a request then waits until it is answered or times out.
+using PrintServerWaitHook = std::function<bool()>;
+PrintServerWaitHook SetPrintServerWaitHook(PrintServerWaitHook hook);
+
+// A destination of the scheduler asked on a connection, with the attributes the CUPS client
+// library lists as its options; asked of the scheduler alone (the library's own look-up also
+// browses the network, on a connection of its own that waits without end).
+class CupsDestination {
+ public:
+  CupsDestination(class CupsConnection& connection, const QString& name);
+  ~CupsDestination();
+  CupsDestination(const CupsDestination&) = delete;
+  CupsDestination& operator=(const CupsDestination&) = delete;
+
+  // Null when the scheduler has no destination of that name or cannot be asked.
+  cups_dest_t* dest() const { return dest_; }
+  QString option(const char* name) const;
+
+ private:
+  cups_dest_t* dest_ = nullptr;
+};
+
+class CupsConnection {
+ public:
+  // A connection to `server` (a host name or a local socket's path; empty: the server the
+  // environment and the CUPS client settings name), opened at once.
+  explicit CupsConnection(const QString& server);
+  ~CupsConnection();
+  CupsConnection(const CupsConnection&) = delete;
+  CupsConnection& operator=(const CupsConnection&) = delete;
+
+  // Null when the scheduler could not be reached.
+  http_t* http() const { return http_; }
+  // The scheduler as the messages name it.
+  const QString& serverName() const { return serverName_; }
+
+  // Whether a request on it timed out or was given up since the connection was opened: the
+  // scheduler is then not asked again on it.
+  bool gaveUp() const { return timedOut_ || cancelled_; }
+  bool cancelled() const { return cancelled_; }
+
+  // Why asking the scheduler `asked` (a phrase: "for the printers") failed: not running or not
+  // reachable, not answering within the timeout, or given up; empty when none of these
+  // happened and the request's own error tells.
+  QString failure(const QString& asked) const;
+
+ private:
+  static int onSilence(http_t* http, void* context);
+
+  http_t* http_ = nullptr;
+  QString serverName_;
+  // The time of the last silent poll period, and since when the scheduler has been silent.
+  QElapsedTimer clock_;
+  qint64 timeout_ = 0;  // milliseconds
+  qint64 lastSilent_ = -1;
+  qint64 silentSince_ = 0;
+  bool timedOut_ = false;
+  bool cancelled_ = false;
+};
+
+}  // namespace qlt

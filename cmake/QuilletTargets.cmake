@@ -72,9 +72,9 @@ function(quillet_installed_run_path)
 endfunction()
 
 # Modules: libraries the programs load when first needed (platform/program_module.h), built
-# into one folder of the build tree and installed into lib/quillet, where the programs (bin/)
-# and the automation library (lib/) find them.
-set(QUILLET_BUILD_MODULES ${CMAKE_BINARY_DIR}/modules)
+# into lib/quillet of the build tree and installed into lib/quillet, where the programs (bin/)
+# and the automation library (lib/) find them (platform/install_folders.h).
+set(QUILLET_BUILD_MODULES ${CMAKE_BINARY_DIR}/lib/quillet)
 function(quillet_module target)
   add_library(${target} MODULE ${ARGN})
   set_target_properties(${target} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${QUILLET_BUILD_MODULES})

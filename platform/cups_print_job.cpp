@@ -2,13 +2,13 @@
 
 #include <cups/cups.h>
 
-#include <QFile>
-#include <QTemporaryFile>
 #include <QUrl>
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "platform/cups_connection.h"
+#include "platform/descriptor_device.h"
 
 namespace qlt {
 
@@ -44,12 +44,11 @@ QList<QueueOption> PpdOptions(const QByteArray& ppd) {
 
 // The PPD driver of `queue`; empty when it has none or it cannot be fetched.
 QByteArray QueuePpd(http_t* http, const QString& queue) {
-  QTemporaryFile file;
-  if (!file.open()) return {};
+  AnonymousFile file;
+  if (!file.isOpen()) return {};
   const QByteArray resource = "/printers/" + QUrl::toPercentEncoding(queue) + ".ppd";
-  if (cupsGetFd(http, resource.constData(), file.handle()) != HTTP_STATUS_OK) return {};
-  file.seek(0);
-  return file.readAll();
+  if (cupsGetFd(http, resource.constData(), file.descriptor()) != HTTP_STATUS_OK) return {};
+  return file.contents();
 }
 
 // What a job asks of its queue: the options it offers (job creation attributes and those of its
@@ -119,12 +118,25 @@ CupsPrintJob::CupsPrintJob(QString server, QString queue, QString mediaName, con
       pageSize_(pageSize),
       dpi_(dpi),
       acrossMedium_(acrossMedium) {
-  if (!folder_.isValid()) error_ = QStringLiteral("No temporary folder for the print job: ") + folder_.errorString();
+  if (!data_.isOpen()) {
+    error_ = QStringLiteral("No temporary file for the print job: ") +
+             QString::fromLocal8Bit(std::strerror(data_.errorNumber()));
+    return;
+  }
+  dataDevice_ = std::make_unique<DescriptorDevice>(data_.descriptor());
 }
 
 CupsPrintJob::~CupsPrintJob() = default;
 
+bool CupsPrintJob::dataFailed() {
+  if (!dataDevice_ || dataDevice_->errorNumber() == 0) return false;
+  error_ = QStringLiteral("The print job's data could not be written: ") +
+           QString::fromLocal8Bit(std::strerror(dataDevice_->errorNumber()));
+  return true;
+}
+
 bool CupsPrintJob::checked(bool done) {
+  if (dataFailed()) return false;
   if (!done) error_ = document_->errorString();
   return done;
 }
@@ -149,29 +161,24 @@ void CupsPrintJob::choosePageFormat() {
   // Across its medium the page is turned onto the medium's shape, in which the media is named.
   const int turn = acrossMedium_ ? LandscapeTurn(ppd) : 0;
   if (PpdTakesCupsRaster(ppd)) {
-    QFile driver(folder_.filePath(QStringLiteral("queue.ppd")));
-    if (driver.open(QIODevice::WriteOnly) && driver.write(ppd) == ppd.size() && driver.flush()) {
-      driver.close();
-      QList<JobOption> options = settingOptions(controlTexts_).options;
-      if (!mediaName_.isEmpty()) options.prepend({QString::fromLatin1(CUPS_MEDIA), mediaName_});
-      auto raster = std::make_unique<CupsRasterDocument>(folder_.filePath(QStringLiteral("job.ras")),
-                                                         driver.fileName(), options, dpi_, turn, queue_);
-      if (!raster->errorString().isEmpty()) {
-        error_ = raster->errorString();
-        return;
-      }
-      if (raster->isUsable()) {
-        raster_ = std::move(raster);
-        format_ = PageFormat::kRaster;
-        return;
-      }
+    QList<JobOption> options = settingOptions(controlTexts_).options;
+    if (!mediaName_.isEmpty()) options.prepend({QString::fromLatin1(CUPS_MEDIA), mediaName_});
+    auto raster = std::make_unique<CupsRasterDocument>(dataDevice_.get(), ppd, options, dpi_, turn, queue_);
+    if (!raster->errorString().isEmpty()) {
+      error_ = raster->errorString();
+      return;
+    }
+    if (raster->isUsable()) {
+      raster_ = std::move(raster);
+      format_ = PageFormat::kRaster;
+      return;
     }
   }
   const QPageSize medium =
       turn == 0 ? pageSize_
                 : QPageSize(pageSize_.size(QPageSize::Millimeter).transposed(), QPageSize::Millimeter, QString(),
                             QPageSize::ExactMatch);
-  document_ = std::make_unique<PdfDocumentWriter>(folder_.filePath(QStringLiteral("job.pdf")), medium, dpi_, turn);
+  document_ = std::make_unique<PdfDocumentWriter>(dataDevice_.get(), medium, dpi_, turn);
 }
 
 bool CupsPrintJob::addPage(const QImage& page) {
@@ -179,8 +186,8 @@ bool CupsPrintJob::addPage(const QImage& page) {
   choosePageFormat();
   if (!error_.isEmpty()) return false;
   if (format_ == PageFormat::kRaster) {
-    if (raster_->addPage(page)) return true;
-    error_ = raster_->errorString();
+    if (raster_->addPage(page) && !dataFailed()) return true;
+    if (!dataFailed()) error_ = raster_->errorString();
     return false;
   }
   return checked(document_->addPage(page));
@@ -235,24 +242,20 @@ bool CupsPrintJob::finish() {
     }
   } else if (!document_->commit()) {
     error_ = document_->errorString();
-    document_.reset();
+    abandon();
     return false;
   }
-  const bool submitted = format_ == PageFormat::kRaster
-                             ? submit(folder_.filePath(QStringLiteral("job.ras")), kCupsRasterFormat)
-                             : submit(folder_.filePath(QStringLiteral("job.pdf")), CUPS_FORMAT_PDF);
-  document_.reset();
-  raster_.reset();
-  folder_.remove();
+  // A document that did not reach its file whole is never sent.
+  if (!dataDevice_->flushBuffer() && dataFailed()) {
+    abandon();
+    return false;
+  }
+  const bool submitted = submit(format_ == PageFormat::kRaster ? kCupsRasterFormat : CUPS_FORMAT_PDF);
+  abandon();
   return submitted;
 }
 
-bool CupsPrintJob::submit(const QString& path, const char* format) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    error_ = file.errorString();
-    return false;
-  }
+bool CupsPrintJob::submit(const char* format) {
   const QString asked = QStringLiteral("to print on \"%1\"").arg(queue_);
   if (serverFailed(asked)) return false;
   http_t* http = connection().http();
@@ -283,10 +286,15 @@ bool CupsPrintJob::submit(const QString& path, const char* format) {
   if (ok) {
     ok = cupsStartDestDocument(http, named.dest(), info, id, title.constData(), format, 0, nullptr, 1) ==
          HTTP_STATUS_CONTINUE;
-    while (ok && !file.atEnd()) {
-      const QByteArray chunk = file.read(kChunk);
-      ok = !chunk.isEmpty() && cupsWriteRequestData(http, chunk.constData(), static_cast<size_t>(chunk.size())) ==
-                                   HTTP_STATUS_CONTINUE;
+    for (qint64 sent = 0; ok;) {
+      const QByteArray chunk = data_.readAt(sent, kChunk);
+      if (chunk.isEmpty()) {
+        // The whole document, or a read that failed: then the job is cancelled below.
+        ok = data_.errorNumber() == 0;
+        break;
+      }
+      ok = cupsWriteRequestData(http, chunk.constData(), static_cast<size_t>(chunk.size())) == HTTP_STATUS_CONTINUE;
+      sent += chunk.size();
     }
     if (ok) ok = cupsFinishDestDocument(http, named.dest(), info) == IPP_STATUS_OK;
   }
@@ -313,7 +321,6 @@ void CupsPrintJob::abandon() {
   if (document_) document_->discard();
   document_.reset();
   raster_.reset();
-  folder_.remove();
 }
 
 QString CupsPrintJob::errorString() const { return error_; }

@@ -1,6 +1,7 @@
 #pragma once
-// A job on a CUPS queue: its pages are gathered into one document in a private temporary file
-// and submitted as one job, with the paper's media and, where the queue takes them, the
+// A job on a CUPS queue: its pages are gathered into one document in a file without a name
+// (anonymous_file.h: nothing of it is left on disk however the process ends) and submitted as
+// one job, with the paper's media and, where the queue takes them, the
 // printer-model settings as job options, when the job is finished. A queue whose driver reads
 // CUPS raster at the job's resolution (a label printer's) gets the page rasters as that raster,
 // which its driver takes as it is; any other queue gets a PDF document, of vector pages when
@@ -13,10 +14,10 @@
 #include <QList>
 #include <QPageSize>
 #include <QString>
-#include <QTemporaryDir>
 #include <memory>
 #include <optional>
 
+#include "platform/anonymous_file.h"
 #include "platform/control_text_job_options.h"
 #include "platform/cups_raster_document.h"
 #include "platform/driver_setting_options.h"
@@ -27,6 +28,7 @@
 namespace qlt {
 
 class CupsConnection;
+class DescriptorDevice;
 
 // What a job asks of its queue once: the options it offers with their values, the make and
 // model of its driver, and its PPD driver (empty when it has none).
@@ -68,13 +70,15 @@ class CupsPrintJob : public PrintJobOutput, public PrinterModelSink {
   // How the pages reach the queue, chosen at the first page.
   enum class PageFormat { kUnchosen, kPdf, kRaster };
   void choosePageFormat();
-  bool submit(const QString& file, const char* format);
+  bool submit(const char* format);
   // The job options of printer-model settings: through the queue driver's row of the
   // label-driver table when it has one, else under options named after the control fonts.
   DriverJobOptions settingOptions(const QList<ControlText>& texts);
   const QueueDriver& driver();
-  // Takes the document's error when `done` failed.
+  // Takes the document's error when `done` failed, or the data file's when a write to it failed.
   bool checked(bool done);
+  // The data file's error, when a write to it failed: the job's error then says so.
+  bool dataFailed();
   CupsConnection& connection();
   // Whether the scheduler failed to answer (not running, timed out, given up) when asked
   // `asked`; the job's error then says so.
@@ -88,7 +92,8 @@ class CupsPrintJob : public PrintJobOutput, public PrinterModelSink {
   int dpi_;
   bool acrossMedium_;
   std::unique_ptr<CupsConnection> connection_;
-  QTemporaryDir folder_;
+  AnonymousFile data_;
+  std::unique_ptr<DescriptorDevice> dataDevice_;
   std::unique_ptr<PdfDocumentWriter> document_;
   PageFormat format_ = PageFormat::kUnchosen;
   std::optional<QueueDriver> driver_;

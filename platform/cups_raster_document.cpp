@@ -3,8 +3,9 @@
 #include <cups/cups.h>
 #include <cups/raster.h>
 
-#include <QFile>
-#include <QFileDevice>
+#include <unistd.h>
+
+#include <QIODevice>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
@@ -18,6 +19,8 @@
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 #include <cups/ppd.h>
 #pragma GCC diagnostic pop
+
+#include "platform/anonymous_file.h"
 
 namespace qlt {
 
@@ -67,10 +70,20 @@ int Threshold(int x, int y) {
 
 // The driver's page for the options, from its PPD; nothing when the PPD cannot be read or
 // does not describe it.
-std::optional<cups_page_header2_t> DriverPage(const QString& ppdPath, const QList<JobOption>& options) {
+std::optional<cups_page_header2_t> DriverPage(const QByteArray& ppdText, const QList<JobOption>& options) {
+  // Read from a file without a name: nothing of the job is left on disk when its process dies.
+  AnonymousFile ppdFile;
+  if (!ppdFile.append(ppdText) || ::lseek(ppdFile.descriptor(), 0, SEEK_SET) != 0) return std::nullopt;
+  const int descriptor = ::dup(ppdFile.descriptor());
+  cups_file_t* file = descriptor >= 0 ? cupsFileOpenFd(descriptor, "r") : nullptr;
+  if (file == nullptr) {
+    if (descriptor >= 0) ::close(descriptor);
+    return std::nullopt;
+  }
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-  ppd_file_t* ppd = ppdOpenFile(QFile::encodeName(ppdPath).constData());
+  ppd_file_t* ppd = ppdOpen2(file);
+  cupsFileClose(file);
   if (ppd == nullptr) return std::nullopt;
   int count = 0;
   cups_option_t* marked = nullptr;
@@ -141,7 +154,7 @@ struct CupsRasterDocument::Stream {
   int64_t top = 0;
   int64_t width = 0;
   int64_t height = 0;
-  QFile file;
+  QIODevice* output = nullptr;
   cups_raster_t* raster = nullptr;
   std::vector<unsigned char> line;
 
@@ -150,8 +163,8 @@ struct CupsRasterDocument::Stream {
   }
 
   static ssize_t write(void* context, unsigned char* bytes, size_t length) {
-    return static_cast<ssize_t>(static_cast<Stream*>(context)->file.write(reinterpret_cast<const char*>(bytes),
-                                                                           static_cast<qint64>(length)));
+    return static_cast<ssize_t>(static_cast<Stream*>(context)->output->write(reinterpret_cast<const char*>(bytes),
+                                                                              static_cast<qint64>(length)));
   }
 
   // Row y of the driver's page from the paper's raster `page` (RGB32).
@@ -193,10 +206,10 @@ struct CupsRasterDocument::Stream {
   }
 };
 
-CupsRasterDocument::CupsRasterDocument(const QString& path, const QString& ppdPath, const QList<JobOption>& options,
+CupsRasterDocument::CupsRasterDocument(QIODevice* output, const QByteArray& ppd, const QList<JobOption>& options,
                                        int dpi, int turn, const QString& queue)
-    : path_(path), turn_(turn) {
-  const std::optional<cups_page_header2_t> header = DriverPage(ppdPath, options);
+    : turn_(turn) {
+  const std::optional<cups_page_header2_t> header = DriverPage(ppd, options);
   if (!header || dpi <= 0) return;
   const std::optional<LineKind> kind = LineKindOf(*header);
   const auto resolution = static_cast<unsigned>(dpi);
@@ -219,16 +232,11 @@ CupsRasterDocument::CupsRasterDocument(const QString& path, const QString& ppdPa
   stream->width = header->cupsWidth;
   stream->height = header->cupsHeight;
   stream->line.resize(header->cupsBytesPerLine);
-  stream->file.setFileName(path);
-  if (!stream->file.open(QIODevice::WriteOnly)) {
-    error_ = stream->file.errorString();
-    return;
-  }
-  // Through the file's buffer: the library writes each row on its own.
+  stream->output = output;
+  // Through the output's buffer: the library writes each row on its own.
   stream->raster = cupsRasterOpenIO(&Stream::write, stream.get(), CUPS_RASTER_WRITE_COMPRESSED);
   if (stream->raster == nullptr) {
     error_ = QStringLiteral("The raster of the print job could not be started.");
-    stream->file.remove();
     return;
   }
   stream_ = std::move(stream);
@@ -255,8 +263,8 @@ bool CupsRasterDocument::addPage(const QImage& page) {
               out.header.cupsBytesPerLine;
   }
   if (!written) {
-    error_ = out.file.error() != QFileDevice::NoError ? out.file.errorString()
-                                                       : QStringLiteral("The raster of the print job could not be written.");
+    // Why the output refused it is the output's to tell.
+    error_ = QStringLiteral("The raster of the print job could not be written.");
     return false;
   }
   ++pages_;
@@ -267,20 +275,10 @@ bool CupsRasterDocument::commit() {
   if (!stream_ || !error_.isEmpty()) return false;
   cupsRasterClose(stream_->raster);
   stream_->raster = nullptr;
-  stream_->file.flush();
-  stream_->file.close();
-  if (stream_->file.error() != QFileDevice::NoError) {
-    error_ = stream_->file.errorString();
-    return false;
-  }
   stream_.reset();
   return true;
 }
 
-void CupsRasterDocument::discard() {
-  if (!stream_) return;
-  stream_.reset();
-  QFile::remove(path_);
-}
+void CupsRasterDocument::discard() { stream_.reset(); }
 
 }  // namespace qlt

@@ -2,8 +2,8 @@
 // A print job's pages as the CUPS raster that a queue's raster driver reads (a label printer's,
 // for one): each page raster turned onto the driver's page when it is printed across the
 // medium, converted to the driver's colour space, dots and margins, as its PPD describes the
-// page for the job's options, and written in a file of the caller's choice. A queue whose
-// driver takes raster would otherwise rasterise a PDF page by page first.
+// page for the job's options, and written to a device of the caller's. A queue whose driver
+// takes raster would otherwise rasterise a PDF page by page first.
 
 #include <QByteArray>
 #include <QImage>
@@ -11,6 +11,8 @@
 #include <QSize>
 #include <QString>
 #include <memory>
+
+class QIODevice;
 
 #include "platform/control_text_job_options.h"
 
@@ -32,13 +34,14 @@ inline constexpr double kLongestMediumMillimetres = 2000;
 
 class CupsRasterDocument {
  public:
-  // Pages at `dpi` for the driver of queue `queue` (its PPD file at `ppdPath`) with the job's
-  // options, bound for `path`, each turned by `turn` degrees (0, 90 or -90, see LandscapeTurn)
-  // onto the driver's page. isUsable() says whether the driver's page can be written so: a
-  // colour space and depth this writer makes (black dots, grey or RGB of 8 bits, or 1-bit
-  // black) at `dpi`. A driver page larger than any medium is refused with errorString().
-  CupsRasterDocument(const QString& path, const QString& ppdPath, const QList<JobOption>& options, int dpi,
-                     int turn, const QString& queue);
+  // Pages at `dpi` for the driver of queue `queue` (its PPD `ppd`) with the job's options,
+  // written to `output` (the caller's, open for writing, watched by the caller for failed
+  // writes), each turned by `turn` degrees (0, 90 or -90, see LandscapeTurn) onto the driver's
+  // page. isUsable() says whether the driver's page can be written so: a colour space and depth
+  // this writer makes (black dots, grey or RGB of 8 bits, or 1-bit black) at `dpi`. A driver
+  // page larger than any medium is refused with errorString().
+  CupsRasterDocument(QIODevice* output, const QByteArray& ppd, const QList<JobOption>& options, int dpi, int turn,
+                     const QString& queue);
   ~CupsRasterDocument();
   CupsRasterDocument(const CupsRasterDocument&) = delete;
   CupsRasterDocument& operator=(const CupsRasterDocument&) = delete;
@@ -53,9 +56,9 @@ class CupsRasterDocument {
   bool addPage(const QImage& page);
   int pageCount() const { return pages_; }
 
-  // Completes the file. False when it could not be written.
+  // Completes the raster on the output. False when it could not be written.
   bool commit();
-  // Drops the file.
+  // Drops the raster; what was written to the output stays the caller's to drop.
   void discard();
 
   QString errorString() const { return error_; }
@@ -63,7 +66,6 @@ class CupsRasterDocument {
  private:
   struct Stream;
 
-  QString path_;
   std::unique_ptr<Stream> stream_;
   int turn_ = 0;
   int pages_ = 0;

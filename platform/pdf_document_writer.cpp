@@ -1,11 +1,11 @@
 #include "platform/pdf_document_writer.h"
 
+#include <QIODevice>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <algorithm>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace qlt {
 
@@ -52,11 +52,8 @@ class ExactPageBoxes : public QIODevice {
 
 }  // namespace
 
-PdfDocumentWriter::PdfDocumentWriter(const QString& path, const QPageSize& pageSize, int dpi, int turn)
-    : path_(path), pageSize_(pageSize), dpi_(dpi), turn_(turn) {}
-
-PdfDocumentWriter::PdfDocumentWriter(QIODevice* device, const QPageSize& pageSize, int dpi)
-    : pageSize_(pageSize), dpi_(dpi), device_(device) {}
+PdfDocumentWriter::PdfDocumentWriter(QIODevice* device, const QPageSize& pageSize, int dpi, int turn)
+    : pageSize_(pageSize), dpi_(dpi), turn_(turn), device_(device) {}
 
 PdfDocumentWriter::~PdfDocumentWriter() {
   if (!done_) discard();
@@ -64,16 +61,11 @@ PdfDocumentWriter::~PdfDocumentWriter() {
 
 bool PdfDocumentWriter::open() {
   if (device_ == nullptr) {
-    file_ = std::make_unique<QSaveFile>(path_);
-    if (!file_->open(QIODevice::WriteOnly)) {
-      error_ = file_->errorString();
-      file_.reset();
-      return false;
-    }
+    error_ = QStringLiteral("The PDF document has nowhere to go.");
+    return false;
   }
   const QPageLayout layout(pageSize_, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
-  exactPages_ = std::make_unique<ExactPageBoxes>(device_ != nullptr ? device_ : file_.get(),
-                                                 layout.fullRectPoints().size(), ExactPoints(pageSize_));
+  exactPages_ = std::make_unique<ExactPageBoxes>(device_, layout.fullRectPoints().size(), ExactPoints(pageSize_));
   writer_ = std::make_unique<QPdfWriter>(exactPages_.get());
   writer_->setCreator(QStringLiteral("Quillet"));
   writer_->setResolution(dpi_);
@@ -124,17 +116,11 @@ bool PdfDocumentWriter::startPage() {
   return true;
 }
 
-bool PdfDocumentWriter::checkFile() {
-  if (!file_ || file_->error() == QFileDevice::NoError) return true;
-  error_ = file_->errorString();
-  return false;
-}
-
 bool PdfDocumentWriter::addPage(const QImage& page) {
   if (!startPage()) return false;
   const QSizeF dots = ExactPoints(pageSize_) * (dpi_ / 72.0);
   painter_->drawImage(QRectF(QPointF(0, 0), turn_ == 0 ? dots : dots.transposed()), page);
-  return checkFile();
+  return true;
 }
 
 QPainter* PdfDocumentWriter::beginVectorPages() {
@@ -142,7 +128,7 @@ QPainter* PdfDocumentWriter::beginVectorPages() {
   return painter_.get();
 }
 
-bool PdfDocumentWriter::nextVectorPage() { return pages_ != 0 && startPage() && checkFile(); }
+bool PdfDocumentWriter::nextVectorPage() { return pages_ != 0 && startPage(); }
 
 void PdfDocumentWriter::close() {
   if (painter_ && painter_->isActive()) painter_->end();
@@ -160,19 +146,11 @@ bool PdfDocumentWriter::commit() {
   }
   close();
   done_ = true;
-  if (file_ && !file_->commit()) {
-    error_ = file_->errorString();
-    file_.reset();
-    return false;
-  }
-  file_.reset();
   return true;
 }
 
 void PdfDocumentWriter::discard() {
   close();
-  if (file_) file_->cancelWriting();
-  file_.reset();
   done_ = true;
 }
 

@@ -1,15 +1,16 @@
 #pragma once
 // A job on the built-in PDF printer: its pages become one PDF file in the printer's folder.
-// The file's name is held from the moment the job opens, so that jobs running at the same time,
-// in any program, never write to the same file; the file is complete when it holds pages, and
-// gone again when the job is abandoned.
+// The pages go to a hidden file of the job's own, which takes its name (the first free one)
+// only complete, when the job ends: jobs running at the same time, in any program, never write
+// to the same file, a job abandoned leaves nothing, and one whose process was killed leaves no
+// file under a name (partial_file.h).
 
 #include <QPageSize>
 #include <QString>
 
 #include "platform/pdf_document_writer.h"
 #include "platform/print_job_output.h"
-#include "platform/reserved_file.h"
+#include "platform/partial_file.h"
 
 namespace qlt {
 
@@ -19,14 +20,14 @@ QString PdfJobFileStem(const QString& title);
 
 class PdfPrintJob : public PrintJobOutput {
  public:
-  // A job titled `title` of pages of `pageSize` at `dpi`, whose file is held at once in
-  // `folder` (made when missing) under the first free name of "title.pdf", "title (2).pdf",
-  // ...; its failures are told in `language` (0 Japanese, 1 English).
+  // A job titled `title` of pages of `pageSize` at `dpi`, whose file goes into `folder` (made
+  // when missing) under the first free name of "title.pdf", "title (2).pdf", ... when it ends;
+  // its failures are told in `language` (0 Japanese, 1 English).
   PdfPrintJob(const QString& folder, const QString& title, const QPageSize& pageSize, int dpi, int language);
 
-  // Whether the job's file is held and the job takes pages; errorString() says why not.
-  bool isOpen() const { return file_.isReserved(); }
-  // The job's file; when it could not be held, the name it would have had.
+  // Whether the job's hidden file is open and the job takes pages; errorString() says why not.
+  bool isOpen() const { return file_.isOpen(); }
+  // The job's file once it has ended; before, the first name it will try.
   QString path() const { return file_.path(); }
 
   bool addPage(const QImage& page) override;
@@ -41,7 +42,7 @@ class PdfPrintJob : public PrintJobOutput {
 
  private:
   int language_;
-  ReservedFile file_;
+  PartialFile file_;
   PdfDocumentWriter document_;
 };
 

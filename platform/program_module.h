@@ -1,10 +1,9 @@
 #pragma once
 // Libraries the programs load when first needed rather than when they start: a scanner's or a
 // picture coder's library brings dozens of others with it, and loading them all delays every
-// start. Each lives in a module (lib<name>.so) of the programs' module folder, which is found
-// from the file that holds this code: <lib>/quillet beside an installed library,
-// <bin>/../lib/quillet beside an installed program, or the build folder's module folder while
-// the programs run from where they were built. Never a folder named by the environment.
+// start. Each lives in a module (lib<name>.so) of the modules folder of the installation or
+// build tree the running code belongs to (lib/quillet, install_folders.h). Never a folder named
+// by the environment.
 
 #include <QString>
 #include <QtGlobal>

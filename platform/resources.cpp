@@ -1,29 +1,18 @@
 #include "platform/resources.h"
 
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
+#include "platform/install_folders.h"
+
 namespace qlt {
-
-namespace {
-
-// Where an installed program keeps them: share/quillet/resources beside its bin folder.
-QString InstalledResources() {
-  const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
-  if (program.isEmpty()) return {};
-  const QString folder = QFileInfo(program).absolutePath() + QStringLiteral("/../share/quillet/resources");
-  return QFileInfo(folder).isDir() ? QDir::cleanPath(folder) : QString();
-}
-
-}  // namespace
 
 QString ResourcesFolder() {
   const QByteArray fromEnvironment = qgetenv("QUILLET_RESOURCES");
   if (!fromEnvironment.isEmpty()) {
     return QString::fromLocal8Bit(fromEnvironment);
   }
-  static const QString installed = InstalledResources();
-  return installed.isEmpty() ? QStringLiteral(QUILLET_SOURCE_RESOURCES) : installed;
+  return InstalledResourcesFolder();
 }
 
 void UseShippedFontConfig() {

@@ -5,9 +5,8 @@
 
 namespace qlt {
 
-// The resources folder: $QUILLET_RESOURCES when set, else the one installed with the program
-// (share/quillet/resources beside its bin folder), else the folder of the source tree the
-// programs were built from.
+// The resources folder: $QUILLET_RESOURCES when set, else the one of the installation (or build
+// tree) the running code belongs to (install_folders.h).
 QString ResourcesFolder();
 
 // Makes fontconfig use the shipped font map, so Windows font names in documents resolve to the

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <sys/stat.h>
 
+#include "platform/live_owner.h"
 #include "platform/runtime_folder.h"
 
 namespace qlt {
@@ -26,11 +27,13 @@ class Holder {
     }
     if (path_.isEmpty()) {
       QByteArray name = QFile::encodeName(PrivateRuntimeFolder() + QStringLiteral("/quillet-work-XXXXXX"));
-      if (::mkdtemp(name.data()) == nullptr) {
+      // Marked in use from its making: the start of a program sweeps the folders of processes
+      // that ended (leftover_sweep.h).
+      if (::mkdtemp(name.data()) == nullptr || !inUse_.hold(QFile::decodeName(name))) {
         return {};
       }
       path_ = QFile::decodeName(name);
-    } else if (::mkdir(QFile::encodeName(path_).constData(), 0700) != 0) {
+    } else if (::mkdir(QFile::encodeName(path_).constData(), 0700) != 0 || !inUse_.hold(path_)) {
       return {};
     }
     return path_;
@@ -46,6 +49,7 @@ class Holder {
  private:
   std::mutex mutex_;
   QString path_;
+  FolderInUse inUse_;
 };
 
 Holder& TheHolder() {

@@ -10,6 +10,7 @@
 
 #include "server/registration/class_registration.h"
 #include "server/collection_object.h"
+#include "server/host_signals.h"
 #include "server/qlt_server.h"
 #include "server/quillet_object.h"
 #include "server/server_start.h"
@@ -30,6 +31,8 @@ QltStatus CreateObject(QltObject** object) {
   if (object == nullptr) return QLT_E_INVALID_ARGUMENT;
   *object = nullptr;
   try {
+    // The first object starts the server, which asks the print server for its printers.
+    const SigpipeHeldForCall held;
     if (!EnsureServerStarted()) return QLT_E_WRONG_THREAD;
     *object = (new T)->handOut();
     return QLT_OK;

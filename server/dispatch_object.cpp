@@ -5,6 +5,7 @@
 #include <exception>
 #include <new>
 
+#include "server/host_signals.h"
 #include "server/server_thread.h"
 
 namespace qlt::server {
@@ -25,6 +26,8 @@ uint32_t VtblAddRef(QltObject* self) {
 
 uint32_t VtblRelease(QltObject* self) {
   DispatchObject* object = Owner(self);
+  // The last release may send a job left open to the printer.
+  const SigpipeHeldForCall held;
   return object == nullptr ? 0 : object->ClientRelease();
 }
 
@@ -52,6 +55,7 @@ QltStatus VtblInvoke(QltObject* self, int32_t dispId, int32_t flags, QltVariant*
                      QltVariant* result, QltErrorInfo* error) {
   DispatchObject* object = Owner(self);
   if (object == nullptr || argCount < 0 || (argCount > 0 && args == nullptr)) return QLT_E_INVALID_ARGUMENT;
+  const SigpipeHeldForCall held;
   return object->invoke(dispId, flags, args, argCount, result, error);
 }
 

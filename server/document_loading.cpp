@@ -3,16 +3,37 @@
 #include "core/document_open.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
+#include "core/page_info.h"
 #include "core/parts_list.h"
+#include "core/printer_object.h"
+#include "core/printer_query.h"
 #include "render/image_part_pictures.h"
 
 namespace qlt::server {
+
+namespace {
+
+// A document designed for a paper the printer does not have by that name prints on the paper the
+// load chose in its place: the page record names that paper, so that PaperName2() tells it.
+void NameChosenPaper(PageInfo& page) {
+  if (FindNameTable(page.sPaperName.text()) != -1) return;
+  for (const PaperEntry& entry : PaperTable) {
+    if (entry.number == 0) return;
+    if (entry.number == page.iPaperNo) {
+      page.sPaperName = entry.name;
+      return;
+    }
+  }
+}
+
+}  // namespace
 
 int16_t LoadDocument(const QString& path) {
   // The editor asks for a file when it has no path; a client that gives none gets -3.
   if (path.isEmpty()) return -3;
   const int16_t result = OpenDocument(path);
   if (result != 0) return result;
+  NameChosenPaper(PageInfos.at(static_cast<std::size_t>(DocNo)));
   const int16_t count = CountParts(DocNo);
   for (int16_t n = 0; n < count; ++n) {
     PartsRec& part = Parts(DocNo, n);

@@ -14,6 +14,7 @@
 #include "platform/print_system.h"
 #include "server/automation_value.h"
 #include "server/document_loading.h"
+#include "server/server_job.h"
 #include "server/server_state.h"
 
 namespace qlt::server {
@@ -23,6 +24,8 @@ namespace {
 // The paper lookups of the form object read this many rows of the paper table.
 constexpr int kPaperRowsRead = 43;
 constexpr int32_t kErrorPathNotFound = 76;
+// VB's "Property cannot be set within a page": a job is open on the document and its printer.
+constexpr int32_t kErrorWithinJob = 396;
 
 PageInfo& Page() { return PageInfos.at(static_cast<std::size_t>(DocNo)); }
 
@@ -51,10 +54,20 @@ int16_t StoredValue(PrinterModelValue which, int16_t value) {
   return ToInt16(MmToTwips(static_cast<float>(value) / 10.0f));
 }
 
+// An open job prints the document it was opened on, on the printer it was opened on, and its
+// serials go back into that document when it fails: neither changes until the job has ended.
+void RefuseWithinJob(const char* member) {
+  if (!CurrentServerJob().isOpen()) return;
+  throw AutomationError{kErrorWithinJob, QStringLiteral("%1 cannot be set while a print job is open: end the job "
+                                                        "with PrintEnd first.")
+                                             .arg(QLatin1String(member))};
+}
+
 }  // namespace
 
 QString FileName(const std::optional<QString>& filePath) {
   if (!filePath) return LoadedFileName;
+  RefuseWithinJob("FileName");
   if (EmptySlotFolder(DocNo).isEmpty()) {
     throw AutomationError{kErrorPathNotFound, QStringLiteral("Path not found")};
   }
@@ -72,6 +85,7 @@ QString FileName(const std::optional<QString>& filePath) {
 QString PrinterName(const std::optional<QString>& priName) {
   PageInfo& page = Page();
   if (!priName) return page.sPriName.text();
+  RefuseWithinJob("PrinterName");
   const FixedText<64> kept = page.sPriName;
   page.sPriName = *priName;
   const int16_t selected = SelectDocPrinter(DocNo);

@@ -11,6 +11,8 @@ namespace qlt::server {
 
 // Loads the document at `filePath` and moves the server between its loaded and unloaded state;
 // without a path, the path of the document loaded. "0", "-1", "-2", "-3" as LoadDocument.
+// FileName and PrinterName with an argument throw error 396 and change nothing while a print
+// job is open: the job belongs to its document and printer until PrintEnd.
 QString FileName(const std::optional<QString>& filePath);
 QString PrinterName(const std::optional<QString>& priName);
 QString PaperName(std::optional<int16_t> paperNo);

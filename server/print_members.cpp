@@ -23,6 +23,7 @@
 #include "render/symbol_cache.h"
 #include "render/label_snapshot.h"
 #include "render/vector_drawing.h"
+#include "server/adjusted_settings.h"
 #include "server/server_job.h"
 #include "server/server_state.h"
 
@@ -105,8 +106,7 @@ LabelSnapshot OpenJob() {
             job.open(ServerJobPrinter(), DocTitle.at(static_cast<std::size_t>(DocNo)), VectorDrawable(snapshot))) {
       ThrowJobError(kErrorPrinter, *why);
     }
-    const QList<AdjustedSetting>& adjusted = job.adjustedSettings();
-    AdjustedSettings = adjusted.isEmpty() ? QString() : AdjustedSettingsText(adjusted, LangFlag);
+    AdjustedSettings = AdjustedSettingsData(job.adjustedSettings());
   }
   return snapshot;
 }

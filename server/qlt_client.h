@@ -3,7 +3,8 @@
 #ifndef QLT_CLIENT_H
 #define QLT_CLIENT_H
 
-#include "server/qlt_server.h"
+/* Beside this header, in the source as in an installation (include/quillet). */
+#include "qlt_server.h"
 
 #ifdef __cplusplus
 extern "C" {

@@ -27,7 +27,10 @@
  * description says why). The whole open job is then dropped, pages of earlier calls included:
  * nothing of it reaches the printer, and the document's serial numbers go back to where they
  * stood when the job was opened. A job still open when the last object is released is sent to
- * the printer; one still open when the process ends is dropped; either is said on stderr.
+ * the printer; one still open when the process ends is dropped; either is said on stderr. While a
+ * job is open it belongs to its document and printer: FileName and PrinterName with an argument
+ * fail with error 396 and change nothing until PrintEnd. A process killed mid-job leaves no file
+ * under a name: what it left is removed by the next start of the library or a program.
  */
 #ifndef QLT_SERVER_H
 #define QLT_SERVER_H
@@ -222,7 +225,10 @@ QLT_EXPORT QltStatus QltPrint_Position(QltObject* print, int32_t left, int32_t t
 
 QLT_EXPORT QltStatus QltPrint_PreviewToForm(QltObject* print, QltRaster* raster, int16_t* zoom, int16_t* result);
 /* The printer-model settings that the printer of the last job opened takes at other values than
- * set, one line each ("" when it took them as set): the property AdjustedSettings. */
+ * set ("" when it took them as set): the property AdjustedSettings. One line each ('\n' between
+ * lines), four fields separated by tabs: the form member that sets it ("Q450Speed",
+ * "Q450Density", "Q450PeelPosition", "Q450LabelPitch"), the value asked in that member's unit,
+ * the driver's option and the value the printer took. */
 QLT_EXPORT QltStatus QltPrint_AdjustedSettings(QltObject* print, char** result);
 
 /* Collection */

@@ -2,7 +2,6 @@
 
 #include "core/globals.h"
 #include "core/settings_values.h"
-#include "core/vb_number.h"
 #include "server/collection_object.h"
 #include "server/form_object.h"
 #include "server/parts_object.h"
@@ -44,7 +43,9 @@ CollectionObject& Collection(DispatchRef& held) {
 }  // namespace
 
 QuilletObject::QuilletObject() {
-  LangFlag = ToInt16(ReadNumericSetting(kSettingLanguage));
+  // Where no language is stored (a server where no program ever ran), the desktop's, as the
+  // programs speak it.
+  LangFlag = ReadLanguageSetting();
   Collection(collection_).add(qltForm());
   Collection(collection_).add(qltParts());
   Collection(collection_).add(qltPrint());

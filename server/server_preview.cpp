@@ -29,8 +29,8 @@ int16_t PreviewZoomEntry(int16_t mag) { return std::clamp<int16_t>(mag, 0, kLast
 int16_t ShowPreview(const Value& left, const Value& top) {
   if (!PreviewHasScreen) {
     throw AutomationError{kErrorNoScreen,
-                          QStringLiteral("The preview window cannot be shown: the program has no display "
-                                         "(DISPLAY and WAYLAND_DISPLAY are not set).")};
+                          QStringLiteral("The preview window cannot be shown: the program has no display (none is "
+                                         "set, or the one set cannot be opened).")};
   }
   PreviewWindow preview;
   preview.firstZoomEntry = PreviewMagIndex;

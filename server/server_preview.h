@@ -9,7 +9,8 @@
 namespace qlt::server {
 
 // Whether a window the server shows can be seen and closed by a user: false when the library
-// runs Qt without a display (its off-screen or minimal platform).
+// runs Qt without a display (none was set or none could be opened: its off-screen or minimal
+// platform).
 inline bool PreviewHasScreen = true;
 
 // The first zoom entry for Preview2: `mag` held to the list (0 "600%" to 14 "25%").

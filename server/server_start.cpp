@@ -10,6 +10,7 @@
 #include "core/messages.h"
 #include "core/startup_defaults.h"
 #include "core/temp_files.h"
+#include "platform/leftover_sweep.h"
 #include "platform/work_folder.h"
 #include "server/dispatch_object.h"
 #include "server/server_job.h"
@@ -47,6 +48,8 @@ void ClearFilesOfReleasedServer() {
 void ServerStart() {
   if (started) return;
   started = true;
+  // What processes that ended without tidying up left (a client killed mid-job).
+  SweepLeftoversOfEndedProcesses();
   SetAllReleasedHandler(ClearFilesOfReleasedServer);
   InitServerTables();
 }

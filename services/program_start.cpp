@@ -13,6 +13,7 @@
 #include "core/startup_defaults.h"
 #include "core/vb_number.h"
 #include "core/widgets/interface_language.h"
+#include "platform/leftover_sweep.h"
 #include "platform/message_box.h"
 #include "platform/print_system.h"
 #include "platform/window_search.h"
@@ -64,6 +65,8 @@ void PrepareProgramState() {
   // Built beside the start instead of on the first document's open, which reads its texts.
   QThreadPool::globalInstance()->start(PrepareCp932Tables);
   InitPartsTables();
+  // What processes that ended without tidying up left, before this one adds its own.
+  SweepLeftoversOfEndedProcesses();
   WorkFolder::path();
   SetBarTypeNames(LangFlag);
   InitDefaults();

@@ -20,8 +20,10 @@ ValueError, a member the object does not have AttributeError. Objects cannot be 
 a released object refuses every later call.
 
 The client helper libqltclient.so is found through the environment variable QLTCLIENT_LIBRARY,
-else in the library folder of the installation this module belongs to, else by the loader's
-search path. Every call must come from the thread that created the first object.
+else in the library folder of the installation this module belongs to (from the module's own
+file, links followed, or, for a copy of the module put elsewhere, where it was installed), else
+by the loader's search path. Paths may be given as str, bytes or os.PathLike. Every call must
+come from the thread that created the first object.
 """
 
 import ctypes
@@ -32,6 +34,9 @@ __all__ = ["Dispatch", "Collection", "Raster", "Ref", "QltError", "QltOverflowEr
 
 # The folder of libqltclient.so relative to this file; the build and the installation write it.
 _LIBRARY_FOLDER = None
+# The same folder as an absolute path, which the installation writes: a copy of the module put
+# elsewhere still finds the installation it came from.
+_INSTALLED_LIBRARIES = None
 
 _VT_EMPTY, _VT_MISSING, _VT_I2, _VT_I4, _VT_R8, _VT_STR, _VT_OBJECT, _VT_BOOL, _VT_RASTER = 0, 1, 2, 3, 5, 8, 9, 11, 36
 _INVOKE_METHOD, _INVOKE_PROPERTYGET, _INVOKE_PROPERTYPUT = 1, 2, 4
@@ -120,9 +125,17 @@ def _client_path():
     named = os.environ.get("QLTCLIENT_LIBRARY")
     if named:
         return named
+    folders = []
     if _LIBRARY_FOLDER is not None:
-        here = os.path.dirname(os.path.abspath(__file__))
-        return os.path.normpath(os.path.join(here, _LIBRARY_FOLDER, "libqltclient.so"))
+        # The module's own file: a link to it (put beside a script) leads to the installation.
+        here = os.path.dirname(os.path.realpath(__file__))
+        folders.append(os.path.normpath(os.path.join(here, _LIBRARY_FOLDER)))
+    if _INSTALLED_LIBRARIES is not None:
+        folders.append(_INSTALLED_LIBRARIES)
+    for folder in folders:
+        path = os.path.join(folder, "libqltclient.so")
+        if os.path.isfile(path):
+            return path
     return "libqltclient.so"
 
 
@@ -176,9 +189,16 @@ def _text(value):
     return value.encode("utf-8")
 
 
-def register_server(path):
-    """Registers the library at `path` (DllRegisterServer) so that Dispatch finds it."""
-    _check(_server(path=path).DllRegisterServer())
+def register_server(path=None):
+    """Registers the library at `path` (DllRegisterServer) so that Dispatch finds it; without a
+    path, the libqltserver.so installed beside the client helper this module uses."""
+    if path is None:
+        client = _client_path()
+        if not os.path.isabs(client):
+            raise ValueError("no installation of the library is known to this module: give the path of "
+                             "libqltserver.so")
+        path = os.path.join(os.path.dirname(os.path.realpath(client)), "libqltserver.so")
+    _check(_server(path=os.fsdecode(path)).DllRegisterServer())
 
 
 def unregister_server():
@@ -220,6 +240,9 @@ _RANGES = {_INTEGER: (-32768, 32767, "Integer"), _LONG: (-2147483648, 2147483647
 def _to_variant(value, kind, variant, keep):
     if isinstance(value, Ref):
         value = value.value
+    if isinstance(value, (bytes, os.PathLike)):
+        # A path as Python's file functions take it.
+        value = os.fsdecode(value)
     if value is None:
         variant.type = _VT_MISSING
     elif isinstance(value, bool):
@@ -284,6 +307,8 @@ class Object:
     def __init__(self, pointer):
         object.__setattr__(self, "_pointer", pointer)
         object.__setattr__(self, "_ids", {})
+        # Fixed for the object's life, released or not, as a dict or set holding it needs.
+        object.__setattr__(self, "_hash", ctypes.addressof(pointer.contents))
 
     def _release(self):
         pointer = self.__dict__.get("_pointer")
@@ -316,7 +341,7 @@ class Object:
         return ctypes.addressof(self._pointer.contents) == ctypes.addressof(other._pointer.contents)
 
     def __hash__(self):
-        return ctypes.addressof(self._pointer.contents) if self._pointer else id(self)
+        return self._hash
 
     def __repr__(self):
         state = "released" if not self._pointer else "0x%x" % ctypes.addressof(self._pointer.contents)
@@ -393,10 +418,11 @@ _CLASSES = {
     "Form": ("The form object (pForm): the document, its printer, paper, checks and printer-model settings.", [
         ("FileName", _METHOD, [_VARIANT],
          "FileName(FilePath=None) -> str\n\nLoads the label document at FilePath: \"0\" loaded, \"-1\" missing or\n"
-         "unreadable, \"-2\" a read error, \"-3\" not a .qlt path. Without FilePath, the path last loaded."),
+         "unreadable, \"-2\" a read error, \"-3\" not a .qlt path. Without FilePath, the path last loaded.\n"
+         "Raises QltError 396 while a print job is open (end it with PrintEnd first)."),
         ("PrinterName", _METHOD, [_VARIANT],
          "PrinterName(PriName=None) -> str\n\nThe document's printer: \"0\", or \"-2\" when no such printer is\n"
-         "installed. Without PriName, the printer's name."),
+         "installed. Without PriName, the printer's name. Raises QltError 396 while a print job is open."),
         ("PaperName", _METHOD, [_VARIANT],
          "PaperName(PaperNo=None) -> str\n\nThe paper by its number: \"0\", or \"-2\" when the printer refuses it.\n"
          "Without PaperNo, the paper number."),
@@ -465,8 +491,9 @@ _CLASSES = {
          "PreviewToForm(lhDc, iZoom) -> int\n\nPaints label 1 into a Raster at iZoom percent (25 to 200, written\n"
          "back into a Ref): 0, or -2 when it could not be drawn."),
         ("AdjustedSettings", _PROPERTY, [],
-         "The printer-model settings that the last job's printer takes at other values than set (one line\n"
-         "each); empty when it took them as set."),
+         "The printer-model settings that the last job's printer takes at other values than set: one line\n"
+         "each, four fields separated by tabs (the member that sets it, such as Q450Speed; the value asked;\n"
+         "the driver's option; the value the printer took); empty when it took them as set."),
     ]),
     "CollectionObject": ("A collection (the automation Collection), such as GetInf fills.", [
         ("Item", _METHOD, [_LONG], "Item(index) -> value\n\nThe item at index, from 1."),

@@ -2,7 +2,7 @@
 // the writer takes it within a medium's size or refuses it, and writes a page into it without
 // writing past its buffers.
 
-#include <QDir>
+#include <QBuffer>
 #include <QImage>
 
 #include "platform/cups_raster_document.h"
@@ -21,15 +21,16 @@ constexpr qint64 kMostDotsWritten = qint64{1} << 22;
 
 void RasterWriterTarget(QByteArrayView bytes) {
   const FuzzRun run;
-  const QString ppd = run.input(bytes, QStringLiteral("queue.ppd"));
-  const QString raster = QDir(FuzzRun::inputFolder()).filePath(QStringLiteral("job.ras"));
+  const QByteArray ppd(bytes.data(), bytes.size());
   QImage page(160, 90, QImage::Format_RGB32);
   page.fill(Qt::white);
   page.setPixel(3, 4, qRgb(0, 0, 0));
   page.setPixel(100, 50, qRgb(128, 128, 128));
   for (const int dpi : {203, 300}) {
     for (const int turn : {0, -90}) {
-      CupsRasterDocument document(raster, ppd, {}, dpi, turn, QStringLiteral("Fuzz"));
+      QBuffer raster;
+      raster.open(QIODevice::WriteOnly);
+      CupsRasterDocument document(&raster, ppd, {}, dpi, turn, QStringLiteral("Fuzz"));
       const QSize driverPage = document.driverPage();
       if (!document.isUsable() || qint64{driverPage.width()} * driverPage.height() > kMostDotsWritten) continue;
       if (document.addPage(page)) document.commit();

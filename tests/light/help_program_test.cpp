@@ -57,7 +57,10 @@ class FakeBrowser {
         const QList<QByteArray> lines = file.readAll().split('\n');
         if (lines.size() - 1 > seen_) {
           const QUrl url = QUrl::fromEncoded(lines[seen_++]);
-          return QDir(kHelp).relativeFilePath(url.toLocalFile());
+          // The programs read the manual through the resources folder of their build tree,
+          // which links to the checkout's.
+          return QDir(QFileInfo(kHelp).canonicalFilePath())
+              .relativeFilePath(QFileInfo(url.toLocalFile()).canonicalFilePath());
         }
       }
       QThread::msleep(100);

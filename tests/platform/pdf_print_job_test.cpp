@@ -1,7 +1,7 @@
 // Jobs on the built-in PDF printer, read back with poppler: one file per job with one page per
-// page raster, the ink where the raster had it, a name of its own held from the job's start in
-// any number of jobs and processes, and nothing at all when the job is abandoned; a job that
-// cannot write says where and why in the user's language.
+// page raster, the ink where the raster had it, nothing under a name until the job ends and then
+// a name of its own, never another file's, in any number of jobs and processes; nothing at all
+// when the job is abandoned; a job that cannot write says where and why in the user's language.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include <cerrno>
 
 #include "platform/file_error_texts.h"
+#include "platform/partial_file.h"
 #include "platform/pdf_print_job.h"
 #include "tests/support/pdf_checks.h"
 #include "tests/support/pdf_pages.h"
@@ -41,7 +42,7 @@ QImage PageWithSquare(double x, double y) {
   return page;
 }
 
-// The files a folder holds, hidden ones (a job's temporary file) included.
+// The files a folder holds, hidden ones (a job's unfinished file) included.
 QStringList FilesIn(const QString& folder) {
   return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
@@ -66,12 +67,15 @@ TEST_F(PdfPrintJobTest, ThreePagesGiveOnePdfOfThreePagesWithTheInkWhereEachPageH
   PdfPrintJob job(folder_.path(), QStringLiteral("Labels"), kPage, kDpi, kEnglish);
   ASSERT_TRUE(job.isOpen()) << job.errorString().toStdString();
   const QString path = inFolder(QStringLiteral("Labels.pdf"));
-  EXPECT_EQ(job.path(), path);
   for (const auto& square : squares) ASSERT_TRUE(job.addPage(PageWithSquare(square[0], square[1])));
-  EXPECT_TRUE(Contents(path).isEmpty()) << "the name is held from the start, the pages land only when the job ends";
+  const QStringList writing = FilesIn(folder_.path());
+  ASSERT_EQ(writing.size(), 1);
+  EXPECT_TRUE(writing.front().startsWith(u'.')) << "until the job ends its pages lie in a hidden file only";
+  EXPECT_TRUE(IsPartialFileName(writing.front())) << writing.front().toStdString();
   ASSERT_TRUE(job.finish()) << job.errorString().toStdString();
   EXPECT_TRUE(job.errorString().isEmpty());
-  EXPECT_EQ(FilesIn(folder_.path()), QStringList{QStringLiteral("Labels.pdf")}) << "no temporary file is left";
+  EXPECT_EQ(job.path(), path);
+  EXPECT_EQ(FilesIn(folder_.path()), QStringList{QStringLiteral("Labels.pdf")}) << "no hidden file is left";
   test::ExpectPdfReadsCleanly(path);
 
   ASSERT_EQ(test::PdfPages(path), 3);
@@ -97,10 +101,9 @@ TEST_F(PdfPrintJobTest, AbandonedJobsLeaveNothingAndOlderFilesKeepTheirContent) 
   older.close();
   {
     PdfPrintJob job(folder_.path(), QStringLiteral("Run"), kPage, kDpi, kEnglish);
-    EXPECT_EQ(job.path(), inFolder(QStringLiteral("Run (2).pdf")));
     ASSERT_TRUE(job.addPage(PageWithSquare(0.1, 0.1)));
     ASSERT_TRUE(job.addPage(PageWithSquare(0.1, 0.1)));
-    EXPECT_EQ(FilesIn(folder_.path()).size(), 3) << "the older file, the held name and the pages so far";
+    EXPECT_EQ(FilesIn(folder_.path()).size(), 2) << "the older file and the hidden pages so far";
     job.abandon();
   }
   {
@@ -117,21 +120,27 @@ TEST_F(PdfPrintJobTest, AbandonedJobsLeaveNothingAndOlderFilesKeepTheirContent) 
   EXPECT_EQ(Contents(inFolder(QStringLiteral("Run.pdf"))), QByteArray("older"));
 }
 
-TEST_F(PdfPrintJobTest, JobsOpenAtTheSameTimeEachHoldANameOfTheirOwn) {
+TEST_F(PdfPrintJobTest, JobsOpenAtTheSameTimeEachGetANameOfTheirOwnWhenTheyEnd) {
   std::vector<std::unique_ptr<PdfPrintJob>> jobs;
   for (int n = 0; n < 3; ++n) {
     jobs.push_back(std::make_unique<PdfPrintJob>(folder_.path(), QStringLiteral("a/b:c"), kPage, kDpi, kEnglish));
   }
-  EXPECT_EQ(jobs[0]->path(), inFolder(QStringLiteral("a_b_c.pdf")));
-  EXPECT_EQ(jobs[1]->path(), inFolder(QStringLiteral("a_b_c (2).pdf")));
-  EXPECT_EQ(jobs[2]->path(), inFolder(QStringLiteral("a_b_c (3).pdf")));
-  // Finished in the opposite order, job n with n + 1 pages.
+  // A file of that name made meanwhile by someone else is never replaced.
+  QFile someoneElses(inFolder(QStringLiteral("a_b_c (2).pdf")));
+  ASSERT_TRUE(someoneElses.open(QIODevice::WriteOnly));
+  someoneElses.write("someone else's");
+  someoneElses.close();
+  // Finished in the opposite order, job n with n + 1 pages: names in the order they end.
   for (int n = 2; n >= 0; --n) {
     for (int page = 0; page <= n; ++page) ASSERT_TRUE(jobs[n]->addPage(PageWithSquare(0.1, 0.1)));
     ASSERT_TRUE(jobs[n]->finish()) << jobs[n]->errorString().toStdString();
   }
+  EXPECT_EQ(jobs[2]->path(), inFolder(QStringLiteral("a_b_c.pdf")));
+  EXPECT_EQ(jobs[1]->path(), inFolder(QStringLiteral("a_b_c (3).pdf")));
+  EXPECT_EQ(jobs[0]->path(), inFolder(QStringLiteral("a_b_c (4).pdf")));
   for (int n = 0; n < 3; ++n) EXPECT_EQ(test::PdfPages(jobs[n]->path()), n + 1) << n;
-  EXPECT_EQ(FilesIn(folder_.path()).size(), 3);
+  EXPECT_EQ(Contents(someoneElses.fileName()), QByteArray("someone else's"));
+  EXPECT_EQ(FilesIn(folder_.path()).size(), 4);
 
   EXPECT_EQ(PdfJobFileStem(QStringLiteral("..")), QStringLiteral("Quillet.."));
   EXPECT_EQ(PdfJobFileStem(QStringLiteral("  ")), QStringLiteral("Quillet"));
@@ -144,23 +153,23 @@ TEST_F(PdfPrintJobTest, JobsOfTwoProcessesAtTheSameTimeNeverShareAFile) {
     probe->start(QStringLiteral(PDF_JOB_PROBE), {folder_.path(), QStringLiteral("Shared")});
     ASSERT_TRUE(probe->waitForStarted(10000));
   }
-  // Both jobs are open together before either writes a page.
-  QStringList held;
+  // Both jobs hold a page before either ends.
   for (QProcess* probe : {&first, &second}) {
     ASSERT_TRUE(probe->waitForReadyRead(30000));
-    held << QString::fromLocal8Bit(probe->readLine()).trimmed();
+    EXPECT_EQ(probe->readLine().trimmed(), QByteArray("open"));
   }
-  held.sort();
-  EXPECT_EQ(held, QStringList({inFolder(QStringLiteral("Shared (2).pdf")), inFolder(QStringLiteral("Shared.pdf"))}));
   for (QProcess* probe : {&first, &second}) {
     probe->write("\n");
     probe->closeWriteChannel();
   }
+  QStringList written;
   for (QProcess* probe : {&first, &second}) {
     ASSERT_TRUE(probe->waitForFinished(30000));
-    EXPECT_EQ(probe->readAll().trimmed(), QByteArray("done"));
+    written << QString::fromLocal8Bit(probe->readAll()).trimmed();
   }
-  for (const QString& path : held) EXPECT_EQ(test::PdfPages(path), 1) << path.toStdString();
+  written.sort();
+  EXPECT_EQ(written, QStringList({inFolder(QStringLiteral("Shared (2).pdf")), inFolder(QStringLiteral("Shared.pdf"))}));
+  for (const QString& path : written) EXPECT_EQ(test::PdfPages(path), 1) << path.toStdString();
   EXPECT_EQ(FilesIn(folder_.path()).size(), 2);
 }
 

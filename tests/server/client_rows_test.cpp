@@ -3,15 +3,17 @@
 // be able to trust the library: a symbol that cannot be made, a PDF folder that cannot be
 // written, a queue that refuses jobs or was deleted, two processes printing to the PDF printer
 // at once, a small label on a label printer's queue, threads racing to make the first object,
-// Code 128 data far too long, a preview without a display, a job left open at the end, a
-// released object and a file that is no picture. Each case prints completely or answers an
-// error; this driver prepares the case and looks at what was printed.
+// Code 128 data far too long, a preview without a display, a display that cannot be opened, a
+// job left open at the end, a client killed mid-job, a released object and a file that is no
+// picture. Each case prints completely or answers an error; this driver prepares the case and
+// looks at what was printed and what was left behind.
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <memory>
 #include <vector>
@@ -46,7 +48,7 @@ const char* NameOf(Client client) { return client == Client::kC ? "C client" : "
 class ClientFolders {
  public:
   explicit ClientFolders(const QString& pdfFolder = {}) {
-    for (const char* name : {"config/Quillet", "cache", "runtime", "pdf"}) QDir(dir_.path()).mkpath(name);
+    for (const char* name : {"config/Quillet", "cache", "runtime", "pdf", "tmp"}) QDir(dir_.path()).mkpath(name);
     QFile::setPermissions(dir_.filePath(u"runtime"_s), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QFile settings(dir_.filePath(u"config/Quillet/Quillet.ini"_s));
     EXPECT_TRUE(settings.open(QIODevice::WriteOnly));
@@ -57,6 +59,16 @@ class ClientFolders {
 
   QString root() const { return dir_.path(); }
   QString pdf() const { return dir_.filePath(u"pdf"_s); }
+  QString runtime() const { return dir_.filePath(u"runtime"_s); }
+  QString temporary() const { return dir_.filePath(u"tmp"_s); }
+  // The hidden files in the PDF folder (a job's unfinished pages).
+  QStringList hiddenInPdf() const {
+    return QDir(pdf()).entryList(QDir::Files | QDir::Hidden | QDir::System).filter(QRegularExpression(u"^\\."_s));
+  }
+  QStringList workFolders() const { return QDir(runtime()).entryList({u"quillet-work-*"_s}, QDir::Dirs); }
+  QStringList temporaryFiles() const {
+    return QDir(temporary()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  }
   QStringList pdfs() const {
     QStringList files;
     for (const QString& name : QDir(pdf()).entryList({u"*.pdf"_s}, QDir::Files)) files << QDir(pdf()).filePath(name);
@@ -68,6 +80,7 @@ class ClientFolders {
     environment.insert(u"XDG_CONFIG_HOME"_s, dir_.filePath(u"config"_s));
     environment.insert(u"XDG_CACHE_HOME"_s, dir_.filePath(u"cache"_s));
     environment.insert(u"XDG_RUNTIME_DIR"_s, dir_.filePath(u"runtime"_s));
+    environment.insert(u"TMPDIR"_s, temporary());
     environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
     environment.remove(u"DISPLAY"_s);
     environment.remove(u"WAYLAND_DISPLAY"_s);
@@ -187,17 +200,41 @@ TEST_F(ClientRowsTest, ASymbolThatCannotBeMadeFailsTheCallAndNothingIsPrinted) {
   }
 }
 
-TEST_F(ClientRowsTest, APdfFolderThatCannotBeWrittenFailsEveryCallThatPrints) {
-  // A folder below a file can be made by nobody, root included.
-  QTemporaryDir place;
+// A PDF folder in `place` that can be made by nobody, root included: a folder below a file.
+QString UnmakeablePdfFolder(const QTemporaryDir& place) {
   QFile blocker(place.filePath(u"file"_s));
-  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-  blocker.close();
+  EXPECT_TRUE(blocker.open(QIODevice::WriteOnly));
+  return place.filePath(u"file/pdf"_s);
+}
+
+TEST_F(ClientRowsTest, APdfFolderThatCannotBeWrittenFailsEveryCallThatPrints) {
+  const QTemporaryDir place;
+  const QString unmakeable = UnmakeablePdfFolder(place);
   for (const Client client : {Client::kC, Client::kPython}) {
     SCOPED_TRACE(NameOf(client));
-    const ClientFolders folders(place.filePath(u"file/pdf"_s));
+    const ClientFolders folders(unmakeable);
     const Finished run = RunClient(client, {u"unwritable"_s, kSample}, folders.environment());
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  }
+}
+
+// Where no program ever stored a language (a server where the editor never ran), the library
+// speaks the desktop's, as the programs do.
+TEST_F(ClientRowsTest, WithoutAStoredLanguageTheLibrarySpeaksTheDesktops) {
+  const QTemporaryDir place;
+  const QString unmakeable = UnmakeablePdfFolder(place);
+  for (const Client client : {Client::kC, Client::kPython}) {
+    for (const auto& [desktop, words] : {std::pair{u"en_US.UTF-8"_s, u"Cannot write"_s},
+                                         std::pair{u"ja_JP.UTF-8"_s, u"書き込めません"_s}}) {
+      SCOPED_TRACE(NameOf(client));
+      SCOPED_TRACE(desktop.toStdString());
+      const ClientFolders folders(unmakeable);
+      QProcessEnvironment environment = folders.environment();
+      for (const QString& name : {u"LC_ALL"_s, u"LC_MESSAGES"_s, u"LANGUAGE"_s}) environment.remove(name);
+      environment.insert(u"LANG"_s, desktop);
+      const Finished run = RunClient(client, {u"print-fails-saying"_s, kSample, words}, environment);
+      EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    }
   }
 }
 
@@ -218,6 +255,57 @@ class ClientQueueTest : public ClientRowsTest {
 
   PrivateCupsd cupsd_;
 };
+
+// A client killed mid-job (SIGKILL: nothing of its own runs), printing to the PDF printer and to
+// a label printer's queue: no file under a name and no data of the job on disk; only its hidden
+// PDF pages and its work folder stay, and the next client's start removes them.
+TEST_F(ClientQueueTest, AClientKilledMidJobLeavesNothingAfterTheNextStart) {
+  QUILLET_REQUIRE_TOOL(MissingPrograms({u"pdfinfo"_s}));
+  ASSERT_TRUE(cupsd_.addSampleQueue(u"ZPL"_s, u"zebra.ppd"_s, u"file:///dev/null"_s)) << cupsd_.lastOutput().toStdString();
+  for (const Client client : {Client::kC, Client::kPython}) {
+    for (const QString& queue : {QString(), u"ZPL"_s}) {
+      SCOPED_TRACE(NameOf(client));
+      SCOPED_TRACE(queue.isEmpty() ? "the PDF printer" : "a label printer's queue");
+      const ClientFolders folders;
+      QStringList arguments{u"held-open"_s, kSample};
+      if (!queue.isEmpty()) arguments << queue;
+      const std::unique_ptr<QProcess> held = StartClient(client, arguments, environment(folders));
+      ASSERT_TRUE(held->waitForReadyRead(300000)) << held->readAllStandardError().toStdString();
+      ASSERT_EQ(held->readLine().trimmed(), QByteArray("open")) << held->readAllStandardError().toStdString();
+      EXPECT_EQ(folders.hiddenInPdf().size(), queue.isEmpty() ? 1 : 0) << "the open job's pages";
+      held->kill();
+      held->waitForFinished();
+
+      EXPECT_TRUE(folders.pdfs().isEmpty()) << "no file under a name: " << folders.pdfs().join(u", "_s).toStdString();
+      EXPECT_TRUE(folders.temporaryFiles().isEmpty()) << folders.temporaryFiles().join(u", "_s).toStdString();
+      EXPECT_EQ(folders.workFolders().size(), 1) << "the killed client's";
+      const std::optional<QString> queued = cupsd_.run(u"lpstat"_s, {u"-o"_s});
+      ASSERT_TRUE(queued.has_value());
+      EXPECT_TRUE(queued->trimmed().isEmpty()) << "nothing reached the queue: " << queued->toStdString();
+
+      // The next start, printing one label to the PDF printer.
+      const Finished next = RunClient(client, {u"print"_s, kSample, u"1"_s}, environment(folders));
+      EXPECT_EQ(next.exitCode, 0) << next.errors.toStdString();
+      EXPECT_EQ(folders.pdfs().size(), 1) << "its own label";
+      EXPECT_TRUE(folders.hiddenInPdf().isEmpty()) << folders.hiddenInPdf().join(u", "_s).toStdString();
+      EXPECT_TRUE(folders.workFolders().isEmpty()) << folders.workFolders().join(u", "_s).toStdString();
+      EXPECT_TRUE(folders.temporaryFiles().isEmpty()) << folders.temporaryFiles().join(u", "_s).toStdString();
+    }
+  }
+}
+
+// The library leaves the client's handling of SIGPIPE as the client set it (the default here),
+// whatever it uses: the picture module, the print server's library, the PDF printer.
+TEST_F(ClientQueueTest, TheClientsHandlingOfSigpipeIsKept) {
+  ASSERT_TRUE(cupsd_.addSampleQueue(u"ZPL"_s, u"zebra.ppd"_s, u"file:///dev/null"_s)) << cupsd_.lastOutput().toStdString();
+  for (const Client client : {Client::kC, Client::kPython}) {
+    SCOPED_TRACE(NameOf(client));
+    const ClientFolders folders;
+    const Finished run =
+        RunClient(client, {u"signals"_s, kSample, QStringLiteral(SERVER_BMP_PICTURE), u"ZPL"_s}, environment(folders));
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  }
+}
 
 TEST_F(ClientQueueTest, AQueueThatRejectsJobsOrWasDeletedFailsTheCall) {
   for (const Client client : {Client::kC, Client::kPython}) {
@@ -315,6 +403,28 @@ TEST_F(ClientRowsTest, CodeOneTwentyEightDataFarTooLongIsRefusedAtOnce) {
 }
 
 TEST_F(ClientRowsTest, APreviewWithoutADisplayFailsAtOnce) { ExpectEachClientPasses({u"preview"_s, kSample}); }
+
+// A display that is set but not there (a service started from an ssh session, a desktop's
+// variables inherited): the library draws off screen, the client prints, the preview answers its
+// error, the process lives, and Qt's complaint stays off the client's standard error.
+TEST_F(ClientRowsTest, ADisplayThatCannotBeOpenedIsNoDisplay) {
+  QUILLET_REQUIRE_TOOL(MissingPrograms({u"pdfinfo"_s, u"qpdf"_s, u"pdftotext"_s, u"pdftoppm"_s}));
+  for (const Client client : {Client::kC, Client::kPython}) {
+    SCOPED_TRACE(NameOf(client));
+    const ClientFolders folders;
+    QProcessEnvironment environment = folders.environment();
+    environment.remove(u"QT_QPA_PLATFORM"_s);
+    environment.insert(u"DISPLAY"_s, u":4242"_s);
+    environment.insert(u"WAYLAND_DISPLAY"_s, u"wayland-4242"_s);
+    const Finished run = RunClient(client, {u"unreachable-display"_s, kSample}, environment);
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_FALSE(run.errors.contains(u"4242"_s) || run.errors.contains(u"qt."_s)) << run.errors.toStdString();
+    const QStringList written = folders.pdfs();
+    ASSERT_EQ(written.size(), 1);
+    EXPECT_EQ(PdfPages(written.front()), 1);
+    ExpectPdfReadsCleanly(written.front());
+  }
+}
 
 // A job left open when the client ends: it is printed whole (its objects released as the
 // process ends) or dropped, and either way the library says so; never a broken file.

@@ -1,5 +1,6 @@
 // FileName: the codes of loading a document by path, the loaded state they leave, and what a
-// load gives the server's document (its pictures at once, its printer on this machine).
+// load gives the server's document (its pictures at once, its printer and paper on this
+// machine).
 
 #include <gtest/gtest.h>
 
@@ -81,12 +82,18 @@ TEST_F(ServerFileNameTest, AnswersTheCodesOfTheLoadAndKeepsTheLoadedStateByThem)
   EXPECT_FALSE(fifo.readerWaited());
 }
 
-TEST_F(ServerFileNameTest, ImagePicturesAreReadyAtOnceAndAMissingPrinterGivesWayToThisMachinesOwn) {
+TEST_F(ServerFileNameTest, ImagePicturesAreReadyAtOnceAndAMissingPrinterAndPaperGiveWayToThisMachinesOwn) {
   FakePrintSystem printers;
   printers.add(QStringLiteral("Label printer"), {FakePrintSystem::paper(QStringLiteral("Roll"), 256, 10000, 6000)});
   printers.defaultName = QStringLiteral("Label printer");
   ASSERT_EQ(fileName(sampleCopy(QStringLiteral("sample.qlt"))), QStringLiteral("0"));
   EXPECT_EQ(PageInfos[0].sPriName.text(), QStringLiteral("Label printer"));
+  // The sample's paper is not this printer's: the page record names the paper it prints on.
+  char* paper = nullptr;
+  ASSERT_EQ(QltForm_PaperName2(form_, nullptr, &paper), QLT_OK);
+  EXPECT_EQ(TakeText(paper), QStringLiteral("Roll").leftJustified(32));
+  ASSERT_EQ(QltForm_PaperName(form_, nullptr, &paper), QLT_OK);
+  EXPECT_EQ(TakeText(paper), QStringLiteral("256"));
   bool image = false;
   for (int16_t n = 0; Parts(0, n).iKind != 0; ++n) {
     if (Parts(0, n).iKind != PartKind::kImage) continue;

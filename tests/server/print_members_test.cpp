@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <functional>
 #include <memory>
 
 #include "core/page_info.h"
@@ -290,6 +291,54 @@ TEST_F(ServerPrintTest, ALabelThatCannotBeDrawnDropsTheWholeJobAndNamesThePart) 
   EXPECT_EQ(printData(QStringLiteral("SRC")), QStringLiteral("0001"));
 }
 
+// An open job belongs to its document and printer: FileName and PrinterName wait for its end,
+// changing nothing, so a job that then fails gives its serials back to the document it took
+// them from, and the labels go to the printer the job was opened on.
+TEST_F(ServerPrintTest, FileNameAndPrinterNameWaitForTheOpenJobsEnd) {
+  ASSERT_GE(AppendPart(SerialNumberText(1)), 0);
+  printers_.add(QStringLiteral("Other"), {FakePrintSystem::paper(QStringLiteral("Roll"), 256, 5000, 5000)});
+  const QString other = QStringLiteral(QUILLET_SAMPLE_DOCUMENT);
+  const int16_t pages = 0;
+  const int16_t keepOpen = 1;
+  int16_t result = 99;
+  ASSERT_EQ(QltPrint_Start(print_, 1, &pages, &keepOpen, &result), QLT_OK);
+  EXPECT_EQ(printData(QStringLiteral("SRC")), QStringLiteral("0005")) << "the open job's labels go on";
+
+  const struct {
+    const char* member;
+    std::function<QltStatus(char**)> call;
+  } refused[] = {
+      {"FileName", [&](char** text) { return QltForm_FileName(form_, other.toUtf8().constData(), text); }},
+      {"PrinterName", [&](char** text) { return QltForm_PrinterName(form_, "Other", text); }},
+  };
+  for (const auto& r : refused) {
+    char* text = nullptr;
+    EXPECT_EQ(r.call(&text), QLT_E_EXCEPTION) << r.member;
+    QltFreeString(text);
+    const QltErrorInfo error = LastError();
+    EXPECT_EQ(error.number, 396) << r.member;
+    EXPECT_TRUE(QString::fromUtf8(error.description).contains(QString::fromLatin1(r.member))) << error.description;
+  }
+  EXPECT_EQ(server::DocLoaded, 1);
+  EXPECT_EQ(fileName(std::nullopt), QString()) << "no other document was loaded";
+  char* printer = nullptr;
+  ASSERT_EQ(QltForm_PrinterName(form_, nullptr, &printer), QLT_OK);
+  EXPECT_EQ(TakeText(printer), QStringLiteral("Label"));
+  EXPECT_TRUE(server::CurrentServerJob().isOpen()) << "the job goes on";
+
+  // The job fails at its end: the serials go back into the document they came from.
+  printer_.refusesFinish = true;
+  EXPECT_EQ(QltPrint_PrintEnd(print_), QLT_E_EXCEPTION);
+  EXPECT_EQ(LastError().number, 482);
+  EXPECT_EQ(printData(QStringLiteral("SRC")), QStringLiteral("0001"));
+  printer_.refusesFinish = false;
+
+  // With no job open both work again.
+  EXPECT_EQ(fileName(other), QStringLiteral("0"));
+  ASSERT_EQ(QltForm_PrinterName(form_, "Other", &printer), QLT_OK);
+  EXPECT_EQ(TakeText(printer), QStringLiteral("0"));
+}
+
 TEST_F(ServerPrintTest, TheSettingsThePrinterAdjustedAreReadable) {
   const auto adjustedSettings = [&] {
     char* text = nullptr;
@@ -301,8 +350,23 @@ TEST_F(ServerPrintTest, TheSettingsThePrinterAdjustedAreReadable) {
                         QStringLiteral("6"), QStringLiteral("4")}};
   LangFlag = 1;
   EXPECT_EQ(start(1), 0);
-  const QString told = adjustedSettings();
-  EXPECT_TRUE(told.contains(QStringLiteral("zePrintRate")) && told.contains(QStringLiteral("4"))) << told.toStdString();
+  EXPECT_EQ(adjustedSettings(), QStringLiteral("Q450Speed\t6\tzePrintRate\t4"))
+      << "the member, the value asked, the driver's option, the value taken";
+  printer_.adjusted = {{QStringLiteral("IS_ES_CTRL"), QStringLiteral("6"), QStringLiteral("zePrintRate"),
+                        QStringLiteral("6"), QStringLiteral("4")},
+                       {QStringLiteral("IS_ED_CTRL"), QStringLiteral("105"), QStringLiteral("Darkness"),
+                        QStringLiteral("31"), QStringLiteral("30")},
+                       {QStringLiteral("IS_PP_CTRL"), QStringLiteral("-20"), QStringLiteral("zeTearOff"),
+                        QStringLiteral("-2"), QStringLiteral("-1")},
+                       {QStringLiteral("IS_LP_CTRL"), QStringLiteral("300"), QStringLiteral("PageLength"),
+                        QStringLiteral("30"), QStringLiteral("25")}};
+  LangFlag = 0;
+  EXPECT_EQ(start(1), 0);
+  EXPECT_EQ(adjustedSettings(), QStringLiteral("Q450Speed\t6\tzePrintRate\t4\n"
+                                               "Q450Density\t105\tDarkness\t30\n"
+                                               "Q450PeelPosition\t-20\tzeTearOff\t-1\n"
+                                               "Q450LabelPitch\t300\tPageLength\t25"))
+      << "the same data in either language";
   printer_.adjusted.clear();
   EXPECT_EQ(start(1), 0);
   EXPECT_EQ(adjustedSettings(), QString()) << "each job tells its own";

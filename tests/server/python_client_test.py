@@ -6,8 +6,10 @@ objects (copies, integers out of range, NUL characters, unknown members, with bl
 import copy
 import glob
 import os
+import pathlib
 import shutil
 import subprocess
+import sys
 import tempfile
 import threading
 import unittest
@@ -195,6 +197,40 @@ class PythonClientTest(unittest.TestCase):
             for name in members:
                 self.assertTrue(getattr(type(item), name).__doc__, "%s.%s" % (type(item).__name__, name))
         self.assertIn("lPrintCnt", q.qltPrint.Start.__doc__)
+
+    def test_paths_may_be_bytes_or_path_like(self):
+        form = self.quillet.qltForm
+        for path in (pathlib.Path(SAMPLE), os.fsencode(SAMPLE)):
+            self.assertEqual(form.FileName(path), "0", repr(path))
+            self.assertEqual(form.FileName(), SAMPLE)
+
+    def test_an_objects_hash_holds_when_it_is_released(self):
+        other = qltserver.Dispatch("QltServer.Quillet")
+        form = other.qltForm
+        held = {form}
+        before = hash(form)
+        form._release()
+        self.assertEqual(hash(form), before)
+        self.assertIn(form, held)
+        other._release()
+
+    def test_the_module_finds_its_library_through_a_link_and_as_a_copy_beside_a_script(self):
+        original = qltserver._client_path()
+        self.assertTrue(os.path.isfile(original), original)
+        for place in ("link", "copy"):
+            folder = tempfile.mkdtemp(prefix="qlt-module-" + place + "-", dir=_root)
+            beside = os.path.join(folder, "qltserver.py")
+            if place == "link":
+                os.symlink(qltserver.__file__, beside)
+            else:
+                shutil.copy(qltserver.__file__, beside)
+            environment = {name: value for name, value in os.environ.items()
+                           if name not in ("PYTHONPATH", "QLTCLIENT_LIBRARY")}
+            found = subprocess.run([sys.executable, "-c", "import qltserver; print(qltserver.__file__); "
+                                    "print(qltserver._client_path())"], cwd=folder, env=environment,
+                                   check=True, capture_output=True, text=True).stdout.split("\n")
+            self.assertEqual(found[0], beside, "the module beside the script is the one imported")
+            self.assertEqual(os.path.realpath(found[1]), os.path.realpath(original), place)
 
     def test_another_thread_is_refused(self):
         form = self.quillet.qltForm

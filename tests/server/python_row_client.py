@@ -11,6 +11,7 @@ is registered from the environment variable QLTSERVER_LIBRARY.
 """
 
 import os
+import signal
 import subprocess
 import sys
 import threading
@@ -66,6 +67,10 @@ def unwritable(q, _):
     check(q.qltParts.PrintData("Serial") == "SN-000001", "the serial stays")
 
 
+def print_fails_saying(q, arguments):
+    check(fails_with(lambda: q.qltPrint.Start(1), 482, arguments[0]), "the failure is told in its words")
+
+
 def rejecting(q, arguments):
     printer = q.qltPrint
     check(q.qltForm.PrinterName(arguments[0]) == "0", "the queue is chosen")
@@ -101,6 +106,40 @@ def long_code128(q, _):
 
 def preview(q, _):
     check(fails_with(q.qltPrint.Preview, 5), "Preview without a display fails at once")
+
+
+def unreachable_display(q, _):
+    check(q.qltPrint.Start(1, 1) == 0, "Start prints")
+    check(fails_with(q.qltPrint.Preview, 5), "Preview answers its error")
+
+
+def held_open(q, arguments):
+    if arguments:
+        check(q.qltForm.PrinterName(arguments[0]) == "0", "the queue is chosen")
+    check(q.qltPrint.Start(1, 0, 1) == 0, "a job left open")
+    print("open" if failures == 0 else "failed", flush=True)
+    sys.stdin.readline()
+    held_open.kept = q
+
+
+def sigpipe_ignored_or_blocked():
+    """Whether the system reports SIGPIPE ignored or blocked in this process's main thread."""
+    bit = 1 << (signal.SIGPIPE - 1)
+    with open("/proc/self/status", encoding="ascii") as status:
+        for line in status:
+            name, _, value = line.partition(":")
+            if name in ("SigIgn", "SigBlk") and int(value.strip(), 16) & bit:
+                return True
+    return False
+
+
+def signals(q, arguments):
+    check(q.qltParts.ImageFile("Logo", arguments[0]) == 0, "the picture is read")
+    check(q.qltForm.PrinterName(arguments[1]) == "0", "the queue is chosen")
+    check(q.qltPrint.Start(1) == 0, "Start prints to the queue")
+    check(q.qltForm.PrinterName("Quillet PDF") == "0", "the PDF printer is chosen")
+    check(q.qltPrint.Start(1) == 0, "Start prints to the PDF printer")
+    check(not sigpipe_ignored_or_blocked(), "SIGPIPE is handled as the client set it")
 
 
 def left_open(q, _):
@@ -147,13 +186,19 @@ def thread_race(_):
     check(results.count(-8) == racers - 1, "the others are refused")
 
 
-CASES = {"unmakeable": unmakeable, "unwritable": unwritable, "rejecting": rejecting, "deleted": deleted,
-         "print": print_labels, "long-code128": long_code128, "preview": preview, "left-open": left_open,
+CASES = {"unmakeable": unmakeable, "unwritable": unwritable, "print-fails-saying": print_fails_saying,
+         "rejecting": rejecting, "deleted": deleted,
+         "print": print_labels, "long-code128": long_code128, "preview": preview,
+         "unreachable-display": unreachable_display, "held-open": held_open, "signals": signals,
+         "left-open": left_open,
          "released": released, "picture": picture}
 
 
 def main():
     name, arguments = sys.argv[1], sys.argv[2:]
+    if name == "signals":
+        # As a host that keeps the default: a write to a closed pipe ends it.
+        signal.signal(signal.SIGPIPE, signal.SIG_DFL)
     qltserver.register_server(os.environ["QLTSERVER_LIBRARY"])
     if name == "thread-race":
         thread_race(arguments)

@@ -9,6 +9,7 @@
  * Exits 0 when every check of the case passed; each failed check is said on stderr. */
 
 #include <pthread.h>
+#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -103,6 +104,13 @@ static void Unwritable(Client* client) {
   CHECK(TextIs(QltParts_PrintData(client->parts, "Serial", NULL, &text), &text, "SN-000001"));
 }
 
+/* A print that cannot be written says why in the library's language: its description holds
+ * `words`. */
+static void PrintFailsSaying(Client* client, const char* words) {
+  int16_t result = 99;
+  CHECK(FailedWith(QltPrint_Start(client->print, 1, NULL, NULL, &result), 482, words));
+}
+
 /* A queue that refuses jobs: Start fails, and so does the PrintEnd of a job built by Start2. */
 static void Rejecting(Client* client, const char* queue) {
   char* text = NULL;
@@ -156,6 +164,61 @@ static void LongCode128(Client* client) {
 static void Preview(Client* client) {
   int16_t result = 99;
   CHECK(FailedWith(QltPrint_Preview(client->print, NULL, NULL, &result), 5, NULL));
+}
+
+/* A display that is set but cannot be opened is no display: printing works, the preview answers
+ * its error, and the process goes on. */
+static void UnreachableDisplay(Client* client) {
+  int16_t result = 99;
+  const int16_t labels = 1;
+  CHECK(QltPrint_Start(client->print, 1, &labels, NULL, &result) == QLT_OK && result == 0);
+  CHECK(FailedWith(QltPrint_Preview(client->print, NULL, NULL, &result), 5, NULL));
+}
+
+/* A job left open on the document's printer (or `queue`) with a page in it: says "open" and waits
+ * for a line on its input, for the test to kill it mid-job. */
+static void HeldOpen(Client* client, const char* queue) {
+  char* text = NULL;
+  int16_t result = 99;
+  const int16_t pages = 0;
+  const int16_t keepOpen = 1;
+  if (queue != NULL) CHECK(TextIs(QltForm_PrinterName(client->form, queue, &text), &text, "0"));
+  CHECK(QltPrint_Start(client->print, 1, &pages, &keepOpen, &result) == QLT_OK && result == 0);
+  printf("%s\n", failures == 0 ? "open" : "failed");
+  fflush(stdout);
+  char line[16];
+  if (fgets(line, sizeof line, stdin) == NULL) fprintf(stderr, "  the input ended\n");
+}
+
+/* Whether the system reports SIGPIPE ignored or blocked in this process's main thread. */
+static int SigpipeIgnoredOrBlocked(void) {
+  FILE* status = fopen("/proc/self/status", "r");
+  if (status == NULL) return 1;
+  const unsigned long long bit = 1ULL << (SIGPIPE - 1);
+  unsigned long long mask = 0;
+  int held = 0;
+  char line[256];
+  while (fgets(line, sizeof line, status) != NULL) {
+    if ((sscanf(line, "SigIgn: %llx", &mask) == 1 || sscanf(line, "SigBlk: %llx", &mask) == 1) && (mask & bit) != 0) {
+      held = 1;
+    }
+  }
+  fclose(status);
+  return held;
+}
+
+/* The client's handling of SIGPIPE (the default, set before the first call) stays the client's
+ * through a picture read by the picture module and prints to a print server's queue and to the
+ * PDF printer. */
+static void Signals(Client* client, const char* picture, const char* queue) {
+  char* text = NULL;
+  int16_t result = 99;
+  CHECK(QltParts_ImageFile(client->parts, "Logo", picture, &result) == QLT_OK && result == 0);
+  CHECK(TextIs(QltForm_PrinterName(client->form, queue, &text), &text, "0"));
+  CHECK(QltPrint_Start(client->print, 1, NULL, NULL, &result) == QLT_OK && result == 0);
+  CHECK(TextIs(QltForm_PrinterName(client->form, "Quillet PDF", &text), &text, "0"));
+  CHECK(QltPrint_Start(client->print, 1, NULL, NULL, &result) == QLT_OK && result == 0);
+  CHECK(!SigpipeIgnoredOrBlocked());
 }
 
 /* A job left open when the process ends: the library says so on stderr. */
@@ -226,6 +289,8 @@ int main(int argc, char** argv) {
     return failures == 0 ? 0 : 1;
   }
   if (argc < 3) return 2;
+  /* As a host that keeps the default: a write to a closed pipe ends it. */
+  if (strcmp(name, "signals") == 0) signal(SIGPIPE, SIG_DFL);
   Client client;
   if (!Open(&client, argv[2])) {
     fprintf(stderr, "the document %s was not loaded\n", argv[2]);
@@ -236,6 +301,8 @@ int main(int argc, char** argv) {
     Unmakeable(&client);
   } else if (strcmp(name, "unwritable") == 0) {
     Unwritable(&client);
+  } else if (strcmp(name, "print-fails-saying") == 0 && argument != NULL) {
+    PrintFailsSaying(&client, argument);
   } else if (strcmp(name, "rejecting") == 0 && argument != NULL) {
     Rejecting(&client, argument);
   } else if (strcmp(name, "deleted") == 0 && argument != NULL) {
@@ -246,6 +313,13 @@ int main(int argc, char** argv) {
     LongCode128(&client);
   } else if (strcmp(name, "preview") == 0) {
     Preview(&client);
+  } else if (strcmp(name, "unreachable-display") == 0) {
+    UnreachableDisplay(&client);
+  } else if (strcmp(name, "signals") == 0 && argc > 4) {
+    Signals(&client, argument, argv[4]);
+  } else if (strcmp(name, "held-open") == 0) {
+    HeldOpen(&client, argument);
+    return failures == 0 ? 0 : 1;
   } else if (strcmp(name, "left-open") == 0) {
     LeftOpen(&client);
     /* Ends with the job open and every object held. */

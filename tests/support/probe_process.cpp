@@ -18,4 +18,9 @@ void ProbeProcess::release() {
   if (!process_.waitForFinished(10000)) process_.kill();
 }
 
+void ProbeProcess::kill() {
+  process_.kill();
+  process_.waitForFinished(10000);
+}
+
 }  // namespace qlt::test

@@ -17,6 +17,8 @@ class ProbeProcess {
 
   // Lets the probe end and waits for it.
   void release();
+  // Ends the probe with SIGKILL, as a crash or kill -9 ends a process: nothing of its own runs.
+  void kill();
 
  private:
   QProcess process_;

@@ -1,15 +1,16 @@
 /* print_labels.c: prints ten labels of a Quillet document, with a serial number of their own,
  * through the automation library.
  *
- *   cc print_labels.c -I QUILLET_SOURCE -lqltclient -lqltserver -o print_labels
+ *   cc print_labels.c -I PREFIX/include -L PREFIX/lib -Wl,-rpath,PREFIX/lib -lqltclient -lqltserver -o print_labels
  *   ./print_labels [document.qlt] [serial]
  *
- * The document is the sample Quillet ships (resources/samples/sample.qlt) unless one is named;
+ * PREFIX is where the library was installed (cmake --install ... --prefix PREFIX). The document
+ * is the sample Quillet ships (share/quillet/resources/samples/sample.qlt) unless one is named;
  * its part of per-print data named "Serial" gets the serial number. */
 #include <stdio.h>
 #include <string.h>
 
-#include "server/qlt_client.h"
+#include <quillet/qlt_client.h>
 
 /* Says why a call failed; 1, for main's exit code. */
 static int Failed(const char* what, QltStatus status) {

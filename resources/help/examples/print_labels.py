@@ -1,12 +1,13 @@
 """print_labels.py: prints ten labels of a Quillet document, with a serial number of their own,
 through the automation library.
 
-    QLTSERVER_LIBRARY=/usr/local/lib/libqltserver.so python3 print_labels.py [document.qlt] [serial]
+    PYTHONPATH=PREFIX/lib/python3.11/site-packages python3 print_labels.py [document.qlt] [serial]
 
-The module qltserver is found where cmake --install put it (lib/python3.X/site-packages) or on
-PYTHONPATH; libqltclient.so is found in the lib folder the module was installed with, by the
-system's library path, or through QLTCLIENT_LIBRARY. The
-document's part of per-print data named "Serial" gets the serial number.
+PREFIX is where the library was installed (cmake --install ... --prefix PREFIX); with the prefix
+$HOME/.local python3 finds the module without PYTHONPATH. The module finds libqltclient.so in the
+lib folder it was installed with, or through QLTCLIENT_LIBRARY; the library registered is the one
+installed with the module, or the one QLTSERVER_LIBRARY names. The document's part of per-print
+data named "Serial" gets the serial number.
 """
 import os
 import sys
@@ -18,7 +19,7 @@ serial = sys.argv[2] if len(sys.argv) > 2 else "SN-000777"
 
 try:
     # Once per user: records the library where Dispatch finds it.
-    qltserver.register_server(os.environ.get("QLTSERVER_LIBRARY", "/usr/local/lib/libqltserver.so"))
+    qltserver.register_server(os.environ.get("QLTSERVER_LIBRARY"))
     quillet = qltserver.Dispatch("QltServer.Quillet")
 
     # Load the document: "0", or "-1" to "-3" saying why not.

@@ -4,11 +4,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <string>
 #include <vector>
 
 #include "platform/picture/gm_module/gm_session.h"
-#include "platform/picture/picture_limits.h"
 
 namespace qlt {
 
@@ -74,8 +72,6 @@ QImage DecodeWithGraphicsMagick(QByteArray bytes, const char* coder, double meta
     image.magick(coder);
     image.subImage(0);
     image.subRange(1);
-    // PNG data, in a PNG file or inside another, is read within our own reader's chunk limit.
-    image.defineValue("png", "chunk-malloc-max", std::to_string(kMaxPngChunkBytes));
     if (metafileDpi > 0) {
       const auto dpi = static_cast<unsigned>(std::lround(metafileDpi));
       image.density(Magick::Geometry(dpi, dpi));

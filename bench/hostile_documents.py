@@ -13,6 +13,9 @@ user waited, and how long each now takes to open and how much memory at its peak
     rectangles.qlt       the same box with a few rectangles in it
     png_8192.qlt         the sample with an 8192 x 8192 PNG of about 80 KB
     damaged_png.qlt      the same PNG cut short in its pixel data
+    damaged_interlaced.qlt  the same picture interlaced (Adam7), cut short in its pixel data
+    png_text_2gb.qlt     the sample with an 8 KB PNG of 64 x 64 pixels whose text chunk claims 2 GB
+    jpeg_segments.qlt    the sample with a 16 MB JPEG of 4-byte comment segments and no frame
     dashed_line.qlt      the sample with a 134-byte metafile of 17386 x 100 pixels that
                          GraphicsMagick draws (a record our player does not know): a dashed line
     sample.qlt           the sample itself, for comparison
@@ -40,24 +43,36 @@ TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SAMPLE = os.path.join(TOP, "resources", "samples", "sample.qlt")
 PATIENCE = 30.0
 NAMES = ["sample.qlt", "fifo.qlt", "block_2gb.qlt", "empty_huge_box.qlt", "rectangles.qlt", "png_8192.qlt",
-         "damaged_png.qlt", "dashed_line.qlt"]
+         "damaged_png.qlt", "damaged_interlaced.qlt", "png_text_2gb.qlt", "jpeg_segments.qlt", "dashed_line.qlt"]
+
+# Adam7: where each pass starts and how far apart its pixels lie, across and down.
+ADAM7 = [(0, 0, 8, 8), (4, 0, 8, 8), (0, 4, 4, 8), (2, 0, 4, 4), (0, 2, 2, 4), (1, 0, 2, 2), (0, 1, 1, 2)]
 
 
 # --- the inputs ---------------------------------------------------------------------------
 
-def png(width, height, block):
-    """An 8-bit grey PNG, white with a black block of block (w, h) pixels in its top-left corner."""
+def chunk(kind, body):
+    return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+
+
+def png(width, height, block, interlaced=False, before_data=b""):
+    """An 8-bit grey PNG, white with a black block of block (w, h) pixels in its top-left corner;
+    before_data goes between its header and its picture data."""
     bw, bh = block
-    dark = b"\0" + b"\0" * bw + b"\xff" * (width - bw)
-    light = b"\0" + b"\xff" * width
     rows = zlib.compressobj(9)
-    data = b"".join(rows.compress(dark if y < bh else light) for y in range(height)) + rows.flush()
-
-    def chunk(kind, body):
-        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 0, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", data) + chunk(b"IEND", b"")
+    data = []
+    for x0, y0, dx, dy in ADAM7 if interlaced else [(0, 0, 1, 1)]:
+        across = len(range(x0, width, dx))
+        if across == 0:
+            continue
+        dark_pixels = len(range(x0, min(bw, width), dx))
+        dark = b"\0" + b"\0" * dark_pixels + b"\xff" * (across - dark_pixels)
+        light = b"\0" + b"\xff" * across
+        data.extend(rows.compress(dark if y < bh else light) for y in range(y0, height, dy))
+    data.append(rows.flush())
+    header = struct.pack(">IIBBBBB", width, height, 8, 0, 0, 0, 1 if interlaced else 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + before_data + chunk(b"IDAT", b"".join(data)) +
+            chunk(b"IEND", b""))
 
 
 def metafile(width, height, units_per_inch, records):
@@ -111,11 +126,19 @@ def write(folder):
     os.makedirs(folder, exist_ok=True)
     shutil.copyfile(SAMPLE, os.path.join(folder, "sample.qlt"))
     large_png = png(8192, 8192, (4096, 4096))
+    interlaced_png = png(8192, 8192, (4096, 4096), interlaced=True)
+    # A text chunk whose length field claims 2 GB; its few bytes run on into the picture data.
+    text_2gb = struct.pack(">I", 0x7FFFFFFF) + b"tEXt" + b"Comment\0" + b"x" * 8000
+    # Comment segments of no data, each a marker and a length of 2, then the end of the image.
+    jpeg_segments = b"\xff\xd8" + b"\xff\xfe\x00\x02" * (4 << 20) + b"\xff\xd9"
     files = {
         "empty_huge_box.qlt": sample_with(metafile(BOX[0], BOX[1], 96, [])),
         "rectangles.qlt": sample_with(metafile(BOX[0], BOX[1], 96, rectangles())),
         "png_8192.qlt": sample_with(large_png),
         "damaged_png.qlt": sample_with(large_png[:len(large_png) * 3 // 4]),
+        "damaged_interlaced.qlt": sample_with(interlaced_png[:len(interlaced_png) * 3 // 4]),
+        "png_text_2gb.qlt": sample_with(png(64, 64, (16, 16), before_data=text_2gb)),
+        "jpeg_segments.qlt": sample_with(jpeg_segments),
         "dashed_line.qlt": sample_with(DASHED_LINE_METAFILE),
         "empty_huge_box.wmf": metafile(BOX[0], BOX[1], 96, []),
         "rectangles.wmf": metafile(BOX[0], BOX[1], 96, rectangles()),

@@ -70,6 +70,7 @@ std::optional<QString> AskOpenPath() {
 int16_t FailedRead(int16_t slot) {
   ClearAllParts();
   DocPath.at(slot).clear();
+  DocFile.at(slot).reset();
   return -2;
 }
 
@@ -109,6 +110,7 @@ int16_t OpenDocument(const QString& requestedPath) {
 
   QFile file(path);
   if (!OpenRegularFile(file)) return -1;
+  const std::optional<FileVersion> opened = OpenedFileVersion(file);
 
   ClearAllParts();
   ClearOleObjects(slot);
@@ -121,6 +123,7 @@ int16_t OpenDocument(const QString& requestedPath) {
   if (ReadDocumentContents(file, contents) != 0) return FailedRead(slot);
   const DocumentHeader& header = contents.header;
   DocFileInfo.at(slot) = MakeDocFileInfo(header.versionText, path);
+  DocFile.at(slot) = opened ? std::optional(DocFileRec{path, opened->identity()}) : std::nullopt;
   RememberDocumentFolder(path);
   host.enableFileInfo();
   ZoomRate.at(slot) = header.zoom;

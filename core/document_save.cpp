@@ -1,7 +1,6 @@
 #include "core/document_save.h"
 
 #include <QCoreApplication>
-#include <QSaveFile>
 #include <QString>
 
 #include "core/document_file_host.h"
@@ -12,10 +11,15 @@
 #include "core/document_slots.h"
 #include "core/document_version.h"
 #include "core/embedded_files.h"
+#include "core/globals.h"
 #include "core/messages.h"
 #include "core/path_parts.h"
+#include "core/unwritable_name_notice.h"
 #include "platform/file_dialogs.h"
+#include "platform/file_error_texts.h"
+#include "platform/language_text.h"
 #include "platform/message_box.h"
+#include "platform/replacing_file.h"
 
 namespace qlt {
 
@@ -23,7 +27,8 @@ namespace {
 
 struct SaveOutcome {
   std::optional<int16_t> result;
-  QString error;  // what went wrong, for a failed save
+  QString error;             // what went wrong, for a failed save
+  bool nameChanged = false;  // the name was not what was expected: nothing was written
 };
 
 bool EndsWithDocumentExtension(const QString& name) { return name.right(4).toUpper() == u".QLT"; }
@@ -53,34 +58,70 @@ class BusyPointer {
   BusyPointer& operator=(const BusyPointer&) = delete;
 };
 
-SaveOutcome SaveSlot(int16_t slot, int16_t mode) {
-  QString path = DocPath.at(slot);
-  if (mode != kSaveModeSave || path.isEmpty()) {
-    const std::optional<QString> chosen = AskSavePath(slot);
-    if (!chosen) return {};
-    path = *chosen;
-  }
-  if (!EndsWithDocumentExtension(path)) path += QStringLiteral(".QLT");
-  QString title;
-  SplitPath(path, title, 6);
-  DocPath.at(slot) = path;
-  DocTitle.at(slot) = title;
-  CurrentDocumentFileHost().setDocumentCaption(slot, title);
+// Why the file at `path` could not be written, in the user's language.
+QString WriteFailure(const QString& path, int errorNumber) {
+  const QString cause = errorNumber != 0 ? FileErrorCause(errorNumber, LangFlag)
+                                         : ByLanguage(LangFlag, u"書き込めませんでした", u"it could not be written");
+  return path + QStringLiteral(": ") + cause;
+}
 
+// Writes the slot's document under `path` while the name is still what `expected` says.
+SaveOutcome WriteSlot(int16_t slot, const QString& path, const NameState& expected) {
   const BusyPointer busy;
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return {int16_t{-1}, path + QStringLiteral(": ") + file.errorString()};
+  ReplacingFile file(path, expected);
+  if (!file.open()) return {int16_t{-1}, WriteFailure(path, file.errorNumber())};
   const QByteArray records = EncodeDocumentRecords(slot);
-  if (file.write(records) != records.size() || !WriteEmbeddedFiles(file, slot)) {
-    const QString error = file.errorString();
-    file.cancelWriting();
-    return {int16_t{-2}, path + QStringLiteral(": ") + error};
+  if (file.device()->write(records) != records.size() || !WriteEmbeddedFiles(*file.device(), slot)) {
+    const int errorNumber = file.errorNumber();
+    file.discard();
+    return {int16_t{-2}, WriteFailure(path, errorNumber)};
   }
-  if (!file.commit()) return {int16_t{-2}, path + QStringLiteral(": ") + file.errorString()};
+  switch (file.commit()) {
+    case ReplacingFile::Result::kNameChanged: return {std::nullopt, QString(), true};
+    case ReplacingFile::Result::kFailed: return {int16_t{-2}, WriteFailure(path, file.errorNumber())};
+    case ReplacingFile::Result::kWritten: break;
+  }
+  DocFile.at(slot) = DocFileRec{path, *file.identity()};
   DocFileInfo.at(slot) = MakeDocFileInfo(DocumentVersionText(), path);
   RememberDocumentFolder(path);
   MarkDocumentUnchanged(slot);
   return {int16_t{0}, QString()};
+}
+
+// What the document's own name must still be for a Save by it: the file the document was read
+// from or last written to, when it is known by that name; else what the name is now.
+NameState ExpectedOwnName(int16_t slot, const QString& path) {
+  const std::optional<DocFileRec>& known = DocFile.at(slot);
+  if (known && known->path == path) return {NameState::Kind::kRegularFile, known->file};
+  return NameStateOf(path);
+}
+
+SaveOutcome SaveSlot(int16_t slot, int16_t mode) {
+  QString path = DocPath.at(slot);
+  bool ask = mode != kSaveModeSave || path.isEmpty();
+  for (;;) {
+    if (ask) {
+      const std::optional<QString> chosen = AskSavePath(slot);
+      if (!chosen) return {};
+      path = *chosen;
+    }
+    if (!EndsWithDocumentExtension(path)) path += QStringLiteral(".QLT");
+    // A name chosen in the box is taken as it stands when chosen; the document's own name only
+    // while it is still the document's file.
+    const NameState expected = ask ? NameStateOf(path) : ExpectedOwnName(slot, path);
+    if (NameTakesAFile(expected)) {
+      QString title;
+      SplitPath(path, title, 6);
+      DocPath.at(slot) = path;
+      DocTitle.at(slot) = title;
+      CurrentDocumentFileHost().setDocumentCaption(slot, title);
+      SaveOutcome outcome = WriteSlot(slot, path, expected);
+      if (!outcome.nameChanged) return outcome;
+    }
+    // Nothing is written under a name that is no longer what was opened or chosen.
+    TellNameNotWritten(path);
+    ask = true;
+  }
 }
 
 }  // namespace

@@ -13,7 +13,11 @@ inline constexpr int16_t kSaveModeSave = 1;
 // Writes document slot `slot` (0 to 9) in the newest layout with its embedded files. Mode 1
 // (Save) reuses the slot's DocPath when it is set; mode 0 (Save As) always asks. A name not
 // ending in ".QLT" (any case) gets it. The file is written beside the old one and renamed
-// over it, so a failed save leaves the old file whole. 0 written; -1 the file cannot be
+// over the name (a link at the name is replaced, never its target), so a failed save leaves
+// the old file whole. A Save by the document's own name writes only while the name is still
+// the file the document was read from or last written to; a name chosen in the box, only while
+// it is still what it was when chosen (nothing, or a regular file). Otherwise nothing is
+// written: the user is told and asked where to save. 0 written; -1 the file cannot be
 // created; -2 an error while writing; nothing when the user cancelled the box.
 std::optional<int16_t> SaveDocument(int16_t slot, int16_t mode);
 

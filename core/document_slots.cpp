@@ -20,6 +20,7 @@ void ResetDocumentSlots() {
   DocComment.fill(QString());
   DocChanged.fill(false);
   DocFileInfo.fill(DocFileInfoRec{});
+  DocFile.fill(std::nullopt);
   ZoomRate.fill(kDefaultZoom);
   SelectFlag.fill(0);
   ClearAllPictures();

@@ -8,11 +8,13 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/globals.h"
 #include "core/parts_rec.h"
 #include "core/parts_table.h"
+#include "platform/regular_file.h"
 
 namespace qlt {
 
@@ -45,6 +47,15 @@ inline std::array<QString, kDocumentSlots> DocComment{};
 // Whether the slot's document holds changes its file does not (core/document_changes.h).
 inline std::array<bool, kDocumentSlots> DocChanged{};
 inline std::array<DocFileInfoRec, kDocumentSlots> DocFileInfo{};
+
+// The file a slot's document was last read from or written to: its name and which file stood
+// under it, so that a Save by that name writes only while the name is still that file.
+struct DocFileRec {
+  QString path;
+  FileIdentity file;
+  bool operator==(const DocFileRec&) const = default;
+};
+inline std::array<std::optional<DocFileRec>, kDocumentSlots> DocFile{};
 
 // Zoom percent (25 to 600) of each slot 0 to 10; the slot's part geometry is held at it.
 inline constexpr int16_t kDefaultZoom = 100;

@@ -55,4 +55,13 @@ void ShowErrorBox(const QString& description) {
   CurrentMessageSink().show(request);
 }
 
+void ShowWarningBox(const QString& japanese, const QString& english) {
+  MessageRequest request;
+  request.text = LangFlag != 0 ? english : japanese;
+  request.caption = kMessageBoxCaption.toString();
+  request.icon = MessageIcon::Exclamation;
+  request.buttons = kButtonsOk;
+  CurrentMessageSink().show(request);
+}
+
 }  // namespace qlt

@@ -43,4 +43,8 @@ int16_t ShowMessage(int16_t number, int16_t buttons, const QString& detail);
 // the critical-stop icon and an OK button.
 void ShowErrorBox(const QString& description);
 
+// The box of a warning in words of its own, in the language of LangFlag: the programs' caption,
+// the warning icon and an OK button.
+void ShowWarningBox(const QString& japanese, const QString& english);
+
 }  // namespace qlt

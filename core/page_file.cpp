@@ -1,14 +1,15 @@
 #include "core/page_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include "core/globals.h"
 #include "core/page_record_file.h"
 #include "core/printer_object.h"
 #include "core/printer_query.h"
+#include "core/unwritable_name_notice.h"
 #include "platform/file_dialogs.h"
 #include "platform/regular_file.h"
+#include "platform/replacing_file.h"
 
 namespace qlt {
 
@@ -33,16 +34,20 @@ int16_t ReadPageFile(const QString& path, int slot) {
   return 0;
 }
 
-int16_t WritePageFile(const QString& path, int slot) {
+int16_t WritePageFile(const QString& path, int slot, std::optional<NameState> expected) {
+  if (!expected) expected = NameStateOf(path);
+  if (!NameTakesAFile(*expected)) return kNameNotWritten;
   const QByteArray bytes = EncodePageLayoutB(PageInfos.at(slot));
-  // Written beside the old file and renamed over it, so a failed save keeps the old one.
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return -1;
-  if (file.write(bytes) != bytes.size()) {
-    file.cancelWriting();
-    return -2;
+  // Written beside the old file and renamed over the name, so a failed save keeps the old one.
+  ReplacingFile file(path, expected);
+  if (!file.open()) return -1;
+  if (file.device()->write(bytes) != bytes.size()) return -2;
+  switch (file.commit()) {
+    case ReplacingFile::Result::kWritten: return 0;
+    case ReplacingFile::Result::kNameChanged: return kNameNotWritten;
+    case ReplacingFile::Result::kFailed: break;
   }
-  return file.commit() ? int16_t{0} : int16_t{-2};
+  return -2;
 }
 
 int16_t LoadPageFile(int slot) {
@@ -56,9 +61,13 @@ int16_t LoadPageFile(int slot) {
 }
 
 int16_t SavePageFile(int slot) {
-  const std::optional<QString> path = CurrentFileDialogs().showSave(PageFileRequest());
-  if (!path) return -1;
-  return WritePageFile(*path, slot);
+  for (;;) {
+    const std::optional<QString> path = CurrentFileDialogs().showSave(PageFileRequest());
+    if (!path) return -1;
+    const int16_t result = WritePageFile(*path, slot, NameStateOf(*path));
+    if (result != kNameNotWritten) return result;
+    TellNameNotWritten(*path);
+  }
 }
 
 }  // namespace qlt

@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+#include <optional>
+
+#include "platform/replacing_file.h"
 
 namespace qlt {
 
@@ -18,11 +21,19 @@ inline constexpr QStringView kPageFileFilter = u"ﾍﾟｰｼﾞ 設定ﾌｧｲ
 int16_t LoadPageFile(int slot);
 
 // Asks for a file name and saves the slot's record to it. 0 saved; -1 cancelled or the file
-// cannot be created; -2 the write failed: an old file of that name is then unchanged.
+// cannot be created; -2 the write failed: an old file of that name is then unchanged. A name
+// that is not, when the file is to replace it, what it was when chosen (nothing, or a regular
+// file) is not written: the user is told and asked again.
 int16_t SavePageFile(int slot);
 
-// The file steps of the two, without the dialog and the printer: results as above.
+// WritePageFile's answer when the name was not what `expected` says, or is not a regular file:
+// nothing was written.
+inline constexpr int16_t kNameNotWritten = -3;
+
+// The file steps of the two, without the dialog and the printer: results as above. The file
+// replaces the name itself (never a link's target) while the name is what `expected` says
+// (nothing given: what it is when the call begins).
 int16_t ReadPageFile(const QString& path, int slot);
-int16_t WritePageFile(const QString& path, int slot);
+int16_t WritePageFile(const QString& path, int slot, std::optional<NameState> expected = std::nullopt);
 
 }  // namespace qlt

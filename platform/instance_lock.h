@@ -17,7 +17,8 @@ class InstanceLock {
   InstanceLock(const InstanceLock&) = delete;
   InstanceLock& operator=(const InstanceLock&) = delete;
 
-  // False when another living process holds the lock (or the lock file cannot be made).
+  // False when another living process holds the lock (or the lock file cannot be made); true
+  // without a private runtime folder (runtime_folder.h), where no lock can be held.
   bool acquired() const { return acquired_; }
 
  private:

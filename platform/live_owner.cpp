@@ -1,11 +1,9 @@
 #include "platform/live_owner.h"
 
-#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFile>
 #include <cerrno>
 
 namespace qlt {
@@ -35,19 +33,5 @@ bool MarkInUse(int descriptor) {
 }
 
 bool TakeIfLeftOver(int descriptor) { return TakeLock(descriptor) == 0; }
-
-FolderInUse::~FolderInUse() {
-  if (descriptor_ >= 0) ::close(descriptor_);
-}
-
-bool FolderInUse::hold(const QString& folder) {
-  // Given up first: a mark of this process on the same folder would refuse the new one.
-  if (descriptor_ >= 0) ::close(descriptor_);
-  descriptor_ = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (descriptor_ >= 0 && MarkInUse(descriptor_)) return true;
-  if (descriptor_ >= 0) ::close(descriptor_);
-  descriptor_ = -1;
-  return false;
-}
 
 }  // namespace qlt

@@ -4,8 +4,6 @@
 // ends, however it ends (killed, crashed), so another process can tell a file left by a process
 // that ended from one still in use, and remove it (leftover_sweep.h).
 
-#include <QString>
-
 namespace qlt {
 
 // Takes the mark on the file or folder open as `descriptor` for as long as the descriptor stays
@@ -18,21 +16,5 @@ bool MarkInUse(int descriptor);
 // its mark. When true the caller holds the mark itself until it closes the descriptor, so no
 // owner can take the file while it is removed.
 bool TakeIfLeftOver(int descriptor);
-
-// A folder marked in use while the object holds it.
-class FolderInUse {
- public:
-  FolderInUse() = default;
-  ~FolderInUse();
-  FolderInUse(const FolderInUse&) = delete;
-  FolderInUse& operator=(const FolderInUse&) = delete;
-
-  // Marks `folder` (a folder just made by this process) in use, in place of the folder held
-  // before; false as MarkInUse, or when it cannot be opened.
-  bool hold(const QString& folder);
-
- private:
-  int descriptor_ = -1;
-};
 
 }  // namespace qlt

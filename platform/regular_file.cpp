@@ -29,6 +29,12 @@ int OpenRegularDescriptor(const QString& path) {
   return fd;
 }
 
+FileVersion VersionOf(const struct stat& status) {
+  return FileVersion{static_cast<uint64_t>(status.st_dev), static_cast<uint64_t>(status.st_ino),
+                     static_cast<int64_t>(status.st_size), static_cast<int64_t>(status.st_ctim.tv_sec),
+                     static_cast<int64_t>(status.st_ctim.tv_nsec)};
+}
+
 }  // namespace
 
 bool OpenRegularFile(QFile& file, QIODevice::OpenMode mode) {
@@ -46,9 +52,13 @@ std::optional<FileVersion> RegularFileVersion(const QString& path) {
   struct stat status {};
   const QByteArray name = QFile::encodeName(path);
   if (name.isEmpty() || ::stat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-  return FileVersion{static_cast<uint64_t>(status.st_dev), static_cast<uint64_t>(status.st_ino),
-                     static_cast<int64_t>(status.st_size), static_cast<int64_t>(status.st_ctim.tv_sec),
-                     static_cast<int64_t>(status.st_ctim.tv_nsec)};
+  return VersionOf(status);
+}
+
+std::optional<FileVersion> OpenedFileVersion(const QFile& file) {
+  struct stat status {};
+  if (file.handle() < 0 || ::fstat(file.handle(), &status) != 0) return std::nullopt;
+  return VersionOf(status);
 }
 
 bool IsRegularFile(const QString& path) { return RegularFileVersion(path).has_value(); }

@@ -21,6 +21,13 @@ namespace qlt {
 // True when the path names a regular file (a symbolic link followed).
 bool IsRegularFile(const QString& path);
 
+// Which file a file is: its device and inode.
+struct FileIdentity {
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
 // What tells one version of a file from another: the file itself (device and inode), its size
 // and the last change of its contents or attributes, to the nanosecond.
 struct FileVersion {
@@ -30,7 +37,11 @@ struct FileVersion {
   int64_t changedSeconds = 0;
   int64_t changedNanoseconds = 0;
   bool operator==(const FileVersion&) const = default;
+  FileIdentity identity() const { return {device, inode}; }
 };
+
+// The version of the file open in `file` (OpenRegularFile); nothing when it is not open.
+std::optional<FileVersion> OpenedFileVersion(const QFile& file);
 
 // The version of the regular file the path names (a symbolic link followed); nothing for
 // anything else.

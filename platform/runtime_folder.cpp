@@ -1,24 +1,38 @@
 #include "platform/runtime_folder.h"
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QStandardPaths>
 
-#include <sys/stat.h>
+#include "platform/folder_making.h"
+#include "platform/owned_folder.h"
 
 namespace qlt {
 
+namespace {
+
+// The folder `name` in `parent` (both made where missing) when it is a folder only this user
+// changes; empty otherwise.
+QString MadePrivateFolder(const QString& parent, const QString& name) {
+  if (MakeFolder(parent) != 0) return {};
+  const QByteArray path = QFile::encodeName(parent + QLatin1Char('/') + name);
+  const int descriptor = OpenOwnedFolder(path, true);
+  if (descriptor < 0) return {};
+  ::close(descriptor);
+  return QFile::decodeName(FolderOnlyUserChanges(path));
+}
+
+}  // namespace
+
 QString PrivateRuntimeFolder() {
-  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-  if (!runtime.isEmpty() && QFileInfo(QString::fromLocal8Bit(runtime)).isDir()) {
-    return QString::fromLocal8Bit(runtime);
-  }
-  const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
-                        QStringLiteral("/quillet");
-  QDir().mkpath(cache);
-  ::chmod(QFile::encodeName(cache).constData(), 0700);
-  return cache;
+  const QByteArray runtime = FolderOnlyUserChanges(qgetenv("XDG_RUNTIME_DIR"));
+  if (!runtime.isEmpty()) return QFile::decodeName(runtime);
+  const QString cache = MadePrivateFolder(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation),
+                                          QStringLiteral("quillet"));
+  if (!cache.isEmpty()) return cache;
+  return MadePrivateFolder(QDir::tempPath(), QStringLiteral("quillet-%1").arg(::geteuid()));
 }
 
 }  // namespace qlt

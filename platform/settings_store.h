@@ -1,6 +1,8 @@
 #pragma once
 // The settings that outlive a run: one INI file per user ("Quillet/Quillet.ini" under the
-// XDG configuration folder), shared by the three programs. Values are text.
+// XDG configuration folder), shared by the three programs. Values are text. The file is read
+// and written only while it is a regular file or there is none: anything else at its name (a
+// FIFO, a folder, a device) reads as no settings and takes no writes.
 
 #include <QString>
 #include <QList>
@@ -14,6 +16,10 @@ class SettingsStore {
  public:
   // Where the file is for the current environment (read anew each call, so tests can move it).
   static QString filePath();
+
+  // Whether something other than a regular file stands at filePath(): the programs then run on
+  // their defaults.
+  static bool fileRefused();
 
   // The stored text, or nothing when the file, the group or the value is missing or unreadable.
   // Reading never creates the file.

@@ -1,14 +1,17 @@
 #include "platform/window_search.h"
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <atomic>
 #include <optional>
 
+#include "platform/owned_folder.h"
+#include "platform/replacing_file.h"
 #include "platform/runtime_folder.h"
 
 namespace qlt {
@@ -18,9 +21,15 @@ namespace {
 const QString kCaptionSuffix = QStringLiteral(".caption");
 const QString kLockSuffix = QStringLiteral(".lock");
 
+// The folder of the captions, made where missing; empty when there is no folder of this user's
+// alone to hold them.
 QString CaptionsFolder() {
-  const QString folder = PrivateRuntimeFolder() + QStringLiteral("/quillet-windows");
-  QDir().mkpath(folder);
+  const QString runtime = PrivateRuntimeFolder();
+  if (runtime.isEmpty()) return {};
+  const QString folder = runtime + QStringLiteral("/quillet-windows");
+  const int descriptor = OpenOwnedFolder(QFile::encodeName(folder), true);
+  if (descriptor < 0) return {};
+  ::close(descriptor);
   return folder;
 }
 
@@ -50,13 +59,16 @@ std::optional<QString> LiveCaption(const QString& stem) {
 
 PublishedCaption::PublishedCaption() {
   static std::atomic<int> windows = 0;
-  stem_ = CaptionsFolder() + QLatin1Char('/') + QString::number(QCoreApplication::applicationPid()) +
+  const QString folder = CaptionsFolder();
+  if (folder.isEmpty()) return;
+  stem_ = folder + QLatin1Char('/') + QString::number(QCoreApplication::applicationPid()) +
           QLatin1Char('-') + QString::number(windows++);
 }
 
 PublishedCaption::~PublishedCaption() { withdraw(); }
 
 void PublishedCaption::publish(const QString& caption) {
+  if (stem_.isEmpty()) return;
   if (!lock_) {
     lock_ = MakeLock(stem_);
     if (!lock_->tryLock(0)) {
@@ -64,8 +76,9 @@ void PublishedCaption::publish(const QString& caption) {
       return;
     }
   }
-  QSaveFile file(stem_ + kCaptionSuffix);
-  if (file.open(QIODevice::WriteOnly) && file.write(caption.toUtf8()) >= 0) file.commit();
+  // A new file in place of the old one: the caption is never written into an existing file.
+  ReplacingFile file(stem_ + kCaptionSuffix);
+  if (file.open() && file.device()->write(caption.toUtf8()) >= 0) file.commit();
 }
 
 void PublishedCaption::withdraw() {
@@ -76,7 +89,9 @@ void PublishedCaption::withdraw() {
 
 int16_t WindowFind(const QString& caption, int16_t length) {
   const QString wanted = caption.left(std::max<int16_t>(length, 0));
-  QDir folder(CaptionsFolder());
+  const QString captions = CaptionsFolder();
+  if (captions.isEmpty()) return 0;
+  QDir folder(captions);
   for (const QString& name : folder.entryList({QStringLiteral("*") + kCaptionSuffix}, QDir::Files)) {
     const QString stem = folder.filePath(name.chopped(kCaptionSuffix.size()));
     const std::optional<QString> published = LiveCaption(stem);

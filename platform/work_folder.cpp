@@ -7,49 +7,69 @@
 #include <cstdlib>
 #include <mutex>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/live_owner.h"
+#include "platform/owned_folder.h"
 #include "platform/runtime_folder.h"
 
 namespace qlt {
 
 namespace {
 
-// Owns the folder for the life of the process; the static instance removes it at exit.
+// Owns the folder for the life of the process; the static instance removes it at exit. The
+// folder is held open from the moment it is made: it is used only while its name still leads to
+// it, and is removed through the descriptor, so that a folder swapped in under its name is never
+// written into or emptied. Once gone, it is never made again under the same name.
 class Holder {
  public:
   ~Holder() { removeNow(); }
 
   QString ensure() {
     std::lock_guard lock(mutex_);
-    if (!path_.isEmpty() && QFileInfo(path_).isDir()) {
+    if (descriptor_ >= 0 && NamesOpenFolder(QFile::encodeName(path_), descriptor_)) {
       return path_;
     }
-    if (path_.isEmpty()) {
-      QByteArray name = QFile::encodeName(PrivateRuntimeFolder() + QStringLiteral("/quillet-work-XXXXXX"));
-      // Marked in use from its making: the start of a program sweeps the folders of processes
-      // that ended (leftover_sweep.h).
-      if (::mkdtemp(name.data()) == nullptr || !inUse_.hold(QFile::decodeName(name))) {
-        return {};
-      }
-      path_ = QFile::decodeName(name);
-    } else if (::mkdir(QFile::encodeName(path_).constData(), 0700) != 0 || !inUse_.hold(path_)) {
+    forget();
+    const QString runtime = PrivateRuntimeFolder();
+    if (runtime.isEmpty()) {
       return {};
     }
+    QByteArray name = QFile::encodeName(runtime + QStringLiteral("/quillet-work-XXXXXX"));
+    if (::mkdtemp(name.data()) == nullptr) {
+      return {};
+    }
+    descriptor_ = OpenOwnedFolder(name, false);
+    // Marked in use from its making: the start of a program sweeps the folders of processes
+    // that ended (leftover_sweep.h).
+    if (descriptor_ < 0 || !MarkInUse(descriptor_)) {
+      forget();
+      return {};
+    }
+    path_ = QFile::decodeName(name);
     return path_;
   }
 
   void removeNow() {
     std::lock_guard lock(mutex_);
-    if (!path_.isEmpty()) {
-      QDir(path_).removeRecursively();
+    if (descriptor_ >= 0) {
+      RemoveFolderContents(descriptor_);
+      const QByteArray name = QFile::encodeName(path_);
+      if (NamesOpenFolder(name, descriptor_)) ::rmdir(name.constData());
     }
+    forget();
   }
 
  private:
+  void forget() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+    descriptor_ = -1;
+    path_.clear();
+  }
+
   std::mutex mutex_;
   QString path_;
-  FolderInUse inUse_;
+  int descriptor_ = -1;
 };
 
 Holder& TheHolder() {

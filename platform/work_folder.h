@@ -1,8 +1,8 @@
 #pragma once
 // The private working folder of this process: where documents keep their pictures and
 // generated symbols while they are open, and the folder that the "tmp" paths stored in
-// documents ("\tmp\3\x.bmp") resolve into. One per process, mode 0700, under the XDG runtime
-// folder (or the cache folder when there is none), removed when the process ends.
+// documents ("\tmp\3\x.bmp") resolve into. One per process, mode 0700, in the private runtime
+// folder (runtime_folder.h), removed when the process ends.
 
 #include <QString>
 #include <QStringView>
@@ -12,8 +12,8 @@ namespace qlt {
 
 class WorkFolder {
  public:
-  // The folder of this process, created on first use and again after it was removed.
-  // Empty when no folder can be created.
+  // The folder of this process, created on first use, and a new one (under a new name) after it
+  // was removed or its name no longer leads to it. Empty when no folder can be created.
   static QString path();
 
   // The sub-folder of a document slot (0 to 10), created when missing.

@@ -79,13 +79,20 @@ bool OutgrownPicture(const PartsRec& part, double zoom, int printerDpi) {
   return !needed.isEmpty() && (needed.width() > decodedFor.width() || needed.height() > decodedFor.height());
 }
 
+// A picture as decoded from its file, with the file's bits per pixel (read with it, so that its
+// header is read once).
+struct FilePicture {
+  QImage picture;
+  int bitsPerPixel = 0;
+};
+
 // The picture LoadImageParts decoded last, kept for the RebuildImageBitmap that follows it:
 // every caller turns a picture it has just loaded, and a large one takes a while to decode.
 struct DecodedPicture {
   QString file;
   std::optional<FileVersion> version;
   QSize needed;
-  QImage picture;
+  FilePicture decoded;
 };
 
 DecodedPicture& LastDecoded() {
@@ -96,13 +103,15 @@ DecodedPicture& LastDecoded() {
 // The picture of the file at the pixels needed: the one kept, when it is of this version of the
 // file and for these pixels, else decoded. `keep` keeps it for the next call; the kept one is
 // let go of either way.
-QImage PartPicture(const QString& file, QSize needed, bool keep) {
+FilePicture PartPicture(const QString& file, QSize needed, bool keep) {
   const DecodedPicture kept = std::exchange(LastDecoded(), {});
   const std::optional<FileVersion> version = RegularFileVersion(file);
-  if (version && kept.version == version && kept.file == file && kept.needed == needed) return kept.picture;
-  const QImage picture = LoadPicture(file, 0, needed);
-  if (keep && version) LastDecoded() = {file, version, needed, picture};
-  return picture;
+  if (version && kept.version == version && kept.file == file && kept.needed == needed) return kept.decoded;
+  PictureHeader header;
+  const QImage picture = LoadPicture(file, 0, needed, &header);
+  const FilePicture decoded{picture, header.bitsPerPixel};
+  if (keep && version) LastDecoded() = {file, version, needed, decoded};
+  return decoded;
 }
 
 bool SameFile(const QString& a, const QString& b) {
@@ -159,7 +168,7 @@ void LoadImageParts(int16_t n, double dpi) {
   }
 
   const QSize needed = NeededPixels(part, 100, PrinterDpi());
-  const QImage picture = source.isEmpty() ? QImage() : PartPicture(source, needed, true);
+  const QImage picture = source.isEmpty() ? QImage() : PartPicture(source, needed, true).picture;
   if (!picture.isNull()) {
     PictureStore& pictures = SlotPictures(slot);
     if (slot != kScratchSlot) pictures.setPicture(ImageArray::kDef, part.iImageNo, picture, needed);
@@ -182,8 +191,9 @@ void RebuildImageBitmap(int16_t n) {
   QImage picture;
   int bitsPerPixel = 0;
   if (const std::optional<QString> file = WorkPictureFile(part.sPicPath)) {
-    picture = TurnPicture(PartPicture(*file, needed, false), part.iRotation);
-    bitsPerPixel = PictureBitsPerPixel(*file);
+    const FilePicture decoded = PartPicture(*file, needed, false);
+    picture = TurnPicture(decoded.picture, part.iRotation);
+    bitsPerPixel = decoded.bitsPerPixel;
   }
   if (picture.isNull()) {
     picture = BlankPicture();

@@ -16,6 +16,7 @@
 #include "platform/leftover_sweep.h"
 #include "platform/message_box.h"
 #include "platform/print_system.h"
+#include "platform/settings_store.h"
 #include "platform/window_search.h"
 #include "platform/work_folder.h"
 #include "symbology/bar_type_names.h"
@@ -36,6 +37,19 @@ void ShowStartError(const QString& japanese, const QString& english) {
   request.icon = MessageIcon::Stop;
   request.buttons = kButtonsOk;
   CurrentMessageSink().show(request);
+}
+
+// A settings file that is not a regular file (a FIFO, a folder) is neither read nor written:
+// the program runs on its defaults, and says so once, as it starts.
+void SayWhenSettingsAreRefused() {
+  if (!SettingsStore::fileRefused()) return;
+  const QString path = SettingsStore::filePath();
+  ShowWarningBox(QStringLiteral("設定ファイル %1 は通常のファイルではありません。既定の設定で動作し、今回の設定は"
+                                "保存されません。")
+                     .arg(path),
+                 QStringLiteral("The settings file %1 is not a regular file: Quillet runs on its default settings "
+                                "and keeps no setting this time.")
+                     .arg(path));
 }
 
 // Whether the current printer can be asked for its paper and resolution; the printer to start
@@ -78,6 +92,7 @@ void PrepareProgramState() {
   CustomDlgFlag = ReadFlag(kSettingDlg);
   UnitFlag = ReadFlag(kSettingUnit);
   UseInterfaceLanguage(LangFlag);
+  SayWhenSettingsAreRefused();
 }
 
 bool MakeUsablePrinterCurrent() {

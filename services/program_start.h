@@ -21,7 +21,8 @@ bool RefuseStart(const QString& programTitle, bool previousInstance);
 
 // The part tables sized, the work folder made, the start-up tables built, then the language,
 // dialog style and unit read again from the settings; the language takes effect on the windows'
-// font and the toolkit's own texts.
+// font and the toolkit's own texts. A settings file that is not a regular file is told once: the
+// program runs on its defaults.
 void PrepareProgramState();
 
 // Message 1 when no printer is installed; when the current printer cannot be used, message

@@ -11,6 +11,8 @@
 #include <QSize>
 #include <QString>
 
+#include "platform/picture/picture_header.h"
+
 namespace qlt {
 
 enum class PictureSaveFormat { kBmp, kJpeg, kPng };
@@ -21,8 +23,11 @@ enum class PictureSaveFormat { kBmp, kJpeg, kPng };
 // resolution). A caller that knows how many pixels across and down it will draw the picture
 // at gives them as `needed`: a picture with more is decoded evenly smaller (picture_scale.h),
 // never holding its whole size in memory where its format allows (JPEG, PNG and metafiles),
-// and its resolution is lowered in step.
-QImage LoadPicture(const QString& path, double metafileDpi = 0, QSize needed = {});
+// and its resolution is lowered in step. A damaged PNG needed smaller is never decoded whole to
+// show what it can: it is a picture that cannot be read.
+// The header of the file, as ReadPictureHeader reads it, goes to `fileHeader` when one is given
+// (and the file was opened): the header is read once.
+QImage LoadPicture(const QString& path, double metafileDpi = 0, QSize needed = {}, PictureHeader* fileHeader = nullptr);
 
 // The picture turned clockwise by degrees; the turned picture takes the turned extent and any
 // area the turn leaves uncovered is white. A null image when the turn cannot be made.

@@ -18,21 +18,60 @@ constexpr double kCentimetresPerInch = 2.54;
 constexpr double kTwipsPerInch = 1440;
 constexpr qint64 kHeadBytes = 128;
 
-// Bytes of the file at any offset; reading past the end gives fewer bytes, never an error.
-class FileBytes {
+// A header is looked for within the first bytes of a file only, read a step at a time, and
+// among the first records: a file of tiny records (JPEG segments, GIF extensions and sub-blocks,
+// PNG chunks) is never walked to its end. A valid file has a few dozen records before its frame
+// or image header (a colour profile in a few hundred at most).
+constexpr qint64 kMostHeaderBytes = qint64{16} << 20;
+constexpr qint64 kHeaderStep = qint64{64} << 10;
+constexpr int kMostRecordsBeforeHeader = 1024;
+
+// Bytes of the file's beginning at any offset: of a file, read a step at a time, or of its
+// bytes in memory. Reading past the end or past kMostHeaderBytes gives fewer bytes (a byte of
+// -1), never an error.
+class HeaderBytes {
  public:
-  explicit FileBytes(QFile& file) : file_(file) {}
-  QByteArray at(qint64 offset, qint64 length) {
-    if (offset < 0 || !file_.seek(offset)) return {};
-    return file_.read(length);
-  }
+  explicit HeaderBytes(QFile& file) : file_(&file), stepStart_(-kHeaderStep) {}
+  explicit HeaderBytes(QByteArrayView bytes) : step_(bytes.first(std::min<qint64>(bytes.size(), kMostHeaderBytes))) {}
+
   int u8(qint64 offset) {
-    const QByteArray b = at(offset, 1);
-    return b.size() == 1 ? static_cast<uint8_t>(b[0]) : -1;
+    if (offset < 0 || offset >= kMostHeaderBytes) return -1;
+    if (file_ != nullptr && (offset < stepStart_ || offset >= stepStart_ + kHeaderStep)) readStep(offset);
+    const qint64 inStep = offset - stepStart_;
+    return inStep < step_.size() ? static_cast<uint8_t>(step_[inStep]) : -1;
+  }
+  // Up to `length` bytes from `offset` (a few: a record's fields).
+  QByteArray at(qint64 offset, qint64 length) {
+    QByteArray bytes;
+    for (qint64 i = 0; i < length; ++i) {
+      const int byte = u8(offset + i);
+      if (byte < 0) break;
+      bytes.append(static_cast<char>(byte));
+    }
+    return bytes;
+  }
+  // The unsigned big-endian number of `count` bytes at `offset`; -1 past the end.
+  int64_t bigEndian(qint64 offset, int count) {
+    int64_t value = 0;
+    for (int i = 0; i < count; ++i) {
+      const int byte = u8(offset + i);
+      if (byte < 0) return -1;
+      value = value << 8 | byte;
+    }
+    return value;
   }
 
  private:
-  QFile& file_;
+  void readStep(qint64 offset) {
+    stepStart_ = offset - offset % kHeaderStep;
+    stepBytes_ = file_->seek(stepStart_) ? file_->read(kHeaderStep) : QByteArray();
+    step_ = stepBytes_;
+  }
+
+  QFile* file_ = nullptr;
+  QByteArray stepBytes_;
+  QByteArrayView step_;  // the bytes in memory, or the step read last
+  qint64 stepStart_ = 0;
 };
 
 double MetricDpi(double perMetre) { return perMetre > 0 ? std::round(perMetre * kMetresPerInch) : 0; }
@@ -86,13 +125,15 @@ void ReadPcx(QByteArrayView head, PictureHeader& header) {
 
 // The colour table of the logical screen, or else that of the first image; the first image may
 // be larger than the screen.
-void ReadGif(FileBytes& file, QByteArrayView head, PictureHeader& header) {
+void ReadGif(HeaderBytes& file, QByteArrayView head, PictureHeader& header) {
   header.size = QSize(static_cast<int>(LittleEndianAt(head, 6, 2)), static_cast<int>(LittleEndianAt(head, 8, 2)));
   header.decodedSize = header.size;
   const int screenPacked = static_cast<uint8_t>(head[10]);
   if ((screenPacked & 0x80) != 0) header.bitsPerPixel = (screenPacked & 7) + 1;
   qint64 at = 13 + ((screenPacked & 0x80) != 0 ? 3 << ((screenPacked & 7) + 1) : 0);
+  int records = 0;
   for (int block = file.u8(at); block == 0x21; block = file.u8(at)) {  // extensions
+    if (++records > kMostRecordsBeforeHeader) return;
     at += 2;
     for (int length = file.u8(at); length > 0; length = file.u8(at)) at += 1 + length;
     if (file.u8(at) < 0) return;
@@ -106,9 +147,9 @@ void ReadGif(FileBytes& file, QByteArrayView head, PictureHeader& header) {
   if (header.bitsPerPixel == 0 && (imagePacked & 0x80) != 0) header.bitsPerPixel = (imagePacked & 7) + 1;
 }
 
-void ReadJpeg(FileBytes& file, PictureHeader& header) {
+void ReadJpeg(HeaderBytes& file, PictureHeader& header) {
   qint64 at = 2;
-  for (;;) {
+  for (int records = 0; records < kMostRecordsBeforeHeader; ++records) {
     if (file.u8(at) != 0xFF) return;
     int marker = file.u8(at + 1);
     while (marker == 0xFF) marker = file.u8(++at + 1);  // fill bytes
@@ -117,9 +158,7 @@ void ReadJpeg(FileBytes& file, PictureHeader& header) {
       at += 2;
       continue;
     }
-    const QByteArray length = file.at(at + 2, 2);
-    if (length.size() < 2) return;
-    const qint64 segment = BigEndianAt(length, 0, 2);
+    const int64_t segment = file.bigEndian(at + 2, 2);
     if (segment < 2) return;
     if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
       const QByteArray frame = file.at(at + 4, 6);
@@ -141,7 +180,7 @@ void ReadJpeg(FileBytes& file, PictureHeader& header) {
   }
 }
 
-void ReadPng(FileBytes& file, QByteArrayView head, PictureHeader& header) {
+void ReadPng(HeaderBytes& file, QByteArrayView head, PictureHeader& header) {
   if (head.sliced(12, 4) != QByteArrayView("IHDR")) return;
   header.size = QSize(static_cast<int>(BigEndianAt(head, 16, 4)), static_cast<int>(BigEndianAt(head, 20, 4)));
   const int depth = static_cast<uint8_t>(head[24]);
@@ -154,7 +193,8 @@ void ReadPng(FileBytes& file, QByteArrayView head, PictureHeader& header) {
     default: break;
   }
   // The resolution chunk comes before the picture data.
-  for (qint64 at = 8;;) {
+  qint64 at = 8;
+  for (int records = 0; records < kMostRecordsBeforeHeader; ++records) {
     const QByteArray chunk = file.at(at, 8);
     if (chunk.size() < 8 || chunk.sliced(4) == QByteArrayView("IDAT") || chunk.sliced(4) == QByteArrayView("IEND")) {
       return;
@@ -181,6 +221,31 @@ void ReadWmf(QByteArrayView head, PictureHeader& header) {
   const auto bottom = static_cast<int16_t>(LittleEndianAt(head, 12, 2));
   header.size = QSize(std::abs(right - left), std::abs(bottom - top));
   header.dpiX = header.dpiY = LittleEndianAt(head, 14, 2);
+}
+
+// The header read from the file's beginning.
+PictureHeader HeaderOf(HeaderBytes& bytes) {
+  PictureHeader header;
+  const QByteArray head = bytes.at(0, kHeadBytes);
+  header.type = PictureTypeOf(head);
+  switch (header.type) {
+    case PictureFileType::kBmp: ReadBmp(head, header); break;
+    case PictureFileType::kPcx: ReadPcx(head, header); break;
+    case PictureFileType::kGif: ReadGif(bytes, head, header); break;
+    case PictureFileType::kJpeg: ReadJpeg(bytes, header); break;
+    case PictureFileType::kPng: ReadPng(bytes, head, header); break;
+    case PictureFileType::kWmf: ReadWmf(head, header); break;
+    case PictureFileType::kUnknown: break;
+  }
+  switch (header.type) {
+    case PictureFileType::kPcx: header.pixelsPerByte = kPcxPixelsPerByte; break;
+    case PictureFileType::kGif: header.pixelsPerByte = kGifPixelsPerByte; break;
+    case PictureFileType::kJpeg: header.pixelsPerByte = kJpegPixelsPerByte; break;
+    case PictureFileType::kPng: header.pixelsPerByte = kPngPixelsPerByte; break;
+    default: break;
+  }
+  header.decodedSize = header.decodedSize.expandedTo(header.size);
+  return header;
 }
 
 }  // namespace
@@ -211,30 +276,15 @@ PictureFileType PictureTypeOf(QByteArrayView head) {
 }
 
 PictureHeader ReadPictureHeader(const QString& path) {
-  PictureHeader header;
   QFile file(path);
-  if (!OpenRegularFile(file)) return header;
-  FileBytes bytes(file);
-  const QByteArray head = bytes.at(0, kHeadBytes);
-  header.type = PictureTypeOf(head);
-  switch (header.type) {
-    case PictureFileType::kBmp: ReadBmp(head, header); break;
-    case PictureFileType::kPcx: ReadPcx(head, header); break;
-    case PictureFileType::kGif: ReadGif(bytes, head, header); break;
-    case PictureFileType::kJpeg: ReadJpeg(bytes, header); break;
-    case PictureFileType::kPng: ReadPng(bytes, head, header); break;
-    case PictureFileType::kWmf: ReadWmf(head, header); break;
-    case PictureFileType::kUnknown: break;
-  }
-  switch (header.type) {
-    case PictureFileType::kPcx: header.pixelsPerByte = kPcxPixelsPerByte; break;
-    case PictureFileType::kGif: header.pixelsPerByte = kGifPixelsPerByte; break;
-    case PictureFileType::kJpeg: header.pixelsPerByte = kJpegPixelsPerByte; break;
-    case PictureFileType::kPng: header.pixelsPerByte = kPngPixelsPerByte; break;
-    default: break;
-  }
-  header.decodedSize = header.decodedSize.expandedTo(header.size);
-  return header;
+  if (!OpenRegularFile(file) || file.size() > kMaxPictureFileBytes) return {};
+  HeaderBytes bytes(file);
+  return HeaderOf(bytes);
+}
+
+PictureHeader PictureHeaderOfBytes(QByteArrayView bytes) {
+  HeaderBytes head(bytes);
+  return HeaderOf(head);
 }
 
 bool PictureFitsFile(const PictureHeader& header, qint64 fileBytes) {

@@ -32,9 +32,14 @@ struct PictureHeader {
 // The format of a picture from its first bytes (16 are enough).
 PictureFileType PictureTypeOf(QByteArrayView head);
 
-// The header of the picture file; type kUnknown when the file cannot be read or is not one of
-// the formats above.
+// The header of the picture file; type kUnknown when the file cannot be read, is larger than a
+// picture file may be (picture_limits.h) or is not one of the formats above. Only the first
+// thousand records and the first 16 MiB of the file are looked at, a step at a time: a header
+// behind more (which no valid file has) is not found.
 PictureHeader ReadPictureHeader(const QString& path);
+
+// The same for the bytes of a picture file read whole (only their first 16 MiB are looked at).
+PictureHeader PictureHeaderOfBytes(QByteArrayView bytes);
 
 // The header that a picture in memory has once it is written without loss (as PNG): its size,
 // and its resolution as the file states it. Type kUnknown for a null picture.

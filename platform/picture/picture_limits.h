@@ -13,10 +13,10 @@ inline constexpr int kMaxPictureSide = 20000;
 // Pixels in all (8192 x 8192): a 600-dpi A4 page needs 35 million. GraphicsMagick holds them in
 // 512 MB, our RGB32 picture in 256 MB.
 inline constexpr int64_t kMaxPicturePixels = int64_t{1} << 26;
-// Pixels GraphicsMagick may decode whole for a PNG needed smaller that our own reader could not
-// reduce because it is damaged (4096 x 4096: 128 MB in GraphicsMagick). A damaged file of the
-// largest size would cost half a gigabyte and a second, mostly to find the damage again.
-inline constexpr int64_t kMaxWholeDamagedPngPixels = int64_t{1} << 24;
+// Bytes of a PNG chunk's data a reader may hold (the picture data excepted, which is read a
+// little at a time), and chunks it may keep: a PNG file's texts and palettes need far less.
+inline constexpr int64_t kMaxPngChunkBytes = int64_t{1} << 20;
+inline constexpr int kMaxPngCachedChunks = 16;
 // Bytes of a picture file, read whole before decoding: an uncompressed 32-bit bitmap at the
 // pixel limit fits.
 inline constexpr int64_t kMaxPictureFileBytes = int64_t{512} << 20;

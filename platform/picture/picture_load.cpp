@@ -7,6 +7,7 @@
 #include "platform/picture/picture_header.h"
 #include "platform/picture/picture_limits.h"
 #include "platform/picture/picture_scale.h"
+#include "platform/picture/png_chunks.h"
 #include "platform/picture/png_reduced.h"
 #include "platform/picture/wmf_player.h"
 #include "platform/regular_file.h"
@@ -47,13 +48,13 @@ QImage LoadMetafile(const QByteArray& bytes, double dpi, QSize needed) {
 
 }  // namespace
 
-QImage LoadPicture(const QString& path, double metafileDpi, QSize needed) {
-  const PictureHeader header = ReadPictureHeader(path);
-  if (header.type == PictureFileType::kUnknown) return {};
+QImage LoadPicture(const QString& path, double metafileDpi, QSize needed, PictureHeader* fileHeader) {
   QFile file(path);
   if (!OpenRegularFile(file) || file.size() > kMaxPictureFileBytes) return {};
-  if (!PictureFitsFile(header, file.size())) return {};
   QByteArray bytes = file.readAll();
+  const PictureHeader header = PictureHeaderOfBytes(bytes);
+  if (fileHeader != nullptr) *fileHeader = header;
+  if (header.type == PictureFileType::kUnknown || !PictureFitsFile(header, bytes.size())) return {};
 
   if (header.type == PictureFileType::kWmf) {
     return LoadMetafile(bytes, metafileDpi > 0 ? metafileDpi : kTwipsPerInch / TwipsPerPixelX(), needed);
@@ -61,15 +62,17 @@ QImage LoadPicture(const QString& path, double metafileDpi, QSize needed) {
   const QSize own = header.decodedSize;
   const QSize size = ReducedPictureSize(own, needed);
   const bool reduced = size != own;
-  // Our own PNG reader averages the rows as they come; GraphicsMagick is left an interlaced file
-  // it cannot read that way, and a damaged one while decoding it whole costs little.
-  const bool ownPng = reduced && header.type == PictureFileType::kPng;
-  QImage picture = ownPng ? DecodeReducedPng(bytes, size) : QImage();
-  if (picture.isNull()) {
-    if (ownPng && !PngInterlaced(bytes) && int64_t{own.width()} * own.height() > kMaxWholeDamagedPngPixels) return {};
+  QImage picture;
+  if (reduced && header.type == PictureFileType::kPng) {
+    // Our own reader averages the rows as they come; a damaged file is never decoded whole to
+    // find the damage again: it is a picture that cannot be read.
+    picture = DecodeReducedPng(bytes, size);
+    if (picture.isNull()) return {};
+  } else {
     // Without the coders' module a picture reads as one that cannot be read.
     const PictureCodecs* codecs = LoadedPictureCodecs();
     if (codecs == nullptr) return {};
+    if (header.type == PictureFileType::kPng) KeepDecodedPngChunks(bytes);
     picture = codecs->decode(std::move(bytes), CoderName(header.type), reduced ? size : QSize());
   }
   SetResolution(picture, header.dpiX * size.width() / own.width(), header.dpiY * size.height() / own.height());

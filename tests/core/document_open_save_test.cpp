@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <unistd.h>
@@ -29,6 +30,8 @@
 #include "tests/support/recording_message_sink.h"
 #include "tests/support/scripted_file_dialogs.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/other_user.h"
+#include "tests/support/required_tools.h"
 
 namespace qlt {
 namespace {
@@ -469,6 +472,67 @@ TEST_F(DocumentOpenSaveTest, OnlyRegularFilesAreOpened) {
   EXPECT_FALSE(fifo.readerWaited());
   // A document beside them still opens.
   EXPECT_EQ(OpenDocument(saved), 0);
+}
+
+// A document in a folder other users write into: while it is open, another user moves it away
+// and puts a link to one of the user's own files in its place. A Save by its name writes nothing
+// through the link: the user is told and asked where to save, and the file the link leads to
+// stays as it was. The name chosen then is the document's from there on.
+TEST_F(DocumentOpenSaveTest, ALinkPutInPlaceOfAnOpenDocumentIsNeverWrittenThrough) {
+  QUILLET_REQUIRE_TOOL(test::OtherUser::problem());
+  test::PassableFolder root;
+  const QString shared = root.filePath(QStringLiteral("shared"));
+  ASSERT_TRUE(QDir().mkdir(shared) && test::OtherUser::give(shared, 0777));
+  const QString keys = path(QStringLiteral("authorized_keys"));
+  WriteBytes(keys, "ssh-ed25519 AAAA mine");
+  makeDocument(0, {test::MakePart(PartKind::kBox, "box")});
+  const QString document = shared + QStringLiteral("/label.qlt");
+  DocPath[0] = document;
+  ASSERT_EQ(SaveDocument(0, kSaveModeSave), std::optional<int16_t>(0));
+  ResetGlobals();
+  InitDefaults();
+  ASSERT_EQ(OpenDocument(document), 0);
+  ASSERT_EQ(test::OtherUser::run(QStringLiteral("cd '%1' && mv label.qlt moved.qlt && ln -s '%2' label.qlt").arg(shared, keys)),
+            0);
+
+  sink_.shown.clear();
+  EXPECT_EQ(SaveDocument(0, kSaveModeSave), std::nullopt);  // told, then the box is cancelled
+  EXPECT_EQ(FileBytes(keys), QByteArray("ssh-ed25519 AAAA mine"));
+  EXPECT_TRUE(QFileInfo(document).isSymLink());
+  ASSERT_EQ(sink_.shown.size(), 1u);
+  EXPECT_TRUE(sink_.shown[0].text.contains(document));
+  EXPECT_EQ(dialogs_.asked.size(), 1u);
+
+  const QString elsewhere = path(QStringLiteral("elsewhere.qlt"));
+  dialogs_.scriptAnswer(elsewhere);
+  EXPECT_EQ(SaveDocument(0, kSaveModeSave), std::optional<int16_t>(0));
+  EXPECT_EQ(DocPath[0], elsewhere);
+  EXPECT_EQ(FileBytes(keys), QByteArray("ssh-ed25519 AAAA mine"));
+  EXPECT_EQ(FileBytes(elsewhere).left(EncodeDocumentRecords(0).size()), EncodeDocumentRecords(0));
+  // Saved again by its new name, without a box.
+  EXPECT_EQ(SaveDocument(0, kSaveModeSave), std::optional<int16_t>(0));
+  EXPECT_EQ(dialogs_.asked.size(), 2u);
+}
+
+// A document opened through a link is written only where the user says: a Save by the link's
+// name tells and asks, as for any name that is not the file that was read.
+TEST_F(DocumentOpenSaveTest, ADocumentOpenedThroughALinkIsSavedWhereTheUserSays) {
+  makeDocument(0, {test::MakePart(PartKind::kBox, "box")});
+  const QString target = save(0, QStringLiteral("target.qlt"));
+  const QByteArray written = FileBytes(target);
+  const QString link = path(QStringLiteral("link.qlt"));
+  ASSERT_TRUE(QFile::link(target, link));
+  ResetGlobals();
+  InitDefaults();
+  ASSERT_EQ(OpenDocument(link), 0);
+  sink_.shown.clear();
+  const QString chosen = path(QStringLiteral("chosen.qlt"));
+  dialogs_.scriptAnswer(chosen);
+  EXPECT_EQ(SaveDocument(0, kSaveModeSave), std::optional<int16_t>(0));
+  EXPECT_EQ(sink_.shown.size(), 1u);
+  EXPECT_EQ(FileBytes(target), written);
+  EXPECT_TRUE(QFileInfo(link).isSymLink());
+  EXPECT_EQ(DocPath[0], chosen);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/page_record_file.h"
 #include "core/printer_object.h"
 #include "tests/support/fake_print_system.h"
+#include "tests/support/recording_message_sink.h"
 #include "tests/support/scripted_file_dialogs.h"
 #include "tests/support/file_bytes.h"
 
@@ -98,6 +99,27 @@ TEST_F(PageFileTest, FailuresGiveTheirCodesAndKeepRecordAndFile) {
   EXPECT_EQ(WritePageFile(path("no/such/folder/x.pgi"), 1), -1);
   EXPECT_FALSE(QFile::exists(path("no/such/folder/x.pgi")));
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList({"short.pgi"}));
+}
+
+// A page-setting file is written under the name itself, never through a link: a name chosen that
+// is a link (or has become one by the time the file is complete) is told, and the box asked again.
+TEST_F(PageFileTest, ANameThatIsALinkIsNeverWrittenThrough) {
+  test::RecordingMessageSink sink;
+  QTemporaryDir elsewhere;
+  const QString target = elsewhere.filePath(QStringLiteral("target.pgi"));
+  WriteBytes(target, "not a page record");
+  ASSERT_TRUE(QFile::link(target, path("link.pgi")));
+  dialogs_.scriptAnswer(path("link.pgi"));
+  dialogs_.scriptAnswer(path("chosen.pgi"));
+  EXPECT_EQ(SavePageFile(1), 0);
+  ASSERT_EQ(sink.shown.size(), 1u);
+  EXPECT_TRUE(sink.shown[0].text.contains(path("link.pgi")));
+  EXPECT_EQ(FileBytes(target), QByteArray("not a page record"));
+  EXPECT_EQ(FileBytes(path("chosen.pgi")), EncodePageLayoutB(PageInfos[1]));
+
+  // The name stood for nothing when it was known, and is a link when the record is written.
+  EXPECT_EQ(WritePageFile(path("link.pgi"), 1, NameState{NameState::Kind::kAbsent, {}}), kNameNotWritten);
+  EXPECT_EQ(FileBytes(target), QByteArray("not a page record"));
 }
 
 }  // namespace

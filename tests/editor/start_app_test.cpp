@@ -25,6 +25,7 @@
 #include "platform/window_search.h"
 #include "platform/work_folder.h"
 #include "tests/editor/editor_fixture.h"
+#include "tests/support/fifo_file.h"
 #include "tests/support/file_bytes.h"
 
 namespace {
@@ -60,6 +61,23 @@ TEST_F(StartAppTest, WithoutSettingsTheEditorStartsInTheDesktopsLanguageWithMill
   EXPECT_EQ(Printer.deviceName, QStringLiteral("Label Printer"));
   EXPECT_TRUE(QFileInfo(WorkFolder::path()).isDir());
   EXPECT_FALSE(QFileInfo::exists(SettingsStore::filePath())) << "start-up writes no setting";
+}
+
+// A FIFO where the settings file should be would hold the program for ever: it is neither read
+// nor written, the editor starts on its defaults and says so once, in the desktop's language.
+TEST_F(StartAppTest, ASettingsFileThatIsNotARegularFileIsToldAndTheDefaultsUsed) {
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(SettingsStore::filePath()).path()));
+  const test::FifoFile fifo(SettingsStore::filePath());
+  ASSERT_TRUE(fifo.made());
+  ASSERT_TRUE(StartApp(*main, false, QString()));
+  EXPECT_EQ(LangFlag, DesktopLanguage(QLocale::system()));
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].caption, QStringLiteral("ORVANE KASTEL  Quillet"));
+  EXPECT_TRUE(messages.shown[0].text.contains(SettingsStore::filePath()));
+  EXPECT_TRUE(messages.shown[0].text.contains(LangFlag == 1 ? QStringLiteral("default settings")
+                                                            : QStringLiteral("既定の設定")));
+  WriteSettingText(kSettingUnit.name, QStringLiteral("1"));
+  EXPECT_FALSE(fifo.readerWaited());
 }
 
 TEST_F(StartAppTest, TheDesktopsLocaleGivesJapaneseOrElseEnglish) {

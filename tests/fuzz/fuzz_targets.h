@@ -23,6 +23,11 @@ void WmfPlayerTarget(QByteArrayView bytes);
 // A picture file (BMP, PCX, JPEG, GIF, PNG, metafile) read through the picture layer, whole
 // and for an image part of a few centimetres.
 void PictureLoaderTarget(QByteArrayView bytes);
+// A PNG file read by our own row reader at sizes smaller than its own (half, all but a row and
+// a column, a few pixels: the last pass of an interlaced file averaged, or every pass summed),
+// and its chunks kept as GraphicsMagick gets them. The chunks' check sums are made right first,
+// so that changed bytes reach the decoding instead of failing the check.
+void PngRowsTarget(QByteArrayView bytes);
 // The table of application identifiers (AI.INI) read as the text dialog reads it.
 void AiIniTarget(QByteArrayView bytes);
 // A queue's PPD driver read by the CUPS raster writer, which writes a page for it.
@@ -39,6 +44,7 @@ inline constexpr std::array kFuzzTargets = {
     FuzzTarget{"page_file", PageFileTarget},         FuzzTarget{"dot_font", DotFontTarget},
     FuzzTarget{"wmf_player", WmfPlayerTarget},       FuzzTarget{"picture_loader", PictureLoaderTarget},
     FuzzTarget{"ai_ini", AiIniTarget},             FuzzTarget{"raster_writer", RasterWriterTarget},
+    FuzzTarget{"png_rows", PngRowsTarget},
 };
 
 }  // namespace qlt::fuzz

@@ -1,6 +1,7 @@
 // Writes the seed corpora of the fuzz targets (tests/fuzz/corpus/<target>/) from the fixtures
 // of the other tests: documents of every part kind and of older layouts with their pictures, a
-// page-setting file, dot fonts, metafiles and a picture in every format we read. Run it by hand
+// page-setting file, dot fonts, metafiles, a picture in every format we read and PNG files of
+// every kind our row reader takes. Run it by hand
 // when a fixture or a file layout changes; the corpora are kept in the repository.
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include "core/startup_defaults.h"
 #include "platform/resources.h"
 #include "tests/core/old_document_writer.h"
+#include "tests/platform/picture/large_png.h"
 #include "tests/platform/picture/picture_fixtures.h"
 #include "tests/support/document_fixtures.h"
 
@@ -185,6 +187,25 @@ void WritePictures() {
   }
 }
 
+// PNG files of every colour type and depth our row reader takes, in rows and interlaced.
+void WritePngRows() {
+  const struct {
+    const char* name;
+    QImage::Format format;
+  } kinds[] = {{"grey.png", QImage::Format_Grayscale8}, {"grey16.png", QImage::Format_Grayscale16},
+               {"palette.png", QImage::Format_Indexed8}, {"rgb.png", QImage::Format_RGB32},
+               {"rgba.png", QImage::Format_ARGB32},     {"mono.png", QImage::Format_Mono}};
+  for (const auto& kind : kinds) {
+    QImage picture = test::SamplePicture(kind.format);
+    if (kind.format == QImage::Format_ARGB32) picture.setPixel(40, 20, qRgba(0, 0, 0, 0));
+    if (kind.format == QImage::Format_Indexed8) picture.setColor(255, qRgba(0, 0, 0, 0));  // a tRNS chunk
+    Write(QStringLiteral("png_rows"), QLatin1String(kind.name), test::Encoded(picture, "PNG"));
+  }
+  const auto grey = [](int x, int y) { return static_cast<png_byte>(x * 11 + y * 5); };
+  Write(QStringLiteral("png_rows"), QStringLiteral("interlaced.png"), test::GreyPng(37, 23, grey, true));
+  Write(QStringLiteral("png_rows"), QStringLiteral("interlaced_tiny.png"), test::GreyPng(3, 2, grey, true));
+}
+
 }  // namespace
 }  // namespace qlt::fuzz
 
@@ -198,6 +219,7 @@ int main(int argc, char** argv) {
   qlt::fuzz::WritePageFiles();
   qlt::fuzz::WriteDotFonts();
   qlt::fuzz::WritePictures();
+  qlt::fuzz::WritePngRows();
   std::puts("seeds written to " QUILLET_FUZZ_INPUTS "/corpus");
   return 0;
 }

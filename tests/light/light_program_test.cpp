@@ -14,6 +14,7 @@
 #include "tests/light/light_fixture.h"
 #include "tests/editor/sample_paths.h"
 #include "tests/support/dialog_shot_checks.h"
+#include "tests/support/fifo_file.h"
 #include "tests/support/required_tools.h"
 #include "tests/support/x_keyboard.h"
 #include "tests/support/xvfb_server.h"
@@ -151,6 +152,20 @@ TEST_F(LightProgramTest, TheFirstKeysGoToTheGridAndTheMenuShowsAboutAndTheOption
   EXPECT_EQ(light.waitForExit(), 0);
   EXPECT_EQ(test::StoredLotData(document), typed);
   EXPECT_EQ(folders.setting(QStringLiteral("Language")), QStringLiteral("1"));
+}
+
+// A FIFO where the settings file should be, which once held the program before its window: it
+// starts on its defaults, says so once, shows its window and ends, never waiting on the FIFO.
+TEST_F(LightProgramTest, AFifoForTheSettingsFileLeavesTheProgramToStartAndEnd) {
+  ASSERT_TRUE(QFile::remove(folders.settingsFile()));
+  const test::FifoFile fifo(folders.settingsFile());
+  ASSERT_TRUE(fifo.made());
+  QuilletProgram light(server.display(), folders, {fixture}, kLight);
+  pressIn(kMessageBox, {QStringLiteral("Return")});  // the settings file is refused
+  ASSERT_TRUE(waitUntilGone(kMessageBox));
+  ASSERT_FALSE(x.waitForWindow(kFixtureWindow).isEmpty()) << "the window never came";
+  endProgram(light, kFixtureWindow);
+  EXPECT_FALSE(fifo.readerWaited());
 }
 
 }  // namespace

@@ -148,6 +148,28 @@ TEST_F(LightWindowTest, AFailedWriteBackBeforeAnotherOpenShowsMessage53) {
   EXPECT_EQ(messages.numbers(), std::vector<int>{53});
 }
 
+// While the window is open, the document's name is given to a link to another of the user's
+// files: the end writes nothing through it. The user is told and asked where to save; with the
+// box cancelled, the document is not written anywhere (message 53) and the link's file is as it
+// was.
+TEST_F(LightWindowTest, TheEndNeverWritesTheDocumentBackThroughALinkPutInItsPlace) {
+  start(document);
+  typeLotData(QStringLiteral("LOT-9"));
+  const QString keys = dir.filePath(QStringLiteral("authorized_keys"));
+  test::WriteBytes(keys, "ssh-ed25519 AAAA mine");
+  ASSERT_TRUE(QFile::remove(document));
+  ASSERT_TRUE(QFile::link(keys, document));
+  c().cmdCancel->click();  // message 119: OK, the end
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(test::FileBytes(keys), QByteArray("ssh-ed25519 AAAA mine"));
+  EXPECT_TRUE(QFileInfo(document).isSymLink());
+  ASSERT_EQ(messages.shown.size(), 3u);
+  EXPECT_EQ(messages.shown[0].number, 119);
+  EXPECT_TRUE(messages.shown[1].text.contains(document));
+  EXPECT_EQ(messages.shown[2].number, 53);
+  EXPECT_EQ(scripted.asked.size(), 1u);
+}
+
 TEST_F(LightWindowTest, CancelStoresTheWindowsChoicesAndTheEndWritesTheDocumentBack) {
   start(document);
   typeLotData(QStringLiteral("LOT-9"));

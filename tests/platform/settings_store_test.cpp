@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include "platform/settings_store.h"
+#include "tests/support/fifo_file.h"
 #include "tests/support/private_folders.h"
 
 namespace qlt {
@@ -43,6 +45,31 @@ TEST(SettingsStore, AFailedWriteKeepsTheOldFile) {
 
 namespace qlt {
 namespace {
+
+// A FIFO or a folder at the file's name is no settings file: nothing is read
+// from it or written to it, and nothing waits on it; the programs are told it is refused.
+TEST(SettingsStore, OnlyARegularFileOrNoneIsReadAndWritten) {
+  test::PrivateFolders folders;
+  const QString path = SettingsStore::filePath();
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+  EXPECT_FALSE(SettingsStore::fileRefused());
+  {
+    const test::FifoFile fifo(path);
+    ASSERT_TRUE(fifo.made());
+    EXPECT_TRUE(SettingsStore::fileRefused());
+    EXPECT_FALSE(SettingsStore::write(QString(), QStringLiteral("Unit"), QStringLiteral("1")));
+    EXPECT_FALSE(SettingsStore::read(QString(), QStringLiteral("Unit")).has_value());
+    EXPECT_TRUE(SettingsStore::valueNames(QString()).isEmpty());
+    EXPECT_FALSE(SettingsStore::remove(QStringLiteral("Group")));
+    EXPECT_FALSE(fifo.readerWaited());
+  }
+  ASSERT_TRUE(QDir().mkpath(path));
+  EXPECT_TRUE(SettingsStore::fileRefused());
+  EXPECT_FALSE(SettingsStore::write(QString(), QStringLiteral("Unit"), QStringLiteral("1")));
+  ASSERT_TRUE(QDir().rmdir(path));
+  EXPECT_TRUE(SettingsStore::write(QString(), QStringLiteral("Unit"), QStringLiteral("1")));
+  EXPECT_EQ(SettingsStore::read(QString(), QStringLiteral("Unit")), QStringLiteral("1"));
+}
 
 TEST(SettingsStore, ReportsAWriteThatCannotBeStored) {
   test::PrivateFolders folders;

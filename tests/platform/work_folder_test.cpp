@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include "platform/work_folder.h"
 #include "tests/support/probe_process.h"
@@ -45,11 +48,36 @@ TEST(WorkFolder, StoredPathsResolveInsideOnly) {
   EXPECT_FALSE(WorkFolder::contains(root + QStringLiteral("-other/x.bmp")));
 }
 
-TEST(WorkFolder, IsMadeAgainAfterRemoval) {
+TEST(WorkFolder, IsMadeAgainUnderANewNameAfterRemoval) {
   const QString before = WorkFolder::slotPath(2);
   WorkFolder::remove();
   EXPECT_FALSE(QFileInfo::exists(before));
-  EXPECT_TRUE(QFileInfo(WorkFolder::slotPath(2)).isDir());
+  const QString after = WorkFolder::slotPath(2);
+  EXPECT_TRUE(QFileInfo(after).isDir());
+  EXPECT_NE(after, before);
+}
+
+// The folder held open from the moment it was made: a folder or a link put in its place is
+// never written into, and removing the work folder empties nothing but the folder it made.
+TEST(WorkFolder, AFolderSwappedInUnderItsNameIsNeitherUsedNorEmptied) {
+  QTemporaryDir elsewhere;
+  const QString kept = elsewhere.filePath(QStringLiteral("keep.txt"));
+  QFile file(kept);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write("kept") == 4);
+  file.close();
+  const QString made = WorkFolder::path();
+  const QByteArray name = QFile::encodeName(made);
+  const QByteArray moved = name + ".moved";
+  ASSERT_EQ(::rename(name.constData(), moved.constData()), 0);
+  ASSERT_EQ(::symlink(QFile::encodeName(elsewhere.path()).constData(), name.constData()), 0);
+
+  const QString now = WorkFolder::slotPath(1);
+  EXPECT_FALSE(now.startsWith(made + QLatin1Char('/'))) << now.toStdString();
+  WorkFolder::remove();
+  EXPECT_TRUE(QFileInfo(kept).isFile());
+  EXPECT_TRUE(QFileInfo(made).isSymLink());
+  ::unlink(name.constData());
+  QDir(QFile::decodeName(moved)).removeRecursively();
 }
 
 }  // namespace

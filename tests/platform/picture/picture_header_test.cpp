@@ -1,12 +1,19 @@
-// Bits per pixel, size and resolution as each format's header states them.
+// Bits per pixel, size and resolution as each format's header states them, looked for among the
+// first records and within the first 16 MiB of a file of at most the size a picture file may
+// have, a step at a time.
 
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
+#include "platform/picture/picture_file.h"
 #include "platform/picture/picture_header.h"
+#include "platform/picture/picture_limits.h"
 #include "platform/screen_metrics.h"
 #include "tests/platform/picture/picture_fixtures.h"
+#include "tests/support/bytes_read.h"
 
 namespace qlt {
 namespace {
@@ -204,6 +211,79 @@ TEST(PictureHeader, SizeInTwipsAtTheFilesResolutionOrTheScreens) {
   EXPECT_EQ(PictureSizeTwips(header), QSizeF(2880, 720));
 
   EXPECT_TRUE(PictureSizeTwips(PictureHeader{}).isEmpty());
+}
+
+// A JPEG of `count` comment segments of `bytes` bytes of text each (at most 65533), then the
+// frame header of the 70 x 40 picture of Jpeg().
+QByteArray JpegAfterComments(qsizetype count, int bytes) {
+  QByteArray comment("\xFF\xFE", 2);
+  Put16Be(comment, static_cast<uint32_t>(bytes + 2));
+  comment += QByteArray(bytes, 'c');
+  return QByteArray("\xFF\xD8", 2) + comment.repeated(count) + Jpeg(1, 8).sliced(2);
+}
+
+// A frame header is looked for among the first thousand records and the first 16 MiB of a file
+// only: one behind more records or more bytes is not found (the picture then cannot be read),
+// and no more than those 16 MiB are read, from the file or from its bytes in memory.
+TEST(PictureHeader, IsLookedForAmongTheFirstRecordsAndMebibytesOnly) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("comments.jpg"));
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    QSize size;
+  } cases[] = {
+      {"after 1000 empty comments", JpegAfterComments(1000, 0), {70, 40}},
+      {"after 2000 empty comments", JpegAfterComments(2000, 0), {}},
+      {"after 4 MB of comments", JpegAfterComments(64, 65533), {70, 40}},
+      {"after 20 MB of comments", JpegAfterComments(320, 65533), {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(test::WriteFile(path, c.bytes));
+    const test::BytesRead read;
+    const PictureHeader header = ReadPictureHeader(path);
+    EXPECT_LE(read.count(), (int64_t{16} << 20) + (int64_t{128} << 10));
+    EXPECT_EQ(header.type, PictureFileType::kJpeg);
+    EXPECT_EQ(header.size, c.size);
+    EXPECT_EQ(PictureHeaderOfBytes(c.bytes).size, c.size);
+    if (c.size.isEmpty()) {
+      EXPECT_TRUE(LoadPicture(path).isNull());
+    }
+  }
+}
+
+// A file larger than a picture file may be is not read at all, not even for its header.
+TEST(PictureHeader, AFileLargerThanAPictureFileMayBeIsNotRead) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("huge.png"));
+  ASSERT_TRUE(test::WriteFile(path, Png(8, 2)));
+  ASSERT_EQ(::truncate(QFile::encodeName(path).constData(), kMaxPictureFileBytes + 1), 0);  // a hole: no disk
+  const test::BytesRead read;
+  EXPECT_EQ(ReadPictureHeader(path).type, PictureFileType::kUnknown);
+  EXPECT_TRUE(LoadPicture(path).isNull());
+  EXPECT_LT(read.count(), 64 << 10);
+}
+
+// Loading a picture gives the header it read with it, the same as reading the header alone.
+TEST(PictureHeader, LoadingAPictureGivesItsHeader) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("sample.png"));
+  QImage sample = test::SamplePicture(QImage::Format_Grayscale8);
+  sample.setDotsPerMeterX(11811);
+  sample.setDotsPerMeterY(11811);
+  ASSERT_TRUE(test::WriteFile(path, test::Encoded(sample, "PNG")));
+  PictureHeader loaded;
+  ASSERT_FALSE(LoadPicture(path, 0, {}, &loaded).isNull());
+  const PictureHeader read = ReadPictureHeader(path);
+  EXPECT_EQ(loaded.type, PictureFileType::kPng);
+  EXPECT_EQ(loaded.bitsPerPixel, 8);
+  EXPECT_EQ(loaded.size, sample.size());
+  EXPECT_EQ(loaded.dpiX, 300);
+  EXPECT_EQ(loaded.type, read.type);
+  EXPECT_EQ(loaded.bitsPerPixel, read.bitsPerPixel);
+  EXPECT_EQ(loaded.size, read.size);
+  EXPECT_EQ(loaded.dpiX, read.dpiX);
 }
 
 }  // namespace

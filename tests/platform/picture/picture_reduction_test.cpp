@@ -1,6 +1,7 @@
 // A picture decoded for a known number of pixels: one with more is decoded evenly smaller,
 // keeping its shape and what it shows, at a resolution lowered in step; the largest picture the
-// limits allow costs a few megabytes, and a metafile that claims a huge box costs what is drawn.
+// limits allow costs a few megabytes, a damaged one is missing without being decoded whole, and
+// a metafile that claims a huge box costs what is drawn.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "platform/picture/png_reduced.h"
 #include "platform/picture/wmf_player.h"
 #include "tests/platform/picture/large_png.h"
+#include "tests/platform/picture/picture_file_test.h"
 #include "tests/platform/picture/picture_fixtures.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/picture_ink.h"
@@ -26,28 +28,8 @@ using test::kSampleHeight;
 using test::kSampleWidth;
 using test::Light;
 
-
-// What a reduced sample shows: its block (the top-left quarter of the top-left quarter) dark,
-// the rest light.
-void ExpectSampleShown(const QImage& picture) {
-  ASSERT_FALSE(picture.isNull());
-  const double across = double(picture.width()) / kSampleWidth;
-  const double down = double(picture.height()) / kSampleHeight;
-  EXPECT_TRUE(Dark(picture, int(kSampleBlock.center().x() * across), int(kSampleBlock.center().y() * down)));
-  EXPECT_TRUE(Light(picture, picture.width() - 1, picture.height() - 1));
-  EXPECT_TRUE(Light(picture, picture.width() / 2, picture.height() / 2));
-}
-
-class PictureReductionTest : public ::testing::Test {
- protected:
-  QString write(const QString& name, const QByteArray& bytes) {
-    const QString path = folder_.filePath(name);
-    EXPECT_TRUE(test::WriteFile(path, bytes));
-    return path;
-  }
-
-  QTemporaryDir folder_;
-};
+using PictureReductionTest = test::PictureFileTest;
+using test::ExpectSampleShown;
 
 TEST(PictureScale, ReducedEvenlyUntilOneSideReachesWhatIsNeeded) {
   struct Case {
@@ -99,18 +81,35 @@ TEST_F(PictureReductionTest, EveryKindOfPngReducesToWhatItShows) {
   }
 }
 
-TEST_F(PictureReductionTest, InterlacedPngReducesFromItsLastPassOrGoesWhole) {
-  const QByteArray png = test::LargeGreyPng(kSampleWidth, kSampleHeight, kSampleBlock, true);
-  const QString path = write(QStringLiteral("interlaced"), png);
-  // Half the rows or fewer: from the last pass alone.
-  const QImage half = DecodeReducedPng(png, {kSampleWidth / 2, kSampleHeight / 2});
-  ASSERT_EQ(half.size(), QSize(kSampleWidth / 2, kSampleHeight / 2));
-  ExpectSampleShown(half);
-  // More rows than the last pass holds: our reader declines, GraphicsMagick reads it whole.
-  EXPECT_TRUE(DecodeReducedPng(png, {kSampleWidth - 1, kSampleHeight - 1}).isNull());
-  const QImage most = LoadPicture(path, 0, {kSampleWidth - 8, kSampleHeight - 4});
-  EXPECT_EQ(most.size(), QSize(kSampleWidth - 8, kSampleHeight - 4));
-  ExpectSampleShown(most);
+// An interlaced file reduced to no more rows than its last pass holds gives what that pass (the
+// odd rows) gives in order; to more rows, every pass summed, what all the rows give in order:
+// each reduced pixel the rounded mean of the source pixels that fall on it.
+TEST_F(PictureReductionTest, InterlacedPngReducesAsTheSameRowsInOrderDo) {
+  constexpr int kWidth = 203;
+  constexpr int kHeight = 117;
+  const auto grey = [](int x, int y) -> png_byte { return static_cast<png_byte>((x * 7 + y * 13 + x * y) % 256); };
+  const QByteArray interlaced = test::GreyPng(kWidth, kHeight, grey, true);
+  const QByteArray allRows = test::GreyPng(kWidth, kHeight, grey);
+  const QByteArray oddRows = test::GreyPng(kWidth, kHeight / 2, [&](int x, int y) { return grey(x, 2 * y + 1); });
+  const struct {
+    QSize size;
+    const QByteArray& sameAs;
+  } cases[] = {
+      {{kWidth / 2, kHeight / 2}, oddRows},          {{20, 11}, oddRows},
+      {{kWidth, 1}, oddRows},                        {{kWidth / 2, kHeight / 2 + 1}, allRows},
+      {{kWidth - 1, kHeight - 1}, allRows},          {{kWidth * 3 / 4, kHeight * 3 / 4}, allRows},
+      {{kWidth, kHeight}, allRows},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.size.width() << "x" << c.size.height());
+    const QImage expected = DecodeReducedPng(c.sameAs, c.size);
+    ASSERT_EQ(expected.size(), c.size);
+    EXPECT_EQ(DecodeReducedPng(interlaced, c.size), expected);
+  }
+  // Through the picture layer, the picture's shape kept.
+  const QSize needed(kWidth - 8, kHeight - 4);
+  EXPECT_EQ(LoadPicture(write(QStringLiteral("interlaced"), interlaced), 0, needed),
+            DecodeReducedPng(allRows, ReducedPictureSize({kWidth, kHeight}, needed)));
 }
 
 TEST_F(PictureReductionTest, DamagedPngIsRefusedByOurReader) {
@@ -136,16 +135,24 @@ TEST_F(PictureReductionTest, LargestPngDecodesToWhatIsNeededInLittleMemory) {
   EXPECT_LT(memory.growth(), int64_t{64} << 20);
 }
 
-// A damaged PNG of the largest size, which our reader cannot reduce, is missing: never decoded
-// whole by GraphicsMagick, which would take half a gigabyte to find the damage again.
+// A damaged PNG of the largest size, interlaced or not, needed smaller is missing: never decoded
+// whole (GraphicsMagick would take two thirds of a gigabyte and more than a second a load to
+// find the damage again).
 TEST_F(PictureReductionTest, DamagedLargestPngIsMissingWithoutBeingDecodedWhole) {
-  const QByteArray whole = test::LargeGreyPng(8192, 8192, {0, 0, 4096, 4096});
-  const QByteArray damaged = whole.first(whole.size() * 3 / 4);  // cut short in its pixel data
-  const QString path = write(QStringLiteral("damaged.png"), damaged);
-  ASSERT_TRUE(DecodeReducedPng(damaged, {567, 284}).isNull());
-  const test::ResidentGrowth memory;
-  EXPECT_TRUE(LoadPicture(path, 0, {567, 284}).isNull());
-  EXPECT_LT(memory.growth(), int64_t{64} << 20);
+  for (const bool interlaced : {false, true}) {
+    SCOPED_TRACE(interlaced ? "interlaced" : "rows in order");
+    const QByteArray whole = test::LargeGreyPng(8192, 8192, {0, 0, 4096, 4096}, interlaced);
+    const QString path = write(QStringLiteral("damaged.png"), whole.first(whole.size() * 3 / 4));  // cut short
+    const test::ResidentGrowth memory;
+    EXPECT_TRUE(LoadPicture(path, 0, {567, 284}).isNull());
+    EXPECT_LT(memory.growth(), int64_t{64} << 20);
+  }
+  // Needed with more rows than an interlaced file's last pass holds: every pass summed, and still
+  // missing.
+  const QByteArray small = test::LargeGreyPng(kSampleWidth, kSampleHeight, kSampleBlock, true);
+  const QString path = write(QStringLiteral("damaged.png"), small.first(small.size() * 3 / 4));
+  EXPECT_TRUE(LoadPicture(path, 0, {kSampleWidth - 2, kSampleHeight - 2}).isNull());
+  EXPECT_FALSE(LoadPicture(write(QStringLiteral("whole.png"), small), 0, {kSampleWidth - 2, kSampleHeight - 2}).isNull());
 }
 
 // The other formats: JPEG decoded small by its coder, BMP (an 8192 x 4096 RLE bitmap of a few

@@ -1,9 +1,9 @@
 #pragma once
-// The GS1 application identifiers and the form of their data, as the GS1 General
-// Specifications set them: how many digits an identifier has (its first two digits say), which
-// identifiers are known, and of what parts each one's data is made: digits or characters of one
-// of GS1's character sets, of a fixed length or up to a most, some carrying a check digit, a date
-// or a time. The checks of the data in these forms are in gs1_element_check.h.
+// The GS1 application identifiers and the form of their data, as GS1 publishes them: how many
+// digits an identifier has (its first two digits say), which identifiers are known, and of what
+// parts each one's data is made: digits or characters of one of GS1's character sets, of a fixed
+// length or up to a most, some carrying a check digit, a date or a time. The checks of the data
+// in these forms are in gs1_element_check.h.
 
 #include <QStringView>
 #include <optional>

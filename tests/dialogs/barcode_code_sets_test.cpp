@@ -80,6 +80,8 @@ TEST_F(BarcodeCodeSetsTest, EachCodeSetTakesItsWholeTableKeyByKeyAndPrintsIt) {
       {"code set B: codes 65 to 95", 1, u"ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_"_s, u"ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_"_s},
       {"code set B: codes 96 to 127", 1, u"`abcdefghijklmnopqrstuvwxyz{|}~@<DEL>"_s,
        u"`abcdefghijklmnopqrstuvwxyz{|}~\x7F"_s},
+      // FNC2 and FNC3 are no characters to a reader; FNC4 makes the next one 128 codes higher.
+      {"code set B: FNC2 to FNC4", 1, u"ab@<FNC2>cd@<FNC3>ef@<FNC4>A"_s, u"abcdef\u00C1"_s},
       {"code set C: digit pairs and FNC1, and a change of set", 2, u"0123456789@<FNC1>9876@<B>Ab"_s,
        u"0123456789\x1D" "9876Ab"_s},
   };

@@ -6,7 +6,9 @@
 #include <optional>
 
 #include "content/bar_drawing_values.h"
+#include "content/barcode_data_faults.h"
 #include "content/code128_auto_sets.h"
+#include "content/ean_upc_data_faults.h"
 #include "content/escape_notation.h"
 #include "core/bar_types.h"
 #include "core/cp932.h"
@@ -16,7 +18,6 @@
 #include "platform/barcode/bar_entry_points.h"
 #include "platform/barcode/symbol_painter.h"
 #include "symbology/barcode_data.h"
-#include "symbology/ctrl_code_table.h"
 
 namespace qlt {
 
@@ -49,31 +50,13 @@ class BarTarget {
   QImage* picture_;
 };
 
-// JAN, EAN and UPC: the library's kind, the add-on's digits and its first character in the
-// data (counted from 1), and whether the number-system digit "0" goes in front (UPC-E).
-struct JanForm {
-  int kind;
-  int addOnDigits;
-  int addOnStart;
-  bool upcE;
-};
-
-std::optional<JanForm> JanFormOf(int16_t type) {
-  switch (type) {
-    case BarType::kJan8: return JanForm{8, 0, 0, false};
-    case BarType::kJan8AddOn2: return JanForm{8, 2, 8, false};
-    case BarType::kJan8AddOn5: return JanForm{8, 5, 8, false};
-    case BarType::kJan13: return JanForm{12, 0, 0, false};
-    case BarType::kJan13AddOn2: return JanForm{12, 2, 13, false};
-    case BarType::kJan13AddOn5: return JanForm{12, 5, 13, false};
-    case BarType::kUpcA: return JanForm{13, 0, 0, false};
-    case BarType::kUpcAAddOn2: return JanForm{13, 2, 12, false};
-    case BarType::kUpcAAddOn5: return JanForm{13, 5, 12, false};
-    case BarType::kUpcE: return JanForm{6, 0, 0, true};
-    case BarType::kUpcEAddOn2: return JanForm{6, 2, 7, true};
-    case BarType::kUpcEAddOn5: return JanForm{6, 5, 7, true};
-    default: return std::nullopt;
-  }
+// The kind of JAN, EAN and UPC the bar entry point takes: 8 EAN-8, 12 EAN-13, 13 UPC-A, 6 UPC-E.
+int JanKind(const EanUpcForm& form) {
+  constexpr int kEan8Digits = 7;
+  constexpr int kEan13Digits = 12;
+  if (form.upcE) return 6;
+  if (form.mainDigits == kEan8Digits) return 8;
+  return form.mainDigits == kEan13Digits ? 12 : 13;
 }
 
 // A start or stop character as the byte of its code.
@@ -82,30 +65,19 @@ int CharacterByte(const QString& text) {
   return static_cast<uint8_t>(AnsiCode(text.front().unicode()).value_or(0));
 }
 
-// Whether the data of a type of any length is within the longest the type takes (escapes count
-// as the characters they stand for): longer data makes no symbol, so that a symbol and the work
-// of making it stay bounded whatever a document or a client holds. JAN, EAN, UPC and SSCC-18
-// take a fixed number of digits, which their encoders check.
-bool WithinTypeLength(int16_t barType, const QString& data) {
-  const BarTypeInfo* info = FindBarType(barType);
-  if (info == nullptr || info->maxLength <= 0 || data.size() <= info->maxLength) return true;
-  if (BarTypeHas(barType, BarCap::kEanUpc) || barType == BarType::kSscc18) return true;
-  // An escape stands for at most one character.
-  if (!BarTypeHas(barType, BarCap::kEscapes) || data.size() > info->maxLength * kLongestEscape) return false;
-  return ResolveEscapes(data).size() <= info->maxLength;
-}
-
 int DrawByType(const PartsRec& part, const BarDrawingValues& v, const BarTarget& target) {
-  if (!WithinTypeLength(part.iBarType, v.data)) return kBarNotEncodable;
+  // Data the symbol would not carry as written is no symbol, however it reached the part.
+  if (FindPreparedBarDataFault(part, v.data)) return kBarNotEncodable;
   const QString& font = v.font;
   const QColor& ink = v.bar;
   const QColor& white = v.white;
   const int rotation = part.iRotation;
 
-  if (const std::optional<JanForm> jan = JanFormOf(part.iBarType)) {
-    const QString data = jan->upcE ? QStringLiteral("0") + v.data : v.data;
-    const QString addOn = jan->addOnDigits > 0 ? v.data.mid(jan->addOnStart - 1, jan->addOnDigits) : QString();
-    return target.draw(JanGDI, JanMETA, jan->kind, jan->addOnDigits, v.h, v.n, data, static_cast<int>(data.size()),
+  if (const std::optional<EanUpcForm> jan = EanUpcFormOf(part.iBarType)) {
+    const QString addOn = v.data.right(jan->addOnDigits);
+    const bool numberSystemLeftOut = jan->upcE && v.data.size() - addOn.size() == jan->mainDigits;
+    const QString data = numberSystemLeftOut ? QStringLiteral("0") + v.data : v.data;
+    return target.draw(JanGDI, JanMETA, JanKind(*jan), jan->addOnDigits, v.h, v.n, data, static_cast<int>(data.size()),
                        addOn, static_cast<int>(addOn.size()), static_cast<int>(part.iJanBarH), v.c, rotation, v.m,
                        v.k, font, v.fw, v.fh, ink, white, white, ink);
   }

@@ -1,9 +1,8 @@
 #include "content/escape_notation.h"
 
+#include "content/escape_faults.h"
 #include "core/bar_types.h"
-#include "core/cp932.h"
 #include "symbology/ctrl_code_table.h"
-#include "symbology/key_rejection.h"
 
 namespace qlt {
 
@@ -16,13 +15,6 @@ bool IsDoubleAt(QStringView text, qsizetype i) {
 // Rows whose escape the internal form holds as a raw character, and FNC1.
 bool IsInternalRow(int row) {
   return (row >= 1 && row <= kCtrlCodeDelRow) || row == kCtrlCodeFnc1Row;
-}
-
-bool AllDigits(QStringView text) {
-  for (const QChar c : text) {
-    if (c < u'0' || c > u'9') return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -128,54 +120,13 @@ int16_t GetCodeSet(QStringView text, int16_t n) {
 }
 
 int16_t CheckEscapeItem(QStringView text, qsizetype position, int16_t& set) {
-  if (position < 0 || position >= text.size()) return -1;
-  if (IsDoubleAt(text, position)) return set == CodeSet::kC ? -1 : 2;
-  const qsizetype close = EscapeClose(text, position);
-  if (close < 0) return -1;
-  const int row = FindCtrlCodeRow(text.sliced(position, close - position + 1));
-  if (row < 0) return -1;
-  const auto length = static_cast<int16_t>(close - position + 1);
-  if (row >= kCtrlCodeSetARow && row <= kCtrlCodeSetARow + CodeSet::kC) {
-    set = static_cast<int16_t>(row - kCtrlCodeSetARow);
-    return length;
-  }
-  if (row == kCtrlCodeMod10Row) return AllDigits(text.first(position)) ? length : -1;
-  if (row == kCtrlCodeFnc1Row) return length;
-  return set == CodeSet::kA ? length : -1;
+  return EscapeItemLength(text, position, set, EscapedSymbol::kCode128);
 }
 
 int16_t CheckEscapeText(QStringView text, int16_t startSet, int16_t fullAsciiFlag) {
-  constexpr QStringView kEscapeLetters = u"ABC<>MOD";
-  constexpr int16_t kBarcodeKind = 2;
-  int16_t set = startSet;
-  int digits = 0;
-  qsizetype position = 0;
-  while (true) {
-    while (position < text.size() && text[position] == u'@') {
-      const int16_t length = CheckEscapeItem(text, position, set);
-      if (length < 0) return -1;
-      position += length;
-    }
-    if (position >= text.size()) break;
-
-    const QChar c = text[position];
-    const std::optional<int16_t> code = AnsiCode(c.unicode());
-    const bool rejected =
-        !code || (fullAsciiFlag == 0 ? IsKeyRejected(kBarcodeKind, BarType::kCode128, *code, set)
-                                     : IsKeyRejected(kBarcodeKind, BarType::kCode93, *code, CodeSet::kA)) == 1;
-    int16_t error = rejected ? -1 : 0;
-    if (set == CodeSet::kC) {
-      // The key filter lets these through in set C only so that escapes can be typed.
-      if (kEscapeLetters.contains(c)) error = -1;
-      ++digits;
-    } else {
-      if (digits % 2 != 0) error = -2;
-      digits = 0;
-    }
-    if (error != 0) return error;
-    ++position;
-  }
-  return digits % 2 != 0 ? -2 : 0;
+  const std::optional<EscapeFault> fault =
+      FindEscapeFault(text, startSet, fullAsciiFlag == 1 ? EscapedSymbol::kFullAscii : EscapedSymbol::kCode128);
+  return fault ? fault->result : int16_t{0};
 }
 
 }  // namespace qlt

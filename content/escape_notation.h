@@ -31,12 +31,14 @@ QString CtrlCharToEscape(QStringView text);
 int16_t GetCodeSet(QStringView text, int16_t n);
 
 // The length of the escape starting at the "@" at index `position` (0-based), or -1 when it is
-// not valid in the current set. "@<A>", "@<B>" and "@<C>" update `set`.
+// not valid in the current set of Code 128 (escape_faults.h). "@<A>", "@<B>" and "@<C>" update
+// `set`.
 int16_t CheckEscapeItem(QStringView text, qsizetype position, int16_t& set);
 
 // 0 valid, -1 a character or escape that is not allowed, -2 an odd number of digits in a stretch
-// of code set C. startSet is the part's Code128Set; fullAsciiFlag is 0 for Code 128 and
-// EAN-128 data, 1 for CODE-93 and CODE-39 FULL ASCII data.
+// of code set C: FindEscapeFault (escape_faults.h) in numbers. startSet is the part's
+// Code128Set; fullAsciiFlag is 0 for Code 128 and EAN-128 data, 1 for CODE-93 and CODE-39 FULL
+// ASCII data.
 int16_t CheckEscapeText(QStringView text, int16_t startSet, int16_t fullAsciiFlag);
 
 }  // namespace qlt

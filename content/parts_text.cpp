@@ -1,7 +1,7 @@
 #include "content/parts_text.h"
 
+#include "content/bar_data_keys.h"
 #include "content/date_text.h"
-#include "content/escape_notation.h"
 #include "core/bar_types.h"
 #include "core/cp932.h"
 #include "core/document_slots.h"
@@ -155,16 +155,12 @@ int16_t IsPartsKeyRejected(int16_t n, int16_t key, QStringView text, int caret) 
     case PartKind::kText:
       mode = HasDoubleByte(part.sFontName);
       break;
-    case PartKind::kBarcode:
-      mode = part.iBarType;
-      if (BarTypeHas(part.iBarType, BarCap::kCodeSets)) {
-        const auto count = static_cast<int16_t>(qBound(-32768, caret, 32767));
-        variant = GetCodeSet(text, count);
-        if (variant == -1) variant = part.iCode128Set;
-      } else if (BarTypeHas(part.iBarType, BarCap::kDataBar)) {
-        variant = part.bRssCom;
-      }
-      break;
+    case PartKind::kBarcode: {
+      const int16_t partVariant = BarTypeHas(part.iBarType, BarCap::kCodeSets) ? part.iCode128Set
+                                  : BarTypeHas(part.iBarType, BarCap::kDataBar) ? int16_t{part.bRssCom}
+                                                                                : int16_t{0};
+      return IsBarDataKeyRejected(part.iBarType, partVariant, key, text.left(qMax(0, caret))) == 1 ? -1 : 0;
+    }
     case PartKind::kBar2D:
       mode = part.iQrMode;
       variant = part.iBar2DKind >= 0 && part.iBar2DKind <= kQrKindLast ? 0 : 1;

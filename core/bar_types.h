@@ -82,7 +82,8 @@ struct BarTypeInfo {
   const char16_t* japaneseName = u"";
   const char16_t* englishName = u"";
   uint32_t caps = 0;  // BarCap flags
-  // The longest data the type takes, in bytes; with a composite part for DataBar types.
+  // The longest data the type takes, in bytes; with a composite part for DataBar types. JAN,
+  // EAN and UPC count their check digit (which may be typed) and, for UPC-E, its number system.
   int16_t maxLength = 0;
   int16_t maxLengthComposite = 0;
 };

@@ -7,9 +7,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
-#include "content/barcode_drawing.h"
-#include "content/barcode_print_data.h"
-#include "content/escape_notation.h"
+#include "content/barcode_data_faults.h"
 #include "content/linked_data.h"
 #include "core/bar_types.h"
 #include "core/document_slots.h"
@@ -21,9 +19,7 @@
 #include "dialogs/ok_checks.h"
 #include "dialogs/numbering_frame.h"
 #include "platform/message_box.h"
-#include "symbology/barcode_data.h"
 #include "symbology/barcode_dialog_transfer.h"
-#include "symbology/databar_image.h"
 
 namespace qlt {
 
@@ -34,9 +30,7 @@ constexpr int kModeVariable = 1;
 constexpr int kModeLink = 2;
 
 enum Message : int16_t {
-  kRssEncodingMessage = 5,
   kNoDataMessage = 100,
-  kWrongDataMessage = 122,
   kEvenDigitsMessage = 123,
   kOddDigitsMessage = 126,
   kLimitedFirstDigitMessage = 138,
@@ -53,45 +47,24 @@ bool BarcodePartDialog::prepareFields() {
 bool BarcodePartDialog::checkSymbolData(bool linked) {
   const QString typed = txtData->text();
   const int16_t type = chosenBarType();
-  const auto stop = [this](int16_t message) {
-    ShowMessage(message, kButtonsOk);
-    FocusIfEnabled(txtData);
-    return false;
-  };
-  // Code 128 and EAN128 follow their code set unless it is AUTO; CODE-93 and CODE-39 FULL
-  // ASCII are always checked, from code set A.
-  const bool code128 = BarTypeHas(type, BarCap::kCodeSets) && cmbCode->currentIndex() != CodeSet::kAuto;
-  const bool fullAscii = BarTypeHas(type, BarCap::kFullAscii);
-  if (code128 || fullAscii) {
-    const int16_t result = CheckEscapeText(typed, fullAscii ? int16_t{0} : static_cast<int16_t>(cmbCode->currentIndex()),
-                                           fullAscii ? int16_t{1} : int16_t{0});
-    if (result == -1) return stop(kWrongDataMessage);
-    // A check option of set C adds a digit: an odd number of typed digits is then complete.
-    // Linked data is held to even digits whatever the option.
-    if (result == -2 && (linked || cmbChkDejit->currentIndex() == 0)) return stop(kEvenDigitsMessage);
-  }
   if (type == BarType::kItf) {
     const bool odd = typed.size() % 2 != 0;
-    if (odd && optChkDeji.chosen() == 0) return stop(kEvenDigitsMessage);
-    if (!odd && optChkDeji.chosen() == 1) return stop(kOddDigitsMessage);
+    if (odd && optChkDeji.chosen() == 0) return refuse(kEvenDigitsMessage, txtData);
+    if (!odd && optChkDeji.chosen() == 1) return refuse(kOddDigitsMessage, txtData);
   }
-  if (type == BarType::kDataBarLimited && !typed.startsWith(u'0') && !typed.startsWith(u'1')) return stop(kLimitedFirstDigitMessage);
-  if (BarTypeHas(type, BarCap::kDataBar)) {
-    if (TestRssData(cmbBarType->currentText(), typed) != 0) return stop(kRssEncodingMessage);
-    if (HasRssEscape(typed) != 0) return stop(kWrongDataMessage);
+  if (type == BarType::kDataBarLimited && !typed.startsWith(u'0') && !typed.startsWith(u'1')) {
+    return refuse(kLimitedFirstDigitMessage, txtData);
   }
-  // Pasted data passes the same character checks as typed keys, where the escape check has not
-  // judged every character already (it takes the escapes that typing cannot write).
-  if (!linked && !code128 && !fullAscii) {
-    for (int i = 0; i < typed.size(); ++i) {
-      if (!dataKeyAccepted(typed[i], typed, i)) return stop(kWrongDataMessage);
-    }
-  }
-  // A symbol is never stored that its data cannot make: JAN, EAN and UPC digit counts, the
-  // type's characters, a check digit carried by the data.
+  // The data is judged as the part would draw it: its type, code set, check option, composite
+  // choice and numbering as the dialog sets them.
   PartsRec trial = iPartsNum_ >= 0 ? Parts(DocNo, iPartsNum_) : BlankPartsRec;
   GetBarcodePartsFromDlg(*this, trial);
-  if (!BarcodeDataEncodes(trial, PrepareBarcodeData(trial, typed))) return refuse(kWrongDataMessage, txtData);
+  trial.iNumbering = numbering->chkNubering->isChecked() ? int16_t{1} : int16_t{0};
+  // Linked data is held to pairs of digits in code set C whatever digit the check option adds.
+  const SetCCheckDigit checkDigit = linked ? SetCCheckDigit::kNotCounted : SetCCheckDigit::kCompletesPairs;
+  if (const std::optional<BarDataFault> fault = FindBarDataFault(trial, typed, checkDigit)) {
+    return refuse(fault->message, txtData, fault->reason);
+  }
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <cstdlib>
 
+#include "content/bar_data_keys.h"
 #include "content/escape_notation.h"
 #include "content/parts_text.h"
 #include "core/bar_types.h"
@@ -19,7 +20,6 @@
 #include "dialogs/barcode_layout.h"
 #include "dialogs/field_filter.h"
 #include "dialogs/part_lengths.h"
-#include "symbology/key_rejection.h"
 
 namespace qlt {
 
@@ -42,13 +42,12 @@ bool BarcodePartDialog::dataKeyAccepted(QChar c, const QString& text, int positi
   const int16_t type = chosenBarType();
   int16_t mode = 0;
   if (BarTypeHas(type, BarCap::kCodeSets)) {
-    mode = GetCodeSet(text, static_cast<int16_t>(qMin(position, 32767)));
-    if (mode < 0) mode = static_cast<int16_t>(cmbCode->currentIndex());
+    mode = static_cast<int16_t>(cmbCode->currentIndex());
   } else if (BarTypeHas(type, BarCap::kDataBar)) {
     mode = static_cast<int16_t>(cmbRSSCom->currentIndex());
   }
   const std::optional<int16_t> code = AnsiCode(c.unicode());
-  return code && IsKeyRejected(PartKind::kBarcode, type, *code, mode) == 0;
+  return code && IsBarDataKeyRejected(type, mode, *code, QStringView(text).left(qMax(0, position))) == 0;
 }
 
 void BarcodePartDialog::dataChanged() {

@@ -94,8 +94,8 @@ void DataPartDialog::showOnDataPage(QWidget* focus) {
   FocusIfEnabled(focus);
 }
 
-bool DataPartDialog::refuse(int16_t message, QWidget* focus) {
-  ShowMessage(message, kButtonsOk);
+bool DataPartDialog::refuse(int16_t message, QWidget* focus, const QString& detail) {
+  ShowMessage(message, kButtonsOk, detail);
   showOnDataPage(focus);
   return false;
 }

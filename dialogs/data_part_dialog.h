@@ -88,8 +88,8 @@ class DataPartDialog : public QDialog, public LinkFrameHost {
   void showDataPage();
   // A check of OK has failed: the data page is shown and `focus` takes the focus when it can.
   void showOnDataPage(QWidget* focus);
-  // The same after the message; always false.
-  bool refuse(int16_t message, QWidget* focus);
+  // The same after the message, with its detail line when one is given; always false.
+  bool refuse(int16_t message, QWidget* focus, const QString& detail = QString());
   // The name is given and no other part has it; otherwise false after message 101 or 105.
   bool nameFree(int16_t partNo);
   // A link source's name is free and its data fits it; otherwise false after message 101, 105

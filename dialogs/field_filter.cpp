@@ -73,8 +73,10 @@ std::optional<QString> FieldFilter::refusal(const QString& text) const {
     ++suffix;
   }
   const bool grows = text.size() > last_.size();
-  if (maxLength_ > 0 && text.size() > maxLength_ && grows) return QString();
-  if (maxBytes_ > 0 && AnsiLength(text) > maxBytes_ && AnsiLength(text) > AnsiLength(last_)) return QString();
+  if (maxLength_ > 0 && text.size() > maxLength_ && grows) return TooLongText(maxLength_, LangFlag);
+  if (maxBytes_ > 0 && AnsiLength(text) > maxBytes_ && AnsiLength(text) > AnsiLength(last_)) {
+    return TooManyBytesText(maxBytes_, LangFlag);
+  }
   if (!test_) return std::nullopt;
   for (qsizetype i = prefix; i < text.size() - suffix; ++i) {
     if (!test_(text[i], text, static_cast<int>(i))) return refusedCharacterText(text[i], text, static_cast<int>(i));

@@ -3,8 +3,8 @@
 // input method puts into it passes the box's character test, the text grows beyond its maximum
 // length only never (0: no limit; text set from code is never cut), and it never holds more
 // CP932 bytes than its byte limit. A change that breaks a rule is refused whole, with the
-// desktop's beep, and a refused character is told: which characters the box takes, found from
-// its test, or the box's own words.
+// desktop's beep and a word why: the limit it passes, or for a refused character which
+// characters the box takes, found from its test, or the box's own words.
 //
 // Also the focus handlers of the boxes: what runs when a control gets and loses the focus.
 
@@ -40,8 +40,8 @@ class FieldFilter : public QValidator {
   State validate(QString& input, int& pos) const override;
 
  private:
-  // Why a change to `text` is refused: the first character the test refuses, or an empty text
-  // for a limit; nothing when the change is taken.
+  // Why a change to `text` is refused: the limit it passes, or the first character the test
+  // refuses; nothing when the change is taken.
   std::optional<QString> refusal(const QString& text) const;
   // The words for refused character `c` at `position` of `text`.
   QString refusedCharacterText(QChar c, const QString& text, int position) const;

@@ -6,10 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "content/barcode_drawing.h"
-#include "content/barcode_print_data.h"
+#include "content/barcode_data_faults.h"
 #include "content/dot_font.h"
-#include "content/escape_notation.h"
 #include "content/gs1_format.h"
 #include "content/linked_data.h"
 #include "content/numbering.h"
@@ -46,13 +44,10 @@ enum Message : int16_t {
   kWrongCounterMessage = 103,
   kWrongLinkSourceMessage = 107,
   kWrongDataMessage = 122,
-  kEvenDigitsMessage = 123,
   kDotFontCharMessage = 128,
   kCheckCharMessage = 129,
   kFillLengthMessage = 135,
 };
-
-bool IsEscapedBarType(int16_t type) { return type == 9 || type == 17 || type == 20 || type == 21; }
 
 bool IsPartNumber(int16_t n) { return IsPartsTableNumber(n); }
 
@@ -162,8 +157,8 @@ bool MultiLineDialog::checksPass() {
   const PartsRec& work = MultiLineWork;
   // In several-line mode the one-line box is never filled: the part checks see no text.
   const QString typed = multiLine() ? QString() : txtSingle->text();
-  const auto stop = [this](int16_t message) {
-    ShowMessage(message, kButtonsOk);
+  const auto stop = [this](int16_t message, const QString& reason = QString()) {
+    ShowMessage(message, kButtonsOk, reason);
     if (!multiLine() && txtSingle->isEnabled()) txtSingle->setFocus();
     return false;
   };
@@ -174,19 +169,12 @@ bool MultiLineDialog::checksPass() {
     }
   }
   if (!multiLine() && typed.isEmpty()) return stop(kNoDataMessage);
-  if (IsPartNumber(EditPartsNo)) {
-    const PartsRec& part = Parts(DocNo, EditPartsNo);
-    if (IsEscapedBarType(part.iBarType) && part.iCode128Set != 3) {
-      const int16_t fullAscii = part.iBarType == BarType::kCode93 || part.iBarType == BarType::kCode39FullAscii ? 1 : 0;
-      const int16_t result = CheckEscapeText(typed, part.iCode128Set, fullAscii);
-      if (result == -1) return stop(kWrongDataMessage);
-      if (result == -2) return stop(kEvenDigitsMessage);
-    }
-    // A barcode's data must make its symbol (JAN, EAN and UPC digit counts, the type's characters).
-    if (part.iKind == PartKind::kBarcode && !multiLine() &&
-        !BarcodeDataEncodes(part, PrepareBarcodeData(part, typed))) {
-      return stop(kWrongDataMessage);
-    }
+  if (IsPartNumber(EditPartsNo) && Parts(DocNo, EditPartsNo).iKind == PartKind::kBarcode && !multiLine()) {
+    // A barcode's symbol must carry its data as typed; the editor holds code set C to pairs of
+    // digits whatever digit the check option adds.
+    const std::optional<BarDataFault> fault =
+        FindBarDataFault(Parts(DocNo, EditPartsNo), typed, SetCCheckDigit::kNotCounted);
+    if (fault) return stop(fault->message, fault->reason);
   }
   if (work.iKind == PartKind::kText && work.iDotFont == 1 && CheckDotFontText(typed) == -1) {
     return stop(kDotFontCharMessage);

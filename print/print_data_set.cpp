@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "content/barcode_data_faults.h"
 #include "content/dot_font.h"
 #include "content/escape_notation.h"
 #include "content/linked_data.h"
@@ -52,15 +53,9 @@ QString VariableData(const PartsRec& part) {
   }
 }
 
-// The message of the first check the data of part n fails; 0 when it passes them all.
-int16_t FailedCheck(int16_t n, const QString& data, const QString& name, int maxLength, int16_t mode) {
-  PartsRec& part = Parts(DocNo, n);
-  const int16_t type = part.iBarType;
-  if (BarTypeHas(type, BarCap::kEscapes) && part.iCode128Set != CodeSet::kAuto) {
-    const int16_t result = CheckEscapeText(data, part.iCode128Set, BarTypeHas(type, BarCap::kFullAscii) ? 1 : 0);
-    if (result == -1) return 122;
-    if (result == -2 && part.iCheckOpt < 2) return 123;
-  }
+// The message of the first check other than the barcode's data that the data of the part fails;
+// 0 when it passes them all.
+int16_t FailedPartCheck(PartsRec& part, const QString& data, const QString& name, int maxLength, int16_t mode) {
   if (part.iKind == PartKind::kText && part.iDotFont == 1 && CheckDotFontText(data) == -1) return 128;
   if (part.iCheckDigit != 0 && CheckBarChars(data, part.iCheckDigit) == -1) return 129;
   if ((part.iBar2DKind == 3 || part.iBar2DKind == 4) && TestMatrixSize(data, part.lDmSize_R, part.lDmSize_C) == 0) {
@@ -83,6 +78,21 @@ int16_t FailedCheck(int16_t n, const QString& data, const QString& name, int max
     if (result == -2) return 123;
   }
   return 0;
+}
+
+// The first check the data of part n fails: its message and, where the check says it, why;
+// message 0 when the data passes them all.
+struct Refusal {
+  int16_t message = 0;
+  QString reason;
+};
+
+Refusal FailedCheck(int16_t n, const QString& data, const QString& name, int maxLength, int16_t mode) {
+  PartsRec& part = Parts(DocNo, n);
+  if (part.iKind == PartKind::kBarcode) {
+    if (const std::optional<BarDataFault> fault = FindBarDataFault(part, data)) return {fault->message, fault->reason};
+  }
+  return {FailedPartCheck(part, data, name, maxLength, mode), {}};
 }
 
 }  // namespace
@@ -204,12 +214,12 @@ int16_t PrintDataSet::CheckPrintData(int16_t mode) {
   refusedRow_ = 0;
   refusedMessage_ = 0;
   for (int row = 1; !cellText(kNameCol, row).isEmpty(); ++row) {
-    const int16_t message =
+    const Refusal refusal =
         FailedCheck(GetRowPartsNo(row), cellText(kDataCol, row), cellText(kNameCol, row), cellMaxLength(row), mode);
-    if (message != 0) {
-      ShowMessage(message, 0);
+    if (refusal.message != 0) {
+      ShowMessage(refusal.message, 0, refusal.reason);
       refusedRow_ = row;
-      refusedMessage_ = message;
+      refusedMessage_ = refusal.message;
       refused(row);
       return -1;
     }

@@ -1,11 +1,12 @@
 #include "server/part_data.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 #include <vector>
 
+#include "content/barcode_data_faults.h"
 #include "content/dot_font.h"
-#include "content/escape_notation.h"
 #include "content/linked_data.h"
 #include "content/numbering.h"
 #include "content/parts_text.h"
@@ -14,6 +15,7 @@
 #include "core/document_slots.h"
 #include "core/fixed_text.h"
 #include "core/globals.h"
+#include "core/messages.h"
 #include "core/parts_list.h"
 #include "core/printer_query.h"
 #include "render/part_drawing_check.h"
@@ -38,15 +40,17 @@ bool NumberingFits(PartsRec& part, const QString& data) {
                             part.sNumSkip, part.sNumAlphabet) != 0;
 }
 
-// Code 128 and EAN-128 data is checked with its escapes, Code 93 data as full ASCII; other data
-// character by character.
-int16_t CheckBarData(const PartsRec& part, const QString& data) {
-  switch (part.iBarType) {
-    case BarType::kCode128:
-    case BarType::kEan128: return CheckEscapeText(data, part.iCode128Set, 0);
-    case BarType::kCode93: return CheckEscapeText(data, part.iCode128Set, 1);
-    default: return CheckCodeChars(part, data);
-  }
+// A barcode's data is checked as everywhere data reaches a symbol; as the call answers only
+// "-3", the message and its reason, as the editor words them, go to the standard error stream.
+// Other data is checked character by character.
+bool DataCharactersTaken(const PartsRec& part, const QString& name, const QString& data) {
+  if (part.iKind != PartKind::kBarcode) return CheckCodeChars(part, data) != -1;
+  const std::optional<BarDataFault> fault = FindBarDataFault(part, data);
+  if (!fault) return true;
+  const QString told = QStringLiteral("QltServer: PrintData refused the data of part \"%1\": %2 %3\n")
+                           .arg(name, MessageText(LangFlag, fault->message), fault->reason);
+  std::fputs(told.toUtf8().constData(), stderr);
+  return false;
 }
 
 // The printer's resolution the symbols are tried at: the current printer's, else a label
@@ -210,7 +214,7 @@ bool CheckPrintData(int16_t n, const QString& name, const QString& data) {
   if (HasCR(data) == -1 && part.iMultiLine == 0) return false;
   if (part.iNumbering == 1 && !NumberingFits(part, data)) return false;
   if (part.iLinkSource == 1 && CheckLinkSrcValue(data, name) == -1) return false;
-  if (CheckBarData(part, data) == -1) return false;
+  if (!DataCharactersTaken(part, name, data)) return false;
   if (IsDataMatrix(part.iBar2DKind) && TestMatrixSize(data, part.lDmSize_R, part.lDmSize_C) == 0) return false;
   if (part.iKind == PartKind::kText && part.iDotFont == 1 && CheckDotFontText(data) == -1) return false;
   return SymbolsCanBeMade(n, data);

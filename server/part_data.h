@@ -37,9 +37,11 @@ QString JoinTextLines(const PartsRec& part, int16_t set);
 QString ReadPrintData(int16_t n);
 
 // Checks `data` as the new data of part n named `name`; true when it may be stored: the
-// characters, the numbering and the links as the editor checks them, and the part's symbol (and
-// those of the parts linked to it) made with it as a printed page makes it. An automatic start
-// position of numbering is found anew on the way, and stays even when a check refuses.
+// characters, the numbering and the links as the editor checks them (a barcode's data by the one
+// check of barcode data, whose message and reason a refusal writes to the standard error
+// stream), and the part's symbol (and those of the parts linked to it) made with it as a printed
+// page makes it. An automatic start position of numbering is found anew on the way, and stays
+// even when a check refuses.
 bool CheckPrintData(int16_t n, const QString& name, const QString& data);
 
 // Stores the data by the part's kind and data mode, with its CP932 byte length where the part

@@ -14,6 +14,7 @@
 #include "platform/symbols2d/make_rss.h"
 #include "symbology/bar_type_names.h"
 #include "symbology/barcode_data.h"
+#include "symbology/databar_gs1_data.h"
 #include "symbology/symbol_data_bytes.h"
 
 namespace qlt {
@@ -32,6 +33,7 @@ constexpr int16_t kTestExpandedSegments = 22;
 
 // The library counts the DataBar types from 1, in type order.
 int16_t KindOfType(int barType) { return static_cast<int16_t>(barType - (BarType::kDataBarOmni - 1)); }
+int TypeOfKind(int16_t kind) { return kind + (BarType::kDataBarOmni - 1); }
 
 // The library's kind for a type's display name (the same in both languages); 0 for other names.
 int16_t KindOfName(const QString& name) {
@@ -41,8 +43,11 @@ int16_t KindOfName(const QString& name) {
   return 0;
 }
 
-// The data as the library takes it: "#" for every "@<FNC1>", in the Japanese code page.
-std::optional<QByteArray> LibraryData(const QString& data) {
+// The data as the library takes it: "#" for every "@<FNC1>", in the Japanese code page. Nothing
+// when its element strings are not sound: a "#" typed would pass for FNC1 there, and the library
+// would make some data into another symbol than was typed.
+std::optional<QByteArray> LibraryData(int barType, const QString& data) {
+  if (FindDataBarGs1Fault(barType, data)) return std::nullopt;
   return SymbolDataBytes(ReplaceFnc1(data, u"#"));
 }
 
@@ -56,7 +61,7 @@ struct RssArguments {
 
 std::optional<RssArguments> ArgumentsOf(const PartsRec& part, const QString& data, int dpi) {
   if (data.isEmpty() || dpi <= 0) return std::nullopt;
-  const std::optional<QByteArray> libraryData = LibraryData(data);
+  const std::optional<QByteArray> libraryData = LibraryData(part.iBarType, data);
   if (!libraryData) return std::nullopt;
   const DeviceContext printer = PrinterContext(nullptr, dpi, dpi);
   return RssArguments{KindOfType(part.iBarType), ToInt16(part.dBarHeight / static_cast<double>(printer.twipsPerPixelX)),
@@ -98,9 +103,9 @@ int16_t MakeRssImage(int16_t partNo, const QString& data, const QString& base) {
 
 int16_t TestRssData(const QString& typeName, const QString& data) {
   if (data.isEmpty()) return -1;
-  const std::optional<QByteArray> libraryData = LibraryData(data);
-  if (!libraryData) return -1;
   const int16_t kind = KindOfName(typeName);
+  const std::optional<QByteArray> libraryData = LibraryData(TypeOfKind(kind), data);
+  if (!libraryData) return -1;
   const int16_t segments = kind == kExpandedKind ? kTestExpandedSegments : int16_t{0};
   const QImage symbol = MakeRSSPicture(kind, kTestBarHeight, kTestCompositeHeight, kTestSeparatorHeight,
                                        kTestModuleWidth, segments, 0, *libraryData);

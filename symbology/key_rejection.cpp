@@ -9,17 +9,19 @@ namespace qlt {
 
 namespace {
 
-constexpr QStringView kSetP1 = u" !#$%&()*+,-./:;<=>?@{}[]\\^_";
+// The marks of Code 128 code set A (codes 32 to 95) and of set B (32 to 127), as the
+// symbology's tables give them; code 127 and the control characters are written as escapes.
+constexpr QStringView kSetAMarks = u" !\"#$%&'()*+,-./:;<=>?@[\\]^_";
+constexpr QStringView kSetBMarks = u" !\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~";
 constexpr QStringView kSetP2 = u" !%&'()*+,-./:;<>=?_|@";
 constexpr QStringView kSetP3 = u" !%&'()*+,-./:;<>=?_@";
 constexpr QStringView kSetP4 = u" !#$%&'()*+,-./:;<=>?@[\\]^_'";
 constexpr QStringView kSetNw = u"-$:/.+";
 constexpr QStringView kSetC39 = u"-. $/+%";
-constexpr QStringView kSetC = u"@ABC<>MOD";  // set C lets the escapes be typed
+constexpr QStringView kSetC = u"@<>ABCFNMOD";  // set C lets its escapes be typed: @<A> to @<C>, @<FNC1>, @<MOD10>
 constexpr QStringView kSetQa = u" $%*+-./:";
 
 constexpr int16_t kDoubleQuote = 34;
-constexpr int16_t kApostrophe = 39;
 
 constexpr int16_t kBothCases = 0;
 constexpr int16_t kUpperCase = 1;
@@ -49,8 +51,8 @@ bool Accepted(const Accepts& row, int16_t key) {
 int16_t Reject(bool accepted) { return accepted ? 0 : 1; }
 
 constexpr Accepts kDigits = Row(true);
-constexpr Accepts kCode128SetA = Row(true, kUpperCase, kSetP1, kDoubleQuote);
-constexpr Accepts kCode128SetB = Row(true, kBothCases, kSetP1, kDoubleQuote, kApostrophe);
+constexpr Accepts kCode128SetA = Row(true, kUpperCase, kSetAMarks);
+constexpr Accepts kCode128SetB = Row(true, kBothCases, kSetBMarks);
 constexpr Accepts kCode128SetC = Row(true, kNoLetters, kSetC);
 constexpr Accepts kRssWithComposite = Row(true, kBothCases, kSetP2, kDoubleQuote);
 

@@ -78,6 +78,16 @@ QString UnstorableKeyText(QChar refused, int language) {
              : QStringLiteral("「%1」は文書に保存できない文字です").arg(Shown(refused));
 }
 
+QString TooLongText(int most, int language) {
+  return language == 1 ? QStringLiteral("This box takes at most %1 characters").arg(most)
+                       : QStringLiteral("この欄には %1 文字まで入力できます").arg(most);
+}
+
+QString TooManyBytesText(int most, int language) {
+  return language == 1 ? QStringLiteral("This box takes at most %1 bytes (a full-width character counts 2)").arg(most)
+                       : QStringLiteral("この欄には %1 バイトまで入力できます（全角文字は 2 バイト）").arg(most);
+}
+
 RefusedKeyBeep SetRefusedKeyBeep(RefusedKeyBeep beep) {
   const RefusedKeyBeep previous = InstalledBeep;
   InstalledBeep = beep != nullptr ? beep : DesktopBeep;

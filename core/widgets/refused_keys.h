@@ -23,6 +23,12 @@ QString RefusedKeyText(QChar refused, const QString& accepted, int language);
 // "\"é\" cannot be kept in a document: its character set has no such character", in `language`.
 QString UnstorableKeyText(QChar refused, int language);
 
+// "This box takes at most <most> characters", in `language`: a key refused for the length.
+QString TooLongText(int most, int language);
+
+// The same for a limit in bytes of the document's character set.
+QString TooManyBytesText(int most, int language);
+
 // Beeps and shows `why` (nothing when empty) for the refused key of `box`.
 void TellRefusedKey(QWidget* box, const QString& why);
 

@@ -51,7 +51,7 @@ bool ItemForName(QStringView name, BarDataItem& item) {
 
 }  // namespace
 
-std::vector<BarDataItem> ReadBarData(QStringView data, bool internalForms) {
+std::optional<std::vector<BarDataItem>> ReadBarData(QStringView data, bool internalForms) {
   std::vector<BarDataItem> items;
   qsizetype i = 0;
   while (i < data.size()) {
@@ -88,7 +88,7 @@ std::vector<BarDataItem> ReadBarData(QStringView data, bool internalForms) {
       i += 2;
       continue;
     }
-    ++i;  // a lone "@"
+    return std::nullopt;  // a lone "@"
   }
   return items;
 }

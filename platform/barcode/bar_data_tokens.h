@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <optional>
 #include <vector>
 
 namespace qlt {
@@ -29,9 +30,10 @@ struct BarDataItem {
 };
 
 // internalForms: "@G" and "@C" are read as FNC1 and a shift (Code 128 data, which the engine
-// prepares); otherwise the data is plain escape notation. A lone "@" that starts nothing is
-// dropped, as the plain-text reading of the notation does.
-std::vector<BarDataItem> ReadBarData(QStringView data, bool internalForms);
+// prepares); otherwise the data is plain escape notation. Nothing when an "@" starts neither
+// "@@" nor a name of the notation: such data holds no symbol, for any reading of it would put
+// other data into the bars than was typed.
+std::optional<std::vector<BarDataItem>> ReadBarData(QStringView data, bool internalForms);
 
 // The data characters only, functions left out: the text a human-readable line shows.
 QString BarDataCharacters(const std::vector<BarDataItem>& items);

@@ -24,9 +24,10 @@ class QPainter;
 
 namespace qlt {
 
-// JAN/EAN/UPC. kind 8 EAN-8, 12 EAN-13, 13 UPC-A, 6 UPC-E (data "0" and six digits); data holds
-// the add-on digits after the main digits; addOn is the add-on (2 or 5 digits, "" for none);
-// janBarH 1 = all bars of one height. The check digit is always the symbology's own.
+// JAN/EAN/UPC. kind 8 EAN-8, 12 EAN-13, 13 UPC-A, 6 UPC-E (data: number system "0" or "1" and
+// six digits); data holds the main digits, with or without their check digit, then the add-on
+// digits; addOn is the add-on (2 or 5 digits, "" for none); janBarH 1 = all bars of one height.
+// The check digit is always the symbology's own: a check digit in the data must be that one.
 int JanGDI(QPainter& dc, int x, int y, int kind, int addOnDigits, int h, int n, const QString& data, int dataLength,
            const QString& addOn, int addOnLength, int janBarH, int c, int rotation, int m, int k,
            const QString& font, int fw, int fh, const QColor& color1, const QColor& color2, const QColor& color3,

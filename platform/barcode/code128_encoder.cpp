@@ -117,10 +117,9 @@ BarPattern PatternOf(const std::vector<int>& values) {
   return pattern;
 }
 
-}  // namespace
-
-std::optional<std::vector<int>> Code128Values(Code128Set start, QStringView data) {
-  const std::vector<BarDataItem> items = ReadBarData(data, true);
+// The symbol values of data read into items; nothing when a character or function cannot be
+// encoded where it stands.
+std::optional<std::vector<int>> ValuesOf(Code128Set start, const std::vector<BarDataItem>& items) {
   bool hasCharacter = false;
   for (const BarDataItem& item : items) {
     if (item.token != BarToken::Character) continue;
@@ -147,11 +146,14 @@ std::optional<std::vector<int>> Code128Values(Code128Set start, QStringView data
         }
         break;
       case BarToken::Shift:
-        if (writer.set() != Code128Set::C && nextIsCharacter &&
-            ValueIn(OtherOfAB(writer.set()), items[i + 1].character) >= 0) {
-          writer.addShifted(items[i + 1].character);
-          ++i;
+        // A shift applies to one character of the other of sets A and B; without one it would
+        // be lost from the symbol.
+        if (writer.set() == Code128Set::C || !nextIsCharacter ||
+            ValueIn(OtherOfAB(writer.set()), items[i + 1].character) < 0) {
+          return std::nullopt;
         }
+        writer.addShifted(items[i + 1].character);
+        ++i;
         break;
       case BarToken::Fnc1:
         writer.add(kFnc1);
@@ -177,12 +179,22 @@ std::optional<std::vector<int>> Code128Values(Code128Set start, QStringView data
   return writer.finish();
 }
 
+}  // namespace
+
+std::optional<std::vector<int>> Code128Values(Code128Set start, QStringView data) {
+  const std::optional<std::vector<BarDataItem>> items = ReadBarData(data, true);
+  if (!items) return std::nullopt;
+  return ValuesOf(start, *items);
+}
+
 std::optional<EncodedSymbol> EncodeCode128(Code128Set start, QStringView data) {
-  const std::optional<std::vector<int>> values = Code128Values(start, data);
+  const std::optional<std::vector<BarDataItem>> items = ReadBarData(data, true);
+  if (!items) return std::nullopt;
+  const std::optional<std::vector<int>> values = ValuesOf(start, *items);
   if (!values) return std::nullopt;
   EncodedSymbol symbol;
   symbol.pattern = PatternOf(*values);
-  symbol.dataText = BarDataCharacters(ReadBarData(data, true));
+  symbol.dataText = BarDataCharacters(*items);
   return symbol;
 }
 

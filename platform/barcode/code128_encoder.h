@@ -16,7 +16,8 @@ namespace qlt {
 enum class Code128Set { A = 0, B = 1, C = 2 };
 
 // The symbol values from the start character to the check character (the stop is 106).
-// Nothing when the data holds no character or one above 127.
+// Nothing when the data holds no character or one above 127, an "@" that starts no escape, or a
+// shift without a character of the other of sets A and B after it.
 std::optional<std::vector<int>> Code128Values(Code128Set start, QStringView data);
 
 // The whole symbol.

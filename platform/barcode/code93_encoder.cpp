@@ -74,7 +74,14 @@ int CheckValue(const std::vector<int>& values, int maxWeight) {
 }  // namespace
 
 std::optional<EncodedSymbol> EncodeCode93(QStringView data) {
-  const QString characters = BarDataCharacters(ReadBarData(data, false));
+  const std::optional<std::vector<BarDataItem>> items = ReadBarData(data, false);
+  if (!items) return std::nullopt;
+  // Code 93 has no function characters (and MOD10 asks for nothing): a function written into
+  // its data would be lost.
+  for (const BarDataItem& item : *items) {
+    if (item.token != BarToken::Character && item.token != BarToken::Ignored) return std::nullopt;
+  }
+  const QString characters = BarDataCharacters(*items);
   if (characters.isEmpty()) return std::nullopt;
   std::vector<int> values;
   for (QChar c : characters) {

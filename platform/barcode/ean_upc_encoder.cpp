@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/barcode/gs1_check_digit.h"
+#include "platform/barcode/upc_e_numbers.h"
 
 namespace qlt {
 namespace {
@@ -34,31 +35,14 @@ void AddDigit(BarPattern& pattern, int digit, char16_t set, bool guard = false) 
   }
 }
 
-// The UPC-A digits (without check) that a UPC-E number stands for.
-QString ExpandUpcE(QStringView n) {
-  const QString ns = n.left(1).toString();
-  const QString d = n.mid(1).toString();  // six digits after the number system
-  switch (d[5].unicode()) {
-    case u'0':
-    case u'1':
-    case u'2':
-      return ns + d.left(2) + d[5] + QStringLiteral("0000") + d.mid(2, 3);
-    case u'3':
-      return ns + d.left(3) + QStringLiteral("00000") + d.mid(3, 2);
-    case u'4':
-      return ns + d.left(4) + QStringLiteral("00000") + d[4];
-    default:
-      return ns + d.left(5) + QStringLiteral("0000") + d[5];
-  }
-}
-
 int MainLength(EanUpcKind kind) { return kind == EanUpcKind::UpcE ? 7 : static_cast<int>(kind) - 1; }
 
 // Digits with the check digit, or empty when the main part does not fit.
 QString WithCheckDigit(EanUpcKind kind, QStringView main) {
   const int length = MainLength(kind);
   if (!IsDigitText(main) || (main.size() != length && main.size() != length + 1)) return {};
-  if (kind == EanUpcKind::UpcE && main[0] != u'0' && main[0] != u'1') return {};
+  // A UPC-E number of another form than its UPC-A number's own would read as that other number.
+  if (kind == EanUpcKind::UpcE && CompressToUpcE(ExpandUpcE(main.left(length))) != main.left(length)) return {};
   const QChar check = Gs1CheckDigit(kind == EanUpcKind::UpcE ? QStringView(ExpandUpcE(main.left(length)))
                                                               : main.left(length));
   if (main.size() == length + 1 && main[length] != check) return {};

@@ -37,8 +37,8 @@ struct EanUpcSymbol {
   std::vector<DigitGroup> groups;
 };
 
-// main: the digits without the check digit (UPC-E: number system "0" or "1" and six digits),
-// or with a correct one. addOn: "", two or five digits. showCheck: the check digit appears in
+// main: the digits without the check digit (UPC-E: number system "0" or "1" and six digits in
+// the form of its UPC-A number, upc_e_numbers.h), or with a correct one. addOn: "", two or five digits. showCheck: the check digit appears in
 // the groups. Nothing when the digits do not fit the kind.
 std::optional<EanUpcSymbol> EncodeEanUpc(EanUpcKind kind, QStringView main, QStringView addOn, bool showCheck);
 

@@ -22,20 +22,6 @@ std::optional<EanUpcKind> KindOf(int kind) {
   }
 }
 
-// Digits of the main part in the data, before the add-on (UPC-E: with its number system).
-int MainLength(EanUpcKind kind) {
-  switch (kind) {
-    case EanUpcKind::Ean13:
-      return 12;
-    case EanUpcKind::UpcA:
-      return 11;
-    case EanUpcKind::Ean8:
-    case EanUpcKind::UpcE:
-      return 7;
-  }
-  return 0;
-}
-
 // The data holds the add-on after the main digits; the add-on itself comes separately.
 int DrawJan(const BarOutput& output, int kind, int addOnDigits, int h, int n, const QString& data, int dataLength,
             const QString& addOn, int addOnLength, int janBarH, int rotation, int k, const HumanReadableValues& human,
@@ -45,13 +31,13 @@ int DrawJan(const BarOutput& output, int kind, int addOnDigits, int h, int n, co
   if (!symbolKind) return kBarNotEncodable;
   const QString wholeData = data.left(qMax(0, dataLength));
   const QString addOnText = addOnDigits > 0 ? addOn.left(qMax(0, addOnLength)) : QString();
-  const int mainLength = MainLength(*symbolKind);
-  // With an add-on the data is the main digits and the add-on's, no more and no fewer: a short
-  // add-on is not one of the other size, and digits past it have nowhere to go.
-  if (addOnDigits > 0 && (addOnText.size() != addOnDigits || wholeData.size() != mainLength + addOnDigits)) {
+  // With an add-on the data ends with the add-on's digits, a short add-on is not one of the
+  // other size; the main digits before it are judged by the encoder, with or without their
+  // check digit as without an add-on.
+  if (addOnDigits > 0 && (addOnText.size() != addOnDigits || !wholeData.endsWith(addOnText))) {
     return kBarNotEncodable;
   }
-  const QString main = addOnDigits > 0 ? wholeData.left(mainLength) : wholeData;
+  const QString main = wholeData.left(wholeData.size() - addOnText.size());
   const std::optional<EanUpcSymbol> symbol = EncodeEanUpc(*symbolKind, main, addOnText, k == 1);
   if (!symbol) return kBarNotEncodable;
   const QFont font = HumanReadableFont(human.face, human.width, human.height, output.metricsDevice());

@@ -101,14 +101,11 @@ void PrintAndRead(const DecodeCase& c, int dpi, int narrow, int16_t rotation) {
     EXPECT_EQ(read->format + u':' + read->text, c.zxing);
   }
   if (!c.zbar.isEmpty()) {
-    const auto read = ReadWithZbar(page, kZbarOptions);
-    ASSERT_TRUE(read.has_value()) << "zbarimg failed";
-    QStringList found;
-    for (const DecodedSymbol& symbol : *read) found << symbol.format + u':' + symbol.text;
-    found.sort();
+    const std::optional<QStringList> found = ZbarFinds(page, kZbarOptions);
+    ASSERT_TRUE(found.has_value()) << "zbarimg failed";
     QStringList expected = c.zbar;
     expected.sort();
-    EXPECT_EQ(found, expected);
+    EXPECT_EQ(*found, expected);
   }
 }
 

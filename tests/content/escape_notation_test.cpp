@@ -123,8 +123,18 @@ TEST_F(EscapeNotation, CheckEscapeTextResults) {
       {u"abc"_s, 1, 0, 0},
       {u"1234"_s, 2, 0, 0},
       {u"漢"_s, 1, 0, -1},
-      {u"abc'"_s, 0, 1, 0},              // CODE-93 data as set B whatever the start set
-      {u"a~"_s, 0, 1, -1},
+      {u"abc'"_s, 0, 1, 0},              // CODE-93 data: every ASCII character whatever the start set
+      {u"a~`|@<DEL>@<CR>"_s, 0, 1, 0},
+      {u"AB@<FNC1>"_s, 0, 1, -1},         // CODE-93 has no functions
+      // The sets as the symbology's tables give them.
+      {u"'"_s, 0, 0, 0},
+      {u"{"_s, 0, 0, -1},
+      {u"@<DEL>"_s, 0, 0, -1},
+      {u"`|~@<DEL>"_s, 1, 0, 0},
+      {u"@<FNC2>@<FNC3>@<FNC4>A@<SHIFT>@<CR>"_s, 1, 0, 0},
+      {u"@<FNC2>"_s, 2, 0, -1},
+      {u"A@B"_s, 1, 0, -1},               // a lone "@": a literal one is "@@"
+      {u"AB@<C>"_s, 1, 0, -1},            // a change to set C with no digits after it
       {QString(), 1, 0, 0},
   };
   for (const Case& c : cases) {

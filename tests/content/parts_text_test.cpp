@@ -162,8 +162,8 @@ TEST_F(PartsTextTest, MaxDataLength) {
       {barcode(BarType::kCode128, DataMode::kVariable, 20), 20},
       {barcode(BarType::kCode128, DataMode::kFixed), kStoredBarDataBytes},  // 250 would not fit the stored field
       {barcode(BarType::kCode128, DataMode::kLinked), 250},
-      {barcode(BarType::kJan13, DataMode::kFixed), 12},
-      {barcode(BarType::kUpcE, DataMode::kVariable, 30), 6},
+      {barcode(BarType::kJan13, DataMode::kFixed), 13},          // the whole number, check digit too
+      {barcode(BarType::kUpcE, DataMode::kVariable, 30), 8},     // with number system and check digit
       {barcode(BarType::kDataBarOmni, DataMode::kFixed), 13},
       {barcode(BarType::kDataBarOmni, DataMode::kFixed, 0, 1), kStoredBarDataBytes},
       {barcode(BarType::kDataBarExpanded, DataMode::kLinked), 70},
@@ -195,6 +195,12 @@ TEST_F(PartsTextTest, KeyFilterUsesTheCodeSetAtTheCaret) {
   EXPECT_EQ(IsPartsKeyRejected(0, lowerX, typed, 6), -1);  // set C
   EXPECT_EQ(IsPartsKeyRejected(0, lowerX, typed, 4), -1);  // right behind the escape
   EXPECT_EQ(IsPartsKeyRejected(0, lowerX, typed, 3), 0);   // inside it: the part's set B
+  // Set C carries digits: letters only as the next character of an escape it can hold.
+  EXPECT_EQ(IsPartsKeyRejected(0, u'A', typed, 6), -1);
+  EXPECT_EQ(IsPartsKeyRejected(0, u'@', typed, 6), 0);
+  EXPECT_EQ(IsPartsKeyRejected(0, u'F', u"@<C>12@<"_s, 8), 0);   // @<FNC1>
+  EXPECT_EQ(IsPartsKeyRejected(0, u'D', u"@<C>12@<"_s, 8), -1);  // no escape of set C
+  EXPECT_EQ(IsPartsKeyRejected(0, u'>', u"@<C>12@<B"_s, 9), 0);
 
   PartsRec text = MakePart(PartKind::kText, u"T"_s);
   text.sFontName = u"Arial"_s;

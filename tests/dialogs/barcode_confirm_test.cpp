@@ -79,6 +79,9 @@ TEST_F(BarcodeConfirmTest, FailingDataStopsWithItsMessage) {
        123},
       {"CODE-39 FULL ASCII escapes whatever the hidden code set", 21,
        [](BarcodePartDialog& d) { d.txtData->setText(u"AB@<XYZ>"_s); }, 122},
+      // With AUTO too, an "@" that starts no escape would print other data than was typed.
+      {"AUTO with a lone @", 9, [](BarcodePartDialog& d) { d.txtData->setText(u"MAIL@CO.JP"_s); }, 122},
+      {"CODE-93 with FNC1", 20, [](BarcodePartDialog& d) { d.txtData->setText(u"AB@<FNC1>CD"_s); }, 122},
       {"a link source without a name", 8,
        [](BarcodePartDialog& d) {
          d.txtData->setText(u"ABC"_s);
@@ -105,7 +108,7 @@ TEST_F(BarcodeConfirmTest, FailingDataStopsWithItsMessage) {
 }
 
 // Data from which the type makes no symbol is refused on the data page, the bar settings
-// behind it, with nothing stored and no undo step taken.
+// behind it, saying why, with nothing stored and no undo step taken.
 TEST_F(BarcodeConfirmTest, AJan13OfThreeDigitsIsRefusedOnTheDataPage) {
   BarcodePartDialog dialog;
   dialog.Load(-1);
@@ -115,7 +118,8 @@ TEST_F(BarcodeConfirmTest, AJan13OfThreeDigitsIsRefusedOnTheDataPage) {
   dialog.tabParts->setCurrentIndex(0);
   dialog.okClicked();
   EXPECT_EQ(messages.numbers(), std::vector<int>{122});
-  EXPECT_EQ(messages.shown[0].text, u"印字データが不正です。"_s);
+  EXPECT_EQ(messages.shown[0].text,
+            u"印字データが不正です。\nデータは 12 桁（検査数字を付けて 13 桁）です（3 桁あります）"_s);
   EXPECT_EQ(dialog.tabParts->currentIndex(), 1) << "the data box is shown and given the keyboard";
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(Parts(DocNo, 0).iKind, PartKind::kEmpty);
@@ -134,7 +138,7 @@ TEST_F(BarcodeConfirmTest, PassingDataOfTheEdgeCases) {
          d.optChkDeji.choose(1);
          d.txtData->setText(u"12345"_s);
        }},
-      {"AUTO checks no escapes", 9, [](BarcodePartDialog& d) { d.txtData->setText(u"AB@<XYZ>"_s); }},
+      {"AUTO takes a literal \"@\" written \"@@\"", 9, [](BarcodePartDialog& d) { d.txtData->setText(u"AB@@XYZ"_s); }},
       {"set C odd count completed by a check option", 9,
        [](BarcodePartDialog& d) {
          d.cmbCode->setCurrentIndex(2);

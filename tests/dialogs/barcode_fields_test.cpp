@@ -72,11 +72,12 @@ TEST_F(BarcodeFieldsTest, DataKeysByTypeAndCodeSet) {
     QString result;
   };
   const Case cases[] = {
-      {"JAN-13 takes 12 digits", 3, 3, 0, {}, 0, u"12345a 67890123"_s, u"123456789012"_s},
-      {"UPC-E takes 6", 14, 3, 0, {}, 0, u"12345678"_s, u"123456"_s},
+      {"JAN-13 takes 13 digits, the check digit too", 3, 3, 0, {}, 0, u"12345a 678901234"_s, u"1234567890123"_s},
+      {"UPC-E takes 8, with number system and check digit", 14, 3, 0, {}, 0, u"0123456567"_s, u"01234565"_s},
       {"Code 128 set A after an escape at the caret", 9, 1, 0, u"ab@<A>"_s, 6, u"cC"_s, u"ab@<A>C"_s},
       {"Code 128 set B before the escape", 9, 1, 0, u"ab@<A>"_s, 2, u"c"_s, u"abc@<A>"_s},
-      {"Code 128 set C", 9, 2, 0, {}, 0, u"12@<C>xM"_s, u"12@<C>M"_s},
+      {"Code 128 set C: digits, and letters of its escapes only", 9, 2, 0, {}, 0, u"12@<C>xM34@<MOD1X0>"_s,
+       u"12@<C>34@<MOD10>"_s},
       {"RSS-14 plain takes digits", 22, 3, 0, {}, 0, u"12a3"_s, u"123"_s},
       {"RSS-14 composite takes letters", 22, 3, 1, {}, 0, u"12a|B"_s, u"12a|B"_s},
       {"Industrial 2 of 5 stops at the stored field", 19, 3, 0, QString(49, u'1'), 49, u"23"_s, QString(49, u'1') + u"2"_s},

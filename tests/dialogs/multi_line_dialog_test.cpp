@@ -131,6 +131,54 @@ TEST_F(MultiLineTest, OneLineChecks) {
   }
 }
 
+// A barcode's one line is checked as everywhere its data reaches the symbol, the message saying
+// where and why; code set C holds pairs of digits whatever the check option adds.
+TEST_F(MultiLineTest, ABarcodesLineIsCheckedAsEverywhereAndTheMessageSaysWhy) {
+  UseLanguage(1);
+  const auto barcode = [](int16_t type, int16_t codeSet) {
+    PartsRec part = MakePart(PartKind::kBarcode, QString());
+    part.iBarType = type;
+    part.iCode128Set = codeSet;
+    part.iCheckOpt = 2;
+    return part;
+  };
+  struct Case {
+    PartsRec part;
+    QString text;
+    QString told;  // the whole message; empty: taken
+  };
+  const Case cases[] = {
+      {barcode(BarType::kCode128, CodeSet::kAuto), u"MAIL@@CO.JP"_s, {}},
+      {barcode(BarType::kCode128, CodeSet::kAuto), u"MAIL@CO.JP"_s,
+       u"The print data are not correct.\nthe \"@\" at character 5 starts no escape: a literal \"@\" is written \"@@\""_s},
+      {barcode(BarType::kCode128, CodeSet::kC), u"123"_s,
+       u"Input even-digit data.\ncode set C carries digits in pairs: the 3 digits from character 1 are odd in number"_s},
+      {barcode(BarType::kEan128, CodeSet::kAuto), u"0104912345678905"_s,
+       u"The print data are not correct.\n(01): the check digit should be 4, not 5"_s},
+      {barcode(BarType::kJan13, CodeSet::kA), u"4901234567894"_s, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.toStdString());
+    ResetGlobals();
+    InitMessages();
+    InitCtrlCodeTable();
+    UseLanguage(1);
+    AppendPart(c.part);
+    MultiLineWork = c.part;
+    messages.shown.clear();
+    MultiLineDialog editor;
+    Prepare(editor, PartKind::kBarcode, false);
+    editor.txtSingle->setText(c.text);
+    editor.okClicked();
+    if (c.told.isEmpty()) {
+      EXPECT_TRUE(messages.shown.empty()) << messages.shown[0].text.toStdString();
+      continue;
+    }
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, c.told);
+  }
+}
+
 TEST_F(MultiLineTest, CancelAndTheCloseBoxChangeNothingButTheResult) {
   AppendPart(MakePart(PartKind::kText, QString()));
   for (const bool closeBox : {false, true}) {

@@ -305,7 +305,15 @@ TEST_F(PrintDataGridTest, TheFirstFailingCheckGivesItsMessageAndActivatesTheRow)
   const CheckCase cases[] = {
       {"1: not in code set A", [] { return VariableBarcode("C128", BarType::kCode128, CodeSet::kA, "ab", 10); }, 1, 122},
       {"1b: odd digits in set C", [] { return VariableBarcode("C128", BarType::kCode128, CodeSet::kC, "123", 10); }, 1, 123},
-      {"1: AUTO is never checked", [] { return VariableBarcode("C128", BarType::kCode128, CodeSet::kAuto, "@<C>123", 10); }, 1, 0},
+      {"1: AUTO after a change to set C", [] { return VariableBarcode("C128", BarType::kCode128, CodeSet::kAuto, "@<C>123", 10); }, 1, 123},
+      {"1: AUTO with a lone @", [] { return VariableBarcode("C128", BarType::kCode128, CodeSet::kAuto, "A@GB", 10); }, 1, 122},
+      {"1: AUTO with a literal @", [] { return VariableBarcode("C128", BarType::kCode128, CodeSet::kAuto, "A@@GB", 10); }, 1, 0},
+      {"1: GS1-128 of a wrong check digit",
+       [] { return VariableBarcode("GS1", BarType::kEan128, CodeSet::kAuto, "0104912345678905", 20); }, 1, 122},
+      {"1: JAN-13 of a wrong check digit",
+       [] { return VariableBarcode("JAN", BarType::kJan13, CodeSet::kA, "4901234567895", 13); }, 1, 122},
+      {"1: JAN-13 of eleven digits",
+       [] { return VariableBarcode("JAN", BarType::kJan13, CodeSet::kA, "49012345678", 13); }, 1, 122},
       {"2: dot font outside ASCII",
        [] {
          PartsRec p = VariableText("DOT", "日", 10);
@@ -369,6 +377,17 @@ TEST_F(PrintDataGridTest, TheFirstFailingCheckGivesItsMessageAndActivatesTheRow)
     EXPECT_EQ(grid().activeRow(), 2) << c.what;
     EXPECT_EQ(grid().activeCol(), 3) << c.what;
   }
+}
+
+// The grid's refusal of a barcode's data says where and why on a second line, as the dialogs
+// and the automation library say it.
+TEST_F(PrintDataGridTest, ABarcodesRefusalSaysWhy) {
+  LangFlag = 1;
+  AppendPart(VariableBarcode("GS1", BarType::kEan128, CodeSet::kAuto, "0104912345678905", 20));
+  RecordingMessageSink sink;
+  EXPECT_EQ(grid().CheckPrintData(1), -1);
+  ASSERT_EQ(sink.shown.size(), 1u);
+  EXPECT_EQ(sink.shown[0].text, u"The print data are not correct.\n(01): the check digit should be 4, not 5");
 }
 
 TEST_F(PrintDataGridTest, LinkSourceValuesMustSuitTheirTargets) {

@@ -182,6 +182,62 @@ TEST_F(ServerPartsTest, PrintDataRefusesDataNoSymbolOfThePartCanHold) {
   }
 }
 
+// Barcode data is refused as the editor's dialogs refuse it, by the same check, and the reason
+// goes to the standard error stream, as the call answers only "-3".
+TEST_F(ServerPartsTest, PrintDataRefusesBarcodeDataAsTheDialogsDoAndSaysWhy) {
+  PartsRec auto128 = Barcode(QStringLiteral("Auto"), BarType::kCode128);
+  auto128.iCode128Set = CodeSet::kAuto;
+  PartsRec setC = Barcode(QStringLiteral("SetC"), BarType::kCode128);
+  setC.iCode128Set = CodeSet::kC;
+  setC.iCheckOpt = 1;
+  PartsRec gs1 = Barcode(QStringLiteral("Gs1"), BarType::kEan128);
+  gs1.iCode128Set = CodeSet::kAuto;
+  loadParts({auto128, setC, gs1, Barcode(QStringLiteral("UpcE"), BarType::kUpcE),
+             Barcode(QStringLiteral("Jan"), BarType::kJan13), Barcode(QStringLiteral("Code93"), BarType::kCode93)});
+  LangFlag = 1;
+  struct Case {
+    QString part;
+    QString data;
+    QString told;  // the reason on the standard error stream after "-3"; empty: "0"
+    QString message = QStringLiteral("The print data are not correct.");
+  };
+  const Case cases[] = {
+      {QStringLiteral("Auto"), QStringLiteral("MAIL@@CO.JP"), {}},
+      {QStringLiteral("Auto"), QStringLiteral("MAIL@CO.JP"),
+       QStringLiteral("the \"@\" at character 5 starts no escape: a literal \"@\" is written \"@@\"")},
+      {QStringLiteral("SetC"), QStringLiteral("1234"), {}},
+      {QStringLiteral("SetC"), QStringLiteral("123"),
+       QStringLiteral("code set C carries digits in pairs: the 3 digits from character 1 are odd in number"),
+       QStringLiteral("Input even-digit data.")},
+      {QStringLiteral("Gs1"), QStringLiteral("0104912345678904" "10ABC"), {}},
+      {QStringLiteral("Gs1"), QStringLiteral("0104912345678905"), QStringLiteral("(01): the check digit should be 4, not 5")},
+      {QStringLiteral("Gs1"), QStringLiteral("23ABC"), QStringLiteral("(23A) is not a GS1 application identifier")},
+      {QStringLiteral("Gs1"), QStringLiteral("10ABCDEFGHIJKLMNOPQRSTU"),
+       QStringLiteral("(10) takes at most 20 characters; 21 given")},
+      {QStringLiteral("UpcE"), QStringLiteral("210574"), {}},
+      {QStringLiteral("UpcE"), QStringLiteral("210507"),
+       QStringLiteral("210507 is not the UPC-E form of its number (UPC-A 02105000007): write 210574")},
+      {QStringLiteral("Jan"), QStringLiteral("4901234567894"), {}},
+      {QStringLiteral("Jan"), QStringLiteral("4901234567895"), QStringLiteral("the check digit should be 4, not 5")},
+      {QStringLiteral("Code93"), QStringLiteral("AB@<FNC1>CD"),
+       QStringLiteral("@<FNC1> at character 3 cannot be carried: CODE-93 and CODE-39 FULL ASCII have no barcode functions")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.data.toStdString());
+    testing::internal::CaptureStderr();
+    const QString code = printData(c.part, c.data);
+    const QString told = QString::fromStdString(testing::internal::GetCapturedStderr());
+    if (c.told.isEmpty()) {
+      EXPECT_EQ(code, QStringLiteral("0"));
+      EXPECT_EQ(told, QString());
+      continue;
+    }
+    EXPECT_EQ(code, QStringLiteral("-3"));
+    EXPECT_EQ(told, QStringLiteral("QltServer: PrintData refused the data of part \"%1\": %2 %3\n")
+                        .arg(c.part, c.message, c.told));
+  }
+}
+
 TEST_F(ServerPartsTest, PrintDataStoresTheByteLengthOfTheNewData) {
   PartsRec variableBars = Barcode(QStringLiteral("VarBars"), BarType::kCode39, DataMode::kVariable);
   PartsRec code = MakePart(PartKind::kBar2D, QStringLiteral("Code"));

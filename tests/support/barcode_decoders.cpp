@@ -28,6 +28,15 @@ std::optional<DecodedSymbol> ReadWithZxing(const QImage& image, const QString& f
                        QString::fromStdString(result.text())};
 }
 
+std::optional<QStringList> ZbarFinds(const QImage& image, const QStringList& options) {
+  const std::optional<std::vector<DecodedSymbol>> read = ReadWithZbar(image, options);
+  if (!read) return std::nullopt;
+  QStringList found;
+  for (const DecodedSymbol& symbol : *read) found << symbol.format + QLatin1Char(':') + symbol.text;
+  found.sort();
+  return found;
+}
+
 bool ZbarAvailable() { return !QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty(); }
 
 std::optional<std::vector<DecodedSymbol>> ReadWithZbar(const QImage& image, const QStringList& options) {

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,10 @@ std::optional<DecodedSymbol> ReadWithZxing(const QImage& image, const QString& f
 // arguments such as "-Sean2.enable". Nothing when zbarimg cannot be run or fails; an empty list
 // when it finds nothing.
 std::optional<std::vector<DecodedSymbol>> ReadWithZbar(const QImage& image, const QStringList& options = {});
+
+// What zbarimg finds in the image as "type:text" of each symbol, sorted, so that a test compares
+// the list whatever order zbarimg reports them in. Nothing when zbarimg cannot be run or fails.
+std::optional<QStringList> ZbarFinds(const QImage& image, const QStringList& options = {});
 
 // Whether zbarimg can be run here.
 bool ZbarAvailable();

@@ -61,29 +61,32 @@ TEST(IsKeyRejected, BarcodeTypes) {
       // Code 39
       {kBarcode, BarType::kCode39, u'Z', 0, 0}, {kBarcode, BarType::kCode39, u'%', 0, 0},
       {kBarcode, BarType::kCode39, u'a', 0, 1}, {kBarcode, BarType::kCode39, u'@', 0, 1},
-      // Code 128 set A
+      // Code 128 set A: codes 32 to 95, as the symbology's table gives them
       {kBarcode, BarType::kCode128, u'a', 0, 1}, {kBarcode, BarType::kCode128, u'`', 0, 1},
       {kBarcode, BarType::kCode128, u'|', 0, 1}, {kBarcode, BarType::kCode128, u'~', 0, 1},
-      {kBarcode, BarType::kCode128, u'\'', 0, 1}, {kBarcode, BarType::kCode128, u'{', 0, 0},
-      {kBarcode, BarType::kCode128, u'}', 0, 0}, {kBarcode, BarType::kCode128, u'"', 0, 0},
-      {kBarcode, BarType::kCode128, u'\\', 0, 0},
-      // set B and AUTO
+      {kBarcode, BarType::kCode128, u'{', 0, 1}, {kBarcode, BarType::kCode128, u'}', 0, 1},
+      {kBarcode, BarType::kCode128, u'\'', 0, 0}, {kBarcode, BarType::kCode128, u'"', 0, 0},
+      {kBarcode, BarType::kCode128, u'\\', 0, 0}, {kBarcode, BarType::kCode128, u' ', 0, 0},
+      {kBarcode, BarType::kCode128, u'_', 0, 0}, {kBarcode, BarType::kCode128, u'@', 0, 0},
+      // set B and AUTO: codes 32 to 127
       {kBarcode, BarType::kCode128, u'a', 1, 0}, {kBarcode, BarType::kCode128, u'\'', 1, 0},
-      {kBarcode, BarType::kCode128, u'`', 1, 1}, {kBarcode, BarType::kCode128, u'|', 1, 1},
-      {kBarcode, BarType::kCode128, u'~', 1, 1}, {kBarcode, BarType::kEan128, u'a', 3, 0},
-      {kBarcode, BarType::kEan128, u'`', 3, 1},
-      // set C lets escapes be typed
+      {kBarcode, BarType::kCode128, u'`', 1, 0}, {kBarcode, BarType::kCode128, u'|', 1, 0},
+      {kBarcode, BarType::kCode128, u'~', 1, 0}, {kBarcode, BarType::kCode128, u'{', 1, 0},
+      {kBarcode, BarType::kEan128, u'a', 3, 0}, {kBarcode, BarType::kEan128, u'`', 3, 0},
+      {kBarcode, BarType::kCode128, u'ｱ', 1, 1},
+      // set C lets its escapes be typed (@<A>, @<B>, @<C>, @<FNC1>, @<MOD10>)
       {kBarcode, BarType::kCode128, u'7', 2, 0}, {kBarcode, BarType::kCode128, u'@', 2, 0},
       {kBarcode, BarType::kCode128, u'A', 2, 0}, {kBarcode, BarType::kCode128, u'B', 2, 0},
       {kBarcode, BarType::kCode128, u'C', 2, 0}, {kBarcode, BarType::kCode128, u'<', 2, 0},
       {kBarcode, BarType::kCode128, u'>', 2, 0}, {kBarcode, BarType::kCode128, u'M', 2, 0},
       {kBarcode, BarType::kCode128, u'O', 2, 0}, {kBarcode, BarType::kCode128, u'D', 2, 0},
+      {kBarcode, BarType::kCode128, u'F', 2, 0}, {kBarcode, BarType::kCode128, u'N', 2, 0},
       {kBarcode, BarType::kCode128, u'E', 2, 1}, {kBarcode, BarType::kCode128, u'-', 2, 1},
       // an unknown code set takes nothing
       {kBarcode, BarType::kCode128, u'1', 4, 1},
-      // CODE-93 and CODE-39 FULL ASCII as set B
+      // CODE-93 and CODE-39 FULL ASCII: every character of set B
       {kBarcode, BarType::kCode93, u'a', 0, 0}, {kBarcode, BarType::kCode39FullAscii, u'\'', 5, 0},
-      {kBarcode, BarType::kCode39FullAscii, u'~', 0, 1},
+      {kBarcode, BarType::kCode39FullAscii, u'~', 0, 0}, {kBarcode, BarType::kCode93, u'`', 0, 0},
       // postal customer code
       {kBarcode, BarType::kPostalCustomer, u'-', 0, 0}, {kBarcode, BarType::kPostalCustomer, u'Q', 0, 0},
       {kBarcode, BarType::kPostalCustomer, u'q', 0, 1}, {kBarcode, BarType::kPostalCustomer, u'\x0B', 0, 0},

@@ -66,6 +66,8 @@ TEST(BarPatterns, EanAndUpc) {
       {EanUpcKind::Ean13, u"49012345678"_s, {}, u"none"_s},
       {EanUpcKind::Ean13, u"490123456789"_s, u"123"_s, u"none"_s},
       {EanUpcKind::UpcE, u"2123456"_s, {}, u"none"_s},
+      // UPC-E 210507 stands for UPC-A 02105000007, whose own UPC-E form is 210574.
+      {EanUpcKind::UpcE, u"0210507"_s, {}, u"none"_s},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Pattern(EncodeEanUpc(c.kind, c.main, c.addOn, true)), c.expected) << c.main.toStdString();
@@ -115,6 +117,11 @@ TEST(BarPatterns, Code93) {
   EXPECT_EQ(Pattern(EncodeCode93(u"a@<CR>@@"_s)),
             u"111141" u"122211" u"211113" u"121221" u"111222" u"312111" u"222111" u"131121" u"211212" u"111141"
             u"1"_s);
+  // Code 93 has no barcode functions, and an "@" must start an escape: nothing is dropped.
+  EXPECT_FALSE(EncodeCode93(u"AB@<FNC1>CD"_s).has_value());
+  EXPECT_FALSE(EncodeCode93(u"@<FNC1>AB"_s).has_value());
+  EXPECT_FALSE(EncodeCode93(u"AB@<SHIFT>c"_s).has_value());
+  EXPECT_FALSE(EncodeCode93(u"MAIL@CO.JP"_s).has_value());
 }
 
 TEST(BarPatterns, Codabar) {
@@ -181,6 +188,13 @@ TEST(BarPatterns, Code128SymbolValues) {
   }
   EXPECT_FALSE(Code128Values(Code128Set::B, u"@<FNC1>"_s).has_value());   // no data character
   EXPECT_FALSE(Code128Values(Code128Set::B, u"\u00e9"_s).has_value());    // above 127
+  // Nothing that was written may be lost: an "@" that starts nothing, a shift with no character
+  // of the other set after it.
+  EXPECT_FALSE(Code128Values(Code128Set::B, u"A@B"_s).has_value());
+  EXPECT_FALSE(Code128Values(Code128Set::B, u"AB@<SHIFT>"_s).has_value());
+  EXPECT_FALSE(Code128Values(Code128Set::B, u"AB@<SHIFT>@<FNC1>"_s).has_value());
+  EXPECT_FALSE(Code128Values(Code128Set::A, u"AB@<SHIFT>@<CR>"_s).has_value());
+  EXPECT_FALSE(Code128Values(Code128Set::C, u"12@<SHIFT>a"_s).has_value());
 }
 
 TEST(BarPatterns, Code128) {

@@ -69,12 +69,16 @@ std::vector<DecodeCase> Cases() {
        {u"EAN-13:4901234567894"_s, u"EAN-2:12"_s}},
       {"JAN-13 EXT 5", jan(12, 5, u"49012345678951234"_s, u"51234"_s, 0), u"EAN-13"_s, u"4901234567894 51234"_s,
        {u"EAN-13:4901234567894"_s, u"EAN-5:51234"_s}},
+      {"JAN-13 EXT 2 with its check digit", jan(12, 2, u"490123456789412"_s, u"12"_s, 1), u"EAN-13"_s,
+       u"4901234567894 12"_s, {u"EAN-13:4901234567894"_s, u"EAN-2:12"_s}},
       {"UPC-A", jan(13, 0, u"01234567890"_s, {}, 1), u"UPC-A"_s, u"012345678905"_s, {u"UPC-A:012345678905"_s}},
       {"UPC-A EXT 2", jan(13, 2, u"0123456789034"_s, u"34"_s, 1), u"UPC-A"_s, u"012345678905 34"_s,
        {u"UPC-A:012345678905"_s, u"EAN-2:34"_s}},
       {"UPC-A EXT 5", jan(13, 5, u"0123456789090000"_s, u"90000"_s, 1), u"UPC-A"_s, u"012345678905 90000"_s,
        {u"UPC-A:012345678905"_s, u"EAN-5:90000"_s}},
       {"UPC-E", jan(6, 0, u"0123456"_s, {}, 1), u"UPC-E"_s, u"01234565"_s, {u"UPC-E:01234565"_s}},
+      // zbarimg reads UPC-E of number system 0 only.
+      {"UPC-E number system 1", jan(6, 0, u"1123456"_s, {}, 1), u"UPC-E"_s, u"11234562"_s, {}},
       {"UPC-E EXT 2", jan(6, 2, u"012345678"_s, u"78"_s, 1), u"UPC-E"_s, u"01234565 78"_s,
        {u"UPC-E:01234565"_s, u"EAN-2:78"_s}},
       {"UPC-E EXT 5", jan(6, 5, u"012345612345"_s, u"12345"_s, 3), u"UPC-E"_s, u"01234565 12345"_s,
@@ -153,14 +157,11 @@ TEST_P(SymbolDecoding, ReadsBackAtEveryResolutionAndTurn) {
         EXPECT_EQ(read->text, c.zxingText);
       }
       if (!c.zbar.isEmpty()) {
-        const auto read = ReadWithZbar(page, kZbarOptions);
-        ASSERT_TRUE(read.has_value()) << "zbarimg failed";
-        QStringList found;
-        for (const DecodedSymbol& symbol : *read) found << symbol.format + u':' + symbol.text;
-        found.sort();
+        const std::optional<QStringList> found = ZbarFinds(page, kZbarOptions);
+        ASSERT_TRUE(found.has_value()) << "zbarimg failed";
         QStringList expected = c.zbar;
         expected.sort();
-        EXPECT_EQ(found, expected);
+        EXPECT_EQ(*found, expected);
       }
     }
   }

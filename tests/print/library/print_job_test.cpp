@@ -260,6 +260,14 @@ TEST_F(PrintJobTest, AnErrorDropsTheJobAndLeavesTheZoomAndTheTurn) {
   jan.dNarrow = 2;
   jan.dBarHeight = 300;
   jan.sBarData = QStringLiteral("ABCDEFGHIJKL");
+  // Data that reaches the page as a document or a link holds it, though no dialog took it: an
+  // "@" that starts no escape would print other data than was written.
+  PartsRec mail = MakePart(PartKind::kBarcode, QStringLiteral("MAIL"), 2, 400, 800, 0, 0);
+  mail.iBarType = BarType::kCode128;
+  mail.iCode128Set = CodeSet::kAuto;
+  mail.dNarrow = 2;
+  mail.dBarHeight = 300;
+  mail.sBarData = QStringLiteral("MAIL@CO.JP");
   // The part that fails becomes part 2, in place of the one before.
   const auto put = [](const PartsRec& part) {
     if (CountParts(DocNo) > 2) {
@@ -286,6 +294,8 @@ TEST_F(PrintJobTest, AnErrorDropsTheJobAndLeavesTheZoomAndTheTurn) {
       {"a PDF417 cannot be made", [&] { put(stacked); }, {1}, 0,
        [] { return PictureErrorText(Parts(DocNo, 2), 2); }},
       {"a barcode cannot be made", [&] { put(jan); }, {1}, 0,
+       [] { return PictureErrorText(Parts(DocNo, 2), 2); }},
+      {"a barcode's data holds a lone \"@\"", [&] { put(mail); }, {1}, 0,
        [] { return PictureErrorText(Parts(DocNo, 2), 2); }},
   };
   for (const Case& c : cases) {

@@ -1,0 +1,41 @@
+#pragma once
+// The one check of the data of a barcode part, wherever data reaches a symbol: the barcode
+// dialog's OK, the data editor, the print-data grid, the automation library's PrintData, and the
+// drawing itself, which refuses what this check refuses, so that linked and numbered data that
+// arrives faulty at print time stops the print instead of making a symbol of other data. Data
+// is refused when its symbol would not carry it exactly as written: characters and escapes the
+// type and code set cannot carry (escape_faults.h), GS1 element strings that are not sound
+// (gs1_element_check.h), JAN, EAN and UPC digits (ean_upc_data_faults.h), the type's characters
+// and length, and whatever else keeps the symbol from being made.
+
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+#include <optional>
+
+#include "core/parts_rec.h"
+
+namespace qlt {
+
+struct BarDataFault {
+  int16_t message = 0;  // 122 wrong data, 123 odd digits in code set C, 5 GS1 DataBar
+  QString reason;       // where and why, in the language of LangFlag: the message's second line
+};
+
+// Whether the digit that a check option of code set C appends completes the pairs of the data's
+// digits there (the data is judged with it), or the data must hold pairs without it.
+enum class SetCCheckDigit { kCompletesPairs, kNotCounted };
+
+// The check of data as the part keeps it (escape notation), made on the data as its symbol is
+// drawn (PrepareBarcodeData): nothing when the part's symbol carries it exactly, and for empty
+// data, of which no symbol is printed. The part gives
+// the type, code set, check option, composite choice, numbering and, for linked data, the
+// separators removed.
+std::optional<BarDataFault> FindBarDataFault(const PartsRec& part, QStringView data,
+                                             SetCCheckDigit checkDigit = SetCCheckDigit::kCompletesPairs);
+
+// The rules alone, on data already prepared, without making the symbol: what the drawing asks
+// before it draws.
+std::optional<BarDataFault> FindPreparedBarDataFault(const PartsRec& part, QStringView prepared);
+
+}  // namespace qlt

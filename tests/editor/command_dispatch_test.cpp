@@ -234,7 +234,15 @@ TEST_F(CommandDispatchTest, AZoomTypedAfterOpeningADocumentAtAnotherZoomTakesEff
   put({test::MakePart(PartKind::kBox, QString(), 0, 500, 500, 800, 500)}, 300);
   ShowOpenedDocument(*main);
   ASSERT_EQ(bar().comboText(QStringLiteral("miZoom")), QStringLiteral("300"));
-  type("miZoom", QStringLiteral("100"));
+  // Keys with their codes, as the keyboard sends them, so that the box completes the text.
+  QLineEdit* edit = bar().combo(QStringLiteral("miZoom"))->lineEdit();
+  edit->setFocus();
+  edit->selectAll();
+  for (const int key : {Qt::Key_1, Qt::Key_0, Qt::Key_0, Qt::Key_Return}) {
+    const QString text = key == Qt::Key_Return ? QString() : QString(QChar(key));
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(edit, &press);
+  }
   EXPECT_EQ(ZoomRate[0], 100);
   EXPECT_EQ(window().canvasZoom(), 100);
   EXPECT_EQ(bar().comboText(QStringLiteral("miZoom")), QStringLiteral("100%"));

@@ -253,7 +253,7 @@ TEST_F(UnsavedChangesTest, TheStartOffersEachCopyToSaveOrDiscard) {
     messages.shown.clear();
     dialogs.asked.clear();
     messages.scriptAnswers({row.answer});
-    dialogs.scriptAnswer(row.saveAs);
+    if (row.answer == kAnswerSave) dialogs.scriptAnswer(row.saveAs);
     const int16_t before = DocNo;
     OfferRecoveredDocuments(*main);
     ASSERT_EQ(messages.shown.size(), 1u);

@@ -195,6 +195,7 @@ TEST_F(OptionDialogTest, ExecLinesQuoteOnlyWhereTheProgramsPathNeedsIt) {
 }
 
 TEST_F(OptionDialogTest, OtherEntriesOfTheUsersMimeAppsStay) {
+  install(systemFolder(), program_);
   ASSERT_TRUE(WriteText(mimeApps(), "[Added Associations]\ntext/plain=gedit.desktop;\n\n[Default Applications]\n"
                                     "text/html=firefox.desktop;\napplication/x-quillet=other.desktop;\n"));
   ASSERT_TRUE(WriteAssociation(Edition::kQuillet, program_));

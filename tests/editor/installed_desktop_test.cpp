@@ -103,9 +103,10 @@ class InstalledDesktopTest : public testing::Test {
     ASSERT_TRUE(x.keys({u"Return"_s}));
     EXPECT_EQ(opener.waitForExit(), 0);
   }
-  // Tool > Option in the installed editor: the association moved by `arrow` (Left: Quillet,
-  // Right: Quillet Light), three tabs past the other choices to OK.
-  void chooseEdition(const QString& arrow, const QString& shot) {
+  // Tool > Option in the installed editor: a tab to the association's first choice, Quillet,
+  // `moves` to the one wanted (none, or "Right" to Quillet Light), space to choose it, three tabs
+  // past the other choices to OK.
+  void chooseEdition(const QStringList& moves, const QString& shot) {
     QuilletProgram editor(server.display(), folders, {}, prefix() + u"/bin/Quillet"_s, desktop());
     const QString main = x.waitForWindow(test::kMainWindowName);
     ASSERT_FALSE(main.isEmpty());
@@ -114,7 +115,7 @@ class InstalledDesktopTest : public testing::Test {
     const QString options = x.waitForWindow(kOptions);
     ASSERT_FALSE(options.isEmpty());
     ASSERT_TRUE(x.focus(options));
-    ASSERT_TRUE(x.keys({u"Tab"_s, arrow}));
+    ASSERT_TRUE(x.keys(QStringList{u"Tab"_s} + moves + QStringList{u"space"_s}));
     ASSERT_FALSE(grab(shot).isNull());
     ASSERT_TRUE(x.keys({u"Tab"_s, u"Tab"_s, u"Tab"_s, u"space"_s}));
     for (int tries = 0; tries < 300 && x.hasWindow(kOptions); ++tries) QThread::msleep(100);
@@ -167,7 +168,7 @@ TEST_F(InstalledDesktopTest, TheInstallRegistersTheTypeTheLaunchersAndTheIcon) {
   EXPECT_EQ(defaultApplication(), u"quillet.desktop"_s);
   openFixture(kEditorOnFixture, u"installed_xdg_open_editor.png"_s);
 
-  chooseEdition(u"Right"_s, u"installed_options_light.png"_s);
+  chooseEdition({u"Right"_s}, u"installed_options_light.png"_s);
   EXPECT_EQ(defaultApplication(), u"quillet-light.desktop"_s);
   EXPECT_EQ(ReadText(launcher("quillet.desktop")), editor) << "the installed launcher is left as it was";
   EXPECT_EQ(ReadText(launcher("quillet-light.desktop")), light);
@@ -176,7 +177,7 @@ TEST_F(InstalledDesktopTest, TheInstallRegistersTheTypeTheLaunchersAndTheIcon) {
       << "nothing of the user's shadows the installed launchers";
   openFixture(kLightOnFixture, u"installed_xdg_open_light.png"_s);
 
-  chooseEdition(u"Left"_s, u"installed_options_editor.png"_s);
+  chooseEdition({}, u"installed_options_editor.png"_s);
   EXPECT_EQ(defaultApplication(), u"quillet.desktop"_s);
   EXPECT_EQ(ReadText(launcher("quillet.desktop")), editor);
 }

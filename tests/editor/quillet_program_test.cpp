@@ -27,6 +27,7 @@
 #include "tests/support/dialog_shot_checks.h"
 #include "tests/support/document_fixtures.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/pdf_pages.h"
 #include "tests/support/required_tools.h"
 #include "tests/support/x_keyboard.h"
 #include "tests/support/xvfb_server.h"
@@ -359,6 +360,7 @@ QString StoredSerial(const QString& path) {
 // moved serials and leaves its file alone; the next start offers the copy, and Save writes it
 // where the user chooses.
 TEST_F(QuilletProgramTest, APrintedDocumentEndedBySigtermIsOfferedAgainWithItsMovedSerials) {
+  QUILLET_REQUIRE_TOOL(test::MissingPrograms({QStringLiteral("pdfinfo")}));
   // The count box and the print button of the print window, in pixels of the window.
   constexpr int kCountX = 466;
   constexpr int kCountY = 305;
@@ -374,7 +376,7 @@ TEST_F(QuilletProgramTest, APrintedDocumentEndedBySigtermIsOfferedAgainWithItsMo
   const QString recovery = folders.config() + QStringLiteral("/Quillet/recovery");
   {
     QuilletProgram quillet(server.display(), folders, {fixture});
-    ASSERT_FALSE(x.waitForWindow(QStringLiteral("- \\[fixture\\]$")).isEmpty());
+    ASSERT_FALSE(x.waitForWindow(QStringLiteral("^ORVANE KASTEL  Quillet Version 1\\.289 - \\[fixture\\]$")).isEmpty());
     press({QStringLiteral("ctrl+p")});
     const QString print = x.waitForWindow(QStringLiteral("^Print$"));
     ASSERT_FALSE(print.isEmpty()) << "Ctrl+P opens the print window";
@@ -383,7 +385,11 @@ TEST_F(QuilletProgramTest, APrintedDocumentEndedBySigtermIsOfferedAgainWithItsMo
     ASSERT_TRUE(x.keys({QStringLiteral("ctrl+a")}));
     ASSERT_TRUE(x.type(QStringLiteral("3")));
     ASSERT_TRUE(x.click(print, kStartX, kStartY));
-    ASSERT_TRUE(WaitForFile(pdf)) << "nothing printed";
+    // The whole job in the file: the signal comes after the run, not during it.
+    QElapsedTimer waited;
+    waited.start();
+    while (test::PdfPages(pdf) != 3 && waited.elapsed() < 60000) QThread::msleep(200);
+    ASSERT_EQ(test::PdfPages(pdf), 3) << "the three labels were not printed";
     ASSERT_TRUE(grab(QStringLiteral("quillet_printed_before_sigterm.png")));
     // The print window is still open, as a modal window is when the session ends.
     quillet.signal(SIGTERM);
@@ -403,7 +409,7 @@ TEST_F(QuilletProgramTest, APrintedDocumentEndedBySigtermIsOfferedAgainWithItsMo
   choose(QStringLiteral("^Save As$"), recovered);
   ASSERT_TRUE(WaitForFile(recovered));
   EXPECT_EQ(StoredSerial(recovered), QStringLiteral("SN-000004"));
-  ASSERT_FALSE(x.waitForWindow(QStringLiteral("- \\[recovered\\.qlt\\]$")).isEmpty());
+  ASSERT_FALSE(x.waitForWindow(QStringLiteral("^ORVANE KASTEL  Quillet Version 1\\.289 - \\[recovered\\.qlt\\]$")).isEmpty());
   ASSERT_TRUE(grab(QStringLiteral("quillet_recovered_saved.png")));
   EXPECT_TRUE(QDir(recovery).entryList(QDir::Files).isEmpty());
   endProgram(quillet);

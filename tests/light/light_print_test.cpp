@@ -45,12 +45,14 @@ constexpr int kCountY = 325;
 const QString kTyped = QStringLiteral("LOT-42");
 const QString kWindow = QStringLiteral("^ORVANE KASTEL  Quillet Light Version 1\\.289 -\\[fixture\\]$");
 
-// The PDF once the printer has finished writing it.
-bool WaitForPdf(const QString& path) {
+// The PDF once the printer has finished writing it: all its pages there, when their number is
+// given.
+bool WaitForPdf(const QString& path, int pages = 0) {
   QElapsedTimer waited;
   waited.start();
   while (waited.elapsed() < 60000) {
-    if (QFileInfo::exists(path) && test::PdfPages(path) > 0) return true;
+    const int written = QFileInfo::exists(path) ? test::PdfPages(path) : 0;
+    if (pages > 0 ? written == pages : written > 0) return true;
     QThread::msleep(200);
   }
   return false;
@@ -172,14 +174,15 @@ QStringList RuntimeLeftovers(const QString& runtime) {
   return left;
 }
 
-// The count typed (the sample's page holds one label), Ctrl+P: the run prints to `pdf`.
+// The count typed (the sample's page holds one label), Ctrl+P: the run prints to `pdf`, and the
+// test goes on once every page is there.
 void PrintLabels(test::XKeyboard& x, const QString& window, int count, const QString& pdf) {
   ASSERT_TRUE(x.focus(window));
   ASSERT_TRUE(x.click(window, kCountX, kCountY));
   ASSERT_TRUE(x.keys({QStringLiteral("ctrl+a")}));
   ASSERT_TRUE(x.type(QString::number(count)));
   ASSERT_TRUE(x.keys({QStringLiteral("ctrl+p")}));
-  ASSERT_TRUE(WaitForPdf(pdf)) << "nothing printed";
+  ASSERT_TRUE(WaitForPdf(pdf, count)) << "not every label printed";
 }
 
 TEST(LightPrint, SigtermAfterAPrintKeepsTheNumbersAndTheNextStartGoesOnFromThem) {

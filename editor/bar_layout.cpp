@@ -214,6 +214,11 @@ constexpr ToolKey kToolKeys[] = {
     {"miInsertPicture", "Ctrl+I"}, {"miInsertQRCode", "Ctrl+Q"},
 };
 
+constexpr StandardToolKey kStandardToolKeys[] = {
+    {"miFileNew", QKeySequence::New},     {"miFileOpen", QKeySequence::Open},   {"miFileSave", QKeySequence::Save},
+    {"miFilePrint", QKeySequence::Print}, {"miFileClose", QKeySequence::Close}, {"miFileExit", QKeySequence::Quit},
+};
+
 }  // namespace
 
 bool ToolAppearance::fixedText() const {
@@ -230,5 +235,7 @@ std::span<const BandLayout> BarLayout() { return Bands(); }
 std::span<const EnabledCoupling> EnabledCouplings() { return kCouplings; }
 
 std::span<const ToolKey> ToolKeys() { return kToolKeys; }
+
+std::span<const StandardToolKey> StandardToolKeys() { return kStandardToolKeys; }
 
 }  // namespace qlt

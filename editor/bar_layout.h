@@ -4,6 +4,7 @@
 // the Japanese and English text of every tool appearance (a caption in the menus and the
 // pop-up, a tooltip on the tool bars).
 
+#include <QKeySequence>
 #include <QString>
 #include <cstdint>
 #include <span>
@@ -58,5 +59,14 @@ struct ToolKey {
   const char* key;
 };
 std::span<const ToolKey> ToolKeys();
+
+// The desktop's standard keys of the file commands (New, Open, Save, Print, Close): each command
+// takes the keys the platform has for it, less any key that ToolKeys gives another command
+// (Quit's Ctrl+Q inserts a 2D code, so File > End has none).
+struct StandardToolKey {
+  const char* tool;
+  QKeySequence::StandardKey key;
+};
+std::span<const StandardToolKey> StandardToolKeys();
 
 }  // namespace qlt

@@ -103,6 +103,10 @@ void EditorPrintWindowHost::redrawLayoutForPrint() {
 
 void EditorPrintWindowHost::showPrintedFile(const QString& path) {
   constexpr int kShownMilliseconds = 60000;
+  if (path.isEmpty()) {
+    main_.status().clearMessage();
+    return;
+  }
   main_.status().showMessage(PrintedFileText(path, LangFlag), kShownMilliseconds);
 }
 

@@ -87,8 +87,18 @@ MainBar::MainBar(QMainWindow* window) : QObject(window) {
       if (tool.fixedText()) commands_.value(name)->setText(tool.text(0));
     }
   }
+  QList<QKeySequence> givenKeys;
   for (const ToolKey& key : ToolKeys()) {
-    commands_.value(QLatin1String(key.tool))->setShortcut(QKeySequence(QLatin1String(key.key)));
+    givenKeys << QKeySequence(QLatin1String(key.key));
+    commands_.value(QLatin1String(key.tool))->setShortcut(givenKeys.constLast());
+  }
+  for (const StandardToolKey& standard : StandardToolKeys()) {
+    QAction* action = commands_.value(QLatin1String(standard.tool));
+    QList<QKeySequence> keys = action->shortcuts();
+    for (const QKeySequence& key : QKeySequence::keyBindings(standard.key)) {
+      if (!givenKeys.contains(key) && !keys.contains(key)) keys << key;
+    }
+    action->setShortcuts(keys);
   }
   for (const EnabledCoupling& coupling : EnabledCouplings()) {
     QAction* follower = commands_.value(QLatin1String(coupling.follower));
@@ -104,16 +114,13 @@ QAction* MainBar::command(const QString& name, uint8_t flags) {
     auto* comboAction = new ComboAction(name, this);
     QComboBox* box = comboAction->box();
     combos_.insert(name, box);
-    connect(box, &QComboBox::activated, this, [this, name, box] {
-      // A typed text that the list holds is reported as picked when Enter ends it: the end of
-      // the editing that follows has nothing more to apply.
-      box->lineEdit()->setModified(false);
-      emit comboChange(name, box->currentText());
-    });
+    // A text the user typed is reported once, when its editing ends, unless picking it from the
+    // list reported it already. (The box's own modified flag cannot tell: completing a typed
+    // "100" to the listed "100%" clears it.)
+    connect(box->lineEdit(), &QLineEdit::textEdited, this, [this, name] { typed_.insert(name); });
+    connect(box, &QComboBox::activated, this, [this, name, box] { report(name, box->currentText()); });
     connect(box->lineEdit(), &QLineEdit::editingFinished, this, [this, name, box] {
-      if (!box->lineEdit()->isModified()) return;
-      box->lineEdit()->setModified(false);
-      emit comboChange(name, box->currentText());
+      if (typed_.contains(name)) report(name, box->currentText());
     });
     action = comboAction;
   } else {
@@ -173,7 +180,15 @@ QString MainBar::comboText(const QString& name) const {
 }
 
 void MainBar::setComboText(const QString& name, const QString& text) {
-  if (QComboBox* box = combos_.value(name)) box->setEditText(text);
+  QComboBox* box = combos_.value(name);
+  if (box == nullptr) return;
+  typed_.remove(name);
+  box->setEditText(text);
+}
+
+void MainBar::report(const QString& name, const QString& text) {
+  typed_.remove(name);
+  emit comboChange(name, text);
 }
 
 }  // namespace qlt

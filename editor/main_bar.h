@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -60,10 +61,13 @@ class MainBar : public QObject {
 
  private:
   QAction* command(const QString& name, uint8_t flags);
+  // comboChange; what was typed into the box is reported with it.
+  void report(const QString& name, const QString& text);
 
   QHash<QString, QAction*> commands_;
   QHash<QString, QWidget*> bands_;
   QHash<QString, QComboBox*> combos_;
+  QSet<QString> typed_;  // the combo boxes holding a typed text not yet reported
 };
 
 }  // namespace qlt

@@ -1,35 +1,20 @@
 #pragma once
-// The ends of the editor that come from outside it. When the desktop session ends, the session
-// manager's commit request asks Save, Don't save or Cancel for each changed document (Cancel
-// asks the session not to end); when the program then quits, or when it receives SIGTERM or
-// SIGHUP (nobody is there to answer), the shut-down steps run: the settings are written and the
-// work folder is removed. The signal handler only writes the signal's number to a pipe; the
-// steps run in the event loop.
+// The editor's answers to the ends that come from outside it (services/program_end.h). When the
+// desktop session ends and the user may be asked, Save, Don't save or Cancel is asked for each
+// changed document (Cancel asks the session not to end); where nobody can be asked (a session
+// that does not let the program ask, SIGTERM, SIGHUP), each changed document is kept as a
+// recovery copy (core/recovery_copies.h) that the next start offers. When the program then
+// quits, the shut-down steps run, unless File > End has run them already.
 
-#include <QObject>
-
-class QGuiApplication;
-class QSocketNotifier;
+#include "services/program_end.h"
 
 namespace qlt {
 
-class SessionEnd : public QObject {
- public:
-  // For the life of the object the signals are caught and the session's requests answered.
-  explicit SessionEnd(QGuiApplication& app);
-  ~SessionEnd() override;
-  SessionEnd(const SessionEnd&) = delete;
-  SessionEnd& operator=(const SessionEnd&) = delete;
-
- private:
-  // A caught signal reached the event loop: the steps run and the program quits.
-  void signalled();
-
-  QSocketNotifier* notifier_ = nullptr;
-};
-
-// The session manager's commit request: when the user may be asked, each changed document is
-// offered for saving; false when the user cancelled, and the session should not end.
+// The session manager's commit request: false when the user cancelled, and the session should
+// not end.
 bool CommitSessionData(bool userMayBeAsked);
+
+// The editor's steps for ProgramEnd.
+ProgramEndSteps EditorEndSteps();
 
 }  // namespace qlt

@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/path_parts.h"
+#include "core/recovery_copies.h"
 #include "core/settings_values.h"
 #include "core/temp_files.h"
 #include "core/unsaved_changes.h"
@@ -20,6 +21,7 @@ bool StepsRun = false;
 bool QueryUnload() {
   if (ShowMessage(119, kButtonsOkCancel) == kAnswerCancel) return false;
   if (!AskToSaveAllChanges()) return false;
+  RemoveThisRunsRecoveryCopies();
   RunShutDownSteps();
   return true;
 }

@@ -2,13 +2,14 @@
 // The end of the editor: after the user confirms and each changed document was saved or let
 // go, the settings are written back and the work folder is removed. The same shut-down steps
 // run, without a question, when the desktop session ends or the program is told to end by a
-// signal.
+// signal (editor/session_end.h), after the changed documents were kept as recovery copies.
 
 namespace qlt {
 
 // MDIForm_QueryUnload: message 119, then Save, Don't save or Cancel for each document that holds
 // changes; Cancel at any of them keeps the program running and writes nothing (false).
-// Otherwise RunShutDownSteps, and true: the program ends.
+// Otherwise the recovery copies written earlier in this run go (the user has answered for every
+// document), RunShutDownSteps, and true: the program ends.
 bool QueryUnload();
 
 // Writes the language, the dialog style, the folder of the current document (when it has a

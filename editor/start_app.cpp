@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "editor/main_window.h"
+#include "editor/recovered_documents.h"
 #include "editor/splash_window.h"
 #include "platform/message_box.h"
 #include "platform/mouse_pointer.h"
@@ -37,6 +38,7 @@ bool StartApp(MainWindow& main, bool previousInstance, const QString& commandLin
     CurrentMessageSink().show(request);
   }
   SetDefaultPointer();
+  OfferRecoveredDocuments(main);
   return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The start of the editor: refuse a second start, show the splash window, build the tables,
-// read the settings, make sure a usable printer is current, show the main window.
+// read the settings, make sure a usable printer is current, show the main window, then offer
+// the documents recovered from an end where nobody could be asked.
 
 #include <QString>
 

@@ -4,6 +4,7 @@
 #include <QStringView>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "core/document_slots.h"
 #include "core/globals.h"
@@ -12,6 +13,7 @@
 #include "core/units.h"
 #include "core/vb_number.h"
 #include "editor/status_panels.h"
+#include "platform/print_system.h"
 
 namespace qlt {
 
@@ -51,7 +53,10 @@ double Zoom() { return ZoomRate.at(static_cast<std::size_t>(DocNo)) / 100.0; }
 void SetPrinterStatus(StatusPanels& status, int16_t doc) {
   const PageInfo& page = PageInfos.at(static_cast<std::size_t>(doc));
   SetPanel(status, 1, page.sPriName.text());
-  SetPanel(status, 2, page.sPortName.text());
+  // Where the printer's output goes for this user now (the PDF printer's folder is each user's
+  // own); the port the document stored stands only for a printer this machine does not have.
+  const std::optional<PrinterState> state = CurrentPrintSystem().printerState(page.sPriName.text());
+  SetPanel(status, 2, state ? state->port : page.sPortName.text());
   SetPanel(status, 3, QString::number(page.iDPI));
 }
 

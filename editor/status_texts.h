@@ -10,7 +10,8 @@ namespace qlt {
 
 class StatusPanels;
 
-// SetPrinterStatus: panels 1 to 3 from the page record of slot `doc`.
+// SetPrinterStatus: panels 1 to 3 from the page record of slot `doc`; the port is where the
+// print system sends that printer's output now, the stored one for a printer it does not know.
 void SetPrinterStatus(StatusPanels& status, int16_t doc);
 
 // SetPosStatus: panels 4 and 5 from a position in canvas twips at the current document's zoom;

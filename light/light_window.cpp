@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -52,6 +53,9 @@ LightWindow::LightWindow(const DocumentDialogs& dialogs, PrintWindowSeams seams)
                         menu.miFileExit, menu.miToolOption, menu.miHTopics, menu.miHContents, menu.miHAbout}) {
     connect(tool, &QAction::triggered, this, [this, tool] { PrintBarToolClick(tool->objectName()); });
   }
+  // The desktop's keys for Open and Print; no key of the window's own is taken by them.
+  menu.miFileOpen->setShortcuts(QKeySequence::Open);
+  menu.miFilePrint->setShortcuts(QKeySequence::Print);
   SetHelpTopic(this, u"frmPrint.light");
 }
 
@@ -172,8 +176,18 @@ void LightWindow::cancelClicked() {
   close();
 }
 
+void LightWindow::commitUnasked() { WriteBack(dialogs_.fileName(), false); }
+
+void LightWindow::endUnasked() {
+  if (ended_) return;
+  ended_ = true;
+  EndProgram(dialogs_.fileName(), false);
+  published_.withdraw();
+}
+
 void LightWindow::done(int result) {
   if (printing() || !QueryUnload(dialogs_.fileName())) return;
+  ended_ = true;
   PrintWindow::done(result);
   published_.withdraw();
   QCoreApplication::quit();

@@ -1,8 +1,9 @@
 #pragma once
 // frmPrint as the main window of the print-only edition: the print window of the core with its
-// menu bar shown, the document named on the command line or chosen through File > Open, the
-// caption naming the edition and the document, help on F1, and the end of the program when the
-// window closes (the document written back, the settings stored, the work folder removed).
+// menu bar shown (Ctrl+O and Ctrl+P, the desktop's keys, reach Open and Print), the document
+// named on the command line or chosen through File > Open, the caption naming the edition and
+// the document, help on F1, and the end of the program when the window closes (the document
+// written back, the settings stored, the work folder removed).
 
 #include <QFont>
 #include <QString>
@@ -38,6 +39,13 @@ class LightWindow : public PrintWindow {
   // A document is open while the page set-up button is enabled.
   bool documentOpen() const;
 
+  // The end without a question (light/light_end.h): the document written back and the settings
+  // stored, with failures told on stderr; the program goes on.
+  void commitUnasked();
+  // As the program quits: commitUnasked, the work folder removed and the caption taken back;
+  // nothing once the window's own end has run.
+  void endUnasked();
+
  protected:
   // QueryUnload: every way of closing ends here.
   void done(int result) override;
@@ -61,6 +69,7 @@ class LightWindow : public PrintWindow {
   const DocumentDialogs& dialogs_;
   PublishedCaption published_;
   bool shown_ = false;
+  bool ended_ = false;
 };
 
 }  // namespace qlt::light

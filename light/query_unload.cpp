@@ -1,5 +1,8 @@
 #include "light/query_unload.h"
 
+#include <cstdio>
+
+#include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/path_parts.h"
@@ -12,7 +15,18 @@ namespace qlt::light {
 
 bool QueryUnload(const QString& dialogFileName) {
   if (ShowMessage(119, kButtonsOkCancel) == kAnswerCancel) return false;
-  if (HasDocumentToWrite() && SaveDocument() != 0) ShowMessage(53, kButtonsOk);
+  EndProgram(dialogFileName, true);
+  return true;
+}
+
+void WriteBack(const QString& dialogFileName, bool askable) {
+  if (HasDocumentToWrite() && SaveDocument() != 0) {
+    if (askable) {
+      ShowMessage(53, kButtonsOk);
+    } else {
+      std::fprintf(stderr, "QuilletLight: %s could not be written back\n", qPrintable(DocPath.at(0)));
+    }
+  }
   // A setting that cannot be written is lost; the others and the clean-up still follow.
   WriteSettingText(kSettingLanguage.name, QString::number(LangFlag));
   WriteSettingText(kSettingStarting, QStringLiteral("0"));
@@ -21,8 +35,11 @@ bool QueryUnload(const QString& dialogFileName) {
     SplitPath(dialogFileName, folder, 1);
     WriteSettingText(kSettingPath, folder);
   }
+}
+
+void EndProgram(const QString& dialogFileName, bool askable) {
+  WriteBack(dialogFileName, askable);
   ClearTmpFolder();
-  return true;
 }
 
 }  // namespace qlt::light

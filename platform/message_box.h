@@ -22,6 +22,8 @@ inline constexpr int16_t kButtonsOk = 0;
 inline constexpr int16_t kButtonsOkCancel = 1;
 // Save, Don't save and Cancel, with the words the request gives them.
 inline constexpr int16_t kButtonsSaveDiscardCancel = 3;
+// Save and Discard, with the words the request gives them.
+inline constexpr int16_t kButtonsSaveDiscard = 4;
 
 // Answers: the identifier of the button pressed; 0 when no box could be shown.
 inline constexpr int16_t kAnswerNone = 0;
@@ -37,7 +39,7 @@ struct MessageRequest {
   MessageIcon icon = MessageIcon::None;
   int16_t buttons = kButtonsOk;
   // The words of the buttons where the set takes them from the caller (Save, Don't save,
-  // Cancel), in the user's language.
+  // Cancel; Save, Discard), in the user's language.
   QStringList buttonTexts;
 };
 

@@ -35,6 +35,22 @@ namespace qlt {
 
 namespace {
 
+bool RunUnderWay = false;
+bool NumbersUnsettled = false;
+
+// A flag set for the life of the object, cleared on every way out; `clear` clears it earlier.
+class FlagScope {
+ public:
+  explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
+  ~FlagScope() { clear(); }
+  FlagScope(const FlagScope&) = delete;
+  FlagScope& operator=(const FlagScope&) = delete;
+  void clear() { flag_ = false; }
+
+ private:
+  bool& flag_;
+};
+
 // The hourglass for the life of a handler, the default pointer again on every way out.
 class WaitCursor {
  public:
@@ -96,6 +112,10 @@ PrintJobRun::PrintJobRun(const PrintRunRequest& request, PrintDataSet& data, Job
 
 void PrintJobRun::stop() { PrintCancel = -1; }
 
+bool PrintJobRun::underWay() { return RunUnderWay; }
+
+bool PrintJobRun::numbersUnsettled() { return NumbersUnsettled; }
+
 bool PrintJobRun::refused(int16_t message) {
   ShowMessage(message, kButtonsOk);
   observer_.runRefused(message);
@@ -134,6 +154,7 @@ void PrintJobRun::finishDocument(std::optional<int32_t> nextLabel) {
 }
 
 void PrintJobRun::start() {
+  const FlagScope underWay(RunUnderWay);
   WaitCursor wait;
   // What the run has changed so far, so that its error path restores exactly that.
   bool begun = false;
@@ -185,6 +206,7 @@ void PrintJobRun::start() {
     StartPagePrinter(pagePrinter, job, VectorDrawable(snapshot), pageError);
 
     observer_.runStarted(pageCount);
+    FlagScope unsettled(NumbersUnsettled);
     PrintingNow = 1;
     printing = true;
     int32_t pagesBegun = 0;
@@ -219,6 +241,7 @@ void PrintJobRun::start() {
     }
     // Only labels the printer took use up their numbers.
     finishDocument(accepted ? nextLabel : std::nullopt);
+    unsettled.clear();
     begun = false;
     PrintCancel = 0;
     observer_.runEnded();

@@ -64,6 +64,11 @@ class PrintJobRun {
   void start();
   // cmdStop: the run ends after the page under way.
   static void stop();
+  // Whether a run is under way in this process, from its first check to its last report.
+  static bool underWay();
+  // Whether the labels of a run under way may still move the document's numbers: from its first
+  // page until the numbers are settled (moved on for an accepted job, left for a dropped one).
+  static bool numbersUnsettled();
 
  private:
   bool refused(int16_t message);

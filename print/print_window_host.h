@@ -14,7 +14,8 @@ class PrintWindowHost {
   virtual ~PrintWindowHost() = default;
   // RedrawLayoutForPrint of the active document window.
   virtual void redrawLayoutForPrint() = 0;
-  // Tells the user the file a print run wrote (the PDF printer's).
+  // Tells the user the file a print run wrote (the PDF printer's); an empty path, given as a run
+  // begins, takes back what was told of an earlier run.
   virtual void showPrintedFile(const QString& /*path*/) {}
 };
 

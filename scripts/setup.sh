@@ -22,7 +22,9 @@ packages=(
 )
 # Testing and the benchmarks add: the test and benchmark frameworks, a print server with a PDF
 # queue, an X server and a keyboard driver for the screenshots, the symbol readers, poppler and
-# qpdf to read PDFs back, Python for the automation library's client test.
+# qpdf to read PDFs back, Python for the automation library's client test, and the desktop's
+# type database and tools (xdg-mime, xdg-open, and the type look-up xdg-utils recommends) for
+# the test of what the install registers.
 if [ "$run_only" -eq 0 ]; then
   packages+=(
     libgtest-dev libgmock-dev libbenchmark-dev
@@ -30,6 +32,7 @@ if [ "$run_only" -eq 0 ]; then
     xvfb xauth xdotool
     libzxing-dev zbar-tools poppler-utils qpdf
     python3
+    shared-mime-info xdg-utils libfile-mimeinfo-perl
   )
 fi
 packages+=("$@")

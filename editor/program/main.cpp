@@ -11,6 +11,7 @@
 #include "platform/heap_policy.h"
 #include "platform/instance_lock.h"
 #include "platform/resources.h"
+#include "services/program_end.h"
 
 int main(int argc, char** argv) {
   qlt::KeepFreedHeapMemory();
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
   const qlt::InstanceLock instance(QStringLiteral("Quillet"));
   qlt::MainWindow main;
   const qlt::EditorServices services(main);
-  const qlt::SessionEnd sessionEnd(app);
+  const qlt::ProgramEnd programEnd(app, qlt::EditorEndSteps());
   if (!qlt::StartApp(main, !instance.acquired(), commandLine)) return 1;
   return app.exec();
 }

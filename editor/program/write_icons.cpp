@@ -1,5 +1,5 @@
 // Writes the program's icon as PNG files for the desktop's icon theme:
-//   write_icons <folder>   gives <folder>/<n>x<n>/quillet.png for each size the theme keeps.
+//   write_icons <folder>   gives <folder>/<n>x<n>/apps/quillet.png for each size the theme keeps.
 
 #include <QDir>
 #include <QImage>
@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
   }
   const QString folder = QString::fromLocal8Bit(argv[1]);
   for (const int size : {48, 256}) {
-    const QString sized = QStringLiteral("%1/%2x%2").arg(folder).arg(size);
+    const QString sized = QStringLiteral("%1/%2x%2/apps").arg(folder).arg(size);
     if (!QDir().mkpath(sized) || !qlt::ProgramIconImage(size).save(sized + QStringLiteral("/quillet.png"))) {
       std::fprintf(stderr, "cannot write the %d pixel icon into %s\n", size, argv[1]);
       return 1;

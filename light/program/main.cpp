@@ -5,12 +5,14 @@
 
 #include "dialogs/control_code_dialog.h"
 #include "dialogs/nested_dialogs.h"
+#include "light/light_end.h"
 #include "light/light_services.h"
 #include "light/light_window.h"
 #include "light/start_light_app.h"
 #include "platform/heap_policy.h"
 #include "platform/instance_lock.h"
 #include "platform/resources.h"
+#include "services/program_end.h"
 
 int main(int argc, char** argv) {
   qlt::KeepFreedHeapMemory();
@@ -22,6 +24,7 @@ int main(int argc, char** argv) {
   const qlt::light::LightServices services;
   qlt::light::LightWindow window(services.documentDialogs(),
                                  {&qlt::CurrentControlCodePalette(), &qlt::CurrentMultiLineEditor(), nullptr});
+  const qlt::ProgramEnd programEnd(app, qlt::light::LightEndSteps(window));
   if (!qlt::light::StartLightApp(window, !instance.acquired(), commandLine)) return 1;
   return app.exec();
 }

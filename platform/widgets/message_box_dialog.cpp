@@ -26,11 +26,12 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const MessageRequest& request, QWidg
   QMessageBox::StandardButtons buttons = QMessageBox::Ok;
   if (request.buttons == kButtonsOkCancel) buttons = QMessageBox::Ok | QMessageBox::Cancel;
   if (request.buttons == kButtonsSaveDiscardCancel) buttons = QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
+  if (request.buttons == kButtonsSaveDiscard) buttons = QMessageBox::Save | QMessageBox::Discard;
   auto box = std::make_unique<QMessageBox>(ToBoxIcon(request.icon), request.caption, request.text, buttons, parent);
   box->setObjectName(QStringLiteral("MsgBox"));
   // F1 in the box opens what the manual says about this message.
   box->setProperty(kHelpMessageProperty, request.number);
-  if (request.buttons == kButtonsSaveDiscardCancel) {
+  if (request.buttons == kButtonsSaveDiscardCancel || request.buttons == kButtonsSaveDiscard) {
     const QMessageBox::StandardButton named[] = {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel};
     for (int i = 0; i < 3 && i < request.buttonTexts.size(); ++i) box->button(named[i])->setText(request.buttonTexts[i]);
     box->setDefaultButton(QMessageBox::Save);

@@ -179,6 +179,8 @@ void PrintWindow::EnablePrintCommands(int16_t flag) {
 }
 
 void PrintWindow::startClicked() {
+  // Whatever this run comes to, the file of an earlier one is no longer the news.
+  CurrentPrintWindowHost().showPrintedFile(QString());
   printing_ = true;
   PrintJobRun(runRequest(), grid_->data(), *printer_, *this).start();
   printing_ = false;

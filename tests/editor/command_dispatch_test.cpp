@@ -228,6 +228,26 @@ TEST_F(CommandDispatchTest, TheZoomBoxTakesValuesFrom25To600AndShowsTheZoomAgain
   EXPECT_TRUE(test::MatchesFullRepaint(window()));
 }
 
+// A document opened at 300 % shows "300" while the list's current entry stays "100%": a typed
+// "100", which the box completes to that entry, is still the user's new zoom.
+TEST_F(CommandDispatchTest, AZoomTypedAfterOpeningADocumentAtAnotherZoomTakesEffect) {
+  put({test::MakePart(PartKind::kBox, QString(), 0, 500, 500, 800, 500)}, 300);
+  ShowOpenedDocument(*main);
+  ASSERT_EQ(bar().comboText(QStringLiteral("miZoom")), QStringLiteral("300"));
+  // Keys with their codes, as the keyboard sends them, so that the box completes the text.
+  QLineEdit* edit = bar().combo(QStringLiteral("miZoom"))->lineEdit();
+  edit->setFocus();
+  edit->selectAll();
+  for (const int key : {Qt::Key_1, Qt::Key_0, Qt::Key_0, Qt::Key_Return}) {
+    const QString text = key == Qt::Key_Return ? QString() : QString(QChar(key));
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(edit, &press);
+  }
+  EXPECT_EQ(ZoomRate[0], 100);
+  EXPECT_EQ(window().canvasZoom(), 100);
+  EXPECT_EQ(bar().comboText(QStringLiteral("miZoom")), QStringLiteral("100%"));
+}
+
 TEST_F(CommandDispatchTest, AValueTypedIntoABoxIsAppliedOnce) {
   type("miFontSize", QStringLiteral("12"));
   type("miFontSize", QStringLiteral("abc"));  // not a number: nothing

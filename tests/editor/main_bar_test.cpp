@@ -174,6 +174,28 @@ TEST_F(MainBarTest, CommandsWithAKeyShowItInTheirMenus) {
   }
 }
 
+// The desktop's standard keys reach the file commands to which no key was given; a key given to
+// another command stays with it.
+TEST_F(MainBarTest, TheFileCommandsTakeTheDesktopsStandardKeysThatAreFree) {
+  const struct {
+    const char* tool;
+    QStringList keys;
+  } commands[] = {
+      {"miFileNew", {"Ctrl+N"}},  {"miFileOpen", {"Ctrl+O"}},           {"miFileSave", {"Ctrl+S"}},
+      {"miFilePrint", {"Ctrl+P"}}, {"miFileClose", {"Ctrl+F4", "Ctrl+W"}}, {"miFileExit", {}},
+      {"miInsertQRCode", {"Ctrl+Q"}},
+  };
+  for (const auto& command : commands) {
+    QStringList keys;
+    const QAction* action = bar.tool(QStringLiteral("mnuFile"), QLatin1String(command.tool));
+    if (action == nullptr) action = bar.tool(QStringLiteral("mnuInsert"), QLatin1String(command.tool));
+    ASSERT_NE(action, nullptr) << command.tool;
+    for (const QKeySequence& key : action->shortcuts()) keys << key.toString();
+    keys.sort();
+    EXPECT_EQ(keys, command.keys) << command.tool;
+  }
+}
+
 TEST_F(MainBarTest, AllAppearancesOfACommandShareItsStateAndCoupledToolsFollow) {
   QAction* cut = bar.tool(QStringLiteral("PopupRight"), QStringLiteral("miEditCut"));
   cut->setEnabled(false);
@@ -219,9 +241,11 @@ TEST_F(MainBarTest, ComboBoxesReportPickedAndTypedValues) {
   zoom->addItems({QStringLiteral("200%"), QStringLiteral("100%")});
   emit zoom->activated(0);
   zoom->lineEdit()->setText(QStringLiteral("150"));
-  zoom->lineEdit()->setModified(true);
+  emit zoom->lineEdit()->textEdited(QStringLiteral("150"));
   emit zoom->lineEdit()->editingFinished();
   emit zoom->lineEdit()->editingFinished();  // nothing typed since
+  bar.setComboText(QStringLiteral("miZoom"), QStringLiteral("300"));
+  emit zoom->lineEdit()->editingFinished();  // what the program set is no news
   EXPECT_EQ(changes, (QStringList{QStringLiteral("miZoom=200%"), QStringLiteral("miZoom=150")}));
   bar.setComboText(QStringLiteral("miFont"), QStringLiteral("Arial"));
   EXPECT_EQ(bar.comboText(QStringLiteral("miFont")), QStringLiteral("Arial"));

@@ -19,6 +19,7 @@
 #include "editor/main_window.h"
 #include "editor/start_app.h"
 #include "editor/status_panels.h"
+#include "print/print_window_host.h"
 #include "tests/editor/editor_fixture.h"
 #include "tests/editor/sample_paths.h"
 #include "tests/support/file_bytes.h"
@@ -205,6 +206,17 @@ TEST_F(MainWindowTest, ActivationBringsTheLanguageChosenMeanwhileToTheBars) {
   QEvent activate(QEvent::WindowActivate);
   QApplication::sendEvent(main.get(), &activate);
   EXPECT_EQ(main->bar().tool(QStringLiteral("mnuMain"), QStringLiteral("toolHelp"))->text(), QStringLiteral("Help(&H)"));
+}
+
+// The status bar names the file a print wrote until the next run begins, whatever that run
+// comes to.
+TEST_F(MainWindowTest, TheStatusBarNamesAPrintedFileUntilTheNextRunBegins) {
+  start();
+  LangFlag = 1;
+  CurrentPrintWindowHost().showPrintedFile(QStringLiteral("/home/ann/Documents/label.pdf"));
+  EXPECT_EQ(main->status().currentMessage(), QStringLiteral("Printed to /home/ann/Documents/label.pdf"));
+  CurrentPrintWindowHost().showPrintedFile(QString());
+  EXPECT_TRUE(main->status().currentMessage().isEmpty());
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 // the main window in Japanese and in English (screenshots stay in the build folder,
 // tests/editor/screenshots), the document named on the command line, File > Open and File >
 // Save As through the file dialog, the end through File > End, the end by SIGTERM or SIGHUP
-// (the settings written and the work folder removed, as File > End does), and the refusal of a
-// second start while the first runs, also after a first one was killed.
+// (the settings written and the work folder removed, as File > End does; a document printed
+// from kept as a recovery copy with its moved serials, offered at the next start), and the
+// refusal of a second start while the first runs, also after a first one was killed.
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -26,6 +27,7 @@
 #include "tests/support/dialog_shot_checks.h"
 #include "tests/support/document_fixtures.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/pdf_pages.h"
 #include "tests/support/required_tools.h"
 #include "tests/support/x_keyboard.h"
 #include "tests/support/xvfb_server.h"
@@ -341,6 +343,77 @@ TEST_F(QuilletProgramTest, SigtermAndSighupEndTheProgramWithTheShutDownSteps) {
     EXPECT_EQ(folders.setting(QStringLiteral("Unit")), QStringLiteral("0"));
     EXPECT_TRUE(QDir(folders.runtime()).entryList({QStringLiteral("quillet-work-*")}, QDir::Dirs).isEmpty());
   }
+}
+
+// The serial the sample's numbered barcode goes on from, as the file at `path` holds it.
+QString StoredSerial(const QString& path) {
+  const std::optional<ReadBack> document = ReadDocument(path);
+  if (!document) return QStringLiteral("<unreadable>");
+  for (const PartsRec& part : document->parts) {
+    if (part.sPartsName == u"SerialBars") return part.sBarData;
+  }
+  return QStringLiteral("<no part>");
+}
+
+// A print moves the document's serials on, a change its file does not hold. Told to end by
+// SIGTERM, where nobody can be asked, the editor keeps the document as a recovery copy with the
+// moved serials and leaves its file alone; the next start offers the copy, and Save writes it
+// where the user chooses.
+TEST_F(QuilletProgramTest, APrintedDocumentEndedBySigtermIsOfferedAgainWithItsMovedSerials) {
+  QUILLET_REQUIRE_TOOL(test::MissingPrograms({QStringLiteral("pdfinfo")}));
+  // The count box and the print button of the print window, in pixels of the window.
+  constexpr int kCountX = 466;
+  constexpr int kCountY = 305;
+  constexpr int kStartX = 564;
+  constexpr int kStartY = 288;
+  const QString fixture = folders.file(QStringLiteral("fixture.qlt"));
+  ASSERT_TRUE(QFile::copy(test::SamplePath(), fixture));
+  QFile::setPermissions(fixture, QFile::ReadOwner | QFile::WriteOwner);
+  const QByteArray original = test::FileBytes(fixture);
+  const QString pdf = folders.file(QStringLiteral("fixture.pdf"));
+  folders.setSetting(QStringLiteral("PdfPrinter/Folder"), QFileInfo(pdf).absolutePath());
+  folders.setSetting(QStringLiteral("Language"), QStringLiteral("1"));
+  const QString recovery = folders.config() + QStringLiteral("/Quillet/recovery");
+  {
+    QuilletProgram quillet(server.display(), folders, {fixture});
+    ASSERT_FALSE(x.waitForWindow(QStringLiteral("^ORVANE KASTEL  Quillet Version 1\\.289 - \\[fixture\\]$")).isEmpty());
+    press({QStringLiteral("ctrl+p")});
+    const QString print = x.waitForWindow(QStringLiteral("^Print$"));
+    ASSERT_FALSE(print.isEmpty()) << "Ctrl+P opens the print window";
+    ASSERT_TRUE(x.focus(print));
+    ASSERT_TRUE(x.click(print, kCountX, kCountY));
+    ASSERT_TRUE(x.keys({QStringLiteral("ctrl+a")}));
+    ASSERT_TRUE(x.type(QStringLiteral("3")));
+    ASSERT_TRUE(x.click(print, kStartX, kStartY));
+    // The whole job in the file: the signal comes after the run, not during it.
+    QElapsedTimer waited;
+    waited.start();
+    while (test::PdfPages(pdf) != 3 && waited.elapsed() < 60000) QThread::msleep(200);
+    ASSERT_EQ(test::PdfPages(pdf), 3) << "the three labels were not printed";
+    ASSERT_TRUE(grab(QStringLiteral("quillet_printed_before_sigterm.png")));
+    // The print window is still open, as a modal window is when the session ends.
+    quillet.signal(SIGTERM);
+    EXPECT_EQ(quillet.waitForExit(), 0);
+  }
+  EXPECT_EQ(test::FileBytes(fixture), original) << "the document's own file is never written";
+  const QStringList copies = QDir(recovery).entryList({QStringLiteral("*.qlt")}, QDir::Files);
+  ASSERT_EQ(copies.size(), 1);
+  EXPECT_EQ(StoredSerial(recovery + u'/' + copies[0]), QStringLiteral("SN-000004"));
+
+  const QString recovered = folders.file(QStringLiteral("recovered.qlt"));
+  QuilletProgram quillet(server.display(), folders);
+  const QString box = x.waitForWindow(test::kMessageBoxName);
+  ASSERT_FALSE(box.isEmpty()) << "the copy is offered";
+  ASSERT_TRUE(grab(QStringLiteral("quillet_recovered_offer.png")));
+  answerBox(test::kMessageBoxName, QStringLiteral("Return"));  // Save
+  choose(QStringLiteral("^Save As$"), recovered);
+  ASSERT_TRUE(WaitForFile(recovered));
+  EXPECT_EQ(StoredSerial(recovered), QStringLiteral("SN-000004"));
+  ASSERT_FALSE(x.waitForWindow(QStringLiteral("^ORVANE KASTEL  Quillet Version 1\\.289 - \\[recovered\\.qlt\\]$")).isEmpty());
+  ASSERT_TRUE(grab(QStringLiteral("quillet_recovered_saved.png")));
+  EXPECT_TRUE(QDir(recovery).entryList(QDir::Files).isEmpty());
+  endProgram(quillet);
+  EXPECT_EQ(test::FileBytes(fixture), original);
 }
 
 }  // namespace

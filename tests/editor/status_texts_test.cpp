@@ -1,5 +1,6 @@
-// The status bar texts: the printer of a document and the position and size of the selected
-// part in millimetres and inches at two zooms, after prefixes in the interface language.
+// The status bar texts: the printer of a document with where its output goes, and the position
+// and size of the selected part in millimetres and inches at two zooms, after prefixes in the
+// interface language.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include "editor/status_panels.h"
 #include "editor/status_texts.h"
 #include "tests/support/document_fixtures.h"
+#include "tests/support/fake_print_system.h"
 
 namespace {
 
@@ -47,13 +49,27 @@ PartsRec Placed(int16_t kind, double x, double y, double x2, double y2, int16_t 
   return part;
 }
 
-TEST_F(StatusTextsTest, PrinterPanelsShowTheDocumentsPrinter) {
-  PageInfos[2].sPriName = QStringLiteral("Label Printer");
-  PageInfos[2].sPortName = QStringLiteral("usb://label");
-  PageInfos[2].iDPI = 300;
-  SetPrinterStatus(status, 2);
-  EXPECT_EQ(panels().mid(0, 3), (QStringList{QStringLiteral("Printer: Label Printer"),
-                                              QStringLiteral("Port: usb://label"), QStringLiteral("dpi: 300")}));
+// The port is where the print system sends the printer's output now (the PDF printer's folder
+// is each user's own), whatever port the document stored when it was made elsewhere.
+TEST_F(StatusTextsTest, PrinterPanelsShowTheDocumentsPrinterAndWhereItsOutputGoesNow) {
+  test::FakePrintSystem printers;
+  printers.add(QStringLiteral("Here")).port = QStringLiteral("file:///home/ann/Documents");
+  struct Case {
+    const char* printer;
+    const char* port;
+  } cases[] = {
+      {"Here", "Port: file:///home/ann/Documents"},
+      {"Elsewhere", "Port: file:///home/bob/PDF"},  // not on this machine: as stored
+  };
+  for (const Case& c : cases) {
+    PageInfos[2].sPriName = QString::fromLatin1(c.printer);
+    PageInfos[2].sPortName = QStringLiteral("file:///home/bob/PDF");
+    PageInfos[2].iDPI = 300;
+    SetPrinterStatus(status, 2);
+    EXPECT_EQ(panels().mid(0, 3), (QStringList{QStringLiteral("Printer: ") + QLatin1String(c.printer),
+                                                QLatin1String(c.port), QStringLiteral("dpi: 300")}))
+        << c.printer;
+  }
 }
 
 TEST_F(StatusTextsTest, PositionAndSizeOfTheSelectedPartInTheUnitAtEveryZoom) {

@@ -1,25 +1,30 @@
 // Nothing the user made is lost unasked: a change (an edit, an undo, a redo) marks the document
 // and its window's title; closing it, ending the program and the end of the desktop session ask
 // Save, Don't save or Cancel for each changed document, and Save writes it (Save As for one
-// never saved); an unchanged document asks nothing new.
+// never saved); an unchanged document asks nothing new. Where nobody can be asked, each changed
+// document is kept as a recovery copy, never over its own file, and the next start offers it.
 
 #include <QAction>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QFile>
 #include <QTemporaryDir>
+#include <optional>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 #include "core/document_changes.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/parts_list.h"
+#include "core/recovery_copies.h"
 #include "core/settings_values.h"
 #include "core/unsaved_changes.h"
 #include "editor/document_form.h"
 #include "editor/layout_canvas.h"
 #include "editor/main_bar.h"
 #include "editor/main_window.h"
+#include "editor/recovered_documents.h"
 #include "editor/session_end.h"
 #include "editor/shut_down.h"
 #include "editor/start_app.h"
@@ -181,6 +186,109 @@ TEST_F(UnsavedChangesTest, TheSessionsCommitRequestAsksWhenItMayAndCancelKeepsTh
   messages.scriptAnswers({kAnswerDiscard});
   EXPECT_TRUE(CommitSessionData(true));
   EXPECT_EQ(messages.shown.size(), 2u);
+}
+
+// Where nobody can be asked (a session that does not let the program ask, and SIGTERM and
+// SIGHUP through the same commit), each changed document is written whole into a private
+// folder; its own file stays as it was, and a second end in the run replaces the first's copies.
+TEST_F(UnsavedChangesTest, WhereNobodyCanBeAskedEachChangedDocumentIsKeptAsARecoveryCopy) {
+  const QString path = openCopy(QStringLiteral("label.qlt"));
+  const QByteArray original = test::FileBytes(path);
+  deleteFirstPart();
+  main->NewDocument(false);  // unchanged: nothing to keep
+  EXPECT_TRUE(CommitSessionData(false));
+  EXPECT_TRUE(CommitSessionData(false));
+  EXPECT_TRUE(messages.shown.empty());
+  const std::vector<RecoveryCopy> copies = RecoveryCopies();
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(copies[0].documentPath, path);
+  EXPECT_EQ(copies[0].title, QStringLiteral("label.qlt"));
+  EXPECT_EQ(partsInFile(copies[0].copyPath), 6);
+  EXPECT_EQ(test::FileBytes(path), original);
+  struct stat kept {};
+  ASSERT_EQ(::stat(QFile::encodeName(RecoveryFolder()).constData(), &kept), 0);
+  EXPECT_EQ(kept.st_mode & 0777, 0700u);
+}
+
+// File > End, where the user answered for every document, takes back the copies of this run;
+// those of an earlier run stay to be offered.
+TEST_F(UnsavedChangesTest, TheEndWithAnswersRemovesTheCopiesOfThisRunOnly) {
+  openCopy(QStringLiteral("label.qlt"));
+  deleteFirstPart();
+  ASSERT_TRUE(CommitSessionData(false));
+  const QString earlier = RecoveryFolder() + QStringLiteral("/document-7.qlt");
+  ASSERT_TRUE(QFile::copy(test::SamplePath(), earlier));
+  messages.scriptAnswers({kAnswerOk, kAnswerDiscard});
+  EXPECT_TRUE(QueryUnload());
+  const std::vector<RecoveryCopy> left = RecoveryCopies();
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(left[0].copyPath, earlier);
+  EXPECT_EQ(left[0].title, QStringLiteral("document-7")) << "a copy without its note is named by its file";
+}
+
+// The next start offers each copy in the user's language: Discard removes it; Save opens it and
+// asks where to save it, starting at its own file; a box closed otherwise opens it changed.
+TEST_F(UnsavedChangesTest, TheStartOffersEachCopyToSaveOrDiscard) {
+  const QString path = openCopy(QStringLiteral("label.qlt"));
+  const QByteArray original = test::FileBytes(path);
+  deleteFirstPart();
+  const QString saved = folder.filePath(QStringLiteral("recovered.qlt"));
+  struct Case {
+    const char* name;
+    int16_t answer;
+    std::optional<QString> saveAs;  // the save box's answer
+    bool opened;
+    QString pathAfter;
+    bool changedAfter;
+  };
+  const Case cases[] = {
+      {"Discard", kAnswerDiscard, std::nullopt, false, QString(), false},
+      {"Save", kAnswerSave, saved, true, saved, false},
+      {"Save, the box cancelled", kAnswerSave, std::nullopt, true, path, true},
+      {"the box closed", kAnswerNone, std::nullopt, true, path, true},
+  };
+  for (const Case& row : cases) {
+    SCOPED_TRACE(row.name);
+    ASSERT_TRUE(CommitSessionData(false));
+    messages.shown.clear();
+    dialogs.asked.clear();
+    messages.scriptAnswers({row.answer});
+    if (row.answer == kAnswerSave) dialogs.scriptAnswer(row.saveAs);
+    const int16_t before = DocNo;
+    OfferRecoveredDocuments(*main);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("「label.qlt」をキレットの予期しない終了から復元しました。保存しますか？"));
+    EXPECT_EQ(messages.shown[0].buttons, kButtonsSaveDiscard);
+    EXPECT_EQ(messages.shown[0].buttonTexts, (QStringList{QStringLiteral("保存する"), QStringLiteral("破棄する")}));
+    EXPECT_TRUE(RecoveryCopies().empty());
+    EXPECT_EQ(test::FileBytes(path), original) << "the document's own file is never written";
+    if (!row.opened) {
+      EXPECT_EQ(DocNo, before);
+      continue;
+    }
+    ASSERT_NE(DocNo, before) << "a window of its own";
+    EXPECT_EQ(CountParts(DocNo), 6);
+    EXPECT_EQ(DocPath[DocNo], row.pathAfter);
+    EXPECT_EQ(DocumentChanged(DocNo), row.changedAfter);
+    if (row.answer == kAnswerSave) {
+      ASSERT_EQ(dialogs.asked.size(), 1u);
+      EXPECT_EQ(dialogs.asked[0].request.fileName, path) << "the save box starts at its own file";
+    }
+    if (row.saveAs) {
+      EXPECT_EQ(partsInFile(saved), 6);
+    }
+    // Only the first document stays changed for the next row's copy.
+    MarkDocumentUnchanged(DocNo);
+  }
+  LangFlag = 1;
+  ASSERT_TRUE(CommitSessionData(false));
+  messages.shown.clear();
+  messages.scriptAnswers({kAnswerDiscard});
+  OfferRecoveredDocuments(*main);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text,
+            QStringLiteral("\"label.qlt\" was recovered from an unexpected end of Quillet. Do you want to save it?"));
+  EXPECT_EQ(messages.shown[0].buttonTexts, (QStringList{QStringLiteral("Save"), QStringLiteral("Discard")}));
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 // sample with a barcode of per-print data, the data typed into the grid, File > Print to the
 // built-in PDF printer. Every symbol of the page decodes to its data, the page is the one the
 // core's print window prints for the same document and data, and the end writes the typed data
-// back into the document. A screenshot of the window with the data typed stays in the build
-// folder (tests/light/screenshots).
+// back into the document. Ended by SIGTERM after a print (log-out, shut-down, kill), it ends as
+// File > End does: the numbers the print used are kept and the next start goes on from them.
+// Screenshots of the window stay in the build folder (tests/light/screenshots).
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -20,6 +21,7 @@
 #include "platform/settings_store.h"
 #include "print/widgets/print_data_grid.h"
 #include "print/widgets/print_window.h"
+#include "tests/editor/document_read_back.h"
 #include "tests/editor/quillet_program.h"
 #include "tests/light/light_fixture.h"
 #include "tests/support/barcode_decoders.h"
@@ -37,15 +39,20 @@ constexpr int kDpi = 300;
 // The data cell of the grid's first row, in pixels of the window.
 constexpr int kDataCellX = 250;
 constexpr int kDataCellY = 57;
+// The count box, in pixels of the window.
+constexpr int kCountX = 466;
+constexpr int kCountY = 325;
 const QString kTyped = QStringLiteral("LOT-42");
 const QString kWindow = QStringLiteral("^ORVANE KASTEL  Quillet Light Version 1\\.289 -\\[fixture\\]$");
 
-// The PDF once the printer has finished writing it.
-bool WaitForPdf(const QString& path) {
+// The PDF once the printer has finished writing it: all its pages there, when their number is
+// given.
+bool WaitForPdf(const QString& path, int pages = 0) {
   QElapsedTimer waited;
   waited.start();
   while (waited.elapsed() < 60000) {
-    if (QFileInfo::exists(path) && test::PdfPages(path) > 0) return true;
+    const int written = QFileInfo::exists(path) ? test::PdfPages(path) : 0;
+    if (pages > 0 ? written == pages : written > 0) return true;
     QThread::msleep(200);
   }
   return false;
@@ -146,6 +153,83 @@ TEST(LightPrint, TheTypedDataPrintsAsThePrintWindowPrintsItAndIsWrittenBackAtThe
   EXPECT_EQ(light.waitForExit(), 0);
   EXPECT_EQ(test::StoredLotData(fixture), kTyped);
   EXPECT_EQ(test::StoredLotData(pristine), test::kLotData);
+}
+
+// The serial the sample's numbered barcode goes on from, as the file at `path` holds it.
+QString StoredSerial(const QString& path) {
+  const std::optional<test::ReadBack> document = test::ReadDocument(path);
+  if (!document) return QStringLiteral("<unreadable>");
+  for (const PartsRec& part : document->parts) {
+    if (part.sPartsName == u"SerialBars") return part.sBarData;
+  }
+  return QStringLiteral("<no part>");
+}
+
+// Every file and folder the program leaves in the runtime folder: its work folder, its lock,
+// the caption it published for the window search.
+QStringList RuntimeLeftovers(const QString& runtime) {
+  QStringList left = QDir(runtime).entryList({QStringLiteral("quillet-work-*"), QStringLiteral("QuilletLight.lock")},
+                                             QDir::AllEntries | QDir::Hidden);
+  left += QDir(runtime + QStringLiteral("/quillet-windows")).entryList(QDir::Files | QDir::Hidden);
+  return left;
+}
+
+// The count typed (the sample's page holds one label), Ctrl+P: the run prints to `pdf`, and the
+// test goes on once every page is there.
+void PrintLabels(test::XKeyboard& x, const QString& window, int count, const QString& pdf) {
+  ASSERT_TRUE(x.focus(window));
+  ASSERT_TRUE(x.click(window, kCountX, kCountY));
+  ASSERT_TRUE(x.keys({QStringLiteral("ctrl+a")}));
+  ASSERT_TRUE(x.type(QString::number(count)));
+  ASSERT_TRUE(x.keys({QStringLiteral("ctrl+p")}));
+  ASSERT_TRUE(WaitForPdf(pdf, count)) << "not every label printed";
+}
+
+TEST(LightPrint, SigtermAfterAPrintKeepsTheNumbersAndTheNextStartGoesOnFromThem) {
+  test::XvfbServer server;
+  QUILLET_REQUIRE_TOOL(server.problem());
+  QUILLET_REQUIRE_TOOL(test::XKeyboard::problem());
+  QUILLET_REQUIRE_TOOL(test::MissingPrograms({QStringLiteral("pdfinfo"), QStringLiteral("pdftoppm")}));
+  test::XKeyboard x(server.display());
+  test::ProgramFolders folders;
+  const QString fixture = folders.file(QStringLiteral("fixture.qlt"));
+  ASSERT_TRUE(QFile::copy(test::SamplePath(), fixture));
+  QFile::setPermissions(fixture, QFile::ReadOwner | QFile::WriteOwner);
+  ASSERT_EQ(StoredSerial(fixture), QStringLiteral("SN-000001"));
+  const QString pdfs = folders.file(QStringLiteral("pdf"));
+  ASSERT_TRUE(QDir().mkpath(pdfs));
+  folders.setSetting(QStringLiteral("PdfPrinter/Folder"), pdfs);
+
+  {
+    test::QuilletProgram light(server.display(), folders, {fixture}, QStringLiteral(QUILLET_LIGHT_PROGRAM));
+    const QString window = x.waitForWindow(kWindow);
+    ASSERT_FALSE(window.isEmpty());
+    PrintLabels(x, window, 5, QDir(pdfs).filePath(QStringLiteral("fixture.pdf")));
+    ASSERT_FALSE(test::GrabScreen(server.display(), QStringLiteral(LIGHT_SCREENSHOTS),
+                                  QStringLiteral("light_printed_before_sigterm.png"))
+                     .isNull());
+    light.signal(SIGTERM);
+    EXPECT_EQ(light.waitForExit(), 0) << "a normal end, not death by the signal";
+  }
+  EXPECT_EQ(StoredSerial(fixture), QStringLiteral("SN-000006")) << "the document holds the moved serial";
+  EXPECT_EQ(folders.setting(QStringLiteral("Starting")), QStringLiteral("0"));
+  EXPECT_EQ(folders.setting(QStringLiteral("Language")), QStringLiteral("0"));
+  EXPECT_EQ(RuntimeLeftovers(folders.runtime()), QStringList());
+
+  // The next start prints one label, from the next serial.
+  test::QuilletProgram light(server.display(), folders, {fixture}, QStringLiteral(QUILLET_LIGHT_PROGRAM));
+  const QString window = x.waitForWindow(kWindow);
+  ASSERT_FALSE(window.isEmpty());
+  const QString next = QDir(pdfs).filePath(QStringLiteral("fixture (2).pdf"));
+  PrintLabels(x, window, 1, next);
+  test::ExpectPdfReadsCleanly(next);
+  const auto read = test::ReadWithZxing(test::PdfPage(next, 1, kDpi), QStringLiteral("Code128"));
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(read->text, QStringLiteral("SN-000006"));
+  light.signal(SIGHUP);
+  EXPECT_EQ(light.waitForExit(), 0);
+  EXPECT_EQ(StoredSerial(fixture), QStringLiteral("SN-000007"));
+  EXPECT_EQ(RuntimeLeftovers(folders.runtime()), QStringList());
 }
 
 }  // namespace

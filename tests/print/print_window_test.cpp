@@ -29,6 +29,7 @@
 #include "core/printer_object.h"
 #include "core/settings_values.h"
 #include "core/widgets/up_down_buttons.h"
+#include "print/print_window_host.h"
 #include "print/widgets/print_data_grid.h"
 #include "print/widgets/print_window.h"
 #include "symbology/bar_type_names.h"
@@ -438,7 +439,17 @@ TEST_F(PrintWindowTest, StartWithAStoredBarcodeThatMakesNoSymbolStopsNamingThePa
   int pages = 0;
   printer_.onPage = [&pages] { ++pages; };
   RecordingMessageSink sink;
+  // What the window tells of printed files: a run that begins takes back the file of an earlier
+  // one, and a failed one names none.
+  struct ToldFiles : PrintWindowHost {
+    void redrawLayoutForPrint() override {}
+    void showPrintedFile(const QString& path) override { told << path; }
+    QStringList told;
+  } host;
+  PrintWindowHost* previous = SetPrintWindowHost(&host);
   window_->startClicked();
+  SetPrintWindowHost(previous);
+  EXPECT_EQ(host.told, QStringList{QString()});
   ASSERT_EQ(sink.shown.size(), 1u);
   EXPECT_EQ(sink.shown[0].text, QStringLiteral("The picture of part \"JAN123\" could not be made."));
   EXPECT_EQ(sink.shown[0].caption, QStringLiteral("Error"));

@@ -1,0 +1,89 @@
+#include "editor/recovered_documents.h"
+
+#include <algorithm>
+
+#include "core/document_changes.h"
+#include "core/document_file_host.h"
+#include "core/document_folders.h"
+#include "core/document_open.h"
+#include "core/document_save.h"
+#include "core/document_slots.h"
+#include "core/globals.h"
+#include "core/messages.h"
+#include "core/recovery_copies.h"
+#include "editor/bar_commands.h"
+#include "editor/main_window.h"
+#include "platform/message_box.h"
+
+namespace qlt {
+
+namespace {
+
+int16_t AskAbout(const RecoveryCopy& copy) {
+  MessageRequest request;
+  request.text = RecoveredDocumentQuestion(copy.title, LangFlag);
+  request.caption = kMessageBoxCaption.toString();
+  request.icon = MessageIcon::Question;
+  request.buttons = kButtonsSaveDiscard;
+  request.buttonTexts = RecoveredDocumentButtons(LangFlag);
+  return CurrentMessageSink().show(request);
+}
+
+bool HasFreeSlot() {
+  return std::any_of(DocInUse.begin(), DocInUse.end(), [](int16_t inUse) { return inUse == 0; });
+}
+
+// The copy read into a new window and made the document it was: its file, its title, its
+// changes. False when it could not be read (the reason has been shown; the copy stays).
+bool OpenRecovered(MainWindow& main, const RecoveryCopy& copy) {
+  if (!HasFreeSlot()) {
+    ShowMessage(0, kButtonsOk);
+    return false;
+  }
+  main.NewDocument(false);
+  const int16_t slot = DocNo;
+  const auto index = static_cast<std::size_t>(slot);
+  // Reading the copy is no opening of a document by the user: the folder the save box starts
+  // in stays the one the document's own file or the user's last choice gives.
+  const QString startFolder = copy.documentPath.isEmpty() ? DocumentSaveFolder(slot) : copy.documentPath;
+  const int16_t result = OpenDocument(copy.copyPath);
+  if (result != 0) {
+    ReportOpenResult(result);
+    return false;
+  }
+  ShowOpenedDocument(main);
+  DocPath.at(index) = copy.documentPath;
+  DocTitle.at(index) = copy.title;
+  RememberDocumentFolder(startFolder);
+  CurrentDocumentFileHost().setDocumentCaption(slot, copy.title);
+  MarkDocumentChanged(slot);
+  return true;
+}
+
+}  // namespace
+
+QString RecoveredDocumentQuestion(const QString& title, int language) {
+  return language == 1
+             ? QStringLiteral("\"%1\" was recovered from an unexpected end of Quillet. Do you want to save it?").arg(title)
+             : QStringLiteral("「%1」をキレットの予期しない終了から復元しました。保存しますか？").arg(title);
+}
+
+QStringList RecoveredDocumentButtons(int language) {
+  if (language == 1) return {QStringLiteral("Save"), QStringLiteral("Discard")};
+  return {QStringLiteral("保存する"), QStringLiteral("破棄する")};
+}
+
+void OfferRecoveredDocuments(MainWindow& main) {
+  for (const RecoveryCopy& copy : RecoveryCopies()) {
+    const int16_t answer = AskAbout(copy);
+    if (answer == kAnswerDiscard) {
+      RemoveRecoveryCopy(copy);
+      continue;
+    }
+    if (!OpenRecovered(main, copy)) continue;
+    RemoveRecoveryCopy(copy);
+    if (answer == kAnswerSave) ReportSaveResult(SaveDocument(DocNo, kSaveModeSaveAs));
+  }
+}
+
+}  // namespace qlt

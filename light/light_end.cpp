@@ -1,0 +1,16 @@
+#include "light/light_end.h"
+
+#include "light/light_window.h"
+
+namespace qlt::light {
+
+ProgramEndSteps LightEndSteps(LightWindow& window) {
+  return {.commitSession =
+              [&window](bool) {
+                window.commitUnasked();
+                return true;
+              },
+          .end = [&window] { window.endUnasked(); }};
+}
+
+}  // namespace qlt::light

@@ -1,0 +1,46 @@
+#pragma once
+// The ends of a program that come from outside it, the same for both editions. The desktop
+// session's commit request runs the program's own commit (it may ask the user when the session
+// lets it; false asks the session not to end). SIGTERM and SIGHUP (log-out, shut-down, `kill`:
+// nobody is there to answer) run that commit as a session's that may not ask, then end the
+// program normally. The signal handler only writes the signal's number to a pipe; the steps run
+// in the event loop, and a print run under way is stopped after its page and finished first, so
+// that the numbers it used are kept. When the program quits, however it came to quit, its end
+// runs (each program runs its steps once, also when File > End ran them already).
+
+#include <QObject>
+#include <functional>
+
+class QGuiApplication;
+class QSocketNotifier;
+
+namespace qlt {
+
+struct ProgramEndSteps {
+  // The session's commit request: `userMayBeAsked` when the session lets the program ask.
+  // False when the user cancelled and the session should not end.
+  std::function<bool(bool userMayBeAsked)> commitSession;
+  // The program's end: the settings written, the work folder removed...
+  std::function<void()> end;
+};
+
+class ProgramEnd : public QObject {
+ public:
+  // For the life of the object the signals are caught and the session's requests answered.
+  ProgramEnd(QGuiApplication& app, ProgramEndSteps steps);
+  ~ProgramEnd() override;
+  ProgramEnd(const ProgramEnd&) = delete;
+  ProgramEnd& operator=(const ProgramEnd&) = delete;
+
+ private:
+  // A caught signal reached the event loop.
+  void signalled();
+  // The commit without asking and the end, once no print run is under way.
+  void endUnasked();
+
+  ProgramEndSteps steps_;
+  QSocketNotifier* notifier_ = nullptr;
+  bool ending_ = false;
+};
+
+}  // namespace qlt

@@ -1,0 +1,83 @@
+// The ends that come from outside a program: SIGTERM or SIGHUP while a print run sends its pages
+// ends the run after its page, settles the numbers its labels used, and only then runs the
+// program's commit, without asking, and ends the program normally, its end running as it quits.
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QTimer>
+#include <csignal>
+
+#include "core/document_slots.h"
+#include "core/globals.h"
+#include "core/messages.h"
+#include "core/page_info.h"
+#include "print/print_job.h"
+#include "services/program_end.h"
+#include "symbology/bar_type_names.h"
+#include "tests/print/library/print_run_fixture.h"
+#include "tests/render/render_fixture.h"
+#include "tests/support/document_parts.h"
+#include "tests/support/recording_message_sink.h"
+
+namespace qlt {
+namespace {
+
+class ProgramEndTest : public test::RenderTest {
+ protected:
+  void SetUp() override {
+    RenderTest::SetUp();
+    InitMessages();
+    SetBarTypeNames(1);
+    test::AddDocumentPrinter(printers_);
+    Printer.deviceName = QStringLiteral("Doc");
+    PageInfo& page = PageInfos[DocNo];
+    page.iLaNum_P = 1;
+    page.iLaNum_L = 1;
+    page.lLabelSize_W = 2880;
+    page.lLabelSize_H = 1440;
+    test::AppendPart(test::SerialNumberText(0));
+    data_ = test::FilledPrintData();
+  }
+
+  PrintDataSet data_;
+};
+
+TEST_F(ProgramEndTest, ASignalDuringAPrintRunEndsItAfterItsPageAndCommitsTheSettledNumbers) {
+  for (const int signal : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    Parts(DocNo, 0).sLine[0] = QStringLiteral("0001");
+    test::RecordingJobPrinter printer;
+    struct Seen {
+      std::vector<bool> commits;  // whether each commit might ask
+      QString serialAtCommit;
+      int ends = 0;
+    } seen;
+    const ProgramEnd programEnd(*qGuiApp, {.commitSession =
+                                               [&seen](bool userMayBeAsked) {
+                                                 seen.commits.push_back(userMayBeAsked);
+                                                 seen.serialAtCommit = Parts(DocNo, 0).sLine[0];
+                                                 return true;
+                                               },
+                                           .end = [&seen] { ++seen.ends; }});
+    test::ScriptedRun run;
+    run.count = QStringLiteral("5");
+    run.onPage = [signal](int page) {
+      if (page == 2) std::raise(signal);
+    };
+    test::RecordingMessageSink sink;
+    QTimer::singleShot(0, [&] { test::StartRun(run, data_, printer); });
+    EXPECT_EQ(QCoreApplication::exec(), 0) << "a normal end";
+    EXPECT_EQ(run.sent, (std::vector<int>{1, 2})) << "the run ends after the page it was on";
+    EXPECT_TRUE(printer.finished) << "and the printer takes the pages sent";
+    EXPECT_EQ(seen.commits, std::vector<bool>{false});
+    EXPECT_EQ(seen.serialAtCommit, QStringLiteral("0003")) << "the numbers were settled first";
+    EXPECT_EQ(seen.ends, 1);
+    EXPECT_FALSE(PrintJobRun::underWay());
+    EXPECT_TRUE(sink.shown.empty());
+  }
+}
+
+}  // namespace
+}  // namespace qlt

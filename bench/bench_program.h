@@ -7,16 +7,14 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/heap_policy.h"
 #include "platform/message_box.h"
 #include "platform/resources.h"
 #include "print/print_job.h"
 
 namespace qlt::bench {
 
-// The programs' heap and shipped font configuration, and no screen unless one is named.
+// The programs' shipped font configuration, and no screen unless one is named.
 inline void PrepareBenchmarkProgram() {
-  KeepFreedHeapMemory();
   UseShippedFontConfig();
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 }

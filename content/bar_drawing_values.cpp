@@ -20,11 +20,6 @@ void ApplyBarFontDefaults(PartsRec& part) {
   if (part.sHumanFont.isEmpty()) part.sHumanFont = kDefaultHumanFont;
 }
 
-BarDrawingValues ComputeBarDrawingValues(PartsRec& part, const DeviceContext& printer, const QString& data) {
-  ApplyBarFontDefaults(part);
-  return BarDrawingValuesOf(part, printer, data);
-}
-
 BarDrawingValues BarDrawingValuesOf(const PartsRec& part, const DeviceContext& printer, const QString& data) {
   BarDrawingValues v;
   if (part.iHumanRead == 1) v.m = part.iHumanPosi == 1 ? 3 : 1;

@@ -35,7 +35,4 @@ void ApplyBarFontDefaults(PartsRec& part);
 // changed). EAN-128's bracketed mode is its drawer's own step: m here is 0, 1 or 3.
 BarDrawingValues BarDrawingValuesOf(const PartsRec& part, const DeviceContext& printer, const QString& data);
 
-// ApplyBarFontDefaults, then BarDrawingValuesOf.
-BarDrawingValues ComputeBarDrawingValues(PartsRec& part, const DeviceContext& printer, const QString& data);
-
 }  // namespace qlt

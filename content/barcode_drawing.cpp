@@ -1,6 +1,5 @@
 #include "content/barcode_drawing.h"
 
-#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <optional>
@@ -12,11 +11,8 @@
 #include "content/escape_notation.h"
 #include "core/bar_types.h"
 #include "core/cp932.h"
-#include "core/document_slots.h"
-#include "core/printer_query.h"
 #include "core/vb_number.h"
 #include "platform/barcode/bar_entry_points.h"
-#include "platform/barcode/symbol_painter.h"
 #include "symbology/barcode_data.h"
 
 namespace qlt {
@@ -154,11 +150,6 @@ int PrintBarcode(const DeviceContext& printer, const PartsRec& part, const QStri
   return DrawByType(part, values, BarTarget::onPage(*printer.painter, x, y));
 }
 
-int PrintBarcode(const DeviceContext& printer, int16_t partNo, const QString& data, double xOffset, double yOffset) {
-  ApplyBarFontDefaults(Parts(DocNo, partNo));
-  return PrintBarcode(printer, Parts(DocNo, partNo), data, xOffset, yOffset);
-}
-
 QImage BarcodePicture(const PartsRec& part, const QString& data, int dpi) {
   if (dpi <= 0) return {};
   const BarDrawingValues values = BarDrawingValuesOf(part, PrinterContext(nullptr, dpi, dpi), data);
@@ -181,13 +172,6 @@ bool BarcodeDataEncodes(const PartsRec& part, const QString& data) {
   const BarDrawingValues values = BarDrawingValuesOf(trial, PrinterContext(nullptr, kTrialDpi, kTrialDpi), data);
   QImage symbol;
   return DrawByType(trial, values, BarTarget::toPicture(kTrialDpi, &symbol)) != kBarNotEncodable;
-}
-
-void DrawBarcodeMeta(int16_t partNo, const QString& data, const QString& metafilePath) {
-  PartsRec& part = Parts(DocNo, partNo);
-  ApplyBarFontDefaults(part);
-  const QImage picture = BarcodePicture(part, data, PrinterDpi());
-  if (picture.isNull() || !WriteSymbolPicture(metafilePath, picture)) QFile::remove(metafilePath);
 }
 
 }  // namespace qlt

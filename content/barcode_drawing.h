@@ -1,8 +1,8 @@
 #pragma once
 // A one-dimensional barcode part (BarType 0 to 21) drawn through the bar entry points: straight
-// onto the printer's page, or as the part's picture at the printer's resolution, in memory or
-// into its file. The data has been prepared (PrepareBarcodeData) and is in escape notation.
-// Type 10 and the GS1 DataBar types 22 to 27 are not drawn here.
+// onto the printer's page, or as the part's picture at the printer's resolution in memory. The
+// data has been prepared (PrepareBarcodeData) and is in escape notation. Type 10 and the GS1
+// DataBar types 22 to 27 are not drawn here.
 
 #include <QImage>
 #include <QString>
@@ -20,8 +20,6 @@ namespace qlt {
 // symbol was drawn; kBarDrawn too without a painter, which draws nothing on purpose).
 int PrintBarcode(const DeviceContext& printer, const PartsRec& part, const QString& data, double xOffset,
                  double yOffset);
-// The same for part partNo of the current document, which takes the font defaults.
-int PrintBarcode(const DeviceContext& printer, int16_t partNo, const QString& data, double xOffset, double yOffset);
 
 // The part's symbol at `dpi` dots per inch as the picture the views paint: the symbol with a
 // white margin of 74 twips on the right and at the bottom, the margin the part's measuring
@@ -34,11 +32,5 @@ QImage BarcodePicture(const PartsRec& part, const QString& data, int dpi);
 // data carries. The part's widths, height and human-readable line play no part. Type 10 and the
 // GS1 DataBar types, which are not drawn here, answer true.
 bool BarcodeDataEncodes(const PartsRec& part, const QString& data);
-
-// Writes BarcodePicture of part partNo of the current document (which takes the font defaults)
-// at the current printer's resolution to the path (a PNG picture, whatever the name says).
-// When nothing is drawn no file is left at the path, so that no picture of older data stands
-// for it.
-void DrawBarcodeMeta(int16_t partNo, const QString& data, const QString& metafilePath);
 
 }  // namespace qlt

@@ -1,6 +1,6 @@
 #pragma once
 // Text in files, records and byte counts is CP932 (the Japanese Windows code page). Every
-// conversion between that and QString goes through here.
+// conversion between that and QString goes through here, by the tables of cp932_tables.h.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -41,10 +41,5 @@ std::optional<int16_t> AnsiCode(char16_t character);
 // The character of a CP932 code (0 to 255, or a double-byte code as AnsiCode gives it).
 // Nothing when the code stands for no character.
 std::optional<char16_t> CharFromAnsiCode(int code);
-
-// Builds the conversion tables now (about 3 ms, most of it iconv's module loaded and the codes
-// of every double-byte character asked), so that the first text converted afterwards does not
-// wait for them. Safe on any thread.
-void PrepareCp932Tables();
 
 }  // namespace qlt

@@ -48,6 +48,30 @@ void Outline(QPainter& painter, const QRect& pixels) {
   painter.drawRect(QRectF(pixels).adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
+// The pixels a square-capped, mitred pen `width` pixels wide (more than one) covers when it
+// strokes the pixel rectangle as Outline does, filled as four bands: the same pixels, without
+// the stroke's path, whose filling took a third of a redraw of the canvas at a high zoom.
+void OutlineBand(QPainter& painter, const QRect& pixels, int width, const QColor& colour) {
+  const QRectF edges = QRectF(pixels).adjusted(0.5, 0.5, -0.5, -0.5);
+  const double half = width / 2.0;
+  // A pixel is covered when its centre lies past the band's start and not past its end.
+  const auto first = [](double at) { return static_cast<int>(std::floor(at + 0.5)); };
+  const int outerLeft = first(edges.left() - half);
+  const int outerTop = first(edges.top() - half);
+  const int outerRight = first(edges.right() + half);  // the first pixel past the band
+  const int outerBottom = first(edges.bottom() + half);
+  const int innerLeft = first(edges.left() + half);
+  const int innerTop = first(edges.top() + half);
+  const int innerRight = first(edges.right() - half);
+  const int innerBottom = first(edges.bottom() - half);
+  // Where the bands overlap (a rectangle narrower than the pen), a pixel is filled twice, which
+  // the canvas's modes leave as once.
+  painter.fillRect(QRect(QPoint(outerLeft, outerTop), QPoint(outerRight - 1, innerTop - 1)), colour);
+  painter.fillRect(QRect(QPoint(outerLeft, innerBottom), QPoint(outerRight - 1, outerBottom - 1)), colour);
+  painter.fillRect(QRect(QPoint(outerLeft, innerTop), QPoint(innerLeft - 1, innerBottom - 1)), colour);
+  painter.fillRect(QRect(QPoint(innerRight, innerTop), QPoint(outerRight - 1, innerBottom - 1)), colour);
+}
+
 // The twips to the nearest tenth, halves away from zero, then single precision.
 double Tenth(double twips) { return static_cast<float>(std::round(twips * 10.0) / 10.0); }
 
@@ -64,10 +88,16 @@ void DrawPageFrame(LayoutCanvas& canvas, int32_t colour) {
   canvas.paintPixels([&](QPainter& painter) {
     painter.setCompositionMode(erase ? QPainter::CompositionMode_SourceOver
                                      : QPainter::RasterOp_SourceAndDestination);
-    painter.setPen(SquarePen(FromColorRef(colour), kFramePen));
-    Outline(painter, canvas.pixelRect(kPageCorner, kPageCorner, w, h));
-    painter.setPen(SquarePen(erase ? Qt::white : FromColorRef(kNoPrintGrey), std::round(bandPixels)));
-    Outline(painter, canvas.pixelRect(half + kPageCorner, half + kPageCorner, w - half, h - half));
+    OutlineBand(painter, canvas.pixelRect(kPageCorner, kPageCorner, w, h), kFramePen, FromColorRef(colour));
+    const QColor band = erase ? QColor(Qt::white) : FromColorRef(kNoPrintGrey);
+    const int bandWidth = static_cast<int>(std::round(bandPixels));
+    const QRect bandRect = canvas.pixelRect(half + kPageCorner, half + kPageCorner, w - half, h - half);
+    if (bandWidth > 1) {
+      OutlineBand(painter, bandRect, bandWidth, band);
+    } else {
+      painter.setPen(SquarePen(band, bandWidth));
+      Outline(painter, bandRect);
+    }
   });
 }
 

@@ -47,7 +47,7 @@ void DocumentCommandWindow::RepaintLayout() {
 
 QPointF DocumentCommandWindow::RightClickPoint() const { return form_.input().rightClickPoint; }
 void DocumentCommandWindow::SelectionToolsChanged() { StartMenuEnabled(main_.bar()); }
-void DocumentCommandWindow::PreparePartPicture(int16_t n) { qlt::PreparePartPicture(n); }
+void DocumentCommandWindow::PreparePartPicture(int16_t n) { qlt::PreparePartPicture(n, form_.symbols()); }
 
 void InstallEditCommands(MainWindow& main) {
   MainWindow* owner = &main;

@@ -303,9 +303,9 @@ void DocumentForm::RedrawLayout() {
   SetBusyPointer();
   DrawPageFrame(kFrameBlue);
   const int16_t count = CountParts(DocNo);
-  for (int16_t n = 0; n < count; ++n) PreparePartPicture(n);
+  for (int16_t n = 0; n < count; ++n) PreparePartPicture(n, symbols_);
   {
-    CanvasPartPainter painter(*canvas_);
+    CanvasPartPainter painter(*canvas_, symbols_);
     const PartList parts = SlotPartList(DocNo);
     for (const int16_t n : PartsInDrawingOrder(parts)) painter.draw(n);
     for (const int16_t n : InvertParts(parts)) painter.draw(n);
@@ -321,10 +321,10 @@ void DocumentForm::RedrawAfterEdit(const PartFlags& redraw) {
   const PartList parts = SlotPartList(DocNo);
   const std::vector<int16_t> order = PartsInDrawingOrder(parts);
   for (const int16_t n : order) {
-    if (redraw.at(static_cast<std::size_t>(n)) == -1) PreparePartPicture(n);
+    if (redraw.at(static_cast<std::size_t>(n)) == -1) PreparePartPicture(n, symbols_);
   }
   {
-    CanvasPartPainter painter(*canvas_);
+    CanvasPartPainter painter(*canvas_, symbols_);
     for (const int16_t n : order) {
       if (redraw.at(static_cast<std::size_t>(n)) == -1) painter.draw(n);
     }
@@ -338,13 +338,13 @@ void DocumentForm::RedrawAfterEdit(const PartFlags& redraw) {
 void DocumentForm::RedrawBackModeParts() {
   const std::vector<int16_t> inverted = InvertParts(SlotPartList(DocNo));
   if (inverted.empty()) return;
-  CanvasPartPainter painter(*canvas_);
+  CanvasPartPainter painter(*canvas_, symbols_);
   for (const int16_t n : inverted) painter.draw(n);
 }
 
 void DocumentForm::Redraw1Parts(int16_t n) {
-  PreparePartPicture(n);
-  CanvasPartPainter(*canvas_).draw(n);
+  PreparePartPicture(n, symbols_);
+  CanvasPartPainter(*canvas_, symbols_).draw(n);
 }
 
 void DocumentForm::RedrawLayoutForPrint() {

@@ -12,6 +12,7 @@
 
 #include "dialogs/document_window.h"
 #include "editor/canvas_input.h"
+#include "render/symbol_cache.h"
 
 class QLabel;
 
@@ -38,6 +39,9 @@ class DocumentForm : public QWidget, public DocumentWindow {
   int16_t slot() const;
 
   LayoutCanvas& canvas() const { return *canvas_; }
+  // The symbols the canvas draws and its parts are sized from, kept while their parts and data
+  // stay as they were.
+  SymbolCache& symbols() { return symbols_; }
   ScrollingViewport& view() const { return *view_; }
   RulerBar& rulerX() const { return *rulerX_; }
   RulerBar& rulerY() const { return *rulerY_; }
@@ -164,6 +168,7 @@ class DocumentForm : public QWidget, public DocumentWindow {
   RulerBar* rulerY_;
   ScrollingViewport* view_;
   LayoutCanvas* canvas_;
+  SymbolCache symbols_;
   CanvasInput input_;
   bool shown_ = false;
   bool oleInPlace_ = false;

@@ -1,8 +1,9 @@
 #include "editor/part_view.h"
 
+#include "content/bar_drawing_values.h"
 #include "content/dot_font_drawing.h"
-#include "content/barcode_image.h"
 #include "content/text_frame.h"
+#include "core/bar_types.h"
 #include "core/document_slots.h"
 #include "core/fixed_text.h"
 #include "core/globals.h"
@@ -12,20 +13,15 @@
 #include "editor/canvas_marks.h"
 #include "editor/layout_canvas.h"
 #include "editor/redraw_lists.h"
+#include "platform/picture/picture_header.h"
 #include "platform/screen_metrics.h"
-#include "render/datamatrix_part_pictures.h"
 #include "render/part_data_texts.h"
-#include "render/pdf417_part_pictures.h"
-#include "render/qr_part_picture.h"
+#include "render/two_d_pictures.h"
+#include "symbology/part_picture_size.h"
 
 namespace qlt {
 
 namespace {
-
-// The 2D kinds by their picture maker.
-constexpr int16_t kLastQrKind = 2;
-constexpr int16_t kLastDataMatrixKind = 4;
-constexpr int16_t kLastPdf417Kind = 6;
 
 QString ZeroFilled(const QString& text, int16_t dataMode, int16_t variableLength, int16_t linkedLength) {
   if (!text.isEmpty()) return text;
@@ -49,16 +45,15 @@ void AtFullSize(Make make) {
   ZoomAllParts(DocNo, kZoomFromFull, Zoom());
 }
 
-void MakeTwoDPicture(int16_t n, const QString& data) {
-  const int16_t kind = Parts(DocNo, n).iBar2DKind;
-  if (kind < 0 || kind > kLastPdf417Kind) return;
-  if (kind <= kLastQrKind) {
-    MakeQrImage(n, data, 0);
-  } else if (kind <= kLastDataMatrixKind) {
-    MakeDataMatrixImage(n, data, 0);
-  } else {
-    MakePdf417Image(n, data, 0);
-  }
+// Sizes part n from the header `symbolOf` gives of its symbol (the part at 100 %) on a printer
+// of `dpi`, the part alone brought to 100 % around it; nothing changes when it gives none.
+template <typename SymbolOf>
+void SizeFromSymbol(int16_t n, int dpi, SymbolOf symbolOf) {
+  const int16_t zoom = Zoom();
+  ZoomParts(DocNo, kZoomToFull, zoom, n);
+  PartsRec& part = Parts(DocNo, n);
+  if (const std::optional<PictureHeader> header = symbolOf(part)) SizePartFromPicture(part, *header, dpi);
+  ZoomParts(DocNo, kZoomFromFull, zoom, n);
 }
 
 bool DrawnAsPicture(const PartsRec& part) {
@@ -84,7 +79,7 @@ QString CanvasBar2DText(const PartsRec& part) {
   return ZeroFilled(TrimNull(Bar2DDataText(part)), part.iDataMode, part.iBar2DVarLen, part.iBar2DLinkLen);
 }
 
-void PreparePartPicture(int16_t n) {
+void PreparePartPicture(int16_t n, SymbolCache& symbols) {
   PartsRec& part = Parts(DocNo, n);
   switch (part.iKind) {
     case PartKind::kText:
@@ -96,14 +91,26 @@ void PreparePartPicture(int16_t n) {
     case PartKind::kBarcode: {
       const QString data = CanvasBarText(part);
       if (data == part.sBarPicData) return;
-      AtFullSize([n, &data] { MakeBarcodeImage(n, data); });
+      if (BarTypeHas(part.iBarType, BarCap::kLinear)) ApplyBarFontDefaults(part);
+      const int dpi = PrinterDpi();
+      SizeFromSymbol(n, dpi, [&](const PartsRec& full) -> std::optional<PictureHeader> {
+        const QImage& picture = symbols.barcodePicture(n, full, data, dpi);
+        if (picture.isNull()) return std::nullopt;
+        return PictureHeaderOf(picture);
+      });
       Parts(DocNo, n).sBarPicData = data;
       return;
     }
     case PartKind::kBar2D: {
       const QString data = CanvasBar2DText(part);
       if (data == part.sBar2DPicData) return;
-      MakeTwoDPicture(n, data);
+      const std::optional<PictureResolution> resolution = CurrentPictureResolution();
+      SizeFromSymbol(n, PrinterDpi(), [&](const PartsRec& full) -> std::optional<PictureHeader> {
+        if (!resolution) return std::nullopt;
+        const std::optional<TwoDScreenPicture>& picture = symbols.screenPicture(n, full, data, *resolution);
+        if (!picture) return std::nullopt;
+        return picture->printer;
+      });
       Parts(DocNo, n).sBar2DPicData = data;
       return;
     }
@@ -111,7 +118,7 @@ void PreparePartPicture(int16_t n) {
   }
 }
 
-CanvasPartPainter::CanvasPartPainter(LayoutCanvas& canvas)
+CanvasPartPainter::CanvasPartPainter(LayoutCanvas& canvas, SymbolCache& symbols)
     : canvas_(canvas), printer_(Printer()), snapshot_(TakeLabelSnapshot(SnapshotUse::kPreview)) {
   // Empty variable and linked data show as zeros, as the document's pictures were made.
   for (PartsRec& part : snapshot_.parts) {
@@ -122,7 +129,7 @@ CanvasPartPainter::CanvasPartPainter(LayoutCanvas& canvas)
     }
   }
   painter_ = std::make_unique<PreviewCellPainter>(canvas_.surface(), snapshot_,
-                                                  PreviewCellPainter::Options{canvas_.zoom(), std::nullopt});
+                                                  PreviewCellPainter::Options{canvas_.zoom(), std::nullopt, &symbols});
 }
 
 CanvasPartPainter::~CanvasPartPainter() = default;

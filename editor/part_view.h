@@ -13,6 +13,7 @@
 #include "platform/device_context.h"
 #include "render/label_snapshot.h"
 #include "render/preview_cell_painter.h"
+#include "render/symbol_cache.h"
 
 namespace qlt {
 
@@ -23,16 +24,18 @@ class LayoutCanvas;
 QString CanvasBarText(const PartsRec& part);
 QString CanvasBar2DText(const PartsRec& part);
 
-// Makes the pictures of part n of the current document that are out of date again, which sizes
-// the part: a barcode or 2D code whose data differs from that of its picture, a dot-font text
-// without a picture or marked for it. Other parts are left.
-void PreparePartPicture(int16_t n);
+// Sizes part n of the current document anew where its picture is out of date: a barcode or 2D
+// code whose data differs from that its size was taken from, from the symbol the canvas draws
+// (made into or taken from the window's symbols), and a dot-font text without a picture or
+// marked for one, from its picture. A barcode takes the human-readable font's defaults. Other
+// parts are left, and a symbol that cannot be made leaves the part's size as it was.
+void PreparePartPicture(int16_t n, SymbolCache& symbols);
 
 // One drawing of parts on the canvas, from one copy of the current document taken when it is
-// made: the parts' pictures must be prepared before.
+// made, its symbols from the window's: the parts must be prepared before.
 class CanvasPartPainter {
  public:
-  explicit CanvasPartPainter(LayoutCanvas& canvas);
+  CanvasPartPainter(LayoutCanvas& canvas, SymbolCache& symbols);
   ~CanvasPartPainter();
   CanvasPartPainter(const CanvasPartPainter&) = delete;
   CanvasPartPainter& operator=(const CanvasPartPainter&) = delete;

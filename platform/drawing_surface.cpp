@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <vector>
 
 #include "platform/color_ref.h"
 #include "platform/large_image.h"
@@ -307,21 +308,30 @@ void DrawingSurface::paintPicture(const QImage& picture, const QRect& target, Pi
     paintVectorPicture(picture, target, rop, from);
     return;
   }
-  // What a picture leaves transparent is white.
-  QImage opaque(picture.size(), QImage::Format_RGB32);
-  opaque.fill(Qt::white);
-  QPainter(&opaque).drawImage(0, 0, picture);
+  // What a picture leaves transparent is white; an opaque picture (every symbol) is read as it is.
+  QImage opaque = picture;
+  if (picture.format() != QImage::Format_RGB32) {
+    opaque = QImage(picture.size(), QImage::Format_RGB32);
+    opaque.fill(Qt::white);
+    QPainter(&opaque).drawImage(0, 0, picture);
+  }
 
   const QRect visible = target.intersected(bounds());
+  if (visible.isEmpty()) return;
+  // The picture's column under each visible column, found once for every row; -1 off it.
+  std::vector<int> columns(static_cast<std::size_t>(visible.width()));
+  for (int x = visible.left(); x <= visible.right(); ++x) {
+    const long long sx = SourcePixel(x, target.left(), target.width(), from.left(), from.width());
+    columns[static_cast<std::size_t>(x - visible.left())] = sx >= 0 && sx < opaque.width() ? static_cast<int>(sx) : -1;
+  }
   for (int y = visible.top(); y <= visible.bottom(); ++y) {
     const long long sy = SourcePixel(y, target.top(), target.height(), from.top(), from.height());
     const bool rowInside = sy >= 0 && sy < opaque.height();
     const auto* row = rowInside ? reinterpret_cast<const QRgb*>(opaque.constScanLine(static_cast<int>(sy))) : nullptr;
-    auto* page = reinterpret_cast<QRgb*>(image_.scanLine(y - origin_.y())) - origin_.x();
-    for (int x = visible.left(); x <= visible.right(); ++x) {
-      const long long sx = SourcePixel(x, target.left(), target.width(), from.left(), from.width());
-      const QRgb pixel = row != nullptr && sx >= 0 && sx < opaque.width() ? row[sx] : 0xFFFFFFFFu;
-      page[x] = rop == PictureRop::kAnd ? (pixel & page[x]) | 0xFF000000u : pixel | 0xFF000000u;
+    auto* page = reinterpret_cast<QRgb*>(image_.scanLine(y - origin_.y())) - origin_.x() + visible.left();
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      const QRgb pixel = row != nullptr && columns[i] >= 0 ? row[columns[i]] : 0xFFFFFFFFu;
+      page[i] = rop == PictureRop::kAnd ? (pixel & page[i]) | 0xFF000000u : pixel | 0xFF000000u;
     }
   }
 }

@@ -22,6 +22,34 @@ bool FileUsable(const QString& path) {
   if (::stat(QFile::encodeName(path).constData(), &status) != 0) return errno == ENOENT;
   return S_ISREG(status.st_mode);
 }
+
+// Whether the values of the settings can be read: a file this process could not write keeps
+// its values (AccessError), a damaged one has none.
+bool Readable(const QSettings& settings) { return settings.status() != QSettings::FormatError; }
+
+// The values of the keys as the file holds them; an invalid value for a key it does not hold.
+QList<std::pair<QString, QVariant>> ValuesOf(const QSettings& settings, const QStringList& keys) {
+  QList<std::pair<QString, QVariant>> values;
+  for (const QString& key : keys) values.append({key, settings.value(key)});
+  return values;
+}
+
+// Writes the changes made to the settings; false when the file could not be written, and then
+// the values kept are put back: Qt keeps the changes of a refused write for every later use of
+// the file in this process, so that reads would see values never stored and the next write
+// would store them.
+bool Commit(QSettings& settings, const QList<std::pair<QString, QVariant>>& kept) {
+  settings.sync();
+  if (settings.status() == QSettings::NoError) return true;
+  for (const auto& [key, value] : kept) {
+    if (value.isValid()) {
+      settings.setValue(key, value);
+    } else {
+      settings.remove(key);
+    }
+  }
+  return false;
+}
 }  // namespace
 
 QString SettingsStore::filePath() {
@@ -40,7 +68,7 @@ std::optional<QString> SettingsStore::read(const QString& group, const QString& 
     return std::nullopt;
   }
   QSettings settings(path, QSettings::IniFormat);
-  if (settings.status() != QSettings::NoError) {
+  if (!Readable(settings)) {
     return std::nullopt;
   }
   const QVariant value = settings.value(KeyOf(group, name));
@@ -63,9 +91,11 @@ bool SettingsStore::write(const QString& group, const QList<std::pair<QString, Q
   if (settings.status() != QSettings::NoError || !settings.isWritable()) {
     return false;
   }
+  QStringList keys;
+  for (const auto& [name, value] : values) keys.append(KeyOf(group, name));
+  const QList<std::pair<QString, QVariant>> kept = ValuesOf(settings, keys);
   for (const auto& [name, value] : values) settings.setValue(KeyOf(group, name), value);
-  settings.sync();
-  return settings.status() == QSettings::NoError;
+  return Commit(settings, kept);
 }
 
 bool SettingsStore::remove(const QString& group) {
@@ -76,9 +106,14 @@ bool SettingsStore::remove(const QString& group) {
   if (settings.status() != QSettings::NoError || !settings.isWritable()) {
     return false;
   }
+  settings.beginGroup(group);
+  QStringList keys;
+  for (const QString& key : settings.allKeys()) keys.append(KeyOf(group, key));
+  settings.endGroup();
+  keys.append(group);
+  const QList<std::pair<QString, QVariant>> kept = ValuesOf(settings, keys);
   settings.remove(group);
-  settings.sync();
-  return settings.status() == QSettings::NoError;
+  return Commit(settings, kept);
 }
 
 QStringList SettingsStore::valueNames(const QString& group) {
@@ -87,7 +122,7 @@ QStringList SettingsStore::valueNames(const QString& group) {
     return {};
   }
   QSettings settings(path, QSettings::IniFormat);
-  if (settings.status() != QSettings::NoError) {
+  if (!Readable(settings)) {
     return {};
   }
   if (!group.isEmpty()) {

@@ -1,24 +1,13 @@
 #include "render/label_turn.h"
 
-#include "content/barcode_image.h"
-#include "content/dot_font_drawing.h"
 #include "core/document_slots.h"
 #include "core/document_version.h"
-#include "core/parts_table.h"
-#include "render/datamatrix_part_pictures.h"
-#include "render/image_part_pictures.h"
-#include "render/measuring_printer.h"
 #include "render/part_data_texts.h"
-#include "render/pdf417_part_pictures.h"
-#include "render/qr_part_picture.h"
 #include "symbology/part_size_swap.h"
 
 namespace qlt {
 
 namespace {
-
-// The parts of the current document are at 100 % while the document's routines run.
-constexpr int16_t kAtFullSize = 1;
 
 int16_t TurnedBy180(int16_t rotation) {
   switch (rotation) {
@@ -33,42 +22,6 @@ int16_t TurnedBy180(int16_t rotation) {
 bool HasPicture(const PartsRec& part) {
   return (part.iKind == PartKind::kText && part.iDotFont == 1) || part.iKind == PartKind::kBarcode ||
          part.iKind == PartKind::kBar2D;
-}
-
-// The document's picture files of part n, rebuilt by its kind.
-bool RebuildDocumentPicture(EditablePartList parts, int16_t n) {
-  const PartsRec& part = PartAt(parts, n);
-  switch (part.iKind) {
-    case PartKind::kText:
-      if (const std::optional<DeviceContext> printer = MeasuringPrinter(); printer && part.iDotFont == 1) {
-        MakeDotFontImage(n, 0, *printer);
-      }
-      return true;
-    case PartKind::kBarcode: {
-      const QString data = BarDataText(part);
-      if (!data.isEmpty()) MakeBarcodeImage(n, data);
-      return true;
-    }
-    case PartKind::kImage:
-      RebuildImageBitmap(n);
-      return true;
-    case PartKind::kBar2D: {
-      const QString data = RebuildBar2DText(part);
-      if (data.isEmpty()) return true;
-      switch (part.iBar2DKind) {
-        case 0:
-        case 1:
-        case 2: return MakeQrImage(n, data, kAtFullSize) == 0;
-        case 3:
-        case 4: return MakeDataMatrixImage(n, data, kAtFullSize) == 0;
-        case 5:
-        case 6: return MakePdf417Image(n, data, kAtFullSize) == 0;
-        default: return true;
-      }
-    }
-    default:
-      return true;
-  }
 }
 
 }  // namespace
@@ -129,11 +82,5 @@ bool KeepsCorner(int16_t slot) {
   const QString& version = DocFileInfo.at(slot).sVersion;
   return version.trimmed().isEmpty() || DocumentVersion(version) >= VersionGate::kTurnKeepsCorner;
 }
-
-bool RotateLabel180() {
-  return TurnParts180(SlotPartList(DocNo), PageInfos.at(DocNo), KeepsCorner(DocNo), &RebuildDocumentPicture);
-}
-
-bool RefreshPartsImages() { return RefreshPartPictures(SlotPartList(DocNo), &RebuildDocumentPicture); }
 
 }  // namespace qlt

@@ -1,8 +1,7 @@
 #pragma once
 // Labels printed upside down: a print run turns the whole label by 180 degrees for its pages,
-// and otherwise only rebuilds the generated pictures once. Both work on a list of parts with its
-// geometry at 100 %: the current document's (the routines that keep the Parts' names), or the
-// copy a drawing works on.
+// and otherwise only rebuilds the generated pictures once. Both work on the copy of a
+// document's parts a drawing works from (label_snapshot.h), with its geometry at 100 %.
 
 #include <cstdint>
 #include <functional>
@@ -13,8 +12,7 @@
 namespace qlt {
 
 // How a turn or a refresh rebuilds the picture of part n of the list and sizes the part as its
-// picture maker does: into the document's picture files, or in memory for a drawing. False
-// when a two-dimensional code's picture could not be made.
+// picture maker does. False when a two-dimensional code's picture could not be made.
 using PartPictureRebuild = std::function<bool(EditablePartList parts, int16_t n)>;
 
 // Turns every part of the list by 180 degrees inside the page's label: its rotation advances
@@ -34,11 +32,5 @@ bool RefreshPartPictures(EditablePartList parts, const PartPictureRebuild& rebui
 // Whether the slot's document keeps the corner of a resized symbol when turned: documents of
 // version 1.283 and later, and documents never read or written.
 bool KeepsCorner(int16_t slot);
-
-// TurnParts180 of the current document, its picture files rebuilt.
-bool RotateLabel180();
-
-// RefreshPartPictures of the current document, its picture files rebuilt.
-bool RefreshPartsImages();
 
 }  // namespace qlt

@@ -49,7 +49,8 @@ PreviewCellPainter::PreviewCellPainter(DrawingSurface& surface, const LabelSnaps
     : surface_(surface),
       snapshot_(snapshot),
       options_(options),
-      printer_(surface, snapshot, 0, 0, snapshot.printerTwipsPerDot()) {}
+      symbols_(options.symbols != nullptr ? *options.symbols : ownSymbols_),
+      printer_(surface, snapshot, 0, 0, snapshot.printerTwipsPerDot(), &symbols_) {}
 
 LabelCell PreviewCellPainter::atFullSize(const LabelCell& cell) const {
   LabelCell full = cell;

@@ -36,9 +36,14 @@ class PreviewCellPainter : public CellPainter {
   struct Options {
     int16_t zoom = 100;
     std::optional<QSize> outline;  // a cell's size in twips at the zoom, to outline each cell
+    // Where the symbols made are kept: the caller's, which outlives the painter (a document
+    // window's), or the painter's own when none is given.
+    SymbolCache* symbols = nullptr;
   };
 
   PreviewCellPainter(DrawingSurface& surface, const LabelSnapshot& snapshot, const Options& options);
+  PreviewCellPainter(const PreviewCellPainter&) = delete;
+  PreviewCellPainter& operator=(const PreviewCellPainter&) = delete;
 
   void beginCell(const LabelCell& cell) override;
   bool drawPart(int16_t n, const LabelCell& cell) override;
@@ -70,8 +75,9 @@ class PreviewCellPainter : public CellPainter {
   DrawingSurface& surface_;
   const LabelSnapshot& snapshot_;
   Options options_;
+  SymbolCache ownSymbols_;
+  SymbolCache& symbols_;
   PrinterCellPainter printer_;
-  SymbolCache symbols_;
   QString error_;
 };
 

@@ -11,9 +11,8 @@
 #include "core/vb_number.h"
 #include "platform/barcode/bar_output.h"
 #include "platform/picture/picture_header.h"
-#include "render/datamatrix_part_pictures.h"
+#include "render/module_symbol_parts.h"
 #include "render/part_data_texts.h"
-#include "render/pdf417_part_pictures.h"
 #include "render/print_error_texts.h"
 #include "render/shape_drawing.h"
 #include "render/vector_drawing.h"
@@ -191,7 +190,10 @@ bool PrinterCellPainter::drawTwoD(int16_t n, const LabelCell& cell) {
   if (kind <= 2) {
     const std::optional<PictureResolution> resolution = snapshot_.pictureResolution();
     if (!resolution) return fail(part, n);
-    const std::optional<QrPrinterRuns>& symbol = symbols_.qrPrinterRuns(n, part, data, resolution->printer);
+    const std::optional<QrPartSymbol>& qr = symbols_.qrSymbol(n, part, data);
+    // The runs of the printer picture are found where the page fills them.
+    const std::optional<QrPrinterRuns> symbol =
+        qr ? MakeQrPrinterRuns(*qr, part, resolution->printer) : std::optional<QrPrinterRuns>();
     if (!symbol) return fail(part, n);
     // The part takes the size of this label's symbol, keeping the corner its rotation fixes.
     PartsRec made = part;
@@ -205,15 +207,10 @@ bool PrinterCellPainter::drawTwoD(int16_t n, const LabelCell& cell) {
   }
   surface_->fillStyle = FillStyle::kSolid;
   surface_->drawMode = DrawMode::kCopyPen;
-  const std::optional<SymbolModules>& modules = symbols_.modules(n, part, data);
-  if (!modules) return fail(part, n);
-  surface_->drawOnDevice([&](const DeviceContext& page) {
-    if (kind <= 4) {
-      PrintDataMatrix(page, part, *modules, cell.x + dx_, cell.y + dy_);
-    } else {
-      PrintPdf417(page, part, *modules, cell.x + dx_, cell.y + dy_);
-    }
-  });
+  const std::optional<ModuleMatrix>& symbol = symbols_.moduleSymbol(n, part, data);
+  if (!symbol) return fail(part, n);
+  surface_->drawOnDevice(
+      [&](const DeviceContext& page) { PrintModuleSymbol(page, part, *symbol, cell.x + dx_, cell.y + dy_); });
   setScaleOrigin();
   return true;
 }

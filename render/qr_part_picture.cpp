@@ -7,7 +7,6 @@
 #include "platform/color_ref.h"
 #include "platform/symbols2d/matrix_picture.h"
 #include "platform/symbols2d/qr_encoder.h"
-#include "render/two_d_picture_files.h"
 #include "render/two_d_symbol_data.h"
 #include "symbology/symbol_placement.h"
 
@@ -51,14 +50,6 @@ int DotsPerMetre(float twipsPerPixel) {
   return static_cast<int>(std::lround(kTwipsPerMetre / static_cast<double>(twipsPerPixel)));
 }
 
-QImage PrinterPicture(const QrPartSymbol& symbol, int16_t cellSize, const DeviceContext& printer) {
-  QImage picture = DrawModuleMatrix(symbol.matrix, cellSize, symbol.quiet, symbol.colour, MeasuringMargin(printer));
-  if (picture.isNull()) return {};
-  picture.setDotsPerMeterX(DotsPerMetre(printer.twipsPerPixelX));
-  picture.setDotsPerMeterY(DotsPerMetre(printer.twipsPerPixelY));
-  return picture;
-}
-
 // A module of the screen picture in screen pixels: the magnified module's printer dots as long
 // on the screen, at least one pixel.
 int ScreenModulePixels(int16_t cellSize, const PictureResolution& resolution) {
@@ -95,20 +86,6 @@ std::optional<QrPrinterRuns> MakeQrPrinterRuns(const QrPartSymbol& symbol, const
 
 QImage QrScreenPicture(const QrPartSymbol& symbol, const PartsRec& part, const PictureResolution& resolution) {
   return DrawModuleMatrix(symbol.matrix, ScreenModulePixels(part.iCellSize, resolution), symbol.quiet, symbol.colour);
-}
-
-std::optional<TwoDPictures> MakeQrPictures(const PartsRec& part, const QString& data,
-                                           const PictureResolution& resolution) {
-  const std::optional<QrPartSymbol> symbol = MakeQrPartSymbol(part, data);
-  if (!symbol) return std::nullopt;
-  TwoDPictures pictures{PrinterPicture(*symbol, part.iCellSize, resolution.printer),
-                        QrScreenPicture(*symbol, part, resolution)};
-  if (pictures.printer.isNull() || pictures.screen.isNull()) return std::nullopt;
-  return pictures;
-}
-
-int16_t MakeQrImage(int16_t n, const QString& data, int16_t mode) {
-  return WriteTwoDPictures(n, data, mode, &MakeQrPictures, kPrinterMetafileExtension);
 }
 
 }  // namespace qlt

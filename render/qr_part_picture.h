@@ -1,8 +1,8 @@
 #pragma once
 // QR code parts (2D kinds 0 model 1, 1 model 2, 2 Micro QR): the symbol of their data, the
-// pictures made from it (two_d_pictures.h), in memory or as the files base & ".wmf" (the
-// printer picture) and base & ".jpg" (the screen picture), and the printer picture as the runs
-// of its dark modules, which the printer's page fills without the picture ever being made.
+// screen picture made from it (two_d_pictures.h), and the printer picture as the header that
+// sizes the part and the runs of its dark modules, which the printer's page fills without the
+// picture ever being made.
 
 #include <QColor>
 #include <QImage>
@@ -48,14 +48,5 @@ PictureHeader QrPrinterHeader(const QrPartSymbol& symbol, const PartsRec& part, 
 
 // The screen picture: modules of ScreenMagnification(iCellSize) printer dots in screen pixels.
 QImage QrScreenPicture(const QrPartSymbol& symbol, const PartsRec& part, const PictureResolution& resolution);
-
-// Both pictures in memory; nothing when the data has no symbol or a picture cannot be made.
-std::optional<TwoDPictures> MakeQrPictures(const PartsRec& part, const QString& data,
-                                           const PictureResolution& resolution);
-
-// Writes both pictures of part n of the current document and sizes the part from the printer
-// picture (mode as for MeasureTwoDPart). 0 when made; -1 when the data has no symbol or a
-// picture could not be written: the part then keeps its size and has no pictures.
-int16_t MakeQrImage(int16_t n, const QString& data, int16_t mode);
 
 }  // namespace qlt

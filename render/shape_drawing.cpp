@@ -2,7 +2,6 @@
 
 #include "core/document_slots.h"
 #include "core/vb_number.h"
-#include "platform/screen_metrics.h"
 
 namespace qlt {
 
@@ -10,10 +9,6 @@ namespace {
 
 // Degrees to radians as the arcs of rounded corners take them: 3.14 / 180 in single precision.
 constexpr float kRadiansPerDegree = 0.017444445f;
-// The source of a stretched copy is the picture box less its border, in pixels.
-constexpr float kBoxBorderPixels = 4;
-
-int ScreenPixels(float pixels) { return ToInt32(static_cast<double>(pixels)); }
 
 }  // namespace
 
@@ -73,17 +68,6 @@ void DrawRoundBox(DrawingSurface& surface, const PartsRec& box, double x, double
   surface.line(x1, y1 + r, x1, y2 - r, colour);
   surface.line(x1 + r, y2, x2 - r, y2, colour);
   surface.line(x2, y1 + r, x2, y2 - r, colour);
-}
-
-void StretchDraw(DrawingSurface& destination, double x, double y, double w, double h, const QImage& source,
-                 double srcW, double srcH, PictureRop rop) {
-  const float perPixelX = TwipsPerPixelX();
-  const float perPixelY = TwipsPerPixelY();
-  const auto across = [&](double twips) { return static_cast<float>(twips) / perPixelX; };
-  const auto down = [&](double twips) { return static_cast<float>(twips) / perPixelY; };
-  const QRect target(ScreenPixels(across(x)), ScreenPixels(down(y)), ScreenPixels(across(w)), ScreenPixels(down(h)));
-  const QRect from(0, 0, ScreenPixels(across(srcW) - kBoxBorderPixels), ScreenPixels(down(srcH) - kBoxBorderPixels));
-  destination.paintPicture(source, target, rop, from);
 }
 
 }  // namespace qlt

@@ -42,10 +42,4 @@ float RoundBoxRadius(const PartsRec& box, int16_t mode, double percent, int16_t 
 // DrawRoundBox for a box part's record and its corner radius.
 void DrawRoundBox(DrawingSurface& surface, const PartsRec& box, double x, double y, float radius);
 
-// Copies the picture of a picture box of srcW x srcH twips (its outer size), from its top-left
-// corner and 4 pixels narrower and lower than that size, stretched onto the rectangle x, y, w, h
-// of the destination's pixels, all lengths taken to pixels at the screen's resolution.
-void StretchDraw(DrawingSurface& destination, double x, double y, double w, double h, const QImage& source,
-                 double srcW, double srcH, PictureRop rop);
-
 }  // namespace qlt

@@ -1,8 +1,10 @@
 #pragma once
-// The symbols a drawing has made, part by part: a part whose data is the same as on the label
-// before reuses the symbol already made instead of encoding it again. A cache belongs to the
-// drawings of one snapshot (a print run's pages, or one drawing of a screen) on one thread; it
-// keeps the last symbol of each part only.
+// The symbols drawings have made, part by part: a part whose record, data and resolution are
+// those its last symbol was made from reuses that symbol instead of encoding it again. Where a
+// part lies, its data fields (its data is compared apart) and what the views keep of it make no
+// symbol and are not compared. A cache serves one thread: the drawings of one snapshot (a print
+// run's pages, a preview), or a document window's canvas together with the sizing of its parts,
+// which then take the symbols the canvas draws. It keeps the last symbol of each part only.
 
 #include <QImage>
 #include <QString>
@@ -11,10 +13,9 @@
 #include <optional>
 
 #include "core/parts_rec.h"
-#include "platform/device_context.h"
+#include "platform/symbols2d/module_matrix.h"
 #include "render/qr_part_picture.h"
 #include "render/two_d_pictures.h"
-#include "render/two_d_symbol_data.h"
 
 namespace qlt {
 
@@ -25,25 +26,35 @@ class SymbolCache {
   // MakeTwoDScreenPicture of part n.
   const std::optional<TwoDScreenPicture>& screenPicture(int16_t n, const PartsRec& part, const QString& data,
                                                         const PictureResolution& resolution);
-  // The printer picture of part n's QR code as runs (MakeQrPrinterRuns).
-  const std::optional<QrPrinterRuns>& qrPrinterRuns(int16_t n, const PartsRec& part, const QString& data,
-                                                    const DeviceContext& printer);
-  // The DataMatrix or PDF417 modules of part n, by its 2D kind.
-  const std::optional<SymbolModules>& modules(int16_t n, const PartsRec& part, const QString& data);
+  // The QR code of part n (MakeQrPartSymbol).
+  const std::optional<QrPartSymbol>& qrSymbol(int16_t n, const PartsRec& part, const QString& data);
+  // The DataMatrix or PDF417 symbol of part n, by its 2D kind (ModuleSymbolOf).
+  const std::optional<ModuleMatrix>& moduleSymbol(int16_t n, const PartsRec& part, const QString& data);
 
  private:
+  // The resolutions a symbol is made at: the printer's and the screen's, as each call gives them.
+  struct Resolution {
+    float printerX = 0;
+    float printerY = 0;
+    float screenX = 0;
+    float screenY = 0;
+    bool operator==(const Resolution&) const = default;
+  };
   template <typename Symbol>
   struct Made {
+    PartsRec record;
     QString data;
+    Resolution resolution;
     Symbol symbol;
   };
   template <typename Symbol, typename Make>
-  static const Symbol& lookUp(std::map<int16_t, Made<Symbol>>& made, int16_t n, const QString& data, Make make);
+  static const Symbol& lookUp(std::map<int16_t, Made<Symbol>>& made, int16_t n, const PartsRec& part,
+                              const QString& data, const Resolution& resolution, Make make);
 
   std::map<int16_t, Made<QImage>> barcodes_;
   std::map<int16_t, Made<std::optional<TwoDScreenPicture>>> screens_;
-  std::map<int16_t, Made<std::optional<QrPrinterRuns>>> qrRuns_;
-  std::map<int16_t, Made<std::optional<SymbolModules>>> modules_;
+  std::map<int16_t, Made<std::optional<QrPartSymbol>>> qrSymbols_;
+  std::map<int16_t, Made<std::optional<ModuleMatrix>>> modules_;
 };
 
 }  // namespace qlt

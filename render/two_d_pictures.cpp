@@ -1,9 +1,8 @@
 #include "render/two_d_pictures.h"
 
 #include "platform/screen_metrics.h"
-#include "render/datamatrix_part_pictures.h"
 #include "render/measuring_printer.h"
-#include "render/pdf417_part_pictures.h"
+#include "render/module_symbol_parts.h"
 #include "render/qr_part_picture.h"
 
 namespace qlt {
@@ -14,25 +13,18 @@ std::optional<PictureResolution> CurrentPictureResolution() {
   return PictureResolution{*printer, TwipsPerPixelX(), TwipsPerPixelY()};
 }
 
+int16_t ScreenMagnification(int16_t dots) {
+  if (dots < 50) return 4;
+  if (dots < 100) return 3;
+  if (dots < 150) return 2;
+  return 1;
+}
+
 namespace {
 
 bool IsQrKind(int16_t kind) { return kind >= 0 && kind <= 2; }
 
 }  // namespace
-
-std::optional<TwoDPictures> MakeTwoDPictures(const PartsRec& part, const QString& data,
-                                             const PictureResolution& resolution) {
-  switch (part.iBar2DKind) {
-    case 0:
-    case 1:
-    case 2: return MakeQrPictures(part, data, resolution);
-    case 3:
-    case 4: return MakeDataMatrixPictures(part, data, resolution);
-    case 5:
-    case 6: return MakePdf417Pictures(part, data, resolution);
-    default: return std::nullopt;
-  }
-}
 
 std::optional<TwoDScreenPicture> MakeTwoDScreenPicture(const PartsRec& part, const QString& data,
                                                        const PictureResolution& resolution) {
@@ -43,7 +35,7 @@ std::optional<TwoDScreenPicture> MakeTwoDScreenPicture(const PartsRec& part, con
     if (made.printer.type == PictureFileType::kUnknown || made.screen.isNull()) return std::nullopt;
     return made;
   }
-  const std::optional<TwoDPictures> pictures = MakeTwoDPictures(part, data, resolution);
+  const std::optional<TwoDPictures> pictures = MakeModuleSymbolPictures(part, data, resolution);
   if (!pictures) return std::nullopt;
   return TwoDScreenPicture{PictureHeaderOf(pictures->printer), pictures->screen};
 }
@@ -57,7 +49,7 @@ std::optional<PictureHeader> TwoDPrinterHeader(const PartsRec& part, const QStri
     if (header.type == PictureFileType::kUnknown) return std::nullopt;
     return header;
   }
-  const std::optional<TwoDPictures> pictures = MakeTwoDPictures(part, data, resolution);
+  const std::optional<TwoDPictures> pictures = MakeModuleSymbolPictures(part, data, resolution);
   if (!pictures) return std::nullopt;
   return PictureHeaderOf(pictures->printer);
 }

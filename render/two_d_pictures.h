@@ -3,10 +3,9 @@
 //   printer  the picture the part is measured from, its modules iCellSize (PDF417: iPdfWidth x
 //            iPdfHeight) printer dots. QR and Micro QR: the symbol with its quiet zone (4
 //            modules, 2 for Micro QR, none with bQuietZone 1) and a white margin of 74 twips on
-//            its right and bottom, stating the printer's resolution, so that drawn at its
-//            natural size every module lands on its printer dots. DataMatrix and PDF417: the
-//            bitmap of a picture box at the screen's resolution holding the symbol at the
-//            printer's size.
+//            its right and bottom, stating the printer's resolution; only its header is made
+//            (qr_part_picture.h). DataMatrix and PDF417: the bitmap of a picture box at the
+//            screen's resolution holding the symbol at the printer's size.
 //   screen   the same symbol with modules magnified (ScreenMagnification of iCellSize, of
 //            iPdfHeight for PDF417), which the layout view and the previews stretch over the
 //            part.
@@ -46,13 +45,13 @@ struct TwoDScreenPicture {
 // The current printer and screen; nothing when the printer cannot be asked.
 std::optional<PictureResolution> CurrentPictureResolution();
 
-// The pictures of the part (data: its data text for its data mode, in escape notation) by its
-// 2D kind; nothing when the kind has no symbol, the data has none or a picture cannot be made.
-std::optional<TwoDPictures> MakeTwoDPictures(const PartsRec& part, const QString& data,
-                                             const PictureResolution& resolution);
+// The magnification of the screen picture by module size or row height in printer dots:
+// 4 below 50, 3 below 100, 2 below 150, else 1.
+int16_t ScreenMagnification(int16_t dots);
 
-// The same for a screen: a QR code's printer picture is never made, its header is known from
-// the symbol.
+// What a screen shows of the part (data: its data text for its data mode, in escape notation)
+// by its 2D kind: a QR code's printer picture is never made, its header is known from the
+// symbol. Nothing when the kind has no symbol, the data has none or a picture cannot be made.
 std::optional<TwoDScreenPicture> MakeTwoDScreenPicture(const PartsRec& part, const QString& data,
                                                        const PictureResolution& resolution);
 

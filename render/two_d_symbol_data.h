@@ -1,14 +1,14 @@
 #pragma once
-// The data a two-dimensional code part's symbol is made of, and the module bytes of its
-// DataMatrix or PDF417 symbol as the picture makers and the printer routines share them.
+// The data a two-dimensional code part's symbol is made of, and its DataMatrix or PDF417 symbol
+// as the module matrix the picture makers and the printer routines share.
 
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 #include "core/parts_rec.h"
+#include "platform/symbols2d/module_matrix.h"
 
 namespace qlt {
 
@@ -18,24 +18,13 @@ namespace qlt {
 // no form there.
 std::optional<QByteArray> TwoDSymbolData(const PartsRec& part, const QString& data);
 
-// A symbol's module bytes: one byte per module, "1" for a dark one. DataMatrix: columns x rows
-// bytes; PDF417: columns (codewords per row) x rows x 16 bytes.
-struct SymbolModules {
-  int32_t columns = 0;
-  int32_t rows = 0;
-  std::vector<char> bytes;
-};
-
 // The DataMatrix symbol of the part's data, with "~1" (FNC1: GS1 data) before it when iDmFunc
 // is 1: at the size lDmSize_C x lDmSize_R, or the automatic size when their product is 0.
 // Nothing when the data has no symbol of that size.
-std::optional<SymbolModules> DataMatrixModules(const PartsRec& part, const QString& data);
-
-// 1 for truncated PDF417 (2D kind 6), 0 for PDF417.
-int16_t Pdf417Truncated(const PartsRec& part);
+std::optional<ModuleMatrix> DataMatrixModules(const PartsRec& part, const QString& data);
 
 // The PDF417 symbol of the part with its fixed columns and rows (0: free) and error-correction
 // level. Nothing when the data has no such symbol.
-std::optional<SymbolModules> Pdf417Modules(const PartsRec& part, const QString& data);
+std::optional<ModuleMatrix> Pdf417Modules(const PartsRec& part, const QString& data);
 
 }  // namespace qlt

@@ -1,8 +1,5 @@
 #include "services/program_start.h"
 
-#include <QThreadPool>
-
-#include "core/cp932.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/messages.h"
@@ -76,8 +73,6 @@ bool RefuseStart(const QString& programTitle, bool previousInstance) {
 }
 
 void PrepareProgramState() {
-  // Built beside the start instead of on the first document's open, which reads its texts.
-  QThreadPool::globalInstance()->start(PrepareCp932Tables);
   InitPartsTables();
   // What processes that ended without tidying up left, before this one adds its own.
   SweepLeftoversOfEndedProcesses();

@@ -164,15 +164,6 @@ int16_t PrefersCodeA(QStringView text) {
   return Flag((lower == 0 || ctrl < lower) && (run == 0 || ctrl < run));
 }
 
-int16_t PrefersCodeB(QStringView text) {
-  const int16_t lower = FirstLowerPos(text);
-  if (lower == 0) return 0;
-  const int16_t ctrl = FirstCtrlPos(text);
-  const int16_t run = FindDigitRun(text);
-  if (ctrl == 0) return Flag(run == 0);
-  return Flag(lower < ctrl && (run == 0 || lower < run));
-}
-
 int16_t StartCodeSet(QStringView text, int16_t barType) {
   if (FindDigitRun(text) == 1) return kCode128SetC;
   if (barType == BarType::kEan128 && text.size() >= 2 && Digit(text[0]) && Digit(text[1])) return kCode128SetC;

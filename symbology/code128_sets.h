@@ -45,12 +45,11 @@ int16_t FindDigitRun(QStringView text);
 int16_t DigitRunLength(QStringView text);
 
 int16_t PrefersCodeA(QStringView text);
-int16_t PrefersCodeB(QStringView text);
 
 // 1, 2 or 3: the start set the selection begins with; barType is BarType::kCode128 or kEan128.
 int16_t StartCodeSet(QStringView text, int16_t barType);
 
-// PrefersCodeA and PrefersCodeB of every rest of one text, the rest from index i (0-based), each
+// PrefersCodeA, and whether set B is preferred, of every rest of one text, the rest from index i (0-based), each
 // answered at once: the next lowercase letter, control character and run of four digit places
 // after every index are found in one pass from the text's end, so that choosing the sets of a
 // text takes time in proportion to its length instead of scanning the rest at every change.

@@ -5,12 +5,9 @@
 #include <optional>
 
 #include "core/bar_types.h"
-#include "core/document_slots.h"
-#include "core/printer_query.h"
 #include "core/vb_number.h"
 #include "platform/device_context.h"
 #include "platform/picture/picture_file.h"
-#include "platform/picture/picture_header.h"
 #include "platform/symbols2d/make_rss.h"
 #include "symbology/bar_type_names.h"
 #include "symbology/barcode_data.h"
@@ -81,24 +78,6 @@ QImage RssPicture(const PartsRec& part, const QString& data, int dpi) {
   symbol.setDotsPerMeterX(perMetre);
   symbol.setDotsPerMeterY(perMetre);
   return part.iRotation != 0 ? TurnPicture(symbol, part.iRotation) : symbol;
-}
-
-int16_t MakeRssImage(int16_t partNo, const QString& data, const QString& base) {
-  const PartsRec& part = Parts(DocNo, partNo);
-  const int dpi = PrinterDpi();
-  const std::optional<RssArguments> a = ArgumentsOf(part, data, dpi);
-  if (!a) return -1;
-  const QString made = base + QStringLiteral(".bmp");
-  if (MakeRSS(dpi, a->kind, a->barHeight, part.iRssComHeight, part.iRssSepHeight, part.iRssWidth, a->segments,
-              part.lBarColor, a->data, made) != 0) {
-    return -1;
-  }
-  // The part's picture keeps the bitmap's bits per pixel.
-  QImage picture = LoadPicture(made);
-  const int bitsPerPixel = PictureBitsPerPixel(made);
-  if (part.iRotation != 0) picture = TurnPicture(picture, part.iRotation);
-  if (picture.isNull()) return -1;
-  return SaveWorkPicture(picture, base, PictureSaveFormat::kBmp, bitsPerPixel) ? int16_t{0} : int16_t{-1};
 }
 
 int16_t TestRssData(const QString& typeName, const QString& data) {

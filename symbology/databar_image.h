@@ -1,6 +1,6 @@
 #pragma once
-// GS1 DataBar parts (BarType 22 to 27) as pictures. The rendering library's MakeRSS encodes the
-// data and makes the whole symbol as a bitmap at the printer's resolution; the picture of the
+// GS1 DataBar parts (BarType 22 to 27) as pictures. The rendering library encodes the data and
+// makes the whole symbol as a bitmap at the printer's resolution; the picture of the
 // part is that bitmap turned to the part's rotation. "@<FNC1>" in the data reaches the library
 // as "#"; the data of a composite component follows the linear data after "|".
 
@@ -16,13 +16,6 @@ namespace qlt {
 // data turned to the part's rotation, stating that resolution. A null picture when the data is
 // empty or cannot be encoded, or without a resolution.
 QImage RssPicture(const PartsRec& part, const QString& data, int dpi);
-
-// Makes the picture of part partNo of the current document from data, for the current printer:
-// base & ".bmp" holds the symbol as made, base (no extension) the symbol turned to the part's
-// rotation, which is the part's picture. 0 when made; -1 when the data is empty or cannot be
-// encoded, when the printer's resolution cannot be had or a file cannot be written, and then
-// base keeps what it held.
-int16_t MakeRssImage(int16_t partNo, const QString& data, const QString& base);
 
 // Whether the data can be encoded as the GS1 DataBar type of that display name (any other name
 // cannot): 0 when it can, -1 when the data is empty or cannot be encoded. The symbol is made in

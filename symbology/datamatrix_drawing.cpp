@@ -2,7 +2,6 @@
 
 #include <QPainter>
 
-#include "symbology/module_bytes.h"
 #include "symbology/symbol_placement.h"
 
 namespace qlt {
@@ -12,24 +11,15 @@ namespace {
 // The surface's border and margin: 70 twips beyond the symbol across and down.
 constexpr double kSurfaceMargin = 70;
 
-bool MakesSymbol(std::span<const char> modules, int32_t columns, int32_t rows, int16_t moduleSize) {
-  return columns > 0 && rows > 0 && moduleSize > 0 &&
-         HoldsModules(modules, static_cast<long long>(columns) * rows);
-}
+bool MakesSymbol(const ModuleMatrix& symbol, int16_t moduleSize) { return !symbol.isEmpty() && moduleSize > 0; }
 
 }  // namespace
 
-bool DrawDataMatrixFile(PictureSurface& surface, const DeviceContext& printer, const QString& path,
-                        std::span<const char> modules, int32_t columns, int32_t rows,
-                        int16_t moduleSize, int32_t colour, int16_t rotation, uint8_t bQuietZone) {
-  return DrawDataMatrixPicture(surface, printer, modules, columns, rows, moduleSize, colour, rotation, bQuietZone) &&
-         SavePictureSurface(surface, path + QStringLiteral(".bmp"));
-}
-
-bool DrawDataMatrixPicture(PictureSurface& surface, const DeviceContext& printer, std::span<const char> modules,
-                           int32_t columns, int32_t rows, int16_t moduleSize, int32_t colour, int16_t rotation,
-                           uint8_t bQuietZone) {
-  if (!MakesSymbol(modules, columns, rows, moduleSize)) return false;
+bool DrawDataMatrixPicture(PictureSurface& surface, const DeviceContext& printer, const ModuleMatrix& symbol,
+                           int16_t moduleSize, int32_t colour, int16_t rotation, uint8_t bQuietZone) {
+  if (!MakesSymbol(symbol, moduleSize)) return false;
+  const int32_t columns = symbol.columns();
+  const int32_t rows = symbol.rows();
   const double v = DotsToWholeTwips(printer, moduleSize);
   const int q = QuietModules(bQuietZone);
   if (IsQuarterTurn(rotation)) {
@@ -38,12 +28,11 @@ bool DrawDataMatrixPicture(PictureSurface& surface, const DeviceContext& printer
     const double height = (across ? rows : columns) * v + 2 * v * q + kSurfaceMargin;
     if (!SizePictureSurface(surface, width, height)) return false;
     QPainter painter(&surface.image);
-    size_t i = 0;
     for (int32_t r = 0; r < rows; ++r) {
-      for (int32_t k = 0; k < columns; ++k, ++i) {
+      for (int32_t k = 0; k < columns; ++k) {
         const ModuleCell cell = *TurnedCell(rotation, r, k, columns, rows, q);
         FillTwipsBox(surface, painter, v * static_cast<double>(cell.x), v * static_cast<double>(cell.y), v, v,
-                     ModuleColour(IsDarkModule(modules[i]), colour));
+                     ModuleColour(symbol.isDark(r, k), colour));
       }
     }
   } else {
@@ -52,27 +41,25 @@ bool DrawDataMatrixPicture(PictureSurface& surface, const DeviceContext& printer
   return true;
 }
 
-bool DrawDataMatrix(const DeviceContext& printer, std::span<const char> modules, double x, double y,
-                    int32_t columns, int32_t rows, int16_t moduleSize, int32_t colour,
-                    int16_t rotation, uint8_t bQuietZone) {
-  if (printer.painter == nullptr || !MakesSymbol(modules, columns, rows, moduleSize)) return false;
+bool DrawDataMatrix(const DeviceContext& printer, const ModuleMatrix& symbol, double x, double y, int16_t moduleSize,
+                    int32_t colour, int16_t rotation, uint8_t bQuietZone) {
+  if (printer.painter == nullptr || !MakesSymbol(symbol, moduleSize)) return false;
   if (!IsQuarterTurn(rotation)) return true;
   const long long L = TwipsToDotsX(printer, x);
   const long long T = TwipsToDotsY(printer, y);
   const long long c = moduleSize;
   const long long q = QuietModules(bQuietZone);
-  const long long C = columns;
-  const long long R = rows;
+  const long long C = symbol.columns();
+  const long long R = symbol.rows();
   // The light modules are one white area, filled first; the dark ones go over it.
   RectFills fills;
   const bool upright = rotation == 0 || rotation == 180;
   const long long across = upright ? C : R;
   const long long down = upright ? R : C;
   FillDots(fills, L + c * q, T + c * q, L + c * (q + across), T + c * (q + down), ModuleColour(false, colour));
-  size_t i = 0;
   for (long long r = 0; r < R; ++r) {
-    for (long long k = 0; k < C; ++k, ++i) {
-      if (!IsDarkModule(modules[i])) continue;
+    for (long long k = 0; k < C; ++k) {
+      if (!symbol.isDark(static_cast<int>(r), static_cast<int>(k))) continue;
       const ModuleCell cell = *TurnedCell(rotation, r, k, C, R, static_cast<int>(q));
       const long long mx = L + c * cell.x;
       const long long my = T + c * cell.y;

@@ -3,8 +3,6 @@
 #include <QSizeF>
 
 #include "core/bar_types.h"
-#include "core/document_slots.h"
-#include "core/printer_query.h"
 #include "platform/picture/picture_header.h"
 
 namespace qlt {
@@ -16,7 +14,6 @@ constexpr int16_t kPdf417Truncated = 6;
 constexpr double kMargin = 74;            // 1.3 mm
 constexpr double kPdf417RowsMargin = 96;  // 1.7 mm, down a PDF417 symbol
 constexpr double kTwipsPerInch = 1440;
-constexpr qsizetype kExtensionLength = 4;  // ".bmp", ".wmf"
 
 // GS1 DataBar parts are bitmaps.
 bool IsDataBar(const PartsRec& part) {
@@ -35,15 +32,6 @@ bool IsPicture(const PictureHeader& header) {
 }
 
 }  // namespace
-
-bool MeasurePartsPicture(int16_t part, const QString& fileName) {
-  const PictureHeader header = ReadPictureHeader(fileName);
-  if (!IsPicture(header)) return false;
-  PartsRec& rec = Parts(DocNo, part);
-  const bool drawnAsMetafile = (rec.iKind == PartKind::kBarcode && !IsDataBar(rec)) || rec.iKind == PartKind::kBar2D;
-  rec.sPicPath = drawnAsMetafile ? fileName.left(std::max<qsizetype>(0, fileName.size() - kExtensionLength)) : fileName;
-  return SizePartFromPicture(rec, header, PrinterDpi());
-}
 
 bool SizePartFromPicture(PartsRec& rec, const PictureHeader& header, int printerDpi) {
   if (!IsPicture(header)) return false;

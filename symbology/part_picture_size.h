@@ -1,8 +1,6 @@
 #pragma once
 // The size of a barcode or 2D-code part taken from the picture its maker has just made.
 
-#include <QString>
-#include <cstdint>
 
 #include "core/parts_rec.h"
 #include "platform/picture/picture_header.h"
@@ -16,12 +14,5 @@ namespace qlt {
 // top-left corner lies (moving dPosi_X and dPosi_Y for the turns that need it); dPosi_X2 and
 // dPosi_Y2 follow. A header of no picture changes nothing and gives false.
 bool SizePartFromPicture(PartsRec& part, const PictureHeader& picture, int printerDpi);
-
-// Measures the picture file (an absolute path) for part n of the current document, whose
-// geometry is at 100 %, on the current printer (SizePartFromPicture), and points sPicPath at
-// the picture (without its four-character extension for pictures drawn in place of a
-// metafile: barcodes other than GS1 DataBar, and 2D codes). A file that is not a picture
-// changes nothing and gives false.
-bool MeasurePartsPicture(int16_t part, const QString& fileName);
 
 }  // namespace qlt

@@ -1,21 +1,19 @@
 #include "symbology/pdf417_drawing.h"
 
 #include <QPainter>
-#include <vector>
 
-#include "symbology/module_bytes.h"
-#include "symbology/pdf417_row_pattern.h"
 #include "symbology/symbol_placement.h"
 
 namespace qlt {
 
 namespace {
 
-bool MakesSymbol(std::span<const char> modules, int32_t codewords, int32_t rows, int16_t moduleWidth,
-                 int16_t rowHeight) {
-  return codewords > 0 && rows > 0 && moduleWidth > 0 && rowHeight > 0 &&
-         HoldsModules(modules, static_cast<long long>(codewords) * rows * kPdf417BytesPerCodeword);
+bool MakesSymbol(const ModuleMatrix& symbol, int16_t moduleWidth, int16_t rowHeight) {
+  return !symbol.isEmpty() && moduleWidth > 0 && rowHeight > 0;
 }
+
+// The modules of a drawn row: the symbol's, then one light module.
+int RowWidth(const ModuleMatrix& symbol) { return symbol.columns() + 1; }
 
 // A module's box: its top-left corner and its size across and down.
 struct Box {
@@ -57,22 +55,13 @@ Box PrinterBox(int16_t rotation, double L, double T, double m, double e, double 
 
 }  // namespace
 
-bool DrawPdf417File(PictureSurface& surface, const DeviceContext& printer, const QString& path,
-                    std::span<const char> modules, int16_t truncated, int32_t codewords,
-                    int32_t rows, int16_t moduleWidth, int16_t rowHeight, int32_t colour,
-                    int16_t rotation, uint8_t bQuietZone) {
-  return DrawPdf417Picture(surface, printer, modules, truncated, codewords, rows, moduleWidth, rowHeight, colour,
-                           rotation, bQuietZone) &&
-         SavePictureSurface(surface, path + QStringLiteral(".bmp"));
-}
-
-bool DrawPdf417Picture(PictureSurface& surface, const DeviceContext& printer, std::span<const char> modules,
-                       int16_t truncated, int32_t codewords, int32_t rows, int16_t moduleWidth, int16_t rowHeight,
-                       int32_t colour, int16_t rotation, uint8_t bQuietZone) {
-  if (!MakesSymbol(modules, codewords, rows, moduleWidth, rowHeight)) return false;
+bool DrawPdf417Picture(PictureSurface& surface, const DeviceContext& printer, const ModuleMatrix& symbol,
+                       int16_t moduleWidth, int16_t rowHeight, int32_t colour, int16_t rotation, uint8_t bQuietZone) {
+  if (!MakesSymbol(symbol, moduleWidth, rowHeight)) return false;
   const double g = DotsToWholeTwips(printer, moduleWidth);
   const double l = DotsToWholeTwips(printer, rowHeight);
-  const int W = Pdf417RowWidth(truncated, codewords);
+  const int W = RowWidth(symbol);
+  const int32_t rows = symbol.rows();
   const int q = QuietModules(bQuietZone);
   if (IsQuarterTurn(rotation)) {
     // Along the rows and across them, before turning.
@@ -82,10 +71,9 @@ bool DrawPdf417Picture(PictureSurface& surface, const DeviceContext& printer, st
     if (!SizePictureSurface(surface, turned ? across : along, turned ? along : across)) return false;
     QPainter painter(&surface.image);
     for (int32_t r = 0; r < rows; ++r) {
-      const std::vector<bool> row = Pdf417RowModules(modules, truncated, codewords, r);
       for (int k = 0; k < W; ++k) {
         const Box b = SurfaceBox(rotation, q, g, l, W, rows, r, k);
-        FillTwipsBox(surface, painter, b.x, b.y, b.width, b.height, ModuleColour(row[static_cast<size_t>(k)], colour));
+        FillTwipsBox(surface, painter, b.x, b.y, b.width, b.height, ModuleColour(symbol.isDark(r, k), colour));
       }
     }
   } else {
@@ -94,24 +82,23 @@ bool DrawPdf417Picture(PictureSurface& surface, const DeviceContext& printer, st
   return true;
 }
 
-bool DrawPdf417(const DeviceContext& printer, std::span<const char> modules, int16_t truncated,
-                double x, double y, int32_t codewords, int32_t rows, int16_t moduleWidth,
+bool DrawPdf417(const DeviceContext& printer, const ModuleMatrix& symbol, double x, double y, int16_t moduleWidth,
                 int16_t rowHeight, int32_t colour, int16_t rotation) {
-  if (printer.painter == nullptr || !MakesSymbol(modules, codewords, rows, moduleWidth, rowHeight)) return false;
+  if (printer.painter == nullptr || !MakesSymbol(symbol, moduleWidth, rowHeight)) return false;
   if (!IsQuarterTurn(rotation)) return true;
   const auto L = static_cast<double>(TwipsToDotsX(printer, x));
   const auto T = static_cast<double>(TwipsToDotsY(printer, y));
-  const int W = Pdf417RowWidth(truncated, codewords);
+  const int W = RowWidth(symbol);
+  const int32_t rows = symbol.rows();
   // Modules and strips lie side by side, so they are filled a colour at a time.
   RectFills fills;
   for (int32_t r = 0; r < rows; ++r) {
-    const std::vector<bool> row = Pdf417RowModules(modules, truncated, codewords, r);
     for (int k = 0; k < W; ++k) {
       const Box b = PrinterBox(rotation, L, T, moduleWidth, rowHeight, W, rows, r, k);
       const auto x1 = static_cast<long long>(b.x);
       const auto y1 = static_cast<long long>(b.y);
       FillDots(fills, x1, y1, x1 + static_cast<long long>(b.width), y1 + static_cast<long long>(b.height),
-               ModuleColour(row[static_cast<size_t>(k)], colour));
+               ModuleColour(symbol.isDark(r, k), colour));
     }
   }
   fills.fill(*printer.painter);

@@ -4,8 +4,6 @@
 #include <cmath>
 
 #include "core/vb_number.h"
-#include "platform/screen_metrics.h"
-#include "platform/work_file.h"
 
 namespace qlt {
 
@@ -24,8 +22,6 @@ int DotsPerMetre(float twipsPerPixel) {
 }
 
 }  // namespace
-
-PictureSurface ScreenPictureSurface() { return {TwipsPerPixelX(), TwipsPerPixelY(), {}}; }
 
 bool SizePictureSurface(PictureSurface& surface, double widthTwips, double heightTwips) {
   if (!(surface.twipsPerPixelX > 0) || !(surface.twipsPerPixelY > 0)) return false;
@@ -52,11 +48,6 @@ void FillTwipsBox(const PictureSurface& surface, QPainter& painter, double x, do
   const int right = ToPixels(x + w, surface.twipsPerPixelX);
   const int bottom = ToPixels(y + h, surface.twipsPerPixelY);
   painter.fillRect(QRect(left, top, right - left, bottom - top), colour);
-}
-
-bool SavePictureSurface(const PictureSurface& surface, const QString& path) {
-  if (surface.image.isNull()) return false;
-  return WriteWorkFile(path, [&](QIODevice& out) { return surface.image.save(&out, "BMP"); });
 }
 
 }  // namespace qlt

@@ -1,12 +1,11 @@
 #pragma once
 // The hidden picture box on which the bitmaps of two-dimensional symbols are drawn: lengths on
-// it are twips, its pixels have the length of its resolution, and what it shows is saved as a
-// bitmap file. By default it has the screen's resolution, as a picture box on the form has.
+// it are twips and its pixels have the length of its resolution. By default it has the
+// screen's resolution, as a picture box on the form has.
 
 #include <QColor>
 #include <QImage>
 #include <QPainter>
-#include <QString>
 
 namespace qlt {
 
@@ -15,9 +14,6 @@ struct PictureSurface {
   float twipsPerPixelY = 15.0f;
   QImage image;  // what the box shows; null until it is first sized
 };
-
-// A surface with the screen's resolution.
-PictureSurface ScreenPictureSurface();
 
 // Sizes the surface to width x height twips (whole pixels, at least one) and clears it to white,
 // its blank picture; false when that size cannot be had.
@@ -30,10 +26,5 @@ void ClearPictureSurface(PictureSurface& surface);
 // pixels nearest to them, so boxes that meet in twips meet on the surface.
 void FillTwipsBox(const PictureSurface& surface, QPainter& painter, double x, double y, double w,
                   double h, const QColor& colour);
-
-// Saves what the surface shows as a bitmap file of the work folder, made again whenever it is
-// needed: written in place without waiting for the disk, and removed when it could not be
-// written whole. False when nothing could be written.
-bool SavePictureSurface(const PictureSurface& surface, const QString& path);
 
 }  // namespace qlt

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/color_ref.h"
 #include "platform/device_context.h"
 #include "platform/rect_fills.h"
 
@@ -13,6 +14,10 @@ namespace qlt {
 
 // Quiet zone in modules from the part's flag: 1 means none, every other value one.
 inline int QuietModules(uint8_t bQuietZone) { return bQuietZone == 1 ? 0 : 1; }
+
+// The colour a module is painted in, colour being the symbol's (0x00BBGGRR): light modules are
+// painted white, never skipped.
+inline QColor ModuleColour(bool dark, int32_t colour) { return dark ? ColorFromColorRef(colour) : QColor(Qt::white); }
 
 inline bool IsQuarterTurn(int16_t rotation) {
   return rotation == 0 || rotation == 90 || rotation == 180 || rotation == 270;

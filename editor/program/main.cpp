@@ -8,13 +8,11 @@
 #include "editor/program_icon.h"
 #include "editor/session_end.h"
 #include "editor/start_app.h"
-#include "platform/heap_policy.h"
 #include "platform/instance_lock.h"
 #include "platform/resources.h"
 #include "services/program_end.h"
 
 int main(int argc, char** argv) {
-  qlt::KeepFreedHeapMemory();
   qlt::UseShippedFontConfig();
   QApplication app(argc, argv);
   app.setWindowIcon(qlt::ProgramIcon());

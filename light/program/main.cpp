@@ -9,13 +9,11 @@
 #include "light/light_services.h"
 #include "light/light_window.h"
 #include "light/start_light_app.h"
-#include "platform/heap_policy.h"
 #include "platform/instance_lock.h"
 #include "platform/resources.h"
 #include "services/program_end.h"
 
 int main(int argc, char** argv) {
-  qlt::KeepFreedHeapMemory();
   qlt::UseShippedFontConfig();
   QApplication app(argc, argv);
   // The document is the whole rest of the command line, blanks and all.

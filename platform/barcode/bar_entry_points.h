@@ -1,9 +1,8 @@
 #pragma once
 // The drawing entry points of the one-dimensional symbols, in the argument orders their callers
 // use. The *GDI forms draw on a painter whose coordinates are printer dots, with the top-left
-// corner of the (turned) symbol at x, y. The *META forms make the same symbol as a picture at
-// the printer's resolution (dpi): a PNG file at the given path, whatever its extension, or a
-// picture in memory.
+// corner of the (turned) symbol at x, y. The *META forms make the same symbol as a picture in
+// memory at the printer's resolution (dpi).
 //
 // Common arguments: n narrow bar (module) width, w wide bar width and g inter-character gap, in
 // dots (g 0 = one narrow width); h bar height in dots; c 1 = the symbology's check character;
@@ -12,8 +11,8 @@
 // character in that line; font, fw, fh its face, width and height in pixels (negative
 // character sizes, 0 = the face's own); four colours: bars, spaces, text background, text.
 //
-// Results: kBarDrawn, kBarNotEncodable, kBarBadSize, kBarNotWritten (bar_output.h). Nothing is
-// drawn and no file is written unless the result is kBarDrawn.
+// Results: kBarDrawn, kBarNotEncodable, kBarBadSize (bar_output.h). Nothing is drawn and no
+// picture is made unless the result is kBarDrawn.
 
 #include <QColor>
 #include <QString>

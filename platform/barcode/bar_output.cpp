@@ -12,9 +12,9 @@ BarOutput BarOutput::onPainter(QPainter& painter, int x, int y) {
 }
 
 bool BarPicture::put(const QImage& picture) const {
-  if (picture_ == nullptr) return WriteSymbolPicture(path_, picture);
+  if (picture_ == nullptr || picture.isNull()) return false;
   *picture_ = picture;
-  return !picture.isNull();
+  return true;
 }
 
 BarOutput BarOutput::toPicture(int dpi, const BarPicture& picture) {
@@ -37,7 +37,7 @@ int BarOutput::put(const SymbolLayout& layout, int rotation, const BarColors& co
     PaintSymbol(*painter_, at_, layout, rotation, colors);
     return kBarDrawn;
   }
-  return picture_ && picture_->put(RenderSymbol(layout, rotation, colors, dpi_)) ? kBarDrawn : kBarNotWritten;
+  return picture_ && picture_->put(RenderSymbol(layout, rotation, colors, dpi_)) ? kBarDrawn : kBarBadSize;
 }
 
 }  // namespace qlt

@@ -1,7 +1,6 @@
 #pragma once
 // Where the drawing entry points put a symbol: on a painter at a point (the printer's page),
-// or into a picture at the printer's resolution (in place of a metafile): a file, or a picture
-// in memory.
+// or into a picture in memory at the printer's resolution (in place of a metafile).
 
 #include <QImage>
 #include <QPoint>
@@ -20,21 +19,16 @@ namespace qlt {
 inline constexpr int kBarDrawn = 0;
 inline constexpr int kBarNotEncodable = -1;  // the data does not fit the symbology
 inline constexpr int kBarBadSize = -2;       // a width or the height is below one dot
-inline constexpr int kBarNotWritten = -3;    // the picture file could not be written
 
-// Where a *META entry point puts its picture: the file at a path (written as PNG, whatever its
-// extension), or a picture in memory. Either converts to it, so that a call passes the one it
-// has.
+// Where a *META entry point puts its picture: a picture in memory.
 class BarPicture {
  public:
-  BarPicture(const QString& path) : path_(path) {}
   BarPicture(QImage* picture) : picture_(picture) {}
 
-  // Puts the picture where it goes; false when it could not be put there.
+  // Puts the picture where it goes; false when there is no picture to put.
   bool put(const QImage& picture) const;
 
  private:
-  QString path_;
   QImage* picture_ = nullptr;
 };
 

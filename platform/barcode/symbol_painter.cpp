@@ -1,7 +1,6 @@
 #include "platform/barcode/symbol_painter.h"
 
 #include <QPainter>
-#include <QSaveFile>
 #include <QTransform>
 
 #include "platform/rect_fills.h"
@@ -66,16 +65,6 @@ QImage RenderSymbol(const SymbolLayout& layout, int rotation, const BarColors& c
   QPainter painter(&picture);
   PaintSymbol(painter, QPoint(0, 0), layout, rotation, colors);
   return picture;
-}
-
-bool WriteSymbolPicture(const QString& path, const QImage& picture) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (!picture.save(&file, "PNG")) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
 }
 
 }  // namespace qlt

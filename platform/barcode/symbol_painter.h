@@ -32,8 +32,4 @@ void PaintSymbol(QPainter& painter, QPoint topLeft, const SymbolLayout& layout, 
 // The symbol alone on white, at the given resolution (dots per inch).
 QImage RenderSymbol(const SymbolLayout& layout, int rotation, const BarColors& colors, int dpi);
 
-// Writes the picture as a PNG file, whatever the name's extension; the old file stays when
-// the writing fails.
-bool WriteSymbolPicture(const QString& path, const QImage& picture);
-
 }  // namespace qlt

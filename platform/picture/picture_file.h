@@ -40,8 +40,4 @@ QImage TurnPicture(const QImage& picture, int degrees);
 // file of that name stays as it was. False when the file was not written.
 bool SavePicture(const QImage& picture, const QString& path, PictureSaveFormat format, int bitsPerPixel = 24);
 
-// SavePicture for a picture of the work folder that the program makes again whenever it needs
-// it, written as platform/work_file.h writes: on failure the file is removed.
-bool SaveWorkPicture(const QImage& picture, const QString& path, PictureSaveFormat format, int bitsPerPixel = 24);
-
 }  // namespace qlt

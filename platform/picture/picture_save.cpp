@@ -2,7 +2,6 @@
 
 #include "platform/picture/picture_codecs.h"
 #include "platform/picture/picture_file.h"
-#include "platform/work_file.h"
 
 namespace qlt {
 
@@ -26,11 +25,6 @@ bool SavePicture(const QImage& picture, const QString& path, PictureSaveFormat f
     return false;
   }
   return file.commit();
-}
-
-bool SaveWorkPicture(const QImage& picture, const QString& path, PictureSaveFormat format, int bitsPerPixel) {
-  const QByteArray bytes = EncodePicture(picture, format, bitsPerPixel);
-  return WriteWorkFile(path, [&](QIODevice& file) { return !bytes.isEmpty() && file.write(bytes) == bytes.size(); });
 }
 
 }  // namespace qlt

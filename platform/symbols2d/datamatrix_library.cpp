@@ -70,21 +70,12 @@ MatrixSize GetMatrixSize(const QByteArray& data, int32_t rows, int32_t columns) 
   return {outcome.matrix.columns(), outcome.matrix.rows()};
 }
 
-int32_t GetMatrixImage(const QByteArray& data, int32_t rows, int32_t columns,
-                       std::span<char> buffer) {
-  const zint::Outcome outcome = Encode(data, rows, columns);
-  const ModuleMatrix& m = outcome.matrix;
-  if (!outcome.exact() ||
-      buffer.size() != static_cast<size_t>(m.rows()) * static_cast<size_t>(m.columns())) {
-    return -1;
+std::optional<ModuleMatrix> DataMatrixSymbol(const QByteArray& data, int32_t rows, int32_t columns) {
+  zint::Outcome outcome = Encode(data, rows, columns);
+  if (!outcome.exact()) {
+    return std::nullopt;
   }
-  size_t i = 0;
-  for (int r = 0; r < m.rows(); ++r) {
-    for (int c = 0; c < m.columns(); ++c) {
-      buffer[i++] = m.isDark(r, c) ? '1' : '0';
-    }
-  }
-  return 0;
+  return std::move(outcome.matrix);
 }
 
 }  // namespace qlt

@@ -52,25 +52,13 @@ PdfSize GetPdfSize(const QByteArray& data, int16_t columns, int16_t rows, int16_
   return {encoded.codewordsPerRow, encoded.matrix.rows()};
 }
 
-int32_t GetPdfImage(const QByteArray& data, int16_t columns, int16_t rows, int16_t truncated,
-                    int16_t level, std::span<char> buffer) {
-  const Encoded encoded = Encode(data, columns, rows, truncated, level);
-  const ModuleMatrix& m = encoded.matrix;
-  const size_t expected = static_cast<size_t>(encoded.codewordsPerRow) *
-                          static_cast<size_t>(m.rows()) * (kCodewordWidth - 1);
-  if (encoded.codewordsPerRow == 0 || buffer.size() != expected) {
-    return -1;
+std::optional<ModuleMatrix> Pdf417Symbol(const QByteArray& data, int16_t columns, int16_t rows, int16_t truncated,
+                                         int16_t level) {
+  Encoded encoded = Encode(data, columns, rows, truncated, level);
+  if (encoded.codewordsPerRow == 0) {
+    return std::nullopt;
   }
-  size_t i = 0;
-  for (int r = 0; r < m.rows(); ++r) {
-    for (int j = 0; j < encoded.codewordsPerRow; ++j) {
-      const int first = kStartWidth + j * kCodewordWidth;
-      for (int k = 1; k < kCodewordWidth; ++k) {
-        buffer[i++] = m.isDark(r, first + k) ? '1' : '0';
-      }
-    }
-  }
-  return 0;
+  return std::move(encoded.matrix);
 }
 
 }  // namespace qlt

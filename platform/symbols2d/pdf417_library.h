@@ -1,11 +1,13 @@
 #pragma once
-// PDF417 symbols on libzint: the size query (codewords per row, rows) and the module image, in
-// the forms the drawing code uses. Data is text in the Japanese code page, encoded byte for
+// PDF417 symbols on libzint: the size query (codewords per row, rows) and the symbol as its
+// module matrix. Data is text in the Japanese code page, encoded byte for
 // byte.
 
 #include <QByteArray>
 #include <cstdint>
-#include <span>
+#include <optional>
+
+#include "platform/symbols2d/module_matrix.h"
 
 namespace qlt {
 
@@ -23,10 +25,10 @@ static_assert(sizeof(PdfSize) == 8);
 PdfSize GetPdfSize(const QByteArray& data, int16_t columns, int16_t rows, int16_t truncated,
                    int16_t level);
 
-// Fills buffer with N x R x 16 module bytes: row by row, for each codeword of the row its modules
-// after the first (which is dark in every codeword), "1" dark and "0" light. 0 when filled; -1
-// (buffer untouched) when the data cannot be encoded or the buffer is not N x R x 16 bytes long.
-int32_t GetPdfImage(const QByteArray& data, int16_t columns, int16_t rows, int16_t truncated,
-                    int16_t level, std::span<char> buffer);
+// The symbol of the data (arguments as for GetPdfSize): R rows, each from its start pattern
+// through its N codewords of 17 modules to its stop pattern (for truncated PDF417 a single dark
+// module); nothing when the data cannot be encoded so.
+std::optional<ModuleMatrix> Pdf417Symbol(const QByteArray& data, int16_t columns, int16_t rows, int16_t truncated,
+                                         int16_t level);
 
 }  // namespace qlt

@@ -125,19 +125,4 @@ ModuleMatrix EncodeQrModel1(const QByteArray& data, bool allowKanji, int level, 
   return best;
 }
 
-int QrModel1Capacity(int version, int level, QrMode mode) {
-  if (QrModel1BlocksFor(version, level).blocks == 0) {
-    return 0;
-  }
-  int characters = 0;
-  while (true) {
-    const QrSegment segment{mode,
-                            QByteArray((characters + 1) * (mode == QrMode::Kanji ? 2 : 1), '0')};
-    if (!Fits({segment}, version, level)) {
-      return characters;
-    }
-    ++characters;
-  }
-}
-
 }  // namespace qlt

@@ -15,7 +15,4 @@ namespace qlt {
 // An empty matrix when the data is empty or does not fit, or an argument is out of range.
 ModuleMatrix EncodeQrModel1(const QByteArray& data, bool allowKanji, int level, int version);
 
-// The most characters of one mode that a version holds at a level.
-int QrModel1Capacity(int version, int level, QrMode mode);
-
 }  // namespace qlt

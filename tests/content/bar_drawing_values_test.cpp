@@ -32,7 +32,7 @@ TEST(BarDrawingValues, WidthsAndHeightOnWholeDots) {
     part.dRatio = c.ratio;
     part.dGap = c.gap;
     part.dBarHeight = 1440;
-    const BarDrawingValues v = ComputeBarDrawingValues(part, kPrinter300, {});
+    const BarDrawingValues v = BarDrawingValuesOf(part, kPrinter300, {});
     EXPECT_EQ(v.n, c.n) << c.narrow;
     EXPECT_EQ(v.w, c.w) << c.narrow << " x " << c.ratio;
     EXPECT_EQ(v.g, c.g) << c.gap;
@@ -41,21 +41,25 @@ TEST(BarDrawingValues, WidthsAndHeightOnWholeDots) {
   // The bar height goes through the horizontal scale.
   PartsRec part;
   part.dBarHeight = 1440;
-  EXPECT_EQ(ComputeBarDrawingValues(part, PrinterContext(nullptr, 600, 300), {}).h, 600);
+  EXPECT_EQ(BarDrawingValuesOf(part, PrinterContext(nullptr, 600, 300), {}).h, 600);
 }
 
-TEST(BarDrawingValues, FontDefaultsStayInThePart) {
+TEST(BarDrawingValues, FontDefaultsAreTakenAndWrittenOnlyWhenAsked) {
   PartsRec part;
-  BarDrawingValues v = ComputeBarDrawingValues(part, kPrinter300, {});
-  EXPECT_EQ(part.iHumanHeight, 9);
-  EXPECT_EQ(part.sHumanFont, u"Arial");
+  BarDrawingValues v = BarDrawingValuesOf(part, kPrinter300, {});
+  EXPECT_EQ(v.font, u"Arial");
   EXPECT_EQ(v.fh, -38);  // 9 points: 37.5 dots, to the even neighbour
   EXPECT_EQ(v.fw, 0);    // no width set
+  EXPECT_EQ(part.iHumanHeight, 0) << "the part is not changed";
+  EXPECT_TRUE(part.sHumanFont.isEmpty());
+  ApplyBarFontDefaults(part);
+  EXPECT_EQ(part.iHumanHeight, 9);
+  EXPECT_EQ(part.sHumanFont, u"Arial");
 
   part.iHumanHeight = 12;
   part.iHumanWidth = 12;
   part.sHumanFont = QStringLiteral("Courier New");
-  v = ComputeBarDrawingValues(part, kPrinter300, {});
+  v = BarDrawingValuesOf(part, kPrinter300, {});
   EXPECT_EQ(v.fh, -50);
   EXPECT_EQ(v.fw, -25);  // minus half the width
   EXPECT_EQ(part.sHumanFont, u"Courier New");
@@ -71,7 +75,7 @@ TEST(BarDrawingValues, LineModeChecksColourAndData) {
     PartsRec part;
     part.iHumanRead = mode.read;
     part.iHumanPosi = mode.position;
-    EXPECT_EQ(ComputeBarDrawingValues(part, kPrinter300, {}).m, mode.m) << mode.read << mode.position;
+    EXPECT_EQ(BarDrawingValuesOf(part, kPrinter300, {}).m, mode.m) << mode.read << mode.position;
   }
 
   PartsRec part;
@@ -81,7 +85,7 @@ TEST(BarDrawingValues, LineModeChecksColourAndData) {
   part.bDelChar = 1;
   part.bDelCharKind = {1, 1, 0};
   part.iDataMode = DataMode::kLinked;
-  BarDrawingValues v = ComputeBarDrawingValues(part, kPrinter300, QStringLiteral("(01)12-3 4"));
+  BarDrawingValues v = BarDrawingValuesOf(part, kPrinter300, QStringLiteral("(01)12-3 4"));
   EXPECT_EQ(v.c, 1);
   EXPECT_EQ(v.k, 0);
   EXPECT_EQ(v.bar, QColor(255, 0, 0));
@@ -90,7 +94,7 @@ TEST(BarDrawingValues, LineModeChecksColourAndData) {
   part.iDataMode = DataMode::kFixed;  // only linked data loses them
   part.iCheckOpt = 0;
   part.iHumanCheck = 0;
-  v = ComputeBarDrawingValues(part, kPrinter300, QStringLiteral("(01)12-3 4"));
+  v = BarDrawingValuesOf(part, kPrinter300, QStringLiteral("(01)12-3 4"));
   EXPECT_EQ(v.data, u"(01)12-3 4");
   EXPECT_EQ(v.c, 0);
   EXPECT_EQ(v.k, 1);

@@ -76,19 +76,13 @@ PartsRec& SetUpPart(const DecodeCase& c, int narrow, int16_t rotation) {
   return part;
 }
 
-// As the page renderer does it: the picture first, with the part's place and size put back
-// afterwards, then the bars printed from the prepared data. The picture must hold the dots
-// printed; the page must read back.
+// The part's picture as the canvas and the previews show it, and its bars printed from the
+// prepared data as the page renderer prints them: the picture must hold the dots printed; the
+// page must read back.
 void PrintAndRead(const DecodeCase& c, int dpi, int narrow, int16_t rotation) {
   PartsRec& part = SetUpPart(c, narrow, rotation);
-  const PartsRec placed = part;
-  MakeBarcodeImage(0, part.sBarData);
-  const QImage picture = QImage(part.sPicPath).convertToFormat(QImage::Format_RGB32);
+  const QImage picture = MakeBarcodePicture(part, part.sBarData, dpi).convertToFormat(QImage::Format_RGB32);
   ASSERT_FALSE(picture.isNull());
-  part.dPosi_X = placed.dPosi_X;
-  part.dPosi_Y = placed.dPosi_Y;
-  part.dSize_W = placed.dSize_W;
-  part.dSize_H = placed.dSize_H;
 
   const QPoint corner(dpi, dpi);  // the part is an inch from the corner
   const QImage page = PrintedPage(

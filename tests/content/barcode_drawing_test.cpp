@@ -1,17 +1,20 @@
-// What the barcode drawers pass to the bar entry points, by type: the picture a part makes is
-// the symbol the entry point draws from the arguments its type calls for, with the measuring
-// margin on the right and at the bottom. Types without bars draw nothing.
+// The picture of a one-dimensional barcode part, made as the canvas and the previews make it
+// from the part's settings and data: each type reads back as its data with the check characters
+// worked out here by hand, and shows the settings a reader cannot see (turn, colour, the
+// human-readable line above or below, bearer bars, the bars of a symbology no reader here
+// reads) with the measuring margin on its right and at its bottom. Types without bars draw
+// nothing.
 
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <functional>
 
 #include "content/barcode_drawing.h"
-#include "content/code128_auto_sets.h"
-#include "platform/barcode/bar_entry_points.h"
+#include "content/barcode_image.h"
 #include "tests/content/barcode_part_fixture.h"
+#include "tests/platform/symbols2d/symbol_pictures.h"
+#include "tests/support/barcode_decoders.h"
 
 namespace qlt {
 namespace {
@@ -22,55 +25,78 @@ using test::PrintedPage;
 
 constexpr int kDpi = 300;
 constexpr int kMarginDots = 15;  // 74 twips at 4.8 twips a dot, to whole dots
-const QColor kBlack(0, 0, 0);
-const QColor kWhite(255, 255, 255);
+constexpr int kNarrow = 3;       // the part's narrow bar, dots
+constexpr int kWide = 8;         // 2.5 times that, 7.5 to even
+constexpr int kBarHeight = 150;  // half an inch
 
-// The part's values at 300 dpi: narrow 3, wide 8 (7.5 to even), gap 0, bar height 150 dots,
-// the font 9 points of Arial (-38), no width.
-constexpr int kN = 3;
-constexpr int kW = 8;
-constexpr int kH = 150;
-constexpr int kFh = -38;
+class BarcodeDrawingTest : public test::BarcodePartFixture<testing::Test> {};
 
-class BarcodeDrawingTest : public test::BarcodePartFixture<testing::Test> {
- protected:
-  void SetUp() override {
-    BarcodePartFixture::SetUp();
-    ASSERT_TRUE(folder_.isValid());
+bool IsDark(const QImage& picture, int x, int y) { return qGray(picture.pixel(x, y)) < 128; }
+
+// The box of every pixel that is not white.
+QRect InkBox(const QImage& picture) {
+  QRect box;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      if ((picture.pixel(x, y) & 0xFFFFFFu) != 0xFFFFFFu) box |= QRect(x, y, 1, 1);
+    }
   }
+  return box;
+}
 
-  QString path(const QString& name) const { return folder_.filePath(name); }
+// The widths of the dark runs along one row.
+std::vector<int> BarWidths(const QImage& picture, int y) {
+  std::vector<int> widths;
+  for (int x = 0; x < picture.width(); ++x) {
+    if (!IsDark(picture, x, y)) continue;
+    if (x == 0 || !IsDark(picture, x - 1, y)) widths.push_back(0);
+    ++widths.back();
+  }
+  return widths;
+}
 
-  QTemporaryDir folder_;
-};
+// Rows, from the top, whose every pixel is white.
+bool WhiteRows(const QImage& picture, int from, int to) {
+  for (int y = from; y < to; ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      if (IsDark(picture, x, y)) return false;
+    }
+  }
+  return true;
+}
 
 struct DrawCase {
   const char* name;
   std::function<void(PartsRec&)> setUp;  // on a part made by BarPart
   int16_t type;
   QString data;
-  std::function<int(const QString& path)> expected;  // the entry point with the expected arguments
+  QString read;  // "format:text" as ZXing-C++ reads it; empty: no reader here reads it
+  // What the picture shows besides its data; the picture without its measuring margin.
+  std::function<void(const QImage& symbol)> shows;
 };
 
 std::vector<DrawCase> Cases() {
-  const QString arial = u"Arial"_s;
   return {
-      {"JAN-13 EXT 5", [](PartsRec& p) { p.iHumanRead = 1; }, 5, u"49012345678912345"_s,
-       [=](const QString& out) {
-         return JanMETA(kDpi, out, 12, 5, kH, kN, u"49012345678912345"_s, 17, u"12345"_s, 5, 0, 0, 0, 1, 1, arial, 0,
-                        kFh, kBlack, kWhite, kWhite, kBlack);
+      {"JAN-13 EXT 5 with its digits below", [](PartsRec& p) { p.iHumanRead = 1; }, 5, u"49012345678912345"_s,
+       // 4+0+2+4+6+8 + 3 x (9+1+3+5+7+9) = 126: check digit 4.
+       u"EAN-13:4901234567894 12345"_s,
+       [](const QImage& symbol) {
+         EXPECT_GT(symbol.height(), kBarHeight) << "the digits below the bars";
+         EXPECT_GT(symbol.width(), 2 * symbol.height()) << "upright";
        }},
-      {"UPC-E EXT 2", [](PartsRec& p) { p.iJanBarH = 1; }, 15, u"12345678"_s,
-       [=](const QString& out) {
-         return JanMETA(kDpi, out, 6, 2, kH, kN, u"012345678"_s, 9, u"78"_s, 2, 1, 0, 0, 0, 1, arial, 0, kFh, kBlack,
-                        kWhite, kWhite, kBlack);
+      {"UPC-E EXT 2 with bars of one height", [](PartsRec& p) { p.iJanBarH = 1; }, 15, u"12345678"_s,
+       // 0123456 is UPC-A 01234500006: 3 x (0+2+4+0+0+6) + (1+3+5+0+0) = 45: check digit 5.
+       u"UPC-E:01234565 78"_s,
+       [](const QImage& symbol) {
+         // The guard bars reach no lower than the others: the bottom row crosses the same bars
+         // as the middle one.
+         EXPECT_EQ(BarWidths(symbol, symbol.height() - 1), BarWidths(symbol, symbol.height() / 2));
        }},
-      {"UPC-A turned", [](PartsRec& p) { p.iRotation = 90; }, 11, u"01234567890"_s,
-       [=](const QString& out) {
-         return JanMETA(kDpi, out, 13, 0, kH, kN, u"01234567890"_s, 11, {}, 0, 0, 0, 90, 0, 1, arial, 0, kFh, kBlack,
-                        kWhite, kWhite, kBlack);
-       }},
-      {"Codabar start and stop",
+      {"UPC-A turned a quarter", [](PartsRec& p) { p.iRotation = 90; }, 11, u"01234567890"_s,
+       // 3 x (0+2+4+6+8+0) + (1+3+5+7+9) = 85: check digit 5.
+       u"UPC-A:012345678905"_s,
+       [](const QImage& symbol) { EXPECT_GT(symbol.height(), symbol.width()) << "the bars run across"; }},
+      {"Codabar C to D with its check and the line above",
        [](PartsRec& p) {
          p.sStartCode = u"C"_s;
          p.sStopCode = u"D"_s;
@@ -80,21 +106,30 @@ std::vector<DrawCase> Cases() {
          p.iHumanStartStop = 1;
        },
        6, u"1234-5678"_s,
-       [=](const QString& out) {
-         return Nw7META(kDpi, out, 'C', 'D', u"1234-5678"_s, kN, kW, 0, kH, 1, 0, 3, 1, 1, arial, 0, kFh, kBlack,
-                        kWhite, kWhite, kBlack);
+       // C 18 + 1+2+3+4 + "-" 10 + 5+6+7+8 + D 19 = 83; 16 - 83 mod 16 = 13: "/".
+       u"Codabar:C1234-5678/D"_s,
+       [](const QImage& symbol) {
+         EXPECT_GT(symbol.height(), kBarHeight);
+         EXPECT_FALSE(WhiteRows(symbol, 0, symbol.height() - kBarHeight)) << "the text above the bars";
+         EXPECT_GT(BarWidths(symbol, symbol.height() - 1).size(), 10u) << "the bars at the bottom";
        }},
-      {"ITF bearer and check", [](PartsRec& p) {
+      {"ITF with its check and bearer bars",
+       [](PartsRec& p) {
          p.iBearer = 1;
          p.iCheckOpt = 1;
          p.iHumanCheck = 1;
        },
        7, u"1234567"_s,
-       [=](const QString& out) {
-         return ItfMETA(kDpi, out, -1, -1, u"1234567"_s, kN, kW, kH, 1, 1, 0, 0, 0, arial, 0, kFh, kBlack, kWhite,
-                        kWhite, kBlack);
+       // 3 x (7+5+3+1) + (6+4+2) = 60: check digit 0, eight digits in all.
+       u"ITF:12345670"_s,
+       [](const QImage& symbol) {
+         // The bearers: rows dark from end to end above and below the bars.
+         EXPECT_EQ(BarWidths(symbol, 0), std::vector<int>{symbol.width()});
+         EXPECT_EQ(BarWidths(symbol, symbol.height() - 1), std::vector<int>{symbol.width()});
+         // Two bars of the start, five of each pair of digits, two of the stop.
+         EXPECT_EQ(BarWidths(symbol, symbol.height() / 2).size(), 2u + 4u * 5u + 2u);
        }},
-      {"Code 39 linked without delete characters, in colour",
+      {"Code 39 linked, its hyphen deleted, in blue",
        [](PartsRec& p) {
          p.iDataMode = DataMode::kLinked;
          p.bDelChar = 1;
@@ -102,24 +137,24 @@ std::vector<DrawCase> Cases() {
          p.lBarColor = 0xFF0000;
          p.dGap = 4;
        },
-       8, u"AB-12"_s,
-       [=](const QString& out) {
-         const QColor blue(0, 0, 255);
-         return Code39META(kDpi, out, u"AB12"_s, kN, kW, 4, kH, 0, 0, 0, 1, 0, arial, 0, kFh, blue, kWhite, kWhite,
-                           blue);
+       8, u"AB-12"_s, u"Code39:AB12"_s,
+       [](const QImage& symbol) {
+         bool blue = false;
+         for (int x = 0; x < symbol.width(); ++x) {
+           const QRgb pixel = symbol.pixel(x, kBarHeight / 2) & 0xFFFFFFu;
+           EXPECT_TRUE(pixel == 0x0000FFu || pixel == 0xFFFFFFu) << x;
+           blue = blue || pixel == 0x0000FFu;
+         }
+         EXPECT_TRUE(blue);
        }},
-      {"Code 39 Full ASCII", {}, 21, u"ab@<CR>"_s,
-       [=](const QString& out) {
-         return Code39META(kDpi, out, u"+A+B$M"_s, kN, kW, 0, kH, 0, 0, 0, 1, 0, arial, 0, kFh, kBlack, kWhite,
-                           kWhite, kBlack);
+      {"Code 39 Full ASCII", {}, 21, u"ab@<CR>"_s, u"Code39:+A+B$M"_s, {}},
+      {"Code 128 of chosen sets with its line", [](PartsRec& p) { p.iHumanRead = 1; }, 9, u"AB1234cd"_s,
+       u"Code128:AB1234cd"_s,
+       [](const QImage& symbol) {
+         EXPECT_GT(symbol.height(), kBarHeight);
+         EXPECT_FALSE(WhiteRows(symbol, kBarHeight, symbol.height())) << "the text below the bars";
        }},
-      {"Code 128 automatic sets", [](PartsRec& p) { p.iHumanRead = 1; }, 9, u"AB1234cd"_s,
-       [=](const QString& out) {
-         const Code128Choice choice = SelectCode128Sets(u"AB1234cd"_s, 9);
-         return Code128META(kDpi, out, choice.startSet - 1, choice.text, kN, kH, 0, 0, 1, 1, arial, 0, kFh, kBlack,
-                            kWhite, kWhite, kBlack);
-       }},
-      {"EAN-128 bracketed line above",
+      {"EAN-128 with bracketed identifiers above",
        [](PartsRec& p) {
          p.iCode128Set = 2;
          p.iHumanRead = 1;
@@ -127,61 +162,52 @@ std::vector<DrawCase> Cases() {
          p.bHumanAiBracket = 1;
          p.sEanHumData = u"(01)04912345678904"_s;
        },
-       17, u"0104912345678904"_s,
-       [=](const QString& out) {
-         Code128ExHum(u"(01)04912345678904"_s, 18);
-         return Code128META(kDpi, out, 2, u"@<FNC1>0104912345678904"_s, kN, kH, 0, 0, 4, 1, arial, 0, kFh, kBlack,
-                            kWhite, kWhite, kBlack);
+       17, u"0104912345678904"_s, u"Code128:0104912345678904"_s,
+       [](const QImage& symbol) {
+         EXPECT_GT(symbol.height(), kBarHeight);
+         EXPECT_FALSE(WhiteRows(symbol, 0, symbol.height() - kBarHeight)) << "the text above the bars";
        }},
-      {"EAN-128 without brackets",
-       [](PartsRec& p) {
-         p.iCode128Set = 1;
-         p.iHumanRead = 1;
-         p.sEanHumData = u"(10)AB"_s;
-       },
-       17, u"10AB"_s,
-       [=](const QString& out) {
-         return Code128META(kDpi, out, 1, u"@<FNC1>10AB"_s, kN, kH, 0, 0, 1, 1, arial, 0, kFh, kBlack, kWhite, kWhite,
-                            kBlack);
-       }},
+      {"EAN-128 in set B", [](PartsRec& p) { p.iCode128Set = 1; }, 17, u"10AB"_s, u"Code128:10AB"_s, {}},
       {"SSCC-18", [](PartsRec& p) { p.iCode128Set = 0; }, 18, u"34012345123456789"_s,
-       [=](const QString& out) {
-         return Code128META(kDpi, out, 3, u"34012345123456789"_s, kN, kH, 0, 0, 0, 1, arial, 0, kFh, kBlack, kWhite,
-                            kWhite, kBlack);
+       // From the right, 3 x (9+7+5+3+1+4+2+0+3) + (8+6+4+2+5+3+1+4) = 135: check digit 5.
+       u"Code128:00340123451234567895"_s, {}},
+      {"Industrial 2 of 5", {}, 19, u"1234567"_s, QString(),
+       [](const QImage& symbol) {
+         // Start WWN, 1 WNNNW, 2 NWNNW, 3 WWNNN, 4 NNWNW, 5 WNWNN, 6 NWWNN, 7 NNNWW, stop WNW.
+         const char* const expected = "WWN" "WNNNW" "NWNNW" "WWNNN" "NNWNW" "WNWNN" "NWWNN" "NNNWW" "WNW";
+         std::vector<int> widths;
+         for (const char* c = expected; *c != '\0'; ++c) widths.push_back(*c == 'W' ? kWide : kNarrow);
+         EXPECT_EQ(BarWidths(symbol, kBarHeight / 2), widths);
        }},
-      {"Industrial 2 of 5", {}, 19, u"1234567"_s,
-       [=](const QString& out) {
-         return Ind2of5META(kDpi, out, u"1234567"_s, kN, kW, 0, kH, 0, 0, arial, 0, kFh, kBlack, kWhite, kWhite,
-                            kBlack);
-       }},
-      {"Code 93 turned", [](PartsRec& p) { p.iRotation = 270; }, 20, u"CODE 93"_s,
-       [=](const QString& out) {
-         return Code93META(kDpi, out, u"CODE 93"_s, kN, kH, 270, 0, arial, 0, kFh, kBlack, kWhite, kWhite, kBlack);
-       }},
+      {"Code 93 turned three quarters", [](PartsRec& p) { p.iRotation = 270; }, 20, u"CODE 93"_s,
+       u"Code93:CODE 93"_s,
+       [](const QImage& symbol) { EXPECT_GT(symbol.height(), symbol.width()) << "the bars run across"; }},
   };
 }
 
-TEST_F(BarcodeDrawingTest, EachTypePassesWhatItsTableSays) {
+TEST_F(BarcodeDrawingTest, EachTypeReadsBackAndShowsItsSettings) {
   for (const DrawCase& c : Cases()) {
     SCOPED_TRACE(c.name);
     PartsRec& part = BarPart(c.type, c.data);
     if (c.setUp) c.setUp(part);
-    const QString drawn = path(u"drawn.wmf"_s);
-    const QString direct = path(u"direct.png"_s);
-    DrawBarcodeMeta(0, c.data, drawn);
-    ASSERT_EQ(c.expected(direct), kBarDrawn);
-    const QImage symbol(direct);
-    QImage expected(symbol.size() + QSize(kMarginDots, kMarginDots), QImage::Format_RGB32);
-    expected.fill(Qt::white);
-    QPainter(&expected).drawImage(0, 0, symbol);
-    const QImage picture(drawn);
+    const QImage picture = MakeBarcodePicture(part, c.data, kDpi).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(picture.isNull());
-    EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32), expected);
-    EXPECT_EQ(picture.dotsPerMeterX(), symbol.dotsPerMeterX());
+    EXPECT_EQ(qRound(picture.dotsPerMeterX() * 0.0254), kDpi);
+    // The measuring margin: white on the right and at the bottom.
+    const QRect symbolArea(0, 0, picture.width() - kMarginDots, picture.height() - kMarginDots);
+    const QRect ink = InkBox(picture);
+    EXPECT_FALSE(ink.isEmpty());
+    EXPECT_TRUE(symbolArea.contains(ink));
+    const QImage symbol = picture.copy(symbolArea);
+    if (c.shows) c.shows(symbol);
+    if (c.read.isEmpty()) continue;
+    const auto read = test::ReadWithZxing(test::WithMargin(picture, 40), c.read.section(u':', 0, 0));
+    ASSERT_TRUE(read.has_value()) << "ZXing-C++ found nothing";
+    EXPECT_EQ(read->format + u':' + read->text, c.read);
   }
 }
 
-TEST_F(BarcodeDrawingTest, NothingDrawnLeavesNoPicture) {
+TEST_F(BarcodeDrawingTest, NothingDrawnMakesNoPicture) {
   struct Case {
     int16_t type;
     const char16_t* data;
@@ -191,14 +217,8 @@ TEST_F(BarcodeDrawingTest, NothingDrawnLeavesNoPicture) {
   for (const Case c : {Case{10, u"1234567"}, Case{22, u"1234567890123"}, Case{0, u"ABCDEFG"}, Case{3, u"123"},
                        Case{5, u"49012345678912"}}) {
     SCOPED_TRACE(c.type);
-    BarPart(c.type, QString::fromUtf16(c.data));
-    const QString old = path(u"old.wmf"_s);
-    QFile file(old);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("an older picture");
-    file.close();
-    DrawBarcodeMeta(0, QString::fromUtf16(c.data), old);
-    EXPECT_FALSE(QFile::exists(old));
+    const PartsRec& part = BarPart(c.type, QString::fromUtf16(c.data));
+    EXPECT_TRUE(BarcodePicture(part, QString::fromUtf16(c.data), kDpi).isNull());
 
     const QImage page = PrintedPage({600, 600}, kDpi, QString::fromUtf16(c.data));
     QImage white(page.size(), page.format());

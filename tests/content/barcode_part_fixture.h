@@ -58,7 +58,7 @@ inline QImage PrintedPage(QSize size, int dpi, const QString& data) {
   QImage page(size, QImage::Format_RGB32);
   page.fill(Qt::white);
   QPainter painter(&page);
-  PrintBarcode(PrinterContext(&painter, dpi, dpi), 0, data, 0, 0);
+  PrintBarcode(PrinterContext(&painter, dpi, dpi), Parts(DocNo, 0), data, 0, 0);
   return page;
 }
 

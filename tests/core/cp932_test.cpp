@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
+#include <iconv.h>
 
-#include <thread>
+#include <optional>
 #include <vector>
 
 #include "core/cp932.h"
@@ -60,24 +61,64 @@ TEST(Cp932, CutsOnCharacterBoundaries) {
   EXPECT_EQ(DecodeCp932(QByteArray("A\x82")), QStringLiteral("A"));
 }
 
-// Each character is looked up the first time it is met: threads meeting the same characters at
-// once all get their codes, and the codes stay.
-TEST(Cp932, CharactersFirstMetOnManyThreadsAtOnceGetTheirCodes) {
-  QString text;
-  for (char16_t c = 0x4E00; c < 0x5E00; ++c) text.append(QChar(c));  // CJK ideographs, some unmapped
-  text.append(QStringLiteral("あ①ｱA"));
-  std::vector<Cp932Bytes> results(4);
-  std::vector<std::thread> threads;
-  for (Cp932Bytes& result : results) threads.emplace_back([&text, &result] { result = EncodeCp932(text); });
-  for (std::thread& thread : threads) thread.join();
-  const Cp932Bytes again = EncodeCp932(text);
-  EXPECT_TRUE(again.bytes.endsWith("\x82\xA0\x87\x40\xB1" "A"));
-  EXPECT_EQ(again.bytes.left(2), QByteArray("\x88\xEA"));  // U+4E00
-  for (const Cp932Bytes& result : results) {
-    EXPECT_EQ(result.bytes, again.bytes);
-    EXPECT_EQ(result.firstUnmappable, again.firstUnmappable);
+// The tables the build writes convert every character and every pair of bytes as the C
+// library's iconv converts them when asked one at a time.
+TEST(Cp932, EveryCharacterAndPairConvertsAsIconvConvertsIt) {
+  const iconv_t toCp932 = iconv_open("CP932", "UTF-16LE");
+  const iconv_t fromCp932 = iconv_open("UTF-16LE", "CP932");
+  ASSERT_NE(toCp932, reinterpret_cast<iconv_t>(-1));
+  ASSERT_NE(fromCp932, reinterpret_cast<iconv_t>(-1));
+  const auto convert = [](iconv_t cd, QByteArray in, qsizetype outBytes) -> std::optional<QByteArray> {
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    QByteArray out(8, '\0');
+    char* inPtr = in.data();
+    size_t inLeft = static_cast<size_t>(in.size());
+    char* outPtr = out.data();
+    size_t outLeft = static_cast<size_t>(out.size());
+    if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1) || inLeft != 0) return std::nullopt;
+    out.truncate(out.size() - static_cast<qsizetype>(outLeft));
+    if (outBytes > 0 && out.size() != outBytes) return std::nullopt;
+    return out;
+  };
+  for (int c = 1; c < 0x10000; ++c) {
+    if (c >= 0xD800 && c <= 0xDFFF) {
+      EXPECT_FALSE(AnsiCode(static_cast<char16_t>(c)).has_value());
+      continue;
+    }
+    const char utf16[2] = {static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
+    const QByteArray unit(utf16, 2);
+    const std::optional<QByteArray> bytes = convert(toCp932, unit, 0);
+    const Cp932Bytes ours = EncodeCp932(QString(QChar(static_cast<char16_t>(c))));
+    if (bytes && !bytes->isEmpty()) {
+      ASSERT_EQ(ours.bytes, *bytes) << std::hex << c;
+      ASSERT_TRUE(ours.complete());
+    } else {
+      ASSERT_FALSE(ours.complete()) << std::hex << c;
+    }
   }
-  EXPECT_EQ(DecodeCp932(again.bytes).left(1), QStringLiteral("\u4E00"));
+  for (int lead = 0x81; lead <= 0xFC; ++lead) {
+    if (lead > 0x9F && lead < 0xE0) continue;  // single bytes
+    for (int trail = 0x40; trail < 0x100; ++trail) {
+      const char bytes[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+      const QByteArray pair(bytes, 2);
+      const std::optional<QByteArray> unit = convert(fromCp932, pair, 2);
+      const char16_t expected = unit ? static_cast<char16_t>(static_cast<uint8_t>(unit->at(0)) |
+                                                             static_cast<uint8_t>(unit->at(1)) << 8)
+                                     : char16_t{0xFFFD};
+      ASSERT_EQ(DecodeCp932(pair), QString(QChar(expected))) << std::hex << lead << " " << trail;
+    }
+  }
+  for (int byte = 0; byte < 0x100; ++byte) {
+    if ((byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC)) continue;
+    const QByteArray single(1, static_cast<char>(byte));
+    const std::optional<QByteArray> unit = convert(fromCp932, single, 2);
+    const char16_t expected = unit ? static_cast<char16_t>(static_cast<uint8_t>(unit->at(0)) |
+                                                           static_cast<uint8_t>(unit->at(1)) << 8)
+                                   : char16_t{0xFFFD};
+    ASSERT_EQ(DecodeCp932(single), QString(QChar(expected))) << std::hex << byte;
+  }
+  iconv_close(toCp932);
+  iconv_close(fromCp932);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <unistd.h>
 #include <utility>
 
 #include "core/document_file_writer.h"
@@ -26,6 +25,7 @@
 #include "tests/support/fake_document_file_host.h"
 #include "tests/support/fake_print_system.h"
 #include "tests/support/fifo_file.h"
+#include "tests/support/folder_write_block.h"
 #include "tests/support/private_folders.h"
 #include "tests/support/recording_message_sink.h"
 #include "tests/support/scripted_file_dialogs.h"
@@ -230,15 +230,17 @@ TEST_F(DocumentOpenSaveTest, FailedSaveReportsMessage53AndKeepsTheOldFile) {
 }
 
 TEST_F(DocumentOpenSaveTest, SaveIntoReadOnlyFolderFailsAndKeepsTheOldFile) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
   makeDocument(0, {test::MakePart(PartKind::kBox, "box")});
   QDir().mkpath(path("ro"));
   const QString old = path("ro/label.qlt");
   WriteBytes(old, "old document");
-  QFile::setPermissions(path("ro"), QFile::ReadOwner | QFile::ExeOwner);
   DocPath[0] = old;
-  const std::optional<int16_t> result = SaveDocument(0, kSaveModeSave);
-  QFile::setPermissions(path("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  std::optional<int16_t> result;
+  {
+    const test::FolderWriteBlock block(path("ro"));
+    ASSERT_TRUE(block.blocked()) << block.problem().toStdString();
+    result = SaveDocument(0, kSaveModeSave);
+  }
   EXPECT_EQ(result, std::optional<int16_t>(-1));
   ReportSaveResult(result);
   EXPECT_EQ(sink_.numbers(), std::vector<int>{53});

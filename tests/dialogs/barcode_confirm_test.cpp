@@ -233,7 +233,7 @@ TEST_F(BarcodeConfirmTest, PartMadeThroughTheDialogPrintsAndDecodes) {
     page.fill(Qt::white);
     {
       QPainter painter(&page);
-      PrintBarcode(PrinterContext(&painter, 300, 300), 0, Parts(DocNo, 0).sBarData, 0, 0);
+      PrintBarcode(PrinterContext(&painter, 300, 300), Parts(DocNo, 0), Parts(DocNo, 0).sBarData, 0, 0);
     }
     const std::optional<DecodedSymbol> symbol = ReadWithZxing(page);
     ASSERT_TRUE(symbol.has_value());

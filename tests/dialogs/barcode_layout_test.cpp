@@ -1,5 +1,5 @@
-// The barcode dialog lays itself out for each of its 27 types by the one layout table, the same
-// way in both languages, and a new part opens with its defaults.
+// The barcode dialog lays itself out for each of its 27 types as the table of this test says,
+// the same way in both languages, and a new part opens with its defaults.
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <cstring>
 
-#include "dialogs/barcode_layout.h"
 #include "dialogs/colour_label.h"
 #include "dialogs/link_frame.h"
 #include "dialogs/numbering_frame.h"
@@ -20,46 +20,99 @@ namespace {
 
 using BarcodeLayoutTest = BarcodeFixture;
 
-TEST_F(BarcodeLayoutTest, EveryTypeFollowsTheLayoutTableInBothLanguages) {
+// The rows of the bar-width frame: the narrow bar only; with the ratio and the wide bar; with the
+// character gap too; or the GS1 DataBar frame in its place.
+enum class Widths { kNarrow, kRatio, kGap, kDataBar };
+// The start and stop characters: hidden; Codabar's, typed; Code 39's, fixed.
+enum class StartStop { kHidden, kCodabar, kCode39 };
+// The check-digit frame: the user chooses; "used" and the frame disabled; "used" and the frame
+// enabled; the frame disabled.
+enum class Check { kChoice, kUsed, kUsedChoice, kNone };
+
+struct Row {
+  int16_t type;
+  Widths widths;
+  StartStop startStop;
+  Check check;
+  const char* suffixJa;    // of the check frame's caption
+  const char16_t* suffixEn;
+  // C the code-set list, K control codes whatever the set, B bearer bars, J the JAN family's
+  // fixed bar height and human-readable line, S brackets, hyphens and blanks removed from linked
+  // data, P the DataBar separator row, E the DataBar segment row, D numbering in digits only.
+  const char* also;
+};
+
+const Row kRows[] = {
+    {0, Widths::kNarrow, StartStop::kHidden, Check::kUsedChoice, "", u"", "J"},  // JAN-8
+    {1, Widths::kNarrow, StartStop::kHidden, Check::kUsedChoice, "", u"", "J"},
+    {2, Widths::kNarrow, StartStop::kHidden, Check::kUsedChoice, "", u"", "J"},
+    {3, Widths::kNarrow, StartStop::kHidden, Check::kUsedChoice, "", u"", "J"},  // JAN-13
+    {4, Widths::kNarrow, StartStop::kHidden, Check::kUsedChoice, "", u"", "J"},
+    {5, Widths::kNarrow, StartStop::kHidden, Check::kUsedChoice, "", u"", "J"},
+    {6, Widths::kRatio, StartStop::kCodabar, Check::kChoice, "(MOD16)", u"(MOD16)", ""},
+    {7, Widths::kRatio, StartStop::kHidden, Check::kChoice, "(MOD10ウェイト3)", u"(MOD10 Weight3)", "B"},  // ITF
+    {8, Widths::kGap, StartStop::kCode39, Check::kChoice, "(MOD43)", u"(MOD43)", ""},  // CODE-39
+    {9, Widths::kNarrow, StartStop::kHidden, Check::kUsed, "", u"", "CS"},  // CODE-128
+    {11, Widths::kNarrow, StartStop::kHidden, Check::kUsedChoice, "", u"", "J"},  // UPC-A
+    {12, Widths::kNarrow, StartStop::kHidden, Check::kUsedChoice, "", u"", "J"},
+    {13, Widths::kNarrow, StartStop::kHidden, Check::kUsedChoice, "", u"", "J"},
+    {14, Widths::kNarrow, StartStop::kHidden, Check::kUsedChoice, "", u"", "J"},  // UPC-E
+    {15, Widths::kNarrow, StartStop::kHidden, Check::kUsedChoice, "", u"", "J"},
+    {16, Widths::kNarrow, StartStop::kHidden, Check::kUsedChoice, "", u"", "J"},
+    {17, Widths::kNarrow, StartStop::kHidden, Check::kUsed, "", u"", "CS"},  // EAN128
+    {18, Widths::kNarrow, StartStop::kHidden, Check::kUsed, "", u"", "SD"},  // SSCC-18
+    {19, Widths::kRatio, StartStop::kHidden, Check::kNone, "", u"", ""},     // industrial 2 of 5
+    {20, Widths::kNarrow, StartStop::kHidden, Check::kNone, "", u"", "K"},   // CODE-93
+    {21, Widths::kGap, StartStop::kCode39, Check::kChoice, "(MOD43)", u"(MOD43)", "K"},  // CODE-39 FULL ASCII
+    {22, Widths::kDataBar, StartStop::kHidden, Check::kUsed, "", u"", "S"},    // RSS-14
+    {23, Widths::kDataBar, StartStop::kHidden, Check::kUsed, "", u"", "S"},    // truncated
+    {24, Widths::kDataBar, StartStop::kHidden, Check::kUsed, "", u"", "SP"},   // stacked
+    {25, Widths::kDataBar, StartStop::kHidden, Check::kUsed, "", u"", "SP"},   // stacked omnidirectional
+    {26, Widths::kDataBar, StartStop::kHidden, Check::kUsed, "", u"", "S"},    // limited
+    {27, Widths::kDataBar, StartStop::kHidden, Check::kUsed, "", u"", "SPE"},  // expanded
+};
+
+bool Has(const Row& row, char flag) { return std::strchr(row.also, flag) != nullptr; }
+
+TEST_F(BarcodeLayoutTest, EveryTypeIsLaidOutAsItsRowSaysInBothLanguages) {
+  ASSERT_EQ(std::size(kRows), OfferedBarTypes().size());
   for (const int16_t lang : {int16_t{0}, int16_t{1}}) {
     UseLanguage(lang);
     BarcodePartDialog dialog;
     dialog.Load(-1);
-    for (const int16_t type : OfferedBarTypes()) {
-      SCOPED_TRACE(testing::Message() << "type " << type << " language " << lang);
-      ChooseType(dialog, type);
-      ASSERT_EQ(dialog.chosenBarType(), type);
-      const BarTypeLayout& layout = LayoutOfBarType(type);
-      const bool dataBar = layout.widths == BarWidthRows::kDataBar;
+    for (const Row& row : kRows) {
+      SCOPED_TRACE(testing::Message() << "type " << row.type << " language " << lang);
+      ChooseType(dialog, row.type);
+      ASSERT_EQ(dialog.chosenBarType(), row.type);
+      const bool dataBar = row.widths == Widths::kDataBar;
       EXPECT_EQ(IsShownFlag(dialog.frameBarWidth), !dataBar);
       EXPECT_EQ(IsShownFlag(dialog.frameBarWidth_RSS), dataBar);
-      EXPECT_EQ(IsShownFlag(dialog.cmbRatio), layout.widths == BarWidthRows::kRatio ||
-                                                  layout.widths == BarWidthRows::kRatioAndGap);
-      EXPECT_EQ(IsShownFlag(dialog.txtGap), layout.widths == BarWidthRows::kRatioAndGap);
-      EXPECT_EQ(IsShownFlag(dialog.framStart), layout.startStop != StartStopChars::kHidden);
-      EXPECT_EQ(IsEnabledFlag(dialog.framStart), layout.startStop != StartStopChars::kHidden);
-      EXPECT_EQ(IsEnabledFlag(dialog.txtStartCode), layout.startStop == StartStopChars::kCodabar);
-      const bool checkChoice = layout.check == CheckChoice::kChoice || layout.check == CheckChoice::kUsedChoice;
+      EXPECT_EQ(IsShownFlag(dialog.cmbRatio), row.widths == Widths::kRatio || row.widths == Widths::kGap);
+      EXPECT_EQ(IsShownFlag(dialog.txtGap), row.widths == Widths::kGap);
+      EXPECT_EQ(IsShownFlag(dialog.framStart), row.startStop != StartStop::kHidden);
+      EXPECT_EQ(IsEnabledFlag(dialog.framStart), row.startStop != StartStop::kHidden);
+      EXPECT_EQ(IsEnabledFlag(dialog.txtStartCode), row.startStop == StartStop::kCodabar);
+      const bool checkChoice = row.check == Check::kChoice || row.check == Check::kUsedChoice;
       EXPECT_EQ(IsEnabledFlag(dialog.framChkDeji), checkChoice);
-      if (layout.check == CheckChoice::kFixedUsed || layout.check == CheckChoice::kUsedChoice) {
+      if (row.check == Check::kUsed || row.check == Check::kUsedChoice) {
         EXPECT_EQ(dialog.optChkDeji.chosen(), 1);
       }
-      EXPECT_TRUE(dialog.framChkDeji->title().endsWith(
-          lang == 0 ? QString::fromUtf8(layout.checkSuffixJa) : QString::fromUtf16(layout.checkSuffixEn)));
-      EXPECT_EQ(IsShownFlag(dialog.cmbCode), layout.codeSets);
+      EXPECT_TRUE(dialog.framChkDeji->title().endsWith(lang == 0 ? QString::fromUtf8(row.suffixJa)
+                                                                 : QString::fromUtf16(row.suffixEn)));
+      EXPECT_EQ(IsShownFlag(dialog.cmbCode), Has(row, 'C'));
       EXPECT_EQ(IsShownFlag(dialog.cmbRSSCom), dataBar);
       EXPECT_EQ(IsShownFlag(dialog.cmbCompositeHelp), dataBar);
       EXPECT_EQ(IsShownFlag(dialog.framMessage), !dataBar);
       EXPECT_EQ(IsShownFlag(dialog.lblColor), !dataBar);
-      EXPECT_EQ(IsShownFlag(dialog.framBear), layout.bearer);
-      EXPECT_EQ(IsShownFlag(dialog.chkJanBarH), layout.janFamily);
-      EXPECT_EQ(dialog.optMessage.chosen(), layout.janFamily ? 1 : 0);
-      EXPECT_EQ(IsEnabledFlag(dialog.cmdBarFont), layout.janFamily);
-      EXPECT_EQ(IsEnabledFlag(dialog.cmbCtrlIn), layout.controlCodes || layout.codeSets) << "AUTO takes control codes";
-      EXPECT_EQ(dialog.link->optDelText.chosen(), layout.removesSeparators ? 1 : 0);
-      EXPECT_EQ(IsShownFlag(dialog.txtRSS_Sep_H), layout.separatorRow);
-      EXPECT_EQ(IsShownFlag(dialog.txtRSS_Seg), layout.segmentRow);
-      EXPECT_EQ(IsEnabledFlag(dialog.numbering->optNumPtn[1]), !layout.digitsNumbering);
+      EXPECT_EQ(IsShownFlag(dialog.framBear), Has(row, 'B'));
+      EXPECT_EQ(IsShownFlag(dialog.chkJanBarH), Has(row, 'J'));
+      EXPECT_EQ(dialog.optMessage.chosen(), Has(row, 'J') ? 1 : 0);
+      EXPECT_EQ(IsEnabledFlag(dialog.cmdBarFont), Has(row, 'J'));
+      EXPECT_EQ(IsEnabledFlag(dialog.cmbCtrlIn), Has(row, 'K') || Has(row, 'C')) << "AUTO takes control codes";
+      EXPECT_EQ(dialog.link->optDelText.chosen(), Has(row, 'S') ? 1 : 0);
+      EXPECT_EQ(IsShownFlag(dialog.txtRSS_Sep_H), Has(row, 'P'));
+      EXPECT_EQ(IsShownFlag(dialog.txtRSS_Seg), Has(row, 'E'));
+      EXPECT_EQ(IsEnabledFlag(dialog.numbering->optNumPtn[1]), !Has(row, 'D'));
       EXPECT_EQ(dialog.txtData->text(), QString()) << "a new type starts without data";
     }
   }

@@ -190,9 +190,13 @@ TEST_F(QuilletProgramTest, MainWindowInJapaneseAndEnglishAndExitWithCancelWrites
 
     press({QStringLiteral("alt+f"), QStringLiteral("x")});
     answerBox(test::kMessageBoxName, QStringLiteral("Escape"));
-    QThread::msleep(500);
-    EXPECT_TRUE(quillet.running()) << "Cancel keeps the program running";
-    EXPECT_EQ(test::FileBytes(folders.settingsFile()), settingsBefore) << "and writes nothing";
+    // Cancel keeps the program running: the box goes, and File > End asks again (endProgram),
+    // which a program still on its way out would not.
+    QElapsedTimer waited;
+    waited.start();
+    while (x.hasWindow(test::kMessageBoxName) && waited.elapsed() < 60000) QThread::msleep(50);
+    EXPECT_FALSE(x.hasWindow(test::kMessageBoxName)) << "the box never went";
+    EXPECT_EQ(test::FileBytes(folders.settingsFile()), settingsBefore) << "Cancel writes nothing";
     endProgram(quillet);
     EXPECT_EQ(folders.setting(QStringLiteral("Language")), QLatin1String(language) == u"en" ? "1" : "0");
   }

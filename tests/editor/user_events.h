@@ -40,10 +40,17 @@ inline bool WaitUntil(const std::function<bool()>& done, int timeoutMs = kPatien
   return true;
 }
 
-// The screen as the X server shows it, written to `folder`/`name`.png.
+// The screen as the X server shows it once the last paint has reached it (two grabs a round of
+// events apart agree), written to `folder`/`name`.png.
 inline void ShootScreen(const QString& folder, const QString& name) {
-  QTest::qWait(50);  // lets the last paint reach the server
-  const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
+  QPixmap screen;
+  EXPECT_TRUE(WaitUntil([&screen] {
+    QCoreApplication::processEvents();
+    const QPixmap again = QGuiApplication::primaryScreen()->grabWindow(0);
+    const bool settled = !screen.isNull() && again.toImage() == screen.toImage();
+    screen = again;
+    return settled;
+  })) << "the screen never settled";
   EXPECT_TRUE(screen.save(folder + QLatin1Char('/') + name + QStringLiteral(".png"))) << name.toStdString();
 }
 

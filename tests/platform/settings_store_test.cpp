@@ -6,6 +6,7 @@
 
 #include "platform/settings_store.h"
 #include "tests/support/fifo_file.h"
+#include "tests/support/folder_write_block.h"
 #include "tests/support/private_folders.h"
 
 namespace qlt {
@@ -27,17 +28,30 @@ TEST(SettingsStore, WritesAndReadsBackAnyLength) {
   EXPECT_FALSE(SettingsStore::read(QString(), QStringLiteral("x")).has_value());
 }
 
+// The file is replaced by a new one made beside it, which a folder that takes no new file
+// refuses: the write fails, and the old file and its values stay, for this process too.
 TEST(SettingsStore, AFailedWriteKeepsTheOldFile) {
   test::PrivateFolders folders;
   ASSERT_TRUE(SettingsStore::write(QString(), QStringLiteral("Unit"), QStringLiteral("1")));
-  const QString folder = QFileInfo(SettingsStore::filePath()).path();
-  QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
-  if (QFileInfo(folder).isWritable()) {
-    GTEST_SKIP() << "running as a user who may write anywhere";
+  const QByteArray before = [] {
+    QFile file(SettingsStore::filePath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }();
+  {
+    const test::FolderWriteBlock block(QFileInfo(SettingsStore::filePath()).path());
+    ASSERT_TRUE(block.blocked()) << block.problem().toStdString();
+    EXPECT_FALSE(SettingsStore::write(QString(), QStringLiteral("Unit"), QStringLiteral("0")));
+    EXPECT_FALSE(SettingsStore::write(QString(), QStringLiteral("Added"), QStringLiteral("2")));
+    EXPECT_EQ(SettingsStore::read(QString(), QStringLiteral("Unit")), QStringLiteral("1"));
+    EXPECT_FALSE(SettingsStore::read(QString(), QStringLiteral("Added")).has_value());
   }
-  EXPECT_FALSE(SettingsStore::write(QString(), QStringLiteral("Unit"), QStringLiteral("0")));
-  QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  QFile file(SettingsStore::filePath());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), before);
+  // The refused values are not stored by the next write either.
+  ASSERT_TRUE(SettingsStore::write(QString(), QStringLiteral("Other"), QStringLiteral("3")));
   EXPECT_EQ(SettingsStore::read(QString(), QStringLiteral("Unit")), QStringLiteral("1"));
+  EXPECT_FALSE(SettingsStore::read(QString(), QStringLiteral("Added")).has_value());
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
-// The label turned by 180 degrees: every part mirrored in the label and its rotation advanced,
-// its picture rebuilt, the corner of a resized symbol kept from version 1.283 on, and a second
-// turn giving the label back.
+// The label a print run turns by 180 degrees (the page record's iReversal 1), as the run's
+// snapshot holds it: every part mirrored in the label and its rotation advanced, its picture
+// rebuilt, the corner of a resized symbol kept from version 1.283 on, and a second turn giving
+// the label back; a run that does not turn rebuilds the pictures alone. The document itself is
+// never changed, and nothing is written.
 
 #include <gtest/gtest.h>
 
-#include <QFileInfo>
 #include <vector>
 
 #include "content/dot_font.h"
@@ -13,7 +14,7 @@
 #include "core/page_info.h"
 #include "core/picture_store.h"
 #include "render/image_part_pictures.h"
-#include "render/label_turn.h"
+#include "render/label_snapshot.h"
 #include "tests/content/barcode_part_fixture.h"
 #include "tests/content/text_part_lines.h"
 #include "tests/render/render_fixture.h"
@@ -66,6 +67,31 @@ class LabelTurnTest : public test::RenderTest {
     for (std::size_t n = 0; n < parts.size(); ++n) part(static_cast<int16_t>(n)) = parts[n];
   }
 
+  // The parts a print run draws: turned when `turned`, else with their pictures rebuilt. The
+  // document's parts stay as they were (an image whose working copy is missing takes its stored
+  // picture again, as every drawing of it does).
+  static std::vector<PartsRec> printed(bool turned) {
+    const int16_t count = CountParts(SlotPartList(DocNo));
+    std::vector<PartsRec> document;
+    for (int16_t n = 0; n < count; ++n) document.push_back(part(n));
+    PageInfos.at(DocNo).iReversal = turned ? 1 : 0;
+    LabelSnapshot snapshot = TakeLabelSnapshot(SnapshotUse::kPrint);
+    for (int16_t n = 0; n < count; ++n) {
+      if (part(n).iKind != PartKind::kImage) {
+        EXPECT_TRUE(part(n) == document[static_cast<std::size_t>(n)]) << n;
+      }
+    }
+    snapshot.parts.pop_back();  // the blank record that ends the list
+    return snapshot.parts;
+  }
+
+  // The document becomes what a print run turned it into.
+  static std::vector<PartsRec> turnDocument() {
+    const std::vector<PartsRec> turned = printed(true);
+    setDocument(turned);
+    return turned;
+  }
+
   static void expectGeometry(const PartsRec& actual, const PartsRec& expected) {
     EXPECT_EQ(actual.iRotation, expected.iRotation);
     EXPECT_NEAR(actual.dPosi_X, expected.dPosi_X, 1e-6);
@@ -108,14 +134,15 @@ TEST_F(LabelTurnTest, PartsWithoutPicturesAreMirroredAndTurned) {
   for (const Case& c : cases) document.push_back(c.before);
   setDocument(document);
 
-  EXPECT_TRUE(RotateLabel180());
+  const std::vector<PartsRec> turned = turnDocument();
+  ASSERT_EQ(turned.size(), std::size(cases));
   for (std::size_t n = 0; n < std::size(cases); ++n) {
     SCOPED_TRACE(cases[n].name);
-    expectGeometry(part(static_cast<int16_t>(n)), cases[n].after);
+    expectGeometry(turned[n], cases[n].after);
   }
   EXPECT_TRUE(slotFiles(0).isEmpty());
 
-  EXPECT_TRUE(RotateLabel180());
+  turnDocument();
   for (std::size_t n = 0; n < std::size(cases); ++n) {
     SCOPED_TRACE(cases[n].name);
     EXPECT_TRUE(part(static_cast<int16_t>(n)) == cases[n].before);
@@ -139,20 +166,23 @@ TEST_F(LabelTurnTest, TurningTwiceGivesTheLabelBack) {
                CodePart(kDataMatrix, 90, QStringLiteral("DM TURN")), CodePart(kPdf417, 270, QStringLiteral("PDF TURN")),
                Part(PartKind::kLine, 0, 10, 20, 500, 0), Part(PartKind::kCircle, 90, 3000, 1000, 700, 300)});
   LoadImageParts(2, 0);
-  ASSERT_TRUE(RefreshPartsImages());
+  const QStringList files = slotFiles(0);
+  // The sizes a print run that does not turn gives the parts.
+  setDocument(printed(false));
   std::vector<PartsRec> before;
   for (int16_t n = 0; n < 8; ++n) before.push_back(part(n));
   for (int16_t n = 0; n < 6; ++n) ASSERT_GT(part(n).dSize_W, 0) << n;
 
-  ASSERT_TRUE(RotateLabel180());
-  EXPECT_EQ(part(0).iRotation, 270);
-  EXPECT_EQ(part(3).iRotation, 180);
-  EXPECT_NEAR(part(3).dPosi_X, kLabelWidth - before[3].dPosi_X2, 1e-6);  // the symbol keeps its size
-  ASSERT_TRUE(RotateLabel180());
+  const std::vector<PartsRec> turned = turnDocument();
+  EXPECT_EQ(turned[0].iRotation, 270);
+  EXPECT_EQ(turned[3].iRotation, 180);
+  EXPECT_NEAR(turned[3].dPosi_X, kLabelWidth - before[3].dPosi_X2, 1e-6);  // the symbol keeps its size
+  turnDocument();
   for (int16_t n = 0; n < 8; ++n) {
     SCOPED_TRACE(n);
     expectGeometry(part(n), before[static_cast<std::size_t>(n)]);
   }
+  EXPECT_EQ(slotFiles(0), files) << "nothing written";
 }
 
 // A picture rebuilt at another size keeps the corner at which the turned symbol starts; before
@@ -162,25 +192,26 @@ TEST_F(LabelTurnTest, ThePre1283RuleMirrorsWithTheOldSize) {
     SCOPED_TRACE(version);
     DocFileInfo.at(0).sVersion = QString::fromLatin1(version);
     setDocument({CodePart(kDataMatrix, 0, QStringLiteral("CORNER")), Part(PartKind::kBox, 45, 100, 200, 300, 400)});
-    ASSERT_TRUE(RotateLabel180());
-    const double width = part(0).dSize_W;
-    const double height = part(0).dSize_H;
+    const std::vector<PartsRec> turned = printed(true);
+    const double width = turned[0].dSize_W;
+    const double height = turned[0].dSize_H;
     ASSERT_GT(width, 200);  // the picture is larger than the stored 100 x 100
     const bool old = QString::fromLatin1(version) == QStringLiteral("01.280");
-    EXPECT_DOUBLE_EQ(part(0).dPosi_X, old ? kLabelWidth - 400 : kLabelWidth - 300 - width);
-    EXPECT_DOUBLE_EQ(part(0).dPosi_Y, old ? kLabelHeight - 500 : kLabelHeight - 400 - height);
-    EXPECT_DOUBLE_EQ(part(1).dPosi_X, old ? 5360 : 100);  // other rotations are mirrored only in old documents
+    EXPECT_DOUBLE_EQ(turned[0].dPosi_X, old ? kLabelWidth - 400 : kLabelWidth - 300 - width);
+    EXPECT_DOUBLE_EQ(turned[0].dPosi_Y, old ? kLabelHeight - 500 : kLabelHeight - 400 - height);
+    EXPECT_DOUBLE_EQ(turned[1].dPosi_X, old ? 5360 : 100);  // other rotations are mirrored only in old documents
   }
 }
 
 TEST_F(LabelTurnTest, AnEmptyDocumentIsLeftAlone) {
-  EXPECT_TRUE(RotateLabel180());
-  EXPECT_TRUE(RefreshPartsImages());
+  EXPECT_TRUE(printed(true).empty());
+  EXPECT_TRUE(printed(false).empty());
   EXPECT_TRUE(part(0) == BlankPartsRec);
 }
 
 // The refresh rebuilds the pictures of every symbol and dot-font text from its data and moves
-// nothing; an image part is left as it is, and a symbol that cannot be made is reported.
+// nothing; an image part is left as it is, and a symbol that cannot be made keeps its size (its
+// drawing reports it).
 TEST_F(LabelTurnTest, RefreshRebuildsGeneratedPicturesOnly) {
   PartsRec image = Part(PartKind::kImage, 0, 1000, 100, 500, 400);
   image.sPicPath = QStringLiteral("\\tmp\\0\\4711");
@@ -190,13 +221,14 @@ TEST_F(LabelTurnTest, RefreshRebuildsGeneratedPicturesOnly) {
   PartsRec tooLong = CodePart(2, 0, QString(100, u'9'));  // Micro QR holds 35 digits at most
   setDocument({image, variable, tooLong, test::BarPart(BarType::kCode39, QStringLiteral("REFRESH"))});
 
-  EXPECT_FALSE(RefreshPartsImages());
-  EXPECT_TRUE(part(0) == image);
-  EXPECT_TRUE(SlotPictures(DocNo).isEmpty());
-  EXPECT_TRUE(QFileInfo::exists(TrimNull(part(1).sPicPath) + QStringLiteral(".wmf")));
-  EXPECT_DOUBLE_EQ(part(1).dPosi_X, 300);
-  EXPECT_TRUE(part(2).sPicPath.isEmpty());
-  EXPECT_TRUE(QFileInfo::exists(TrimNull(part(3).sPicPath)));
+  const std::vector<PartsRec> refreshed = printed(false);
+  expectGeometry(refreshed[0], image);
+  EXPECT_DOUBLE_EQ(refreshed[1].dPosi_X, 300);
+  EXPECT_GT(refreshed[1].dSize_W, 100) << "sized from the printed data's symbol";
+  EXPECT_DOUBLE_EQ(refreshed[2].dSize_W, 100);
+  EXPECT_GT(refreshed[3].dSize_W, 0);
+  EXPECT_NE(refreshed[3].dSize_W, part(3).dSize_W);
+  EXPECT_TRUE(slotFiles(0).isEmpty());
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "core/page_info.h"
 #include "content/dot_font.h"
 #include "render/label_page_renderer.h"
-#include "render/label_turn.h"
+#include "render/label_snapshot.h"
 #include "render/preview_page_renderer.h"
 #include "tests/content/text_part_lines.h"
 #include "tests/render/render_fixture.h"
@@ -97,7 +97,8 @@ TEST_F(PreviewSymbolsTest, SymbolsCoverWhatThePrinterPrints) {
     SCOPED_TRACE(c.name);
     Parts(DocNo, 0) = BlankPartsRec;
     test::AppendPart(c.part);
-    ASSERT_TRUE(RefreshPartsImages());  // as the print job does before its first page
+    // Sized as the editor's canvas sizes it: from its picture, as a print run does too.
+    Parts(DocNo, 0) = TakeLabelSnapshot(SnapshotUse::kPrint).parts.at(0);
     PagePrinter printer(QSize(900, 450), kDpi, kDpi, [](const QImage&) {});
     ASSERT_EQ(test::PrintPage(printer, 1).error, std::nullopt);
     const QRect dots = test::InkBox(printer.surface().image());

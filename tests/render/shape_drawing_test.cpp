@@ -4,7 +4,6 @@
 
 #include "core/document_slots.h"
 #include "core/globals.h"
-#include "platform/screen_metrics.h"
 #include "render/shape_drawing.h"
 #include "tests/support/document_parts.h"
 #include "tests/support/raster_ink.h"
@@ -90,27 +89,6 @@ TEST_F(ShapeDrawingTest, RoundBoxRadiusByModeInTheForeColour) {
   surface_.clear();
   DrawRoundBox(surface_, 0, 0, 0, kRoundBoxAsStored);
   EXPECT_TRUE(Ink(surface_, 100, 50));  // a plain rectangle
-}
-
-TEST_F(ShapeDrawingTest, StretchDrawTakesTheBoxLessItsBorder) {
-  const float perPixel = TwipsPerPixelX();
-  const float perPixelY = TwipsPerPixelY();
-  // 100 x 40 pixels: black, with a red band in the 4 columns and rows the copy leaves out.
-  QImage source(100, 40, QImage::Format_RGB32);
-  source.fill(Qt::black);
-  for (int y = 0; y < 40; ++y) {
-    for (int x = 0; x < 100; ++x) {
-      if (x >= 96 || y >= 36) source.setPixel(x, y, qRgb(255, 0, 0));
-    }
-  }
-  DrawingSurface screen(QSize(300, 100), perPixel, perPixelY);
-  // Onto 192 x 72 pixels: every source pixel doubled.
-  StretchDraw(screen, 5 * perPixel, 6 * perPixelY, 192 * perPixel, 72 * perPixelY, source, 100 * perPixel,
-              40 * perPixelY, PictureRop::kCopy);
-  EXPECT_EQ(test::InkBox(screen.image()), QRect(5, 6, 192, 72));
-  for (int y = 6; y < 78; ++y) {
-    for (int x = 5; x < 197; ++x) ASSERT_EQ(screen.image().pixel(x, y) & 0xFFFFFFu, 0u) << x << "," << y;
-  }
 }
 
 }  // namespace

@@ -1,20 +1,18 @@
-// Two-dimensional code parts: the pictures the makers write read back as the part's data, the
-// symbols printed module by module have the asked sizes, the part is sized from its picture,
-// and a symbol that cannot be made leaves no picture behind.
+// Two-dimensional code parts: the pictures the canvas and the previews show read back as the
+// part's data, the printer picture's header sizes the part, the symbols printed module by
+// module have the asked sizes, and data that makes no symbol gives no picture.
 
 #include <gtest/gtest.h>
 
-#include <QFileInfo>
 #include <functional>
 #include <vector>
 
-#include "core/fixed_text.h"
-#include "core/zoom.h"
-#include "platform/picture/picture_file.h"
-#include "render/datamatrix_part_pictures.h"
-#include "render/pdf417_part_pictures.h"
+#include "platform/drawing_surface.h"
+#include "platform/symbols2d/datamatrix_library.h"
+#include "render/module_symbol_parts.h"
 #include "render/qr_part_picture.h"
-#include "render/two_d_picture_files.h"
+#include "render/two_d_pictures.h"
+#include "symbology/part_picture_size.h"
 #include "tests/platform/symbols2d/symbol_pictures.h"
 #include "tests/render/render_fixture.h"
 #include "tests/support/barcode_decoders.h"
@@ -30,7 +28,8 @@ constexpr int16_t kMicroQr = 2;
 constexpr int16_t kDataMatrix = 3;
 constexpr int16_t kPdf417 = 5;
 constexpr int16_t kPdf417Truncated = 6;
-constexpr int16_t kAtFullSize = 1;
+constexpr float kPrinterTwipsPerDot = 4;  // 360 dots per inch
+constexpr int kMeasuringMarginDots = 18;  // 74 twips at 4 twips a dot, halves to even
 
 // The smallest rectangle holding every dark pixel.
 QRect InkBox(const QImage& page) {
@@ -49,10 +48,9 @@ QImage Symbol(const QImage& page) { return page.copy(InkBox(page).adjusted(-24, 
 
 class TwoDPartPicturesTest : public test::RenderTest {
  protected:
-  // 2D part 0 of the current document at (1440, 720) twips, of size 100 x 100.
-  static PartsRec& codePart(int16_t kind) {
-    PartsRec& p = part(0);
-    p = PartsRec{};
+  // A 2D part at (1440, 720) twips, of size 100 x 100.
+  static PartsRec CodePart(int16_t kind) {
+    PartsRec p;
     p.iKind = PartKind::kBar2D;
     p.iBar2DKind = kind;
     p.iCellSize = 6;
@@ -65,13 +63,39 @@ class TwoDPartPicturesTest : public test::RenderTest {
     return p;
   }
 
-  static QString base() { return TrimNull(part(0).sPicPath); }
-  static QImage picture(const QString& extension) { return LoadPicture(base() + extension); }
+  static PictureResolution Resolution() { return *CurrentPictureResolution(); }
 
-  // A printer page of 3 x 2 inches at the printer's resolution after draw(printer).
-  template <typename Draw>
-  static QImage page(Draw draw) {
-    return test::PrinterPage(3 * kPrinterDpi, 2 * kPrinterDpi, kPrinterDpi, Qt::white, draw);
+  // What the screens show of the part's data; a failure when it has no picture.
+  static TwoDScreenPicture Shown(const PartsRec& part, const QString& data) {
+    const std::optional<TwoDScreenPicture> shown = MakeTwoDScreenPicture(part, data, Resolution());
+    EXPECT_TRUE(shown.has_value());
+    return shown.value_or(TwoDScreenPicture{});
+  }
+
+  // A printer page of 3 x 2 inches at the printer's resolution with the part printed on it.
+  static QImage Printed(const PartsRec& part, const QString& data) {
+    const std::optional<ModuleMatrix> symbol = ModuleSymbolOf(part, data);
+    EXPECT_TRUE(symbol.has_value());
+    const auto print = [&](const DeviceContext& printer) {
+      if (symbol) {
+        EXPECT_TRUE(PrintModuleSymbol(printer, part, *symbol, 0, 0));
+      }
+    };
+    return test::PrinterPage(3 * kPrinterDpi, 2 * kPrinterDpi, kPrinterDpi, Qt::white, print);
+  }
+
+  // A QR part's printer picture as the printer's page fills it: its runs on a white raster of
+  // the picture's size.
+  static QImage QrPrinterPicture(const PartsRec& part, const QString& data) {
+    const std::optional<QrPartSymbol> symbol = MakeQrPartSymbol(part, data);
+    EXPECT_TRUE(symbol.has_value());
+    if (!symbol) return {};
+    const std::optional<QrPrinterRuns> runs = MakeQrPrinterRuns(*symbol, part, Resolution().printer);
+    EXPECT_TRUE(runs.has_value());
+    if (!runs) return {};
+    DrawingSurface surface(runs->header.size, kPrinterTwipsPerDot, kPrinterTwipsPerDot);
+    surface.paintRuns(runs->runs, QRect(QPoint(0, 0), runs->header.size));
+    return surface.image();
   }
 };
 
@@ -82,11 +106,10 @@ TEST_F(TwoDPartPicturesTest, ScreenMagnificationByModuleSize) {
 }
 
 TEST_F(TwoDPartPicturesTest, DataMatrixPicturesReadBackAndSizeThePart) {
-  codePart(kDataMatrix).iCellSize = 10;
-  ASSERT_EQ(MakeDataMatrixImage(0, QStringLiteral("QUILLET 2D 0123456789"), kAtFullSize), 0);
-  EXPECT_TRUE(base().startsWith(SlotFolder(0) + u'/'));
-  const QImage screen = picture(kScreenPictureExtension);
-  const auto read = test::ReadWithZxing(screen, QStringLiteral("DataMatrix"));
+  PartsRec part = CodePart(kDataMatrix);
+  part.iCellSize = 10;
+  const TwoDScreenPicture shown = Shown(part, QStringLiteral("QUILLET 2D 0123456789"));
+  const auto read = test::ReadWithZxing(shown.screen, QStringLiteral("DataMatrix"));
   ASSERT_TRUE(read.has_value());
   EXPECT_EQ(read->text, QStringLiteral("QUILLET 2D 0123456789"));
 
@@ -95,9 +118,14 @@ TEST_F(TwoDPartPicturesTest, DataMatrixPicturesReadBackAndSizeThePart) {
   // four times as large.
   const int columns = GetMatrixSize("QUILLET 2D 0123456789", 0, 0).columns;
   ASSERT_GT(columns, 0);
-  EXPECT_NEAR(part(0).dSize_W, (columns + 2) * 40, 15);
-  EXPECT_NEAR(part(0).dSize_H, (columns + 2) * 40, 15);
-  EXPECT_NEAR(screen.width(), ((columns + 2) * 160 + 70) / 15.0, 1);
+  ASSERT_TRUE(SizePartFromPicture(part, shown.printer, kPrinterDpi));
+  EXPECT_NEAR(part.dSize_W, (columns + 2) * 40, 15);
+  EXPECT_NEAR(part.dSize_H, (columns + 2) * 40, 15);
+  EXPECT_NEAR(shown.screen.width(), ((columns + 2) * 160 + 70) / 15.0, 1);
+  const std::optional<PictureHeader> header = TwoDPrinterHeader(part, QStringLiteral("QUILLET 2D 0123456789"),
+                                                                Resolution());
+  ASSERT_TRUE(header.has_value());
+  EXPECT_EQ(header->size, shown.printer.size) << "the print run sizes the part as the screens do";
 }
 
 TEST_F(TwoDPartPicturesTest, FixedDataMatrixSizesPrintTheirDots) {
@@ -113,14 +141,12 @@ TEST_F(TwoDPartPicturesTest, FixedDataMatrixSizesPrintTheirDots) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "no quiet zone " << int{c.noQuietZone} << " rotation " << c.rotation);
-    PartsRec& p = codePart(kDataMatrix);
+    PartsRec p = CodePart(kDataMatrix);
     p.lDmSize_C = 18;
     p.lDmSize_R = 8;
     p.bQuietZone = c.noQuietZone;
     p.iRotation = c.rotation;
-    const QImage printed = page([](const DeviceContext& printer) {
-      EXPECT_EQ(PrintDataMatrix(printer, 0, QStringLiteral("1234"), 0, 0), 0);
-    });
+    const QImage printed = Printed(p, QStringLiteral("1234"));
     EXPECT_EQ(InkBox(printed), c.ink);
     const auto read = test::ReadWithZxing(Symbol(printed), QStringLiteral("DataMatrix"));
     ASSERT_TRUE(read.has_value());
@@ -144,12 +170,11 @@ TEST_F(TwoDPartPicturesTest, DataIsPreparedBeforeEncoding) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.data.toStdString());
-    PartsRec& p = codePart(kDataMatrix);
+    PartsRec p = CodePart(kDataMatrix);
     p.iDataMode = c.dataMode;
     p.bDelChar = c.delChar;
     p.bDelCharKind = {1, 1, 1};
-    const QImage printed = page([&](const DeviceContext& printer) { PrintDataMatrix(printer, 0, c.data, 0, 0); });
-    const auto read = test::ReadWithZxing(Symbol(printed), QStringLiteral("DataMatrix"));
+    const auto read = test::ReadWithZxing(Symbol(Printed(p, c.data)), QStringLiteral("DataMatrix"));
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(read->text, c.encoded);
   }
@@ -157,20 +182,23 @@ TEST_F(TwoDPartPicturesTest, DataIsPreparedBeforeEncoding) {
 
 TEST_F(TwoDPartPicturesTest, Pdf417PicturesReadBackAndTruncatedIsNarrower) {
   const QString data = QStringLiteral("QUILLET PDF417 0123456789");
-  codePart(kPdf417).iErrLevel = 2;
-  ASSERT_EQ(MakePdf417Image(0, data, kAtFullSize), 0);
-  const auto screen = test::ReadWithZxing(picture(kScreenPictureExtension), QStringLiteral("PDF417"));
+  PartsRec part = CodePart(kPdf417);
+  part.iErrLevel = 2;
+  const TwoDScreenPicture shown = Shown(part, data);
+  const auto screen = test::ReadWithZxing(shown.screen, QStringLiteral("PDF417"));
   ASSERT_TRUE(screen.has_value());
   EXPECT_EQ(screen->text, data);
-  EXPECT_GT(part(0).dSize_W, part(0).dSize_H);
+  ASSERT_TRUE(SizePartFromPicture(part, shown.printer, kPrinterDpi));
+  EXPECT_GT(part.dSize_W, part.dSize_H);
 
-  const QImage full = page([&](const DeviceContext& printer) { EXPECT_EQ(PrintPdf417(printer, 0, data, 0, 0), 0); });
+  const QImage full = Printed(part, data);
   const auto printed = test::ReadWithZxing(full, QStringLiteral("PDF417"));
   ASSERT_TRUE(printed.has_value());
   EXPECT_EQ(printed->text, data);
 
-  codePart(kPdf417Truncated).iErrLevel = 2;
-  const QImage truncated = page([&](const DeviceContext& printer) { PrintPdf417(printer, 0, data, 0, 0); });
+  PartsRec truncatedPart = CodePart(kPdf417Truncated);
+  truncatedPart.iErrLevel = 2;
+  const QImage truncated = Printed(truncatedPart, data);
   EXPECT_EQ(InkBox(truncated).height(), InkBox(full).height());
   EXPECT_LT(InkBox(truncated).width(), InkBox(full).width());
 }
@@ -179,23 +207,24 @@ TEST_F(TwoDPartPicturesTest, Pdf417PicturesReadBackAndTruncatedIsNarrower) {
 // states the printer's resolution, and the part is the symbol with its quiet zone.
 TEST_F(TwoDPartPicturesTest, QrPicturesReadBackAtThePrinterModuleSize) {
   const QString data = QStringLiteral("https://example.com/quillet");
-  const int margin = 18;  // 74 twips at 4 twips a dot, halves to even
   for (const uint8_t noQuietZone : {uint8_t{0}, uint8_t{1}}) {
     SCOPED_TRACE(int{noQuietZone});
-    PartsRec& p = codePart(kQrModel2);
+    PartsRec p = CodePart(kQrModel2);
     p.iCellSize = 4;
     p.bQuietZone = noQuietZone;
-    ASSERT_EQ(MakeQrImage(0, data, kAtFullSize), 0);
-    const QImage printer = picture(kPrinterMetafileExtension);
-    EXPECT_EQ(qRound(printer.dotsPerMeterX() * 0.0254), kPrinterDpi);
-    const int modules = (printer.width() - margin) / 4 - (noQuietZone == 1 ? 0 : 8);
-    EXPECT_EQ(printer.width() - margin, (modules + (noQuietZone == 1 ? 0 : 8)) * 4);
+    const TwoDScreenPicture shown = Shown(p, data);
+    EXPECT_NEAR(shown.printer.dpiX, kPrinterDpi, 0.5) << "the printer picture states the printer's resolution";
+    const QImage printer = QrPrinterPicture(p, data);
+    ASSERT_EQ(printer.size(), shown.printer.size);
+    const int width = printer.width() - kMeasuringMarginDots;
+    const int modules = width / 4 - (noQuietZone == 1 ? 0 : 8);
+    EXPECT_EQ(width, (modules + (noQuietZone == 1 ? 0 : 8)) * 4);
     EXPECT_EQ(modules % 4, 1);  // 21, 25, 29 ... modules across
-    EXPECT_NEAR(part(0).dSize_W, (printer.width() - margin) * 4, 2);
-    EXPECT_DOUBLE_EQ(part(0).dSize_W, part(0).dSize_H);
-    const QImage screen = picture(kScreenPictureExtension);
-    for (const QImage& shown : {test::WithMargin(printer, 16), test::WithMargin(screen, 16)}) {
-      const auto read = test::ReadWithZxing(shown, QStringLiteral("QRCode"));
+    ASSERT_TRUE(SizePartFromPicture(p, shown.printer, kPrinterDpi));
+    EXPECT_NEAR(p.dSize_W, width * 4, 2);
+    EXPECT_DOUBLE_EQ(p.dSize_W, p.dSize_H);
+    for (const QImage& picture : {test::WithMargin(printer, 16), test::WithMargin(shown.screen, 16)}) {
+      const auto read = test::ReadWithZxing(picture, QStringLiteral("QRCode"));
       ASSERT_TRUE(read.has_value());
       EXPECT_EQ(read->text, data);
     }
@@ -204,39 +233,32 @@ TEST_F(TwoDPartPicturesTest, QrPicturesReadBackAtThePrinterModuleSize) {
 
 // Both pictures turn clockwise with the part.
 TEST_F(TwoDPartPicturesTest, QrPicturesTurnWithThePart) {
-  codePart(kQrModel2).iCellSize = 3;
-  ASSERT_EQ(MakeQrImage(0, QStringLiteral("TURN"), kAtFullSize), 0);
-  const QImage upright = picture(kPrinterMetafileExtension);
-  const QImage uprightScreen = picture(kScreenPictureExtension);
-  const int margin = 18;
-  const QRect symbol(0, 0, upright.width() - margin, upright.height() - margin);
-  codePart(kQrModel2).iCellSize = 3;
-  part(0).iRotation = 90;
-  ASSERT_EQ(MakeQrImage(0, QStringLiteral("TURN"), kAtFullSize), 0);
-  EXPECT_EQ(test::Rgb(picture(kPrinterMetafileExtension).copy(symbol)),
+  PartsRec part = CodePart(kQrModel2);
+  part.iCellSize = 3;
+  const QImage upright = QrPrinterPicture(part, QStringLiteral("TURN"));
+  const QImage uprightScreen = Shown(part, QStringLiteral("TURN")).screen;
+  const QRect symbol(0, 0, upright.width() - kMeasuringMarginDots, upright.height() - kMeasuringMarginDots);
+  part.iRotation = 90;
+  EXPECT_EQ(test::Rgb(QrPrinterPicture(part, QStringLiteral("TURN")).copy(symbol)),
             test::Rgb(test::Turned(upright.copy(symbol), 90)));
-  EXPECT_EQ(test::Rgb(picture(kScreenPictureExtension)), test::Rgb(test::Turned(uprightScreen, 90)));
+  EXPECT_EQ(test::Rgb(Shown(part, QStringLiteral("TURN")).screen), test::Rgb(test::Turned(uprightScreen, 90)));
 }
 
 // QR model 1 and Micro QR (read only by the current ZXing), and GS1 DataMatrix with its FNC1.
 TEST_F(TwoDPartPicturesTest, ModelOneMicroQrAndGs1DataMatrixReadBack) {
   std::vector<QImage> pictures;
-  PartsRec& model1 = codePart(kQrModel1);
+  PartsRec model1 = CodePart(kQrModel1);
   model1.iCellSize = 4;
   model1.iErrLevel = 1;
-  ASSERT_EQ(MakeQrImage(0, QStringLiteral("MODEL ONE"), kAtFullSize), 0);
-  pictures.push_back(test::WithMargin(picture(kPrinterMetafileExtension), 16));
-  PartsRec& micro = codePart(kMicroQr);
+  pictures.push_back(test::WithMargin(QrPrinterPicture(model1, QStringLiteral("MODEL ONE")), 16));
+  PartsRec micro = CodePart(kMicroQr);
   micro.iCellSize = 4;
-  ASSERT_EQ(MakeQrImage(0, QStringLiteral("12345"), kAtFullSize), 0);
-  pictures.push_back(test::WithMargin(picture(kPrinterMetafileExtension), 16));
+  pictures.push_back(test::WithMargin(QrPrinterPicture(micro, QStringLiteral("12345")), 16));
   // FNC1 takes the data into a larger symbol than its digits alone would need.
   ASSERT_LT(GetMatrixSize("0104912345123459", 0, 0).columns, GetMatrixSize("~10104912345123459", 0, 0).columns);
-  PartsRec& gs1 = codePart(kDataMatrix);
+  PartsRec gs1 = CodePart(kDataMatrix);
   gs1.iDmFunc = 1;
-  pictures.push_back(Symbol(page([](const DeviceContext& printer) {
-    PrintDataMatrix(printer, 0, QStringLiteral("0104912345123459"), 0, 0);
-  })));
+  pictures.push_back(Symbol(Printed(gs1, QStringLiteral("0104912345123459"))));
 
   const auto read = test::ReadWithZxingWasm(pictures);
   ASSERT_EQ(read.size(), 3u);
@@ -252,71 +274,33 @@ TEST_F(TwoDPartPicturesTest, ModelOneMicroQrAndGs1DataMatrixReadBack) {
   EXPECT_EQ(read[2]->bytes, QByteArray("0104912345123459"));
 }
 
-// A maker that cannot make the symbol says so, removes the part's pictures, so that nothing of
-// older data is drawn, and leaves the part's size and path alone.
-TEST_F(TwoDPartPicturesTest, ASymbolThatCannotBeMadeLeavesNoPicture) {
+// Data a symbol of the part's settings cannot hold, or that the Japanese code page cannot,
+// makes no picture and no header, and nothing is printed.
+TEST_F(TwoDPartPicturesTest, DataThatMakesNoSymbolGivesNoPicture) {
   struct Case {
     const char* name;
     int16_t kind;
     std::function<void(PartsRec&)> tooSmall;
-    int16_t (*make)(int16_t, const QString&, int16_t);
-    QString extension;
+    QString data;
   };
   const Case cases[] = {
-      {"Micro QR", kMicroQr, [](PartsRec&) {}, &MakeQrImage, kPrinterMetafileExtension},
-      {"DataMatrix 10 x 10", kDataMatrix, [](PartsRec& p) { p.lDmSize_C = p.lDmSize_R = 10; }, &MakeDataMatrixImage,
-       kMeasuredBitmapExtension},
-      {"PDF417 3 rows of 1 column", kPdf417, [](PartsRec& p) { p.iPdfCols = 1; p.iPdfRows = 3; }, &MakePdf417Image,
-       kMeasuredBitmapExtension},
+      {"Micro QR", kMicroQr, [](PartsRec&) {}, QString(200, u'7')},
+      {"DataMatrix 10 x 10", kDataMatrix, [](PartsRec& p) { p.lDmSize_C = p.lDmSize_R = 10; }, QString(200, u'7')},
+      {"PDF417 3 rows of 1 column", kPdf417, [](PartsRec& p) { p.iPdfCols = 1; p.iPdfRows = 3; }, QString(200, u'7')},
+      {"QR of a character outside the code page", kQrModel2, [](PartsRec&) {}, QStringLiteral("\U0001F600")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    codePart(c.kind);
-    ASSERT_EQ(c.make(0, QStringLiteral("12"), kAtFullSize), 0);
-    const QString made = base();
-    ASSERT_TRUE(QFileInfo::exists(made + c.extension));
-    const PartsRec before = part(0);
-    c.tooSmall(part(0));
-    EXPECT_EQ(c.make(0, QString(200, u'7'), kAtFullSize), -1);
-    EXPECT_EQ(part(0).sPicPath, before.sPicPath);
-    EXPECT_EQ(part(0).dSize_W, before.dSize_W);
-    EXPECT_EQ(part(0).dPosi_X2, before.dPosi_X2);
-    for (const QString& extension : {kPrinterMetafileExtension, kMeasuredBitmapExtension, kScreenPictureExtension}) {
-      EXPECT_FALSE(QFileInfo::exists(made + extension)) << extension.toStdString();
+    PartsRec part = CodePart(c.kind);
+    ASSERT_TRUE(MakeTwoDScreenPicture(part, QStringLiteral("12"), Resolution()).has_value());
+    c.tooSmall(part);
+    EXPECT_FALSE(MakeTwoDScreenPicture(part, c.data, Resolution()).has_value());
+    EXPECT_FALSE(TwoDPrinterHeader(part, c.data, Resolution()).has_value());
+    if (c.kind >= kDataMatrix) {
+      EXPECT_FALSE(ModuleSymbolOf(part, c.data).has_value());
     }
   }
-  // Data the Japanese code page cannot hold has no symbol either.
-  codePart(kQrModel2);
-  EXPECT_EQ(MakeQrImage(0, QStringLiteral("\U0001F600"), kAtFullSize), -1);
-  EXPECT_TRUE(slotFiles(0).isEmpty());
-}
-
-// The picture keeps the number at the end of its path, in the folder of the current slot.
-TEST_F(TwoDPartPicturesTest, PicturesKeepTheirNumberInTheCurrentSlot) {
-  codePart(kQrModel2).sPicPath = SlotFolder(0) + QStringLiteral("/4711");
-  DocNo = 2;
-  Parts(2, 0) = Parts(0, 0);
-  ASSERT_EQ(MakeQrImage(0, QStringLiteral("SLOT"), kAtFullSize), 0);
-  EXPECT_EQ(base(), SlotFolder(2) + QStringLiteral("/4711"));
-  EXPECT_TRUE(QFileInfo::exists(SlotFolder(2) + QStringLiteral("/4711.jpg")));
-
-  DocNo = 0;
-  codePart(kQrModel2);
-  ASSERT_EQ(MakeQrImage(0, QStringLiteral("NEW"), kAtFullSize), 0);
-  EXPECT_TRUE(base().startsWith(SlotFolder(0) + u'/'));
-  EXPECT_FALSE(base().endsWith(QStringLiteral("/4711")));
-}
-
-// Called from the layout editor (mode 0), only the part comes to 100 % around the measuring.
-TEST_F(TwoDPartPicturesTest, ModeZeroMeasuresThePartAtFullSize) {
-  codePart(kDataMatrix);
-  ASSERT_EQ(MakeDataMatrixImage(0, QStringLiteral("ZOOM"), kAtFullSize), 0);
-  const double fullWidth = part(0).dSize_W;
-  ZoomRate.at(0) = 200;
-  ZoomParts(0, kZoomFromFull, 200, 0);
-  ASSERT_EQ(MakeDataMatrixImage(0, QStringLiteral("ZOOM"), 0), 0);
-  EXPECT_DOUBLE_EQ(part(0).dSize_W, 2 * fullWidth);
-  EXPECT_DOUBLE_EQ(part(0).dPosi_X, 2 * 1440);
+  EXPECT_TRUE(slotFiles(0).isEmpty()) << "no picture is written anywhere";
 }
 
 }  // namespace

@@ -238,11 +238,20 @@ bool WaitForExposure(QWindow* window) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     QThread::msleep(10);
   }
-  for (int i = 0; i < 20; ++i) {
+  if (!window->isExposed()) return false;
+  // Drawn: what the server shows of the window is the same from one round of events to the next.
+  const auto onScreen = [window] {
+    const QRect area = window->frameGeometry();
+    return window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+  };
+  QImage last;
+  for (waited.restart(); waited.elapsed() < 10000;) {
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QThread::msleep(10);
+    const QImage now = onScreen();
+    if (!now.isNull() && now == last) break;
+    last = now;
   }
-  return window->isExposed();
+  return true;
 }
 
 bool ShowForShot(QWidget& window) {

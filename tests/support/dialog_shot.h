@@ -40,7 +40,8 @@ QString ShotScaleTag();
 // <folder>/<objectName>_<language>_<scale>[_<state>] at the scale the program runs at.
 QString ShotStem(const QString& folder, const QString& objectName, int16_t language, const QString& state = {});
 
-// Waits (at most 10 s) until the window is exposed, then lets its first paint reach the server.
+// Waits (at most 10 s) until the window is exposed, then until what the server shows of it no
+// longer changes (at most 10 s more): its paint has reached the server.
 bool WaitForExposure(QWindow* window);
 
 // Shows the window and waits until it is drawn; says on stderr when it never is.

@@ -65,11 +65,33 @@ TEST(Code128RunTests, DigitRunsAndPreferences) {
   EXPECT_EQ(DigitRunLength(u"12@@34"), 2);
   EXPECT_EQ(PrefersCodeA(u"\rab"), -1);
   EXPECT_EQ(PrefersCodeA(u"a\r"), 0);
-  EXPECT_EQ(PrefersCodeB(u"ab1234"), 0);  // lowercase and a run, no control character
-  EXPECT_EQ(PrefersCodeB(u"abc"), -1);
-  EXPECT_EQ(PrefersCodeB(u"a\r1234"), -1);
   EXPECT_EQ(StartCodeSet(u"12", BarType::kEan128), kCode128SetC);
   EXPECT_EQ(StartCodeSet(u"12", BarType::kCode128), kCode128SetB);
+}
+
+// Code set B is preferred for a rest that holds a lowercase letter before any control character
+// and before any run of four digit places, or that holds neither a control character nor such
+// a run.
+bool PrefersB(QStringView rest) {
+  const int16_t lower = FirstLowerPos(rest);
+  const int16_t ctrl = FirstCtrlPos(rest);
+  const int16_t run = FindDigitRun(rest);
+  if (lower == 0) return false;
+  if (ctrl == 0) return run == 0;
+  return lower < ctrl && (run == 0 || lower < run);
+}
+
+TEST(Code128RunTests, SetBIsPreferredForLowercaseAheadOfControlsAndRuns) {
+  const struct {
+    const char16_t* rest;
+    bool b;
+  } cases[] = {{u"ab1234", false}, {u"abc", true},      {u"a\r1234", true},
+               {u"\ra", false},    {u"1234ab", false}, {u"", false}};
+  for (const auto& c : cases) {
+    const QString rest = QString::fromUtf16(c.rest);
+    EXPECT_EQ(Code128Lookahead(rest).prefersB(0), c.b) << rest.toStdString();
+    EXPECT_EQ(PrefersB(rest), c.b) << "the rule as written";
+  }
 }
 
 // The lookahead answers for every rest at once exactly what the run tests answer for that rest.
@@ -86,7 +108,7 @@ TEST(Code128RunTests, TheLookaheadAnswersAsTheRunTestsForEveryRest) {
     for (qsizetype i = 0; i <= text.size(); ++i) {
       const QStringView rest = QStringView(text).sliced(i);
       ASSERT_EQ(ahead.prefersA(i), PrefersCodeA(rest) == -1) << text.toStdString() << " from " << i;
-      ASSERT_EQ(ahead.prefersB(i), PrefersCodeB(rest) == -1) << text.toStdString() << " from " << i;
+      ASSERT_EQ(ahead.prefersB(i), PrefersB(rest)) << text.toStdString() << " from " << i;
     }
   }
 }

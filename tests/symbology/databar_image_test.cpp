@@ -1,11 +1,10 @@
 // GS1 DataBar part pictures: all seven kinds at the printer's resolution and in every rotation
 // read back, "@<FNC1>" reaches the symbol as GS1 function 1, the part's settings size the
-// picture, and failures leave the old picture; the dialog's data test writes no file.
+// picture, and data that cannot be encoded makes none; the dialog's data test writes no file.
 
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include "core/bar_types.h"
@@ -14,7 +13,6 @@
 #include "symbology/databar_image.h"
 #include "tests/platform/symbols2d/symbol_pictures.h"
 #include "tests/support/barcode_decoders.h"
-#include "tests/support/fake_print_system.h"
 #include "tests/support/zxing_wasm_reader.h"
 #include "tests/symbology/symbol_drawing.h"
 
@@ -25,12 +23,7 @@ constexpr double kTwipsPerDot = 4.8;  // at 300 dots per inch
 
 class DataBarImageTest : public testing::Test {
  protected:
-  void SetUp() override {
-    ResetGlobals();
-    system_.add(QStringLiteral("Label")).dpi = 300;
-    system_.defaultName = QStringLiteral("Label");
-    ASSERT_TRUE(folder_.isValid());
-  }
+  void SetUp() override { ResetGlobals(); }
   void TearDown() override { ResetGlobals(); }
 
   // A DataBar part 0 of the current document: modules 3 dots wide, the separator one module,
@@ -49,10 +42,8 @@ class DataBarImageTest : public testing::Test {
     return part;
   }
 
-  QString base(const QString& name = QStringLiteral("rss")) const { return folder_.filePath(name); }
-
-  test::FakePrintSystem system_;
-  QTemporaryDir folder_;
+  // The part's picture for a printer of 300 dots per inch.
+  static QImage Picture(const QString& data) { return RssPicture(Parts(DocNo, 0), data, 300); }
 };
 
 TEST_F(DataBarImageTest, AllSevenKindsInEveryRotationReadBack) {
@@ -80,10 +71,10 @@ TEST_F(DataBarImageTest, AllSevenKindsInEveryRotationReadBack) {
   std::vector<QImage> pictures;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.data.toStdString());
+    Part(c.barType, c.barModules, 0, c.segments);
+    const QImage made = Picture(c.data);
     Part(c.barType, c.barModules, c.rotation, c.segments);
-    ASSERT_EQ(MakeRssImage(0, c.data, base()), 0);
-    const QImage made(base() + QStringLiteral(".bmp"));
-    const QImage picture(base());
+    const QImage picture = Picture(c.data);
     ASSERT_FALSE(made.isNull());
     EXPECT_EQ(made.height(), c.barModules * 3);  // stacked rows share the bar height
     EXPECT_EQ(test::Rgb(picture), test::Rgb(test::Turned(made, c.rotation)));
@@ -111,8 +102,7 @@ TEST_F(DataBarImageTest, PictureFollowsThePrintersResolutionAndThePartsSettings)
   PartsRec& part = Part(BarType::kDataBarOmni, 0);
   part.dBarHeight = 1440;
   part.lBarColor = 0x0000FF;
-  ASSERT_EQ(MakeRssImage(0, QStringLiteral("1234567890123"), base()), 0);
-  const QImage red(base());
+  const QImage red = Picture(QStringLiteral("1234567890123"));
   EXPECT_EQ(red.height(), 300);
   EXPECT_EQ(red.width() % 3, 0);
   EXPECT_EQ(red.dotsPerMeterX(), 11811);
@@ -123,24 +113,19 @@ TEST_F(DataBarImageTest, PictureFollowsThePrintersResolutionAndThePartsSettings)
 
   // Only Expanded passes its segments: an omnidirectional part makes the same symbol with them.
   Part(BarType::kDataBarOmni, 33, 0, 0);
-  ASSERT_EQ(MakeRssImage(0, QStringLiteral("1234567890123"), base(QStringLiteral("plain"))), 0);
+  const QImage plain = Picture(QStringLiteral("1234567890123"));
   Part(BarType::kDataBarOmni, 33, 0, 4);
-  ASSERT_EQ(MakeRssImage(0, QStringLiteral("1234567890123"), base(QStringLiteral("segments"))), 0);
-  EXPECT_EQ(QImage(base(QStringLiteral("plain"))), QImage(base(QStringLiteral("segments"))));
+  ASSERT_FALSE(plain.isNull());
+  EXPECT_EQ(Picture(QStringLiteral("1234567890123")), plain);
   Part(BarType::kDataBarExpanded, 34, 0, 0);
-  ASSERT_EQ(MakeRssImage(0, QStringLiteral("0104912345678904" "3103000500"), base(QStringLiteral("one"))), 0);
+  const QImage one = Picture(QStringLiteral("0104912345678904" "3103000500"));
   Part(BarType::kDataBarExpanded, 34, 0, 2);
-  ASSERT_EQ(MakeRssImage(0, QStringLiteral("0104912345678904" "3103000500"), base(QStringLiteral("rows"))), 0);
-  const QImage one(base(QStringLiteral("one")));
-  const QImage rows(base(QStringLiteral("rows")));
+  const QImage rows = Picture(QStringLiteral("0104912345678904" "3103000500"));
+  ASSERT_FALSE(one.isNull());
   EXPECT_LT(rows.width(), one.width());  // stacked: fewer segments a row, more rows
 }
 
-TEST_F(DataBarImageTest, FailuresLeaveThePartsPictureAsItWas) {
-  QFile old(base());
-  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-  old.write("old picture");
-  old.close();
+TEST_F(DataBarImageTest, DataThatCannotBeEncodedMakesNoPicture) {
   struct Refused {
     int16_t barType;
     QString data;
@@ -156,18 +141,11 @@ TEST_F(DataBarImageTest, FailuresLeaveThePartsPictureAsItWas) {
   for (const Refused& r : refused) {
     SCOPED_TRACE(r.data.toStdString());
     Part(r.barType, 33);
-    EXPECT_EQ(MakeRssImage(0, r.data, base()), -1);
-    EXPECT_FALSE(QFile::exists(base() + QStringLiteral(".bmp")));
+    EXPECT_TRUE(Picture(r.data).isNull());
   }
   // No printer: no resolution to make the symbol at.
-  {
-    test::FakePrintSystem none;
-    ResetGlobals();
-    Part(BarType::kDataBarOmni, 33);
-    EXPECT_EQ(MakeRssImage(0, QStringLiteral("1234567890123"), base()), -1);
-  }
-  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
-  EXPECT_EQ(old.readAll(), QByteArray("old picture"));
+  Part(BarType::kDataBarOmni, 33);
+  EXPECT_TRUE(RssPicture(Parts(DocNo, 0), QStringLiteral("1234567890123"), 0).isNull());
 }
 
 TEST(TestRssData, AcceptsWhatTheLibraryEncodesAndWritesNoFile) {

@@ -1,12 +1,9 @@
-// DataMatrix symbols drawn from module bytes, on the printer and into bitmap files: every size
-// kind, module size and rotation reads back; modules land where the turn puts them; the surface
-// takes its size with and without quiet zone; light modules are painted white; bytes that make
-// no symbol are refused.
+// DataMatrix symbols drawn from their module matrix, on the printer and on the picture surface:
+// every size kind, module size and rotation reads back; modules land where the turn puts them;
+// the surface takes its size with and without quiet zone; light modules are painted white; no
+// symbol draws nothing.
 
 #include <gtest/gtest.h>
-
-#include <QFile>
-#include <QTemporaryDir>
 
 #include "symbology/datamatrix_drawing.h"
 #include "tests/platform/symbols2d/symbol_pictures.h"
@@ -35,29 +32,21 @@ struct Drawn {
 
 // On a white printer page from (120, 120) twips, 25 dots, with as much room after the symbol
 // (the reader looks for it about the middle of the page).
-Drawn OnPrinter(const test::MatrixModules& m, int16_t cell, int16_t rotation, uint8_t noQuiet,
-                int32_t colour = 0) {
+Drawn OnPrinter(const ModuleMatrix& m, int16_t cell, int16_t rotation, uint8_t noQuiet, int32_t colour = 0) {
   const bool across = rotation == 0 || rotation == 180;
-  const int width = ((across ? m.size.columns : m.size.rows) + 2) * cell + 50;
-  const int height = ((across ? m.size.rows : m.size.columns) + 2) * cell + 50;
+  const int width = ((across ? m.columns() : m.rows()) + 2) * cell + 50;
+  const int height = ((across ? m.rows() : m.columns()) + 2) * cell + 50;
   Drawn d;
   d.picture = test::PrinterPage(width, height, kDpi, Qt::white, [&](const DeviceContext& printer) {
-    d.ok = DrawDataMatrix(printer, m.bytes, 120, 120, m.size.columns, m.size.rows, cell, colour, rotation, noQuiet);
+    d.ok = DrawDataMatrix(printer, m, 120, 120, cell, colour, rotation, noQuiet);
   });
   return d;
 }
 
-Drawn IntoFile(const QTemporaryDir& folder, PictureSurface surface, const test::MatrixModules& m, int16_t cell,
-               int16_t rotation, uint8_t noQuiet) {
-  const QString base = folder.filePath(QStringLiteral("dm"));
-  QFile::remove(base + QStringLiteral(".bmp"));
+Drawn OnSurface(PictureSurface surface, const ModuleMatrix& m, int16_t cell, int16_t rotation, uint8_t noQuiet) {
   Drawn d;
-  d.ok = DrawDataMatrixFile(surface, Printer(kDpi), base, m.bytes, m.size.columns, m.size.rows, cell, 0, rotation,
-                            noQuiet);
-  d.picture = QImage(base + QStringLiteral(".bmp"));
-  if (d.ok) {
-    EXPECT_EQ(test::Rgb(d.picture), test::Rgb(surface.image));
-  }
+  d.ok = DrawDataMatrixPicture(surface, Printer(kDpi), m, cell, 0, rotation, noQuiet);
+  d.picture = test::Rgb(surface.image);
   return d;
 }
 
@@ -69,7 +58,7 @@ TEST(DrawDataMatrix, EverySizeKindModuleSizeAndRotationReadsBack) {
     int16_t cell;
     int16_t rotation;
     uint8_t noQuiet;
-    bool file;
+    bool surface;
   };
   const Case cases[] = {
       {"QUILLET 1", 0, 0, 4, 0, 0, false},
@@ -82,18 +71,17 @@ TEST(DrawDataMatrix, EverySizeKindModuleSizeAndRotationReadsBack) {
       {"LOT 42", 16, 48, 3, 180, 1, true},
       {"LOT 43", 8, 32, 4, 90, 0, false},
   };
-  QTemporaryDir folder;
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.data.left(12).toStdString() << " " << c.rows << "x" << c.columns << " at "
-                                    << c.rotation << (c.file ? " file" : " printer"));
-    const test::MatrixModules m = test::DataMatrixModules(c.data, c.rows, c.columns);
-    ASSERT_FALSE(m.bytes.empty());
+                                    << c.rotation << (c.surface ? " surface" : " printer"));
+    const ModuleMatrix m = test::DataMatrixModules(c.data, c.rows, c.columns);
+    ASSERT_FALSE(m.isEmpty());
     if (c.rows != 0) {
-      EXPECT_EQ(m.size.rows, c.rows);
-      EXPECT_EQ(m.size.columns, c.columns);
+      EXPECT_EQ(m.rows(), c.rows);
+      EXPECT_EQ(m.columns(), c.columns);
     }
-    const Drawn d = c.file ? IntoFile(folder, PrinterResolutionSurface(), m, c.cell, c.rotation, c.noQuiet)
-                           : OnPrinter(m, c.cell, c.rotation, c.noQuiet);
+    const Drawn d = c.surface ? OnSurface(PrinterResolutionSurface(), m, c.cell, c.rotation, c.noQuiet)
+                              : OnPrinter(m, c.cell, c.rotation, c.noQuiet);
     ASSERT_TRUE(d.ok);
     const auto read = test::ReadWithZxing(test::WithMargin(d.picture, 20), QStringLiteral("DataMatrix"));
     ASSERT_TRUE(read.has_value());
@@ -104,12 +92,11 @@ TEST(DrawDataMatrix, EverySizeKindModuleSizeAndRotationReadsBack) {
 TEST(DrawDataMatrix, LeadingFnc1DataReadsBackAsGs1) {
   // FNC1 after a variable-length field as the engine hands it over ("@G").
   const QByteArray gs1 = "~10104912345678904" "10LOT42@G" "2112345";
-  const test::MatrixModules automatic = test::DataMatrixModules(gs1, 0, 0);
-  const test::MatrixModules fixed = test::DataMatrixModules(gs1, 16, 36);
-  QTemporaryDir folder;
+  const ModuleMatrix automatic = test::DataMatrixModules(gs1, 0, 0);
+  const ModuleMatrix fixed = test::DataMatrixModules(gs1, 16, 36);
   const std::vector<QImage> pictures{
       OnPrinter(automatic, 4, 90, 0).picture,
-      test::WithMargin(IntoFile(folder, PrinterResolutionSurface(), fixed, 4, 0, 0).picture, 10)};
+      test::WithMargin(OnSurface(PrinterResolutionSurface(), fixed, 4, 0, 0).picture, 10)};
   // Debian's ZXing-C++ does not tell GS1 DataMatrix from plain; the symbology identifier does.
   const auto read = test::ReadWithZxingWasm(pictures);
   for (const auto& r : read) {
@@ -119,10 +106,8 @@ TEST(DrawDataMatrix, LeadingFnc1DataReadsBackAsGs1) {
   }
 }
 
-// Module bytes of an asymmetric 5 x 3 symbol; bytes other than "1" are light, whatever they are.
-const std::vector<char> kSmall = {'1', '1', '1', '0', '1',  //
-                                  '1', '\0', 'x', '1', '0',  //
-                                  '0', '1', '1', '1', '1'};
+// An asymmetric 5 x 3 symbol.
+const ModuleMatrix kSmall = test::MatrixOf({"11101", "10010", "01111"});
 
 TEST(DrawDataMatrix, TheTurnPutsTheTopRowAtTheRightAndLightModulesAreWhite) {
   constexpr int C = 5;
@@ -135,16 +120,16 @@ TEST(DrawDataMatrix, TheTurnPutsTheTopRowAtTheRightAndLightModulesAreWhite) {
     for (const uint8_t noQuiet : {uint8_t{0}, uint8_t{1}}) {
       const int q = noQuiet == 1 ? 0 : 1;
       const QImage page = test::PrinterPage(80, 80, kDpi, kGrey, [&](const DeviceContext& printer) {
-        EXPECT_TRUE(DrawDataMatrix(printer, kSmall, 120, 120, C, R, c, 0x0000FF, rotation, noQuiet));
+        EXPECT_TRUE(DrawDataMatrix(printer, kSmall, 120, 120, c, 0x0000FF, rotation, noQuiet));
       });
       const bool across = rotation == 0 || rotation == 180;
       const QImage symbol = page.copy(L + c * q, L + c * q, (across ? C : R) * c, (across ? R : C) * c);
       if (rotation == 0) {
         if (q == 1) upright = symbol;
         EXPECT_EQ(symbol.pixelColor(0, 0), QColor(Qt::red));
-        EXPECT_EQ(symbol.pixelColor(c * 3, 0), QColor(Qt::white));       // "0"
-        EXPECT_EQ(symbol.pixelColor(c * 1, c * 1), QColor(Qt::white));   // a zero byte
-        EXPECT_EQ(symbol.pixelColor(c * 2, c * 1), QColor(Qt::white));   // "x"
+        EXPECT_EQ(symbol.pixelColor(c * 3, 0), QColor(Qt::white));  // light modules are painted white
+        EXPECT_EQ(symbol.pixelColor(c * 1, c * 1), QColor(Qt::white));
+        EXPECT_EQ(symbol.pixelColor(c * 3, c * 1), QColor(Qt::red));
       }
       EXPECT_EQ(symbol, test::Turned(upright, rotation));
       // The right and bottom edges of the symbol before turning get a white strip a module wide.
@@ -167,10 +152,10 @@ TEST(DrawDataMatrix, TheTurnPutsTheTopRowAtTheRightAndLightModulesAreWhite) {
   }
 }
 
-TEST(DrawDataMatrixFile, SurfaceTakesTheTurnedSymbolWithOrWithoutItsQuietZone) {
+TEST(DrawDataMatrixPicture, SurfaceTakesTheTurnedSymbolWithOrWithoutItsQuietZone) {
   // 5 dots at 300 dots per inch are 24 twips; one pixel a twip.
   constexpr int v = 24;
-  const test::MatrixModules m = test::DataMatrixModules("LOT 42", 8, 18);
+  const ModuleMatrix m = test::DataMatrixModules("LOT 42", 8, 18);
   struct Case {
     int16_t rotation;
     uint8_t noQuiet;
@@ -184,11 +169,10 @@ TEST(DrawDataMatrixFile, SurfaceTakesTheTurnedSymbolWithOrWithoutItsQuietZone) {
       {0, 1, {18 * v + 70, 8 * v + 70}},
       {0, 2, {18 * v + 2 * v + 70, 8 * v + 2 * v + 70}},  // anything but 1 has a quiet zone
   };
-  QTemporaryDir folder;
   QImage upright;
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.rotation << " " << int{c.noQuiet});
-    const Drawn d = IntoFile(folder, TwipSurface(), m, 5, c.rotation, c.noQuiet);
+    const Drawn d = OnSurface(TwipSurface(), m, 5, c.rotation, c.noQuiet);
     ASSERT_TRUE(d.ok);
     EXPECT_EQ(d.picture.size(), c.size);
     const int q = c.noQuiet == 1 ? 0 : 1;
@@ -201,48 +185,42 @@ TEST(DrawDataMatrixFile, SurfaceTakesTheTurnedSymbolWithOrWithoutItsQuietZone) {
   }
 }
 
-TEST(DrawDataMatrix, OtherRotationsDrawNothingButTheFileIsStillWritten) {
+TEST(DrawDataMatrix, OtherRotationsDrawNothingButTheSurfaceIsStillCleared) {
   const QImage page = test::PrinterPage(80, 80, kDpi, kGrey, [&](const DeviceContext& printer) {
-    EXPECT_TRUE(DrawDataMatrix(printer, kSmall, 0, 0, 5, 3, 4, 0, 45, 0));
+    EXPECT_TRUE(DrawDataMatrix(printer, kSmall, 0, 0, 4, 0, 45, 0));
   });
   QImage grey(80, 80, QImage::Format_RGB32);
   grey.fill(kGrey);
   EXPECT_EQ(page, grey);
 
-  QTemporaryDir folder;
   PictureSurface surface = TwipSurface();
-  const QString base = folder.filePath(QStringLiteral("dm"));
-  ASSERT_TRUE(DrawDataMatrixFile(surface, Printer(kDpi), base, kSmall, 5, 3, 5, 0, 0, 0));
+  ASSERT_TRUE(DrawDataMatrixPicture(surface, Printer(kDpi), kSmall, 5, 0, 0, 0));
   const QSize size = surface.image.size();
-  ASSERT_TRUE(DrawDataMatrixFile(surface, Printer(kDpi), base, kSmall, 5, 3, 5, 0, 45, 0));
+  ASSERT_TRUE(DrawDataMatrixPicture(surface, Printer(kDpi), kSmall, 5, 0, 45, 0));
   QImage white(size, QImage::Format_RGB32);
   white.fill(Qt::white);
-  EXPECT_EQ(test::Rgb(QImage(base + QStringLiteral(".bmp"))), white);
+  EXPECT_EQ(test::Rgb(surface.image), white);
 }
 
-TEST(DrawDataMatrix, BytesThatMakeNoSymbolDrawAndWriteNothing) {
-  QTemporaryDir folder;
-  const QString base = folder.filePath(QStringLiteral("dm"));
+TEST(DrawDataMatrix, NoSymbolDrawsNothing) {
   struct Case {
-    int32_t columns;
-    int32_t rows;
+    const char* name;
+    ModuleMatrix symbol;
     int16_t cell;
   };
-  const Case refused[] = {{6, 3, 4}, {5, 0, 4}, {0, 3, 4}, {-5, -3, 4}, {5, 3, 0}};
+  const Case refused[] = {{"no modules", ModuleMatrix(), 4}, {"no rows", ModuleMatrix(0, 5), 4},
+                          {"no module size", kSmall, 0}, {"a negative module size", kSmall, -4}};
   for (const Case& c : refused) {
-    SCOPED_TRACE(testing::Message() << c.columns << "x" << c.rows << " cell " << c.cell);
+    SCOPED_TRACE(c.name);
     PictureSurface surface = TwipSurface();
-    EXPECT_FALSE(DrawDataMatrixFile(surface, Printer(kDpi), base, kSmall, c.columns, c.rows, c.cell, 0, 0, 0));
-    EXPECT_FALSE(QFile::exists(base + QStringLiteral(".bmp")));
+    EXPECT_FALSE(DrawDataMatrixPicture(surface, Printer(kDpi), c.symbol, c.cell, 0, 0, 0));
+    EXPECT_TRUE(surface.image.isNull()) << "the surface stays as it was";
     const QImage page = test::PrinterPage(40, 40, kDpi, kGrey, [&](const DeviceContext& printer) {
-      EXPECT_FALSE(DrawDataMatrix(printer, kSmall, 0, 0, c.columns, c.rows, c.cell, 0, 0, 0));
+      EXPECT_FALSE(DrawDataMatrix(printer, c.symbol, 0, 0, c.cell, 0, 0, 0));
     });
     EXPECT_EQ(page.pixelColor(10, 10), kGrey);
   }
-  PictureSurface surface = TwipSurface();
-  EXPECT_FALSE(DrawDataMatrixFile(surface, Printer(kDpi), folder.filePath(QStringLiteral("missing/dm")), kSmall, 5,
-                                  3, 4, 0, 0, 0));
-  EXPECT_FALSE(DrawDataMatrix(Printer(kDpi), kSmall, 0, 0, 5, 3, 4, 0, 0, 0));  // no page to draw on
+  EXPECT_FALSE(DrawDataMatrix(Printer(kDpi), kSmall, 0, 0, 4, 0, 0, 0));  // no page to draw on
 }
 
 }  // namespace

@@ -1,18 +1,13 @@
-// A barcode or 2D-code part takes its size from the picture its maker wrote: the picture's size
-// less the margins of its kind, the edges kept by rotation, the picture path by kind.
+// A barcode or 2D-code part takes its size from the picture its maker made: the picture's size
+// less the margins of its kind, the edges kept by rotation.
 
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QImage>
-#include <QTemporaryDir>
-
 #include "core/bar_types.h"
-#include "core/document_slots.h"
-#include "core/globals.h"
+#include "core/parts_rec.h"
+#include "platform/picture/picture_header.h"
 #include "platform/screen_metrics.h"
 #include "symbology/part_picture_size.h"
-#include "tests/support/fake_print_system.h"
 
 namespace qlt {
 namespace {
@@ -22,29 +17,17 @@ constexpr int16_t kDataMatrix = 3;
 constexpr int16_t kPdf417 = 5;
 constexpr int16_t kPdf417Truncated = 6;
 
-class MeasurePartsPictureTest : public testing::Test {
+// The header of a picture of the size at the resolution (0: none stated).
+PictureHeader Picture(QSize pixels, int dpi) {
+  const int perMetre = dpi > 0 ? qRound(dpi / 0.0254) : 0;
+  return PictureHeaderOf(pixels, 32, perMetre, perMetre);
+}
+
+class SizePartFromPictureTest : public testing::Test {
  protected:
-  void SetUp() override {
-    ResetGlobals();
-    ASSERT_TRUE(folder_.isValid());
-  }
-  void TearDown() override { ResetGlobals(); }
-
-  // A PNG picture of the size at the resolution, under any name.
-  QString picture(const QString& name, QSize pixels, int dpi) const {
-    QImage image(pixels, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    const QString path = folder_.filePath(name);
-    image.setDotsPerMeterX(qRound(dpi / 0.0254));
-    image.setDotsPerMeterY(qRound(dpi / 0.0254));
-    EXPECT_TRUE(image.save(path, "PNG"));
-    return path;
-  }
-
-  // Part 0 of the current document at 1000, 2000 with a size of 500 x 400.
-  static PartsRec& Part(int16_t kind, int16_t rotation, int16_t barType = 0, int16_t bar2DKind = 0) {
-    PartsRec& part = Parts(DocNo, 0);
-    part = PartsRec{};
+  // A part at 1000, 2000 with a size of 500 x 400.
+  static PartsRec Part(int16_t kind, int16_t rotation, int16_t barType = 0, int16_t bar2DKind = 0) {
+    PartsRec part;
     part.iKind = kind;
     part.iBarType = barType;
     part.iBar2DKind = bar2DKind;
@@ -56,13 +39,11 @@ class MeasurePartsPictureTest : public testing::Test {
     SetGeometryFromSize(part);
     return part;
   }
-
-  QTemporaryDir folder_;
 };
 
-TEST_F(MeasurePartsPictureTest, MarginsAndKeptEdgesByKindAndRotation) {
+TEST_F(SizePartFromPictureTest, MarginsAndKeptEdgesByKindAndRotation) {
   // 1200 x 600 pixels at 600 dpi: 2880 x 1440 twips.
-  const QString path = picture(QStringLiteral("4711.wmf"), {1200, 600}, 600);
+  const PictureHeader picture = Picture({1200, 600}, 600);
   struct Case {
     const char* name;
     int16_t kind;
@@ -95,71 +76,45 @@ TEST_F(MeasurePartsPictureTest, MarginsAndKeptEdgesByKindAndRotation) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PartsRec& part = Part(c.kind, c.rotation, c.barType, c.bar2DKind);
-    ASSERT_TRUE(MeasurePartsPicture(0, path));
+    PartsRec part = Part(c.kind, c.rotation, c.barType, c.bar2DKind);
+    ASSERT_TRUE(SizePartFromPicture(part, picture, 300));
     EXPECT_DOUBLE_EQ(part.dSize_W, c.width);
     EXPECT_DOUBLE_EQ(part.dSize_H, c.height);
     EXPECT_DOUBLE_EQ(part.dPosi_X, c.left);
     EXPECT_DOUBLE_EQ(part.dPosi_Y, c.top);
     EXPECT_DOUBLE_EQ(part.dPosi_X2, c.left + c.width);
     EXPECT_DOUBLE_EQ(part.dPosi_Y2, c.top + c.height);
-    // Pictures drawn in place of a metafile are named without their extension.
-    EXPECT_EQ(part.sPicPath, folder_.filePath(QStringLiteral("4711")));
   }
 }
 
-TEST_F(MeasurePartsPictureTest, DataBarBitmapAtThePrintersResolutionWithoutMargins) {
-  test::FakePrintSystem system;
-  system.add(QStringLiteral("Label")).dpi = 300;
-  system.defaultName = QStringLiteral("Label");
+TEST_F(SizePartFromPictureTest, DataBarBitmapAtThePrintersResolutionWithoutMargins) {
   // The bitmap's own resolution does not count: one pixel is one printer dot.
-  const QString path = picture(QStringLiteral("4712"), {600, 200}, 96);
-  PartsRec& part = Part(PartKind::kBarcode, 90, BarType::kDataBarOmni);
-  ASSERT_TRUE(MeasurePartsPicture(0, path));
+  PartsRec part = Part(PartKind::kBarcode, 90, BarType::kDataBarOmni);
+  ASSERT_TRUE(SizePartFromPicture(part, Picture({600, 200}, 96), 300));
   EXPECT_DOUBLE_EQ(part.dSize_W, 2880);
   EXPECT_DOUBLE_EQ(part.dSize_H, 960);
   EXPECT_DOUBLE_EQ(part.dPosi_X, 1500 - 2880);
   EXPECT_DOUBLE_EQ(part.dPosi_X2, 1500);
-  EXPECT_EQ(part.sPicPath, path);  // the whole name
 
   // A printer that cannot be asked: the bitmap's own resolution stands in.
-  system.find(QStringLiteral("Label"))->capabilitiesReadable = false;
-  const QString stated = picture(QStringLiteral("4715"), {600, 200}, 600);
-  Part(PartKind::kBarcode, 0, BarType::kDataBarOmni);
-  ASSERT_TRUE(MeasurePartsPicture(0, stated));
+  part = Part(PartKind::kBarcode, 0, BarType::kDataBarOmni);
+  ASSERT_TRUE(SizePartFromPicture(part, Picture({600, 200}, 600), 0));
   EXPECT_DOUBLE_EQ(part.dSize_W, 1440);
   EXPECT_DOUBLE_EQ(part.dSize_H, 480);
 }
 
-TEST_F(MeasurePartsPictureTest, PictureWithoutAResolutionIsMeasuredInScreenPixels) {
-  // A bitmap that states no resolution.
-  const QString path = folder_.filePath(QStringLiteral("4713.bmp"));
-  QImage image(100, 50, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  ASSERT_TRUE(image.save(path, "BMP"));
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-  ASSERT_TRUE(file.seek(38));
-  ASSERT_EQ(file.write(QByteArray(8, '\0')), 8);
-  file.close();
-
-  PartsRec& part = Part(PartKind::kBar2D, 0, 0, kDataMatrix);
-  ASSERT_TRUE(MeasurePartsPicture(0, path));
+TEST_F(SizePartFromPictureTest, PictureWithoutAResolutionIsMeasuredInScreenPixels) {
+  PartsRec part = Part(PartKind::kBar2D, 0, 0, kDataMatrix);
+  ASSERT_TRUE(SizePartFromPicture(part, Picture({100, 50}, 0), 300));
   EXPECT_DOUBLE_EQ(part.dSize_W, 100 * static_cast<double>(TwipsPerPixelX()) - 74);
   EXPECT_DOUBLE_EQ(part.dSize_H, 50 * static_cast<double>(TwipsPerPixelY()) - 74);
 }
 
-TEST_F(MeasurePartsPictureTest, AFileThatIsNotAPictureChangesNothing) {
-  const QString path = folder_.filePath(QStringLiteral("4714.wmf"));
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("not a picture");
-  file.close();
-  PartsRec& part = Part(PartKind::kBar2D, 90, 0, kQrModel2);
-  part.sPicPath = QStringLiteral("/old/4714");
+TEST_F(SizePartFromPictureTest, AHeaderOfNoPictureChangesNothing) {
+  PartsRec part = Part(PartKind::kBar2D, 90, 0, kQrModel2);
   const PartsRec before = part;
-  EXPECT_FALSE(MeasurePartsPicture(0, path));
-  EXPECT_FALSE(MeasurePartsPicture(0, folder_.filePath(QStringLiteral("missing.wmf"))));
+  EXPECT_FALSE(SizePartFromPicture(part, PictureHeader{}, 300));
+  EXPECT_FALSE(SizePartFromPicture(part, Picture({0, 40}, 300), 300));
   EXPECT_EQ(part, before);
 }
 

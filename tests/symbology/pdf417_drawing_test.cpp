@@ -1,15 +1,10 @@
-// PDF417 symbols drawn from module bytes, on the printer and into bitmap files: the row pattern
-// (start, codewords led by a bar, stop pattern or the truncated end), levels, shapes and
-// rotations that read back, where each turn puts the symbol, the surface sizes, and bytes that
-// make no symbol.
+// PDF417 symbols drawn from their module matrix, on the printer and on the picture surface: each
+// row as the symbol holds it and one light module after it, levels, shapes and rotations that
+// read back, where each turn puts the symbol, the surface sizes, and no symbol drawing nothing.
 
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QTemporaryDir>
-
 #include "symbology/pdf417_drawing.h"
-#include "symbology/pdf417_row_pattern.h"
 #include "tests/platform/symbols2d/symbol_pictures.h"
 #include "tests/support/barcode_decoders.h"
 #include "tests/support/zxing_wasm_reader.h"
@@ -22,21 +17,27 @@ const QColor kGrey(128, 128, 128);
 
 DeviceContext Printer(int dpi) { return PrinterContext(nullptr, dpi, dpi); }
 
-// Two rows of two codewords whose bytes differ from codeword to codeword, with light bytes that
-// are not "0".
-std::vector<char> Bytes(int count) {
-  std::vector<char> bytes(static_cast<size_t>(count));
-  for (int i = 0; i < count; ++i) {
-    const int bit = (i * 7 + i / 16) % 3;
-    bytes[static_cast<size_t>(i)] = bit == 0 ? '1' : bit == 1 ? '0' : '\0';
+// Row r of a symbol of two codewords a row, as the encoder hands it over: the start pattern,
+// each codeword's 17 modules led by a bar (differing from codeword to codeword and row to
+// row), then the stop pattern or, truncated, a single bar.
+QByteArray RowText(int r, int16_t truncated) {
+  QByteArray row = "11111111010101000";  // 8 1 1 1 1 1 1 3
+  for (int j = 0; j < 2; ++j) {
+    row += '1';
+    for (int k = 0; k < 16; ++k) row += (k * 7 + j * 3 + r) % 3 == 0 ? '1' : '0';
   }
-  return bytes;
+  row += truncated != 0 ? QByteArray("1") : QByteArray("111111101000101001");  // 7 1 1 3 1 1 1 2 1
+  return row;
 }
 
-QByteArray Modules(std::span<const char> bytes) {
-  QByteArray out;
-  for (const char b : bytes) out += b == '1' ? '1' : '0';
-  return out;
+ModuleMatrix Symbol(int rows, int16_t truncated) {
+  const int width = static_cast<int>(RowText(0, truncated).size());
+  ModuleMatrix symbol(rows, width);
+  for (int r = 0; r < rows; ++r) {
+    const QByteArray row = RowText(r, truncated);
+    for (int k = 0; k < width; ++k) symbol.setDark(r, k, row.at(k) == '1');
+  }
+  return symbol;
 }
 
 // One printer dot a module and a row: the pixels of each row as "1" (dark) and "0" (white).
@@ -50,23 +51,15 @@ QByteArray RowOnPaper(const QImage& page, int row, int width) {
   return out;
 }
 
-TEST(DrawPdf417, RowsAreStartCodewordsWithTheirBarAndStopOrTheTruncatedEnd) {
-  const std::vector<char> bytes = Bytes(2 * 2 * 16);
-  const QByteArray start = "11111111010101000";                      // 8 1 1 1 1 1 1 3
-  const QByteArray stop = "111111101000101001" "0";                  // 7 1 1 3 1 1 1 2 1, a light module
+TEST(DrawPdf417, RowsAreDrawnAsTheSymbolHoldsThemWithALightModuleAfter) {
   for (const int16_t truncated : {int16_t{0}, int16_t{1}}) {
     const int width = truncated != 0 ? 17 * 2 + 19 : 17 * 2 + 36;
-    EXPECT_EQ(Pdf417RowWidth(truncated, 2), width);
     const QImage page = test::PrinterPage(width + 10, 4, 1440, kGrey, [&](const DeviceContext& printer) {
-      EXPECT_TRUE(DrawPdf417(printer, bytes, truncated, 0, 0, 2, 2, 1, 1, 0, 0));
+      EXPECT_TRUE(DrawPdf417(printer, Symbol(2, truncated), 0, 0, 1, 1, 0, 0));
     });
-    const std::span<const char> all(bytes);
     for (int r = 0; r < 2; ++r) {
       SCOPED_TRACE(testing::Message() << "truncated " << truncated << " row " << r);
-      // The bytes run on from row to row.
-      const QByteArray expected = start + '1' + Modules(all.subspan(static_cast<size_t>(r) * 32, 16)) + '1' +
-                                  Modules(all.subspan(static_cast<size_t>(r) * 32 + 16, 16)) +
-                                  (truncated != 0 ? QByteArray("10") : stop);
+      const QByteArray expected = RowText(r, truncated) + '0';
       ASSERT_EQ(expected.size(), width);
       EXPECT_EQ(RowOnPaper(page, r, width), expected);
     }
@@ -81,27 +74,22 @@ struct Case {
   int16_t truncated;
   int16_t level;
   int16_t rotation;
-  bool file;
+  bool surface;
   uint8_t noQuiet = 0;
 };
 
 // Modules 2 dots wide and rows 6 dots high at 300 dots per inch.
-QImage Draw(const QTemporaryDir& folder, const Case& c) {
-  const test::PdfModules m = test::Pdf417Modules(c.data, c.columns, c.rows, c.truncated, c.level);
-  EXPECT_FALSE(m.bytes.empty());
-  if (c.file) {
+QImage Draw(const Case& c) {
+  const ModuleMatrix m = test::Pdf417Modules(c.data, c.columns, c.rows, c.truncated, c.level);
+  EXPECT_FALSE(m.isEmpty());
+  if (c.surface) {
     PictureSurface surface{4.8f, 4.8f, {}};
-    const QString base = folder.filePath(QStringLiteral("pdf"));
-    EXPECT_TRUE(DrawPdf417File(surface, Printer(300), base, m.bytes, c.truncated, m.size.columns, m.size.rows, 2, 6,
-                               0, c.rotation, c.noQuiet));
-    const QImage picture(base + QStringLiteral(".bmp"));
-    EXPECT_EQ(test::Rgb(picture), test::Rgb(surface.image));
-    return test::WithMargin(picture, 20);
+    EXPECT_TRUE(DrawPdf417Picture(surface, Printer(300), m, 2, 6, 0, c.rotation, c.noQuiet));
+    return test::WithMargin(test::Rgb(surface.image), 20);
   }
-  const int side = (17 * m.size.columns + 40) * 2 + m.size.rows * 6 + 40;
+  const int side = (m.columns() + 40) * 2 + m.rows() * 6 + 40;
   return test::PrinterPage(side, side, 300, Qt::white, [&](const DeviceContext& printer) {
-    EXPECT_TRUE(DrawPdf417(printer, m.bytes, c.truncated, 96, 96, m.size.columns, m.size.rows, 2, 6, 0,
-                           c.rotation));
+    EXPECT_TRUE(DrawPdf417(printer, m, 96, 96, 2, 6, 0, c.rotation));
   });
 }
 
@@ -116,10 +104,9 @@ TEST(DrawPdf417, LevelsShapesAndRotationsReadBack) {
       {"TURNED OVER", 0, 0, 0, 1, 180, true},
       {"A QUARTER BACK", 2, 0, 0, 2, 270, true},
   };
-  QTemporaryDir folder;
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.data.toStdString() << " at " << c.rotation << (c.file ? " file" : ""));
-    const auto read = test::ReadWithZxing(Draw(folder, c), QStringLiteral("PDF417"));
+    SCOPED_TRACE(testing::Message() << c.data.toStdString() << " at " << c.rotation << (c.surface ? " surface" : ""));
+    const auto read = test::ReadWithZxing(Draw(c), QStringLiteral("PDF417"));
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(read->text, QString::fromLatin1(c.data));
   }
@@ -132,9 +119,8 @@ TEST(DrawPdf417, TruncatedSymbolsReadBack) {
       {"TRUNCATED TEN ROWS", 0, 10, 1, 1, 90, true},
       {"TRUNCATED BARE", 0, 0, 1, 3, 180, true, 1},
   };
-  QTemporaryDir folder;
   std::vector<QImage> pictures;
-  for (const Case& c : cases) pictures.push_back(Draw(folder, c));
+  for (const Case& c : cases) pictures.push_back(Draw(c));
   const auto read = test::ReadWithZxingWasm(pictures);
   for (size_t i = 0; i < std::size(cases); ++i) {
     ASSERT_TRUE(read[i].has_value()) << cases[i].data.toStdString();
@@ -144,7 +130,7 @@ TEST(DrawPdf417, TruncatedSymbolsReadBack) {
 }
 
 TEST(DrawPdf417, EachTurnPlacesTheSymbolWhereItsLayoutSays) {
-  const std::vector<char> bytes = Bytes(2 * 3 * 16);
+  const ModuleMatrix symbol = Symbol(3, 0);
   constexpr int N = 2;
   constexpr int R = 3;
   constexpr int W = 17 * N + 36;
@@ -153,7 +139,7 @@ TEST(DrawPdf417, EachTurnPlacesTheSymbolWhereItsLayoutSays) {
   constexpr int L = 20;  // 20 twips at 1440 dots per inch
   const auto page = [&](int16_t rotation) {
     return test::PrinterPage(200, 200, 1440, kGrey, [&](const DeviceContext& printer) {
-      EXPECT_TRUE(DrawPdf417(printer, bytes, 0, L, L, N, R, m, e, 0, rotation));
+      EXPECT_TRUE(DrawPdf417(printer, symbol, L, L, m, e, 0, rotation));
     });
   };
   const QImage upright = page(0).copy(L, L, m * W, e * R);
@@ -175,9 +161,8 @@ TEST(DrawPdf417, EachTurnPlacesTheSymbolWhereItsLayoutSays) {
   }
 }
 
-TEST(DrawPdf417File, SurfaceSizesAndPlacesTheTurnedSymbol) {
+TEST(DrawPdf417Picture, SurfaceSizesAndPlacesTheTurnedSymbol) {
   // A printer of 1440 dots per inch and a surface of one pixel a twip: g = 2, l = 6 pixels.
-  const std::vector<char> bytes = Bytes(2 * 3 * 16);
   constexpr int N = 2;
   constexpr int R = 3;
   constexpr int g = 2;
@@ -201,15 +186,12 @@ TEST(DrawPdf417File, SurfaceSizesAndPlacesTheTurnedSymbol) {
       {0, 90, 1, {l * R + 80, g * (W - 2) + 80}, {}},
       {1, 270, 1, {l * R + 80, g * (Wt - 2) + 80}, {}},
   };
-  QTemporaryDir folder;
-  const QString base = folder.filePath(QStringLiteral("pdf"));
   QImage upright[2];
   for (const Sized& c : cases) {
     SCOPED_TRACE(testing::Message() << "truncated " << c.truncated << " at " << c.rotation << " bare "
                                     << int{c.noQuiet});
     PictureSurface surface{1.0f, 1.0f, {}};
-    ASSERT_TRUE(DrawPdf417File(surface, Printer(1440), base, bytes, c.truncated, N, R, g, l, 0, c.rotation,
-                               c.noQuiet));
+    ASSERT_TRUE(DrawPdf417Picture(surface, Printer(1440), Symbol(R, c.truncated), g, l, 0, c.rotation, c.noQuiet));
     EXPECT_EQ(surface.image.size(), c.size);
     if (c.symbol.isEmpty()) continue;
     const QImage symbol = surface.image.copy(c.symbol);
@@ -218,36 +200,33 @@ TEST(DrawPdf417File, SurfaceSizesAndPlacesTheTurnedSymbol) {
   }
 }
 
-TEST(DrawPdf417, BytesThatMakeNoSymbolDrawAndWriteNothing) {
-  const std::vector<char> bytes = Bytes(2 * 3 * 16);
-  QTemporaryDir folder;
-  const QString base = folder.filePath(QStringLiteral("pdf"));
+TEST(DrawPdf417, NoSymbolDrawsNothing) {
   struct Refused {
-    int32_t columns;
-    int32_t rows;
+    const char* name;
+    ModuleMatrix symbol;
     int16_t width;
     int16_t height;
   };
-  const Refused refused[] = {{0, 3, 2, 6}, {2, 0, 2, 6}, {2, 4, 2, 6}, {3, 3, 2, 6}, {2, 3, 0, 6}, {2, 3, 2, 0}};
+  const Refused refused[] = {{"no modules", ModuleMatrix(), 2, 6}, {"no rows", ModuleMatrix(0, 70), 2, 6},
+                             {"no module width", Symbol(3, 0), 0, 6}, {"no row height", Symbol(3, 0), 2, 0}};
   for (const Refused& c : refused) {
-    SCOPED_TRACE(testing::Message() << c.columns << " x " << c.rows << " of " << c.width << " x " << c.height);
+    SCOPED_TRACE(c.name);
     PictureSurface surface{1.0f, 1.0f, {}};
-    EXPECT_FALSE(DrawPdf417File(surface, Printer(1440), base, bytes, 0, c.columns, c.rows, c.width, c.height, 0, 0, 0));
-    EXPECT_FALSE(QFile::exists(base + QStringLiteral(".bmp")));
+    EXPECT_FALSE(DrawPdf417Picture(surface, Printer(1440), c.symbol, c.width, c.height, 0, 0, 0));
+    EXPECT_TRUE(surface.image.isNull()) << "the surface stays as it was";
     const QImage page = test::PrinterPage(40, 40, 300, kGrey, [&](const DeviceContext& printer) {
-      EXPECT_FALSE(DrawPdf417(printer, bytes, 0, 0, 0, c.columns, c.rows, c.width, c.height, 0, 0));
+      EXPECT_FALSE(DrawPdf417(printer, c.symbol, 0, 0, c.width, c.height, 0, 0));
     });
     EXPECT_EQ(page.pixelColor(5, 5), kGrey);
   }
-  // Another rotation draws nothing but still writes the surface, blank.
+  // Another rotation draws nothing but still clears the surface.
   PictureSurface surface{1.0f, 1.0f, {}};
-  ASSERT_TRUE(DrawPdf417File(surface, Printer(1440), base, bytes, 0, 2, 3, 2, 6, 0, 0, 0));
-  ASSERT_TRUE(DrawPdf417File(surface, Printer(1440), base, bytes, 0, 2, 3, 2, 6, 0, 45, 0));
+  ASSERT_TRUE(DrawPdf417Picture(surface, Printer(1440), Symbol(3, 0), 2, 6, 0, 0, 0));
+  ASSERT_TRUE(DrawPdf417Picture(surface, Printer(1440), Symbol(3, 0), 2, 6, 0, 45, 0));
   QImage white(surface.image.size(), QImage::Format_RGB32);
   white.fill(Qt::white);
-  EXPECT_EQ(test::Rgb(QImage(base + QStringLiteral(".bmp"))), white);
-  EXPECT_FALSE(DrawPdf417File(surface, Printer(1440), folder.filePath(QStringLiteral("missing/pdf")), bytes, 0, 2, 3,
-                              2, 6, 0, 0, 0));
+  EXPECT_EQ(test::Rgb(surface.image), white);
+  EXPECT_FALSE(DrawPdf417(Printer(300), Symbol(3, 0), 0, 0, 2, 6, 0, 0));  // no page to draw on
 }
 
 }  // namespace

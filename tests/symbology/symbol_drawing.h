@@ -1,12 +1,13 @@
 #pragma once
-// Helpers of the two-dimensional drawing tests: printer pages at a resolution, module bytes from
-// the symbol libraries (platform/symbols2d), and the module area of a drawing cut out for comparison.
+// Helpers of the two-dimensional drawing tests: printer pages at a resolution, symbols from the
+// symbol libraries (platform/symbols2d), and pictures turned and compared.
 
 #include <QByteArray>
 #include <QImage>
 #include <QPainter>
 #include <QTransform>
-#include <vector>
+#include <cstring>
+#include <initializer_list>
 
 #include "platform/device_context.h"
 #include "platform/symbols2d/datamatrix_library.h"
@@ -27,29 +28,26 @@ QImage PrinterPage(int width, int height, int dpi, const QColor& background, Dra
   return page;
 }
 
-struct MatrixModules {
-  MatrixSize size;
-  std::vector<char> bytes;  // empty when the data cannot be encoded so
-};
-
-inline MatrixModules DataMatrixModules(const QByteArray& data, int32_t rows, int32_t columns) {
-  MatrixModules m{GetMatrixSize(data, rows, columns), {}};
-  m.bytes.resize(static_cast<size_t>(m.size.columns) * static_cast<size_t>(m.size.rows));
-  if (m.bytes.empty() || GetMatrixImage(data, rows, columns, m.bytes) != 0) m.bytes.clear();
-  return m;
+// The symbol of the data; an empty matrix when the data cannot be encoded so.
+inline ModuleMatrix DataMatrixModules(const QByteArray& data, int32_t rows, int32_t columns) {
+  return DataMatrixSymbol(data, rows, columns).value_or(ModuleMatrix());
 }
 
-struct PdfModules {
-  PdfSize size;
-  std::vector<char> bytes;
-};
+inline ModuleMatrix Pdf417Modules(const QByteArray& data, int16_t columns, int16_t rows, int16_t truncated,
+                                  int16_t level) {
+  return Pdf417Symbol(data, columns, rows, truncated, level).value_or(ModuleMatrix());
+}
 
-inline PdfModules Pdf417Modules(const QByteArray& data, int16_t columns, int16_t rows, int16_t truncated,
-                                int16_t level) {
-  PdfModules m{GetPdfSize(data, columns, rows, truncated, level), {}};
-  m.bytes.resize(static_cast<size_t>(m.size.columns) * static_cast<size_t>(m.size.rows) * 16);
-  if (m.bytes.empty() || GetPdfImage(data, columns, rows, truncated, level, m.bytes) != 0) m.bytes.clear();
-  return m;
+// A matrix of rows of "1" (dark) and "0" (light).
+inline ModuleMatrix MatrixOf(std::initializer_list<const char*> rows) {
+  const int columns = rows.size() == 0 ? 0 : static_cast<int>(std::strlen(*rows.begin()));
+  ModuleMatrix matrix(static_cast<int>(rows.size()), columns);
+  int r = 0;
+  for (const char* row : rows) {
+    for (int k = 0; k < columns; ++k) matrix.setDark(r, k, row[k] == '1');
+    ++r;
+  }
+  return matrix;
 }
 
 inline QImage Turned(const QImage& picture, int degrees) {

@@ -9,10 +9,6 @@ namespace qlt {
 namespace {
 
 constexpr unsigned kJpegQuality = 95;
-// PNG is written only for the symbols' pictures of the work folder, read back at once: the
-// fastest compression (zlib level 1, no row filter) instead of the coder's default (level 7,
-// rows filtered by trial), which was most of the time a document's first drawing took.
-constexpr unsigned kPngQuality = 10;
 
 int BmpBitsPerPixel(int bitsPerPixel) {
   if (bitsPerPixel <= 0) return 24;  // a depth nobody knows: true colour loses nothing
@@ -61,7 +57,6 @@ QByteArray EncodeWithGraphicsMagick(const QImage& picture, PictureSaveFormat for
         break;
       case PictureSaveFormat::kPng:
         image.depth(8);
-        image.quality(kPngQuality);
         image.write(&blob, "PNG");
         break;
     }

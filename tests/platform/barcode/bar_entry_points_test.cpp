@@ -1,13 +1,11 @@
 // What the drawing entry points promise beyond the symbol itself: whole dots, the results and
-// files, turns, the human-readable line and its options.
+// pictures, turns, the human-readable line and its options.
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QSet>
-#include <QTemporaryDir>
 #include <functional>
 #include <limits>
 
@@ -29,16 +27,13 @@ const QString kArial = u"Arial"_s;
 
 class BarEntryPoints : public ::testing::Test {
  protected:
-  // The picture an entry point's META form writes, read back.
-  QImage picture(const std::function<int(int dpi, const QString& path)>& draw, int* result = nullptr) {
-    const QString path = folder_.filePath(u"bars.wmf"_s);
-    QFile::remove(path);
-    const int r = draw(300, path);
+  // The picture an entry point's META form makes.
+  static QImage picture(const std::function<int(int dpi, QImage* made)>& draw, int* result = nullptr) {
+    QImage made;
+    const int r = draw(300, &made);
     if (result != nullptr) *result = r;
-    return QImage(path).convertToFormat(QImage::Format_RGB32);
+    return made.convertToFormat(QImage::Format_RGB32);
   }
-
-  QTemporaryDir folder_;
 };
 
 bool IsDark(QRgb pixel) { return qGray(pixel) < 128; }
@@ -69,20 +64,20 @@ int DarkInColumn(const QImage& image, int x) {
 
 TEST_F(BarEntryPoints, ElementsAreWholeDotsAsGiven) {
   // Industrial 2 of 5 "12", narrow 3, wide 8, gap 5.
-  const QImage industrial = picture([](int dpi, const QString& path) {
+  const QImage industrial = picture([](int dpi, QImage* path) {
     return Ind2of5META(dpi, path, u"12"_s, 3, 8, 5, 40, 0, 0, kArial, 0, 0, kBlack, kWhite, kWhite, kBlack);
   });
   EXPECT_EQ(industrial.height(), 40);
   EXPECT_EQ(RowRuns(industrial, 20), (std::vector<int>{8, 3, 8, 3, 3, 5, 8, 3, 3, 3, 3, 3, 3, 3, 8, 5,
                                                         3, 3, 8, 3, 3, 3, 3, 3, 8, 5, 8, 3, 3, 3, 8}));
   // Code 39 "A", narrow 2, wide 5, gap 0: the gap is one narrow width.
-  const QImage code39 = picture([](int dpi, const QString& path) {
+  const QImage code39 = picture([](int dpi, QImage* path) {
     return Code39META(dpi, path, u"A"_s, 2, 5, 0, 30, 0, 0, 0, 0, 0, kArial, 0, 0, kBlack, kWhite, kWhite, kBlack);
   });
   EXPECT_EQ(RowRuns(code39, 15), (std::vector<int>{2, 5, 2, 2, 5, 2, 5, 2, 2, 2, 5, 2, 2, 2, 2, 5, 2, 2, 5, 2,
                                                     2, 5, 2, 2, 5, 2, 5, 2, 2}));
   // Code 128 modules of 3 dots: start B 211214 ...
-  const QImage code128 = picture([](int dpi, const QString& path) {
+  const QImage code128 = picture([](int dpi, QImage* path) {
     return Code128META(dpi, path, 1, u"A"_s, 3, 30, 1, 0, 0, 0, kArial, 0, 0, kBlack, kWhite, kWhite, kBlack);
   });
   const std::vector<int> runs = RowRuns(code128, 15);
@@ -92,17 +87,18 @@ TEST_F(BarEntryPoints, ElementsAreWholeDotsAsGiven) {
 
 TEST_F(BarEntryPoints, ResultsAndFiles) {
   const auto code39 = [](QString data, int n, int h) {
-    return [=](int dpi, const QString& path) {
+    return [=](int dpi, QImage* path) {
       return Code39META(dpi, path, data, n, 2 * n, 0, h, 0, 0, 0, 0, 0, kArial, 0, 0, kBlack, kWhite, kWhite, kBlack);
     };
   };
   int result = 1;
   EXPECT_FALSE(picture(code39(u"AB"_s, 2, 20), &result).isNull());
   EXPECT_EQ(result, kBarDrawn);
-  // What cannot be drawn writes nothing and leaves an older picture as it was.
-  const QString path = folder_.filePath(u"old.wmf"_s);
+  // What cannot be drawn makes nothing and leaves an older picture as it was.
+  QImage kept;
+  QImage* path = &kept;
   ASSERT_EQ(code39(u"AB"_s, 2, 20)(300, path), kBarDrawn);
-  const QImage before(path);
+  const QImage before = kept;
   EXPECT_EQ(code39(u"ab"_s, 2, 20)(300, path), kBarNotEncodable);
   EXPECT_EQ(code39(u"AB"_s, 0, 20)(300, path), kBarBadSize);
   EXPECT_EQ(code39(u"AB"_s, 2, 0)(300, path), kBarBadSize);
@@ -110,8 +106,7 @@ TEST_F(BarEntryPoints, ResultsAndFiles) {
   // symbol's width overflowed).
   EXPECT_EQ(code39(u"AB"_s, 1 << 20, 20)(300, path), kBarBadSize);
   EXPECT_EQ(code39(u"AB"_s, 2, std::numeric_limits<int>::max())(300, path), kBarBadSize);
-  EXPECT_EQ(QImage(path), before);
-  EXPECT_EQ(code39(u"AB"_s, 2, 20)(300, folder_.filePath(u"missing/x.wmf"_s)), kBarNotWritten);
+  EXPECT_EQ(kept, before);
   // Kinds and start sets outside the lists.
   EXPECT_EQ(JanMETA(300, path, 7, 0, 20, 2, u"1234567"_s, 7, {}, 0, 0, 1, 0, 0, 1, kArial, 0, 0, kBlack, kWhite,
                     kWhite, kBlack),
@@ -125,7 +120,7 @@ TEST_F(BarEntryPoints, ResultsAndFiles) {
 
 TEST_F(BarEntryPoints, TurnsClockwiseAroundTheSymbol) {
   const auto itf = [](int rotation) {
-    return [=](int dpi, const QString& path) {
+    return [=](int dpi, QImage* path) {
       return ItfMETA(dpi, path, -1, -1, u"1234"_s, 2, 5, 40, 1, 0, rotation, 0, 0, kArial, 0, 0, kBlack, kWhite,
                      kWhite, kBlack);
     };
@@ -153,7 +148,7 @@ TEST_F(BarEntryPoints, TurnsClockwiseAroundTheSymbol) {
 
 TEST_F(BarEntryPoints, HumanReadableLinePlacesAndDots) {
   const auto code39 = [](int mode, QColor text) {
-    return [=](int dpi, const QString& path) {
+    return [=](int dpi, QImage* path) {
       return Code39META(dpi, path, u"AB12"_s, 3, 8, 0, 60, 1, 0, mode, 1, 1, kArial, 0, -30, kBlack, kWhite, kWhite,
                         text);
     };
@@ -168,7 +163,7 @@ TEST_F(BarEntryPoints, HumanReadableLinePlacesAndDots) {
   EXPECT_EQ(RowRuns(below, 0), bars);                      // bars on top, line below
   EXPECT_EQ(RowRuns(above, above.height() - 1), bars);     // line on top, bars below
   // Text is drawn without antialiasing: only the colours given, nothing in between.
-  const QImage coloured = picture([](int dpi, const QString& path) {
+  const QImage coloured = picture([](int dpi, QImage* path) {
     return Code39META(dpi, path, u"AB12"_s, 3, 8, 0, 60, 1, 0, 1, 1, 1, kArial, 0, -30, Qt::red, Qt::yellow,
                       Qt::green, Qt::blue);
   });
@@ -182,7 +177,7 @@ TEST_F(BarEntryPoints, HumanReadableLinePlacesAndDots) {
 TEST_F(BarEntryPoints, FontWidthStretchesTheLine) {
   // Code 93 narrow 1: the text is wider than the bars, so it sets the picture's width.
   const auto code93 = [](int fw) {
-    return [=](int dpi, const QString& path) {
+    return [=](int dpi, QImage* path) {
       return Code93META(dpi, path, u"AAAA"_s, 1, 20, 0, 1, kArial, fw, -40, kBlack, kWhite, kWhite, kBlack);
     };
   };
@@ -195,7 +190,7 @@ TEST_F(BarEntryPoints, FontWidthStretchesTheLine) {
 
 TEST_F(BarEntryPoints, Code128ExHumServesTheNextSymbolOnly) {
   const auto code128 = [](int mode) {
-    return [=](int dpi, const QString& path) {
+    return [=](int dpi, QImage* path) {
       return Code128META(dpi, path, 2, u"@<FNC1>0104912345678904"_s, 2, 40, 1, 0, mode, 0, kArial, 0, -30, kBlack,
                          kWhite, kWhite, kBlack);
     };
@@ -213,7 +208,7 @@ TEST_F(BarEntryPoints, Code128ExHumServesTheNextSymbolOnly) {
 
 TEST_F(BarEntryPoints, JanGuardsCheckDigitAndShortAddOn) {
   const auto jan = [](int kind, int addOnDigits, QString data, QString addOn, int janBarH, int k) {
-    return [=](int dpi, const QString& path) {
+    return [=](int dpi, QImage* path) {
       return JanMETA(dpi, path, kind, addOnDigits, 60, 2, data, int(data.size()), addOn, int(addOn.size()), janBarH,
                      1, 0, 1, k, kArial, 0, -24, kBlack, kWhite, kWhite, kBlack);
     };

@@ -1,9 +1,9 @@
 #pragma once
-// Calls one of the drawing entry points either on a painter (GDI form) or into a picture file
-// (META form) with the same arguments, so that a test case is written once for both.
+// Calls one of the drawing entry points either on a painter (GDI form) or into a picture (META
+// form) with the same arguments, so that a test case is written once for both.
 
+#include <QImage>
 #include <QPainter>
-#include <QString>
 #include <cmath>
 
 namespace qlt::test {
@@ -13,13 +13,13 @@ struct BarTarget {
   int x = 0;
   int y = 0;
   int dpi = 0;  // the META form otherwise
-  QString path;
+  QImage* picture = nullptr;
 };
 
 template <typename Gdi, typename Meta, typename... Args>
 int CallEntryPoint(const BarTarget& target, Gdi gdi, Meta meta, Args&&... args) {
   if (target.painter != nullptr) return gdi(*target.painter, target.x, target.y, args...);
-  return meta(target.dpi, target.path, args...);
+  return meta(target.dpi, target.picture, args...);
 }
 
 // Sizes as a label printer of the given resolution gets them from a part: a narrow bar of about

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QTemporaryDir>
 #include <cctype>
 #include <functional>
 
@@ -127,15 +126,12 @@ class SymbolDecoding : public ::testing::TestWithParam<DecodeCase> {};
 
 TEST_P(SymbolDecoding, ReadsBackAtEveryResolutionAndTurn) {
   const DecodeCase& c = GetParam();
-  QTemporaryDir folder;
-  ASSERT_TRUE(folder.isValid());
   for (const int dpi : {203, 300, 600}) {
     for (const int rotation : {0, 90, 180, 270}) {
       SCOPED_TRACE(testing::Message() << dpi << " dpi, turned " << rotation);
       const PrintValues values = PrintValuesAt(dpi);
-      const QString path = folder.filePath(u"symbol.wmf"_s);
-      ASSERT_EQ(c.draw(BarTarget{nullptr, 0, 0, dpi, path}, values, rotation), 0);
-      const QImage picture(path);
+      QImage picture;
+      ASSERT_EQ(c.draw(BarTarget{nullptr, 0, 0, dpi, &picture}, values, rotation), 0);
       ASSERT_FALSE(picture.isNull());
       EXPECT_EQ(picture.dotsPerMeterX(), qRound(dpi / 0.0254));
 
@@ -145,7 +141,7 @@ TEST_P(SymbolDecoding, ReadsBackAtEveryResolutionAndTurn) {
       page.fill(Qt::white);
       {
         QPainter painter(&page);
-        ASSERT_EQ(c.draw(BarTarget{&painter, quiet, quiet, 0, {}}, values, rotation), 0);
+        ASSERT_EQ(c.draw(BarTarget{&painter, quiet, quiet, 0, nullptr}, values, rotation), 0);
       }
       ASSERT_EQ(page.copy(QRect(QPoint(quiet, quiet), picture.size())),
                 picture.convertToFormat(QImage::Format_RGB32));

@@ -104,19 +104,5 @@ TEST(PictureSave, AFailedSaveKeepsTheOldFile) {
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.bmp")});
 }
 
-TEST(PictureSave, AWorkPictureReplacesTheOldFileOrLeavesNone) {
-  QTemporaryDir folder;
-  const QString path = folder.filePath(QStringLiteral("7.png"));
-  ASSERT_TRUE(test::WriteFile(path, QByteArray(100000, 'x')));  // longer than the new picture
-  const QImage picture = ColourPicture();
-  ASSERT_TRUE(SaveWorkPicture(picture, path, PictureSaveFormat::kPng));
-  EXPECT_EQ(LoadPicture(path), picture);
-
-  EXPECT_FALSE(SaveWorkPicture(QImage(), path, PictureSaveFormat::kPng));
-  EXPECT_FALSE(QFile::exists(path)) << "no older picture is taken for the one that failed";
-  EXPECT_FALSE(SaveWorkPicture(picture, folder.filePath(QStringLiteral("no/such/folder/7.png")),
-                               PictureSaveFormat::kPng));
-}
-
 }  // namespace
 }  // namespace qlt

@@ -1,11 +1,9 @@
-// GS1 DataBar through the entry point MakeRSS: all seven kinds and composite
-// symbols, the "#" FNC1 notation, the picture's geometry, resolution and colour, and failures.
+// GS1 DataBar through the entry point MakeRSSPicture: all seven kinds and composite symbols,
+// the "#" FNC1 notation, the picture's geometry and colour, and failures.
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 
 #include "platform/symbols2d/databar_encoder.h"
 #include "platform/symbols2d/make_rss.h"
@@ -26,20 +24,9 @@ int16_t BarHeight(int16_t kind) {
   return static_cast<int16_t>(kModules[kind] * kWidth);
 }
 
-struct Made {
-  int16_t result = -1;
-  QImage picture;
-};
-
-Made Make(const QTemporaryDir& folder, int16_t kind, const QByteArray& data, int16_t segments = 0,
-          int16_t barHeight = 0, int32_t colour = 0) {
-  const QString file = folder.filePath(QStringLiteral("rss.bmp"));
-  QFile::remove(file);
-  Made made;
-  made.result = MakeRSS(300, kind, barHeight > 0 ? barHeight : BarHeight(kind), kComposite, kSeparator,
-                        kWidth, segments, colour, data, file);
-  made.picture.load(file);
-  return made;
+QImage Make(int16_t kind, const QByteArray& data, int16_t segments = 0, int16_t barHeight = 0, int32_t colour = 0) {
+  return MakeRSSPicture(kind, barHeight > 0 ? barHeight : BarHeight(kind), kComposite, kSeparator, kWidth, segments,
+                        colour, data);
 }
 
 struct Case {
@@ -62,13 +49,11 @@ TEST(MakeRss, AllSevenKindsReadBack) {
       {6, "#0104912345678904" "10LOT42#" "2112345", 0, "DataBarExp", "010491234567890410LOT42\x1D" "2112345"},
       {6, "0104912345678904" "3103000500" "10LOT-7", 4, "DataBarExpStk", "01049123456789043103000500" "10LOT-7"},
   };
-  QTemporaryDir folder;
   std::vector<QImage> pictures;
   for (const Case& c : cases) {
-    const Made made = Make(folder, c.kind, c.data, c.segments);
-    ASSERT_EQ(made.result, 0) << c.data.toStdString();
-    ASSERT_FALSE(made.picture.isNull());
-    pictures.push_back(test::WithMargin(made.picture, 30));
+    const QImage made = Make(c.kind, c.data, c.segments);
+    ASSERT_FALSE(made.isNull()) << c.data.toStdString();
+    pictures.push_back(test::WithMargin(made, 30));
   }
   const auto read = test::ReadWithZxingWasm(pictures);
   for (size_t i = 0; i < std::size(cases); ++i) {
@@ -93,16 +78,15 @@ TEST(MakeRss, CompositeComponentSitsAboveItsLinearSymbol) {
       {5, "0950110153000|10LOT42", 0, "DataBarLtd", "0109501101530003"},
       {6, "0104912345678904|10LOT42", 0, "DataBarExp", "0104912345678904"},
   };
-  QTemporaryDir folder;
   std::vector<QImage> pictures;
   for (const Case& c : cases) {
     const DataBarSymbol symbol = EncodeDataBar(c.kind, c.data, c.segments);
     ASSERT_FALSE(symbol.matrix.isEmpty()) << c.data.toStdString();
     EXPECT_EQ(symbol.rows.front(), DataBarRow::Composite);
     EXPECT_EQ(symbol.rows.back(), DataBarRow::Linear);
-    const Made made = Make(folder, c.kind, c.data, c.segments);
-    ASSERT_EQ(made.result, 0);
-    pictures.push_back(test::WithMargin(made.picture, 30));
+    const QImage made = Make(c.kind, c.data, c.segments);
+    ASSERT_FALSE(made.isNull());
+    pictures.push_back(test::WithMargin(made, 30));
   }
   // No reader here reads the two-dimensional component; the linear symbol under it must read.
   const auto read = test::ReadWithZxingWasm(pictures, {.pure = false, .formats = QStringLiteral("AllLinear")});
@@ -113,45 +97,35 @@ TEST(MakeRss, CompositeComponentSitsAboveItsLinearSymbol) {
   }
 }
 
-TEST(MakeRss, PictureHasTheAskedDotsResolutionAndColour) {
-  QTemporaryDir folder;
+TEST(MakeRss, PictureHasTheAskedDotsAndColour) {
   const DataBarSymbol omni = EncodeDataBar(1, "1234567890123", 0);
-  const Made made = Make(folder, 1, "1234567890123", 0, 0, 0x0000FF);  // red
-  ASSERT_EQ(made.result, 0);
-  EXPECT_EQ(made.picture.width(), omni.matrix.columns() * kWidth);
-  EXPECT_EQ(made.picture.height(), BarHeight(1));
-  EXPECT_EQ(made.picture.dotsPerMeterX(), 11811);  // 300 dots per inch
+  const QImage made = Make(1, "1234567890123", 0, 0, 0x0000FF);  // red
+  ASSERT_FALSE(made.isNull());
+  EXPECT_EQ(made.width(), omni.matrix.columns() * kWidth);
+  EXPECT_EQ(made.height(), BarHeight(1));
   bool sawRed = false;
-  for (int x = 0; x < made.picture.width(); ++x) {
-    const QColor c = made.picture.pixelColor(x, 0);
+  for (int x = 0; x < made.width(); ++x) {
+    const QColor c = made.pixelColor(x, 0);
     EXPECT_TRUE(c == Qt::red || c == Qt::white);
     sawRed = sawRed || c == Qt::red;
   }
   EXPECT_TRUE(sawRed);
 
   // Stacked: 13 modules high, the separator one module, the rows sharing the rest 5 to 7.
-  const Made stacked = Make(folder, 3, "1234567890123");
-  ASSERT_EQ(stacked.result, 0);
-  EXPECT_EQ(stacked.picture.height(), 13 * kWidth);
-  EXPECT_EQ(stacked.picture.copy(0, 0, stacked.picture.width(), 1),
-            stacked.picture.copy(0, 5 * kWidth - 1, stacked.picture.width(), 1));
-  EXPECT_NE(stacked.picture.copy(0, 0, stacked.picture.width(), 1),
-            stacked.picture.copy(0, 5 * kWidth, stacked.picture.width(), 1));
+  const QImage stacked = Make(3, "1234567890123");
+  ASSERT_FALSE(stacked.isNull());
+  EXPECT_EQ(stacked.height(), 13 * kWidth);
+  EXPECT_EQ(stacked.copy(0, 0, stacked.width(), 1), stacked.copy(0, 5 * kWidth - 1, stacked.width(), 1));
+  EXPECT_NE(stacked.copy(0, 0, stacked.width(), 1), stacked.copy(0, 5 * kWidth, stacked.width(), 1));
 
   // Composite: its rows and separator come on top of the bar height.
   const DataBarSymbol composite = EncodeDataBar(1, "1234567890123|10LOT42", 0);
   const auto compositeRows = std::count(composite.rows.begin(), composite.rows.end(), DataBarRow::Composite);
-  const Made withComposite = Make(folder, 1, "1234567890123|10LOT42");
-  EXPECT_EQ(withComposite.picture.height(), BarHeight(1) + compositeRows * kComposite + kSeparator);
+  const QImage withComposite = Make(1, "1234567890123|10LOT42");
+  EXPECT_EQ(withComposite.height(), BarHeight(1) + compositeRows * kComposite + kSeparator);
 }
 
-TEST(MakeRss, DataItCannotEncodeFailsAndLeavesTheFileAlone) {
-  QTemporaryDir folder;
-  const QString file = folder.filePath(QStringLiteral("kept.bmp"));
-  QFile old(file);
-  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-  old.write("old picture");
-  old.close();
+TEST(MakeRss, DataItCannotEncodeMakesNoPicture) {
   const struct {
     int16_t kind;
     QByteArray data;
@@ -165,16 +139,12 @@ TEST(MakeRss, DataItCannotEncodeFailsAndLeavesTheFileAlone) {
       {1, "1234567890123|"},        // an empty composite component
   };
   for (const auto& r : refused) {
-    EXPECT_EQ(MakeRSS(300, r.kind, 99, kComposite, kSeparator, kWidth, 0, 0, r.data, file), -1)
+    EXPECT_TRUE(MakeRSSPicture(r.kind, 99, kComposite, kSeparator, kWidth, 0, 0, r.data).isNull())
         << r.kind << " " << r.data.toStdString();
   }
-  EXPECT_EQ(MakeRSS(300, 1, 0, kComposite, kSeparator, kWidth, 0, 0, "1234567890123", file), -1);
-  EXPECT_EQ(MakeRSS(300, 1, 99, kComposite, kSeparator, 0, 0, 0, "1234567890123", file), -1);
-  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
-  EXPECT_EQ(old.readAll(), QByteArray("old picture"));
-  EXPECT_EQ(MakeRSS(300, 1, 99, kComposite, kSeparator, kWidth, 0, 0, "1234567890123",
-                    folder.filePath(QStringLiteral("missing/folder.bmp"))),
-            -1);
+  // No bar height, no module width.
+  EXPECT_TRUE(MakeRSSPicture(1, 0, kComposite, kSeparator, kWidth, 0, 0, "1234567890123").isNull());
+  EXPECT_TRUE(MakeRSSPicture(1, 99, kComposite, kSeparator, 0, 0, 0, "1234567890123").isNull());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// DataMatrix symbols on libzint: the size query (columns, then rows), the module bytes, the
+// DataMatrix symbols on libzint: the size query (columns, then rows), the module matrix, the
 // fixed sizes and GS1 data, read back by ZXing-C++ and a current ZXing-C++.
 
 #include <gtest/gtest.h>
@@ -13,17 +13,14 @@
 namespace qlt {
 namespace {
 
-// The module bytes of a request, as a matrix; empty when the request fails.
+// The symbol of a request, of the size the size query answers; empty when the request fails.
 ModuleMatrix Modules(const QByteArray& data, int32_t rows, int32_t columns) {
+  const std::optional<ModuleMatrix> symbol = DataMatrixSymbol(data, rows, columns);
+  if (!symbol) return {};
   const MatrixSize size = GetMatrixSize(data, rows, columns);
-  std::vector<char> buffer(static_cast<size_t>(size.columns) * static_cast<size_t>(size.rows), 'x');
-  if (buffer.empty() || GetMatrixImage(data, rows, columns, buffer) != 0) {
-    return {};
-  }
-  for (const char b : buffer) {
-    EXPECT_TRUE(b == '1' || b == '0');
-  }
-  return test::MatrixFromBytes(buffer, size.rows, size.columns);
+  EXPECT_EQ(symbol->columns(), size.columns);
+  EXPECT_EQ(symbol->rows(), size.rows);
+  return *symbol;
 }
 
 TEST(DataMatrixLibrary, AutomaticSizeIsTheSmallestSquareAndReadsBack) {
@@ -67,13 +64,9 @@ TEST(DataMatrixLibrary, DataThatDoesNotFitOrSizesThatDoNotExistGiveZero) {
     EXPECT_EQ(size.columns * size.rows, 0) << rows << " x " << columns;
   }
   EXPECT_EQ(GetMatrixSize({}, 0, 0).columns, 0);
-  // A buffer of another size than the symbol's is left alone.
-  std::vector<char> small(10, 'x');
-  EXPECT_EQ(GetMatrixImage("QUILLET", 0, 0, small), -1);
-  EXPECT_EQ(small, std::vector<char>(10, 'x'));
-  std::vector<char> overflow(8 * 18, 'x');
-  EXPECT_EQ(GetMatrixImage(QByteArray(40, 'A'), 8, 18, overflow), -1);
-  EXPECT_EQ(overflow, std::vector<char>(8 * 18, 'x'));
+  EXPECT_FALSE(DataMatrixSymbol(QByteArray(40, 'A'), 8, 18).has_value());
+  EXPECT_FALSE(DataMatrixSymbol(QByteArray(40, 'A'), 9, 9).has_value());
+  EXPECT_FALSE(DataMatrixSymbol({}, 0, 0).has_value());
 }
 
 TEST(DataMatrixLibrary, LeadingTildeOneMakesGs1DataAndOtherBytesStayAsTheyAre) {

@@ -1,6 +1,6 @@
-// PDF417 symbols on libzint: the size query (codewords per row, then rows), the module bytes
-// without the first bar of each codeword, fixed columns and rows, levels, truncated symbols. The
-// rows are rebuilt with the start and stop patterns the drawing adds, and read back.
+// PDF417 symbols on libzint: the size query (codewords per row, then rows), the module matrix
+// with every row's start and stop patterns, fixed columns and rows, levels, truncated symbols,
+// read back.
 
 #include <gtest/gtest.h>
 
@@ -22,36 +22,29 @@ struct Request {
   int16_t level = 2;
 };
 
-// The symbol as the drawing lays it out: start pattern, each codeword with its leading bar, then
-// the stop pattern and a light module, or a single bar and a light module when truncated. Every
-// row three modules high.
+// The symbol of the request, each row three modules high; empty when the request fails. Its rows
+// run from the start pattern through the codewords of the size query, each led by a bar, to the
+// stop pattern, or to a single bar when truncated.
 ModuleMatrix Symbol(const Request& q) {
+  const std::optional<ModuleMatrix> symbol = Pdf417Symbol(q.data, q.columns, q.rows, q.truncated, q.level);
+  if (!symbol) return {};
   const PdfSize size = GetPdfSize(q.data, q.columns, q.rows, q.truncated, q.level);
-  std::vector<char> buffer(static_cast<size_t>(size.columns) * static_cast<size_t>(size.rows) * 16, 'x');
-  if (buffer.empty() || GetPdfImage(q.data, q.columns, q.rows, q.truncated, q.level, buffer) != 0) {
-    return {};
-  }
-  const QByteArray start = "1" "1111111010101000";
-  const QByteArray end = q.truncated != 0 ? QByteArray("10") : QByteArray("1" "1111110100010100" "1" "0");
-  const int width = static_cast<int>(start.size() + 17 * size.columns + end.size());
-  EXPECT_EQ(width, q.truncated != 0 ? 17 * size.columns + 19 : 17 * size.columns + 36);
-  ModuleMatrix symbol(size.rows * 3, width);
-  size_t next = 0;
-  for (int r = 0; r < size.rows; ++r) {
-    QByteArray row = start;
-    for (int j = 0; j < size.columns; ++j) {
-      row += '1';
-      row += QByteArray(&buffer[next], 16);
-      next += 16;
+  EXPECT_EQ(symbol->rows(), size.rows);
+  const QByteArray start = "11111111010101000";
+  const QByteArray stop = q.truncated != 0 ? QByteArray("1") : QByteArray("111111101000101001");
+  EXPECT_EQ(symbol->columns(), start.size() + 17 * size.columns + stop.size());
+  ModuleMatrix tall(symbol->rows() * 3, symbol->columns());
+  for (int r = 0; r < symbol->rows(); ++r) {
+    QByteArray row;
+    for (int k = 0; k < symbol->columns(); ++k) {
+      row += symbol->isDark(r, k) ? '1' : '0';
+      for (int h = 0; h < 3; ++h) tall.setDark(r * 3 + h, k, symbol->isDark(r, k));
     }
-    row += end;
-    for (int k = 0; k < width; ++k) {
-      for (int h = 0; h < 3; ++h) {
-        symbol.setDark(r * 3 + h, k, row.at(k) == '1');
-      }
-    }
+    EXPECT_TRUE(row.startsWith(start)) << r;
+    EXPECT_TRUE(row.endsWith(stop)) << r;
+    for (int j = 0; j < size.columns; ++j) EXPECT_EQ(row.at(start.size() + 17 * j), '1') << r << " " << j;
   }
-  return symbol;
+  return tall;
 }
 
 TEST(Pdf417Library, LevelsAndFixedShapesReadBack) {
@@ -114,10 +107,8 @@ TEST(Pdf417Library, RequestsTheEncoderWouldChangeGiveZero) {
   for (const Request& q : refused) {
     const PdfSize size = GetPdfSize(q.data, q.columns, q.rows, q.truncated, q.level);
     EXPECT_EQ(size.columns * size.rows, 0) << q.columns << " " << q.rows << " " << q.level;
+    EXPECT_FALSE(Pdf417Symbol(q.data, q.columns, q.rows, q.truncated, q.level).has_value());
   }
-  std::vector<char> buffer(16, 'x');
-  EXPECT_EQ(GetPdfImage("A", 0, 0, 0, 2, buffer), -1);
-  EXPECT_EQ(buffer, std::vector<char>(16, 'x'));
 }
 
 }  // namespace

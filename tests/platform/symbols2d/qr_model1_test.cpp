@@ -160,6 +160,21 @@ TEST(QrModel1, PatternsAndCodewordBlocksCoverEveryModuleOnce) {
   }
 }
 
+// Whether `characters` characters of one mode (digits, capitals, lowercase bytes or kanji) make
+// a symbol of that version and level.
+bool Fits(QrMode mode, int characters, int version, int level) {
+  QByteArray data;
+  switch (mode) {
+    case QrMode::Numeric: data = QByteArray(characters, '7'); break;
+    case QrMode::Alphanumeric: data = QByteArray(characters, 'Q'); break;
+    case QrMode::Byte: data = QByteArray(characters, 'q'); break;
+    case QrMode::Kanji:
+      for (int i = 0; i < characters; ++i) data += "\x8a\xbf";  // 漢 in the Japanese code page
+      break;
+  }
+  return !EncodeQrModel1(data, mode == QrMode::Kanji, level, version).isEmpty();
+}
+
 TEST(QrModel1, CapacitiesEqualTheQrCapacityTable) {
   InitQrCapTable();
   constexpr int16_t kModel1Kind = 0;
@@ -168,25 +183,19 @@ TEST(QrModel1, CapacitiesEqualTheQrCapacityTable) {
       for (const QrMode mode : {QrMode::Numeric, QrMode::Alphanumeric, QrMode::Kanji, QrMode::Byte}) {
         SCOPED_TRACE(testing::Message() << "version " << version << " level " << level << " mode "
                                         << static_cast<int>(mode));
-        EXPECT_EQ(QrModel1Capacity(version, level, mode),
-                  QrCapacity(kModel1Kind, static_cast<int16_t>(mode), static_cast<int16_t>(level),
-                             static_cast<int16_t>(version - 1)));
+        // The table the data checks use holds exactly what the encoder fits: that many characters
+        // encode in this version, one more does not.
+        const int capacity = QrCapacity(kModel1Kind, static_cast<int16_t>(mode), static_cast<int16_t>(level),
+                                        static_cast<int16_t>(version - 1));
+        ASSERT_GT(capacity, 0);
+        EXPECT_TRUE(Fits(mode, capacity, version, level));
+        EXPECT_FALSE(Fits(mode, capacity + 1, version, level));
       }
     }
   }
 }
 
-TEST(QrModel1, HoldsItsCapacityAndRefusesOneCharacterMore) {
-  for (const int version : {1, 9, 10, 14}) {
-    for (int level = 0; level < 4; ++level) {
-      const int digits = QrModel1Capacity(version, level, QrMode::Numeric);
-      const int bytes = QrModel1Capacity(version, level, QrMode::Byte);
-      EXPECT_FALSE(EncodeQrModel1(QByteArray(digits, '7'), false, level, version).isEmpty());
-      EXPECT_TRUE(EncodeQrModel1(QByteArray(digits + 1, '7'), false, level, version).isEmpty());
-      EXPECT_FALSE(EncodeQrModel1(QByteArray(bytes, 'a'), false, level, version).isEmpty());
-      EXPECT_TRUE(EncodeQrModel1(QByteArray(bytes + 1, 'a'), false, level, version).isEmpty());
-    }
-  }
+TEST(QrModel1, AutomaticSizingTakesTheSmallestVersion) {
   // Automatic sizing takes the smallest version that holds the data.
   EXPECT_EQ(EncodeQrModel1(QByteArray(40, '1'), false, 0, 0).rows(), 21);
   EXPECT_EQ(EncodeQrModel1(QByteArray(41, '1'), false, 0, 0).rows(), 25);
@@ -197,6 +206,7 @@ TEST(QrModel1, HoldsItsCapacityAndRefusesOneCharacterMore) {
 }
 
 TEST(QrModel1, CurrentZxingReadsEveryVersionAndLevel) {
+  InitQrCapTable();
   struct Case {
     QByteArray data;
     bool byteData;
@@ -208,7 +218,8 @@ TEST(QrModel1, CurrentZxingReadsEveryVersionAndLevel) {
     for (int level = 0; level < 4; ++level) {
       // Every version full of digits, so that every codeword carries data.
       QByteArray digits;
-      const int capacity = QrModel1Capacity(version, level, QrMode::Numeric);
+      const int capacity = QrCapacity(0, static_cast<int16_t>(QrMode::Numeric), static_cast<int16_t>(level),
+                                      static_cast<int16_t>(version - 1));
       for (int i = 0; i < capacity; ++i) {
         digits += static_cast<char>('0' + (i * 7 + version) % 10);
       }

@@ -1,12 +1,11 @@
 #pragma once
-// Small helpers of the 2D symbol tests: matrices drawn for the readers, matrices rebuilt from
-// module-byte buffers, texts printed in failure messages.
+// Small helpers of the 2D symbol tests: matrices drawn for the readers, texts printed in
+// failure messages.
 
 #include <QImage>
 #include <QPainter>
 #include <QString>
 #include <ostream>
-#include <span>
 
 #include "platform/symbols2d/matrix_picture.h"
 #include "platform/symbols2d/module_matrix.h"
@@ -24,17 +23,6 @@ inline QImage WithMargin(const QImage& picture, int margin) {
   framed.fill(Qt::white);
   QPainter(&framed).drawImage(margin, margin, picture);
   return framed;
-}
-
-// Rows of columns module bytes: "1" dark, anything else light.
-inline ModuleMatrix MatrixFromBytes(std::span<const char> bytes, int rows, int columns) {
-  ModuleMatrix matrix(rows, columns);
-  for (int r = 0; r < rows; ++r) {
-    for (int c = 0; c < columns; ++c) {
-      matrix.setDark(r, c, bytes[static_cast<size_t>(r * columns + c)] == '1');
-    }
-  }
-  return matrix;
 }
 
 }  // namespace qlt::test

@@ -1,0 +1,70 @@
+#include "render/module_symbol_parts.h"
+
+#include <cstdint>
+
+#include "render/two_d_symbol_data.h"
+#include "symbology/datamatrix_drawing.h"
+#include "symbology/pdf417_drawing.h"
+
+namespace qlt {
+
+namespace {
+
+constexpr int16_t kLastDataMatrixKind = 4;
+constexpr int16_t kLastPdf417Kind = 6;
+
+bool IsDataMatrix(const PartsRec& part) { return part.iBar2DKind == 3 || part.iBar2DKind == kLastDataMatrixKind; }
+
+// The symbol on a picture box at the screen's resolution, its module sizes `magnification`
+// times the part's; nothing when it cannot be drawn.
+std::optional<QImage> DrawnPicture(const PartsRec& part, const ModuleMatrix& symbol,
+                                   const PictureResolution& resolution, int magnification) {
+  PictureSurface surface{resolution.screenTwipsPerPixelX, resolution.screenTwipsPerPixelY, {}};
+  bool drawn = false;
+  if (IsDataMatrix(part)) {
+    const int moduleSize = magnification * part.iCellSize;
+    drawn = moduleSize <= INT16_MAX && DrawDataMatrixPicture(surface, resolution.printer, symbol,
+                                                             static_cast<int16_t>(moduleSize), part.lBar2DColor,
+                                                             part.iRotation, part.bQuietZone);
+  } else {
+    const int moduleWidth = magnification * part.iPdfWidth;
+    const int rowHeight = magnification * part.iPdfHeight;
+    drawn = moduleWidth <= INT16_MAX && rowHeight <= INT16_MAX &&
+            DrawPdf417Picture(surface, resolution.printer, symbol, static_cast<int16_t>(moduleWidth),
+                              static_cast<int16_t>(rowHeight), part.lBar2DColor, part.iRotation, part.bQuietZone);
+  }
+  if (!drawn) return std::nullopt;
+  return surface.image;
+}
+
+}  // namespace
+
+std::optional<ModuleMatrix> ModuleSymbolOf(const PartsRec& part, const QString& data) {
+  if (IsDataMatrix(part)) return DataMatrixModules(part, data);
+  if (part.iBar2DKind > kLastDataMatrixKind && part.iBar2DKind <= kLastPdf417Kind) return Pdf417Modules(part, data);
+  return std::nullopt;
+}
+
+std::optional<TwoDPictures> MakeModuleSymbolPictures(const PartsRec& part, const QString& data,
+                                                     const PictureResolution& resolution) {
+  const std::optional<ModuleMatrix> symbol = ModuleSymbolOf(part, data);
+  if (!symbol) return std::nullopt;
+  const int16_t magnification = ScreenMagnification(IsDataMatrix(part) ? part.iCellSize : part.iPdfHeight);
+  const std::optional<QImage> screen = DrawnPicture(part, *symbol, resolution, magnification);
+  if (!screen) return std::nullopt;
+  const std::optional<QImage> printer = DrawnPicture(part, *symbol, resolution, 1);
+  if (!printer) return std::nullopt;
+  return TwoDPictures{*printer, *screen};
+}
+
+bool PrintModuleSymbol(const DeviceContext& printer, const PartsRec& part, const ModuleMatrix& symbol, double offsetX,
+                       double offsetY) {
+  const double x = part.dPosi_X + offsetX;
+  const double y = part.dPosi_Y + offsetY;
+  if (IsDataMatrix(part)) {
+    return DrawDataMatrix(printer, symbol, x, y, part.iCellSize, part.lBar2DColor, part.iRotation, part.bQuietZone);
+  }
+  return DrawPdf417(printer, symbol, x, y, part.iPdfWidth, part.iPdfHeight, part.lBar2DColor, part.iRotation);
+}
+
+}  // namespace qlt

@@ -1,0 +1,34 @@
+#pragma once
+// DataMatrix and PDF417 parts (2D kinds 3 to 6): the pictures the canvas and the previews show
+// of their symbol, and the symbol drawn module by module on the printer's page, both from the
+// symbol's module matrix (two_d_symbol_data.h). data is the part's data text for its data mode,
+// in escape notation.
+
+#include <QString>
+#include <optional>
+
+#include "core/parts_rec.h"
+#include "platform/device_context.h"
+#include "platform/symbols2d/module_matrix.h"
+#include "render/two_d_pictures.h"
+
+namespace qlt {
+
+// The symbol of the part's data by its 2D kind: DataMatrixModules or Pdf417Modules; nothing for
+// another kind or data that has no symbol.
+std::optional<ModuleMatrix> ModuleSymbolOf(const PartsRec& part, const QString& data);
+
+// The pictures of the part (two_d_pictures.h), each drawn on a picture box at the screen's
+// resolution: the screen picture with modules magnified (ScreenMagnification of iCellSize, of
+// iPdfHeight for PDF417), then the printer picture at the part's own module sizes. Nothing when
+// the data has no symbol or a picture cannot be drawn.
+std::optional<TwoDPictures> MakeModuleSymbolPictures(const PartsRec& part, const QString& data,
+                                                     const PictureResolution& resolution);
+
+// Draws the symbol for the part on the printer's page with its top-left corner at the part's
+// position plus the offsets (twips; the part at 100 %). False, with nothing drawn, when the
+// printer has no page or the symbol no modules.
+bool PrintModuleSymbol(const DeviceContext& printer, const PartsRec& part, const ModuleMatrix& symbol, double offsetX,
+                       double offsetY);
+
+}  // namespace qlt

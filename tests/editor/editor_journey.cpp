@@ -402,7 +402,8 @@ TEST(EditorJourney, Build) {
     Pick(Find<QComboBox>(bars, QStringLiteral("cmbBarType")), QStringLiteral("JAN-13"));
     TypeInto(bars, QStringLiteral("txtData"), QStringLiteral("123"));
     WhenShown(QStringLiteral("QMessageBox"), [&editor](QWidget& alert) {
-      EXPECT_EQ(qobject_cast<QMessageBox*>(&alert)->text(), QStringLiteral("The print data are not correct."));
+      EXPECT_EQ(qobject_cast<QMessageBox*>(&alert)->text(),
+                QStringLiteral("The print data are not correct.\nthe data takes 12 digits (13 with the check digit); 3 given"));
       editor.shoot("09b_jan_refused");
       Click(qobject_cast<QMessageBox*>(&alert)->button(QMessageBox::Ok));
     });

@@ -9,7 +9,6 @@ namespace qlt {
 namespace {
 
 constexpr int kFnc2Row = kCtrlCodeFnc1Row + 1;
-constexpr int kFnc3Row = kCtrlCodeFnc1Row + 2;
 constexpr int kFnc4Row = kCtrlCodeFnc1Row + 3;
 constexpr int kShiftRow = kCtrlCodeFnc1Row + 4;
 constexpr int kSetCRow = kCtrlCodeSetARow + 2;

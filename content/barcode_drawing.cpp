@@ -12,7 +12,7 @@
 #include "core/bar_types.h"
 #include "core/cp932.h"
 #include "core/vb_number.h"
-#include "platform/barcode/bar_entry_points.h"
+#include "platform/barcode/linear_symbol.h"
 #include "symbology/barcode_data.h"
 
 namespace qlt {
@@ -22,29 +22,6 @@ namespace {
 constexpr int kSsccStartSet = 3;
 constexpr double kPictureMarginTwips = 74;  // what the part's measuring takes off
 constexpr double kTwipsPerInch = 1440;
-
-// Where a symbol goes: a printer's page at a dot position, or a picture in memory.
-class BarTarget {
- public:
-  static BarTarget onPage(QPainter& painter, int x, int y) { return BarTarget(&painter, x, y, 0, nullptr); }
-  static BarTarget toPicture(int dpi, QImage* picture) { return BarTarget(nullptr, 0, 0, dpi, picture); }
-
-  // Calls the GDI form with the page and position, or the META form with the resolution and
-  // picture, in front of the arguments both forms share.
-  template <typename Gdi, typename Meta, typename... Args>
-  int draw(Gdi gdi, Meta meta, const Args&... args) const {
-    return painter_ != nullptr ? gdi(*painter_, x_, y_, args...) : meta(dpi_, BarPicture(picture_), args...);
-  }
-
- private:
-  BarTarget(QPainter* painter, int x, int y, int dpi, QImage* picture)
-      : painter_(painter), x_(x), y_(y), dpi_(dpi), picture_(picture) {}
-  QPainter* painter_;
-  int x_;
-  int y_;
-  int dpi_;
-  QImage* picture_;
-};
 
 // The kind of JAN, EAN and UPC the bar entry point takes: 8 EAN-8, 12 EAN-13, 13 UPC-A, 6 UPC-E.
 int JanKind(const EanUpcForm& form) {
@@ -61,70 +38,103 @@ int CharacterByte(const QString& text) {
   return static_cast<uint8_t>(AnsiCode(text.front().unicode()).value_or(0));
 }
 
-int DrawByType(const PartsRec& part, const BarDrawingValues& v, const BarTarget& target) {
-  // Data the symbol would not carry as written is no symbol, however it reached the part.
-  if (FindPreparedBarDataFault(part, v.data)) return kBarNotEncodable;
-  const QString& font = v.font;
-  const QColor& ink = v.bar;
-  const QColor& white = v.white;
-  const int rotation = part.iRotation;
+// The part's symbol as Encode takes it.
+struct PartSymbol {
+  LinearType type;
+  QString data;
+  LinearStyle style;
+};
+
+// Each symbology reads only the settings it has, so every setting of the part is handed over.
+LinearStyle StyleOf(const PartsRec& part, const BarDrawingValues& v) {
+  LinearStyle style;
+  style.narrow = v.n;
+  style.wide = v.w;
+  style.gap = v.g;
+  style.height = v.h;
+  style.rotation = part.iRotation;
+  style.check = v.c == 1;
+  style.humanMode = v.m;
+  style.showCheck = v.k == 1;
+  style.showStartStop = part.iHumanStartStop == 1;
+  style.bearer = part.iBearer == 1;
+  style.evenBars = part.iJanBarH == 1;
+  style.face = v.font;
+  style.fontWidth = v.fw;
+  style.fontHeight = v.fh;
+  style.colors = {v.bar, v.white, v.white, v.bar};
+  return style;
+}
+
+// Nothing for the types not drawn here and for data the symbol would not carry as written,
+// however it reached the part.
+std::optional<PartSymbol> PartSymbolOf(const PartsRec& part, const BarDrawingValues& v) {
+  if (FindPreparedBarDataFault(part, v.data)) return std::nullopt;
+  PartSymbol symbol{{}, v.data, StyleOf(part, v)};
 
   if (const std::optional<EanUpcForm> jan = EanUpcFormOf(part.iBarType)) {
-    const QString addOn = v.data.right(jan->addOnDigits);
-    const bool numberSystemLeftOut = jan->upcE && v.data.size() - addOn.size() == jan->mainDigits;
-    const QString data = numberSystemLeftOut ? QStringLiteral("0") + v.data : v.data;
-    return target.draw(JanGDI, JanMETA, JanKind(*jan), jan->addOnDigits, v.h, v.n, data, static_cast<int>(data.size()),
-                       addOn, static_cast<int>(addOn.size()), static_cast<int>(part.iJanBarH), v.c, rotation, v.m,
-                       v.k, font, v.fw, v.fh, ink, white, white, ink);
+    const bool numberSystemLeftOut = jan->upcE && v.data.size() - jan->addOnDigits == jan->mainDigits;
+    if (numberSystemLeftOut) symbol.data = QStringLiteral("0") + v.data;
+    symbol.type = {.symbology = LinearSymbology::EanUpc, .variant = JanKind(*jan), .addOnDigits = jan->addOnDigits};
+    return symbol;
   }
 
   switch (part.iBarType) {
     case BarType::kCodabar:
-      return target.draw(Nw7GDI, Nw7META, CharacterByte(part.sStartCode), CharacterByte(part.sStopCode), v.data, v.n,
-                         v.w, v.g, v.h, v.c, rotation, v.m, v.k, static_cast<int>(part.iHumanStartStop), font, v.fw,
-                         v.fh, ink, white, white, ink);
+      symbol.type = {.symbology = LinearSymbology::Codabar,
+                     .start = QChar(CharacterByte(part.sStartCode)),
+                     .stop = QChar(CharacterByte(part.sStopCode))};
+      return symbol;
     case BarType::kItf:
-      return target.draw(ItfGDI, ItfMETA, -1, -1, v.data, v.n, v.w, v.h, static_cast<int>(part.iBearer), v.c,
-                         rotation, v.m, v.k, font, v.fw, v.fh, ink, white, white, ink);
+      symbol.type = {.symbology = LinearSymbology::Itf};
+      return symbol;
     case BarType::kCode39:
-    case BarType::kCode39FullAscii: {
-      const QString data = part.iBarType == BarType::kCode39 ? v.data : ToCode39FullAscii(ResolveEscapes(v.data));
-      return target.draw(Code39GDI, Code39META, data, v.n, v.w, v.g, v.h, v.c, rotation, v.m, v.k,
-                         static_cast<int>(part.iHumanStartStop), font, v.fw, v.fh, ink, white, white, ink);
-    }
+      symbol.type = {.symbology = LinearSymbology::Code39};
+      return symbol;
+    case BarType::kCode39FullAscii:
+      symbol.type = {.symbology = LinearSymbology::Code39};
+      symbol.data = ToCode39FullAscii(ResolveEscapes(v.data));
+      return symbol;
     case BarType::kCode128:
     case BarType::kEan128:
     case BarType::kSscc18: {
       int startSet = kSsccStartSet;
-      QString data = v.data;
-      int m = v.m;
       if (BarTypeHas(part.iBarType, BarCap::kCodeSets)) {
         startSet = part.iCode128Set;
         if (part.iCode128Set == CodeSet::kAuto) {
           const Code128Choice choice = SelectCode128Sets(v.data, part.iBarType);
           startSet = choice.startSet - 1;
-          data = choice.text;
+          symbol.data = choice.text;
         }
       }
       if (part.iBarType == BarType::kEan128) {
-        data = QStringLiteral("@<FNC1>") + data;
+        symbol.data = QStringLiteral("@<FNC1>") + symbol.data;
         if (part.iHumanRead == 1 && part.bHumanAiBracket == 1) {
-          Code128ExHum(part.sEanHumData, static_cast<int>(part.sEanHumData.size()));
-          m = part.iHumanPosi == 1 ? 4 : 2;
+          symbol.style.humanText = part.sEanHumData;
+          symbol.style.humanMode = part.iHumanPosi == 1 ? 4 : 2;
         }
       }
-      return target.draw(Code128GDI, Code128META, startSet, data, v.n, v.h, v.c, rotation, m, v.k, font, v.fw, v.fh,
-                         ink, white, white, ink);
+      symbol.type = {.symbology = LinearSymbology::Code128, .variant = startSet};
+      return symbol;
     }
     case BarType::kIndustrial2of5:
-      return target.draw(Ind2of5GDI, Ind2of5META, v.data, v.n, v.w, v.g, v.h, rotation, v.m, font, v.fw, v.fh, ink,
-                         white, white, ink);
+      symbol.type = {.symbology = LinearSymbology::Industrial25};
+      return symbol;
     case BarType::kCode93:
-      return target.draw(Code93GDI, Code93META, v.data, v.n, v.h, rotation, v.m, font, v.fw, v.fh, ink, white, white,
-                         ink);
+      symbol.type = {.symbology = LinearSymbology::Code93};
+      return symbol;
     default:  // the postal customer code and the GS1 DataBar types
-      return kBarNotEncodable;
+      return std::nullopt;
   }
+}
+
+// The part's symbol made at dpi; the style comes back with it for painting.
+LinearSymbol EncodePart(const PartsRec& part, const QString& data, int dpi, LinearStyle* style) {
+  std::optional<PartSymbol> symbol = PartSymbolOf(part, BarDrawingValuesOf(part, PrinterContext(nullptr, dpi, dpi), data));
+  if (!symbol) return {};
+  symbol->style.dpi = dpi;
+  if (style != nullptr) *style = symbol->style;
+  return Encode(symbol->type, symbol->data, symbol->style);
 }
 
 // The picture with white added on the right and at the bottom.
@@ -144,18 +154,23 @@ QImage WithPictureMargin(const QImage& symbol, int dpi) {
 int PrintBarcode(const DeviceContext& printer, const PartsRec& part, const QString& data, double xOffset,
                  double yOffset) {
   if (printer.painter == nullptr) return kBarDrawn;
-  const BarDrawingValues values = BarDrawingValuesOf(part, printer, data);
+  const std::optional<PartSymbol> symbol = PartSymbolOf(part, BarDrawingValuesOf(part, printer, data));
+  if (!symbol) return kBarNotEncodable;
   const int x = ToInt32(static_cast<float>(part.dPosi_X + xOffset) / printer.twipsPerPixelX);
   const int y = ToInt32(static_cast<float>(part.dPosi_Y + yOffset) / printer.twipsPerPixelY);
-  return DrawByType(part, values, BarTarget::onPage(*printer.painter, x, y));
+  // The text is measured on the page it is printed on.
+  const LinearSymbol made = Encode(symbol->type, symbol->data, symbol->style, *printer.painter->device());
+  Paint(*printer.painter, made, symbol->style, QPoint(x, y));
+  return made.result;
 }
 
 QImage BarcodePicture(const PartsRec& part, const QString& data, int dpi) {
   if (dpi <= 0) return {};
-  const BarDrawingValues values = BarDrawingValuesOf(part, PrinterContext(nullptr, dpi, dpi), data);
-  QImage symbol;
-  if (DrawByType(part, values, BarTarget::toPicture(dpi, &symbol)) != kBarDrawn || symbol.isNull()) return {};
-  return WithPictureMargin(symbol, dpi);
+  LinearStyle style;
+  const LinearSymbol symbol = EncodePart(part, data, dpi, &style);
+  const QImage picture = Picture(symbol, style);
+  if (picture.isNull()) return {};
+  return WithPictureMargin(picture, dpi);
 }
 
 bool BarcodeDataEncodes(const PartsRec& part, const QString& data) {
@@ -169,9 +184,7 @@ bool BarcodeDataEncodes(const PartsRec& part, const QString& data) {
   trial.dBarHeight = kTwipsPerInch / kTrialDpi;
   trial.iHumanRead = 0;
   trial.iRotation = 0;
-  const BarDrawingValues values = BarDrawingValuesOf(trial, PrinterContext(nullptr, kTrialDpi, kTrialDpi), data);
-  QImage symbol;
-  return DrawByType(trial, values, BarTarget::toPicture(kTrialDpi, &symbol)) != kBarNotEncodable;
+  return EncodePart(trial, data, kTrialDpi, nullptr).result != kBarNotEncodable;
 }
 
 }  // namespace qlt

@@ -1,75 +1,49 @@
 #include "platform/barcode/bar_entry_points.h"
 
-#include "platform/barcode/bar_drawing.h"
-#include "platform/barcode/codabar_encoder.h"
-#include "platform/barcode/code128_encoder.h"
-#include "platform/barcode/code39_encoder.h"
-#include "platform/barcode/code93_encoder.h"
-#include "platform/barcode/industrial25_encoder.h"
-#include "platform/barcode/itf_encoder.h"
-#include "platform/reset_with_globals.h"
-
 namespace qlt {
 namespace {
 
-// The text given by Code128ExHum for the next Code 128 symbol drawn on the same thread.
-std::optional<QString>& PendingCode128Text() {
-  thread_local std::optional<QString> text;
-  return text;
-}
-const ResetWithGlobals kResetPendingText([] { PendingCode128Text().reset(); });
+// An entry point's arguments as the symbol's type and style.
+struct EntryCall {
+  LinearType type;
+  LinearStyle style;
+};
 
-int DrawNw7(const BarOutput& output, int startCode, int stopCode, const QString& data, int n, int w, int g, int h,
-            int c, int rotation, int k, int showStartStop, const HumanReadableValues& human,
-            const BarColors& colors) {
-  const auto symbol = EncodeCodabar(QChar(startCode), QChar(stopCode), data, c == 1);
-  LinearDrawing drawing{WidthsOf(n, w, g), h, 0, rotation, HumanReadableLine(symbol, k == 1, showStartStop == 1), human, colors};
-  return PutLinearSymbol(output, symbol, drawing);
-}
-
-int DrawItf(const BarOutput& output, const QString& data, int n, int w, int h, int bearer, int c, int rotation,
-            int k, const HumanReadableValues& human, const BarColors& colors) {
-  const auto symbol = EncodeItf(data, c == 1);
-  LinearDrawing drawing{WidthsOf(n, w, 0), h, bearer == 1 ? 2 * n : 0, rotation, HumanReadableLine(symbol, k == 1, false),
-                        human, colors};
-  return PutLinearSymbol(output, symbol, drawing);
+EntryCall Nw7Call(int startCode, int stopCode, int n, int w, int g, int h, int c, int rotation, int m, int k,
+                  int showStartStop, const QString& font, int fw, int fh, const QColor& color1, const QColor& color2,
+                  const QColor& color3, const QColor& color4) {
+  EntryCall call{{.symbology = LinearSymbology::Codabar, .start = QChar(startCode), .stop = QChar(stopCode)},
+                 EntryPointStyle(n, w, g, h, rotation, m, font, fw, fh, color1, color2, color3, color4)};
+  call.style.check = c == 1;
+  call.style.showCheck = k == 1;
+  call.style.showStartStop = showStartStop == 1;
+  return call;
 }
 
-int DrawCode39(const BarOutput& output, const QString& data, int n, int w, int g, int h, int c, int rotation,
-               int k, int showStartStop, const HumanReadableValues& human, const BarColors& colors) {
-  const auto symbol = EncodeCode39(data, c == 1);
-  LinearDrawing drawing{WidthsOf(n, w, g), h, 0, rotation, HumanReadableLine(symbol, k == 1, showStartStop == 1), human, colors};
-  return PutLinearSymbol(output, symbol, drawing);
+EntryCall ItfCall(int n, int w, int h, int bearer, int c, int rotation, int m, int k, const QString& font, int fw,
+                  int fh, const QColor& color1, const QColor& color2, const QColor& color3, const QColor& color4) {
+  EntryCall call{{.symbology = LinearSymbology::Itf}, EntryPointStyle(n, w, 0, h, rotation, m, font, fw, fh, color1, color2, color3, color4)};
+  call.style.check = c == 1;
+  call.style.showCheck = k == 1;
+  call.style.bearer = bearer == 1;
+  return call;
 }
 
-int DrawCode128(const BarOutput& output, int startSet, const QString& data, int n, int h, int rotation,
-                const HumanReadableValues& human, const BarColors& colors) {
-  const std::optional<QString> pending = PendingCode128Text();
-  PendingCode128Text().reset();
-  std::optional<EncodedSymbol> symbol;
-  if (startSet >= 0 && startSet <= 2) {
-    symbol = EncodeCode128(static_cast<Code128Set>(startSet), data);
-  } else if (startSet == 3) {
-    symbol = EncodeSscc18(data);
-  }
-  QString line = HumanReadableLine(symbol, false, false);
-  if ((human.mode == 2 || human.mode == 4) && pending) line = *pending;
-  LinearDrawing drawing{WidthsOf(n, n, 0), h, 0, rotation, line, human, colors};
-  return PutLinearSymbol(output, symbol, drawing);
+EntryCall Code39Call(int n, int w, int g, int h, int c, int rotation, int m, int k, int showStartStop,
+                     const QString& font, int fw, int fh, const QColor& color1, const QColor& color2,
+                     const QColor& color3, const QColor& color4) {
+  EntryCall call{{.symbology = LinearSymbology::Code39}, EntryPointStyle(n, w, g, h, rotation, m, font, fw, fh, color1, color2, color3, color4)};
+  call.style.check = c == 1;
+  call.style.showCheck = k == 1;
+  call.style.showStartStop = showStartStop == 1;
+  return call;
 }
 
-int DrawInd2of5(const BarOutput& output, const QString& data, int n, int w, int g, int h, int rotation,
-                const HumanReadableValues& human, const BarColors& colors) {
-  const auto symbol = EncodeIndustrial25(data);
-  LinearDrawing drawing{WidthsOf(n, w, g), h, 0, rotation, HumanReadableLine(symbol, false, false), human, colors};
-  return PutLinearSymbol(output, symbol, drawing);
-}
-
-int DrawCode93(const BarOutput& output, const QString& data, int n, int h, int rotation,
-               const HumanReadableValues& human, const BarColors& colors) {
-  const auto symbol = EncodeCode93(data);
-  LinearDrawing drawing{WidthsOf(n, n, 0), h, 0, rotation, HumanReadableLine(symbol, false, false), human, colors};
-  return PutLinearSymbol(output, symbol, drawing);
+// Code 128, industrial 2 of 5 and Code 93 take no check or start/stop settings.
+EntryCall PlainCall(LinearSymbology symbology, int variant, int n, int w, int g, int h, int rotation, int m,
+                    const QString& font, int fw, int fh, const QColor& color1, const QColor& color2,
+                    const QColor& color3, const QColor& color4) {
+  return {{.symbology = symbology, .variant = variant}, EntryPointStyle(n, w, g, h, rotation, m, font, fw, fh, color1, color2, color3, color4)};
 }
 
 }  // namespace
@@ -77,87 +51,95 @@ int DrawCode93(const BarOutput& output, const QString& data, int n, int h, int r
 int Nw7GDI(QPainter& dc, int x, int y, int startCode, int stopCode, const QString& data, int n, int w, int g, int h,
            int c, int rotation, int m, int k, int showStartStop, const QString& font, int fw, int fh,
            const QColor& color1, const QColor& color2, const QColor& color3, const QColor& color4) {
-  return DrawNw7(BarOutput::onPainter(dc, x, y), startCode, stopCode, data, n, w, g, h, c, rotation, k,
-                 showStartStop, {m, font, fw, fh}, ColorsOf(color1, color2, color3, color4));
+  const EntryCall call = Nw7Call(startCode, stopCode, n, w, g, h, c, rotation, m, k, showStartStop, font, fw, fh,
+                                 color1, color2, color3, color4);
+  return PutOnPainter(dc, x, y, call.type, data, call.style);
 }
 
 int Nw7META(int dpi, const BarPicture& path, int startCode, int stopCode, const QString& data, int n, int w, int g,
             int h, int c, int rotation, int m, int k, int showStartStop, const QString& font, int fw, int fh,
             const QColor& color1, const QColor& color2, const QColor& color3, const QColor& color4) {
-  return DrawNw7(BarOutput::toPicture(dpi, path), startCode, stopCode, data, n, w, g, h, c, rotation, k,
-                 showStartStop, {m, font, fw, fh}, ColorsOf(color1, color2, color3, color4));
+  const EntryCall call = Nw7Call(startCode, stopCode, n, w, g, h, c, rotation, m, k, showStartStop, font, fw, fh,
+                                 color1, color2, color3, color4);
+  return PutInPicture(dpi, path, call.type, data, call.style);
 }
 
 int ItfGDI(QPainter& dc, int x, int y, int /*reserved1*/, int /*reserved2*/, const QString& data, int n, int w, int h,
            int bearer, int c, int rotation, int m, int k, const QString& font, int fw, int fh, const QColor& color1,
            const QColor& color2, const QColor& color3, const QColor& color4) {
-  return DrawItf(BarOutput::onPainter(dc, x, y), data, n, w, h, bearer, c, rotation, k, {m, font, fw, fh},
-                 ColorsOf(color1, color2, color3, color4));
+  const EntryCall call = ItfCall(n, w, h, bearer, c, rotation, m, k, font, fw, fh, color1, color2, color3, color4);
+  return PutOnPainter(dc, x, y, call.type, data, call.style);
 }
 
 int ItfMETA(int dpi, const BarPicture& path, int /*reserved1*/, int /*reserved2*/, const QString& data, int n, int w,
             int h, int bearer, int c, int rotation, int m, int k, const QString& font, int fw, int fh,
             const QColor& color1, const QColor& color2, const QColor& color3, const QColor& color4) {
-  return DrawItf(BarOutput::toPicture(dpi, path), data, n, w, h, bearer, c, rotation, k, {m, font, fw, fh},
-                 ColorsOf(color1, color2, color3, color4));
+  const EntryCall call = ItfCall(n, w, h, bearer, c, rotation, m, k, font, fw, fh, color1, color2, color3, color4);
+  return PutInPicture(dpi, path, call.type, data, call.style);
 }
 
 int Code39GDI(QPainter& dc, int x, int y, const QString& data, int n, int w, int g, int h, int c, int rotation, int m,
               int k, int showStartStop, const QString& font, int fw, int fh, const QColor& color1,
               const QColor& color2, const QColor& color3, const QColor& color4) {
-  return DrawCode39(BarOutput::onPainter(dc, x, y), data, n, w, g, h, c, rotation, k, showStartStop,
-                    {m, font, fw, fh}, ColorsOf(color1, color2, color3, color4));
+  const EntryCall call =
+      Code39Call(n, w, g, h, c, rotation, m, k, showStartStop, font, fw, fh, color1, color2, color3, color4);
+  return PutOnPainter(dc, x, y, call.type, data, call.style);
 }
 
 int Code39META(int dpi, const BarPicture& path, const QString& data, int n, int w, int g, int h, int c, int rotation,
                int m, int k, int showStartStop, const QString& font, int fw, int fh, const QColor& color1,
                const QColor& color2, const QColor& color3, const QColor& color4) {
-  return DrawCode39(BarOutput::toPicture(dpi, path), data, n, w, g, h, c, rotation, k, showStartStop,
-                    {m, font, fw, fh}, ColorsOf(color1, color2, color3, color4));
+  const EntryCall call =
+      Code39Call(n, w, g, h, c, rotation, m, k, showStartStop, font, fw, fh, color1, color2, color3, color4);
+  return PutInPicture(dpi, path, call.type, data, call.style);
 }
 
 int Code128GDI(QPainter& dc, int x, int y, int startSet, const QString& data, int n, int h, int /*c*/, int rotation,
                int m, int /*k*/, const QString& font, int fw, int fh, const QColor& color1, const QColor& color2,
                const QColor& color3, const QColor& color4) {
-  return DrawCode128(BarOutput::onPainter(dc, x, y), startSet, data, n, h, rotation, {m, font, fw, fh},
-                     ColorsOf(color1, color2, color3, color4));
+  const EntryCall call = PlainCall(LinearSymbology::Code128, startSet, n, n, 0, h, rotation, m, font, fw, fh, color1,
+                                   color2, color3, color4);
+  return PutOnPainter(dc, x, y, call.type, data, call.style);
 }
 
 int Code128META(int dpi, const BarPicture& path, int startSet, const QString& data, int n, int h, int /*c*/,
                 int rotation, int m, int /*k*/, const QString& font, int fw, int fh, const QColor& color1,
                 const QColor& color2, const QColor& color3, const QColor& color4) {
-  return DrawCode128(BarOutput::toPicture(dpi, path), startSet, data, n, h, rotation, {m, font, fw, fh},
-                     ColorsOf(color1, color2, color3, color4));
+  const EntryCall call = PlainCall(LinearSymbology::Code128, startSet, n, n, 0, h, rotation, m, font, fw, fh, color1,
+                                   color2, color3, color4);
+  return PutInPicture(dpi, path, call.type, data, call.style);
 }
-
-void Code128ExHum(const QString& text, int length) { PendingCode128Text() = text.left(qMax(0, length)); }
 
 int Ind2of5GDI(QPainter& dc, int x, int y, const QString& data, int n, int w, int g, int h, int rotation, int m,
                const QString& font, int fw, int fh, const QColor& color1, const QColor& color2,
                const QColor& color3, const QColor& color4) {
-  return DrawInd2of5(BarOutput::onPainter(dc, x, y), data, n, w, g, h, rotation, {m, font, fw, fh},
-                     ColorsOf(color1, color2, color3, color4));
+  const EntryCall call = PlainCall(LinearSymbology::Industrial25, 0, n, w, g, h, rotation, m, font, fw, fh, color1,
+                                   color2, color3, color4);
+  return PutOnPainter(dc, x, y, call.type, data, call.style);
 }
 
 int Ind2of5META(int dpi, const BarPicture& path, const QString& data, int n, int w, int g, int h, int rotation, int m,
                 const QString& font, int fw, int fh, const QColor& color1, const QColor& color2,
                 const QColor& color3, const QColor& color4) {
-  return DrawInd2of5(BarOutput::toPicture(dpi, path), data, n, w, g, h, rotation, {m, font, fw, fh},
-                     ColorsOf(color1, color2, color3, color4));
+  const EntryCall call = PlainCall(LinearSymbology::Industrial25, 0, n, w, g, h, rotation, m, font, fw, fh, color1,
+                                   color2, color3, color4);
+  return PutInPicture(dpi, path, call.type, data, call.style);
 }
 
 int Code93GDI(QPainter& dc, int x, int y, const QString& data, int n, int h, int rotation, int m, const QString& font,
               int fw, int fh, const QColor& color1, const QColor& color2, const QColor& color3,
               const QColor& color4) {
-  return DrawCode93(BarOutput::onPainter(dc, x, y), data, n, h, rotation, {m, font, fw, fh},
-                    ColorsOf(color1, color2, color3, color4));
+  const EntryCall call =
+      PlainCall(LinearSymbology::Code93, 0, n, n, 0, h, rotation, m, font, fw, fh, color1, color2, color3, color4);
+  return PutOnPainter(dc, x, y, call.type, data, call.style);
 }
 
 int Code93META(int dpi, const BarPicture& path, const QString& data, int n, int h, int rotation, int m,
                const QString& font, int fw, int fh, const QColor& color1, const QColor& color2,
                const QColor& color3, const QColor& color4) {
-  return DrawCode93(BarOutput::toPicture(dpi, path), data, n, h, rotation, {m, font, fw, fh},
-                    ColorsOf(color1, color2, color3, color4));
+  const EntryCall call =
+      PlainCall(LinearSymbology::Code93, 0, n, n, 0, h, rotation, m, font, fw, fh, color1, color2, color3, color4);
+  return PutInPicture(dpi, path, call.type, data, call.style);
 }
 
 }  // namespace qlt

@@ -1,17 +1,18 @@
 #pragma once
 // The drawing entry points of the one-dimensional symbols, in the argument orders their callers
-// use. The *GDI forms draw on a painter whose coordinates are printer dots, with the top-left
-// corner of the (turned) symbol at x, y. The *META forms make the same symbol as a picture in
-// memory at the printer's resolution (dpi).
+// use, as thin forms over Encode and Paint (linear_symbol.h), which the program itself calls.
+// The *GDI forms draw on a painter whose coordinates are printer dots, with the top-left corner
+// of the (turned) symbol at x, y. The *META forms make the same symbol as a picture in memory at
+// the printer's resolution (dpi).
 //
 // Common arguments: n narrow bar (module) width, w wide bar width and g inter-character gap, in
 // dots (g 0 = one narrow width); h bar height in dots; c 1 = the symbology's check character;
 // rotation 0, 90, 180 or 270 degrees clockwise; m human-readable line: 0 none, 1 below, 3 above
-// (2 and 4 likewise, with the text of Code128ExHum for Code 128); k 1 = show the check
-// character in that line; font, fw, fh its face, width and height in pixels (negative
-// character sizes, 0 = the face's own); four colours: bars, spaces, text background, text.
+// (2 and 4 likewise); k 1 = show the check character in that line; font, fw, fh its face, width
+// and height in pixels (negative character sizes, 0 = the face's own); four colours: bars,
+// spaces, text background, text.
 //
-// Results: kBarDrawn, kBarNotEncodable, kBarBadSize (bar_output.h). Nothing is drawn and no
+// Results: kBarDrawn, kBarNotEncodable, kBarBadSize (linear_symbol.h). Nothing is drawn and no
 // picture is made unless the result is kBarDrawn.
 
 #include <QColor>
@@ -71,10 +72,6 @@ int Code128GDI(QPainter& dc, int x, int y, int startSet, const QString& data, in
 int Code128META(int dpi, const BarPicture& path, int startSet, const QString& data, int n, int h, int c, int rotation,
                 int m, int k, const QString& font, int fw, int fh, const QColor& color1, const QColor& color2,
                 const QColor& color3, const QColor& color4);
-
-// The human-readable text (its first length characters) that the next Code128GDI or
-// Code128META call on the same thread shows with m 2 or 4; that call uses it up.
-void Code128ExHum(const QString& text, int length);
 
 // Industrial 2 of 5.
 int Ind2of5GDI(QPainter& dc, int x, int y, const QString& data, int n, int w, int g, int h, int rotation, int m,

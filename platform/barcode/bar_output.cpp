@@ -4,40 +4,42 @@
 
 namespace qlt {
 
-BarOutput BarOutput::onPainter(QPainter& painter, int x, int y) {
-  BarOutput output;
-  output.painter_ = &painter;
-  output.at_ = QPoint(x, y);
-  return output;
-}
-
 bool BarPicture::put(const QImage& picture) const {
   if (picture_ == nullptr || picture.isNull()) return false;
   *picture_ = picture;
   return true;
 }
 
-BarOutput BarOutput::toPicture(int dpi, const BarPicture& picture) {
-  BarOutput output;
-  output.dpi_ = dpi > 0 ? dpi : 96;
-  output.picture_ = picture;
-  output.metrics_ = QImage(1, 1, QImage::Format_RGB32);
-  const int dotsPerMeter = qRound(output.dpi_ / 0.0254);
-  output.metrics_.setDotsPerMeterX(dotsPerMeter);
-  output.metrics_.setDotsPerMeterY(dotsPerMeter);
-  return output;
+LinearStyle EntryPointStyle(int n, int w, int g, int h, int rotation, int m, const QString& font, int fw, int fh,
+                            const QColor& color1, const QColor& color2, const QColor& color3, const QColor& color4) {
+  LinearStyle style;
+  style.narrow = n;
+  style.wide = w;
+  style.gap = g;
+  style.height = h;
+  style.rotation = rotation;
+  style.humanMode = m;
+  style.face = font;
+  style.fontWidth = fw;
+  style.fontHeight = fh;
+  style.colors = {color1, color2, color3, color4};
+  return style;
 }
 
-const QPaintDevice* BarOutput::metricsDevice() const {
-  return painter_ != nullptr ? painter_->device() : &metrics_;
+int PutOnPainter(QPainter& painter, int x, int y, const LinearType& type, const QString& data,
+                 const LinearStyle& style) {
+  const LinearSymbol symbol = Encode(type, data, style, *painter.device());
+  Paint(painter, symbol, style, QPoint(x, y));
+  return symbol.result;
 }
 
-int BarOutput::put(const SymbolLayout& layout, int rotation, const BarColors& colors) const {
-  if (painter_ != nullptr) {
-    PaintSymbol(*painter_, at_, layout, rotation, colors);
-    return kBarDrawn;
-  }
-  return picture_ && picture_->put(RenderSymbol(layout, rotation, colors, dpi_)) ? kBarDrawn : kBarBadSize;
+int PutInPicture(int dpi, const BarPicture& picture, const LinearType& type, const QString& data,
+                 const LinearStyle& style) {
+  LinearStyle atResolution = style;
+  atResolution.dpi = dpi > 0 ? dpi : 96;
+  const LinearSymbol symbol = Encode(type, data, atResolution);
+  if (!symbol.made()) return symbol.result;
+  return picture.put(Picture(symbol, atResolution)) ? kBarDrawn : kBarBadSize;
 }
 
 }  // namespace qlt

@@ -2,23 +2,15 @@
 // Where the drawing entry points put a symbol: on a painter at a point (the printer's page),
 // or into a picture in memory at the printer's resolution (in place of a metafile).
 
+#include <QColor>
 #include <QImage>
-#include <QPoint>
 #include <QString>
-#include <optional>
 
-#include "platform/barcode/symbol_layout.h"
-#include "platform/barcode/symbol_painter.h"
+#include "platform/barcode/linear_symbol.h"
 
 class QPainter;
-class QPaintDevice;
 
 namespace qlt {
-
-// Results of the drawing entry points.
-inline constexpr int kBarDrawn = 0;
-inline constexpr int kBarNotEncodable = -1;  // the data does not fit the symbology
-inline constexpr int kBarBadSize = -2;       // a width or the height is below one dot
 
 // Where a *META entry point puts its picture: a picture in memory.
 class BarPicture {
@@ -32,21 +24,17 @@ class BarPicture {
   QImage* picture_ = nullptr;
 };
 
-class BarOutput {
- public:
-  static BarOutput onPainter(QPainter& painter, int x, int y);
-  static BarOutput toPicture(int dpi, const BarPicture& picture);
+// The style of the entry points' common arguments (see bar_entry_points.h); the rest is set by
+// each entry point.
+LinearStyle EntryPointStyle(int n, int w, int g, int h, int rotation, int m, const QString& font, int fw, int fh,
+                            const QColor& color1, const QColor& color2, const QColor& color3, const QColor& color4);
 
-  // The device on which text is measured.
-  const QPaintDevice* metricsDevice() const;
-  int put(const SymbolLayout& layout, int rotation, const BarColors& colors) const;
-
- private:
-  QPainter* painter_ = nullptr;
-  QPoint at_;
-  int dpi_ = 0;
-  std::optional<BarPicture> picture_;
-  QImage metrics_;  // a blank image at the picture's resolution
-};
+// The symbol made with its text measured on the painter's device and drawn at x, y.
+int PutOnPainter(QPainter& painter, int x, int y, const LinearType& type, const QString& data,
+                 const LinearStyle& style);
+// The symbol made at dpi (96 when not positive) and put into the picture; kBarBadSize when
+// there is no picture to put it in.
+int PutInPicture(int dpi, const BarPicture& picture, const LinearType& type, const QString& data,
+                 const LinearStyle& style);
 
 }  // namespace qlt

@@ -8,12 +8,14 @@
 #include <QSet>
 #include <functional>
 #include <limits>
+#include <optional>
 
 #include "platform/barcode/bar_drawing.h"
 #include "platform/barcode/bar_entry_points.h"
 #include "platform/barcode/code39_encoder.h"
 #include "platform/barcode/codabar_encoder.h"
 #include "platform/barcode/itf_encoder.h"
+#include "platform/barcode/linear_symbol.h"
 #include "tests/support/barcode_decoders.h"
 
 namespace qlt {
@@ -188,22 +190,30 @@ TEST_F(BarEntryPoints, FontWidthStretchesTheLine) {
   EXPECT_EQ(wide.height(), natural.height());
 }
 
-TEST_F(BarEntryPoints, Code128ExHumServesTheNextSymbolOnly) {
-  const auto code128 = [](int mode) {
-    return [=](int dpi, QImage* path) {
-      return Code128META(dpi, path, 2, u"@<FNC1>0104912345678904"_s, 2, 40, 1, 0, mode, 0, kArial, 0, -30, kBlack,
-                         kWhite, kWhite, kBlack);
-    };
+// The GS1 bracketed line travels with the symbol's style: shown in modes 2 and 4, never in
+// modes 1 and 3, and nothing of it stays behind for the next symbol.
+TEST(LinearSymbol, Code128TextOfTheStyleShowsInModes2And4) {
+  const auto code128 = [](int mode, std::optional<QString> text) {
+    LinearStyle style;
+    style.narrow = 2;
+    style.height = 40;
+    style.humanMode = mode;
+    style.humanText = std::move(text);
+    style.face = kArial;
+    style.fontHeight = -30;
+    style.dpi = 300;
+    const LinearType type{.symbology = LinearSymbology::Code128, .variant = 2};
+    return Picture(Encode(type, u"@<FNC1>0104912345678904"_s, style), style).convertToFormat(QImage::Format_RGB32);
   };
-  const QImage plain = picture(code128(2));  // no text given: the data itself
-  Code128ExHum(u"(01)04912345678904 and more"_s, 18);
-  const QImage bracketed = picture(code128(2));
+  const QString bracketedText = u"(01)04912345678904"_s;
+  const QImage plain = code128(2, std::nullopt);  // no text given: the data itself
+  const QImage bracketed = code128(2, bracketedText);
   EXPECT_NE(bracketed, plain);
-  EXPECT_EQ(picture(code128(2)), plain);  // used up
-  Code128ExHum(u"(01)04912345678904"_s, 18);
-  EXPECT_EQ(picture(code128(1)), plain);  // modes 1 and 3 show the data
-  Code128ExHum(u"(01)04912345678904"_s, 18);
-  EXPECT_EQ(picture(code128(2)), bracketed);
+  EXPECT_EQ(code128(2, std::nullopt), plain);
+  EXPECT_EQ(code128(1, bracketedText), plain);  // modes 1 and 3 show the data
+  EXPECT_EQ(code128(2, bracketedText), bracketed);
+  EXPECT_EQ(code128(4, bracketedText).size(), bracketed.size());
+  EXPECT_NE(code128(4, bracketedText), bracketed);  // the same line above the bars
 }
 
 TEST_F(BarEntryPoints, JanGuardsCheckDigitAndShortAddOn) {

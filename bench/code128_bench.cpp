@@ -14,11 +14,11 @@
 #include <QPdfWriter>
 #include <QTemporaryFile>
 
-#include "content/code128_auto_sets.h"
+#include "symbology/code128/code128_auto_sets.h"
 #include "core/bar_types.h"
-#include "platform/barcode/bar_entry_points.h"
-#include "platform/barcode/code128_encoder.h"
-#include "symbology/ctrl_code_table.h"
+#include "symbology/linear/bar_entry_points.h"
+#include "symbology/code128/code128_encoder.h"
+#include "symbology/escapes/ctrl_code_table.h"
 
 namespace qlt::bench {
 

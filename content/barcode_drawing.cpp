@@ -6,14 +6,14 @@
 
 #include "content/bar_drawing_values.h"
 #include "content/barcode_data_faults.h"
-#include "content/code128_auto_sets.h"
-#include "content/ean_upc_data_faults.h"
-#include "content/escape_notation.h"
+#include "symbology/code128/code128_auto_sets.h"
+#include "symbology/ean_upc/ean_upc_data_faults.h"
+#include "symbology/escapes/escape_notation.h"
 #include "core/bar_types.h"
 #include "core/cp932.h"
 #include "core/vb_number.h"
-#include "platform/barcode/linear_symbol.h"
-#include "symbology/barcode_data.h"
+#include "symbology/linear/linear_symbol.h"
+#include "symbology/code39/code39_full_ascii.h"
 
 namespace qlt {
 

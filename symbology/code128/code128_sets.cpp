@@ -30,9 +30,21 @@ qsizetype CDigitsFrom(QStringView s, qsizetype j) {
   return count;
 }
 
+// A 0-based index as a position from 1, 0 for size() (none).
+int16_t Position(qsizetype index, QStringView text) {
+  return index == text.size() ? 0 : static_cast<int16_t>(index + 1);
+}
+
 template <typename... Pieces>
 void Append(QString& out, const Pieces&... pieces) {
   ((out += pieces), ...);
+}
+
+// The start set, from the lookahead of the whole text.
+int16_t StartSet(const Code128Lookahead& ahead, QStringView text, int16_t barType) {
+  if (ahead.runStart(0) == 0) return kCode128SetC;
+  if (barType == BarType::kEan128 && text.size() >= 2 && Digit(text[0]) && Digit(text[1])) return kCode128SetC;
+  return ahead.prefersA(0) ? kCode128SetA : kCode128SetB;
 }
 
 }  // namespace
@@ -42,8 +54,8 @@ Code128Lookahead::Code128Lookahead(QStringView text)
       nextLower_(static_cast<std::size_t>(size_) + 1, size_),
       nextCtrl_(static_cast<std::size_t>(size_) + 1, size_),
       runEnd_(static_cast<std::size_t>(size_) + 2, {size_, size_, size_, size_}) {
-  // The same steps as FindDigitRun's scan, taken from the end: each index's answer for every
-  // count of digit places from the answers of the indexes after it.
+  // A scan for a run taken from the end: each index's answer for every count of digit places
+  // from the answers of the indexes after it.
   for (qsizetype i = size_ - 1; i >= 0; --i) {
     const auto at = static_cast<std::size_t>(i);
     nextLower_[at] = Lower(text[i]) ? i : nextLower_[at + 1];
@@ -62,6 +74,10 @@ Code128Lookahead::Code128Lookahead(QStringView text)
     }
   }
 }
+
+qsizetype Code128Lookahead::nextLower(qsizetype i) const { return nextLower_[static_cast<std::size_t>(i)]; }
+
+qsizetype Code128Lookahead::nextCtrl(qsizetype i) const { return nextCtrl_[static_cast<std::size_t>(i)]; }
 
 qsizetype Code128Lookahead::runStart(qsizetype i) const {
   const qsizetype end = runEnd_[static_cast<std::size_t>(i)][0];
@@ -93,40 +109,11 @@ int16_t IsDigitChar(QChar c) { return Flag(Digit(c)); }
 int16_t IsLowerChar(QChar c) { return Flag(Lower(c)); }
 int16_t IsCtrlChar(QChar c) { return Flag(Ctrl(c)); }
 
-int16_t FirstLowerPos(QStringView text) {
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (Lower(text[i])) return static_cast<int16_t>(i + 1);
-  }
-  return 0;
-}
+int16_t FirstLowerPos(QStringView text) { return Position(Code128Lookahead(text).nextLower(0), text); }
 
-int16_t FirstCtrlPos(QStringView text) {
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (Ctrl(text[i])) return static_cast<int16_t>(i + 1);
-  }
-  return 0;
-}
+int16_t FirstCtrlPos(QStringView text) { return Position(Code128Lookahead(text).nextCtrl(0), text); }
 
-int16_t FindDigitRun(QStringView text) {
-  int counter = 0;
-  qsizetype i = 0;
-  while (i < text.size()) {
-    if (Digit(text[i])) {
-      if (++counter == 4) return static_cast<int16_t>(i + 1 - 3);
-      ++i;
-    } else if (LiteralAtAt(text, i)) {
-      counter = 0;
-      i += 2;
-    } else if (Fnc1At(text, i)) {
-      counter = 2;  // digits before an FNC1 do not count
-      i += 2;
-    } else {
-      if (text[i] != u'@') counter = 0;  // a lone "@" leaves the count as it is
-      ++i;
-    }
-  }
-  return 0;
-}
+int16_t FindDigitRun(QStringView text) { return Position(Code128Lookahead(text).runStart(0), text); }
 
 int16_t DigitRunLength(QStringView text) {
   const qsizetype n = text.size();
@@ -156,25 +143,15 @@ int16_t DigitRunLength(QStringView text) {
   return static_cast<int16_t>(n);
 }
 
-int16_t PrefersCodeA(QStringView text) {
-  const int16_t ctrl = FirstCtrlPos(text);
-  if (ctrl == 0) return 0;
-  const int16_t lower = FirstLowerPos(text);
-  const int16_t run = FindDigitRun(text);
-  return Flag((lower == 0 || ctrl < lower) && (run == 0 || ctrl < run));
-}
+int16_t PrefersCodeA(QStringView text) { return Flag(Code128Lookahead(text).prefersA(0)); }
 
-int16_t StartCodeSet(QStringView text, int16_t barType) {
-  if (FindDigitRun(text) == 1) return kCode128SetC;
-  if (barType == BarType::kEan128 && text.size() >= 2 && Digit(text[0]) && Digit(text[1])) return kCode128SetC;
-  return PrefersCodeA(text) == -1 ? kCode128SetA : kCode128SetB;
-}
+int16_t StartCodeSet(QStringView text, int16_t barType) { return StartSet(Code128Lookahead(text), text, barType); }
 
 Code128Choice ChooseCode128Sets(QStringView s, int16_t barType) {
   const qsizetype n = s.size();
   const Code128Lookahead ahead(s);
   const auto setAOrB = [&ahead](qsizetype from) { return ahead.prefersA(from) ? kCode128SetA : kCode128SetB; };
-  int16_t set = StartCodeSet(s, barType);
+  int16_t set = StartSet(ahead, s, barType);
   Code128Choice choice;
   choice.startSet = set;
   QString& out = choice.text;
@@ -200,7 +177,7 @@ Code128Choice ChooseCode128Sets(QStringView s, int16_t barType) {
     const QChar c = s[i];
     if (set != kCode128SetC) {
       const QStringView window = s.sliced(i, qMin<qsizetype>(4, n - i));
-      if (!LiteralAtAt(s, i) && FindDigitRun(window) == 1) {
+      if (ahead.runStart(i) == i) {  // a run of four digit places begins here
         const qsizetype r = DigitRunLength(s.sliced(i));
         // Each way into set C below counts the digits it leaves there; an odd count enters
         // set C one character earlier, with the whole window.

@@ -5,7 +5,7 @@
 // escape is still written out. Its output is in the same form with the set changes "@<A>",
 // "@<B>", "@<C>" and the shift "@C" (followed by exactly one character encoded in the other of
 // sets A and B) added. The escape-notation entry point is SelectCode128Sets in
-// content/code128_auto_sets.h.
+// symbology/code128/code128_auto_sets.h.
 //
 // Sets count 1 A, 2 B, 3 C here; positions count from 1. A stretch of set C always holds an
 // even number of digits.

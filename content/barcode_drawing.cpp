@@ -23,7 +23,7 @@ constexpr int kSsccStartSet = 3;
 constexpr double kPictureMarginTwips = 74;  // what the part's measuring takes off
 constexpr double kTwipsPerInch = 1440;
 
-// The kind of JAN, EAN and UPC the bar entry point takes: 8 EAN-8, 12 EAN-13, 13 UPC-A, 6 UPC-E.
+// The kind of JAN, EAN and UPC as LinearType takes it: 8 EAN-8, 12 EAN-13, 13 UPC-A, 6 UPC-E.
 int JanKind(const EanUpcForm& form) {
   constexpr int kEan8Digits = 7;
   constexpr int kEan13Digits = 12;

@@ -13,7 +13,7 @@
 
 namespace qlt {
 
-// The kinds, numbered by their digit counts (not the entry points' kind codes).
+// The kinds, numbered by their digit counts (not LinearType's kind codes).
 enum class EanUpcKind { UpcE = 6, Ean8 = 8, UpcA = 12, Ean13 = 13 };
 
 struct DigitGroup {

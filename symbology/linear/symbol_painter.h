@@ -15,7 +15,7 @@ class QPainter;
 
 namespace qlt {
 
-// The four colours of the drawing entry points, in their order.
+// The four colours of a symbol: bars, spaces, text background, text.
 struct BarColors {
   QColor bar = Qt::black;
   QColor space = Qt::white;      // spaces between and around the bars

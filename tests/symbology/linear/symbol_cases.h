@@ -1,25 +1,36 @@
 #pragma once
-// Calls one of the drawing entry points either on a painter (GDI form) or into a picture (META
-// form) with the same arguments, so that a test case is written once for both.
+// Makes a one-dimensional symbol the two ways the program does, so that a test case is written
+// once for both: painted on a print job's page, or alone as the part's picture.
 
 #include <QImage>
 #include <QPainter>
 #include <cmath>
 
+#include "symbology/linear/linear_symbol.h"
+
 namespace qlt::test {
 
 struct BarTarget {
-  QPainter* painter = nullptr;  // the GDI form when set
+  QPainter* painter = nullptr;  // painted on the page when set
   int x = 0;
   int y = 0;
-  int dpi = 0;  // the META form otherwise
+  int dpi = 0;  // otherwise made as a picture at this resolution
   QImage* picture = nullptr;
 };
 
-template <typename Gdi, typename Meta, typename... Args>
-int CallEntryPoint(const BarTarget& target, Gdi gdi, Meta meta, Args&&... args) {
-  if (target.painter != nullptr) return gdi(*target.painter, target.x, target.y, args...);
-  return meta(target.dpi, target.picture, args...);
+// On a painter the text is measured on the painter's device and the turned symbol's top-left
+// corner goes at x, y; otherwise the picture is the symbol alone at the target's resolution (a
+// null picture when the symbol is not made). The result of making the symbol.
+inline int DrawSymbol(const BarTarget& target, const LinearType& type, const QString& data, LinearStyle style) {
+  if (target.painter != nullptr) {
+    const LinearSymbol symbol = Encode(type, data, style, *target.painter->device());
+    Paint(*target.painter, symbol, style, QPoint(target.x, target.y));
+    return symbol.result;
+  }
+  style.dpi = target.dpi;
+  const LinearSymbol symbol = Encode(type, data, style);
+  *target.picture = Picture(symbol, style);
+  return symbol.result;
 }
 
 // Sizes as a label printer of the given resolution gets them from a part: a narrow bar of about

@@ -14,11 +14,11 @@
 #include <QPdfWriter>
 #include <QTemporaryFile>
 
-#include "content/code128_auto_sets.h"
+#include "symbology/code128/code128_auto_sets.h"
 #include "core/bar_types.h"
-#include "platform/barcode/bar_entry_points.h"
-#include "platform/barcode/code128_encoder.h"
-#include "symbology/ctrl_code_table.h"
+#include "symbology/code128/code128_encoder.h"
+#include "symbology/escapes/ctrl_code_table.h"
+#include "symbology/linear/linear_symbol.h"
 
 namespace qlt::bench {
 
@@ -45,10 +45,16 @@ void Code128Sets(benchmark::State& state, bool serials) {
   state.SetComplexityN(state.range(0));
 }
 
-// The symbol drawn through the entry point a print job's page uses, onto a PDF page written to
-// a file, as the PDF printer writes its jobs.
+// The symbol made and painted as a print job's page draws it (its line measured on the page),
+// onto a PDF page written to a file, as the PDF printer writes its jobs.
 void Code128OnAPage(benchmark::State& state) {
   const Code128Choice choice = SelectCode128Sets(Data(state.range(0), true), BarType::kCode128);
+  const LinearType type{.symbology = LinearSymbology::Code128, .variant = choice.startSet - 1};
+  LinearStyle style;
+  style.narrow = 2;
+  style.height = 100;
+  style.humanMode = 1;
+  style.face = QStringLiteral("Arial");
   for (auto _ : state) {
     QTemporaryFile file;
     if (!file.open()) state.SkipWithError("No temporary file.");
@@ -56,10 +62,10 @@ void Code128OnAPage(benchmark::State& state) {
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setResolution(300);
     QPainter painter(&writer);
-    const int drawn = Code128GDI(painter, 0, 0, choice.startSet - 1, choice.text, 2, 100, 0, 0, 1, 0,
-                                 QStringLiteral("Arial"), 0, 0, Qt::black, Qt::white, Qt::white, Qt::black);
+    const LinearSymbol symbol = Encode(type, choice.text, style, *painter.device());
+    Paint(painter, symbol, style);
     painter.end();
-    if (drawn != kBarDrawn) state.SkipWithError("The symbol was not drawn.");
+    if (!symbol.made()) state.SkipWithError("The symbol was not drawn.");
     benchmark::DoNotOptimize(file.size());
   }
   state.SetComplexityN(state.range(0));

@@ -9,7 +9,7 @@
 #include "core/parts_list.h"
 #include "core/temp_files.h"
 #include "core/units.h"
-#include "symbology/ctrl_code_table.h"
+#include "symbology/escapes/ctrl_code_table.h"
 
 namespace qlt::bench {
 

@@ -22,22 +22,33 @@ function(quillet_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Werror)
 endfunction()
 
-# One static library per folder: every .cpp directly in the folder is a source.
+# One static library per folder: every .cpp directly in the folder is a source, or with
+# SUBFOLDERS every .cpp under it too (symbology/, whose folders hold one symbology each and
+# call each other both ways, so they cannot be libraries of their own).
 function(quillet_library target)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  cmake_parse_arguments(ARG "SUBFOLDERS" "" "DEPENDS" ${ARGN})
+  set(glob GLOB)
+  if(ARG_SUBFOLDERS)
+    set(glob GLOB_RECURSE)
+  endif()
+  file(${glob} sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(${glob} headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_library(${target} STATIC ${sources} ${headers})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
   quillet_warnings(${target})
 endfunction()
 
-# One test program per folder of tests/: every *_test.cpp in it, with the shared test main
-# (a QApplication), or with the main in the source file MAIN of the folder.
+# One test program per folder of tests/: every *_test.cpp in it (with SUBFOLDERS, under it),
+# with the shared test main (a QApplication), or with the main in the source file MAIN of the
+# folder.
 function(quillet_tests target)
-  cmake_parse_arguments(ARG "" "MAIN" "DEPENDS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  cmake_parse_arguments(ARG "SUBFOLDERS" "MAIN" "DEPENDS" ${ARGN})
+  set(glob GLOB)
+  if(ARG_SUBFOLDERS)
+    set(glob GLOB_RECURSE)
+  endif()
+  file(${glob} sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   if(ARG_MAIN)
     list(APPEND sources ${CMAKE_CURRENT_SOURCE_DIR}/${ARG_MAIN})
   endif()

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "content/escape_notation.h"
+#include "symbology/escapes/escape_notation.h"
 #include "core/bar_types.h"
 #include "core/parts_rec.h"
 #include "symbology/key_rejection.h"

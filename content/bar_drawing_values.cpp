@@ -3,7 +3,7 @@
 #include "core/units.h"
 #include "core/vb_number.h"
 #include "platform/color_ref.h"
-#include "symbology/barcode_data.h"
+#include "symbology/removed_separators.h"
 
 namespace qlt {
 

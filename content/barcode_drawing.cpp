@@ -6,14 +6,14 @@
 
 #include "content/bar_drawing_values.h"
 #include "content/barcode_data_faults.h"
-#include "content/code128_auto_sets.h"
-#include "content/ean_upc_data_faults.h"
-#include "content/escape_notation.h"
+#include "symbology/code128/code128_auto_sets.h"
+#include "symbology/ean_upc/ean_upc_data_faults.h"
+#include "symbology/escapes/escape_notation.h"
 #include "core/bar_types.h"
 #include "core/cp932.h"
 #include "core/vb_number.h"
-#include "platform/barcode/linear_symbol.h"
-#include "symbology/barcode_data.h"
+#include "symbology/linear/linear_symbol.h"
+#include "symbology/code39/code39_full_ascii.h"
 
 namespace qlt {
 
@@ -23,7 +23,7 @@ constexpr int kSsccStartSet = 3;
 constexpr double kPictureMarginTwips = 74;  // what the part's measuring takes off
 constexpr double kTwipsPerInch = 1440;
 
-// The kind of JAN, EAN and UPC the bar entry point takes: 8 EAN-8, 12 EAN-13, 13 UPC-A, 6 UPC-E.
+// The kind of JAN, EAN and UPC as LinearType takes it: 8 EAN-8, 12 EAN-13, 13 UPC-A, 6 UPC-E.
 int JanKind(const EanUpcForm& form) {
   constexpr int kEan8Digits = 7;
   constexpr int kEan13Digits = 12;

@@ -1,5 +1,5 @@
 #pragma once
-// A one-dimensional barcode part (BarType 0 to 21) drawn through the bar entry points: straight
+// A one-dimensional barcode part (BarType 0 to 21) made by Encode and drawn by Paint: straight
 // onto the printer's page, or as the part's picture at the printer's resolution in memory. The
 // data has been prepared (PrepareBarcodeData) and is in escape notation. Type 10 and the GS1
 // DataBar types 22 to 27 are not drawn here.
@@ -16,7 +16,7 @@ namespace qlt {
 // Draws the part on the printer's page with the top-left corner of the turned symbol at the
 // part's position plus the offsets (twips), on whole printer dots. Nothing is drawn without a
 // painter or when the data does not make a symbol. The part is not changed: its font defaults
-// are taken without being written. The result of the bar entry point (kBarDrawn when the
+// are taken without being written. The result of making the symbol (kBarDrawn when the
 // symbol was drawn; kBarDrawn too without a painter, which draws nothing on purpose).
 int PrintBarcode(const DeviceContext& printer, const PartsRec& part, const QString& data, double xOffset,
                  double yOffset);

@@ -1,6 +1,6 @@
 #include "content/content_load_hooks.h"
 
-#include "content/escape_notation.h"
+#include "symbology/escapes/escape_notation.h"
 #include "content/linked_data.h"
 #include "core/cp932.h"
 

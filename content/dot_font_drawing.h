@@ -30,9 +30,10 @@ std::optional<DotFontFace> PartDotFont(const QString& fontName);
 // turned by a quarter turn keeps its size.
 void SizeDotFontPart(PartsRec& part, qsizetype characters, double twipsPerPixel, const DotFontFace& face);
 
-// Images the part into its picture file (sPicPath, else a new file in the document's slot
-// folder, which becomes sPicPath), sets its size to the printed size on `printer` and keeps the
-// corner its rotation fixes. Nothing happens when no font can be loaded.
+// Sets the part's size to the printed size of its text (the document's display text, purpose
+// 0, or the print data, 1) on `printer` and keeps the corner its rotation fixes. Nothing
+// happens when no font can be loaded. No picture of the text is kept: the canvas, the previews
+// and print draw its dots themselves (PrintDotFontText).
 void MakeDotFontImage(int16_t partNo, int16_t purpose, const DeviceContext& printer);
 
 // Prints the print data of part partNo of the list in the face on the printer with its top-left

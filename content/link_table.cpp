@@ -10,7 +10,7 @@
 #include "core/vb_number.h"
 #include "platform/message_box.h"
 #include "symbology/bar_type_names.h"
-#include "symbology/barcode_data.h"
+#include "symbology/removed_separators.h"
 #include "symbology/char_classes.h"
 #include "symbology/key_rejection.h"
 

@@ -1,6 +1,6 @@
 #include "content/linked_data.h"
 
-#include "content/escape_notation.h"
+#include "symbology/escapes/escape_notation.h"
 #include "content/numbering.h"
 #include "content/parts_text.h"
 #include "core/bar_types.h"
@@ -9,7 +9,7 @@
 #include "core/fixed_text.h"
 #include "core/parts_list.h"
 #include "core/vb_number.h"
-#include "symbology/barcode_data.h"
+#include "symbology/removed_separators.h"
 #include "symbology/char_classes.h"
 #include "symbology/check_characters.h"
 #include "symbology/key_rejection.h"

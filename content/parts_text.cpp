@@ -8,7 +8,7 @@
 #include "core/fixed_text.h"
 #include "symbology/char_classes.h"
 #include "symbology/key_rejection.h"
-#include "symbology/qr_capacity.h"
+#include "symbology/qr/qr_capacity.h"
 
 namespace qlt {
 

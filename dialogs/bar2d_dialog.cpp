@@ -29,7 +29,7 @@
 #include "dialogs/numbering_frame.h"
 #include "dialogs/part_lengths.h"
 #include "symbology/key_rejection.h"
-#include "symbology/qr_capacity.h"
+#include "symbology/qr/qr_capacity.h"
 
 namespace qlt {
 

@@ -19,7 +19,7 @@
 #include "dialogs/numbering_frame.h"
 #include "dialogs/ok_checks.h"
 #include "platform/message_box.h"
-#include "platform/symbols2d/qr_encoder.h"
+#include "symbology/qr/qr_encoder.h"
 #include "symbology/matrix_size_tests.h"
 #include "symbology/symbol_data_bytes.h"
 

@@ -10,7 +10,7 @@
 #include <QTabWidget>
 #include <algorithm>
 
-#include "content/escape_notation.h"
+#include "symbology/escapes/escape_notation.h"
 #include "core/bar_types.h"
 #include "core/globals.h"
 #include "core/messages.h"

@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "content/bar_data_keys.h"
-#include "content/escape_notation.h"
+#include "symbology/escapes/escape_notation.h"
 #include "content/parts_text.h"
 #include "core/bar_types.h"
 #include "core/cp932.h"

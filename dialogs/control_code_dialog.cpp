@@ -11,7 +11,7 @@
 #include "dialogs/modal_runner.h"
 #include "platform/screen_metrics.h"
 #include "platform/service_slot.h"
-#include "symbology/ctrl_code_table.h"
+#include "symbology/escapes/ctrl_code_table.h"
 
 namespace qlt {
 

@@ -11,7 +11,7 @@
 #include <vector>
 #include <QVBoxLayout>
 
-#include "content/escape_notation.h"
+#include "symbology/escapes/escape_notation.h"
 #include "content/linked_data.h"
 #include "content/parts_text.h"
 #include "core/bar_types.h"

@@ -8,7 +8,7 @@
 
 #include "content/barcode_data_faults.h"
 #include "content/dot_font.h"
-#include "content/gs1_format.h"
+#include "symbology/gs1/gs1_format.h"
 #include "content/linked_data.h"
 #include "content/numbering.h"
 #include "content/parts_text.h"

@@ -10,7 +10,7 @@
 #include <QTableWidget>
 
 #include "content/dot_font.h"
-#include "content/gs1_format.h"
+#include "symbology/gs1/gs1_format.h"
 #include "content/linked_data.h"
 #include "core/document_slots.h"
 #include "core/fixed_text.h"

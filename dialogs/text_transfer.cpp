@@ -4,7 +4,7 @@
 #include <span>
 
 #include "content/date_text.h"
-#include "content/escape_notation.h"
+#include "symbology/escapes/escape_notation.h"
 #include "content/linked_data.h"
 #include "content/text_lines.h"
 #include "core/cp932.h"

@@ -83,8 +83,9 @@ void PreparePartPicture(int16_t n, SymbolCache& symbols) {
   PartsRec& part = Parts(DocNo, n);
   switch (part.iKind) {
     case PartKind::kText:
-      if (part.iDotFont == 0 || (!part.sPicPath.isEmpty() && part.iRedraw != 1)) return;
-      part.sPicPath.clear();
+      // Every change that moves a dot-font text's size (the dialog, a load, undo, paste, a
+      // turn, a new font) marks it for redrawing.
+      if (part.iDotFont == 0 || part.iRedraw != 1) return;
       AtFullSize([n] { MakeDotFontImage(n, 0, Printer()); });
       Parts(DocNo, n).iRedraw = 0;
       return;

@@ -5,7 +5,7 @@
 
 #include "content/barcode_data_faults.h"
 #include "content/dot_font.h"
-#include "content/escape_notation.h"
+#include "symbology/escapes/escape_notation.h"
 #include "content/linked_data.h"
 #include "content/numbering.h"
 #include "content/parts_text.h"

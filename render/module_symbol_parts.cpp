@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "render/two_d_symbol_data.h"
-#include "symbology/datamatrix_drawing.h"
-#include "symbology/pdf417_drawing.h"
+#include "symbology/datamatrix/datamatrix_drawing.h"
+#include "symbology/pdf417/pdf417_drawing.h"
 
 namespace qlt {
 

@@ -9,7 +9,7 @@
 
 #include "core/parts_rec.h"
 #include "platform/device_context.h"
-#include "platform/symbols2d/module_matrix.h"
+#include "symbology/matrix/module_matrix.h"
 #include "render/two_d_pictures.h"
 
 namespace qlt {

@@ -9,7 +9,7 @@
 #include "content/text_drawing.h"
 #include "core/bar_types.h"
 #include "core/vb_number.h"
-#include "platform/barcode/linear_symbol.h"
+#include "symbology/linear/linear_symbol.h"
 #include "platform/picture/picture_header.h"
 #include "render/module_symbol_parts.h"
 #include "render/part_data_texts.h"

@@ -5,8 +5,8 @@
 
 #include "core/vb_number.h"
 #include "platform/color_ref.h"
-#include "platform/symbols2d/matrix_picture.h"
-#include "platform/symbols2d/qr_encoder.h"
+#include "symbology/matrix/matrix_picture.h"
+#include "symbology/qr/qr_encoder.h"
 #include "render/two_d_symbol_data.h"
 #include "symbology/symbol_placement.h"
 

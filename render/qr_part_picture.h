@@ -13,7 +13,7 @@
 #include "core/parts_rec.h"
 #include "platform/picture/picture_header.h"
 #include "platform/run_picture.h"
-#include "platform/symbols2d/module_matrix.h"
+#include "symbology/matrix/module_matrix.h"
 #include "render/two_d_pictures.h"
 
 namespace qlt {

@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "core/parts_rec.h"
-#include "platform/symbols2d/module_matrix.h"
+#include "symbology/matrix/module_matrix.h"
 #include "render/qr_part_picture.h"
 #include "render/two_d_pictures.h"
 

@@ -1,9 +1,9 @@
 #include "render/two_d_symbol_data.h"
 
-#include "content/escape_notation.h"
-#include "platform/symbols2d/datamatrix_library.h"
-#include "platform/symbols2d/pdf417_library.h"
-#include "symbology/barcode_data.h"
+#include "symbology/escapes/escape_notation.h"
+#include "symbology/datamatrix/datamatrix_library.h"
+#include "symbology/pdf417/pdf417_library.h"
+#include "symbology/removed_separators.h"
 #include "symbology/symbol_data_bytes.h"
 
 namespace qlt {

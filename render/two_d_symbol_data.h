@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "core/parts_rec.h"
-#include "platform/symbols2d/module_matrix.h"
+#include "symbology/matrix/module_matrix.h"
 
 namespace qlt {
 

@@ -15,8 +15,8 @@
 #include "server/dispatch_object.h"
 #include "server/server_job.h"
 #include "server/server_thread.h"
-#include "symbology/ctrl_code_table.h"
-#include "symbology/qr_capacity.h"
+#include "symbology/escapes/ctrl_code_table.h"
+#include "symbology/qr/qr_capacity.h"
 
 namespace qlt::server {
 

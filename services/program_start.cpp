@@ -17,8 +17,8 @@
 #include "platform/window_search.h"
 #include "platform/work_folder.h"
 #include "symbology/bar_type_names.h"
-#include "symbology/ctrl_code_table.h"
-#include "symbology/qr_capacity.h"
+#include "symbology/escapes/ctrl_code_table.h"
+#include "symbology/qr/qr_capacity.h"
 
 namespace qlt {
 

@@ -1,7 +1,7 @@
 #include "symbology/matrix_size_tests.h"
 
-#include "platform/symbols2d/datamatrix_library.h"
-#include "platform/symbols2d/pdf417_library.h"
+#include "symbology/datamatrix/datamatrix_library.h"
+#include "symbology/pdf417/pdf417_library.h"
 #include "symbology/symbol_data_bytes.h"
 
 namespace qlt {

@@ -13,7 +13,7 @@
 #include "content/barcode_drawing.h"
 #include "content/barcode_image.h"
 #include "tests/content/barcode_part_fixture.h"
-#include "tests/platform/symbols2d/symbol_pictures.h"
+#include "tests/symbology/matrix/symbol_pictures.h"
 #include "tests/support/barcode_decoders.h"
 
 namespace qlt {

@@ -11,7 +11,7 @@
 #include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/temp_files.h"
-#include "symbology/ctrl_code_table.h"
+#include "symbology/escapes/ctrl_code_table.h"
 #include "tests/support/fake_print_system.h"
 
 namespace qlt::test {

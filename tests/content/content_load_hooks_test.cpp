@@ -18,7 +18,7 @@
 #include "core/startup_defaults.h"
 #include "platform/service_slot.h"
 #include "services/program_services.h"
-#include "symbology/ctrl_code_table.h"
+#include "symbology/escapes/ctrl_code_table.h"
 #include "tests/support/document_parts.h"
 #include "tests/support/fake_print_system.h"
 #include "tests/support/private_folders.h"

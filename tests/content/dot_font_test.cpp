@@ -290,10 +290,9 @@ TEST_F(DotFontTest, RedrawMarksEveryDotFontPartOfTheList) {
   EXPECT_EQ(Parts(DocNo, 4).iRedraw, 0);
 }
 
-// The picture: one screen pixel per font dot (K twips), one dot of margin. The part takes the
-// printed size, 4.8 twips a dot, and keeps the corner its rotation fixes.
-TEST_F(DotFontTest, ImageAndPrintedSizeOfThePart) {
-  const double k = TwipsPerPixelX();
+// The part takes the printed size, 4.8 twips a dot, and keeps the corner its rotation fixes;
+// no picture file of the text is written (print and the canvas draw its dots themselves).
+TEST_F(DotFontTest, PrintedSizeOfThePartAndNoPictureFile) {
   test::SetVariableLines(part(), u"FF"_s, {u"F"_s});  // the view's text (the name) is imaged
   struct Case {
     int16_t rotation;
@@ -319,18 +318,7 @@ TEST_F(DotFontTest, ImageAndPrintedSizeOfThePart) {
     EXPECT_NEAR(p.dSize_W, c.w, 1e-3) << c.rotation;
     EXPECT_NEAR(p.dSize_H, c.h, 1e-3) << c.rotation;
     EXPECT_DOUBLE_EQ(p.dPrevPosi_X2, p.dPosi_X + p.dSize_W);
-    ASSERT_FALSE(p.sPicPath.isEmpty());
-    const QImage picture(p.sPicPath);
-    ASSERT_FALSE(picture.isNull()) << p.sPicPath.toStdString();
-    const int along = static_cast<int>(std::lround((2 * 3 * k + 150) / k));
-    const int across = static_cast<int>(std::lround((4 * k + 120) / k));
-    const bool turned = c.rotation == 90 || c.rotation == 270;
-    EXPECT_EQ(picture.size(), turned ? QSize(across, along) : QSize(along, across)) << c.rotation;
-    if (c.rotation == 0) {
-      const QStringList expected = {u"........"_s, u".######."_s, u".#..#..."_s, u".##.##.."_s, u".#..#..."_s,
-                                    u"........"_s};
-      EXPECT_EQ(Picture(picture, 8, 6), expected);
-    }
+    EXPECT_TRUE(p.sPicPath.isEmpty()) << c.rotation;
   }
 }
 

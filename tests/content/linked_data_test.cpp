@@ -6,7 +6,7 @@
 #include "core/globals.h"
 #include "core/messages.h"
 #include "symbology/bar_type_names.h"
-#include "symbology/ctrl_code_table.h"
+#include "symbology/escapes/ctrl_code_table.h"
 #include "tests/support/document_parts.h"
 #include "tests/support/recording_message_sink.h"
 

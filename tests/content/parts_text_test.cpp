@@ -4,8 +4,8 @@
 #include "core/bar_types.h"
 #include "core/cp932.h"
 #include "core/globals.h"
-#include "symbology/ctrl_code_table.h"
-#include "symbology/qr_capacity.h"
+#include "symbology/escapes/ctrl_code_table.h"
+#include "symbology/qr/qr_capacity.h"
 #include "tests/support/document_parts.h"
 #include "tests/support/fixed_date_clock.h"
 

@@ -15,7 +15,7 @@
 #include "dialogs/modal_runner.h"
 #include "dialogs/part_dialogs.h"
 #include "platform/device_context.h"
-#include "symbology/ctrl_code_table.h"
+#include "symbology/escapes/ctrl_code_table.h"
 #include "tests/dialogs/barcode_fixture.h"
 #include "tests/support/barcode_decoders.h"
 

@@ -22,7 +22,7 @@
 #include "dialogs/nested_dialogs.h"
 #include "core/print_data_change.h"
 #include "symbology/bar_type_names.h"
-#include "symbology/ctrl_code_table.h"
+#include "symbology/escapes/ctrl_code_table.h"
 #include "tests/support/document_parts.h"
 #include "tests/support/recording_message_sink.h"
 

@@ -3,7 +3,7 @@
 // table, and the work folder emptied afterwards.
 
 #include "core/temp_files.h"
-#include "symbology/qr_capacity.h"
+#include "symbology/qr/qr_capacity.h"
 #include "tests/dialogs/dialog_fixture.h"
 #include "tests/support/fake_print_system.h"
 

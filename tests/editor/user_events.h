@@ -197,12 +197,14 @@ inline void Pick(QComboBox* combo, const QString& text) {
   ASSERT_TRUE(WaitUntil([list] { return list->isVisible(); })) << "the list never opened";
   const QModelIndex entry = list->model()->index(index, combo->modelColumn(), list->rootIndex());
   list->scrollTo(entry);
-  // The list takes no click as quick as a double click's second one after it opened.
-  QTest::qWait(QApplication::doubleClickInterval() + 100);
+  // The list ignores a click as quick as a double click's second one after it opened: click
+  // until it takes one and closes.
   const QPoint at = list->visualRect(entry).center();
   QTest::mouseMove(list->viewport(), at);
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-  ASSERT_TRUE(WaitUntil([list] { return !list->isVisible(); }));
+  ASSERT_TRUE(WaitUntil([list, at] {
+    if (list->isVisible()) QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    return !list->isVisible();
+  }));
   EXPECT_EQ(combo->currentText(), text);
 }
 

@@ -12,7 +12,7 @@
 #include "core/temp_files.h"
 #include "platform/resources.h"
 #include "render/image_part_pictures.h"
-#include "symbology/ctrl_code_table.h"
+#include "symbology/escapes/ctrl_code_table.h"
 
 namespace qlt::fuzz {
 

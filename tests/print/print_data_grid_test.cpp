@@ -21,7 +21,7 @@
 #include "core/widgets/refused_keys.h"
 #include "print/widgets/print_data_grid.h"
 #include "symbology/bar_type_names.h"
-#include "symbology/ctrl_code_table.h"
+#include "symbology/escapes/ctrl_code_table.h"
 #include "tests/support/document_parts.h"
 #include "tests/support/private_folders.h"
 #include "tests/support/recording_message_sink.h"

@@ -17,7 +17,7 @@
 #include "platform/page_printer.h"
 #include "render/label_page_renderer.h"
 #include "render/label_snapshot.h"
-#include "symbology/ctrl_code_table.h"
+#include "symbology/escapes/ctrl_code_table.h"
 #include "tests/print/preview_window_fixture.h"
 
 namespace qlt::test {

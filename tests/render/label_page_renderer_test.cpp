@@ -14,7 +14,7 @@
 #include "core/temp_files.h"
 #include "core/units.h"
 #include "render/label_page_renderer.h"
-#include "symbology/ctrl_code_table.h"
+#include "symbology/escapes/ctrl_code_table.h"
 #include "tests/content/recording_text_engine.h"
 #include "tests/content/text_part_lines.h"
 #include "tests/render/render_fixture.h"

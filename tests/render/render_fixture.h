@@ -15,7 +15,7 @@
 #include "core/temp_files.h"
 #include "render/label_page_renderer.h"
 #include "render/label_snapshot.h"
-#include "symbology/ctrl_code_table.h"
+#include "symbology/escapes/ctrl_code_table.h"
 #include "tests/support/fake_document_file_host.h"
 #include "tests/support/fake_print_system.h"
 #include "tests/support/file_bytes.h"

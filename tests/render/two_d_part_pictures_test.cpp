@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "platform/drawing_surface.h"
-#include "platform/symbols2d/datamatrix_library.h"
+#include "symbology/datamatrix/datamatrix_library.h"
 #include "render/module_symbol_parts.h"
 #include "render/qr_part_picture.h"
 #include "render/two_d_pictures.h"
 #include "symbology/part_picture_size.h"
-#include "tests/platform/symbols2d/symbol_pictures.h"
+#include "tests/symbology/matrix/symbol_pictures.h"
 #include "tests/render/render_fixture.h"
 #include "tests/support/barcode_decoders.h"
 #include "tests/support/zxing_wasm_reader.h"

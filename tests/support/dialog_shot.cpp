@@ -36,8 +36,8 @@
 #include "core/widgets/interface_language.h"
 #include "platform/resources.h"
 #include "symbology/bar_type_names.h"
-#include "symbology/ctrl_code_table.h"
-#include "symbology/qr_capacity.h"
+#include "symbology/escapes/ctrl_code_table.h"
+#include "symbology/qr/qr_capacity.h"
 #include "tests/support/private_folders.h"
 #include "tests/support/test_services.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // Helpers of the two-dimensional drawing tests: printer pages at a resolution, symbols from the
-// symbol libraries (platform/symbols2d), and pictures turned and compared.
+// symbol libraries (symbology/), and pictures turned and compared.
 
 #include <QByteArray>
 #include <QImage>
@@ -10,8 +10,8 @@
 #include <initializer_list>
 
 #include "platform/device_context.h"
-#include "platform/symbols2d/datamatrix_library.h"
-#include "platform/symbols2d/pdf417_library.h"
+#include "symbology/datamatrix/datamatrix_library.h"
+#include "symbology/pdf417/pdf417_library.h"
 
 namespace qlt::test {
 

@@ -3,8 +3,8 @@
 #include <QStringList>
 
 #include "symbology/bar_type_names.h"
-#include "symbology/ctrl_code_table.h"
-#include "symbology/qr_capacity.h"
+#include "symbology/escapes/ctrl_code_table.h"
+#include "symbology/qr/qr_capacity.h"
 
 namespace qlt {
 namespace {

@@ -20,7 +20,7 @@
 #include "editor/commands/clipboard_commands.h"
 #include "editor/commands/command_window.h"
 #include "symbology/bar_type_names.h"
-#include "symbology/ctrl_code_table.h"
+#include "symbology/escapes/ctrl_code_table.h"
 #include "tests/editor/recording_runner.h"
 #include "tests/support/document_parts.h"
 #include "tests/support/fake_undo_host.h"

@@ -1,0 +1,94 @@
+#include "symbology/databar/databar_picture.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace qlt {
+
+namespace {
+
+constexpr int kLargestSide = 32767;
+
+// Dot height of every row.
+std::vector<int> RowDots(const DataBarSymbol& symbol, const DataBarDots& dots) {
+  const ModuleMatrix& m = symbol.matrix;
+  const size_t rows = symbol.rows.size();
+  std::vector<int> heights(rows, 0);
+  const int separator = std::max(0, dots.separatorHeight);
+  const int composite = std::max(0, dots.compositeHeight);
+  // The linear symbol runs from its first linear row to the bottom.
+  size_t firstLinear = rows;
+  for (size_t r = 0; r < rows; ++r) {
+    if (symbol.rows[r] == DataBarRow::Linear) {
+      firstLinear = std::min(firstLinear, r);
+    }
+  }
+  double proportion = 0.0;
+  int separatorsInside = 0;
+  for (size_t r = 0; r < rows; ++r) {
+    if (symbol.rows[r] == DataBarRow::Composite) {
+      heights[r] = composite;
+    } else if (symbol.rows[r] == DataBarRow::Separator) {
+      heights[r] = separator;
+      separatorsInside += r > firstLinear ? 1 : 0;
+    } else {
+      proportion += m.rowHeight(static_cast<int>(r));
+    }
+  }
+  if (proportion <= 0.0) {
+    return heights;
+  }
+  // Linear rows share what the inner separators leave of the bar height, at least a dot each.
+  const int available = dots.barHeight - separatorsInside * separator;
+  double done = 0.0;
+  int given = 0;
+  for (size_t r = 0; r < rows; ++r) {
+    if (symbol.rows[r] != DataBarRow::Linear) {
+      continue;
+    }
+    done += m.rowHeight(static_cast<int>(r));
+    const int upTo = static_cast<int>(std::lround(available * done / proportion));
+    heights[r] = std::max(1, upTo - given);
+    given += heights[r];
+  }
+  return heights;
+}
+
+}  // namespace
+
+QImage DrawDataBar(const DataBarSymbol& symbol, const DataBarDots& dots, const QColor& colour) {
+  const ModuleMatrix& m = symbol.matrix;
+  if (m.isEmpty() || symbol.rows.size() != static_cast<size_t>(m.rows()) ||
+      dots.moduleWidth <= 0 || dots.barHeight <= 0 || m.columns() > kLargestSide / dots.moduleWidth) {
+    return {};
+  }
+  const std::vector<int> heights = RowDots(symbol, dots);
+  long long total = 0;
+  for (const int h : heights) {
+    total += h;
+  }
+  if (total <= 0 || total > kLargestSide) {
+    return {};
+  }
+  QImage picture(m.columns() * dots.moduleWidth, static_cast<int>(total), QImage::Format_RGB32);
+  if (picture.isNull()) {
+    return {};
+  }
+  picture.fill(Qt::white);
+  QPainter painter(&picture);
+  int y = 0;
+  for (int r = 0; r < m.rows(); ++r) {
+    const int h = heights[static_cast<size_t>(r)];
+    for (int c = 0; c < m.columns() && h > 0; ++c) {
+      if (m.isDark(r, c)) {
+        painter.fillRect(c * dots.moduleWidth, y, dots.moduleWidth, h, colour);
+      }
+    }
+    y += h;
+  }
+  return picture;
+}
+
+}  // namespace qlt

@@ -1,0 +1,81 @@
+#include "symbology/datamatrix/datamatrix_library.h"
+
+#include <zint.h>
+
+#include <array>
+
+#include "symbology/gs1/gs1_element_string.h"
+#include "symbology/matrix/zint_encoding.h"
+
+namespace qlt {
+
+namespace {
+
+struct SymbolSize {
+  int rows;
+  int columns;
+};
+
+// ECC 200 sizes in the order of zint's size numbers 1 to 30.
+constexpr std::array<SymbolSize, 30> kSizes{{
+    {10, 10},   {12, 12},   {14, 14},   {16, 16},   {18, 18},   {20, 20},   {22, 22},
+    {24, 24},   {26, 26},   {32, 32},   {36, 36},   {40, 40},   {44, 44},   {48, 48},
+    {52, 52},   {64, 64},   {72, 72},   {80, 80},   {88, 88},   {96, 96},   {104, 104},
+    {120, 120}, {132, 132}, {144, 144}, {8, 18},    {8, 32},    {12, 26},   {12, 36},
+    {16, 36},   {16, 48},
+}};
+
+int SizeNumber(int32_t rows, int32_t columns) {
+  for (size_t i = 0; i < kSizes.size(); ++i) {
+    if (kSizes[i].rows == rows && kSizes[i].columns == columns) {
+      return static_cast<int>(i) + 1;
+    }
+  }
+  return 0;
+}
+
+zint::Outcome Encode(const QByteArray& data, int32_t rows, int32_t columns) {
+  zint::Settings settings;
+  settings.symbology = BARCODE_DATAMATRIX;
+  if (rows == 0 && columns == 0) {
+    settings.option3 = DM_SQUARE;
+  } else {
+    const int number = SizeNumber(rows, columns);
+    if (number == 0) {
+      return {ZINT_ERROR_INVALID_OPTION, {}, {}};
+    }
+    settings.option2 = number;
+  }
+  QByteArray text = data;
+  if (data.startsWith("~1")) {
+    QByteArray marked = data.mid(2);
+    marked.replace("~1", "\x1D").replace("@G", "\x1D");
+    const std::optional<QByteArray> bracketed = BracketGs1ElementString(marked, "\x1D");
+    if (!bracketed) {
+      return {ZINT_ERROR_INVALID_DATA, {}, {}};
+    }
+    settings.inputMode = GS1_MODE;
+    text = *bracketed;
+  }
+  return zint::Encode(settings, text);
+}
+
+}  // namespace
+
+MatrixSize GetMatrixSize(const QByteArray& data, int32_t rows, int32_t columns) {
+  const zint::Outcome outcome = Encode(data, rows, columns);
+  if (!outcome.exact()) {
+    return {};
+  }
+  return {outcome.matrix.columns(), outcome.matrix.rows()};
+}
+
+std::optional<ModuleMatrix> DataMatrixSymbol(const QByteArray& data, int32_t rows, int32_t columns) {
+  zint::Outcome outcome = Encode(data, rows, columns);
+  if (!outcome.exact()) {
+    return std::nullopt;
+  }
+  return std::move(outcome.matrix);
+}
+
+}  // namespace qlt

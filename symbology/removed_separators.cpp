@@ -1,0 +1,16 @@
+#include "symbology/removed_separators.h"
+
+namespace qlt {
+
+QString RemoveDelChars(QStringView text, const std::array<uint8_t, 3>& kinds) {
+  QString result;
+  result.reserve(text.size());
+  for (const QChar c : text) {
+    const bool removed = (kinds[0] != 0 && (c == u'(' || c == u')')) || (kinds[1] != 0 && c == u'-') ||
+                         (kinds[2] != 0 && c == u' ');
+    if (!removed) result += c;
+  }
+  return result;
+}
+
+}  // namespace qlt

@@ -1,0 +1,93 @@
+// DataMatrix symbols on libzint: the size query (columns, then rows), the module matrix, the
+// fixed sizes and GS1 data, read back by ZXing-C++ and a current ZXing-C++.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "symbology/datamatrix/datamatrix_library.h"
+#include "tests/symbology/matrix/symbol_pictures.h"
+#include "tests/support/barcode_decoders.h"
+#include "tests/support/zxing_wasm_reader.h"
+
+namespace qlt {
+namespace {
+
+// The symbol of a request, of the size the size query answers; empty when the request fails.
+ModuleMatrix Modules(const QByteArray& data, int32_t rows, int32_t columns) {
+  const std::optional<ModuleMatrix> symbol = DataMatrixSymbol(data, rows, columns);
+  if (!symbol) return {};
+  const MatrixSize size = GetMatrixSize(data, rows, columns);
+  EXPECT_EQ(symbol->columns(), size.columns);
+  EXPECT_EQ(symbol->rows(), size.rows);
+  return *symbol;
+}
+
+TEST(DataMatrixLibrary, AutomaticSizeIsTheSmallestSquareAndReadsBack) {
+  struct Case {
+    QByteArray data;
+    int side;
+  };
+  const Case cases[] = {{"1", 10}, {"QUILLET", 14}, {QByteArray(100, 'a'), 36}, {QByteArray(500, '9'), 64}};
+  for (const Case& c : cases) {
+    const MatrixSize size = GetMatrixSize(c.data, 0, 0);
+    EXPECT_EQ(size.columns, c.side);
+    EXPECT_EQ(size.rows, c.side);
+    const auto read = test::ReadWithZxing(test::Picture(Modules(c.data, 0, 0), 2), QStringLiteral("DataMatrix"));
+    ASSERT_TRUE(read.has_value()) << c.data.toStdString();
+    EXPECT_EQ(read->text, QString::fromLatin1(c.data));
+  }
+}
+
+TEST(DataMatrixLibrary, FixedSizesAnswerColumnsThenRowsAndReadBack) {
+  struct Case {
+    int32_t rows;
+    int32_t columns;
+  };
+  const Case cases[] = {{8, 18}, {8, 32}, {12, 26}, {12, 36}, {16, 36}, {16, 48}, {24, 24}, {144, 144}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.rows << " x " << c.columns);
+    const MatrixSize size = GetMatrixSize("LOT 42", c.rows, c.columns);
+    EXPECT_EQ(size.columns, c.columns);
+    EXPECT_EQ(size.rows, c.rows);
+    const ModuleMatrix modules = Modules("LOT 42", c.rows, c.columns);
+    ASSERT_EQ(modules.rows(), c.rows);
+    const auto read = test::ReadWithZxing(test::Picture(modules, 2), QStringLiteral("DataMatrix"));
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->text, QStringLiteral("LOT 42"));
+  }
+}
+
+TEST(DataMatrixLibrary, DataThatDoesNotFitOrSizesThatDoNotExistGiveZero) {
+  for (const auto& [rows, columns] : {std::pair{8, 18}, {9, 9}, {0, 12}, {18, 8}, {-1, -1}}) {
+    const MatrixSize size = GetMatrixSize(QByteArray(40, 'A'), rows, columns);
+    EXPECT_EQ(size.columns * size.rows, 0) << rows << " x " << columns;
+  }
+  EXPECT_EQ(GetMatrixSize({}, 0, 0).columns, 0);
+  EXPECT_FALSE(DataMatrixSymbol(QByteArray(40, 'A'), 8, 18).has_value());
+  EXPECT_FALSE(DataMatrixSymbol(QByteArray(40, 'A'), 9, 9).has_value());
+  EXPECT_FALSE(DataMatrixSymbol({}, 0, 0).has_value());
+}
+
+TEST(DataMatrixLibrary, LeadingTildeOneMakesGs1DataAndOtherBytesStayAsTheyAre) {
+  // FNC1 after a variable-length field written as "@G", as the engine hands it over.
+  const QByteArray gs1 = "~10104912345678904" "10LOT42@G" "2112345";
+  const QByteArray kanji("\x8a\xbf\x8e\x9a~1", 6);
+  const std::vector<QImage> pictures{test::Picture(Modules(gs1, 0, 0), 2),
+                                     test::Picture(Modules(gs1, 16, 36), 2),
+                                     test::Picture(Modules(kanji, 0, 0), 2)};
+  const auto read = test::ReadWithZxingWasm(pictures);
+  for (size_t i = 0; i < 2; ++i) {
+    ASSERT_TRUE(read[i].has_value());
+    EXPECT_EQ(read[i]->identifier, QStringLiteral("]d2"));  // GS1 DataMatrix
+    EXPECT_EQ(read[i]->bytes, QByteArray("010491234567890410LOT42\x1D" "2112345"));
+  }
+  ASSERT_TRUE(read[2].has_value());
+  EXPECT_EQ(read[2]->identifier, QStringLiteral("]d1"));
+  EXPECT_EQ(read[2]->bytes, kanji);
+  // Not an element string: nothing to encode.
+  EXPECT_EQ(GetMatrixSize("~1ABC", 0, 0).columns, 0);
+}
+
+}  // namespace
+}  // namespace qlt

@@ -1,0 +1,289 @@
+// What Encode, Paint and Picture promise beyond the symbol itself: whole dots, the results and
+// what a refused symbol leaves, turns, the human-readable line and its options.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QSet>
+#include <limits>
+#include <optional>
+
+#include "symbology/linear/bar_drawing.h"
+#include "symbology/code39/code39_encoder.h"
+#include "symbology/codabar/codabar_encoder.h"
+#include "symbology/two_of_five/itf_encoder.h"
+#include "symbology/linear/linear_symbol.h"
+#include "tests/support/barcode_decoders.h"
+
+namespace qlt {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// Bars of these dots in black on white, no line of text unless the test sets one, Arial for it.
+LinearStyle BarStyle(int narrow, int wide, int gap, int height) {
+  LinearStyle style;
+  style.narrow = narrow;
+  style.wide = wide;
+  style.gap = gap;
+  style.height = height;
+  style.face = u"Arial"_s;
+  return style;
+}
+
+// The symbol alone as a picture at 300 dpi, as the part's picture is made.
+QImage MadePicture(const LinearType& type, const QString& data, LinearStyle style, int* result = nullptr) {
+  style.dpi = 300;
+  const LinearSymbol symbol = Encode(type, data, style);
+  if (result != nullptr) *result = symbol.result;
+  return Picture(symbol, style).convertToFormat(QImage::Format_RGB32);
+}
+
+bool IsDark(QRgb pixel) { return qGray(pixel) < 128; }
+
+// Widths of the bars and spaces along one row, from the first to the last dark dot.
+std::vector<int> RowRuns(const QImage& image, int y) {
+  std::vector<int> runs;
+  int first = 0;
+  while (first < image.width() && !IsDark(image.pixel(first, y))) ++first;
+  int last = image.width() - 1;
+  while (last > first && !IsDark(image.pixel(last, y))) --last;
+  for (int x = first; x <= last; ++x) {
+    if (x == first || IsDark(image.pixel(x, y)) != IsDark(image.pixel(x - 1, y))) {
+      runs.push_back(1);
+    } else {
+      ++runs.back();
+    }
+  }
+  return runs;
+}
+
+// Dark dots in one column.
+int DarkInColumn(const QImage& image, int x) {
+  int dark = 0;
+  for (int y = 0; y < image.height(); ++y) dark += IsDark(image.pixel(x, y)) ? 1 : 0;
+  return dark;
+}
+
+TEST(LinearSymbol, ElementsAreWholeDotsAsGiven) {
+  // Industrial 2 of 5 "12", narrow 3, wide 8, gap 5.
+  const QImage industrial =
+      MadePicture({.symbology = LinearSymbology::Industrial25}, u"12"_s, BarStyle(3, 8, 5, 40));
+  EXPECT_EQ(industrial.height(), 40);
+  EXPECT_EQ(RowRuns(industrial, 20), (std::vector<int>{8, 3, 8, 3, 3, 5, 8, 3, 3, 3, 3, 3, 3, 3, 8, 5,
+                                                        3, 3, 8, 3, 3, 3, 3, 3, 8, 5, 8, 3, 3, 3, 8}));
+  // Code 39 "A", narrow 2, wide 5, gap 0: the gap is one narrow width.
+  const QImage code39 = MadePicture({.symbology = LinearSymbology::Code39}, u"A"_s, BarStyle(2, 5, 0, 30));
+  EXPECT_EQ(RowRuns(code39, 15), (std::vector<int>{2, 5, 2, 2, 5, 2, 5, 2, 2, 2, 5, 2, 2, 2, 2, 5, 2, 2, 5, 2,
+                                                    2, 5, 2, 2, 5, 2, 5, 2, 2}));
+  // Code 128 modules of 3 dots: start B 211214 ...
+  const QImage code128 =
+      MadePicture({.symbology = LinearSymbology::Code128, .variant = 1}, u"A"_s, BarStyle(3, 3, 0, 30));
+  const std::vector<int> runs = RowRuns(code128, 15);
+  EXPECT_EQ(std::vector<int>(runs.begin(), runs.begin() + 6), (std::vector<int>{6, 3, 3, 6, 3, 12}));
+  EXPECT_EQ(code128.width(), (11 * 3 + 13) * 3);  // start, A, check, stop (13 modules)
+}
+
+TEST(LinearSymbol, RefusedSymbolsGiveTheirResultAndDrawNothing) {
+  const LinearType code39{.symbology = LinearSymbology::Code39};
+  const auto sized = [](int n, int h) { return BarStyle(n, 2 * n, 0, h); };
+  int result = 1;
+  EXPECT_FALSE(MadePicture(code39, u"AB"_s, sized(2, 20), &result).isNull());
+  EXPECT_EQ(result, kBarDrawn);
+
+  struct Refusal {
+    LinearType type;
+    QString data;
+    LinearStyle style;
+    int result;
+  };
+  const Refusal refusals[] = {
+      {code39, u"ab"_s, sized(2, 20), kBarNotEncodable},
+      {code39, u"AB"_s, sized(0, 20), kBarBadSize},
+      {code39, u"AB"_s, sized(2, 0), kBarBadSize},
+      // A bar or a height larger than any label (a document's widths reach the largest int, where
+      // the symbol's width overflowed).
+      {code39, u"AB"_s, sized(1 << 20, 20), kBarBadSize},
+      {code39, u"AB"_s, sized(2, std::numeric_limits<int>::max()), kBarBadSize},
+      // Kinds and start sets outside the lists.
+      {{.symbology = LinearSymbology::EanUpc, .variant = 7}, u"1234567"_s, BarStyle(2, 2, 0, 20), kBarNotEncodable},
+      {{.symbology = LinearSymbology::Code128, .variant = 4}, u"12"_s, BarStyle(2, 2, 0, 20), kBarNotEncodable},
+      {{.symbology = LinearSymbology::Codabar, .start = u'X', .stop = u'A'}, u"12"_s, BarStyle(2, 5, 0, 20),
+       kBarNotEncodable},
+  };
+  for (const Refusal& refusal : refusals) {
+    SCOPED_TRACE(testing::Message() << int(refusal.type.symbology) << " " << refusal.data.toStdString() << " narrow "
+                                    << refusal.style.narrow << " height " << refusal.style.height);
+    // No picture, and nothing painted on the page.
+    EXPECT_TRUE(MadePicture(refusal.type, refusal.data, refusal.style, &result).isNull());
+    EXPECT_EQ(result, refusal.result);
+    QImage page(200, 200, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    const QImage blank = page;
+    {
+      QPainter painter(&page);
+      const LinearSymbol symbol = Encode(refusal.type, refusal.data, refusal.style, *painter.device());
+      EXPECT_EQ(symbol.result, refusal.result);
+      Paint(painter, symbol, refusal.style, QPoint(10, 10));
+    }
+    EXPECT_EQ(page, blank);
+  }
+}
+
+TEST(LinearSymbol, TurnsClockwiseAroundTheSymbol) {
+  const LinearType itf{.symbology = LinearSymbology::Itf};
+  const auto turned = [](int rotation) {
+    LinearStyle style = BarStyle(2, 5, 0, 40);
+    style.bearer = true;
+    style.rotation = rotation;
+    return style;
+  };
+  const QImage upright = MadePicture(itf, u"1234"_s, turned(0));
+  for (const int rotation : {90, 180, 270}) {
+    EXPECT_EQ(MadePicture(itf, u"1234"_s, turned(rotation)), upright.transformed(QTransform().rotate(rotation)))
+        << rotation;
+  }
+  EXPECT_EQ(MadePicture(itf, u"1234"_s, turned(45)), upright);  // not a quarter turn: upright
+
+  // Painted, the turned symbol's top-left corner is at the point given.
+  QImage page(400, 400, QImage::Format_RGB32);
+  page.fill(Qt::white);
+  {
+    QPainter painter(&page);
+    const LinearSymbol symbol = Encode(itf, u"1234"_s, turned(90), *painter.device());
+    EXPECT_EQ(symbol.result, kBarDrawn);
+    Paint(painter, symbol, turned(90), QPoint(37, 11));
+  }
+  const QImage quarter = upright.transformed(QTransform().rotate(90));
+  EXPECT_EQ(page.copy(37, 11, quarter.width(), quarter.height()), quarter);
+  EXPECT_EQ(DarkInColumn(page, 36), 0);
+  EXPECT_EQ(DarkInColumn(page, 37 + quarter.width()), 0);
+}
+
+TEST(LinearSymbol, HumanReadableLinePlacesAndDots) {
+  const LinearType code39{.symbology = LinearSymbology::Code39};
+  const auto withLine = [](int mode) {
+    LinearStyle style = BarStyle(3, 8, 0, 60);
+    style.check = true;
+    style.humanMode = mode;
+    style.showCheck = true;
+    style.showStartStop = true;
+    style.fontHeight = -30;
+    return style;
+  };
+  const QImage none = MadePicture(code39, u"AB12"_s, withLine(0));
+  const QImage below = MadePicture(code39, u"AB12"_s, withLine(1));
+  const QImage above = MadePicture(code39, u"AB12"_s, withLine(3));
+  EXPECT_EQ(none.height(), 60);
+  EXPECT_GT(below.height(), 60 + 30);
+  EXPECT_EQ(above.size(), below.size());
+  const std::vector<int> bars = RowRuns(none, 0);
+  EXPECT_EQ(RowRuns(below, 0), bars);                      // bars on top, line below
+  EXPECT_EQ(RowRuns(above, above.height() - 1), bars);     // line on top, bars below
+  // Text is drawn without antialiasing: only the colours given, nothing in between.
+  LinearStyle colouredStyle = withLine(1);
+  colouredStyle.colors = {Qt::red, Qt::yellow, Qt::green, Qt::blue};
+  const QImage coloured = MadePicture(code39, u"AB12"_s, colouredStyle);
+  QSet<QRgb> colours;
+  for (int y = 0; y < coloured.height(); ++y) {
+    for (int x = 0; x < coloured.width(); ++x) colours.insert(coloured.pixel(x, y) & 0xFFFFFF);
+  }
+  EXPECT_EQ(colours, (QSet<QRgb>{0xFF0000, 0xFFFF00, 0x00FF00, 0x0000FF, 0xFFFFFF}));
+}
+
+TEST(LinearSymbol, FontWidthStretchesTheLine) {
+  // Code 93 narrow 1: the text is wider than the bars, so it sets the picture's width.
+  const auto code93 = [](int fontWidth) {
+    LinearStyle style = BarStyle(1, 1, 0, 20);
+    style.humanMode = 1;
+    style.fontWidth = fontWidth;
+    style.fontHeight = -40;
+    return MadePicture({.symbology = LinearSymbology::Code93}, u"AAAA"_s, style);
+  };
+  const QImage natural = code93(0);
+  const QImage wide = code93(-80);
+  EXPECT_GT(natural.width(), 7 * 9 + 1);  // seven characters of 9 modules and the termination bar
+  EXPECT_GT(wide.width(), natural.width() + natural.width() / 2);
+  EXPECT_EQ(wide.height(), natural.height());
+}
+
+
+// The GS1 bracketed line travels with the symbol's style: shown in modes 2 and 4, never in
+// modes 1 and 3, and nothing of it stays behind for the next symbol.
+TEST(LinearSymbol, Code128TextOfTheStyleShowsInModes2And4) {
+  const auto code128 = [](int mode, std::optional<QString> text) {
+    LinearStyle style;
+    style.narrow = 2;
+    style.height = 40;
+    style.humanMode = mode;
+    style.humanText = std::move(text);
+    style.face = u"Arial"_s;
+    style.fontHeight = -30;
+    style.dpi = 300;
+    const LinearType type{.symbology = LinearSymbology::Code128, .variant = 2};
+    return Picture(Encode(type, u"@<FNC1>0104912345678904"_s, style), style).convertToFormat(QImage::Format_RGB32);
+  };
+  const QString bracketedText = u"(01)04912345678904"_s;
+  const QImage plain = code128(2, std::nullopt);  // no text given: the data itself
+  const QImage bracketed = code128(2, bracketedText);
+  EXPECT_NE(bracketed, plain);
+  EXPECT_EQ(code128(2, std::nullopt), plain);
+  EXPECT_EQ(code128(1, bracketedText), plain);  // modes 1 and 3 show the data
+  EXPECT_EQ(code128(2, bracketedText), bracketed);
+  EXPECT_EQ(code128(4, bracketedText).size(), bracketed.size());
+  EXPECT_NE(code128(4, bracketedText), bracketed);  // the same line above the bars
+}
+
+TEST(LinearSymbol, JanGuardsCheckDigitAndShortAddOn) {
+  const auto jan = [](int kind, int addOnDigits, const QString& data, bool evenBars, bool showCheck,
+                      int* result = nullptr) {
+    LinearStyle style = BarStyle(2, 2, 0, 60);
+    style.humanMode = 1;
+    style.showCheck = showCheck;
+    style.evenBars = evenBars;
+    style.fontHeight = -24;
+    const LinearType type{.symbology = LinearSymbology::EanUpc, .variant = kind, .addOnDigits = addOnDigits};
+    return MadePicture(type, data, style, result);
+  };
+  // With the line below, guard bars reach into it unless all bars are to be one height.
+  const QImage guards = jan(8, 0, u"4901234"_s, false, true);
+  const QImage level = jan(8, 0, u"4901234"_s, true, true);
+  int guardX = 0;  // the first bar: the left guard
+  while (guardX < guards.width() - 1 && !IsDark(guards.pixel(guardX, 0))) ++guardX;
+  EXPECT_GT(DarkInColumn(guards, guardX), 60);
+  EXPECT_LE(DarkInColumn(level, guardX), 60 + 2);  // the bar, maybe touched by a digit
+  // UPC-A without its check digit in the line loses the digit right of the bars.
+  EXPECT_LT(jan(13, 0, u"01234567890"_s, false, false).width(), jan(13, 0, u"01234567890"_s, false, true).width());
+  // An add-on of another size than the type's is no add-on of the type: JAN-13 + 5 whose data
+  // is three digits short, or one digit long, makes no symbol (a 2-digit add-on would read as
+  // another product's code).
+  for (const QString& data : {u"49012345678912"_s, u"490123456789123456"_s}) {
+    int result = kBarDrawn;
+    EXPECT_TRUE(jan(12, 5, data, false, true, &result).isNull()) << data.toStdString();
+    EXPECT_EQ(result, kBarNotEncodable);
+  }
+  // The whole of it makes the symbol with its add-on.
+  QImage page(jan(12, 5, u"49012345678912345"_s, false, true));
+  ASSERT_FALSE(page.isNull());
+  QImage framed(page.size() + QSize(80, 80), QImage::Format_RGB32);
+  framed.fill(Qt::white);
+  QPainter(&framed).drawImage(40, 40, page);
+  const auto read = test::ReadWithZxing(framed, u"EAN-13"_s);
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(read->text, u"4901234567894 12345");
+}
+
+TEST(HumanReadableLine, CheckAndStartStopCharacters) {
+  const auto codabar = EncodeCodabar(u'A', u'B', u"40156"_s, true);
+  EXPECT_EQ(HumanReadableLine(codabar, false, false), u"40156");
+  EXPECT_EQ(HumanReadableLine(codabar, true, false), u"40156+");
+  EXPECT_EQ(HumanReadableLine(codabar, true, true), u"A40156+B");
+  EXPECT_EQ(HumanReadableLine(EncodeCode39(u"AB"_s, true), true, true), u"*ABL*");  // 10 + 11 = 21 is L
+  EXPECT_EQ(HumanReadableLine(EncodeCode39(u"AB"_s, false), true, true), u"*AB*");
+  EXPECT_EQ(HumanReadableLine(EncodeItf(u"12345"_s, true), true, true), u"123457");
+  EXPECT_EQ(HumanReadableLine(std::nullopt, true, true), QString());
+}
+
+}  // namespace
+}  // namespace qlt

@@ -1,8 +1,10 @@
 // The open dialog's preview of one document, as the dialog makes it when the user selects the
 // file: the document read into the scratch slot with its pictures, then its first label drawn
-// into the 200-pixel preview box. Time of each preview, and the peak resident memory above
-// what the process held before it; run it once per document (scripts and bench/
-// hostile_documents.py do), so that one document's peak is not another's.
+// into the 200-pixel preview box, in a process that has read the installed fonts as the program
+// showing the box has. Time of each preview, its page faults (a first touch of a page each,
+// whose cost varies widely between machines), and the peak resident memory above what the
+// process held before it; run it once per document (scripts and bench/hostile_documents.py
+// do), so that one document's peak is not another's.
 //
 //   file_preview_bench DOCUMENT [benchmark options]
 
@@ -10,6 +12,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontDatabase>
 #include <QImage>
 #include <cstdio>
 
@@ -32,6 +35,7 @@ constexpr double kMebibyte = 1024.0 * 1024.0;
 void FilePreview(benchmark::State& state, const QString& document) {
   const int64_t before = qlt::bench::ResidentBytes();
   qlt::bench::ResetResidentPeak();
+  const int64_t faultsBefore = qlt::bench::PageFaults();
   int16_t loaded = 0;
   for (auto _ : state) {
     QElapsedTimer clock;
@@ -49,6 +53,7 @@ void FilePreview(benchmark::State& state, const QString& document) {
     }
     state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
   }
+  state.counters["page_faults"] = static_cast<double>(qlt::bench::PageFaults() - faultsBefore);
   state.counters["result"] = loaded;
   state.counters["peak_MiB"] = static_cast<double>(qlt::bench::ResidentPeakSinceReset() - before) / kMebibyte;
 }
@@ -69,6 +74,10 @@ int main(int argc, char** argv) {
   const qlt::light::LightServices services;
   qlt::PrepareProgramState();
   if (!qlt::MakeUsablePrinterCurrent()) return 1;
+  // The open box belongs to a program that has drawn its window's text, which made Qt read the
+  // installed fonts; a bare process would otherwise pay that once-a-process scan in its first
+  // preview.
+  (void)QFontDatabase::families();
   benchmark::RegisterBenchmark("FilePreview", FilePreview, document)
       ->UseManualTime()
       ->Iterations(1)

@@ -28,6 +28,12 @@ int64_t PeakResidentBytes() {
   return static_cast<int64_t>(usage.ru_maxrss) * kKibibyte;
 }
 
+int64_t PageFaults() {
+  rusage usage{};
+  if (getrusage(RUSAGE_SELF, &usage) != 0) return 0;
+  return static_cast<int64_t>(usage.ru_minflt) + static_cast<int64_t>(usage.ru_majflt);
+}
+
 bool ResetResidentPeak() {
   std::ofstream clear("/proc/self/clear_refs");
   clear << '5';

@@ -11,6 +11,9 @@ int64_t ResidentBytes();
 // The peak since the process began (getrusage ru_maxrss).
 int64_t PeakResidentBytes();
 
+// The page faults the process has taken (minor and major): each first touch of a page is one.
+int64_t PageFaults();
+
 // Starts a new peak at the present resident size (/proc/self/clear_refs); false when the
 // kernel does not allow it.
 bool ResetResidentPeak();

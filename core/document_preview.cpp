@@ -1,6 +1,8 @@
 #include "core/document_preview.h"
 
 #include <QFile>
+#include <algorithm>
+#include <utility>
 
 #include "core/document_file_host.h"
 #include "core/document_file_reader.h"
@@ -60,6 +62,9 @@ int16_t LoadPreviewDocument(const QString& path, QString& comment) {
   ClearOleObjects(kScratchSlot);
 
   DocumentContents contents;
+  // Read into room for a whole document, which the scratch slot then takes as the opener's slot
+  // does, rather than growing the slot and copying each record into it.
+  contents.parts.reserve(static_cast<std::size_t>(kMaxParts) + 1);
   if (ReadDocumentContents(file, contents) != 0) return -2;
   ZoomRate.at(kScratchSlot) = contents.header.zoom;
   comment = contents.header.comment;
@@ -67,12 +72,9 @@ int16_t LoadPreviewDocument(const QString& path, QString& comment) {
   ConvertOldBarcodeUnits(contents.parts, contents.header.version, PrinterDpi());
 
   const std::size_t count = contents.parts.size();
-  if (count > 0 && CheckPartsNo(static_cast<int16_t>(count - 1)) != 0) return -2;
   if (PreviewParts.size() < count) PreviewParts.resize(count);
-  for (std::size_t n = 0; n < count; ++n) {
-    PreviewParts[n] = contents.parts[n];
-    Parts(kScratchSlot, static_cast<int>(n)) = contents.parts[n];
-  }
+  std::copy(contents.parts.begin(), contents.parts.end(), PreviewParts.begin());
+  if (!AdoptPartsTable(kScratchSlot, std::move(contents.parts))) return -2;
 
   if (PartControlArrays* controls = host.toolsFormControls()) {
     LoadImageControls(*controls);

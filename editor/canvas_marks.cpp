@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPen>
+#include <array>
 #include <cmath>
 
 #include "core/document_slots.h"
@@ -49,9 +50,9 @@ void Outline(QPainter& painter, const QRect& pixels) {
 }
 
 // The pixels a square-capped, mitred pen `width` pixels wide (more than one) covers when it
-// strokes the pixel rectangle as Outline does, filled as four bands: the same pixels, without
-// the stroke's path, whose filling took a third of a redraw of the canvas at a high zoom.
-void OutlineBand(QPainter& painter, const QRect& pixels, int width, const QColor& colour) {
+// strokes the pixel rectangle as Outline does, as four bands: the same pixels, without the
+// stroke's path, whose filling took a third of a redraw of the canvas at a high zoom.
+std::array<QRect, 4> OutlineBands(const QRect& pixels, int width) {
   const QRectF edges = QRectF(pixels).adjusted(0.5, 0.5, -0.5, -0.5);
   const double half = width / 2.0;
   // A pixel is covered when its centre lies past the band's start and not past its end.
@@ -66,10 +67,22 @@ void OutlineBand(QPainter& painter, const QRect& pixels, int width, const QColor
   const int innerBottom = first(edges.bottom() - half);
   // Where the bands overlap (a rectangle narrower than the pen), a pixel is filled twice, which
   // the canvas's modes leave as once.
-  painter.fillRect(QRect(QPoint(outerLeft, outerTop), QPoint(outerRight - 1, innerTop - 1)), colour);
-  painter.fillRect(QRect(QPoint(outerLeft, innerBottom), QPoint(outerRight - 1, outerBottom - 1)), colour);
-  painter.fillRect(QRect(QPoint(outerLeft, innerTop), QPoint(innerLeft - 1, innerBottom - 1)), colour);
-  painter.fillRect(QRect(QPoint(innerRight, innerTop), QPoint(outerRight - 1, innerBottom - 1)), colour);
+  return {QRect(QPoint(outerLeft, outerTop), QPoint(outerRight - 1, innerTop - 1)),
+          QRect(QPoint(outerLeft, innerBottom), QPoint(outerRight - 1, outerBottom - 1)),
+          QRect(QPoint(outerLeft, innerTop), QPoint(innerLeft - 1, innerBottom - 1)),
+          QRect(QPoint(innerRight, innerTop), QPoint(outerRight - 1, innerBottom - 1))};
+}
+
+// The outline's bands ANDed with the colour, or painted over with white to erase them.
+void FillOutlineBands(LayoutCanvas& canvas, const QRect& pixels, int width, const QColor& colour, bool erase) {
+  const std::array<QRect, 4> bands = OutlineBands(pixels, width);
+  if (erase) {
+    canvas.paintPixels([&](QPainter& painter) {
+      for (const QRect& band : bands) painter.fillRect(band, colour);
+    });
+    return;
+  }
+  for (const QRect& band : bands) canvas.maskPixels(band, colour);
 }
 
 // The twips to the nearest tenth, halves away from zero, then single precision.
@@ -85,19 +98,19 @@ void DrawPageFrame(LayoutCanvas& canvas, int32_t colour) {
   const bool erase = colour == kFrameWhite;
   const double bandPixels = canvas.pixelsX(MmToTwips(kMarginBandMm)) * f;
   const double half = bandPixels / canvas.pixelsX(1) / 2;  // half the band in twips
+  FillOutlineBands(canvas, canvas.pixelRect(kPageCorner, kPageCorner, w, h), kFramePen, FromColorRef(colour), erase);
+  const QColor band = erase ? QColor(Qt::white) : FromColorRef(kNoPrintGrey);
+  const int bandWidth = static_cast<int>(std::round(bandPixels));
+  const QRect bandRect = canvas.pixelRect(half + kPageCorner, half + kPageCorner, w - half, h - half);
+  if (bandWidth > 1) {
+    FillOutlineBands(canvas, bandRect, bandWidth, band, erase);
+    return;
+  }
   canvas.paintPixels([&](QPainter& painter) {
     painter.setCompositionMode(erase ? QPainter::CompositionMode_SourceOver
                                      : QPainter::RasterOp_SourceAndDestination);
-    OutlineBand(painter, canvas.pixelRect(kPageCorner, kPageCorner, w, h), kFramePen, FromColorRef(colour));
-    const QColor band = erase ? QColor(Qt::white) : FromColorRef(kNoPrintGrey);
-    const int bandWidth = static_cast<int>(std::round(bandPixels));
-    const QRect bandRect = canvas.pixelRect(half + kPageCorner, half + kPageCorner, w - half, h - half);
-    if (bandWidth > 1) {
-      OutlineBand(painter, bandRect, bandWidth, band);
-    } else {
-      painter.setPen(SquarePen(band, bandWidth));
-      Outline(painter, bandRect);
-    }
+    painter.setPen(SquarePen(band, bandWidth));
+    Outline(painter, bandRect);
   });
 }
 

@@ -76,6 +76,11 @@ void LayoutCanvas::paintPixels(const std::function<void(QPainter&)>& draw) {
   update();
 }
 
+void LayoutCanvas::maskPixels(const QRect& pixels, const QColor& colour) {
+  surface().maskRect(pixels, colour.rgb());
+  update();
+}
+
 void LayoutCanvas::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.fillRect(event->rect(), Qt::white);

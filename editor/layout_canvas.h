@@ -45,6 +45,9 @@ class LayoutCanvas : public QWidget {
 
   // Draws on the picture's pixels (antialiasing off) and shows the result.
   void paintPixels(const std::function<void(QPainter&)>& draw);
+  // ANDs the picture's pixels in `pixels` with a colour, as a mask pen does, and shows the
+  // result.
+  void maskPixels(const QRect& pixels, const QColor& colour);
   // Shows what the painters drew on the surface.
   void changed() { update(); }
 

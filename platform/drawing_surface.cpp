@@ -131,6 +131,18 @@ void DrawingSurface::restart() {
   takeDrawingState(DrawingSurface(QSize(), twipsPerPixelX_, twipsPerPixelY_));
 }
 
+void DrawingSurface::maskRect(const QRect& area, QRgb colour) {
+  // Combined here rather than through a painter's raster operation: Qt hands a fill taller than
+  // about a hundred lines to its thread pool, whose wakes cost more than the AND they carry.
+  if (vector_ != nullptr) return;
+  const QRect inside = area.intersected(bounds());
+  const QRgb mask = 0xFF000000u | colour;
+  for (int y = inside.top(); y <= inside.bottom(); ++y) {
+    QRgb* row = reinterpret_cast<QRgb*>(image_.scanLine(y - origin_.y())) + (inside.left() - origin_.x());
+    for (int x = 0; x < inside.width(); ++x) row[x] &= mask;
+  }
+}
+
 float DrawingSurface::pixelsX(double twips) const { return static_cast<float>(twips) / twipsPerPixelX_; }
 float DrawingSurface::pixelsY(double twips) const { return static_cast<float>(twips) / twipsPerPixelY_; }
 

@@ -69,6 +69,9 @@ class DrawingSurface {
   void clear();
   // Cls, and the drawing state of a new surface.
   void restart();
+  // The raster's pixels in `area` (the page's pixel coordinates) ANDed with `colour`, as a mask
+  // pen leaves them. A vector page has no pixels to combine and is left as it is.
+  void maskRect(const QRect& area, QRgb colour);
 
   // The drawing state. Colours are 0x00BBGGRR values; a draw width below 1 draws 1 pixel wide.
   float scaleLeft = 0;  // ScaleLeft and ScaleTop: the twips at the top-left pixel

@@ -138,6 +138,8 @@ LabelSnapshot TakeLabelSnapshot(SnapshotUse use) {
 
   const PartList document = SlotPartList(DocNo);
   const int16_t count = CountParts(document);
+  // Room for the blank end record too: growing for it would copy every record a second time.
+  snapshot.parts.reserve(static_cast<std::size_t>(count) + 1);
   snapshot.parts.assign(document.begin(), document.begin() + count);
   snapshot.parts.push_back(BlankPartsRec);
   for (PartsRec& part : snapshot.parts) {

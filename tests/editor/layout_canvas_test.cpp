@@ -128,7 +128,7 @@ TEST_F(LayoutCanvasTest, TheLabelOutlineAndItsMarginBandFollowTheZoom) {
   struct Case {
     const char* name;
     int16_t zoom;
-  } cases[] = {{"100 %", 100}, {"200 %", 200}};
+  } cases[] = {{"100 %", 100}, {"200 %", 200}, {"600 %", 600}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DocumentForm& window = open({}, c.zoom);
@@ -146,6 +146,11 @@ TEST_F(LayoutCanvasTest, TheLabelOutlineAndItsMarginBandFollowTheZoom) {
     EXPECT_EQ(Rgb(canvas.image(), right - band - 1, middle), 0xC0C0C0u);
     EXPECT_EQ(Rgb(canvas.image(), right + 4, middle), 0xFFFFFFu) << "nothing outside";
     EXPECT_EQ(Rgb(canvas.image(), right / 2, middle), 0xFFFFFFu) << "nothing inside";
+    EXPECT_EQ(Rgb(canvas.image(), right / 2, 0), 0x0000FFu) << "the outline's top edge";
+    EXPECT_EQ(Rgb(canvas.image(), right / 2, 2), 0x0000C0u) << "under the band's top edge";
+    EXPECT_EQ(Rgb(canvas.image(), right / 2, canvas.pixelY(20 * f) + band), 0xC0C0C0u);
+    EXPECT_EQ(Rgb(canvas.image(), right / 2, bottom + 1), 0x0000FFu) << "the outline at the label's height";
+    EXPECT_EQ(Rgb(canvas.image(), right / 2, bottom - band - 1), 0xC0C0C0u);
     EXPECT_EQ(canvas.width(), canvas.pixelX(canvas.sizeInTwips().width()));
     main->documentWindow(DocNo)->parentWidget()->close();
   }

@@ -106,7 +106,7 @@ LabelSnapshot OpenJob() {
             job.open(ServerJobPrinter(), DocTitle.at(static_cast<std::size_t>(DocNo)), VectorDrawable(snapshot))) {
       ThrowJobError(kErrorPrinter, *why);
     }
-    AdjustedSettings = AdjustedSettingsData(job.adjustedSettings());
+    AdjustedSettings = AdjustedSettingsData(job.adjustedSettings(), job.dpi(), job.dpiOrigin());
   }
   return snapshot;
 }

@@ -40,6 +40,9 @@ class ServerJob {
   const QString& pageError() const { return pageError_; }
   // The printer-model settings the printer of the open job takes at other values than set.
   const QList<AdjustedSetting>& adjustedSettings() const { return job_.adjustedSettings; }
+  // The open job's resolution and where it was learnt.
+  int dpi() const { return job_.dpi; }
+  const ResolutionOrigin& dpiOrigin() const { return job_.dpiOrigin; }
 
   // NewPage of the open job; nothing without one. False when the printer refused the page
   // ended (the job can then only be dropped).

@@ -36,6 +36,7 @@ class KeepingJobPrinter : public JobPrinter {
   bool refusesPages = false;
   bool refusesFinish = false;
   QList<AdjustedSetting> adjusted;
+  ResolutionOrigin dpiOrigin;
 
   QString setFontName(const QString& fontName) override {
     return fonts.contains(fontName) ? fontName : QStringLiteral("Arial");
@@ -52,6 +53,7 @@ class KeepingJobPrinter : public JobPrinter {
     job.dpi = 1440;
     job.modelSink = &model;
     job.adjustedSettings = adjusted;
+    job.dpiOrigin = dpiOrigin;
     return job;
   }
 
@@ -370,6 +372,36 @@ TEST_F(ServerPrintTest, TheSettingsThePrinterAdjustedAreReadable) {
   printer_.adjusted.clear();
   EXPECT_EQ(start(1), 0);
   EXPECT_EQ(adjustedSettings(), QString()) << "each job tells its own";
+}
+
+// Where the job's resolution came from when the printer's own driver does not tell it: a last
+// line of its own.
+TEST_F(ServerPrintTest, TheResolutionsOriginIsReadableWhereTheDriverDoesNotTellIt) {
+  struct Row {
+    int number;
+    ResolutionOrigin origin;
+    const char* line;
+  };
+  const Row rows[] = {
+      {1, {}, ""},
+      {2, {ResolutionSource::kFarPrinter, QStringLiteral("ipp://far:631/printers/zpl"), {}, {}},
+       "Resolution\tFarPrinter\tipp://far:631/printers/zpl\t1440"},
+      {3, {ResolutionSource::kSetting, QStringLiteral("Resolution.FWD"), QStringLiteral("No answer."), {}},
+       "Resolution\tSetting\tResolution.FWD\t1440"},
+      {4, {ResolutionSource::kMember, QStringLiteral("ZB"), {}, {}}, "Resolution\tClassMember\tZB\t1440"},
+      {5, {ResolutionSource::kAssumed, {}, {}, {}}, "Resolution\tAssumed\t\t1440"},
+  };
+  printer_.adjusted = {{QStringLiteral("IS_ES_CTRL"), QStringLiteral("6"), QStringLiteral("zePrintRate"),
+                        QStringLiteral("6"), QStringLiteral("4")}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.number);
+    printer_.dpiOrigin = row.origin;
+    EXPECT_EQ(start(1), 0);
+    char* text = nullptr;
+    EXPECT_EQ(QltPrint_AdjustedSettings(print_, &text), QLT_OK);
+    const QString line = QString::fromLatin1(row.line);
+    EXPECT_EQ(TakeText(text), QStringLiteral("Q450Speed\t6\tzePrintRate\t4") + (line.isEmpty() ? QString() : u'\n' + line));
+  }
 }
 
 TEST_F(ServerPrintTest, PositionMovesEveryCellByItsTwips) {

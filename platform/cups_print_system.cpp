@@ -160,7 +160,9 @@ std::optional<PrinterCapabilities> CupsPrintSystem::queueCapabilities(http_t* ht
   std::optional<PrinterCapabilities> result = destCapabilities(http, named.dest());
   if (!result || result->dpi > 0) return result;
 
-  // No driver of its own: a raw queue, or one forwarding to another printer, which knows.
+  // No resolution of its own: a raw queue (no driver, no media), or one forwarding to another
+  // printer, which knows.
+  const bool raw = result->papers.isEmpty();
   ResolutionOrigin& origin = result->dpiOrigin;
   const std::optional<FarPrinterAddress> far = ForwardsTo(named.option("device-uri"));
   if (far) {
@@ -187,8 +189,10 @@ std::optional<PrinterCapabilities> CupsPrintSystem::queueCapabilities(http_t* ht
       origin.from = setting;
     } else {
       result->dpi = kFallbackDpi;
-      origin.source = far ? ResolutionSource::kUnknown : ResolutionSource::kAssumed;
-      if (far) origin.from = far->uri;
+      // Only what forwards without a driver of its own would print at a guess: a driver prints
+      // at the printer's resolution whatever it is given.
+      origin.source = far && raw ? ResolutionSource::kUnknown : ResolutionSource::kAssumed;
+      if (origin.source == ResolutionSource::kUnknown) origin.from = far->uri;
     }
   }
   if (result->papers.isEmpty()) {

@@ -35,9 +35,11 @@ enum class ResolutionSource {
                    // it forwards to could not be asked (`problem`) or it forwards to none that can be
   kMember,         // a class of unlike printers: the member that can print now, which the job goes to
                    // (`from`: its name)
-  kAssumed,        // nothing can tell (a raw queue to a device): the built-in printer's resolution
-  kUnknown,        // the printer the queue forwards to could not be asked (`problem`, `from` its
-                   // address) and no setting names it: a job would be drawn for a guess, and is refused
+  kAssumed,        // nothing tells (a raw queue to a device, a driver that names none): the built-in
+                   // printer's resolution
+  kUnknown,        // the printer a queue without a driver forwards to could not be asked (`problem`,
+                   // `from` its address) and no setting names it: a job would be drawn for a guess, and
+                   // is refused
   kUnlikeMembers,  // a class of unlike printers none of which takes jobs now (`members`): which one
                    // will print cannot be known, and a job is refused
 };

@@ -42,8 +42,9 @@ QString ResolutionOriginText(const QString& printer, int dpi, const ResolutionOr
           .arg(dpi)
           .arg(origin.from);
     case ResolutionSource::kAssumed:
-      return (english ? QStringLiteral("%1 dpi assumed: the printer cannot be asked. %2 under [PrintServer] sets it.")
-                      : QStringLiteral("%1 dpi と仮定 (プリンタに問い合わせできません。[PrintServer] の %2 で設定できます)"))
+      return (english ? QStringLiteral("%1 dpi assumed: nothing tells the printer's resolution. %2 under [PrintServer] "
+                                       "sets it.")
+                      : QStringLiteral("%1 dpi と仮定 (プリンタの解像度が分かりません。[PrintServer] の %2 で設定できます)"))
           .arg(dpi)
           .arg(QueueResolutionSetting(printer));
     case ResolutionSource::kUnknown:

@@ -63,7 +63,8 @@ bool PdfDocumentWriter::open() {
     return false;
   }
   // The writer's own page is the nearest it holds; its box is made exact as it is written.
-  const QPageLayout layout(QPageSize(points_, QPageSize::Point, QString(), QPageSize::ExactMatch), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+  const QPageLayout layout(QPageSize(points_, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                           QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
   exactPages_ = std::make_unique<ExactPageBoxes>(device_, layout.fullRectPoints().size(), points_);
   writer_ = std::make_unique<QPdfWriter>(exactPages_.get());
   writer_->setCreator(QStringLiteral("Quillet"));

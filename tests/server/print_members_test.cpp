@@ -400,7 +400,8 @@ TEST_F(ServerPrintTest, TheResolutionsOriginIsReadableWhereTheDriverDoesNotTellI
     char* text = nullptr;
     EXPECT_EQ(QltPrint_AdjustedSettings(print_, &text), QLT_OK);
     const QString line = QString::fromLatin1(row.line);
-    EXPECT_EQ(TakeText(text), QStringLiteral("Q450Speed\t6\tzePrintRate\t4") + (line.isEmpty() ? QString() : u'\n' + line));
+    const QString adjusted = QStringLiteral("Q450Speed\t6\tzePrintRate\t4");
+    EXPECT_EQ(TakeText(text), line.isEmpty() ? adjusted : adjusted + u'\n' + line);
   }
 }
 

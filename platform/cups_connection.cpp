@@ -48,7 +48,38 @@ CupsConnection::CupsConnection(const QString& server) {
 }
 
 CupsConnection::~CupsConnection() {
+  // The queues' answers go before the connection they were asked on.
+  queues_.clear();
   if (http_ != nullptr) httpClose(http_);
+}
+
+std::shared_ptr<CupsConnection> CupsConnection::kept(const QString& server) {
+  thread_local QHash<QString, std::shared_ptr<CupsConnection>> connections;
+  std::shared_ptr<CupsConnection>& connection = connections[server];
+  if (!connection || connection->http_ == nullptr || connection->gaveUp()) {
+    connection = std::make_shared<CupsConnection>(server);
+  } else {
+    connection->timeout_ = PrintServerTimeoutSeconds() * qint64{1000};
+  }
+  return connection;
+}
+
+CupsConnection::QueueAnswer::~QueueAnswer() {
+  if (info != nullptr) cupsFreeDestInfo(info);
+}
+
+const CupsConnection::QueueAnswer* CupsConnection::queue(const QString& name) {
+  const std::shared_ptr<QueueAnswer> kept = queues_.value(name);
+  if (kept && kept->age.elapsed() < kQueueAnswersKeptMilliseconds) return kept.get();
+  queues_.remove(name);
+  auto answer = std::make_shared<QueueAnswer>();
+  answer->named = std::make_unique<CupsDestination>(*this, name);
+  if (answer->named->dest() == nullptr) return nullptr;
+  answer->info = cupsCopyDestInfo(http_, answer->named->dest());
+  if (answer->info == nullptr) return nullptr;
+  answer->age.start();
+  queues_.insert(name, answer);
+  return answer.get();
 }
 
 // Called by the library after each poll period in which a request heard nothing: 1 waits on.

@@ -16,6 +16,7 @@
 #include "core/printer_query.h"
 #include "core/vb_number.h"
 #include "platform/driver_setting_options.h"
+#include "platform/print_system.h"
 #include "platform/printer_model_sink.h"
 #include "print/printer_model_settings.h"
 #include "render/file_preview.h"
@@ -101,6 +102,14 @@ LabelSnapshot OpenJob() {
   ApplyDocumentPrinter(DocNo);
   LabelSnapshot snapshot = JobSnapshot();
   ServerJob& job = CurrentServerJob();
+  // A print server that went away leaves the printer without a resolution: the job, open or
+  // not, ends naming the server, not a part that could not be drawn without it.
+  if (snapshot.printerDpi <= 0) {
+    if (const QString why = CurrentPrintSystem().failure(); !why.isEmpty()) {
+      job.drop();
+      ThrowJobError(kErrorPrinter, why);
+    }
+  }
   if (!job.isOpen()) {
     if (const std::optional<QString> why =
             job.open(ServerJobPrinter(), DocTitle.at(static_cast<std::size_t>(DocNo)), VectorDrawable(snapshot))) {

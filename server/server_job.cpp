@@ -1,11 +1,11 @@
 #include "server/server_job.h"
 
-#include <cstdio>
 #include <utility>
 
 #include "content/linked_data.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
+#include "platform/standard_descriptors.h"
 #include "print/job_page_printer.h"
 
 namespace qlt::server {
@@ -18,9 +18,8 @@ JobPrinter* installedPrinter = nullptr;
 
 ServerJob::~ServerJob() {
   if (!isOpen()) return;
-  std::fputs("QltServer: a print job was still open when the process ended (PrintEnd was not called); "
-             "it was dropped and nothing of it was printed.\n",
-             stderr);
+  TellStandardError(QStringLiteral("QltServer: a print job was still open when the process ended (PrintEnd was not "
+                                   "called); it was dropped and nothing of it was printed.\n"));
   job_.output->abandon();
   pagePrinter_.reset();
 }

@@ -1,5 +1,6 @@
 #include "platform/cups_connection.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <iterator>
@@ -15,6 +16,8 @@ constexpr int kDefaultTimeoutSeconds = 30;
 constexpr double kPollSeconds = 0.2;
 constexpr qint64 kPollMilliseconds = 200;
 
+std::atomic<quint64> callsBegun = 0;
+
 PrintServerWaitHook& WaitHook() {
   static PrintServerWaitHook hook;
   return hook;
@@ -29,6 +32,10 @@ int PrintServerTimeoutSeconds() {
                          .toInt(&ok);
   return ok && stored > 0 ? stored : kDefaultTimeoutSeconds;
 }
+
+void BeginPrintServerCall() { ++callsBegun; }
+
+quint64 PrintServerCallsBegun() { return callsBegun; }
 
 PrintServerWaitHook SetPrintServerWaitHook(PrintServerWaitHook hook) {
   PrintServerWaitHook previous = std::move(WaitHook());

@@ -28,6 +28,12 @@ int PrintServerTimeoutSeconds();
 // How long what a queue answered about itself is taken as still true.
 inline constexpr qint64 kQueueAnswersKeptMilliseconds = 3000;
 
+// A new call from the host of the automation library begins: a scheduler that kept an earlier
+// call waiting until the timeout is asked again (print systems remember that silence for the
+// rest of the call that met it, at most a few seconds). The number of calls begun so far.
+void BeginPrintServerCall();
+quint64 PrintServerCallsBegun();
+
 // Runs while a request to a print server waits, a few times a second; answering false gives up
 // the wait (the request then fails as cancelled). Returns the hook it replaces. None is set at
 // first: a request then waits until it is answered or times out.

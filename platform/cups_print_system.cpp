@@ -56,10 +56,11 @@ bool OffersCustomSizes(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
 struct CupsPrintSystem::Connection {
   std::shared_ptr<CupsConnection> cups;
   // When the scheduler last kept a request waiting until the timeout (or the wait was given
-  // up): it is not asked again for a few seconds, so that the queries of one print wait one
-  // timeout, not one each. A scheduler that is not running answers at once and is asked again
-  // at the next query.
+  // up), and in which call of a host: it is not asked again for the rest of that call, at most a
+  // few seconds, so that the queries of one print wait one timeout, not one each. A scheduler
+  // that is not running answers at once and is asked again at the next query.
   QElapsedTimer silentAt;
+  quint64 silentCall = 0;
   QString failure;
   // What each printer offers, as asked last: a print asks it many times.
   struct Offer {
@@ -74,7 +75,10 @@ CupsPrintSystem::CupsPrintSystem(QString server)
 
 http_t* CupsPrintSystem::open(const QString& asked) {
   Connection& connection = *connection_;
-  if (connection.silentAt.isValid() && connection.silentAt.elapsed() < kQueueAnswersKeptMilliseconds) return nullptr;
+  if (connection.silentAt.isValid() && connection.silentCall == PrintServerCallsBegun() &&
+      connection.silentAt.elapsed() < kQueueAnswersKeptMilliseconds) {
+    return nullptr;
+  }
   connection.silentAt.invalidate();
   connection.cups = CupsConnection::kept(server_);
   if (connection.cups->http() == nullptr) {
@@ -91,7 +95,10 @@ bool CupsPrintSystem::failed(const QString& asked) {
   const QString failure = connection.cups->failure(asked);
   if (failure.isEmpty()) return false;
   connection.failure = failure;
-  if (connection.cups->gaveUp()) connection.silentAt.start();
+  if (connection.cups->gaveUp()) {
+    connection.silentAt.start();
+    connection.silentCall = PrintServerCallsBegun();
+  }
   connection.offers.clear();
   return true;
 }

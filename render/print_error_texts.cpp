@@ -22,9 +22,9 @@ QString PictureErrorText(const PartsRec& part, int16_t n) {
                     QStringLiteral("The picture of part \"%1\" could not be made.").arg(name));
 }
 
-QString FontErrorText(const PartsRec& part, int16_t n) {
+QString FontErrorText(const PartsRec& part, int16_t n, const QString& fontName) {
   const QString name = PartName(part, n);
-  const QString font = TrimNull(part.sFontName);
+  const QString font = TrimNull(fontName);
   return ByLanguage(
       QStringLiteral("部品「%1」の文字を印刷できません。フォント「%2」にもほかのインストールされたフォントにもその文字がありません。")
           .arg(name, font),

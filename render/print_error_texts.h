@@ -13,8 +13,8 @@ namespace qlt {
 QString PictureErrorText(const PartsRec& part, int16_t n);
 
 // The text of part n (its record given) has characters that no installed font draws, in its
-// font or in one the font falls back to.
-QString FontErrorText(const PartsRec& part, int16_t n);
+// font `fontName` or in one the font falls back to.
+QString FontErrorText(const PartsRec& part, int16_t n, const QString& fontName);
 
 // A label number or a cell position beyond the whole numbers it is counted in.
 QString OverflowErrorText();

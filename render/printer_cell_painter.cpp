@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/bar_drawing_values.h"
 #include "content/barcode_drawing.h"
 #include "content/barcode_print_data.h"
 #include "content/dot_font_drawing.h"
@@ -11,6 +12,7 @@
 #include "core/vb_number.h"
 #include "symbology/linear/linear_symbol.h"
 #include "platform/picture/picture_header.h"
+#include "platform/text_engine.h"
 #include "render/module_symbol_parts.h"
 #include "render/part_data_texts.h"
 #include "render/print_error_texts.h"
@@ -155,7 +157,7 @@ bool PrinterCellPainter::drawText(int16_t n, const LabelCell& cell) {
     drawn = DrawTextParts(cell.parts, n, page, page, cell.x + dx_, cell.y + dy_, kTextFormPrinter, 100);
   });
   // Text that would print as boxes stops the page, as a symbol that cannot be made does.
-  if (!drawn) error_ = FontErrorText(part, n);
+  if (!drawn) error_ = FontErrorText(part, n, part.sFontName);
   return drawn;
 }
 
@@ -164,6 +166,11 @@ bool PrinterCellPainter::drawBarcode(int16_t n, const LabelCell& cell) {
   const QString data = BarDataText(part);
   if (data.isEmpty()) return true;
   if (BarTypeHas(part.iBarType, BarCap::kLinear)) {
+    // A line of digits in boxes is no human-readable line.
+    if (part.iHumanRead == 1 && !TextHasGlyphs(HumanReadableFace(part), u"0123456789", 0)) {
+      error_ = FontErrorText(part, n, HumanReadableFace(part));
+      return false;
+    }
     const QString printData = PrepareBarcodeData(part, data);
     int drawn = kBarDrawn;
     surface_->drawOnDevice(

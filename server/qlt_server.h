@@ -35,7 +35,11 @@
  * part), 482 when the job cannot be opened or the printer does not take a page or the job (the
  * description says why). The whole open job is then dropped, pages of earlier calls included:
  * nothing of it reaches the printer, and the document's serial numbers go back to where they
- * stood when the job was opened. A job still open when the last object is released is sent to
+ * stood when the job was opened. A run that one call prints and ends on a print server's queue
+ * goes as jobs of a bounded number of labels (16, then twice as many each time, at most 1,000),
+ * so that the printer starts on the first labels at once: when one of them fails, the jobs
+ * before it were printed, the description says how many labels, and the serials go on after
+ * them. A job still open when the last object is released is sent to
  * the printer; one still open when the process ends is dropped; either is said on stderr. While a
  * job is open it belongs to its document and printer: FileName and PrinterName with an argument
  * fail with error 396 and change nothing until PrintEnd. A process killed mid-job leaves no file

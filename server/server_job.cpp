@@ -66,6 +66,21 @@ void ServerJob::drop() {
   close();
 }
 
+std::optional<QString> ServerJob::split(JobPrinter& printer, const QString& title, bool vectorDrawable,
+                                        NumberingMarks printed) {
+  if (std::optional<QString> why = end()) return why;
+  if (std::optional<QString> why = open(printer, title, vectorDrawable)) {
+    // The pages sent were printed: the numbered parts go on after them.
+    const EditablePartList parts = SlotPartList(DocNo);
+    RestoreNumbering(parts, printed);
+    if (HasNumberedParts(parts)) UpdateLinkedParts(parts, LinkMode::kPrinting);
+    return why;
+  }
+  numbering_ = std::move(printed);
+  pagePrinter_->continueRun();
+  return std::nullopt;
+}
+
 void ServerJob::close() {
   pagePrinter_.reset();
   job_ = OpenedJob{};

@@ -19,6 +19,7 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include "platform/font_availability.h"
 #include "platform/resources.h"
 #include "platform/standard_descriptors.h"
 #include "server/dispatch_object.h"
@@ -97,6 +98,7 @@ bool GiveHostApplicationFonts() {
   if (offscreen == nullptr) return false;
   // It stays for the life of the process, as the host's application object does.
   QGuiApplicationPrivate::platform_integration = offscreen;
+  FontSystemWithoutGuiApplication = true;
   return true;
 }
 

@@ -58,7 +58,7 @@ void QueueRun(benchmark::State& state, const QString& device) {
       state.SkipWithError(message.text.isEmpty() ? "The labels did not all arrive." : message.text.toStdString().c_str());
       return;
     }
-    const QString wrong = CheckDeviceFile(device, labels);
+    const QString wrong = CheckDeviceOutput(watch->output(), labels);
     if (!wrong.isEmpty()) {
       state.SkipWithError(wrong.toStdString().c_str());
       return;

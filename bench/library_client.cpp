@@ -1,6 +1,7 @@
 #include "bench/library_client.h"
 
 #include <cstring>
+#include <initializer_list>
 
 namespace qlt::bench {
 
@@ -19,7 +20,8 @@ bool LibraryClient::create() {
 
 bool LibraryClient::load(const char* path) {
   char* loaded = nullptr;
-  return TextIs(QltForm_FileName(form, path, &loaded), loaded, "0");
+  const QltStatus status = QltForm_FileName(form, path, &loaded);
+  return TextIs(status, loaded, "0");
 }
 
 bool TextIs(QltStatus status, char* text, const char* expected) {

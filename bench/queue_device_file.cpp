@@ -1,10 +1,11 @@
 #include "bench/queue_device_file.h"
 
-#include <QFile>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QImage>
 #include <QThread>
 #include <exception>
-#include <fstream>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -41,22 +42,19 @@ bool DeviceFileWatch::waitForAll() {
 }
 
 void DeviceFileWatch::watch() {
-  std::ifstream file;
+  // Without blocking: a FIFO with no writer yet opens at once and reads nothing until one comes.
+  int descriptor = -1;
   std::string tail;
   int seen = 0;
   std::vector<char> chunk(1 << 16);
   while (!stop_ && clock_.elapsed() < kGiveUpSeconds * 1000) {
-    if (!file.is_open()) file.open(path_, std::ios::binary);
-    std::streamsize got = 0;
-    if (file.is_open()) {
-      file.clear();
-      file.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-      got = file.gcount();
-    }
-    if (got == 0) {
+    if (descriptor < 0) descriptor = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const ssize_t got = descriptor < 0 ? 0 : ::read(descriptor, chunk.data(), chunk.size());
+    if (got <= 0) {
       QThread::usleep(500);
       continue;
     }
+    output_.append(chunk.data(), got);
     tail.append(chunk.data(), static_cast<std::size_t>(got));
     for (std::size_t at = tail.find(kLabelEnd); at != std::string::npos; at = tail.find(kLabelEnd, at + 1)) {
       if (++seen == 1) first_ = seconds();
@@ -65,15 +63,14 @@ void DeviceFileWatch::watch() {
     tail.erase(0, tail.size() > kLabelEnd.size() ? tail.size() - kLabelEnd.size() + 1 : 0);
     if (seen >= labels_) {
       done_ = seconds();
-      return;
+      break;
     }
   }
+  if (descriptor >= 0) ::close(descriptor);
 }
 
-QString CheckDeviceFile(const QString& path, int labels) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("The device file cannot be read.");
-  const std::vector<QImage> graphics = test::ZplGraphics(file.readAll());
+QString CheckDeviceOutput(const QByteArray& output, int labels) {
+  const std::vector<QImage> graphics = test::ZplGraphics(output);
   if (static_cast<int>(graphics.size()) != labels) {
     return QStringLiteral("The device file holds %1 graphics, not %2.").arg(graphics.size()).arg(labels);
   }

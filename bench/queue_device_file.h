@@ -1,7 +1,9 @@
 #pragma once
 // The device file of a label printer's queue in the benchmarks (the sample Zebra ZPL driver
-// printing to a file): when its labels arrive, and whether they hold what was printed.
+// printing to a file, or to a FIFO when several jobs print: the scheduler writes each job's file
+// anew): when its labels arrive, and whether they hold what was printed.
 
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QString>
 #include <atomic>
@@ -10,8 +12,8 @@
 
 namespace qlt::bench {
 
-// Watches the device file from another thread: when it first holds a label and when it holds
-// them all, in seconds from the watch's start.
+// Watches the device file from another thread, reading all it holds: when it first holds a label
+// and when it holds them all, in seconds from the watch's start.
 class DeviceFileWatch {
  public:
   DeviceFileWatch(std::string path, int labels);
@@ -23,6 +25,8 @@ class DeviceFileWatch {
   bool waitForAll();
   double firstLabel() const { return first_; }
   double allLabels() const { return done_; }
+  // What was read, once waitForAll() has returned.
+  const QByteArray& output() const { return output_; }
 
  private:
   void watch();
@@ -34,12 +38,13 @@ class DeviceFileWatch {
   std::atomic<bool> stop_ = false;
   std::atomic<double> first_ = 0;
   std::atomic<double> done_ = 0;
+  QByteArray output_;
   std::thread thread_;
 };
 
-// What is wrong with the device file of a run of `labels` labels of the queue label
-// (queue_label.h); empty when every label has its graphic and the first, middle and last
-// labels' symbols decode to their numbers.
-QString CheckDeviceFile(const QString& path, int labels);
+// What is wrong with the output of a run of `labels` labels of the queue label (queue_label.h);
+// empty when every label has its graphic and the first, middle and last labels' symbols decode
+// to their numbers.
+QString CheckDeviceOutput(const QByteArray& output, int labels);
 
 }  // namespace qlt::bench

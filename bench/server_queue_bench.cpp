@@ -13,15 +13,20 @@
 //
 // The library is the one the program was linked with, or the one found first through
 // LD_LIBRARY_PATH, so that two builds of it can be held against each other on one machine.
+// --jobs=N and --long_run=N change the number of labels (1,000 and 10,000).
 
 #include <benchmark/benchmark.h>
+#include <sys/stat.h>
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "bench/library_client.h"
 #include "bench/private_run_folders.h"
@@ -51,7 +56,6 @@ void TimedRun(benchmark::State& state, Run& run, int32_t labels, const std::func
   double total = 0;
   int runs = 0;
   for (auto _ : state) {
-    QFile::remove(run.device);
     // The document anew: its serials start at 1 again.
     if (!run.client.load(run.document.constData())) {
       state.SkipWithError("The document could not be loaded.");
@@ -61,9 +65,11 @@ void TimedRun(benchmark::State& state, Run& run, int32_t labels, const std::func
     QElapsedTimer clock;
     clock.start();
     if (!print(labels)) {
+      QltPrint_PrintEnd(run.client.print);
       QltErrorInfo error{};
       QltLastError(&error);
-      state.SkipWithError(QStringLiteral("A call failed: %1").arg(QString::fromUtf8(error.description)).toStdString());
+      const std::string why = "A call failed: " + std::string(error.description);
+      state.SkipWithError(why.c_str());
       return;
     }
     const double called = static_cast<double>(clock.nsecsElapsed()) / 1e9;
@@ -72,9 +78,9 @@ void TimedRun(benchmark::State& state, Run& run, int32_t labels, const std::func
       return;
     }
     state.SetIterationTime(watch.allLabels());
-    const QString wrong = CheckDeviceFile(run.device, labels);
+    const QString wrong = CheckDeviceOutput(watch.output(), labels);
     if (!wrong.isEmpty()) {
-      state.SkipWithError(wrong.toStdString());
+      state.SkipWithError(wrong.toStdString().c_str());
       return;
     }
     first += watch.firstLabel();
@@ -88,15 +94,19 @@ void TimedRun(benchmark::State& state, Run& run, int32_t labels, const std::func
   state.counters["call_s"] = calls / runs;
 }
 
-bool StartOk(QltStatus status, int16_t result) { return status == QLT_OK && result == 0; }
+// Start with the arguments, and whether it answered 0.
+bool StartOk(QltObject* print, int32_t count, const int16_t* printFlg, const int16_t* enddocFlg) {
+  int16_t result = -1;
+  const QltStatus status = QltPrint_Start(print, count, printFlg, enddocFlg, &result);
+  return status == QLT_OK && result == 0;
+}
 
 void OneLabelJobs(benchmark::State& state, Run& run) {
   const auto labels = static_cast<int32_t>(state.range(0));
   TimedRun(state, run, labels, [&run](int32_t count) {
     const int16_t byLabels = 1;
     for (int32_t label = 1; label <= count; ++label) {
-      int16_t result = -1;
-      if (!StartOk(QltPrint_Start(run.client.print, 1, &byLabels, nullptr, &result), result)) return false;
+      if (!StartOk(run.client.print, 1, &byLabels, nullptr)) return false;
     }
     return true;
   });
@@ -109,9 +119,8 @@ void OpenJobPages(benchmark::State& state, Run& run) {
     const int16_t pages = 0;
     const int16_t keepOpen = 1;
     for (int32_t label = 1; label <= count; ++label) {
-      int16_t result = -1;
       if (label > 1 && QltPrint_PrintNewPage(run.client.print) != QLT_OK) return false;
-      if (!StartOk(QltPrint_Start(run.client.print, 1, &pages, &keepOpen, &result), result)) return false;
+      if (!StartOk(run.client.print, 1, &pages, &keepOpen)) return false;
     }
     return QltPrint_PrintEnd(run.client.print) == QLT_OK;
   });
@@ -121,8 +130,7 @@ void OpenJobPages(benchmark::State& state, Run& run) {
 void LongRun(benchmark::State& state, Run& run) {
   TimedRun(state, run, static_cast<int32_t>(state.range(0)), [&run](int32_t count) {
     const int16_t byLabels = 1;
-    int16_t result = -1;
-    return StartOk(QltPrint_Start(run.client.print, count, &byLabels, nullptr, &result), result);
+    return StartOk(run.client.print, count, &byLabels, nullptr);
   });
 }
 
@@ -139,13 +147,31 @@ bool WriteQueueDocument(const QString& path) {
 }  // namespace qlt::bench
 
 int main(int argc, char** argv) {
+  int64_t jobs = 1000;
+  int64_t longRun = 10000;
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--jobs=", 7) == 0) {
+      jobs = std::atoll(argv[i] + 7);
+    } else if (std::strncmp(argv[i], "--long_run=", 11) == 0) {
+      longRun = std::atoll(argv[i] + 11);
+    } else {
+      argv[kept++] = argv[i];
+    }
+  }
+  argc = kept;
   const qlt::bench::PrivateRunFolders folders;
   qlt::test::PrivateCupsd server;
   if (!folders.isValid() || !server.started()) {
     std::fprintf(stderr, "server_queue_bench: no CUPS scheduler: %s\n", server.failure().toLocal8Bit().constData());
     return 1;
   }
-  const QString device = server.folder() + QStringLiteral("/labels.zpl");
+  // The scheduler writes each job's device file anew: the jobs' labels are read from a FIFO.
+  const QString device = server.folder() + QStringLiteral("/labels.fifo");
+  if (::mkfifo(QFile::encodeName(device).constData(), 0600) != 0) {
+    std::fprintf(stderr, "server_queue_bench: no FIFO %s\n", device.toLocal8Bit().constData());
+    return 1;
+  }
   if (!server.addSampleQueue(qlt::bench::kQueue, QStringLiteral("zebra.ppd"), QStringLiteral("file://") + device)) {
     std::fprintf(stderr, "server_queue_bench: %s\n", server.lastOutput().toLocal8Bit().constData());
     return 1;
@@ -174,9 +200,9 @@ int main(int argc, char** argv) {
         ->UseManualTime()
         ->Unit(benchmark::kSecond);
   };
-  add("OneLabelJobs/ZPL203", qlt::bench::OneLabelJobs, 1000);
-  add("OpenJobPages/ZPL203", qlt::bench::OpenJobPages, 1000);
-  add("LongRun/ZPL203", qlt::bench::LongRun, 10000);
+  add("OneLabelJobs/ZPL203", qlt::bench::OneLabelJobs, jobs);
+  add("OpenJobPages/ZPL203", qlt::bench::OpenJobPages, jobs);
+  add("LongRun/ZPL203", qlt::bench::LongRun, longRun);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

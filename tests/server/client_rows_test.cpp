@@ -188,16 +188,29 @@ class ClientRowsTest : public ::testing::Test {
   QTemporaryDir documents_;
 };
 
-QString ClientRowsTest::unmakeableSheet() {
+// The document's page: `rows` x `columns` labels of 3800 x 2000 twips on A4 paper of the PDF
+// printer.
+void OnPdfPrinter(int16_t rows, int16_t columns) {
   PageInfo& page = PageInfos[0];
   page.sPriName = u"Quillet PDF"_s;
   page.iPaperNo = 9;  // A4
   page.iOrientation = 1;
-  SetLabelGrid(page, 8, 3, 3800, 2000, 200, 100);
-  PartsRec serial = MakePart(PartKind::kText, u"Serial"_s, 0, 100, 100, 2000, 300);
-  serial.sFontName = u"Arial"_s;
-  serial.dFontSize_X = serial.dFontSize_Y = 10;
-  SetFixedLines(serial, {u"SN-000001"_s});
+  SetLabelGrid(page, rows, columns, 3800, 2000, 200, 100);
+}
+
+// A text part of one line in `font`, at (100, y) twips in the label, of width x height twips.
+PartsRec OneLineText(const QString& name, int16_t order, double y, QSizeF size, const QString& font, double points,
+                     const QString& line) {
+  PartsRec text = MakePart(PartKind::kText, name, order, 100, y, size.width(), size.height());
+  text.sFontName = font;
+  text.dFontSize_X = text.dFontSize_Y = points;
+  SetFixedLines(text, {line});
+  return text;
+}
+
+QString ClientRowsTest::unmakeableSheet() {
+  OnPdfPrinter(8, 3);
+  PartsRec serial = OneLineText(u"Serial"_s, 0, 100, {2000, 300}, u"Arial"_s, 10, u"SN-000001"_s);
   SetSerialNumbering(serial, 4, 6, u"000000"_s, u"999999"_s);
   PartsRec link = MakePart(PartKind::kBar2D, u"Link"_s, 1, 2400, 100, 800, 800);
   link.iBar2DKind = 1;
@@ -503,19 +516,9 @@ QString NoMountNamespace() {
 // One label on the PDF printer with a text in a Windows font of Latin letters and one in a
 // Japanese one.
 QString ClientRowsTest::textLabel() {
-  PageInfo& page = PageInfos[0];
-  page.sPriName = u"Quillet PDF"_s;
-  page.iPaperNo = 9;  // A4
-  page.iOrientation = 1;
-  SetLabelGrid(page, 1, 1, 3800, 2000, 200, 100);
-  PartsRec serial = MakePart(PartKind::kText, u"Serial"_s, 0, 100, 100, 3000, 400);
-  serial.sFontName = u"Arial"_s;
-  serial.dFontSize_X = serial.dFontSize_Y = 12;
-  SetFixedLines(serial, {u"SN-000042"_s});
-  PartsRec heading = MakePart(PartKind::kText, u"Heading"_s, 1, 100, 800, 3000, 400);
-  heading.sFontName = u"ＭＳ ゴシック"_s;
-  heading.dFontSize_X = heading.dFontSize_Y = 12;
-  SetFixedLines(heading, {u"出荷ラベル"_s});
+  OnPdfPrinter(1, 1);
+  const PartsRec serial = OneLineText(u"Serial"_s, 0, 100, {3000, 400}, u"Arial"_s, 12, u"SN-000042"_s);
+  const PartsRec heading = OneLineText(u"Heading"_s, 1, 800, {3000, 400}, u"ＭＳ ゴシック"_s, 12, u"出荷ラベル"_s);
   for (const PartsRec& part : {serial, heading}) EXPECT_GE(AppendPart(part), 0);
   return saveDocument(u"text.qlt"_s);
 }

@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QFont>
 #include <QStringList>
 
 #include "platform/font_availability.h"
@@ -28,8 +29,9 @@
 #include "server/server_start.h"
 #include "services/program_services.h"
 
-// The parts of Qt its platforms are made of: the factory of a platform by name, and the
-// platform every font query goes to. Qt exports them for its own platform plugins.
+// The parts of Qt its platforms are made of: the factory of a platform by name, the platform
+// every font query goes to and the application's font. Qt exports them for its own platform
+// plugins.
 class QPlatformIntegration;
 class QPlatformIntegrationFactory {
  public:
@@ -39,6 +41,7 @@ class QPlatformIntegrationFactory {
 class QGuiApplicationPrivate {
  public:
   static QPlatformIntegration* platform_integration;
+  static QFont* app_font;
 };
 
 namespace qlt::server {
@@ -98,6 +101,8 @@ bool GiveHostApplicationFonts() {
   if (offscreen == nullptr) return false;
   // It stays for the life of the process, as the host's application object does.
   QGuiApplicationPrivate::platform_integration = offscreen;
+  // The font a painter starts with, which a QGuiApplication takes from its platform.
+  if (QGuiApplicationPrivate::app_font == nullptr) QGuiApplicationPrivate::app_font = new QFont(QStringLiteral("sans-serif"));
   FontSystemWithoutGuiApplication = true;
   return true;
 }

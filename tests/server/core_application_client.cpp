@@ -44,7 +44,8 @@ int main(int argc, char** argv) {
   QltObject* print = nullptr;
   Check(QltQuillet_qltForm(quillet, &form) == QLT_OK && QltQuillet_qltPrint(quillet, &print) == QLT_OK, "objects");
   char* loaded = nullptr;
-  Check(TextIs(QltForm_FileName(form, argv[1], &loaded), loaded, "0"), "FileName");
+  const QltStatus load = QltForm_FileName(form, argv[1], &loaded);
+  Check(TextIs(load, loaded, "0"), "FileName");
   int16_t result = 99;
   const int16_t labels = 1;
   Check(QltPrint_Start(print, 1, &labels, nullptr, &result) == QLT_OK && result == 0, "Start");

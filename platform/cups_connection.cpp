@@ -62,7 +62,9 @@ CupsConnection::~CupsConnection() {
 
 std::shared_ptr<CupsConnection> CupsConnection::kept(const QString& server) {
   thread_local QHash<QString, std::shared_ptr<CupsConnection>> connections;
-  std::shared_ptr<CupsConnection>& connection = connections[server];
+  // The server the environment names may change (cupsSetServer): it is kept by its name.
+  std::shared_ptr<CupsConnection>& connection =
+      connections[server.isEmpty() ? QString::fromLocal8Bit(cupsServer()) : server];
   if (!connection || connection->http_ == nullptr || connection->gaveUp()) {
     connection = std::make_shared<CupsConnection>(server);
   } else {

@@ -101,17 +101,17 @@ QueueDriver AskQueue(CupsConnection& connection, const QString& queue) {
   return driver;
 }
 
-// What `queue` of `server` answered AskQueue within the last few seconds, else asked anew: a
+// What `queue` of the connection's server answered AskQueue within the last few seconds, else asked anew: a
 // print asks it for the control fonts and for the job, and jobs in quick succession ask it
 // again. An answer without a driver's make and model (a queue that could not be asked) is not
 // kept.
-QueueDriver KeptQueueDriver(CupsConnection& connection, const QString& server, const QString& queue) {
+QueueDriver KeptQueueDriver(CupsConnection& connection, const QString& queue) {
   struct Kept {
     QueueDriver driver;
     QElapsedTimer age;
   };
   thread_local QHash<QString, Kept> kept;
-  const QString key = server + QLatin1Char('\n') + queue;
+  const QString key = connection.serverName() + QLatin1Char('\n') + queue;
   const auto found = kept.constFind(key);
   if (found != kept.cend() && found->age.elapsed() < kQueueAnswersKeptMilliseconds) return found->driver;
   QueueDriver driver = AskQueue(connection, queue);
@@ -128,7 +128,7 @@ QueueDriver KeptQueueDriver(CupsConnection& connection, const QString& server, c
 }  // namespace
 
 QList<QueueOption> OfferedQueueOptions(const QString& server, const QString& queue) {
-  return KeptQueueDriver(*CupsConnection::kept(server), server, queue).offered;
+  return KeptQueueDriver(*CupsConnection::kept(server), queue).offered;
 }
 
 CupsPrintJob::CupsPrintJob(QString server, QString queue, QString mediaName, const QPageSize& pageSize, int dpi,
@@ -238,7 +238,7 @@ QList<AdjustedSetting> CupsPrintJob::carrySettings(const QList<ControlText>& set
 
 const QueueDriver& CupsPrintJob::driver() {
   // The queue is asked once a job: its options and driver do not change while it prints.
-  if (!driver_) driver_ = KeptQueueDriver(connection(), server_, queue_);
+  if (!driver_) driver_ = KeptQueueDriver(connection(), queue_);
   return *driver_;
 }
 

@@ -19,6 +19,11 @@
 #include <QByteArray>
 #include <QFont>
 #include <QStringList>
+// Qt's platform layer (the factory of a platform by name, the platform every font query goes to,
+// the application's font), which Qt exports for its platform plugins; the headers come with its
+// private development files and are tied to the Qt version the library is built with.
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformintegrationfactory_p.h>
 
 #include "platform/font_availability.h"
 #include "platform/resources.h"
@@ -28,21 +33,6 @@
 #include "server/server_preview.h"
 #include "server/server_start.h"
 #include "services/program_services.h"
-
-// The parts of Qt its platforms are made of: the factory of a platform by name, the platform
-// every font query goes to and the application's font. Qt exports them for its own platform
-// plugins.
-class QPlatformIntegration;
-class QPlatformIntegrationFactory {
- public:
-  static QPlatformIntegration* create(const QString& name, const QStringList& args, int& argc, char** argv,
-                                      const QString& platformPluginPath);
-};
-class QGuiApplicationPrivate {
- public:
-  static QPlatformIntegration* platform_integration;
-  static QFont* app_font;
-};
 
 namespace qlt::server {
 

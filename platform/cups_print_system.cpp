@@ -3,6 +3,7 @@
 #include <cups/cups.h>
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QSet>
 #include <algorithm>
 #include <cstring>
@@ -36,16 +37,6 @@ class DestList {
   int count_ = 0;
 };
 
-struct DestInfo {
-  cups_dinfo_t* info = nullptr;
-  DestInfo(http_t* http, cups_dest_t* dest) { info = cupsCopyDestInfo(http, dest); }
-  ~DestInfo() {
-    if (info != nullptr) cupsFreeDestInfo(info);
-  }
-  DestInfo(const DestInfo&) = delete;
-  DestInfo& operator=(const DestInfo&) = delete;
-};
-
 bool OffersCustomSizes(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
   ipp_attribute_t* media = cupsFindDestSupported(http, dest, info, CUPS_MEDIA);
   for (int i = 0; media != nullptr && i < ippGetCount(media); ++i) {
@@ -58,11 +49,20 @@ bool OffersCustomSizes(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
 }  // namespace
 
 struct CupsPrintSystem::Connection {
-  std::unique_ptr<CupsConnection> cups;
-  // When the scheduler last failed to answer: it is not asked again until the timeout has
-  // passed once more, so that the queries of one print wait one timeout, not one each.
-  QElapsedTimer failedAt;
+  std::shared_ptr<CupsConnection> cups;
+  // When the scheduler last kept a request waiting until the timeout (or the wait was given
+  // up), and in which call of a host: it is not asked again for the rest of that call, at most a
+  // few seconds, so that the queries of one print wait one timeout, not one each. A scheduler
+  // that is not running answers at once and is asked again at the next query.
+  QElapsedTimer silentAt;
+  quint64 silentCall = 0;
   QString failure;
+  // What each printer offers, as asked last: a print asks it many times.
+  struct Offer {
+    PrinterCapabilities capabilities;
+    QElapsedTimer age;
+  };
+  QHash<QString, Offer> offers;
 };
 
 CupsPrintSystem::CupsPrintSystem(QString server)
@@ -70,15 +70,12 @@ CupsPrintSystem::CupsPrintSystem(QString server)
 
 http_t* CupsPrintSystem::open(const QString& asked) {
   Connection& connection = *connection_;
-  if (connection.failedAt.isValid() &&
-      connection.failedAt.elapsed() < PrintServerTimeoutSeconds() * qint64{1000}) {
+  if (connection.silentAt.isValid() && connection.silentCall == PrintServerCallsBegun() &&
+      connection.silentAt.elapsed() < kQueueAnswersKeptMilliseconds) {
     return nullptr;
   }
-  connection.failedAt.invalidate();
-  if (connection.cups && connection.cups->gaveUp()) connection.cups.reset();
-  if (!connection.cups || connection.cups->http() == nullptr) {
-    connection.cups = std::make_unique<CupsConnection>(server_);
-  }
+  connection.silentAt.invalidate();
+  connection.cups = CupsConnection::kept(server_);
   if (connection.cups->http() == nullptr) {
     failed(asked);
     return nullptr;
@@ -93,7 +90,11 @@ bool CupsPrintSystem::failed(const QString& asked) {
   const QString failure = connection.cups->failure(asked);
   if (failure.isEmpty()) return false;
   connection.failure = failure;
-  connection.failedAt.start();
+  if (connection.cups->gaveUp()) {
+    connection.silentAt.start();
+    connection.silentCall = PrintServerCallsBegun();
+  }
+  connection.offers.clear();
   return true;
 }
 
@@ -141,71 +142,89 @@ std::optional<PrinterState> CupsPrintSystem::printerState(const QString& name) {
 }
 
 std::optional<PrinterCapabilities> CupsPrintSystem::capabilities(const QString& name) {
+  const auto kept = connection_->offers.constFind(name);
+  if (kept != connection_->offers.cend() && kept->age.elapsed() < kQueueAnswersKeptMilliseconds) {
+    return kept->capabilities;
+  }
+  std::optional<PrinterCapabilities> result = askCapabilities(name);
+  if (result) {
+    connection_->offers.insert(name, {*result, {}});
+    connection_->offers[name].age.start();
+  } else {
+    connection_->offers.remove(name);
+  }
+  return result;
+}
+
+std::optional<PrinterCapabilities> CupsPrintSystem::askCapabilities(const QString& name) {
   const QString asked = QStringLiteral("for the paper of the printer \"%1\"").arg(name);
   http_t* http = open(asked);
   if (http == nullptr) return std::nullopt;
-  const CupsDestination named(*connection_->cups, name);
-  QStringList members = named.option("member-names").split(u',', Qt::SkipEmptyParts);
-  for (QString& member : members) member = member.trimmed();
-  std::optional<PrinterCapabilities> result;
-  if (named.dest() != nullptr) {
-    result = members.isEmpty() ? queueCapabilities(http, named, name) : classCapabilities(http, members);
+  const CupsConnection::QueueAnswer* named = connection_->cups->queue(name);
+  if (named == nullptr) {
+    failed(asked);
+    return std::nullopt;
   }
+  QStringList members = named->named->option("member-names").split(u',', Qt::SkipEmptyParts);
+  for (QString& member : members) member = member.trimmed();
+  if (members.isEmpty()) return queueCapabilities(http, *named, name);
+  std::optional<PrinterCapabilities> result = classCapabilities(http, name, members);
   if (!result) failed(asked);
   return result;
 }
 
-std::optional<PrinterCapabilities> CupsPrintSystem::queueCapabilities(http_t* http, const CupsDestination& named,
-                                                                      const QString& name) {
-  std::optional<PrinterCapabilities> result = destCapabilities(http, named.dest());
-  if (!result || result->dpi > 0) return result;
+PrinterCapabilities CupsPrintSystem::queueCapabilities(http_t* http, const CupsConnection::QueueAnswer& queue,
+                                                       const QString& name) {
+  PrinterCapabilities result = destCapabilities(http, queue.named->dest(), queue.info);
+  if (result.dpi > 0) return result;
 
   // No resolution of its own: a raw queue (no driver, no media), or one forwarding to another
   // printer, which knows.
-  const bool raw = result->papers.isEmpty();
-  ResolutionOrigin& origin = result->dpiOrigin;
-  const std::optional<FarPrinterAddress> far = ForwardsTo(named.option("device-uri"));
+  const bool raw = result.papers.isEmpty();
+  ResolutionOrigin& origin = result.dpiOrigin;
+  const std::optional<FarPrinterAddress> far = ForwardsTo(queue.named->option("device-uri"));
   if (far) {
     const FarPrinterAnswer& answer = farPrinter(*far);
     if (answer.printer && answer.printer->dpi > 0) {
-      result->dpi = answer.printer->dpi;
+      result.dpi = answer.printer->dpi;
       origin = {ResolutionSource::kFarPrinter, far->uri, {}, {}};
-      if (result->papers.isEmpty()) {
-        result->papers = answer.printer->papers;
-        result->defaultPaper = answer.printer->defaultPaper;
+      if (result.papers.isEmpty()) {
+        result.papers = answer.printer->papers;
+        result.defaultPaper = answer.printer->defaultPaper;
       }
     } else {
       origin.problem =
           answer.printer ? QStringLiteral("The printer %1 names no resolution.").arg(far->uri) : answer.failure;
     }
   }
-  if (result->dpi <= 0) {
+  if (result.dpi <= 0) {
     const QString setting = QueueResolutionSetting(name);
     bool ok = false;
     const int stored = SettingsStore::read(QStringLiteral("PrintServer"), setting).value_or(QString()).toInt(&ok);
     if (ok && stored >= kLowestSetDpi && stored <= kHighestSetDpi) {
-      result->dpi = stored;
+      result.dpi = stored;
       origin.source = ResolutionSource::kSetting;
       origin.from = setting;
     } else {
-      result->dpi = kFallbackDpi;
-      // Only what forwards without a driver of its own would print at a guess: a driver prints
-      // at the printer's resolution whatever it is given.
+      result.dpi = kFallbackDpi;
+      // Only what forwards without a driver of its own would print at a guess: a driver rasters
+      // what it is given at the printer's resolution.
       origin.source = far && raw ? ResolutionSource::kUnknown : ResolutionSource::kAssumed;
       if (origin.source == ResolutionSource::kUnknown) origin.from = far->uri;
     }
   }
-  if (result->papers.isEmpty()) {
+  if (result.papers.isEmpty()) {
     // A queue without media of its own prints whatever paper it is given: the document's own,
     // a label medium of this machine's table or a size of its own.
-    result->papers = KeptMediaPapers();
-    result->papers.append(UserSizePaper());
-    result->anyPaper = true;
+    result.papers = KeptMediaPapers();
+    result.papers.append(UserSizePaper());
+    result.anyPaper = true;
   }
   return result;
 }
 
-std::optional<PrinterCapabilities> CupsPrintSystem::classCapabilities(http_t* http, const QStringList& members) {
+std::optional<PrinterCapabilities> CupsPrintSystem::classCapabilities(http_t* http, const QString& name,
+                                                                      const QStringList& members) {
   struct Member {
     QString name;
     QString driver;
@@ -214,17 +233,16 @@ std::optional<PrinterCapabilities> CupsPrintSystem::classCapabilities(http_t* ht
     bool idle = false;
   };
   QList<Member> asked;
-  for (const QString& name : members) {
-    const CupsDestination member(*connection_->cups, name);
-    if (member.dest() == nullptr) {
+  for (const QString& memberName : members) {
+    const CupsConnection::QueueAnswer* member = connection_->cups->queue(memberName);
+    if (member == nullptr) {
       if (connection_->cups->gaveUp()) return std::nullopt;
       continue;
     }
-    std::optional<PrinterCapabilities> offered = queueCapabilities(http, member, name);
-    if (!offered) continue;
-    const int state = member.option("printer-state").toInt();
-    const bool accepting = member.option("printer-is-accepting-jobs") != QStringLiteral("false");
-    asked.append({name, member.option("printer-make-and-model"), *offered, accepting && state != IPP_PSTATE_STOPPED,
+    const int state = member->named->option("printer-state").toInt();
+    const bool accepting = member->named->option("printer-is-accepting-jobs") != QStringLiteral("false");
+    asked.append({memberName, member->named->option("printer-make-and-model"),
+                  queueCapabilities(http, *member, memberName), accepting && state != IPP_PSTATE_STOPPED,
                   state == IPP_PSTATE_IDLE});
   }
   if (asked.isEmpty()) return std::nullopt;
@@ -236,10 +254,16 @@ std::optional<PrinterCapabilities> CupsPrintSystem::classCapabilities(http_t* ht
   if (alike) return first.capabilities;
 
   // Unlike members: the job goes to the one it is drawn for, the first that takes jobs now (an
-  // idle one before a busy one), as the scheduler would choose it.
+  // idle one before a busy one), as the scheduler would choose it; the one chosen before while it
+  // takes jobs, so that the jobs of one run all go to the printer they were drawn for.
   const Member* chosen = nullptr;
   for (const Member& member : asked) {
-    if (member.takesJobs && (chosen == nullptr || (member.idle && !chosen->idle))) chosen = &member;
+    if (!member.takesJobs) continue;
+    if (member.name == chosenMembers_.value(name)) {
+      chosen = &member;
+      break;
+    }
+    if (chosen == nullptr || (member.idle && !chosen->idle)) chosen = &member;
   }
   if (chosen == nullptr) {
     PrinterCapabilities refused = first.capabilities;
@@ -247,6 +271,7 @@ std::optional<PrinterCapabilities> CupsPrintSystem::classCapabilities(http_t* ht
     for (const Member& member : asked) refused.dpiOrigin.members.append({member.name, member.capabilities.dpi});
     return refused;
   }
+  chosenMembers_.insert(name, chosen->name);
   PrinterCapabilities result = chosen->capabilities;
   result.jobQueue = chosen->name;
   // A member that learnt its resolution otherwise than from its driver keeps saying how.
@@ -267,17 +292,14 @@ const FarPrinterAnswer& CupsPrintSystem::farPrinter(const FarPrinterAddress& add
   return kept.answer;
 }
 
-std::optional<PrinterCapabilities> CupsPrintSystem::destCapabilities(http_t* http, cups_dest_t* dest) {
-  const DestInfo info(http, dest);
-  if (info.info == nullptr) return std::nullopt;
-
+PrinterCapabilities CupsPrintSystem::destCapabilities(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
   PrinterCapabilities result;
   MediaNumbers numbers;
   QSet<int16_t> listed;
-  const int count = cupsGetDestMediaCount(http, dest, info.info, CUPS_MEDIA_FLAGS_DEFAULT);
+  const int count = cupsGetDestMediaCount(http, dest, info, CUPS_MEDIA_FLAGS_DEFAULT);
   for (int i = 0; i < count; ++i) {
     cups_size_t size{};
-    if (!cupsGetDestMediaByIndex(http, dest, info.info, i, CUPS_MEDIA_FLAGS_DEFAULT, &size)) continue;
+    if (!cupsGetDestMediaByIndex(http, dest, info, i, CUPS_MEDIA_FLAGS_DEFAULT, &size)) continue;
     PaperDescription paper = MediumPaper(numbers, QString::fromUtf8(size.media), size.width, size.length);
     // A size listed again (with other margins) keeps its first entry.
     if (paper.mediaName.isEmpty() || paper.number == 0 || listed.contains(paper.number)) continue;
@@ -288,17 +310,15 @@ std::optional<PrinterCapabilities> CupsPrintSystem::destCapabilities(http_t* htt
     paper.bottom = size.bottom;
     result.papers.append(paper);
   }
-  if (OffersCustomSizes(http, dest, info.info)) result.papers.append(UserSizePaper());
+  if (OffersCustomSizes(http, dest, info)) result.papers.append(UserSizePaper());
 
   cups_size_t fallback{};
-  if (cupsGetDestMediaDefault(http, dest, info.info, CUPS_MEDIA_FLAGS_DEFAULT, &fallback)) {
+  if (cupsGetDestMediaDefault(http, dest, info, CUPS_MEDIA_FLAGS_DEFAULT, &fallback)) {
     result.defaultPaper = numbers.numberFor(QString::fromUtf8(fallback.media), fallback.width, fallback.length);
   }
 
-  result.dpi = IppResolutionDpi(cupsFindDestDefault(http, dest, info.info, "printer-resolution"));
-  if (result.dpi <= 0) {
-    result.dpi = IppResolutionDpi(cupsFindDestSupported(http, dest, info.info, "printer-resolution"));
-  }
+  result.dpi = IppResolutionDpi(cupsFindDestDefault(http, dest, info, "printer-resolution"));
+  if (result.dpi <= 0) result.dpi = IppResolutionDpi(cupsFindDestSupported(http, dest, info, "printer-resolution"));
   return result;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 // The CUPS destinations of a server as printers: their media as papers, their state, their
-// queue, their make and model as the driver name and their device address as the port.
+// queue, their make and model as the driver name and their device address as the port. Queries
+// go on the thread's kept connection (cups_connection.h); what a printer offers (media,
+// resolution) is kept a few seconds, as a print asks it many times, while its state and its
+// queue are asked anew each time.
 //
 // A queue prints at the resolution of the printer that prints its jobs. A queue without a driver
 // of its own that forwards to a printer over IPP takes that printer's resolution and media, as
@@ -18,12 +21,11 @@
 
 #include <cups/cups.h>
 
+#include "platform/cups_connection.h"
 #include "platform/cups_far_printer.h"
 #include "platform/print_system.h"
 
 namespace qlt {
-
-class CupsDestination;
 
 class CupsPrintSystem : public PrintSystem {
  public:
@@ -40,9 +42,9 @@ class CupsPrintSystem : public PrintSystem {
   std::optional<PrinterCapabilities> capabilities(const QString& name) override;
   std::optional<QList<PrintJob>> jobs(const QString& name) override;
   // Why the last query answered nothing when the server itself failed: not running, or not
-  // answering within the print-server timeout (cups_connection.h). After such a failure the
-  // server is not asked again until the timeout has passed once more, so that one print waits
-  // for it once.
+  // answering within the print-server timeout (cups_connection.h). A server that kept a query
+  // waiting until the timeout is not asked again for a few seconds, so that one print waits for
+  // it once; one that is not running is asked again at the next query.
   QString failure() const override;
 
  private:
@@ -52,11 +54,12 @@ class CupsPrintSystem : public PrintSystem {
   http_t* open(const QString& asked);
   // Whether the last request failed because the server did not answer (and remembers why).
   bool failed(const QString& asked);
+  std::optional<PrinterCapabilities> askCapabilities(const QString& name);
   // The destination's own media and resolution (0 when it names none).
-  std::optional<PrinterCapabilities> destCapabilities(http_t* http, cups_dest_t* dest);
-  std::optional<PrinterCapabilities> queueCapabilities(http_t* http, const CupsDestination& named,
-                                                       const QString& name);
-  std::optional<PrinterCapabilities> classCapabilities(http_t* http, const QStringList& members);
+  static PrinterCapabilities destCapabilities(http_t* http, cups_dest_t* dest, cups_dinfo_t* info);
+  PrinterCapabilities queueCapabilities(http_t* http, const CupsConnection::QueueAnswer& queue, const QString& name);
+  std::optional<PrinterCapabilities> classCapabilities(http_t* http, const QString& name,
+                                                       const QStringList& members);
   const FarPrinterAnswer& farPrinter(const FarPrinterAddress& address);
 
   struct FarAnswer {
@@ -67,6 +70,7 @@ class CupsPrintSystem : public PrintSystem {
   QString server_;
   std::unique_ptr<Connection> connection_;
   QHash<QString, FarAnswer> farAnswers_;  // by the far printer's address
+  QHash<QString, QString> chosenMembers_;  // the member each class of unlike printers last chose
 };
 
 // The name under [PrintServer] of the resolution set for `queue`, for when the printer it

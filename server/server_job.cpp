@@ -1,11 +1,11 @@
 #include "server/server_job.h"
 
-#include <cstdio>
 #include <utility>
 
 #include "content/linked_data.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
+#include "platform/standard_descriptors.h"
 #include "print/job_page_printer.h"
 
 namespace qlt::server {
@@ -18,9 +18,8 @@ JobPrinter* installedPrinter = nullptr;
 
 ServerJob::~ServerJob() {
   if (!isOpen()) return;
-  std::fputs("QltServer: a print job was still open when the process ended (PrintEnd was not called); "
-             "it was dropped and nothing of it was printed.\n",
-             stderr);
+  TellStandardError(QStringLiteral("QltServer: a print job was still open when the process ended (PrintEnd was not "
+                                   "called); it was dropped and nothing of it was printed.\n"));
   job_.output->abandon();
   pagePrinter_.reset();
 }
@@ -65,6 +64,31 @@ void ServerJob::drop() {
   RestoreNumbering(parts, numbering_);
   if (HasNumberedParts(parts)) UpdateLinkedParts(parts, LinkMode::kPrinting);
   close();
+}
+
+std::optional<QString> ServerJob::split(JobPrinter& printer, const QString& title, bool vectorDrawable,
+                                        NumberingMarks printed, bool& sent) {
+  const int dpi = job_.dpi;
+  sent = false;
+  if (std::optional<QString> why = end()) return why;
+  sent = true;
+  std::optional<QString> why = open(printer, title, vectorDrawable);
+  if (!why && job_.dpi != dpi) {
+    // The run's labels are drawn for the printer of its first job: a job for another is never sent.
+    why = QStringLiteral("The printer's resolution changed during the run, from %1 to %2 dpi.").arg(dpi).arg(job_.dpi);
+    job_.output->abandon();
+    close();
+  }
+  if (why) {
+    // The pages sent were printed: the numbered parts go on after them.
+    const EditablePartList parts = SlotPartList(DocNo);
+    RestoreNumbering(parts, printed);
+    if (HasNumberedParts(parts)) UpdateLinkedParts(parts, LinkMode::kPrinting);
+    return why;
+  }
+  numbering_ = std::move(printed);
+  pagePrinter_->continueRun();
+  return std::nullopt;
 }
 
 void ServerJob::close() {

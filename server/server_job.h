@@ -7,7 +7,8 @@
 // A job is printed whole or not at all: a page the printer refuses, a label that cannot be
 // drawn or a job the printer does not take drops the whole job, and the numbered parts of the
 // document go back to where they stood when the job was opened, since none of its labels was
-// printed.
+// printed. A long run that one call prints may be split into several jobs (split()): each is
+// printed whole or not at all, in turn.
 
 #include <QList>
 #include <QString>
@@ -43,6 +44,8 @@ class ServerJob {
   // The open job's resolution and where it was learnt.
   int dpi() const { return job_.dpi; }
   const ResolutionOrigin& dpiOrigin() const { return job_.dpiOrigin; }
+  // Whether the open job's pages may go to the printer as several jobs (job_printer.h).
+  bool splittable() const { return job_.splittable; }
 
   // NewPage of the open job; nothing without one. False when the printer refused the page
   // ended (the job can then only be dropped).
@@ -53,6 +56,14 @@ class ServerJob {
   // Drops the open job: nothing of it reaches the printer and the numbered parts go back to
   // where they stood when it was opened.
   void drop();
+  // Sends the open job's pages so far to the printer as a job of their own and opens the next
+  // job on `printer` as open() does; `printed` marks where the numbered parts stand after the
+  // pages sent, where a later drop puts them back. Why the job was not taken or the next could
+  // not be opened (one whose printer prints at another resolution than the job sent is not
+  // kept: the run's labels are drawn for that one); nothing is open then. `sent` tells whether
+  // the pages so far went to the printer.
+  std::optional<QString> split(JobPrinter& printer, const QString& title, bool vectorDrawable,
+                               NumberingMarks printed, bool& sent);
 
  private:
   void close();

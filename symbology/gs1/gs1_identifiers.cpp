@@ -112,7 +112,7 @@ std::vector<std::vector<Gs1Pattern>> ReadRule(QStringView alternatives) {
   return rule;
 }
 
-// One entry: "AIs [Flags] Specification [Attributes...] [# Title]".
+// One entry: "AIs [Flags] Components [Attributes...] [# Title]", the components being the data's form.
 void ReadEntry(QStringView line, Gs1Table& table) {
   const qsizetype hash = line.indexOf(u'#');
   const QStringView fields = hash < 0 ? line : line.left(hash);

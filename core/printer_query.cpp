@@ -61,9 +61,11 @@ std::optional<QSizeF> CurrentPaperSize(const QString& name) {
   return std::nullopt;
 }
 
-// Whether the printer has no media of its own: it lists none but perhaps the user size.
+// Whether the printer has no media of its own: it says so, or lists none but perhaps the user
+// size.
 bool TakesAnyPaper(const PrinterCapabilities& capabilities) {
-  return std::all_of(capabilities.papers.begin(), capabilities.papers.end(),
+  return capabilities.anyPaper ||
+         std::all_of(capabilities.papers.begin(), capabilities.papers.end(),
                      [](const PaperDescription& paper) { return paper.number == kUserPaperNumber; });
 }
 
@@ -222,6 +224,12 @@ QMarginsF PrinterMargins() {
 int16_t PrinterDpi() {
   const std::optional<PrinterCapabilities> capabilities = CurrentPrintSystem().capabilities(CurrentName());
   return capabilities ? static_cast<int16_t>(capabilities->dpi) : int16_t{0};
+}
+
+std::optional<ResolutionOrigin> PrinterResolutionOrigin() {
+  const std::optional<PrinterCapabilities> capabilities = CurrentPrintSystem().capabilities(CurrentName());
+  if (!capabilities) return std::nullopt;
+  return capabilities->dpiOrigin;
 }
 
 }  // namespace qlt

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/print_system.h"
+
 namespace qlt {
 
 // Device names of the installed printers, in their order.
@@ -32,8 +34,8 @@ int16_t FindNameTable(const QString& paperName);
 
 // Sets the current printer to portrait and the paper number; when the printer does not offer
 // that paper, to the first paper number from 0 to 1000 it offers; when it offers none of them
-// (or cannot be asked) the paper stays. A printer without media of its own (it lists none but
-// perhaps the user size) takes any paper number.
+// (or cannot be asked) the paper stays. A printer without media of its own (a raw queue, or one
+// that lists none but perhaps the user size) takes any paper number.
 void SetPrinterPaper(int16_t paperNo);
 
 // The number of the current printer's own paper of the size `twips`, either way round, to half
@@ -75,5 +77,8 @@ QMarginsF PrinterMargins();
 
 // The horizontal resolution of the current printer in dots per inch; 0 when it cannot be asked.
 int16_t PrinterDpi();
+
+// Where the current printer's resolution was learnt; nothing when it cannot be asked.
+std::optional<ResolutionOrigin> PrinterResolutionOrigin();
 
 }  // namespace qlt

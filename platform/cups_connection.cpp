@@ -46,11 +46,19 @@ PrintServerWaitHook SetPrintServerWaitHook(PrintServerWaitHook hook) {
 CupsConnection::CupsConnection(const QString& server) {
   const QByteArray host = server.isEmpty() ? QByteArray(cupsServer()) : server.toLocal8Bit();
   serverName_ = QString::fromLocal8Bit(host);
+  // A local socket's path names the scheduler; its port is not used.
+  connect(host, ippPort(), cupsEncryption());
+}
+
+CupsConnection::CupsConnection(const QString& host, int port, bool encrypted) {
+  serverName_ = QStringLiteral("%1:%2").arg(host).arg(port);
+  connect(host.toLocal8Bit(), port, encrypted ? HTTP_ENCRYPTION_ALWAYS : HTTP_ENCRYPTION_IF_REQUESTED);
+}
+
+void CupsConnection::connect(const QByteArray& host, int port, http_encryption_t encryption) {
   clock_.start();
   timeout_ = PrintServerTimeoutSeconds() * qint64{1000};
-  // A local socket's path names the scheduler; its port is not used.
-  http_ = httpConnect2(host.constData(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                       static_cast<int>(timeout_), nullptr);
+  http_ = httpConnect2(host.constData(), port, nullptr, AF_UNSPEC, encryption, 1, static_cast<int>(timeout_), nullptr);
   if (http_ != nullptr) httpSetTimeout(http_, kPollSeconds, &CupsConnection::onSilence, this);
 }
 

@@ -63,6 +63,8 @@ class CupsConnection {
   // A connection to `server` (a host name or a local socket's path; empty: the server the
   // environment and the CUPS client settings name), opened at once.
   explicit CupsConnection(const QString& server);
+  // A connection to the IPP server at `host` and `port`, encrypted when `encrypted` (ipps).
+  CupsConnection(const QString& host, int port, bool encrypted);
   ~CupsConnection();
   CupsConnection(const CupsConnection&) = delete;
   CupsConnection& operator=(const CupsConnection&) = delete;
@@ -101,6 +103,7 @@ class CupsConnection {
   QString failure(const QString& asked) const;
 
  private:
+  void connect(const QByteArray& host, int port, http_encryption_t encryption);
   static int onSilence(http_t* http, void* context);
 
   http_t* http_ = nullptr;

@@ -131,13 +131,13 @@ QList<QueueOption> OfferedQueueOptions(const QString& server, const QString& que
   return KeptQueueDriver(*CupsConnection::kept(server), queue).offered;
 }
 
-CupsPrintJob::CupsPrintJob(QString server, QString queue, QString mediaName, const QPageSize& pageSize, int dpi,
+CupsPrintJob::CupsPrintJob(QString server, QString queue, QString mediaName, QSizeF pagePoints, int dpi,
                            QString title, bool acrossMedium)
     : server_(std::move(server)),
       queue_(std::move(queue)),
       mediaName_(std::move(mediaName)),
       title_(std::move(title)),
-      pageSize_(pageSize),
+      pagePoints_(pagePoints),
       dpi_(dpi),
       acrossMedium_(acrossMedium) {
   if (!data_.isOpen()) {
@@ -196,10 +196,7 @@ void CupsPrintJob::choosePageFormat() {
       return;
     }
   }
-  const QPageSize medium =
-      turn == 0 ? pageSize_
-                : QPageSize(pageSize_.size(QPageSize::Millimeter).transposed(), QPageSize::Millimeter, QString(),
-                            QPageSize::ExactMatch);
+  const QSizeF medium = turn == 0 ? pagePoints_ : pagePoints_.transposed();
   document_ = std::make_unique<PdfDocumentWriter>(dataDevice_.get(), medium, dpi_, turn);
 }
 

@@ -13,7 +13,7 @@
 // answers about itself is kept a few seconds, for the jobs that follow.
 
 #include <QList>
-#include <QPageSize>
+#include <QSizeF>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -42,11 +42,11 @@ struct QueueDriver {
 class CupsPrintJob : public PrintJobOutput, public PrinterModelSink {
  public:
   // A job for `queue` on `server` (empty: the server the environment names), pages of
-  // `pageSize` at `dpi` (as they are drawn), on the media `mediaName` (empty: the queue's default
-  // media; named in the medium's own shape), titled `title`; `acrossMedium` when the pages are
-  // printed across the medium (landscape).
-  CupsPrintJob(QString server, QString queue, QString mediaName, const QPageSize& pageSize, int dpi,
-               QString title, bool acrossMedium = false);
+  // `pagePoints` (width and height in points) at `dpi` (as they are drawn), on the media
+  // `mediaName` (empty: the queue's default media; named in the medium's own shape), titled
+  // `title`; `acrossMedium` when the pages are printed across the medium (landscape).
+  CupsPrintJob(QString server, QString queue, QString mediaName, QSizeF pagePoints, int dpi, QString title,
+               bool acrossMedium = false);
   ~CupsPrintJob() override;
 
   bool addPage(const QImage& page) override;
@@ -89,7 +89,7 @@ class CupsPrintJob : public PrintJobOutput, public PrinterModelSink {
   QString queue_;
   QString mediaName_;
   QString title_;
-  QPageSize pageSize_;
+  QSizeF pagePoints_;
   int dpi_;
   bool acrossMedium_;
   std::shared_ptr<CupsConnection> connection_;

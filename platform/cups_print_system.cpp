@@ -5,18 +5,23 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QSet>
-#include <cmath>
+#include <algorithm>
 #include <cstring>
 
 #include "platform/cups_connection.h"
+#include "platform/cups_far_printer.h"
 #include "platform/paper_numbers.h"
+#include "platform/settings_store.h"
 
 namespace qlt {
 
 namespace {
 
-// A printer that names no resolution is taken at the resolution of the built-in printer.
+// A printer that nothing can tell the resolution of is taken at the built-in printer's.
 constexpr int kFallbackDpi = 300;
+// A queue's own resolution in the settings, for when nothing can tell it.
+constexpr int kLowestSetDpi = 72;
+constexpr int kHighestSetDpi = 2400;
 
 class DestList {
  public:
@@ -31,16 +36,6 @@ class DestList {
   cups_dest_t* dests_ = nullptr;
   int count_ = 0;
 };
-
-int ResolutionOf(ipp_attribute_t* attribute) {
-  if (attribute == nullptr || ippGetValueTag(attribute) != IPP_TAG_RESOLUTION || ippGetCount(attribute) < 1) {
-    return 0;
-  }
-  int y = 0;
-  ipp_res_t units = IPP_RES_PER_INCH;
-  const int x = ippGetResolution(attribute, 0, &y, &units);
-  return units == IPP_RES_PER_CM ? static_cast<int>(std::lround(x * 2.54)) : x;
-}
 
 bool OffersCustomSizes(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
   ipp_attribute_t* media = cupsFindDestSupported(http, dest, info, CUPS_MEDIA);
@@ -165,30 +160,136 @@ std::optional<PrinterCapabilities> CupsPrintSystem::askCapabilities(const QStrin
   const QString asked = QStringLiteral("for the paper of the printer \"%1\"").arg(name);
   http_t* http = open(asked);
   if (http == nullptr) return std::nullopt;
-  CupsConnection& cups = *connection_->cups;
-  const CupsConnection::QueueAnswer* named = cups.queue(name);
+  const CupsConnection::QueueAnswer* named = connection_->cups->queue(name);
   if (named == nullptr) {
     failed(asked);
     return std::nullopt;
   }
-  std::optional<PrinterCapabilities> result = destCapabilities(http, named->named->dest(), named->info);
-  if (result->papers.isEmpty()) {
-    // A class offers what its members offer: the first that lists media speaks for it.
-    for (const QString& member : named->named->option("member-names").split(u',', Qt::SkipEmptyParts)) {
-      const CupsConnection::QueueAnswer* memberAnswer = cups.queue(member.trimmed());
-      if (memberAnswer == nullptr) continue;
-      std::optional<PrinterCapabilities> offered =
-          destCapabilities(http, memberAnswer->named->dest(), memberAnswer->info);
-      if (offered && !offered->papers.isEmpty()) return offered;
+  QStringList members = named->named->option("member-names").split(u',', Qt::SkipEmptyParts);
+  for (QString& member : members) member = member.trimmed();
+  if (members.isEmpty()) return queueCapabilities(http, *named, name);
+  std::optional<PrinterCapabilities> result = classCapabilities(http, name, members);
+  if (!result) failed(asked);
+  return result;
+}
+
+PrinterCapabilities CupsPrintSystem::queueCapabilities(http_t* http, const CupsConnection::QueueAnswer& queue,
+                                                       const QString& name) {
+  PrinterCapabilities result = destCapabilities(http, queue.named->dest(), queue.info);
+  if (result.dpi > 0) return result;
+
+  // No resolution of its own: a raw queue (no driver, no media), or one forwarding to another
+  // printer, which knows.
+  const bool raw = result.papers.isEmpty();
+  ResolutionOrigin& origin = result.dpiOrigin;
+  const std::optional<FarPrinterAddress> far = ForwardsTo(queue.named->option("device-uri"));
+  if (far) {
+    const FarPrinterAnswer& answer = farPrinter(*far);
+    if (answer.printer && answer.printer->dpi > 0) {
+      result.dpi = answer.printer->dpi;
+      origin = {ResolutionSource::kFarPrinter, far->uri, {}, {}};
+      if (result.papers.isEmpty()) {
+        result.papers = answer.printer->papers;
+        result.defaultPaper = answer.printer->defaultPaper;
+      }
+    } else {
+      origin.problem =
+          answer.printer ? QStringLiteral("The printer %1 names no resolution.").arg(far->uri) : answer.failure;
     }
-    // A queue without media of its own (a raw queue, one forwarding to another server) prints
-    // whatever paper it is given: the document's own, as a custom size.
-    PaperDescription user;
-    user.name = QString::fromLatin1(kUserPaperName);
-    user.number = kUserPaperNumber;
-    result->papers.append(user);
+  }
+  if (result.dpi <= 0) {
+    const QString setting = QueueResolutionSetting(name);
+    bool ok = false;
+    const int stored = SettingsStore::read(QStringLiteral("PrintServer"), setting).value_or(QString()).toInt(&ok);
+    if (ok && stored >= kLowestSetDpi && stored <= kHighestSetDpi) {
+      result.dpi = stored;
+      origin.source = ResolutionSource::kSetting;
+      origin.from = setting;
+    } else {
+      result.dpi = kFallbackDpi;
+      // Only what forwards without a driver of its own would print at a guess: a driver rasters
+      // what it is given at the printer's resolution.
+      origin.source = far && raw ? ResolutionSource::kUnknown : ResolutionSource::kAssumed;
+      if (origin.source == ResolutionSource::kUnknown) origin.from = far->uri;
+    }
+  }
+  if (result.papers.isEmpty()) {
+    // A queue without media of its own prints whatever paper it is given: the document's own,
+    // a label medium of this machine's table or a size of its own.
+    result.papers = KeptMediaPapers();
+    result.papers.append(UserSizePaper());
+    result.anyPaper = true;
   }
   return result;
+}
+
+std::optional<PrinterCapabilities> CupsPrintSystem::classCapabilities(http_t* http, const QString& name,
+                                                                      const QStringList& members) {
+  struct Member {
+    QString name;
+    QString driver;
+    PrinterCapabilities capabilities;
+    bool takesJobs = false;  // the scheduler may give it a job now
+    bool idle = false;
+  };
+  QList<Member> asked;
+  for (const QString& memberName : members) {
+    const CupsConnection::QueueAnswer* member = connection_->cups->queue(memberName);
+    if (member == nullptr) {
+      if (connection_->cups->gaveUp()) return std::nullopt;
+      continue;
+    }
+    const int state = member->named->option("printer-state").toInt();
+    const bool accepting = member->named->option("printer-is-accepting-jobs") != QStringLiteral("false");
+    asked.append({memberName, member->named->option("printer-make-and-model"),
+                  queueCapabilities(http, *member, memberName), accepting && state != IPP_PSTATE_STOPPED,
+                  state == IPP_PSTATE_IDLE});
+  }
+  if (asked.isEmpty()) return std::nullopt;
+  // Members of one driver at one resolution print a job alike, whichever takes it.
+  const Member& first = asked.front();
+  const bool alike = std::all_of(asked.cbegin(), asked.cend(), [&first](const Member& member) {
+    return member.driver == first.driver && member.capabilities.dpi == first.capabilities.dpi;
+  });
+  if (alike) return first.capabilities;
+
+  // Unlike members: the job goes to the one it is drawn for, the first that takes jobs now (an
+  // idle one before a busy one), as the scheduler would choose it; the one chosen before while it
+  // takes jobs, so that the jobs of one run all go to the printer they were drawn for.
+  const Member* chosen = nullptr;
+  for (const Member& member : asked) {
+    if (!member.takesJobs) continue;
+    if (member.name == chosenMembers_.value(name)) {
+      chosen = &member;
+      break;
+    }
+    if (chosen == nullptr || (member.idle && !chosen->idle)) chosen = &member;
+  }
+  if (chosen == nullptr) {
+    PrinterCapabilities refused = first.capabilities;
+    refused.dpiOrigin = {ResolutionSource::kUnlikeMembers, {}, {}, {}};
+    for (const Member& member : asked) refused.dpiOrigin.members.append({member.name, member.capabilities.dpi});
+    return refused;
+  }
+  chosenMembers_.insert(name, chosen->name);
+  PrinterCapabilities result = chosen->capabilities;
+  result.jobQueue = chosen->name;
+  // A member that learnt its resolution otherwise than from its driver keeps saying how.
+  if (result.dpiOrigin.source == ResolutionSource::kDriver) {
+    result.dpiOrigin = {ResolutionSource::kMember, chosen->name, {}, {}};
+  }
+  return result;
+}
+
+const FarPrinterAnswer& CupsPrintSystem::farPrinter(const FarPrinterAddress& address) {
+  // A printer that does not answer costs a timeout each time it is asked: its answer, or that
+  // it gave none, holds for as long.
+  FarAnswer& kept = farAnswers_[address.uri];
+  if (!kept.askedAt.isValid() || kept.askedAt.elapsed() >= PrintServerTimeoutSeconds() * qint64{1000}) {
+    kept.answer = AskFarPrinter(address);
+    kept.askedAt.start();
+  }
+  return kept.answer;
 }
 
 PrinterCapabilities CupsPrintSystem::destCapabilities(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
@@ -199,39 +300,25 @@ PrinterCapabilities CupsPrintSystem::destCapabilities(http_t* http, cups_dest_t*
   for (int i = 0; i < count; ++i) {
     cups_size_t size{};
     if (!cupsGetDestMediaByIndex(http, dest, info, i, CUPS_MEDIA_FLAGS_DEFAULT, &size)) continue;
-    PaperDescription paper;
-    paper.mediaName = QString::fromUtf8(size.media);
-    paper.number = numbers.numberFor(paper.mediaName, size.width, size.length);
+    PaperDescription paper = MediumPaper(numbers, QString::fromUtf8(size.media), size.width, size.length);
     // A size listed again (with other margins) keeps its first entry.
     if (paper.mediaName.isEmpty() || paper.number == 0 || listed.contains(paper.number)) continue;
     listed.insert(paper.number);
-    const StandardPaper* standard = FindStandardPaper(paper.number);
-    paper.name = standard != nullptr ? QString::fromLatin1(standard->name) : paper.mediaName;
-    paper.width = size.width;
-    paper.length = size.length;
     paper.left = size.left;
     paper.right = size.right;
     paper.top = size.top;
     paper.bottom = size.bottom;
     result.papers.append(paper);
   }
-  if (OffersCustomSizes(http, dest, info)) {
-    PaperDescription user;
-    user.name = QString::fromLatin1(kUserPaperName);
-    user.number = kUserPaperNumber;
-    result.papers.append(user);
-  }
+  if (OffersCustomSizes(http, dest, info)) result.papers.append(UserSizePaper());
 
   cups_size_t fallback{};
   if (cupsGetDestMediaDefault(http, dest, info, CUPS_MEDIA_FLAGS_DEFAULT, &fallback)) {
     result.defaultPaper = numbers.numberFor(QString::fromUtf8(fallback.media), fallback.width, fallback.length);
   }
 
-  result.dpi = ResolutionOf(cupsFindDestDefault(http, dest, info, "printer-resolution"));
-  if (result.dpi <= 0) {
-    result.dpi = ResolutionOf(cupsFindDestSupported(http, dest, info, "printer-resolution"));
-  }
-  if (result.dpi <= 0) result.dpi = kFallbackDpi;
+  result.dpi = IppResolutionDpi(cupsFindDestDefault(http, dest, info, "printer-resolution"));
+  if (result.dpi <= 0) result.dpi = IppResolutionDpi(cupsFindDestSupported(http, dest, info, "printer-resolution"));
   return result;
 }
 
@@ -266,5 +353,7 @@ QString StripUriCredentials(const QString& uri) {
   if (at < authorityStart) return uri;
   return uri.left(authorityStart) + uri.mid(at + 1);
 }
+
+QString QueueResolutionSetting(const QString& queue) { return QStringLiteral("Resolution.") + queue; }
 
 }  // namespace qlt

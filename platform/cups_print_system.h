@@ -1,15 +1,28 @@
 #pragma once
-// The CUPS destinations of a server as printers: their media as papers (a class's those of its
-// first member that lists any), their state, their queue, their make and model as the driver
-// name and their device address as the port. Queries go on the thread's kept connection
-// (cups_connection.h); what a printer offers (media, resolution) is kept a few seconds, as a
-// print asks it many times, while its state and its queue are asked anew each time.
+// The CUPS destinations of a server as printers: their media as papers, their state, their
+// queue, their make and model as the driver name and their device address as the port. Queries
+// go on the thread's kept connection (cups_connection.h); what a printer offers (media,
+// resolution) is kept a few seconds, as a print asks it many times, while its state and its
+// queue are asked anew each time.
+//
+// A queue prints at the resolution of the printer that prints its jobs. A queue without a driver
+// of its own that forwards to a printer over IPP takes that printer's resolution and media, as
+// the printer answers when asked (cups_far_printer.h); when it cannot be asked, the queue's own
+// setting `Resolution.<queue>` under [PrintServer]. A queue without media of its own (a raw
+// queue) offers the label media of this machine's paper table and the user size. A class whose
+// members share their driver and resolution is its first member; one of unlike members prints
+// on the member that takes jobs now, whose job it is drawn for, and on none when none does.
 
+#include <QElapsedTimer>
+#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 #include <cups/cups.h>
 
+#include "platform/cups_connection.h"
+#include "platform/cups_far_printer.h"
 #include "platform/print_system.h"
 
 namespace qlt {
@@ -42,11 +55,27 @@ class CupsPrintSystem : public PrintSystem {
   // Whether the last request failed because the server did not answer (and remembers why).
   bool failed(const QString& asked);
   std::optional<PrinterCapabilities> askCapabilities(const QString& name);
+  // The destination's own media and resolution (0 when it names none).
   static PrinterCapabilities destCapabilities(http_t* http, cups_dest_t* dest, cups_dinfo_t* info);
+  PrinterCapabilities queueCapabilities(http_t* http, const CupsConnection::QueueAnswer& queue, const QString& name);
+  std::optional<PrinterCapabilities> classCapabilities(http_t* http, const QString& name,
+                                                       const QStringList& members);
+  const FarPrinterAnswer& farPrinter(const FarPrinterAddress& address);
+
+  struct FarAnswer {
+    FarPrinterAnswer answer;
+    QElapsedTimer askedAt;
+  };
 
   QString server_;
   std::unique_ptr<Connection> connection_;
+  QHash<QString, FarAnswer> farAnswers_;  // by the far printer's address
+  QHash<QString, QString> chosenMembers_;  // the member each class of unlike printers last chose
 };
+
+// The name under [PrintServer] of the resolution set for `queue`, for when the printer it
+// forwards to cannot be asked or it prints on a device that cannot be.
+QString QueueResolutionSetting(const QString& queue);
 
 // A device address with any user name and password taken out ("ipp://u:p@host/x" gives
 // "ipp://host/x"); other addresses come back unchanged.

@@ -1,8 +1,12 @@
 #include "platform/paper_numbers.h"
 
+#include <cups/cups.h>
+
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
+#include "platform/print_system.h"
 #include "platform/settings_store.h"
 
 namespace qlt {
@@ -149,6 +153,45 @@ void MediaNumbers::keepNewNumbers() {
   if (new_.isEmpty()) return;
   SettingsStore::write(kNumbersGroup, new_);
   new_.clear();
+}
+
+PaperDescription MediumPaper(MediaNumbers& numbers, const QString& mediaName, int32_t width, int32_t length) {
+  PaperDescription paper;
+  paper.mediaName = mediaName;
+  paper.number = numbers.numberFor(mediaName, width, length);
+  const StandardPaper* standard = FindStandardPaper(paper.number);
+  paper.name = standard != nullptr ? QString::fromLatin1(standard->name) : mediaName;
+  paper.width = width;
+  paper.length = length;
+  return paper;
+}
+
+PaperDescription UserSizePaper() {
+  PaperDescription user;
+  user.name = QString::fromLatin1(kUserPaperName);
+  user.number = kUserPaperNumber;
+  return user;
+}
+
+QList<PaperDescription> KeptMediaPapers() {
+  const MediaNumbers numbers;
+  QList<PaperDescription> papers;
+  for (auto kept = numbers.kept().cbegin(); kept != numbers.kept().cend(); ++kept) {
+    // The media's names are the print system's own, which tell their sizes.
+    const QByteArray name = kept.key().toUtf8();
+    const pwg_media_t* size = pwgMediaForPWG(name.constData());
+    if (size == nullptr) size = pwgMediaForPPD(name.constData());
+    if (size == nullptr || size->width <= 0 || size->length <= 0) continue;
+    PaperDescription paper;
+    paper.name = paper.mediaName = kept.key();
+    paper.number = kept.value();
+    paper.width = size->width;
+    paper.length = size->length;
+    papers.append(paper);
+  }
+  std::sort(papers.begin(), papers.end(),
+            [](const PaperDescription& a, const PaperDescription& b) { return a.number < b.number; });
+  return papers;
 }
 
 }  // namespace qlt

@@ -37,6 +37,8 @@ const StandardPaper* FindStandardPaper(int32_t width, int32_t length);
 // The standard size with this number; null when none has it.
 const StandardPaper* FindStandardPaper(int16_t number);
 
+struct PaperDescription;
+
 // Hands out the numbers of the media of one listing. Numbers given out are stored at once;
 // when they cannot be stored they hold for the life of the object only.
 class MediaNumbers {
@@ -52,11 +54,26 @@ class MediaNumbers {
   int16_t numberFor(const QString& mediaName, int32_t width, int32_t length);
   // Keeps the new numbers in the settings, all in one write: a queue may list dozens of media.
   void keepNewNumbers();
+  // Every medium's number given out on this machine, by the medium's name.
+  const QHash<QString, int16_t>& kept() const { return kept_; }
 
  private:
   QHash<QString, int16_t> kept_;
   QList<std::pair<QString, QString>> new_;
   int next_ = kFirstMediaNumber;
 };
+
+// The paper of a medium that a printer lists by `mediaName`, `width` x `length` hundredths of a
+// millimetre: numbered by `numbers` (0 when no number is left) and named as the standard size
+// of its number, else as the medium. No margins.
+PaperDescription MediumPaper(MediaNumbers& numbers, const QString& mediaName, int32_t width, int32_t length);
+
+// The user-defined size as a paper lists show it.
+PaperDescription UserSizePaper();
+
+// The label media this machine has numbered (the named media of every printer listed so far),
+// whose sizes their names tell, in number order: what a printer without media of its own
+// offers besides the user size.
+QList<PaperDescription> KeptMediaPapers();
 
 }  // namespace qlt

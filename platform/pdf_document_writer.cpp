@@ -3,6 +3,7 @@
 #include <QIODevice>
 #include <QMarginsF>
 #include <QPageLayout>
+#include <QPageSize>
 #include <algorithm>
 #include <QPainter>
 #include <QPdfWriter>
@@ -10,9 +11,6 @@
 namespace qlt {
 
 namespace {
-
-// The page's size in points, unrounded (QPageSize gives its points as whole numbers).
-QSizeF ExactPoints(const QPageSize& pageSize) { return pageSize.size(QPageSize::Millimeter) * (72 / 25.4); }
 
 // A number of points as exact as it fits in the place of `rounded`, a whole number of points
 // written as the PDF writer writes it ("176.000000"), so that the file keeps its offsets.
@@ -52,8 +50,8 @@ class ExactPageBoxes : public QIODevice {
 
 }  // namespace
 
-PdfDocumentWriter::PdfDocumentWriter(QIODevice* device, const QPageSize& pageSize, int dpi, int turn)
-    : pageSize_(pageSize), dpi_(dpi), turn_(turn), device_(device) {}
+PdfDocumentWriter::PdfDocumentWriter(QIODevice* device, QSizeF pagePoints, int dpi, int turn)
+    : points_(pagePoints), dpi_(dpi), turn_(turn), device_(device) {}
 
 PdfDocumentWriter::~PdfDocumentWriter() {
   if (!done_) discard();
@@ -64,8 +62,10 @@ bool PdfDocumentWriter::open() {
     error_ = QStringLiteral("The PDF document has nowhere to go.");
     return false;
   }
-  const QPageLayout layout(pageSize_, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
-  exactPages_ = std::make_unique<ExactPageBoxes>(device_, layout.fullRectPoints().size(), ExactPoints(pageSize_));
+  // The writer's own page is the nearest it holds; its box is made exact as it is written.
+  const QPageLayout layout(QPageSize(points_, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                           QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+  exactPages_ = std::make_unique<ExactPageBoxes>(device_, layout.fullRectPoints().size(), points_);
   writer_ = std::make_unique<QPdfWriter>(exactPages_.get());
   writer_->setCreator(QStringLiteral("Quillet"));
   writer_->setResolution(dpi_);
@@ -85,13 +85,12 @@ void PdfDocumentWriter::placeDrawing() {
   // The writer turns its pages upside up from their rounded height: what is drawn moves by
   // the difference to lie under the exact page's top edge.
   const double rounded = writer_->pageLayout().fullRectPoints().height();
-  const QSizeF points = ExactPoints(pageSize_);
-  const double exact = points.height();
+  const double exact = points_.height();
   const double dotsPerPoint = dpi_ / 72.0;
   painter_->resetTransform();
   painter_->translate(0, (rounded - exact) * dotsPerPoint);
   const double width = exact * dotsPerPoint;
-  const double height = points.width() * dotsPerPoint;
+  const double height = points_.width() * dotsPerPoint;
   if (turn_ == -90) {
     // The drawing's top edge along the page's left edge.
     painter_->translate(0, width);
@@ -118,7 +117,7 @@ bool PdfDocumentWriter::startPage() {
 
 bool PdfDocumentWriter::addPage(const QImage& page) {
   if (!startPage()) return false;
-  const QSizeF dots = ExactPoints(pageSize_) * (dpi_ / 72.0);
+  const QSizeF dots = points_ * (dpi_ / 72.0);
   painter_->drawImage(QRectF(QPointF(0, 0), turn_ == 0 ? dots : dots.transposed()), page);
   return true;
 }

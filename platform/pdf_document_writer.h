@@ -1,12 +1,13 @@
 #pragma once
 // A PDF document of page rasters or of pages drawn as vectors, written to a device the caller
 // opened and completes itself (a file that takes its name only complete, a print job's unnamed
-// file). Its pages are exactly of the size asked for
-// (a PDF writer of its own would round them to whole points), and may be drawn turned by a
-// quarter onto a page of the medium's shape, as a label printed across its medium is.
+// file). Its pages are exactly of the size asked for (a PDF writer of its own would round them to
+// whole points, and a QPageSize takes a size whose whole points are a standard paper's for that
+// paper), and may be drawn turned by a quarter onto a page of the medium's shape, as a label
+// printed across its medium is.
 
 #include <QImage>
-#include <QPageSize>
+#include <QSizeF>
 #include <QString>
 #include <memory>
 
@@ -18,11 +19,12 @@ namespace qlt {
 
 class PdfDocumentWriter {
  public:
-  // Pages of `pageSize` at `dpi` dots per inch written to `device`, which stays the caller's:
-  // commit() only ends the document on it, and the caller watches the device for failed writes.
-  // With a `turn` of 90 or -90 degrees (clockwise, see LandscapeTurn) what is drawn is laid out
-  // on the page turned back: pages and painter have `pageSize`'s width and height exchanged.
-  PdfDocumentWriter(QIODevice* device, const QPageSize& pageSize, int dpi, int turn = 0);
+  // Pages of `pagePoints` (width and height in points) at `dpi` dots per inch written to
+  // `device`, which stays the caller's: commit() only ends the document on it, and the caller
+  // watches the device for failed writes. With a `turn` of 90 or -90 degrees (clockwise, see
+  // LandscapeTurn) what is drawn is laid out on the page turned back: pages and painter have
+  // `pagePoints`' width and height exchanged.
+  PdfDocumentWriter(QIODevice* device, QSizeF pagePoints, int dpi, int turn = 0);
   ~PdfDocumentWriter();
   PdfDocumentWriter(const PdfDocumentWriter&) = delete;
   PdfDocumentWriter& operator=(const PdfDocumentWriter&) = delete;
@@ -53,7 +55,7 @@ class PdfDocumentWriter {
   bool startPage();
   void close();
 
-  QPageSize pageSize_;
+  QSizeF points_;
   int dpi_;
   int turn_ = 0;
   std::unique_ptr<QIODevice> exactPages_;  // what the writer writes to, its page sizes made exact

@@ -16,11 +16,10 @@ QString PdfJobFileStem(const QString& title) {
   return stem;
 }
 
-PdfPrintJob::PdfPrintJob(const QString& folder, const QString& title, const QPageSize& pageSize, int dpi,
-                         int language)
+PdfPrintJob::PdfPrintJob(const QString& folder, const QString& title, QSizeF pagePoints, int dpi, int language)
     : language_(language),
       file_(folder, PdfJobFileStem(title), QStringLiteral(".pdf")),
-      document_(file_.device(), pageSize, dpi) {}
+      document_(file_.device(), pagePoints, dpi) {}
 
 bool PdfPrintJob::addPage(const QImage& page) { return isOpen() && document_.addPage(page) && file_.writesSucceeded(); }
 

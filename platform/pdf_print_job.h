@@ -5,7 +5,7 @@
 // to the same file, a job abandoned leaves nothing, and one whose process was killed leaves no
 // file under a name (partial_file.h).
 
-#include <QPageSize>
+#include <QSizeF>
 #include <QString>
 
 #include "platform/pdf_document_writer.h"
@@ -20,10 +20,11 @@ QString PdfJobFileStem(const QString& title);
 
 class PdfPrintJob : public PrintJobOutput {
  public:
-  // A job titled `title` of pages of `pageSize` at `dpi`, whose file goes into `folder` (made
-  // when missing) under the first free name of "title.pdf", "title (2).pdf", ... when it ends;
-  // its failures are told in `language` (0 Japanese, 1 English).
-  PdfPrintJob(const QString& folder, const QString& title, const QPageSize& pageSize, int dpi, int language);
+  // A job titled `title` of pages of `pagePoints` (width and height in points) at `dpi`, whose
+  // file goes into `folder` (made when missing) under the first free name of "title.pdf",
+  // "title (2).pdf", ... when it ends; its failures are told in `language` (0 Japanese, 1
+  // English).
+  PdfPrintJob(const QString& folder, const QString& title, QSizeF pagePoints, int dpi, int language);
 
   // Whether the job's hidden file is open and the job takes pages; errorString() says why not.
   bool isOpen() const { return file_.isOpen(); }

@@ -27,10 +27,50 @@ struct PaperDescription {
   bool operator==(const PaperDescription&) const = default;
 };
 
+// Where a printer's resolution was learnt.
+enum class ResolutionSource {
+  kDriver,         // its own driver (the built-in printer: its settings)
+  kFarPrinter,     // asked of the printer that the queue forwards to (`from`: its address)
+  kSetting,        // the queue's own setting (`from`: its name under [PrintServer]), since the printer
+                   // it forwards to could not be asked (`problem`) or it forwards to none that can be
+  kMember,         // a class of unlike printers: the member that can print now, which the job goes to
+                   // (`from`: its name)
+  kAssumed,        // nothing tells (a raw queue to a device, a driver that names none): the built-in
+                   // printer's resolution
+  kUnknown,        // the printer a queue without a driver forwards to could not be asked (`problem`,
+                   // `from` its address) and no setting names it: a job would be drawn for a guess, and
+                   // is refused
+  kUnlikeMembers,  // a class of unlike printers none of which takes jobs now (`members`): which one
+                   // will print cannot be known, and a job is refused
+};
+
+// A member of a class and the resolution it prints at.
+struct MemberResolution {
+  QString name;
+  int dpi = 0;
+
+  bool operator==(const MemberResolution&) const = default;
+};
+
+struct ResolutionOrigin {
+  ResolutionSource source = ResolutionSource::kDriver;
+  QString from;
+  QString problem;
+  QList<MemberResolution> members;
+
+  bool operator==(const ResolutionOrigin&) const = default;
+};
+
 struct PrinterCapabilities {
   int dpi = 0;               // horizontal resolution, dots per inch
   int16_t defaultPaper = 0;  // paper number of the printer's default paper; 0 when unknown
   QList<PaperDescription> papers;
+  ResolutionOrigin dpiOrigin;
+  // A queue without media of its own (a raw queue): it prints whatever paper it is given.
+  bool anyPaper = false;
+  // Where its jobs go: the member of a class chosen to print them (kMember); empty for the
+  // printer itself.
+  QString jobQueue;
 };
 
 struct PrinterState {

@@ -1,6 +1,5 @@
 #include "print/job_printer.h"
 
-#include <QPageSize>
 #include <cmath>
 
 #include "core/globals.h"
@@ -13,6 +12,7 @@
 #include "platform/pdf_print_job.h"
 #include "platform/pdf_printer.h"
 #include "platform/print_system.h"
+#include "print/resolution_texts.h"
 #include "render/printer_model_texts.h"
 
 namespace qlt {
@@ -20,6 +20,7 @@ namespace qlt {
 namespace {
 
 constexpr double kTwipsPerInch = 1440.0;
+constexpr double kTwipsPerPoint = 20.0;
 
 // The media of paper `paperNumber` as the printer names it; for a paper it does not list (a
 // queue without media of its own), the standard size's own name; empty when neither is known.
@@ -67,17 +68,19 @@ OpenedJob InstalledJobPrinter::openJob(const QString& title) {
     }
     return job;
   }
+  // Never a job drawn for another printer than the one that prints it.
+  job.dpiOrigin = capabilities->dpiOrigin;
+  job.error = ResolutionRefusalText(Printer.deviceName, job.dpiOrigin, LangFlag);
+  if (!job.error.isEmpty()) return job;
   job.pixels = QSize(static_cast<int>(std::lround(twips.width() * job.dpi / kTwipsPerInch)),
                      static_cast<int>(std::lround(twips.height() * job.dpi / kTwipsPerInch)));
-  constexpr double kMillimetresPerInch = 25.4;
-  const QPageSize pageSize(QSizeF(twips.width() / kTwipsPerInch * kMillimetresPerInch,
-                                  twips.height() / kTwipsPerInch * kMillimetresPerInch),
-                           QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+  // The page exactly as the document gives it, in points.
+  const QSizeF pagePoints = twips / kTwipsPerPoint;
   if (Printer.deviceName == PdfPrinter::name()) {
     // The PDF of "mylabel.qlt" is "mylabel.pdf".
     QString stem = title;
     if (stem.endsWith(QStringLiteral(".qlt"), Qt::CaseInsensitive)) stem.chop(4);
-    auto pdf = std::make_unique<PdfPrintJob>(PdfPrinter::folder(), stem, pageSize, job.dpi, LangFlag);
+    auto pdf = std::make_unique<PdfPrintJob>(PdfPrinter::folder(), stem, pagePoints, job.dpi, LangFlag);
     if (pdf->isOpen()) {
       job.output = std::move(pdf);
     } else {
@@ -90,7 +93,9 @@ OpenedJob InstalledJobPrinter::openJob(const QString& title) {
   const QString media = Printer.paperSize == kUserPaperNumber
                             ? UserSizeMedia(*capabilities, across ? twips.transposed() : twips)
                             : MediaName(*capabilities, Printer.paperSize);
-  auto cups = std::make_unique<CupsPrintJob>(QString(), Printer.deviceName, media, pageSize, job.dpi, title, across);
+  // A class of unlike printers prints on the member the job is drawn for.
+  const QString queue = capabilities->jobQueue.isEmpty() ? Printer.deviceName : capabilities->jobQueue;
+  auto cups = std::make_unique<CupsPrintJob>(QString(), queue, media, pagePoints, job.dpi, title, across);
   QList<ControlText> settings;
   for (const PrinterModelText& setting : PrinterModelTexts(PageInfos[DocNo])) {
     settings.append({1, setting.controlFont.toString(), setting.text});

@@ -11,6 +11,7 @@
 
 #include "platform/driver_setting_options.h"
 #include "platform/print_job_output.h"
+#include "platform/print_system.h"
 #include "platform/printer_model_sink.h"
 
 namespace qlt {
@@ -21,6 +22,7 @@ struct OpenedJob {
   QSize pixels;                            // the page raster
   int dpi = 0;
   QString error;                           // why the job could not be opened
+  ResolutionOrigin dpiOrigin;              // where the printer's resolution was learnt
   // Whether a long run may go to the printer as several jobs, each printed as soon as the
   // printer takes it (a print server's queue; not the PDF printer, whose job is one file).
   bool splittable = false;
@@ -45,7 +47,10 @@ class JobPrinter {
 // medium's own shape (a landscape page is printed across it); for the user size, the queue's
 // own size of the same width and length, else the custom size; a queue without media of its
 // own (a raw queue, one forwarding to another server) the document's paper. The page is the
-// whole paper, the labels placed from its corner whatever the driver's margins.
+// whole paper, exactly of the document's size, the labels placed from its corner whatever the
+// driver's margins. A job is drawn at the resolution of the printer that prints it: a class of
+// unlike printers sends it to the member it is drawn for, and a job whose printer's resolution
+// cannot be known is refused, saying why (resolution_texts.h).
 class InstalledJobPrinter : public JobPrinter {
  public:
   QString setFontName(const QString& fontName) override;

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "platform/driver_setting_options.h"
+#include "platform/print_system.h"
 
 namespace qlt::server {
 
@@ -13,6 +14,13 @@ namespace qlt::server {
 // ("Q450Speed", "Q450Density", "Q450PeelPosition", "Q450LabelPitch"), the value the job asked in
 // that member's unit (speed step, percent, tenths of a millimetre), the driver's option and the
 // value the printer took. Empty when the printer took every setting as set.
-QString AdjustedSettingsData(const QList<AdjustedSetting>& adjusted);
+//
+// Where the job's resolution `dpi` did not come from the printer's own driver, a last line says
+// where it came from: "Resolution", the source ("FarPrinter", "Setting", "ClassMember" or
+// "Assumed"), where it was learnt (the address of the printer the queue forwards to, the
+// setting's name under [PrintServer], the member of the class the job went to; empty when
+// assumed) and the resolution in dots per inch.
+QString AdjustedSettingsData(const QList<AdjustedSetting>& adjusted, int dpi = 0,
+                             const ResolutionOrigin& origin = ResolutionOrigin());
 
 }  // namespace qlt::server

@@ -129,7 +129,7 @@ LabelSnapshot OpenJob(bool* opened = nullptr) {
             job.open(ServerJobPrinter(), DocTitle.at(static_cast<std::size_t>(DocNo)), VectorDrawable(snapshot))) {
       ThrowJobError(kErrorPrinter, *why);
     }
-    AdjustedSettings = AdjustedSettingsData(job.adjustedSettings());
+    AdjustedSettings = AdjustedSettingsData(job.adjustedSettings(), job.dpi(), job.dpiOrigin());
   }
   return snapshot;
 }
@@ -163,11 +163,11 @@ void PrintPages(const LabelSnapshot& snapshot, int32_t pages, std::optional<int3
   };
   for (int32_t page = 1; page <= pages; ++page) {
     if (split && jobPages * split->cellsPerPage >= jobLabels && nextLabel) {
-      if (const std::optional<QString> why =
-              job.split(ServerJobPrinter(), split->title, split->vectorDrawable, NumberingAfter(*nextLabel))) {
-        fail(kErrorPrinter, *why);
-      }
-      sentLabels = *nextLabel - 1;
+      bool sent = false;
+      const std::optional<QString> why =
+          job.split(ServerJobPrinter(), split->title, split->vectorDrawable, NumberingAfter(*nextLabel), sent);
+      if (sent) sentLabels = *nextLabel - 1;
+      if (why) fail(kErrorPrinter, *why);
       jobLabels = std::min(jobLabels * 2, kMostJobLabels);
       jobPages = 0;
     }

@@ -67,9 +67,19 @@ void ServerJob::drop() {
 }
 
 std::optional<QString> ServerJob::split(JobPrinter& printer, const QString& title, bool vectorDrawable,
-                                        NumberingMarks printed) {
+                                        NumberingMarks printed, bool& sent) {
+  const int dpi = job_.dpi;
+  sent = false;
   if (std::optional<QString> why = end()) return why;
-  if (std::optional<QString> why = open(printer, title, vectorDrawable)) {
+  sent = true;
+  std::optional<QString> why = open(printer, title, vectorDrawable);
+  if (!why && job_.dpi != dpi) {
+    // The run's labels are drawn for the printer of its first job: a job for another is never sent.
+    why = QStringLiteral("The printer's resolution changed during the run, from %1 to %2 dpi.").arg(dpi).arg(job_.dpi);
+    job_.output->abandon();
+    close();
+  }
+  if (why) {
     // The pages sent were printed: the numbered parts go on after them.
     const EditablePartList parts = SlotPartList(DocNo);
     RestoreNumbering(parts, printed);

@@ -41,6 +41,9 @@ class ServerJob {
   const QString& pageError() const { return pageError_; }
   // The printer-model settings the printer of the open job takes at other values than set.
   const QList<AdjustedSetting>& adjustedSettings() const { return job_.adjustedSettings; }
+  // The open job's resolution and where it was learnt.
+  int dpi() const { return job_.dpi; }
+  const ResolutionOrigin& dpiOrigin() const { return job_.dpiOrigin; }
   // Whether the open job's pages may go to the printer as several jobs (job_printer.h).
   bool splittable() const { return job_.splittable; }
 
@@ -56,9 +59,11 @@ class ServerJob {
   // Sends the open job's pages so far to the printer as a job of their own and opens the next
   // job on `printer` as open() does; `printed` marks where the numbered parts stand after the
   // pages sent, where a later drop puts them back. Why the job was not taken or the next could
-  // not be opened; nothing is open then.
+  // not be opened (one whose printer prints at another resolution than the job sent is not
+  // kept: the run's labels are drawn for that one); nothing is open then. `sent` tells whether
+  // the pages so far went to the printer.
   std::optional<QString> split(JobPrinter& printer, const QString& title, bool vectorDrawable,
-                               NumberingMarks printed);
+                               NumberingMarks printed, bool& sent);
 
  private:
   void close();

@@ -115,7 +115,11 @@ struct PageSetupControls {
   UpDownButtons* udPWidth;
 
   QCheckBox* optReversal;
-  QPushButton* cmbLabel;  // the label size := the printable area
+  QPushButton* cmbLabel;  // the label := the printable area
+
+  // The resolution the printer's jobs are drawn at and where it was learnt.
+  QGroupBox* frResolution;
+  QLabel* lblResolution;
 
   // Printer-model settings.
   QGroupBox* framFunction;

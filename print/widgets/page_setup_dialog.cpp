@@ -40,6 +40,7 @@
 #include "print/widgets/preview_picture.h"
 #include "print/printer_model_settings.h"
 #include "print/printer_pages.h"
+#include "print/resolution_texts.h"
 
 namespace qlt {
 
@@ -262,7 +263,14 @@ void PageSetupDialog::printerChosen() {
   if (c_.CoPaper->currentIndex() < 0 && c_.CoPaper->count() > 0) choosePaperEntry(0);
 
   c_.lblStatus->setText(GetPrinterPort());
+  showResolution();
   DrawPageLayout(*this);
+}
+
+void PageSetupDialog::showResolution() {
+  const std::optional<ResolutionOrigin> origin = PrinterResolutionOrigin();
+  c_.lblResolution->setText(origin ? ResolutionOriginText(Printer.deviceName, PrinterDpi(), *origin, LangFlag)
+                                   : QString());
 }
 
 void PageSetupDialog::paperChosen() {
@@ -313,6 +321,11 @@ void PageSetupDialog::userPaperSizeClicked() {
 void PageSetupDialog::setLabelToPrintRange() {
   c_.txtLWidth->setText(c_.lblPWidth2->text());
   c_.txtLHeight->setText(c_.lblPHeight2->text());
+  // Labels are placed from the paper's corner: the label starts at the driver's near margins,
+  // so that it lies on the printable area.
+  const QMarginsF margins = PrinterMargins();
+  c_.txtPoLeft->setText(SizeCaptionText(margins.left(), UnitFlag));
+  c_.txtPoTop->setText(SizeCaptionText(margins.top(), UnitFlag));
   DrawPageLayout(*this);
 }
 

@@ -99,6 +99,8 @@ class PageSetupDialog : public QDialog, public PageSetupForm {
   int paperRows(bool warn) const;
   // The printer's page and printable size into the record and the four size captions.
   void showPaperSize();
+  // The printer's resolution and where it was learnt.
+  void showResolution();
   // Message 143 when `box` was just turned off outside the load step; Cancel turns it on again.
   void confirmRelease(QCheckBox* box);
   void showItem(QCheckBox* box, std::initializer_list<QWidget*> controls);

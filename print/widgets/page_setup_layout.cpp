@@ -301,6 +301,12 @@ PageSetupControls BuildPageSetupControls(QDialog* dialog) {
        c.sldPeelPosi, c.lblPeelPosi, c.Label8);
   c.framQ450->hide();
 
+  // Below the printer-model settings, whether they show or not.
+  c.frResolution = Make<QGroupBox>(dialog, "frResolution", 6720, 5925, 4305 + kWidened, 1620);
+  c.lblResolution = Make<QLabel>(c.frResolution, "lblResolution", 120, 270, 4065 + kWidened, 1260);
+  c.lblResolution->setWordWrap(true);
+  c.lblResolution->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
   const QFont buttonFont = ProportionalFont(9);
   c.cmdOK = Make<QPushButton>(dialog, "cmdOK", 8220 + kWidened, 9540 - kRaised, 1335, kButtonHeight);
   c.cmdOK->setText(QStringLiteral("OK"));

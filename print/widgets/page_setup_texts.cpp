@@ -70,6 +70,7 @@ void SetPageTexts(QDialog* dialog, const PageSetupControls& c, int16_t langFlag)
       {c.cmdSave, u"設定値保存", u"Store Settings"},
       {c.cmdRead, u"設定値読み込み", u"Read Settings"},
       {c.cmbLabel, u"印字領域をﾗﾍﾞﾙｻｲｽﾞにする", u"Set Print Range as Label Size"},
+      {c.frResolution, u"解像度", u"Resolution"},
       {c.optReversal, u"180度回転して印刷", u"Rotate by 180"},
       {c.framJob, u"ジョブ設定", u"Job setting"},
       {c.chkJobChk, u"印刷前に印刷ジョブ数をチェックする", u"The print job is checked before it prints. "},

@@ -12,7 +12,7 @@
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
-  qlt::PdfPrintJob job(app.arguments().value(1), app.arguments().value(2), QPageSize(QPageSize::A6), 72, 1);
+  qlt::PdfPrintJob job(app.arguments().value(1), app.arguments().value(2), QPageSize(QPageSize::A6).size(QPageSize::Point), 72, 1);
   QImage page(QPageSize(QPageSize::A6).sizePixels(72), QImage::Format_RGB32);
   page.fill(Qt::white);
   const bool open = job.isOpen() && job.addPage(page);

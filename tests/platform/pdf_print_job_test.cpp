@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPageSize>
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -28,10 +29,10 @@ namespace {
 constexpr int kDpi = 300;
 constexpr int kEnglish = 1;
 constexpr int kJapanese = 0;
-// A 100 x 50 mm label page.
-const QPageSize kPage(QSizeF(100, 50), QPageSize::Millimeter);
+// A 100 x 50 mm label page, in points.
+const QSizeF kPage = QSizeF(100, 50) * (72 / 25.4);
 
-QSize PagePixels() { return kPage.sizePixels(kDpi); }
+QSize PagePixels() { return QPageSize(QSizeF(100, 50), QPageSize::Millimeter).sizePixels(kDpi); }
 
 // A white page with a black square whose top-left corner is at (x, y) inches.
 QImage PageWithSquare(double x, double y) {

@@ -6,12 +6,14 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 
 #include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/widgets/up_down_buttons.h"
 #include "core/page_file.h"
 #include "core/page_info.h"
+#include "core/page_layout_preview.h"
 #include "core/printer_object.h"
 #include "core/printer_query.h"
 #include "core/settings_values.h"
@@ -391,6 +393,94 @@ TEST_F(PageSetupDialogTest, LabelsThatDoNotFitThePaperAreToldAndKeptOnlyWhenTheU
   Enter(c().txtPoTop, QStringLiteral("10"));
   c().cmdOK->click();
   EXPECT_TRUE(messages_.shown.empty());
+}
+
+// "Set Print Range as Label Size": the label becomes the printable area and starts at the
+// driver's near margins, on a paper whose margins all differ (3 mm left, 6 mm top, 9 mm right,
+// 12 mm bottom of 100 x 150 mm), upright and across, in millimetres and in inches.
+TEST_F(PageSetupDialogTest, PrintRangeAsLabelSizeLaysTheLabelOnThePrintableArea) {
+  PaperDescription card = test::FakePrintSystem::paper(QStringLiteral("Card"), 301, 10000, 15000);
+  card.left = 300;
+  card.top = 600;
+  card.right = 900;
+  card.bottom = 1200;
+  system_.add(QStringLiteral("Uneven"), {card});
+  struct Row {
+    int number;
+    int16_t unit;
+    int orientation;  // 0 portrait, 1 landscape
+    const char* width;
+    const char* height;
+    const char* left;
+    const char* top;
+  };
+  // Across the paper, its page lies turned a quarter counter-clockwise: the paper's bottom
+  // margin is the page's left, its left margin the page's top.
+  const Row rows[] = {
+      {1, 0, 0, "88.00", "132.00", "3.00", "6.00"},
+      {2, 0, 1, "132.00", "88.00", "12.00", "3.00"},
+      {3, 1, 0, "3.46", "5.20", "0.12", "0.24"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.number);
+    UnitFlag = row.unit;
+    ClearPageInfo(0);
+    InitPageInfo(0, QStringLiteral("Uneven"), 301);
+    dialog_.Load(0);
+    dialog_.chooseOrientation(row.orientation);
+    c().cmbLabel->click();
+    EXPECT_EQ(c().txtLWidth->text(), QString::fromLatin1(row.width));
+    EXPECT_EQ(c().txtLHeight->text(), QString::fromLatin1(row.height));
+    EXPECT_EQ(c().txtPoLeft->text(), QString::fromLatin1(row.left));
+    EXPECT_EQ(c().txtPoTop->text(), QString::fromLatin1(row.top));
+    if (row.unit == 0) {
+      // One label on the printable area to a twip: OK has nothing to say of margins.
+      c().txtLaNum_P->setText(QStringLiteral("1"));
+      c().txtLaNum_L->setText(QStringLiteral("1"));
+      EXPECT_TRUE(LabelsInMargins(dialog_).isNull());
+    }
+  }
+}
+
+// The resolution the printer's jobs are drawn at and where it was learnt, in both languages.
+TEST_F(PageSetupDialogTest, TheResolutionFrameSaysWhereThePrintersResolutionComesFrom) {
+  test::FakePrinter& printer = system_.add(QStringLiteral("Far"), {test::FakePrintSystem::paper(QStringLiteral("A4"), 9,
+                                                                                          21000, 29700)});
+  struct Row {
+    int number;
+    int dpi;
+    ResolutionOrigin origin;
+    QStringList shown;  // what the frame says in either language
+  };
+  const QString uri = QStringLiteral("ipp://far.example:631/printers/zpl");
+  const Row rows[] = {
+      {1, 300, {}, {QStringLiteral("300 dpi")}},
+      {2, 203, {ResolutionSource::kFarPrinter, uri, {}, {}}, {QStringLiteral("203 dpi"), uri}},
+      {3, 600, {ResolutionSource::kSetting, QStringLiteral("Resolution.Far"), QStringLiteral("No answer."), {}},
+       {QStringLiteral("600 dpi"), QStringLiteral("Resolution.Far"), QStringLiteral("[PrintServer]"),
+        QStringLiteral("No answer.")}},
+      {4, 203, {ResolutionSource::kMember, QStringLiteral("ZB"), {}, {}},
+       {QStringLiteral("203 dpi"), QStringLiteral("ZB")}},
+      {5, 300, {ResolutionSource::kAssumed, {}, {}, {}}, {QStringLiteral("300 dpi"), QStringLiteral("Resolution.Far")}},
+      {6, 300, {ResolutionSource::kUnknown, uri, QStringLiteral("No answer."), {}},
+       {uri, QStringLiteral("Resolution.Far"), QStringLiteral("No answer.")}},
+      {7, 300, {ResolutionSource::kUnlikeMembers, {}, {}, {{QStringLiteral("ZA"), 300}, {QStringLiteral("ZB"), 203}}},
+       {QStringLiteral("ZA 300 dpi, ZB 203 dpi")}},
+  };
+  for (const int16_t language : {int16_t{0}, int16_t{1}}) {
+    for (const Row& row : rows) {
+      SCOPED_TRACE(row.number * 10 + language);
+      LangFlag = language;
+      printer.dpi = row.dpi;
+      printer.dpiOrigin = row.origin;
+      InitPageInfo(0, QStringLiteral("Far"), 9);
+      dialog_.Load(0);
+      const QString text = c().lblResolution->text();
+      for (const QString& part : row.shown) EXPECT_TRUE(text.contains(part)) << text.toStdString();
+      const bool japanese = std::any_of(text.cbegin(), text.cend(), [](QChar ch) { return ch.unicode() >= 0x3000; });
+      EXPECT_EQ(japanese, language == 0) << "in the dialog's language: " << text.toStdString();
+    }
+  }
 }
 
 }  // namespace

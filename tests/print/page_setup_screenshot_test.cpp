@@ -1,8 +1,10 @@
 // The page set-up dialog on a real X server (Xvfb, started and stopped here), in Japanese and
 // in English, at 100 % on a 1366 x 768 screen and at 150 % on a 1600 x 1000 one, on a standard
-// paper and on the user-defined paper with every printer-model item on. The screenshots stay in
-// the build folder (tests/print/screenshots); this test checks that the window fits its screen,
-// speaks one language and was drawn with every control visible in place and its caption whole.
+// paper and on the user-defined paper with every printer-model item on, and on a printer whose
+// resolution the printer it forwards to gave, after a click on "Set Print Range as Label Size".
+// The screenshots stay in the build folder (tests/print/screenshots); this test checks that the
+// window fits its screen, speaks one language and was drawn with every control visible in place
+// and its caption whole, and that the resolution's frame names where it came from.
 
 #include <QSet>
 #include <QString>
@@ -18,20 +20,31 @@ using namespace Qt::StringLiterals;
 
 using qlt::test::DialogShot;
 
-// The printer, its port and its papers are the machine's.
-const QSet<QString> kData = {u"cmbPrinter"_s, u"lblStatus"_s, u"CoPaper"_s};
+// The printer, its port, its papers and its resolution's origin are the machine's.
+const QSet<QString> kData = {u"cmbPrinter"_s, u"lblStatus"_s, u"CoPaper"_s, u"lblResolution"_s};
 
-void CheckShot(const QString& stem, const char* language, const QSet<QString>& hiddenByDesign) {
+DialogShot CheckShot(const QString& stem, const char* language, const QSet<QString>& hiddenByDesign) {
   SCOPED_TRACE(stem.toStdString());
   const DialogShot shot = qlt::test::CheckShotWindow(stem, language, kData);
-  ASSERT_FALSE(shot.image.isNull());
+  EXPECT_FALSE(shot.image.isNull());
+  if (shot.image.isNull()) return shot;
   // Every named control of the dialog is there.
-  EXPECT_EQ(shot.controls.size(), 109);
+  EXPECT_EQ(shot.controls.size(), 111);
   for (const char* name : {"cmbPrinter", "CoPaper", "piPreview", "sldDensity", "lblUnit(12)", "txtLPitch",
-                           "OpOrientation(1)", "udPHeight", "cmdOK", "cmdCancel"}) {
+                           "OpOrientation(1)", "udPHeight", "lblResolution", "cmdOK", "cmdCancel"}) {
     EXPECT_TRUE(shot.controls.contains(QString::fromLatin1(name))) << name;
   }
   qlt::test::CheckShotControls(shot, hiddenByDesign);
+  return shot;
+}
+
+// The texts the control shows in the shot.
+QString ShownText(const DialogShot& shot, const QString& owner) {
+  QStringList texts;
+  for (const qlt::test::ShotWidget& widget : shot.widgets) {
+    if (widget.owner == owner) texts << widget.texts;
+  }
+  return texts.join(u'\n');
 }
 
 TEST(PageSetupScreenshotTest, DialogFitsTheScreenWithEveryControlInPlaceInEachLanguageAndScale) {
@@ -47,6 +60,11 @@ TEST(PageSetupScreenshotTest, DialogFitsTheScreenWithEveryControlInPlaceInEachLa
     for (const char* language : {"ja", "en"}) {
       CheckShot(qlt::test::ShotFile(folder, u"frmPage"_s, language, scale.tag, u"paper"_s), language, standardPaper);
       CheckShot(qlt::test::ShotFile(folder, u"frmPage"_s, language, scale.tag, u"user_paper"_s), language, userPaper);
+      const DialogShot range = CheckShot(
+          qlt::test::ShotFile(folder, u"frmPage"_s, language, scale.tag, u"print_range"_s), language, standardPaper);
+      const QString resolution = ShownText(range, u"lblResolution"_s);
+      EXPECT_TRUE(resolution.contains(u"203 dpi"_s) && resolution.contains(u"ipp://labels.example:631/printers/zpl"_s))
+          << resolution.toStdString();
     }
   }
 }

@@ -37,7 +37,9 @@ class KeepingJobPrinter : public JobPrinter {
   bool refusesFinish = false;
   int refusesFinishOf = 0;  // the job (from 1) whose end it refuses; 0 takes every one
   bool splittable = false;  // a run may go as several jobs
+  int halfDpiFrom = 0;      // the job (from 1) from which it prints at half its resolution; 0 none
   QList<AdjustedSetting> adjusted;
+  ResolutionOrigin dpiOrigin;
 
   QString setFontName(const QString& fontName) override {
     return fonts.contains(fontName) ? fontName : QStringLiteral("Arial");
@@ -51,9 +53,10 @@ class KeepingJobPrinter : public JobPrinter {
     jobs.emplace_back();
     job.output = std::make_unique<Output>(*this, jobs.size() - 1);
     job.pixels = QSize(1600, 800);
-    job.dpi = 1440;
+    job.dpi = halfDpiFrom > 0 && jobs.size() >= static_cast<std::size_t>(halfDpiFrom) ? 720 : 1440;
     job.modelSink = &model;
     job.adjustedSettings = adjusted;
+    job.dpiOrigin = dpiOrigin;
     job.splittable = splittable;
     return job;
   }
@@ -320,9 +323,26 @@ TEST_F(ServerPrintTest, ALongRunToAQueueGoesAsGrowingJobsWithTheSerialsRunningOn
   EXPECT_FALSE(server::CurrentServerJob().isOpen());
   EXPECT_EQ(printData(QStringLiteral("SRC")), QStringLiteral("0117")) << "after the 16 labels printed";
 
+  // A later job whose printer prints at another resolution (a class member chosen anew) would get
+  // labels drawn for the first one: it is never sent.
+  printer_.refusesFinishOf = 0;
+  printer_.halfDpiFrom = static_cast<int>(printer_.jobs.size()) + 2;
+  const int abandoned = printer_.abandoned;
+  EXPECT_EQ(QltPrint_Start(print_, 100, &labels, nullptr, &result), QLT_E_EXCEPTION);
+  const QltErrorInfo changed = LastError();
+  EXPECT_EQ(changed.number, 482);
+  const QString description = QString::fromUtf8(changed.description);
+  EXPECT_TRUE(description.contains(QStringLiteral("from 1440 to 720 dpi"))) << changed.description;
+  EXPECT_TRUE(description.contains(QStringLiteral("labels 1 to 16"))) << changed.description;
+  EXPECT_EQ(printer_.finished, 5);
+  EXPECT_EQ(printer_.abandoned, abandoned + 1) << "the job at the other resolution";
+  EXPECT_TRUE(printer_.jobs.back().empty());
+  EXPECT_FALSE(server::CurrentServerJob().isOpen());
+  EXPECT_EQ(printData(QStringLiteral("SRC")), QStringLiteral("0133")) << "after the 16 labels printed";
+  printer_.halfDpiFrom = 0;
+
   // A job the client keeps open is one job, however long.
   const int16_t keepOpen = 1;
-  printer_.refusesFinishOf = 0;
   EXPECT_EQ(QltPrint_Start(print_, 100, &labels, &keepOpen, &result), QLT_OK);
   EXPECT_EQ(QltPrint_PrintEnd(print_), QLT_OK);
   EXPECT_EQ(printer_.jobs.back().size(), 25u);
@@ -407,6 +427,37 @@ TEST_F(ServerPrintTest, TheSettingsThePrinterAdjustedAreReadable) {
   printer_.adjusted.clear();
   EXPECT_EQ(start(1), 0);
   EXPECT_EQ(adjustedSettings(), QString()) << "each job tells its own";
+}
+
+// Where the job's resolution came from when the printer's own driver does not tell it: a last
+// line of its own.
+TEST_F(ServerPrintTest, TheResolutionsOriginIsReadableWhereTheDriverDoesNotTellIt) {
+  struct Row {
+    int number;
+    ResolutionOrigin origin;
+    const char* line;
+  };
+  const Row rows[] = {
+      {1, {}, ""},
+      {2, {ResolutionSource::kFarPrinter, QStringLiteral("ipp://far:631/printers/zpl"), {}, {}},
+       "Resolution\tFarPrinter\tipp://far:631/printers/zpl\t1440"},
+      {3, {ResolutionSource::kSetting, QStringLiteral("Resolution.FWD"), QStringLiteral("No answer."), {}},
+       "Resolution\tSetting\tResolution.FWD\t1440"},
+      {4, {ResolutionSource::kMember, QStringLiteral("ZB"), {}, {}}, "Resolution\tClassMember\tZB\t1440"},
+      {5, {ResolutionSource::kAssumed, {}, {}, {}}, "Resolution\tAssumed\t\t1440"},
+  };
+  printer_.adjusted = {{QStringLiteral("IS_ES_CTRL"), QStringLiteral("6"), QStringLiteral("zePrintRate"),
+                        QStringLiteral("6"), QStringLiteral("4")}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.number);
+    printer_.dpiOrigin = row.origin;
+    EXPECT_EQ(start(1), 0);
+    char* text = nullptr;
+    EXPECT_EQ(QltPrint_AdjustedSettings(print_, &text), QLT_OK);
+    const QString line = QString::fromLatin1(row.line);
+    const QString adjusted = QStringLiteral("Q450Speed\t6\tzePrintRate\t4");
+    EXPECT_EQ(TakeText(text), line.isEmpty() ? adjusted : adjusted + u'\n' + line);
+  }
 }
 
 TEST_F(ServerPrintTest, PositionMovesEveryCellByItsTwips) {

@@ -53,7 +53,12 @@ std::optional<PrinterState> FakePrintSystem::printerState(const QString& name) {
 std::optional<PrinterCapabilities> FakePrintSystem::capabilities(const QString& name) {
   const FakePrinter* printer = find(name);
   if (printer == nullptr || !printer->capabilitiesReadable) return std::nullopt;
-  return PrinterCapabilities{printer->dpi, printer->defaultPaper, printer->papers};
+  PrinterCapabilities capabilities;
+  capabilities.dpi = printer->dpi;
+  capabilities.defaultPaper = printer->defaultPaper;
+  capabilities.papers = printer->papers;
+  capabilities.dpiOrigin = printer->dpiOrigin;
+  return capabilities;
 }
 
 std::optional<QList<PrintJob>> FakePrintSystem::jobs(const QString& name) {

@@ -15,6 +15,7 @@ struct FakePrinter {
   QString port = QStringLiteral("usb://fake");
   QString driverName = QStringLiteral("Fake Printer");
   int dpi = 300;
+  ResolutionOrigin dpiOrigin;  // where the resolution was learnt: its driver unless told
   int16_t defaultPaper = 0;
   QList<PaperDescription> papers;
   bool offline = false;

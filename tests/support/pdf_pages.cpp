@@ -24,6 +24,17 @@ int PdfPages(const QString& path) {
   return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
+std::optional<QRectF> PdfMediaBox(const QString& path, int page) {
+  const QString info = RunTool(QStringLiteral("pdfinfo"), {"-box", "-f", QString::number(page), "-l",
+                                                           QString::number(page), path});
+  static const QRegularExpression kBox(QStringLiteral("MediaBox:\\s+([-\\d.]+)\\s+([-\\d.]+)\\s+([-\\d.]+)\\s+([-\\d.]+)"));
+  const QRegularExpressionMatch match = kBox.match(info);
+  if (!match.hasMatch()) return std::nullopt;
+  const QPointF low(match.captured(1).toDouble(), match.captured(2).toDouble());
+  const QPointF high(match.captured(3).toDouble(), match.captured(4).toDouble());
+  return QRectF(low, high);
+}
+
 QImage PdfPage(const QString& path, int page, int dpi, Smoothing smoothing) {
   const QString prefix = path + QStringLiteral("-page");
   QStringList arguments{"-r", QString::number(dpi), "-f", QString::number(page), "-l", QString::number(page)};

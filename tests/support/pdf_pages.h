@@ -4,12 +4,17 @@
 #include <QImage>
 #include <QRectF>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace qlt::test {
 
 // The number of pages pdfinfo counts; -1 when it cannot read the file.
 int PdfPages(const QString& path);
+
+// The MediaBox of page `page` (from 1) in points, as pdfinfo reads it (to 0.01 point); nothing
+// when it cannot read the file.
+std::optional<QRectF> PdfMediaBox(const QString& path, int page);
 
 // Page `page` (from 1) rendered at `dpi` by pdftoppm, next to the file; null when it cannot be.
 // Without smoothing a pixel is inked or not, as a printer's rasteriser does it.

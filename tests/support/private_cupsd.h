@@ -61,4 +61,7 @@ class PrivateCupsd {
   bool isDefault_ = false;
 };
 
+// A port of the loopback address that nothing listens on just now; 0 when none can be had.
+int FreeLoopbackPort();
+
 }  // namespace qlt::test

@@ -1,6 +1,8 @@
 #include "tests/support/zpl_graphics.h"
 
+#include <QFile>
 #include <QList>
+#include <QThread>
 #include <cctype>
 #include <cstring>
 #include <optional>
@@ -78,6 +80,20 @@ std::vector<QImage> ZplGraphics(const QByteArray& job) {
     }
     graphics.push_back(picture);
     at = end < 0 ? -1 : job.indexOf("~DG", end);
+  }
+  return graphics;
+}
+
+std::vector<QImage> WaitForZplGraphics(const QStringList& files, std::size_t count, int seconds) {
+  std::vector<QImage> graphics;
+  for (int attempt = 0; attempt < seconds * 10 && graphics.size() < count; ++attempt) {
+    graphics.clear();
+    for (const QString& path : files) {
+      QFile file(path);
+      if (!file.open(QIODevice::ReadOnly)) continue;
+      for (const QImage& graphic : ZplGraphics(file.readAll())) graphics.push_back(graphic);
+    }
+    if (graphics.size() < count) QThread::msleep(100);
   }
   return graphics;
 }

@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QStringList>
+#include <cstddef>
 #include <vector>
 
 namespace qlt::test {
@@ -11,5 +13,9 @@ namespace qlt::test {
 // Every ~DG graphic of the job in order, one bit a dot (set bits black); a graphic whose data
 // cannot be read is a null picture.
 std::vector<QImage> ZplGraphics(const QByteArray& job);
+
+// The graphics of the jobs in the files (a queue's device files) once they hold `count`
+// together, read again every tenth of a second for at most `seconds`; what they hold by then.
+std::vector<QImage> WaitForZplGraphics(const QStringList& files, std::size_t count, int seconds = 60);
 
 }  // namespace qlt::test

@@ -7,11 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
-#include <QFile>
 #include <QThread>
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -21,6 +17,7 @@
 #include <memory>
 
 #include "core/page_info.h"
+#include "core/parts_list.h"
 #include "platform/cups_print_system.h"
 #include "platform/paper_numbers.h"
 #include "platform/settings_store.h"
@@ -40,43 +37,12 @@ using namespace Qt::StringLiterals;
 const QString kData = u"Q55"_s;
 
 // One label of 2 x 1 inches on its own page of the user size, on `queue`: a Code 128 of bars
-// `narrow` dots wide and the serial number text.
+// `narrow` dots wide and the serial number text, and no other part.
 void TwoByOneLabel(const QString& queue, double narrow = 3) {
+  ClearAllParts();
   test::PrintOnQueue(queue, u"Labels"_s, kUserPaperNumber, 1, 1, 2880, 1440);
   test::AppendPart(test::Code128Part(u"BARS"_s, 0, 144, 500, kData, narrow));
   test::AppendPart(test::SerialNumberText(1));
-}
-
-// The ZPL graphics in the files once they hold `count` together, waited for up to a minute.
-std::vector<QImage> PrintedGraphics(const QStringList& files, std::size_t count) {
-  std::vector<QImage> graphics;
-  for (int attempt = 0; attempt < 600 && graphics.size() < count; ++attempt) {
-    graphics.clear();
-    for (const QString& path : files) {
-      QFile file(path);
-      if (!file.open(QIODevice::ReadOnly)) continue;
-      for (const QImage& graphic : test::ZplGraphics(file.readAll())) graphics.push_back(graphic);
-    }
-    if (graphics.size() < count) QThread::msleep(100);
-  }
-  return graphics;
-}
-
-// A port of the loopback address that nothing listens on just now.
-int FreePort() {
-  const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-  if (probe < 0) return 0;
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  int port = 0;
-  if (::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-      ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
-    port = ntohs(address.sin_port);
-  }
-  ::close(probe);
-  return port;
 }
 
 // Whether a scheduler takes connections on the local socket `path`.
@@ -95,7 +61,7 @@ bool Listening(const QString& path) {
 class CupsDestinationsTest : public test::RenderTest {};
 
 TEST_F(CupsDestinationsTest, AClassAndAQueueForwardingToAnotherSchedulerGetEveryLabel) {
-  const int port = FreePort();
+  const int port = test::FreeLoopbackPort();
   ASSERT_GT(port, 0);
   test::PrivateCupsd remote(port);
   QUILLET_REQUIRE_TOOL(remote.failure());
@@ -121,22 +87,23 @@ TEST_F(CupsDestinationsTest, AClassAndAQueueForwardingToAnotherSchedulerGetEvery
   CupsPrintSystem cups(local.socket());
   test::PrintSystemScope scope(&cups);
 
-  // The class prints at its members' 203 dpi; the forwarding queue knows no resolution and gets
-  // a PDF at 300 dpi, which the other server fits to its printer's dots: wider bars read there.
+  // The class prints at its members' 203 dpi, the forwarding queue at the 203 dpi its far printer
+  // answers, so that bars of 3 dots there are 3 of its dots (destination_resolution_test.cpp holds
+  // thinner symbols on either).
   struct Destination {
     QString queue;
     QStringList outputs;
     double narrow;
   };
   for (const Destination& destination :
-       {Destination{u"LABELS"_s, memberOutputs, 4}, Destination{u"FORWARD"_s, {remoteOutput}, 6}}) {
+       {Destination{u"LABELS"_s, memberOutputs, 4}, Destination{u"FORWARD"_s, {remoteOutput}, 3}}) {
     SCOPED_TRACE(destination.queue.toStdString());
     TwoByOneLabel(destination.queue, destination.narrow);
     test::ScriptedRun window;
     window.count = u"3"_s;
     EXPECT_TRUE(test::RunOnInstalledPrinter(window).empty());
     ASSERT_TRUE(window.failures.isEmpty()) << window.failures.join(u'\n').toStdString();
-    const std::vector<QImage> graphics = PrintedGraphics(destination.outputs, 3);
+    const std::vector<QImage> graphics = test::WaitForZplGraphics(destination.outputs, 3);
     ASSERT_EQ(graphics.size(), 3u);
     for (std::size_t i = 0; i < graphics.size(); ++i) {
       const QString shot = QStringLiteral("destination-%1-%2.png").arg(destination.queue).arg(i + 1);

@@ -1,0 +1,150 @@
+// Pages come out exactly of the size the document gives, whatever path they take: a page of
+// 297 x 420 points (whose whole points a QPageSize takes for A6's) on the built-in PDF printer, on
+// a PDF queue and on a raw queue of a private scheduler (tests/support/private_cupsd.h), and a
+// label medium of this machine's paper table (number 266, 2 x 1 inches, which no queue without
+// media of its own lists) on the raw queue, which its paper list offers. The queues are stopped,
+// so that the PDF each job hands over stays in the queue: the MediaBox poppler reads is the size
+// to 0.01 point, and the page's Code 128 decodes.
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <algorithm>
+#include <memory>
+
+#include "core/globals.h"
+#include "core/printer_query.h"
+#include "platform/cups_print_system.h"
+#include "platform/installed_print_system.h"
+#include "platform/paper_numbers.h"
+#include "platform/pdf_printer.h"
+#include "platform/settings_store.h"
+#include "tests/print/library/print_run_fixture.h"
+#include "tests/render/render_fixture.h"
+#include "tests/support/barcode_decoders.h"
+#include "tests/support/document_parts.h"
+#include "tests/support/pdf_checks.h"
+#include "tests/support/pdf_pages.h"
+#include "tests/support/private_cupsd.h"
+#include "tests/support/required_tools.h"
+
+namespace qlt {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+const QString kPdfDriver = u"/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd"_s;
+const QString kBarsData = u"EXACT"_s;
+constexpr int16_t kLabelMedium = 266;
+constexpr int kTwipsPerPoint = 20;
+
+enum class Path { kPdfPrinter, kPdfQueue, kRawQueue };
+
+struct PageCase {
+  const char* name;
+  Path path;
+  int16_t paper;  // the document's paper number
+  QSizeF points;  // the page it must come out as
+};
+
+const PageCase kCases[] = {
+    {"1_PdfPrinter_297x420pt", Path::kPdfPrinter, kUserPaperNumber, {297, 420}},
+    {"2_PdfQueue_297x420pt", Path::kPdfQueue, kUserPaperNumber, {297, 420}},
+    {"3_RawQueue_297x420pt", Path::kRawQueue, kUserPaperNumber, {297, 420}},
+    {"4_RawQueue_LabelMedium266", Path::kRawQueue, kLabelMedium, {144, 72}},
+};
+
+// One scheduler for every case, with a stopped PDF queue and a stopped raw queue.
+class ExactPageSizeTest : public test::RenderTest, public ::testing::WithParamInterface<PageCase> {
+ protected:
+  static void SetUpTestSuite() {
+    server_ = new test::PrivateCupsd;
+    if (!server_->started() || !test::MissingFile(kPdfDriver, u"cups-pdf"_s).isEmpty()) return;
+    if (!server_->run(u"lpadmin"_s, {u"-p"_s, u"PDFQ"_s, u"-E"_s, u"-v"_s, u"cups-pdf:/"_s, u"-P"_s, kPdfDriver}) ||
+        !server_->run(u"lpadmin"_s, {u"-p"_s, u"RAW"_s, u"-E"_s, u"-v"_s, u"file:///dev/null"_s}) ||
+        !server_->run(u"cupsdisable"_s, {u"PDFQ"_s}) || !server_->run(u"cupsdisable"_s, {u"RAW"_s})) {
+      failure_ = server_->lastOutput();
+    }
+  }
+  static void TearDownTestSuite() {
+    delete server_;
+    server_ = nullptr;
+  }
+
+  // The PDF the case's job became: the PDF printer's file, or the document the queue holds.
+  QString printed(const PageCase& c, const test::ScriptedRun& window, const QString& queue) const {
+    if (c.path == Path::kPdfPrinter) return window.printed.value(0);
+    CupsPrintSystem cups(server_->socket());
+    const std::optional<QList<PrintJob>> jobs = cups.jobs(queue);
+    if (!jobs || jobs->isEmpty()) return {};
+    int id = 0;
+    for (const PrintJob& job : *jobs) id = std::max(id, job.id);
+    return server_->spooledDocument(id);
+  }
+
+  static test::PrivateCupsd* server_;
+  static QString failure_;
+};
+
+test::PrivateCupsd* ExactPageSizeTest::server_ = nullptr;
+QString ExactPageSizeTest::failure_;
+
+TEST_P(ExactPageSizeTest, ThePageIsTheDocumentsSizeToAHundredthOfAPoint) {
+  const PageCase& c = GetParam();
+  QUILLET_REQUIRE_TOOL(test::MissingPrograms({u"pdfinfo"_s, u"pdftoppm"_s}));
+  QTemporaryDir folder;
+  std::unique_ptr<PrintSystem> printers;
+  QString queue = PdfPrinter::name();
+  if (c.path == Path::kPdfPrinter) {
+    ASSERT_TRUE(SettingsStore::write(u"PdfPrinter"_s, u"Folder"_s, folder.path()));
+    printers = std::make_unique<InstalledPrintSystem>();
+  } else {
+    QUILLET_REQUIRE_TOOL(server_->failure());
+    QUILLET_REQUIRE_TOOL(test::MissingFile(kPdfDriver, u"cups-pdf"_s));
+    ASSERT_TRUE(failure_.isEmpty()) << failure_.toStdString();
+    server_->becomeDefaultServer();
+    printers = std::make_unique<CupsPrintSystem>(server_->socket());
+    queue = c.path == Path::kPdfQueue ? u"PDFQ"_s : u"RAW"_s;
+  }
+  test::PrintSystemScope scope(printers.get());
+  // The label medium's number, as a queue that lists it gave it out on this machine.
+  ASSERT_TRUE(SettingsStore::write(u"PaperNumbers"_s, u"custom_2x1in_2x1in"_s, QString::number(kLabelMedium)));
+
+  const QSizeF twips = c.points * kTwipsPerPoint;
+  test::PrintOnQueue(queue, QString::fromLatin1(c.name), c.paper, 1, 1, static_cast<int32_t>(twips.width()),
+                     static_cast<int32_t>(twips.height()));
+  test::AppendPart(test::Code128Part(u"BARS"_s, 0, 360, 360, kBarsData, 3));
+  if (c.paper == kLabelMedium) {
+    // The page set-up offers the medium on the queue.
+    QString name = queue;
+    FillPaperTable(name);
+    EXPECT_EQ(FindNameTable(u"custom_2x1in_2x1in"_s), kLabelMedium);
+  }
+
+  test::ScriptedRun window;
+  window.count = u"1"_s;
+  test::RunOnInstalledPrinter(window);
+  ASSERT_TRUE(window.failures.isEmpty()) << window.failures.join(u'\n').toStdString();
+  const QString pdf = printed(c, window, queue);
+  ASSERT_FALSE(pdf.isEmpty());
+  test::ExpectPdfReadsCleanly(pdf);
+  const std::optional<QRectF> box = test::PdfMediaBox(pdf, 1);
+  ASSERT_TRUE(box.has_value());
+  EXPECT_NEAR(box->left(), 0, 0.005);
+  EXPECT_NEAR(box->top(), 0, 0.005);
+  EXPECT_NEAR(box->width(), c.points.width(), 0.005) << "MediaBox width";
+  EXPECT_NEAR(box->height(), c.points.height(), 0.005) << "MediaBox height";
+
+  const QImage page = test::PdfPage(pdf, 1, 300, test::Smoothing::kOff);
+  ASSERT_FALSE(page.isNull());
+  page.save(QStringLiteral("exact-page-%1.png").arg(QLatin1String(c.name)));
+  const std::optional<test::DecodedSymbol> bars = test::ReadWithZxing(page, u"Code128"_s);
+  ASSERT_TRUE(bars.has_value());
+  EXPECT_EQ(bars->text, kBarsData);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, ExactPageSizeTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<PageCase>& row) { return row.param.name; });
+
+}  // namespace
+}  // namespace qlt

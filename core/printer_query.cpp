@@ -96,7 +96,9 @@ void FillPaperTable(QString& printerName) {
     // Each name keeps its own number; a paper without a name is left out with its number.
     for (const PaperDescription& paper : capabilities->papers) {
       if (k == kPaperTableEntries) break;
-      const QString name = LeftAnsi(paper.name, kPaperNameBytes);
+      // The user size is named in the user's language; the printer's papers as it names them.
+      const QString name =
+          LeftAnsi(paper.number == kUserPaperNumber ? UserPaperName(LangFlag) : paper.name, kPaperNameBytes);
       if (name.isEmpty()) continue;
       PaperTable[k++] = PaperEntry{name, paper.number};
     }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "platform/language_text.h"
 #include "platform/settings_store.h"
 
 namespace qlt {
@@ -92,6 +93,8 @@ constexpr int32_t kSizeTolerance = 100;
 const QString kNumbersGroup = QStringLiteral("PaperNumbers");
 
 }  // namespace
+
+QString UserPaperName(int language) { return ByLanguage(language, u"ユーザー定義サイズ", u"User Defined Size"); }
 
 std::span<const StandardPaper> StandardPapers() { return kStandardPapers; }
 

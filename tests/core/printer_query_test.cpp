@@ -59,6 +59,24 @@ TEST_F(PrinterQueryTest, NamesKeepTheirOwnNumbers) {
   EXPECT_EQ(PaperTable[3], PaperEntry{});
 }
 
+// The user size is named in the user's language, whatever the printer calls it; a document that
+// stored the other language's name still finds it by its number.
+TEST_F(PrinterQueryTest, TheUserSizeIsNamedInTheUsersLanguage) {
+  system_.add("P", {FakePrintSystem::paper("A4", 9, 21000, 29700), FakePrintSystem::paper("User Defined Size", 256, 0, 0)});
+  const struct {
+    int16_t language;
+    const char16_t* name;
+  } cases[] = {{0, u"ユーザー定義サイズ"}, {1, u"User Defined Size"}};
+  for (const auto& c : cases) {
+    LangFlag = c.language;
+    QString name = QStringLiteral("P");
+    FillPaperTable(name);
+    EXPECT_EQ(PaperTable[0], (PaperEntry{"A4", 9})) << c.language;
+    EXPECT_EQ(PaperTable[1], (PaperEntry{QString::fromUtf16(c.name), 256})) << c.language;
+    EXPECT_EQ(FindNameTable(QString::fromUtf16(c.name)), 256);
+  }
+}
+
 TEST_F(PrinterQueryTest, AnEmptyNameMeansTheCurrentPrinterAndAFailureEmptiesTheTable) {
   system_.add("First", FakePrintSystem::numberedPapers(3));
   system_.add("Second", FakePrintSystem::numberedPapers(5));

@@ -1,0 +1,24 @@
+#include "core/widgets/first_control.h"
+
+#include <QDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+
+namespace qlt {
+
+void FocusFirstControl(QDialog& dialog) {
+  if (dialog.focusWidget() != nullptr) return;
+  // The controls in the order Tab takes them, as the dialog was laid out.
+  for (QWidget* control = dialog.nextInFocusChain(); control != &dialog; control = control->nextInFocusChain()) {
+    if (control->window() != &dialog || !control->isVisibleTo(&dialog) || !control->isEnabled()) continue;
+    if ((control->focusPolicy() & Qt::TabFocus) == 0 || control->focusProxy() != nullptr) continue;
+    if (qobject_cast<QPushButton*>(control) != nullptr || qobject_cast<QTabBar*>(control) != nullptr) continue;
+    // Of a set of choices, Tab reaches the one chosen.
+    if (const auto* choice = qobject_cast<QRadioButton*>(control); choice != nullptr && !choice->isChecked()) continue;
+    control->setFocus(Qt::TabFocusReason);
+    return;
+  }
+}
+
+}  // namespace qlt

@@ -8,7 +8,12 @@
 namespace qlt {
 
 void FocusFirstControl(QDialog& dialog) {
-  if (dialog.focusWidget() != nullptr) return;
+  // A control the dialog gave the keyboard keeps it, unless it lies on a page of a tab not shown:
+  // the toolkit would then hand the keyboard to the default button.
+  if (const QWidget* given = dialog.focusWidget();
+      given != nullptr && given->isVisibleTo(&dialog) && given->isEnabled()) {
+    return;
+  }
   // The controls in the order Tab takes them, as the dialog was laid out.
   for (QWidget* control = dialog.nextInFocusChain(); control != &dialog; control = control->nextInFocusChain()) {
     if (control->window() != &dialog || !control->isVisibleTo(&dialog) || !control->isEnabled()) continue;

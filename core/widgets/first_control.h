@@ -6,7 +6,7 @@ class QDialog;
 namespace qlt {
 
 // Gives the keyboard to the dialog's first control (the first that Tab reaches, on the page of a
-// tab shown), unless the dialog gave it to a control itself; never to OK or another push
+// tab shown), unless the dialog gave it to a control that it shows; never to OK or another push
 // button, nor to a strip of tabs.
 void FocusFirstControl(QDialog& dialog);
 

@@ -14,8 +14,13 @@
 //   window_keys_journey typed_keys <folder> <screenshots>   40, 30 and 12 typed into the zoom
 //       box, 7 into the size box; redo by F4, Ctrl+Y and Ctrl+Shift+Z; the page set-up and the
 //       picture dialog opening on their first controls, their choices moved by the arrow keys;
+//       the picture dialog's Browse box offering PNG and all files, a PNG chosen there taken;
 //       Enter printing; where the print went still told after the window closed and the pointer
 //       crossed the tools; F1 without a browser (the test's xdg-open fails) told.
+//   window_keys_journey open_folder <folder> <screenshots>   sample.qlt opened; Ctrl+O
+//       other/other.qlt; the next Ctrl+O's box starts in other/, the folder last used.
+//   window_keys_journey open_folder_again <folder> <screenshots>   the next start on sample.qlt:
+//       Ctrl+O's box still starts in other/.
 //   window_keys_journey close_keys <folder> <screenshots>   six new documents, Ctrl+W six times:
 //       one closed each press, the next one active each time.
 //
@@ -24,6 +29,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
 #include <QStatusBar>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -319,13 +327,31 @@ TEST(WindowKeysJourney, TypedKeys) {
   editor.choose("toolFile", "miFilePageSetup");
   EXPECT_TRUE(WaitUntil([] { return QApplication::activeModalWidget() == nullptr; }));
 
-  // So do the choices of a part dialog, which opens on its first control too.
-  WhenShown(QStringLiteral("dlgImage"), [](QWidget& image) {
+  // So do the choices of a part dialog, which opens on its first control too. Its Browse box
+  // offers PNG among the pictures it reads and all files, and a PNG chosen there is taken.
+  const QString logo = InFolder("logo.png");
+  QImage logoPicture(64, 32, QImage::Format_ARGB32);
+  logoPicture.fill(Qt::transparent);
+  QPainter(&logoPicture).fillRect(8, 8, 48, 16, Qt::darkBlue);
+  ASSERT_TRUE(logoPicture.save(logo));
+  WhenShown(QStringLiteral("dlgImage"), [&editor, logo](QWidget& image) {
     QWidget* focus = image.focusWidget();
     ASSERT_NE(focus, nullptr);
     EXPECT_EQ(focus->objectName(), QStringLiteral("optImageWay(0)"));
     ExpectArrowsMove(Find<QRadioButton>(image, QStringLiteral("optDispMode(0)")),
                      Find<QRadioButton>(image, QStringLiteral("optDispMode(1)")));
+    WhenShown(QStringLiteral("dlgFileOpen"), [&editor, logo](QWidget& box) {
+      auto* files = qobject_cast<QFileDialog*>(&box);
+      ASSERT_NE(files, nullptr);
+      EXPECT_TRUE(files->selectedNameFilter().contains(QStringLiteral("*.png"))) << "PNG among the pictures";
+      EXPECT_TRUE(files->nameFilters().contains(QStringLiteral("PNG (*.png)")));
+      EXPECT_TRUE(files->nameFilters().contains(QStringLiteral("All files (*)")));
+      editor.shoot("07_picture_box_filters");
+      TypeFileBoxPath(box, logo);
+    });
+    Click(Find<QPushButton>(image, QStringLiteral("btnRef")));
+    EXPECT_EQ(Find<QLabel>(image, QStringLiteral("lblImageFile"))->text(), logo) << "the PNG chosen";
+    editor.shoot("08_picture_png_chosen");
     Click(Find<QPushButton>(image, QStringLiteral("btnCancel")));
   });
   editor.key(Qt::Key_I, Qt::ControlModifier);
@@ -334,7 +360,7 @@ TEST(WindowKeysJourney, TypedKeys) {
   // Enter prints; the status bar still names the file after the window has closed and the
   // pointer has passed over the tools.
   const QString printed = QDir(PdfPrinter::folder()).filePath(QStringLiteral("sample.pdf"));
-  PrintLabels(editor, QString(), printed, "07_printed_by_enter");
+  PrintLabels(editor, QString(), printed, "09_printed_by_enter");
   auto* tools = qobject_cast<QToolBar*>(editor.main.bar().band(QStringLiteral("bndStandard")));
   for (QAction* action : tools->actions()) {
     if (QWidget* button = tools->widgetForAction(action)) QTest::mouseMove(button);
@@ -342,13 +368,13 @@ TEST(WindowKeysJourney, TypedKeys) {
   QTest::mouseMove(&editor.canvas(), QPoint(5, 5));
   QCoreApplication::processEvents();
   EXPECT_EQ(editor.main.status().currentMessage(), QStringLiteral("Printed to %1").arg(printed));
-  editor.shoot("08_printed_to_stays");
+  editor.shoot("10_printed_to_stays");
 
   // F1 where the desktop has no program for the manual: the box says the page cannot be shown.
   bool told = false;
   WhenShown(QStringLiteral("QMessageBox"), [&editor, &told](QWidget& box) {
     told = qobject_cast<QMessageBox*>(&box)->text().startsWith(QStringLiteral("The help page can not be opened."));
-    editor.shoot("09_help_without_browser");
+    editor.shoot("11_help_without_browser");
     Click(qobject_cast<QMessageBox*>(&box)->button(QMessageBox::Ok));
   });
   editor.key(Qt::Key_F1);
@@ -357,13 +383,52 @@ TEST(WindowKeysJourney, TypedKeys) {
   editor.end([](QMessageBox& question) { Click(question.button(QMessageBox::Discard)); });
 }
 
+// Ctrl+O, the open box's folder checked against `expected` (a screenshot `shot` taken), and the
+// box left with Escape.
+void ExpectOpenBoxIn(Editor& editor, const QString& expected, const char* shot) {
+  QString shown;
+  WhenShown(QStringLiteral("QFileDialog"), [&editor, &shown, shot](QWidget& box) {
+    shown = qobject_cast<QFileDialog*>(&box)->directory().absolutePath();
+    editor.shoot(shot);
+    QTest::keyClick(&box, Qt::Key_Escape);
+  });
+  editor.key(Qt::Key_O, Qt::ControlModifier);
+  EXPECT_TRUE(WaitUntil([&shown] { return !shown.isEmpty(); })) << "no open box";
+  EXPECT_EQ(shown, QDir(expected).absolutePath());
+  EXPECT_TRUE(WaitUntil([] { return QApplication::activeModalWidget() == nullptr; }));
+}
+
+TEST(WindowKeysJourney, OpenFolder) {
+  ModalWatch watch(shots);
+  Editor editor(InFolder("sample.qlt"));
+  ASSERT_TRUE(editor.started);
+  const QString other = InFolder("other/other.qlt");
+  AnswerFileBox(other);
+  WhenShown(QStringLiteral("QMessageBox"), [](QWidget& box) {
+    Click(qobject_cast<QMessageBox*>(&box)->button(QMessageBox::Ok));
+  });
+  editor.key(Qt::Key_O, Qt::ControlModifier);
+  ASSERT_TRUE(WaitUntil([other] { return DocPath.at(static_cast<std::size_t>(DocNo)) == other; }))
+      << "other.qlt did not open";
+  ExpectOpenBoxIn(editor, InFolder("other"), "12_open_box_in_last_folder");
+  editor.end();
+}
+
+TEST(WindowKeysJourney, OpenFolderAgain) {
+  ModalWatch watch(shots);
+  Editor editor(InFolder("sample.qlt"));
+  ASSERT_TRUE(editor.started);
+  ExpectOpenBoxIn(editor, InFolder("other"), "13_open_box_next_start");
+  editor.end();
+}
+
 TEST(WindowKeysJourney, CloseKeys) {
   ModalWatch watch(shots);
   Editor editor;
   ASSERT_TRUE(editor.started);
   for (int n = 0; n < 6; ++n) editor.newDocument();
   ASSERT_EQ(Editor::openDocuments(), 6);
-  editor.shoot("10_six_documents");
+  editor.shoot("14_six_documents");
   for (int press = 1; press <= 6; ++press) {
     SCOPED_TRACE(press);
     // A new document holds its page set-up: closing it asks, and Don't Save lets it go.
@@ -378,7 +443,7 @@ TEST(WindowKeysJourney, CloseKeys) {
       EXPECT_TRUE(IsOpenDocumentSlot(DocNo));
     }
   }
-  editor.shoot("11_all_closed");
+  editor.shoot("15_all_closed");
   editor.end();
 }
 
@@ -388,6 +453,6 @@ TEST(WindowKeysJourney, CloseKeys) {
 int main(int argc, char** argv) {
   qlt::UseShippedFontConfig();
   QApplication app(argc, argv);
-  return qlt::test::RunJourneyPhase(argc, argv, "WindowKeysJourney", "stale_slot|recover_print|recover_save|typed_keys|close_keys",
+  return qlt::test::RunJourneyPhase(argc, argv, "WindowKeysJourney", "stale_slot|recover_print|recover_save|typed_keys|open_folder|open_folder_again|close_keys",
                                     qlt::test::folder, qlt::test::shots);
 }

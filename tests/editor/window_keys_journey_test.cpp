@@ -2,9 +2,10 @@
 // of the journey program (window_keys_journey.cpp), each a start of the program in the test's
 // own settings folder, with what they left read back here. A save writes only the file of the
 // document the window shows; a recovered document saves over its own file; typed numbers are
-// taken as typed, every redo key redoes, Enter prints and the file printed stays named; F1
-// without a browser says so; Ctrl+W closes one document a press. Screenshots of each step stay
-// in the build folder (tests/editor/screenshots/keys_*.png).
+// taken as typed, every redo key redoes, the picture box offers PNG and all files, Enter prints
+// and the file printed stays named; F1 without a browser says so; the open box starts in the
+// folder last used; Ctrl+W closes one document a press. Screenshots of each step stay in the
+// build folder (tests/editor/screenshots/keys_*.png).
 
 #include <QDir>
 #include <QFile>
@@ -109,6 +110,16 @@ TEST_F(WindowKeysJourneyTest, TypedNumbersRedoKeysEnterAndHelpWithoutABrowser) {
   const FailingOpener opener;
   ASSERT_TRUE(run("typed_keys", opener.environment()));
   EXPECT_TRUE(QFile::exists(folders.file(QStringLiteral("pdf/sample.pdf")))) << "Enter printed";
+}
+
+// The open box starts in the folder a document was last opened from, not in the folder of the
+// document the program started on, in the same run and at the next start.
+TEST_F(WindowKeysJourneyTest, TheOpenBoxStartsInTheFolderLastUsed) {
+  sampleCopy(QStringLiteral("sample.qlt"));
+  ASSERT_TRUE(QDir(work()).mkdir(QStringLiteral("other")));
+  sampleCopy(QStringLiteral("other/other.qlt"));
+  ASSERT_TRUE(run("open_folder"));
+  ASSERT_TRUE(run("open_folder_again"));
 }
 
 TEST_F(WindowKeysJourneyTest, CtrlWClosesOneDocumentAPress) { ASSERT_TRUE(run("close_keys")); }

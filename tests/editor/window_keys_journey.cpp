@@ -14,7 +14,8 @@
 //   window_keys_journey typed_keys <folder> <screenshots>   40, 30 and 12 typed into the zoom
 //       box, 7 into the size box; redo by F4, Ctrl+Y and Ctrl+Shift+Z; the page set-up and the
 //       picture dialog opening on their first controls, their choices moved by the arrow keys;
-//       the picture dialog's Browse box offering PNG and all files, a PNG chosen there taken;
+//       the picture dialog's Browse box offering PNG and all files, a PNG chosen there taken and
+//       shown by its file's name when the part is opened again;
 //       Enter printing; where the print went still told after the window closed and the pointer
 //       crossed the tools; F1 without a browser (the test's xdg-open fails) told.
 //   window_keys_journey open_folder <folder> <screenshots>   sample.qlt opened; Ctrl+O
@@ -352,10 +353,22 @@ TEST(WindowKeysJourney, TypedKeys) {
     Click(Find<QPushButton>(image, QStringLiteral("btnRef")));
     EXPECT_EQ(Find<QLabel>(image, QStringLiteral("lblImageFile"))->text(), logo) << "the PNG chosen";
     editor.shoot("08_picture_png_chosen");
-    Click(Find<QPushButton>(image, QStringLiteral("btnCancel")));
+    Click(Find<QPushButton>(image, QStringLiteral("btnOK")));
   });
+  const int beforePicture = CountParts(DocNo);
   editor.key(Qt::Key_I, Qt::ControlModifier);
   EXPECT_TRUE(WaitUntil([] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_EQ(CountParts(DocNo), beforePicture + 1) << "the PNG became a picture part";
+  // Its dialog shows the picture by the name of the file it came from, not by its working copy.
+  QString shownFile;
+  WhenShown(QStringLiteral("dlgImage"), [&editor, &shownFile](QWidget& image) {
+    shownFile = Find<QLabel>(image, QStringLiteral("lblImageFile"))->text();
+    editor.shoot("08_picture_shows_its_file");
+    Click(Find<QPushButton>(image, QStringLiteral("btnCancel")));
+  });
+  editor.doubleClick(Middle(Parts(DocNo, static_cast<int16_t>(beforePicture))));
+  EXPECT_TRUE(WaitUntil([] { return QApplication::activeModalWidget() == nullptr; }));
+  EXPECT_EQ(shownFile, QStringLiteral("logo.png"));
 
   // Enter prints; the status bar still names the file after the window has closed and the
   // pointer has passed over the tools.

@@ -3,9 +3,10 @@
 // own settings folder, with what they left read back here. A save writes only the file of the
 // document the window shows; a recovered document saves over its own file; typed numbers are
 // taken as typed, every redo key redoes, the picture box offers PNG and all files, Enter prints
-// and the file printed stays named; F1 without a browser says so; the open box starts in the
-// folder last used; Ctrl+W closes one document a press. Screenshots of each step stay in the
-// build folder (tests/editor/screenshots/keys_*.png).
+// (a transparent picture leaving the page's text as text) and the file printed stays named; F1
+// without a browser says so; the open box starts in the folder last used; Ctrl+W closes one
+// document a press. Screenshots of each step stay in the build folder
+// (tests/editor/screenshots/keys_*.png).
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include "tests/editor/quillet_program.h"
 #include "tests/editor/sample_paths.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/pdf_pages.h"
 #include "tests/support/required_tools.h"
 #include "tests/support/xvfb_server.h"
 
@@ -108,8 +110,16 @@ class FailingOpener {
 TEST_F(WindowKeysJourneyTest, TypedNumbersRedoKeysEnterAndHelpWithoutABrowser) {
   sampleCopy(QStringLiteral("sample.qlt"));
   const FailingOpener opener;
+  QUILLET_REQUIRE_TOOL(test::MissingPrograms({QStringLiteral("pdftotext")}));
   ASSERT_TRUE(run("typed_keys", opener.environment()));
-  EXPECT_TRUE(QFile::exists(folders.file(QStringLiteral("pdf/sample.pdf")))) << "Enter printed";
+  const QString printed = folders.file(QStringLiteral("pdf/sample.pdf"));
+  ASSERT_TRUE(QFile::exists(printed)) << "Enter printed";
+  // The picture added is left Transparent: the page keeps its text as text.
+  QStringList words;
+  for (const test::PdfWord& word : test::PdfWords(printed, 1)) words << word.text;
+  for (const char* word : {"QUILLET", "PARTS", "SN-000001"}) {
+    EXPECT_TRUE(words.contains(QLatin1String(word))) << word << " in " << words.join(u' ').toStdString();
+  }
 }
 
 // The open box starts in the folder a document was last opened from, not in the folder of the

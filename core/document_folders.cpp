@@ -37,6 +37,13 @@ QString DocumentSaveFolder(int16_t slot) {
   return documents.isEmpty() ? QString() : documents + QLatin1Char('/');
 }
 
+QString DocumentOpenFolder() {
+  if (!LastFolder().isEmpty()) return LastFolder();
+  return FolderOf(ReadSettingText(kSettingPath));
+}
+
+QString LastDocumentFolder() { return LastFolder(); }
+
 void RememberDocumentFolder(const QString& path) { LastFolder() = FolderOf(path); }
 
 }  // namespace qlt

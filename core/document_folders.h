@@ -1,5 +1,5 @@
 #pragma once
-// The folder the save box of a document starts in.
+// The folders the open and save boxes of documents start in.
 
 #include <QString>
 #include <cstdint>
@@ -11,7 +11,15 @@ namespace qlt {
 // documents folder. Ends in its separator, as SplitPath's folders do.
 QString DocumentSaveFolder(int16_t slot);
 
-// Notes the folder of a document just opened or saved.
+// The folder the open box starts in: the one a document was last opened from through a box or
+// saved to in this run, else the one stored at the last end. Ends in its separator.
+QString DocumentOpenFolder();
+
+// The folder a document was last opened from through a box or saved to in this run; empty when
+// none was.
+QString LastDocumentFolder();
+
+// Notes the folder of a document just opened through a box or saved.
 void RememberDocumentFolder(const QString& path);
 
 }  // namespace qlt

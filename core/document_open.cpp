@@ -22,7 +22,6 @@
 #include "core/parts_order.h"
 #include "core/path_parts.h"
 #include "core/printer_query.h"
-#include "core/settings_values.h"
 #include "core/temp_files.h"
 #include "core/unsaved_changes.h"
 #include "platform/file_dialogs.h"
@@ -59,11 +58,18 @@ std::optional<QString> AskOpenPath() {
   FileDialogRequest request;
   request.filter = kDocumentFileFilter.toString();
   request.flags = kFileDialogHideReadOnly;
-  SplitPath(ReadSettingText(kSettingPath), request.fileName, 1);
+  request.fileName = DocumentOpenFolder();
   if (CustomDlgFlag != 1) request.fileName += QStringLiteral("*.qlt");
   std::optional<QString> answer = CurrentFileDialogs().showOpen(request);
   if (answer && answer->isEmpty()) answer.reset();
   return answer;
+}
+
+// The current document's changes are offered for saving first, or the loss of its parts
+// confirmed (message 120). False when the user keeps it.
+bool MayReplaceCurrentDocument() {
+  if (DocumentChanged(DocNo)) return AskToSaveChanges(DocNo);
+  return CountParts(DocNo) == 0 || ShowMessage(120, kButtonsOkCancel) == kAnswerOk;
 }
 
 // Nothing of a document that could not be read stays in its slot.
@@ -80,37 +86,37 @@ int16_t OpenDocument(const QString& requestedPath) {
   LoadingScope loading;
   DocumentFileHost& host = CurrentDocumentFileHost();
 
+  // The document read replaces the current one while that one is open in a window; else it
+  // gets a window of its own, never a slot that no window shows.
+  const bool intoCurrent = IsOpenDocumentSlot(DocNo);
   QString path = requestedPath;
   QString title;
-  if (path.isEmpty()) {
+  const bool chosenInBox = path.isEmpty();
+  if (chosenInBox) {
     const std::optional<QString> chosen = AskOpenPath();
     if (!chosen) return -10;
     path = *chosen;
     SplitPath(path, title, 6);
-    // The document read replaces the current one: its changes are offered for saving first.
-    if (DocumentChanged(DocNo)) {
-      if (!AskToSaveChanges(DocNo)) return -10;
-    } else if (CountParts(DocNo) > 0 && ShowMessage(120, kButtonsOkCancel) != kAnswerOk) {
-      return -10;
-    }
+    if (intoCurrent && !MayReplaceCurrentDocument()) return -10;
   } else {
     SplitPath(path, title, 2);
   }
 
   loading.setBusy();
   if (path.right(3).toUpper() != u"QLT") return -3;
-
-  host.clearSelection();
-  if (IsAnyDocFlag() == 0) host.newDocument();
-  const int16_t slot = DocNo;
-  if (slot < 0 || slot >= kDocumentSlots) return -1;
-  DocPath.at(slot) = path;
-  DocTitle.at(slot) = title;
-  host.setDocumentCaption(slot, title);
-
+  // A file that cannot be opened changes nothing: no window, slot, name or caption.
   QFile file(path);
   if (!OpenRegularFile(file)) return -1;
   const std::optional<FileVersion> opened = OpenedFileVersion(file);
+
+  host.clearSelection();
+  if (!intoCurrent) host.newDocument();
+  const int16_t slot = DocNo;
+  // No slot was free for a window: the host has said so.
+  if (!IsOpenDocumentSlot(slot)) return -10;
+  DocPath.at(slot) = path;
+  DocTitle.at(slot) = title;
+  host.setDocumentCaption(slot, title);
 
   ClearAllParts();
   ClearOleObjects(slot);
@@ -124,7 +130,8 @@ int16_t OpenDocument(const QString& requestedPath) {
   const DocumentHeader& header = contents.header;
   DocFileInfo.at(slot) = MakeDocFileInfo(header.versionText, path);
   DocFile.at(slot) = opened ? std::optional(DocFileRec{path, opened->identity()}) : std::nullopt;
-  RememberDocumentFolder(path);
+  // The folder of a document chosen in the box is where the boxes start next.
+  if (chosenInBox) RememberDocumentFolder(path);
   host.enableFileInfo();
   ZoomRate.at(slot) = header.zoom;
   DocComment.at(slot) = header.comment;

@@ -41,7 +41,7 @@ std::optional<QString> AskSavePath(int16_t slot) {
   // The box starts where the document is, never in the program's working folder.
   request.fileName = DocumentSaveFolder(slot);
   if (CustomDlgFlag != 1) {
-    QString name = DocTitle.at(slot);
+    QString name = ProposedDocumentName(slot);
     if (!EndsWithDocumentExtension(name)) name += QStringLiteral(".QLT");
     request.fileName += name;
   }
@@ -125,6 +125,14 @@ SaveOutcome SaveSlot(int16_t slot, int16_t mode) {
 }
 
 }  // namespace
+
+QString ProposedDocumentName(int16_t slot) {
+  // A document with a file proposes that file's name as it stands (mylabel.qlt, never a
+  // mylabel.QLT beside it); a new one its title.
+  QString name;
+  SplitPath(DocPath.at(slot), name, 6);
+  return name.isEmpty() ? DocTitle.at(slot) : name;
+}
 
 std::optional<int16_t> SaveDocument(int16_t slot, int16_t mode) { return SaveSlot(slot, mode).result; }
 

@@ -2,6 +2,7 @@
 // Saving documents: one slot to its file (Save and Save As), every open slot at once, and the
 // message the main window shows for a failed save.
 
+#include <QString>
 #include <cstdint>
 #include <optional>
 
@@ -11,8 +12,9 @@ inline constexpr int16_t kSaveModeSaveAs = 0;
 inline constexpr int16_t kSaveModeSave = 1;
 
 // Writes document slot `slot` (0 to 9) in the newest layout with its embedded files. Mode 1
-// (Save) reuses the slot's DocPath when it is set; mode 0 (Save As) always asks. A name not
-// ending in ".QLT" (any case) gets it. The file is written beside the old one and renamed
+// (Save) reuses the slot's DocPath when it is set; mode 0 (Save As) always asks. The box
+// proposes the name of the document's file as it stands, else its title. A name not ending in
+// ".QLT" (any case) gets it. The file is written beside the old one and renamed
 // over the name (a link at the name is replaced, never its target), so a failed save leaves
 // the old file whole. A Save by the document's own name writes only while the name is still
 // the file the document was read from or last written to; a name chosen in the box, only while
@@ -20,6 +22,10 @@ inline constexpr int16_t kSaveModeSave = 1;
 // written: the user is told and asked where to save. 0 written; -1 the file cannot be
 // created; -2 an error while writing; nothing when the user cancelled the box.
 std::optional<int16_t> SaveDocument(int16_t slot, int16_t mode);
+
+// The name the save boxes propose for the slot's document: the name of its file as it stands,
+// else its title.
+QString ProposedDocumentName(int16_t slot);
 
 // Saves every open slot 0 to 9 with SaveDocument(slot, 1); a failed slot is reported with a
 // plain box naming the error, and the others are still saved.

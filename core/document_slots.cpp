@@ -1,5 +1,7 @@
 #include "core/document_slots.h"
 
+#include <algorithm>
+
 #include "core/picture_store.h"
 
 namespace qlt {
@@ -41,6 +43,14 @@ int16_t IsAnyDocFlag() {
     if (inUse == 1) return -1;
   }
   return 0;
+}
+
+bool HasFreeDocumentSlot() {
+  return std::any_of(DocInUse.begin(), DocInUse.end(), [](int16_t inUse) { return inUse == 0; });
+}
+
+bool IsOpenDocumentSlot(int16_t slot) {
+  return slot >= 0 && slot < kDocumentSlots && DocInUse[static_cast<std::size_t>(slot)] == 1;
 }
 
 }  // namespace qlt

@@ -81,4 +81,10 @@ int16_t GetFreeDocNo();
 // -1 when any slot 0 to 9 is in use, else 0.
 int16_t IsAnyDocFlag();
 
+// Whether a slot 0 to 9 is free for another document.
+bool HasFreeDocumentSlot();
+
+// Whether `slot` is a slot 0 to 9 that holds an open document.
+bool IsOpenDocumentSlot(int16_t slot);
+
 }  // namespace qlt

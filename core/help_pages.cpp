@@ -73,9 +73,11 @@ bool ShowHelpPage(QStringView place) {
   const QStringView page = hash < 0 ? place : place.first(hash);
   const QString anchor = hash < 0 ? QString() : place.sliced(hash + 1).toString();
   const QString path = HelpFilePath(LangFlag, page);
-  if (CallHtmlHelp(path, anchor)) return true;
-  // The box names the file, so that a manual left out of an installation can be found.
-  ShowMessage(kHelpMissingMessage, kButtonsOk, path);
+  // The box names the file, so that a manual left out of an installation can be found; it is
+  // shown too when the desktop has no program for web pages.
+  const auto tell = [path] { ShowMessage(kHelpMissingMessage, kButtonsOk, path); };
+  if (CallHtmlHelp(path, anchor, tell)) return true;
+  tell();
   return false;
 }
 

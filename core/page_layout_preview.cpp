@@ -91,16 +91,26 @@ void DrawPageLayout(PageSetupForm& form) {
   painter.scale(surface.logicalDpiX() / static_cast<double>(kTwipsPerInch),
                 surface.logicalDpiY() / static_cast<double>(kTwipsPerInch));
   painter.setPen(QPen(QGuiApplication::palette().color(QPalette::WindowText), 0));
+  // A label that ends at the sheet's right or bottom edge (a roll as wide as its labels, one
+  // label of the user size) has its far sides on the picture's last pixels, not just past them;
+  // one that runs further is cut off at the edge, showing that it does not fit.
+  const auto onLastPixel = [](double at, int pixels, int dpi) {
+    const double pixel = static_cast<double>(kTwipsPerInch) / dpi;
+    const double edge = pixels * pixel;
+    return at > edge - pixel && at <= edge + pixel ? edge - pixel : at;
+  };
   for (int i = 0; i < rows; ++i) {
     if (t + (i + 1) * (h + gv) > 2 * picture.height()) break;
     for (int j = 0; j < columns; ++j) {
       if (l + (j + 1) * (w + gh) > 2 * picture.width()) break;
       const double x = l + j * (w + gh);
       const double y = t + i * (h + gv);
-      painter.drawLine(QLineF(x, y, x + w, y));
-      painter.drawLine(QLineF(x, y, x, y + h));
-      painter.drawLine(QLineF(x, y + h, x + w, y + h));
-      painter.drawLine(QLineF(x + w, y, x + w, y + h));
+      const double right = onLastPixel(x + w, surface.width(), surface.logicalDpiX());
+      const double bottom = onLastPixel(y + h, surface.height(), surface.logicalDpiY());
+      painter.drawLine(QLineF(x, y, right, y));
+      painter.drawLine(QLineF(x, y, x, bottom));
+      painter.drawLine(QLineF(x, bottom, right, bottom));
+      painter.drawLine(QLineF(right, y, right, bottom));
     }
   }
 }

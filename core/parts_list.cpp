@@ -125,12 +125,14 @@ int16_t IsUniquePartsName(PartList parts, int16_t n, const QString& name) {
 
 int16_t IsUniquePartsName(int16_t n, const QString& name) { return IsUniquePartsName(SlotPartList(DocNo), n, name); }
 
-void ClearAllParts() {
-  const int16_t count = CountParts(DocNo);
-  for (int16_t n = 0; n < count; ++n) Parts(DocNo, n) = BlankPartsRec;
-  SlotPictures(DocNo).clear();
-  ClearSlotUndo(DocNo);
+void ClearSlotParts(int16_t slot) {
+  const int16_t count = CountParts(slot);
+  for (int16_t n = 0; n < count; ++n) Parts(slot, n) = BlankPartsRec;
+  SlotPictures(slot).clear();
+  ClearSlotUndo(slot);
 }
+
+void ClearAllParts() { ClearSlotParts(DocNo); }
 
 void ClearClipParts() {
   // Room for every part of the current document and its end.

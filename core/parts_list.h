@@ -69,6 +69,8 @@ int16_t IsUniquePartsName(int16_t n, const QString& name);
 // Empties every part of the current document. The slot's undo steps and image pictures go with
 // them: their part numbers and image numbers no longer name anything.
 void ClearAllParts();
+// The same for the document of `slot`.
+void ClearSlotParts(int16_t slot);
 
 // ClipParts becomes blank records, as many as it held and at least the current slot holds.
 void ClearClipParts();

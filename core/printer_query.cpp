@@ -98,7 +98,10 @@ void FillPaperTable(QString& printerName) {
     // Each name keeps its own number; a paper without a name is left out with its number.
     for (const PaperDescription& paper : capabilities->papers) {
       if (k == kPaperTableEntries) break;
-      const QString name = LeftAnsi(paper.name, kPaperNameBytes);
+      // The user size our printers add is named in the user's language; the printer's own papers
+      // (its custom roll too) as it names them.
+      const bool userSize = paper.number == kUserPaperNumber && paper.name == QLatin1String(kUserPaperName);
+      const QString name = LeftAnsi(userSize ? UserPaperName(LangFlag) : paper.name, kPaperNameBytes);
       if (name.isEmpty()) continue;
       PaperTable[k++] = PaperEntry{name, paper.number};
     }

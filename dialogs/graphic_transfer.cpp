@@ -1,5 +1,6 @@
 #include "dialogs/graphic_transfer.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
 
@@ -39,7 +40,21 @@ int ImageTypeOf(const QString& path) {
   return static_cast<int>(kExtensions.indexOf(path.right(3).toLower()));
 }
 
+// lblImageFile shows a stored part's picture by the name of the file it was chosen from (the
+// working copy's name means nothing to the user); the label keeps what it shows and the working
+// path it stands for, which counts until another file is chosen.
+constexpr char kStoredPictureProperty[] = "storedPicture";
+constexpr int16_t kImageNameBytes = 50;
+
 }  // namespace
+
+QString ChosenPictureFile(const PartForm& dialog) {
+  const QString shown = dialog.text(Name("lblImageFile"));
+  const QWidget* label = dialog.control(Name("lblImageFile"));
+  const QStringList stored = label != nullptr ? label->property(kStoredPictureProperty).toStringList() : QStringList();
+  if (stored.size() == 2 && stored[0] == shown) return stored[1];
+  return shown.trimmed();
+}
 
 void SetDrawPramToDlg(const PartForm& dialog, int16_t n) {
   const PartsRec part = Parts(DocNo, n);
@@ -116,7 +131,10 @@ void GetDrawPramFromDlg(const PartForm& dialog, int16_t n) {
 void SetImagePramToDlg(const PartForm& dialog, int16_t n) {
   const PartsRec part = Parts(DocNo, n);
   dialog.choose(Name("optImageWay"), part.iImageWay);
-  dialog.setText(Name("lblImageFile"), part.sPicPath);
+  dialog.setText(Name("lblImageFile"), part.sImageName);
+  if (QWidget* label = dialog.control(Name("lblImageFile"))) {
+    label->setProperty(kStoredPictureProperty, QStringList{part.sImageName, part.sPicPath});
+  }
   dialog.choose(Name("optDispMode"), part.bDispMode);
   // The stored path names a copy in the work folder; a path that leads elsewhere shows nothing.
   if (auto* preview = qobject_cast<QLabel*>(dialog.control(Name("LEAD1")))) {
@@ -155,13 +173,17 @@ void GetImagePramFromDlg(const PartForm& dialog, int16_t n) {
   PartsRec& part = Parts(DocNo, n);
   if (dialog.chosen(Name("optImageWay")) == 0) {
     part.iImageWay = 0;
-    part.sPicPath = dialog.text(Name("lblImageFile")).trimmed();
+    const QString file = ChosenPictureFile(dialog);
+    // A file chosen anew names the picture from now on.
+    if (file != part.sPicPath) part.sImageName = LeftAnsi(QFileInfo(file).fileName(), kImageNameBytes);
+    part.sPicPath = file;
     const int type = ImageTypeOf(part.sPicPath);
     if (type >= 0) part.iFileType = static_cast<int16_t>(type);
     part.bDispMode = dialog.chosen(Name("optDispMode")) == 0 ? uint8_t{0} : uint8_t{1};
   } else {
     part.iImageWay = 1;
     part.sPicPath = QStringLiteral("\\TwainTemp");
+    part.sImageName.clear();
   }
   part.iRotation = ToInt16(Val(dialog.text(Name("cmbRotation"))));
   part.dPosi_X = ReadLength(dialog, "txtStartX");

@@ -5,6 +5,7 @@
 // corners and a fill; the image dialog ("dlgImage") the picture, its rotation, position and
 // size. Lengths show in the user's unit at 100 %.
 
+#include <QString>
 #include <cstdint>
 
 #include "dialogs/part_form.h"
@@ -17,8 +18,13 @@ void SetDrawPramToDlg(const PartForm& dialog, int16_t n);
 // The line dialog or the box and circle dialog into part n.
 void GetDrawPramFromDlg(const PartForm& dialog, int16_t n);
 
-// Image part n into the image dialog; the preview shows the part's picture in the work folder.
+// Image part n into the image dialog; the preview shows the part's picture in the work folder,
+// the file label the name of the file the picture was chosen from.
 void SetImagePramToDlg(const PartForm& dialog, int16_t n);
+
+// The picture file of the image dialog: the one chosen in it (its file label's text), else the
+// part's own working picture.
+QString ChosenPictureFile(const PartForm& dialog);
 
 // A new image part: at the visible top-left corner of the canvas, size 0, read from a file.
 void SetNewImagePram(const PartForm& dialog);

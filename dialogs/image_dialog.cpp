@@ -82,9 +82,12 @@ constexpr CaptionRow kCaptions[] = {
     {"optDispMode(1)", "非透過", u"Opaque"},
 };
 
+// Every format the pictures are read in (platform/picture/picture_file.h), which a file's
+// content tells whatever its name: "All files" reaches those named otherwise.
 const QString kPictureFilter = QStringLiteral(
-    "Image file(*.bmp;*.jpg;*.wmf;*.pcx)|*.bmp; *.jpg; *.wmf; *.pcx|Bitmap(*.bmp)|*.bmp|JPEG(*.jpg)|*.jpg|"
-    "Metafile(*.wmf)|*.wmf|PCX(*.pcx)|*.pcx");
+    "Image file(*.bmp;*.jpg;*.jpeg;*.png;*.gif;*.wmf;*.pcx)|*.bmp; *.jpg; *.jpeg; *.png; *.gif; *.wmf; *.pcx|"
+    "Bitmap(*.bmp)|*.bmp|JPEG(*.jpg;*.jpeg)|*.jpg; *.jpeg|PNG(*.png)|*.png|GIF(*.gif)|*.gif|Metafile(*.wmf)|*.wmf|"
+    "PCX(*.pcx)|*.pcx|All files(*.*)|*.*");
 
 bool IsTurned(int16_t rotation) { return rotation == 90 || rotation == 270; }
 
@@ -301,7 +304,7 @@ void ImagePartDialog::scanClicked() {
 
 bool ImagePartDialog::fileFound() {
   if (optImageWay.chosen() != kFileSource) return true;
-  const QString path = lblImageFile->text().trimmed();
+  const QString path = ChosenPictureFile(form());
   if (path.isEmpty()) {
     ShowMessage(kNoFileMessage, kButtonsOk);
     FocusIfEnabled(btnRef);

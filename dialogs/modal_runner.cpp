@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QScreen>
 
+#include "core/widgets/first_control.h"
 #include "platform/service_slot.h"
 
 namespace qlt {
@@ -16,6 +17,7 @@ ServiceSlot<ModalRunner> installed("modalRunner");
 
 int ExecutingModalRunner::run(QDialog& dialog) {
   dialog.adjustSize();
+  FocusFirstControl(dialog);
   if (const QScreen* screen = dialog.screen()) {
     dialog.move(screen->availableGeometry().center() - dialog.rect().center());
   }

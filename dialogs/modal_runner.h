@@ -13,7 +13,8 @@ class ModalRunner {
   virtual int run(QDialog& dialog) = 0;
 };
 
-// Centres the dialog on its screen and executes it: the runner of the programs.
+// Centres the dialog on its screen, gives its first control the keyboard and executes it: the
+// runner of the programs.
 class ExecutingModalRunner : public ModalRunner {
  public:
   int run(QDialog& dialog) override;

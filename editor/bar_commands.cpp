@@ -1,6 +1,7 @@
 #include "editor/bar_commands.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QHash>
@@ -15,11 +16,13 @@
 #include "core/help_pages.h"
 #include "core/messages.h"
 #include "core/parts_list.h"
+#include "core/path_parts.h"
 #include "core/registry.h"
 #include "core/startup_defaults.h"
 #include "core/undo_redo.h"
 #include "core/vb_number.h"
 #include "core/widgets/interface_language.h"
+#include "core/widgets/refused_keys.h"
 #include "core/zoom.h"
 #include "dialogs/control_code_dialog.h"
 #include "dialogs/modal_runner.h"
@@ -34,6 +37,7 @@
 #include "editor/shell_dialogs/file_info_dialog.h"
 #include "editor/shell_dialogs/option_dialog.h"
 #include "editor/window_arrangement.h"
+#include "platform/language_text.h"
 #include "platform/message_box.h"
 #include "print/widgets/page_setup_dialog.h"
 #include "print/widgets/preview_window.h"
@@ -63,6 +67,26 @@ void FileClose(MainWindow& main) {
   if (window == nullptr) return;
   // The frame asks its window first, so the window's own close check runs.
   if (QWidget* frame = window->parentWidget()) frame->close();
+}
+
+// Whether the slot's file is the one its window's title names (any document never saved is):
+// Save by the name writes only a file the user sees named.
+bool TitledByItsFile(int16_t slot) {
+  const auto index = static_cast<std::size_t>(slot);
+  QString name;
+  QString bare;
+  SplitPath(DocPath.at(index), name, 6);
+  SplitPath(DocPath.at(index), bare, 2);
+  return DocPath.at(index).isEmpty() || DocTitle.at(index) == name || DocTitle.at(index) == bare;
+}
+
+// Save and Save As write the document of the window shown, never a slot that no window shows;
+// Save asks where whenever the window and the file it would write disagree.
+void SaveShown(MainWindow& main, int16_t mode) {
+  const DocumentForm* window = CurrentDocumentForm(main);
+  if (window == nullptr || !IsOpenDocumentSlot(window->slot())) return;
+  const int16_t slot = window->slot();
+  ReportSaveResult(SaveDocument(slot, TitledByItsFile(slot) ? mode : kSaveModeSaveAs));
 }
 
 void FileInfo(MainWindow& main) {
@@ -190,8 +214,8 @@ const QHash<QString, Command>& Commands() {
       {QStringLiteral("miFileNew"), [](MainWindow& main, bool) { main.NewDocument(true); }},
       {QStringLiteral("miFileOpen"), Plain(FileOpen)},
       {QStringLiteral("miFileClose"), Plain(FileClose)},
-      {QStringLiteral("miFileSave"), [](MainWindow&, bool) { ReportSaveResult(SaveDocument(DocNo, kSaveModeSave)); }},
-      {QStringLiteral("miFileSaveAs"), [](MainWindow&, bool) { ReportSaveResult(SaveDocument(DocNo, kSaveModeSaveAs)); }},
+      {QStringLiteral("miFileSave"), [](MainWindow& main, bool) { SaveShown(main, kSaveModeSave); }},
+      {QStringLiteral("miFileSaveAs"), [](MainWindow& main, bool) { SaveShown(main, kSaveModeSaveAs); }},
       {QStringLiteral("miFileSaveAll"), [](MainWindow&, bool) { SaveAllDocuments(); }},
       {QStringLiteral("miFileInfo"), Plain(FileInfo)},
       {QStringLiteral("miFilePageSetup"), [](MainWindow&, bool) { StartPageDisp(DocNo); }},
@@ -282,9 +306,11 @@ void ZoomChange(MainWindow& main, const QString& text) {
     return;
   }
   // A zoom out of range leaves the parts untouched (a round trip through 100 % need not give
-  // the same numbers back).
+  // the same numbers back), and the box says what it takes.
   if (v > 600 || v < 25) {
     bar.setComboText(QStringLiteral("miZoom"), ZoomText(c));
+    TellRefusedKey(bar.combo(QStringLiteral("miZoom")),
+                   ByLanguage(LangFlag, u"倍率は 25 から 600 % までです", u"The zoom takes 25 to 600 %"));
     return;
   }
   ZoomAllParts(DocNo, kZoomToFull, c);

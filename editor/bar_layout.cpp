@@ -208,7 +208,7 @@ constexpr EnabledCoupling kCouplings[] = {
 
 constexpr ToolKey kToolKeys[] = {
     {"miFileNew", "Ctrl+N"},       {"miFileOpen", "Ctrl+O"},     {"miEditUndo", "Ctrl+Z"},
-    {"miEditRedo", "F4"},          {"miEditCut", "Ctrl+X"},      {"miEditCopy", "Ctrl+C"},
+    {"miEditRedo", "F4; Ctrl+Y; Ctrl+Shift+Z"}, {"miEditCut", "Ctrl+X"},      {"miEditCopy", "Ctrl+C"},
     {"miEditPaste", "Ctrl+V"},     {"miEditClear", "Del"},       {"miSelectAll", "Ctrl+A"},
     {"miInsertText", "Ctrl+T"},    {"miInsertGaiji", "Ctrl+E"},  {"miInsertBarcode", "Ctrl+B"},
     {"miInsertPicture", "Ctrl+I"}, {"miInsertQRCode", "Ctrl+Q"},

@@ -53,7 +53,8 @@ std::span<const EnabledCoupling> EnabledCouplings();
 
 // The keys of the commands that the document window's keys also reach (Ctrl+N, Ctrl+C, F4,
 // Delete, the new-part keys...): shown beside the menu entries and taken wherever the main
-// window has the keyboard, in the notation of QKeySequence.
+// window has the keyboard, in the notation of QKeySequence; several keys of one command are
+// separated by "; ", the first shown in the menus.
 struct ToolKey {
   const char* tool;
   const char* key;

@@ -19,6 +19,7 @@
 #include "core/page_info.h"
 #include "core/parts_list.h"
 #include "core/printer_query.h"
+#include "core/slot_reset.h"
 #include "core/temp_files.h"
 #include "core/undo_redo.h"
 #include "core/vb_number.h"
@@ -187,11 +188,7 @@ void DocumentForm::Unload() {
   const auto index = static_cast<std::size_t>(closed);
   DocInUse.at(index) = 0;
   DocTitle.at(index).clear();
-  DocPath.at(index).clear();
-  MarkDocumentUnchanged(closed);
-  ClearAllParts();
-  ClearPageInfo(closed);
-  ZoomRate.at(index) = kDefaultZoom;
+  EmptyDocumentSlot(closed);
   if (IsAnyDocFlag() != 0) return;
   main_.bar().setComboText(QStringLiteral("miZoom"), QStringLiteral("100%"));
   ClearClipParts();

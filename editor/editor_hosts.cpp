@@ -102,12 +102,8 @@ void EditorPrintWindowHost::redrawLayoutForPrint() {
 }
 
 void EditorPrintWindowHost::showPrintedFile(const QString& path) {
-  constexpr int kShownMilliseconds = 60000;
-  if (path.isEmpty()) {
-    main_.status().clearMessage();
-    return;
-  }
-  main_.status().showMessage(PrintedFileText(path, LangFlag), kShownMilliseconds);
+  // However long the run and the print window took, the file stays named until the next run.
+  main_.status().showNotice(path.isEmpty() ? QString() : PrintedFileText(path, LangFlag));
 }
 
 void EditorPageSetupHost::refillFontList() { SetFontList(main_.bar().combo(QStringLiteral("miFont"))); }

@@ -1,5 +1,6 @@
 #include "editor/editor_services.h"
 
+#include "core/widgets/choice_keys.h"
 #include "core/widgets/help_key.h"
 #include "editor/document_commands.h"
 #include "editor/edit_command_hooks.h"
@@ -40,6 +41,7 @@ struct EditorServices::Installed {
   EditorPrintWindowHost printWindow;
   EditorUndoHost undo;
   HelpKey helpKey;
+  ChoiceKeys choiceKeys;
   ProgramServices previous;
 };
 

@@ -24,6 +24,9 @@ class ComboAction : public QWidgetAction {
     box_->setObjectName(name);
     box_->setEditable(true);
     box_->setInsertPolicy(QComboBox::NoInsert);
+    // What is typed is taken as typed: a zoom of 40 or a size of 7 is not completed to the 400%
+    // or 72 of the list.
+    box_->setCompleter(nullptr);
     box_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     box_->setMinimumContentsLength(name == u"miFont" ? 14 : 5);
     setDefaultWidget(box_);
@@ -89,8 +92,9 @@ MainBar::MainBar(QMainWindow* window) : QObject(window) {
   }
   QList<QKeySequence> givenKeys;
   for (const ToolKey& key : ToolKeys()) {
-    givenKeys << QKeySequence(QLatin1String(key.key));
-    commands_.value(QLatin1String(key.tool))->setShortcut(givenKeys.constLast());
+    const QList<QKeySequence> keys = QKeySequence::listFromString(QLatin1String(key.key));
+    givenKeys << keys;
+    commands_.value(QLatin1String(key.tool))->setShortcuts(keys);
   }
   for (const StandardToolKey& standard : StandardToolKeys()) {
     QAction* action = commands_.value(QLatin1String(standard.tool));
@@ -115,8 +119,7 @@ QAction* MainBar::command(const QString& name, uint8_t flags) {
     QComboBox* box = comboAction->box();
     combos_.insert(name, box);
     // A text the user typed is reported once, when its editing ends, unless picking it from the
-    // list reported it already. (The box's own modified flag cannot tell: completing a typed
-    // "100" to the listed "100%" clears it.)
+    // list (or Enter on a text the list holds) reported it already.
     connect(box->lineEdit(), &QLineEdit::textEdited, this, [this, name] { typed_.insert(name); });
     connect(box, &QComboBox::activated, this, [this, name, box] { report(name, box->currentText()); });
     connect(box->lineEdit(), &QLineEdit::editingFinished, this, [this, name, box] {

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QTimer>
 #include <QToolBar>
 
@@ -15,6 +16,7 @@
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/path_parts.h"
+#include "core/slot_reset.h"
 #include "core/startup_defaults.h"
 #include "core/widgets/font_lists.h"
 #include "core/widgets/interface_language.h"
@@ -43,6 +45,18 @@ constexpr int kZoomStepShownFirst = 11;  // "100%"
 
 // The defaults by language are kept for Japanese (0) and English (any other flag).
 std::size_t LanguageIndex() { return LangFlag == 0 ? 0 : 1; }
+
+// A document named on the command line, split into folder, name and extension and joined again:
+// a name without a point ends in one.
+QString NamedDocumentPath(const QString& commandLine) {
+  QString folder;
+  QString name;
+  QString extension;
+  SplitPath(commandLine, folder, 1);
+  SplitPath(commandLine, name, 2);
+  SplitPath(commandLine, extension, 4);
+  return folder + name + QLatin1Char('.') + extension;
+}
 
 }  // namespace
 
@@ -83,17 +97,34 @@ void MainWindow::Load(const QString& commandLine) {
   InitBarCombos();
   SetMenuEnabled(*bar_, 0);
   if (!commandLine.isEmpty()) {
-    QString folder;
-    QString name;
-    QString extension;
-    SplitPath(commandLine, folder, 1);
-    SplitPath(commandLine, name, 2);
-    SplitPath(commandLine, extension, 4);
-    const int16_t result = OpenDocument(folder + name + QLatin1Char('.') + extension);
+    const int16_t result = OpenDocument(NamedDocumentPath(commandLine));
     ReportOpenResult(result);
     if (result == 0) ShowOpenedDocument(*this);
   }
   SetBarLanguage(*bar_, LangFlag);
+}
+
+void MainWindow::OpenDesktopDocument(const QString& path) {
+  if (isMinimized()) showNormal();
+  raise();
+  activateWindow();
+  // The documents open stay: the new one gets a window of its own, which goes again when the
+  // document cannot be read.
+  const bool newWindow = IsAnyDocFlag() != 0;
+  if (newWindow) {
+    if (!HasFreeDocumentSlot()) {
+      ShowMessage(0, kButtonsOk);
+      return;
+    }
+    NewDocument(false);
+  }
+  const int16_t result = OpenDocument(NamedDocumentPath(path));
+  ReportOpenResult(result);
+  if (result == 0) {
+    ShowOpenedDocument(*this);
+  } else if (newWindow && IsOpenDocumentSlot(DocNo)) {
+    frameOf(documentWindow(DocNo))->close();
+  }
 }
 
 void MainWindow::InitBarCombos() {
@@ -116,6 +147,9 @@ void MainWindow::NewDocument(bool bNewData) {
     return;
   }
   const auto index = static_cast<std::size_t>(slot);
+  // A slot freed by a window closing may still hold what was read into it since: the new
+  // document takes none of it.
+  EmptyDocumentSlot(slot);
   DocTitle.at(index) = QStringLiteral("form") + QString::number(slot);
   if (bNewData && StartPageDisp(slot)) {
     DocInUse.at(index) = 0;
@@ -141,8 +175,27 @@ DocumentForm* MainWindow::documentWindow(int16_t slot) {
     QMdiSubWindow* frame = workspace_->addSubWindow(window);
     // The window of a slot is kept and shown again for its next document.
     frame->setAttribute(Qt::WA_DeleteOnClose, false);
+    // File > Close has the desktop's close keys: the frame's own menu giving them too would make
+    // every press ambiguous, and none would close anything.
+    if (QMenu* menu = frame->systemMenu()) {
+      for (QAction* item : menu->actions()) item->setShortcuts({});
+    }
+    frame->installEventFilter(this);
   }
   return window;
+}
+
+void MainWindow::activateNextDocument() {
+  if (const DocumentForm* active = activeDocument(); active != nullptr && IsOpenDocumentSlot(active->slot())) return;
+  // The window used most lately first: the list ends with it.
+  const QList<QMdiSubWindow*> frames = workspace_->subWindowList(QMdiArea::ActivationHistoryOrder);
+  for (auto frame = frames.crbegin(); frame != frames.crend(); ++frame) {
+    const auto* window = dynamic_cast<DocumentForm*>((*frame)->widget());
+    if (window != nullptr && IsOpenDocumentSlot(window->slot())) {
+      bringToFront(window->slot());
+      return;
+    }
+  }
 }
 
 DocumentForm* MainWindow::activeDocument() const {
@@ -201,6 +254,13 @@ void MainWindow::showDocumentInCaption() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // A document window closed: the next open one becomes the active document, so that what the
+  // tools act on is always a window the user sees.
+  if (event->type() == QEvent::Hide) {
+    const auto* frame = qobject_cast<QMdiSubWindow*>(watched);
+    const auto* window = frame != nullptr ? dynamic_cast<DocumentForm*>(frame->widget()) : nullptr;
+    if (window != nullptr && !IsOpenDocumentSlot(window->slot())) activateNextDocument();
+  }
   if (event->type() == QEvent::WindowTitleChange && watched != this && dynamic_cast<DocumentForm*>(watched) != nullptr) {
     showDocumentInCaption();
   }

@@ -37,6 +37,11 @@ class MainWindow : public QMainWindow {
   // tools in the user's language.
   void Load(const QString& commandLine);
 
+  // A document the desktop opened while the editor runs (editor/desktop_documents.h): the
+  // window raised and the document opened as one named on the command line is, in a window of
+  // its own beside the documents already open.
+  void OpenDesktopDocument(const QString& path);
+
   // NewDocument: a new, empty document window in the lowest free slot; with `bNewData` the
   // page set-up runs first and its Cancel makes no window.
   void NewDocument(bool bNewData);
@@ -48,6 +53,8 @@ class MainWindow : public QMainWindow {
   DocumentForm* activeDocument() const;
   // Shows the slot's document window and makes it the active one.
   void bringToFront(int16_t slot);
+  // Unless an open document's window is active, the open one used last becomes active.
+  void activateNextDocument();
 
  protected:
   bool event(QEvent* event) override;

@@ -1,7 +1,5 @@
 #include "editor/recovered_documents.h"
 
-#include <algorithm>
-
 #include "core/document_changes.h"
 #include "core/document_file_host.h"
 #include "core/document_folders.h"
@@ -29,14 +27,10 @@ int16_t AskAbout(const RecoveryCopy& copy) {
   return CurrentMessageSink().show(request);
 }
 
-bool HasFreeSlot() {
-  return std::any_of(DocInUse.begin(), DocInUse.end(), [](int16_t inUse) { return inUse == 0; });
-}
-
 // The copy read into a new window and made the document it was: its file, its title, its
 // changes. False when it could not be read (the reason has been shown; the copy stays).
 bool OpenRecovered(MainWindow& main, const RecoveryCopy& copy) {
-  if (!HasFreeSlot()) {
+  if (!HasFreeDocumentSlot()) {
     ShowMessage(0, kButtonsOk);
     return false;
   }

@@ -1,5 +1,6 @@
 #include "editor/shut_down.h"
 
+#include "core/document_folders.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/messages.h"
@@ -30,7 +31,11 @@ void RunShutDownSteps() {
   // A setting that cannot be written is lost; the others and the clean-up still follow.
   WriteSettingText(kSettingLanguage.name, QString::number(LangFlag));
   WriteSettingText(kSettingDlg.name, QString::number(CustomDlgFlag));
-  if (DocNo >= 0 && DocNo < kDocumentSlots && !DocPath.at(static_cast<std::size_t>(DocNo)).isEmpty()) {
+  // The folder last used in a box is where the next start's boxes open; without one, the
+  // current document's.
+  if (!LastDocumentFolder().isEmpty()) {
+    WriteSettingText(kSettingPath, LastDocumentFolder());
+  } else if (DocNo >= 0 && DocNo < kDocumentSlots && !DocPath.at(static_cast<std::size_t>(DocNo)).isEmpty()) {
     QString folder;
     SplitPath(DocPath.at(static_cast<std::size_t>(DocNo)), folder, 1);
     WriteSettingText(kSettingPath, folder);

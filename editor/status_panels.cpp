@@ -31,6 +31,18 @@ StatusPanels::StatusPanels(QWidget* parent) : QStatusBar(parent) {
     }
     panels_[static_cast<std::size_t>(i)] = panel;
   }
+  connect(this, &QStatusBar::messageChanged, this, [this](const QString& message) {
+    if (message.isEmpty() && !notice_.isEmpty()) showMessage(notice_);
+  });
+}
+
+void StatusPanels::showNotice(const QString& text) {
+  notice_ = text;
+  if (text.isEmpty()) {
+    clearMessage();
+  } else {
+    showMessage(text);
+  }
 }
 
 QString StatusPanels::panelText(int panel) const {

@@ -1,7 +1,7 @@
 #pragma once
 // stsMain: the main window's status bar, eight text panels numbered from 1: printer, port,
-// resolution, then X, Y, W, H and L of the selected part; a message of the moment (where a
-// print run's file went) shows over the printer's and the port's panels while it lasts.
+// resolution, then X, Y, W, H and L of the selected part; a message (where a print run's file
+// went, a refused entry) shows over the printer's and the port's panels while it lasts.
 
 #include <QStatusBar>
 #include <array>
@@ -20,8 +20,13 @@ class StatusPanels : public QStatusBar {
   QString panelText(int panel) const;
   void setPanelText(int panel, const QString& text);
 
+  // A message that stays until it is taken back (an empty text takes it back): a tip or a
+  // passing message over it goes, and it shows again.
+  void showNotice(const QString& text);
+
  private:
   std::array<QLabel*, kPanels> panels_{};
+  QString notice_;
 };
 
 }  // namespace qlt

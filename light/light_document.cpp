@@ -30,14 +30,8 @@ void LoadImagePictures() {
 
 int16_t OpenDocument(const QString& path) {
   DocNo = kSlot;
-  const QString previousPath = DocPath.at(kSlot);
-  const QString previousTitle = DocTitle.at(kSlot);
+  // A file that cannot be opened leaves the open document as it was, its name included.
   const int16_t result = qlt::OpenDocument(path);
-  if (result == -1) {
-    // The name of a file that could not be opened never replaces the open document's.
-    DocPath.at(kSlot) = previousPath;
-    DocTitle.at(kSlot) = previousTitle;
-  }
   if (result != 0) return result;
   RefreshPartsText();
   LoadImagePictures();

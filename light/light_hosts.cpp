@@ -1,8 +1,11 @@
 #include "light/light_hosts.h"
 
+#include <QLabel>
+
 #include "core/document_slots.h"
 #include "core/globals.h"
 #include "platform/mouse_pointer.h"
+#include "print/print_run_texts.h"
 #include "render/image_part_pictures.h"
 
 namespace qlt::light {
@@ -12,6 +15,14 @@ void LightDocumentFileHost::setBusy(bool busy) { ShowBusy(busy); }
 void LightDocumentFileHost::newDocument() {
   DocNo = 0;
   DocInUse.at(0) = 1;
+}
+
+LightPrintWindowHost::LightPrintWindowHost(QLabel& panel) : panel_(panel), previous_(SetPrintWindowHost(this)) {}
+
+LightPrintWindowHost::~LightPrintWindowHost() { SetPrintWindowHost(previous_); }
+
+void LightPrintWindowHost::showPrintedFile(const QString& path) {
+  panel_.setText(path.isEmpty() ? QString() : PrintedFileText(path, LangFlag));
 }
 
 void LightDocumentFileHost::loadImagePart(int16_t partNo) { LoadImageParts(partNo, 0); }

@@ -5,6 +5,9 @@
 
 #include "core/document_file_host.h"
 #include "light/tools_form.h"
+#include "print/print_window_host.h"
+
+class QLabel;
 
 namespace qlt::light {
 
@@ -25,6 +28,23 @@ class LightDocumentFileHost : public DocumentFileHost {
 
  private:
   ToolsForm tools_;
+};
+
+// Where a print run's file went, on the panel of the status line of the edition's window: the
+// file stays named there until the next run begins. Installed for its lifetime.
+class LightPrintWindowHost : public PrintWindowHost {
+ public:
+  explicit LightPrintWindowHost(QLabel& panel);
+  ~LightPrintWindowHost() override;
+  LightPrintWindowHost(const LightPrintWindowHost&) = delete;
+  LightPrintWindowHost& operator=(const LightPrintWindowHost&) = delete;
+
+  void redrawLayoutForPrint() override {}
+  void showPrintedFile(const QString& path) override;
+
+ private:
+  QLabel& panel_;
+  PrintWindowHost* previous_;
 };
 
 }  // namespace qlt::light

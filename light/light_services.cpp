@@ -1,5 +1,6 @@
 #include "light/light_services.h"
 
+#include "core/widgets/choice_keys.h"
 #include "core/widgets/help_key.h"
 #include "light/document_dialog.h"
 #include "light/light_hosts.h"
@@ -28,6 +29,7 @@ struct LightServices::Installed {
   DocumentDialogs fileDialogs{boxes};
   LightDocumentFileHost documentFiles;
   HelpKey helpKey;
+  ChoiceKeys choiceKeys;
   ProgramServices previous;
 };
 

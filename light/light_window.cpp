@@ -5,9 +5,11 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -28,6 +30,7 @@
 #include "editor/shell_dialogs/option_dialog.h"
 #include "light/document_dialog.h"
 #include "light/light_document.h"
+#include "light/light_hosts.h"
 #include "light/query_unload.h"
 #include "platform/message_box.h"
 #include "print/widgets/dialog_geometry.h"
@@ -37,8 +40,9 @@ namespace qlt::light {
 
 namespace {
 
-// The menu band above the window's controls.
+// The menu band above the window's controls and the status line below them.
 constexpr int kMenuBandTwips = 300;
+constexpr int kStatusLineTwips = 330;
 
 const QString kEditionTitle = QStringLiteral("ORVANE KASTEL  Quillet Light");
 
@@ -47,7 +51,18 @@ const QString kEditionTitle = QStringLiteral("ORVANE KASTEL  Quillet Light");
 QString VersionCaption() { return kEditionTitle + QStringLiteral(" Version ") + ProgramVersionText(); }
 
 LightWindow::LightWindow(const DocumentDialogs& dialogs, PrintWindowSeams seams)
-    : PrintWindow(nullptr, seams), dialogs_(dialogs) {
+    : PrintWindow(nullptr, seams),
+      dialogs_(dialogs),
+      status_(new QStatusBar(this)) {
+  status_->setObjectName(QStringLiteral("stsLight"));
+  status_->setSizeGripEnabled(false);
+  // One panel across the line, as the editor's status bar has them.
+  auto* panel = new QLabel(status_);
+  panel->setObjectName(QStringLiteral("stsLight(1)"));
+  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  status_->addWidget(panel, 1);
+  status_->hide();
+  printedFiles_ = std::make_unique<LightPrintWindowHost>(*panel);
   const PrintMenuBar& menu = controls().menu;
   for (QAction* tool : {menu.miFileOpen, menu.miFilePageSetup, menu.miFilePrintPreview, menu.miFilePrint,
                         menu.miFileExit, menu.miToolOption, menu.miHTopics, menu.miHContents, menu.miHAbout}) {
@@ -59,10 +74,13 @@ LightWindow::LightWindow(const DocumentDialogs& dialogs, PrintWindowSeams seams)
   SetHelpTopic(this, u"frmPrint.light");
 }
 
+LightWindow::~LightWindow() = default;
+
 void LightWindow::Load(const QString& commandLine) {
   DocNo = 0;
   useInterfaceFont();
   showMenuBand();
+  showStatusLine();
   if (!commandLine.isEmpty()) {
     const int16_t result = OpenDocument(commandLine);
     if (result == 0) {
@@ -91,6 +109,13 @@ void LightWindow::showMenuBand() {
   setFixedSize(width(), height() + band);
   menu.barPrint->setGeometry(0, 0, width(), band);
   menu.barPrint->show();
+}
+
+void LightWindow::showStatusLine() {
+  const int line = TwipsToPixels(kStatusLineTwips);
+  setFixedSize(width(), height() + line);
+  status_->setGeometry(0, height() - line, width(), line);
+  status_->show();
 }
 
 void LightWindow::setDocumentCaption(const QString& name) {

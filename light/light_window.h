@@ -7,13 +7,17 @@
 
 #include <QFont>
 #include <QString>
+#include <memory>
 
 #include "platform/window_search.h"
 #include "print/widgets/print_window.h"
 
+class QStatusBar;
+
 namespace qlt::light {
 
 class DocumentDialogs;
+class LightPrintWindowHost;
 
 // "ORVANE KASTEL  Quillet Light Version 1.289"
 QString VersionCaption();
@@ -22,6 +26,7 @@ class LightWindow : public PrintWindow {
  public:
   // `dialogs` names the folder remembered at the end; it stays the caller's.
   LightWindow(const DocumentDialogs& dialogs, PrintWindowSeams seams);
+  ~LightWindow() override;
 
   // Load of the window, before it is shown: slot 0, the menu band, the document of the command
   // line (taken unchanged) or a new page record, the caption, then the window's texts, start
@@ -55,6 +60,8 @@ class LightWindow : public PrintWindow {
 
  private:
   void showMenuBand();
+  // The status line below the controls, where a print run's file is named.
+  void showStatusLine();
   void openFromMenu();
   // miToolOption: the options dialog, whose OK also sets the window's and the menus' font by the
   // language chosen; the window's texts follow the language either way.
@@ -67,6 +74,8 @@ class LightWindow : public PrintWindow {
   void setDocumentCaption(const QString& name);
 
   const DocumentDialogs& dialogs_;
+  QStatusBar* status_;
+  std::unique_ptr<LightPrintWindowHost> printedFiles_;
   PublishedCaption published_;
   bool shown_ = false;
   bool ended_ = false;

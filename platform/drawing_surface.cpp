@@ -67,6 +67,24 @@ constexpr std::size_t kKeptVectorPictures = 32;
 constexpr QRgb kBlackPixel = 0xFF000000u;
 constexpr QRgb kWhitePixel = 0xFFFFFFFFu;
 
+// The white pixels of an opaque 32-bit picture made see-through (alpha 0), the others left
+// whole, in place: read as ARGB32 it is a picture that a PDF stores with a mask of its own
+// pixels.
+void ClearWhite(QImage& picture) {
+  for (int y = 0; y < picture.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+    for (int x = 0; x < picture.width(); ++x) {
+      if (row[x] == kWhitePixel) row[x] = 0x00FFFFFFu;
+    }
+  }
+}
+
+QImage WhiteSeeThrough(const QImage& opaque) {
+  QImage masked = opaque.convertToFormat(QImage::Format_ARGB32);
+  ClearWhite(masked);
+  return masked;
+}
+
 // The black runs of the page's row whose pixels show the picture's row `row`.
 void RowRuns(const QImage& opaque, int row, int left, const std::vector<int>& columns, std::vector<PixelRun>& runs) {
   runs.clear();
@@ -398,7 +416,7 @@ void DrawingSurface::paintRuns(const RunPicture& picture, const QRect& target) {
   }
 }
 
-const DrawingSurface::VectorPicture& DrawingSurface::vectorPicture(const QImage& picture) {
+DrawingSurface::VectorPicture& DrawingSurface::vectorPicture(const QImage& picture) {
   const auto kept = vectorPictures_.find(picture.cacheKey());
   if (kept != vectorPictures_.end()) return kept->second;
   VectorPicture made;
@@ -427,13 +445,16 @@ const DrawingSurface::VectorPicture& DrawingSurface::vectorPicture(const QImage&
 
 void DrawingSurface::paintVectorPicture(const QImage& picture, const QRect& target, PictureRop rop,
                                         const QRect& source) {
-  const VectorPicture& drawn = vectorPicture(picture);
+  VectorPicture& drawn = vectorPicture(picture);
   vector_->save();
   vector_->setRenderHint(QPainter::Antialiasing, false);
   vector_->setRenderHint(QPainter::SmoothPixmapTransform, false);
   if (!drawn.blackAndWhite) {
-    // On a white page, AND and copy look alike (see VectorDrawable).
-    vector_->drawImage(QRectF(target), drawn.opaque, QRectF(source));
+    // Combined with AND, the picture's white lets the page show through: a mask of its own
+    // pixels, so that what was drawn below stays text and lines. It looks as on a raster
+    // wherever the page below is white or the picture's pixel white or black.
+    if (rop == PictureRop::kAnd && drawn.seeThrough.isNull()) drawn.seeThrough = WhiteSeeThrough(drawn.opaque);
+    vector_->drawImage(QRectF(target), rop == PictureRop::kAnd ? drawn.seeThrough : drawn.opaque, QRectF(source));
     vector_->restore();
     return;
   }
@@ -503,12 +524,7 @@ void DrawingSurface::endRaster() {
   }
   // Too many for rectangles: an image whose white is see-through, which a reader may stretch
   // by a pixel.
-  for (int y = 0; y < pixels.height(); ++y) {
-    auto* row = reinterpret_cast<QRgb*>(pixels.scanLine(y));
-    for (int x = 0; x < pixels.width(); ++x) {
-      if (row[x] == kWhitePixel) row[x] = 0x00FFFFFFu;
-    }
-  }
+  ClearWhite(pixels);
   pixels.reinterpretAsFormat(QImage::Format_ARGB32);
   vector_->save();
   vector_->setRenderHint(QPainter::SmoothPixmapTransform, false);

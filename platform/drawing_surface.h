@@ -14,11 +14,13 @@
 // A surface may also draw on a vector page (a PDF page) instead of a raster: shapes become
 // paths, text stays text, black-and-white pictures become rectangles on the pixel grid (so
 // that a raster of the page at the device's resolution gets the same dots) and other pictures
-// are drawn as images, each stored once however often it is drawn. A vector page has no pixels
-// below a shape, so only the copying draw mode is drawn there, and a picture combined with AND
-// looks as on a raster only where the page below it is white. A label that needs the pixels
-// below is drawn on a raster of its own cell instead, as on a raster page, and that raster is
-// shown on the vector page (render/vector_drawing.h decides which labels).
+// are drawn as images, each stored once however often it is drawn; combined with AND, with
+// their white see-through (a mask of the picture's own pixels). A vector page has no pixels
+// below a shape, so only the copying draw mode is drawn there, and a coloured pixel of a
+// picture combined with AND covers the ink below it instead of darkening it. A label that
+// needs the pixels below (an inverting shape) is drawn on a raster of its own cell instead, as
+// on a raster page, and that raster is shown on the vector page (render/vector_drawing.h
+// decides which labels).
 
 #include <QImage>
 #include <QRect>
@@ -137,10 +139,11 @@ class DrawingSurface {
   void endRaster();
 
  private:
-  // A picture as a vector page takes it: made opaque on white, and whether it holds only
-  // black and white.
+  // A picture as a vector page takes it: made opaque on white, the same with its white
+  // see-through once it is combined with AND, and whether it holds only black and white.
   struct VectorPicture {
     QImage opaque;
+    QImage seeThrough;
     bool blackAndWhite = false;
   };
 
@@ -152,7 +155,7 @@ class DrawingSurface {
   // is combined with the raster, or straight onto a vector page or, copying, the raster.
   void drawLayer(const QRect& area, const std::function<void(QPainter&, bool layer)>& paint);
   void paintVectorPicture(const QImage& picture, const QRect& target, PictureRop rop, const QRect& source);
-  const VectorPicture& vectorPicture(const QImage& picture);
+  VectorPicture& vectorPicture(const QImage& picture);
 
   QImage image_;
   QPainter* vector_ = nullptr;

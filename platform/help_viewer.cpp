@@ -1,9 +1,9 @@
 #include "platform/help_viewer.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QUrl>
 
+#include "platform/desktop_opener.h"
 #include "platform/resources.h"
 
 namespace qlt {
@@ -22,12 +22,12 @@ QString HelpFilePath(int16_t langFlag, QStringView page) {
   return HelpFolder(langFlag) + QLatin1Char('/') + (page.isEmpty() ? kContentsPage : page).toString();
 }
 
-bool CallHtmlHelp(const QString& path, const QString& anchor) {
+bool CallHtmlHelp(const QString& path, const QString& anchor, std::function<void()> failedLater) {
   const QFileInfo file(path);
   if (!file.isFile()) return false;
   QUrl address = QUrl::fromLocalFile(file.absoluteFilePath());
   if (!anchor.isEmpty()) address.setFragment(anchor);
-  return QDesktopServices::openUrl(address);
+  return OpenOnDesktop(address, std::move(failedLater));
 }
 
 }  // namespace qlt

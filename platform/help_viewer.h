@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+#include <functional>
 
 namespace qlt {
 
@@ -23,7 +24,9 @@ QString HelpFolder(int16_t langFlag);
 QString HelpFilePath(int16_t langFlag, QStringView page = {});
 
 // CallHtmlHelp: opens the file at `path` in the desktop's browser, at `anchor` (an element's id)
-// when one is given. False when the file does not exist or the desktop did not take it.
-bool CallHtmlHelp(const QString& path, const QString& anchor = {});
+// when one is given. False when the file does not exist or the desktop did not take it;
+// `failedLater` runs when the desktop took it but found no program to show it
+// (platform/desktop_opener.h).
+bool CallHtmlHelp(const QString& path, const QString& anchor = {}, std::function<void()> failedLater = {});
 
 }  // namespace qlt

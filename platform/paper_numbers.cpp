@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "platform/language_text.h"
 #include "platform/print_system.h"
 #include "platform/settings_store.h"
 
@@ -96,6 +97,8 @@ constexpr int32_t kSizeTolerance = 100;
 const QString kNumbersGroup = QStringLiteral("PaperNumbers");
 
 }  // namespace
+
+QString UserPaperName(int language) { return ByLanguage(language, u"ユーザー定義サイズ", u"User Defined Size"); }
 
 std::span<const StandardPaper> StandardPapers() { return kStandardPapers; }
 

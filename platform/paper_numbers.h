@@ -16,8 +16,11 @@ namespace qlt {
 inline constexpr int16_t kUserPaperNumber = 256;
 inline constexpr int16_t kFirstMediaNumber = 257;
 
-// The name the paper lists show for the user-defined size.
+// The name the printers give the user-defined size.
 inline constexpr const char* kUserPaperName = "User Defined Size";
+
+// The name the paper lists show for it, in `language` (0 Japanese, 1 English).
+QString UserPaperName(int language);
 
 struct StandardPaper {
   int16_t number;

@@ -27,9 +27,6 @@ double HalfPen(const PartsRec& part, const LabelSnapshot& snapshot) {
   return std::isfinite(width) ? std::abs(width) / 2 : 0;
 }
 
-// An image part drawn combined with AND; its picture may hold colours.
-bool CombinedWithAnd(const PartsRec& part) { return part.iKind == PartKind::kImage && part.bDispMode == 0; }
-
 const PartsRec& PartAtIndex(const LabelSnapshot& snapshot, int16_t n) {
   return snapshot.parts[static_cast<std::size_t>(n)];
 }
@@ -43,17 +40,6 @@ VectorDrawing DrawingOnVectorPages(const LabelSnapshot& snapshot) {
     const PartsRec& part = PartAtIndex(snapshot, n);
     if (!label.contains(Widened(PartArea(part), HalfPen(part, snapshot)))) return VectorDrawing::kRasterPages;
     drawing = VectorDrawing::kCellRasters;
-  }
-  for (std::size_t i = 0; i < snapshot.order.size(); ++i) {
-    const PartsRec& part = PartAtIndex(snapshot, snapshot.order[i]);
-    if (!CombinedWithAnd(part)) continue;
-    const QRectF area = PartArea(part);
-    if (!label.contains(area)) return VectorDrawing::kRasterPages;
-    for (std::size_t before = 0; before < i && drawing == VectorDrawing::kVectors; ++before) {
-      if (Widened(PartArea(PartAtIndex(snapshot, snapshot.order[before])), kInkReach).intersects(area)) {
-        drawing = VectorDrawing::kCellRasters;
-      }
-    }
   }
   return drawing;
 }

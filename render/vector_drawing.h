@@ -1,12 +1,12 @@
 #pragma once
 // How the labels of a snapshot are drawn on a vector page. A vector page has no pixels to
-// combine with, so a label that inverts what lies below it (an inverting box or ellipse) or
-// lays a picture combined with AND (white letting the page show through) over ink drawn before
-// it cannot be drawn there as vectors. Such a label is drawn as on a raster page into a raster
-// of its own cell, which the vector page then shows; only when a raster operation reaches past
-// its label, onto whatever a neighbour drew there, does the job keep raster pages.
-// Black-and-white pictures (symbols) are vectors in any case: their black dots are what AND
-// leaves.
+// combine with, so a label that inverts what lies below it (an inverting box or ellipse) cannot
+// be drawn there as vectors. Such a label is drawn as on a raster page into a raster of its own
+// cell, which the vector page then shows; only when an inverting part reaches past its label,
+// onto whatever a neighbour drew there, does the job keep raster pages. A picture combined with
+// AND (white letting the page show through) stays a picture on the vector page, its white made
+// see-through (platform/drawing_surface.h), so that the text and the symbols below it stay what
+// they are; black-and-white pictures (symbols) are their black dots in any case.
 
 #include <QRectF>
 

@@ -79,13 +79,15 @@ QString UnstorableKeyText(QChar refused, int language) {
 }
 
 QString TooLongText(int most, int language) {
-  return language == 1 ? QStringLiteral("This box takes at most %1 characters").arg(most)
-                       : QStringLiteral("この欄には %1 文字まで入力できます").arg(most);
+  if (language != 1) return QStringLiteral("この欄には %1 文字まで入力できます").arg(most);
+  return most == 1 ? QStringLiteral("This box takes at most 1 character")
+                   : QStringLiteral("This box takes at most %1 characters").arg(most);
 }
 
 QString TooManyBytesText(int most, int language) {
-  return language == 1 ? QStringLiteral("This box takes at most %1 bytes (a full-width character counts 2)").arg(most)
-                       : QStringLiteral("この欄には %1 バイトまで入力できます（全角文字は 2 バイト）").arg(most);
+  if (language != 1) return QStringLiteral("この欄には %1 バイトまで入力できます（全角文字は 2 バイト）").arg(most);
+  return most == 1 ? QStringLiteral("This box takes at most 1 byte (a full-width character counts 2)")
+                   : QStringLiteral("This box takes at most %1 bytes (a full-width character counts 2)").arg(most);
 }
 
 RefusedKeyBeep SetRefusedKeyBeep(RefusedKeyBeep beep) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QStringList>
 
+#include "editor/desktop_documents.h"
 #include "editor/editor_services.h"
 #include "editor/main_window.h"
 #include "editor/program_icon.h"
@@ -19,9 +20,12 @@ int main(int argc, char** argv) {
   // The document is the whole rest of the command line, blanks and all.
   const QString commandLine = app.arguments().mid(1).join(QLatin1Char(' '));
   const qlt::InstanceLock instance(QStringLiteral("Quillet"));
+  // A document opened from the desktop while the editor runs opens in the running editor.
+  if (!instance.acquired() && qlt::HandToRunningEditor(commandLine)) return 0;
   qlt::MainWindow main;
   const qlt::EditorServices services(main);
   const qlt::ProgramEnd programEnd(app, qlt::EditorEndSteps());
   if (!qlt::StartApp(main, !instance.acquired(), commandLine)) return 1;
+  const qlt::DesktopDocuments desktop(main);
   return app.exec();
 }

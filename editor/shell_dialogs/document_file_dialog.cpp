@@ -10,6 +10,7 @@
 
 #include "core/document_list.h"
 #include "core/document_preview.h"
+#include "core/document_save.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/messages.h"
@@ -258,7 +259,7 @@ void FileWriteDialog::StartCustum(QString& sFilePath) { RunBox<FileWriteDialog>(
 
 void FileWriteDialog::Load() {
   SetCaptions(LangFlag);
-  txtFile->setText(DocTitle.at(static_cast<std::size_t>(DocNo)));
+  txtFile->setText(ProposedDocumentName(DocNo));
   txtComment->setText(DocComment.at(static_cast<std::size_t>(DocNo)));
   savedSlot_ = DocNo;
   DocNo = static_cast<int16_t>(kScratchSlot);

@@ -109,8 +109,8 @@ void OptionDialog::SetCaptions(int16_t lang) {
   cmdCancel->setText(japanese ? QStringLiteral("キャンセル") : QStringLiteral("Cancel"));
   fmAssociation->setTitle(japanese ? QStringLiteral("関連付け設定") : QStringLiteral("Association"));
   lblAssociation->setText(
-      japanese ? QStringLiteral("エクスプローラ等で、拡張子が「.qlt」のファイルをダブルクリックした場合、以下のアプリケーションを起動する。")
-               : QStringLiteral("When a file whose extension is '.qlt' is double-clicked in Explorer screen, etc., the "
+      japanese ? QStringLiteral("ファイルマネージャー等で、拡張子が「.qlt」のファイルをダブルクリックした場合、以下のアプリケーションを起動する。")
+               : QStringLiteral("When a file whose extension is '.qlt' is double-clicked in a file manager, etc., the "
                                 "following application is started."));
   fmDlg->setTitle(japanese ? QStringLiteral("ファイル選択ダイアログ") : QStringLiteral("File Select Dialog"));
   optDlg[0]->setText(japanese ? QStringLiteral("標準") : QStringLiteral("Standard"));

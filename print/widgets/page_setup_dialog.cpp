@@ -28,6 +28,7 @@
 #include "core/settings_values.h"
 #include "core/units.h"
 #include "core/vb_number.h"
+#include "core/widgets/first_control.h"
 #include "core/widgets/control_routines.h"
 #include "core/widgets/up_down_buttons.h"
 #include "platform/message_box.h"
@@ -71,6 +72,7 @@ bool StartPageDisp(int16_t iForm) {
   if (const QScreen* screen = dialog.screen()) {
     dialog.move(screen->availableGeometry().center() - dialog.rect().center());
   }
+  FocusFirstControl(dialog);
   dialog.exec();
   return dialog.cancelFlag() == -1;
 }

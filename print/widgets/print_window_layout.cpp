@@ -126,6 +126,8 @@ PrintWindowControls BuildPrintWindowControls(QDialog* dialog, const PrintDataGri
 
   c.cmdStart = Make<QPushButton>(dialog, "cmdStart", 7920, 4140, 1095, kButtonHeight);
   c.cmdStart->setEnabled(false);
+  // Enter prints, wherever the key has no meaning of its own (the grid and the count box have).
+  c.cmdStart->setDefault(true);
   c.cmdPreview = Make<QPushButton>(dialog, "cmdPreview", 7920, 4620, 1095, kButtonHeight);
   c.cmdPreview->setEnabled(false);
   c.cmdCancel = Make<QPushButton>(dialog, "cmdCancel", 7920, 5100, 1095, kButtonHeight);

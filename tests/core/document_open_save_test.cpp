@@ -270,9 +270,12 @@ TEST_F(DocumentOpenSaveTest, OpenResultsForNamesFilesAndCancel) {
   DocPath[0] = QStringLiteral("unchanged");
   EXPECT_EQ(OpenDocument(path("label.txt")), -3);
   EXPECT_EQ(DocPath[0], QStringLiteral("unchanged"));
+  // A file that cannot be opened leaves the open document its name: a Save then writes its own
+  // file, never the parts it holds over the name that failed.
   EXPECT_EQ(OpenDocument(path("missing.qlt")), -1);
-  EXPECT_EQ(DocPath[0], path("missing.qlt"));
-  EXPECT_EQ(DocTitle[0], QStringLiteral("missing"));
+  EXPECT_EQ(DocPath[0], QStringLiteral("unchanged"));
+  EXPECT_EQ(DocTitle[0], QStringLiteral("form0"));
+  EXPECT_TRUE(host_.captions.empty());
   EXPECT_EQ(OpenDocument(path("noextqlt")), -1);  // the last three letters decide
   QDir().mkpath(path("folder.qlt"));
   EXPECT_EQ(OpenDocument(path("folder.qlt")), -1);
@@ -307,6 +310,71 @@ TEST_F(DocumentOpenSaveTest, OpenBoxStartsInTheLastFolderAndAsksBeforeReplacingP
   ASSERT_EQ(OpenDocument(QString()), 0);
   EXPECT_EQ(test::PartNames(), QStringList{"other"});
   EXPECT_EQ(DocTitle[0], QStringLiteral("other.qlt"));  // the box's answer keeps its extension
+}
+
+// The current slot no longer open in a window (its window closed): a document read gets a
+// window of its own, and nothing is asked about the parts the closed slot may still hold; the
+// open documents stay as they were.
+TEST_F(DocumentOpenSaveTest, ADocumentReadWhileTheCurrentSlotIsClosedGetsAWindowOfItsOwn) {
+  makeDocument(4, {test::MakePart(PartKind::kBox, "target")});
+  const QString target = save(4, QStringLiteral("target.qlt"));
+  DocInUse[4] = 0;
+  makeDocument(0, {test::MakePart(PartKind::kBox, "sample")});
+  DocPath[0] = path("sample.qlt");
+  const struct {
+    const char* name;
+    bool box;
+  } cases[] = {{"named", false}, {"chosen in the box", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    makeDocument(1, {test::MakePart(PartKind::kText, "stale")});
+    DocInUse[1] = 0;
+    DocNo = 1;
+    host_.newDocuments = 0;
+    if (c.box) dialogs_.scriptAnswer(target);
+    ASSERT_EQ(OpenDocument(c.box ? QString() : target), 0);
+    EXPECT_TRUE(sink_.shown.empty()) << "nothing asked about a slot no window shows";
+    EXPECT_EQ(host_.newDocuments, 1);
+    EXPECT_EQ(DocInUse[DocNo], 1);
+    EXPECT_EQ(DocPath[DocNo], target);
+    EXPECT_EQ(test::PartNames(), QStringList{"target"});
+    EXPECT_EQ(DocPath[0], path("sample.qlt"));
+    EXPECT_EQ(Parts(0, 0).sPartsName, QStringLiteral("sample"));
+    DocInUse[DocNo] = 0;
+  }
+}
+
+// The save box proposes the document's own file by its name as it stands (mylabel.qlt, never a
+// mylabel.QLT beside it), also for a document read from another file (a recovered one, read
+// from its copy), and a Save by that name writes that file.
+TEST_F(DocumentOpenSaveTest, TheSaveBoxProposesTheDocumentsOwnFileAsItsNameStands) {
+  makeDocument(0, {test::MakePart(PartKind::kBox, "old")});
+  const QString own = save(0, QStringLiteral("mylabel.qlt"));
+  makeDocument(0, {test::MakePart(PartKind::kBox, "moved")});
+  const QString copy = save(0, QStringLiteral("copy-1.qlt"));
+  const struct {
+    const char* name;
+    QString read;
+    QString title;
+  } cases[] = {{"opened by name", own, QStringLiteral("mylabel")},
+               {"opened in the box", own, QStringLiteral("mylabel.qlt")},
+               {"recovered from its copy", copy, QStringLiteral("mylabel")}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetGlobals();
+    InitDefaults();
+    ASSERT_EQ(OpenDocument(c.read), 0);
+    DocPath[DocNo] = own;
+    DocTitle[DocNo] = c.title;
+    EXPECT_EQ(SaveDocument(DocNo, kSaveModeSaveAs), std::nullopt);  // the box, cancelled
+    EXPECT_EQ(dialogs_.asked.back().request.fileName, own);
+    EXPECT_EQ(SaveDocument(DocNo, kSaveModeSave), std::optional<int16_t>(0));
+  }
+  EXPECT_EQ(QDir(dir_.path()).entryList({QStringLiteral("mylabel*")}, QDir::Files), QStringList{"mylabel.qlt"});
+  ResetGlobals();
+  InitDefaults();
+  ASSERT_EQ(OpenDocument(own), 0);
+  EXPECT_EQ(test::PartNames(), QStringList{"moved"});
 }
 
 TEST_F(DocumentOpenSaveTest, ADocumentReadIntoASlotThatHeldALargerOneKeepsNothingOfIt) {

@@ -59,6 +59,28 @@ TEST_F(PrinterQueryTest, NamesKeepTheirOwnNumbers) {
   EXPECT_EQ(PaperTable[3], PaperEntry{});
 }
 
+// The user size the printers add is named in the user's language; a printer's own paper that
+// takes its number keeps the printer's name.
+TEST_F(PrinterQueryTest, TheUserSizeIsNamedInTheUsersLanguage) {
+  system_.add("P", {FakePrintSystem::paper("A4", 9, 21000, 29700), FakePrintSystem::paper("User Defined Size", 256, 0, 0)});
+  system_.add("Roll printer", {FakePrintSystem::paper("Roll", 256, 10000, 6000)});
+  const struct {
+    int16_t language;
+    const char16_t* name;
+  } cases[] = {{0, u"ユーザー定義サイズ"}, {1, u"User Defined Size"}};
+  for (const auto& c : cases) {
+    LangFlag = c.language;
+    QString name = QStringLiteral("P");
+    FillPaperTable(name);
+    EXPECT_EQ(PaperTable[0], (PaperEntry{"A4", 9})) << c.language;
+    EXPECT_EQ(PaperTable[1], (PaperEntry{QString::fromUtf16(c.name), 256})) << c.language;
+    EXPECT_EQ(FindNameTable(QString::fromUtf16(c.name)), 256);
+    QString roll = QStringLiteral("Roll printer");
+    FillPaperTable(roll);
+    EXPECT_EQ(PaperTable[0], (PaperEntry{"Roll", 256})) << c.language;
+  }
+}
+
 TEST_F(PrinterQueryTest, AnEmptyNameMeansTheCurrentPrinterAndAFailureEmptiesTheTable) {
   system_.add("First", FakePrintSystem::numberedPapers(3));
   system_.add("Second", FakePrintSystem::numberedPapers(5));

@@ -136,6 +136,34 @@ TEST_F(GraphicTransferTest, ImageParts) {
   EXPECT_EQ(Parts(DocNo, 0).dSize_W, 0) << "the initial size is taken again";
 }
 
+// The file label shows a stored picture by the name of the file it was chosen from, never by its
+// working copy's path, which the part keeps until another file is chosen; a file chosen names
+// the picture from then on, and a scanned one has no name.
+TEST_F(GraphicTransferTest, AStoredPictureShowsTheNameOfItsFile) {
+  PartsRec image = MakePart(PartKind::kImage, u"PHOTO"_s);
+  image.sPicPath = u"\\tmp\\1\\42426"_s;
+  image.sImageName = u"logo.png"_s;
+  Parts(DocNo, 0) = image;
+  ImageForm form;
+  const PartForm dialog(form);
+  SetImagePramToDlg(dialog, 0);
+  EXPECT_EQ(dialog.text(u"lblImageFile"_s), u"logo.png"_s);
+  EXPECT_EQ(ChosenPictureFile(dialog), u"\\tmp\\1\\42426"_s);
+  GetImagePramFromDlg(dialog, 0);
+  EXPECT_EQ(Parts(DocNo, 0).sPicPath, u"\\tmp\\1\\42426"_s) << "unchanged, the part keeps its picture";
+  EXPECT_EQ(Parts(DocNo, 0).sImageName, u"logo.png"_s);
+
+  dialog.setText(u"lblImageFile"_s, u"/home/ann/pictures/stamp.bmp"_s);
+  EXPECT_EQ(ChosenPictureFile(dialog), u"/home/ann/pictures/stamp.bmp"_s);
+  GetImagePramFromDlg(dialog, 0);
+  EXPECT_EQ(Parts(DocNo, 0).sPicPath, u"/home/ann/pictures/stamp.bmp"_s);
+  EXPECT_EQ(Parts(DocNo, 0).sImageName, u"stamp.bmp"_s);
+
+  dialog.choose(u"optImageWay"_s, 1);
+  GetImagePramFromDlg(dialog, 0);
+  EXPECT_TRUE(Parts(DocNo, 0).sImageName.isEmpty()) << "a scanned picture has no file";
+}
+
 TEST_F(GraphicTransferTest, ImagePreviewAndNewImages) {
   const QString folder = WorkFolder::slotPath(0);
   QImage picture(8, 4, QImage::Format_RGB32);

@@ -16,8 +16,10 @@
 #include "core/embedded_files.h"
 #include "core/temp_files.h"
 #include "core/undo_redo.h"
+#include "dialogs/graphic_transfer.h"
 #include "dialogs/image_dialog.h"
 #include "dialogs/part_dialogs.h"
+#include "dialogs/part_form.h"
 #include "dialogs/scanner_source_dialog.h"
 #include "platform/picture/picture_file.h"
 #include "platform/scanner/scanner.h"
@@ -170,7 +172,10 @@ TEST_F(ImageDialogTest, AStoredPictureKeepsItsResolutionAndTurnsByItsFields) {
   EXPECT_TRUE(IsShownFlag(dialog.chkFormat));
   ScriptedFileDialogs cancelled;
   dialog.btnRef->click();
-  EXPECT_EQ(dialog.lblImageFile->text(), Parts(DocNo, 0).sPicPath) << "a cancelled open box changes nothing";
+  // The picture shows by the name of the file it was chosen from, and a cancelled open box
+  // changes nothing.
+  EXPECT_EQ(dialog.lblImageFile->text(), QFileInfo(picture).fileName());
+  EXPECT_EQ(ChosenPictureFile(PartForm(dialog)), Parts(DocNo, 0).sPicPath);
   dialog.cmbRotation->setCurrentIndex(1);
   dialog.okClicked();
   EXPECT_NEAR(Parts(DocNo, 0).dSize_W, 1440, 0.5) << "the width box reads as the height when turned";

@@ -144,3 +144,31 @@ TEST(AcceptedCharactersText, ListsRunsThenMarksThenTheWiderClasses) {
 
 }  // namespace
 }  // namespace qlt::test
+
+namespace qlt::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// The word why a key was refused for the length counts its characters and bytes in English as
+// one and many, and in Japanese alike.
+TEST(RefusedKeyTextsTest, LengthLimitsReadAsOneOrMany) {
+  const struct {
+    int most;
+    int language;
+    QString characters;
+    QString bytes;
+  } cases[] = {
+      {1, 1, u"This box takes at most 1 character"_s, u"This box takes at most 1 byte (a full-width character counts 2)"_s},
+      {16, 1, u"This box takes at most 16 characters"_s,
+       u"This box takes at most 16 bytes (a full-width character counts 2)"_s},
+      {1, 0, u"この欄には 1 文字まで入力できます"_s, u"この欄には 1 バイトまで入力できます（全角文字は 2 バイト）"_s},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TooLongText(c.most, c.language), c.characters) << c.most << " " << c.language;
+    EXPECT_EQ(TooManyBytesText(c.most, c.language), c.bytes) << c.most << " " << c.language;
+  }
+}
+
+}  // namespace
+}  // namespace qlt::test

@@ -22,6 +22,7 @@
 #include "editor/hit_testing.h"
 #include "editor/main_bar.h"
 #include "editor/start_app.h"
+#include "editor/status_panels.h"
 #include "tests/editor/canvas_checks.h"
 #include "tests/editor/document_window_fixture.h"
 #include "tests/editor/recording_runner.h"
@@ -228,8 +229,54 @@ TEST_F(CommandDispatchTest, TheZoomBoxTakesValuesFrom25To600AndShowsTheZoomAgain
   EXPECT_TRUE(test::MatchesFullRepaint(window()));
 }
 
+// Keys with their codes typed into a box of the tool bars over what it shows, then Enter, as the
+// keyboard sends them.
+void TypeKeys(QComboBox* box, const QString& text) {
+  QLineEdit* edit = box->lineEdit();
+  edit->setFocus();
+  edit->selectAll();
+  for (const QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
+    QApplication::sendEvent(edit, &press);
+  }
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(edit, &enter);
+}
+
+// What is typed is taken as typed, never completed to an entry of the list that begins with it
+// (40 to 400 %, 7 to 72 points); a zoom out of range is refused with its range.
+TEST_F(CommandDispatchTest, TypedNumbersAreTakenAsTypedAndAZoomOutOfRangeSaysItsRange) {
+  LangFlag = 1;
+  const struct {
+    const char* box;
+    const char* typed;
+    int16_t zoom;
+    const char* call;
+    const char* shown;
+    const char* told;
+  } cases[] = {
+      {"miZoom", "40", 40, nullptr, "40", ""},
+      {"miZoom", "30", 30, nullptr, "30", ""},
+      {"miZoom", "60", 60, nullptr, "60", ""},
+      {"miZoom", "12", 60, nullptr, "60%", "The zoom takes 25 to 600 %"},
+      {"miFontSize", "7", 60, "SetActBarFontSize 7", "7", ""},
+      {"miFontSize", "8", 60, "SetActBarFontSize 8", "8", ""},
+  };
+  for (std::size_t n = 0; n < std::size(cases); ++n) {
+    const auto& c = cases[n];
+    SCOPED_TRACE(n + 1);
+    edits.calls.clear();
+    main->status().clearMessage();
+    TypeKeys(bar().combo(QLatin1String(c.box)), QLatin1String(c.typed));
+    EXPECT_EQ(ZoomRate[0], c.zoom);
+    EXPECT_EQ(edits.calls, c.call != nullptr ? QStringList{QLatin1String(c.call)} : QStringList());
+    EXPECT_EQ(bar().comboText(QLatin1String(c.box)), QLatin1String(c.shown));
+    EXPECT_EQ(main->status().currentMessage(), QLatin1String(c.told));
+  }
+}
+
 // A document opened at 300 % shows "300" while the list's current entry stays "100%": a typed
-// "100", which the box completes to that entry, is still the user's new zoom.
+// "100" is still the user's new zoom, and the box shows it as typed.
 TEST_F(CommandDispatchTest, AZoomTypedAfterOpeningADocumentAtAnotherZoomTakesEffect) {
   put({test::MakePart(PartKind::kBox, QString(), 0, 500, 500, 800, 500)}, 300);
   ShowOpenedDocument(*main);
@@ -245,7 +292,7 @@ TEST_F(CommandDispatchTest, AZoomTypedAfterOpeningADocumentAtAnotherZoomTakesEff
   }
   EXPECT_EQ(ZoomRate[0], 100);
   EXPECT_EQ(window().canvasZoom(), 100);
-  EXPECT_EQ(bar().comboText(QStringLiteral("miZoom")), QStringLiteral("100%"));
+  EXPECT_EQ(bar().comboText(QStringLiteral("miZoom")), QStringLiteral("100"));
 }
 
 TEST_F(CommandDispatchTest, AValueTypedIntoABoxIsAppliedOnce) {

@@ -17,12 +17,10 @@
 // stay in <screenshots> as journey_*.png.
 
 #include <QAction>
-#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QStatusBar>
 #include <gtest/gtest.h>
@@ -36,17 +34,15 @@
 #include "core/parts_list.h"
 #include "core/widgets/refused_keys.h"
 #include "editor/document_form.h"
-#include "editor/editor_services.h"
 #include "editor/layout_canvas.h"
 #include "editor/main_bar.h"
 #include "editor/main_window.h"
-#include "editor/start_app.h"
 #include "editor/status_panels.h"
-#include "platform/instance_lock.h"
 #include "platform/pdf_printer.h"
 #include "platform/resources.h"
 #include "platform/settings_store.h"
 #include "tests/editor/document_read_back.h"
+#include "tests/editor/journey_editor.h"
 #include "tests/editor/user_events.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/unwritable_folder.h"
@@ -76,136 +72,11 @@ bool WritePicture() {
   return picture.save(PicturePath());
 }
 
-// Tells when the canvas has had a mouse movement to a pixel.
-class MoveSeen : public QObject {
+// The editor of the journey's steps, its screenshots named journey_<step>.png.
+class Editor : public JourneyEditor {
  public:
-  MoveSeen(QWidget& canvas, QPoint to) : canvas_(canvas), to_(to) { canvas_.installEventFilter(this); }
-  ~MoveSeen() override { canvas_.removeEventFilter(this); }
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::MouseMove && static_cast<QMouseEvent*>(event)->position().toPoint() == to_) arrived = true;
-    return false;
-  }
-  bool arrived = false;
-
- private:
-  QWidget& canvas_;
-  QPoint to_;
+  Editor() : JourneyEditor(shots, QStringLiteral("journey_")) {}
 };
-
-// The program as its main starts it.
-class Editor {
- public:
-  Editor() : instance_(QStringLiteral("Quillet")), services_(main) {
-    started = StartApp(main, !instance_.acquired(), QString());
-    if (started) started = WaitUntil([this] { return main.isVisible() && main.windowHandle()->isExposed(); });
-  }
-  DocumentForm* document() { return main.activeDocument(); }
-  LayoutCanvas& canvas() { return document()->canvas(); }
-  QPoint pixel(double x, double y) { return QPoint(canvas().pixelX(x), canvas().pixelY(y)); }
-
-  // Menu `menu` (toolFile, toolEdit, toolInsert) of the menu bar, item `item` in it.
-  void choose(const char* menu, const char* item) {
-    auto* bar = qobject_cast<QMenuBar*>(main.bar().band(QStringLiteral("mnuMain")));
-    QAction* top = main.bar().tool(QStringLiteral("mnuMain"), QLatin1String(menu));
-    const QString band = top != nullptr && top->menu() != nullptr ? top->menu()->objectName() : QString();
-    ChooseMenu(bar, top, main.bar().tool(band, QLatin1String(item)));
-  }
-  // A button of the tool bar `band`.
-  void tool(const char* band, const char* name) {
-    ClickTool(qobject_cast<QToolBar*>(main.bar().band(QLatin1String(band))),
-              main.bar().tool(QLatin1String(band), QLatin1String(name)));
-  }
-
-  // The mouse on the canvas, at points of the label in twips. Without a button held the
-  // pointer itself moves there, and the canvas hears of it from the X server.
-  void hover(QPointF at) {
-    const QPoint to = pixel(at.x(), at.y());
-    if (held_) {
-      QTest::mouseMove(&canvas(), to);
-      return;
-    }
-    if (QCursor::pos() == canvas().mapToGlobal(to)) moveTo(to + QPoint(1, 0));
-    moveTo(to);
-  }
-  void press(QPointF at) {
-    QTest::mousePress(&canvas(), Qt::LeftButton, {}, pixel(at.x(), at.y()));
-    held_ = true;
-  }
-  void release(QPointF at) {
-    QTest::mouseRelease(&canvas(), Qt::LeftButton, {}, pixel(at.x(), at.y()));
-    held_ = false;
-  }
-  void click(QPointF at) {
-    hover(at);
-    press(at);
-    release(at);
-  }
-  void drag(QPointF from, QPointF to) {
-    hover(from);
-    press(from);
-    for (int step = 1; step <= 4; ++step) hover(from + (to - from) * step / 4);
-    release(to);
-  }
-  // A click, then the second press that the window system reports as a double click.
-  void doubleClick(QPointF at) {
-    const QPoint p = pixel(at.x(), at.y());
-    hover(at);
-    QTest::mouseClick(&canvas(), Qt::LeftButton, {}, p);
-    QTest::mousePress(&canvas(), Qt::LeftButton, {}, p);
-    QTest::mouseDClick(&canvas(), Qt::LeftButton, {}, p);
-    QTest::mouseRelease(&canvas(), Qt::LeftButton, {}, p);
-  }
-
-  void shoot(const char* step) { ShootScreen(shots, QStringLiteral("journey_") + QLatin1String(step)); }
-
-  // File > End and OK in the message that asks: the settings are written and the program
-  // would leave its event loop. With the document changed, the question about its changes
-  // follows and is answered with Save.
-  void end(bool changed = false) {
-    WhenShown(QStringLiteral("QMessageBox"), [this, changed](QWidget& box) {
-      Click(qobject_cast<QMessageBox*>(&box)->button(QMessageBox::Ok));
-      if (!changed) return;
-      WhenShown(QStringLiteral("QMessageBox"), [this](QWidget& question) {
-        auto* asked = qobject_cast<QMessageBox*>(&question);
-        EXPECT_EQ(asked->text(), QStringLiteral("Do you want to save the changes to \"label.qlt\"?"));
-        EXPECT_EQ(asked->button(QMessageBox::Discard)->text(), QStringLiteral("Don't Save"));
-        shoot("19_end_asks_to_save");
-        Click(asked->button(QMessageBox::Save));
-      });
-    });
-    choose("toolFile", "miFileExit");
-    EXPECT_TRUE(WaitUntil([this] { return !main.isVisible(); })) << "the main window stayed";
-  }
-
-  bool started = false;
-  MainWindow main;
-
- private:
-  // The pointer moved to a pixel of the canvas, once the canvas has seen it come.
-  void moveTo(QPoint to) {
-    MoveSeen seen(canvas(), to);
-    QTest::mouseMove(&canvas(), to);
-    EXPECT_TRUE(WaitUntil([&seen] { return seen.arrived; })) << "the pointer never came to " << to.x() << "," << to.y();
-  }
-
-  InstanceLock instance_;
-  EditorServices services_;
-  bool held_ = false;  // the left button is down
-};
-
-// Answers the open or save box with the path. The file name goes in first and its folder in
-// front of it, so that the text names an existing file or folder only once it is whole (the box
-// selects whatever the text names while it is typed).
-void AnswerFileBox(const QString& path) {
-  WhenShown(QStringLiteral("QFileDialog"), [path](QWidget& box) {
-    auto* name = Find<QLineEdit>(box, QStringLiteral("fileNameEdit"));
-    Empty(name);
-    QTest::keyClicks(name, QFileInfo(path).fileName());
-    QTest::keyClick(name, Qt::Key_Home);
-    QTest::keyClicks(name, QFileInfo(path).absolutePath() + QLatin1Char('/'));
-    QTest::keyClick(name, Qt::Key_Return);
-  });
-}
 
 // The data of the numbered parts on the canvas: what the serial numbers count on in.
 QStringList SerialsOnCanvas() {
@@ -531,7 +402,12 @@ TEST(EditorJourney, Reopen) {
   EXPECT_NE(SerialsOnCanvas(), serials) << "the serial numbers went on past the labels printed";
   EXPECT_EQ(editor.document()->windowTitle(), QStringLiteral("label.qlt *"));
   editor.shoot("18_printed_status");
-  editor.end(true);
+  editor.end([&editor](QMessageBox& asked) {
+    EXPECT_EQ(asked.text(), QStringLiteral("Do you want to save the changes to \"label.qlt\"?"));
+    EXPECT_EQ(asked.button(QMessageBox::Discard)->text(), QStringLiteral("Don't Save"));
+    editor.shoot("19_end_asks_to_save");
+    Click(asked.button(QMessageBox::Save));
+  });
 }
 
 }  // namespace
@@ -540,17 +416,5 @@ TEST(EditorJourney, Reopen) {
 int main(int argc, char** argv) {
   qlt::UseShippedFontConfig();
   QApplication app(argc, argv);
-  if (argc < 4) {
-    std::fprintf(stderr, "usage: editor_journey build|reopen <folder> <screenshots>\n");
-    return 2;
-  }
-  const QString phase = QString::fromLocal8Bit(argv[1]);
-  qlt::test::folder = QString::fromLocal8Bit(argv[2]);
-  qlt::test::shots = QString::fromLocal8Bit(argv[3]);
-  QDir().mkpath(qlt::test::shots);
-  const QByteArray filter = "--gtest_filter=EditorJourney." + (phase == u"build" ? QByteArray("Build") : QByteArray("Reopen"));
-  std::vector<char*> arguments = {argv[0], const_cast<char*>(filter.constData()), nullptr};
-  int count = 2;
-  ::testing::InitGoogleTest(&count, arguments.data());
-  return RUN_ALL_TESTS();
+  return qlt::test::RunJourneyPhase(argc, argv, "EditorJourney", "build|reopen", qlt::test::folder, qlt::test::shots);
 }

@@ -5,7 +5,8 @@
 // launchers show in the menus with the icon the theme finds; after the association is set in the
 // installed editor's options (real key events on Xvfb; screenshots in tests/editor/screenshots),
 // documents open in the print-only edition, the installed launchers are what the install wrote
-// and nothing is hidden, and setting it back gives the editor again.
+// and nothing is hidden, and setting it back gives the editor again. A second document opened
+// through xdg-open while the editor runs opens in the running editor.
 
 #include <QColor>
 #include <QDir>
@@ -95,13 +96,17 @@ class InstalledDesktopTest : public testing::Test {
     const QString shown = x.waitForWindow(window);
     ASSERT_FALSE(shown.isEmpty()) << "xdg-open did not start " << window.toStdString();
     ASSERT_FALSE(grab(shot).isNull());
-    ASSERT_TRUE(x.focus(shown));
+    end(opener, shown);
+  }
+  // File > End in the editor's main window `window`, and OK in the box that asks: it ends.
+  void end(QuilletProgram& editor, const QString& window) {
+    ASSERT_TRUE(x.focus(window));
     ASSERT_TRUE(x.keys({u"alt+f"_s, u"x"_s}));
     const QString box = x.waitForWindow(test::kMessageBoxName);
     ASSERT_FALSE(box.isEmpty());
     ASSERT_TRUE(x.focus(box));
     ASSERT_TRUE(x.keys({u"Return"_s}));
-    EXPECT_EQ(opener.waitForExit(), 0);
+    EXPECT_EQ(editor.waitForExit(), 0);
   }
   // Tool > Option in the installed editor: a tab to the association's first choice, Quillet,
   // `moves` to the one wanted (none, or "Right" to Quillet Light), space to choose it, three tabs
@@ -119,12 +124,13 @@ class InstalledDesktopTest : public testing::Test {
     ASSERT_FALSE(grab(shot).isNull());
     ASSERT_TRUE(x.keys({u"Tab"_s, u"Tab"_s, u"Tab"_s, u"space"_s}));
     for (int tries = 0; tries < 300 && x.hasWindow(kOptions); ++tries) QThread::msleep(100);
-    ASSERT_TRUE(x.focus(x.waitForWindow(test::kMainWindowName)));
-    ASSERT_TRUE(x.keys({u"alt+f"_s, u"x"_s}));
-    const QString box = x.waitForWindow(test::kMessageBoxName);
-    ASSERT_TRUE(x.focus(box));
-    ASSERT_TRUE(x.keys({u"Return"_s}));
-    EXPECT_EQ(editor.waitForExit(), 0);
+    end(editor, x.waitForWindow(test::kMainWindowName));
+  }
+  // The README's step after an install: the desktop's type cache made anew.
+  void refreshTypes() const {
+    QProcess update;
+    update.start(u"update-mime-database"_s, {share() + u"/mime"_s});
+    ASSERT_TRUE(update.waitForFinished(60000));
   }
   QImage grab(const QString& name) const {
     return test::GrabScreen(server.display(), QStringLiteral(EDITOR_SCREENSHOTS), name);
@@ -161,9 +167,7 @@ TEST_F(InstalledDesktopTest, TheInstallRegistersTheTypeTheLaunchersAndTheIcon) {
   EXPECT_TRUE(QFile::exists(share() + u"/mime/mime.cache"_s)) << "the install refreshed the type cache";
 
   // The README's install step, then the desktop's tools.
-  QProcess update;
-  update.start(u"update-mime-database"_s, {share() + u"/mime"_s});
-  ASSERT_TRUE(update.waitForFinished(60000));
+  refreshTypes();
   EXPECT_EQ(xdgMime({u"query"_s, u"filetype"_s, fixture}), u"application/x-quillet"_s);
   EXPECT_EQ(defaultApplication(), u"quillet.desktop"_s);
   openFixture(kEditorOnFixture, u"installed_xdg_open_editor.png"_s);
@@ -180,6 +184,25 @@ TEST_F(InstalledDesktopTest, TheInstallRegistersTheTypeTheLaunchersAndTheIcon) {
   chooseEdition({}, u"installed_options_editor.png"_s);
   EXPECT_EQ(defaultApplication(), u"quillet.desktop"_s);
   EXPECT_EQ(ReadText(launcher("quillet.desktop")), editor);
+}
+
+// A second document opened from the desktop while the editor runs opens in the running editor,
+// in a window of its own beside the first; the second start hands it over and ends at once.
+TEST_F(InstalledDesktopTest, ASecondDocumentOpenedFromTheDesktopOpensInTheRunningEditor) {
+  refreshTypes();
+  const QString second = home.filePath(u"second.qlt"_s);
+  ASSERT_TRUE(QFile::copy(test::SamplePath(), second));
+  QFile::setPermissions(second, QFile::ReadOwner | QFile::WriteOwner);
+  QuilletProgram running(server.display(), folders, {fixture}, u"xdg-open"_s, desktop());
+  ASSERT_FALSE(x.waitForWindow(kEditorOnFixture).isEmpty()) << "xdg-open did not start the editor";
+
+  QuilletProgram handing(server.display(), folders, {second}, u"xdg-open"_s, desktop());
+  EXPECT_EQ(handing.waitForExit(), 0) << "the second start handed the document over and ended";
+  const QString shown = x.waitForWindow(u"^ORVANE KASTEL  Quillet Version 1\\.289 - \\[second\\]$"_s);
+  ASSERT_FALSE(shown.isEmpty()) << "the running editor does not show the second document";
+  EXPECT_TRUE(running.running());
+  ASSERT_FALSE(grab(u"installed_xdg_open_second.png"_s).isNull());
+  end(running, shown);
 }
 
 }  // namespace

@@ -96,6 +96,7 @@ TEST_F(MainBarTest, BandsHoldTheirToolsInOrderWithSeparatorsAndOneCommandPerName
   for (const char* name : {"miZoom", "miFont", "miFontSize"}) {
     ASSERT_NE(bar.combo(QLatin1String(name)), nullptr) << name;
     EXPECT_TRUE(bar.combo(QLatin1String(name))->isEditable()) << name;
+    EXPECT_EQ(bar.combo(QLatin1String(name))->completer(), nullptr) << name << ": what is typed is taken as typed";
   }
 }
 
@@ -161,6 +162,12 @@ TEST_F(MainBarTest, CommandsWithAKeyShowItInTheirMenus) {
     EXPECT_EQ(bar.tool(QLatin1String(k.band), QLatin1String(k.tool))->shortcut(), QKeySequence(QLatin1String(k.key)))
         << k.tool;
   }
+  // Redo answers the desktop's redo keys too.
+  QStringList redo;
+  for (const QKeySequence& key : bar.tool(QStringLiteral("mnuEdit"), QStringLiteral("miEditRedo"))->shortcuts()) {
+    redo << key.toString();
+  }
+  EXPECT_EQ(redo, (QStringList{QStringLiteral("F4"), QStringLiteral("Ctrl+Y"), QStringLiteral("Ctrl+Shift+Z")}));
   // No key for paste at the pointer, the new lines, boxes and circles.
   for (const char* tool : {"miEditPaste_R", "miInsertLine", "miInsertBox", "miInsertCircle", "miFormatText"}) {
     bool found = false;

@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
+#include <QStatusTipEvent>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -209,14 +210,50 @@ TEST_F(MainWindowTest, ActivationBringsTheLanguageChosenMeanwhileToTheBars) {
 }
 
 // The status bar names the file a print wrote until the next run begins, whatever that run
-// comes to.
+// comes to; a tip or a passing message over it does not take it away.
 TEST_F(MainWindowTest, TheStatusBarNamesAPrintedFileUntilTheNextRunBegins) {
   start();
   LangFlag = 1;
   CurrentPrintWindowHost().showPrintedFile(QStringLiteral("/home/ann/Documents/label.pdf"));
-  EXPECT_EQ(main->status().currentMessage(), QStringLiteral("Printed to /home/ann/Documents/label.pdf"));
+  const QString printed = QStringLiteral("Printed to /home/ann/Documents/label.pdf");
+  EXPECT_EQ(main->status().currentMessage(), printed);
+  QStatusTipEvent tip{QString()};
+  QApplication::sendEvent(main.get(), &tip);
+  EXPECT_EQ(main->status().currentMessage(), printed) << "an empty tip of the tools";
+  main->status().showMessage(QStringLiteral("a word of the moment"));
+  main->status().clearMessage();
+  EXPECT_EQ(main->status().currentMessage(), printed);
   CurrentPrintWindowHost().showPrintedFile(QString());
   EXPECT_TRUE(main->status().currentMessage().isEmpty());
+}
+
+// A new document takes a slot with nothing of what was read into it while no window showed it
+// (parts, file, page record), and closing a window makes the next open one the active document.
+TEST_F(MainWindowTest, ANewDocumentInheritsNothingAndClosingAWindowActivatesTheNext) {
+  start();
+  main->NewDocument(false);
+  main->NewDocument(false);
+  ASSERT_EQ(DocNo, 1);
+  QWidget* frame = main->documentWindow(1)->parentWidget();
+  ASSERT_TRUE(frame->close());
+  ASSERT_NE(main->activeDocument(), nullptr) << "the other window is active";
+  EXPECT_EQ(main->activeDocument()->slot(), 0);
+  EXPECT_EQ(DocNo, 0);
+
+  // What an open that no window showed left in slot 1.
+  PartsRec stale;
+  stale.iKind = PartKind::kText;
+  stale.sPartsName = u"stale"_s;
+  Parts(1, 0) = stale;
+  DocPath[1] = u"/labels/target.qlt"_s;
+  PageInfos[1].iLaNum_P = 7;
+  main->NewDocument(false);
+  ASSERT_EQ(DocNo, 1);
+  EXPECT_EQ(CountParts(1), 0);
+  EXPECT_TRUE(DocPath[1].isEmpty());
+  EXPECT_FALSE(DocFile[1].has_value());
+  EXPECT_EQ(PageInfos[1].iLaNum_P, 0);
+  EXPECT_EQ(DocTitle[1], u"form1"_s);
 }
 
 }  // namespace

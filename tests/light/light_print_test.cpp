@@ -1,10 +1,11 @@
 // The print-only edition prints, on a real X server (Xvfb) and driven with key events: the
 // sample with a barcode of per-print data, the data typed into the grid, File > Print to the
-// built-in PDF printer. Every symbol of the page decodes to its data, the page is the one the
-// core's print window prints for the same document and data, and the end writes the typed data
-// back into the document. Ended by SIGTERM after a print (log-out, shut-down, kill), it ends as
-// File > End does: the numbers the print used are kept and the next start goes on from them.
-// Screenshots of the window stay in the build folder (tests/light/screenshots).
+// built-in PDF printer, and the status line tells where the PDF went. Every symbol of the page
+// decodes to its data, the page is the one the core's print window prints for the same document
+// and data, and the end writes the typed data back into the document. Ended by SIGTERM after a
+// print (log-out, shut-down, kill), it ends as File > End does: the numbers the print used are
+// kept and the next start goes on from them. Screenshots of the window stay in the build folder
+// (tests/light/screenshots).
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -25,6 +26,7 @@
 #include "tests/editor/quillet_program.h"
 #include "tests/light/light_fixture.h"
 #include "tests/support/barcode_decoders.h"
+#include "tests/support/dialog_shot_checks.h"
 #include "tests/support/pdf_pages.h"
 #include "tests/support/required_tools.h"
 #include "tests/support/x_keyboard.h"
@@ -109,10 +111,27 @@ TEST(LightPrint, TheTypedDataPrintsAsThePrintWindowPrintsItAndIsWrittenBackAtThe
   ASSERT_TRUE(x.keys({QStringLiteral("ctrl+a")}));
   ASSERT_TRUE(x.type(kTyped));
   ASSERT_TRUE(x.keys({QStringLiteral("Return")}));
-  ASSERT_FALSE(test::GrabScreen(server.display(), QStringLiteral(LIGHT_SCREENSHOTS), QStringLiteral("light_typed.png")).isNull());
+  const QImage typedShot =
+      test::GrabScreen(server.display(), QStringLiteral(LIGHT_SCREENSHOTS), QStringLiteral("light_typed.png"));
+  ASSERT_FALSE(typedShot.isNull());
   ASSERT_TRUE(x.keys({QStringLiteral("alt+f"), QStringLiteral("p")}));
   const QString printed = QDir(lightPdfs).filePath(QStringLiteral("fixture.pdf"));
   ASSERT_TRUE(WaitForPdf(printed)) << "nothing printed";
+
+  // Where the PDF went is told on the status line below the window's controls: the middle of the
+  // line, empty before the print, holds the words once it has ended.
+  const std::optional<QRect> frame = x.geometry(window);
+  ASSERT_TRUE(frame.has_value());
+  const QRect statusWords(frame->left() + 8, frame->bottom() - 14, frame->width() / 2, 6);
+  EXPECT_FALSE(test::HasInk(typedShot, statusWords)) << "a status line told something before the print";
+  bool told = false;
+  for (int tries = 0; tries < 50 && !told; ++tries) {
+    const QImage shot =
+        test::GrabScreen(server.display(), QStringLiteral(LIGHT_SCREENSHOTS), QStringLiteral("light_printed_to.png"));
+    told = test::HasInk(shot, statusWords);
+    if (!told) QThread::msleep(200);
+  }
+  EXPECT_TRUE(told) << "the status line does not tell where the PDF went";
 
   test::ExpectPdfReadsCleanly(printed);
   ASSERT_EQ(test::PdfPages(printed), 1);

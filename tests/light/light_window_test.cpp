@@ -5,8 +5,10 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <gtest/gtest.h>
 
 #include "core/document_file_reader.h"
@@ -14,6 +16,7 @@
 #include "core/printer_object.h"
 #include "editor/shell_dialogs/option_dialog.h"
 #include "print/widgets/print_data_grid.h"
+#include "print/print_window_host.h"
 #include "tests/dialogs/dialog_fixture.h"
 #include "tests/light/light_fixture.h"
 #include "tests/support/file_bytes.h"
@@ -66,6 +69,31 @@ TEST_F(LightWindowTest, TheCommandLineNamesTheDocumentEvenWithBlanksAndAMissingO
     EXPECT_EQ(DocNo, 0);
   }
   EXPECT_EQ(PageInfos[0].sPriName.text(), Printer.deviceName) << "a new page record for the current printer";
+}
+
+// Where a print run's file went is told on the window's status line below its controls, until
+// the next run begins.
+TEST_F(LightWindowTest, WhereARunsFileWentStaysOnTheStatusLine) {
+  LangFlag = 1;
+  start(document);
+  auto* status = window->findChild<QStatusBar*>(QStringLiteral("stsLight"));
+  ASSERT_NE(status, nullptr);
+  EXPECT_TRUE(status->isVisible());
+  EXPECT_TRUE(window->rect().contains(status->geometry()));
+  for (const QWidget* control : window->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (control == status || control->isWindow() || !control->isVisible()) continue;
+    EXPECT_LE(control->geometry().bottom(), status->y()) << control->objectName().toStdString();
+  }
+  auto* panel = status->findChild<QLabel*>(QStringLiteral("stsLight(1)"));
+  ASSERT_NE(panel, nullptr);
+  CurrentPrintWindowHost().showPrintedFile(QStringLiteral("/home/ann/Documents/label.pdf"));
+  EXPECT_EQ(panel->text(), QStringLiteral("Printed to /home/ann/Documents/label.pdf"));
+  // A word of the moment on the line (a refused key) passes over it and leaves it.
+  status->showMessage(QStringLiteral("a word of the moment"));
+  status->clearMessage();
+  EXPECT_TRUE(panel->isVisible());
+  CurrentPrintWindowHost().showPrintedFile(QString());
+  EXPECT_TRUE(panel->text().isEmpty());
 }
 
 TEST_F(LightWindowTest, OpeningLoadsTheImagePicturesAndTheGridAtOnce) {

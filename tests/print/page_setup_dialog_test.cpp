@@ -17,6 +17,7 @@
 #include "core/printer_object.h"
 #include "core/printer_query.h"
 #include "core/settings_values.h"
+#include "platform/paper_numbers.h"
 #include "print/widgets/page_info_transfer.h"
 #include "print/widgets/preview_picture.h"
 #include "tests/print/page_setup_fixture.h"
@@ -157,7 +158,7 @@ TEST_F(PageSetupDialogTest, PrinterChangeKeepsThePaperElseTheUserSizeElseTheFirs
   EXPECT_EQ(Printer.deviceName, QStringLiteral("Beta"));
   EXPECT_EQ(PageInfos[0].sPriName.text(), QStringLiteral("Beta"));  // at once, before OK
   Choose(c().cmbPrinter, QStringLiteral("Gamma"));
-  EXPECT_EQ(c().CoPaper->currentText(), QStringLiteral("User Defined Size"));
+  EXPECT_EQ(c().CoPaper->currentText(), UserPaperName(LangFlag));
   EXPECT_EQ(c().lblPaperNo->text(), QStringLiteral("256"));
   Choose(c().cmbPrinter, QStringLiteral("Delta"));
   EXPECT_EQ(c().CoPaper->currentText(), QStringLiteral("Card"));
@@ -171,7 +172,7 @@ TEST_F(PageSetupDialogTest, UserPaperShowsTheUserSizeBox) {
   dialog_.Load(0);
   EXPECT_FALSE(c().cmbLabel->isHidden());
   EXPECT_TRUE(c().chkPaperSize->isHidden());
-  Choose(c().CoPaper, QStringLiteral("User Defined Size"));
+  Choose(c().CoPaper, UserPaperName(LangFlag));
   EXPECT_TRUE(c().cmbLabel->isHidden());
   EXPECT_FALSE(c().chkPaperSize->isHidden());
   // Without the user size the sheet and its printable area are one label.
@@ -251,6 +252,49 @@ TEST_F(PageSetupDialogTest, StartPageDispTellsCancelAndCloseFromOk) {
     dialog.controls().cmdOK->click();
   }));
   EXPECT_EQ(Printer.deviceName, QStringLiteral("Beta"));
+}
+
+// The dialog opens with the keyboard on its first control, the printer list, not on OK.
+TEST_F(PageSetupDialogTest, OpensWithTheKeyboardOnItsFirstControl) {
+  InitPageInfo(0, QStringLiteral("Alpha"), 9);
+  QString focused;
+  QTimer::singleShot(0, [&focused] {
+    auto* shown = dynamic_cast<PageSetupDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(shown, nullptr);
+    focused = shown->focusWidget() != nullptr ? shown->focusWidget()->objectName() : QString();
+    shown->controls().cmdCancel->click();
+  });
+  StartPageDisp(0);
+  EXPECT_EQ(focused, QStringLiteral("cmbPrinter"));
+}
+
+// A label as large as its sheet (the user paper without a size of its own is one label) shows
+// all four sides in the drawing: the right and bottom ones on its last pixels.
+TEST_F(PageSetupDialogTest, TheDrawingShowsEverySideOfALabelAsLargeAsItsSheet) {
+  InitPageInfo(0, QStringLiteral("Alpha"), 9);
+  dialog_.Load(0);
+  Choose(c().CoPaper, UserPaperName(LangFlag));
+  const struct {
+    const char* width;
+    const char* height;
+  } sizes[] = {{"62.0", "29.0"}, {"100.0", "50.0"}, {"62.0", "100.0"}, {"40.0", "30.0"}};
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(std::string(size.width) + " x " + size.height);
+    for (QLineEdit* zero : {c().txtPoTop, c().txtPoLeft}) Enter(zero, QStringLiteral("0.0"));
+    for (QLineEdit* one : {c().txtLaNum_P, c().txtLaNum_L}) Enter(one, QStringLiteral("1"));
+    Enter(c().txtLWidth, QLatin1String(size.width));
+    Enter(c().txtLHeight, QLatin1String(size.height));
+    const QImage picture = c().piPreview->image();
+    ASSERT_GT(picture.width(), 2);
+    ASSERT_GT(picture.height(), 2);
+    const auto ink = [&picture](int x, int y) { return qGray(picture.pixel(x, y)) < 128; };
+    const int middleX = picture.width() / 2;
+    const int middleY = picture.height() / 2;
+    EXPECT_TRUE(ink(0, middleY)) << "left";
+    EXPECT_TRUE(ink(middleX, 0)) << "top";
+    EXPECT_TRUE(ink(picture.width() - 1, middleY)) << "right";
+    EXPECT_TRUE(ink(middleX, picture.height() - 1)) << "bottom";
+  }
 }
 
 TEST_F(PageSetupDialogTest, RecordOfAnotherMachineTakesTheCurrentPrinterAndSaysSo) {

@@ -2,6 +2,7 @@
 // count options, Cancel and the close box, the preview and page set-up buttons, and closing
 // during a print run.
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -292,6 +293,22 @@ TEST_F(PrintWindowTest, TheCountBoxTakesWholeNumbersFromOneOnly) {
   EXPECT_EQ(count->text(), QStringLiteral("1"));
   steps->stepUp();
   EXPECT_EQ(count->text(), QStringLiteral("2"));
+}
+
+// Enter prints wherever the key has no meaning of its own: Print is the window's default button.
+TEST_F(PrintWindowTest, EnterOnTheChoicesPrints) {
+  open();
+  EXPECT_TRUE(c().cmdStart->isDefault());
+  int pages = 0;
+  printer_.onPage = [&pages] { ++pages; };
+  QApplication::setActiveWindow(window_.get());
+  for (QWidget* control : std::initializer_list<QWidget*>{c().optPage[0], c().cmbStartY}) {
+    SCOPED_TRACE(control->objectName().toStdString());
+    const int before = pages;
+    control->setFocus();
+    QTest::keyClick(control, Qt::Key_Return);
+    EXPECT_EQ(pages, before + 1);
+  }
 }
 
 TEST_F(PrintWindowTest, CountOptionsFollowThePageRecord) {

@@ -1,5 +1,7 @@
 // How labels go onto a vector page: as vectors when they look there as on a raster, else each
-// as a raster of its own cell, and not at all when a raster operation reaches past the label.
+// as a raster of its own cell, and not at all when an inverting part reaches past the label. A
+// picture combined with AND stays a picture (its white see-through) wherever it lies, so that
+// the text below it stays text.
 
 #include <gtest/gtest.h>
 
@@ -72,17 +74,23 @@ TEST(VectorDrawableTest, LabelsThatNeedPixelsBelowAreCellRastersUnlessTheyReachP
        [](LabelSnapshot& s) { Add(s, Inverting(PartKind::kCircle, 1800, 50, 500, 500)); }, kRasterPages},
       {"an opaque picture over the text", [](LabelSnapshot& s) { Add(s, Picture(200, 200, 1)); }, kVectors},
       {"an ANDed picture on white", [](LabelSnapshot& s) { Add(s, Picture(1400, 500, 0)); }, kVectors},
-      {"an ANDed picture over the text", [](LabelSnapshot& s) { Add(s, Picture(200, 200, 0)); }, kCellRasters},
+      {"an ANDed picture over the text", [](LabelSnapshot& s) { Add(s, Picture(200, 200, 0)); }, kVectors},
       {"an ANDed picture within a millimetre of the text", [](LabelSnapshot& s) { Add(s, Picture(920, 100, 0)); },
-       kCellRasters},
+       kVectors},
       {"an ANDed picture reaching past the label", [](LabelSnapshot& s) { Add(s, Picture(1700, 500, 0)); },
-       kRasterPages},
+       kVectors},
       {"an ANDed picture over the text and another reaching past the label",
        [](LabelSnapshot& s) {
          Add(s, Picture(200, 200, 0));
          Add(s, Picture(1700, 500, 0));
        },
-       kRasterPages},
+       kVectors},
+      {"an ANDed picture over the text beside an inverting box",
+       [](LabelSnapshot& s) {
+         Add(s, Picture(200, 200, 0));
+         Add(s, Inverting(PartKind::kBox, 1200, 50, 500, 500));
+       },
+       kCellRasters},
       {"an ANDed picture drawn before the text over it",
        [](LabelSnapshot& s) {
          Add(s, Picture(200, 200, 0));

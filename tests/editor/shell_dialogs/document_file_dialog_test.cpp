@@ -185,6 +185,21 @@ TEST_F(DocumentFileDialogTest, EveryWayOutGivesTheSlotBackAndOnlyOkAPath) {
   }
 }
 
+// A document with a file proposes that file's name as it stands, whatever its title: the box
+// never makes a MyLabel.QLT beside MyLabel.qlt.
+TEST_F(DocumentFileDialogTest, SaveBoxProposesTheDocumentsOwnFileName) {
+  DocPath[0] = folder() + u"/MyLabel.qlt"_s;
+  DocTitle[0] = u"MyLabel"_s;
+  QString proposed;
+  const ScriptedRunner<FileWriteDialog> runner([&proposed](FileWriteDialog& box) {
+    proposed = box.txtFile->text();
+    box.CancelButton->click();
+  });
+  QString path = folder();
+  FileWriteDialog::StartCustum(path);
+  EXPECT_EQ(proposed, u"MyLabel.qlt"_s);
+}
+
 TEST_F(DocumentFileDialogTest, SaveBoxTakesNameAndCommentRefusesSlashesAndAsksBeforeReplacing) {
   LangFlag = 1;
   const ScriptedRunner<FileWriteDialog> runner([this](FileWriteDialog& box) {

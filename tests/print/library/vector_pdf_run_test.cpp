@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -297,26 +298,69 @@ TEST_F(VectorPdfRunTest, TheSheetsPdfHoldsTextAndRastersLikeTheRasterPages) {
   EXPECT_LT(QFileInfo(pdf_).size(), 25 * 4096);
 }
 
-// A label with a box and an ellipse inverting a text and a picture ANDed over it.
-bool MakeRasterOperationsLabel(const QString& picture) {
+// The sheet with its logo (a picture of colours) moved down to the serial number's line, ANDed
+// (display mode 0, the picture dialog's Transparent) or opaque (1); with `invertFrame` its frame
+// inverts; moved to `leftMm` when given, so that it covers the serial number's text.
+bool MakeSheetWithLogoOverTheSerial(const QString& picture, uint8_t displayMode, bool invertFrame,
+                                    std::optional<double> leftMm = std::nullopt) {
   if (!bench::MakeRealisticSheet(picture)) return false;
   const PartList parts = SlotPartList(DocNo);
   const int16_t count = CountParts(parts);
   for (int16_t n = 0; n < count; ++n) {
     PartsRec& part = Parts(DocNo, n);
-    if (part.sPartsName == QStringLiteral("Frame")) part.iBackMode = 2;
+    if (invertFrame && part.sPartsName == QStringLiteral("Frame")) part.iBackMode = 2;
     if (part.sPartsName == QStringLiteral("Logo")) {
-      part.bDispMode = 0;
-      // Over the serial number's text.
+      part.bDispMode = displayMode;
       part.dPosi_Y = MmToTwips(14);
+      if (leftMm) part.dPosi_X = MmToTwips(*leftMm);
       SetGeometryFromSize(part);
     }
   }
+  return true;
+}
+
+bool MakeTransparentLogoSheet(const QString& picture) { return MakeSheetWithLogoOverTheSerial(picture, 0, false, 4); }
+bool MakeOpaqueLogoSheet(const QString& picture) { return MakeSheetWithLogoOverTheSerial(picture, 1, false, 4); }
+
+// A label with a box and an ellipse inverting a text and a picture ANDed over it.
+bool MakeRasterOperationsLabel(const QString& picture) {
+  if (!MakeSheetWithLogoOverTheSerial(picture, 0, true)) return false;
+  const int16_t count = CountParts(SlotPartList(DocNo));
   const PartsRec ellipse = test::MakePart(PartKind::kCircle, QStringLiteral("Spot"), count, MmToTwips(2),
                                           MmToTwips(2), MmToTwips(28), MmToTwips(12));
   PartsRec inverted = ellipse;
   inverted.iBackMode = 2;
   return test::AppendPart(inverted) >= 0;
+}
+
+// A picture left transparent (ANDed) over the serial number's text: the page stays vectors, its
+// text found in the PDF, and the PDF keeps to the size of the same sheet with the picture opaque
+// (the picture stored once with a mask of its own pixels, not the labels as dots).
+TEST_F(VectorPdfRunTest, APictureLeftTransparentOverTheTextKeepsThePagesTextAndSize) {
+  constexpr int kLabels = 12;
+  InstalledJobPrinter installed;
+  ASSERT_TRUE(MakeOpaqueLogoSheet(picture_));
+  const QString opaque = print(installed, kLabels);
+  ASSERT_TRUE(MakeTransparentLogoSheet(picture_));
+  const QString transparent = print(installed, kLabels);
+  QFile::remove(QStringLiteral("transparent-logo.pdf"));
+  QFile::copy(transparent, QStringLiteral("transparent-logo.pdf"));
+
+  const QString found = PdfText(transparent);
+  EXPECT_EQ(found.count(QStringLiteral("QUILLET PARTS 部品")), kLabels);
+  for (int label = 1; label <= kLabels; ++label) EXPECT_TRUE(found.contains(Serial(label))) << label;
+  EXPECT_LE(QFileInfo(transparent).size(), QFileInfo(opaque).size() * 3 / 2)
+      << QFileInfo(transparent).size() << " bytes against " << QFileInfo(opaque).size();
+  // Where the picture is white, the serial number's ink shows through it.
+  const QImage page = test::PdfPage(transparent, 1, kDpi);
+  const QImage covered = test::PdfPage(opaque, 1, kDpi);
+  ASSERT_FALSE(page.isNull());
+  ASSERT_FALSE(covered.isNull());
+  int darker = 0;
+  for (int y = 0; y < std::min(page.height(), covered.height()); ++y) {
+    for (int x = 0; x < std::min(page.width(), covered.width()); ++x) darker += Dark(page, x, y) && !Dark(covered, x, y);
+  }
+  EXPECT_GT(darker, 0) << "the text under the picture's white shows";
 }
 
 TEST_F(VectorPdfRunTest, InvertedShapesAndAndedPicturesLookAsOnTheRasterPages) {

@@ -1,0 +1,471 @@
+// The editor's windows driven by the keys a user presses, on an X display (an Xvfb server of the
+// test that starts this program), each phase a start of the program in the test's settings
+// folder:
+//
+//   window_keys_journey stale_slot <folder> <screenshots>   sample.qlt opened; Ctrl+N, Enter;
+//       File > Close, Don't Save (the sample's window comes back); Ctrl+O target.qlt; Ctrl+N, Enter: a new
+//       document with nothing of target's; a text added; Ctrl+S asks where (the save box,
+//       Escape), and target.qlt is as it was.
+//   window_keys_journey recover_print <folder> <screenshots>   mylabel.qlt printed (12 labels,
+//       Ctrl+P, the count typed, Enter), then the program kept as where nobody can be asked (a
+//       recovery copy) and left.
+//   window_keys_journey recover_save <folder> <screenshots>   the next start offers the copy;
+//       Save proposes mylabel.qlt itself, Enter and Yes replace it.
+//   window_keys_journey typed_keys <folder> <screenshots>   40, 30 and 12 typed into the zoom
+//       box, 7 into the size box; redo by F4, Ctrl+Y and Ctrl+Shift+Z; the page set-up and the
+//       picture dialog opening on their first controls, their choices moved by the arrow keys;
+//       the picture dialog's Browse box offering PNG and all files, a PNG chosen there taken and
+//       shown by its file's name when the part is opened again;
+//       Enter printing; where the print went still told after the window closed and the pointer
+//       crossed the tools; F1 without a browser (the test's xdg-open fails) told.
+//   window_keys_journey open_folder <folder> <screenshots>   sample.qlt opened; Ctrl+O
+//       other/other.qlt; the next Ctrl+O's box starts in other/, the folder last used.
+//   window_keys_journey open_folder_again <folder> <screenshots>   the next start on sample.qlt:
+//       Ctrl+O's box still starts in other/.
+//   window_keys_journey close_keys <folder> <screenshots>   six new documents, Ctrl+W six times:
+//       one closed each press, the next one active each time.
+//
+// Screenshots of the steps stay in <screenshots> as keys_*.png.
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QStatusBar>
+#include <QToolBar>
+#include <gtest/gtest.h>
+#include <algorithm>
+
+#include "core/document_changes.h"
+#include "core/document_slots.h"
+#include "core/globals.h"
+#include "core/parts_list.h"
+#include "editor/session_end.h"
+#include "editor/status_panels.h"
+#include "platform/pdf_printer.h"
+#include "platform/resources.h"
+#include "tests/editor/document_read_back.h"
+#include "tests/editor/journey_editor.h"
+#include "tests/editor/user_events.h"
+#include "tests/support/file_bytes.h"
+
+namespace qlt::test {
+namespace {
+
+QString folder;  // the documents and the printed pages
+QString shots;   // the screenshots
+
+QString InFolder(const char* name) { return folder + QLatin1Char('/') + QLatin1String(name); }
+
+class Editor : public JourneyEditor {
+ public:
+  explicit Editor(const QString& commandLine = {}) : JourneyEditor(shots, QStringLiteral("keys_"), commandLine) {}
+  QComboBox* box(const char* name) { return main.bar().combo(QLatin1String(name)); }
+  // The slots that hold open documents.
+  static int openDocuments() { return static_cast<int>(std::count(DocInUse.begin(), DocInUse.end(), 1)); }
+  // Ctrl+N, and Enter in the page set-up that comes first: a new document.
+  void newDocument() {
+    const int before = openDocuments();
+    WhenShown(QStringLiteral("frmPage"), [](QWidget& page) { QTest::keyClick(&page, Qt::Key_Return); });
+    key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(WaitUntil([before] { return openDocuments() == before + 1; })) << "no new document";
+  }
+  // Types the text into a box of the tool bars over what it shows, and Enter.
+  void typeInto(QComboBox* combo, const QString& text) {
+    ASSERT_NE(combo, nullptr);
+    QLineEdit* edit = combo->lineEdit();
+    Click(edit);
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClick(edit, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+  }
+};
+
+// Clicks the first choice, then Down and Right choose the second, Up and Left the first again.
+void ExpectArrowsMove(QRadioButton* first, QRadioButton* second) {
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  ClickMark(first);
+  ASSERT_TRUE(first->isChecked());
+  const struct {
+    Qt::Key key;
+    QRadioButton* chosen;
+  } moves[] = {{Qt::Key_Down, second}, {Qt::Key_Up, first}, {Qt::Key_Right, second}, {Qt::Key_Left, first}};
+  for (const auto& move : moves) {
+    QTest::keyClick(QApplication::focusWidget(), move.key);
+    EXPECT_TRUE(move.chosen->isChecked()) << move.chosen->objectName().toStdString() << " after key " << move.key;
+    EXPECT_EQ(QApplication::focusWidget(), move.chosen);
+  }
+}
+
+// The part of the open document by its name; -1 when none has it.
+int16_t PartNamed(const QString& name) {
+  for (int16_t n = 0; n < CountParts(DocNo); ++n) {
+    if (Parts(DocNo, n).sPartsName == name) return n;
+  }
+  return -1;
+}
+
+// The middle of a part, in twips.
+QPointF Middle(const PartsRec& part) { return {part.dPosi_X + part.dSize_W / 2, part.dPosi_Y + part.dSize_H / 2}; }
+
+// The data of the numbered parts of a document file: where its serial numbers stand.
+QStringList SerialsInFile(const QString& path) {
+  QStringList serials;
+  const std::optional<ReadBack> read = ReadDocument(path);
+  if (!read) return serials;
+  for (const PartsRec& part : read->parts) {
+    if (part.iNumbering == 1) serials << part.sLine[0] + part.sBarData + part.sBar2DData;
+  }
+  return serials;
+}
+
+// Ctrl+P, then in the print window the count typed and Enter pressed twice (the first leaves
+// the count box, the second prints), or with no count Enter pressed where the window opens with
+// the keyboard; the window closed once the file is there.
+void PrintLabels(Editor& editor, const QString& count, const QString& printed, const char* shot) {
+  WhenShown(QStringLiteral("frmPrint"), [&editor, count, printed, shot](QWidget& print) {
+    // Enter moves on from the window that has the keyboard: the print window, also where no
+    // window manager hands it over.
+    print.activateWindow();
+    ASSERT_TRUE(WaitUntil([&print] { return print.isActiveWindow(); })) << "the print window never got the keyboard";
+    if (!count.isEmpty()) {
+      auto* countBox = Find<QLineEdit>(print, QStringLiteral("txtCount"));
+      TypeInto(countBox, count);
+      QTest::keyClick(countBox, Qt::Key_Return);
+      EXPECT_TRUE(WaitUntil([countBox] { return QApplication::focusWidget() != countBox; })) << "Enter stayed in the box";
+    }
+    QWidget* at = QApplication::focusWidget();
+    // Where the window opens, no button has the keyboard: the window's own Enter prints.
+    if (count.isEmpty()) {
+      EXPECT_EQ(qobject_cast<QPushButton*>(at), nullptr);
+    }
+    QTest::keyClick(at != nullptr ? at : &print, Qt::Key_Return);
+    EXPECT_TRUE(WaitUntil([printed] { return QFileInfo::exists(printed); })) << "Enter printed nothing";
+    editor.shoot(shot);
+    Click(Find<QPushButton>(print, QStringLiteral("cmdCancel")));
+  });
+  editor.key(Qt::Key_P, Qt::ControlModifier);
+  EXPECT_TRUE(WaitUntil([] { return QApplication::activeModalWidget() == nullptr; }));
+}
+
+TEST(WindowKeysJourney, StaleSlot) {
+  ModalWatch watch(shots);
+  const QString target = InFolder("target.qlt");
+  const QByteArray targetBytes = FileBytes(target);
+  ASSERT_FALSE(targetBytes.isEmpty());
+  Editor editor(InFolder("sample.qlt"));
+  ASSERT_TRUE(editor.started);
+  ASSERT_NE(editor.document(), nullptr);
+  const int16_t sample = editor.document()->slot();
+
+  editor.newDocument();
+  WhenShown(QStringLiteral("QMessageBox"), [](QWidget& question) {
+    Click(qobject_cast<QMessageBox*>(&question)->button(QMessageBox::Discard));
+  });
+  editor.choose("toolFile", "miFileClose");
+  ASSERT_TRUE(WaitUntil([] { return Editor::openDocuments() == 1; }));
+  ASSERT_NE(editor.document(), nullptr) << "no window is active after the close";
+  EXPECT_EQ(editor.document()->slot(), sample) << "the sample's window is the active one again";
+  EXPECT_EQ(DocNo, sample);
+  editor.shoot("01_closed_back_to_sample");
+
+  // Ctrl+O replaces the document shown, once its parts' loss is confirmed.
+  AnswerFileBox(target);
+  WhenShown(QStringLiteral("QMessageBox"), [](QWidget& box) {
+    Click(qobject_cast<QMessageBox*>(&box)->button(QMessageBox::Ok));
+  });
+  editor.key(Qt::Key_O, Qt::ControlModifier);
+  ASSERT_TRUE(WaitUntil([&editor, target] {
+    return editor.document() != nullptr && DocPath.at(static_cast<std::size_t>(DocNo)) == target;
+  })) << "target.qlt did not open in the window shown";
+  const int targetParts = CountParts(DocNo);
+  EXPECT_GT(targetParts, 0);
+
+  editor.newDocument();
+  const int16_t fresh = DocNo;
+  EXPECT_NE(fresh, sample);
+  EXPECT_EQ(CountParts(fresh), 0) << "the new document holds nothing of another's";
+  EXPECT_TRUE(DocPath.at(static_cast<std::size_t>(fresh)).isEmpty());
+  editor.key(Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(std::count(SelectFlag.begin(), SelectFlag.end(), -1), 0) << "Ctrl+A selects nothing";
+
+  WhenShown(QStringLiteral("dlgText"), [](QWidget& text) {
+    TypeInto(text, QStringLiteral("txtData"), QStringLiteral("HELLO"));
+    Click(Find<QPushButton>(text, QStringLiteral("btnOK")));
+  });
+  editor.key(Qt::Key_T, Qt::ControlModifier);
+  ASSERT_TRUE(WaitUntil([fresh] { return CountParts(fresh) == 1; }));
+  EXPECT_EQ(editor.document()->windowTitle(), QStringLiteral("form%1 *").arg(fresh));
+
+  bool asked = false;
+  WhenShown(QStringLiteral("QFileDialog"), [&editor, &asked](QWidget& box) {
+    asked = qobject_cast<QFileDialog*>(&box)->acceptMode() == QFileDialog::AcceptSave;
+    editor.shoot("02_save_asks_where");
+    QTest::keyClick(&box, Qt::Key_Escape);
+  });
+  editor.key(Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(WaitUntil([&asked] { return asked; })) << "Ctrl+S wrote without asking where";
+  EXPECT_EQ(FileBytes(target), targetBytes) << "target.qlt was written";
+  EXPECT_EQ(CountParts(sample), targetParts) << "the document read is untouched";
+
+  editor.end([](QMessageBox& question) { Click(question.button(QMessageBox::Discard)); });
+  EXPECT_EQ(FileBytes(target), targetBytes);
+}
+
+TEST(WindowKeysJourney, RecoverPrint) {
+  ModalWatch watch(shots);
+  Editor editor(InFolder("mylabel.qlt"));
+  ASSERT_TRUE(editor.started);
+  PrintLabels(editor, QStringLiteral("12"), QDir(PdfPrinter::folder()).filePath(QStringLiteral("mylabel.pdf")),
+              "03_recover_printed");
+  EXPECT_TRUE(DocumentChanged(DocNo)) << "the serial numbers moved on";
+  // SIGTERM's way: nobody can be asked, the changed document is kept as a recovery copy.
+  EXPECT_TRUE(CommitSessionData(false));
+}
+
+TEST(WindowKeysJourney, RecoverSave) {
+  ModalWatch watch(shots);
+  const QString own = InFolder("mylabel.qlt");
+  QString proposed;
+  WhenShown(QStringLiteral("QMessageBox"), [&proposed, own](QWidget& offer) {
+    auto* box = qobject_cast<QMessageBox*>(&offer);
+    EXPECT_EQ(box->text(),
+              QStringLiteral("\"mylabel\" was recovered from an unexpected end of Quillet. Do you want to save it?"));
+    WhenShown(QStringLiteral("QFileDialog"), [&proposed, own](QWidget& save) {
+      auto* dialog = qobject_cast<QFileDialog*>(&save);
+      proposed = dialog->directory().filePath(Find<QLineEdit>(save, QStringLiteral("fileNameEdit"))->text());
+      ShootScreen(shots, QStringLiteral("keys_04_recovered_save_box"));
+      // The box asks before it replaces a file: Yes.
+      WhenShown(QStringLiteral("QMessageBox"), [](QWidget& replace) {
+        Click(qobject_cast<QMessageBox*>(&replace)->button(QMessageBox::Yes));
+      });
+      QTest::keyClick(Find<QLineEdit>(save, QStringLiteral("fileNameEdit")), Qt::Key_Return);
+    });
+    for (QAbstractButton* button : box->buttons()) {
+      if (button->text() == u"Save") Click(button);
+    }
+  });
+  Editor editor;
+  ASSERT_TRUE(editor.started);
+  EXPECT_EQ(proposed, own) << "the save box proposes the recovered document's own file";
+  EXPECT_EQ(SerialsInFile(own),
+            (QStringList{QStringLiteral("SN-000013"), QStringLiteral("SN-000013"),
+                         QStringLiteral("https://example.com/p/SN-000013")}));
+  EXPECT_EQ(QDir(folder).entryList({QStringLiteral("mylabel*")}, QDir::Files), QStringList{QStringLiteral("mylabel.qlt")});
+  EXPECT_FALSE(DocumentChanged(DocNo));
+  editor.end();
+}
+
+TEST(WindowKeysJourney, TypedKeys) {
+  ModalWatch watch(shots);
+  Editor editor(InFolder("sample.qlt"));
+  ASSERT_TRUE(editor.started);
+  const auto slot = static_cast<std::size_t>(DocNo);
+
+  // The zoom box takes what is typed; a zoom out of its range is refused with the range.
+  const struct {
+    const char* typed;
+    int16_t zoom;
+    const char* shown;
+  } zooms[] = {{"40", 40, "40"}, {"30", 30, "30"}, {"12", 30, "30%"}, {"60", 60, "60"}, {"100", 100, "100"}};
+  for (const auto& z : zooms) {
+    SCOPED_TRACE(z.typed);
+    editor.typeInto(editor.box("miZoom"), QLatin1String(z.typed));
+    EXPECT_EQ(ZoomRate.at(slot), z.zoom);
+    EXPECT_EQ(editor.box("miZoom")->currentText(), QLatin1String(z.shown));
+    if (QLatin1String(z.typed) == u"12") {
+      EXPECT_EQ(editor.main.status().currentMessage(), QStringLiteral("The zoom takes 25 to 600 %"));
+      editor.shoot("05_zoom_refused");
+    }
+  }
+
+  // The size box takes 7 as 7 points for the text selected.
+  const int16_t heading = PartNamed(QStringLiteral("Heading"));
+  ASSERT_GE(heading, 0);
+  editor.click(Middle(Parts(DocNo, heading)));
+  ASSERT_EQ(SelectFlag.at(static_cast<std::size_t>(heading)), -1) << "the heading is selected";
+  editor.typeInto(editor.box("miFontSize"), QStringLiteral("7"));
+  EXPECT_EQ(Parts(DocNo, heading).dFontSize_Y, 7);
+  EXPECT_EQ(editor.box("miFontSize")->currentText(), QStringLiteral("7"));
+
+  // Each redo key redoes the undone delete of the heading.
+  const int parts = CountParts(DocNo);
+  const struct {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  } redoKeys[] = {{"F4", Qt::Key_F4, Qt::NoModifier},
+                  {"Ctrl+Y", Qt::Key_Y, Qt::ControlModifier},
+                  {"Ctrl+Shift+Z", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier}};
+  for (const auto& redo : redoKeys) {
+    SCOPED_TRACE(redo.name);
+    editor.click(Middle(Parts(DocNo, PartNamed(QStringLiteral("Heading")))));
+    editor.key(Qt::Key_Delete);
+    ASSERT_EQ(CountParts(DocNo), parts - 1);
+    editor.key(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(CountParts(DocNo), parts);
+    editor.key(redo.key, redo.modifiers);
+    EXPECT_EQ(CountParts(DocNo), parts - 1) << "the delete was not redone";
+    editor.key(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(CountParts(DocNo), parts);
+  }
+
+  // The page set-up opens with the keyboard on its first control, not on OK, and the arrow keys
+  // move between its choices.
+  WhenShown(QStringLiteral("frmPage"), [&editor](QWidget& page) {
+    QWidget* focus = page.focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->objectName(), QStringLiteral("cmbPrinter"));
+    editor.shoot("06_page_setup_focus");
+    ExpectArrowsMove(Find<QRadioButton>(page, QStringLiteral("OpOrientation(0)")),
+                     Find<QRadioButton>(page, QStringLiteral("OpOrientation(1)")));
+    QTest::keyClick(&page, Qt::Key_Escape);
+  });
+  editor.choose("toolFile", "miFilePageSetup");
+  EXPECT_TRUE(WaitUntil([] { return QApplication::activeModalWidget() == nullptr; }));
+
+  // So do the choices of a part dialog, which opens on its first control too. Its Browse box
+  // offers PNG among the pictures it reads and all files, and a PNG chosen there is taken.
+  const QString logo = InFolder("logo.png");
+  QImage logoPicture(64, 32, QImage::Format_ARGB32);
+  logoPicture.fill(Qt::transparent);
+  QPainter(&logoPicture).fillRect(8, 8, 48, 16, Qt::darkBlue);
+  ASSERT_TRUE(logoPicture.save(logo));
+  WhenShown(QStringLiteral("dlgImage"), [&editor, logo](QWidget& image) {
+    QWidget* focus = image.focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->objectName(), QStringLiteral("optImageWay(0)"));
+    ExpectArrowsMove(Find<QRadioButton>(image, QStringLiteral("optDispMode(0)")),
+                     Find<QRadioButton>(image, QStringLiteral("optDispMode(1)")));
+    WhenShown(QStringLiteral("dlgFileOpen"), [&editor, logo](QWidget& box) {
+      auto* files = qobject_cast<QFileDialog*>(&box);
+      ASSERT_NE(files, nullptr);
+      EXPECT_TRUE(files->selectedNameFilter().contains(QStringLiteral("*.png"))) << "PNG among the pictures";
+      EXPECT_TRUE(files->nameFilters().contains(QStringLiteral("PNG (*.png)")));
+      EXPECT_TRUE(files->nameFilters().contains(QStringLiteral("All files (*)")));
+      editor.shoot("07_picture_box_filters");
+      TypeFileBoxPath(box, logo);
+    });
+    Click(Find<QPushButton>(image, QStringLiteral("btnRef")));
+    EXPECT_EQ(Find<QLabel>(image, QStringLiteral("lblImageFile"))->text(), logo) << "the PNG chosen";
+    editor.shoot("08_picture_png_chosen");
+    Click(Find<QPushButton>(image, QStringLiteral("btnOK")));
+  });
+  const int beforePicture = CountParts(DocNo);
+  editor.key(Qt::Key_I, Qt::ControlModifier);
+  EXPECT_TRUE(WaitUntil([] { return QApplication::activeModalWidget() == nullptr; }));
+  ASSERT_EQ(CountParts(DocNo), beforePicture + 1) << "the PNG became a picture part";
+  // Its dialog shows the picture by the name of the file it came from, not by its working copy.
+  QString shownFile;
+  WhenShown(QStringLiteral("dlgImage"), [&editor, &shownFile](QWidget& image) {
+    shownFile = Find<QLabel>(image, QStringLiteral("lblImageFile"))->text();
+    editor.shoot("08_picture_shows_its_file");
+    Click(Find<QPushButton>(image, QStringLiteral("btnCancel")));
+  });
+  editor.doubleClick(Middle(Parts(DocNo, static_cast<int16_t>(beforePicture))));
+  EXPECT_TRUE(WaitUntil([] { return QApplication::activeModalWidget() == nullptr; }));
+  EXPECT_EQ(shownFile, QStringLiteral("logo.png"));
+
+  // Enter prints; the status bar still names the file after the window has closed and the
+  // pointer has passed over the tools.
+  const QString printed = QDir(PdfPrinter::folder()).filePath(QStringLiteral("sample.pdf"));
+  PrintLabels(editor, QString(), printed, "09_printed_by_enter");
+  auto* tools = qobject_cast<QToolBar*>(editor.main.bar().band(QStringLiteral("bndStandard")));
+  for (QAction* action : tools->actions()) {
+    if (QWidget* button = tools->widgetForAction(action)) QTest::mouseMove(button);
+  }
+  QTest::mouseMove(&editor.canvas(), QPoint(5, 5));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(editor.main.status().currentMessage(), QStringLiteral("Printed to %1").arg(printed));
+  editor.shoot("10_printed_to_stays");
+
+  // F1 where the desktop has no program for the manual: the box says the page cannot be shown.
+  bool told = false;
+  WhenShown(QStringLiteral("QMessageBox"), [&editor, &told](QWidget& box) {
+    told = qobject_cast<QMessageBox*>(&box)->text().startsWith(QStringLiteral("The help page can not be opened."));
+    editor.shoot("11_help_without_browser");
+    Click(qobject_cast<QMessageBox*>(&box)->button(QMessageBox::Ok));
+  });
+  editor.key(Qt::Key_F1);
+  EXPECT_TRUE(WaitUntil([&told] { return told; })) << "F1 told nothing";
+
+  editor.end([](QMessageBox& question) { Click(question.button(QMessageBox::Discard)); });
+}
+
+// Ctrl+O, the open box's folder checked against `expected` (a screenshot `shot` taken), and the
+// box left with Escape.
+void ExpectOpenBoxIn(Editor& editor, const QString& expected, const char* shot) {
+  QString shown;
+  WhenShown(QStringLiteral("QFileDialog"), [&editor, &shown, shot](QWidget& box) {
+    shown = qobject_cast<QFileDialog*>(&box)->directory().absolutePath();
+    editor.shoot(shot);
+    QTest::keyClick(&box, Qt::Key_Escape);
+  });
+  editor.key(Qt::Key_O, Qt::ControlModifier);
+  EXPECT_TRUE(WaitUntil([&shown] { return !shown.isEmpty(); })) << "no open box";
+  EXPECT_EQ(shown, QDir(expected).absolutePath());
+  EXPECT_TRUE(WaitUntil([] { return QApplication::activeModalWidget() == nullptr; }));
+}
+
+TEST(WindowKeysJourney, OpenFolder) {
+  ModalWatch watch(shots);
+  Editor editor(InFolder("sample.qlt"));
+  ASSERT_TRUE(editor.started);
+  const QString other = InFolder("other/other.qlt");
+  AnswerFileBox(other);
+  WhenShown(QStringLiteral("QMessageBox"), [](QWidget& box) {
+    Click(qobject_cast<QMessageBox*>(&box)->button(QMessageBox::Ok));
+  });
+  editor.key(Qt::Key_O, Qt::ControlModifier);
+  ASSERT_TRUE(WaitUntil([other] { return DocPath.at(static_cast<std::size_t>(DocNo)) == other; }))
+      << "other.qlt did not open";
+  ExpectOpenBoxIn(editor, InFolder("other"), "12_open_box_in_last_folder");
+  editor.end();
+}
+
+TEST(WindowKeysJourney, OpenFolderAgain) {
+  ModalWatch watch(shots);
+  Editor editor(InFolder("sample.qlt"));
+  ASSERT_TRUE(editor.started);
+  ExpectOpenBoxIn(editor, InFolder("other"), "13_open_box_next_start");
+  editor.end();
+}
+
+TEST(WindowKeysJourney, CloseKeys) {
+  ModalWatch watch(shots);
+  Editor editor;
+  ASSERT_TRUE(editor.started);
+  for (int n = 0; n < 6; ++n) editor.newDocument();
+  ASSERT_EQ(Editor::openDocuments(), 6);
+  editor.shoot("14_six_documents");
+  for (int press = 1; press <= 6; ++press) {
+    SCOPED_TRACE(press);
+    // A new document holds its page set-up: closing it asks, and Don't Save lets it go.
+    WhenShown(QStringLiteral("QMessageBox"), [](QWidget& question) {
+      Click(qobject_cast<QMessageBox*>(&question)->button(QMessageBox::Discard));
+    });
+    editor.key(Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(Editor::openDocuments(), 6 - press) << "one document closed by the press";
+    if (press < 6) {
+      ASSERT_NE(editor.document(), nullptr) << "the next document is active";
+      EXPECT_EQ(editor.document()->slot(), DocNo);
+      EXPECT_TRUE(IsOpenDocumentSlot(DocNo));
+    }
+  }
+  editor.shoot("15_all_closed");
+  editor.end();
+}
+
+}  // namespace
+}  // namespace qlt::test
+
+int main(int argc, char** argv) {
+  qlt::UseShippedFontConfig();
+  QApplication app(argc, argv);
+  return qlt::test::RunJourneyPhase(argc, argv, "WindowKeysJourney", "stale_slot|recover_print|recover_save|typed_keys|open_folder|open_folder_again|close_keys",
+                                    qlt::test::folder, qlt::test::shots);
+}

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   const qlt::InstanceLock instance(QStringLiteral("Quillet"));
   qlt::MainWindow main;
   const qlt::EditorServices services(main);
-  const qlt::ProgramEnd programEnd(app, qlt::EditorEndSteps());
+  qlt::ProgramEnd programEnd(app, qlt::EditorEndSteps());
   if (!qlt::StartApp(main, !instance.acquired(), commandLine)) return 1;
-  return app.exec();
+  return programEnd.exec();
 }

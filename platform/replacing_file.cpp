@@ -138,7 +138,8 @@ ReplacingFile::Result ReplacingFile::writeInPlace(int64_t size, int renameError)
     const int openError = target < 0 ? errno : 0;
     if (target >= 0) ::close(target);
     discard();
-    if (regular) return Result::kNameChanged;
+    // A name that stands for another file now (a link put there, say) is a name that changed.
+    if (regular || (expected_ && NameStateOf(path_) != *expected_)) return Result::kNameChanged;
     fail(openError != 0 ? openError : renameError);
     return Result::kFailed;
   }

@@ -191,7 +191,7 @@ TEST_F(InstalledDesktopTest, TheInstallRegistersTheTypeTheLaunchersAndTheIcon) {
 // stays as it was, and her links are still there.
 TEST(InstallIntoAnotherUsersPrefix, RefreshesNoCacheThroughTheirLinks) {
   QUILLET_REQUIRE_TOOL(test::OtherUser::problem());
-  QUILLET_REQUIRE_TOOL(test::MissingPrograms({u"update-mime-database"_s, u"update-desktop-database"_s}));
+  QUILLET_REQUIRE_TOOL(test::MissingPrograms({u"update-mime-database"_s}));
   test::PassableFolder root;
   const QString roots = root.filePath(u"roots"_s);
   ASSERT_TRUE(QDir().mkpath(roots + u"/folder"_s));

@@ -440,7 +440,7 @@ TEST_F(QuilletProgramTest, ASignalDuringTheStartUpOfferKeepsTheRecoveredDocument
     const QStringList copies = QDir(recovery).entryList({QStringLiteral("*.qlt")}, QDir::Files);
     ASSERT_EQ(copies.size(), 1);
     EXPECT_EQ(StoredSerial(recovery + u'/' + copies[0]), QStringLiteral("SN-000001"));
-    const QByteArray note = test::FileBytes(recovery + u'/' + QFileInfo(copies[0]).completeBaseName() + u".json");
+    const QByteArray note = test::FileBytes(recovery + u'/' + QFileInfo(copies[0]).completeBaseName() + QStringLiteral(".json"));
     EXPECT_TRUE(note.contains(QFile::encodeName(documentPath))) << note.toStdString();
   }
 }

@@ -18,6 +18,7 @@
 #include "core/embedded_files.h"
 #include "platform/folder_files.h"
 #include "platform/folder_making.h"
+#include "platform/open_descriptor.h"
 #include "platform/owned_folder.h"
 #include "platform/reset_with_globals.h"
 #include "platform/settings_store.h"
@@ -45,13 +46,8 @@ const ResetWithGlobals kForgetThisRunsCopies([] { ThisRunsCopies().clear(); });
 class OpenFolder {
  public:
   explicit OpenFolder(bool make) : descriptor_(Open(make, real_)) {}
-  ~OpenFolder() {
-    if (descriptor_ >= 0) ::close(descriptor_);
-  }
-  OpenFolder(const OpenFolder&) = delete;
-  OpenFolder& operator=(const OpenFolder&) = delete;
-  bool isOpen() const { return descriptor_ >= 0; }
-  int descriptor() const { return descriptor_; }
+  bool isOpen() const { return descriptor_.isOpen(); }
+  int descriptor() const { return descriptor_.get(); }
   // Its path with every link resolved: the links of the path the settings give may lie where
   // other users change them.
   const QString& path() const { return real_; }
@@ -78,7 +74,7 @@ class OpenFolder {
   }
 
   QString real_;
-  int descriptor_;
+  OpenDescriptor descriptor_;
 };
 
 QByteArray NameOf(int number, QStringView extension) {

@@ -59,6 +59,7 @@ class OpenFolder {
   // is at its name when `make`.
   static int Open(bool make, QString& realPath) {
     const QString folder = RecoveryFolder();
+    if (folder.isEmpty()) return -1;
     const QByteArray path = QFile::encodeName(folder);
     if (make && MakeFolder(QFileInfo(folder).absolutePath()) != 0) return -1;
     // The folder at the name itself: a link there is never followed.
@@ -151,7 +152,11 @@ void TellNotKept(const QString& title) {
 
 }  // namespace
 
-QString RecoveryFolder() { return QFileInfo(SettingsStore::filePath()).absolutePath() + QStringLiteral("/recovery"); }
+QString RecoveryFolder() {
+  const QString settings = SettingsStore::filePath();
+  // Without a settings file there is nowhere of the user's own to keep copies.
+  return settings.isEmpty() ? QString() : QFileInfo(settings).absolutePath() + QStringLiteral("/recovery");
+}
 
 int WriteRecoveryCopies() {
   RemoveThisRunsRecoveryCopies();

@@ -28,7 +28,7 @@ struct RecoveryCopy {
   QString title;         // the document's title
 };
 
-// The folder of the copies: "recovery" beside the settings file.
+// The folder of the copies: "recovery" beside the settings file; empty when there is none.
 QString RecoveryFolder();
 
 // Writes a copy of every open document that holds changes, in place of the copies written

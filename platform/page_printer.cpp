@@ -21,6 +21,10 @@ PagePrinter::PagePrinter(QPainter& vector, QSize pixels, int dpiX, int dpiY, std
     : surface_(vector, pixels, TwipsPerDot(dpiX), TwipsPerDot(dpiY)), nextVectorPage_(std::move(nextPage)), sink_(sink) {}
 
 void PagePrinter::newPage() {
+  if (continuesRun_) {
+    continuesRun_ = false;
+    return;
+  }
   if (surface_.isVector()) {
     if (nextVectorPage_) nextVectorPage_();
   } else if (output_) {

@@ -38,6 +38,9 @@ class PagePrinter {
   void newPage();
   // EndDoc: the page being drawn goes to the output.
   void endDoc();
+  // The job goes on with a run begun in an earlier job: its first page is the one being drawn,
+  // and the next NewPage, which the run makes before that page, begins nothing.
+  void continueRun() { continuesRun_ = true; }
 
   // FontName: the font that the next text is written in.
   QString fontName;
@@ -52,6 +55,7 @@ class PagePrinter {
   std::function<void()> nextVectorPage_;
   PrinterModelSink* sink_;
   int pageNumber_ = 1;
+  bool continuesRun_ = false;
 };
 
 }  // namespace qlt

@@ -6,11 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QMutex>
-#include <QStandardPaths>
 #include <cstdlib>
 
 #include "platform/folder_making.h"
 #include "platform/owned_folder.h"
+#include "platform/user_folders.h"
 
 namespace qlt {
 
@@ -54,8 +54,9 @@ QString ProcessesOwnFolder(const QString& parent) {
 QString PrivateRuntimeFolder() {
   const QByteArray runtime = FolderOnlyUserChanges(qgetenv("XDG_RUNTIME_DIR"));
   if (!runtime.isEmpty()) return QFile::decodeName(runtime);
-  const QString cache = MadePrivateFolder(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation),
-                                          QStringLiteral("quillet"));
+  // Without a cache folder (no XDG_CACHE_HOME, no usable HOME) the temporary folder's serves.
+  const QString cacheFolder = UserCacheFolder();
+  const QString cache = cacheFolder.isEmpty() ? QString() : MadePrivateFolder(cacheFolder, QStringLiteral("quillet"));
   if (!cache.isEmpty()) return cache;
   // The programs of the user share the folder of the user's own name in the temporary folder;
   // where another user made that name first, this process makes one of its own.

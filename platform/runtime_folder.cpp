@@ -35,6 +35,8 @@ QString ProcessesOwnFolder(const QString& parent) {
   static QString made;
   // Kept apart from the strings, which are gone by the time the process's end removes it.
   static char* atExit = nullptr;
+  // Qt names no temporary folder when TMPDIR names none that exists: nothing is made then.
+  if (parent.isEmpty()) return {};
   const QMutexLocker locker(&guard);
   if (madeIn == parent && !FolderOnlyUserChanges(QFile::encodeName(made)).isEmpty()) return made;
   QByteArray name = QFile::encodeName(parent + QStringLiteral("/quillet-%1-XXXXXX").arg(::geteuid()));

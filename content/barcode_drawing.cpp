@@ -12,6 +12,7 @@
 #include "core/bar_types.h"
 #include "core/cp932.h"
 #include "core/vb_number.h"
+#include "platform/picture/picture_limits.h"
 #include "symbology/linear/linear_symbol.h"
 #include "symbology/code39/code39_full_ascii.h"
 
@@ -139,9 +140,12 @@ LinearSymbol EncodePart(const PartsRec& part, const QString& data, int dpi, Line
   return Encode(symbol->type, symbol->data, symbol->style);
 }
 
+// The white added on the right and at the bottom of the part's picture, in dots.
+int PictureMargin(int dpi) { return ToInt32(kPictureMarginTwips * dpi / kTwipsPerInch); }
+
 // The picture with white added on the right and at the bottom.
 QImage WithPictureMargin(const QImage& symbol, int dpi) {
-  const int margin = ToInt32(kPictureMarginTwips * dpi / kTwipsPerInch);
+  const int margin = PictureMargin(dpi);
   QImage framed(symbol.size() + QSize(margin, margin), QImage::Format_RGB32);
   if (framed.isNull()) return {};
   framed.setDotsPerMeterX(symbol.dotsPerMeterX());
@@ -162,6 +166,8 @@ int PrintBarcode(const DeviceContext& printer, const PartsRec& part, const QStri
   const int y = ToInt32(static_cast<float>(part.dPosi_Y + yOffset) / printer.twipsPerPixelY);
   // The text is measured on the page it is printed on.
   const LinearSymbol made = Encode(symbol->type, symbol->data, symbol->style, *printer.painter->device());
+  // A symbol no picture of it could hold is not printed either, whatever the page.
+  if (made.made() && !PictureSizeAllowed(SymbolSize(made, symbol->style))) return kBarTooLarge;
   Paint(*printer.painter, made, symbol->style, QPoint(x, y));
   return made.result;
 }
@@ -170,6 +176,10 @@ QImage BarcodePicture(const PartsRec& part, const QString& data, int dpi) {
   if (dpi <= 0) return {};
   LinearStyle style;
   const LinearSymbol symbol = EncodePart(part, data, dpi, &style);
+  // Judged with its margin before anything is drawn.
+  const QSize size = SymbolSize(symbol, style);
+  const int margin = PictureMargin(dpi);
+  if (!PictureSizeAllowed(int64_t{size.width()} + margin, int64_t{size.height()} + margin)) return {};
   const QImage picture = Picture(symbol, style);
   if (picture.isNull()) return {};
   return WithPictureMargin(picture, dpi);

@@ -15,16 +15,18 @@ namespace qlt {
 
 // Draws the part on the printer's page with the top-left corner of the turned symbol at the
 // part's position plus the offsets (twips), on whole printer dots. Nothing is drawn without a
-// painter or when the data does not make a symbol. The part is not changed: its font defaults
-// are taken without being written. The result of making the symbol (kBarDrawn when the
-// symbol was drawn; kBarDrawn too without a painter, which draws nothing on purpose).
+// painter or when the data does not make a symbol, nor a symbol larger than any picture may be
+// (kBarTooLarge). The part is not changed: its font defaults are taken without being written.
+// The result of making the symbol (kBarDrawn when the symbol was drawn; kBarDrawn too without a
+// painter, which draws nothing on purpose).
 int PrintBarcode(const DeviceContext& printer, const PartsRec& part, const QString& data, double xOffset,
                  double yOffset);
 
 // The part's symbol at `dpi` dots per inch as the picture the views paint: the symbol with a
 // white margin of 74 twips on the right and at the bottom, the margin the part's measuring
 // takes off, so that the part's box is the symbol's own extent. A null picture when nothing is
-// drawn (data that makes no symbol, type 10, no resolution).
+// drawn (data that makes no symbol, type 10, no resolution, a picture larger than any may be,
+// found before any memory is asked for it).
 QImage BarcodePicture(const PartsRec& part, const QString& data, int dpi);
 
 // Whether the data (prepared) makes the part's symbol by the symbology's own rules: digit counts

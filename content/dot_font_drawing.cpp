@@ -51,6 +51,12 @@ double PrintOffset(const PrintMetrics& m, int16_t rotation, bool vertical, int i
   return RoundHalfEven(step);
 }
 
+// No surface reaches a dot this far from its origin (over 700 m at 600 dpi): a part placed or
+// sized beyond it draws nothing there instead of making a pixel number an int cannot hold.
+constexpr double kFarthestDot = 1 << 24;
+
+bool Reachable(double pixels) { return std::abs(pixels) <= kFarthestDot; }
+
 QPoint PrintDot(const PrintMetrics& m, int16_t rotation, bool vertical, int o, int r, int c) {
   switch (rotation) {
     case 90:
@@ -120,7 +126,7 @@ void PrintDotFontText(PartList parts, int16_t partNo, double x, double y, const 
                       const DotFontFace& face) {
   const QString text = DotFontText(parts, partNo, PartsTextPurpose::kPrint);
   const PartsRec& part = PartAt(parts, partNo);
-  if (printer.painter == nullptr || !IsQuarterTurn(part.iRotation)) return;
+  if (printer.painter == nullptr || !IsQuarterTurn(part.iRotation) || !Reachable(x) || !Reachable(y)) return;
 
   const int x0 = static_cast<int>(std::round(x));
   const int y0 = static_cast<int>(std::round(y));
@@ -137,7 +143,9 @@ void PrintDotFontText(PartList parts, int16_t partNo, double x, double y, const 
   painter.setRenderHint(QPainter::Antialiasing, false);
   for (int i = 1; i <= text.size(); ++i) {
     const int16_t code = CodeOf(text[i - 1]);
-    const int o = static_cast<int>(PrintOffset(m, part.iRotation, vertical, i));
+    const double offset = PrintOffset(m, part.iRotation, vertical, i);
+    if (!Reachable(offset)) continue;
+    const int o = static_cast<int>(offset);
     for (int r = 0; r < m.h; ++r) {
       for (int c = 0; c <= m.w; ++c) {
         const QPoint dot = PrintDot(m, part.iRotation, vertical, o, r, c);

@@ -58,11 +58,14 @@ class BusyPointer {
   BusyPointer& operator=(const BusyPointer&) = delete;
 };
 
-// Why the file at `path` could not be written, in the user's language.
-QString WriteFailure(const QString& path, int errorNumber) {
+// Why the file at `path` could not be written, in the user's language, and where the whole
+// document was kept when the file was left part written.
+QString WriteFailure(const QString& path, int errorNumber, const QString& keptCopy = QString()) {
   const QString cause = errorNumber != 0 ? FileErrorCause(errorNumber, LangFlag)
                                          : ByLanguage(LangFlag, u"書き込めませんでした", u"it could not be written");
-  return path + QStringLiteral(": ") + cause;
+  if (keptCopy.isEmpty()) return path + QStringLiteral(": ") + cause;
+  return path + QStringLiteral(": ") + cause + u'\n' +
+         ByLanguage(LangFlag, u"文書は次のファイルに保存されています: ", u"The document was kept as ") + keptCopy;
 }
 
 // Writes the slot's document under `path` while the name is still what `expected` says.
@@ -78,7 +81,7 @@ SaveOutcome WriteSlot(int16_t slot, const QString& path, const NameState& expect
   }
   switch (file.commit()) {
     case ReplacingFile::Result::kNameChanged: return {std::nullopt, QString(), true};
-    case ReplacingFile::Result::kFailed: return {int16_t{-2}, WriteFailure(path, file.errorNumber())};
+    case ReplacingFile::Result::kFailed: return {int16_t{-2}, WriteFailure(path, file.errorNumber(), file.keptCopy())};
     case ReplacingFile::Result::kWritten: break;
   }
   DocFile.at(slot) = DocFileRec{path, *file.identity()};
@@ -96,10 +99,11 @@ NameState ExpectedOwnName(int16_t slot, const QString& path) {
   return NameStateOf(path);
 }
 
-SaveOutcome SaveSlot(int16_t slot, int16_t mode) {
+SaveOutcome SaveSlot(int16_t slot, int16_t mode, bool mayAsk = true) {
   QString path = DocPath.at(slot);
   bool ask = mode != kSaveModeSave || path.isEmpty();
   for (;;) {
+    if (ask && !mayAsk) return {std::nullopt, QString(), true};
     if (ask) {
       const std::optional<QString> chosen = AskSavePath(slot);
       if (!chosen) return {};
@@ -119,6 +123,7 @@ SaveOutcome SaveSlot(int16_t slot, int16_t mode) {
       if (!outcome.nameChanged) return outcome;
     }
     // Nothing is written under a name that is no longer what was opened or chosen.
+    if (!mayAsk) return {std::nullopt, QString(), true};
     TellNameNotWritten(path);
     ask = true;
   }
@@ -135,6 +140,8 @@ QString ProposedDocumentName(int16_t slot) {
 }
 
 std::optional<int16_t> SaveDocument(int16_t slot, int16_t mode) { return SaveSlot(slot, mode).result; }
+
+std::optional<int16_t> SaveDocumentUnasked(int16_t slot) { return SaveSlot(slot, kSaveModeSave, false).result; }
 
 void SaveAllDocuments() {
   for (int16_t slot = 0; slot < kDocumentSlots; ++slot) {

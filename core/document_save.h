@@ -27,6 +27,11 @@ std::optional<int16_t> SaveDocument(int16_t slot, int16_t mode);
 // else its title.
 QString ProposedDocumentName(int16_t slot);
 
+// A Save by the document's own name where nobody may be asked: written while the name is still
+// the document's file; nothing, with nothing written and no box, when it is not or the document
+// has no name. 0 written; -1 and -2 as SaveDocument.
+std::optional<int16_t> SaveDocumentUnasked(int16_t slot);
+
 // Saves every open slot 0 to 9 with SaveDocument(slot, 1); a failed slot is reported with a
 // plain box naming the error, and the others are still saved.
 void SaveAllDocuments();

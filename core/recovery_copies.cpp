@@ -1,21 +1,25 @@
 #include "core/recovery_copies.h"
 
-#include <sys/stat.h>
+#include <unistd.h>
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QSettings>
+#include <QIODevice>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 
 #include "core/document_changes.h"
 #include "core/document_file_writer.h"
 #include "core/document_slots.h"
 #include "core/embedded_files.h"
+#include "platform/folder_files.h"
 #include "platform/folder_making.h"
+#include "platform/open_descriptor.h"
+#include "platform/owned_folder.h"
 #include "platform/reset_with_globals.h"
 #include "platform/settings_store.h"
 
@@ -24,6 +28,10 @@ namespace qlt {
 namespace {
 
 constexpr QStringView kStemPrefix = u"document-";
+// A note names a path and a title: far less than this.
+constexpr qint64 kLargestNote = 64 * 1024;
+// Numbers tried for a copy before giving up, should other runs take them meanwhile.
+constexpr int kNumbersTried = 100;
 
 // The copies written in this run, so that a later write or a clean end can take them back.
 std::vector<RecoveryCopy>& ThisRunsCopies() {
@@ -33,103 +41,176 @@ std::vector<RecoveryCopy>& ThisRunsCopies() {
 
 const ResetWithGlobals kForgetThisRunsCopies([] { ThisRunsCopies().clear(); });
 
-// What names a copy: its document path and title, beside it.
-QString NotePath(const QString& copyPath) { return copyPath.chopped(4) + QStringLiteral(".ini"); }
+// The recovery folder open as a descriptor, closed when it goes; not open (-1) when the folder
+// is not one only this user changes.
+class OpenFolder {
+ public:
+  explicit OpenFolder(bool make) : descriptor_(Open(make, real_)) {}
+  bool isOpen() const { return descriptor_.isOpen(); }
+  int descriptor() const { return descriptor_.get(); }
+  // Its path with every link resolved: the links of the path the settings give may lie where
+  // other users change them.
+  const QString& path() const { return real_; }
 
-// The number in a copy's name ("document-12.qlt"), or -1.
-int CopyNumber(const QString& fileName) {
-  if (!fileName.startsWith(kStemPrefix) || !fileName.endsWith(u".qlt")) return -1;
+ private:
+  // As the runtime folder: a folder of this user with mode 0700 that no other user can rename or
+  // replace, nor any folder above it (settings named by another user's environment, after `su`
+  // without `-`, lie in that user's folders), checked through its descriptor; made where nothing
+  // is at its name when `make`.
+  static int Open(bool make, QString& realPath) {
+    const QString folder = RecoveryFolder();
+    if (folder.isEmpty()) return -1;
+    const QByteArray path = QFile::encodeName(folder);
+    if (make && MakeFolder(QFileInfo(folder).absolutePath()) != 0) return -1;
+    // The folder at the name itself: a link there is never followed.
+    const int named = OpenOwnedFolder(path, make);
+    if (named < 0) return -1;
+    const QByteArray real = FolderOnlyUserChanges(path);
+    if (real.isEmpty() || !NamesOpenFolder(real, named)) {
+      ::close(named);
+      return -1;
+    }
+    realPath = QFile::decodeName(real);
+    return named;
+  }
+
+  QString real_;
+  OpenDescriptor descriptor_;
+};
+
+QByteArray NameOf(int number, QStringView extension) {
+  return QFile::encodeName(kStemPrefix.toString() + QString::number(number) + extension.toString());
+}
+QByteArray CopyName(int number) { return NameOf(number, u".qlt"); }
+// What names a copy: its document path and title, beside it.
+QByteArray NoteName(int number) { return NameOf(number, u".json"); }
+
+// The number in a copy's or a note's name ("document-12.qlt"), or -1.
+int NumberIn(const QString& fileName, QStringView extension) {
+  if (!fileName.startsWith(kStemPrefix) || !fileName.endsWith(extension)) return -1;
   bool ok = false;
-  const int number = fileName.mid(kStemPrefix.size(), fileName.size() - kStemPrefix.size() - 4).toInt(&ok);
+  const int number = fileName.mid(kStemPrefix.size(), fileName.size() - kStemPrefix.size() - extension.size()).toInt(&ok);
   return ok && number >= 0 ? number : -1;
 }
 
-std::vector<int> CopyNumbers(const QString& folder) {
+// The numbers of the copies in the folder that are regular files of this user, in order; with
+// `andNotes`, of the notes too, whatever they are (a number a note holds is not free).
+std::vector<int> CopyNumbers(int folder, bool andNotes) {
   std::vector<int> numbers;
-  for (const QString& name : QDir(folder).entryList({QStringLiteral("*.qlt")}, QDir::Files)) {
-    const int number = CopyNumber(name);
-    if (number >= 0) numbers.push_back(number);
+  for (const QByteArray& name : FolderEntryNames(folder).value_or(QList<QByteArray>())) {
+    const QString fileName = QFile::decodeName(name);
+    const int copy = NumberIn(fileName, u".qlt");
+    if (copy >= 0 && (andNotes || IsOwnRegularFile(folder, name))) numbers.push_back(copy);
+    const int note = andNotes ? NumberIn(fileName, u".json") : -1;
+    if (note >= 0) numbers.push_back(note);
   }
   std::sort(numbers.begin(), numbers.end());
   return numbers;
 }
 
-QString CopyPath(const QString& folder, int number) {
-  return folder + u'/' + kStemPrefix.toString() + QString::number(number) + QStringLiteral(".qlt");
+QString CopyPath(const OpenFolder& folder, int number) { return folder.path() + u'/' + QFile::decodeName(CopyName(number)); }
+
+// The number of a copy of the folder; -1 for another path.
+int NumberOfCopy(const OpenFolder& folder, const RecoveryCopy& copy) {
+  if (QFileInfo(copy.copyPath).absolutePath() != folder.path()) return -1;
+  return NumberIn(QFileInfo(copy.copyPath).fileName(), u".qlt");
 }
 
-// The folder, private to the user: made with mode 0700, or set to it when it was there.
-bool MakePrivateFolder(const QString& folder) {
-  if (MakeFolder(QFileInfo(folder).absolutePath()) != 0) return false;
-  const QByteArray name = QFile::encodeName(folder);
-  if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST) return false;
-  struct stat status {};
-  return ::lstat(name.constData(), &status) == 0 && S_ISDIR(status.st_mode) && ::chmod(name.constData(), 0700) == 0;
+QByteArray NoteBytes(const RecoveryCopy& copy) {
+  return QJsonDocument(QJsonObject{{QStringLiteral("Path"), copy.documentPath}, {QStringLiteral("Title"), copy.title}})
+      .toJson();
 }
 
-// The slot's document as a complete file at `path`, or nothing of it.
-bool WriteDocumentCopy(int16_t slot, const QString& path) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  const QByteArray records = EncodeDocumentRecords(slot);
-  if (file.write(records) == records.size() && WriteEmbeddedFiles(file, slot)) return file.commit();
-  file.cancelWriting();
-  return false;
+// Writes the slot's document and its note under the next free number of the folder.
+std::optional<RecoveryCopy> WriteCopy(const OpenFolder& open, int16_t slot) {
+  const int folder = open.descriptor();
+  const auto index = static_cast<std::size_t>(slot);
+  for (int tried = 0; tried < kNumbersTried; ++tried) {
+    const std::vector<int> numbers = CopyNumbers(folder, true);
+    const int number = numbers.empty() ? 1 : numbers.back() + 1;
+    const RecoveryCopy copy{CopyPath(open, number), DocPath.at(index), DocTitle.at(index)};
+    // The note first, so that a copy listed is never without it.
+    const QByteArray note = NoteBytes(copy);
+    int error = WriteNewFile(folder, NoteName(number), [&note](QIODevice& file) { return file.write(note) == note.size(); });
+    if (error == EEXIST) continue;  // taken meanwhile by another run: the next number
+    if (error != 0) return std::nullopt;
+    error = WriteNewFile(folder, CopyName(number), [slot](QIODevice& file) {
+      const QByteArray records = EncodeDocumentRecords(slot);
+      return file.write(records) == records.size() && WriteEmbeddedFiles(file, slot);
+    });
+    if (error == 0) return copy;
+    RemoveFolderEntry(folder, NoteName(number));
+    if (error != EEXIST) return std::nullopt;
+  }
+  return std::nullopt;
 }
 
-bool WriteNote(const RecoveryCopy& copy) {
-  QSettings note(NotePath(copy.copyPath), QSettings::IniFormat);
-  note.setValue(QStringLiteral("Path"), copy.documentPath);
-  note.setValue(QStringLiteral("Title"), copy.title);
-  note.sync();
-  return note.status() == QSettings::NoError;
+void TellNotKept(const QString& title) {
+  std::fprintf(stderr, "Quillet: the changes of \"%s\" could not be kept in %s\n", qPrintable(title),
+               qPrintable(RecoveryFolder()));
 }
 
 }  // namespace
 
-QString RecoveryFolder() { return QFileInfo(SettingsStore::filePath()).absolutePath() + QStringLiteral("/recovery"); }
+QString RecoveryFolder() {
+  const QString settings = SettingsStore::filePath();
+  // Without a settings file there is nowhere of the user's own to keep copies.
+  return settings.isEmpty() ? QString() : QFileInfo(settings).absolutePath() + QStringLiteral("/recovery");
+}
 
 int WriteRecoveryCopies() {
   RemoveThisRunsRecoveryCopies();
-  const QString folder = RecoveryFolder();
   int lost = 0;
-  bool folderMade = false;
   for (int16_t slot = 0; slot < kDocumentSlots; ++slot) {
     const auto index = static_cast<std::size_t>(slot);
     if (DocInUse.at(index) == 0 || !DocumentChanged(slot)) continue;
-    folderMade = folderMade || MakePrivateFolder(folder);
-    const std::vector<int> numbers = CopyNumbers(folder);
-    const RecoveryCopy copy{CopyPath(folder, numbers.empty() ? 1 : numbers.back() + 1), DocPath.at(index),
-                            DocTitle.at(index)};
-    if (folderMade && WriteDocumentCopy(slot, copy.copyPath) && WriteNote(copy)) {
-      ThisRunsCopies().push_back(copy);
-      continue;
-    }
-    RemoveRecoveryCopy(copy);
-    ++lost;
-    std::fprintf(stderr, "Quillet: the changes of \"%s\" could not be kept in %s\n", qPrintable(copy.title),
-                 qPrintable(folder));
+    if (!WriteRecoveryCopy(slot)) ++lost;
   }
   return lost;
 }
 
+std::optional<RecoveryCopy> WriteRecoveryCopy(int16_t slot) {
+  const OpenFolder folder(true);
+  std::optional<RecoveryCopy> copy = folder.isOpen() ? WriteCopy(folder, slot) : std::nullopt;
+  if (copy) {
+    ThisRunsCopies().push_back(*copy);
+  } else {
+    TellNotKept(DocTitle.at(static_cast<std::size_t>(slot)));
+  }
+  return copy;
+}
+
 std::vector<RecoveryCopy> RecoveryCopies() {
-  const QString folder = RecoveryFolder();
+  const OpenFolder folder(false);
+  if (!folder.isOpen()) return {};
   std::vector<RecoveryCopy> copies;
-  for (const int number : CopyNumbers(folder)) {
+  for (const int number : CopyNumbers(folder.descriptor(), false)) {
     RecoveryCopy copy;
     copy.copyPath = CopyPath(folder, number);
-    const QSettings note(NotePath(copy.copyPath), QSettings::IniFormat);
+    copy.title = QFileInfo(copy.copyPath).completeBaseName();
+    // A note that is not this user's own regular file names nothing.
+    const QJsonObject note =
+        QJsonDocument::fromJson(ReadOwnFile(folder.descriptor(), NoteName(number), kLargestNote).value_or(QByteArray()))
+            .object();
     copy.documentPath = note.value(QStringLiteral("Path")).toString();
-    copy.title = note.value(QStringLiteral("Title"), QFileInfo(copy.copyPath).completeBaseName()).toString();
+    copy.title = note.value(QStringLiteral("Title")).toString(copy.title);
     copies.push_back(copy);
   }
   return copies;
 }
 
+bool RecoveryCopyUsable(const RecoveryCopy& copy) {
+  const OpenFolder folder(false);
+  const int number = NumberOfCopy(folder, copy);
+  return number >= 0 && folder.isOpen() && IsOwnRegularFile(folder.descriptor(), CopyName(number));
+}
+
 void RemoveRecoveryCopy(const RecoveryCopy& copy) {
-  QFile::remove(copy.copyPath);
-  QFile::remove(NotePath(copy.copyPath));
+  const OpenFolder folder(false);
+  const int number = NumberOfCopy(folder, copy);
+  if (number < 0 || !folder.isOpen()) return;
+  RemoveFolderEntry(folder.descriptor(), CopyName(number));
+  RemoveFolderEntry(folder.descriptor(), NoteName(number));
 }
 
 void RemoveThisRunsRecoveryCopies() {

@@ -4,9 +4,20 @@
 // numbers moved on by a print included, is written whole as a recovery copy into a private
 // folder beside the settings, never over its own file, with the path and the title it had. The
 // next start offers the copies; an end at which the user answered for every document removes
-// the copies written in that run.
+// the copies written in that run. The print-only edition keeps its document there too when it
+// cannot write it back where nobody can be asked, and so does a save that could not write a
+// shared document.
+//
+// The folder is used only as the runtime folder is (platform/owned_folder.h): a folder of this
+// user, mode 0700, that no other user can rename or replace, nor any folder above it, checked
+// through its descriptor. Settings named by another user's environment (`su` without `-`,
+// `sudo -E`) lie in that user's folders: nothing is written there, and nothing found there is
+// offered. Copies and their notes are made exclusively under temporary names and renamed into
+// place; only this user's own regular files are read back.
 
 #include <QString>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace qlt {
@@ -17,7 +28,7 @@ struct RecoveryCopy {
   QString title;         // the document's title
 };
 
-// The folder of the copies: "recovery" beside the settings file.
+// The folder of the copies: "recovery" beside the settings file; empty when there is none.
 QString RecoveryFolder();
 
 // Writes a copy of every open document that holds changes, in place of the copies written
@@ -25,8 +36,16 @@ QString RecoveryFolder();
 // could not be kept (each also told on stderr).
 int WriteRecoveryCopies();
 
-// The copies in the folder, in the order they were written.
+// Writes a copy of the slot's document, changed or not, as one of this run's copies, beside
+// those there. The copy, or nothing when it could not be kept (told on stderr).
+std::optional<RecoveryCopy> WriteRecoveryCopy(int16_t slot);
+
+// The copies in the folder, in the order they were written: this user's own regular files. A
+// copy whose note cannot be read is named by its file.
 std::vector<RecoveryCopy> RecoveryCopies();
+
+// Whether the copy is still one the folder may offer, looked at again just before it is opened.
+bool RecoveryCopyUsable(const RecoveryCopy& copy);
 
 // Removes the copy and what names it.
 void RemoveRecoveryCopy(const RecoveryCopy& copy);

@@ -70,6 +70,8 @@ QStringList RecoveredDocumentButtons(int language) {
 void OfferRecoveredDocuments(MainWindow& main) {
   for (const RecoveryCopy& copy : RecoveryCopies()) {
     const int16_t answer = AskAbout(copy);
+    // Looked at again once answered: what is opened is what was offered, this user's own copy.
+    if (!RecoveryCopyUsable(copy)) continue;
     if (answer == kAnswerDiscard) {
       RemoveRecoveryCopy(copy);
       continue;

@@ -4,7 +4,8 @@
 // opens it in a window of its own and asks where to save it, the save box starting at its own
 // file (which is replaced only when the user chooses it there); Discard removes it; a box closed
 // without an answer opens it, changed and unsaved. A copy that opened is removed: the open
-// document is asked about at the end like any other.
+// document is asked about at the end like any other. Only copies the recovery folder may offer
+// (this user's own, core/recovery_copies.h) are offered and opened.
 
 #include <QString>
 #include <QStringList>

@@ -46,4 +46,9 @@ int16_t SaveDocument() {
   return qlt::SaveDocument(kSlot, kSaveModeSave).value_or(-1);
 }
 
+std::optional<int16_t> SaveDocumentUnasked() {
+  if (DocPath.at(kSlot).isEmpty()) return std::nullopt;
+  return qlt::SaveDocumentUnasked(kSlot);
+}
+
 }  // namespace qlt::light

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace qlt::light {
 
@@ -21,5 +22,9 @@ bool HasDocumentToWrite();
 // Writes the document back to the file it was read from: 0 written, else the failure of the
 // shared SaveDocument (-1 the file cannot be created, -2 an error while writing).
 int16_t SaveDocument();
+
+// The same where nobody may be asked: written only while the name is still the file the
+// document was read from; nothing, with nothing written and no box, when it is not.
+std::optional<int16_t> SaveDocumentUnasked();
 
 }  // namespace qlt::light

@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/path_parts.h"
+#include "core/recovery_copies.h"
 #include "core/settings_values.h"
 #include "core/temp_files.h"
 #include "light/light_document.h"
@@ -20,11 +21,17 @@ bool QueryUnload(const QString& dialogFileName) {
 }
 
 void WriteBack(const QString& dialogFileName, bool askable) {
-  if (HasDocumentToWrite() && SaveDocument() != 0) {
+  // A copy kept by an earlier write-back of this run is superseded by this one.
+  RemoveThisRunsRecoveryCopies();
+  if (HasDocumentToWrite() && (askable ? SaveDocument() : SaveDocumentUnasked().value_or(-1)) != 0) {
     if (askable) {
       ShowMessage(53, kButtonsOk);
     } else {
       std::fprintf(stderr, "QuilletLight: %s could not be written back\n", qPrintable(DocPath.at(0)));
+    }
+    // What its prints moved on is kept beside the settings, for the editor's next start to offer.
+    if (const std::optional<RecoveryCopy> copy = WriteRecoveryCopy(0)) {
+      std::fprintf(stderr, "QuilletLight: %s is kept as %s\n", qPrintable(DocTitle.at(0)), qPrintable(copy->copyPath));
     }
   }
   // A setting that cannot be written is lost; the others and the clean-up still follow.

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "platform/live_owner.h"
+#include "platform/open_descriptor.h"
 #include "platform/partial_file.h"
 #include "platform/pdf_printer.h"
 #include "platform/runtime_folder.h"
@@ -21,21 +22,6 @@ namespace {
 // Deeper than any work folder grows (slot folders and their files).
 constexpr int kDeepestFolder = 16;
 
-// An open descriptor, closed when it goes.
-class Descriptor {
- public:
-  explicit Descriptor(int value) : value_(value) {}
-  ~Descriptor() {
-    if (value_ >= 0) ::close(value_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return value_; }
-  bool isOpen() const { return value_ >= 0; }
-
- private:
-  int value_;
-};
 
 bool IsWorkFolderName(const QString& name) {
   // The names work_folder.cpp gives its folders (mkdtemp's six letters).
@@ -79,7 +65,7 @@ void EmptyFolder(int folder, int depth) {
       continue;
     }
     if (depth >= kDeepestFolder) continue;
-    const Descriptor inner(::openat(folder, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    const OpenDescriptor inner(::openat(folder, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!inner.isOpen()) continue;
     EmptyFolder(inner.get(), depth + 1);
     ::unlinkat(folder, name.constData(), AT_REMOVEDIR);
@@ -92,12 +78,12 @@ void EmptyFolder(int folder, int depth) {
 void ForEachLeftover(const QString& folderPath, const std::function<bool(const QString&)>& wanted, int flags,
                      const std::function<void(int folder, const QByteArray& name, int entry)>& remove) {
   if (folderPath.isEmpty()) return;
-  const Descriptor folder(::open(QFile::encodeName(folderPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  const OpenDescriptor folder(::open(QFile::encodeName(folderPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!folder.isOpen()) return;
   for (const QByteArray& name : NamesIn(folder.get())) {
     if (!wanted(QFile::decodeName(name))) continue;
     // Non-blocking: a FIFO named like a leftover is opened without waiting, and then left alone.
-    const Descriptor entry(::openat(folder.get(), name.constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    const OpenDescriptor entry(::openat(folder.get(), name.constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat opened {};
     if (!entry.isOpen() || ::fstat(entry.get(), &opened) != 0 || opened.st_uid != ::geteuid()) continue;
     if (!TakeIfLeftOver(entry.get()) || !StillNamed(folder.get(), name, opened)) continue;

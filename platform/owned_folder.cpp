@@ -1,6 +1,5 @@
 #include "platform/owned_folder.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +9,8 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+
+#include "platform/folder_files.h"
 
 namespace qlt {
 
@@ -33,36 +34,20 @@ QByteArray ParentOf(const QByteArray& path) {
   return slash <= 0 ? QByteArray("/") : path.left(slash);
 }
 
-// The names in the folder open as `descriptor`, but "." and "..".
-std::optional<QList<QByteArray>> EntryNames(int descriptor) {
-  // A description of its own: reading through a copy of `descriptor` would move its position.
-  const int own = ::openat(descriptor, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (own < 0) return std::nullopt;
-  const std::unique_ptr<DIR, int (*)(DIR*)> folder(::fdopendir(own), ::closedir);
-  if (!folder) {
-    ::close(own);
-    return std::nullopt;
-  }
-  QList<QByteArray> names;
-  while (const dirent* entry = ::readdir(folder.get())) {
-    const QByteArray name(entry->d_name);
-    if (name != "." && name != "..") names << name;
-  }
-  return names;
-}
-
 }  // namespace
 
-QByteArray FolderOnlyUserChanges(const QByteArray& path) {
+namespace {
+
+// The folder's real path when `ownFolder` accepts its status and no other user can rename or
+// replace it or any folder above it; empty otherwise.
+template <typename OwnFolder>
+QByteArray CheckedFolder(const QByteArray& path, OwnFolder ownFolder) {
   if (!path.startsWith('/')) return {};
   const std::unique_ptr<char, void (*)(void*)> resolved(::realpath(path.constData(), nullptr), std::free);
   if (!resolved) return {};
   const QByteArray real(resolved.get());
   struct stat child {};
-  if (::lstat(real.constData(), &child) != 0 || !S_ISDIR(child.st_mode) || child.st_uid != ::geteuid() ||
-      (child.st_mode & 0777) != kPrivateMode) {
-    return {};
-  }
+  if (::lstat(real.constData(), &child) != 0 || !S_ISDIR(child.st_mode) || !ownFolder(child)) return {};
   for (QByteArray at = real; at != "/"; at = ParentOf(at)) {
     struct stat parent {};
     if (::lstat(ParentOf(at).constData(), &parent) != 0 || !S_ISDIR(parent.st_mode) ||
@@ -72,6 +57,45 @@ QByteArray FolderOnlyUserChanges(const QByteArray& path) {
     child = parent;
   }
   return real;
+}
+
+// Whether everything within the folder open as `descriptor` is this user's, links included,
+// and no folder within it lets others write into it.
+bool ContentsAreUsers(int descriptor) {
+  const std::optional<QList<QByteArray>> names = FolderEntryNames(descriptor);
+  if (!names) return false;
+  for (const QByteArray& name : *names) {
+    struct stat status {};
+    if (::fstatat(descriptor, name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0 || status.st_uid != ::geteuid()) {
+      return false;
+    }
+    if (!S_ISDIR(status.st_mode)) continue;
+    const int inner = ::openat(descriptor, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const bool users = inner >= 0 && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0 && ContentsAreUsers(inner);
+    if (inner >= 0) ::close(inner);
+    if (!users) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+QByteArray FolderOnlyUserChanges(const QByteArray& path) {
+  return CheckedFolder(path, [](const struct stat& folder) {
+    return folder.st_uid == ::geteuid() && (folder.st_mode & 0777) == kPrivateMode;
+  });
+}
+
+bool TreeOnlyUserChanges(const QByteArray& path) {
+  const QByteArray real = CheckedFolder(path, [](const struct stat& folder) {
+    return folder.st_uid == ::geteuid() && (folder.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+  });
+  if (real.isEmpty()) return false;
+  const int descriptor = ::open(real.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  const bool users = NamesOpenFolder(real, descriptor) && ContentsAreUsers(descriptor);
+  ::close(descriptor);
+  return users;
 }
 
 int OpenOwnedFolder(const QByteArray& path, bool make) {
@@ -95,7 +119,7 @@ bool NamesOpenFolder(const QByteArray& path, int descriptor) {
 }
 
 bool RemoveFolderContents(int descriptor) {
-  const std::optional<QList<QByteArray>> names = EntryNames(descriptor);
+  const std::optional<QList<QByteArray>> names = FolderEntryNames(descriptor);
   if (!names) return false;
   bool removed = true;
   for (const QByteArray& name : *names) {

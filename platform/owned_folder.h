@@ -13,6 +13,11 @@ namespace qlt {
 // Root can change anything and counts as no other user.
 QByteArray FolderOnlyUserChanges(const QByteArray& path);
 
+// Whether the folder at `path` and everything within it is this user's, no other user may write
+// into it or a folder within it, and no other user can rename or replace it or any folder above
+// it: a tree where tools that follow links can be let loose (root counts as no other user).
+bool TreeOnlyUserChanges(const QByteArray& path);
+
 // A descriptor of the folder at `path` (the link itself is refused, never followed) when it is
 // a folder of this user, given mode 0700 when it had another; -1 otherwise. When `make`, the
 // folder is made (mode 0700) where nothing is at the name.

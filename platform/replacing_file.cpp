@@ -6,7 +6,9 @@
 
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cerrno>
+#include <vector>
 
 #include "platform/descriptor_device.h"
 
@@ -19,6 +21,27 @@ constexpr int kNamesTried = 64;
 
 FileIdentity IdentityOf(const struct stat& status) {
   return {static_cast<uint64_t>(status.st_dev), static_cast<uint64_t>(status.st_ino)};
+}
+
+// Copies `size` bytes from `source` into `target` from their starts, cuts the target there and
+// syncs it: 0, or the errno of the failure.
+int CopyWhole(int source, int target, int64_t size) {
+  constexpr std::size_t kChunk = 64 * 1024;
+  std::vector<char> chunk(kChunk);
+  for (off_t at = 0; at < size;) {
+    const ssize_t got = ::pread(source, chunk.data(), std::min<std::size_t>(kChunk, static_cast<std::size_t>(size - at)), at);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return got < 0 ? errno : EIO;
+    for (ssize_t put = 0; put < got;) {
+      const ssize_t wrote = ::pwrite(target, chunk.data() + put, static_cast<std::size_t>(got - put), at + put);
+      if (wrote < 0 && errno == EINTR) continue;
+      if (wrote <= 0) return wrote < 0 ? errno : EIO;
+      put += wrote;
+    }
+    at += got;
+  }
+  if (::ftruncate(target, size) != 0 || ::fdatasync(target) != 0) return errno;
+  return 0;
 }
 
 }  // namespace
@@ -54,13 +77,14 @@ bool ReplacingFile::open() {
   discard();
   errorNumber_ = 0;
   identity_.reset();
+  keptCopy_.clear();
   const QFileInfo info(path_);
   const QString stem = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.');
   for (int tried = 0; temporary_ < 0; ++tried) {
     if (tried == kNamesTried) return fail(EEXIST);
     temporaryName_ = QFile::encodeName(stem + QString::number(QRandomGenerator::global()->generate(), 36));
     // Made here and now, or not at all: an existing name, a link included, is never opened.
-    temporary_ = ::open(temporaryName_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    temporary_ = ::open(temporaryName_.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (temporary_ < 0 && errno != EEXIST) {
       temporaryName_.clear();
       return fail(errno);
@@ -83,8 +107,6 @@ ReplacingFile::Result ReplacingFile::commit() {
   struct stat written {};
   if (flushed && ::fdatasync(temporary_) != 0) fail(errno);
   if (errorNumber_ == 0 && ::fstat(temporary_, &written) != 0) fail(errno);
-  if (::close(temporary_) != 0) fail(errno);
-  temporary_ = -1;
   if (errorNumber_ != 0) {
     discard();
     return Result::kFailed;
@@ -94,12 +116,47 @@ ReplacingFile::Result ReplacingFile::commit() {
     return Result::kNameChanged;
   }
   if (::rename(temporaryName_.constData(), QFile::encodeName(path_).constData()) != 0) {
+    // Another user's file in a sticky folder: only its owner may replace it.
+    if (errno == EPERM || errno == EACCES) return writeInPlace(written.st_size, errno);
     fail(errno);
     discard();
     return Result::kFailed;
   }
+  if (::close(temporary_) != 0) fail(errno);  // the file is whole and synced already
+  temporary_ = -1;
   temporaryName_.clear();
   identity_ = IdentityOf(written);
+  return Result::kWritten;
+}
+
+ReplacingFile::Result ReplacingFile::writeInPlace(int64_t size, int renameError) {
+  // The file under the name, never a link's target, and only while it is the file expected.
+  const int target = ::open(QFile::encodeName(path_).constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  struct stat status {};
+  const bool regular = target >= 0 && ::fstat(target, &status) == 0 && S_ISREG(status.st_mode);
+  if (!regular || (expected_ && *expected_ != NameState{NameState::Kind::kRegularFile, IdentityOf(status)})) {
+    const int openError = target < 0 ? errno : 0;
+    if (target >= 0) ::close(target);
+    discard();
+    // A name that stands for another file now (a link put there, say) is a name that changed.
+    if (regular || (expected_ && NameStateOf(path_) != *expected_)) return Result::kNameChanged;
+    fail(openError != 0 ? openError : renameError);
+    return Result::kFailed;
+  }
+  // From here the file under the name is not whole until the copy is: the new file stays beside
+  // it until then.
+  const int copied = CopyWhole(temporary_, target, size);
+  const int closed = ::close(target) == 0 ? 0 : errno;
+  if (copied != 0 || closed != 0) {
+    fail(copied != 0 ? copied : closed);
+    ::close(temporary_);
+    temporary_ = -1;
+    keptCopy_ = QFile::decodeName(temporaryName_);
+    temporaryName_.clear();
+    return Result::kFailed;
+  }
+  discard();
+  identity_ = IdentityOf(status);
   return Result::kWritten;
 }
 

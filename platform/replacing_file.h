@@ -5,6 +5,9 @@
 // the name as it was. A caller that knows what the name must still be (the file a document was
 // read from) has the name replaced only while it is: in a folder other users write into, a name
 // swapped for a link to one of the user's own files is never written through.
+// Another user's file in a folder where only an entry's owner may rename it (a sticky shared
+// folder) cannot be replaced by a rename: when the user may write it, the complete new file is
+// copied into it in place, and is kept beside it until that copy is written whole and synced.
 
 #include <QString>
 #include <memory>
@@ -61,9 +64,15 @@ class ReplacingFile {
   std::optional<FileIdentity> identity() const { return identity_; }
   // The errno of the first failure; 0 while nothing failed.
   int errorNumber() const;
+  // After kFailed, when the file under the name was being written in place and is no longer
+  // whole: the complete new file, kept beside it under this path. Empty otherwise.
+  QString keptCopy() const { return keptCopy_; }
 
  private:
   bool fail(int errorNumber);
+  // Copies the complete new file of `size` bytes into the file under the name, which keeps its
+  // identity, when the rename failed with `renameError`.
+  Result writeInPlace(int64_t size, int renameError);
 
   QString path_;
   std::optional<NameState> expected_;
@@ -71,6 +80,7 @@ class ReplacingFile {
   int temporary_ = -1;
   std::unique_ptr<DescriptorDevice> device_;
   std::optional<FileIdentity> identity_;
+  QString keptCopy_;
   int errorNumber_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/picture/picture_limits.h"
 #include "render/two_d_symbol_data.h"
 #include "symbology/datamatrix/datamatrix_drawing.h"
 #include "symbology/pdf417/pdf417_drawing.h"
@@ -55,6 +56,22 @@ std::optional<TwoDPictures> MakeModuleSymbolPictures(const PartsRec& part, const
   const std::optional<QImage> printer = DrawnPicture(part, *symbol, resolution, 1);
   if (!printer) return std::nullopt;
   return TwoDPictures{*printer, *screen};
+}
+
+bool ModuleSymbolPrintable(const PartsRec& part, const ModuleMatrix& symbol) {
+  const int64_t columns = symbol.columns();
+  const int64_t rows = symbol.rows();
+  // Sizes of no dots draw nothing, as they always did.
+  if (IsDataMatrix(part)) {
+    // The quiet zone on each side, and the white strip beyond it.
+    const int64_t cell = part.iCellSize;
+    return cell <= 0 || PictureSizeAllowed((columns + 3) * cell, (rows + 3) * cell);
+  }
+  // A light module ends each row; two more stand beside the rows, turned or not.
+  const int64_t moduleWidth = part.iPdfWidth;
+  const int64_t rowHeight = part.iPdfHeight;
+  return moduleWidth <= 0 || rowHeight <= 0 ||
+         PictureSizeAllowed((columns + 3) * moduleWidth, (rows + 1) * rowHeight + moduleWidth);
 }
 
 bool PrintModuleSymbol(const DeviceContext& printer, const PartsRec& part, const ModuleMatrix& symbol, double offsetX,

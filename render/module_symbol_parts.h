@@ -25,6 +25,11 @@ std::optional<ModuleMatrix> ModuleSymbolOf(const PartsRec& part, const QString& 
 std::optional<TwoDPictures> MakeModuleSymbolPictures(const PartsRec& part, const QString& data,
                                                      const PictureResolution& resolution);
 
+// Whether the symbol, as the printer's page draws it for the part, is no larger than its
+// pictures may be (platform/picture/picture_limits.h): a symbol no picture can show is not
+// printed either.
+bool ModuleSymbolPrintable(const PartsRec& part, const ModuleMatrix& symbol);
+
 // Draws the symbol for the part on the printer's page with its top-left corner at the part's
 // position plus the offsets (twips; the part at 100 %). False, with nothing drawn, when the
 // printer has no page or the symbol no modules.

@@ -219,7 +219,7 @@ bool PrinterCellPainter::drawTwoD(int16_t n, const LabelCell& cell) {
   surface_->fillStyle = FillStyle::kSolid;
   surface_->drawMode = DrawMode::kCopyPen;
   const std::optional<ModuleMatrix>& symbol = symbols_.moduleSymbol(n, part, data);
-  if (!symbol) return fail(part, n);
+  if (!symbol || !ModuleSymbolPrintable(part, *symbol)) return fail(part, n);
   surface_->drawOnDevice(
       [&](const DeviceContext& page) { PrintModuleSymbol(page, part, *symbol, cell.x + dx_, cell.y + dy_); });
   setScaleOrigin();

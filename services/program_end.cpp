@@ -61,11 +61,27 @@ ProgramEnd::~ProgramEnd() {
   SignalPipe[0] = SignalPipe[1] = -1;
 }
 
+int ProgramEnd::exec() {
+  if (!exitAsked_) {
+    running_ = true;
+    return QCoreApplication::exec();
+  }
+  // A signal came while the program started: its box, if it showed one, has closed, and the
+  // start-up has run to its end. Nothing quits an event loop that never ran, so the end runs here.
+  steps_.commitSession(false);
+  steps_.end();
+  return 0;
+}
+
 void ProgramEnd::signalled() {
   char numbers[16];
   while (::read(SignalPipe[0], numbers, sizeof numbers) > 0) {
   }
-  if (ending_) return;
+  if (ending_) {
+    // The loops are told again, should one have begun since they were told to return.
+    if (exitAsked_) QCoreApplication::exit(0);
+    return;
+  }
   ending_ = true;
   endUnasked();
 }
@@ -78,9 +94,13 @@ void ProgramEnd::endUnasked() {
     QTimer::singleShot(kRunWaitMilliseconds, this, [this] { endUnasked(); });
     return;
   }
-  steps_.commitSession(false);
+  // While the program starts, its steps may be half done (a document half read behind the box
+  // showing): the commit waits for exec(), after the start-up's last step.
+  if (running_) steps_.commitSession(false);
   // exit, not quit: quit asks the windows to close, and a main window would ask the user. Every
-  // event loop returns, a modal box's included, and the end runs as the program quits.
+  // event loop returns, a modal box's included, and the end runs as the program quits; a loop
+  // begun after this returns at once.
+  exitAsked_ = true;
   QCoreApplication::exit(0);
 }
 

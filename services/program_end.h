@@ -6,7 +6,10 @@
 // program normally. The signal handler only writes the signal's number to a pipe; the steps run
 // in the event loop, and a print run under way is stopped after its page and finished first, so
 // that the numbers it used are kept. When the program quits, however it came to quit, its end
-// runs (each program runs its steps once, also when File > End ran them already).
+// runs (each program runs its steps once, also when File > End ran them already). A signal that
+// comes while the program starts closes the box it shows, if any, and ends the program once the
+// start-up is over, never in the middle of one of its steps; a signal is never lost, nor is a
+// later one ignored.
 
 #include <QObject>
 #include <functional>
@@ -32,6 +35,11 @@ class ProgramEnd : public QObject {
   ProgramEnd(const ProgramEnd&) = delete;
   ProgramEnd& operator=(const ProgramEnd&) = delete;
 
+  // The program's event loop, once its start-up is over: QCoreApplication::exec(), or, when a
+  // signal came while it started, the commit without asking and the end at once; the program's
+  // exit code either way.
+  int exec();
+
  private:
   // A caught signal reached the event loop.
   void signalled();
@@ -41,6 +49,8 @@ class ProgramEnd : public QObject {
   ProgramEndSteps steps_;
   QSocketNotifier* notifier_ = nullptr;
   bool ending_ = false;
+  bool running_ = false;   // the program's event loop runs
+  bool exitAsked_ = false;  // the event loops were told to return
 };
 
 }  // namespace qlt

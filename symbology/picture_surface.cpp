@@ -4,13 +4,11 @@
 #include <cmath>
 
 #include "core/vb_number.h"
+#include "platform/picture/picture_limits.h"
 
 namespace qlt {
 
 namespace {
-
-// A side longer than this is refused (a 600-dpi picture 1.38 m long).
-constexpr double kLargestSide = 32767;
 
 int ToPixels(double twips, float twipsPerPixel) {
   return static_cast<int>(RoundHalfEven(twips / static_cast<double>(twipsPerPixel)));
@@ -27,7 +25,11 @@ bool SizePictureSurface(PictureSurface& surface, double widthTwips, double heigh
   if (!(surface.twipsPerPixelX > 0) || !(surface.twipsPerPixelY > 0)) return false;
   const double width = std::max(1.0, RoundHalfEven(widthTwips / static_cast<double>(surface.twipsPerPixelX)));
   const double height = std::max(1.0, RoundHalfEven(heightTwips / static_cast<double>(surface.twipsPerPixelY)));
-  if (!(width <= kLargestSide) || !(height <= kLargestSide)) return false;
+  // Judged before any memory is asked for it, as every other picture is.
+  if (!(width <= kMaxPictureSide) || !(height <= kMaxPictureSide) ||
+      !PictureSizeAllowed(static_cast<int64_t>(width), static_cast<int64_t>(height))) {
+    return false;
+  }
   QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
   if (image.isNull()) return false;
   image.setDotsPerMeterX(DotsPerMetre(surface.twipsPerPixelX));

@@ -16,7 +16,8 @@ struct PictureSurface {
 };
 
 // Sizes the surface to width x height twips (whole pixels, at least one) and clears it to white,
-// its blank picture; false when that size cannot be had.
+// its blank picture; false when that size cannot be had or is larger than a picture may be
+// (platform/picture/picture_limits.h).
 bool SizePictureSurface(PictureSurface& surface, double widthTwips, double heightTwips);
 
 // Clears the surface to white at its present size.

@@ -2,12 +2,16 @@
 //   write_desktop_files <program folder> <folder>
 // gives <folder>/quillet.desktop and <folder>/quillet-light.desktop (the editions' launchers,
 // starting the programs of <program folder>) and <folder>/quillet.xml (the document type).
+//   write_desktop_files --owned <folder>...
+// answers 0 when each folder is one where the desktop's cache tools may run for the user
+// installing (platform/owned_folder.h, TreeOnlyUserChanges), 1 otherwise.
 
 #include <QDir>
 #include <QFile>
 #include <cstdio>
 
 #include "platform/file_association.h"
+#include "platform/owned_folder.h"
 
 namespace {
 
@@ -19,6 +23,12 @@ bool Write(const QString& path, const QByteArray& contents) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 2 && QByteArray(argv[1]) == "--owned") {
+    for (int folder = 2; folder < argc; ++folder) {
+      if (!qlt::TreeOnlyUserChanges(QByteArray(argv[folder]))) return 1;
+    }
+    return 0;
+  }
   if (argc != 3) {
     std::fprintf(stderr, "usage: write_desktop_files <program folder> <folder>\n");
     return 2;

@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
   const qlt::light::LightServices services;
   qlt::light::LightWindow window(services.documentDialogs(),
                                  {&qlt::CurrentControlCodePalette(), &qlt::CurrentMultiLineEditor(), nullptr});
-  const qlt::ProgramEnd programEnd(app, qlt::light::LightEndSteps(window));
+  qlt::ProgramEnd programEnd(app, qlt::light::LightEndSteps(window));
   if (!qlt::light::StartLightApp(window, !instance.acquired(), commandLine)) return 1;
-  return app.exec();
+  return programEnd.exec();
 }

@@ -5,11 +5,11 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/picture/picture_limits.h"
+
 namespace qlt {
 
 namespace {
-
-constexpr int kLargestSide = 32767;
 
 // Dot height of every row.
 std::vector<int> RowDots(const DataBarSymbol& symbol, const DataBarDots& dots) {
@@ -61,7 +61,8 @@ std::vector<int> RowDots(const DataBarSymbol& symbol, const DataBarDots& dots) {
 QImage DrawDataBar(const DataBarSymbol& symbol, const DataBarDots& dots, const QColor& colour) {
   const ModuleMatrix& m = symbol.matrix;
   if (m.isEmpty() || symbol.rows.size() != static_cast<size_t>(m.rows()) ||
-      dots.moduleWidth <= 0 || dots.barHeight <= 0 || m.columns() > kLargestSide / dots.moduleWidth) {
+      dots.moduleWidth <= 0 || dots.barHeight <= 0 ||
+      !PictureSizeAllowed(int64_t{m.columns()} * dots.moduleWidth, dots.barHeight)) {
     return {};
   }
   const std::vector<int> heights = RowDots(symbol, dots);
@@ -69,7 +70,7 @@ QImage DrawDataBar(const DataBarSymbol& symbol, const DataBarDots& dots, const Q
   for (const int h : heights) {
     total += h;
   }
-  if (total <= 0 || total > kLargestSide) {
+  if (!PictureSizeAllowed(int64_t{m.columns()} * dots.moduleWidth, total)) {
     return {};
   }
   QImage picture(m.columns() * dots.moduleWidth, static_cast<int>(total), QImage::Format_RGB32);

@@ -5,13 +5,38 @@
 
 namespace qlt {
 
-SymbolLayout LayoutEanUpcSymbol(const EanUpcSymbol& symbol, const EanUpcLayoutValues& values, const QFont& font,
-                                const QPaintDevice* device) {
+namespace {
+
+// Whether the bars and the line fit the extent a symbol may have, every length computed where it
+// cannot overflow: the digits' places lie within the bars, and each group's text is measured
+// apart, so that a text wider than its place is counted whole on both sides of the bars.
+bool FitsTheExtent(const EanUpcSymbol& symbol, const EanUpcLayoutValues& values, const QFontMetrics& metrics,
+                   bool withText) {
+  const auto within = [](int64_t dots) { return dots >= 0 && dots <= kLargestSymbolDots; };
+  const int64_t m = values.module;
+  const int64_t barsWidth = symbol.pattern.totalDots({values.module, values.module, values.module});
+  const int64_t textHeight = withText ? metrics.height() : 0;
+  int64_t textWidths = 0;
+  for (const DigitGroup& group : symbol.groups) {
+    if (!withText || group.text.isEmpty()) continue;
+    if (!TextMeasurable(group.text, metrics)) return false;
+    textWidths += metrics.horizontalAdvance(group.text) + m;
+  }
+  return m >= 1 && within(m) && within(values.height) && within(textHeight) && within(barsWidth + 2 * textWidths) &&
+         within(values.height + 2 * textHeight);
+}
+
+}  // namespace
+
+std::optional<SymbolLayout> LayoutEanUpcSymbol(const EanUpcSymbol& symbol, const EanUpcLayoutValues& values,
+                                               const QFont& font, const QPaintDevice* device) {
+  const bool withText = values.place != TextPlace::None;
+  const QFontMetrics metrics(font, device);
+  if (!FitsTheExtent(symbol, values, metrics, withText)) return std::nullopt;
+  // Every length from here on lies within the extent, which an int holds.
   SymbolLayout layout;
   layout.font = font;
   const int m = values.module;
-  const bool withText = values.place != TextPlace::None;
-  const QFontMetrics metrics(font, device);
   const int textHeight = withText ? metrics.height() : 0;
   const int guardExtra = values.place == TextPlace::Below && !values.oneBarHeight ? textHeight / 2 : 0;
   const int barsTop = values.place == TextPlace::Above ? textHeight : 0;
@@ -23,7 +48,7 @@ SymbolLayout LayoutEanUpcSymbol(const EanUpcSymbol& symbol, const EanUpcLayoutVa
 
   int x = 0;
   for (const BarRun& run : symbol.pattern.runs()) {
-    const int dots = BarPattern::runDots(run, {m, m, m});
+    const auto dots = static_cast<int>(BarPattern::runDots(run, {m, m, m}));
     if (run.dark) {
       if (symbol.addOnFirstModule >= 0 && x >= addOnX) {
         layout.bars.emplace_back(x, addOnBarsTop, dots, std::max(1, bottom - addOnBarsTop));

@@ -4,6 +4,7 @@
 // lowered under their digits.
 
 #include <QFont>
+#include <optional>
 
 #include "symbology/ean_upc/ean_upc_encoder.h"
 #include "symbology/linear/symbol_layout.h"
@@ -19,7 +20,8 @@ struct EanUpcLayoutValues {
   bool oneBarHeight = false;  // no longer guard bars
 };
 
-SymbolLayout LayoutEanUpcSymbol(const EanUpcSymbol& symbol, const EanUpcLayoutValues& values, const QFont& font,
-                                const QPaintDevice* device);
+// Nothing when the symbol would be larger than kLargestSymbolDots.
+std::optional<SymbolLayout> LayoutEanUpcSymbol(const EanUpcSymbol& symbol, const EanUpcLayoutValues& values,
+                                               const QFont& font, const QPaintDevice* device);
 
 }  // namespace qlt

@@ -12,15 +12,13 @@ QString HumanReadableLine(const std::optional<EncodedSymbol>& symbol, bool showC
 
 DotWidths WidthsOf(int narrow, int wide, int gap) { return {narrow, wide, gap > 0 ? gap : narrow}; }
 
-namespace {
-// No label is wider or taller than this many dots at any printer's resolution (over a metre at
-// 600 dpi); a document asking more makes no symbol instead of overflowing the symbol's width.
-constexpr int kLargestDots = 1 << 15;
-}  // namespace
-
 bool SizesDrawable(const DotWidths& widths, int height) {
   const auto within = [](int dots) { return dots >= 1 && dots <= kLargestDots; };
   return within(widths.narrow) && within(widths.wide) && within(widths.gap) && within(height);
+}
+
+bool CharacterSizeDrawable(int pixels) {
+  return pixels >= -kLargestCharacterDots && pixels <= kLargestCharacterDots;
 }
 
 }  // namespace qlt

@@ -36,10 +36,10 @@ int BarPattern::moduleCount() const {
   return count;
 }
 
-int BarPattern::runDots(const BarRun& run, const DotWidths& widths) {
+int64_t BarPattern::runDots(const BarRun& run, const DotWidths& widths) {
   switch (run.width) {
     case RunWidth::Module:
-      return run.modules * widths.narrow;
+      return int64_t{run.modules} * widths.narrow;
     case RunWidth::Narrow:
       return widths.narrow;
     case RunWidth::Wide:
@@ -50,8 +50,8 @@ int BarPattern::runDots(const BarRun& run, const DotWidths& widths) {
   return 0;
 }
 
-int BarPattern::totalDots(const DotWidths& widths) const {
-  int dots = 0;
+int64_t BarPattern::totalDots(const DotWidths& widths) const {
+  int64_t dots = 0;
   for (const BarRun& run : runs_) dots += runDots(run, widths);
   return dots;
 }

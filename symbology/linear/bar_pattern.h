@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <cstdint>
 #include <vector>
 
 namespace qlt {
@@ -42,9 +43,9 @@ class BarPattern {
 
   // Total width in modules (single-width runs only; others count one each).
   int moduleCount() const;
-  // Width of one run and of the whole pattern in dots.
-  static int runDots(const BarRun& run, const DotWidths& widths);
-  int totalDots(const DotWidths& widths) const;
+  // Width of one run and of the whole pattern in dots, in a width no symbol's dots overflow.
+  static int64_t runDots(const BarRun& run, const DotWidths& widths);
+  int64_t totalDots(const DotWidths& widths) const;
 
   // The pattern written as the standards' tables write it: a digit per module run, "n", "w"
   // or "g" per narrow, wide or gap element.

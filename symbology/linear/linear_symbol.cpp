@@ -20,7 +20,7 @@ int ResolutionOf(const LinearStyle& style) { return style.dpi > 0 ? style.dpi : 
 // A blank picture at the style's resolution, for measuring text without a painter.
 QImage MetricsPicture(const LinearStyle& style) {
   QImage metrics(1, 1, QImage::Format_RGB32);
-  const int dotsPerMeter = qRound(ResolutionOf(style) / 0.0254);
+  const int dotsPerMeter = DotsPerMetre(ResolutionOf(style));
   metrics.setDotsPerMeterX(dotsPerMeter);
   metrics.setDotsPerMeterY(dotsPerMeter);
   return metrics;
@@ -30,8 +30,19 @@ QFont FontOf(const LinearStyle& style, const QPaintDevice& textDevice) {
   return HumanReadableFont(style.face, style.fontWidth, style.fontHeight, &textDevice);
 }
 
-LinearSymbol Made(SymbolLayout layout) { return {kBarDrawn, std::move(layout)}; }
 LinearSymbol Refused(int result) { return {result, {}}; }
+// A layout that could not be made was larger than any symbol may be.
+LinearSymbol Made(std::optional<SymbolLayout> layout) {
+  if (!layout) return Refused(kBarTooLarge);
+  return {kBarDrawn, std::move(*layout)};
+}
+
+// The characters of a line that is shown are no larger than a label can be; a line not shown
+// is not looked at.
+bool LineDrawable(const LinearStyle& style) {
+  return TextPlaceOfMode(style.humanMode) == TextPlace::None ||
+         (CharacterSizeDrawable(style.fontWidth) && CharacterSizeDrawable(style.fontHeight));
+}
 
 // The callers' kind codes: 8 EAN-8, 12 EAN-13, 13 UPC-A, 6 UPC-E.
 std::optional<EanUpcKind> EanUpcKindOf(int kind) {
@@ -53,7 +64,9 @@ std::optional<EanUpcKind> EanUpcKindOf(int kind) {
 // judged by the encoder, with or without their check digit.
 LinearSymbol EncodeEanUpcSymbol(const LinearType& type, const QString& data, const LinearStyle& style,
                                 const QPaintDevice& textDevice) {
-  if (style.narrow < 1 || style.height < 1) return Refused(kBarBadSize);
+  if (!SizesDrawable(WidthsOf(style.narrow, style.narrow, 0), style.height) || !LineDrawable(style)) {
+    return Refused(kBarBadSize);
+  }
   const std::optional<EanUpcKind> kind = EanUpcKindOf(type.variant);
   if (!kind) return Refused(kBarNotEncodable);
   const qsizetype addOnDigits = qMax(0, type.addOnDigits);
@@ -77,7 +90,7 @@ struct PatternSymbol {
   std::optional<EncodedSymbol> symbol;
   DotWidths widths;
   QString text;
-  int bearer = 0;
+  bool bearer = false;
 };
 
 PatternSymbol EncodePattern(const LinearType& type, const QString& data, const LinearStyle& style) {
@@ -94,7 +107,7 @@ PatternSymbol EncodePattern(const LinearType& type, const QString& data, const L
       made.symbol = EncodeItf(data, style.check);
       made.widths = WidthsOf(style.narrow, style.wide, 0);
       made.text = HumanReadableLine(made.symbol, style.showCheck, false);
-      made.bearer = style.bearer ? 2 * style.narrow : 0;
+      made.bearer = style.bearer;
       break;
     case LinearSymbology::Code39:
       made.symbol = EncodeCode39(data, style.check);
@@ -135,14 +148,15 @@ LinearSymbol Encode(const LinearType& type, const QString& data, const LinearSty
                     const QPaintDevice& textDevice) {
   if (type.symbology == LinearSymbology::EanUpc) return EncodeEanUpcSymbol(type, data, style, textDevice);
   const PatternSymbol made = EncodePattern(type, data, style);
-  if (!SizesDrawable(made.widths, style.height)) return Refused(kBarBadSize);
+  if (!SizesDrawable(made.widths, style.height) || !LineDrawable(style)) return Refused(kBarBadSize);
   if (!made.symbol) return Refused(kBarNotEncodable);
   LinearLayoutValues values;
   values.widths = made.widths;
   values.height = style.height;
   values.place = TextPlaceOfMode(style.humanMode);
   values.text = made.text;
-  values.bearer = made.bearer;
+  // Twice the narrow width, which is known here to be no larger than a label.
+  values.bearer = made.bearer ? 2 * style.narrow : 0;
   return Made(LayoutLinearSymbol(made.symbol->pattern, values, FontOf(style, textDevice), &textDevice));
 }
 
@@ -153,6 +167,11 @@ void Paint(QPainter& painter, const LinearSymbol& symbol, const LinearStyle& sty
 QImage Picture(const LinearSymbol& symbol, const LinearStyle& style) {
   if (!symbol.made()) return {};
   return RenderSymbol(symbol.layout, style.rotation, style.colors, ResolutionOf(style));
+}
+
+QSize SymbolSize(const LinearSymbol& symbol, const LinearStyle& style) {
+  if (!symbol.made()) return {};
+  return TurnedSize(symbol.layout.size, style.rotation);
 }
 
 }  // namespace qlt

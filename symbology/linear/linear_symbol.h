@@ -6,6 +6,7 @@
 #include <QChar>
 #include <QImage>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <optional>
 
@@ -20,7 +21,10 @@ namespace qlt {
 // Results of making a symbol.
 inline constexpr int kBarDrawn = 0;
 inline constexpr int kBarNotEncodable = -1;  // the data does not fit the symbology
-inline constexpr int kBarBadSize = -2;       // a width or the height is below one dot
+// A width, the height or a character size of the line is below one dot or beyond any label.
+inline constexpr int kBarBadSize = -2;
+// The symbol is larger than a picture may be (platform/picture/picture_limits.h).
+inline constexpr int kBarTooLarge = -3;
 
 enum class LinearSymbology { EanUpc, Codabar, Itf, Code39, Code128, Industrial25, Code93 };
 
@@ -72,7 +76,12 @@ LinearSymbol Encode(const LinearType& type, const QString& data, const LinearSty
 // corner of the turned symbol at topLeft. A symbol not made draws nothing.
 void Paint(QPainter& painter, const LinearSymbol& symbol, const LinearStyle& style, QPoint topLeft = {});
 
-// The made symbol alone at the style's resolution; a null picture for a symbol not made.
+// The made symbol alone at the style's resolution; a null picture for a symbol not made or
+// larger than a picture may be.
 QImage Picture(const LinearSymbol& symbol, const LinearStyle& style);
+
+// The extent of the made symbol turned by the style's rotation, in dots; an empty size for a
+// symbol not made.
+QSize SymbolSize(const LinearSymbol& symbol, const LinearStyle& style);
 
 }  // namespace qlt

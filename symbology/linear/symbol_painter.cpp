@@ -2,7 +2,11 @@
 
 #include <QPainter>
 #include <QTransform>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
+#include "platform/picture/picture_limits.h"
 #include "platform/rect_fills.h"
 
 namespace qlt {
@@ -29,6 +33,10 @@ QTransform TurnTransform(QSize size, int rotation) {
 }
 
 }  // namespace
+
+int DotsPerMetre(int dpi) {
+  return static_cast<int>(std::lround(std::clamp(dpi / 0.0254, 1.0, double{std::numeric_limits<int>::max()})));
+}
 
 QSize TurnedSize(QSize size, int rotation) {
   const int turn = NormalRotation(rotation);
@@ -57,8 +65,11 @@ void PaintSymbol(QPainter& painter, QPoint topLeft, const SymbolLayout& layout, 
 }
 
 QImage RenderSymbol(const SymbolLayout& layout, int rotation, const BarColors& colors, int dpi) {
-  QImage picture(TurnedSize(layout.size, rotation).expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-  const int dotsPerMeter = qRound(dpi / 0.0254);
+  const QSize size = TurnedSize(layout.size, rotation).expandedTo(QSize(1, 1));
+  if (!PictureSizeAllowed(size)) return {};
+  QImage picture(size, QImage::Format_RGB32);
+  if (picture.isNull()) return {};
+  const int dotsPerMeter = DotsPerMetre(dpi);
   picture.setDotsPerMeterX(dotsPerMeter);
   picture.setDotsPerMeterY(dotsPerMeter);
   picture.fill(Qt::white);

@@ -26,10 +26,15 @@ struct BarColors {
 // Any rotation other than 90, 180 and 270 counts as 0.
 QSize TurnedSize(QSize size, int rotation);
 
+// The dots per metre a picture states for a resolution in dots per inch, held to what it can
+// state (from 1 to the largest int).
+int DotsPerMetre(int dpi);
+
 // Draws in the painter's current coordinates, which are expected to be device dots.
 void PaintSymbol(QPainter& painter, QPoint topLeft, const SymbolLayout& layout, int rotation, const BarColors& colors);
 
-// The symbol alone on white, at the given resolution (dots per inch).
+// The symbol alone on white, at the given resolution (dots per inch); a null picture when it is
+// larger than a picture may be.
 QImage RenderSymbol(const SymbolLayout& layout, int rotation, const BarColors& colors, int dpi);
 
 }  // namespace qlt

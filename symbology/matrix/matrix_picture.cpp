@@ -4,10 +4,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/picture/picture_limits.h"
+
 namespace qlt {
 
 QSize ModuleMatrixPictureSize(const ModuleMatrix& matrix, int moduleDots, int quietZone, QSize margin) {
-  constexpr long long kLargestSide = 32767;
   const int zone = std::max(0, quietZone);
   if (matrix.isEmpty() || moduleDots <= 0) {
     return {};
@@ -16,9 +17,7 @@ QSize ModuleMatrixPictureSize(const ModuleMatrix& matrix, int moduleDots, int qu
                           std::max(0, margin.width());
   const long long height = (static_cast<long long>(matrix.rows()) + 2LL * zone) * moduleDots +
                            std::max(0, margin.height());
-  if (width > kLargestSide || height > kLargestSide) {
-    return {};
-  }
+  if (!PictureSizeAllowed(width, height)) return {};
   return QSize(static_cast<int>(width), static_cast<int>(height));
 }
 

@@ -12,7 +12,8 @@
 namespace qlt {
 
 // A null image when the matrix is empty, the module size is not positive or the picture would
-// be too large. `margin` adds white dots right of and below the quiet zone.
+// be larger than a picture may be (platform/picture/picture_limits.h), known before any memory
+// is asked for it. `margin` adds white dots right of and below the quiet zone.
 QImage DrawModuleMatrix(const ModuleMatrix& matrix, int moduleDots, int quietZone,
                         const QColor& colour = Qt::black, QSize margin = QSize(0, 0));
 

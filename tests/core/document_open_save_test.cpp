@@ -546,8 +546,9 @@ TEST_F(DocumentOpenSaveTest, OnlyRegularFilesAreOpened) {
 
 // A document in a folder other users write into: while it is open, another user moves it away
 // and puts a link to one of the user's own files in its place. A Save by its name writes nothing
-// through the link: the user is told and asked where to save, and the file the link leads to
-// stays as it was. The name chosen then is the document's from there on.
+// through the link: the user is told and asked where to save (where nobody may be asked,
+// nothing asks), and the file the link leads to stays as it was. The name chosen then is the
+// document's from there on.
 TEST_F(DocumentOpenSaveTest, ALinkPutInPlaceOfAnOpenDocumentIsNeverWrittenThrough) {
   QUILLET_REQUIRE_TOOL(test::OtherUser::problem());
   test::PassableFolder root;
@@ -565,7 +566,13 @@ TEST_F(DocumentOpenSaveTest, ALinkPutInPlaceOfAnOpenDocumentIsNeverWrittenThroug
   ASSERT_EQ(test::OtherUser::run(QStringLiteral("cd '%1' && mv label.qlt moved.qlt && ln -s '%2' label.qlt").arg(shared, keys)),
             0);
 
+  // Where nobody may be asked, nothing is written and nothing asks.
   sink_.shown.clear();
+  EXPECT_EQ(SaveDocumentUnasked(0), std::nullopt);
+  EXPECT_TRUE(sink_.shown.empty());
+  EXPECT_TRUE(dialogs_.asked.empty());
+  EXPECT_EQ(FileBytes(keys), QByteArray("ssh-ed25519 AAAA mine"));
+
   EXPECT_EQ(SaveDocument(0, kSaveModeSave), std::nullopt);  // told, then the box is cancelled
   EXPECT_EQ(FileBytes(keys), QByteArray("ssh-ed25519 AAAA mine"));
   EXPECT_TRUE(QFileInfo(document).isSymLink());

@@ -20,6 +20,9 @@
 
 #include "tests/editor/quillet_program.h"
 #include "tests/editor/sample_paths.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/folder_contents.h"
+#include "tests/support/other_user.h"
 #include "tests/support/required_tools.h"
 #include "tests/support/x_keyboard.h"
 #include "tests/support/xvfb_server.h"
@@ -203,6 +206,41 @@ TEST_F(InstalledDesktopTest, ASecondDocumentOpenedFromTheDesktopOpensInTheRunnin
   EXPECT_TRUE(running.running());
   ASSERT_FALSE(grab(u"installed_xdg_open_second.png"_s).isNull());
   end(running, shown);
+}
+
+// Root installing into a prefix that another user owns (her ~/.local, after `sudo -E` say)
+// refreshes none of its caches: the tools follow links, and hers, at the names of the caches,
+// would lead them onto root's files. The install itself succeeds, every file her links lead to
+// stays as it was, and her links are still there.
+TEST(InstallIntoAnotherUsersPrefix, RefreshesNoCacheThroughTheirLinks) {
+  QUILLET_REQUIRE_TOOL(test::OtherUser::problem());
+  QUILLET_REQUIRE_TOOL(test::MissingPrograms({u"update-mime-database"_s}));
+  test::PassableFolder root;
+  const QString roots = root.filePath(u"roots"_s);
+  ASSERT_TRUE(QDir().mkpath(roots + u"/folder"_s));
+  test::WriteBytes(roots + u"/shadow"_s, "root's own");
+  const QString home = root.filePath(u"her"_s);
+  ASSERT_TRUE(QDir().mkpath(home) && test::OtherUser::give(home, 0755));
+  const QString share = home + u"/.local/share"_s;
+  const QStringList links = {u"mime/mime.cache"_s, u"mime/globs2"_s, u"mime/application"_s,
+                             u"applications/mimeinfo.cache"_s};
+  QString plant = u"mkdir -p '%1/mime/packages' '%1/applications'"_s.arg(share);
+  for (const QString& link : links) {
+    plant += u" && ln -s '%1' '%2/%3'"_s.arg(link == u"mime/application" ? roots + u"/folder"_s : roots + u"/shadow"_s,
+                                               share, link);
+  }
+  ASSERT_EQ(test::OtherUser::run(plant), 0);
+  const QMap<QString, QByteArray> before = test::FolderContents(roots);
+
+  QProcess install;
+  install.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  install.start(QStringLiteral(CMAKE_COMMAND), {u"--install"_s, QStringLiteral(QUILLET_BUILD_TREE), u"--prefix"_s,
+                                                home + u"/.local"_s});
+  ASSERT_TRUE(install.waitForFinished(600000));
+  EXPECT_EQ(install.exitCode(), 0) << install.readAllStandardOutput().toStdString();
+  EXPECT_EQ(test::FolderContents(roots), before) << "nothing of root's written through her links";
+  for (const QString& link : links) EXPECT_TRUE(QFileInfo(share + u'/' + link).isSymLink()) << link.toStdString();
+  EXPECT_TRUE(QFile::exists(share + u"/applications/quillet.desktop"_s)) << "the launchers are installed";
 }
 
 }  // namespace

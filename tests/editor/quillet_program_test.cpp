@@ -429,4 +429,29 @@ TEST_F(QuilletProgramTest, APrintedDocumentEndedBySigtermIsOfferedAgainWithItsMo
   EXPECT_EQ(test::FileBytes(fixture), original);
 }
 
+// A signal while the start offers a recovered document, before the main window's loop runs:
+// the box closes, and the program ends once its start-up is over, keeping the document with its
+// numbers for the next start, which offers it again; a signal then is not ignored either.
+TEST_F(QuilletProgramTest, ASignalDuringTheStartUpOfferKeepsTheRecoveredDocument) {
+  const QString recovery = folders.config() + QStringLiteral("/Quillet/recovery");
+  ASSERT_TRUE(QDir().mkpath(recovery));
+  ASSERT_TRUE(QFile::setPermissions(recovery, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  ASSERT_TRUE(QFile::copy(test::SamplePath(), recovery + QStringLiteral("/document-1.qlt")));
+  const QString documentPath = folders.file(QStringLiteral("label.qlt"));
+  test::WriteBytes(recovery + QStringLiteral("/document-1.json"),
+                   QByteArray("{\"Path\": \"") + QFile::encodeName(documentPath) + "\", \"Title\": \"label.qlt\"}");
+  for (const int signal : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    QuilletProgram quillet(server.display(), folders);
+    ASSERT_FALSE(x.waitForWindow(test::kMessageBoxName).isEmpty()) << "the copy is offered";
+    quillet.signal(signal);
+    EXPECT_EQ(quillet.waitForExit(), 0);
+    const QStringList copies = QDir(recovery).entryList({QStringLiteral("*.qlt")}, QDir::Files);
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(StoredSerial(recovery + u'/' + copies[0]), QStringLiteral("SN-000001"));
+    const QByteArray note = test::FileBytes(recovery + u'/' + QFileInfo(copies[0]).completeBaseName() + QStringLiteral(".json"));
+    EXPECT_TRUE(note.contains(QFile::encodeName(documentPath))) << note.toStdString();
+  }
+}
+
 }  // namespace

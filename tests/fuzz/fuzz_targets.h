@@ -32,6 +32,13 @@ void PngRowsTarget(QByteArrayView bytes);
 void AiIniTarget(QByteArrayView bytes);
 // A queue's PPD driver read by the CUPS raster writer, which writes a page for it.
 void RasterWriterTarget(QByteArrayView bytes);
+// A label document opened as the editor opens one, its parts then drawn as the canvas draws
+// them (their symbols made to size them first), as the preview window draws its page and as
+// the printer's page is drawn.
+void PartDrawingTarget(QByteArrayView bytes);
+// A 1D symbol of any type, data and style (tests/fuzz/linear_symbol_input.h) made, rendered as a
+// picture, and made again and painted on a small page.
+void LinearSymbolTarget(QByteArrayView bytes);
 
 struct FuzzTarget {
   const char* name;
@@ -44,7 +51,8 @@ inline constexpr std::array kFuzzTargets = {
     FuzzTarget{"page_file", PageFileTarget},         FuzzTarget{"dot_font", DotFontTarget},
     FuzzTarget{"wmf_player", WmfPlayerTarget},       FuzzTarget{"picture_loader", PictureLoaderTarget},
     FuzzTarget{"ai_ini", AiIniTarget},             FuzzTarget{"raster_writer", RasterWriterTarget},
-    FuzzTarget{"png_rows", PngRowsTarget},
+    FuzzTarget{"png_rows", PngRowsTarget},           FuzzTarget{"part_drawing", PartDrawingTarget},
+    FuzzTarget{"linear_symbol", LinearSymbolTarget},
 };
 
 }  // namespace qlt::fuzz

@@ -1,8 +1,10 @@
 // Writes the seed corpora of the fuzz targets (tests/fuzz/corpus/<target>/) from the fixtures
 // of the other tests: documents of every part kind and of older layouts with their pictures, a
-// page-setting file, dot fonts, metafiles, a picture in every format we read and PNG files of
-// every kind our row reader takes. Run it by hand
-// when a fixture or a file layout changes; the corpora are kept in the repository.
+// page-setting file, dot fonts, metafiles, a picture in every format we read, PNG files of
+// every kind our row reader takes and a 1D symbol of every symbology; and, among the regression
+// inputs (tests/fuzz/regressions/<target>/), the symbols that asked for more than any picture may
+// hold. Run it by hand when a fixture or a file layout changes; the corpora are kept in the
+// repository.
 
 #include <QApplication>
 #include <QBuffer>
@@ -10,6 +12,7 @@
 #include <QFile>
 #include <QStringEncoder>
 #include <cstdio>
+#include <limits>
 
 #include "core/document_file_writer.h"
 #include "core/embedded_files.h"
@@ -20,8 +23,11 @@
 #include "platform/resources.h"
 #include "tests/core/old_document_writer.h"
 #include "tests/platform/picture/large_png.h"
+#include "tests/fuzz/linear_symbol_input.h"
 #include "tests/platform/picture/picture_fixtures.h"
 #include "tests/support/document_fixtures.h"
+#include "tests/support/every_kind_document.h"
+#include "tests/support/oversized_symbols.h"
 
 namespace qlt::fuzz {
 namespace {
@@ -29,9 +35,10 @@ namespace {
 using test::WmfBuilder;
 
 const QString kCorpus = QStringLiteral(QUILLET_FUZZ_INPUTS "/corpus");
+const QString kRegressions = QStringLiteral(QUILLET_FUZZ_INPUTS "/regressions");
 
-bool Write(const QString& target, const QString& name, const QByteArray& bytes) {
-  const QString folder = kCorpus + u'/' + target;
+bool Write(const QString& target, const QString& name, const QByteArray& bytes, const QString& inputs = kCorpus) {
+  const QString folder = inputs + u'/' + target;
   QDir().mkpath(folder);
   QFile file(folder + u'/' + name);
   return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
@@ -123,11 +130,102 @@ void WriteDocuments() {
   const QByteArray rich = Document(page, EveryKind(), pictures);
   const QByteArray v127 = test::OldDocumentWriter(1.27f).document("01.27", 100, "c", page, oldParts);
   const QByteArray v030 = test::OldDocumentWriter(0.3f).document("00.30", 100, "", page, oldParts);
-  for (const QString& target : {QStringLiteral("document_open"), QStringLiteral("file_preview")}) {
+  for (const QString& target :
+       {QStringLiteral("document_open"), QStringLiteral("file_preview"), QStringLiteral("part_drawing")}) {
     Write(target, QStringLiteral("small_label.qlt"), small);
     Write(target, QStringLiteral("every_kind.qlt"), rich);
     Write(target, QStringLiteral("version_1_27.qlt"), v127);
     Write(target, QStringLiteral("version_0_30.qlt"), v030);
+  }
+}
+
+// The label of every kind of part drawn in every way, its symbols at every quarter turn.
+void WriteEverySymbol() {
+  ResetGlobals();
+  InitDefaults();
+  DocNo = 0;
+  InitPageInfo(0, QStringLiteral("Quillet PDF"), 9);
+  test::PutEveryKindDocument(QString());
+  Write(QStringLiteral("part_drawing"), QStringLiteral("every_symbol.qlt"), EncodeDocumentRecords(0));
+}
+
+// Each oversized symbol alone on a label, for the open box and the drawing path.
+void WriteOversizedSymbols() {
+  for (const test::OversizedSymbol& symbol : test::OversizedSymbols()) {
+    const QByteArray document = Document(TwoByThreePage(), {symbol.part}, {});
+    for (const QString& target : {QStringLiteral("file_preview"), QStringLiteral("part_drawing")}) {
+      Write(target, QLatin1String(symbol.name) + QStringLiteral(".qlt"), document, kRegressions);
+    }
+  }
+}
+
+// A 1D symbol of every symbology with its line, in their kinds and turns.
+void WriteLinearSymbols() {
+  const auto style = [](int narrow, int wide, int height, int rotation, int humanMode) {
+    LinearStyle made;
+    made.narrow = narrow;
+    made.wide = wide;
+    made.height = height;
+    made.rotation = rotation;
+    made.humanMode = humanMode;
+    made.fontHeight = -24;
+    made.face = fuzz::kLinearFaces[0];
+    made.dpi = 300;
+    return made;
+  };
+  LinearStyle withCheck = style(2, 5, 60, 0, 1);
+  withCheck.check = withCheck.showCheck = withCheck.showStartStop = true;
+  LinearStyle bearers = style(2, 5, 60, 90, 3);
+  bearers.bearer = bearers.check = true;
+  LinearStyle gs1 = style(2, 2, 60, 0, 2);
+  gs1.humanText = QStringLiteral("(01)04912345678904");
+  LinearStyle evenBars = style(2, 2, 60, 180, 1);
+  evenBars.evenBars = evenBars.showCheck = true;
+  LinearStyle japanese = style(3, 3, 40, 270, 1);
+  japanese.face = fuzz::kLinearFaces[1];
+  struct Seed {
+    const char* name;
+    fuzz::LinearInput input;
+  };
+  const Seed seeds[] = {
+      {"code39.bin", {{.symbology = LinearSymbology::Code39}, QStringLiteral("QUILLET-39"), withCheck, {10, 10}}},
+      {"codabar.bin",
+       {{.symbology = LinearSymbology::Codabar, .start = u'A', .stop = u'B'}, QStringLiteral("40156"), withCheck, {}}},
+      {"itf_bearers.bin", {{.symbology = LinearSymbology::Itf}, QStringLiteral("123456"), bearers, {5, 5}}},
+      {"industrial25.bin", {{.symbology = LinearSymbology::Industrial25}, QStringLiteral("1234"), style(2, 5, 60, 0, 1), {}}},
+      {"code93.bin", {{.symbology = LinearSymbology::Code93}, QStringLiteral("QUILLET93"), style(2, 2, 60, 0, 3), {}}},
+      {"code128_gs1.bin",
+       {{.symbology = LinearSymbology::Code128, .variant = 2}, QStringLiteral("@<FNC1>0104912345678904"), gs1, {}}},
+      {"code128_japanese_face.bin",
+       {{.symbology = LinearSymbology::Code128, .variant = 1}, QStringLiteral("Quillet 128"), japanese, {}}},
+      {"ean13_add_on.bin",
+       {{.symbology = LinearSymbology::EanUpc, .variant = 12, .addOnDigits = 5}, QStringLiteral("49012345678912345"),
+        evenBars, {}}},
+      {"upce.bin", {{.symbology = LinearSymbology::EanUpc, .variant = 6}, QStringLiteral("0123456"), style(2, 2, 60, 0, 1), {}}},
+      {"ean8.bin", {{.symbology = LinearSymbology::EanUpc, .variant = 8}, QStringLiteral("4901234"), style(2, 2, 60, 0, 1), {}}},
+  };
+  for (const auto& [name, input] : seeds) Write(QStringLiteral("linear_symbol"), QLatin1String(name), fuzz::WriteLinearInput(input));
+
+  // What once overflowed the layouts, and a symbol of a terabyte.
+  constexpr int kLargestInt = std::numeric_limits<int>::max();
+  LinearStyle widestEan = style(kLargestInt, 1, 60, 0, 1);
+  LinearStyle widestBearers = style(kLargestInt, kLargestInt, 60, 0, 0);
+  widestBearers.bearer = true;
+  LinearStyle smallestLine = style(2, 5, 60, 0, 1);
+  smallestLine.fontHeight = std::numeric_limits<int>::min();
+  LinearStyle terabyte = style(32768, 32768, 32768, 0, 0);
+  terabyte.bearer = true;
+  const Seed reproducers[] = {
+      {"ean13_bars_of_the_largest_int.bin",
+       {{.symbology = LinearSymbology::EanUpc, .variant = 12}, QStringLiteral("490123456789"), widestEan, {}}},
+      {"itf_bearers_of_the_largest_int.bin", {{.symbology = LinearSymbology::Itf}, QStringLiteral("1234"), widestBearers, {}}},
+      {"line_of_the_smallest_int.bin", {{.symbology = LinearSymbology::Code39}, QStringLiteral("AB"), smallestLine, {}}},
+      {"code128_beyond_every_extent.bin",
+       {{.symbology = LinearSymbology::Code128, .variant = 1}, QString(8000, u'A'), style(32768, 1, 20, 0, 0), {}}},
+      {"itf_bearers_of_a_terabyte.bin", {{.symbology = LinearSymbology::Itf}, QStringLiteral("1234"), terabyte, {}}},
+  };
+  for (const auto& [name, input] : reproducers) {
+    Write(QStringLiteral("linear_symbol"), QLatin1String(name), fuzz::WriteLinearInput(input), kRegressions);
   }
 }
 
@@ -216,6 +314,9 @@ int main(int argc, char** argv) {
   qlt::ResetGlobals();
   qlt::InitDefaults();
   qlt::fuzz::WriteDocuments();
+  qlt::fuzz::WriteEverySymbol();
+  qlt::fuzz::WriteOversizedSymbols();
+  qlt::fuzz::WriteLinearSymbols();
   qlt::fuzz::WritePageFiles();
   qlt::fuzz::WriteDotFonts();
   qlt::fuzz::WritePictures();

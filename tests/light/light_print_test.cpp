@@ -4,12 +4,16 @@
 // decodes to its data, the page is the one the core's print window prints for the same document
 // and data, and the end writes the typed data back into the document. Ended by SIGTERM after a
 // print (log-out, shut-down, kill), it ends as File > End does: the numbers the print used are
-// kept and the next start goes on from them. Screenshots of the window stay in the build folder
-// (tests/light/screenshots).
+// kept and the next start goes on from them, also where the document cannot be written back as
+// it was opened. Screenshots of the window stay in the build folder (tests/light/screenshots).
+
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -27,6 +31,8 @@
 #include "tests/light/light_fixture.h"
 #include "tests/support/barcode_decoders.h"
 #include "tests/support/dialog_shot_checks.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/other_user.h"
 #include "tests/support/pdf_pages.h"
 #include "tests/support/required_tools.h"
 #include "tests/support/x_keyboard.h"
@@ -249,6 +255,125 @@ TEST(LightPrint, SigtermAfterAPrintKeepsTheNumbersAndTheNextStartGoesOnFromThem)
   EXPECT_EQ(light.waitForExit(), 0);
   EXPECT_EQ(StoredSerial(fixture), QStringLiteral("SN-000007"));
   EXPECT_EQ(RuntimeLeftovers(folders.runtime()), QStringList());
+}
+
+}  // namespace
+}  // namespace qlt
+
+namespace qlt {
+namespace {
+
+// The recovery copies in the settings folder `config`, each with the note that names it.
+struct KeptCopy {
+  QString serial;
+  QJsonObject note;
+};
+std::vector<KeptCopy> KeptCopies(const QString& config) {
+  const QDir recovery(config + QStringLiteral("/Quillet/recovery"));
+  std::vector<KeptCopy> kept;
+  for (const QString& name : recovery.entryList({QStringLiteral("*.qlt")}, QDir::Files)) {
+    const QString note = recovery.filePath(QFileInfo(name).completeBaseName() + QStringLiteral(".json"));
+    kept.push_back({StoredSerial(recovery.filePath(name)), QJsonDocument::fromJson(test::FileBytes(note)).object()});
+  }
+  return kept;
+}
+
+// Where the document cannot be written back as it was opened, the edition told to end by
+// SIGTERM after a print never asks where to save it (nobody is there to answer): it writes the
+// document in place where it may, else keeps it, with the numbers the print moved on, as a
+// recovery copy beside its settings whose note names the document. The rows: the document's
+// name replaced by another file while it is open (by any program, the user's own included); a
+// document of another user in a sticky shared folder (no rename by this user replaces it) that
+// this user may write (mode 0666), which keeps its identity and owner; the same that this user
+// may only read (mode 0644). The edition runs as that other user in the last two rows.
+TEST(LightPrint, SigtermKeepsThePrintedNumbersWhereTheDocumentCannotBeWrittenBackAsOpened) {
+  test::XvfbServer server;
+  QUILLET_REQUIRE_TOOL(server.problem());
+  QUILLET_REQUIRE_TOOL(test::XKeyboard::problem());
+  QUILLET_REQUIRE_TOOL(test::OtherUser::problem());
+  QUILLET_REQUIRE_TOOL(test::MissingPrograms({QStringLiteral("pdfinfo")}));
+  test::XKeyboard x(server.display());
+  const QByteArray replaced = "a file of the user's own";
+  struct Case {
+    const char* name;
+    bool nameReplaced;
+    mode_t mode;  // the document's, in a sticky folder of root's run by the other user; 0: the user's own
+    QString written;  // the serial the document under its name holds at the end
+    QString kept;     // the serial of the one recovery copy; empty for none
+  };
+  const Case cases[] = {
+      {"0: its name replaced", true, 0, QString(), QStringLiteral("SN-000004")},
+      {"1: another user's, mode 0666, in a sticky folder", false, 0666, QStringLiteral("SN-000004"), QString()},
+      {"2: another user's, mode 0644, in a sticky folder", false, 0644, QStringLiteral("SN-000001"),
+       QStringLiteral("SN-000004")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool asOtherUser = c.mode != 0;
+    test::PassableFolder root;
+    const QString shared = root.filePath(QStringLiteral("shared"));
+    ASSERT_TRUE(QDir().mkdir(shared));
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), asOtherUser ? 01777 : 0700), 0);
+    const QString fixture = shared + QStringLiteral("/fixture.qlt");
+    ASSERT_TRUE(QFile::copy(test::SamplePath(), fixture));
+    ASSERT_EQ(::chmod(QFile::encodeName(fixture).constData(), asOtherUser ? c.mode : 0600), 0);
+    struct stat opened {};
+    ASSERT_EQ(::stat(QFile::encodeName(fixture).constData(), &opened), 0);
+    test::ProgramFolders folders;
+    const QString pdfs = folders.file(QStringLiteral("pdf"));
+    ASSERT_TRUE(QDir().mkpath(pdfs));
+    folders.setSetting(QStringLiteral("PdfPrinter/Folder"), pdfs);
+    QString program = QStringLiteral(QUILLET_LIGHT_PROGRAM);
+    QStringList arguments{fixture};
+    QHash<QString, QString> environment;
+    if (asOtherUser) {
+      // The settings, runtime and PDF folders and a home of that user's own.
+      const QString top = QFileInfo(folders.config()).path();
+      ASSERT_EQ(::chmod(QFile::encodeName(top).constData(), 0711), 0);
+      const QString home = folders.file(QStringLiteral("home"));
+      ASSERT_TRUE(QDir().mkpath(home));
+      for (const QString& folder : {folders.config(), folders.runtime(), pdfs, home}) ASSERT_TRUE(test::OtherUser::giveAll(folder));
+      environment.insert(QStringLiteral("HOME"), home);
+      environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+      arguments = test::OtherUser::setprivArguments(program, arguments);
+      program = QStringLiteral("setpriv");
+    }
+    {
+      test::QuilletProgram light(server.display(), folders, arguments, program, environment);
+      const QString window = x.waitForWindow(kWindow);
+      ASSERT_FALSE(window.isEmpty());
+      PrintLabels(x, window, 3, QDir(pdfs).filePath(QStringLiteral("fixture.pdf")));
+      if (c.nameReplaced) {
+        ASSERT_TRUE(QFile::rename(fixture, shared + QStringLiteral("/moved.qlt")));
+        test::WriteBytes(fixture, replaced);
+      }
+      light.signal(SIGTERM);
+      EXPECT_EQ(light.waitForExit(), 0) << "a normal end, no box";
+    }
+    struct stat after {};
+    ASSERT_EQ(::stat(QFile::encodeName(fixture).constData(), &after), 0);
+    if (c.nameReplaced) {
+      EXPECT_EQ(test::FileBytes(fixture), replaced) << "the file at the name is never written";
+      EXPECT_EQ(StoredSerial(shared + QStringLiteral("/moved.qlt")), QStringLiteral("SN-000001"));
+    } else {
+      EXPECT_EQ(StoredSerial(fixture), c.written);
+      EXPECT_EQ(after.st_ino, opened.st_ino) << "the same file, written in place";
+      EXPECT_EQ(after.st_uid, opened.st_uid);
+      EXPECT_EQ(after.st_mode, opened.st_mode);
+      EXPECT_EQ(QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                QStringList{QStringLiteral("fixture.qlt")})
+          << "nothing left beside it";
+    }
+    const std::vector<KeptCopy> kept = KeptCopies(folders.config());
+    if (c.kept.isEmpty()) {
+      EXPECT_TRUE(kept.empty());
+      continue;
+    }
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].serial, c.kept);
+    EXPECT_EQ(kept[0].note.value(QStringLiteral("Path")).toString(), fixture);
+    EXPECT_FALSE(kept[0].note.value(QStringLiteral("Title")).toString().isEmpty());
+  }
 }
 
 }  // namespace

@@ -94,6 +94,23 @@ TEST_F(LightProgramTest, TheCommandLineDocumentNamesTheWindowAndAMissingOneLeave
   }
 }
 
+// A signal while the edition starts (here while the box that tells of a missing document shows,
+// before the window's loop runs) closes the box and ends the program once its start-up is over,
+// as an end from outside ends it: the settings are stored. A second signal at the next start is
+// not ignored either.
+TEST_F(LightProgramTest, ASignalDuringAStartUpBoxEndsTheProgram) {
+  for (const int signal : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    folders.setSetting(QStringLiteral("Starting"), QStringLiteral("1"));
+    QuilletProgram light(server.display(), folders, {folders.file(QStringLiteral("missing file.qlt"))}, kLight);
+    ASSERT_FALSE(x.waitForWindow(kMessageBox).isEmpty());  // message 50
+    light.signal(signal);
+    EXPECT_EQ(light.waitForExit(), 0);
+    EXPECT_TRUE(waitUntilGone(kMessageBox));
+    EXPECT_EQ(folders.setting(QStringLiteral("Starting")), QStringLiteral("0"));
+  }
+}
+
 TEST_F(LightProgramTest, EachEditionRefusesToStartBesideTheOtherAndBesideItself) {
   {
     QuilletProgram editor(server.display(), folders);

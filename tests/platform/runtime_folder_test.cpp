@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QMap>
 #include <QProcess>
@@ -18,7 +17,9 @@
 
 #include "platform/runtime_folder.h"
 #include "platform/user_folders.h"
+#include "tests/support/environment_change.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/folder_contents.h"
 #include "tests/support/other_user.h"
 #include "tests/support/probe_process.h"
 #include "tests/support/required_tools.h"
@@ -26,49 +27,12 @@
 namespace qlt {
 namespace {
 
-// Sets environment variables for the life of the object, and puts the old values back.
-class EnvironmentChange {
- public:
-  void set(const char* name, const QByteArray& value) {
-    if (!old_.contains(name)) old_.insert(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
-    qputenv(name, value);
-  }
-  ~EnvironmentChange() {
-    for (auto it = old_.cbegin(); it != old_.cend(); ++it) {
-      if (*it) {
-        qputenv(it.key().constData(), **it);
-      } else {
-        qunsetenv(it.key().constData());
-      }
-    }
-  }
-
- private:
-  QMap<QByteArray, std::optional<QByteArray>> old_;
-};
-
 bool MakeFolder(const QString& path, mode_t mode) {
   const QByteArray name = QFile::encodeName(path);
   return ::mkdir(name.constData(), mode) == 0 && ::chmod(name.constData(), mode) == 0;
 }
 
 QString Real(const QString& path) { return QFileInfo(path).canonicalFilePath(); }
-
-// Every file below the folder (links not followed) with its bytes, and every folder, by name.
-QMap<QString, QByteArray> Contents(const QString& folder) {
-  QMap<QString, QByteArray> contents;
-  QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                  QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString path = it.next();
-    const QFileInfo info = it.fileInfo();
-    contents.insert(QDir(folder).relativeFilePath(path),
-                    info.isSymLink() ? "-> " + QFile::encodeName(info.symLinkTarget())
-                    : info.isDir()   ? QByteArray("folder")
-                                     : test::FileBytes(path));
-  }
-  return contents;
-}
 
 TEST(RuntimeFolder, OnlyAFolderOfTheUsersOwnOnAPathNoOtherUserCanChangeIsUsed) {
   QUILLET_REQUIRE_TOOL(test::OtherUser::problem());
@@ -115,7 +79,7 @@ TEST(RuntimeFolder, OnlyAFolderOfTheUsersOwnOnAPathNoOtherUserCanChangeIsUsed) {
       {"a relative path", QByteArray("own"), fallback},
       {"none", QByteArray(), fallback},
   };
-  EnvironmentChange environment;
+  test::EnvironmentChange environment;
   environment.set("XDG_CACHE_HOME", QFile::encodeName(cache));
   environment.set("TMPDIR", QFile::encodeName(temporary));
   for (const auto& c : cases) {
@@ -136,6 +100,47 @@ TEST(RuntimeFolder, OnlyAFolderOfTheUsersOwnOnAPathNoOtherUserCanChangeIsUsed) {
   EXPECT_EQ(PrivateRuntimeFolder(), Real(temporary) + QStringLiteral("/quillet-%1").arg(::geteuid()));
 }
 
+// Another user who takes the fixed name of the user's folder in the temporary folder first, as a
+// folder or as a link to a folder of ours, stops nothing: the process makes a folder of its own
+// there, of a name nobody can foresee, the same for every call; the folder of ours is left as it
+// was.
+TEST(RuntimeFolder, AFixedNameTakenInTheTemporaryFolderLeavesTheProcessAFolderOfItsOwn) {
+  QUILLET_REQUIRE_TOOL(test::OtherUser::problem());
+  test::PassableFolder root;
+  const QString temporary = root.filePath(QStringLiteral("tmp"));
+  const QString ours = root.filePath(QStringLiteral("ours"));
+  const QString theirCache = root.filePath(QStringLiteral("their_cache"));
+  ASSERT_TRUE(MakeFolder(temporary, 01777) && MakeFolder(ours, 0700) && MakeFolder(theirCache, 0755));
+  ASSERT_TRUE(test::OtherUser::give(theirCache, 0777));
+  test::WriteBytes(ours + QStringLiteral("/keep.txt"), "ours");
+  const QMap<QString, QByteArray> before = test::FolderContents(ours);
+  const QString fixed = temporary + QStringLiteral("/quillet-%1").arg(::geteuid());
+  const struct {
+    const char* name;
+    QString plant;
+  } cases[] = {
+      {"their folder", QStringLiteral("mkdir -m 0700 '%1'").arg(fixed)},
+      {"their link to a folder of ours", QStringLiteral("ln -s '%1' '%2'").arg(ours, fixed)},
+  };
+  test::EnvironmentChange environment;
+  environment.set("XDG_RUNTIME_DIR", QByteArray());
+  environment.set("XDG_CACHE_HOME", QFile::encodeName(theirCache));
+  environment.set("TMPDIR", QFile::encodeName(temporary));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(test::OtherUser::run(QStringLiteral("rm -rf '%1'; %2").arg(fixed, c.plant)), 0);
+    const QString used = PrivateRuntimeFolder();
+    EXPECT_TRUE(used.startsWith(Real(temporary) + QStringLiteral("/quillet-%1-").arg(::geteuid()))) << used.toStdString();
+    EXPECT_EQ(PrivateRuntimeFolder(), used) << "the same folder for every call";
+    struct stat status {};
+    ASSERT_EQ(::lstat(QFile::encodeName(used).constData(), &status), 0);
+    EXPECT_TRUE(S_ISDIR(status.st_mode));
+    EXPECT_EQ(status.st_mode & 0777, 0700u);
+    EXPECT_EQ(status.st_uid, ::geteuid());
+  }
+  EXPECT_EQ(test::FolderContents(ours), before);
+}
+
 // Another user's runtime folder, laid with links named as the programs' runtime files and
 // folders and watched by that user, who moves aside whatever appears in it and puts a link to
 // one of our folders in its place: the work folder, the locks and the captions go to our own
@@ -150,21 +155,21 @@ TEST(RuntimeFolder, AnotherUsersFolderIsNeverUsedWhateverTheyPlantInIt) {
   ASSERT_TRUE(MakeFolder(cache, 0700) && MakeFolder(ours, 0755) && MakeFolder(ours + QStringLiteral("/sub"), 0755));
   test::WriteBytes(ours + QStringLiteral("/keep.txt"), "ours");
   test::WriteBytes(ours + QStringLiteral("/sub/deep.txt"), "ours too");
-  const QMap<QString, QByteArray> before = Contents(ours);
+  const QMap<QString, QByteArray> before = test::FolderContents(ours);
 
   const QString traps = QStringLiteral(
                             "cd '%1' && ln -s '%2' quillet-windows && ln -s '%2' quillet-work-AAAAAA && "
                             "for lock in probe Quillet QuilletLight; do ln -s '%2/keep.txt' $lock.lock; done")
                             .arg(theirs, ours);
   ASSERT_EQ(test::OtherUser::run(traps), 0);
-  const QMap<QString, QByteArray> planted = Contents(theirs);
+  const QMap<QString, QByteArray> planted = test::FolderContents(theirs);
   test::OtherUser watcher;
   watcher.start(QStringLiteral("cd '%1' && while :; do for f in *; do "
                                "if [ ! -L \"$f\" ] && [ -e \"$f\" ]; then mv \"$f\" \"$f.moved\" && ln -s '%2' \"$f\"; fi; "
                                "done; sleep 0.01; done")
                     .arg(theirs, ours));
 
-  EnvironmentChange environment;
+  test::EnvironmentChange environment;
   environment.set("XDG_RUNTIME_DIR", QFile::encodeName(theirs));
   environment.set("XDG_CACHE_HOME", QFile::encodeName(cache));
   {
@@ -181,8 +186,8 @@ TEST(RuntimeFolder, AnotherUsersFolderIsNeverUsedWhateverTheyPlantInIt) {
     work.release();
   }
   watcher.stop();
-  EXPECT_EQ(Contents(ours), before);
-  EXPECT_EQ(Contents(theirs), planted) << "nothing of ours ever appeared in their folder";
+  EXPECT_EQ(test::FolderContents(ours), before);
+  EXPECT_EQ(test::FolderContents(theirs), planted) << "nothing of ours ever appeared in their folder";
 }
 
 // The settings and caches of a user: the XDG variables when they name a folder (an absolute
@@ -215,7 +220,7 @@ TEST(UserFolders, TheXdgVariablesThenAUsableHomeThenTheRuntimeFolder) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.line);
-    EnvironmentChange environment;
+    test::EnvironmentChange environment;
     for (const auto& [name, folder] : {std::pair{"XDG_CONFIG_HOME", "/config"}, std::pair{"XDG_CACHE_HOME", "/cache"}}) {
       environment.set(name, row.xdg == unset ? QByteArray() : row.xdg + folder);
       if (row.xdg == unset) qunsetenv(name);

@@ -1,10 +1,13 @@
 // The ends that come from outside a program: SIGTERM or SIGHUP while a print run sends its pages
 // ends the run after its page, settles the numbers its labels used, and only then runs the
 // program's commit, without asking, and ends the program normally, its end running as it quits.
+// A signal while the program starts closes the box it shows and ends it once its start-up is
+// over.
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QTimer>
 #include <csignal>
@@ -54,7 +57,7 @@ TEST_F(ProgramEndTest, ASignalDuringAPrintRunEndsItAfterItsPageAndCommitsTheSett
       QString serialAtCommit;
       int ends = 0;
     } seen;
-    const ProgramEnd programEnd(*qGuiApp, {.commitSession =
+    ProgramEnd programEnd(*qGuiApp, {.commitSession =
                                                [&seen](bool userMayBeAsked) {
                                                  seen.commits.push_back(userMayBeAsked);
                                                  seen.serialAtCommit = Parts(DocNo, 0).sLine[0];
@@ -68,7 +71,7 @@ TEST_F(ProgramEndTest, ASignalDuringAPrintRunEndsItAfterItsPageAndCommitsTheSett
     };
     test::RecordingMessageSink sink;
     QTimer::singleShot(0, [&] { test::StartRun(run, data_, printer); });
-    EXPECT_EQ(QCoreApplication::exec(), 0) << "a normal end";
+    EXPECT_EQ(programEnd.exec(), 0) << "a normal end";
     EXPECT_EQ(run.sent, (std::vector<int>{1, 2})) << "the run ends after the page it was on";
     EXPECT_TRUE(printer.finished) << "and the printer takes the pages sent";
     EXPECT_EQ(seen.commits, std::vector<bool>{false});
@@ -76,6 +79,41 @@ TEST_F(ProgramEndTest, ASignalDuringAPrintRunEndsItAfterItsPageAndCommitsTheSett
     EXPECT_EQ(seen.ends, 1);
     EXPECT_FALSE(PrintJobRun::underWay());
     EXPECT_TRUE(sink.shown.empty());
+  }
+}
+
+// The start-up's box is a loop of its own before the program's loop runs. The signal closes it,
+// a box the start-up shows after it returns at once, and nothing is committed in the middle of
+// the start-up: exec(), once the start-up is over, commits without asking and ends the program
+// without running its loop.
+TEST_F(ProgramEndTest, ASignalDuringAStartUpBoxEndsTheProgramOnceTheStartUpIsOver) {
+  for (const int signal : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    std::vector<bool> commits;
+    int ends = 0;
+    ProgramEnd programEnd(*qGuiApp, {.commitSession =
+                                         [&commits](bool userMayBeAsked) {
+                                           commits.push_back(userMayBeAsked);
+                                           return true;
+                                         },
+                                     .end = [&ends] { ++ends; }});
+    const auto box = [] {
+      QEventLoop loop;
+      // Should the signal be lost, the box is left after a while, and the test tells.
+      QTimer::singleShot(30000, &loop, [&loop] { loop.exit(1); });
+      return loop.exec();
+    };
+    QTimer::singleShot(0, [signal] { std::raise(signal); });
+    EXPECT_EQ(box(), 0) << "the signal closed the box";
+    EXPECT_NE(box(), 1) << "a later box of the start-up returns at once";
+    EXPECT_TRUE(commits.empty());
+    EXPECT_EQ(ends, 0);
+    EXPECT_EQ(programEnd.exec(), 0);
+    EXPECT_EQ(commits, std::vector<bool>{false});
+    EXPECT_EQ(ends, 1);
+    // The next round starts afresh: the application's loop, run once, clears the exit.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
   }
 }
 

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QStandardPaths>
 #include <QStringList>
@@ -12,9 +14,7 @@ namespace qlt::test {
 namespace {
 
 QStringList AsOtherUser(const QString& command) {
-  const QString id = QString::number(OtherUser::kId);
-  return {QStringLiteral("--reuid=") + id, QStringLiteral("--regid=") + id, QStringLiteral("--clear-groups"),
-          QStringLiteral("--"), QStringLiteral("/bin/sh"), QStringLiteral("-c"), command};
+  return OtherUser::setprivArguments(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command});
 }
 
 }  // namespace
@@ -28,6 +28,21 @@ QString OtherUser::problem() {
 bool OtherUser::give(const QString& path, mode_t mode) {
   const QByteArray name = QFile::encodeName(path);
   return ::lchown(name.constData(), kId, kId) == 0 && ::chmod(name.constData(), mode) == 0;
+}
+
+bool OtherUser::giveAll(const QString& folder) {
+  bool given = ::lchown(QFile::encodeName(folder).constData(), kId, kId) == 0;
+  QDirIterator below(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                     QDirIterator::Subdirectories);
+  while (below.hasNext()) given = ::lchown(QFile::encodeName(below.next()).constData(), kId, kId) == 0 && given;
+  return given;
+}
+
+QStringList OtherUser::setprivArguments(const QString& program, const QStringList& arguments) {
+  const QString id = QString::number(kId);
+  return QStringList{QStringLiteral("--reuid=") + id, QStringLiteral("--regid=") + id, QStringLiteral("--clear-groups"),
+                     QStringLiteral("--"), program} +
+         arguments;
 }
 
 int OtherUser::run(const QString& command) {

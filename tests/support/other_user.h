@@ -8,6 +8,7 @@
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace qlt::test {
@@ -23,6 +24,11 @@ class OtherUser {
 
   // Gives the file or folder to the other user, with the mode given. False when it failed.
   static bool give(const QString& path, mode_t mode);
+  // Gives the folder and everything below it to the other user, modes unchanged.
+  static bool giveAll(const QString& folder);
+
+  // The arguments of setpriv that run `program` with `arguments` as the other user.
+  static QStringList setprivArguments(const QString& program, const QStringList& arguments);
 
   // Runs the shell command as the other user; its exit code, -1 when it could not be run.
   static int run(const QString& command);

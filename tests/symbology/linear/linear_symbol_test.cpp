@@ -98,22 +98,55 @@ TEST(LinearSymbol, RefusedSymbolsGiveTheirResultAndDrawNothing) {
     LinearStyle style;
     int result;
   };
+  constexpr int kLargestInt = std::numeric_limits<int>::max();
+  const LinearType ean13{.symbology = LinearSymbology::EanUpc, .variant = 12};
+  const LinearType itf{.symbology = LinearSymbology::Itf};
+  const LinearType code128{.symbology = LinearSymbology::Code128, .variant = 1};
+  const auto withBearers = [](int narrow) {
+    LinearStyle style = BarStyle(narrow, narrow, 0, 20);
+    style.bearer = true;
+    return style;
+  };
+  // A line of characters of `pixels` (negative, as character sizes are given), shown or not.
+  const auto withLine = [](int pixels, int mode) {
+    LinearStyle style = BarStyle(2, 5, 0, 20);
+    style.humanMode = mode;
+    style.fontHeight = pixels;
+    return style;
+  };
   const Refusal refusals[] = {
-      {code39, u"ab"_s, sized(2, 20), kBarNotEncodable},
-      {code39, u"AB"_s, sized(0, 20), kBarBadSize},
-      {code39, u"AB"_s, sized(2, 0), kBarBadSize},
+      /*  0 */ {code39, u"ab"_s, sized(2, 20), kBarNotEncodable},
+      /*  1 */ {code39, u"AB"_s, sized(0, 20), kBarBadSize},
+      /*  2 */ {code39, u"AB"_s, sized(2, 0), kBarBadSize},
       // A bar or a height larger than any label (a document's widths reach the largest int, where
       // the symbol's width overflowed).
-      {code39, u"AB"_s, sized(1 << 20, 20), kBarBadSize},
-      {code39, u"AB"_s, sized(2, std::numeric_limits<int>::max()), kBarBadSize},
+      /*  3 */ {code39, u"AB"_s, sized(1 << 20, 20), kBarBadSize},
+      /*  4 */ {code39, u"AB"_s, sized(2, kLargestInt), kBarBadSize},
+      // EAN/UPC bars are held to the same sizes: their layout overflowed.
+      /*  5 */ {ean13, u"490123456789"_s, BarStyle(kLargestInt, 1, 0, 20), kBarBadSize},
+      /*  6 */ {ean13, u"490123456789"_s, BarStyle(1 << 16, 1, 0, 20), kBarBadSize},
+      /*  7 */ {ean13, u"490123456789"_s, BarStyle(2, 1, 0, kLargestInt), kBarBadSize},
+      // ITF's bearers are twice the narrow width, which overflowed before it was judged.
+      /*  8 */ {itf, u"1234"_s, withBearers(kLargestInt), kBarBadSize},
+      // A line shown in characters larger than any label, the smallest int among them; with
+      // EAN/UPC too.
+      /*  9 */ {code39, u"AB"_s, withLine(-(1 << 14), 1), kBarBadSize},
+      /* 10 */ {code39, u"AB"_s, withLine(std::numeric_limits<int>::min(), 3), kBarBadSize},
+      /* 11 */ {ean13, u"490123456789"_s, withLine(1 << 14, 1), kBarBadSize},
+      // Bars beyond the extent any symbol may have, and a line wider than Qt measures.
+      /* 12 */ {code128, QString(8000, u'A'), BarStyle(32768, 1, 0, 20), kBarTooLarge},
+      /* 13 */ {code39, QString(4000, u'W'), withLine(-8000, 1), kBarTooLarge},
       // Kinds and start sets outside the lists.
-      {{.symbology = LinearSymbology::EanUpc, .variant = 7}, u"1234567"_s, BarStyle(2, 2, 0, 20), kBarNotEncodable},
-      {{.symbology = LinearSymbology::Code128, .variant = 4}, u"12"_s, BarStyle(2, 2, 0, 20), kBarNotEncodable},
-      {{.symbology = LinearSymbology::Codabar, .start = u'X', .stop = u'A'}, u"12"_s, BarStyle(2, 5, 0, 20),
-       kBarNotEncodable},
+      /* 14 */ {{.symbology = LinearSymbology::EanUpc, .variant = 7}, u"1234567"_s, BarStyle(2, 2, 0, 20),
+                kBarNotEncodable},
+      /* 15 */ {{.symbology = LinearSymbology::Code128, .variant = 4}, u"12"_s, BarStyle(2, 2, 0, 20),
+                kBarNotEncodable},
+      /* 16 */ {{.symbology = LinearSymbology::Codabar, .start = u'X', .stop = u'A'}, u"12"_s,
+                BarStyle(2, 5, 0, 20), kBarNotEncodable},
   };
-  for (const Refusal& refusal : refusals) {
-    SCOPED_TRACE(testing::Message() << int(refusal.type.symbology) << " " << refusal.data.toStdString() << " narrow "
+  for (std::size_t row = 0; row < std::size(refusals); ++row) {
+    const Refusal& refusal = refusals[row];
+    SCOPED_TRACE(testing::Message() << "row " << row << ": " << int(refusal.type.symbology) << " narrow "
                                     << refusal.style.narrow << " height " << refusal.style.height);
     // No picture, and nothing painted on the page.
     EXPECT_TRUE(MadePicture(refusal.type, refusal.data, refusal.style, &result).isNull());
@@ -128,6 +161,38 @@ TEST(LinearSymbol, RefusedSymbolsGiveTheirResultAndDrawNothing) {
       Paint(painter, symbol, refusal.style, QPoint(10, 10));
     }
     EXPECT_EQ(page, blank);
+  }
+}
+
+// A symbol larger than a picture may be is made and can be painted, but has no picture: its
+// extent is known before any memory is asked for one. A line that is not shown is not judged.
+TEST(LinearSymbol, ASymbolLargerThanAPictureMayBeHasNoPicture) {
+  struct Case {
+    const char* name;
+    LinearStyle style;
+    QSize size;  // the turned extent: "*AB*" of 6 narrow and 3 wide elements each, and 3 gaps
+    bool picture;
+  };
+  LinearStyle tall = BarStyle(100, 250, 0, 30000);
+  tall.rotation = 90;
+  LinearStyle hiddenLine = BarStyle(2, 5, 0, 20);
+  hiddenLine.fontHeight = std::numeric_limits<int>::min();
+  const Case cases[] = {
+      {"0: 171 million dots", tall, QSize(30000, 4 * 1350 + 3 * 100), false},
+      {"1: a line of the smallest int, not shown", hiddenLine, QSize(4 * 27 + 3 * 2, 20), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LinearStyle style = c.style;
+    style.dpi = 300;
+    const LinearSymbol symbol = Encode({.symbology = LinearSymbology::Code39}, u"AB"_s, style);
+    ASSERT_EQ(symbol.result, kBarDrawn);
+    EXPECT_EQ(SymbolSize(symbol, style), c.size);
+    const QImage picture = Picture(symbol, style);
+    EXPECT_EQ(picture.isNull(), !c.picture);
+    if (c.picture) {
+      EXPECT_EQ(picture.size(), c.size);
+    }
   }
 }
 

@@ -1,0 +1,62 @@
+// A symbol larger than any picture may be (platform/picture/picture_limits.h), or whose 1D
+// layout would overflow, is refused on every path that draws it, before any memory is asked for
+// its picture: the printer's page stops with the picture error naming the part, the preview
+// window and the open box's thumbnail leave it out with the same error, and the dialogs' check
+// refuses it. The same part at the sizes a label takes draws on every path.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "core/globals.h"
+#include "core/page_info.h"
+#include "render/file_preview.h"
+#include "render/part_drawing_check.h"
+#include "render/preview_page_renderer.h"
+#include "render/print_error_texts.h"
+#include "tests/render/render_fixture.h"
+#include "tests/support/document_parts.h"
+#include "tests/support/oversized_symbols.h"
+
+namespace qlt {
+namespace {
+
+constexpr int kDpi = 300;
+
+class OversizedSymbolsTest : public test::RenderTest {
+ protected:
+  void SetUp() override {
+    RenderTest::SetUp();
+    setPrinterDpi(kDpi);
+    PageInfo& page = PageInfos.at(DocNo);
+    test::SetLabelGrid(page, 1, 1, 4320, 2880, 0, 0);
+  }
+};
+
+TEST_F(OversizedSymbolsTest, EveryPathRefusesThemWithThePictureError) {
+  const std::vector<test::OversizedSymbol> symbols = test::OversizedSymbols();
+  for (std::size_t row = 0; row < symbols.size(); ++row) {
+    for (const bool fitting : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "row " << row << " (" << symbols[row].name << ")"
+                                      << (fitting ? " at a label's sizes" : ""));
+      const PartsRec& part = fitting ? symbols[row].fitting : symbols[row].part;
+      Parts(DocNo, 0) = BlankPartsRec;
+      test::AppendPart(part);
+      const QString error = fitting ? QString() : PictureErrorText(part, 0);
+
+      PagePrinter printer(QSize(600, 400), kDpi, kDpi, [](const QImage&) {});
+      EXPECT_EQ(test::PrintPage(printer, 1).error.value_or(QString()), error) << "the printer's page";
+      QString previewError;
+      SavePreview(100, &previewError);
+      EXPECT_EQ(previewError, error) << "the preview window";
+      QImage thumbnail(200, 200, QImage::Format_RGB32);
+      thumbnail.fill(Qt::white);
+      EXPECT_EQ(DrawFilePreview(thumbnail, FilePreviewPercent(3000, PageInfos.at(DocNo))), fitting ? 0 : -1)
+          << "the open box";
+      EXPECT_EQ(PartCanBeDrawn(part, kDpi), fitting) << "the dialogs' check";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qlt

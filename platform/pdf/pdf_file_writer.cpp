@@ -12,8 +12,6 @@ namespace qlt::pdf {
 
 namespace {
 
-// What is gathered before it goes to the device in one write.
-constexpr std::size_t kWriteChunk = std::size_t{1} << 18;
 // bfchar entries a block of a ToUnicode map may hold.
 constexpr int kMapBlock = 100;
 // Font descriptor flags: symbolic (its glyphs are named by number), fixed pitch, italic.
@@ -106,9 +104,8 @@ void PdfFileWriter::appendStream(int object, const Bytes& data, std::string_view
   Append(out_, "\nendstream\nendobj\n");
 }
 
-bool PdfFileWriter::flush(bool all) {
+bool PdfFileWriter::flush() {
   if (failed_) return false;
-  if (!all && out_.size() < kWriteChunk) return true;
   if (!out_.empty() && device_->write(out_.data(), static_cast<qint64>(out_.size())) != static_cast<qint64>(out_.size())) {
     failed_ = true;
     return false;
@@ -202,7 +199,8 @@ bool PdfFileWriter::addPage(const PdfPage& page) {
     appendStream(contents, compressed_, {});
   }
   pages_.push_back(pageObject);
-  return flush(false);
+  // Each page goes to the device as it comes, so that one the device refuses is known then.
+  return flush();
 }
 
 void PdfFileWriter::appendFont(const FontUse& font, int index) {
@@ -295,7 +293,7 @@ bool PdfFileWriter::finish() {
   if (failed_) return false;
   for (std::size_t i = 0; i < fonts_.size(); ++i) {
     appendFont(fonts_[i], static_cast<int>(i));
-    if (!flush(false)) return false;
+    if (!flush()) return false;
   }
   begin(pagesObject_);
   Append(out_, "<< /Type /Pages /Count ");
@@ -336,7 +334,7 @@ bool PdfFileWriter::finish() {
   Append(out_, " >>\nstartxref\n");
   AppendInteger(out_, xref);
   Append(out_, "\n%%EOF\n");
-  return flush(true);
+  return flush();
 }
 
 }  // namespace qlt::pdf

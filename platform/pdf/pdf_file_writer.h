@@ -43,7 +43,8 @@ class PdfFileWriter {
   // Appends a stream object `object` of `data` (compressed with FlateDecode) with the entries
   // `entries` in its dictionary.
   void appendStream(int object, const Bytes& data, std::string_view entries);
-  bool flush(bool all);
+  // Hands what was put together to the device; false when it refused it.
+  bool flush();
   void appendFont(const FontUse& font, int index);
 
   QIODevice* device_;

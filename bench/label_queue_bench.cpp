@@ -10,138 +10,26 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
-#include <QThread>
-#include <atomic>
 #include <cstdio>
-#include <exception>
-#include <fstream>
 #include <optional>
-#include <set>
-#include <string>
-#include <thread>
-#include <vector>
 
 #include "bench/bench_program.h"
+#include "bench/queue_device_file.h"
 #include "bench/queue_label.h"
 #include "bench/private_run_folders.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
 #include "services/program_services.h"
 #include "tests/support/private_cupsd.h"
-#include "tests/support/zpl_graphics.h"
-#include "tests/support/zxing_wasm_reader.h"
 
 namespace qlt::bench {
 
 namespace {
 
 const QString kQueue = QStringLiteral("ZPL");
-// The driver recalls its graphic once a label, at the label's end.
-constexpr std::string_view kLabelEnd = "^IDR:CUPS.GRF";
-constexpr int kGiveUpSeconds = 600;
-
-// Watches the device file from another thread: when it first holds a label and when it holds
-// them all, in seconds from the watch's start.
-class DeviceFileWatch {
- public:
-  DeviceFileWatch(std::string path, int labels) : path_(std::move(path)), labels_(labels) {
-    clock_.start();
-    thread_ = std::thread([this] { watch(); });
-  }
-  ~DeviceFileWatch() {
-    stop_ = true;
-    thread_.join();
-  }
-  DeviceFileWatch(const DeviceFileWatch&) = delete;
-  DeviceFileWatch& operator=(const DeviceFileWatch&) = delete;
-
-  // Waits until every label arrived; false when they did not within the time given.
-  bool waitForAll() {
-    thread_.join();
-    thread_ = std::thread([] {});
-    return done_ > 0;
-  }
-  double firstLabel() const { return first_; }
-  double allLabels() const { return done_; }
-
- private:
-  void watch() {
-    std::ifstream file;
-    std::string tail;
-    int seen = 0;
-    std::vector<char> chunk(1 << 16);
-    while (!stop_ && clock_.elapsed() < kGiveUpSeconds * 1000) {
-      if (!file.is_open()) file.open(path_, std::ios::binary);
-      std::streamsize got = 0;
-      if (file.is_open()) {
-        file.clear();
-        file.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-        got = file.gcount();
-      }
-      if (got == 0) {
-        QThread::usleep(500);
-        continue;
-      }
-      tail.append(chunk.data(), static_cast<std::size_t>(got));
-      for (std::size_t at = tail.find(kLabelEnd); at != std::string::npos; at = tail.find(kLabelEnd, at + 1)) {
-        if (++seen == 1) first_ = seconds();
-      }
-      // A label's end split between two reads is found in the next.
-      tail.erase(0, tail.size() > kLabelEnd.size() ? tail.size() - kLabelEnd.size() + 1 : 0);
-      if (seen >= labels_) {
-        done_ = seconds();
-        return;
-      }
-    }
-  }
-  double seconds() const { return static_cast<double>(clock_.nsecsElapsed()) / 1e9; }
-
-  std::string path_;
-  int labels_;
-  QElapsedTimer clock_;
-  std::atomic<bool> stop_ = false;
-  std::atomic<double> first_ = 0;
-  std::atomic<double> done_ = 0;
-  std::thread thread_;
-};
-
-// What is wrong with the device file of a run of `labels` labels; empty when every label has
-// its graphic and the sampled ones decode.
-QString CheckDeviceFile(const QString& path, int labels) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("The device file cannot be read.");
-  const std::vector<QImage> graphics = test::ZplGraphics(file.readAll());
-  if (static_cast<int>(graphics.size()) != labels) {
-    return QStringLiteral("The device file holds %1 graphics, not %2.").arg(graphics.size()).arg(labels);
-  }
-  const std::set<int> sampled{1, (labels + 1) / 2, labels};
-  std::vector<QImage> images;
-  for (const int label : sampled) images.push_back(graphics[static_cast<std::size_t>(label - 1)]);
-  for (const auto& [format, data] : {std::pair{"Code128", &QueueSerial}, std::pair{"QRCode", &QueueLink}}) {
-    std::vector<std::optional<test::WasmDecodedSymbol>> read;
-    try {
-      read = test::ReadWithZxingWasm(images, {.pure = false, .formats = QString::fromLatin1(format)});
-    } catch (const std::exception& error) {
-      return QString::fromStdString(error.what());
-    }
-    std::size_t i = 0;
-    for (const int label : sampled) {
-      const QString wanted = data(label);
-      if (!read[i] || read[i]->text != wanted) {
-        return QStringLiteral("The %1 of label %2 reads \"%3\", not \"%4\".")
-            .arg(QString::fromLatin1(format))
-            .arg(label)
-            .arg(read[i] ? read[i]->text : QString(), wanted);
-      }
-      ++i;
-    }
-  }
-  return {};
-}
 
 void QueueRun(benchmark::State& state, const QString& device) {
   const auto labels = static_cast<int32_t>(state.range(0));
@@ -171,7 +59,7 @@ void QueueRun(benchmark::State& state, const QString& device) {
       state.SkipWithError(message.text.isEmpty() ? "The labels did not all arrive." : message.text.toStdString().c_str());
       return;
     }
-    const QString wrong = CheckDeviceFile(device, labels);
+    const QString wrong = CheckDeviceOutput(watch->output(), labels);
     if (!wrong.isEmpty()) {
       state.SkipWithError(wrong.toStdString().c_str());
       return;

@@ -10,8 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <cstdio>
-#include <cstring>
 
+#include "bench/library_client.h"
 #include "bench/private_run_folders.h"
 #include "bench/process_memory.h"
 #include "platform/settings_store.h"
@@ -23,32 +23,7 @@ namespace {
 
 constexpr double kMebibyte = 1024.0 * 1024.0;
 
-struct Client {
-  QltObject* quillet = nullptr;
-  QltObject* form = nullptr;
-  QltObject* parts = nullptr;
-  QltObject* print = nullptr;
-
-  bool create() {
-    QltClassFactory* factory = nullptr;
-    return DllGetClassObject(QLT_CLSID_QUILLET, &factory) == QLT_OK &&
-           factory->vtbl->CreateInstance(factory, &quillet) == QLT_OK && QltQuillet_qltForm(quillet, &form) == QLT_OK &&
-           QltQuillet_qltParts(quillet, &parts) == QLT_OK && QltQuillet_qltPrint(quillet, &print) == QLT_OK;
-  }
-  ~Client() {
-    for (QltObject* object : {print, parts, form, quillet}) {
-      if (object != nullptr) object->vtbl->Release(object);
-    }
-  }
-};
-
-bool TextIs(QltStatus status, char* text, const char* expected) {
-  const bool same = status == QLT_OK && text != nullptr && std::strcmp(text, expected) == 0;
-  QltFreeString(text);
-  return same;
-}
-
-void ServerPrint(benchmark::State& state, const PrivateRunFolders& folders, Client& client) {
+void ServerPrint(benchmark::State& state, const PrivateRunFolders& folders, LibraryClient& client) {
   const auto labels = static_cast<int32_t>(state.range(0));
   const int16_t pages = 0;
   const int16_t keepOpen = 1;
@@ -99,12 +74,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   // The library makes its own application object and services, as under any client.
-  qlt::bench::Client client;
-  char* loaded = nullptr;
-  // The text is read once the call has filled it in.
-  const bool created = client.create();
-  const QltStatus status = created ? QltForm_FileName(client.form, QUILLET_SAMPLE_DOCUMENT, &loaded) : QLT_E_EXCEPTION;
-  if (!created || !qlt::bench::TextIs(status, loaded, "0")) {
+  qlt::bench::LibraryClient client;
+  if (!client.create() || !client.load(QUILLET_SAMPLE_DOCUMENT)) {
     std::fprintf(stderr, "server_print_bench: the sample document could not be loaded\n");
     return 1;
   }

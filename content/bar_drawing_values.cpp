@@ -20,11 +20,15 @@ void ApplyBarFontDefaults(PartsRec& part) {
   if (part.sHumanFont.isEmpty()) part.sHumanFont = kDefaultHumanFont;
 }
 
+QString HumanReadableFace(const PartsRec& part) {
+  return part.sHumanFont.isEmpty() ? kDefaultHumanFont : part.sHumanFont;
+}
+
 BarDrawingValues BarDrawingValuesOf(const PartsRec& part, const DeviceContext& printer, const QString& data) {
   BarDrawingValues v;
   if (part.iHumanRead == 1) v.m = part.iHumanPosi == 1 ? 3 : 1;
   const int16_t height = part.iHumanHeight == 0 ? kDefaultHumanHeight : part.iHumanHeight;
-  v.font = part.sHumanFont.isEmpty() ? kDefaultHumanFont : part.sHumanFont;
+  v.font = HumanReadableFace(part);
   v.fh = ToInt32(-(PointToTwips(height) / printer.twipsPerPixelY));
   v.fw = ToInt32(-(PointToTwips(part.iHumanWidth) / printer.twipsPerPixelX) / 2.0f);
   v.n = ToInt32(part.dNarrow);

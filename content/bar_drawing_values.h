@@ -30,6 +30,9 @@ struct BarDrawingValues {
 // a height of 0 becomes 9 points.
 void ApplyBarFontDefaults(PartsRec& part);
 
+// The face the part's human-readable line is drawn in.
+QString HumanReadableFace(const PartsRec& part);
+
 // Computed in this order, whole numbers by halves to even, lengths through the printer's scale
 // in single precision, with the font's defaults where the part has none (the part is not
 // changed). EAN-128's bracketed mode is its drawer's own step: m here is 0, 1 or 3.

@@ -59,9 +59,11 @@ QPointF LineOrigin(const TextLineSetup& setup, double alongOffset, double advanc
   }
 }
 
-void DrawLine(const DeviceContext& printer, const DeviceContext& target, PartList parts, int16_t partNo,
+bool DrawLine(const DeviceContext& printer, const DeviceContext& target, PartList parts, int16_t partNo,
               const TextLineSetup& setup, int16_t lineNo, QStringView text, int32_t count, bool slantInSpacing,
               double textWidth, double textHeight) {
+  // A printed line of characters that no installed font draws would come out as boxes.
+  if (setup.form == kTextFormPrinter && !TextHasGlyphs(setup.fontName, text, setup.styleCode)) return false;
   const PartsRec& part = PartAt(parts, partNo);
   const Extents extents = ExtentsFor(part.iRotation, setup.width, setup.height);
   const double h = GetAlignOffsetLR(part, extents.along, count, textWidth);
@@ -97,6 +99,7 @@ void DrawLine(const DeviceContext& printer, const DeviceContext& target, PartLis
                   ToInt32(-setup.fontHeight), ToInt32(-setup.halfWidth), setup.escapement, setup.styleCode,
                   part.lFontColor, spacing);
   }
+  return true;
 }
 
 // The bytes of a raw line before its terminating zero.
@@ -116,37 +119,37 @@ QString PrintedLine(const PartsRec& part, QString text) {
 
 }  // namespace
 
-void DrawTextLine(const DeviceContext& printer, const DeviceContext& target, PartList parts, int16_t partNo,
+bool DrawTextLine(const DeviceContext& printer, const DeviceContext& target, PartList parts, int16_t partNo,
                   const TextLineSetup& setup, int16_t lineNo, QStringView text, double textWidth, double textHeight) {
-  DrawLine(printer, target, parts, partNo, setup, lineNo, text, static_cast<int32_t>(text.size()), true, textWidth,
+  return DrawLine(printer, target, parts, partNo, setup, lineNo, text, static_cast<int32_t>(text.size()), true, textWidth,
            textHeight);
 }
 
-void DrawTextLine(const DeviceContext& printer, const DeviceContext& target, int16_t partNo,
+bool DrawTextLine(const DeviceContext& printer, const DeviceContext& target, int16_t partNo,
                   const TextLineSetup& setup, int16_t lineNo, QStringView text, double textWidth, double textHeight) {
-  DrawTextLine(printer, target, SlotPartList(DocNo), partNo, setup, lineNo, text, textWidth, textHeight);
+  return DrawTextLine(printer, target, SlotPartList(DocNo), partNo, setup, lineNo, text, textWidth, textHeight);
 }
 
-void DrawTextLineBytes(const DeviceContext& printer, const DeviceContext& target, PartList parts, int16_t partNo,
+bool DrawTextLineBytes(const DeviceContext& printer, const DeviceContext& target, PartList parts, int16_t partNo,
                        const TextLineSetup& setup, int16_t lineNo, const QByteArray& line, double textWidth,
                        double textHeight) {
   const QByteArray bytes = BytesBeforeZero(line);
-  DrawLine(printer, target, parts, partNo, setup, lineNo, DecodeCp932(bytes), static_cast<int32_t>(bytes.size()),
+  return DrawLine(printer, target, parts, partNo, setup, lineNo, DecodeCp932(bytes), static_cast<int32_t>(bytes.size()),
            false, textWidth, textHeight);
 }
 
-void DrawTextLineBytes(const DeviceContext& printer, const DeviceContext& target, int16_t partNo,
+bool DrawTextLineBytes(const DeviceContext& printer, const DeviceContext& target, int16_t partNo,
                        const TextLineSetup& setup, int16_t lineNo, const QByteArray& line, double textWidth,
                        double textHeight) {
-  DrawTextLineBytes(printer, target, SlotPartList(DocNo), partNo, setup, lineNo, line, textWidth, textHeight);
+  return DrawTextLineBytes(printer, target, SlotPartList(DocNo), partNo, setup, lineNo, line, textWidth, textHeight);
 }
 
-void DrawTextParts(int16_t partNo, const DeviceContext& printer, const DeviceContext& target, double cellX,
+bool DrawTextParts(int16_t partNo, const DeviceContext& printer, const DeviceContext& target, double cellX,
                    double cellY, int16_t form, int16_t zoom) {
-  DrawTextParts(SlotPartList(DocNo), partNo, printer, target, cellX, cellY, form, zoom);
+  return DrawTextParts(SlotPartList(DocNo), partNo, printer, target, cellX, cellY, form, zoom);
 }
 
-void DrawTextParts(PartList parts, int16_t partNo, const DeviceContext& printer, const DeviceContext& target,
+bool DrawTextParts(PartList parts, int16_t partNo, const DeviceContext& printer, const DeviceContext& target,
                    double cellX, double cellY, int16_t form, int16_t zoom) {
   const PartsRec& part = PartAt(parts, partNo);
   const double ppx = printer.twipsPerPixelX;
@@ -202,6 +205,7 @@ void DrawTextParts(PartList parts, int16_t partNo, const DeviceContext& printer,
   };
 
   const int lines = std::min<int>(PartsTextLineCount(parts, partNo), kTextLines);
+  bool drawn = true;
   for (int16_t i = 0; i < lines; ++i) {
     const int16_t lineNo = static_cast<int16_t>(i + 1);
     if (part.iRawText == 1) {
@@ -209,13 +213,15 @@ void DrawTextParts(PartList parts, int16_t partNo, const DeviceContext& printer,
       if (size <= 0) continue;
       const QByteArray line = GetLineBytes(part.abRawText, part.iLineLen[0], i, size);
       const QPointF measured = measure(DecodeCp932(BytesBeforeZero(line)));
-      DrawTextLineBytes(printer, target, parts, partNo, setup, lineNo, line, measured.x(), measured.y());
+      drawn = DrawTextLineBytes(printer, target, parts, partNo, setup, lineNo, line, measured.x(), measured.y()) &&
+              drawn;
     } else {
       const QString line = PrintedLine(part, PartsTextLine(parts, partNo, PartsTextPurpose::kPrint, i));
       const QPointF measured = measure(line);
-      DrawTextLine(printer, target, parts, partNo, setup, lineNo, line, measured.x(), measured.y());
+      drawn = DrawTextLine(printer, target, parts, partNo, setup, lineNo, line, measured.x(), measured.y()) && drawn;
     }
   }
+  return drawn;
 }
 
 }  // namespace qlt

@@ -42,18 +42,19 @@ struct TextLineSetup {
 // target pixels are textWidth and textHeight, aligned in the frame and turned by the part's
 // rotation. The screen form draws on `target` through WriteTextDisp (justify spacing less the
 // slant allowance when bSlantMode is 1); the printer form draws on `printer` through
-// WriteTextData. Any other form draws nothing.
-void DrawTextLine(const DeviceContext& printer, const DeviceContext& target, PartList parts, int16_t partNo,
+// WriteTextData. Any other form draws nothing. False, with nothing drawn, for a printed line of
+// characters that no installed font draws (text_engine.h: TextHasGlyphs).
+bool DrawTextLine(const DeviceContext& printer, const DeviceContext& target, PartList parts, int16_t partNo,
                   const TextLineSetup& setup, int16_t lineNo, QStringView text, double textWidth, double textHeight);
-void DrawTextLine(const DeviceContext& printer, const DeviceContext& target, int16_t partNo,
+bool DrawTextLine(const DeviceContext& printer, const DeviceContext& target, int16_t partNo,
                   const TextLineSetup& setup, int16_t lineNo, QStringView text, double textWidth, double textHeight);
 
 // DrawTextLine for a raw-byte line (CP932 bytes up to the first zero byte): its length counts
 // bytes, and the justify spacing never takes a slant allowance.
-void DrawTextLineBytes(const DeviceContext& printer, const DeviceContext& target, PartList parts, int16_t partNo,
+bool DrawTextLineBytes(const DeviceContext& printer, const DeviceContext& target, PartList parts, int16_t partNo,
                        const TextLineSetup& setup, int16_t lineNo, const QByteArray& line, double textWidth,
                        double textHeight);
-void DrawTextLineBytes(const DeviceContext& printer, const DeviceContext& target, int16_t partNo,
+bool DrawTextLineBytes(const DeviceContext& printer, const DeviceContext& target, int16_t partNo,
                        const TextLineSetup& setup, int16_t lineNo, const QByteArray& line, double textWidth,
                        double textHeight);
 
@@ -61,10 +62,11 @@ void DrawTextLineBytes(const DeviceContext& printer, const DeviceContext& target
 // corner is (cellX, cellY) twips. The printer form draws on `printer` (target is not used); the
 // screen form draws on `target` (a preview picture) at `zoom` percent, the part's geometry
 // being at 100 %. Lines are measured on `printer` in both forms. An empty line is drawn as one
-// blank, followed by the check character of the part's method (or that character alone).
-void DrawTextParts(PartList parts, int16_t partNo, const DeviceContext& printer, const DeviceContext& target,
+// blank, followed by the check character of the part's method (or that character alone). False
+// when a printed line was left out because no installed font draws its characters.
+bool DrawTextParts(PartList parts, int16_t partNo, const DeviceContext& printer, const DeviceContext& target,
                    double cellX, double cellY, int16_t form, int16_t zoom);
-void DrawTextParts(int16_t partNo, const DeviceContext& printer, const DeviceContext& target, double cellX,
+bool DrawTextParts(int16_t partNo, const DeviceContext& printer, const DeviceContext& target, double cellX,
                    double cellY, int16_t form, int16_t zoom);
 
 }  // namespace qlt

@@ -1,5 +1,6 @@
 #include "platform/cups_connection.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <iterator>
@@ -15,6 +16,8 @@ constexpr int kDefaultTimeoutSeconds = 30;
 constexpr double kPollSeconds = 0.2;
 constexpr qint64 kPollMilliseconds = 200;
 
+std::atomic<quint64> callsBegun = 0;
+
 PrintServerWaitHook& WaitHook() {
   static PrintServerWaitHook hook;
   return hook;
@@ -29,6 +32,10 @@ int PrintServerTimeoutSeconds() {
                          .toInt(&ok);
   return ok && stored > 0 ? stored : kDefaultTimeoutSeconds;
 }
+
+void BeginPrintServerCall() { ++callsBegun; }
+
+quint64 PrintServerCallsBegun() { return callsBegun; }
 
 PrintServerWaitHook SetPrintServerWaitHook(PrintServerWaitHook hook) {
   PrintServerWaitHook previous = std::move(WaitHook());
@@ -48,7 +55,40 @@ CupsConnection::CupsConnection(const QString& server) {
 }
 
 CupsConnection::~CupsConnection() {
+  // The queues' answers go before the connection they were asked on.
+  queues_.clear();
   if (http_ != nullptr) httpClose(http_);
+}
+
+std::shared_ptr<CupsConnection> CupsConnection::kept(const QString& server) {
+  thread_local QHash<QString, std::shared_ptr<CupsConnection>> connections;
+  // The server the environment names may change (cupsSetServer): it is kept by its name.
+  std::shared_ptr<CupsConnection>& connection =
+      connections[server.isEmpty() ? QString::fromLocal8Bit(cupsServer()) : server];
+  if (!connection || connection->http_ == nullptr || connection->gaveUp()) {
+    connection = std::make_shared<CupsConnection>(server);
+  } else {
+    connection->timeout_ = PrintServerTimeoutSeconds() * qint64{1000};
+  }
+  return connection;
+}
+
+CupsConnection::QueueAnswer::~QueueAnswer() {
+  if (info != nullptr) cupsFreeDestInfo(info);
+}
+
+const CupsConnection::QueueAnswer* CupsConnection::queue(const QString& name) {
+  const std::shared_ptr<QueueAnswer> kept = queues_.value(name);
+  if (kept && kept->age.elapsed() < kQueueAnswersKeptMilliseconds) return kept.get();
+  queues_.remove(name);
+  auto answer = std::make_shared<QueueAnswer>();
+  answer->named = std::make_unique<CupsDestination>(*this, name);
+  if (answer->named->dest() == nullptr) return nullptr;
+  answer->info = cupsCopyDestInfo(http_, answer->named->dest());
+  if (answer->info == nullptr) return nullptr;
+  answer->age.start();
+  queues_.insert(name, answer);
+  return answer.get();
 }
 
 // Called by the library after each poll period in which a request heard nothing: 1 waits on.

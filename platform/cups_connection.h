@@ -3,10 +3,19 @@
 // print-server timeout (`Timeout` under `[PrintServer]` in the settings, 30 seconds when not
 // set). A request that times out, or that the program gives up waiting for (the print window's
 // stop), fails, and the connection then says so naming the scheduler and what it was asked.
+//
+// Each thread keeps one connection to a scheduler for all its requests (kept()): a print asks the
+// scheduler dozens of times, and a service prints job after job. A scheduler that went away and
+// came back is reached again on the next request; a connection whose request timed out or was
+// given up is replaced by a new one at the next kept(). What a queue answered about itself
+// (its destination and attributes) is kept on the connection for a few seconds, so that the
+// queries of one print, or of jobs in quick succession, ask it once.
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QString>
 #include <functional>
+#include <memory>
 
 
 #include <cups/cups.h>
@@ -15,6 +24,15 @@ namespace qlt {
 
 // The seconds a request to a print server may go unanswered.
 int PrintServerTimeoutSeconds();
+
+// How long what a queue answered about itself is taken as still true.
+inline constexpr qint64 kQueueAnswersKeptMilliseconds = 3000;
+
+// A new call from the host of the automation library begins: a scheduler that kept an earlier
+// call waiting until the timeout is asked again (print systems remember that silence for the
+// rest of the call that met it, at most a few seconds). The number of calls begun so far.
+void BeginPrintServerCall();
+quint64 PrintServerCallsBegun();
 
 // Runs while a request to a print server waits, a few times a second; answering false gives up
 // the wait (the request then fails as cancelled). Returns the hook it replaces. None is set at
@@ -49,6 +67,24 @@ class CupsConnection {
   CupsConnection(const CupsConnection&) = delete;
   CupsConnection& operator=(const CupsConnection&) = delete;
 
+  // The calling thread's connection to `server`: the one kept, or a new one when there is none
+  // yet, when the last could not be opened, or when a request on it timed out or was given up.
+  // Its timeout is the one the settings hold now.
+  static std::shared_ptr<CupsConnection> kept(const QString& server);
+
+  // The destination `name` with its attributes as the CUPS client library copies them
+  // (cupsCopyDestInfo), as the queue answered within the last few seconds, else asked anew;
+  // null when the scheduler has no such queue or cannot be asked. Valid until the next call.
+  struct QueueAnswer {
+    std::unique_ptr<CupsDestination> named;
+    cups_dinfo_t* info = nullptr;
+    QElapsedTimer age;
+    ~QueueAnswer();
+  };
+  const QueueAnswer* queue(const QString& name);
+  // Forgets what the queue answered (a job it refused: the queue may have changed).
+  void forgetQueue(const QString& name) { queues_.remove(name); }
+
   // Null when the scheduler could not be reached.
   http_t* http() const { return http_; }
   // The scheduler as the messages name it.
@@ -69,6 +105,7 @@ class CupsConnection {
 
   http_t* http_ = nullptr;
   QString serverName_;
+  QHash<QString, std::shared_ptr<QueueAnswer>> queues_;
   // The time of the last silent poll period, and since when the scheduler has been silent.
   QElapsedTimer clock_;
   qint64 timeout_ = 0;  // milliseconds

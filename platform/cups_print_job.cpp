@@ -2,6 +2,8 @@
 
 #include <cups/cups.h>
 
+#include <QElapsedTimer>
+#include <QHash>
 #include <QUrl>
 #include <algorithm>
 #include <cstring>
@@ -58,17 +60,15 @@ QueueDriver AskQueue(CupsConnection& connection, const QString& queue) {
   QueueDriver driver;
   QList<QueueOption>& result = driver.offered;
   if (connection.http() == nullptr) return driver;
-  const CupsDestination named(connection, queue);
-  if (named.dest() == nullptr) return driver;
-  driver.makeAndModel = named.option("printer-make-and-model");
-  cups_dinfo_t* info = cupsCopyDestInfo(connection.http(), named.dest());
-  if (info == nullptr) return driver;
-  ipp_attribute_t* creation =
-      cupsFindDestSupported(connection.http(), named.dest(), info, "job-creation-attributes");
+  const CupsConnection::QueueAnswer* named = connection.queue(queue);
+  if (named == nullptr) return driver;
+  driver.makeAndModel = named->named->option("printer-make-and-model");
+  cups_dest_t* dest = named->named->dest();
+  ipp_attribute_t* creation = cupsFindDestSupported(connection.http(), dest, named->info, "job-creation-attributes");
   for (int i = 0; creation != nullptr && i < ippGetCount(creation); ++i) {
     const char* name = ippGetString(creation, i, nullptr);
     if (name == nullptr) continue;
-    ipp_attribute_t* supported = cupsFindDestSupported(connection.http(), named.dest(), info, name);
+    ipp_attribute_t* supported = cupsFindDestSupported(connection.http(), dest, named->info, name);
     if (supported == nullptr) continue;
     QueueOption option;
     option.name = QString::fromUtf8(name);
@@ -92,7 +92,6 @@ QueueDriver AskQueue(CupsConnection& connection, const QString& queue) {
     }
     result.append(option);
   }
-  cupsFreeDestInfo(info);
   driver.ppd = QueuePpd(connection.http(), queue);
   for (const QueueOption& option : PpdOptions(driver.ppd)) {
     const bool listed = std::any_of(result.cbegin(), result.cend(),
@@ -102,11 +101,34 @@ QueueDriver AskQueue(CupsConnection& connection, const QString& queue) {
   return driver;
 }
 
+// What `queue` of the connection's server answered AskQueue within the last few seconds, else asked anew: a
+// print asks it for the control fonts and for the job, and jobs in quick succession ask it
+// again. An answer without a driver's make and model (a queue that could not be asked) is not
+// kept.
+QueueDriver KeptQueueDriver(CupsConnection& connection, const QString& queue) {
+  struct Kept {
+    QueueDriver driver;
+    QElapsedTimer age;
+  };
+  thread_local QHash<QString, Kept> kept;
+  const QString key = connection.serverName() + QLatin1Char('\n') + queue;
+  const auto found = kept.constFind(key);
+  if (found != kept.cend() && found->age.elapsed() < kQueueAnswersKeptMilliseconds) return found->driver;
+  QueueDriver driver = AskQueue(connection, queue);
+  if (driver.makeAndModel.isEmpty()) {
+    kept.remove(key);
+  } else {
+    Kept fresh{driver, {}};
+    fresh.age.start();
+    kept.insert(key, fresh);
+  }
+  return driver;
+}
+
 }  // namespace
 
 QList<QueueOption> OfferedQueueOptions(const QString& server, const QString& queue) {
-  CupsConnection connection(server);
-  return AskQueue(connection, queue).offered;
+  return KeptQueueDriver(*CupsConnection::kept(server), queue).offered;
 }
 
 CupsPrintJob::CupsPrintJob(QString server, QString queue, QString mediaName, const QPageSize& pageSize, int dpi,
@@ -142,7 +164,7 @@ bool CupsPrintJob::checked(bool done) {
 }
 
 CupsConnection& CupsPrintJob::connection() {
-  if (!connection_) connection_ = std::make_unique<CupsConnection>(server_);
+  if (!connection_) connection_ = CupsConnection::kept(server_);
   return *connection_;
 }
 
@@ -228,7 +250,7 @@ QList<AdjustedSetting> CupsPrintJob::carrySettings(const QList<ControlText>& set
 
 const QueueDriver& CupsPrintJob::driver() {
   // The queue is asked once a job: its options and driver do not change while it prints.
-  if (!driver_) driver_ = AskQueue(connection(), queue_);
+  if (!driver_) driver_ = KeptQueueDriver(connection(), queue_);
   return *driver_;
 }
 
@@ -274,8 +296,9 @@ bool CupsPrintJob::submit(const char* format) {
   // The queue is asked on this connection alone: the library's calls by queue name look it up
   // again, and when the scheduler does not answer, browse for it on a connection that waits
   // without end.
-  const CupsDestination named(connection(), queue_);
-  cups_dinfo_t* info = named.dest() != nullptr ? cupsCopyDestInfo(http, named.dest()) : nullptr;
+  const CupsConnection::QueueAnswer* named = http != nullptr ? connection().queue(queue_) : nullptr;
+  cups_dest_t* dest = named != nullptr ? named->named->dest() : nullptr;
+  cups_dinfo_t* info = named != nullptr ? named->info : nullptr;
   if (info == nullptr) {
     if (!serverFailed(asked)) error_ = QStringLiteral("The printer \"%1\" is not installed.").arg(queue_);
     return false;
@@ -292,11 +315,11 @@ bool CupsPrintJob::submit(const char* format) {
 
   const QByteArray title = title_.toUtf8();
   int id = 0;
-  bool ok = cupsCreateDestJob(http, named.dest(), info, &id, title.constData(), optionCount, options) <=
+  bool ok = cupsCreateDestJob(http, dest, info, &id, title.constData(), optionCount, options) <=
                 IPP_STATUS_OK_CONFLICTING &&
             id > 0;
   if (ok) {
-    ok = cupsStartDestDocument(http, named.dest(), info, id, title.constData(), format, 0, nullptr, 1) ==
+    ok = cupsStartDestDocument(http, dest, info, id, title.constData(), format, 0, nullptr, 1) ==
          HTTP_STATUS_CONTINUE;
     for (qint64 sent = 0; ok;) {
       const QByteArray chunk = data_.readAt(sent, kChunk);
@@ -308,9 +331,10 @@ bool CupsPrintJob::submit(const char* format) {
       ok = cupsWriteRequestData(http, chunk.constData(), static_cast<size_t>(chunk.size())) == HTTP_STATUS_CONTINUE;
       sent += chunk.size();
     }
-    if (ok) ok = cupsFinishDestDocument(http, named.dest(), info) == IPP_STATUS_OK;
+    if (ok) ok = cupsFinishDestDocument(http, dest, info) == IPP_STATUS_OK;
   }
   if (!ok) {
+    connection().forgetQueue(queue_);
     if (!serverFailed(asked)) {
       error_ = LastCupsError();
       if (error_.isEmpty()) error_ = QStringLiteral("The print job could not be sent.");
@@ -324,7 +348,6 @@ bool CupsPrintJob::submit(const char* format) {
   } else {
     jobId_ = id;
   }
-  cupsFreeDestInfo(info);
   cupsFreeOptions(optionCount, options);
   return ok;
 }

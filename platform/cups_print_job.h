@@ -8,8 +8,9 @@
 // the labels allow. The queue never scales or fits the pages: they are of the paper's size
 // already. A page printed across its medium (landscape) is turned onto the medium's shape, in
 // which the media is named, as the queue's own filters would turn it. An abandoned job never
-// reaches the queue. The scheduler is asked on one connection whose requests time out
-// (cups_connection.h); a job whose scheduler stops answering fails saying so.
+// reaches the queue. The scheduler is asked on the thread's kept connection, whose requests time
+// out (cups_connection.h); a job whose scheduler stops answering fails saying so. What the queue
+// answers about itself is kept a few seconds, for the jobs that follow.
 
 #include <QList>
 #include <QPageSize>
@@ -94,7 +95,7 @@ class CupsPrintJob : public PrintJobOutput, public PrinterModelSink {
   QPageSize pageSize_;
   int dpi_;
   bool acrossMedium_;
-  std::unique_ptr<CupsConnection> connection_;
+  std::shared_ptr<CupsConnection> connection_;
   AnonymousFile data_;
   std::unique_ptr<DescriptorDevice> dataDevice_;
   std::unique_ptr<PdfDocumentWriter> document_;

@@ -3,6 +3,7 @@
 #include <cups/cups.h>
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QSet>
 #include <cmath>
 #include <cstring>
@@ -31,16 +32,6 @@ class DestList {
   int count_ = 0;
 };
 
-struct DestInfo {
-  cups_dinfo_t* info = nullptr;
-  DestInfo(http_t* http, cups_dest_t* dest) { info = cupsCopyDestInfo(http, dest); }
-  ~DestInfo() {
-    if (info != nullptr) cupsFreeDestInfo(info);
-  }
-  DestInfo(const DestInfo&) = delete;
-  DestInfo& operator=(const DestInfo&) = delete;
-};
-
 int ResolutionOf(ipp_attribute_t* attribute) {
   if (attribute == nullptr || ippGetValueTag(attribute) != IPP_TAG_RESOLUTION || ippGetCount(attribute) < 1) {
     return 0;
@@ -63,11 +54,20 @@ bool OffersCustomSizes(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
 }  // namespace
 
 struct CupsPrintSystem::Connection {
-  std::unique_ptr<CupsConnection> cups;
-  // When the scheduler last failed to answer: it is not asked again until the timeout has
-  // passed once more, so that the queries of one print wait one timeout, not one each.
-  QElapsedTimer failedAt;
+  std::shared_ptr<CupsConnection> cups;
+  // When the scheduler last kept a request waiting until the timeout (or the wait was given
+  // up), and in which call of a host: it is not asked again for the rest of that call, at most a
+  // few seconds, so that the queries of one print wait one timeout, not one each. A scheduler
+  // that is not running answers at once and is asked again at the next query.
+  QElapsedTimer silentAt;
+  quint64 silentCall = 0;
   QString failure;
+  // What each printer offers, as asked last: a print asks it many times.
+  struct Offer {
+    PrinterCapabilities capabilities;
+    QElapsedTimer age;
+  };
+  QHash<QString, Offer> offers;
 };
 
 CupsPrintSystem::CupsPrintSystem(QString server)
@@ -75,15 +75,12 @@ CupsPrintSystem::CupsPrintSystem(QString server)
 
 http_t* CupsPrintSystem::open(const QString& asked) {
   Connection& connection = *connection_;
-  if (connection.failedAt.isValid() &&
-      connection.failedAt.elapsed() < PrintServerTimeoutSeconds() * qint64{1000}) {
+  if (connection.silentAt.isValid() && connection.silentCall == PrintServerCallsBegun() &&
+      connection.silentAt.elapsed() < kQueueAnswersKeptMilliseconds) {
     return nullptr;
   }
-  connection.failedAt.invalidate();
-  if (connection.cups && connection.cups->gaveUp()) connection.cups.reset();
-  if (!connection.cups || connection.cups->http() == nullptr) {
-    connection.cups = std::make_unique<CupsConnection>(server_);
-  }
+  connection.silentAt.invalidate();
+  connection.cups = CupsConnection::kept(server_);
   if (connection.cups->http() == nullptr) {
     failed(asked);
     return nullptr;
@@ -98,7 +95,11 @@ bool CupsPrintSystem::failed(const QString& asked) {
   const QString failure = connection.cups->failure(asked);
   if (failure.isEmpty()) return false;
   connection.failure = failure;
-  connection.failedAt.start();
+  if (connection.cups->gaveUp()) {
+    connection.silentAt.start();
+    connection.silentCall = PrintServerCallsBegun();
+  }
+  connection.offers.clear();
   return true;
 }
 
@@ -146,25 +147,38 @@ std::optional<PrinterState> CupsPrintSystem::printerState(const QString& name) {
 }
 
 std::optional<PrinterCapabilities> CupsPrintSystem::capabilities(const QString& name) {
+  const auto kept = connection_->offers.constFind(name);
+  if (kept != connection_->offers.cend() && kept->age.elapsed() < kQueueAnswersKeptMilliseconds) {
+    return kept->capabilities;
+  }
+  std::optional<PrinterCapabilities> result = askCapabilities(name);
+  if (result) {
+    connection_->offers.insert(name, {*result, {}});
+    connection_->offers[name].age.start();
+  } else {
+    connection_->offers.remove(name);
+  }
+  return result;
+}
+
+std::optional<PrinterCapabilities> CupsPrintSystem::askCapabilities(const QString& name) {
   const QString asked = QStringLiteral("for the paper of the printer \"%1\"").arg(name);
   http_t* http = open(asked);
   if (http == nullptr) return std::nullopt;
-  const CupsDestination named(*connection_->cups, name);
-  if (named.dest() == nullptr) {
+  CupsConnection& cups = *connection_->cups;
+  const CupsConnection::QueueAnswer* named = cups.queue(name);
+  if (named == nullptr) {
     failed(asked);
     return std::nullopt;
   }
-  std::optional<PrinterCapabilities> result = destCapabilities(http, named.dest());
-  if (!result) {
-    failed(asked);
-    return std::nullopt;
-  }
+  std::optional<PrinterCapabilities> result = destCapabilities(http, named->named->dest(), named->info);
   if (result->papers.isEmpty()) {
     // A class offers what its members offer: the first that lists media speaks for it.
-    for (const QString& member : named.option("member-names").split(u',', Qt::SkipEmptyParts)) {
-      const CupsDestination memberDest(*connection_->cups, member.trimmed());
-      if (memberDest.dest() == nullptr) continue;
-      std::optional<PrinterCapabilities> offered = destCapabilities(http, memberDest.dest());
+    for (const QString& member : named->named->option("member-names").split(u',', Qt::SkipEmptyParts)) {
+      const CupsConnection::QueueAnswer* memberAnswer = cups.queue(member.trimmed());
+      if (memberAnswer == nullptr) continue;
+      std::optional<PrinterCapabilities> offered =
+          destCapabilities(http, memberAnswer->named->dest(), memberAnswer->info);
       if (offered && !offered->papers.isEmpty()) return offered;
     }
     // A queue without media of its own (a raw queue, one forwarding to another server) prints
@@ -177,17 +191,14 @@ std::optional<PrinterCapabilities> CupsPrintSystem::capabilities(const QString& 
   return result;
 }
 
-std::optional<PrinterCapabilities> CupsPrintSystem::destCapabilities(http_t* http, cups_dest_t* dest) {
-  const DestInfo info(http, dest);
-  if (info.info == nullptr) return std::nullopt;
-
+PrinterCapabilities CupsPrintSystem::destCapabilities(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
   PrinterCapabilities result;
   MediaNumbers numbers;
   QSet<int16_t> listed;
-  const int count = cupsGetDestMediaCount(http, dest, info.info, CUPS_MEDIA_FLAGS_DEFAULT);
+  const int count = cupsGetDestMediaCount(http, dest, info, CUPS_MEDIA_FLAGS_DEFAULT);
   for (int i = 0; i < count; ++i) {
     cups_size_t size{};
-    if (!cupsGetDestMediaByIndex(http, dest, info.info, i, CUPS_MEDIA_FLAGS_DEFAULT, &size)) continue;
+    if (!cupsGetDestMediaByIndex(http, dest, info, i, CUPS_MEDIA_FLAGS_DEFAULT, &size)) continue;
     PaperDescription paper;
     paper.mediaName = QString::fromUtf8(size.media);
     paper.number = numbers.numberFor(paper.mediaName, size.width, size.length);
@@ -204,7 +215,7 @@ std::optional<PrinterCapabilities> CupsPrintSystem::destCapabilities(http_t* htt
     paper.bottom = size.bottom;
     result.papers.append(paper);
   }
-  if (OffersCustomSizes(http, dest, info.info)) {
+  if (OffersCustomSizes(http, dest, info)) {
     PaperDescription user;
     user.name = QString::fromLatin1(kUserPaperName);
     user.number = kUserPaperNumber;
@@ -212,13 +223,13 @@ std::optional<PrinterCapabilities> CupsPrintSystem::destCapabilities(http_t* htt
   }
 
   cups_size_t fallback{};
-  if (cupsGetDestMediaDefault(http, dest, info.info, CUPS_MEDIA_FLAGS_DEFAULT, &fallback)) {
+  if (cupsGetDestMediaDefault(http, dest, info, CUPS_MEDIA_FLAGS_DEFAULT, &fallback)) {
     result.defaultPaper = numbers.numberFor(QString::fromUtf8(fallback.media), fallback.width, fallback.length);
   }
 
-  result.dpi = ResolutionOf(cupsFindDestDefault(http, dest, info.info, "printer-resolution"));
+  result.dpi = ResolutionOf(cupsFindDestDefault(http, dest, info, "printer-resolution"));
   if (result.dpi <= 0) {
-    result.dpi = ResolutionOf(cupsFindDestSupported(http, dest, info.info, "printer-resolution"));
+    result.dpi = ResolutionOf(cupsFindDestSupported(http, dest, info, "printer-resolution"));
   }
   if (result.dpi <= 0) result.dpi = kFallbackDpi;
   return result;

@@ -1,7 +1,9 @@
 #pragma once
 // The CUPS destinations of a server as printers: their media as papers (a class's those of its
 // first member that lists any), their state, their queue, their make and model as the driver
-// name and their device address as the port.
+// name and their device address as the port. Queries go on the thread's kept connection
+// (cups_connection.h); what a printer offers (media, resolution) is kept a few seconds, as a
+// print asks it many times, while its state and its queue are asked anew each time.
 
 #include <QString>
 #include <memory>
@@ -27,9 +29,9 @@ class CupsPrintSystem : public PrintSystem {
   std::optional<PrinterCapabilities> capabilities(const QString& name) override;
   std::optional<QList<PrintJob>> jobs(const QString& name) override;
   // Why the last query answered nothing when the server itself failed: not running, or not
-  // answering within the print-server timeout (cups_connection.h). After such a failure the
-  // server is not asked again until the timeout has passed once more, so that one print waits
-  // for it once.
+  // answering within the print-server timeout (cups_connection.h). A server that kept a query
+  // waiting until the timeout is not asked again for a few seconds, so that one print waits for
+  // it once; one that is not running is asked again at the next query.
   QString failure() const override;
 
  private:
@@ -39,7 +41,8 @@ class CupsPrintSystem : public PrintSystem {
   http_t* open(const QString& asked);
   // Whether the last request failed because the server did not answer (and remembers why).
   bool failed(const QString& asked);
-  std::optional<PrinterCapabilities> destCapabilities(http_t* http, cups_dest_t* dest);
+  std::optional<PrinterCapabilities> askCapabilities(const QString& name);
+  static PrinterCapabilities destCapabilities(http_t* http, cups_dest_t* dest, cups_dinfo_t* info);
 
   QString server_;
   std::unique_ptr<Connection> connection_;

@@ -57,7 +57,9 @@ bool IsFontAvailable(const QString& name) {
   if (name.isEmpty()) return false;
   if (MappedFontNames().contains(name, Qt::CaseInsensitive)) return true;
   // The font database needs the application's font system.
-  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return false;
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr && !FontSystemWithoutGuiApplication) {
+    return false;
+  }
   return InstalledFamilies().contains(name, Qt::CaseInsensitive);
 }
 

@@ -7,6 +7,10 @@
 
 namespace qlt {
 
+// Set by a library that gave Qt a font system under a host's QCoreApplication: the font
+// database can be asked although no QGuiApplication exists.
+inline bool FontSystemWithoutGuiApplication = false;
+
 // The family names the shipped font map matches (the Windows names documents carry).
 QStringList MappedFontNames();
 

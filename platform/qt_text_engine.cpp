@@ -4,7 +4,9 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -128,7 +130,58 @@ void Paint(QPainter& painter, QPointF origin, int32_t escapement, const Face& fa
   painter.restore();
 }
 
+// Whether the character leaves no mark, and so needs no glyph.
+bool LeavesNoMark(char32_t character) {
+  if (QChar::isSpace(character)) return true;
+  const QChar::Category category = QChar::category(character);
+  return category == QChar::Other_Control || category == QChar::Other_Format;
+}
+
+// Whether Qt draws the character in `font` with a glyph of a real face: laid out as Qt lays out
+// a line, so that the faces it falls back to count.
+bool DrawnWithGlyph(const QFont& font, char32_t character) {
+  QTextLayout layout(QString::fromUcs4(&character, 1), font);
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  const QList<QGlyphRun> runs = layout.glyphRuns();
+  if (runs.isEmpty()) return false;
+  for (const QGlyphRun& run : runs) {
+    const QList<quint32> glyphs = run.glyphIndexes();
+    if (glyphs.isEmpty()) return false;
+    for (const quint32 glyph : glyphs) {
+      if (glyph == 0) return false;
+    }
+  }
+  return true;
+}
+
+// Laying a character out costs far more than looking it up: the answers are kept by font and
+// character, as the advances are.
+bool HasGlyph(const QFont& font, char32_t character) {
+  thread_local QHash<QString, QHash<char32_t, bool>> answers;
+  if (answers.size() >= kMeasuredFontsKept) answers.clear();
+  QHash<char32_t, bool>& known = answers[font.key()];
+  const auto kept = known.constFind(character);
+  if (kept != known.cend()) return *kept;
+  const bool drawn = DrawnWithGlyph(font, character);
+  known.insert(character, drawn);
+  return drawn;
+}
+
 }  // namespace
+
+bool QtTextEngine::hasGlyphs(const QString& fontName, QStringView text, int16_t style) {
+  QFont font(fontName);
+  font.setBold((style & kStyleBold) != 0);
+  font.setItalic((style & kStyleItalic) != 0);
+  // Qt draws from no face at all (boxes) when no font is installed: the face has no family.
+  if (QFontInfo(font).family().isEmpty()) return false;
+  for (const char32_t character : text.toUcs4()) {
+    if (!LeavesNoMark(character) && !HasGlyph(font, character)) return false;
+  }
+  return true;
+}
 
 TextExtent QtTextEngine::getTextWidth(const DeviceContext&, const QString& fontName, QStringView text, int32_t height,
                                       int32_t width, int16_t style, double spacing) {

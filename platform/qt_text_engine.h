@@ -18,6 +18,10 @@ class QtTextEngine : public TextEngine {
   void writeTextData(const DeviceContext& printer, const QString& fontName, int32_t x, int32_t y, QStringView text,
                      int32_t height, int32_t width, int32_t escapement, int16_t style, int32_t color,
                      double spacing) override;
+  // A character is drawn when the face (or a face Qt falls back to for it) has a glyph for it;
+  // blanks, controls and format characters leave no mark and need none. Without any installed
+  // font Qt draws boxes from no face at all.
+  bool hasGlyphs(const QString& fontName, QStringView text, int16_t style) override;
 };
 
 }  // namespace qlt

@@ -4,10 +4,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 
 #include "platform/folder_making.h"
 #include "platform/owned_folder.h"
+#include "platform/user_folders.h"
 
 namespace qlt {
 
@@ -29,8 +29,9 @@ QString MadePrivateFolder(const QString& parent, const QString& name) {
 QString PrivateRuntimeFolder() {
   const QByteArray runtime = FolderOnlyUserChanges(qgetenv("XDG_RUNTIME_DIR"));
   if (!runtime.isEmpty()) return QFile::decodeName(runtime);
-  const QString cache = MadePrivateFolder(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation),
-                                          QStringLiteral("quillet"));
+  // Without a cache folder (no XDG_CACHE_HOME, no usable HOME) the temporary folder's serves.
+  const QString cacheFolder = UserCacheFolder();
+  const QString cache = cacheFolder.isEmpty() ? QString() : MadePrivateFolder(cacheFolder, QStringLiteral("quillet"));
   if (!cache.isEmpty()) return cache;
   return MadePrivateFolder(QDir::tempPath(), QStringLiteral("quillet-%1").arg(::geteuid()));
 }

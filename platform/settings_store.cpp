@@ -5,8 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QStandardPaths>
 #include <cerrno>
+
+#include "platform/user_folders.h"
 
 namespace qlt {
 
@@ -18,6 +19,7 @@ QString KeyOf(const QString& group, const QString& name) {
 // Whether the file at `path` may be read and written: a regular file (a link followed), or
 // nothing yet. QSettings would wait on a FIFO for ever.
 bool FileUsable(const QString& path) {
+  if (path.isEmpty()) return false;
   struct stat status {};
   if (::stat(QFile::encodeName(path).constData(), &status) != 0) return errno == ENOENT;
   return S_ISREG(status.st_mode);
@@ -53,8 +55,9 @@ bool Commit(QSettings& settings, const QList<std::pair<QString, QVariant>>& kept
 }  // namespace
 
 QString SettingsStore::filePath() {
-  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-         QStringLiteral("/Quillet/Quillet.ini");
+  const QString folder = UserConfigFolder();
+  // Without a folder there is no file: the settings read as none and take no writes.
+  return folder.isEmpty() ? QString() : folder + QStringLiteral("/Quillet/Quillet.ini");
 }
 
 bool SettingsStore::fileRefused() {

@@ -1,6 +1,6 @@
 #pragma once
 // The settings that outlive a run: one INI file per user ("Quillet/Quillet.ini" under the
-// XDG configuration folder), shared by the three programs. Values are text. The file is read
+// user's configuration folder, user_folders.h), shared by the three programs. Values are text. The file is read
 // and written only while it is a regular file or there is none: anything else at its name (a
 // FIFO, a folder, a device) reads as no settings and takes no writes.
 
@@ -14,7 +14,8 @@ namespace qlt {
 
 class SettingsStore {
  public:
-  // Where the file is for the current environment (read anew each call, so tests can move it).
+  // Where the file is for the current environment (read anew each call, so tests can move it);
+  // empty when the user has no folder for it.
   static QString filePath();
 
   // Whether something other than a regular file stands at filePath(): the programs then run on

@@ -36,4 +36,8 @@ void WriteTextData(const DeviceContext& printer, const QString& fontName, int32_
   CurrentTextEngine().writeTextData(printer, fontName, x, y, text, height, width, escapement, style, color, spacing);
 }
 
+bool TextHasGlyphs(const QString& fontName, QStringView text, int16_t style) {
+  return CurrentTextEngine().hasGlyphs(fontName, text, style);
+}
+
 }  // namespace qlt

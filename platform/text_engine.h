@@ -53,6 +53,11 @@ class TextEngine {
   virtual void writeTextData(const DeviceContext& printer, const QString& fontName, int32_t x, int32_t y,
                              QStringView text, int32_t height, int32_t width, int32_t escapement, int16_t style,
                              int32_t color, double spacing) = 0;
+
+  // Whether every character of the line that leaves a mark has a glyph in the font or in one the
+  // font falls back to; without, the line would print as boxes. An engine of no fonts of its own
+  // (a recorder) draws every line.
+  virtual bool hasGlyphs(const QString& /*fontName*/, QStringView /*text*/, int16_t /*style*/) { return true; }
 };
 
 // The engine in force: an installed one, else the engine on Qt's fonts.
@@ -70,5 +75,6 @@ void WriteTextDisp(const DeviceContext& printer, const DeviceContext& target, co
                    int32_t color, int32_t spacing, int32_t printerHeight, int32_t printerWidth, int16_t zoom);
 void WriteTextData(const DeviceContext& printer, const QString& fontName, int32_t x, int32_t y, QStringView text,
                    int32_t height, int32_t width, int32_t escapement, int16_t style, int32_t color, double spacing);
+bool TextHasGlyphs(const QString& fontName, QStringView text, int16_t style);
 
 }  // namespace qlt

@@ -97,6 +97,7 @@ OpenedJob InstalledJobPrinter::openJob(const QString& title) {
   }
   job.adjustedSettings = cups->carrySettings(settings);
   job.modelSink = cups.get();
+  job.splittable = true;
   job.output = std::move(cups);
   return job;
 }

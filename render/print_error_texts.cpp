@@ -9,13 +9,28 @@ namespace {
 
 QString ByLanguage(const QString& japanese, const QString& english) { return LangFlag == 1 ? english : japanese; }
 
+QString PartName(const PartsRec& part, int16_t n) {
+  const QString name = TrimNull(part.sPartsName);
+  return name.isEmpty() ? QString::number(n + 1) : name;
+}
+
 }  // namespace
 
 QString PictureErrorText(const PartsRec& part, int16_t n) {
-  QString name = TrimNull(part.sPartsName);
-  if (name.isEmpty()) name = QString::number(n + 1);
+  const QString name = PartName(part, n);
   return ByLanguage(QStringLiteral("部品「%1」の画像を作成できません。").arg(name),
                     QStringLiteral("The picture of part \"%1\" could not be made.").arg(name));
+}
+
+QString FontErrorText(const PartsRec& part, int16_t n, const QString& fontName) {
+  const QString name = PartName(part, n);
+  const QString font = TrimNull(fontName);
+  return ByLanguage(
+      QStringLiteral("部品「%1」の文字を印刷できません。フォント「%2」にもほかのインストールされたフォントにもその文字がありません。")
+          .arg(name, font),
+      QStringLiteral("The text of part \"%1\" cannot be printed: neither the font \"%2\" nor any other installed font "
+                     "has its characters.")
+          .arg(name, font));
 }
 
 QString OverflowErrorText() {

@@ -12,6 +12,10 @@ namespace qlt {
 // The picture of part n (its record given) could not be made or read.
 QString PictureErrorText(const PartsRec& part, int16_t n);
 
+// The text of part n (its record given) has characters that no installed font draws, in its
+// font `fontName` or in one the font falls back to.
+QString FontErrorText(const PartsRec& part, int16_t n, const QString& fontName);
+
 // A label number or a cell position beyond the whole numbers it is counted in.
 QString OverflowErrorText();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/bar_drawing_values.h"
 #include "content/barcode_drawing.h"
 #include "content/barcode_print_data.h"
 #include "content/dot_font_drawing.h"
@@ -11,6 +12,7 @@
 #include "core/vb_number.h"
 #include "symbology/linear/linear_symbol.h"
 #include "platform/picture/picture_header.h"
+#include "platform/text_engine.h"
 #include "render/module_symbol_parts.h"
 #include "render/part_data_texts.h"
 #include "render/print_error_texts.h"
@@ -103,7 +105,7 @@ QRect PrinterCellPainter::cellWindow(const LabelCell& cell) const {
 
 bool PrinterCellPainter::drawPart(int16_t n, const LabelCell& cell) {
   switch (PartAt(cell.parts, n).iKind) {
-    case PartKind::kText: drawText(n, cell); return true;
+    case PartKind::kText: return drawText(n, cell);
     case PartKind::kBarcode: return drawBarcode(n, cell);
     case PartKind::kImage: drawImage(n, cell); return true;
     case PartKind::kBar2D: return drawTwoD(n, cell);
@@ -138,21 +140,25 @@ bool PrinterCellPainter::drawInvertedPart(int16_t n, const LabelCell& cell) {
   return true;
 }
 
-void PrinterCellPainter::drawText(int16_t n, const LabelCell& cell) {
+bool PrinterCellPainter::drawText(int16_t n, const LabelCell& cell) {
   const PartsRec& part = PartAt(cell.parts, n);
   if (part.iDotFont != 0) {
     const auto face = snapshot_.dotFonts.find(part.sFontName);
-    if (face == snapshot_.dotFonts.end()) return;
+    if (face == snapshot_.dotFonts.end()) return true;
     const double x = surface_->pixelsX(cell.x + part.dPosi_X + dx_);
     const double y = surface_->pixelsY(cell.y + part.dPosi_Y + dy_);
     surface_->drawOnDevice(
         [&](const DeviceContext& page) { PrintDotFontText(cell.parts, n, x, y, page, face->second); });
     setScaleOrigin();
-    return;
+    return true;
   }
+  bool drawn = true;
   surface_->drawOnDevice([&](const DeviceContext& page) {
-    DrawTextParts(cell.parts, n, page, page, cell.x + dx_, cell.y + dy_, kTextFormPrinter, 100);
+    drawn = DrawTextParts(cell.parts, n, page, page, cell.x + dx_, cell.y + dy_, kTextFormPrinter, 100);
   });
+  // Text that would print as boxes stops the page, as a symbol that cannot be made does.
+  if (!drawn) error_ = FontErrorText(part, n, part.sFontName);
+  return drawn;
 }
 
 bool PrinterCellPainter::drawBarcode(int16_t n, const LabelCell& cell) {
@@ -160,6 +166,11 @@ bool PrinterCellPainter::drawBarcode(int16_t n, const LabelCell& cell) {
   const QString data = BarDataText(part);
   if (data.isEmpty()) return true;
   if (BarTypeHas(part.iBarType, BarCap::kLinear)) {
+    // A line of digits in boxes is no human-readable line.
+    if (part.iHumanRead == 1 && !TextHasGlyphs(HumanReadableFace(part), u"0123456789", 0)) {
+      error_ = FontErrorText(part, n, HumanReadableFace(part));
+      return false;
+    }
     const QString printData = PrepareBarcodeData(part, data);
     int drawn = kBarDrawn;
     surface_->drawOnDevice(

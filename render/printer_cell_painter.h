@@ -50,7 +50,7 @@ class PrinterCellPainter : public CellPainter {
   QRect cellWindow(const LabelCell& cell) const;
   // The cell's raster, when one is drawn on, goes onto the page.
   void endCellRaster();
-  void drawText(int16_t n, const LabelCell& cell);
+  bool drawText(int16_t n, const LabelCell& cell);
   bool drawBarcode(int16_t n, const LabelCell& cell);
   void drawImage(int16_t n, const LabelCell& cell);
   bool drawTwoD(int16_t n, const LabelCell& cell);

@@ -12,11 +12,12 @@ if [ "${1:-}" = "--run" ]; then
   shift
 fi
 
-# Building and running: the compiler and build tools, Qt with its Japanese texts, the symbol,
+# Building and running: the compiler and build tools, Qt with its Japanese texts and its
+# platform layer's headers (the library's fonts under a host's QCoreApplication), the symbol,
 # picture, printing and scanner libraries, the fonts the documents name.
 packages=(
   g++ cmake ninja-build pkg-config ccache
-  qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libxkbcommon-dev
+  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-translations-l10n libxkbcommon-dev
   libzint-dev libgraphicsmagick++1-dev libpng-dev libcups2-dev libsane-dev libdeflate-dev
   fonts-liberation2 fonts-ipafont-gothic fonts-ipafont-mincho fonts-urw-base35
 )

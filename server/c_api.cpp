@@ -8,9 +8,11 @@
 #include <cstdlib>
 #include <new>
 
+#include "platform/user_folders.h"
 #include "server/registration/class_registration.h"
 #include "server/collection_object.h"
-#include "server/host_signals.h"
+#include "server/dispatch_object.h"
+#include "server/host_call.h"
 #include "server/qlt_server.h"
 #include "server/quillet_object.h"
 #include "server/server_start.h"
@@ -22,6 +24,9 @@ namespace {
 
 int serverLocks = 0;
 
+// The settings that hold the registration cannot be written (VB's "Path/File access error").
+constexpr int32_t kErrorPathAccess = 75;
+
 uint32_t FactoryAddRef(QltClassFactory*) { return 1; }
 uint32_t FactoryRelease(QltClassFactory*) { return 1; }
 
@@ -32,8 +37,12 @@ QltStatus CreateObject(QltObject** object) {
   *object = nullptr;
   try {
     // The first object starts the server, which asks the print server for its printers.
-    const SigpipeHeldForCall held;
-    if (!EnsureServerStarted()) return QLT_E_WRONG_THREAD;
+    const CallFromHost call;
+    switch (EnsureServerStarted()) {
+      case ServerStarted::kWrongThread: return QLT_E_WRONG_THREAD;
+      case ServerStarted::kCannotRun: return QLT_E_CLASS_NOT_AVAILABLE;
+      case ServerStarted::kStarted: break;
+    }
     *object = (new T)->handOut();
     return QLT_OK;
   } catch (const std::bad_alloc&) {
@@ -81,18 +90,25 @@ QltStatus DllCanUnloadNow(void) {
 }
 
 QltStatus DllRegisterServer(void) {
+  const CallFromHost call;
   const QString path = LibraryPath();
-  if (path.isEmpty()) return QLT_E_REGISTRATION;
-  return RegisterClass(QStringLiteral(QLT_PROGID_QUILLET), QStringLiteral(QLT_CLSID_QUILLET),
-                       QStringLiteral("Quillet"), path) == 0
-             ? QLT_OK
-             : QLT_E_REGISTRATION;
+  if (path.isEmpty()) {
+    KeepLastError(kErrorPathAccess, QStringLiteral("The library cannot find its own file."));
+    return QLT_E_REGISTRATION;
+  }
+  if (RegisterClass(QStringLiteral(QLT_PROGID_QUILLET), QStringLiteral(QLT_CLSID_QUILLET), QStringLiteral("Quillet"),
+                    path) == 0) {
+    return QLT_OK;
+  }
+  KeepLastError(kErrorPathAccess, qlt::UserConfigFolderNeeds());
+  return QLT_E_REGISTRATION;
 }
 
 QltStatus DllUnregisterServer(void) {
-  return UnregisterClass(QStringLiteral(QLT_PROGID_QUILLET), QStringLiteral(QLT_CLSID_QUILLET)) == 0
-             ? QLT_OK
-             : QLT_E_REGISTRATION;
+  const CallFromHost call;
+  if (UnregisterClass(QStringLiteral(QLT_PROGID_QUILLET), QStringLiteral(QLT_CLSID_QUILLET)) == 0) return QLT_OK;
+  KeepLastError(kErrorPathAccess, qlt::UserConfigFolderNeeds());
+  return QLT_E_REGISTRATION;
 }
 
 void QltVariantInit(QltVariant* variant) {

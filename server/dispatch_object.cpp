@@ -5,7 +5,7 @@
 #include <exception>
 #include <new>
 
-#include "server/host_signals.h"
+#include "server/host_call.h"
 #include "server/server_thread.h"
 
 namespace qlt::server {
@@ -27,7 +27,7 @@ uint32_t VtblAddRef(QltObject* self) {
 uint32_t VtblRelease(QltObject* self) {
   DispatchObject* object = Owner(self);
   // The last release may send a job left open to the printer.
-  const SigpipeHeldForCall held;
+  const CallFromHost call;
   return object == nullptr ? 0 : object->ClientRelease();
 }
 
@@ -55,7 +55,7 @@ QltStatus VtblInvoke(QltObject* self, int32_t dispId, int32_t flags, QltVariant*
                      QltVariant* result, QltErrorInfo* error) {
   DispatchObject* object = Owner(self);
   if (object == nullptr || argCount < 0 || (argCount > 0 && args == nullptr)) return QLT_E_INVALID_ARGUMENT;
-  const SigpipeHeldForCall held;
+  const CallFromHost call;
   return object->invoke(dispId, flags, args, argCount, result, error);
 }
 
@@ -78,19 +78,6 @@ std::vector<void*>& ReleasedInterfaces() {
   return *kept;
 }
 
-void Report(QltErrorInfo* error, int32_t number, const QString& description) {
-  if (error == nullptr) return;
-  error->number = number;
-  const QByteArray utf8 = description.toUtf8();
-  std::size_t length = std::min<std::size_t>(static_cast<std::size_t>(utf8.size()), sizeof error->description - 1);
-  // A cut never leaves half a UTF-8 character behind.
-  while (length > 0 && length < static_cast<std::size_t>(utf8.size()) && (utf8[static_cast<qsizetype>(length)] & 0xC0) == 0x80) {
-    --length;
-  }
-  std::memcpy(error->description, utf8.constData(), length);
-  error->description[length] = '\0';
-}
-
 // Numbers the member changed go back into the client's variants of the same type.
 void WriteBack(const Value& value, QltVariant& variant) {
   const auto* number = std::get_if<int16_t>(&value);
@@ -104,6 +91,20 @@ void WriteBack(const Value& value, QltVariant& variant) {
 }
 
 }  // namespace
+
+void ReportError(QltErrorInfo* error, int32_t number, const QString& description) {
+  if (error == nullptr) return;
+  error->number = number;
+  const QByteArray utf8 = description.toUtf8();
+  std::size_t length = std::min<std::size_t>(static_cast<std::size_t>(utf8.size()), sizeof error->description - 1);
+  // A cut never leaves half a UTF-8 character behind.
+  while (length > 0 && length < static_cast<std::size_t>(utf8.size()) && (utf8[static_cast<qsizetype>(length)] & 0xC0) == 0x80) {
+    --length;
+  }
+  std::memcpy(error->description, utf8.constData(), length);
+  error->description[length] = '\0';
+}
+
 
 
 void SetAllReleasedHandler(void (*handler)()) { allReleased = handler; }
@@ -200,11 +201,11 @@ QltStatus DispatchObject::invoke(int32_t dispId, int32_t flags, QltVariant* args
     if (result != nullptr) ToVariant(answer, *result);
     return QLT_OK;
   } catch (const AutomationError& failure) {
-    Report(error, failure.number, failure.description);
+    ReportError(error, failure.number, failure.description);
   } catch (const std::bad_alloc&) {
     return QLT_E_OUT_OF_MEMORY;
   } catch (const std::exception& failure) {
-    Report(error, kErrorInternal, QString::fromLocal8Bit(failure.what()));
+    ReportError(error, kErrorInternal, QString::fromLocal8Bit(failure.what()));
   }
   return QLT_E_EXCEPTION;
 }

@@ -1,7 +1,6 @@
 #include "server/part_data.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <limits>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "core/messages.h"
 #include "core/parts_list.h"
 #include "core/printer_query.h"
+#include "platform/standard_descriptors.h"
 #include "render/part_drawing_check.h"
 #include "symbology/key_rejection.h"
 #include "symbology/matrix_size_tests.h"
@@ -49,7 +49,7 @@ bool DataCharactersTaken(const PartsRec& part, const QString& name, const QStrin
   if (!fault) return true;
   const QString told = QStringLiteral("QltServer: PrintData refused the data of part \"%1\": %2 %3\n")
                            .arg(name, MessageText(LangFlag, fault->message), fault->reason);
-  std::fputs(told.toUtf8().constData(), stderr);
+  TellStandardError(told);
   return false;
 }
 

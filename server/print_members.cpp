@@ -16,6 +16,7 @@
 #include "core/printer_query.h"
 #include "core/vb_number.h"
 #include "platform/driver_setting_options.h"
+#include "platform/print_system.h"
 #include "platform/printer_model_sink.h"
 #include "print/printer_model_settings.h"
 #include "render/file_preview.h"
@@ -95,12 +96,34 @@ LabelSnapshot JobSnapshot() {
 
 [[noreturn]] void ThrowJobError(int32_t number, const QString& why) { throw AutomationError{number, why}; }
 
+// A run that one call prints and ends goes to a print server's queue as jobs of a bounded number
+// of labels, the first small and each next one twice as large: the printer starts on the first
+// labels at once instead of when the whole run has been drawn and handed over.
+constexpr int32_t kFirstJobLabels = 16;
+constexpr int32_t kMostJobLabels = 1000;
+
+struct JobSplit {
+  int32_t cellsPerPage = 1;
+  QString title;
+  bool vectorDrawable = false;
+};
+
 // The document's printer set up for a job and the job opened on it when none is open, the
-// labels' snapshot taken at that printer's resolution.
-LabelSnapshot OpenJob() {
+// labels' snapshot taken at that printer's resolution. `opened` tells whether this call opened
+// it.
+LabelSnapshot OpenJob(bool* opened = nullptr) {
   ApplyDocumentPrinter(DocNo);
   LabelSnapshot snapshot = JobSnapshot();
   ServerJob& job = CurrentServerJob();
+  // A print server that went away leaves the printer without a resolution: the job, open or
+  // not, ends naming the server, not a part that could not be drawn without it.
+  if (snapshot.printerDpi <= 0) {
+    if (const QString why = CurrentPrintSystem().failure(); !why.isEmpty()) {
+      job.drop();
+      ThrowJobError(kErrorPrinter, why);
+    }
+  }
+  if (opened != nullptr) *opened = !job.isOpen();
   if (!job.isOpen()) {
     if (const std::optional<QString> why =
             job.open(ServerJobPrinter(), DocTitle.at(static_cast<std::size_t>(DocNo)), VectorDrawable(snapshot))) {
@@ -111,23 +134,53 @@ LabelSnapshot OpenJob() {
   return snapshot;
 }
 
+// Where the numbered parts will stand once the labels before `nextLabel` of the run are
+// printed: marked on a copy, the document's own parts going on only at the run's end.
+NumberingMarks NumberingAfter(int32_t nextLabel) {
+  const EditablePartList parts = SlotPartList(DocNo);
+  std::vector<PartsRec> after(parts.begin(), parts.end());
+  ContinueNumbering(after, nextLabel);
+  return MarkNumbering(after);
+}
+
 // Prints pages 1 to `pages` on the open job; the numbered parts then go on from the label after
 // the last one printed. A label that cannot be drawn or a page the printer refuses drops the
-// whole job and fails the call.
-void PrintPages(const LabelSnapshot& snapshot, int32_t pages, std::optional<int32_t> labelCount) {
+// whole job and fails the call. With `split`, the pages go as jobs of a bounded number of
+// labels: a failure then drops the job under way, the jobs before it having been printed.
+void PrintPages(const LabelSnapshot& snapshot, int32_t pages, std::optional<int32_t> labelCount,
+                const std::optional<JobSplit>& split = std::nullopt) {
   ServerJob& job = CurrentServerJob();
   std::optional<int32_t> nextLabel;
   SymbolCache symbols;
+  int32_t jobLabels = kFirstJobLabels;
+  int32_t jobPages = 0;
+  // The labels of the jobs already sent, which a failure of a later one leaves printed.
+  int32_t sentLabels = 0;
+  const auto fail = [&sentLabels](int32_t number, const QString& why) {
+    ThrowJobError(number, sentLabels == 0 ? why
+                                          : why + QStringLiteral(" (labels 1 to %1 of the run were printed before.)")
+                                                      .arg(sentLabels));
+  };
   for (int32_t page = 1; page <= pages; ++page) {
+    if (split && jobPages * split->cellsPerPage >= jobLabels && nextLabel) {
+      if (const std::optional<QString> why =
+              job.split(ServerJobPrinter(), split->title, split->vectorDrawable, NumberingAfter(*nextLabel))) {
+        fail(kErrorPrinter, *why);
+      }
+      sentLabels = *nextLabel - 1;
+      jobLabels = std::min(jobLabels * 2, kMostJobLabels);
+      jobPages = 0;
+    }
+    ++jobPages;
     const PrintedPage printed = Printout(*job.pagePrinter(), snapshot, page, labelCount, u"0", u"0", &symbols);
     if (printed.error) {
       job.drop();
-      ThrowJobError(kErrorLabelNotDrawn, *printed.error);
+      fail(kErrorLabelNotDrawn, *printed.error);
     }
     if (!job.pageError().isEmpty()) {
       const QString why = job.pageError();
       job.drop();
-      ThrowJobError(kErrorPrinter, why);
+      fail(kErrorPrinter, why);
     }
     if (printed.nextLabel) nextLabel = printed.nextLabel;
   }
@@ -160,8 +213,14 @@ int16_t Start(int32_t printCnt, const Value& printFlg, const Value& enddocFlg) {
     labelCount = printCnt;
     pages = printCnt / cells + (printCnt % cells > 0 ? 1 : 0);
   }
-  const LabelSnapshot snapshot = OpenJob();
-  PrintPages(snapshot, pages, labelCount);
+  bool opened = false;
+  const LabelSnapshot snapshot = OpenJob(&opened);
+  std::optional<JobSplit> split;
+  if (opened && EndsJob(enddocFlg) && CurrentServerJob().splittable()) {
+    split = JobSplit{std::max<int32_t>(1, int32_t{page.iLaNum_P} * page.iLaNum_L),
+                     DocTitle.at(static_cast<std::size_t>(DocNo)), VectorDrawable(snapshot)};
+  }
+  PrintPages(snapshot, pages, labelCount, split);
   if (EndsJob(enddocFlg)) PrintEnd();
   return 0;
 }

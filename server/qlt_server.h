@@ -18,6 +18,15 @@
  * box; its only window is the modal preview of the print object, whose members fail (error 5)
  * at once when the process has no display.
  *
+ * A host that runs Qt itself keeps its application object: under a QGuiApplication or QApplication
+ * the library uses it; under a QCoreApplication it draws off screen with Qt's off-screen
+ * platform's fonts, and its preview is refused as without a display (should that platform be
+ * missing, making the first object fails with QLT_E_CLASS_NOT_AVAILABLE and QltLastError says
+ * why). The library writes nothing into the host's standard descriptors: its messages (a job left
+ * open at the end, a datum refused) go to stderr only while descriptor 2 is open, and a host
+ * started with 0 to 2 closed finds them taken by /dev/null, so that no file of the library lands
+ * on them.
+ *
  * An object the client has released as often as it was given refuses every later call with
  * QLT_E_RELEASED (a release once too often is refused the same way); its pointer stays readable.
  *
@@ -26,7 +35,11 @@
  * part), 482 when the job cannot be opened or the printer does not take a page or the job (the
  * description says why). The whole open job is then dropped, pages of earlier calls included:
  * nothing of it reaches the printer, and the document's serial numbers go back to where they
- * stood when the job was opened. A job still open when the last object is released is sent to
+ * stood when the job was opened. A run that one call prints and ends on a print server's queue
+ * goes as jobs of a bounded number of labels (16, then twice as many each time, at most 1,000),
+ * so that the printer starts on the first labels at once: when one of them fails, the jobs
+ * before it were printed, the description says how many labels, and the serials go on after
+ * them. A job still open when the last object is released is sent to
  * the printer; one still open when the process ends is dropped; either is said on stderr. While a
  * job is open it belongs to its document and printer: FileName and PrinterName with an argument
  * fail with error 396 and change nothing until PrintEnd. A process killed mid-job leaves no file
@@ -161,7 +174,10 @@ QLT_EXPORT QltStatus DllGetClassObject(const char* classId, QltClassFactory** fa
 /* QLT_OK when no object is alive and no factory locks the library, else QLT_FALSE. */
 QLT_EXPORT QltStatus DllCanUnloadNow(void);
 /* Records the class, its program identifier and this library's path in the user's settings
- * (the "Classes" group of the settings file), where the client helper finds them. */
+ * (the "Classes" group of the settings file), where the client helper finds them. The settings
+ * are in XDG_CONFIG_HOME, else in HOME/.config, else (a service user without a usable HOME) in a
+ * private folder under the runtime folder, which the first use names on stderr. When they cannot
+ * be written, QLT_E_REGISTRATION, and QltLastError says what the library needs (error 75). */
 QLT_EXPORT QltStatus DllRegisterServer(void);
 /* Removes what DllRegisterServer recorded. */
 QLT_EXPORT QltStatus DllUnregisterServer(void);
@@ -178,7 +194,8 @@ QLT_EXPORT QltStatus QltCreateCollection(QltObject** collection);
  * are pointers, NULL leaving the argument out. String results are the client's to free with
  * QltFreeString. A failed member call returns QLT_E_EXCEPTION; QltLastError then tells why. */
 QLT_EXPORT void QltFreeString(char* text);
-/* The error of the last wrapper call of this thread that returned QLT_E_EXCEPTION. */
+/* The error of the last wrapper call of this thread that returned QLT_E_EXCEPTION, or of the
+ * last registration of this thread that failed. */
 QLT_EXPORT QltStatus QltLastError(QltErrorInfo* error);
 
 /* Quillet */

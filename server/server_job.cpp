@@ -1,11 +1,11 @@
 #include "server/server_job.h"
 
-#include <cstdio>
 #include <utility>
 
 #include "content/linked_data.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
+#include "platform/standard_descriptors.h"
 #include "print/job_page_printer.h"
 
 namespace qlt::server {
@@ -18,9 +18,8 @@ JobPrinter* installedPrinter = nullptr;
 
 ServerJob::~ServerJob() {
   if (!isOpen()) return;
-  std::fputs("QltServer: a print job was still open when the process ended (PrintEnd was not called); "
-             "it was dropped and nothing of it was printed.\n",
-             stderr);
+  TellStandardError(QStringLiteral("QltServer: a print job was still open when the process ended (PrintEnd was not "
+                                   "called); it was dropped and nothing of it was printed.\n"));
   job_.output->abandon();
   pagePrinter_.reset();
 }
@@ -65,6 +64,21 @@ void ServerJob::drop() {
   RestoreNumbering(parts, numbering_);
   if (HasNumberedParts(parts)) UpdateLinkedParts(parts, LinkMode::kPrinting);
   close();
+}
+
+std::optional<QString> ServerJob::split(JobPrinter& printer, const QString& title, bool vectorDrawable,
+                                        NumberingMarks printed) {
+  if (std::optional<QString> why = end()) return why;
+  if (std::optional<QString> why = open(printer, title, vectorDrawable)) {
+    // The pages sent were printed: the numbered parts go on after them.
+    const EditablePartList parts = SlotPartList(DocNo);
+    RestoreNumbering(parts, printed);
+    if (HasNumberedParts(parts)) UpdateLinkedParts(parts, LinkMode::kPrinting);
+    return why;
+  }
+  numbering_ = std::move(printed);
+  pagePrinter_->continueRun();
+  return std::nullopt;
 }
 
 void ServerJob::close() {

@@ -7,7 +7,8 @@
 // A job is printed whole or not at all: a page the printer refuses, a label that cannot be
 // drawn or a job the printer does not take drops the whole job, and the numbered parts of the
 // document go back to where they stood when the job was opened, since none of its labels was
-// printed.
+// printed. A long run that one call prints may be split into several jobs (split()): each is
+// printed whole or not at all, in turn.
 
 #include <QList>
 #include <QString>
@@ -40,6 +41,8 @@ class ServerJob {
   const QString& pageError() const { return pageError_; }
   // The printer-model settings the printer of the open job takes at other values than set.
   const QList<AdjustedSetting>& adjustedSettings() const { return job_.adjustedSettings; }
+  // Whether the open job's pages may go to the printer as several jobs (job_printer.h).
+  bool splittable() const { return job_.splittable; }
 
   // NewPage of the open job; nothing without one. False when the printer refused the page
   // ended (the job can then only be dropped).
@@ -50,6 +53,12 @@ class ServerJob {
   // Drops the open job: nothing of it reaches the printer and the numbered parts go back to
   // where they stood when it was opened.
   void drop();
+  // Sends the open job's pages so far to the printer as a job of their own and opens the next
+  // job on `printer` as open() does; `printed` marks where the numbered parts stand after the
+  // pages sent, where a later drop puts them back. Why the job was not taken or the next could
+  // not be opened; nothing is open then.
+  std::optional<QString> split(JobPrinter& printer, const QString& title, bool vectorDrawable,
+                               NumberingMarks printed);
 
  private:
   void close();

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <cstdio>
 #include <mutex>
 #include <optional>
 
@@ -11,6 +10,7 @@
 #include "core/startup_defaults.h"
 #include "core/temp_files.h"
 #include "platform/leftover_sweep.h"
+#include "platform/standard_descriptors.h"
 #include "platform/work_folder.h"
 #include "server/dispatch_object.h"
 #include "server/server_job.h"
@@ -32,13 +32,11 @@ void ClearFilesOfReleasedServer() {
   ServerJob& job = CurrentServerJob();
   if (job.isOpen()) {
     const std::optional<QString> why = job.end();
-    const QByteArray told =
+    TellStandardError(
         why ? QStringLiteral("QltServer: the print job left open (PrintEnd was not called) could not be printed: %1\n")
                   .arg(*why)
-                  .toLocal8Bit()
-            : QByteArrayLiteral("QltServer: the print job left open (PrintEnd was not called) was sent to the printer "
-                                "when the last object was released.\n");
-    std::fputs(told.constData(), stderr);
+            : QStringLiteral("QltServer: the print job left open (PrintEnd was not called) was sent to the printer "
+                             "when the last object was released.\n"));
   }
   ClearTmpFolder();
 }
@@ -64,17 +62,17 @@ void InitServerTables() {
   InitCtrlCodeTable();
 }
 
-bool EnsureServerStarted() {
+ServerStarted EnsureServerStarted() {
   // Threads that race to make the first object: one claims the server and starts it, the others
   // are refused, and none sees it half started.
   static std::mutex starting;
   const std::lock_guard lock(starting);
   ClaimServerThread();
-  if (!OnServerThread()) return false;
-  if (!prepared && PrepareServerRuntime != nullptr) PrepareServerRuntime();
+  if (!OnServerThread()) return ServerStarted::kWrongThread;
+  if (!prepared && PrepareServerRuntime != nullptr && !PrepareServerRuntime()) return ServerStarted::kCannotRun;
   prepared = true;
   ServerStart();
-  return true;
+  return ServerStarted::kStarted;
 }
 
 }  // namespace qlt::server

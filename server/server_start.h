@@ -11,12 +11,15 @@ void InitServerTables();
 
 // How the set-up is prepared around the tables: the shared library creates its own Qt
 // application object when the host has none and installs its windowless services. Tests,
-// which link the server's objects into a program of their own, leave it empty.
-inline void (*PrepareServerRuntime)() = nullptr;
+// which link the server's objects into a program of their own, leave it empty. False when the
+// library cannot run in this process (the reason kept as the thread's last error).
+inline bool (*PrepareServerRuntime)() = nullptr;
 
-// Claims the calling thread for the server, then runs PrepareServerRuntime (once) and
-// ServerStart: what every entry point that creates an object calls first. False, with nothing
-// run, on any thread but the one that claimed the server first.
-bool EnsureServerStarted();
+enum class ServerStarted { kStarted, kWrongThread, kCannotRun };
+
+// Claims the calling thread for the server, then runs PrepareServerRuntime (until it succeeds)
+// and ServerStart: what every entry point that creates an object calls first. Nothing is run on
+// any thread but the one that claimed the server first.
+ServerStarted EnsureServerStarted();
 
 }  // namespace qlt::server

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "server/dispatch_object.h"
 #include "server/qlt_server.h"
 #include "server/variant_args.h"
 
@@ -87,6 +88,10 @@ QltStatus EmptyMember(QltObject* object, const char* name) {
 }
 
 }  // namespace
+
+void qlt::server::KeepLastError(int32_t number, const QString& description) {
+  ReportError(&lastError, number, description);
+}
 
 extern "C" {
 

@@ -41,7 +41,7 @@ _INSTALLED_LIBRARIES = None
 _VT_EMPTY, _VT_MISSING, _VT_I2, _VT_I4, _VT_R8, _VT_STR, _VT_OBJECT, _VT_BOOL, _VT_RASTER = 0, 1, 2, 3, 5, 8, 9, 11, 36
 _INVOKE_METHOD, _INVOKE_PROPERTYGET, _INVOKE_PROPERTYPUT = 1, 2, 4
 _MEMBER_PROPERTY = 1
-_E_UNKNOWN_NAME, _E_EXCEPTION, _E_RELEASED = -3, -7, -11
+_E_UNKNOWN_NAME, _E_EXCEPTION, _E_REGISTRATION, _E_RELEASED = -3, -7, -9, -11
 _ERROR_OVERFLOW = 6
 
 _STATUS_TEXTS = {
@@ -66,7 +66,11 @@ class QltError(Exception):
         self.status = status
         self.number = number
         self.description = description
-        text = description if status == _E_EXCEPTION else _STATUS_TEXTS.get(status, "status %d" % status)
+        text = _STATUS_TEXTS.get(status, "status %d" % status)
+        if status == _E_EXCEPTION:
+            text = description
+        elif description:
+            text = "%s: %s" % (text, description)
         super().__init__("%s (status %d, error %d)" % (text, status, number))
 
 
@@ -165,6 +169,8 @@ def _server(prog_id="QltServer.Quillet", path=None):
         library.QltCreateCollection.argtypes = [ctypes.POINTER(_P)]
         library.QltCreateCollection.restype = ctypes.c_int32
         library.DllRegisterServer.restype = ctypes.c_int32
+        library.QltLastError.argtypes = [ctypes.POINTER(_ErrorInfo)]
+        library.QltLastError.restype = ctypes.c_int32
         library.DllUnregisterServer.restype = ctypes.c_int32
         library.DllCanUnloadNow.restype = ctypes.c_int32
         _server_library = library
@@ -198,12 +204,23 @@ def register_server(path=None):
             raise ValueError("no installation of the library is known to this module: give the path of "
                              "libqltserver.so")
         path = os.path.join(os.path.dirname(os.path.realpath(client)), "libqltserver.so")
-    _check(_server(path=os.fsdecode(path)).DllRegisterServer())
+    library = _server(path=os.fsdecode(path))
+    _check_registration(library, library.DllRegisterServer())
 
 
 def unregister_server():
     """Removes the registration that register_server made (DllUnregisterServer)."""
-    _check(_server().DllUnregisterServer())
+    library = _server()
+    _check_registration(library, library.DllUnregisterServer())
+
+
+def _check_registration(library, status):
+    """A failed registration with what the library says it needs."""
+    if status == _E_REGISTRATION:
+        error = _ErrorInfo()
+        library.QltLastError(ctypes.byref(error))
+        _check(status, error)
+    _check(status)
 
 
 def can_unload_now():

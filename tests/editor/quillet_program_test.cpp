@@ -155,6 +155,18 @@ class QuilletProgramTest : public testing::Test {
   bool grab(const QString& name) {
     return !test::GrabScreen(server.display(), QStringLiteral(EDITOR_SCREENSHOTS), name).isNull();
   }
+  // Whether the top left quarter of the screen shows ink within a minute; a window that is
+  // mapped has not always painted yet on a loaded machine. The last screen is kept as `name`.
+  bool InkOnScreen(const QString& name) {
+    QElapsedTimer waited;
+    waited.start();
+    do {
+      const QImage screen = test::GrabScreen(server.display(), QStringLiteral(EDITOR_SCREENSHOTS), name);
+      if (!screen.isNull() && test::HasInk(screen, QRect(QPoint(0, 0), screen.size() / 2))) return true;
+      QThread::msleep(250);
+    } while (waited.elapsed() < 60000);
+    return false;
+  }
   // The rows of the menu bar of the main window placed there, once two screenshots in a row
   // agree (the window has painted); the screen is kept as `name`.
   QImage MenuBarOnScreen(const QRect& placed, const QString& name) {
@@ -183,10 +195,7 @@ TEST_F(QuilletProgramTest, MainWindowInJapaneseAndEnglishAndExitWithCancelWrites
     QuilletProgram quillet(server.display(), folders);
     ASSERT_FALSE(x.waitForWindow(test::kMainWindowName).isEmpty()) << "the main window never came";
     const QString shot = QStringLiteral("quillet_%1.png").arg(QLatin1String(language));
-    ASSERT_TRUE(grab(shot));
-    const QImage image(QStringLiteral(EDITOR_SCREENSHOTS "/") + shot);
-    ASSERT_FALSE(image.isNull());
-    EXPECT_TRUE(test::HasInk(image, QRect(QPoint(0, 0), image.size() / 2)));
+    EXPECT_TRUE(InkOnScreen(shot)) << "the main window never painted";
 
     press({QStringLiteral("alt+f"), QStringLiteral("x")});
     answerBox(test::kMessageBoxName, QStringLiteral("Escape"));

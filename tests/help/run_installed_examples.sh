@@ -2,10 +2,10 @@
 # Runs the examples of a page of the manual for programmers exactly as the page tells a user to:
 # the automation library installed (its component alone) into a prefix of its own, never
 # /usr/local; the page's own lines for building and running the C example (with the options
-# written out, then through pkg-config) and for running the Python example, only PREFIX and the
-# sample's path put in; each line run by sh in a clean environment (PATH=/usr/bin:/bin, settings
-# and folders of its own, the PDF printer writing into them). Each run must print labels that
-# carry the serial number its line sets.
+# written out, then through pkg-config, run with lib/pkgconfig taken away) and for running the
+# Python example, only PREFIX and the sample's path put in; each line run by sh in a clean
+# environment (PATH=/usr/bin:/bin, settings and folders of its own, the PDF printer writing
+# into them). Each run must print labels that carry the serial number its line sets.
 #   run_installed_examples.sh <cmake> <build tree> <page.html> <examples folder> <sample.qlt>
 # QUILLET_EXAMPLE_PRELOAD and QUILLET_EXAMPLE_ASAN_OPTIONS, when set, are the sanitizer runtime
 # that a library built with the sanitizers needs in a program built without them; they are given
@@ -70,8 +70,12 @@ printed() {
 for build_line in c-build c-build-pkg-config; do
   rm -f "$work/print_labels"
   run build "$(line "$build_line")"
+  # The client built through pkg-config runs where only the runtime was deployed (lib/ and
+  # share/, as a runtime package leaves them, without lib/pkgconfig).
+  if [ "$build_line" = c-build-pkg-config ]; then mv "$prefix/lib/pkgconfig" "$root/pkgconfig-aside"; fi
   run run "$(line c-run)"
   printed "$(line c-run)"
+  if [ -d "$root/pkgconfig-aside" ]; then mv "$root/pkgconfig-aside" "$prefix/lib/pkgconfig"; fi
 done
 run run "$(line python-run)"
 printed "$(line python-run)"

@@ -14,8 +14,10 @@
 #include <QFile>
 #include <QMap>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include "platform/runtime_folder.h"
+#include "platform/user_folders.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/other_user.h"
 #include "tests/support/probe_process.h"
@@ -181,6 +183,48 @@ TEST(RuntimeFolder, AnotherUsersFolderIsNeverUsedWhateverTheyPlantInIt) {
   watcher.stop();
   EXPECT_EQ(Contents(ours), before);
   EXPECT_EQ(Contents(theirs), planted) << "nothing of ours ever appeared in their folder";
+}
+
+// The settings and caches of a user: the XDG variables when they name a folder (an absolute
+// path), else HOME's own folders when HOME is a folder the user can write, else (settings only) a
+// folder in the private runtime folder.
+TEST(UserFolders, TheXdgVariablesThenAUsableHomeThenTheRuntimeFolder) {
+  const QTemporaryDir place;
+  const QString home = place.filePath(QStringLiteral("home"));
+  ASSERT_TRUE(QDir().mkpath(home));
+  QFile file(place.filePath(QStringLiteral("file")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  const QString runtime = PrivateRuntimeFolder();
+  ASSERT_FALSE(runtime.isEmpty());
+  const QByteArray unset = "<unset>";
+  struct Row {
+    int line;
+    QByteArray xdg;   // XDG_CONFIG_HOME and XDG_CACHE_HOME (with "config" and "cache" after it)
+    QByteArray home;
+    QString config;
+    QString cache;
+  };
+  const QByteArray named = QFile::encodeName(place.path());
+  const Row rows[] = {
+      {1, named, QFile::encodeName(home), place.path() + QStringLiteral("/config"), place.path() + QStringLiteral("/cache")},
+      {2, "relative", QFile::encodeName(home), home + QStringLiteral("/.config"), home + QStringLiteral("/.cache")},
+      {3, unset, unset, runtime + QStringLiteral("/settings"), {}},
+      {4, unset, "/", runtime + QStringLiteral("/settings"), {}},
+      {5, unset, "/nonexistent", runtime + QStringLiteral("/settings"), {}},
+      {6, unset, QFile::encodeName(file.fileName()), runtime + QStringLiteral("/settings"), {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.line);
+    EnvironmentChange environment;
+    for (const auto& [name, folder] : {std::pair{"XDG_CONFIG_HOME", "/config"}, std::pair{"XDG_CACHE_HOME", "/cache"}}) {
+      environment.set(name, row.xdg == unset ? QByteArray() : row.xdg + folder);
+      if (row.xdg == unset) qunsetenv(name);
+    }
+    environment.set("HOME", row.home);
+    if (row.home == unset) qunsetenv("HOME");
+    EXPECT_EQ(UserConfigFolder(), row.config);
+    EXPECT_EQ(UserCacheFolder(), row.cache);
+  }
 }
 
 }  // namespace

@@ -147,5 +147,29 @@ TEST(TextEngine, ScreenLineTakesThePrintersLayoutScaledByTheZoom) {
   EXPECT_NEAR(ink.height(), 32, 1);
 }
 
+// A line can be printed when each character that leaves a mark has a glyph in the font or in one
+// Qt falls back to for it; otherwise it would print as boxes.
+TEST(TextEngine, ALineHasGlyphsWhenAnInstalledFontDrawsEachCharacter) {
+  struct Row {
+    int line;
+    QString font;
+    QString text;
+    bool drawn;
+  };
+  const Row rows[] = {
+      {1, u"Arial"_s, u"SN-000042"_s, true},
+      {2, u"Arial"_s, u"出荷ラベル"_s, true},  // through the Japanese fonts Arial falls back to
+      {3, kGothic, u"ラベル ABC"_s, true},
+      {4, u"No Such Font 123"_s, u"ABC"_s, true},  // another family's glyphs
+      {5, u"Arial"_s, u"A"_s + QString::fromUcs4(U"\U0010FFFD", 1), false},
+      {6, u"Arial"_s, u"\t \u200B\u3000"_s, true},  // blanks and format characters leave no mark
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.line);
+    EXPECT_EQ(TextHasGlyphs(row.font, row.text, 0), row.drawn);
+    EXPECT_EQ(TextHasGlyphs(row.font, row.text, 9), row.drawn) << "bold italic";
+  }
+}
+
 }  // namespace
 }  // namespace qlt

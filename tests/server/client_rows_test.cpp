@@ -10,11 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <memory>
 #include <vector>
 
@@ -96,8 +100,10 @@ struct Finished {
   QString errors;  // what the client said on stderr
 };
 
-// A client process of the case, started (not waited for).
-std::unique_ptr<QProcess> StartClient(Client client, const QStringList& arguments, QProcessEnvironment environment) {
+// A client process of the case, started (not waited for). `wrapper`, when given, is a command
+// line the client's own command line is appended to (a shell that changes its process first).
+std::unique_ptr<QProcess> StartClient(Client client, const QStringList& arguments, QProcessEnvironment environment,
+                                      const QStringList& wrapper = {}) {
   auto process = std::make_unique<QProcess>();
   if (client == Client::kC) {
     process->setProgram(QStringLiteral(SERVER_ROW_CLIENT));
@@ -115,6 +121,10 @@ std::unique_ptr<QProcess> StartClient(Client client, const QStringList& argument
   }
   environment.insert(u"QLTSERVER_LIBRARY"_s, QStringLiteral(SERVER_LIBRARY));
   process->setProcessEnvironment(environment);
+  if (!wrapper.isEmpty()) {
+    process->setArguments(wrapper.mid(1) + QStringList{process->program()} + process->arguments());
+    process->setProgram(wrapper.front());
+  }
   process->start();
   return process;
 }
@@ -130,9 +140,18 @@ Finished WaitFor(QProcess& process) {
   return finished;
 }
 
-Finished RunClient(Client client, const QStringList& arguments, const QProcessEnvironment& environment) {
-  const std::unique_ptr<QProcess> process = StartClient(client, arguments, environment);
+Finished RunClient(Client client, const QStringList& arguments, const QProcessEnvironment& environment,
+                   const QStringList& wrapper = {}) {
+  const std::unique_ptr<QProcess> process = StartClient(client, arguments, environment, wrapper);
   return WaitFor(*process);
+}
+
+// Reads the client's next line; empty when it said none within five minutes.
+QByteArray NextLine(QProcess& process) {
+  while (!process.canReadLine()) {
+    if (!process.waitForReadyRead(300000)) return {};
+  }
+  return process.readLine().trimmed();
 }
 
 // Runs the case in each client, with folders of its own, and expects every check to pass.
@@ -158,6 +177,10 @@ class ClientRowsTest : public ::testing::Test {
     return DocPath[0];
   }
 
+  // One label on the PDF printer with a text in a Windows font of Latin letters and one in a
+  // Japanese one.
+  QString textLabel();
+
   // A 3 x 8 sheet of serial labels on the PDF printer, one part of which, "Broken", holds data
   // that no Micro QR symbol takes: stored in the document, as an old document may hold it.
   QString unmakeableSheet();
@@ -165,16 +188,29 @@ class ClientRowsTest : public ::testing::Test {
   QTemporaryDir documents_;
 };
 
-QString ClientRowsTest::unmakeableSheet() {
+// The document's page: `rows` x `columns` labels of 3800 x 2000 twips on A4 paper of the PDF
+// printer.
+void OnPdfPrinter(int16_t rows, int16_t columns) {
   PageInfo& page = PageInfos[0];
   page.sPriName = u"Quillet PDF"_s;
   page.iPaperNo = 9;  // A4
   page.iOrientation = 1;
-  SetLabelGrid(page, 8, 3, 3800, 2000, 200, 100);
-  PartsRec serial = MakePart(PartKind::kText, u"Serial"_s, 0, 100, 100, 2000, 300);
-  serial.sFontName = u"Arial"_s;
-  serial.dFontSize_X = serial.dFontSize_Y = 10;
-  SetFixedLines(serial, {u"SN-000001"_s});
+  SetLabelGrid(page, rows, columns, 3800, 2000, 200, 100);
+}
+
+// A text part of one line in `font`, at (100, y) twips in the label, of width x height twips.
+PartsRec OneLineText(const QString& name, int16_t order, double y, QSizeF size, const QString& font, double points,
+                     const QString& line) {
+  PartsRec text = MakePart(PartKind::kText, name, order, 100, y, size.width(), size.height());
+  text.sFontName = font;
+  text.dFontSize_X = text.dFontSize_Y = points;
+  SetFixedLines(text, {line});
+  return text;
+}
+
+QString ClientRowsTest::unmakeableSheet() {
+  OnPdfPrinter(8, 3);
+  PartsRec serial = OneLineText(u"Serial"_s, 0, 100, {2000, 300}, u"Arial"_s, 10, u"SN-000001"_s);
   SetSerialNumbering(serial, 4, 6, u"000000"_s, u"999999"_s);
   PartsRec link = MakePart(PartKind::kBar2D, u"Link"_s, 1, 2400, 100, 800, 800);
   link.iBar2DKind = 1;
@@ -458,6 +494,217 @@ TEST_F(ClientRowsTest, AFileThatIsNoPictureIsRefusedWhateverItsEnding) {
   text.write("not a picture\n");
   text.close();
   ExpectEachClientPasses({u"picture"_s, kSample, text.fileName()});
+}
+
+// A mount namespace of the client's own in which each of `hidden` is an empty folder (we run as
+// root): the wrapper for StartClient, and why there can be none here.
+QStringList HidingFolders(const QString& empty, const QStringList& hidden) {
+  QString script = u"set -e; "_s;
+  for (const QString& folder : hidden) script += u"mount --bind '%1' '%2'; "_s.arg(empty, folder);
+  return {u"unshare"_s, u"-m"_s, u"sh"_s, u"-c"_s, script + u"exec \"$@\""_s, u"sh"_s};
+}
+
+QString NoMountNamespace() {
+  QProcess probe;
+  probe.start(u"unshare"_s, {u"-m"_s, u"sh"_s, u"-c"_s, u"mount --bind /tmp /mnt"_s});
+  if (!probe.waitForFinished(30000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0) {
+    return u"a private mount namespace (unshare -m, as root): "_s + QString::fromLocal8Bit(probe.readAllStandardError());
+  }
+  return {};
+}
+
+// One label on the PDF printer with a text in a Windows font of Latin letters and one in a
+// Japanese one.
+QString ClientRowsTest::textLabel() {
+  OnPdfPrinter(1, 1);
+  const PartsRec serial = OneLineText(u"Serial"_s, 0, 100, {3000, 400}, u"Arial"_s, 12, u"SN-000042"_s);
+  const PartsRec heading = OneLineText(u"Heading"_s, 1, 800, {3000, 400}, u"ＭＳ ゴシック"_s, 12, u"出荷ラベル"_s);
+  for (const PartsRec& part : {serial, heading}) EXPECT_GE(AppendPart(part), 0);
+  return saveDocument(u"text.qlt"_s);
+}
+
+// Without the system's font configuration (an empty /etc/fonts) the shipped one finds the
+// installed fonts: both texts read back. Without any font (an empty /usr/share/fonts too, as in
+// a minimal container) the print fails naming the part and its font, and nothing is printed.
+TEST_F(ClientRowsTest, TextPrintsWithTheShippedFontConfigurationOrFailsNamingTheFont) {
+  QUILLET_REQUIRE_TOOL(NoMountNamespace());
+  QUILLET_REQUIRE_TOOL(MissingPrograms({u"pdftotext"_s}));
+  const QString label = textLabel();
+  const QTemporaryDir empty;
+  struct Row {
+    int line;
+    QStringList hidden;
+    bool prints;
+  };
+  const Row rows[] = {
+      {1, {u"/etc/fonts"_s}, true},
+      {2, {u"/etc/fonts"_s, u"/usr/share/fonts"_s}, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.line);
+    const ClientFolders folders;
+    const QStringList arguments = row.prints ? QStringList{u"print"_s, label, u"1"_s}
+                                             : QStringList{u"print-fails-with"_s, label, u"481"_s, u"Arial"_s};
+    const Finished run = RunClient(Client::kC, arguments, folders.environment(), HidingFolders(empty.path(), row.hidden));
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    if (!row.prints) {
+      EXPECT_TRUE(folders.pdfs().isEmpty()) << "no label of boxes";
+      continue;
+    }
+    ASSERT_EQ(folders.pdfs().size(), 1);
+    QString words;
+    for (const PdfWord& word : PdfWords(folders.pdfs().front(), 1)) words += word.text + u' ';
+    EXPECT_TRUE(words.contains(u"SN-000042"_s) && words.contains(u"出荷ラベル"_s)) << words.toStdString();
+  }
+}
+
+// The PDF with its creation time and identifiers, which differ between any two runs, masked.
+QByteArray PdfWithoutRunMarks(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QString text = QString::fromLatin1(file.readAll());
+  static const QRegularExpression marks(
+      uR"((D:\d{14}[^)]*|\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[^<"]*|uuid:[0-9a-fA-F-]+|<[0-9a-fA-F]{32}>))"_s);
+  text.replace(marks, u"#"_s);
+  return text.toLatin1();
+}
+
+// A daemon started with its standard descriptors closed: the library's message of a datum it
+// refuses in an open job goes nowhere, never into the job's PDF, which is the one a client with
+// its descriptors open prints.
+TEST_F(ClientRowsTest, AClientWithItsStandardDescriptorsClosedPrintsTheSamePdf) {
+  QUILLET_REQUIRE_TOOL(MissingPrograms({u"pdfinfo"_s, u"qpdf"_s, u"pdftotext"_s, u"pdftoppm"_s}));
+  const ClientFolders open;
+  const Finished normal = RunClient(Client::kC, {u"quiet-job"_s, kSample}, open.environment());
+  EXPECT_EQ(normal.exitCode, 0) << normal.errors.toStdString();
+  EXPECT_TRUE(normal.errors.contains(u"QltServer: PrintData refused"_s)) << normal.errors.toStdString();
+  const ClientFolders closed;
+  const Finished quiet = RunClient(Client::kC, {u"quiet-job"_s, kSample}, closed.environment(),
+                                   {u"sh"_s, u"-c"_s, u"exec \"$@\" <&- >&- 2>&-"_s, u"sh"_s});
+  EXPECT_EQ(quiet.exitCode, 0);
+  ASSERT_EQ(open.pdfs().size(), 1);
+  ASSERT_EQ(closed.pdfs().size(), 1);
+  ExpectPdfReadsCleanly(closed.pdfs().front());
+  QFile written(closed.pdfs().front());
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_FALSE(written.readAll().contains("QltServer")) << "the library's message landed in the PDF";
+  const QByteArray expected = PdfWithoutRunMarks(open.pdfs().front());
+  EXPECT_FALSE(expected.isEmpty());
+  EXPECT_EQ(PdfWithoutRunMarks(closed.pdfs().front()), expected);
+}
+
+// A daemon that runs Qt itself with a QCoreApplication (no font system of its own): the library
+// prints to the PDF printer, off screen, and refuses the preview; nothing aborts.
+TEST_F(ClientRowsTest, AHostWithACoreApplicationPrintsToThePdfPrinter) {
+  QUILLET_REQUIRE_TOOL(MissingPrograms({u"pdfinfo"_s, u"qpdf"_s, u"pdftotext"_s, u"pdftoppm"_s}));
+  const QString label = textLabel();
+  const ClientFolders folders;
+  QProcess host;
+  QProcessEnvironment environment = folders.environment();
+  environment.remove(u"QT_QPA_PLATFORM"_s);
+  host.setProcessEnvironment(environment);
+  host.start(QStringLiteral(SERVER_CORE_APPLICATION_CLIENT), {label});
+  const Finished run = WaitFor(host);
+  EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  EXPECT_FALSE(run.errors.contains(u"QGuiApplication"_s) || run.errors.contains(u"QFontDatabase"_s))
+      << run.errors.toStdString();
+  ASSERT_EQ(folders.pdfs().size(), 1);
+  EXPECT_EQ(PdfPages(folders.pdfs().front()), 1);
+  ExpectPdfReadsCleanly(folders.pdfs().front());
+  QString words;
+  for (const PdfWord& word : PdfWords(folders.pdfs().front(), 1)) words += word.text + u' ';
+  EXPECT_TRUE(words.contains(u"SN-000042"_s) && words.contains(u"出荷ラベル"_s)) << words.toStdString();
+}
+
+// A service user without a usable HOME and without XDG_CONFIG_HOME: the settings (the
+// registration among them) go to a folder under the runtime folder, or under the temporary
+// folder without one, and the first use says where; where no folder can be had, the
+// registration fails saying what the library needs.
+TEST_F(ClientRowsTest, WithoutAUsableHomeTheSettingsGoWhereTheLibrarySays) {
+  QUILLET_REQUIRE_TOOL(MissingPrograms({u"pdfinfo"_s}));
+  struct Row {
+    int line;
+    QString home;    // empty: unset
+    bool runtime;    // XDG_RUNTIME_DIR set
+    bool temporary;  // a temporary folder a folder can be made in
+  };
+  const Row rows[] = {
+      {1, {}, true, true},
+      {2, u"/nonexistent"_s, true, true},
+      {3, {}, false, true},
+      {4, u"/"_s, false, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.line);
+    const ClientFolders folders;
+    QProcessEnvironment environment = folders.environment();
+    for (const QString& name : {u"HOME"_s, u"XDG_CONFIG_HOME"_s, u"XDG_CACHE_HOME"_s}) environment.remove(name);
+    if (!row.home.isEmpty()) environment.insert(u"HOME"_s, row.home);
+    if (!row.runtime) environment.remove(u"XDG_RUNTIME_DIR"_s);
+    if (!row.temporary) {
+      // A temporary folder below a file, where nothing can be made.
+      environment.insert(u"TMPDIR"_s, QStringLiteral(SERVER_BMP_PICTURE) + u"/tmp"_s);
+      const Finished run = RunClient(Client::kC, {u"register-fails-saying"_s, u"HOME"_s}, environment);
+      EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+      continue;
+    }
+    const QString settings = (row.runtime ? folders.runtime() : folders.temporary() + u"/quillet-0"_s) + u"/settings"_s;
+    ASSERT_TRUE(QDir().mkpath(settings + u"/Quillet"_s));
+    QFile stored(settings + u"/Quillet/Quillet.ini"_s);
+    ASSERT_TRUE(stored.open(QIODevice::WriteOnly));
+    stored.write(u"[PdfPrinter]\nFolder=%1\n"_s.arg(folders.pdf()).toUtf8());
+    stored.close();
+    const Finished run = RunClient(Client::kC, {u"print"_s, kSample, u"1"_s}, environment);
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains(u"settings are kept in "_s + settings)) << run.errors.toStdString();
+    EXPECT_EQ(folders.pdfs().size(), 1);
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(stored.readAll().contains("QltServer.Quillet")) << "the registration";
+  }
+}
+
+// The scheduler stopped while a client works and continued 5 seconds later: the call made while it
+// was stopped fails, and the first call after it is back succeeds and prints.
+TEST_F(ClientQueueTest, TheFirstCallAfterTheSchedulerIsBackSucceeds) {
+  ASSERT_TRUE(cupsd_.addSampleQueue(u"ZPL"_s, u"zebra.ppd"_s, u"file:///dev/null"_s)) << cupsd_.lastOutput().toStdString();
+  const ClientFolders folders;
+  QFile settings(folders.root() + u"/config/Quillet/Quillet.ini"_s);
+  ASSERT_TRUE(settings.open(QIODevice::Append));
+  settings.write("[PrintServer]\nTimeout=2\n");
+  settings.close();
+  const std::unique_ptr<QProcess> client =
+      StartClient(Client::kC, {u"scheduler-back"_s, kSample, u"ZPL"_s}, environment(folders));
+  ASSERT_EQ(NextLine(*client), QByteArray("ready")) << client->readAllStandardError().toStdString();
+  ASSERT_EQ(::kill(static_cast<pid_t>(cupsd_.pid()), SIGSTOP), 0);
+  QElapsedTimer stopped;
+  stopped.start();
+  client->write("go\n");
+  const QByteArray failed = NextLine(*client);
+  QThread::msleep(static_cast<unsigned long>(std::max<qint64>(0, 5000 - stopped.elapsed())));
+  ASSERT_EQ(::kill(static_cast<pid_t>(cupsd_.pid()), SIGCONT), 0);
+  EXPECT_EQ(failed, QByteArray("failed"));
+  client->write("go\n");
+  const Finished run = WaitFor(*client);
+  EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  const std::optional<QString> queued = cupsd_.run(u"lpstat"_s, {u"-W"_s, u"all"_s, u"-o"_s, u"ZPL"_s});
+  EXPECT_TRUE(queued.has_value());
+}
+
+// The scheduler goes away while a client's job is open: the job ends with error 482 naming the
+// print server, not as a part that could not be drawn.
+TEST_F(ClientQueueTest, AnOpenJobWhoseSchedulerWentAwayEndsNamingTheServer) {
+  ASSERT_TRUE(cupsd_.addSampleQueue(u"ZPL"_s, u"zebra.ppd"_s, u"file:///dev/null"_s)) << cupsd_.lastOutput().toStdString();
+  const ClientFolders folders;
+  const std::unique_ptr<QProcess> client =
+      StartClient(Client::kC, {u"server-gone"_s, kSample, u"ZPL"_s}, environment(folders));
+  ASSERT_EQ(NextLine(*client), QByteArray("open")) << client->readAllStandardError().toStdString();
+  const auto pid = static_cast<pid_t>(cupsd_.pid());
+  ASSERT_EQ(::kill(pid, SIGKILL), 0);
+  // Gone once its process is.
+  for (int i = 0; i < 100 && ::kill(pid, 0) == 0 && QFile::exists(u"/proc/%1/exe"_s.arg(pid)); ++i) QThread::msleep(50);
+  client->write("go\n");
+  const Finished run = WaitFor(*client);
+  EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
 }
 
 }  // namespace

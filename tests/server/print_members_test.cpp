@@ -35,6 +35,8 @@ class KeepingJobPrinter : public JobPrinter {
   bool refusesJobs = false;
   bool refusesPages = false;
   bool refusesFinish = false;
+  int refusesFinishOf = 0;  // the job (from 1) whose end it refuses; 0 takes every one
+  bool splittable = false;  // a run may go as several jobs
   QList<AdjustedSetting> adjusted;
 
   QString setFontName(const QString& fontName) override {
@@ -52,6 +54,7 @@ class KeepingJobPrinter : public JobPrinter {
     job.dpi = 1440;
     job.modelSink = &model;
     job.adjustedSettings = adjusted;
+    job.splittable = splittable;
     return job;
   }
 
@@ -65,7 +68,7 @@ class KeepingJobPrinter : public JobPrinter {
       return true;
     }
     bool finish() override {
-      if (printer_.refusesFinish) return false;
+      if (printer_.refusesFinish || job_ + 1 == static_cast<std::size_t>(printer_.refusesFinishOf)) return false;
       ++printer_.finished;
       return true;
     }
@@ -289,6 +292,40 @@ TEST_F(ServerPrintTest, ALabelThatCannotBeDrawnDropsTheWholeJobAndNamesThePart) 
   EXPECT_EQ(LastError().number, 481);
   EXPECT_EQ(printer_.abandoned, 2);
   EXPECT_EQ(printData(QStringLiteral("SRC")), QStringLiteral("0001"));
+}
+
+// A run that one call prints and ends on a queue that prints job by job goes as jobs of 16
+// labels, then twice as many each time, the serials running on across them; when a job fails,
+// the ones before it were printed, the error says so, and the serials go on after them.
+TEST_F(ServerPrintTest, ALongRunToAQueueGoesAsGrowingJobsWithTheSerialsRunningOn) {
+  printer_.splittable = true;
+  ASSERT_GE(AppendPart(SerialNumberText(1)), 0);
+  const int16_t labels = 1;
+  int16_t result = 99;
+  // Four labels a page: 16 labels, 32, then the other 52.
+  EXPECT_EQ(start(100, labels), 0);
+  ASSERT_EQ(printer_.jobs.size(), 3u);
+  EXPECT_EQ(printer_.jobs[0].size(), 4u);
+  EXPECT_EQ(printer_.jobs[1].size(), 8u);
+  EXPECT_EQ(printer_.jobs[2].size(), 13u);
+  EXPECT_EQ(printer_.finished, 3);
+  EXPECT_EQ(printData(QStringLiteral("SRC")), QStringLiteral("0101"));
+
+  printer_.refusesFinishOf = 5;  // the second job of the next run
+  EXPECT_EQ(QltPrint_Start(print_, 100, &labels, nullptr, &result), QLT_E_EXCEPTION);
+  const QltErrorInfo error = LastError();
+  EXPECT_EQ(error.number, 482);
+  EXPECT_TRUE(QString::fromUtf8(error.description).contains(QStringLiteral("labels 1 to 16"))) << error.description;
+  EXPECT_EQ(printer_.finished, 4);
+  EXPECT_FALSE(server::CurrentServerJob().isOpen());
+  EXPECT_EQ(printData(QStringLiteral("SRC")), QStringLiteral("0117")) << "after the 16 labels printed";
+
+  // A job the client keeps open is one job, however long.
+  const int16_t keepOpen = 1;
+  printer_.refusesFinishOf = 0;
+  EXPECT_EQ(QltPrint_Start(print_, 100, &labels, &keepOpen, &result), QLT_OK);
+  EXPECT_EQ(QltPrint_PrintEnd(print_), QLT_OK);
+  EXPECT_EQ(printer_.jobs.back().size(), 25u);
 }
 
 // An open job belongs to its document and printer: FileName and PrinterName wait for its end,

@@ -6,6 +6,8 @@
  *
  *   row_client <case> [arguments]
  *
+ * Cases that wait for the driver say a word on stdout ("open", "ready", "failed") and read a line
+ * from stdin before they go on.
  * Exits 0 when every check of the case passed; each failed check is said on stderr. */
 
 #include <pthread.h>
@@ -109,6 +111,74 @@ static void Unwritable(Client* client) {
 static void PrintFailsSaying(Client* client, const char* words) {
   int16_t result = 99;
   CHECK(FailedWith(QltPrint_Start(client->print, 1, NULL, NULL, &result), 482, words));
+}
+
+/* A print that fails with error `number`, its description holding `words`. */
+static void PrintFailsWith(Client* client, int32_t number, const char* words) {
+  int16_t result = 99;
+  const int16_t labels = 1;
+  CHECK(FailedWith(QltPrint_Start(client->print, 1, &labels, NULL, &result), number, words));
+}
+
+/* A job of two pages left open between the calls, a datum refused in between (which the library
+ * reports on stderr): the PDF is the same whatever the client's standard descriptors are. */
+static void QuietJob(Client* client) {
+  char* text = NULL;
+  int16_t result = 99;
+  const int16_t pages = 0;
+  const int16_t keepOpen = 1;
+  CHECK(QltPrint_Start(client->print, 1, &pages, &keepOpen, &result) == QLT_OK && result == 0);
+  CHECK(TextIs(QltParts_PrintData(client->parts, "SerialBars", "SN@123", &text), &text, "-3"));
+  CHECK(QltPrint_PrintNewPage(client->print) == QLT_OK);
+  CHECK(QltPrint_Start(client->print, 1, &pages, &keepOpen, &result) == QLT_OK && result == 0);
+  CHECK(QltPrint_PrintEnd(client->print) == QLT_OK);
+}
+
+/* Registration that cannot be stored: the error says what the library needs. */
+static void RegisterFailsSaying(const char* words) {
+  CHECK(DllRegisterServer() == QLT_E_REGISTRATION);
+  QltErrorInfo error;
+  memset(&error, 0, sizeof error);
+  CHECK(QltLastError(&error) == QLT_OK);
+  fprintf(stderr, "  registration: error %d \"%s\"\n", error.number, error.description);
+  CHECK(strstr(error.description, words) != NULL);
+}
+
+/* Says `word` on stdout and waits for the driver's line. */
+static void SayAndWait(const char* word) {
+  printf("%s\n", word);
+  fflush(stdout);
+  char line[16];
+  if (fgets(line, sizeof line, stdin) == NULL) fprintf(stderr, "  the input ended\n");
+}
+
+/* A scheduler stopped while the client works and back: the call made while it is stopped fails,
+ * the first call after it is back succeeds and prints. */
+static void SchedulerBack(Client* client, const char* queue) {
+  char* text = NULL;
+  int16_t result = 99;
+  const int16_t labels = 1;
+  CHECK(TextIs(QltForm_PrinterName(client->form, queue, &text), &text, "0"));
+  SayAndWait("ready");
+  CHECK(TextIs(QltForm_PrinterName(client->form, queue, &text), &text, "-2"));
+  SayAndWait("failed");
+  CHECK(TextIs(QltForm_PrinterName(client->form, queue, &text), &text, "0"));
+  CHECK(QltPrint_Start(client->print, 1, &labels, NULL, &result) == QLT_OK && result == 0);
+}
+
+/* An open job whose scheduler goes away: the job ends with error 482 naming the print server. */
+static void ServerGone(Client* client, const char* queue) {
+  char* text = NULL;
+  int16_t result = 99;
+  const int16_t pages = 0;
+  const int16_t keepOpen = 1;
+  CHECK(TextIs(QltForm_PrinterName(client->form, queue, &text), &text, "0"));
+  CHECK(QltPrint_Start(client->print, 1, &pages, &keepOpen, &result) == QLT_OK && result == 0);
+  SayAndWait("open");
+  QltStatus status = QltPrint_PrintNewPage(client->print);
+  if (status == QLT_OK) status = QltPrint_Start(client->print, 1, &pages, &keepOpen, &result);
+  if (status == QLT_OK) status = QltPrint_PrintEnd(client->print);
+  CHECK(FailedWith(status, 482, "print server"));
 }
 
 /* A queue that refuses jobs: Start fails, and so does the PrintEnd of a job built by Start2. */
@@ -288,6 +358,10 @@ int main(int argc, char** argv) {
     ThreadRace();
     return failures == 0 ? 0 : 1;
   }
+  if (strcmp(name, "register-fails-saying") == 0 && argc > 2) {
+    RegisterFailsSaying(argv[2]);
+    return failures == 0 ? 0 : 1;
+  }
   if (argc < 3) return 2;
   /* As a host that keeps the default: a write to a closed pipe ends it. */
   if (strcmp(name, "signals") == 0) signal(SIGPIPE, SIG_DFL);
@@ -303,6 +377,14 @@ int main(int argc, char** argv) {
     Unwritable(&client);
   } else if (strcmp(name, "print-fails-saying") == 0 && argument != NULL) {
     PrintFailsSaying(&client, argument);
+  } else if (strcmp(name, "print-fails-with") == 0 && argc > 4) {
+    PrintFailsWith(&client, atoi(argument), argv[4]);
+  } else if (strcmp(name, "quiet-job") == 0) {
+    QuietJob(&client);
+  } else if (strcmp(name, "scheduler-back") == 0 && argument != NULL) {
+    SchedulerBack(&client, argument);
+  } else if (strcmp(name, "server-gone") == 0 && argument != NULL) {
+    ServerGone(&client, argument);
   } else if (strcmp(name, "rejecting") == 0 && argument != NULL) {
     Rejecting(&client, argument);
   } else if (strcmp(name, "deleted") == 0 && argument != NULL) {

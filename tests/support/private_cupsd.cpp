@@ -113,8 +113,9 @@ void PrivateCupsd::start(int tcpPort) {
   QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
                                          QFileDevice::ExeGroup | QFileDevice::ExeOther);
   ::chmod(root.filePath(QStringLiteral("tmp")).toLocal8Bit().constData(), 01777);
+  // No limit on the jobs it keeps: a benchmark queues a thousand jobs faster than they print.
   write(QStringLiteral("cupsd.conf"),
-        QStringLiteral("Listen %1\n%2LogLevel warn\nBrowsing Off\nWebInterface No\nDefaultAuthType None\n"
+        QStringLiteral("Listen %1\n%2LogLevel warn\nMaxJobs 0\nBrowsing Off\nWebInterface No\nDefaultAuthType None\n"
                        "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
                        "<Policy default>\n  JobPrivateAccess default\n  JobPrivateValues default\n"
                        "  SubscriptionPrivateAccess default\n  SubscriptionPrivateValues default\n"

@@ -37,11 +37,12 @@ EscapedSymbol EscapedSymbolOf(int16_t type) {
   return BarTypeHas(type, BarCap::kFullAscii) ? EscapedSymbol::kFullAscii : EscapedSymbol::kCode128;
 }
 
-// Escapes and code sets, then for EAN128 the element strings the symbol carries.
-std::optional<BarDataFault> EscapedDataFault(const PartsRec& part, QStringView data) {
-  const std::optional<EscapeFault> fault = FindEscapeFault(data, part.iCode128Set, EscapedSymbolOf(part.iBarType));
+// Escapes and code sets, then for new EAN128 data the element strings the symbol carries.
+std::optional<BarDataFault> EscapedDataFault(const PartsRec& part, QStringView data, EscapeJudgement judgement) {
+  const std::optional<EscapeFault> fault =
+      FindEscapeFault(data, part.iCode128Set, EscapedSymbolOf(part.iBarType), judgement);
   if (fault) return BarDataFault{fault->result == -2 ? kEvenDigitsMessage : kWrongDataMessage, fault->reason};
-  if (part.iBarType != BarType::kEan128) return std::nullopt;
+  if (part.iBarType != BarType::kEan128 || judgement == EscapeJudgement::kStoredData) return std::nullopt;
   QString elements = Gs1ElementText(data, kFnc1Mark);
   // With automatic code sets a last FNC1 is left out of the symbol.
   if (part.iCode128Set == CodeSet::kAuto && elements.endsWith(kFnc1Mark)) elements.chop(1);
@@ -49,7 +50,7 @@ std::optional<BarDataFault> EscapedDataFault(const PartsRec& part, QStringView d
   return std::nullopt;
 }
 
-std::optional<BarDataFault> DataBarFault(const PartsRec& part, QStringView data) {
+std::optional<BarDataFault> DataBarFault(const PartsRec& part, QStringView data, EscapeJudgement judgement) {
   qsizetype i = 0;
   while (i < data.size()) {
     if (data.sliced(i).startsWith(kFnc1Escape)) {
@@ -63,7 +64,8 @@ std::optional<BarDataFault> DataBarFault(const PartsRec& part, QStringView data)
     }
     ++i;
   }
-  if (const std::optional<Gs1Fault> gs1 = FindDataBarGs1Fault(part.iBarType, data)) {
+  const Gs1Pairing pairing = judgement == EscapeJudgement::kNewData ? Gs1Pairing::kJudged : Gs1Pairing::kLeftAside;
+  if (const std::optional<Gs1Fault> gs1 = FindDataBarGs1Fault(part.iBarType, data, pairing)) {
     return BarDataFault{kRssEncodingMessage, gs1->reason};
   }
   return std::nullopt;
@@ -117,12 +119,13 @@ std::optional<BarDataFault> Sscc18Fault(QStringView data) {
 
 }  // namespace
 
-std::optional<BarDataFault> FindPreparedBarDataFault(const PartsRec& part, QStringView prepared) {
+std::optional<BarDataFault> FindPreparedBarDataFault(const PartsRec& part, QStringView prepared,
+                                                     EscapeJudgement judgement) {
   const int16_t type = part.iBarType;
   if (FindBarType(type) == nullptr || type == BarType::kPostalCustomer) return std::nullopt;
   if (std::optional<BarDataFault> fault = LengthFault(type, prepared)) return fault;
-  if (BarTypeHas(type, BarCap::kEscapes)) return EscapedDataFault(part, prepared);
-  if (BarTypeHas(type, BarCap::kDataBar)) return DataBarFault(part, prepared);
+  if (BarTypeHas(type, BarCap::kEscapes)) return EscapedDataFault(part, prepared, judgement);
+  if (BarTypeHas(type, BarCap::kDataBar)) return DataBarFault(part, prepared, judgement);
   if (BarTypeHas(type, BarCap::kEanUpc)) {
     if (const std::optional<QString> reason = FindEanUpcFault(type, prepared, false)) return Wrong(*reason);
     return std::nullopt;

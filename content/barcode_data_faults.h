@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "core/parts_rec.h"
+#include "symbology/escapes/escape_faults.h"
 
 namespace qlt {
 
@@ -34,8 +35,11 @@ enum class SetCCheckDigit { kCompletesPairs, kNotCounted };
 std::optional<BarDataFault> FindBarDataFault(const PartsRec& part, QStringView data,
                                              SetCCheckDigit checkDigit = SetCCheckDigit::kCompletesPairs);
 
-// The rules alone, on data already prepared, without making the symbol: what the drawing asks
-// before it draws.
-std::optional<BarDataFault> FindPreparedBarDataFault(const PartsRec& part, QStringView prepared);
+// The rules alone, on data already prepared, without making the symbol. New data is held to
+// every rule; the drawing asks, of the data a document holds, only whether the symbol carries it
+// exactly as written (escape_faults.h), so that a document that printed goes on printing the
+// same symbol: GS1 element strings are judged as data enters a part, not as it prints.
+std::optional<BarDataFault> FindPreparedBarDataFault(const PartsRec& part, QStringView prepared,
+                                                     EscapeJudgement judgement = EscapeJudgement::kNewData);
 
 }  // namespace qlt

@@ -69,11 +69,13 @@ LinearStyle StyleOf(const PartsRec& part, const BarDrawingValues& v) {
 // Nothing for the types not drawn here and for data the symbol would not carry as written,
 // however it reached the part.
 std::optional<PartSymbol> PartSymbolOf(const PartsRec& part, const BarDrawingValues& v) {
-  if (FindPreparedBarDataFault(part, v.data)) return std::nullopt;
+  if (FindPreparedBarDataFault(part, v.data, EscapeJudgement::kStoredData)) return std::nullopt;
   PartSymbol symbol{{}, v.data, StyleOf(part, v)};
 
   if (const std::optional<EanUpcForm> jan = EanUpcFormOf(part.iBarType)) {
-    const bool numberSystemLeftOut = jan->upcE && v.data.size() - jan->addOnDigits == jan->mainDigits;
+    // UPC-E of six digits, or of six and their check digit, is of number system 0.
+    const qsizetype mainLength = v.data.size() - jan->addOnDigits;
+    const bool numberSystemLeftOut = jan->upcE && mainLength <= jan->mainDigits + 1;
     if (numberSystemLeftOut) symbol.data = QStringLiteral("0") + v.data;
     symbol.type = {.symbology = LinearSymbology::EanUpc, .variant = JanKind(*jan), .addOnDigits = jan->addOnDigits};
     return symbol;

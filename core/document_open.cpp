@@ -149,6 +149,9 @@ int16_t OpenDocument(const QString& requestedPath) {
   for (int16_t n = 0; n < count; ++n) {
     PartsRec& part = Parts(slot, n);
     if (part.iKind == PartKind::kImage) part.sPicPath.clear();
+    // A dot-font text is sized from its dots when it is first drawn: in a document just read
+    // none has been.
+    if (part.iKind == PartKind::kText && part.iDotFont == 1) part.iRedraw = 1;
   }
   CurrentDocumentLoadHooks().updateLinkedParts();
   MarkDocumentUnchanged(slot);

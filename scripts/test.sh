@@ -27,20 +27,9 @@ if [ $# -eq 0 ]; then
   cmake --build "$optimised"
 fi
 
-private=$(mktemp -d)
-trap 'rm -rf "$private"' EXIT
-mkdir -m 700 "$private/config" "$private/cache" "$private/runtime"
-
-export XDG_CONFIG_HOME="$private/config"
-export XDG_CACHE_HOME="$private/cache"
-export XDG_RUNTIME_DIR="$private/runtime"
-export QT_QPA_PLATFORM=offscreen
+source "$top/scripts/test_environment.sh"
 # A test that needs a tool this machine lacks fails instead of skipping (tests/support/required_tools.h).
 export QUILLET_REQUIRE_TOOLS=1
-# Leaks fail a test like any other fault; the suppressions name leaks inside other libraries.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
-export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$top/tests/leak_suppressions.txt:print_suppressions=0}"
-export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 
 cd "$build"
 # Every test passes at its first run: none is run again to hide a fault that comes and goes.

@@ -6,7 +6,11 @@ namespace {
 
 bool Digit(QChar c) { return c >= u'0' && c <= u'9'; }
 bool Lower(QChar c) { return c >= u'a' && c <= u'z'; }
-bool Ctrl(QChar c) { return (c.unicode() >= 1 && c.unicode() <= 31) || c.unicode() == 127; }
+constexpr char16_t kDel = 127;
+bool Ctrl(QChar c) { return (c.unicode() >= 1 && c.unicode() <= 31) || c.unicode() == kDel; }
+// DEL counts as a control character where the sets are chosen, but set B has it: only the
+// control characters set B lacks need a shift or a change into set A.
+bool LackedByB(QChar c) { return Ctrl(c) && c.unicode() != kDel; }
 
 // A literal "@", written "@@", is one data character that never belongs to a digit run.
 bool LiteralAtAt(QStringView t, qsizetype i) {
@@ -207,7 +211,7 @@ Code128Choice ChooseCode128Sets(QStringView s, int16_t barType) {
         }
         continue;
       }
-      if ((set == kCode128SetA && Lower(c)) || (set == kCode128SetB && Ctrl(c))) {
+      if ((set == kCode128SetA && Lower(c)) || (set == kCode128SetB && LackedByB(c))) {
         const bool prefersCurrent = set == kCode128SetA ? ahead.prefersA(i + 1) : ahead.prefersB(i + 1);
         if (i + 1 == n || prefersCurrent) {
           Append(out, u"@C", c);  // a shift: the set stays

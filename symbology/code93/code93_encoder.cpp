@@ -76,11 +76,8 @@ int CheckValue(const std::vector<int>& values, int maxWeight) {
 std::optional<EncodedSymbol> EncodeCode93(QStringView data) {
   const std::optional<std::vector<BarDataItem>> items = ReadBarData(data, false);
   if (!items) return std::nullopt;
-  // Code 93 has no function characters (and MOD10 asks for nothing): a function written into
-  // its data would be lost.
-  for (const BarDataItem& item : *items) {
-    if (item.token != BarToken::Character && item.token != BarToken::Ignored) return std::nullopt;
-  }
+  // Code 93 has no function characters: the escapes of functions resolve to nothing, as they do
+  // for Code 39 Full ASCII (new data never holds them: its check refuses them).
   const QString characters = BarDataCharacters(*items);
   if (characters.isEmpty()) return std::nullopt;
   std::vector<int> values;

@@ -1,8 +1,8 @@
 #pragma once
 // Code 93 with its full ASCII extension: the data may hold character escapes and control
-// characters, but no barcode function (FNC1 to FNC4, shift, code sets), which Code 93 cannot
-// carry; every character 0 to 127 is written directly or as a shift character and a letter; the
-// two check characters C and K always follow.
+// characters; the escapes of barcode functions (FNC1 to FNC4, shift, code sets), which Code 93
+// cannot carry, resolve to nothing; every character 0 to 127 is written directly or as a shift
+// character and a letter; the two check characters C and K always follow.
 
 #include <QStringView>
 #include <optional>
@@ -11,8 +11,8 @@
 
 namespace qlt {
 
-// Nothing when the data holds no character, a character above 127, a barcode function or an "@"
-// that starts no escape.
+// Nothing when the data holds no character, a character above 127 or an "@" that starts no
+// escape.
 std::optional<EncodedSymbol> EncodeCode93(QStringView data);
 
 }  // namespace qlt

@@ -12,7 +12,9 @@ namespace qlt {
 
 namespace {
 
-constexpr char kFnc1Mark[] = "#";
+const QByteArray kFnc1Mark(1, static_cast<char>(kDataBarFnc1));
+// GS1 data goes to the library as it stands: its check was ours (gs1_element_check.h).
+constexpr int kGs1Input = GS1_MODE | GS1NOCHECK_MODE;
 
 struct Symbologies {
   int plain;
@@ -101,8 +103,9 @@ DataBarSymbol EncodeDataBar(int16_t kind, const QByteArray& data, int16_t segmen
     }
     settings.primary = linear;
     text = *component;
+    settings.inputMode = kGs1Input;
   } else if (expanded) {
-    settings.inputMode = GS1_MODE;
+    settings.inputMode = kGs1Input;
   }
   zint::Outcome outcome = zint::Encode(settings, text);
   if (!outcome.exact()) {

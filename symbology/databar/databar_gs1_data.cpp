@@ -1,7 +1,9 @@
 #include "symbology/databar/databar_gs1_data.h"
 
 #include "core/bar_types.h"
+#include "core/user_language_text.h"
 #include "symbology/databar/databar_fnc1.h"
+#include "symbology/gs1/gs1_check_digit.h"
 
 namespace qlt {
 
@@ -10,6 +12,8 @@ namespace {
 // Stands for FNC1 while the element strings are checked: a character no data can hold, so that
 // no character typed can pass for one.
 constexpr QChar kFnc1Mark(0xFFFF);
+constexpr qsizetype kItemDigits = 13;
+const QString kGtinIdentifier = QStringLiteral("01");
 
 // The element strings with FNC1 only between them. GS1 DataBar carries no FNC1 of its own: its
 // library takes one only as the end of a field, and one at the start, at the end or after
@@ -25,20 +29,50 @@ QString BetweenFieldsOnly(const QString& marked) {
   return elements;
 }
 
-std::optional<Gs1Fault> ElementFault(QStringView elements) {
-  return CheckGs1ElementString(BetweenFieldsOnly(ReplaceFnc1(elements, QStringView(&kFnc1Mark, 1))), kFnc1Mark);
+Gs1Reading Read(QStringView elements) {
+  return ReadGs1ElementStrings(BetweenFieldsOnly(ReplaceFnc1(elements, QStringView(&kFnc1Mark, 1))), kFnc1Mark);
+}
+
+// The (01) an item number stands for: its thirteen digits and their check digit, or the fourteen
+// digits after a written "01".
+Gs1Element ImpliedGtin(QStringView item) {
+  if (item.startsWith(kGtinIdentifier) && item.size() == kItemDigits + 3) return {kGtinIdentifier, item.mid(2).toString()};
+  return {kGtinIdentifier, item.toString() + (IsDigitText(item) ? QString(Gs1CheckDigit(item)) : QString())};
+}
+
+// GS1 DataBar encodes the characters of GS1's set of 82: of GS1 data only the "#" of the set of
+// 39 lies outside it.
+std::optional<Gs1Fault> CarriageFault(const std::vector<Gs1Element>& elements) {
+  for (const Gs1Element& element : elements) {
+    if (!element.data.contains(u'#')) continue;
+    return Gs1Fault{element.identifier, UserText(u"(%1): GS1 DataBar は「#」を表せません。GS1-128 などを使ってください",
+                                                 u"(%1): GS1 DataBar cannot carry \"#\": use GS1-128 or another symbol")
+                                            .arg(element.identifier)};
+  }
+  return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<Gs1Fault> FindDataBarGs1Fault(int barType, QStringView data) {
+std::optional<Gs1Fault> FindDataBarGs1Fault(int barType, QStringView data, Gs1Pairing pairing) {
   const qsizetype bar = data.indexOf(u'|');
   const QStringView linear = bar < 0 ? data : data.left(bar);
+  std::vector<Gs1Element> elements;
   if (barType == BarType::kDataBarExpanded) {
-    if (std::optional<Gs1Fault> fault = ElementFault(linear)) return fault;
+    Gs1Reading reading = Read(linear);
+    if (reading.fault) return reading.fault;
+    elements = std::move(reading.elements);
+  } else if (bar >= 0) {
+    elements.push_back(ImpliedGtin(linear));
   }
-  if (bar >= 0) return ElementFault(data.mid(bar + 1));
-  return std::nullopt;
+  if (bar >= 0) {
+    const Gs1Reading composite = Read(data.mid(bar + 1));
+    if (composite.fault) return composite.fault;
+    elements.insert(elements.end(), composite.elements.begin(), composite.elements.end());
+  }
+  if (std::optional<Gs1Fault> fault = CarriageFault(elements)) return fault;
+  if (pairing == Gs1Pairing::kLeftAside) return std::nullopt;
+  return CheckGs1Pairing(elements);
 }
 
 }  // namespace qlt

@@ -8,6 +8,7 @@
 #include "core/vb_number.h"
 #include "platform/device_context.h"
 #include "platform/picture/picture_file.h"
+#include "symbology/databar/databar_encoder.h"
 #include "symbology/databar/make_rss.h"
 #include "symbology/bar_type_names.h"
 #include "symbology/databar/databar_fnc1.h"
@@ -40,12 +41,14 @@ int16_t KindOfName(const QString& name) {
   return 0;
 }
 
-// The data as the library takes it: "#" for every "@<FNC1>", in the Japanese code page. Nothing
-// when its element strings are not sound: a "#" typed would pass for FNC1 there, and the library
-// would make some data into another symbol than was typed.
+// The data as the library takes it, in the Japanese code page, with the GS character for every
+// "@<FNC1>": no GS1 data holds that character, so that no character typed ("#" in (8010), say)
+// passes for FNC1. Nothing when the symbol would not carry the element strings exactly as
+// written (the library packs them and leaves check digits out), or for characters outside the
+// code page. Identifiers are not judged together here: new data was, as it was typed.
 std::optional<QByteArray> LibraryData(int barType, const QString& data) {
-  if (FindDataBarGs1Fault(barType, data)) return std::nullopt;
-  return SymbolDataBytes(ReplaceFnc1(data, u"#"));
+  if (FindDataBarGs1Fault(barType, data, Gs1Pairing::kLeftAside)) return std::nullopt;
+  return SymbolDataBytes(ReplaceFnc1(data, QString(kDataBarFnc1)));
 }
 
 // What the library is asked for a part's symbol at a printer's resolution.

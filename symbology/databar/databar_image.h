@@ -2,7 +2,8 @@
 // GS1 DataBar parts (BarType 22 to 27) as pictures. The rendering library encodes the data and
 // makes the whole symbol as a bitmap at the printer's resolution; the picture of the
 // part is that bitmap turned to the part's rotation. "@<FNC1>" in the data reaches the library
-// as "#"; the data of a composite component follows the linear data after "|".
+// as the GS character, which no GS1 data holds; the data of a composite component follows the
+// linear data after "|".
 
 #include <QImage>
 #include <QString>

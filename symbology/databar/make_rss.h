@@ -9,8 +9,8 @@
 namespace qlt {
 
 // kind: 1 to 6 (see DataBarKind). Heights and module width in dots (see DataBarDots); segments
-// per row for Expanded; colour as 0x00BBGGRR; data with "#" for FNC1 and "|" before composite
-// data. A null image when the data cannot be encoded or the sizes make no picture.
+// per row for Expanded; colour as 0x00BBGGRR; data with the GS character for FNC1 and "|" before
+// composite data. A null image when the data cannot be encoded or the sizes make no picture.
 QImage MakeRSSPicture(int16_t kind, int16_t barHeight, int16_t compositeHeight,
                       int16_t separatorHeight, int16_t moduleWidth, int16_t segments,
                       int32_t colour, const QByteArray& data);

@@ -32,8 +32,8 @@ constexpr qsizetype kUpcEDigits = 6;
 QString LengthRule(const EanUpcForm& form) {
   QString rule =
       form.upcE
-          ? UserText(u"6 桁（前に番号システム 0 か 1 を付けて 7 桁、さらに検査数字を付けて 8 桁）",
-                     u"6 digits (7 with the number system 0 or 1 in front, 8 with the check digit too)")
+          ? UserText(u"6 桁（検査数字を付けて 7 桁、さらに前に番号システム 0 か 1 を付けて 8 桁）",
+                     u"6 digits (7 with their check digit, 8 with the number system 0 or 1 in front too)")
           : UserText(u"%1 桁（検査数字を付けて %2 桁）", u"%1 digits (%2 with the check digit)")
                 .arg(form.mainDigits)
                 .arg(form.mainDigits + 1);
@@ -43,11 +43,16 @@ QString LengthRule(const EanUpcForm& form) {
   return rule;
 }
 
+// UPC-E digits with their number system: six digits stand for number system 0.
+QString WithNumberSystem(QStringView upcE) {
+  return upcE.size() == kUpcEDigits ? u'0' + upcE.toString() : upcE.toString();
+}
+
 // The digits the check digit is counted over: the main digits without it; for UPC-E the UPC-A
 // number it stands for.
 QString CheckedDigits(const EanUpcForm& form, QStringView withoutCheck) {
   if (!form.upcE) return withoutCheck.toString();
-  return ExpandUpcE(withoutCheck.size() == kUpcEDigits ? u'0' + withoutCheck.toString() : withoutCheck.toString());
+  return ExpandUpcE(WithNumberSystem(withoutCheck));
 }
 
 }  // namespace
@@ -81,15 +86,16 @@ std::optional<QString> FindEanUpcFault(int16_t barType, QStringView data, bool n
     return UserText(u"データは %1です（%2 桁あります）", u"the data takes %1; %2 given").arg(LengthRule(*form)).arg(data.size());
   }
   const QStringView main = data.first(mainLength);
-  if (form->upcE && mainLength > kUpcEDigits && main[0] != u'0' && main[0] != u'1') {
+  // UPC-E: six digits, seven when their check digit follows, eight with the number system too.
+  if (form->upcE && mainLength == most && main[0] != u'0' && main[0] != u'1') {
     return UserText(u"UPC-E の番号システムは 0 か 1 です（%1 になっています）",
                     u"the number system of UPC-E is 0 or 1, not %1")
         .arg(main[0]);
   }
-  const bool withCheck = mainLength == most;
+  const bool withCheck = form->upcE ? mainLength > kUpcEDigits : mainLength == most;
   const QStringView withoutCheck = withCheck ? main.chopped(1) : main;
   if (form->upcE) {
-    const QString numbered7 = withoutCheck.size() == kUpcEDigits ? u'0' + withoutCheck.toString() : withoutCheck.toString();
+    const QString numbered7 = WithNumberSystem(withoutCheck);
     const QString own = CompressToUpcE(ExpandUpcE(numbered7));
     if (own != numbered7) {
       // The form written back in the shape typed: without the number system when it was left out.

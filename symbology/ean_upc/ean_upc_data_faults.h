@@ -1,6 +1,6 @@
 #pragma once
 // JAN, EAN and UPC data as a part holds it: the main digits, with or without their check digit
-// (UPC-E: six digits, seven with the number system 0 or 1 in front, eight with the check digit
+// (UPC-E: six digits, seven with their check digit, eight with the number system 0 or 1 in front
 // too), then the add-on's two or five digits. A check digit in the data must be the right one,
 // and a UPC-E number must be the UPC-E form of its UPC-A number.
 

@@ -40,12 +40,16 @@ Item ReadItem(QStringView text, qsizetype i) {
 
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
-// Whether the set (or the whole symbol, for full ASCII and automatic sets) has the character.
-bool Carries(char16_t c, int16_t set, EscapedSymbol symbol) {
+constexpr char16_t kDel = 127;
+
+// Whether the set (or the whole symbol, for full ASCII and automatic sets) has the character, or
+// takes it shifted in from the other of sets A and B.
+bool Carries(char16_t c, int16_t set, EscapedSymbol symbol, EscapeJudgement judgement = EscapeJudgement::kNewData) {
   if (symbol == EscapedSymbol::kFullAscii) return c <= 127;
+  const bool stored = judgement == EscapeJudgement::kStoredData;
   switch (set) {
-    case CodeSet::kA: return c <= 95;
-    case CodeSet::kB: return c >= 32 && c <= 127;
+    case CodeSet::kA: return c <= 95 || c == u'{' || c == u'}' || c == kDel || (stored && c <= 127);
+    case CodeSet::kB: return (c >= 32 && c <= 127) || (stored && c < 32);
     case CodeSet::kC: return IsDigit(c);
     default: return c <= 127;
   }
@@ -86,9 +90,14 @@ EscapeFault NotCarried(const QString& written, qsizetype i, int16_t set, Escaped
 }
 
 // The judgement of one barcode function in a set; nothing when it may stand there.
-std::optional<EscapeFault> FunctionFault(int row, qsizetype i, int16_t set, EscapedSymbol symbol,
-                                         QStringView before) {
+std::optional<EscapeFault> FunctionFault(int row, qsizetype i, int16_t set, EscapedSymbol symbol, QStringView before,
+                                         EscapeJudgement judgement = EscapeJudgement::kNewData) {
   const QString& written = CtrlCodeTable[row].escape;
+  // The symbol carries every function a stored document holds, or drops it as its escape
+  // resolves: all but a Code 128 shift, which must find a character of the other set after it.
+  if (judgement == EscapeJudgement::kStoredData && (row != kShiftRow || symbol == EscapedSymbol::kFullAscii)) {
+    return std::nullopt;
+  }
   if (row == kCtrlCodeMod10Row) {
     for (const QChar c : before) {
       if (!IsDigit(c.unicode())) {
@@ -160,7 +169,8 @@ std::optional<EscapeFault> CloseStretch(const SetCStretch& stretch) {
 
 }  // namespace
 
-std::optional<EscapeFault> FindEscapeFault(QStringView text, int16_t startSet, EscapedSymbol symbol) {
+std::optional<EscapeFault> FindEscapeFault(QStringView text, int16_t startSet, EscapedSymbol symbol,
+                                           EscapeJudgement judgement) {
   int16_t set = symbol == EscapedSymbol::kFullAscii ? kAuto : startSet;
   SetCStretch stretch{set == CodeSet::kC, false, 0, 0, 0};
   qsizetype i = 0;
@@ -170,11 +180,13 @@ std::optional<EscapeFault> FindEscapeFault(QStringView text, int16_t startSet, E
       case Item::Kind::kLoneAt:
         return LoneAt(i);
       case Item::Kind::kCharacter:
-        if (!Carries(item.character, set, symbol)) return NotCarried(Written(item.character), i, set, symbol);
+        if (!Carries(item.character, set, symbol, judgement)) return NotCarried(Written(item.character), i, set, symbol);
         if (set == CodeSet::kC) ++stretch.digits;
         break;
       case Item::Kind::kFunction: {
-        if (std::optional<EscapeFault> fault = FunctionFault(item.row, i, set, symbol, text.first(i))) return fault;
+        if (std::optional<EscapeFault> fault = FunctionFault(item.row, i, set, symbol, text.first(i), judgement)) {
+          return fault;
+        }
         if (item.row == kShiftRow) {
           const int16_t other = set == CodeSet::kA ? CodeSet::kB : CodeSet::kA;
           const qsizetype next = i + item.length;

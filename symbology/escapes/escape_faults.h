@@ -8,6 +8,15 @@
 // character 0 to 127, and a change of set written into the data puts the data after it in that
 // set. GS1-128 (EAN128) is Code 128 without FNC2 to FNC4. Code 93 and Code 39 Full ASCII take
 // every character 0 to 127 and no barcode function.
+//
+// New data (typed, pasted, given at print time or by a client) is held to that, but that set A
+// takes "{", "}" and DEL as its key filter lets them be typed, shifted into set B. A stored
+// document's data is held only to what its symbol carries exactly as written, so that a document
+// that printed goes on printing the same symbol: sets A and B take every character 0 to 127, the
+// other set's shifted in, every barcode function stands in any set (a start escape changes the
+// set, the stop and MOD10 escapes mark nothing) but a shift, which needs a character of the other
+// set after it, and the barcode functions of Code 93 and Code 39 Full ASCII are dropped as their
+// escapes resolve.
 
 #include <QChar>
 #include <QString>
@@ -19,6 +28,9 @@ namespace qlt {
 
 enum class EscapedSymbol { kCode128, kGs1128, kFullAscii };
 
+// What is judged: data entering a part, or data a stored document holds.
+enum class EscapeJudgement { kNewData, kStoredData };
+
 struct EscapeFault {
   int16_t result = -1;  // -1 a character or escape the symbol cannot carry there; -2 digits of
                         // code set C odd in number
@@ -27,7 +39,8 @@ struct EscapeFault {
 
 // startSet: the part's Code128Set (0 A, 1 B, 2 C, 3 AUTO); not read for full ASCII. Nothing when
 // the data is carried as written.
-std::optional<EscapeFault> FindEscapeFault(QStringView text, int16_t startSet, EscapedSymbol symbol);
+std::optional<EscapeFault> FindEscapeFault(QStringView text, int16_t startSet, EscapedSymbol symbol,
+                                           EscapeJudgement judgement = EscapeJudgement::kNewData);
 
 // The length of the escape (or "@@") at `position`, or -1 when it is none the symbol can carry in
 // `set` (0 A, 1 B, 2 C; 3 AUTO); "@<A>", "@<B>", "@<C>" and the start escapes update `set`. Only

@@ -1,13 +1,17 @@
 #pragma once
 // The check of GS1 element strings, one routine for every symbol that carries them (GS1-128,
 // GS1 DataBar Expanded, the 2D part of a composite): application identifiers GS1 knows, each
-// followed by data of its form (gs1_identifiers.h), an FNC1 after data whose length GS1 does not
-// fix in advance when another identifier follows.
+// followed by data of its form with the checks GS1 names for it (gs1_identifiers.h,
+// gs1_linters.h), an FNC1 after data whose length GS1 does not fix in advance when another
+// identifier follows, and the identifiers together as GS1 pairs them: each one's required
+// companions present, none it excludes, none repeated with other data. It is the one check of
+// GS1 data: the encoding library is not asked to judge it again.
 
 #include <QChar>
 #include <QString>
 #include <QStringView>
 #include <optional>
+#include <vector>
 
 namespace qlt {
 
@@ -16,8 +20,26 @@ struct Gs1Fault {
   QString reason;      // what is wrong, naming the identifier, in the language of LangFlag
 };
 
-// `text` is the element strings with `fnc1` standing for each FNC1 between them. Nothing when
-// they are sound; otherwise the first fault.
+// One element string: an identifier and its data.
+struct Gs1Element {
+  QString identifier;
+  QString data;
+};
+
+struct Gs1Reading {
+  std::vector<Gs1Element> elements;  // those read before a fault, all of them without one
+  std::optional<Gs1Fault> fault;
+};
+
+// `text` is the element strings with `fnc1` standing for each FNC1 between them, each one checked
+// alone: a known identifier and data of its form.
+Gs1Reading ReadGs1ElementStrings(QStringView text, QChar fnc1);
+
+// The identifiers of one item's element strings together (all the symbols that carry them).
+std::optional<Gs1Fault> CheckGs1Pairing(const std::vector<Gs1Element>& elements);
+
+// Both checks of the element strings of one symbol: nothing when they are sound; otherwise the
+// first fault.
 std::optional<Gs1Fault> CheckGs1ElementString(QStringView text, QChar fnc1);
 
 }  // namespace qlt

@@ -8,9 +8,10 @@
 
 namespace qlt {
 
-// Every character of fnc1Marks stands for function 1 in the text ("#" in GS1 DataBar data).
-// Function 1 characters at the start, or after a fixed-length field, are dropped. Nothing when
-// an identifier is unknown, a field is empty or a fixed-length field is cut short.
+// Every character of fnc1Marks stands for function 1 in the text (the GS character in GS1
+// DataBar and DataMatrix data). Function 1 characters at the start, or after a fixed-length
+// field, are dropped. Nothing when an identifier is unknown, a field is empty or a fixed-length
+// field is cut short.
 std::optional<QByteArray> BracketGs1ElementString(const QByteArray& text,
                                                   const QByteArray& fnc1Marks);
 

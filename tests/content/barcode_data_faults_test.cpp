@@ -1,7 +1,10 @@
-// The one check of barcode data, over the types: data a symbol would not carry exactly as
-// written is refused with its message and a reason naming the place, and the drawing refuses it
-// too; every datum taken is printed and read back by ZXing-C++ (and zbarimg where it reads the
-// kind) as exactly the data typed, its escapes resolved.
+// The one check of barcode data, over the types: new data a symbol would not carry exactly as
+// written is refused with its message and a reason naming the place; the drawing refuses it too
+// where the symbol cannot carry it, and prints what a stored document holds where it can (a
+// character of the other of code sets A and B shifted in, the functions of Code 93 and Code 39
+// Full ASCII dropped as their escapes resolve, GS1 element strings as they stand); every datum
+// taken is printed and read back by ZXing-C++ (and zbarimg where it reads the kind) as exactly
+// the data typed, its escapes resolved.
 
 #include <gtest/gtest.h>
 
@@ -50,6 +53,9 @@ struct RefusedCase {
   QString data;
   int16_t message;
   QString reason;  // the beginning of the reason
+  // What ZXing-C++ reads of the symbol the drawing makes of the data a stored document holds,
+  // "format:text"; empty where the drawing refuses it too.
+  QString printed = {};
 };
 
 class BarcodeDataFaultsTest : public BarcodePartFixture<testing::Test> {
@@ -97,14 +103,23 @@ TEST_F(BarcodeDataFaultsTest, DataTakenReadsBackAsTyped) {
        {u"CODE-128: !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_\r"_s}},
       {{BarType::kCode128, kSetB}, u"`abcdefghijklmnopqrstuvwxyz{|}~@<DEL>"_s,
        u"Code128:`abcdefghijklmnopqrstuvwxyz{|}~\x7F"_s, {u"CODE-128:`abcdefghijklmnopqrstuvwxyz{|}~\x7F"_s}},
+      // Set A takes "{", "}" and DEL as its key filter lets them be typed, shifted into set B.
+      {{BarType::kCode128, kSetA}, u"AB{C}"_s, u"Code128:AB{C}"_s, {u"CODE-128:AB{C}"_s}},
+      {{BarType::kCode128, kSetA}, u"AB@<DEL>C"_s, u"Code128:AB\x7F" "C"_s, {u"CODE-128:AB\x7F" "C"_s}},
+      {{BarType::kCode128, kSetA}, u"@<CR>}@<DEL>"_s, u"Code128:\r}\x7F"_s, {u"CODE-128:\r}\x7F"_s}},
+      // With automatic code sets DEL stays in set B, which has it.
+      {{BarType::kCode128, kAuto}, u"a@<DEL>"_s, u"Code128:a\x7F"_s, {u"CODE-128:a\x7F"_s}},
+      {{BarType::kCode128, kAuto}, u"ab@<DEL>cd@<DEL>"_s, u"Code128:ab\x7F" "cd\x7F"_s, {u"CODE-128:ab\x7F" "cd\x7F"_s}},
+      {{BarType::kCode128, kAuto}, u"@<DEL>a1234"_s, u"Code128:\x7F" "a1234"_s, {u"CODE-128:\x7F" "a1234"_s}},
+      {{BarType::kCode128, kAuto}, u"A@<CR>b@<DEL>"_s, u"Code128:A\rb\x7F"_s, {u"CODE-128:A\rb\x7F"_s}},
       {{BarType::kCode128, kSetB}, u"AB@<SHIFT>@<CR>C"_s, u"Code128:AB\rC"_s, {u"CODE-128:AB\rC"_s}},
       {{BarType::kCode128, kSetC}, u"1234@<FNC1>56"_s, u"Code128:1234\x1D" "56"_s, {}, "1234\x1D" "56"},
       {{BarType::kCode128, kSetB}, u"AB@<C>1234@<B>cd"_s, u"Code128:AB1234cd"_s, {u"CODE-128:AB1234cd"_s}},
       // GS1-128 element strings; FNC1 after data of no fixed length.
       {{BarType::kEan128, kAuto}, u"0104912345678904" "10ABC123"_s, u"Code128:010491234567890410ABC123"_s,
        {u"CODE-128:010491234567890410ABC123"_s}},
-      {{BarType::kEan128, kAuto}, u"10ABC@<FNC1>17251231"_s, u"Code128:10ABC\x1D" "17251231"_s,
-       {u"CODE-128:10ABC\x1D" "17251231"_s}},
+      {{BarType::kEan128, kAuto}, u"0104912345678904" "10ABC@<FNC1>17251231"_s,
+       u"Code128:010491234567890410ABC\x1D" "17251231"_s, {u"CODE-128:010491234567890410ABC\x1D" "17251231"_s}},
       {{BarType::kEan128, kSetC}, u"0104912345678904"_s, u"Code128:0104912345678904"_s,
        {u"CODE-128:0104912345678904"_s}},
       {{BarType::kSscc18}, u"340123451234567895"_s, u"Code128:00340123451234567895"_s,
@@ -117,9 +132,10 @@ TEST_F(BarcodeDataFaultsTest, DataTakenReadsBackAsTyped) {
        {u"EAN-8:49012347"_s, u"EAN-5:12345"_s}},
       {{BarType::kUpcA}, u"012345678905"_s, u"UPC-A:012345678905"_s, {u"UPC-A:012345678905"_s}},
       // The current ZXing-C++ gives UPC-E content as the number it stands for: UPC-A 112345000006
-      // with its check digit 2, in thirteen digits.
-      {{BarType::kUpcE}, u"1123456"_s, u"UPC-E:11234562"_s, {}, "0112345000062"},
+      // with its check digit 2, in thirteen digits. Seven digits are six and their check digit.
       {{BarType::kUpcE}, u"11234562"_s, u"UPC-E:11234562"_s, {}, "0112345000062"},
+      {{BarType::kUpcE}, u"0556897"_s, u"UPC-E:00556897"_s, {u"UPC-E:00556897"_s}},
+      {{BarType::kUpcE}, u"2925345"_s, u"UPC-E:02925345"_s, {u"UPC-E:02925345"_s}},
       {{BarType::kUpcE}, u"210574"_s, u"UPC-E:02105749"_s, {u"UPC-E:02105749"_s}},
       {{BarType::kUpcEAddOn5}, u"0123456512345"_s, u"UPC-E:01234565 12345"_s,
        {u"UPC-E:01234565"_s, u"EAN-5:12345"_s}},
@@ -172,15 +188,19 @@ TEST_F(BarcodeDataFaultsTest, DataASymbolWouldNotCarryAsWrittenIsRefusedByTheChe
       {{BarType::kEan128, kAuto}, u"10MAIL@CO"_s, 122, u"the \"@\" at character 7 starts no escape"_s},
       {{BarType::kCode128, kSetB}, u"AB@<XY>"_s, 122, u"the \"@\" at character 3 starts no escape"_s},
       {{BarType::kCode93}, u"A@B"_s, 122, u"the \"@\" at character 2 starts no escape"_s},
-      // Functions a type has not.
+      // Functions a type has not: a stored document's are dropped as the escapes resolve.
       {{BarType::kCode93}, u"AB@<FNC1>CD"_s, 122,
-       u"@<FNC1> at character 3 cannot be carried: CODE-93 and CODE-39 FULL ASCII have no barcode functions"_s},
-      {{BarType::kCode39FullAscii}, u"@<FNC1>AB"_s, 122, u"@<FNC1> at character 1 cannot be carried"_s},
-      {{BarType::kEan128, kSetB}, u"10A@<FNC2>B"_s, 122, u"@<FNC2> at character 4 has no place in EAN128 data"_s},
-      // The sets' tables.
-      {{BarType::kCode128, kSetA}, u"AB{"_s, 122, u"\"{\" at character 3 is not in code set A"_s},
-      {{BarType::kCode128, kSetA}, u"AB@<DEL>"_s, 122, u"\"@<DEL>\" at character 3 is not in code set A"_s},
-      {{BarType::kCode128, kSetB}, u"AB@<CR>"_s, 122, u"\"@<CR>\" at character 3 is not in code set B"_s},
+       u"@<FNC1> at character 3 cannot be carried: CODE-93 and CODE-39 FULL ASCII have no barcode functions"_s,
+       u"Code93:ABCD"_s},
+      {{BarType::kCode39FullAscii}, u"@<FNC1>AB"_s, 122, u"@<FNC1> at character 1 cannot be carried"_s,
+       u"Code39:ABL"_s},  // the modulus 43 check character L follows
+      {{BarType::kEan128, kSetB}, u"10A@<FNC2>B"_s, 122, u"@<FNC2> at character 4 has no place in EAN128 data"_s,
+       u"Code128:10AB"_s},
+      // The sets' tables: a stored document's characters of the other of sets A and B are shifted in.
+      {{BarType::kCode128, kSetA}, u"ABa"_s, 122, u"\"a\" at character 3 is not in code set A"_s, u"Code128:ABa"_s},
+      {{BarType::kCode128, kSetA}, u"AB|"_s, 122, u"\"|\" at character 3 is not in code set A"_s, u"Code128:AB|"_s},
+      {{BarType::kCode128, kSetB}, u"AB@<CR>"_s, 122, u"\"@<CR>\" at character 3 is not in code set B"_s,
+       u"Code128:AB\r"_s},
       {{BarType::kCode128, kSetC}, u"12A4"_s, 122, u"\"A\" at character 3 is not a digit"_s},
       {{BarType::kCode128, kSetC}, u"12@@"_s, 122, u"\"@\" at character 3 is not a digit"_s},
       {{BarType::kCode128, kSetC}, u"123"_s, 123, u"code set C carries digits in pairs: the 3 digits from character 1"_s},
@@ -190,17 +210,31 @@ TEST_F(BarcodeDataFaultsTest, DataASymbolWouldNotCarryAsWrittenIsRefusedByTheChe
       {{BarType::kCode128, kSetB}, u"@<SHIFT>a"_s, 122, u"@<SHIFT> at character 1 must be followed by a character of code set A"_s},
       {{BarType::kCode128, kAuto}, u"A@<SHIFT>b"_s, 122, u"@<SHIFT> at character 2 cannot be used with AUTO"_s},
       {{BarType::kCode128, kAuto}, longData, 122, u"the data takes at most 250 characters; 251 given"_s},
-      // GS1-128 element strings, naming the identifier.
-      {{BarType::kEan128, kAuto}, u"0104912345678905"_s, 122, u"(01): the check digit should be 4, not 5"_s},
-      {{BarType::kEan128, kAuto}, u"23ABC"_s, 122, u"(23A) is not a GS1 application identifier"_s},
-      {{BarType::kEan128, kAuto}, u"00" "34012345123456789"_s, 122, u"(00) takes 18 digits; 17 given"_s},
-      {{BarType::kEan128, kAuto}, u"01" "049123456789"_s, 122, u"(01) takes 14 digits; 12 given"_s},
-      {{BarType::kEan128, kAuto}, u"10" "ABCDEFGHIJKLMNOPQRSTU"_s, 122,
-       u"(10) takes at most 20 characters; 21 given"_s},
-      {{BarType::kEan128, kAuto}, u"17252501"_s, 122, u"(17): 252501 is not a date (YYMMDD)"_s},
-      {{BarType::kEan128, kAuto}, u"10AB#C"_s, 122, u"(10): \"#\" is not a character GS1 data can hold"_s},
-      {{BarType::kEan128, kAuto}, u"ABC"_s, 122, u"\"ABC\" does not begin with an application identifier"_s},
-      {{BarType::kEan128, kSetB}, u"10ABC@<FNC1>"_s, 122, u"the @<FNC1> after (10) separates nothing"_s},
+      // GS1-128 element strings, naming the identifier: a stored document's print as they stand.
+      {{BarType::kEan128, kAuto}, u"0104912345678905"_s, 122, u"(01): the check digit should be 4, not 5"_s,
+       u"Code128:0104912345678905"_s},
+      {{BarType::kEan128, kAuto}, u"23ABC"_s, 122, u"(23A) is not a GS1 application identifier"_s, u"Code128:23ABC"_s},
+      {{BarType::kEan128, kAuto}, u"00" "34012345123456789"_s, 122, u"(00) takes 18 digits; 17 given"_s,
+       u"Code128:0034012345123456789"_s},
+      {{BarType::kEan128, kAuto}, u"01" "049123456789"_s, 122, u"(01) takes 14 digits; 12 given"_s,
+       u"Code128:01049123456789"_s},
+      {{BarType::kEan128, kAuto}, u"0104912345678904" "10" "ABCDEFGHIJKLMNOPQRSTU"_s, 122,
+       u"(10) takes at most 20 characters; 21 given"_s, u"Code128:010491234567890410ABCDEFGHIJKLMNOPQRSTU"_s},
+      {{BarType::kEan128, kAuto}, u"0104912345678904" "17252501"_s, 122, u"(17): 252501 is not a date (YYMMDD)"_s,
+       u"Code128:010491234567890417252501"_s},
+      {{BarType::kEan128, kAuto}, u"10AB#C"_s, 122, u"(10): \"#\" is not a character GS1 data can hold"_s,
+       u"Code128:10AB#C"_s},
+      {{BarType::kEan128, kAuto}, u"ABC"_s, 122, u"\"ABC\" does not begin with an application identifier"_s,
+       u"Code128:ABC"_s},
+      {{BarType::kEan128, kSetB}, u"10ABC@<FNC1>"_s, 122, u"the @<FNC1> after (10) separates nothing"_s,
+       u"Code128:10ABC\x1D"_s},
+      // GS1's pairing of identifiers: required companions, exclusive ones, repeats.
+      {{BarType::kEan128, kAuto}, u"10LOT42"_s, 122, u"(10) needs (01) or (02) or (03) or (8006) or (8026) beside it"_s,
+       u"Code128:10LOT42"_s},
+      {{BarType::kEan128, kAuto}, u"0104912345678904" "3103000123" "3102001230"_s, 122,
+       u"(3103) cannot stand with (3102)"_s, u"Code128:010491234567890431030001233102001230"_s},
+      {{BarType::kEan128, kAuto}, u"0104912345678904" "10A@<FNC1>10B"_s, 122,
+       u"(10) appears twice with other data (A and B)"_s, u"Code128:010491234567890410A\x1D" "10B"_s},
       // JAN, EAN and UPC digits.
       {{BarType::kJan13}, u"4901234567895"_s, 122, u"the check digit should be 4, not 5"_s},
       {{BarType::kJan13AddOn2}, u"490123456789512"_s, 122, u"the check digit should be 4, not 5"_s},
@@ -212,16 +246,26 @@ TEST_F(BarcodeDataFaultsTest, DataASymbolWouldNotCarryAsWrittenIsRefusedByTheChe
       {{BarType::kUpcE}, u"210507"_s, 122, u"210507 is not the UPC-E form of its number (UPC-A 02105000007): write 210574"_s},
       {{BarType::kUpcEAddOn2}, u"21050706"_s, 122,
        u"210507 is not the UPC-E form of its number (UPC-A 02105000007): write 210574"_s},
-      {{BarType::kUpcE}, u"2123456"_s, 122, u"the number system of UPC-E is 0 or 1, not 2"_s},
+      {{BarType::kUpcE}, u"21234565"_s, 122, u"the number system of UPC-E is 0 or 1, not 2"_s},
+      // Seven digits of UPC-E are six and their check digit, never a number system and six.
+      {{BarType::kUpcE}, u"2123456"_s, 122, u"the check digit should be 5, not 6"_s},
+      {{BarType::kUpcE}, u"1234567"_s, 122, u"the check digit should be 5, not 7"_s},
       {{BarType::kSscc18}, u"340123451234567891"_s, 122, u"the check digit should be 5, not 1"_s},
       // The characters of the other types.
       {{BarType::kItf}, u"12A4"_s, 122, u"\"A\" cannot be carried: ITF(Interleaved 2of5) has no such character"_s},
       {{BarType::kCode39}, u"AbC"_s, 122, u"\"b\" cannot be carried: CODE-39 has no such character"_s},
       // GS1 DataBar: escapes, and the element strings of RSS Expanded and of composites.
       {{BarType::kDataBarExpanded}, u"0104912345678904@10"_s, 122, u"the \"@\" at character 17"_s},
+      // GS1 DataBar leaves the check digit of (01) out of the symbol: a stored document's must be
+      // right too, or the symbol would carry another number.
       {{BarType::kDataBarExpanded}, u"0104912345678905"_s, 5, u"(01): the check digit should be 4, not 5"_s},
+      {{BarType::kDataBarExpanded}, u"10LOT"_s, 5, u"(10) needs (01)"_s, u"DataBarExpanded:(10)LOT"_s},
       {{BarType::kDataBarOmni, kAuto, 0, 1}, u"4901234567894|10AB#C"_s, 5,
        u"(10): \"#\" is not a character GS1 data can hold"_s},
+      // A "#" is data, never FNC1: (8010) holds "12AB#10XYZ", which begins with no company prefix.
+      {{BarType::kDataBarExpanded}, u"801012AB#10XYZ"_s, 5,
+       u"(8010): 12AB#10XYZ does not begin with a GS1 Company Prefix"_s},
+      {{BarType::kDataBarExpanded}, u"80101234AB#10XYZ"_s, 5, u"(8010): GS1 DataBar cannot carry \"#\""_s},
   };
   for (const RefusedCase& c : cases) {
     SCOPED_TRACE(c.data.toStdString());
@@ -230,7 +274,15 @@ TEST_F(BarcodeDataFaultsTest, DataASymbolWouldNotCarryAsWrittenIsRefusedByTheChe
     ASSERT_TRUE(fault.has_value());
     EXPECT_EQ(fault->message, c.message);
     EXPECT_TRUE(fault->reason.startsWith(c.reason)) << fault->reason.toStdString();
-    EXPECT_TRUE(MakeBarcodePicture(part, c.data, kDpi).isNull()) << "the drawing made a symbol of it";
+    if (c.printed.isEmpty()) {
+      EXPECT_TRUE(MakeBarcodePicture(part, c.data, kDpi).isNull()) << "the drawing made a symbol of it";
+      continue;
+    }
+    const QImage page = Printed(part, c.data);
+    ASSERT_FALSE(page.isNull()) << "a stored document holding it no longer prints";
+    const auto read = ReadWithZxing(page, c.printed.section(u':', 0, 0));
+    ASSERT_TRUE(read.has_value()) << "ZXing-C++ found nothing";
+    EXPECT_EQ(read->format + u':' + read->text, c.printed);
   }
 }
 

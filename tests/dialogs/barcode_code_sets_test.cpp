@@ -197,7 +197,8 @@ TEST_F(BarcodeCodeSetsTest, Gs1ElementStringsAreCheckedAtOkNamingTheIdentifier) 
   };
   const Case cases[] = {
       {u"0104912345678904" "10ABC123"_s, {}},
-      {u"10ABC@<FNC1>17251231"_s, {}},
+      {u"0104912345678904" "10ABC@<FNC1>17251231"_s, {}},
+      {u"10ABC@<FNC1>17251231"_s, u"(10) needs (01) or (02) or (03) or (8006) or (8026) beside it"_s},
       {u"0104912345678905"_s, u"(01): the check digit should be 4, not 5"_s},
       {u"23ABC"_s, u"(23A) is not a GS1 application identifier"_s},
       {u"00" "34012345123456789"_s, u"(00) takes 18 digits; 17 given"_s},

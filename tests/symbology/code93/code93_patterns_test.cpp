@@ -21,10 +21,13 @@ TEST(BarPatterns, Code93) {
   EXPECT_EQ(Pattern(EncodeCode93(u"a@<CR>@@"_s)),
             u"111141" u"122211" u"211113" u"121221" u"111222" u"312111" u"222111" u"131121" u"211212" u"111141"
             u"1"_s);
-  // Code 93 has no barcode functions, and an "@" must start an escape: nothing is dropped.
-  EXPECT_FALSE(EncodeCode93(u"AB@<FNC1>CD"_s).has_value());
-  EXPECT_FALSE(EncodeCode93(u"@<FNC1>AB"_s).has_value());
-  EXPECT_FALSE(EncodeCode93(u"AB@<SHIFT>c"_s).has_value());
+  // Code 93 has no barcode functions: their escapes resolve to nothing, as a stored document's
+  // data prints (new data holding them is refused by the check of barcode data); an "@" must
+  // start an escape.
+  EXPECT_EQ(Pattern(EncodeCode93(u"AB@<FNC1>CD"_s)), Pattern(EncodeCode93(u"ABCD"_s)));
+  EXPECT_EQ(Pattern(EncodeCode93(u"@<FNC1>AB"_s)), Pattern(EncodeCode93(u"AB"_s)));
+  EXPECT_EQ(Pattern(EncodeCode93(u"AB@<SHIFT>c"_s)), Pattern(EncodeCode93(u"ABc"_s)));
+  EXPECT_FALSE(EncodeCode93(u"@<FNC1>"_s).has_value());
   EXPECT_FALSE(EncodeCode93(u"MAIL@CO.JP"_s).has_value());
 }
 

@@ -1,5 +1,6 @@
 // GS1 DataBar through the entry point MakeRSSPicture: all seven kinds and composite symbols,
-// the "#" FNC1 notation, the picture's geometry and colour, and failures.
+// FNC1 given as the GS character (a "#" is data), the picture's geometry and colour, and
+// failures.
 
 #include <gtest/gtest.h>
 
@@ -41,12 +42,12 @@ TEST(MakeRss, AllSevenKindsReadBack) {
   const QByteArray gtin = "0112345678901231";
   const Case cases[] = {
       {1, "1234567890123", 0, "DataBarOmni", gtin},
-      {1, "#0112345678901231", 0, "DataBarOmni", gtin},  // the item number in GS1 form
+      {1, "\x1D" "0112345678901231", 0, "DataBarOmni", gtin},  // the item number in GS1 form
       {2, "1234567890123", 0, "DataBarOmni", gtin},      // truncated: the same symbol, lower
       {3, "1234567890123", 0, "DataBarStk", gtin},
       {4, "1234567890123", 0, "DataBarStk", gtin},  // the reader names both stacked kinds so
       {5, "0950110153000", 0, "DataBarLtd", "0109501101530003"},
-      {6, "#0104912345678904" "10LOT42#" "2112345", 0, "DataBarExp", "010491234567890410LOT42\x1D" "2112345"},
+      {6, "\x1D" "0104912345678904" "10LOT42\x1D" "2112345", 0, "DataBarExp", "010491234567890410LOT42\x1D" "2112345"},
       {6, "0104912345678904" "3103000500" "10LOT-7", 4, "DataBarExpStk", "01049123456789043103000500" "10LOT-7"},
   };
   std::vector<QImage> pictures;
@@ -73,8 +74,8 @@ TEST(MakeRss, AllSevenKindsReadBack) {
 
 TEST(MakeRss, CompositeComponentSitsAboveItsLinearSymbol) {
   const Case cases[] = {
-      {1, "1234567890123|#10LOT42", 0, "DataBarOmni", "0112345678901231"},
-      {3, "1234567890123|10LOT42#2112345", 0, "DataBarStk", "0112345678901231"},
+      {1, "1234567890123|\x1D" "10LOT42", 0, "DataBarOmni", "0112345678901231"},
+      {3, "1234567890123|10LOT42\x1D" "2112345", 0, "DataBarStk", "0112345678901231"},
       {5, "0950110153000|10LOT42", 0, "DataBarLtd", "0109501101530003"},
       {6, "0104912345678904|10LOT42", 0, "DataBarExp", "0104912345678904"},
   };
@@ -135,8 +136,11 @@ TEST(MakeRss, DataItCannotEncodeMakesNoPicture) {
       {1, ""},                      // nothing to encode
       {1, "12345ABC"},              // not an item number
       {5, "2950110153000"},         // Limited starts with 0 or 1
-      {6, "10LOT42#5012"},          // no identifier 50
+      {6, "10LOT42\x1D" "5012"},     // no identifier 50
       {1, "1234567890123|"},        // an empty composite component
+      // A "#" is data, never FNC1, and GS1 DataBar cannot carry it: (8010) holds "12AB#10XYZ".
+      {6, "80101234AB#10XYZ"},
+      {1, "1234567890123|80101234#10X"},
   };
   for (const auto& r : refused) {
     EXPECT_TRUE(MakeRSSPicture(r.kind, 99, kComposite, kSeparator, kWidth, 0, 0, r.data).isNull())

@@ -128,8 +128,9 @@ TEST_F(EscapeNotation, CheckEscapeTextResults) {
       {u"AB@<FNC1>"_s, 0, 1, -1},         // CODE-93 has no functions
       // The sets as the symbology's tables give them.
       {u"'"_s, 0, 0, 0},
-      {u"{"_s, 0, 0, -1},
-      {u"@<DEL>"_s, 0, 0, -1},
+      {u"{}"_s, 0, 0, 0},                // set A takes "{", "}" and DEL, shifted into set B,
+      {u"@<DEL>"_s, 0, 0, 0},            // as its key filter lets them be typed
+      {u"|"_s, 0, 0, -1},
       {u"`|~@<DEL>"_s, 1, 0, 0},
       {u"@<FNC2>@<FNC3>@<FNC4>A@<SHIFT>@<CR>"_s, 1, 0, 0},
       {u"@<FNC2>"_s, 2, 0, -1},

@@ -14,24 +14,26 @@ using namespace Qt::StringLiterals;
 constexpr QChar kFnc1(u'~');
 
 TEST(Gs1ElementString, SoundElementStringsAreTaken) {
+  // Each case holds the identifiers GS1 requires beside the ones it shows, (01) mostly.
   const QString cases[] = {
       u"0104912345678904"_s,
       u"0104912345678904" "10ABC123"_s,                  // no FNC1 after a length fixed in advance
       u"0104912345678904~10ABC123"_s,                    // nor is one wrong there
       u"10ABC~0104912345678904"_s,
-      u"10ABC~21XYZ~17251231"_s,
+      u"0104912345678904" "10ABC~21XYZ~17251231"_s,
       u"00340123451234567895"_s,                         // SSCC
-      u"17251200"_s,                                     // the month alone: day 00
-      u"11240229"_s,                                     // a leap day
-      u"3103000123" "15251231"_s,
-      u"70032512312359"_s,                               // a date and a time
+      u"0104912345678904" "17251200"_s,                  // the month alone: day 00
+      u"0104912345678904" "11240229"_s,                  // a leap day
+      u"0104912345678904" "3103000123" "15251231"_s,
+      u"0104912345678904" "70032512312359"_s,            // a date and a time
       u"2534901234567894"_s,                             // GDTI without its optional serial
       u"2534901234567894ABC-123"_s,
-      u"4104901234567894" "4154901234567894"_s,
-      u"10" "ABCDEFGHIJKLMNOPQRST"_s,                     // 20 characters, the most
+      u"4104901234567894" "4154901234567894" "8020REF-1"_s,
+      u"0104912345678904" "10" "ABCDEFGHIJKLMNOPQRST"_s,  // 20 characters, the most
       u"91!\"%&'()*+,-./:;<=>?_az"_s,                     // every mark of the set of 82
-      u"8010#-/AZ09"_s,                                  // the set of 39
+      u"80101234#-/AZ09"_s,                              // the set of 39, after a company prefix
       u"8006049123456789040102"_s,
+      u"0104912345678904" "10A~10A"_s,                   // a repeat of the same data
   };
   for (const QString& elements : cases) {
     const std::optional<Gs1Fault> fault = CheckGs1ElementString(elements, kFnc1);

@@ -1,0 +1,101 @@
+#include "tests/corpus/corpus_printing.h"
+
+#include <cmath>
+
+#include "content/content_load_hooks.h"
+#include "content/parts_text.h"
+#include "core/document_load_hooks.h"
+#include "core/document_open.h"
+#include "core/document_printer.h"
+#include "core/document_slots.h"
+#include "core/globals.h"
+#include "core/messages.h"
+#include "core/page_info.h"
+#include "core/temp_files.h"
+#include "platform/page_printer.h"
+#include "render/label_page_renderer.h"
+#include "render/label_snapshot.h"
+#include "render/symbol_cache.h"
+#include "symbology/bar_type_names.h"
+#include "symbology/escapes/ctrl_code_table.h"
+#include "symbology/qr/qr_capacity.h"
+#include "tests/support/fake_document_file_host.h"
+#include "tests/support/fake_print_system.h"
+#include "tests/support/private_folders.h"
+#include "tests/support/recording_model_sink.h"
+
+namespace qlt::test {
+
+namespace {
+
+const QString kPrinterName = QStringLiteral("Corpus");
+constexpr int kEnglish = 1;
+constexpr double kTwipsPerInch = 1440;
+
+// The page that holds the document's label cells and their margin round them, in dots.
+QSize PageDots(const PageInfo& page, int dpi) {
+  const auto dots = [dpi](double twips) { return static_cast<int>(std::ceil(twips * dpi / kTwipsPerInch)); };
+  const double width = 2.0 * page.lPosition_L + page.iLaNum_L * static_cast<double>(page.lLabelSize_W) +
+                       (page.iLaNum_L - 1) * static_cast<double>(page.lPosiSpace_LR);
+  const double height = 2.0 * page.lPosition_T + page.iLaNum_P * static_cast<double>(page.lLabelSize_H) +
+                        (page.iLaNum_P - 1) * static_cast<double>(page.lPosiSpace_TB);
+  return QSize(dots(width), dots(height));
+}
+
+}  // namespace
+
+struct CorpusPrinter::Services {
+  PrivateFolders folders;
+  FakePrintSystem printers;
+  FakeDocumentFileHost host;
+  ContentLoadHooks hooks;
+  DocumentLoadHooks* previousHooks = nullptr;
+  RecordingModelSink sink;
+};
+
+CorpusPrinter::CorpusPrinter() : services_(std::make_unique<Services>()) {
+  services_->printers.add(kPrinterName);
+  services_->printers.defaultName = kPrinterName;
+  services_->previousHooks = SetDocumentLoadHooks(&services_->hooks);
+}
+
+CorpusPrinter::~CorpusPrinter() {
+  ClearTmpFolder();
+  ResetGlobals();
+  SetDocumentLoadHooks(services_->previousHooks);
+}
+
+PrintedCase CorpusPrinter::print(const CorpusCase& c, const QString& documentPath) {
+  ResetGlobals();
+  LangFlag = kEnglish;
+  SetBarTypeNames(LangFlag);
+  InitMessages();
+  InitQrCapTable();
+  InitCtrlCodeTable();
+  services_->printers.find(kPrinterName)->dpi = c.dpi;
+  for (int slot = 0; slot <= kScratchSlot; ++slot) EmptySlotFolder(slot);
+
+  PrintedCase printed;
+  if (const int16_t opened = OpenDocument(documentPath); opened != 0) {
+    printed.error = QStringLiteral("the document was not read (%1)").arg(opened);
+    return printed;
+  }
+  RefreshPartsText();
+  ApplyDocumentPrinter(DocNo);
+  const LabelSnapshot snapshot = TakeLabelSnapshot(SnapshotUse::kPrint);
+  PagePrinter printer(PageDots(PageInfos.at(DocNo), c.dpi), c.dpi, c.dpi,
+                      [&printed](const QImage& page) { printed.pages.push_back(page); }, &services_->sink);
+  SymbolCache symbols;
+  for (int page = 1; page <= c.pages; ++page) {
+    const PrintedPage result = Printout(printer, snapshot, page, std::nullopt, u"0.0 mm", u"0.0 mm", &symbols);
+    if (result.error) {
+      printed.error = *result.error;
+      // The page that stopped is not part of what was printed.
+      return printed;
+    }
+  }
+  printer.endDoc();
+  return printed;
+}
+
+}  // namespace qlt::test

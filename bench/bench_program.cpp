@@ -5,11 +5,12 @@
 
 namespace qlt::bench {
 
-void PrintLabels(int32_t labels, PrintRunObserver& observer, const std::function<void()>& starting) {
+void PrintLabels(int32_t labels, int threads, PrintRunObserver& observer, const std::function<void()>& starting) {
   PrintDataSet data;
   data.FillPrintDataGrid(0);
   InstalledJobPrinter printer;
-  const PrintRunRequest request{QString::number(labels), false};
+  PrintRunRequest request{QString::number(labels), false};
+  request.threads = threads;
   starting();
   PrintJobRun(request, data, printer, observer).start();
 }

@@ -20,8 +20,9 @@ inline void PrepareBenchmarkProgram() {
 }
 
 // A run of `labels` labels of the current document on the installed printer, counted in labels
-// without start offsets; `starting` runs right before the run starts.
-void PrintLabels(int32_t labels, PrintRunObserver& observer, const std::function<void()>& starting);
+// without start offsets, its pages drawn on `threads` threads (0: one for each processor);
+// `starting` runs right before the run starts.
+void PrintLabels(int32_t labels, int threads, PrintRunObserver& observer, const std::function<void()>& starting);
 
 class FirstMessage : public MessageSink {
  public:

@@ -33,6 +33,7 @@ const QString kQueue = QStringLiteral("ZPL");
 
 void QueueRun(benchmark::State& state, const QString& device) {
   const auto labels = static_cast<int32_t>(state.range(0));
+  const auto threads = static_cast<int>(state.range(1));
   FirstMessage message;
   double first = 0;
   double job = 0;
@@ -47,7 +48,7 @@ void QueueRun(benchmark::State& state, const QString& device) {
     PrintRunObserver observer;
     std::optional<DeviceFileWatch> watch;
     QElapsedTimer clock;
-    PrintLabels(labels, observer, [&] {
+    PrintLabels(labels, threads, observer, [&] {
       watch.emplace(device.toStdString(), labels);
       clock.start();
     });
@@ -101,7 +102,7 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RegisterBenchmark("QueueRun/ZPL203", [&device](benchmark::State& state) {
     qlt::bench::QueueRun(state, device);
-  })->Arg(1000)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
+  })->ArgNames({"labels", "threads"})->ArgsProduct({{1000}, {0, 1}})->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

@@ -20,6 +20,7 @@
 #include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "bench/bench_program.h"
 #include "bench/floor_sheet.h"
@@ -87,6 +88,7 @@ std::optional<double> FloorRun(const PrivateRunFolders& folders, const QImage& l
 void PrintRun(benchmark::State& state, const PrivateRunFolders& folders, const QString& picture, MakeDocument make,
               const LabelGrid& grid, bool withFloor) {
   const auto labels = static_cast<int32_t>(state.range(0));
+  const auto threads = static_cast<int>(state.range(1));
   const QImage logo(picture);
   double oursSeconds = 0;
   double floorSeconds = 0;
@@ -110,7 +112,7 @@ void PrintRun(benchmark::State& state, const PrivateRunFolders& folders, const Q
     }
     std::optional<MemoryWatch> watch;
     QElapsedTimer clock;
-    PrintLabels(labels, watch.emplace(), [&] {
+    PrintLabels(labels, threads, watch.emplace(), [&] {
       ResetResidentPeak();
       watch->restartClock();
       clock.start();
@@ -194,8 +196,29 @@ int main(int argc, char** argv) {
     const auto run = [&folders, &picture, document](benchmark::State& state) {
       qlt::bench::PrintRun(state, folders, picture, document.make, document.grid, document.withFloor);
     };
-    benchmark::RegisterBenchmark(document.name, run)->Arg(1000)->Unit(benchmark::kSecond)->UseRealTime();
-    benchmark::RegisterBenchmark(document.name, run)->Arg(10000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+    // Threads 0: one for each processor, as the programs draw. The sheet's long run also on 1,
+    // 2, 4 and 8 threads, and 100,000 labels to show that memory stays flat however long the
+    // run (about a minute).
+    const std::vector<int64_t> threads = document.withFloor ? std::vector<int64_t>{0, 1, 2, 4, 8} : std::vector<int64_t>{0};
+    benchmark::RegisterBenchmark(document.name, run)
+        ->ArgNames({"labels", "threads"})
+        ->Args({1000, 0})
+        ->Unit(benchmark::kSecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark(document.name, run)
+        ->ArgNames({"labels", "threads"})
+        ->ArgsProduct({{10000}, threads})
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond)
+        ->UseRealTime();
+    if (document.withFloor) {
+      benchmark::RegisterBenchmark(document.name, run)
+          ->ArgNames({"labels", "threads"})
+          ->Args({100000, 0})
+          ->Iterations(1)
+          ->Unit(benchmark::kSecond)
+          ->UseRealTime();
+    }
   }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -226,6 +226,18 @@ bool CupsPrintJob::nextVectorPage() {
   return checked(document_->nextVectorPage());
 }
 
+std::unique_ptr<pdf::PdfPageRecorder> CupsPrintJob::pageRecorder() {
+  if (!error_.isEmpty()) return nullptr;
+  choosePageFormat();
+  if (!error_.isEmpty() || format_ == PageFormat::kRaster) return nullptr;
+  return document_->makeRecorder();
+}
+
+bool CupsPrintJob::addRecordedPage(const pdf::PdfPage& page) {
+  if (!document_ || !error_.isEmpty()) return false;
+  return checked(document_->addRecordedPage(page));
+}
+
 void CupsPrintJob::controlText(const ControlText& text) { controlTexts_.append(text); }
 
 QList<AdjustedSetting> CupsPrintJob::carrySettings(const QList<ControlText>& settings) {

@@ -53,6 +53,9 @@ class CupsPrintJob : public PrintJobOutput, public PrinterModelSink {
   // Null for a queue that gets raster: the job then takes page rasters.
   QPainter* beginVectorPages() override;
   bool nextVectorPage() override;
+  // Null for a queue that gets raster, as beginVectorPages.
+  std::unique_ptr<pdf::PdfPageRecorder> pageRecorder() override;
+  bool addRecordedPage(const pdf::PdfPage& page) override;
   bool finish() override;
   void abandon() override;
   QString errorString() const override;

@@ -144,6 +144,15 @@ void DrawingSurface::clear() {
   if (vector_ == nullptr) image_.fill(Qt::white);
 }
 
+QImage DrawingSurface::exchangeImage(QImage replacement) {
+  if (vector_ != nullptr) return {};
+  if (replacement.size() != image_.size() || replacement.format() != image_.format()) {
+    replacement = MakeLargeImage(image_.size(), image_.format());
+  }
+  std::swap(image_, replacement);
+  return replacement;
+}
+
 void DrawingSurface::restart() {
   clear();
   takeDrawingState(DrawingSurface(QSize(), twipsPerPixelX_, twipsPerPixelY_));

@@ -69,6 +69,9 @@ class DrawingSurface {
   // Cls: every pixel white again; the drawing state stays. A vector surface's next page is
   // blank already.
   void clear();
+  // The raster drawn, `replacement` (of the same size and format; null for a new one, not yet
+  // cleared) taking its place; null on a vector surface.
+  QImage exchangeImage(QImage replacement);
   // Cls, and the drawing state of a new surface.
   void restart();
   // The raster's pixels in `area` (the page's pixel coordinates) ANDed with `colour`, as a mask

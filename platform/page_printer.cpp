@@ -20,6 +20,23 @@ PagePrinter::PagePrinter(QPainter& vector, QSize pixels, int dpiX, int dpiY, std
                          PrinterModelSink* sink)
     : surface_(vector, pixels, TwipsPerDot(dpiX), TwipsPerDot(dpiY)), nextVectorPage_(std::move(nextPage)), sink_(sink) {}
 
+PagePrinter::PagePrinter(Apart, QSize pixels, int dpiX, int dpiY, PrinterModelSink* sink)
+    : surface_(pixels, TwipsPerDot(dpiX), TwipsPerDot(dpiY)), sink_(sink), apart_(true) {}
+
+PagePrinter::PagePrinter(Apart, QPainter& vector, QSize pixels, int dpiX, int dpiY, PrinterModelSink* sink)
+    : surface_(vector, pixels, TwipsPerDot(dpiX), TwipsPerDot(dpiY)), sink_(sink), apart_(true) {}
+
+void PagePrinter::beginPage(int page) {
+  if (!apart_) {
+    if (page > 1) newPage();
+    return;
+  }
+  surface_.clear();
+  pageNumber_ = page;
+}
+
+QImage PagePrinter::takeRaster(QImage blank) { return surface_.exchangeImage(std::move(blank)); }
+
 void PagePrinter::newPage() {
   if (continuesRun_) {
     continuesRun_ = false;

@@ -2,7 +2,8 @@
 // The printer object while a job prints: the page being drawn, a raster at the printer's
 // resolution (or a vector page of a job that takes them) with the drawing state of a surface,
 // the font name last set, and where finished pages and printer-model settings go. The print
-// job makes one per job.
+// job makes one per job, or one per drawing thread whose pages are drawn apart: each of those
+// begins whichever page it is given on a blank page and leaves the finished page to be taken.
 
 #include <QImage>
 #include <QSize>
@@ -27,6 +28,13 @@ class PagePrinter {
   PagePrinter(QPainter& vector, QSize pixels, int dpiX, int dpiY, std::function<void()> nextPage,
               PrinterModelSink* sink = nullptr);
 
+  // A printer of pages drawn apart from each other: a raster of `pixels`, or pages of `vector`
+  // (whose pages its owner takes and starts itself); nothing goes anywhere but the settings to
+  // the sink.
+  struct Apart {};
+  PagePrinter(Apart, QSize pixels, int dpiX, int dpiY, PrinterModelSink* sink);
+  PagePrinter(Apart, QPainter& vector, QSize pixels, int dpiX, int dpiY, PrinterModelSink* sink);
+
   DrawingSurface& surface() { return surface_; }
   const DrawingSurface& surface() const { return surface_; }
 
@@ -38,6 +46,12 @@ class PagePrinter {
   void newPage();
   // EndDoc: the page being drawn goes to the output.
   void endDoc();
+  // Starts page `page` (from 1) as the label page renderer does: in order, a page after the first
+  // begins with NewPage; drawn apart, any page begins blank with its own number.
+  void beginPage(int page);
+  // Drawn apart on a raster: the page drawn, `blank` (a raster of the page's size and format, or
+  // null for a new one) taking its place.
+  QImage takeRaster(QImage blank);
   // The job goes on with a run begun in an earlier job: its first page is the one being drawn,
   // and the next NewPage, which the run makes before that page, begins nothing.
   void continueRun() { continuesRun_ = true; }
@@ -54,6 +68,7 @@ class PagePrinter {
   PageOutput output_;
   std::function<void()> nextVectorPage_;
   PrinterModelSink* sink_;
+  bool apart_ = false;
   int pageNumber_ = 1;
   bool continuesRun_ = false;
 };

@@ -1,155 +1,133 @@
 #include "platform/pdf_document_writer.h"
 
 #include <QIODevice>
-#include <QMarginsF>
-#include <QPageLayout>
-#include <QPageSize>
-#include <algorithm>
 #include <QPainter>
-#include <QPdfWriter>
+
+#include "platform/pdf/pdf_file_writer.h"
 
 namespace qlt {
 
 namespace {
 
-// A number of points as exact as it fits in the place of `rounded`, a whole number of points
-// written as the PDF writer writes it ("176.000000"), so that the file keeps its offsets.
-QByteArray ExactNumber(double exact, const QByteArray& rounded) {
-  const qsizetype whole = QByteArray::number(static_cast<qint64>(exact)).size();
-  const int decimals = static_cast<int>(std::max<qsizetype>(1, rounded.size() - whole - 1));
-  QByteArray text = QByteArray::number(exact, 'f', decimals);
-  return text.size() == rounded.size() ? text : rounded;
+constexpr double kPointsPerInch = 72;
+
+// The drawing's dots onto the medium's points: turned by a quarter when the medium takes the
+// page across, the drawing's top edge along the medium's left edge (-90) or right edge (90).
+QTransform PageMatrix(QSizeF points, int dpi, int turn) {
+  const double point = kPointsPerInch / dpi;
+  const double width = points.width() / point;   // the medium, in dots
+  const double height = points.height() / point;
+  QTransform turned;
+  if (turn == -90) {
+    turned = QTransform(0, -1, 1, 0, 0, height);
+  } else if (turn == 90) {
+    turned = QTransform(0, 1, -1, 0, width, 0);
+  }
+  return turned * QTransform(point, 0, 0, -point, 0, points.height());
 }
-
-// Passes what the PDF writer writes on to `target`, with the page boxes that it rounds to
-// whole points given their exact size instead. The writer writes a page's dictionary in one
-// piece, so the box is never split between two writes.
-class ExactPageBoxes : public QIODevice {
- public:
-  ExactPageBoxes(QIODevice* target, QSize rounded, QSizeF exact) : target_(target) {
-    const QByteArray width = QByteArray::number(static_cast<double>(rounded.width()), 'f');
-    const QByteArray height = QByteArray::number(static_cast<double>(rounded.height()), 'f');
-    from_ = "/MediaBox [0 0 " + width + ' ' + height + ']';
-    to_ = "/MediaBox [0 0 " + ExactNumber(exact.width(), width) + ' ' + ExactNumber(exact.height(), height) + ']';
-    open(QIODevice::WriteOnly);
-  }
-
- protected:
-  qint64 readData(char*, qint64) override { return -1; }
-  qint64 writeData(const char* data, qint64 length) override {
-    QByteArray bytes(data, length);
-    if (from_ != to_) bytes.replace(from_, to_);
-    return target_->write(bytes) == length ? length : -1;
-  }
-
- private:
-  QIODevice* target_;
-  QByteArray from_;
-  QByteArray to_;
-};
 
 }  // namespace
 
 PdfDocumentWriter::PdfDocumentWriter(QIODevice* device, QSizeF pagePoints, int dpi, int turn)
-    : points_(pagePoints), dpi_(dpi), turn_(turn), device_(device) {}
+    : device_(device), points_(pagePoints), dpi_(dpi) {
+  dots_ = points_ * (dpi / kPointsPerInch);
+  if (turn == 90 || turn == -90) dots_.transpose();
+  pageMatrix_ = PageMatrix(points_, dpi, turn);
+}
 
 PdfDocumentWriter::~PdfDocumentWriter() {
   if (!done_) discard();
 }
 
 bool PdfDocumentWriter::open() {
-  if (device_ == nullptr) {
+  if (file_) return true;
+  if (done_ || !error_.isEmpty()) return false;
+  if (device_ == nullptr || dpi_ <= 0) {
     error_ = QStringLiteral("The PDF document has nowhere to go.");
     return false;
   }
-  // The writer's own page is the nearest it holds; its box is made exact as it is written.
-  const QPageLayout layout(QPageSize(points_, QPageSize::Point, QString(), QPageSize::ExactMatch),
-                           QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
-  exactPages_ = std::make_unique<ExactPageBoxes>(device_, layout.fullRectPoints().size(), points_);
-  writer_ = std::make_unique<QPdfWriter>(exactPages_.get());
-  writer_->setCreator(QStringLiteral("Quillet"));
-  writer_->setResolution(dpi_);
-  writer_->setPageLayout(layout);
-  painter_ = std::make_unique<QPainter>();
-  if (!painter_->begin(writer_.get())) {
-    error_ = QStringLiteral("The PDF document could not be started.");
-    return false;
-  }
-  painter_->setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter_->setRenderHint(QPainter::LosslessImageRendering, true);
-  placeDrawing();
+  file_ = std::make_unique<pdf::PdfFileWriter>(device_, points_, QByteArrayLiteral("Quillet"));
   return true;
 }
 
-void PdfDocumentWriter::placeDrawing() {
-  // The writer turns its pages upside up from their rounded height: what is drawn moves by
-  // the difference to lie under the exact page's top edge.
-  const double rounded = writer_->pageLayout().fullRectPoints().height();
-  const double exact = points_.height();
-  const double dotsPerPoint = dpi_ / 72.0;
-  painter_->resetTransform();
-  painter_->translate(0, (rounded - exact) * dotsPerPoint);
-  const double width = exact * dotsPerPoint;
-  const double height = points_.width() * dotsPerPoint;
-  if (turn_ == -90) {
-    // The drawing's top edge along the page's left edge.
-    painter_->translate(0, width);
-    painter_->rotate(-90);
-  } else if (turn_ == 90) {
-    painter_->translate(height, 0);
-    painter_->rotate(90);
-  }
-}
-
-bool PdfDocumentWriter::startPage() {
-  if (done_ || !error_.isEmpty()) return false;
-  if (pages_ == 0) {
-    if (!open()) return false;
-  } else if (!writer_->newPage()) {
+bool PdfDocumentWriter::write(const pdf::PdfPage& page) {
+  if (!open()) return false;
+  if (!file_->addPage(page)) {
     error_ = QStringLiteral("A new PDF page could not be started.");
     return false;
-  } else {
-    placeDrawing();
   }
   ++pages_;
   return true;
 }
 
+std::unique_ptr<pdf::PdfPageRecorder> PdfDocumentWriter::makeRecorder() {
+  return std::make_unique<pdf::PdfPageRecorder>(resources_, dots_, dpi_, pageMatrix_);
+}
+
+bool PdfDocumentWriter::addRecordedPage(const pdf::PdfPage& page) {
+  if (done_ || vectorPageOpen_) return false;
+  return write(page);
+}
+
 bool PdfDocumentWriter::addPage(const QImage& page) {
-  if (!startPage()) return false;
-  const QSizeF dots = points_ * (dpi_ / 72.0);
-  painter_->drawImage(QRectF(QPointF(0, 0), turn_ == 0 ? dots : dots.transposed()), page);
-  return true;
+  if (done_ || vectorPageOpen_ || !open()) return false;
+  if (!recorder_) recorder_ = makeRecorder();
+  if (!recorder_->drawRaster(page)) {
+    error_ = QStringLiteral("The PDF document could not be started.");
+    return false;
+  }
+  return write(recorder_->finishPage());
 }
 
 QPainter* PdfDocumentWriter::beginVectorPages() {
-  if (pages_ != 0 || !startPage()) return nullptr;
-  return painter_.get();
+  if (pages_ != 0 || recorder_ || !open()) return nullptr;
+  recorder_ = makeRecorder();
+  QPainter* painter = recorder_->painter();
+  if (painter == nullptr) {
+    error_ = QStringLiteral("The PDF document could not be started.");
+    return nullptr;
+  }
+  painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+  painter->setRenderHint(QPainter::LosslessImageRendering, true);
+  vectorPageOpen_ = true;
+  return painter;
 }
 
-bool PdfDocumentWriter::nextVectorPage() { return pages_ != 0 && startPage(); }
+bool PdfDocumentWriter::takeVectorPage() {
+  vectorPageOpen_ = false;
+  const bool written = write(recorder_->finishPage());
+  vectorPageOpen_ = written;
+  return written;
+}
 
-void PdfDocumentWriter::close() {
-  if (painter_ && painter_->isActive()) painter_->end();
-  painter_.reset();
-  writer_.reset();
-  exactPages_.reset();
+bool PdfDocumentWriter::nextVectorPage() {
+  if (!vectorPageOpen_ || done_) return false;
+  return takeVectorPage();
 }
 
 bool PdfDocumentWriter::commit() {
   if (done_) return false;
+  if (vectorPageOpen_ && !takeVectorPage()) {
+    discard();
+    return false;
+  }
   if (pages_ == 0 || !error_.isEmpty()) {
     if (error_.isEmpty()) error_ = QStringLiteral("The document has no pages.");
     discard();
     return false;
   }
-  close();
+  const bool finished = file_->finish();
+  if (!finished) error_ = QStringLiteral("The PDF document could not be completed.");
+  recorder_.reset();
+  file_.reset();
   done_ = true;
-  return true;
+  return finished;
 }
 
 void PdfDocumentWriter::discard() {
-  close();
+  recorder_.reset();
+  file_.reset();
+  vectorPageOpen_ = false;
   done_ = true;
 }
 

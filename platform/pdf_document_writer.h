@@ -1,21 +1,27 @@
 #pragma once
 // A PDF document of page rasters or of pages drawn as vectors, written to a device the caller
 // opened and completes itself (a file that takes its name only complete, a print job's unnamed
-// file). Its pages are exactly of the size asked for (a PDF writer of its own would round them to
-// whole points, and a QPageSize takes a size whose whole points are a standard paper's for that
-// paper), and may be drawn turned by a quarter onto a page of the medium's shape, as a label
-// printed across its medium is.
+// file). Its pages are exactly of the size asked for, and may be drawn turned by a quarter onto
+// a page of the medium's shape, as a label printed across its medium is. Pages may be drawn on
+// several threads at once, each on a recorder of its own, and are then added in order.
 
 #include <QImage>
 #include <QSizeF>
 #include <QString>
 #include <memory>
 
+#include "platform/pdf/pdf_page.h"
+#include "platform/pdf/pdf_page_recorder.h"
+#include "platform/pdf/pdf_resources.h"
+
 class QIODevice;
 class QPainter;
-class QPdfWriter;
 
 namespace qlt {
+
+namespace pdf {
+class PdfFileWriter;
+}
 
 class PdfDocumentWriter {
  public:
@@ -37,6 +43,13 @@ class PdfDocumentWriter {
   // stored once however often it is drawn.
   QPainter* beginVectorPages();
   bool nextVectorPage();
+
+  // Pages drawn elsewhere: a recorder for each thread that draws them (its painter as
+  // beginVectorPages' painter is), whose pages are added in order with addRecordedPage. A
+  // document takes pages one way only: from recorders, from beginVectorPages or as rasters.
+  std::unique_ptr<pdf::PdfPageRecorder> makeRecorder();
+  bool addRecordedPage(const pdf::PdfPage& page);
+
   int pageCount() const { return pages_; }
 
   // Completes the document. False on failure.
@@ -47,21 +60,21 @@ class PdfDocumentWriter {
   QString errorString() const { return error_; }
 
  private:
+  // The file, opened at the first page; false on failure.
   bool open();
-  // The painter's drawing as the caller sees it: its unit a dot, its page the one drawn, turned
-  // and placed on the exact page.
-  void placeDrawing();
-  // Starts the next page: the first opens the document. False on failure.
-  bool startPage();
-  void close();
+  bool write(const pdf::PdfPage& page);
+  // The page being drawn through beginVectorPages goes to the file.
+  bool takeVectorPage();
 
-  QSizeF points_;
-  int dpi_;
-  int turn_ = 0;
-  std::unique_ptr<QIODevice> exactPages_;  // what the writer writes to, its page sizes made exact
   QIODevice* device_ = nullptr;
-  std::unique_ptr<QPdfWriter> writer_;
-  std::unique_ptr<QPainter> painter_;
+  QSizeF points_;  // the page as the medium has it
+  QSizeF dots_;    // the page as it is drawn
+  int dpi_;
+  QTransform pageMatrix_;
+  pdf::PdfResources resources_;
+  std::unique_ptr<pdf::PdfFileWriter> file_;
+  std::unique_ptr<pdf::PdfPageRecorder> recorder_;  // beginVectorPages' and the rasters'
+  bool vectorPageOpen_ = false;
   int pages_ = 0;
   bool done_ = false;
   QString error_;

@@ -27,6 +27,14 @@ QPainter* PdfPrintJob::beginVectorPages() { return isOpen() ? document_.beginVec
 
 bool PdfPrintJob::nextVectorPage() { return document_.nextVectorPage() && file_.writesSucceeded(); }
 
+std::unique_ptr<pdf::PdfPageRecorder> PdfPrintJob::pageRecorder() {
+  return isOpen() ? document_.makeRecorder() : nullptr;
+}
+
+bool PdfPrintJob::addRecordedPage(const pdf::PdfPage& page) {
+  return isOpen() && document_.addRecordedPage(page) && file_.writesSucceeded();
+}
+
 bool PdfPrintJob::finish() {
   if (!isOpen()) return false;
   if (!document_.commit()) {

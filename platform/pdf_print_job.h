@@ -34,6 +34,8 @@ class PdfPrintJob : public PrintJobOutput {
   bool addPage(const QImage& page) override;
   QPainter* beginVectorPages() override;
   bool nextVectorPage() override;
+  std::unique_ptr<pdf::PdfPageRecorder> pageRecorder() override;
+  bool addRecordedPage(const pdf::PdfPage& page) override;
   bool finish() override;
   void abandon() override;
   // "Cannot write <path>: <cause>" in the job's language; empty while nothing failed.

@@ -6,6 +6,10 @@
 
 #include <QImage>
 #include <QString>
+#include <memory>
+
+#include "platform/pdf/pdf_page.h"
+#include "platform/pdf/pdf_page_recorder.h"
 
 class QPainter;
 
@@ -25,6 +29,14 @@ class PrintJobOutput {
   virtual QPainter* beginVectorPages() { return nullptr; }
   // The next vector page on the same painter. False as addPage is.
   virtual bool nextVectorPage() { return false; }
+
+  // A job that takes vector pages drawn on other threads: a recorder for each thread, whose
+  // pages (drawn as vectors, or a raster drawn over the whole page) the job takes in order with
+  // addRecordedPage; null when the job takes page rasters only. Pages come one way only: from
+  // recorders, from beginVectorPages or as rasters.
+  virtual std::unique_ptr<pdf::PdfPageRecorder> pageRecorder() { return nullptr; }
+  // False as addPage is.
+  virtual bool addRecordedPage(const pdf::PdfPage& /*page*/) { return false; }
 
   // Hands the pages added so far to the printer as one job. False when that failed; nothing
   // was then submitted.

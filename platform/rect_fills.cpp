@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "platform/pdf/pdf_page_recorder.h"
+
 namespace qlt {
 
 namespace {
@@ -38,7 +40,7 @@ void RectFills::fill(QPainter& painter) {
   // A PDF page's dots come back to a rasteriser a hair off the dot grid (the page is in
   // points), and one that inks every pixel a rectangle touches would widen each bar by a dot;
   // edges a hair inside keep each rectangle on its own dots.
-  const bool onPdfPage = painter.paintEngine() != nullptr && painter.paintEngine()->type() == QPaintEngine::Pdf;
+  const bool onPdfPage = pdf::DrawsOnPdfPage(painter);
   std::vector<QRectF> shaved;
   for (const auto& [rgba, rects] : byColour_) {
     painter.setBrush(QColor::fromRgba(rgba));

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/pdf/pdf_page_recorder.h"
+
 namespace qlt {
 
 namespace {
@@ -97,8 +99,7 @@ void PaintTextRun(QPainter& painter, QPointF at, const QString& text) {
 }
 
 bool KeepsTextAsGlyphs(const QPainter& painter) {
-  const QPaintEngine* engine = painter.paintEngine();
-  return engine != nullptr && engine->type() == QPaintEngine::Pdf && painter.device() != nullptr;
+  return pdf::DrawsOnPdfPage(painter) && painter.device() != nullptr;
 }
 
 void PaintPlacedCharacters(QPainter& painter, QStringView text, std::span<const QPointF> places) {
@@ -109,24 +110,39 @@ void PaintPlacedCharacters(QPainter& painter, QStringView text, std::span<const 
     for (std::size_t i = 0; i < count; ++i) PaintTextRun(painter, places[i], QString(text[static_cast<qsizetype>(i)]));
     return;
   }
+  // Our own PDF page takes the glyphs straight, with the character each shows, so that the text
+  // can be found and copied.
+  pdf::PdfPageDevice* page = pdf::PdfPageOf(painter);
   QGlyphRun run;
   QList<quint32> indexes;
   QList<QPointF> positions;
+  std::vector<QChar> characters;
   const auto flush = [&] {
     if (indexes.isEmpty()) return;
-    run.setGlyphIndexes(indexes);
-    run.setPositions(positions);
-    painter.drawGlyphRun(QPointF(0, 0), run);
+    if (page != nullptr) {
+      const QRawFont font = run.rawFont();
+      const int stretch = painter.font().stretch();
+      page->drawGlyphs(painter, {&font, std::span<const quint32>(indexes.constData(), static_cast<std::size_t>(indexes.size())),
+                                 std::span<const QPointF>(positions.constData(), static_cast<std::size_t>(positions.size())),
+                                 characters, stretch > 0 ? stretch / 100.0 : 1.0});
+    } else {
+      run.setGlyphIndexes(indexes);
+      run.setPositions(positions);
+      painter.drawGlyphRun(QPointF(0, 0), run);
+    }
     indexes.clear();
     positions.clear();
+    characters.clear();
   };
   ShapedFont& shaped = ShapedIn(painter);
   for (std::size_t i = 0; i < count; ++i) {
-    for (const ShapedGlyph& glyph : Shaped(painter, shaped, text[static_cast<qsizetype>(i)])) {
+    const QChar character = text[static_cast<qsizetype>(i)];
+    for (const ShapedGlyph& glyph : Shaped(painter, shaped, character)) {
       if (!indexes.isEmpty() && !(run.rawFont() == glyph.font)) flush();
       if (indexes.isEmpty()) run.setRawFont(glyph.font);
       indexes.push_back(glyph.index);
       positions.push_back(places[i] + glyph.offset);
+      characters.push_back(character);
     }
   }
   flush();

@@ -24,9 +24,9 @@
 #include "platform/message_box.h"
 #include "platform/page_printer.h"
 #include "platform/printer_model_sink.h"
-#include "print/job_page_printer.h"
 #include "print/print_data_set.h"
 #include "print/printer_model_settings.h"
+#include "print/run_pages.h"
 #include "render/label_page_renderer.h"
 #include "render/label_snapshot.h"
 #include "render/vector_drawing.h"
@@ -162,7 +162,6 @@ void PrintJobRun::start() {
   // The label the document's numbered parts go on from; nothing until a label was begun.
   std::optional<int32_t> nextLabel;
   OpenedJob job;
-  std::optional<PagePrinter> pagePrinter;
   QString error;
 
   try {
@@ -201,25 +200,26 @@ void PrintJobRun::start() {
       ShowRunMessage(adjusted, QStringLiteral("Print"), MessageIcon::Information);
       observer_.settingsAdjusted(adjusted);
     }
-    QString pageError;
-    // A job that takes vector pages gets them whenever its labels look the same drawn so.
-    StartPagePrinter(pagePrinter, job, VectorDrawable(snapshot), pageError);
+    // A job that takes vector pages gets them whenever its labels look the same drawn so. The
+    // pages are drawn ahead on the run's threads and handed over in order.
+    PageDrawing drawing;
+    drawing.labelCount = labelCount;
+    drawing.startX = request_.startX;
+    drawing.startY = request_.startY;
+    RunPages pages(job, snapshot, VectorDrawable(snapshot), std::move(drawing), pageCount, request_.threads);
 
     observer_.runStarted(pageCount);
     FlagScope unsettled(NumbersUnsettled);
     PrintingNow = 1;
     printing = true;
     int32_t pagesBegun = 0;
-    // A part whose data is the same as on the label before is not encoded again, across pages.
-    SymbolCache symbols;
     for (int32_t i = 1; i <= pageCount && PrintCancel != -1 && !observer_.stopRequested(); ++i) {
       pagesBegun = i;
       observer_.pageBegun(i);
-      const PrintedPage printed =
-          Printout(*pagePrinter, snapshot, i, labelCount, request_.startX, request_.startY, &symbols);
+      const PrintedPage printed = pages.print(i);
       if (printed.nextLabel) nextLabel = printed.nextLabel;
       if (printed.error) throw std::runtime_error(printed.error->toStdString());
-      if (!pageError.isEmpty()) throw std::runtime_error(pageError.toStdString());
+      if (!pages.error().isEmpty()) throw std::runtime_error(pages.error().toStdString());
       QCoreApplication::processEvents();
     }
 
@@ -228,7 +228,8 @@ void PrintJobRun::start() {
     if (pagesBegun == 0) {
       job.output->abandon();
     } else {
-      pagePrinter->endDoc();
+      pages.endDoc();
+      const QString pageError = pages.error();
       // A stop pressed while the job waits for its print server gives the job up; one pressed
       // before, between pages, has already ended the pages it hands over.
       const auto stopped = [this] { return PrintCancel == -1 || observer_.stopRequested(); };

@@ -25,6 +25,8 @@ struct PrintRunRequest {
   bool countsPages = true;
   QString startX = QStringLiteral("0.0 mm");
   QString startY = QStringLiteral("0.0 mm");
+  // How many threads draw the pages: 0, one for each processor.
+  int threads = 0;
 };
 
 // What a run tells the program around it. Each report has a default that does nothing.

@@ -20,7 +20,7 @@ PrintedPage Printout(PagePrinter& printer, const LabelSnapshot& snapshot, int32_
   const int64_t labelsBefore = static_cast<int64_t>(grid.rows) * grid.columns * (lPage - 1);
   if (labelsBefore > std::numeric_limits<int32_t>::max()) return {OverflowErrorText(), std::nullopt};
 
-  if (lPage > 1) printer.newPage();
+  printer.beginPage(lPage);
   // The page is the whole paper: cells are placed from its corner, whatever the driver's margins.
   const double dx = StartOffsetTwips(startX, UnitFlag);
   const double dy = StartOffsetTwips(startY, UnitFlag);

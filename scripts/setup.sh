@@ -18,7 +18,7 @@ fi
 packages=(
   g++ cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-translations-l10n libxkbcommon-dev
-  libzint-dev libgraphicsmagick++1-dev libpng-dev libcups2-dev libsane-dev
+  libzint-dev libgraphicsmagick++1-dev libpng-dev libcups2-dev libsane-dev libdeflate-dev
   fonts-liberation2 fonts-ipafont-gothic fonts-ipafont-mincho fonts-urw-base35
 )
 # Testing and the benchmarks add: the test and benchmark frameworks, a print server with a PDF

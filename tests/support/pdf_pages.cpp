@@ -1,5 +1,6 @@
 #include "tests/support/pdf_pages.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
@@ -56,6 +57,18 @@ std::vector<PdfWord> PdfWords(const QString& path, int page) {
     words.push_back({html.readElementText(), box});
   }
   return words;
+}
+
+QByteArray PdfBytesWithoutDate(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QByteArray bytes = file.readAll();
+  const qsizetype at = bytes.indexOf("/CreationDate (");
+  if (at >= 0) {
+    const qsizetype end = bytes.indexOf(')', at);
+    if (end > at) bytes.replace(at, end - at, QByteArray(end - at, 'x'));
+  }
+  return bytes;
 }
 
 }  // namespace qlt::test

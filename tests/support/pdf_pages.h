@@ -1,6 +1,7 @@
 #pragma once
 // PDF files read back with poppler (pdfinfo, pdftoppm, pdftotext), as the printed output of runs.
 
+#include <QByteArray>
 #include <QImage>
 #include <QRectF>
 #include <QString>
@@ -29,5 +30,9 @@ struct PdfWord {
 
 // The words pdftotext reads on page `page` (from 1); empty when it cannot read the file.
 std::vector<PdfWord> PdfWords(const QString& path, int page);
+
+// The file's bytes with the moment it was made blanked out: files of the same pages made at
+// different moments compare equal.
+QByteArray PdfBytesWithoutDate(const QString& path);
 
 }  // namespace qlt::test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -177,6 +179,38 @@ TEST_F(PrintJobTest, StoppingDuringPageTwoOfFiveEndsTheJobWithTwoPages) {
   EXPECT_EQ(run_.sent, (std::vector<int>{1, 2}));
   EXPECT_EQ(PrintCancel, 0);
   EXPECT_EQ(run_.left, 1);
+}
+
+// A label printer's raster pages drawn on one thread and on eight are the same pages, each with
+// its own labels' serial numbers, and the numbers move on alike.
+TEST_F(PrintJobTest, RasterPagesDrawnOnOneThreadOrEightAreTheSame) {
+  PartsRec numbered = test::SerialNumberText(2);
+  numbered.dPosi_Y = 900;  // below the box
+  const int16_t serial = AppendPart(numbered);
+  ASSERT_GE(serial, 0);
+  const std::vector<PartsRec> before = partsNow();
+  std::vector<std::vector<QImage>> pages;
+  QStringList next;
+  for (const int threads : {1, 8}) {
+    SCOPED_TRACE(threads);
+    for (std::size_t n = 0; n < before.size(); ++n) Parts(DocNo, static_cast<int16_t>(n)) = before[n];
+    jobPrinter_ = test::RecordingJobPrinter();
+    run_ = test::ScriptedRun();
+    run_.pages = false;
+    run_.count = QStringLiteral("13");  // 2 labels a page: 7 pages
+    run_.threads = threads;
+    RecordingMessageSink sink;
+    run();
+    EXPECT_TRUE(run_.failures.isEmpty());
+    ASSERT_EQ(jobPrinter_.pages.size(), 7u);
+    pages.push_back(jobPrinter_.pages);
+    next << Parts(DocNo, serial).sLine[0];
+  }
+  for (std::size_t page = 0; page < pages[0].size(); ++page) {
+    EXPECT_TRUE(pages[0][page] == pages[1][page]) << "page " << page + 1;
+  }
+  EXPECT_FALSE(pages[0][0] == pages[0][1]) << "each page has its own numbers";
+  EXPECT_EQ(next, (QStringList{QStringLiteral("0014"), QStringLiteral("0014")}));
 }
 
 // The serial numbers move on only for labels whose job the printer accepted: a job whose page is

@@ -40,11 +40,13 @@ class PrintSystemScope {
   PrintSystem* previous_;
 };
 
-// A run of `count` pages or labels without start offsets, recording what it reported.
+// A run of `count` pages or labels without start offsets, its pages drawn on `threads` threads
+// (0: one for each processor), recording what it reported.
 class ScriptedRun : public PrintRunObserver {
  public:
   QString count = QStringLiteral("3");
   bool pages = true;
+  int threads = 0;
   int entered = 0;
   int left = 0;
   int redrawn = 0;
@@ -56,7 +58,11 @@ class ScriptedRun : public PrintRunObserver {
   std::function<void()> onEnter;    // when the run enters its printing state
   std::function<void(int)> onPage;  // when a page is begun
 
-  PrintRunRequest request() const { return {count, pages}; }
+  PrintRunRequest request() const {
+    PrintRunRequest asked{count, pages};
+    asked.threads = threads;
+    return asked;
+  }
 
   void runStarted(int32_t) override {
     ++entered;

@@ -1,20 +1,28 @@
 // Runs on the built-in PDF printer, read back with poppler and the barcode decoders: 25 labels
 // on a sheet of 3 x 4 give three pages, the third with its first cell alone, and every label
-// carries its own serial number in its Code 128 and its QR code; a run stopped during page 2
-// of 5 leaves two pages, and the next run numbers on from the label after the last one
-// printed; a folder that cannot be written is told by its path and keeps every serial number
-// where it was, a missing folder is made, and each PDF reads without a warning.
+// carries its own serial number in its Code 128 and its QR code; the pages drawn on one thread
+// and on eight make the same file, whose Japanese text pdftotext finds; a run stopped during
+// page 2 of 5 leaves two pages, and the next run numbers on from the label after the last one
+// printed, on one thread or eight; a folder that cannot be written, or a file that stops taking
+// pages in the middle of a run, is told by its path and keeps every serial number where it was;
+// a missing folder is made, and each PDF reads without a warning.
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <cerrno>
+#include <csignal>
 
 #include "core/bar_types.h"
 #include "core/document_slots.h"
 #include "core/messages.h"
 #include "core/page_info.h"
 #include "core/printer_object.h"
+#include "platform/file_error_texts.h"
 #include "platform/pdf_printer.h"
 #include "platform/settings_store.h"
 #include "print/job_printer.h"
@@ -77,6 +85,57 @@ LabelSymbols Expected(int label) {
   const QString number = QStringLiteral("%1").arg(label, 4, 10, QLatin1Char('0'));
   return {QStringLiteral("N") + number, QStringLiteral("QLT-") + number};
 }
+
+// Every label of the PDF's pages carries its own numbers, `labels` of them.
+void ExpectEveryLabelsSymbols(const QString& path, int labels) {
+  const int pages = (labels + kRows * kColumns - 1) / (kRows * kColumns);
+  ASSERT_EQ(test::PdfPages(path), pages);
+  for (int pageNumber = 1; pageNumber <= pages; ++pageNumber) {
+    SCOPED_TRACE(pageNumber);
+    const QImage page = PdfPage(path, pageNumber);
+    ASSERT_FALSE(page.isNull());
+    for (int row = 0; row < kRows; ++row) {
+      for (int column = 0; column < kColumns; ++column) {
+        const int label = (pageNumber - 1) * kRows * kColumns + row * kColumns + column + 1;
+        if (label > labels) continue;
+        SCOPED_TRACE(label);
+        const LabelSymbols read = ReadCell(page, row, column);
+        EXPECT_EQ(read.code128, Expected(label).code128);
+        EXPECT_EQ(read.qr, Expected(label).qr);
+      }
+    }
+  }
+}
+
+// The text pdftotext finds in the PDF.
+QString PdfText(const QString& path) {
+  QProcess text;
+  text.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+  EXPECT_TRUE(text.waitForFinished(60000));
+  return QString::fromUtf8(text.readAllStandardOutput());
+}
+
+// The process's files are held to `bytes` for the life of the object: a write beyond fails
+// (EFBIG), as on a full disk, rather than ending the process.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) : signal_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    rlimit limit = before_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, signal_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit before_{};
+  void (*signal_)(int);
+};
 
 // A serial number of four digits at `start` in the part's data, one up per label.
 void Number(PartsRec& part, double start) {
@@ -152,6 +211,16 @@ class PrintRunPdfTest : public test::RenderTest {
     return path;
   }
 
+  // A run of one page after runs that failed: it prints label 1.
+  void expectNextRunStartsFromLabelOne() {
+    test::ScriptedRun next;
+    next.count = QStringLiteral("1");
+    const QString path = print(next, QStringLiteral("Sheet.pdf"));
+    const QImage page = PdfPage(path, 1);
+    ASSERT_FALSE(page.isNull());
+    EXPECT_EQ(ReadCell(page, 0, 0).code128, Expected(1).code128);
+  }
+
   void setFolder(const QString& folder) {
     folder_ = folder;
     ASSERT_TRUE(SettingsStore::write(QStringLiteral("PdfPrinter"), QStringLiteral("Folder"), folder_));
@@ -165,55 +234,86 @@ TEST_F(PrintRunPdfTest, TwentyFiveLabelsOnThreeByFourGiveThreePagesEachLabelWith
   window.pages = false;
   window.count = QStringLiteral("25");
   const QString path = print(window, QStringLiteral("Sheet.pdf"));
-  ASSERT_EQ(test::PdfPages(path), 3);
-
-  for (int pageNumber = 1; pageNumber <= 3; ++pageNumber) {
-    SCOPED_TRACE(pageNumber);
-    const QImage page = PdfPage(path, pageNumber);
-    ASSERT_FALSE(page.isNull());
-    for (int row = 0; row < kRows; ++row) {
-      for (int column = 0; column < kColumns; ++column) {
-        const int label = (pageNumber - 1) * kRows * kColumns + row * kColumns + column + 1;
-        if (label > 25) continue;
-        SCOPED_TRACE(label);
-        const LabelSymbols read = ReadCell(page, row, column);
-        EXPECT_EQ(read.code128, Expected(label).code128);
-        EXPECT_EQ(read.qr, Expected(label).qr);
-      }
-    }
-    if (pageNumber == 3) {
-      // Label 25 alone, its box at the first cell's corner and nothing outside that cell.
-      const QRect ink = test::DarkBox(page);
-      EXPECT_TRUE(Cell(0, 0).contains(ink)) << ink.x() << "," << ink.y() << " " << ink.width() << "x"
-                                            << ink.height();
-      EXPECT_LE(std::abs(ink.left() - Dots(kFirstCell)), 1);
-      EXPECT_LE(std::abs(ink.top() - Dots(kFirstCell)), 1);
-    }
-  }
+  ExpectEveryLabelsSymbols(path, 25);
+  // Label 25 alone on page 3, its box at the first cell's corner and nothing outside that cell.
+  const QImage third = PdfPage(path, 3);
+  ASSERT_FALSE(third.isNull());
+  const QRect ink = test::DarkBox(third);
+  EXPECT_TRUE(Cell(0, 0).contains(ink)) << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height();
+  EXPECT_LE(std::abs(ink.left() - Dots(kFirstCell)), 1);
+  EXPECT_LE(std::abs(ink.top() - Dots(kFirstCell)), 1);
 }
 
 TEST_F(PrintRunPdfTest, AStopDuringPageTwoOfFiveLeavesTwoPagesAndTheNextRunNumbersOn) {
-  test::ScriptedRun stopped;
-  stopped.count = QStringLiteral("5");
-  stopped.onPage = [](int page) {
-    if (page == 2) PrintJobRun::stop();
-  };
-  const QString first = print(stopped, QStringLiteral("Sheet.pdf"));
-  EXPECT_EQ(stopped.sent, (std::vector<int>{1, 2}));
-  ASSERT_EQ(test::PdfPages(first), 2);
-  const QImage second = PdfPage(first, 2);
-  ASSERT_FALSE(second.isNull());
-  EXPECT_EQ(ReadCell(second, kRows - 1, kColumns - 1).code128, Expected(24).code128);  // page 2 was finished
+  const PartList listed = SlotPartList(DocNo);
+  const std::vector<PartsRec> parts(listed.begin(), listed.begin() + CountParts(listed));
+  for (const int threads : {1, 8}) {
+    SCOPED_TRACE(threads);
+    test::ScriptedRun stopped;
+    stopped.count = QStringLiteral("5");
+    stopped.threads = threads;
+    stopped.onPage = [](int page) {
+      if (page == 2) PrintJobRun::stop();
+    };
+    const QString first = print(stopped, QStringLiteral("Sheet.pdf"));
+    EXPECT_EQ(stopped.sent, (std::vector<int>{1, 2}));
+    ASSERT_EQ(test::PdfPages(first), 2);
+    const QImage second = PdfPage(first, 2);
+    ASSERT_FALSE(second.isNull());
+    EXPECT_EQ(ReadCell(second, kRows - 1, kColumns - 1).code128, Expected(24).code128);  // page 2 was finished
 
-  test::ScriptedRun next;
-  next.count = QStringLiteral("1");
-  const QString again = print(next, QStringLiteral("Sheet (2).pdf"));
-  ASSERT_EQ(test::PdfPages(again), 1);
-  const QImage page = PdfPage(again, 1);
-  ASSERT_FALSE(page.isNull());
-  const LabelSymbols read = ReadCell(page, 0, 0);
-  EXPECT_EQ(read.code128, Expected(25).code128);
-  EXPECT_EQ(read.qr, Expected(25).qr);
+    test::ScriptedRun next;
+    next.count = QStringLiteral("1");
+    next.threads = threads;
+    const QString again = print(next, QStringLiteral("Sheet (2).pdf"));
+    ASSERT_EQ(test::PdfPages(again), 1);
+    const QImage page = PdfPage(again, 1);
+    ASSERT_FALSE(page.isNull());
+    const LabelSymbols read = ReadCell(page, 0, 0);
+    EXPECT_EQ(read.code128, Expected(25).code128);
+    EXPECT_EQ(read.qr, Expected(25).qr);
+
+    // The next round starts from label 1 with the folder empty.
+    QFile::remove(first);
+    QFile::remove(again);
+    for (std::size_t n = 0; n < parts.size(); ++n) Parts(DocNo, static_cast<int16_t>(n)) = parts[n];
+  }
+}
+
+// The same run drawn on one thread and on eight: the same file, byte for byte but for the
+// moment it was made, with every label's numbers in its symbols and its text, Japanese too.
+TEST_F(PrintRunPdfTest, OneThreadAndEightWriteTheSamePdf) {
+  QUILLET_REQUIRE_TOOL(test::MissingPrograms({QStringLiteral("pdftotext")}));
+  PartsRec name = test::MakePart(PartKind::kText, QStringLiteral("NAME"), 3, 144, 2300, 2000, 300);
+  name.sLine[0] = QStringLiteral("ラベル0001");
+  name.iLineCount = 1;
+  name.sFontName = QStringLiteral("ＭＳ ゴシック");
+  name.dFontSize_X = 9;
+  name.dFontSize_Y = 9;
+  test::SetSerialNumbering(name, 4, 4, QStringLiteral("0"), QStringLiteral("9999"));
+  test::AppendPart(name);
+  const PartList listed = SlotPartList(DocNo);
+  const std::vector<PartsRec> parts(listed.begin(), listed.begin() + CountParts(listed));
+  QStringList written;
+  for (const int threads : {1, 8}) {
+    SCOPED_TRACE(threads);
+    test::ScriptedRun window;
+    window.pages = false;
+    window.count = QStringLiteral("25");
+    window.threads = threads;
+    const QString path = print(window, QStringLiteral("Sheet.pdf"));
+    const QString kept = QDir(folder_).filePath(QStringLiteral("Sheet-%1.pdf").arg(threads));
+    ASSERT_TRUE(QFile::rename(path, kept));
+    written << kept;
+    ExpectEveryLabelsSymbols(kept, 25);
+    const QString text = PdfText(kept);
+    for (int label = 1; label <= 25; ++label) {
+      EXPECT_TRUE(text.contains(QStringLiteral("ラベル%1").arg(label, 4, 10, QLatin1Char('0')))) << label;
+    }
+    // The next run starts where this one did.
+    for (std::size_t n = 0; n < parts.size(); ++n) Parts(DocNo, static_cast<int16_t>(n)) = parts[n];
+  }
+  EXPECT_EQ(test::PdfBytesWithoutDate(written[0]), test::PdfBytesWithoutDate(written[1]));
 }
 
 TEST_F(PrintRunPdfTest, TheDocumentsPdfIsNamedAsTheDocumentWithoutItsExtension) {
@@ -257,12 +357,41 @@ TEST_F(PrintRunPdfTest, AFolderThatCannotBeWrittenIsToldByItsPathAndKeepsEverySe
 
   // The next run to a folder that takes the file starts from label 1.
   setFolder(folders_.root() + QStringLiteral("/pdf"));
-  test::ScriptedRun next;
-  next.count = QStringLiteral("1");
-  const QString path = print(next, QStringLiteral("Sheet.pdf"));
-  const QImage page = PdfPage(path, 1);
-  ASSERT_FALSE(page.isNull());
-  EXPECT_EQ(ReadCell(page, 0, 0).code128, Expected(1).code128);
+  expectNextRunStartsFromLabelOne();
+}
+
+// A file that stops taking pages in the middle of a run (the disk full, a quota reached): the
+// run fails naming the file and the cause, leaves no file, and keeps every serial number where
+// it was, whichever number of threads draws its pages.
+TEST_F(PrintRunPdfTest, AFileThatStopsTakingPagesMidRunKeepsEverySerialNumber) {
+  constexpr int kPages = 20;
+  LangFlag = 1;
+  for (const int threads : {1, 8}) {
+    SCOPED_TRACE(threads);
+    const QStringList before = test::PartsData();
+    test::ScriptedRun window;
+    window.count = QString::number(kPages);
+    window.threads = threads;
+    PrintDataSet data = test::FilledPrintData();
+    InstalledJobPrinter printer;
+    test::RecordingMessageSink sink;
+    {
+      // Room for the first pages only.
+      const FileSizeLimit limit(24 * 1024);
+      test::StartRun(window, data, printer);
+    }
+    const QString expected = FileWriteErrorText(QDir(folder_).filePath(QStringLiteral("Sheet.pdf")), EFBIG, 1);
+    ASSERT_EQ(sink.shown.size(), 1u);
+    EXPECT_EQ(sink.shown[0].text.toStdString(), expected.toStdString());
+    EXPECT_EQ(window.failures.join(u'\n').toStdString(), expected.toStdString());
+    EXPECT_TRUE(window.printed.isEmpty());
+    EXPECT_GE(window.sent.size(), 2u) << "the first page was taken";
+    EXPECT_LT(window.sent.size(), static_cast<std::size_t>(kPages)) << "the run ended where the file failed";
+    EXPECT_TRUE(QDir(folder_).entryList(QDir::Files | QDir::Hidden).isEmpty()) << "nothing is left";
+    EXPECT_EQ(test::PartsData(), before) << "no serial number moved on";
+  }
+  // The next run, with room, starts from label 1.
+  expectNextRunStartsFromLabelOne();
 }
 
 TEST_F(PrintRunPdfTest, AMissingFolderIsMadeAndTakesThePdf) {

@@ -1,0 +1,57 @@
+#pragma once
+// The font faces of a PDF document's text: each face a page draws glyphs of is described once
+// (its names, metrics and style), shared by every page and every thread, and gathers the
+// outline of each glyph shown as the first page to show it is drawn; when the document ends
+// the face is embedded as a TrueType font of those glyphs. A face whose licence forbids
+// embedding has no entry: its text is drawn as outlines.
+
+#include <QByteArray>
+#include <QRawFont>
+#include <QRectF>
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include "platform/pdf/truetype_font.h"
+
+namespace qlt::pdf {
+
+class PdfFace {
+ public:
+  // The face of `font`.
+  explicit PdfFace(const QRawFont& font);
+
+  QByteArray postScriptName;  // letters, digits and hyphens only, as a PDF name takes it
+  TrueTypeMetrics metrics;
+  QRectF box;  // the font's bounding box, in units of the em (y up)
+  int capHeight = 0;
+  double italicAngle = 0;
+  bool fixedPitch = false;
+  int weight = 400;  // its weight class; a bolder weight asked for is made by stroking
+
+  // Glyph `glyph` of `design` (this face at a pixel size of its em): its advance and outline,
+  // kept once. Any thread may add, each with a font of its own thread.
+  ShownGlyph addGlyph(const QRawFont& design, unsigned glyph);
+  // The glyphs added so far.
+  std::map<unsigned, ShownGlyph> glyphs() const;
+
+ private:
+  mutable std::mutex mutex_;
+  std::map<unsigned, ShownGlyph> glyphs_;
+};
+
+// Thousandths of the em, as a PDF font's widths are given.
+int Thousandths(int units, int unitsPerEm);
+
+class PdfFontFaces {
+ public:
+  // The face of `font`, described at its first use; null when it may not be embedded. Any
+  // thread may ask.
+  PdfFace* faceOf(const QRawFont& font);
+
+ private:
+  std::mutex mutex_;
+  std::map<QByteArray, std::unique_ptr<PdfFace>> faces_;
+};
+
+}  // namespace qlt::pdf

@@ -6,6 +6,7 @@
 
 #include "content/bar_drawing_values.h"
 #include "content/barcode_data_faults.h"
+#include "content/reachable_dots.h"
 #include "symbology/code128/code128_auto_sets.h"
 #include "symbology/ean_upc/ean_upc_data_faults.h"
 #include "symbology/escapes/escape_notation.h"
@@ -162,8 +163,13 @@ int PrintBarcode(const DeviceContext& printer, const PartsRec& part, const QStri
   if (printer.painter == nullptr) return kBarDrawn;
   const std::optional<PartSymbol> symbol = PartSymbolOf(part, BarDrawingValuesOf(part, printer, data));
   if (!symbol) return kBarNotEncodable;
-  const int x = ToInt32(static_cast<float>(part.dPosi_X + xOffset) / printer.twipsPerPixelX);
-  const int y = ToInt32(static_cast<float>(part.dPosi_Y + yOffset) / printer.twipsPerPixelY);
+  const double left = static_cast<float>(part.dPosi_X + xOffset) / printer.twipsPerPixelX;
+  const double top = static_cast<float>(part.dPosi_Y + yOffset) / printer.twipsPerPixelY;
+  // A symbol placed where no surface reaches is not drawn there: its bars' dots would not fit
+  // an int.
+  if (!Reachable(left) || !Reachable(top)) return kBarDrawn;
+  const int x = ToInt32(left);
+  const int y = ToInt32(top);
   // The text is measured on the page it is printed on.
   const LinearSymbol made = Encode(symbol->type, symbol->data, symbol->style, *printer.painter->device());
   // A symbol no picture of it could hold is not printed either, whatever the page.

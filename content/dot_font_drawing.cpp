@@ -6,6 +6,7 @@
 #include "content/dot_font.h"
 #include "content/parts_text.h"
 #include "content/parts_text_lines.h"
+#include "content/reachable_dots.h"
 #include "core/cp932.h"
 #include "core/document_slots.h"
 #include "core/vb_number.h"
@@ -50,12 +51,6 @@ double PrintOffset(const PrintMetrics& m, int16_t rotation, bool vertical, int i
   if (rotation == 180) return RoundHalfEven(m.hp - m.h - step);
   return RoundHalfEven(step);
 }
-
-// No surface reaches a dot this far from its origin (over 700 m at 600 dpi): a part placed or
-// sized beyond it draws nothing there instead of making a pixel number an int cannot hold.
-constexpr double kFarthestDot = 1 << 24;
-
-bool Reachable(double pixels) { return std::abs(pixels) <= kFarthestDot; }
 
 QPoint PrintDot(const PrintMetrics& m, int16_t rotation, bool vertical, int o, int r, int c) {
   switch (rotation) {

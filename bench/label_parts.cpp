@@ -88,11 +88,10 @@ int16_t Append(PartsRec part) {
 
 bool AppendPicture(const PartsRec& picture) {
   const int16_t n = Append(picture);
-  if (n < 0) return false;
+  if (n < 0 || !TakePictureFile(n, picture.sPicPath)) return false;
   LoadImageParts(n, 0);
   RebuildImageBitmap(n);
-  PartsRec& loaded = Parts(DocNo, n);
-  loaded.sImagePath = loaded.sPicPath;
+  const PartsRec& loaded = Parts(DocNo, n);
   return !SlotPictures(DocNo).picture(ImageArray::kDisp, loaded.iImageNo).isNull();
 }
 

@@ -39,7 +39,7 @@ void GetTextPartsText(PartList parts, int16_t n, const PartsRec& part, QString& 
       }
       break;
     case DataMode::kVariable:
-      text = purpose == kPrint ? part.sVarLine[l] : TrimNull(part.sPartsName);
+      text = purpose == kPrint ? part.sVarLine[l] : GetPartsName(part);
       byteLength = part.iVarLen[l];
       lineCount = part.iVarCount;
       break;
@@ -97,7 +97,7 @@ void GetPartsText(PartList parts, int16_t n, QString& text, int16_t& byteLength,
   }
 }
 
-QString GetPartsName(int16_t n) { return TrimNull(Parts(DocNo, n).sPartsName); }
+QString GetPartsName(const PartsRec& part) { return TrimNull(part.sPartsName); }
 
 void RefreshPartsText() {
   for (int16_t n = 0; n <= Parts.upperBound(DocNo) && Parts(DocNo, n).iKind != PartKind::kEmpty; ++n) {

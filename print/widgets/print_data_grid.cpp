@@ -286,15 +286,6 @@ void PrintDataGrid::SetDispColumnTitle() {
 
 void PrintDataGrid::SaveDispMode() { data_.SaveDispMode(); }
 
-void PrintDataGrid::SetSpreadFocus(int16_t iPartsNo) {
-  for (int row = 1; row <= iGridRows(); ++row) {
-    if (GetRowPartsNo(row) == iPartsNo) {
-      setActiveCell(kDataCol, row);
-      return;
-    }
-  }
-}
-
 void PrintDataGrid::dispChgClicked() {
   table_->setUpdatesEnabled(false);
   data_.setCommentMode(!data_.commentMode());

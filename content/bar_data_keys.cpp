@@ -3,7 +3,7 @@
 #include <array>
 
 #include "symbology/escapes/escape_notation.h"
-#include "core/bar_types.h"
+#include "symbology/bar_type_descriptor.h"
 #include "core/parts_rec.h"
 #include "symbology/key_rejection.h"
 

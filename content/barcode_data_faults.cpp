@@ -5,7 +5,7 @@
 #include "symbology/ean_upc/ean_upc_data_faults.h"
 #include "symbology/escapes/escape_faults.h"
 #include "symbology/escapes/escape_notation.h"
-#include "core/bar_types.h"
+#include "symbology/bar_type_descriptor.h"
 #include "core/cp932.h"
 #include "core/user_language_text.h"
 #include "symbology/gs1/gs1_check_digit.h"
@@ -87,7 +87,7 @@ std::optional<BarDataFault> PlainDataFault(const PartsRec& part, QStringView dat
 // makes no symbol, so that a symbol and the work of making it stay bounded whatever a document or
 // a client holds. JAN, EAN, UPC and SSCC-18 take fixed numbers of digits, judged with their digits.
 std::optional<BarDataFault> LengthFault(int16_t type, QStringView data) {
-  const BarTypeInfo* info = FindBarType(type);
+  const BarTypeDescriptor* info = FindBarType(type);
   if (info == nullptr || info->maxLength <= 0 || data.size() <= info->maxLength) return std::nullopt;
   if (BarTypeHas(type, BarCap::kEanUpc) || type == BarType::kSscc18 || BarTypeHas(type, BarCap::kDataBar)) {
     return std::nullopt;

@@ -10,7 +10,7 @@
 #include "symbology/code128/code128_auto_sets.h"
 #include "symbology/ean_upc/ean_upc_data_faults.h"
 #include "symbology/escapes/escape_notation.h"
-#include "core/bar_types.h"
+#include "symbology/bar_type_descriptor.h"
 #include "core/cp932.h"
 #include "core/vb_number.h"
 #include "platform/picture/picture_limits.h"

@@ -1,6 +1,6 @@
 #include "content/barcode_print_data.h"
 
-#include "core/bar_types.h"
+#include "symbology/bar_type_descriptor.h"
 #include "symbology/check_characters.h"
 
 namespace qlt {

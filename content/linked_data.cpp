@@ -3,7 +3,7 @@
 #include "symbology/escapes/escape_notation.h"
 #include "content/numbering.h"
 #include "content/parts_text.h"
-#include "core/bar_types.h"
+#include "symbology/bar_type_descriptor.h"
 #include "core/cp932.h"
 #include "core/document_slots.h"
 #include "core/fixed_text.h"

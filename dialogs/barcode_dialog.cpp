@@ -11,7 +11,7 @@
 #include <algorithm>
 
 #include "symbology/escapes/escape_notation.h"
-#include "core/bar_types.h"
+#include "symbology/bar_type_descriptor.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/startup_defaults.h"

@@ -9,7 +9,7 @@
 
 #include "content/barcode_data_faults.h"
 #include "content/linked_data.h"
-#include "core/bar_types.h"
+#include "symbology/bar_type_descriptor.h"
 #include "core/document_slots.h"
 #include "core/messages.h"
 #include "core/vb_number.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/bar_types.h"
+#include "symbology/bar_type_descriptor.h"
 
 namespace qlt {
 
@@ -90,7 +90,7 @@ const BarTypeLayout& LayoutOfBarType(int16_t barType) {
 }
 
 int BarDataMaxLength(int16_t barType, int16_t composite) {
-  const BarTypeInfo* info = FindBarType(barType);
+  const BarTypeDescriptor* info = FindBarType(barType);
   if (info == nullptr) return 0;
   const bool withComposite = composite != 0 && (info->caps & BarCap::kDataBar) != 0;
   return withComposite ? info->maxLengthComposite : info->maxLength;

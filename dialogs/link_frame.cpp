@@ -14,7 +14,7 @@
 #include "symbology/escapes/escape_notation.h"
 #include "content/linked_data.h"
 #include "content/parts_text.h"
-#include "core/bar_types.h"
+#include "symbology/bar_type_descriptor.h"
 #include "core/document_slots.h"
 #include "core/fixed_text.h"
 #include "core/messages.h"

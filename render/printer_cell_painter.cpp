@@ -8,7 +8,7 @@
 #include "content/barcode_print_data.h"
 #include "content/dot_font_drawing.h"
 #include "content/text_drawing.h"
-#include "core/bar_types.h"
+#include "symbology/bar_type_descriptor.h"
 #include "core/vb_number.h"
 #include "symbology/linear/linear_symbol.h"
 #include "platform/picture/picture_header.h"

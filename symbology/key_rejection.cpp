@@ -2,7 +2,7 @@
 
 #include <QStringView>
 
-#include "core/bar_types.h"
+#include "symbology/bar_type_descriptor.h"
 #include "symbology/char_classes.h"
 
 namespace qlt {

@@ -11,7 +11,7 @@
 #include <algorithm>
 
 #include "content/parts_text.h"
-#include "core/bar_types.h"
+#include "symbology/bar_type_descriptor.h"
 #include "core/cp932.h"
 #include "core/document_slots.h"
 #include "core/globals.h"

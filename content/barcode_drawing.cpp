@@ -124,8 +124,7 @@ QImage BarcodePicture(const PartsRec& part, const QString& data, int dpi) {
 }
 
 bool BarcodeDataEncodes(const PartsRec& part, const QString& data) {
-  const BarTypeDescriptor* descriptor = FindBarType(part.iBarType);
-  if (descriptor == nullptr || descriptor->linearRequest == nullptr) return true;
+  if (!BarTypeDrawnAsBars(part.iBarType)) return true;
   // The smallest symbol of the data: one dot a module, one dot high, no line of text.
   PartsRec trial = part;
   trial.dNarrow = 1;

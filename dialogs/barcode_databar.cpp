@@ -55,7 +55,7 @@ void BarcodePartDialog::compositeClicked() {
       numbering->setEnabled(false);
     }
   } else {
-    if (type != BarType::kDataBarExpanded && type != BarType::kDataBarStackedOmni && type != BarType::kDataBarStacked) {
+    if (!LayoutOfBarType(type).separatorRow) {
       for (QWidget* control : separatorRow) control->setVisible(false);
     }
     numbering->chkNubering->setEnabled(true);

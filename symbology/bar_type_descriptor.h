@@ -11,12 +11,16 @@
 // A question about one type alone compares with its named constant (BarType::kEan128).
 
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "core/bar_types.h"
 #include "core/parts_rec.h"
+#include "symbology/bar_data_fault.h"
+#include "symbology/bar_type_layout.h"
+#include "symbology/escapes/escape_faults.h"
 #include "symbology/linear/linear_symbol.h"
 
 namespace qlt {
@@ -72,6 +76,30 @@ struct BarTypeDescriptor {
   // The data as the symbol is drawn from it (a check digit or a padding digit added); null
   // keeps the data as it is.
   QString (*prepareData)(const PartsRec& part, const QString& data) = nullptr;
+  // The key filter of the type's data: 1 refuses the key (a CP932 code), 0 takes it. variant:
+  // the part's code set for types with code sets, its composite choice for GS1 DataBar.
+  int16_t (*keyRejected)(int16_t key, int16_t variant) = nullptr;
+  // The filter of a data box, where what was typed before the key counts too; null: keyRejected.
+  int16_t (*keyRejectedAfter)(int16_t key, int16_t variant, QStringView before) = nullptr;
+  // Whether control codes may be put into the data in the part's code set: in the print-data
+  // grid's cells and the barcode dialog (cellRule), or by the grid's row buttons. Null: never.
+  bool (*controlCodes)(int16_t codeSet, bool cellRule) = nullptr;
+  // The notation the data's escapes are judged by (types with BarCap::kEscapes).
+  EscapedSymbol escapes = EscapedSymbol::kCode128;
+  // The type's own rules over prepared data; null holds each character to the key filter and
+  // the data to maxLength (escapes counting as the characters they stand for).
+  std::optional<BarDataFault> (*dataFault)(const PartsRec& part, QStringView prepared,
+                                           EscapeJudgement judgement) = nullptr;
+  // The rules count the data's digits themselves: maxLength is not applied.
+  bool countsOwnDigits = false;
+  // Data that numbering changes on every label, where a check digit typed would be wrong on the
+  // next; null: no such rule.
+  std::optional<BarDataFault> (*numberedFault)(const PartsRec& part, QStringView data) = nullptr;
+  // GS1-128: a linked GS1 source keeps its identifier, and in AUTO a variable-length one that
+  // falls short of its length ends with FNC1.
+  bool linksGs1 = false;
+  // The barcode dialog's rows for the type.
+  BarTypeLayout layout = {};
 };
 
 // The descriptor of a type; nullptr for a number that is no barcode type.
@@ -79,6 +107,12 @@ const BarTypeDescriptor* FindBarType(int type);
 
 // True when the type has every flag of `caps`; false for a number that is no barcode type.
 bool BarTypeHas(int type, uint32_t caps);
+
+// True for a type drawn as 1D bars (its descriptor has a linearRequest).
+bool BarTypeDrawnAsBars(int type);
+
+// True for a type whose linked GS1 data keeps its identifiers (GS1-128).
+bool BarTypeLinksGs1(int type);
 
 // The offered types in the order the type list shows them.
 std::vector<int16_t> OfferedBarTypes();

@@ -76,6 +76,16 @@ bool BarTypeHas(int type, uint32_t caps) {
   return descriptor != nullptr && (descriptor->caps & caps) == caps;
 }
 
+bool BarTypeDrawnAsBars(int type) {
+  const BarTypeDescriptor* descriptor = FindBarType(type);
+  return descriptor != nullptr && descriptor->linearRequest != nullptr;
+}
+
+bool BarTypeLinksGs1(int type) {
+  const BarTypeDescriptor* descriptor = FindBarType(type);
+  return descriptor != nullptr && descriptor->linksGs1;
+}
+
 std::vector<int16_t> OfferedBarTypes() {
   std::vector<int16_t> list;
   for (const Row& row : kRows) {

@@ -1,6 +1,7 @@
 #include "symbology/codabar/codabar_descriptor.h"
 
 #include "core/cp932.h"
+#include "symbology/key_classes.h"
 
 namespace qlt {
 
@@ -19,13 +20,23 @@ std::optional<LinearRequest> CodabarRequest(const PartsRec& part, const QString&
       .data = data};
 }
 
+constexpr KeyRow kCodabarKeys = Keys(true, kNoLetters, u"-$:/.+");
+
+int16_t CodabarKey(int16_t key, int16_t) { return Reject(Accepted(kCodabarKeys, key)); }
+
 }  // namespace
 
-const BarTypeDescriptor kCodabarDescriptor{.type = BarType::kCodabar,
+constinit const BarTypeDescriptor kCodabarDescriptor{.type = BarType::kCodabar,
                                            .japaneseName = u"Codabar(NW7)",
                                            .englishName = u"Codabar(NW7)",
                                            .caps = BarCap::kLinear,
                                            .maxLength = 120,
-                                           .linearRequest = CodabarRequest};
+                                           .linearRequest = CodabarRequest,
+                                           .keyRejected = CodabarKey,
+                                           .layout = {.widths = BarWidthRows::kRatio,
+                                                      .startStop = StartStopChars::kCodabar,
+                                                      .check = CheckChoice::kChoice,
+                                                      .checkSuffixJa = "(MOD16)",
+                                                      .checkSuffixEn = u"(MOD16)"}};
 
 }  // namespace qlt

@@ -1,5 +1,7 @@
 #include "symbology/two_of_five/two_of_five_descriptors.h"
 
+#include "symbology/key_classes.h"
+
 namespace qlt {
 
 namespace {
@@ -22,21 +24,30 @@ QString ItfData(const PartsRec& part, const QString& data) {
 
 }  // namespace
 
-const BarTypeDescriptor kItfDescriptor{.type = BarType::kItf,
+constinit const BarTypeDescriptor kItfDescriptor{.type = BarType::kItf,
                                        .japaneseName = u"ITF(Interleaved 2of5)",
                                        .englishName = u"ITF(Interleaved 2of5)",
                                        .caps = BarCap::kLinear | BarCap::kDigitsOnly,
                                        .maxLength = 120,
                                        .linearRequest = ItfRequest,
-                                       .prepareData = ItfData};
+                                       .prepareData = ItfData,
+                                       .keyRejected = RejectedUnlessDigit,
+                                       .layout = {.widths = BarWidthRows::kRatio,
+                                                  .check = CheckChoice::kChoice,
+                                                  .checkSuffixJa = "(MOD10ウェイト3)",
+                                                  .checkSuffixEn = u"(MOD10 Weight3)",
+                                                  .bearer = true,
+                                                  .digitPairs = true}};
 
 // Listed right after ITF, whose name its own begins with.
-const BarTypeDescriptor kIndustrial2of5Descriptor{.type = BarType::kIndustrial2of5,
+constinit const BarTypeDescriptor kIndustrial2of5Descriptor{.type = BarType::kIndustrial2of5,
                                                   .japaneseName = u"ITF(Industrial 2of5)",
                                                   .englishName = u"ITF(Industrial 2of5)",
                                                   .caps = BarCap::kLinear | BarCap::kDigitsOnly,
                                                   .maxLength = 120,
                                                   .listedAfter = BarType::kItf,
-                                                  .linearRequest = IndustrialRequest};
+                                                  .linearRequest = IndustrialRequest,
+                                                  .keyRejected = RejectedUnlessDigit,
+                                                  .layout = {.widths = BarWidthRows::kRatio}};
 
 }  // namespace qlt

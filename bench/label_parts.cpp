@@ -7,8 +7,10 @@
 #include "core/messages.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
+#include "core/picture_store.h"
 #include "core/temp_files.h"
 #include "core/units.h"
+#include "render/image_part_pictures.h"
 #include "symbology/escapes/ctrl_code_table.h"
 
 namespace qlt::bench {
@@ -82,6 +84,15 @@ int16_t Append(PartsRec part) {
   part.iOrder = n;
   Parts(DocNo, n) = part;
   return n;
+}
+
+bool AppendPicture(const PartsRec& picture) {
+  const int16_t n = Append(picture);
+  if (n < 0 || !TakePictureFile(n, picture.sPicPath)) return false;
+  LoadImageParts(n, 0);
+  RebuildImageBitmap(n);
+  const PartsRec& loaded = Parts(DocNo, n);
+  return !SlotPictures(DocNo).picture(ImageArray::kDisp, loaded.iImageNo).isNull();
 }
 
 void SetRollPage(const QString& printer, double widthMm, double heightMm) {

@@ -33,6 +33,11 @@ PartsRec TwoDPart(const QString& name, int16_t kind, double x, double y, const Q
 // its number, or -1 when the list is full.
 int16_t Append(PartsRec part);
 
+// Appends the picture part as the picture dialog leaves a new one: its picture (sPicPath)
+// loaded and turned into the picture the printer draws, and stored with the document. False
+// when the list is full or the picture could not be had.
+bool AppendPicture(const PartsRec& picture);
+
 // The current document's page: one label of widthMm x heightMm a page, the paper the label, on
 // `printer`.
 void SetRollPage(const QString& printer, double widthMm, double heightMm);

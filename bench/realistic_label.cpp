@@ -10,9 +10,7 @@
 #include "core/page_info.h"
 #include "core/parts_list.h"
 #include "core/parts_rec.h"
-#include "core/picture_store.h"
 #include "platform/pdf_printer.h"
-#include "render/image_part_pictures.h"
 
 namespace qlt::bench {
 
@@ -39,18 +37,6 @@ void SetSheetPage() {
   page.lLabelSize_H = static_cast<int32_t>(Mm(60));
   page.lPosition_L = static_cast<int32_t>(Mm(15));
   page.lPosition_T = static_cast<int32_t>(Mm(28));
-}
-
-// Appends the picture part as the picture dialog leaves a new one: copied into the slot's
-// folder, loaded and turned into the picture the printer draws, and stored with the document.
-bool AppendPicture(const PartsRec& picture) {
-  const int16_t n = Append(picture);
-  if (n < 0) return false;
-  LoadImageParts(n, 0);
-  RebuildImageBitmap(n);
-  PartsRec& loaded = Parts(DocNo, n);
-  loaded.sImagePath = loaded.sPicPath;
-  return !SlotPictures(DocNo).picture(ImageArray::kDisp, loaded.iImageNo).isNull();
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 #include "core/document_slots.h"
 #include "core/embedded_files.h"
 #include "core/messages.h"
-#include "core/ole_objects.h"
 #include "core/page_info.h"
 #include "core/part_control_arrays.h"
 #include "core/part_controls.h"
@@ -22,7 +21,6 @@
 #include "core/parts_order.h"
 #include "core/path_parts.h"
 #include "core/printer_query.h"
-#include "core/temp_files.h"
 #include "core/unsaved_changes.h"
 #include "platform/file_dialogs.h"
 #include "platform/message_box.h"
@@ -119,8 +117,6 @@ int16_t OpenDocument(const QString& requestedPath) {
   host.setDocumentCaption(slot, title);
 
   ClearAllParts();
-  ClearOleObjects(slot);
-  EmptySlotFolder(slot);
 
   DocumentContents contents;
   // The records are read into room for a whole document, which the slot then takes as it is:
@@ -155,7 +151,6 @@ int16_t OpenDocument(const QString& requestedPath) {
   const int16_t count = CountParts(slot);
   for (int16_t n = 0; n < count; ++n) {
     PartsRec& part = Parts(slot, n);
-    if (part.iKind == PartKind::kImage) part.sPicPath.clear();
     // A dot-font text is sized from its dots when it is first drawn: in a document just read
     // none has been.
     if (part.iKind == PartKind::kText && part.iDotFont == 1) part.iRedraw = 1;

@@ -8,13 +8,11 @@
 #include "core/document_file_reader.h"
 #include "core/document_slots.h"
 #include "core/embedded_files.h"
-#include "core/ole_objects.h"
 #include "core/page_info.h"
 #include "core/part_control_arrays.h"
 #include "core/part_controls.h"
 #include "core/parts_list.h"
 #include "core/printer_query.h"
-#include "core/temp_files.h"
 #include "platform/regular_file.h"
 
 namespace qlt {
@@ -52,14 +50,12 @@ void EmptyPreviewParts() {
 int16_t LoadPreviewDocument(const QString& path, QString& comment) {
   const PreviewScope scope;
   DocumentFileHost& host = CurrentDocumentFileHost();
-  EmptySlotFolder(kScratchSlot);
 
   QFile file(path);
   if (!OpenRegularFile(file)) return -1;
 
   EmptyPreviewParts();
   ClearAllParts();
-  ClearOleObjects(kScratchSlot);
 
   DocumentContents contents;
   // Read into room for a whole document, which the scratch slot then takes as the opener's slot
@@ -85,7 +81,6 @@ int16_t LoadPreviewDocument(const QString& path, QString& comment) {
   for (int16_t n = 0; n < parts; ++n) {
     PartsRec& part = Parts(kScratchSlot, n);
     if (part.iKind != PartKind::kImage) continue;
-    part.sPicPath = part.sImagePath;
     host.loadImagePart(n);
     host.rebuildImageBitmap(n);
   }

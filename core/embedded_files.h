@@ -3,7 +3,8 @@
 // block per image or OLE part, in part order. A block is a 32-bit little-endian length (the
 // four length bytes not counted) followed by that many bytes. A source that is missing when
 // the document is written still gives a block, an empty one, so that the blocks after it stay
-// in step. Offsets count bytes from the start of the document file.
+// in step. Offsets count bytes from the start of the document file. The blocks are held in
+// memory with their parts, and written back exactly as they were read.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -21,12 +22,6 @@ namespace qlt {
 // bytes or the data is too long for a block.
 [[nodiscard]] bool AppendEmbeddedBlock(QIODevice& document, QByteArrayView data);
 
-// Appends the bytes of the source file as one block, a piece at a time; a source that is
-// missing, is not a regular file or cannot be opened gives an empty block. False when the
-// document took fewer bytes, the source could not be read to its end or is too long for a
-// block.
-[[nodiscard]] bool WhiteCgFile(QIODevice& document, const QString& sourcePath);
-
 struct EmbeddedBlock {
   QByteArray data;
   qint64 size = 0;  // the bytes the block takes in the document, its length field included
@@ -38,13 +33,6 @@ struct EmbeddedBlock {
 // of the document.
 std::optional<EmbeddedBlock> ReadEmbeddedBlock(QIODevice& document, qint64 offset);
 
-// Writes the data of the block at `offset` to the destination file a piece at a time, never
-// holding it whole, and answers the bytes the block takes in the document; -1 when no block
-// can be read there. The destination is left empty for an empty or missing block, for a block
-// longer than a picture file may be (picture_limits.h), when its disk has no room for the
-// data and when the data cannot all be copied; an empty destination gets nothing.
-qint64 ReadCgFile(QIODevice& document, const QString& destinationPath, qint64 offset);
-
 // The number of blocks the parts of the list own: one per image and OLE part before the
 // first record of kind 0.
 int CountEmbeddedBlocks(const PartRecords& parts);
@@ -52,23 +40,20 @@ int CountEmbeddedBlocks(const PartRecords& parts);
 // True when `count` blocks can be read one after another from `offset`.
 bool CheckEmbeddedBlocks(QIODevice& document, qint64 offset, int count);
 
-// The path a picture of the slot is stored under in its part: "\tmp\" slot "\" name.
+// The text an image part whose picture was taken anew names it by in the document:
+// "\tmp\" slot "\" name, as the document's blocks were once kept. Nothing reads it back as a
+// path; the picture travels in the part's `embedded` bytes.
 QString StoredPicturePath(int slot, QStringView fileName);
 
-// The file a stored picture path names in the slot's folder of the work folder. Nothing when
-// the path names no file inside that folder.
-std::optional<QString> SlotPicturePath(int slot, QStringView storedPath);
-
-// Appends the blocks of the slot's image and OLE parts at the device's position: each image
-// part's picture file, the working copy it shows (sPicPath) or else the stored copy
-// (sImagePath), an empty block when neither names a file of the slot's folder; each OLE part's
-// object. False when a block could not be written.
+// Appends the blocks of the slot's image and OLE parts at the device's position, each the
+// part's `embedded` bytes (an empty block for a part without). False when a block could not be
+// written.
 [[nodiscard]] bool WriteEmbeddedFiles(QIODevice& document, int16_t slot);
 
-// Extracts the blocks of the current slot's parts, the first starting at `offset`: each image
-// part's picture goes to a new file of the slot's folder, named in its sImagePath; each OLE
-// part gets the next OLE number from 0 on, and its object is kept under it. Stops at the
-// first block that cannot be read.
+// Reads the blocks of the current slot's image and OLE parts, the first starting at `offset`,
+// into the parts' `embedded` bytes; each OLE part gets the next OLE number from 0 on. A block
+// longer than a picture file may be (picture_limits.h) is left in the document: its part gets
+// no bytes. Stops at the first block that cannot be read.
 void ReadEmbeddedFiles(QIODevice& document, qint64 offset);
 
 }  // namespace qlt

@@ -4,7 +4,6 @@
 #include "core/document_slots.h"
 #include "core/last_text_font.h"
 #include "core/messages.h"
-#include "core/ole_objects.h"
 #include "core/page_info.h"
 #include "core/print_data_change.h"
 #include "core/printer_object.h"
@@ -30,7 +29,6 @@ void ResetGlobals() {
   ResetUndoHistory();
   ResetPageInfos();
   ResetPrinterState();
-  ResetOleObjects();
   MessageTexts = {};
   RunResetsWithGlobals();
 }

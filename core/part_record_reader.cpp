@@ -131,7 +131,7 @@ void ReadPartsCommon(LittleEndianReader& in, float version, PartsRec& p) {
   p.iMultiLine = in.i16();
   p.iFixLength = in.i16();
   p.iFileType = in.i16();
-  SkipBytes(in, 128);  // sPicPath is rebuilt, never read back
+  p.sPicPath = TakeFixedText(in, 128);
   p.dSize_W = TakeFinite(in);
   p.dSize_H = TakeFinite(in);
   p.iRotation = in.i16();
@@ -317,7 +317,7 @@ void ReadBarcodeParts(LittleEndianReader& in, float version, PartsRec& p) {
 
 void ReadImageParts(LittleEndianReader& in, PartsRec& p) {
   p.iImageWay = in.i16();
-  SkipBytes(in, 128);  // sImagePath is set when the embedded picture is extracted
+  p.sImagePath = TakeFixedText(in, 128);
   p.sImageName = TakeFixedText(in, 50);
   p.iImageOpt = in.i16();
   p.bDispMode = in.u8();

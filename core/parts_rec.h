@@ -98,7 +98,7 @@ struct PartsRec {
   int16_t iMultiLine = 0;
   int16_t iFixLength = 0;
   int16_t iFileType = 0;  // image parts: 0 bmp, 1 wmf, 2 pcx, 3 jpg, 4 gif
-  QString sPicPath;       // written as fixed 128, never read back
+  QString sPicPath;       // fixed 128 in the file; kept as read, written back as it is
   double dSize_W = 0;     // a line: signed dPosi_X2 - dPosi_X
   double dSize_H = 0;     // a line: signed dPosi_Y2 - dPosi_Y
   int16_t iRotation = 0;  // 0, 90, 180 or 270
@@ -151,7 +151,7 @@ struct PartsRec {
 
   // ---- Image (kind 3)
   int16_t iImageWay = 0;
-  QString sImagePath;  // written as fixed 128, never read back
+  QString sImagePath;  // fixed 128 in the file; kept as read, written back as it is
   QString sImageName;  // fixed 50 in the file
   int16_t iImageOpt = 0;
   int16_t iImageNo = 0;
@@ -245,6 +245,11 @@ struct PartsRec {
 
   // ---- Reserve (all kinds)
   std::array<uint8_t, 101> abSpare{};
+
+  // ---- In memory only, never in the record
+  // The bytes of the part's block behind the records (embedded_files.h): the picture file of an
+  // image part, the object of an OLE part. Shared, not copied, by copies of the record.
+  QByteArray embedded;
 
   bool operator==(const PartsRec&) const = default;
 };

@@ -2,7 +2,6 @@
 
 #include "core/document_changes.h"
 #include "core/document_slots.h"
-#include "core/ole_objects.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
 
@@ -11,7 +10,6 @@ namespace qlt {
 void EmptyDocumentSlot(int16_t slot) {
   const auto index = static_cast<std::size_t>(slot);
   ClearSlotParts(slot);
-  ClearOleObjects(slot);
   ClearPageInfo(slot);
   DocPath.at(index).clear();
   DocFile.at(index).reset();

@@ -12,7 +12,6 @@
 #include "dialogs/document_window.h"
 #include "dialogs/part_lengths.h"
 #include "platform/picture/picture_file.h"
-#include "platform/work_folder.h"
 
 namespace qlt {
 
@@ -136,11 +135,9 @@ void SetImagePramToDlg(const PartForm& dialog, int16_t n) {
     label->setProperty(kStoredPictureProperty, QStringList{part.sImageName, part.sPicPath});
   }
   dialog.choose(Name("optDispMode"), part.bDispMode);
-  // The stored path names a copy in the work folder; a path that leads elsewhere shows nothing.
+  // The picture the part carries, decoded no larger than the preview shows it.
   if (auto* preview = qobject_cast<QLabel*>(dialog.control(Name("LEAD1")))) {
-    const std::optional<QString> file = WorkFolder::resolveStoredPath(part.sPicPath);
-    // Decoded no larger than the preview shows it.
-    const QImage picture = file ? LoadPicture(*file, 0, preview->contentsRect().size()) : QImage();
+    const QImage picture = DecodePicture(part.embedded, 0, preview->contentsRect().size());
     preview->setPixmap(picture.isNull() ? QPixmap() : QPixmap::fromImage(picture));
   }
   for (int i = 0; i < dialog.listCount(Name("cmbRotation")); ++i) {

@@ -310,10 +310,10 @@ bool ImagePartDialog::fileFound() {
     FocusIfEnabled(btnRef);
     return false;
   }
-  // A path from the program's folder names a file of the work folder.
+  // A part left with the picture it has keeps it; a path from the program's folder names no file
+  // a user chose.
+  if (iPartsNum_ >= 0 && path == Parts(DocNo, iPartsNum_).sPicPath) return true;
   if (IsProgramFolderPath(path)) {
-    const std::optional<QString> file = WorkPictureFile(path);
-    if (file && QFileInfo(*file).isFile()) return true;
     ShowMessage(kFileMissingMessage, kButtonsOk);
     return false;
   }
@@ -360,7 +360,11 @@ void ImagePartDialog::storePart(int16_t partNo) {
     part.iImageNo = GetFreeImageNo();
     part.iOrder = partNo;
   }
+  const QString shown = part.sPicPath;
   GetImagePramFromDlg(form(), partNo);
+  // A file chosen anew is read into the part; else the part keeps the picture it carries.
+  const QString chosen = Parts(DocNo, partNo).sPicPath;
+  if (Parts(DocNo, partNo).iImageWay == 0 && (newPart || chosen != shown)) TakePictureFile(partNo, chosen);
   LoadImageParts(partNo, dpi);
   if ((newPart || chkFormat->isChecked()) && IsTurned(Parts(DocNo, partNo).iRotation)) SwapPartsSize(partNo);
   RebuildImageBitmap(partNo);

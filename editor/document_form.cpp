@@ -20,7 +20,6 @@
 #include "core/parts_list.h"
 #include "core/printer_query.h"
 #include "core/slot_reset.h"
-#include "core/temp_files.h"
 #include "core/undo_redo.h"
 #include "core/vb_number.h"
 #include "core/widgets/help_key.h"
@@ -141,7 +140,6 @@ void DocumentForm::Activate() {
   if (slot() >= 0) DocNo = slot();
   if (DocNo < 0 || DocNo >= kDocumentSlots) return;
   input_.mouseDownFlag = 0;
-  SlotFolder(DocNo);  // made when it is missing
   MainBar& bar = main_.bar();
   bar.setComboText(QStringLiteral("miZoom"), QString::number(ZoomRate.at(Slot())) + QLatin1Char('%'));
   QString printer = PageInfos.at(Slot()).sPriName.text();

@@ -18,9 +18,7 @@ constexpr int16_t kSlot = 0;
 void LoadImagePictures() {
   const int16_t count = CountParts(kSlot);
   for (int16_t n = 0; n < count; ++n) {
-    PartsRec& part = Parts(kSlot, n);
-    if (part.iKind != PartKind::kImage) continue;
-    part.sPicPath = part.sImagePath;
+    if (Parts(kSlot, n).iKind != PartKind::kImage) continue;
     LoadImageParts(n, 0);
     RebuildImageBitmap(n);
   }

@@ -1,7 +1,6 @@
 #include "render/image_part_pictures.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -11,7 +10,6 @@
 #include "core/embedded_files.h"
 #include "core/picture_store.h"
 #include "core/printer_query.h"
-#include "core/temp_files.h"
 #include "core/zoom.h"
 #include "platform/picture/picture_file.h"
 #include "platform/picture/picture_header.h"
@@ -40,14 +38,20 @@ QImage BlankPicture() {
   return blank;
 }
 
-// The scanned picture goes to the working file TwainTemp, which the part then names by its full
-// path, to be copied like any picture chosen by the user. When it cannot be saved the file is
-// removed, so that no older scan is taken for it.
-void SaveScannedPicture(PartsRec& part) {
-  const std::optional<QString> file = WorkPictureFile(part.sPicPath);
-  if (file) {
-    if (!SavePicture(ScannedPicture(), *file, PictureSaveFormat::kJpeg)) QFile::remove(*file);
-    part.sPicPath = *file;
+// A picture taken anew is named in the document as its blocks were once kept, by its image
+// number: the text is never read back as a path.
+void NameTakenPicture(PartsRec& part, int16_t slot) {
+  part.sPicPath = StoredPicturePath(slot, QString::number(part.iImageNo));
+  part.sImagePath = part.sPicPath;
+}
+
+// The scanned picture goes into the part's bytes as a JPEG file. Without a scanned picture the
+// part keeps the picture it has.
+void TakeScannedPicture(PartsRec& part, int16_t slot) {
+  const QByteArray scanned = EncodePicture(ScannedPicture(), PictureSaveFormat::kJpeg);
+  if (!scanned.isEmpty()) {
+    part.embedded = scanned;
+    NameTakenPicture(part, slot);
   }
   part.iImageWay = 0;
 }
@@ -79,8 +83,8 @@ bool OutgrownPicture(const PartsRec& part, double zoom, int printerDpi) {
   return !needed.isEmpty() && (needed.width() > decodedFor.width() || needed.height() > decodedFor.height());
 }
 
-// A picture as decoded from its file, with the file's bits per pixel (read with it, so that its
-// header is read once).
+// A picture as decoded from its file's bytes, with the file's bits per pixel (read with it, so
+// that its header is read once).
 struct FilePicture {
   QImage picture;
   int bitsPerPixel = 0;
@@ -88,9 +92,9 @@ struct FilePicture {
 
 // The picture LoadImageParts decoded last, kept for the RebuildImageBitmap that follows it:
 // every caller turns a picture it has just loaded, and a large one takes a while to decode.
+// The bytes are kept with it: while the part shares them, they are the same picture.
 struct DecodedPicture {
-  QString file;
-  std::optional<FileVersion> version;
+  QByteArray bytes;
   QSize needed;
   FilePicture decoded;
 };
@@ -100,23 +104,18 @@ DecodedPicture& LastDecoded() {
   return last;
 }
 
-// The picture of the file at the pixels needed: the one kept, when it is of this version of the
-// file and for these pixels, else decoded. `keep` keeps it for the next call; the kept one is
-// let go of either way.
-FilePicture PartPicture(const QString& file, QSize needed, bool keep) {
+// The picture of the bytes at the pixels needed: the one kept, when it is of these bytes and
+// for these pixels, else decoded. `keep` keeps it for the next call; the kept one is let go of
+// either way.
+FilePicture PartPicture(const QByteArray& bytes, QSize needed, bool keep) {
   const DecodedPicture kept = std::exchange(LastDecoded(), {});
-  const std::optional<FileVersion> version = RegularFileVersion(file);
-  if (version && kept.version == version && kept.file == file && kept.needed == needed) return kept.decoded;
+  if (bytes.isEmpty()) return {};
+  if (kept.bytes.isSharedWith(bytes) && kept.needed == needed) return kept.decoded;
   PictureHeader header;
-  const QImage picture = LoadPicture(file, 0, needed, &header);
+  const QImage picture = DecodePicture(bytes, 0, needed, &header);
   const FilePicture decoded{picture, header.bitsPerPixel};
-  if (keep && version) LastDecoded() = {file, version, needed, decoded};
+  if (keep) LastDecoded() = {bytes, needed, decoded};
   return decoded;
-}
-
-bool SameFile(const QString& a, const QString& b) {
-  const QString canonicalA = QFileInfo(a).canonicalFilePath();
-  return !canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath();
 }
 
 // The size of a part taken from its picture as loaded, at 100 %.
@@ -137,17 +136,32 @@ void SizeFromPicture(PartsRec& part, const QImage& picture, double dpi) {
   part.dPosi_Y2 = part.dPosi_Y + part.dSize_H;
 }
 
-// The turned picture as the display picture takes it: written as the working file Img_Tmp at
-// the bits per pixel of its source and read back. When that file cannot be written or read,
-// the picture itself, never what the file held before.
-QImage ThroughImgTmp(const QImage& picture, int bitsPerPixel) {
-  const std::optional<QString> file = WorkPictureFile(kImgTmpPath);
-  if (!file || !SavePicture(picture, *file, PictureSaveFormat::kBmp, bitsPerPixel)) return picture;
-  const QImage readBack = LoadPicture(*file);
-  return readBack.isNull() ? picture : readBack;
+// The turned picture as the display picture takes it: passed through a BMP file of its
+// source's bits per pixel, in memory, which leaves it the colours that depth holds. When that
+// cannot be made, the picture itself.
+QImage ThroughBitmap(const QImage& picture, int bitsPerPixel) {
+  const QImage passed = DecodePicture(EncodePicture(picture, PictureSaveFormat::kBmp, bitsPerPixel));
+  return passed.isNull() ? picture : passed;
 }
 
 }  // namespace
+
+void TakePictureBytes(int16_t n, QByteArray bytes) {
+  PartsRec& part = Parts(DocNo, n);
+  part.embedded = std::move(bytes);
+  NameTakenPicture(part, DocNo);
+  SlotPictures(DocNo).setPicture(ImageArray::kDisp, part.iImageNo, QImage());
+}
+
+bool TakePictureFile(int16_t n, const QString& path) {
+  if (path.isEmpty() || IsProgramFolderPath(path)) return false;
+  QFile file(path);
+  if (!OpenRegularFile(file) || file.size() > kMaxPictureFileBytes) return false;
+  QByteArray bytes = file.readAll();
+  if (bytes.isEmpty() && file.error() != QFileDevice::NoError) return false;
+  TakePictureBytes(n, std::move(bytes));
+  return true;
+}
 
 void LoadImageParts(int16_t n, double dpi) {
   const int16_t slot = DocNo;
@@ -155,30 +169,16 @@ void LoadImageParts(int16_t n, double dpi) {
   ZoomAllParts(slot, kZoomToFull, zoom);
   PartsRec& part = Parts(slot, n);
 
-  if (part.iImageWay == kScannedPicture) SaveScannedPicture(part);
-
-  QString source;
-  if (IsProgramFolderPath(part.sPicPath)) {
-    source = WorkPictureFile(part.sPicPath).value_or(QString());
-  } else {
-    source = part.sPicPath;
-    const QString folder = SlotFolder(slot);
-    const QString name = folder.isEmpty() ? QString() : MakeTempFileName(folder);
-    part.sPicPath = name.isEmpty() ? QString() : StoredPicturePath(slot, name);
-  }
+  if (part.iImageWay == kScannedPicture) TakeScannedPicture(part, slot);
 
   const QSize needed = NeededPixels(part, 100, PrinterDpi());
-  const QImage picture = source.isEmpty() ? QImage() : PartPicture(source, needed, true).picture;
+  const QImage picture = PartPicture(part.embedded, needed, true).picture;
   if (!picture.isNull()) {
     PictureStore& pictures = SlotPictures(slot);
     if (slot != kScratchSlot) pictures.setPicture(ImageArray::kDef, part.iImageNo, picture, needed);
     pictures.setPicture(ImageArray::kDisp, part.iImageNo, picture, needed);
     if (part.dSize_W == 0 && part.dSize_H == 0) SizeFromPicture(part, picture, dpi);
   }
-
-  // A picture read in place is never copied onto itself.
-  const std::optional<QString> copy = WorkPictureFile(part.sPicPath);
-  if (!source.isEmpty() && copy && !SameFile(source, *copy)) (void)CopyRegularFile(source, *copy);
 
   ZoomAllParts(slot, kZoomFromFull, zoom);
 }
@@ -188,13 +188,9 @@ void RebuildImageBitmap(int16_t n) {
   PartsRec& part = Parts(slot, n);
 
   const QSize needed = NeededPixels(part, ZoomRate.at(slot), PrinterDpi());
-  QImage picture;
-  int bitsPerPixel = 0;
-  if (const std::optional<QString> file = WorkPictureFile(part.sPicPath)) {
-    const FilePicture decoded = PartPicture(*file, needed, false);
-    picture = TurnPicture(decoded.picture, part.iRotation);
-    bitsPerPixel = decoded.bitsPerPixel;
-  }
+  const FilePicture decoded = PartPicture(part.embedded, needed, false);
+  QImage picture = decoded.picture.isNull() ? QImage() : TurnPicture(decoded.picture, part.iRotation);
+  int bitsPerPixel = decoded.bitsPerPixel;
   if (picture.isNull()) {
     picture = BlankPicture();
     bitsPerPixel = kBlankBitsPerPixel;
@@ -210,20 +206,16 @@ void RebuildImageBitmap(int16_t n) {
   part.dPrevPosi_X2 = part.dPosi_X2;
   part.dPrevPosi_Y2 = part.dPosi_Y2;
 
-  SlotPictures(slot).setPicture(ImageArray::kDisp, part.iImageNo, ThroughImgTmp(picture, bitsPerPixel), needed);
+  SlotPictures(slot).setPicture(ImageArray::kDisp, part.iImageNo, ThroughBitmap(picture, bitsPerPixel), needed);
 }
 
 bool LoadMissingImagePicture(int16_t n, int printerDpi) {
-  PartsRec& part = Parts(DocNo, n);
-  if (!part.sPicPath.isEmpty()) {
-    const std::optional<QString> file = WorkPictureFile(part.sPicPath);
-    if (file && IsRegularFile(*file)) {
-      if (!OutgrownPicture(part, ZoomRate.at(DocNo), printerDpi)) return false;
-      RebuildImageBitmap(n);
-      return true;
-    }
+  const PartsRec& part = Parts(DocNo, n);
+  if (!SlotPictures(DocNo).picture(ImageArray::kDisp, part.iImageNo).isNull()) {
+    if (!OutgrownPicture(part, ZoomRate.at(DocNo), printerDpi)) return false;
+    RebuildImageBitmap(n);
+    return true;
   }
-  part.sPicPath = part.sImagePath;
   LoadImageParts(n, 0);
   RebuildImageBitmap(n);
   return true;

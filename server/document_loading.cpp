@@ -36,9 +36,7 @@ int16_t LoadDocument(const QString& path) {
   NameChosenPaper(PageInfos.at(static_cast<std::size_t>(DocNo)));
   const int16_t count = CountParts(DocNo);
   for (int16_t n = 0; n < count; ++n) {
-    PartsRec& part = Parts(DocNo, n);
-    if (part.iKind != PartKind::kImage) continue;
-    part.sPicPath = part.sImagePath;
+    if (Parts(DocNo, n).iKind != PartKind::kImage) continue;
     LoadImageParts(n, 0);
     RebuildImageBitmap(n);
   }

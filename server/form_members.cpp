@@ -8,7 +8,6 @@
 #include "core/page_info.h"
 #include "core/printer_object.h"
 #include "core/printer_query.h"
-#include "core/temp_files.h"
 #include "core/units.h"
 #include "core/vb_number.h"
 #include "platform/print_system.h"
@@ -23,7 +22,6 @@ namespace {
 
 // The paper lookups of the form object read this many rows of the paper table.
 constexpr int kPaperRowsRead = 43;
-constexpr int32_t kErrorPathNotFound = 76;
 // VB's "Property cannot be set within a page": a job is open on the document and its printer.
 constexpr int32_t kErrorWithinJob = 396;
 
@@ -68,9 +66,6 @@ void RefuseWithinJob(const char* member) {
 QString FileName(const std::optional<QString>& filePath) {
   if (!filePath) return LoadedFileName;
   RefuseWithinJob("FileName");
-  if (EmptySlotFolder(DocNo).isEmpty()) {
-    throw AutomationError{kErrorPathNotFound, QStringLiteral("Path not found")};
-  }
   const int16_t result = LoadDocument(*filePath);
   if (result == 0) {
     LoadedFileName = *filePath;

@@ -1,18 +1,17 @@
 #include "server/parts_members.h"
 
+#include <QFile>
 #include <cmath>
 
 #include "core/document_slots.h"
-#include "core/embedded_files.h"
 #include "core/fixed_text.h"
 #include "core/globals.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
-#include "core/temp_files.h"
 #include "platform/picture/picture_file.h"
+#include "platform/picture/picture_limits.h"
 #include "platform/regular_file.h"
 #include "render/image_part_pictures.h"
-#include "render/work_picture_paths.h"
 #include "server/collection_object.h"
 #include "server/part_data.h"
 
@@ -91,17 +90,14 @@ int16_t ImageFile(const QString& valName, const QString& fileName) {
   if (part.iKind != PartKind::kImage) return -3;
   // Every file is tried, whatever its ending and its case: a picture that cannot be read is
   // refused here rather than left out of every label printed.
-  if (LoadPicture(fileName).isNull()) return -5;
-  const QString folder = SlotFolder(DocNo);
-  const QString name = folder.isEmpty() ? QString() : MakeTempFileName(folder);
-  const QString stored = StoredPicturePath(DocNo, name);
-  const std::optional<QString> copy = WorkPictureFile(stored);
-  // The part keeps its old picture when the new one cannot be copied into the work folder.
-  if (name.isEmpty() || !copy || !CopyRegularFile(fileName, *copy)) return -5;
+  // The file is read once; the part keeps its old picture when it cannot be.
+  QFile file(fileName);
+  if (!OpenRegularFile(file) || file.size() > kMaxPictureFileBytes) return -5;
+  const QByteArray bytes = file.readAll();
+  if (DecodePicture(bytes).isNull()) return -5;
   part.dSize_W = 0;
   part.dSize_H = 0;
-  part.sPicPath.clear();
-  part.sImagePath = stored;
+  TakePictureBytes(n, bytes);
   LoadImageParts(n, PageInfos.at(static_cast<std::size_t>(DocNo)).iDPI);
   return 0;
 }

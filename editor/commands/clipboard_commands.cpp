@@ -1,14 +1,8 @@
 #include "editor/commands/clipboard_commands.h"
 
-#include <QDir>
-#include <QFile>
-
 #include "core/document_slots.h"
-#include "core/embedded_files.h"
-#include "core/ole_objects.h"
 #include "core/part_controls.h"
 #include "core/parts_list.h"
-#include "core/temp_files.h"
 #include "core/undo_redo.h"
 #include "core/zoom.h"
 #include "dialogs/variable_name_prompt.h"
@@ -18,7 +12,6 @@
 #include "editor/commands/system_clipboard.h"
 #include "platform/picture/picture_file.h"
 #include "render/image_part_pictures.h"
-#include "render/work_picture_paths.h"
 
 namespace qlt {
 
@@ -28,29 +21,6 @@ constexpr int16_t kCut = 1;
 constexpr double kPasteStep = 100;
 
 std::size_t At(int n) { return static_cast<std::size_t>(n); }
-
-QByteArray FileBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// What a paste needs of the part beside its record.
-QByteArray KeptBytes(const PartsRec& part) {
-  if (part.iKind == PartKind::kOle) return OleObjectData(DocNo, part.iOleNo);
-  if (part.iKind != PartKind::kImage) return {};
-  const std::optional<QString> file = WorkPictureFile(part.sPicPath);
-  return file ? FileBytes(*file) : QByteArray();
-}
-
-// A new file of the current document's folder with the bytes; its stored path, or empty.
-QString StoreInSlotFolder(const QByteArray& bytes) {
-  const QString folder = SlotFolder(DocNo);
-  const QString name = folder.isEmpty() ? QString() : MakeTempFileName(folder);
-  if (name.isEmpty()) return {};
-  QFile file(QDir(folder).filePath(name));
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return {};
-  return StoredPicturePath(DocNo, name);
-}
 
 // The new part is the last of the list: the lowest free picture index is its own.
 void TakeImageSlot(CommandWindow& window, PartsRec& part) {
@@ -64,9 +34,6 @@ int16_t FreePartNo() {
 }
 
 void PastePicture(CommandWindow& window, const QImage& picture, PartFlags& redraw) {
-  const QString folder = SlotFolder(DocNo);
-  const QString name = folder.isEmpty() ? QString() : MakeTempFileName(folder);
-  if (!name.isEmpty()) SavePicture(picture, QDir(folder).filePath(name), PictureSaveFormat::kBmp);
   PasteCount.fill(0);
   ClearClipParts();
   const int16_t n = FreePartNo();
@@ -76,7 +43,7 @@ void PastePicture(CommandWindow& window, const QImage& picture, PartFlags& redra
   part.iKind = PartKind::kImage;
   part.iOrder = n;
   TakeImageSlot(window, part);
-  part.sPicPath = name.isEmpty() ? QString() : StoredPicturePath(DocNo, name);
+  TakePictureBytes(n, EncodePicture(picture, PictureSaveFormat::kBmp));
   LoadImageParts(n, 0);
   RebuildImageBitmap(n);
   redraw.at(At(n)) = -1;
@@ -104,8 +71,8 @@ void PlacePastedPart(CommandWindow& window, PartsRec& part, int16_t j, QPointF& 
   part.dPrevPosi_Y2 = part.dPosi_Y2;
 }
 
-// The pictures and objects of a pasted part become its own in the document it goes into.
-void RenewPictures(CommandWindow& window, int16_t p, const QByteArray& kept) {
+// The pictures and objects a pasted part carries become its own in the document it goes into.
+void RenewPictures(CommandWindow& window, int16_t p) {
   PartsRec& part = Parts(DocNo, p);
   switch (part.iKind) {
     case PartKind::kText:
@@ -115,14 +82,12 @@ void RenewPictures(CommandWindow& window, int16_t p, const QByteArray& kept) {
     case PartKind::kBar2D: part.sBar2DPicData.clear(); return;
     case PartKind::kImage:
       TakeImageSlot(window, part);
-      part.sPicPath = kept.isEmpty() ? QString() : StoreInSlotFolder(kept);
       LoadImageParts(p, 0);
       RebuildImageBitmap(p);
       return;
     case PartKind::kOle:
       if (PartControlArrays* controls = window.imageControls()) LoadOleControls(*controls);
       part.iOleNo = GetFreeOleNo();
-      SetOleObjectData(DocNo, part.iOleNo, kept);
       return;
     default: return;
   }
@@ -151,7 +116,7 @@ void PasteClipParts(CommandWindow& window, int16_t iRightClick, PartFlags& redra
     part = ClipParts.at(At(j));
     PlacePastedPart(window, part, j, shift, iRightClick != kPasteBelow);
     part.iOrder = p;
-    RenewPictures(window, p, j < static_cast<int>(ClipKeep.files.size()) ? ClipKeep.files.at(At(j)) : QByteArray());
+    RenewPictures(window, p);
     PartsRec& pasted = Parts(DocNo, p);
     pasted.iLock = 0;
     if (pasted.iDataMode == DataMode::kFixed) pasted.iLinkSource = 0;
@@ -173,7 +138,7 @@ void CopyCutParts(CommandWindow& window, int16_t iMode) {
   ClearClipParts();
   MarkPartsCopy();
   PasteCount.fill(0);
-  ClipKeep = ClipboardKeep{ZoomRate.at(At(DocNo)), {}};
+  ClipKeep = ClipboardKeep{ZoomRate.at(At(DocNo))};
   const bool cut = iMode == kCut;
   const int16_t count = CountParts(DocNo);
   int k = 0;
@@ -183,7 +148,6 @@ void CopyCutParts(CommandWindow& window, int16_t iMode) {
     PartsRec& copy = ClipParts.at(At(k));
     copy = part;
     if (copy.iKind == PartKind::kBarcode || copy.iKind == PartKind::kBar2D) copy.sPicPath.clear();
-    ClipKeep.files.push_back(KeptBytes(part));
     ++k;
   }
   window.SelectionToolsChanged();

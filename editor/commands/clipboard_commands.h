@@ -18,11 +18,9 @@ class CommandWindow;
 inline std::array<int16_t, kDocumentSlots> PasteCount{};
 
 // What a copy keeps beside ClipParts so that a paste needs nothing of the window it was copied
-// from: the zoom the records' geometry is at, and per record the bytes of its picture file
-// (image parts) or of its object (OLE parts).
+// from: the zoom the records' geometry is at. The records carry their pictures and objects.
 struct ClipboardKeep {
   int16_t zoom = 100;
-  std::vector<QByteArray> files;
 };
 inline ClipboardKeep ClipKeep;
 

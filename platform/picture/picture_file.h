@@ -7,6 +7,7 @@
 // Metafiles are drawn by our own player (wmf_player.h), which draws Japanese text right; one
 // that uses a record the player does not draw goes to GraphicsMagick instead.
 
+#include <QByteArray>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -29,6 +30,10 @@ enum class PictureSaveFormat { kBmp, kJpeg, kPng };
 // (and the file was opened): the header is read once.
 QImage LoadPicture(const QString& path, double metafileDpi = 0, QSize needed = {}, PictureHeader* fileHeader = nullptr);
 
+// LoadPicture on the bytes of a picture file held in memory (no more than a picture file may
+// hold, picture_limits.h).
+QImage DecodePicture(QByteArray bytes, double metafileDpi = 0, QSize needed = {}, PictureHeader* fileHeader = nullptr);
+
 // The picture turned clockwise by degrees; the turned picture takes the turned extent and any
 // area the turn leaves uncovered is white. A null image when the turn cannot be made.
 QImage TurnPicture(const QImage& picture, int degrees);
@@ -39,5 +44,8 @@ QImage TurnPicture(const QImage& picture, int degrees);
 // (bitsPerPixel is not used). The file is written whole or not at all: on failure an older
 // file of that name stays as it was. False when the file was not written.
 bool SavePicture(const QImage& picture, const QString& path, PictureSaveFormat format, int bitsPerPixel = 24);
+
+// The bytes SavePicture writes, held in memory; empty when the picture cannot be written.
+QByteArray EncodePicture(const QImage& picture, PictureSaveFormat format, int bitsPerPixel = 24);
 
 }  // namespace qlt

@@ -51,7 +51,11 @@ QImage LoadMetafile(const QByteArray& bytes, double dpi, QSize needed) {
 QImage LoadPicture(const QString& path, double metafileDpi, QSize needed, PictureHeader* fileHeader) {
   QFile file(path);
   if (!OpenRegularFile(file) || file.size() > kMaxPictureFileBytes) return {};
-  QByteArray bytes = file.readAll();
+  return DecodePicture(file.readAll(), metafileDpi, needed, fileHeader);
+}
+
+QImage DecodePicture(QByteArray bytes, double metafileDpi, QSize needed, PictureHeader* fileHeader) {
+  if (bytes.size() > kMaxPictureFileBytes) return {};
   const PictureHeader header = PictureHeaderOfBytes(bytes);
   if (fileHeader != nullptr) *fileHeader = header;
   if (header.type == PictureFileType::kUnknown || !PictureFitsFile(header, bytes.size())) return {};

@@ -5,15 +5,11 @@
 
 namespace qlt {
 
-namespace {
-
 QByteArray EncodePicture(const QImage& picture, PictureSaveFormat format, int bitsPerPixel) {
   if (picture.isNull()) return {};
   const PictureCodecs* codecs = LoadedPictureCodecs();
   return codecs == nullptr ? QByteArray() : codecs->encode(picture, format, bitsPerPixel);
 }
-
-}  // namespace
 
 bool SavePicture(const QImage& picture, const QString& path, PictureSaveFormat format, int bitsPerPixel) {
   const QByteArray bytes = EncodePicture(picture, format, bitsPerPixel);

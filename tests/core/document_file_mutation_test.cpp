@@ -12,7 +12,6 @@
 #include "core/document_slots.h"
 #include "core/embedded_files.h"
 #include "core/globals.h"
-#include "core/ole_objects.h"
 #include "core/page_info.h"
 #include "core/startup_defaults.h"
 #include "tests/core/old_document_writer.h"

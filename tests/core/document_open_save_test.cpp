@@ -142,10 +142,6 @@ TEST_F(DocumentOpenSaveTest, SavedDocumentOpensWithEveryRecordAndTheLoadSteps) {
   int16_t oleNo = 0;
   for (std::size_t n = 0; n < parts.size(); ++n) {
     PartsRec expected = parts[n];
-    if (expected.iKind == PartKind::kImage) {
-      EXPECT_TRUE(loaded[n].sImagePath.startsWith(QStringLiteral("\\tmp\\0\\"))) << n;
-      expected.sImagePath = loaded[n].sImagePath;
-    }
     if (expected.iKind == PartKind::kOle) expected.iOleNo = oleNo++;
     EXPECT_EQ(loaded[n], expected) << "part " << n;
   }

@@ -15,7 +15,6 @@
 #include "core/document_slots.h"
 #include "core/embedded_files.h"
 #include "core/globals.h"
-#include "core/ole_objects.h"
 #include "core/page_info.h"
 #include "core/startup_defaults.h"
 #include "core/temp_files.h"
@@ -58,19 +57,19 @@ class EmbeddedFilesTest : public ::testing::Test {
   }
   void TearDown() override { ResetGlobals(); }
 
-  // An image part whose picture is `name` in the slot's folder, holding `bytes` (no file for
-  // empty bytes).
+  // An image part named `name` carrying the picture file `bytes`, stored under a path of the
+  // slot.
   PartsRec imagePart(int16_t slot, const QString& name, const QByteArray& bytes) {
-    if (!bytes.isEmpty()) WriteBytes(SlotFolder(slot) + QLatin1Char('/') + name, bytes);
     PartsRec part = test::MakePart(PartKind::kImage, name);
     part.sImagePath = StoredPicturePath(slot, name);
+    part.embedded = bytes;
     return part;
   }
 
-  PartsRec olePart(int16_t slot, int16_t oleNo, const QByteArray& bytes) {
-    SetOleObjectData(slot, oleNo, bytes);
+  PartsRec olePart(int16_t oleNo, const QByteArray& bytes) {
     PartsRec part = test::MakePart(PartKind::kOle, QStringLiteral("ole%1").arg(oleNo));
     part.iOleNo = oleNo;
+    part.embedded = bytes;
     return part;
   }
 
@@ -102,7 +101,7 @@ TEST_F(EmbeddedFilesTest, ImageOleImageBlocksComeBackInOrder) {
   const QByteArray first = PictureBytes('\0', 3000);
   const QByteArray object = QByteArray("OLE object\0bytes", 16);
   const QByteArray second = PictureBytes('A', 777);
-  const std::vector<PartsRec> parts = {imagePart(1, "a.bmp", first), olePart(1, 4, object),
+  const std::vector<PartsRec> parts = {imagePart(1, "a.bmp", first), olePart(4, object),
                                        test::MakePart(PartKind::kBox, "box"), imagePart(1, "b.jpg", second)};
   const QString path = saveSlot(1, parts, "three.qlt");
   const QByteArray records = EncodeDocumentRecords(1);
@@ -113,15 +112,14 @@ TEST_F(EmbeddedFilesTest, ImageOleImageBlocksComeBackInOrder) {
   const PartsRec& a = Parts(slot, 0);
   const PartsRec& b = Parts(slot, 3);
   EXPECT_EQ(Parts(slot, 1).iOleNo, 0);
-  EXPECT_EQ(OleObjectData(slot, 0), object);
-  ASSERT_TRUE(SlotPicturePath(slot, a.sImagePath));
-  ASSERT_TRUE(SlotPicturePath(slot, b.sImagePath));
-  EXPECT_NE(a.sImagePath, b.sImagePath);
-  EXPECT_EQ(FileBytes(*SlotPicturePath(slot, a.sImagePath)), first);
-  EXPECT_EQ(FileBytes(*SlotPicturePath(slot, b.sImagePath)), second);
-  EXPECT_TRUE(a.sPicPath.isEmpty());
+  EXPECT_EQ(Parts(slot, 1).embedded, object);
+  EXPECT_EQ(a.embedded, first);
+  EXPECT_EQ(b.embedded, second);
+  EXPECT_EQ(a.sImagePath, StoredPicturePath(1, u"a.bmp"));
+  EXPECT_EQ(b.sImagePath, StoredPicturePath(1, u"b.jpg"));
   EXPECT_EQ(a.iImageNo, 0);
   EXPECT_EQ(b.iImageNo, 1);
+  EXPECT_TRUE(QDir(SlotFolder(slot)).entryList(QDir::Files).isEmpty()) << "no picture goes to a file";
 
   // Saved again, the blocks are the same bytes.
   DocPath[slot] = dir_.filePath("again.qlt");
@@ -129,10 +127,15 @@ TEST_F(EmbeddedFilesTest, ImageOleImageBlocksComeBackInOrder) {
   EXPECT_TRUE(FileBytes(DocPath[slot]).endsWith(Block(first) + Block(object) + Block(second)));
 }
 
-TEST_F(EmbeddedFilesTest, MissingOrStrayPicturesGiveEmptyBlocksAndTheNextStillExtracts) {
+// The paths stored beside the pictures are text: one that names a file outside or inside the
+// work folder reads no file, on save as on open, and the parts without bytes give empty blocks.
+TEST_F(EmbeddedFilesTest, StoredPathsReadNoFileAndPartsWithoutBytesGiveEmptyBlocks) {
   const QByteArray last = PictureBytes('z', 100);
+  const QString secret = dir_.filePath("secret.bmp");
+  WriteBytes(secret, "a file of the user's");
   PartsRec outside = imagePart(0, "x.bmp", QByteArray());
   outside.sImagePath = QStringLiteral("\\tmp\\..\\..\\etc\\passwd");
+  outside.sPicPath = secret;
   PartsRec otherSlot = imagePart(0, "y.bmp", QByteArray());
   WriteBytes(SlotFolder(5) + QStringLiteral("/y.bmp"), "slot 5 picture");
   otherSlot.sImagePath = StoredPicturePath(5, u"y.bmp");
@@ -142,30 +145,12 @@ TEST_F(EmbeddedFilesTest, MissingOrStrayPicturesGiveEmptyBlocksAndTheNextStillEx
   EXPECT_EQ(FileBytes(path), EncodeDocumentRecords(0) + Block({}) + Block({}) + Block({}) + Block(last));
 
   ASSERT_EQ(openFresh(path), 0);
-  for (int16_t n = 0; n < 3; ++n) {
-    const std::optional<QString> file = SlotPicturePath(DocNo, Parts(DocNo, n).sImagePath);
-    ASSERT_TRUE(file);
-    EXPECT_TRUE(QFileInfo::exists(*file));
-    EXPECT_EQ(FileBytes(*file), QByteArray());
-  }
-  EXPECT_EQ(FileBytes(*SlotPicturePath(DocNo, Parts(DocNo, 3).sImagePath)), last);
+  for (int16_t n = 0; n < 3; ++n) EXPECT_TRUE(Parts(DocNo, n).embedded.isEmpty()) << n;
+  EXPECT_EQ(Parts(DocNo, 1).sPicPath, secret) << "kept as read";
+  EXPECT_EQ(Parts(DocNo, 1).sImagePath, outside.sImagePath);
+  EXPECT_EQ(Parts(DocNo, 3).embedded, last);
 }
 
-TEST_F(EmbeddedFilesTest, APictureChosenSinceOpeningIsSavedFromItsWorkingCopy) {
-  const QByteArray stored = PictureBytes('s', 300);
-  const QByteArray chosen = PictureBytes('c', 200);
-  const QByteArray replaced = PictureBytes('r', 100);
-  // A new picture has its working copy alone; an opened one given another picture has both.
-  PartsRec fresh = imagePart(2, "new.bmp", chosen);
-  fresh.sPicPath = fresh.sImagePath;
-  fresh.sImagePath.clear();
-  PartsRec changed = imagePart(2, "old.bmp", stored);
-  WriteBytes(SlotFolder(2) + QStringLiteral("/other.bmp"), replaced);
-  changed.sPicPath = StoredPicturePath(2, u"other.bmp");
-  PartsRec undrawn = imagePart(2, "kept.bmp", stored);
-  const QString path = saveSlot(2, {fresh, changed, undrawn}, "chosen.qlt");
-  EXPECT_EQ(FileBytes(path), EncodeDocumentRecords(2) + Block(chosen) + Block(replaced) + Block(stored));
-}
 
 TEST_F(EmbeddedFilesTest, DocumentWithoutPicturesEndsWithItsRecords) {
   const QString path = saveSlot(0, {test::MakePart(PartKind::kText, "t"), test::MakePart(PartKind::kLine, "l")},
@@ -177,15 +162,15 @@ TEST_F(EmbeddedFilesTest, DocumentWithoutPicturesEndsWithItsRecords) {
 
 TEST_F(EmbeddedFilesTest, BlocksAreCheckedAgainstTheFileSize) {
   const QByteArray picture = PictureBytes('p', 64);
-  const QString path = saveSlot(0, {imagePart(0, "p.bmp", picture), olePart(0, 0, "object")}, "blocks.qlt");
+  const QString path = saveSlot(0, {imagePart(0, "p.bmp", picture), olePart(0, "object")}, "blocks.qlt");
   const QByteArray bytes = FileBytes(path);
   const qsizetype records = EncodeDocumentRecords(0).size();
 
   // Cut after the records: the blocks are missing, which is no error.
   WriteBytes(path, bytes.left(records));
   ASSERT_EQ(openFresh(path), 0);
-  EXPECT_EQ(FileBytes(*SlotPicturePath(DocNo, Parts(DocNo, 0).sImagePath)), QByteArray());
-  EXPECT_EQ(OleObjectData(DocNo, 0), QByteArray());
+  EXPECT_EQ(Parts(DocNo, 0).embedded, QByteArray());
+  EXPECT_EQ(Parts(DocNo, 1).embedded, QByteArray());
 
   // A length running past the end, a negative one, a cut length field or cut data are errors.
   QByteArray tooLong = bytes;
@@ -206,7 +191,7 @@ TEST_F(EmbeddedFilesTest, BlocksLongerThanAPictureFileStayInTheDocument) {
   const QByteArray last = PictureBytes('L', 5 * 1024 * 1024 + 3);
   PageInfos[0].sPriName = u"Office";
   PageInfos[0].sPaperName = u"A4";
-  test::PutPartsInSlot(0, {imagePart(0, "huge.bmp", QByteArray()), olePart(0, 0, QByteArray()),
+  test::PutPartsInSlot(0, {imagePart(0, "huge.bmp", QByteArray()), olePart(0, QByteArray()),
                            imagePart(0, "last.bmp", QByteArray())});
   const QString path = dir_.filePath("huge.qlt");
   {
@@ -225,35 +210,32 @@ TEST_F(EmbeddedFilesTest, BlocksLongerThanAPictureFileStayInTheDocument) {
 
   const test::ResidentGrowth memory;
   ASSERT_EQ(openFresh(path), 0);
-  const std::optional<QString> huge = SlotPicturePath(DocNo, Parts(DocNo, 0).sImagePath);
-  ASSERT_TRUE(huge);
-  EXPECT_TRUE(QFileInfo(*huge).isFile());
-  EXPECT_EQ(QFileInfo(*huge).size(), 0);
-  EXPECT_EQ(OleObjectData(DocNo, 0), QByteArray());
-  EXPECT_EQ(FileBytes(*SlotPicturePath(DocNo, Parts(DocNo, 2).sImagePath)), last);
+  EXPECT_TRUE(Parts(DocNo, 0).embedded.isEmpty());
+  EXPECT_TRUE(Parts(DocNo, 1).embedded.isEmpty());
+  EXPECT_EQ(Parts(DocNo, 2).embedded, last);
 
   QString comment;
   ASSERT_EQ(LoadPreviewDocument(path, comment), 0);
-  EXPECT_EQ(QFileInfo(*SlotPicturePath(kScratchSlot, Parts(kScratchSlot, 0).sImagePath)).size(), 0);
-  EXPECT_EQ(FileBytes(*SlotPicturePath(kScratchSlot, Parts(kScratchSlot, 2).sImagePath)), last);
+  EXPECT_TRUE(Parts(kScratchSlot, 0).embedded.isEmpty());
+  EXPECT_EQ(Parts(kScratchSlot, 2).embedded, last);
   // Neither block was read: the last picture and the slots' copies of it are all that counts.
   EXPECT_LT(memory.growth(), int64_t{64} << 20);
 }
 
 TEST_F(EmbeddedFilesTest, OleObjectsAreRenumberedInPartOrder) {
   const QString path =
-      saveSlot(2, {olePart(2, 5, "fifth"), test::MakePart(PartKind::kBox, "b"), olePart(2, 2, "second")}, "ole.qlt");
+      saveSlot(2, {olePart(5, "fifth"), test::MakePart(PartKind::kBox, "b"), olePart(2, "second")}, "ole.qlt");
   ASSERT_EQ(openFresh(path), 0);
   EXPECT_EQ(Parts(DocNo, 0).iOleNo, 0);
   EXPECT_EQ(Parts(DocNo, 2).iOleNo, 1);
-  EXPECT_EQ(OleObjectData(DocNo, 0), QByteArray("fifth"));
-  EXPECT_EQ(OleObjectData(DocNo, 1), QByteArray("second"));
+  EXPECT_EQ(Parts(DocNo, 0).embedded, QByteArray("fifth"));
+  EXPECT_EQ(Parts(DocNo, 2).embedded, QByteArray("second"));
   EXPECT_EQ(host_.windowControls.loadedOleControls, std::vector<int>{1});
 }
 
 TEST_F(EmbeddedFilesTest, PreviewLoadsIntoSlot10AndLeavesTheDocumentsAlone) {
   const QByteArray picture = PictureBytes('q', 200);
-  std::vector<PartsRec> parts = {olePart(0, 0, "object"), imagePart(0, "pic.bmp", picture),
+  std::vector<PartsRec> parts = {olePart(0, "object"), imagePart(0, "pic.bmp", picture),
                                  test::MakePart(PartKind::kText, "after")};
   DocComment[0] = QStringLiteral("preview comment");
   const QString path = saveSlot(0, parts, "preview.qlt");
@@ -268,8 +250,6 @@ TEST_F(EmbeddedFilesTest, PreviewLoadsIntoSlot10AndLeavesTheDocumentsAlone) {
   const std::vector<PartsRec> slot3 = test::PartsOfSlot(3);
   const PageInfo page0 = PageInfos[0];
   const PageInfo page3 = PageInfos[3];
-  const QByteArray ole0 = OleObjectData(0, 0);
-  const QStringList folder0 = QDir(SlotFolder(0)).entryList(QDir::Files);
 
   QString comment;
   ASSERT_EQ(LoadPreviewDocument(path, comment), 0);
@@ -282,8 +262,6 @@ TEST_F(EmbeddedFilesTest, PreviewLoadsIntoSlot10AndLeavesTheDocumentsAlone) {
   EXPECT_EQ(PageInfos[3], page3);
   EXPECT_EQ(ZoomRate[0], 300);
   EXPECT_EQ(ZoomRate[3], 50);
-  EXPECT_EQ(OleObjectData(0, 0), ole0);
-  EXPECT_EQ(QDir(SlotFolder(0)).entryList(QDir::Files), folder0);
 
   EXPECT_EQ(CountParts(kScratchSlot), 3);
   EXPECT_EQ(Parts(kScratchSlot, 2).sPartsName, QStringLiteral("after"));
@@ -291,9 +269,9 @@ TEST_F(EmbeddedFilesTest, PreviewLoadsIntoSlot10AndLeavesTheDocumentsAlone) {
   EXPECT_EQ(ZoomRate[kScratchSlot], 100);
   EXPECT_EQ(PageInfos[kScratchSlot].sPriName.text(), QStringLiteral("Office"));
   const PartsRec& image = Parts(kScratchSlot, 1);
-  EXPECT_TRUE(image.sImagePath.startsWith(QStringLiteral("\\tmp\\10\\")));
-  EXPECT_EQ(image.sPicPath, image.sImagePath);
-  EXPECT_EQ(FileBytes(*SlotPicturePath(kScratchSlot, image.sImagePath)), picture);
+  EXPECT_EQ(image.sImagePath, StoredPicturePath(0, u"pic.bmp")) << "as read";
+  EXPECT_EQ(image.embedded, picture);
+  EXPECT_TRUE(QDir(SlotFolder(kScratchSlot)).entryList(QDir::Files).isEmpty());
   EXPECT_EQ(host_.loadedImages, std::vector<int16_t>{1});
   EXPECT_EQ(host_.rebuiltImages, std::vector<int16_t>{1});
   EXPECT_EQ(host_.toolsControls.loadedImageControls, std::vector<int>{});

@@ -11,7 +11,6 @@
 #include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/messages.h"
-#include "core/ole_objects.h"
 #include "core/page_info.h"
 #include "core/startup_defaults.h"
 #include "tests/support/document_fixtures.h"
@@ -51,8 +50,10 @@ TEST_F(OleDocumentTest, ObjectsComeBackByteForByteAndTheFileIsWrittenTheSame) {
   const QByteArray second(3000, '\0');
   PartsRec ole0 = test::MakePart(PartKind::kOle, u"OLE0"_s, 1, 200, 200, 1500, 900);
   ole0.iOleNo = 0;
+  ole0.embedded = first;
   PartsRec ole1 = test::MakePart(PartKind::kOle, u"OLE1"_s, 2, 300, 1200, 800, 400);
   ole1.iOleNo = 1;
+  ole1.embedded = second;
   DocInUse[0] = 1;
   PageInfos[0].sPriName = u"Label";
   PageInfos[0].sPortName = u"usb://fake";
@@ -60,8 +61,6 @@ TEST_F(OleDocumentTest, ObjectsComeBackByteForByteAndTheFileIsWrittenTheSame) {
   PageInfos[0].iPaperNo = 300;
   PageInfos[0].iDPI = 300;
   test::PutPartsInSlot(0, {test::MakePart(PartKind::kBox, u"BOX"_s), ole0, ole1});
-  SetOleObjectData(0, 0, first);
-  SetOleObjectData(0, 1, second);
   DocPath[0] = dir_.filePath(u"ole.qlt"_s);
   ASSERT_EQ(SaveDocument(0, kSaveModeSave), std::optional<int16_t>(0));
 
@@ -70,8 +69,8 @@ TEST_F(OleDocumentTest, ObjectsComeBackByteForByteAndTheFileIsWrittenTheSame) {
   ASSERT_EQ(OpenDocument(dir_.filePath(u"ole.qlt"_s)), 0);
   EXPECT_EQ(sink_.numbers(), std::vector<int>{});
   EXPECT_EQ(Parts(DocNo, 1).iKind, PartKind::kOle);
-  EXPECT_EQ(OleObjectData(DocNo, Parts(DocNo, 1).iOleNo), first);
-  EXPECT_EQ(OleObjectData(DocNo, Parts(DocNo, 2).iOleNo), second);
+  EXPECT_EQ(Parts(DocNo, 1).embedded, first);
+  EXPECT_EQ(Parts(DocNo, 2).embedded, second);
   DocPath[DocNo] = dir_.filePath(u"again.qlt"_s);
   ASSERT_EQ(SaveDocument(DocNo, kSaveModeSave), std::optional<int16_t>(0));
   EXPECT_EQ(test::FileBytes(dir_.filePath(u"again.qlt"_s)), test::FileBytes(dir_.filePath(u"ole.qlt"_s)));

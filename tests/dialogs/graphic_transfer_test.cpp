@@ -9,7 +9,7 @@
 #include "core/units.h"
 #include "dialogs/graphic_transfer.h"
 #include "dialogs/part_form.h"
-#include "platform/work_folder.h"
+#include "platform/picture/picture_file.h"
 #include "tests/dialogs/dialog_fixture.h"
 #include "tests/dialogs/test_forms.h"
 
@@ -109,7 +109,7 @@ TEST_F(GraphicTransferTest, ImageParts) {
   EXPECT_EQ(dialog.text(u"txtSizeX"_s), u"50.00"_s) << "the size before the turn";
   EXPECT_EQ(dialog.text(u"txtSizeY"_s), u"30.00"_s);
   EXPECT_EQ(dialog.text(u"cmbRotation"_s), u"90"_s);
-  EXPECT_TRUE(form.findChild<QLabel*>(u"LEAD1"_s)->pixmap().isNull()) << "a path outside the work folder shows nothing";
+  EXPECT_TRUE(form.findChild<QLabel*>(u"LEAD1"_s)->pixmap().isNull()) << "a stored path is no file to read";
 
   struct Case {
     const char* name;
@@ -165,12 +165,11 @@ TEST_F(GraphicTransferTest, AStoredPictureShowsTheNameOfItsFile) {
 }
 
 TEST_F(GraphicTransferTest, ImagePreviewAndNewImages) {
-  const QString folder = WorkFolder::slotPath(0);
   QImage picture(8, 4, QImage::Format_RGB32);
   picture.fill(Qt::red);
-  ASSERT_TRUE(picture.save(folder + u"/1.bmp"_s));
   PartsRec image = MakePart(PartKind::kImage, QString());
   image.sPicPath = u"\\tmp\\0\\1.bmp"_s;
+  image.embedded = EncodePicture(picture, PictureSaveFormat::kBmp);
   Parts(DocNo, 0) = image;
   ImageForm form;
   SetImagePramToDlg(PartForm(form), 0);

@@ -25,6 +25,7 @@
 #include "platform/scanner/scanner.h"
 #include "render/work_picture_paths.h"
 #include "tests/dialogs/part_dialog_fixture.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/private_sane.h"
 #include "tests/support/required_tools.h"
 #include "tests/support/scripted_file_dialogs.h"
@@ -65,8 +66,6 @@ class ImageDialogTest : public PartDialogFixture {
 TEST_F(ImageDialogTest, MissingFilesAndNamesStopOk) {
   AppendPart(MakePart(PartKind::kText, u"TAKEN"_s));
   const QString picture = pictureFile();
-  QDir(SlotFolder(0)).mkpath(u"."_s);
-  QFile::copy(picture, SlotFolder(0) + u"/kept.bmp"_s);
   struct Case {
     const char* name;
     QString path;
@@ -80,7 +79,7 @@ TEST_F(ImageDialogTest, MissingFilesAndNamesStopOk) {
       {"two backslashes: a full path", u"\\\\server\\share\\a.bmp"_s, QString(), 118, "btnRef"},
       {"the program's folder: nothing there", u"\\tmp\\0\\gone.bmp"_s, QString(), 118, nullptr},
       {"a name in use", picture, u"TAKEN"_s, 105, "txtComment"},
-      {"the program's folder: a picture there", u"\\tmp\\0\\kept.bmp"_s, QString(), 0, nullptr},
+      {"the program's folder: no file a user chose", u"\\tmp\\0\\kept.bmp"_s, QString(), 118, nullptr},
       {"a full path and a new name", picture, u"LOGO"_s, 0, nullptr},
   };
   for (const Case& c : cases) {
@@ -104,8 +103,8 @@ TEST_F(ImageDialogTest, MissingFilesAndNamesStopOk) {
     ASSERT_NE(dialog.focusWidget(), nullptr);
     EXPECT_EQ(dialog.focusWidget()->objectName(), QString::fromLatin1(c.focus != nullptr ? c.focus : "txtStartX"));
   }
-  EXPECT_EQ(Parts(DocNo, 2).sPartsName, u"LOGO"_s);
-  EXPECT_EQ(Parts(DocNo, 1).sPicPath, u"\\tmp\\0\\kept.bmp"_s) << "a picture of the work folder stays where it is";
+  EXPECT_EQ(Parts(DocNo, 1).sPartsName, u"LOGO"_s);
+  EXPECT_EQ(Parts(DocNo, 1).embedded, test::FileBytes(picture)) << "the chosen file is read into the part";
 }
 
 TEST_F(ImageDialogTest, NewPicturesTakeTheirSizeFromTheResolutionAndTheirTurn) {
@@ -144,10 +143,9 @@ TEST_F(ImageDialogTest, NewPicturesTakeTheirSizeFromTheResolutionAndTheirTurn) {
     EXPECT_EQ(part.iKind, PartKind::kImage);
     EXPECT_NEAR(part.dSize_W, c.width, 0.5);
     EXPECT_NEAR(part.dSize_H, c.height, 0.5);
-    EXPECT_TRUE(part.sPicPath.startsWith(u"\\tmp\\0\\"_s)) << "copied into the document's folder";
-    const std::optional<QString> copy = WorkPictureFile(part.sPicPath);
-    ASSERT_TRUE(copy.has_value());
-    EXPECT_TRUE(QFileInfo(*copy).isFile());
+    EXPECT_TRUE(part.sPicPath.startsWith(u"\\tmp\\0\\"_s)) << "named as documents store it";
+    EXPECT_FALSE(DecodePicture(part.embedded).isNull()) << "the chosen file is read into the part";
+    EXPECT_TRUE(QDir(SlotFolder(0)).entryList(QDir::Files).isEmpty());
   }
   DoUndo();
   EXPECT_EQ(CountParts(0), 0) << "undoing a new picture removes it";
@@ -215,9 +213,7 @@ TEST_F(ImageDialogTest, APictureScannedFromTheTestDeviceBecomesAnImagePart) {
   const PartsRec& part = Parts(DocNo, 0);
   EXPECT_EQ(part.iImageWay, 0) << "a scanned picture becomes a picture file";
   EXPECT_TRUE(part.sPicPath.startsWith(u"\\tmp\\0\\"_s));
-  const std::optional<QString> file = WorkPictureFile(part.sPicPath);
-  ASSERT_TRUE(file.has_value());
-  const QImage stored = LoadPicture(*file);
+  const QImage stored = DecodePicture(part.embedded);
   EXPECT_EQ(stored.size(), QSize(78, 39));
   EXPECT_NEAR(part.dSize_W, 78 * 1440.0 / 300, 0.5) << "at the printer's resolution";
 }

@@ -13,8 +13,8 @@
 
 namespace qlt::test {
 
-// What a document file holds: its records and the data of its embedded blocks. The picture
-// file names the reader makes up for the blocks are left out.
+// What a document file holds: its records and the data of its embedded blocks, which the parts
+// that own them carry too, as the reader gives them.
 struct ReadBack {
   DocumentHeader header;
   PageInfo page;
@@ -34,7 +34,11 @@ inline std::optional<ReadBack> ReadDocument(const QString& path) {
     document.blocks.push_back(block->data);
     offset += block->size;
   }
-  for (PartsRec& part : document.parts) part.sImagePath.clear();
+  std::size_t next = 0;
+  for (PartsRec& part : document.parts) {
+    if (part.iKind != PartKind::kImage && part.iKind != PartKind::kOle) continue;
+    if (next < document.blocks.size()) part.embedded = document.blocks[next++];
+  }
   return document;
 }
 

@@ -92,9 +92,7 @@ QStringList SerialsOnCanvas() {
 std::vector<PartsRec> PartsOnCanvas() {
   std::vector<PartsRec> parts;
   for (int16_t n = 0; n < CountParts(DocNo); ++n) {
-    PartsRec part = Parts(DocNo, n);
-    part.sImagePath.clear();
-    parts.push_back(part);
+    parts.push_back(Parts(DocNo, n));
   }
   return parts;
 }
@@ -104,13 +102,8 @@ void ExpectSameParts(const std::vector<PartsRec>& a, const std::vector<PartsRec>
   for (std::size_t n = 0; n < a.size(); ++n) EXPECT_TRUE(a[n] == b[n]) << "part " << n;
 }
 
-// A record as a file holds it, without the paths of its pictures in the work folder, which the
-// reader does not read back.
-QByteArray Record(PartsRec part) {
-  part.sPicPath.clear();
-  part.sImagePath.clear();
-  return EncodePartRecord(part);
-}
+// A record as a file holds it.
+QByteArray Record(const PartsRec& part) { return EncodePartRecord(part); }
 
 // The document on the canvas is the one in the file, read back by the core's reader: its page
 // and its records written again give the same bytes, and the picture the file holds is the one

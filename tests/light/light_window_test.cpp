@@ -105,7 +105,7 @@ TEST_F(LightWindowTest, OpeningLoadsTheImagePicturesAndTheGridAtOnce) {
     if (part.iKind != PartKind::kImage) continue;
     image = true;
     EXPECT_FALSE(SlotPictures(0).picture(ImageArray::kDisp, part.iImageNo).isNull());
-    EXPECT_FALSE(part.sPicPath.isEmpty());
+    EXPECT_FALSE(part.embedded.isEmpty()) << "the picture the document carries";
   }
   EXPECT_TRUE(image);
   EXPECT_EQ(window->grid().cellText(3, 1), kLotData);

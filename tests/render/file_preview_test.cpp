@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "core/temp_files.h"
 #include "core/page_info.h"
+#include "platform/picture/picture_file.h"
 #include "render/file_preview.h"
 #include "render/preview_page_renderer.h"
 #include "tests/render/render_fixture.h"
@@ -110,12 +111,10 @@ TEST_F(FilePreviewTest, PreviewGoesOnPastAPartThatCannotBeDrawn) {
 TEST_F(FilePreviewTest, ImagePicturesComeFromTheToolsForm) {
   DocNo = kScratchSlot;
   PageInfos.at(DocNo) = PageInfos.at(0);
-  const QString name = MakeTempFileName(SlotFolder(DocNo));
   QImage stored(100, 50, QImage::Format_RGB32);
   stored.fill(Qt::black);
-  ASSERT_TRUE(stored.save(SlotFolder(DocNo) + u'/' + name, "BMP"));
   PartsRec image = MakePart(PartKind::kImage, u"IMG"_s, 0, 0, 0, 1500, 750);
-  image.sImagePath = StoredPicturePath(DocNo, name);
+  image.embedded = EncodePicture(stored, PictureSaveFormat::kBmp);
   AppendPart(image);
 
   QImage thumbnail(300, 200, QImage::Format_RGB32);

@@ -1,11 +1,12 @@
-// Image parts: the picture is copied into the slot's folder, sized once from its pixels, turned
-// into the display picture, and a picture that cannot be had shows blank without losing the
-// part's size.
+// Image parts: the picture file is read once into the part, sized once from its pixels, turned
+// into the display picture without a work file, and a picture that cannot be had shows blank
+// without losing the part's size.
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 #include "render/image_part_pictures.h"
 #include "render/scanned_picture.h"
 #include "render/work_picture_paths.h"
+#include "platform/work_folder.h"
 #include "tests/platform/picture/large_png.h"
 #include "tests/platform/picture/picture_fixtures.h"
 #include "tests/render/render_fixture.h"
@@ -45,12 +47,17 @@ class ImagePartPicturesTest : public test::RenderTest {
     return path;
   }
 
-  // Image part 0 of the current document at (100, 50), of size 0 x 0 unless given.
+  // Image part 0 of the current document at (100, 50), of size 0 x 0 unless given, with the
+  // picture file at `path` read into it as the image dialog does (a path of the program's own
+  // is only named).
   static PartsRec& imagePart(const QString& path, int16_t rotation = 0, double width = 0, double height = 0) {
     PartsRec& p = part(0);
     p = PartsRec{};
     p.iKind = PartKind::kImage;
     p.sPicPath = path;
+    if (!path.isEmpty() && !IsProgramFolderPath(path)) {
+      EXPECT_TRUE(TakePictureFile(0, path)) << path.toStdString();
+    }
     p.iRotation = rotation;
     p.dPosi_X = 100;
     p.dPosi_Y = 50;
@@ -126,34 +133,32 @@ TEST_F(ImagePartPicturesTest, RebuildSizesAnUnsizedPartFromTheTurnedPicture) {
   EXPECT_DOUBLE_EQ(p.dSize_H, 300 * 4 * 2);
 }
 
-TEST_F(ImagePartPicturesTest, AChosenFileIsCopiedOnceIntoTheSlotFolder) {
+TEST_F(ImagePartPicturesTest, AChosenFileIsReadOnceIntoThePart) {
   DocNo = 2;
   const QString source = pictureFile({30, 20}, "BMP");
-  imagePart(source);
+  PartsRec& p = imagePart(source);
+  p.iImageNo = 7;
+  ASSERT_TRUE(TakePictureFile(0, source));
+  EXPECT_EQ(p.embedded, FileBytes(source));
+  EXPECT_EQ(p.sPicPath, QStringLiteral("\\tmp\\2\\7")) << "named as documents store it";
+  EXPECT_EQ(p.sImagePath, p.sPicPath);
+  // The file is read no more: gone, the part still has its picture.
+  ASSERT_TRUE(QFile::remove(source));
   LoadImageParts(0, 0);
-  const PartsRec& p = part(0);
-  ASSERT_TRUE(QRegularExpression(QStringLiteral(R"(^\\tmp\\2\\\d{1,5}$)")).match(p.sPicPath).hasMatch())
-      << p.sPicPath.toStdString();
-  const std::optional<QString> copy = WorkPictureFile(p.sPicPath);
-  ASSERT_TRUE(copy);
-  EXPECT_EQ(FileBytes(*copy), FileBytes(source));
-  EXPECT_EQ(shown(ImageArray::kDef).size(), QSize(30, 20));
-  EXPECT_EQ(shown(ImageArray::kDisp).size(), QSize(30, 20));
+  RebuildImageBitmap(0);
+  EXPECT_EQ(SlotPictures(2).picture(ImageArray::kDef, 7).size(), QSize(30, 20));
+  EXPECT_EQ(SlotPictures(2).picture(ImageArray::kDisp, 7).size(), QSize(30, 20));
   EXPECT_TRUE(SlotPictures(kScratchSlot).isEmpty());
+  EXPECT_TRUE(slotFiles(2).isEmpty());
+  EXPECT_TRUE(QDir(WorkFolder::path()).entryList(QDir::Files).isEmpty()) << "no work file";
 
-  // Loaded again, the copy is read in place and never copied onto itself.
-  const QString name = p.sPicPath;
-  LoadImageParts(0, 0);
-  EXPECT_EQ(part(0).sPicPath, name);
-  EXPECT_EQ(slotFiles(2).size(), 1);
-  EXPECT_EQ(FileBytes(*copy), FileBytes(source));
-
-  // The copy of another slot's folder is read where it is.
-  DocNo = 0;
-  imagePart(name);
-  LoadImageParts(0, 0);
-  EXPECT_EQ(part(0).sPicPath, name);
-  EXPECT_TRUE(slotFiles(0).isEmpty());
+  // A path of the program's own, a missing file and a folder are not taken: the part keeps its
+  // picture.
+  const QByteArray kept = p.embedded;
+  for (const QString& path : {QStringLiteral("\\tmp\\2\\7"), source, folder_.path()}) {
+    EXPECT_FALSE(TakePictureFile(0, path)) << path.toStdString();
+    EXPECT_EQ(part(0).embedded, kept);
+  }
 }
 
 TEST_F(ImagePartPicturesTest, ThePreviewSlotKeepsItsOwnPictures) {
@@ -164,7 +169,7 @@ TEST_F(ImagePartPicturesTest, ThePreviewSlotKeepsItsOwnPictures) {
   EXPECT_EQ(SlotPictures(kScratchSlot).picture(ImageArray::kDisp, 0).size(), QSize(30, 20));
   EXPECT_TRUE(SlotPictures(kScratchSlot).picture(ImageArray::kDef, 0).isNull());
   EXPECT_TRUE(SlotPictures(0).isEmpty());
-  EXPECT_EQ(slotFiles(kScratchSlot).size(), 1);
+  EXPECT_TRUE(slotFiles(kScratchSlot).isEmpty());
 }
 
 // Every format we read loads, takes its size before the turn and shows turned clockwise.
@@ -219,7 +224,7 @@ TEST_F(ImagePartPicturesTest, AMetafileShowsAsThePictureLayerDrawsIt) {
   EXPECT_EQ(shown().convertToFormat(QImage::Format_RGB32), expected);
 }
 
-TEST_F(ImagePartPicturesTest, AMissingWorkFileShowsBlankAndKeepsTheSize) {
+TEST_F(ImagePartPicturesTest, APartWithoutAPictureShowsBlankAndKeepsTheSize) {
   imagePart(QStringLiteral("\\tmp\\0\\4711"), 0, 500, 400);
   RebuildImageBitmap(0);
   EXPECT_FALSE(shown().isNull());
@@ -234,14 +239,15 @@ TEST_F(ImagePartPicturesTest, AMissingWorkFileShowsBlankAndKeepsTheSize) {
   EXPECT_DOUBLE_EQ(part(0).dSize_W, shown().width() * 4.0);
 }
 
-// Paths from documents name files of the work folder and nothing outside it.
-TEST_F(ImagePartPicturesTest, StoredPathsStayInsideTheWorkFolder) {
+// Paths from documents are text: neither a path leading out of the work folder nor a file of
+// the user's is read for the part's picture.
+TEST_F(ImagePartPicturesTest, StoredPathsReadNoFile) {
   const QString outside = pictureFile({30, 20});
   const QString escape = QStringLiteral("\\tmp\\0\\..\\..\\") + QFileInfo(outside).fileName();
-  for (const QString& stored : {escape, QStringLiteral("\\etc\\passwd"), QStringLiteral("\\tmp\\..\\x")}) {
+  for (const QString& stored : {escape, QStringLiteral("\\etc\\passwd"), QStringLiteral("\\tmp\\..\\x"), outside}) {
     SCOPED_TRACE(stored.toStdString());
-    EXPECT_FALSE(WorkPictureFile(stored));
-    imagePart(stored, 0, 500, 400);
+    imagePart(QString(), 0, 500, 400).sPicPath = stored;
+    part(0).sImagePath = stored;
     LoadImageParts(0, 0);
     RebuildImageBitmap(0);
     EXPECT_EQ(part(0).sPicPath, stored);
@@ -250,19 +256,18 @@ TEST_F(ImagePartPicturesTest, StoredPathsStayInsideTheWorkFolder) {
   }
 }
 
-TEST_F(ImagePartPicturesTest, AMissingPictureIsLoadedFromTheStoredOne) {
-  const QString name = MakeTempFileName(SlotFolder(0));
+TEST_F(ImagePartPicturesTest, AMissingPictureIsLoadedFromThePartsBytes) {
   QImage stored(30, 20, QImage::Format_RGB32);
   stored.fill(Qt::white);
-  ASSERT_TRUE(stored.save(SlotFolder(0) + u'/' + name, "BMP"));
   PartsRec& p = imagePart(QString(), 0, 500, 400);
-  p.sImagePath = StoredPicturePath(0, name);
+  p.sPicPath = p.sImagePath = QStringLiteral("\\tmp\\3\\4711");
+  p.embedded = test::Encoded(stored, "BMP");
   EXPECT_TRUE(LoadMissingImagePicture(0, PrinterDpi()));
-  EXPECT_EQ(p.sPicPath, p.sImagePath);
+  EXPECT_EQ(p.sPicPath, QStringLiteral("\\tmp\\3\\4711")) << "kept as read";
   EXPECT_EQ(shown().size(), QSize(30, 20));
   EXPECT_DOUBLE_EQ(p.dSize_W, 500);
   EXPECT_FALSE(LoadMissingImagePicture(0, PrinterDpi()));  // present now
-  EXPECT_EQ(slotFiles(0).size(), 1);
+  EXPECT_TRUE(slotFiles(0).isEmpty());
 }
 
 class FakeScanner : public ScannedPictureSource {
@@ -278,7 +283,7 @@ class FakeScanner : public ScannedPictureSource {
   ScannedPictureSource* previous_;
 };
 
-TEST_F(ImagePartPicturesTest, AScannedPictureIsSavedAndCopiedLikeAChosenFile) {
+TEST_F(ImagePartPicturesTest, AScannedPictureIsTakenLikeAChosenFile) {
   FakeScanner scanner;
   scanner.picture = QImage(40, 30, QImage::Format_RGB32);
   scanner.picture.fill(Qt::white);
@@ -287,6 +292,7 @@ TEST_F(ImagePartPicturesTest, AScannedPictureIsSavedAndCopiedLikeAChosenFile) {
   LoadImageParts(0, 0);
   EXPECT_EQ(p.iImageWay, 0);
   EXPECT_TRUE(p.sPicPath.startsWith(QStringLiteral("\\tmp\\0\\")));
+  EXPECT_TRUE(p.embedded.startsWith("\xFF\xD8")) << "a JPEG file";
   EXPECT_EQ(shown(ImageArray::kDef).size(), QSize(40, 30));
   EXPECT_DOUBLE_EQ(p.dSize_W, 160);
 
@@ -296,8 +302,9 @@ TEST_F(ImagePartPicturesTest, AScannedPictureIsSavedAndCopiedLikeAChosenFile) {
   SlotPictures(DocNo).clear();
   LoadImageParts(0, 0);
   RebuildImageBitmap(0);
-  EXPECT_FALSE(QFileInfo::exists(*WorkPictureFile(kTwainTempPath)));
+  EXPECT_TRUE(part(0).embedded.isEmpty());
   EXPECT_TRUE(AllWhite(shown()));
+  EXPECT_TRUE(QDir(WorkFolder::path()).entryList(QDir::Files).isEmpty()) << "no work file";
 }
 
 // A part with a size needs that size at the printer's resolution, or at the canvas's at its
@@ -333,25 +340,22 @@ TEST_F(ImagePartPicturesTest, PicturesOfSizedPartsAreDecodedAtTheSizeTheyNeed) {
   }
 }
 
-// The picture a part has just loaded is turned without being decoded again, but only while its
-// file is the same: one changed in between is read afresh.
-TEST_F(ImagePartPicturesTest, ALoadedPictureIsTurnedAsItsFileNowIs) {
+// The picture a part has just loaded is turned without being decoded again, but only while the
+// part holds the same bytes: a picture replaced in between is decoded afresh.
+TEST_F(ImagePartPicturesTest, ALoadedPictureIsTurnedAsThePartNowHoldsIt) {
   QImage white(40, 20, QImage::Format_RGB32);
   white.fill(Qt::white);
   QImage black = white;
   black.fill(Qt::black);
   DocNo = 1;
-  const QString name = QStringLiteral("4711");
-  const QString file = SlotFolder(1) + u'/' + name;
-  ASSERT_TRUE(white.save(file, "PNG"));
-  imagePart(StoredPicturePath(1, name), 0, 400, 200);
+  PartsRec& p = imagePart(QStringLiteral("\\tmp\\1\\4711"), 0, 400, 200);
+  p.embedded = test::Encoded(white, "PNG");
   LoadImageParts(0, 0);
   RebuildImageBitmap(0);
   EXPECT_TRUE(Light(shown(), 10, 10));
 
   LoadImageParts(0, 0);
-  // Written over in place: the same file, another version of it.
-  test::WriteBytes(file, test::Encoded(black, "PNG"));
+  part(0).embedded = test::Encoded(black, "PNG");
   RebuildImageBitmap(0);
   EXPECT_TRUE(Dark(shown(), 10, 10));
 }

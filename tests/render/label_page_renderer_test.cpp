@@ -13,6 +13,7 @@
 #include "core/picture_store.h"
 #include "core/temp_files.h"
 #include "core/units.h"
+#include "platform/picture/picture_file.h"
 #include "render/label_page_renderer.h"
 #include "symbology/escapes/ctrl_code_table.h"
 #include "tests/content/recording_text_engine.h"
@@ -394,29 +395,27 @@ TEST_F(LabelPageTest, BarcodesPrintWhereThePartLies) {
   EXPECT_TRUE(Parts(DocNo, 1) == before);
 }
 
-// An image part whose working copy is gone prints the picture its document stored; an opaque
-// one covers what lies below, a transparent one lets it show through its white. The picture
-// comes from the slot's store, so a program without document windows prints it too.
+// An image part not drawn yet prints the picture it carries; an opaque one covers what lies
+// below, a transparent one lets it show through its white. The picture comes from the slot's
+// store, so a program without document windows prints it too.
 TEST_F(LabelPageTest, ImagesCoverOrShowWhatLiesBelow) {
   setLayout(1, 1);
-  const QString name = MakeTempFileName(SlotFolder(DocNo));
   QImage stored(100, 50, QImage::Format_RGB32);
   stored.fill(Qt::white);
   for (int x = 0; x < 10; ++x) {
     for (int y = 0; y < 10; ++y) stored.setPixel(x, y, qRgb(0, 0, 0));
   }
-  ASSERT_TRUE(stored.save(SlotFolder(DocNo) + u'/' + name, "BMP"));
   AppendPart(BlackSquare(u"UNDER"_s, 0, 288 + 240, 144 + 96));
   PartsRec image = MakePart(PartKind::kImage, u"IMG"_s, 1, 288, 144, 100 * kTwipsPerDot, 50 * kTwipsPerDot);
   image.sPicPath = u"\\tmp\\0\\gone"_s;
-  image.sImagePath = StoredPicturePath(DocNo, name);
+  image.sImagePath = u"\\tmp\\0\\4711"_s;
+  image.embedded = EncodePicture(stored, PictureSaveFormat::kBmp);
   const int16_t n = AppendPart(image);
 
   for (const bool windows : {true, false}) {
     SCOPED_TRACE(windows ? "document windows" : "no document windows");
     DocumentFileHost* const previous = windows ? nullptr : SetDocumentFileHost(nullptr);
     SlotPictures(DocNo).clear();
-    Parts(DocNo, n).sPicPath = u"\\tmp\\0\\gone"_s;
     for (const uint8_t opaque : {uint8_t{1}, uint8_t{0}}) {
       Parts(DocNo, n).bDispMode = opaque;
       PagePrinter printer = newPrinter();
@@ -427,7 +426,7 @@ TEST_F(LabelPageTest, ImagesCoverOrShowWhatLiesBelow) {
       const QRect under = test::InkBox(page, QRect(corner + QPoint(20, 0), QSize(80, 50)));
       EXPECT_EQ(under.isEmpty(), opaque == 1);
     }
-    EXPECT_EQ(Parts(DocNo, n).sPicPath, Parts(DocNo, n).sImagePath);
+    EXPECT_EQ(Parts(DocNo, n).sPicPath, u"\\tmp\\0\\gone"_s) << "kept as read";
     if (!windows) SetDocumentFileHost(previous);
   }
 }

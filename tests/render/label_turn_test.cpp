@@ -165,6 +165,7 @@ TEST_F(LabelTurnTest, TurningTwiceGivesTheLabelBack) {
   setDocument({dotText, barcode, image, CodePart(kQrModel2, 0, QStringLiteral("QR TURN")),
                CodePart(kDataMatrix, 90, QStringLiteral("DM TURN")), CodePart(kPdf417, 270, QStringLiteral("PDF TURN")),
                Part(PartKind::kLine, 0, 10, 20, 500, 0), Part(PartKind::kCircle, 90, 3000, 1000, 700, 300)});
+  ASSERT_TRUE(TakePictureFile(2, picturePath));
   LoadImageParts(2, 0);
   const QStringList files = slotFiles(0);
   // The sizes a print run that does not turn gives the parts.

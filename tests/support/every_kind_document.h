@@ -172,10 +172,10 @@ inline void PutEveryKindDocument(const QString& picturePath) {
   add(MakePart(PartKind::kOle, QStringLiteral("OLE"), 0, 1000, 1100, 300, 300));
 
   if (pictureNo >= 0) {
-    // As the picture dialog leaves a new picture part, with its document's copy.
+    // As the picture dialog leaves a new picture part: its file read into it.
+    TakePictureFile(pictureNo, picturePath);
     LoadImageParts(pictureNo, 0);
     RebuildImageBitmap(pictureNo);
-    Parts(DocNo, pictureNo).sImagePath = Parts(DocNo, pictureNo).sPicPath;
   }
 
   ZoomRate.at(DocNo) = kEveryKindZoom;

@@ -240,7 +240,7 @@ TEST_F(ClipboardTest, AnImagePartKeepsItsPictureAfterItsDocumentIsGone) {
   PasteParts(window, kPasteBelow);
   ASSERT_EQ(CountParts(1), 1);
   const PartsRec& pasted = Parts(1, 0);
-  ASSERT_TRUE(WorkPictureFile(pasted.sPicPath));
+  EXPECT_FALSE(pasted.embedded.isEmpty()) << "the part carries its picture";
   EXPECT_EQ(SlotPictures(1).picture(ImageArray::kDisp, pasted.iImageNo).size(), picture.size());
   EXPECT_EQ(SlotPictures(1).picture(ImageArray::kDisp, pasted.iImageNo).pixelColor(5, 5), QColor(Qt::red));
 }

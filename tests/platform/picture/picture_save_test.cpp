@@ -90,6 +90,46 @@ TEST(PictureSave, PngIsLosslessAndKeepsTheResolution) {
   EXPECT_EQ(LoadPicture(path), picture);
 }
 
+// A picture passed through a BMP of its source's depth in memory comes out pixel for pixel as
+// it comes out of a BMP file of that depth: a source of each depth, turned as image parts turn
+// it, then reduced to that depth both ways.
+TEST(PictureSave, BitmapRoundTripInMemoryMatchesTheFile) {
+  QTemporaryDir folder;
+  QImage shaded(70, 45, QImage::Format_RGB32);
+  for (int y = 0; y < shaded.height(); ++y) {
+    for (int x = 0; x < shaded.width(); ++x) shaded.setPixel(x, y, qRgb(x * 3, y * 5, (x * y) % 256));
+  }
+  shaded.setDotsPerMeterX(11811);
+  shaded.setDotsPerMeterY(11811);
+  struct RoundTripCase {
+    int row;
+    int bitsPerPixel;
+    int degrees;
+  };
+  for (const RoundTripCase& c : {RoundTripCase{1, 1, 0}, RoundTripCase{2, 4, 90}, RoundTripCase{3, 8, 180},
+                                 RoundTripCase{4, 24, 270}, RoundTripCase{5, 8, 0}, RoundTripCase{6, 24, 0}}) {
+    SCOPED_TRACE(c.row);
+    const QString source = folder.filePath(QStringLiteral("source%1.bmp").arg(c.row));
+    ASSERT_TRUE(SavePicture(shaded, source, PictureSaveFormat::kBmp, c.bitsPerPixel));
+    PictureHeader fileHeader;
+    const QImage fromFile = TurnPicture(LoadPicture(source, 0, {}, &fileHeader), c.degrees);
+    ASSERT_EQ(fileHeader.bitsPerPixel, c.bitsPerPixel);
+    const QString passed = folder.filePath(QStringLiteral("passed%1.bmp").arg(c.row));
+    ASSERT_TRUE(SavePicture(fromFile, passed, PictureSaveFormat::kBmp, fileHeader.bitsPerPixel));
+    const QImage throughFile = LoadPicture(passed);
+
+    PictureHeader memoryHeader;
+    const QImage fromMemory = TurnPicture(DecodePicture(Contents(source), 0, {}, &memoryHeader), c.degrees);
+    EXPECT_EQ(memoryHeader.bitsPerPixel, fileHeader.bitsPerPixel);
+    const QByteArray bytes = EncodePicture(fromMemory, PictureSaveFormat::kBmp, memoryHeader.bitsPerPixel);
+    EXPECT_EQ(bytes, Contents(passed));
+    const QImage throughMemory = DecodePicture(bytes);
+    ASSERT_FALSE(throughMemory.isNull());
+    EXPECT_EQ(throughMemory, throughFile) << "pixels differ";
+    EXPECT_EQ(throughMemory.dotsPerMeterX(), throughFile.dotsPerMeterX());
+  }
+}
+
 TEST(PictureSave, AFailedSaveKeepsTheOldFile) {
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("a.bmp"));

@@ -5,6 +5,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "core/document.h"
 #include "core/document_slots.h"
 #include "core/fixed_text.h"
 #include "core/messages.h"
@@ -37,9 +38,9 @@ void ShowPlatformError(const QString& text) {
 
 // Runs `change`, which changes the part table all or nothing; false, after a box with the
 // platform's error text, when memory runs out.
-bool ChangePartsTable(int upper, auto&& change) {
+bool ChangePartsTable(const Document& document, int upper, auto&& change) {
   try {
-    if (PartsGrowthProbe != nullptr) PartsGrowthProbe(upper);
+    if (document.growthProbe) document.growthProbe(upper);
     change();
   } catch (const std::bad_alloc&) {
     ShowPlatformError(QStringLiteral("Out of memory"));
@@ -60,11 +61,7 @@ PartsRec& PartAt(EditablePartList parts, int16_t n) {
   return parts[static_cast<std::size_t>(n)];
 }
 
-EditablePartList SlotPartList(int16_t slot) {
-  const int upper = Parts.upperBound(slot);
-  if (upper < 0) return {};
-  return {&Parts(slot, 0), static_cast<std::size_t>(upper) + 1};
-}
+EditablePartList SlotPartList(int16_t slot) { return SlotDocument(slot).partList(); }
 
 int16_t CountParts(PartList parts) {
   const std::size_t size = std::min(parts.size(), static_cast<std::size_t>(kMaxParts) + 1);
@@ -84,15 +81,17 @@ int16_t GetFreePartsNo() {
 bool GrowPartsTables(int16_t slot, int upper) {
   if (upper <= Parts.upperBound(slot)) return true;
   // Room is reserved first, so growing allocates nothing: the slot grows or stays as it was.
-  return ChangePartsTable(upper, [&] {
-    Parts.reserve(slot, upper);
-    Parts.grow(slot, upper);
+  Document& document = SlotDocument(slot);
+  return ChangePartsTable(document, upper, [&] {
+    document.reserve(upper);
+    document.grow(upper);
   });
 }
 
 bool AdoptPartsTable(int16_t slot, PartRecords&& parts) {
   const auto upper = static_cast<int>(parts.size());
-  return ChangePartsTable(upper, [&] { Parts.adopt(slot, std::move(parts)); });
+  Document& document = SlotDocument(slot);
+  return ChangePartsTable(document, upper, [&] { document.adopt(std::move(parts)); });
 }
 
 int16_t CheckPartsNo(int16_t n) {

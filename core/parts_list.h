@@ -45,17 +45,14 @@ int16_t GetFreePartsNo();
 int16_t CheckPartsNo(int16_t n);
 
 // Enlarges the slot's column of Parts so that index `upper` exists, all or nothing. False,
-// after a box with the platform's error text, when memory runs out.
+// after a box with the platform's error text, when memory runs out (the document's
+// growthProbe is asked first).
 bool GrowPartsTables(int16_t slot, int upper);
 
 // The records read for a document (at most 200) become the slot's column of Parts, followed by
 // its end, replacing what the slot held; taken, not copied. False, after a box with the
 // platform's error text, when memory runs out; the slot is unchanged then.
 bool AdoptPartsTable(int16_t slot, PartRecords&& parts);
-
-// Asked before the tables grow. Tests set it to throw std::bad_alloc, as growing does when
-// memory runs out; the programs leave it empty.
-inline void (*PartsGrowthProbe)(int upper) = nullptr;
 
 // Parts of the current document of kind 3 (image), kind 10 (OLE), and of data mode 1.
 int16_t CountImageParts();

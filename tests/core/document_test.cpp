@@ -1,21 +1,28 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <array>
 #include <new>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "core/bar_font_setting.h"
 #include "core/document.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/last_text_font.h"
+#include "core/linked_parts.h"
 #include "core/messages.h"
 #include "core/page_info.h"
+#include "core/part_controls.h"
 #include "core/parts_list.h"
+#include "core/parts_order.h"
+#include "core/print_data_change.h"
 #include "core/picture_store.h"
 #include "core/slot_reset.h"
 #include "core/undo_redo.h"
+#include "tests/support/document_fixtures.h"
 #include "tests/support/document_parts.h"
 #include "tests/support/fake_undo_host.h"
 #include "tests/support/recording_message_sink.h"
@@ -176,6 +183,70 @@ TEST_F(DocumentTest, AGrowthProbeFailsItsOwnDocumentOnly) {
   EXPECT_EQ(Parts.upperBound(1), 5);
   ASSERT_EQ(sink.shown.size(), 1u);
   EXPECT_EQ(sink.shown[0].text, QStringLiteral("Out of memory"));
+}
+
+// The list routines given a document work on it alone: the current slot's document, filled
+// with other parts, is left as it was.
+TEST_F(DocumentTest, RoutinesWorkOnTheDocumentTheyAreGiven) {
+  test::PutPartsInSlot(DocNo, {MakePart(PartKind::kBox, QStringLiteral("current"))});
+  const std::vector<PartsRec> current = test::PartsOfSlot(DocNo);
+
+  Document doc;
+  PartsRec image = MakePart(PartKind::kImage, QStringLiteral("img"), 2);
+  image.iImageNo = 0;
+  PartsRec ole = MakePart(PartKind::kOle, QStringLiteral("ole"), 2);
+  ole.iOleNo = 3;
+  PartsRec input = MakePart(PartKind::kText, QStringLiteral("in"), 0);
+  input.iDataMode = DataMode::kVariable;
+  PartsRec linked = MakePart(PartKind::kText, QStringLiteral("link"), 1);
+  linked.iDataMode = DataMode::kLinked;
+  linked.sLinkName[0] = QStringLiteral("in");
+  PartsRec added = MakePart(PartKind::kImage, QStringLiteral("added"), 4);
+  added.iImageNo = 5;
+  test::PutParts(doc, {image, ole, input, linked, added});
+  const auto orders = [&doc] {
+    std::vector<int16_t> list;
+    for (const PartsRec& part : test::PartsOf(doc)) list.push_back(part.iOrder);
+    return list;
+  };
+
+  EXPECT_EQ(GetFreePartsNo(doc), 5);
+  EXPECT_EQ(CountImageParts(doc), 2);
+  EXPECT_EQ(CountOleParts(doc), 1);
+  EXPECT_EQ(CountInputParts(doc), 1);
+  EXPECT_EQ(IsUniquePartsName(doc, 0, QStringLiteral("in")), 0);
+  EXPECT_EQ(IsUniquePartsName(doc, 2, QStringLiteral("in")), -1);
+  EXPECT_EQ(GetOlePartsNo(doc, 3), 1);
+  EXPECT_EQ(GetFreeImageNo(doc), 1) << "number 0 is taken by a part before the last";
+  EXPECT_EQ(GetFreeOleNo(doc), 0);
+  std::array<int16_t, 5> flags{};
+  FindLinkedParts(doc, 2, flags);
+  EXPECT_EQ(flags, (std::array<int16_t, 5>{0, 0, 0, 1, 0}));
+
+  // Two parts share order 2: the later of them takes the missing 3.
+  SetPartsOrder(doc);
+  EXPECT_EQ(orders(), (std::vector<int16_t>{2, 3, 0, 1, 4}));
+  EXPECT_EQ(FindOrderDup(doc, 0), 0);
+  doc.part(1) = BlankPartsRec;
+  PackParts(doc, 5);
+  EXPECT_EQ(orders(), (std::vector<int16_t>{2, 0, 1, 3}));
+  EXPECT_EQ(doc.part(1).sPartsName, QStringLiteral("in"));
+
+  EXPECT_EQ(GetFreePartsNo(doc), 4);
+  ASSERT_EQ(CheckPartsNo(doc, 150), 0);
+  EXPECT_EQ(doc.upperBound(), 151);
+  MultiLineWork.sBar2DData = QStringLiteral("other");
+  PartsRec work;
+  work.sLine[0] = QStringLiteral("typed");
+  work.iLineLen[0] = 5;
+  work.iLineCount = 1;
+  ChangePrintData(doc, 1, work);
+  EXPECT_EQ(doc.part(1).sLine[0], QStringLiteral("typed"));
+  EXPECT_EQ(doc.part(1).iLineCount, 1);
+
+  EXPECT_EQ(test::PartsOfSlot(DocNo), current);
+  EXPECT_EQ(Parts.upperBound(DocNo), 1);
+  EXPECT_TRUE(sink.shown.empty());
 }
 
 // One history holds the steps of every open document, oldest first; a document that closes

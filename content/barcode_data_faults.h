@@ -3,10 +3,10 @@
 // dialog's OK, the data editor, the print-data grid, the automation library's PrintData, and the
 // drawing itself, which refuses what this check refuses, so that linked and numbered data that
 // arrives faulty at print time stops the print instead of making a symbol of other data. Data
-// is refused when its symbol would not carry it exactly as written: characters and escapes the
-// type and code set cannot carry (escape_faults.h), GS1 element strings that are not sound
-// (gs1_element_check.h), JAN, EAN and UPC digits (ean_upc_data_faults.h), the type's characters
-// and length, and whatever else keeps the symbol from being made.
+// is refused when its symbol would not carry it exactly as written: by the rules of its type
+// (its descriptor's `dataFault`: escapes and code sets, GS1 element strings, fixed digits), else
+// each character as the type's key filter takes it; beyond the type's length; and whatever else
+// keeps the symbol from being made.
 
 #include <QString>
 #include <QStringView>
@@ -14,14 +14,10 @@
 #include <optional>
 
 #include "core/parts_rec.h"
+#include "symbology/bar_data_fault.h"
 #include "symbology/escapes/escape_faults.h"
 
 namespace qlt {
-
-struct BarDataFault {
-  int16_t message = 0;  // 122 wrong data, 123 odd digits in code set C, 5 GS1 DataBar
-  QString reason;       // where and why, in the language of LangFlag: the message's second line
-};
 
 // Whether the digit that a check option of code set C appends completes the pairs of the data's
 // digits there (the data is judged with it), or the data must hold pairs without it.

@@ -3,42 +3,22 @@
 #include <QImage>
 #include <QPainter>
 #include <optional>
+#include <utility>
 
 #include "content/bar_drawing_values.h"
 #include "content/barcode_data_faults.h"
 #include "content/reachable_dots.h"
-#include "symbology/code128/code128_auto_sets.h"
-#include "symbology/ean_upc/ean_upc_data_faults.h"
-#include "symbology/escapes/escape_notation.h"
-#include "core/bar_types.h"
-#include "core/cp932.h"
+#include "symbology/bar_type_descriptor.h"
 #include "core/vb_number.h"
 #include "platform/picture/picture_limits.h"
 #include "symbology/linear/linear_symbol.h"
-#include "symbology/code39/code39_full_ascii.h"
 
 namespace qlt {
 
 namespace {
 
-constexpr int kSsccStartSet = 3;
 constexpr double kPictureMarginTwips = 74;  // what the part's measuring takes off
 constexpr double kTwipsPerInch = 1440;
-
-// The kind of JAN, EAN and UPC as LinearType takes it: 8 EAN-8, 12 EAN-13, 13 UPC-A, 6 UPC-E.
-int JanKind(const EanUpcForm& form) {
-  constexpr int kEan8Digits = 7;
-  constexpr int kEan13Digits = 12;
-  if (form.upcE) return 6;
-  if (form.mainDigits == kEan8Digits) return 8;
-  return form.mainDigits == kEan13Digits ? 12 : 13;
-}
-
-// A start or stop character as the byte of its code.
-int CharacterByte(const QString& text) {
-  if (text.isEmpty()) return 0;
-  return static_cast<uint8_t>(AnsiCode(text.front().unicode()).value_or(0));
-}
 
 // The part's symbol as Encode takes it.
 struct PartSymbol {
@@ -72,64 +52,16 @@ LinearStyle StyleOf(const PartsRec& part, const BarDrawingValues& v) {
 // however it reached the part.
 std::optional<PartSymbol> PartSymbolOf(const PartsRec& part, const BarDrawingValues& v) {
   if (FindPreparedBarDataFault(part, v.data, EscapeJudgement::kStoredData)) return std::nullopt;
-  PartSymbol symbol{{}, v.data, StyleOf(part, v)};
-
-  if (const std::optional<EanUpcForm> jan = EanUpcFormOf(part.iBarType)) {
-    // UPC-E of six digits, or of six and their check digit, is of number system 0.
-    const qsizetype mainLength = v.data.size() - jan->addOnDigits;
-    const bool numberSystemLeftOut = jan->upcE && mainLength <= jan->mainDigits + 1;
-    if (numberSystemLeftOut) symbol.data = QStringLiteral("0") + v.data;
-    symbol.type = {.symbology = LinearSymbology::EanUpc, .variant = JanKind(*jan), .addOnDigits = jan->addOnDigits};
-    return symbol;
+  const BarTypeDescriptor* descriptor = FindBarType(part.iBarType);
+  if (descriptor == nullptr || descriptor->linearRequest == nullptr) return std::nullopt;
+  std::optional<LinearRequest> request = descriptor->linearRequest(part, v.data);
+  if (!request) return std::nullopt;
+  PartSymbol symbol{request->type, std::move(request->data), StyleOf(part, v)};
+  if (request->humanText) {
+    symbol.style.humanText = std::move(request->humanText);
+    symbol.style.humanMode = request->humanMode;
   }
-
-  switch (part.iBarType) {
-    case BarType::kCodabar:
-      symbol.type = {.symbology = LinearSymbology::Codabar,
-                     .start = QChar(CharacterByte(part.sStartCode)),
-                     .stop = QChar(CharacterByte(part.sStopCode))};
-      return symbol;
-    case BarType::kItf:
-      symbol.type = {.symbology = LinearSymbology::Itf};
-      return symbol;
-    case BarType::kCode39:
-      symbol.type = {.symbology = LinearSymbology::Code39};
-      return symbol;
-    case BarType::kCode39FullAscii:
-      symbol.type = {.symbology = LinearSymbology::Code39};
-      symbol.data = ToCode39FullAscii(ResolveEscapes(v.data));
-      return symbol;
-    case BarType::kCode128:
-    case BarType::kEan128:
-    case BarType::kSscc18: {
-      int startSet = kSsccStartSet;
-      if (BarTypeHas(part.iBarType, BarCap::kCodeSets)) {
-        startSet = part.iCode128Set;
-        if (part.iCode128Set == CodeSet::kAuto) {
-          const Code128Choice choice = SelectCode128Sets(v.data, part.iBarType);
-          startSet = choice.startSet - 1;
-          symbol.data = choice.text;
-        }
-      }
-      if (part.iBarType == BarType::kEan128) {
-        symbol.data = QStringLiteral("@<FNC1>") + symbol.data;
-        if (part.iHumanRead == 1 && part.bHumanAiBracket == 1) {
-          symbol.style.humanText = part.sEanHumData;
-          symbol.style.humanMode = part.iHumanPosi == 1 ? 4 : 2;
-        }
-      }
-      symbol.type = {.symbology = LinearSymbology::Code128, .variant = startSet};
-      return symbol;
-    }
-    case BarType::kIndustrial2of5:
-      symbol.type = {.symbology = LinearSymbology::Industrial25};
-      return symbol;
-    case BarType::kCode93:
-      symbol.type = {.symbology = LinearSymbology::Code93};
-      return symbol;
-    default:  // the postal customer code and the GS1 DataBar types
-      return std::nullopt;
-  }
+  return symbol;
 }
 
 // The part's symbol made at dpi; the style comes back with it for painting.
@@ -192,7 +124,7 @@ QImage BarcodePicture(const PartsRec& part, const QString& data, int dpi) {
 }
 
 bool BarcodeDataEncodes(const PartsRec& part, const QString& data) {
-  if (!BarTypeHas(part.iBarType, BarCap::kLinear) || part.iBarType == BarType::kPostalCustomer) return true;
+  if (!BarTypeDrawnAsBars(part.iBarType)) return true;
   // The smallest symbol of the data: one dot a module, one dot high, no line of text.
   PartsRec trial = part;
   trial.dNarrow = 1;

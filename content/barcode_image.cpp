@@ -2,7 +2,7 @@
 
 #include "content/barcode_drawing.h"
 #include "content/barcode_print_data.h"
-#include "core/bar_types.h"
+#include "symbology/bar_type_descriptor.h"
 #include "symbology/databar/databar_image.h"
 
 namespace qlt {

@@ -3,7 +3,7 @@
 #include "symbology/escapes/escape_notation.h"
 #include "content/numbering.h"
 #include "content/parts_text.h"
-#include "core/bar_types.h"
+#include "symbology/bar_type_descriptor.h"
 #include "core/cp932.h"
 #include "core/document_slots.h"
 #include "core/fixed_text.h"
@@ -75,7 +75,7 @@ Joined JoinLinks(EditablePartList parts, int16_t t, int16_t mode) {
     } else if (!gs1) {
       piece = data + check;
       joined.human += sourceText + check;
-    } else if (target.iBarType == BarType::kEan128 && target.iCode128Set == CodeSet::kAuto) {
+    } else if (BarTypeLinksGs1(target.iBarType) && target.iCode128Set == CodeSet::kAuto) {
       const bool separated = EndsWithFnc1(target.iBarType, target.iCode128Set, source, sourceText);
       piece = RemoveAiParen(ai) + data + check + (separated ? kFnc1Escape.toString() : QString());
       joined.human += ai + sourceText + check;
@@ -101,7 +101,7 @@ Joined JoinLinks(EditablePartList parts, int16_t t, int16_t mode) {
 }  // namespace
 
 bool EndsWithFnc1(int16_t barType, int16_t codeSet, const PartsRec& source, QStringView sourceText) {
-  return barType == BarType::kEan128 && codeSet == CodeSet::kAuto && source.bGs1 == 1 && source.bGs1VarLen == 1 &&
+  return BarTypeLinksGs1(barType) && codeSet == CodeSet::kAuto && source.bGs1 == 1 && source.bGs1VarLen == 1 &&
          sourceText.size() < source.bGs1Len;
 }
 

@@ -121,8 +121,5 @@ QString StdToCustomText(QStringView text, const NumAlphabets& alphabets) {
 int16_t IsAllDigits(QStringView text) { return AllPass(text, IsDigit); }
 int16_t IsAllLetters(QStringView text) { return AllPass(text, IsLetter); }
 int16_t IsAllAlnum(QStringView text) { return AllPass(text, [](QChar c) { return IsDigit(c) || IsLetter(c); }); }
-int16_t IsAllInAlphabet(QStringView text, QStringView alphabet) {
-  return AllPass(text, [alphabet](QChar c) { return alphabet.contains(c); });
-}
 
 }  // namespace qlt

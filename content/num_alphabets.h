@@ -48,11 +48,10 @@ double NumTextToValue(QStringView text, int16_t pattern, int b, const NumAlphabe
 QString CustomToStdText(QStringView text, const NumAlphabets& alphabets);
 QString StdToCustomText(QStringView text, const NumAlphabets& alphabets);
 
-// -1 when every character is "0" to "9"; "A" to "Z"; "A" to "Z" or "0" to "9"; in the alphabet
-// (exact). Else 0. The empty text passes all four.
+// -1 when every character is "0" to "9"; "A" to "Z"; "A" to "Z" or "0" to "9". Else 0. The
+// empty text passes all three.
 int16_t IsAllDigits(QStringView text);
 int16_t IsAllLetters(QStringView text);
 int16_t IsAllAlnum(QStringView text);
-int16_t IsAllInAlphabet(QStringView text, QStringView alphabet);
 
 }  // namespace qlt

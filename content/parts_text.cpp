@@ -2,7 +2,7 @@
 
 #include "content/bar_data_keys.h"
 #include "content/date_text.h"
-#include "core/bar_types.h"
+#include "symbology/bar_type_descriptor.h"
 #include "core/cp932.h"
 #include "core/document_slots.h"
 #include "core/fixed_text.h"
@@ -39,7 +39,7 @@ void GetTextPartsText(PartList parts, int16_t n, const PartsRec& part, QString& 
       }
       break;
     case DataMode::kVariable:
-      text = purpose == kPrint ? part.sVarLine[l] : TrimNull(part.sPartsName);
+      text = purpose == kPrint ? part.sVarLine[l] : GetPartsName(part);
       byteLength = part.iVarLen[l];
       lineCount = part.iVarCount;
       break;
@@ -55,7 +55,7 @@ void GetTextPartsText(PartList parts, int16_t n, const PartsRec& part, QString& 
 
 // The maximum of a barcode type, 0 for a number that is no type.
 int16_t BarTypeMaxLen(int16_t barType, uint8_t rssComposite) {
-  const BarTypeInfo* info = FindBarType(barType);
+  const BarTypeDescriptor* info = FindBarType(barType);
   if (info == nullptr) return 0;
   return BarTypeHas(barType, BarCap::kDataBar) && rssComposite != 0 ? info->maxLengthComposite : info->maxLength;
 }
@@ -97,7 +97,7 @@ void GetPartsText(PartList parts, int16_t n, QString& text, int16_t& byteLength,
   }
 }
 
-QString GetPartsName(int16_t n) { return TrimNull(Parts(DocNo, n).sPartsName); }
+QString GetPartsName(const PartsRec& part) { return TrimNull(part.sPartsName); }
 
 void RefreshPartsText() {
   for (int16_t n = 0; n <= Parts.upperBound(DocNo) && Parts(DocNo, n).iKind != PartKind::kEmpty; ++n) {

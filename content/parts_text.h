@@ -32,7 +32,7 @@ void GetPartsText(int16_t n, QString& text, int16_t& byteLength, int16_t& lineCo
                   int16_t line);
 
 // The part's name through TrimNull.
-QString GetPartsName(int16_t n);
+QString GetPartsName(const PartsRec& part);
 
 // sDataText of every text, barcode and 2D-code part := its print text of line 0.
 void RefreshPartsText();

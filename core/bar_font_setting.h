@@ -5,10 +5,11 @@
 // saved; a slot keeps its record when it gets a new document.
 
 #include <QString>
-#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "core/globals.h"
+#include "core/slot_array.h"
 
 namespace qlt {
 
@@ -25,7 +26,12 @@ struct BarFontSettingRec {
   bool operator==(const BarFontSettingRec&) const = default;
 };
 
-// Indexed by the document slot; every field zero or empty at start-up (ResetGlobals).
-inline std::array<BarFontSettingRec, kDocumentSlots> BarFontSetting{};
+namespace slot_fields {
+BarFontSettingRec& BarFontSettingOf(std::size_t slot);
+}  // namespace slot_fields
+
+// Indexed by the document slot, each slot's document's; every field zero or empty at start-up
+// (ResetGlobals).
+inline constexpr SlotArray<BarFontSettingRec, kDocumentSlots, slot_fields::BarFontSettingOf> BarFontSetting{};
 
 }  // namespace qlt

@@ -28,7 +28,7 @@ bool ReadHeader(LittleEndianReader& in, DocumentHeader& header) {
   return in.ok() && header.lastPartIndex >= -1 && header.lastPartIndex <= kLastPartNo;
 }
 
-bool ShiftsWithQuietZone(int16_t barType) { return !BarTypeHas(barType, BarCap::kDigitsOutside); }
+bool ShiftsWithQuietZone(int16_t barType) { return BarTypeShiftsWithQuietZone(barType); }
 
 }  // namespace
 

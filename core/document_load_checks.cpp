@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "core/document.h"
 #include "core/document_printer.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
@@ -52,8 +53,8 @@ void CheckDocPrinter(int16_t slot) {
   page.iDPI = PrinterDpi();
 }
 
-void CheckDocPaper(int16_t slot) {
-  PageInfo& page = PageInfos.at(slot);
+void CheckDocPaper(Document& doc) {
+  PageInfo& page = doc.pageInfo;
   QString printerName;
   FillPaperTable(printerName);
   const QString paperName = page.sPaperName.text();
@@ -80,12 +81,15 @@ void CheckDocPaper(int16_t slot) {
   page.iPaperNo = Printer.paperSize;
 }
 
-void CheckTextPartsOnLoad() {
+void CheckDocPaper(int16_t slot) { CheckDocPaper(SlotDocument(slot)); }
+
+void CheckTextPartsOnLoad(Document& doc) {
   const QString& defaultFont = DefaultFontName.at(LangFlag == 1 ? 1 : 0);
   bool reported = false;
-  const int16_t count = CountParts(DocNo);
+  const EditablePartList parts = doc.partList();
+  const int16_t count = CountParts(parts);
   for (int16_t n = 0; n < count; ++n) {
-    PartsRec& part = Parts(DocNo, n);
+    PartsRec& part = parts[static_cast<std::size_t>(n)];
     if (part.iKind != PartKind::kText || part.iDotFont == 1) continue;
     if (part.sFontName.isEmpty()) part.sFontName = defaultFont;
     if (IsFontAvailable(part.sFontName)) continue;
@@ -96,6 +100,8 @@ void CheckTextPartsOnLoad() {
     }
   }
 }
+
+void CheckTextPartsOnLoad() { CheckTextPartsOnLoad(CurrentDocument()); }
 
 }  // namespace qlt
 

@@ -6,6 +6,8 @@
 
 namespace qlt {
 
+class Document;
+
 // When the printer named in the slot's page record is not installed: a box naming it, then
 // message 117, and the record takes the current printer's name, port and resolution. When it
 // is installed it becomes the current printer.
@@ -16,12 +18,15 @@ void CheckDocPrinter(int16_t slot);
 // it offers no such paper, a box naming the paper, then message 114, and the record takes the
 // printer's current paper (for the user size, PaperForUserSize's paper when the printer has
 // one that holds the label).
+void CheckDocPaper(Document& doc);
 void CheckDocPaper(int16_t slot);
 
-// For every text part of the current document that is not dot-font text: an empty font name
+// For every text part of the document (the current one without an argument) that is not
+// dot-font text: an empty font name
 // becomes the default font of the language; a font that cannot be used here (neither
 // installed nor one of the names the shipped font map resolves) becomes that default font too,
 // and message 115 is shown once for the document.
+void CheckTextPartsOnLoad(Document& doc);
 void CheckTextPartsOnLoad();
 
 }  // namespace qlt

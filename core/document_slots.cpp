@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/picture_store.h"
 
 namespace qlt {
 
@@ -13,19 +12,9 @@ void InitPartsTables() {
 }
 
 void ResetDocumentSlots() {
-  Parts = PartsTable();
+  ResetSlotDocuments();
   ClipParts = {};
   PreviewParts = {};
-  DocInUse.fill(0);
-  DocTitle.fill(QString());
-  DocPath.fill(QString());
-  DocComment.fill(QString());
-  DocChanged.fill(false);
-  DocFileInfo.fill(DocFileInfoRec{});
-  DocFile.fill(std::nullopt);
-  ZoomRate.fill(kDefaultZoom);
-  SelectFlag.fill(0);
-  ClearAllPictures();
 }
 
 int16_t GetFreeDocNo() {

@@ -1,20 +1,22 @@
 #pragma once
-// The documents of a running program: the part table, the clipboard and preview buffers, and
-// the per-slot arrays beside them. Slots 0 to 9 hold open documents; slot 10 is the scratch
-// slot of the open dialog's preview and is never given to a document window.
+// The documents of a running program by their slots: the part table, the clipboard and preview
+// buffers, and the per-slot names of the documents' fields. Slots 0 to 9 hold open documents;
+// slot 10 is the scratch slot of the open dialog's preview and is never given to a document
+// window.
 //
 // One thread works on all of it, in place; nothing is locked.
 
 #include <QString>
-#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/parts_rec.h"
 #include "core/parts_table.h"
-#include "platform/regular_file.h"
+#include "core/slot_array.h"
 
 namespace qlt {
 
@@ -29,50 +31,61 @@ inline std::vector<PartsRec> ClipParts;
 // The read buffer of the open dialog's preview loader, empty until it reads.
 inline std::vector<PartsRec> PreviewParts;
 
-// What the file-information box shows of a slot's document.
-struct DocFileInfoRec {
-  QString sVersion;       // the version text of the file (a new document: the program's own)
-  float fFileLength = 0;  // bytes
-  QString sFileDateTime;  // empty for a document never read or written
-  bool operator==(const DocFileInfoRec&) const = default;
-};
+// Each slot's fields of its Document, by the slot (core/slot_array.h).
+namespace slot_fields {
+int16_t& ZoomRateOf(std::size_t slot);
+int16_t& InUseOf(std::size_t slot);
+QString& TitleOf(std::size_t slot);
+QString& PathOf(std::size_t slot);
+QString& CommentOf(std::size_t slot);
+bool& ChangedOf(std::size_t slot);
+DocFileInfoRec& FileInfoOf(std::size_t slot);
+std::optional<DocFileRec>& FileOf(std::size_t slot);
+}  // namespace slot_fields
 
 // Per slot 0 to 9: 1 = the slot holds an open document, 0 = free.
-inline std::array<int16_t, kDocumentSlots> DocInUse{};
+inline constexpr SlotArray<int16_t, kDocumentSlots, slot_fields::InUseOf> DocInUse{};
 // The window caption: the file title, or "form" and the slot number for a new document.
-inline std::array<QString, kDocumentSlots> DocTitle{};
+inline constexpr SlotArray<QString, kDocumentSlots, slot_fields::TitleOf> DocTitle{};
 // The full path of the document file; empty = never saved.
-inline std::array<QString, kDocumentSlots> DocPath{};
-inline std::array<QString, kDocumentSlots> DocComment{};
+inline constexpr SlotArray<QString, kDocumentSlots, slot_fields::PathOf> DocPath{};
+inline constexpr SlotArray<QString, kDocumentSlots, slot_fields::CommentOf> DocComment{};
 // Whether the slot's document holds changes its file does not (core/document_changes.h).
-inline std::array<bool, kDocumentSlots> DocChanged{};
-inline std::array<DocFileInfoRec, kDocumentSlots> DocFileInfo{};
-
-// The file a slot's document was last read from or written to: its name and which file stood
-// under it, so that a Save by that name writes only while the name is still that file.
-struct DocFileRec {
-  QString path;
-  FileIdentity file;
-  bool operator==(const DocFileRec&) const = default;
-};
-inline std::array<std::optional<DocFileRec>, kDocumentSlots> DocFile{};
+inline constexpr SlotArray<bool, kDocumentSlots, slot_fields::ChangedOf> DocChanged{};
+inline constexpr SlotArray<DocFileInfoRec, kDocumentSlots, slot_fields::FileInfoOf> DocFileInfo{};
+// The file a slot's document was last read from or written to.
+inline constexpr SlotArray<std::optional<DocFileRec>, kDocumentSlots, slot_fields::FileOf> DocFile{};
 
 // Zoom percent (25 to 600) of each slot 0 to 10; the slot's part geometry is held at it.
-inline constexpr int16_t kDefaultZoom = 100;
-inline std::array<int16_t, kSlotCount> ZoomRate = [] {
-  std::array<int16_t, kSlotCount> rates{};
-  rates.fill(kDefaultZoom);
-  return rates;
-}();
+inline constexpr SlotArray<int16_t, kSlotCount, slot_fields::ZoomRateOf> ZoomRate{};
 
-// -1 when part n of the current document is selected, 0 otherwise.
-inline std::array<int16_t, kMaxParts> SelectFlag{};
+// The selection of the current document: -1 when part n is selected, 0 otherwise. Holds
+// nothing itself: each call goes to CurrentDocument().selectFlag.
+class CurrentSelection {
+ public:
+  constexpr CurrentSelection() = default;
+  CurrentSelection(const CurrentSelection&) = delete;
+  CurrentSelection& operator=(const CurrentSelection&) = delete;
+
+  operator PartFlags&() const { return flags(); }
+  int16_t& operator[](std::size_t n) const { return flags()[n]; }
+  int16_t& at(std::size_t n) const { return flags().at(n); }
+  void fill(int16_t flag) const { flags().fill(flag); }
+  PartFlags::iterator begin() const { return flags().begin(); }
+  PartFlags::iterator end() const { return flags().end(); }
+  static constexpr std::size_t size() { return kMaxParts; }
+
+ private:
+  static PartFlags& flags();
+};
+inline constexpr CurrentSelection SelectFlag{};
 
 // The start-up sizing: Parts, ClipParts and PreviewParts keep part index 0 only, with what it
 // holds, where they hold records; what holds none stays without.
 void InitPartsTables();
 
-// Everything above back to its state when the program starts (tests call it).
+// Every slot's document and the buffers above back to their state when the program starts
+// (tests call it).
 void ResetDocumentSlots();
 
 // The lowest slot 0 to 9 not in use, after marking it in use; -1 when all ten are in use.

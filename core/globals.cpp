@@ -22,8 +22,8 @@ void ResetGlobals() {
   PrintingNow = 0;
   PrintCancel = 0;
   ResetDocumentSlots();
-  BarFontSetting = {};
-  LastTextFont = {};
+  BarFontSetting.fill({});
+  LastTextFont.fill({});
   MultiLineWork = PartsRec{};
   ResetStartupDefaults();
   ResetUndoHistory();

@@ -4,10 +4,11 @@
 // The colour is not remembered.
 
 #include <QString>
-#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "core/globals.h"
+#include "core/slot_array.h"
 
 namespace qlt {
 
@@ -25,7 +26,11 @@ struct LastTextFontRec {
   bool operator==(const LastTextFontRec&) const = default;
 };
 
-// Indexed by the document slot; empty at start-up (ResetGlobals).
-inline std::array<LastTextFontRec, kDocumentSlots> LastTextFont{};
+namespace slot_fields {
+LastTextFontRec& LastTextFontOf(std::size_t slot);
+}  // namespace slot_fields
+
+// Indexed by the document slot, each slot's document's; empty at start-up (ResetGlobals).
+inline constexpr SlotArray<LastTextFontRec, kDocumentSlots, slot_fields::LastTextFontOf> LastTextFont{};
 
 }  // namespace qlt

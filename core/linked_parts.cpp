@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/document.h"
 #include "core/document_slots.h"
 #include "core/fixed_text.h"
 #include "core/parts_list.h"
@@ -10,12 +11,12 @@
 
 namespace qlt {
 
-void FindLinkedParts(int16_t n, std::span<int16_t> flags) {
-  const QString name = TrimNull(Parts(DocNo, n).sPartsName);
+void FindLinkedParts(const Document& doc, int16_t n, std::span<int16_t> flags) {
+  const QString name = TrimNull(doc.part(n).sPartsName);
   if (name.isEmpty()) return;
-  const int16_t count = CountParts(DocNo);
+  const int16_t count = CountParts(doc.partList());
   for (int16_t i = 0; i < count && static_cast<std::size_t>(i) < flags.size(); ++i) {
-    const PartsRec& part = Parts(DocNo, i);
+    const PartsRec& part = doc.part(i);
     if (part.iDataMode != DataMode::kLinked) continue;
     for (const QString& source : part.sLinkName) {
       if (TrimNull(source) == name) {
@@ -25,6 +26,8 @@ void FindLinkedParts(int16_t n, std::span<int16_t> flags) {
     }
   }
 }
+
+void FindLinkedParts(int16_t n, std::span<int16_t> flags) { FindLinkedParts(CurrentDocument(), n, flags); }
 
 void DeleteLinkedParts(int16_t n) {
   const int16_t count = CountParts(DocNo);

@@ -1,15 +1,17 @@
 #pragma once
 // The page set-up of one document: its printer and paper, the label cells of a printed page
 // and where they lie, how a run is counted, the checks before printing and the settings sent
-// to the maker's label printers. Lengths are in twips. `PageInfos` holds one per document
-// slot.
+// to the maker's label printers. Lengths are in twips. `PageInfos` finds each document
+// slot's.
 
 #include <QString>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "core/fixed_length_text.h"
 #include "core/globals.h"
+#include "core/slot_array.h"
 
 namespace qlt {
 
@@ -57,9 +59,13 @@ struct PageInfo {
   bool operator==(const PageInfo&) const = default;
 };
 
-// One page record per document slot, zero while the slot is free. A slot outside the table is
-// the caller's fault (`at` throws).
-inline std::array<PageInfo, kSlotCount> PageInfos{};
+namespace slot_fields {
+PageInfo& PageInfoOf(std::size_t slot);
+}  // namespace slot_fields
+
+// The page record of each slot's document, zero while the slot is free. A slot outside the
+// table throws std::out_of_range.
+inline constexpr SlotArray<PageInfo, kSlotCount, slot_fields::PageInfoOf> PageInfos{};
 
 // Every record back to zero (ResetGlobals).
 void ResetPageInfos();

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/part_control_arrays.h"
 #include "core/parts_list.h"
 
@@ -11,11 +11,12 @@ namespace qlt {
 namespace {
 
 // The smallest index not used by a part of `kind` among all parts but the last of the list.
-int16_t LowestFreeIndex(int16_t kind, int16_t PartsRec::*index) {
-  const int16_t count = CountParts(DocNo);
+int16_t LowestFreeIndex(const Document& doc, int16_t kind, int16_t PartsRec::*index) {
+  const PartList parts = doc.partList();
+  const int16_t count = CountParts(parts);
   std::set<int16_t> used;
   for (int16_t n = 0; n < count - 1; ++n) {
-    const PartsRec& part = Parts(DocNo, n);
+    const PartsRec& part = parts[static_cast<std::size_t>(n)];
     if (part.iKind == kind) used.insert(part.*index);
   }
   int16_t free = 0;
@@ -25,24 +26,29 @@ int16_t LowestFreeIndex(int16_t kind, int16_t PartsRec::*index) {
 
 }  // namespace
 
-int16_t GetFreeImageNo() {
-  if (CountImageParts() == 1) return 0;
-  return LowestFreeIndex(PartKind::kImage, &PartsRec::iImageNo);
+int16_t GetFreeImageNo(const Document& doc) {
+  if (CountImageParts(doc) == 1) return 0;
+  return LowestFreeIndex(doc, PartKind::kImage, &PartsRec::iImageNo);
 }
 
-int16_t GetFreeOleNo() {
-  if (CountOleParts() == 1) return 0;
-  return LowestFreeIndex(PartKind::kOle, &PartsRec::iOleNo);
+int16_t GetFreeOleNo(const Document& doc) {
+  if (CountOleParts(doc) == 1) return 0;
+  return LowestFreeIndex(doc, PartKind::kOle, &PartsRec::iOleNo);
 }
 
-int16_t GetOlePartsNo(int16_t oleNo) {
-  const int16_t count = CountParts(DocNo);
+int16_t GetOlePartsNo(const Document& doc, int16_t oleNo) {
+  const PartList parts = doc.partList();
+  const int16_t count = CountParts(parts);
   for (int16_t n = 0; n < count; ++n) {
-    const PartsRec& part = Parts(DocNo, n);
+    const PartsRec& part = parts[static_cast<std::size_t>(n)];
     if (part.iKind == PartKind::kOle && part.iOleNo == oleNo) return n;
   }
   return 0;
 }
+
+int16_t GetFreeImageNo() { return GetFreeImageNo(CurrentDocument()); }
+int16_t GetFreeOleNo() { return GetFreeOleNo(CurrentDocument()); }
+int16_t GetOlePartsNo(int16_t oleNo) { return GetOlePartsNo(CurrentDocument(), oleNo); }
 
 void LoadImageControls(PartControlArrays& window) {
   const int16_t needed = CountImageParts();

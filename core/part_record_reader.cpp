@@ -266,7 +266,7 @@ void ReadBarcodeParts(LittleEndianReader& in, float version, PartsRec& p) {
   p.dBarSpare = TakeFinite(in);
   p.lBarColor = in.i32();
   const bool codeSetStored = p.iBarType == BarType::kCode128 ||
-                             (BarTypeHas(p.iBarType, BarCap::kCodeSets) && version >= VersionGate::kCode128Set);
+                             (BarTypeStoresCodeSet(p.iBarType) && version >= VersionGate::kCode128Set);
   if (codeSetStored) p.iCode128Set = in.i16();
   if (p.iHumanRead == 1 && version > VersionGate::kDocComment) {
     p.sHumanFont = TakeFixedText(in, 128);

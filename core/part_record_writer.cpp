@@ -134,7 +134,7 @@ void WriteBarcodeParts(LittleEndianWriter& out, const PartsRec& p) {
   out.i16(p.iBearer);
   out.f64(p.dBarSpare);
   out.i32(p.lBarColor);
-  if (BarTypeHas(p.iBarType, BarCap::kCodeSets)) out.i16(p.iCode128Set);
+  if (BarTypeStoresCodeSet(p.iBarType)) out.i16(p.iCode128Set);
   if (p.iHumanRead == 1) {
     PutFixedText(out, p.sHumanFont, 128);
     for (const int16_t value :

@@ -5,6 +5,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "core/document.h"
 #include "core/document_slots.h"
 #include "core/fixed_text.h"
 #include "core/messages.h"
@@ -16,11 +17,12 @@ namespace qlt {
 
 namespace {
 
-int16_t CountWhere(auto&& matches) {
-  const int16_t count = CountParts(DocNo);
+int16_t CountWhere(const Document& doc, auto&& matches) {
+  const PartList parts = doc.partList();
+  const int16_t count = CountParts(parts);
   int16_t found = 0;
   for (int16_t n = 0; n < count; ++n) {
-    if (matches(Parts(DocNo, n))) ++found;
+    if (matches(parts[static_cast<std::size_t>(n)])) ++found;
   }
   return found;
 }
@@ -37,9 +39,9 @@ void ShowPlatformError(const QString& text) {
 
 // Runs `change`, which changes the part table all or nothing; false, after a box with the
 // platform's error text, when memory runs out.
-bool ChangePartsTable(int upper, auto&& change) {
+bool ChangePartsTable(const Document& document, int upper, auto&& change) {
   try {
-    if (PartsGrowthProbe != nullptr) PartsGrowthProbe(upper);
+    if (document.growthProbe) document.growthProbe(upper);
     change();
   } catch (const std::bad_alloc&) {
     ShowPlatformError(QStringLiteral("Out of memory"));
@@ -60,11 +62,7 @@ PartsRec& PartAt(EditablePartList parts, int16_t n) {
   return parts[static_cast<std::size_t>(n)];
 }
 
-EditablePartList SlotPartList(int16_t slot) {
-  const int upper = Parts.upperBound(slot);
-  if (upper < 0) return {};
-  return {&Parts(slot, 0), static_cast<std::size_t>(upper) + 1};
-}
+EditablePartList SlotPartList(int16_t slot) { return SlotDocument(slot).partList(); }
 
 int16_t CountParts(PartList parts) {
   const std::size_t size = std::min(parts.size(), static_cast<std::size_t>(kMaxParts) + 1);
@@ -76,44 +74,56 @@ int16_t CountParts(PartList parts) {
 
 int16_t CountParts(int16_t slot) { return CountParts(SlotPartList(slot)); }
 
-int16_t GetFreePartsNo() {
-  const int16_t count = CountParts(DocNo);
+int16_t GetFreePartsNo(const Document& doc) {
+  const int16_t count = CountParts(doc.partList());
   return count >= kMaxParts ? int16_t{-1} : count;
 }
 
-bool GrowPartsTables(int16_t slot, int upper) {
-  if (upper <= Parts.upperBound(slot)) return true;
-  // Room is reserved first, so growing allocates nothing: the slot grows or stays as it was.
-  return ChangePartsTable(upper, [&] {
-    Parts.reserve(slot, upper);
-    Parts.grow(slot, upper);
+int16_t GetFreePartsNo() { return GetFreePartsNo(CurrentDocument()); }
+
+bool GrowPartsTables(Document& doc, int upper) {
+  if (upper <= doc.upperBound()) return true;
+  // Room is reserved first, so growing allocates nothing: the list grows or stays as it was.
+  return ChangePartsTable(doc, upper, [&] {
+    doc.reserve(upper);
+    doc.grow(upper);
   });
 }
 
-bool AdoptPartsTable(int16_t slot, PartRecords&& parts) {
+bool GrowPartsTables(int16_t slot, int upper) { return GrowPartsTables(SlotDocument(slot), upper); }
+
+bool AdoptPartsTable(Document& doc, PartRecords&& parts) {
   const auto upper = static_cast<int>(parts.size());
-  return ChangePartsTable(upper, [&] { Parts.adopt(slot, std::move(parts)); });
+  return ChangePartsTable(doc, upper, [&] { doc.adopt(std::move(parts)); });
 }
 
-int16_t CheckPartsNo(int16_t n) {
+bool AdoptPartsTable(int16_t slot, PartRecords&& parts) { return AdoptPartsTable(SlotDocument(slot), std::move(parts)); }
+
+int16_t CheckPartsNo(Document& doc, int16_t n) {
   if (n < 0 || n > kLastPartNo) {
     ShowMessage(2, kButtonsOk);
     return -1;
   }
-  return GrowPartsTables(DocNo, n + 1) ? int16_t{0} : int16_t{-1};
+  return GrowPartsTables(doc, n + 1) ? int16_t{0} : int16_t{-1};
 }
 
-int16_t CountImageParts() {
-  return CountWhere([](const PartsRec& part) { return part.iKind == PartKind::kImage; });
+int16_t CheckPartsNo(int16_t n) { return CheckPartsNo(CurrentDocument(), n); }
+
+int16_t CountImageParts(const Document& doc) {
+  return CountWhere(doc, [](const PartsRec& part) { return part.iKind == PartKind::kImage; });
 }
 
-int16_t CountOleParts() {
-  return CountWhere([](const PartsRec& part) { return part.iKind == PartKind::kOle; });
+int16_t CountOleParts(const Document& doc) {
+  return CountWhere(doc, [](const PartsRec& part) { return part.iKind == PartKind::kOle; });
 }
 
-int16_t CountInputParts() {
-  return CountWhere([](const PartsRec& part) { return part.iDataMode == DataMode::kVariable; });
+int16_t CountInputParts(const Document& doc) {
+  return CountWhere(doc, [](const PartsRec& part) { return part.iDataMode == DataMode::kVariable; });
 }
+
+int16_t CountImageParts() { return CountImageParts(CurrentDocument()); }
+int16_t CountOleParts() { return CountOleParts(CurrentDocument()); }
+int16_t CountInputParts() { return CountInputParts(CurrentDocument()); }
 
 int16_t IsUniquePartsName(PartList parts, int16_t n, const QString& name) {
   const int16_t count = CountParts(parts);
@@ -123,7 +133,11 @@ int16_t IsUniquePartsName(PartList parts, int16_t n, const QString& name) {
   return -1;
 }
 
-int16_t IsUniquePartsName(int16_t n, const QString& name) { return IsUniquePartsName(SlotPartList(DocNo), n, name); }
+int16_t IsUniquePartsName(const Document& doc, int16_t n, const QString& name) {
+  return IsUniquePartsName(doc.partList(), n, name);
+}
+
+int16_t IsUniquePartsName(int16_t n, const QString& name) { return IsUniquePartsName(CurrentDocument(), n, name); }
 
 void ClearSlotParts(int16_t slot) {
   const int16_t count = CountParts(slot);

@@ -1,6 +1,6 @@
 #pragma once
-// Queries and changes of one document's part list. Routines without a slot argument work on
-// the current slot, DocNo.
+// Queries and changes of one document's part list. Routines without a document or slot
+// argument work on the current slot, DocNo.
 
 #include <QString>
 #include <cstdint>
@@ -10,6 +10,8 @@
 #include "core/parts_rec.h"
 
 namespace qlt {
+
+class Document;
 
 // A document's part records as the routines that work on a whole list take them: a slot's
 // column of the part table, or a copy of it that a drawing works on. A list ends at its first
@@ -35,35 +37,41 @@ int16_t IsUniquePartsName(PartList parts, int16_t n, const QString& name);
 // full list.
 int16_t CountParts(int16_t slot);
 
-// The index of the end marker, which is also the number of parts; -1 when parts 0 to 199 all
-// hold parts.
+// The index of the end marker of the document, which is also the number of parts; -1 when
+// parts 0 to 199 all hold parts.
+int16_t GetFreePartsNo(const Document& doc);
 int16_t GetFreePartsNo();
 
-// 0 when part number n may be used, after enlarging the current slot's column of Parts to
-// index n + 1 when it is smaller. -1 after message 2 when n is negative or above 199, and -1 after
+// 0 when part number n may be used, after enlarging the document's list to index n + 1 when it
+// is smaller. -1 after message 2 when n is negative or above 199, and -1 after
 // a box with the platform's error text when memory runs out; nothing changes then.
+int16_t CheckPartsNo(Document& doc, int16_t n);
 int16_t CheckPartsNo(int16_t n);
 
-// Enlarges the slot's column of Parts so that index `upper` exists, all or nothing. False,
-// after a box with the platform's error text, when memory runs out.
+// Enlarges the document's list (the slot's column of Parts) so that index `upper` exists, all
+// or nothing. False,
+// after a box with the platform's error text, when memory runs out (the document's
+// growthProbe is asked first).
+bool GrowPartsTables(Document& doc, int upper);
 bool GrowPartsTables(int16_t slot, int upper);
 
-// The records read for a document (at most 200) become the slot's column of Parts, followed by
-// its end, replacing what the slot held; taken, not copied. False, after a box with the
-// platform's error text, when memory runs out; the slot is unchanged then.
+// The records read for a document (at most 200) become its list (the slot's column of Parts),
+// followed by its end, replacing what it held; taken, not copied. False, after a box with the
+// platform's error text, when memory runs out; the document is unchanged then.
+bool AdoptPartsTable(Document& doc, PartRecords&& parts);
 bool AdoptPartsTable(int16_t slot, PartRecords&& parts);
 
-// Asked before the tables grow. Tests set it to throw std::bad_alloc, as growing does when
-// memory runs out; the programs leave it empty.
-inline void (*PartsGrowthProbe)(int upper) = nullptr;
-
-// Parts of the current document of kind 3 (image), kind 10 (OLE), and of data mode 1.
+// Parts of the document of kind 3 (image), kind 10 (OLE), and of data mode 1.
+int16_t CountImageParts(const Document& doc);
+int16_t CountOleParts(const Document& doc);
+int16_t CountInputParts(const Document& doc);
 int16_t CountImageParts();
 int16_t CountOleParts();
 int16_t CountInputParts();
 
-// -1 when no part of the current document other than n is named `name` (exact and
-// case-sensitive; the caller trims the name), else 0.
+// -1 when no part of the document other than n is named `name` (exact and case-sensitive; the
+// caller trims the name), else 0.
+int16_t IsUniquePartsName(const Document& doc, int16_t n, const QString& name);
 int16_t IsUniquePartsName(int16_t n, const QString& name);
 
 // Empties every part of the current document. The slot's undo steps and image pictures go with

@@ -1,19 +1,9 @@
 #include "core/picture_store.h"
 
-#include <array>
-
+#include "core/document.h"
 #include "core/globals.h"
 
 namespace qlt {
-
-namespace {
-
-std::array<PictureStore, kSlotCount>& Stores() {
-  static std::array<PictureStore, kSlotCount> stores;
-  return stores;
-}
-
-}  // namespace
 
 QImage PictureStore::picture(ImageArray array, int16_t imageNo) const {
   const auto found = held(array).find(imageNo);
@@ -39,10 +29,10 @@ void PictureStore::clear() {
   disp_.clear();
 }
 
-PictureStore& SlotPictures(int16_t slot) { return Stores().at(static_cast<std::size_t>(slot)); }
+PictureStore& SlotPictures(int16_t slot) { return SlotDocument(slot).pictures; }
 
 void ClearAllPictures() {
-  for (PictureStore& store : Stores()) store.clear();
+  for (int slot = 0; slot < kSlotCount; ++slot) SlotPictures(static_cast<int16_t>(slot)).clear();
 }
 
 }  // namespace qlt

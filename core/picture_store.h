@@ -39,7 +39,7 @@ class PictureStore {
   std::map<int16_t, Held> disp_;
 };
 
-// The store of slot 0 to 10; a slot outside them throws std::out_of_range.
+// The store of the document of slot 0 to 10; a slot outside them throws std::out_of_range.
 PictureStore& SlotPictures(int16_t slot);
 
 // Every slot's store emptied (start-up state).

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "core/document_slots.h"
+#include "core/document.h"
 
 namespace qlt {
 
-void ChangePrintData(int16_t n) {
-  PartsRec& part = Parts(DocNo, n);
-  const PartsRec& work = MultiLineWork;
+void ChangePrintData(Document& doc, int16_t n, const PartsRec& work) {
+  PartsRec& part = doc.part(n);
   switch (part.iKind) {
     case PartKind::kText:
       if (work.iRawText == 0) {
@@ -35,5 +34,7 @@ void ChangePrintData(int16_t n) {
       break;
   }
 }
+
+void ChangePrintData(int16_t n) { ChangePrintData(CurrentDocument(), n, MultiLineWork); }
 
 }  // namespace qlt

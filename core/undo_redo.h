@@ -58,15 +58,25 @@ class StepRecords {
   std::unique_ptr<Records> held_;
 };
 
-// Index i of the three arrays is step i, the oldest at 0. The number of recorded steps is the
-// index of the first UndoParts entry of kind 0.
-// Before-snapshots; kind -1 marks a step that created its part.
-inline StepRecords UndoParts;
-// After-snapshots; kind -1 (and nothing else) marks a step that deleted its part.
-inline StepRecords RedoParts;
-inline std::array<UndoEntryRow, kUndoSteps> UndoEntry{};
-// How many of the newest steps are undone (and can be redone).
-inline int16_t UndoneCount = 0;
+// The history shared by the open documents. Index i of the three arrays is step i, the oldest
+// at 0. The number of recorded steps is the index of the first undoParts entry of kind 0.
+class UndoHistory {
+ public:
+  // Before-snapshots; kind -1 marks a step that created its part.
+  StepRecords undoParts;
+  // After-snapshots; kind -1 (and nothing else) marks a step that deleted its part.
+  StepRecords redoParts;
+  std::array<UndoEntryRow, kUndoSteps> entries{};
+  // How many of the newest steps are undone (and can be redone).
+  int16_t undoneCount = 0;
+};
+
+// The program's history, and the names the undo routines use for its members.
+inline UndoHistory SharedUndoHistory;
+inline StepRecords& UndoParts = SharedUndoHistory.undoParts;
+inline StepRecords& RedoParts = SharedUndoHistory.redoParts;
+inline std::array<UndoEntryRow, kUndoSteps>& UndoEntry = SharedUndoHistory.entries;
+inline int16_t& UndoneCount = SharedUndoHistory.undoneCount;
 
 // Records the state of part n of the current document before a change (op 0) or a deletion
 // (op 1), as a new step. Steps that were undone are dropped; with ten steps held the oldest is.

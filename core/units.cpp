@@ -7,7 +7,6 @@ float TwipsToMm(float twips) { return twips * kMillimetresPerInch / kTwipsPerInc
 float InchToTwips(float inches) { return inches * kTwipsPerInch; }
 float TwipsToInch(float twips) { return twips / kTwipsPerInch; }
 float PointToTwips(float points) { return points * kTwipsPerPoint; }
-float TwipsToPoint(float twips) { return twips / kTwipsPerPoint; }
 
 float UnitToTwips(float value, int unitFlag) {
   return unitFlag == 1 ? InchToTwips(value) : MmToTwips(value);

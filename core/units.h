@@ -15,7 +15,6 @@ float TwipsToMm(float twips);
 float InchToTwips(float inches);
 float TwipsToInch(float twips);
 float PointToTwips(float points);
-float TwipsToPoint(float twips);
 
 // By `UnitFlag`: 0 millimetres, 1 inches.
 float UnitToTwips(float value, int unitFlag);

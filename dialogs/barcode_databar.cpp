@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "core/bar_types.h"
+#include "symbology/bar_type_descriptor.h"
 #include "core/vb_number.h"
 #include "core/widgets/control_routines.h"
 #include "core/widgets/up_down_buttons.h"
@@ -55,7 +55,7 @@ void BarcodePartDialog::compositeClicked() {
       numbering->setEnabled(false);
     }
   } else {
-    if (type != BarType::kDataBarExpanded && type != BarType::kDataBarStackedOmni && type != BarType::kDataBarStacked) {
+    if (!LayoutOfBarType(type).separatorRow) {
       for (QWidget* control : separatorRow) control->setVisible(false);
     }
     numbering->chkNubering->setEnabled(true);

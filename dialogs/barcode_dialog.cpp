@@ -11,7 +11,7 @@
 #include <algorithm>
 
 #include "symbology/escapes/escape_notation.h"
-#include "core/bar_types.h"
+#include "symbology/bar_type_descriptor.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/startup_defaults.h"
@@ -89,7 +89,7 @@ void BarcodePartDialog::connectHandlers() {
   for (QLineEdit* box : {txtStartCode, txtStopCode}) {
     Filter(box).setMaxLength(1);
     Filter(box).setCharTest([this](QChar c, const QString&, int) {
-      return chosenBarType() != BarType::kCodabar || (c >= u'A' && c <= u'D');
+      return LayoutOfBarType(chosenBarType()).startStop != StartStopChars::kCodabar || (c >= u'A' && c <= u'D');
     });
   }
   Filter(txtData).setCharTest([this](QChar c, const QString& text, int position) { return dataKeyAccepted(c, text, position); });
@@ -312,11 +312,14 @@ void BarcodePartDialog::SetBarTypeLayout() {
       chkJanBarH->show();
     }
     framBear->setVisible(layout.bearer);
-    if (layout.controlCodes) cmbCtrlIn->setEnabled(true);
+    const BarTypeDescriptor* descriptor = FindBarType(type);
+    if (descriptor != nullptr && descriptor->controlCodes != nullptr &&
+        descriptor->controlCodes(static_cast<int16_t>(cmbCode->currentIndex()), true)) {
+      cmbCtrlIn->setEnabled(true);
+    }
     if (layout.codeSets) {
       cmbCode->show();
       const int codeSet = cmbCode->currentIndex();
-      if (codeSet == CodeSet::kA || codeSet == CodeSet::kAuto) cmbCtrlIn->setEnabled(true);
       if (codeSet == CodeSet::kAuto) {
         // Both languages: brackets of linked GS1 data stay as AUTO needs them.
         link->optDelText[0]->setEnabled(false);
@@ -325,7 +328,7 @@ void BarcodePartDialog::SetBarTypeLayout() {
       }
       if (codeSet == CodeSet::kC) cmbChkDejit->show();
     }
-    if (type == BarType::kCode93) cmbCode->setCurrentIndex(CodeSet::kA);
+    if (layout.codeSetOnChoice >= 0) cmbCode->setCurrentIndex(layout.codeSetOnChoice);
     if (layout.removesSeparators && newPart) {
       link->optDelText.choose(1);
       for (QCheckBox* box : link->chkDelText) box->setChecked(true);
@@ -337,7 +340,7 @@ void BarcodePartDialog::SetBarTypeLayout() {
 }
 
 bool BarcodePartDialog::numberingRestricted() const {
-  return chosenBarType() == BarType::kSscc18 || (IsShownFlag(cmbCode) && cmbCode->currentIndex() == CodeSet::kC);
+  return LayoutOfBarType(chosenBarType()).digitsNumbering || (IsShownFlag(cmbCode) && cmbCode->currentIndex() == CodeSet::kC);
 }
 
 void BarcodePartDialog::applyNumberingPatternRule() {

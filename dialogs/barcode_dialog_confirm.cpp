@@ -9,7 +9,7 @@
 
 #include "content/barcode_data_faults.h"
 #include "content/linked_data.h"
-#include "core/bar_types.h"
+#include "symbology/bar_type_descriptor.h"
 #include "core/document_slots.h"
 #include "core/messages.h"
 #include "core/vb_number.h"
@@ -47,12 +47,13 @@ bool BarcodePartDialog::prepareFields() {
 bool BarcodePartDialog::checkSymbolData(bool linked) {
   const QString typed = txtData->text();
   const int16_t type = chosenBarType();
-  if (type == BarType::kItf) {
+  const BarTypeLayout& layout = LayoutOfBarType(type);
+  if (layout.digitPairs) {
     const bool odd = typed.size() % 2 != 0;
     if (odd && optChkDeji.chosen() == 0) return refuse(kEvenDigitsMessage, txtData);
     if (!odd && optChkDeji.chosen() == 1) return refuse(kOddDigitsMessage, txtData);
   }
-  if (type == BarType::kDataBarLimited && !typed.startsWith(u'0') && !typed.startsWith(u'1')) {
+  if (layout.leadingZeroOrOne && !typed.startsWith(u'0') && !typed.startsWith(u'1')) {
     return refuse(kLimitedFirstDigitMessage, txtData);
   }
   // The data is judged as the part would draw it: its type, code set, check option, composite

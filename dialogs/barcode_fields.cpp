@@ -11,7 +11,7 @@
 #include "content/bar_data_keys.h"
 #include "symbology/escapes/escape_notation.h"
 #include "content/parts_text.h"
-#include "core/bar_types.h"
+#include "symbology/bar_type_descriptor.h"
 #include "core/cp932.h"
 #include "core/parts_rec.h"
 #include "core/vb_number.h"

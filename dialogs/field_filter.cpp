@@ -62,8 +62,6 @@ FieldFilter::FieldFilter(QLineEdit* box) : QValidator(box), box_(box), last_(box
   connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { last_ = text; });
 }
 
-bool FieldFilter::accepts(const QString& text) const { return !refusal(text).has_value(); }
-
 std::optional<QString> FieldFilter::refusal(const QString& text) const {
   qsizetype prefix = 0;
   while (prefix < text.size() && prefix < last_.size() && text[prefix] == last_[prefix]) ++prefix;
@@ -120,10 +118,6 @@ FieldFilter::CharTest NumericKeys(int16_t mode) {
     KeyNumeric(key, mode);
     return key != 0;
   };
-}
-
-FieldFilter::CharTest NoKeys() {
-  return [](QChar, const QString&, int) { return false; };
 }
 
 bool IsStorableKey(QChar c) { return IsCp932Text(QStringView(&c, 1)); }

@@ -34,9 +34,6 @@ class FieldFilter : public QValidator {
   // takes; an empty text leaves the characters the test takes.
   void setRefusalText(std::function<QString(QChar)> text) { refusalText_ = std::move(text); }
 
-  // True when a change of the box from its present text to `text` is taken.
-  bool accepts(const QString& text) const;
-
   State validate(QString& input, int& pos) const override;
 
  private:
@@ -61,8 +58,6 @@ const FieldFilter* FindFieldFilter(const QLineEdit* box);
 
 // Character tests: KeyNumeric of that mode (digits; "." in modes 1 and 3; "-" in modes 2 and 3).
 FieldFilter::CharTest NumericKeys(int16_t mode);
-// Nothing is typed into the box (backspace still deletes).
-FieldFilter::CharTest NoKeys();
 // Whether a document can keep the character: its code page, CP932, holds it.
 bool IsStorableKey(QChar c);
 // The words for a character a document cannot keep; empty for one it can.

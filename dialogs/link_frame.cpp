@@ -14,7 +14,7 @@
 #include "symbology/escapes/escape_notation.h"
 #include "content/linked_data.h"
 #include "content/parts_text.h"
-#include "core/bar_types.h"
+#include "symbology/bar_type_descriptor.h"
 #include "core/document_slots.h"
 #include "core/fixed_text.h"
 #include "core/messages.h"
@@ -175,7 +175,7 @@ bool LinkFrame::offered(const PartsRec& source) const {
   if (variant_ == LinkVariant::kText || source.bGs1 != 1) return true;
   if (variant_ == LinkVariant::kBar2D) return false;
   const int16_t type = BarTypeOf(host_.barTypeText());
-  if (type == BarType::kEan128 && host_.codeSetIndex() == CodeSet::kAuto) return true;
+  if (BarTypeLinksGs1(type) && host_.codeSetIndex() == CodeSet::kAuto) return true;
   if (!host_.barTypeText().startsWith(QStringLiteral("RSS"))) return false;
   return type == BarType::kDataBarExpanded || host_.rssCompositeIndex() == 1 || TrimNull(source.sGs1Ai) == u"(01)";
 }
@@ -279,7 +279,7 @@ void LinkFrame::sourceChosen() {
       optLinkCopy[1]->setEnabled(true);
     } else {
       const int16_t type = BarTypeOf(host_.barTypeText());
-      if (type == BarType::kEan128 && host_.codeSetIndex() == CodeSet::kAuto) {
+      if (BarTypeLinksGs1(type) && host_.codeSetIndex() == CodeSet::kAuto) {
         sourceText = RemoveAiParen(ai) + text + check;
         sourceLength = static_cast<int16_t>(bytes + 2);
         human = ai + text + check;

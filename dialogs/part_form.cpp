@@ -120,13 +120,6 @@ QString PartForm::listItem(const QString& name, int index) const {
   return {};
 }
 
-int PartForm::tabIndex(const QString& name) const {
-  QWidget* widget = control(name);
-  if (auto* strip = qobject_cast<QTabBar*>(widget)) return strip->currentIndex();
-  if (auto* tabWidget = qobject_cast<QTabWidget*>(widget)) return tabWidget->currentIndex();
-  return -1;
-}
-
 void PartForm::selectTab(const QString& name, int index) const {
   QWidget* widget = control(name);
   if (auto* strip = dynamic_cast<TabStrip*>(widget)) {

@@ -54,8 +54,7 @@ class PartForm {
   int listCount(const QString& name) const;
   QString listItem(const QString& name, int index) const;
 
-  // Tab strips and tab controls: the selected tab; selecting runs the tab's handler.
-  int tabIndex(const QString& name) const;
+  // Tab strips and tab controls: selecting a tab runs the tab's handler.
   void selectTab(const QString& name, int index) const;
 
   // Grids: the current row and the text of a cell.

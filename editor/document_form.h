@@ -43,8 +43,6 @@ class DocumentForm : public QWidget, public DocumentWindow {
   // stay as they were.
   SymbolCache& symbols() { return symbols_; }
   ScrollingViewport& view() const { return *view_; }
-  RulerBar& rulerX() const { return *rulerX_; }
-  RulerBar& rulerY() const { return *rulerY_; }
   // The zoom the canvas was last sized at, at which its scroll offsets were taken.
   int16_t canvasZoom() const;
 

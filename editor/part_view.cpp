@@ -3,7 +3,7 @@
 #include "content/bar_drawing_values.h"
 #include "content/dot_font_drawing.h"
 #include "content/text_frame.h"
-#include "core/bar_types.h"
+#include "symbology/bar_type_descriptor.h"
 #include "core/document_slots.h"
 #include "core/fixed_text.h"
 #include "core/globals.h"

@@ -24,7 +24,13 @@ class StatusPanels : public QStatusBar {
   // passing message over it goes, and it shows again.
   void showNotice(const QString& text);
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
+  // Each panel as wide as its characters in the bar's font of the moment.
+  void fitPanelsToFont();
+
   std::array<QLabel*, kPanels> panels_{};
   QString notice_;
 };

@@ -342,8 +342,6 @@ bool CupsPrintJob::submit(const char* format) {
       CupsConnection cancelling(server_);
       if (cancelling.http() != nullptr) cupsCancelJob2(cancelling.http(), queue_.toUtf8().constData(), id, 0);
     }
-  } else {
-    jobId_ = id;
   }
   cupsFreeOptions(optionCount, options);
   return ok;

@@ -67,9 +67,6 @@ class CupsPrintJob : public PrintJobOutput, public PrinterModelSink {
   // settings that the queue takes at another value than set.
   QList<AdjustedSetting> carrySettings(const QList<ControlText>& settings);
 
-  // The id the scheduler gave the submitted job; 0 before.
-  int jobId() const { return jobId_; }
-
  private:
   // How the pages reach the queue, chosen at the first page.
   enum class PageFormat { kUnchosen, kPdf, kRaster };
@@ -104,7 +101,6 @@ class CupsPrintJob : public PrintJobOutput, public PrinterModelSink {
   std::unique_ptr<CupsRasterDocument> raster_;
   QList<ControlText> controlTexts_;
   QString error_;
-  int jobId_ = 0;
 };
 
 // The options that `queue` offers for its jobs, with the values they take: those the scheduler

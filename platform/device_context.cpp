@@ -1,14 +1,10 @@
 #include "platform/device_context.h"
 
-#include "platform/screen_metrics.h"
-
 namespace qlt {
 
 DeviceContext PrinterContext(QPainter* painter, int dpiX, int dpiY) {
   constexpr float kTwipsPerInch = 1440.0f;
   return {painter, kTwipsPerInch / static_cast<float>(dpiX), kTwipsPerInch / static_cast<float>(dpiY)};
 }
-
-DeviceContext ScreenContext(QPainter* painter) { return {painter, TwipsPerPixelX(), TwipsPerPixelY()}; }
 
 }  // namespace qlt

@@ -18,7 +18,4 @@ struct DeviceContext {
 // A printer of dpiX x dpiY dots per inch (1440 / dpi twips per pixel, in single precision).
 DeviceContext PrinterContext(QPainter* painter, int dpiX, int dpiY);
 
-// A picture on the screen: the screen's twips per pixel.
-DeviceContext ScreenContext(QPainter* painter);
-
 }  // namespace qlt

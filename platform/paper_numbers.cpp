@@ -100,8 +100,6 @@ const QString kNumbersGroup = QStringLiteral("PaperNumbers");
 
 QString UserPaperName(int language) { return ByLanguage(language, u"ユーザー定義サイズ", u"User Defined Size"); }
 
-std::span<const StandardPaper> StandardPapers() { return kStandardPapers; }
-
 const StandardPaper* FindStandardPaper(int32_t width, int32_t length) {
   const StandardPaper* best = nullptr;
   int32_t bestDistance = 0;

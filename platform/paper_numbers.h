@@ -8,7 +8,6 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
-#include <span>
 #include <utility>
 
 namespace qlt {
@@ -29,9 +28,6 @@ struct StandardPaper {
   int32_t width;          // hundredths of a millimetre
   int32_t length;
 };
-
-// Every standard size, in number order.
-std::span<const StandardPaper> StandardPapers();
 
 // The standard size of these dimensions (each within 1 mm; the closest when several fit),
 // in this orientation only. Null when none fits.

@@ -46,7 +46,7 @@ bool PdfDocumentWriter::open() {
     error_ = QStringLiteral("The PDF document has nowhere to go.");
     return false;
   }
-  file_ = std::make_unique<pdf::PdfFileWriter>(device_, points_, QByteArrayLiteral("Quillet"));
+  file_ = std::make_unique<pdf::PdfFileWriter>(device_, points_, QByteArrayLiteral("Quillet"), resources_.deflater());
   return true;
 }
 

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <exception>
 
+#include "platform/shared_font_files.h"
+
 namespace qlt {
 
 namespace {
@@ -28,7 +30,10 @@ PageDrawingThreads::PageDrawingThreads(const PageDrawing& drawing, int32_t pageC
   ahead_ = drawing.vector ? 2 * count : count;
   own_ = std::make_unique<PageDrawer>(drawing_, recorder ? recorder() : nullptr, true);
   if (count > 1) {
-    for (int i = 0; i < count; ++i) {
+    // This thread is one of them: it draws the pages ahead while it waits for the next. Each
+    // drawing thread keeps a font engine of its own (a mapping of each font file it draws
+    // text in) and a heap; one thread fewer keeps one set less.
+    for (int i = 1; i < count; ++i) {
       drawers_.push_back(std::make_unique<PageDrawer>(drawing_, recorder ? recorder() : nullptr));
     }
     // The first page is this thread's, whose fonts are ready: the other threads start once it
@@ -39,9 +44,11 @@ PageDrawingThreads::PageDrawingThreads(const PageDrawing& drawing, int32_t pageC
 
 void PageDrawingThreads::startThreads() {
   if (drawers_.empty() || !threads_.empty()) return;
-  // The first thread starts the others, so that this one goes on at once.
+  // The first thread starts the others, so that this one goes on at once. The fonts the first
+  // page opened are read from one mapping by every thread (they would map them each).
   threads_.resize(drawers_.size());
-  threads_[0].reset(QThread::create([this] {
+  threads_[0].reset(QThread::create([this, fonts = FontFilesOfThisThread()] {
+    ShareFontFiles(fonts);
     for (std::size_t i = 1; i < drawers_.size(); ++i) {
       threads_[i].reset(QThread::create([this, i] { work(*drawers_[i]); }));
       threads_[i]->start();
@@ -81,6 +88,25 @@ void PageDrawingThreads::giveBack(DrawnPage& page) {
   if (blanks_.size() < drawers_.size() + 1) blanks_.push_back(std::move(page.raster));
 }
 
+bool PageDrawingThreads::mayBegin() const { return !stopping_ && next_ <= last_ && next_ <= taken_ + ahead_; }
+
+void PageDrawingThreads::drawAhead(PageDrawer& drawer, int32_t page) {
+  DrawnPage drawn;
+  try {
+    drawn = drawer.draw(page, blankRaster());
+  } catch (const std::exception& failure) {
+    // Told as the run's own drawing would have told it.
+    drawn.printed.error = QString::fromStdString(failure.what());
+  }
+  {
+    const std::lock_guard lock(mutex_);
+    // Nothing after a page that failed is wanted.
+    if (drawn.printed.error) last_ = std::min(last_, page);
+    drawn_.emplace(page, std::move(drawn));
+  }
+  changed_.notify_all();
+}
+
 void PageDrawingThreads::work(PageDrawer& drawer) {
   for (;;) {
     int32_t page = 0;
@@ -90,20 +116,7 @@ void PageDrawingThreads::work(PageDrawer& drawer) {
       if (stopping_ || next_ > last_) return;
       page = next_++;
     }
-    DrawnPage drawn;
-    try {
-      drawn = drawer.draw(page, blankRaster());
-    } catch (const std::exception& failure) {
-      // Told as this thread's own drawing would have told it.
-      drawn.printed.error = QString::fromStdString(failure.what());
-    }
-    {
-      const std::lock_guard lock(mutex_);
-      // Nothing after a page that failed is wanted.
-      if (drawn.printed.error) last_ = std::min(last_, page);
-      drawn_.emplace(page, std::move(drawn));
-    }
-    changed_.notify_all();
+    drawAhead(drawer, page);
   }
 }
 
@@ -120,7 +133,17 @@ DrawnPage PageDrawingThreads::take(int32_t page) {
     return drawn;
   }
   changed_.notify_all();
-  changed_.wait(lock, [this, page] { return drawn_.contains(page); });
+  while (!drawn_.contains(page)) {
+    if (mayBegin()) {
+      // A page ahead, drawn here while another thread finishes this one.
+      const int32_t ahead = next_++;
+      lock.unlock();
+      drawAhead(*own_, ahead);
+      lock.lock();
+      continue;
+    }
+    changed_.wait(lock, [this, page] { return drawn_.contains(page) || mayBegin(); });
+  }
   DrawnPage drawn = std::move(drawn_.at(page));
   drawn_.erase(page);
   return drawn;

@@ -1,9 +1,10 @@
 #pragma once
 // The pages of a run drawn ahead on several threads while the run takes them in order: each
-// thread draws the next page no thread has begun, a few pages ahead of the run at most, and
-// the run's own thread draws a page itself when it needs one no thread has begun (the first, or
-// every page of a run on one thread). A page that fails ends the drawing after it; a run that
-// stops early drops what was drawn ahead. Whichever thread draws a page, it is the same page.
+// thread draws the next page no thread has begun, a few pages ahead of the run at most. The
+// run's own thread is one of them: it draws a page itself when it needs one no thread has
+// begun (the first, or every page of a run on one thread), and pages ahead while it waits. A
+// page that fails ends the drawing after it; a run that stops early drops what was drawn ahead.
+// Whichever thread draws a page, it is the same page.
 
 #include <QImage>
 #include <condition_variable>
@@ -46,6 +47,10 @@ class PageDrawingThreads {
  private:
   void startThreads();
   void work(PageDrawer& drawer);
+  // Whether a page may be begun now: one is left, not too far ahead of the run. Under the lock.
+  bool mayBegin() const;
+  // Page `page`, begun by this thread, drawn with `drawer` and kept until it is taken.
+  void drawAhead(PageDrawer& drawer, int32_t page);
   // A raster to draw on: one given back, or none (the drawer makes one).
   QImage blankRaster();
 

@@ -29,6 +29,7 @@
 #include "print/run_pages.h"
 #include "render/label_page_renderer.h"
 #include "render/label_snapshot.h"
+#include "render/print_error_texts.h"
 #include "render/vector_drawing.h"
 
 namespace qlt {
@@ -180,9 +181,9 @@ void PrintJobRun::start() {
     if (!countPages) {
       const int cells = page.iLaNum_P * page.iLaNum_L;
       if (cells > std::numeric_limits<int16_t>::max() || cells < std::numeric_limits<int16_t>::min()) {
-        throw std::overflow_error("Overflow");
+        throw std::overflow_error(OverflowErrorText().toStdString());
       }
-      if (cells == 0) throw std::domain_error("Division by zero");
+      if (cells == 0) throw std::domain_error(DivisionByZeroErrorText().toStdString());
       labelCount = count;
       pageCount = count / cells + (count % cells > 0 ? 1 : 0);
     }

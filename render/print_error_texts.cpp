@@ -37,6 +37,10 @@ QString OverflowErrorText() {
   return ByLanguage(QStringLiteral("オーバーフローしました。"), QStringLiteral("Overflow"));
 }
 
+QString DivisionByZeroErrorText() {
+  return ByLanguage(QStringLiteral("0 で除算しました。"), QStringLiteral("Division by zero"));
+}
+
 QString InvalidPageErrorText() {
   return ByLanguage(QStringLiteral("プロシージャの呼び出し、または引数が不正です。"),
                     QStringLiteral("Invalid procedure call or argument"));

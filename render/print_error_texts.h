@@ -19,6 +19,9 @@ QString FontErrorText(const PartsRec& part, int16_t n, const QString& fontName);
 // A label number or a cell position beyond the whole numbers it is counted in.
 QString OverflowErrorText();
 
+// A count of labels shared among pages of no label cell.
+QString DivisionByZeroErrorText();
+
 // A page number below 1.
 QString InvalidPageErrorText();
 

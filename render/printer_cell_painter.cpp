@@ -8,7 +8,7 @@
 #include "content/barcode_print_data.h"
 #include "content/dot_font_drawing.h"
 #include "content/text_drawing.h"
-#include "core/bar_types.h"
+#include "symbology/bar_type_descriptor.h"
 #include "core/vb_number.h"
 #include "symbology/linear/linear_symbol.h"
 #include "platform/picture/picture_header.h"
@@ -175,8 +175,8 @@ bool PrinterCellPainter::drawBarcode(int16_t n, const LabelCell& cell) {
     int drawn = kBarDrawn;
     surface_->drawOnDevice(
         [&](const DeviceContext& page) { drawn = PrintBarcode(page, part, printData, cell.x + dx_, cell.y + dy_); });
-    // A symbol that cannot be made stops the page; the postal customer code is never drawn.
-    if (drawn != kBarDrawn && part.iBarType != BarType::kPostalCustomer) return fail(part, n);
+    // A symbol that cannot be made stops the page; a type never drawn as bars draws nothing.
+    if (drawn != kBarDrawn && BarTypeDrawnAsBars(part.iBarType)) return fail(part, n);
   } else if (BarTypeHas(part.iBarType, BarCap::kDataBar)) {
     const QImage& picture = symbols_.barcodePicture(n, part, data, snapshot_.printerDpi);
     if (picture.isNull()) return fail(part, n);

@@ -1,6 +1,7 @@
 #include "symbology/bar_type_names.h"
 
 #include "platform/reset_with_globals.h"
+#include "symbology/bar_type_descriptor.h"
 
 namespace qlt {
 
@@ -30,7 +31,7 @@ const ResetWithGlobals kResetNames([] {
 }  // namespace
 
 QString BarTypeName(int barType, int16_t langFlag) {
-  const BarTypeInfo* info = FindBarType(barType);
+  const BarTypeDescriptor* info = FindBarType(barType);
   if (info == nullptr) return {};
   return QString::fromUtf16(langFlag == 0 ? info->japaneseName : info->englishName);
 }
@@ -46,11 +47,7 @@ void SetBarTypeNames(int16_t langFlag) {
 }
 
 void SetBarTypeList(ItemList& list) {
-  for (int i = 0; i < BarType::kCount; ++i) {
-    if (i == BarType::kPostalCustomer || i == BarType::kIndustrial2of5) continue;
-    list.addItem(BarTypeNames[i]);
-    if (i == BarType::kItf) list.addItem(BarTypeNames[BarType::kIndustrial2of5]);
-  }
+  for (const int16_t type : OfferedBarTypes()) list.addItem(BarTypeNames[type]);
 }
 
 }  // namespace qlt

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/bar_font_setting.h"
-#include "core/bar_types.h"
+#include "symbology/bar_type_descriptor.h"
 #include "core/document_slots.h"
 #include "core/fixed_text.h"
 #include "core/units.h"

@@ -2,7 +2,7 @@
 
 #include <QSizeF>
 
-#include "core/bar_types.h"
+#include "symbology/bar_type_descriptor.h"
 #include "platform/picture/picture_header.h"
 
 namespace qlt {

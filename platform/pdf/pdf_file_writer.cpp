@@ -74,8 +74,8 @@ Bytes ToUnicodeMap(const std::map<unsigned, char16_t>& shows) {
 
 }  // namespace
 
-PdfFileWriter::PdfFileWriter(QIODevice* device, QSizeF points, QByteArray creator)
-    : device_(device), points_(points), creator_(std::move(creator)) {
+PdfFileWriter::PdfFileWriter(QIODevice* device, QSizeF points, QByteArray creator, Deflater& deflater)
+    : device_(device), points_(points), creator_(std::move(creator)), deflater_(deflater) {
   // The catalogue is object 1 and the page tree object 2.
   Append(out_, "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n");
   reserve();
@@ -277,15 +277,14 @@ void PdfFileWriter::appendFont(const FontUse& font, int index) {
   AppendReference(out_, file);
   Append(out_, " >>\nendobj\n");
 
-  Deflater deflater;
   const QByteArray embedded = MakeTrueTypeFont(face.metrics, shown);
   Bytes compressed;
-  deflater.compress(std::string_view(embedded.constData(), static_cast<std::size_t>(embedded.size())), compressed);
+  deflater_.compress(std::string_view(embedded.constData(), static_cast<std::size_t>(embedded.size())), compressed);
   Bytes entries = " /Length1 ";
   AppendInteger(entries, embedded.size());
   appendStream(file, compressed, entries);
 
-  deflater.compress(ToUnicodeMap(font.shows), compressed);
+  deflater_.compress(ToUnicodeMap(font.shows), compressed);
   appendStream(toUnicode, compressed, {});
 }
 

@@ -21,8 +21,8 @@ namespace qlt::pdf {
 class PdfFileWriter {
  public:
   // Pages of `points` (the medium's width and height in points, exactly) onto `device`, which
-  // stays the caller's.
-  PdfFileWriter(QIODevice* device, QSizeF points, QByteArray creator);
+  // stays the caller's; streams compressed with `deflater`, which must outlive this.
+  PdfFileWriter(QIODevice* device, QSizeF points, QByteArray creator, Deflater& deflater);
 
   // Writes the page; false when the device refused it.
   bool addPage(const PdfPage& page);
@@ -50,7 +50,7 @@ class PdfFileWriter {
   QIODevice* device_;
   QSizeF points_;
   QByteArray creator_;
-  Deflater deflater_;  // for pages whose content comes uncompressed
+  Deflater& deflater_;  // for fonts and pages whose content comes uncompressed
   Bytes compressed_;
   Bytes out_;
   long long written_ = 0;  // bytes handed to the device before out_

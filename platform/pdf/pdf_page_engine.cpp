@@ -62,7 +62,7 @@ PdfPage PdfPageEngine::finishPage(bool compress) {
   PdfPage page;
   page.compressed = compress;
   if (compress) {
-    deflater_.compress(content_, page.content);
+    resources_.deflater().compress(content_, page.content);
   } else {
     // The content itself goes with the page; the next is drawn in the buffer given back last.
     page.content.swap(content_);
@@ -329,7 +329,7 @@ int PdfPageEngine::imageIndex(const QImage& picture) {
     kept = *known;
   } else {
     kept.key = KeyOf(picture);
-    kept.image = resources_.image(picture, kept.key, deflater_, imageRoom_);
+    kept.image = resources_.image(picture, kept.key, imageRoom_);
     if (keptImages_.size() >= kKeptImages) keptImages_.clear();
     keptImages_.insert(picture.cacheKey(), kept);
   }

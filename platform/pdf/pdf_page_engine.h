@@ -16,7 +16,6 @@
 #include <optional>
 #include <span>
 
-#include "platform/pdf/deflater.h"
 #include "platform/pdf/pdf_page.h"
 #include "platform/pdf/pdf_resources.h"
 
@@ -123,7 +122,6 @@ class PdfPageEngine : public QPaintEngine {
   QHash<qint64, KeptImage> keptImages_;
   QHash<QRawFont, PdfFace*> knownFaces_;
   std::map<const PdfFace*, FaceState> faceStates_;
-  Deflater deflater_;
   Bytes imageRoom_;  // where pictures' samples are laid out to be compressed
 };
 

@@ -2,8 +2,7 @@
 
 namespace qlt::pdf {
 
-std::shared_ptr<const PdfImage> PdfResources::image(const QImage& picture, const PdfImageKey& key,
-                                                    Deflater& deflater, Bytes& room) {
+std::shared_ptr<const PdfImage> PdfResources::image(const QImage& picture, const PdfImageKey& key, Bytes& room) {
   {
     const std::lock_guard lock(mutex_);
     const auto known = images_.find(key);
@@ -12,7 +11,7 @@ std::shared_ptr<const PdfImage> PdfResources::image(const QImage& picture, const
     }
   }
   // Made outside the lock: two threads may make the same picture at once, and either serves.
-  std::shared_ptr<const PdfImage> made = EncodeImage(picture, key, deflater, room);
+  std::shared_ptr<const PdfImage> made = EncodeImage(picture, key, deflater_, room);
   const std::lock_guard lock(mutex_);
   images_[key] = made;
   if (images_.size() >= pruneAt_) {

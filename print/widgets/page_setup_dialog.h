@@ -31,7 +31,6 @@ class PageSetupDialog : public QDialog, public PageSetupForm {
   void Load(int16_t iForm);
 
   const PageSetupControls& controls() const { return c_; }
-  int16_t loadFlag() const { return iLoadFlag_; }
   // -1 once the dialog was left by Cancel or the close box, else 0.
   int16_t cancelFlag() const { return iCancelFlag_; }
 

@@ -11,7 +11,7 @@
 #include <algorithm>
 
 #include "content/parts_text.h"
-#include "core/bar_types.h"
+#include "symbology/bar_type_descriptor.h"
 #include "core/cp932.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
@@ -286,15 +286,6 @@ void PrintDataGrid::SetDispColumnTitle() {
 
 void PrintDataGrid::SaveDispMode() { data_.SaveDispMode(); }
 
-void PrintDataGrid::SetSpreadFocus(int16_t iPartsNo) {
-  for (int row = 1; row <= iGridRows(); ++row) {
-    if (GetRowPartsNo(row) == iPartsNo) {
-      setActiveCell(kDataCol, row);
-      return;
-    }
-  }
-}
-
 void PrintDataGrid::dispChgClicked() {
   table_->setUpdatesEnabled(false);
   data_.setCommentMode(!data_.commentMode());
@@ -338,11 +329,9 @@ void PrintDataGrid::setButtonsForRow(int row, bool cellRule) {
   cmdMulti_->setEnabled(false);
   cmbCtrlIn_->setEnabled(false);
   if (part.iKind == PartKind::kBarcode) {
-    const bool code128 = BarTypeHas(part.iBarType, BarCap::kCodeSets);
-    const bool enable = cellRule ? (code128 && (part.iCode128Set == CodeSet::kA || part.iCode128Set == CodeSet::kAuto)) ||
-                                       BarTypeHas(part.iBarType, BarCap::kFullAscii)
-                                 : code128 && part.iCode128Set == CodeSet::kA;
-    cmbCtrlIn_->setEnabled(enable);
+    const BarTypeDescriptor* descriptor = FindBarType(part.iBarType);
+    cmbCtrlIn_->setEnabled(descriptor != nullptr && descriptor->controlCodes != nullptr &&
+                           descriptor->controlCodes(part.iCode128Set, cellRule));
   } else if (part.iKind == PartKind::kBar2D) {
     if (part.iBar2DKind >= 3 && part.iBar2DKind <= 6) {
       cmbCtrlIn_->setEnabled(part.iQrMode == 1 || part.iQrMode == 3);

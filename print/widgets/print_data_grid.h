@@ -61,7 +61,6 @@ class PrintDataGrid {
   void SetMultiLineData(int16_t part);
   void SetDispColumnTitle();
   void SaveDispMode();
-  void SetSpreadFocus(int16_t iPartsNo);
 
   // Button handlers.
   void dispChgClicked();

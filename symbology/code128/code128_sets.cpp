@@ -109,10 +109,6 @@ QString CodeSetEscape(int16_t set) {
   }
 }
 
-int16_t IsDigitChar(QChar c) { return Flag(Digit(c)); }
-int16_t IsLowerChar(QChar c) { return Flag(Lower(c)); }
-int16_t IsCtrlChar(QChar c) { return Flag(Ctrl(c)); }
-
 int16_t FirstLowerPos(QStringView text) { return Position(Code128Lookahead(text).nextLower(0), text); }
 
 int16_t FirstCtrlPos(QStringView text) { return Position(Code128Lookahead(text).nextCtrl(0), text); }

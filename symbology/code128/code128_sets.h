@@ -27,11 +27,6 @@ inline constexpr int16_t kCode128SetC = 3;
 // "@<A>" for 1, "@<B>" for 2, "@<C>" for any other value.
 QString CodeSetEscape(int16_t set);
 
-// -1 or 0: "0" to "9"; "a" to "z"; codes 1 to 31 and 127 (code 0 is not a control here).
-int16_t IsDigitChar(QChar c);
-int16_t IsLowerChar(QChar c);
-int16_t IsCtrlChar(QChar c);
-
 // Everything the set choice asks of the rest of a text, the rest from index i (0-based),
 // answered at once for every i: the next lowercase letter, control character and run of four
 // digit places after every index are found in one pass from the text's end, so that choosing

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "core/bar_types.h"
+#include "symbology/bar_type_descriptor.h"
 #include "core/vb_number.h"
 #include "platform/device_context.h"
 #include "platform/picture/picture_file.h"

@@ -28,10 +28,7 @@ class DocumentSlotsTest : public ::testing::Test {
     ResetGlobals();
     InitMessages();
   }
-  void TearDown() override {
-    PartsGrowthProbe = nullptr;
-    ResetGlobals();
-  }
+  void TearDown() override { ResetGlobals(); }
 
   test::RecordingMessageSink sink;
 };
@@ -132,7 +129,7 @@ TEST_F(DocumentSlotsTest, FullDocumentsTakeNoFurtherPart) {
 TEST_F(DocumentSlotsTest, CheckPartsNoReportsFailureWhenMemoryRunsOut) {
   ASSERT_EQ(CheckPartsNo(2), 0);
   Parts(0, 1).sPartsName = QStringLiteral("kept");
-  PartsGrowthProbe = [](int) { throw std::bad_alloc(); };
+  CurrentDocument().growthProbe = [](int) { throw std::bad_alloc(); };
 
   EXPECT_EQ(CheckPartsNo(50), -1);
   ASSERT_EQ(sink.shown.size(), 1u);
@@ -161,7 +158,7 @@ TEST_F(DocumentSlotsTest, RecordsReadForADocumentReplaceTheSlotAndStayWhereTheyA
   EXPECT_EQ(Parts(DocNo, 1).sPartsName, QStringLiteral("b"));
 
   // Out of memory: the box, and the slot as it was.
-  PartsGrowthProbe = [](int) { throw std::bad_alloc(); };
+  CurrentDocument().growthProbe = [](int) { throw std::bad_alloc(); };
   EXPECT_FALSE(AdoptPartsTable(DocNo, {MakePart(PartKind::kLine, QStringLiteral("c"))}));
   ASSERT_EQ(sink.shown.size(), 1u);
   EXPECT_EQ(sink.shown[0].text, QStringLiteral("Out of memory"));

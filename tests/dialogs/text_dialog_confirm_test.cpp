@@ -121,7 +121,6 @@ TEST_F(TextConfirmTest, FailingFixturesStopWithTheirMessagePageAndFocus) {
     InitDefaults();
     DocInUse[0] = 1;
     AppendPart(SourcePart(QStringLiteral("SRC"), QStringLiteral("1")));
-    const PartsTable before = Parts;
     messages.shown.clear();
     TextPartDialog dialog;
     ASSERT_TRUE(dialog.Load(-1, c.face));

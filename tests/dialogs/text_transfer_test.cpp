@@ -272,7 +272,7 @@ TEST_F(TextTransferTest, NewTextStartsFromTheLastTextFontOfItsDocument) {
                         Case{"English", 1, QStringLiteral("Times New Roman")}}) {
     SCOPED_TRACE(c.name);
     UseLanguage(c.lang);
-    LastTextFont = {};
+    LastTextFont.fill({});
     TextPartDialog fresh;
     ASSERT_TRUE(fresh.Load(-1, 0));
     EXPECT_EQ(fresh.txtFontName->text(), c.font);

@@ -2,10 +2,11 @@
 // in Japanese and English, at 100 % and 150 %, at "100%" and "200%", and each of its menus. The
 // screenshots stay in the build folder (tests/editor/screenshots). The test checks that the
 // window and each menu fit the screen and speak one language, that the rulers, the
-// print-direction arrow and the canvas are shown, and that the canvas shows what the printer
-// prints: each part's ink where the printed label has it, scaled from the printer's dots to the
-// screen's pixels, within 2 pixels, and about as much of it (within 8 %), as the print preview
-// is held to (at 100 %, where the screen's pixels are whole).
+// print-direction arrow, the canvas and the status bar's panels side by side are shown, and that
+// the canvas shows what the printer prints: each part's ink where the printed label has it,
+// scaled from the printer's dots to the screen's pixels, within 2 pixels, and about as much of
+// it (within 8 %), as the print preview is held to (at 100 %, where the screen's pixels are
+// whole).
 
 #include <QFile>
 #include <QImage>
@@ -13,6 +14,7 @@
 #include <QJsonObject>
 #include <QSet>
 #include <algorithm>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "tests/print/preview_window_fixture.h"
@@ -78,6 +80,18 @@ void CheckShot(const QString& stem, const QImage& printed, int zoom) {
   }
 }
 
+// The status bar's eight panels, each shown inside the window and none over another.
+void CheckStatusPanels(const test::DialogShot& shot) {
+  std::vector<QRect> panels;
+  for (int panel = 1; panel <= 8; ++panel) {
+    const test::ShotControl control = shot.controls.value(u"stsMain(%1)"_s.arg(panel));
+    EXPECT_TRUE(control.visible) << panel;
+    EXPECT_TRUE(shot.image.rect().contains(control.rect)) << panel;
+    for (const QRect& before : panels) EXPECT_FALSE(before.intersects(control.rect)) << panel;
+    panels.push_back(control.rect);
+  }
+}
+
 // The fonts of the machine in the font box.
 const QSet<QString> kData = {u"miFont"_s};
 
@@ -94,7 +108,7 @@ TEST(DocumentWindowScreenshotTest, TheMainWindowAndItsMenusFitTheScreenInOneLang
     for (const char* language : {"ja", "en"}) {
       for (const char* state : {"", "zoom200"}) {
         const QString stem = test::ShotFile(folder, u"frmMain"_s, language, scale.tag, QLatin1String(state));
-        test::CheckShotWindow(stem, language, kData);
+        CheckStatusPanels(test::CheckShotWindow(stem, language, kData));
         if (scale.factor == 1) CheckShot(stem, printed, *state == 0 ? 100 : 200);
       }
       for (const char* menu : {"mnuFile", "mnuEdit", "mnuInsert", "mnuFormat", "mnuTools", "mnuWindow", "mnuHelp",

@@ -15,7 +15,6 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
 
 #include "tests/editor/quillet_program.h"
@@ -24,6 +23,7 @@
 #include "tests/support/folder_contents.h"
 #include "tests/support/other_user.h"
 #include "tests/support/required_tools.h"
+#include "tests/support/wait_until.h"
 #include "tests/support/x_keyboard.h"
 #include "tests/support/xvfb_server.h"
 
@@ -126,7 +126,7 @@ class InstalledDesktopTest : public testing::Test {
     ASSERT_TRUE(x.keys(QStringList{u"Tab"_s} + moves + QStringList{u"space"_s}));
     ASSERT_FALSE(grab(shot).isNull());
     ASSERT_TRUE(x.keys({u"Tab"_s, u"Tab"_s, u"Tab"_s, u"space"_s}));
-    for (int tries = 0; tries < 300 && x.hasWindow(kOptions); ++tries) QThread::msleep(100);
+    EXPECT_TRUE(test::WaitUntil([&] { return !x.hasWindow(kOptions); })) << "the options stayed";
     end(editor, x.waitForWindow(test::kMainWindowName));
   }
   // The README's step after an install: the desktop's type cache made anew.

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QScreen>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
@@ -15,6 +16,7 @@
 #include "core/globals.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
+#include "core/widgets/interface_language.h"
 #include "editor/document_form.h"
 #include "editor/main_bar.h"
 #include "editor/main_window.h"
@@ -53,29 +55,80 @@ void CancelNextDialog() {
   });
 }
 
-TEST_F(MainWindowTest, TheWindowShowsTheMenuBarFourToolBarsAndEightStatusPanelsSideBySide) {
-  start();
-  QCoreApplication::processEvents();
+// The menu bar, the four toolbars and the eight status panels of a shown window: each inside the
+// window, none over another.
+void ExpectBandsAndPanelsSideBySide(MainWindow& window) {
+  // A change of font asks a panel for its new width, the panel asks the bar and the bar the
+  // window: one pass for each.
+  for (int pass = 0; pass < 3; ++pass) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   QList<QRect> places;
   QStringList names = {QStringLiteral("mnuMain"), QStringLiteral("bndStandard"), QStringLiteral("bndFormText"),
                        QStringLiteral("bndInsert"), QStringLiteral("bndStatus")};
   for (const QString& name : names) {
-    const QWidget* band = main->bar().band(name);
+    const QWidget* band = window.bar().band(name);
     EXPECT_TRUE(band->isVisible()) << name.toStdString();
-    places << QRect(band->mapTo(main.get(), QPoint(0, 0)), band->size());
+    places << QRect(band->mapTo(&window, QPoint(0, 0)), band->size());
   }
   for (int panel = 1; panel <= StatusPanels::kPanels; ++panel) {
-    const auto* label = main->findChild<QWidget*>(QStringLiteral("stsMain(%1)").arg(panel));
+    const auto* label = window.findChild<QWidget*>(QStringLiteral("stsMain(%1)").arg(panel));
     ASSERT_NE(label, nullptr) << panel;
     EXPECT_TRUE(label->isVisible()) << panel;
     EXPECT_GT(label->width(), 0) << panel;
     names << label->objectName();
-    places << QRect(label->mapTo(main.get(), QPoint(0, 0)), label->size());
+    places << QRect(label->mapTo(&window, QPoint(0, 0)), label->size());
   }
   for (qsizetype i = 0; i < places.size(); ++i) {
-    EXPECT_TRUE(main->rect().contains(places[i])) << names[i].toStdString();
+    EXPECT_TRUE(window.rect().contains(places[i])) << names[i].toStdString();
     for (qsizetype j = i + 1; j < places.size(); ++j) {
       EXPECT_FALSE(places[i].intersects(places[j])) << names[i].toStdString() << " overlaps " << names[j].toStdString();
+    }
+  }
+}
+
+TEST_F(MainWindowTest, TheWindowShowsTheMenuBarFourToolBarsAndEightStatusPanelsSideBySide) {
+  start();
+  QCoreApplication::processEvents();
+  ExpectBandsAndPanelsSideBySide(*main);
+}
+
+// The interface language sets the application's font after the window is made (at start-up,
+// and when the options change it), or before (a window made later): either way the status bar
+// stays inside its window, the printer's panel giving up what the others need, and the window
+// on its screen; each other panel is as wide as what it shows in that font.
+TEST_F(MainWindowTest, TheStatusPanelsFollowTheInterfaceFontAndStayInsideTheWindow) {
+  start();
+  struct Case {
+    int row;
+    const char* what;
+    int16_t language;
+    bool beforeTheWindow;
+  };
+  const Case cases[] = {
+      {1, "Japanese, on the shown window", 0, false},
+      {2, "English, on the shown window", 1, false},
+      {3, "Japanese, before the window is made", 0, true},
+      {4, "English, before the window is made", 1, true},
+  };
+  // The longest texts of the resolution's panel and of a length's.
+  const QString shown[] = {QStringLiteral("dpi: 600"), QStringLiteral("X: 123.45")};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "case " << c.row << ": " << c.what);
+    UseInterfaceLanguage(c.language);
+    std::unique_ptr<MainWindow> made;
+    if (c.beforeTheWindow) {
+      made = std::make_unique<MainWindow>();
+      made->Load(QString());
+    }
+    MainWindow& window = made ? *made : *main;
+    window.show();
+    QCoreApplication::processEvents();
+    ExpectBandsAndPanelsSideBySide(window);
+    EXPECT_LE(window.frameGeometry().width(), window.screen()->availableGeometry().width());
+    for (int panel = 3; panel <= StatusPanels::kPanels; ++panel) {
+      const auto* label = window.findChild<QWidget*>(QStringLiteral("stsMain(%1)").arg(panel));
+      ASSERT_NE(label, nullptr) << panel;
+      const QString& text = shown[panel == 3 ? 0 : 1];
+      EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(text)) << panel;
     }
   }
 }

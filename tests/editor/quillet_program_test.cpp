@@ -6,12 +6,10 @@
 // from kept as a recovery copy with its moved serials, offered at the next start), and the
 // refusal of a second start while the first runs, also after a first one was killed.
 
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
 #include <QProcess>
-#include <QThread>
 #include <gtest/gtest.h>
 
 #include "core/document_file_reader.h"
@@ -29,6 +27,7 @@
 #include "tests/support/file_bytes.h"
 #include "tests/support/pdf_pages.h"
 #include "tests/support/required_tools.h"
+#include "tests/support/wait_until.h"
 #include "tests/support/x_keyboard.h"
 #include "tests/support/xvfb_server.h"
 
@@ -99,11 +98,8 @@ QString WriteFixture(const QString& path) {
   return written ? path : QString();
 }
 
-bool WaitForFile(const QString& path, int timeoutMs = 30000) {
-  QElapsedTimer waited;
-  waited.start();
-  while (!QFileInfo::exists(path) && waited.elapsed() < timeoutMs) QThread::msleep(100);
-  return QFileInfo::exists(path);
+bool WaitForFile(const QString& path) {
+  return test::WaitUntil([&path] { return QFileInfo::exists(path); });
 }
 
 class QuilletProgramTest : public testing::Test {
@@ -158,28 +154,24 @@ class QuilletProgramTest : public testing::Test {
   // Whether the top left quarter of the screen shows ink within a minute; a window that is
   // mapped has not always painted yet on a loaded machine. The last screen is kept as `name`.
   bool InkOnScreen(const QString& name) {
-    QElapsedTimer waited;
-    waited.start();
-    do {
+    return test::WaitUntil([&] {
       const QImage screen = test::GrabScreen(server.display(), QStringLiteral(EDITOR_SCREENSHOTS), name);
-      if (!screen.isNull() && test::HasInk(screen, QRect(QPoint(0, 0), screen.size() / 2))) return true;
-      QThread::msleep(250);
-    } while (waited.elapsed() < 60000);
-    return false;
+      return !screen.isNull() && test::HasInk(screen, QRect(QPoint(0, 0), screen.size() / 2));
+    });
   }
   // The rows of the menu bar of the main window placed there, once two screenshots in a row
   // agree (the window has painted); the screen is kept as `name`.
   QImage MenuBarOnScreen(const QRect& placed, const QString& name) {
     constexpr int kMenuBarRows = 18;
     QImage last;
-    for (int tries = 0; tries < 20; ++tries) {
+    const bool agreed = test::WaitUntil([&] {
       const QImage screen = test::GrabScreen(server.display(), QStringLiteral(EDITOR_SCREENSHOTS), name);
       const QImage bar = screen.copy(placed.x(), placed.y(), placed.width(), kMenuBarRows);
-      if (!bar.isNull() && bar == last) return bar;
+      const bool same = !bar.isNull() && bar == last;
       last = bar;
-      QThread::msleep(250);
-    }
-    return {};
+      return same;
+    });
+    return agreed ? last : QImage();
   }
 
   test::XvfbServer server;
@@ -201,10 +193,7 @@ TEST_F(QuilletProgramTest, MainWindowInJapaneseAndEnglishAndExitWithCancelWrites
     answerBox(test::kMessageBoxName, QStringLiteral("Escape"));
     // Cancel keeps the program running: the box goes, and File > End asks again (endProgram),
     // which a program still on its way out would not.
-    QElapsedTimer waited;
-    waited.start();
-    while (x.hasWindow(test::kMessageBoxName) && waited.elapsed() < 60000) QThread::msleep(50);
-    EXPECT_FALSE(x.hasWindow(test::kMessageBoxName)) << "the box never went";
+    EXPECT_TRUE(test::WaitUntil([&] { return !x.hasWindow(test::kMessageBoxName); })) << "the box never went";
     EXPECT_EQ(test::FileBytes(folders.settingsFile()), settingsBefore) << "Cancel writes nothing";
     endProgram(quillet);
     EXPECT_EQ(folders.setting(QStringLiteral("Language")), QLatin1String(language) == u"en" ? "1" : "0");
@@ -399,10 +388,7 @@ TEST_F(QuilletProgramTest, APrintedDocumentEndedBySigtermIsOfferedAgainWithItsMo
     ASSERT_TRUE(x.type(QStringLiteral("3")));
     ASSERT_TRUE(x.click(print, kStartX, kStartY));
     // The whole job in the file: the signal comes after the run, not during it.
-    QElapsedTimer waited;
-    waited.start();
-    while (test::PdfPages(pdf) != 3 && waited.elapsed() < 60000) QThread::msleep(200);
-    ASSERT_EQ(test::PdfPages(pdf), 3) << "the three labels were not printed";
+    ASSERT_TRUE(test::WaitUntil([&pdf] { return test::PdfPages(pdf) == 3; })) << "the three labels were not printed";
     ASSERT_TRUE(grab(QStringLiteral("quillet_printed_before_sigterm.png")));
     // The print window is still open, as a modal window is when the session ends.
     quillet.signal(SIGTERM);

@@ -24,21 +24,11 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "tests/support/wait_until.h"
+
 namespace qlt::test {
 
-// Time enough for a loaded machine; nothing is measured against it.
-inline constexpr int kPatienceMs = 60000;
-
-// Runs the event loop until `done` holds; false when it did not within the time.
-inline bool WaitUntil(const std::function<bool()>& done, int timeoutMs = kPatienceMs) {
-  QElapsedTimer waited;
-  waited.start();
-  while (!done()) {
-    if (waited.elapsed() > timeoutMs) return false;
-    QTest::qWait(20);
-  }
-  return true;
-}
+inline constexpr int kPatienceMs = static_cast<int>(kPatience.count());
 
 // The screen as the X server shows it once the last paint has reached it (two grabs a round of
 // events apart agree), written to `folder`/`name`.png.
@@ -139,7 +129,7 @@ inline void Reveal(QWidget* control) {
     if (tabs == nullptr || tabs->indexOf(page) < 0) continue;
     QTabBar* bar = tabs->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tabs->indexOf(page)).center());
-    WaitUntil([page] { return page->isVisible(); }, 10000);
+    WaitUntil([page] { return page->isVisible(); }, std::chrono::seconds(10));
   }
 }
 

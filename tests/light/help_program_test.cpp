@@ -7,17 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QUrl>
 
 #include "tests/editor/quillet_program.h"
 #include "tests/editor/sample_paths.h"
 #include "tests/support/required_tools.h"
+#include "tests/support/wait_until.h"
 #include "tests/support/x_keyboard.h"
 #include "tests/support/xvfb_server.h"
 
@@ -47,25 +46,21 @@ class FakeBrowser {
     return {{QStringLiteral("PATH"), folder_.path() + QLatin1Char(':') + qEnvironmentVariable("PATH")}};
   }
   // The next address it was given after the `seen` ones, as a path under the manual's folder
-  // with the place on the page ("ja/light.html"); waits at most 20 s, empty when none came.
+  // with the place on the page ("ja/light.html"); empty when none came.
   QString next() {
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < 20000) {
+    QUrl url;
+    const bool came = test::WaitUntil([&] {
       QFile file(record());
-      if (file.open(QIODevice::ReadOnly)) {
-        const QList<QByteArray> lines = file.readAll().split('\n');
-        if (lines.size() - 1 > seen_) {
-          const QUrl url = QUrl::fromEncoded(lines[seen_++]);
-          // The programs read the manual through the resources folder of their build tree,
-          // which links to the checkout's.
-          return QDir(QFileInfo(kHelp).canonicalFilePath())
-              .relativeFilePath(QFileInfo(url.toLocalFile()).canonicalFilePath());
-        }
-      }
-      QThread::msleep(100);
-    }
-    return {};
+      if (!file.open(QIODevice::ReadOnly)) return false;
+      const QList<QByteArray> lines = file.readAll().split('\n');
+      if (lines.size() - 1 <= seen_) return false;
+      url = QUrl::fromEncoded(lines[seen_++]);
+      return true;
+    });
+    if (!came) return {};
+    // The programs read the manual through the resources folder of their build tree, which links
+    // to the checkout's.
+    return QDir(QFileInfo(kHelp).canonicalFilePath()).relativeFilePath(QFileInfo(url.toLocalFile()).canonicalFilePath());
   }
 
  private:
@@ -120,7 +115,7 @@ TEST_F(HelpProgramTest, TheEditorOpensThePrintWindowsPageByF1AndTheContentsByTop
   pressIn(kPrintWindow, {QStringLiteral("F1")});
   EXPECT_EQ(browser.next(), QStringLiteral("en/print_window.html"));
   pressIn(kPrintWindow, {QStringLiteral("Escape")});
-  for (int tries = 0; tries < 100 && x.hasWindow(kPrintWindow); ++tries) QThread::msleep(100);
+  EXPECT_TRUE(test::WaitUntil([&] { return !x.hasWindow(kPrintWindow); })) << "the print window stayed";
   pressIn(test::kMainWindowName, {QStringLiteral("alt+h"), QStringLiteral("t")});
   EXPECT_EQ(browser.next(), QStringLiteral("en/index.html"));
   endProgram(editor, test::kMainWindowName);

@@ -10,11 +10,9 @@
 #include <sys/stat.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QThread>
 #include <gtest/gtest.h>
 
 #include "content/content_load_hooks.h"
@@ -35,6 +33,7 @@
 #include "tests/support/other_user.h"
 #include "tests/support/pdf_pages.h"
 #include "tests/support/required_tools.h"
+#include "tests/support/wait_until.h"
 #include "tests/support/x_keyboard.h"
 #include "tests/support/xvfb_server.h"
 #include "tests/support/zxing_wasm_reader.h"
@@ -56,14 +55,10 @@ const QString kWindow = QStringLiteral("^ORVANE KASTEL  Quillet Light Version 1\
 // The PDF once the printer has finished writing it: all its pages there, when their number is
 // given.
 bool WaitForPdf(const QString& path, int pages = 0) {
-  QElapsedTimer waited;
-  waited.start();
-  while (waited.elapsed() < 60000) {
+  return test::WaitUntil([&] {
     const int written = QFileInfo::exists(path) ? test::PdfPages(path) : 0;
-    if (pages > 0 ? written == pages : written > 0) return true;
-    QThread::msleep(200);
-  }
-  return false;
+    return pages > 0 ? written == pages : written > 0;
+  });
 }
 
 // What the core's print window prints for the document at `path` with `typed` as the per-print
@@ -130,14 +125,11 @@ TEST(LightPrint, TheTypedDataPrintsAsThePrintWindowPrintsItAndIsWrittenBackAtThe
   ASSERT_TRUE(frame.has_value());
   const QRect statusWords(frame->left() + 8, frame->bottom() - 14, frame->width() / 2, 6);
   EXPECT_FALSE(test::HasInk(typedShot, statusWords)) << "a status line told something before the print";
-  bool told = false;
-  for (int tries = 0; tries < 50 && !told; ++tries) {
+  EXPECT_TRUE(test::WaitUntil([&] {
     const QImage shot =
         test::GrabScreen(server.display(), QStringLiteral(LIGHT_SCREENSHOTS), QStringLiteral("light_printed_to.png"));
-    told = test::HasInk(shot, statusWords);
-    if (!told) QThread::msleep(200);
-  }
-  EXPECT_TRUE(told) << "the status line does not tell where the PDF went";
+    return test::HasInk(shot, statusWords);
+  })) << "the status line does not tell where the PDF went";
 
   test::ExpectPdfReadsCleanly(printed);
   ASSERT_EQ(test::PdfPages(printed), 1);

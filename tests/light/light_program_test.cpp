@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QThread>
 #include <gtest/gtest.h>
 
 #include "tests/editor/quillet_program.h"
@@ -16,6 +15,7 @@
 #include "tests/support/dialog_shot_checks.h"
 #include "tests/support/fifo_file.h"
 #include "tests/support/required_tools.h"
+#include "tests/support/wait_until.h"
 #include "tests/support/x_keyboard.h"
 #include "tests/support/xvfb_server.h"
 
@@ -66,8 +66,7 @@ class LightProgramTest : public testing::Test {
 
   // Waits until no shown window matches the pattern.
   bool waitUntilGone(const QString& windowName) const {
-    for (int tries = 0; tries < 300 && x.hasWindow(windowName); ++tries) QThread::msleep(100);
-    return !x.hasWindow(windowName);
+    return test::WaitUntil([&] { return !x.hasWindow(windowName); });
   }
 
   test::XvfbServer server;

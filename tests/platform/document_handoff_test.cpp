@@ -12,7 +12,6 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <atomic>
@@ -23,28 +22,17 @@
 #include "tests/support/file_bytes.h"
 #include "tests/support/other_user.h"
 #include "tests/support/required_tools.h"
+#include "tests/support/wait_until.h"
 
 namespace qlt {
 namespace {
-
-// Runs the event loop until `done` holds, or gives up after a minute.
-template <typename Done>
-bool Spin(Done done) {
-  QElapsedTimer waited;
-  waited.start();
-  while (!done()) {
-    if (waited.elapsed() > 60000) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
-}
 
 // Hands the path over from a thread of its own, as a second start would from its process, while
 // this thread runs the server's event loop; whether the server took it.
 bool HandOver(const QString& socket, const QString& path) {
   std::atomic<int> result{-1};
   std::thread client([&] { result = HandDocumentOver(socket, path) ? 1 : 0; });
-  Spin([&] { return result != -1; });
+  test::WaitUntil([&] { return result != -1; });
   client.join();
   return result == 1;
 }

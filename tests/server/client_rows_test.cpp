@@ -35,6 +35,7 @@
 #include "tests/support/pdf_pages.h"
 #include "tests/support/private_cupsd.h"
 #include "tests/support/required_tools.h"
+#include "tests/support/wait_until.h"
 
 namespace qlt::test {
 namespace {
@@ -701,7 +702,7 @@ TEST_F(ClientQueueTest, AnOpenJobWhoseSchedulerWentAwayEndsNamingTheServer) {
   const auto pid = static_cast<pid_t>(cupsd_.pid());
   ASSERT_EQ(::kill(pid, SIGKILL), 0);
   // Gone once its process is.
-  for (int i = 0; i < 100 && ::kill(pid, 0) == 0 && QFile::exists(u"/proc/%1/exe"_s.arg(pid)); ++i) QThread::msleep(50);
+  EXPECT_TRUE(test::WaitUntil([pid] { return ::kill(pid, 0) != 0 || !QFile::exists(u"/proc/%1/exe"_s.arg(pid)); }));
   client->write("go\n");
   const Finished run = WaitFor(*client);
   EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();

@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -23,7 +22,6 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTextDocument>
-#include <QThread>
 #include <QToolBar>
 #include <QWidget>
 #include <QWindow>
@@ -40,6 +38,7 @@
 #include "symbology/qr/qr_capacity.h"
 #include "tests/support/private_folders.h"
 #include "tests/support/test_services.h"
+#include "tests/support/wait_until.h"
 
 namespace qlt::test {
 namespace {
@@ -232,25 +231,22 @@ QString ShotStem(const QString& folder, const QString& objectName, int16_t langu
 }
 
 bool WaitForExposure(QWindow* window) {
-  QElapsedTimer waited;
-  waited.start();
-  while (!window->isExposed() && waited.elapsed() < 10000) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    QThread::msleep(10);
-  }
-  if (!window->isExposed()) return false;
+  if (!WaitUntil([window] { return window->isExposed(); })) return false;
   // Drawn: what the server shows of the window is the same from one round of events to the next.
   const auto onScreen = [window] {
     const QRect area = window->frameGeometry();
     return window->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
   };
+  // A window that never settles (a caret that blinks) is shot as it is after a while.
   QImage last;
-  for (waited.restart(); waited.elapsed() < 10000;) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    const QImage now = onScreen();
-    if (!now.isNull() && now == last) break;
-    last = now;
-  }
+  WaitUntil(
+      [&] {
+        const QImage now = onScreen();
+        const bool same = !now.isNull() && now == last;
+        last = now;
+        return same;
+      },
+      std::chrono::seconds(10));
   return true;
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/bar_types.h"
 #include "core/cp932.h"
+#include "core/document.h"
 #include "core/document_slots.h"
 #include "core/parts_list.h"
 #include "core/parts_rec.h"
@@ -294,19 +295,22 @@ inline std::vector<PartsRec> RichDocumentParts() {
   return parts;
 }
 
-// The parts become the list of the slot (the rest of its list blank).
-inline void PutPartsInSlot(int slot, const std::vector<PartsRec>& parts) {
-  GrowPartsTables(static_cast<int16_t>(slot), static_cast<int>(parts.size()));
-  for (int n = 0; n <= Parts.upperBound(slot); ++n) {
-    Parts(slot, n) = n < static_cast<int>(parts.size()) ? parts[static_cast<std::size_t>(n)] : BlankPartsRec;
+// The parts become the document's list (the rest of its list blank).
+inline void PutParts(Document& doc, const std::vector<PartsRec>& parts) {
+  GrowPartsTables(doc, static_cast<int>(parts.size()));
+  for (int n = 0; n <= doc.upperBound(); ++n) {
+    doc.part(n) = n < static_cast<int>(parts.size()) ? parts[static_cast<std::size_t>(n)] : BlankPartsRec;
   }
 }
 
-// The slot's list.
-inline std::vector<PartsRec> PartsOfSlot(int slot) {
-  std::vector<PartsRec> parts;
-  for (int16_t n = 0; n < CountParts(static_cast<int16_t>(slot)); ++n) parts.push_back(Parts(slot, n));
-  return parts;
+inline void PutPartsInSlot(int slot, const std::vector<PartsRec>& parts) { PutParts(SlotDocument(slot), parts); }
+
+// The document's list.
+inline std::vector<PartsRec> PartsOf(const Document& doc) {
+  const PartList list = doc.partList();
+  return {list.begin(), list.begin() + CountParts(list)};
 }
+
+inline std::vector<PartsRec> PartsOfSlot(int slot) { return PartsOf(SlotDocument(slot)); }
 
 }  // namespace qlt::test

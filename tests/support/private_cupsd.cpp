@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
-#include <QThread>
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -14,6 +13,8 @@
 #include <unistd.h>
 
 #include <csignal>
+
+#include "tests/support/wait_until.h"
 
 namespace qlt::test {
 
@@ -138,13 +139,15 @@ void PrivateCupsd::start(int tcpPort) {
     return;
   }
   // Wait until the scheduler answers on its socket (a fraction of a second when it works).
-  for (int attempt = 0; attempt < 100 && cupsd_.state() == QProcess::Running; ++attempt) {
-    if (QFile::exists(socket())) {
-      const std::optional<QString> answer = run(QStringLiteral("lpstat"), {"-r"});
-      if (answer && answer->contains(QStringLiteral("is running"))) return;
-    }
-    QThread::msleep(50);
-  }
+  bool answered = false;
+  WaitUntil([&] {
+    if (cupsd_.state() != QProcess::Running) return true;
+    if (!QFile::exists(socket())) return false;
+    const std::optional<QString> answer = run(QStringLiteral("lpstat"), {"-r"});
+    answered = answer && answer->contains(QStringLiteral("is running"));
+    return answered;
+  });
+  if (answered) return;
   failure_ = QStringLiteral("the scheduler did not answer: ") + QString::fromLocal8Bit(cupsd_.readAll()) +
              read(QStringLiteral("log/error_log"));
 }

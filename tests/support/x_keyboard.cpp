@@ -1,18 +1,17 @@
 #include "tests/support/x_keyboard.h"
 
-#include <QElapsedTimer>
 #include <QHash>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QThread>
 #include <optional>
+
+#include "tests/support/wait_until.h"
 
 namespace qlt::test {
 
 namespace {
 
 constexpr int kCommandTimeoutMs = 30000;
-constexpr int kPollMs = 100;
 // Time between keys, so that a menu or a dialog opened by one key is there for the next.
 const QString kKeyDelayMs = QStringLiteral("150");
 
@@ -39,14 +38,15 @@ std::optional<QString> XKeyboard::run(const QStringList& arguments) const {
 }
 
 QString XKeyboard::waitForWindow(const QString& namePattern, int timeoutMs) const {
-  QElapsedTimer waited;
-  waited.start();
-  do {
-    const std::optional<QString> found = search(namePattern);
-    if (found && !found->isEmpty()) return found->split(QLatin1Char('\n')).first();
-    QThread::msleep(kPollMs);
-  } while (waited.elapsed() < timeoutMs);
-  return {};
+  QString window;
+  WaitUntil(
+      [&] {
+        const std::optional<QString> found = search(namePattern);
+        if (found && !found->isEmpty()) window = found->split(QLatin1Char('\n')).first();
+        return !window.isEmpty();
+      },
+      std::chrono::milliseconds(timeoutMs));
+  return window;
 }
 
 bool XKeyboard::hasWindow(const QString& namePattern) const {

@@ -2,10 +2,11 @@
 
 #include <QFile>
 #include <QList>
-#include <QThread>
 #include <cctype>
 #include <cstring>
 #include <optional>
+
+#include "tests/support/wait_until.h"
 
 namespace qlt::test {
 
@@ -86,15 +87,17 @@ std::vector<QImage> ZplGraphics(const QByteArray& job) {
 
 std::vector<QImage> WaitForZplGraphics(const QStringList& files, std::size_t count, int seconds) {
   std::vector<QImage> graphics;
-  for (int attempt = 0; attempt < seconds * 10 && graphics.size() < count; ++attempt) {
-    graphics.clear();
-    for (const QString& path : files) {
-      QFile file(path);
-      if (!file.open(QIODevice::ReadOnly)) continue;
-      for (const QImage& graphic : ZplGraphics(file.readAll())) graphics.push_back(graphic);
-    }
-    if (graphics.size() < count) QThread::msleep(100);
-  }
+  WaitUntil(
+      [&] {
+        graphics.clear();
+        for (const QString& path : files) {
+          QFile file(path);
+          if (!file.open(QIODevice::ReadOnly)) continue;
+          for (const QImage& graphic : ZplGraphics(file.readAll())) graphics.push_back(graphic);
+        }
+        return graphics.size() >= count;
+      },
+      std::chrono::seconds(seconds));
   return graphics;
 }
 

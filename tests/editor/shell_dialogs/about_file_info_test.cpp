@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
 
 #include "core/globals.h"
@@ -13,6 +12,7 @@
 #include "editor/shell_dialogs/about_dialog.h"
 #include "editor/shell_dialogs/file_info_dialog.h"
 #include "tests/support/recording_message_sink.h"
+#include "tests/support/wait_until.h"
 
 namespace qlt {
 namespace {
@@ -77,8 +77,7 @@ TEST_F(AboutFileInfoTest, SystemInformationStartsAKnownToolOrSays106) {
     const OnlyOnPath withTool(bin.path() + u":/usr/bin:/bin"_s);
     about.cmdSysInfo->click();
   }
-  for (int wait = 0; wait < 100 && !QFile::exists(mark); ++wait) QThread::msleep(50);
-  EXPECT_TRUE(QFile::exists(mark));
+  EXPECT_TRUE(test::WaitUntil([&mark] { return QFile::exists(mark); })) << "the tool never ran";
   EXPECT_EQ(messages_.numbers(), std::vector<int>{106});
 }
 

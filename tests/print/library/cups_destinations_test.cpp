@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QThread>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -27,6 +26,7 @@
 #include "tests/support/document_parts.h"
 #include "tests/support/private_cupsd.h"
 #include "tests/support/required_tools.h"
+#include "tests/support/wait_until.h"
 #include "tests/support/zpl_graphics.h"
 
 namespace qlt {
@@ -137,7 +137,7 @@ class FailingSchedulerTest : public test::RenderTest {
 // connections.
 void KillScheduler(pid_t pid, const QString& socket) {
   ::kill(pid, SIGKILL);
-  for (int attempt = 0; attempt < 1000 && Listening(socket); ++attempt) QThread::msleep(10);
+  EXPECT_TRUE(test::WaitUntil([&socket] { return !Listening(socket); })) << "the scheduler still listens";
 }
 
 TEST_F(FailingSchedulerTest, AFrozenSchedulerFailsTheRunAfterTheTimeoutAndKeepsTheSerials) {

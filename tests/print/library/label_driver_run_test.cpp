@@ -10,7 +10,6 @@
 
 #include <QFile>
 #include <QMap>
-#include <QThread>
 #include <cmath>
 #include <cstdlib>
 
@@ -35,6 +34,7 @@
 #include "tests/support/private_cupsd.h"
 #include "tests/support/recording_message_sink.h"
 #include "tests/support/required_tools.h"
+#include "tests/support/wait_until.h"
 #include "tests/support/zpl_graphics.h"
 
 namespace qlt {
@@ -59,16 +59,13 @@ const QList<ControlText> kSettings = {{1, u"IS_ES_CTRL"_s, u"2"_s},
 // job is left queued; nothing when a job is still queued after half a minute or the file
 // cannot be read.
 std::optional<QByteArray> PrintedFile(CupsPrintSystem& cups, const QString& queue, const QString& device) {
-  for (int attempt = 0; attempt < 300; ++attempt) {
+  const bool done = test::WaitUntil([&] {
     const std::optional<QList<PrintJob>> jobs = cups.jobs(queue);
-    if (jobs && jobs->isEmpty()) {
-      QFile file(device);
-      if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-      return file.readAll();
-    }
-    QThread::msleep(100);
-  }
-  return std::nullopt;
+    return jobs && jobs->isEmpty();
+  });
+  QFile file(device);
+  if (!done || !file.open(QIODevice::ReadOnly)) return std::nullopt;
+  return file.readAll();
 }
 
 class LabelDriverRunTest : public test::RenderTest {

@@ -64,6 +64,15 @@ class PrintJobTest : public test::RenderTest {
 
   void run() { test::StartRun(run_, data_, jobPrinter_); }
 
+  // The run showed one error box with the description, and reported it.
+  void expectErrorShown(const RecordingMessageSink& sink, const QString& description) const {
+    ASSERT_EQ(sink.shown.size(), 1u);
+    EXPECT_EQ(sink.shown[0].caption, QStringLiteral("Error"));
+    EXPECT_EQ(sink.shown[0].icon, MessageIcon::Stop);
+    EXPECT_EQ(sink.shown[0].text, description);
+    EXPECT_EQ(run_.failures, QStringList{description});
+  }
+
   static std::vector<PartsRec> partsNow() {
     std::vector<PartsRec> parts;
     for (int16_t n = 0; n < CountParts(DocNo); ++n) parts.push_back(Parts(DocNo, n));
@@ -344,11 +353,7 @@ TEST_F(PrintJobTest, AnErrorDropsTheJobAndLeavesTheZoomAndTheTurn) {
     const std::vector<PartsRec> before = partsNow();
     RecordingMessageSink sink;
     run();
-    ASSERT_EQ(sink.shown.size(), 1u);
-    EXPECT_EQ(sink.shown[0].caption, QStringLiteral("Error"));
-    EXPECT_EQ(sink.shown[0].icon, MessageIcon::Stop);
-    EXPECT_EQ(sink.shown[0].text, c.message());
-    EXPECT_EQ(run_.failures, QStringList{c.message()});
+    expectErrorShown(sink, c.message());
     EXPECT_TRUE(run_.refusals.empty());
     EXPECT_EQ(jobPrinter_.opened, 1);
     EXPECT_FALSE(jobPrinter_.finished);
@@ -369,6 +374,48 @@ TEST_F(PrintJobTest, AnErrorDropsTheJobAndLeavesTheZoomAndTheTurn) {
       EXPECT_DOUBLE_EQ(part.dSize_H, before[n].dSize_H);
     }
     EXPECT_EQ(data_.cellText(3, 1), QStringLiteral("typed"));
+  }
+}
+
+// A count of labels shared among the page's cells stops the run before its job is opened when
+// the page has no cell, or more than a page can count, with the description in the interface's
+// language.
+TEST_F(PrintJobTest, ACountOfLabelsOnAPageOfNoCellsOrTooManyStopsTheRunInTheUsersLanguage) {
+  struct Case {
+    int row;
+    int16_t down;
+    int16_t across;
+    int16_t language;
+    QString message;
+  };
+  const Case cases[] = {
+      {1, 0, 2, 0, QStringLiteral("0 で除算しました。")},
+      {2, 3, 0, 1, QStringLiteral("Division by zero")},
+      {3, 200, 200, 0, QStringLiteral("オーバーフローしました。")},
+      {4, 200, 200, 1, QStringLiteral("Overflow")},
+      {5, -200, 200, 1, QStringLiteral("Overflow")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "case " << c.row);
+    LangFlag = c.language;
+    jobPrinter_ = test::RecordingJobPrinter();
+    run_.failures.clear();
+    run_.sent.clear();
+    run_.pages = false;
+    run_.count = QStringLiteral("5");
+    PageInfos[DocNo].iLaNum_P = c.down;
+    PageInfos[DocNo].iLaNum_L = c.across;
+    const std::vector<PartsRec> before = partsNow();
+    RecordingMessageSink sink;
+    run();
+    expectErrorShown(sink, c.message);
+    EXPECT_EQ(jobPrinter_.opened, 0);
+    EXPECT_TRUE(run_.sent.empty());
+    EXPECT_EQ(PrintingNow, 0);
+    ASSERT_EQ(partsNow().size(), before.size());
+    for (std::size_t n = 0; n < before.size(); ++n) {
+      EXPECT_DOUBLE_EQ(Parts(DocNo, static_cast<int16_t>(n)).dPosi_X, before[n].dPosi_X) << n;
+    }
   }
 }
 

@@ -1,0 +1,125 @@
+#pragma once
+// One label document in memory: its parts, its page, where its file is, what its window shows
+// of it, and what its dialogs remember for it. A Document is made once and never copied:
+// windows, steps and slots name it by its address.
+//
+// The program's documents live in slots 0 to 9, and slot 10 holds the open dialog's preview;
+// SlotDocument(slot) is the document of a slot and CurrentDocument() that of DocNo. The
+// per-slot names (Parts, PageInfos, ZoomRate, DocTitle, SelectFlag...) read and write these
+// documents.
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "core/bar_font_setting.h"
+#include "core/last_text_font.h"
+#include "core/page_info.h"
+#include "core/parts_list.h"
+#include "core/parts_rec.h"
+#include "core/parts_table.h"
+#include "core/picture_store.h"
+#include "platform/regular_file.h"
+
+namespace qlt {
+
+// Zoom percent (25 to 600) of a document; its part geometry is held at it.
+inline constexpr int16_t kDefaultZoom = 100;
+
+// What the file-information box shows of a document.
+struct DocFileInfoRec {
+  QString sVersion;       // the version text of the file (a new document: the program's own)
+  float fFileLength = 0;  // bytes
+  QString sFileDateTime;  // empty for a document never read or written
+  bool operator==(const DocFileInfoRec&) const = default;
+};
+
+// The file a document was last read from or written to: its name and which file stood under
+// it, so that a Save by that name writes only while the name is still that file.
+struct DocFileRec {
+  QString path;
+  FileIdentity file;
+  bool operator==(const DocFileRec&) const = default;
+};
+
+class Document {
+ public:
+  Document() = default;
+  Document(const Document&) = delete;
+  Document& operator=(const Document&) = delete;
+
+  // Part n, 0 to 200 (200 is the blank record after a full document). Asked for writing, the
+  // records up to it are made blank; read from a const document, a record not made reads
+  // blank. Another number throws std::out_of_range; the first record made may throw
+  // std::bad_alloc. Records never move once made: the room for a whole document is set aside
+  // with the first (address space only, until the records are made).
+  PartsRec& part(int n) {
+    checkPart(n);
+    if (static_cast<std::size_t>(n) >= records_.size()) grow(n);
+    return records_[static_cast<std::size_t>(n)];
+  }
+  const PartsRec& part(int n) const {
+    checkPart(n);
+    return static_cast<std::size_t>(n) < records_.size() ? records_[static_cast<std::size_t>(n)] : BlankPartsRec;
+  }
+
+  // Every record the document holds (none for a document that never had a part).
+  EditablePartList partList() { return {records_.data(), records_.size()}; }
+  PartList partList() const { return {records_.data(), records_.size()}; }
+
+  // The highest part number whose record the document holds; -1 when it holds none.
+  int upperBound() const { return static_cast<int>(records_.size()) - 1; }
+
+  // Makes room for part numbers up to `upper` (at most 200) without changing the parts; throws
+  // std::bad_alloc when memory runs out. After it, grow(upper) allocates nothing.
+  void reserve(int upper);
+  // Enlarges the list to part numbers 0 to `upper` with blank records, keeping the records it
+  // holds. A smaller `upper` changes nothing.
+  void grow(int upper);
+  // The records (at most 200) become the document's parts, followed by one blank record; what
+  // it held goes. Taken, not copied: records read with room for a whole document never move.
+  // Throws std::bad_alloc, changing nothing, when the room for a whole document cannot be made.
+  void adopt(PartRecords&& records);
+  // The start-up sizing: a document that holds records keeps part 0 only, with what it holds.
+  void keepFirstOnly();
+
+  // Asked with the upper part number before the part list grows or takes records read
+  // (GrowPartsTables, AdoptPartsTable). Tests set it to throw std::bad_alloc, as growing does
+  // when memory runs out; the programs leave it empty.
+  std::function<void(int upper)> growthProbe;
+
+  PageInfo pageInfo;               // zero until the document is given a page
+  int16_t zoomRate = kDefaultZoom;
+  int16_t inUse = 0;               // 1 = the slot holds an open document, 0 = free
+  QString title;                   // the window caption: the file title, or "form" and the slot number
+  QString path;                    // the full path of the document file; empty = never saved
+  QString comment;
+  bool changed = false;            // holds changes its file does not (core/document_changes.h)
+  std::optional<DocFileRec> file;  // the file last read or written
+  DocFileInfoRec fileInfo;
+  PartFlags selectFlag{};          // -1 when part n is selected, 0 otherwise
+  // Never saved; a slot keeps them when it gets a new document.
+  BarFontSettingRec barFontSetting;
+  LastTextFontRec lastTextFont;
+  // The decoded pictures of the image parts, by iImageNo.
+  PictureStore pictures;
+
+ private:
+  static void checkPart(int n) {
+    if (!IsPartsTableNumber(n)) throw std::out_of_range("part number");
+  }
+
+  PartRecords records_;
+};
+
+// The document of slot 0 to 10; another slot throws std::out_of_range.
+Document& SlotDocument(int slot);
+
+// The document of the current slot, DocNo.
+Document& CurrentDocument();
+
+// Every slot holds a new, empty document (start-up state; tests call it).
+void ResetSlotDocuments();
+
+}  // namespace qlt

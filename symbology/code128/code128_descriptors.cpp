@@ -1,0 +1,162 @@
+#include "symbology/code128/code128_descriptors.h"
+
+#include "core/user_language_text.h"
+#include "symbology/check_characters.h"
+#include "symbology/code128/code128_auto_sets.h"
+#include "symbology/code128/code128_keys.h"
+#include "symbology/ean_upc/ean_upc_data_faults.h"
+#include "symbology/escapes/escaped_data_fault.h"
+#include "symbology/gs1/gs1_check_digit.h"
+#include "symbology/gs1/gs1_element_check.h"
+#include "symbology/key_classes.h"
+
+namespace qlt {
+
+namespace {
+
+constexpr int kSsccStartSet = 3;
+constexpr qsizetype kSsccDigits = 17;  // without the check digit
+
+// Stands for FNC1 in GS1-128 element strings while they are checked: no data character is it.
+constexpr QChar kFnc1Mark(0xFFFF);
+constexpr uint32_t kWithSets = BarCap::kLinear | BarCap::kCodeSets | BarCap::kEscapes | BarCap::kHidesCheck;
+
+// The start set of the part's code set, with the data AUTO chose its sets for.
+LinearRequest SetsRequest(const PartsRec& part, const QString& data) {
+  LinearRequest request{.type = {.symbology = LinearSymbology::Code128, .variant = part.iCode128Set}, .data = data};
+  if (part.iCode128Set == CodeSet::kAuto) {
+    const Code128Choice choice = SelectCode128Sets(data, part.iBarType);
+    request.type.variant = choice.startSet - 1;
+    request.data = choice.text;
+  }
+  return request;
+}
+
+std::optional<LinearRequest> Code128Request(const PartsRec& part, const QString& data) {
+  return SetsRequest(part, data);
+}
+
+// FNC1 first; the line may show the GS1 bracketed text instead of the data.
+std::optional<LinearRequest> Ean128Request(const PartsRec& part, const QString& data) {
+  LinearRequest request = SetsRequest(part, data);
+  request.data = QStringLiteral("@<FNC1>") + request.data;
+  if (part.iHumanRead == 1 && part.bHumanAiBracket == 1) {
+    request.humanText = part.sEanHumData;
+    request.humanMode = part.iHumanPosi == 1 ? 4 : 2;
+  }
+  return request;
+}
+
+std::optional<LinearRequest> Sscc18Request(const PartsRec&, const QString& data) {
+  return LinearRequest{.type = {.symbology = LinearSymbology::Code128, .variant = kSsccStartSet}, .data = data};
+}
+
+constexpr int16_t kWeight2 = 0;  // weight flag + 2 is the weight
+constexpr int16_t kWeight3 = 1;
+
+// In set C, by iCheckOpt: 1 nothing added; 2 and 3 the modulus 10 weight 2 digit, 4 and 5 the
+// Luhn digit, 6 and 7 the modulus 10 weight 3 digit, computed over the data and appended; data
+// of an even length gets "@<A>" (2, 4, 6) or "@<B>" (3, 5, 7) before the digit, so that the
+// digit is encoded in that set.
+QString SetCData(const PartsRec& part, const QString& data) {
+  if (part.iCode128Set != CodeSet::kC) return data;
+  int16_t digit = 0;
+  switch (part.iCheckOpt) {
+    case 2:
+    case 3: digit = Mod10WeightCheck(data, kWeight2); break;
+    case 4:
+    case 5: digit = LuhnCheck(data); break;
+    case 6:
+    case 7: digit = Mod10WeightCheck(data, kWeight3); break;
+    default: return data;
+  }
+  const bool setA = part.iCheckOpt % 2 == 0;
+  const QString change = data.size() % 2 == 0 ? (setA ? QStringLiteral("@<A>") : QStringLiteral("@<B>")) : QString();
+  return data + change + QString::number(digit);
+}
+
+// Control codes stand in set A; in the grid's cells and the dialog also where AUTO may choose it.
+bool ControlCodes(int16_t codeSet, bool cellRule) {
+  return codeSet == CodeSet::kA || (cellRule && codeSet == CodeSet::kAuto);
+}
+
+// Escapes and code sets, then for new data the element strings the symbol carries.
+std::optional<BarDataFault> Ean128Fault(const PartsRec& part, QStringView data, EscapeJudgement judgement) {
+  if (std::optional<BarDataFault> fault = FindEscapedDataFault(part, data, judgement)) return fault;
+  if (judgement == EscapeJudgement::kStoredData) return std::nullopt;
+  QString elements = Gs1ElementText(data, kFnc1Mark);
+  // With automatic code sets a last FNC1 is left out of the symbol.
+  if (part.iCode128Set == CodeSet::kAuto && elements.endsWith(kFnc1Mark)) elements.chop(1);
+  if (const std::optional<Gs1Fault> gs1 = CheckGs1ElementString(elements, kFnc1Mark)) return WrongBarData(gs1->reason);
+  return std::nullopt;
+}
+
+std::optional<BarDataFault> Sscc18Fault(const PartsRec&, QStringView data, EscapeJudgement) {
+  for (const QChar c : data) {
+    if (c < u'0' || c > u'9') return WrongBarData(DigitsOnlyReason(c));
+  }
+  if (data.size() != kSsccDigits && data.size() != kSsccDigits + 1) {
+    return WrongBarData(UserText(u"データは 17 桁（検査数字を付けて 18 桁）です（%1 桁あります）",
+                                 u"the data takes 17 digits (18 with the check digit); %1 given")
+                            .arg(data.size()));
+  }
+  const QChar expected = Gs1CheckDigit(data.first(kSsccDigits));
+  if (data.size() == kSsccDigits || data.back() == expected) return std::nullopt;
+  return WrongBarData(CheckDigitReason(expected, data.back()));
+}
+
+std::optional<BarDataFault> NumberedSscc18Fault(const PartsRec&, QStringView data) {
+  if (data.size() != kSsccDigits + 1) return std::nullopt;
+  return WrongBarData(NumberedCheckDigitReason(kSsccDigits));
+}
+
+constexpr BarTypeLayout Code128Layout(bool codeSets) {
+  return {.check = CheckChoice::kFixedUsed, .codeSets = codeSets, .removesSeparators = true};
+}
+
+}  // namespace
+
+constinit const BarTypeDescriptor kCode128Descriptor{.type = BarType::kCode128,
+                                           .japaneseName = u"CODE-128",
+                                           .englishName = u"CODE-128",
+                                           .caps = kWithSets,
+                                           .maxLength = 250,
+                                           .linearRequest = Code128Request,
+                                           .prepareData = SetCData,
+                                           .keyRejected = RejectedInCodeSet,
+                                           .keyRejectedAfter = RejectedInCodeSetAfter,
+                                           .controlCodes = ControlCodes,
+                                           .escapes = EscapedSymbol::kCode128,
+                                           .dataFault = FindEscapedDataFault,
+                                           .layout = Code128Layout(true)};
+
+constinit const BarTypeDescriptor kEan128Descriptor{.type = BarType::kEan128,
+                                          .japaneseName = u"EAN128",
+                                          .englishName = u"EAN128",
+                                          .caps = kWithSets,
+                                          .maxLength = 250,
+                                          .linearRequest = Ean128Request,
+                                          .prepareData = SetCData,
+                                          .keyRejected = RejectedInCodeSet,
+                                          .keyRejectedAfter = RejectedInCodeSetAfter,
+                                          .controlCodes = ControlCodes,
+                                          .escapes = EscapedSymbol::kGs1128,
+                                          .dataFault = Ean128Fault,
+                                          .linksGs1 = true,
+                                          .layout = Code128Layout(true)};
+
+constinit const BarTypeDescriptor kSscc18Descriptor{.type = BarType::kSscc18,
+                                          .japaneseName = u"EAN128(SSCC-18(標準カートンID))",
+                                          .englishName = u"EAN128(SSCC-18,Casecode128)",
+                                          .caps = BarCap::kLinear | BarCap::kDigitsOnly | BarCap::kHidesCheck,
+                                          .maxLength = 17,
+                                          .linearRequest = Sscc18Request,
+                                          .keyRejected = RejectedUnlessDigit,
+                                          .dataFault = Sscc18Fault,
+                                          .countsOwnDigits = true,
+                                          .numberedFault = NumberedSscc18Fault,
+                                          .layout = {.check = CheckChoice::kFixedUsed,
+                                                     .removesSeparators = true,
+                                                     .digitsNumbering = true}};
+
+}  // namespace qlt

@@ -1,0 +1,100 @@
+#include "symbology/databar/databar_descriptors.h"
+
+#include "core/user_language_text.h"
+#include "symbology/databar/databar_gs1_data.h"
+#include "symbology/key_classes.h"
+
+namespace qlt {
+
+namespace {
+
+constexpr QStringView kFnc1Escape = u"@<FNC1>";
+
+// The marks a composite's data may hold, and those of Expanded alone.
+constexpr KeyRow kWithCompositeKeys = Keys(true, kBothCases, u" !%&'()*+,-./:;<>=?_|@", kDoubleQuoteKey);
+constexpr KeyRow kExpandedKeys = Keys(true, kBothCases, u" !%&'()*+,-./:;<>=?_@", kDoubleQuoteKey);
+
+// variant: the composite choice, 0 for none.
+int16_t GtinKey(int16_t key, int16_t variant) {
+  return Reject(Accepted(variant == 0 ? kDigitKeys : kWithCompositeKeys, key));
+}
+
+int16_t ExpandedKey(int16_t key, int16_t variant) {
+  return Reject(Accepted(variant == 0 ? kExpandedKeys : kWithCompositeKeys, key));
+}
+
+// No escape but FNC1, and element strings GS1 DataBar can carry.
+std::optional<BarDataFault> DataBarFault(const PartsRec& part, QStringView data, EscapeJudgement judgement) {
+  qsizetype i = 0;
+  while (i < data.size()) {
+    if (data.sliced(i).startsWith(kFnc1Escape)) {
+      i += kFnc1Escape.size();
+      continue;
+    }
+    if (data[i] == u'@') {
+      return WrongBarData(
+          UserText(u"%1 文字目の「@」: GS1 DataBar のデータには @<FNC1> のほかのエスケープも「@」も使えません",
+                   u"the \"@\" at character %1: GS1 DataBar data holds no escape but @<FNC1>, and no \"@\"")
+              .arg(i + 1));
+    }
+    ++i;
+  }
+  const Gs1Pairing pairing = judgement == EscapeJudgement::kNewData ? Gs1Pairing::kJudged : Gs1Pairing::kLeftAside;
+  if (const std::optional<Gs1Fault> gs1 = FindDataBarGs1Fault(part.iBarType, data, pairing)) {
+    return BarDataFault{BarDataFault::kRssEncoding, gs1->reason};
+  }
+  return std::nullopt;
+}
+
+constexpr BarTypeLayout DataBarLayout(bool separatorRow, bool segmentRow) {
+  return {.widths = BarWidthRows::kDataBar,
+          .check = CheckChoice::kFixedUsed,
+          .removesSeparators = true,
+          .separatorRow = separatorRow,
+          .segmentRow = segmentRow};
+}
+
+constexpr uint32_t kDataBarGtin = BarCap::kDataBar | BarCap::kGtin;
+constexpr int16_t kGtinLength = 13;
+constexpr int16_t kWithComposite = 56;
+
+// Limited carries GTINs that begin with "0" or "1" only.
+constexpr BarTypeLayout LimitedLayout() {
+  BarTypeLayout layout = DataBarLayout(false, false);
+  layout.leadingZeroOrOne = true;
+  return layout;
+}
+
+constexpr BarTypeDescriptor Gtin(int16_t type, const char16_t* name, const BarTypeLayout& layout) {
+  return {.type = type,
+          .japaneseName = name,
+          .englishName = name,
+          .caps = kDataBarGtin,
+          .maxLength = kGtinLength,
+          .maxLengthComposite = kWithComposite,
+          .keyRejected = GtinKey,
+          .dataFault = DataBarFault,
+          .countsOwnDigits = true,
+          .layout = layout};
+}
+
+}  // namespace
+
+constinit const BarTypeDescriptor kDataBarOmniDescriptor = Gtin(BarType::kDataBarOmni, u"RSS-14", DataBarLayout(false, false));
+constinit const BarTypeDescriptor kDataBarTruncatedDescriptor = Gtin(BarType::kDataBarTruncated, u"RSS-14 Truncated", DataBarLayout(false, false));
+constinit const BarTypeDescriptor kDataBarStackedDescriptor = Gtin(BarType::kDataBarStacked, u"RSS-14 Stacked", DataBarLayout(true, false));
+constinit const BarTypeDescriptor kDataBarStackedOmniDescriptor =
+    Gtin(BarType::kDataBarStackedOmni, u"RSS-14 Stacked Omnidirectional", DataBarLayout(true, false));
+constinit const BarTypeDescriptor kDataBarLimitedDescriptor = Gtin(BarType::kDataBarLimited, u"RSS Limited", LimitedLayout());
+constinit const BarTypeDescriptor kDataBarExpandedDescriptor{.type = BarType::kDataBarExpanded,
+                                                   .japaneseName = u"RSS Expanded",
+                                                   .englishName = u"RSS Expanded",
+                                                   .caps = BarCap::kDataBar,
+                                                   .maxLength = 70,
+                                                   .maxLengthComposite = 70,
+                                                   .keyRejected = ExpandedKey,
+                                                   .dataFault = DataBarFault,
+                                                   .countsOwnDigits = true,
+                                                   .layout = DataBarLayout(true, true)};
+
+}  // namespace qlt

@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <array>
+#include <new>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "core/bar_font_setting.h"
+#include "core/document.h"
+#include "core/document_slots.h"
+#include "core/globals.h"
+#include "core/last_text_font.h"
+#include "core/linked_parts.h"
+#include "core/messages.h"
+#include "core/page_info.h"
+#include "core/part_controls.h"
+#include "core/parts_list.h"
+#include "core/parts_order.h"
+#include "core/print_data_change.h"
+#include "core/picture_store.h"
+#include "core/slot_reset.h"
+#include "core/undo_redo.h"
+#include "tests/support/document_fixtures.h"
+#include "tests/support/document_parts.h"
+#include "tests/support/fake_undo_host.h"
+#include "tests/support/recording_message_sink.h"
+
+namespace qlt {
+namespace {
+
+using test::MakePart;
+
+class DocumentTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetGlobals();
+    InitMessages();
+  }
+  void TearDown() override { ResetGlobals(); }
+
+  test::RecordingMessageSink sink;
+};
+
+TEST_F(DocumentTest, GrowsWithBlanksAndReadsBlankPastTheEnd) {
+  Document doc;
+  const Document& reading = doc;
+  EXPECT_EQ(doc.upperBound(), -1);
+  EXPECT_TRUE(doc.partList().empty());
+  EXPECT_EQ(reading.part(kMaxParts), BlankPartsRec);
+  EXPECT_EQ(doc.upperBound(), -1) << "reading makes nothing";
+
+  doc.part(3) = MakePart(PartKind::kText, QStringLiteral("d"));
+  EXPECT_EQ(doc.upperBound(), 3);
+  for (int n = 0; n < 3; ++n) EXPECT_EQ(reading.part(n), BlankPartsRec) << n;
+  EXPECT_EQ(reading.part(3).sPartsName, QStringLiteral("d"));
+  EXPECT_EQ(reading.part(4), BlankPartsRec);
+  EXPECT_EQ(CountParts(reading.partList()), 0) << "the list ends at its first blank record";
+
+  EXPECT_THROW(doc.part(-1), std::out_of_range);
+  EXPECT_THROW(doc.part(kMaxParts + 1), std::out_of_range);
+  EXPECT_THROW((void)reading.part(kMaxParts + 1), std::out_of_range);
+  EXPECT_EQ(doc.upperBound(), 3);
+}
+
+TEST_F(DocumentTest, RecordsNeverMoveWhileTheDocumentGrows) {
+  Document doc;
+  doc.part(0).sPartsName = QStringLiteral("first");
+  const PartsRec* first = &doc.part(0);
+  doc.part(kMaxParts).sPartsName = QStringLiteral("end");
+  EXPECT_EQ(&doc.part(0), first);
+  EXPECT_EQ(doc.upperBound(), kMaxParts);
+
+  // Records read for a document replace the list, and the list grows from there in place.
+  doc.adopt({MakePart(PartKind::kText, QStringLiteral("a")), MakePart(PartKind::kBox, QStringLiteral("b"))});
+  EXPECT_EQ(doc.upperBound(), 2) << "the parts and their end";
+  EXPECT_EQ(CountParts(std::as_const(doc).partList()), 2);
+  const PartsRec* adopted = &doc.part(0);
+  doc.grow(kMaxParts);
+  EXPECT_EQ(&doc.part(0), adopted);
+  EXPECT_EQ(doc.part(1).sPartsName, QStringLiteral("b"));
+
+  doc.keepFirstOnly();
+  EXPECT_EQ(doc.upperBound(), 0);
+  EXPECT_EQ(doc.part(0).sPartsName, QStringLiteral("a"));
+}
+
+TEST_F(DocumentTest, TwoDocumentsAreIndependent) {
+  Document a;
+  Document b;
+  a.part(0) = MakePart(PartKind::kText, QStringLiteral("a"));
+  a.title = QStringLiteral("A");
+  a.zoomRate = 200;
+  a.selectFlag[0] = -1;
+  a.pageInfo.iDPI = 300;
+  a.pictures.setPicture(ImageArray::kDisp, 1, QImage(2, 2, QImage::Format_RGB32));
+  a.growthProbe = [](int) { throw std::bad_alloc(); };
+
+  EXPECT_EQ(b.upperBound(), -1);
+  EXPECT_TRUE(b.title.isEmpty());
+  EXPECT_EQ(b.zoomRate, kDefaultZoom);
+  EXPECT_EQ(b.selectFlag[0], 0);
+  EXPECT_EQ(b.pageInfo, PageInfo{});
+  EXPECT_TRUE(b.pictures.isEmpty());
+  EXPECT_FALSE(b.growthProbe);
+}
+
+// The per-slot names read and write the slots' documents, and only the slot they name.
+TEST_F(DocumentTest, SlotNamesAreTheSlotDocumentsFields) {
+  DocTitle[1] = QStringLiteral("one");
+  DocPath.at(1) = QStringLiteral("/tmp/one.qlt");
+  ZoomRate[1] = 250;
+  PageInfos[2].iDPI = 203;
+  BarFontSetting[1].iHumanHeight = 12;
+  LastTextFont[2].sFontName = QStringLiteral("Arial");
+  Parts(1, 0) = MakePart(PartKind::kLine, QStringLiteral("line"));
+  SlotPictures(1).setPicture(ImageArray::kDef, 0, QImage(1, 1, QImage::Format_RGB32));
+
+  const Document& one = SlotDocument(1);
+  const Document& two = SlotDocument(2);
+  EXPECT_EQ(one.title, QStringLiteral("one"));
+  EXPECT_EQ(one.path, QStringLiteral("/tmp/one.qlt"));
+  EXPECT_EQ(one.zoomRate, 250);
+  EXPECT_EQ(one.barFontSetting.iHumanHeight, 12);
+  EXPECT_EQ(one.part(0).sPartsName, QStringLiteral("line"));
+  EXPECT_FALSE(one.pictures.isEmpty());
+  EXPECT_EQ(two.pageInfo.iDPI, 203);
+  EXPECT_EQ(two.lastTextFont.sFontName, QStringLiteral("Arial"));
+  EXPECT_TRUE(two.title.isEmpty());
+  EXPECT_EQ(two.upperBound(), -1);
+  EXPECT_TRUE(two.pictures.isEmpty());
+  EXPECT_EQ(SlotDocument(0).pageInfo, PageInfo{});
+
+  // The selection is the current document's.
+  DocNo = 1;
+  SelectFlag[4] = -1;
+  EXPECT_EQ(&CurrentDocument(), &SlotDocument(1));
+  EXPECT_EQ(one.selectFlag[4], -1);
+  DocNo = 2;
+  EXPECT_EQ(SelectFlag.at(4), 0);
+
+  // The start-up state: every slot a new document.
+  ResetGlobals();
+  EXPECT_TRUE(SlotDocument(1).title.isEmpty());
+  EXPECT_EQ(SlotDocument(1).upperBound(), -1);
+  EXPECT_EQ(SlotDocument(1).zoomRate, kDefaultZoom);
+  EXPECT_EQ(SlotDocument(1).selectFlag[4], 0);
+  EXPECT_TRUE(SlotDocument(1).pictures.isEmpty());
+}
+
+TEST_F(DocumentTest, SlotNamesRefuseSlotsTheyDoNotHave) {
+  struct Case {
+    int line;
+    int slot;
+    bool refused;
+    bool (*ask)(int slot);
+  };
+  const Case cases[] = {
+      {1, 9, false, [](int slot) { return DocTitle.at(static_cast<std::size_t>(slot)).isEmpty(); }},
+      {2, 10, true, [](int slot) { return DocTitle.at(static_cast<std::size_t>(slot)).isEmpty(); }},
+      {3, 10, false, [](int slot) { return ZoomRate.at(static_cast<std::size_t>(slot)) == kDefaultZoom; }},
+      {4, 11, true, [](int slot) { return ZoomRate.at(static_cast<std::size_t>(slot)) == kDefaultZoom; }},
+      {5, 11, true, [](int slot) { return PageInfos[static_cast<std::size_t>(slot)] == PageInfo{}; }},
+      {6, 10, true, [](int slot) { return BarFontSetting.at(static_cast<std::size_t>(slot)).sHumanFont.isEmpty(); }},
+      {7, -1, true, [](int slot) { return SlotDocument(slot).title.isEmpty(); }},
+      {8, 11, true, [](int slot) { return Parts(slot, 0) == BlankPartsRec; }},
+  };
+  for (const Case& c : cases) {
+    if (c.refused) {
+      EXPECT_THROW(c.ask(c.slot), std::out_of_range) << "case " << c.line;
+    } else {
+      EXPECT_TRUE(c.ask(c.slot)) << "case " << c.line;
+    }
+  }
+}
+
+TEST_F(DocumentTest, AGrowthProbeFailsItsOwnDocumentOnly) {
+  SlotDocument(0).growthProbe = [](int) { throw std::bad_alloc(); };
+  EXPECT_FALSE(GrowPartsTables(0, 5));
+  EXPECT_EQ(Parts.upperBound(0), -1);
+  EXPECT_TRUE(GrowPartsTables(1, 5));
+  EXPECT_EQ(Parts.upperBound(1), 5);
+  ASSERT_EQ(sink.shown.size(), 1u);
+  EXPECT_EQ(sink.shown[0].text, QStringLiteral("Out of memory"));
+}
+
+// The list routines given a document work on it alone: the current slot's document, filled
+// with other parts, is left as it was.
+TEST_F(DocumentTest, RoutinesWorkOnTheDocumentTheyAreGiven) {
+  test::PutPartsInSlot(DocNo, {MakePart(PartKind::kBox, QStringLiteral("current"))});
+  const std::vector<PartsRec> current = test::PartsOfSlot(DocNo);
+
+  Document doc;
+  PartsRec image = MakePart(PartKind::kImage, QStringLiteral("img"), 2);
+  image.iImageNo = 0;
+  PartsRec ole = MakePart(PartKind::kOle, QStringLiteral("ole"), 2);
+  ole.iOleNo = 3;
+  PartsRec input = MakePart(PartKind::kText, QStringLiteral("in"), 0);
+  input.iDataMode = DataMode::kVariable;
+  PartsRec linked = MakePart(PartKind::kText, QStringLiteral("link"), 1);
+  linked.iDataMode = DataMode::kLinked;
+  linked.sLinkName[0] = QStringLiteral("in");
+  PartsRec added = MakePart(PartKind::kImage, QStringLiteral("added"), 4);
+  added.iImageNo = 5;
+  test::PutParts(doc, {image, ole, input, linked, added});
+  const auto orders = [&doc] {
+    std::vector<int16_t> list;
+    for (const PartsRec& part : test::PartsOf(doc)) list.push_back(part.iOrder);
+    return list;
+  };
+
+  EXPECT_EQ(GetFreePartsNo(doc), 5);
+  EXPECT_EQ(CountImageParts(doc), 2);
+  EXPECT_EQ(CountOleParts(doc), 1);
+  EXPECT_EQ(CountInputParts(doc), 1);
+  EXPECT_EQ(IsUniquePartsName(doc, 0, QStringLiteral("in")), 0);
+  EXPECT_EQ(IsUniquePartsName(doc, 2, QStringLiteral("in")), -1);
+  EXPECT_EQ(GetOlePartsNo(doc, 3), 1);
+  EXPECT_EQ(GetFreeImageNo(doc), 1) << "number 0 is taken by a part before the last";
+  EXPECT_EQ(GetFreeOleNo(doc), 0);
+  std::array<int16_t, 5> flags{};
+  FindLinkedParts(doc, 2, flags);
+  EXPECT_EQ(flags, (std::array<int16_t, 5>{0, 0, 0, 1, 0}));
+
+  // Two parts share order 2: the later of them takes the missing 3.
+  SetPartsOrder(doc);
+  EXPECT_EQ(orders(), (std::vector<int16_t>{2, 3, 0, 1, 4}));
+  EXPECT_EQ(FindOrderDup(doc, 0), 0);
+  doc.part(1) = BlankPartsRec;
+  PackParts(doc, 5);
+  EXPECT_EQ(orders(), (std::vector<int16_t>{2, 0, 1, 3}));
+  EXPECT_EQ(doc.part(1).sPartsName, QStringLiteral("in"));
+
+  EXPECT_EQ(GetFreePartsNo(doc), 4);
+  ASSERT_EQ(CheckPartsNo(doc, 150), 0);
+  EXPECT_EQ(doc.upperBound(), 151);
+  MultiLineWork.sBar2DData = QStringLiteral("other");
+  PartsRec work;
+  work.sLine[0] = QStringLiteral("typed");
+  work.iLineLen[0] = 5;
+  work.iLineCount = 1;
+  ChangePrintData(doc, 1, work);
+  EXPECT_EQ(doc.part(1).sLine[0], QStringLiteral("typed"));
+  EXPECT_EQ(doc.part(1).iLineCount, 1);
+
+  EXPECT_EQ(test::PartsOfSlot(DocNo), current);
+  EXPECT_EQ(Parts.upperBound(DocNo), 1);
+  EXPECT_TRUE(sink.shown.empty());
+}
+
+// One history holds the steps of every open document, oldest first; a document that closes
+// takes its steps with it and leaves the others' in order.
+TEST_F(DocumentTest, OneUndoHistoryForAllDocumentsForgetsAClosingOnesSteps) {
+  test::FakeUndoHost host;
+  EXPECT_EQ(&UndoEntry, &SharedUndoHistory.entries);
+  EXPECT_EQ(&UndoParts, &SharedUndoHistory.undoParts);
+  const auto step = [](int16_t slot, double x) {
+    DocNo = slot;
+    Parts(slot, 0) = MakePart(PartKind::kBox, QStringLiteral("box"));
+    SaveUndo(0, UndoOp::kChange);
+    Parts(slot, 0).dPosi_X = x;
+    SaveRedo(0, UndoOp::kChange);
+  };
+  DocInUse[0] = 1;
+  DocInUse[2] = 1;
+  step(0, 10);
+  step(2, 20);
+  step(0, 30);
+  ASSERT_EQ(SharedUndoHistory.entries[0].iDocNo, 0);
+  ASSERT_EQ(SharedUndoHistory.entries[1].iDocNo, 2);
+  ASSERT_EQ(SharedUndoHistory.entries[2].iDocNo, 0);
+
+  EmptyDocumentSlot(2);
+  EXPECT_EQ(SharedUndoHistory.entries[1].iDocNo, 0);
+  EXPECT_EQ(SharedUndoHistory.redoParts[1].dPosi_X, 30);
+  EXPECT_EQ(SharedUndoHistory.undoParts[2], BlankPartsRec);
+
+  DoUndo();
+  EXPECT_EQ(DocNo, 0);
+  EXPECT_EQ(Parts(0, 0).dPosi_X, 0) << "the step of x 30 recorded its part before the move";
+  EXPECT_EQ(SharedUndoHistory.undoneCount, 1);
+}
+
+}  // namespace
+}  // namespace qlt

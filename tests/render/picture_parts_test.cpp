@@ -25,6 +25,7 @@
 #include "tests/render/render_fixture.h"
 #include "tests/support/document_fixtures.h"
 #include "tests/support/document_parts.h"
+#include "tests/support/raster_ink.h"
 
 namespace qlt {
 namespace {
@@ -73,10 +74,16 @@ class PicturePartsTest : public test::RenderTest {
     DocInUse[0] = 1;
     PageInfos[0].sPriName = u"Office";
     PageInfos[0].sPaperName = u"A4";
+    PageInfos[0].iPaperNo = 9;  // as the printer numbers its A4: opening takes the number from it
+    PageInfos[0].iLaNum_P = 1;
+    PageInfos[0].iLaNum_L = 1;
+    PageInfos[0].lLabelSize_W = 2880;  // 2 x 1.5 inches
+    PageInfos[0].lLabelSize_H = 2160;
     for (const PictureCase& c : cases) {
       const QString file = files_.filePath(u"picture%1"_s.arg(c.row));
       ASSERT_TRUE(SavePicture(HalfBlack(), file, c.format, c.bitsPerPixel)) << c.row;
       PartsRec image = test::MakePart(PartKind::kImage, u"PIC%1"_s.arg(c.row), 0, 200.0 * c.row, 300, 0, 0);
+      image.iOrder = static_cast<int16_t>(c.row - 1);  // each its own: opening renumbers repeats
       image.iRotation = c.rotation;
       image.iImageNo = static_cast<int16_t>(c.row - 1);
       image.bDispMode = 1;
@@ -85,7 +92,7 @@ class PicturePartsTest : public test::RenderTest {
       LoadImageParts(n, 0);
       RebuildImageBitmap(n);
     }
-    PartsRec ole = test::MakePart(PartKind::kOle, u"OLE"_s, 0, 100, 1500, 300, 300);
+    PartsRec ole = test::MakePart(PartKind::kOle, u"OLE"_s, 6, 100, 1500, 300, 300);
     static constexpr char kObject[] = "\xD0\xCF\x11\xE0 an object\0with a NUL";
     ole.embedded = QByteArray(kObject, sizeof kObject - 1);
     test::AppendPart(ole);
@@ -107,13 +114,23 @@ TEST_F(PicturePartsTest, OpenPreviewAndPrintWriteNoWorkFile) {
   ASSERT_EQ(OpenDocument(path), 0);
   EXPECT_TRUE(WorkFiles().isEmpty()) << "opened: " << WorkFiles().join(u' ').toStdString();
 
-  // Printed: every picture shows its black half, turned as its part is.
+  // Printed: every picture shows its black half, turned as its part is, in its part's box (the
+  // label at the page's corner, 4 twips a dot).
   PagePrinter printer(QSize(1600, 1200), kPrinterDpi, kPrinterDpi, [](const QImage&) {});
   ASSERT_EQ(test::PrintPage(printer, 1).error, std::nullopt);
-  EXPECT_FALSE(test::AllWhite(printer.surface().image()));
+  constexpr int kTwipsPerDot = 1440 / kPrinterDpi;
   for (int16_t n = 0; n < 6; ++n) {
     SCOPED_TRACE(n);
     const PartsRec& part = Parts(DocNo, n);
+    const QRect box(static_cast<int>(part.dPosi_X) / kTwipsPerDot, static_cast<int>(part.dPosi_Y) / kTwipsPerDot,
+                    static_cast<int>(part.dPosi_X2 - part.dPosi_X) / kTwipsPerDot,
+                    static_cast<int>(part.dPosi_Y2 - part.dPosi_Y) / kTwipsPerDot);
+    ASSERT_EQ(box.size(), QSize(40, 20));  // a dot for each of the picture's pixels, taken at the printer's dpi
+    const QRect half = part.iRotation == 0     ? QRect(0, 0, 20, 20)
+                       : part.iRotation == 90  ? QRect(0, 0, 40, 10)
+                       : part.iRotation == 180 ? QRect(20, 0, 20, 20)
+                                               : QRect(0, 10, 40, 10);
+    EXPECT_EQ(test::DarkBox(printer.surface().image().copy(box)), half);
     const QImage shown = SlotPictures(DocNo).picture(ImageArray::kDisp, part.iImageNo);
     ASSERT_FALSE(shown.isNull());
     const bool upright = part.iRotation == 0 || part.iRotation == 180;
@@ -135,12 +152,18 @@ TEST_F(PicturePartsTest, OpenPreviewAndPrintWriteNoWorkFile) {
   thumbnail.fill(Qt::white);
   EXPECT_EQ(DrawFilePreview(thumbnail, FilePreviewPercent(3000, PageInfos.at(kScratchSlot))), 0);
   DocNo = shownSlot;
-  EXPECT_FALSE(test::AllWhite(thumbnail));
+  // Its ink spans the pictures' black halves, from part 1's left edge to part 6's middle.
+  const double scale = FilePreviewPercent(3000, PageInfos.at(kScratchSlot)) / 100.0 / 15;  // 15 twips a pixel
+  const QRect ink = test::DarkBox(thumbnail);
+  EXPECT_NEAR(ink.left(), 200 * scale, 1.5);
+  EXPECT_NEAR(ink.top(), 300 * scale, 1.5);
+  EXPECT_NEAR(ink.right() + 1, 1280 * scale, 1.5);
+  EXPECT_NEAR(ink.bottom() + 1, 380 * scale, 1.5);
   EXPECT_TRUE(WorkFiles().isEmpty()) << "previewed: " << WorkFiles().join(u' ').toStdString();
 }
 
 // Read, drawn and saved again, and read and saved again at once, a document with pictures is
-// the same file; so is it after its parts were copied for an undo step.
+// the same file.
 TEST_F(PicturePartsTest, ADocumentWithPicturesSavesBackByteForByte) {
   const QString path = files_.filePath(u"pictures.qlt"_s);
   writeDocument(path);

@@ -9,7 +9,6 @@
 #include "core/parts_list.h"
 #include "core/parts_order.h"
 #include "core/undo_host.h"
-#include "core/zoom.h"
 #include "platform/message_box.h"
 
 namespace qlt {
@@ -86,11 +85,12 @@ void MarkAround(PartFlags& flags, int16_t slot, int16_t n) {
                                     part.dLineWidth, n);
 }
 
-// A restored record was recorded at `zoom`: it goes to 100 %, its cached pictures are made
-// stale (or rebuilt, for an image), and it comes to the slot's present zoom.
-void PutSnapshotBack(int16_t slot, int16_t n, int16_t zoom, PartFlags& redraw) {
-  ZoomParts(slot, kZoomToFull, zoom, n);
+// A restored record's right and bottom edges and working copy (which the snapshot left out)
+// follow its corner and size again, and its cached pictures are made stale (or rebuilt, for an
+// image).
+void PutSnapshotBack(int16_t slot, int16_t n, PartFlags& redraw) {
   PartsRec& part = Parts(slot, n);
+  SetGeometryFromSize(part);
   switch (part.iKind) {
     case PartKind::kText:
       if (part.iDotFont == 1) part.iRedraw = 1;
@@ -107,9 +107,7 @@ void PutSnapshotBack(int16_t slot, int16_t n, int16_t zoom, PartFlags& redraw) {
     default:
       break;
   }
-  ZoomParts(slot, kZoomFromFull, ZoomRate[At(slot)], n);
-  // A filled box or circle covers what lies under it: those parts are repainted with it. The
-  // rectangle is taken at the slot's zoom, where the canvas compares it.
+  // A filled box or circle covers what lies under it: those parts are repainted with it.
   const PartsRec& restored = Parts(slot, n);
   if ((restored.iKind == PartKind::kBox || restored.iKind == PartKind::kCircle) && restored.iBackMode == 1) {
     MarkAround(redraw, slot, n);
@@ -154,7 +152,6 @@ void SaveUndo(int16_t n, int16_t op) {
   UndoEntryRow& entry = UndoEntry[At(i)];
   entry.iPartsNo = n;
   entry.iOperation = op;
-  entry.iZoom = ZoomRate[At(DocNo)];
   entry.iDocNo = DocNo;
   host.setUndoEnabled(true);
 }
@@ -177,7 +174,6 @@ void SaveRedo(int16_t n, int16_t op) {
   } else {
     after = Parts(DocNo, n);
   }
-  entry.iZoom = ZoomRate[At(DocNo)];
   entry.iDocNo = DocNo;
   MarkDocumentChanged(DocNo);
 }
@@ -220,7 +216,7 @@ void DoUndo() {
     Parts(slot, n) = UndoParts[At(i)];
   }
   redraw[At(n)] = -1;
-  if (!created) PutSnapshotBack(slot, n, entry.iZoom, redraw);
+  if (!created) PutSnapshotBack(slot, n, redraw);
 
   if (i == 0) host.setUndoEnabled(false);
   host.setRedoEnabled(true);
@@ -274,7 +270,7 @@ void DoRedo() {
     n = InsertPart(slot, n, RedoParts[At(i)]);
     entry.iPartsNo = n;
     Parts(slot, n).iOrder = count;
-    PutSnapshotBack(slot, n, entry.iZoom, redraw);
+    PutSnapshotBack(slot, n, redraw);
     if (movesOthers) {
       host.redrawBackModeParts();
       MarkAround(redraw, slot, n);
@@ -282,7 +278,7 @@ void DoRedo() {
     }
   } else {
     Parts(slot, n) = RedoParts[At(i)];
-    PutSnapshotBack(slot, n, entry.iZoom, redraw);
+    PutSnapshotBack(slot, n, redraw);
   }
 
   if (UndoneCount == 0) host.setRedoEnabled(false);

@@ -24,7 +24,6 @@ inline constexpr int16_t kDelete = 1;  // the part was deleted
 // What a step is about. A row with all fields 0 is the blank row.
 struct UndoEntryRow {
   int16_t iPartsNo = 0;    // the part's index in its slot's list when the step was recorded
-  int16_t iZoom = 0;       // the slot's zoom then; the snapshots' geometry is at it
   int16_t iOperation = 0;  // UndoOp
   int16_t iDocNo = 0;      // the document slot
   int16_t iSpare = 0;

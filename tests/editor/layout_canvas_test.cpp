@@ -255,7 +255,7 @@ TEST_F(LayoutCanvasTest, TenDocumentsEachInItsWindowAndClosingOneLeavesTheOthers
   }
   int steps = 0;
   for (const UndoEntryRow& row : UndoEntry) {
-    if (row.iDocNo == 3 && row != UndoEntryRow{}) ADD_FAILURE() << "a step of the closed document stayed";
+    if (row.document == &SlotDocument(3)) ADD_FAILURE() << "a step of the closed document stayed";
     steps += row != UndoEntryRow{} ? 1 : 0;
   }
   EXPECT_EQ(steps, 9) << "the steps of the other nine documents stay";

@@ -56,6 +56,14 @@ Document& SlotDocument(int slot) { return Of(static_cast<std::size_t>(slot)); }
 
 Document& CurrentDocument() { return SlotDocument(DocNo); }
 
+int SlotOfDocument(const Document& doc) {
+  const SlotDocuments& documents = Slots();
+  for (std::size_t slot = 0; slot < documents.size(); ++slot) {
+    if (documents[slot].get() == &doc) return static_cast<int>(slot);
+  }
+  return -1;
+}
+
 void ResetSlotDocuments() { Slots() = MakeSlotDocuments(); }
 
 // The per-slot names find their fields here.

@@ -119,6 +119,9 @@ Document& SlotDocument(int slot);
 // The document of the current slot, DocNo.
 Document& CurrentDocument();
 
+// The slot (0 to 10) that holds the document; -1 for a document no slot holds.
+int SlotOfDocument(const Document& doc);
+
 // Every slot holds a new, empty document (start-up state; tests call it).
 void ResetSlotDocuments();
 

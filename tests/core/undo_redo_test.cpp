@@ -281,7 +281,7 @@ TEST_F(UndoRedoTest, ClosingADocumentDropsItsStepsOnly) {
   DocNo = 1;
   ClearAllParts();
   DocInUse[1] = 0;
-  EXPECT_EQ(UndoEntry[1].iDocNo, 0);
+  EXPECT_EQ(UndoEntry[1].document, &SlotDocument(0));
   EXPECT_EQ(UndoParts[2], BlankPartsRec);
   EXPECT_EQ(UndoneCount, 1);
   EXPECT_TRUE(host.undoEnabled);

@@ -254,13 +254,10 @@ TEST_F(LayoutCanvasTest, TenDocumentsEachInItsWindowAndClosingOneLeavesTheOthers
     EXPECT_FALSE(SlotPictures(slot).picture(ImageArray::kDisp, 0).isNull());
     EXPECT_TRUE(frames[slot]->isVisible());
   }
-  // A step is recorded where its before-snapshot is not blank (a row of part 0 of slot 0 is all
-  // zeros).
   int steps = 0;
-  for (std::size_t i = 0; i < UndoEntry.size(); ++i) {
-    const bool recorded = UndoParts[i].iKind != PartKind::kEmpty;
-    if (UndoEntry[i].iDocNo == 3 && recorded) ADD_FAILURE() << "a step of the closed document stayed";
-    steps += recorded ? 1 : 0;
+  for (const UndoEntryRow& row : UndoEntry) {
+    if (row.document == &SlotDocument(3)) ADD_FAILURE() << "a step of the closed document stayed";
+    steps += row != UndoEntryRow{} ? 1 : 0;
   }
   EXPECT_EQ(steps, 9) << "the steps of the other nine documents stay";
   main->bringToFront(5);

@@ -86,11 +86,12 @@ struct BarTypeDescriptor {
   bool (*controlCodes)(int16_t codeSet, bool cellRule) = nullptr;
   // The notation the data's escapes are judged by (types with BarCap::kEscapes).
   EscapedSymbol escapes = EscapedSymbol::kCode128;
-  // The type's own rules over prepared data; null holds each character to the key filter and
-  // the data to maxLength (escapes counting as the characters they stand for).
+  // The type's own rules over prepared data; null holds each character to the key filter.
+  // Either way the data is first held to maxLength (escapes counting as the characters they
+  // stand for), unless countsOwnDigits.
   std::optional<BarDataFault> (*dataFault)(const PartsRec& part, QStringView prepared,
                                            EscapeJudgement judgement) = nullptr;
-  // The rules count the data's digits themselves: maxLength is not applied.
+  // The type's rules count the data's digits themselves: maxLength is not applied.
   bool countsOwnDigits = false;
   // Data that numbering changes on every label, where a check digit typed would be wrong on the
   // next; null: no such rule.

@@ -177,6 +177,32 @@ TEST_F(DocumentTest, SlotNamesRefuseSlotsTheyDoNotHave) {
   }
 }
 
+TEST_F(DocumentTest, ALentDocumentIsTheSlotsUntilTheLendingEnds) {
+  Document& own = SlotDocument(2);
+  own.title = QStringLiteral("own");
+  Document window;
+  window.title = QStringLiteral("window");
+  Document dialog;
+  {
+    const ScopedSlotDocument lending(2, window);
+    EXPECT_EQ(&SlotDocument(2), &window);
+    EXPECT_EQ(DocTitle[2], QStringLiteral("window")) << "the slot names read the lent document";
+    EXPECT_EQ(SlotOfDocument(window), 2);
+    EXPECT_EQ(SlotOfDocument(own), -1) << "the slot's own document is out of sight while lent";
+    ResetSlotDocuments();
+    EXPECT_EQ(&SlotDocument(2), &window) << "a reset renews only the slots' own documents";
+    {
+      const ScopedSlotDocument nested(2, dialog);
+      EXPECT_EQ(&SlotDocument(2), &dialog);
+    }
+    EXPECT_EQ(&SlotDocument(2), &window) << "a lending ends with what stood before it";
+  }
+  EXPECT_NE(&SlotDocument(2), &window);
+  EXPECT_TRUE(SlotDocument(2).title.isEmpty()) << "the slot's own document came back, renewed by the reset";
+  EXPECT_EQ(SlotOfDocument(window), -1);
+  EXPECT_THROW(ScopedSlotDocument(kSlotCount, window), std::out_of_range);
+}
+
 TEST_F(DocumentTest, AGrowthProbeFailsItsOwnDocumentOnly) {
   SlotDocument(0).growthProbe = [](int) { throw std::bad_alloc(); };
   EXPECT_FALSE(GrowPartsTables(0, 5));

@@ -107,6 +107,10 @@ TEST(BarTypes, EveryOfferedTypeHasAKeyFilterAndRowsThatAgreeWithItsCapabilities)
     // Only GS1 DataBar has a fixed height, and only the types with code set C choose its check.
     EXPECT_EQ(info.heightModules > 0, BarTypeHas(type, BarCap::kDataBar));
     EXPECT_EQ(info.checkOptions.size(), BarTypeHas(type, BarCap::kCodeSets) ? 7u : 0u);
+    // The dialog's check list is one for every type with code sets.
+    if (BarTypeHas(type, BarCap::kCodeSets)) {
+      EXPECT_EQ(info.checkOptions.data(), CodeSetCheckOptions().data());
+    }
   }
 }
 

@@ -71,9 +71,8 @@ void MeasureTextParts(int16_t partNo, const DeviceContext& printer, const QStrin
   const double blockHeight = (lines - 1) * lineSpace + lines * maxH;
 
   PartsRec& part = Parts(DocNo, partNo);
-  const double z = ZoomRate[static_cast<std::size_t>(DocNo)] / 100.0;
-  double wT = maxW * printer.twipsPerPixelX * z;
-  const double hT = blockHeight * printer.twipsPerPixelY * z;
+  double wT = maxW * printer.twipsPerPixelX;
+  const double hT = blockHeight * printer.twipsPerPixelY;
   wT += wT * SlantFrameFactor(part.iFontStyle);
 
   const bool turned = part.iRotation == 90 || part.iRotation == 270;
@@ -140,12 +139,14 @@ void DrawTextPartsView(int16_t partNo, const DeviceContext& printer, const Devic
   }
 
   const PartsRec& part = Parts(DocNo, partNo);
+  // The part's place on the view, at the zoom.
+  const auto atZoom = [zoom](double twips) { return (zoom * twips) / 100; };
   TextLineSetup setup;
   setup.fontName = part.sFontName;
-  setup.x = std::round(part.dPosi_X / spx);
-  setup.y = std::round(part.dPosi_Y / spy);
-  setup.width = part.dSize_W / spx;
-  setup.height = part.dSize_H / spy;
+  setup.x = std::round(atZoom(part.dPosi_X) / spx);
+  setup.y = std::round(atZoom(part.dPosi_Y) / spy);
+  setup.width = atZoom(part.dSize_W) / spx;
+  setup.height = atZoom(part.dSize_H) / spy;
   setup.charSpace = z * part.dCharSpace / spx;
   setup.lineSpace = z * part.dLineSpace / spy;
   setup.halfWidth = RoundHalfEven(z * (part.dFontSize_X / 2) * kTwipsPerPoint / spx);

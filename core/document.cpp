@@ -35,20 +35,22 @@ void Document::keepFirstOnly() {
 
 namespace {
 
-using SlotDocuments = std::array<std::unique_ptr<Document>, kSlotCount>;
-
-SlotDocuments MakeSlotDocuments() {
-  SlotDocuments documents;
-  for (std::unique_ptr<Document>& document : documents) document = std::make_unique<Document>();
-  return documents;
-}
+// A slot's own document, and the document an owner lent it for a while (ScopedSlotDocument).
+struct SlotEntry {
+  std::unique_ptr<Document> own = std::make_unique<Document>();
+  Document* lent = nullptr;
+};
+using SlotDocuments = std::array<SlotEntry, kSlotCount>;
 
 SlotDocuments& Slots() {
-  static SlotDocuments documents = MakeSlotDocuments();
+  static SlotDocuments documents;
   return documents;
 }
 
-Document& Of(std::size_t slot) { return *Slots().at(slot); }
+Document& Of(std::size_t slot) {
+  SlotEntry& entry = Slots().at(slot);
+  return entry.lent != nullptr ? *entry.lent : *entry.own;
+}
 
 }  // namespace
 
@@ -56,7 +58,23 @@ Document& SlotDocument(int slot) { return Of(static_cast<std::size_t>(slot)); }
 
 Document& CurrentDocument() { return SlotDocument(DocNo); }
 
-void ResetSlotDocuments() { Slots() = MakeSlotDocuments(); }
+int SlotOfDocument(const Document& doc) {
+  for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+    if (&Of(slot) == &doc) return static_cast<int>(slot);
+  }
+  return -1;
+}
+
+void ResetSlotDocuments() {
+  for (SlotEntry& entry : Slots()) entry.own = std::make_unique<Document>();
+}
+
+ScopedSlotDocument::ScopedSlotDocument(int slot, Document& doc)
+    : slot_(slot), before_(Slots().at(static_cast<std::size_t>(slot)).lent) {
+  Slots()[static_cast<std::size_t>(slot)].lent = &doc;
+}
+
+ScopedSlotDocument::~ScopedSlotDocument() { Slots()[static_cast<std::size_t>(slot_)].lent = before_; }
 
 // The per-slot names find their fields here.
 namespace slot_fields {

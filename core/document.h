@@ -24,7 +24,7 @@
 
 namespace qlt {
 
-// Zoom percent (25 to 600) of a document; its part geometry is held at it.
+// Zoom percent (25 to 600) at which a document's window shows it; memory holds the parts at 100 %.
 inline constexpr int16_t kDefaultZoom = 100;
 
 // What the file-information box shows of a document.
@@ -119,7 +119,26 @@ Document& SlotDocument(int slot);
 // The document of the current slot, DocNo.
 Document& CurrentDocument();
 
-// Every slot holds a new, empty document (start-up state; tests call it).
+// The slot (0 to 10) that holds the document; -1 for a document no slot holds.
+int SlotOfDocument(const Document& doc);
+
+// Every slot's own document is new and empty (start-up state; tests call it). A document lent
+// to a slot stays lent.
 void ResetSlotDocuments();
+
+// While it lives, a slot names a document that someone else owns (a window, QuilletLight, the
+// automation object), so that code still reaching documents by slot finds the owner's; after,
+// the slot names what it named before. Owners outlive their lending.
+class ScopedSlotDocument {
+ public:
+  ScopedSlotDocument(int slot, Document& doc);
+  ~ScopedSlotDocument();
+  ScopedSlotDocument(const ScopedSlotDocument&) = delete;
+  ScopedSlotDocument& operator=(const ScopedSlotDocument&) = delete;
+
+ private:
+  int slot_;
+  Document* before_;
+};
 
 }  // namespace qlt

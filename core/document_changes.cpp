@@ -1,5 +1,6 @@
 #include "core/document_changes.h"
 
+#include "core/document.h"
 #include "core/document_file_host.h"
 #include "core/document_slots.h"
 
@@ -7,22 +8,34 @@ namespace qlt {
 
 namespace {
 
-bool IsDocumentSlot(int16_t slot) { return slot >= 0 && slot < kDocumentSlots; }
+bool IsDocumentSlot(int slot) { return slot >= 0 && slot < kDocumentSlots; }
 
-void SetChanged(int16_t slot, bool changed) {
-  if (!IsDocumentSlot(slot)) return;
-  bool& mark = DocChanged[static_cast<std::size_t>(slot)];
-  if (mark == changed) return;
-  mark = changed;
-  CurrentDocumentFileHost().showDocumentChanged(slot, changed);
+// The windows around know a document by its slot; a document no slot holds has no window to
+// tell, and the preview's slot is never marked.
+void SetChanged(Document& doc, bool changed) {
+  const int slot = SlotOfDocument(doc);
+  if (slot != -1 && !IsDocumentSlot(slot)) return;
+  if (doc.changed == changed) return;
+  doc.changed = changed;
+  if (slot != -1) CurrentDocumentFileHost().showDocumentChanged(static_cast<int16_t>(slot), changed);
 }
 
 }  // namespace
 
-bool DocumentChanged(int16_t slot) { return IsDocumentSlot(slot) && DocChanged[static_cast<std::size_t>(slot)]; }
+bool DocumentChanged(const Document& doc) { return doc.changed; }
 
-void MarkDocumentChanged(int16_t slot) { SetChanged(slot, true); }
+bool DocumentChanged(int16_t slot) { return IsDocumentSlot(slot) && DocumentChanged(SlotDocument(slot)); }
 
-void MarkDocumentUnchanged(int16_t slot) { SetChanged(slot, false); }
+void MarkDocumentChanged(Document& doc) { SetChanged(doc, true); }
+
+void MarkDocumentChanged(int16_t slot) {
+  if (IsDocumentSlot(slot)) MarkDocumentChanged(SlotDocument(slot));
+}
+
+void MarkDocumentUnchanged(Document& doc) { SetChanged(doc, false); }
+
+void MarkDocumentUnchanged(int16_t slot) {
+  if (IsDocumentSlot(slot)) MarkDocumentUnchanged(SlotDocument(slot));
+}
 
 }  // namespace qlt

@@ -13,6 +13,7 @@
 #include "core/record_fields.h"
 #include "core/units.h"
 #include "core/vb_number.h"
+#include "core/zoom.h"
 #include "platform/large_buffer.h"
 
 namespace qlt {
@@ -25,7 +26,9 @@ bool ReadHeader(LittleEndianReader& in, DocumentHeader& header) {
   header.version = DocumentVersion(header.versionText);
   header.zoom = in.i16();
   if (header.version >= VersionGate::kDocComment) header.comment = TakeFixedText(in, kDocCommentBytes);
-  return in.ok() && header.lastPartIndex >= -1 && header.lastPartIndex <= kLastPartNo;
+  // Geometry at a zoom of 0 or below cannot be brought to 100 %: such a header is damage.
+  return in.ok() && header.lastPartIndex >= -1 && header.lastPartIndex <= kLastPartNo &&
+         IsConvertibleZoom(header.zoom);
 }
 
 bool ShiftsWithQuietZone(int16_t barType) { return BarTypeShiftsWithQuietZone(barType); }
@@ -59,6 +62,7 @@ int16_t ReadDocumentContents(QIODevice& file, DocumentContents& contents) {
     if (!ReadPartRecord(in, version, part)) return -2;
     if (version < VersionGate::kDrawingOrder) part.iOrder = n;
     if (part.iKind == PartKind::kImage) part.iImageNo = imageNo++;
+    if (part.iKind != PartKind::kEmpty) BringToFullSize(part, contents.header.zoom);
   }
 
   contents.embeddedOffset = file.pos();
@@ -76,13 +80,13 @@ void ConvertOldBarcodeUnits(PartRecords& parts, float version, int printerDpi) {
   }
 }
 
-void ShiftOldBarcodes(PartRecords& parts, float version, int16_t pageDpi, int printerDpi, int16_t zoom) {
+void ShiftOldBarcodes(PartRecords& parts, float version, int16_t pageDpi, int printerDpi) {
   if (version >= VersionGate::kCode128Set || printerDpi <= 0) return;
   const double tenthInch = pageDpi / 10.0;
   for (PartsRec& part : parts) {
     if (part.iKind != PartKind::kBarcode || !ShiftsWithQuietZone(part.iBarType)) continue;
     const double dots = part.dNarrow >= tenthInch ? 10 * part.dNarrow : tenthInch;
-    const double shift = dots * kTwipsPerInch / printerDpi * zoom / 100;
+    const double shift = dots * kTwipsPerInch / printerDpi;
     switch (part.iRotation) {
       case 0: part.dPosi_X += shift; break;
       case 90: part.dPosi_Y += shift; break;

@@ -37,7 +37,8 @@ struct DocumentContents {
 };
 
 // Reads the whole document at the device's start: 0, or -2 when anything in it cannot be
-// read or is out of range (`contents` then holds what was read). Image parts are numbered
+// read or is out of range, a zoom of 0 or below included (`contents` then holds what was
+// read). Every part's geometry comes to 100 % (BringToFullSize). Image parts are numbered
 // (iImageNo) in order, the drawing order of documents older than 1.04 is the part index, and
 // the text, number-range and code-set rules of the older versions are applied; nothing that
 // depends on the printer is.
@@ -50,7 +51,7 @@ void ConvertOldBarcodeUnits(PartRecords& parts, float version, int printerDpi);
 // Documents older than 1.08 placed 1D barcodes (all types but 3, 4, 5 and 11 to 16) by the
 // symbol's start, a quiet zone further than now: they move by ten narrow widths, at least a
 // tenth of an inch of the page's printer (`pageDpi`), converted to twips of a printer of
-// `printerDpi` at `zoom` percent, in the direction of their rotation.
-void ShiftOldBarcodes(PartRecords& parts, float version, int16_t pageDpi, int printerDpi, int16_t zoom);
+// `printerDpi` at 100 %, in the direction of their rotation.
+void ShiftOldBarcodes(PartRecords& parts, float version, int16_t pageDpi, int printerDpi);
 
 }  // namespace qlt

@@ -12,7 +12,8 @@ namespace qlt {
 // The filter of the open and save boxes of documents.
 inline constexpr QStringView kDocumentFileFilter = u"Quillet File(*.qlt)|*.qlt";
 
-// The header, page block and part records of document slot `slot` (0 to 9).
+// The header, page block and part records of document slot `slot` (0 to 9), the records'
+// geometry at the slot's zoom (PartAtFileZoom).
 QByteArray EncodeDocumentRecords(int16_t slot);
 
 }  // namespace qlt

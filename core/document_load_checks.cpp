@@ -40,9 +40,9 @@ bool PaperTableHolds(int16_t paperNo) {
 
 }  // namespace
 
-void CheckDocPrinter(int16_t slot) {
-  PageInfo& page = PageInfos.at(slot);
-  if (SelectDocPrinter(slot) != -1) return;
+void CheckDocPrinter(Document& doc) {
+  PageInfo& page = doc.pageInfo;
+  if (SelectDocPrinter(doc) != -1) return;
   const QString name = page.sPriName.text();
   ShowDesignedFor(QStringLiteral("このラベルは %1 プリンタで設計されています。").arg(name),
                   QStringLiteral("This label is designed for %1 printer.").arg(name));
@@ -52,6 +52,8 @@ void CheckDocPrinter(int16_t slot) {
   page.sPortName = GetPrinterPort();
   page.iDPI = PrinterDpi();
 }
+
+void CheckDocPrinter(int16_t slot) { CheckDocPrinter(SlotDocument(slot)); }
 
 void CheckDocPaper(Document& doc) {
   PageInfo& page = doc.pageInfo;

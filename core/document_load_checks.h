@@ -8,9 +8,10 @@ namespace qlt {
 
 class Document;
 
-// When the printer named in the slot's page record is not installed: a box naming it, then
-// message 117, and the record takes the current printer's name, port and resolution. When it
-// is installed it becomes the current printer.
+// When the printer named in the document's (or the slot's) page record is not installed: a box
+// naming it, then message 117, and the record takes the current printer's name, port and
+// resolution. When it is installed it becomes the current printer.
+void CheckDocPrinter(Document& doc);
 void CheckDocPrinter(int16_t slot);
 
 // Looks the record's paper name up among the current printer's papers: found, the printer and

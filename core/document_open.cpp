@@ -136,7 +136,7 @@ int16_t OpenDocument(const QString& requestedPath) {
   CheckDocPrinter(slot);
   CheckDocPaper(slot);
   ConvertOldBarcodeUnits(contents.parts, header.version, PrinterDpi());
-  ShiftOldBarcodes(contents.parts, header.version, PageInfos.at(slot).iDPI, PrinterDpi(), ZoomRate.at(slot));
+  ShiftOldBarcodes(contents.parts, header.version, PageInfos.at(slot).iDPI, PrinterDpi());
   if (!AdoptPartsTable(slot, std::move(contents.parts))) return FailedRead(slot);
 
   CheckTextPartsOnLoad();

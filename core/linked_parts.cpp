@@ -29,19 +29,21 @@ void FindLinkedParts(const Document& doc, int16_t n, std::span<int16_t> flags) {
 
 void FindLinkedParts(int16_t n, std::span<int16_t> flags) { FindLinkedParts(CurrentDocument(), n, flags); }
 
-void DeleteLinkedParts(int16_t n) {
-  const int16_t count = CountParts(DocNo);
+void DeleteLinkedParts(Document& doc, int16_t n) {
+  const int16_t count = CountParts(doc.partList());
   std::vector<int16_t> flags(static_cast<std::size_t>(count) + 1, 0);
-  FindLinkedParts(n, flags);
+  FindLinkedParts(doc, n, flags);
   bool removed = false;
   for (int16_t i = 0; i < count; ++i) {
     if (flags[static_cast<std::size_t>(i)] == 1) {
-      Parts(DocNo, i) = BlankPartsRec;
+      doc.part(i) = BlankPartsRec;
       removed = true;
     }
   }
-  PackParts(count);
-  if (removed) ClearSlotUndo(DocNo);
+  PackParts(doc, count);
+  if (removed) ForgetDocumentUndo(doc);
 }
+
+void DeleteLinkedParts(int16_t n) { DeleteLinkedParts(CurrentDocument(), n); }
 
 }  // namespace qlt

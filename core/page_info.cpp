@@ -1,5 +1,6 @@
 #include "core/page_info.h"
 
+#include "core/document.h"
 #include "core/settings_values.h"
 #include "core/units.h"
 #include "core/vb_number.h"
@@ -17,10 +18,12 @@ double SettingTwips(const NumericSetting& setting) {
 
 void ResetPageInfos() { PageInfos.fill(PageInfo{}); }
 
-void ClearPageInfo(int slot) { PageInfos.at(slot) = PageInfo{}; }
+void ClearPageInfo(Document& doc) { doc.pageInfo = PageInfo{}; }
 
-void InitPageInfo(int slot, const QString& printerName, int16_t paperNo) {
-  PageInfo& page = PageInfos.at(slot);
+void ClearPageInfo(int slot) { ClearPageInfo(SlotDocument(slot)); }
+
+void InitPageInfo(Document& doc, const QString& printerName, int16_t paperNo) {
+  PageInfo& page = doc.pageInfo;
   page.sPriName = printerName;
   page.iPaperNo = paperNo;
   page.iLaNum_P = 1;
@@ -38,6 +41,10 @@ void InitPageInfo(int slot, const QString& printerName, int16_t paperNo) {
   page.lPosiSpace_TB = 0;
   page.lPosiSpace_LR = 0;
   page.bJobCnt = 1;
+}
+
+void InitPageInfo(int slot, const QString& printerName, int16_t paperNo) {
+  InitPageInfo(SlotDocument(slot), printerName, paperNo);
 }
 
 }  // namespace qlt

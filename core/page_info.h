@@ -15,6 +15,8 @@
 
 namespace qlt {
 
+class Document;
+
 // Bytes of the whole record in a page-setting file and in documents of 0.13 to 1.27.
 inline constexpr int kPageRecordBytes = 305;
 inline constexpr int kPageSpareBytes = 73;
@@ -70,12 +72,16 @@ inline constexpr SlotArray<PageInfo, kSlotCount, slot_fields::PageInfoOf> PageIn
 // Every record back to zero (ResetGlobals).
 void ResetPageInfos();
 
-// Every byte of the slot's record to zero: numbers 0, texts all NUL.
+// Every byte of the document's record to zero: numbers 0, texts all NUL. The form with a slot
+// works on that slot's document.
+void ClearPageInfo(Document& doc);
 void ClearPageInfo(int slot);
 
-// The defaults of a new page record into the slot: the printer and paper given, one label of
-// the size of the settings (100 x 50 mm when missing), the printer-model values of the
-// settings, portrait, no offsets or gaps, job limit 1. Fields not named keep their values.
+// The defaults of a new page record into the document (the form with a slot: that slot's): the
+// printer and paper given, one label of the size of the settings (100 x 50 mm when missing), the
+// printer-model values of the settings, portrait, no offsets or gaps, job limit 1. Fields not
+// named keep their values.
+void InitPageInfo(Document& doc, const QString& printerName, int16_t paperNo);
 void InitPageInfo(int slot, const QString& printerName, int16_t paperNo);
 
 }  // namespace qlt

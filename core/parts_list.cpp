@@ -139,14 +139,16 @@ int16_t IsUniquePartsName(const Document& doc, int16_t n, const QString& name) {
 
 int16_t IsUniquePartsName(int16_t n, const QString& name) { return IsUniquePartsName(CurrentDocument(), n, name); }
 
-void ClearSlotParts(int16_t slot) {
-  const int16_t count = CountParts(slot);
-  for (int16_t n = 0; n < count; ++n) Parts(slot, n) = BlankPartsRec;
-  SlotPictures(slot).clear();
-  ClearSlotUndo(slot);
+void ClearAllParts(Document& doc) {
+  const int16_t count = CountParts(doc.partList());
+  for (int16_t n = 0; n < count; ++n) doc.part(n) = BlankPartsRec;
+  doc.pictures.clear();
+  ForgetDocumentUndo(doc);
 }
 
-void ClearAllParts() { ClearSlotParts(DocNo); }
+void ClearSlotParts(int16_t slot) { ClearAllParts(SlotDocument(slot)); }
+
+void ClearAllParts() { ClearAllParts(CurrentDocument()); }
 
 void ClearClipParts() {
   // Room for every part of the current document and its end.

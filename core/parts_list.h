@@ -74,10 +74,11 @@ int16_t CountInputParts();
 int16_t IsUniquePartsName(const Document& doc, int16_t n, const QString& name);
 int16_t IsUniquePartsName(int16_t n, const QString& name);
 
-// Empties every part of the current document. The slot's undo steps and image pictures go with
-// them: their part numbers and image numbers no longer name anything.
+// Empties every part of the document (of the current document, of the document of `slot`). Its
+// undo steps and image pictures go with them: their part numbers and image numbers no longer
+// name anything.
+void ClearAllParts(Document& doc);
 void ClearAllParts();
-// The same for the document of `slot`.
 void ClearSlotParts(int16_t slot);
 
 // ClipParts becomes blank records, as many as it held and at least the current slot holds.

@@ -9,7 +9,7 @@
 // blanks kept). The writer cuts and pads them to N bytes; a blank record holds them empty,
 // which reads the same as N NULs. Byte lengths stored beside texts count CP932 bytes.
 //
-// Geometry is in twips at the document's zoom. The right and bottom edges always equal the
+// Geometry is in twips at 100 %, whatever zoom the document is shown at. The right and bottom edges always equal the
 // left and top edges plus the size (a line keeps its end point there and a signed size), and
 // the dPrevPosi_* copy follows the four edges whenever the geometry is recomputed: see
 // SetGeometryFromSize and SetLineGeometryFromEnds.
@@ -50,6 +50,17 @@ inline constexpr int16_t kLinked = 2;    // joined from other named parts
 inline constexpr int kLinkEntries = 100;
 inline constexpr int kTextLines = 50;
 inline constexpr int kDateItems = 50;
+
+// The geometry of a record as its file held it, kept by the reader so that an unchanged
+// document is written back to the byte: the ten values (dSize_W, dSize_H, the four edges and
+// the four dPrevPosi_*) as stored at `zoom`, and the same ten as brought to 100 %. Never
+// written; not part of the record's value.
+struct FilePlacement {
+  int16_t zoom = 0;  // 0: the record was not read from a file
+  std::array<double, 10> stored{};
+  std::array<double, 10> full{};
+  bool operator==(const FilePlacement&) const { return true; }
+};
 
 struct PartsRec {
   // ---- Common (all kinds)
@@ -250,6 +261,7 @@ struct PartsRec {
   // The bytes of the part's block behind the records (embedded_files.h): the picture file of an
   // image part, the object of an OLE part. Shared, not copied, by copies of the record.
   QByteArray embedded;
+  FilePlacement asRead;
 
   bool operator==(const PartsRec&) const = default;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/document.h"
 #include "core/fixed_text.h"
 #include "core/globals.h"
 #include "core/page_info.h"
@@ -83,12 +84,14 @@ void UseDefaultPrinter() {
   MakeCurrent(name);
 }
 
-int16_t SelectDocPrinter(int slot) {
-  const QString name = PageInfos.at(slot).sPriName.text();
+int16_t SelectDocPrinter(const Document& doc) {
+  const QString name = doc.pageInfo.sPriName.text();
   if (!InstalledPrinters().contains(name, Qt::CaseSensitive)) return -1;
   MakeCurrent(name);
   return 0;
 }
+
+int16_t SelectDocPrinter(int slot) { return SelectDocPrinter(SlotDocument(slot)); }
 
 void FillPaperTable(QString& printerName) {
   if (printerName.isEmpty()) printerName = CurrentName();

@@ -44,7 +44,8 @@ class SlotArray {
   SlotArray(const SlotArray&) = delete;
   SlotArray& operator=(const SlotArray&) = delete;
 
-  // A slot past the table throws std::out_of_range, with or without `at`.
+  // `at` throws std::out_of_range for a slot past this name's table. `[]` throws only past the
+  // eleven slots, so a ten-slot name's [10] reaches the preview slot's field.
   T& operator[](std::size_t slot) const { return Field(slot); }
   T& at(std::size_t slot) const {
     if (slot >= Slots) throw std::out_of_range("document slot");

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/document.h"
 #include "core/document_changes.h"
 #include "core/document_slots.h"
 #include "core/messages.h"
 #include "core/parts_list.h"
 #include "core/parts_order.h"
 #include "core/undo_host.h"
-#include "core/zoom.h"
 #include "platform/message_box.h"
 
 namespace qlt {
@@ -86,11 +86,12 @@ void MarkAround(PartFlags& flags, int16_t slot, int16_t n) {
                                     part.dLineWidth, n);
 }
 
-// A restored record was recorded at `zoom`: it goes to 100 %, its cached pictures are made
-// stale (or rebuilt, for an image), and it comes to the slot's present zoom.
-void PutSnapshotBack(int16_t slot, int16_t n, int16_t zoom, PartFlags& redraw) {
-  ZoomParts(slot, kZoomToFull, zoom, n);
+// A restored record's right and bottom edges and working copy (which the snapshot left out)
+// follow its corner and size again, and its cached pictures are made stale (or rebuilt, for an
+// image).
+void PutSnapshotBack(int16_t slot, int16_t n, PartFlags& redraw) {
   PartsRec& part = Parts(slot, n);
+  SetGeometryFromSize(part);
   switch (part.iKind) {
     case PartKind::kText:
       if (part.iDotFont == 1) part.iRedraw = 1;
@@ -107,9 +108,7 @@ void PutSnapshotBack(int16_t slot, int16_t n, int16_t zoom, PartFlags& redraw) {
     default:
       break;
   }
-  ZoomParts(slot, kZoomFromFull, ZoomRate[At(slot)], n);
-  // A filled box or circle covers what lies under it: those parts are repainted with it. The
-  // rectangle is taken at the slot's zoom, where the canvas compares it.
+  // A filled box or circle covers what lies under it: those parts are repainted with it.
   const PartsRec& restored = Parts(slot, n);
   if ((restored.iKind == PartKind::kBox || restored.iKind == PartKind::kCircle) && restored.iBackMode == 1) {
     MarkAround(redraw, slot, n);
@@ -123,10 +122,16 @@ void MakeSlotCurrent(int16_t slot) {
   DocNo = slot;
 }
 
+// The slot of a step's document: the windows and the per-slot routines name it so.
+int16_t SlotOfStep(const UndoEntryRow& entry) { return static_cast<int16_t>(SlotOfDocument(*entry.document)); }
+
+// Only a document in a slot has a window that Undo can bring forward.
+bool KeepsSteps(const Document& doc) { return SlotOfDocument(doc) != -1; }
+
 }  // namespace
 
-void SaveUndo(int16_t n, int16_t op) {
-  if (!IsPartIndex(n)) return;
+void SaveUndo(Document& doc, int16_t n, int16_t op) {
+  if (!IsPartIndex(n) || !KeepsSteps(doc)) return;
   DropOpenStep();
   UndoHost& host = CurrentUndoHost();
   const int recorded = RecordedSteps();
@@ -145,7 +150,7 @@ void SaveUndo(int16_t n, int16_t op) {
     BlankStep(i);
   }
   PartsRec& before = UndoParts[At(i)];
-  before = Parts(DocNo, n);
+  before = doc.part(n);
   if (before.iKind == PartKind::kEmpty) before.iKind = PartKind::kAbsent;
   before.dPrevPosi_X = 0;
   before.dPrevPosi_Y = 0;
@@ -154,14 +159,15 @@ void SaveUndo(int16_t n, int16_t op) {
   UndoEntryRow& entry = UndoEntry[At(i)];
   entry.iPartsNo = n;
   entry.iOperation = op;
-  entry.iZoom = ZoomRate[At(DocNo)];
-  entry.iDocNo = DocNo;
+  entry.document = &doc;
   host.setUndoEnabled(true);
 }
 
-void SaveRedo(int16_t n, int16_t op) {
+void SaveUndo(int16_t n, int16_t op) { SaveUndo(CurrentDocument(), n, op); }
+
+void SaveRedo(Document& doc, int16_t n, int16_t op) {
   const int recorded = RecordedSteps();
-  if (!HasOpenStep(recorded) || !IsPartIndex(n)) return;
+  if (!HasOpenStep(recorded) || !IsPartIndex(n) || !KeepsSteps(doc)) return;
   const int i = recorded - 1;
   PartsRec& after = RedoParts[At(i)];
   UndoEntryRow& entry = UndoEntry[At(i)];
@@ -169,18 +175,19 @@ void SaveRedo(int16_t n, int16_t op) {
     after = BlankPartsRec;
     after.iKind = PartKind::kAbsent;
     entry.iOperation = UndoOp::kDelete;
-  } else if (Parts(DocNo, n).iKind == PartKind::kEmpty) {
+  } else if (doc.part(n).iKind == PartKind::kEmpty) {
     // Nothing was made after all: there is nothing to undo.
     BlankStep(i);
     CurrentUndoHost().setUndoEnabled(i - UndoneCount > 0);
     return;
   } else {
-    after = Parts(DocNo, n);
+    after = doc.part(n);
   }
-  entry.iZoom = ZoomRate[At(DocNo)];
-  entry.iDocNo = DocNo;
-  MarkDocumentChanged(DocNo);
+  entry.document = &doc;
+  MarkDocumentChanged(doc);
 }
+
+void SaveRedo(int16_t n, int16_t op) { SaveRedo(CurrentDocument(), n, op); }
 
 void DoUndo() {
   DropOpenStep();
@@ -188,7 +195,7 @@ void DoUndo() {
   if (recorded <= UndoneCount) return;
   const int i = recorded - UndoneCount - 1;
   UndoEntryRow& entry = UndoEntry[At(i)];
-  const int16_t slot = entry.iDocNo;
+  const int16_t slot = SlotOfStep(entry);
   int16_t n = entry.iPartsNo;
   const bool created = UndoParts[At(i)].iKind == PartKind::kAbsent;
   const bool deleted = !created && entry.iOperation == UndoOp::kDelete;
@@ -220,7 +227,7 @@ void DoUndo() {
     Parts(slot, n) = UndoParts[At(i)];
   }
   redraw[At(n)] = -1;
-  if (!created) PutSnapshotBack(slot, n, entry.iZoom, redraw);
+  if (!created) PutSnapshotBack(slot, n, redraw);
 
   if (i == 0) host.setUndoEnabled(false);
   host.setRedoEnabled(true);
@@ -238,7 +245,7 @@ void DoRedo() {
   if (undone <= 0) return;
   const int i = RecordedSteps() - undone;
   UndoEntryRow& entry = UndoEntry[At(i)];
-  const int16_t slot = entry.iDocNo;
+  const int16_t slot = SlotOfStep(entry);
   int16_t n = entry.iPartsNo;
   const bool deletes = RedoParts[At(i)].iKind == PartKind::kAbsent;
   const bool creates = !deletes && UndoParts[At(i)].iKind == PartKind::kAbsent;
@@ -274,7 +281,7 @@ void DoRedo() {
     n = InsertPart(slot, n, RedoParts[At(i)]);
     entry.iPartsNo = n;
     Parts(slot, n).iOrder = count;
-    PutSnapshotBack(slot, n, entry.iZoom, redraw);
+    PutSnapshotBack(slot, n, redraw);
     if (movesOthers) {
       host.redrawBackModeParts();
       MarkAround(redraw, slot, n);
@@ -282,7 +289,7 @@ void DoRedo() {
     }
   } else {
     Parts(slot, n) = RedoParts[At(i)];
-    PutSnapshotBack(slot, n, entry.iZoom, redraw);
+    PutSnapshotBack(slot, n, redraw);
   }
 
   if (UndoneCount == 0) host.setRedoEnabled(false);
@@ -304,13 +311,13 @@ void ClearUndo() {
   host.setRedoEnabled(false);
 }
 
-void ClearSlotUndo(int16_t slot) {
+void ForgetDocumentUndo(const Document& doc) {
   const int recorded = RecordedSteps();
   const int firstUndone = recorded - UndoneCount;
   int kept = 0;
   int keptUndone = 0;
   for (int i = 0; i < recorded; ++i) {
-    if (UndoEntry[At(i)].iDocNo == slot) continue;
+    if (UndoEntry[At(i)].document == &doc) continue;
     if (kept != i) {
       UndoParts[At(kept)] = std::move(UndoParts[At(i)]);
       RedoParts[At(kept)] = std::move(RedoParts[At(i)]);
@@ -326,6 +333,8 @@ void ClearSlotUndo(int16_t slot) {
   host.setUndoEnabled(kept - keptUndone > 0);
   host.setRedoEnabled(keptUndone > 0);
 }
+
+void ClearSlotUndo(int16_t slot) { ForgetDocumentUndo(SlotDocument(slot)); }
 
 void ResetUndoHistory() {
   UndoParts.fill(BlankPartsRec);

@@ -2,7 +2,8 @@
 // One undo history of at most ten steps for all open documents together. A step records one
 // part of one document: its whole record before a change and after it. Commands record one
 // step per part they change; Undo and Redo replay one step at a time, making the step's
-// document current and bringing its window to the front.
+// document current and bringing its window to the front. A step names its document by its
+// address, so a document's steps are forgotten before it goes.
 
 #include <array>
 #include <cstddef>
@@ -13,6 +14,8 @@
 
 namespace qlt {
 
+class Document;
+
 inline constexpr int kUndoSteps = 10;
 
 // The operation of a step.
@@ -21,12 +24,11 @@ inline constexpr int16_t kChange = 0;  // the part was created or changed
 inline constexpr int16_t kDelete = 1;  // the part was deleted
 }  // namespace UndoOp
 
-// What a step is about. A row with all fields 0 is the blank row.
+// What a step is about. A row with all fields 0 (and no document) is the blank row.
 struct UndoEntryRow {
-  int16_t iPartsNo = 0;    // the part's index in its slot's list when the step was recorded
-  int16_t iZoom = 0;       // the slot's zoom then; the snapshots' geometry is at it
-  int16_t iOperation = 0;  // UndoOp
-  int16_t iDocNo = 0;      // the document slot
+  int16_t iPartsNo = 0;          // the part's index in its document's list when the step was recorded
+  int16_t iOperation = 0;        // UndoOp
+  Document* document = nullptr;  // the document the part belongs to
   int16_t iSpare = 0;
   bool operator==(const UndoEntryRow&) const = default;
 };
@@ -78,13 +80,17 @@ inline StepRecords& RedoParts = SharedUndoHistory.redoParts;
 inline std::array<UndoEntryRow, kUndoSteps>& UndoEntry = SharedUndoHistory.entries;
 inline int16_t& UndoneCount = SharedUndoHistory.undoneCount;
 
-// Records the state of part n of the current document before a change (op 0) or a deletion
-// (op 1), as a new step. Steps that were undone are dropped; with ten steps held the oldest is.
-// A step still waiting for its after-state is dropped first.
+// Records the state of part n of the document (the forms without one: the current document)
+// before a change (op 0) or a deletion (op 1), as a new step. Steps that were undone are
+// dropped; with ten steps held the oldest is. A step still waiting for its after-state is
+// dropped first. A document no slot holds records no step.
+void SaveUndo(Document& doc, int16_t n, int16_t op);
 void SaveUndo(int16_t n, int16_t op);
 
-// Records the state of part n after the change as the other half of the step SaveUndo opened.
-// A change that left no part there drops the step; without an open step nothing happens.
+// Records the state of part n after the change as the other half of the step SaveUndo opened,
+// and marks the document changed. A change that left no part there drops the step; without an
+// open step nothing happens.
+void SaveRedo(Document& doc, int16_t n, int16_t op);
 void SaveRedo(int16_t n, int16_t op);
 
 // Undoes the newest step that is not undone; nothing when none is left.
@@ -96,9 +102,10 @@ void DoRedo();
 // Forgets every step and disables both tools.
 void ClearUndo();
 
-// Forgets the steps of one slot, keeping the others in order. Called when the slot's parts
-// are removed without a step (closing the document, removing linked parts): the part numbers
-// of its steps would name other parts, or parts of another document.
+// Forgets the steps of one document (of the slot's document), keeping the others in order.
+// Called when the document's parts are removed without a step (closing it, removing linked
+// parts): the part numbers of its steps would name other parts, or parts of another document.
+void ForgetDocumentUndo(const Document& doc);
 void ClearSlotUndo(int16_t slot);
 
 // The history back to its start-up state without touching the tools (tests call it).

@@ -10,7 +10,7 @@
 #include <QTabWidget>
 #include <algorithm>
 
-#include "symbology/escapes/escape_notation.h"
+#include "symbology/code128/code128_escape_sets.h"
 #include "symbology/bar_type_descriptor.h"
 #include "core/globals.h"
 #include "core/messages.h"

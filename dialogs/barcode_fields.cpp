@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "content/bar_data_keys.h"
+#include "symbology/code128/code128_escape_sets.h"
 #include "symbology/escapes/escape_notation.h"
 #include "content/parts_text.h"
 #include "symbology/bar_type_descriptor.h"

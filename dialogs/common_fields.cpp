@@ -2,7 +2,6 @@
 
 #include <QLineEdit>
 
-#include "core/document_slots.h"
 #include "core/units.h"
 #include "core/vb_number.h"
 #include "dialogs/document_window.h"
@@ -56,13 +55,12 @@ void ClampPositionField(QLineEdit* box, Axis axis) {
   if (!IsNumericText(box->text())) box->setText(QStringLiteral("0.00"));
   const QSizeF canvas = ActiveDocumentWindow().canvasSize();
   if (canvas.isEmpty()) return;
-  const float zoom = static_cast<float>(ZoomRate.at(static_cast<std::size_t>(DocNo))) / 100.0f;
-  const float twips = UnitToTwips(static_cast<float>(Val(box->text())) * zoom, UnitFlag);
+  const float twips = UnitToTwips(static_cast<float>(Val(box->text())), UnitFlag);
   const double edge = axis == Axis::kX ? canvas.width() : canvas.height();
   if (twips > edge - kCanvasMargin) {
     // The canvas length as a single-precision number is written first; that text, read back,
     // is what is shortened.
-    const QString canvasLength = FormatSingle(TwipsToUnit(static_cast<float>(edge / zoom), UnitFlag));
+    const QString canvasLength = FormatSingle(TwipsToUnit(static_cast<float>(edge), UnitFlag));
     box->setText(QString::number(canvasLength.toDouble() * kClampShare, 'g', kClampedDigits));
   }
 }

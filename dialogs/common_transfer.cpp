@@ -9,7 +9,6 @@
 #include "core/units.h"
 #include "core/vb_number.h"
 #include "core/widgets/control_routines.h"
-#include "core/zoom.h"
 #include "dialogs/document_window.h"
 #include "dialogs/part_lengths.h"
 
@@ -222,12 +221,10 @@ void SetNumberingEnabled(const PartForm& dialog, int16_t flag) {
 }
 
 void CalcPartsSize(int16_t n) {
-  const int16_t zoom = ZoomRate.at(static_cast<std::size_t>(DocNo));
-  ZoomAllParts(DocNo, kZoomToFull, zoom);
   PartsRec& part = Parts(DocNo, n);
   part.dSize_W = part.dPosi_X2 - part.dPosi_X;
   part.dSize_H = part.dPosi_Y2 - part.dPosi_Y;
-  ZoomAllParts(DocNo, kZoomFromFull, zoom);
+  SetGeometryFromSize(part);
 }
 
 }  // namespace qlt

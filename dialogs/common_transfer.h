@@ -41,7 +41,8 @@ void SetRotationList(QComboBox* list);
 // position box by chkNoStartFig: empty and disabled, or "1".
 void SetNumberingEnabled(const PartForm& dialog, int16_t flag);
 
-// Width and height of part n from its end point, measured at 100 %.
+// Width and height of part n from its end point; the edges' working copy then takes the four
+// edges.
 void CalcPartsSize(int16_t n);
 
 }  // namespace qlt

@@ -4,7 +4,7 @@
 // routines a confirmed dialog runs on it. The editor installs its window; without one there is
 // no canvas, and the routines do nothing.
 //
-// Lengths are twips at the document's zoom. A flag list holds -1 for a flagged part.
+// Lengths are twips at 100 %. A flag list holds -1 for a flagged part.
 
 #include <QPointF>
 #include <QSizeF>
@@ -21,10 +21,10 @@ class DocumentWindow {
  public:
   virtual ~DocumentWindow() = default;
 
-  // piclayout's Width and Height.
+  // piclayout's Width and Height, in twips at 100 %.
   virtual QSizeF canvasSize() const = 0;
   // viewLayout's VirtualLeft and VirtualTop: the top-left corner of the visible part of the
-  // canvas (0, 0 when it is not scrolled).
+  // canvas in twips at 100 % (0, 0 when it is not scrolled).
   virtual QPointF viewOrigin() const = 0;
 
   // With eraseFlag -1 erases the selection frames and handles of the selected parts; then every

@@ -69,7 +69,7 @@ void SetDrawPramToDlg(const PartForm& dialog, int16_t n) {
     ShowLength(dialog, "txtSizeY", part.dSize_H);
     dialog.setValue(Name("chkRound"), part.iRound);
     const float radius = part.dRound == 0 ? kUnsetRadiusTwips : static_cast<float>(part.dRound);
-    dialog.setText(Name("txtRound"), FormatZeros(TwipsShown(radius), 1, 3));
+    dialog.setText(Name("txtRound"), FormatZeros(ShownLength(radius), 1, 3));
     const bool box = part.iKind == kKindBox;
     const bool rounded = part.iRound == 1;
     dialog.setVisible(Name("chkRound"), box);
@@ -81,7 +81,7 @@ void SetDrawPramToDlg(const PartForm& dialog, int16_t n) {
   dialog.setForeColour(Name("lblLineColor"), part.lLineColor);
   // The unit first: the dialog converts the width's text whenever the unit changes.
   dialog.choose(Name("optUnit"), part.bWidthUnit);
-  dialog.setText(Name("txtDrawWidth"), part.bWidthUnit != 0 ? FormatZeros(TwipsShown(part.dLineWidth), 1, 3)
+  dialog.setText(Name("txtDrawWidth"), part.bWidthUnit != 0 ? FormatZeros(ShownLength(part.dLineWidth), 1, 3)
                                                             : FormatGeneral(part.dLineWidth));
   dialog.setValue(Name("chkRock"), part.iLock);
   dialog.setValue(Name("chkPrint"), part.iNoPrint);
@@ -104,7 +104,7 @@ void GetDrawPramFromDlg(const PartForm& dialog, int16_t n) {
     part.dPosi_X2 = part.dPosi_X + part.dSize_W;
     part.dPosi_Y2 = part.dPosi_Y + part.dSize_H;
     part.iRound = dialog.value(Name("chkRound"));
-    part.dRound = TwipsStored(dialog.text(Name("txtRound")));
+    part.dRound = StoredLength(dialog.text(Name("txtRound")));
     const int backMode = dialog.chosen(Name("optBackMode"));
     if (backMode >= 0) part.iBackMode = static_cast<int16_t>(backMode);
     const int32_t fill = dialog.foreColour(Name("lblFillColor"));
@@ -117,7 +117,7 @@ void GetDrawPramFromDlg(const PartForm& dialog, int16_t n) {
     part.dLineWidth = Val(dialog.text(Name("txtDrawWidth")));
   } else {
     part.bWidthUnit = 1;
-    part.dLineWidth = qMin(TwipsStored(dialog.text(Name("txtDrawWidth"))), kMaxUnitWidthTwips);
+    part.dLineWidth = qMin(StoredLength(dialog.text(Name("txtDrawWidth"))), kMaxUnitWidthTwips);
   }
   part.dPrevPosi_X = part.dPosi_X;
   part.dPrevPosi_Y = part.dPosi_Y;

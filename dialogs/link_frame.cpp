@@ -177,7 +177,9 @@ bool LinkFrame::offered(const PartsRec& source) const {
   const int16_t type = BarTypeOf(host_.barTypeText());
   if (BarTypeLinksGs1(type) && host_.codeSetIndex() == CodeSet::kAuto) return true;
   if (!host_.barTypeText().startsWith(QStringLiteral("RSS"))) return false;
-  return type == BarType::kDataBarExpanded || host_.rssCompositeIndex() == 1 || TrimNull(source.sGs1Ai) == u"(01)";
+  // A DataBar type that carries one GTIN takes a source of other identifiers only with its
+  // composite part.
+  return !BarTypeHas(type, BarCap::kGtin) || host_.rssCompositeIndex() == 1 || TrimNull(source.sGs1Ai) == u"(01)";
 }
 
 void LinkFrame::SetLinkNameList() {

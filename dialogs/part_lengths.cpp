@@ -1,6 +1,6 @@
 #include "dialogs/part_lengths.h"
 
-#include "core/document_slots.h"
+#include "core/globals.h"
 #include "core/printer_query.h"
 #include "core/units.h"
 #include "core/vb_number.h"
@@ -10,8 +10,6 @@ namespace qlt {
 
 namespace {
 
-double ZoomFactor() { return ZoomRate.at(static_cast<std::size_t>(DocNo)) / 100.0; }
-
 // Twips per dot across of the current printer; 0 when its resolution cannot be had.
 float PrinterTwipsPerDot() {
   const int dpi = PrinterDpi();
@@ -20,17 +18,11 @@ float PrinterTwipsPerDot() {
 
 }  // namespace
 
-float ShownLength(double twips) { return TwipsToUnit(static_cast<float>(twips / ZoomFactor()), UnitFlag); }
+float ShownLength(double twips) { return TwipsToUnit(static_cast<float>(twips), UnitFlag); }
 
 QString ShownLengthText(double twips, int decimals) { return FormatZeros(ShownLength(twips), 1, decimals); }
 
-double StoredLength(const QString& text) {
-  return UnitToTwips(static_cast<float>(Val(text) * ZoomFactor()), UnitFlag);
-}
-
-float TwipsShown(double twips) { return TwipsToUnit(static_cast<float>(twips), UnitFlag); }
-
-double TwipsStored(const QString& text) { return UnitToTwips(static_cast<float>(Val(text)), UnitFlag); }
+double StoredLength(const QString& text) { return UnitToTwips(static_cast<float>(Val(text)), UnitFlag); }
 
 QString FormatSingle(float value) { return QString::number(static_cast<double>(value), 'g', 7); }
 

@@ -1,23 +1,19 @@
 #pragma once
-// Lengths as the part dialogs show them: record values are twips at the document's zoom, the
-// user sees the unit of UnitFlag at 100 %. Every conversion passes through single precision.
+// Lengths as the part dialogs show them: record values are twips at 100 %, the user sees the
+// unit of UnitFlag. Every conversion passes through single precision.
 
 #include <QString>
 #include <cstdint>
 
 namespace qlt {
 
-// A record length (twips at the zoom of DocNo) in the user's unit at 100 %.
+// A record length (twips) in the user's unit.
 float ShownLength(double twips);
 // The same with `decimals` decimals ("0.00" for positions and sizes).
 QString ShownLengthText(double twips, int decimals = 2);
 
-// The leading number of a typed text (the user's unit at 100 %) as a record length.
+// The leading number of a typed text (the user's unit) as a record length.
 double StoredLength(const QString& text);
-
-// Twips not scaled by the zoom (spacings, radii) to and from the user's unit.
-float TwipsShown(double twips);
-double TwipsStored(const QString& text);
 
 // A single-precision number as its plain text: at most seven significant digits, no
 // trailing zeros ("1.5", "0.06").

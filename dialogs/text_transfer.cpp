@@ -118,8 +118,8 @@ void SetTextPartsToDlg(const PartForm& dialog, int16_t n) {
   dialog.setText(QStringLiteral("txtFontSizeX"), FormatGeneral(part.dFontSize_X));
   dialog.setForeColour(QStringLiteral("lblFontColor"), part.lFontColor);
 
-  dialog.setText(QStringLiteral("txtFontSpc"), FormatSingle(TwipsShown(part.dCharSpace)));
-  dialog.setText(QStringLiteral("txtLineSpc"), FormatSingle(TwipsShown(part.dLineSpace)));
+  dialog.setText(QStringLiteral("txtFontSpc"), FormatSingle(ShownLength(part.dCharSpace)));
+  dialog.setText(QStringLiteral("txtLineSpc"), FormatSingle(ShownLength(part.dLineSpace)));
   dialog.choose(QStringLiteral("optLR"), part.iAlign_LR);
   dialog.choose(QStringLiteral("optUD"), part.iAlign_UD);
   dialog.setValue(QStringLiteral("chkAutoSize"), part.bAutoSize);
@@ -158,8 +158,8 @@ void SetNewTextPram(const PartForm& dialog, int16_t face) {
   dialog.setListIndex(QStringLiteral("cmbChkDejit"), 0);
   showSize(QStringLiteral("lstFontSizeX"), QStringLiteral("txtFontSizeX"), sizeOr(last.dFontSize_X));
 
-  dialog.setText(QStringLiteral("txtFontSpc"), FormatSingle(TwipsShown(last.dCharSpace)));
-  dialog.setText(QStringLiteral("txtLineSpc"), FormatSingle(TwipsShown(last.dLineSpace)));
+  dialog.setText(QStringLiteral("txtFontSpc"), FormatSingle(ShownLength(last.dCharSpace)));
+  dialog.setText(QStringLiteral("txtLineSpc"), FormatSingle(ShownLength(last.dLineSpace)));
   dialog.choose(QStringLiteral("optLR"), last.iAlign_LR);
   dialog.choose(QStringLiteral("optUD"), last.iAlign_UD);
   dialog.setValue(QStringLiteral("chkAutoSize"), 0);
@@ -243,8 +243,8 @@ void GetTextPartsFromDlg(const PartForm& dialog, const LinkTable& table, int16_t
   // A system colour (negative) leaves the part's colour as it was.
   const int32_t colour = dialog.foreColour(QStringLiteral("lblFontColor"));
   if (colour >= 0) part.lFontColor = colour;
-  part.dCharSpace = TwipsStored(dialog.text(QStringLiteral("txtFontSpc")));
-  part.dLineSpace = TwipsStored(dialog.text(QStringLiteral("txtLineSpc")));
+  part.dCharSpace = StoredLength(dialog.text(QStringLiteral("txtFontSpc")));
+  part.dLineSpace = StoredLength(dialog.text(QStringLiteral("txtLineSpc")));
   const int horizontal = dialog.chosen(QStringLiteral("optLR"));
   if (horizontal >= 0) part.iAlign_LR = static_cast<int16_t>(horizontal);
   const int vertical = dialog.chosen(QStringLiteral("optUD"));

@@ -305,20 +305,16 @@ void ZoomChange(MainWindow& main, const QString& text) {
     bar.setComboText(QStringLiteral("miZoom"), ZoomText(c));
     return;
   }
-  // A zoom out of range leaves the parts untouched (a round trip through 100 % need not give
-  // the same numbers back), and the box says what it takes.
+  // A zoom out of range is refused, and the box says what it takes.
   if (v > 600 || v < 25) {
     bar.setComboText(QStringLiteral("miZoom"), ZoomText(c));
     TellRefusedKey(bar.combo(QStringLiteral("miZoom")),
                    ByLanguage(LangFlag, u"倍率は 25 から 600 % までです", u"The zoom takes 25 to 600 %"));
     return;
   }
-  ZoomAllParts(DocNo, kZoomToFull, c);
-  const int16_t zoom = ToInt16(v);
-  ZoomRate.at(static_cast<std::size_t>(DocNo)) = zoom;
+  ZoomRate.at(static_cast<std::size_t>(DocNo)) = ToInt16(v);
   DocumentForm* window = CurrentDocumentForm(main);
   if (window != nullptr) window->drawRulers();
-  ZoomAllParts(DocNo, kZoomFromFull, zoom);
   if (FileLoading != 0 || window == nullptr) return;
   window->SetPicSize(DocNo, c);
   window->Cls();

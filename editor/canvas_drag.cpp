@@ -317,7 +317,7 @@ void DocumentForm::resizeCommit(float x, float y) {
   part.dSize_H = part.dPosi_Y2 - part.dPosi_Y;
   if (part.iRound == 1) {
     // A rounded box keeps room for its two corner arcs each way.
-    const double least = part.dRound * 2 * ZoomRate.at(static_cast<std::size_t>(DocNo)) / 100.0;
+    const double least = part.dRound * 2;
     if (least > part.dSize_W) {
       part.dSize_W = least;
       part.dPosi_X2 = part.dPosi_X + least;

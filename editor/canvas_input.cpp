@@ -6,10 +6,9 @@
 
 namespace qlt {
 
-float NudgeStep(int16_t shift, int16_t zoom) {
+float NudgeStep(int16_t shift) {
   const float millimetre = kTwipsPerInch / kMillimetresPerInch;
-  const float step = (shift & ShiftState::kShift) != 0 ? millimetre / 10.0f : millimetre;
-  return step * static_cast<float>(zoom) / 100.0f;
+  return (shift & ShiftState::kShift) != 0 ? millimetre / 10.0f : millimetre;
 }
 
 int16_t CanvasKeyCode(int qtKey) {

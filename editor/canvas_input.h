@@ -35,9 +35,9 @@ struct CanvasInput {
   int16_t armedPart = -1;
 };
 
-// The step of a nudge in twips of the canvas: 1 mm, or 0.1 mm with Shift, at the zoom, in
+// The step of a nudge in twips: 1 mm, or 0.1 mm with Shift, in
 // single precision.
-float NudgeStep(int16_t shift, int16_t zoom);
+float NudgeStep(int16_t shift);
 
 // The key code of the handlers (Windows virtual-key numbers) of a Qt key; 0 for keys the
 // canvas has no use for.

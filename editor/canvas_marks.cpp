@@ -29,8 +29,6 @@ const QColor kLightenFill(200, 200, 200);
 
 QColor FromColorRef(int32_t colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
 
-double Zoom() { return ZoomRate.at(static_cast<std::size_t>(DocNo)) / 100.0; }
-
 QPen SquarePen(const QColor& colour, double width) {
   QPen pen(colour);
   pen.setWidthF(std::max(1.0, width));
@@ -92,7 +90,7 @@ double Tenth(double twips) { return static_cast<float>(std::round(twips * 10.0) 
 
 void DrawPageFrame(LayoutCanvas& canvas, int32_t colour) {
   const PageInfo& page = PageInfos.at(static_cast<std::size_t>(DocNo));
-  const auto f = static_cast<float>(Zoom());
+  const auto f = static_cast<float>(canvas.zoom() / 100.0);
   const double w = page.lLabelSize_W * f;
   const double h = page.lLabelSize_H * f;
   const bool erase = colour == kFrameWhite;
@@ -128,10 +126,10 @@ void InvertDottedFigure(LayoutCanvas& canvas, double x, double y, double x2, dou
     pen.setStyle(Qt::DotLine);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    const int px1 = canvas.pixelX(Tenth(x));
-    const int py1 = canvas.pixelY(Tenth(y));
-    const int px2 = canvas.pixelX(Tenth(x2));
-    const int py2 = canvas.pixelY(Tenth(y2));
+    const int px1 = canvas.pixelX(Tenth(canvas.atZoom(x)));
+    const int py1 = canvas.pixelY(Tenth(canvas.atZoom(y)));
+    const int px2 = canvas.pixelX(Tenth(canvas.atZoom(x2)));
+    const int py2 = canvas.pixelY(Tenth(canvas.atZoom(y2)));
     if (line) {
       painter.drawLine(px1, py1, px2, py2);
     } else {
@@ -149,7 +147,7 @@ void DrawHandles(LayoutCanvas& canvas, double x, double y, double x2, double y2,
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::NoBrush);
     for (const Handle& handle : HandlesOf(x, y, x2, y2, line)) {
-      const QPointF at = handle.at;
+      const QPointF at(canvas.atZoom(handle.at.x()), canvas.atZoom(handle.at.y()));
       painter.drawRect(canvas.pixelRect(at.x() - kHandleHalf, at.y() - kHandleHalf, at.x() + kHandleHalf,
                                         at.y() + kHandleHalf)
                            .adjusted(0, 0, -1, -1));
@@ -164,13 +162,13 @@ void EraseMarkedParts(LayoutCanvas& canvas, const PartFlags& flags, bool filled)
       if (flags.at(static_cast<std::size_t>(n)) != -1) continue;
       const PartsRec& part = Parts(DocNo, n);
       const bool shape = part.iKind == PartKind::kLine || part.iKind == PartKind::kBox || part.iKind == PartKind::kCircle;
-      const double pen = shape ? std::round(canvas.pixelsX(LineWidthTwips(part)) * Zoom() + kErasePen) : kErasePen;
+      const double pen = shape ? std::round(canvas.pixelsX(canvas.atZoom(LineWidthTwips(part))) + kErasePen) : kErasePen;
       painter.setPen(SquarePen(Qt::white, pen));
       painter.setBrush(filled ? QBrush(Qt::white) : QBrush(Qt::NoBrush));
       // Every part's place by its size whatever its direction, so that a line drawn leftwards
       // or upwards is erased as wholly as any other.
       const double right = std::max(part.dPosi_X, part.dPosi_X2) + 0.03 * std::abs(part.dSize_W);
-      const QRect place = canvas.pixelRect(std::min(part.dPosi_X, part.dPosi_X2), part.dPosi_Y, right, part.dPosi_Y2);
+      const QRect place = canvas.documentRect(std::min(part.dPosi_X, part.dPosi_X2), part.dPosi_Y, right, part.dPosi_Y2);
       painter.drawRect(QRectF(place));
     }
   });
@@ -181,7 +179,7 @@ void LightenPart(LayoutCanvas& canvas, const PartsRec& part) {
     painter.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
     painter.setPen(QPen(FromColorRef(kNoPrintGrey), 1));
     painter.setBrush(kLightenFill);
-    painter.drawRect(canvas.pixelRect(part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2).adjusted(0, 0, -1, -1));
+    painter.drawRect(canvas.documentRect(part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2).adjusted(0, 0, -1, -1));
   });
 }
 
@@ -199,13 +197,13 @@ void DrawDataModeFrame(LayoutCanvas& canvas, const PartsRec& part) {
   canvas.paintPixels([&](QPainter& painter) {
     painter.setPen(QPen(FromColorRef(colour), 1));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(canvas.pixelRect(part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2).adjusted(0, 0, -1, -1));
+    painter.drawRect(canvas.documentRect(part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2).adjusted(0, 0, -1, -1));
   });
 }
 
 void DrawOleFrame(LayoutCanvas& canvas, const PartsRec& part) {
   canvas.paintPixels([&](QPainter& painter) {
-    const QRect frame = canvas.pixelRect(part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2).adjusted(0, 0, -1, -1);
+    const QRect frame = canvas.documentRect(part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2).adjusted(0, 0, -1, -1);
     painter.setPen(QPen(QColor(96, 96, 96), 1, Qt::DashLine));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(frame);

@@ -2,8 +2,8 @@
 // What the canvas draws besides the parts themselves: the label's outline with its grey margin
 // band, the frames and handles that mark selected parts (inverted, so that drawing them again
 // removes them), the white that erases the places of parts, the grey that lightens a part not
-// printed, and the thin frame whose colour tells a part's data mode. Geometry is twips of the
-// canvas at the current document's zoom.
+// printed, and the thin frame whose colour tells a part's data mode. Part geometry is twips at
+// 100 %, drawn at the canvas's zoom.
 
 #include <cstdint>
 

@@ -388,9 +388,11 @@ void DocumentForm::StartAllSelect() {
   StartMenuEnabled(main_.bar());
 }
 
-QSizeF DocumentForm::canvasSize() const { return canvas_->sizeInTwips(); }
+QSizeF DocumentForm::canvasSize() const { return canvas_->sizeInTwips() * (100.0 / ZoomRate.at(Slot())); }
 
-QPointF DocumentForm::viewOrigin() const { return QPointF(virtualLeft(), virtualTop()); }
+QPointF DocumentForm::viewOrigin() const {
+  return QPointF(virtualLeft(), virtualTop()) * (100.0 / ZoomRate.at(Slot()));
+}
 
 void DocumentForm::ClearSelection(int16_t eraseFlag) {
   const int16_t count = CountParts(DocNo);
@@ -461,8 +463,10 @@ constexpr double kDrawnLineWidth = 3;  // printer dots
 }  // namespace
 
 bool DocumentForm::canvasEvent(QEvent* event) {
-  const auto twips = [](const QPointF& pixels) {
-    return QPointF(pixels.x() * TwipsPerPixelX(), pixels.y() * TwipsPerPixelY());
+  // A point of the canvas in the document's twips at 100 %.
+  const double toFull = 100.0 / ZoomRate.at(Slot());
+  const auto twips = [toFull](const QPointF& pixels) {
+    return QPointF(pixels.x() * TwipsPerPixelX() * toFull, pixels.y() * TwipsPerPixelY() * toFull);
   };
   switch (event->type()) {
     case QEvent::MouseButtonPress: {
@@ -659,7 +663,7 @@ void DocumentForm::StartDrawParts(int16_t iParts) {
 }
 
 void DocumentForm::StartMoveParts(int16_t keyCode, int16_t shift) {
-  const double step = NudgeStep(shift, ZoomRate.at(Slot()));
+  const double step = NudgeStep(shift);
   PartFlags redraw{};
   PartFlags erase{};
   const int16_t count = CountParts(DocNo);

@@ -1,6 +1,6 @@
 #pragma once
 // How far a drag may take parts: a moved part keeps a strip of itself on the canvas, a moved
-// line keeps its ends on it. Lengths are twips of the canvas at the document's zoom; where the
+// line keeps its ends on it. Lengths are twips at 100 %; where the
 // rules compare with the canvas size they do so in single precision, as the canvas gives it.
 
 #include <QSizeF>

@@ -17,6 +17,10 @@ bool Inside(float low, float value, float high) { return low < value && value < 
 
 }  // namespace
 
+double CanvasLengthAtFullSize(double canvasTwips) {
+  return canvasTwips * 100 / ZoomRate.at(static_cast<std::size_t>(DocNo));
+}
+
 bool HasHandles(int16_t kind) {
   return kind == PartKind::kImage || kind == PartKind::kLine || kind == PartKind::kBox || kind == PartKind::kCircle;
 }
@@ -67,12 +71,13 @@ int16_t GetSingleSelect() {
 int16_t HitHandle(int16_t n, float x, float y, int16_t& pointer, int16_t& handle) {
   const PartsRec& part = Parts(DocNo, n);
   if (!HasHandles(part.iKind)) return 0;
+  const double half = CanvasLengthAtFullSize(kHandleHalf);
   for (const Handle& h : HandlesOf(part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2,
                                    part.iKind == PartKind::kLine)) {
     const auto px = h.at.x();
     const auto py = h.at.y();
-    if (Inside(static_cast<float>(px - kHandleHalf), x, static_cast<float>(px + kHandleHalf)) &&
-        Inside(static_cast<float>(py - kHandleHalf), y, static_cast<float>(py + kHandleHalf))) {
+    if (Inside(static_cast<float>(px - half), x, static_cast<float>(px + half)) &&
+        Inside(static_cast<float>(py - half), y, static_cast<float>(py + half))) {
       pointer = HandlePointer(part, h.number);
       handle = h.number;
       return -1;
@@ -84,10 +89,10 @@ int16_t HitHandle(int16_t n, float x, float y, int16_t& pointer, int16_t& handle
 int16_t HitTestParts(float x, float y) {
   int16_t winner = -1;
   const int16_t count = CountParts(DocNo);
-  const int16_t zoom = ZoomRate.at(static_cast<std::size_t>(DocNo));
+  const double margin = CanvasLengthAtFullSize(kHitMargin);
   for (int16_t n = 0; n < count; ++n) {
     const PartsRec& part = Parts(DocNo, n);
-    const double t = LineWidthTwips(part) * zoom / 100.0 / 2 + kHitMargin;
+    const double t = LineWidthTwips(part) / 2 + margin;
     const double left = std::min(part.dPosi_X, part.dPosi_X2);
     const double right = std::max(part.dPosi_X, part.dPosi_X2);
     const double top = std::min(part.dPosi_Y, part.dPosi_Y2);

@@ -1,7 +1,8 @@
 #pragma once
 // The selection of the current document and what lies under a point of its canvas: the one
 // selected part, the part on top at a point, and the handle of a part at a point. Points and
-// part geometry are twips of the canvas at the document's zoom.
+// part geometry are twips at 100 %; the margins a pointer is given are the canvas's, and so
+// shrink as the zoom grows.
 
 #include <QPointF>
 #include <cstdint>
@@ -11,8 +12,11 @@
 
 namespace qlt {
 
-// Half the side of a handle square, in twips whatever the zoom.
+// Half the side of a handle square, in twips of the canvas whatever the zoom.
 inline constexpr int kHandleHalf = 50;
+
+// A length of the canvas (twips at the current document's zoom) as twips at 100 %.
+double CanvasLengthAtFullSize(double canvasTwips);
 
 // Pointer shapes of the canvas (standard cursor codes).
 namespace CanvasPointer {

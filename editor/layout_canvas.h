@@ -2,9 +2,9 @@
 // piclayout: the canvas of a document window. It keeps one picture of what the label shows,
 // at the screen's resolution, which the parts, the page frame and the selection marks are
 // painted on with raster operations and which the widget copies to the screen. Lengths given
-// to it are twips of the canvas at the document's zoom; the drawing surface it lends the
-// label painters counts twips at 100 %, so that parts brought to 100 % land where they lie at
-// the zoom.
+// to it are twips of the canvas at the document's zoom (atZoom takes the document's twips
+// there); the drawing surface it lends the label painters counts twips at 100 %, so that parts
+// land where they lie at the zoom.
 
 #include <QImage>
 #include <QPainter>
@@ -42,6 +42,12 @@ class LayoutCanvas : public QWidget {
   QRect pixelRect(double x1, double y1, double x2, double y2) const;
   // A length of twips in pixels, unrounded.
   double pixelsX(double twips) const;
+  // A length or position of the document (twips at 100 %) in twips of the canvas at its zoom.
+  double atZoom(double twips) const { return (zoom_ * twips) / 100; }
+  // pixelRect of a rectangle of the document.
+  QRect documentRect(double x1, double y1, double x2, double y2) const {
+    return pixelRect(atZoom(x1), atZoom(y1), atZoom(x2), atZoom(y2));
+  }
 
   // Draws on the picture's pixels (antialiasing off) and shows the result.
   void paintPixels(const std::function<void(QPainter&)>& draw);

@@ -30,30 +30,18 @@ QString ZeroFilled(const QString& text, int16_t dataMode, int16_t variableLength
   return text;
 }
 
-int16_t Zoom() { return ZoomRate.at(static_cast<std::size_t>(DocNo)); }
-
 DeviceContext Printer() {
   const int16_t dpi = PrinterDpi();
   return PrinterContext(nullptr, dpi > 0 ? dpi : 300, dpi > 0 ? dpi : 300);
 }
 
-// Runs `make` with every part of the document at 100 %.
-template <typename Make>
-void AtFullSize(Make make) {
-  ZoomAllParts(DocNo, kZoomToFull, Zoom());
-  make();
-  ZoomAllParts(DocNo, kZoomFromFull, Zoom());
-}
-
-// Sizes part n from the header `symbolOf` gives of its symbol (the part at 100 %) on a printer
-// of `dpi`, the part alone brought to 100 % around it; nothing changes when it gives none.
+// Sizes part n from the header `symbolOf` gives of its symbol on a printer of `dpi`; its size
+// stays when it gives none. The edges and their working copy follow the size either way.
 template <typename SymbolOf>
 void SizeFromSymbol(int16_t n, int dpi, SymbolOf symbolOf) {
-  const int16_t zoom = Zoom();
-  ZoomParts(DocNo, kZoomToFull, zoom, n);
   PartsRec& part = Parts(DocNo, n);
   if (const std::optional<PictureHeader> header = symbolOf(part)) SizePartFromPicture(part, *header, dpi);
-  ZoomParts(DocNo, kZoomFromFull, zoom, n);
+  SetGeometryFromSize(part);
 }
 
 bool DrawnAsPicture(const PartsRec& part) {
@@ -86,7 +74,7 @@ void PreparePartPicture(int16_t n, SymbolCache& symbols) {
       // Every change that moves a dot-font text's size (the dialog, a load, undo, paste, a
       // turn, a new font) marks it for redrawing.
       if (part.iDotFont == 0 || part.iRedraw != 1) return;
-      AtFullSize([n] { MakeDotFontImage(n, 0, Printer()); });
+      MakeDotFontImage(n, 0, Printer());
       Parts(DocNo, n).iRedraw = 0;
       return;
     case PartKind::kBarcode: {

@@ -5,6 +5,7 @@
 #include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/printer_query.h"
+#include "editor/hit_testing.h"
 
 namespace qlt {
 
@@ -14,16 +15,15 @@ constexpr double kMarkMargin = 100;
 constexpr int16_t kInvertMode = 2;
 
 // The line margin of MarkPartsInRect: a width in twips, or in printer dots brought to
-// millimetres, divided by 1.1 and back to twips; at the document's zoom.
+// millimetres, divided by 1.1 and back to twips.
 double LineMargin(double lineWidth, int16_t partNo) {
   if (lineWidth == 0) return 0;
-  const double zoom = ZoomRate.at(static_cast<std::size_t>(DocNo)) / 100.0;
   const bool twips = partNo >= 0 && Parts(DocNo, partNo).bWidthUnit != 0;
-  if (twips) return lineWidth * zoom;
+  if (twips) return lineWidth;
   const int16_t dpi = PrinterDpi();
   if (dpi <= 0) return 0;
   const double millimetres = lineWidth * 25.4 / dpi / 1.1;
-  return millimetres * 1440.0 / 25.4 * zoom;
+  return millimetres * 1440.0 / 25.4;
 }
 
 bool Overlaps(double low, double high, double partLow, double partHigh) {
@@ -36,7 +36,7 @@ bool Overlaps(double low, double high, double partLow, double partHigh) {
 
 void MarkPartsInRect(PartFlags& flags, double x1, double y1, double x2, double y2, double lineWidth,
                      int16_t partNo) {
-  const double margin = kMarkMargin + LineMargin(lineWidth, partNo) + 0.04 * (x2 - x1);
+  const double margin = CanvasLengthAtFullSize(kMarkMargin) + LineMargin(lineWidth, partNo) + 0.04 * (x2 - x1);
   const double left = std::min(x1, x2) - margin;
   const double right = std::max(x1, x2) + margin;
   const double top = std::min(y1, y2) - margin;

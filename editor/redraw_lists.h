@@ -12,7 +12,7 @@
 namespace qlt {
 
 // MarkPartsInRect: flags with -1 every part of the current document whose flag is 0 and whose
-// rectangle meets (x1, y1)-(x2, y2) enlarged by 100 twips, the zoomed line width of part
+// rectangle meets (x1, y1)-(x2, y2) enlarged by 100 twips of the canvas, the line width of part
 // `partNo` (lineWidth as that part stores it; 0 for none) and 4 % of x2 - x1 with its sign.
 // Touching edges do not meet.
 void MarkPartsInRect(PartFlags& flags, double x1, double y1, double x2, double y2, double lineWidth,

@@ -46,8 +46,6 @@ void SetPanel(StatusPanels& status, int panel, const QString& value) {
 // A length in twips at 100 % in the user's unit, as the status bar writes it ("10.00").
 QString UnitText(double twips) { return FormatZeros(TwipsToUnit(static_cast<float>(twips), UnitFlag), 1, 2); }
 
-double Zoom() { return ZoomRate.at(static_cast<std::size_t>(DocNo)) / 100.0; }
-
 }  // namespace
 
 void SetPrinterStatus(StatusPanels& status, int16_t doc) {
@@ -65,13 +63,13 @@ void SetPosStatus(StatusPanels& status, std::optional<double> x, std::optional<d
     for (int panel = kPanelX; panel <= kPanelL; ++panel) status.setPanelText(panel, QString());
     return;
   }
-  SetPanel(status, kPanelX, UnitText(*x / Zoom()));
-  SetPanel(status, kPanelY, UnitText(*y / Zoom()));
+  SetPanel(status, kPanelX, UnitText(*x));
+  SetPanel(status, kPanelY, UnitText(*y));
 }
 
 void SetSizeStatus(StatusPanels& status, double h, double w, int16_t shape) {
-  const QString wText = UnitText(std::fabs(w) / ZoomRate.at(static_cast<std::size_t>(DocNo)) * 100);
-  const QString hText = UnitText(std::fabs(h) / ZoomRate.at(static_cast<std::size_t>(DocNo)) * 100);
+  const QString wText = UnitText(std::fabs(w));
+  const QString hText = UnitText(std::fabs(h));
   if (shape != kLineShape) {
     SetPanel(status, kPanelW, wText);
     SetPanel(status, kPanelH, hText);

@@ -1,7 +1,6 @@
 #pragma once
 // The texts of the status bar: the printer of a document, and the position and size of the
-// selected part in millimetres or inches (UnitFlag), brought back from the document's zoom to
-// 100 %. Nothing else writes the panels (a print run's file is told as a message over them).
+// selected part in millimetres or inches (UnitFlag), at 100 %. Nothing else writes the panels (a print run's file is told as a message over them).
 
 #include <cstdint>
 #include <optional>
@@ -14,12 +13,12 @@ class StatusPanels;
 // print system sends that printer's output now, the stored one for a printer it does not know.
 void SetPrinterStatus(StatusPanels& status, int16_t doc);
 
-// SetPosStatus: panels 4 and 5 from a position in canvas twips at the current document's zoom;
+// SetPosStatus: panels 4 and 5 from a position in twips at 100 %;
 // without a position, panels 4 to 8 are emptied.
 void SetPosStatus(StatusPanels& status, std::optional<double> x = std::nullopt, std::optional<double> y = std::nullopt);
 
 // SetSizeStatus: width and height in panels 6 and 7, or for `shape` 7 (a line) the length in
-// panel 8; h and w in canvas twips at the zoom, their signs ignored.
+// panel 8; h and w in twips at 100 %, their signs ignored.
 void SetSizeStatus(StatusPanels& status, double h, double w, int16_t shape);
 
 // SetPartsStatus: position and size of the selected part with the smallest working X (the

@@ -57,16 +57,15 @@ void TakeScannedPicture(PartsRec& part, int16_t slot) {
 }
 
 // The pixels across and down the picture of a part needs, before it is turned: the part's size
-// at 100 % (its geometry is held at `zoom` percent) at the finer of the printer's resolution
-// and the canvas's at its largest zoom. Nothing for a part without a size, which takes the
-// size of its picture.
-QSize NeededPixels(const PartsRec& part, double zoom, int printerDpi) {
+// at the finer of the printer's resolution and the canvas's at its largest zoom. Nothing for a
+// part without a size, which takes the size of its picture.
+QSize NeededPixels(const PartsRec& part, int printerDpi) {
   if (part.dSize_W == 0 && part.dSize_H == 0) return {};
   const double screenDpi = kTwipsPerInch / TwipsPerPixelX() * kLargestZoomRate / 100;
   const double dpi = std::max(static_cast<double>(printerDpi), screenDpi);
-  // Whole twips: a zoom there and back may change the last bits of a size.
+  // Whole twips: a size read from a file at a zoom may differ in its last bits from the one typed.
   const auto pixels = [&](double size) {
-    const double dots = std::ceil(std::round(std::abs(size) * 100 / zoom) / kTwipsPerInch * dpi);
+    const double dots = std::ceil(std::round(std::abs(size)) / kTwipsPerInch * dpi);
     return dots >= 1 ? static_cast<int>(std::min(dots, double{kMaxPictureSide})) : 1;
   };
   QSize needed(pixels(part.dSize_W), pixels(part.dSize_H));
@@ -76,10 +75,10 @@ QSize NeededPixels(const PartsRec& part, double zoom, int printerDpi) {
 
 // Whether the display picture of a part was decoded for fewer pixels than the part needs now
 // (it was stretched, or the printer is a finer one).
-bool OutgrownPicture(const PartsRec& part, double zoom, int printerDpi) {
+bool OutgrownPicture(const PartsRec& part, int printerDpi) {
   const QSize decodedFor = SlotPictures(DocNo).decodedFor(ImageArray::kDisp, part.iImageNo);
   if (decodedFor.isEmpty()) return false;
-  const QSize needed = NeededPixels(part, zoom, printerDpi);
+  const QSize needed = NeededPixels(part, printerDpi);
   return !needed.isEmpty() && (needed.width() > decodedFor.width() || needed.height() > decodedFor.height());
 }
 
@@ -165,13 +164,11 @@ bool TakePictureFile(int16_t n, const QString& path) {
 
 void LoadImageParts(int16_t n, double dpi) {
   const int16_t slot = DocNo;
-  const int16_t zoom = ZoomRate.at(slot);
-  ZoomAllParts(slot, kZoomToFull, zoom);
   PartsRec& part = Parts(slot, n);
 
   if (part.iImageWay == kScannedPicture) TakeScannedPicture(part, slot);
 
-  const QSize needed = NeededPixels(part, 100, PrinterDpi());
+  const QSize needed = NeededPixels(part, PrinterDpi());
   const QImage picture = PartPicture(part.embedded, needed, true).picture;
   if (!picture.isNull()) {
     PictureStore& pictures = SlotPictures(slot);
@@ -179,15 +176,15 @@ void LoadImageParts(int16_t n, double dpi) {
     pictures.setPicture(ImageArray::kDisp, part.iImageNo, picture, needed);
     if (part.dSize_W == 0 && part.dSize_H == 0) SizeFromPicture(part, picture, dpi);
   }
-
-  ZoomAllParts(slot, kZoomFromFull, zoom);
+  // A part placed by its dialog has its edges and their working copy (the handles' start) set.
+  SetGeometryFromSize(part);
 }
 
 void RebuildImageBitmap(int16_t n) {
   const int16_t slot = DocNo;
   PartsRec& part = Parts(slot, n);
 
-  const QSize needed = NeededPixels(part, ZoomRate.at(slot), PrinterDpi());
+  const QSize needed = NeededPixels(part, PrinterDpi());
   const FilePicture decoded = PartPicture(part.embedded, needed, false);
   QImage picture = decoded.picture.isNull() ? QImage() : TurnPicture(decoded.picture, part.iRotation);
   int bitsPerPixel = decoded.bitsPerPixel;
@@ -197,9 +194,8 @@ void RebuildImageBitmap(int16_t n) {
   }
 
   if (part.dSize_W == 0 && part.dSize_H == 0) {
-    const double zoom = ZoomRate.at(slot);
-    part.dSize_W = static_cast<double>(PrinterTwipsPerPixelX()) * picture.width() * zoom / 100;
-    part.dSize_H = static_cast<double>(PrinterTwipsPerPixelY()) * picture.height() * zoom / 100;
+    part.dSize_W = static_cast<double>(PrinterTwipsPerPixelX()) * picture.width();
+    part.dSize_H = static_cast<double>(PrinterTwipsPerPixelY()) * picture.height();
   }
   part.dPosi_X2 = part.dPosi_X + part.dSize_W;
   part.dPosi_Y2 = part.dPosi_Y + part.dSize_H;
@@ -212,7 +208,7 @@ void RebuildImageBitmap(int16_t n) {
 bool LoadMissingImagePicture(int16_t n, int printerDpi) {
   const PartsRec& part = Parts(DocNo, n);
   if (!SlotPictures(DocNo).picture(ImageArray::kDisp, part.iImageNo).isNull()) {
-    if (!OutgrownPicture(part, ZoomRate.at(DocNo), printerDpi)) return false;
+    if (!OutgrownPicture(part, printerDpi)) return false;
     RebuildImageBitmap(n);
     return true;
   }

@@ -30,16 +30,15 @@ bool TakePictureFile(int16_t n, const QString& path);
 // JPEG file first. The picture its bytes hold goes into the slot's picture arrays. A part of size
 // 0 x 0 takes the picture's size: one picture pixel per printer dot when dpi is 0, else the
 // picture's pixels at dpi dots per inch; then the percentage iImageOpt, when not 0, scales it
-// once and is cleared. Works on the whole document at 100 % and leaves it at its zoom again,
-// the new size scaled with it.
+// once and is cleared.
 void LoadImageParts(int16_t n, double dpi);
 
 // Turns the picture of the part's bytes clockwise by the part's rotation (white where the turn
 // leaves area uncovered) into the part's display picture, reduced to the colours of its
 // source's bits per pixel; a picture that cannot be read or turned gives the blank picture. A
-// part of size 0 x 0 takes the turned picture's size at one picture pixel per printer dot and
-// the document's zoom. The right and bottom edges and their copies are set from the left and
-// top edges and the size in every case.
+// part of size 0 x 0 takes the turned picture's size at one picture pixel per printer dot. The
+// right and bottom edges and their copies are set from the left and top edges and the size in
+// every case.
 void RebuildImageBitmap(int16_t n);
 
 // What every drawing of image part n does first: when the part has no display picture yet, it

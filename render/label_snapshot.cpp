@@ -12,7 +12,6 @@
 #include "core/part_control_arrays.h"
 #include "core/picture_store.h"
 #include "core/printer_query.h"
-#include "core/zoom.h"
 #include "platform/picture/picture_file.h"
 #include "platform/picture/picture_header.h"
 #include "platform/screen_metrics.h"
@@ -142,9 +141,6 @@ LabelSnapshot TakeLabelSnapshot(SnapshotUse use) {
   snapshot.parts.reserve(static_cast<std::size_t>(count) + 1);
   snapshot.parts.assign(document.begin(), document.begin() + count);
   snapshot.parts.push_back(BlankPartsRec);
-  for (PartsRec& part : snapshot.parts) {
-    if (part.iKind != PartKind::kEmpty) ZoomPart(part, kZoomToFull, ZoomRate.at(DocNo));
-  }
 
   const PartPictureRebuild rebuild = [&snapshot](EditablePartList parts, int16_t n) {
     return RebuildInMemory(snapshot, parts, n);

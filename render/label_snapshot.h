@@ -1,6 +1,6 @@
 #pragma once
 // What a drawing of the current document's labels works from, taken once: a copy of its page
-// record and of its parts brought to 100 %, with the pictures of its image and OLE parts, the
+// record and of its parts (held at 100 %), with the pictures of its image and OLE parts, the
 // dot fonts of its dot-font texts and the printer and screen resolutions its pictures are made
 // at. A print run's snapshot has its symbols sized from their data as the run begins, or the
 // whole label turned by 180 degrees when the page record asks for it. Drawing reads the

@@ -14,6 +14,7 @@
 #include <QStringView>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "core/bar_types.h"
@@ -48,6 +49,12 @@ inline constexpr uint32_t kHidesCheck = 1u << 8;
 // One GTIN of 13 digits (the check digit is the symbol's own): DataBar but Expanded.
 inline constexpr uint32_t kGtin = 1u << 9;
 }  // namespace BarCap
+
+// One entry of a check-character list, in Japanese and in English.
+struct CheckOptionText {
+  const char16_t* japanese;
+  const char16_t* english;
+};
 
 // A part's symbol as Encode takes it, and the human-readable line it shows instead of its
 // data, if any.
@@ -86,11 +93,12 @@ struct BarTypeDescriptor {
   bool (*controlCodes)(int16_t codeSet, bool cellRule) = nullptr;
   // The notation the data's escapes are judged by (types with BarCap::kEscapes).
   EscapedSymbol escapes = EscapedSymbol::kCode128;
-  // The type's own rules over prepared data; null holds each character to the key filter and
-  // the data to maxLength (escapes counting as the characters they stand for).
+  // The type's own rules over prepared data; null holds each character to the key filter.
+  // Either way the data is first held to maxLength (escapes counting as the characters they
+  // stand for), unless countsOwnDigits.
   std::optional<BarDataFault> (*dataFault)(const PartsRec& part, QStringView prepared,
                                            EscapeJudgement judgement) = nullptr;
-  // The rules count the data's digits themselves: maxLength is not applied.
+  // The type's rules count the data's digits themselves: maxLength is not applied.
   bool countsOwnDigits = false;
   // Data that numbering changes on every label, where a check digit typed would be wrong on the
   // next; null: no such rule.
@@ -100,6 +108,11 @@ struct BarTypeDescriptor {
   bool linksGs1 = false;
   // The barcode dialog's rows for the type.
   BarTypeLayout layout = {};
+  // The check-character choices of code set C, entry e stored as iCheckOpt e + 1; empty for a
+  // type with no such choice.
+  std::span<const CheckOptionText> checkOptions = {};
+  // GS1 DataBar: the symbol's fixed height in modules; 0 for a type whose height is chosen.
+  int16_t heightModules = 0;
 };
 
 // The descriptor of a type; nullptr for a number that is no barcode type.

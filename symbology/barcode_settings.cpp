@@ -6,27 +6,10 @@
 #include "core/units.h"
 #include "core/vb_number.h"
 #include "platform/device_context.h"
+#include "symbology/bar_type_descriptor.h"
 #include "symbology/bar_type_names.h"
 
 namespace qlt {
-
-namespace {
-
-// Height of each GS1 DataBar type in modules, in type order from the first.
-constexpr int kRssModules[] = {33, 13, 13, 69, 10, 34};
-
-// The check-character choices of Code 128, in Japanese and in English.
-constexpr const char16_t* kCheckOptionTexts[][2] = {
-    {u"MOD103", u"MOD103"},
-    {u"MOD10 ｳｴｲﾄ2(偶数時、最後をCodeA)+MOD103", u"MOD10 Weight2 (CodeA last if even)+MOD103"},
-    {u"MOD10 ｳｴｲﾄ2(偶数時、最後をCodeB)+MOD103", u"MOD10 Weight2 (CodeB last if even)+MOD103"},
-    {u"ﾙｰﾝｽﾞ(偶数時、最後をCodeA)+MOD103", u"Luhn (CodeA last if even)+MOD103"},
-    {u"ﾙｰﾝｽﾞ(偶数時、最後をCodeB)+MOD103", u"Luhn (CodeB last if even)+MOD103"},
-    {u"MOD10 ｳｴｲﾄ3(偶数時、最後をCodeA)+MOD103", u"MOD10 Weight3 (CodeA last if even)+MOD103"},
-    {u"MOD10 ｳｴｲﾄ3(偶数時、最後をCodeB)+MOD103", u"MOD10 Weight3 (CodeB last if even)+MOD103"},
-};
-
-}  // namespace
 
 int16_t GetBarTypeNo(const QString& name) {
   for (int type = 0; type < BarType::kCount; ++type) {
@@ -36,13 +19,11 @@ int16_t GetBarTypeNo(const QString& name) {
 }
 
 double GetRssHeight(const QString& name, double moduleWidth) {
-  int modules = 0;
-  for (int i = 0; i < static_cast<int>(std::size(kRssModules)); ++i) {
-    if (BarTypeNames[BarType::kDataBarOmni + i] == name) {
-      modules = kRssModules[i];
-      break;
-    }
+  const BarTypeDescriptor* type = nullptr;
+  for (int t = 0; t < BarType::kCount && type == nullptr; ++t) {
+    if (BarTypeNames[t] == name) type = FindBarType(t);
   }
+  const int modules = type != nullptr ? type->heightModules : 0;
   const int dpi = PrinterDpi();
   if (modules == 0 || dpi <= 0) return 0;
   // The printer's own scale conversion, in single precision.
@@ -53,7 +34,9 @@ double GetRssHeight(const QString& name, double moduleWidth) {
 }
 
 void SetCheckOptionList(ItemList& list) {
-  for (const auto& texts : kCheckOptionTexts) list.addItem(QString::fromUtf16(texts[LangFlag == 0 ? 0 : 1]));
+  for (const CheckOptionText& texts : FindBarType(BarType::kCode128)->checkOptions) {
+    list.addItem(QString::fromUtf16(LangFlag == 0 ? texts.japanese : texts.english));
+  }
 }
 
 }  // namespace qlt

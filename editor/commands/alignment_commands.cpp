@@ -29,12 +29,11 @@ double NewLeft(int16_t side, double labelWidth, double width, double margin) {
 
 }  // namespace
 
-float LabelMargin(int16_t zoom) { return MmToTwips(kMarginMm) * static_cast<float>(zoom) / 100.0F; }
+float LabelMargin() { return MmToTwips(kMarginMm); }
 
 void MoveLR(DocumentWindow& window, int16_t iLRFlag) {
-  const int16_t zoom = ZoomRate.at(static_cast<std::size_t>(DocNo));
-  const double labelWidth = RoundHalfEven(PageInfos.at(static_cast<std::size_t>(DocNo)).lLabelSize_W * zoom / 100.0);
-  const double margin = LabelMargin(zoom);
+  const double labelWidth = PageInfos.at(static_cast<std::size_t>(DocNo)).lLabelSize_W;
+  const double margin = LabelMargin();
   EditRedraw lists;
   const int16_t count = CountParts(DocNo);
   for (int16_t n = 0; n < count; ++n) {

@@ -15,8 +15,8 @@ inline constexpr int16_t kRight = 1;
 inline constexpr int16_t kCentre = 2;
 }  // namespace LabelSide
 
-// The 1.5 mm margin the label frame shows, in twips at `zoom` percent, in single precision.
-float LabelMargin(int16_t zoom);
+// The 1.5 mm margin the label frame shows, in twips, in single precision.
+float LabelMargin();
 
 // MoveLR: every selected unlocked part moved across, keeping its width (a line drawn leftwards
 // keeps its negative width): its left edge to the margin (0), its right edge to the margin

@@ -4,7 +4,6 @@
 #include "core/part_controls.h"
 #include "core/parts_list.h"
 #include "core/undo_redo.h"
-#include "core/zoom.h"
 #include "dialogs/variable_name_prompt.h"
 #include "editor/commands/command_window.h"
 #include "editor/commands/edit_redraw.h"
@@ -50,10 +49,6 @@ void PastePicture(CommandWindow& window, const QImage& picture, PartFlags& redra
 }
 
 void PlacePastedPart(CommandWindow& window, PartsRec& part, int16_t j, QPointF& shift, bool atPointer) {
-  if (ClipKeep.zoom != ZoomRate.at(At(DocNo))) {
-    ZoomPart(part, kZoomToFull, ClipKeep.zoom);
-    ZoomPart(part, kZoomFromFull, ZoomRate.at(At(DocNo)));
-  }
   if (atPointer) {
     if (j == 0) shift = window.RightClickPoint() - QPointF(part.dPosi_X, part.dPosi_Y);
     part.dPosi_X += shift.x();
@@ -131,14 +126,12 @@ void PasteClipParts(CommandWindow& window, int16_t iRightClick, PartFlags& redra
 
 void ResetClipboardCommands() {
   PasteCount.fill(0);
-  ClipKeep = ClipboardKeep{};
 }
 
 void CopyCutParts(CommandWindow& window, int16_t iMode) {
   ClearClipParts();
   MarkPartsCopy();
   PasteCount.fill(0);
-  ClipKeep = ClipboardKeep{ZoomRate.at(At(DocNo))};
   const bool cut = iMode == kCut;
   const int16_t count = CountParts(DocNo);
   int k = 0;

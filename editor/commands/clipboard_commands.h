@@ -2,10 +2,8 @@
 // Copy, cut and paste of parts through the program's clipboard ClipParts, one for all document
 // windows, and the paste of a picture from the desktop's clipboard as a new image part.
 
-#include <QByteArray>
 #include <array>
 #include <cstdint>
-#include <vector>
 
 #include "core/globals.h"
 
@@ -17,14 +15,7 @@ class CommandWindow;
 // paste; each lands one step further down.
 inline std::array<int16_t, kDocumentSlots> PasteCount{};
 
-// What a copy keeps beside ClipParts so that a paste needs nothing of the window it was copied
-// from: the zoom the records' geometry is at. The records carry their pictures and objects.
-struct ClipboardKeep {
-  int16_t zoom = 100;
-};
-inline ClipboardKeep ClipKeep;
-
-// The paste counts and what a copy keeps back to their start (tests call it).
+// The paste counts back to their start (tests call it).
 void ResetClipboardCommands();
 
 // Paste placements.
@@ -42,9 +33,8 @@ void CopyCutParts(CommandWindow& window, int16_t iMode);
 // empties ClipParts. Otherwise the parts of ClipParts are added on top, selected, one undo step
 // each: below the copied parts by the part's height and 100 twips for each normal paste since
 // the copy (0), or with the first part's corner at the last right-click point (any other
-// value). They take the zoom of the document they go into at their true size. A variable part
-// asks for its new name; Cancel ends the paste there. Message 2 refuses a paste that would
-// pass 200 parts.
+// value). A variable part asks for its new name; Cancel ends the paste there. Message 2
+// refuses a paste that would pass 200 parts.
 void PasteParts(CommandWindow& window, int16_t iRightClick);
 
 }  // namespace qlt

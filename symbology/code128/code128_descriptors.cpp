@@ -110,6 +110,17 @@ std::optional<BarDataFault> NumberedSscc18Fault(const PartsRec&, QStringView dat
   return WrongBarData(NumberedCheckDigitReason(kSsccDigits));
 }
 
+// The check-character choices of code set C.
+constexpr CheckOptionText kSetCCheckOptions[] = {
+    {u"MOD103", u"MOD103"},
+    {u"MOD10 ｳｴｲﾄ2(偶数時、最後をCodeA)+MOD103", u"MOD10 Weight2 (CodeA last if even)+MOD103"},
+    {u"MOD10 ｳｴｲﾄ2(偶数時、最後をCodeB)+MOD103", u"MOD10 Weight2 (CodeB last if even)+MOD103"},
+    {u"ﾙｰﾝｽﾞ(偶数時、最後をCodeA)+MOD103", u"Luhn (CodeA last if even)+MOD103"},
+    {u"ﾙｰﾝｽﾞ(偶数時、最後をCodeB)+MOD103", u"Luhn (CodeB last if even)+MOD103"},
+    {u"MOD10 ｳｴｲﾄ3(偶数時、最後をCodeA)+MOD103", u"MOD10 Weight3 (CodeA last if even)+MOD103"},
+    {u"MOD10 ｳｴｲﾄ3(偶数時、最後をCodeB)+MOD103", u"MOD10 Weight3 (CodeB last if even)+MOD103"},
+};
+
 constexpr BarTypeLayout Code128Layout(bool codeSets) {
   return {.check = CheckChoice::kFixedUsed, .codeSets = codeSets, .removesSeparators = true};
 }
@@ -128,7 +139,8 @@ constinit const BarTypeDescriptor kCode128Descriptor{.type = BarType::kCode128,
                                            .controlCodes = ControlCodes,
                                            .escapes = EscapedSymbol::kCode128,
                                            .dataFault = FindEscapedDataFault,
-                                           .layout = Code128Layout(true)};
+                                           .layout = Code128Layout(true),
+                                           .checkOptions = kSetCCheckOptions};
 
 constinit const BarTypeDescriptor kEan128Descriptor{.type = BarType::kEan128,
                                           .japaneseName = u"EAN128",
@@ -143,7 +155,8 @@ constinit const BarTypeDescriptor kEan128Descriptor{.type = BarType::kEan128,
                                           .escapes = EscapedSymbol::kGs1128,
                                           .dataFault = Ean128Fault,
                                           .linksGs1 = true,
-                                          .layout = Code128Layout(true)};
+                                          .layout = Code128Layout(true),
+                                          .checkOptions = kSetCCheckOptions};
 
 constinit const BarTypeDescriptor kSscc18Descriptor{.type = BarType::kSscc18,
                                           .japaneseName = u"EAN128(SSCC-18(標準カートンID))",

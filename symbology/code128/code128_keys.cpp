@@ -3,7 +3,7 @@
 #include <array>
 
 #include "core/bar_types.h"
-#include "symbology/escapes/escape_notation.h"
+#include "symbology/code128/code128_escape_sets.h"
 #include "symbology/key_classes.h"
 
 namespace qlt {

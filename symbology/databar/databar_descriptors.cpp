@@ -65,7 +65,7 @@ constexpr BarTypeLayout LimitedLayout() {
   return layout;
 }
 
-constexpr BarTypeDescriptor Gtin(int16_t type, const char16_t* name, const BarTypeLayout& layout) {
+constexpr BarTypeDescriptor Gtin(int16_t type, const char16_t* name, int16_t heightModules, const BarTypeLayout& layout) {
   return {.type = type,
           .japaneseName = name,
           .englishName = name,
@@ -75,17 +75,18 @@ constexpr BarTypeDescriptor Gtin(int16_t type, const char16_t* name, const BarTy
           .keyRejected = GtinKey,
           .dataFault = DataBarFault,
           .countsOwnDigits = true,
-          .layout = layout};
+          .layout = layout,
+          .heightModules = heightModules};
 }
 
 }  // namespace
 
-constinit const BarTypeDescriptor kDataBarOmniDescriptor = Gtin(BarType::kDataBarOmni, u"RSS-14", DataBarLayout(false, false));
-constinit const BarTypeDescriptor kDataBarTruncatedDescriptor = Gtin(BarType::kDataBarTruncated, u"RSS-14 Truncated", DataBarLayout(false, false));
-constinit const BarTypeDescriptor kDataBarStackedDescriptor = Gtin(BarType::kDataBarStacked, u"RSS-14 Stacked", DataBarLayout(true, false));
+constinit const BarTypeDescriptor kDataBarOmniDescriptor = Gtin(BarType::kDataBarOmni, u"RSS-14", 33, DataBarLayout(false, false));
+constinit const BarTypeDescriptor kDataBarTruncatedDescriptor = Gtin(BarType::kDataBarTruncated, u"RSS-14 Truncated", 13, DataBarLayout(false, false));
+constinit const BarTypeDescriptor kDataBarStackedDescriptor = Gtin(BarType::kDataBarStacked, u"RSS-14 Stacked", 13, DataBarLayout(true, false));
 constinit const BarTypeDescriptor kDataBarStackedOmniDescriptor =
-    Gtin(BarType::kDataBarStackedOmni, u"RSS-14 Stacked Omnidirectional", DataBarLayout(true, false));
-constinit const BarTypeDescriptor kDataBarLimitedDescriptor = Gtin(BarType::kDataBarLimited, u"RSS Limited", LimitedLayout());
+    Gtin(BarType::kDataBarStackedOmni, u"RSS-14 Stacked Omnidirectional", 69, DataBarLayout(true, false));
+constinit const BarTypeDescriptor kDataBarLimitedDescriptor = Gtin(BarType::kDataBarLimited, u"RSS Limited", 10, LimitedLayout());
 constinit const BarTypeDescriptor kDataBarExpandedDescriptor{.type = BarType::kDataBarExpanded,
                                                    .japaneseName = u"RSS Expanded",
                                                    .englishName = u"RSS Expanded",
@@ -95,6 +96,7 @@ constinit const BarTypeDescriptor kDataBarExpandedDescriptor{.type = BarType::kD
                                                    .keyRejected = ExpandedKey,
                                                    .dataFault = DataBarFault,
                                                    .countsOwnDigits = true,
-                                                   .layout = DataBarLayout(true, true)};
+                                                   .layout = DataBarLayout(true, true),
+                                                   .heightModules = 34};
 
 }  // namespace qlt

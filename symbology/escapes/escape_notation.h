@@ -1,14 +1,13 @@
 #pragma once
 // The "@<NAME>" escape notation of barcode and 2D-code data (names from CtrlCodeTable; "@@"
-// stands for one "@"), its translation to plain text and to and from the internal form, the
-// code set in effect at a position, and the check of Code 128 / EAN-128 data written with
-// fixed code sets.
+// stands for one "@"), its translation to plain text and to and from the internal form, and the
+// check of data written in it.
 //
 // Internal form (inside the symbology engine and towards the 2D-code encoders, never stored or
 // shown): control characters 1-31 and 127 are raw characters, FNC1 is "@G", a one-character
 // code-set shift is "@C", a literal "@" stays "@@"; every other escape stays as written.
 //
-// Code sets count 0 A, 1 B, 2 C.
+// The code sets that escapes choose in Code 128 data: code128/code128_escape_sets.h.
 
 #include <QString>
 #include <QStringView>
@@ -25,15 +24,6 @@ QString EscapeToCtrlChar(QStringView text);
 
 // Internal form back to escape notation. The character 0 and "@C" are copied as they are.
 QString CtrlCharToEscape(QStringView text);
-
-// The code set of the last "@<A>", "@<B>" or "@<C>" that ends within the first n characters;
-// -1 when there is none.
-int16_t GetCodeSet(QStringView text, int16_t n);
-
-// The length of the escape starting at the "@" at index `position` (0-based), or -1 when it is
-// not valid in the current set of Code 128 (escape_faults.h). "@<A>", "@<B>" and "@<C>" update
-// `set`.
-int16_t CheckEscapeItem(QStringView text, qsizetype position, int16_t& set);
 
 // 0 valid, -1 a character or escape that is not allowed, -2 an odd number of digits in a stretch
 // of code set C: FindEscapeFault (escape_faults.h) in numbers. startSet is the part's

@@ -109,15 +109,18 @@ TEST_F(TextFrameTest, OnlyLeftAlignedFramesShrinkAlongTheText) {
   }
 }
 
-TEST_F(TextFrameTest, FrameFollowsZoomSlantAndLineSpacing) {
+// The frame is held at 100 %: the zoom the view shows changes nothing in it.
+TEST_F(TextFrameTest, FrameFollowsSlantAndLineSpacingWhateverTheZoom) {
   test::SetFixedLines(part(), {u"ABCD"_s, u"AB"_s});
-  ZoomRate[0] = 200;
   part().iFontStyle = 3;      // bold italic: 10 % whatever bSlantMode says
   part().dLineSpace = 48;     // 10 printer pixels
-  SetFrame(1000, 1000, 0, 0);
-  View();
-  EXPECT_NEAR(part().dSize_W, 100 * 4.8 * 2 * 1.1, 1e-3);
-  EXPECT_NEAR(part().dSize_H, (10 + 2 * 52) * 4.8 * 2, 1e-3);
+  for (const int16_t zoom : {100, 200, 600}) {
+    ZoomRate[0] = zoom;
+    SetFrame(1000, 1000, 0, 0);
+    View();
+    EXPECT_NEAR(part().dSize_W, 100 * 4.8 * 1.1, 1e-3) << zoom;
+    EXPECT_NEAR(part().dSize_H, (10 + 2 * 52) * 4.8, 1e-3) << zoom;
+  }
 }
 
 TEST_F(TextFrameTest, NegativeWidthCountsWithTheCharacterSpacing) {

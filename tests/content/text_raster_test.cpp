@@ -148,9 +148,7 @@ TEST_F(TextRasterTest, ScreenAtTwoHundredPercentKeepsThePrintersLinesAndProporti
     DrawTextParts(0, PrinterContext(&painter, kDpi, kDpi), {}, 0, 0, kTextFormPrinter, 100);
   }
   const double scale = 2 * kTwips / 15;
-  ZoomRate[0] = 200;
-  p.dPosi_X *= 2;
-  p.dPosi_Y *= 2;
+  ZoomRate[0] = 200;  // the part stays where it is at 100 %; the view doubles it
   QImage shown(640, 640, QImage::Format_RGB32);
   shown.fill(Qt::white);
   {

@@ -12,6 +12,7 @@
 #include "core/page_info.h"
 #include "core/page_record_file.h"
 #include "core/part_record_writer.h"
+#include "core/zoom.h"
 #include "tests/core/old_document_writer.h"
 #include "tests/support/document_fixtures.h"
 
@@ -169,7 +170,13 @@ TEST_F(DocumentFileLayoutTest, WriterReaderWriterIsByteIdentical) {
   DocumentContents contents;
   ASSERT_EQ(ReadContents(first, contents), 0);
   ASSERT_EQ(contents.parts.size(), parts.size());
-  for (std::size_t n = 0; n < parts.size(); ++n) EXPECT_EQ(contents.parts[n], parts[n]) << "part " << n;
+  // Memory holds 100 %: the file holds the parts at 250 %, which the reader brings back.
+  for (std::size_t n = 0; n < parts.size(); ++n) {
+    PartsRec expected = parts[n];
+    ZoomPart(expected, kZoomFromFull, 250);
+    ZoomPart(expected, kZoomToFull, 250);
+    EXPECT_EQ(contents.parts[n], expected) << "part " << n;
+  }
   EXPECT_EQ(contents.header.zoom, 250);
   EXPECT_EQ(contents.header.comment, QStringLiteral("comment"));
   EXPECT_EQ(contents.header.versionText, QStringLiteral("01.289          "));
@@ -220,6 +227,25 @@ TEST_F(DocumentFileLayoutTest, NumbersThatAreNotFiniteAreReadErrors) {
     qToLittleEndian(std::bit_cast<uint64_t>(value), bytes.data() + left);
     DocumentContents contents;
     EXPECT_EQ(ReadContents(bytes, contents), std::isfinite(value) ? 0 : -2) << value;
+  }
+}
+
+// Geometry at a zoom of 0 or below cannot be brought to 100 %: such a header is damage, any
+// positive zoom is read.
+TEST_F(DocumentFileLayoutTest, AZoomOfZeroOrBelowIsAReadError) {
+  test::PutPartsInSlot(0, {test::MakePart(PartKind::kBox, QStringLiteral("BOX"), 0, 1000, 500, 300, 200)});
+  const QByteArray good = EncodeDocumentRecords(0);
+  const struct {
+    int line;
+    int16_t zoom;
+    int16_t result;
+  } cases[] = {{__LINE__, 0, -2},    {__LINE__, -1, -2},  {__LINE__, -32768, -2}, {__LINE__, 1, 0},
+               {__LINE__, 25, 0},    {__LINE__, 600, 0},  {__LINE__, 32767, 0}};
+  for (const auto& c : cases) {
+    QByteArray bytes = good;
+    qToLittleEndian(c.zoom, bytes.data() + 18);
+    DocumentContents contents;
+    EXPECT_EQ(ReadContents(bytes, contents), c.result) << "line " << c.line;
   }
 }
 

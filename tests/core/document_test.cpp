@@ -9,6 +9,8 @@
 
 #include "core/bar_font_setting.h"
 #include "core/document.h"
+#include "core/document_changes.h"
+#include "core/document_file_host.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/last_text_font.h"
@@ -175,6 +177,32 @@ TEST_F(DocumentTest, SlotNamesRefuseSlotsTheyDoNotHave) {
   }
 }
 
+TEST_F(DocumentTest, ALentDocumentIsTheSlotsUntilTheLendingEnds) {
+  Document& own = SlotDocument(2);
+  own.title = QStringLiteral("own");
+  Document window;
+  window.title = QStringLiteral("window");
+  Document dialog;
+  {
+    const ScopedSlotDocument lending(2, window);
+    EXPECT_EQ(&SlotDocument(2), &window);
+    EXPECT_EQ(DocTitle[2], QStringLiteral("window")) << "the slot names read the lent document";
+    EXPECT_EQ(SlotOfDocument(window), 2);
+    EXPECT_EQ(SlotOfDocument(own), -1) << "the slot's own document is out of sight while lent";
+    ResetSlotDocuments();
+    EXPECT_EQ(&SlotDocument(2), &window) << "a reset renews only the slots' own documents";
+    {
+      const ScopedSlotDocument nested(2, dialog);
+      EXPECT_EQ(&SlotDocument(2), &dialog);
+    }
+    EXPECT_EQ(&SlotDocument(2), &window) << "a lending ends with what stood before it";
+  }
+  EXPECT_NE(&SlotDocument(2), &window);
+  EXPECT_TRUE(SlotDocument(2).title.isEmpty()) << "the slot's own document came back, renewed by the reset";
+  EXPECT_EQ(SlotOfDocument(window), -1);
+  EXPECT_THROW(ScopedSlotDocument(kSlotCount, window), std::out_of_range);
+}
+
 TEST_F(DocumentTest, AGrowthProbeFailsItsOwnDocumentOnly) {
   SlotDocument(0).growthProbe = [](int) { throw std::bad_alloc(); };
   EXPECT_FALSE(GrowPartsTables(0, 5));
@@ -267,12 +295,12 @@ TEST_F(DocumentTest, OneUndoHistoryForAllDocumentsForgetsAClosingOnesSteps) {
   step(0, 10);
   step(2, 20);
   step(0, 30);
-  ASSERT_EQ(SharedUndoHistory.entries[0].iDocNo, 0);
-  ASSERT_EQ(SharedUndoHistory.entries[1].iDocNo, 2);
-  ASSERT_EQ(SharedUndoHistory.entries[2].iDocNo, 0);
+  ASSERT_EQ(SharedUndoHistory.entries[0].document, &SlotDocument(0));
+  ASSERT_EQ(SharedUndoHistory.entries[1].document, &SlotDocument(2));
+  ASSERT_EQ(SharedUndoHistory.entries[2].document, &SlotDocument(0));
 
   EmptyDocumentSlot(2);
-  EXPECT_EQ(SharedUndoHistory.entries[1].iDocNo, 0);
+  EXPECT_EQ(SharedUndoHistory.entries[1].document, &SlotDocument(0));
   EXPECT_EQ(SharedUndoHistory.redoParts[1].dPosi_X, 30);
   EXPECT_EQ(SharedUndoHistory.undoParts[2], BlankPartsRec);
 
@@ -280,6 +308,94 @@ TEST_F(DocumentTest, OneUndoHistoryForAllDocumentsForgetsAClosingOnesSteps) {
   EXPECT_EQ(DocNo, 0);
   EXPECT_EQ(Parts(0, 0).dPosi_X, 0) << "the step of x 30 recorded its part before the move";
   EXPECT_EQ(SharedUndoHistory.undoneCount, 1);
+}
+
+// Tells which slots' windows heard of a change of mark.
+class MarkRecordingHost : public NullDocumentFileHost {
+ public:
+  MarkRecordingHost() : previous_(SetDocumentFileHost(this)) {}
+  ~MarkRecordingHost() override { SetDocumentFileHost(previous_); }
+  MarkRecordingHost(const MarkRecordingHost&) = delete;
+  MarkRecordingHost& operator=(const MarkRecordingHost&) = delete;
+  void showDocumentChanged(int16_t slot, bool changed) override { marks.emplace_back(slot, changed); }
+  std::vector<std::pair<int16_t, bool>> marks;
+
+ private:
+  DocumentFileHost* previous_;
+};
+
+// Steps, marks, linked-part removal and clearing follow the document given, not the current
+// one: a step names its document, Undo brings that document's window to the front, and a
+// document's steps go with its parts while another document's stay.
+TEST_F(DocumentTest, StepsMarksAndClearingFollowTheDocumentGiven) {
+  test::FakeUndoHost host;
+  MarkRecordingHost files;
+  test::PutPartsInSlot(DocNo, {MakePart(PartKind::kBox, QStringLiteral("current"))});
+  const std::vector<PartsRec> current = test::PartsOfSlot(DocNo);
+
+  Document& doc = SlotDocument(3);
+  PartsRec linked = MakePart(PartKind::kText, QStringLiteral("L"), 1);
+  linked.iDataMode = DataMode::kLinked;
+  linked.sLinkName[0] = QStringLiteral("SRC");
+  test::PutParts(doc, {MakePart(PartKind::kText, QStringLiteral("SRC"), 0), linked,
+                       MakePart(PartKind::kBox, QStringLiteral("B"), 2)});
+  doc.pictures.setPicture(ImageArray::kDisp, 0, QImage(2, 2, QImage::Format_RGB32));
+  Document& other = SlotDocument(5);
+  test::PutParts(other, {MakePart(PartKind::kBox, QStringLiteral("O"))});
+  const auto move = [](Document& target, int16_t n, double x) {
+    SaveUndo(target, n, UndoOp::kChange);
+    target.part(n).dPosi_X = x;
+    SaveRedo(target, n, UndoOp::kChange);
+  };
+
+  move(other, 0, 70);
+  move(doc, 2, 40);
+  ASSERT_EQ(UndoEntry[0].document, &other);
+  ASSERT_EQ(UndoEntry[1].document, &doc);
+  EXPECT_EQ(UndoEntry[1].iPartsNo, 2);
+  EXPECT_TRUE(doc.changed);
+  EXPECT_TRUE(other.changed);
+  EXPECT_FALSE(SlotDocument(DocNo).changed);
+  EXPECT_EQ(files.marks, (std::vector<std::pair<int16_t, bool>>{{5, true}, {3, true}}));
+
+  DoUndo();
+  EXPECT_EQ(DocNo, 3);
+  EXPECT_EQ(host.frontSlots, (std::vector<int16_t>{3}));
+  EXPECT_EQ(doc.part(2).dPosi_X, 0);
+  DoRedo();
+  EXPECT_EQ(doc.part(2).dPosi_X, 40);
+
+  // Removing the part linked to SRC forgets the document's step (it names part 2) only.
+  DeleteLinkedParts(doc, 0);
+  EXPECT_EQ(test::PartsOf(doc).size(), 2U);
+  EXPECT_EQ(doc.part(1).sPartsName, QStringLiteral("B"));
+  EXPECT_EQ(UndoEntry[0].document, &other);
+  EXPECT_EQ(UndoEntry[1], UndoEntryRow{});
+
+  move(doc, 1, 50);
+  ClearAllParts(doc);
+  EXPECT_TRUE(test::PartsOf(doc).empty());
+  EXPECT_TRUE(doc.pictures.picture(ImageArray::kDisp, 0).isNull());
+  EXPECT_EQ(UndoEntry[0].document, &other);
+  EXPECT_EQ(UndoEntry[1], UndoEntryRow{});
+  EXPECT_EQ(test::PartsOf(other).size(), 1U);
+
+  // A document no slot holds records no step and is marked with no window to tell; the open
+  // dialog's preview is never marked.
+  files.marks.clear();
+  MarkDocumentUnchanged(doc);
+  Document loose;
+  test::PutParts(loose, {MakePart(PartKind::kBox, QStringLiteral("X"))});
+  move(loose, 0, 10);
+  EXPECT_EQ(UndoEntry[1], UndoEntryRow{});
+  EXPECT_FALSE(DocumentChanged(loose));
+  MarkDocumentChanged(loose);
+  EXPECT_TRUE(DocumentChanged(loose));
+  MarkDocumentChanged(SlotDocument(kScratchSlot));
+  EXPECT_FALSE(DocumentChanged(SlotDocument(kScratchSlot)));
+  EXPECT_EQ(files.marks, (std::vector<std::pair<int16_t, bool>>{{3, false}}));
+
+  EXPECT_EQ(test::PartsOfSlot(0), current);
 }
 
 }  // namespace

@@ -351,10 +351,10 @@ TEST(OldBarcodeShift, DirectionFollowsRotationAndTheShiftIsAtLeastATenthOfAnInch
     part.dNarrow = c.narrow;
     part.iRotation = c.rotation;
     PartRecords parts{part};
-    ShiftOldBarcodes(parts, 1.07f, 200, 200, 50);  // at 50 % zoom
-    EXPECT_DOUBLE_EQ(parts[0].dPosi_X, 1000 + (c.x - 1000) / 2) << c.rotation;
-    EXPECT_DOUBLE_EQ(parts[0].dPosi_Y, c.y / 2) << c.rotation;
-    ShiftOldBarcodes(parts = {part}, 1.08f, 200, 200, 50);
+    ShiftOldBarcodes(parts, 1.07f, 200, 200);  // the parts are at 100 %, whatever the zoom
+    EXPECT_DOUBLE_EQ(parts[0].dPosi_X, c.x) << c.rotation;
+    EXPECT_DOUBLE_EQ(parts[0].dPosi_Y, c.y) << c.rotation;
+    ShiftOldBarcodes(parts = {part}, 1.08f, 200, 200);
     EXPECT_EQ(parts[0].dPosi_X, 1000);
   }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/page_info.h"
 #include "core/settings_values.h"
@@ -75,6 +76,24 @@ TEST_F(PageInfoTest, FieldsNotNamedKeepTheirValuesUntilCleared) {
   EXPECT_EQ(p, PageInfo{});
   EXPECT_EQ(p.sPriName.padded(), QString(64, QChar(0)));
   EXPECT_THROW(ClearPageInfo(kSlotCount), std::out_of_range);
+}
+
+// A document given takes the record the slot form gives its slot, and no slot's record changes.
+TEST_F(PageInfoTest, ADocumentGivenTakesTheRecordItselfAndNoSlotChanges) {
+  PageInfos[DocNo].iReversal = 1;
+  Document doc;
+  doc.pageInfo.bJobChk = 1;
+  InitPageInfo(doc, QStringLiteral("QV-450"), 9);
+  InitPageInfo(2, QStringLiteral("QV-450"), 9);
+  PageInfos[2].bJobChk = 1;
+  EXPECT_EQ(doc.pageInfo, PageInfos[2]);
+  EXPECT_EQ(PageInfos[DocNo].iReversal, 1);
+  EXPECT_EQ(PageInfos[DocNo].sPriName.text(), QString());
+
+  ClearPageInfo(doc);
+  EXPECT_EQ(doc.pageInfo, PageInfo{});
+  EXPECT_NE(PageInfos[2], PageInfo{});
+  EXPECT_EQ(PageInfos[DocNo].iReversal, 1);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "core/document.h"
+#include "core/document_load_checks.h"
 #include "core/globals.h"
 #include "core/page_info.h"
 #include "core/printer_object.h"
 #include "core/printer_query.h"
 #include "tests/support/fake_print_system.h"
+#include "tests/support/recording_message_sink.h"
 
 namespace qlt {
 namespace {
@@ -126,6 +129,15 @@ TEST_F(PrinterQueryTest, SelectingAnUnknownPrinterLeavesTheCurrentOne) {
     EXPECT_EQ(SelectDocPrinter(4), -1);
     EXPECT_EQ(Printer, before);
   }
+
+  // A document given is asked for its own printer, whatever the slots name.
+  Document doc;
+  doc.pageInfo.sPriName = u"Office";
+  EXPECT_EQ(SelectDocPrinter(doc), 0);
+  EXPECT_EQ(Printer.deviceName, QStringLiteral("Office"));
+  doc.pageInfo.sPriName = u"Label2";
+  EXPECT_EQ(SelectDocPrinter(doc), -1);
+  EXPECT_EQ(Printer.deviceName, QStringLiteral("Office"));
 }
 
 TEST_F(PrinterQueryTest, PaperFallsBackToTheFirstOfferedNumber) {
@@ -199,6 +211,30 @@ TEST_F(PrinterQueryTest, PrintableAreaFollowsPaperAndOrientation) {
   EXPECT_EQ(PrinterScaleSize(), QSizeF(5669, 2835));
   EXPECT_EQ(PrinterPageSize(), QSizeF(5669, 2835));
   EXPECT_EQ(PrinterDpi(), 300);
+}
+
+// A document's printer is checked on its own record: installed, it becomes current without a
+// word; missing, the user is told and the record takes the current printer. No slot's record
+// changes.
+TEST_F(PrinterQueryTest, ADocumentsPrinterIsCheckedOnItsOwnRecord) {
+  test::RecordingMessageSink sink;
+  system_.add("Office", {FakePrintSystem::paper("A4", 9, 21000, 29700)});
+  system_.add("Label", {FakePrintSystem::paper("A5", 11, 14800, 21000)});
+  system_.defaultName = QStringLiteral("Office");
+
+  Document doc;
+  doc.pageInfo.sPriName = u"Label";
+  CheckDocPrinter(doc);
+  EXPECT_TRUE(sink.shown.empty());
+  EXPECT_EQ(Printer.deviceName, QStringLiteral("Label"));
+
+  doc.pageInfo.sPriName = u"Gone";
+  CheckDocPrinter(doc);
+  ASSERT_EQ(sink.shown.size(), 2U);
+  EXPECT_TRUE(sink.shown[0].text.contains(QStringLiteral("Gone")));
+  EXPECT_EQ(sink.shown[1].number, 117);
+  EXPECT_EQ(doc.pageInfo.sPriName.text(), QStringLiteral("Label"));
+  EXPECT_EQ(PageInfos[DocNo], PageInfo{});
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "core/parts_list.h"
 #include "core/parts_order.h"
 #include "core/undo_redo.h"
-#include "core/zoom.h"
 #include "tests/support/document_parts.h"
 #include "tests/support/fake_undo_host.h"
 #include "tests/support/recording_message_sink.h"
@@ -206,25 +205,25 @@ TEST_F(UndoRedoTest, PartsAppendedAfterACreatedPartSurviveItsUndo) {
   EXPECT_EQ(PartNames(), Names({"A", "B", "O"}));
 }
 
-TEST_F(UndoRedoTest, AStepRecordedAt200IsRestoredAtTheZoomShown) {
+TEST_F(UndoRedoTest, AStepRecordedAt200IsRestoredToTheBitAfterAZoomChange) {
   ZoomRate[0] = 200;
-  AppendPart(MakePart(PartKind::kBox, QStringLiteral("A"), 0, 2000, 400, 1000, 600));
-  MoveTo(0, 4000);
-  // The zoom box changes to 50 %.
-  ZoomAllParts(0, kZoomToFull, 200);
+  AppendPart(MakePart(PartKind::kBox, QStringLiteral("A"), 0, 1000.1, 200.3, 500.7, 300.9));
+  const PartsRec before = Parts(0, 0);
+  MoveTo(0, 2000);
+  const PartsRec moved = Parts(0, 0);
+  // The zoom box changes to 50 %: the geometry is held at 100 % and stays as it is.
   ZoomRate[0] = 50;
-  ZoomAllParts(0, kZoomFromFull, 50);
-  ASSERT_EQ(X(0), 1000);
 
   DoUndo();
   const PartsRec& part = Parts(0, 0);
-  EXPECT_DOUBLE_EQ(part.dPosi_X, 500);
-  EXPECT_DOUBLE_EQ(part.dPosi_Y, 100);
-  EXPECT_DOUBLE_EQ(part.dSize_W, 250);
-  EXPECT_DOUBLE_EQ(part.dPosi_X2, 750);
-  EXPECT_DOUBLE_EQ(part.dPrevPosi_Y2, 250);
+  EXPECT_EQ(part.dPosi_X, before.dPosi_X);
+  EXPECT_EQ(part.dPosi_Y, before.dPosi_Y);
+  EXPECT_EQ(part.dSize_W, before.dSize_W);
+  EXPECT_EQ(part.dPosi_X2, before.dPosi_X2);
+  EXPECT_EQ(part.dPrevPosi_Y2, before.dPrevPosi_Y2);
   DoRedo();
-  EXPECT_DOUBLE_EQ(Parts(0, 0).dPosi_X, 1000);
+  EXPECT_EQ(Parts(0, 0).dPosi_X, moved.dPosi_X);
+  EXPECT_EQ(Parts(0, 0).dPosi_X2, moved.dPosi_X2);
 }
 
 TEST_F(UndoRedoTest, UndoOfAnotherDocumentActivatesItFirst) {
@@ -282,7 +281,7 @@ TEST_F(UndoRedoTest, ClosingADocumentDropsItsStepsOnly) {
   DocNo = 1;
   ClearAllParts();
   DocInUse[1] = 0;
-  EXPECT_EQ(UndoEntry[1].iDocNo, 0);
+  EXPECT_EQ(UndoEntry[1].document, &SlotDocument(0));
   EXPECT_EQ(UndoParts[2], BlankPartsRec);
   EXPECT_EQ(UndoneCount, 1);
   EXPECT_TRUE(host.undoEnabled);

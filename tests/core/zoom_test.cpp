@@ -37,19 +37,17 @@ TEST_F(ZoomTest, ToAndFromFullSize) {
       {200, 1000, 1000, -400, 300, 2000, 2000, -800, 600},  // a line drawn up and to the left
   };
   for (const Case& c : cases) {
-    ResetGlobals();
-    test::AppendPart(test::MakePart(PartKind::kLine, QStringLiteral("p"), 0, c.zx, c.zy, c.zw, c.zh));
-    Parts(0, 0).dPrevPosi_X = -1;  // stale copies are refreshed
+    PartsRec part = test::MakePart(PartKind::kLine, QStringLiteral("p"), 0, c.zx, c.zy, c.zw, c.zh);
+    part.dPrevPosi_X = -1;  // stale copies are refreshed
 
-    ZoomParts(0, kZoomToFull, c.zoom, 0);
-    const PartsRec& part = Parts(0, 0);
+    ZoomPart(part, kZoomToFull, c.zoom);
     EXPECT_DOUBLE_EQ(part.dPosi_X, c.x) << c.zoom;
     EXPECT_DOUBLE_EQ(part.dPosi_Y, c.y) << c.zoom;
     EXPECT_DOUBLE_EQ(part.dSize_W, c.w) << c.zoom;
     EXPECT_DOUBLE_EQ(part.dSize_H, c.h) << c.zoom;
     ExpectGeometryConsistent(part);
 
-    ZoomParts(0, kZoomFromFull, c.zoom, 0);
+    ZoomPart(part, kZoomFromFull, c.zoom);
     EXPECT_DOUBLE_EQ(part.dPosi_X, c.zx) << c.zoom;
     EXPECT_DOUBLE_EQ(part.dPosi_Y, c.zy) << c.zoom;
     EXPECT_DOUBLE_EQ(part.dSize_W, c.zw) << c.zoom;
@@ -59,29 +57,65 @@ TEST_F(ZoomTest, ToAndFromFullSize) {
 }
 
 TEST_F(ZoomTest, HalfSizeOfTheExample) {
-  test::AppendPart(test::MakePart(PartKind::kBox, QStringLiteral("p"), 0, 1000, 0, 500, 0));
-  ZoomParts(0, kZoomToFull, 200, 0);
-  EXPECT_EQ(Parts(0, 0).dPosi_X, 500);
-  EXPECT_EQ(Parts(0, 0).dSize_W, 250);
-  EXPECT_EQ(Parts(0, 0).dPosi_X2, 750);
-  ZoomParts(0, kZoomFromFull, 200, 0);
-  EXPECT_EQ(Parts(0, 0).dPosi_X, 1000);
-  EXPECT_EQ(Parts(0, 0).dSize_W, 500);
-  EXPECT_EQ(Parts(0, 0).dPosi_X2, 1500);
+  PartsRec part = test::MakePart(PartKind::kBox, QStringLiteral("p"), 0, 1000, 0, 500, 0);
+  ZoomPart(part, kZoomToFull, 200);
+  EXPECT_EQ(part.dPosi_X, 500);
+  EXPECT_EQ(part.dSize_W, 250);
+  EXPECT_EQ(part.dPosi_X2, 750);
+  ZoomPart(part, kZoomFromFull, 200);
+  EXPECT_EQ(part.dPosi_X, 1000);
+  EXPECT_EQ(part.dSize_W, 500);
+  EXPECT_EQ(part.dPosi_X2, 1500);
 }
 
-TEST_F(ZoomTest, AllPartsOfOneSlotOnly) {
-  DocNo = 3;
-  test::AppendPart(test::MakePart(PartKind::kText, QStringLiteral("a"), 0, 100, 100, 100, 100));
-  test::AppendPart(test::MakePart(PartKind::kText, QStringLiteral("b"), 1, 300, 300, 100, 100));
-  DocNo = 4;
-  test::AppendPart(test::MakePart(PartKind::kText, QStringLiteral("c"), 0, 100, 100, 100, 100));
-
-  ZoomAllParts(3, kZoomFromFull, 300);
-  EXPECT_EQ(Parts(3, 0).dPosi_X2, 600);
-  EXPECT_EQ(Parts(3, 1).dPosi_Y, 900);
-  EXPECT_EQ(Parts(3, 2), BlankPartsRec);
-  EXPECT_EQ(Parts(4, 0).dPosi_X, 100);
+// What the writer stores of a record the reader brought to 100 %: the stored values while the
+// record holds exactly what was read at the file's zoom, the record at 100 %, else a conversion.
+TEST_F(ZoomTest, TheFileKeepsItsStoredGeometryUntilThePartOrTheZoomChanges) {
+  enum class Edit { kNone, kMoved, kMovedBack, kZoomChanged, kMadeNew };
+  struct Case {
+    int line;
+    int16_t fileZoom;
+    Edit edit;
+    int16_t writeZoom;
+    bool storedBack;  // the file's own values, to the bit
+  };
+  const Case cases[] = {
+      {__LINE__, 150, Edit::kNone, 150, true},          {__LINE__, 150, Edit::kMoved, 150, false},
+      {__LINE__, 150, Edit::kMovedBack, 150, true},     {__LINE__, 150, Edit::kZoomChanged, 200, false},
+      {__LINE__, 33, Edit::kNone, 33, true},            {__LINE__, 100, Edit::kNone, 100, true},
+      {__LINE__, 100, Edit::kMoved, 100, false},        {__LINE__, 150, Edit::kMadeNew, 150, false},
+      {__LINE__, 100, Edit::kMadeNew, 100, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    // 0.1 twips steps are not exact at most zooms: a conversion there and back changes them.
+    const PartsRec fromFile = test::MakePart(PartKind::kBox, QStringLiteral("p"), 0, 1000.1, 700.3, 455.7, 99.9);
+    PartsRec part = fromFile;
+    if (c.edit != Edit::kMadeNew) BringToFullSize(part, c.fileZoom);
+    const PartsRec full = part;
+    if (c.edit == Edit::kMoved || c.edit == Edit::kMovedBack) {
+      part.dPosi_X += 25;
+      SetGeometryFromSize(part);
+    }
+    if (c.edit == Edit::kMovedBack) {
+      part.dPosi_X -= 25;
+      SetGeometryFromSize(part);
+    }
+    PartsRec room;
+    const PartsRec& written = PartAtFileZoom(part, c.writeZoom, room);
+    PartsRec expected = part;
+    if (c.writeZoom != 100) ZoomPart(expected, kZoomFromFull, c.writeZoom);
+    if (c.storedBack) expected = fromFile;
+    for (const auto field : {&PartsRec::dPosi_X, &PartsRec::dPosi_Y, &PartsRec::dPosi_X2, &PartsRec::dPosi_Y2,
+                             &PartsRec::dSize_W, &PartsRec::dSize_H, &PartsRec::dPrevPosi_X, &PartsRec::dPrevPosi_Y,
+                             &PartsRec::dPrevPosi_X2, &PartsRec::dPrevPosi_Y2}) {
+      EXPECT_EQ(written.*field, expected.*field);
+    }
+    // The record's value ignores what the reader kept.
+    PartsRec unread = full;
+    unread.asRead = FilePlacement{};
+    EXPECT_EQ(unread, full);
+  }
 }
 
 }  // namespace

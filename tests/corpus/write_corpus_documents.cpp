@@ -21,7 +21,6 @@
 #include "core/globals.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
-#include "core/zoom.h"
 #include "symbology/gs1/gs1_check_digit.h"
 #include "tests/content/text_part_lines.h"
 #include "tests/core/old_document_writer.h"

@@ -30,8 +30,8 @@ PartsRec BoxPart(double widthMm) {
 }
 
 TEST_F(GraphicTransferTest, BoxesAndCircles) {
-  ZoomRate[0] = 200;
-  PartsRec box = BoxPart(40);  // 20 mm at 200 %
+  ZoomRate[0] = 200;  // the dialog shows the part at 100 % whatever the zoom
+  PartsRec box = BoxPart(20);
   Parts(DocNo, 0) = box;
   DrawForm form(false);
   const PartForm dialog(form);
@@ -41,7 +41,7 @@ TEST_F(GraphicTransferTest, BoxesAndCircles) {
   EXPECT_TRUE(dialog.isVisible(u"chkRound"_s));
   EXPECT_FALSE(dialog.isVisible(u"txtRound"_s));
   GetDrawPramFromDlg(dialog, 0);
-  EXPECT_NEAR(Parts(DocNo, 0).dSize_W, MmToTwips(40), 0.05);
+  EXPECT_NEAR(Parts(DocNo, 0).dSize_W, MmToTwips(20), 0.05);
   EXPECT_NEAR(Parts(DocNo, 0).dRound, 56.69, 0.01) << "the radius shown is stored";
   EXPECT_EQ(Parts(DocNo, 0).dPrevPosi_X2, Parts(DocNo, 0).dPosi_X2);
 

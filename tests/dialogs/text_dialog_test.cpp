@@ -200,7 +200,7 @@ TEST_F(TextDialogTest, DataByteCountAndAssistData) {
 
 TEST_F(TextDialogTest, PositionIsKeptOnTheCanvas) {
   ZoomRate[0] = 200;
-  window.canvas = QSizeF(5760, 5760);  // 50.8 mm at 200 %
+  window.canvas = QSizeF(2880, 2880);  // 50.8 mm, which the window shows at 200 %
   struct Case {
     const char* typed;
     const char* result;

@@ -287,7 +287,8 @@ TEST_F(CanvasDragTest, AHandleStretchesTheSelectedPart) {
       {"2:1 corner, pointer 100 right and 100 below", wide(), 100, {1800, 900}, {1100, 600}, false, 1000, 500, 100, 50},
       {"2:1 corner, pointer 400 right and 100 below", wide(), 100, {1800, 900}, {1400, 600}, false, 1000, 500, 200, 100},
       {"corner level with the anchor", wide(), 100, {1800, 900}, {1400, 500}, false, 1000, 500, 800, 400},
-      {"rounded box at 200 % keeps its arcs", rounded(), 200, {1000, 800}, {1900, 800}, false, 1900, 500, 400, 600},
+      // At 200 % a pixel is 7.5 twips: the pointer ends on one.
+      {"rounded box at 200 % keeps its arcs", rounded(), 200, {1000, 800}, {1950, 800}, false, 1950, 500, 200, 600},
       {"line end, Shift, a tie", line(), 100, {1500, 1200}, {1300, 1300}, true, 1000, 1000, 300, 0},
       {"line start past its end", line(), 100, {1000, 1000}, {2000, 1500}, false, 2000, 1500, -500, -300},
       {"a locked box", locked(), 100, {1800, 750}, {2200, 750}, false, 1000, 500, 1200, 500},

@@ -171,14 +171,16 @@ TEST_F(CanvasInputTest, CtrlArrowsNudgeTheSelectedUnlockedPartsWithoutAnUndoStep
   window().StartAllSelect();
   const std::vector<PartsRec> before = test::PartsOfSlot(0);
   key(Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_NEAR(Parts(0, 0).dPosi_X - before[0].dPosi_X, 11.34, 0.005);
-  EXPECT_NEAR(Parts(0, 1).dPosi_X2 - before[1].dPosi_X2, 11.34, 0.005);
+  // A tenth of a millimetre, held at 100 % whatever the zoom (200 % here).
+  EXPECT_NEAR(Parts(0, 0).dPosi_X - before[0].dPosi_X, 5.67, 0.005);
+  EXPECT_NEAR(Parts(0, 1).dPosi_X2 - before[1].dPosi_X2, 5.67, 0.005);
   EXPECT_EQ(Parts(0, 2).dPosi_X, before[2].dPosi_X) << "a locked part stays";
   EXPECT_EQ(UndoEntry[0], UndoEntryRow{}) << "no undo step";
+  EXPECT_EQ(UndoParts[0].iKind, PartKind::kEmpty) << "no undo step";
   key(Qt::Key_Down, Qt::ControlModifier);
-  EXPECT_NEAR(Parts(0, 0).dPosi_Y - before[0].dPosi_Y, 113.39, 0.005);
+  EXPECT_NEAR(Parts(0, 0).dPosi_Y - before[0].dPosi_Y, 56.69, 0.005);
   key(Qt::Key_Left, {});  // without Ctrl: nothing
-  EXPECT_NEAR(Parts(0, 0).dPosi_X - before[0].dPosi_X, 11.34, 0.005);
+  EXPECT_NEAR(Parts(0, 0).dPosi_X - before[0].dPosi_X, 5.67, 0.005);
   EXPECT_TRUE(test::MatchesFullRepaint(window()));
 }
 

@@ -28,7 +28,7 @@ class DocumentWindowTest : public EditorTest {
     page.lLabelSize_H = 2835;
   }
   DocumentForm& window() { return *main->documentWindow(0); }
-  // The parts in slot 0 at the zoom, the canvas sized and repainted whole.
+  // The parts in slot 0 (at 100 %) shown at the zoom, the canvas sized and repainted whole.
   void put(const std::vector<PartsRec>& parts, int16_t zoom = 100) {
     PutPartsInSlot(0, parts);
     ZoomRate[0] = zoom;
@@ -36,8 +36,11 @@ class DocumentWindowTest : public EditorTest {
     window().Cls();
     window().RedrawLayout();
   }
-  // The canvas pixel of a point in twips.
-  static QPointF pixel(double x, double y) { return QPointF(x / TwipsPerPixelX(), y / TwipsPerPixelY()); }
+  // The canvas pixel of a point in twips at 100 %, at slot 0's zoom.
+  static QPointF pixel(double x, double y) {
+    const double zoom = ZoomRate[0] / 100.0;
+    return QPointF(x * zoom / TwipsPerPixelX(), y * zoom / TwipsPerPixelY());
+  }
 };
 
 }  // namespace qlt::test

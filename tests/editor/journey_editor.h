@@ -51,7 +51,10 @@ class JourneyEditor {
   }
   DocumentForm* document() { return main.activeDocument(); }
   LayoutCanvas& canvas() { return document()->canvas(); }
-  QPoint pixel(double x, double y) { return QPoint(canvas().pixelX(x), canvas().pixelY(y)); }
+  // The canvas pixel of a point of the label in twips at 100 %, at the window's zoom.
+  QPoint pixel(double x, double y) {
+    return QPoint(canvas().pixelX(canvas().atZoom(x)), canvas().pixelY(canvas().atZoom(y)));
+  }
 
   // Menu `menu` (toolFile, toolEdit, toolInsert) of the menu bar, item `item` in it.
   void choose(const char* menu, const char* item) {

@@ -71,7 +71,8 @@ class LayoutCanvasTest : public test::EditorTest {
   static const QImage& image(DocumentForm& window) { return window.canvas().image(); }
   static QPoint corner(DocumentForm& window, int16_t n) {
     const PartsRec& part = Parts(DocNo, n);
-    return {window.canvas().pixelX(part.dPosi_X), window.canvas().pixelY(part.dPosi_Y)};
+    const LayoutCanvas& canvas = window.canvas();
+    return {canvas.pixelX(canvas.atZoom(part.dPosi_X)), canvas.pixelY(canvas.atZoom(part.dPosi_Y))};
   }
 };
 
@@ -106,7 +107,7 @@ TEST_F(LayoutCanvasTest, FramesTellTheDataModeAndPartsNotPrintedAreGrey) {
 TEST_F(LayoutCanvasTest, AnOlePartShowsAFrameWithItsKindsName) {
   PartsRec ole = MakePart(PartKind::kOle, QString(), 0, 600, 600, 3000, 1200);
   DocumentForm& window = open({ole});
-  const QRect frame = window.canvas().pixelRect(ole.dPosi_X, ole.dPosi_Y, ole.dPosi_X2, ole.dPosi_Y2);
+  const QRect frame = window.canvas().documentRect(ole.dPosi_X, ole.dPosi_Y, ole.dPosi_X2, ole.dPosi_Y2);
   const QImage& drawn = image(window);
   int framed = 0;
   for (int x = frame.left(); x < frame.right(); ++x) framed += Rgb(drawn, x, frame.top()) != 0xFFFFFF ? 1 : 0;
@@ -255,7 +256,7 @@ TEST_F(LayoutCanvasTest, TenDocumentsEachInItsWindowAndClosingOneLeavesTheOthers
   }
   int steps = 0;
   for (const UndoEntryRow& row : UndoEntry) {
-    if (row.iDocNo == 3 && row != UndoEntryRow{}) ADD_FAILURE() << "a step of the closed document stayed";
+    if (row.document == &SlotDocument(3)) ADD_FAILURE() << "a step of the closed document stayed";
     steps += row != UndoEntryRow{} ? 1 : 0;
   }
   EXPECT_EQ(steps, 9) << "the steps of the other nine documents stay";

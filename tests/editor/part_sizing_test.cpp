@@ -132,14 +132,14 @@ TEST_F(PartSizingTest, ADataBarIsItsBitmapWithoutMargins) {
   EXPECT_TRUE(sized.sHumanFont.isEmpty()) << "a DataBar has no human-readable font to default";
 }
 
-// At another zoom the part is sized at 100 % and brought back to the zoom.
+// The part is held and sized at 100 % whatever the zoom it is shown at.
 TEST_F(PartSizingTest, AtAnyZoomThePartIsSizedAtFullSize) {
   open({QrCode(u"ZOOM"_s)});
   const double fullWidth = Parts(DocNo, 0).dSize_W;
   ASSERT_GT(fullWidth, 100);
-  open({QrCode(u"ZOOM"_s, 2 * 1440, 2 * 720)}, 200);
-  EXPECT_DOUBLE_EQ(Parts(DocNo, 0).dSize_W, 2 * fullWidth);
-  EXPECT_DOUBLE_EQ(Parts(DocNo, 0).dPosi_X, 2 * 1440);
+  open({QrCode(u"ZOOM"_s, 1440, 720)}, 200);
+  EXPECT_EQ(Parts(DocNo, 0).dSize_W, fullWidth);
+  EXPECT_EQ(Parts(DocNo, 0).dPosi_X, 1440);
   EXPECT_EQ(Parts(DocNo, 0).sBar2DPicData, u"ZOOM"_s);
 }
 
@@ -157,7 +157,7 @@ TEST_F(PartSizingTest, NoPictureFileIsWritten) {
   EXPECT_EQ(WorkFiles(), before);
   for (int16_t n = 0; n < 3; ++n) EXPECT_TRUE(TrimNull(Parts(DocNo, n).sPicPath).isEmpty()) << n;
   const QImage& canvas = window.canvas().image();
-  const QRect box = window.canvas().pixelRect(Parts(DocNo, 0).dPosi_X, Parts(DocNo, 0).dPosi_Y,
+  const QRect box = window.canvas().documentRect(Parts(DocNo, 0).dPosi_X, Parts(DocNo, 0).dPosi_Y,
                                               Parts(DocNo, 0).dPosi_X2, Parts(DocNo, 0).dPosi_Y2);
   int dark = 0;
   for (int x = box.left(); x <= box.right(); ++x) dark += qGray(canvas.pixel(x, box.center().y())) < 96 ? 1 : 0;

@@ -299,7 +299,7 @@ TEST_F(QuilletProgramTest, TheTitleNamesTheCommandLineDocumentAndItsKeysWorkWith
   const std::optional<ReadBack> after = ReadDocument(moved);
   ASSERT_TRUE(before.has_value() && after.has_value());
   ASSERT_EQ(after->parts.size(), before->parts.size());
-  const double step = NudgeStep(ShiftState::kCtrl, before->header.zoom);
+  const double step = NudgeStep(ShiftState::kCtrl);
   int shifted = 0;
   for (std::size_t n = 0; n < before->parts.size(); ++n) {
     if (FittedByDrawing(before->parts[n])) continue;

@@ -65,17 +65,33 @@ TEST_F(SelectionHitsTest, MarkingEnlargesTheRectangleAndNeedsAStrictOverlap) {
   EXPECT_EQ(flags[0], 5);
 }
 
-TEST_F(SelectionHitsTest, MarkingWidensByTheZoomedLineWidth) {
-  ZoomRate[0] = 200;
-  PartsRec line = Placed(PartKind::kLine, 0, 1000, 1000, 2000, 1000);
-  line.dLineWidth = 30;
-  line.bWidthUnit = 1;  // twips
-  // e = 40, b = 30 x 2 = 60: the band reaches 1000 - 200 = 800 above the line.
-  test::PutPartsInSlot(0, {line, Placed(PartKind::kBox, 1, 1500, 700, 1600, 801),
-                           Placed(PartKind::kBox, 2, 1500, 700, 1600, 800)});
-  PartFlags flags{};
-  MarkPartsInRect(flags, 1000, 1000, 2000, 1000, line.dLineWidth, 0);
-  EXPECT_EQ(Flagged(flags), (std::vector<int>{0, 1}));
+// Parts are held at 100 %: the canvas's 100-twip margin shrinks as the zoom grows, the line
+// width does not.
+TEST_F(SelectionHitsTest, MarkingWidensByTheLineWidthAndTheCanvasMarginAtTheZoom) {
+  const struct {
+    int line;
+    int16_t zoom;
+    double met, missed;  // the bottoms of two boxes above the line: one meets the band, one touches it
+  } cases[] = {
+      // e = 40, b = 30: the band reaches 1000 - (100 x 100 / zoom + 30 + 40) above the line.
+      {__LINE__, 100, 831, 830},
+      {__LINE__, 150, 865, 863},
+      {__LINE__, 200, 881, 880},
+      {__LINE__, 600, 914, 913},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    ResetGlobals();
+    ZoomRate[0] = c.zoom;
+    PartsRec line = Placed(PartKind::kLine, 0, 1000, 1000, 2000, 1000);
+    line.dLineWidth = 30;
+    line.bWidthUnit = 1;  // twips
+    test::PutPartsInSlot(0, {line, Placed(PartKind::kBox, 1, 1500, 700, 1600, c.met),
+                             Placed(PartKind::kBox, 2, 1500, 700, 1600, c.missed)});
+    PartFlags flags{};
+    MarkPartsInRect(flags, 1000, 1000, 2000, 1000, line.dLineWidth, 0);
+    EXPECT_EQ(Flagged(flags), (std::vector<int>{0, 1}));
+  }
 }
 
 TEST_F(SelectionHitsTest, TheRedrawListGrowsAlongChainsOfMeetingParts) {
@@ -120,8 +136,17 @@ TEST_F(SelectionHitsTest, TheTopmostPartUnderThePointWithinItsToleranceIsHit) {
       {"the higher order wins over list position", 100, 3700, 3700, 1},
       {"equal orders: the lower index", 100, 3100, 3100, 1},
       {"the lower order where only it lies", 100, 4200, 4200, 2},
-      {"a 40-twip line at 200 %: 69.9 below", 200, 1500, 5069.9f, 4},
-      {"a 40-twip line at 200 %: 70 below", 200, 1500, 5070, -1},
+      // Half the line's width, and 30 twips of the canvas at the zoom.
+      {"a 40-twip line at 100 %: 49.9 below", 100, 1500, 5049.9f, 4},
+      {"a 40-twip line at 100 %: 50 below", 100, 1500, 5050, -1},
+      {"a 40-twip line at 150 %: 39.9 below", 150, 1500, 5039.9f, 4},
+      {"a 40-twip line at 150 %: 40 below", 150, 1500, 5040, -1},
+      {"a 40-twip line at 200 %: 34.9 below", 200, 1500, 5034.9f, 4},
+      {"a 40-twip line at 200 %: 35 below", 200, 1500, 5035, -1},
+      {"a 40-twip line at 600 %: 24.9 below", 600, 1500, 5024.9f, 4},
+      {"a 40-twip line at 600 %: 25 below", 600, 1500, 5025, -1},
+      {"a thin line at 600 %: 4.9 below", 600, 1500, 1004.9f, 0},
+      {"a thin line at 600 %: 5 below", 600, 1500, 1005, -1},
       {"nothing there", 100, 8000, 8000, -1},
   };
   for (const Case& c : cases) {
@@ -142,6 +167,7 @@ TEST_F(SelectionHitsTest, HandlesAreHitStrictlyInsideTheirSquaresWithTheirPointe
     int16_t part;
     float x, y;
     int16_t hit, pointer, handle;
+    int16_t zoom = 100;  // a handle is 100 twips of the canvas across
   } cases[] = {
       {"box corner 0", 0, 1000, 1000, -1, 8, 0},
       {"box top middle", 0, 1500, 1000, -1, 7, 1},
@@ -159,9 +185,14 @@ TEST_F(SelectionHitsTest, HandlesAreHitStrictlyInsideTheirSquaresWithTheirPointe
       {"a line rising to the right", 2, 2000, 1000, -1, 6, 7},
       {"a line falling to the right", 3, 2000, 2000, -1, 8, 7},
       {"a text has no handles", 4, 1000, 1000, 0, -9, -9},
+      {"33.3 twips right of a centre at 150 %", 0, 1033.3f, 1000, -1, 8, 0, 150},
+      {"33.4 twips right of a centre at 150 %", 0, 1033.4f, 1000, 0, -9, -9, 150},
+      {"8.3 twips below a centre at 600 %", 0, 2000, 2008.3f, -1, 8, 7, 600},
+      {"8.4 twips below a centre at 600 %", 0, 2000, 2008.4f, 0, -9, -9, 600},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    ZoomRate[0] = c.zoom;
     int16_t pointer = -9;
     int16_t handle = -9;
     EXPECT_EQ(HitHandle(c.part, c.x, c.y, pointer, handle), c.hit);

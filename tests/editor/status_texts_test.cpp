@@ -38,14 +38,13 @@ class StatusTextsTest : public testing::Test {
 double Mm(double millimetres) { return MmToTwips(static_cast<float>(millimetres)); }
 
 // A part whose working copy (what the status bar reads) spans (x, y)-(x2, y2), in twips at
-// 100 %, placed at the zoom.
-PartsRec Placed(int16_t kind, double x, double y, double x2, double y2, int16_t zoom) {
+// 100 %, whatever the zoom.
+PartsRec Placed(int16_t kind, double x, double y, double x2, double y2) {
   PartsRec part = test::MakePart(kind, QStringLiteral("P"));
-  const double z = zoom / 100.0;
-  part.dPrevPosi_X = x * z;
-  part.dPrevPosi_Y = y * z;
-  part.dPrevPosi_X2 = x2 * z;
-  part.dPrevPosi_Y2 = y2 * z;
+  part.dPrevPosi_X = x;
+  part.dPrevPosi_Y = y;
+  part.dPrevPosi_X2 = x2;
+  part.dPrevPosi_Y2 = y2;
   return part;
 }
 
@@ -105,7 +104,7 @@ TEST_F(StatusTextsTest, PositionAndSizeOfTheSelectedPartInTheUnitAtEveryZoom) {
     LangFlag = 1;
     UnitFlag = c.unit;
     ZoomRate[0] = c.zoom;
-    test::PutPartsInSlot(0, {Placed(c.kind, c.x, c.y, c.x2, c.y2, c.zoom)});
+    test::PutPartsInSlot(0, {Placed(c.kind, c.x, c.y, c.x2, c.y2)});
     SelectFlag[0] = -1;
     SetPartsStatus(status);
     EXPECT_EQ(panels().mid(3), c.expected);
@@ -113,10 +112,10 @@ TEST_F(StatusTextsTest, PositionAndSizeOfTheSelectedPartInTheUnitAtEveryZoom) {
 }
 
 TEST_F(StatusTextsTest, TheSelectedPartFurthestLeftIsShownTheEarlierOnATie) {
-  test::PutPartsInSlot(0, {Placed(PartKind::kBox, Mm(30), Mm(1), Mm(31), Mm(2), 100),
-                           Placed(PartKind::kBox, Mm(20), Mm(2), Mm(21), Mm(3), 100),
-                           Placed(PartKind::kBox, Mm(20), Mm(3), Mm(21), Mm(4), 100),
-                           Placed(PartKind::kBox, Mm(5), Mm(9), Mm(6), Mm(10), 100)});
+  test::PutPartsInSlot(0, {Placed(PartKind::kBox, Mm(30), Mm(1), Mm(31), Mm(2)),
+                           Placed(PartKind::kBox, Mm(20), Mm(2), Mm(21), Mm(3)),
+                           Placed(PartKind::kBox, Mm(20), Mm(3), Mm(21), Mm(4)),
+                           Placed(PartKind::kBox, Mm(5), Mm(9), Mm(6), Mm(10))});
   for (const int n : {0, 1, 2}) SelectFlag[static_cast<std::size_t>(n)] = -1;
   SetPartsStatus(status);
   EXPECT_EQ(status.panelText(5), QStringLiteral("Y: 2.00"));
@@ -125,7 +124,7 @@ TEST_F(StatusTextsTest, TheSelectedPartFurthestLeftIsShownTheEarlierOnATie) {
 TEST_F(StatusTextsTest, WithoutASelectionThePartPanelsEmptyAndThePrinterStays) {
   PageInfos[0].sPriName = QStringLiteral("PDF");
   SetPrinterStatus(status, 0);
-  test::PutPartsInSlot(0, {Placed(PartKind::kBox, 100, 100, 200, 200, 100)});
+  test::PutPartsInSlot(0, {Placed(PartKind::kBox, 100, 100, 200, 200)});
   SelectFlag[0] = -1;
   SetPartsStatus(status);
   SelectFlag[0] = 0;
@@ -140,8 +139,8 @@ TEST_F(StatusTextsTest, TheJapaneseInterfaceNamesEveryPanelInJapanese) {
   PageInfos[0].sPortName = QStringLiteral("usb://label");
   PageInfos[0].iDPI = 300;
   SetPrinterStatus(status, 0);
-  test::PutPartsInSlot(0, {Placed(PartKind::kBox, 567, 1134, 567 + Mm(25), 1134 + Mm(12.5), 100),
-                           Placed(PartKind::kLine, Mm(20), 0, Mm(23), Mm(4), 100)});
+  test::PutPartsInSlot(0, {Placed(PartKind::kBox, 567, 1134, 567 + Mm(25), 1134 + Mm(12.5)),
+                           Placed(PartKind::kLine, Mm(20), 0, Mm(23), Mm(4))});
   SelectFlag[0] = -1;
   SetPartsStatus(status);
   EXPECT_EQ(panels(), (QStringList{u"プリンタ: Label Printer"_s, u"ポート: usb://label"_s, u"解像度(dpi): 300"_s,

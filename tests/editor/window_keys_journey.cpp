@@ -24,6 +24,10 @@
 //       Ctrl+O's box still starts in other/.
 //   window_keys_journey close_keys <folder> <screenshots>   six new documents, Ctrl+W six times:
 //       one closed each press, the next one active each time.
+//   window_keys_journey zoomed_marks <folder> <screenshots>   a new document with a box, shown
+//       at 150 % and 600 %: a click selects the box and draws its handles where its corners and
+//       middles lie at the zoom; the pointer over a handle's square turns to resize it; a drag
+//       of the corner handle moves the corner by the pointer's travel; Ctrl+Z puts it back.
 //
 // Screenshots of the steps stay in <screenshots> as keys_*.png.
 
@@ -42,6 +46,7 @@
 #include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/parts_list.h"
+#include "editor/hit_testing.h"
 #include "editor/session_end.h"
 #include "editor/status_panels.h"
 #include "platform/pdf_printer.h"
@@ -49,6 +54,7 @@
 #include "tests/editor/document_read_back.h"
 #include "tests/editor/journey_editor.h"
 #include "tests/editor/user_events.h"
+#include "tests/support/document_parts.h"
 #include "tests/support/file_bytes.h"
 
 namespace qlt::test {
@@ -460,12 +466,83 @@ TEST(WindowKeysJourney, CloseKeys) {
   editor.end();
 }
 
+// Pixels of `after` that differ from `before` within `radius` pixels of `at`.
+int ChangedAround(const QImage& before, const QImage& after, QPoint at, int radius) {
+  int changed = 0;
+  for (int y = at.y() - radius; y <= at.y() + radius; ++y) {
+    for (int x = at.x() - radius; x <= at.x() + radius; ++x) {
+      if (before.valid(x, y) && before.pixel(x, y) != after.pixel(x, y)) ++changed;
+    }
+  }
+  return changed;
+}
+
+TEST(WindowKeysJourney, ZoomedMarks) {
+  ModalWatch watch(shots);
+  Editor editor;
+  ASSERT_TRUE(editor.started);
+  editor.newDocument();
+  ASSERT_NE(editor.document(), nullptr);
+  const int16_t n = AppendPart(MakePart(PartKind::kBox, QStringLiteral("BOX"), 0, 300.5, 240.25, 420, 300));
+  ASSERT_GE(n, 0);
+  editor.document()->Cls();
+  editor.document()->RedrawLayout();
+  for (const int16_t zoom : {int16_t{150}, int16_t{600}}) {
+    SCOPED_TRACE(zoom);
+    editor.typeInto(editor.box("miZoom"), QString::number(zoom));
+    ASSERT_EQ(ZoomRate.at(static_cast<std::size_t>(DocNo)), zoom);
+    LayoutCanvas& canvas = editor.canvas();
+    ASSERT_EQ(canvas.zoom(), zoom);
+    const PartsRec part = Parts(DocNo, n);
+    const QImage before = canvas.image().copy();
+
+    // A click on the box's middle selects it: its handles come around it at the zoom.
+    editor.click(Middle(part));
+    ASSERT_EQ(SelectFlag.at(static_cast<std::size_t>(n)), -1) << "the box is selected";
+    const QImage& after = canvas.image();
+    for (const Handle& handle : HandlesOf(part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, false)) {
+      SCOPED_TRACE(handle.number);
+      const double x = canvas.atZoom(handle.at.x());
+      const double y = canvas.atZoom(handle.at.y());
+      const QRect square = canvas.pixelRect(x - kHandleHalf, y - kHandleHalf, x + kHandleHalf, y + kHandleHalf);
+      EXPECT_GT(ChangedAround(before, after, square.topLeft(), 1), 0) << "the square's corner is drawn";
+      EXPECT_EQ(ChangedAround(before, after, square.topLeft() - QPoint(4, 4), 1), 0) << "nothing outside it";
+    }
+    editor.shoot(zoom == 150 ? "16_marks_at_150" : "17_marks_at_600");
+    canvas.image().save(QStringLiteral("%1/keys_canvas_marks_at_%2.png").arg(shots).arg(zoom));
+
+    // The handle's square is 100 twips of the canvas across whatever the zoom: at 100 % of the
+    // document it shrinks as the zoom grows.
+    const double half = kHandleHalf * 100.0 / zoom;
+    editor.hover({part.dPosi_X + half * 0.6, part.dPosi_Y + half * 0.6});
+    EXPECT_EQ(canvas.cursor().shape(), Qt::SizeFDiagCursor) << "over the corner handle";
+    editor.hover({part.dPosi_X + half * 1.8, part.dPosi_Y + half * 1.8});
+    EXPECT_EQ(canvas.cursor().shape(), Qt::SizeAllCursor) << "over the box, past its handle";
+
+    // The corner follows the pointer's travel; a pixel of the canvas is 15 twips at 100 %.
+    const QPointF to(part.dPosi_X - 60, part.dPosi_Y - 45);
+    editor.drag({part.dPosi_X, part.dPosi_Y}, to);
+    const double pixel = 15.0 * 100 / zoom;
+    const PartsRec& moved = Parts(DocNo, n);
+    EXPECT_NEAR(moved.dPosi_X, to.x(), pixel);
+    EXPECT_NEAR(moved.dPosi_Y, to.y(), pixel);
+    EXPECT_EQ(moved.dPosi_X2, part.dPosi_X2) << "the opposite corner stays";
+    EXPECT_EQ(moved.dPosi_Y2, part.dPosi_Y2);
+    editor.shoot(zoom == 150 ? "18_corner_dragged_at_150" : "19_corner_dragged_at_600");
+    editor.key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Parts(DocNo, n).dPosi_X, part.dPosi_X) << "undone to the bit";
+    EXPECT_EQ(Parts(DocNo, n).dPosi_Y, part.dPosi_Y);
+    editor.document()->ClearSelection(-1);
+  }
+  editor.end([](QMessageBox& question) { Click(question.button(QMessageBox::Discard)); });
+}
+
 }  // namespace
 }  // namespace qlt::test
 
 int main(int argc, char** argv) {
   qlt::UseShippedFontConfig();
   QApplication app(argc, argv);
-  return qlt::test::RunJourneyPhase(argc, argv, "WindowKeysJourney", "stale_slot|recover_print|recover_save|typed_keys|open_folder|open_folder_again|close_keys",
+  return qlt::test::RunJourneyPhase(argc, argv, "WindowKeysJourney", "stale_slot|recover_print|recover_save|typed_keys|open_folder|open_folder_again|close_keys|zoomed_marks",
                                     qlt::test::folder, qlt::test::shots);
 }

@@ -5,7 +5,8 @@
 // taken as typed, every redo key redoes, the picture box offers PNG and all files, Enter prints
 // (a transparent picture leaving the page's text as text) and the file printed stays named; F1
 // without a browser says so; the open box starts in the folder last used; Ctrl+W closes one
-// document a press. Screenshots of each step stay in the build folder
+// document a press; at 150 % and 600 % a part is hit, marked and dragged where the canvas shows
+// it. Screenshots of each step stay in the build folder
 // (tests/editor/screenshots/keys_*.png).
 
 #include <QDir>
@@ -133,6 +134,10 @@ TEST_F(WindowKeysJourneyTest, TheOpenBoxStartsInTheFolderLastUsed) {
 }
 
 TEST_F(WindowKeysJourneyTest, CtrlWClosesOneDocumentAPress) { ASSERT_TRUE(run("close_keys")); }
+
+// A document held at 100 % and shown at 150 % and 600 %: the parts are hit, marked and dragged
+// where the canvas shows them.
+TEST_F(WindowKeysJourneyTest, MarksAndHandlesFollowTheZoom) { ASSERT_TRUE(run("zoomed_marks")); }
 
 }  // namespace
 }  // namespace qlt

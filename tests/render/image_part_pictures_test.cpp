@@ -72,7 +72,8 @@ class ImagePartPicturesTest : public test::RenderTest {
   QTemporaryDir folder_;
 };
 
-// 300 x 150 pixels on a printer of 360 dpi (4 twips a dot), or at the dpi given.
+// 300 x 150 pixels on a printer of 360 dpi (4 twips a dot), or at the dpi given; at 100 %
+// whatever the zoom the document is shown at.
 TEST_F(ImagePartPicturesTest, SizeOfANewPartComesFromThePicture) {
   struct Case {
     double dpi;
@@ -82,8 +83,8 @@ TEST_F(ImagePartPicturesTest, SizeOfANewPartComesFromThePicture) {
     double height;
   };
   const Case cases[] = {
-      {0, 100, 0, 1200, 600},     {0, 200, 0, 2400, 1200},   {150, 100, 0, 2880, 1440},
-      {150, 100, 50, 1440, 720},  {150, 200, 50, 2880, 1440}, {0, 50, 200, 1200, 600},
+      {0, 100, 0, 1200, 600},     {0, 200, 0, 1200, 600},   {150, 100, 0, 2880, 1440},
+      {150, 100, 50, 1440, 720},  {150, 200, 50, 1440, 720}, {0, 50, 200, 2400, 1200},
   };
   const QString path = pictureFile({300, 150});
   for (const Case& c : cases) {
@@ -94,7 +95,7 @@ TEST_F(ImagePartPicturesTest, SizeOfANewPartComesFromThePicture) {
     const PartsRec& p = part(0);
     EXPECT_DOUBLE_EQ(p.dSize_W, c.width);
     EXPECT_DOUBLE_EQ(p.dSize_H, c.height);
-    EXPECT_DOUBLE_EQ(p.dPosi_X, 100);  // the rest of the document went to 100 % and back
+    EXPECT_DOUBLE_EQ(p.dPosi_X, 100);
     EXPECT_DOUBLE_EQ(p.dPosi_X2, 100 + c.width);
     EXPECT_DOUBLE_EQ(p.dPosi_Y2, 50 + c.height);
     EXPECT_EQ(p.iImageOpt, 0);
@@ -120,8 +121,8 @@ TEST_F(ImagePartPicturesTest, APartWithASizeKeepsItAndRebuildSetsTheEdges) {
   EXPECT_DOUBLE_EQ(p.dPrevPosi_Y2, 450);
 }
 
-// A size still 0 x 0 when the display picture is rebuilt comes from the turned picture at the
-// document's zoom.
+// A size still 0 x 0 when the display picture is rebuilt comes from the turned picture, at
+// 100 % whatever the zoom.
 TEST_F(ImagePartPicturesTest, RebuildSizesAnUnsizedPartFromTheTurnedPicture) {
   imagePart(pictureFile({300, 150}), 90);
   LoadImageParts(0, 0);
@@ -129,8 +130,8 @@ TEST_F(ImagePartPicturesTest, RebuildSizesAnUnsizedPartFromTheTurnedPicture) {
   p.dSize_W = p.dSize_H = 0;
   ZoomRate.at(DocNo) = 200;
   RebuildImageBitmap(0);
-  EXPECT_DOUBLE_EQ(p.dSize_W, 150 * 4 * 2);
-  EXPECT_DOUBLE_EQ(p.dSize_H, 300 * 4 * 2);
+  EXPECT_DOUBLE_EQ(p.dSize_W, 150 * 4);
+  EXPECT_DOUBLE_EQ(p.dSize_H, 300 * 4);
 }
 
 TEST_F(ImagePartPicturesTest, AChosenFileIsReadOnceIntoThePart) {

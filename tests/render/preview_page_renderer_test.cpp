@@ -8,7 +8,6 @@
 #include "core/document_slots.h"
 #include "core/page_info.h"
 #include "core/units.h"
-#include "core/zoom.h"
 #include "render/label_page_renderer.h"
 #include "render/preview_page_renderer.h"
 #include "tests/content/recording_text_engine.h"
@@ -98,7 +97,6 @@ TEST_F(PreviewTest, LabelCountEndsThePageAndTheDocumentKeepsItsData) {
   AppendPart(BlackBoxPart(0, 600, 300, 300, 150));
   AppendPart(test::SerialNumberText(1));
   ZoomRate.at(DocNo) = 200;
-  ZoomAllParts(DocNo, kZoomFromFull, 200);
   const PartsRec before = Parts(DocNo, 0);
 
   struct Case {

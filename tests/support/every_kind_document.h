@@ -12,7 +12,6 @@
 #include "core/bar_types.h"
 #include "core/document_slots.h"
 #include "core/page_info.h"
-#include "core/zoom.h"
 #include "render/image_part_pictures.h"
 #include "tests/support/document_parts.h"
 
@@ -178,8 +177,8 @@ inline void PutEveryKindDocument(const QString& picturePath) {
     RebuildImageBitmap(pictureNo);
   }
 
+  // Shown at a zoom other than 100 %, which the parts, held at 100 %, never follow.
   ZoomRate.at(DocNo) = kEveryKindZoom;
-  ZoomAllParts(DocNo, kZoomFromFull, kEveryKindZoom);
 }
 
 }  // namespace qlt::test

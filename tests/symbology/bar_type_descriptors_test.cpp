@@ -104,6 +104,9 @@ TEST(BarTypes, EveryOfferedTypeHasAKeyFilterAndRowsThatAgreeWithItsCapabilities)
     EXPECT_EQ(info.controlCodes != nullptr, BarTypeHas(type, BarCap::kEscapes));
     // Types whose rules count their own digits never go unchecked.
     EXPECT_TRUE(!info.countsOwnDigits || info.dataFault != nullptr);
+    // Only GS1 DataBar has a fixed height, and only the types with code set C choose its check.
+    EXPECT_EQ(info.heightModules > 0, BarTypeHas(type, BarCap::kDataBar));
+    EXPECT_EQ(info.checkOptions.size(), BarTypeHas(type, BarCap::kCodeSets) ? 7u : 0u);
   }
 }
 

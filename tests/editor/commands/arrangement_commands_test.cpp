@@ -67,12 +67,14 @@ struct SideCase {
 };
 
 TEST_F(ArrangementTest, MoveLRPlacesByTheLabelWidthLessTheMargin) {
-  // A label 5669 twips wide; the margin is 1.5 mm at the zoom.
+  // A label 5669 twips wide; the margin is 1.5 mm. Parts are held at 100 %: the zoom the
+  // window shows changes nothing.
   const SideCase cases[] = {
       {"left at 100 %", 100, 0, 1000, 85.03937},
       {"right at 100 %", 100, 1, 1000, 5669 - 1000 - 85.03937},
       {"centre at 100 %", 100, 2, 1000, (5669 - 1000 - 85.03937) / 2},
-      {"centre at 200 %", 200, 2, 1000, (11338 - 1000 - 170.07874) / 2},
+      {"centre at 200 %", 200, 2, 1000, (5669 - 1000 - 85.03937) / 2},
+      {"right at 600 %", 600, 1, 1000, 5669 - 1000 - 85.03937},
       {"left, a line drawn leftwards", 100, 0, -500, 85.03937},
   };
   for (const SideCase& c : cases) {
@@ -91,7 +93,7 @@ TEST_F(ArrangementTest, MoveLRPlacesByTheLabelWidthLessTheMargin) {
     EXPECT_DOUBLE_EQ(part.dPrevPosi_X2, part.dPosi_X2);
     EXPECT_DOUBLE_EQ(part.dPosi_Y, 400);
   }
-  EXPECT_NEAR(LabelMargin(200), 170.0787, 1e-3);
+  EXPECT_NEAR(LabelMargin(), 85.03937, 1e-3);
 }
 
 TEST_F(ArrangementTest, MoveLRLeavesLockedPartsAndUndoesOnePartAStep) {

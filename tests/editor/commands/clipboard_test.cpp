@@ -171,18 +171,20 @@ TEST_F(ClipboardTest, A190PartDocumentRefusesTenMore) {
 }
 
 TEST_F(ClipboardTest, APasteIntoADocumentAtAnotherZoomKeepsTheTrueSize) {
-  AppendPart(MakePart(PartKind::kBox, QStringLiteral("B"), 0, 100, 200, 400, 300));
+  ZoomRate[0] = 150;
+  AppendPart(MakePart(PartKind::kBox, QStringLiteral("B"), 0, 100.1, 200.3, 400.7, 300.9));
   Select({0});
   CopyCutParts(window, 0);
   DocNo = 1;
   DocInUse[1] = 1;
   ZoomRate[1] = 200;
   PasteParts(window, kPasteBelow);
+  // Both documents hold 100 %: the pasted part is the copied one, one step below, to the bit.
   const PartsRec& pasted = Parts(1, 0);
-  EXPECT_DOUBLE_EQ(pasted.dSize_W, 800);
-  EXPECT_DOUBLE_EQ(pasted.dSize_H, 600);
-  EXPECT_DOUBLE_EQ(pasted.dPosi_X, 200);
-  EXPECT_DOUBLE_EQ(pasted.dPosi_Y, 400 + 600 + 100);
+  EXPECT_EQ(pasted.dSize_W, 400.7);
+  EXPECT_EQ(pasted.dSize_H, 300.9);
+  EXPECT_EQ(pasted.dPosi_X, 100.1);
+  EXPECT_EQ(pasted.dPosi_Y, 200.3 + (300.9 + 100));
 }
 
 TEST_F(ClipboardTest, ACopyLeavesTheDesktopClipboardsTextAlone) {

@@ -176,7 +176,7 @@ bool LinkFrame::offered(const PartsRec& source) const {
   if (variant_ == LinkVariant::kBar2D) return false;
   const int16_t type = BarTypeOf(host_.barTypeText());
   if (BarTypeLinksGs1(type) && host_.codeSetIndex() == CodeSet::kAuto) return true;
-  if (!host_.barTypeText().startsWith(QStringLiteral("RSS"))) return false;
+  if (!BarTypeHas(type, BarCap::kDataBar)) return false;
   // A DataBar type that carries one GTIN takes a source of other identifiers only with its
   // composite part.
   return !BarTypeHas(type, BarCap::kGtin) || host_.rssCompositeIndex() == 1 || TrimNull(source.sGs1Ai) == u"(01)";

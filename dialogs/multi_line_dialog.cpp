@@ -101,8 +101,6 @@ PartsRec* MultiLineDialog::editedPart() const {
   return &doc_->part(EditPartsNo);
 }
 
-void MultiLineDialog::SetMultiLineForm() { SetMultiLineForm(CurrentDocument()); }
-
 void MultiLineDialog::SetMultiLineForm(Document& doc) {
   doc_ = &doc;
   PartsRec& work = MultiLineWork;

@@ -26,8 +26,6 @@ class MultiLineDialog : public QDialog {
   // SetMultiLineForm: the window for the record as the caller left it; the part the record names
   // is a part of `doc`.
   void SetMultiLineForm(Document& doc);
-  // The form for callers that still reach the current slot.
-  void SetMultiLineForm();
   void okClicked();
   void cancelClicked();
 

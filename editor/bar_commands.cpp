@@ -88,9 +88,9 @@ void SaveShown(MainWindow& main, int16_t mode) {
 }
 
 void FileInfo(MainWindow& main) {
+  // Without a window (the tool is then disabled) the current slot's document is told.
   const DocumentForm* window = CurrentDocumentForm(main);
-  if (window == nullptr) return;
-  FileInfoDialog info(window->document().fileInfo, &main);
+  FileInfoDialog info((window != nullptr ? window->document() : CurrentDocument()).fileInfo, &main);
   RunModal(info);
 }
 

@@ -37,9 +37,8 @@ class DocumentForm : public QWidget, public DocumentWindow {
   DocumentForm(MainWindow& main, int16_t number);
   ~DocumentForm() override;
 
-  // The document the window shows and its commands act on.
-  // (When the dialogs' DocumentWindow gains its own document(), this becomes its override.)
-  Document& document() { return *document_; }
+  // The document the window shows and its commands and dialogs act on.
+  Document& document() override { return *document_; }
   const Document& document() const { return *document_; }
   // The number the main window gave the window: its "form<n>" title, and its slot.
   int16_t number() const { return number_; }

@@ -16,9 +16,9 @@ class Document;
 
 class CommandWindow : public DocumentWindow {
  public:
-  // The document the window shows, which the commands change.
-  // (When DocumentWindow gains its own document(), this declaration goes.)
-  virtual Document& document() = 0;
+  // The document the window shows, which the commands change: every command window names its
+  // own, never the current slot's.
+  Document& document() override = 0;
   // The canvas cleared and every part of the document drawn again (Cls, RedrawLayout).
   virtual void RepaintLayout() = 0;
   // The canvas point (twips) of the last right click on empty canvas.

@@ -183,13 +183,13 @@ TEST_F(PrintJobTest, ARunSendsOneJobOfItsPagesOnTheDocumentsPrinter) {
 TEST_F(PrintJobTest, ARunPrintsTheDocumentItIsGivenAndLeavesTheCurrentOneAlone) {
   Document doc;
   doc.title = QStringLiteral("given.qlt");
-  doc.pageInfo = PageInfos[DocNo];
+  doc.pageInfo = CurrentDocument().pageInfo;
   doc.pageInfo.iLaNum_L = 1;
   PartsRec bars = test::Code128Part(QStringLiteral("BARS"), 0, 144, 200, QStringLiteral("QLT-0001"), 2);
   test::SetSerialNumbering(bars, 5, 4, QStringLiteral("0"), QStringLiteral("9999"));
   test::PutParts(doc, {bars});
   const QStringList current = test::PartsData();
-  const PageInfo currentPage = PageInfos[DocNo];
+  const PageInfo currentPage = CurrentDocument().pageInfo;
 
   PrintDataSet data(doc);
   data.FillPrintDataGrid(0);
@@ -211,7 +211,7 @@ TEST_F(PrintJobTest, ARunPrintsTheDocumentItIsGivenAndLeavesTheCurrentOneAlone) 
   EXPECT_EQ(doc.pageInfo.iCountMode, 1);
   EXPECT_TRUE(doc.changed);
   EXPECT_EQ(test::PartsData(), current) << "the current document's parts are its own";
-  EXPECT_EQ(PageInfos[DocNo], currentPage);
+  EXPECT_EQ(CurrentDocument().pageInfo, currentPage);
   EXPECT_EQ(SlotOfDocument(doc), -1) << "nothing still names the given document";
 }
 

@@ -1,6 +1,7 @@
 #include "core/page_file.h"
 
 #include <QFile>
+#include <utility>
 
 #include "core/document.h"
 #include "core/globals.h"
@@ -51,14 +52,6 @@ int16_t WritePageFile(const QString& path, const Document& doc, std::optional<Na
   return -2;
 }
 
-// The form for callers that still reach the current slot.
-int16_t ReadPageFile(const QString& path, int slot) { return ReadPageFile(path, SlotDocument(slot)); }
-
-// The form for callers that still reach the current slot.
-int16_t WritePageFile(const QString& path, int slot, std::optional<NameState> expected) {
-  return WritePageFile(path, SlotDocument(slot), expected);
-}
-
 int16_t LoadPageFile(Document& doc) {
   const std::optional<QString> path = CurrentFileDialogs().showOpen(PageFileRequest());
   if (!path) return -1;
@@ -68,9 +61,6 @@ int16_t LoadPageFile(Document& doc) {
   Printer.orientation = doc.pageInfo.iOrientation;
   return 0;
 }
-
-// The form for callers that still reach the current slot.
-int16_t LoadPageFile(int slot) { return LoadPageFile(SlotDocument(slot)); }
 
 int16_t SavePageFile(const Document& doc) {
   for (;;) {
@@ -82,7 +72,12 @@ int16_t SavePageFile(const Document& doc) {
   }
 }
 
-// The form for callers that still reach the current slot.
+// The forms for callers that still reach the current slot.
+int16_t ReadPageFile(const QString& path, int slot) { return ReadPageFile(path, SlotDocument(slot)); }
+int16_t WritePageFile(const QString& path, int slot, std::optional<NameState> expected) {
+  return WritePageFile(path, SlotDocument(slot), std::move(expected));
+}
+int16_t LoadPageFile(int slot) { return LoadPageFile(SlotDocument(slot)); }
 int16_t SavePageFile(int slot) { return SavePageFile(SlotDocument(slot)); }
 
 }  // namespace qlt

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/page_record_file.h"
 #include "core/printer_object.h"
@@ -24,8 +25,10 @@ FileDialogRequest PageFileRequest() {
 
 }  // namespace
 
-int16_t ReadPageFile(const QString& path, int slot) {
-  PageInfo& target = PageInfos.at(slot);
+int16_t ReadPageFile(const QString& path, int slot) { return ReadPageFile(path, SlotDocument(slot)); }
+
+int16_t ReadPageFile(const QString& path, Document& doc) {
+  PageInfo& target = doc.pageInfo;
   QFile file(path);
   if (!OpenRegularFile(file)) return -1;
   const std::optional<PageInfo> page = DecodePageLayoutB(file.read(kPageRecordBytes));

@@ -11,6 +11,8 @@
 
 namespace qlt {
 
+class Document;
+
 inline constexpr QStringView kPageFileFilter = u"ﾍﾟｰｼﾞ 設定ﾌｧｲﾙ(*.pgi)|*.pgi";
 
 // Asks for a page-setting file and loads it into the slot's record, then sets the current
@@ -33,6 +35,8 @@ inline constexpr int16_t kNameNotWritten = -3;
 // The file steps of the two, without the dialog and the printer: results as above. The file
 // replaces the name itself (never a link's target) while the name is what `expected` says
 // (nothing given: what it is when the call begins).
+int16_t ReadPageFile(const QString& path, Document& doc);
+// The form for callers that still reach the current slot.
 int16_t ReadPageFile(const QString& path, int slot);
 int16_t WritePageFile(const QString& path, int slot, std::optional<NameState> expected = std::nullopt);
 

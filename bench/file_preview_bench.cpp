@@ -28,6 +28,7 @@
 #include "bench/process_memory.h"
 #include "core/document.h"
 #include "core/document_preview.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/page_info.h"
 #include "light/light_services.h"
@@ -113,7 +114,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const qlt::light::LightServices services;
   qlt::PrepareProgramState();
-  if (!qlt::MakeUsablePrinterCurrent()) return 1;
+  if (!qlt::MakeUsablePrinterCurrent(qlt::SlotDocument(0))) return 1;
   // The open box belongs to a program that has drawn its window's text, which made Qt read the
   // installed fonts; a bare process would otherwise pay that once-a-process scan in its first
   // preview.

@@ -382,7 +382,9 @@ void PageSetupDialog::okClicked() {
     PageSetupHost& host = CurrentPageSetupHost();
     const std::optional<int16_t> active = slot < 0 ? std::nullopt : host.activeDocumentSlot();
     if (!active || *active == slot) {
+      // With a window, the active document is this one: its slot is `slot`.
       const bool window = active.has_value();
+      const auto windowSlot = static_cast<int16_t>(slot);
       const PageInfo& page = doc_->pageInfo;
       // The typed size, read as millimetres whatever the unit, against the size before OK.
       const int32_t width = ToInt32(MmToTwips(static_cast<float>(Val(c_.txtLWidth->text()))));
@@ -391,14 +393,14 @@ void PageSetupDialog::okClicked() {
         if (window) host.drawPageFrame(kPageFrameErase);
         StorePageInfo(*this, *doc_);
         if (window) {
-          host.setPicSize(*active);
+          host.setPicSize(windowSlot);
           host.drawPageFrame(kPageFrameDraw);
         }
       } else {
         if (window) host.clearCanvas();
         StorePageInfo(*this, *doc_);
         if (window) {
-          host.setPicSize(*active);
+          host.setPicSize(windowSlot);
           host.redrawLayout();
         }
       }

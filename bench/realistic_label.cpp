@@ -3,10 +3,9 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
-#include <utility>
 
 #include "bench/label_parts.h"
-#include "core/document.h"
+#include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
@@ -27,8 +26,8 @@ constexpr int16_t kOpaque = 1;
 constexpr int16_t kAnded = 0;
 constexpr int16_t kInvertedShape = 2;
 
-void SetSheetPage(Document& doc) {
-  PageInfo& page = doc.pageInfo;
+void SetSheetPage() {
+  PageInfo& page = PageInfos[DocNo];
   page.sPriName = PdfPrinter::name();
   page.iPaperNo = kA4Paper;
   page.iOrientation = kPortrait;
@@ -59,8 +58,8 @@ QString WriteLogoPicture(const QString& folder) {
 }
 
 bool MakeRealisticLabel(const QString& picture) {
-  Document& doc = StartDocument(QStringLiteral("Shipping label"));
-  SetRollPage(doc, PdfPrinter::name(), 100, 60);
+  StartDocument(QStringLiteral("Shipping label"));
+  SetRollPage(PdfPrinter::name(), 100, 60);
 
   const QString serial = QStringLiteral("SN-000001");
   const QString link = QStringLiteral("https://example.com/p/") + serial;
@@ -83,16 +82,14 @@ bool MakeRealisticLabel(const QString& picture) {
   const PartsRec heading = TextPart(QStringLiteral("Heading"), 4, 3, 60, 14, 12,
                                     {QStringLiteral("QUILLET PARTS"), QStringLiteral("Bracket M6, stainless, 50 pcs")});
   for (const PartsRec& part : {frame, heading, serialText, bars, qr, matrix}) {
-    if (Append(doc, part) < 0) return false;
+    if (Append(part) < 0) return false;
   }
-  return AppendPicture(doc, logo);
+  return AppendPicture(logo);
 }
 
-namespace {
-
-// The sheet's label made in the document, as MakeRealisticSheet makes it.
-bool FillRealisticSheet(Document& doc, const QString& picture) {
-  SetSheetPage(doc);
+bool MakeRealisticSheet(const QString& picture) {
+  StartDocument(QStringLiteral("Parts sheet"));
+  SetSheetPage();
 
   const QString serial = QStringLiteral("SN-000001");
   const QString link = QStringLiteral("https://example.com/p/") + serial;
@@ -116,23 +113,17 @@ bool FillRealisticSheet(Document& doc, const QString& picture) {
       TextPart(QStringLiteral("Heading"), 3, 3, 54, 12, 10,
                {QStringLiteral("QUILLET PARTS 部品"), QStringLiteral("ブラケット M6 ステンレス 50個")}, gothic);
   for (const PartsRec& part : {frame, heading, serialText, bars, qr, matrix}) {
-    if (Append(doc, part) < 0) return false;
+    if (Append(part) < 0) return false;
   }
-  return AppendPicture(doc, logo);
-}
-
-}  // namespace
-
-bool MakeRealisticSheet(const QString& picture) {
-  return FillRealisticSheet(StartDocument(QStringLiteral("Parts sheet")), picture);
+  return AppendPicture(logo);
 }
 
 bool MakeBannerSheet(const QString& picture) {
-  Document& doc = StartDocument(QStringLiteral("Parts sheet"));
-  if (!FillRealisticSheet(doc, picture)) return false;
-  const int16_t count = CountParts(std::as_const(doc).partList());
+  if (!MakeRealisticSheet(picture)) return false;
+  const PartList parts = SlotPartList(DocNo);
+  const int16_t count = CountParts(parts);
   for (int16_t n = 0; n < count; ++n) {
-    PartsRec& part = doc.part(n);
+    PartsRec& part = Parts(DocNo, n);
     if (part.sPartsName != QStringLiteral("Logo")) continue;
     part.bDispMode = kAnded;
     part.dPosi_Y = Mm(13);
@@ -140,7 +131,7 @@ bool MakeBannerSheet(const QString& picture) {
   }
   PartsRec banner = NewPart(PartKind::kBox, QStringLiteral("Banner"), 2, 2, 56, 14);
   banner.iBackMode = kInvertedShape;
-  return Append(doc, banner) >= 0;
+  return Append(banner) >= 0;
 }
 
 }  // namespace qlt::bench

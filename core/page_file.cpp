@@ -1,9 +1,7 @@
 #include "core/page_file.h"
 
 #include <QFile>
-#include <utility>
 
-#include "core/document.h"
 #include "core/globals.h"
 #include "core/page_record_file.h"
 #include "core/printer_object.h"
@@ -26,8 +24,8 @@ FileDialogRequest PageFileRequest() {
 
 }  // namespace
 
-int16_t ReadPageFile(const QString& path, Document& doc) {
-  PageInfo& target = doc.pageInfo;
+int16_t ReadPageFile(const QString& path, int slot) {
+  PageInfo& target = PageInfos.at(slot);
   QFile file(path);
   if (!OpenRegularFile(file)) return -1;
   const std::optional<PageInfo> page = DecodePageLayoutB(file.read(kPageRecordBytes));
@@ -36,10 +34,10 @@ int16_t ReadPageFile(const QString& path, Document& doc) {
   return 0;
 }
 
-int16_t WritePageFile(const QString& path, const Document& doc, std::optional<NameState> expected) {
+int16_t WritePageFile(const QString& path, int slot, std::optional<NameState> expected) {
   if (!expected) expected = NameStateOf(path);
   if (!NameTakesAFile(*expected)) return kNameNotWritten;
-  const QByteArray bytes = EncodePageLayoutB(doc.pageInfo);
+  const QByteArray bytes = EncodePageLayoutB(PageInfos.at(slot));
   // Written beside the old file and renamed over the name, so a failed save keeps the old one.
   ReplacingFile file(path, expected);
   if (!file.open()) return -1;
@@ -52,32 +50,24 @@ int16_t WritePageFile(const QString& path, const Document& doc, std::optional<Na
   return -2;
 }
 
-int16_t LoadPageFile(Document& doc) {
+int16_t LoadPageFile(int slot) {
   const std::optional<QString> path = CurrentFileDialogs().showOpen(PageFileRequest());
   if (!path) return -1;
-  const int16_t result = ReadPageFile(*path, doc);
+  const int16_t result = ReadPageFile(*path, slot);
   if (result != 0) return result;
-  SetPrinterPaper(doc.pageInfo.iPaperNo);
-  Printer.orientation = doc.pageInfo.iOrientation;
+  SetPrinterPaper(PageInfos.at(slot).iPaperNo);
+  Printer.orientation = PageInfos.at(slot).iOrientation;
   return 0;
 }
 
-int16_t SavePageFile(const Document& doc) {
+int16_t SavePageFile(int slot) {
   for (;;) {
     const std::optional<QString> path = CurrentFileDialogs().showSave(PageFileRequest());
     if (!path) return -1;
-    const int16_t result = WritePageFile(*path, doc, NameStateOf(*path));
+    const int16_t result = WritePageFile(*path, slot, NameStateOf(*path));
     if (result != kNameNotWritten) return result;
     TellNameNotWritten(*path);
   }
 }
-
-// The forms for callers that still reach the current slot.
-int16_t ReadPageFile(const QString& path, int slot) { return ReadPageFile(path, SlotDocument(slot)); }
-int16_t WritePageFile(const QString& path, int slot, std::optional<NameState> expected) {
-  return WritePageFile(path, SlotDocument(slot), std::move(expected));
-}
-int16_t LoadPageFile(int slot) { return LoadPageFile(SlotDocument(slot)); }
-int16_t SavePageFile(int slot) { return SavePageFile(SlotDocument(slot)); }
 
 }  // namespace qlt

@@ -3,7 +3,7 @@
 #include <QBuffer>
 
 #include "core/cp932.h"
-#include "core/document.h"
+#include "core/globals.h"
 #include "core/little_endian_io.h"
 #include "core/record_fields.h"
 
@@ -181,8 +181,8 @@ QByteArray EncodePageLayoutC(const PageInfo& p) {
   return out.bytes();
 }
 
-bool WritePageInfo(const Document& doc, QIODevice& file) {
-  const QByteArray bytes = EncodePageLayoutC(doc.pageInfo);
+bool WritePageInfo(int slot, QIODevice& file) {
+  const QByteArray bytes = EncodePageLayoutC(PageInfos.at(slot));
   return file.write(bytes) == bytes.size();
 }
 
@@ -193,10 +193,10 @@ std::optional<PageInfo> ReadPageBlock(QIODevice& file, float version) {
   return version < kFirstFieldLayoutVersion ? ReadLayoutB(file) : ReadLayoutC(file);
 }
 
-bool ReadPageInfo(QIODevice& file, float version, Document& doc) {
+bool ReadPageInfo(QIODevice& file, float version) {
   const std::optional<PageInfo> page = ReadPageBlock(file, version);
   if (!page) return false;
-  doc.pageInfo = *page;
+  PageInfos.at(DocNo) = *page;
   return true;
 }
 

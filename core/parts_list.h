@@ -81,8 +81,7 @@ void ClearAllParts(Document& doc);
 void ClearAllParts();
 void ClearSlotParts(int16_t slot);
 
-// ClipParts becomes blank records, as many as it held and at least the document holds.
-void ClearClipParts(const Document& doc);
+// ClipParts becomes blank records, as many as it held and at least the current slot holds.
 void ClearClipParts();
 
 // The number of parts in ClipParts: the index of its first record of kind 0.

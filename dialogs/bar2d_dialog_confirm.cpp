@@ -118,8 +118,7 @@ void Bar2DPartDialog::okClicked() {
 }
 
 void Bar2DPartDialog::storePart(int16_t partNo) {
-  Document& doc = document();
-  PartsRec& part = doc.part(partNo);
+  PartsRec& part = Parts(DocNo, partNo);
   part.iKind = PartKind::kBar2D;
   if (iPartsNum_ < 0) {
     part.iOrder = partNo;
@@ -127,8 +126,8 @@ void Bar2DPartDialog::storePart(int16_t partNo) {
     part.sBar2DPicData.clear();  // the symbol is made again at the next drawing
   }
   const PartForm dialog = form();
-  GetBar2DPartsFromDlg(dialog, doc, partNo);
-  GetPartsPramFromDlg(dialog, linkTable_, doc, partNo);
+  GetBar2DPartsFromDlg(dialog, partNo);
+  GetPartsPramFromDlg(dialog, linkTable_, partNo);
 }
 
 }  // namespace qlt

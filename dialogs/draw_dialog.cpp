@@ -154,9 +154,9 @@ void DrawPartDialog::CheckValues() {
   }
 }
 
-void StartDrawPartsDisp(Document& doc, int16_t iPartsNum) {
+void StartDrawPartsDisp(int16_t iPartsNum) {
   DrawPartDialog dialog;
-  dialog.Load(doc, iPartsNum);
+  dialog.Load(iPartsNum);
   RunModal(dialog);
 }
 

@@ -8,9 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <stdexcept>
 
-#include "core/document.h"
+#include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/part_kind_names.h"
 #include "core/startup_defaults.h"
@@ -116,14 +115,13 @@ void GraphicPartDialog::SetSharedCaptions(int16_t lang) {
   ApplyCaptions(this, kSharedCaptions, lang);
 }
 
-void GraphicPartDialog::Load(Document& doc, int16_t iPartsNum) {
-  doc_ = &doc;
+void GraphicPartDialog::Load(int16_t iPartsNum) {
   iPartsNum_ = iPartsNum;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   SetCaptions(LangFlag);
   // A box and a circle share their dialog: it is named for the part it edits.
-  if (iPartsNum_ >= 0) setWindowTitle(PartKindName(doc.part(iPartsNum_).iKind, LangFlag));
-  SetDrawPramToDlg(form(), doc, iPartsNum_);
+  if (iPartsNum_ >= 0) setWindowTitle(PartKindName(Parts(DocNo, iPartsNum_).iKind, LangFlag));
+  SetDrawPramToDlg(form(), iPartsNum_);
   const QString unitName = UnitNames[static_cast<std::size_t>(UnitFlag == 0 ? 0 : 1)];
   for (QLabel* unit : findChildren<QLabel*>()) {
     if (unit->objectName().startsWith(QStringLiteral("lblPartsUnit("))) unit->setText(unitName);
@@ -157,15 +155,14 @@ void GraphicPartDialog::CheckLineWidth() {
 }
 
 void GraphicPartDialog::okClicked() {
-  if (doc_ == nullptr) throw std::logic_error("part dialog used before Load");
   CheckValues();
   for (const auto& [box, axis] : clampedFields()) ClampPositionField(box, axis);
   PartCommit commit;
   commit.partNo = iPartsNum_;
   commit.markLinkedParts = false;
   commit.spreadMarks = false;
-  commit.store = [this](int16_t n) { GetDrawPramFromDlg(form(), *doc_, n); };
-  CommitPart(*doc_, commit);
+  commit.store = [this](int16_t n) { GetDrawPramFromDlg(form(), n); };
+  CommitPart(commit);
   accept();
 }
 

@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <stdexcept>
 
 #include "core/document_slots.h"
 #include "core/globals.h"
@@ -240,8 +239,7 @@ void ImagePartDialog::SetCaptions(int16_t lang) {
   ApplyCaptions(this, kCaptions, lang);
 }
 
-void ImagePartDialog::Load(Document& doc, int16_t iPartsNum) {
-  doc_ = &doc;
+void ImagePartDialog::Load(int16_t iPartsNum) {
   iPartsNum_ = iPartsNum;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   SetCaptions(LangFlag);
@@ -253,9 +251,9 @@ void ImagePartDialog::Load(Document& doc, int16_t iPartsNum) {
     txtDpi->setEnabled(true);
     txtDpi->setText(printerDpi);
   } else {
-    const int16_t stored = doc.part(iPartsNum_).iImageOpt2;
+    const int16_t stored = Parts(DocNo, iPartsNum_).iImageOpt2;
     txtDpi->setText(stored == 0 ? printerDpi : QString::number(stored));
-    SetImagePramToDlg(dialog, doc, iPartsNum_);
+    SetImagePramToDlg(dialog, iPartsNum_);
     // The resolution a picture was read at stays with it.
     txtDpi->setEnabled(false);
   }
@@ -314,7 +312,7 @@ bool ImagePartDialog::fileFound() {
   }
   // A part left with the picture it has keeps it; a path from the program's folder names no file
   // a user chose.
-  if (iPartsNum_ >= 0 && path == doc_->part(iPartsNum_).sPicPath) return true;
+  if (iPartsNum_ >= 0 && path == Parts(DocNo, iPartsNum_).sPicPath) return true;
   if (IsProgramFolderPath(path)) {
     ShowMessage(kFileMissingMessage, kButtonsOk);
     return false;
@@ -326,18 +324,16 @@ bool ImagePartDialog::fileFound() {
 }
 
 void ImagePartDialog::okClicked() {
-  if (doc_ == nullptr) throw std::logic_error("part dialog used before Load");
-  Document& doc = *doc_;
   ClampPositionField(txtStartX, Axis::kX);
   ClampPositionField(txtStartY, Axis::kY);
-  const int16_t partNo = PartSlotForOk(doc, iPartsNum_);
+  const int16_t partNo = PartSlotForOk(iPartsNum_);
   if (partNo < 0) {
     reject();
     return;
   }
   if (!fileFound()) return;
   const QString name = txtComment->text().trimmed();
-  if (!name.isEmpty() && IsUniquePartsName(doc, partNo, name) == 0) {
+  if (!name.isEmpty() && IsUniquePartsName(partNo, name) == 0) {
     ShowMessage(kSameNameMessage, kButtonsOk);
     FocusIfEnabled(txtComment);
     return;
@@ -348,7 +344,7 @@ void ImagePartDialog::okClicked() {
   commit.markWithOwnLine = false;
   commit.markLinkedParts = false;
   commit.store = [this](int16_t n) { storePart(n); };
-  CommitPart(doc, commit);
+  CommitPart(commit);
   accept();
 }
 
@@ -356,28 +352,27 @@ void ImagePartDialog::storePart(int16_t partNo) {
   const bool newPart = iPartsNum_ < 0;
   // An empty resolution is the printer's.
   const double dpi = txtDpi->text().trimmed().isEmpty() ? PrinterDpi() : Val(txtDpi->text());
-  Document& doc = *doc_;
-  PartsRec& part = doc.part(partNo);
+  PartsRec& part = Parts(DocNo, partNo);
   part.iImageOpt2 = ToInt16(dpi);
   part.iKind = PartKind::kImage;
   if (newPart) {
     if (PartControlArrays* controls = ActiveDocumentWindow().imageControls()) LoadImageControls(*controls);
-    part.iImageNo = GetFreeImageNo(doc);
+    part.iImageNo = GetFreeImageNo();
     part.iOrder = partNo;
   }
   const QString shown = part.sPicPath;
-  GetImagePramFromDlg(form(), doc, partNo);
+  GetImagePramFromDlg(form(), partNo);
   // A file chosen anew is read into the part; else the part keeps the picture it carries.
-  const QString chosen = part.sPicPath;
-  if (part.iImageWay == 0 && (newPart || chosen != shown)) TakePictureFile(partNo, chosen);
+  const QString chosen = Parts(DocNo, partNo).sPicPath;
+  if (Parts(DocNo, partNo).iImageWay == 0 && (newPart || chosen != shown)) TakePictureFile(partNo, chosen);
   LoadImageParts(partNo, dpi);
-  if ((newPart || chkFormat->isChecked()) && IsTurned(part.iRotation)) SwapPartsSize(doc, partNo);
+  if ((newPart || chkFormat->isChecked()) && IsTurned(Parts(DocNo, partNo).iRotation)) SwapPartsSize(partNo);
   RebuildImageBitmap(partNo);
 }
 
-void StartImagePartsDisp(Document& doc, int16_t iPartsNum) {
+void StartImagePartsDisp(int16_t iPartsNum) {
   ImagePartDialog dialog;
-  dialog.Load(doc, iPartsNum);
+  dialog.Load(iPartsNum);
   RunModal(dialog);
 }
 

@@ -8,7 +8,6 @@
 #include <QDialog>
 #include <cstdint>
 
-#include "core/parts_rec.h"
 #include "print/print_data_seams.h"
 
 class QLineEdit;
@@ -17,15 +16,12 @@ class QPushButton;
 
 namespace qlt {
 
-class Document;
-
 class MultiLineDialog : public QDialog {
  public:
   explicit MultiLineDialog(QWidget* parent = nullptr);
 
-  // SetMultiLineForm: the window for the record as the caller left it; the part the record names
-  // is a part of `doc`.
-  void SetMultiLineForm(Document& doc);
+  // SetMultiLineForm: the window for the record as the caller left it.
+  void SetMultiLineForm();
   void okClicked();
   void cancelClicked();
 
@@ -43,17 +39,13 @@ class MultiLineDialog : public QDialog {
   void reject() override;
 
  private:
-  Document* doc_ = nullptr;
   bool multiLine() const;
-  // The part the record names; nullptr when it names none.
-  PartsRec* editedPart() const;
   // The text of the box in use, line breaks as carriage return and line feed.
   QString editedText() const;
   bool checksPass();
 };
 
-// The editor as its callers open it: modally, through the modal runner, on the current slot's
-// document, as the callers that open it through the print-data seam still do.
+// The editor as its callers open it: modally, through the modal runner.
 class MultiLineEditorDialog : public MultiLineEditor {
  public:
   void showModal() override;
@@ -63,8 +55,6 @@ class MultiLineEditorDialog : public MultiLineEditor {
 // the part's own one-line or several-line setting; after OK the data is stored as one undo
 // step and true returned (the window then redraws the part and, for a link source, its linked
 // parts, which are updated here).
-bool EditPartPrintData(Document& doc, int16_t n);
-// The form for callers that still reach the current slot.
 bool EditPartPrintData(int16_t n);
 
 }  // namespace qlt

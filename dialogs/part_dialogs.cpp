@@ -1,9 +1,8 @@
 #include "dialogs/part_dialogs.h"
 
-#include "core/document.h"
+#include "core/document_slots.h"
 #include "dialogs/bar2d_dialog.h"
 #include "dialogs/barcode_dialog.h"
-#include "dialogs/document_window.h"
 #include "dialogs/draw_dialog.h"
 #include "dialogs/image_dialog.h"
 #include "dialogs/line_dialog.h"
@@ -11,56 +10,50 @@
 
 namespace qlt {
 
-bool StartPartsDisp(DocumentWindow& window, int16_t iPartsNum) {
+bool StartPartsDisp(int16_t iPartsNum) {
   if (!IsPartsTableNumber(iPartsNum)) return false;
-  Document& doc = window.document();
-  switch (doc.part(iPartsNum).iKind) {
+  switch (Parts(DocNo, iPartsNum).iKind) {
     case PartKind::kText:
-      StartTextPartsDisp(doc, iPartsNum, TextPartFace(doc, iPartsNum));
+      StartTextPartsDisp(iPartsNum, TextPartFace(iPartsNum));
       return true;
     case PartKind::kBarcode:
-      StartBarcodePartsDisp(doc, iPartsNum);
+      StartBarcodePartsDisp(iPartsNum);
       return true;
     case PartKind::kBar2D:
-      StartBar2DPartsDisp(doc, iPartsNum);
+      StartBar2DPartsDisp(iPartsNum);
       return true;
     case PartKind::kImage:
-      StartImagePartsDisp(doc, iPartsNum);
+      StartImagePartsDisp(iPartsNum);
       return true;
     case PartKind::kLine:
-      StartLinePartsDisp(doc, iPartsNum);
+      StartLinePartsDisp(iPartsNum);
       return true;
     case PartKind::kBox:
     case PartKind::kCircle:
-      StartDrawPartsDisp(doc, iPartsNum);
+      StartDrawPartsDisp(iPartsNum);
       return true;
     default:
       return false;
   }
 }
 
-bool StartNewPartsDisp(DocumentWindow& window, int16_t kind, int16_t face) {
-  Document& doc = window.document();
+bool StartNewPartsDisp(int16_t kind, int16_t face) {
   switch (kind) {
     case PartKind::kText:
-      StartTextPartsDisp(doc, -1, face);
+      StartTextPartsDisp(-1, face);
       return true;
     case PartKind::kBarcode:
-      StartBarcodePartsDisp(doc, -1);
+      StartBarcodePartsDisp(-1);
       return true;
     case PartKind::kBar2D:
-      StartBar2DPartsDisp(doc, -1);
+      StartBar2DPartsDisp(-1);
       return true;
     case PartKind::kImage:
-      StartImagePartsDisp(doc, -1);
+      StartImagePartsDisp(-1);
       return true;
     default:
       return false;
   }
 }
-
-bool StartPartsDisp(int16_t iPartsNum) { return StartPartsDisp(ActiveDocumentWindow(), iPartsNum); }
-
-bool StartNewPartsDisp(int16_t kind, int16_t face) { return StartNewPartsDisp(ActiveDocumentWindow(), kind, face); }
 
 }  // namespace qlt

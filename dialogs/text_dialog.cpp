@@ -119,10 +119,8 @@ void TextPartDialog::connectHandlers() {
   connect(btnCancel, &QPushButton::clicked, this, [this] { reject(); });
 }
 
-bool TextPartDialog::Load(int16_t iPartsNum, int16_t iGaiji) { return Load(CurrentDocument(), iPartsNum, iGaiji); }
-
-bool TextPartDialog::Load(Document& doc, int16_t iPartsNum, int16_t iGaiji) {
-  setPart(doc, iPartsNum);
+bool TextPartDialog::Load(int16_t iPartsNum, int16_t iGaiji) {
+  iPartsNum_ = iPartsNum;
   iGaiji_ = iGaiji;
   loading_ = true;
   // The dot-font and assist faces have pages of their own in the manual.
@@ -150,7 +148,7 @@ bool TextPartDialog::Load(Document& doc, int16_t iPartsNum, int16_t iGaiji) {
   if (iPartsNum_ < 0) {
     SetNewPartsPram(dialog);
   } else {
-    SetPartsPramToDlg(dialog, doc, iPartsNum_, linkTable_);
+    SetPartsPramToDlg(dialog, iPartsNum_, linkTable_);
   }
   layOutFace();
   bool ready = true;
@@ -159,14 +157,14 @@ bool TextPartDialog::Load(Document& doc, int16_t iPartsNum, int16_t iGaiji) {
     if (!ready) ShowMessage(51, kButtonsOk);
   }
   if (iPartsNum_ < 0) {
-    SetNewTextPram(dialog, doc, iGaiji_);
+    SetNewTextPram(dialog, iGaiji_);
   } else {
     if (iGaiji_ == TextFace::kPlain) GetPrintDataPram(iPartsNum_, 1);
-    SetTextPartsToDlg(dialog, doc, iPartsNum_);
+    SetTextPartsToDlg(dialog, iPartsNum_);
     // The assist face shows the identifier's data without trailing blanks, and no data at all
     // for variable or linked data; the record itself is only written by OK.
     if (iGaiji_ == TextFace::kGs1Assist) {
-      const PartsRec& part = doc.part(iPartsNum_);
+      const PartsRec& part = Parts(DocNo, iPartsNum_);
       txtData->setText(part.iDataMode == DataMode::kFixed ? TrimNull(part.sLine[0]) : QString());
     }
   }
@@ -404,9 +402,7 @@ void TextPartDialog::dataChanged() { txtDataLen->setText(QString::number(AnsiLen
 
 void TextPartDialog::nameChanged() { txtLinkSrc->setText(txtComment->text()); }
 
-void TextPartDialog::nameLeft() {
-  CheckLinkNameChange(document(), iPartsNum_, txtComment, chkLinkSrc->isChecked(), DeleteLinkedFlag);
-}
+void TextPartDialog::nameLeft() { CheckLinkNameChange(iPartsNum_, txtComment, chkLinkSrc->isChecked(), DeleteLinkedFlag); }
 
 
 void TextPartDialog::startXLeft() { ClampPositionField(txtStartX, Axis::kX); }
@@ -448,14 +444,14 @@ void TextPartDialog::done(int result) {
   QDialog::done(result);
 }
 
-void StartTextPartsDisp(Document& doc, int16_t iPartsNum, int16_t iGaiji) {
+void StartTextPartsDisp(int16_t iPartsNum, int16_t iGaiji) {
   TextPartDialog dialog;
-  if (dialog.Load(doc, iPartsNum, iGaiji)) RunModal(dialog);
+  if (dialog.Load(iPartsNum, iGaiji)) RunModal(dialog);
   MultiLineWork = BlankPartsRec;
 }
 
-int16_t TextPartFace(const Document& doc, int16_t iPartsNum) {
-  const PartsRec& part = doc.part(iPartsNum);
+int16_t TextPartFace(int16_t iPartsNum) {
+  const PartsRec& part = Parts(DocNo, iPartsNum);
   if (part.iDotFont == 1) return TextFace::kDotFont;
   if (part.bGs1 == 1) return TextFace::kGs1Assist;
   return TextFace::kPlain;

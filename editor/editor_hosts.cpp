@@ -35,7 +35,11 @@ void EnableTool(MainWindow& main, const char* band, const char* name, bool enabl
 
 }  // namespace
 
-DocumentForm* CurrentDocumentForm(MainWindow& main) { return main.currentDocument(); }
+DocumentForm* CurrentDocumentForm(MainWindow& main) {
+  if (DocumentForm* active = main.activeDocument()) return active;
+  if (DocNo < 0 || DocNo >= kDocumentSlots || DocInUse.at(static_cast<std::size_t>(DocNo)) != 1) return nullptr;
+  return main.documentWindow(DocNo);
+}
 
 void EditorDocumentFileHost::setBusy(bool busy) { ShowBusy(busy); }
 
@@ -46,24 +50,22 @@ void EditorDocumentFileHost::clearSelection() {
 
 void EditorDocumentFileHost::setPicSize(int16_t slot) {
   DocumentForm* window = main_.documentWindow(slot);
-  window->SetPicSize(window->canvasZoom());
+  window->SetPicSize(slot, window->canvasZoom());
 }
 
 void EditorDocumentFileHost::newDocument() { main_.NewDocument(false); }
 
 void EditorDocumentFileHost::setDocumentCaption(int16_t slot, const QString& title) {
-  DocumentForm* window = main_.documentWindow(slot);
-  window->setWindowTitle(DocumentCaption(title, DocumentChanged(window->document())));
+  main_.documentWindow(slot)->setWindowTitle(DocumentCaption(title, DocumentChanged(slot)));
 }
 
 void EditorDocumentFileHost::showDocumentChanged(int16_t slot, bool changed) {
-  DocumentForm* window = main_.documentWindow(slot);
-  window->setWindowTitle(DocumentCaption(window->document().title, changed));
+  main_.documentWindow(slot)->setWindowTitle(DocumentCaption(DocTitle.at(static_cast<std::size_t>(slot)), changed));
 }
 
 void EditorDocumentFileHost::enableFileInfo() { EnableTool(main_, "mnuFile", "miFileInfo", true); }
 
-void EditorDocumentFileHost::setPrinterStatus(int16_t slot) { SetPrinterStatus(main_.status(), SlotDocument(slot)); }
+void EditorDocumentFileHost::setPrinterStatus(int16_t slot) { SetPrinterStatus(main_.status(), slot); }
 
 void EditorDocumentFileHost::loadImagePart(int16_t partNo) { LoadImageParts(partNo, 0); }
 
@@ -83,9 +85,8 @@ void EditorPageSetupHost::clearCanvas() {
   OnCurrentWindow(main_, [](DocumentForm& window) { window.Cls(); });
 }
 
-// The page set-up changed the page of the active document, whose slot it was given.
-void EditorPageSetupHost::setPicSize(int16_t) {
-  OnCurrentWindow(main_, [](DocumentForm& window) { window.SetPicSize(window.canvasZoom()); });
+void EditorPageSetupHost::setPicSize(int16_t slot) {
+  OnCurrentWindow(main_, [slot](DocumentForm& window) { window.SetPicSize(slot, window.canvasZoom()); });
 }
 
 void EditorPageSetupHost::redrawLayout() {
@@ -113,7 +114,7 @@ void EditorUndoHost::clearSelection() {
 
 void EditorUndoHost::markPartsInRect(PartFlags& flags, double x1, double y1, double x2, double y2, double lineWidth,
                                      int16_t partNo) {
-  OnCurrentWindow(main_, [&](DocumentForm& window) { window.MarkPartsInRect(flags, x1, y1, x2, y2, lineWidth, partNo); });
+  MarkPartsInRect(flags, x1, y1, x2, y2, lineWidth, partNo);
 }
 
 void EditorUndoHost::redrawBackModeParts() {
@@ -124,9 +125,7 @@ void EditorUndoHost::eraseMarkedParts(const PartFlags& flags) {
   OnCurrentWindow(main_, [&flags](DocumentForm& window) { window.EraseMarkedParts(flags, QStringLiteral("BF")); });
 }
 
-void EditorUndoHost::expandRedrawList(PartFlags& redraw, PartFlags& erase) {
-  OnCurrentWindow(main_, [&](DocumentForm& window) { window.ExpandRedrawList(redraw, erase); });
-}
+void EditorUndoHost::expandRedrawList(PartFlags& redraw, PartFlags& erase) { ExpandRedrawList(redraw, erase); }
 
 void EditorUndoHost::redrawAfterEdit(const PartFlags& redraw) {
   OnCurrentWindow(main_, [&redraw](DocumentForm& window) { window.RedrawAfterEdit(redraw); });
@@ -135,10 +134,9 @@ void EditorUndoHost::redrawAfterEdit(const PartFlags& redraw) {
 void EditorUndoHost::refreshLinkedParts(PartFlags& redraw) {
   OnCurrentWindow(main_, [&redraw](DocumentForm& window) {
     PartFlags erase{};
-    const Document& doc = window.document();
-    const int16_t count = CountParts(doc.partList());
+    const int16_t count = CountParts(DocNo);
     for (int16_t n = 0; n < count; ++n) {
-      const PartsRec& part = doc.part(n);
+      const PartsRec& part = Parts(DocNo, n);
       if (part.iDataMode != DataMode::kLinked) continue;
       window.MarkPartsInRect(redraw, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, part.dLineWidth, n);
       erase.at(static_cast<std::size_t>(n)) = -1;

@@ -43,8 +43,6 @@ constexpr const char16_t* kZoomSteps[] = {u"600%", u"500%", u"450%", u"400%", u"
                                           u"175%", u"150%", u"125%", u"100%", u"75%",  u"50%",  u"25%"};
 constexpr int kZoomStepShownFirst = 11;  // "100%"
 
-bool IsOpen(const DocumentForm* window) { return window != nullptr && window->document().inUse == 1; }
-
 // The defaults by language are kept for Japanese (0) and English (any other flag).
 std::size_t LanguageIndex() { return LangFlag == 0 ? 0 : 1; }
 
@@ -97,7 +95,7 @@ void MainWindow::Load(const QString& commandLine) {
   PlaceMainWindow(this);
   setWindowTitle(MainWindowCaption());
   InitBarCombos();
-  SetMenuEnabled(*bar_, 0, nullptr);
+  SetMenuEnabled(*bar_, 0);
   if (!commandLine.isEmpty()) {
     const int16_t result = OpenDocument(NamedDocumentPath(commandLine));
     ReportOpenResult(result);
@@ -112,20 +110,20 @@ void MainWindow::OpenDesktopDocument(const QString& path) {
   activateWindow();
   // The documents open stay: the new one gets a window of its own, which goes again when the
   // document cannot be read.
-  const bool newWindow = !openDocuments().empty();
+  const bool newWindow = IsAnyDocFlag() != 0;
   if (newWindow) {
-    if (openDocuments().size() >= static_cast<std::size_t>(kDocumentSlots)) {
+    if (!HasFreeDocumentSlot()) {
       ShowMessage(0, kButtonsOk);
       return;
     }
+    NewDocument(false);
   }
-  DocumentForm* made = newWindow ? NewDocument(false) : nullptr;
   const int16_t result = OpenDocument(NamedDocumentPath(path));
   ReportOpenResult(result);
   if (result == 0) {
     ShowOpenedDocument(*this);
-  } else if (made != nullptr && made->document().inUse == 1) {
-    frameOf(made)->close();
+  } else if (newWindow && IsOpenDocumentSlot(DocNo)) {
+    frameOf(documentWindow(DocNo))->close();
   }
 }
 
@@ -142,42 +140,37 @@ void MainWindow::InitBarCombos() {
   bar_->setBarFont(InterfaceFont(LangFlag));
 }
 
-DocumentForm* MainWindow::NewDocument(bool bNewData) {
-  int16_t slot = 0;
-  while (slot < kDocumentSlots && IsOpenDocumentSlot(slot)) ++slot;
-  if (slot == kDocumentSlots) {
+void MainWindow::NewDocument(bool bNewData) {
+  const int16_t slot = GetFreeDocNo();
+  if (slot < 0) {
     ShowMessage(0, kButtonsOk);
-    return nullptr;
+    return;
   }
-  DocumentForm* window = documentWindow(slot);
-  Document& doc = window->document();
-  doc.inUse = 1;
-  // A window's document may still hold what was read into it since its last document was
-  // closed: the new document takes none of it.
+  const auto index = static_cast<std::size_t>(slot);
+  // A slot freed by a window closing may still hold what was read into it since: the new
+  // document takes none of it.
   EmptyDocumentSlot(slot);
-  doc.title = QStringLiteral("form") + QString::number(slot);
+  DocTitle.at(index) = QStringLiteral("form") + QString::number(slot);
   if (bNewData && StartPageDisp(slot)) {
-    doc.inUse = 0;
-    doc.title.clear();
-    return nullptr;
+    DocInUse.at(index) = 0;
+    DocTitle.at(index).clear();
+    return;
   }
-  if (slot == 0) SetMenuEnabled(*bar_, -1, &doc);
-  // The mirror of the current document for code that still reaches it by slot.
+  if (slot == 0) SetMenuEnabled(*bar_, -1);
   DocNo = slot;
-  shown_ = window;
+  DocumentForm* window = documentWindow(slot);
   window->setTag(QString());
   window->Load();
-  bringToFront(*window);
+  bringToFront(slot);
   window->setTag(QString::number(slot));
-  window->setWindowTitle(DocumentCaption(doc.title, DocumentChanged(doc)));
-  doc.fileInfo = DocFileInfoRec{DocumentVersionText(), 0, QString()};
-  return window;
+  window->setWindowTitle(DocumentCaption(DocTitle.at(index), DocumentChanged(slot)));
+  DocFileInfo.at(index) = DocFileInfoRec{DocumentVersionText(), 0, QString()};
 }
 
 DocumentForm* MainWindow::documentWindow(int16_t slot) {
   DocumentForm*& window = docForms_.at(static_cast<std::size_t>(slot));
   if (window == nullptr) {
-    window = new DocumentForm(*this, slot);
+    window = new DocumentForm(*this);
     window->installEventFilter(this);
     QMdiSubWindow* frame = workspace_->addSubWindow(window);
     // The window of a slot is kept and shown again for its next document.
@@ -193,36 +186,16 @@ DocumentForm* MainWindow::documentWindow(int16_t slot) {
 }
 
 void MainWindow::activateNextDocument() {
-  if (IsOpen(activeDocument())) return;
+  if (const DocumentForm* active = activeDocument(); active != nullptr && IsOpenDocumentSlot(active->slot())) return;
   // The window used most lately first: the list ends with it.
   const QList<QMdiSubWindow*> frames = workspace_->subWindowList(QMdiArea::ActivationHistoryOrder);
   for (auto frame = frames.crbegin(); frame != frames.crend(); ++frame) {
-    auto* window = dynamic_cast<DocumentForm*>((*frame)->widget());
-    if (IsOpen(window)) {
-      bringToFront(*window);
+    const auto* window = dynamic_cast<DocumentForm*>((*frame)->widget());
+    if (window != nullptr && IsOpenDocumentSlot(window->slot())) {
+      bringToFront(window->slot());
       return;
     }
   }
-}
-
-std::vector<DocumentForm*> MainWindow::openDocuments() const {
-  std::vector<DocumentForm*> open;
-  for (DocumentForm* window : docForms_) {
-    if (IsOpen(window)) open.push_back(window);
-  }
-  return open;
-}
-
-DocumentForm* MainWindow::currentDocument() const {
-  if (DocumentForm* active = activeDocument()) return active;
-  return IsOpen(shown_) ? shown_.data() : nullptr;
-}
-
-DocumentForm* MainWindow::windowOf(const Document& doc) const {
-  for (DocumentForm* window : docForms_) {
-    if (window != nullptr && &window->document() == &doc) return window;
-  }
-  return nullptr;
 }
 
 DocumentForm* MainWindow::activeDocument() const {
@@ -230,11 +203,10 @@ DocumentForm* MainWindow::activeDocument() const {
   return frame != nullptr ? dynamic_cast<DocumentForm*>(frame->widget()) : nullptr;
 }
 
-void MainWindow::bringToFront(int16_t slot) { bringToFront(*documentWindow(slot)); }
-
-void MainWindow::bringToFront(DocumentForm& window) {
-  QMdiSubWindow* frame = frameOf(&window);
-  window.show();
+void MainWindow::bringToFront(int16_t slot) {
+  DocumentForm* window = documentWindow(slot);
+  QMdiSubWindow* frame = frameOf(window);
+  window->show();
   frame->showMaximized();
   workspace_->setActiveSubWindow(frame);
 }
@@ -244,7 +216,7 @@ QMdiSubWindow* MainWindow::frameOf(DocumentForm* window) const {
 }
 
 void MainWindow::Activate() {
-  if (const DocumentForm* current = currentDocument()) SetPrinterStatus(*status_, current->document());
+  if (IsAnyDocFlag() != 0) SetPrinterStatus(*status_, DocNo);
   SetBarLanguage(*bar_, LangFlag);
   // The document's keys work as soon as the window is active, not only after a click into the
   // canvas; a box of the tool bars being typed into keeps the keyboard.
@@ -252,7 +224,7 @@ void MainWindow::Activate() {
   for (const QWidget* at = focusWidget(); at != nullptr && at != this; at = at->parentWidget()) {
     inToolBar = inToolBar || qobject_cast<const QToolBar*>(at) != nullptr;
   }
-  if (DocumentForm* window = currentDocument(); window != nullptr && !inToolBar) {
+  if (DocumentForm* window = CurrentDocumentForm(*this); window != nullptr && !inToolBar) {
     window->canvas().setFocus(Qt::ActiveWindowFocusReason);
   }
 }
@@ -274,7 +246,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::showDocumentInCaption() {
   // A maximised document window has no title bar of its own: its name stands in the caption.
-  const DocumentForm* active = currentDocument();
+  const DocumentForm* active = CurrentDocumentForm(*this);
   const QString caption = MainWindowCaption();
   setWindowTitle(active != nullptr && !active->windowTitle().isEmpty()
                      ? caption + QStringLiteral(" - [") + active->windowTitle() + QLatin1Char(']')
@@ -287,7 +259,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Hide) {
     const auto* frame = qobject_cast<QMdiSubWindow*>(watched);
     const auto* window = frame != nullptr ? dynamic_cast<DocumentForm*>(frame->widget()) : nullptr;
-    if (window != nullptr && !IsOpen(window)) activateNextDocument();
+    if (window != nullptr && !IsOpenDocumentSlot(window->slot())) activateNextDocument();
   }
   if (event->type() == QEvent::WindowTitleChange && watched != this && dynamic_cast<DocumentForm*>(watched) != nullptr) {
     showDocumentInCaption();

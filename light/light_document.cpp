@@ -1,26 +1,24 @@
 #include "light/light_document.h"
 
 #include "content/parts_text.h"
-#include "core/document.h"
 #include "core/document_open.h"
 #include "core/document_save.h"
+#include "core/document_slots.h"
+#include "core/globals.h"
 #include "core/parts_list.h"
-#include "print/current_document_scope.h"
 #include "render/image_part_pictures.h"
 
 namespace qlt::light {
 
 namespace {
 
-// The slot that names `doc` while a CurrentDocumentScope of it lives.
-int16_t SlotNaming(const Document& doc) { return static_cast<int16_t>(SlotOfDocument(doc)); }
+constexpr int16_t kSlot = 0;
 
 // Every image part takes the picture its document stored, loaded onto the tools form and sized.
-// The document is the current one.
-void LoadImagePictures(const Document& doc) {
-  const int16_t count = CountParts(doc.partList());
+void LoadImagePictures() {
+  const int16_t count = CountParts(kSlot);
   for (int16_t n = 0; n < count; ++n) {
-    if (doc.part(n).iKind != PartKind::kImage) continue;
+    if (Parts(kSlot, n).iKind != PartKind::kImage) continue;
     LoadImageParts(n, 0);
     RebuildImageBitmap(n);
   }
@@ -28,30 +26,27 @@ void LoadImagePictures(const Document& doc) {
 
 }  // namespace
 
-int16_t OpenDocument(Document& doc, const QString& path) {
-  // The shared routines still read into the current document.
-  const CurrentDocumentScope current(doc);
+int16_t OpenDocument(const QString& path) {
+  DocNo = kSlot;
   // A file that cannot be opened leaves the open document as it was, its name included.
   const int16_t result = qlt::OpenDocument(path);
   if (result != 0) return result;
   RefreshPartsText();
-  LoadImagePictures(doc);
+  LoadImagePictures();
   return 0;
 }
 
-bool HasDocumentToWrite(const Document& doc) { return !doc.path.isEmpty() && CountParts(doc.partList()) != 0; }
+bool HasDocumentToWrite() { return !DocPath.at(kSlot).isEmpty() && CountParts(kSlot) != 0; }
 
-int16_t SaveDocument(Document& doc) {
+int16_t SaveDocument() {
   // Without a path the shared routine would ask for a name: this edition never saves under one.
-  if (doc.path.isEmpty()) return -1;
-  const CurrentDocumentScope current(doc);
-  return qlt::SaveDocument(SlotNaming(doc), kSaveModeSave).value_or(-1);
+  if (DocPath.at(kSlot).isEmpty()) return -1;
+  return qlt::SaveDocument(kSlot, kSaveModeSave).value_or(-1);
 }
 
-std::optional<int16_t> SaveDocumentUnasked(Document& doc) {
-  if (doc.path.isEmpty()) return std::nullopt;
-  const CurrentDocumentScope current(doc);
-  return qlt::SaveDocumentUnasked(SlotNaming(doc));
+std::optional<int16_t> SaveDocumentUnasked() {
+  if (DocPath.at(kSlot).isEmpty()) return std::nullopt;
+  return qlt::SaveDocumentUnasked(kSlot);
 }
 
 }  // namespace qlt::light

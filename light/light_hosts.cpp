@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "core/document.h"
+#include "core/document_slots.h"
 #include "core/globals.h"
 #include "platform/mouse_pointer.h"
 #include "print/print_run_texts.h"
@@ -12,7 +12,10 @@ namespace qlt::light {
 
 void LightDocumentFileHost::setBusy(bool busy) { ShowBusy(busy); }
 
-void LightDocumentFileHost::newDocument() { CurrentDocument().inUse = 1; }
+void LightDocumentFileHost::newDocument() {
+  DocNo = 0;
+  DocInUse.at(0) = 1;
+}
 
 LightPrintWindowHost::LightPrintWindowHost(QLabel& panel) : panel_(panel), previous_(SetPrintWindowHost(this)) {}
 

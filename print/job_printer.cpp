@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/document.h"
 #include "core/globals.h"
 #include "core/page_info.h"
 #include "core/printer_object.h"
@@ -98,7 +97,7 @@ OpenedJob InstalledJobPrinter::openJob(const QString& title) {
   const QString queue = capabilities->jobQueue.isEmpty() ? Printer.deviceName : capabilities->jobQueue;
   auto cups = std::make_unique<CupsPrintJob>(QString(), queue, media, pagePoints, job.dpi, title, across);
   QList<ControlText> settings;
-  for (const PrinterModelText& setting : PrinterModelTexts((doc_ != nullptr ? *doc_ : CurrentDocument()).pageInfo)) {
+  for (const PrinterModelText& setting : PrinterModelTexts(PageInfos[DocNo])) {
     settings.append({1, setting.controlFont.toString(), setting.text});
   }
   job.adjustedSettings = cups->carrySettings(settings);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/document.h"
+#include "core/document_slots.h"
 #include "core/fixed_text.h"
 #include "core/globals.h"
 #include "core/page_info.h"
@@ -14,6 +14,7 @@
 #include "server/automation_value.h"
 #include "server/document_loading.h"
 #include "server/server_job.h"
+#include "server/server_state.h"
 
 namespace qlt::server {
 
@@ -23,6 +24,8 @@ namespace {
 constexpr int kPaperRowsRead = 43;
 // VB's "Property cannot be set within a page": a job is open on the document and its printer.
 constexpr int32_t kErrorWithinJob = 396;
+
+PageInfo& Page() { return PageInfos.at(static_cast<std::size_t>(DocNo)); }
 
 QString Code(int16_t code) { return QString::number(code); }
 
@@ -60,27 +63,27 @@ void RefuseWithinJob(const char* member) {
 
 }  // namespace
 
-QString FileName(ServerDocument& doc, const std::optional<QString>& filePath) {
-  if (!filePath) return doc.loadedFileName;
+QString FileName(const std::optional<QString>& filePath) {
+  if (!filePath) return LoadedFileName;
   RefuseWithinJob("FileName");
-  const int16_t result = LoadDocument(doc.document, *filePath);
+  const int16_t result = LoadDocument(*filePath);
   if (result == 0) {
-    doc.loadedFileName = *filePath;
-    doc.docLoaded = 1;
+    LoadedFileName = *filePath;
+    DocLoaded = 1;
   } else {
-    doc.docLoaded = 0;
-    doc.loadedFileName.clear();
+    DocLoaded = 0;
+    LoadedFileName.clear();
   }
   return Code(result);
 }
 
-QString PrinterName(ServerDocument& doc, const std::optional<QString>& priName) {
-  PageInfo& page = doc.document.pageInfo;
+QString PrinterName(const std::optional<QString>& priName) {
+  PageInfo& page = Page();
   if (!priName) return page.sPriName.text();
   RefuseWithinJob("PrinterName");
   const FixedText<64> kept = page.sPriName;
   page.sPriName = *priName;
-  const int16_t selected = SelectDocPrinter(doc.document);
+  const int16_t selected = SelectDocPrinter(DocNo);
   QString current;
   FillPaperTable(current);
   if (selected == -1) {
@@ -90,8 +93,8 @@ QString PrinterName(ServerDocument& doc, const std::optional<QString>& priName) 
   return Code(0);
 }
 
-QString PaperName(ServerDocument& doc, std::optional<int16_t> paperNo) {
-  PageInfo& page = doc.document.pageInfo;
+QString PaperName(std::optional<int16_t> paperNo) {
+  PageInfo& page = Page();
   if (!paperNo) return Code(page.iPaperNo);
   if (TrySetPaperSize(*paperNo) == -1) return Code(-2);
   page.iPaperNo = *paperNo;
@@ -99,8 +102,8 @@ QString PaperName(ServerDocument& doc, std::optional<int16_t> paperNo) {
   return Code(0);
 }
 
-QString PaperName2(ServerDocument& doc, const std::optional<QString>& paperName) {
-  PageInfo& page = doc.document.pageInfo;
+QString PaperName2(const std::optional<QString>& paperName) {
+  PageInfo& page = Page();
   if (!paperName) return page.sPaperName.padded();
   const int16_t number = FindNameTable(*paperName);
   if (number <= 0) return Code(-2);
@@ -109,8 +112,8 @@ QString PaperName2(ServerDocument& doc, const std::optional<QString>& paperName)
   return Code(0);
 }
 
-int16_t JobCheck(ServerDocument& doc, int16_t jobFlg, std::optional<int16_t> jobCnt) {
-  PageInfo& page = doc.document.pageInfo;
+int16_t JobCheck(int16_t jobFlg, std::optional<int16_t> jobCnt) {
+  PageInfo& page = Page();
   int16_t result = 0;
   if (jobFlg == 0 || jobFlg == 1) {
     page.bJobChk = static_cast<uint8_t>(jobFlg);
@@ -123,15 +126,15 @@ int16_t JobCheck(ServerDocument& doc, int16_t jobFlg, std::optional<int16_t> job
   return result;
 }
 
-int16_t OfflineCheck(ServerDocument& doc, int16_t printerFlg) {
+int16_t OfflineCheck(int16_t printerFlg) {
   if (printerFlg != 0 && printerFlg != 1) return -2;
-  doc.document.pageInfo.bOfflineChk = static_cast<uint8_t>(printerFlg);
+  Page().bOfflineChk = static_cast<uint8_t>(printerFlg);
   return 0;
 }
 
-int16_t PrinterFunction(ServerDocument& doc, int16_t useFlg, int16_t selectFunc) {
+int16_t PrinterFunction(int16_t useFlg, int16_t selectFunc) {
   if (useFlg != 0 && useFlg != 1) return -2;
-  PageInfo& page = doc.document.pageInfo;
+  PageInfo& page = Page();
   page.bFunction = static_cast<uint8_t>(useFlg);
   if (useFlg == 0) return 0;
   if (selectFunc != 1) return -3;
@@ -139,9 +142,9 @@ int16_t PrinterFunction(ServerDocument& doc, int16_t useFlg, int16_t selectFunc)
   return 0;
 }
 
-int16_t SetPrinterModelValue(ServerDocument& doc, PrinterModelValue which, int16_t useFlg, int16_t value) {
+int16_t SetPrinterModelValue(PrinterModelValue which, int16_t useFlg, int16_t value) {
   if (useFlg != 0 && useFlg != 1) return -2;
-  PageInfo& page = doc.document.pageInfo;
+  PageInfo& page = Page();
   const ModelField field = FieldOf(which);
   // A use flag of 0 switches sending off: PrinterFunction(0) is not the only way to stop a value.
   page.*field.sendSwitch = static_cast<uint8_t>(useFlg);

@@ -90,9 +90,7 @@ void PrepareProgramState() {
   SayWhenSettingsAreRefused();
 }
 
-bool MakeUsablePrinterCurrent() { return MakeUsablePrinterCurrent(CurrentDocument()); }
-
-bool MakeUsablePrinterCurrent(Document& doc) {
+bool MakeUsablePrinterCurrent() {
   const QStringList printers = InstalledPrinters();
   if (printers.isEmpty()) {
     ShowMessage(1, kButtonsOk);
@@ -101,8 +99,8 @@ bool MakeUsablePrinterCurrent(Document& doc) {
   if (CurrentPrinterUsable()) return true;
   ShowMessage(134, kButtonsOk);
   for (const QString& name : printers) {
-    doc.pageInfo.sPriName = name;
-    if (SelectDocPrinter(doc) == 0 && CurrentPrinterUsable()) return true;
+    PageInfos.at(static_cast<std::size_t>(DocNo)).sPriName = name;
+    if (SelectDocPrinter(DocNo) == 0 && CurrentPrinterUsable()) return true;
   }
   ShowMessage(4, kButtonsOk);
   return false;

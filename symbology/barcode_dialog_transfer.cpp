@@ -4,8 +4,7 @@
 
 #include "core/bar_font_setting.h"
 #include "symbology/bar_type_descriptor.h"
-#include "core/document.h"
-#include "core/globals.h"
+#include "core/document_slots.h"
 #include "core/fixed_text.h"
 #include "core/units.h"
 #include "core/vb_number.h"
@@ -29,10 +28,12 @@ int16_t NumberOf(const BarcodeDialog& dialog, BarcodeBox box) { return ToInt16(V
 // A fixed-length text of one character takes the first character of what it is given.
 QString OneCharacter(const QString& text) { return text.left(1); }
 
+BarFontSettingRec& SlotFontSetting() { return BarFontSetting.at(static_cast<size_t>(DocNo)); }
+
 }  // namespace
 
-void SetBarcodePartsToDlg(BarcodeDialog& dialog, Document& doc, int16_t partNo) {
-  PartsRec& part = doc.part(partNo);
+void SetBarcodePartsToDlg(BarcodeDialog& dialog, int16_t partNo) {
+  PartsRec& part = Parts(DocNo, partNo);
   dialog.setListIndex(BarcodeList::cmbCode, part.iCode128Set);
   if (FindBarType(part.iBarType) != nullptr) {
     const int entry = FindEntry(dialog, BarcodeList::cmbBarType, BarTypeNames[part.iBarType]);
@@ -71,7 +72,7 @@ void SetBarcodePartsToDlg(BarcodeDialog& dialog, Document& doc, int16_t partNo) 
   part.iMultiLine = 0;
   dialog.setEanHumanText(part.sEanHumData);
 
-  BarFontSettingRec& font = doc.barFontSetting;
+  BarFontSettingRec& font = SlotFontSetting();
   font.sHumanFont = part.sHumanFont;
   font.iHumanWidthSet = part.iHumanWidthSet;
   font.iHumanWidth = part.iHumanWidth;
@@ -88,7 +89,7 @@ void SetBarcodePartsToDlg(BarcodeDialog& dialog, Document& doc, int16_t partNo) 
   dialog.setText(BarcodeBox::txtRSS_Seg, QString::number(part.iRssSegments));
 }
 
-void SetBarcodeDefault(BarcodeDialog& dialog, Document& doc) {
+void SetBarcodeDefault(BarcodeDialog& dialog) {
   dialog.setListIndex(BarcodeList::cmbBarType, kCode39ListEntry);
   dialog.chooseOption(BarcodeOption::optMessage, 0);
   dialog.chooseOption(BarcodeOption::optBearer, 0);
@@ -98,7 +99,7 @@ void SetBarcodeDefault(BarcodeDialog& dialog, Document& doc) {
   dialog.setText(BarcodeBox::txtNarrow, QStringLiteral("5"));
   dialog.setText(BarcodeBox::txtBarHeight, UnitFlag == 0 ? QStringLiteral("10") : QStringLiteral("1"));
 
-  BarFontSettingRec& font = doc.barFontSetting;
+  BarFontSettingRec& font = SlotFontSetting();
   font.iHumanStartStop = 1;
   font.bHumanAiBracket = 1;
 
@@ -109,11 +110,9 @@ void SetBarcodeDefault(BarcodeDialog& dialog, Document& doc) {
   dialog.setText(BarcodeBox::txtRSS_Seg, QStringLiteral("22"));
 }
 
-void GetBarcodePartsFromDlg(const BarcodeDialog& dialog, Document& doc, int16_t partNo) {
-  GetBarcodePartsFromDlg(dialog, doc, doc.part(partNo));
-}
+void GetBarcodePartsFromDlg(const BarcodeDialog& dialog, int16_t partNo) { GetBarcodePartsFromDlg(dialog, Parts(DocNo, partNo)); }
 
-void GetBarcodePartsFromDlg(const BarcodeDialog& dialog, const Document& doc, PartsRec& part) {
+void GetBarcodePartsFromDlg(const BarcodeDialog& dialog, PartsRec& part) {
   part.iBarType = GetBarTypeNo(dialog.listText(BarcodeList::cmbBarType));
   part.iCode128Set = static_cast<int16_t>(dialog.listIndex(BarcodeList::cmbCode));
 
@@ -156,7 +155,7 @@ void GetBarcodePartsFromDlg(const BarcodeDialog& dialog, const Document& doc, Pa
   // A system colour (negative) leaves the part's colour as it was.
   if (dialog.colour() >= 0) part.lBarColor = dialog.colour();
 
-  const BarFontSettingRec& font = doc.barFontSetting;
+  const BarFontSettingRec& font = SlotFontSetting();
   part.sHumanFont = font.sHumanFont;
   part.iHumanWidthSet = font.iHumanWidthSet;
   part.iHumanWidth = font.iHumanWidth;

@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "core/document.h"
+#include "core/document_slots.h"
 
 namespace qlt {
 
-void SwapPartsSize(Document& doc, int16_t n) { SwapPartSize(doc.part(n)); }
+void SwapPartsSize(int16_t n) { SwapPartSize(Parts(DocNo, n)); }
 
 void SwapPartSize(PartsRec& part) {
   std::swap(part.dSize_W, part.dSize_H);

@@ -3,11 +3,10 @@
 #include <QString>
 
 #include "core/document_changes.h"
-#include "core/document.h"
 #include "core/document_slots.h"
 #include "core/parts_list.h"
 #include "core/parts_order.h"
-#include "editor/commands/command_window.h"
+#include "dialogs/document_window.h"
 #include "editor/commands/edit_redraw.h"
 
 namespace qlt {
@@ -17,31 +16,30 @@ namespace {
 constexpr int16_t kInvertMode = 2;
 
 // Part n takes the top (front) or the bottom drawing-order number; the parts between close up.
-void Reorder(Document& doc, int16_t n, int16_t count, bool front) {
-  const int16_t own = doc.part(n).iOrder;
+void Reorder(int16_t n, int16_t count, bool front) {
+  const int16_t own = Parts(DocNo, n).iOrder;
   for (int16_t k = 0; k < count; ++k) {
-    int16_t& order = doc.part(k).iOrder;
+    int16_t& order = Parts(DocNo, k).iOrder;
     if (front && order > own) --order;
     if (!front && order < own) ++order;
   }
-  doc.part(n).iOrder = front ? static_cast<int16_t>(count - 1) : int16_t{0};
+  Parts(DocNo, n).iOrder = front ? static_cast<int16_t>(count - 1) : int16_t{0};
 }
 
 }  // namespace
 
-void StatusMove(CommandWindow& window, int16_t iBFFlag) {
-  Document& doc = window.document();
+void StatusMove(DocumentWindow& window, int16_t iBFFlag) {
   EditRedraw lists;
-  const int16_t count = CountParts(doc.partList());
+  const int16_t count = CountParts(DocNo);
   for (int16_t n = 0; n < count; ++n) {
-    if (doc.part(n).iBackMode == kInvertMode) MarkPart(window, lists, n);
-    if (!IsSelected(doc, n)) continue;
+    if (Parts(DocNo, n).iBackMode == kInvertMode) MarkPart(window, lists, n);
+    if (!IsSelected(n)) continue;
     MarkPart(window, lists, n);
-    Reorder(doc, n, count, iBFFlag == 0);
-    MarkDocumentChanged(doc);
+    Reorder(n, count, iBFFlag == 0);
+    MarkDocumentChanged(DocNo);
   }
   window.ExpandRedrawList(lists.redraw, lists.erase);
-  SetPartsOrder(doc);
+  SetPartsOrder();
   window.EraseMarkedParts(lists.erase, QStringLiteral("BF"));
   window.RedrawAfterEdit(lists.redraw);
 }

@@ -2,7 +2,6 @@
 
 #include "content/linked_data.h"
 #include "core/document_changes.h"
-#include "core/document.h"
 #include "core/document_slots.h"
 #include "core/parts_list.h"
 #include "dialogs/multi_line_dialog.h"
@@ -24,34 +23,33 @@ void MarkDotFontStale(PartsRec& part) {
 
 }  // namespace
 
-int16_t FirstSelectedPart(const Document& doc, int16_t iTypeFlag) {
-  const int16_t count = CountParts(doc.partList());
+int16_t FirstSelectedPart(int16_t iTypeFlag) {
+  const int16_t count = CountParts(DocNo);
   for (int16_t n = 0; n < count; ++n) {
-    if (IsSelected(doc, n) && (iTypeFlag == kAnyKind || doc.part(n).iKind == iTypeFlag)) return n;
+    if (IsSelected(n) && (iTypeFlag == kAnyKind || Parts(DocNo, n).iKind == iTypeFlag)) return n;
   }
   return -1;
 }
 
-void StartPropaty(CommandWindow& window, int16_t iTypeFlag) {
-  const int16_t n = FirstSelectedPart(window.document(), iTypeFlag);
+void StartPropaty(int16_t iTypeFlag) {
+  const int16_t n = FirstSelectedPart(iTypeFlag);
   if (n >= 0) StartPartsDisp(n);
 }
 
 void StartPrintDataChg(CommandWindow& window) {
-  Document& doc = window.document();
   EditRedraw lists;
-  const int16_t n = FirstSelectedPart(doc, kAnyKind);
+  const int16_t n = FirstSelectedPart(kAnyKind);
   bool changed = false;
   if (n >= 0) {
     changed = EditPartPrintData(n);
     if (changed) {
-      MarkDotFontStale(doc.part(n));
+      MarkDotFontStale(Parts(DocNo, n));
       MarkPart(window, lists, n);
     }
-    if (doc.part(n).iLinkSource == 1) {
-      const int16_t count = CountParts(doc.partList());
+    if (Parts(DocNo, n).iLinkSource == 1) {
+      const int16_t count = CountParts(DocNo);
       for (int16_t k = 0; k < count; ++k) {
-        PartsRec& linked = doc.part(k);
+        PartsRec& linked = Parts(DocNo, k);
         if (linked.iDataMode != DataMode::kLinked) continue;
         MarkDotFontStale(linked);
         MarkPart(window, lists, k);
@@ -63,28 +61,26 @@ void StartPrintDataChg(CommandWindow& window) {
   if (changed) window.RedrawAfterEdit(lists.redraw);
 }
 
-void SetPrintFlg(CommandWindow& window, int16_t bPrintFlag) {
-  Document& doc = window.document();
+void SetPrintFlg(DocumentWindow& window, int16_t bPrintFlag) {
   const int16_t value = FlagValue(bPrintFlag);
   EditRedraw lists;
-  const int16_t count = CountParts(doc.partList());
+  const int16_t count = CountParts(DocNo);
   for (int16_t n = 0; n < count; ++n) {
-    if (!IsSelected(doc, n)) continue;
-    doc.part(n).iNoPrint = value;
+    if (!IsSelected(n)) continue;
+    Parts(DocNo, n).iNoPrint = value;
     MarkPart(window, lists, n);
-    MarkDocumentChanged(doc);
+    MarkDocumentChanged(DocNo);
   }
   FinishEdit(window, lists);
 }
 
-void SetProtectFlg(CommandWindow& window, int16_t bProtectFlg) {
-  Document& doc = window.document();
+void SetProtectFlg(int16_t bProtectFlg) {
   const int16_t value = FlagValue(bProtectFlg);
-  const int16_t count = CountParts(doc.partList());
+  const int16_t count = CountParts(DocNo);
   for (int16_t n = 0; n < count; ++n) {
-    if (!IsSelected(doc, n)) continue;
-    doc.part(n).iLock = value;
-    MarkDocumentChanged(doc);
+    if (!IsSelected(n)) continue;
+    Parts(DocNo, n).iLock = value;
+    MarkDocumentChanged(DocNo);
   }
 }
 

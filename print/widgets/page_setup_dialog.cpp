@@ -17,7 +17,6 @@
 #include <algorithm>
 
 #include "core/document_changes.h"
-#include "core/document.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/key_filters.h"
@@ -67,9 +66,9 @@ PageSetupDialog::PageSetupDialog(QWidget* parent) : QDialog(parent), c_(BuildPag
   connectHandlers();
 }
 
-bool StartPageDisp(Document& doc) {
+bool StartPageDisp(int16_t iForm) {
   PageSetupDialog dialog;
-  dialog.Load(doc);
+  dialog.Load(iForm);
   if (const QScreen* screen = dialog.screen()) {
     dialog.move(screen->availableGeometry().center() - dialog.rect().center());
   }
@@ -78,18 +77,12 @@ bool StartPageDisp(Document& doc) {
   return dialog.cancelFlag() == -1;
 }
 
-// The form for callers that still reach the current slot.
-bool StartPageDisp(int16_t iForm) { return StartPageDisp(SlotDocument(iForm)); }
-
-// The form for callers that still reach the current slot.
-void PageSetupDialog::Load(int16_t iForm) { Load(SlotDocument(iForm)); }
-
-void PageSetupDialog::Load(Document& doc) {
-  doc_ = &doc;
+void PageSetupDialog::Load(int16_t iForm) {
+  iForm_ = iForm;
   iCancelFlag_ = 0;
   iLoadFlag_ = 1;
   unloading_ = false;
-  startRecord_ = doc_->pageInfo;
+  startRecord_ = PageInfos.at(iForm_);
   startPrinter_ = Printer;
   startPapers_ = PaperTable;
 
@@ -98,7 +91,7 @@ void PageSetupDialog::Load(Document& doc) {
   iStartPaperNo_ = Printer.paperSize;
   Printer.orientation = 1;
 
-  QString name = doc_->pageInfo.sPriName.text();
+  QString name = PageInfos.at(iForm_).sPriName.text();
   if (name.isEmpty()) name = Printer.deviceName;
   c_.cmbPrinter->clear();
   c_.cmbPrinter->addItems(InstalledPrinters());
@@ -116,9 +109,9 @@ void PageSetupDialog::Load(Document& doc) {
   chooseModel(0);
 
   SetPageTexts(this, c_, LangFlag);
-  ShowPageInfo(*this, *doc_);
+  ShowPageInfo(*this, iForm_);
 
-  const PageInfo& page = doc_->pageInfo;
+  const PageInfo& page = PageInfos.at(iForm_);
   if (page.bPrintSpeed == 1) refreshSpeed();
   if (page.bPrintDensity == 1) refreshDensity();
   if (page.bPeelPosi == 1) refreshPeelPosi();
@@ -245,10 +238,10 @@ int PageSetupDialog::paperRows(bool warn) const {
 }
 
 void PageSetupDialog::printerChosen() {
-  doc_->pageInfo.sPriName = c_.cmbPrinter->currentText();
+  PageInfos.at(iForm_).sPriName = c_.cmbPrinter->currentText();
   const int chosen = c_.CoPaper->currentIndex();
   const int16_t remembered = chosen >= 0 && chosen < kPaperTableEntries ? PaperTable[chosen].number : int16_t{0};
-  SelectDocPrinter(*doc_);
+  SelectDocPrinter(iForm_);
   QString name = c_.cmbPrinter->currentText();
   FillPaperTable(name);
 
@@ -257,8 +250,8 @@ void PageSetupDialog::printerChosen() {
   for (int row = 0; row < rows; ++row) c_.CoPaper->addItem(PaperTable[row].name);
   c_.CoPaper->setCurrentIndex(-1);
 
-  const PageInfo& page = doc_->pageInfo;
-  if (page.lLabelSize_W == 0 && page.lLabelSize_H == 0) InitPageInfo(*doc_, sStartPrinter_, iStartPaperNo_);
+  const PageInfo& page = PageInfos.at(iForm_);
+  if (page.lLabelSize_W == 0 && page.lLabelSize_H == 0) InitPageInfo(iForm_, sStartPrinter_, iStartPaperNo_);
 
   // The paper chosen before when this printer has it, else the user size, else the first.
   for (int row = 0, last = paperRows(true); row < last; ++row) {
@@ -297,7 +290,7 @@ void PageSetupDialog::paperChosen() {
 
 void PageSetupDialog::showPaperSize() {
   const QSizeF page = PrinterPageSize();
-  PageInfo& record = doc_->pageInfo;
+  PageInfo& record = PageInfos.at(iForm_);
   record.lPaperSize_W = ToInt32(page.width());
   record.lPaperSize_H = ToInt32(page.height());
   const QSizeF printable = PrinterScaleSize();
@@ -345,15 +338,15 @@ void PageSetupDialog::jobCheckClicked() {
 }
 
 void PageSetupDialog::readSettings() {
-  LoadPageFile(*doc_);
-  ShowPageInfo(*this, *doc_);
+  LoadPageFile(iForm_);
+  ShowPageInfo(*this, iForm_);
   Printer.orientation = 1;
   DrawPageLayout(*this);
 }
 
 void PageSetupDialog::storeSettings() {
-  StorePageInfo(*this, *doc_);
-  SavePageFile(*doc_);
+  StorePageInfo(*this, iForm_);
+  SavePageFile(iForm_);
 }
 
 void PageSetupDialog::showPrinterProperties() { OpenPrinterPage(c_.cmbPrinter->currentText()); }
@@ -376,41 +369,37 @@ void PageSetupDialog::okClicked() {
     request.buttons = kButtonsOkCancel;
     if (CurrentMessageSink().show(request) != kAnswerOk) return;
   }
-  // A document no slot holds has no window, and is always its owner's to keep.
-  const int slot = SlotOfDocument(*doc_);
-  if (slot < 0 || IsAnyDocFlag() != 0) {
+  if (IsAnyDocFlag() != 0) {
     PageSetupHost& host = CurrentPageSetupHost();
-    const std::optional<int16_t> active = slot < 0 ? std::nullopt : host.activeDocumentSlot();
-    if (!active || *active == slot) {
-      // With a window, the active document is this one: its slot is `slot`.
+    const std::optional<int16_t> active = host.activeDocumentSlot();
+    if (!active || *active == iForm_) {
       const bool window = active.has_value();
-      const auto windowSlot = static_cast<int16_t>(slot);
-      const PageInfo& page = doc_->pageInfo;
+      const PageInfo& page = PageInfos.at(iForm_);
       // The typed size, read as millimetres whatever the unit, against the size before OK.
       const int32_t width = ToInt32(MmToTwips(static_cast<float>(Val(c_.txtLWidth->text()))));
       const int32_t height = ToInt32(MmToTwips(static_cast<float>(Val(c_.txtLHeight->text()))));
       if (width == page.lLabelSize_W && height == page.lLabelSize_H) {
         if (window) host.drawPageFrame(kPageFrameErase);
-        StorePageInfo(*this, *doc_);
+        StorePageInfo(*this, iForm_);
         if (window) {
-          host.setPicSize(windowSlot);
+          host.setPicSize(iForm_);
           host.drawPageFrame(kPageFrameDraw);
         }
       } else {
         if (window) host.clearCanvas();
-        StorePageInfo(*this, *doc_);
+        StorePageInfo(*this, iForm_);
         if (window) {
-          host.setPicSize(windowSlot);
+          host.setPicSize(iForm_);
           host.redrawLayout();
         }
       }
-      if (window) host.showOrientationMarker(OrientationMarker(page));
+      if (window) host.showOrientationMarker(OrientationMarker(PageInfos.at(DocNo)));
       QCoreApplication::processEvents();
       host.refillFontList();
     } else {
-      StorePageInfo(*this, *doc_);
+      StorePageInfo(*this, iForm_);
     }
-    if (!(doc_->pageInfo == startRecord_)) MarkDocumentChanged(*doc_);
+    if (!(PageInfos.at(iForm_) == startRecord_)) MarkDocumentChanged(iForm_);
   }
   writeDefaults();
   unloading_ = true;
@@ -437,7 +426,7 @@ void PageSetupDialog::writeDefaults() {
 void PageSetupDialog::cancelClicked() {
   iCancelFlag_ = -1;
   // Nothing chosen in the dialog outlives a Cancel.
-  doc_->pageInfo = startRecord_;
+  PageInfos.at(iForm_) = startRecord_;
   Printer = startPrinter_;
   PaperTable = startPapers_;
   unloading_ = true;

@@ -1,8 +1,6 @@
 #pragma once
-// The part dialogs with a document of the test's own, shown by a fake document window that
-// records what the dialogs ask of it, a message recorder with scripted answers, and real key and
-// focus events. Slot 0 names the document while it lives, for the routines that still reach
-// documents by slot.
+// The part dialogs with a document in slot 0, a fake document window that records what the
+// dialogs ask of it, a message recorder with scripted answers, and real key and focus events.
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -14,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "core/document.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/messages.h"
@@ -31,11 +28,10 @@
 
 namespace qlt::test {
 
-// The active document window: a document, a canvas of a given size and view origin; records
-// each call.
+// The active document window: a canvas of a given size and view origin; records each call.
 class FakeDocumentWindow : public DocumentWindow {
  public:
-  explicit FakeDocumentWindow(Document& doc) : doc_(doc), previous_(SetActiveDocumentWindow(this)) {}
+  FakeDocumentWindow() : previous_(SetActiveDocumentWindow(this)) {}
   ~FakeDocumentWindow() override { SetActiveDocumentWindow(previous_); }
   FakeDocumentWindow(const FakeDocumentWindow&) = delete;
   FakeDocumentWindow& operator=(const FakeDocumentWindow&) = delete;
@@ -45,7 +41,6 @@ class FakeDocumentWindow : public DocumentWindow {
   std::vector<std::string> calls;
   PartFlags lastRedraw{};
 
-  Document& document() override { return doc_; }
   QSizeF canvasSize() const override { return canvas; }
   QPointF viewOrigin() const override { return origin; }
   void ClearSelection(int16_t flag) override { calls.push_back("ClearSelection " + std::to_string(flag)); }
@@ -64,15 +59,7 @@ class FakeDocumentWindow : public DocumentWindow {
   void Redraw1Parts(int16_t n) override { calls.push_back("Redraw1Parts " + std::to_string(n)); }
 
  private:
-  Document& doc_;
   DocumentWindow* previous_;
-};
-
-// A new document lent to slot 0 and shown by the active window while it lives.
-struct LentDocument {
-  Document doc;
-  ScopedSlotDocument lending{0, doc};
-  FakeDocumentWindow window{doc};
 };
 
 class DialogFixture : public ::testing::Test {
@@ -94,9 +81,7 @@ class DialogFixture : public ::testing::Test {
     SetBarTypeNames(lang);
   }
 
-  LentDocument lent;
-  Document& doc = lent.doc;
-  FakeDocumentWindow& window = lent.window;
+  FakeDocumentWindow window;
   RecordingMessageSink messages;
 };
 

@@ -5,7 +5,6 @@
 #include <QMainWindow>
 #include <gtest/gtest.h>
 
-#include "core/document.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
 #include "editor/bar_layout.h"
@@ -51,7 +50,7 @@ const QSet<QString> kAlwaysEnabled = {
     QStringLiteral("miProperties"), QStringLiteral("miData")};
 
 TEST_F(MenuEnablingTest, WithoutADocumentOnlyTheToolsThatNeedNoneAreUsable) {
-  SetMenuEnabled(bar, 0, nullptr);
+  SetMenuEnabled(bar, 0);
   EXPECT_EQ(enabledTools(), kAlwaysEnabled);
 }
 
@@ -69,11 +68,11 @@ TEST_F(MenuEnablingTest, EnablingLeavesUndoAndRedoAndAskForAFileForTheFileInform
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SetMenuEnabled(bar, 0, nullptr);
+    SetMenuEnabled(bar, 0);
     bar.tool(QStringLiteral("mnuEdit"), QStringLiteral("miEditUndo"))->setEnabled(c.undoBefore);
-    Document doc;
-    doc.fileInfo.sFileDateTime = QLatin1String(c.fileDate);
-    SetMenuEnabled(bar, -1, &doc);
+    DocNo = 3;
+    DocFileInfo[3].sFileDateTime = QLatin1String(c.fileDate);
+    SetMenuEnabled(bar, -1);
     EXPECT_EQ(enabled("mnuEdit", "miEditUndo"), c.undoAfter);
     EXPECT_FALSE(enabled("mnuEdit", "miEditRedo"));
     EXPECT_EQ(enabled("mnuFile", "miFileInfo"), c.fileInfo);
@@ -90,10 +89,10 @@ TEST_F(MenuEnablingTest, EnablingLeavesUndoAndRedoAndAskForAFileForTheFileInform
 }
 
 TEST_F(MenuEnablingTest, DisablingTheBlockAlsoDisablesUndoAndRedo) {
-  SetMenuEnabled(bar, -1, nullptr);
+  SetMenuEnabled(bar, -1);
   bar.tool(QStringLiteral("mnuEdit"), QStringLiteral("miEditUndo"))->setEnabled(true);
   bar.tool(QStringLiteral("mnuEdit"), QStringLiteral("miEditRedo"))->setEnabled(true);
-  SetMenuEnabled(bar, 0, nullptr);
+  SetMenuEnabled(bar, 0);
   EXPECT_FALSE(enabled("bndStandard", "miEditUndo"));
   EXPECT_FALSE(enabled("bndStandard", "miEditRedo"));
   EXPECT_FALSE(enabled("mnuFormat", "miFormatText"));
@@ -101,7 +100,7 @@ TEST_F(MenuEnablingTest, DisablingTheBlockAlsoDisablesUndoAndRedo) {
 }
 
 TEST_F(MenuEnablingTest, BandsAreHiddenAndShownTogetherWithTheirToolStates) {
-  SetMenuEnabled(bar, 0, nullptr);
+  SetMenuEnabled(bar, 0);
   const QSet<QString> before = enabledTools();
   const char* bands[] = {"mnuMain", "bndInsert", "bndStatus", "bndStandard", "bndFormText"};
   SetBandsProperty(bar, 0);

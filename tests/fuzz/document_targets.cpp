@@ -2,7 +2,6 @@
 
 #include <QImage>
 
-#include "core/document.h"
 #include "core/document_open.h"
 #include "core/document_preview.h"
 #include "core/globals.h"
@@ -29,11 +28,11 @@ void DocumentOpenTarget(QByteArrayView bytes) {
 void FilePreviewTarget(QByteArrayView bytes) {
   const FuzzRun run;
   QString comment;
-  Document preview;
-  if (LoadPreviewDocument(preview, run.input(bytes, QStringLiteral("input.qlt")), comment) != 0) return;
+  if (LoadPreviewDocument(run.input(bytes, QStringLiteral("input.qlt")), comment) != 0) return;
+  DocNo = kScratchSlot;
   QImage thumbnail(kPreviewBoxPixels, kPreviewBoxPixels, QImage::Format_RGB32);
   thumbnail.fill(Qt::white);
-  DrawFilePreview(preview, thumbnail, FilePreviewPercent(kPreviewBoxTwips, preview.pageInfo));
+  DrawFilePreview(thumbnail, FilePreviewPercent(kPreviewBoxTwips, PageInfos.at(kScratchSlot)));
 }
 
 }  // namespace qlt::fuzz

@@ -143,6 +143,7 @@ void WriteDocuments() {
 void WriteEverySymbol() {
   ResetGlobals();
   InitDefaults();
+  DocNo = 0;
   InitPageInfo(0, QStringLiteral("Quillet PDF"), 9);
   test::PutEveryKindDocument(QString());
   Write(QStringLiteral("part_drawing"), QStringLiteral("every_symbol.qlt"), EncodeDocumentRecords(0));

@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 
 #include "platform/settings_store.h"
+#include "tests/support/xvfb_server.h"
 
 namespace qlt::test {
 
@@ -76,8 +77,7 @@ class QuilletProgram {
         environment.insert(it.key(), it.value());
       }
     }
-    environment.insert(QStringLiteral("DISPLAY"), display);
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    ShowOnDisplay(environment, display);
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folders.config());
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folders.runtime());
     environment.insert(QStringLiteral("QUILLET_NO_SPLASH"), QStringLiteral("1"));
@@ -119,7 +119,7 @@ inline QImage GrabScreen(const QString& display, const QString& folder, const QS
   QDir().mkpath(folder);
   QProcess grabber;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("DISPLAY"), display);
+  ShowOnDisplay(environment, display);
   grabber.setProcessEnvironment(environment);
   const QString path = folder + QLatin1Char('/') + name;
   grabber.start(QStringLiteral(SCREEN_GRAB), {path});

@@ -15,8 +15,7 @@ testing::AssertionResult RunShotProgram(const QString& program, const QString& d
   QTemporaryDir settings;
   QProcess shot;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("DISPLAY"), display);
-  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  ShowOnDisplay(environment, display);
   environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
   environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
   shot.setProcessEnvironment(environment);

@@ -38,4 +38,10 @@ XvfbServer::~XvfbServer() {
   }
 }
 
+void ShowOnDisplay(QProcessEnvironment& environment, const QString& display) {
+  environment.insert(QStringLiteral("DISPLAY"), display);
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/dev/null/no-session-bus"));
+}
+
 }  // namespace qlt::test

@@ -3,6 +3,7 @@
 // program under test on it. problem() says why there is none.
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QSize>
 #include <QString>
 
@@ -24,5 +25,12 @@ class XvfbServer {
   QString display_;
   QString problem_;
 };
+
+// Sets `environment` for a Qt program shown on `display`. Such a program looks for the desktop's
+// session bus; finding none named, libdbus forks from Qt's D-Bus thread to start one, and a
+// child forked from a many-threaded (and sanitized) program can wait forever on a lock another
+// thread held, holding up the test that waits for its parent. A bus address that cannot exist
+// fails at once instead.
+void ShowOnDisplay(QProcessEnvironment& environment, const QString& display);
 
 }  // namespace qlt::test

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QList>
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <optional>
@@ -95,7 +96,9 @@ std::vector<QImage> WaitForZplGraphics(const QStringList& files, std::size_t cou
           if (!file.open(QIODevice::ReadOnly)) continue;
           for (const QImage& graphic : ZplGraphics(file.readAll())) graphics.push_back(graphic);
         }
-        return graphics.size() >= count;
+        // A queue may still be writing its last graphic, which then reads as a null picture.
+        return graphics.size() >= count &&
+               std::none_of(graphics.begin(), graphics.end(), [](const QImage& graphic) { return graphic.isNull(); });
       },
       std::chrono::seconds(seconds));
   return graphics;

@@ -15,7 +15,8 @@ namespace qlt::test {
 std::vector<QImage> ZplGraphics(const QByteArray& job);
 
 // The graphics of the jobs in the files (a queue's device files) once they hold `count`
-// together, read again every tenth of a second for at most `seconds`; what they hold by then.
+// together and every one reads whole, read again every tenth of a second for at most `seconds`;
+// what they hold by then.
 std::vector<QImage> WaitForZplGraphics(const QStringList& files, std::size_t count, int seconds = 60);
 
 }  // namespace qlt::test

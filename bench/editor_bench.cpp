@@ -169,9 +169,10 @@ void DragStep(benchmark::State& state, Editor& editor) {
   LayoutCanvas& canvas = form.canvas();
   form.ClearSelection(-1);
   // Every tenth part, down the grid's first column: texts spread over the whole label.
-  for (int i = 0; i < kSelected; ++i) SelectFlag.at(static_cast<std::size_t>(i * kManyParts / kSelected)) = -1;
+  Document& doc = CurrentDocument();
+  for (int i = 0; i < kSelected; ++i) doc.selectFlag.at(static_cast<std::size_t>(i * kManyParts / kSelected)) = -1;
   form.DrawSelectFrames();
-  const PartsRec& first = Parts(DocNo, 0);
+  const PartsRec& first = doc.part(0);
   const auto x = static_cast<float>((first.dPosi_X + first.dPosi_X2) / 2);
   const auto y = static_cast<float>((first.dPosi_Y + first.dPosi_Y2) / 2);
   form.MouseDown(1, 0, x, y);

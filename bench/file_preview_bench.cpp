@@ -26,7 +26,9 @@
 
 #include "bench/private_run_folders.h"
 #include "bench/process_memory.h"
+#include "core/document.h"
 #include "core/document_preview.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/page_info.h"
 #include "light/light_services.h"
@@ -71,6 +73,8 @@ void FilePreview(benchmark::State& state, const QString& document) {
   const int64_t faultsBefore = qlt::bench::PageFaults();
   int16_t loaded = 0;
   int64_t created = 0;
+  // The box reads every preview into the one document it holds.
+  qlt::Document preview;
   for (auto _ : state) {
     state.PauseTiming();
     const std::set<WorkFile> filesBefore = WorkFiles();
@@ -78,15 +82,11 @@ void FilePreview(benchmark::State& state, const QString& document) {
     QElapsedTimer clock;
     clock.start();
     QString comment;
-    loaded = qlt::LoadPreviewDocument(document, comment);
+    loaded = qlt::LoadPreviewDocument(preview, document, comment);
     if (loaded == 0) {
-      // The dialog holds the scratch slot current while it is open.
-      const int16_t shown = qlt::DocNo;
-      qlt::DocNo = qlt::kScratchSlot;
       QImage thumbnail(kPreviewBoxPixels, kPreviewBoxPixels, QImage::Format_RGB32);
       thumbnail.fill(Qt::white);
-      qlt::DrawFilePreview(thumbnail, qlt::FilePreviewPercent(kPreviewBoxTwips, qlt::PageInfos.at(qlt::kScratchSlot)));
-      qlt::DocNo = shown;
+      qlt::DrawFilePreview(preview, thumbnail, qlt::FilePreviewPercent(kPreviewBoxTwips, preview.pageInfo));
     }
     state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
     state.PauseTiming();
@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const qlt::light::LightServices services;
   qlt::PrepareProgramState();
-  if (!qlt::MakeUsablePrinterCurrent()) return 1;
+  if (!qlt::MakeUsablePrinterCurrent(qlt::SlotDocument(0))) return 1;
   // The open box belongs to a program that has drawn its window's text, which made Qt read the
   // installed fonts; a bare process would otherwise pay that once-a-process scan in its first
   // preview.

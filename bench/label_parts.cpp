@@ -1,8 +1,10 @@
 #include "bench/label_parts.h"
 
+#include <utility>
+
 #include "core/bar_types.h"
 #include "core/cp932.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/page_info.h"
@@ -78,27 +80,34 @@ PartsRec TwoDPart(const QString& name, int16_t kind, double x, double y, const Q
   return part;
 }
 
-int16_t Append(PartsRec part) {
-  const int16_t n = GetFreePartsNo();
-  if (n < 0 || !GrowPartsTables(DocNo, n + 1)) return -1;
+int16_t Append(PartsRec part) { return Append(CurrentDocument(), std::move(part)); }
+
+int16_t Append(Document& doc, PartsRec part) {
+  const int16_t n = GetFreePartsNo(doc);
+  if (n < 0 || !GrowPartsTables(doc, n + 1)) return -1;
   part.iOrder = n;
-  Parts(DocNo, n) = part;
+  doc.part(n) = part;
   return n;
 }
 
-bool AppendPicture(const PartsRec& picture) {
-  const int16_t n = Append(picture);
-  if (n < 0 || !TakePictureFile(n, picture.sPicPath)) return false;
-  LoadImageParts(n, 0);
-  RebuildImageBitmap(n);
-  const PartsRec& loaded = Parts(DocNo, n);
-  return !SlotPictures(DocNo).picture(ImageArray::kDisp, loaded.iImageNo).isNull();
+bool AppendPicture(const PartsRec& picture) { return AppendPicture(CurrentDocument(), picture); }
+
+bool AppendPicture(Document& doc, const PartsRec& picture) {
+  const int16_t n = Append(doc, picture);
+  if (n < 0 || !TakePictureFile(doc, n, picture.sPicPath)) return false;
+  LoadImageParts(doc, n, 0);
+  RebuildImageBitmap(doc, n);
+  return !doc.pictures.picture(ImageArray::kDisp, doc.part(n).iImageNo).isNull();
 }
 
 void SetRollPage(const QString& printer, double widthMm, double heightMm) {
+  SetRollPage(CurrentDocument(), printer, widthMm, heightMm);
+}
+
+void SetRollPage(Document& doc, const QString& printer, double widthMm, double heightMm) {
   constexpr int16_t kUserPaper = 256;
   constexpr int16_t kPortrait = 1;
-  PageInfo& page = PageInfos[DocNo];
+  PageInfo& page = doc.pageInfo;
   page.sPriName = printer;
   page.iPaperNo = kUserPaper;
   page.bPaperSize = 0;  // the paper is the label
@@ -109,12 +118,15 @@ void SetRollPage(const QString& printer, double widthMm, double heightMm) {
   page.lLabelSize_H = static_cast<int32_t>(Mm(heightMm));
 }
 
-void StartDocument(const QString& title) {
+Document& StartDocument(const QString& title) {
+  constexpr int kSlot = 0;
   ResetGlobals();
   InitMessages();
   InitCtrlCodeTable();
-  EmptySlotFolder(DocNo);
-  DocTitle[0] = title;
+  EmptySlotFolder(kSlot);
+  Document& doc = SlotDocument(kSlot);
+  doc.title = title;
+  return doc;
 }
 
 }  // namespace qlt::bench

@@ -1,12 +1,17 @@
 #pragma once
 // The parts the benchmarks' documents are made of, built as the dialogs leave them, and the
-// start of a document in slot 0 after the program's start-up steps.
+// start of a document in slot 0 after the program's start-up steps: the print runs and the
+// saving the benchmarks time find it there.
 
 #include <QString>
 #include <QStringList>
 #include <cstdint>
 
 #include "core/parts_rec.h"
+
+namespace qlt {
+class Document;
+}
 
 namespace qlt::bench {
 
@@ -29,21 +34,27 @@ PartsRec Code128Part(const QString& name, double x, double y, const QString& dat
 // A 2D code of `kind` (0 to 6) with modules of `cellDots` printer dots.
 PartsRec TwoDPart(const QString& name, int16_t kind, double x, double y, const QString& data, int16_t cellDots = 4);
 
-// Appends the part at the end of the current slot's list, drawn after the parts before it;
-// its number, or -1 when the list is full.
+// Appends the part at the end of the document's list, drawn after the parts before it; its
+// number, or -1 when the list is full.
+int16_t Append(Document& doc, PartsRec part);
+// The form for callers that still reach the current slot.
 int16_t Append(PartsRec part);
 
 // Appends the picture part as the picture dialog leaves a new one: its picture (sPicPath)
 // loaded and turned into the picture the printer draws, and stored with the document. False
 // when the list is full or the picture could not be had.
+bool AppendPicture(Document& doc, const PartsRec& picture);
+// The form for callers that still reach the current slot.
 bool AppendPicture(const PartsRec& picture);
 
-// The current document's page: one label of widthMm x heightMm a page, the paper the label, on
+// The document's page: one label of widthMm x heightMm a page, the paper the label, on
 // `printer`.
+void SetRollPage(Document& doc, const QString& printer, double widthMm, double heightMm);
+// The form for callers that still reach the current slot.
 void SetRollPage(const QString& printer, double widthMm, double heightMm);
 
 // An empty document titled `title` in slot 0, after the start-up steps (the globals reset,
-// the message and escape tables loaded).
-void StartDocument(const QString& title);
+// the message and escape tables loaded): that document.
+Document& StartDocument(const QString& title);
 
 }  // namespace qlt::bench

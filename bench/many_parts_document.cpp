@@ -100,14 +100,14 @@ PartsRec PictureAtPlace(int index, const QString& folder) {
 }  // namespace
 
 bool MakeManyPartsDocument(const QString& pictureFolder) {
-  StartDocument(pictureFolder.isEmpty() ? QStringLiteral("Two hundred parts")
-                                        : QStringLiteral("Two hundred parts with pictures"));
-  SetRollPage(PdfPrinter::name(), 100, 150);
+  Document& doc = StartDocument(pictureFolder.isEmpty() ? QStringLiteral("Two hundred parts")
+                                                         : QStringLiteral("Two hundred parts with pictures"));
+  SetRollPage(doc, PdfPrinter::name(), 100, 150);
   for (int index = 0; index < kManyParts; ++index) {
     if (!pictureFolder.isEmpty() && index % kPictureEvery == kPictureEvery - 1) {
       const PartsRec picture = PictureAtPlace(index, pictureFolder);
-      if (picture.sPicPath.isEmpty() || !AppendPicture(picture)) return false;
-    } else if (Append(PartAtPlace(index)) < 0) {
+      if (picture.sPicPath.isEmpty() || !AppendPicture(doc, picture)) return false;
+    } else if (Append(doc, PartAtPlace(index)) < 0) {
       return false;
     }
   }

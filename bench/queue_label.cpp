@@ -1,6 +1,7 @@
 #include "bench/queue_label.h"
 
 #include "bench/label_parts.h"
+#include "core/document.h"
 
 namespace qlt::bench {
 
@@ -14,15 +15,15 @@ QString QueueSerial(int label) { return QStringLiteral("SN-%1").arg(label, 6, 10
 QString QueueLink(int label) { return QStringLiteral("https://example.com/p/") + QueueSerial(label); }
 
 bool MakeQueueLabel(const QString& queue) {
-  StartDocument(QStringLiteral("Queue labels"));
-  SetRollPage(queue, 50.8, 25.4);
+  Document& doc = StartDocument(QStringLiteral("Queue labels"));
+  SetRollPage(doc, queue, 50.8, 25.4);
   PartsRec bars = Code128Part(QStringLiteral("Serial"), 2, 6, QueueSerial(1), 2, 12);
   NumberLastDigits(bars, QueueSerial(1), 6);
   PartsRec qr = TwoDPart(QStringLiteral("Link"), kQrModel2, 38, 6, QueueLink(1), 2);
   NumberLastDigits(qr, QueueLink(1), 6);
   const PartsRec text = TextPart(QStringLiteral("Heading"), 2, 1, 40, 4, 9, {QStringLiteral("QUILLET PARTS")});
   for (const PartsRec& part : {text, bars, qr}) {
-    if (Append(part) < 0) return false;
+    if (Append(doc, part) < 0) return false;
   }
   return true;
 }

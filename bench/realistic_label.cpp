@@ -3,9 +3,10 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <utility>
 
 #include "bench/label_parts.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
@@ -26,8 +27,8 @@ constexpr int16_t kOpaque = 1;
 constexpr int16_t kAnded = 0;
 constexpr int16_t kInvertedShape = 2;
 
-void SetSheetPage() {
-  PageInfo& page = PageInfos[DocNo];
+void SetSheetPage(Document& doc) {
+  PageInfo& page = doc.pageInfo;
   page.sPriName = PdfPrinter::name();
   page.iPaperNo = kA4Paper;
   page.iOrientation = kPortrait;
@@ -58,8 +59,8 @@ QString WriteLogoPicture(const QString& folder) {
 }
 
 bool MakeRealisticLabel(const QString& picture) {
-  StartDocument(QStringLiteral("Shipping label"));
-  SetRollPage(PdfPrinter::name(), 100, 60);
+  Document& doc = StartDocument(QStringLiteral("Shipping label"));
+  SetRollPage(doc, PdfPrinter::name(), 100, 60);
 
   const QString serial = QStringLiteral("SN-000001");
   const QString link = QStringLiteral("https://example.com/p/") + serial;
@@ -82,14 +83,16 @@ bool MakeRealisticLabel(const QString& picture) {
   const PartsRec heading = TextPart(QStringLiteral("Heading"), 4, 3, 60, 14, 12,
                                     {QStringLiteral("QUILLET PARTS"), QStringLiteral("Bracket M6, stainless, 50 pcs")});
   for (const PartsRec& part : {frame, heading, serialText, bars, qr, matrix}) {
-    if (Append(part) < 0) return false;
+    if (Append(doc, part) < 0) return false;
   }
-  return AppendPicture(logo);
+  return AppendPicture(doc, logo);
 }
 
-bool MakeRealisticSheet(const QString& picture) {
-  StartDocument(QStringLiteral("Parts sheet"));
-  SetSheetPage();
+namespace {
+
+// The sheet's label made in the document, as MakeRealisticSheet makes it.
+bool FillRealisticSheet(Document& doc, const QString& picture) {
+  SetSheetPage(doc);
 
   const QString serial = QStringLiteral("SN-000001");
   const QString link = QStringLiteral("https://example.com/p/") + serial;
@@ -113,17 +116,23 @@ bool MakeRealisticSheet(const QString& picture) {
       TextPart(QStringLiteral("Heading"), 3, 3, 54, 12, 10,
                {QStringLiteral("QUILLET PARTS 部品"), QStringLiteral("ブラケット M6 ステンレス 50個")}, gothic);
   for (const PartsRec& part : {frame, heading, serialText, bars, qr, matrix}) {
-    if (Append(part) < 0) return false;
+    if (Append(doc, part) < 0) return false;
   }
-  return AppendPicture(logo);
+  return AppendPicture(doc, logo);
+}
+
+}  // namespace
+
+bool MakeRealisticSheet(const QString& picture) {
+  return FillRealisticSheet(StartDocument(QStringLiteral("Parts sheet")), picture);
 }
 
 bool MakeBannerSheet(const QString& picture) {
-  if (!MakeRealisticSheet(picture)) return false;
-  const PartList parts = SlotPartList(DocNo);
-  const int16_t count = CountParts(parts);
+  Document& doc = StartDocument(QStringLiteral("Parts sheet"));
+  if (!FillRealisticSheet(doc, picture)) return false;
+  const int16_t count = CountParts(std::as_const(doc).partList());
   for (int16_t n = 0; n < count; ++n) {
-    PartsRec& part = Parts(DocNo, n);
+    PartsRec& part = doc.part(n);
     if (part.sPartsName != QStringLiteral("Logo")) continue;
     part.bDispMode = kAnded;
     part.dPosi_Y = Mm(13);
@@ -131,7 +140,7 @@ bool MakeBannerSheet(const QString& picture) {
   }
   PartsRec banner = NewPart(PartKind::kBox, QStringLiteral("Banner"), 2, 2, 56, 14);
   banner.iBackMode = kInvertedShape;
-  return Append(banner) >= 0;
+  return Append(doc, banner) >= 0;
 }
 
 }  // namespace qlt::bench

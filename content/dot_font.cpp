@@ -112,9 +112,10 @@ uint8_t DotFontDot(int16_t code, int row, int column) {
   return GlyphDot(DotFontGlyphs, DotFontWidth, DotFontHeight, code, row, column);
 }
 
-void SetDotFontRedraw() {
-  for (int n = 0; n <= Parts.upperBound(DocNo); ++n) {
-    PartsRec& part = Parts(DocNo, n);
+void SetDotFontRedraw() { SetDotFontRedraw(CurrentDocument()); }
+
+void SetDotFontRedraw(Document& doc) {
+  for (PartsRec& part : doc.partList()) {
     if (part.iKind == PartKind::kEmpty) break;
     if (part.iDotFont == 1) part.iRedraw = 1;
   }

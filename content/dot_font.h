@@ -73,7 +73,11 @@ DotFontFace LoadedDotFontFace();
 // The dot byte of the loaded font (DotFontFace::dot of the store).
 uint8_t DotFontDot(int16_t code, int row, int column);
 
-// iRedraw = 1 for every dot-font text part of the current document.
+class Document;
+
+// iRedraw = 1 for every dot-font text part of the document.
+void SetDotFontRedraw(Document& doc);
+// The form for callers that still reach the current slot.
 void SetDotFontRedraw();
 
 // -1 when a character of the text lies outside " " (32) to "~" (126) in CP932, else 0.

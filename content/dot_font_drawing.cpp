@@ -96,24 +96,26 @@ QString DotFontText(PartList parts, int16_t partNo, int16_t purpose) {
   return part.iLinkCheckDigit == 1 ? check : text + check;
 }
 
-QString DotFontText(int16_t partNo, int16_t purpose) { return DotFontText(SlotPartList(DocNo), partNo, purpose); }
-
 std::optional<DotFontFace> PartDotFont(const QString& fontName) {
   if (ChooseDotFont(fontName) != 0) return std::nullopt;
   return LoadedDotFontFace();
 }
 
 void MakeDotFontImage(int16_t partNo, int16_t purpose, const DeviceContext& printer) {
-  const QString text = DotFontText(partNo, purpose);
-  PartsRec& part = Parts(DocNo, partNo);
+  MakeDotFontImage(CurrentDocument(), partNo, purpose, printer);
+}
+
+void MakeDotFontImage(Document& doc, int16_t partNo, int16_t purpose, const DeviceContext& printer) {
+  const QString text = DotFontText(doc.partList(), partNo, purpose);
+  PartsRec& part = doc.part(partNo);
   if (const std::optional<DotFontFace> face = PartDotFont(part.sFontName)) {
     SizeDotFontPart(part, text.size(), printer.twipsPerPixelX, *face);
   }
 }
 
-void PrintDotFontText(int16_t partNo, double x, double y, const DeviceContext& printer) {
-  if (const std::optional<DotFontFace> face = PartDotFont(Parts(DocNo, partNo).sFontName)) {
-    PrintDotFontText(SlotPartList(DocNo), partNo, x, y, printer, *face);
+void PrintDotFontText(const Document& doc, int16_t partNo, double x, double y, const DeviceContext& printer) {
+  if (const std::optional<DotFontFace> face = PartDotFont(doc.part(partNo).sFontName)) {
+    PrintDotFontText(doc.partList(), partNo, x, y, printer, *face);
   }
 }
 

@@ -21,14 +21,14 @@ namespace {
 constexpr int16_t kWrongLinkSourceMessage = 107;
 
 // The print text of line 0 of a text part, the fixed data of a barcode or 2D code.
-QString SourceText(int16_t n) {
-  const PartsRec& part = Parts(DocNo, n);
+QString SourceText(const Document& doc, int16_t n) {
+  const PartsRec& part = doc.part(n);
   switch (part.iKind) {
     case PartKind::kText: {
       QString text;
       int16_t bytes = 0;
       int16_t lines = 0;
-      GetPartsText(n, text, bytes, lines, PartsTextPurpose::kPrint, 0);
+      GetPartsText(doc.partList(), n, text, bytes, lines, PartsTextPurpose::kPrint, 0);
       return text;
     }
     case PartKind::kBarcode: return part.sBarData;
@@ -90,6 +90,10 @@ void InitLinkTable(LinkTable& table) {
 }
 
 bool CheckLinkTable(const LinkTableDialog& dialog, const LinkTable& table, int16_t targetKind) {
+  return CheckLinkTable(CurrentDocument(), dialog, table, targetKind);
+}
+
+bool CheckLinkTable(const Document& doc, const LinkTableDialog& dialog, const LinkTable& table, int16_t targetKind) {
   const TargetClass target = ClassOfDialog(dialog, targetKind);
   // Code 128 and EAN-128 data is checked with its escapes elsewhere.
   const bool tested = !(targetKind == PartKind::kBarcode && BarTypeHas(target.mode, BarCap::kCodeSets));
@@ -99,8 +103,8 @@ bool CheckLinkTable(const LinkTableDialog& dialog, const LinkTable& table, int16
     for (qsizetype e = 1; e < entries.size(); ++e) {
       const int16_t n = ToInt16(Val(entries[e]));
       if (!IsPartsTableNumber(n)) continue;
-      if (TrimNull(Parts(DocNo, n).sPartsName) != TrimNull(row.sSrcName)) continue;
-      QString text = SourceText(n);
+      if (TrimNull(doc.part(n).sPartsName) != TrimNull(row.sSrcName)) continue;
+      QString text = SourceText(doc, n);
       if (row.iCopyPart == 1) text = LinkPiece(text, row.iCopyStart, row.iCopyLength);
       if ((targetKind == PartKind::kBarcode || targetKind == PartKind::kBar2D) && dialog.removeCharacters()) {
         text = RemoveDelChars(text, dialog.removedKinds());

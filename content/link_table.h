@@ -11,6 +11,8 @@
 
 namespace qlt {
 
+class Document;
+
 struct LinkTableRow {
   QString sSrcName;        // source part name; empty = free row
   int16_t iSrcNo = 0;      // source part number
@@ -57,7 +59,10 @@ void EmptyLinkTableRow(LinkTableRow& row);
 void InitLinkTable(LinkTable& table);
 
 // True when every chosen source's text suits the symbology chosen in the dialog; false after
-// message 107. targetKind is 1 (text dialog), 2 (barcode dialog) or 4 (2D-code dialog).
+// message 107. targetKind is 1 (text dialog), 2 (barcode dialog) or 4 (2D-code dialog). The
+// sources are parts of the document.
+bool CheckLinkTable(const Document& doc, const LinkTableDialog& dialog, const LinkTable& table, int16_t targetKind);
+// The form for callers that still reach the current slot.
 bool CheckLinkTable(const LinkTableDialog& dialog, const LinkTable& table, int16_t targetKind);
 
 }  // namespace qlt

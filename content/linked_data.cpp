@@ -114,7 +114,7 @@ QString LinkPiece(QStringView text, int16_t start, int16_t length) {
   return text.sliced(start - 1, qMin<qsizetype>(length, text.size() - start + 1)).toString();
 }
 
-void UpdateLinkedParts(int16_t mode) { UpdateLinkedParts(SlotPartList(DocNo), mode); }
+void UpdateLinkedParts(int16_t mode) { UpdateLinkedParts(CurrentDocument().partList(), mode); }
 
 void UpdateLinkedParts(EditablePartList parts, int16_t mode) {
   const int16_t count = CountParts(parts);
@@ -158,7 +158,7 @@ void UpdateLinkedParts(EditablePartList parts, int16_t mode) {
 }
 
 int16_t GetLinkSourceData(QStringView name, QString& text, int16_t& byteLength, int16_t purpose) {
-  return GetLinkSourceData(SlotPartList(DocNo), name, text, byteLength, purpose);
+  return GetLinkSourceData(CurrentDocument().partList(), name, text, byteLength, purpose);
 }
 
 int16_t GetLinkSourceData(PartList parts, QStringView name, QString& text, int16_t& byteLength, int16_t purpose) {
@@ -175,9 +175,13 @@ int16_t GetLinkSourceData(PartList parts, QStringView name, QString& text, int16
 }
 
 int16_t CheckLinkSrcValue(QStringView value, QStringView sourceName) {
+  return CheckLinkSrcValue(CurrentDocument(), value, sourceName);
+}
+
+int16_t CheckLinkSrcValue(const Document& doc, QStringView value, QStringView sourceName) {
   const QString name = TrimNull(sourceName);
-  for (int16_t t = 0; t <= Parts.upperBound(DocNo) && Parts(DocNo, t).iKind != PartKind::kEmpty; ++t) {
-    const PartsRec& target = Parts(DocNo, t);
+  for (const PartsRec& target : doc.partList()) {
+    if (target.iKind == PartKind::kEmpty) break;
     if (target.iDataMode != DataMode::kLinked) continue;
     int16_t mode = 0;
     int16_t variant = 0;

@@ -1,10 +1,10 @@
 #pragma once
-// Parts in data mode 2 join their data from up to 100 other named parts of their list (the
-// current document's, or a copy a drawing works on), in link-list order: the whole text of each source or a piece of it, optionally in
-// decimal, with the source's check character and GS1 identifier. Linked fields are a cache of
-// the sources, recomputed for editing, for every printed label and after printing. A source is
-// read in its current state, so a chain of links is up to date when each source comes before
-// its targets in the list.
+// Parts in data mode 2 join their data from up to 100 other named parts of their list (a
+// document's, or a copy a drawing works on), in link-list order: the whole text of each source
+// or a piece of it, optionally in decimal, with the source's check character and GS1
+// identifier. Linked fields are a cache of the sources, recomputed for editing, for every
+// printed label and after printing. A source is read in its current state, so a chain of links
+// is up to date when each source comes before its targets in the list.
 
 #include <QString>
 #include <QStringView>
@@ -22,6 +22,7 @@ inline constexpr int16_t kAfterPrinting = 2;  // display texts again, byte lengt
 }  // namespace LinkMode
 
 struct PartsRec;
+class Document;
 
 // Joined EAN-128 data in code set AUTO: a piece from a GS1 text source of variable length whose
 // data does not fill that length is followed by the FNC1 separator "@<FNC1>". sourceText is
@@ -40,18 +41,21 @@ QString LinkPiece(QStringView text, int16_t start, int16_t length);
 // Recomputes every linked part of the list. Link entries that name no other part are emptied
 // in the record.
 void UpdateLinkedParts(EditablePartList parts, int16_t mode);
-// The same for the current document.
+// The form for callers that still reach the current slot.
 void UpdateLinkedParts(int16_t mode);
 
 // The index of the first part of the list whose trimmed name is `name`, with its line-0 text
 // and byte length for the purpose; 0 with an empty text (and the byte length untouched) when
 // no part has the name.
 int16_t GetLinkSourceData(PartList parts, QStringView name, QString& text, int16_t& byteLength, int16_t purpose);
-// The same in the current document.
+// The form for callers that still reach the current slot.
 int16_t GetLinkSourceData(QStringView name, QString& text, int16_t& byteLength, int16_t purpose);
 
-// 0 when the value suits every linked part that names the source; -1 for a character or escape
-// a target does not accept, -2 for an odd number of digits in code set C of a target.
+// 0 when the value suits every linked part of the document that names the source; -1 for a
+// character or escape a target does not accept, -2 for an odd number of digits in code set C of
+// a target.
+int16_t CheckLinkSrcValue(const Document& doc, QStringView value, QStringView sourceName);
+// The form for callers that still reach the current slot.
 int16_t CheckLinkSrcValue(QStringView value, QStringView sourceName);
 
 }  // namespace qlt

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "content/parts_text.h"
-#include "core/document_slots.h"
+#include "core/parts_list.h"
 #include "core/fixed_text.h"
 #include "core/vb_number.h"
 
@@ -155,7 +155,6 @@ QString NextNumber(QStringView base, EditablePartList parts, int16_t n, int32_t 
   return result;
 }
 
-void AdvanceNumbering(int32_t label, int16_t finish) { AdvanceNumbering(SlotPartList(DocNo), label, finish); }
 
 void AdvanceNumbering(EditablePartList parts, int32_t label, int16_t finish) {
   const int16_t count = CountParts(parts);

@@ -1,6 +1,6 @@
 #pragma once
-// Serial numbers inside the data of text, barcode and 2D-code parts of a list (the current
-// document's, or a copy a drawing works on):
+// Serial numbers inside the data of text, barcode and 2D-code parts of a list (a document's, or
+// a copy a drawing works on):
 // the data of every numbered part for a label of a run, the end of a run, and the checks the
 // dialogs and the print window make on numbering settings.
 //
@@ -29,8 +29,6 @@ NumAlphabets NumAlphabetsFor(const PartsRec& part);
 // current value (turned back into decimal with decimal input), otherwise they return to
 // sSaveData.
 void AdvanceNumbering(EditablePartList parts, int32_t label, int16_t finish);
-// The same for the current document.
-void AdvanceNumbering(int32_t label, int16_t finish);
 
 // What a run's first label does first: every numbered part keeps its current data as the run's
 // start text (sSaveData), from which every label's data is computed.

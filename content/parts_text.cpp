@@ -66,7 +66,7 @@ bool IsCheckDigitAi(QStringView ai) { return ai == u"(00)" || ai == u"(01)" || a
 
 void GetPartsText(int16_t n, QString& text, int16_t& byteLength, int16_t& lineCount, int16_t purpose,
                   int16_t line) {
-  GetPartsText(SlotPartList(DocNo), n, text, byteLength, lineCount, purpose, line);
+  GetPartsText(CurrentDocument().partList(), n, text, byteLength, lineCount, purpose, line);
 }
 
 void GetPartsText(PartList parts, int16_t n, QString& text, int16_t& byteLength, int16_t& lineCount,
@@ -99,20 +99,26 @@ void GetPartsText(PartList parts, int16_t n, QString& text, int16_t& byteLength,
 
 QString GetPartsName(const PartsRec& part) { return TrimNull(part.sPartsName); }
 
-void RefreshPartsText() {
-  for (int16_t n = 0; n <= Parts.upperBound(DocNo) && Parts(DocNo, n).iKind != PartKind::kEmpty; ++n) {
-    const int16_t kind = Parts(DocNo, n).iKind;
-    if (kind != PartKind::kText && kind != PartKind::kBarcode && kind != PartKind::kBar2D) continue;
+void RefreshPartsText() { RefreshPartsText(CurrentDocument()); }
+
+void RefreshPartsText(Document& doc) {
+  const EditablePartList parts = doc.partList();
+  const int16_t count = CountParts(parts);
+  for (int16_t n = 0; n < count; ++n) {
+    PartsRec& part = PartAt(parts, n);
+    if (part.iKind != PartKind::kText && part.iKind != PartKind::kBarcode && part.iKind != PartKind::kBar2D) continue;
     QString text;
     int16_t byteLength = 0;
     int16_t lineCount = 0;
-    GetPartsText(n, text, byteLength, lineCount, kPrint, 0);
-    Parts(DocNo, n).sDataText = text;
+    GetPartsText(parts, n, text, byteLength, lineCount, kPrint, 0);
+    part.sDataText = text;
   }
 }
 
-int16_t GetMaxDataLen(int16_t n) {
-  const PartsRec& part = Parts(DocNo, n);
+int16_t GetMaxDataLen(int16_t n) { return GetMaxDataLen(CurrentDocument(), n); }
+
+int16_t GetMaxDataLen(const Document& doc, int16_t n) {
+  const PartsRec& part = doc.part(n);
   switch (part.iKind) {
     case PartKind::kText:
       if (part.bGs1 == 1) {
@@ -148,7 +154,11 @@ int16_t GetMaxDataLen(int16_t n) {
 }
 
 int16_t IsPartsKeyRejected(int16_t n, int16_t key, QStringView text, int caret) {
-  const PartsRec& part = Parts(DocNo, n);
+  return IsPartsKeyRejected(CurrentDocument(), n, key, text, caret);
+}
+
+int16_t IsPartsKeyRejected(const Document& doc, int16_t n, int16_t key, QStringView text, int caret) {
+  const PartsRec& part = doc.part(n);
   int16_t mode = 0;
   int16_t variant = 0;
   switch (part.iKind) {

@@ -1,7 +1,7 @@
 #pragma once
-// The data text of a part (of a list, or of the current document: Parts(DocNo, n)) for a
-// purpose, by its kind and data mode; the evaluated text kept in sDataText; the longest data a part accepts; and the
-// key filter of print-data entry. Nothing here changes a part's settings.
+// The data text of a part of a list for a purpose, by its kind and data mode; the evaluated
+// text kept in sDataText; the longest data a part accepts; and the key filter of print-data
+// entry. Nothing here changes a part's settings.
 
 #include <QString>
 #include <QStringView>
@@ -10,6 +10,8 @@
 #include "core/parts_list.h"
 
 namespace qlt {
+
+class Document;
 
 // The purpose of a data-text request.
 namespace PartsTextPurpose {
@@ -27,7 +29,7 @@ inline constexpr int16_t kStoredBarDataBytes = 50;
 // than 0 to 2 or a line outside 0 to 49; the line count for barcode and 2D-code parts.
 void GetPartsText(PartList parts, int16_t n, QString& text, int16_t& byteLength, int16_t& lineCount,
                   int16_t purpose, int16_t line);
-// The same for part n of the current document.
+// The form for callers that still reach the current slot.
 void GetPartsText(int16_t n, QString& text, int16_t& byteLength, int16_t& lineCount, int16_t purpose,
                   int16_t line);
 
@@ -35,15 +37,21 @@ void GetPartsText(int16_t n, QString& text, int16_t& byteLength, int16_t& lineCo
 QString GetPartsName(const PartsRec& part);
 
 // sDataText of every text, barcode and 2D-code part := its print text of line 0.
+void RefreshPartsText(Document& doc);
+// The form for callers that still reach the current slot.
 void RefreshPartsText();
 
 // The longest data (characters as entered, escapes not counted) part n accepts; 0 when its data
 // has no such limit. Stored barcode data (fixed and variable) never gets more than
 // kStoredBarDataBytes, and never 0.
+int16_t GetMaxDataLen(const Document& doc, int16_t n);
+// The form for callers that still reach the current slot.
 int16_t GetMaxDataLen(int16_t n);
 
 // -1 when the key (a CP932 code) must be discarded from part n's print data, 0 when it is
 // accepted. text is the data typed so far and caret the number of characters before the caret.
+int16_t IsPartsKeyRejected(const Document& doc, int16_t n, int16_t key, QStringView text, int caret);
+// The form for callers that still reach the current slot.
 int16_t IsPartsKeyRejected(int16_t n, int16_t key, QStringView text, int caret);
 
 }  // namespace qlt

@@ -5,8 +5,10 @@
 
 namespace qlt {
 
-void GetPrintDataPram(int16_t n, int16_t multiLine) {
-  const PartsRec& part = Parts(DocNo, n);
+void GetPrintDataPram(int16_t n, int16_t multiLine) { GetPrintDataPram(CurrentDocument(), n, multiLine); }
+
+void GetPrintDataPram(const Document& doc, int16_t n, int16_t multiLine) {
+  const PartsRec& part = doc.part(n);
   PartsRec& work = MultiLineWork;
   work.dPosi_X = part.dPosi_X;
   work.dPosi_Y = part.dPosi_Y;

@@ -8,7 +8,6 @@
 #include "content/text_layout.h"
 #include "content/text_lines.h"
 #include "core/cp932.h"
-#include "core/document_slots.h"
 #include "core/vb_number.h"
 #include "platform/text_engine.h"
 #include "symbology/check_characters.h"
@@ -125,28 +124,12 @@ bool DrawTextLine(const DeviceContext& printer, const DeviceContext& target, Par
            textHeight);
 }
 
-bool DrawTextLine(const DeviceContext& printer, const DeviceContext& target, int16_t partNo,
-                  const TextLineSetup& setup, int16_t lineNo, QStringView text, double textWidth, double textHeight) {
-  return DrawTextLine(printer, target, SlotPartList(DocNo), partNo, setup, lineNo, text, textWidth, textHeight);
-}
-
 bool DrawTextLineBytes(const DeviceContext& printer, const DeviceContext& target, PartList parts, int16_t partNo,
                        const TextLineSetup& setup, int16_t lineNo, const QByteArray& line, double textWidth,
                        double textHeight) {
   const QByteArray bytes = BytesBeforeZero(line);
   return DrawLine(printer, target, parts, partNo, setup, lineNo, DecodeCp932(bytes), static_cast<int32_t>(bytes.size()),
            false, textWidth, textHeight);
-}
-
-bool DrawTextLineBytes(const DeviceContext& printer, const DeviceContext& target, int16_t partNo,
-                       const TextLineSetup& setup, int16_t lineNo, const QByteArray& line, double textWidth,
-                       double textHeight) {
-  return DrawTextLineBytes(printer, target, SlotPartList(DocNo), partNo, setup, lineNo, line, textWidth, textHeight);
-}
-
-bool DrawTextParts(int16_t partNo, const DeviceContext& printer, const DeviceContext& target, double cellX,
-                   double cellY, int16_t form, int16_t zoom) {
-  return DrawTextParts(SlotPartList(DocNo), partNo, printer, target, cellX, cellY, form, zoom);
 }
 
 bool DrawTextParts(PartList parts, int16_t partNo, const DeviceContext& printer, const DeviceContext& target,

@@ -1,8 +1,7 @@
 #pragma once
 // Drawing the lines of a text part, on the printer or on a screen surface. Lines are measured
 // on the printer; the screen form lays each line out with the printer's metrics and scales it
-// by the zoom, so the screen shows the printer's line breaks and proportions. Part numbers
-// without a list address the current document.
+// by the zoom, so the screen shows the printer's line breaks and proportions.
 
 #include <QByteArray>
 #include <QString>
@@ -46,15 +45,10 @@ struct TextLineSetup {
 // characters that no installed font draws (text_engine.h: TextHasGlyphs).
 bool DrawTextLine(const DeviceContext& printer, const DeviceContext& target, PartList parts, int16_t partNo,
                   const TextLineSetup& setup, int16_t lineNo, QStringView text, double textWidth, double textHeight);
-bool DrawTextLine(const DeviceContext& printer, const DeviceContext& target, int16_t partNo,
-                  const TextLineSetup& setup, int16_t lineNo, QStringView text, double textWidth, double textHeight);
 
 // DrawTextLine for a raw-byte line (CP932 bytes up to the first zero byte): its length counts
 // bytes, and the justify spacing never takes a slant allowance.
 bool DrawTextLineBytes(const DeviceContext& printer, const DeviceContext& target, PartList parts, int16_t partNo,
-                       const TextLineSetup& setup, int16_t lineNo, const QByteArray& line, double textWidth,
-                       double textHeight);
-bool DrawTextLineBytes(const DeviceContext& printer, const DeviceContext& target, int16_t partNo,
                        const TextLineSetup& setup, int16_t lineNo, const QByteArray& line, double textWidth,
                        double textHeight);
 
@@ -66,7 +60,5 @@ bool DrawTextLineBytes(const DeviceContext& printer, const DeviceContext& target
 // when a printed line was left out because no installed font draws its characters.
 bool DrawTextParts(PartList parts, int16_t partNo, const DeviceContext& printer, const DeviceContext& target,
                    double cellX, double cellY, int16_t form, int16_t zoom);
-bool DrawTextParts(int16_t partNo, const DeviceContext& printer, const DeviceContext& target, double cellX,
-                   double cellY, int16_t form, int16_t zoom);
 
 }  // namespace qlt

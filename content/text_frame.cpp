@@ -9,7 +9,7 @@
 #include "content/text_layout.h"
 #include "content/text_lines.h"
 #include "core/cp932.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/fixed_text.h"
 #include "core/vb_number.h"
 #include "platform/text_engine.h"
@@ -30,8 +30,8 @@ struct ViewLine {
   bool drawn = false;
 };
 
-ViewLine MakeViewLine(int16_t partNo, int16_t i) {
-  const PartsRec& part = Parts(DocNo, partNo);
+ViewLine MakeViewLine(const Document& doc, int16_t partNo, int16_t i) {
+  const PartsRec& part = doc.part(partNo);
   ViewLine line;
   if (part.iRawText == 1) {
     line.raw = true;
@@ -41,7 +41,7 @@ ViewLine MakeViewLine(int16_t partNo, int16_t i) {
     line.drawn = size > 0;
     return line;
   }
-  const QString text = PartsTextLine(SlotPartList(DocNo), partNo, PartsTextPurpose::kView, i);
+  const QString text = PartsTextLine(doc.partList(), partNo, PartsTextPurpose::kView, i);
   const QString check = part.iCheckDigit != 0 && part.iDataMode == DataMode::kFixed
                             ? CheckCharacterText(text, part.iCheckDigit)
                             : QString();
@@ -54,8 +54,9 @@ int LineCount(int16_t lineCount) { return std::clamp<int>(lineCount, 0, kTextLin
 
 }  // namespace
 
-void MeasureTextParts(int16_t partNo, const DeviceContext& printer, const QString& fontName, double fontHeight,
-                      double halfWidth, double charSpace, double lineSpace, int16_t styleCode, int16_t lineCount) {
+void MeasureTextParts(Document& doc, int16_t partNo, const DeviceContext& printer, const QString& fontName,
+                      double fontHeight, double halfWidth, double charSpace, double lineSpace, int16_t styleCode,
+                      int16_t lineCount) {
   const int32_t height = ToInt32(-fontHeight);
   const int32_t width = ToInt32(-halfWidth);
   const double spacing = RoundHalfEven(charSpace);
@@ -64,13 +65,13 @@ void MeasureTextParts(int16_t partNo, const DeviceContext& printer, const QStrin
   const int lines = LineCount(lineCount);
   for (int16_t i = 0; i < lines; ++i) {
     const TextExtent extent =
-        GetTextWidth(printer, fontName, MakeViewLine(partNo, i).text, height, width, styleCode, spacing);
+        GetTextWidth(printer, fontName, MakeViewLine(doc, partNo, i).text, height, width, styleCode, spacing);
     if (std::abs(extent.width) > maxW) maxW = extent.width >= 0 ? extent.width : extent.width + charSpace;
     if (extent.height > maxH) maxH = extent.height;
   }
   const double blockHeight = (lines - 1) * lineSpace + lines * maxH;
 
-  PartsRec& part = Parts(DocNo, partNo);
+  PartsRec& part = doc.part(partNo);
   double wT = maxW * printer.twipsPerPixelX;
   const double hT = blockHeight * printer.twipsPerPixelY;
   wT += wT * SlantFrameFactor(part.iFontStyle);
@@ -113,11 +114,15 @@ void MeasureTextParts(int16_t partNo, const DeviceContext& printer, const QStrin
 }
 
 void DrawTextPartsView(int16_t partNo, const DeviceContext& printer, const DeviceContext& target) {
+  DrawTextPartsView(CurrentDocument(), partNo, printer, target);
+}
+
+void DrawTextPartsView(Document& doc, int16_t partNo, const DeviceContext& printer, const DeviceContext& target) {
   const double ppx = printer.twipsPerPixelX;
   const double ppy = printer.twipsPerPixelY;
   const double spx = target.twipsPerPixelX;
   const double spy = target.twipsPerPixelY;
-  const int16_t zoom = ZoomRate[static_cast<std::size_t>(DocNo)];
+  const int16_t zoom = doc.zoomRate;
   const double z = zoom / 100.0;
 
   int16_t styleCode = 0;
@@ -126,19 +131,19 @@ void DrawTextPartsView(int16_t partNo, const DeviceContext& printer, const Devic
   double charSpaceP = 0;
   int16_t lineCount = 0;
   {
-    const PartsRec& part = Parts(DocNo, partNo);
+    const PartsRec& part = doc.part(partNo);
     charSpaceP = part.dCharSpace / ppx;
     const double lineSpaceP = part.dLineSpace / ppy;
     halfWidthP = RoundHalfEven(part.dFontSize_X * kTwipsPerPoint / ppx / 2);
     fontHeightP = RoundHalfEven(part.dFontSize_Y * kTwipsPerPoint / ppy);
     styleCode = TextStyleCode(part.iFontStyle);
     lineCount = part.iDataMode == DataMode::kVariable ? int16_t{1}
-                                                      : PartsTextLineCount(SlotPartList(DocNo), partNo);
-    MeasureTextParts(partNo, printer, part.sFontName, fontHeightP, halfWidthP, charSpaceP, lineSpaceP, styleCode,
+                                                      : PartsTextLineCount(doc.partList(), partNo);
+    MeasureTextParts(doc, partNo, printer, part.sFontName, fontHeightP, halfWidthP, charSpaceP, lineSpaceP, styleCode,
                      lineCount);
   }
 
-  const PartsRec& part = Parts(DocNo, partNo);
+  const PartsRec& part = doc.part(partNo);
   // The part's place on the view, at the zoom.
   const auto atZoom = [zoom](double twips) { return (zoom * twips) / 100; };
   TextLineSetup setup;
@@ -157,7 +162,7 @@ void DrawTextPartsView(int16_t partNo, const DeviceContext& printer, const Devic
   setup.form = kTextFormScreen;
 
   for (int16_t i = 0; i < LineCount(lineCount); ++i) {
-    const ViewLine line = MakeViewLine(partNo, i);
+    const ViewLine line = MakeViewLine(doc, partNo, i);
     if (!line.drawn) continue;
     const TextExtent extent = GetTextWidth(printer, part.sFontName, line.text, ToInt32(-fontHeightP),
                                            ToInt32(-halfWidthP), styleCode, RoundHalfEven(charSpaceP));
@@ -165,9 +170,9 @@ void DrawTextPartsView(int16_t partNo, const DeviceContext& printer, const Devic
     const double textHeight = extent.height * ppy * z / spy;
     const int16_t lineNo = static_cast<int16_t>(i + 1);
     if (line.raw) {
-      DrawTextLineBytes(printer, target, partNo, setup, lineNo, line.bytes, textWidth, textHeight);
+      DrawTextLineBytes(printer, target, doc.partList(), partNo, setup, lineNo, line.bytes, textWidth, textHeight);
     } else {
-      DrawTextLine(printer, target, partNo, setup, lineNo, line.text, textWidth, textHeight);
+      DrawTextLine(printer, target, doc.partList(), partNo, setup, lineNo, line.text, textWidth, textHeight);
     }
   }
 }

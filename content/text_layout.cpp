@@ -1,7 +1,6 @@
 #include "content/text_layout.h"
 
 #include "content/parts_text_lines.h"
-#include "core/document_slots.h"
 
 namespace qlt {
 
@@ -56,10 +55,6 @@ double SlantSpacingFactor(int16_t fontStyle) { return kSpacingFactors[SlantRow(f
 
 double SlantFrameFactor(int16_t fontStyle) { return kFrameFactors[SlantRow(fontStyle)]; }
 
-double GetAlignOffsetLR(int16_t partNo, double extent, int32_t charCount, double textWidth) {
-  return GetAlignOffsetLR(Parts(DocNo, partNo), extent, charCount, textWidth);
-}
-
 double GetAlignOffsetLR(const PartsRec& part, double extent, int32_t charCount, double textWidth) {
   const double slant = part.bSlantMode == 0 ? 0.0 : extent * SlantOffsetFactor(part.iFontStyle, part.bSlantMode);
   const double room = extent - textWidth - slant;
@@ -73,10 +68,6 @@ double GetAlignOffsetLR(const PartsRec& part, double extent, int32_t charCount, 
     default:
       return 0.0;
   }
-}
-
-double GetAlignOffsetUD(int16_t partNo, double fontHeight, double lineSpace, double extent, double lineHeight) {
-  return GetAlignOffsetUD(SlotPartList(DocNo), partNo, fontHeight, lineSpace, extent, lineHeight);
 }
 
 double GetAlignOffsetUD(PartList parts, int16_t partNo, double fontHeight, double lineSpace, double extent,

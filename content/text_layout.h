@@ -1,8 +1,7 @@
 #pragma once
 // How the lines of a text part sit in its frame: the font values handed to the text engine
 // (style code, escapement), the slant allowance beside bold and italic glyphs, and the
-// horizontal offset of a line and the vertical offset of the block of lines. Part numbers
-// without a list address the current document.
+// horizontal offset of a line and the vertical offset of the block of lines.
 
 #include <cstdint>
 
@@ -30,7 +29,6 @@ double SlantFrameFactor(int16_t fontStyle);
 // frame of `extent` along the text, by iAlign_LR (left, right, centre, justify; a justified
 // line of one character is centred), less the slant allowance when bSlantMode is set.
 double GetAlignOffsetLR(const PartsRec& part, double extent, int32_t charCount, double textWidth);
-double GetAlignOffsetLR(int16_t partNo, double extent, int32_t charCount, double textWidth);
 
 // The vertical offset of the block of lines in a frame of `extent` across the text, by
 // iAlign_UD (top, bottom, middle). The block holds the part's line count, but no more lines
@@ -38,6 +36,5 @@ double GetAlignOffsetLR(int16_t partNo, double extent, int32_t charCount, double
 // sizes it.
 double GetAlignOffsetUD(PartList parts, int16_t partNo, double fontHeight, double lineSpace, double extent,
                         double lineHeight);
-double GetAlignOffsetUD(int16_t partNo, double fontHeight, double lineSpace, double extent, double lineHeight);
 
 }  // namespace qlt

@@ -3,10 +3,10 @@
 // of it, and what its dialogs remember for it. A Document is made once and never copied:
 // windows, steps and slots name it by its address.
 //
-// The program's documents live in slots 0 to 9, and slot 10 holds the open dialog's preview;
-// SlotDocument(slot) is the document of a slot and CurrentDocument() that of DocNo. The
-// per-slot names (Parts, PageInfos, ZoomRate, DocTitle, SelectFlag...) read and write these
-// documents.
+// The program's documents live in slots 0 to 9; slot 10 is lent the open box's preview while
+// its snapshot is taken. SlotDocument(slot) is the document of a slot and CurrentDocument()
+// that of DocNo. The per-slot names (Parts, PageInfos, ZoomRate, DocTitle, SelectFlag...) read
+// and write these documents.
 
 #include <QString>
 #include <cstdint>

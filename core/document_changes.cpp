@@ -17,7 +17,7 @@ void SetChanged(Document& doc, bool changed) {
   if (slot != -1 && !IsDocumentSlot(slot)) return;
   if (doc.changed == changed) return;
   doc.changed = changed;
-  if (slot != -1) CurrentDocumentFileHost().showDocumentChanged(static_cast<int16_t>(slot), changed);
+  CurrentDocumentFileHost().showChangedOf(doc, changed);
 }
 
 }  // namespace

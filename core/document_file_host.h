@@ -11,6 +11,7 @@
 
 namespace qlt {
 
+class Document;
 class PartControlArrays;
 
 class DocumentFileHost {
@@ -25,14 +26,21 @@ class DocumentFileHost {
   virtual void newDocument() = 0;
   // The caption of the slot's document window.
   virtual void setDocumentCaption(int16_t slot, const QString& title) = 0;
+  // The caption of the document's window; by default that of the slot that holds it, if any.
+  virtual void setCaptionOf(Document& doc, const QString& title);
   // The slot's document now holds changes its file does not, or no longer does.
   virtual void showDocumentChanged(int16_t /*slot*/, bool /*changed*/) {}
+  // The same for the document; by default told of the slot that holds it, if any.
+  virtual void showChangedOf(Document& doc, bool changed);
   // Enables the file-information tool (miFileInfo).
   virtual void enableFileInfo() = 0;
   // SetPrinterStatus: the slot's printer, port and resolution in the status bar.
   virtual void setPrinterStatus(int16_t slot) = 0;
   // SetPicSize of the active document window: its canvas sized to the slot's label and zoom.
   virtual void setPicSize(int16_t slot) = 0;
+  // The same for the document; by default for the slot that holds it, if any.
+  virtual void setPrinterStatusOf(Document& doc);
+  virtual void setPicSizeOf(Document& doc);
   // The picture and OLE control arrays of the active document window, and of the hidden tools
   // form; null when there is none.
   virtual PartControlArrays* activeWindowControls() = 0;

@@ -1,5 +1,6 @@
 #include "core/document_file_writer.h"
 
+#include "core/document.h"
 #include "core/document_file_reader.h"
 #include "core/document_slots.h"
 #include "core/document_version.h"
@@ -11,18 +12,21 @@
 
 namespace qlt {
 
-QByteArray EncodeDocumentRecords(int16_t slot) {
-  const int16_t count = CountParts(slot);
+QByteArray EncodeDocumentRecords(const Document& doc) {
+  const int16_t count = CountParts(doc.partList());
   LittleEndianWriter out;
   out.i16(static_cast<int16_t>(count - 1));
   PutFixedText(out, DocumentVersionText(), kVersionTextBytes);
-  const int16_t zoom = ZoomRate.at(static_cast<std::size_t>(slot));
+  const int16_t zoom = doc.zoomRate;
   out.i16(zoom);
-  PutFixedText(out, DocComment.at(static_cast<std::size_t>(slot)), kDocCommentBytes);
-  out.raw(EncodePageLayoutC(PageInfos.at(static_cast<std::size_t>(slot))));
+  PutFixedText(out, doc.comment, kDocCommentBytes);
+  out.raw(EncodePageLayoutC(doc.pageInfo));
   PartsRec room;
-  for (int16_t n = 0; n < count; ++n) out.raw(EncodePartRecord(PartAtFileZoom(Parts(slot, n), zoom, room)));
+  for (int16_t n = 0; n < count; ++n) out.raw(EncodePartRecord(PartAtFileZoom(doc.part(n), zoom, room)));
   return out.bytes();
 }
+
+// The form for callers that still reach the current slot.
+QByteArray EncodeDocumentRecords(int16_t slot) { return EncodeDocumentRecords(SlotDocument(slot)); }
 
 }  // namespace qlt

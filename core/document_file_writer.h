@@ -1,6 +1,6 @@
 #pragma once
 // The label document file as this version writes it: the header (last part index, version
-// text, zoom, document comment), the page block and every part record of the slot's list. The
+// text, zoom, document comment), the page block and every part record of the document. The
 // embedded blocks follow these bytes (embedded_files.h).
 
 #include <QByteArray>
@@ -9,11 +9,15 @@
 
 namespace qlt {
 
+class Document;
+
 // The filter of the open and save boxes of documents.
 inline constexpr QStringView kDocumentFileFilter = u"Quillet File(*.qlt)|*.qlt";
 
-// The header, page block and part records of document slot `slot` (0 to 9), the records'
-// geometry at the slot's zoom (PartAtFileZoom).
+// The header, page block and part records of the document, the records' geometry at its zoom
+// (PartAtFileZoom).
+QByteArray EncodeDocumentRecords(const Document& doc);
+// The form for callers that still reach the current slot.
 QByteArray EncodeDocumentRecords(int16_t slot);
 
 }  // namespace qlt

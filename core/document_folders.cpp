@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QStandardPaths>
 
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/path_parts.h"
 #include "core/settings_values.h"
 #include "platform/reset_with_globals.h"
@@ -27,8 +27,8 @@ QString FolderOf(const QString& path) {
 
 }  // namespace
 
-QString DocumentSaveFolder(int16_t slot) {
-  const QString& path = DocPath.at(static_cast<std::size_t>(slot));
+QString DocumentSaveFolder(const Document& doc) {
+  const QString& path = doc.path;
   if (!path.isEmpty()) return FolderOf(path);
   if (!LastFolder().isEmpty()) return LastFolder();
   const QString stored = ReadSettingText(kSettingPath);
@@ -36,6 +36,9 @@ QString DocumentSaveFolder(int16_t slot) {
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   return documents.isEmpty() ? QString() : documents + QLatin1Char('/');
 }
+
+// The form for callers that still reach the current slot.
+QString DocumentSaveFolder(int16_t slot) { return DocumentSaveFolder(SlotDocument(slot)); }
 
 QString DocumentOpenFolder() {
   if (!LastFolder().isEmpty()) return LastFolder();

@@ -6,9 +6,13 @@
 
 namespace qlt {
 
-// The folder of the slot's document when it has a file; else the folder a document was last
+class Document;
+
+// The folder of the document's file when it has one; else the folder a document was last
 // opened from or saved to (in this run, or as stored at the last end); else the user's
 // documents folder. Ends in its separator, as SplitPath's folders do.
+QString DocumentSaveFolder(const Document& doc);
+// The form for callers that still reach the current slot.
 QString DocumentSaveFolder(int16_t slot);
 
 // The folder the open box starts in: the one a document was last opened from through a box or

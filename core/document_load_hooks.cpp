@@ -2,6 +2,7 @@
 #include "platform/service_slot.h"
 
 #include "core/cp932.h"
+#include "core/document.h"
 
 namespace qlt {
 
@@ -17,6 +18,10 @@ ServiceSlot<DocumentLoadHooks> installed("documentLoadHooks");
 }  // namespace
 
 int16_t DocumentLoadHooks::resolvedDataLength(const QString& data) { return static_cast<int16_t>(AnsiLength(data)); }
+
+void DocumentLoadHooks::updateLinkedPartsOf(Document& doc) {
+  if (&doc == &CurrentDocument()) updateLinkedParts();
+}
 
 DocumentLoadHooks& CurrentDocumentLoadHooks() { return installed.orFallback(PlainHooks()); }
 

@@ -9,6 +9,8 @@
 
 namespace qlt {
 
+class Document;
+
 class DocumentLoadHooks {
  public:
   virtual ~DocumentLoadHooks() = default;
@@ -18,6 +20,9 @@ class DocumentLoadHooks {
 
   // UpdateLinkedParts(0) on the current document.
   virtual void updateLinkedParts() {}
+  // UpdateLinkedParts(0) on the document; by default only while it is the current one, which
+  // is the document updateLinkedParts reaches.
+  virtual void updateLinkedPartsOf(Document& doc);
 };
 
 // The hooks in force; never null.

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <utility>
 
+#include "core/document.h"
 #include "core/document_changes.h"
 #include "core/document_file_host.h"
 #include "core/document_file_info.h"
@@ -65,20 +66,69 @@ std::optional<QString> AskOpenPath() {
 
 // The current document's changes are offered for saving first, or the loss of its parts
 // confirmed (message 120). False when the user keeps it.
-bool MayReplaceCurrentDocument() {
-  if (DocumentChanged(DocNo)) return AskToSaveChanges(DocNo);
-  return CountParts(DocNo) == 0 || ShowMessage(120, kButtonsOkCancel) == kAnswerOk;
+bool MayReplaceDocument(Document& doc) {
+  if (DocumentChanged(doc)) return AskToSaveChanges(doc);
+  return CountParts(doc.partList()) == 0 || ShowMessage(120, kButtonsOkCancel) == kAnswerOk;
 }
 
-// Nothing of a document that could not be read stays in its slot.
-int16_t FailedRead(int16_t slot) {
-  ClearAllParts();
-  DocPath.at(slot).clear();
-  DocFile.at(slot).reset();
+// Nothing of a document that could not be read stays in it.
+int16_t FailedRead(Document& doc) {
+  ClearAllParts(doc);
+  doc.path.clear();
+  doc.file.reset();
   return -2;
 }
 
 }  // namespace
+
+int16_t ReadDocumentFile(Document& into, QFile& file, const QString& path, const QString& title,
+                         DocumentFileHost& host) {
+  const std::optional<FileVersion> opened = OpenedFileVersion(file);
+  into.path = path;
+  into.title = title;
+  host.setCaptionOf(into, title);
+
+  ClearAllParts(into);
+
+  DocumentContents contents;
+  // The records are read into room for a whole document, which the document then takes as it
+  // is: they are made once, and never move while parts are added.
+  contents.parts.reserve(static_cast<std::size_t>(kMaxParts) + 1);
+  if (ReadDocumentContents(file, contents) != 0) return FailedRead(into);
+  const DocumentHeader& header = contents.header;
+  into.fileInfo = MakeDocFileInfo(header.versionText, path);
+  into.file = opened ? std::optional(DocFileRec{path, opened->identity()}) : std::nullopt;
+  host.enableFileInfo();
+  into.zoomRate = header.zoom;
+  into.comment = header.comment;
+  into.pageInfo = contents.page;
+
+  CheckDocPrinter(into);
+  CheckDocPaper(into);
+  ConvertOldBarcodeUnits(contents.parts, header.version, PrinterDpi());
+  ShiftOldBarcodes(contents.parts, header.version, into.pageInfo.iDPI, PrinterDpi());
+  if (!AdoptPartsTable(into, std::move(contents.parts))) return FailedRead(into);
+
+  CheckTextPartsOnLoad(into);
+  SetPartsOrder(into);
+  if (PartControlArrays* controls = host.activeWindowControls()) {
+    LoadImageControls(*controls, into);
+    LoadOleControls(*controls, into);
+  }
+  host.setPrinterStatusOf(into);
+  host.setPicSizeOf(into);
+  ReadEmbeddedFiles(file, contents.embeddedOffset, into);
+  const int16_t count = CountParts(into.partList());
+  for (int16_t n = 0; n < count; ++n) {
+    PartsRec& part = into.part(n);
+    // A dot-font text is sized from its dots when it is first drawn: in a document just read
+    // none has been.
+    if (part.iKind == PartKind::kText && part.iDotFont == 1) part.iRedraw = 1;
+  }
+  CurrentDocumentLoadHooks().updateLinkedPartsOf(into);
+  MarkDocumentUnchanged(into);
+  return 0;
+}
 
 int16_t OpenDocument(const QString& requestedPath) {
   LoadingScope loading;
@@ -95,7 +145,7 @@ int16_t OpenDocument(const QString& requestedPath) {
     if (!chosen) return -10;
     path = *chosen;
     SplitPath(path, title, 6);
-    if (intoCurrent && !MayReplaceCurrentDocument()) return -10;
+    if (intoCurrent && !MayReplaceDocument(CurrentDocument())) return -10;
   } else {
     SplitPath(path, title, 2);
   }
@@ -105,59 +155,15 @@ int16_t OpenDocument(const QString& requestedPath) {
   // A file that cannot be opened changes nothing: no window, slot, name or caption.
   QFile file(path);
   if (!OpenRegularFile(file)) return -1;
-  const std::optional<FileVersion> opened = OpenedFileVersion(file);
 
   host.clearSelection();
   if (!intoCurrent) host.newDocument();
-  const int16_t slot = DocNo;
   // No slot was free for a window: the host has said so.
-  if (!IsOpenDocumentSlot(slot)) return -10;
-  DocPath.at(slot) = path;
-  DocTitle.at(slot) = title;
-  host.setDocumentCaption(slot, title);
-
-  ClearAllParts();
-
-  DocumentContents contents;
-  // The records are read into room for a whole document, which the slot then takes as it is:
-  // they are made once, and never move while parts are added.
-  contents.parts.reserve(static_cast<std::size_t>(kMaxParts) + 1);
-  if (ReadDocumentContents(file, contents) != 0) return FailedRead(slot);
-  const DocumentHeader& header = contents.header;
-  DocFileInfo.at(slot) = MakeDocFileInfo(header.versionText, path);
-  DocFile.at(slot) = opened ? std::optional(DocFileRec{path, opened->identity()}) : std::nullopt;
+  if (!IsOpenDocumentSlot(DocNo)) return -10;
+  const int16_t result = ReadDocumentFile(CurrentDocument(), file, path, title, host);
   // The folder of a document chosen in the box is where the boxes start next.
-  if (chosenInBox) RememberDocumentFolder(path);
-  host.enableFileInfo();
-  ZoomRate.at(slot) = header.zoom;
-  DocComment.at(slot) = header.comment;
-  PageInfos.at(slot) = contents.page;
-
-  CheckDocPrinter(slot);
-  CheckDocPaper(slot);
-  ConvertOldBarcodeUnits(contents.parts, header.version, PrinterDpi());
-  ShiftOldBarcodes(contents.parts, header.version, PageInfos.at(slot).iDPI, PrinterDpi());
-  if (!AdoptPartsTable(slot, std::move(contents.parts))) return FailedRead(slot);
-
-  CheckTextPartsOnLoad();
-  SetPartsOrder();
-  if (PartControlArrays* controls = host.activeWindowControls()) {
-    LoadImageControls(*controls);
-    LoadOleControls(*controls);
-  }
-  host.setPrinterStatus(slot);
-  host.setPicSize(slot);
-  ReadEmbeddedFiles(file, contents.embeddedOffset);
-  const int16_t count = CountParts(slot);
-  for (int16_t n = 0; n < count; ++n) {
-    PartsRec& part = Parts(slot, n);
-    // A dot-font text is sized from its dots when it is first drawn: in a document just read
-    // none has been.
-    if (part.iKind == PartKind::kText && part.iDotFont == 1) part.iRedraw = 1;
-  }
-  CurrentDocumentLoadHooks().updateLinkedParts();
-  MarkDocumentUnchanged(slot);
-  return 0;
+  if (result == 0 && chosenInBox) RememberDocumentFolder(path);
+  return result;
 }
 
 void ReportOpenResult(int16_t result) {

@@ -1,11 +1,26 @@
 #pragma once
-// Opening a label document into the current slot, and the messages the main window shows for
-// a failed open.
+// Opening a label document: read into a document, or into the current slot, and the messages
+// the main window shows for a failed open.
 
 #include <QString>
 #include <cstdint>
 
+class QFile;
+
 namespace qlt {
+
+class Document;
+class DocumentFileHost;
+
+// Reads the document file `file` (open for reading, at the full `path`) into `into`, which
+// takes its parts, page record, zoom, comment, path, `title`, file identity and the bytes of its
+// pictures and OLE objects; the stored printer and paper are checked (falling back to the
+// current printer with a message), linked data is recomputed and the document is unchanged.
+// `host` shows its caption, printer and canvas size. 0 read; -2 the file cannot be read as a
+// document (the document is then left without parts and without a path, so that a later Save
+// cannot write a half document over it).
+int16_t ReadDocumentFile(Document& into, QFile& file, const QString& path, const QString& title,
+                         DocumentFileHost& host);
 
 // Reads the document at `path` into the current slot while it holds an open document (the
 // user is asked first when the file is chosen in the box), else into a new document window; an

@@ -1,14 +1,13 @@
 #include "core/document_preview.h"
 
 #include <QFile>
-#include <algorithm>
 #include <utility>
 
+#include "core/document.h"
 #include "core/document_file_host.h"
 #include "core/document_file_reader.h"
 #include "core/document_slots.h"
 #include "core/embedded_files.h"
-#include "core/page_info.h"
 #include "core/part_control_arrays.h"
 #include "core/part_controls.h"
 #include "core/parts_list.h"
@@ -17,74 +16,35 @@
 
 namespace qlt {
 
-namespace {
-
-// The scratch slot is current while the preview loads, as while the custom boxes are open,
-// and FileLoading is -1; both are put back at every end.
-class PreviewScope {
- public:
-  PreviewScope() : savedDocNo_(DocNo) {
-    DocNo = kScratchSlot;
-    FileLoading = -1;
-  }
-  ~PreviewScope() {
-    FileLoading = 0;
-    DocNo = savedDocNo_;
-  }
-  PreviewScope(const PreviewScope&) = delete;
-  PreviewScope& operator=(const PreviewScope&) = delete;
-
- private:
-  int16_t savedDocNo_;
-};
-
-void EmptyPreviewParts() {
-  for (PartsRec& part : PreviewParts) {
-    if (part.iKind == PartKind::kEmpty) break;
-    part = BlankPartsRec;
-  }
-}
-
-}  // namespace
-
-int16_t LoadPreviewDocument(const QString& path, QString& comment) {
-  const PreviewScope scope;
-  DocumentFileHost& host = CurrentDocumentFileHost();
-
+int16_t LoadPreviewDocument(Document& preview, const QString& path, QString& comment) {
   QFile file(path);
   if (!OpenRegularFile(file)) return -1;
 
-  EmptyPreviewParts();
-  ClearAllParts();
+  ClearAllParts(preview);
 
   DocumentContents contents;
-  // Read into room for a whole document, which the scratch slot then takes as the opener's slot
-  // does, rather than growing the slot and copying each record into it.
+  // Read into room for a whole document, which the preview then takes as an opened document
+  // does, rather than growing it and copying each record into it.
   contents.parts.reserve(static_cast<std::size_t>(kMaxParts) + 1);
   if (ReadDocumentContents(file, contents) != 0) return -2;
-  ZoomRate.at(kScratchSlot) = contents.header.zoom;
+  preview.zoomRate = contents.header.zoom;
   comment = contents.header.comment;
-  PageInfos.at(kScratchSlot) = contents.page;
+  preview.pageInfo = contents.page;
   ConvertOldBarcodeUnits(contents.parts, contents.header.version, PrinterDpi());
+  if (!AdoptPartsTable(preview, std::move(contents.parts))) return -2;
 
-  const std::size_t count = contents.parts.size();
-  if (PreviewParts.size() < count) PreviewParts.resize(count);
-  std::copy(contents.parts.begin(), contents.parts.end(), PreviewParts.begin());
-  if (!AdoptPartsTable(kScratchSlot, std::move(contents.parts))) return -2;
-
-  if (PartControlArrays* controls = host.toolsFormControls()) {
-    LoadImageControls(*controls);
-    LoadOleControls(*controls);
+  // The OLE parts show the pictures the hidden tools form holds of them.
+  if (PartControlArrays* controls = CurrentDocumentFileHost().toolsFormControls()) {
+    LoadImageControls(*controls, preview);
+    LoadOleControls(*controls, preview);
   }
-  ReadEmbeddedFiles(file, contents.embeddedOffset);
-  const int16_t parts = CountParts(kScratchSlot);
-  for (int16_t n = 0; n < parts; ++n) {
-    PartsRec& part = Parts(kScratchSlot, n);
-    if (part.iKind != PartKind::kImage) continue;
-    host.loadImagePart(n);
-    host.rebuildImageBitmap(n);
-  }
+  ReadEmbeddedFiles(file, contents.embeddedOffset, preview);
   return 0;
+}
+
+// The form for callers that still reach the current slot.
+int16_t LoadPreviewDocument(const QString& path, QString& comment) {
+  return LoadPreviewDocument(SlotDocument(kScratchSlot), path, comment);
 }
 
 }  // namespace qlt

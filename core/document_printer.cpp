@@ -1,5 +1,6 @@
 #include "core/document_printer.h"
 
+#include "core/document.h"
 #include "core/page_info.h"
 #include "core/printer_object.h"
 #include "core/printer_query.h"
@@ -17,9 +18,9 @@ std::optional<int16_t> PaperForUserSize(QSizeF twips, int16_t orientation) {
   return PaperNumberHolding(twips, orientation);
 }
 
-void ApplyDocumentPrinter(int16_t slot) {
-  const PageInfo& page = PageInfos.at(slot);
-  SelectDocPrinter(slot);  // a printer that is not installed leaves the current one
+void ApplyDocumentPrinter(const Document& doc) {
+  const PageInfo& page = doc.pageInfo;
+  SelectDocPrinter(doc);  // a printer that is not installed leaves the current one
   SetPrinterPaper(page.iPaperNo);
   Printer.orientation = page.iOrientation;
   if (page.iPaperNo == kUserPaperNumber) {
@@ -33,5 +34,8 @@ void ApplyDocumentPrinter(int16_t slot) {
     }
   }
 }
+
+// The form for callers that still reach the current slot.
+void ApplyDocumentPrinter(int16_t slot) { ApplyDocumentPrinter(SlotDocument(slot)); }
 
 }  // namespace qlt

@@ -10,6 +10,8 @@
 
 namespace qlt {
 
+class Document;
+
 // The page size of the user paper (256) of a page record, in twips: its user paper size when
 // one is set (bPaperSize 1), else its label size.
 QSizeF UserPaperSize(const PageInfo& page);
@@ -19,12 +21,13 @@ QSizeF UserPaperSize(const PageInfo& page);
 // smallest of its papers that holds the page; nothing when none does.
 std::optional<int16_t> PaperForUserSize(QSizeF twips, int16_t orientation);
 
-// Makes the printer named in the slot's page record current (the current printer stays when
+// Makes the printer named in the document's page record current (the current printer stays when
 // that one is not installed), with the record's paper (or SetPrinterPaper's fallback) and
 // orientation. For the user paper (256) the page becomes the record's user paper size when
 // one is set (bPaperSize 1), else its label size; a printer that takes no such size prints it
 // on PaperForUserSize's paper. Every print run and every job of the automation library sets
 // its printer up here.
+void ApplyDocumentPrinter(const Document& doc);
 void ApplyDocumentPrinter(int16_t slot);
 
 }  // namespace qlt

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <vector>
 
 #include "core/document_file_host.h"
 #include "core/document_file_info.h"
@@ -34,18 +35,21 @@ struct SaveOutcome {
 bool EndsWithDocumentExtension(const QString& name) { return name.right(4).toUpper() == u".QLT"; }
 
 // The path the user chose, or nothing when the box was cancelled.
-std::optional<QString> AskSavePath(int16_t slot) {
+std::optional<QString> AskSavePath(Document& doc) {
   FileDialogRequest request;
   request.filter = kDocumentFileFilter.toString();
   request.flags = kFileDialogHideReadOnly;
   // The box starts where the document is, never in the program's working folder.
-  request.fileName = DocumentSaveFolder(slot);
+  request.fileName = DocumentSaveFolder(doc);
   if (CustomDlgFlag != 1) {
-    QString name = ProposedDocumentName(slot);
+    QString name = ProposedDocumentName(doc);
     if (!EndsWithDocumentExtension(name)) name += QStringLiteral(".QLT");
     request.fileName += name;
   }
-  std::optional<QString> answer = CurrentFileDialogs().showSave(request);
+  FileDialogs& dialogs = CurrentFileDialogs();
+  auto* showingDocument = dynamic_cast<DocumentSaveDialogs*>(&dialogs);
+  std::optional<QString> answer =
+      showingDocument != nullptr ? showingDocument->showSaveOf(request, doc) : dialogs.showSave(request);
   if (answer && answer->isEmpty()) answer.reset();
   return answer;
 }
@@ -68,13 +72,13 @@ QString WriteFailure(const QString& path, int errorNumber, const QString& keptCo
          ByLanguage(LangFlag, u"文書は次のファイルに保存されています: ", u"The document was kept as ") + keptCopy;
 }
 
-// Writes the slot's document under `path` while the name is still what `expected` says.
-SaveOutcome WriteSlot(int16_t slot, const QString& path, const NameState& expected) {
+// Writes the document under `path` while the name is still what `expected` says.
+SaveOutcome WriteDocument(Document& doc, const QString& path, const NameState& expected) {
   const BusyPointer busy;
   ReplacingFile file(path, expected);
   if (!file.open()) return {int16_t{-1}, WriteFailure(path, file.errorNumber())};
-  const QByteArray records = EncodeDocumentRecords(slot);
-  if (file.device()->write(records) != records.size() || !WriteEmbeddedFiles(*file.device(), slot)) {
+  const QByteArray records = EncodeDocumentRecords(doc);
+  if (file.device()->write(records) != records.size() || !WriteEmbeddedFiles(*file.device(), doc)) {
     const int errorNumber = file.errorNumber();
     file.discard();
     return {int16_t{-2}, WriteFailure(path, errorNumber)};
@@ -84,42 +88,42 @@ SaveOutcome WriteSlot(int16_t slot, const QString& path, const NameState& expect
     case ReplacingFile::Result::kFailed: return {int16_t{-2}, WriteFailure(path, file.errorNumber(), file.keptCopy())};
     case ReplacingFile::Result::kWritten: break;
   }
-  DocFile.at(slot) = DocFileRec{path, *file.identity()};
-  DocFileInfo.at(slot) = MakeDocFileInfo(DocumentVersionText(), path);
+  doc.file = DocFileRec{path, *file.identity()};
+  doc.fileInfo = MakeDocFileInfo(DocumentVersionText(), path);
   RememberDocumentFolder(path);
-  MarkDocumentUnchanged(slot);
+  MarkDocumentUnchanged(doc);
   return {int16_t{0}, QString()};
 }
 
 // What the document's own name must still be for a Save by it: the file the document was read
 // from or last written to, when it is known by that name; else what the name is now.
-NameState ExpectedOwnName(int16_t slot, const QString& path) {
-  const std::optional<DocFileRec>& known = DocFile.at(slot);
+NameState ExpectedOwnName(const Document& doc, const QString& path) {
+  const std::optional<DocFileRec>& known = doc.file;
   if (known && known->path == path) return {NameState::Kind::kRegularFile, known->file};
   return NameStateOf(path);
 }
 
-SaveOutcome SaveSlot(int16_t slot, int16_t mode, bool mayAsk = true) {
-  QString path = DocPath.at(slot);
+SaveOutcome Save(Document& doc, int16_t mode, bool mayAsk = true) {
+  QString path = doc.path;
   bool ask = mode != kSaveModeSave || path.isEmpty();
   for (;;) {
     if (ask && !mayAsk) return {std::nullopt, QString(), true};
     if (ask) {
-      const std::optional<QString> chosen = AskSavePath(slot);
+      const std::optional<QString> chosen = AskSavePath(doc);
       if (!chosen) return {};
       path = *chosen;
     }
     if (!EndsWithDocumentExtension(path)) path += QStringLiteral(".QLT");
     // A name chosen in the box is taken as it stands when chosen; the document's own name only
     // while it is still the document's file.
-    const NameState expected = ask ? NameStateOf(path) : ExpectedOwnName(slot, path);
+    const NameState expected = ask ? NameStateOf(path) : ExpectedOwnName(doc, path);
     if (NameTakesAFile(expected)) {
       QString title;
       SplitPath(path, title, 6);
-      DocPath.at(slot) = path;
-      DocTitle.at(slot) = title;
-      CurrentDocumentFileHost().setDocumentCaption(slot, title);
-      SaveOutcome outcome = WriteSlot(slot, path, expected);
+      doc.path = path;
+      doc.title = title;
+      CurrentDocumentFileHost().setCaptionOf(doc, title);
+      SaveOutcome outcome = WriteDocument(doc, path, expected);
       if (!outcome.nameChanged) return outcome;
     }
     // Nothing is written under a name that is no longer what was opened or chosen.
@@ -131,22 +135,30 @@ SaveOutcome SaveSlot(int16_t slot, int16_t mode, bool mayAsk = true) {
 
 }  // namespace
 
-QString ProposedDocumentName(int16_t slot) {
+QString ProposedDocumentName(const Document& doc) {
   // A document with a file proposes that file's name as it stands (mylabel.qlt, never a
   // mylabel.QLT beside it); a new one its title.
   QString name;
-  SplitPath(DocPath.at(slot), name, 6);
-  return name.isEmpty() ? DocTitle.at(slot) : name;
+  SplitPath(doc.path, name, 6);
+  return name.isEmpty() ? doc.title : name;
 }
 
-std::optional<int16_t> SaveDocument(int16_t slot, int16_t mode) { return SaveSlot(slot, mode).result; }
+// The form for callers that still reach the current slot.
+QString ProposedDocumentName(int16_t slot) { return ProposedDocumentName(SlotDocument(slot)); }
 
-std::optional<int16_t> SaveDocumentUnasked(int16_t slot) { return SaveSlot(slot, kSaveModeSave, false).result; }
+std::optional<int16_t> SaveDocument(Document& doc, int16_t mode) { return Save(doc, mode).result; }
 
-void SaveAllDocuments() {
-  for (int16_t slot = 0; slot < kDocumentSlots; ++slot) {
-    if (DocInUse.at(slot) != 1) continue;
-    const SaveOutcome outcome = SaveSlot(slot, kSaveModeSave);
+// The form for callers that still reach the current slot.
+std::optional<int16_t> SaveDocument(int16_t slot, int16_t mode) { return SaveDocument(SlotDocument(slot), mode); }
+
+std::optional<int16_t> SaveDocumentUnasked(Document& doc) { return Save(doc, kSaveModeSave, false).result; }
+
+// The form for callers that still reach the current slot.
+std::optional<int16_t> SaveDocumentUnasked(int16_t slot) { return SaveDocumentUnasked(SlotDocument(slot)); }
+
+void SaveAllDocuments(std::span<Document* const> documents) {
+  for (Document* doc : documents) {
+    const SaveOutcome outcome = Save(*doc, kSaveModeSave);
     if (!outcome.result || *outcome.result == 0) continue;
     MessageRequest request;
     request.text = outcome.error;
@@ -154,6 +166,15 @@ void SaveAllDocuments() {
     request.buttons = kButtonsOk;
     CurrentMessageSink().show(request);
   }
+}
+
+// The form for callers that still reach the current slot.
+void SaveAllDocuments() {
+  std::vector<Document*> open;
+  for (int16_t slot = 0; slot < kDocumentSlots; ++slot) {
+    if (DocInUse.at(slot) == 1) open.push_back(&SlotDocument(slot));
+  }
+  SaveAllDocuments(open);
 }
 
 void ReportSaveResult(std::optional<int16_t> result) {

@@ -1,18 +1,23 @@
 #pragma once
-// Saving documents: one slot to its file (Save and Save As), every open slot at once, and the
-// message the main window shows for a failed save.
+// Saving documents: one document to its file (Save and Save As), every open document at once,
+// and the message the main window shows for a failed save.
 
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <span>
+
+#include "platform/file_dialogs.h"
 
 namespace qlt {
+
+class Document;
 
 inline constexpr int16_t kSaveModeSaveAs = 0;
 inline constexpr int16_t kSaveModeSave = 1;
 
-// Writes document slot `slot` (0 to 9) in the newest layout with its embedded files. Mode 1
-// (Save) reuses the slot's DocPath when it is set; mode 0 (Save As) always asks. The box
+// Writes the document in the newest layout with its embedded files. Mode 1 (Save) reuses its
+// path when it is set; mode 0 (Save As) always asks. The box
 // proposes the name of the document's file as it stands, else its title. A name not ending in
 // ".QLT" (any case) gets it. The file is written beside the old one and renamed
 // over the name (a link at the name is replaced, never its target), so a failed save leaves
@@ -21,20 +26,37 @@ inline constexpr int16_t kSaveModeSave = 1;
 // it is still what it was when chosen (nothing, or a regular file). Otherwise nothing is
 // written: the user is told and asked where to save. 0 written; -1 the file cannot be
 // created; -2 an error while writing; nothing when the user cancelled the box.
+std::optional<int16_t> SaveDocument(Document& doc, int16_t mode);
+// The form for callers that still reach the current slot.
 std::optional<int16_t> SaveDocument(int16_t slot, int16_t mode);
 
-// The name the save boxes propose for the slot's document: the name of its file as it stands,
-// else its title.
+// The name the save boxes propose for the document: the name of its file as it stands, else its
+// title.
+QString ProposedDocumentName(const Document& doc);
+// The form for callers that still reach the current slot.
 QString ProposedDocumentName(int16_t slot);
 
 // A Save by the document's own name where nobody may be asked: written while the name is still
 // the document's file; nothing, with nothing written and no box, when it is not or the document
 // has no name. 0 written; -1 and -2 as SaveDocument.
+std::optional<int16_t> SaveDocumentUnasked(Document& doc);
+// The form for callers that still reach the current slot.
 std::optional<int16_t> SaveDocumentUnasked(int16_t slot);
 
-// Saves every open slot 0 to 9 with SaveDocument(slot, 1); a failed slot is reported with a
-// plain box naming the error, and the others are still saved.
+// Saves every document with SaveDocument(doc, 1); a failed one is reported with a plain box
+// naming the error, and the others are still saved.
+void SaveAllDocuments(std::span<Document* const> documents);
+// The form for callers that still reach the current slot: every open slot 0 to 9.
 void SaveAllDocuments();
+
+// File dialogs whose save box shows the document being saved (its name and comment, which the
+// box may change) implement this beside FileDialogs; the save routines then hand them the
+// document.
+class DocumentSaveDialogs {
+ public:
+  virtual ~DocumentSaveDialogs() = default;
+  virtual std::optional<QString> showSaveOf(const FileDialogRequest& request, Document& saved) = 0;
+};
 
 // Message 53 for a save that failed; nothing for success or a cancelled box.
 void ReportSaveResult(std::optional<int16_t> result);

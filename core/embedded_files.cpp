@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/parts_list.h"
 #include "platform/picture/picture_limits.h"
 
@@ -84,21 +84,20 @@ QString StoredPicturePath(int slot, QStringView fileName) {
   return QStringLiteral("\\tmp\\%1\\%2").arg(slot).arg(fileName);
 }
 
-bool WriteEmbeddedFiles(QIODevice& document, int16_t slot) {
-  const int16_t count = CountParts(slot);
+bool WriteEmbeddedFiles(QIODevice& document, const Document& doc) {
+  const int16_t count = CountParts(doc.partList());
   for (int16_t n = 0; n < count; ++n) {
-    const PartsRec& part = Parts(slot, n);
+    const PartsRec& part = doc.part(n);
     if (OwnsBlock(part) && !AppendEmbeddedBlock(document, part.embedded)) return false;
   }
   return true;
 }
 
-void ReadEmbeddedFiles(QIODevice& document, qint64 offset) {
-  const int16_t slot = DocNo;
-  const int16_t count = CountParts(slot);
+void ReadEmbeddedFiles(QIODevice& document, qint64 offset, Document& doc) {
+  const int16_t count = CountParts(doc.partList());
   int16_t oleNo = 0;
   for (int16_t n = 0; n < count; ++n) {
-    PartsRec& part = Parts(slot, n);
+    PartsRec& part = doc.part(n);
     if (!OwnsBlock(part)) continue;
     const std::optional<EmbeddedBlock> block = ReadEmbeddedBlock(document, offset);
     if (!block) return;

@@ -18,6 +18,8 @@
 
 namespace qlt {
 
+class Document;
+
 // Appends one block of `data` at the device's position. False when the device took fewer
 // bytes or the data is too long for a block.
 [[nodiscard]] bool AppendEmbeddedBlock(QIODevice& document, QByteArrayView data);
@@ -45,15 +47,15 @@ bool CheckEmbeddedBlocks(QIODevice& document, qint64 offset, int count);
 // path; the picture travels in the part's `embedded` bytes.
 QString StoredPicturePath(int slot, QStringView fileName);
 
-// Appends the blocks of the slot's image and OLE parts at the device's position, each the
+// Appends the blocks of the document's image and OLE parts at the device's position, each the
 // part's `embedded` bytes (an empty block for a part without). False when a block could not be
 // written.
-[[nodiscard]] bool WriteEmbeddedFiles(QIODevice& document, int16_t slot);
+[[nodiscard]] bool WriteEmbeddedFiles(QIODevice& document, const Document& doc);
 
-// Reads the blocks of the current slot's image and OLE parts, the first starting at `offset`,
+// Reads the blocks of the document's image and OLE parts, the first starting at `offset`,
 // into the parts' `embedded` bytes; each OLE part gets the next OLE number from 0 on. A block
 // longer than a picture file may be (picture_limits.h) is left in the document: its part gets
 // no bytes. Stops at the first block that cannot be read.
-void ReadEmbeddedFiles(QIODevice& document, qint64 offset);
+void ReadEmbeddedFiles(QIODevice& document, qint64 offset, Document& doc);
 
 }  // namespace qlt

@@ -1,7 +1,9 @@
 #include "core/page_file.h"
 
 #include <QFile>
+#include <utility>
 
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/page_record_file.h"
 #include "core/printer_object.h"
@@ -24,8 +26,8 @@ FileDialogRequest PageFileRequest() {
 
 }  // namespace
 
-int16_t ReadPageFile(const QString& path, int slot) {
-  PageInfo& target = PageInfos.at(slot);
+int16_t ReadPageFile(const QString& path, Document& doc) {
+  PageInfo& target = doc.pageInfo;
   QFile file(path);
   if (!OpenRegularFile(file)) return -1;
   const std::optional<PageInfo> page = DecodePageLayoutB(file.read(kPageRecordBytes));
@@ -34,10 +36,10 @@ int16_t ReadPageFile(const QString& path, int slot) {
   return 0;
 }
 
-int16_t WritePageFile(const QString& path, int slot, std::optional<NameState> expected) {
+int16_t WritePageFile(const QString& path, const Document& doc, std::optional<NameState> expected) {
   if (!expected) expected = NameStateOf(path);
   if (!NameTakesAFile(*expected)) return kNameNotWritten;
-  const QByteArray bytes = EncodePageLayoutB(PageInfos.at(slot));
+  const QByteArray bytes = EncodePageLayoutB(doc.pageInfo);
   // Written beside the old file and renamed over the name, so a failed save keeps the old one.
   ReplacingFile file(path, expected);
   if (!file.open()) return -1;
@@ -50,24 +52,32 @@ int16_t WritePageFile(const QString& path, int slot, std::optional<NameState> ex
   return -2;
 }
 
-int16_t LoadPageFile(int slot) {
+int16_t LoadPageFile(Document& doc) {
   const std::optional<QString> path = CurrentFileDialogs().showOpen(PageFileRequest());
   if (!path) return -1;
-  const int16_t result = ReadPageFile(*path, slot);
+  const int16_t result = ReadPageFile(*path, doc);
   if (result != 0) return result;
-  SetPrinterPaper(PageInfos.at(slot).iPaperNo);
-  Printer.orientation = PageInfos.at(slot).iOrientation;
+  SetPrinterPaper(doc.pageInfo.iPaperNo);
+  Printer.orientation = doc.pageInfo.iOrientation;
   return 0;
 }
 
-int16_t SavePageFile(int slot) {
+int16_t SavePageFile(const Document& doc) {
   for (;;) {
     const std::optional<QString> path = CurrentFileDialogs().showSave(PageFileRequest());
     if (!path) return -1;
-    const int16_t result = WritePageFile(*path, slot, NameStateOf(*path));
+    const int16_t result = WritePageFile(*path, doc, NameStateOf(*path));
     if (result != kNameNotWritten) return result;
     TellNameNotWritten(*path);
   }
 }
+
+// The forms for callers that still reach the current slot.
+int16_t ReadPageFile(const QString& path, int slot) { return ReadPageFile(path, SlotDocument(slot)); }
+int16_t WritePageFile(const QString& path, int slot, std::optional<NameState> expected) {
+  return WritePageFile(path, SlotDocument(slot), std::move(expected));
+}
+int16_t LoadPageFile(int slot) { return LoadPageFile(SlotDocument(slot)); }
+int16_t SavePageFile(int slot) { return SavePageFile(SlotDocument(slot)); }
 
 }  // namespace qlt

@@ -3,7 +3,7 @@
 #include <QBuffer>
 
 #include "core/cp932.h"
-#include "core/globals.h"
+#include "core/document.h"
 #include "core/little_endian_io.h"
 #include "core/record_fields.h"
 
@@ -181,8 +181,8 @@ QByteArray EncodePageLayoutC(const PageInfo& p) {
   return out.bytes();
 }
 
-bool WritePageInfo(int slot, QIODevice& file) {
-  const QByteArray bytes = EncodePageLayoutC(PageInfos.at(slot));
+bool WritePageInfo(const Document& doc, QIODevice& file) {
+  const QByteArray bytes = EncodePageLayoutC(doc.pageInfo);
   return file.write(bytes) == bytes.size();
 }
 
@@ -193,10 +193,10 @@ std::optional<PageInfo> ReadPageBlock(QIODevice& file, float version) {
   return version < kFirstFieldLayoutVersion ? ReadLayoutB(file) : ReadLayoutC(file);
 }
 
-bool ReadPageInfo(QIODevice& file, float version) {
+bool ReadPageInfo(QIODevice& file, float version, Document& doc) {
   const std::optional<PageInfo> page = ReadPageBlock(file, version);
   if (!page) return false;
-  PageInfos.at(DocNo) = *page;
+  doc.pageInfo = *page;
   return true;
 }
 

@@ -13,6 +13,8 @@
 
 namespace qlt {
 
+class Document;
+
 // The record as 305 bytes: texts in CP932, cut or filled to their length, numbers
 // little-endian, the reserved bytes as they are.
 QByteArray EncodePageLayoutB(const PageInfo& page);
@@ -24,18 +26,18 @@ std::optional<PageInfo> DecodePageLayoutB(QByteArrayView bytes);
 // The record field by field, as documents are written now.
 QByteArray EncodePageLayoutC(const PageInfo& page);
 
-// Writes the slot's record at the device's position in the current document layout. False
+// Writes the document's record at the device's position in the current document layout. False
 // when the device took fewer bytes.
-[[nodiscard]] bool WritePageInfo(int slot, QIODevice& file);
+[[nodiscard]] bool WritePageInfo(const Document& doc, QIODevice& file);
 
 // The page block at the device's position, in the layout of the document's version. Nothing on
 // a short read, for a document older than 0.13, or for counts and sizes out of bounds (as
 // DecodePageLayoutB).
 std::optional<PageInfo> ReadPageBlock(QIODevice& file, float version);
 
-// Reads the page block at the device's position into the record of the current slot
-// (`DocNo`), in the layout of the document's version. False on a short read or a document
-// older than 0.13; the record is then unchanged.
-[[nodiscard]] bool ReadPageInfo(QIODevice& file, float version);
+// Reads the page block at the device's position into the document's record, in the layout of
+// the document's version. False on a short read or a document older than 0.13; the record is
+// then unchanged.
+[[nodiscard]] bool ReadPageInfo(QIODevice& file, float version, Document& doc);
 
 }  // namespace qlt

@@ -24,6 +24,8 @@ int16_t GetOlePartsNo(int16_t oleNo);
 
 // Loads elements into the window's image (or OLE) arrays until they hold at least as many as
 // the document has image (or OLE) parts. Elements are never unloaded here.
+void LoadImageControls(PartControlArrays& window, const Document& doc);
+void LoadOleControls(PartControlArrays& window, const Document& doc);
 void LoadImageControls(PartControlArrays& window);
 void LoadOleControls(PartControlArrays& window);
 

@@ -150,11 +150,14 @@ void ClearSlotParts(int16_t slot) { ClearAllParts(SlotDocument(slot)); }
 
 void ClearAllParts() { ClearAllParts(CurrentDocument()); }
 
-void ClearClipParts() {
-  // Room for every part of the current document and its end.
-  const auto size = std::max(ClipParts.size(), static_cast<std::size_t>(Parts.upperBound(DocNo) + 1));
+void ClearClipParts(const Document& doc) {
+  // Room for every part of the document and its end.
+  const auto size = std::max(ClipParts.size(), static_cast<std::size_t>(doc.upperBound() + 1));
   ClipParts.assign(size, PartsRec{});
 }
+
+// The form for callers that still reach the current slot.
+void ClearClipParts() { ClearClipParts(CurrentDocument()); }
 
 int16_t CountClipParts() {
   const auto end = std::find_if(ClipParts.begin(), ClipParts.end(),

@@ -81,7 +81,8 @@ void ClearAllParts(Document& doc);
 void ClearAllParts();
 void ClearSlotParts(int16_t slot);
 
-// ClipParts becomes blank records, as many as it held and at least the current slot holds.
+// ClipParts becomes blank records, as many as it held and at least the document holds.
+void ClearClipParts(const Document& doc);
 void ClearClipParts();
 
 // The number of parts in ClipParts: the index of its first record of kind 0.

@@ -14,6 +14,7 @@
 
 #include "core/document_changes.h"
 #include "core/document_file_writer.h"
+#include "core/document.h"
 #include "core/document_slots.h"
 #include "core/embedded_files.h"
 #include "platform/folder_files.h"
@@ -121,22 +122,21 @@ QByteArray NoteBytes(const RecoveryCopy& copy) {
       .toJson();
 }
 
-// Writes the slot's document and its note under the next free number of the folder.
-std::optional<RecoveryCopy> WriteCopy(const OpenFolder& open, int16_t slot) {
+// Writes the document and its note under the next free number of the folder.
+std::optional<RecoveryCopy> WriteCopy(const OpenFolder& open, const Document& doc) {
   const int folder = open.descriptor();
-  const auto index = static_cast<std::size_t>(slot);
   for (int tried = 0; tried < kNumbersTried; ++tried) {
     const std::vector<int> numbers = CopyNumbers(folder, true);
     const int number = numbers.empty() ? 1 : numbers.back() + 1;
-    const RecoveryCopy copy{CopyPath(open, number), DocPath.at(index), DocTitle.at(index)};
+    const RecoveryCopy copy{CopyPath(open, number), doc.path, doc.title};
     // The note first, so that a copy listed is never without it.
     const QByteArray note = NoteBytes(copy);
     int error = WriteNewFile(folder, NoteName(number), [&note](QIODevice& file) { return file.write(note) == note.size(); });
     if (error == EEXIST) continue;  // taken meanwhile by another run: the next number
     if (error != 0) return std::nullopt;
-    error = WriteNewFile(folder, CopyName(number), [slot](QIODevice& file) {
-      const QByteArray records = EncodeDocumentRecords(slot);
-      return file.write(records) == records.size() && WriteEmbeddedFiles(file, slot);
+    error = WriteNewFile(folder, CopyName(number), [&doc](QIODevice& file) {
+      const QByteArray records = EncodeDocumentRecords(doc);
+      return file.write(records) == records.size() && WriteEmbeddedFiles(file, doc);
     });
     if (error == 0) return copy;
     RemoveFolderEntry(folder, NoteName(number));
@@ -169,16 +169,19 @@ int WriteRecoveryCopies() {
   return lost;
 }
 
-std::optional<RecoveryCopy> WriteRecoveryCopy(int16_t slot) {
+std::optional<RecoveryCopy> WriteRecoveryCopy(const Document& doc) {
   const OpenFolder folder(true);
-  std::optional<RecoveryCopy> copy = folder.isOpen() ? WriteCopy(folder, slot) : std::nullopt;
+  std::optional<RecoveryCopy> copy = folder.isOpen() ? WriteCopy(folder, doc) : std::nullopt;
   if (copy) {
     ThisRunsCopies().push_back(*copy);
   } else {
-    TellNotKept(DocTitle.at(static_cast<std::size_t>(slot)));
+    TellNotKept(doc.title);
   }
   return copy;
 }
+
+// The form for callers that still reach the current slot.
+std::optional<RecoveryCopy> WriteRecoveryCopy(int16_t slot) { return WriteRecoveryCopy(SlotDocument(slot)); }
 
 std::vector<RecoveryCopy> RecoveryCopies() {
   const OpenFolder folder(false);

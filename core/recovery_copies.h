@@ -22,6 +22,8 @@
 
 namespace qlt {
 
+class Document;
+
 struct RecoveryCopy {
   QString copyPath;      // the copy itself, a complete document file
   QString documentPath;  // the file the document was read from or saved to; empty for a new one
@@ -36,8 +38,10 @@ QString RecoveryFolder();
 // could not be kept (each also told on stderr).
 int WriteRecoveryCopies();
 
-// Writes a copy of the slot's document, changed or not, as one of this run's copies, beside
-// those there. The copy, or nothing when it could not be kept (told on stderr).
+// Writes a copy of the document, changed or not, as one of this run's copies, beside those
+// there. The copy, or nothing when it could not be kept (told on stderr).
+std::optional<RecoveryCopy> WriteRecoveryCopy(const Document& doc);
+// The form for callers that still reach the current slot.
 std::optional<RecoveryCopy> WriteRecoveryCopy(int16_t slot);
 
 // The copies in the folder, in the order they were written: this user's own regular files. A

@@ -23,17 +23,17 @@ QStringList SaveChangesButtons(int language) {
   return {QStringLiteral("保存する"), QStringLiteral("保存しない"), QStringLiteral("キャンセル")};
 }
 
-bool AskToSaveChanges(int16_t slot) {
-  if (!DocumentChanged(slot)) return true;
+bool AskToSaveChanges(Document& doc) {
+  if (!DocumentChanged(doc)) return true;
   MessageRequest request;
-  request.text = SaveChangesQuestion(DocTitle.at(static_cast<std::size_t>(slot)), LangFlag);
+  request.text = SaveChangesQuestion(doc.title, LangFlag);
   request.caption = kMessageBoxCaption.toString();
   request.icon = MessageIcon::Question;
   request.buttons = kButtonsSaveDiscardCancel;
   request.buttonTexts = SaveChangesButtons(LangFlag);
   switch (CurrentMessageSink().show(request)) {
     case kAnswerSave: {
-      const std::optional<int16_t> saved = SaveDocument(slot, kSaveModeSave);
+      const std::optional<int16_t> saved = SaveDocument(doc, kSaveModeSave);
       ReportSaveResult(saved);
       return saved && *saved == 0;
     }
@@ -43,6 +43,9 @@ bool AskToSaveChanges(int16_t slot) {
       return false;
   }
 }
+
+// The form for callers that still reach the current slot.
+bool AskToSaveChanges(int16_t slot) { return !DocumentChanged(slot) || AskToSaveChanges(SlotDocument(slot)); }
 
 bool AskToSaveAllChanges() {
   for (int16_t slot = 0; slot < kDocumentSlots; ++slot) {

@@ -8,14 +8,18 @@
 
 namespace qlt {
 
+class Document;
+
 // The question about slot's document, naming it, in `language` (0 Japanese, 1 English), and the
 // words of its three buttons.
 QString SaveChangesQuestion(const QString& title, int language);
 QStringList SaveChangesButtons(int language);
 
-// Asks about the slot's document when it holds changes: Save saves it as Save does (Save As for
-// a document never saved). True when the caller may go on (nothing to ask, saved, or Don't
+// Asks about the document when it holds changes: Save saves it as Save does (Save As for a
+// document never saved). True when the caller may go on (nothing to ask, saved, or Don't
 // save); false when the user cancelled, the save failed or was cancelled, or nobody answered.
+bool AskToSaveChanges(Document& doc);
+// The form for callers that still reach the current slot.
 bool AskToSaveChanges(int16_t slot);
 
 // AskToSaveChanges for every open document that holds changes, in turn, each brought to the

@@ -113,8 +113,8 @@ void Bar2DPartDialog::connectHandlers() {
   connect(btnCancel, &QPushButton::clicked, this, [this] { reject(); });
 }
 
-void Bar2DPartDialog::Load(int16_t iPartsNum) {
-  iPartsNum_ = iPartsNum;
+void Bar2DPartDialog::Load(Document& doc, int16_t iPartsNum) {
+  setPart(doc, iPartsNum);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   SetCaptions(LangFlag);
   InitLinkTable(linkTable_);
@@ -131,7 +131,7 @@ void Bar2DPartDialog::Load(int16_t iPartsNum) {
   } else {
     Filter(txtData).setMaxLength(GetMaxDataLen(iPartsNum_));
     SetBar2DDefault(dialog);
-    SetBar2DPartsToDlg(dialog, iPartsNum_);
+    SetBar2DPartsToDlg(dialog, doc, iPartsNum_);
   }
   EnableTabFrame();
   link->SetLinkNameList();
@@ -139,7 +139,7 @@ void Bar2DPartDialog::Load(int16_t iPartsNum) {
   if (iPartsNum_ < 0) {
     SetNewPartsPram(dialog);
   } else {
-    SetPartsPramToDlg(dialog, iPartsNum_, linkTable_);
+    SetPartsPramToDlg(dialog, doc, iPartsNum_, linkTable_);
   }
   for (QLabel* unit : lblPartsUnit) unit->setText(UnitNames[static_cast<std::size_t>(UnitFlag == 0 ? 0 : 1)]);
   tabParts->setCurrentIndex(0);
@@ -376,9 +376,9 @@ void Bar2DPartDialog::done(int result) {
   QDialog::done(result);
 }
 
-void StartBar2DPartsDisp(int16_t iPartsNum) {
+void StartBar2DPartsDisp(Document& doc, int16_t iPartsNum) {
   Bar2DPartDialog dialog;
-  dialog.Load(iPartsNum);
+  dialog.Load(doc, iPartsNum);
   RunModal(dialog);
 }
 

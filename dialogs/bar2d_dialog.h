@@ -52,8 +52,8 @@ class Bar2DPartDialog : public DataPartDialog {
   explicit Bar2DPartDialog(QWidget* parent = nullptr);
   ~Bar2DPartDialog() override;
 
-  // The loading sequence for part iPartsNum of the current document (-1: a new part).
-  void Load(int16_t iPartsNum);
+  // The loading sequence for part iPartsNum of `doc` (-1: a new part).
+  void Load(Document& doc, int16_t iPartsNum);
 
   // Captions in Japanese (0) or English (any other value); tab 0 is selected afterwards.
   void SetCaptions(int16_t lang);
@@ -180,8 +180,8 @@ class Bar2DPartDialog : public DataPartDialog {
   QString confirmedRename_;
 };
 
-// Opens the 2D-code dialog modally for part iPartsNum of the current document (-1: a new part)
-// and returns when it has closed.
-void StartBar2DPartsDisp(int16_t iPartsNum);
+// Opens the 2D-code dialog modally for part iPartsNum of `doc` (-1: a new part) and returns when
+// it has closed.
+void StartBar2DPartsDisp(Document& doc, int16_t iPartsNum);
 
 }  // namespace qlt

@@ -118,7 +118,8 @@ void Bar2DPartDialog::okClicked() {
 }
 
 void Bar2DPartDialog::storePart(int16_t partNo) {
-  PartsRec& part = Parts(DocNo, partNo);
+  Document& doc = document();
+  PartsRec& part = doc.part(partNo);
   part.iKind = PartKind::kBar2D;
   if (iPartsNum_ < 0) {
     part.iOrder = partNo;
@@ -126,8 +127,8 @@ void Bar2DPartDialog::storePart(int16_t partNo) {
     part.sBar2DPicData.clear();  // the symbol is made again at the next drawing
   }
   const PartForm dialog = form();
-  GetBar2DPartsFromDlg(dialog, partNo);
-  GetPartsPramFromDlg(dialog, linkTable_, partNo);
+  GetBar2DPartsFromDlg(dialog, doc, partNo);
+  GetPartsPramFromDlg(dialog, linkTable_, doc, partNo);
 }
 
 }  // namespace qlt

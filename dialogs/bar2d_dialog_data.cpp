@@ -100,7 +100,7 @@ void Bar2DPartDialog::linkSourceClicked() {
 }
 
 int16_t Bar2DPartDialog::CheckLinkSourceRename() {
-  return CheckLinkNameChange(iPartsNum_, txtComment, chkLinkSrc->isChecked(), DeleteLinkedFlag, &confirmedRename_);
+  return CheckLinkNameChange(document(), iPartsNum_, txtComment, chkLinkSrc->isChecked(), DeleteLinkedFlag, &confirmedRename_);
 }
 
 }  // namespace qlt

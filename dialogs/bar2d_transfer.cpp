@@ -2,7 +2,7 @@
 
 #include <QComboBox>
 
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/fixed_text.h"
 #include "core/vb_number.h"
 #include "symbology/bar_type_names.h"
@@ -47,8 +47,8 @@ void SetBar2DDefault(const PartForm& dialog) {
   dialog.setText(Name("txtPdfSize(1)"), QStringLiteral("1"));
 }
 
-void SetBar2DPartsToDlg(const PartForm& dialog, int16_t n) {
-  const PartsRec part = Parts(DocNo, n);
+void SetBar2DPartsToDlg(const PartForm& dialog, const Document& doc, int16_t n) {
+  const PartsRec part = doc.part(n);
   dialog.setListIndex(Name("cmbBar2D"), part.iBar2DKind);
   dialog.choose(Name("optQRMode"), part.iQrMode);
   if (IsQr(part.iBar2DKind)) {
@@ -80,8 +80,8 @@ void SetBar2DPartsToDlg(const PartForm& dialog, int16_t n) {
   dialog.setValue(Name("chkQwzone"), part.bQuietZone);
 }
 
-void GetBar2DPartsFromDlg(const PartForm& dialog, int16_t n) {
-  PartsRec& part = Parts(DocNo, n);
+void GetBar2DPartsFromDlg(const PartForm& dialog, Document& doc, int16_t n) {
+  PartsRec& part = doc.part(n);
   switch (dialog.chosen(Name("optDataInput"))) {
     case DataMode::kFixed:
       part.sBar2DData = dialog.text(Name("txtData"));

@@ -1,6 +1,6 @@
 #pragma once
 // The settings of a 2D-code part (QR model 1 and 2, Micro QR, DataMatrix, PDF417) moved between
-// its record (Parts(DocNo, n)) and the 2D-code dialog by control name: the kind list, the
+// its record in a document and the 2D-code dialog by control name: the kind list, the
 // defaults of a new part, a stored part into the dialog and the dialog into the part. The
 // common fields go through dialogs/common_transfer.h.
 
@@ -12,6 +12,8 @@ class QComboBox;
 
 namespace qlt {
 
+class Document;
+
 // The seven 2D kinds in the current language; list index = Bar2DKind.
 void SetBar2DList(QComboBox* list);
 
@@ -20,9 +22,9 @@ void SetBar2DList(QComboBox* list);
 void SetBar2DDefault(const PartForm& dialog);
 
 // Part n into the dialog: kind first (the dialog lays itself out for it), then its settings.
-void SetBar2DPartsToDlg(const PartForm& dialog, int16_t n);
+void SetBar2DPartsToDlg(const PartForm& dialog, const Document& doc, int16_t n);
 
 // The dialog into part n; the settings of the kinds not chosen keep what the record held.
-void GetBar2DPartsFromDlg(const PartForm& dialog, int16_t n);
+void GetBar2DPartsFromDlg(const PartForm& dialog, Document& doc, int16_t n);
 
 }  // namespace qlt

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/bar_font_setting.h"
+#include "core/document.h"
 #include "core/startup_defaults.h"
 #include "core/vb_number.h"
 #include "core/widgets/control_routines.h"
@@ -103,12 +104,13 @@ BarFontDialog::BarFontDialog(QWidget* parent) : QDialog(parent) {
   connect(btnCancel, &QPushButton::clicked, this, [this] { reject(); });
 }
 
-void BarFontDialog::BarFontStart(int16_t iType, int16_t iCode, bool checkCharacterUsed) {
-  Load(iType, iCode, checkCharacterUsed);
+void BarFontDialog::BarFontStart(Document& doc, int16_t iType, int16_t iCode, bool checkCharacterUsed) {
+  Load(doc, iType, iCode, checkCharacterUsed);
   RunModal(*this);
 }
 
-void BarFontDialog::Load(int16_t iType, int16_t iCode, bool checkCharacterUsed) {
+void BarFontDialog::Load(Document& doc, int16_t iType, int16_t iCode, bool checkCharacterUsed) {
+  doc_ = &doc;
   SetCaptions(LangFlag);
   SetFontList(lstFontName);
   lstFontSizeX->clear();
@@ -120,7 +122,7 @@ void BarFontDialog::Load(int16_t iType, int16_t iCode, bool checkCharacterUsed) 
   lblPartsUnit1->setText(unit);
 
   // The entry keeps the defaults of its first showing, whatever the user does next.
-  BarFontSettingRec& entry = BarFontSetting.at(static_cast<std::size_t>(DocNo));
+  BarFontSettingRec& entry = doc.barFontSetting;
   if (entry.sHumanFont.isEmpty()) entry.sHumanFont = QStringLiteral("Arial");
   if (entry.iHumanHeight == 0) entry.iHumanHeight = 9;
   lstFontName->setCurrentRow(FindListIndex(lstFontName, entry.sHumanFont));
@@ -164,7 +166,12 @@ void BarFontDialog::SetCaptions(int16_t lang) {
 }
 
 void BarFontDialog::okClicked() {
-  BarFontSettingRec& entry = BarFontSetting.at(static_cast<std::size_t>(DocNo));
+  // Not loaded, it has nothing to edit.
+  if (doc_ == nullptr) {
+    accept();
+    return;
+  }
+  BarFontSettingRec& entry = doc_->barFontSetting;
   entry.sHumanFont = txtFontName->text();
   entry.iHumanHeight = WholePoints(txtFontSizeY);
   entry.iHumanWidthSet = chkFont_W->isChecked() ? 1 : 0;

@@ -1,8 +1,8 @@
 #pragma once
-// The human-readable line settings of the barcodes of the current document (frmBarFont): font,
-// character height and optional width, above or below the bars, whether the check character
-// and the start and stop characters show, and brackets round linked GS1 identifiers. It edits
-// BarFontSetting(DocNo); the barcode dialog stores that entry into its part on OK.
+// The human-readable line settings of the barcodes of a document (frmBarFont): font, character
+// height and optional width, above or below the bars, whether the check character and the
+// start and stop characters show, and brackets round linked GS1 identifiers. It edits the
+// document's barFontSetting; the barcode dialog stores that entry into its part on OK.
 
 #include <QDialog>
 #include <cstdint>
@@ -19,16 +19,19 @@ class QPushButton;
 
 namespace qlt {
 
+class Document;
+
 class BarFontDialog : public QDialog, public FontSizeControls {
  public:
   explicit BarFontDialog(QWidget* parent = nullptr);
 
   // Shows the settings modally for bar type iType and code set iCode; checkCharacterUsed is the
   // barcode dialog's choice of a check character (without one the check frame is not shown).
-  void BarFontStart(int16_t iType, int16_t iCode, bool checkCharacterUsed);
+  // The settings edited are those of `doc`.
+  void BarFontStart(Document& doc, int16_t iType, int16_t iCode, bool checkCharacterUsed);
 
   // The load step of BarFontStart.
-  void Load(int16_t iType, int16_t iCode, bool checkCharacterUsed);
+  void Load(Document& doc, int16_t iType, int16_t iCode, bool checkCharacterUsed);
   void SetCaptions(int16_t lang);
   void okClicked();
 
@@ -46,6 +49,9 @@ class BarFontDialog : public QDialog, public FontSizeControls {
   QCheckBox* chkEanAssist;
   QPushButton* btnOK;
   QPushButton* btnCancel;
+
+ private:
+  Document* doc_ = nullptr;
 };
 
 }  // namespace qlt

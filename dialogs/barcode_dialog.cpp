@@ -133,8 +133,8 @@ void BarcodePartDialog::connectHandlers() {
   connect(btnCancel, &QPushButton::clicked, this, [this] { reject(); });
 }
 
-void BarcodePartDialog::Load(int16_t iPartsNum) {
-  iPartsNum_ = iPartsNum;
+void BarcodePartDialog::Load(Document& doc, int16_t iPartsNum) {
+  setPart(doc, iPartsNum);
   loading_ = true;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   SetCaptions(LangFlag);
@@ -155,9 +155,9 @@ void BarcodePartDialog::Load(int16_t iPartsNum) {
   cmbChkDejit->setCurrentIndex(0);
   SetBarTypeLayout();
   if (iPartsNum_ < 0) {
-    SetBarcodeDefault(*this);
+    SetBarcodeDefault(*this, doc);
   } else {
-    SetBarcodePartsToDlg(*this, iPartsNum_);
+    SetBarcodePartsToDlg(*this, doc, iPartsNum_);
   }
   EnableTabFrames();
   SetRotationList(cmbRotation);
@@ -165,7 +165,7 @@ void BarcodePartDialog::Load(int16_t iPartsNum) {
   if (iPartsNum_ < 0) {
     SetNewPartsPram(dialog);
   } else {
-    SetPartsPramToDlg(dialog, iPartsNum_, linkTable_);
+    SetPartsPramToDlg(dialog, doc, iPartsNum_, linkTable_);
   }
   for (QLabel* unit : lblPartsUnit) unit->setText(UnitNames[static_cast<std::size_t>(UnitFlag == 0 ? 0 : 1)]);
   tabParts->setCurrentIndex(0);
@@ -401,7 +401,7 @@ void BarcodePartDialog::humanReadableChosen(int option) { cmdBarFont->setEnabled
 
 void BarcodePartDialog::barFontClicked() {
   BarFontDialog settings;
-  settings.BarFontStart(chosenBarType(), static_cast<int16_t>(cmbCode->currentIndex()), optChkDeji.chosen() != 0);
+  settings.BarFontStart(document(), chosenBarType(), static_cast<int16_t>(cmbCode->currentIndex()), optChkDeji.chosen() != 0);
 }
 
 void BarcodePartDialog::compositeHelpClicked() {
@@ -434,7 +434,9 @@ void BarcodePartDialog::tabClicked() {
 
 void BarcodePartDialog::nameChanged() { txtLinkSrc->setText(txtComment->text()); }
 
-void BarcodePartDialog::nameLeft() { CheckLinkNameChange(iPartsNum_, txtComment, chkLinkSrc->isChecked(), DeleteLinkedFlag); }
+void BarcodePartDialog::nameLeft() {
+  CheckLinkNameChange(document(), iPartsNum_, txtComment, chkLinkSrc->isChecked(), DeleteLinkedFlag);
+}
 
 void BarcodePartDialog::linkSourceClicked() {
   if (chkLinkSrc->isChecked()) {
@@ -515,9 +517,9 @@ QString BarcodePartDialog::eanHumanText() const { return lblEanHumData->text(); 
 
 void BarcodePartDialog::setEanHumanText(const QString& value) { lblEanHumData->setText(value); }
 
-void StartBarcodePartsDisp(int16_t iPartsNum) {
+void StartBarcodePartsDisp(Document& doc, int16_t iPartsNum) {
   BarcodePartDialog dialog;
-  dialog.Load(iPartsNum);
+  dialog.Load(doc, iPartsNum);
   RunModal(dialog);
 }
 

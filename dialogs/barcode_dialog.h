@@ -33,8 +33,8 @@ class BarcodePartDialog : public DataPartDialog, public BarcodeDialog {
   explicit BarcodePartDialog(QWidget* parent = nullptr);
   ~BarcodePartDialog() override;
 
-  // The loading sequence for part iPartsNum of the current document (-1: a new part).
-  void Load(int16_t iPartsNum);
+  // The loading sequence for part iPartsNum of `doc` (-1: a new part).
+  void Load(Document& doc, int16_t iPartsNum);
 
   // The BarType whose display name cmbBarType shows; -1 before a type is chosen.
   int16_t chosenBarType() const;
@@ -189,8 +189,8 @@ class BarcodePartDialog : public DataPartDialog, public BarcodeDialog {
   bool loading_ = false;
 };
 
-// Opens the barcode dialog modally for part iPartsNum of the current document (-1: a new part)
-// and returns when it has closed.
-void StartBarcodePartsDisp(int16_t iPartsNum);
+// Opens the barcode dialog modally for part iPartsNum of `doc` (-1: a new part) and returns when
+// it has closed.
+void StartBarcodePartsDisp(Document& doc, int16_t iPartsNum);
 
 }  // namespace qlt

@@ -58,8 +58,8 @@ bool BarcodePartDialog::checkSymbolData(bool linked) {
   }
   // The data is judged as the part would draw it: its type, code set, check option, composite
   // choice and numbering as the dialog sets them.
-  PartsRec trial = iPartsNum_ >= 0 ? Parts(DocNo, iPartsNum_) : BlankPartsRec;
-  GetBarcodePartsFromDlg(*this, trial);
+  PartsRec trial = iPartsNum_ >= 0 ? document().part(iPartsNum_) : BlankPartsRec;
+  GetBarcodePartsFromDlg(*this, document(), trial);
   trial.iNumbering = numbering->chkNubering->isChecked() ? int16_t{1} : int16_t{0};
   // Linked data is held to pairs of digits in code set C whatever digit the check option adds.
   const SetCCheckDigit checkDigit = linked ? SetCCheckDigit::kNotCounted : SetCCheckDigit::kCompletesPairs;
@@ -107,15 +107,16 @@ void BarcodePartDialog::okClicked() {
 }
 
 void BarcodePartDialog::storePart(int16_t partNo) {
-  PartsRec& part = Parts(DocNo, partNo);
+  Document& doc = document();
+  PartsRec& part = doc.part(partNo);
   part.iKind = PartKind::kBarcode;
   if (iPartsNum_ < 0) {
     part.iOrder = partNo;
   } else {
     part.sBarPicData.clear();  // the picture is made again at the next drawing
   }
-  GetBarcodePartsFromDlg(*this, partNo);
-  GetPartsPramFromDlg(form(), linkTable_, partNo);
+  GetBarcodePartsFromDlg(*this, doc, partNo);
+  GetPartsPramFromDlg(form(), linkTable_, doc, partNo);
 }
 
 }  // namespace qlt

@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "core/cp932.h"
-#include "core/document_slots.h"
+#include "core/document.h"
+#include "core/globals.h"
 #include "core/fixed_text.h"
 #include "core/units.h"
 #include "core/vb_number.h"
@@ -49,8 +50,8 @@ void SetNewPartsPram(const PartForm& dialog) {
   }
 }
 
-void SetPartsPramToDlg(const PartForm& dialog, int16_t n, LinkTable& table) {
-  const PartsRec part = Parts(DocNo, n);
+void SetPartsPramToDlg(const PartForm& dialog, const Document& doc, int16_t n, LinkTable& table) {
+  const PartsRec part = doc.part(n);
   dialog.choose(QStringLiteral("optDataInput"), part.iDataMode);
   if (part.iKind == PartKind::kText) {
     if (part.iDateText == 1) dialog.choose(QStringLiteral("optDataInput"), 3);
@@ -122,8 +123,8 @@ void SetPartsPramToDlg(const PartForm& dialog, int16_t n, LinkTable& table) {
   dialog.setValue(QStringLiteral("chkByte"), part.iFixLength);
 }
 
-void GetPartsPramFromDlg(const PartForm& dialog, const LinkTable& table, int16_t n) {
-  PartsRec& part = Parts(DocNo, n);
+void GetPartsPramFromDlg(const PartForm& dialog, const LinkTable& table, Document& doc, int16_t n) {
+  PartsRec& part = doc.part(n);
   const int mode = dialog.chosen(QStringLiteral("optDataInput"));
   part.iDataMode = mode >= DataMode::kFixed && mode <= DataMode::kLinked ? static_cast<int16_t>(mode) : int16_t{0};
   // A linked part has no name; a name never takes more of its field than whole characters fill.
@@ -220,8 +221,8 @@ void SetNumberingEnabled(const PartForm& dialog, int16_t flag) {
   dialog.setText(QStringLiteral("txtStartFig"), fromRight ? QString() : QStringLiteral("1"));
 }
 
-void CalcPartsSize(int16_t n) {
-  PartsRec& part = Parts(DocNo, n);
+void CalcPartsSize(Document& doc, int16_t n) {
+  PartsRec& part = doc.part(n);
   part.dSize_W = part.dPosi_X2 - part.dPosi_X;
   part.dSize_H = part.dPosi_Y2 - part.dPosi_Y;
   SetGeometryFromSize(part);

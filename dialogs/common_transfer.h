@@ -1,6 +1,6 @@
 #pragma once
-// The fields every text, barcode and 2D-code part dialog shares, moved between a part of the
-// current document (Parts(DocNo, n)) and the dialog's controls by name: data input mode, name
+// The fields every text, barcode and 2D-code part dialog shares, moved between part n of a
+// document and the dialog's controls by name: data input mode, name
 // and comment, serial numbering, the link-source switch and link rows, position, size and
 // rotation, lock and no-print. Also the new-part defaults, the two small lists the dialogs
 // share, the switching of the numbering controls and the size of a text part from its end
@@ -18,17 +18,19 @@ class QComboBox;
 
 namespace qlt {
 
+class Document;
+
 // The common fields of a new part: position 1.5 mm in from the canvas corner (the visible
 // corner when the view is scrolled), size 0, one fixed line, digit numbering from "1".
 void SetNewPartsPram(const PartForm& dialog);
 
 // Part n's common fields into the dialog; the link rows go into `table`, the dialog's own, as
 // its link panel takes them.
-void SetPartsPramToDlg(const PartForm& dialog, int16_t n, LinkTable& table);
+void SetPartsPramToDlg(const PartForm& dialog, const Document& doc, int16_t n, LinkTable& table);
 
 // The dialog's common fields and link rows into part n. Kind, date and special-character
 // switches, working copies and the kind blocks are not touched.
-void GetPartsPramFromDlg(const PartForm& dialog, const LinkTable& table, int16_t n);
+void GetPartsPramFromDlg(const PartForm& dialog, const LinkTable& table, Document& doc, int16_t n);
 
 // The skip-character choices of numbering pattern 0 (digits), 1 (letters) or 2 (both); the
 // first is chosen.
@@ -43,6 +45,6 @@ void SetNumberingEnabled(const PartForm& dialog, int16_t flag);
 
 // Width and height of part n from its end point; the edges' working copy then takes the four
 // edges.
-void CalcPartsSize(int16_t n);
+void CalcPartsSize(Document& doc, int16_t n);
 
 }  // namespace qlt

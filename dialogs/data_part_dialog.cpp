@@ -7,8 +7,10 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 #include "content/linked_data.h"
+#include "core/document.h"
 #include "core/messages.h"
 #include "core/parts_list.h"
 #include "core/parts_rec.h"
@@ -94,6 +96,11 @@ void DataPartDialog::showOnDataPage(QWidget* focus) {
   FocusIfEnabled(focus);
 }
 
+Document& DataPartDialog::document() const {
+  if (doc_ == nullptr) throw std::logic_error("part dialog used before Load");
+  return *doc_;
+}
+
 bool DataPartDialog::refuse(int16_t message, QWidget* focus, const QString& detail) {
   ShowMessage(message, kButtonsOk, detail);
   showOnDataPage(focus);
@@ -103,7 +110,7 @@ bool DataPartDialog::refuse(int16_t message, QWidget* focus, const QString& deta
 bool DataPartDialog::nameFree(int16_t partNo) {
   const QString name = txtComment->text().trimmed();
   if (name.isEmpty()) return refuse(kNoNameMessage, txtComment);
-  if (IsUniquePartsName(partNo, name) == 0) return refuse(kSameNameMessage, txtComment);
+  if (IsUniquePartsName(document(), partNo, name) == 0) return refuse(kSameNameMessage, txtComment);
   return true;
 }
 
@@ -114,19 +121,19 @@ bool DataPartDialog::linkSourceFits(int16_t partNo) {
 }
 
 int16_t DataPartDialog::slotForOk() {
-  const int16_t partNo = PartSlotForOk(iPartsNum_);
+  const int16_t partNo = PartSlotForOk(document(), iPartsNum_);
   if (partNo < 0) reject();
   return partNo;
 }
 
 bool DataPartDialog::linkNameKept() {
-  if (CheckLinkNameChange(iPartsNum_, txtComment, chkLinkSrc->isChecked(), DeleteLinkedFlag) != -1) return true;
+  if (CheckLinkNameChange(document(), iPartsNum_, txtComment, chkLinkSrc->isChecked(), DeleteLinkedFlag) != -1) return true;
   showOnDataPage(txtComment);
   return false;
 }
 
 void DataPartDialog::commit(int16_t partNo, bool markWithOwnLine) {
-  CommitDataPart(*this, partNo, iPartsNum_, DeleteLinkedFlag, chkLinkSrc->isChecked(), markWithOwnLine,
+  CommitDataPart(*this, document(), partNo, iPartsNum_, DeleteLinkedFlag, chkLinkSrc->isChecked(), markWithOwnLine,
                  [this](int16_t n) { storePart(n); });
 }
 

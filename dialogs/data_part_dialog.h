@@ -26,16 +26,21 @@ class QTabWidget;
 
 namespace qlt {
 
+class Document;
 class NumberingFrame;
 
 class DataPartDialog : public QDialog, public LinkFrameHost {
  public:
   PartForm form() { return PartForm(*this); }
   int16_t iPartsNum() const { return iPartsNum_; }
+  // The document the dialog was loaded from, which OK stores into; std::logic_error before a
+  // Load.
+  Document& document() const;
   LinkTable& linkTable() { return linkTable_; }
   int16_t DeleteLinkedFlag = 0;
 
   // LinkFrameHost.
+  const Document& linkDocument() const override { return document(); }
   int16_t editedPartNo() const override { return iPartsNum_; }
   bool linkModeChosen() const override;
   QStringList partNumberEntries() const override;
@@ -103,8 +108,17 @@ class DataPartDialog : public QDialog, public LinkFrameHost {
   void commit(int16_t partNo, bool markWithOwnLine);
   virtual void storePart(int16_t partNo) = 0;
 
+  // Each Load starts with it: the document and the part (-1 a new one) the dialog edits.
+  void setPart(Document& doc, int16_t iPartsNum) {
+    doc_ = &doc;
+    iPartsNum_ = iPartsNum;
+  }
+
   int16_t iPartsNum_ = -1;
   LinkTable linkTable_{};
+
+ private:
+  Document* doc_ = nullptr;
 };
 
 }  // namespace qlt

@@ -1,5 +1,6 @@
 #include "dialogs/document_window.h"
 
+#include "core/document.h"
 #include "platform/service_slot.h"
 
 namespace qlt {
@@ -10,6 +11,8 @@ NoDocumentWindow noWindow;
 ServiceSlot<DocumentWindow> activeWindow("activeDocumentWindow");
 
 }  // namespace
+
+Document& DocumentWindow::document() { return CurrentDocument(); }
 
 DocumentWindow& ActiveDocumentWindow() { return activeWindow.orFallback(noWindow); }
 

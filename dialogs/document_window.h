@@ -1,7 +1,7 @@
 #pragma once
-// What the part dialogs use of the active document window of the editor: the size of its
-// canvas (piclayout) and the scrolled origin of its view (viewLayout), and the erase-and-redraw
-// routines a confirmed dialog runs on it. The editor installs its window; without one there is
+// What the part dialogs use of the active document window of the editor: the document it
+// shows, the size of its canvas (piclayout) and the scrolled origin of its view (viewLayout),
+// and the erase-and-redraw routines a confirmed dialog runs on it. The editor installs its window; without one there is
 // no canvas, and the routines do nothing.
 //
 // Lengths are twips at 100 %. A flag list holds -1 for a flagged part.
@@ -15,11 +15,16 @@
 
 namespace qlt {
 
+class Document;
 class PartControlArrays;
 
 class DocumentWindow {
  public:
   virtual ~DocumentWindow() = default;
+
+  // The document the window shows, which its dialogs edit. By default the document of the
+  // current slot, for windows that do not hold one of their own.
+  virtual Document& document();
 
   // piclayout's Width and Height, in twips at 100 %.
   virtual QSizeF canvasSize() const = 0;

@@ -154,9 +154,9 @@ void DrawPartDialog::CheckValues() {
   }
 }
 
-void StartDrawPartsDisp(int16_t iPartsNum) {
+void StartDrawPartsDisp(Document& doc, int16_t iPartsNum) {
   DrawPartDialog dialog;
-  dialog.Load(iPartsNum);
+  dialog.Load(doc, iPartsNum);
   RunModal(dialog);
 }
 

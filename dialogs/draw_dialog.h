@@ -44,8 +44,7 @@ class DrawPartDialog : public GraphicPartDialog {
   std::array<QLabel*, 4> lblPartsUnit{};
 };
 
-// Opens the dialog for box or circle part iPartsNum of the current document and returns when it
-// has closed.
-void StartDrawPartsDisp(int16_t iPartsNum);
+// Opens the dialog for box or circle part iPartsNum of `doc` and returns when it has closed.
+void StartDrawPartsDisp(Document& doc, int16_t iPartsNum);
 
 }  // namespace qlt

@@ -8,8 +8,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <stdexcept>
 
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/part_kind_names.h"
 #include "core/startup_defaults.h"
@@ -115,13 +116,14 @@ void GraphicPartDialog::SetSharedCaptions(int16_t lang) {
   ApplyCaptions(this, kSharedCaptions, lang);
 }
 
-void GraphicPartDialog::Load(int16_t iPartsNum) {
+void GraphicPartDialog::Load(Document& doc, int16_t iPartsNum) {
+  doc_ = &doc;
   iPartsNum_ = iPartsNum;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   SetCaptions(LangFlag);
   // A box and a circle share their dialog: it is named for the part it edits.
-  if (iPartsNum_ >= 0) setWindowTitle(PartKindName(Parts(DocNo, iPartsNum_).iKind, LangFlag));
-  SetDrawPramToDlg(form(), iPartsNum_);
+  if (iPartsNum_ >= 0) setWindowTitle(PartKindName(doc.part(iPartsNum_).iKind, LangFlag));
+  SetDrawPramToDlg(form(), doc, iPartsNum_);
   const QString unitName = UnitNames[static_cast<std::size_t>(UnitFlag == 0 ? 0 : 1)];
   for (QLabel* unit : findChildren<QLabel*>()) {
     if (unit->objectName().startsWith(QStringLiteral("lblPartsUnit("))) unit->setText(unitName);
@@ -155,14 +157,15 @@ void GraphicPartDialog::CheckLineWidth() {
 }
 
 void GraphicPartDialog::okClicked() {
+  if (doc_ == nullptr) throw std::logic_error("part dialog used before Load");
   CheckValues();
   for (const auto& [box, axis] : clampedFields()) ClampPositionField(box, axis);
   PartCommit commit;
   commit.partNo = iPartsNum_;
   commit.markLinkedParts = false;
   commit.spreadMarks = false;
-  commit.store = [this](int16_t n) { GetDrawPramFromDlg(form(), n); };
-  CommitPart(commit);
+  commit.store = [this](int16_t n) { GetDrawPramFromDlg(form(), *doc_, n); };
+  CommitPart(*doc_, commit);
   accept();
 }
 

@@ -27,6 +27,7 @@ namespace qlt {
 
 class ColourLabel;
 class ColourPicker;
+class Document;
 class UpDownButtons;
 
 // The limits of a number box: below the lower limit (or, where only an exact 0 is refused, at
@@ -43,8 +44,8 @@ class GraphicPartDialog : public QDialog {
  public:
   ~GraphicPartDialog() override;
 
-  // The loading sequence for part iPartsNum of the current document.
-  void Load(int16_t iPartsNum);
+  // The loading sequence for part iPartsNum of `doc`.
+  void Load(Document& doc, int16_t iPartsNum);
 
   PartForm form() { return PartForm(*this); }
   int16_t iPartsNum() const { return iPartsNum_; }
@@ -93,6 +94,7 @@ class GraphicPartDialog : public QDialog {
   virtual std::vector<std::pair<QLineEdit*, Axis>> clampedFields() const = 0;
 
  private:
+  Document* doc_ = nullptr;
   int16_t iPartsNum_ = -1;
   int widthDecimals_;
 };

@@ -5,7 +5,8 @@
 #include <QPixmap>
 
 #include "core/cp932.h"
-#include "core/document_slots.h"
+#include "core/document.h"
+#include "core/globals.h"
 #include "core/fixed_text.h"
 #include "core/units.h"
 #include "core/vb_number.h"
@@ -55,8 +56,8 @@ QString ChosenPictureFile(const PartForm& dialog) {
   return shown.trimmed();
 }
 
-void SetDrawPramToDlg(const PartForm& dialog, int16_t n) {
-  const PartsRec part = Parts(DocNo, n);
+void SetDrawPramToDlg(const PartForm& dialog, const Document& doc, int16_t n) {
+  const PartsRec part = doc.part(n);
   if (IsLineDialog(dialog)) {
     ShowLength(dialog, "txtDrawStartX", part.dPosi_X);
     ShowLength(dialog, "txtDrawStartY", part.dPosi_Y);
@@ -87,8 +88,8 @@ void SetDrawPramToDlg(const PartForm& dialog, int16_t n) {
   dialog.setValue(Name("chkPrint"), part.iNoPrint);
 }
 
-void GetDrawPramFromDlg(const PartForm& dialog, int16_t n) {
-  PartsRec& part = Parts(DocNo, n);
+void GetDrawPramFromDlg(const PartForm& dialog, Document& doc, int16_t n) {
+  PartsRec& part = doc.part(n);
   if (IsLineDialog(dialog)) {
     part.dPosi_X = ReadLength(dialog, "txtDrawStartX");
     part.dPosi_Y = ReadLength(dialog, "txtDrawStartY");
@@ -127,8 +128,8 @@ void GetDrawPramFromDlg(const PartForm& dialog, int16_t n) {
   part.iNoPrint = dialog.value(Name("chkPrint"));
 }
 
-void SetImagePramToDlg(const PartForm& dialog, int16_t n) {
-  const PartsRec part = Parts(DocNo, n);
+void SetImagePramToDlg(const PartForm& dialog, const Document& doc, int16_t n) {
+  const PartsRec part = doc.part(n);
   dialog.choose(Name("optImageWay"), part.iImageWay);
   dialog.setText(Name("lblImageFile"), part.sImageName);
   if (QWidget* label = dialog.control(Name("lblImageFile"))) {
@@ -166,8 +167,8 @@ void SetNewImagePram(const PartForm& dialog) {
   dialog.setVisible(Name("chkFormat"), false);
 }
 
-void GetImagePramFromDlg(const PartForm& dialog, int16_t n) {
-  PartsRec& part = Parts(DocNo, n);
+void GetImagePramFromDlg(const PartForm& dialog, Document& doc, int16_t n) {
+  PartsRec& part = doc.part(n);
   if (dialog.chosen(Name("optImageWay")) == 0) {
     part.iImageWay = 0;
     const QString file = ChosenPictureFile(dialog);

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 #include "core/document_slots.h"
 #include "core/globals.h"
@@ -239,7 +240,8 @@ void ImagePartDialog::SetCaptions(int16_t lang) {
   ApplyCaptions(this, kCaptions, lang);
 }
 
-void ImagePartDialog::Load(int16_t iPartsNum) {
+void ImagePartDialog::Load(Document& doc, int16_t iPartsNum) {
+  doc_ = &doc;
   iPartsNum_ = iPartsNum;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   SetCaptions(LangFlag);
@@ -251,9 +253,9 @@ void ImagePartDialog::Load(int16_t iPartsNum) {
     txtDpi->setEnabled(true);
     txtDpi->setText(printerDpi);
   } else {
-    const int16_t stored = Parts(DocNo, iPartsNum_).iImageOpt2;
+    const int16_t stored = doc.part(iPartsNum_).iImageOpt2;
     txtDpi->setText(stored == 0 ? printerDpi : QString::number(stored));
-    SetImagePramToDlg(dialog, iPartsNum_);
+    SetImagePramToDlg(dialog, doc, iPartsNum_);
     // The resolution a picture was read at stays with it.
     txtDpi->setEnabled(false);
   }
@@ -312,7 +314,7 @@ bool ImagePartDialog::fileFound() {
   }
   // A part left with the picture it has keeps it; a path from the program's folder names no file
   // a user chose.
-  if (iPartsNum_ >= 0 && path == Parts(DocNo, iPartsNum_).sPicPath) return true;
+  if (iPartsNum_ >= 0 && path == doc_->part(iPartsNum_).sPicPath) return true;
   if (IsProgramFolderPath(path)) {
     ShowMessage(kFileMissingMessage, kButtonsOk);
     return false;
@@ -324,16 +326,18 @@ bool ImagePartDialog::fileFound() {
 }
 
 void ImagePartDialog::okClicked() {
+  if (doc_ == nullptr) throw std::logic_error("part dialog used before Load");
+  Document& doc = *doc_;
   ClampPositionField(txtStartX, Axis::kX);
   ClampPositionField(txtStartY, Axis::kY);
-  const int16_t partNo = PartSlotForOk(iPartsNum_);
+  const int16_t partNo = PartSlotForOk(doc, iPartsNum_);
   if (partNo < 0) {
     reject();
     return;
   }
   if (!fileFound()) return;
   const QString name = txtComment->text().trimmed();
-  if (!name.isEmpty() && IsUniquePartsName(partNo, name) == 0) {
+  if (!name.isEmpty() && IsUniquePartsName(doc, partNo, name) == 0) {
     ShowMessage(kSameNameMessage, kButtonsOk);
     FocusIfEnabled(txtComment);
     return;
@@ -344,7 +348,7 @@ void ImagePartDialog::okClicked() {
   commit.markWithOwnLine = false;
   commit.markLinkedParts = false;
   commit.store = [this](int16_t n) { storePart(n); };
-  CommitPart(commit);
+  CommitPart(doc, commit);
   accept();
 }
 
@@ -352,27 +356,28 @@ void ImagePartDialog::storePart(int16_t partNo) {
   const bool newPart = iPartsNum_ < 0;
   // An empty resolution is the printer's.
   const double dpi = txtDpi->text().trimmed().isEmpty() ? PrinterDpi() : Val(txtDpi->text());
-  PartsRec& part = Parts(DocNo, partNo);
+  Document& doc = *doc_;
+  PartsRec& part = doc.part(partNo);
   part.iImageOpt2 = ToInt16(dpi);
   part.iKind = PartKind::kImage;
   if (newPart) {
     if (PartControlArrays* controls = ActiveDocumentWindow().imageControls()) LoadImageControls(*controls);
-    part.iImageNo = GetFreeImageNo();
+    part.iImageNo = GetFreeImageNo(doc);
     part.iOrder = partNo;
   }
   const QString shown = part.sPicPath;
-  GetImagePramFromDlg(form(), partNo);
+  GetImagePramFromDlg(form(), doc, partNo);
   // A file chosen anew is read into the part; else the part keeps the picture it carries.
-  const QString chosen = Parts(DocNo, partNo).sPicPath;
-  if (Parts(DocNo, partNo).iImageWay == 0 && (newPart || chosen != shown)) TakePictureFile(partNo, chosen);
+  const QString chosen = part.sPicPath;
+  if (part.iImageWay == 0 && (newPart || chosen != shown)) TakePictureFile(partNo, chosen);
   LoadImageParts(partNo, dpi);
-  if ((newPart || chkFormat->isChecked()) && IsTurned(Parts(DocNo, partNo).iRotation)) SwapPartsSize(partNo);
+  if ((newPart || chkFormat->isChecked()) && IsTurned(part.iRotation)) SwapPartsSize(doc, partNo);
   RebuildImageBitmap(partNo);
 }
 
-void StartImagePartsDisp(int16_t iPartsNum) {
+void StartImagePartsDisp(Document& doc, int16_t iPartsNum) {
   ImagePartDialog dialog;
-  dialog.Load(iPartsNum);
+  dialog.Load(doc, iPartsNum);
   RunModal(dialog);
 }
 

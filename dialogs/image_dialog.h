@@ -27,6 +27,8 @@ class QPushButton;
 
 namespace qlt {
 
+class Document;
+
 // The preview of the picture (LEAD1): the picture fitted into the box, its proportions kept.
 class PicturePreview : public QLabel {
  public:
@@ -41,8 +43,8 @@ class ImagePartDialog : public QDialog, public ScannedPictureSource {
   explicit ImagePartDialog(QWidget* parent = nullptr);
   ~ImagePartDialog() override;
 
-  // The loading sequence for part iPartsNum of the current document (-1: a new part).
-  void Load(int16_t iPartsNum);
+  // The loading sequence for part iPartsNum of `doc` (-1: a new part).
+  void Load(Document& doc, int16_t iPartsNum);
 
   PartForm form() { return PartForm(*this); }
   int16_t iPartsNum() const { return iPartsNum_; }
@@ -97,14 +99,15 @@ class ImagePartDialog : public QDialog, public ScannedPictureSource {
   bool fileFound();
   void storePart(int16_t partNo);
 
+  Document* doc_ = nullptr;
   int16_t iPartsNum_ = -1;
   ScannedPictureSource* previousSource_;
   QString scanner_;  // the device chosen as the source; empty: the first one found
   QImage scanned_;
 };
 
-// Opens the image dialog modally for part iPartsNum of the current document (-1: a new part)
-// and returns when it has closed.
-void StartImagePartsDisp(int16_t iPartsNum);
+// Opens the image dialog modally for part iPartsNum of `doc` (-1: a new part) and returns when it
+// has closed.
+void StartImagePartsDisp(Document& doc, int16_t iPartsNum);
 
 }  // namespace qlt

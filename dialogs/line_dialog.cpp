@@ -86,9 +86,9 @@ void LinePartDialog::keyPressEvent(QKeyEvent* event) {
   GraphicPartDialog::keyPressEvent(event);
 }
 
-void StartLinePartsDisp(int16_t iPartsNum) {
+void StartLinePartsDisp(Document& doc, int16_t iPartsNum) {
   LinePartDialog dialog;
-  dialog.Load(iPartsNum);
+  dialog.Load(doc, iPartsNum);
   RunModal(dialog);
 }
 

@@ -26,8 +26,7 @@ class LinePartDialog : public GraphicPartDialog {
   void keyPressEvent(QKeyEvent* event) override;
 };
 
-// Opens the dialog for line part iPartsNum of the current document and returns when it has
-// closed.
-void StartLinePartsDisp(int16_t iPartsNum);
+// Opens the dialog for line part iPartsNum of `doc` and returns when it has closed.
+void StartLinePartsDisp(Document& doc, int16_t iPartsNum);
 
 }  // namespace qlt

@@ -15,7 +15,7 @@
 #include "content/linked_data.h"
 #include "content/parts_text.h"
 #include "symbology/bar_type_descriptor.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/fixed_text.h"
 #include "core/messages.h"
 #include "core/vb_number.h"
@@ -176,7 +176,7 @@ bool LinkFrame::offered(const PartsRec& source) const {
   if (variant_ == LinkVariant::kBar2D) return false;
   const int16_t type = BarTypeOf(host_.barTypeText());
   if (BarTypeLinksGs1(type) && host_.codeSetIndex() == CodeSet::kAuto) return true;
-  if (!host_.barTypeText().startsWith(QStringLiteral("RSS"))) return false;
+  if (!BarTypeHas(type, BarCap::kDataBar)) return false;
   // A DataBar type that carries one GTIN takes a source of other identifiers only with its
   // composite part.
   return !BarTypeHas(type, BarCap::kGtin) || host_.rssCompositeIndex() == 1 || TrimNull(source.sGs1Ai) == u"(01)";
@@ -190,8 +190,9 @@ void LinkFrame::SetLinkNameList() {
     cmbLinkName->addItem(QString());
     cmbPartsNo->addItem(QString());
     const int16_t edited = host_.editedPartNo();
-    for (int16_t n = 0; n <= Parts.upperBound(DocNo) && Parts(DocNo, n).iKind != PartKind::kEmpty; ++n) {
-      const PartsRec& part = Parts(DocNo, n);
+    const PartList parts = host_.linkDocument().partList();
+    for (int16_t n = 0; n < static_cast<int16_t>(parts.size()) && PartAt(parts, n).iKind != PartKind::kEmpty; ++n) {
+      const PartsRec& part = PartAt(parts, n);
       if (n == edited || part.iLinkSource != 1 || !offered(part)) continue;
       cmbPartsNo->addItem(QString::number(n));
       cmbLinkName->addItem(TrimNull(part.sPartsName));
@@ -242,18 +243,17 @@ void LinkFrame::sourceChosen() {
     chk10sys->hide();
     optLinkCopy[1]->setEnabled(true);
   } else {
+    const PartList parts = host_.linkDocument().partList();
+    const auto end = static_cast<int16_t>(parts.size());
     int16_t s = 0;
-    while (s <= Parts.upperBound(DocNo) && Parts(DocNo, s).iKind != PartKind::kEmpty &&
-           TrimNull(Parts(DocNo, s).sPartsName) != name) {
-      ++s;
-    }
-    if (s > Parts.upperBound(DocNo) || Parts(DocNo, s).iKind == PartKind::kEmpty) return;
-    const PartsRec& source = Parts(DocNo, s);
+    while (s < end && PartAt(parts, s).iKind != PartKind::kEmpty && TrimNull(PartAt(parts, s).sPartsName) != name) ++s;
+    if (s >= end || PartAt(parts, s).iKind == PartKind::kEmpty) return;
+    const PartsRec& source = PartAt(parts, s);
     const bool textDialog = variant_ == LinkVariant::kText;
     QString text;
     int16_t bytes = 0;
     int16_t lines = 0;
-    GetPartsText(s, text, bytes, lines, textDialog ? PartsTextPurpose::kView : PartsTextPurpose::kPrint, 0);
+    GetPartsText(parts, s, text, bytes, lines, textDialog ? PartsTextPurpose::kView : PartsTextPurpose::kPrint, 0);
 
     QString check;
     if (source.iKind == PartKind::kText && source.iCheckDigit != 0 &&
@@ -356,7 +356,8 @@ void LinkFrame::CopyLinkPart() {
   const int16_t start = BoxNumber(txtLinkStart) == 0 ? int16_t{1} : BoxNumber(txtLinkStart);
   const int16_t length = BoxNumber(txtLinkLength) == 0 ? row.iSrcLen : BoxNumber(txtLinkLength);
   if (variant_ == LinkVariant::kText) {
-    const bool fixedSource = row.iSrcNo <= Parts.upperBound(DocNo) && Parts(DocNo, row.iSrcNo).iDataMode == DataMode::kFixed;
+    const Document& doc = host_.linkDocument();
+    const bool fixedSource = row.iSrcNo <= doc.upperBound() && doc.part(row.iSrcNo).iDataMode == DataMode::kFixed;
     if (fixedSource) row.sCopyText = Stretch(row.sSrcText, start, length);
     return;
   }
@@ -377,14 +378,15 @@ void LinkFrame::JoinLinkData() {
   }
   QString human;
   bool lastFromGs1 = false;
+  const Document& doc = host_.linkDocument();
   for (const LinkTableRow& row : table_) {
     if (row.sCopyText.isEmpty()) continue;
-    const PartsRec& source = Parts(DocNo, row.iSrcNo);
+    const PartsRec& source = doc.part(row.iSrcNo);
     joined += row.sCopyText;
     QString sourceData;
     int16_t bytes = 0;
     int16_t lines = 0;
-    GetPartsText(row.iSrcNo, sourceData, bytes, lines, PartsTextPurpose::kPrint, 0);
+    GetPartsText(doc.partList(), row.iSrcNo, sourceData, bytes, lines, PartsTextPurpose::kPrint, 0);
     if (EndsWithFnc1(BarTypeOf(host_.barTypeText()), host_.codeSetIndex(), source, sourceData)) {
       joined += kFnc1;
     }
@@ -411,10 +413,10 @@ QStringList LinkFrame::partNumberEntries() const {
   return entries;
 }
 
-int16_t CheckLinkNameChange(int16_t partNo, QLineEdit* nameBox, bool linkSource, int16_t& deleteLinkedFlag,
-                            QString* confirmedName) {
+int16_t CheckLinkNameChange(const Document& doc, int16_t partNo, QLineEdit* nameBox, bool linkSource,
+                            int16_t& deleteLinkedFlag, QString* confirmedName) {
   if (partNo < 0) return 0;
-  const QString stored = TrimNull(Parts(DocNo, partNo).sPartsName);
+  const QString stored = TrimNull(doc.part(partNo).sPartsName);
   if (nameBox->text() == stored || stored.isEmpty() || !linkSource) return 0;
   if (confirmedName != nullptr && deleteLinkedFlag == 1 && *confirmedName == nameBox->text()) return 0;
   if (ShowMessage(kRenameLinkSourceMessage, kButtonsOkCancel) != kAnswerOk) {

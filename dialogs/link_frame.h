@@ -20,11 +20,15 @@ class QLineEdit;
 
 namespace qlt {
 
+class Document;
+
 enum class LinkVariant { kText, kBarcode, kBar2D };
 
 // What the panel uses of the dialog around it, besides what the link check reads.
 class LinkFrameHost : public LinkTableDialog {
  public:
+  // The document whose parts are the sources offered.
+  virtual const Document& linkDocument() const = 0;
   // iPartsNum: the part edited, -1 for a new part.
   virtual int16_t editedPartNo() const = 0;
   // optDataInput(2): the link input mode is chosen.
@@ -98,12 +102,12 @@ class LinkFrame : public QGroupBox {
   LinkFrameHost& host_;
 };
 
-// The rename check of a link source: for an existing part whose stored name is not empty,
+// The rename check of a link source: for an existing part of `doc` whose stored name is not empty,
 // when the name box differs from it and the part is a link source, message 112 asks first.
 // Cancel puts the stored name back into the box and gives -1; OK sets deleteLinkedFlag to 1 and
 // gives 0, as does every case that asks nothing. With `confirmedName` the question is not asked
 // again for the name the user has already agreed to, which OK records there.
-int16_t CheckLinkNameChange(int16_t partNo, QLineEdit* nameBox, bool linkSource, int16_t& deleteLinkedFlag,
-                            QString* confirmedName = nullptr);
+int16_t CheckLinkNameChange(const Document& doc, int16_t partNo, QLineEdit* nameBox, bool linkSource,
+                            int16_t& deleteLinkedFlag, QString* confirmedName = nullptr);
 
 }  // namespace qlt

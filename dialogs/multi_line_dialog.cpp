@@ -96,7 +96,13 @@ MultiLineDialog::MultiLineDialog(QWidget* parent) : QDialog(parent) {
 
 bool MultiLineDialog::multiLine() const { return MultiLineWork.iMultiLine != 0; }
 
-void MultiLineDialog::SetMultiLineForm() {
+PartsRec* MultiLineDialog::editedPart() const {
+  if (doc_ == nullptr || !IsPartNumber(EditPartsNo)) return nullptr;
+  return &doc_->part(EditPartsNo);
+}
+
+void MultiLineDialog::SetMultiLineForm(Document& doc) {
+  doc_ = &doc;
   PartsRec& work = MultiLineWork;
   setWindowTitle(LangFlag == 0 ? QStringLiteral("印字データ入力") : QStringLiteral("Data Input"));
   // The design's one "Cancel" would leave English in the Japanese window.
@@ -162,18 +168,16 @@ bool MultiLineDialog::checksPass() {
     if (!multiLine() && txtSingle->isEnabled()) txtSingle->setFocus();
     return false;
   };
-  if (IsPartNumber(EditPartsNo)) {
-    const PartsRec& part = Parts(DocNo, EditPartsNo);
-    if (part.iLinkSource == 1 && CheckLinkSrcValue(typed, TrimNull(part.sPartsName)) == -1) {
-      return stop(kWrongLinkSourceMessage);
-    }
+  const PartsRec* edited = editedPart();
+  if (edited != nullptr && edited->iLinkSource == 1 &&
+      CheckLinkSrcValue(typed, TrimNull(edited->sPartsName)) == -1) {
+    return stop(kWrongLinkSourceMessage);
   }
   if (!multiLine() && typed.isEmpty()) return stop(kNoDataMessage);
-  if (IsPartNumber(EditPartsNo) && Parts(DocNo, EditPartsNo).iKind == PartKind::kBarcode && !multiLine()) {
+  if (edited != nullptr && edited->iKind == PartKind::kBarcode && !multiLine()) {
     // A barcode's symbol must carry its data as typed; the editor holds code set C to pairs of
     // digits whatever digit the check option adds.
-    const std::optional<BarDataFault> fault =
-        FindBarDataFault(Parts(DocNo, EditPartsNo), typed, SetCCheckDigit::kNotCounted);
+    const std::optional<BarDataFault> fault = FindBarDataFault(*edited, typed, SetCCheckDigit::kNotCounted);
     if (fault) return stop(fault->message, fault->reason);
   }
   if (work.iKind == PartKind::kText && work.iDotFont == 1 && CheckDotFontText(typed) == -1) {
@@ -208,13 +212,13 @@ void MultiLineDialog::okClicked() {
   if (work.iKind != PartKind::kBar2D) {
     work.iOrder = 1;
     SplitMultiLine();
-    if (IsPartNumber(EditPartsNo) && Parts(DocNo, EditPartsNo).iDotFont == 1) Parts(DocNo, EditPartsNo).iRedraw = 1;
+    if (PartsRec* edited = editedPart(); edited != nullptr && edited->iDotFont == 1) edited->iRedraw = 1;
     accept();
     return;
   }
   const QString symbolData = editedText();
-  if (IsPartNumber(EditPartsNo)) {
-    const PartsRec& part = Parts(DocNo, EditPartsNo);
+  if (const PartsRec* edited = editedPart()) {
+    const PartsRec& part = *edited;
     if ((part.iBar2DKind == 3 || part.iBar2DKind == 4) &&
         TestMatrixSize(symbolData, part.lDmSize_R, part.lDmSize_C) == 0) {
       ShowMessage(kWrongDataMessage, kButtonsOk);
@@ -277,24 +281,32 @@ void MultiLineDialog::SplitMultiLine() {
   }
 }
 
-void MultiLineEditorDialog::showModal() {
+namespace {
+
+void ShowEditor(Document& doc) {
   MultiLineDialog editor;
-  editor.SetMultiLineForm();
+  editor.SetMultiLineForm(doc);
   RunModal(editor);
 }
 
-bool EditPartPrintData(int16_t n) {
-  const PartsRec& part = Parts(DocNo, n);
+}  // namespace
+
+void MultiLineEditorDialog::showModal() { ShowEditor(CurrentDocument()); }
+
+bool EditPartPrintData(Document& doc, int16_t n) {
+  const PartsRec& part = doc.part(n);
   GetPrintDataPram(n, part.iMultiLine);
   MultiLineWork.iKind = part.iKind;
   MultiLineWork.iCheckDigit = part.iCheckDigit;
-  MultiLineEditorDialog().showModal();
+  ShowEditor(doc);
   if (MultiLineWork.iOrder != 1) return false;
-  SaveUndo(n, UndoOp::kChange);
-  ChangePrintData(n);
-  SaveRedo(n, UndoOp::kChange);
-  if (Parts(DocNo, n).iLinkSource == 1) UpdateLinkedParts(LinkMode::kEditing);
+  SaveUndo(doc, n, UndoOp::kChange);
+  ChangePrintData(doc, n, MultiLineWork);
+  SaveRedo(doc, n, UndoOp::kChange);
+  if (doc.part(n).iLinkSource == 1) UpdateLinkedParts(doc.partList(), LinkMode::kEditing);
   return true;
 }
+
+bool EditPartPrintData(int16_t n) { return EditPartPrintData(CurrentDocument(), n); }
 
 }  // namespace qlt

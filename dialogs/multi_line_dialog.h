@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <cstdint>
 
+#include "core/parts_rec.h"
 #include "print/print_data_seams.h"
 
 class QLineEdit;
@@ -16,12 +17,15 @@ class QPushButton;
 
 namespace qlt {
 
+class Document;
+
 class MultiLineDialog : public QDialog {
  public:
   explicit MultiLineDialog(QWidget* parent = nullptr);
 
-  // SetMultiLineForm: the window for the record as the caller left it.
-  void SetMultiLineForm();
+  // SetMultiLineForm: the window for the record as the caller left it; the part the record names
+  // is a part of `doc`.
+  void SetMultiLineForm(Document& doc);
   void okClicked();
   void cancelClicked();
 
@@ -39,13 +43,17 @@ class MultiLineDialog : public QDialog {
   void reject() override;
 
  private:
+  Document* doc_ = nullptr;
   bool multiLine() const;
+  // The part the record names; nullptr when it names none.
+  PartsRec* editedPart() const;
   // The text of the box in use, line breaks as carriage return and line feed.
   QString editedText() const;
   bool checksPass();
 };
 
-// The editor as its callers open it: modally, through the modal runner.
+// The editor as its callers open it: modally, through the modal runner, on the current slot's
+// document, as the callers that open it through the print-data seam still do.
 class MultiLineEditorDialog : public MultiLineEditor {
  public:
   void showModal() override;
@@ -55,6 +63,8 @@ class MultiLineEditorDialog : public MultiLineEditor {
 // the part's own one-line or several-line setting; after OK the data is stored as one undo
 // step and true returned (the window then redraws the part and, for a link source, its linked
 // parts, which are updated here).
+bool EditPartPrintData(Document& doc, int16_t n);
+// The form for callers that still reach the current slot.
 bool EditPartPrintData(int16_t n);
 
 }  // namespace qlt

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "content/linked_data.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/linked_parts.h"
 #include "core/messages.h"
 #include "core/parts_list.h"
@@ -21,26 +21,26 @@ namespace {
 constexpr int16_t kFlagged = -1;
 constexpr int16_t kNoMorePartsMessage = 2;
 
-// Every part of the current document, from 0 to the end marker.
+// Every part of the document, from 0 to the end marker.
 template <typename Visit>
-void ForEachPart(Visit visit) {
-  for (int16_t n = 0; n <= Parts.upperBound(DocNo) && Parts(DocNo, n).iKind != PartKind::kEmpty; ++n) visit(n);
+void ForEachPart(const Document& doc, Visit visit) {
+  for (int16_t n = 0; n <= doc.upperBound() && doc.part(n).iKind != PartKind::kEmpty; ++n) visit(n);
 }
 
 }  // namespace
 
-int16_t PartSlotForOk(int16_t iPartsNum) {
+int16_t PartSlotForOk(Document& doc, int16_t iPartsNum) {
   if (iPartsNum >= 0) return iPartsNum;
-  const int16_t partNo = GetFreePartsNo();
+  const int16_t partNo = GetFreePartsNo(doc);
   // A full list has no slot at all.
   if (partNo < 0) {
     ShowMessage(kNoMorePartsMessage, kButtonsOk);
     return -1;
   }
-  return CheckPartsNo(static_cast<int16_t>(partNo + 1)) == -1 ? int16_t{-1} : partNo;
+  return CheckPartsNo(doc, static_cast<int16_t>(partNo + 1)) == -1 ? int16_t{-1} : partNo;
 }
 
-void CommitDataPart(QDialog& dialog, int16_t partNo, int16_t iPartsNum, int16_t deleteLinkedFlag, bool linkSource,
+void CommitDataPart(QDialog& dialog, Document& doc, int16_t partNo, int16_t iPartsNum, int16_t deleteLinkedFlag, bool linkSource,
                     bool markWithOwnLine, std::function<void(int16_t partNo)> store) {
   PartCommit commit;
   commit.partNo = partNo;
@@ -49,11 +49,11 @@ void CommitDataPart(QDialog& dialog, int16_t partNo, int16_t iPartsNum, int16_t 
   commit.linkSource = linkSource;
   commit.markWithOwnLine = markWithOwnLine;
   commit.store = std::move(store);
-  CommitPart(commit);
+  CommitPart(doc, commit);
   dialog.accept();
 }
 
-int16_t CommitPart(const PartCommit& commit) {
+int16_t CommitPart(Document& doc, const PartCommit& commit) {
   DocumentWindow& window = ActiveDocumentWindow();
   PartFlags redraw{};
   PartFlags erase{};
@@ -61,20 +61,20 @@ int16_t CommitPart(const PartCommit& commit) {
 
   window.ClearSelection(-1);
   if (commit.newPart) {
-    ForEachPart([&](int16_t n) {
-      if (Parts(DocNo, n).iBackMode != 2) return;
+    ForEachPart(doc, [&](int16_t n) {
+      if (doc.part(n).iBackMode != 2) return;
       window.Redraw1Parts(n);
       redraw[static_cast<std::size_t>(n)] = kFlagged;
     });
   } else {
-    ForEachPart([&](int16_t n) {
-      const PartsRec& part = Parts(DocNo, n);
+    ForEachPart(doc, [&](int16_t n) {
+      const PartsRec& part = doc.part(n);
       if (!commit.markLinkedParts || part.iDataMode != DataMode::kLinked) return;
       window.MarkPartsInRect(redraw, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, part.dLineWidth, n);
       erase[static_cast<std::size_t>(n)] = kFlagged;
       redraw[static_cast<std::size_t>(n)] = kFlagged;
     });
-    const PartsRec& edited = Parts(DocNo, partNo);
+    const PartsRec& edited = doc.part(partNo);
     window.MarkPartsInRect(redraw, edited.dPosi_X, edited.dPosi_Y, edited.dPosi_X2, edited.dPosi_Y2,
                            commit.markWithOwnLine ? edited.dLineWidth : 0.0,
                            commit.markWithOwnLine ? partNo : int16_t{-1});
@@ -85,11 +85,11 @@ int16_t CommitPart(const PartCommit& commit) {
       // The removed parts close up the list: the edited part moves down by those before it,
       // and every part is drawn again at its new number.
       PartFlags linked{};
-      FindLinkedParts(partNo, linked);
+      FindLinkedParts(doc, partNo, linked);
       int16_t before = 0;
       for (int16_t i = 0; i < partNo; ++i) before = static_cast<int16_t>(before + (linked[static_cast<std::size_t>(i)] == 1));
       const bool any = std::any_of(linked.begin(), linked.end(), [](int16_t flag) { return flag == 1; });
-      DeleteLinkedParts(partNo);
+      DeleteLinkedParts(doc, partNo);
       partNo = static_cast<int16_t>(partNo - before);
       if (any) redraw.fill(kFlagged);
     }
@@ -97,12 +97,12 @@ int16_t CommitPart(const PartCommit& commit) {
   }
 
   redraw[static_cast<std::size_t>(partNo)] = kFlagged;
-  SaveUndo(partNo, UndoOp::kChange);
+  SaveUndo(doc, partNo, UndoOp::kChange);
   commit.store(partNo);
-  if (commit.linkSource) UpdateLinkedParts(LinkMode::kEditing);
-  SaveRedo(partNo, UndoOp::kChange);
-  SelectFlag.at(static_cast<std::size_t>(partNo)) = -1;
-  SetPartsOrder();
+  if (commit.linkSource) UpdateLinkedParts(doc.partList(), LinkMode::kEditing);
+  SaveRedo(doc, partNo, UndoOp::kChange);
+  doc.selectFlag.at(static_cast<std::size_t>(partNo)) = -1;
+  SetPartsOrder(doc);
   window.RedrawAfterEdit(redraw);
   return partNo;
 }

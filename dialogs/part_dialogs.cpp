@@ -1,8 +1,9 @@
 #include "dialogs/part_dialogs.h"
 
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "dialogs/bar2d_dialog.h"
 #include "dialogs/barcode_dialog.h"
+#include "dialogs/document_window.h"
 #include "dialogs/draw_dialog.h"
 #include "dialogs/image_dialog.h"
 #include "dialogs/line_dialog.h"
@@ -10,50 +11,56 @@
 
 namespace qlt {
 
-bool StartPartsDisp(int16_t iPartsNum) {
+bool StartPartsDisp(DocumentWindow& window, int16_t iPartsNum) {
   if (!IsPartsTableNumber(iPartsNum)) return false;
-  switch (Parts(DocNo, iPartsNum).iKind) {
+  Document& doc = window.document();
+  switch (doc.part(iPartsNum).iKind) {
     case PartKind::kText:
-      StartTextPartsDisp(iPartsNum, TextPartFace(iPartsNum));
+      StartTextPartsDisp(doc, iPartsNum, TextPartFace(doc, iPartsNum));
       return true;
     case PartKind::kBarcode:
-      StartBarcodePartsDisp(iPartsNum);
+      StartBarcodePartsDisp(doc, iPartsNum);
       return true;
     case PartKind::kBar2D:
-      StartBar2DPartsDisp(iPartsNum);
+      StartBar2DPartsDisp(doc, iPartsNum);
       return true;
     case PartKind::kImage:
-      StartImagePartsDisp(iPartsNum);
+      StartImagePartsDisp(doc, iPartsNum);
       return true;
     case PartKind::kLine:
-      StartLinePartsDisp(iPartsNum);
+      StartLinePartsDisp(doc, iPartsNum);
       return true;
     case PartKind::kBox:
     case PartKind::kCircle:
-      StartDrawPartsDisp(iPartsNum);
+      StartDrawPartsDisp(doc, iPartsNum);
       return true;
     default:
       return false;
   }
 }
 
-bool StartNewPartsDisp(int16_t kind, int16_t face) {
+bool StartNewPartsDisp(DocumentWindow& window, int16_t kind, int16_t face) {
+  Document& doc = window.document();
   switch (kind) {
     case PartKind::kText:
-      StartTextPartsDisp(-1, face);
+      StartTextPartsDisp(doc, -1, face);
       return true;
     case PartKind::kBarcode:
-      StartBarcodePartsDisp(-1);
+      StartBarcodePartsDisp(doc, -1);
       return true;
     case PartKind::kBar2D:
-      StartBar2DPartsDisp(-1);
+      StartBar2DPartsDisp(doc, -1);
       return true;
     case PartKind::kImage:
-      StartImagePartsDisp(-1);
+      StartImagePartsDisp(doc, -1);
       return true;
     default:
       return false;
   }
 }
+
+bool StartPartsDisp(int16_t iPartsNum) { return StartPartsDisp(ActiveDocumentWindow(), iPartsNum); }
+
+bool StartNewPartsDisp(int16_t kind, int16_t face) { return StartNewPartsDisp(ActiveDocumentWindow(), kind, face); }
 
 }  // namespace qlt

@@ -119,8 +119,10 @@ void TextPartDialog::connectHandlers() {
   connect(btnCancel, &QPushButton::clicked, this, [this] { reject(); });
 }
 
-bool TextPartDialog::Load(int16_t iPartsNum, int16_t iGaiji) {
-  iPartsNum_ = iPartsNum;
+bool TextPartDialog::Load(int16_t iPartsNum, int16_t iGaiji) { return Load(CurrentDocument(), iPartsNum, iGaiji); }
+
+bool TextPartDialog::Load(Document& doc, int16_t iPartsNum, int16_t iGaiji) {
+  setPart(doc, iPartsNum);
   iGaiji_ = iGaiji;
   loading_ = true;
   // The dot-font and assist faces have pages of their own in the manual.
@@ -148,7 +150,7 @@ bool TextPartDialog::Load(int16_t iPartsNum, int16_t iGaiji) {
   if (iPartsNum_ < 0) {
     SetNewPartsPram(dialog);
   } else {
-    SetPartsPramToDlg(dialog, iPartsNum_, linkTable_);
+    SetPartsPramToDlg(dialog, doc, iPartsNum_, linkTable_);
   }
   layOutFace();
   bool ready = true;
@@ -157,14 +159,14 @@ bool TextPartDialog::Load(int16_t iPartsNum, int16_t iGaiji) {
     if (!ready) ShowMessage(51, kButtonsOk);
   }
   if (iPartsNum_ < 0) {
-    SetNewTextPram(dialog, iGaiji_);
+    SetNewTextPram(dialog, doc, iGaiji_);
   } else {
     if (iGaiji_ == TextFace::kPlain) GetPrintDataPram(iPartsNum_, 1);
-    SetTextPartsToDlg(dialog, iPartsNum_);
+    SetTextPartsToDlg(dialog, doc, iPartsNum_);
     // The assist face shows the identifier's data without trailing blanks, and no data at all
     // for variable or linked data; the record itself is only written by OK.
     if (iGaiji_ == TextFace::kGs1Assist) {
-      const PartsRec& part = Parts(DocNo, iPartsNum_);
+      const PartsRec& part = doc.part(iPartsNum_);
       txtData->setText(part.iDataMode == DataMode::kFixed ? TrimNull(part.sLine[0]) : QString());
     }
   }
@@ -402,7 +404,9 @@ void TextPartDialog::dataChanged() { txtDataLen->setText(QString::number(AnsiLen
 
 void TextPartDialog::nameChanged() { txtLinkSrc->setText(txtComment->text()); }
 
-void TextPartDialog::nameLeft() { CheckLinkNameChange(iPartsNum_, txtComment, chkLinkSrc->isChecked(), DeleteLinkedFlag); }
+void TextPartDialog::nameLeft() {
+  CheckLinkNameChange(document(), iPartsNum_, txtComment, chkLinkSrc->isChecked(), DeleteLinkedFlag);
+}
 
 
 void TextPartDialog::startXLeft() { ClampPositionField(txtStartX, Axis::kX); }
@@ -444,14 +448,14 @@ void TextPartDialog::done(int result) {
   QDialog::done(result);
 }
 
-void StartTextPartsDisp(int16_t iPartsNum, int16_t iGaiji) {
+void StartTextPartsDisp(Document& doc, int16_t iPartsNum, int16_t iGaiji) {
   TextPartDialog dialog;
-  if (dialog.Load(iPartsNum, iGaiji)) RunModal(dialog);
+  if (dialog.Load(doc, iPartsNum, iGaiji)) RunModal(dialog);
   MultiLineWork = BlankPartsRec;
 }
 
-int16_t TextPartFace(int16_t iPartsNum) {
-  const PartsRec& part = Parts(DocNo, iPartsNum);
+int16_t TextPartFace(const Document& doc, int16_t iPartsNum) {
+  const PartsRec& part = doc.part(iPartsNum);
   if (part.iDotFont == 1) return TextFace::kDotFont;
   if (part.bGs1 == 1) return TextFace::kGs1Assist;
   return TextFace::kPlain;

@@ -39,9 +39,11 @@ class TextPartDialog : public DataPartDialog, public FontSizeControls {
   explicit TextPartDialog(QWidget* parent = nullptr);
   ~TextPartDialog() override;
 
-  // The loading sequence for part iPartsNum of the current document (-1: a new part) on face
-  // iGaiji. False when the face cannot be set up (the assist face without its identifier
-  // table, after a message): the dialog is then not to be shown.
+  // The loading sequence for part iPartsNum of `doc` (-1: a new part) on face iGaiji. False
+  // when the face cannot be set up (the assist face without its identifier table, after a
+  // message): the dialog is then not to be shown.
+  bool Load(Document& doc, int16_t iPartsNum, int16_t iGaiji);
+  // The form for callers that still reach the current slot.
   bool Load(int16_t iPartsNum, int16_t iGaiji);
 
   int16_t iGaiji() const { return iGaiji_; }
@@ -147,11 +149,11 @@ class TextPartDialog : public DataPartDialog, public FontSizeControls {
   bool loading_ = false;
 };
 
-// Opens the text dialog modally for part iPartsNum of the current document (-1: a new part) on
-// face iGaiji and returns when it has closed.
-void StartTextPartsDisp(int16_t iPartsNum, int16_t iGaiji);
+// Opens the text dialog modally for part iPartsNum of `doc` (-1: a new part) on face iGaiji and
+// returns when it has closed.
+void StartTextPartsDisp(Document& doc, int16_t iPartsNum, int16_t iGaiji);
 
 // The face an existing text part opens on: 1 for a dot-font text, 2 for a GS1 assist part, else 0.
-int16_t TextPartFace(int16_t iPartsNum);
+int16_t TextPartFace(const Document& doc, int16_t iPartsNum);
 
 }  // namespace qlt

@@ -139,7 +139,8 @@ void TextPartDialog::okClicked() {
 }
 
 void TextPartDialog::storePart(int16_t partNo) {
-  PartsRec& part = Parts(DocNo, partNo);
+  Document& doc = document();
+  PartsRec& part = doc.part(partNo);
   const bool newPart = iPartsNum_ < 0;
   part.iKind = PartKind::kText;
   if (iGaiji_ == TextFace::kDotFont) part.iDotFont = 1;
@@ -151,9 +152,9 @@ void TextPartDialog::storePart(int16_t partNo) {
   part.bSlantMode = 0;
   if (newPart) part.iOrder = partNo;
   const PartForm dialog = form();
-  GetTextPartsFromDlg(dialog, linkTable_, partNo);
-  GetPartsPramFromDlg(dialog, linkTable_, partNo);
-  CalcPartsSize(partNo);
+  GetTextPartsFromDlg(dialog, linkTable_, doc, partNo);
+  GetPartsPramFromDlg(dialog, linkTable_, doc, partNo);
+  CalcPartsSize(doc, partNo);
 }
 
 }  // namespace qlt

@@ -8,7 +8,8 @@
 #include "content/linked_data.h"
 #include "content/text_lines.h"
 #include "core/cp932.h"
-#include "core/document_slots.h"
+#include "core/document.h"
+#include "core/globals.h"
 #include "core/fixed_text.h"
 #include "core/last_text_font.h"
 #include "core/print_data_change.h"
@@ -69,8 +70,8 @@ void StoreGs1Identifier(const PartForm& dialog, PartsRec& part) {
 
 }  // namespace
 
-void SetTextPartsToDlg(const PartForm& dialog, int16_t n) {
-  const PartsRec part = Parts(DocNo, n);
+void SetTextPartsToDlg(const PartForm& dialog, const Document& doc, int16_t n) {
+  const PartsRec part = doc.part(n);
   dialog.setListIndex(QStringLiteral("cmbChkDejit"), part.iCheckDigit);
   dialog.choose(QStringLiteral("optGaijiRotate"), part.iDotFontDir);
 
@@ -125,8 +126,8 @@ void SetTextPartsToDlg(const PartForm& dialog, int16_t n) {
   dialog.setValue(QStringLiteral("chkAutoSize"), part.bAutoSize);
 }
 
-void SetNewTextPram(const PartForm& dialog, int16_t face) {
-  const LastTextFontRec& last = LastTextFont.at(static_cast<std::size_t>(DocNo));
+void SetNewTextPram(const PartForm& dialog, const Document& doc, int16_t face) {
+  const LastTextFontRec& last = doc.lastTextFont;
   const auto language = static_cast<std::size_t>(LangFlag == 0 ? 0 : 1);
   const QString name = last.sFontName.isEmpty() ? DefaultFontName[language] : last.sFontName;
 
@@ -165,8 +166,8 @@ void SetNewTextPram(const PartForm& dialog, int16_t face) {
   dialog.setValue(QStringLiteral("chkAutoSize"), 0);
 }
 
-void GetTextPartsFromDlg(const PartForm& dialog, const LinkTable& table, int16_t n) {
-  PartsRec& part = Parts(DocNo, n);
+void GetTextPartsFromDlg(const PartForm& dialog, const LinkTable& table, Document& doc, int16_t n) {
+  PartsRec& part = doc.part(n);
   part.iDateText = 0;
   part.iRawText = 0;
   const bool oneLine = dialog.chosen(QStringLiteral("optData")) == 0;
@@ -193,7 +194,7 @@ void GetTextPartsFromDlg(const PartForm& dialog, const LinkTable& table, int16_t
     }
     case DataMode::kLinked:
       part.iLinkCheckDigit = dialog.value(QStringLiteral("chkLinkDejit"));
-      part.sLinkText = JoinTextLinkRows(table);
+      part.sLinkText = JoinTextLinkRows(doc, table);
       part.iLinkPrintLen = WholeNumber(dialog, QStringLiteral("txtDataLen"));
       part.iLinkLineCount = 1;
       break;
@@ -253,21 +254,20 @@ void GetTextPartsFromDlg(const PartForm& dialog, const LinkTable& table, int16_t
   part.iDotFontDir = dialog.chosen(QStringLiteral("optGaijiRotate")) == 0 ? int16_t{0} : int16_t{1};
   part.bAutoSize = static_cast<uint8_t>(dialog.value(QStringLiteral("chkAutoSize")));
 
-  LastTextFont.at(static_cast<std::size_t>(DocNo)) = {part.sFontName,  part.iFontStyle, part.dFontSize_X,
-                                                       part.dFontSize_Y, part.dCharSpace, part.dLineSpace,
-                                                       part.iAlign_LR,  part.iAlign_UD, part.iFontWidthSet};
+  doc.lastTextFont = {part.sFontName,  part.iFontStyle, part.dFontSize_X,  part.dFontSize_Y, part.dCharSpace,
+                      part.dLineSpace, part.iAlign_LR,  part.iAlign_UD, part.iFontWidthSet};
 
   if (part.bGs1 == 1) StoreGs1Identifier(dialog, part);
 }
 
-QString JoinTextLinkRows(const LinkTable& table) {
+QString JoinTextLinkRows(const Document& doc, const LinkTable& table) {
   QString joined;
   for (const LinkTableRow& row : table) {
     if (row.sSrcName.isEmpty()) continue;
     QString data;
     int16_t bytes = 0;
-    const int16_t s = GetLinkSourceData(row.sSrcName, data, bytes, 0);
-    const PartsRec& source = Parts(DocNo, s);
+    const int16_t s = GetLinkSourceData(doc.partList(), row.sSrcName, data, bytes, 0);
+    const PartsRec& source = doc.part(s);
     QString working = row.iCopyPart != 0 && source.iDataMode != DataMode::kVariable
                           ? LinkPiece(data, row.iCopyStart, row.iCopyLength)
                           : data;

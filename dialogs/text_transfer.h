@@ -1,5 +1,5 @@
 #pragma once
-// The text block of a text part moved between the record (Parts(DocNo, n)) and the text dialog
+// The text block of a text part moved between its record in a document and the text dialog
 // by control name: the data of each input mode, font, size, colour, spacing, alignment, the
 // dot-font direction, the check character method and the GS1 identifier of the assist face;
 // and the font of the last text part confirmed in each document (LastTextFont).
@@ -12,20 +12,23 @@
 
 namespace qlt {
 
+class Document;
+
 // Part n's text block into the dialog (after SetPartsPramToDlg). A date text fills DateItems.
-void SetTextPartsToDlg(const PartForm& dialog, int16_t n);
+void SetTextPartsToDlg(const PartForm& dialog, const Document& doc, int16_t n);
 
 // The font fields of a new text part on face 0 (plain), 1 (dot font) or 2 (GS1 assist): the
 // last text font of the document, or the language's default font and size.
-void SetNewTextPram(const PartForm& dialog, int16_t face);
+void SetNewTextPram(const PartForm& dialog, const Document& doc, int16_t face);
 
-// The dialog's text block into part n, then LastTextFont(DocNo) from it. The record's kind and
+// The dialog's text block into part n, then the document's lastTextFont from it. The record's kind and
 // its dot-font and GS1 switches are set by the caller first.
-void GetTextPartsFromDlg(const PartForm& dialog, const LinkTable& table, int16_t n);
+void GetTextPartsFromDlg(const PartForm& dialog, const LinkTable& table, Document& doc, int16_t n);
 
 // The text a linked text part shows on the layout: the pieces of the link rows joined with "+"
 // (each the copied stretch of its source's text, a barcode source's escapes resolved, the
-// identifier of a GS1 source before it and the source's check character after it).
-QString JoinTextLinkRows(const LinkTable& table);
+// identifier of a GS1 source before it and the source's check character after it); the
+// sources are parts of `doc`.
+QString JoinTextLinkRows(const Document& doc, const LinkTable& table);
 
 }  // namespace qlt

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 #include "core/cp932.h"
 #include "core/document_slots.h"
@@ -54,7 +55,8 @@ VariableNamePrompt::VariableNamePrompt(QWidget* parent) : QDialog(parent) {
   connect(cmdCancel, &QPushButton::clicked, this, [this] { cancelClicked(); });
 }
 
-void VariableNamePrompt::Load(int16_t iPartsNum) {
+void VariableNamePrompt::Load(const Document& doc, int16_t iPartsNum) {
+  doc_ = &doc;
   Cancelled = 0;
   SetCaptions(LangFlag);
   const auto index = static_cast<std::size_t>(iPartsNum);
@@ -75,7 +77,8 @@ void VariableNamePrompt::okClicked() {
     txtComment->setFocus();
     return;
   }
-  if (IsUniquePartsName(kNoPart, name) == 0) {
+  if (doc_ == nullptr) throw std::logic_error("name prompt used before Load");
+  if (IsUniquePartsName(*doc_, kNoPart, name) == 0) {
     ShowMessage(kSameNameMessage, kButtonsOk);
     txtComment->setFocus();
     return;
@@ -92,8 +95,12 @@ void VariableNamePrompt::reject() {
 }
 
 int16_t StartVariableNamePrompt(int16_t iPartsNum, QString& sRetData) {
+  return StartVariableNamePrompt(CurrentDocument(), iPartsNum, sRetData);
+}
+
+int16_t StartVariableNamePrompt(const Document& doc, int16_t iPartsNum, QString& sRetData) {
   VariableNamePrompt prompt;
-  prompt.Load(iPartsNum);
+  prompt.Load(doc, iPartsNum);
   RunModal(prompt);
   if (prompt.Cancelled == -1 || prompt.NewName.isEmpty()) {
     sRetData.clear();

@@ -1,6 +1,6 @@
 #pragma once
 // The prompt for the name of a variable part pasted from the internal clipboard (dlgInput): it
-// offers the part's name and takes a name that no part of the current document has.
+// offers the part's name and takes a name that no part of the document pasted into has.
 
 #include <QDialog>
 #include <QString>
@@ -12,12 +12,14 @@ class QPushButton;
 
 namespace qlt {
 
+class Document;
+
 class VariableNamePrompt : public QDialog {
  public:
   explicit VariableNamePrompt(QWidget* parent = nullptr);
 
-  // The load step for ClipParts(iPartsNum).
-  void Load(int16_t iPartsNum);
+  // The load step for ClipParts(iPartsNum) pasted into `doc`.
+  void Load(const Document& doc, int16_t iPartsNum);
   void SetCaptions(int16_t lang);
   void okClicked();
   void cancelClicked();
@@ -32,10 +34,15 @@ class VariableNamePrompt : public QDialog {
  protected:
   // Escape cancels; the window has no close box.
   void reject() override;
+
+ private:
+  const Document* doc_ = nullptr;
 };
 
-// Asks a name for ClipParts(iPartsNum) modally: 0 with the accepted name in sRetData, -1 when
-// the user cancelled (sRetData then empty).
+// Asks a name for ClipParts(iPartsNum) pasted into `doc` modally: 0 with the accepted name in
+// sRetData, -1 when the user cancelled (sRetData then empty).
+int16_t StartVariableNamePrompt(const Document& doc, int16_t iPartsNum, QString& sRetData);
+// The form for callers that still reach the current slot.
 int16_t StartVariableNamePrompt(int16_t iPartsNum, QString& sRetData);
 
 }  // namespace qlt

@@ -69,28 +69,28 @@ void FileClose(MainWindow& main) {
   if (QWidget* frame = window->parentWidget()) frame->close();
 }
 
-// Whether the slot's file is the one its window's title names (any document never saved is):
-// Save by the name writes only a file the user sees named.
-bool TitledByItsFile(int16_t slot) {
-  const auto index = static_cast<std::size_t>(slot);
+// Whether the document's file is the one its window's title names (any document never saved
+// is): Save by the name writes only a file the user sees named.
+bool TitledByItsFile(const Document& doc) {
   QString name;
   QString bare;
-  SplitPath(DocPath.at(index), name, 6);
-  SplitPath(DocPath.at(index), bare, 2);
-  return DocPath.at(index).isEmpty() || DocTitle.at(index) == name || DocTitle.at(index) == bare;
+  SplitPath(doc.path, name, 6);
+  SplitPath(doc.path, bare, 2);
+  return doc.path.isEmpty() || doc.title == name || doc.title == bare;
 }
 
 // Save and Save As write the document of the window shown, never a slot that no window shows;
 // Save asks where whenever the window and the file it would write disagree.
 void SaveShown(MainWindow& main, int16_t mode) {
   const DocumentForm* window = CurrentDocumentForm(main);
-  if (window == nullptr || !IsOpenDocumentSlot(window->slot())) return;
-  const int16_t slot = window->slot();
-  ReportSaveResult(SaveDocument(slot, TitledByItsFile(slot) ? mode : kSaveModeSaveAs));
+  if (window == nullptr || window->document().inUse != 1 || window->slot() < 0) return;
+  ReportSaveResult(SaveDocument(window->slot(), TitledByItsFile(window->document()) ? mode : kSaveModeSaveAs));
 }
 
 void FileInfo(MainWindow& main) {
-  FileInfoDialog info(DocFileInfo.at(static_cast<std::size_t>(DocNo)), &main);
+  // Without a window (the tool is then disabled) the current slot's document is told.
+  const DocumentForm* window = CurrentDocumentForm(main);
+  FileInfoDialog info((window != nullptr ? window->document() : CurrentDocument()).fileInfo, &main);
   RunModal(info);
 }
 
@@ -105,9 +105,10 @@ void Print(MainWindow& main) {
   RunModal(print);
 }
 
-// Message 116 when the document holds no part with variable data to link.
-void LinkData(MainWindow&) {
-  if (CountInputParts() == 0) ShowMessage(116, kButtonsOk);
+// Message 116 when there is no document, or it holds no part with variable data to link.
+void LinkData(MainWindow& main) {
+  const DocumentForm* window = CurrentDocumentForm(main);
+  if (window == nullptr || CountInputParts(window->document()) == 0) ShowMessage(116, kButtonsOk);
 }
 
 void ToolOption(MainWindow& main) {
@@ -218,7 +219,10 @@ const QHash<QString, Command>& Commands() {
       {QStringLiteral("miFileSaveAs"), [](MainWindow& main, bool) { SaveShown(main, kSaveModeSaveAs); }},
       {QStringLiteral("miFileSaveAll"), [](MainWindow&, bool) { SaveAllDocuments(); }},
       {QStringLiteral("miFileInfo"), Plain(FileInfo)},
-      {QStringLiteral("miFilePageSetup"), [](MainWindow&, bool) { StartPageDisp(DocNo); }},
+      {QStringLiteral("miFilePageSetup"),
+       [](MainWindow& main, bool) {
+         if (const DocumentForm* window = CurrentDocumentForm(main)) StartPageDisp(window->number());
+       }},
       {QStringLiteral("miFilePrintPreview"), Plain(PrintPreview)},
       {QStringLiteral("miFilePrint"), Plain(Print)},
       {QStringLiteral("miFileExit"), [](MainWindow& main, bool) { main.close(); }},
@@ -299,7 +303,9 @@ QString ZoomText(int16_t zoom) { return QString::number(zoom) + QLatin1Char('%')
 
 void ZoomChange(MainWindow& main, const QString& text) {
   const double v = Val(text);
-  const int16_t c = ZoomRate.at(static_cast<std::size_t>(DocNo));
+  DocumentForm* window = CurrentDocumentForm(main);
+  // Without a document the box shows the zoom a new one gets.
+  const int16_t c = window != nullptr ? window->document().zoomRate : kDefaultZoom;
   MainBar& bar = main.bar();
   if (v == c) {
     bar.setComboText(QStringLiteral("miZoom"), ZoomText(c));
@@ -312,11 +318,11 @@ void ZoomChange(MainWindow& main, const QString& text) {
                    ByLanguage(LangFlag, u"倍率は 25 から 600 % までです", u"The zoom takes 25 to 600 %"));
     return;
   }
-  ZoomRate.at(static_cast<std::size_t>(DocNo)) = ToInt16(v);
-  DocumentForm* window = CurrentDocumentForm(main);
-  if (window != nullptr) window->drawRulers();
-  if (FileLoading != 0 || window == nullptr) return;
-  window->SetPicSize(DocNo, c);
+  if (window == nullptr) return;
+  window->document().zoomRate = ToInt16(v);
+  window->drawRulers();
+  if (FileLoading != 0) return;
+  window->SetPicSize(c);
   window->Cls();
   window->RedrawLayout();
 }
@@ -344,8 +350,8 @@ void ShowOpenedDocument(MainWindow& main) {
   DocumentForm* window = CurrentDocumentForm(main);
   if (window != nullptr) window->Cls();
   ClearUndo();
-  SetMenuEnabled(main.bar(), -1);
-  main.bar().setComboText(QStringLiteral("miZoom"), QString::number(ZoomRate.at(static_cast<std::size_t>(DocNo))));
+  SetMenuEnabled(main.bar(), -1, window != nullptr ? &window->document() : nullptr);
+  if (window != nullptr) main.bar().setComboText(QStringLiteral("miZoom"), QString::number(window->document().zoomRate));
   QCoreApplication::processEvents();
   if (window == nullptr) return;
   window->drawRulers();

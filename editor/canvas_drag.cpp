@@ -23,7 +23,9 @@ namespace qlt {
 
 namespace {
 
-bool Moving(int16_t n) { return SelectFlag.at(static_cast<std::size_t>(n)) == -1 && Parts(DocNo, n).iLock == 0; }
+bool Moving(const Document& doc, int16_t n) {
+  return doc.selectFlag.at(static_cast<std::size_t>(n)) == -1 && doc.part(n).iLock == 0;
+}
 
 bool SamePoint(const QPointF& a, float x, float y) {
   return static_cast<float>(a.x()) == x && static_cast<float>(a.y()) == y;
@@ -61,7 +63,7 @@ void DocumentForm::MouseMove(int16_t button, float x, float y) {
   } else {
     moveFeedback(x, y);
   }
-  SetPartsStatus(main_.status());
+  SetPartsStatus(main_.status(), document());
 }
 
 void DocumentForm::MouseUp(int16_t button, float x, float y) {
@@ -87,12 +89,12 @@ void DocumentForm::moveFeedback(float x, float y) {
   const double dx = input_.editStart.x() - x;
   const double dy = input_.editStart.y() - y;
   const QSizeF canvas = canvasSize();
-  const int16_t count = CountParts(DocNo);
+  const int16_t count = CountParts(document().partList());
   for (int16_t n = 0; n < count; ++n) {
-    if (!Moving(n)) continue;
-    PartsRec& part = Parts(DocNo, n);
+    if (!Moving(document(), n)) continue;
+    PartsRec& part = document().part(n);
     DragRect r = WorkingCopy(part);
-    DrawSelectFrame(*canvas_, r.x, r.y, r.x2, r.y2, n, 1);
+    DrawSelectFrame(*canvas_, document(), r.x, r.y, r.x2, r.y2, n, 1);
     r.x = part.dPosi_X - dx;
     r.y = part.dPosi_Y - dy;
     r.x2 = r.x + part.dSize_W;
@@ -103,7 +105,7 @@ void DocumentForm::moveFeedback(float x, float y) {
       ClampMovedRect(r, part.dSize_W, part.dSize_H, canvas);
     }
     SetWorkingCopy(part, r);
-    DrawSelectFrame(*canvas_, r.x, r.y, r.x2, r.y2, n, 1);
+    DrawSelectFrame(*canvas_, document(), r.x, r.y, r.x2, r.y2, n, 1);
   }
 }
 
@@ -111,21 +113,21 @@ void DocumentForm::moveCommit(float x, float y) {
   double dx = input_.editStart.x() - x;
   double dy = input_.editStart.y() - y;
   const QSizeF canvas = canvasSize();
-  const int16_t count = CountParts(DocNo);
+  const int16_t count = CountParts(document().partList());
   PartFlags redraw{};
   PartFlags erase{};
   for (int16_t n = 0; n < count; ++n) {
-    PartsRec& part = Parts(DocNo, n);
-    if (SelectFlag.at(static_cast<std::size_t>(n)) == -1 && part.iLock != 0) {
+    PartsRec& part = document().part(n);
+    if (document().selectFlag.at(static_cast<std::size_t>(n)) == -1 && part.iLock != 0) {
       // The marks of the locked parts go too: the repaint marks every selected part once.
-      DrawSelectFrame(*canvas_, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, n, 1);
+      DrawSelectFrame(*canvas_, document(), part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, n, 1);
     }
-    if (!Moving(n)) continue;
+    if (!Moving(document(), n)) continue;
     MarkPartsInRect(redraw, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, part.dLineWidth, n);
     if (part.iKind == PartKind::kLine) HoldBackLineOffset(part, dx, dy, canvas);
     // The feedback is erased where it was drawn, clamped, so that no dotted frame is left.
     const DragRect shown = WorkingCopy(part);
-    DrawSelectFrame(*canvas_, shown.x, shown.y, shown.x2, shown.y2, n, 1);
+    DrawSelectFrame(*canvas_, document(), shown.x, shown.y, shown.x2, shown.y2, n, 1);
     Flag(redraw, n);
     Flag(erase, n);
   }
@@ -133,9 +135,9 @@ void DocumentForm::moveCommit(float x, float y) {
   RedrawBackModeParts();
   EraseMarkedParts(erase, QStringLiteral("BF"));
   for (int16_t n = 0; n < count; ++n) {
-    if (!Moving(n)) continue;
-    SaveUndo(n, 0);
-    PartsRec& part = Parts(DocNo, n);
+    if (!Moving(document(), n)) continue;
+    SaveUndo(document(), n, 0);
+    PartsRec& part = document().part(n);
     part.dPosi_X -= dx;
     part.dPosi_Y -= dy;
     part.dPosi_X2 -= dx;
@@ -145,7 +147,7 @@ void DocumentForm::moveCommit(float x, float y) {
       MarkPartsInRect(redraw, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, part.dLineWidth, n);
     }
     SetWorkingCopy(part, {part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2});
-    SaveRedo(n, 0);
+    SaveRedo(document(), n, 0);
     Flag(redraw, n);
   }
   RedrawAfterEdit(redraw);
@@ -161,20 +163,20 @@ void DocumentForm::bandFeedback(float x, float y) {
 void DocumentForm::bandCommit() {
   const QPointF& start = input_.editStart;
   InvertDottedFigure(*canvas_, start.x(), start.y(), input_.bandEnd.x(), input_.bandEnd.y(), false);
-  qlt::MarkPartsInRect(SelectFlag, input_.editStart.x(), input_.editStart.y(), input_.bandEnd.x(),
+  qlt::MarkPartsInRect(document(), document().selectFlag, input_.editStart.x(), input_.editStart.y(), input_.bandEnd.x(),
                        input_.bandEnd.y(), 0);
   DrawSelectFrames();
-  SetPartsStatus(main_.status());
+  SetPartsStatus(main_.status(), document());
   input_.bandEnd = QPointF();
   MainBar& bar = main_.bar();
-  SetPartsToBarInf(bar);
-  StartMenuEnabled(bar);
+  SetPartsToBarInf(bar, document());
+  StartMenuEnabled(bar, document());
 }
 
 void DocumentForm::invertRubber() {
   const int16_t n = input_.armedPart;
   if (n < 0) return;
-  const PartsRec& part = Parts(DocNo, n);
+  const PartsRec& part = document().part(n);
   // A figure is shown once its end has left its start.
   if (part.dPrevPosi_X2 == part.dPosi_X && part.dPrevPosi_Y2 == part.dPosi_Y) return;
   InvertDottedFigure(*canvas_, part.dPosi_X, part.dPosi_Y, part.dPrevPosi_X2, part.dPrevPosi_Y2,
@@ -185,7 +187,7 @@ void DocumentForm::drawFeedback(float x, float y) {
   const int16_t n = input_.armedPart;
   if (n < 0) return;
   invertRubber();
-  PartsRec& part = Parts(DocNo, n);
+  PartsRec& part = document().part(n);
   part.dPrevPosi_X2 = x;
   part.dPrevPosi_Y2 = y;
   // Shift holds a line horizontal or vertical, whichever is nearer; a tie is horizontal.
@@ -209,7 +211,7 @@ void DocumentForm::cancelDrawing() {
 void DocumentForm::drawCommit() {
   const int16_t n = input_.armedPart;
   if (n < 0) return;
-  PartsRec& part = Parts(DocNo, n);
+  PartsRec& part = document().part(n);
   if (part.dPrevPosi_X2 == part.dPosi_X && part.dPrevPosi_Y2 == part.dPosi_Y) {
     // A click without a shape leaves no part of no size and no step half taken.
     disarmDrawing();
@@ -230,17 +232,17 @@ void DocumentForm::drawCommit() {
   }
   part.dSize_W = part.dPosi_X2 - part.dPosi_X;
   part.dSize_H = part.dPosi_Y2 - part.dPosi_Y;
-  SaveRedo(n, 0);
+  SaveRedo(document(), n, 0);
   ClearSelection(-1);
-  SelectFlag.at(static_cast<std::size_t>(n)) = -1;
+  document().selectFlag.at(static_cast<std::size_t>(n)) = -1;
   const DragRect shown = WorkingCopy(part);
-  DrawSelectFrame(*canvas_, shown.x, shown.y, shown.x2, shown.y2, n, 0);
+  DrawSelectFrame(*canvas_, document(), shown.x, shown.y, shown.x2, shown.y2, n, 0);
   SetWorkingCopy(part, {part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2});
   PartFlags redraw{};
   Flag(redraw, n);
   RedrawBackModeParts();
   RedrawAfterEdit(redraw);
-  StartMenuEnabled(main_.bar());
+  StartMenuEnabled(main_.bar(), document());
   input_.armedPart = -1;
   setCanvasPointer(CanvasPointer::kIdle);
 }
@@ -249,16 +251,16 @@ void DocumentForm::disarmDrawing() {
   const int16_t n = input_.armedPart;
   if (n < 0) return;
   // The appended part goes again, and with it the step its arming opened.
-  Parts(DocNo, n) = BlankPartsRec;
-  SaveRedo(n, 0);
+  document().part(n) = BlankPartsRec;
+  SaveRedo(document(), n, 0);
   input_.armedPart = -1;
   setCanvasPointer(CanvasPointer::kIdle);
 }
 
 void DocumentForm::resizeFeedback(float x, float y) {
-  const int16_t n = GetSingleSelect();
+  const int16_t n = GetSingleSelect(document());
   if (n < 0) return;
-  PartsRec& part = Parts(DocNo, n);
+  PartsRec& part = document().part(n);
   if (!HasHandles(part.iKind)) return;
   const bool line = part.iKind == PartKind::kLine;
   DragRect r = WorkingCopy(part);
@@ -284,18 +286,18 @@ void DocumentForm::resizeFeedback(float x, float y) {
 }
 
 void DocumentForm::resizeCommit(float x, float y) {
-  const int16_t n = GetSingleSelect();
+  const int16_t n = GetSingleSelect(document());
   if (n < 0) return;
-  PartsRec& part = Parts(DocNo, n);
+  PartsRec& part = document().part(n);
   if (!HasHandles(part.iKind)) return;
-  SaveUndo(n, 0);
+  SaveUndo(document(), n, 0);
   PartFlags redraw{};
   PartFlags erase{};
   MarkPartsInRect(redraw, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, part.dLineWidth, n);
   RedrawBackModeParts();
-  DrawHandles(*canvas_, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, n);
+  DrawHandles(*canvas_, document(), part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, n);
   const DragRect shown = WorkingCopy(part);
-  DrawSelectFrame(*canvas_, shown.x, shown.y, shown.x2, shown.y2, n, 0);
+  DrawSelectFrame(*canvas_, document(), shown.x, shown.y, shown.x2, shown.y2, n, 0);
   Flag(erase, n);
   EraseMarkedParts(erase, QStringLiteral("BF"));
   switch (input_.handleNo) {
@@ -328,8 +330,8 @@ void DocumentForm::resizeCommit(float x, float y) {
     }
   }
   SetWorkingCopy(part, {part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2});
-  SaveRedo(n, 0);
-  SelectFlag.at(static_cast<std::size_t>(n)) = -1;
+  SaveRedo(document(), n, 0);
+  document().selectFlag.at(static_cast<std::size_t>(n)) = -1;
   Flag(redraw, n);
   RedrawAfterEdit(redraw);
 }

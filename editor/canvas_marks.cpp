@@ -5,7 +5,7 @@
 #include <array>
 #include <cmath>
 
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/page_info.h"
 #include "core/part_kind_names.h"
@@ -88,8 +88,8 @@ double Tenth(double twips) { return static_cast<float>(std::round(twips * 10.0) 
 
 }  // namespace
 
-void DrawPageFrame(LayoutCanvas& canvas, int32_t colour) {
-  const PageInfo& page = PageInfos.at(static_cast<std::size_t>(DocNo));
+void DrawPageFrame(LayoutCanvas& canvas, const Document& doc, int32_t colour) {
+  const PageInfo& page = doc.pageInfo;
   const auto f = static_cast<float>(canvas.zoom() / 100.0);
   const double w = page.lLabelSize_W * f;
   const double h = page.lLabelSize_H * f;
@@ -112,10 +112,10 @@ void DrawPageFrame(LayoutCanvas& canvas, int32_t colour) {
   });
 }
 
-void DrawSelectFrame(LayoutCanvas& canvas, double x, double y, double x2, double y2, int16_t n, int16_t handles) {
-  const PartsRec& part = Parts(DocNo, n);
+void DrawSelectFrame(LayoutCanvas& canvas, const Document& doc, double x, double y, double x2, double y2, int16_t n, int16_t handles) {
+  const PartsRec& part = doc.part(n);
   InvertDottedFigure(canvas, x, y, x2, y2, part.iKind == PartKind::kLine);
-  if (handles == 1 && HasHandles(part.iKind)) DrawHandles(canvas, x, y, x2, y2, n);
+  if (handles == 1 && HasHandles(part.iKind)) DrawHandles(canvas, doc, x, y, x2, y2, n);
 }
 
 void InvertDottedFigure(LayoutCanvas& canvas, double x, double y, double x2, double y2, bool line) {
@@ -140,8 +140,8 @@ void InvertDottedFigure(LayoutCanvas& canvas, double x, double y, double x2, dou
   });
 }
 
-void DrawHandles(LayoutCanvas& canvas, double x, double y, double x2, double y2, int16_t n) {
-  const bool line = Parts(DocNo, n).iKind == PartKind::kLine;
+void DrawHandles(LayoutCanvas& canvas, const Document& doc, double x, double y, double x2, double y2, int16_t n) {
+  const bool line = doc.part(n).iKind == PartKind::kLine;
   canvas.paintPixels([&](QPainter& painter) {
     painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
     painter.setPen(QPen(Qt::black, 1));
@@ -155,12 +155,12 @@ void DrawHandles(LayoutCanvas& canvas, double x, double y, double x2, double y2,
   });
 }
 
-void EraseMarkedParts(LayoutCanvas& canvas, const PartFlags& flags, bool filled) {
-  const int16_t count = CountParts(DocNo);
+void EraseMarkedParts(LayoutCanvas& canvas, const Document& doc, const PartFlags& flags, bool filled) {
+  const int16_t count = CountParts(doc.partList());
   canvas.paintPixels([&](QPainter& painter) {
     for (int16_t n = 0; n < count; ++n) {
       if (flags.at(static_cast<std::size_t>(n)) != -1) continue;
-      const PartsRec& part = Parts(DocNo, n);
+      const PartsRec& part = doc.part(n);
       const bool shape = part.iKind == PartKind::kLine || part.iKind == PartKind::kBox || part.iKind == PartKind::kCircle;
       const double pen = shape ? std::round(canvas.pixelsX(canvas.atZoom(LineWidthTwips(part))) + kErasePen) : kErasePen;
       painter.setPen(SquarePen(Qt::white, pen));

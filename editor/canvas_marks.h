@@ -12,6 +12,7 @@
 
 namespace qlt {
 
+class Document;
 class LayoutCanvas;
 
 // Colours as 0x00BBGGRR values.
@@ -19,25 +20,25 @@ inline constexpr int32_t kFrameBlue = 0xFF0000;
 inline constexpr int32_t kFrameWhite = 0xFFFFFF;
 inline constexpr int32_t kNoPrintGrey = 0xC0C0C0;
 
-// DrawPageFrame: the outline of the current document's label from (10, 10) to its size at the
+// DrawPageFrame: the outline of the document's label from (10, 10) to its size at the
 // zoom, 4 pixels wide, and inside it a band 1.5 mm at the zoom wide, in grey; white removes
 // both. Other colours are ANDed with the canvas, so that parts stay visible.
-void DrawPageFrame(LayoutCanvas& canvas, int32_t colour);
+void DrawPageFrame(LayoutCanvas& canvas, const Document& doc, int32_t colour);
 
 // DrawSelectFrame: inverts the dotted frame of part n from (x, y) to (x2, y2) (a line for a line
 // part), and its handles when `handles` is 1 and its kind has them.
-void DrawSelectFrame(LayoutCanvas& canvas, double x, double y, double x2, double y2, int16_t n, int16_t handles);
+void DrawSelectFrame(LayoutCanvas& canvas, const Document& doc, double x, double y, double x2, double y2, int16_t n, int16_t handles);
 
 // Inverts a dotted line from (x, y) to (x2, y2), or a dotted box with those corners: the frames
 // of selected parts and the rubber figures of drags.
 void InvertDottedFigure(LayoutCanvas& canvas, double x, double y, double x2, double y2, bool line);
 
 // DrawHandles: inverts the handle squares of part n (two for a line, eight for others).
-void DrawHandles(LayoutCanvas& canvas, double x, double y, double x2, double y2, int16_t n);
+void DrawHandles(LayoutCanvas& canvas, const Document& doc, double x, double y, double x2, double y2, int16_t n);
 
-// EraseMarkedParts: white over the place of every flagged part of the current document: the
+// EraseMarkedParts: white over the place of every flagged part of the document: the
 // rectangle grown by 3 % of the width to the right and by the pen, filled ("BF") or outlined.
-void EraseMarkedParts(LayoutCanvas& canvas, const PartFlags& flags, bool filled);
+void EraseMarkedParts(LayoutCanvas& canvas, const Document& doc, const PartFlags& flags, bool filled);
 
 // The grey that lightens a part not printed whose kind is drawn as a picture (barcodes, 2D
 // codes, images, dot-font texts, OLE objects): ORed over its rectangle.

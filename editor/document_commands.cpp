@@ -22,6 +22,7 @@ int16_t ToolState(bool checked) { return checked ? int16_t{-1} : int16_t{0}; }
 
 }  // namespace
 
+Document& DocumentCommandWindow::document() { return form_.document(); }
 QSizeF DocumentCommandWindow::canvasSize() const { return form_.canvasSize(); }
 QPointF DocumentCommandWindow::viewOrigin() const { return form_.viewOrigin(); }
 void DocumentCommandWindow::ClearSelection(int16_t eraseFlag) { form_.ClearSelection(eraseFlag); }
@@ -46,8 +47,10 @@ void DocumentCommandWindow::RepaintLayout() {
 }
 
 QPointF DocumentCommandWindow::RightClickPoint() const { return form_.input().rightClickPoint; }
-void DocumentCommandWindow::SelectionToolsChanged() { StartMenuEnabled(main_.bar()); }
-void DocumentCommandWindow::PreparePartPicture(int16_t n) { qlt::PreparePartPicture(n, form_.symbols()); }
+void DocumentCommandWindow::SelectionToolsChanged() { StartMenuEnabled(main_.bar(), form_.document()); }
+void DocumentCommandWindow::PreparePartPicture(int16_t n) {
+  qlt::PreparePartPicture(form_.document(), n, form_.symbols());
+}
 
 void InstallEditCommands(MainWindow& main) {
   MainWindow* owner = &main;
@@ -67,10 +70,10 @@ void InstallEditCommands(MainWindow& main) {
   table.MoveLR = on([](CommandWindow& w, int16_t flag) { MoveLR(w, flag); });
   table.StartSet_LR = on([](CommandWindow& w, int16_t flag) { StartSet_LR(w, flag); });
   table.StartSet_UD = on([](CommandWindow& w, int16_t flag) { StartSet_UD(w, flag); });
-  table.StartPropaty = on([](CommandWindow&, int16_t kind) { StartPropaty(kind); });
+  table.StartPropaty = on([](CommandWindow& w, int16_t kind) { StartPropaty(w, kind); });
   table.StartPrintDataChg = on([](CommandWindow& w) { StartPrintDataChg(w); });
   table.SetPrintFlg = on([](CommandWindow& w, bool checked) { SetPrintFlg(w, ToolState(checked)); });
-  table.SetProtectFlg = on([](CommandWindow&, bool checked) { SetProtectFlg(ToolState(checked)); });
+  table.SetProtectFlg = on([](CommandWindow& w, bool checked) { SetProtectFlg(w, ToolState(checked)); });
   table.ChangeStyle = on([](CommandWindow& w, int16_t style) { ChangeStyle(w, style); });
   table.SetActBarFont = on([](CommandWindow& w, const QString& name) { SetActBarFont(w, name); });
   table.SetActBarFontSize = on([](CommandWindow& w, int16_t size) { SetActBarFontSize(w, size); });

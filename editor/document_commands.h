@@ -14,6 +14,7 @@ class DocumentCommandWindow : public CommandWindow {
  public:
   DocumentCommandWindow(DocumentForm& form, MainWindow& main) : form_(form), main_(main) {}
 
+  Document& document() override;
   QSizeF canvasSize() const override;
   QPointF viewOrigin() const override;
   void ClearSelection(int16_t eraseFlag) override;

@@ -66,12 +66,13 @@ QRect InPixels(const QRect& twips) {
                Pixels(twips.height(), false));
 }
 
-std::size_t Slot() { return static_cast<std::size_t>(DocNo); }
-
 }  // namespace
 
-DocumentForm::DocumentForm(MainWindow& main)
+DocumentForm::DocumentForm(MainWindow& main, int16_t number)
     : main_(main),
+      number_(number),
+      document_(std::make_unique<Document>()),
+      lending_(number, *document_),
       corner_(new QWidget(this)),
       rulerX_(new RulerBar(Qt::Horizontal, this)),
       rulerY_(new RulerBar(Qt::Vertical, this)),
@@ -128,7 +129,7 @@ int16_t DocumentForm::canvasZoom() const { return canvas_->zoom(); }
 void DocumentForm::Load() {
   view_->setScrollLeft(0);
   view_->setScrollTop(0);
-  SetPicSize(DocNo, 100);
+  SetPicSize(100);
   Cls();
   DrawPageFrame(kFrameBlue);
   showDirectionArrow();
@@ -136,32 +137,30 @@ void DocumentForm::Load() {
 }
 
 void DocumentForm::Activate() {
-  // Before the main window has stamped the tag, the slot it made current stays current.
-  if (slot() >= 0) DocNo = slot();
-  if (DocNo < 0 || DocNo >= kDocumentSlots) return;
+  // The mirror of the active document for code that still reaches documents by slot.
+  DocNo = number_;
   input_.mouseDownFlag = 0;
   MainBar& bar = main_.bar();
-  bar.setComboText(QStringLiteral("miZoom"), QString::number(ZoomRate.at(Slot())) + QLatin1Char('%'));
-  QString printer = PageInfos.at(Slot()).sPriName.text();
+  Document& doc = document();
+  bar.setComboText(QStringLiteral("miZoom"), QString::number(doc.zoomRate) + QLatin1Char('%'));
+  QString printer = doc.pageInfo.sPriName.text();
   FillPaperTable(printer);
   canvas_->setFocus();
-  setWindowTitle(DocumentCaption(DocTitle.at(Slot()), DocumentChanged(DocNo)));
-  SetPrinterStatus(main_.status(), DocNo);
+  setWindowTitle(DocumentCaption(doc.title, doc.changed));
+  SetPrinterStatus(main_.status(), document());
   ClearSelection(0);
   showDirectionArrow();
   installedWindow = this;
   SetActiveDocumentWindow(this);
   QCoreApplication::processEvents();
-  StartMenuEnabled(bar);
+  StartMenuEnabled(bar, document());
 }
 
 QString DocumentCaption(const QString& title, bool changed) {
   return changed ? title + QStringLiteral(" *") : title;
 }
 
-void DocumentForm::Deactivate() {
-  if (slot() == DocNo) ClearSelection(-1);
-}
+void DocumentForm::Deactivate() { ClearSelection(-1); }
 
 void DocumentForm::withdraw() {
   if (installedWindow != this) return;
@@ -171,26 +170,25 @@ void DocumentForm::withdraw() {
 
 bool DocumentForm::QueryUnload() {
   if (slot() < 0) return true;
-  DocNo = slot();
+  // The mirror of the document acted on, for the saving that still reaches it by slot.
+  DocNo = number_;
   // A changed document is offered for saving; an unchanged one asks, as ever, before its parts go.
-  if (DocumentChanged(slot())) return AskToSaveChanges(slot());
-  if (GetFreePartsNo() == 0) return true;
+  if (DocumentChanged(document())) return AskToSaveChanges(number_);
+  if (GetFreePartsNo(document()) == 0) return true;
   return ShowMessage(120, kButtonsOkCancel) == kAnswerOk;
 }
 
 void DocumentForm::Unload() {
-  const int16_t closed = slot();
-  if (closed < 0) return;
+  if (slot() < 0) return;
   withdraw();
-  DocNo = closed;
-  const auto index = static_cast<std::size_t>(closed);
-  DocInUse.at(index) = 0;
-  DocTitle.at(index).clear();
-  EmptyDocumentSlot(closed);
-  if (IsAnyDocFlag() != 0) return;
+  DocNo = number_;
+  document().inUse = 0;
+  document().title.clear();
+  EmptyDocumentSlot(number_);
+  if (!main_.openDocuments().empty()) return;
   main_.bar().setComboText(QStringLiteral("miZoom"), QStringLiteral("100%"));
   ClearClipParts();
-  SetMenuEnabled(main_.bar(), 0);
+  SetMenuEnabled(main_.bar(), 0, nullptr);
 }
 
 void DocumentForm::closeEvent(QCloseEvent* event) {
@@ -202,10 +200,9 @@ void DocumentForm::closeEvent(QCloseEvent* event) {
   Unload();
 }
 
-void DocumentForm::SetPicSize(int16_t iFormNo, int16_t iMagni) {
-  const auto index = static_cast<std::size_t>(iFormNo);
-  const PageInfo& page = PageInfos.at(index);
-  const int16_t zoom = ZoomRate.at(index);
+void DocumentForm::SetPicSize(int16_t iMagni) {
+  const PageInfo& page = document().pageInfo;
+  const int16_t zoom = document().zoomRate;
   const ScreenTwips screen = ScreenSizeTwips();
   const CanvasExtent extent = CanvasExtentFor(screen.width, screen.height, page.lLabelSize_W, page.lLabelSize_H, zoom);
   const int32_t top = virtualTop();
@@ -220,16 +217,14 @@ int32_t DocumentForm::virtualLeft() const { return ToInt32(view_->scrollLeft() *
 int32_t DocumentForm::virtualTop() const { return ToInt32(view_->scrollTop() * static_cast<double>(TwipsPerPixelY())); }
 
 void DocumentForm::DrawMemX(double dStartX) {
-  const int16_t own = slot() >= 0 ? slot() : DocNo;
   const double reach = (view_->viewport()->width() + view_->virtualSize().width()) * static_cast<double>(TwipsPerPixelX());
-  rulerX_->showMarks(RulerMarks(UnitFlag, ZoomRate.at(static_cast<std::size_t>(own)), dStartX, reach));
+  rulerX_->showMarks(RulerMarks(UnitFlag, document().zoomRate, dStartX, reach));
 }
 
 void DocumentForm::DrawMemY(double dStartY) {
-  const int16_t own = slot() >= 0 ? slot() : DocNo;
   const double reach =
       (view_->viewport()->height() + view_->virtualSize().height()) * static_cast<double>(TwipsPerPixelY());
-  rulerY_->showMarks(RulerMarks(UnitFlag, ZoomRate.at(static_cast<std::size_t>(own)), dStartY, reach));
+  rulerY_->showMarks(RulerMarks(UnitFlag, document().zoomRate, dStartY, reach));
 }
 
 void DocumentForm::drawRulers() {
@@ -238,8 +233,7 @@ void DocumentForm::drawRulers() {
 }
 
 void DocumentForm::showDirectionArrow() {
-  if (DocNo < 0 || DocNo >= kDocumentSlots) return;
-  PageInfo& page = PageInfos.at(Slot());
+  PageInfo& page = document().pageInfo;
   if (page.iOrientation == 0) page.iOrientation = 1;
   const int turned = page.iReversal != 0 ? 2 : 0;
   showArrow(page.iOrientation == 1 || page.iOrientation == 2 ? turned + page.iOrientation - 1 : -1);
@@ -291,35 +285,35 @@ bool DocumentForm::eventFilter(QObject* watched, QEvent* event) {
 
 void DocumentForm::Cls() { canvas_->Cls(); }
 
-void DocumentForm::DrawPageFrame(int32_t colour) { qlt::DrawPageFrame(*canvas_, colour); }
+void DocumentForm::DrawPageFrame(int32_t colour) { qlt::DrawPageFrame(*canvas_, document(), colour); }
 
 void DocumentForm::RedrawLayout() {
   if (oleInPlace_) return;
   SetBusyPointer();
   DrawPageFrame(kFrameBlue);
-  const int16_t count = CountParts(DocNo);
-  for (int16_t n = 0; n < count; ++n) PreparePartPicture(n, symbols_);
+  const int16_t count = CountParts(document().partList());
+  for (int16_t n = 0; n < count; ++n) PreparePartPicture(document(), n, symbols_);
   {
-    CanvasPartPainter painter(*canvas_, symbols_);
-    const PartList parts = SlotPartList(DocNo);
+    CanvasPartPainter painter(*canvas_, document(), symbols_);
+    const PartList parts = document().partList();
     for (const int16_t n : PartsInDrawingOrder(parts)) painter.draw(n);
     for (const int16_t n : InvertParts(parts)) painter.draw(n);
   }
   drawSelectedFrames();
-  StartMenuEnabled(main_.bar());
-  SetPartsStatus(main_.status());
+  StartMenuEnabled(main_.bar(), document());
+  SetPartsStatus(main_.status(), document());
   SetDefaultPointer();
 }
 
 void DocumentForm::RedrawAfterEdit(const PartFlags& redraw) {
   DrawPageFrame(kFrameBlue);
-  const PartList parts = SlotPartList(DocNo);
+  const PartList parts = document().partList();
   const std::vector<int16_t> order = PartsInDrawingOrder(parts);
   for (const int16_t n : order) {
-    if (redraw.at(static_cast<std::size_t>(n)) == -1) PreparePartPicture(n, symbols_);
+    if (redraw.at(static_cast<std::size_t>(n)) == -1) PreparePartPicture(document(), n, symbols_);
   }
   {
-    CanvasPartPainter painter(*canvas_, symbols_);
+    CanvasPartPainter painter(*canvas_, document(), symbols_);
     for (const int16_t n : order) {
       if (redraw.at(static_cast<std::size_t>(n)) == -1) painter.draw(n);
     }
@@ -327,19 +321,19 @@ void DocumentForm::RedrawAfterEdit(const PartFlags& redraw) {
   }
   drawSelectedFrames();
   // Undo, redo and the dialogs end here too: the position and size shown follow their edit.
-  SetPartsStatus(main_.status());
+  SetPartsStatus(main_.status(), document());
 }
 
 void DocumentForm::RedrawBackModeParts() {
-  const std::vector<int16_t> inverted = InvertParts(SlotPartList(DocNo));
+  const std::vector<int16_t> inverted = InvertParts(document().partList());
   if (inverted.empty()) return;
-  CanvasPartPainter painter(*canvas_, symbols_);
+  CanvasPartPainter painter(*canvas_, document(), symbols_);
   for (const int16_t n : inverted) painter.draw(n);
 }
 
 void DocumentForm::Redraw1Parts(int16_t n) {
-  PreparePartPicture(n, symbols_);
-  CanvasPartPainter(*canvas_, symbols_).draw(n);
+  PreparePartPicture(document(), n, symbols_);
+  CanvasPartPainter(*canvas_, document(), symbols_).draw(n);
 }
 
 void DocumentForm::RedrawLayoutForPrint() {
@@ -348,12 +342,12 @@ void DocumentForm::RedrawLayoutForPrint() {
   UpdateLinkedParts(kLinkRedrawAfterPrint);
   DrawPageFrame(kFrameBlue);
   bool any = false;
-  const int16_t count = CountParts(DocNo);
+  const int16_t count = CountParts(document().partList());
   for (int16_t n = 0; n < count; ++n) {
-    PartsRec& part = Parts(DocNo, n);
+    PartsRec& part = document().part(n);
     const bool numbered = part.iNumbering != 0 && part.iDataMode == DataMode::kFixed;
     if (!numbered && part.iDataMode != DataMode::kLinked) continue;
-    qlt::MarkPartsInRect(redraw, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, part.dLineWidth, n);
+    qlt::MarkPartsInRect(document(), redraw, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, part.dLineWidth, n);
     redraw.at(static_cast<std::size_t>(n)) = -1;
     erase.at(static_cast<std::size_t>(n)) = -1;
     if (part.iKind == PartKind::kText && part.iDotFont != 0) part.iRedraw = 1;
@@ -369,11 +363,11 @@ void DocumentForm::RedrawLayoutForPrint() {
 }
 
 void DocumentForm::drawSelectedFrames() {
-  const int16_t count = CountParts(DocNo);
+  const int16_t count = CountParts(document().partList());
   for (int16_t n = 0; n < count; ++n) {
-    if (SelectFlag.at(static_cast<std::size_t>(n)) != -1) continue;
-    const PartsRec& part = Parts(DocNo, n);
-    DrawSelectFrame(*canvas_, part.dPosi_X, part.dPosi_Y, part.dPosi_X + part.dSize_W, part.dPosi_Y + part.dSize_H, n,
+    if (document().selectFlag.at(static_cast<std::size_t>(n)) != -1) continue;
+    const PartsRec& part = document().part(n);
+    DrawSelectFrame(*canvas_, document(), part.dPosi_X, part.dPosi_Y, part.dPosi_X + part.dSize_W, part.dPosi_Y + part.dSize_H, n,
                     1);
   }
 }
@@ -382,26 +376,26 @@ void DocumentForm::DrawSelectFrames() { drawSelectedFrames(); }
 
 void DocumentForm::StartAllSelect() {
   ClearSelection(-1);
-  const int16_t count = CountParts(DocNo);
-  for (int16_t n = 0; n < count; ++n) SelectFlag.at(static_cast<std::size_t>(n)) = -1;
+  const int16_t count = CountParts(document().partList());
+  for (int16_t n = 0; n < count; ++n) document().selectFlag.at(static_cast<std::size_t>(n)) = -1;
   DrawSelectFrames();
-  StartMenuEnabled(main_.bar());
+  StartMenuEnabled(main_.bar(), document());
 }
 
-QSizeF DocumentForm::canvasSize() const { return canvas_->sizeInTwips() * (100.0 / ZoomRate.at(Slot())); }
+QSizeF DocumentForm::canvasSize() const { return canvas_->sizeInTwips() * (100.0 / document().zoomRate); }
 
 QPointF DocumentForm::viewOrigin() const {
-  return QPointF(virtualLeft(), virtualTop()) * (100.0 / ZoomRate.at(Slot()));
+  return QPointF(virtualLeft(), virtualTop()) * (100.0 / document().zoomRate);
 }
 
 void DocumentForm::ClearSelection(int16_t eraseFlag) {
-  const int16_t count = CountParts(DocNo);
+  const int16_t count = CountParts(document().partList());
   for (int16_t n = 0; n < count; ++n) {
-    int16_t& flag = SelectFlag.at(static_cast<std::size_t>(n));
+    int16_t& flag = document().selectFlag.at(static_cast<std::size_t>(n));
     if (flag != -1) continue;
     if (eraseFlag == -1) {
-      const PartsRec& part = Parts(DocNo, n);
-      DrawSelectFrame(*canvas_, part.dPosi_X, part.dPosi_Y, part.dPosi_X + part.dSize_W, part.dPosi_Y + part.dSize_H,
+      const PartsRec& part = document().part(n);
+      DrawSelectFrame(*canvas_, document(), part.dPosi_X, part.dPosi_Y, part.dPosi_X + part.dSize_W, part.dPosi_Y + part.dSize_H,
                       n, 1);
     }
     flag = 0;
@@ -410,13 +404,13 @@ void DocumentForm::ClearSelection(int16_t eraseFlag) {
 
 void DocumentForm::MarkPartsInRect(PartFlags& flags, double x1, double y1, double x2, double y2, double lineWidth,
                                    int16_t partNo) {
-  qlt::MarkPartsInRect(flags, x1, y1, x2, y2, lineWidth, partNo);
+  qlt::MarkPartsInRect(document(), flags, x1, y1, x2, y2, lineWidth, partNo);
 }
 
-void DocumentForm::ExpandRedrawList(PartFlags& redraw, PartFlags& erase) { qlt::ExpandRedrawList(redraw, erase); }
+void DocumentForm::ExpandRedrawList(PartFlags& redraw, PartFlags& erase) { qlt::ExpandRedrawList(document(), redraw, erase); }
 
 void DocumentForm::EraseMarkedParts(const PartFlags& flags, const QString& mode) {
-  qlt::EraseMarkedParts(*canvas_, flags, mode == QLatin1String("BF"));
+  qlt::EraseMarkedParts(*canvas_, document(), flags, mode == QLatin1String("BF"));
 }
 
 namespace {
@@ -464,7 +458,7 @@ constexpr double kDrawnLineWidth = 3;  // printer dots
 
 bool DocumentForm::canvasEvent(QEvent* event) {
   // A point of the canvas in the document's twips at 100 %.
-  const double toFull = 100.0 / ZoomRate.at(Slot());
+  const double toFull = 100.0 / document().zoomRate;
   const auto twips = [toFull](const QPointF& pixels) {
     return QPointF(pixels.x() * TwipsPerPixelX() * toFull, pixels.y() * TwipsPerPixelY() * toFull);
   };
@@ -514,14 +508,14 @@ void DocumentForm::setCanvasPointer(int16_t pointer) {
 }
 
 void DocumentForm::toggleFrame(int16_t n) {
-  const PartsRec& part = Parts(DocNo, n);
-  DrawSelectFrame(*canvas_, part.dPosi_X, part.dPosi_Y, part.dPosi_X + part.dSize_W, part.dPosi_Y + part.dSize_H, n, 1);
+  const PartsRec& part = document().part(n);
+  DrawSelectFrame(*canvas_, document(), part.dPosi_X, part.dPosi_Y, part.dPosi_X + part.dSize_W, part.dPosi_Y + part.dSize_H, n, 1);
 }
 
 void DocumentForm::deselectAll() {
-  const int16_t count = CountParts(DocNo);
+  const int16_t count = CountParts(document().partList());
   for (int16_t n = 0; n < count; ++n) {
-    int16_t& flag = SelectFlag.at(static_cast<std::size_t>(n));
+    int16_t& flag = document().selectFlag.at(static_cast<std::size_t>(n));
     if (flag != -1) continue;
     flag = 0;
     toggleFrame(n);
@@ -531,25 +525,26 @@ void DocumentForm::deselectAll() {
 void DocumentForm::popUp() { main_.bar().popup()->popup(QCursor::pos()); }
 
 void DocumentForm::MouseDown(int16_t button, int16_t shift, float x, float y) {
-  if (slot() != DocNo) return;
+  // Only the window whose document the tools act on answers.
+  if (slot() < 0 || main_.currentDocument() != this) return;
   input_.mouseDownFlag = -1;
   if (input_.pointer == CanvasPointer::kArmed) {
     if (input_.armedPart < 0) return;
-    PartsRec& part = Parts(DocNo, input_.armedPart);
+    PartsRec& part = document().part(input_.armedPart);
     part.dPosi_X = part.dPrevPosi_X = part.dPrevPosi_X2 = x;
     part.dPosi_Y = part.dPrevPosi_Y = part.dPrevPosi_Y2 = y;
     return;
   }
   if (input_.pointer >= CanvasPointer::kNorthEast && input_.pointer <= CanvasPointer::kWestEast) return;
   input_.editStart = QPointF(x, y);
-  const int16_t n = HitTestParts(x, y);
+  const int16_t n = HitTestParts(document(), x, y);
   MainBar& bar = main_.bar();
   if (n == -1) {
     deselectAll();
     SetPosStatus(main_.status());
     input_.bandEnd = QPointF();
     input_.bandSelect = -1;
-    StartMenuEnabled(bar);
+    StartMenuEnabled(bar, document());
     if (button == MouseButton::kRight) {
       input_.mouseDownFlag = 0;
       input_.bandSelect = 0;
@@ -559,7 +554,7 @@ void DocumentForm::MouseDown(int16_t button, int16_t shift, float x, float y) {
     return;
   }
   input_.bandSelect = 0;
-  int16_t& flag = SelectFlag.at(static_cast<std::size_t>(n));
+  int16_t& flag = document().selectFlag.at(static_cast<std::size_t>(n));
   if (shift == ShiftState::kShift || shift == ShiftState::kAlt) {
     // The selection stays: a drag moves the parts already selected.
   } else if (shift == ShiftState::kCtrl) {
@@ -573,29 +568,30 @@ void DocumentForm::MouseDown(int16_t button, int16_t shift, float x, float y) {
     toggleFrame(n);
     flag = -1;
   }
-  SetPartsToBarInf(bar);
-  StartMenuEnabled(bar);
-  SetPartsStatus(main_.status());
+  SetPartsToBarInf(bar, document());
+  StartMenuEnabled(bar, document());
+  SetPartsStatus(main_.status(), document());
   if (button == MouseButton::kRight) {
-    ChgRightActBar(bar);
+    ChgRightActBar(bar, document());
     input_.mouseDownFlag = 0;
     popUp();
   }
 }
 
 void DocumentForm::MouseHover(float x, float y) {
-  if (slot() != DocNo) return;
+  // Only the window whose document the tools act on answers.
+  if (slot() < 0 || main_.currentDocument() != this) return;
   // An armed drawing tool keeps its crosshair, and the end of a band keeps the pointer once.
   if (input_.pointer == CanvasPointer::kArmed || input_.bandSelect == -1) {
     input_.bandSelect = 0;
     return;
   }
-  const int16_t single = GetSingleSelect();
+  const int16_t single = GetSingleSelect(document());
   int16_t pointer = CanvasPointer::kIdle;
   int16_t handle = input_.handleNo;
-  if (single >= 0 && HitHandle(single, x, y, pointer, handle) == -1) {
+  if (single >= 0 && HitHandle(document(), single, x, y, pointer, handle) == -1) {
     input_.handleNo = handle;
-  } else if (HitTestParts(x, y) >= 0) {
+  } else if (HitTestParts(document(), x, y) >= 0) {
     pointer = CanvasPointer::kOverPart;
   }
   setCanvasPointer(pointer);
@@ -604,7 +600,7 @@ void DocumentForm::MouseHover(float x, float y) {
 
 void DocumentForm::DblClick() {
   if (input_.pointer != CanvasPointer::kOverPart) return;
-  const int16_t n = HitTestParts(static_cast<float>(input_.editStart.x()), static_cast<float>(input_.editStart.y()));
+  const int16_t n = HitTestParts(document(), static_cast<float>(input_.editStart.x()), static_cast<float>(input_.editStart.y()));
   if (n == -1) return;
   input_.bandSelect = 0;
   setCanvasPointer(CanvasPointer::kIdle);
@@ -642,9 +638,9 @@ void DocumentForm::KeyDown(int16_t keyCode, int16_t shift) {
 void DocumentForm::KeyUp() { input_.shiftKeyFlag = 0; }
 
 void DocumentForm::StartDrawParts(int16_t iParts) {
-  const int16_t n = GetFreePartsNo();
+  const int16_t n = GetFreePartsNo(document());
   if (input_.pointer == CanvasPointer::kArmed && n > 0 && n - 1 == input_.armedPart) {
-    PartsRec& armed = Parts(DocNo, input_.armedPart);
+    PartsRec& armed = document().part(input_.armedPart);
     armed = BlankPartsRec;
     armed.iKind = iParts;
     armed.iOrder = input_.armedPart;
@@ -652,9 +648,9 @@ void DocumentForm::StartDrawParts(int16_t iParts) {
     return;
   }
   // A full document is refused before the undo step, so that the refusal leaves no step behind.
-  if (CheckPartsNo(n < 0 ? int16_t{kMaxParts} : static_cast<int16_t>(n + 1)) != 0) return;
-  SaveUndo(n, 0);
-  PartsRec& part = Parts(DocNo, n);
+  if (CheckPartsNo(document(), n < 0 ? int16_t{kMaxParts} : static_cast<int16_t>(n + 1)) != 0) return;
+  SaveUndo(document(), n, 0);
+  PartsRec& part = document().part(n);
   part.iKind = iParts;
   part.iOrder = n;
   part.dLineWidth = kDrawnLineWidth;
@@ -666,13 +662,14 @@ void DocumentForm::StartMoveParts(int16_t keyCode, int16_t shift) {
   const double step = NudgeStep(shift);
   PartFlags redraw{};
   PartFlags erase{};
-  const int16_t count = CountParts(DocNo);
-  const auto moving = [](int16_t n) {
-    return SelectFlag.at(static_cast<std::size_t>(n)) == -1 && Parts(DocNo, n).iLock == 0;
+  const int16_t count = CountParts(document().partList());
+  const Document& doc = document();
+  const auto moving = [&doc](int16_t n) {
+    return doc.selectFlag.at(static_cast<std::size_t>(n)) == -1 && doc.part(n).iLock == 0;
   };
   for (int16_t n = 0; n < count; ++n) {
     if (!moving(n)) continue;
-    const PartsRec& part = Parts(DocNo, n);
+    const PartsRec& part = document().part(n);
     MarkPartsInRect(redraw, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, part.dLineWidth, n);
     redraw.at(static_cast<std::size_t>(n)) = erase.at(static_cast<std::size_t>(n)) = -1;
   }
@@ -681,13 +678,13 @@ void DocumentForm::StartMoveParts(int16_t keyCode, int16_t shift) {
   EraseMarkedParts(erase, QStringLiteral("BF"));
   for (int16_t n = 0; n < count; ++n) {
     if (!moving(n)) continue;
-    PartsRec& part = Parts(DocNo, n);
+    PartsRec& part = document().part(n);
     if (keyCode == kKeyLeft) part.dPosi_X -= step;
     if (keyCode == kKeyRight) part.dPosi_X += step;
     if (keyCode == kKeyUp) part.dPosi_Y -= step;
     if (keyCode == kKeyDown) part.dPosi_Y += step;
     SetGeometryFromSize(part);
-    MarkDocumentChanged(DocNo);
+    MarkDocumentChanged(document());
   }
   RedrawAfterEdit(redraw);
 }

@@ -1,15 +1,19 @@
 #pragma once
 // frmDocument: the child window of the main window's workspace that holds one open document:
 // the canvas (piclayout) in its scrolling viewport (viewLayout), the rulers (pctMemX, pctMemY)
-// and in the corner between them the arrow of the print direction (picOrient(0) to (3)). Its
-// Tag is its slot number as text; activating it makes that slot current, closing it frees the
-// slot. It is the document window the part dialogs redraw through while it is the active one.
+// and in the corner between them the arrow of the print direction (picOrient(0) to (3)). It
+// owns its document, which it keeps for every document it shows under its number (0 to 9);
+// code that still finds documents by slot finds it in the slot of that number. Its Tag is the
+// number as text; activating it makes that slot current, closing it empties the document. It
+// is the document window the part dialogs redraw through while it is the active one.
 
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <memory>
 
+#include "core/document.h"
 #include "dialogs/document_window.h"
 #include "editor/canvas_input.h"
 #include "render/symbol_cache.h"
@@ -29,8 +33,15 @@ QString DocumentCaption(const QString& title, bool changed);
 
 class DocumentForm : public QWidget, public DocumentWindow {
  public:
-  explicit DocumentForm(MainWindow& main);
+  // The window of document number `number`, 0 to 9.
+  DocumentForm(MainWindow& main, int16_t number);
   ~DocumentForm() override;
+
+  // The document the window shows and its commands and dialogs act on.
+  Document& document() override { return *document_; }
+  const Document& document() const { return *document_; }
+  // The number the main window gave the window: its "form<n>" title, and its slot.
+  int16_t number() const { return number_; }
 
   // "0" to "9" once the main window has given the window its slot; empty before.
   QString tag() const { return tag_; }
@@ -46,7 +57,7 @@ class DocumentForm : public QWidget, public DocumentWindow {
   // The zoom the canvas was last sized at, at which its scroll offsets were taken.
   int16_t canvasZoom() const;
 
-  // The window is shown for a document of slot DocNo: a canvas for its label at 100 % with the
+  // The window is shown for its document: a canvas for its label at 100 % with the
   // label's outline, and the print-direction arrow.
   void Load();
   // The window became the active child window: its slot becomes current, the tools, the zoom
@@ -61,9 +72,9 @@ class DocumentForm : public QWidget, public DocumentWindow {
   // tools are disabled.
   void Unload();
 
-  // SetPicSize: the canvas and the scrollable area for the label of slot iFormNo at its zoom,
-  // the scroll offsets (taken at zoom iMagni) brought to that zoom.
-  void SetPicSize(int16_t iFormNo, int16_t iMagni);
+  // SetPicSize: the canvas and the scrollable area for the document's label at its zoom, the
+  // scroll offsets (taken at zoom iMagni) brought to that zoom.
+  void SetPicSize(int16_t iMagni);
   // VirtualLeft and VirtualTop: the scroll offsets in twips of the canvas.
   int32_t virtualLeft() const;
   int32_t virtualTop() const;
@@ -159,6 +170,9 @@ class DocumentForm : public QWidget, public DocumentWindow {
   void withdraw();
 
   MainWindow& main_;
+  int16_t number_;
+  std::unique_ptr<Document> document_;
+  ScopedSlotDocument lending_;
   QString tag_;
   QWidget* corner_;
   std::array<QLabel*, 4> arrows_{};

@@ -35,11 +35,7 @@ void EnableTool(MainWindow& main, const char* band, const char* name, bool enabl
 
 }  // namespace
 
-DocumentForm* CurrentDocumentForm(MainWindow& main) {
-  if (DocumentForm* active = main.activeDocument()) return active;
-  if (DocNo < 0 || DocNo >= kDocumentSlots || DocInUse.at(static_cast<std::size_t>(DocNo)) != 1) return nullptr;
-  return main.documentWindow(DocNo);
-}
+DocumentForm* CurrentDocumentForm(MainWindow& main) { return main.currentDocument(); }
 
 void EditorDocumentFileHost::setBusy(bool busy) { ShowBusy(busy); }
 
@@ -50,22 +46,24 @@ void EditorDocumentFileHost::clearSelection() {
 
 void EditorDocumentFileHost::setPicSize(int16_t slot) {
   DocumentForm* window = main_.documentWindow(slot);
-  window->SetPicSize(slot, window->canvasZoom());
+  window->SetPicSize(window->canvasZoom());
 }
 
 void EditorDocumentFileHost::newDocument() { main_.NewDocument(false); }
 
 void EditorDocumentFileHost::setDocumentCaption(int16_t slot, const QString& title) {
-  main_.documentWindow(slot)->setWindowTitle(DocumentCaption(title, DocumentChanged(slot)));
+  DocumentForm* window = main_.documentWindow(slot);
+  window->setWindowTitle(DocumentCaption(title, DocumentChanged(window->document())));
 }
 
 void EditorDocumentFileHost::showDocumentChanged(int16_t slot, bool changed) {
-  main_.documentWindow(slot)->setWindowTitle(DocumentCaption(DocTitle.at(static_cast<std::size_t>(slot)), changed));
+  DocumentForm* window = main_.documentWindow(slot);
+  window->setWindowTitle(DocumentCaption(window->document().title, changed));
 }
 
 void EditorDocumentFileHost::enableFileInfo() { EnableTool(main_, "mnuFile", "miFileInfo", true); }
 
-void EditorDocumentFileHost::setPrinterStatus(int16_t slot) { SetPrinterStatus(main_.status(), slot); }
+void EditorDocumentFileHost::setPrinterStatus(int16_t slot) { SetPrinterStatus(main_.status(), SlotDocument(slot)); }
 
 void EditorDocumentFileHost::loadImagePart(int16_t partNo) { LoadImageParts(partNo, 0); }
 
@@ -85,8 +83,9 @@ void EditorPageSetupHost::clearCanvas() {
   OnCurrentWindow(main_, [](DocumentForm& window) { window.Cls(); });
 }
 
-void EditorPageSetupHost::setPicSize(int16_t slot) {
-  OnCurrentWindow(main_, [slot](DocumentForm& window) { window.SetPicSize(slot, window.canvasZoom()); });
+// The page set-up changed the page of the active document, whose slot it was given.
+void EditorPageSetupHost::setPicSize(int16_t) {
+  OnCurrentWindow(main_, [](DocumentForm& window) { window.SetPicSize(window.canvasZoom()); });
 }
 
 void EditorPageSetupHost::redrawLayout() {
@@ -114,7 +113,7 @@ void EditorUndoHost::clearSelection() {
 
 void EditorUndoHost::markPartsInRect(PartFlags& flags, double x1, double y1, double x2, double y2, double lineWidth,
                                      int16_t partNo) {
-  MarkPartsInRect(flags, x1, y1, x2, y2, lineWidth, partNo);
+  OnCurrentWindow(main_, [&](DocumentForm& window) { window.MarkPartsInRect(flags, x1, y1, x2, y2, lineWidth, partNo); });
 }
 
 void EditorUndoHost::redrawBackModeParts() {
@@ -125,7 +124,9 @@ void EditorUndoHost::eraseMarkedParts(const PartFlags& flags) {
   OnCurrentWindow(main_, [&flags](DocumentForm& window) { window.EraseMarkedParts(flags, QStringLiteral("BF")); });
 }
 
-void EditorUndoHost::expandRedrawList(PartFlags& redraw, PartFlags& erase) { ExpandRedrawList(redraw, erase); }
+void EditorUndoHost::expandRedrawList(PartFlags& redraw, PartFlags& erase) {
+  OnCurrentWindow(main_, [&](DocumentForm& window) { window.ExpandRedrawList(redraw, erase); });
+}
 
 void EditorUndoHost::redrawAfterEdit(const PartFlags& redraw) {
   OnCurrentWindow(main_, [&redraw](DocumentForm& window) { window.RedrawAfterEdit(redraw); });
@@ -134,9 +135,10 @@ void EditorUndoHost::redrawAfterEdit(const PartFlags& redraw) {
 void EditorUndoHost::refreshLinkedParts(PartFlags& redraw) {
   OnCurrentWindow(main_, [&redraw](DocumentForm& window) {
     PartFlags erase{};
-    const int16_t count = CountParts(DocNo);
+    const Document& doc = window.document();
+    const int16_t count = CountParts(doc.partList());
     for (int16_t n = 0; n < count; ++n) {
-      const PartsRec& part = Parts(DocNo, n);
+      const PartsRec& part = doc.part(n);
       if (part.iDataMode != DataMode::kLinked) continue;
       window.MarkPartsInRect(redraw, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, part.dLineWidth, n);
       erase.at(static_cast<std::size_t>(n)) = -1;

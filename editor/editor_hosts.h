@@ -15,8 +15,7 @@ namespace qlt {
 class DocumentForm;
 class MainWindow;
 
-// The document window of the current slot: the active one, or before the workspace has shown
-// it, the window of DocNo while that slot holds a document. Null when there is none.
+// The document window the tools act on (MainWindow::currentDocument); null when there is none.
 DocumentForm* CurrentDocumentForm(MainWindow& main);
 
 class EditorDocumentFileHost : public DocumentFileHost {

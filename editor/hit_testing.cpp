@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "core/document_slots.h"
-#include "core/globals.h"
+#include "core/document.h"
 #include "core/parts_list.h"
 #include "core/printer_query.h"
 
@@ -17,8 +16,8 @@ bool Inside(float low, float value, float high) { return low < value && value < 
 
 }  // namespace
 
-double CanvasLengthAtFullSize(double canvasTwips) {
-  return canvasTwips * 100 / ZoomRate.at(static_cast<std::size_t>(DocNo));
+double CanvasLengthAtFullSize(const Document& doc, double canvasTwips) {
+  return canvasTwips * 100 / doc.zoomRate;
 }
 
 bool HasHandles(int16_t kind) {
@@ -57,21 +56,21 @@ double LineWidthTwips(const PartsRec& part) {
   return dpi > 0 ? part.dLineWidth * 1440.0 / dpi : 0.0;
 }
 
-int16_t GetSingleSelect() {
+int16_t GetSingleSelect(const Document& doc) {
   int16_t single = -1;
-  const int16_t count = CountParts(DocNo);
+  const int16_t count = CountParts(doc.partList());
   for (int16_t n = 0; n < count; ++n) {
-    if (SelectFlag.at(static_cast<std::size_t>(n)) != -1) continue;
+    if (doc.selectFlag.at(static_cast<std::size_t>(n)) != -1) continue;
     if (single >= 0) return -1;
     single = n;
   }
   return single;
 }
 
-int16_t HitHandle(int16_t n, float x, float y, int16_t& pointer, int16_t& handle) {
-  const PartsRec& part = Parts(DocNo, n);
+int16_t HitHandle(const Document& doc, int16_t n, float x, float y, int16_t& pointer, int16_t& handle) {
+  const PartsRec& part = doc.part(n);
   if (!HasHandles(part.iKind)) return 0;
-  const double half = CanvasLengthAtFullSize(kHandleHalf);
+  const double half = CanvasLengthAtFullSize(doc, kHandleHalf);
   for (const Handle& h : HandlesOf(part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2,
                                    part.iKind == PartKind::kLine)) {
     const auto px = h.at.x();
@@ -86,12 +85,12 @@ int16_t HitHandle(int16_t n, float x, float y, int16_t& pointer, int16_t& handle
   return 0;
 }
 
-int16_t HitTestParts(float x, float y) {
+int16_t HitTestParts(const Document& doc, float x, float y) {
   int16_t winner = -1;
-  const int16_t count = CountParts(DocNo);
-  const double margin = CanvasLengthAtFullSize(kHitMargin);
+  const int16_t count = CountParts(doc.partList());
+  const double margin = CanvasLengthAtFullSize(doc, kHitMargin);
   for (int16_t n = 0; n < count; ++n) {
-    const PartsRec& part = Parts(DocNo, n);
+    const PartsRec& part = doc.part(n);
     const double t = LineWidthTwips(part) / 2 + margin;
     const double left = std::min(part.dPosi_X, part.dPosi_X2);
     const double right = std::max(part.dPosi_X, part.dPosi_X2);
@@ -101,7 +100,7 @@ int16_t HitTestParts(float x, float y) {
         !Inside(static_cast<float>(top - t), y, static_cast<float>(bottom + t))) {
       continue;
     }
-    if (winner < 0 || part.iOrder > Parts(DocNo, winner).iOrder) winner = n;
+    if (winner < 0 || part.iOrder > doc.part(winner).iOrder) winner = n;
   }
   return winner;
 }

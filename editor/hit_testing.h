@@ -1,5 +1,5 @@
 #pragma once
-// The selection of the current document and what lies under a point of its canvas: the one
+// The selection of a document and what lies under a point of its canvas: the one
 // selected part, the part on top at a point, and the handle of a part at a point. Points and
 // part geometry are twips at 100 %; the margins a pointer is given are the canvas's, and so
 // shrink as the zoom grows.
@@ -12,11 +12,13 @@
 
 namespace qlt {
 
+class Document;
+
 // Half the side of a handle square, in twips of the canvas whatever the zoom.
 inline constexpr int kHandleHalf = 50;
 
-// A length of the canvas (twips at the current document's zoom) as twips at 100 %.
-double CanvasLengthAtFullSize(double canvasTwips);
+// A length of the canvas (twips at the document's zoom) as twips at 100 %.
+double CanvasLengthAtFullSize(const Document& doc, double canvasTwips);
 
 // Pointer shapes of the canvas (standard cursor codes).
 namespace CanvasPointer {
@@ -48,16 +50,16 @@ int16_t HandlePointer(const PartsRec& part, int16_t number);
 // the current printer's resolution.
 double LineWidthTwips(const PartsRec& part);
 
-// GetSingleSelect: the only selected part of the current document; -1 when none or several.
-int16_t GetSingleSelect();
+// GetSingleSelect: the only selected part of the document; -1 when none or several.
+int16_t GetSingleSelect(const Document& doc);
 
 // HitHandle: -1 when (x, y) lies on a handle of part n (writing its pointer and number), else
 // 0 (leaving them).
-int16_t HitHandle(int16_t n, float x, float y, int16_t& pointer, int16_t& handle);
+int16_t HitHandle(const Document& doc, int16_t n, float x, float y, int16_t& pointer, int16_t& handle);
 
 // HitTestParts: the part with the highest drawing order whose rectangle, widened by half its
 // zoomed line width and 30 twips, holds the point; the lower index on equal orders; -1 when
 // none does.
-int16_t HitTestParts(float x, float y);
+int16_t HitTestParts(const Document& doc, float x, float y);
 
 }  // namespace qlt

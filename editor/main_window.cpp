@@ -43,6 +43,8 @@ constexpr const char16_t* kZoomSteps[] = {u"600%", u"500%", u"450%", u"400%", u"
                                           u"175%", u"150%", u"125%", u"100%", u"75%",  u"50%",  u"25%"};
 constexpr int kZoomStepShownFirst = 11;  // "100%"
 
+bool IsOpen(const DocumentForm* window) { return window != nullptr && window->document().inUse == 1; }
+
 // The defaults by language are kept for Japanese (0) and English (any other flag).
 std::size_t LanguageIndex() { return LangFlag == 0 ? 0 : 1; }
 
@@ -95,7 +97,7 @@ void MainWindow::Load(const QString& commandLine) {
   PlaceMainWindow(this);
   setWindowTitle(MainWindowCaption());
   InitBarCombos();
-  SetMenuEnabled(*bar_, 0);
+  SetMenuEnabled(*bar_, 0, nullptr);
   if (!commandLine.isEmpty()) {
     const int16_t result = OpenDocument(NamedDocumentPath(commandLine));
     ReportOpenResult(result);
@@ -110,20 +112,20 @@ void MainWindow::OpenDesktopDocument(const QString& path) {
   activateWindow();
   // The documents open stay: the new one gets a window of its own, which goes again when the
   // document cannot be read.
-  const bool newWindow = IsAnyDocFlag() != 0;
+  const bool newWindow = !openDocuments().empty();
   if (newWindow) {
-    if (!HasFreeDocumentSlot()) {
+    if (openDocuments().size() >= static_cast<std::size_t>(kDocumentSlots)) {
       ShowMessage(0, kButtonsOk);
       return;
     }
-    NewDocument(false);
   }
+  DocumentForm* made = newWindow ? NewDocument(false) : nullptr;
   const int16_t result = OpenDocument(NamedDocumentPath(path));
   ReportOpenResult(result);
   if (result == 0) {
     ShowOpenedDocument(*this);
-  } else if (newWindow && IsOpenDocumentSlot(DocNo)) {
-    frameOf(documentWindow(DocNo))->close();
+  } else if (made != nullptr && made->document().inUse == 1) {
+    frameOf(made)->close();
   }
 }
 
@@ -140,37 +142,42 @@ void MainWindow::InitBarCombos() {
   bar_->setBarFont(InterfaceFont(LangFlag));
 }
 
-void MainWindow::NewDocument(bool bNewData) {
-  const int16_t slot = GetFreeDocNo();
-  if (slot < 0) {
+DocumentForm* MainWindow::NewDocument(bool bNewData) {
+  int16_t slot = 0;
+  while (slot < kDocumentSlots && IsOpenDocumentSlot(slot)) ++slot;
+  if (slot == kDocumentSlots) {
     ShowMessage(0, kButtonsOk);
-    return;
+    return nullptr;
   }
-  const auto index = static_cast<std::size_t>(slot);
-  // A slot freed by a window closing may still hold what was read into it since: the new
-  // document takes none of it.
-  EmptyDocumentSlot(slot);
-  DocTitle.at(index) = QStringLiteral("form") + QString::number(slot);
-  if (bNewData && StartPageDisp(slot)) {
-    DocInUse.at(index) = 0;
-    DocTitle.at(index).clear();
-    return;
-  }
-  if (slot == 0) SetMenuEnabled(*bar_, -1);
-  DocNo = slot;
   DocumentForm* window = documentWindow(slot);
+  Document& doc = window->document();
+  doc.inUse = 1;
+  // A window's document may still hold what was read into it since its last document was
+  // closed: the new document takes none of it.
+  EmptyDocumentSlot(slot);
+  doc.title = QStringLiteral("form") + QString::number(slot);
+  if (bNewData && StartPageDisp(slot)) {
+    doc.inUse = 0;
+    doc.title.clear();
+    return nullptr;
+  }
+  if (slot == 0) SetMenuEnabled(*bar_, -1, &doc);
+  // The mirror of the current document for code that still reaches it by slot.
+  DocNo = slot;
+  shown_ = window;
   window->setTag(QString());
   window->Load();
-  bringToFront(slot);
+  bringToFront(*window);
   window->setTag(QString::number(slot));
-  window->setWindowTitle(DocumentCaption(DocTitle.at(index), DocumentChanged(slot)));
-  DocFileInfo.at(index) = DocFileInfoRec{DocumentVersionText(), 0, QString()};
+  window->setWindowTitle(DocumentCaption(doc.title, DocumentChanged(doc)));
+  doc.fileInfo = DocFileInfoRec{DocumentVersionText(), 0, QString()};
+  return window;
 }
 
 DocumentForm* MainWindow::documentWindow(int16_t slot) {
   DocumentForm*& window = docForms_.at(static_cast<std::size_t>(slot));
   if (window == nullptr) {
-    window = new DocumentForm(*this);
+    window = new DocumentForm(*this, slot);
     window->installEventFilter(this);
     QMdiSubWindow* frame = workspace_->addSubWindow(window);
     // The window of a slot is kept and shown again for its next document.
@@ -186,16 +193,36 @@ DocumentForm* MainWindow::documentWindow(int16_t slot) {
 }
 
 void MainWindow::activateNextDocument() {
-  if (const DocumentForm* active = activeDocument(); active != nullptr && IsOpenDocumentSlot(active->slot())) return;
+  if (IsOpen(activeDocument())) return;
   // The window used most lately first: the list ends with it.
   const QList<QMdiSubWindow*> frames = workspace_->subWindowList(QMdiArea::ActivationHistoryOrder);
   for (auto frame = frames.crbegin(); frame != frames.crend(); ++frame) {
-    const auto* window = dynamic_cast<DocumentForm*>((*frame)->widget());
-    if (window != nullptr && IsOpenDocumentSlot(window->slot())) {
-      bringToFront(window->slot());
+    auto* window = dynamic_cast<DocumentForm*>((*frame)->widget());
+    if (IsOpen(window)) {
+      bringToFront(*window);
       return;
     }
   }
+}
+
+std::vector<DocumentForm*> MainWindow::openDocuments() const {
+  std::vector<DocumentForm*> open;
+  for (DocumentForm* window : docForms_) {
+    if (IsOpen(window)) open.push_back(window);
+  }
+  return open;
+}
+
+DocumentForm* MainWindow::currentDocument() const {
+  if (DocumentForm* active = activeDocument()) return active;
+  return IsOpen(shown_) ? shown_.data() : nullptr;
+}
+
+DocumentForm* MainWindow::windowOf(const Document& doc) const {
+  for (DocumentForm* window : docForms_) {
+    if (window != nullptr && &window->document() == &doc) return window;
+  }
+  return nullptr;
 }
 
 DocumentForm* MainWindow::activeDocument() const {
@@ -203,10 +230,11 @@ DocumentForm* MainWindow::activeDocument() const {
   return frame != nullptr ? dynamic_cast<DocumentForm*>(frame->widget()) : nullptr;
 }
 
-void MainWindow::bringToFront(int16_t slot) {
-  DocumentForm* window = documentWindow(slot);
-  QMdiSubWindow* frame = frameOf(window);
-  window->show();
+void MainWindow::bringToFront(int16_t slot) { bringToFront(*documentWindow(slot)); }
+
+void MainWindow::bringToFront(DocumentForm& window) {
+  QMdiSubWindow* frame = frameOf(&window);
+  window.show();
   frame->showMaximized();
   workspace_->setActiveSubWindow(frame);
 }
@@ -216,7 +244,7 @@ QMdiSubWindow* MainWindow::frameOf(DocumentForm* window) const {
 }
 
 void MainWindow::Activate() {
-  if (IsAnyDocFlag() != 0) SetPrinterStatus(*status_, DocNo);
+  if (const DocumentForm* current = currentDocument()) SetPrinterStatus(*status_, current->document());
   SetBarLanguage(*bar_, LangFlag);
   // The document's keys work as soon as the window is active, not only after a click into the
   // canvas; a box of the tool bars being typed into keeps the keyboard.
@@ -224,7 +252,7 @@ void MainWindow::Activate() {
   for (const QWidget* at = focusWidget(); at != nullptr && at != this; at = at->parentWidget()) {
     inToolBar = inToolBar || qobject_cast<const QToolBar*>(at) != nullptr;
   }
-  if (DocumentForm* window = CurrentDocumentForm(*this); window != nullptr && !inToolBar) {
+  if (DocumentForm* window = currentDocument(); window != nullptr && !inToolBar) {
     window->canvas().setFocus(Qt::ActiveWindowFocusReason);
   }
 }
@@ -246,7 +274,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::showDocumentInCaption() {
   // A maximised document window has no title bar of its own: its name stands in the caption.
-  const DocumentForm* active = CurrentDocumentForm(*this);
+  const DocumentForm* active = currentDocument();
   const QString caption = MainWindowCaption();
   setWindowTitle(active != nullptr && !active->windowTitle().isEmpty()
                      ? caption + QStringLiteral(" - [") + active->windowTitle() + QLatin1Char(']')
@@ -259,7 +287,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Hide) {
     const auto* frame = qobject_cast<QMdiSubWindow*>(watched);
     const auto* window = frame != nullptr ? dynamic_cast<DocumentForm*>(frame->widget()) : nullptr;
-    if (window != nullptr && !IsOpenDocumentSlot(window->slot())) activateNextDocument();
+    if (window != nullptr && !IsOpen(window)) activateNextDocument();
   }
   if (event->type() == QEvent::WindowTitleChange && watched != this && dynamic_cast<DocumentForm*>(watched) != nullptr) {
     showDocumentInCaption();

@@ -8,6 +8,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "editor/document_form.h"
 #include "platform/window_search.h"
@@ -42,17 +43,26 @@ class MainWindow : public QMainWindow {
   // its own beside the documents already open.
   void OpenDesktopDocument(const QString& path);
 
-  // NewDocument: a new, empty document window in the lowest free slot; with `bNewData` the
-  // page set-up runs first and its Cancel makes no window.
-  void NewDocument(bool bNewData);
+  // NewDocument: a new, empty document window with the lowest free number (ten at most); with
+  // `bNewData` the page set-up runs first and its Cancel shows no window. The window shown;
+  // null when none is.
+  DocumentForm* NewDocument(bool bNewData);
 
-  // DocForms(slot): the slot's document window, made on first use and kept for later
-  // documents of the slot.
+  // DocForms(slot): the document window of number `slot`, made on first use and kept, with its
+  // document, for the later documents of that number.
   DocumentForm* documentWindow(int16_t slot);
+  // The windows whose documents are open, by number.
+  std::vector<DocumentForm*> openDocuments() const;
   // The active document window; null when none is open.
   DocumentForm* activeDocument() const;
-  // Shows the slot's document window and makes it the active one.
+  // The document the tools act on: the active window's, or before the workspace has activated
+  // it, that of the window NewDocument showed last while it is open. Null when there is none.
+  DocumentForm* currentDocument() const;
+  // Shows the document window and makes it the active one.
   void bringToFront(int16_t slot);
+  void bringToFront(DocumentForm& window);
+  // The window that owns the document; null for a document no window of this one owns.
+  DocumentForm* windowOf(const Document& doc) const;
   // Unless an open document's window is active, the open one used last becomes active.
   void activateNextDocument();
 
@@ -73,6 +83,7 @@ class MainWindow : public QMainWindow {
   QMdiArea* workspace_;
   std::array<DocumentForm*, 10> docForms_{};
   QPointer<DocumentForm> active_;  // the document window activated last
+  QPointer<DocumentForm> shown_;   // the document window NewDocument showed last
   PublishedCaption published_;
   bool painted_ = false;
 };

@@ -48,10 +48,10 @@ void SetTools(MainBar& bar, std::span<const BandTool> tools, bool enabled) {
 
 }  // namespace
 
-void SetMenuEnabled(MainBar& bar, int16_t enabled) {
+void SetMenuEnabled(MainBar& bar, int16_t enabled, const Document* doc) {
   const bool on = enabled != 0;
   SetTools(bar, kFileTools, on);
-  const bool fileKnown = DocNo >= 0 && DocNo < kDocumentSlots && !DocFileInfo.at(DocNo).sFileDateTime.isEmpty();
+  const bool fileKnown = doc != nullptr && !doc->fileInfo.sFileDateTime.isEmpty();
   SetTools(bar, kFileInfo, on && fileKnown);
   if (!on) SetTools(bar, kUndoRedo, false);
   SetTools(bar, kEditAndLaterTools, on);

@@ -4,7 +4,7 @@
 #include "content/dot_font_drawing.h"
 #include "content/text_frame.h"
 #include "symbology/bar_type_descriptor.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/fixed_text.h"
 #include "core/globals.h"
 #include "core/parts_list.h"
@@ -38,8 +38,8 @@ DeviceContext Printer() {
 // Sizes part n from the header `symbolOf` gives of its symbol on a printer of `dpi`; its size
 // stays when it gives none. The edges and their working copy follow the size either way.
 template <typename SymbolOf>
-void SizeFromSymbol(int16_t n, int dpi, SymbolOf symbolOf) {
-  PartsRec& part = Parts(DocNo, n);
+void SizeFromSymbol(Document& doc, int16_t n, int dpi, SymbolOf symbolOf) {
+  PartsRec& part = doc.part(n);
   if (const std::optional<PictureHeader> header = symbolOf(part)) SizePartFromPicture(part, *header, dpi);
   SetGeometryFromSize(part);
 }
@@ -67,48 +67,48 @@ QString CanvasBar2DText(const PartsRec& part) {
   return ZeroFilled(TrimNull(Bar2DDataText(part)), part.iDataMode, part.iBar2DVarLen, part.iBar2DLinkLen);
 }
 
-void PreparePartPicture(int16_t n, SymbolCache& symbols) {
-  PartsRec& part = Parts(DocNo, n);
+void PreparePartPicture(Document& doc, int16_t n, SymbolCache& symbols) {
+  PartsRec& part = doc.part(n);
   switch (part.iKind) {
     case PartKind::kText:
       // Every change that moves a dot-font text's size (the dialog, a load, undo, paste, a
       // turn, a new font) marks it for redrawing.
       if (part.iDotFont == 0 || part.iRedraw != 1) return;
       MakeDotFontImage(n, 0, Printer());
-      Parts(DocNo, n).iRedraw = 0;
+      doc.part(n).iRedraw = 0;
       return;
     case PartKind::kBarcode: {
       const QString data = CanvasBarText(part);
       if (data == part.sBarPicData) return;
       if (BarTypeHas(part.iBarType, BarCap::kLinear)) ApplyBarFontDefaults(part);
       const int dpi = PrinterDpi();
-      SizeFromSymbol(n, dpi, [&](const PartsRec& full) -> std::optional<PictureHeader> {
+      SizeFromSymbol(doc, n, dpi, [&](const PartsRec& full) -> std::optional<PictureHeader> {
         const QImage& picture = symbols.barcodePicture(n, full, data, dpi);
         if (picture.isNull()) return std::nullopt;
         return PictureHeaderOf(picture);
       });
-      Parts(DocNo, n).sBarPicData = data;
+      doc.part(n).sBarPicData = data;
       return;
     }
     case PartKind::kBar2D: {
       const QString data = CanvasBar2DText(part);
       if (data == part.sBar2DPicData) return;
       const std::optional<PictureResolution> resolution = CurrentPictureResolution();
-      SizeFromSymbol(n, PrinterDpi(), [&](const PartsRec& full) -> std::optional<PictureHeader> {
+      SizeFromSymbol(doc, n, PrinterDpi(), [&](const PartsRec& full) -> std::optional<PictureHeader> {
         if (!resolution) return std::nullopt;
         const std::optional<TwoDScreenPicture>& picture = symbols.screenPicture(n, full, data, *resolution);
         if (!picture) return std::nullopt;
         return picture->printer;
       });
-      Parts(DocNo, n).sBar2DPicData = data;
+      doc.part(n).sBar2DPicData = data;
       return;
     }
     default: return;
   }
 }
 
-CanvasPartPainter::CanvasPartPainter(LayoutCanvas& canvas, SymbolCache& symbols)
-    : canvas_(canvas), printer_(Printer()), snapshot_(TakeLabelSnapshot(SnapshotUse::kPreview)) {
+CanvasPartPainter::CanvasPartPainter(LayoutCanvas& canvas, const Document& doc, SymbolCache& symbols)
+    : canvas_(canvas), doc_(doc), printer_(Printer()), snapshot_(TakeLabelSnapshot(SnapshotUse::kPreview)) {
   // Empty variable and linked data show as zeros, as the document's pictures were made.
   for (PartsRec& part : snapshot_.parts) {
     if (part.iKind == PartKind::kBarcode && part.iDataMode != DataMode::kFixed) {
@@ -132,7 +132,7 @@ LabelCell CanvasPartPainter::cell() {
 
 void CanvasPartPainter::draw(int16_t n) {
   if (n < 0 || n >= static_cast<int16_t>(snapshot_.parts.size())) return;
-  const PartsRec& part = Parts(DocNo, n);
+  const PartsRec& part = doc_.part(n);
   if (!Drawable(part.iKind)) return;
   const LabelCell here = cell();
   painter_->beginCell(here);
@@ -149,14 +149,14 @@ void CanvasPartPainter::draw(int16_t n) {
   if (part.iNoPrint == 1) {
     drawGrey(n);
   } else {
-    DrawDataModeFrame(canvas_, Parts(DocNo, n));
+    DrawDataModeFrame(canvas_, doc_.part(n));
   }
   if (part.iKind == PartKind::kOle) DrawOleFrame(canvas_, part);
   canvas_.changed();
 }
 
 void CanvasPartPainter::drawGrey(int16_t n) {
-  const PartsRec& part = Parts(DocNo, n);
+  const PartsRec& part = doc_.part(n);
   if (DrawnAsPicture(part)) {
     LightenPart(canvas_, part);
     return;

@@ -1,5 +1,5 @@
 #pragma once
-// How the canvas draws the parts of the current document: through the same part painting as
+// How the canvas draws the parts of its document: through the same part painting as
 // the print preview (the parts taken at 100 % and drawn at the document's zoom on the screen's
 // pixels), so that what the canvas shows is what prints, with the text of text parts laid out
 // as the layout view shows it (placeholders of variable data, the frame fitted to the text).
@@ -17,6 +17,7 @@
 
 namespace qlt {
 
+class Document;
 class LayoutCanvas;
 
 // The data a barcode or 2D code shows on the canvas: that of its data mode, an empty variable
@@ -24,18 +25,19 @@ class LayoutCanvas;
 QString CanvasBarText(const PartsRec& part);
 QString CanvasBar2DText(const PartsRec& part);
 
-// Sizes part n of the current document anew where its picture is out of date: a barcode or 2D
+// Sizes part n of the document anew where its picture is out of date: a barcode or 2D
 // code whose data differs from that its size was taken from, from the symbol the canvas draws
 // (made into or taken from the window's symbols), and a dot-font text without a picture or
 // marked for one, from its picture. A barcode takes the human-readable font's defaults. Other
 // parts are left, and a symbol that cannot be made leaves the part's size as it was.
-void PreparePartPicture(int16_t n, SymbolCache& symbols);
+void PreparePartPicture(Document& doc, int16_t n, SymbolCache& symbols);
 
-// One drawing of parts on the canvas, from one copy of the current document taken when it is
-// made, its symbols from the window's: the parts must be prepared before.
+// One drawing of parts on the canvas, from one copy of the document taken when it is made, its
+// symbols from the window's: the parts must be prepared before. The document must be the
+// current slot's while it draws (the snapshot and the texts are taken from there).
 class CanvasPartPainter {
  public:
-  CanvasPartPainter(LayoutCanvas& canvas, SymbolCache& symbols);
+  CanvasPartPainter(LayoutCanvas& canvas, const Document& doc, SymbolCache& symbols);
   ~CanvasPartPainter();
   CanvasPartPainter(const CanvasPartPainter&) = delete;
   CanvasPartPainter& operator=(const CanvasPartPainter&) = delete;
@@ -48,6 +50,7 @@ class CanvasPartPainter {
   LabelCell cell();
 
   LayoutCanvas& canvas_;
+  const Document& doc_;
   // The printer the texts are laid out for, asked once a drawing.
   DeviceContext printer_;
   LabelSnapshot snapshot_;

@@ -28,30 +28,32 @@ int16_t AskAbout(const RecoveryCopy& copy) {
 }
 
 // The copy read into a new window and made the document it was: its file, its title, its
-// changes. False when it could not be read (the reason has been shown; the copy stays).
-bool OpenRecovered(MainWindow& main, const RecoveryCopy& copy) {
+// changes. Its window; null when it could not be read (the reason has been shown; the copy
+// stays).
+DocumentForm* OpenRecovered(MainWindow& main, const RecoveryCopy& copy) {
   if (!HasFreeDocumentSlot()) {
     ShowMessage(0, kButtonsOk);
-    return false;
+    return nullptr;
   }
-  main.NewDocument(false);
-  const int16_t slot = DocNo;
-  const auto index = static_cast<std::size_t>(slot);
+  DocumentForm* window = main.NewDocument(false);
+  if (window == nullptr) return nullptr;
+  Document& doc = window->document();
+  const int16_t slot = window->number();
   // Reading the copy is no opening of a document by the user: the folder the save box starts
   // in stays the one the document's own file or the user's last choice gives.
   const QString startFolder = copy.documentPath.isEmpty() ? DocumentSaveFolder(slot) : copy.documentPath;
   const int16_t result = OpenDocument(copy.copyPath);
   if (result != 0) {
     ReportOpenResult(result);
-    return false;
+    return nullptr;
   }
   ShowOpenedDocument(main);
-  DocPath.at(index) = copy.documentPath;
-  DocTitle.at(index) = copy.title;
+  doc.path = copy.documentPath;
+  doc.title = copy.title;
   RememberDocumentFolder(startFolder);
   CurrentDocumentFileHost().setDocumentCaption(slot, copy.title);
-  MarkDocumentChanged(slot);
-  return true;
+  MarkDocumentChanged(doc);
+  return window;
 }
 
 }  // namespace
@@ -76,9 +78,10 @@ void OfferRecoveredDocuments(MainWindow& main) {
       RemoveRecoveryCopy(copy);
       continue;
     }
-    if (!OpenRecovered(main, copy)) continue;
+    const DocumentForm* window = OpenRecovered(main, copy);
+    if (window == nullptr) continue;
     RemoveRecoveryCopy(copy);
-    if (answer == kAnswerSave) ReportSaveResult(SaveDocument(DocNo, kSaveModeSaveAs));
+    if (answer == kAnswerSave) ReportSaveResult(SaveDocument(window->number(), kSaveModeSaveAs));
   }
 }
 

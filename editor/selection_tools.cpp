@@ -2,7 +2,7 @@
 
 #include <QAction>
 
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/fixed_text.h"
 #include "core/parts_list.h"
 #include "core/vb_number.h"
@@ -22,12 +22,12 @@ struct SelectionScan {
   bool unprinted = false;
 };
 
-SelectionScan ScanSelection() {
+SelectionScan ScanSelection(const Document& doc) {
   SelectionScan scan;
-  const int16_t count = CountParts(DocNo);
+  const int16_t count = CountParts(doc.partList());
   for (int16_t n = 0; n < count; ++n) {
-    if (SelectFlag.at(static_cast<std::size_t>(n)) != kSelected) continue;
-    const PartsRec& part = Parts(DocNo, n);
+    if (doc.selectFlag.at(static_cast<std::size_t>(n)) != kSelected) continue;
+    const PartsRec& part = doc.part(n);
     ++scan.count;
     scan.last = n;
     scan.locked = scan.locked || part.iLock == 1;
@@ -60,8 +60,8 @@ void TickOneOf(MainBar& bar, std::initializer_list<const char*> group, int16_t v
 
 }  // namespace
 
-void StartMenuEnabled(MainBar& bar) {
-  const bool any = ScanSelection().count > 0;
+void StartMenuEnabled(MainBar& bar, const Document& doc) {
+  const bool any = ScanSelection(doc).count > 0;
   for (const char* name : {"miEditCut", "miEditCopy", "miEditClear", "miStatusFront", "miStatusBack",
                            "miStatusRolLeft", "miStatusRolRight", "miLock", "miNoPrint", "miProperties", "miData"}) {
     Popup(bar, name)->setEnabled(any);
@@ -74,15 +74,15 @@ void StartMenuEnabled(MainBar& bar) {
   bar.tool(QStringLiteral("mnuEdit"), QStringLiteral("miEditPaste"))->setEnabled(pasteable);
 }
 
-void ChgRightActBar(MainBar& bar) {
-  const SelectionScan scan = ScanSelection();
+void ChgRightActBar(MainBar& bar, const Document& doc) {
+  const SelectionScan scan = ScanSelection(doc);
   if (scan.count > 1) {
     Popup(bar, "miProperties")->setEnabled(false);
     Popup(bar, "miData")->setEnabled(false);
     Popup(bar, "miLock")->setChecked(scan.locked);
     Popup(bar, "miNoPrint")->setChecked(scan.unprinted);
   } else if (scan.count == 1) {
-    const PartsRec& part = Parts(DocNo, scan.last);
+    const PartsRec& part = doc.part(scan.last);
     const bool dataKind = part.iKind == PartKind::kText || part.iKind == PartKind::kBarcode ||
                           part.iKind == PartKind::kBar2D;
     Popup(bar, "miData")->setEnabled(part.iDataMode == DataMode::kFixed && dataKind && part.iDateText == 0);
@@ -91,8 +91,8 @@ void ChgRightActBar(MainBar& bar) {
   }
 }
 
-void SetPartsToBarInf(MainBar& bar) {
-  const SelectionScan scan = ScanSelection();
+void SetPartsToBarInf(MainBar& bar, const Document& doc) {
+  const SelectionScan scan = ScanSelection(doc);
   if (scan.count == 0) return;
   if (scan.count > 1) {
     bar.setComboText(QStringLiteral("miFont"), QString());
@@ -100,7 +100,7 @@ void SetPartsToBarInf(MainBar& bar) {
     UntickFormatButtons(bar);
     return;
   }
-  const PartsRec& part = Parts(DocNo, scan.last);
+  const PartsRec& part = doc.part(scan.last);
   const bool plainText = part.iKind == PartKind::kText && part.iDotFont == 0;
   FormText(bar, "miFont")->setEnabled(plainText);
   FormText(bar, "miFontSize")->setEnabled(plainText);

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <optional>
 
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
@@ -48,8 +48,8 @@ QString UnitText(double twips) { return FormatZeros(TwipsToUnit(static_cast<floa
 
 }  // namespace
 
-void SetPrinterStatus(StatusPanels& status, int16_t doc) {
-  const PageInfo& page = PageInfos.at(static_cast<std::size_t>(doc));
+void SetPrinterStatus(StatusPanels& status, const Document& doc) {
+  const PageInfo& page = doc.pageInfo;
   SetPanel(status, 1, page.sPriName.text());
   // Where the printer's output goes for this user now (the PDF printer's folder is each user's
   // own); the port the document stored stands only for a printer this machine does not have.
@@ -84,18 +84,18 @@ void SetSizeStatus(StatusPanels& status, double h, double w, int16_t shape) {
   SetPanel(status, kPanelL, FormatGeneral(Val(FormatZeros(length, 1, 2))));
 }
 
-void SetPartsStatus(StatusPanels& status) {
-  const int16_t count = CountParts(DocNo);
+void SetPartsStatus(StatusPanels& status, const Document& doc) {
+  const int16_t count = CountParts(doc.partList());
   int chosen = -1;
   for (int16_t n = 0; n < count; ++n) {
-    if (SelectFlag.at(static_cast<std::size_t>(n)) != -1) continue;
-    if (chosen < 0 || Parts(DocNo, n).dPrevPosi_X < Parts(DocNo, chosen).dPrevPosi_X) chosen = n;
+    if (doc.selectFlag.at(static_cast<std::size_t>(n)) != -1) continue;
+    if (chosen < 0 || doc.part(n).dPrevPosi_X < doc.part(chosen).dPrevPosi_X) chosen = n;
   }
   if (chosen < 0) {
     SetPosStatus(status);
     return;
   }
-  const PartsRec& part = Parts(DocNo, chosen);
+  const PartsRec& part = doc.part(chosen);
   const auto single = [](double value) { return static_cast<double>(static_cast<float>(value)); };
   SetPosStatus(status, single(part.dPrevPosi_X), single(part.dPrevPosi_Y));
   SetSizeStatus(status, single(part.dPrevPosi_Y) - single(part.dPrevPosi_Y2),

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/page_info.h"
 #include "light/model_dialog_frame.h"
@@ -25,7 +25,7 @@ uint8_t Flag(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
 
 }  // namespace
 
-DeviceDialog::DeviceDialog(QWidget* parent) : QDialog(parent) {
+DeviceDialog::DeviceDialog(Document& doc, QWidget* parent) : QDialog(parent), doc_(doc) {
   setObjectName(QStringLiteral("dlgDevice"));
   setWindowTitle(LangFlag != 0 ? QStringLiteral("Device setting") : QStringLiteral("デバイス設定"));
   chkQ450 = Check(this, "chkQ450", "Q450用カスタム設定", "Custom setting for Q450 ");
@@ -43,7 +43,7 @@ DeviceDialog::DeviceDialog(QWidget* parent) : QDialog(parent) {
   AddOkCancel(*this, layout, OKButton, CancelButton);
   connect(OKButton, &QPushButton::clicked, this, [this] { okClicked(); });
 
-  const PageInfo& page = PageInfos.at(static_cast<std::size_t>(DocNo));
+  const PageInfo& page = doc_.pageInfo;
   chkQ450->setChecked(page.bFunction == 1);
   chkLabelPitch_L->setChecked(page.bLabelPitch == 1);
   chkPrintSpeed_L->setChecked(page.bPrintSpeed == 1);
@@ -53,7 +53,7 @@ DeviceDialog::DeviceDialog(QWidget* parent) : QDialog(parent) {
 }
 
 void DeviceDialog::okClicked() {
-  PageInfo& page = PageInfos.at(static_cast<std::size_t>(DocNo));
+  PageInfo& page = doc_.pageInfo;
   page.bFunction = Flag(chkQ450);
   page.bLabelPitch = Flag(chkLabelPitch_L);
   page.bPrintSpeed = Flag(chkPrintSpeed_L);

@@ -1,24 +1,26 @@
 #include "light/light_document.h"
 
 #include "content/parts_text.h"
+#include "core/document.h"
 #include "core/document_open.h"
 #include "core/document_save.h"
-#include "core/document_slots.h"
-#include "core/globals.h"
 #include "core/parts_list.h"
+#include "print/current_document_scope.h"
 #include "render/image_part_pictures.h"
 
 namespace qlt::light {
 
 namespace {
 
-constexpr int16_t kSlot = 0;
+// The slot that names `doc` while a CurrentDocumentScope of it lives.
+int16_t SlotNaming(const Document& doc) { return static_cast<int16_t>(SlotOfDocument(doc)); }
 
 // Every image part takes the picture its document stored, loaded onto the tools form and sized.
-void LoadImagePictures() {
-  const int16_t count = CountParts(kSlot);
+// The document is the current one.
+void LoadImagePictures(const Document& doc) {
+  const int16_t count = CountParts(doc.partList());
   for (int16_t n = 0; n < count; ++n) {
-    if (Parts(kSlot, n).iKind != PartKind::kImage) continue;
+    if (doc.part(n).iKind != PartKind::kImage) continue;
     LoadImageParts(n, 0);
     RebuildImageBitmap(n);
   }
@@ -26,27 +28,30 @@ void LoadImagePictures() {
 
 }  // namespace
 
-int16_t OpenDocument(const QString& path) {
-  DocNo = kSlot;
+int16_t OpenDocument(Document& doc, const QString& path) {
+  // The shared routines still read into the current document.
+  const CurrentDocumentScope current(doc);
   // A file that cannot be opened leaves the open document as it was, its name included.
   const int16_t result = qlt::OpenDocument(path);
   if (result != 0) return result;
   RefreshPartsText();
-  LoadImagePictures();
+  LoadImagePictures(doc);
   return 0;
 }
 
-bool HasDocumentToWrite() { return !DocPath.at(kSlot).isEmpty() && CountParts(kSlot) != 0; }
+bool HasDocumentToWrite(const Document& doc) { return !doc.path.isEmpty() && CountParts(doc.partList()) != 0; }
 
-int16_t SaveDocument() {
+int16_t SaveDocument(Document& doc) {
   // Without a path the shared routine would ask for a name: this edition never saves under one.
-  if (DocPath.at(kSlot).isEmpty()) return -1;
-  return qlt::SaveDocument(kSlot, kSaveModeSave).value_or(-1);
+  if (doc.path.isEmpty()) return -1;
+  const CurrentDocumentScope current(doc);
+  return qlt::SaveDocument(SlotNaming(doc), kSaveModeSave).value_or(-1);
 }
 
-std::optional<int16_t> SaveDocumentUnasked() {
-  if (DocPath.at(kSlot).isEmpty()) return std::nullopt;
-  return qlt::SaveDocumentUnasked(kSlot);
+std::optional<int16_t> SaveDocumentUnasked(Document& doc) {
+  if (doc.path.isEmpty()) return std::nullopt;
+  const CurrentDocumentScope current(doc);
+  return qlt::SaveDocumentUnasked(SlotNaming(doc));
 }
 
 }  // namespace qlt::light

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "platform/mouse_pointer.h"
 #include "print/print_run_texts.h"
@@ -12,10 +12,7 @@ namespace qlt::light {
 
 void LightDocumentFileHost::setBusy(bool busy) { ShowBusy(busy); }
 
-void LightDocumentFileHost::newDocument() {
-  DocNo = 0;
-  DocInUse.at(0) = 1;
-}
+void LightDocumentFileHost::newDocument() { CurrentDocument().inUse = 1; }
 
 LightPrintWindowHost::LightPrintWindowHost(QLabel& panel) : panel_(panel), previous_(SetPrintWindowHost(this)) {}
 

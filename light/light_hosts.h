@@ -1,7 +1,7 @@
 #pragma once
 // What the document routines ask of the windows around them, answered by the print-only
-// edition, which has one document in slot 0 and no document window: no selection, captions or
-// canvas to keep; the pictures of image and OLE parts on the tools form.
+// edition, which has one document and no document window: no selection, captions or canvas to
+// keep; the pictures of image and OLE parts on the tools form.
 
 #include "core/document_file_host.h"
 #include "light/tools_form.h"
@@ -15,7 +15,7 @@ class LightDocumentFileHost : public DocumentFileHost {
  public:
   void setBusy(bool busy) override;
   void clearSelection() override {}
-  // The document always goes into slot 0.
+  // The document read into is the edition's own, the current one while it is read.
   void newDocument() override;
   void setDocumentCaption(int16_t, const QString&) override {}
   void enableFileInfo() override {}

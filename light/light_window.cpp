@@ -14,7 +14,6 @@
 #include <QTimer>
 
 #include "core/document_open.h"
-#include "core/document_slots.h"
 #include "core/document_version.h"
 #include "core/globals.h"
 #include "core/help_pages.h"
@@ -51,7 +50,8 @@ const QString kEditionTitle = QStringLiteral("ORVANE KASTEL  Quillet Light");
 QString VersionCaption() { return kEditionTitle + QStringLiteral(" Version ") + ProgramVersionText(); }
 
 LightWindow::LightWindow(const DocumentDialogs& dialogs, PrintWindowSeams seams)
-    : PrintWindow(nullptr, seams),
+    : PrintWindow(ownDocument, nullptr, seams),
+      lending_(0, ownDocument),
       dialogs_(dialogs),
       status_(new QStatusBar(this)) {
   status_->setObjectName(QStringLiteral("stsLight"));
@@ -77,12 +77,11 @@ LightWindow::LightWindow(const DocumentDialogs& dialogs, PrintWindowSeams seams)
 LightWindow::~LightWindow() = default;
 
 void LightWindow::Load(const QString& commandLine) {
-  DocNo = 0;
   useInterfaceFont();
   showMenuBand();
   showStatusLine();
   if (!commandLine.isEmpty()) {
-    const int16_t result = OpenDocument(commandLine);
+    const int16_t result = OpenDocument(document(), commandLine);
     if (result == 0) {
       EnablePrintCommands(-1);
       QString name;
@@ -92,7 +91,7 @@ void LightWindow::Load(const QString& commandLine) {
       ReportOpenResult(result);
     }
   } else {
-    InitPageInfo(DocNo, Printer.deviceName, Printer.paperSize);
+    InitPageInfo(document(), Printer.deviceName, Printer.paperSize);
     setWindowTitle(VersionCaption());
   }
   FillWindow();
@@ -167,9 +166,9 @@ void LightWindow::useInterfaceFont() {
 void LightWindow::openFromMenu() {
   if (documentOpen()) {
     grid().StorePrintData();
-    if (SaveDocument() != 0) ShowMessage(53, kButtonsOk);
+    if (SaveDocument(document()) != 0) ShowMessage(53, kButtonsOk);
   }
-  const int16_t result = OpenDocument(QString());
+  const int16_t result = OpenDocument(document(), QString());
   if (result == -2) showNoDocument();
   if (result != 0) {
     ReportOpenResult(result);
@@ -177,7 +176,7 @@ void LightWindow::openFromMenu() {
   }
   grid().ClearPrintDataGrid();
   grid().FillPrintDataGrid(0);
-  setDocumentCaption(DocTitle.at(0));
+  setDocumentCaption(document().title);
   ShowPrinterInfo();
   focusGrid();
   EnablePrintCommands(-1);
@@ -201,17 +200,17 @@ void LightWindow::cancelClicked() {
   close();
 }
 
-void LightWindow::commitUnasked() { WriteBack(dialogs_.fileName(), false); }
+void LightWindow::commitUnasked() { WriteBack(document(), dialogs_.fileName(), false); }
 
 void LightWindow::endUnasked() {
   if (ended_) return;
   ended_ = true;
-  EndProgram(dialogs_.fileName(), false);
+  EndProgram(document(), dialogs_.fileName(), false);
   published_.withdraw();
 }
 
 void LightWindow::done(int result) {
-  if (printing() || !QueryUnload(dialogs_.fileName())) return;
+  if (printing() || !QueryUnload(document(), dialogs_.fileName())) return;
   ended_ = true;
   PrintWindow::done(result);
   published_.withdraw();

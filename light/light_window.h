@@ -9,6 +9,7 @@
 #include <QString>
 #include <memory>
 
+#include "core/document.h"
 #include "platform/window_search.h"
 #include "print/widgets/print_window.h"
 
@@ -22,14 +23,19 @@ class LightPrintWindowHost;
 // "ORVANE KASTEL  Quillet Light Version 1.289"
 QString VersionCaption();
 
-class LightWindow : public PrintWindow {
+// The edition's one document, made before the print window that works on it and gone after it.
+struct LightDocumentHolder {
+  Document ownDocument;
+};
+
+class LightWindow : private LightDocumentHolder, public PrintWindow {
  public:
   // `dialogs` names the folder remembered at the end; it stays the caller's.
   LightWindow(const DocumentDialogs& dialogs, PrintWindowSeams seams);
   ~LightWindow() override;
 
-  // Load of the window, before it is shown: slot 0, the menu band, the document of the command
-  // line (taken unchanged) or a new page record, the caption, then the window's texts, start
+  // Load of the window, before it is shown: the menu band, the document of the command line
+  // (taken unchanged) or a new page record, the caption, then the window's texts, start
   // offsets, printer and grid.
   void Load(const QString& commandLine);
 
@@ -73,6 +79,8 @@ class LightWindow : public PrintWindow {
   void showNoDocument();
   void setDocumentCaption(const QString& name);
 
+  // The routines that still reach documents by slot find the window's in slot 0.
+  ScopedSlotDocument lending_;
   const DocumentDialogs& dialogs_;
   QStatusBar* status_;
   std::unique_ptr<LightPrintWindowHost> printedFiles_;

@@ -6,7 +6,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/page_info.h"
 #include "core/settings_values.h"
@@ -75,7 +75,7 @@ void ShowRow(const Q450SettingDialog::Row& row) {
 
 }  // namespace
 
-Q450SettingDialog::Q450SettingDialog(QWidget* parent) : QDialog(parent) {
+Q450SettingDialog::Q450SettingDialog(Document& doc, QWidget* parent) : QDialog(parent), doc_(doc) {
   setObjectName(QStringLiteral("dlgQ450Setting"));
   setWindowTitle(QStringLiteral("Q450 Setting"));
   auto* layout = new QVBoxLayout(this);
@@ -87,7 +87,7 @@ Q450SettingDialog::Q450SettingDialog(QWidget* parent) : QDialog(parent) {
   AddOkCancel(*this, layout, OKButton, CancelButton);
   connect(OKButton, &QPushButton::clicked, this, [this] { okClicked(); });
 
-  const PageInfo& page = PageInfos.at(static_cast<std::size_t>(DocNo));
+  const PageInfo& page = doc_.pageInfo;
   speed.slider->setValue(page.iPrintSpeed);
   density.slider->setValue(page.iPrintDensity);
   peel.slider->setValue(page.iPeelPosi);
@@ -119,7 +119,7 @@ void Q450SettingDialog::showValue(const Row& row) {
 }
 
 void Q450SettingDialog::okClicked() {
-  PageInfo& page = PageInfos.at(static_cast<std::size_t>(DocNo));
+  PageInfo& page = doc_.pageInfo;
   page.iPrintSpeed = static_cast<int16_t>(speed.slider->value());
   page.iPrintDensity = static_cast<int16_t>(density.slider->value());
   page.iPeelPosi = static_cast<int16_t>(peel.slider->value());

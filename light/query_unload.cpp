@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/path_parts.h"
@@ -11,27 +11,30 @@
 #include "core/temp_files.h"
 #include "light/light_document.h"
 #include "platform/message_box.h"
+#include "print/current_document_scope.h"
 
 namespace qlt::light {
 
-bool QueryUnload(const QString& dialogFileName) {
+bool QueryUnload(Document& doc, const QString& dialogFileName) {
   if (ShowMessage(119, kButtonsOkCancel) == kAnswerCancel) return false;
-  EndProgram(dialogFileName, true);
+  EndProgram(doc, dialogFileName, true);
   return true;
 }
 
-void WriteBack(const QString& dialogFileName, bool askable) {
+void WriteBack(Document& doc, const QString& dialogFileName, bool askable) {
   // A copy kept by an earlier write-back of this run is superseded by this one.
   RemoveThisRunsRecoveryCopies();
-  if (HasDocumentToWrite() && (askable ? SaveDocument() : SaveDocumentUnasked().value_or(-1)) != 0) {
+  if (HasDocumentToWrite(doc) && (askable ? SaveDocument(doc) : SaveDocumentUnasked(doc).value_or(-1)) != 0) {
     if (askable) {
       ShowMessage(53, kButtonsOk);
     } else {
-      std::fprintf(stderr, "QuilletLight: %s could not be written back\n", qPrintable(DocPath.at(0)));
+      std::fprintf(stderr, "QuilletLight: %s could not be written back\n", qPrintable(doc.path));
     }
-    // What its prints moved on is kept beside the settings, for the editor's next start to offer.
-    if (const std::optional<RecoveryCopy> copy = WriteRecoveryCopy(0)) {
-      std::fprintf(stderr, "QuilletLight: %s is kept as %s\n", qPrintable(DocTitle.at(0)), qPrintable(copy->copyPath));
+    // What its prints moved on is kept beside the settings, for the editor's next start to offer;
+    // the copy is written from the slot that names the document.
+    const CurrentDocumentScope current(doc);
+    if (const std::optional<RecoveryCopy> copy = WriteRecoveryCopy(static_cast<int16_t>(SlotOfDocument(doc)))) {
+      std::fprintf(stderr, "QuilletLight: %s is kept as %s\n", qPrintable(doc.title), qPrintable(copy->copyPath));
     }
   }
   // A setting that cannot be written is lost; the others and the clean-up still follow.
@@ -44,8 +47,8 @@ void WriteBack(const QString& dialogFileName, bool askable) {
   }
 }
 
-void EndProgram(const QString& dialogFileName, bool askable) {
-  WriteBack(dialogFileName, askable);
+void EndProgram(Document& doc, const QString& dialogFileName, bool askable) {
+  WriteBack(doc, dialogFileName, askable);
   ClearTmpFolder();
 }
 

@@ -7,21 +7,25 @@
 
 #include <QString>
 
+namespace qlt {
+class Document;
+}
+
 namespace qlt::light {
 
 // Message 119; Cancel answers false and changes nothing. OK runs EndProgram with its boxes and
 // answers true.
-bool QueryUnload(const QString& dialogFileName);
+bool QueryUnload(Document& doc, const QString& dialogFileName);
 
-// Writes the document back and stores Language, Starting "0" and, when `dialogFileName` is not
+// Writes `doc` back and stores Language, Starting "0" and, when `dialogFileName` is not
 // empty, Path as its folder. A document that cannot be written back is told with message 53
 // when `askable`, else on stderr, where nobody is there to answer a box, and is kept as a
 // recovery copy beside the settings (core/recovery_copies.h). Where nobody may be asked, the
 // document is written back only while its name is still the file that was opened: no box ever
 // asks where to save it.
-void WriteBack(const QString& dialogFileName, bool askable);
+void WriteBack(Document& doc, const QString& dialogFileName, bool askable);
 
 // WriteBack, then the work folder emptied.
-void EndProgram(const QString& dialogFileName, bool askable);
+void EndProgram(Document& doc, const QString& dialogFileName, bool askable);
 
 }  // namespace qlt::light

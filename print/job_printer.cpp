@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/page_info.h"
 #include "core/printer_object.h"
@@ -97,7 +98,7 @@ OpenedJob InstalledJobPrinter::openJob(const QString& title) {
   const QString queue = capabilities->jobQueue.isEmpty() ? Printer.deviceName : capabilities->jobQueue;
   auto cups = std::make_unique<CupsPrintJob>(QString(), queue, media, pagePoints, job.dpi, title, across);
   QList<ControlText> settings;
-  for (const PrinterModelText& setting : PrinterModelTexts(PageInfos[DocNo])) {
+  for (const PrinterModelText& setting : PrinterModelTexts((doc_ != nullptr ? *doc_ : CurrentDocument()).pageInfo)) {
     settings.append({1, setting.controlFont.toString(), setting.text});
   }
   job.adjustedSettings = cups->carrySettings(settings);

@@ -16,6 +16,8 @@
 
 namespace qlt {
 
+class Document;
+
 struct OpenedJob {
   std::unique_ptr<PrintJobOutput> output;  // null when the job could not be opened
   PrinterModelSink* modelSink = nullptr;   // where the printer-model settings go; may be null
@@ -53,10 +55,17 @@ class JobPrinter {
 // cannot be known is refused, saying why (resolution_texts.h).
 class InstalledJobPrinter : public JobPrinter {
  public:
+  // A printer of the jobs of `doc`, whose page record names the printer-model settings a queue
+  // is sent; `doc` outlives the printer.
+  explicit InstalledJobPrinter(const Document& doc) : doc_(&doc) {}
+  // The form for callers that still reach the current slot: the current document when a job opens.
+  InstalledJobPrinter() = default;
+
   QString setFontName(const QString& fontName) override;
   OpenedJob openJob(const QString& title) override;
 
  private:
+  const Document* doc_ = nullptr;
   QString fontName_;
 };
 

@@ -12,7 +12,7 @@
 #include "symbology/bar_type_descriptor.h"
 #include "core/cp932.h"
 #include "core/document_changes.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/fixed_text.h"
 #include "core/globals.h"
 #include "core/messages.h"
@@ -20,6 +20,7 @@
 #include "core/parts_list.h"
 #include "core/print_data_change.h"
 #include "core/registry.h"
+#include "print/current_document_scope.h"
 #include "symbology/check_characters.h"
 #include "symbology/matrix_size_tests.h"
 
@@ -30,6 +31,7 @@ namespace {
 const QString kFixedMark = QStringLiteral("(固定)");
 const QString kPDisp = QStringLiteral("PDisp");
 
+// Reads the current document: the caller makes the set's document current.
 int16_t ByteLimit(int16_t n, const QString& text) {
   return static_cast<int16_t>(GetMaxDataLen(n) + AnsiLength(text) - AnsiLength(ResolveEscapes(text)));
 }
@@ -87,8 +89,7 @@ struct Refusal {
   QString reason;
 };
 
-Refusal FailedCheck(int16_t n, const QString& data, const QString& name, int maxLength, int16_t mode) {
-  PartsRec& part = Parts(DocNo, n);
+Refusal FailedCheck(PartsRec& part, const QString& data, const QString& name, int maxLength, int16_t mode) {
   if (part.iKind == PartKind::kBarcode) {
     if (const std::optional<BarDataFault> fault = FindBarDataFault(part, data)) return {fault->message, fault->reason};
   }
@@ -96,6 +97,8 @@ Refusal FailedCheck(int16_t n, const QString& data, const QString& name, int max
 }
 
 }  // namespace
+
+PrintDataSet::PrintDataSet() : PrintDataSet(CurrentDocument()) {}
 
 const PrintDataSet::Row* PrintDataSet::rowAt(int row) const {
   return row >= 1 && row <= rowCount() ? &rows_[static_cast<std::size_t>(row - 1)] : nullptr;
@@ -145,10 +148,11 @@ void PrintDataSet::SaveDispMode() const {
 }
 
 void PrintDataSet::FillPrintDataGrid(int16_t mode) {
+  const CurrentDocumentScope current(*doc_);
   int row = 1;
-  const int16_t count = CountParts(DocNo);
+  const int16_t count = CountParts(doc_->partList());
   for (int16_t n = 0; n < count; ++n) {
-    const PartsRec& part = Parts(DocNo, n);
+    const PartsRec& part = std::as_const(*doc_).part(n);
     if (part.iDataMode != DataMode::kVariable) continue;
     Row& cells = grownTo(row);
     cells.readOnly = part.iMultiLine == 1;
@@ -168,7 +172,8 @@ void PrintDataSet::FillPrintDataGrid(int16_t mode) {
 
 bool PrintDataSet::UpdateRowMaxLen(int row) {
   const int16_t n = GetRowPartsNo(row);
-  if (!BarTypeHas(Parts(DocNo, n).iBarType, BarCap::kCodeSets) || rowAt(row) == nullptr) return false;
+  if (!BarTypeHas(std::as_const(*doc_).part(n).iBarType, BarCap::kCodeSets) || rowAt(row) == nullptr) return false;
+  const CurrentDocumentScope current(*doc_);
   Row& cells = grownTo(row);
   const int16_t limit = ByteLimit(n, cells.cells[kDataCol - 1]);
   if (limit == cells.maxLength) return false;
@@ -178,14 +183,14 @@ bool PrintDataSet::UpdateRowMaxLen(int row) {
 
 void PrintDataSet::StorePrintData(bool countsPages) {
   const int16_t countMode = countsPages ? 0 : 1;
-  if (PageInfos[DocNo].iCountMode != countMode) MarkDocumentChanged(DocNo);
-  PageInfos[DocNo].iCountMode = countMode;
+  if (doc_->pageInfo.iCountMode != countMode) MarkDocumentChanged(*doc_);
+  doc_->pageInfo.iCountMode = countMode;
   bool linkSource = false;
   for (int row = 1; !cellText(kNameCol, row).isEmpty(); ++row) {
     const int16_t n = GetRowPartsNo(row);
     const QString text = cellText(kDataCol, row);
-    PartsRec& part = Parts(DocNo, n);
-    if (text != VariableData(part)) MarkDocumentChanged(DocNo);
+    PartsRec& part = doc_->part(n);
+    if (text != VariableData(part)) MarkDocumentChanged(*doc_);
     const auto bytes = static_cast<int16_t>(AnsiLength(text));
     switch (part.iKind) {
       case PartKind::kText:
@@ -207,15 +212,16 @@ void PrintDataSet::StorePrintData(bool countsPages) {
     }
     if (part.iLinkSource == 1) linkSource = true;
   }
-  if (linkSource) UpdateLinkedParts(LinkMode::kPrinting);
+  if (linkSource) UpdateLinkedParts(doc_->partList(), LinkMode::kPrinting);
 }
 
 int16_t PrintDataSet::CheckPrintData(int16_t mode) {
+  const CurrentDocumentScope current(*doc_);
   refusedRow_ = 0;
   refusedMessage_ = 0;
   for (int row = 1; !cellText(kNameCol, row).isEmpty(); ++row) {
     const Refusal refusal =
-        FailedCheck(GetRowPartsNo(row), cellText(kDataCol, row), cellText(kNameCol, row), cellMaxLength(row), mode);
+        FailedCheck(doc_->part(GetRowPartsNo(row)), cellText(kDataCol, row), cellText(kNameCol, row), cellMaxLength(row), mode);
     if (refusal.message != 0) {
       ShowMessage(refusal.message, 0, refusal.reason);
       refusedRow_ = row;
@@ -235,7 +241,7 @@ void PrintDataSet::ClearPrintDataGrid() {
 }
 
 void PrintDataSet::SetMultiLineData(int16_t n, int row) {
-  PartsRec& part = Parts(DocNo, n);
+  PartsRec& part = doc_->part(n);
   QString shown;
   if (part.iKind == PartKind::kText) {
     for (int i = 0; i < kTextLines; ++i) {
@@ -256,7 +262,7 @@ void PrintDataSet::SetMultiLineData(int16_t n, int row) {
 
 void PrintDataSet::undoData() {
   for (int row = 1; !cellText(kNameCol, row).isEmpty(); ++row) {
-    setCellText(kDataCol, row, Parts(DocNo, GetRowPartsNo(row)).sDataText);
+    setCellText(kDataCol, row, std::as_const(*doc_).part(GetRowPartsNo(row)).sDataText);
   }
   changed();
 }
@@ -266,17 +272,17 @@ int PrintDataSet::movePart(int row, int direction, bool countsPages) {
   const QString partText = cellText(kPartCol, row);
   if (partText.isEmpty()) return row;
   const int16_t n = static_cast<int16_t>(partText.toInt());
-  const int16_t count = CountParts(DocNo);
+  const int16_t count = CountParts(doc_->partList());
   int neighbour = -1;
   for (int k = n + direction; k >= 0 && k < count; k += direction) {
-    if (Parts(DocNo, k).iDataMode == DataMode::kVariable) {
+    if (std::as_const(*doc_).part(k).iDataMode == DataMode::kVariable) {
       neighbour = k;
       break;
     }
   }
   int moved = row;
   if (neighbour >= 0) {
-    std::swap(Parts(DocNo, neighbour), Parts(DocNo, n));
+    std::swap(doc_->part(neighbour), doc_->part(n));
     moved = row + direction;
   }
   FillPrintDataGrid(0);

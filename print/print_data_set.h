@@ -1,5 +1,5 @@
 #pragma once
-// The per-print data of the current document: one row per part whose data is entered at print
+// The per-print data of a document: one row per part whose data is entered at print
 // time, with its name, its comment or byte count, its print data (the only cell the user edits)
 // and its part number; the checks of the typed data and their storing into the parts. A print
 // run works on it; the print window's grid shows and edits it.
@@ -15,8 +15,18 @@
 
 namespace qlt {
 
+class Document;
+
 class PrintDataSet {
  public:
+  // The set of `doc`, which stays the caller's and outlives the set.
+  explicit PrintDataSet(Document& doc) : doc_(&doc) {}
+  // The form for callers that still reach the current slot.
+  PrintDataSet();
+
+  // The document whose parts the rows show and take the data.
+  Document& document() const { return *doc_; }
+
   static constexpr int kNameCol = 1;
   static constexpr int kInfoCol = 2;  // the comment, or the data's byte count
   static constexpr int kDataCol = 3;
@@ -82,6 +92,7 @@ class PrintDataSet {
   const Row* rowAt(int row) const;
   Row& grownTo(int row);
 
+  Document* doc_;
   std::vector<Row> rows_;
   int16_t iGridRows_ = 0;
   bool commentMode_ = false;

@@ -13,7 +13,7 @@
 #include "content/parts_text.h"
 #include "core/document_changes.h"
 #include "core/document_printer.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/page_info.h"
@@ -24,6 +24,7 @@
 #include "platform/message_box.h"
 #include "platform/page_printer.h"
 #include "platform/printer_model_sink.h"
+#include "print/current_document_scope.h"
 #include "print/print_data_set.h"
 #include "print/printer_model_settings.h"
 #include "print/run_pages.h"
@@ -80,17 +81,17 @@ class StoppableServerWaits {
 
 // The printer the run will print on: the page record's printer when it is installed,
 // otherwise the current one, which the run then keeps.
-QString DocumentPrinterName() {
-  const QString named = PageInfos[DocNo].sPriName.text();
+QString DocumentPrinterName(const PageInfo& page) {
+  const QString named = page.sPriName.text();
   return InstalledPrinters().contains(named) ? named : Printer.deviceName;
 }
 
 // Runs a query of the current printer on the document's printer instead, leaving the current
 // printer as it was: the run makes the document's printer current only later.
 template <typename Query>
-auto OnDocumentPrinter(Query query) {
+auto OnDocumentPrinter(const PageInfo& page, Query query) {
   const QString current = Printer.deviceName;
-  Printer.deviceName = DocumentPrinterName();
+  Printer.deviceName = DocumentPrinterName(page);
   const auto result = query();
   Printer.deviceName = current;
   return result;
@@ -129,13 +130,15 @@ void PrintJobRun::failed(const QString& description) {
 }
 
 bool PrintJobRun::printerChecksPass() {
-  const PageInfo& page = PageInfos[DocNo];
-  if (page.bOfflineChk == 1 && OnDocumentPrinter([] { return IsPrinterOffline(); }) == 1) return refused(139);
-  if (page.bJobChk == 1 && OnDocumentPrinter([] { return CountPrintJobs(); }) >= page.bJobCnt) return refused(140);
+  const PageInfo& page = data_.document().pageInfo;
+  if (page.bOfflineChk == 1 && OnDocumentPrinter(page, [] { return IsPrinterOffline(); }) == 1) return refused(139);
+  if (page.bJobChk == 1 && OnDocumentPrinter(page, [] { return CountPrintJobs(); }) >= page.bJobCnt) {
+    return refused(140);
+  }
   if (page.bFunction == 1 && page.bFunctionNo == 0) {
     if (!TakesPrinterModelSettings(GetPrinterDriverName(page.sPriName.text()))) return refused(141);
     for (const QStringView font : kControlFonts) {
-      if (OnDocumentPrinter([&] { return printer_.setFontName(font.toString()); }) != font) return refused(142);
+      if (OnDocumentPrinter(page, [&] { return printer_.setFontName(font.toString()); }) != font) return refused(142);
     }
   }
   return true;
@@ -143,12 +146,13 @@ bool PrintJobRun::printerChecksPass() {
 
 void PrintJobRun::finishDocument(std::optional<int32_t> nextLabel) {
   if (nextLabel) {
-    const EditablePartList parts = SlotPartList(DocNo);
+    Document& doc = data_.document();
+    const EditablePartList parts = doc.partList();
     ContinueNumbering(parts, *nextLabel);
     // Linked parts follow the numbers their sources go on from.
     if (HasNumberedParts(parts)) {
       UpdateLinkedParts(parts, LinkMode::kPrinting);
-      MarkDocumentChanged(DocNo);
+      MarkDocumentChanged(doc);
     }
   }
   data_.FillPrintDataGrid(0);
@@ -156,6 +160,8 @@ void PrintJobRun::finishDocument(std::optional<int32_t> nextLabel) {
 
 void PrintJobRun::start() {
   const FlagScope underWay(RunUnderWay);
+  Document& doc = data_.document();
+  const CurrentDocumentScope current(doc);
   WaitCursor wait;
   // What the run has changed so far, so that its error path restores exactly that.
   bool begun = false;
@@ -173,7 +179,7 @@ void PrintJobRun::start() {
     }
     data_.StorePrintData(request_.countsPages);
 
-    const PageInfo& page = PageInfos[DocNo];
+    const PageInfo& page = doc.pageInfo;
     const bool countPages = request_.countsPages;
     const int32_t count = request_.countText.toInt();
     int32_t pageCount = count;
@@ -191,10 +197,10 @@ void PrintJobRun::start() {
     RefreshPartsText();
     begun = true;
     // The symbols are sized and made at the resolution of the printer that prints them.
-    ApplyDocumentPrinter(DocNo);
+    ApplyDocumentPrinter(doc);
     const LabelSnapshot snapshot = TakeLabelSnapshot(SnapshotUse::kPrint);
 
-    job = printer_.openJob(DocTitle[static_cast<std::size_t>(DocNo)]);
+    job = printer_.openJob(doc.title);
     if (!job.output) throw std::runtime_error(job.error.toStdString());
     if (!job.adjustedSettings.isEmpty()) {
       const QString adjusted = AdjustedSettingsText(job.adjustedSettings, LangFlag);

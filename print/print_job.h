@@ -59,7 +59,7 @@ class PrintRunObserver {
 
 class PrintJobRun {
  public:
-  // The data, the printer and the observer stay the caller's.
+  // A run of the document of `data`. The data, the printer and the observer stay the caller's.
   PrintJobRun(const PrintRunRequest& request, PrintDataSet& data, JobPrinter& printer, PrintRunObserver& observer);
 
   // The whole run. Refusals and failures are shown through the message sink.

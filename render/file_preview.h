@@ -1,7 +1,7 @@
 #pragma once
-// The thumbnail of the custom open dialog: label 1 of the current slot (the scratch slot into
-// which the dialog has read the selected file) at a percent of its real size. Its OLE objects
-// show the pictures that the hidden tools form holds of them.
+// The thumbnail of the custom open dialog: label 1 of the document the dialog has read the
+// selected file into, at a percent of its real size. Its OLE objects show the pictures that the
+// hidden tools form holds of them.
 
 #include <QImage>
 #include <cstdint>
@@ -10,15 +10,20 @@
 
 namespace qlt {
 
+class Document;
+
 // The percent at which the page's label, by its larger side, fills a box `boxTwips` wide; 0
 // for a label of no size, which gives an empty thumbnail.
 int16_t FilePreviewPercent(double boxTwips, const PageInfo& page);
 
-// Draws label 1 of the current slot at `percent` on a white working picture of the label's
-// size plus 100 twips each way (at the screen's resolution) and copies it to the top-left
-// corner of `target`. 0 when it was drawn and copied, or when there is nothing to draw (a
-// percent or a label of no size); -1 when a part could not be drawn, and then `target` is left
-// as it was. The slot's document is left as it was.
+// Draws label 1 of the document at `percent` on a white working picture of the label's size
+// plus 100 twips each way (at the screen's resolution) and copies it to the top-left corner of
+// `target`. 0 when it was drawn and copied, or when there is nothing to draw (a percent or a
+// label of no size); -1 when a part could not be drawn, and then `target` is left as it was.
+// The document's parts are left as they were (its image parts' pictures are decoded on first
+// use and kept with it), and so are every other document and which of them is current.
+int16_t DrawFilePreview(const Document& doc, QImage& target, int16_t percent);
+// The form for callers that still reach the current slot.
 int16_t DrawFilePreview(QImage& target, int16_t percent);
 
 }  // namespace qlt

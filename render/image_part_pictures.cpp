@@ -6,7 +6,8 @@
 #include <optional>
 #include <utility>
 
-#include "core/document_slots.h"
+#include "core/document.h"
+#include "core/globals.h"
 #include "core/embedded_files.h"
 #include "core/picture_store.h"
 #include "core/printer_query.h"
@@ -38,20 +39,20 @@ QImage BlankPicture() {
   return blank;
 }
 
-// A picture taken anew is named in the document as its blocks were once kept, by its image
-// number: the text is never read back as a path.
-void NameTakenPicture(PartsRec& part, int16_t slot) {
-  part.sPicPath = StoredPicturePath(slot, QString::number(part.iImageNo));
+// A picture taken anew is named in the document as its blocks were once kept, by its slot and
+// image number (slot 0 for a document no slot holds): the text is never read back as a path.
+void NameTakenPicture(const Document& doc, PartsRec& part) {
+  part.sPicPath = StoredPicturePath(std::max(SlotOfDocument(doc), 0), QString::number(part.iImageNo));
   part.sImagePath = part.sPicPath;
 }
 
 // The scanned picture goes into the part's bytes as a JPEG file. Without a scanned picture the
 // part keeps the picture it has.
-void TakeScannedPicture(PartsRec& part, int16_t slot) {
+void TakeScannedPicture(const Document& doc, PartsRec& part) {
   const QByteArray scanned = EncodePicture(ScannedPicture(), PictureSaveFormat::kJpeg);
   if (!scanned.isEmpty()) {
     part.embedded = scanned;
-    NameTakenPicture(part, slot);
+    NameTakenPicture(doc, part);
   }
   part.iImageWay = 0;
 }
@@ -75,8 +76,8 @@ QSize NeededPixels(const PartsRec& part, int printerDpi) {
 
 // Whether the display picture of a part was decoded for fewer pixels than the part needs now
 // (it was stretched, or the printer is a finer one).
-bool OutgrownPicture(const PartsRec& part, int printerDpi) {
-  const QSize decodedFor = SlotPictures(DocNo).decodedFor(ImageArray::kDisp, part.iImageNo);
+bool OutgrownPicture(const Document& doc, const PartsRec& part, int printerDpi) {
+  const QSize decodedFor = doc.pictures.decodedFor(ImageArray::kDisp, part.iImageNo);
   if (decodedFor.isEmpty()) return false;
   const QSize needed = NeededPixels(part, printerDpi);
   return !needed.isEmpty() && (needed.width() > decodedFor.width() || needed.height() > decodedFor.height());
@@ -145,34 +146,39 @@ QImage ThroughBitmap(const QImage& picture, int bitsPerPixel) {
 
 }  // namespace
 
-void TakePictureBytes(int16_t n, QByteArray bytes) {
-  PartsRec& part = Parts(DocNo, n);
+void TakePictureBytes(int16_t n, QByteArray bytes) { TakePictureBytes(CurrentDocument(), n, std::move(bytes)); }
+
+void TakePictureBytes(Document& doc, int16_t n, QByteArray bytes) {
+  PartsRec& part = doc.part(n);
   part.embedded = std::move(bytes);
-  NameTakenPicture(part, DocNo);
-  SlotPictures(DocNo).setPicture(ImageArray::kDisp, part.iImageNo, QImage());
+  NameTakenPicture(doc, part);
+  doc.pictures.setPicture(ImageArray::kDisp, part.iImageNo, QImage());
 }
 
-bool TakePictureFile(int16_t n, const QString& path) {
+bool TakePictureFile(int16_t n, const QString& path) { return TakePictureFile(CurrentDocument(), n, path); }
+
+bool TakePictureFile(Document& doc, int16_t n, const QString& path) {
   if (path.isEmpty() || IsProgramFolderPath(path)) return false;
   QFile file(path);
   if (!OpenRegularFile(file) || file.size() > kMaxPictureFileBytes) return false;
   QByteArray bytes = file.readAll();
   if (bytes.isEmpty() && file.error() != QFileDevice::NoError) return false;
-  TakePictureBytes(n, std::move(bytes));
+  TakePictureBytes(doc, n, std::move(bytes));
   return true;
 }
 
-void LoadImageParts(int16_t n, double dpi) {
-  const int16_t slot = DocNo;
-  PartsRec& part = Parts(slot, n);
+void LoadImageParts(int16_t n, double dpi) { LoadImageParts(CurrentDocument(), n, dpi); }
 
-  if (part.iImageWay == kScannedPicture) TakeScannedPicture(part, slot);
+void LoadImageParts(Document& doc, int16_t n, double dpi) {
+  PartsRec& part = doc.part(n);
+
+  if (part.iImageWay == kScannedPicture) TakeScannedPicture(doc, part);
 
   const QSize needed = NeededPixels(part, PrinterDpi());
   const QImage picture = PartPicture(part.embedded, needed, true).picture;
   if (!picture.isNull()) {
-    PictureStore& pictures = SlotPictures(slot);
-    if (slot != kScratchSlot) pictures.setPicture(ImageArray::kDef, part.iImageNo, picture, needed);
+    PictureStore& pictures = doc.pictures;
+    if (SlotOfDocument(doc) != kScratchSlot) pictures.setPicture(ImageArray::kDef, part.iImageNo, picture, needed);
     pictures.setPicture(ImageArray::kDisp, part.iImageNo, picture, needed);
     if (part.dSize_W == 0 && part.dSize_H == 0) SizeFromPicture(part, picture, dpi);
   }
@@ -180,9 +186,10 @@ void LoadImageParts(int16_t n, double dpi) {
   SetGeometryFromSize(part);
 }
 
-void RebuildImageBitmap(int16_t n) {
-  const int16_t slot = DocNo;
-  PartsRec& part = Parts(slot, n);
+void RebuildImageBitmap(int16_t n) { RebuildImageBitmap(CurrentDocument(), n); }
+
+void RebuildImageBitmap(Document& doc, int16_t n) {
+  PartsRec& part = doc.part(n);
 
   const QSize needed = NeededPixels(part, PrinterDpi());
   const FilePicture decoded = PartPicture(part.embedded, needed, false);
@@ -202,18 +209,18 @@ void RebuildImageBitmap(int16_t n) {
   part.dPrevPosi_X2 = part.dPosi_X2;
   part.dPrevPosi_Y2 = part.dPosi_Y2;
 
-  SlotPictures(slot).setPicture(ImageArray::kDisp, part.iImageNo, ThroughBitmap(picture, bitsPerPixel), needed);
+  doc.pictures.setPicture(ImageArray::kDisp, part.iImageNo, ThroughBitmap(picture, bitsPerPixel), needed);
 }
 
-bool LoadMissingImagePicture(int16_t n, int printerDpi) {
-  const PartsRec& part = Parts(DocNo, n);
-  if (!SlotPictures(DocNo).picture(ImageArray::kDisp, part.iImageNo).isNull()) {
-    if (!OutgrownPicture(part, printerDpi)) return false;
-    RebuildImageBitmap(n);
+bool LoadMissingImagePicture(Document& doc, int16_t n, int printerDpi) {
+  const PartsRec& part = doc.part(n);
+  if (!doc.pictures.picture(ImageArray::kDisp, part.iImageNo).isNull()) {
+    if (!OutgrownPicture(doc, part, printerDpi)) return false;
+    RebuildImageBitmap(doc, n);
     return true;
   }
-  LoadImageParts(n, 0);
-  RebuildImageBitmap(n);
+  LoadImageParts(doc, n, 0);
+  RebuildImageBitmap(doc, n);
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "render/label_snapshot.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "content/barcode_image.h"
 #include "content/dot_font_drawing.h"
@@ -8,7 +9,7 @@
 #include "content/numbering.h"
 #include "content/parts_text.h"
 #include "core/document_file_host.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/part_control_arrays.h"
 #include "core/picture_store.h"
 #include "core/printer_query.h"
@@ -38,17 +39,17 @@ bool CarriesData(const PartsRec& part) {
 
 // What the document gives a drawing besides its records: its pictures and fonts, and the
 // resolutions of the printer and the screen.
-void TakeResources(LabelSnapshot& snapshot) {
+void TakeResources(Document& doc, LabelSnapshot& snapshot) {
   // Asked once: the print system answers it afresh at every call.
   snapshot.printerDpi = PrinterDpi();
-  const int16_t count = CountParts(SlotPartList(DocNo));
+  const int16_t count = CountParts(doc.partList());
   for (int16_t n = 0; n < count; ++n) {
-    const PartsRec& part = Parts(DocNo, n);
+    const PartsRec& part = doc.part(n);
     if (part.iKind == PartKind::kImage) {
-      LoadMissingImagePicture(n, snapshot.printerDpi);
-      snapshot.images[part.iImageNo] = SlotPictures(DocNo).picture(ImageArray::kDisp, part.iImageNo);
+      LoadMissingImagePicture(doc, n, snapshot.printerDpi);
+      snapshot.images[part.iImageNo] = doc.pictures.picture(ImageArray::kDisp, part.iImageNo);
     } else if (part.iKind == PartKind::kOle) {
-      const PartControlArrays* window = SlotPictureWindow(DocNo);
+      const PartControlArrays* window = SlotPictureWindow(static_cast<int16_t>(SlotOfDocument(doc)));
       if (window != nullptr) snapshot.olePictures[part.iOleNo] = window->olePicture(part.iOleNo);
     } else if (part.iKind == PartKind::kText && part.iDotFont != 0 && !snapshot.dotFonts.contains(part.sFontName)) {
       if (const std::optional<DotFontFace> face = PartDotFont(part.sFontName)) {
@@ -130,12 +131,14 @@ float LabelSnapshot::printerTwipsPerDot() const {
   return printerDpi > 0 ? 1440.0f / static_cast<float>(printerDpi) : 0.0f;
 }
 
-LabelSnapshot TakeLabelSnapshot(SnapshotUse use) {
-  LabelSnapshot snapshot;
-  snapshot.page = PageInfos.at(DocNo);
-  TakeResources(snapshot);
+LabelSnapshot TakeLabelSnapshot(SnapshotUse use) { return TakeLabelSnapshot(CurrentDocument(), use); }
 
-  const PartList document = SlotPartList(DocNo);
+LabelSnapshot TakeLabelSnapshot(Document& doc, SnapshotUse use) {
+  LabelSnapshot snapshot;
+  snapshot.page = doc.pageInfo;
+  TakeResources(doc, snapshot);
+
+  const PartList document = std::as_const(doc).partList();
   const int16_t count = CountParts(document);
   // Room for the blank end record too: growing for it would copy every record a second time.
   snapshot.parts.reserve(static_cast<std::size_t>(count) + 1);
@@ -146,7 +149,7 @@ LabelSnapshot TakeLabelSnapshot(SnapshotUse use) {
     return RebuildInMemory(snapshot, parts, n);
   };
   if (use == SnapshotUse::kPrint && snapshot.page.iReversal == 1) {
-    TurnParts180(snapshot.parts, snapshot.page, KeepsCorner(DocNo), rebuild);
+    TurnParts180(snapshot.parts, snapshot.page, KeepsCorner(doc), rebuild);
   } else if (use == SnapshotUse::kPrint) {
     RefreshPartPictures(snapshot.parts, rebuild);
   }

@@ -1,5 +1,5 @@
 #pragma once
-// What a drawing of the current document's labels works from, taken once: a copy of its page
+// What a drawing of a document's labels works from, taken once: a copy of its page
 // record and of its parts (held at 100 %), with the pictures of its image and OLE parts, the
 // dot fonts of its dot-font texts and the printer and screen resolutions its pictures are made
 // at. A print run's snapshot has its symbols sized from their data as the run begins, or the
@@ -20,6 +20,8 @@
 #include "render/two_d_pictures.h"
 
 namespace qlt {
+
+class Document;
 
 // What a snapshot is taken for.
 enum class SnapshotUse {
@@ -54,8 +56,11 @@ struct LabelSnapshot {
   float printerTwipsPerDot() const;
 };
 
-// The snapshot of the current document. An image part whose working copy is missing takes the
-// picture its document stored first, as every drawing of it does.
+// The snapshot of the document. An image part whose picture is missing (or was decoded for fewer
+// pixels than it needs now) has it made from its bytes first, as every drawing of it does: that
+// is all the snapshot changes in the document.
+LabelSnapshot TakeLabelSnapshot(Document& doc, SnapshotUse use);
+// The form for callers that still reach the current slot.
 LabelSnapshot TakeLabelSnapshot(SnapshotUse use);
 
 // The records one label is drawn from: the snapshot's, the numbered parts holding their data

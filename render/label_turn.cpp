@@ -1,6 +1,6 @@
 #include "render/label_turn.h"
 
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/document_version.h"
 #include "render/part_data_texts.h"
 #include "symbology/part_size_swap.h"
@@ -77,9 +77,8 @@ bool RefreshPartPictures(EditablePartList parts, const PartPictureRebuild& rebui
   return allMade;
 }
 
-bool KeepsCorner(int16_t slot) {
-  if (slot < 0 || slot >= kDocumentSlots) return true;
-  const QString& version = DocFileInfo.at(slot).sVersion;
+bool KeepsCorner(const Document& doc) {
+  const QString& version = doc.fileInfo.sVersion;
   return version.trimmed().isEmpty() || DocumentVersion(version) >= VersionGate::kTurnKeepsCorner;
 }
 

@@ -29,8 +29,10 @@ bool TurnParts180(EditablePartList parts, const PageInfo& page, bool keepsCorner
 // list; nothing moves. False when a two-dimensional code's picture could not be made.
 bool RefreshPartPictures(EditablePartList parts, const PartPictureRebuild& rebuild);
 
-// Whether the slot's document keeps the corner of a resized symbol when turned: documents of
-// version 1.283 and later, and documents never read or written.
-bool KeepsCorner(int16_t slot);
+class Document;
+
+// Whether the document keeps the corner of a resized symbol when turned: documents of version
+// 1.283 and later, and documents never read or written.
+bool KeepsCorner(const Document& doc);
 
 }  // namespace qlt

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <cmath>
 
+#include "core/document.h"
 #include "core/messages.h"
 #include "core/vb_number.h"
 #include "platform/message_box.h"
@@ -70,18 +71,26 @@ QImage DrawPreviewLabel(const LabelSnapshot& snapshot, int16_t zoom, QString* er
 }
 
 QImage ReDrawPreview(QSize pixels, int16_t zoom, int32_t printCount, QString* error) {
-  const Hourglass busy;
-  return DrawPreviewPage(TakeLabelSnapshot(SnapshotUse::kPreview), pixels, zoom, printCount, error);
+  return ReDrawPreview(CurrentDocument(), pixels, zoom, printCount, error);
 }
 
-QImage SavePreview(int16_t zoom, QString* error) {
+QImage ReDrawPreview(Document& doc, QSize pixels, int16_t zoom, int32_t printCount, QString* error) {
   const Hourglass busy;
-  return DrawPreviewLabel(TakeLabelSnapshot(SnapshotUse::kPreview), zoom, error);
+  return DrawPreviewPage(TakeLabelSnapshot(doc, SnapshotUse::kPreview), pixels, zoom, printCount, error);
 }
 
-bool SavePreviewBitmap(const QString& path, int16_t zoom) {
+QImage SavePreview(int16_t zoom, QString* error) { return SavePreview(CurrentDocument(), zoom, error); }
+
+QImage SavePreview(Document& doc, int16_t zoom, QString* error) {
+  const Hourglass busy;
+  return DrawPreviewLabel(TakeLabelSnapshot(doc, SnapshotUse::kPreview), zoom, error);
+}
+
+bool SavePreviewBitmap(const QString& path, int16_t zoom) { return SavePreviewBitmap(CurrentDocument(), path, zoom); }
+
+bool SavePreviewBitmap(Document& doc, const QString& path, int16_t zoom) {
   QString error;
-  const QImage picture = SavePreview(zoom, &error);
+  const QImage picture = SavePreview(doc, zoom, &error);
   if (!error.isEmpty()) {
     ShowErrorBox(error);
     return false;

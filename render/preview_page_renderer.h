@@ -1,5 +1,5 @@
 #pragma once
-// The preview window's drawing: the first page of a snapshot of the current document as the
+// The preview window's drawing: the first page of a snapshot of a document as the
 // printer's page lays it out, at a zoom, on a picture at the screen's resolution, and label 1
 // alone for the bitmap export. The zoom is a parameter of the drawing: the document, its zoom
 // and its numbered and linked parts are left as they are.
@@ -15,6 +15,8 @@
 #include "render/label_snapshot.h"
 
 namespace qlt {
+
+class Document;
 
 // The zoom percent that a zoom list entry ("175%") starts with, to the nearest integer with
 // ties to even; 0 when it starts with no number.
@@ -36,14 +38,19 @@ QImage DrawPreviewPage(const LabelSnapshot& snapshot, QSize pixels, int16_t zoom
 // size. `error` as for DrawPreviewPage.
 QImage DrawPreviewLabel(const LabelSnapshot& snapshot, int16_t zoom, QString* error = nullptr);
 
-// DrawPreviewPage and DrawPreviewLabel of a snapshot of the current document taken for the
-// previews, the pointer an hourglass meanwhile.
+// DrawPreviewPage and DrawPreviewLabel of a snapshot of the document taken for the previews,
+// the pointer an hourglass meanwhile.
+QImage ReDrawPreview(Document& doc, QSize pixels, int16_t zoom, int32_t printCount, QString* error = nullptr);
+QImage SavePreview(Document& doc, int16_t zoom, QString* error = nullptr);
+// The forms for callers that still reach the current slot.
 QImage ReDrawPreview(QSize pixels, int16_t zoom, int32_t printCount, QString* error = nullptr);
 QImage SavePreview(int16_t zoom, QString* error = nullptr);
 
 // Saves SavePreview's picture to `path` as a BMP file. A label with a part that cannot be drawn
 // shows the error that names the part, and a picture that cannot be saved shows message 53;
 // either leaves no file and answers false.
+bool SavePreviewBitmap(Document& doc, const QString& path, int16_t zoom);
+// The form for callers that still reach the current slot.
 bool SavePreviewBitmap(const QString& path, int16_t zoom);
 
 }  // namespace qlt

@@ -1,6 +1,6 @@
 #include "render/shape_drawing.h"
 
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/vb_number.h"
 
 namespace qlt {
@@ -34,10 +34,11 @@ void PrintFrameLine(DrawingSurface& printer, double x1, double y1, double x2, do
   printer.box(s(x1), s(y2), s(x2), s(y2), colour);
 }
 
-void DrawRoundBox(DrawingSurface& surface, int16_t part, double x, double y, int16_t mode, double percent) {
+void DrawRoundBox(DrawingSurface& surface, const Document& doc, int16_t part, double x, double y, int16_t mode,
+                  double percent) {
   if (!IsPartsTableNumber(part)) return;
-  const PartsRec& box = Parts(DocNo, part);
-  DrawRoundBox(surface, box, x, y, RoundBoxRadius(box, mode, percent, ZoomRate.at(DocNo)));
+  const PartsRec& box = doc.part(part);
+  DrawRoundBox(surface, box, x, y, RoundBoxRadius(box, mode, percent, doc.zoomRate));
 }
 
 float RoundBoxRadius(const PartsRec& box, int16_t mode, double percent, int16_t zoom) {

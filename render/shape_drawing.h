@@ -12,6 +12,8 @@
 
 namespace qlt {
 
+class Document;
+
 // DrawRoundBox modes: how the corner radius is taken.
 inline constexpr int16_t kRoundBoxAtZoom = 0;     // scaled by the document's zoom (the canvas)
 inline constexpr int16_t kRoundBoxAsStored = 1;   // as stored (the printer)
@@ -29,12 +31,13 @@ void DrawLineParts(DrawingSurface& surface, double x1, double y1, double x2, dou
 // draw mode and fill state are the caller's.
 void PrintFrameLine(DrawingSurface& printer, double x1, double y1, double x2, double y2, int32_t colour);
 
-// The outline of box part `part` of the current document with rounded corners, its rectangle
+// The outline of box part `part` of the document with rounded corners, its rectangle
 // moved by (x, y), in the surface's fore colour: four quarter arcs and four edges, or a box form
 // (filled when the fill style is solid) when the radius is 0. The radius is dRound as stored,
 // at the document's zoom or at `percent` by the mode. A part number outside the table draws
 // nothing.
-void DrawRoundBox(DrawingSurface& surface, int16_t part, double x, double y, int16_t mode, double percent = 100);
+void DrawRoundBox(DrawingSurface& surface, const Document& doc, int16_t part, double x, double y, int16_t mode,
+                  double percent = 100);
 
 // The corner radius of a box part by the mode: as stored, at `zoom` (mode 0) or at `percent`.
 float RoundBoxRadius(const PartsRec& box, int16_t mode, double percent, int16_t zoom);

@@ -1,12 +1,15 @@
 #include "server/document_loading.h"
 
+#include <utility>
+
+#include "core/document.h"
 #include "core/document_open.h"
-#include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
 #include "core/printer_object.h"
 #include "core/printer_query.h"
+#include "print/current_document_scope.h"
 #include "render/image_part_pictures.h"
 
 namespace qlt::server {
@@ -28,15 +31,17 @@ void NameChosenPaper(PageInfo& page) {
 
 }  // namespace
 
-int16_t LoadDocument(const QString& path) {
+int16_t LoadDocument(Document& doc, const QString& path) {
   // The editor asks for a file when it has no path; a client that gives none gets -3.
   if (path.isEmpty()) return -3;
+  // The shared routines still read into the current document.
+  const CurrentDocumentScope current(doc);
   const int16_t result = OpenDocument(path);
   if (result != 0) return result;
-  NameChosenPaper(PageInfos.at(static_cast<std::size_t>(DocNo)));
-  const int16_t count = CountParts(DocNo);
+  NameChosenPaper(doc.pageInfo);
+  const int16_t count = CountParts(doc.partList());
   for (int16_t n = 0; n < count; ++n) {
-    if (Parts(DocNo, n).iKind != PartKind::kImage) continue;
+    if (std::as_const(doc).part(n).iKind != PartKind::kImage) continue;
     LoadImageParts(n, 0);
     RebuildImageBitmap(n);
   }

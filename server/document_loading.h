@@ -1,16 +1,20 @@
 #pragma once
-// Loading a label document by the path a client gives, into the server's slot.
+// Loading a label document by the path a client gives, into an object's document.
 
 #include <QString>
 #include <cstdint>
 
+namespace qlt {
+class Document;
+}
+
 namespace qlt::server {
 
-// Reads the document at `path` into the current slot as the editor opens a document, asking
+// Reads the document at `path` into `doc` as the editor opens a document, asking
 // nothing and showing nothing: 0 loaded; -1 the file is missing or cannot be opened; -2 it
 // cannot be read as a document; -3 the path is empty or does not end in "QLT" (any case). The
 // pictures of image parts are loaded at once, so that no drawing has to look for them. A paper
 // the printer has under another name than the document's is named by the printer's name.
-int16_t LoadDocument(const QString& path);
+int16_t LoadDocument(Document& doc, const QString& path);
 
 }  // namespace qlt::server

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/fixed_text.h"
 #include "core/globals.h"
 #include "core/page_info.h"
@@ -14,7 +14,6 @@
 #include "server/automation_value.h"
 #include "server/document_loading.h"
 #include "server/server_job.h"
-#include "server/server_state.h"
 
 namespace qlt::server {
 
@@ -24,8 +23,6 @@ namespace {
 constexpr int kPaperRowsRead = 43;
 // VB's "Property cannot be set within a page": a job is open on the document and its printer.
 constexpr int32_t kErrorWithinJob = 396;
-
-PageInfo& Page() { return PageInfos.at(static_cast<std::size_t>(DocNo)); }
 
 QString Code(int16_t code) { return QString::number(code); }
 
@@ -63,27 +60,27 @@ void RefuseWithinJob(const char* member) {
 
 }  // namespace
 
-QString FileName(const std::optional<QString>& filePath) {
-  if (!filePath) return LoadedFileName;
+QString FileName(ServerDocument& doc, const std::optional<QString>& filePath) {
+  if (!filePath) return doc.loadedFileName;
   RefuseWithinJob("FileName");
-  const int16_t result = LoadDocument(*filePath);
+  const int16_t result = LoadDocument(doc.document, *filePath);
   if (result == 0) {
-    LoadedFileName = *filePath;
-    DocLoaded = 1;
+    doc.loadedFileName = *filePath;
+    doc.docLoaded = 1;
   } else {
-    DocLoaded = 0;
-    LoadedFileName.clear();
+    doc.docLoaded = 0;
+    doc.loadedFileName.clear();
   }
   return Code(result);
 }
 
-QString PrinterName(const std::optional<QString>& priName) {
-  PageInfo& page = Page();
+QString PrinterName(ServerDocument& doc, const std::optional<QString>& priName) {
+  PageInfo& page = doc.document.pageInfo;
   if (!priName) return page.sPriName.text();
   RefuseWithinJob("PrinterName");
   const FixedText<64> kept = page.sPriName;
   page.sPriName = *priName;
-  const int16_t selected = SelectDocPrinter(DocNo);
+  const int16_t selected = SelectDocPrinter(doc.document);
   QString current;
   FillPaperTable(current);
   if (selected == -1) {
@@ -93,8 +90,8 @@ QString PrinterName(const std::optional<QString>& priName) {
   return Code(0);
 }
 
-QString PaperName(std::optional<int16_t> paperNo) {
-  PageInfo& page = Page();
+QString PaperName(ServerDocument& doc, std::optional<int16_t> paperNo) {
+  PageInfo& page = doc.document.pageInfo;
   if (!paperNo) return Code(page.iPaperNo);
   if (TrySetPaperSize(*paperNo) == -1) return Code(-2);
   page.iPaperNo = *paperNo;
@@ -102,8 +99,8 @@ QString PaperName(std::optional<int16_t> paperNo) {
   return Code(0);
 }
 
-QString PaperName2(const std::optional<QString>& paperName) {
-  PageInfo& page = Page();
+QString PaperName2(ServerDocument& doc, const std::optional<QString>& paperName) {
+  PageInfo& page = doc.document.pageInfo;
   if (!paperName) return page.sPaperName.padded();
   const int16_t number = FindNameTable(*paperName);
   if (number <= 0) return Code(-2);
@@ -112,8 +109,8 @@ QString PaperName2(const std::optional<QString>& paperName) {
   return Code(0);
 }
 
-int16_t JobCheck(int16_t jobFlg, std::optional<int16_t> jobCnt) {
-  PageInfo& page = Page();
+int16_t JobCheck(ServerDocument& doc, int16_t jobFlg, std::optional<int16_t> jobCnt) {
+  PageInfo& page = doc.document.pageInfo;
   int16_t result = 0;
   if (jobFlg == 0 || jobFlg == 1) {
     page.bJobChk = static_cast<uint8_t>(jobFlg);
@@ -126,15 +123,15 @@ int16_t JobCheck(int16_t jobFlg, std::optional<int16_t> jobCnt) {
   return result;
 }
 
-int16_t OfflineCheck(int16_t printerFlg) {
+int16_t OfflineCheck(ServerDocument& doc, int16_t printerFlg) {
   if (printerFlg != 0 && printerFlg != 1) return -2;
-  Page().bOfflineChk = static_cast<uint8_t>(printerFlg);
+  doc.document.pageInfo.bOfflineChk = static_cast<uint8_t>(printerFlg);
   return 0;
 }
 
-int16_t PrinterFunction(int16_t useFlg, int16_t selectFunc) {
+int16_t PrinterFunction(ServerDocument& doc, int16_t useFlg, int16_t selectFunc) {
   if (useFlg != 0 && useFlg != 1) return -2;
-  PageInfo& page = Page();
+  PageInfo& page = doc.document.pageInfo;
   page.bFunction = static_cast<uint8_t>(useFlg);
   if (useFlg == 0) return 0;
   if (selectFunc != 1) return -3;
@@ -142,9 +139,9 @@ int16_t PrinterFunction(int16_t useFlg, int16_t selectFunc) {
   return 0;
 }
 
-int16_t SetPrinterModelValue(PrinterModelValue which, int16_t useFlg, int16_t value) {
+int16_t SetPrinterModelValue(ServerDocument& doc, PrinterModelValue which, int16_t useFlg, int16_t value) {
   if (useFlg != 0 && useFlg != 1) return -2;
-  PageInfo& page = Page();
+  PageInfo& page = doc.document.pageInfo;
   const ModelField field = FieldOf(which);
   // A use flag of 0 switches sending off: PrinterFunction(0) is not the only way to stop a value.
   page.*field.sendSwitch = static_cast<uint8_t>(useFlg);

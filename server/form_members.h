@@ -1,5 +1,5 @@
 #pragma once
-// The work of the form object's members on the page record of the server's document; the
+// The work of the form object's members on the page record of an object's document; the
 // dispatch (form_object.h) has already refused them with -1 when no document is loaded.
 // Arguments that a client may leave out are std::nullopt then.
 
@@ -7,23 +7,25 @@
 #include <cstdint>
 #include <optional>
 
+#include "server/server_document.h"
+
 namespace qlt::server {
 
 // Loads the document at `filePath` and moves the server between its loaded and unloaded state;
 // without a path, the path of the document loaded. "0", "-1", "-2", "-3" as LoadDocument.
 // FileName and PrinterName with an argument throw error 396 and change nothing while a print
 // job is open: the job belongs to its document and printer until PrintEnd.
-QString FileName(const std::optional<QString>& filePath);
-QString PrinterName(const std::optional<QString>& priName);
-QString PaperName(std::optional<int16_t> paperNo);
-QString PaperName2(const std::optional<QString>& paperName);
-int16_t JobCheck(int16_t jobFlg, std::optional<int16_t> jobCnt);
-int16_t OfflineCheck(int16_t printerFlg);
-int16_t PrinterFunction(int16_t useFlg, int16_t selectFunc);
+QString FileName(ServerDocument& doc, const std::optional<QString>& filePath);
+QString PrinterName(ServerDocument& doc, const std::optional<QString>& priName);
+QString PaperName(ServerDocument& doc, std::optional<int16_t> paperNo);
+QString PaperName2(ServerDocument& doc, const std::optional<QString>& paperName);
+int16_t JobCheck(ServerDocument& doc, int16_t jobFlg, std::optional<int16_t> jobCnt);
+int16_t OfflineCheck(ServerDocument& doc, int16_t printerFlg);
+int16_t PrinterFunction(ServerDocument& doc, int16_t useFlg, int16_t selectFunc);
 
 // The four printer-model values, each with its send switch.
 enum class PrinterModelValue { kSpeed, kDensity, kPeelPosition, kLabelPitch };
-int16_t SetPrinterModelValue(PrinterModelValue which, int16_t useFlg, int16_t value);
+int16_t SetPrinterModelValue(ServerDocument& doc, PrinterModelValue which, int16_t useFlg, int16_t value);
 
 // Sets the current printer's paper when the printer offers it: 0; -1 when it does not and the
 // paper stays.

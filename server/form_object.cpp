@@ -2,7 +2,6 @@
 
 #include "server/form_members.h"
 #include "server/member_arguments.h"
-#include "server/server_state.h"
 
 namespace qlt::server {
 
@@ -40,8 +39,8 @@ constexpr MemberInfo kMembers[] = {
 
 bool ReturnsText(int32_t dispId) { return dispId <= kPaperName2; }
 
-Value Model(PrinterModelValue which, std::vector<Value>& args, int16_t whenMissing) {
-  return SetPrinterModelValue(which, ToInteger(args[0]), IntegerOr(args[1], whenMissing));
+Value Model(ServerDocument& doc, PrinterModelValue which, std::vector<Value>& args, int16_t whenMissing) {
+  return SetPrinterModelValue(doc, which, ToInteger(args[0]), IntegerOr(args[1], whenMissing));
 }
 
 }  // namespace
@@ -49,21 +48,23 @@ Value Model(PrinterModelValue which, std::vector<Value>& args, int16_t whenMissi
 std::span<const MemberInfo> FormObject::members() const { return kMembers; }
 
 Value FormObject::call(const MemberInfo& member, int32_t, std::vector<Value>& args) {
-  if (member.dispId != kFileName && DocLoaded != 1) {
+  ServerDocument& doc = document();
+  const ServerDocumentInUse inUse(doc);
+  if (member.dispId != kFileName && doc.docLoaded != 1) {
     return ReturnsText(member.dispId) ? Value(QStringLiteral("-1")) : Value(int16_t{-1});
   }
   switch (member.dispId) {
-    case kFileName: return FileName(OptionalText(args[0]));
-    case kPrinterName: return PrinterName(OptionalText(args[0]));
-    case kPaperName: return PaperName(OptionalLeadingInteger(args[0]));
-    case kPaperName2: return PaperName2(OptionalText(args[0]));
-    case kJobCheck: return JobCheck(ToInteger(args[0]), OptionalLeadingInteger(args[1]));
-    case kOfflineCheck: return OfflineCheck(ToInteger(args[0]));
-    case kPrinterFunction: return PrinterFunction(ToInteger(args[0]), IntegerOr(args[1], 1));
-    case kQ450Speed: return Model(PrinterModelValue::kSpeed, args, 1);
-    case kQ450Density: return Model(PrinterModelValue::kDensity, args, 100);
-    case kQ450PeelPosition: return Model(PrinterModelValue::kPeelPosition, args, 0);
-    case kQ450LabelPitch: return Model(PrinterModelValue::kLabelPitch, args, 30);
+    case kFileName: return FileName(doc, OptionalText(args[0]));
+    case kPrinterName: return PrinterName(doc, OptionalText(args[0]));
+    case kPaperName: return PaperName(doc, OptionalLeadingInteger(args[0]));
+    case kPaperName2: return PaperName2(doc, OptionalText(args[0]));
+    case kJobCheck: return JobCheck(doc, ToInteger(args[0]), OptionalLeadingInteger(args[1]));
+    case kOfflineCheck: return OfflineCheck(doc, ToInteger(args[0]));
+    case kPrinterFunction: return PrinterFunction(doc, ToInteger(args[0]), IntegerOr(args[1], 1));
+    case kQ450Speed: return Model(doc, PrinterModelValue::kSpeed, args, 1);
+    case kQ450Density: return Model(doc, PrinterModelValue::kDensity, args, 100);
+    case kQ450PeelPosition: return Model(doc, PrinterModelValue::kPeelPosition, args, 0);
+    case kQ450LabelPitch: return Model(doc, PrinterModelValue::kLabelPitch, args, 30);
     default: return {};
   }
 }

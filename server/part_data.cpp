@@ -11,7 +11,7 @@
 #include "content/parts_text.h"
 #include "core/bar_types.h"
 #include "core/cp932.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/fixed_text.h"
 #include "core/globals.h"
 #include "core/messages.h"
@@ -110,13 +110,13 @@ void StoreData(PartsRec& part, const QString& data) {
 
 // Whether part n's symbol, and the symbol of every part linked to it, can still be made once it
 // holds the data: each is made as a printed page makes it.
-bool SymbolsCanBeMade(int16_t n, const QString& data) {
+bool SymbolsCanBeMade(const Document& doc, int16_t n, const QString& data) {
   const int dpi = SymbolDpi();
-  PartsRec changed = Parts(DocNo, n);
+  PartsRec changed = doc.part(n);
   StoreData(changed, data);
   if (!PartCanBeDrawn(changed, dpi)) return false;
   if (changed.iLinkSource != 1) return true;
-  const PartList document = SlotPartList(DocNo);
+  const PartList document = doc.partList();
   const int16_t count = CountParts(document);
   std::vector<PartsRec> parts(document.begin(), document.begin() + count);
   parts.push_back(BlankPartsRec);
@@ -129,10 +129,10 @@ bool SymbolsCanBeMade(int16_t n, const QString& data) {
 
 }  // namespace
 
-int16_t FindPartByName(const QString& name) {
-  const int16_t count = CountParts(DocNo);
+int16_t FindPartByName(const Document& doc, const QString& name) {
+  const int16_t count = CountParts(doc.partList());
   for (int16_t n = 0; n < count; ++n) {
-    if (TrimNull(Parts(DocNo, n).sPartsName) == name) return n;
+    if (TrimNull(doc.part(n).sPartsName) == name) return n;
   }
   return -1;
 }
@@ -197,29 +197,29 @@ QString JoinTextLines(const PartsRec& part, int16_t set) {
   return joined;
 }
 
-QString ReadPrintData(int16_t n) {
-  const PartsRec& part = Parts(DocNo, n);
+QString ReadPrintData(const Document& doc, int16_t n) {
+  const PartsRec& part = doc.part(n);
   if (part.iMultiLine == 1 && part.iKind == PartKind::kText) {
     return JoinTextLines(part, part.iDataMode == DataMode::kFixed ? 0 : 1);
   }
   QString text;
   int16_t bytes = 0;
   int16_t lines = 0;
-  GetPartsText(n, text, bytes, lines, PartsTextPurpose::kPrint, 0);
+  GetPartsText(doc.partList(), n, text, bytes, lines, PartsTextPurpose::kPrint, 0);
   return text;
 }
 
-bool CheckPrintData(int16_t n, const QString& name, const QString& data) {
-  PartsRec& part = Parts(DocNo, n);
+bool CheckPrintData(Document& doc, int16_t n, const QString& name, const QString& data) {
+  PartsRec& part = doc.part(n);
   if (HasCR(data) == -1 && part.iMultiLine == 0) return false;
   if (part.iNumbering == 1 && !NumberingFits(part, data)) return false;
   if (part.iLinkSource == 1 && CheckLinkSrcValue(data, name) == -1) return false;
   if (!DataCharactersTaken(part, name, data)) return false;
   if (IsDataMatrix(part.iBar2DKind) && TestMatrixSize(data, part.lDmSize_R, part.lDmSize_C) == 0) return false;
   if (part.iKind == PartKind::kText && part.iDotFont == 1 && CheckDotFontText(data) == -1) return false;
-  return SymbolsCanBeMade(n, data);
+  return SymbolsCanBeMade(doc, n, data);
 }
 
-void StorePrintData(int16_t n, const QString& data) { StoreData(Parts(DocNo, n), data); }
+void StorePrintData(Document& doc, int16_t n, const QString& data) { StoreData(doc.part(n), data); }
 
 }  // namespace qlt::server

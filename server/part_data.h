@@ -9,11 +9,14 @@
 
 #include "core/parts_rec.h"
 
+namespace qlt {
+class Document;
+}
+
 namespace qlt::server {
 
-// The first part of the current document whose name (TrimNull) equals `name` exactly; -1 when
-// none.
-int16_t FindPartByName(const QString& name);
+// The first part of the document whose name (TrimNull) equals `name` exactly; -1 when none.
+int16_t FindPartByName(const Document& doc, const QString& name);
 
 // -1 when the text holds a carriage return, else 0.
 int16_t HasCR(QStringView text);
@@ -34,18 +37,18 @@ QString JoinTextLines(const PartsRec& part, int16_t set);
 
 // The data part n would print: for a multi-line text part its lines joined, else its print text
 // of the first line.
-QString ReadPrintData(int16_t n);
+QString ReadPrintData(const Document& doc, int16_t n);
 
-// Checks `data` as the new data of part n named `name`; true when it may be stored: the
-// characters, the numbering and the links as the editor checks them (a barcode's data by the one
-// check of barcode data, whose message and reason a refusal writes to the standard error
-// stream), and the part's symbol (and those of the parts linked to it) made with it as a printed
-// page makes it. An automatic start position of numbering is found anew on the way, and stays
-// even when a check refuses.
-bool CheckPrintData(int16_t n, const QString& name, const QString& data);
+// Checks `data` as the new data of part n of `doc` (the current document) named `name`; true
+// when it may be stored: the characters, the numbering and the links as the editor checks them
+// (a barcode's data by the one check of barcode data, whose message and reason a refusal writes
+// to the standard error stream), and the part's symbol (and those of the parts linked to it)
+// made with it as a printed page makes it. An automatic start position of numbering is found
+// anew on the way, and stays even when a check refuses.
+bool CheckPrintData(Document& doc, int16_t n, const QString& name, const QString& data);
 
 // Stores the data by the part's kind and data mode, with its CP932 byte length where the part
 // keeps one; the parts linked to it follow when printed.
-void StorePrintData(int16_t n, const QString& data);
+void StorePrintData(Document& doc, int16_t n, const QString& data);
 
 }  // namespace qlt::server

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <cmath>
 
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/fixed_text.h"
 #include "core/globals.h"
 #include "core/page_info.h"
@@ -43,26 +43,26 @@ Value VariableDataLength(const PartsRec& part) {
 
 }  // namespace
 
-QString PrintData(const QString& valName, const std::optional<QString>& data) {
-  const int16_t n = FindPartByName(valName);
+QString PrintData(Document& doc, const QString& valName, const std::optional<QString>& data) {
+  const int16_t n = FindPartByName(doc, valName);
   if (n == -1) return QStringLiteral("-2");
-  if (!data) return ReadPrintData(n);
-  if (!CheckPrintData(n, valName, *data)) return QStringLiteral("-3");
-  StorePrintData(n, *data);
+  if (!data) return ReadPrintData(doc, n);
+  if (!CheckPrintData(doc, n, valName, *data)) return QStringLiteral("-3");
+  StorePrintData(doc, n, *data);
   return QStringLiteral("0");
 }
 
-int16_t Visible(const QString& valName, bool printFlg) {
-  const int16_t n = FindPartByName(valName);
+int16_t Visible(Document& doc, const QString& valName, bool printFlg) {
+  const int16_t n = FindPartByName(doc, valName);
   if (n == -1) return -2;
-  Parts(DocNo, n).iNoPrint = printFlg ? 0 : 1;
+  doc.part(n).iNoPrint = printFlg ? 0 : 1;
   return 0;
 }
 
-int16_t TTFont(const QString& valName, double height, double width, const Value& space) {
-  const int16_t n = FindPartByName(valName);
+int16_t TTFont(Document& doc, const QString& valName, double height, double width, const Value& space) {
+  const int16_t n = FindPartByName(doc, valName);
   if (n == -1) return -2;
-  PartsRec& part = Parts(DocNo, n);
+  PartsRec& part = doc.part(n);
   if (part.iKind != PartKind::kText) return -3;
   if (height != 0 || width != 0) {
     if (!(height >= 1 && height <= 72 && width >= 0 && width <= 72)) return -4;
@@ -82,11 +82,11 @@ int16_t TTFont(const QString& valName, double height, double width, const Value&
   return 0;
 }
 
-int16_t ImageFile(const QString& valName, const QString& fileName) {
-  const int16_t n = FindPartByName(valName);
+int16_t ImageFile(Document& doc, const QString& valName, const QString& fileName) {
+  const int16_t n = FindPartByName(doc, valName);
   if (n == -1) return -2;
   if (!IsRegularFile(fileName)) return -4;
-  PartsRec& part = Parts(DocNo, n);
+  PartsRec& part = doc.part(n);
   if (part.iKind != PartKind::kImage) return -3;
   // Every file is tried, whatever its ending and its case: a picture that cannot be read is
   // refused here rather than left out of every label printed.
@@ -98,15 +98,15 @@ int16_t ImageFile(const QString& valName, const QString& fileName) {
   part.dSize_W = 0;
   part.dSize_H = 0;
   TakePictureBytes(n, bytes);
-  LoadImageParts(n, PageInfos.at(static_cast<std::size_t>(DocNo)).iDPI);
+  LoadImageParts(n, doc.pageInfo.iDPI);
   return 0;
 }
 
-int16_t GetInf(CollectionObject& valInf) {
+int16_t GetInf(const Document& doc, CollectionObject& valInf) {
   bool named = false;
-  const int16_t count = CountParts(DocNo);
+  const int16_t count = CountParts(doc.partList());
   for (int16_t n = 0; n < count; ++n) {
-    const PartsRec& part = Parts(DocNo, n);
+    const PartsRec& part = doc.part(n);
     const QString name = TrimNull(part.sPartsName);
     if (name.isEmpty()) continue;
     named = true;

@@ -3,7 +3,6 @@
 #include "server/collection_object.h"
 #include "server/member_arguments.h"
 #include "server/parts_members.h"
-#include "server/server_state.h"
 
 namespace qlt::server {
 
@@ -39,13 +38,16 @@ CollectionObject& CollectionArgument(const Value& value) {
 std::span<const MemberInfo> PartsObject::members() const { return kMembers; }
 
 Value PartsObject::call(const MemberInfo& member, int32_t, std::vector<Value>& args) {
-  if (DocLoaded != 1) return member.dispId == kPrintData ? Value(QStringLiteral("-1")) : Value(int16_t{-1});
+  ServerDocument& server = document();
+  const ServerDocumentInUse inUse(server);
+  Document& doc = server.document;
+  if (server.docLoaded != 1) return member.dispId == kPrintData ? Value(QStringLiteral("-1")) : Value(int16_t{-1});
   switch (member.dispId) {
-    case kPrintData: return PrintData(ToText(args[0]), OptionalText(args[1]));
-    case kVisible: return Visible(ToText(args[0]), ToBoolean(args[1]));
-    case kTTFont: return TTFont(ToText(args[0]), ToDouble(args[1]), ToDouble(args[2]), args[3]);
-    case kImageFile: return ImageFile(ToText(args[0]), ToText(args[1]));
-    case kGetInf: return GetInf(CollectionArgument(args[0]));
+    case kPrintData: return PrintData(doc, ToText(args[0]), OptionalText(args[1]));
+    case kVisible: return Visible(doc, ToText(args[0]), ToBoolean(args[1]));
+    case kTTFont: return TTFont(doc, ToText(args[0]), ToDouble(args[1]), ToDouble(args[2]), args[3]);
+    case kImageFile: return ImageFile(doc, ToText(args[0]), ToText(args[1]));
+    case kGetInf: return GetInf(doc, CollectionArgument(args[0]));
     default: return {};
   }
 }

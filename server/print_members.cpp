@@ -9,7 +9,7 @@
 #include "content/numbering.h"
 #include "content/parts_text.h"
 #include "core/document_printer.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/page_info.h"
 #include "core/printer_object.h"
@@ -26,7 +26,6 @@
 #include "render/vector_drawing.h"
 #include "server/adjusted_settings.h"
 #include "server/server_job.h"
-#include "server/server_state.h"
 
 namespace qlt::server {
 
@@ -43,8 +42,6 @@ constexpr int32_t kErrorLabelNotDrawn = 481;
 constexpr int32_t kErrorPrinter = 482;
 
 bool InRange(int32_t offset) { return offset >= -kLargestOffset && offset <= kLargestOffset; }
-
-PageInfo& Page() { return PageInfos.at(static_cast<std::size_t>(DocNo)); }
 
 // The checks of the page record before a job, in their order: 0, or the code refusing it.
 int16_t PrinterChecks(const PageInfo& page) {
@@ -86,11 +83,11 @@ int32_t Shifted(int32_t position, int32_t offset) {
 
 // The document at 100 % as the job prints it, turned when it prints turned, its cells moved by
 // the offsets of Position. The document itself and its page record are never changed.
-LabelSnapshot JobSnapshot() {
+LabelSnapshot JobSnapshot(const ServerDocument& doc) {
   RefreshPartsText();
   LabelSnapshot snapshot = TakeLabelSnapshot(SnapshotUse::kPrint);
-  snapshot.page.lPosition_L = Shifted(snapshot.page.lPosition_L, PosLeft);
-  snapshot.page.lPosition_T = Shifted(snapshot.page.lPosition_T, PosTop);
+  snapshot.page.lPosition_L = Shifted(snapshot.page.lPosition_L, doc.posLeft);
+  snapshot.page.lPosition_T = Shifted(snapshot.page.lPosition_T, doc.posTop);
   return snapshot;
 }
 
@@ -110,11 +107,15 @@ struct JobSplit {
 
 // The document's printer set up for a job and the job opened on it when none is open, the
 // labels' snapshot taken at that printer's resolution. `opened` tells whether this call opened
-// it.
-LabelSnapshot OpenJob(bool* opened = nullptr) {
-  ApplyDocumentPrinter(DocNo);
-  LabelSnapshot snapshot = JobSnapshot();
+// it. A job open on another object's document is that object's to end first.
+LabelSnapshot OpenJob(ServerDocument& doc, bool* opened = nullptr) {
   ServerJob& job = CurrentServerJob();
+  if (job.isOpen() && !job.prints(doc.document)) {
+    ThrowJobError(kErrorPrinter, QStringLiteral("A print job of another Quillet object is open: it ends with that "
+                                                "object's PrintEnd."));
+  }
+  ApplyDocumentPrinter(doc.document);
+  LabelSnapshot snapshot = JobSnapshot(doc);
   // A print server that went away leaves the printer without a resolution: the job, open or
   // not, ends naming the server, not a part that could not be drawn without it.
   if (snapshot.printerDpi <= 0) {
@@ -126,18 +127,18 @@ LabelSnapshot OpenJob(bool* opened = nullptr) {
   if (opened != nullptr) *opened = !job.isOpen();
   if (!job.isOpen()) {
     if (const std::optional<QString> why =
-            job.open(ServerJobPrinter(), DocTitle.at(static_cast<std::size_t>(DocNo)), VectorDrawable(snapshot))) {
+            job.open(doc.document, ServerJobPrinter(), doc.document.title, VectorDrawable(snapshot))) {
       ThrowJobError(kErrorPrinter, *why);
     }
-    AdjustedSettings = AdjustedSettingsData(job.adjustedSettings(), job.dpi(), job.dpiOrigin());
+    doc.adjustedSettings = AdjustedSettingsData(job.adjustedSettings(), job.dpi(), job.dpiOrigin());
   }
   return snapshot;
 }
 
 // Where the numbered parts will stand once the labels before `nextLabel` of the run are
 // printed: marked on a copy, the document's own parts going on only at the run's end.
-NumberingMarks NumberingAfter(int32_t nextLabel) {
-  const EditablePartList parts = SlotPartList(DocNo);
+NumberingMarks NumberingAfter(const Document& doc, int32_t nextLabel) {
+  const PartList parts = doc.partList();
   std::vector<PartsRec> after(parts.begin(), parts.end());
   ContinueNumbering(after, nextLabel);
   return MarkNumbering(after);
@@ -147,7 +148,7 @@ NumberingMarks NumberingAfter(int32_t nextLabel) {
 // the last one printed. A label that cannot be drawn or a page the printer refuses drops the
 // whole job and fails the call. With `split`, the pages go as jobs of a bounded number of
 // labels: a failure then drops the job under way, the jobs before it having been printed.
-void PrintPages(const LabelSnapshot& snapshot, int32_t pages, std::optional<int32_t> labelCount,
+void PrintPages(Document& doc, const LabelSnapshot& snapshot, int32_t pages, std::optional<int32_t> labelCount,
                 const std::optional<JobSplit>& split = std::nullopt) {
   ServerJob& job = CurrentServerJob();
   std::optional<int32_t> nextLabel;
@@ -165,7 +166,7 @@ void PrintPages(const LabelSnapshot& snapshot, int32_t pages, std::optional<int3
     if (split && jobPages * split->cellsPerPage >= jobLabels && nextLabel) {
       bool sent = false;
       const std::optional<QString> why =
-          job.split(ServerJobPrinter(), split->title, split->vectorDrawable, NumberingAfter(*nextLabel), sent);
+          job.split(ServerJobPrinter(), split->title, split->vectorDrawable, NumberingAfter(doc, *nextLabel), sent);
       if (sent) sentLabels = *nextLabel - 1;
       if (why) fail(kErrorPrinter, *why);
       jobLabels = std::min(jobLabels * 2, kMostJobLabels);
@@ -185,22 +186,22 @@ void PrintPages(const LabelSnapshot& snapshot, int32_t pages, std::optional<int3
     if (printed.nextLabel) nextLabel = printed.nextLabel;
   }
   if (!nextLabel) return;
-  const EditablePartList parts = SlotPartList(DocNo);
+  const EditablePartList parts = doc.partList();
   ContinueNumbering(parts, *nextLabel);
   if (HasNumberedParts(parts)) UpdateLinkedParts(parts, LinkMode::kPrinting);
 }
 
 }  // namespace
 
-int16_t Position(int32_t left, int32_t top) {
-  PosLeft = left;
-  PosTop = top;
+int16_t Position(ServerDocument& doc, int32_t left, int32_t top) {
+  doc.posLeft = left;
+  doc.posTop = top;
   return InRange(left) && InRange(top) ? 0 : -1;
 }
 
-int16_t Start(int32_t printCnt, const Value& printFlg, const Value& enddocFlg) {
+int16_t Start(ServerDocument& doc, int32_t printCnt, const Value& printFlg, const Value& enddocFlg) {
   if (printCnt < 1 || printCnt > kMostCopies) return -2;
-  const PageInfo& page = Page();
+  const PageInfo& page = doc.document.pageInfo;
   if (const int16_t refused = PrinterChecks(page); refused != 0) return refused;
   // A count of neither pages nor labels is refused before anything is set up or opened.
   const double flag = FlagNumber(printFlg);
@@ -214,19 +215,19 @@ int16_t Start(int32_t printCnt, const Value& printFlg, const Value& enddocFlg) {
     pages = printCnt / cells + (printCnt % cells > 0 ? 1 : 0);
   }
   bool opened = false;
-  const LabelSnapshot snapshot = OpenJob(&opened);
+  const LabelSnapshot snapshot = OpenJob(doc, &opened);
   std::optional<JobSplit> split;
   if (opened && EndsJob(enddocFlg) && CurrentServerJob().splittable()) {
     split = JobSplit{std::max<int32_t>(1, int32_t{page.iLaNum_P} * page.iLaNum_L),
-                     DocTitle.at(static_cast<std::size_t>(DocNo)), VectorDrawable(snapshot)};
+                     doc.document.title, VectorDrawable(snapshot)};
   }
-  PrintPages(snapshot, pages, labelCount, split);
+  PrintPages(doc.document, snapshot, pages, labelCount, split);
   if (EndsJob(enddocFlg)) PrintEnd();
   return 0;
 }
 
-int16_t Start2() {
-  PrintPages(OpenJob(), 1, std::nullopt);
+int16_t Start2(ServerDocument& doc) {
+  PrintPages(doc.document, OpenJob(doc), 1, std::nullopt);
   return 0;
 }
 

@@ -1,15 +1,18 @@
 #pragma once
-// The work of the print object's members. The dispatch (print_object.h) has already refused the
-// members that need a document with -1 when none is loaded.
+// The work of the print object's members on an object's document, the current one. The dispatch
+// (print_object.h) has already refused the members that need a document with -1 when none is
+// loaded. One job is open at a time in the process: a call that prints while another object's
+// job is open throws error 482.
 
 #include <cstdint>
 
 #include "server/automation_value.h"
+#include "server/server_document.h"
 
 namespace qlt::server {
 
 // Stores the offsets in every case; -1 when one lies outside -1000 to 1000 twips, else 0.
-int16_t Position(int32_t left, int32_t top);
+int16_t Position(ServerDocument& doc, int32_t left, int32_t top);
 
 // A job of `printCnt` pages (printFlg 0) or labels (printFlg 1) after the printer checks of the
 // page record: 0; -2 a count outside 1 to 99999; -3 printFlg neither 0 nor 1; -4 the printer is
@@ -22,9 +25,9 @@ int16_t Position(int32_t left, int32_t top);
 // the AutomationError the client receives (481 a label cannot be drawn, naming the part; 482 the
 // job cannot be opened, or the printer does not take a page or the job), and the whole open job
 // is dropped with the serials put back where it began.
-int16_t Start(int32_t printCnt, const Value& printFlg, const Value& enddocFlg);
+int16_t Start(ServerDocument& doc, int32_t printCnt, const Value& printFlg, const Value& enddocFlg);
 // One page on the open job (a new job when none is open), left open: 0.
-int16_t Start2();
+int16_t Start2(ServerDocument& doc);
 // EndDoc and NewPage of the open job; nothing without one.
 void PrintEnd();
 void PrintNewPage();

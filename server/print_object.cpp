@@ -4,7 +4,6 @@
 #include "server/member_arguments.h"
 #include "server/print_members.h"
 #include "server/server_preview.h"
-#include "server/server_state.h"
 
 namespace qlt::server {
 
@@ -47,23 +46,25 @@ bool NeedsDocument(int32_t dispId) {
 std::span<const MemberInfo> PrintObject::members() const { return kMembers; }
 
 Value PrintObject::call(const MemberInfo& member, int32_t, std::vector<Value>& args) {
-  if (NeedsDocument(member.dispId) && DocLoaded != 1) return int16_t{-1};
+  ServerDocument& doc = document();
+  const ServerDocumentInUse inUse(doc);
+  if (NeedsDocument(member.dispId) && doc.docLoaded != 1) return int16_t{-1};
   switch (member.dispId) {
-    case kPosition: return Position(ToLong(args[0]), ToLong(args[1]));
+    case kPosition: return Position(doc, ToLong(args[0]), ToLong(args[1]));
     case kPrintEnd: PrintEnd(); return {};
     case kPrintNewPage: PrintNewPage(); return {};
     case kPreview:
-      PreviewMagIndex = PreviewWindow::kFirstZoomEntry;
-      return ShowPreview(args[0], args[1]);
+      doc.previewMagIndex = PreviewWindow::kFirstZoomEntry;
+      return ShowPreview(doc, args[0], args[1]);
     case kPreview2: {
       const int16_t mag = PreviewZoomEntry(ToInteger(args[0]));
       args[0] = mag;
-      PreviewMagIndex = mag;
-      return ShowPreview(args[1], args[2]);
+      doc.previewMagIndex = mag;
+      return ShowPreview(doc, args[1], args[2]);
     }
-    case kStart: return Start(ToLong(args[0]), args[1], args[2]);
-    case kStart2: return Start2();
-    case kAdjustedSettings: return AdjustedSettings;
+    case kStart: return Start(doc, ToLong(args[0]), args[1], args[2]);
+    case kStart2: return Start2(doc);
+    case kAdjustedSettings: return doc.adjustedSettings;
     case kPreviewToForm: {
       auto* const* raster = std::get_if<QltRaster*>(&args[0]);
       if (raster == nullptr) ThrowTypeMismatch();

@@ -1,5 +1,7 @@
 #include "server/quillet_object.h"
 
+#include <utility>
+
 #include "core/globals.h"
 #include "core/settings_values.h"
 #include "server/collection_object.h"
@@ -29,9 +31,9 @@ constexpr MemberInfo kMembers[] = {
 
 constexpr int32_t kErrorObjectRequired = 424;
 
-template <typename T>
-DispatchRef MadeOnFirstUse(DispatchRef& held) {
-  if (!held) held = DispatchRef(new T);
+template <typename T, typename... Args>
+DispatchRef MadeOnFirstUse(DispatchRef& held, Args&&... args) {
+  if (!held) held = DispatchRef(new T(std::forward<Args>(args)...));
   return held;
 }
 
@@ -42,19 +44,18 @@ CollectionObject& Collection(DispatchRef& held) {
 
 }  // namespace
 
-QuilletObject::QuilletObject() {
+QuilletObject::QuilletObject() : document_(std::make_shared<ServerDocument>()) {
   // Where no language is stored (a server where no program ever ran), the desktop's, as the
   // programs speak it.
   LangFlag = ReadLanguageSetting();
   Collection(collection_).add(qltForm());
   Collection(collection_).add(qltParts());
   Collection(collection_).add(qltPrint());
-  DocNo = 0;
 }
 
-DispatchRef QuilletObject::qltForm() { return MadeOnFirstUse<FormObject>(form_); }
-DispatchRef QuilletObject::qltParts() { return MadeOnFirstUse<PartsObject>(parts_); }
-DispatchRef QuilletObject::qltPrint() { return MadeOnFirstUse<PrintObject>(print_); }
+DispatchRef QuilletObject::qltForm() { return MadeOnFirstUse<FormObject>(form_, document_); }
+DispatchRef QuilletObject::qltParts() { return MadeOnFirstUse<PartsObject>(parts_, document_); }
+DispatchRef QuilletObject::qltPrint() { return MadeOnFirstUse<PrintObject>(print_, document_); }
 DispatchRef QuilletObject::partsCollection() { return MadeOnFirstUse<CollectionObject>(collection_); }
 
 std::span<const MemberInfo> QuilletObject::members() const { return kMembers; }

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "content/linked_data.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "platform/standard_descriptors.h"
 #include "print/job_page_printer.h"
@@ -24,7 +24,8 @@ ServerJob::~ServerJob() {
   pagePrinter_.reset();
 }
 
-std::optional<QString> ServerJob::open(JobPrinter& printer, const QString& title, bool vectorDrawable) {
+std::optional<QString> ServerJob::open(Document& doc, JobPrinter& printer, const QString& title,
+                                       bool vectorDrawable) {
   if (isOpen()) return std::nullopt;
   job_ = printer.openJob(title);
   if (!job_.output) {
@@ -33,7 +34,8 @@ std::optional<QString> ServerJob::open(JobPrinter& printer, const QString& title
     return why.isEmpty() ? QStringLiteral("The print job could not be opened.") : why;
   }
   pageError_.clear();
-  numbering_ = MarkNumbering(SlotPartList(DocNo));
+  doc_ = &doc;
+  numbering_ = MarkNumbering(doc.partList());
   StartPagePrinter(pagePrinter_, job_, vectorDrawable, pageError_);
   return std::nullopt;
 }
@@ -60,7 +62,7 @@ std::optional<QString> ServerJob::end() {
 void ServerJob::drop() {
   if (!pagePrinter_) return;
   job_.output->abandon();
-  const EditablePartList parts = SlotPartList(DocNo);
+  const EditablePartList parts = doc_->partList();
   RestoreNumbering(parts, numbering_);
   if (HasNumberedParts(parts)) UpdateLinkedParts(parts, LinkMode::kPrinting);
   close();
@@ -69,10 +71,11 @@ void ServerJob::drop() {
 std::optional<QString> ServerJob::split(JobPrinter& printer, const QString& title, bool vectorDrawable,
                                         NumberingMarks printed, bool& sent) {
   const int dpi = job_.dpi;
+  Document& doc = *doc_;
   sent = false;
   if (std::optional<QString> why = end()) return why;
   sent = true;
-  std::optional<QString> why = open(printer, title, vectorDrawable);
+  std::optional<QString> why = open(doc, printer, title, vectorDrawable);
   if (!why && job_.dpi != dpi) {
     // The run's labels are drawn for the printer of its first job: a job for another is never sent.
     why = QStringLiteral("The printer's resolution changed during the run, from %1 to %2 dpi.").arg(dpi).arg(job_.dpi);
@@ -81,7 +84,7 @@ std::optional<QString> ServerJob::split(JobPrinter& printer, const QString& titl
   }
   if (why) {
     // The pages sent were printed: the numbered parts go on after them.
-    const EditablePartList parts = SlotPartList(DocNo);
+    const EditablePartList parts = doc.partList();
     RestoreNumbering(parts, printed);
     if (HasNumberedParts(parts)) UpdateLinkedParts(parts, LinkMode::kPrinting);
     return why;
@@ -93,8 +96,20 @@ std::optional<QString> ServerJob::split(JobPrinter& printer, const QString& titl
 
 void ServerJob::close() {
   pagePrinter_.reset();
+  doc_ = nullptr;
   job_ = OpenedJob{};
   numbering_.clear();
+}
+
+void EndJobLeftOpen() {
+  ServerJob& job = CurrentServerJob();
+  if (!job.isOpen()) return;
+  const std::optional<QString> why = job.end();
+  TellStandardError(
+      why ? QStringLiteral("QltServer: the print job left open (PrintEnd was not called) could not be printed: %1\n")
+                .arg(*why)
+          : QStringLiteral("QltServer: the print job left open (PrintEnd was not called) was sent to the printer "
+                           "when its object was released.\n"));
 }
 
 ServerJob& CurrentServerJob() {

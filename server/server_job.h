@@ -19,6 +19,10 @@
 #include "platform/page_printer.h"
 #include "print/job_printer.h"
 
+namespace qlt {
+class Document;
+}
+
 namespace qlt::server {
 
 class ServerJob {
@@ -30,11 +34,13 @@ class ServerJob {
   ServerJob& operator=(const ServerJob&) = delete;
 
   bool isOpen() const { return pagePrinter_.has_value(); }
-  // Opens a job titled `title` on the printer when none is open, and marks where the document's
-  // numbered parts stand. A job that takes vector pages gets them when `vectorDrawable`
+  // Whether the open job prints `doc`.
+  bool prints(const Document& doc) const { return isOpen() && doc_ == &doc; }
+  // Opens a job of `doc` titled `title` on the printer when none is open, and marks where the
+  // document's numbered parts stand; `doc` outlives the job. A job that takes vector pages gets them when `vectorDrawable`
   // (VectorDrawable of the labels that open it): the kind of pages holds for the whole job.
   // Why no job could be opened; nothing when one is open.
-  std::optional<QString> open(JobPrinter& printer, const QString& title, bool vectorDrawable);
+  std::optional<QString> open(Document& doc, JobPrinter& printer, const QString& title, bool vectorDrawable);
   // The page printer of the open job; null when none is open.
   PagePrinter* pagePrinter() { return pagePrinter_ ? &*pagePrinter_ : nullptr; }
   // Why the printer refused a page of the open job; empty while it takes them.
@@ -69,6 +75,7 @@ class ServerJob {
   void close();
 
   OpenedJob job_;
+  Document* doc_ = nullptr;
   std::optional<PagePrinter> pagePrinter_;
   QString pageError_;
   NumberingMarks numbering_;
@@ -76,6 +83,10 @@ class ServerJob {
 
 // The one job of the server.
 ServerJob& CurrentServerJob();
+
+// A job left open as its object is released is finished: what became of it goes to the standard
+// error, with no client left to answer.
+void EndJobLeftOpen();
 
 // The printer jobs open on: the installed print system's current printer unless a test has
 // installed another (nullptr puts it back). Returns the one replaced.

@@ -7,7 +7,6 @@
 #include "dialogs/modal_runner.h"
 #include "platform/screen_metrics.h"
 #include "print/widgets/preview_window.h"
-#include "server/server_state.h"
 
 namespace qlt::server {
 
@@ -26,14 +25,14 @@ float Twips(const Value& value, int32_t whenMissing) {
 
 int16_t PreviewZoomEntry(int16_t mag) { return std::clamp<int16_t>(mag, 0, kLastZoomEntry); }
 
-int16_t ShowPreview(const Value& left, const Value& top) {
+int16_t ShowPreview(ServerDocument& doc, const Value& left, const Value& top) {
   if (!PreviewHasScreen) {
     throw AutomationError{kErrorNoScreen,
                           QStringLiteral("The preview window cannot be shown: the program has no display (none is "
                                          "set, or the one set cannot be opened).")};
   }
-  PreviewWindow preview;
-  preview.firstZoomEntry = PreviewMagIndex;
+  PreviewWindow preview(doc.document);
+  preview.firstZoomEntry = doc.previewMagIndex;
   preview.openAt = QPoint(ToInt32(Twips(left, WindowMarginLeft) / TwipsPerPixelX()),
                           ToInt32(Twips(top, WindowMarginTop) / TwipsPerPixelY()));
   RunModal(preview);

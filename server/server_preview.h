@@ -1,10 +1,11 @@
 #pragma once
-// The print object's preview: the print window's preview window, shown modally over the
-// server's document, opening at the zoom entry the client chose and where it chose.
+// The print object's preview: the print window's preview window, shown modally over an
+// object's document, opening at the zoom entry the client chose and where it chose.
 
 #include <cstdint>
 
 #include "server/automation_value.h"
+#include "server/server_document.h"
 
 namespace qlt::server {
 
@@ -16,10 +17,10 @@ inline bool PreviewHasScreen = true;
 // The first zoom entry for Preview2: `mag` held to the list (0 "600%" to 14 "25%").
 int16_t PreviewZoomEntry(int16_t mag);
 
-// Shows the preview window at zoom entry PreviewMagIndex until the user closes it: 0. `left`
-// and `top` are the window's place in twips of the screen (single precision), each the
+// Shows the preview window of `doc` at its zoom entry previewMagIndex until the user closes it:
+// 0. `left` and `top` are the window's place in twips of the screen (single precision), each the
 // start-up's margin of the screen when left out. Without a screen the call fails at once, since
 // nobody could close the window.
-int16_t ShowPreview(const Value& left, const Value& top);
+int16_t ShowPreview(ServerDocument& doc, const Value& left, const Value& top);
 
 }  // namespace qlt::server

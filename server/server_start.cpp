@@ -25,19 +25,10 @@ namespace {
 bool started = false;
 bool prepared = false;
 
-// When the last object is released a job left open is finished, and the document's pictures
-// and symbols go. With no client left to answer, what became of the job goes to the standard
-// error.
+// When the last object is released a job left open is finished (each document's own job is
+// finished as its last object goes), and the documents' pictures and symbols go.
 void ClearFilesOfReleasedServer() {
-  ServerJob& job = CurrentServerJob();
-  if (job.isOpen()) {
-    const std::optional<QString> why = job.end();
-    TellStandardError(
-        why ? QStringLiteral("QltServer: the print job left open (PrintEnd was not called) could not be printed: %1\n")
-                  .arg(*why)
-            : QStringLiteral("QltServer: the print job left open (PrintEnd was not called) was sent to the printer "
-                             "when the last object was released.\n"));
-  }
+  EndJobLeftOpen();
   ClearTmpFolder();
 }
 

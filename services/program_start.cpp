@@ -90,7 +90,9 @@ void PrepareProgramState() {
   SayWhenSettingsAreRefused();
 }
 
-bool MakeUsablePrinterCurrent() {
+bool MakeUsablePrinterCurrent() { return MakeUsablePrinterCurrent(CurrentDocument()); }
+
+bool MakeUsablePrinterCurrent(Document& doc) {
   const QStringList printers = InstalledPrinters();
   if (printers.isEmpty()) {
     ShowMessage(1, kButtonsOk);
@@ -99,8 +101,8 @@ bool MakeUsablePrinterCurrent() {
   if (CurrentPrinterUsable()) return true;
   ShowMessage(134, kButtonsOk);
   for (const QString& name : printers) {
-    PageInfos.at(static_cast<std::size_t>(DocNo)).sPriName = name;
-    if (SelectDocPrinter(DocNo) == 0 && CurrentPrinterUsable()) return true;
+    doc.pageInfo.sPriName = name;
+    if (SelectDocPrinter(doc) == 0 && CurrentPrinterUsable()) return true;
   }
   ShowMessage(4, kButtonsOk);
   return false;

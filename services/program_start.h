@@ -10,6 +10,8 @@
 
 namespace qlt {
 
+class Document;
+
 // The caption with which the main windows of both editions begin.
 inline constexpr QStringView kEditionCaption = u"ORVANE KASTEL  Quillet";
 
@@ -26,8 +28,10 @@ bool RefuseStart(const QString& programTitle, bool previousInstance);
 void PrepareProgramState();
 
 // Message 1 when no printer is installed; when the current printer cannot be used, message
-// 134 and the installed printers tried in their order (the one tried last named in the page
-// record of DocNo), message 4 when none works. False when the program must end.
+// 134 and the installed printers tried in their order (the one tried last named in the
+// document's page record), message 4 when none works. False when the program must end.
+bool MakeUsablePrinterCurrent(Document& doc);
+// The form for callers that still reach the current slot.
 bool MakeUsablePrinterCurrent();
 
 }  // namespace qlt

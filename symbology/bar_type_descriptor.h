@@ -130,4 +130,7 @@ bool BarTypeLinksGs1(int type);
 // The offered types in the order the type list shows them.
 std::vector<int16_t> OfferedBarTypes();
 
+// The check-character choices of code set C, which every type with code sets shares.
+std::span<const CheckOptionText> CodeSetCheckOptions();
+
 }  // namespace qlt

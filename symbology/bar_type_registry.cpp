@@ -98,4 +98,11 @@ std::vector<int16_t> OfferedBarTypes() {
   return list;
 }
 
+std::span<const CheckOptionText> CodeSetCheckOptions() {
+  for (const Row& row : kRows) {
+    if ((row.descriptor->caps & BarCap::kCodeSets) != 0) return row.descriptor->checkOptions;
+  }
+  return {};
+}
+
 }  // namespace qlt

@@ -4,7 +4,8 @@
 
 #include "core/bar_font_setting.h"
 #include "symbology/bar_type_descriptor.h"
-#include "core/document_slots.h"
+#include "core/document.h"
+#include "core/globals.h"
 #include "core/fixed_text.h"
 #include "core/units.h"
 #include "core/vb_number.h"
@@ -28,12 +29,10 @@ int16_t NumberOf(const BarcodeDialog& dialog, BarcodeBox box) { return ToInt16(V
 // A fixed-length text of one character takes the first character of what it is given.
 QString OneCharacter(const QString& text) { return text.left(1); }
 
-BarFontSettingRec& SlotFontSetting() { return BarFontSetting.at(static_cast<size_t>(DocNo)); }
-
 }  // namespace
 
-void SetBarcodePartsToDlg(BarcodeDialog& dialog, int16_t partNo) {
-  PartsRec& part = Parts(DocNo, partNo);
+void SetBarcodePartsToDlg(BarcodeDialog& dialog, Document& doc, int16_t partNo) {
+  PartsRec& part = doc.part(partNo);
   dialog.setListIndex(BarcodeList::cmbCode, part.iCode128Set);
   if (FindBarType(part.iBarType) != nullptr) {
     const int entry = FindEntry(dialog, BarcodeList::cmbBarType, BarTypeNames[part.iBarType]);
@@ -72,7 +71,7 @@ void SetBarcodePartsToDlg(BarcodeDialog& dialog, int16_t partNo) {
   part.iMultiLine = 0;
   dialog.setEanHumanText(part.sEanHumData);
 
-  BarFontSettingRec& font = SlotFontSetting();
+  BarFontSettingRec& font = doc.barFontSetting;
   font.sHumanFont = part.sHumanFont;
   font.iHumanWidthSet = part.iHumanWidthSet;
   font.iHumanWidth = part.iHumanWidth;
@@ -89,7 +88,7 @@ void SetBarcodePartsToDlg(BarcodeDialog& dialog, int16_t partNo) {
   dialog.setText(BarcodeBox::txtRSS_Seg, QString::number(part.iRssSegments));
 }
 
-void SetBarcodeDefault(BarcodeDialog& dialog) {
+void SetBarcodeDefault(BarcodeDialog& dialog, Document& doc) {
   dialog.setListIndex(BarcodeList::cmbBarType, kCode39ListEntry);
   dialog.chooseOption(BarcodeOption::optMessage, 0);
   dialog.chooseOption(BarcodeOption::optBearer, 0);
@@ -99,7 +98,7 @@ void SetBarcodeDefault(BarcodeDialog& dialog) {
   dialog.setText(BarcodeBox::txtNarrow, QStringLiteral("5"));
   dialog.setText(BarcodeBox::txtBarHeight, UnitFlag == 0 ? QStringLiteral("10") : QStringLiteral("1"));
 
-  BarFontSettingRec& font = SlotFontSetting();
+  BarFontSettingRec& font = doc.barFontSetting;
   font.iHumanStartStop = 1;
   font.bHumanAiBracket = 1;
 
@@ -110,9 +109,11 @@ void SetBarcodeDefault(BarcodeDialog& dialog) {
   dialog.setText(BarcodeBox::txtRSS_Seg, QStringLiteral("22"));
 }
 
-void GetBarcodePartsFromDlg(const BarcodeDialog& dialog, int16_t partNo) { GetBarcodePartsFromDlg(dialog, Parts(DocNo, partNo)); }
+void GetBarcodePartsFromDlg(const BarcodeDialog& dialog, Document& doc, int16_t partNo) {
+  GetBarcodePartsFromDlg(dialog, doc, doc.part(partNo));
+}
 
-void GetBarcodePartsFromDlg(const BarcodeDialog& dialog, PartsRec& part) {
+void GetBarcodePartsFromDlg(const BarcodeDialog& dialog, const Document& doc, PartsRec& part) {
   part.iBarType = GetBarTypeNo(dialog.listText(BarcodeList::cmbBarType));
   part.iCode128Set = static_cast<int16_t>(dialog.listIndex(BarcodeList::cmbCode));
 
@@ -155,7 +156,7 @@ void GetBarcodePartsFromDlg(const BarcodeDialog& dialog, PartsRec& part) {
   // A system colour (negative) leaves the part's colour as it was.
   if (dialog.colour() >= 0) part.lBarColor = dialog.colour();
 
-  const BarFontSettingRec& font = SlotFontSetting();
+  const BarFontSettingRec& font = doc.barFontSetting;
   part.sHumanFont = font.sHumanFont;
   part.iHumanWidthSet = font.iHumanWidthSet;
   part.iHumanWidth = font.iHumanWidth;

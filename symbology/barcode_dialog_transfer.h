@@ -1,7 +1,7 @@
 #pragma once
 // Moving a barcode part's settings (GS1 DataBar included) between its record and the barcode
-// dialog. The part is Parts(DocNo, n); the human-readable-line settings go through the slot's
-// BarFontSetting. Position, data mode, numbering, links, rotation, lock and print flag are
+// dialog. The part is part n of a document; the human-readable-line settings go through the
+// document's barFontSetting. Position, data mode, numbering, links, rotation, lock and print flag are
 // moved by the dialogs' common transfer routines, not here. Nothing is checked here: the
 // dialog validates before it stores.
 
@@ -12,20 +12,22 @@
 
 namespace qlt {
 
-// The part's settings into the dialog; BarFontSetting(DocNo) takes the part's human-readable
+class Document;
+
+// The part's settings into the dialog; the document's barFontSetting takes the part's human-readable
 // settings and the part's iMultiLine becomes 0. The code set is chosen before the type, whose
 // choice lays the dialog out.
-void SetBarcodePartsToDlg(BarcodeDialog& dialog, int16_t partNo);
+void SetBarcodePartsToDlg(BarcodeDialog& dialog, Document& doc, int16_t partNo);
 
 // A new part's settings into the dialog: Code 39, no check character, no human-readable line,
 // no bearer bars, automatic code sets, narrow 5 dots, bar height 10 mm (1 inch), the GS1
-// DataBar defaults; BarFontSetting(DocNo) switches the start/stop display and the
+// DataBar defaults; the document's barFontSetting switches the start/stop display and the
 // application-identifier brackets on and keeps the rest.
-void SetBarcodeDefault(BarcodeDialog& dialog);
+void SetBarcodeDefault(BarcodeDialog& dialog, Document& doc);
 
-// The dialog into the part, with the human-readable settings of BarFontSetting(DocNo).
-void GetBarcodePartsFromDlg(const BarcodeDialog& dialog, int16_t partNo);
-// The same into a record of the caller's: what the part would be.
-void GetBarcodePartsFromDlg(const BarcodeDialog& dialog, PartsRec& part);
+// The dialog into part n of the document, with the document's human-readable settings.
+void GetBarcodePartsFromDlg(const BarcodeDialog& dialog, Document& doc, int16_t partNo);
+// The same into a record of the caller's: what the part would be in the document.
+void GetBarcodePartsFromDlg(const BarcodeDialog& dialog, const Document& doc, PartsRec& part);
 
 }  // namespace qlt

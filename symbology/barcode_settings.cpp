@@ -34,7 +34,7 @@ double GetRssHeight(const QString& name, double moduleWidth) {
 }
 
 void SetCheckOptionList(ItemList& list) {
-  for (const CheckOptionText& texts : FindBarType(BarType::kCode128)->checkOptions) {
+  for (const CheckOptionText& texts : CodeSetCheckOptions()) {
     list.addItem(QString::fromUtf16(LangFlag == 0 ? texts.japanese : texts.english));
   }
 }

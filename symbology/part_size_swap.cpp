@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "core/document_slots.h"
+#include "core/document.h"
 
 namespace qlt {
 
-void SwapPartsSize(int16_t n) { SwapPartSize(Parts(DocNo, n)); }
+void SwapPartsSize(Document& doc, int16_t n) { SwapPartSize(doc.part(n)); }
 
 void SwapPartSize(PartsRec& part) {
   std::swap(part.dSize_W, part.dSize_H);

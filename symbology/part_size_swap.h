@@ -7,9 +7,11 @@
 
 namespace qlt {
 
-// Swaps dSize_W and dSize_H of part n of the current document and moves the right and bottom
-// edges (and their dPrevPosi_* copies) to fit; the left and top edges stay.
-void SwapPartsSize(int16_t n);
+class Document;
+
+// Swaps dSize_W and dSize_H of part n of the document and moves the right and bottom edges (and
+// their dPrevPosi_* copies) to fit; the left and top edges stay.
+void SwapPartsSize(Document& doc, int16_t n);
 
 // The same for a part's record.
 void SwapPartSize(PartsRec& part);

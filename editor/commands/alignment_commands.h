@@ -6,7 +6,7 @@
 
 namespace qlt {
 
-class DocumentWindow;
+class CommandWindow;
 
 // The sides MoveLR places against.
 namespace LabelSide {
@@ -22,14 +22,14 @@ float LabelMargin();
 // keeps its negative width): its left edge to the margin (0), its right edge to the margin
 // from the label's right side (1), or half of the label width less its width and one margin
 // (2). One undo step per moved part.
-void MoveLR(DocumentWindow& window, int16_t iLRFlag);
+void MoveLR(CommandWindow& window, int16_t iLRFlag);
 
 // StartSet_UD: the vertical alignment (0 top, 1 bottom, 2 middle) of every selected text part,
 // locked or not. No undo step is recorded.
-void StartSet_UD(DocumentWindow& window, int16_t iUDFlag);
+void StartSet_UD(CommandWindow& window, int16_t iUDFlag);
 
 // StartSet_LR: the horizontal alignment (0 left, 1 right, 2 centre, 3 justify) of every
 // selected text part, locked or not, with the slant allowance off; one undo step per part.
-void StartSet_LR(DocumentWindow& window, int16_t iLRFlag);
+void StartSet_LR(CommandWindow& window, int16_t iLRFlag);
 
 }  // namespace qlt

@@ -1,5 +1,6 @@
 #include "editor/commands/clipboard_commands.h"
 
+#include "core/document.h"
 #include "core/document_slots.h"
 #include "core/part_controls.h"
 #include "core/parts_list.h"
@@ -24,20 +25,21 @@ std::size_t At(int n) { return static_cast<std::size_t>(n); }
 // The new part is the last of the list: the lowest free picture index is its own.
 void TakeImageSlot(CommandWindow& window, PartsRec& part) {
   if (PartControlArrays* controls = window.imageControls()) LoadImageControls(*controls);
-  part.iImageNo = GetFreeImageNo();
+  part.iImageNo = GetFreeImageNo(window.document());
 }
 
-int16_t FreePartNo() {
-  const int16_t free = GetFreePartsNo();
+int16_t FreePartNo(const Document& doc) {
+  const int16_t free = GetFreePartsNo(doc);
   return free < 0 ? int16_t{kMaxParts} : free;
 }
 
 void PastePicture(CommandWindow& window, const QImage& picture, PartFlags& redraw) {
+  Document& doc = window.document();
   PasteCount.fill(0);
   ClearClipParts();
-  const int16_t n = FreePartNo();
-  if (CheckPartsNo(n) != 0) return;
-  PartsRec& part = Parts(DocNo, n);
+  const int16_t n = FreePartNo(doc);
+  if (CheckPartsNo(doc, n) != 0) return;
+  PartsRec& part = doc.part(n);
   part = BlankPartsRec;
   part.iKind = PartKind::kImage;
   part.iOrder = n;
@@ -49,6 +51,7 @@ void PastePicture(CommandWindow& window, const QImage& picture, PartFlags& redra
 }
 
 void PlacePastedPart(CommandWindow& window, PartsRec& part, int16_t j, QPointF& shift, bool atPointer) {
+  const Document& doc = window.document();
   if (atPointer) {
     if (j == 0) shift = window.RightClickPoint() - QPointF(part.dPosi_X, part.dPosi_Y);
     part.dPosi_X += shift.x();
@@ -56,7 +59,7 @@ void PlacePastedPart(CommandWindow& window, PartsRec& part, int16_t j, QPointF& 
     part.dPosi_X2 = part.dPosi_X + part.dSize_W;
     part.dPosi_Y2 = part.dPosi_Y + part.dSize_H;
   } else {
-    const double step = (part.dSize_H + kPasteStep) * PasteCount.at(At(DocNo));
+    const double step = (part.dSize_H + kPasteStep) * PasteCount.at(At(SlotOfDocument(doc)));
     part.dPosi_Y += step;
     part.dPosi_Y2 += step;
   }
@@ -68,7 +71,8 @@ void PlacePastedPart(CommandWindow& window, PartsRec& part, int16_t j, QPointF& 
 
 // The pictures and objects a pasted part carries become its own in the document it goes into.
 void RenewPictures(CommandWindow& window, int16_t p) {
-  PartsRec& part = Parts(DocNo, p);
+  Document& doc = window.document();
+  PartsRec& part = doc.part(p);
   switch (part.iKind) {
     case PartKind::kText:
       if (part.iDotFont == 1) part.iRedraw = 1;
@@ -82,7 +86,7 @@ void RenewPictures(CommandWindow& window, int16_t p) {
       return;
     case PartKind::kOle:
       if (PartControlArrays* controls = window.imageControls()) LoadOleControls(*controls);
-      part.iOleNo = GetFreeOleNo();
+      part.iOleNo = GetFreeOleNo(doc);
       return;
     default: return;
   }
@@ -96,29 +100,30 @@ bool PastedName(int16_t j, QString& name) {
 }
 
 void PasteClipParts(CommandWindow& window, int16_t iRightClick, PartFlags& redraw) {
-  if (iRightClick == kPasteBelow) ++PasteCount.at(At(DocNo));
+  Document& doc = window.document();
+  if (iRightClick == kPasteBelow) ++PasteCount.at(At(SlotOfDocument(doc)));
   const int16_t k = CountClipParts();
-  const int16_t c = FreePartNo();
-  if (CheckPartsNo(static_cast<int16_t>(c + k)) != 0) return;
+  const int16_t c = FreePartNo(doc);
+  if (CheckPartsNo(doc, static_cast<int16_t>(c + k)) != 0) return;
   window.ClearSelection(-1);
   QPointF shift;
   for (int16_t j = 0; j < k; ++j) {
     const auto p = static_cast<int16_t>(c + j);
     QString name;
     if (!PastedName(j, name)) return;
-    SaveUndo(p, UndoOp::kChange);
-    PartsRec& part = Parts(DocNo, p);
+    SaveUndo(doc, p, UndoOp::kChange);
+    PartsRec& part = doc.part(p);
     part = ClipParts.at(At(j));
     PlacePastedPart(window, part, j, shift, iRightClick != kPasteBelow);
     part.iOrder = p;
     RenewPictures(window, p);
-    PartsRec& pasted = Parts(DocNo, p);
+    PartsRec& pasted = doc.part(p);
     pasted.iLock = 0;
     if (pasted.iDataMode == DataMode::kFixed) pasted.iLinkSource = 0;
     pasted.sPartsName = name;
-    SelectFlag.at(At(p)) = -1;
+    doc.selectFlag.at(At(p)) = -1;
     redraw.at(At(p)) = -1;
-    SaveRedo(p, UndoOp::kChange);
+    SaveRedo(doc, p, UndoOp::kChange);
   }
 }
 
@@ -129,15 +134,16 @@ void ResetClipboardCommands() {
 }
 
 void CopyCutParts(CommandWindow& window, int16_t iMode) {
+  const Document& doc = window.document();
   ClearClipParts();
   MarkPartsCopy();
   PasteCount.fill(0);
   const bool cut = iMode == kCut;
-  const int16_t count = CountParts(DocNo);
+  const int16_t count = CountParts(doc.partList());
   int k = 0;
   for (int16_t n = 0; n < count; ++n) {
-    const PartsRec& part = Parts(DocNo, n);
-    if (!IsSelected(n) || (cut && part.iLock != 0)) continue;
+    const PartsRec& part = doc.part(n);
+    if (!IsSelected(doc, n) || (cut && part.iLock != 0)) continue;
     PartsRec& copy = ClipParts.at(At(k));
     copy = part;
     if (copy.iKind == PartKind::kBarcode || copy.iKind == PartKind::kBar2D) copy.sPicPath.clear();

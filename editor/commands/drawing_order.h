@@ -6,12 +6,12 @@
 
 namespace qlt {
 
-class DocumentWindow;
+class CommandWindow;
 
 // StatusMove: 0 brings the selected parts to the front, any other value sends them to the back,
 // one after the other in list order: after a move to the front the selected part with the
 // highest part number is topmost, after a move to the back it is lowest. Inverting parts are
 // always erased and drawn again.
-void StatusMove(DocumentWindow& window, int16_t iBFFlag);
+void StatusMove(CommandWindow& window, int16_t iBFFlag);
 
 }  // namespace qlt

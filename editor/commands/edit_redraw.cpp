@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "core/document_slots.h"
-#include "dialogs/document_window.h"
+#include "core/document.h"
+#include "editor/commands/command_window.h"
 
 namespace qlt {
 
@@ -13,15 +13,15 @@ void Flag(PartFlags& flags, int16_t n) { flags.at(static_cast<std::size_t>(n)) =
 
 }  // namespace
 
-void MarkPart(DocumentWindow& window, EditRedraw& lists, int16_t n) {
-  const PartsRec& part = Parts(DocNo, n);
+void MarkPart(CommandWindow& window, EditRedraw& lists, int16_t n) {
+  const PartsRec& part = window.document().part(n);
   Flag(lists.erase, n);
   window.MarkPartsInRect(lists.redraw, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, part.dLineWidth, n);
   Flag(lists.redraw, n);
 }
 
-void MarkPartPlain(DocumentWindow& window, EditRedraw& lists, int16_t n) {
-  const PartsRec& part = Parts(DocNo, n);
+void MarkPartPlain(CommandWindow& window, EditRedraw& lists, int16_t n) {
+  const PartsRec& part = window.document().part(n);
   window.MarkPartsInRect(lists.redraw, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, 0, -1);
   Flag(lists.redraw, n);
   Flag(lists.erase, n);
@@ -38,6 +38,6 @@ void FinishEdit(DocumentWindow& window, EditRedraw& lists) {
   window.RedrawAfterEdit(lists.redraw);
 }
 
-bool IsSelected(int16_t n) { return SelectFlag.at(static_cast<std::size_t>(n)) == -1; }
+bool IsSelected(const Document& doc, int16_t n) { return doc.selectFlag.at(static_cast<std::size_t>(n)) == -1; }
 
 }  // namespace qlt

@@ -9,6 +9,8 @@
 
 namespace qlt {
 
+class CommandWindow;
+class Document;
 class DocumentWindow;
 
 // The redraw list and the erase list of one edit.
@@ -19,11 +21,11 @@ struct EditRedraw {
 
 // Flags n in the erase list, marks the parts that meet its rectangle (widened by its line
 // width) in the redraw list, and flags n there.
-void MarkPart(DocumentWindow& window, EditRedraw& lists, int16_t n);
+void MarkPart(CommandWindow& window, EditRedraw& lists, int16_t n);
 
 // Marks the parts that meet part n's rectangle without its line width or number (the style
 // commands), then flags n in both lists.
-void MarkPartPlain(DocumentWindow& window, EditRedraw& lists, int16_t n);
+void MarkPartPlain(CommandWindow& window, EditRedraw& lists, int16_t n);
 
 // ExpandRedrawList, RedrawBackModeParts and EraseMarkedParts in mode "BF": the marked parts are
 // gone from the canvas.
@@ -32,7 +34,7 @@ void EraseMarked(DocumentWindow& window, EditRedraw& lists);
 // EraseMarked, then RedrawAfterEdit with the redraw list.
 void FinishEdit(DocumentWindow& window, EditRedraw& lists);
 
-// Whether part n of the current document is selected (its SelectFlag is -1).
-bool IsSelected(int16_t n);
+// Whether part n of the document is selected (its SelectFlag is -1).
+bool IsSelected(const Document& doc, int16_t n);
 
 }  // namespace qlt

@@ -2,6 +2,7 @@
 
 #include "content/linked_data.h"
 #include "core/document_changes.h"
+#include "core/document.h"
 #include "core/document_slots.h"
 #include "core/parts_list.h"
 #include "dialogs/multi_line_dialog.h"
@@ -23,33 +24,34 @@ void MarkDotFontStale(PartsRec& part) {
 
 }  // namespace
 
-int16_t FirstSelectedPart(int16_t iTypeFlag) {
-  const int16_t count = CountParts(DocNo);
+int16_t FirstSelectedPart(const Document& doc, int16_t iTypeFlag) {
+  const int16_t count = CountParts(doc.partList());
   for (int16_t n = 0; n < count; ++n) {
-    if (IsSelected(n) && (iTypeFlag == kAnyKind || Parts(DocNo, n).iKind == iTypeFlag)) return n;
+    if (IsSelected(doc, n) && (iTypeFlag == kAnyKind || doc.part(n).iKind == iTypeFlag)) return n;
   }
   return -1;
 }
 
-void StartPropaty(int16_t iTypeFlag) {
-  const int16_t n = FirstSelectedPart(iTypeFlag);
+void StartPropaty(CommandWindow& window, int16_t iTypeFlag) {
+  const int16_t n = FirstSelectedPart(window.document(), iTypeFlag);
   if (n >= 0) StartPartsDisp(n);
 }
 
 void StartPrintDataChg(CommandWindow& window) {
+  Document& doc = window.document();
   EditRedraw lists;
-  const int16_t n = FirstSelectedPart(kAnyKind);
+  const int16_t n = FirstSelectedPart(doc, kAnyKind);
   bool changed = false;
   if (n >= 0) {
     changed = EditPartPrintData(n);
     if (changed) {
-      MarkDotFontStale(Parts(DocNo, n));
+      MarkDotFontStale(doc.part(n));
       MarkPart(window, lists, n);
     }
-    if (Parts(DocNo, n).iLinkSource == 1) {
-      const int16_t count = CountParts(DocNo);
+    if (doc.part(n).iLinkSource == 1) {
+      const int16_t count = CountParts(doc.partList());
       for (int16_t k = 0; k < count; ++k) {
-        PartsRec& linked = Parts(DocNo, k);
+        PartsRec& linked = doc.part(k);
         if (linked.iDataMode != DataMode::kLinked) continue;
         MarkDotFontStale(linked);
         MarkPart(window, lists, k);
@@ -61,26 +63,28 @@ void StartPrintDataChg(CommandWindow& window) {
   if (changed) window.RedrawAfterEdit(lists.redraw);
 }
 
-void SetPrintFlg(DocumentWindow& window, int16_t bPrintFlag) {
+void SetPrintFlg(CommandWindow& window, int16_t bPrintFlag) {
+  Document& doc = window.document();
   const int16_t value = FlagValue(bPrintFlag);
   EditRedraw lists;
-  const int16_t count = CountParts(DocNo);
+  const int16_t count = CountParts(doc.partList());
   for (int16_t n = 0; n < count; ++n) {
-    if (!IsSelected(n)) continue;
-    Parts(DocNo, n).iNoPrint = value;
+    if (!IsSelected(doc, n)) continue;
+    doc.part(n).iNoPrint = value;
     MarkPart(window, lists, n);
-    MarkDocumentChanged(DocNo);
+    MarkDocumentChanged(doc);
   }
   FinishEdit(window, lists);
 }
 
-void SetProtectFlg(int16_t bProtectFlg) {
+void SetProtectFlg(CommandWindow& window, int16_t bProtectFlg) {
+  Document& doc = window.document();
   const int16_t value = FlagValue(bProtectFlg);
-  const int16_t count = CountParts(DocNo);
+  const int16_t count = CountParts(doc.partList());
   for (int16_t n = 0; n < count; ++n) {
-    if (!IsSelected(n)) continue;
-    Parts(DocNo, n).iLock = value;
-    MarkDocumentChanged(DocNo);
+    if (!IsSelected(doc, n)) continue;
+    doc.part(n).iLock = value;
+    MarkDocumentChanged(doc);
   }
 }
 

@@ -7,18 +7,18 @@
 namespace qlt {
 
 class CommandWindow;
-class DocumentWindow;
+class Document;
 
 // Any kind, for StartPropaty.
 inline constexpr int16_t kAnyKind = -1;
 
 // The part StartPropaty opens: the first selected part in list order of kind iTypeFlag (any
 // kind for -1); -1 when there is none.
-int16_t FirstSelectedPart(int16_t iTypeFlag);
+int16_t FirstSelectedPart(const Document& doc, int16_t iTypeFlag);
 
 // StartPropaty: the property dialog of that part, modally; it records the undo step and draws
 // the part itself. Nothing opens for an OLE part or when no part is found.
-void StartPropaty(int16_t iTypeFlag);
+void StartPropaty(CommandWindow& window, int16_t iTypeFlag);
 
 // StartPrintDataChg: the data of the first selected part in the data editor; after OK it is the
 // part's fixed data (one undo step) and the part is drawn again. The parts linked to a link
@@ -28,10 +28,10 @@ void StartPrintDataChg(CommandWindow& window);
 
 // SetPrintFlg: -1 lets the selected parts print again, any other value sets them not to print;
 // locked parts too. They are drawn again greyed or normal; no undo step is recorded.
-void SetPrintFlg(DocumentWindow& window, int16_t bPrintFlag);
+void SetPrintFlg(CommandWindow& window, int16_t bPrintFlag);
 
 // SetProtectFlg: -1 unlocks the selected parts, any other value locks them. Nothing is drawn
 // and no undo step is recorded.
-void SetProtectFlg(int16_t bProtectFlg);
+void SetProtectFlg(CommandWindow& window, int16_t bProtectFlg);
 
 }  // namespace qlt

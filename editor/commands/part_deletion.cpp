@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "core/document.h"
 #include "core/document_slots.h"
 #include "core/linked_parts.h"
 #include "core/messages.h"
@@ -21,41 +22,42 @@ constexpr int kLinkSourceQuestion = 124;
 
 std::size_t At(int n) { return static_cast<std::size_t>(n); }
 
-void DeletePart(int16_t n) {
-  SaveUndo(n, UndoOp::kDelete);
-  Parts(DocNo, n) = BlankPartsRec;
-  SelectFlag.at(At(n)) = 0;
-  SaveRedo(n, UndoOp::kDelete);
+void DeletePart(Document& doc, int16_t n) {
+  SaveUndo(doc, n, UndoOp::kDelete);
+  doc.part(n) = BlankPartsRec;
+  doc.selectFlag.at(At(n)) = 0;
+  SaveRedo(doc, n, UndoOp::kDelete);
 }
 
 // Closes the list and moves the selection flags with the parts they belong to.
-void PackWithSelection(int16_t count) {
+void PackWithSelection(Document& doc, int16_t count) {
   std::vector<int16_t> kept;
   for (int16_t n = 0; n < count; ++n) {
-    if (Parts(DocNo, n).iKind != PartKind::kEmpty) kept.push_back(SelectFlag.at(At(n)));
+    if (doc.part(n).iKind != PartKind::kEmpty) kept.push_back(doc.selectFlag.at(At(n)));
   }
-  PackParts(count);
-  for (int n = 0; n < count; ++n) SelectFlag.at(At(n)) = n < static_cast<int>(kept.size()) ? kept.at(At(n)) : 0;
+  PackParts(doc, count);
+  for (int n = 0; n < count; ++n) doc.selectFlag.at(At(n)) = n < static_cast<int>(kept.size()) ? kept.at(At(n)) : 0;
 }
 
 }  // namespace
 
 void DeleteParts(CommandWindow& window) {
-  const int16_t count = CountParts(DocNo);
+  Document& doc = window.document();
+  const int16_t count = CountParts(doc.partList());
   std::array<int16_t, kMaxParts> linked{};
   for (int16_t n = 0; n < count; ++n) {
-    const PartsRec& part = Parts(DocNo, n);
-    if (!IsSelected(n) || part.iLock != 0) continue;
+    const PartsRec& part = doc.part(n);
+    if (!IsSelected(doc, n) || part.iLock != 0) continue;
     if (part.iLinkSource == 1) {
       if (ShowMessage(kLinkSourceQuestion, kButtonsOkCancel) != kAnswerOk) continue;
-      FindLinkedParts(n, linked);
+      FindLinkedParts(doc, n, linked);
     }
-    DeletePart(n);
+    DeletePart(doc, n);
   }
   for (int16_t n = 0; n < count; ++n) {
-    if (linked.at(At(n)) == 1 && Parts(DocNo, n).iKind != PartKind::kEmpty) DeletePart(n);
+    if (linked.at(At(n)) == 1 && doc.part(n).iKind != PartKind::kEmpty) DeletePart(doc, n);
   }
-  PackWithSelection(count);
+  PackWithSelection(doc, count);
   window.RepaintLayout();
 }
 

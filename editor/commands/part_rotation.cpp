@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/document.h"
 #include "core/document_slots.h"
 #include "core/parts_list.h"
 #include "core/undo_redo.h"
@@ -41,7 +42,7 @@ Extent ExtentOf(const PartsRec& part) {
           rightwards ? part.dPosi_X2 : part.dPosi_X, downwards ? part.dPosi_Y2 : part.dPosi_Y};
 }
 
-bool Turned(int16_t n) { return IsSelected(n) && Parts(DocNo, n).iLock == 0; }
+bool Turned(const Document& doc, int16_t n) { return IsSelected(doc, n) && doc.part(n).iLock == 0; }
 
 int16_t TurnedRotation(int16_t rotation, bool right) {
   const int turned = rotation + (right ? kQuarter : -kQuarter);
@@ -52,7 +53,7 @@ int16_t TurnedRotation(int16_t rotation, bool right) {
 
 // The sizes and pictures of part n as the turn changes them.
 void TurnContent(CommandWindow& window, int16_t n) {
-  PartsRec& part = Parts(DocNo, n);
+  PartsRec& part = window.document().part(n);
   switch (part.iKind) {
     case PartKind::kText:
       SwapPartSize(part);
@@ -101,8 +102,9 @@ void PlaceLine(PartsRec& line, const TurnBox& box, const Extent& distance, doubl
 }
 
 void TurnPart(CommandWindow& window, int16_t n, const TurnBox& box, bool right) {
-  SaveUndo(n, UndoOp::kChange);
-  PartsRec& part = Parts(DocNo, n);
+  Document& doc = window.document();
+  SaveUndo(doc, n, UndoOp::kChange);
+  PartsRec& part = doc.part(n);
   const Extent extent = ExtentOf(part);
   const Extent distance{extent.left - box.minX, extent.top - box.minY, box.maxX - extent.right,
                         box.maxY - extent.bottom};
@@ -110,7 +112,7 @@ void TurnPart(CommandWindow& window, int16_t n, const TurnBox& box, bool right) 
   const double h = part.dSize_H;
   part.iRotation = TurnedRotation(part.iRotation, right);
   TurnContent(window, n);
-  PartsRec& turned = Parts(DocNo, n);
+  PartsRec& turned = doc.part(n);
   if (turned.iKind == PartKind::kLine) {
     PlaceLine(turned, box, distance, w, h, right);
   } else {
@@ -118,19 +120,20 @@ void TurnPart(CommandWindow& window, int16_t n, const TurnBox& box, bool right) 
     turned.dPosi_Y = box.minY + (right ? distance.left : distance.right);
   }
   SetGeometryFromSize(turned);
-  SaveRedo(n, UndoOp::kChange);
+  SaveRedo(doc, n, UndoOp::kChange);
 }
 
 }  // namespace
 
 void RotateStart(CommandWindow& window, int16_t iRotateFlg) {
+  Document& doc = window.document();
   SetBusyPointer();
   TurnBox box;
   EditRedraw lists;
-  const int16_t count = CountParts(DocNo);
+  const int16_t count = CountParts(doc.partList());
   for (int16_t n = 0; n < count; ++n) {
-    if (!Turned(n)) continue;
-    const Extent extent = ExtentOf(Parts(DocNo, n));
+    if (!Turned(doc, n)) continue;
+    const Extent extent = ExtentOf(doc.part(n));
     box.minX = std::min(box.minX, extent.left);
     box.minY = std::min(box.minY, extent.top);
     box.maxX = std::max(box.maxX, extent.right);
@@ -139,7 +142,7 @@ void RotateStart(CommandWindow& window, int16_t iRotateFlg) {
   }
   EraseMarked(window, lists);
   for (int16_t n = 0; n < count; ++n) {
-    if (Turned(n)) TurnPart(window, n, box, iRotateFlg != kTurnLeft);
+    if (Turned(doc, n)) TurnPart(window, n, box, iRotateFlg != kTurnLeft);
   }
   window.RedrawAfterEdit(lists.redraw);
   SetDefaultPointer();

@@ -8,7 +8,7 @@
 
 namespace qlt {
 
-class DocumentWindow;
+class CommandWindow;
 
 // Text style codes, the positions of the style lists of the text dialog.
 namespace TextStyle {
@@ -22,10 +22,10 @@ inline constexpr int16_t kBoldItalic = 3;
 int16_t StyleOfTools(bool bold, bool italic);
 
 // ChangeStyle: the text style iStyleFlag (TextStyle).
-void ChangeStyle(DocumentWindow& window, int16_t iStyleFlag);
+void ChangeStyle(CommandWindow& window, int16_t iStyleFlag);
 // SetActBarFont: the font name as the font box gives it.
-void SetActBarFont(DocumentWindow& window, const QString& sFontName);
+void SetActBarFont(CommandWindow& window, const QString& sFontName);
 // SetActBarFontSize: the character height in points; the width follows the font again.
-void SetActBarFontSize(DocumentWindow& window, int16_t iFontSize);
+void SetActBarFontSize(CommandWindow& window, int16_t iFontSize);
 
 }  // namespace qlt

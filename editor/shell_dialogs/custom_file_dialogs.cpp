@@ -1,5 +1,6 @@
 #include "editor/shell_dialogs/custom_file_dialogs.h"
 
+#include "core/document.h"
 #include "core/document_file_writer.h"
 #include "core/globals.h"
 #include "editor/shell_dialogs/document_file_dialog.h"
@@ -26,10 +27,15 @@ std::optional<QString> CustomFileDialogs::showOpen(const FileDialogRequest& requ
   return Chosen(path);
 }
 
+// The form for callers that still reach the current slot.
 std::optional<QString> CustomFileDialogs::showSave(const FileDialogRequest& request) {
+  return showSaveOf(request, CurrentDocument());
+}
+
+std::optional<QString> CustomFileDialogs::showSaveOf(const FileDialogRequest& request, Document& saved) {
   if (!UsesCustomBoxes(request)) return standard_.showSave(request);
   QString path = request.fileName;
-  FileWriteDialog::StartCustum(path);
+  FileWriteDialog::StartCustum(path, saved);
   return Chosen(path);
 }
 

@@ -3,15 +3,19 @@
 // chose them (CustomDlgFlag = 1), otherwise, and for every other kind of file, the standard
 // boxes it is given.
 
+#include "core/document_save.h"
 #include "platform/file_dialogs.h"
 
 namespace qlt {
 
-class CustomFileDialogs : public FileDialogs {
+class CustomFileDialogs : public FileDialogs, public DocumentSaveDialogs {
  public:
   explicit CustomFileDialogs(FileDialogs& standard) : standard_(standard) {}
   std::optional<QString> showOpen(const FileDialogRequest& request) override;
+  // The save box of the current slot's document.
   std::optional<QString> showSave(const FileDialogRequest& request) override;
+  // The save box of `saved`, whose name and comment it shows.
+  std::optional<QString> showSaveOf(const FileDialogRequest& request, Document& saved) override;
 
  private:
   FileDialogs& standard_;

@@ -11,7 +11,6 @@
 #include "core/document_list.h"
 #include "core/document_preview.h"
 #include "core/document_save.h"
-#include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "dialogs/field_filter.h"
@@ -27,26 +26,9 @@ namespace {
 constexpr double kPreviewTwips = 3000;
 constexpr int kCommentBytes = 40;
 
-// DocNo is `slot` for the life of the object, and the previous slot afterwards.
-class CurrentSlot {
- public:
-  CurrentSlot() : previous_(DocNo) {}
-  ~CurrentSlot() { DocNo = previous_; }
-  CurrentSlot(const CurrentSlot&) = delete;
-  CurrentSlot& operator=(const CurrentSlot&) = delete;
-
- private:
-  int16_t previous_;
-};
-
-// Loads a box on the start folder `sFilePath`, runs it and leaves its path in `sFilePath`; DocNo
-// comes back afterwards. The open box works on the scratch slot from before it loads; the save
-// box makes it current itself, once it has read the current document.
+// Loads a box on the start folder `sFilePath`, runs it and leaves its path in `sFilePath`.
 template <typename Box>
-void RunBox(QString& sFilePath, bool scratchBeforeLoad) {
-  const CurrentSlot restore;
-  if (scratchBeforeLoad) DocNo = static_cast<int16_t>(kScratchSlot);
-  Box dialog;
+void RunBox(Box& dialog, QString& sFilePath) {
   dialog.path = sFilePath;
   dialog.Load();
   RunModal(dialog);
@@ -186,7 +168,10 @@ FileReadDialog::FileReadDialog(QWidget* parent) : DocumentFileDialog(parent) {
   setFixedSize(760, PreviewPixels() + 120);
 }
 
-void FileReadDialog::StartCustum(QString& sFilePath) { RunBox<FileReadDialog>(sFilePath, true); }
+void FileReadDialog::StartCustum(QString& sFilePath) {
+  FileReadDialog dialog;
+  RunBox(dialog, sFilePath);
+}
 
 void FileReadDialog::Load() {
   SetCaptions(LangFlag);
@@ -207,14 +192,14 @@ void FileReadDialog::List1Clicked() {
   if (entry.isEmpty() || busy_ != 0 || entry == lastPreviewed_) return;
   busy_ = 1;
   QString comment;
-  LoadPreviewDocument(Joined(selectedFolder(), entry), comment);
+  LoadPreviewDocument(preview_, Joined(selectedFolder(), entry), comment);
   lblComment->setText(comment);
   Picture1->clear();
   QCoreApplication::processEvents();
-  percent_ = FilePreviewPercent(kPreviewTwips, PageInfos.at(kScratchSlot));
+  percent_ = FilePreviewPercent(kPreviewTwips, preview_.pageInfo);
   QImage picture(Picture1->size(), QImage::Format_RGB32);
   picture.fill(Qt::white);
-  DrawFilePreview(picture, percent_);
+  DrawFilePreview(preview_, picture, percent_);
   Picture1->setPixmap(QPixmap::fromImage(picture));
   lastPreviewed_ = entry;
   busy_ = 0;
@@ -229,7 +214,7 @@ void FileReadDialog::AcceptFile() {
   accept();
 }
 
-FileWriteDialog::FileWriteDialog(QWidget* parent) : DocumentFileDialog(parent) {
+FileWriteDialog::FileWriteDialog(Document& saved, QWidget* parent) : DocumentFileDialog(parent), saved_(saved) {
   setObjectName(QStringLiteral("dlgWrite"));
   Label1 = new QLabel(this);
   Label1->setObjectName(QStringLiteral("Label1"));
@@ -255,14 +240,18 @@ FileWriteDialog::FileWriteDialog(QWidget* parent) : DocumentFileDialog(parent) {
   setFixedSize(600, 360);
 }
 
-void FileWriteDialog::StartCustum(QString& sFilePath) { RunBox<FileWriteDialog>(sFilePath, false); }
+void FileWriteDialog::StartCustum(QString& sFilePath, Document& saved) {
+  FileWriteDialog dialog(saved);
+  RunBox(dialog, sFilePath);
+}
+
+// The form for callers that still reach the current slot.
+void FileWriteDialog::StartCustum(QString& sFilePath) { StartCustum(sFilePath, CurrentDocument()); }
 
 void FileWriteDialog::Load() {
   SetCaptions(LangFlag);
-  txtFile->setText(ProposedDocumentName(DocNo));
-  txtComment->setText(DocComment.at(static_cast<std::size_t>(DocNo)));
-  savedSlot_ = DocNo;
-  DocNo = static_cast<int16_t>(kScratchSlot);
+  txtFile->setText(ProposedDocumentName(saved_));
+  txtComment->setText(saved_.comment);
   showStartFolder();
 }
 
@@ -279,7 +268,7 @@ void FileWriteDialog::List1Clicked() {
   txtFile->setText(entry);
   QCoreApplication::processEvents();
   QString comment;
-  LoadPreviewDocument(Joined(selectedFolder(), entry), comment);
+  LoadPreviewDocument(preview_, Joined(selectedFolder(), entry), comment);
   txtComment->setText(comment);
   QCoreApplication::processEvents();
 }
@@ -301,7 +290,7 @@ void FileWriteDialog::AcceptFile() {
     return;
   }
   path = chosen;
-  DocComment.at(static_cast<std::size_t>(savedSlot_)) = txtComment->text();
+  saved_.comment = txtComment->text();
   accept();
 }
 

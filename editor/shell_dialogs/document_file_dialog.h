@@ -4,8 +4,8 @@
 // documents of the chosen folder, and, for opening, a picture of the chosen document's label
 // with its comment; for saving, the name and the document's comment.
 //
-// While a box is open DocNo is 10, the scratch slot into which the previews are read, so that
-// no open document is touched; the previous slot comes back however the box closes.
+// Each box reads the documents it previews into a document of its own, so that no open
+// document, nor which of them is current, is touched while it is open.
 
 #include <QDialog>
 #include <QLabel>
@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTreeView>
 #include <cstdint>
+
+#include "core/document.h"
 
 class QFileSystemModel;
 class QLayout;
@@ -71,11 +73,14 @@ class FileReadDialog : public DocumentFileDialog {
   // The percent of the last preview; 0 before any.
   int16_t previewPercent() const { return percent_; }
   bool busy() const { return busy_ != 0; }
+  // The document the last preview was read into.
+  const Document& preview() const { return preview_; }
 
   QLabel* Picture1 = nullptr;
   QLabel* lblComment = nullptr;
 
  private:
+  Document preview_;
   QString lastPreviewed_;
   int16_t busy_ = 0;
   int16_t percent_ = 0;
@@ -83,27 +88,33 @@ class FileReadDialog : public DocumentFileDialog {
 
 class FileWriteDialog : public DocumentFileDialog {
  public:
-  explicit FileWriteDialog(QWidget* parent = nullptr);
+  // The box for saving `saved`, which outlives it.
+  explicit FileWriteDialog(Document& saved, QWidget* parent = nullptr);
 
-  // As FileReadDialog::StartCustum for saving the current document; OK also stores the edited
-  // comment as the document's comment.
+  // As FileReadDialog::StartCustum for saving `saved`; OK also stores the edited comment as the
+  // document's comment.
+  static void StartCustum(QString& sFilePath, Document& saved);
+  // The form for callers that still reach the current slot.
   static void StartCustum(QString& sFilePath);
 
-  // Takes the current document's title and comment, then makes slot 10 current.
+  // Takes the saved document's name and comment.
   void Load();
   void SetCaptions(int16_t lang);
   void List1Clicked() override;
   void AcceptFile() override;
 
-  // The slot that was current when the box loaded.
-  int16_t savedSlot() const { return savedSlot_; }
+  // The document being saved.
+  Document& savedDocument() const { return saved_; }
+  // The document the last chosen entry was read into.
+  const Document& preview() const { return preview_; }
 
   QLabel* Label1 = nullptr;
   QLineEdit* txtFile = nullptr;
   QLineEdit* txtComment = nullptr;
 
  private:
-  int16_t savedSlot_ = 0;
+  Document& saved_;
+  Document preview_;
 };
 
 }  // namespace qlt

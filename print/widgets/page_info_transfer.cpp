@@ -8,6 +8,7 @@
 #include <QSlider>
 #include <algorithm>
 
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/page_info.h"
 #include "core/page_values_check.h"
@@ -36,10 +37,10 @@ void ShowSlider(QSlider* slider, int value) {
 
 }  // namespace
 
-void ShowPageInfo(PageSetupDialog& dialog, int slot) {
+void ShowPageInfo(PageSetupDialog& dialog, const Document& doc) {
   const PageSetupControls& c = dialog.controls();
   // Read field by field: the handlers of the printer and paper may change the record.
-  const PageInfo& page = PageInfos.at(slot);
+  const PageInfo& page = doc.pageInfo;
 
   for (QLabel* unit : c.lblUnit) unit->setText(UnitCaption(UnitFlag));
 
@@ -89,11 +90,11 @@ void ShowPageInfo(PageSetupDialog& dialog, int slot) {
   c.txtPHeight->setText(LengthText(page.lUserPaper_H, UnitFlag));
 }
 
-void StorePageInfo(PageSetupDialog& dialog, int slot) {
+void StorePageInfo(PageSetupDialog& dialog, Document& doc) {
   // Bounded first, so that every value fits its field.
   CheckPageValues(dialog);
   const PageSetupControls& c = dialog.controls();
-  PageInfo& page = PageInfos.at(slot);
+  PageInfo& page = doc.pageInfo;
 
   page.sPriName = c.cmbPrinter->currentText();
   page.sPortName = c.lblStatus->text();
@@ -138,5 +139,11 @@ void StorePageInfo(PageSetupDialog& dialog, int slot) {
   page.lUserPaper_W = LengthTwips(c.txtPWidth->text(), UnitFlag);
   page.lUserPaper_H = LengthTwips(c.txtPHeight->text(), UnitFlag);
 }
+
+// The form for callers that still reach the current slot.
+void ShowPageInfo(PageSetupDialog& dialog, int slot) { ShowPageInfo(dialog, SlotDocument(slot)); }
+
+// The form for callers that still reach the current slot.
+void StorePageInfo(PageSetupDialog& dialog, int slot) { StorePageInfo(dialog, SlotDocument(slot)); }
 
 }  // namespace qlt

@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "core/document_changes.h"
+#include "core/document.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/key_filters.h"
@@ -66,9 +67,9 @@ PageSetupDialog::PageSetupDialog(QWidget* parent) : QDialog(parent), c_(BuildPag
   connectHandlers();
 }
 
-bool StartPageDisp(int16_t iForm) {
+bool StartPageDisp(Document& doc) {
   PageSetupDialog dialog;
-  dialog.Load(iForm);
+  dialog.Load(doc);
   if (const QScreen* screen = dialog.screen()) {
     dialog.move(screen->availableGeometry().center() - dialog.rect().center());
   }
@@ -77,12 +78,18 @@ bool StartPageDisp(int16_t iForm) {
   return dialog.cancelFlag() == -1;
 }
 
-void PageSetupDialog::Load(int16_t iForm) {
-  iForm_ = iForm;
+// The form for callers that still reach the current slot.
+bool StartPageDisp(int16_t iForm) { return StartPageDisp(SlotDocument(iForm)); }
+
+// The form for callers that still reach the current slot.
+void PageSetupDialog::Load(int16_t iForm) { Load(SlotDocument(iForm)); }
+
+void PageSetupDialog::Load(Document& doc) {
+  doc_ = &doc;
   iCancelFlag_ = 0;
   iLoadFlag_ = 1;
   unloading_ = false;
-  startRecord_ = PageInfos.at(iForm_);
+  startRecord_ = doc_->pageInfo;
   startPrinter_ = Printer;
   startPapers_ = PaperTable;
 
@@ -91,7 +98,7 @@ void PageSetupDialog::Load(int16_t iForm) {
   iStartPaperNo_ = Printer.paperSize;
   Printer.orientation = 1;
 
-  QString name = PageInfos.at(iForm_).sPriName.text();
+  QString name = doc_->pageInfo.sPriName.text();
   if (name.isEmpty()) name = Printer.deviceName;
   c_.cmbPrinter->clear();
   c_.cmbPrinter->addItems(InstalledPrinters());
@@ -109,9 +116,9 @@ void PageSetupDialog::Load(int16_t iForm) {
   chooseModel(0);
 
   SetPageTexts(this, c_, LangFlag);
-  ShowPageInfo(*this, iForm_);
+  ShowPageInfo(*this, *doc_);
 
-  const PageInfo& page = PageInfos.at(iForm_);
+  const PageInfo& page = doc_->pageInfo;
   if (page.bPrintSpeed == 1) refreshSpeed();
   if (page.bPrintDensity == 1) refreshDensity();
   if (page.bPeelPosi == 1) refreshPeelPosi();
@@ -238,10 +245,10 @@ int PageSetupDialog::paperRows(bool warn) const {
 }
 
 void PageSetupDialog::printerChosen() {
-  PageInfos.at(iForm_).sPriName = c_.cmbPrinter->currentText();
+  doc_->pageInfo.sPriName = c_.cmbPrinter->currentText();
   const int chosen = c_.CoPaper->currentIndex();
   const int16_t remembered = chosen >= 0 && chosen < kPaperTableEntries ? PaperTable[chosen].number : int16_t{0};
-  SelectDocPrinter(iForm_);
+  SelectDocPrinter(*doc_);
   QString name = c_.cmbPrinter->currentText();
   FillPaperTable(name);
 
@@ -250,8 +257,8 @@ void PageSetupDialog::printerChosen() {
   for (int row = 0; row < rows; ++row) c_.CoPaper->addItem(PaperTable[row].name);
   c_.CoPaper->setCurrentIndex(-1);
 
-  const PageInfo& page = PageInfos.at(iForm_);
-  if (page.lLabelSize_W == 0 && page.lLabelSize_H == 0) InitPageInfo(iForm_, sStartPrinter_, iStartPaperNo_);
+  const PageInfo& page = doc_->pageInfo;
+  if (page.lLabelSize_W == 0 && page.lLabelSize_H == 0) InitPageInfo(*doc_, sStartPrinter_, iStartPaperNo_);
 
   // The paper chosen before when this printer has it, else the user size, else the first.
   for (int row = 0, last = paperRows(true); row < last; ++row) {
@@ -290,7 +297,7 @@ void PageSetupDialog::paperChosen() {
 
 void PageSetupDialog::showPaperSize() {
   const QSizeF page = PrinterPageSize();
-  PageInfo& record = PageInfos.at(iForm_);
+  PageInfo& record = doc_->pageInfo;
   record.lPaperSize_W = ToInt32(page.width());
   record.lPaperSize_H = ToInt32(page.height());
   const QSizeF printable = PrinterScaleSize();
@@ -338,15 +345,15 @@ void PageSetupDialog::jobCheckClicked() {
 }
 
 void PageSetupDialog::readSettings() {
-  LoadPageFile(iForm_);
-  ShowPageInfo(*this, iForm_);
+  LoadPageFile(*doc_);
+  ShowPageInfo(*this, *doc_);
   Printer.orientation = 1;
   DrawPageLayout(*this);
 }
 
 void PageSetupDialog::storeSettings() {
-  StorePageInfo(*this, iForm_);
-  SavePageFile(iForm_);
+  StorePageInfo(*this, *doc_);
+  SavePageFile(*doc_);
 }
 
 void PageSetupDialog::showPrinterProperties() { OpenPrinterPage(c_.cmbPrinter->currentText()); }
@@ -369,37 +376,41 @@ void PageSetupDialog::okClicked() {
     request.buttons = kButtonsOkCancel;
     if (CurrentMessageSink().show(request) != kAnswerOk) return;
   }
-  if (IsAnyDocFlag() != 0) {
+  // A document no slot holds has no window, and is always its owner's to keep.
+  const int slot = SlotOfDocument(*doc_);
+  if (slot < 0 || IsAnyDocFlag() != 0) {
     PageSetupHost& host = CurrentPageSetupHost();
-    const std::optional<int16_t> active = host.activeDocumentSlot();
-    if (!active || *active == iForm_) {
+    const std::optional<int16_t> active = slot < 0 ? std::nullopt : host.activeDocumentSlot();
+    if (!active || *active == slot) {
+      // With a window, the active document is this one: its slot is `slot`.
       const bool window = active.has_value();
-      const PageInfo& page = PageInfos.at(iForm_);
+      const auto windowSlot = static_cast<int16_t>(slot);
+      const PageInfo& page = doc_->pageInfo;
       // The typed size, read as millimetres whatever the unit, against the size before OK.
       const int32_t width = ToInt32(MmToTwips(static_cast<float>(Val(c_.txtLWidth->text()))));
       const int32_t height = ToInt32(MmToTwips(static_cast<float>(Val(c_.txtLHeight->text()))));
       if (width == page.lLabelSize_W && height == page.lLabelSize_H) {
         if (window) host.drawPageFrame(kPageFrameErase);
-        StorePageInfo(*this, iForm_);
+        StorePageInfo(*this, *doc_);
         if (window) {
-          host.setPicSize(iForm_);
+          host.setPicSize(windowSlot);
           host.drawPageFrame(kPageFrameDraw);
         }
       } else {
         if (window) host.clearCanvas();
-        StorePageInfo(*this, iForm_);
+        StorePageInfo(*this, *doc_);
         if (window) {
-          host.setPicSize(iForm_);
+          host.setPicSize(windowSlot);
           host.redrawLayout();
         }
       }
-      if (window) host.showOrientationMarker(OrientationMarker(PageInfos.at(DocNo)));
+      if (window) host.showOrientationMarker(OrientationMarker(page));
       QCoreApplication::processEvents();
       host.refillFontList();
     } else {
-      StorePageInfo(*this, iForm_);
+      StorePageInfo(*this, *doc_);
     }
-    if (!(PageInfos.at(iForm_) == startRecord_)) MarkDocumentChanged(iForm_);
+    if (!(doc_->pageInfo == startRecord_)) MarkDocumentChanged(*doc_);
   }
   writeDefaults();
   unloading_ = true;
@@ -426,7 +437,7 @@ void PageSetupDialog::writeDefaults() {
 void PageSetupDialog::cancelClicked() {
   iCancelFlag_ = -1;
   // Nothing chosen in the dialog outlives a Cancel.
-  PageInfos.at(iForm_) = startRecord_;
+  doc_->pageInfo = startRecord_;
   Printer = startPrinter_;
   PaperTable = startPapers_;
   unloading_ = true;

@@ -23,11 +23,16 @@ class QCheckBox;
 
 namespace qlt {
 
+class Document;
+
 class PageSetupDialog : public QDialog, public PageSetupForm {
  public:
   explicit PageSetupDialog(QWidget* parent = nullptr);
 
-  // The load step for slot iForm (0 to 10), which StartPageDisp runs before the window shows.
+  // The load step for the page record of `doc`, which StartPageDisp runs before the window
+  // shows; the dialog edits that record until it closes, and `doc` outlives it.
+  void Load(Document& doc);
+  // The form for callers that still reach the current slot: slot iForm (0 to 10).
   void Load(int16_t iForm);
 
   const PageSetupControls& controls() const { return c_; }
@@ -109,7 +114,7 @@ class PageSetupDialog : public QDialog, public PageSetupForm {
   PageSetupControls c_;
   QHash<QObject*, NumberField> fields_;
 
-  int16_t iForm_ = 0;
+  Document* doc_ = nullptr;
   int16_t iCancelFlag_ = 0;
   int16_t iLoadFlag_ = 0;
   bool unloading_ = false;  // from OK or Cancel on: no more leave and activation handlers
@@ -122,8 +127,10 @@ class PageSetupDialog : public QDialog, public PageSetupForm {
   std::array<PaperEntry, kPaperTableEntries> startPapers_{};
 };
 
-// Edits the page record of slot iForm (0 to 10) in a dialog of its own, shown modally in the
-// middle of the screen: true when the user left by Cancel or the close box, false after OK.
+// Edits the document's page record in a dialog of its own, shown modally in the middle of the
+// screen: true when the user left by Cancel or the close box, false after OK.
+bool StartPageDisp(Document& doc);
+// The form for callers that still reach the current slot: the record of slot iForm (0 to 10).
 bool StartPageDisp(int16_t iForm);
 
 }  // namespace qlt

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "content/dot_font.h"
+#include "core/document.h"
 #include "core/document_printer.h"
 #include "core/globals.h"
 #include "core/messages.h"
@@ -20,6 +21,7 @@
 #include "core/widgets/window_placement.h"
 #include "platform/file_dialogs.h"
 #include "platform/screen_metrics.h"
+#include "print/current_document_scope.h"
 #include "print/widgets/dialog_geometry.h"
 #include "print/widgets/direction_arrow.h"
 #include "print/widgets/preview_picture.h"
@@ -47,7 +49,10 @@ int PixelsDown(double twips) { return ToInt32(twips / TwipsPerPixelY()); }
 
 }  // namespace
 
-PreviewWindow::PreviewWindow(QWidget* parent) : QDialog(parent) {
+// The form for callers that still reach the current slot.
+PreviewWindow::PreviewWindow(QWidget* parent) : PreviewWindow(CurrentDocument(), parent) {}
+
+PreviewWindow::PreviewWindow(Document& doc, QWidget* parent) : QDialog(parent), doc_(doc) {
   setObjectName(QStringLiteral("frmPreview"));
   setFont(InterfaceFont(LangFlag));
   setWindowTitle(QStringLiteral("プレビュー"));
@@ -116,8 +121,11 @@ void PreviewWindow::setVisible(bool visible) {
 }
 
 void PreviewWindow::Load() {
-  ApplyDocumentPrinter(DocNo);
-  SetDotFontRedraw();
+  ApplyDocumentPrinter(doc_);
+  {
+    const CurrentDocumentScope current(doc_);
+    SetDotFontRedraw();
+  }
   SizePreviewWindow(this);
   move(openAt.value_or(QPoint(TwipsToPixels(kDesignLeft), TwipsToPixels(kDesignTop))));
   FillMagList();
@@ -148,7 +156,7 @@ void PreviewWindow::SetPreviewTexts(int16_t langFlag) {
 
 void PreviewWindow::showDirectionArrow() {
   for (QLabel* arrow : picOrient_) arrow->hide();
-  const PageInfo& page = PageInfos.at(DocNo);
+  const PageInfo& page = doc_.pageInfo;
   const std::size_t turned = page.iReversal != 0 ? 2 : 0;
   if (page.iOrientation == 1) picOrient_[turned]->show();
   if (page.iOrientation == 2) picOrient_[turned + 1]->show();
@@ -184,7 +192,10 @@ void PreviewWindow::SetPreviewZoom() {
 void PreviewWindow::ReDrawPreview() {
   const QSize pixels = piclayout_->size().expandedTo(QSize(1, 1));
   QString error;
-  piclayout_->reset(pixels) = qlt::ReDrawPreview(pixels, zoom(), plPrintCnt, &error);
+  {
+    const CurrentDocumentScope current(doc_);
+    piclayout_->reset(pixels) = qlt::ReDrawPreview(pixels, zoom(), plPrintCnt, &error);
+  }
   if (error.isEmpty()) return;
   // A page short of a part is never shown as the label: the preview ends with the error that
   // names the part, as a print run does.
@@ -216,6 +227,7 @@ void PreviewWindow::saveClicked() {
   request.flags = kFileDialogHideReadOnly;
   const std::optional<QString> path = CurrentFileDialogs().showSave(request);
   if (!path) return;
+  const CurrentDocumentScope current(doc_);
   SavePreviewBitmap(*path, zoom());
 }
 

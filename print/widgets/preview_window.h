@@ -1,5 +1,5 @@
 #pragma once
-// The preview window (frmPreview): the first printed page of the current document at a zoom
+// The preview window (frmPreview): the first printed page of a document at a zoom
 // chosen from a fixed list, on a grey sheet of the printer's paper, with the print-direction
 // arrow, and the export of label 1 as a bitmap file. Shown modally; a caller that wants only
 // the first N labels sets plPrintCnt before showing it, and closing sets it back to 0.
@@ -23,6 +23,7 @@ class QPushButton;
 
 namespace qlt {
 
+class Document;
 class PreviewPicture;
 class ScrollingViewport;
 
@@ -30,6 +31,9 @@ class PreviewWindow : public QDialog {
  public:
   static constexpr int kFirstZoomEntry = 11;  // "100%"
 
+  // The preview of `doc`, which stays the caller's and outlives the window.
+  explicit PreviewWindow(Document& doc, QWidget* parent = nullptr);
+  // The form for callers that still reach the current slot.
   explicit PreviewWindow(QWidget* parent = nullptr);
 
   // Labels to show; 0 shows the whole first page.
@@ -74,6 +78,7 @@ class PreviewWindow : public QDialog {
   void endAfterFailure();
 
   std::array<QLabel*, 4> picOrient_{};
+  Document& doc_;
   QPushButton* cmdCancel_;
   QComboBox* cmbMag_;
   QPushButton* cmdSave_;

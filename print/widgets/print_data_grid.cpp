@@ -9,16 +9,18 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <algorithm>
+#include <utility>
 
 #include "content/parts_text.h"
 #include "symbology/bar_type_descriptor.h"
 #include "core/cp932.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/print_data_change.h"
 #include "core/widgets/control_routines.h"
 #include "core/widgets/refused_keys.h"
 #include "content/print_data_handover.h"
+#include "print/current_document_scope.h"
 
 namespace qlt {
 
@@ -151,7 +153,11 @@ class DataCellDelegate : public QStyledItemDelegate {
 }  // namespace
 
 PrintDataGrid::PrintDataGrid(QWidget* parent, ControlCodePalette& palette, MultiLineEditor& editor)
-    : table_(new PrintDataTable(parent, *this)),
+    : PrintDataGrid(CurrentDocument(), parent, palette, editor) {}
+
+PrintDataGrid::PrintDataGrid(Document& doc, QWidget* parent, ControlCodePalette& palette, MultiLineEditor& editor)
+    : data_(doc),
+      table_(new PrintDataTable(parent, *this)),
       cmdDispChg_(new QPushButton(parent)),
       cmdMulti_(new QPushButton(parent)),
       cmbCtrlIn_(new QPushButton(parent)),
@@ -296,8 +302,10 @@ void PrintDataGrid::dispChgClicked() {
 
 void PrintDataGrid::multiClicked() {
   const int16_t n = GetRowPartsNo(activeRow());
+  // The exchange record and the editor still reach the part through the current document.
+  const CurrentDocumentScope current(data_.document());
   GetPrintDataPram(n, 1);
-  MultiLineWork.iKind = Parts(DocNo, n).iKind;
+  MultiLineWork.iKind = std::as_const(data_.document()).part(n).iKind;
   editor_.showModal();
   SetMultiLineData(n);
 }
@@ -325,7 +333,7 @@ void PrintDataGrid::upClicked() { movePart(-1); }
 void PrintDataGrid::downClicked() { movePart(1); }
 
 void PrintDataGrid::setButtonsForRow(int row, bool cellRule) {
-  const PartsRec& part = Parts(DocNo, GetRowPartsNo(row));
+  const PartsRec& part = std::as_const(data_.document()).part(GetRowPartsNo(row));
   cmdMulti_->setEnabled(false);
   cmbCtrlIn_->setEnabled(false);
   if (part.iKind == PartKind::kBarcode) {
@@ -362,6 +370,7 @@ bool PrintDataGrid::rowLeave(int row) {
 bool PrintDataGrid::acceptsKey(QChar key, const QString& text, int caret) const {
   const std::optional<int16_t> code = AnsiCode(key.unicode());
   if (!code) return false;
+  const CurrentDocumentScope current(data_.document());
   return IsPartsKeyRejected(GetRowPartsNo(activeRow()), *code, text, caret) != -1;
 }
 

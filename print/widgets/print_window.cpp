@@ -16,7 +16,7 @@
 #include "content/linked_data.h"
 #include "content/parts_text.h"
 #include "core/document_file_host.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/key_filters.h"
 #include "core/page_info.h"
@@ -28,6 +28,7 @@
 #include "core/vb_number.h"
 #include "core/widgets/control_routines.h"
 #include "core/widgets/up_down_buttons.h"
+#include "print/current_document_scope.h"
 #include "print/job_printer.h"
 #include "print/widgets/page_setup_dialog.h"
 #include "print/page_setup_host.h"
@@ -60,10 +61,10 @@ class StartLists : public StartPosLists {
 
 // The linked parts' pictures are made stale, so that the next redraw builds them from the
 // linked data just recomputed.
-void MarkLinkedPicturesStale() {
-  const int16_t count = CountParts(DocNo);
+void MarkLinkedPicturesStale(Document& doc) {
+  const int16_t count = CountParts(doc.partList());
   for (int16_t n = 0; n < count; ++n) {
-    PartsRec& part = Parts(DocNo, n);
+    PartsRec& part = doc.part(n);
     if (part.iDataMode != DataMode::kLinked) continue;
     if (part.iKind == PartKind::kText && part.iDotFont == 1) part.iRedraw = 1;
     if (part.iKind == PartKind::kBarcode) part.sBarPicData.clear();
@@ -73,7 +74,10 @@ void MarkLinkedPicturesStale() {
 
 }  // namespace
 
-PrintWindow::PrintWindow(QWidget* parent, PrintWindowSeams seams) : QDialog(parent) {
+// The form for callers that still reach the current slot.
+PrintWindow::PrintWindow(QWidget* parent, PrintWindowSeams seams) : PrintWindow(CurrentDocument(), parent, seams) {}
+
+PrintWindow::PrintWindow(Document& doc, QWidget* parent, PrintWindowSeams seams) : QDialog(parent), doc_(doc) {
   if (seams.palette == nullptr) {
     ownPalette_ = std::make_unique<NoControlCodePalette>();
     seams.palette = ownPalette_.get();
@@ -83,19 +87,19 @@ PrintWindow::PrintWindow(QWidget* parent, PrintWindowSeams seams) : QDialog(pare
     seams.editor = ownEditor_.get();
   }
   if (seams.printer == nullptr) {
-    ownPrinter_ = std::make_unique<InstalledJobPrinter>();
+    ownPrinter_ = std::make_unique<InstalledJobPrinter>(doc_);
     seams.printer = ownPrinter_.get();
   }
   printer_ = seams.printer;
-  grid_ = std::make_unique<PrintDataGrid>(this, *seams.palette, *seams.editor);
+  grid_ = std::make_unique<PrintDataGrid>(doc_, this, *seams.palette, *seams.editor);
   c_ = BuildPrintWindowControls(this, *grid_);
   grid_->countsPages = [this] { return countsPages(); };
   showPreview = [this](int32_t printCount) {
-    PreviewWindow preview(this);
+    PreviewWindow preview(doc_, this);
     preview.plPrintCnt = printCount;
     preview.exec();
   };
-  showPageSetup = [](int16_t slot) { StartPageDisp(slot); };
+  showPageSetup = [](Document& shown) { StartPageDisp(shown); };
   connectHandlers();
 }
 
@@ -122,7 +126,10 @@ void PrintWindow::Load() {
   setWindowTitle(LangFlag == 0 ? QStringLiteral("印刷") : QStringLiteral("Print"));
   c_.menu.barPrint->hide();
   EnablePrintCommands(-1);
-  RefreshPartsText();
+  {
+    const CurrentDocumentScope current(doc_);
+    RefreshPartsText();
+  }
   FillWindow();
   if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
 }
@@ -137,7 +144,7 @@ void PrintWindow::FillWindow() {
 }
 
 void PrintWindow::ShowPrinterInfo() {
-  const PageInfo& page = PageInfos[DocNo];
+  const PageInfo& page = doc_.pageInfo;
   c_.optPage[page.iCountMode == 1 ? 1 : 0]->setChecked(true);
   c_.lblPriName->setText(Printer.deviceName);
   QString name = Printer.deviceName;
@@ -196,17 +203,23 @@ void PrintWindow::cancelClicked() {
   if (grid_->CheckPrintData(0) != 0) return;
   PageSetupHost& host = CurrentPageSetupHost();
   host.clearCanvas();
-  RefreshPartsText();
-  UpdateLinkedParts(LinkMode::kAfterPrinting);
-  MarkLinkedPicturesStale();
+  {
+    const CurrentDocumentScope current(doc_);
+    RefreshPartsText();
+  }
+  UpdateLinkedParts(doc_.partList(), LinkMode::kAfterPrinting);
+  MarkLinkedPicturesStale(doc_);
   host.redrawLayout();
   accept();
 }
 
 void PrintWindow::pageClicked() {
-  showPageSetup(DocNo);
+  showPageSetup(doc_);
   ShowPrinterInfo();
-  CurrentDocumentFileHost().setPrinterStatus(DocNo);
+  // A document no slot holds has no window whose status bar names its printer.
+  if (const int slot = SlotOfDocument(doc_); slot >= 0) {
+    CurrentDocumentFileHost().setPrinterStatus(static_cast<int16_t>(slot));
+  }
 }
 
 void PrintWindow::previewClicked() {

@@ -1,5 +1,5 @@
 #pragma once
-// The print window (frmPrint) of the current document: the per-print data grid, the count in
+// The print window (frmPrint) of a document: the per-print data grid, the count in
 // pages or labels, the start offsets, the printer and paper in use, and the buttons to the
 // page set-up, the preview, the printer's queue, printing and closing. It hosts the print run
 // of its start button.
@@ -18,6 +18,7 @@
 
 namespace qlt {
 
+class Document;
 class JobPrinter;
 class PrintDataGrid;
 
@@ -31,8 +32,14 @@ struct PrintWindowSeams {
 
 class PrintWindow : public QDialog, public PrintRunObserver {
  public:
+  // The window of `doc`, which stays the caller's and outlives the window.
+  explicit PrintWindow(Document& doc, QWidget* parent = nullptr, PrintWindowSeams seams = {});
+  // The form for callers that still reach the current slot.
   explicit PrintWindow(QWidget* parent = nullptr, PrintWindowSeams seams = {});
   ~PrintWindow() override;
+
+  // The document the window prints.
+  Document& document() const { return doc_; }
 
   // The load sequence, run before the window is shown: the print commands enabled, the parts'
   // texts refreshed, then FillWindow.
@@ -60,9 +67,10 @@ class PrintWindow : public QDialog, public PrintRunObserver {
   bool printing() const { return printing_; }
 
   // The nested modal windows, opened in one place each so that they can be replaced: the
-  // preview with its label count (0: the whole first page), and the page set-up of a slot.
+  // preview with its label count (0: the whole first page), and the page set-up of the
+  // window's document.
   std::function<void(int32_t printCount)> showPreview;
-  std::function<void(int16_t slot)> showPageSetup;
+  std::function<void(Document& doc)> showPageSetup;
 
   // What a press of the start button asks for: the count, pages or labels, the start offsets.
   PrintRunRequest runRequest() const;
@@ -93,6 +101,7 @@ class PrintWindow : public QDialog, public PrintRunObserver {
   void connectHandlers();
   void countLeft();
 
+  Document& doc_;
   std::unique_ptr<ControlCodePalette> ownPalette_;
   std::unique_ptr<MultiLineEditor> ownEditor_;
   std::unique_ptr<JobPrinter> ownPrinter_;

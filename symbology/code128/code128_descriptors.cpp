@@ -121,42 +121,38 @@ constexpr CheckOptionText kSetCCheckOptions[] = {
     {u"MOD10 ｳｴｲﾄ3(偶数時、最後をCodeB)+MOD103", u"MOD10 Weight3 (CodeB last if even)+MOD103"},
 };
 
-constexpr BarTypeLayout Code128Layout(bool codeSets) {
-  return {.check = CheckChoice::kFixedUsed, .codeSets = codeSets, .removesSeparators = true};
+// Code 128 and EAN-128: the same sets, keys, check choices and rows; they differ in their
+// symbol, the escapes their data may hold and its checks.
+constexpr BarTypeDescriptor WithCodeSets(int16_t type, const char16_t* name,
+                                         std::optional<LinearRequest> (*request)(const PartsRec&, const QString&),
+                                         EscapedSymbol escapes,
+                                         std::optional<BarDataFault> (*fault)(const PartsRec&, QStringView,
+                                                                              EscapeJudgement),
+                                         bool linksGs1) {
+  return {.type = type,
+          .japaneseName = name,
+          .englishName = name,
+          .caps = kWithSets,
+          .maxLength = 250,
+          .linearRequest = request,
+          .prepareData = SetCData,
+          .keyRejected = RejectedInCodeSet,
+          .keyRejectedAfter = RejectedInCodeSetAfter,
+          .controlCodes = ControlCodes,
+          .escapes = escapes,
+          .dataFault = fault,
+          .linksGs1 = linksGs1,
+          .layout = {.check = CheckChoice::kFixedUsed, .codeSets = true, .removesSeparators = true},
+          .checkOptions = kSetCCheckOptions};
 }
 
 }  // namespace
 
-constinit const BarTypeDescriptor kCode128Descriptor{.type = BarType::kCode128,
-                                           .japaneseName = u"CODE-128",
-                                           .englishName = u"CODE-128",
-                                           .caps = kWithSets,
-                                           .maxLength = 250,
-                                           .linearRequest = Code128Request,
-                                           .prepareData = SetCData,
-                                           .keyRejected = RejectedInCodeSet,
-                                           .keyRejectedAfter = RejectedInCodeSetAfter,
-                                           .controlCodes = ControlCodes,
-                                           .escapes = EscapedSymbol::kCode128,
-                                           .dataFault = FindEscapedDataFault,
-                                           .layout = Code128Layout(true),
-                                           .checkOptions = kSetCCheckOptions};
+constinit const BarTypeDescriptor kCode128Descriptor =
+    WithCodeSets(BarType::kCode128, u"CODE-128", Code128Request, EscapedSymbol::kCode128, FindEscapedDataFault, false);
 
-constinit const BarTypeDescriptor kEan128Descriptor{.type = BarType::kEan128,
-                                          .japaneseName = u"EAN128",
-                                          .englishName = u"EAN128",
-                                          .caps = kWithSets,
-                                          .maxLength = 250,
-                                          .linearRequest = Ean128Request,
-                                          .prepareData = SetCData,
-                                          .keyRejected = RejectedInCodeSet,
-                                          .keyRejectedAfter = RejectedInCodeSetAfter,
-                                          .controlCodes = ControlCodes,
-                                          .escapes = EscapedSymbol::kGs1128,
-                                          .dataFault = Ean128Fault,
-                                          .linksGs1 = true,
-                                          .layout = Code128Layout(true),
-                                          .checkOptions = kSetCCheckOptions};
+constinit const BarTypeDescriptor kEan128Descriptor =
+    WithCodeSets(BarType::kEan128, u"EAN128", Ean128Request, EscapedSymbol::kGs1128, Ean128Fault, true);
 
 constinit const BarTypeDescriptor kSscc18Descriptor{.type = BarType::kSscc18,
                                           .japaneseName = u"EAN128(SSCC-18(標準カートンID))",

@@ -9,7 +9,8 @@
 
 #include "content/dot_font.h"
 #include "content/dot_font_drawing.h"
-#include "core/document_slots.h"
+#include "core/document.h"
+#include "core/globals.h"
 #include "core/settings_values.h"
 #include "platform/screen_metrics.h"
 #include "symbology/check_characters.h"
@@ -68,7 +69,7 @@ class DotFontTest : public ::testing::Test {
   void SetUp() override {
     ResetGlobals();
     ResetDotFonts();
-    Parts.grow(DocNo, 5);
+    doc_.grow(4);
     ASSERT_TRUE(QDir().mkpath(folder()));
     ASSERT_EQ(WriteSettingText(kSettingDotFontFolder, folder()), 0);
     Write(u"Fixture.dft"_s, FixtureFont());
@@ -89,19 +90,20 @@ class DotFontTest : public ::testing::Test {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(text.toLatin1());
   }
-  static PartsRec& part() { return Parts(DocNo, 0); }
+  PartsRec& part() { return doc_.part(0); }
 
   // Prints the part at (0, 0) on a grey page of 300 dpi (4.8 twips a dot) unless told.
-  static QImage Print(int dpi = 300) {
+  QImage Print(int dpi = 300) const {
     QImage page(24, 12, QImage::Format_RGB32);
     page.fill(QColor(128, 128, 128));
     QPainter painter(&page);
-    PrintDotFontText(0, 0, 0, PrinterContext(&painter, dpi, dpi));
+    PrintDotFontText(doc_, 0, 0, 0, PrinterContext(&painter, dpi, dpi));
     return page;
   }
 
   test::PrivateFolders settings_;
   QTemporaryDir dir_;
+  Document doc_;
 };
 
 // "F" printed one dot per font dot, turned clockwise with the part, each glyph followed by its
@@ -168,11 +170,11 @@ TEST_F(DotFontTest, CheckCharacterAloneOrAfterTheText) {
   test::SetFixedLines(part(), {u"12"_s});
   part().iCheckDigit = 1;
   const QString check = CheckCharacterText(u"12", 1);
-  EXPECT_EQ(DotFontText(0, 1), u"12"_s + check);
+  EXPECT_EQ(DotFontText(doc_.partList(), 0, 1), u"12"_s + check);
   part().iLinkCheckDigit = 1;
-  EXPECT_EQ(DotFontText(0, 1), check);
+  EXPECT_EQ(DotFontText(doc_.partList(), 0, 1), check);
   part().iCheckDigit = 0;
-  EXPECT_EQ(DotFontText(0, 1), u"12"_s);
+  EXPECT_EQ(DotFontText(doc_.partList(), 0, 1), u"12"_s);
 }
 
 // A font file that is a FIFO or a folder is one that cannot be read, never waited on.
@@ -279,15 +281,15 @@ TEST_F(DotFontTest, TextMustBePrintableAscii) {
 }
 
 TEST_F(DotFontTest, RedrawMarksEveryDotFontPartOfTheList) {
-  for (int n = 1; n < 5; ++n) Parts(DocNo, n).iKind = PartKind::kText;
-  Parts(DocNo, 2).iDotFont = 1;
-  Parts(DocNo, 3).iKind = PartKind::kEmpty;  // the list ends here
-  Parts(DocNo, 4).iDotFont = 1;
-  SetDotFontRedraw();
-  EXPECT_EQ(Parts(DocNo, 0).iRedraw, 1);
-  EXPECT_EQ(Parts(DocNo, 1).iRedraw, 0);
-  EXPECT_EQ(Parts(DocNo, 2).iRedraw, 1);
-  EXPECT_EQ(Parts(DocNo, 4).iRedraw, 0);
+  for (int n = 1; n < 5; ++n) doc_.part(n).iKind = PartKind::kText;
+  doc_.part(2).iDotFont = 1;
+  doc_.part(3).iKind = PartKind::kEmpty;  // the list ends here
+  doc_.part(4).iDotFont = 1;
+  SetDotFontRedraw(doc_);
+  EXPECT_EQ(doc_.part(0).iRedraw, 1);
+  EXPECT_EQ(doc_.part(1).iRedraw, 0);
+  EXPECT_EQ(doc_.part(2).iRedraw, 1);
+  EXPECT_EQ(doc_.part(4).iRedraw, 0);
 }
 
 // The part takes the printed size, 4.8 twips a dot, and keeps the corner its rotation fixes;
@@ -311,7 +313,7 @@ TEST_F(DotFontTest, PrintedSizeOfThePartAndNoPictureFile) {
     part().dSize_W = 100;
     part().dSize_H = 200;
     SetGeometryFromSize(part());
-    MakeDotFontImage(0, 0, PrinterContext(nullptr, 300, 300));
+    MakeDotFontImage(doc_, 0, 0, PrinterContext(nullptr, 300, 300));
     const PartsRec& p = part();
     EXPECT_NEAR(p.dPosi_X, c.x, 1e-3) << c.rotation;
     EXPECT_NEAR(p.dPosi_Y, c.y, 1e-3) << c.rotation;

@@ -7,6 +7,7 @@
 #include "core/messages.h"
 #include "symbology/bar_type_names.h"
 #include "symbology/escapes/ctrl_code_table.h"
+#include "tests/content/document_append.h"
 #include "tests/support/document_parts.h"
 #include "tests/support/recording_message_sink.h"
 
@@ -78,21 +79,23 @@ class LinkedDataTest : public ::testing::Test {
   }
   void TearDown() override { ResetGlobals(); }
 
-  static const PartsRec& Part(int16_t n) { return Parts(DocNo, n); }
+  const PartsRec& Part(int16_t n) const { return doc_.part(n); }
+
+  Document doc_;
 };
 
 TEST_F(LinkedDataTest, TextJoinsNamesForTheViewAndDataForPrinting) {
-  AppendPart(FixedText(u"FIX"_s, u"AB"_s));
-  AppendPart(VariableText(u"QTY"_s, u"12"_s));
-  const int16_t t = AppendPart(Linked(PartKind::kText, {u"FIX"_s, u"QTY"_s}));
+  AppendPart(doc_, FixedText(u"FIX"_s, u"AB"_s));
+  AppendPart(doc_, VariableText(u"QTY"_s, u"12"_s));
+  const int16_t t = AppendPart(doc_, Linked(PartKind::kText, {u"FIX"_s, u"QTY"_s}));
 
-  UpdateLinkedParts(kEditing);
+  UpdateLinkedParts(doc_.partList(), kEditing);
   EXPECT_EQ(Part(t).sLinkText, u"AB+QTY"_s);
   EXPECT_EQ(Part(t).iLinkPrintLen, 6);
-  UpdateLinkedParts(kPrinting);
+  UpdateLinkedParts(doc_.partList(), kPrinting);
   EXPECT_EQ(Part(t).sLinkPrint, u"AB12"_s);
-  Parts(DocNo, t).sLinkText.clear();
-  UpdateLinkedParts(kAfterPrinting);
+  doc_.part(t).sLinkText.clear();
+  UpdateLinkedParts(doc_.partList(), kAfterPrinting);
   EXPECT_EQ(Part(t).sLinkText, u"AB+QTY"_s);
   EXPECT_EQ(Part(t).iLinkPrintLen, 6);
 }
@@ -100,25 +103,25 @@ TEST_F(LinkedDataTest, TextJoinsNamesForTheViewAndDataForPrinting) {
 TEST_F(LinkedDataTest, CheckCharactersComeWithTheirSource) {
   PartsRec fixed = FixedText(u"FIX"_s, u"123"_s);
   fixed.iCheckDigit = 1;  // modulus 10, weight 3
-  AppendPart(fixed);
+  AppendPart(doc_, fixed);
   PartsRec variable = VariableText(u"QTY"_s, u"123"_s);
   variable.iCheckDigit = 1;
-  AppendPart(variable);
-  const int16_t t = AppendPart(Linked(PartKind::kText, {u"FIX"_s, u"QTY"_s}));
+  AppendPart(doc_, variable);
+  const int16_t t = AppendPart(doc_, Linked(PartKind::kText, {u"FIX"_s, u"QTY"_s}));
 
-  UpdateLinkedParts(kEditing);
+  UpdateLinkedParts(doc_.partList(), kEditing);
   EXPECT_EQ(Part(t).sLinkText, u"1236+QTY"_s);  // the variable source shows its name only
-  UpdateLinkedParts(kPrinting);
+  UpdateLinkedParts(doc_.partList(), kPrinting);
   EXPECT_EQ(Part(t).sLinkPrint, u"12361236"_s);
 }
 
 TEST_F(LinkedDataTest, EntriesWithoutASourceAreDropped) {
-  AppendPart(FixedText(u"FIX"_s, u"AB"_s));
-  const int16_t t = AppendPart(Linked(PartKind::kText, {u"GONE"_s, u"FIX"_s, u"TARGET"_s}));
+  AppendPart(doc_, FixedText(u"FIX"_s, u"AB"_s));
+  const int16_t t = AppendPart(doc_, Linked(PartKind::kText, {u"GONE"_s, u"FIX"_s, u"TARGET"_s}));
   for (const int16_t mode : {kEditing, kPrinting, kAfterPrinting}) {
-    Parts(DocNo, t).sLinkName[0] = u"GONE"_s;
-    Parts(DocNo, t).sLinkName[2] = u"TARGET"_s;
-    UpdateLinkedParts(mode);
+    doc_.part(t).sLinkName[0] = u"GONE"_s;
+    doc_.part(t).sLinkName[2] = u"TARGET"_s;
+    UpdateLinkedParts(doc_.partList(), mode);
     EXPECT_TRUE(Part(t).sLinkName[0].isEmpty()) << mode;
     EXPECT_EQ(Part(t).sLinkName[1], u"FIX"_s) << mode;
     EXPECT_TRUE(Part(t).sLinkName[2].isEmpty()) << mode;
@@ -127,10 +130,10 @@ TEST_F(LinkedDataTest, EntriesWithoutASourceAreDropped) {
 }
 
 TEST_F(LinkedDataTest, PiecesAndDecimalPrint) {
-  AppendPart(FixedText(u"SRC"_s, u"ABCDEF"_s));
+  AppendPart(doc_, FixedText(u"SRC"_s, u"ABCDEF"_s));
   PartsRec letters = FixedText(u"NUM"_s, u"XBA"_s);
   letters.iNumPattern = 1;
-  AppendPart(letters);
+  AppendPart(doc_, letters);
   PartsRec target = Linked(PartKind::kText, {u"SRC"_s, u"NUM"_s});
   target.iLinkCopy[0] = 1;
   target.iLinkStart[0] = 2;
@@ -139,21 +142,21 @@ TEST_F(LinkedDataTest, PiecesAndDecimalPrint) {
   target.iLinkStart[1] = 2;
   target.iLinkLength[1] = 2;
   target.bLinkDecimal[1] = 1;
-  const int16_t t = AppendPart(target);
+  const int16_t t = AppendPart(doc_, target);
 
-  UpdateLinkedParts(kEditing);
+  UpdateLinkedParts(doc_.partList(), kEditing);
   EXPECT_EQ(Part(t).sLinkText, u"BCD+BA"_s);  // letters stay letters outside printing
-  UpdateLinkedParts(kPrinting);
+  UpdateLinkedParts(doc_.partList(), kPrinting);
   EXPECT_EQ(Part(t).sLinkPrint, u"BCD26"_s);
-  Parts(DocNo, 1).sLine[0] = u"XAB"_s;
-  UpdateLinkedParts(kPrinting);
+  doc_.part(1).sLine[0] = u"XAB"_s;
+  UpdateLinkedParts(doc_.partList(), kPrinting);
   EXPECT_EQ(Part(t).sLinkPrint, u"BCD01"_s);  // filled to the piece's length
 }
 
 TEST_F(LinkedDataTest, Gs1SourcesIntoBarcodes) {
-  AppendPart(Gs1Text(u"LOT"_s, u"(10)"_s, u"ABC12"_s, 1, 20));
-  AppendPart(FixedText(u"TAIL"_s, u"XY"_s));
-  AppendPart(Gs1Text(u"GTIN"_s, u"(01)"_s, u"12345678901231"_s, 0, 14));
+  AppendPart(doc_, Gs1Text(u"LOT"_s, u"(10)"_s, u"ABC12"_s, 1, 20));
+  AppendPart(doc_, FixedText(u"TAIL"_s, u"XY"_s));
+  AppendPart(doc_, Gs1Text(u"GTIN"_s, u"(01)"_s, u"12345678901231"_s, 0, 14));
   struct Case {
     const char* what;
     PartsRec target;
@@ -169,10 +172,10 @@ TEST_F(LinkedDataTest, Gs1SourcesIntoBarcodes) {
       {"DataBar Expanded keeps the identifier", LinkedBarcode(BarType::kDataBarExpanded, CodeSet::kA, {u"GTIN"_s}), u"0112345678901231"_s,
        QString()},
   };
-  const int16_t t = AppendPart(cases[0].target);
+  const int16_t t = AppendPart(doc_, cases[0].target);
   for (const Case& c : cases) {
-    Parts(DocNo, t) = c.target;
-    UpdateLinkedParts(kEditing);
+    doc_.part(t) = c.target;
+    UpdateLinkedParts(doc_.partList(), kEditing);
     EXPECT_EQ(Part(t).sBarLinkData, c.data) << c.what;
     EXPECT_EQ(Part(t).sBarPrint, c.data) << c.what;
     EXPECT_EQ(Part(t).iBarLinkLen, c.data.size()) << c.what;
@@ -181,23 +184,23 @@ TEST_F(LinkedDataTest, Gs1SourcesIntoBarcodes) {
 }
 
 TEST_F(LinkedDataTest, BarcodeSourcesIntoTextAndEmptySources) {
-  AppendPart(FixedBarcode(u"BAR"_s, u"AB@<FNC1>C@<CR>"_s));
+  AppendPart(doc_, FixedBarcode(u"BAR"_s, u"AB@<FNC1>C@<CR>"_s));
   PartsRec empty = VariableText(u"EMPTY"_s, QString());
   empty.iVarLen[0] = 3;
-  AppendPart(empty);
-  const int16_t text = AppendPart(Linked(PartKind::kText, {u"BAR"_s}));
+  AppendPart(doc_, empty);
+  const int16_t text = AppendPart(doc_, Linked(PartKind::kText, {u"BAR"_s}));
   PartsRec barcode = LinkedBarcode(BarType::kCode128, CodeSet::kB, {u"EMPTY"_s});
   barcode.sPartsName = u"T2"_s;
-  const int16_t bar = AppendPart(barcode);
+  const int16_t bar = AppendPart(doc_, barcode);
   PartsRec code2D = Linked(PartKind::kBar2D, {u"EMPTY"_s, u"BAR"_s});
   code2D.sPartsName = u"T3"_s;
-  const int16_t qr = AppendPart(code2D);
+  const int16_t qr = AppendPart(doc_, code2D);
 
-  UpdateLinkedParts(kPrinting);
+  UpdateLinkedParts(doc_.partList(), kPrinting);
   EXPECT_EQ(Part(text).sLinkPrint, u"ABC\r"_s);
   EXPECT_EQ(Part(bar).sBarLinkData, QString());
   EXPECT_EQ(Part(qr).sBar2DLinkData, u"ABC\r"_s);
-  UpdateLinkedParts(kEditing);
+  UpdateLinkedParts(doc_.partList(), kEditing);
   EXPECT_EQ(Part(bar).sBarLinkData, u"000"_s);  // the empty source's byte count in "0"s
   EXPECT_EQ(Part(qr).sBar2DLinkData, u"000ABC\r"_s);
   EXPECT_EQ(Part(qr).iBar2DLinkLen, 7);
@@ -205,17 +208,17 @@ TEST_F(LinkedDataTest, BarcodeSourcesIntoTextAndEmptySources) {
 }
 
 TEST_F(LinkedDataTest, EmptySourcesInModeTwoKeepTheText) {
-  AppendPart(FixedText(u"FIX"_s, u"AB"_s));
-  const int16_t t = AppendPart(Linked(PartKind::kText, {u"FIX"_s}));
-  UpdateLinkedParts(kEditing);
-  Parts(DocNo, 0).sLine[0].clear();
-  UpdateLinkedParts(kAfterPrinting);
+  AppendPart(doc_, FixedText(u"FIX"_s, u"AB"_s));
+  const int16_t t = AppendPart(doc_, Linked(PartKind::kText, {u"FIX"_s}));
+  UpdateLinkedParts(doc_.partList(), kEditing);
+  doc_.part(0).sLine[0].clear();
+  UpdateLinkedParts(doc_.partList(), kAfterPrinting);
   EXPECT_EQ(Part(t).sLinkText, u"AB"_s);
 }
 
 TEST_F(LinkedDataTest, SourceValueMustSuitEveryTarget) {
-  AppendPart(FixedText(u"SRC"_s, u"1"_s));
-  const int16_t t = AppendPart(LinkedBarcode(BarType::kCode128, CodeSet::kB, {u"SRC"_s}));
+  AppendPart(doc_, FixedText(u"SRC"_s, u"1"_s));
+  const int16_t t = AppendPart(doc_, LinkedBarcode(BarType::kCode128, CodeSet::kB, {u"SRC"_s}));
   struct Case {
     int16_t barType;
     int16_t codeSet;
@@ -229,12 +232,12 @@ TEST_F(LinkedDataTest, SourceValueMustSuitEveryTarget) {
       {BarType::kJan13, CodeSet::kA, 0, u"12A"_s, -1},        {BarType::kJan13, CodeSet::kA, 0, u"12-3"_s, -1},     {BarType::kJan13, CodeSet::kA, 1, u"12-3"_s, 0},
   };
   for (const Case& c : cases) {
-    Parts(DocNo, t).iBarType = c.barType;
-    Parts(DocNo, t).iCode128Set = c.codeSet;
-    Parts(DocNo, t).bDelChar = c.removeHyphen;
-    Parts(DocNo, t).bDelCharKind = {0, c.removeHyphen, 0};
-    EXPECT_EQ(CheckLinkSrcValue(c.value, u"SRC"_s), c.expected) << c.value.toStdString();
-    EXPECT_EQ(CheckLinkSrcValue(c.value, u"OTHER"_s), 0);
+    doc_.part(t).iBarType = c.barType;
+    doc_.part(t).iCode128Set = c.codeSet;
+    doc_.part(t).bDelChar = c.removeHyphen;
+    doc_.part(t).bDelCharKind = {0, c.removeHyphen, 0};
+    EXPECT_EQ(CheckLinkSrcValue(doc_, c.value, u"SRC"_s), c.expected) << c.value.toStdString();
+    EXPECT_EQ(CheckLinkSrcValue(doc_, c.value, u"OTHER"_s), 0);
   }
 }
 
@@ -258,8 +261,8 @@ class FakeLinkDialog : public LinkTableDialog {
 };
 
 TEST_F(LinkedDataTest, LinkTableAgainstTheDialogsSymbology) {
-  AppendPart(FixedText(u"DIGITS"_s, u"12-3"_s));
-  AppendPart(FixedText(u"KANJI"_s, u"漢字"_s));
+  AppendPart(doc_, FixedText(u"DIGITS"_s, u"12-3"_s));
+  AppendPart(doc_, FixedText(u"KANJI"_s, u"漢字"_s));
   LinkTable table;
   InitLinkTable(table);
   table[3].sSrcName = u"DIGITS"_s;
@@ -289,7 +292,7 @@ TEST_F(LinkedDataTest, LinkTableAgainstTheDialogsSymbology) {
     table[3].iCopyPart = c.copyPart;
     table[3].iCopyStart = 1;
     table[3].iCopyLength = 2;
-    EXPECT_EQ(CheckLinkTable(dialog, table, c.kind), c.expected) << c.what;
+    EXPECT_EQ(CheckLinkTable(doc_, dialog, table, c.kind), c.expected) << c.what;
     EXPECT_EQ(messages.numbers(), c.expected ? std::vector<int>{} : std::vector<int>{107}) << c.what;
   }
 
@@ -298,12 +301,12 @@ TEST_F(LinkedDataTest, LinkTableAgainstTheDialogsSymbology) {
   dialog.entries = {QString(), u"0"_s, u"1"_s};
   table[3].sSrcName = u"KANJI"_s;
   table[3].iCopyPart = 0;
-  EXPECT_FALSE(CheckLinkTable(dialog, table, PartKind::kText));  // single-byte font
+  EXPECT_FALSE(CheckLinkTable(doc_, dialog, table, PartKind::kText));  // single-byte font
   dialog.font = u"ＭＳ 明朝"_s;
-  EXPECT_TRUE(CheckLinkTable(dialog, table, PartKind::kText));
+  EXPECT_TRUE(CheckLinkTable(doc_, dialog, table, PartKind::kText));
   dialog.entries = {QString(), u"0"_s};  // the source is not offered
   dialog.font = u"Arial"_s;
-  EXPECT_TRUE(CheckLinkTable(dialog, table, PartKind::kText));
+  EXPECT_TRUE(CheckLinkTable(doc_, dialog, table, PartKind::kText));
 }
 
 TEST_F(LinkedDataTest, InitLinkTableKeepsTheCopySwitchAndHumanText) {

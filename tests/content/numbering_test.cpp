@@ -7,6 +7,7 @@
 #include "content/numbering_panel.h"
 #include "content/parts_text.h"
 #include "core/globals.h"
+#include "tests/content/document_append.h"
 #include "tests/support/document_parts.h"
 
 namespace qlt {
@@ -51,11 +52,11 @@ PartsRec NumberedText(const Numbered& n) {
 }
 
 // The data of part 0 for each label, as a print run computes it.
-QStringList RunLabels(const std::vector<int32_t>& labels) {
+QStringList RunLabels(Document& doc, const std::vector<int32_t>& labels) {
   QStringList texts;
   for (const int32_t label : labels) {
-    AdvanceNumbering(label, 0);
-    texts << Parts(DocNo, 0).sLine[0];
+    AdvanceNumbering(doc.partList(), label, 0);
+    texts << doc.part(0).sLine[0];
   }
   return texts;
 }
@@ -64,6 +65,8 @@ class NumberingTest : public ::testing::Test {
  protected:
   void SetUp() override { ResetGlobals(); }
   void TearDown() override { ResetGlobals(); }
+
+  Document doc_;
 };
 
 TEST_F(NumberingTest, LabelsOfARun) {
@@ -108,16 +111,16 @@ TEST_F(NumberingTest, LabelsOfARun) {
       {"repeat 0", {.data = u"0003"_s, .repeat = 0}, {1, 2}, {u"0003"_s, u"0003"_s}},
   };
   for (const Case& c : cases) {
-    ResetGlobals();
-    AppendPart(NumberedText(c.settings));
-    EXPECT_EQ(RunLabels(c.labels), c.expected) << c.what;
+    Document doc;
+    AppendPart(doc, NumberedText(c.settings));
+    EXPECT_EQ(RunLabels(doc, c.labels), c.expected) << c.what;
   }
 }
 
 TEST_F(NumberingTest, AutomaticStartIsStored) {
-  AppendPart(NumberedText({.data = u"KEY-ABC123"_s, .start = 1, .length = 3, .autoStart = 1}));
-  AdvanceNumbering(1, 0);
-  EXPECT_EQ(Parts(DocNo, 0).dNumStart, 8);
+  AppendPart(doc_, NumberedText({.data = u"KEY-ABC123"_s, .start = 1, .length = 3, .autoStart = 1}));
+  AdvanceNumbering(doc_.partList(), 1, 0);
+  EXPECT_EQ(doc_.part(0).dNumStart, 8);
 }
 
 TEST_F(NumberingTest, VariableDataNumbersOnlyItsByteCount) {
@@ -125,16 +128,16 @@ TEST_F(NumberingTest, VariableDataNumbersOnlyItsByteCount) {
   part.iDataMode = DataMode::kVariable;
   part.sVarLine[0] = u"ABC12XY"_s;
   part.iVarLen[0] = 5;
-  AppendPart(part);
-  AdvanceNumbering(1, 0);
-  AdvanceNumbering(2, 0);
-  EXPECT_EQ(Parts(DocNo, 0).sVarLine[0], u"ABC13XY"_s);
-  EXPECT_EQ(Parts(DocNo, 0).dNumLength, 4);
+  AppendPart(doc_, part);
+  AdvanceNumbering(doc_.partList(), 1, 0);
+  AdvanceNumbering(doc_.partList(), 2, 0);
+  EXPECT_EQ(doc_.part(0).sVarLine[0], u"ABC13XY"_s);
+  EXPECT_EQ(doc_.part(0).dNumLength, 4);
 
-  Parts(DocNo, 0).dNumStart = 7;  // past the variable data's byte count: nothing to number
-  AdvanceNumbering(1, 0);
-  AdvanceNumbering(2, 0);
-  EXPECT_EQ(Parts(DocNo, 0).sVarLine[0], u"ABC13XY"_s);
+  doc_.part(0).dNumStart = 7;  // past the variable data's byte count: nothing to number
+  AdvanceNumbering(doc_.partList(), 1, 0);
+  AdvanceNumbering(doc_.partList(), 2, 0);
+  EXPECT_EQ(doc_.part(0).sVarLine[0], u"ABC13XY"_s);
 }
 
 TEST_F(NumberingTest, EndOfRunContinuesOrRestores) {
@@ -153,14 +156,14 @@ TEST_F(NumberingTest, EndOfRunContinuesOrRestores) {
        {.data = u"005"_s, .pattern = 1, .length = 3, .maximum = u"999"_s, .decimal = 1}, 0, 1, u"015"_s},
   };
   for (const Case& c : cases) {
-    ResetGlobals();
+    Document doc;
     PartsRec part = NumberedText(c.settings);
     part.iNumRestore = c.restore;
-    AppendPart(part);
-    RefreshPartsText();  // the print window opens
-    for (int32_t label = 1; label <= 11; ++label) AdvanceNumbering(label, 0);
-    AdvanceNumbering(0, c.finish);
-    EXPECT_EQ(Parts(DocNo, 0).sLine[0], c.expected) << c.what;
+    AppendPart(doc, part);
+    RefreshPartsText(doc);  // the print window opens
+    for (int32_t label = 1; label <= 11; ++label) AdvanceNumbering(doc.partList(), label, 0);
+    AdvanceNumbering(doc.partList(), 0, c.finish);
+    EXPECT_EQ(doc.part(0).sLine[0], c.expected) << c.what;
   }
 }
 
@@ -178,12 +181,12 @@ TEST_F(NumberingTest, VariableBarcodeContinuesAsAWholeDecimalNumber) {
   part.dNumRepeat = 1;
   part.sNumReset = u"0"_s;
   part.sNumMax = u"9999"_s;  // "OUP" in letters: printed three wide
-  AppendPart(part);
-  AdvanceNumbering(1, 0);
-  EXPECT_EQ(Parts(DocNo, 0).sBarVarData, u"AAZ"_s);
-  AdvanceNumbering(2, 0);
-  AdvanceNumbering(0, 1);
-  EXPECT_EQ(Parts(DocNo, 0).sBarVarData, u"0026"_s);
+  AppendPart(doc_, part);
+  AdvanceNumbering(doc_.partList(), 1, 0);
+  EXPECT_EQ(doc_.part(0).sBarVarData, u"AAZ"_s);
+  AdvanceNumbering(doc_.partList(), 2, 0);
+  AdvanceNumbering(doc_.partList(), 0, 1);
+  EXPECT_EQ(doc_.part(0).sBarVarData, u"0026"_s);
 }
 
 TEST_F(NumberingTest, Conversions) {

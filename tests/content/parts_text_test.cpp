@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "symbology/escapes/ctrl_code_table.h"
 #include "symbology/qr/qr_capacity.h"
+#include "tests/content/document_append.h"
 #include "tests/support/document_parts.h"
 #include "tests/support/fixed_date_clock.h"
 
@@ -24,9 +25,9 @@ struct TextAnswer {
   bool operator==(const TextAnswer&) const = default;
 };
 
-TextAnswer Ask(int16_t n, int16_t purpose, int16_t line = 0) {
+TextAnswer Ask(const Document& doc, int16_t n, int16_t purpose, int16_t line = 0) {
   TextAnswer answer;
-  GetPartsText(n, answer.text, answer.byteLength, answer.lineCount, purpose, line);
+  GetPartsText(doc.partList(), n, answer.text, answer.byteLength, answer.lineCount, purpose, line);
   return answer;
 }
 
@@ -38,6 +39,8 @@ class PartsTextTest : public ::testing::Test {
     InitCtrlCodeTable();
   }
   void TearDown() override { ResetGlobals(); }
+
+  Document doc_;
 
   static PartsRec DateText(const QString& name) {
     PartsRec part = MakePart(PartKind::kText, name);
@@ -51,8 +54,8 @@ class PartsTextTest : public ::testing::Test {
 
 TEST_F(PartsTextTest, TextByDataModeAndPurpose) {
   const test::FixedDateClock clock(QDateTime(QDate(2024, 6, 11), QTime(9, 5)));
-  AppendPart(DateText(u"D0"_s));
-  AppendPart(DateText(u"D1"_s));
+  AppendPart(doc_, DateText(u"D0"_s));
+  AppendPart(doc_, DateText(u"D1"_s));
 
   PartsRec variable = MakePart(PartKind::kText, u"QTY"_s);
   variable.iDataMode = DataMode::kVariable;
@@ -60,7 +63,7 @@ TEST_F(PartsTextTest, TextByDataModeAndPurpose) {
   variable.sVarLine[1] = u"34"_s;
   variable.iVarLen = {5, 6};
   variable.iVarCount = 2;
-  const int16_t varNo = AppendPart(variable);
+  const int16_t varNo = AppendPart(doc_, variable);
 
   PartsRec linked = MakePart(PartKind::kText, u"L"_s);
   linked.iDataMode = DataMode::kLinked;
@@ -68,60 +71,60 @@ TEST_F(PartsTextTest, TextByDataModeAndPurpose) {
   linked.sLinkPrint = u"AB12"_s;
   linked.iLinkPrintLen = 6;
   linked.iLinkLineCount = 1;
-  const int16_t linkNo = AppendPart(linked);
+  const int16_t linkNo = AppendPart(doc_, linked);
 
   PartsRec fixed = MakePart(PartKind::kText, u"F"_s);
   fixed.sLine[2] = u"third"_s;
   fixed.iLineLen[2] = 5;
   fixed.iLineCount = 3;
-  const int16_t fixedNo = AppendPart(fixed);
+  const int16_t fixedNo = AppendPart(doc_, fixed);
 
-  EXPECT_EQ(Ask(0, kView), (TextAnswer{u"Date0"_s, 5, 1}));
-  EXPECT_EQ(Ask(1, kViewLinkedPrint), (TextAnswer{u"Date1"_s, 5, 1}));
-  EXPECT_EQ(Ask(0, kPrint), (TextAnswer{u"2024年"_s, 6, 1}));
-  EXPECT_EQ(Ask(varNo, kView, 1), (TextAnswer{u"QTY"_s, 6, 2}));  // its name, with the data's count
-  EXPECT_EQ(Ask(varNo, kPrint, 1), (TextAnswer{u"34"_s, 6, 2}));
-  EXPECT_EQ(Ask(linkNo, kView), (TextAnswer{u"AB+QTY"_s, 6, 1}));
-  EXPECT_EQ(Ask(linkNo, kPrint), (TextAnswer{u"AB12"_s, 6, 1}));
-  EXPECT_EQ(Ask(linkNo, kViewLinkedPrint), (TextAnswer{u"AB12"_s, 6, 1}));
-  EXPECT_EQ(Ask(fixedNo, kView, 2), (TextAnswer{u"third"_s, 5, 3}));
-  EXPECT_EQ(Ask(fixedNo, kView, 50), TextAnswer{});  // no such line
+  EXPECT_EQ(Ask(doc_, 0, kView), (TextAnswer{u"Date0"_s, 5, 1}));
+  EXPECT_EQ(Ask(doc_, 1, kViewLinkedPrint), (TextAnswer{u"Date1"_s, 5, 1}));
+  EXPECT_EQ(Ask(doc_, 0, kPrint), (TextAnswer{u"2024年"_s, 6, 1}));
+  EXPECT_EQ(Ask(doc_, varNo, kView, 1), (TextAnswer{u"QTY"_s, 6, 2}));  // its name, with the data's count
+  EXPECT_EQ(Ask(doc_, varNo, kPrint, 1), (TextAnswer{u"34"_s, 6, 2}));
+  EXPECT_EQ(Ask(doc_, linkNo, kView), (TextAnswer{u"AB+QTY"_s, 6, 1}));
+  EXPECT_EQ(Ask(doc_, linkNo, kPrint), (TextAnswer{u"AB12"_s, 6, 1}));
+  EXPECT_EQ(Ask(doc_, linkNo, kViewLinkedPrint), (TextAnswer{u"AB12"_s, 6, 1}));
+  EXPECT_EQ(Ask(doc_, fixedNo, kView, 2), (TextAnswer{u"third"_s, 5, 3}));
+  EXPECT_EQ(Ask(doc_, fixedNo, kView, 50), TextAnswer{});  // no such line
 }
 
 TEST_F(PartsTextTest, BarcodeAnd2DDataKeepTheLineCount) {
   PartsRec barcode = MakePart(PartKind::kBarcode, u"B"_s);
   barcode.sBarData = u"ABC"_s + QChar(0) + QChar(0);
   barcode.iBarDataLen = 3;
-  const int16_t barNo = AppendPart(barcode);
+  const int16_t barNo = AppendPart(doc_, barcode);
   PartsRec code2D = MakePart(PartKind::kBar2D, u"Q"_s);
   code2D.iDataMode = DataMode::kVariable;
   code2D.sBar2DVarData = u"xyz  "_s;
   code2D.iBar2DVarLen = 9;
-  const int16_t qrNo = AppendPart(code2D);
+  const int16_t qrNo = AppendPart(doc_, code2D);
   PartsRec odd = MakePart(PartKind::kBarcode, u"O"_s);
   odd.iDataMode = 3;
-  const int16_t oddNo = AppendPart(odd);
+  const int16_t oddNo = AppendPart(doc_, odd);
 
-  EXPECT_EQ(Ask(barNo, kView), (TextAnswer{u"ABC"_s, 3, -7}));
-  EXPECT_EQ(Ask(qrNo, kPrint), (TextAnswer{u"xyz"_s, 9, -7}));
-  EXPECT_EQ(Ask(oddNo, kPrint), TextAnswer{});
+  EXPECT_EQ(Ask(doc_, barNo, kView), (TextAnswer{u"ABC"_s, 3, -7}));
+  EXPECT_EQ(Ask(doc_, qrNo, kPrint), (TextAnswer{u"xyz"_s, 9, -7}));
+  EXPECT_EQ(Ask(doc_, oddNo, kPrint), TextAnswer{});
 }
 
 TEST_F(PartsTextTest, RefreshKeepsPartsWithoutData) {
   PartsRec image = MakePart(PartKind::kImage, u"I"_s);
   image.sDataText = u"picture"_s;
-  const int16_t imageNo = AppendPart(image);
+  const int16_t imageNo = AppendPart(doc_, image);
   PartsRec barcode = MakePart(PartKind::kBarcode, u"B"_s);
   barcode.iDataMode = DataMode::kVariable;
   barcode.sBarVarData = u"0042"_s;
-  const int16_t barNo = AppendPart(barcode);
+  const int16_t barNo = AppendPart(doc_, barcode);
 
   TextAnswer answer;
-  GetPartsText(imageNo, answer.text, answer.byteLength, answer.lineCount, kPrint, 0);
+  GetPartsText(doc_.partList(), imageNo, answer.text, answer.byteLength, answer.lineCount, kPrint, 0);
   EXPECT_EQ(answer, TextAnswer{});
-  RefreshPartsText();
-  EXPECT_EQ(Parts(DocNo, imageNo).sDataText, u"picture"_s);
-  EXPECT_EQ(Parts(DocNo, barNo).sDataText, u"0042"_s);
+  RefreshPartsText(doc_);
+  EXPECT_EQ(doc_.part(imageNo).sDataText, u"picture"_s);
+  EXPECT_EQ(doc_.part(barNo).sDataText, u"0042"_s);
 }
 
 TEST_F(PartsTextTest, MaxDataLength) {
@@ -180,8 +183,8 @@ TEST_F(PartsTextTest, MaxDataLength) {
       {MakePart(PartKind::kLine, {}), 0},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
-    Parts(DocNo, 0) = cases[i].part;
-    EXPECT_EQ(GetMaxDataLen(0), cases[i].expected) << "case " << i;
+    doc_.part(0) = cases[i].part;
+    EXPECT_EQ(GetMaxDataLen(doc_, 0), cases[i].expected) << "case " << i;
   }
 }
 
@@ -189,26 +192,26 @@ TEST_F(PartsTextTest, KeyFilterUsesTheCodeSetAtTheCaret) {
   PartsRec code128 = MakePart(PartKind::kBarcode, u"B"_s);
   code128.iBarType = BarType::kCode128;
   code128.iCode128Set = 1;  // B
-  AppendPart(code128);
+  AppendPart(doc_, code128);
   const QString typed = u"@<C>12"_s;
   const int16_t lowerX = u'x';
-  EXPECT_EQ(IsPartsKeyRejected(0, lowerX, typed, 6), -1);  // set C
-  EXPECT_EQ(IsPartsKeyRejected(0, lowerX, typed, 4), -1);  // right behind the escape
-  EXPECT_EQ(IsPartsKeyRejected(0, lowerX, typed, 3), 0);   // inside it: the part's set B
+  EXPECT_EQ(IsPartsKeyRejected(doc_, 0, lowerX, typed, 6), -1);  // set C
+  EXPECT_EQ(IsPartsKeyRejected(doc_, 0, lowerX, typed, 4), -1);  // right behind the escape
+  EXPECT_EQ(IsPartsKeyRejected(doc_, 0, lowerX, typed, 3), 0);   // inside it: the part's set B
   // Set C carries digits: letters only as the next character of an escape it can hold.
-  EXPECT_EQ(IsPartsKeyRejected(0, u'A', typed, 6), -1);
-  EXPECT_EQ(IsPartsKeyRejected(0, u'@', typed, 6), 0);
-  EXPECT_EQ(IsPartsKeyRejected(0, u'F', u"@<C>12@<"_s, 8), 0);   // @<FNC1>
-  EXPECT_EQ(IsPartsKeyRejected(0, u'D', u"@<C>12@<"_s, 8), -1);  // no escape of set C
-  EXPECT_EQ(IsPartsKeyRejected(0, u'>', u"@<C>12@<B"_s, 9), 0);
+  EXPECT_EQ(IsPartsKeyRejected(doc_, 0, u'A', typed, 6), -1);
+  EXPECT_EQ(IsPartsKeyRejected(doc_, 0, u'@', typed, 6), 0);
+  EXPECT_EQ(IsPartsKeyRejected(doc_, 0, u'F', u"@<C>12@<"_s, 8), 0);   // @<FNC1>
+  EXPECT_EQ(IsPartsKeyRejected(doc_, 0, u'D', u"@<C>12@<"_s, 8), -1);  // no escape of set C
+  EXPECT_EQ(IsPartsKeyRejected(doc_, 0, u'>', u"@<C>12@<B"_s, 9), 0);
 
   PartsRec text = MakePart(PartKind::kText, u"T"_s);
   text.sFontName = u"Arial"_s;
-  AppendPart(text);
+  AppendPart(doc_, text);
   const int16_t kanji = *AnsiCode(u'漢');
-  EXPECT_EQ(IsPartsKeyRejected(1, kanji, {}, 0), -1);
-  Parts(DocNo, 1).sFontName = u"ＭＳ ゴシック"_s;
-  EXPECT_EQ(IsPartsKeyRejected(1, kanji, {}, 0), 0);
+  EXPECT_EQ(IsPartsKeyRejected(doc_, 1, kanji, {}, 0), -1);
+  doc_.part(1).sFontName = u"ＭＳ ゴシック"_s;
+  EXPECT_EQ(IsPartsKeyRejected(doc_, 1, kanji, {}, 0), 0);
 }
 
 }  // namespace

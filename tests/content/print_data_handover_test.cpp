@@ -3,6 +3,7 @@
 #include "content/print_data_handover.h"
 #include "core/globals.h"
 #include "core/print_data_change.h"
+#include "tests/content/document_append.h"
 #include "tests/support/document_parts.h"
 
 namespace qlt {
@@ -21,6 +22,8 @@ class PrintDataHandover : public ::testing::Test {
     MultiLineWork.sLine[0] = u"old"_s;
   }
   void TearDown() override { ResetGlobals(); }
+
+  Document doc_;
 };
 
 TEST_F(PrintDataHandover, VariableTextArrivesInTheFixedLines) {
@@ -35,10 +38,10 @@ TEST_F(PrintDataHandover, VariableTextArrivesInTheFixedLines) {
   part.iNumbering = 1;
   part.dNumStart = 3;
   part.sNumMax = u"999"_s;
-  AppendPart(MakePart(PartKind::kLine, u"L"_s));
-  const int16_t n = AppendPart(part);
+  AppendPart(doc_, MakePart(PartKind::kLine, u"L"_s));
+  const int16_t n = AppendPart(doc_, part);
 
-  GetPrintDataPram(n, 1);
+  GetPrintDataPram(doc_, n, 1);
   const PartsRec& work = MultiLineWork;
   EXPECT_EQ(work.sLine[0], u"first"_s);
   EXPECT_EQ(work.sLine[1], u"second"_s);
@@ -67,9 +70,9 @@ TEST_F(PrintDataHandover, GsOneTextAndRawBytes) {
   part.iLineLen[0] = 3;
   part.abRawText = QByteArray("A\rB", 3);
   part.iLineCount = 2;
-  AppendPart(part);
+  AppendPart(doc_, part);
 
-  GetPrintDataPram(0, 0);
+  GetPrintDataPram(doc_, 0, 0);
   const PartsRec& work = MultiLineWork;
   EXPECT_EQ(work.bGs1, 1);
   EXPECT_EQ(work.sGs1Ai, u"(01)"_s);
@@ -89,18 +92,18 @@ TEST_F(PrintDataHandover, BarcodeAnd2DData) {
   barcode.sBarData = u"FIXED"_s;
   barcode.iBarDataLen = 5;
   barcode.sBarVarData = u"VAR"_s;
-  AppendPart(barcode);
+  AppendPart(doc_, barcode);
   PartsRec code2D = MakePart(PartKind::kBar2D, u"Q"_s);
   code2D.iDataMode = DataMode::kVariable;
   code2D.sBar2DData = u"FIXED"_s;
   code2D.sBar2DVarData = u"VARIABLE"_s;
   code2D.iBar2DVarLen = 8;
-  AppendPart(code2D);
+  AppendPart(doc_, code2D);
 
-  GetPrintDataPram(0, 0);
+  GetPrintDataPram(doc_, 0, 0);
   EXPECT_EQ(MultiLineWork.sLine[0], u"FIXED"_s);  // always the fixed data
   EXPECT_EQ(MultiLineWork.iLineLen[0], 5);
-  GetPrintDataPram(1, 0);
+  GetPrintDataPram(doc_, 1, 0);
   EXPECT_EQ(MultiLineWork.sBar2DData, u"VARIABLE"_s);
   EXPECT_EQ(MultiLineWork.iBar2DDataLen, 8);
   EXPECT_EQ(MultiLineWork.iOrder, 1);

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "content/text_frame.h"
-#include "core/document_slots.h"
+#include "core/document.h"
+#include "core/globals.h"
 #include "symbology/check_characters.h"
 #include "tests/content/text_part_lines.h"
 #include "tests/content/recording_text_engine.h"
@@ -17,7 +18,7 @@ class TextFrameTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetGlobals();
-    Parts.grow(DocNo, 3);
+    doc_.grow(2);
     PartsRec& p = part();
     p.iKind = PartKind::kText;
     p.sFontName = u"Arial"_s;
@@ -26,16 +27,17 @@ class TextFrameTest : public ::testing::Test {
   }
   void TearDown() override { ResetGlobals(); }
 
-  static PartsRec& part() { return Parts(DocNo, 0); }
-  static void SetFrame(double x, double y, double w, double h) {
+  PartsRec& part() { return doc_.part(0); }
+  void SetFrame(double x, double y, double w, double h) {
     part().dPosi_X = x;
     part().dPosi_Y = y;
     part().dSize_W = w;
     part().dSize_H = h;
     SetGeometryFromSize(part());
   }
-  void View() { DrawTextPartsView(0, printer_, screen_); }
+  void View() { DrawTextPartsView(doc_, 0, printer_, screen_); }
 
+  Document doc_;
   const DeviceContext printer_ = PrinterContext(nullptr, 300, 300);
   const DeviceContext screen_{nullptr, 15.0f, 15.0f};
   test::RecordingTextEngine engine_;
@@ -115,7 +117,7 @@ TEST_F(TextFrameTest, FrameFollowsSlantAndLineSpacingWhateverTheZoom) {
   part().iFontStyle = 3;      // bold italic: 10 % whatever bSlantMode says
   part().dLineSpace = 48;     // 10 printer pixels
   for (const int16_t zoom : {100, 200, 600}) {
-    ZoomRate[0] = zoom;
+    doc_.zoomRate = zoom;
     SetFrame(1000, 1000, 0, 0);
     View();
     EXPECT_NEAR(part().dSize_W, 100 * 4.8 * 1.1, 1e-3) << zoom;

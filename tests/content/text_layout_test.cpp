@@ -3,7 +3,8 @@
 #include "content/text_drawing.h"
 #include "content/text_layout.h"
 #include "content/text_lines.h"
-#include "core/document_slots.h"
+#include "core/document.h"
+#include "core/globals.h"
 #include "symbology/check_characters.h"
 #include "tests/content/text_part_lines.h"
 #include "tests/content/recording_text_engine.h"
@@ -17,13 +18,14 @@ class TextLayoutTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetGlobals();
-    Parts.grow(DocNo, 3);
+    doc_.grow(2);
     part().iKind = PartKind::kText;
   }
   void TearDown() override { ResetGlobals(); }
 
-  static PartsRec& part() { return Parts(DocNo, 0); }
+  PartsRec& part() { return doc_.part(0); }
 
+  Document doc_;
   // A 300-dpi printer (4.8 twips per pixel) and a 96-dpi screen picture.
   const DeviceContext printer_ = PrinterContext(nullptr, 300, 300);
   const DeviceContext screen_{nullptr, 15.0f, 15.0f};
@@ -58,7 +60,7 @@ TEST_F(TextLayoutTest, HorizontalOffsetByAlignmentAndSlant) {
     part().iAlign_LR = c.align;
     part().bSlantMode = c.slantMode;
     part().iFontStyle = c.style;
-    EXPECT_DOUBLE_EQ(GetAlignOffsetLR(0, 100, c.chars, c.textWidth), c.offset)
+    EXPECT_DOUBLE_EQ(GetAlignOffsetLR(part(), 100, c.chars, c.textWidth), c.offset)
         << c.align << " " << int(c.slantMode) << " " << c.style << " " << c.chars;
   }
 }
@@ -85,7 +87,7 @@ TEST_F(TextLayoutTest, VerticalOffsetCountsTheLinesThatFit) {
   for (const Case& c : cases) {
     test::SetFixedLines(part(), QStringList(c.lines, u"x"_s));
     part().iAlign_UD = c.align;
-    EXPECT_DOUBLE_EQ(GetAlignOffsetUD(0, 10, 2, c.extent, c.lineHeight), c.offset)
+    EXPECT_DOUBLE_EQ(GetAlignOffsetUD(doc_.partList(), 0, 10, 2, c.extent, c.lineHeight), c.offset)
         << c.align << " " << c.lines << " " << c.extent;
   }
 }
@@ -121,7 +123,7 @@ TEST_F(TextLayoutTest, LineOriginForEachRotation) {
     setup.escapement = TextEscapement(c.rotation);
     setup.form = kTextFormPrinter;
     engine_.drawn.clear();
-    DrawTextLine(printer_, printer_, 0, setup, 2, u"ABCDE", 50, 12);
+    DrawTextLine(printer_, printer_, doc_.partList(), 0, setup, 2, u"ABCDE", 50, 12);
     ASSERT_EQ(engine_.drawn.size(), 1u);
     EXPECT_EQ(engine_.drawn[0].x, c.x) << c.rotation;
     EXPECT_EQ(engine_.drawn[0].y, c.y) << c.rotation;
@@ -166,9 +168,9 @@ TEST_F(TextLayoutTest, JustifySpacingOnPrinterAndScreen) {
     setup.form = c.form;
     engine_.drawn.clear();
     if (c.bytes) {
-      DrawTextLineBytes(printer_, screen_, 0, setup, 1, c.text.toLatin1() + '\0', c.textWidth, 12);
+      DrawTextLineBytes(printer_, screen_, doc_.partList(), 0, setup, 1, c.text.toLatin1() + '\0', c.textWidth, 12);
     } else {
-      DrawTextLine(printer_, screen_, 0, setup, 1, c.text, c.textWidth, 12);
+      DrawTextLine(printer_, screen_, doc_.partList(), 0, setup, 1, c.text, c.textWidth, 12);
     }
     ASSERT_EQ(engine_.drawn.size(), 1u);
     const test::DrawnLine& line = engine_.drawn[0];
@@ -189,11 +191,11 @@ TEST_F(TextLayoutTest, NoPrintTextIsGreyOnScreenOnly) {
   part().iNoPrint = 1;
   TextLineSetup setup;
   setup.form = kTextFormScreen;
-  DrawTextLine(printer_, screen_, 0, setup, 1, u"A", 10, 12);
+  DrawTextLine(printer_, screen_, doc_.partList(), 0, setup, 1, u"A", 10, 12);
   setup.form = kTextFormPrinter;
-  DrawTextLine(printer_, screen_, 0, setup, 1, u"A", 10, 12);
+  DrawTextLine(printer_, screen_, doc_.partList(), 0, setup, 1, u"A", 10, 12);
   setup.form = 2;  // any other form draws nothing
-  DrawTextLine(printer_, screen_, 0, setup, 1, u"A", 10, 12);
+  DrawTextLine(printer_, screen_, doc_.partList(), 0, setup, 1, u"A", 10, 12);
   ASSERT_EQ(engine_.drawn.size(), 2u);
   EXPECT_EQ(engine_.drawn[0].color, kNoPrintTextColor);
   EXPECT_EQ(engine_.drawn[1].color, 255);
@@ -222,7 +224,7 @@ class TextPartsTest : public TextLayoutTest {
 
 TEST_F(TextPartsTest, PrintedLinesAreMeasuredOnThePrinterAndStacked) {
   test::SetFixedLines(part(), {u"AB"_s, u""_s, u"CDE"_s});
-  DrawTextParts(0, printer_, screen_, 480, 0, kTextFormPrinter, 100);
+  DrawTextParts(doc_.partList(), 0, printer_, screen_, 480, 0, kTextFormPrinter, 100);
 
   ASSERT_EQ(engine_.measured.size(), 3u);
   for (const test::MeasuredLine& m : engine_.measured) {
@@ -249,11 +251,11 @@ TEST_F(TextPartsTest, PrintedLinesAreMeasuredOnThePrinterAndStacked) {
 TEST_F(TextPartsTest, CheckCharacterFollowsTheLineOrStandsAlone) {
   test::SetFixedLines(part(), {u"123"_s, u""_s});
   part().iCheckDigit = 1;
-  DrawTextParts(0, printer_, screen_, 0, 0, kTextFormPrinter, 100);
+  DrawTextParts(doc_.partList(), 0, printer_, screen_, 0, 0, kTextFormPrinter, 100);
   part().iLinkCheckDigit = 1;
-  DrawTextParts(0, printer_, screen_, 0, 0, kTextFormPrinter, 100);
+  DrawTextParts(doc_.partList(), 0, printer_, screen_, 0, 0, kTextFormPrinter, 100);
   part().iCheckDigit = 0;
-  DrawTextParts(0, printer_, screen_, 0, 0, kTextFormPrinter, 100);
+  DrawTextParts(doc_.partList(), 0, printer_, screen_, 0, 0, kTextFormPrinter, 100);
 
   const QString check123 = CheckCharacterText(u"123", 1);
   const QString checkBlank = CheckCharacterText(u" ", 1);
@@ -272,7 +274,7 @@ TEST_F(TextPartsTest, EmptyRawLineIsSkippedButKeepsItsPlace) {
   part().iRawText = 1;
   part().abRawText = QByteArray("AB\r\r\nCD");
   part().iLineLen[0] = 7;
-  DrawTextParts(0, printer_, screen_, 480, 0, kTextFormPrinter, 100);
+  DrawTextParts(doc_.partList(), 0, printer_, screen_, 480, 0, kTextFormPrinter, 100);
   ASSERT_EQ(engine_.drawn.size(), 2u);
   EXPECT_EQ(engine_.drawn[0].text, u"AB"_s);
   EXPECT_EQ(engine_.drawn[1].text, u"CD"_s);
@@ -284,7 +286,7 @@ TEST_F(TextPartsTest, EmptyRawLineIsSkippedButKeepsItsPlace) {
 TEST_F(TextPartsTest, PreviewDrawsAtTheZoomWithPrinterMeasures) {
   test::SetFixedLines(part(), {u"A"_s, u"B"_s});
   part().iNoPrint = 1;
-  DrawTextParts(0, printer_, screen_, 480, 0, kTextFormScreen, 200);
+  DrawTextParts(doc_.partList(), 0, printer_, screen_, 480, 0, kTextFormScreen, 200);
   ASSERT_EQ(engine_.drawn.size(), 2u);
   const test::DrawnLine& second = engine_.drawn[1];
   EXPECT_FALSE(second.onPrinter);

@@ -5,7 +5,8 @@
 
 #include "content/text_drawing.h"
 #include "content/text_frame.h"
-#include "core/document_slots.h"
+#include "core/document.h"
+#include "core/globals.h"
 #include "platform/text_engine.h"
 #include "tests/content/text_part_lines.h"
 #include "tests/support/raster_ink.h"
@@ -56,8 +57,7 @@ class TextRasterTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetGlobals();
-    Parts.grow(DocNo, 1);
-    PartsRec& p = Parts(DocNo, 0);
+    PartsRec& p = doc_.part(0);
     p.iKind = PartKind::kText;
     p.sFontName = kFont;
     p.dFontSize_X = 12;  // 50 printer pixels high, 25 for a half-width character
@@ -68,8 +68,8 @@ class TextRasterTest : public ::testing::Test {
   void TearDown() override { ResetGlobals(); }
 
   // A frame at (100, 100) pixels, 400 along the text and 300 across it.
-  static void SetFrame(int16_t rotation) {
-    PartsRec& p = Parts(DocNo, 0);
+  void SetFrame(int16_t rotation) {
+    PartsRec& p = doc_.part(0);
     const bool turned = rotation == 90 || rotation == 270;
     p.iRotation = rotation;
     p.dPosi_X = 100 * kTwips;
@@ -79,10 +79,11 @@ class TextRasterTest : public ::testing::Test {
     SetGeometryFromSize(p);
   }
 
+  Document doc_;
 };
 
 TEST_F(TextRasterTest, PrintedTextLandsWhereTheLayoutSays) {
-  test::SetFixedLines(Parts(DocNo, 0), {u"┼┼┼"_s});
+  test::SetFixedLines(doc_.part(0), {u"┼┼┼"_s});
   const DeviceContext measuring = PrinterContext(nullptr, kDpi, kDpi);
   const TextExtent measured = GetTextWidth(measuring, kFont, u"┼┼┼", -50, -25, 0, 10);
   ASSERT_EQ(measured.width, 3 * 50 + 2 * 10);
@@ -93,11 +94,11 @@ TEST_F(TextRasterTest, PrintedTextLandsWhereTheLayoutSays) {
     for (const int16_t alignLR : {0, 1, 2, 3}) {
       for (const int16_t alignUD : {0, 1, 2}) {
         SetFrame(rotation);
-        Parts(DocNo, 0).iAlign_LR = alignLR;
-        Parts(DocNo, 0).iAlign_UD = alignUD;
+        doc_.part(0).iAlign_LR = alignLR;
+        doc_.part(0).iAlign_UD = alignUD;
         QImage page = Page(640);
         QPainter painter(&page);
-        DrawTextParts(0, PrinterContext(&painter, kDpi, kDpi), {}, 0, 0, kTextFormPrinter, 100);
+        DrawTextParts(doc_.partList(), 0, PrinterContext(&painter, kDpi, kDpi), {}, 0, 0, kTextFormPrinter, 100);
         painter.end();
 
         const int h = alignLR == 1 ? 400 - w : alignLR == 2 ? (400 - w) / 2 : 0;
@@ -115,16 +116,16 @@ TEST_F(TextRasterTest, PrintedTextLandsWhereTheLayoutSays) {
 // Two lines, bottom-aligned: the block is sized by the character height, the second line
 // follows the first at the measured line height plus the line spacing.
 TEST_F(TextRasterTest, SecondLineFollowsAtTheMeasuredHeight) {
-  test::SetFixedLines(Parts(DocNo, 0), {u"┼┼┼"_s, u"┼"_s});
+  test::SetFixedLines(doc_.part(0), {u"┼┼┼"_s, u"┼"_s});
   const TextExtent measured = GetTextWidth(PrinterContext(nullptr, kDpi, kDpi), kFont, u"┼", -50, -25, 0, 10);
   const int th = measured.height;
   ASSERT_GT(th, 50);
   for (const int16_t rotation : {0, 90, 180, 270}) {
     SetFrame(rotation);
-    Parts(DocNo, 0).iAlign_UD = 1;
+    doc_.part(0).iAlign_UD = 1;
     QImage page = Page(640);
     QPainter painter(&page);
-    DrawTextParts(0, PrinterContext(&painter, kDpi, kDpi), {}, 0, 0, kTextFormPrinter, 100);
+    DrawTextParts(doc_.partList(), 0, PrinterContext(&painter, kDpi, kDpi), {}, 0, 0, kTextFormPrinter, 100);
     painter.end();
     const int top = 300 - (10 + 2 * 50);
     ExpectWithinOneDot(test::InkBox(page), Turned(rotation, 100, 100, 400, 300, 0, 170, top, top + th + 10 + 50),
@@ -135,8 +136,8 @@ TEST_F(TextRasterTest, SecondLineFollowsAtTheMeasuredHeight) {
 // The editor's view at 200 % shows the printed lines, each scaled by 200 % x 4.8 / 15 = 0.64.
 TEST_F(TextRasterTest, ScreenAtTwoHundredPercentKeepsThePrintersLinesAndProportions) {
   const QStringList lines = {u"┼"_s, u"┼┼┼"_s, u"┼┼"_s, u"┼┼┼┼┼┼"_s};
-  test::SetFixedLines(Parts(DocNo, 0), lines);
-  PartsRec& p = Parts(DocNo, 0);
+  test::SetFixedLines(doc_.part(0), lines);
+  PartsRec& p = doc_.part(0);
   p.dPosi_X = 480;
   p.dPosi_Y = 480;
   p.dSize_W = 0;
@@ -145,15 +146,15 @@ TEST_F(TextRasterTest, ScreenAtTwoHundredPercentKeepsThePrintersLinesAndProporti
   QImage printed = Page(640);
   {
     QPainter painter(&printed);
-    DrawTextParts(0, PrinterContext(&painter, kDpi, kDpi), {}, 0, 0, kTextFormPrinter, 100);
+    DrawTextParts(doc_.partList(), 0, PrinterContext(&painter, kDpi, kDpi), {}, 0, 0, kTextFormPrinter, 100);
   }
   const double scale = 2 * kTwips / 15;
-  ZoomRate[0] = 200;  // the part stays where it is at 100 %; the view doubles it
+  doc_.zoomRate = 200;  // the part stays where it is at 100 %; the view doubles it
   QImage shown(640, 640, QImage::Format_RGB32);
   shown.fill(Qt::white);
   {
     QPainter painter(&shown);
-    DrawTextPartsView(0, PrinterContext(nullptr, kDpi, kDpi), DeviceContext{&painter, 15.0f, 15.0f});
+    DrawTextPartsView(doc_, 0, PrinterContext(nullptr, kDpi, kDpi), DeviceContext{&painter, 15.0f, 15.0f});
   }
 
   const std::vector<QRect> printedLines = test::InkBands(printed);

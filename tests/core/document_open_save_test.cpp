@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <utility>
 
+#include "core/document.h"
 #include "core/document_file_writer.h"
 #include "core/document_load_hooks.h"
 #include "core/document_open.h"
@@ -54,6 +55,17 @@ class CountingLoadHooks : public DocumentLoadHooks {
  private:
   DocumentLoadHooks* previous_;
 };
+
+// The records read are those written, the OLE parts numbered anew in part order.
+void ExpectPartsAsWritten(const std::vector<PartsRec>& loaded, const std::vector<PartsRec>& written) {
+  ASSERT_EQ(loaded.size(), written.size());
+  int16_t oleNo = 0;
+  for (std::size_t n = 0; n < written.size(); ++n) {
+    PartsRec expected = written[n];
+    if (expected.iKind == PartKind::kOle) expected.iOleNo = oleNo++;
+    EXPECT_EQ(loaded[n], expected) << "part " << n;
+  }
+}
 
 class DocumentOpenSaveTest : public ::testing::Test {
  protected:
@@ -137,14 +149,50 @@ TEST_F(DocumentOpenSaveTest, SavedDocumentOpensWithEveryRecordAndTheLoadSteps) {
   EXPECT_EQ(FileLoading, 0);
   EXPECT_FALSE(host_.busy);
 
-  const std::vector<PartsRec> loaded = test::PartsOfSlot(0);
-  ASSERT_EQ(loaded.size(), parts.size());
-  int16_t oleNo = 0;
-  for (std::size_t n = 0; n < parts.size(); ++n) {
-    PartsRec expected = parts[n];
-    if (expected.iKind == PartKind::kOle) expected.iOleNo = oleNo++;
-    EXPECT_EQ(loaded[n], expected) << "part " << n;
-  }
+  ExpectPartsAsWritten(test::PartsOfSlot(0), parts);
+}
+
+// A document of its own, held in no slot (as a window, the print-only edition or the open box
+// holds one), is written and read back whole into another: no slot, window or current slot is
+// touched.
+TEST_F(DocumentOpenSaveTest, ADocumentNoSlotHoldsIsWrittenAndReadBackLeavingTheSlotsAlone) {
+  makeDocument(0, {test::MakePart(PartKind::kBox, "open")});
+  const std::vector<PartsRec> open = test::PartsOfSlot(0);
+  const std::vector<PartsRec> parts = test::RichDocumentParts();
+  Document written;
+  written.pageInfo = PageInfos[0];
+  written.zoomRate = 200;
+  written.comment = QStringLiteral("own");
+  test::PutParts(written, parts);
+  written.changed = true;
+  written.path = path("own.qlt");
+  ASSERT_EQ(SaveDocument(written, kSaveModeSave), std::optional<int16_t>(0));
+  EXPECT_FALSE(written.changed);
+  ASSERT_TRUE(written.file.has_value());
+  EXPECT_EQ(written.fileInfo.fFileLength, static_cast<float>(QFileInfo(written.path).size()));
+  EXPECT_EQ(FileBytes(written.path).left(EncodeDocumentRecords(written).size()), EncodeDocumentRecords(written));
+
+  Document read;
+  QFile file(written.path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  ASSERT_EQ(ReadDocumentFile(read, file, written.path, QStringLiteral("own"), host_), 0);
+  EXPECT_EQ(read.path, written.path);
+  EXPECT_EQ(read.title, QStringLiteral("own"));
+  EXPECT_EQ(read.zoomRate, 200);
+  EXPECT_EQ(read.comment, QStringLiteral("own"));
+  EXPECT_EQ(read.pageInfo.sPriName.text(), QStringLiteral("Office"));
+  EXPECT_EQ(read.file, written.file);
+  EXPECT_FALSE(read.changed);
+  ExpectPartsAsWritten(test::PartsOf(read), parts);
+  EXPECT_EQ(EncodeDocumentRecords(read), EncodeDocumentRecords(written));
+
+  EXPECT_EQ(DocNo, 0);
+  EXPECT_EQ(test::PartsOfSlot(0), open);
+  for (int16_t slot = 1; slot < kSlotCount; ++slot) EXPECT_EQ(CountParts(slot), 0) << "slot " << slot;
+  EXPECT_TRUE(host_.captions.empty());
+  EXPECT_TRUE(host_.printerStatus.empty());
+  EXPECT_TRUE(host_.picSizes.empty());
+  EXPECT_TRUE(sink_.shown.empty());
 }
 
 TEST_F(DocumentOpenSaveTest, SaveNamesGetTheExtensionOnce) {

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include "core/document.h"
 #include "core/document_file_writer.h"
 #include "core/document_list.h"
 #include "core/document_open.h"
@@ -215,10 +216,11 @@ TEST_F(EmbeddedFilesTest, BlocksLongerThanAPictureFileStayInTheDocument) {
   EXPECT_EQ(Parts(DocNo, 2).embedded, last);
 
   QString comment;
-  ASSERT_EQ(LoadPreviewDocument(path, comment), 0);
-  EXPECT_TRUE(Parts(kScratchSlot, 0).embedded.isEmpty());
-  EXPECT_EQ(Parts(kScratchSlot, 2).embedded, last);
-  // Neither block was read: the last picture and the slots' copies of it are all that counts.
+  Document preview;
+  ASSERT_EQ(LoadPreviewDocument(preview, path, comment), 0);
+  EXPECT_TRUE(preview.part(0).embedded.isEmpty());
+  EXPECT_EQ(preview.part(2).embedded, last);
+  // Neither block was read: the last picture and the documents' copies of it are all that counts.
   EXPECT_LT(memory.growth(), int64_t{64} << 20);
 }
 
@@ -233,7 +235,7 @@ TEST_F(EmbeddedFilesTest, OleObjectsAreRenumberedInPartOrder) {
   EXPECT_EQ(host_.windowControls.loadedOleControls, std::vector<int>{1});
 }
 
-TEST_F(EmbeddedFilesTest, PreviewLoadsIntoSlot10AndLeavesTheDocumentsAlone) {
+TEST_F(EmbeddedFilesTest, PreviewLoadsIntoItsOwnDocumentAndLeavesEverySlotAlone) {
   const QByteArray picture = PictureBytes('q', 200);
   std::vector<PartsRec> parts = {olePart(0, "object"), imagePart(0, "pic.bmp", picture),
                                  test::MakePart(PartKind::kText, "after")};
@@ -250,41 +252,51 @@ TEST_F(EmbeddedFilesTest, PreviewLoadsIntoSlot10AndLeavesTheDocumentsAlone) {
   const std::vector<PartsRec> slot3 = test::PartsOfSlot(3);
   const PageInfo page0 = PageInfos[0];
   const PageInfo page3 = PageInfos[3];
+  // Every slot as it was, the preview's old one included.
+  const auto expectSlotsUnchanged = [&] {
+    EXPECT_EQ(DocNo, 3);
+    EXPECT_EQ(FileLoading, 0);
+    EXPECT_EQ(test::PartsOfSlot(0), slot0);
+    EXPECT_EQ(test::PartsOfSlot(3), slot3);
+    EXPECT_EQ(PageInfos[0], page0);
+    EXPECT_EQ(PageInfos[3], page3);
+    EXPECT_EQ(ZoomRate[0], 300);
+    EXPECT_EQ(ZoomRate[3], 50);
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+      if (slot == 0 || slot == 3) continue;
+      EXPECT_EQ(CountParts(static_cast<int16_t>(slot)), 0) << "slot " << slot;
+    }
+  };
 
   QString comment;
-  ASSERT_EQ(LoadPreviewDocument(path, comment), 0);
+  Document preview;
+  ASSERT_EQ(LoadPreviewDocument(preview, path, comment), 0);
   EXPECT_EQ(comment, QStringLiteral("preview comment"));
-  EXPECT_EQ(DocNo, 3);
-  EXPECT_EQ(FileLoading, 0);
-  EXPECT_EQ(test::PartsOfSlot(0), slot0);
-  EXPECT_EQ(test::PartsOfSlot(3), slot3);
-  EXPECT_EQ(PageInfos[0], page0);
-  EXPECT_EQ(PageInfos[3], page3);
-  EXPECT_EQ(ZoomRate[0], 300);
-  EXPECT_EQ(ZoomRate[3], 50);
+  expectSlotsUnchanged();
+  EXPECT_EQ(SlotOfDocument(preview), -1);
 
-  EXPECT_EQ(CountParts(kScratchSlot), 3);
-  EXPECT_EQ(Parts(kScratchSlot, 2).sPartsName, QStringLiteral("after"));
-  EXPECT_EQ(PreviewParts[2].sPartsName, QStringLiteral("after"));
-  EXPECT_EQ(ZoomRate[kScratchSlot], 100);
-  EXPECT_EQ(PageInfos[kScratchSlot].sPriName.text(), QStringLiteral("Office"));
-  const PartsRec& image = Parts(kScratchSlot, 1);
+  EXPECT_EQ(CountParts(preview.partList()), 3);
+  EXPECT_EQ(preview.part(2).sPartsName, QStringLiteral("after"));
+  EXPECT_EQ(preview.zoomRate, 100);
+  EXPECT_EQ(preview.pageInfo.sPriName.text(), QStringLiteral("Office"));
+  const PartsRec& image = preview.part(1);
   EXPECT_EQ(image.sImagePath, StoredPicturePath(0, u"pic.bmp")) << "as read";
   EXPECT_EQ(image.embedded, picture);
   EXPECT_TRUE(QDir(SlotFolder(kScratchSlot)).entryList(QDir::Files).isEmpty());
-  EXPECT_EQ(host_.loadedImages, std::vector<int16_t>{1});
-  EXPECT_EQ(host_.rebuiltImages, std::vector<int16_t>{1});
+  // Its pictures are decoded when it is drawn, from the bytes it holds: no window's are asked.
+  EXPECT_TRUE(host_.loadedImages.empty());
+  EXPECT_TRUE(host_.rebuiltImages.empty());
+  EXPECT_TRUE(preview.pictures.isEmpty());
   EXPECT_EQ(host_.toolsControls.loadedImageControls, std::vector<int>{});
   EXPECT_TRUE(host_.windowControls.loadedImageControls.empty());
   EXPECT_TRUE(sink_.shown.empty());
 
-  // A second preview replaces the first; a file that is not a document leaves slot 10 empty.
+  // A second preview replaces the first; a file that is not a document leaves it empty.
   WriteBytes(dir_.filePath("bad.qlt"), "not a document");
-  EXPECT_EQ(LoadPreviewDocument(dir_.filePath("bad.qlt"), comment), -2);
-  EXPECT_EQ(CountParts(kScratchSlot), 0);
-  EXPECT_EQ(LoadPreviewDocument(dir_.filePath("none.qlt"), comment), -1);
-  EXPECT_EQ(DocNo, 3);
-  EXPECT_EQ(test::PartsOfSlot(3), slot3);
+  EXPECT_EQ(LoadPreviewDocument(preview, dir_.filePath("bad.qlt"), comment), -2);
+  EXPECT_EQ(CountParts(preview.partList()), 0);
+  EXPECT_EQ(LoadPreviewDocument(preview, dir_.filePath("none.qlt"), comment), -1);
+  expectSlotsUnchanged();
 }
 
 TEST_F(EmbeddedFilesTest, ListDocFilesNamesTheDocumentsOfAFolder) {

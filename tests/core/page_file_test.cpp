@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/page_file.h"
 #include "core/page_record_file.h"
@@ -28,7 +29,7 @@ class PageFileTest : public ::testing::Test {
     system_.add("Office", {FakePrintSystem::paper("Letter", 1, 21590, 27940),
                            FakePrintSystem::paper("A4", 9, 21000, 29700)});
     system_.defaultName = QStringLiteral("Office");
-    PageInfo& p = PageInfos[1];
+    PageInfo& p = one_.pageInfo;
     p.sPriName = u"Office";
     p.sPortName = u"ポート";
     p.iPaperNo = 9;
@@ -46,24 +47,27 @@ class PageFileTest : public ::testing::Test {
   QTemporaryDir dir_;
   FakePrintSystem system_;
   test::ScriptedFileDialogs dialogs_;
+  Document one_;
+  Document other_;
+  Document zero_;
 };
 
 TEST_F(PageFileTest, SavedOverALongerFileLeavesExactlyOneRecord) {
   WriteBytes(path("a.pgi"), QByteArray(1000, 'x'));
-  ASSERT_EQ(WritePageFile(path("a.pgi"), 1), 0);
+  ASSERT_EQ(WritePageFile(path("a.pgi"), one_), 0);
   const QByteArray bytes = FileBytes(path("a.pgi"));
   EXPECT_EQ(bytes.size(), kPageRecordBytes);
-  EXPECT_EQ(bytes, EncodePageLayoutB(PageInfos[1]));
+  EXPECT_EQ(bytes, EncodePageLayoutB(one_.pageInfo));
 }
 
-TEST_F(PageFileTest, SlotToFileToOtherSlotReproducesEveryByte) {
+TEST_F(PageFileTest, DocumentToFileToOtherDocumentReproducesEveryByte) {
   dialogs_.scriptAnswer(path("one.pgi"));
   dialogs_.scriptAnswer(path("one.pgi"));
   dialogs_.scriptAnswer(path("two.pgi"));
-  ASSERT_EQ(SavePageFile(1), 0);
-  ASSERT_EQ(LoadPageFile(7), 0);
-  EXPECT_EQ(PageInfos[7], PageInfos[1]);
-  ASSERT_EQ(SavePageFile(7), 0);
+  ASSERT_EQ(SavePageFile(one_), 0);
+  ASSERT_EQ(LoadPageFile(other_), 0);
+  EXPECT_EQ(other_.pageInfo, one_.pageInfo);
+  ASSERT_EQ(SavePageFile(other_), 0);
   EXPECT_EQ(FileBytes(path("two.pgi")), FileBytes(path("one.pgi")));
   EXPECT_EQ(FileBytes(path("one.pgi")).mid(132, 32), QByteArray(32, '\0'));
 
@@ -77,26 +81,26 @@ TEST_F(PageFileTest, SlotToFileToOtherSlotReproducesEveryByte) {
 }
 
 TEST_F(PageFileTest, LoadingSetsThePrinterToTheRecordsPaperAndOrientation) {
-  PageInfos[1].iPaperNo = 70;  // not offered: the first offered number from 0 up
-  ASSERT_EQ(WritePageFile(path("p.pgi"), 1), 0);
+  one_.pageInfo.iPaperNo = 70;  // not offered: the first offered number from 0 up
+  ASSERT_EQ(WritePageFile(path("p.pgi"), one_), 0);
   dialogs_.scriptAnswer(path("p.pgi"));
-  ASSERT_EQ(LoadPageFile(0), 0);
+  ASSERT_EQ(LoadPageFile(zero_), 0);
   EXPECT_EQ(Printer.deviceName, QStringLiteral("Office"));
   EXPECT_EQ(Printer.paperSize, 1);
   EXPECT_EQ(Printer.orientation, 2);
-  EXPECT_EQ(PageInfos[0].iPaperNo, 70);  // the record keeps its own number
+  EXPECT_EQ(zero_.pageInfo.iPaperNo, 70);  // the record keeps its own number
 }
 
 TEST_F(PageFileTest, FailuresGiveTheirCodesAndKeepRecordAndFile) {
-  const PageInfo before = PageInfos[1];
-  EXPECT_EQ(LoadPageFile(1), -1);  // cancelled
-  EXPECT_EQ(SavePageFile(1), -1);
-  EXPECT_EQ(ReadPageFile(path("missing.pgi"), 1), -1);
+  const PageInfo before = one_.pageInfo;
+  EXPECT_EQ(LoadPageFile(one_), -1);  // cancelled
+  EXPECT_EQ(SavePageFile(one_), -1);
+  EXPECT_EQ(ReadPageFile(path("missing.pgi"), one_), -1);
   WriteBytes(path("short.pgi"), EncodePageLayoutB(PageInfo{}).left(kPageRecordBytes - 1));
-  EXPECT_EQ(ReadPageFile(path("short.pgi"), 1), -2);
-  EXPECT_EQ(PageInfos[1], before);
+  EXPECT_EQ(ReadPageFile(path("short.pgi"), one_), -2);
+  EXPECT_EQ(one_.pageInfo, before);
 
-  EXPECT_EQ(WritePageFile(path("no/such/folder/x.pgi"), 1), -1);
+  EXPECT_EQ(WritePageFile(path("no/such/folder/x.pgi"), one_), -1);
   EXPECT_FALSE(QFile::exists(path("no/such/folder/x.pgi")));
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList({"short.pgi"}));
 }
@@ -111,14 +115,14 @@ TEST_F(PageFileTest, ANameThatIsALinkIsNeverWrittenThrough) {
   ASSERT_TRUE(QFile::link(target, path("link.pgi")));
   dialogs_.scriptAnswer(path("link.pgi"));
   dialogs_.scriptAnswer(path("chosen.pgi"));
-  EXPECT_EQ(SavePageFile(1), 0);
+  EXPECT_EQ(SavePageFile(one_), 0);
   ASSERT_EQ(sink.shown.size(), 1u);
   EXPECT_TRUE(sink.shown[0].text.contains(path("link.pgi")));
   EXPECT_EQ(FileBytes(target), QByteArray("not a page record"));
-  EXPECT_EQ(FileBytes(path("chosen.pgi")), EncodePageLayoutB(PageInfos[1]));
+  EXPECT_EQ(FileBytes(path("chosen.pgi")), EncodePageLayoutB(one_.pageInfo));
 
   // The name stood for nothing when it was known, and is a link when the record is written.
-  EXPECT_EQ(WritePageFile(path("link.pgi"), 1, NameState{NameState::Kind::kAbsent, {}}), kNameNotWritten);
+  EXPECT_EQ(WritePageFile(path("link.pgi"), one_, NameState{NameState::Kind::kAbsent, {}}), kNameNotWritten);
   EXPECT_EQ(FileBytes(target), QByteArray("not a page record"));
 }
 

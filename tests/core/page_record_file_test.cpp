@@ -4,7 +4,7 @@
 #include <QtEndian>
 
 #include "core/cp932.h"
-#include "core/globals.h"
+#include "core/document.h"
 #include "core/page_record_file.h"
 
 namespace qlt {
@@ -110,24 +110,24 @@ TEST(PageLayoutB, ReadsBackEveryByte) {
 
 class PageBlockTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetGlobals(); }
-  void TearDown() override { ResetGlobals(); }
-
-  // Reads the block into slot DocNo from the bytes; reports how many bytes were taken.
+  // Reads the block into `doc` from the bytes; reports how many bytes were taken.
   bool Read(QByteArray bytes, float version, qint64* consumed = nullptr) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    const bool ok = ReadPageInfo(buffer, version);
+    const bool ok = ReadPageInfo(buffer, version, doc);
     if (consumed != nullptr) *consumed = buffer.pos();
     return ok;
   }
+
+  Document doc;
 };
 
 TEST_F(PageBlockTest, LayoutCRoundTripsFieldByField) {
-  PageInfos[2] = SampleRecord();
+  Document written;
+  written.pageInfo = SampleRecord();
   QBuffer out;
   out.open(QIODevice::WriteOnly);
-  ASSERT_TRUE(WritePageInfo(2, out));
+  ASSERT_TRUE(WritePageInfo(written, out));
   const QByteArray bytes = out.data();
 
   // Printer name: n = 2 x 10 - 1, then UTF-16LE; the empty paper name is n = -1 alone.
@@ -145,13 +145,12 @@ TEST_F(PageBlockTest, LayoutCRoundTripsFieldByField) {
   EXPECT_EQ(At(bytes, userAt, 4), 67890);
   EXPECT_EQ(At(bytes, userAt + 4, 4), 12345);
 
-  DocNo = 5;
   qint64 consumed = 0;
   ASSERT_TRUE(Read(bytes + "trailing part records", 1.289f, &consumed));
   EXPECT_EQ(consumed, bytes.size());
   PageInfo expected = SampleRecord();
   expected.sPaperName = QString();  // the NULs of a never-assigned text come back as blanks
-  EXPECT_EQ(PageInfos[5], expected);
+  EXPECT_EQ(doc.pageInfo, expected);
 }
 
 TEST_F(PageBlockTest, LayoutCCutsATextLongerThanItsField) {
@@ -165,32 +164,32 @@ TEST_F(PageBlockTest, LayoutCCutsATextLongerThanItsField) {
   for (int i = 0; i < 40; ++i) longer.append(char('a' + i % 26)).append(char(0));
   bytes.replace(at, 2 + 64, longer);
   ASSERT_TRUE(Read(bytes, 1.28f));
-  EXPECT_EQ(PageInfos[0].sPaperName.padded(), QStringLiteral("abcdefghijklmnopqrstuvwxyzabcdef"));
+  EXPECT_EQ(doc.pageInfo.sPaperName.padded(), QStringLiteral("abcdefghijklmnopqrstuvwxyzabcdef"));
 }
 
 TEST_F(PageBlockTest, VersionChoosesTheLayout) {
   const PageInfo sample = SampleRecord();
   const QByteArray wholeRecord = EncodePageLayoutB(sample);
   for (const float version : {0.13f, 1.0f, 1.27f}) {
-    ResetGlobals();
+    doc.pageInfo = PageInfo();
     qint64 consumed = 0;
     ASSERT_TRUE(Read(wholeRecord + "next", version, &consumed)) << version;
     EXPECT_EQ(consumed, kPageRecordBytes);
-    EXPECT_EQ(PageInfos[0], sample);
+    EXPECT_EQ(doc.pageInfo, sample);
   }
-  ResetGlobals();
+  doc.pageInfo = PageInfo();
   ASSERT_TRUE(Read(EncodePageLayoutC(sample), 1.28f));
-  EXPECT_EQ(PageInfos[0].lUserPaper_H, sample.lUserPaper_H);
+  EXPECT_EQ(doc.pageInfo.lUserPaper_H, sample.lUserPaper_H);
 }
 
 TEST_F(PageBlockTest, RefusedOrShortBlocksLeaveTheRecord) {
-  PageInfos[0] = SampleRecord();
+  doc.pageInfo = SampleRecord();
   PageInfo other;
   other.sPriName = u"other";
   EXPECT_FALSE(Read(EncodePageLayoutB(other), 0.12f));  // a document older than 0.13
   EXPECT_FALSE(Read(EncodePageLayoutB(other).left(300), 1.0f));
   EXPECT_FALSE(Read(EncodePageLayoutC(other).chopped(1), 1.289f));
-  EXPECT_EQ(PageInfos[0], SampleRecord());
+  EXPECT_EQ(doc.pageInfo, SampleRecord());
 }
 
 // Label counts and sizes beyond what the page set-up dialog allows make a damaged record, in

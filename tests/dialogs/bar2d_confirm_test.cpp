@@ -92,7 +92,7 @@ TEST_F(Bar2DConfirmTest, FailingSettingsStopWithTheirMessage) {
     SCOPED_TRACE(c.name);
     messages.shown.clear();
     Bar2DPartDialog dialog;
-    dialog.Load(-1);
+    dialog.Load(doc, -1);
     const CloseCounter closes(dialog);
     dialog.show();
     c.setUp(dialog);
@@ -105,7 +105,7 @@ TEST_F(Bar2DConfirmTest, FailingSettingsStopWithTheirMessage) {
       EXPECT_EQ(dialog.focusWidget()->objectName(), QString::fromLatin1(c.focus));
     }
     EXPECT_EQ(closes.count, 0);
-    EXPECT_EQ(CountParts(0), 1) << "nothing stored";
+    EXPECT_EQ(CountParts(doc.partList()), 1) << "nothing stored";
   }
 }
 
@@ -123,32 +123,32 @@ TEST_F(Bar2DConfirmTest, VariableByteCountsAreTriedWithDigits) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ClearAllParts();
+    ClearAllParts(doc);
     messages.shown.clear();
     Bar2DPartDialog dialog;
-    dialog.Load(-1);
+    dialog.Load(doc, -1);
     dialog.cmbBar2D->setCurrentIndex(c.kind);
     dialog.optDataInput.choose(1);
     dialog.txtComment->setText(u"VAR"_s);
     dialog.txtDataLen->setText(c.typed);
     dialog.okClicked();
     EXPECT_TRUE(messages.shown.empty());
-    ASSERT_EQ(CountParts(0), 1);
-    EXPECT_EQ(Parts(DocNo, 0).iBar2DVarLen, c.stored);
+    ASSERT_EQ(CountParts(doc.partList()), 1);
+    EXPECT_EQ(doc.part(0).iBar2DVarLen, c.stored);
   }
 }
 
 TEST_F(Bar2DConfirmTest, AFullDocumentTakesNoNewPart) {
-  ASSERT_TRUE(GrowPartsTables(DocNo, 199));
-  for (int16_t n = 0; n < 199; ++n) Parts(DocNo, n) = MakePart(PartKind::kBox, QString());
+  ASSERT_TRUE(GrowPartsTables(doc, 199));
+  for (int16_t n = 0; n < 199; ++n) doc.part(n) = MakePart(PartKind::kBox, QString());
   Bar2DPartDialog dialog;
-  dialog.Load(-1);
+  dialog.Load(doc, -1);
   const CloseCounter closes(dialog);
   dialog.txtData->setText(u"ABC"_s);
   dialog.okClicked();
   EXPECT_EQ(messages.numbers(), std::vector<int>{2});
   EXPECT_EQ(closes.count, 1) << "the dialog closes";
-  EXPECT_EQ(Parts(DocNo, 199).iKind, PartKind::kEmpty);
+  EXPECT_EQ(doc.part(199).iKind, PartKind::kEmpty);
 }
 
 TEST_F(Bar2DConfirmTest, OkIsOneUndoStepAndCancelNone) {
@@ -157,36 +157,36 @@ TEST_F(Bar2DConfirmTest, OkIsOneUndoStepAndCancelNone) {
     Type(dialog.txtData, u"HELLO"_s);
     dialog.okClicked();
   });
-  ASSERT_TRUE(StartNewPartsDisp(PartKind::kBar2D));
-  ASSERT_EQ(CountParts(0), 1);
-  const PartsRec made = Parts(DocNo, 0);
+  ASSERT_TRUE(StartNewPartsDisp(window, PartKind::kBar2D));
+  ASSERT_EQ(CountParts(doc.partList()), 1);
+  const PartsRec made = doc.part(0);
   EXPECT_EQ(made.iKind, PartKind::kBar2D);
   EXPECT_EQ(made.sBar2DData, u"HELLO"_s);
   EXPECT_EQ(made.iBar2DDataLen, 5);
-  EXPECT_EQ(SelectFlag[0], -1) << "the new part is the selection";
+  EXPECT_EQ(doc.selectFlag[0], -1) << "the new part is the selection";
   EXPECT_EQ(window.calls.back(), "RedrawAfterEdit");
 
   runner.script = [](Bar2DPartDialog& dialog) {
     dialog.txtCellSize->setText(u"9"_s);
     dialog.reject();
   };
-  ASSERT_TRUE(StartPartsDisp(0));
-  EXPECT_TRUE(Parts(DocNo, 0) == made) << "Cancel stores nothing";
+  ASSERT_TRUE(StartPartsDisp(window, 0));
+  EXPECT_TRUE(doc.part(0) == made) << "Cancel stores nothing";
 
   runner.script = [](Bar2DPartDialog& dialog) {
     dialog.txtData->setText(u"WORLD"_s);
     dialog.okClicked();
   };
-  ASSERT_TRUE(StartPartsDisp(0));
+  ASSERT_TRUE(StartPartsDisp(window, 0));
   runner.script = [](Bar2DPartDialog& dialog) { dialog.okClicked(); };
-  ASSERT_TRUE(StartPartsDisp(0));
+  ASSERT_TRUE(StartPartsDisp(window, 0));
   EXPECT_EQ(MultiLineWork.iKind, 0) << "the exchange record is emptied on closing";
   DoUndo();
-  EXPECT_EQ(Parts(DocNo, 0).sBar2DData, u"WORLD"_s) << "an unchanged part still takes its step";
+  EXPECT_EQ(doc.part(0).sBar2DData, u"WORLD"_s) << "an unchanged part still takes its step";
   DoUndo();
-  EXPECT_EQ(Parts(DocNo, 0).sBar2DData, u"HELLO"_s);
+  EXPECT_EQ(doc.part(0).sBar2DData, u"HELLO"_s);
   DoUndo();
-  EXPECT_EQ(CountParts(0), 0) << "undoing the first OK removes the part";
+  EXPECT_EQ(CountParts(doc.partList()), 0) << "undoing the first OK removes the part";
 }
 
 // A QR code made through the dialog printed on a label of a 300-dpi page, read by the current
@@ -208,7 +208,7 @@ TEST_F(Bar2DConfirmTest, QrCodesMadeThroughTheDialogPrintAndDecode) {
   std::vector<QImage> pages;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ClearAllParts();
+    ClearAllParts(doc);
     ScriptedRunner<Bar2DPartDialog> runner([&c](Bar2DPartDialog& dialog) {
       dialog.cmbBar2D->setCurrentIndex(c.kind);
       dialog.optQRMode.choose(c.mode);
@@ -217,8 +217,8 @@ TEST_F(Bar2DConfirmTest, QrCodesMadeThroughTheDialogPrintAndDecode) {
       Type(dialog.txtData, c.data);
       dialog.okClicked();
     });
-    ASSERT_TRUE(StartNewPartsDisp(PartKind::kBar2D));
-    ASSERT_EQ(CountParts(0), 1);
+    ASSERT_TRUE(StartNewPartsDisp(window, PartKind::kBar2D));
+    ASSERT_EQ(CountParts(doc.partList()), 1);
     RefreshPartsText();
     const LabelSnapshot snapshot = TakeLabelSnapshot(SnapshotUse::kPrint);
     RecordingModelSink sink;

@@ -62,7 +62,7 @@ TEST_F(Bar2DDataPageTest, InputMethodsSetTheDataArea) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.method);
     Bar2DPartDialog dialog;
-    dialog.Load(-1);
+    dialog.Load(doc, -1);
     dialog.tabParts->setCurrentIndex(1);
     dialog.txtData->setText(u"ABC"_s);
     if (c.method != DataMode::kFixed) dialog.optDataInput.choose(c.method);
@@ -81,7 +81,7 @@ TEST_F(Bar2DDataPageTest, SeveralLinesComeFromTheEditorAndGiveUpNumbering) {
   RecordingEditor editor;
   PressingPalette palette;
   Bar2DPartDialog dialog;
-  dialog.Load(-1);
+  dialog.Load(doc, -1);
   dialog.optQRMode.choose(Bar2DInputMode::kText);
   dialog.tabParts->setCurrentIndex(1);
   dialog.cmbCtrlIn->click();
@@ -130,7 +130,7 @@ TEST_F(Bar2DDataPageTest, LinkSourceSwitchAndRenaming) {
 
   {
     Bar2DPartDialog fresh;
-    fresh.Load(-1);
+    fresh.Load(doc, -1);
     fresh.chkLinkSrc->setChecked(true);
     EXPECT_FALSE(IsEnabledFlag(fresh.optDataInput[DataMode::kLinked]));
     fresh.chkLinkSrc->setChecked(false);
@@ -139,7 +139,7 @@ TEST_F(Bar2DDataPageTest, LinkSourceSwitchAndRenaming) {
   }
 
   Bar2DPartDialog dialog;
-  dialog.Load(n);
+  dialog.Load(doc, n);
   ASSERT_TRUE(dialog.chkLinkSrc->isChecked());
   messages.scriptAnswers({kAnswerCancel});
   dialog.chkLinkSrc->setChecked(false);
@@ -158,9 +158,9 @@ TEST_F(Bar2DDataPageTest, LinkSourceSwitchAndRenaming) {
   EXPECT_EQ(dialog.DeleteLinkedFlag, 1);
   dialog.okClicked();
   EXPECT_EQ(messages.numbers(), (std::vector<int>{111, 112, 112})) << "the agreed rename is not asked again";
-  ASSERT_EQ(CountParts(0), 1) << "the part linking to the old name is gone";
-  EXPECT_EQ(Parts(DocNo, 0).sPartsName, u"RENAMED"_s) << "the edited part, moved down, intact";
-  EXPECT_EQ(Parts(DocNo, 0).sBar2DData, u"ABC"_s);
+  ASSERT_EQ(CountParts(doc.partList()), 1) << "the part linking to the old name is gone";
+  EXPECT_EQ(doc.part(0).sPartsName, u"RENAMED"_s) << "the edited part, moved down, intact";
+  EXPECT_EQ(doc.part(0).sBar2DData, u"ABC"_s);
 }
 
 TEST_F(Bar2DDataPageTest, LoadingOffersTheSourcesAndShowsTheStoredPart) {
@@ -192,7 +192,7 @@ TEST_F(Bar2DDataPageTest, LoadingOffersTheSourcesAndShowsTheStoredPart) {
   const int16_t n = AppendPart(part);
 
   Bar2DPartDialog dialog;
-  dialog.Load(n);
+  dialog.Load(doc, n);
   EXPECT_EQ(dialog.tabParts->currentIndex(), 0) << "the symbol page first";
   QStringList offered;
   for (int i = 0; i < dialog.link->cmbLinkName->count(); ++i) offered << dialog.link->cmbLinkName->itemText(i);
@@ -210,7 +210,7 @@ TEST_F(Bar2DDataPageTest, LoadingOffersTheSourcesAndShowsTheStoredPart) {
   EXPECT_EQ(dialog.numbering->txtResetNum->text(), u"11"_s);
 
   Bar2DPartDialog fresh;
-  fresh.Load(-1);
+  fresh.Load(doc, -1);
   EXPECT_EQ(fresh.numbering->txtMaxNum->text(), u"9"_s);
   EXPECT_EQ(fresh.numbering->txtResetNum->text(), u"0"_s);
 }

@@ -53,7 +53,7 @@ TEST_F(Bar2DDialogTest, MicroQrVersionsDecideLevelsAndModes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.version.toStdString());
     Bar2DPartDialog dialog;
-    dialog.Load(-1);
+    dialog.Load(doc, -1);
     dialog.cmbBar2D->setCurrentIndex(Bar2DKind::kMicroQr);
     dialog.optQRErr.choose(2);
     dialog.optQRMode.choose(Bar2DInputMode::kText);
@@ -67,7 +67,7 @@ TEST_F(Bar2DDialogTest, MicroQrVersionsDecideLevelsAndModes) {
 
 TEST_F(Bar2DDialogTest, KindsOfferTheirVersionsAndStartLevels) {
   Bar2DPartDialog dialog;
-  dialog.Load(-1);
+  dialog.Load(doc, -1);
   EXPECT_EQ(dialog.cmbBar2D->currentIndex(), Bar2DKind::kQrModel2) << "a new part is a QR code model 2";
   EXPECT_EQ(dialog.optQRErr.chosen(), 1);
   EXPECT_EQ(dialog.optQRMode.chosen(), Bar2DInputMode::kAlphanumeric);
@@ -114,7 +114,7 @@ TEST_F(Bar2DDialogTest, DataTakesWhatTheSymbolHoldsAfterAPageSwitch) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Bar2DPartDialog dialog;
-    dialog.Load(-1);
+    dialog.Load(doc, -1);
     dialog.cmbBar2D->setCurrentIndex(c.kind);
     if (c.version >= 0) dialog.cmbVersion->setCurrentIndex(c.version);
     if (c.level >= 0) dialog.optQRErr.choose(c.level);
@@ -126,7 +126,7 @@ TEST_F(Bar2DDialogTest, DataTakesWhatTheSymbolHoldsAfterAPageSwitch) {
 
 TEST_F(Bar2DDialogTest, DataMatrixSizesAndPdf417Modules) {
   Bar2DPartDialog dialog;
-  dialog.Load(-1);
+  dialog.Load(doc, -1);
   dialog.cmbBar2D->setCurrentIndex(Bar2DKind::kDataMatrixSquare);
   EXPECT_EQ(dialog.cmbSel->count(), 24);
   EXPECT_EQ(dialog.cmbSel->itemText(0), u"10  x  10"_s);
@@ -176,7 +176,7 @@ TEST_F(Bar2DDialogTest, NumberBoxesStayWithinTheirLimitsWhenLeft) {
       {"txtPdfSize(1)", u"31"_s, u"30"_s},
   };
   Bar2DPartDialog dialog;
-  dialog.Load(-1);
+  dialog.Load(doc, -1);
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.box) + " " + c.typed.toStdString());
     auto* box = dialog.findChild<QLineEdit*>(QString::fromLatin1(c.box));
@@ -214,7 +214,7 @@ TEST_F(Bar2DDialogTest, DataPageFollowsTheKindAndTheCharacters) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Bar2DPartDialog dialog;
-    dialog.Load(-1);
+    dialog.Load(doc, -1);
     dialog.cmbBar2D->setCurrentIndex(c.kind);
     dialog.optQRMode.choose(c.mode);
     dialog.tabParts->setCurrentIndex(1);
@@ -224,7 +224,7 @@ TEST_F(Bar2DDialogTest, DataPageFollowsTheKindAndTheCharacters) {
     EXPECT_EQ(IsEnabledFlag(dialog.optData[1]), c.severalLines);
   }
   Bar2DPartDialog dialog;
-  dialog.Load(-1);
+  dialog.Load(doc, -1);
   dialog.optQRMode.choose(Bar2DInputMode::kText);
   dialog.tabParts->setCurrentIndex(1);
   Type(dialog.txtData, u"漢A"_s);
@@ -233,20 +233,20 @@ TEST_F(Bar2DDialogTest, DataPageFollowsTheKindAndTheCharacters) {
 
 TEST_F(Bar2DDialogTest, EnterPressesOkAndLeavesTheDataAsTyped) {
   Bar2DPartDialog dialog;
-  dialog.Load(-1);
+  dialog.Load(doc, -1);
   dialog.show();
   dialog.tabParts->setCurrentIndex(1);
   Type(dialog.txtData, u" AB "_s);
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_s);
   QCoreApplication::sendEvent(dialog.txtData, &enter);
   EXPECT_EQ(dialog.txtData->text(), u" AB "_s);
-  ASSERT_EQ(CountParts(0), 1) << "OK is the default button";
-  EXPECT_EQ(Parts(DocNo, 0).sBar2DData, u" AB "_s);
+  ASSERT_EQ(CountParts(doc.partList()), 1) << "OK is the default button";
+  EXPECT_EQ(doc.part(0).sBar2DData, u" AB "_s);
 }
 
 TEST_F(Bar2DDialogTest, SwitchesEmptyTheDataButNotTheJoinedData) {
   Bar2DPartDialog dialog;
-  dialog.Load(-1);
+  dialog.Load(doc, -1);
   dialog.txtData->setText(u"ABC"_s);
   dialog.cmbBar2D->setCurrentIndex(Bar2DKind::kDataMatrixSquare);
   EXPECT_EQ(dialog.txtData->text(), QString()) << "a new kind";

@@ -39,8 +39,8 @@ class BarcodeCodeSetsTest : public BarcodeFixture {
   }
 
   // The dialog for a new part of the type, shown on its data page.
-  static void Open(BarcodePartDialog& dialog, int16_t type, int16_t codeSet = -1) {
-    dialog.Load(-1);
+  void Open(BarcodePartDialog& dialog, int16_t type, int16_t codeSet = -1) {
+    dialog.Load(doc, -1);
     dialog.show();
     ChooseType(dialog, type);
     if (codeSet >= 0) dialog.cmbCode->setCurrentIndex(codeSet);
@@ -51,9 +51,9 @@ class BarcodeCodeSetsTest : public BarcodeFixture {
   RefusedKeyBeep previous_ = nullptr;
 };
 
-// The stored part's symbol printed with an inch of white round it, read by ZXing-C++.
-std::optional<DecodedSymbol> ReadPart(int16_t n) {
-  const PartsRec& part = Parts(DocNo, n);
+// Part n's symbol printed with an inch of white round it, read by ZXing-C++.
+std::optional<DecodedSymbol> ReadPart(const Document& doc, int16_t n) {
+  const PartsRec& part = doc.part(n);
   const QImage symbol = MakeBarcodePicture(part, part.sBarData, 300);
   if (symbol.isNull()) return std::nullopt;
   QImage page(symbol.size() + QSize(600, 600), QImage::Format_RGB32);
@@ -97,8 +97,8 @@ TEST_F(BarcodeCodeSetsTest, EachCodeSetTakesItsWholeTableKeyByKeyAndPrintsIt) {
     EXPECT_EQ(beeps, 0);
     dialog.okClicked();
     ASSERT_TRUE(messages.shown.empty()) << messages.shown[0].text.toStdString();
-    ASSERT_EQ(Parts(DocNo, n).iKind, PartKind::kBarcode);
-    const std::optional<DecodedSymbol> read = ReadPart(n++);
+    ASSERT_EQ(doc.part(n).iKind, PartKind::kBarcode);
+    const std::optional<DecodedSymbol> read = ReadPart(doc, n++);
     ASSERT_TRUE(read.has_value()) << "ZXing-C++ found nothing";
     EXPECT_EQ(read->format, u"Code128"_s);
     EXPECT_EQ(read->text, c.decoded);
@@ -154,7 +154,7 @@ TEST_F(BarcodeCodeSetsTest, AKeyPastTheLongestDataSaysHowLongThatIs) {
   EXPECT_EQ(dialog.StatusBar1->currentMessage(), u"This box takes at most 13 characters"_s);
   dialog.okClicked();
   EXPECT_TRUE(messages.shown.empty());
-  EXPECT_EQ(Parts(DocNo, 0).sBarData, u"4901234567894"_s);
+  EXPECT_EQ(doc.part(0).sBarData, u"4901234567894"_s);
 }
 
 TEST_F(BarcodeCodeSetsTest, NumbersTypedWholeAreCheckedAtOkNamingTheRightDigit) {

@@ -95,14 +95,14 @@ TEST_F(BarcodeConfirmTest, FailingDataStopsWithItsMessage) {
     SCOPED_TRACE(c.name);
     messages.shown.clear();
     BarcodePartDialog dialog;
-    dialog.Load(-1);
+    dialog.Load(doc, -1);
     const CloseCounter closes(dialog);
     ChooseType(dialog, c.type);
     c.setUp(dialog);
     dialog.okClicked();
     EXPECT_EQ(messages.numbers(), std::vector<int>{c.message});
     EXPECT_EQ(closes.count, 0);
-    EXPECT_EQ(Parts(DocNo, 0).iKind, PartKind::kEmpty);
+    EXPECT_EQ(doc.part(0).iKind, PartKind::kEmpty);
 
   }
 }
@@ -111,7 +111,7 @@ TEST_F(BarcodeConfirmTest, FailingDataStopsWithItsMessage) {
 // behind it, saying why, with nothing stored and no undo step taken.
 TEST_F(BarcodeConfirmTest, AJan13OfThreeDigitsIsRefusedOnTheDataPage) {
   BarcodePartDialog dialog;
-  dialog.Load(-1);
+  dialog.Load(doc, -1);
   dialog.show();
   ChooseType(dialog, 3);
   dialog.txtData->setText(u"123"_s);
@@ -122,7 +122,7 @@ TEST_F(BarcodeConfirmTest, AJan13OfThreeDigitsIsRefusedOnTheDataPage) {
             u"印字データが不正です。\nデータは 12 桁（検査数字を付けて 13 桁）です（3 桁あります）"_s);
   EXPECT_EQ(dialog.tabParts->currentIndex(), 1) << "the data box is shown and given the keyboard";
   EXPECT_TRUE(dialog.isVisible());
-  EXPECT_EQ(Parts(DocNo, 0).iKind, PartKind::kEmpty);
+  EXPECT_EQ(doc.part(0).iKind, PartKind::kEmpty);
   EXPECT_EQ(UndoParts[0].iKind, PartKind::kEmpty) << "no undo step";
 }
 
@@ -158,18 +158,19 @@ TEST_F(BarcodeConfirmTest, PassingDataOfTheEdgeCases) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ResetGlobals();
+    LentDocument fresh;
     InitMessages();
     InitDefaults();
     SetBarTypeNames(0);
     InitCtrlCodeTable();
     messages.shown.clear();
     BarcodePartDialog dialog;
-    dialog.Load(-1);
+    dialog.Load(fresh.doc, -1);
     ChooseType(dialog, c.type);
     c.setUp(dialog);
     dialog.okClicked();
     EXPECT_TRUE(messages.shown.empty()) << (messages.shown.empty() ? 0 : messages.shown[0].number);
-    EXPECT_EQ(Parts(DocNo, 0).iBarType, c.type);
+    EXPECT_EQ(fresh.doc.part(0).iBarType, c.type);
   }
 }
 
@@ -186,20 +187,20 @@ TEST_F(BarcodeConfirmTest, OkStoresOneUndoStepAndClearsThePictureCache) {
   part.sBarPicData = u"OLD"_s;
   part.iLinkStart.fill(1);
   const int16_t n = AppendPart(part);
-  PartsRec original = Parts(DocNo, n);
+  PartsRec original = doc.part(n);
   original.sBarPicData.clear();  // a restored part makes its picture again
   BarcodePartDialog dialog;
-  dialog.Load(n);
+  dialog.Load(doc, n);
   EXPECT_EQ(dialog.txtData->text(), u"OLD"_s);
   EXPECT_EQ(dialog.cmbRatio->currentText(), u"2.33"_s);
   dialog.txtData->setText(u"NEW"_s);
   dialog.okClicked();
   EXPECT_TRUE(messages.shown.empty());
-  EXPECT_EQ(Parts(DocNo, n).sBarData, u"NEW"_s);
-  EXPECT_EQ(Parts(DocNo, n).sBarPicData, QString());
-  EXPECT_EQ(Parts(DocNo, n).iKind, PartKind::kBarcode);
+  EXPECT_EQ(doc.part(n).sBarData, u"NEW"_s);
+  EXPECT_EQ(doc.part(n).sBarPicData, QString());
+  EXPECT_EQ(doc.part(n).iKind, PartKind::kBarcode);
   DoUndo();
-  EXPECT_TRUE(Parts(DocNo, n) == original);
+  EXPECT_TRUE(doc.part(n) == original);
 }
 
 TEST_F(BarcodeConfirmTest, PartMadeThroughTheDialogPrintsAndDecodes) {
@@ -217,6 +218,7 @@ TEST_F(BarcodeConfirmTest, PartMadeThroughTheDialogPrintsAndDecodes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ResetGlobals();
+    LentDocument fresh;
     InitDefaults();
     SetBarTypeNames(0);
     {
@@ -226,14 +228,14 @@ TEST_F(BarcodeConfirmTest, PartMadeThroughTheDialogPrintsAndDecodes) {
         Type(dialog.txtData, c.typed);
         dialog.okClicked();
       });
-      ASSERT_TRUE(StartNewPartsDisp(PartKind::kBarcode));
+      ASSERT_TRUE(StartNewPartsDisp(fresh.window, PartKind::kBarcode));
     }
-    ASSERT_EQ(Parts(DocNo, 0).iKind, PartKind::kBarcode);
+    ASSERT_EQ(fresh.doc.part(0).iKind, PartKind::kBarcode);
     QImage page(QSize(1400, 700), QImage::Format_RGB32);
     page.fill(Qt::white);
     {
       QPainter painter(&page);
-      PrintBarcode(PrinterContext(&painter, 300, 300), Parts(DocNo, 0), Parts(DocNo, 0).sBarData, 0, 0);
+      PrintBarcode(PrinterContext(&painter, 300, 300), fresh.doc.part(0), fresh.doc.part(0).sBarData, 0, 0);
     }
     const std::optional<DecodedSymbol> symbol = ReadWithZxing(page);
     ASSERT_TRUE(symbol.has_value());

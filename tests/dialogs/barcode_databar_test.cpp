@@ -43,7 +43,7 @@ TEST_F(BarcodeDataBarTest, FieldsStayWithinTheBoundsOfTheType) {
       {"a composite needs four segments", 1, "5", "5", "10", "3", {"5", "5", "10", "4"}},
   };
   BarcodePartDialog dialog;
-  dialog.Load(-1);
+  dialog.Load(doc, -1);
   ChooseType(dialog, 27);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -66,7 +66,7 @@ TEST_F(BarcodeDataBarTest, FieldsStayWithinTheBoundsOfTheType) {
 
 TEST_F(BarcodeDataBarTest, BarHeightBetweenTheStandardHeightAnd999) {
   BarcodePartDialog dialog;
-  dialog.Load(-1);
+  dialog.Load(doc, -1);
   ChooseType(dialog, 22);
   dialog.txtRSS_W->setText(u"2"_s);
   dialog.txtBarHeight->setText(u"0.1"_s);
@@ -87,7 +87,7 @@ TEST_F(BarcodeDataBarTest, CompositeChoice) {
   source.iLinkSource = 1;
   AppendPart(source);
   BarcodePartDialog dialog;
-  dialog.Load(-1);
+  dialog.Load(doc, -1);
   ChooseType(dialog, 22);
   dialog.numbering->chkNubering->setChecked(true);
   dialog.link->TabLink->select(0);

@@ -36,7 +36,7 @@ TEST_F(BarcodeFieldsTest, RatioListsPerNarrowWidth) {
        u"2.43"_s, "17"},
   };
   BarcodePartDialog dialog;
-  dialog.Load(-1);
+  dialog.Load(doc, -1);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.narrow);
     dialog.txtNarrow->setText(QString::fromLatin1(c.narrow));
@@ -85,7 +85,7 @@ TEST_F(BarcodeFieldsTest, DataKeysByTypeAndCodeSet) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     BarcodePartDialog dialog;
-    dialog.Load(-1);
+    dialog.Load(doc, -1);
     ChooseType(dialog, c.type);
     dialog.cmbCode->setCurrentIndex(c.codeSet);
     dialog.cmbRSSCom->setCurrentIndex(c.composite);
@@ -104,7 +104,7 @@ TEST_F(BarcodeFieldsTest, ByteCountsAndControlCodes) {
     const char* bytes;
   };
   BarcodePartDialog dialog;
-  dialog.Load(-1);
+  dialog.Load(doc, -1);
   for (const Case& c : {Case{9, u"12@<FNC1>34@@"_s, "5"}, Case{9, u"A@<CR>"_s, "2"}, Case{8, u"12@<FNC1>34@@"_s, "13"},
                         Case{8, u"A@<CR>"_s, "6"}, Case{8, u"あい"_s, "4"}}) {
     ChooseType(dialog, c.type);
@@ -127,7 +127,7 @@ TEST_F(BarcodeFieldsTest, ByteCountsAndControlCodes) {
 
 TEST_F(BarcodeFieldsTest, CodabarStartAndStopCharacters) {
   BarcodePartDialog dialog;
-  dialog.Load(-1);
+  dialog.Load(doc, -1);
   ChooseType(dialog, 6);
   for (QLineEdit* box : {dialog.txtStartCode, dialog.txtStopCode}) {
     box->clear();

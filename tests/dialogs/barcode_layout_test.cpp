@@ -79,7 +79,7 @@ TEST_F(BarcodeLayoutTest, EveryTypeIsLaidOutAsItsRowSaysInBothLanguages) {
   for (const int16_t lang : {int16_t{0}, int16_t{1}}) {
     UseLanguage(lang);
     BarcodePartDialog dialog;
-    dialog.Load(-1);
+    dialog.Load(doc, -1);
     for (const Row& row : kRows) {
       SCOPED_TRACE(testing::Message() << "type " << row.type << " language " << lang);
       ChooseType(dialog, row.type);
@@ -122,7 +122,7 @@ TEST_F(BarcodeLayoutTest, NewPartDefaults) {
   for (const int16_t unit : {int16_t{0}, int16_t{1}}) {
     UnitFlag = unit;
     BarcodePartDialog dialog;
-    dialog.Load(-1);
+    dialog.Load(doc, -1);
     EXPECT_EQ(dialog.tabParts->currentIndex(), 0);
     EXPECT_EQ(dialog.cmbBarType->currentIndex(), 9);
     EXPECT_EQ(dialog.chosenBarType(), 8) << "CODE-39";
@@ -151,7 +151,7 @@ TEST_F(BarcodeLayoutTest, NewPartDefaults) {
 
 TEST_F(BarcodeLayoutTest, CodeSetsOfCode128) {
   BarcodePartDialog dialog;
-  dialog.Load(-1);
+  dialog.Load(doc, -1);
   ChooseType(dialog, 9);
   struct Case {
     const char* name;
@@ -181,7 +181,7 @@ TEST_F(BarcodeLayoutTest, CodeSetsOfCode128) {
 
 TEST_F(BarcodeLayoutTest, InputModes) {
   BarcodePartDialog dialog;
-  dialog.Load(-1);
+  dialog.Load(doc, -1);
   dialog.txtData->setText(QStringLiteral("ABC"));
   dialog.optDataInput.choose(1);
   EXPECT_FALSE(IsEnabledFlag(dialog.txtData));

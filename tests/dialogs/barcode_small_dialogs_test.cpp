@@ -30,14 +30,14 @@ using BarcodeSmallDialogsTest = BarcodeFixture;
 TEST_F(BarcodeSmallDialogsTest, HumanReadableSettingsOfTheDocument) {
   {
     BarFontDialog first;
-    first.Load(8, 3, true);
+    first.Load(doc, 8, 3, true);
     EXPECT_EQ(first.txtFontName->text(), u"Arial"_s);
     EXPECT_EQ(first.txtFontSizeY->text(), u"9"_s);
     EXPECT_EQ(first.lblFontHeight->text(), u"3.175"_s);
     first.reject();
   }
-  EXPECT_EQ(BarFontSetting[0].sHumanFont, u"Arial"_s) << "kept after Cancel";
-  EXPECT_EQ(BarFontSetting[0].iHumanHeight, 9);
+  EXPECT_EQ(doc.barFontSetting.sHumanFont, u"Arial"_s) << "kept after Cancel";
+  EXPECT_EQ(doc.barFontSetting.iHumanHeight, 9);
 
   struct Case {
     const char* height;
@@ -47,15 +47,15 @@ TEST_F(BarcodeSmallDialogsTest, HumanReadableSettingsOfTheDocument) {
   };
   for (const Case& c : {Case{"10.5", false, 10, 0}, Case{"11.5", true, 12, 12}, Case{"x", false, 0, 0}}) {
     BarFontDialog dialog;
-    dialog.Load(8, 3, true);
+    dialog.Load(doc, 8, 3, true);
     dialog.chkFont_W->setChecked(c.width);
     dialog.txtFontSizeY->setText(QString::fromLatin1(c.height));
     dialog.okClicked();
-    EXPECT_EQ(BarFontSetting[0].iHumanHeight, c.storedHeight) << c.height;
-    EXPECT_EQ(BarFontSetting[0].iHumanWidth, c.storedWidth) << c.height;
+    EXPECT_EQ(doc.barFontSetting.iHumanHeight, c.storedHeight) << c.height;
+    EXPECT_EQ(doc.barFontSetting.iHumanWidth, c.storedWidth) << c.height;
   }
   BarFontDialog again;
-  again.Load(8, 3, true);
+  again.Load(doc, 8, 3, true);
   EXPECT_EQ(again.txtFontSizeY->text(), u"9"_s) << "a height of 0 shows as 9";
   again.txtFontSizeY->setText(u"12"_s);
   EXPECT_EQ(again.txtFontSizeX->text(), u"12"_s);
@@ -83,18 +83,18 @@ TEST_F(BarcodeSmallDialogsTest, HumanReadableOptionsByType) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    BarFontSetting[0] = {};
-    BarFontSetting[0].iHumanPosi = 1;
+    doc.barFontSetting = {};
+    doc.barFontSetting.iHumanPosi = 1;
     BarFontDialog dialog;
-    dialog.Load(c.type, c.codeSet, c.checkUsed);
+    dialog.Load(doc, c.type, c.codeSet, c.checkUsed);
     EXPECT_EQ(IsEnabledFlag(dialog.Frame1), c.positionEnabled);
     EXPECT_EQ(IsEnabledFlag(dialog.Frame2), c.checkEnabled);
     EXPECT_EQ(IsShownFlag(dialog.Frame2), c.checkShown);
     EXPECT_EQ(IsShownFlag(dialog.chkStartStop), c.startStop);
     EXPECT_EQ(IsShownFlag(dialog.chkEanAssist), c.brackets);
     dialog.okClicked();
-    EXPECT_EQ(BarFontSetting[0].iHumanPosi, c.storedPosition);
-    EXPECT_EQ(BarFontSetting[0].iHumanCheck, c.storedCheck);
+    EXPECT_EQ(doc.barFontSetting.iHumanPosi, c.storedPosition);
+    EXPECT_EQ(doc.barFontSetting.iHumanCheck, c.storedCheck);
   }
 }
 
@@ -114,7 +114,7 @@ TEST_F(BarcodeSmallDialogsTest, CompositeHelpInBothLanguages) {
 
 TEST_F(BarcodeSmallDialogsTest, ControlCodesAppendTheirEscapes) {
   BarcodePartDialog dialog;
-  dialog.Load(-1);
+  dialog.Load(doc, -1);
   ChooseType(dialog, 21);
   dialog.txtData->setText(u"A"_s);
   const ScriptedRunner<> runner([](QDialog& palette) {
@@ -134,14 +134,14 @@ TEST_F(BarcodeSmallDialogsTest, CancelStoresNothing) {
   part.iCode128Set = 3;
   part.iLinkStart.fill(1);
   const int16_t n = AppendPart(part);
-  const PartsRec before = Parts(DocNo, n);
+  const PartsRec before = doc.part(n);
   BarcodePartDialog dialog;
-  dialog.Load(n);
+  dialog.Load(doc, n);
   ChooseType(dialog, 8);
   dialog.txtData->setText(u"NEW"_s);
   dialog.btnCancel->click();
-  EXPECT_TRUE(Parts(DocNo, n) == before);
-  EXPECT_EQ(CountParts(0), 1);
+  EXPECT_TRUE(doc.part(n) == before);
+  EXPECT_EQ(CountParts(doc.partList()), 1);
   EXPECT_EQ(UndoParts[0].iKind, PartKind::kEmpty);
 }
 

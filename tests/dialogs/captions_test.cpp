@@ -120,17 +120,17 @@ TEST_F(CaptionsTest, DialogsAreTitledByTheirKindOfPart) {
     UseLanguage(lang);
     for (const Face& f : faces) {
       TextPartDialog text;
-      ASSERT_TRUE(text.Load(-1, f.face));
+      ASSERT_TRUE(text.Load(doc, -1, f.face));
       EXPECT_EQ(text.windowTitle(), QString::fromUtf16(lang == 0 ? f.japanese : f.english)) << f.face;
     }
     DrawPartDialog boxDialog;
-    boxDialog.Load(box);
+    boxDialog.Load(doc, box);
     EXPECT_EQ(boxDialog.windowTitle(), lang == 0 ? u"四角"_s : u"Box"_s);
     DrawPartDialog circleDialog;
-    circleDialog.Load(circle);
+    circleDialog.Load(doc, circle);
     EXPECT_EQ(circleDialog.windowTitle(), lang == 0 ? u"円"_s : u"Circle"_s);
     LinePartDialog lineDialog;
-    lineDialog.Load(line);
+    lineDialog.Load(doc, line);
     EXPECT_EQ(lineDialog.windowTitle(), lang == 0 ? u"直線"_s : u"Line"_s);
   }
 }

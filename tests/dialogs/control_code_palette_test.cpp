@@ -35,7 +35,7 @@ TEST_F(ControlCodePaletteTest, EachCallerGetsTheEscapesAppendedToItsData) {
   const QString appended = u"@<STX>@<ETX>@<CR>"_s;
 
   Bar2DPartDialog bar2D;
-  bar2D.Load(-1);
+  bar2D.Load(doc, -1);
   bar2D.optQRMode.choose(Bar2DInputMode::kText);
   bar2D.tabParts->setCurrentIndex(1);
   bar2D.txtData->setText(u"QR"_s);
@@ -44,7 +44,7 @@ TEST_F(ControlCodePaletteTest, EachCallerGetsTheEscapesAppendedToItsData) {
   EXPECT_EQ(bar2D.txtData->text(), u"QR"_s + appended);
 
   BarcodePartDialog barcode;
-  barcode.Load(-1);
+  barcode.Load(doc, -1);
   ChooseType(barcode, BarType::kCode128);
   barcode.txtData->setText(u"AB"_s);
   barcode.txtData->setCursorPosition(1);

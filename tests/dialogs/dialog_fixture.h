@@ -1,6 +1,8 @@
 #pragma once
-// The part dialogs with a document in slot 0, a fake document window that records what the
-// dialogs ask of it, a message recorder with scripted answers, and real key and focus events.
+// The part dialogs with a document of the test's own, shown by a fake document window that
+// records what the dialogs ask of it, a message recorder with scripted answers, and real key and
+// focus events. Slot 0 names the document while it lives, for the routines that still reach
+// documents by slot.
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/document.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/messages.h"
@@ -28,10 +31,11 @@
 
 namespace qlt::test {
 
-// The active document window: a canvas of a given size and view origin; records each call.
+// The active document window: a document, a canvas of a given size and view origin; records
+// each call.
 class FakeDocumentWindow : public DocumentWindow {
  public:
-  FakeDocumentWindow() : previous_(SetActiveDocumentWindow(this)) {}
+  explicit FakeDocumentWindow(Document& doc) : doc_(doc), previous_(SetActiveDocumentWindow(this)) {}
   ~FakeDocumentWindow() override { SetActiveDocumentWindow(previous_); }
   FakeDocumentWindow(const FakeDocumentWindow&) = delete;
   FakeDocumentWindow& operator=(const FakeDocumentWindow&) = delete;
@@ -41,6 +45,7 @@ class FakeDocumentWindow : public DocumentWindow {
   std::vector<std::string> calls;
   PartFlags lastRedraw{};
 
+  Document& document() override { return doc_; }
   QSizeF canvasSize() const override { return canvas; }
   QPointF viewOrigin() const override { return origin; }
   void ClearSelection(int16_t flag) override { calls.push_back("ClearSelection " + std::to_string(flag)); }
@@ -59,7 +64,15 @@ class FakeDocumentWindow : public DocumentWindow {
   void Redraw1Parts(int16_t n) override { calls.push_back("Redraw1Parts " + std::to_string(n)); }
 
  private:
+  Document& doc_;
   DocumentWindow* previous_;
+};
+
+// A new document lent to slot 0 and shown by the active window while it lives.
+struct LentDocument {
+  Document doc;
+  ScopedSlotDocument lending{0, doc};
+  FakeDocumentWindow window{doc};
 };
 
 class DialogFixture : public ::testing::Test {
@@ -81,7 +94,9 @@ class DialogFixture : public ::testing::Test {
     SetBarTypeNames(lang);
   }
 
-  FakeDocumentWindow window;
+  LentDocument lent;
+  Document& doc = lent.doc;
+  FakeDocumentWindow& window = lent.window;
   RecordingMessageSink messages;
 };
 

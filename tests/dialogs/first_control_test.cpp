@@ -36,24 +36,24 @@ TEST_F(FirstControlTest, EveryPartDialogOpensOnItsFirstControl) {
     const char* name;
     std::function<std::unique_ptr<QDialog>()> open;
   } dialogs[] = {
-      {"text", [] {
+      {"text", [this] {
          auto dialog = std::make_unique<TextPartDialog>();
-         dialog->Load(-1, 0);
+         dialog->Load(doc, -1, 0);
          return std::unique_ptr<QDialog>(std::move(dialog));
        }},
-      {"barcode", [] {
+      {"barcode", [this] {
          auto dialog = std::make_unique<BarcodePartDialog>();
-         dialog->Load(-1);
+         dialog->Load(doc, -1);
          return std::unique_ptr<QDialog>(std::move(dialog));
        }},
-      {"2D code", [] {
+      {"2D code", [this] {
          auto dialog = std::make_unique<Bar2DPartDialog>();
-         dialog->Load(-1);
+         dialog->Load(doc, -1);
          return std::unique_ptr<QDialog>(std::move(dialog));
        }},
-      {"picture", [] {
+      {"picture", [this] {
          auto dialog = std::make_unique<ImagePartDialog>();
-         dialog->Load(-1);
+         dialog->Load(doc, -1);
          return std::unique_ptr<QDialog>(std::move(dialog));
        }},
   };
@@ -73,7 +73,7 @@ TEST_F(FirstControlTest, EveryPartDialogOpensOnItsFirstControl) {
 
 TEST_F(FirstControlTest, AControlGivenTheKeyboardKeepsIt) {
   ImagePartDialog dialog;
-  dialog.Load(-1);
+  dialog.Load(doc, -1);
   dialog.txtComment->setFocus();
   FocusFirstControl(dialog);
   dialog.show();

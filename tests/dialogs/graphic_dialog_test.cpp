@@ -71,7 +71,7 @@ TEST_F(GraphicDialogTest, WidthAndRadiusStayWithinTheirLimits) {
     } else {
       dialog = std::make_unique<DrawPartDialog>();
     }
-    dialog->Load(c.part);
+    dialog->Load(doc, c.part);
     dialog->optUnit.choose(c.widthUnit);
     auto* field = dialog->findChild<QLineEdit*>(QString::fromLatin1(c.box));
     ASSERT_NE(field, nullptr);
@@ -85,7 +85,7 @@ TEST_F(GraphicDialogTest, ARoundedBoxGrowsToTwiceItsRadius) {
   const float mm = MmToTwips(1.0f);
   const int16_t n = AppendPart(MakePart(PartKind::kBox, u"BOX"_s, 0, 100, 100, 3 * mm, 5 * mm));
   DrawPartDialog dialog;
-  dialog.Load(n);
+  dialog.Load(doc, n);
   EXPECT_EQ(dialog.txtSizeX->text(), u"3.00"_s);
   EXPECT_EQ(dialog.txtRound->text(), u"1.000"_s) << "no radius yet: one millimetre";
   dialog.chkRound->setChecked(true);
@@ -95,7 +95,7 @@ TEST_F(GraphicDialogTest, ARoundedBoxGrowsToTwiceItsRadius) {
   EXPECT_EQ(dialog.txtSizeY->text(), u"5.00"_s) << "tall enough already";
   dialog.txtSizeX->setText(u"3"_s);
   dialog.okClicked();
-  const PartsRec& box = Parts(DocNo, n);
+  const PartsRec& box = doc.part(n);
   EXPECT_EQ(box.iRound, 1);
   EXPECT_NEAR(box.dSize_W, 4 * mm, 0.01);
   EXPECT_NEAR(box.dRound, 2 * mm, 0.01);
@@ -117,7 +117,7 @@ TEST_F(GraphicDialogTest, WidthSwitchesBetweenDotsAndTheUnit) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ClearAllParts();
+    ClearAllParts(doc);
     UnitFlag = c.unitFlag;
     const int16_t n = AppendPart(MakePart(c.kind, u"P"_s, 0, 100, 100, 1000, 1000));
     std::unique_ptr<GraphicPartDialog> dialog;
@@ -126,7 +126,7 @@ TEST_F(GraphicDialogTest, WidthSwitchesBetweenDotsAndTheUnit) {
     } else {
       dialog = std::make_unique<DrawPartDialog>();
     }
-    dialog->Load(n);
+    dialog->Load(doc, n);
     dialog->optUnit.choose(kUnit);
     EXPECT_FALSE(IsShownFlag(dialog->lblDrawWidth));
     dialog->txtDrawWidth->setText(c.inUnit);
@@ -144,7 +144,7 @@ TEST_F(GraphicDialogTest, RoundedCornersTakeThePlaceOfTheFill) {
   const int16_t box = AppendPart(MakePart(PartKind::kBox, u"BOX"_s));
   const int16_t circle = AppendPart(MakePart(PartKind::kCircle, u"CIRCLE"_s, 1));
   DrawPartDialog boxDialog;
-  boxDialog.Load(box);
+  boxDialog.Load(doc, box);
   EXPECT_TRUE(IsShownFlag(boxDialog.chkRound));
   EXPECT_FALSE(IsShownFlag(boxDialog.txtRound));
   boxDialog.optBackMode.choose(1);
@@ -160,7 +160,7 @@ TEST_F(GraphicDialogTest, RoundedCornersTakeThePlaceOfTheFill) {
   EXPECT_FALSE(IsShownFlag(boxDialog.txtRound));
 
   DrawPartDialog circleDialog;
-  circleDialog.Load(circle);
+  circleDialog.Load(doc, circle);
   EXPECT_FALSE(IsShownFlag(circleDialog.chkRound));
   EXPECT_FALSE(IsShownFlag(circleDialog.txtRound));
   EXPECT_TRUE(IsShownFlag(circleDialog.framDrawMode));
@@ -172,15 +172,15 @@ TEST_F(GraphicDialogTest, RoundedCornersTakeThePlaceOfTheFill) {
 
 TEST_F(GraphicDialogTest, OkIsOneUndoStepAndCancelNone) {
   const int16_t n = AppendPart(MakePart(PartKind::kBox, u"BOX"_s, 0, 100, 100, 1000, 1000));
-  const PartsRec before = Parts(DocNo, n);
+  const PartsRec before = doc.part(n);
   {
     ScriptedRunner<DrawPartDialog> runner([](DrawPartDialog& dialog) {
       dialog.optBackMode.choose(2);
       dialog.btnCancel->click();
     });
-    ASSERT_TRUE(StartPartsDisp(n));
+    ASSERT_TRUE(StartPartsDisp(window, n));
   }
-  EXPECT_TRUE(Parts(DocNo, n) == before);
+  EXPECT_TRUE(doc.part(n) == before);
   EXPECT_TRUE(window.calls.empty()) << "Cancel draws nothing";
   {
     ScriptedRunner<DrawPartDialog> runner([](DrawPartDialog& dialog) {
@@ -188,16 +188,16 @@ TEST_F(GraphicDialogTest, OkIsOneUndoStepAndCancelNone) {
       dialog.txtDrawWidth->setText(u"3"_s);
       dialog.okClicked();
     });
-    ASSERT_TRUE(StartPartsDisp(n));
+    ASSERT_TRUE(StartPartsDisp(window, n));
   }
-  EXPECT_EQ(Parts(DocNo, n).iBackMode, 2);
-  EXPECT_EQ(Parts(DocNo, n).dLineWidth, 3);
-  EXPECT_EQ(SelectFlag[static_cast<std::size_t>(n)], -1);
+  EXPECT_EQ(doc.part(n).iBackMode, 2);
+  EXPECT_EQ(doc.part(n).dLineWidth, 3);
+  EXPECT_EQ(doc.selectFlag[static_cast<std::size_t>(n)], -1);
   EXPECT_EQ(window.calls, (std::vector<std::string>{"ClearSelection -1", "MarkPartsInRect 0", "RedrawBackModeParts",
                                                     "EraseMarkedParts BF", "RedrawAfterEdit"}));
   DoUndo();
-  EXPECT_EQ(Parts(DocNo, n).iBackMode, 0);
-  EXPECT_EQ(Parts(DocNo, n).dLineWidth, 0);
+  EXPECT_EQ(doc.part(n).iBackMode, 0);
+  EXPECT_EQ(doc.part(n).dLineWidth, 0);
 }
 
 TEST_F(GraphicDialogTest, ALineEndsAnywhereOnTheCanvas) {
@@ -205,7 +205,7 @@ TEST_F(GraphicDialogTest, ALineEndsAnywhereOnTheCanvas) {
   const int16_t n = AppendPart(MakePart(PartKind::kLine, u"LINE"_s, 0, 20 * mm, 20 * mm, 10 * mm, 0));
   window.canvas = {14400, 14400};
   LinePartDialog dialog;
-  dialog.Load(n);
+  dialog.Load(doc, n);
   const CloseCounter closes(dialog);
   EXPECT_EQ(dialog.txtDrawSizeX->text(), u"30.00"_s);
   dialog.txtDrawSizeX->setText(u"5"_s);
@@ -217,12 +217,12 @@ TEST_F(GraphicDialogTest, ALineEndsAnywhereOnTheCanvas) {
   QCoreApplication::sendEvent(&dialog, &escape);
   EXPECT_EQ(closes.count, 0) << "Escape leaves the line dialog open";
   dialog.okClicked();
-  const PartsRec& line = Parts(DocNo, n);
+  const PartsRec& line = doc.part(n);
   EXPECT_NEAR(line.dSize_W, -15 * mm, 0.01) << "an end left of the start";
   EXPECT_NEAR(line.dSize_H, -10 * mm, 0.01) << "an end above the start";
 
   LinePartDialog again;
-  again.Load(n);
+  again.Load(doc, n);
   const CloseCounter cancelled(again);
   again.btnCancel->click();
   EXPECT_EQ(cancelled.count, 1);

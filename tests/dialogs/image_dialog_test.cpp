@@ -85,9 +85,9 @@ TEST_F(ImageDialogTest, MissingFilesAndNamesStopOk) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     messages.shown.clear();
-    const int16_t before = CountParts(0);
+    const int16_t before = CountParts(doc.partList());
     ImagePartDialog dialog;
-    dialog.Load(-1);
+    dialog.Load(doc, -1);
     dialog.show();
     dialog.lblImageFile->setText(c.path);
     dialog.txtComment->setText(c.variableName);
@@ -95,16 +95,16 @@ TEST_F(ImageDialogTest, MissingFilesAndNamesStopOk) {
     dialog.okClicked();
     if (c.message == 0) {
       EXPECT_TRUE(messages.shown.empty());
-      EXPECT_EQ(CountParts(0), before + 1);
+      EXPECT_EQ(CountParts(doc.partList()), before + 1);
       continue;
     }
     EXPECT_EQ(messages.numbers(), std::vector<int>{c.message});
-    EXPECT_EQ(CountParts(0), before);
+    EXPECT_EQ(CountParts(doc.partList()), before);
     ASSERT_NE(dialog.focusWidget(), nullptr);
     EXPECT_EQ(dialog.focusWidget()->objectName(), QString::fromLatin1(c.focus != nullptr ? c.focus : "txtStartX"));
   }
-  EXPECT_EQ(Parts(DocNo, 1).sPartsName, u"LOGO"_s);
-  EXPECT_EQ(Parts(DocNo, 1).embedded, test::FileBytes(picture)) << "the chosen file is read into the part";
+  EXPECT_EQ(doc.part(1).sPartsName, u"LOGO"_s);
+  EXPECT_EQ(doc.part(1).embedded, test::FileBytes(picture)) << "the chosen file is read into the part";
 }
 
 TEST_F(ImageDialogTest, NewPicturesTakeTheirSizeFromTheResolutionAndTheirTurn) {
@@ -124,7 +124,7 @@ TEST_F(ImageDialogTest, NewPicturesTakeTheirSizeFromTheResolutionAndTheirTurn) {
   const QString picture = pictureFile();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ClearAllParts();
+    ClearAllParts(doc);
     ScriptedFileDialogs files;
     files.scriptAnswer(picture);
     ScriptedRunner<ImagePartDialog> runner([&c](ImagePartDialog& dialog) {
@@ -135,11 +135,11 @@ TEST_F(ImageDialogTest, NewPicturesTakeTheirSizeFromTheResolutionAndTheirTurn) {
       dialog.cmbRotation->setCurrentIndex(c.rotation);
       dialog.okClicked();
     });
-    ASSERT_TRUE(StartNewPartsDisp(PartKind::kImage));
+    ASSERT_TRUE(StartNewPartsDisp(window, PartKind::kImage));
     ASSERT_EQ(files.asked.size(), 1U);
     EXPECT_EQ(files.asked[0].request.title, u"File Open"_s);
-    ASSERT_EQ(CountParts(0), 1);
-    const PartsRec& part = Parts(DocNo, 0);
+    ASSERT_EQ(CountParts(doc.partList()), 1);
+    const PartsRec& part = doc.part(0);
     EXPECT_EQ(part.iKind, PartKind::kImage);
     EXPECT_NEAR(part.dSize_W, c.width, 0.5);
     EXPECT_NEAR(part.dSize_H, c.height, 0.5);
@@ -148,7 +148,7 @@ TEST_F(ImageDialogTest, NewPicturesTakeTheirSizeFromTheResolutionAndTheirTurn) {
     EXPECT_TRUE(QDir(SlotFolder(0)).entryList(QDir::Files).isEmpty());
   }
   DoUndo();
-  EXPECT_EQ(CountParts(0), 0) << "undoing a new picture removes it";
+  EXPECT_EQ(CountParts(doc.partList()), 0) << "undoing a new picture removes it";
 }
 
 TEST_F(ImageDialogTest, AStoredPictureKeepsItsResolutionAndTurnsByItsFields) {
@@ -161,10 +161,10 @@ TEST_F(ImageDialogTest, AStoredPictureKeepsItsResolutionAndTurnsByItsFields) {
       dialog.txtDpi->setText(u"150"_s);
       dialog.okClicked();
     });
-    ASSERT_TRUE(StartNewPartsDisp(PartKind::kImage));
+    ASSERT_TRUE(StartNewPartsDisp(window, PartKind::kImage));
   }
   ImagePartDialog dialog;
-  dialog.Load(0);
+  dialog.Load(doc, 0);
   EXPECT_EQ(dialog.txtDpi->text(), u"150"_s);
   EXPECT_FALSE(dialog.txtDpi->isEnabled()) << "the resolution of a stored picture is kept";
   EXPECT_TRUE(IsShownFlag(dialog.chkFormat));
@@ -173,17 +173,17 @@ TEST_F(ImageDialogTest, AStoredPictureKeepsItsResolutionAndTurnsByItsFields) {
   // The picture shows by the name of the file it was chosen from, and a cancelled open box
   // changes nothing.
   EXPECT_EQ(dialog.lblImageFile->text(), QFileInfo(picture).fileName());
-  EXPECT_EQ(ChosenPictureFile(PartForm(dialog)), Parts(DocNo, 0).sPicPath);
+  EXPECT_EQ(ChosenPictureFile(PartForm(dialog)), doc.part(0).sPicPath);
   dialog.cmbRotation->setCurrentIndex(1);
   dialog.okClicked();
-  EXPECT_NEAR(Parts(DocNo, 0).dSize_W, 1440, 0.5) << "the width box reads as the height when turned";
-  EXPECT_NEAR(Parts(DocNo, 0).dSize_H, 2880, 0.5);
+  EXPECT_NEAR(doc.part(0).dSize_W, 1440, 0.5) << "the width box reads as the height when turned";
+  EXPECT_NEAR(doc.part(0).dSize_H, 2880, 0.5);
 }
 
 TEST_F(ImageDialogTest, ScannerFailuresShowTheirMessages) {
   NoScanner scanner;
   ImagePartDialog dialog;
-  dialog.Load(-1);
+  dialog.Load(doc, -1);
   dialog.optImageWay.choose(1);
   EXPECT_TRUE(dialog.framTwain->isEnabled());
   EXPECT_FALSE(dialog.framImage->isEnabled());
@@ -202,15 +202,15 @@ TEST_F(ImageDialogTest, APictureScannedFromTheTestDeviceBecomesAnImagePart) {
     sources.cmdOK->click();
   });
   ImagePartDialog dialog;
-  dialog.Load(-1);
+  dialog.Load(doc, -1);
   dialog.optImageWay.choose(1);
   dialog.cmdTwainChoice->click();
   dialog.cmdTwainStart->click();
   EXPECT_TRUE(messages.shown.empty());
   ASSERT_EQ(dialog.scannedPicture().size(), QSize(78, 39));
   dialog.okClicked();
-  ASSERT_EQ(CountParts(0), 1);
-  const PartsRec& part = Parts(DocNo, 0);
+  ASSERT_EQ(CountParts(doc.partList()), 1);
+  const PartsRec& part = doc.part(0);
   EXPECT_EQ(part.iImageWay, 0) << "a scanned picture becomes a picture file";
   EXPECT_TRUE(part.sPicPath.startsWith(u"\\tmp\\0\\"_s));
   const QImage stored = DecodePicture(part.embedded);

@@ -18,9 +18,12 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// The dialog around the panel: a bar type, code set and composite choice, and its data box.
+// The dialog around the panel: its document, a bar type, code set and composite choice, and its
+// data box.
 class FakeLinkHost : public LinkFrameHost {
  public:
+  explicit FakeLinkHost(const Document& doc) : doc_(doc) {}
+
   int16_t edited = -1;
   bool linkMode = true;
   int16_t barType = BarType::kEan128;
@@ -29,6 +32,7 @@ class FakeLinkHost : public LinkFrameHost {
   QString data;
   QString human;
 
+  const Document& linkDocument() const override { return doc_; }
   int16_t editedPartNo() const override { return edited; }
   bool linkModeChosen() const override { return linkMode; }
   void setJoinedData(const QString& joined) override { data = joined; }
@@ -42,6 +46,9 @@ class FakeLinkHost : public LinkFrameHost {
   int16_t bar2DKindIndex() const override { return -1; }
   bool removeCharacters() const override { return false; }
   std::array<uint8_t, 3> removedKinds() const override { return {}; }
+
+ private:
+  const Document& doc_;
 };
 
 // A GS1 assist text part: identifier, data, variable length and maximum.
@@ -81,7 +88,7 @@ class LinkFrameTest : public DialogFixture {
     return names;
   }
 
-  FakeLinkHost host;
+  FakeLinkHost host{doc};
   LinkTable table{};
 };
 
@@ -150,12 +157,12 @@ TEST_F(LinkFrameTest, BarcodeJoinEqualsWhatPrintingJoins) {
     barcode.bHumanAiBracket = 1;
     for (int row = 0; row < c.sources.size(); ++row) barcode.sLinkName[static_cast<std::size_t>(row)] = c.sources[row];
     const int16_t n = AppendPart(barcode);
-    UpdateLinkedParts(LinkMode::kEditing);
-    EXPECT_EQ(Parts(DocNo, n).sBarLinkData, host.data) << "printing joins the same";
+    UpdateLinkedParts(doc.partList(), LinkMode::kEditing);
+    EXPECT_EQ(doc.part(n).sBarLinkData, host.data) << "printing joins the same";
     if (c.type == 17) {
-      EXPECT_EQ(Parts(DocNo, n).sEanHumData, host.human);
+      EXPECT_EQ(doc.part(n).sEanHumData, host.human);
     }
-    Parts(DocNo, n) = BlankPartsRec;
+    doc.part(n) = BlankPartsRec;
   }
 }
 
@@ -266,7 +273,7 @@ TEST_F(LinkFrameTest, RenamingALinkSourceAsks) {
     if (!c.messages.empty()) messages.scriptAnswers({c.answer});
     name.setText(c.typed);
     int16_t flag = 0;
-    EXPECT_EQ(CheckLinkNameChange(c.partNo, &name, c.linkSource, flag), c.result);
+    EXPECT_EQ(CheckLinkNameChange(doc, c.partNo, &name, c.linkSource, flag), c.result);
     EXPECT_EQ(messages.numbers(), c.messages);
     EXPECT_EQ(name.text(), c.shown);
     EXPECT_EQ(flag, c.flag);

@@ -32,7 +32,8 @@ class MultiLineTest : public DialogFixture {
     MultiLineWork.iKind = kind;
     MultiLineWork.iMultiLine = severalLines ? 1 : 0;
     MultiLineWork.iOrder = 0;
-    editor.SetMultiLineForm();
+    // Slot 0 names the test's document, or the case's own in a table of cases.
+    editor.SetMultiLineForm(SlotDocument(0));
   }
   static QStringList Lines() {
     QStringList lines;
@@ -123,7 +124,7 @@ TEST_F(MultiLineTest, OneLineChecks) {
     EXPECT_FALSE(IsShownFlag(editor.txtMulti) && c.kind == PartKind::kBarcode) << "barcodes edit one line";
     EXPECT_EQ(MultiLineWork.iMultiLine, c.kind == PartKind::kBarcode ? 0 : 1);
     MultiLineWork.iMultiLine = 0;
-    editor.SetMultiLineForm();
+    editor.SetMultiLineForm(doc);
     editor.txtSingle->setText(c.text);
     editor.okClicked();
     EXPECT_EQ(messages.numbers(), std::vector<int>{c.message});
@@ -160,6 +161,7 @@ TEST_F(MultiLineTest, ABarcodesLineIsCheckedAsEverywhereAndTheMessageSaysWhy) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.toStdString());
     ResetGlobals();
+    LentDocument fresh;
     InitMessages();
     InitCtrlCodeTable();
     UseLanguage(1);
@@ -228,7 +230,7 @@ TEST_F(MultiLineTest, DocumentWindowChangesPrintDataAsOneUndoStep) {
   const int16_t n = AppendPart(part);
   {
     const ScriptedRunner<MultiLineDialog> runner([](MultiLineDialog& editor) { editor.cmdCancel->click(); });
-    EXPECT_FALSE(EditPartPrintData(n));
+    EXPECT_FALSE(EditPartPrintData(doc, n));
   }
   EXPECT_EQ(UndoParts[0].iKind, PartKind::kEmpty);
   {
@@ -237,11 +239,11 @@ TEST_F(MultiLineTest, DocumentWindowChangesPrintDataAsOneUndoStep) {
       editor.txtSingle->setText(u"TWO"_s);
       editor.okClicked();
     });
-    EXPECT_TRUE(EditPartPrintData(n));
+    EXPECT_TRUE(EditPartPrintData(doc, n));
   }
-  EXPECT_EQ(Parts(DocNo, n).sLine[0], u"TWO"_s);
+  EXPECT_EQ(doc.part(n).sLine[0], u"TWO"_s);
   DoUndo();
-  EXPECT_EQ(Parts(DocNo, n).sLine[0], u"ONE"_s);
+  EXPECT_EQ(doc.part(n).sLine[0], u"ONE"_s);
   EXPECT_NE(dynamic_cast<MultiLineEditorDialog*>(&CurrentMultiLineEditor()), nullptr) << "the editor dialogs open";
 }
 

@@ -35,6 +35,9 @@ namespace {
 
 using namespace qlt;
 
+// The program's state for a shot in the language, and one link source in the document of slot 0
+// (each shot lends its own document to slot 0 first, for the routines that still reach
+// documents by slot).
 void StartDocument(int16_t language) {
   test::StartShotState(language);
   DocInUse[0] = 1;
@@ -59,9 +62,11 @@ const TextShot kTextShots[] = {
 };
 
 bool ShootTextDialog(const QString& folder, int16_t language, const TextShot& shot) {
+  Document doc;
+  const ScopedSlotDocument lending(0, doc);
   StartDocument(language);
   TextPartDialog dialog;
-  if (!dialog.Load(-1, shot.face)) return false;
+  if (!dialog.Load(doc, -1, shot.face)) return false;
   if (shot.mode >= 0) dialog.optDataInput.choose(shot.mode);
   dialog.tabParts->setCurrentIndex(shot.tab);
   return test::ShootWindow(dialog, folder, language, QLatin1String(shot.name));
@@ -83,9 +88,11 @@ const BarcodeShot kBarcodeShots[] = {
 };
 
 bool ShootBarcodeDialog(const QString& folder, int16_t language, const BarcodeShot& shot) {
+  Document doc;
+  const ScopedSlotDocument lending(0, doc);
   StartDocument(language);
   BarcodePartDialog dialog;
-  dialog.Load(-1);
+  dialog.Load(doc, -1);
   dialog.cmbBarType->setCurrentIndex(dialog.cmbBarType->findText(BarTypeNames[static_cast<std::size_t>(shot.type)]));
   if (shot.codeSet >= 0) dialog.cmbCode->setCurrentIndex(shot.codeSet);
   if (shot.composite >= 0) dialog.cmbRSSCom->setCurrentIndex(shot.composite);
@@ -96,24 +103,26 @@ bool ShootBarcodeDialog(const QString& folder, int16_t language, const BarcodeSh
 
 // The dialogs the barcode dialog opens.
 bool ShootSmallDialogs(const QString& folder, int16_t language) {
+  Document doc;
+  const ScopedSlotDocument lending(0, doc);
   StartDocument(language);
   BarFontDialog font;
-  font.Load(17, 3, true);
+  font.Load(doc, 17, 3, true);
   CompositeHelpDialog help;
   help.Load();
   ControlCodeDialog palette;
   ClipParts.assign(1, test::MakePart(PartKind::kText, QStringLiteral("PASTED")));
   VariableNamePrompt prompt;
-  prompt.Load(0);
+  prompt.Load(doc, 0);
   MultiLineWork = BlankPartsRec;
   MultiLineWork.iKind = PartKind::kText;
   MultiLineWork.iMultiLine = 1;
   test::SetFixedLines(MultiLineWork, {QStringLiteral("first line"), QStringLiteral("second line")});
   MultiLineDialog lines;
-  lines.SetMultiLineForm();
+  lines.SetMultiLineForm(doc);
   MultiLineWork.iMultiLine = 0;
   MultiLineDialog line;
-  line.SetMultiLineForm();
+  line.SetMultiLineForm(doc);
   return test::ShootWindow(font, folder, language) && test::ShootWindow(help, folder, language) &&
          test::ShootWindow(palette, folder, language) && test::ShootWindow(prompt, folder, language) &&
          test::ShootWindow(lines, folder, language, QStringLiteral("multi_line")) &&
@@ -134,9 +143,11 @@ const Bar2DShot kBar2DShots[] = {
 };
 
 bool ShootBar2DDialog(const QString& folder, int16_t language, const Bar2DShot& shot) {
+  Document doc;
+  const ScopedSlotDocument lending(0, doc);
   StartDocument(language);
   Bar2DPartDialog dialog;
-  dialog.Load(-1);
+  dialog.Load(doc, -1);
   dialog.cmbBar2D->setCurrentIndex(shot.kind);
   if (shot.mode >= 0) dialog.optDataInput.choose(shot.mode);
   dialog.tabParts->setCurrentIndex(shot.tab);
@@ -146,21 +157,23 @@ bool ShootBar2DDialog(const QString& folder, int16_t language, const Bar2DShot& 
 // The line, box, rounded box and circle dialogs, the image dialog with a picture, and the
 // choice of a scanner.
 bool ShootGraphicDialogs(const QString& folder, int16_t language) {
+  Document doc;
+  const ScopedSlotDocument lending(0, doc);
   StartDocument(language);
   const int16_t line = test::AppendPart(test::MakePart(PartKind::kLine, QString(), 1, 100, 100, 2000, 0));
   const int16_t box = test::AppendPart(test::MakePart(PartKind::kBox, QString(), 2, 100, 100, 2000, 1000));
   const int16_t circle = test::AppendPart(test::MakePart(PartKind::kCircle, QString(), 3, 100, 100, 1000, 1000));
   LinePartDialog lineDialog;
-  lineDialog.Load(line);
+  lineDialog.Load(doc, line);
   DrawPartDialog boxDialog;
-  boxDialog.Load(box);
+  boxDialog.Load(doc, box);
   DrawPartDialog roundedDialog;
-  roundedDialog.Load(box);
+  roundedDialog.Load(doc, box);
   roundedDialog.chkRound->setChecked(true);
   DrawPartDialog circleDialog;
-  circleDialog.Load(circle);
+  circleDialog.Load(doc, circle);
   ImagePartDialog imageDialog;
-  imageDialog.Load(-1);
+  imageDialog.Load(doc, -1);
   QImage picture(120, 80, QImage::Format_RGB32);
   picture.fill(Qt::darkCyan);
   imageDialog.LEAD1->setPixmap(QPixmap::fromImage(picture));

@@ -22,15 +22,15 @@ TEST_F(PartDialogsTest, PartsOpenInTheDialogOfTheirKindAndFace) {
   });
   std::vector<int16_t> faces;
   const auto recordFace = [&faces](TextPartDialog& text) { faces.push_back(text.iGaiji()); };
-  EXPECT_TRUE(StartNewPartsDisp(PartKind::kText, TextFace::kPlain));
-  EXPECT_EQ(Parts(DocNo, 0).sLine[0], QStringLiteral("NEW"));
+  EXPECT_TRUE(StartNewPartsDisp(window, PartKind::kText, TextFace::kPlain));
+  EXPECT_EQ(doc.part(0).sLine[0], QStringLiteral("NEW"));
 
-  Parts(DocNo, 0).iDotFont = 1;
+  doc.part(0).iDotFont = 1;
   runner.script = recordFace;
-  EXPECT_TRUE(StartPartsDisp(0));
+  EXPECT_TRUE(StartPartsDisp(window, 0));
   EXPECT_EQ(faces, (std::vector<int16_t>{TextFace::kDotFont}));
-  EXPECT_FALSE(StartPartsDisp(1)) << "no part there";
-  EXPECT_FALSE(StartNewPartsDisp(PartKind::kLine)) << "lines are drawn on the canvas";
+  EXPECT_FALSE(StartPartsDisp(window, 1)) << "no part there";
+  EXPECT_FALSE(StartNewPartsDisp(window, PartKind::kLine)) << "lines are drawn on the canvas";
   EXPECT_EQ(runner.shown.size(), 2U);
 }
 
@@ -39,7 +39,7 @@ TEST_F(PartDialogsTest, AssistFaceWithoutItsTableIsNotShown) {
   const QByteArray resources = qgetenv("QUILLET_RESOURCES");
   qputenv("QUILLET_RESOURCES", empty.path().toLocal8Bit());
   ScriptedRunner<> runner;
-  StartNewPartsDisp(PartKind::kText, TextFace::kGs1Assist);
+  StartNewPartsDisp(window, PartKind::kText, TextFace::kGs1Assist);
   if (resources.isEmpty()) {
     qunsetenv("QUILLET_RESOURCES");
   } else {

@@ -73,31 +73,31 @@ TEST_F(PositionFieldsTest, EachDialogClampsItsPositionsAndTakesDigitsAndPoints) 
   };
   const Dialog dialogs[] = {
       {"2D code",
-       [] {
+       [this] {
          auto dialog = std::make_unique<Bar2DPartDialog>();
-         dialog->Load(-1);
+         dialog->Load(doc, -1);
          dialog->tabParts->setCurrentIndex(1);
          return std::unique_ptr<QDialog>(std::move(dialog));
        },
        {{"txtStartX", true}, {"txtStartY", true}}},
       {"box",
-       [box] {
+       [this, box] {
          auto dialog = std::make_unique<DrawPartDialog>();
-         dialog->Load(box);
+         dialog->Load(doc, box);
          return std::unique_ptr<QDialog>(std::move(dialog));
        },
        {{"txtStartX", true}, {"txtStartY", true}, {"txtSizeX", false}, {"txtSizeY", false}}},
       {"line",
-       [line] {
+       [this, line] {
          auto dialog = std::make_unique<LinePartDialog>();
-         dialog->Load(line);
+         dialog->Load(doc, line);
          return std::unique_ptr<QDialog>(std::move(dialog));
        },
        {{"txtDrawStartX", true}, {"txtDrawStartY", true}, {"txtDrawSizeX", true}, {"txtDrawSizeY", true}}},
       {"image",
-       [] {
+       [this] {
          auto dialog = std::make_unique<ImagePartDialog>();
-         dialog->Load(-1);
+         dialog->Load(doc, -1);
          return std::unique_ptr<QDialog>(std::move(dialog));
        },
        {{"txtStartX", true}, {"txtStartY", true}, {"txtSizeX", false}, {"txtSizeY", false}}},
@@ -117,7 +117,7 @@ TEST_F(PositionFieldsTest, EachDialogClampsItsPositionsAndTakesDigitsAndPoints) 
     }
   }
   Bar2DPartDialog symbol;
-  symbol.Load(-1);
+  symbol.Load(doc, -1);
   EXPECT_FALSE(symbol.txtSizeX->isEnabled());
   EXPECT_FALSE(symbol.txtSizeY->isEnabled());
 }

@@ -72,7 +72,7 @@ TEST_F(RefusedKeysTest, AUrlTypedWithTheAlphanumericTypeBeepsAndSaysWhatTheTypeT
     LangFlag = c.language;
     beeps = 0;
     Bar2DPartDialog dialog;
-    dialog.Load(-1);
+    dialog.Load(doc, -1);
     dialog.show();
     dialog.tabParts->setCurrentIndex(1);  // the data page
     Type(dialog.txtData, u"h"_s);
@@ -86,7 +86,7 @@ TEST_F(RefusedKeysTest, AUrlTypedWithTheAlphanumericTypeBeepsAndSaysWhatTheTypeT
 TEST_F(RefusedKeysTest, BarcodeDataAndNamesTellWhatTheyRefuse) {
   LangFlag = 1;
   BarcodePartDialog dialog;
-  dialog.Load(-1);
+  dialog.Load(doc, -1);
   dialog.show();
   ChooseType(dialog, 3);  // JAN-13
   dialog.tabParts->setCurrentIndex(1);  // the data page
@@ -109,7 +109,7 @@ TEST_F(RefusedKeysTest, BarcodeDataAndNamesTellWhatTheyRefuse) {
 // dialog stays open. In the plain fixed mode Escape still closes the dialog.
 TEST_F(RefusedKeysTest, SpecialCharactersTakeControlKeysAsTyped) {
   TextPartDialog dialog;
-  ASSERT_TRUE(dialog.Load(-1, 0));
+  ASSERT_TRUE(dialog.Load(doc, -1, 0));
   dialog.show();
   const CloseCounter closes(dialog);
   dialog.optDataInput.choose(4);

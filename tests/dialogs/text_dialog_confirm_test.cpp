@@ -117,13 +117,14 @@ TEST_F(TextConfirmTest, FailingFixturesStopWithTheirMessagePageAndFocus) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ResetGlobals();
+    LentDocument fresh;
     InitMessages();
     InitDefaults();
     DocInUse[0] = 1;
     AppendPart(SourcePart(QStringLiteral("SRC"), QStringLiteral("1")));
     messages.shown.clear();
     TextPartDialog dialog;
-    ASSERT_TRUE(dialog.Load(-1, c.face));
+    ASSERT_TRUE(dialog.Load(fresh.doc, -1, c.face));
     const CloseCounter closes(dialog);
     c.setUp(dialog);
     dialog.okClicked();
@@ -134,14 +135,14 @@ TEST_F(TextConfirmTest, FailingFixturesStopWithTheirMessagePageAndFocus) {
       EXPECT_EQ(dialog.focusWidget()->objectName(), QString::fromLatin1(c.focus));
     }
     EXPECT_EQ(closes.count, 0) << "the dialog stays open";
-    EXPECT_EQ(Parts(DocNo, 1).iKind, PartKind::kEmpty) << "nothing stored";
+    EXPECT_EQ(fresh.doc.part(1).iKind, PartKind::kEmpty) << "nothing stored";
     EXPECT_EQ(UndoSteps(), 0);
   }
 }
 
 TEST_F(TextConfirmTest, CorrectionsBeforeTheChecksStayInTheBoxes) {
   TextPartDialog dialog;
-  ASSERT_TRUE(dialog.Load(-1, 0));
+  ASSERT_TRUE(dialog.Load(doc, -1, 0));
   NumberingFrame& numbering = *dialog.numbering;
   numbering.chkNubering->setChecked(true);
   numbering.txtLength->setText(QStringLiteral("3"));
@@ -167,40 +168,40 @@ TEST_F(TextConfirmTest, CorrectionsBeforeTheChecksStayInTheBoxes) {
 TEST_F(TextConfirmTest, NewPartIsStoredAsOneUndoStep) {
   AppendPart(SourcePart(QStringLiteral("SRC"), QStringLiteral("1")));
   TextPartDialog dialog;
-  ASSERT_TRUE(dialog.Load(-1, 0));
+  ASSERT_TRUE(dialog.Load(doc, -1, 0));
   dialog.txtData->setText(QStringLiteral("HELLO"));
   dialog.okClicked();
   EXPECT_TRUE(messages.shown.empty());
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
-  const PartsRec& stored = Parts(DocNo, 1);
+  const PartsRec& stored = doc.part(1);
   EXPECT_EQ(stored.iKind, PartKind::kText);
   EXPECT_EQ(stored.sLine[0], QStringLiteral("HELLO"));
   EXPECT_EQ(stored.iLineLen[0], 5);
   EXPECT_EQ(stored.iRedraw, 1);
-  EXPECT_EQ(SelectFlag[1], -1);
+  EXPECT_EQ(doc.selectFlag[1], -1);
   EXPECT_EQ(UndoSteps(), 1);
   EXPECT_EQ(window.calls.front(), "ClearSelection -1");
   EXPECT_EQ(window.calls.back(), "RedrawAfterEdit");
   EXPECT_EQ(window.lastRedraw[1], -1);
 
   DoUndo();
-  EXPECT_EQ(Parts(DocNo, 1).iKind, PartKind::kEmpty);
+  EXPECT_EQ(doc.part(1).iKind, PartKind::kEmpty);
 }
 
 TEST_F(TextConfirmTest, EditedPartUndoRestoresTheRecord) {
   const int16_t n = AppendPart(SourcePart(QStringLiteral("SRC"), QStringLiteral("OLD")));
-  const PartsRec original = Parts(DocNo, n);
+  const PartsRec original = doc.part(n);
   TextPartDialog dialog;
-  ASSERT_TRUE(dialog.Load(n, 0));
+  ASSERT_TRUE(dialog.Load(doc, n, 0));
   dialog.txtData->setText(QStringLiteral("NEW"));
   dialog.okClicked();
-  EXPECT_EQ(Parts(DocNo, n).sLine[0], QStringLiteral("NEW"));
+  EXPECT_EQ(doc.part(n).sLine[0], QStringLiteral("NEW"));
   EXPECT_EQ(UndoSteps(), 1);
   const std::vector<std::string> expected = {"ClearSelection -1", "MarkPartsInRect 0", "RedrawBackModeParts",
                                              "EraseMarkedParts BF", "ExpandRedrawList", "RedrawAfterEdit"};
   EXPECT_EQ(window.calls, expected);
   DoUndo();
-  EXPECT_TRUE(Parts(DocNo, n) == original);
+  EXPECT_TRUE(doc.part(n) == original);
 }
 
 TEST_F(TextConfirmTest, PartSlots) {
@@ -218,19 +219,20 @@ TEST_F(TextConfirmTest, PartSlots) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ResetGlobals();
+    LentDocument fresh;
     InitMessages();
     InitDefaults();
     messages.shown.clear();
-    Parts.grow(DocNo, c.parts);
-    for (int i = 0; i < c.parts; ++i) Parts(DocNo, i) = SourcePart(QStringLiteral("P%1").arg(i), QStringLiteral("1"));
+    fresh.doc.grow(c.parts);
+    for (int i = 0; i < c.parts; ++i) fresh.doc.part(i) = SourcePart(QStringLiteral("P%1").arg(i), QStringLiteral("1"));
     TextPartDialog dialog;
-    ASSERT_TRUE(dialog.Load(-1, 0));
+    ASSERT_TRUE(dialog.Load(fresh.doc, -1, 0));
     const CloseCounter closes(dialog);
     dialog.txtData->setText(QStringLiteral("X"));
     dialog.okClicked();
     EXPECT_EQ(messages.numbers(), c.messages);
     EXPECT_EQ(closes.count, 1) << "the dialog closes";
-    EXPECT_EQ(CountParts(0), c.parts + (c.stored ? 1 : 0));
+    EXPECT_EQ(CountParts(fresh.doc.partList()), c.parts + (c.stored ? 1 : 0));
   }
 }
 
@@ -241,39 +243,39 @@ TEST_F(TextConfirmTest, RenamedLinkSourceDeletesItsLinkedPartsBeforeTheEdit) {
   AppendPart(linked);
   const int16_t source = AppendPart(SourcePart(QStringLiteral("SRC"), QStringLiteral("1")));
   TextPartDialog dialog;
-  ASSERT_TRUE(dialog.Load(source, 0));
+  ASSERT_TRUE(dialog.Load(doc, source, 0));
   dialog.txtComment->setText(QStringLiteral("RENAMED"));
   messages.scriptAnswers({kAnswerCancel});
   dialog.okClicked();
   EXPECT_EQ(dialog.txtComment->text(), QStringLiteral("SRC"));
   EXPECT_EQ(dialog.tabParts->currentIndex(), 1);
-  EXPECT_EQ(CountParts(0), 2) << "nothing stored after Cancel";
+  EXPECT_EQ(CountParts(doc.partList()), 2) << "nothing stored after Cancel";
 
   dialog.txtComment->setText(QStringLiteral("RENAMED"));
   messages.scriptAnswers({kAnswerOk});
   dialog.okClicked();
   EXPECT_EQ(messages.numbers(), (std::vector<int>{112, 112}));
-  ASSERT_EQ(CountParts(0), 1);
-  EXPECT_EQ(Parts(DocNo, 0).sPartsName, QStringLiteral("RENAMED")) << "the edited part moved down, intact";
-  EXPECT_EQ(Parts(DocNo, 0).sLine[0], QStringLiteral("1"));
+  ASSERT_EQ(CountParts(doc.partList()), 1);
+  EXPECT_EQ(doc.part(0).sPartsName, QStringLiteral("RENAMED")) << "the edited part moved down, intact";
+  EXPECT_EQ(doc.part(0).sLine[0], QStringLiteral("1"));
 }
 
 TEST_F(TextConfirmTest, AssistPartsExplainJoiningOnlyWhenNew) {
   for (int i = 0; i < 2; ++i) {
     TextPartDialog dialog;
-    ASSERT_TRUE(dialog.Load(-1, 2));
+    ASSERT_TRUE(dialog.Load(doc, -1, 2));
     dialog.txtComment->setText(QStringLiteral("AI%1").arg(i));
     dialog.txtData->setText(QStringLiteral("12345678901234567"));
     dialog.okClicked();
   }
   EXPECT_EQ(messages.numbers(), (std::vector<int>{201, 201}));
-  EXPECT_EQ(Parts(DocNo, 0).bGs1, 1);
-  EXPECT_EQ(Parts(DocNo, 0).iNoPrint, 1);
-  EXPECT_EQ(Parts(DocNo, 0).sGs1Ai, QStringLiteral("(00)"));
+  EXPECT_EQ(doc.part(0).bGs1, 1);
+  EXPECT_EQ(doc.part(0).iNoPrint, 1);
+  EXPECT_EQ(doc.part(0).sGs1Ai, QStringLiteral("(00)"));
 
   messages.shown.clear();
   TextPartDialog edit;
-  ASSERT_TRUE(edit.Load(0, 2));
+  ASSERT_TRUE(edit.Load(doc, 0, 2));
   edit.okClicked();
   EXPECT_TRUE(messages.shown.empty());
 }

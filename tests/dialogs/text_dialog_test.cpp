@@ -33,7 +33,7 @@ bool Enabled(const QWidget* control) { return IsEnabledFlag(control); }
 
 TEST_F(TextDialogTest, FacesOfANewPart) {
   TextPartDialog plain;
-  ASSERT_TRUE(plain.Load(-1, TextFace::kPlain));
+  ASSERT_TRUE(plain.Load(doc, -1, TextFace::kPlain));
   EXPECT_TRUE(Shown(plain.framLR));
   EXPECT_FALSE(Shown(plain.framRotate));
   EXPECT_FALSE(Shown(plain.framText_W));
@@ -41,7 +41,7 @@ TEST_F(TextDialogTest, FacesOfANewPart) {
   EXPECT_GT(plain.lstFontSizeY->count(), 0);
 
   TextPartDialog dotFont;
-  ASSERT_TRUE(dotFont.Load(-1, TextFace::kDotFont));
+  ASSERT_TRUE(dotFont.Load(doc, -1, TextFace::kDotFont));
   EXPECT_FALSE(Enabled(dotFont.optDataInput[4]));
   EXPECT_FALSE(Enabled(dotFont.optData[1]));
   EXPECT_TRUE(Shown(dotFont.framRotate));
@@ -52,7 +52,7 @@ TEST_F(TextDialogTest, FacesOfANewPart) {
   EXPECT_EQ(dotFont.txtFontName->text(), QStringLiteral("Default"));
 
   TextPartDialog assist;
-  ASSERT_TRUE(assist.Load(-1, TextFace::kGs1Assist));
+  ASSERT_TRUE(assist.Load(doc, -1, TextFace::kGs1Assist));
   EXPECT_TRUE(assist.chkPrint->isChecked());
   EXPECT_TRUE(assist.chkLinkSrc->isChecked());
   EXPECT_FALSE(Enabled(assist.chkLinkSrc));
@@ -81,7 +81,7 @@ TEST_F(TextDialogTest, InputModesSetTheDataArea) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TextPartDialog dialog;
-    ASSERT_TRUE(dialog.Load(-1, 0));
+    ASSERT_TRUE(dialog.Load(doc, -1, 0));
     dialog.txtData->setText(QStringLiteral("DATA"));
     dialog.txtComment->setText(QStringLiteral("NAME"));
     dialog.optDataInput.choose(c.mode);
@@ -102,7 +102,7 @@ TEST_F(TextDialogTest, InputModesSetTheDataArea) {
 
 TEST_F(TextDialogTest, SeveralLinesGiveUpNumberingAndTheLinkSource) {
   TextPartDialog dialog;
-  ASSERT_TRUE(dialog.Load(-1, 0));
+  ASSERT_TRUE(dialog.Load(doc, -1, 0));
   dialog.numbering->chkNubering->setChecked(true);
   dialog.chkLinkSrc->setChecked(true);
   dialog.chkLinkSrc->setChecked(false);
@@ -119,7 +119,7 @@ TEST_F(TextDialogTest, SeveralLinesGiveUpNumberingAndTheLinkSource) {
   source.iLinkSource = 1;
   AppendPart(source);
   TextPartDialog existing;
-  ASSERT_TRUE(existing.Load(0, 0));
+  ASSERT_TRUE(existing.Load(doc, 0, 0));
   messages.scriptAnswers({kAnswerCancel});
   existing.optData.choose(1);
   EXPECT_EQ(messages.numbers(), std::vector<int>{111});
@@ -129,7 +129,7 @@ TEST_F(TextDialogTest, SeveralLinesGiveUpNumberingAndTheLinkSource) {
 
 TEST_F(TextDialogTest, FontFields) {
   TextPartDialog dialog;
-  ASSERT_TRUE(dialog.Load(-1, 0));
+  ASSERT_TRUE(dialog.Load(doc, -1, 0));
   dialog.txtFontSizeY->setText(QStringLiteral("9"));
   EXPECT_EQ(dialog.txtFontSizeX->text(), QStringLiteral("9")) << "the width follows the height";
   EXPECT_EQ(dialog.lblFontHeight->text(), QStringLiteral("3.175"));
@@ -174,7 +174,7 @@ TEST_F(TextDialogTest, KeysOfTheBoxes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TextPartDialog dialog;
-    ASSERT_TRUE(dialog.Load(-1, 0));
+    ASSERT_TRUE(dialog.Load(doc, -1, 0));
     QLineEdit* box = c.box(dialog);
     box->setText(c.start);
     box->setCursorPosition(static_cast<int>(c.start.size()));
@@ -185,7 +185,7 @@ TEST_F(TextDialogTest, KeysOfTheBoxes) {
 
 TEST_F(TextDialogTest, DataByteCountAndAssistData) {
   TextPartDialog dialog;
-  ASSERT_TRUE(dialog.Load(-1, 0));
+  ASSERT_TRUE(dialog.Load(doc, -1, 0));
   dialog.txtData->setText(QStringLiteral("Aあ"));
   EXPECT_EQ(dialog.txtDataLen->text(), QStringLiteral("3"));
   EXPECT_EQ(dialog.txtLinkSrc->text(), QString());
@@ -193,7 +193,7 @@ TEST_F(TextDialogTest, DataByteCountAndAssistData) {
   EXPECT_EQ(dialog.txtLinkSrc->text(), QStringLiteral("NAME"));
 
   TextPartDialog assist;
-  ASSERT_TRUE(assist.Load(-1, TextFace::kGs1Assist));
+  ASSERT_TRUE(assist.Load(doc, -1, TextFace::kGs1Assist));
   Type(assist.txtData, QStringLiteral("12@3"));
   EXPECT_EQ(assist.txtData->text(), QStringLiteral("123"));
 }
@@ -207,7 +207,7 @@ TEST_F(TextDialogTest, PositionIsKeptOnTheCanvas) {
   };
   for (const Case& c : {Case{"60", "50.292"}, Case{"abc", "0.00"}, Case{"-5", "-5"}, Case{"25", "25"}}) {
     TextPartDialog dialog;
-    ASSERT_TRUE(dialog.Load(-1, 0));
+    ASSERT_TRUE(dialog.Load(doc, -1, 0));
     dialog.txtStartX->setText(QString::fromLatin1(c.typed));
     Leave(dialog.txtStartX);
     EXPECT_EQ(dialog.txtStartX->text(), QString::fromLatin1(c.result)) << c.typed;
@@ -216,7 +216,7 @@ TEST_F(TextDialogTest, PositionIsKeptOnTheCanvas) {
 
 TEST_F(TextDialogTest, PaletteToolsPickTheirColours) {
   TextPartDialog dialog;
-  ASSERT_TRUE(dialog.Load(-1, 0));
+  ASSERT_TRUE(dialog.Load(doc, -1, 0));
   dialog.Picture1->pick(1);
   EXPECT_EQ(dialog.lblFontColor->foreColour(), ColorPalette[0]);
   dialog.Picture1->pick(40);
@@ -231,7 +231,7 @@ TEST_F(TextDialogTest, MultiLineEditorWorksOnTheExchangeRecord) {
   AppendPart(part);
   RecordingEditor editor;
   TextPartDialog dialog;
-  ASSERT_TRUE(dialog.Load(0, 0));
+  ASSERT_TRUE(dialog.Load(doc, 0, 0));
   EXPECT_EQ(dialog.lblLineD->text(), QStringLiteral("2"));
   dialog.cmdMulti->click();
   EXPECT_EQ(editor.opened, 1);
@@ -252,7 +252,7 @@ TEST_F(TextDialogTest, MultiLineEditorWorksOnTheExchangeRecord) {
 
 TEST_F(TextDialogTest, DataPageFollowsTheAlignmentAndTheLinkSource) {
   TextPartDialog dialog;
-  ASSERT_TRUE(dialog.Load(-1, 0));
+  ASSERT_TRUE(dialog.Load(doc, -1, 0));
   dialog.chkLinkSrc->setChecked(true);
   dialog.optDataInput[4]->setEnabled(true);
   dialog.tabParts->setCurrentIndex(1);
@@ -277,20 +277,20 @@ TEST_F(TextDialogTest, LinkSourcesOfferedAndAssistPartsLeftUntouched) {
   assist.sGs1Ai = QStringLiteral("(01)");
   AppendPart(source);
   AppendPart(assist);
-  Parts.grow(DocNo, 5);
-  Parts(DocNo, 3) = source;  // past the end marker: not part of the document
-  Parts(DocNo, 3).sPartsName = QStringLiteral("GHOST");
-  const PartsRec before = Parts(DocNo, 1);
+  doc.grow(5);
+  doc.part(3) = source;  // past the end marker: not part of the document
+  doc.part(3).sPartsName = QStringLiteral("GHOST");
+  const PartsRec before = doc.part(1);
 
   TextPartDialog dialog;
-  ASSERT_TRUE(dialog.Load(1, TextFace::kGs1Assist));
+  ASSERT_TRUE(dialog.Load(doc, 1, TextFace::kGs1Assist));
   const QStringList offered = [&dialog] {
     QStringList names;
     for (int i = 0; i < dialog.link->cmbLinkName->count(); ++i) names << dialog.link->cmbLinkName->itemText(i);
     return names;
   }();
   EXPECT_EQ(offered, (QStringList{QString(), QStringLiteral("A")}));
-  EXPECT_TRUE(Parts(DocNo, 1) == before) << "loading writes nothing";
+  EXPECT_TRUE(doc.part(1) == before) << "loading writes nothing";
   EXPECT_EQ(dialog.txtData->text(), QString());
 }
 

@@ -53,13 +53,13 @@ void ExpectSameRecord(const PartsRec& stored, const PartsRec& expected) {
   EXPECT_TRUE(compared == expected);
 }
 
-// Loads part 0 into the dialog on the face and stores the dialog into it again.
-PartsRec RoundTrip(int16_t face) {
+// Loads part 0 of the document into the dialog on the face and stores the dialog into it again.
+PartsRec RoundTrip(Document& doc, int16_t face) {
   TextPartDialog dialog;
-  EXPECT_TRUE(dialog.Load(0, face));
-  GetTextPartsFromDlg(dialog.form(), dialog.linkTable(), 0);
-  GetPartsPramFromDlg(dialog.form(), dialog.linkTable(), 0);
-  return Parts(DocNo, 0);
+  EXPECT_TRUE(dialog.Load(doc, 0, face));
+  GetTextPartsFromDlg(dialog.form(), dialog.linkTable(), doc, 0);
+  GetPartsPramFromDlg(dialog.form(), dialog.linkTable(), doc, 0);
+  return doc.part(0);
 }
 
 TEST_F(TextTransferTest, EveryFieldRoundTrips) {
@@ -178,12 +178,13 @@ TEST_F(TextTransferTest, EveryFieldRoundTrips) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ResetGlobals();
+    LentDocument fresh;
     InitDefaults();
     DocInUse[0] = 1;
     PartsRec part = TextPart();
     c.setUp(part);
     AppendPart(part);
-    ExpectSameRecord(RoundTrip(c.face), part);
+    ExpectSameRecord(RoundTrip(fresh.doc, c.face), part);
   }
 }
 
@@ -216,13 +217,13 @@ TEST_F(TextTransferTest, LinkRowsRoundTripAndJoinTheirSources) {
   for (const PartsRec& part : {first, second, gs1, linked}) AppendPart(part);
 
   TextPartDialog dialog;
-  ASSERT_TRUE(dialog.Load(3, 0));
+  ASSERT_TRUE(dialog.Load(doc, 3, 0));
   EXPECT_EQ(dialog.txtData->text(), QStringLiteral("A1234(01)1234567890128"));
-  GetTextPartsFromDlg(dialog.form(), dialog.linkTable(), 3);
-  GetPartsPramFromDlg(dialog.form(), dialog.linkTable(), 3);
+  GetTextPartsFromDlg(dialog.form(), dialog.linkTable(), doc, 3);
+  GetPartsPramFromDlg(dialog.form(), dialog.linkTable(), doc, 3);
   PartsRec expected = linked;
   expected.iLinkPrintLen = 22;  // the byte count of the joined data the dialog shows
-  ExpectSameRecord(Parts(DocNo, 3), expected);
+  ExpectSameRecord(doc.part(3), expected);
 }
 
 TEST_F(TextTransferTest, NewPartDefaults) {
@@ -243,7 +244,7 @@ TEST_F(TextTransferTest, NewPartDefaults) {
     UnitFlag = c.unit;
     window.origin = c.origin;
     TextPartDialog dialog;
-    ASSERT_TRUE(dialog.Load(-1, 0));
+    ASSERT_TRUE(dialog.Load(doc, -1, 0));
     EXPECT_EQ(dialog.txtStartX->text(), c.x);
     EXPECT_EQ(dialog.txtStartY->text(), c.y);
     EXPECT_EQ(dialog.txtSizeX->text(), QStringLiteral("0.00"));
@@ -272,9 +273,9 @@ TEST_F(TextTransferTest, NewTextStartsFromTheLastTextFontOfItsDocument) {
                         Case{"English", 1, QStringLiteral("Times New Roman")}}) {
     SCOPED_TRACE(c.name);
     UseLanguage(c.lang);
-    LastTextFont.fill({});
+    doc.lastTextFont = {};
     TextPartDialog fresh;
-    ASSERT_TRUE(fresh.Load(-1, 0));
+    ASSERT_TRUE(fresh.Load(doc, -1, 0));
     EXPECT_EQ(fresh.txtFontName->text(), c.font);
     EXPECT_EQ(fresh.txtFontSizeY->text(), QStringLiteral("10"));
     EXPECT_EQ(fresh.txtFontSizeX->text(), QStringLiteral("10"));
@@ -285,23 +286,23 @@ TEST_F(TextTransferTest, NewTextStartsFromTheLastTextFontOfItsDocument) {
   }
 
   AppendPart(TextPart());
-  Parts(DocNo, 0).iAlign_LR = 1;
+  doc.part(0).iAlign_LR = 1;
   {
     TextPartDialog dialog;
-    ASSERT_TRUE(dialog.Load(0, 0));
-    GetTextPartsFromDlg(dialog.form(), dialog.linkTable(), 0);
+    ASSERT_TRUE(dialog.Load(doc, 0, 0));
+    GetTextPartsFromDlg(dialog.form(), dialog.linkTable(), doc, 0);
   }
   TextPartDialog next;
-  ASSERT_TRUE(next.Load(-1, 0));
+  ASSERT_TRUE(next.Load(doc, -1, 0));
   EXPECT_EQ(next.txtFontName->text(), QStringLiteral("Arial"));
   EXPECT_EQ(next.txtFontSizeY->text(), QStringLiteral("12"));
   EXPECT_EQ(next.lstFontStyle->currentRow(), 1);
   EXPECT_EQ(next.optLR.chosen(), 1);
   EXPECT_LT(next.lblFontColor->foreColour(), 0) << "the colour is not kept";
 
-  DocNo = 1;
+  Document other;
   TextPartDialog otherDocument;
-  ASSERT_TRUE(otherDocument.Load(-1, 0));
+  ASSERT_TRUE(otherDocument.Load(other, -1, 0));
   EXPECT_EQ(otherDocument.txtFontName->text(), QStringLiteral("Times New Roman"));
 }
 

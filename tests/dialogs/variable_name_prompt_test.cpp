@@ -42,7 +42,7 @@ TEST_F(VariableNamePromptTest, NamesAcceptedAndRefused) {
     SCOPED_TRACE(c.name);
     messages.shown.clear();
     VariableNamePrompt prompt;
-    prompt.Load(1);
+    prompt.Load(doc, 1);
     EXPECT_EQ(prompt.txtComment->text(), u"PASTED"_s);
     prompt.txtComment->setText(c.typed);
     prompt.okClicked();
@@ -53,7 +53,7 @@ TEST_F(VariableNamePromptTest, NamesAcceptedAndRefused) {
 
 TEST_F(VariableNamePromptTest, ByteLimitAndCancel) {
   VariableNamePrompt prompt;
-  prompt.Load(1);
+  prompt.Load(doc, 1);
   prompt.txtComment->setText(u"ABCDEFGHIJKLMNO"_s);
   prompt.txtComment->setCursorPosition(15);
   Type(prompt.txtComment, u"あP"_s);
@@ -61,7 +61,7 @@ TEST_F(VariableNamePromptTest, ByteLimitAndCancel) {
 
   const ScriptedRunner<VariableNamePrompt> runner([](VariableNamePrompt& shown) { shown.cmdCancel->click(); });
   QString name = u"x"_s;
-  EXPECT_EQ(StartVariableNamePrompt(1, name), -1);
+  EXPECT_EQ(StartVariableNamePrompt(doc, 1, name), -1);
   EXPECT_EQ(name, QString());
 }
 

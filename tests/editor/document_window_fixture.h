@@ -22,17 +22,18 @@ class DocumentWindowTest : public EditorTest {
   void SetUp() override {
     ASSERT_TRUE(StartApp(*main, false, QString()));
     main->NewDocument(false);
-    PageInfo& page = PageInfos.at(0);
+    PageInfo& page = window().document().pageInfo;
     page.sPriName = QStringLiteral("Label Printer");
     page.lLabelSize_W = 5669;
     page.lLabelSize_H = 2835;
   }
   DocumentForm& window() { return *main->documentWindow(0); }
-  // The parts in slot 0 (at 100 %) shown at the zoom, the canvas sized and repainted whole.
+  // The parts in the window's document (at 100 %) shown at the zoom, the canvas sized and
+  // repainted whole.
   void put(const std::vector<PartsRec>& parts, int16_t zoom = 100) {
-    PutPartsInSlot(0, parts);
-    ZoomRate[0] = zoom;
-    window().SetPicSize(0, 100);
+    PutParts(window().document(), parts);
+    window().document().zoomRate = zoom;
+    window().SetPicSize(100);
     window().Cls();
     window().RedrawLayout();
   }

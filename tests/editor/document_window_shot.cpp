@@ -84,7 +84,7 @@ bool Shoot(const QString& folder, int16_t language) {
   for (int16_t n = 0; n < CountParts(DocNo); ++n) Parts(DocNo, n).sPartsName.clear();
   DocumentForm* window = main.activeDocument();
   if (window == nullptr) return false;
-  window->SetPicSize(DocNo, 100);
+  window->SetPicSize(100);
   window->Cls();
   window->RedrawLayout();
   window->drawRulers();

@@ -63,7 +63,7 @@ class LayoutCanvasTest : public test::EditorTest {
     test::PutPartsInSlot(slot, parts);
     ZoomRate.at(static_cast<std::size_t>(slot)) = zoom;
     DocumentForm& window = *main->documentWindow(slot);
-    window.SetPicSize(slot, 100);
+    window.SetPicSize(100);
     window.Cls();
     window.RedrawLayout();
     return window;

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QStatusTipEvent>
 #include <QTimer>
@@ -18,13 +19,17 @@
 #include "core/parts_list.h"
 #include "core/widgets/interface_language.h"
 #include "editor/document_form.h"
+#include "editor/layout_canvas.h"
 #include "editor/main_bar.h"
 #include "editor/main_window.h"
 #include "editor/start_app.h"
 #include "editor/status_panels.h"
+#include "platform/screen_metrics.h"
 #include "print/print_window_host.h"
 #include "tests/editor/editor_fixture.h"
 #include "tests/editor/sample_paths.h"
+#include "tests/support/document_fixtures.h"
+#include "tests/support/document_parts.h"
 #include "tests/support/file_bytes.h"
 
 namespace {
@@ -169,6 +174,40 @@ TEST_F(MainWindowTest, TenNewDocumentsTakeTheTenSlotsAndAnEleventhIsRefused) {
   EXPECT_TRUE(enabled("mnuFile", "miFileSaveAs"));
   EXPECT_FALSE(enabled("mnuFile", "miFileInfo")) << "a new document was never saved";
   EXPECT_EQ(DocFileInfo[9].sVersion.trimmed(), QStringLiteral("01.289"));
+}
+
+// Each window owns its document, which code still reaching documents by slot finds in the slot
+// of the window's number; a press on the canvas acts on that window's document whatever slot such
+// code left current; once the windows are gone their slots name documents of their own again.
+TEST_F(MainWindowTest, EachWindowOwnsItsDocumentAndItsCanvasActsOnIt) {
+  start();
+  DocumentForm* first = main->NewDocument(false);
+  DocumentForm* second = main->NewDocument(false);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(&first->document(), &second->document());
+  EXPECT_EQ(&SlotDocument(0), &first->document());
+  EXPECT_EQ(&SlotDocument(1), &second->document());
+  EXPECT_EQ(main->openDocuments(), (std::vector<DocumentForm*>{first, second}));
+  EXPECT_EQ(main->currentDocument(), second);
+  EXPECT_EQ(main->windowOf(first->document()), first);
+  const PartsRec box = test::MakePart(PartKind::kBox, QString(), 0, 500, 500, 800, 500);
+  test::PutParts(first->document(), {box});
+  test::PutParts(second->document(), {box});
+  DocNo = 0;
+  QWidget& canvas = second->canvas();
+  const QPointF at(900 / TwipsPerPixelX(), 750 / TwipsPerPixelY());
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, at, canvas.mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
+    QApplication::sendEvent(&canvas, &event);
+  }
+  EXPECT_EQ(second->document().selectFlag[0], -1);
+  EXPECT_EQ(first->document().selectFlag[0], 0);
+  const Document* owned = &second->document();
+  main.reset();
+  EXPECT_NE(&SlotDocument(1), owned);
+  EXPECT_EQ(SlotDocument(1).inUse, 0);
 }
 
 TEST_F(MainWindowTest, ACancelledPageSetupMakesNoWindowAndFreesTheSlot) {

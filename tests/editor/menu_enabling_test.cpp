@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <gtest/gtest.h>
 
+#include "core/document.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
 #include "editor/bar_layout.h"
@@ -50,7 +51,7 @@ const QSet<QString> kAlwaysEnabled = {
     QStringLiteral("miProperties"), QStringLiteral("miData")};
 
 TEST_F(MenuEnablingTest, WithoutADocumentOnlyTheToolsThatNeedNoneAreUsable) {
-  SetMenuEnabled(bar, 0);
+  SetMenuEnabled(bar, 0, nullptr);
   EXPECT_EQ(enabledTools(), kAlwaysEnabled);
 }
 
@@ -68,11 +69,11 @@ TEST_F(MenuEnablingTest, EnablingLeavesUndoAndRedoAndAskForAFileForTheFileInform
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SetMenuEnabled(bar, 0);
+    SetMenuEnabled(bar, 0, nullptr);
     bar.tool(QStringLiteral("mnuEdit"), QStringLiteral("miEditUndo"))->setEnabled(c.undoBefore);
-    DocNo = 3;
-    DocFileInfo[3].sFileDateTime = QLatin1String(c.fileDate);
-    SetMenuEnabled(bar, -1);
+    Document doc;
+    doc.fileInfo.sFileDateTime = QLatin1String(c.fileDate);
+    SetMenuEnabled(bar, -1, &doc);
     EXPECT_EQ(enabled("mnuEdit", "miEditUndo"), c.undoAfter);
     EXPECT_FALSE(enabled("mnuEdit", "miEditRedo"));
     EXPECT_EQ(enabled("mnuFile", "miFileInfo"), c.fileInfo);
@@ -89,10 +90,10 @@ TEST_F(MenuEnablingTest, EnablingLeavesUndoAndRedoAndAskForAFileForTheFileInform
 }
 
 TEST_F(MenuEnablingTest, DisablingTheBlockAlsoDisablesUndoAndRedo) {
-  SetMenuEnabled(bar, -1);
+  SetMenuEnabled(bar, -1, nullptr);
   bar.tool(QStringLiteral("mnuEdit"), QStringLiteral("miEditUndo"))->setEnabled(true);
   bar.tool(QStringLiteral("mnuEdit"), QStringLiteral("miEditRedo"))->setEnabled(true);
-  SetMenuEnabled(bar, 0);
+  SetMenuEnabled(bar, 0, nullptr);
   EXPECT_FALSE(enabled("bndStandard", "miEditUndo"));
   EXPECT_FALSE(enabled("bndStandard", "miEditRedo"));
   EXPECT_FALSE(enabled("mnuFormat", "miFormatText"));
@@ -100,7 +101,7 @@ TEST_F(MenuEnablingTest, DisablingTheBlockAlsoDisablesUndoAndRedo) {
 }
 
 TEST_F(MenuEnablingTest, BandsAreHiddenAndShownTogetherWithTheirToolStates) {
-  SetMenuEnabled(bar, 0);
+  SetMenuEnabled(bar, 0, nullptr);
   const QSet<QString> before = enabledTools();
   const char* bands[] = {"mnuMain", "bndInsert", "bndStatus", "bndStandard", "bndFormText"};
   SetBandsProperty(bar, 0);

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "editor/hit_testing.h"
 #include "editor/redraw_lists.h"
@@ -34,12 +34,14 @@ class SelectionHitsTest : public testing::Test {
  protected:
   void SetUp() override { ResetGlobals(); }
   void TearDown() override { ResetGlobals(); }
+
+  Document doc;
 };
 
 TEST_F(SelectionHitsTest, MarkingEnlargesTheRectangleAndNeedsAStrictOverlap) {
   // The rectangle (1000, 1000)-(2000, 1500) with no line width is enlarged by 100 + 40 to
   // (860, 860)-(2140, 1640); given from right to left, by 100 - 40 to (940, 940)-(2060, 1560).
-  test::PutPartsInSlot(0, {Placed(PartKind::kBox, 0, 2139, 1200, 2500, 1300),
+  test::PutParts(doc, {Placed(PartKind::kBox, 0, 2139, 1200, 2500, 1300),
                            Placed(PartKind::kBox, 1, 2140, 1200, 2500, 1300),
                            Placed(PartKind::kBox, 2, 2059, 1559, 2500, 1700),
                            Placed(PartKind::kBox, 3, 0, 0, 861, 861),
@@ -55,13 +57,13 @@ TEST_F(SelectionHitsTest, MarkingEnlargesTheRectangleAndNeedsAStrictOverlap) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PartFlags flags{};
-    MarkPartsInRect(flags, c.x1, c.y1, c.x2, c.y2, 0);
+    MarkPartsInRect(doc, flags, c.x1, c.y1, c.x2, c.y2, 0);
     EXPECT_EQ(Flagged(flags), c.flagged);
   }
   // A flag already set, to any value, stays as it is.
   PartFlags flags{};
   flags[0] = 5;
-  MarkPartsInRect(flags, 1000, 1000, 2000, 1500, 0);
+  MarkPartsInRect(doc, flags, 1000, 1000, 2000, 1500, 0);
   EXPECT_EQ(flags[0], 5);
 }
 
@@ -82,27 +84,27 @@ TEST_F(SelectionHitsTest, MarkingWidensByTheLineWidthAndTheCanvasMarginAtTheZoom
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     ResetGlobals();
-    ZoomRate[0] = c.zoom;
+    doc.zoomRate = c.zoom;
     PartsRec line = Placed(PartKind::kLine, 0, 1000, 1000, 2000, 1000);
     line.dLineWidth = 30;
     line.bWidthUnit = 1;  // twips
-    test::PutPartsInSlot(0, {line, Placed(PartKind::kBox, 1, 1500, 700, 1600, c.met),
+    test::PutParts(doc, {line, Placed(PartKind::kBox, 1, 1500, 700, 1600, c.met),
                              Placed(PartKind::kBox, 2, 1500, 700, 1600, c.missed)});
     PartFlags flags{};
-    MarkPartsInRect(flags, 1000, 1000, 2000, 1000, line.dLineWidth, 0);
+    MarkPartsInRect(doc, flags, 1000, 1000, 2000, 1000, line.dLineWidth, 0);
     EXPECT_EQ(Flagged(flags), (std::vector<int>{0, 1}));
   }
 }
 
 TEST_F(SelectionHitsTest, TheRedrawListGrowsAlongChainsOfMeetingParts) {
   // Three boxes in a row, 50 twips apart, and a fourth far off.
-  test::PutPartsInSlot(0, {Placed(PartKind::kBox, 0, 0, 0, 500, 500), Placed(PartKind::kBox, 1, 550, 0, 1050, 500),
+  test::PutParts(doc, {Placed(PartKind::kBox, 0, 0, 0, 500, 500), Placed(PartKind::kBox, 1, 550, 0, 1050, 500),
                            Placed(PartKind::kBox, 2, 1100, 0, 1600, 500),
                            Placed(PartKind::kBox, 3, 5000, 5000, 5500, 5500)});
   PartFlags redraw{};
   PartFlags erase{};
   redraw[0] = -1;
-  ExpandRedrawList(redraw, erase);
+  ExpandRedrawList(doc, redraw, erase);
   EXPECT_EQ(Flagged(redraw), (std::vector<int>{0, 1, 2}));
   EXPECT_EQ(Flagged(erase), (std::vector<int>{1, 2}));  // the first only if it was there before
 }
@@ -111,10 +113,10 @@ TEST_F(SelectionHitsTest, PartsAreDrawnByOrderThenListPositionAndInvertedOnesLas
   PartsRec inverted = Placed(PartKind::kBox, 0, 0, 0, 10, 10);
   inverted.iBackMode = 2;
   // Orders 3, 1, 0 (no 2), a second 0, and an inverted box: every part is drawn.
-  test::PutPartsInSlot(0, {Placed(PartKind::kText, 3, 0, 0, 1, 1), Placed(PartKind::kBox, 1, 0, 0, 1, 1), inverted,
+  test::PutParts(doc, {Placed(PartKind::kText, 3, 0, 0, 1, 1), Placed(PartKind::kBox, 1, 0, 0, 1, 1), inverted,
                            Placed(PartKind::kLine, 0, 0, 0, 1, 1), Placed(PartKind::kCircle, 0, 0, 0, 1, 1)});
-  EXPECT_EQ(PartsInDrawingOrder(SlotPartList(0)), (std::vector<int16_t>{3, 4, 1, 0}));
-  EXPECT_EQ(InvertParts(SlotPartList(0)), (std::vector<int16_t>{2}));
+  EXPECT_EQ(PartsInDrawingOrder(doc.partList()), (std::vector<int16_t>{3, 4, 1, 0}));
+  EXPECT_EQ(InvertParts(doc.partList()), (std::vector<int16_t>{2}));
 }
 
 TEST_F(SelectionHitsTest, TheTopmostPartUnderThePointWithinItsToleranceIsHit) {
@@ -122,7 +124,7 @@ TEST_F(SelectionHitsTest, TheTopmostPartUnderThePointWithinItsToleranceIsHit) {
   PartsRec wide = Placed(PartKind::kLine, 0, 1000, 5000, 2000, 5000);
   wide.dLineWidth = 40;
   wide.bWidthUnit = 1;
-  test::PutPartsInSlot(0, {thin, Placed(PartKind::kBox, 5, 3000, 3000, 4000, 4000),
+  test::PutParts(doc, {thin, Placed(PartKind::kBox, 5, 3000, 3000, 4000, 4000),
                            Placed(PartKind::kBox, 3, 3500, 3500, 4500, 4500), Placed(PartKind::kBox, 5, 3000, 3000, 3900, 3900),
                            wide});
   struct Case {
@@ -151,8 +153,8 @@ TEST_F(SelectionHitsTest, TheTopmostPartUnderThePointWithinItsToleranceIsHit) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ZoomRate[0] = c.zoom;
-    EXPECT_EQ(HitTestParts(c.x, c.y), c.expected);
+    doc.zoomRate = c.zoom;
+    EXPECT_EQ(HitTestParts(doc, c.x, c.y), c.expected);
   }
 }
 
@@ -160,7 +162,7 @@ TEST_F(SelectionHitsTest, HandlesAreHitStrictlyInsideTheirSquaresWithTheirPointe
   PartsRec flat = Placed(PartKind::kLine, 0, 1000, 1000, 2000, 1000);
   PartsRec rising = Placed(PartKind::kLine, 0, 1000, 2000, 2000, 1000);
   PartsRec falling = Placed(PartKind::kLine, 0, 1000, 1000, 2000, 2000);
-  test::PutPartsInSlot(0, {Placed(PartKind::kBox, 0, 1000, 1000, 2000, 2000), flat, rising, falling,
+  test::PutParts(doc, {Placed(PartKind::kBox, 0, 1000, 1000, 2000, 2000), flat, rising, falling,
                            Placed(PartKind::kText, 0, 1000, 1000, 2000, 2000)});
   struct Case {
     const char* name;
@@ -192,22 +194,22 @@ TEST_F(SelectionHitsTest, HandlesAreHitStrictlyInsideTheirSquaresWithTheirPointe
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ZoomRate[0] = c.zoom;
+    doc.zoomRate = c.zoom;
     int16_t pointer = -9;
     int16_t handle = -9;
-    EXPECT_EQ(HitHandle(c.part, c.x, c.y, pointer, handle), c.hit);
+    EXPECT_EQ(HitHandle(doc, c.part, c.x, c.y, pointer, handle), c.hit);
     EXPECT_EQ(pointer, c.pointer);
     EXPECT_EQ(handle, c.handle);
   }
 }
 
 TEST_F(SelectionHitsTest, ASingleSelectionIsOneSelectedPart) {
-  test::PutPartsInSlot(0, {Placed(PartKind::kBox, 0, 0, 0, 1, 1), Placed(PartKind::kBox, 1, 0, 0, 1, 1)});
-  EXPECT_EQ(GetSingleSelect(), -1);
-  SelectFlag[1] = -1;
-  EXPECT_EQ(GetSingleSelect(), 1);
-  SelectFlag[0] = -1;
-  EXPECT_EQ(GetSingleSelect(), -1);
+  test::PutParts(doc, {Placed(PartKind::kBox, 0, 0, 0, 1, 1), Placed(PartKind::kBox, 1, 0, 0, 1, 1)});
+  EXPECT_EQ(GetSingleSelect(doc), -1);
+  doc.selectFlag[1] = -1;
+  EXPECT_EQ(GetSingleSelect(doc), 1);
+  doc.selectFlag[0] = -1;
+  EXPECT_EQ(GetSingleSelect(doc), -1);
 }
 
 }  // namespace

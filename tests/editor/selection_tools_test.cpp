@@ -33,9 +33,11 @@ class SelectionToolsTest : public testing::Test {
   }
 
   void put(std::vector<PartsRec> parts, std::initializer_list<int> selected) {
-    test::PutPartsInSlot(DocNo, parts);
-    for (const int n : selected) SelectFlag.at(static_cast<std::size_t>(n)) = -1;
+    test::PutParts(doc, parts);
+    doc.selectFlag.fill(0);
+    for (const int n : selected) doc.selectFlag.at(static_cast<std::size_t>(n)) = -1;
   }
+  Document doc;
   QAction* popup(const char* tool) const { return bar.tool(QStringLiteral("PopupRight"), QLatin1String(tool)); }
   QAction* formText(const char* tool) const { return bar.tool(QStringLiteral("bndFormText"), QLatin1String(tool)); }
   // The names of the ticked buttons of the text-format tool bar.
@@ -92,7 +94,7 @@ TEST_F(SelectionToolsTest, SelectionToolsAndPasteFollowTheSelectionAndTheClipboa
     SCOPED_TRACE(c.name);
     ResetGlobals();
     put({Part(PartKind::kBox), Part(PartKind::kText)}, {});
-    if (c.selectOne) SelectFlag[1] = -1;
+    if (c.selectOne) doc.selectFlag[1] = -1;
     if (c.clipParts) ClipParts.assign(1, Part(PartKind::kLine));
     if (c.clipboardPicture) {
       QImage picture(4, 4, QImage::Format_RGB32);
@@ -104,7 +106,7 @@ TEST_F(SelectionToolsTest, SelectionToolsAndPasteFollowTheSelectionAndTheClipboa
     }
     popup("miLock")->setChecked(true);
     popup("miNoPrint")->setChecked(true);
-    StartMenuEnabled(bar);
+    StartMenuEnabled(bar, doc);
     for (const char* tool : kSelectionTools) EXPECT_EQ(popup(tool)->isEnabled(), c.selectionTools) << tool;
     EXPECT_EQ(bar.tool(QStringLiteral("mnuEdit"), QStringLiteral("miEditCut"))->isEnabled(), c.selectionTools);
     EXPECT_EQ(bar.tool(QStringLiteral("bndStatus"), QStringLiteral("miStatusRolLeft"))->isEnabled(), c.selectionTools);
@@ -153,8 +155,8 @@ TEST_F(SelectionToolsTest, RightClickTicksLockAndNoPrintAndOffersPrintDataForFix
     SCOPED_TRACE(c.name);
     ResetGlobals();
     put(c.parts, c.selected);
-    StartMenuEnabled(bar);
-    ChgRightActBar(bar);
+    StartMenuEnabled(bar, doc);
+    ChgRightActBar(bar, doc);
     EXPECT_EQ(popup("miProperties")->isEnabled(), c.properties);
     EXPECT_EQ(popup("miData")->isEnabled(), c.data);
     EXPECT_EQ(popup("miLock")->isChecked(), c.lock);
@@ -186,7 +188,7 @@ TEST_F(SelectionToolsTest, TextFormatBarShowsTheSingleSelectedTextPart) {
     ResetGlobals();
     put({c.part}, {0});
     for (const char* tool : {"miBold", "miLRLeft", "miUDLower"}) formText(tool)->setChecked(true);
-    SetPartsToBarInf(bar);
+    SetPartsToBarInf(bar, doc);
     EXPECT_EQ(formText("miFont")->isEnabled(), c.boxesEnabled);
     EXPECT_EQ(formText("miFontSize")->isEnabled(), c.boxesEnabled);
     EXPECT_EQ(bar.comboText(QStringLiteral("miFont")), QString::fromUtf8(c.font));
@@ -199,7 +201,7 @@ TEST_F(SelectionToolsTest, TextFormatBarForDotFontsSeveralPartsAndNoSelection) {
   PartsRec dotFont = TextPart(QStringLiteral("Arial"), 1, 8, 0, 0);
   dotFont.iDotFont = 1;
   put({dotFont}, {0});
-  SetPartsToBarInf(bar);
+  SetPartsToBarInf(bar, doc);
   EXPECT_FALSE(formText("miFont")->isEnabled());
   EXPECT_EQ(bar.comboText(QStringLiteral("miFont")), QString());
   EXPECT_EQ(ticked(), QStringList());
@@ -208,7 +210,7 @@ TEST_F(SelectionToolsTest, TextFormatBarForDotFontsSeveralPartsAndNoSelection) {
   ResetGlobals();
   put({TextPart(QStringLiteral("Arial"), 3, 8, 1, 0), TextPart(QStringLiteral("Arial"), 3, 8, 1, 0)}, {0, 1});
   bar.setComboText(QStringLiteral("miFontSize"), QStringLiteral("10"));
-  SetPartsToBarInf(bar);
+  SetPartsToBarInf(bar, doc);
   EXPECT_FALSE(formText("miFont")->isEnabled());
   EXPECT_EQ(bar.comboText(QStringLiteral("miFontSize")), QString());
   EXPECT_EQ(ticked(), QStringList());
@@ -216,9 +218,9 @@ TEST_F(SelectionToolsTest, TextFormatBarForDotFontsSeveralPartsAndNoSelection) {
   // Nothing selected: the bar keeps what it showed.
   ResetGlobals();
   put({TextPart(QStringLiteral("Arial"), 3, 8, 1, 0)}, {0});
-  SetPartsToBarInf(bar);
-  SelectFlag.fill(0);
-  SetPartsToBarInf(bar);
+  SetPartsToBarInf(bar, doc);
+  doc.selectFlag.fill(0);
+  SetPartsToBarInf(bar, doc);
   EXPECT_EQ(bar.comboText(QStringLiteral("miFont")), QStringLiteral("Arial"));
   EXPECT_EQ(ticked(), (QStringList{QStringLiteral("miBold"), QStringLiteral("miItalic"), QStringLiteral("miLRRight"),
                                    QStringLiteral("miUDUpper")}));

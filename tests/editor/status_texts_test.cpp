@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/page_info.h"
 #include "core/units.h"
@@ -33,6 +33,7 @@ class StatusTextsTest : public testing::Test {
   }
 
   StatusPanels status;
+  Document doc;
 };
 
 double Mm(double millimetres) { return MmToTwips(static_cast<float>(millimetres)); }
@@ -61,10 +62,10 @@ TEST_F(StatusTextsTest, PrinterPanelsShowTheDocumentsPrinterAndWhereItsOutputGoe
       {"Elsewhere", "Port: file:///home/bob/PDF"},  // not on this machine: as stored
   };
   for (const Case& c : cases) {
-    PageInfos[2].sPriName = QString::fromLatin1(c.printer);
-    PageInfos[2].sPortName = QStringLiteral("file:///home/bob/PDF");
-    PageInfos[2].iDPI = 300;
-    SetPrinterStatus(status, 2);
+    doc.pageInfo.sPriName = QString::fromLatin1(c.printer);
+    doc.pageInfo.sPortName = QStringLiteral("file:///home/bob/PDF");
+    doc.pageInfo.iDPI = 300;
+    SetPrinterStatus(status, doc);
     EXPECT_EQ(panels().mid(0, 3), (QStringList{QStringLiteral("Printer: ") + QLatin1String(c.printer),
                                                 QLatin1String(c.port), QStringLiteral("dpi: 300")}))
         << c.printer;
@@ -103,51 +104,51 @@ TEST_F(StatusTextsTest, PositionAndSizeOfTheSelectedPartInTheUnitAtEveryZoom) {
     ResetGlobals();
     LangFlag = 1;
     UnitFlag = c.unit;
-    ZoomRate[0] = c.zoom;
-    test::PutPartsInSlot(0, {Placed(c.kind, c.x, c.y, c.x2, c.y2)});
-    SelectFlag[0] = -1;
-    SetPartsStatus(status);
+    doc.zoomRate = c.zoom;
+    test::PutParts(doc, {Placed(c.kind, c.x, c.y, c.x2, c.y2)});
+    doc.selectFlag[0] = -1;
+    SetPartsStatus(status, doc);
     EXPECT_EQ(panels().mid(3), c.expected);
   }
 }
 
 TEST_F(StatusTextsTest, TheSelectedPartFurthestLeftIsShownTheEarlierOnATie) {
-  test::PutPartsInSlot(0, {Placed(PartKind::kBox, Mm(30), Mm(1), Mm(31), Mm(2)),
+  test::PutParts(doc, {Placed(PartKind::kBox, Mm(30), Mm(1), Mm(31), Mm(2)),
                            Placed(PartKind::kBox, Mm(20), Mm(2), Mm(21), Mm(3)),
                            Placed(PartKind::kBox, Mm(20), Mm(3), Mm(21), Mm(4)),
                            Placed(PartKind::kBox, Mm(5), Mm(9), Mm(6), Mm(10))});
-  for (const int n : {0, 1, 2}) SelectFlag[static_cast<std::size_t>(n)] = -1;
-  SetPartsStatus(status);
+  for (const int n : {0, 1, 2}) doc.selectFlag[static_cast<std::size_t>(n)] = -1;
+  SetPartsStatus(status, doc);
   EXPECT_EQ(status.panelText(5), QStringLiteral("Y: 2.00"));
 }
 
 TEST_F(StatusTextsTest, WithoutASelectionThePartPanelsEmptyAndThePrinterStays) {
-  PageInfos[0].sPriName = QStringLiteral("PDF");
-  SetPrinterStatus(status, 0);
-  test::PutPartsInSlot(0, {Placed(PartKind::kBox, 100, 100, 200, 200)});
-  SelectFlag[0] = -1;
-  SetPartsStatus(status);
-  SelectFlag[0] = 0;
-  SetPartsStatus(status);
+  doc.pageInfo.sPriName = QStringLiteral("PDF");
+  SetPrinterStatus(status, doc);
+  test::PutParts(doc, {Placed(PartKind::kBox, 100, 100, 200, 200)});
+  doc.selectFlag[0] = -1;
+  SetPartsStatus(status, doc);
+  doc.selectFlag[0] = 0;
+  SetPartsStatus(status, doc);
   EXPECT_EQ(panels(), (QStringList{QStringLiteral("Printer: PDF"), QStringLiteral("Port: "), QStringLiteral("dpi: 0"),
                                    "", "", "", "", ""}));
 }
 
 TEST_F(StatusTextsTest, TheJapaneseInterfaceNamesEveryPanelInJapanese) {
   LangFlag = 0;
-  PageInfos[0].sPriName = QStringLiteral("Label Printer");
-  PageInfos[0].sPortName = QStringLiteral("usb://label");
-  PageInfos[0].iDPI = 300;
-  SetPrinterStatus(status, 0);
-  test::PutPartsInSlot(0, {Placed(PartKind::kBox, 567, 1134, 567 + Mm(25), 1134 + Mm(12.5)),
+  doc.pageInfo.sPriName = QStringLiteral("Label Printer");
+  doc.pageInfo.sPortName = QStringLiteral("usb://label");
+  doc.pageInfo.iDPI = 300;
+  SetPrinterStatus(status, doc);
+  test::PutParts(doc, {Placed(PartKind::kBox, 567, 1134, 567 + Mm(25), 1134 + Mm(12.5)),
                            Placed(PartKind::kLine, Mm(20), 0, Mm(23), Mm(4))});
-  SelectFlag[0] = -1;
-  SetPartsStatus(status);
+  doc.selectFlag[0] = -1;
+  SetPartsStatus(status, doc);
   EXPECT_EQ(panels(), (QStringList{u"プリンタ: Label Printer"_s, u"ポート: usb://label"_s, u"解像度(dpi): 300"_s,
                                    u"横位置: 10.00"_s, u"縦位置: 20.00"_s, u"幅: 25.00"_s, u"高さ: 12.50"_s, ""}));
-  SelectFlag[0] = 0;
-  SelectFlag[1] = -1;
-  SetPartsStatus(status);
+  doc.selectFlag[0] = 0;
+  doc.selectFlag[1] = -1;
+  SetPartsStatus(status, doc);
   EXPECT_EQ(status.panelText(8), u"長さ: 5"_s);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QImage>
 
+#include "core/document.h"
 #include "core/document_open.h"
 #include "core/document_preview.h"
 #include "core/globals.h"
@@ -28,11 +29,11 @@ void DocumentOpenTarget(QByteArrayView bytes) {
 void FilePreviewTarget(QByteArrayView bytes) {
   const FuzzRun run;
   QString comment;
-  if (LoadPreviewDocument(run.input(bytes, QStringLiteral("input.qlt")), comment) != 0) return;
-  DocNo = kScratchSlot;
+  Document preview;
+  if (LoadPreviewDocument(preview, run.input(bytes, QStringLiteral("input.qlt")), comment) != 0) return;
   QImage thumbnail(kPreviewBoxPixels, kPreviewBoxPixels, QImage::Format_RGB32);
   thumbnail.fill(Qt::white);
-  DrawFilePreview(thumbnail, FilePreviewPercent(kPreviewBoxTwips, PageInfos.at(kScratchSlot)));
+  DrawFilePreview(preview, thumbnail, FilePreviewPercent(kPreviewBoxTwips, preview.pageInfo));
 }
 
 }  // namespace qlt::fuzz

@@ -143,7 +143,6 @@ void WriteDocuments() {
 void WriteEverySymbol() {
   ResetGlobals();
   InitDefaults();
-  DocNo = 0;
   InitPageInfo(0, QStringLiteral("Quillet PDF"), 9);
   test::PutEveryKindDocument(QString());
   Write(QStringLiteral("part_drawing"), QStringLiteral("every_symbol.qlt"), EncodeDocumentRecords(0));

@@ -4,7 +4,7 @@
 #include <QPainter>
 
 #include "content/dot_font_drawing.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/page_file.h"
 #include "core/settings_values.h"
@@ -22,10 +22,9 @@ constexpr int kPrinterDpi = 300;
 // The preview window's picture of a printed page.
 const QSize kPreviewPixels(640, 900);
 
-// A text part of the current document at (100, 100) twips with one fixed line.
-PartsRec& TextPart(const QString& line) {
-  Parts.grow(DocNo, 1);
-  PartsRec& part = Parts(DocNo, 0);
+// Part 0 of the document: a text part at (100, 100) twips with one fixed line.
+PartsRec& TextPart(Document& doc, const QString& line) {
+  PartsRec& part = doc.part(0);
   part.iKind = PartKind::kText;
   part.dPosi_X = part.dPosi_Y = 100;
   part.dSize_W = part.dSize_H = 1000;
@@ -39,8 +38,9 @@ PartsRec& TextPart(const QString& line) {
 
 void PageFileTarget(QByteArrayView bytes) {
   const FuzzRun run;
-  if (ReadPageFile(run.input(bytes, QStringLiteral("input.pgi")), DocNo) != 0) return;
-  ReDrawPreview(kPreviewPixels, 100, 0);  // the page's cells
+  Document doc;
+  if (ReadPageFile(run.input(bytes, QStringLiteral("input.pgi")), doc) != 0) return;
+  ReDrawPreview(doc, kPreviewPixels, 100, 0);  // the page's cells
 }
 
 void DotFontTarget(QByteArrayView bytes) {
@@ -49,15 +49,16 @@ void DotFontTarget(QByteArrayView bytes) {
   // The fonts are looked for beside the input; the setting lasts the whole process.
   static const bool fontFolderSet = WriteSettingText(kSettingDotFontFolder, FuzzRun::inputFolder()) == 0;
   if (!fontFolderSet) return;
-  PartsRec& part = TextPart(QStringLiteral(" !AZaz~"));
+  Document doc;
+  PartsRec& part = TextPart(doc, QStringLiteral(" !AZaz~"));
   part.iDotFont = 1;
   part.sFontName = QStringLiteral("Fuzz");
   QImage page(256, 120, QImage::Format_RGB32);  // small: a large one costs every run a mapping
   page.fill(Qt::white);
   QPainter painter(&page);
   const DeviceContext printer = PrinterContext(&painter, kPrinterDpi, kPrinterDpi);
-  MakeDotFontImage(0, 0, printer);
-  PrintDotFontText(0, 0, 0, printer);
+  MakeDotFontImage(doc, 0, 0, printer);
+  PrintDotFontText(doc, 0, 0, 0, printer);
 }
 
 }  // namespace qlt::fuzz

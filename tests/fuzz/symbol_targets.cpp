@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "core/document.h"
 #include "core/document_open.h"
 #include "core/globals.h"
 #include "core/parts_list.h"
@@ -63,13 +64,17 @@ void DrawAsTheCanvas(const LabelSnapshot& snapshot) {
 
 void PartDrawingTarget(QByteArrayView bytes) {
   const FuzzRun run;
+  // Opened as the editor opens a document: into the current slot (0 in every run), which names
+  // this one.
+  Document doc;
+  const ScopedSlotDocument lending(0, doc);
   if (OpenDocument(run.input(bytes, QStringLiteral("input.qlt"))) != 0) return;
-  DrawAsTheCanvas(TakeLabelSnapshot(SnapshotUse::kPreview));
+  DrawAsTheCanvas(TakeLabelSnapshot(doc, SnapshotUse::kPreview));
   // The preview window's page, and the printer's.
   QString error;
-  DrawPreviewPage(TakeLabelSnapshot(SnapshotUse::kPreview), kPreviewPixels, 100, 0, &error);
+  DrawPreviewPage(TakeLabelSnapshot(doc, SnapshotUse::kPreview), kPreviewPixels, 100, 0, &error);
   PagePrinter printer(kPagePixels, kPrinterDpi, kPrinterDpi, [](const QImage&) {});
-  Printout(printer, TakeLabelSnapshot(SnapshotUse::kPrint), 1, std::nullopt, u"0.0 mm", u"0.0 mm");
+  Printout(printer, TakeLabelSnapshot(doc, SnapshotUse::kPrint), 1, std::nullopt, u"0.0 mm", u"0.0 mm");
   printer.endDoc();
 }
 

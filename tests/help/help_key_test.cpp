@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/document.h"
 #include "core/document_slots.h"
 #include "core/help_pages.h"
 #include "core/messages.h"
@@ -36,6 +37,7 @@
 #include "editor/main_bar.h"
 #include "editor/main_window.h"
 #include "editor/shell_dialogs/about_dialog.h"
+#include "core/document.h"
 #include "editor/shell_dialogs/document_file_dialog.h"
 #include "editor/shell_dialogs/file_info_dialog.h"
 #include "editor/shell_dialogs/option_dialog.h"
@@ -197,6 +199,7 @@ TEST_F(HelpKeyTest, AMissingPageIsToldNamingItsFile) {
 
 TEST_F(HelpKeyTest, EveryWindowOfTheProgramsHasItsPlaceInBothLanguages) {
   openSample();
+  Document saved;  // what the save box is given; it outlives the windows
   std::vector<std::unique_ptr<QWidget>> windows;
   windows.push_back(std::make_unique<PrintWindow>());
   windows.push_back(std::make_unique<PageSetupDialog>());
@@ -216,7 +219,7 @@ TEST_F(HelpKeyTest, EveryWindowOfTheProgramsHasItsPlaceInBothLanguages) {
   windows.push_back(std::make_unique<AboutDialog>());
   windows.push_back(std::make_unique<FileInfoDialog>(DocFileInfoRec{}));
   windows.push_back(std::make_unique<FileReadDialog>());
-  windows.push_back(std::make_unique<FileWriteDialog>());
+  windows.push_back(std::make_unique<FileWriteDialog>(saved));
   QList<const QWidget*> every{main.get(), main->activeDocument()};
   for (const auto& window : windows) every << window.get();
   for (const QWidget* window : every) {

@@ -40,11 +40,12 @@ inline const QString kLotPart = QStringLiteral("Lot");
 inline const QString kLotData = QStringLiteral("LOT-1");
 
 // The sample document with a Code 39 of per-print data named kLotPart added in an empty place
-// of the label, written to `path` with the document writer; the globals are reset afterwards.
+// of the label, written to `path` with the edition's own writer; the globals are reset afterwards.
 // The path, or the empty text when it could not be written.
 inline QString WriteLightDocument(const QString& path) {
   ResetGlobals();
-  if (light::OpenDocument(SamplePath()) != 0) return {};
+  Document doc;
+  if (light::OpenDocument(doc, SamplePath()) != 0) return {};
   PartsRec lot = MakePart(PartKind::kBarcode, kLotPart, 0, MmToTwips(32), MmToTwips(44), 0, 0);
   lot.iDataMode = DataMode::kVariable;
   lot.iBarType = BarType::kCode39;
@@ -54,11 +55,13 @@ inline QString WriteLightDocument(const QString& path) {
   lot.sBarVarData = kLotData;
   lot.iBarVarLen = static_cast<int16_t>(kLotData.size());
   lot.iBarVarInLen = 10;
-  const int16_t n = AppendPart(lot);
-  if (n < 0) return {};
-  Parts(0, n).iOrder = n;
-  DocPath[0] = path;
-  const bool written = SaveDocument(0, kSaveModeSave) == std::optional<int16_t>(0);
+  const int16_t n = CountParts(doc.partList());
+  if (n >= kMaxParts) return {};
+  lot.iOrder = n;
+  doc.grow(n + 1);
+  doc.part(n) = lot;
+  doc.path = path;
+  const bool written = light::SaveDocument(doc) == 0;
   ResetGlobals();
   return written ? path : QString();
 }
@@ -102,6 +105,9 @@ class LightTest : public testing::Test {
 
   // The window loaded for the command line and shown, as the program starts it.
   light::LightWindow& start(const QString& commandLine) {
+    // The window before is gone first, as the program has one window at a time: each lends its
+    // document to slot 0 for its life.
+    window.reset();
     window = std::make_unique<light::LightWindow>(documentDialogs, PrintWindowSeams{});
     window->Load(commandLine);
     window->show();

@@ -42,7 +42,8 @@ class EditionHost {
   DocumentFileHost* previous_;
 };
 
-// The main window with the sample and each of its menus, named with the state "light".
+// The main window with the sample and each of its menus, named with the state "light", then
+// the two printer-model dialogs.
 bool ShootMainWindow(const QString& folder, int16_t language) {
   const QString light = QStringLiteral("light");
   const EditionHost host;
@@ -61,18 +62,18 @@ bool ShootMainWindow(const QString& folder, int16_t language) {
     const QPoint below = bar->mapToGlobal(bar->actionGeometry(title).bottomLeft());
     if (menu != nullptr && !test::ShootMenu(*menu, below, folder, language, light)) return false;
   }
-  return true;
+  // The printer-model dialogs on the window's document, every setting sent, so that the
+  // settings dialog shows each of its rows.
+  PageInfo& page = window.document().pageInfo;
+  page.bFunction = page.bLabelPitch = page.bPrintSpeed = page.bPrintDensity = page.bPeelPosi = 1;
+  light::DeviceDialog device(window.document());
+  light::Q450SettingDialog settings(window.document());
+  return test::ShootWindow(device, folder, language) && test::ShootWindow(settings, folder, language);
 }
 
 bool Shoot(const QString& folder, int16_t language) {
   test::StartShotState(language);
-  if (!ShootMainWindow(folder, language)) return false;
-  // Every printer-model setting sent, so that the settings dialog shows each of its rows.
-  PageInfo& page = PageInfos.at(0);
-  page.bFunction = page.bLabelPitch = page.bPrintSpeed = page.bPrintDensity = page.bPeelPosi = 1;
-  light::DeviceDialog device;
-  light::Q450SettingDialog settings;
-  return test::ShootWindow(device, folder, language) && test::ShootWindow(settings, folder, language);
+  return ShootMainWindow(folder, language);
 }
 
 }  // namespace

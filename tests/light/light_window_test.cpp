@@ -67,8 +67,12 @@ TEST_F(LightWindowTest, TheCommandLineNamesTheDocumentEvenWithBlanksAndAMissingO
     EXPECT_TRUE(c().menu.barPrint->isVisible());
     EXPECT_EQ(messages.numbers(), row.messages);
     EXPECT_EQ(DocNo, 0);
+    EXPECT_EQ(&SlotDocument(0), &window->document()) << "slot 0 names the window's own document";
+    if (row.commandLine.isEmpty()) {
+      EXPECT_EQ(window->document().pageInfo.sPriName.text(), Printer.deviceName)
+          << "a new page record for the current printer";
+    }
   }
-  EXPECT_EQ(PageInfos[0].sPriName.text(), Printer.deviceName) << "a new page record for the current printer";
 }
 
 // Where a print run's file went is told on the window's status line below its controls, until

@@ -1,5 +1,5 @@
-// The two printer-model dialogs of the print-only edition on the current document's page
-// record: what they load, show, store and remember.
+// The two printer-model dialogs of the print-only edition on a document's page record: what
+// they load, show, store and remember.
 
 #include <QCheckBox>
 #include <QLabel>
@@ -7,7 +7,7 @@
 #include <QSlider>
 #include <gtest/gtest.h>
 
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/page_info.h"
 #include "core/settings_values.h"
@@ -22,28 +22,29 @@ class PrinterModelDialogsTest : public testing::Test {
  protected:
   PrinterModelDialogsTest() {
     ResetGlobals();
-    PageInfo& page = PageInfos[0];
+    PageInfo& page = doc.pageInfo;
     page.iPrintSpeed = 2;
     page.iPrintDensity = 100;
     page.iPeelPosi = 15;
   }
   ~PrinterModelDialogsTest() override { ResetGlobals(); }
 
-  static void SetFlags(uint8_t speed, uint8_t density, uint8_t peel) {
-    PageInfos[0].bPrintSpeed = speed;
-    PageInfos[0].bPrintDensity = density;
-    PageInfos[0].bPeelPosi = peel;
+  void SetFlags(uint8_t speed, uint8_t density, uint8_t peel) {
+    doc.pageInfo.bPrintSpeed = speed;
+    doc.pageInfo.bPrintDensity = density;
+    doc.pageInfo.bPeelPosi = peel;
   }
 
   test::PrivateFolders folders;
+  Document doc;
 };
 
 TEST_F(PrinterModelDialogsTest, TheDeviceDialogSwitchesTheFiveFlagsOnOkOnly) {
-  PageInfos[0].bFunction = 1;
-  PageInfos[0].bPeelPosi = 1;
+  doc.pageInfo.bFunction = 1;
+  doc.pageInfo.bPeelPosi = 1;
   LangFlag = 1;
   {
-    light::DeviceDialog dialog;
+    light::DeviceDialog dialog(doc);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Device setting"));
     EXPECT_EQ(dialog.chkQ450->text(), QStringLiteral("Custom setting for Q450 "));
     EXPECT_TRUE(dialog.chkQ450->isChecked());
@@ -52,14 +53,14 @@ TEST_F(PrinterModelDialogsTest, TheDeviceDialogSwitchesTheFiveFlagsOnOkOnly) {
     dialog.chkQ450->setChecked(false);
     dialog.chkLabelPitch_L->setChecked(true);
     dialog.CancelButton->click();
-    EXPECT_EQ(PageInfos[0].bFunction, 1) << "Cancel stores nothing";
+    EXPECT_EQ(doc.pageInfo.bFunction, 1) << "Cancel stores nothing";
   }
-  light::DeviceDialog dialog;
+  light::DeviceDialog dialog(doc);
   dialog.chkQ450->setChecked(false);
   dialog.chkLabelPitch_L->setChecked(true);
   dialog.chkPrintDensity_L->setChecked(true);
   dialog.OKButton->click();
-  const PageInfo& page = PageInfos[0];
+  const PageInfo& page = doc.pageInfo;
   EXPECT_EQ((std::vector<int>{page.bFunction, page.bLabelPitch, page.bPrintSpeed, page.bPrintDensity, page.bPeelPosi}),
             (std::vector<int>{0, 1, 0, 1, 1}));
 }
@@ -77,7 +78,7 @@ TEST_F(PrinterModelDialogsTest, RowsShowByTheirSendFlagsAndOkRemembersOnlyTheVal
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
     SetFlags(row.speed, row.density, row.peel);
-    light::Q450SettingDialog dialog;
+    light::Q450SettingDialog dialog(doc);
     dialog.show();
     EXPECT_EQ(dialog.speed.slider->isVisible(), row.speed == 1);
     EXPECT_FALSE(dialog.density.slider->isVisible());
@@ -86,8 +87,8 @@ TEST_F(PrinterModelDialogsTest, RowsShowByTheirSendFlagsAndOkRemembersOnlyTheVal
     dialog.speed.slider->setValue(5);
     dialog.density.slider->setValue(90);
     dialog.OKButton->click();
-    EXPECT_EQ(PageInfos[0].iPrintSpeed, 5);
-    EXPECT_EQ(PageInfos[0].iPrintDensity, 90) << "hidden rows are stored too";
+    EXPECT_EQ(doc.pageInfo.iPrintSpeed, 5);
+    EXPECT_EQ(doc.pageInfo.iPrintDensity, 90) << "hidden rows are stored too";
     EXPECT_EQ(ReadSettingText(kSettingSpeed.name), QLatin1String(row.speedSetting));
     EXPECT_TRUE(ReadSettingText(kSettingDensity.name).isEmpty());
     EXPECT_TRUE(ReadSettingText(kSettingPeelPosi.name).isEmpty());
@@ -96,7 +97,7 @@ TEST_F(PrinterModelDialogsTest, RowsShowByTheirSendFlagsAndOkRemembersOnlyTheVal
 
 TEST_F(PrinterModelDialogsTest, ValueBoxesFollowTheSlidersAndCancelKeepsEverything) {
   SetFlags(1, 1, 1);
-  light::Q450SettingDialog dialog;
+  light::Q450SettingDialog dialog(doc);
   EXPECT_EQ(dialog.speed.value->text(), QStringLiteral("50"));
   EXPECT_EQ(dialog.peel.value->text(), QStringLiteral("1.5"));
   struct Case {
@@ -114,8 +115,8 @@ TEST_F(PrinterModelDialogsTest, ValueBoxesFollowTheSlidersAndCancelKeepsEverythi
   dialog.density.slider->setValue(100);
   EXPECT_EQ(dialog.density.value->palette().color(QPalette::WindowText), QColor(0, 0, 0));
   dialog.CancelButton->click();
-  EXPECT_EQ(PageInfos[0].iPrintSpeed, 2);
-  EXPECT_EQ(PageInfos[0].iPeelPosi, 15);
+  EXPECT_EQ(doc.pageInfo.iPrintSpeed, 2);
+  EXPECT_EQ(doc.pageInfo.iPeelPosi, 15);
   EXPECT_TRUE(ReadSettingText(kSettingSpeed.name).isEmpty());
 }
 

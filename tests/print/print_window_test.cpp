@@ -399,14 +399,14 @@ TEST_F(PrintWindowTest, PreviewShowsTheLabelCountOrTheWholeFirstPage) {
 
 TEST_F(PrintWindowTest, PageSettingShowsTheNewPrinterAndTheStoredCountMode) {
   open();
-  std::vector<int16_t> pageSetups;
-  window_->showPageSetup = [&](int16_t slot) {
-    pageSetups.push_back(slot);
+  std::vector<const Document*> pageSetups;
+  window_->showPageSetup = [&](Document& doc) {
+    pageSetups.push_back(&doc);
     Printer.deviceName = QStringLiteral("Label");
   };
   c().optPage[1]->setChecked(true);
   window_->pageClicked();
-  EXPECT_EQ(pageSetups, std::vector<int16_t>{DocNo});
+  EXPECT_EQ(pageSetups, std::vector<const Document*>{&CurrentDocument()});
   EXPECT_TRUE(c().optPage[0]->isChecked());
   EXPECT_EQ(c().lblPriName->text(), QStringLiteral("Label"));
   EXPECT_EQ(host_.printerStatus, std::vector<int16_t>{DocNo});

@@ -5,6 +5,7 @@
 #include "core/document_slots.h"
 #include "core/globals.h"
 #include "render/cell_walker.h"
+#include "tests/content/document_append.h"
 #include "tests/support/document_parts.h"
 
 namespace qlt {
@@ -42,27 +43,30 @@ class CellWalkerTest : public ::testing::Test {
  protected:
   void SetUp() override { ResetGlobals(); }
   void TearDown() override { ResetGlobals(); }
+
+  Document doc_;
 };
 
 // Every printed part is drawn, by order number and then by its place in the list, whatever
 // gaps or repeats the order numbers have; invert-mode boxes and ellipses follow in list order.
 TEST_F(CellWalkerTest, EveryPrintedPartInDrawingOrderThenTheInvertedShapes) {
-  AppendPart(MakePart(PartKind::kText, u"order 3"_s, 3));
-  AppendPart(MakePart(PartKind::kText, u"order 0"_s, 0));
+  AppendPart(doc_, MakePart(PartKind::kText, u"order 3"_s, 3));
+  AppendPart(doc_, MakePart(PartKind::kText, u"order 0"_s, 0));
   PartsRec noPrint = MakePart(PartKind::kBox, u"not printed"_s, 1);
   noPrint.iNoPrint = 1;
   noPrint.iBackMode = 2;
-  AppendPart(noPrint);
+  AppendPart(doc_, noPrint);
   PartsRec inverted = MakePart(PartKind::kCircle, u"inverted"_s, 1);
   inverted.iBackMode = 2;
-  AppendPart(inverted);
-  AppendPart(MakePart(PartKind::kLine, u"order 0 again"_s, 0));
+  AppendPart(doc_, inverted);
+  AppendPart(doc_, MakePart(PartKind::kLine, u"order 0 again"_s, 0));
   PartsRec invertedBox = MakePart(PartKind::kBox, u"inverted box"_s, 7);
   invertedBox.iBackMode = 2;
-  AppendPart(invertedBox);
+  AppendPart(doc_, invertedBox);
 
   RecordingCells cells;
-  const WalkResult result = WalkLabelCells(TakeLabelSnapshot(SnapshotUse::kPreview), {{1, 1, 0, 0, 100, 100, 0, 0}, 4, 0}, cells);
+  const WalkResult result =
+      WalkLabelCells(TakeLabelSnapshot(doc_, SnapshotUse::kPreview), {{1, 1, 0, 0, 100, 100, 0, 0}, 4, 0}, cells);
   const std::vector<Drawn> expected = {{5, 1, 1}, {5, 1, 4}, {5, 1, 3}, {5, 1, 0}, {5, 1, 5},
                                        {5, 2, 3}, {5, 2, 5}};
   EXPECT_EQ(cells.drawn, expected);
@@ -71,10 +75,10 @@ TEST_F(CellWalkerTest, EveryPrintedPartInDrawingOrderThenTheInvertedShapes) {
 }
 
 TEST_F(CellWalkerTest, CellsRowByRowWithTheirOriginsAndStops) {
-  AppendPart(MakePart(PartKind::kText, u"T"_s));
+  AppendPart(doc_, MakePart(PartKind::kText, u"T"_s));
   const CellGrid grid{2, 3, 567, 283, 2835, 1417, 283, 142};
   RecordingCells all;
-  WalkResult result = WalkLabelCells(TakeLabelSnapshot(SnapshotUse::kPreview), {grid, 12, 0}, all);
+  WalkResult result = WalkLabelCells(TakeLabelSnapshot(doc_, SnapshotUse::kPreview), {grid, 12, 0}, all);
   ASSERT_EQ(all.cells.size(), 6u);
   EXPECT_EQ(result.end, WalkEnd::kAllCells);
   EXPECT_EQ(result.label, 18);
@@ -88,20 +92,20 @@ TEST_F(CellWalkerTest, CellsRowByRowWithTheirOriginsAndStops) {
   }
 
   RecordingCells counted;
-  result = WalkLabelCells(TakeLabelSnapshot(SnapshotUse::kPreview), {grid, 6, 7}, counted);
+  result = WalkLabelCells(TakeLabelSnapshot(doc_, SnapshotUse::kPreview), {grid, 6, 7}, counted);
   EXPECT_EQ(counted.cells.size(), 1u);
   EXPECT_EQ(result.end, WalkEnd::kLabelCount);
   EXPECT_EQ(result.label, 7);
 
   RecordingCells stopped;
   stopped.stopAt = 0;
-  result = WalkLabelCells(TakeLabelSnapshot(SnapshotUse::kPreview), {grid, 0, 0}, stopped);
+  result = WalkLabelCells(TakeLabelSnapshot(doc_, SnapshotUse::kPreview), {grid, 0, 0}, stopped);
   EXPECT_EQ(stopped.cells.size(), 1u);
   EXPECT_EQ(result.end, WalkEnd::kStopped);
 
   // The label number never passes the largest 32-bit number.
   RecordingCells last;
-  result = WalkLabelCells(TakeLabelSnapshot(SnapshotUse::kPreview), {grid, 2147483646, 0}, last);
+  result = WalkLabelCells(TakeLabelSnapshot(doc_, SnapshotUse::kPreview), {grid, 2147483646, 0}, last);
   EXPECT_EQ(last.cells.size(), 1u);
   EXPECT_EQ(result.end, WalkEnd::kStopped);
   EXPECT_EQ(result.label, 2147483647);

@@ -2,7 +2,9 @@
 
 #include <QImage>
 
+#include "core/document.h"
 #include "core/document_slots.h"
+#include "core/picture_store.h"
 #include "core/embedded_files.h"
 #include "core/globals.h"
 #include "core/temp_files.h"
@@ -11,6 +13,7 @@
 #include "render/file_preview.h"
 #include "render/preview_page_renderer.h"
 #include "tests/render/render_fixture.h"
+#include "tests/support/document_fixtures.h"
 #include "tests/support/document_parts.h"
 #include "tests/support/raster_ink.h"
 
@@ -106,24 +109,37 @@ TEST_F(FilePreviewTest, PreviewGoesOnPastAPartThatCannotBeDrawn) {
   EXPECT_NEAR(ink.width(), 50, 1.5);
 }
 
-// The open dialog's slot shows the pictures its image parts have on the hidden tools form,
-// never those of the active document window.
-TEST_F(FilePreviewTest, ImagePicturesComeFromTheToolsForm) {
-  DocNo = kScratchSlot;
-  PageInfos.at(DocNo) = PageInfos.at(0);
+// The open dialog's document shows the pictures its image parts hold, decoded into the
+// document's own store, never those of the active document window; the current slot and every
+// slot's parts stay as they were.
+TEST_F(FilePreviewTest, ImagePicturesComeFromTheDocumentsOwnBytes) {
+  Document preview;
+  preview.pageInfo = PageInfos.at(DocNo);
   QImage stored(100, 50, QImage::Format_RGB32);
   stored.fill(Qt::black);
   PartsRec image = MakePart(PartKind::kImage, u"IMG"_s, 0, 0, 0, 1500, 750);
   image.embedded = EncodePicture(stored, PictureSaveFormat::kBmp);
-  AppendPart(image);
+  test::PutParts(preview, {image});
+  // The open document's box lies where the thumbnail shows and the preview's picture does not.
+  AppendPart(BlackBoxPart(0, 3000, 1500, 750, 750));
+  const int16_t current = DocNo;
+  const std::vector<PartsRec> open = test::PartsOfSlot(current);
 
   QImage thumbnail(300, 200, QImage::Format_RGB32);
   thumbnail.fill(Qt::white);
-  ASSERT_EQ(DrawFilePreview(thumbnail, 100), 0);
+  ASSERT_EQ(DrawFilePreview(preview, thumbnail, 100), 0);
   const QRect ink = test::InkBox(thumbnail);
   EXPECT_NEAR(ink.width(), 100, 1.5);
   EXPECT_NEAR(ink.height(), 50, 1.5);
+  EXPECT_FALSE(preview.pictures.picture(ImageArray::kDisp, 0).isNull());
   EXPECT_TRUE(host_.windowControls.loadedImageControls.empty());
+  EXPECT_EQ(DocNo, current);
+  EXPECT_EQ(test::PartsOfSlot(current), open);
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    if (slot == current) continue;
+    EXPECT_TRUE(SlotDocument(slot).pictures.isEmpty()) << "slot " << slot;
+    EXPECT_EQ(CountParts(static_cast<int16_t>(slot)), 0) << "slot " << slot;
+  }
 }
 
 }  // namespace

@@ -47,16 +47,17 @@ class ImagePartPicturesTest : public test::RenderTest {
     return path;
   }
 
-  // Image part 0 of the current document at (100, 50), of size 0 x 0 unless given, with the
-  // picture file at `path` read into it as the image dialog does (a path of the program's own
-  // is only named).
-  static PartsRec& imagePart(const QString& path, int16_t rotation = 0, double width = 0, double height = 0) {
-    PartsRec& p = part(0);
+  // Image part 0 of the document at (100, 50), of size 0 x 0 unless given, with the picture
+  // file at `path` read into it as the image dialog does (a path of the program's own is only
+  // named).
+  static PartsRec& imagePartIn(Document& doc, const QString& path, int16_t rotation = 0, double width = 0,
+                               double height = 0) {
+    PartsRec& p = doc.part(0);
     p = PartsRec{};
     p.iKind = PartKind::kImage;
     p.sPicPath = path;
     if (!path.isEmpty() && !IsProgramFolderPath(path)) {
-      EXPECT_TRUE(TakePictureFile(0, path)) << path.toStdString();
+      EXPECT_TRUE(TakePictureFile(doc, 0, path)) << path.toStdString();
     }
     p.iRotation = rotation;
     p.dPosi_X = 100;
@@ -66,8 +67,12 @@ class ImagePartPicturesTest : public test::RenderTest {
     SetGeometryFromSize(p);
     return p;
   }
+  // The same in the test's document.
+  PartsRec& imagePart(const QString& path, int16_t rotation = 0, double width = 0, double height = 0) {
+    return imagePartIn(doc_, path, rotation, width, height);
+  }
 
-  static QImage shown(ImageArray array = ImageArray::kDisp) { return SlotPictures(DocNo).picture(array, 0); }
+  QImage shown(ImageArray array = ImageArray::kDisp) { return doc_.pictures.picture(array, 0); }
 
   QTemporaryDir folder_;
 };
@@ -89,9 +94,9 @@ TEST_F(ImagePartPicturesTest, SizeOfANewPartComesFromThePicture) {
   const QString path = pictureFile({300, 150});
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "dpi " << c.dpi << " zoom " << c.zoom << " scale " << c.scale);
-    ZoomRate.at(DocNo) = c.zoom;
+    doc_.zoomRate = c.zoom;
     imagePart(path).iImageOpt = c.scale;
-    LoadImageParts(0, c.dpi);
+    LoadImageParts(doc_, 0, c.dpi);
     const PartsRec& p = part(0);
     EXPECT_DOUBLE_EQ(p.dSize_W, c.width);
     EXPECT_DOUBLE_EQ(p.dSize_H, c.height);
@@ -107,13 +112,13 @@ TEST_F(ImagePartPicturesTest, APartWithASizeKeepsItAndRebuildSetsTheEdges) {
   p.dPosi_X2 = 7;
   p.dPosi_Y2 = 8;
   p.iImageOpt = 50;
-  LoadImageParts(0, 0);
+  LoadImageParts(doc_, 0, 0);
   EXPECT_DOUBLE_EQ(p.dSize_W, 500);
   EXPECT_DOUBLE_EQ(p.dSize_H, 400);
   EXPECT_EQ(p.iImageOpt, 50);  // kept for the load that takes the size
 
   p.dPosi_X2 = p.dPosi_Y2 = p.dPrevPosi_X2 = p.dPrevPosi_Y2 = 1;
-  RebuildImageBitmap(0);
+  RebuildImageBitmap(doc_, 0);
   EXPECT_DOUBLE_EQ(p.dSize_W, 500);
   EXPECT_DOUBLE_EQ(p.dPosi_X2, 600);
   EXPECT_DOUBLE_EQ(p.dPosi_Y2, 450);
@@ -125,30 +130,31 @@ TEST_F(ImagePartPicturesTest, APartWithASizeKeepsItAndRebuildSetsTheEdges) {
 // 100 % whatever the zoom.
 TEST_F(ImagePartPicturesTest, RebuildSizesAnUnsizedPartFromTheTurnedPicture) {
   imagePart(pictureFile({300, 150}), 90);
-  LoadImageParts(0, 0);
+  LoadImageParts(doc_, 0, 0);
   PartsRec& p = part(0);
   p.dSize_W = p.dSize_H = 0;
-  ZoomRate.at(DocNo) = 200;
-  RebuildImageBitmap(0);
+  doc_.zoomRate = 200;
+  RebuildImageBitmap(doc_, 0);
   EXPECT_DOUBLE_EQ(p.dSize_W, 150 * 4);
   EXPECT_DOUBLE_EQ(p.dSize_H, 300 * 4);
 }
 
 TEST_F(ImagePartPicturesTest, AChosenFileIsReadOnceIntoThePart) {
-  DocNo = 2;
+  Document second;
+  const ScopedSlotDocument lending(2, second);
   const QString source = pictureFile({30, 20}, "BMP");
-  PartsRec& p = imagePart(source);
+  PartsRec& p = imagePartIn(second, source);
   p.iImageNo = 7;
-  ASSERT_TRUE(TakePictureFile(0, source));
+  ASSERT_TRUE(TakePictureFile(second, 0, source));
   EXPECT_EQ(p.embedded, FileBytes(source));
   EXPECT_EQ(p.sPicPath, QStringLiteral("\\tmp\\2\\7")) << "named as documents store it";
   EXPECT_EQ(p.sImagePath, p.sPicPath);
   // The file is read no more: gone, the part still has its picture.
   ASSERT_TRUE(QFile::remove(source));
-  LoadImageParts(0, 0);
-  RebuildImageBitmap(0);
-  EXPECT_EQ(SlotPictures(2).picture(ImageArray::kDef, 7).size(), QSize(30, 20));
-  EXPECT_EQ(SlotPictures(2).picture(ImageArray::kDisp, 7).size(), QSize(30, 20));
+  LoadImageParts(second, 0, 0);
+  RebuildImageBitmap(second, 0);
+  EXPECT_EQ(second.pictures.picture(ImageArray::kDef, 7).size(), QSize(30, 20));
+  EXPECT_EQ(second.pictures.picture(ImageArray::kDisp, 7).size(), QSize(30, 20));
   EXPECT_TRUE(SlotPictures(kScratchSlot).isEmpty());
   EXPECT_TRUE(slotFiles(2).isEmpty());
   EXPECT_TRUE(QDir(WorkFolder::path()).entryList(QDir::Files).isEmpty()) << "no work file";
@@ -157,19 +163,20 @@ TEST_F(ImagePartPicturesTest, AChosenFileIsReadOnceIntoThePart) {
   // picture.
   const QByteArray kept = p.embedded;
   for (const QString& path : {QStringLiteral("\\tmp\\2\\7"), source, folder_.path()}) {
-    EXPECT_FALSE(TakePictureFile(0, path)) << path.toStdString();
-    EXPECT_EQ(part(0).embedded, kept);
+    EXPECT_FALSE(TakePictureFile(second, 0, path)) << path.toStdString();
+    EXPECT_EQ(second.part(0).embedded, kept);
   }
 }
 
 TEST_F(ImagePartPicturesTest, ThePreviewSlotKeepsItsOwnPictures) {
-  DocNo = kScratchSlot;
-  imagePart(pictureFile({30, 20}));
-  LoadImageParts(0, 0);
-  RebuildImageBitmap(0);
-  EXPECT_EQ(SlotPictures(kScratchSlot).picture(ImageArray::kDisp, 0).size(), QSize(30, 20));
-  EXPECT_TRUE(SlotPictures(kScratchSlot).picture(ImageArray::kDef, 0).isNull());
-  EXPECT_TRUE(SlotPictures(0).isEmpty());
+  Document preview;
+  const ScopedSlotDocument lending(kScratchSlot, preview);
+  imagePartIn(preview, pictureFile({30, 20}));
+  LoadImageParts(preview, 0, 0);
+  RebuildImageBitmap(preview, 0);
+  EXPECT_EQ(preview.pictures.picture(ImageArray::kDisp, 0).size(), QSize(30, 20));
+  EXPECT_TRUE(preview.pictures.picture(ImageArray::kDef, 0).isNull());
+  EXPECT_TRUE(doc_.pictures.isEmpty());
   EXPECT_TRUE(slotFiles(kScratchSlot).isEmpty());
 }
 
@@ -180,8 +187,8 @@ TEST_F(ImagePartPicturesTest, EveryFormatLoadsAndTurns) {
     const QString path = folder_.filePath(QString::fromLatin1(format.name));
     ASSERT_TRUE(format.write(path));
     imagePart(path, 90);
-    LoadImageParts(0, 0);
-    RebuildImageBitmap(0);
+    LoadImageParts(doc_, 0, 0);
+    RebuildImageBitmap(doc_, 0);
     EXPECT_DOUBLE_EQ(part(0).dSize_W, test::kSampleWidth * 4);
     EXPECT_DOUBLE_EQ(part(0).dSize_H, test::kSampleHeight * 4);
     ASSERT_EQ(shown(ImageArray::kDef).size(), QSize(test::kSampleWidth, test::kSampleHeight));
@@ -199,8 +206,8 @@ TEST_F(ImagePartPicturesTest, AnOddTurnFillsTheUncoveredAreaWithWhite) {
   const QString path = folder_.filePath(QStringLiteral("black.bmp"));
   ASSERT_TRUE(black.save(path, "BMP"));
   imagePart(path, 45, 100, 100);
-  LoadImageParts(0, 0);
-  RebuildImageBitmap(0);
+  LoadImageParts(doc_, 0, 0);
+  RebuildImageBitmap(doc_, 0);
   const QImage turned = shown();
   ASSERT_GT(turned.width(), 40);
   EXPECT_TRUE(Light(turned, 0, 0));
@@ -217,8 +224,8 @@ TEST_F(ImagePartPicturesTest, AMetafileShowsAsThePictureLayerDrawsIt) {
   const QString path = folder_.filePath(QStringLiteral("japanese.wmf"));
   ASSERT_TRUE(wmf.save(path));
   imagePart(path, 0, 1440, 360);
-  LoadImageParts(0, 0);
-  RebuildImageBitmap(0);
+  LoadImageParts(doc_, 0, 0);
+  RebuildImageBitmap(doc_, 0);
   const QImage expected = LoadPicture(path);
   ASSERT_FALSE(expected.isNull());
   EXPECT_FALSE(AllWhite(expected));
@@ -227,7 +234,7 @@ TEST_F(ImagePartPicturesTest, AMetafileShowsAsThePictureLayerDrawsIt) {
 
 TEST_F(ImagePartPicturesTest, APartWithoutAPictureShowsBlankAndKeepsTheSize) {
   imagePart(QStringLiteral("\\tmp\\0\\4711"), 0, 500, 400);
-  RebuildImageBitmap(0);
+  RebuildImageBitmap(doc_, 0);
   EXPECT_FALSE(shown().isNull());
   EXPECT_TRUE(AllWhite(shown()));
   EXPECT_DOUBLE_EQ(part(0).dSize_W, 500);
@@ -235,7 +242,7 @@ TEST_F(ImagePartPicturesTest, APartWithoutAPictureShowsBlankAndKeepsTheSize) {
 
   // A part without a size takes the blank picture's.
   imagePart(QStringLiteral("\\tmp\\0\\4711"));
-  RebuildImageBitmap(0);
+  RebuildImageBitmap(doc_, 0);
   EXPECT_GT(part(0).dSize_W, 0);
   EXPECT_DOUBLE_EQ(part(0).dSize_W, shown().width() * 4.0);
 }
@@ -249,8 +256,8 @@ TEST_F(ImagePartPicturesTest, StoredPathsReadNoFile) {
     SCOPED_TRACE(stored.toStdString());
     imagePart(QString(), 0, 500, 400).sPicPath = stored;
     part(0).sImagePath = stored;
-    LoadImageParts(0, 0);
-    RebuildImageBitmap(0);
+    LoadImageParts(doc_, 0, 0);
+    RebuildImageBitmap(doc_, 0);
     EXPECT_EQ(part(0).sPicPath, stored);
     EXPECT_TRUE(AllWhite(shown()));
     EXPECT_TRUE(slotFiles(0).isEmpty());
@@ -263,11 +270,11 @@ TEST_F(ImagePartPicturesTest, AMissingPictureIsLoadedFromThePartsBytes) {
   PartsRec& p = imagePart(QString(), 0, 500, 400);
   p.sPicPath = p.sImagePath = QStringLiteral("\\tmp\\3\\4711");
   p.embedded = test::Encoded(stored, "BMP");
-  EXPECT_TRUE(LoadMissingImagePicture(0, PrinterDpi()));
+  EXPECT_TRUE(LoadMissingImagePicture(doc_, 0, PrinterDpi()));
   EXPECT_EQ(p.sPicPath, QStringLiteral("\\tmp\\3\\4711")) << "kept as read";
   EXPECT_EQ(shown().size(), QSize(30, 20));
   EXPECT_DOUBLE_EQ(p.dSize_W, 500);
-  EXPECT_FALSE(LoadMissingImagePicture(0, PrinterDpi()));  // present now
+  EXPECT_FALSE(LoadMissingImagePicture(doc_, 0, PrinterDpi()));  // present now
   EXPECT_TRUE(slotFiles(0).isEmpty());
 }
 
@@ -290,7 +297,7 @@ TEST_F(ImagePartPicturesTest, AScannedPictureIsTakenLikeAChosenFile) {
   scanner.picture.fill(Qt::white);
   PartsRec& p = imagePart(kTwainTempPath.toString());
   p.iImageWay = 1;
-  LoadImageParts(0, 0);
+  LoadImageParts(doc_, 0, 0);
   EXPECT_EQ(p.iImageWay, 0);
   EXPECT_TRUE(p.sPicPath.startsWith(QStringLiteral("\\tmp\\0\\")));
   EXPECT_TRUE(p.embedded.startsWith("\xFF\xD8")) << "a JPEG file";
@@ -300,9 +307,9 @@ TEST_F(ImagePartPicturesTest, AScannedPictureIsTakenLikeAChosenFile) {
   // Without a new scan no older one stands in for it.
   scanner.picture = QImage();
   imagePart(kTwainTempPath.toString(), 0, 500, 400).iImageWay = 1;
-  SlotPictures(DocNo).clear();
-  LoadImageParts(0, 0);
-  RebuildImageBitmap(0);
+  doc_.pictures.clear();
+  LoadImageParts(doc_, 0, 0);
+  RebuildImageBitmap(doc_, 0);
   EXPECT_TRUE(part(0).embedded.isEmpty());
   EXPECT_TRUE(AllWhite(shown()));
   EXPECT_TRUE(QDir(WorkFolder::path()).entryList(QDir::Files).isEmpty()) << "no work file";
@@ -329,8 +336,8 @@ TEST_F(ImagePartPicturesTest, PicturesOfSizedPartsAreDecodedAtTheSizeTheyNeed) {
     const QString path = folder_.filePath(QLatin1String(c.name));
     ASSERT_TRUE(test::WriteFile(path, c.bytes));
     imagePart(path, 0, 1440, 720);
-    LoadImageParts(0, 0);
-    RebuildImageBitmap(0);
+    LoadImageParts(doc_, 0, 0);
+    RebuildImageBitmap(doc_, 0);
     const QImage picture = shown();
     EXPECT_LE(std::abs(picture.width() - c.shownAt.width()), 1);
     EXPECT_LE(std::abs(picture.height() - c.shownAt.height()), 1);
@@ -348,16 +355,15 @@ TEST_F(ImagePartPicturesTest, ALoadedPictureIsTurnedAsThePartNowHoldsIt) {
   white.fill(Qt::white);
   QImage black = white;
   black.fill(Qt::black);
-  DocNo = 1;
   PartsRec& p = imagePart(QStringLiteral("\\tmp\\1\\4711"), 0, 400, 200);
   p.embedded = test::Encoded(white, "PNG");
-  LoadImageParts(0, 0);
-  RebuildImageBitmap(0);
+  LoadImageParts(doc_, 0, 0);
+  RebuildImageBitmap(doc_, 0);
   EXPECT_TRUE(Light(shown(), 10, 10));
 
-  LoadImageParts(0, 0);
+  LoadImageParts(doc_, 0, 0);
   part(0).embedded = test::Encoded(black, "PNG");
-  RebuildImageBitmap(0);
+  RebuildImageBitmap(doc_, 0);
   EXPECT_TRUE(Dark(shown(), 10, 10));
 }
 
@@ -367,20 +373,20 @@ TEST_F(ImagePartPicturesTest, APartThatGrowsHasItsPictureDecodedAgain) {
   const QString path = folder_.filePath(QStringLiteral("large.png"));
   ASSERT_TRUE(test::WriteFile(path, test::LargeGreyPng(4096, 2048, {0, 0, 1024, 512})));
   PartsRec& p = imagePart(path, 90, 720, 1440);  // turned: the picture lies across
-  LoadImageParts(0, 0);
-  RebuildImageBitmap(0);
+  LoadImageParts(doc_, 0, 0);
+  RebuildImageBitmap(doc_, 0);
   const QSize first = shown().size();
   EXPECT_EQ(first, QSize(576 / 2, 576));
-  EXPECT_FALSE(LoadMissingImagePicture(0, PrinterDpi()));
+  EXPECT_FALSE(LoadMissingImagePicture(doc_, 0, PrinterDpi()));
   p.dSize_W /= 2;  // smaller: still enough
-  EXPECT_FALSE(LoadMissingImagePicture(0, PrinterDpi()));
+  EXPECT_FALSE(LoadMissingImagePicture(doc_, 0, PrinterDpi()));
   p.dSize_W *= 4;
-  EXPECT_TRUE(LoadMissingImagePicture(0, PrinterDpi()));
+  EXPECT_TRUE(LoadMissingImagePicture(doc_, 0, PrinterDpi()));
   EXPECT_EQ(shown().size(), QSize(576, 1152));
   setPrinterDpi(1200);
-  EXPECT_TRUE(LoadMissingImagePicture(0, PrinterDpi()));
+  EXPECT_TRUE(LoadMissingImagePicture(doc_, 0, PrinterDpi()));
   EXPECT_EQ(shown().size(), QSize(1200, 2400));
-  EXPECT_FALSE(LoadMissingImagePicture(0, PrinterDpi()));
+  EXPECT_FALSE(LoadMissingImagePicture(doc_, 0, PrinterDpi()));
 }
 
 }  // namespace

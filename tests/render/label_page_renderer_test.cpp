@@ -16,6 +16,7 @@
 #include "platform/picture/picture_file.h"
 #include "render/label_page_renderer.h"
 #include "symbology/escapes/ctrl_code_table.h"
+#include "tests/content/document_append.h"
 #include "tests/content/recording_text_engine.h"
 #include "tests/content/text_part_lines.h"
 #include "tests/render/render_fixture.h"
@@ -70,8 +71,8 @@ class LabelPageTest : public test::RenderTest {
   }
 
   // Rows x columns of 2835 x 1417 twips, gaps 283 across and 142 down, the first at (567, 283).
-  static void setLayout(int16_t rows, int16_t columns) {
-    PageInfo& page = PageInfos.at(DocNo);
+  void setLayout(int16_t rows, int16_t columns) {
+    PageInfo& page = doc_.pageInfo;
     page.iLaNum_P = rows;
     page.iLaNum_L = columns;
     page.lLabelSize_W = 2835;
@@ -85,8 +86,8 @@ class LabelPageTest : public test::RenderTest {
   static double cellY(int row) { return 283 + 1559 * row; }
 
   // All four printer-model items on.
-  static void setPrinterModel(uint8_t functionNo) {
-    PageInfo& page = PageInfos.at(DocNo);
+  void setPrinterModel(uint8_t functionNo) {
+    PageInfo& page = doc_.pageInfo;
     page.bFunction = 1;
     page.bFunctionNo = functionNo;
     page.bPrintSpeed = page.bPrintDensity = page.bPeelPosi = page.bLabelPitch = 1;
@@ -127,25 +128,25 @@ TEST_F(LabelPageTest, CellsPlaceEveryPartAtItsDot) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ClearAllParts();
+    ClearAllParts(doc_);
     if (c.before == PartKind::kBar2D) {
       PartsRec matrix = MakePart(PartKind::kBar2D, u"DM"_s, 0, 1440, 144, 0, 0);
       matrix.iBar2DKind = 3;
       matrix.iCellSize = 4;
       matrix.sBar2DData = u"QUILLET-12"_s;
-      AppendPart(matrix);
+      AppendPart(doc_, matrix);
     } else if (c.before == PartKind::kText) {
       PartsRec dots = FixedText(u"DF"_s, 0, u"AB"_s);
       dots.dPosi_X = 1440;
       SetGeometryFromSize(dots);
       dots.iDotFont = 1;
       dots.sFontName = u"Default"_s;
-      AppendPart(dots);
+      AppendPart(doc_, dots);
     }
-    AppendPart(BlackSquare(u"SQ"_s, 1, 288, 144));
+    AppendPart(doc_, BlackSquare(u"SQ"_s, 1, 288, 144));
 
     PagePrinter printer = newPrinter();
-    ASSERT_EQ(test::PrintPage(printer, 1, std::nullopt, c.startX, c.startY).error, std::nullopt);
+    ASSERT_EQ(test::PrintPage(doc_, printer, 1, std::nullopt, c.startX, c.startY).error, std::nullopt);
     const QImage& page = printer.surface().image();
     for (int row = 0; row < 2; ++row) {
       for (int column = 0; column < 3; ++column) {
@@ -178,20 +179,20 @@ TEST_F(LabelPageTest, EachCellDrawsItsOwnLabel) {
   serial.sNumMax = u"9999"_s;
   serial.dNumStep = 1;
   serial.dNumRepeat = 1;
-  AppendPart(serial);
+  AppendPart(doc_, serial);
   PartsRec linked = FixedText(u"LNK"_s, 1, QString());
   linked.iDataMode = DataMode::kLinked;
   linked.sLinkName[0] = u"SRC"_s;
   linked.iLinkLineCount = 1;
-  AppendPart(linked);
+  AppendPart(doc_, linked);
 
   test::RecordingTextEngine engine;
   PagePrinter printer = newPrinter();
   for (int32_t page = 1; page <= 2; ++page) {
-    ASSERT_EQ(test::PrintPage(printer, page, std::nullopt, kNoOffset, kNoOffset).error, std::nullopt);
+    ASSERT_EQ(test::PrintPage(doc_, printer, page, std::nullopt, kNoOffset, kNoOffset).error, std::nullopt);
   }
   engine.drawn.clear();
-  const PrintedPage third = test::PrintPage(printer, 3, std::nullopt, kNoOffset, kNoOffset);
+  const PrintedPage third = test::PrintPage(doc_, printer, 3, std::nullopt, kNoOffset, kNoOffset);
   ASSERT_EQ(third.error, std::nullopt);
   QStringList texts;
   for (const test::DrawnLine& line : engine.drawn) texts << line.text;
@@ -203,14 +204,14 @@ TEST_F(LabelPageTest, EachCellDrawsItsOwnLabel) {
   EXPECT_GT(engine.drawn[6].y, engine.drawn[0].y);
   EXPECT_EQ(pages_.size(), 2u);  // pages 1 and 2 went to the printer
   EXPECT_EQ(third.nextLabel, 19);
-  EXPECT_EQ(Parts(DocNo, 0).sLine[0], u"0001"_s);  // the document is never drawn on
+  EXPECT_EQ(doc_.part(0).sLine[0], u"0001"_s);  // the document is never drawn on
 
   // Counted by labels, 7 labels end page 2 after its first cell, without settings.
   setPrinterModel(0);
   PagePrinter counted = newPrinter();
-  ASSERT_EQ(test::PrintPage(counted, 1, 7, kNoOffset, kNoOffset).error, std::nullopt);
+  ASSERT_EQ(test::PrintPage(doc_, counted, 1, 7, kNoOffset, kNoOffset).error, std::nullopt);
   engine.drawn.clear();
-  const PrintedPage second = test::PrintPage(counted, 2, 7, kNoOffset, kNoOffset);
+  const PrintedPage second = test::PrintPage(doc_, counted, 2, 7, kNoOffset, kNoOffset);
   ASSERT_EQ(second.error, std::nullopt);
   texts.clear();
   for (const test::DrawnLine& line : engine.drawn) texts << line.text;
@@ -223,8 +224,8 @@ TEST_F(LabelPageTest, EachCellDrawsItsOwnLabel) {
 // A page record of 200 x 200 labels numbers page 2 from 40001.
 TEST_F(LabelPageTest, LabelsPerPageCountInThirtyTwoBits) {
   setLayout(200, 200);
-  PageInfos.at(DocNo).lLabelSize_W = 10;
-  PageInfos.at(DocNo).lLabelSize_H = 10;
+  doc_.pageInfo.lLabelSize_W = 10;
+  doc_.pageInfo.lLabelSize_H = 10;
   PartsRec serial = FixedText(u"SRC"_s, 0, u"000001"_s);
   serial.iNumbering = 1;
   serial.dNumStart = 1;
@@ -233,18 +234,18 @@ TEST_F(LabelPageTest, LabelsPerPageCountInThirtyTwoBits) {
   serial.sNumMax = u"999999"_s;
   serial.dNumStep = 1;
   serial.dNumRepeat = 1;
-  AppendPart(serial);
+  AppendPart(doc_, serial);
   test::RecordingTextEngine engine;
   PagePrinter printer = newPrinter();
-  ASSERT_EQ(test::PrintPage(printer, 1, 2, kNoOffset, kNoOffset).error, std::nullopt);
+  ASSERT_EQ(test::PrintPage(doc_, printer, 1, 2, kNoOffset, kNoOffset).error, std::nullopt);
   engine.drawn.clear();
-  ASSERT_EQ(test::PrintPage(printer, 2, 40002, kNoOffset, kNoOffset).error, std::nullopt);
+  ASSERT_EQ(test::PrintPage(doc_, printer, 2, 40002, kNoOffset, kNoOffset).error, std::nullopt);
   ASSERT_EQ(engine.drawn.size(), 2u);
   EXPECT_EQ(engine.drawn[0].text, u"040001"_s);
   EXPECT_EQ(engine.drawn[1].text, u"040002"_s);
 
   // A label number beyond 32 bits ends the page with an error.
-  const std::optional<QString> error = test::PrintPage(printer, 60000, std::nullopt, kNoOffset, kNoOffset).error;
+  const std::optional<QString> error = test::PrintPage(doc_, printer, 60000, std::nullopt, kNoOffset, kNoOffset).error;
   ASSERT_TRUE(error.has_value());
   EXPECT_FALSE(error->isEmpty());
 }
@@ -252,7 +253,7 @@ TEST_F(LabelPageTest, LabelsPerPageCountInThirtyTwoBits) {
 TEST_F(LabelPageTest, ControlTextsFollowAFullPageAndNeverItsInk) {
   setPrinterModel(0);
   PagePrinter printer = newPrinter();
-  ASSERT_EQ(test::PrintPage(printer, 1, std::nullopt, kNoOffset, kNoOffset).error, std::nullopt);
+  ASSERT_EQ(test::PrintPage(doc_, printer, 1, std::nullopt, kNoOffset, kNoOffset).error, std::nullopt);
   const std::vector<ControlText> expected = {{1, u"IS_ES_CTRL"_s, u"2"_s},
                                              {1, u"IS_ED_CTRL"_s, u"100"_s},
                                              {1, u"IS_PP_CTRL"_s, u"0"_s},
@@ -261,17 +262,17 @@ TEST_F(LabelPageTest, ControlTextsFollowAFullPageAndNeverItsInk) {
   EXPECT_EQ(printer.fontName, u"IS_LP_CTRL"_s);
   EXPECT_TRUE(test::InkBox(printer.surface().image()).isEmpty());
 
-  PageInfos.at(DocNo).iPrintSpeed = -3;
-  PageInfos.at(DocNo).bPrintDensity = 0;
-  PageInfos.at(DocNo).bLabelPitch = 0;
+  doc_.pageInfo.iPrintSpeed = -3;
+  doc_.pageInfo.bPrintDensity = 0;
+  doc_.pageInfo.bLabelPitch = 0;
   PagePrinter some = newPrinter();
-  ASSERT_EQ(test::PrintPage(some, 1, std::nullopt, kNoOffset, kNoOffset).error, std::nullopt);
+  ASSERT_EQ(test::PrintPage(doc_, some, 1, std::nullopt, kNoOffset, kNoOffset).error, std::nullopt);
   const std::vector<ControlText> two = {{1, u"IS_ES_CTRL"_s, u"-3"_s}, {1, u"IS_PP_CTRL"_s, u"0"_s}};
   EXPECT_EQ(sink_.texts, two);
 
   setPrinterModel(1);
   PagePrinter other = newPrinter();
-  ASSERT_EQ(test::PrintPage(other, 1, std::nullopt, kNoOffset, kNoOffset).error, std::nullopt);
+  ASSERT_EQ(test::PrintPage(doc_, other, 1, std::nullopt, kNoOffset, kNoOffset).error, std::nullopt);
   EXPECT_TRUE(sink_.texts.empty());
 }
 
@@ -282,23 +283,23 @@ TEST_F(LabelPageTest, InvertBoxShowsTheInverse) {
   PartsRec fill = MakePart(PartKind::kBox, u"FILL"_s, 0, 200, 100, 600, 400);
   fill.iBackMode = 1;
   fill.dLineWidth = 1;
-  AppendPart(fill);
-  AppendPart(FixedText(u"TXT"_s, 1, u"┼┼┼┼"_s));
+  AppendPart(doc_, fill);
+  AppendPart(doc_, FixedText(u"TXT"_s, 1, u"┼┼┼┼"_s));
   PartsRec line = MakePart(PartKind::kLine, u"LINE"_s, 4, 100, 1000, 1900, 0);
   line.dLineWidth = 5;
-  AppendPart(line);
+  AppendPart(doc_, line);
   PartsRec invert = MakePart(PartKind::kBox, u"INV"_s, 3, 400, 50, 1000, 650);
   invert.iBackMode = 2;
   invert.dLineWidth = 1;
   invert.iNoPrint = 1;
-  const int16_t n = AppendPart(invert);
+  const int16_t n = AppendPart(doc_, invert);
 
   PagePrinter plain = newPrinter();
-  ASSERT_EQ(test::PrintPage(plain, 1, std::nullopt, kNoOffset, kNoOffset).error, std::nullopt);
+  ASSERT_EQ(test::PrintPage(doc_, plain, 1, std::nullopt, kNoOffset, kNoOffset).error, std::nullopt);
   const QImage before = plain.surface().image();
-  Parts(DocNo, n).iNoPrint = 0;
+  doc_.part(n).iNoPrint = 0;
   PagePrinter inverted = newPrinter();
-  ASSERT_EQ(test::PrintPage(inverted, 1, std::nullopt, kNoOffset, kNoOffset).error, std::nullopt);
+  ASSERT_EQ(test::PrintPage(doc_, inverted, 1, std::nullopt, kNoOffset, kNoOffset).error, std::nullopt);
   const QImage& after = inverted.surface().image();
 
   const QRect area(QPoint(LineDot(567 + 400), LineDot(283 + 50)), QPoint(LineDot(567 + 1400), LineDot(283 + 700)));
@@ -319,11 +320,11 @@ TEST_F(LabelPageTest, InvertBoxShowsTheInverse) {
 
 TEST_F(LabelPageTest, OrdersWithGapsAreAllDrawn) {
   setLayout(1, 1);
-  AppendPart(BlackSquare(u"THREE"_s, 3, 1700, 144));
-  AppendPart(BlackSquare(u"ZERO"_s, 0, 288, 144));
-  AppendPart(BlackSquare(u"ONE"_s, 1, 1000, 144));
+  AppendPart(doc_, BlackSquare(u"THREE"_s, 3, 1700, 144));
+  AppendPart(doc_, BlackSquare(u"ZERO"_s, 0, 288, 144));
+  AppendPart(doc_, BlackSquare(u"ONE"_s, 1, 1000, 144));
   PagePrinter printer = newPrinter();
-  ASSERT_EQ(test::PrintPage(printer, 1, std::nullopt, kNoOffset, kNoOffset).error, std::nullopt);
+  ASSERT_EQ(test::PrintPage(doc_, printer, 1, std::nullopt, kNoOffset, kNoOffset).error, std::nullopt);
   for (const double x : {288.0, 1000.0, 1700.0}) {
     const QPoint dot(LineDot(cellX(0) + x), LineDot(cellY(0) + 144));
     EXPECT_EQ(test::InkBox(printer.surface().image(), QRect(dot - QPoint(5, 5), QSize(25, 25))).topLeft(), dot) << x;
@@ -339,15 +340,15 @@ TEST_F(LabelPageTest, RoundedBoxesUseTheirOwnColours) {
   filled.dLineWidth = 3;
   filled.lLineColor = kRed;
   filled.lFillColor = kGreen;
-  AppendPart(filled);
+  AppendPart(doc_, filled);
   PartsRec outline = MakePart(PartKind::kBox, u"OUTLINE"_s, 1, 300, 900, 1200, 400);
   outline.iRound = 1;
   outline.dRound = 100;
   outline.dLineWidth = 1;
   outline.lLineColor = kBlue;
-  AppendPart(outline);
+  AppendPart(doc_, outline);
   PagePrinter printer = newPrinter();
-  ASSERT_EQ(test::PrintPage(printer, 1, std::nullopt, kNoOffset, kNoOffset).error, std::nullopt);
+  ASSERT_EQ(test::PrintPage(doc_, printer, 1, std::nullopt, kNoOffset, kNoOffset).error, std::nullopt);
   const QImage& page = printer.surface().image();
   const auto colour = [&](double x, double y) { return page.pixel(Dot(cellX(0) + x), Dot(cellY(0) + y)) & 0xFFFFFFu; };
   EXPECT_EQ(colour(900, 150), 0xFF0000u);  // the top edge, red
@@ -368,18 +369,18 @@ TEST_F(LabelPageTest, BarcodesPrintWhereThePartLies) {
   code128.dNarrow = 3;
   code128.dRatio = 2.5;
   code128.dBarHeight = 480;
-  AppendPart(code128);
+  AppendPart(doc_, code128);
   PartsRec dataBar = MakePart(PartKind::kBarcode, u"RSS"_s, 1, 288, 800, 0, 0);
   dataBar.iBarType = BarType::kDataBarOmni;
   dataBar.sBarData = u"1234567890123"_s;
   dataBar.iRssWidth = 3;
   dataBar.iRssSepHeight = 3;
   dataBar.dBarHeight = 33 * 3 * kTwipsPerDot;
-  AppendPart(dataBar);
-  const PartsRec before = Parts(DocNo, 1);
+  AppendPart(doc_, dataBar);
+  const PartsRec before = doc_.part(1);
 
   PagePrinter printer = newPrinter();
-  ASSERT_EQ(test::PrintPage(printer, 1, std::nullopt, u"+1.0 mm"_s, kNoOffset).error, std::nullopt);
+  ASSERT_EQ(test::PrintPage(doc_, printer, 1, std::nullopt, u"+1.0 mm"_s, kNoOffset).error, std::nullopt);
   const QImage& page = printer.surface().image();
   const QRect bars = test::InkBox(page, QRect(0, 0, 2040, Dot(cellY(0) + 700)));
   EXPECT_EQ(bars.topLeft(), QPoint(Dot(cellX(0) + 288 + kMm), Dot(cellY(0) + 144)));
@@ -392,7 +393,7 @@ TEST_F(LabelPageTest, BarcodesPrintWhereThePartLies) {
   const auto readBar = test::ReadWithZxing(page.copy(symbol.adjusted(-30, -30, 30, 30)), u"DataBar"_s);
   ASSERT_TRUE(readBar.has_value());
   EXPECT_EQ(readBar->text, u"12345678901231"_s);
-  EXPECT_TRUE(Parts(DocNo, 1) == before);
+  EXPECT_TRUE(doc_.part(1) == before);
 }
 
 // An image part not drawn yet prints the picture it carries; an opaque one covers what lies
@@ -405,28 +406,28 @@ TEST_F(LabelPageTest, ImagesCoverOrShowWhatLiesBelow) {
   for (int x = 0; x < 10; ++x) {
     for (int y = 0; y < 10; ++y) stored.setPixel(x, y, qRgb(0, 0, 0));
   }
-  AppendPart(BlackSquare(u"UNDER"_s, 0, 288 + 240, 144 + 96));
+  AppendPart(doc_, BlackSquare(u"UNDER"_s, 0, 288 + 240, 144 + 96));
   PartsRec image = MakePart(PartKind::kImage, u"IMG"_s, 1, 288, 144, 100 * kTwipsPerDot, 50 * kTwipsPerDot);
   image.sPicPath = u"\\tmp\\0\\gone"_s;
   image.sImagePath = u"\\tmp\\0\\4711"_s;
   image.embedded = EncodePicture(stored, PictureSaveFormat::kBmp);
-  const int16_t n = AppendPart(image);
+  const int16_t n = AppendPart(doc_, image);
 
   for (const bool windows : {true, false}) {
     SCOPED_TRACE(windows ? "document windows" : "no document windows");
     DocumentFileHost* const previous = windows ? nullptr : SetDocumentFileHost(nullptr);
-    SlotPictures(DocNo).clear();
+    doc_.pictures.clear();
     for (const uint8_t opaque : {uint8_t{1}, uint8_t{0}}) {
-      Parts(DocNo, n).bDispMode = opaque;
+      doc_.part(n).bDispMode = opaque;
       PagePrinter printer = newPrinter();
-      ASSERT_EQ(test::PrintPage(printer, 1, std::nullopt, kNoOffset, kNoOffset).error, std::nullopt);
+      ASSERT_EQ(test::PrintPage(doc_, printer, 1, std::nullopt, kNoOffset, kNoOffset).error, std::nullopt);
       const QImage& page = printer.surface().image();
       const QPoint corner(Dot(cellX(0) + 288), Dot(cellY(0) + 144));
       EXPECT_EQ(page.pixel(corner + QPoint(5, 5)) & 0xFFFFFFu, 0u) << "the picture's black corner";
       const QRect under = test::InkBox(page, QRect(corner + QPoint(20, 0), QSize(80, 50)));
       EXPECT_EQ(under.isEmpty(), opaque == 1);
     }
-    EXPECT_EQ(Parts(DocNo, n).sPicPath, u"\\tmp\\0\\gone"_s) << "kept as read";
+    EXPECT_EQ(doc_.part(n).sPicPath, u"\\tmp\\0\\gone"_s) << "kept as read";
     if (!windows) SetDocumentFileHost(previous);
   }
 }
@@ -439,12 +440,12 @@ TEST_F(LabelPageTest, QrPicturesAreFreshOrThePageStops) {
   qr.iBar2DKind = 1;
   qr.iCellSize = 4;
   qr.sBar2DData = u"QUILLET"_s;
-  AppendPart(qr);
-  AppendPart(BlackSquare(u"SQ"_s, 1, 2000, 1000));
+  AppendPart(doc_, qr);
+  AppendPart(doc_, BlackSquare(u"SQ"_s, 1, 2000, 1000));
   setPrinterModel(0);
 
   PagePrinter printer = newPrinter();
-  ASSERT_EQ(test::PrintPage(printer, 1, std::nullopt, kNoOffset, kNoOffset).error, std::nullopt);
+  ASSERT_EQ(test::PrintPage(doc_, printer, 1, std::nullopt, kNoOffset, kNoOffset).error, std::nullopt);
   const QImage& page = printer.surface().image();
   const QRect symbol = test::InkBox(page, QRect(0, 0, Dot(cellX(0) + 1800), 700));
   // The picture holds a quiet zone of 4 modules of 4 dots.
@@ -453,9 +454,9 @@ TEST_F(LabelPageTest, QrPicturesAreFreshOrThePageStops) {
   ASSERT_TRUE(read.has_value());
   EXPECT_EQ(read->text, u"QUILLET"_s);
 
-  Parts(DocNo, 0).iCellSize = 0;  // no picture can be made
+  doc_.part(0).iCellSize = 0;  // no picture can be made
   PagePrinter failing = newPrinter();
-  const std::optional<QString> error = test::PrintPage(failing, 1, std::nullopt, kNoOffset, kNoOffset).error;
+  const std::optional<QString> error = test::PrintPage(doc_, failing, 1, std::nullopt, kNoOffset, kNoOffset).error;
   ASSERT_TRUE(error.has_value());
   EXPECT_TRUE(error->contains(u"QR"_s));
   EXPECT_TRUE(test::InkBox(failing.surface().image()).isEmpty());
@@ -469,17 +470,17 @@ TEST_F(LabelPageTest, AQrCodeKeepsTheInkOfALineUnderAndBesideIt) {
   setPrinterModel(0);
   PartsRec line = MakePart(PartKind::kLine, u"LINE"_s, 0, 100, 170, 1500, 0);
   line.dLineWidth = 2;
-  AppendPart(line);
+  AppendPart(doc_, line);
   PagePrinter alone = newPrinter();
-  ASSERT_EQ(test::PrintPage(alone, 1, std::nullopt, kNoOffset, kNoOffset).error, std::nullopt);
+  ASSERT_EQ(test::PrintPage(doc_, alone, 1, std::nullopt, kNoOffset, kNoOffset).error, std::nullopt);
 
   PartsRec qr = MakePart(PartKind::kBar2D, u"QR"_s, 1, 288, 144, 0, 0);
   qr.iBar2DKind = 1;
   qr.iCellSize = 4;
   qr.sBar2DData = u"QUILLET"_s;
-  AppendPart(qr);
+  AppendPart(doc_, qr);
   PagePrinter both = newPrinter();
-  ASSERT_EQ(test::PrintPage(both, 1, std::nullopt, kNoOffset, kNoOffset).error, std::nullopt);
+  ASSERT_EQ(test::PrintPage(doc_, both, 1, std::nullopt, kNoOffset, kNoOffset).error, std::nullopt);
 
   const QImage& before = alone.surface().image();
   const QImage& after = both.surface().image();

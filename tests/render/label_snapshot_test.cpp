@@ -33,7 +33,7 @@ TEST_F(LabelSnapshotTest, PagesDrawnOnTwoThreadsEqualPagesDrawnOnOne) {
   setPrinterDpi(kDpi);
   QTemporaryDir folder;
   test::PutEveryKindDocument(test::WriteEveryKindPicture(folder.path()));
-  const LabelSnapshot snapshot = TakeLabelSnapshot(SnapshotUse::kPrint);
+  const LabelSnapshot snapshot = TakeLabelSnapshot(doc_, SnapshotUse::kPrint);
 
   std::vector<QImage> oneThread;
   for (int32_t page = 1; page <= kPages; ++page) oneThread.push_back(DrawPage(snapshot, page));

@@ -55,27 +55,27 @@ class LabelTurnTest : public test::RenderTest {
   void SetUp() override {
     RenderTest::SetUp();
     ResetDotFonts();
-    PageInfos.at(DocNo).lLabelSize_W = static_cast<int32_t>(kLabelWidth);
-    PageInfos.at(DocNo).lLabelSize_H = static_cast<int32_t>(kLabelHeight);
+    doc_.pageInfo.lLabelSize_W = static_cast<int32_t>(kLabelWidth);
+    doc_.pageInfo.lLabelSize_H = static_cast<int32_t>(kLabelHeight);
   }
   void TearDown() override {
     ResetDotFonts();
     RenderTest::TearDown();
   }
 
-  static void setDocument(const std::vector<PartsRec>& parts) {
+  void setDocument(const std::vector<PartsRec>& parts) {
     for (std::size_t n = 0; n < parts.size(); ++n) part(static_cast<int16_t>(n)) = parts[n];
   }
 
   // The parts a print run draws: turned when `turned`, else with their pictures rebuilt. The
   // document's parts stay as they were (an image whose working copy is missing takes its stored
   // picture again, as every drawing of it does).
-  static std::vector<PartsRec> printed(bool turned) {
-    const int16_t count = CountParts(SlotPartList(DocNo));
+  std::vector<PartsRec> printed(bool turned) {
+    const int16_t count = CountParts(doc_.partList());
     std::vector<PartsRec> document;
     for (int16_t n = 0; n < count; ++n) document.push_back(part(n));
-    PageInfos.at(DocNo).iReversal = turned ? 1 : 0;
-    LabelSnapshot snapshot = TakeLabelSnapshot(SnapshotUse::kPrint);
+    doc_.pageInfo.iReversal = turned ? 1 : 0;
+    LabelSnapshot snapshot = TakeLabelSnapshot(doc_, SnapshotUse::kPrint);
     for (int16_t n = 0; n < count; ++n) {
       if (part(n).iKind != PartKind::kImage) {
         EXPECT_TRUE(part(n) == document[static_cast<std::size_t>(n)]) << n;
@@ -86,7 +86,7 @@ class LabelTurnTest : public test::RenderTest {
   }
 
   // The document becomes what a print run turned it into.
-  static std::vector<PartsRec> turnDocument() {
+  std::vector<PartsRec> turnDocument() {
     const std::vector<PartsRec> turned = printed(true);
     setDocument(turned);
     return turned;
@@ -165,8 +165,8 @@ TEST_F(LabelTurnTest, TurningTwiceGivesTheLabelBack) {
   setDocument({dotText, barcode, image, CodePart(kQrModel2, 0, QStringLiteral("QR TURN")),
                CodePart(kDataMatrix, 90, QStringLiteral("DM TURN")), CodePart(kPdf417, 270, QStringLiteral("PDF TURN")),
                Part(PartKind::kLine, 0, 10, 20, 500, 0), Part(PartKind::kCircle, 90, 3000, 1000, 700, 300)});
-  ASSERT_TRUE(TakePictureFile(2, picturePath));
-  LoadImageParts(2, 0);
+  ASSERT_TRUE(TakePictureFile(doc_, 2, picturePath));
+  LoadImageParts(doc_, 2, 0);
   const QStringList files = slotFiles(0);
   // The sizes a print run that does not turn gives the parts.
   setDocument(printed(false));

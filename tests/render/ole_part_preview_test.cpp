@@ -8,6 +8,7 @@
 #include "render/file_preview.h"
 #include "render/label_page_renderer.h"
 #include "render/preview_page_renderer.h"
+#include "tests/content/document_append.h"
 #include "tests/render/render_fixture.h"
 #include "tests/support/document_parts.h"
 #include "tests/support/raster_ink.h"
@@ -44,51 +45,51 @@ class OlePartPreviewTest : public test::RenderTest {
  protected:
   void SetUp() override {
     RenderTest::SetUp();
-    setPageOf(DocNo);
+    setPageOf(doc_);
     host_.windowControls.oleControls = 3;
     host_.toolsControls.oleControls = 3;
   }
 
-  static void setPageOf(int16_t slot) {
-    PageInfo& page = PageInfos.at(slot);
+  static void setPageOf(Document& doc) {
+    PageInfo& page = doc.pageInfo;
     page.iLaNum_P = 1;
     page.iLaNum_L = 1;
     page.lLabelSize_W = 1440;
     page.lLabelSize_H = 720;
   }
-  static void appendOle() {
+  static void appendOle(Document& doc) {
     PartsRec ole = test::MakePart(PartKind::kOle, u"OLE"_s, 0, 300, 150, 600, 300);
     ole.iOleNo = 2;
-    test::AppendPart(ole);
+    test::AppendPart(doc, ole);
   }
 };
 
 // The previews show the object's picture over its rectangle; the printer's page does not.
 TEST_F(OlePartPreviewTest, PreviewAndBitmapShowTheObjectThePrintDoesNot) {
-  appendOle();
+  appendOle(doc_);
   host_.windowControls.olePictures[2] = RedPicture();
 
-  for (const QImage& picture : {ReDrawPreview(QSize(120, 60), 100, 0), SavePreview(100)}) {
+  for (const QImage& picture : {ReDrawPreview(doc_, QSize(120, 60), 100, 0), SavePreview(doc_, 100)}) {
     const QRect red = RedBox(picture);
     EXPECT_EQ(red, QRect(20, 10, 40, 20));  // twips / 15
   }
-  const QRect doubled = RedBox(ReDrawPreview(QSize(240, 120), 200, 0));
+  const QRect doubled = RedBox(ReDrawPreview(doc_, QSize(240, 120), 200, 0));
   EXPECT_EQ(doubled, QRect(40, 20, 80, 40));
 
   PagePrinter printer(QSize(360, 180), kPrinterDpi, kPrinterDpi, [](const QImage&) {});
-  ASSERT_EQ(test::PrintPage(printer, 1).error, std::nullopt);
+  ASSERT_EQ(test::PrintPage(doc_, printer, 1).error, std::nullopt);
   EXPECT_TRUE(test::InkBox(printer.surface().image()).isNull());
 }
 
 // An element without a picture draws nothing and costs nothing; the open dialog's slot takes
 // its pictures from the hidden tools form.
 TEST_F(OlePartPreviewTest, ThumbnailTakesTheToolsFormPicture) {
-  appendOle();
-  EXPECT_TRUE(test::InkBox(SavePreview(100)).isNull());
+  appendOle(doc_);
+  EXPECT_TRUE(test::InkBox(SavePreview(doc_, 100)).isNull());
 
   DocNo = kScratchSlot;
-  setPageOf(kScratchSlot);
-  appendOle();
+  setPageOf(SlotDocument(kScratchSlot));
+  appendOle(SlotDocument(kScratchSlot));
   QImage black = RedPicture();
   black.fill(Qt::black);
   host_.windowControls.olePictures[2] = black;

@@ -14,6 +14,7 @@
 #include "render/part_drawing_check.h"
 #include "render/preview_page_renderer.h"
 #include "render/print_error_texts.h"
+#include "tests/content/document_append.h"
 #include "tests/render/render_fixture.h"
 #include "tests/support/document_parts.h"
 #include "tests/support/oversized_symbols.h"
@@ -28,7 +29,7 @@ class OversizedSymbolsTest : public test::RenderTest {
   void SetUp() override {
     RenderTest::SetUp();
     setPrinterDpi(kDpi);
-    PageInfo& page = PageInfos.at(DocNo);
+    PageInfo& page = doc_.pageInfo;
     test::SetLabelGrid(page, 1, 1, 4320, 2880, 0, 0);
   }
 };
@@ -40,18 +41,18 @@ TEST_F(OversizedSymbolsTest, EveryPathRefusesThemWithThePictureError) {
       SCOPED_TRACE(testing::Message() << "row " << row << " (" << symbols[row].name << ")"
                                       << (fitting ? " at a label's sizes" : ""));
       const PartsRec& part = fitting ? symbols[row].fitting : symbols[row].part;
-      Parts(DocNo, 0) = BlankPartsRec;
-      test::AppendPart(part);
+      doc_.part(0) = BlankPartsRec;
+      test::AppendPart(doc_, part);
       const QString error = fitting ? QString() : PictureErrorText(part, 0);
 
       PagePrinter printer(QSize(600, 400), kDpi, kDpi, [](const QImage&) {});
-      EXPECT_EQ(test::PrintPage(printer, 1).error.value_or(QString()), error) << "the printer's page";
+      EXPECT_EQ(test::PrintPage(doc_, printer, 1).error.value_or(QString()), error) << "the printer's page";
       QString previewError;
-      SavePreview(100, &previewError);
+      SavePreview(doc_, 100, &previewError);
       EXPECT_EQ(previewError, error) << "the preview window";
       QImage thumbnail(200, 200, QImage::Format_RGB32);
       thumbnail.fill(Qt::white);
-      EXPECT_EQ(DrawFilePreview(thumbnail, FilePreviewPercent(3000, PageInfos.at(DocNo))), fitting ? 0 : -1)
+      EXPECT_EQ(DrawFilePreview(thumbnail, FilePreviewPercent(3000, doc_.pageInfo)), fitting ? 0 : -1)
           << "the open box";
       EXPECT_EQ(PartCanBeDrawn(part, kDpi), fitting) << "the dialogs' check";
     }

@@ -22,6 +22,7 @@
 #include "platform/work_folder.h"
 #include "render/file_preview.h"
 #include "render/image_part_pictures.h"
+#include "tests/content/document_append.h"
 #include "tests/render/render_fixture.h"
 #include "tests/support/document_fixtures.h"
 #include "tests/support/document_parts.h"
@@ -70,15 +71,14 @@ class PicturePartsTest : public test::RenderTest {
     const PictureCase cases[] = {{1, PictureSaveFormat::kBmp, 1, 0},   {2, PictureSaveFormat::kBmp, 4, 90},
                                  {3, PictureSaveFormat::kBmp, 8, 180}, {4, PictureSaveFormat::kBmp, 24, 270},
                                  {5, PictureSaveFormat::kPng, 24, 0},  {6, PictureSaveFormat::kJpeg, 24, 0}};
-    DocNo = 0;
-    DocInUse[0] = 1;
-    PageInfos[0].sPriName = u"Office";
-    PageInfos[0].sPaperName = u"A4";
-    PageInfos[0].iPaperNo = 9;  // as the printer numbers its A4: opening takes the number from it
-    PageInfos[0].iLaNum_P = 1;
-    PageInfos[0].iLaNum_L = 1;
-    PageInfos[0].lLabelSize_W = 2880;  // 2 x 1.5 inches
-    PageInfos[0].lLabelSize_H = 2160;
+    doc_.inUse = 1;
+    doc_.pageInfo.sPriName = u"Office";
+    doc_.pageInfo.sPaperName = u"A4";
+    doc_.pageInfo.iPaperNo = 9;  // as the printer numbers its A4: opening takes the number from it
+    doc_.pageInfo.iLaNum_P = 1;
+    doc_.pageInfo.iLaNum_L = 1;
+    doc_.pageInfo.lLabelSize_W = 2880;  // 2 x 1.5 inches
+    doc_.pageInfo.lLabelSize_H = 2160;
     for (const PictureCase& c : cases) {
       const QString file = files_.filePath(u"picture%1"_s.arg(c.row));
       ASSERT_TRUE(SavePicture(HalfBlack(), file, c.format, c.bitsPerPixel)) << c.row;
@@ -87,16 +87,16 @@ class PicturePartsTest : public test::RenderTest {
       image.iRotation = c.rotation;
       image.iImageNo = static_cast<int16_t>(c.row - 1);
       image.bDispMode = 1;
-      const int16_t n = test::AppendPart(image);
-      ASSERT_TRUE(TakePictureFile(n, file)) << c.row;
-      LoadImageParts(n, 0);
-      RebuildImageBitmap(n);
+      const int16_t n = test::AppendPart(doc_, image);
+      ASSERT_TRUE(TakePictureFile(doc_, n, file)) << c.row;
+      LoadImageParts(doc_, n, 0);
+      RebuildImageBitmap(doc_, n);
     }
     PartsRec ole = test::MakePart(PartKind::kOle, u"OLE"_s, 6, 100, 1500, 300, 300);
     static constexpr char kObject[] = "\xD0\xCF\x11\xE0 an object\0with a NUL";
     ole.embedded = QByteArray(kObject, sizeof kObject - 1);
-    test::AppendPart(ole);
-    DocPath[0] = path;
+    test::AppendPart(doc_, ole);
+    doc_.path = path;
     ASSERT_EQ(SaveDocument(0, kSaveModeSave), std::optional<int16_t>(0));
   }
 
@@ -111,17 +111,19 @@ TEST_F(PicturePartsTest, OpenPreviewAndPrintWriteNoWorkFile) {
 
   ResetGlobals();
   InitDefaults();
+  Document opened;
+  const ScopedSlotDocument lending(0, opened);
   ASSERT_EQ(OpenDocument(path), 0);
   EXPECT_TRUE(WorkFiles().isEmpty()) << "opened: " << WorkFiles().join(u' ').toStdString();
 
   // Printed: every picture shows its black half, turned as its part is, in its part's box (the
   // label at the page's corner, 4 twips a dot).
   PagePrinter printer(QSize(1600, 1200), kPrinterDpi, kPrinterDpi, [](const QImage&) {});
-  ASSERT_EQ(test::PrintPage(printer, 1).error, std::nullopt);
+  ASSERT_EQ(test::PrintPage(opened, printer, 1).error, std::nullopt);
   constexpr int kTwipsPerDot = 1440 / kPrinterDpi;
   for (int16_t n = 0; n < 6; ++n) {
     SCOPED_TRACE(n);
-    const PartsRec& part = Parts(DocNo, n);
+    const PartsRec& part = opened.part(n);
     const QRect box(static_cast<int>(part.dPosi_X) / kTwipsPerDot, static_cast<int>(part.dPosi_Y) / kTwipsPerDot,
                     static_cast<int>(part.dPosi_X2 - part.dPosi_X) / kTwipsPerDot,
                     static_cast<int>(part.dPosi_Y2 - part.dPosi_Y) / kTwipsPerDot);
@@ -131,7 +133,7 @@ TEST_F(PicturePartsTest, OpenPreviewAndPrintWriteNoWorkFile) {
                        : part.iRotation == 180 ? QRect(20, 0, 20, 20)
                                                : QRect(0, 10, 40, 10);
     EXPECT_EQ(test::DarkBox(printer.surface().image().copy(box)), half);
-    const QImage shown = SlotPictures(DocNo).picture(ImageArray::kDisp, part.iImageNo);
+    const QImage shown = opened.pictures.picture(ImageArray::kDisp, part.iImageNo);
     ASSERT_FALSE(shown.isNull());
     const bool upright = part.iRotation == 0 || part.iRotation == 180;
     EXPECT_EQ(shown.size(), upright ? QSize(40, 20) : QSize(20, 40));
@@ -173,14 +175,16 @@ TEST_F(PicturePartsTest, ADocumentWithPicturesSavesBackByteForByte) {
     SCOPED_TRACE(drawn ? "drawn first" : "saved at once");
     ResetGlobals();
     InitDefaults();
+    Document opened;
+    const ScopedSlotDocument lending(0, opened);
     ASSERT_EQ(OpenDocument(path), 0);
     if (drawn) {
       PagePrinter printer(QSize(1600, 1200), kPrinterDpi, kPrinterDpi, [](const QImage&) {});
-      ASSERT_EQ(test::PrintPage(printer, 1).error, std::nullopt);
+      ASSERT_EQ(test::PrintPage(opened, printer, 1).error, std::nullopt);
     }
     const QString again = files_.filePath(drawn ? u"drawn.qlt"_s : u"again.qlt"_s);
-    DocPath[DocNo] = again;
-    ASSERT_EQ(SaveDocument(DocNo, kSaveModeSave), std::optional<int16_t>(0));
+    opened.path = again;
+    ASSERT_EQ(SaveDocument(0, kSaveModeSave), std::optional<int16_t>(0));
     EXPECT_EQ(test::FileBytes(again), original);
   }
 }

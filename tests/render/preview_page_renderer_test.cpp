@@ -10,6 +10,7 @@
 #include "core/units.h"
 #include "render/label_page_renderer.h"
 #include "render/preview_page_renderer.h"
+#include "tests/content/document_append.h"
 #include "tests/content/recording_text_engine.h"
 #include "tests/render/render_fixture.h"
 #include "tests/support/document_parts.h"
@@ -58,8 +59,8 @@ class PreviewTest : public test::RenderTest {
   }
 
   // Rows x columns of 1440 x 720 twips, gaps 150, the first at (300, 300).
-  static void setLayout(int16_t rows, int16_t columns) {
-    test::SetLabelGrid(PageInfos.at(DocNo), rows, columns, 1440, 720, 300, 150);
+  void setLayout(int16_t rows, int16_t columns) {
+    test::SetLabelGrid(doc_.pageInfo, rows, columns, 1440, 720, 300, 150);
   }
   // The pixel of a cell's corner at 100 %.
   static int cellPixelX(int column) { return static_cast<int>(std::lround((300 + 1590 * column) / kScreenTwips)); }
@@ -94,10 +95,10 @@ TEST(PreviewGeometry, ZoomScalesThePageToWholeTwipsHalvesToEven) {
 // serial number; the document keeps its zoom and its data.
 TEST_F(PreviewTest, LabelCountEndsThePageAndTheDocumentKeepsItsData) {
   setLayout(2, 4);
-  AppendPart(BlackBoxPart(0, 600, 300, 300, 150));
-  AppendPart(test::SerialNumberText(1));
-  ZoomRate.at(DocNo) = 200;
-  const PartsRec before = Parts(DocNo, 0);
+  AppendPart(doc_, BlackBoxPart(0, 600, 300, 300, 150));
+  AppendPart(doc_, test::SerialNumberText(1));
+  doc_.zoomRate = 200;
+  const PartsRec before = doc_.part(0);
 
   struct Case {
     int32_t count;
@@ -106,7 +107,7 @@ TEST_F(PreviewTest, LabelCountEndsThePageAndTheDocumentKeepsItsData) {
   for (const Case c : {Case{0, 8}, Case{3, 3}, Case{20, 8}}) {
     SCOPED_TRACE(c.count);
     test::RecordingTextEngine engine;
-    const QImage picture = ReDrawPreview(QSize(450, 140), 100, c.count);
+    const QImage picture = ReDrawPreview(doc_, QSize(450, 140), 100, c.count);
     int outlined = 0;
     int inked = 0;
     for (int row = 0; row < 2; ++row) {
@@ -131,19 +132,19 @@ TEST_F(PreviewTest, LabelCountEndsThePageAndTheDocumentKeepsItsData) {
     QStringList expected;
     for (int label = 1; label <= c.cells; ++label) expected << u"%1"_s.arg(label, 4, 10, QChar(u'0'));
     EXPECT_EQ(texts, expected);
-    EXPECT_EQ(Parts(DocNo, 1).sLine[0], u"0001"_s);  // the document is never drawn on
-    EXPECT_TRUE(Parts(DocNo, 0) == before);
+    EXPECT_EQ(doc_.part(1).sLine[0], u"0001"_s);  // the document is never drawn on
+    EXPECT_TRUE(doc_.part(0) == before);
   }
 }
 
 // At 200 % and 50 % every position and size is scaled from 100 %.
 TEST_F(PreviewTest, ZoomScalesWhereInkLands) {
   setLayout(1, 2);
-  AppendPart(BlackBoxPart(0, 600, 300, 300, 150));
-  const QRect full = BlackBox(ReDrawPreview(QSize(450, 140), 100, 0), QRect(110, 0, 340, 140));
+  AppendPart(doc_, BlackBoxPart(0, 600, 300, 300, 150));
+  const QRect full = BlackBox(ReDrawPreview(doc_, QSize(450, 140), 100, 0), QRect(110, 0, 340, 140));
   for (const int16_t zoom : {int16_t{200}, int16_t{50}}) {
     SCOPED_TRACE(zoom);
-    const QImage picture = ReDrawPreview(QSize(900, 280), zoom, 0);
+    const QImage picture = ReDrawPreview(doc_, QSize(900, 280), zoom, 0);
     // The second cell's box.
     const double scale = zoom / 100.0;
     const QRect ink = BlackBox(picture, QRect(static_cast<int>(110 * scale), 0, static_cast<int>(340 * scale),
@@ -159,21 +160,21 @@ TEST_F(PreviewTest, ZoomScalesWhereInkLands) {
 // printed cell's ink, scaled from the printer's dots.
 TEST_F(PreviewTest, BitmapExportMatchesThePrintedCell) {
   setLayout(1, 1);
-  PageInfo& page = PageInfos.at(DocNo);
+  PageInfo& page = doc_.pageInfo;
   page.lLabelSize_W = 5669;
   page.lLabelSize_H = 2835;
   page.lPosition_L = 0;
   page.lPosition_T = 0;
-  AppendPart(BlackBoxPart(0, 10 * kMm, 10 * kMm, 20 * kMm, 10 * kMm));
+  AppendPart(doc_, BlackBoxPart(0, 10 * kMm, 10 * kMm, 20 * kMm, 10 * kMm));
   PartsRec line = MakePart(PartKind::kLine, u"LINE"_s, 1, 40 * kMm, 30 * kMm, 40 * kMm, 0);
   line.dPosi_X2 = 80 * kMm;
   line.dPosi_Y2 = 30 * kMm;
   line.dLineWidth = 30;  // dots: 144 twips, 9.6 pixels
-  AppendPart(line);
+  AppendPart(doc_, line);
 
   QTemporaryDir folder;
   const QString path = folder.filePath(u"label.bmp"_s);
-  ASSERT_TRUE(SavePreviewBitmap(path, 100));
+  ASSERT_TRUE(SavePreviewBitmap(doc_, path, 100));
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_TRUE(file.read(2) == "BM");
@@ -182,7 +183,7 @@ TEST_F(PreviewTest, BitmapExportMatchesThePrintedCell) {
 
   std::vector<QImage> pages;
   PagePrinter printer(QSize(1200, 600), kDpi, kDpi, [&](const QImage& p) { pages.push_back(p); });
-  ASSERT_EQ(test::PrintPage(printer, 1).error, std::nullopt);
+  ASSERT_EQ(test::PrintPage(doc_, printer, 1).error, std::nullopt);
   const QImage& printed = printer.surface().image();
   const double scale = 4.8 / kScreenTwips;
   for (const QRect& area : {QRect(0, 0, 400, 300), QRect(400, 300, 800, 300)}) {  // dots: box, line
@@ -204,9 +205,11 @@ TEST_F(PreviewTest, AQrCodeKeepsTheInkOfALineUnderAndBesideIt) {
   setLayout(1, 1);
   PartsRec line = MakePart(PartKind::kLine, u"LINE"_s, 0, 100, 170, 1200, 0);
   line.dLineWidth = 2;
-  AppendPart(line);
+  AppendPart(doc_, line);
   const int16_t zooms[] = {100, 200};
-  const auto draw = [](int16_t zoom) { return ReDrawPreview(QSize(120 * zoom / 100, 70 * zoom / 100), zoom, 0); };
+  const auto draw = [this](int16_t zoom) {
+    return ReDrawPreview(doc_, QSize(120 * zoom / 100, 70 * zoom / 100), zoom, 0);
+  };
   std::vector<QImage> alone;
   for (const int16_t zoom : zooms) alone.push_back(draw(zoom));
 
@@ -214,7 +217,7 @@ TEST_F(PreviewTest, AQrCodeKeepsTheInkOfALineUnderAndBesideIt) {
   qr.iBar2DKind = 1;
   qr.iCellSize = 4;
   qr.sBar2DData = u"QUILLET"_s;
-  AppendPart(qr);
+  AppendPart(doc_, qr);
   for (std::size_t n = 0; n < alone.size(); ++n) {
     SCOPED_TRACE(zooms[n]);
     const QImage& before = alone[n];
@@ -238,17 +241,17 @@ TEST_F(PreviewTest, AQrCodeKeepsTheInkOfALineUnderAndBesideIt) {
 
 TEST_F(PreviewTest, AFailedSaveShowsAMessageAndANoSizeLabelDrawsNothing) {
   setLayout(1, 1);
-  AppendPart(BlackBoxPart(0, 100, 100, 300, 150));
+  AppendPart(doc_, BlackBoxPart(0, 100, 100, 300, 150));
   test::RecordingMessageSink messages;
   QTemporaryDir folder;
-  EXPECT_FALSE(SavePreviewBitmap(folder.filePath(u"missing/label.bmp"_s), 100));
+  EXPECT_FALSE(SavePreviewBitmap(doc_, folder.filePath(u"missing/label.bmp"_s), 100));
   EXPECT_EQ(messages.numbers(), std::vector<int>({53}));
   EXPECT_FALSE(QFile::exists(folder.filePath(u"missing/label.bmp"_s)));
 
-  PageInfos.at(DocNo).lLabelSize_W = 0;
-  PageInfos.at(DocNo).lLabelSize_H = 0;
-  EXPECT_TRUE(SavePreview(100).isNull());
-  EXPECT_EQ(Parts(DocNo, 0).dPosi_X, 100);
+  doc_.pageInfo.lLabelSize_W = 0;
+  doc_.pageInfo.lLabelSize_H = 0;
+  EXPECT_TRUE(SavePreview(doc_, 100).isNull());
+  EXPECT_EQ(doc_.part(0).dPosi_X, 100);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "render/label_page_renderer.h"
 #include "render/label_snapshot.h"
 #include "render/preview_page_renderer.h"
+#include "tests/content/document_append.h"
 #include "tests/content/text_part_lines.h"
 #include "tests/render/render_fixture.h"
 #include "tests/support/barcode_decoders.h"
@@ -65,7 +66,7 @@ class PreviewSymbolsTest : public test::RenderTest {
     RenderTest::SetUp();
     ResetDotFonts();
     setPrinterDpi(kDpi);
-    PageInfo& page = PageInfos.at(DocNo);
+    PageInfo& page = doc_.pageInfo;
     page.iLaNum_P = page.iLaNum_L = 1;
     page.lLabelSize_W = 4320;
     page.lLabelSize_H = 2160;
@@ -95,17 +96,17 @@ TEST_F(PreviewSymbolsTest, SymbolsCoverWhatThePrinterPrints) {
                         {"dot-font text", DotFontText(), QString(), 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Parts(DocNo, 0) = BlankPartsRec;
-    test::AppendPart(c.part);
+    doc_.part(0) = BlankPartsRec;
+    test::AppendPart(doc_, c.part);
     // Sized as the editor's canvas sizes it: from its picture, as a print run does too.
-    Parts(DocNo, 0) = TakeLabelSnapshot(SnapshotUse::kPrint).parts.at(0);
+    doc_.part(0) = TakeLabelSnapshot(doc_, SnapshotUse::kPrint).parts.at(0);
     PagePrinter printer(QSize(900, 450), kDpi, kDpi, [](const QImage&) {});
-    ASSERT_EQ(test::PrintPage(printer, 1).error, std::nullopt);
+    ASSERT_EQ(test::PrintPage(doc_, printer, 1).error, std::nullopt);
     const QRect dots = test::InkBox(printer.surface().image());
     ASSERT_FALSE(dots.isNull());
     for (const int16_t zoom : {int16_t{100}, int16_t{200}}) {
       SCOPED_TRACE(zoom);
-      const QImage label = SavePreview(zoom);
+      const QImage label = SavePreview(doc_, zoom);
       const QRect pixels = test::InkBox(label);
       const double scale = kTwipsPerDot * zoom / 100 / kScreenTwips;
       const double near = zoom == 200 ? c.pixels : std::max(2.0, c.pixels / 2);

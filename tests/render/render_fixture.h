@@ -1,7 +1,8 @@
 #pragma once
-// The set-up of the picture tests: fresh globals, a fake printer of a chosen resolution as the
-// current printer, a document file host whose windows hold the pictures, and empty slot
-// folders in the work folder.
+// The set-up of the picture tests: fresh globals, a document of the test's own (lent to slot 0,
+// where the print runs and windows that still reach the current slot find it), a fake printer
+// of a chosen resolution as the current printer, a document file host whose windows hold the
+// pictures, and empty slot folders in the work folder.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <QImage>
 #include <QString>
 
+#include "core/document.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/temp_files.h"
@@ -43,10 +45,10 @@ class RenderTest : public ::testing::Test {
 
   void setPrinterDpi(int dpi) { printers_.find(QStringLiteral("Label"))->dpi = dpi; }
 
-  // Part n of the current document, growing the table to hold it.
-  static PartsRec& part(int16_t n = 0) {
-    if (Parts.upperBound(DocNo) < n + 1) Parts.grow(DocNo, n + 1);
-    return Parts(DocNo, n);
+  // Part n of the test's document, growing its list to hold it and a blank record after it.
+  PartsRec& part(int16_t n = 0) {
+    if (doc_.upperBound() < n + 1) doc_.grow(n + 1);
+    return doc_.part(n);
   }
 
   static QStringList slotFiles(int slot) { return QDir(SlotFolder(slot)).entryList(QDir::Files); }
@@ -54,12 +56,15 @@ class RenderTest : public ::testing::Test {
   PrivateFolders folders_;
   FakePrintSystem printers_;
   FakeDocumentFileHost host_;
+  Document doc_;
+  ScopedSlotDocument lending_{0, doc_};
 };
 
-// Page `page` of a print run of the current document as it stands now.
-inline qlt::PrintedPage PrintPage(PagePrinter& printer, int32_t page, std::optional<int32_t> labels = std::nullopt,
-                             QStringView startX = u"0.0 mm", QStringView startY = u"0.0 mm") {
-  return Printout(printer, TakeLabelSnapshot(SnapshotUse::kPrint), page, labels, startX, startY);
+// Page `page` of a print run of the document as it stands now.
+inline qlt::PrintedPage PrintPage(Document& doc, PagePrinter& printer, int32_t page,
+                                  std::optional<int32_t> labels = std::nullopt, QStringView startX = u"0.0 mm",
+                                  QStringView startY = u"0.0 mm") {
+  return Printout(printer, TakeLabelSnapshot(doc, SnapshotUse::kPrint), page, labels, startX, startY);
 }
 
 inline bool AllWhite(const QImage& picture) {

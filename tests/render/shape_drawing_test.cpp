@@ -5,6 +5,7 @@
 #include "core/document_slots.h"
 #include "core/globals.h"
 #include "render/shape_drawing.h"
+#include "tests/content/document_append.h"
 #include "tests/support/document_parts.h"
 #include "tests/support/raster_ink.h"
 
@@ -23,6 +24,7 @@ class ShapeDrawingTest : public ::testing::Test {
 
   // One twip a pixel, so twips read as pixels.
   DrawingSurface surface_{QSize(1010, 720), 1, 1};
+  Document doc_;
 };
 
 TEST_F(ShapeDrawingTest, StraightLinesAreStrokesAsWideOneWayAsTheOther) {
@@ -68,26 +70,26 @@ TEST_F(ShapeDrawingTest, RoundBoxRadiusByModeInTheForeColour) {
     double percent;
     int radius;
   };
-  ZoomRate[DocNo] = 200;
+  doc_.zoomRate = 200;
   PartsRec box = test::MakePart(PartKind::kBox, QStringLiteral("B"), 0, 100, 50, 800, 600);
   box.iRound = 1;
   box.dRound = 100;
   box.lLineColor = kBlue;
-  test::AppendPart(box);
+  test::AppendPart(doc_, box);
   for (const Case& c : {Case{kRoundBoxAtZoom, 100, 200}, Case{kRoundBoxAsStored, 100, 100},
                         Case{kRoundBoxAtPercent, 50, 50}}) {
     surface_.clear();
     surface_.foreColor = kRed;
-    DrawRoundBox(surface_, 0, 10, 20, c.mode, c.percent);
+    DrawRoundBox(surface_, doc_, 0, 10, 20, c.mode, c.percent);
     // The top edge runs from x1 + r; the arc falls away from it before.
     EXPECT_TRUE(Ink(surface_, 110 + c.radius + 2, 70)) << c.mode;
     EXPECT_FALSE(Ink(surface_, 110 + c.radius / 2, 70)) << c.mode;
     EXPECT_EQ(test::InkBox(surface_.image()), QRect(QPoint(110, 70), QPoint(910, 670))) << c.mode;
     EXPECT_EQ(surface_.image().pixel(500, 70) & 0xFFFFFFu, 0xFF0000u) << "fore colour, not the part's";
   }
-  Parts(DocNo, 0).dRound = 0;
+  doc_.part(0).dRound = 0;
   surface_.clear();
-  DrawRoundBox(surface_, 0, 0, 0, kRoundBoxAsStored);
+  DrawRoundBox(surface_, doc_, 0, 0, 0, kRoundBoxAsStored);
   EXPECT_TRUE(Ink(surface_, 100, 50));  // a plain rectangle
 }
 

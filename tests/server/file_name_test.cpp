@@ -72,7 +72,7 @@ TEST_F(ServerFileNameTest, AnswersTheCodesOfTheLoadAndKeepsTheLoadedStateByThem)
     ASSERT_EQ(fileName(sample), QStringLiteral("0")) << c.name;
     EXPECT_EQ(fileName(c.path), c.code) << c.name;
     const bool loaded = c.code == u"0";
-    EXPECT_EQ(server::DocLoaded, loaded ? 1 : 0) << c.name;
+    EXPECT_EQ(document().docLoaded, loaded ? 1 : 0) << c.name;
     EXPECT_EQ(fileName(std::nullopt), loaded ? c.path : QString()) << c.name;
     char* printer = nullptr;
     ASSERT_EQ(QltForm_PrinterName(form_, nullptr, &printer), QLT_OK);

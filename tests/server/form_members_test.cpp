@@ -22,12 +22,10 @@ class ServerFormTest : public ServerFixture {
     printers_.defaultName = QStringLiteral("Label");
     loadParts({MakePart(PartKind::kText, QStringLiteral("A"))});
     page().sPriName = QStringLiteral("Label");
-    SelectDocPrinter(0);
+    SelectDocPrinter(document().document);
     QString name;
     FillPaperTable(name);
   }
-
-  PageInfo& page() { return PageInfos[0]; }
 
   int16_t integer(QltStatus (*member)(QltObject*, int16_t, const int16_t*, int16_t*), int16_t flag,
                   std::optional<int16_t> value) {

@@ -141,7 +141,7 @@ TEST_F(ServerObjectModelTest, EveryMemberButTheFreeOnesAnswersMinusOneWithoutADo
   int16_t result = 7;
   EXPECT_EQ(QltPrint_Position(print_, 1001, 0, &result), QLT_OK);
   EXPECT_EQ(result, -1);
-  EXPECT_EQ(server::PosLeft, 1001) << "out-of-range offsets are kept";
+  EXPECT_EQ(document().posLeft, 1001) << "out-of-range offsets are kept";
   EXPECT_EQ(QltPrint_Position(print_, 1000, -1000, &result), QLT_OK);
   EXPECT_EQ(result, 0);
   EXPECT_EQ(QltPrint_PrintEnd(print_), QLT_OK);

@@ -105,7 +105,7 @@ TEST_F(ServerPartsTest, PrintDataChecksNewDataAsTheEditorDoesAndStoresItByKindAn
        QStringLiteral("0"), [](const PartsRec&) { return QStringLiteral("x"); }},
   };
   for (const Case& c : cases) {
-    const int16_t n = server::FindPartByName(c.part);
+    const int16_t n = server::FindPartByName(document().document, c.part);
     const PartsRec before = n >= 0 ? part(n) : PartsRec{};
     EXPECT_EQ(printData(c.part, c.data), c.code) << c.name;
     if (n < 0) continue;
@@ -119,7 +119,8 @@ TEST_F(ServerPartsTest, PrintDataChecksNewDataAsTheEditorDoesAndStoresItByKindAn
   }
   EXPECT_EQ(part(0).iKind, PartKind::kLine);
   EXPECT_EQ(printData(QStringLiteral("Title")), QStringLiteral("新しい")) << "reading gives what prints";
-  EXPECT_EQ(part(server::FindPartByName(QStringLiteral("Serial"))).sNumMax, QStringLiteral("999")) << "trimmed in place";
+  EXPECT_EQ(part(server::FindPartByName(document().document, QStringLiteral("Serial"))).sNumMax, QStringLiteral("999"))
+      << "trimmed in place";
 }
 
 // Each kind of symbol is made from the new data as a printed page makes it: data the symbol
@@ -170,7 +171,7 @@ TEST_F(ServerPartsTest, PrintDataRefusesDataNoSymbolOfThePartCanHold) {
        QStringLiteral("-3")},
   };
   for (const Case& c : cases) {
-    const int16_t n = server::FindPartByName(c.part);
+    const int16_t n = server::FindPartByName(document().document, c.part);
     ASSERT_GE(n, 0) << c.name;
     const PartsRec before = part(n);
     EXPECT_EQ(printData(c.part, c.data), c.code) << c.name;

@@ -376,7 +376,7 @@ TEST_F(ServerPrintTest, FileNameAndPrinterNameWaitForTheOpenJobsEnd) {
     EXPECT_EQ(error.number, 396) << r.member;
     EXPECT_TRUE(QString::fromUtf8(error.description).contains(QString::fromLatin1(r.member))) << error.description;
   }
-  EXPECT_EQ(server::DocLoaded, 1);
+  EXPECT_EQ(document().docLoaded, 1);
   EXPECT_EQ(fileName(std::nullopt), QString()) << "no other document was loaded";
   char* printer = nullptr;
   ASSERT_EQ(QltForm_PrinterName(form_, nullptr, &printer), QLT_OK);

@@ -1,20 +1,25 @@
 #pragma once
 // A Quillet object of the server, made through its class factory in the test program, with its
 // form, parts and print objects; the members are called through the typed C wrappers, as a
-// client calls them. Each test starts from a fresh document model and private settings.
+// client calls them. Each test starts from a fresh object, whose document is its own, and
+// private settings.
 
 #include <gtest/gtest.h>
 
 #include <QString>
 #include <initializer_list>
 #include <optional>
+#include <vector>
 
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/parts_rec.h"
 #include "server/qlt_server.h"
 #include "server/server_start.h"
-#include "server/server_state.h"
+#include "server/dispatch_object.h"
+#include "server/quillet_object.h"
+#include "server/server_document.h"
+#include "tests/support/document_fixtures.h"
 #include "tests/support/document_parts.h"
 #include "tests/support/private_folders.h"
 
@@ -31,7 +36,6 @@ class ServerFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetGlobals();
-    server::ResetServerState();
     server::InitServerTables();
     QltClassFactory* factory = nullptr;
     ASSERT_EQ(DllGetClassObject(QLT_CLSID_QUILLET, &factory), QLT_OK);
@@ -39,9 +43,12 @@ class ServerFixture : public ::testing::Test {
     ASSERT_EQ(QltQuillet_qltForm(quillet_, &form_), QLT_OK);
     ASSERT_EQ(QltQuillet_qltParts(quillet_, &parts_), QLT_OK);
     ASSERT_EQ(QltQuillet_qltPrint(quillet_, &print_), QLT_OK);
+    // What the test fills in and reads of slot 0 is the object's document, as its calls find it.
+    lent_.emplace(0, document().document);
   }
 
   void TearDown() override {
+    lent_.reset();
     for (QltObject* object : {print_, parts_, form_, quillet_}) {
       if (object != nullptr) object->vtbl->Release(object);
     }
@@ -64,20 +71,29 @@ class ServerFixture : public ::testing::Test {
     return TakeText(result);
   }
 
-  // The parts become the server's document, as if a client had loaded it.
+  // The document of the Quillet object, which its form, parts and print objects share.
+  server::ServerDocument& document() {
+    return static_cast<server::QuilletObject*>(server::DispatchObject::FromInterface(quillet_))->document();
+  }
+  PageInfo& page() { return document().document.pageInfo; }
+
+  // The parts become the object's document, as if a client had loaded it.
   void loadParts(std::initializer_list<PartsRec> parts) {
-    for (const PartsRec& part : parts) ASSERT_GE(AppendPart(part), 0);
-    DocInUse[0] = 1;
-    server::DocLoaded = 1;
+    PutParts(document().document, std::vector<PartsRec>(parts));
+    document().document.inUse = 1;
+    document().docLoaded = 1;
   }
 
-  PartsRec& part(int16_t n) { return Parts(0, n); }
+  PartsRec& part(int16_t n) { return document().document.part(n); }
 
   PrivateFolders folders_;
   QltObject* quillet_ = nullptr;
   QltObject* form_ = nullptr;
   QltObject* parts_ = nullptr;
   QltObject* print_ = nullptr;
+
+ private:
+  std::optional<ScopedSlotDocument> lent_;
 };
 
 }  // namespace qlt::test

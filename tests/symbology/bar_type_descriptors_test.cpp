@@ -107,30 +107,10 @@ TEST(BarTypes, EveryOfferedTypeHasAKeyFilterAndRowsThatAgreeWithItsCapabilities)
     // Only GS1 DataBar has a fixed height, and only the types with code set C choose its check.
     EXPECT_EQ(info.heightModules > 0, BarTypeHas(type, BarCap::kDataBar));
     EXPECT_EQ(info.checkOptions.size(), BarTypeHas(type, BarCap::kCodeSets) ? 7u : 0u);
-  }
-}
-
-// Where control codes may be put: in set A always, in AUTO only in the grid's cells and the
-// dialog, and in full ASCII data only there too.
-TEST(BarTypes, ControlCodesFollowTheCodeSetAndWhereTheyAreTyped) {
-  struct Case {
-    int line;
-    int16_t type;
-    int16_t codeSet;
-    bool cellRule;
-    bool allowed;
-  };
-  const Case cases[] = {
-      {1, BarType::kCode128, CodeSet::kA, false, true},     {2, BarType::kCode128, CodeSet::kA, true, true},
-      {3, BarType::kCode128, CodeSet::kAuto, false, false}, {4, BarType::kCode128, CodeSet::kAuto, true, true},
-      {5, BarType::kCode128, CodeSet::kB, true, false},     {6, BarType::kEan128, CodeSet::kC, true, false},
-      {7, BarType::kEan128, CodeSet::kA, false, true},      {8, BarType::kCode93, CodeSet::kB, true, true},
-      {9, BarType::kCode93, CodeSet::kA, false, false},     {10, BarType::kCode39FullAscii, -1, true, true},
-  };
-  for (const Case& c : cases) {
-    const BarTypeDescriptor& info = *FindBarType(c.type);
-    ASSERT_NE(info.controlCodes, nullptr) << "case " << c.line;
-    EXPECT_EQ(info.controlCodes(c.codeSet, c.cellRule), c.allowed) << "case " << c.line;
+    // The dialog's check list is one for every type with code sets.
+    if (BarTypeHas(type, BarCap::kCodeSets)) {
+      EXPECT_EQ(info.checkOptions.data(), CodeSetCheckOptions().data());
+    }
   }
 }
 

@@ -1,12 +1,12 @@
 // Barcode part settings to and from the barcode dialog: a new part's values, an existing part
 // shown and stored back, the set C check options, the data modes, and the human-readable
-// settings the document slot carries from one barcode to the next.
+// settings a document carries from one barcode to the next.
 
 #include <gtest/gtest.h>
 
 #include "core/bar_font_setting.h"
 #include "core/bar_types.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/units.h"
 #include "symbology/bar_type_names.h"
@@ -29,7 +29,6 @@ class BarcodeDialogTransferTest : public testing::Test {
  protected:
   void SetUp() override {
     ResetGlobals();
-    DocNo = 2;
     SetBarTypeNames(1);
     ListAdapter types(dialog_.entries[BarcodeList::cmbBarType]);
     SetBarTypeList(types);
@@ -49,9 +48,9 @@ class BarcodeDialogTransferTest : public testing::Test {
                          static_cast<int>(dialog_.entries[BarcodeList::cmbBarType].indexOf(name)));
   }
 
-  // A Codabar part with every barcode setting away from its default.
-  static PartsRec& CodabarPart() {
-    PartsRec& part = Parts(DocNo, 0);
+  // Part 0, a Codabar part with every barcode setting away from its default.
+  PartsRec& CodabarPart() {
+    PartsRec& part = doc_.part(0);
     part = PartsRec{};
     part.iKind = PartKind::kBarcode;
     part.iBarType = BarType::kCodabar;
@@ -86,12 +85,14 @@ class BarcodeDialogTransferTest : public testing::Test {
   }
 
   FakeBarcodeDialog dialog_;
+  Document doc_;
+  Document other_;
 };
 
 TEST_F(BarcodeDialogTransferTest, NewPartDefaultsStoredIntoTheRecord) {
-  BarFontSetting[2].iHumanHeight = 12;  // left by the barcode shown last in this slot
-  BarFontSetting[2].sHumanFont = QStringLiteral("Courier New");
-  SetBarcodeDefault(dialog_);
+  doc_.barFontSetting.iHumanHeight = 12;  // left by the barcode shown last in this document
+  doc_.barFontSetting.sHumanFont = QStringLiteral("Courier New");
+  SetBarcodeDefault(dialog_, doc_);
   EXPECT_EQ(dialog_.listText(BarcodeList::cmbBarType), u"CODE-39");
   EXPECT_EQ(dialog_.listIndex(BarcodeList::cmbCode), 3);
   EXPECT_EQ(dialog_.listIndex(BarcodeList::cmbRSSCom), 0);
@@ -99,19 +100,19 @@ TEST_F(BarcodeDialogTransferTest, NewPartDefaultsStoredIntoTheRecord) {
   EXPECT_EQ(dialog_.chosenOption(BarcodeOption::optBearer), 0);
   EXPECT_EQ(dialog_.chosenOption(BarcodeOption::optChkDeji), 0);
   EXPECT_EQ(dialog_.text(BarcodeBox::txtBarHeight), u"10");
-  EXPECT_EQ(BarFontSetting[2].iHumanStartStop, 1);
-  EXPECT_EQ(BarFontSetting[2].bHumanAiBracket, 1);
-  EXPECT_EQ(BarFontSetting[2].iHumanHeight, 12);
-  EXPECT_EQ(BarFontSetting[3], BarFontSettingRec{});  // other slots untouched
+  EXPECT_EQ(doc_.barFontSetting.iHumanStartStop, 1);
+  EXPECT_EQ(doc_.barFontSetting.bHumanAiBracket, 1);
+  EXPECT_EQ(doc_.barFontSetting.iHumanHeight, 12);
+  EXPECT_EQ(other_.barFontSetting, BarFontSettingRec{});  // other documents untouched
 
   dialog_.chooseOption(BarcodeOption::optDataInput, 0);
   dialog_.setText(BarcodeBox::txtData, QStringLiteral("ABC"));
   dialog_.setText(BarcodeBox::txtDataLen, QStringLiteral("3"));
   dialog_.setListIndex(BarcodeList::cmbRatio, 2);
-  PartsRec& part = Parts(DocNo, 0);
+  PartsRec& part = doc_.part(0);
   part.lBarColor = 0x123456;
   dialog_.foreColour = -2147483640;  // a system colour
-  GetBarcodePartsFromDlg(dialog_, 0);
+  GetBarcodePartsFromDlg(dialog_, doc_, 0);
   EXPECT_EQ(part.iBarType, BarType::kCode39);
   EXPECT_EQ(part.iCode128Set, 3);
   EXPECT_EQ(part.iCheckOpt, 0);
@@ -130,16 +131,15 @@ TEST_F(BarcodeDialogTransferTest, NewPartDefaultsStoredIntoTheRecord) {
   EXPECT_EQ(part.iRssComHeight, 10);
   EXPECT_EQ(part.iRssSegments, 22);
 
-  // A fresh start: the slot's settings are empty, read later as "Arial" and 9 points.
-  ResetGlobals();
-  DocNo = 2;
-  SetBarcodeDefault(dialog_);
-  GetBarcodePartsFromDlg(dialog_, 0);
-  EXPECT_EQ(Parts(DocNo, 0).sHumanFont, u"");
-  EXPECT_EQ(Parts(DocNo, 0).iHumanHeight, 0);
+  // A new document: its settings are empty, read later as "Arial" and 9 points.
+  Document fresh;
+  SetBarcodeDefault(dialog_, fresh);
+  GetBarcodePartsFromDlg(dialog_, fresh, 0);
+  EXPECT_EQ(fresh.part(0).sHumanFont, u"");
+  EXPECT_EQ(fresh.part(0).iHumanHeight, 0);
 
   UnitFlag = 1;
-  SetBarcodeDefault(dialog_);
+  SetBarcodeDefault(dialog_, doc_);
   EXPECT_EQ(dialog_.text(BarcodeBox::txtBarHeight), u"1");
 }
 
@@ -147,7 +147,7 @@ TEST_F(BarcodeDialogTransferTest, ExistingPartShownAndStoredBack) {
   const PartsRec original = CodabarPart();
   chooseType(QStringLiteral("CODE-39"));
   dialog_.choices.clear();
-  SetBarcodePartsToDlg(dialog_, 0);
+  SetBarcodePartsToDlg(dialog_, doc_, 0);
 
   // The code set is chosen before the type, whose handling reads it.
   ASSERT_GE(dialog_.choices.size(), 2);
@@ -169,23 +169,23 @@ TEST_F(BarcodeDialogTransferTest, ExistingPartShownAndStoredBack) {
   EXPECT_EQ(dialog_.listIndex(BarcodeList::cmbRSSCom), 1);
   EXPECT_EQ(dialog_.text(BarcodeBox::txtRSS_Seg), u"8");
   EXPECT_EQ(dialog_.janBarH, 0);  // not a JAN type: left as the type layout set it
-  EXPECT_EQ(Parts(DocNo, 0).iMultiLine, 0);
-  EXPECT_EQ(BarFontSetting[2].sHumanFont, u"Courier New");
-  EXPECT_EQ(BarFontSetting[2].iHumanHeight, 12);
-  EXPECT_EQ(BarFontSetting[2].iHumanWidth, 6);
+  EXPECT_EQ(doc_.part(0).iMultiLine, 0);
+  EXPECT_EQ(doc_.barFontSetting.sHumanFont, u"Courier New");
+  EXPECT_EQ(doc_.barFontSetting.iHumanHeight, 12);
+  EXPECT_EQ(doc_.barFontSetting.iHumanWidth, 6);
 
   // Stored back unchanged, the bar height through the display unit and back.
   dialog_.chooseOption(BarcodeOption::optDataInput, 0);
   dialog_.setText(BarcodeBox::txtBarHeight, QStringLiteral("25.4"));
-  GetBarcodePartsFromDlg(dialog_, 0);
+  GetBarcodePartsFromDlg(dialog_, doc_, 0);
   PartsRec expected = original;
   expected.iMultiLine = 0;
   expected.dBarHeight = static_cast<double>(MmToTwips(25.4f));
-  EXPECT_EQ(Parts(DocNo, 0), expected);
+  EXPECT_EQ(doc_.part(0), expected);
   EXPECT_NEAR(expected.dBarHeight, 1440, 0.001);
 
   UnitFlag = 1;
-  SetBarcodePartsToDlg(dialog_, 0);
+  SetBarcodePartsToDlg(dialog_, doc_, 0);
   EXPECT_EQ(dialog_.text(BarcodeBox::txtBarHeight), u"1.000");
 }
 
@@ -195,7 +195,7 @@ TEST_F(BarcodeDialogTransferTest, WhatTheListsCannotShowStaysUnchosen) {
   dialog_.setListIndex(BarcodeList::cmbRatio, 1);
   chooseType(QStringLiteral("CODE-39"));
   part.iBarType = BarType::kPostalCustomer;  // never offered
-  SetBarcodePartsToDlg(dialog_, 0);
+  SetBarcodePartsToDlg(dialog_, doc_, 0);
   EXPECT_EQ(dialog_.listIndex(BarcodeList::cmbRatio), -1);
   EXPECT_EQ(dialog_.listText(BarcodeList::cmbBarType), u"CODE-39");
 
@@ -205,7 +205,7 @@ TEST_F(BarcodeDialogTransferTest, WhatTheListsCannotShowStaysUnchosen) {
   part.iDataMode = DataMode::kLinked;
   part.sBarLinkData = QStringLiteral("linked");
   dialog_.boxes.clear();
-  SetBarcodePartsToDlg(dialog_, 0);
+  SetBarcodePartsToDlg(dialog_, doc_, 0);
   EXPECT_EQ(dialog_.janBarH, 1);
   EXPECT_FALSE(dialog_.boxes.contains(BarcodeBox::txtData));
   EXPECT_FALSE(dialog_.boxes.contains(BarcodeBox::txtDataLen));
@@ -233,19 +233,19 @@ TEST_F(BarcodeDialogTransferTest, CheckOptionOfSetCComesFromTheList) {
     dialog_.setListIndex(BarcodeList::cmbCode, c.codeSet);
     dialog_.chooseOption(BarcodeOption::optChkDeji, c.checkButton);
     dialog_.setListIndex(BarcodeList::cmbChkDejit, c.listEntry);
-    GetBarcodePartsFromDlg(dialog_, 0);
-    EXPECT_EQ(Parts(DocNo, 0).iCheckOpt, c.stored);
+    GetBarcodePartsFromDlg(dialog_, doc_, 0);
+    EXPECT_EQ(doc_.part(0).iCheckOpt, c.stored);
   }
 }
 
 TEST_F(BarcodeDialogTransferTest, DataModesAndTheHiddenCheckCharacter) {
-  PartsRec& part = Parts(DocNo, 0);
+  PartsRec& part = doc_.part(0);
   chooseType(QStringLiteral("EAN128"));
   dialog_.chooseOption(BarcodeOption::optDataInput, 1);
   dialog_.setText(BarcodeBox::txtData, QStringLiteral("typed"));
   dialog_.setText(BarcodeBox::txtDataLen, QStringLiteral("6"));
-  BarFontSetting[2].iHumanCheck = 0;  // the font dialog says show
-  GetBarcodePartsFromDlg(dialog_, 0);
+  doc_.barFontSetting.iHumanCheck = 0;  // the font dialog says show
+  GetBarcodePartsFromDlg(dialog_, doc_, 0);
   EXPECT_EQ(part.iBarVarInLen, 6);
   EXPECT_EQ(part.sBarPrint, u"000000");
   EXPECT_EQ(part.iBarVarLen, 6);
@@ -256,7 +256,7 @@ TEST_F(BarcodeDialogTransferTest, DataModesAndTheHiddenCheckCharacter) {
   part.iBarVarLen = 4;
   dialog_.setText(BarcodeBox::txtDataLen, QStringLiteral("8"));
   chooseType(QStringLiteral("CODE-39"));
-  GetBarcodePartsFromDlg(dialog_, 0);
+  GetBarcodePartsFromDlg(dialog_, doc_, 0);
   EXPECT_EQ(part.sBarPrint, u"4711");
   EXPECT_EQ(part.iBarVarLen, 4);
   EXPECT_EQ(part.iBarVarInLen, 8);
@@ -268,7 +268,7 @@ TEST_F(BarcodeDialogTransferTest, DataModesAndTheHiddenCheckCharacter) {
   dialog_.setText(BarcodeBox::txtStartCode, QStringLiteral("AB"));
   dialog_.setText(BarcodeBox::txtRSS_W, QStringLiteral("2.5"));  // halves to even
   dialog_.setText(BarcodeBox::txtRSS_Seg, QStringLiteral("3.5"));
-  GetBarcodePartsFromDlg(dialog_, 0);
+  GetBarcodePartsFromDlg(dialog_, doc_, 0);
   EXPECT_EQ(part.sBarLinkData, u"from links");
   EXPECT_EQ(part.iBarLinkLen, 10);
   EXPECT_EQ(part.sBarPrint, u"from links");

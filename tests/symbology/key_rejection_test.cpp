@@ -50,53 +50,13 @@ void ExpectKeys(const std::vector<KeyCase>& cases) {
   }
 }
 
+// Each symbology's folder holds the cases of its own types (its *_keys_test.cpp).
 TEST(IsKeyRejected, BarcodeTypes) {
   ExpectKeys({
-      // digit-only types
-      {kBarcode, BarType::kJan13, u'5', 0, 0}, {kBarcode, BarType::kJan13, u'A', 0, 1},
-      {kBarcode, BarType::kIndustrial2of5, u'.', 0, 1},
-      // NW-7: start and stop characters are separate settings
-      {kBarcode, BarType::kCodabar, u'$', 0, 0}, {kBarcode, BarType::kCodabar, u'+', 0, 0},
-      {kBarcode, BarType::kCodabar, u'A', 0, 1}, {kBarcode, BarType::kCodabar, u'D', 0, 1},
-      // Code 39
-      {kBarcode, BarType::kCode39, u'Z', 0, 0}, {kBarcode, BarType::kCode39, u'%', 0, 0},
-      {kBarcode, BarType::kCode39, u'a', 0, 1}, {kBarcode, BarType::kCode39, u'@', 0, 1},
-      // Code 128 set A: codes 32 to 95, as the symbology's table gives them
-      {kBarcode, BarType::kCode128, u'a', 0, 1}, {kBarcode, BarType::kCode128, u'`', 0, 1},
-      {kBarcode, BarType::kCode128, u'|', 0, 1}, {kBarcode, BarType::kCode128, u'~', 0, 1},
-      {kBarcode, BarType::kCode128, u'{', 0, 1}, {kBarcode, BarType::kCode128, u'}', 0, 1},
-      {kBarcode, BarType::kCode128, u'\'', 0, 0}, {kBarcode, BarType::kCode128, u'"', 0, 0},
-      {kBarcode, BarType::kCode128, u'\\', 0, 0}, {kBarcode, BarType::kCode128, u' ', 0, 0},
-      {kBarcode, BarType::kCode128, u'_', 0, 0}, {kBarcode, BarType::kCode128, u'@', 0, 0},
-      // set B and AUTO: codes 32 to 127
-      {kBarcode, BarType::kCode128, u'a', 1, 0}, {kBarcode, BarType::kCode128, u'\'', 1, 0},
-      {kBarcode, BarType::kCode128, u'`', 1, 0}, {kBarcode, BarType::kCode128, u'|', 1, 0},
-      {kBarcode, BarType::kCode128, u'~', 1, 0}, {kBarcode, BarType::kCode128, u'{', 1, 0},
-      {kBarcode, BarType::kEan128, u'a', 3, 0}, {kBarcode, BarType::kEan128, u'`', 3, 0},
-      {kBarcode, BarType::kCode128, u'ｱ', 1, 1},
-      // set C lets its escapes be typed (@<A>, @<B>, @<C>, @<FNC1>, @<MOD10>)
-      {kBarcode, BarType::kCode128, u'7', 2, 0}, {kBarcode, BarType::kCode128, u'@', 2, 0},
-      {kBarcode, BarType::kCode128, u'A', 2, 0}, {kBarcode, BarType::kCode128, u'B', 2, 0},
-      {kBarcode, BarType::kCode128, u'C', 2, 0}, {kBarcode, BarType::kCode128, u'<', 2, 0},
-      {kBarcode, BarType::kCode128, u'>', 2, 0}, {kBarcode, BarType::kCode128, u'M', 2, 0},
-      {kBarcode, BarType::kCode128, u'O', 2, 0}, {kBarcode, BarType::kCode128, u'D', 2, 0},
-      {kBarcode, BarType::kCode128, u'F', 2, 0}, {kBarcode, BarType::kCode128, u'N', 2, 0},
-      {kBarcode, BarType::kCode128, u'E', 2, 1}, {kBarcode, BarType::kCode128, u'-', 2, 1},
-      // an unknown code set takes nothing
-      {kBarcode, BarType::kCode128, u'1', 4, 1},
-      // CODE-93 and CODE-39 FULL ASCII: every character of set B
-      {kBarcode, BarType::kCode93, u'a', 0, 0}, {kBarcode, BarType::kCode39FullAscii, u'\'', 5, 0},
-      {kBarcode, BarType::kCode39FullAscii, u'~', 0, 0}, {kBarcode, BarType::kCode93, u'`', 0, 0},
       // postal customer code
       {kBarcode, BarType::kPostalCustomer, u'-', 0, 0}, {kBarcode, BarType::kPostalCustomer, u'Q', 0, 0},
       {kBarcode, BarType::kPostalCustomer, u'q', 0, 1}, {kBarcode, BarType::kPostalCustomer, u'\x0B', 0, 0},
       {kBarcode, BarType::kPostalCustomer, u'\x12', 0, 0}, {kBarcode, BarType::kPostalCustomer, u'\x13', 0, 1},
-      // GS1 DataBar
-      {kBarcode, BarType::kDataBarOmni, u'1', 0, 0}, {kBarcode, BarType::kDataBarOmni, u'A', 0, 1},
-      {kBarcode, BarType::kDataBarOmni, u'|', 0, 1}, {kBarcode, BarType::kDataBarLimited, u'|', 1, 0},
-      {kBarcode, BarType::kDataBarStacked, u'"', 1, 0}, {kBarcode, BarType::kDataBarStacked, u'#', 1, 1},
-      {kBarcode, BarType::kDataBarExpanded, u'|', 0, 1}, {kBarcode, BarType::kDataBarExpanded, u'a', 0, 0},
-      {kBarcode, BarType::kDataBarExpanded, u'@', 0, 0}, {kBarcode, BarType::kDataBarExpanded, u'|', 1, 0},
       // types outside the table
       {kBarcode, 28, u'1', 0, 1}, {kBarcode, -1, u'1', 0, 1},
   });

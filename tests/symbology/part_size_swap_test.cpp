@@ -3,16 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include "core/document_slots.h"
-#include "core/globals.h"
+#include "core/document.h"
 #include "symbology/part_size_swap.h"
 
 namespace qlt {
 namespace {
 
 TEST(SwapPartsSize, SwapsTheSizeAndMovesTheFarEdges) {
-  ResetGlobals();
-  PartsRec& part = Parts(DocNo, 0);
+  Document doc;
+  PartsRec& part = doc.part(0);
   part.iKind = PartKind::kBarcode;
   part.dPosi_X = 100;
   part.dPosi_Y = 200;
@@ -20,7 +19,7 @@ TEST(SwapPartsSize, SwapsTheSizeAndMovesTheFarEdges) {
   part.dSize_H = 50;
   SetGeometryFromSize(part);
   part.dPrevPosi_X = 7;  // a stale copy of the left edge stays stale
-  SwapPartsSize(0);
+  SwapPartsSize(doc, 0);
   EXPECT_DOUBLE_EQ(part.dSize_W, 50);
   EXPECT_DOUBLE_EQ(part.dSize_H, 300);
   EXPECT_DOUBLE_EQ(part.dPosi_X2, 150);
@@ -30,7 +29,6 @@ TEST(SwapPartsSize, SwapsTheSizeAndMovesTheFarEdges) {
   EXPECT_DOUBLE_EQ(part.dPosi_X, 100);
   EXPECT_DOUBLE_EQ(part.dPrevPosi_X, 7);
   EXPECT_DOUBLE_EQ(part.dPrevPosi_Y, 200);
-  ResetGlobals();
 }
 
 }  // namespace

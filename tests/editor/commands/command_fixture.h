@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/document.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/messages.h"
@@ -36,6 +37,8 @@ class FakeCommandWindow : public CommandWindow {
   FakeCommandWindow(const FakeCommandWindow&) = delete;
   FakeCommandWindow& operator=(const FakeCommandWindow&) = delete;
 
+  // The current slot's, so that the tests may switch documents as the editor's activation does.
+  Document& document() override { return CurrentDocument(); }
   QSizeF canvasSize() const override { return {14400, 14400}; }
   QPointF viewOrigin() const override { return {}; }
   void ClearSelection(int16_t) override {

@@ -27,7 +27,7 @@ void AddSourceAndLinkedPart() {
 TEST_F(DeletionTest, LockedPartsStayAndKeepTheirSelection) {
   AddParts(4);
   Select({0, 1, 2});
-  SetProtectFlg(0);
+  SetProtectFlg(window, 0);
   Parts(DocNo, 0).iLock = 0;
   DeleteParts(window);
   EXPECT_EQ(PartNames(), (QStringList{QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("P3")}));

@@ -53,7 +53,7 @@ TEST_F(PartCommandTest, PropertiesOpenTheDialogOfTheFirstSelectedPartOfTheKind) 
     for (const int16_t n : c.selected) Select({n});
     RecordingRunner runner;
     runner.namesTextPart = true;
-    StartPropaty(c.typeFlag);
+    StartPropaty(window, c.typeFlag);
     EXPECT_EQ(runner.shown, c.shown);
   }
 }
@@ -65,7 +65,7 @@ TEST_F(PartCommandTest, ADotFontTextOpensOnItsOwnFace) {
   Select({0});
   RecordingRunner runner;
   runner.namesTextPart = true;
-  StartPropaty(PartKind::kText);
+  StartPropaty(window, PartKind::kText);
   EXPECT_EQ(runner.shown, QStringList{QStringLiteral("dlgText 0 face 1")});
 }
 
@@ -144,11 +144,11 @@ TEST_F(PartCommandTest, NoPrintAndLockFlagsFollowTheToolWithoutUndo) {
   SetPrintFlg(window, -1);
   EXPECT_EQ(Parts(DocNo, 1).iNoPrint, 0);
 
-  SetProtectFlg(0);
+  SetProtectFlg(window, 0);
   EXPECT_EQ(Parts(DocNo, 0).iLock, 1);
   EXPECT_EQ(Parts(DocNo, 2).iLock, 1);
   EXPECT_EQ(Parts(DocNo, 3).iLock, 0);
-  SetProtectFlg(-1);
+  SetProtectFlg(window, -1);
   EXPECT_EQ(Parts(DocNo, 0).iLock, 0);
   EXPECT_EQ(Parts(DocNo, 1).iLock, 0);
   EXPECT_EQ(UndoStepCount(), 0);

@@ -1,7 +1,7 @@
 // The custom open and save boxes on documents written into a temporary folder: the preview and
 // comment of the open box, its percent table, the save box's name, comment and questions, the
-// scratch slot and the current slot given back however a box closes, and the choice between the
-// custom and the standard boxes.
+// previews read into each box's own document with every slot and the current one left alone
+// however a box closes, and the choice between the custom and the standard boxes.
 
 #include <QApplication>
 #include <QFile>
@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "core/document.h"
 #include "core/document_save.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
@@ -71,6 +72,9 @@ class DocumentFileDialogTest : public ::testing::Test {
     DocTitle[0] = u"form0"_s;
     DocComment[0] = u"old comment"_s;
     PutPartsInSlot(0, {MakePart(PartKind::kBox, u"OPEN"_s)});
+    // The document being saved is the test's own.
+    saved_.title = u"form0"_s;
+    saved_.comment = u"old comment"_s;
     writeDocument(u"wide.qlt"_s, 3000, 1500, u"横長"_s);
     writeDocument(u"tall.qlt"_s, 3000, 6000, QString());
     writeDocument(u"blank.qlt"_s, 0, 0, u"no size"_s);
@@ -103,15 +107,26 @@ class DocumentFileDialogTest : public ::testing::Test {
 
   QString folder() const { return dir_.path(); }
 
+  // Slot 0 still holds its one part and comment, slot 0 is current, and no other slot holds a part.
+  static void ExpectSlotsLeftAlone() {
+    EXPECT_EQ(DocNo, 0);
+    EXPECT_EQ(CountParts(0), 1);
+    EXPECT_EQ(Parts(0, 0).sPartsName, u"OPEN"_s);
+    EXPECT_EQ(DocComment[0], u"old comment"_s);
+    for (int16_t slot = 1; slot < kSlotCount; ++slot) EXPECT_EQ(CountParts(slot), 0) << "slot " << slot;
+  }
+
+  Document saved_;
+
   QTemporaryDir dir_;
   PrivateFolders folders_;
   FakePrintSystem printers_;
   RecordingMessageSink messages_;
 };
 
-TEST_F(DocumentFileDialogTest, OpenBoxPreviewsTheLabelAndItsCommentInTheScratchSlot) {
+TEST_F(DocumentFileDialogTest, OpenBoxPreviewsTheLabelAndItsCommentInItsOwnDocument) {
   const ScriptedRunner<FileReadDialog> runner([this](FileReadDialog& box) {
-    EXPECT_EQ(DocNo, 10);
+    ExpectSlotsLeftAlone();
     EXPECT_EQ(box.windowTitle(), u"ファイル読み込み"_s);
     QStringList entries;
     for (int i = 0; i < box.List1->count(); ++i) entries << box.List1->item(i)->text();
@@ -123,6 +138,10 @@ TEST_F(DocumentFileDialogTest, OpenBoxPreviewsTheLabelAndItsCommentInTheScratchS
     EXPECT_EQ(box.previewPercent(), 100);
     EXPECT_EQ(box.lblComment->text(), u"横長"_s);
     EXPECT_FALSE(AllWhite(box.Picture1->pixmap()));
+    ASSERT_EQ(CountParts(box.preview().partList()), 1);
+    EXPECT_EQ(box.preview().part(0).sPartsName, u"BOX"_s);
+    EXPECT_EQ(box.preview().pageInfo.lLabelSize_W, 3000);
+    ExpectSlotsLeftAlone();
     // The preview shown is not read again: the file may even be gone.
     QFile::remove(folder() + u"/wide.qlt"_s);
     Choose(box, u"wide.qlt"_s);
@@ -142,12 +161,10 @@ TEST_F(DocumentFileDialogTest, OpenBoxPreviewsTheLabelAndItsCommentInTheScratchS
   QString path = folder();
   FileReadDialog::StartCustum(path);
   EXPECT_EQ(path, folder() + u"/tall.qlt"_s);
-  EXPECT_EQ(DocNo, 0);
-  EXPECT_EQ(CountParts(0), 1);
-  EXPECT_EQ(Parts(0, 0).sPartsName, u"OPEN"_s);
+  ExpectSlotsLeftAlone();
 }
 
-TEST_F(DocumentFileDialogTest, EveryWayOutGivesTheSlotBackAndOnlyOkAPath) {
+TEST_F(DocumentFileDialogTest, EveryWayOutLeavesTheSlotsAndOnlyOkGivesAPath) {
   struct Case {
     const char* name;
     std::function<void(DocumentFileDialog&)> leave;
@@ -169,7 +186,7 @@ TEST_F(DocumentFileDialogTest, EveryWayOutGivesTheSlotBackAndOnlyOkAPath) {
       QString path = folder();
       FileReadDialog::StartCustum(path);
       EXPECT_EQ(path, c.chosen ? folder() + u"/tall.qlt"_s : QString());
-      EXPECT_EQ(DocNo, 0);
+      ExpectSlotsLeftAlone();
     }
     const ScriptedRunner<FileWriteDialog> runner([&c](FileWriteDialog& box) {
       box.show();
@@ -177,26 +194,26 @@ TEST_F(DocumentFileDialogTest, EveryWayOutGivesTheSlotBackAndOnlyOkAPath) {
       c.leave(box);
     });
     QString path = folder();
-    FileWriteDialog::StartCustum(path);
+    FileWriteDialog::StartCustum(path, saved_);
     EXPECT_EQ(path, c.chosen ? folder() + u"/form0"_s : QString());
-    EXPECT_EQ(DocComment[0], c.chosen ? u"new comment"_s : u"old comment"_s);
-    EXPECT_EQ(DocNo, 0);
-    DocComment[0] = u"old comment"_s;
+    EXPECT_EQ(saved_.comment, c.chosen ? u"new comment"_s : u"old comment"_s);
+    ExpectSlotsLeftAlone();
+    saved_.comment = u"old comment"_s;
   }
 }
 
 // A document with a file proposes that file's name as it stands, whatever its title: the box
 // never makes a MyLabel.QLT beside MyLabel.qlt.
 TEST_F(DocumentFileDialogTest, SaveBoxProposesTheDocumentsOwnFileName) {
-  DocPath[0] = folder() + u"/MyLabel.qlt"_s;
-  DocTitle[0] = u"MyLabel"_s;
+  saved_.path = folder() + u"/MyLabel.qlt"_s;
+  saved_.title = u"MyLabel"_s;
   QString proposed;
   const ScriptedRunner<FileWriteDialog> runner([&proposed](FileWriteDialog& box) {
     proposed = box.txtFile->text();
     box.CancelButton->click();
   });
   QString path = folder();
-  FileWriteDialog::StartCustum(path);
+  FileWriteDialog::StartCustum(path, saved_);
   EXPECT_EQ(proposed, u"MyLabel.qlt"_s);
 }
 
@@ -206,8 +223,8 @@ TEST_F(DocumentFileDialogTest, SaveBoxTakesNameAndCommentRefusesSlashesAndAsksBe
     EXPECT_EQ(box.windowTitle(), u"File Write"_s);
     EXPECT_EQ(box.txtFile->text(), u"form0"_s);
     EXPECT_EQ(box.txtComment->text(), u"old comment"_s);
-    EXPECT_EQ(box.savedSlot(), 0);
-    EXPECT_EQ(DocNo, 10);
+    EXPECT_EQ(&box.savedDocument(), &saved_);
+    ExpectSlotsLeftAlone();
 
     // 40 bytes of comment in the Japanese code page, whatever the characters.
     box.txtComment->clear();
@@ -223,10 +240,13 @@ TEST_F(DocumentFileDialogTest, SaveBoxTakesNameAndCommentRefusesSlashesAndAsksBe
     Type(box.txtComment, u"x"_s);
     EXPECT_EQ(box.txtComment->text(), u"x"_s);
 
-    // An existing document takes over its name and comment.
+    // An existing document takes over its name and comment; it is read into the box's own.
     Choose(box, u"wide.qlt"_s);
     EXPECT_EQ(box.txtFile->text(), u"wide.qlt"_s);
     EXPECT_EQ(box.txtComment->text(), u"横長"_s);
+    EXPECT_EQ(box.preview().part(0).sPartsName, u"BOX"_s);
+    EXPECT_EQ(CountParts(box.savedDocument().partList()), 0);
+    ExpectSlotsLeftAlone();
 
     box.show();
     box.txtFile->setText(u"sub/name"_s);
@@ -248,10 +268,10 @@ TEST_F(DocumentFileDialogTest, SaveBoxTakesNameAndCommentRefusesSlashesAndAsksBe
     EXPECT_FALSE(box.isVisible());
   });
   QString path = folder();
-  FileWriteDialog::StartCustum(path);
+  FileWriteDialog::StartCustum(path, saved_);
   EXPECT_EQ(path, folder() + u"/wide.qlt"_s);
-  EXPECT_EQ(DocComment[0], u"横長"_s);
-  EXPECT_EQ(DocNo, 0);
+  EXPECT_EQ(saved_.comment, u"横長"_s);
+  ExpectSlotsLeftAlone();
 }
 
 TEST_F(DocumentFileDialogTest, CustomBoxesServeDocumentsOnlyWhenChosen) {

@@ -66,17 +66,13 @@ bool ShootAll(const QString& folder, int16_t language) {
   const QString documents = folder + QStringLiteral("/documents");
   if (!QDir().mkpath(documents) || !WriteSample(documents + QStringLiteral("/sample.qlt"))) return false;
 
-  // The boxes read their previews into the scratch slot, as StartCustum has them do.
-  DocNo = static_cast<int16_t>(kScratchSlot);
   FileReadDialog read;
   read.path = documents;
   read.Load();
   read.List1->setCurrentRow(0);
-  DocNo = 0;
-  FileWriteDialog write;
+  FileWriteDialog write(SlotDocument(0));
   write.path = documents;
   write.Load();
-  DocNo = 0;
   OptionDialog options(QCoreApplication::applicationDirPath());
   AboutDialog about;
   FileInfoDialog info({QStringLiteral("01.289          "), 2560, QStringLiteral("2004/05/13 15:23:07")});

@@ -19,6 +19,8 @@
 #include "render/print_error_texts.h"
 #include "symbology/bar_type_names.h"
 #include "tests/print/library/print_run_fixture.h"
+#include "tests/support/barcode_decoders.h"
+#include "tests/support/document_fixtures.h"
 #include "tests/render/render_fixture.h"
 #include "tests/support/document_parts.h"
 #include "tests/support/recording_message_sink.h"
@@ -174,6 +176,43 @@ TEST_F(PrintJobTest, ARunSendsOneJobOfItsPagesOnTheDocumentsPrinter) {
   EXPECT_EQ(Parts(DocNo, 0).dPosi_X, before[0].dPosi_X);
   EXPECT_EQ(Parts(DocNo, 0).dSize_W, before[0].dSize_W);
   EXPECT_EQ(data_.cellText(3, 1), QStringLiteral("typed"));
+}
+
+// A run prints the document its data belongs to, whichever document the current slot holds: its
+// symbols, its numbers moved on, its page record; the current slot's document is left alone.
+TEST_F(PrintJobTest, ARunPrintsTheDocumentItIsGivenAndLeavesTheCurrentOneAlone) {
+  Document doc;
+  doc.title = QStringLiteral("given.qlt");
+  doc.pageInfo = CurrentDocument().pageInfo;
+  doc.pageInfo.iLaNum_L = 1;
+  PartsRec bars = test::Code128Part(QStringLiteral("BARS"), 0, 144, 200, QStringLiteral("QLT-0001"), 2);
+  test::SetSerialNumbering(bars, 5, 4, QStringLiteral("0"), QStringLiteral("9999"));
+  test::PutParts(doc, {bars});
+  const QStringList current = test::PartsData();
+  const PageInfo currentPage = CurrentDocument().pageInfo;
+
+  PrintDataSet data(doc);
+  data.FillPrintDataGrid(0);
+  EXPECT_EQ(data.iGridRows(), 0) << "the given document types nothing at print time";
+  run_.pages = false;
+  run_.count = QStringLiteral("2");
+  RecordingMessageSink sink;
+  test::StartRun(run_, data, jobPrinter_);
+  EXPECT_TRUE(run_.failures.isEmpty()) << run_.failures.join(u'\n').toStdString();
+  ASSERT_EQ(jobPrinter_.pages.size(), 2u);
+  const char* const expected[] = {"QLT-0001", "QLT-0002"};
+  for (std::size_t page = 0; page < 2; ++page) {
+    const std::optional<test::DecodedSymbol> read =
+        test::ReadWithZxing(jobPrinter_.pages[page], QStringLiteral("Code128"));
+    ASSERT_TRUE(read) << "page " << page + 1;
+    EXPECT_EQ(read->text, QLatin1String(expected[page])) << "page " << page + 1;
+  }
+  EXPECT_EQ(doc.part(0).sBarData, QStringLiteral("QLT-0003")) << "the given document's numbers go on";
+  EXPECT_EQ(doc.pageInfo.iCountMode, 1);
+  EXPECT_TRUE(doc.changed);
+  EXPECT_EQ(test::PartsData(), current) << "the current document's parts are its own";
+  EXPECT_EQ(CurrentDocument().pageInfo, currentPage);
+  EXPECT_EQ(SlotOfDocument(doc), -1) << "nothing still names the given document";
 }
 
 TEST_F(PrintJobTest, StoppingDuringPageTwoOfFiveEndsTheJobWithTwoPages) {

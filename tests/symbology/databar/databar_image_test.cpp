@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 #include "core/bar_types.h"
-#include "core/document_slots.h"
+#include "core/parts_rec.h"
 #include "core/globals.h"
 #include "symbology/databar/databar_image.h"
 #include "tests/symbology/matrix/symbol_pictures.h"
@@ -26,10 +26,10 @@ class DataBarImageTest : public testing::Test {
   void SetUp() override { ResetGlobals(); }
   void TearDown() override { ResetGlobals(); }
 
-  // A DataBar part 0 of the current document: modules 3 dots wide, the separator one module,
-  // composite rows two modules, the bar height in modules.
-  static PartsRec& Part(int16_t barType, int barModules, int16_t rotation = 0, int16_t segments = 0) {
-    PartsRec& part = Parts(DocNo, 0);
+  // The test's DataBar part: modules 3 dots wide, the separator one module, composite rows two
+  // modules, the bar height in modules.
+  PartsRec& Part(int16_t barType, int barModules, int16_t rotation = 0, int16_t segments = 0) {
+    PartsRec& part = part_;
     part = PartsRec{};
     part.iKind = 2;
     part.iBarType = barType;
@@ -43,7 +43,9 @@ class DataBarImageTest : public testing::Test {
   }
 
   // The part's picture for a printer of 300 dots per inch.
-  static QImage Picture(const QString& data) { return RssPicture(Parts(DocNo, 0), data, 300); }
+  QImage Picture(const QString& data) const { return RssPicture(part_, data, 300); }
+
+  PartsRec part_;
 };
 
 TEST_F(DataBarImageTest, AllSevenKindsInEveryRotationReadBack) {
@@ -145,7 +147,7 @@ TEST_F(DataBarImageTest, DataThatCannotBeEncodedMakesNoPicture) {
   }
   // No printer: no resolution to make the symbol at.
   Part(BarType::kDataBarOmni, 33);
-  EXPECT_TRUE(RssPicture(Parts(DocNo, 0), QStringLiteral("1234567890123"), 0).isNull());
+  EXPECT_TRUE(RssPicture(part_, QStringLiteral("1234567890123"), 0).isNull());
 }
 
 TEST(TestRssData, AcceptsWhatTheLibraryEncodesAndWritesNoFile) {

@@ -15,56 +15,17 @@
 #include "symbology/two_of_five/itf_encoder.h"
 #include "symbology/linear/linear_symbol.h"
 #include "tests/support/barcode_decoders.h"
+#include "tests/symbology/linear/made_pictures.h"
 
 namespace qlt {
 namespace {
 
 using namespace Qt::StringLiterals;
-
-// Bars of these dots in black on white, no line of text unless the test sets one, Arial for it.
-LinearStyle BarStyle(int narrow, int wide, int gap, int height) {
-  LinearStyle style;
-  style.narrow = narrow;
-  style.wide = wide;
-  style.gap = gap;
-  style.height = height;
-  style.face = u"Arial"_s;
-  return style;
-}
-
-// The symbol alone as a picture at 300 dpi, as the part's picture is made.
-QImage MadePicture(const LinearType& type, const QString& data, LinearStyle style, int* result = nullptr) {
-  style.dpi = 300;
-  const LinearSymbol symbol = Encode(type, data, style);
-  if (result != nullptr) *result = symbol.result;
-  return Picture(symbol, style).convertToFormat(QImage::Format_RGB32);
-}
-
-bool IsDark(QRgb pixel) { return qGray(pixel) < 128; }
-
-// Widths of the bars and spaces along one row, from the first to the last dark dot.
-std::vector<int> RowRuns(const QImage& image, int y) {
-  std::vector<int> runs;
-  int first = 0;
-  while (first < image.width() && !IsDark(image.pixel(first, y))) ++first;
-  int last = image.width() - 1;
-  while (last > first && !IsDark(image.pixel(last, y))) --last;
-  for (int x = first; x <= last; ++x) {
-    if (x == first || IsDark(image.pixel(x, y)) != IsDark(image.pixel(x - 1, y))) {
-      runs.push_back(1);
-    } else {
-      ++runs.back();
-    }
-  }
-  return runs;
-}
-
-// Dark dots in one column.
-int DarkInColumn(const QImage& image, int x) {
-  int dark = 0;
-  for (int y = 0; y < image.height(); ++y) dark += IsDark(image.pixel(x, y)) ? 1 : 0;
-  return dark;
-}
+using test::BarStyle;
+using test::DarkInColumn;
+using test::IsDark;
+using test::MadePicture;
+using test::RowRuns;
 
 TEST(LinearSymbol, ElementsAreWholeDotsAsGiven) {
   // Industrial 2 of 5 "12", narrow 3, wide 8, gap 5.
@@ -276,69 +237,6 @@ TEST(LinearSymbol, FontWidthStretchesTheLine) {
 
 // The GS1 bracketed line travels with the symbol's style: shown in modes 2 and 4, never in
 // modes 1 and 3, and nothing of it stays behind for the next symbol.
-TEST(LinearSymbol, Code128TextOfTheStyleShowsInModes2And4) {
-  const auto code128 = [](int mode, std::optional<QString> text) {
-    LinearStyle style;
-    style.narrow = 2;
-    style.height = 40;
-    style.humanMode = mode;
-    style.humanText = std::move(text);
-    style.face = u"Arial"_s;
-    style.fontHeight = -30;
-    style.dpi = 300;
-    const LinearType type{.symbology = LinearSymbology::Code128, .variant = 2};
-    return Picture(Encode(type, u"@<FNC1>0104912345678904"_s, style), style).convertToFormat(QImage::Format_RGB32);
-  };
-  const QString bracketedText = u"(01)04912345678904"_s;
-  const QImage plain = code128(2, std::nullopt);  // no text given: the data itself
-  const QImage bracketed = code128(2, bracketedText);
-  EXPECT_NE(bracketed, plain);
-  EXPECT_EQ(code128(2, std::nullopt), plain);
-  EXPECT_EQ(code128(1, bracketedText), plain);  // modes 1 and 3 show the data
-  EXPECT_EQ(code128(2, bracketedText), bracketed);
-  EXPECT_EQ(code128(4, bracketedText).size(), bracketed.size());
-  EXPECT_NE(code128(4, bracketedText), bracketed);  // the same line above the bars
-}
-
-TEST(LinearSymbol, JanGuardsCheckDigitAndShortAddOn) {
-  const auto jan = [](int kind, int addOnDigits, const QString& data, bool evenBars, bool showCheck,
-                      int* result = nullptr) {
-    LinearStyle style = BarStyle(2, 2, 0, 60);
-    style.humanMode = 1;
-    style.showCheck = showCheck;
-    style.evenBars = evenBars;
-    style.fontHeight = -24;
-    const LinearType type{.symbology = LinearSymbology::EanUpc, .variant = kind, .addOnDigits = addOnDigits};
-    return MadePicture(type, data, style, result);
-  };
-  // With the line below, guard bars reach into it unless all bars are to be one height.
-  const QImage guards = jan(8, 0, u"4901234"_s, false, true);
-  const QImage level = jan(8, 0, u"4901234"_s, true, true);
-  int guardX = 0;  // the first bar: the left guard
-  while (guardX < guards.width() - 1 && !IsDark(guards.pixel(guardX, 0))) ++guardX;
-  EXPECT_GT(DarkInColumn(guards, guardX), 60);
-  EXPECT_LE(DarkInColumn(level, guardX), 60 + 2);  // the bar, maybe touched by a digit
-  // UPC-A without its check digit in the line loses the digit right of the bars.
-  EXPECT_LT(jan(13, 0, u"01234567890"_s, false, false).width(), jan(13, 0, u"01234567890"_s, false, true).width());
-  // An add-on of another size than the type's is no add-on of the type: JAN-13 + 5 whose data
-  // is three digits short, or one digit long, makes no symbol (a 2-digit add-on would read as
-  // another product's code).
-  for (const QString& data : {u"49012345678912"_s, u"490123456789123456"_s}) {
-    int result = kBarDrawn;
-    EXPECT_TRUE(jan(12, 5, data, false, true, &result).isNull()) << data.toStdString();
-    EXPECT_EQ(result, kBarNotEncodable);
-  }
-  // The whole of it makes the symbol with its add-on.
-  QImage page(jan(12, 5, u"49012345678912345"_s, false, true));
-  ASSERT_FALSE(page.isNull());
-  QImage framed(page.size() + QSize(80, 80), QImage::Format_RGB32);
-  framed.fill(Qt::white);
-  QPainter(&framed).drawImage(40, 40, page);
-  const auto read = test::ReadWithZxing(framed, u"EAN-13"_s);
-  ASSERT_TRUE(read.has_value());
-  EXPECT_EQ(read->text, u"4901234567894 12345");
-}
-
 TEST(HumanReadableLine, CheckAndStartStopCharacters) {
   const auto codabar = EncodeCodabar(u'A', u'B', u"40156"_s, true);
   EXPECT_EQ(HumanReadableLine(codabar, false, false), u"40156");

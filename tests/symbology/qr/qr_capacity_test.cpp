@@ -1,52 +1,15 @@
+// The QR capacity table: the version lists it gives, its model 1 block, the modes and levels Micro
+// QR lacks, and the longest data a QR part may hold.
+
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <array>
 
-#include "symbology/bar_type_names.h"
-#include "symbology/escapes/ctrl_code_table.h"
 #include "symbology/qr/qr_capacity.h"
 
 namespace qlt {
 namespace {
-
-class RecordedItems : public ItemList {
- public:
-  void addItem(const QString& text) override { items << text; }
-  QStringList items;
-};
-
-TEST(BarTypeNames, OnlyLanguageZeroGivesJapanese) {
-  for (const int16_t lang : {int16_t{1}, int16_t{2}, int16_t{-1}}) {
-    SetBarTypeNames(lang);
-    EXPECT_EQ(BarTypeNames[10], u"J-Postal Code") << lang;
-    EXPECT_EQ(BarTypeNames[18], u"EAN128(SSCC-18,Casecode128)") << lang;
-    EXPECT_EQ(Bar2DNames[1], u"QRCode Model2") << lang;
-    EXPECT_EQ(Bar2DNames[6], u"PDF417 Truncate") << lang;
-  }
-  SetBarTypeNames(0);
-  EXPECT_EQ(BarTypeNames[0], u"JANコード(8桁)");
-  EXPECT_EQ(BarTypeNames[10], u"カスタマバーコード");
-  EXPECT_EQ(BarTypeNames[18], u"EAN128(SSCC-18(標準カートンID))");
-  EXPECT_EQ(BarTypeNames[27], u"RSS Expanded");
-  EXPECT_EQ(Bar2DNames[0], u"QRコード モデル\uFF11");  // full-width digit one
-  EXPECT_EQ(Bar2DNames[1], u"QRコード モデル\uFF12");
-  EXPECT_EQ(Bar2DNames[4], u"DataMatrix ECC200 長方形");
-}
-
-TEST(BarTypeList, AppendsInDisplayOrderWithoutThePostalCode) {
-  const int order[] = {0,  1,  2,  3,  4,  5,  6,  7,  19, 8,  9,  11, 12, 13,
-                       14, 15, 16, 17, 18, 20, 21, 22, 23, 24, 25, 26, 27};
-  for (const int16_t lang : {int16_t{0}, int16_t{1}}) {
-    SetBarTypeNames(lang);
-    RecordedItems list;
-    list.items << QStringLiteral("kept");
-    SetBarTypeList(list);
-    QStringList expected{QStringLiteral("kept")};
-    for (const int code : order) expected << BarTypeNames[code];
-    EXPECT_EQ(list.items, expected) << lang;
-    EXPECT_FALSE(list.items.contains(BarTypeNames[10]));
-  }
-}
 
 TEST(QrCapTable, VersionListsEndWhereTheSizeWordIsZero) {
   InitQrCapTable();
@@ -111,29 +74,6 @@ TEST(QrCapTable, ByteModeMaximumIsTheLastVersionsCapacity) {
   EXPECT_EQ(QrMaxDataLength(1, 0, 0, 0), 41);    // other modes keep the part's version
   EXPECT_EQ(QrMaxDataLength(2, 1, 1, 1), 5);
   EXPECT_EQ(QrMaxDataLength(3, 0, 0, 0), 0);     // not a QR kind
-}
-
-TEST(CtrlCodeTable, CharacterRowsThenFunctionRows) {
-  InitCtrlCodeTable();
-  EXPECT_EQ(CtrlCodeTable[0].code, 0);
-  EXPECT_EQ(CtrlCodeTable[0].name, u"NUL");
-  EXPECT_EQ(CtrlCodeTable[0].escape, u"@<NUL>");
-  EXPECT_EQ(CtrlCodeTable[13].code, 13);
-  EXPECT_EQ(CtrlCodeTable[13].escape, u"@<CR>");
-  EXPECT_EQ(CtrlCodeTable[31].escape, u"@<US>");
-  EXPECT_EQ(CtrlCodeTable[32].code, 127);
-  EXPECT_EQ(CtrlCodeTable[32].name, u"DEL");
-  EXPECT_EQ(CtrlCodeTable[32].escape, u"@<DEL>");
-  const char16_t* functions[] = {u"@<FNC1>",  u"@<FNC2>",   u"@<FNC3>",   u"@<FNC4>", u"@<SHIFT>",
-                                 u"@<A>",     u"@<B>",      u"@<C>",      u"@<STOP>", u"@<STARTA>",
-                                 u"@<STARTB>", u"@<STARTC>", u"@<MOD10>"};
-  for (int row = 33; row < 46; ++row) {
-    EXPECT_EQ(CtrlCodeTable[row].code, 0) << row;
-    EXPECT_TRUE(CtrlCodeTable[row].name.isEmpty()) << row;
-    EXPECT_EQ(CtrlCodeTable[row].escape, QStringView(functions[row - 33])) << row;
-  }
-  EXPECT_EQ(FindCtrlCodeRow(u"@<STARTC>"), 44);
-  EXPECT_EQ(FindCtrlCodeRow(u"@<cr>"), -1);
 }
 
 }  // namespace

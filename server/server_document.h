@@ -1,0 +1,52 @@
+#pragma once
+// The document of one Quillet object, which its form, parts and print objects share (a client
+// may keep one of them after releasing the Quillet object), and what the object keeps beside it:
+// whether a document is loaded, the path it was loaded from, the print offsets, the preview's
+// first zoom entry and the settings the last job's printer adjusted. Two Quillet objects in one
+// process each have their own.
+
+#include <QString>
+#include <cstdint>
+
+#include "core/document.h"
+
+namespace qlt::server {
+
+struct ServerDocument {
+  ServerDocument() = default;
+  // A job left open on the document is finished as the document goes (its last object released).
+  ~ServerDocument();
+  ServerDocument(const ServerDocument&) = delete;
+  ServerDocument& operator=(const ServerDocument&) = delete;
+
+  Document document;
+  // 1 after FileName loaded a document; 0 at start and after a failed FileName.
+  int16_t docLoaded = 0;
+  // The FilePath of the last FileName that succeeded; empty at start and after a failed one.
+  QString loadedFileName;
+  // The offsets of Position, in twips, added to the page's left and top for the length of a job.
+  int32_t posLeft = 0;
+  int32_t posTop = 0;
+  // The entry of the preview window's zoom list that it selects when it opens ("100%").
+  int16_t previewMagIndex = 11;
+  // The printer-model settings that the printer of the last job opened takes at other values
+  // than set, one line each, in the language of LangFlag; empty when it took them all as set.
+  QString adjustedSettings;
+};
+
+// While it lives (a call of one of the object's members), slot 0 names the object's document and
+// is the current slot, so that the routines that still reach documents by slot find it; after,
+// both are what they were.
+class ServerDocumentInUse {
+ public:
+  explicit ServerDocumentInUse(ServerDocument& doc);
+  ~ServerDocumentInUse();
+  ServerDocumentInUse(const ServerDocumentInUse&) = delete;
+  ServerDocumentInUse& operator=(const ServerDocumentInUse&) = delete;
+
+ private:
+  ScopedSlotDocument lending_;
+  int16_t before_;
+};
+
+}  // namespace qlt::server

@@ -7,7 +7,6 @@
 #include "core/messages.h"
 #include "symbology/bar_type_names.h"
 #include "symbology/escapes/ctrl_code_table.h"
-#include "tests/content/document_append.h"
 #include "tests/support/document_parts.h"
 #include "tests/support/recording_message_sink.h"
 

@@ -7,7 +7,6 @@
 #include "content/numbering_panel.h"
 #include "content/parts_text.h"
 #include "core/globals.h"
-#include "tests/content/document_append.h"
 #include "tests/support/document_parts.h"
 
 namespace qlt {

@@ -6,7 +6,6 @@
 #include "core/globals.h"
 #include "symbology/escapes/ctrl_code_table.h"
 #include "symbology/qr/qr_capacity.h"
-#include "tests/content/document_append.h"
 #include "tests/support/document_parts.h"
 #include "tests/support/fixed_date_clock.h"
 

@@ -3,7 +3,6 @@
 #include "content/print_data_handover.h"
 #include "core/globals.h"
 #include "core/print_data_change.h"
-#include "tests/content/document_append.h"
 #include "tests/support/document_parts.h"
 
 namespace qlt {

@@ -5,7 +5,6 @@
 #include "core/document_slots.h"
 #include "core/globals.h"
 #include "render/cell_walker.h"
-#include "tests/content/document_append.h"
 #include "tests/support/document_parts.h"
 
 namespace qlt {

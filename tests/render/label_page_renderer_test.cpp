@@ -16,7 +16,6 @@
 #include "platform/picture/picture_file.h"
 #include "render/label_page_renderer.h"
 #include "symbology/escapes/ctrl_code_table.h"
-#include "tests/content/document_append.h"
 #include "tests/content/recording_text_engine.h"
 #include "tests/content/text_part_lines.h"
 #include "tests/render/render_fixture.h"

@@ -8,7 +8,6 @@
 #include "render/file_preview.h"
 #include "render/label_page_renderer.h"
 #include "render/preview_page_renderer.h"
-#include "tests/content/document_append.h"
 #include "tests/render/render_fixture.h"
 #include "tests/support/document_parts.h"
 #include "tests/support/raster_ink.h"

@@ -14,7 +14,6 @@
 #include "render/part_drawing_check.h"
 #include "render/preview_page_renderer.h"
 #include "render/print_error_texts.h"
-#include "tests/content/document_append.h"
 #include "tests/render/render_fixture.h"
 #include "tests/support/document_parts.h"
 #include "tests/support/oversized_symbols.h"

@@ -22,7 +22,6 @@
 #include "platform/work_folder.h"
 #include "render/file_preview.h"
 #include "render/image_part_pictures.h"
-#include "tests/content/document_append.h"
 #include "tests/render/render_fixture.h"
 #include "tests/support/document_fixtures.h"
 #include "tests/support/document_parts.h"

@@ -10,7 +10,6 @@
 #include "core/units.h"
 #include "render/label_page_renderer.h"
 #include "render/preview_page_renderer.h"
-#include "tests/content/document_append.h"
 #include "tests/content/recording_text_engine.h"
 #include "tests/render/render_fixture.h"
 #include "tests/support/document_parts.h"

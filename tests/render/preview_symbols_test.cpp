@@ -12,7 +12,6 @@
 #include "render/label_page_renderer.h"
 #include "render/label_snapshot.h"
 #include "render/preview_page_renderer.h"
-#include "tests/content/document_append.h"
 #include "tests/content/text_part_lines.h"
 #include "tests/render/render_fixture.h"
 #include "tests/support/barcode_decoders.h"

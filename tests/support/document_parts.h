@@ -1,5 +1,5 @@
 #pragma once
-// Builds documents for tests: parts appended to the current slot as the editor appends them.
+// Builds documents for tests: parts appended to a document as the editor appends them.
 
 #include <QString>
 #include <QStringList>
@@ -88,27 +88,32 @@ inline void SetLabelGrid(PageInfo& page, int16_t rows, int16_t columns, int32_t 
   page.lPosiSpace_LR = page.lPosiSpace_TB = gap;
 }
 
-// Appends the part at the end marker of the current slot, growing the table as the editor
-// does; returns its number, or -1 when the list is full.
-inline int16_t AppendPart(const PartsRec& part) {
-  const int16_t n = GetFreePartsNo();
-  if (n < 0 || !GrowPartsTables(DocNo, n + 1)) return -1;
-  Parts(DocNo, n) = part;
+// Appends the part at the document's end marker, growing its list as the editor does; returns
+// its number, or -1 when the list is full.
+inline int16_t AppendPart(Document& doc, const PartsRec& part) {
+  const int16_t n = GetFreePartsNo(doc);
+  if (n < 0 || !GrowPartsTables(doc, n + 1)) return -1;
+  doc.part(n) = part;
   return n;
 }
 
-// The part names of the current slot's list, in list order.
-inline QStringList PartNames() {
+// The part names of the document's list, in list order.
+inline QStringList PartNames(const Document& doc) {
   QStringList names;
-  for (int16_t n = 0; n < CountParts(DocNo); ++n) names << Parts(DocNo, n).sPartsName;
+  for (int16_t n = 0; n < CountParts(doc.partList()); ++n) names << doc.part(n).sPartsName;
   return names;
 }
 
-// The drawing orders of the current slot's list, in list order.
-inline std::vector<int16_t> PartOrders() {
+// The drawing orders of the document's list, in list order.
+inline std::vector<int16_t> PartOrders(const Document& doc) {
   std::vector<int16_t> orders;
-  for (int16_t n = 0; n < CountParts(DocNo); ++n) orders.push_back(Parts(DocNo, n).iOrder);
+  for (int16_t n = 0; n < CountParts(doc.partList()); ++n) orders.push_back(doc.part(n).iOrder);
   return orders;
 }
+
+// The forms for tests that still build the current slot's document.
+inline int16_t AppendPart(const PartsRec& part) { return AppendPart(CurrentDocument(), part); }
+inline QStringList PartNames() { return PartNames(CurrentDocument()); }
+inline std::vector<int16_t> PartOrders() { return PartOrders(CurrentDocument()); }
 
 }  // namespace qlt::test

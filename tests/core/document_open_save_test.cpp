@@ -103,6 +103,13 @@ class DocumentOpenSaveTest : public ::testing::Test {
     return doc.path;
   }
 
+  // A document of one box named `box`, written to `name`; its path.
+  QString saveBoxDocument(const char* box, const QString& name) {
+    Document doc;
+    makeDocument(doc, {test::MakePart(PartKind::kBox, box)});
+    return save(doc, name);
+  }
+
   QTemporaryDir dir_;
   test::PrivateFolders folders_;
   test::RecordingMessageSink sink_;
@@ -356,9 +363,7 @@ TEST_F(DocumentOpenSaveTest, OpenResultsForNamesFilesAndCancel) {
 }
 
 TEST_F(DocumentOpenSaveTest, OpenBoxStartsInTheLastFolderAndAsksBeforeReplacingParts) {
-  Document otherDoc;
-  makeDocument(otherDoc, {test::MakePart(PartKind::kBox, "other")}, 4);
-  const QString other = save(otherDoc, QStringLiteral("other.qlt"));
+  const QString other = saveBoxDocument("other", QStringLiteral("other.qlt"));
   Document mine;
   const ScopedSlotDocument lending{0, mine};
   makeDocument(mine, {test::MakePart(PartKind::kBox, "mine")});
@@ -381,9 +386,7 @@ TEST_F(DocumentOpenSaveTest, OpenBoxStartsInTheLastFolderAndAsksBeforeReplacingP
 // window of its own, and nothing is asked about the parts the closed one may still hold; the
 // open documents stay as they were.
 TEST_F(DocumentOpenSaveTest, ADocumentReadWhileTheCurrentOneIsClosedGetsAWindowOfItsOwn) {
-  Document targetDoc;
-  makeDocument(targetDoc, {test::MakePart(PartKind::kBox, "target")}, 4);
-  const QString target = save(targetDoc, QStringLiteral("target.qlt"));
+  const QString target = saveBoxDocument("target", QStringLiteral("target.qlt"));
   Document sample;
   const ScopedSlotDocument lendSample{1, sample};
   makeDocument(sample, {test::MakePart(PartKind::kBox, "sample")}, 1);
@@ -602,9 +605,7 @@ TEST_F(DocumentOpenSaveTest, OnlyRegularFilesAreOpened) {
   ASSERT_TRUE(fifo.made());
   ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("folder.qlt")));
   ASSERT_TRUE(QFile::link(path(QStringLiteral("x.qlt")), path(QStringLiteral("link.qlt"))));
-  Document written;
-  makeDocument(written, {test::MakePart(PartKind::kBox, "kept")});
-  const QString saved = save(written, QStringLiteral("kept.qlt"));
+  const QString saved = saveBoxDocument("kept", QStringLiteral("kept.qlt"));
   for (const char* name : {"x.qlt", "folder.qlt", "link.qlt"}) {
     SCOPED_TRACE(name);
     const QString unreadable = path(QString::fromLatin1(name));
@@ -684,9 +685,7 @@ TEST_F(DocumentOpenSaveTest, ALinkPutInPlaceOfAnOpenDocumentIsNeverWrittenThroug
 // A document opened through a link is written only where the user says: a Save by the link's
 // name tells and asks, as for any name that is not the file that was read.
 TEST_F(DocumentOpenSaveTest, ADocumentOpenedThroughALinkIsSavedWhereTheUserSays) {
-  Document written;
-  makeDocument(written, {test::MakePart(PartKind::kBox, "box")});
-  const QString target = save(written, QStringLiteral("target.qlt"));
+  const QString target = saveBoxDocument("box", QStringLiteral("target.qlt"));
   const QByteArray bytes = FileBytes(target);
   const QString link = path(QStringLiteral("link.qlt"));
   ASSERT_TRUE(QFile::link(target, link));

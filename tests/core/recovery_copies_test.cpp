@@ -63,7 +63,7 @@ class RecoveryCopiesTest : public testing::Test {
   const QString ours = root.filePath(QStringLiteral("ours"));
   test::EnvironmentChange environment;
   Document doc_;
-  // The copies are written of the documents the slots hold.
+  // The copies are made of the open documents the slots hold.
   ScopedSlotDocument lending_{0, doc_};
 };
 

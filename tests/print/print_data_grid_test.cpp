@@ -148,7 +148,8 @@ TEST_F(PrintDataGridTest, RowsOnlyForVariablePartsInPartOrderWithTheirColumns) {
   serial.iNumbering = 1;
   serial.iFixLength = 1;
   AppendPart(doc(), serial);
-  AppendPart(doc(), VariableBarcode(QStringLiteral("CODE"), BarType::kCode128, CodeSet::kB, QStringLiteral("AB12"), 12));
+  AppendPart(doc(),
+             VariableBarcode(QStringLiteral("CODE"), BarType::kCode128, CodeSet::kB, QStringLiteral("AB12"), 12));
   AppendPart(doc(), Variable2D(QStringLiteral("QR"), 0, QStringLiteral("qr data"), 30));
 
   PrintDataGrid& g = grid();
@@ -204,7 +205,8 @@ TEST_F(PrintDataGridTest, ADoubleByteCharacterCountsTwoBytesAgainstTheLimit) {
 }
 
 TEST_F(PrintDataGridTest, EscapesOfCode128DataDoNotCountAgainstItsLimit) {
-  AppendPart(doc(), VariableBarcode(QStringLiteral("GS1"), BarType::kCode128, CodeSet::kAuto, QStringLiteral("@<FNC1>12"), 6));
+  AppendPart(doc(),
+             VariableBarcode(QStringLiteral("GS1"), BarType::kCode128, CodeSet::kAuto, QStringLiteral("@<FNC1>12"), 6));
   // Filled with an escape already in the cell: its 7 written bytes are on top of the 6.
   EXPECT_EQ(grid().cellMaxLength(1), 13);
   // "@<FNC1>" typed: the limit grows at key-up by the bytes the escape takes, so the six bytes

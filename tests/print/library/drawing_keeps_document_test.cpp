@@ -100,13 +100,13 @@ TEST_F(DrawingKeepsDocumentTest, ARunAPreviewAndAnExportLeaveEveryRecordToTheBit
   // stored, the linked parts following their sources, the print data of every part.
   test::FilledPrintData(doc_).StorePrintData(run_.pages);
   UpdateLinkedParts(LinkMode::kPrinting);
-  RefreshPartsText();
+  RefreshPartsText(doc_);
   const std::vector<PartsRec> before = records();
   const PageInfo page = doc_.pageInfo;
 
   EXPECT_TRUE(print().empty());
   ASSERT_EQ(printer_.pages.size(), 2u);
-  EXPECT_FALSE(ReDrawPreview(QSize(900, 700), 150, 0).isNull());
+  EXPECT_FALSE(ReDrawPreview(doc_, QSize(900, 700), 150, 0).isNull());
   EXPECT_TRUE(SavePreviewBitmap(folder_.filePath(QStringLiteral("label.bmp")), 150));
 
   const std::vector<PartsRec> after = records();
@@ -140,7 +140,7 @@ TEST_F(DrawingKeepsDocumentTest, ARunAndAPreviewWriteNoFileIntoTheWorkFolder) {
   const QStringList before = FilesUnder(WorkFolder::path());
   EXPECT_TRUE(print().empty());
   EXPECT_EQ(printer_.pages.size(), 2u);
-  EXPECT_FALSE(ReDrawPreview(QSize(900, 700), 100, 0).isNull());
+  EXPECT_FALSE(ReDrawPreview(doc_, QSize(900, 700), 100, 0).isNull());
   EXPECT_EQ(FilesUnder(WorkFolder::path()), before);
 }
 

@@ -52,10 +52,12 @@ namespace {
 
 constexpr int kDpi = 300;
 
-// The installed printer whose jobs take page rasters only, as a printer without vector pages
-// does; it keeps a copy of every page.
+// The installed printer of the document whose jobs take page rasters only, as a printer without
+// vector pages does; it keeps a copy of every page.
 class RasterPagesOnly : public JobPrinter {
  public:
+  explicit RasterPagesOnly(const Document& doc) : installed_(doc) {}
+
   std::vector<QImage> pages;
 
   QString setFontName(const QString& fontName) override { return installed_.setFontName(fontName); }
@@ -214,7 +216,7 @@ class VectorPdfRunTest : public ::testing::Test {
   // pages; every page of both carries the same labels.
   void printBothWays(MakeLabel make, int labels) {
     ASSERT_TRUE(makeDocument(make));
-    RasterPagesOnly rasters;
+    RasterPagesOnly rasters(document());
     print(rasters, labels);
     rasters_ = std::move(rasters.pages);
     ASSERT_TRUE(makeDocument(make));
@@ -224,9 +226,10 @@ class VectorPdfRunTest : public ::testing::Test {
 
   // A sheet mixing two documents, as the automation library prints them onto one page of a job
   // it keeps open: the plain labels of `plain` in the sheet's outer columns, those of `mixed`
-  // in its middle column. On `printer`, or without one on the installed printer of the
-  // document made last; the PDF it wrote.
-  QString printMixedSheet(JobPrinter* printer, MakeLabel plain, MakeLabel mixed) {
+  // in its middle column. On the printer `printerFor` gives for the document made last; the PDF
+  // it wrote.
+  QString printMixedSheet(const std::function<JobPrinter&(const Document&)>& printerFor, MakeLabel plain,
+                          MakeLabel mixed) {
     const auto snapshotOf = [this](MakeLabel make) {
       EXPECT_TRUE(makeDocument(make));
       RefreshPartsText(document());
@@ -241,8 +244,7 @@ class VectorPdfRunTest : public ::testing::Test {
     middle.page.lPosition_L += middle.page.lLabelSize_W;
 
     const QString title = QStringLiteral("Mixed sheet");
-    std::optional<InstalledJobPrinter> installed;
-    OpenedJob job = (printer != nullptr ? *printer : installed.emplace(document())).openJob(title);
+    OpenedJob job = printerFor(document()).openJob(title);
     EXPECT_TRUE(job.output != nullptr);
     if (!job.output) return {};
     std::optional<PagePrinter> pages;
@@ -263,10 +265,13 @@ class VectorPdfRunTest : public ::testing::Test {
   }
 
   void printMixedSheetBothWays(MakeLabel plain, MakeLabel mixed) {
-    RasterPagesOnly rasters;
-    printMixedSheet(&rasters, plain, mixed);
-    rasters_ = std::move(rasters.pages);
-    pdf_ = printMixedSheet(nullptr, plain, mixed);
+    std::optional<RasterPagesOnly> rasters;
+    printMixedSheet([&rasters](const Document& doc) -> JobPrinter& { return rasters.emplace(doc); }, plain, mixed);
+    ASSERT_TRUE(rasters.has_value());
+    rasters_ = std::move(rasters->pages);
+    std::optional<InstalledJobPrinter> installed;
+    pdf_ = printMixedSheet([&installed](const Document& doc) -> JobPrinter& { return installed.emplace(doc); },
+                           plain, mixed);
   }
 
   void expectPagesAlike(const QString& name, const Reach& reach) {

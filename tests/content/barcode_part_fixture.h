@@ -55,8 +55,6 @@ inline PartsRec& BarPart(Document& doc, int16_t barType, const QString& data) {
   return part;
 }
 
-// The form for tests that still build the current slot's document.
-inline PartsRec& BarPart(int16_t barType, const QString& data) { return BarPart(CurrentDocument(), barType, data); }
 
 // A white page of the size at the resolution with the document's part 0 printed on it from the
 // data.

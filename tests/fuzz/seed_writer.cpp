@@ -149,11 +149,7 @@ void WriteEverySymbol() {
   InitDefaults();
   qlt::Document doc;
   InitPageInfo(doc, QStringLiteral("Quillet PDF"), 9);
-  {
-    // The fixture builds the current slot's document.
-    const ScopedSlotDocument lending(0, doc);
-    test::PutEveryKindDocument(QString());
-  }
+  test::PutEveryKindDocument(doc, QString());
   Write(QStringLiteral("part_drawing"), QStringLiteral("every_symbol.qlt"), EncodeDocumentRecords(doc));
 }
 

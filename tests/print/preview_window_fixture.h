@@ -85,7 +85,4 @@ inline void PutPreviewDocument(Document& doc) {
   AppendPart(doc, line);
 }
 
-// The form for tests that still build the current slot's document: slot 0's.
-inline void PutPreviewDocument() { PutPreviewDocument(SlotDocument(0)); }
-
 }  // namespace qlt::test

@@ -34,7 +34,7 @@ class ProgramEndTest : public test::RenderTest {
     RenderTest::SetUp();
     InitMessages();
     SetBarTypeNames(1);
-    test::AddDocumentPrinter(printers_);
+    test::AddDocumentPrinter(printers_, doc_);
     Printer.deviceName = QStringLiteral("Doc");
     doc_.inUse = 1;
     PageInfo& page = doc_.pageInfo;

@@ -180,7 +180,4 @@ inline void PutEveryKindDocument(Document& doc, const QString& picturePath) {
   doc.zoomRate = kEveryKindZoom;
 }
 
-// The form for tests that still build the current slot's document.
-inline void PutEveryKindDocument(const QString& picturePath) { PutEveryKindDocument(CurrentDocument(), picturePath); }
-
 }  // namespace qlt::test

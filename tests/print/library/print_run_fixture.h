@@ -200,18 +200,4 @@ inline std::vector<MessageRequest> RunOnInstalledPrinter(Document& doc, Scripted
   return sink.shown;
 }
 
-// The forms for tests that still build the current slot's document.
-inline FakePrinter& AddDocumentPrinter(FakePrintSystem& printers) {
-  return AddDocumentPrinter(printers, CurrentDocument());
-}
-inline QStringList PartsData() { return PartsData(CurrentDocument()); }
-inline PrintDataSet FilledPrintData() { return FilledPrintData(CurrentDocument()); }
-inline PageInfo& PrintOnQueue(const QString& queue, const QString& title, int16_t paper, int16_t across,
-                              int16_t down, int32_t width, int32_t height) {
-  return PrintOnQueue(CurrentDocument(), queue, title, paper, across, down, width, height);
-}
-inline std::vector<MessageRequest> RunOnInstalledPrinter(ScriptedRun& run) {
-  return RunOnInstalledPrinter(CurrentDocument(), run);
-}
-
 }  // namespace qlt::test

@@ -239,7 +239,7 @@ TEST_F(UndoRedoTest, UndoOfAnotherDocumentActivatesItFirst) {
   EXPECT_EQ(host.selectionClears, 1);
   EXPECT_EQ(SelectFlag[0], 0);
   EXPECT_EQ(host.frontSlots, std::vector<int16_t>{1});
-  EXPECT_EQ(DocNo, 1);
+  EXPECT_EQ(host.frontDocuments, std::vector<Document*>{&SlotDocument(1)});
   EXPECT_EQ(Parts(1, 1).dPosi_X, 100);
   EXPECT_EQ(Parts(0, 0).sPartsName, QStringLiteral("X"));
   ASSERT_EQ(host.redrawn.size(), 1u);

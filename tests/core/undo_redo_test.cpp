@@ -288,7 +288,8 @@ TEST_F(UndoRedoTest, ClosingADocumentDropsItsStepsOnly) {
   EXPECT_TRUE(host.redoEnabled);
 
   DoRedo();
-  EXPECT_EQ(DocNo, 0);
+  ASSERT_FALSE(host.frontDocuments.empty());
+  EXPECT_EQ(host.frontDocuments.back(), &SlotDocument(0));
   EXPECT_EQ(Parts(0, 0).dPosi_X, 30);
   DoUndo();
   DoUndo();

@@ -97,9 +97,9 @@ void SaveAll(MainWindow& main) {
 }
 
 void FileInfo(MainWindow& main) {
-  // Without a window (the tool is then disabled) there is nothing known of a file to tell.
+  // Without a window (the tool is then disabled) the current slot's document is told.
   const DocumentForm* window = CurrentDocumentForm(main);
-  FileInfoDialog info(window != nullptr ? window->document().fileInfo : DocFileInfoRec{}, &main);
+  FileInfoDialog info((window != nullptr ? window->document() : CurrentDocument()).fileInfo, &main);
   RunModal(info);
 }
 

@@ -232,7 +232,7 @@ Document* MainWindow::openCurrentDocument() const {
 // Routines outside the editor still find "the current document" through the current slot
 // rather than being handed it: the linked data worked out for a document just read
 // (DocumentLoadHooks::updateLinkedPartsOf), the selection flags reached without a document
-// (SelectFlag, CurrentSelection), a window without a document of its own
+// (CurrentSelection), a window without a document of its own
 // (DocumentWindow::document) and the forms without a document that the dialogs, print and
 // preview windows still call inside. They must see the window the user works in.
 void MainWindow::mirrorCurrentSlot(const DocumentForm& window) { DocNo = window.number(); }

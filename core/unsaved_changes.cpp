@@ -51,7 +51,7 @@ bool AskToSaveAllChanges() {
   for (int16_t slot = 0; slot < kDocumentSlots; ++slot) {
     if (DocInUse.at(static_cast<std::size_t>(slot)) == 0 || !DocumentChanged(slot)) continue;
     // The document asked about is the one in front.
-    CurrentUndoHost().bringSlotToFront(slot);
+    CurrentUndoHost().bringToFront(SlotDocument(slot));
     if (!AskToSaveChanges(slot)) return false;
   }
   return true;

@@ -377,6 +377,7 @@ TEST_F(DocumentTest, StepsMarksAndClearingFollowTheDocumentGiven) {
   EXPECT_EQ(files.marks, (std::vector<std::pair<int16_t, bool>>{{5, true}, {3, true}}));
 
   DoUndo();
+  EXPECT_EQ(host.frontDocuments, std::vector<Document*>{&doc});
   EXPECT_EQ(host.frontSlots, (std::vector<int16_t>{3}));
   EXPECT_EQ(doc.part(2).dPosi_X, 0);
   DoRedo();

@@ -246,6 +246,7 @@ TEST_F(UndoRedoTest, UndoOfAnotherDocumentActivatesItFirst) {
   EXPECT_EQ(host.selectionClears, 1);
   EXPECT_EQ(doc_.selectFlag[0], 0) << "the selection of the document that was current";
   EXPECT_EQ(host.frontSlots, std::vector<int16_t>{1});
+  EXPECT_EQ(host.frontDocuments, std::vector<Document*>{&second_});
   EXPECT_EQ(second_.part(1).dPosi_X, 100);
   EXPECT_EQ(doc_.part(0).sPartsName, QStringLiteral("X"));
   ASSERT_EQ(host.redrawn.size(), 1u);
@@ -291,6 +292,8 @@ TEST_F(UndoRedoTest, ClosingADocumentDropsItsStepsOnly) {
   EXPECT_TRUE(host.redoEnabled);
 
   DoRedo();
+  ASSERT_FALSE(host.frontDocuments.empty());
+  EXPECT_EQ(host.frontDocuments.back(), &doc_);
   EXPECT_EQ(doc_.part(0).dPosi_X, 30);
   DoUndo();
   DoUndo();

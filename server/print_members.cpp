@@ -243,7 +243,7 @@ void PrintNewPage() {
   ThrowJobError(kErrorPrinter, why);
 }
 
-int16_t PreviewToForm(const ServerDocument& doc, QltRaster* raster, int16_t& zoom) {
+int16_t PreviewToForm(ServerDocument& doc, QltRaster* raster, int16_t& zoom) {
   zoom = std::clamp(zoom, kSmallestZoom, kLargestZoom);
   if (raster == nullptr || raster->pixels == nullptr || raster->width <= 0 || raster->height <= 0 ||
       raster->stride < raster->width * 4) {

@@ -5,10 +5,11 @@
 
 namespace qlt::bench {
 
-void PrintLabels(int32_t labels, int threads, PrintRunObserver& observer, const std::function<void()>& starting) {
-  PrintDataSet data;
+void PrintLabels(Document& doc, int32_t labels, int threads, PrintRunObserver& observer,
+                 const std::function<void()>& starting) {
+  PrintDataSet data(doc);
   data.FillPrintDataGrid(0);
-  InstalledJobPrinter printer;
+  InstalledJobPrinter printer(doc);
   PrintRunRequest request{QString::number(labels), false};
   request.threads = threads;
   starting();

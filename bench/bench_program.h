@@ -19,10 +19,11 @@ inline void PrepareBenchmarkProgram() {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
-// A run of `labels` labels of the current document on the installed printer, counted in labels
-// without start offsets, its pages drawn on `threads` threads (0: one for each processor);
-// `starting` runs right before the run starts.
-void PrintLabels(int32_t labels, int threads, PrintRunObserver& observer, const std::function<void()>& starting);
+// A run of `labels` labels of the document on the installed printer, counted in labels without
+// start offsets, its pages drawn on `threads` threads (0: one for each processor); `starting`
+// runs right before the run starts.
+void PrintLabels(Document& doc, int32_t labels, int threads, PrintRunObserver& observer,
+                 const std::function<void()>& starting);
 
 class FirstMessage : public MessageSink {
  public:

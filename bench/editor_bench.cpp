@@ -30,7 +30,7 @@
 #include "bench/private_run_folders.h"
 #include "bench/process_memory.h"
 #include "core/document_open.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/parts_list.h"
 #include "core/undo_redo.h"
@@ -53,13 +53,16 @@ constexpr int kSelected = 20;
 constexpr int kReachForCommandMs = 200;
 const QString kOpenOnce = QStringLiteral("--open-once");
 
-// The records the part tables hold (the document slots', the clipboard's, the open dialog's
-// preview and the undo steps'), in bytes.
-int64_t PartTableBytes() {
+// The records the part tables hold (the open documents', the clipboard's and the undo steps'),
+// in bytes.
+int64_t PartTableBytes(MainWindow& main) {
   int64_t records = 0;
-  for (int slot = 0; slot < kSlotCount; ++slot) records += Parts.upperBound(slot) + 1;
-  records += static_cast<int64_t>(ClipParts.size() + PreviewParts.size());
-  for (const StepRecords* steps : {&UndoParts, &RedoParts}) records += steps->isMade() ? steps->size() : 0;
+  for (const DocumentForm* window : main.openDocuments()) records += window->document().upperBound() + 1;
+  const PartsClipboard& clipboard = main.clipboard();
+  records += clipboard.count();
+  for (const StepRecords* steps : {&SharedUndoHistory.undoParts, &SharedUndoHistory.redoParts}) {
+    records += steps->isMade() ? steps->size() : 0;
+  }
   return records * static_cast<int64_t>(sizeof(PartsRec));
 }
 
@@ -72,7 +75,7 @@ struct Editor {
 
   // Opens the document as the open command does; false when it could not be read.
   bool open(const QString& path) {
-    if (OpenDocument(path) != 0) return false;
+    if (OpenDocument(path, main.openCurrentDocument()) != 0) return false;
     ShowOpenedDocument(main);
     return CurrentDocumentForm(main) != nullptr;
   }
@@ -96,11 +99,11 @@ int OpenOnce(const QString& path) {
   QTimer::singleShot(kReachForCommandMs, &waiting, &QEventLoop::quit);
   waiting.exec();
   const int64_t resident = ResidentBytes();
-  const int64_t tables = PartTableBytes();
+  const int64_t tables = PartTableBytes(editor.main);
   const int64_t cpuBefore = ThreadCpuNanoseconds();
   QElapsedTimer clock;
   clock.start();
-  if (OpenDocument(path) != 0) return 1;
+  if (OpenDocument(path, editor.main.openCurrentDocument()) != 0) return 1;
   const qint64 opened = clock.nsecsElapsed();
   const int64_t cpu = ThreadCpuNanoseconds() - cpuBefore;
   ShowOpenedDocument(editor.main);
@@ -169,7 +172,7 @@ void DragStep(benchmark::State& state, Editor& editor) {
   LayoutCanvas& canvas = form.canvas();
   form.ClearSelection(-1);
   // Every tenth part, down the grid's first column: texts spread over the whole label.
-  Document& doc = CurrentDocument();
+  Document& doc = form.document();
   for (int i = 0; i < kSelected; ++i) doc.selectFlag.at(static_cast<std::size_t>(i * kManyParts / kSelected)) = -1;
   form.DrawSelectFrames();
   const PartsRec& first = doc.part(0);
@@ -212,7 +215,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "editor_bench: the document could not be written\n");
     return 1;
   }
-  qlt::ResetGlobals();
   benchmark::RegisterBenchmark("OpenDocument/FreshProgram", [&document](benchmark::State& state) {
     qlt::bench::OpenInFreshProgram(state, document);
   })->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);

@@ -5,6 +5,8 @@
 #include "core/bar_types.h"
 #include "core/cp932.h"
 #include "core/document.h"
+#include "core/document_save.h"
+#include "core/printer_query.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/page_info.h"
@@ -118,14 +120,30 @@ void SetRollPage(Document& doc, const QString& printer, double widthMm, double h
   page.lLabelSize_H = static_cast<int32_t>(Mm(heightMm));
 }
 
+void RecordPrinterDpi(Document& doc) {
+  SelectDocPrinter(doc);
+  doc.pageInfo.iDPI = PrinterDpi();
+}
+
+bool SaveBenchDocument(Document& doc, const QString& path) {
+  doc.inUse = 1;
+  doc.path = path;
+  return SaveDocument(doc, kSaveModeSave) == std::optional<int16_t>(0);
+}
+
+void StartDocument(Document& doc, const QString& title) {
+  InitMessages();
+  InitCtrlCodeTable();
+  doc.title = title;
+}
+
+// The form for callers that still reach the current slot.
 Document& StartDocument(const QString& title) {
   constexpr int kSlot = 0;
   ResetGlobals();
-  InitMessages();
-  InitCtrlCodeTable();
   EmptySlotFolder(kSlot);
   Document& doc = SlotDocument(kSlot);
-  doc.title = title;
+  StartDocument(doc, title);
   return doc;
 }
 

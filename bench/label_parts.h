@@ -53,8 +53,17 @@ void SetRollPage(Document& doc, const QString& printer, double widthMm, double h
 // The form for callers that still reach the current slot.
 void SetRollPage(const QString& printer, double widthMm, double heightMm);
 
-// An empty document titled `title` in slot 0, after the start-up steps (the globals reset,
-// the message and escape tables loaded): that document.
+// The resolution of the printer the document's page names, selected, recorded in the page as
+// the page set-up records it.
+void RecordPrinterDpi(Document& doc);
+// Writes the document at `path`; false when it could not be written.
+bool SaveBenchDocument(Document& doc, const QString& path);
+
+// The caller's new document titled `title`, after the start-up steps (the message and escape
+// tables loaded).
+void StartDocument(Document& doc, const QString& title);
+// The form for callers that still reach the current slot: an empty document titled `title` in
+// slot 0, after the globals are reset.
 Document& StartDocument(const QString& title);
 
 }  // namespace qlt::bench

@@ -20,7 +20,7 @@
 #include "bench/queue_device_file.h"
 #include "bench/queue_label.h"
 #include "bench/private_run_folders.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "services/program_services.h"
 #include "tests/support/private_cupsd.h"
@@ -41,14 +41,15 @@ void QueueRun(benchmark::State& state, const QString& device) {
   int runs = 0;
   for (auto _ : state) {
     QFile::remove(device);
-    if (!MakeQueueLabel(kQueue)) {
+    Document doc;
+    if (!MakeQueueLabel(doc, kQueue)) {
       state.SkipWithError("The label could not be made.");
       return;
     }
     PrintRunObserver observer;
     std::optional<DeviceFileWatch> watch;
     QElapsedTimer clock;
-    PrintLabels(labels, threads, observer, [&] {
+    PrintLabels(doc, labels, threads, observer, [&] {
       watch.emplace(device.toStdString(), labels);
       clock.start();
     });

@@ -6,12 +6,8 @@
 #include <iterator>
 
 #include "bench/label_parts.h"
-#include "core/document_save.h"
-#include "core/document_slots.h"
-#include "core/globals.h"
-#include "core/page_info.h"
+#include "core/document.h"
 #include "core/parts_list.h"
-#include "core/printer_query.h"
 #include "platform/pdf_printer.h"
 #include "platform/picture/picture_file.h"
 
@@ -99,9 +95,9 @@ PartsRec PictureAtPlace(int index, const QString& folder) {
 
 }  // namespace
 
-bool MakeManyPartsDocument(const QString& pictureFolder) {
-  Document& doc = StartDocument(pictureFolder.isEmpty() ? QStringLiteral("Two hundred parts")
-                                                         : QStringLiteral("Two hundred parts with pictures"));
+bool MakeManyPartsDocument(Document& doc, const QString& pictureFolder) {
+  StartDocument(doc, pictureFolder.isEmpty() ? QStringLiteral("Two hundred parts")
+                                             : QStringLiteral("Two hundred parts with pictures"));
   SetRollPage(doc, PdfPrinter::name(), 100, 150);
   for (int index = 0; index < kManyParts; ++index) {
     if (!pictureFolder.isEmpty() && index % kPictureEvery == kPictureEvery - 1) {
@@ -115,12 +111,10 @@ bool MakeManyPartsDocument(const QString& pictureFolder) {
 }
 
 bool WriteManyPartsDocument(const QString& path, const QString& pictureFolder) {
-  if (!MakeManyPartsDocument(pictureFolder)) return false;
-  SelectDocPrinter(0);
-  PageInfos[0].iDPI = PrinterDpi();
-  DocInUse[0] = 1;
-  DocPath[0] = path;
-  return SaveDocument(0, kSaveModeSave) == std::optional<int16_t>(0);
+  Document doc;
+  if (!MakeManyPartsDocument(doc, pictureFolder)) return false;
+  RecordPrinterDpi(doc);
+  return SaveBenchDocument(doc, path);
 }
 
 }  // namespace qlt::bench

@@ -8,14 +8,18 @@
 
 #include <QString>
 
+namespace qlt {
+class Document;
+}  // namespace qlt
+
 namespace qlt::bench {
 
 inline constexpr int kManyParts = 200;
 inline constexpr int kManyPictures = 25;
 
-// Makes the document the only one, in slot 0; with `pictureFolder`, the variant with pictures,
+// Makes the document in the caller's new one; with `pictureFolder`, the variant with pictures,
 // whose picture files are written there. False when a part could not be added.
-bool MakeManyPartsDocument(const QString& pictureFolder = {});
+bool MakeManyPartsDocument(Document& doc, const QString& pictureFolder = {});
 
 // MakeManyPartsDocument, saved at `path`; false when it could not be made or written.
 bool WriteManyPartsDocument(const QString& path, const QString& pictureFolder = {});

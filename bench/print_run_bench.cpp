@@ -28,7 +28,7 @@
 #include "bench/process_memory.h"
 #include "bench/realistic_label.h"
 #include "bench/sampled_symbols.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "platform/pdf_printer.h"
 #include "platform/settings_store.h"
 #include "services/program_services.h"
@@ -72,7 +72,7 @@ class MemoryWatch : public PrintRunObserver {
 };
 
 // Makes the document a run prints, with the picture of its picture part.
-using MakeDocument = bool (*)(const QString& picture);
+using MakeDocument = bool (*)(Document& doc, const QString& picture);
 
 // The floor's run of `labels` labels of the sheet, in seconds; nothing when it failed.
 std::optional<double> FloorRun(const PrivateRunFolders& folders, const QImage& logo, int32_t labels) {
@@ -106,13 +106,15 @@ void PrintRun(benchmark::State& state, const PrivateRunFolders& folders, const Q
       state.SkipWithError("The floor's sheet could not be drawn.");
       break;
     }
-    if (!make(picture)) {
+    // Each run prints a document made for it, as a program that opened it would.
+    std::optional<Document> doc;
+    if (!make(doc.emplace(), picture)) {
       state.SkipWithError("The label could not be made.");
       break;
     }
     std::optional<MemoryWatch> watch;
     QElapsedTimer clock;
-    PrintLabels(labels, threads, watch.emplace(), [&] {
+    PrintLabels(*doc, labels, threads, watch.emplace(), [&] {
       ResetResidentPeak();
       watch->restartClock();
       clock.start();
@@ -123,7 +125,7 @@ void PrintRun(benchmark::State& state, const PrivateRunFolders& folders, const Q
     firstPage = std::max(firstPage, watch->firstPageSeconds());
     runPeak = std::max(runPeak, ResidentPeakSinceReset());
     growth = printed == 0 ? watch->growth() : std::max(growth, watch->growth());
-    const QString written = QDir(folders.pdfFolder()).filePath(DocTitle[0] + QStringLiteral(".pdf"));
+    const QString written = QDir(folders.pdfFolder()).filePath(doc->title + QStringLiteral(".pdf"));
     pdfBytes = QFileInfo(written).size();
     processPeak = std::max(processPeak, PeakResidentBytes());
     const std::optional<double> floorAfter = withFloor ? FloorRun(folders, logo, labels) : std::nullopt;

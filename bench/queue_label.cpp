@@ -14,8 +14,11 @@ constexpr int16_t kQrModel2 = 1;
 QString QueueSerial(int label) { return QStringLiteral("SN-%1").arg(label, 6, 10, QLatin1Char('0')); }
 QString QueueLink(int label) { return QStringLiteral("https://example.com/p/") + QueueSerial(label); }
 
-bool MakeQueueLabel(const QString& queue) {
-  Document& doc = StartDocument(QStringLiteral("Queue labels"));
+// The form for callers that still reach the current slot.
+bool MakeQueueLabel(const QString& queue) { return MakeQueueLabel(StartDocument(QString()), queue); }
+
+bool MakeQueueLabel(Document& doc, const QString& queue) {
+  StartDocument(doc, QStringLiteral("Queue labels"));
   SetRollPage(doc, queue, 50.8, 25.4);
   PartsRec bars = Code128Part(QStringLiteral("Serial"), 2, 6, QueueSerial(1), 2, 12);
   NumberLastDigits(bars, QueueSerial(1), 6);

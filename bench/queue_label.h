@@ -5,13 +5,19 @@
 
 #include <QString>
 
+namespace qlt {
+class Document;
+}  // namespace qlt
+
 namespace qlt::bench {
 
 QString QueueSerial(int label);
 QString QueueLink(int label);
 
-// Makes the label the only document, in slot 0, printed on `queue`. False when a part could
-// not be added.
+// Makes the label in the caller's new document, printed on `queue`. False when a part could not
+// be added.
+bool MakeQueueLabel(Document& doc, const QString& queue);
+// The form for callers that still reach the current slot: the label the only document, in slot 0.
 bool MakeQueueLabel(const QString& queue);
 
 }  // namespace qlt::bench

@@ -58,8 +58,11 @@ QString WriteLogoPicture(const QString& folder) {
   return logo.save(path, "PNG") ? path : QString();
 }
 
-bool MakeRealisticLabel(const QString& picture) {
-  Document& doc = StartDocument(QStringLiteral("Shipping label"));
+// The form for callers that still reach the current slot.
+bool MakeRealisticLabel(const QString& picture) { return MakeRealisticLabel(StartDocument(QString()), picture); }
+
+bool MakeRealisticLabel(Document& doc, const QString& picture) {
+  StartDocument(doc, QStringLiteral("Shipping label"));
   SetRollPage(doc, PdfPrinter::name(), 100, 60);
 
   const QString serial = QStringLiteral("SN-000001");
@@ -123,13 +126,16 @@ bool FillRealisticSheet(Document& doc, const QString& picture) {
 
 }  // namespace
 
-bool MakeRealisticSheet(const QString& picture) {
-  return FillRealisticSheet(StartDocument(QStringLiteral("Parts sheet")), picture);
+bool MakeRealisticSheet(Document& doc, const QString& picture) {
+  StartDocument(doc, QStringLiteral("Parts sheet"));
+  return FillRealisticSheet(doc, picture);
 }
 
-bool MakeBannerSheet(const QString& picture) {
-  Document& doc = StartDocument(QStringLiteral("Parts sheet"));
-  if (!FillRealisticSheet(doc, picture)) return false;
+// The form for callers that still reach the current slot.
+bool MakeRealisticSheet(const QString& picture) { return MakeRealisticSheet(StartDocument(QString()), picture); }
+
+bool MakeBannerSheet(Document& doc, const QString& picture) {
+  if (!MakeRealisticSheet(doc, picture)) return false;
   const int16_t count = CountParts(std::as_const(doc).partList());
   for (int16_t n = 0; n < count; ++n) {
     PartsRec& part = doc.part(n);

@@ -32,9 +32,8 @@
 #include "bench/private_run_folders.h"
 #include "bench/queue_device_file.h"
 #include "bench/queue_label.h"
-#include "core/document_save.h"
-#include "core/document_slots.h"
-#include "core/globals.h"
+#include "bench/label_parts.h"
+#include "core/document.h"
 #include "tests/support/private_cupsd.h"
 
 namespace qlt::bench {
@@ -136,10 +135,9 @@ void LongRun(benchmark::State& state, Run& run) {
 
 // The queue label saved as `path`, to print on `queue`.
 bool WriteQueueDocument(const QString& path) {
-  if (!MakeQueueLabel(kQueue)) return false;
-  DocInUse[0] = 1;
-  DocPath[0] = path;
-  return SaveDocument(0, kSaveModeSave) == std::optional<int16_t>(0);
+  Document doc;
+  if (!MakeQueueLabel(doc, kQueue)) return false;
+  return SaveBenchDocument(doc, path);
 }
 
 }  // namespace

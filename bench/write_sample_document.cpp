@@ -12,11 +12,8 @@
 
 #include "bench/many_parts_document.h"
 #include "bench/realistic_label.h"
-#include "core/document_save.h"
-#include "core/document_slots.h"
-#include "core/globals.h"
-#include "core/page_info.h"
-#include "core/printer_query.h"
+#include "bench/label_parts.h"
+#include "core/document.h"
 #include "platform/resources.h"
 
 int main(int argc, char** argv) {
@@ -36,17 +33,15 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
-  if (!qlt::bench::MakeRealisticLabel(qlt::bench::WriteLogoPicture(folder.path()))) {
+  qlt::Document label;
+  if (!qlt::bench::MakeRealisticLabel(label, qlt::bench::WriteLogoPicture(folder.path()))) {
     std::fprintf(stderr, "the label could not be made\n");
     return 1;
   }
   // The printer's resolution as the page set-up records it; its port names a folder of the
   // machine the sample was made on and is left out.
-  qlt::SelectDocPrinter(0);
-  qlt::PageInfos[0].iDPI = qlt::PrinterDpi();
-  qlt::DocInUse[0] = 1;
-  qlt::DocPath[0] = QString::fromLocal8Bit(argv[1]);
-  if (qlt::SaveDocument(0, qlt::kSaveModeSave) != std::optional<int16_t>(0)) {
+  qlt::bench::RecordPrinterDpi(label);
+  if (!qlt::bench::SaveBenchDocument(label, QString::fromLocal8Bit(argv[1]))) {
     std::fprintf(stderr, "cannot write %s\n", argv[1]);
     return 1;
   }

@@ -2,6 +2,7 @@
 
 #include "symbology/escapes/escape_notation.h"
 #include "content/linked_data.h"
+#include "core/document.h"
 #include "core/cp932.h"
 
 namespace qlt {
@@ -11,5 +12,7 @@ int16_t ContentLoadHooks::resolvedDataLength(const QString& data) {
 }
 
 void ContentLoadHooks::updateLinkedParts() { UpdateLinkedParts(LinkMode::kEditing); }
+
+void ContentLoadHooks::updateLinkedPartsOf(Document& doc) { UpdateLinkedParts(doc.partList(), LinkMode::kEditing); }
 
 }  // namespace qlt

@@ -13,6 +13,8 @@ class ContentLoadHooks : public DocumentLoadHooks {
   int16_t resolvedDataLength(const QString& data) override;
   // UpdateLinkedParts(0).
   void updateLinkedParts() override;
+  // UpdateLinkedParts(0) on the document read, whichever it is.
+  void updateLinkedPartsOf(Document& doc) override;
 };
 
 }  // namespace qlt

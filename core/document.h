@@ -3,8 +3,8 @@
 // of it, and what its dialogs remember for it. A Document is made once and never copied:
 // windows, steps and slots name it by its address.
 //
-// The program's documents live in slots 0 to 9; slot 10 is lent the open box's preview while
-// its snapshot is taken. SlotDocument(slot) is the document of a slot and CurrentDocument()
+// The program's documents live in slots 0 to 9; slot 10 is the scratch slot of the open box's
+// old preview loader. SlotDocument(slot) is the document of a slot and CurrentDocument()
 // that of DocNo. The per-slot names (Parts, PageInfos, ZoomRate, DocTitle, SelectFlag...) read
 // and write these documents.
 

@@ -31,6 +31,12 @@ void DocumentFileHost::setPicSizeOf(Document& doc) {
   if (const int slot = SlotOfDocument(doc); slot >= 0) setPicSize(static_cast<int16_t>(slot));
 }
 
+// The form for hosts that still make the new document's slot the current one.
+Document* DocumentFileHost::openNewDocument() {
+  newDocument();
+  return IsOpenDocumentSlot(DocNo) ? &CurrentDocument() : nullptr;
+}
+
 void NullDocumentFileHost::newDocument() {
   const int16_t slot = GetFreeDocNo();
   if (slot >= 0) DocNo = slot;

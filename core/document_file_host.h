@@ -24,6 +24,9 @@ class DocumentFileHost {
   virtual void clearSelection() = 0;
   // NewDocument(0): takes a free slot, makes it current (DocNo) and shows its window.
   virtual void newDocument() = 0;
+  // The same, giving the new document; null when none could be made. By default that of the
+  // slot newDocument made current.
+  virtual Document* openNewDocument();
   // The caption of the slot's document window.
   virtual void setDocumentCaption(int16_t slot, const QString& title) = 0;
   // The caption of the document's window; by default that of the slot that holds it, if any.

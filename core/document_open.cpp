@@ -131,12 +131,16 @@ int16_t ReadDocumentFile(Document& into, QFile& file, const QString& path, const
 }
 
 int16_t OpenDocument(const QString& requestedPath) {
+  return OpenDocument(requestedPath, IsOpenDocumentSlot(DocNo) ? &CurrentDocument() : nullptr);
+}
+
+int16_t OpenDocument(const QString& requestedPath, Document* current) {
   LoadingScope loading;
   DocumentFileHost& host = CurrentDocumentFileHost();
 
   // The document read replaces the current one while that one is open in a window; else it
   // gets a window of its own, never a slot that no window shows.
-  const bool intoCurrent = IsOpenDocumentSlot(DocNo);
+  const bool intoCurrent = current != nullptr && current->inUse == 1;
   QString path = requestedPath;
   QString title;
   const bool chosenInBox = path.isEmpty();
@@ -145,7 +149,7 @@ int16_t OpenDocument(const QString& requestedPath) {
     if (!chosen) return -10;
     path = *chosen;
     SplitPath(path, title, 6);
-    if (intoCurrent && !MayReplaceDocument(CurrentDocument())) return -10;
+    if (intoCurrent && !MayReplaceDocument(*current)) return -10;
   } else {
     SplitPath(path, title, 2);
   }
@@ -157,10 +161,10 @@ int16_t OpenDocument(const QString& requestedPath) {
   if (!OpenRegularFile(file)) return -1;
 
   host.clearSelection();
-  if (!intoCurrent) host.newDocument();
+  Document* into = intoCurrent ? current : host.openNewDocument();
   // No slot was free for a window: the host has said so.
-  if (!IsOpenDocumentSlot(DocNo)) return -10;
-  const int16_t result = ReadDocumentFile(CurrentDocument(), file, path, title, host);
+  if (into == nullptr || into->inUse != 1) return -10;
+  const int16_t result = ReadDocumentFile(*into, file, path, title, host);
   // The folder of a document chosen in the box is where the boxes start next.
   if (result == 0 && chosenInBox) RememberDocumentFolder(path);
   return result;

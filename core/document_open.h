@@ -22,6 +22,7 @@ class DocumentFileHost;
 int16_t ReadDocumentFile(Document& into, QFile& file, const QString& path, const QString& title,
                          DocumentFileHost& host);
 
+// The form for callers that still reach the current slot.
 // Reads the document at `path` into the current slot while it holds an open document (the
 // user is asked first when the file is chosen in the box), else into a new document window; an
 // empty path asks the user for a file first. 0 loaded; -1 the file does not exist or cannot be
@@ -30,6 +31,9 @@ int16_t ReadDocumentFile(Document& into, QFile& file, const QString& path, const
 // cannot write a half document over it); -3 the name does not end in "QLT" (any case); -10 the
 // user cancelled, or no slot was free for a new window.
 int16_t OpenDocument(const QString& path);
+// The same, reading into `current` when it is given and open, else into the document the host
+// makes for it (DocumentFileHost::openNewDocument).
+int16_t OpenDocument(const QString& path, Document* current);
 
 // Messages 50, 51 and 52 for the results -1, -2 and -3 of OpenDocument; nothing otherwise.
 void ReportOpenResult(int16_t result);

@@ -10,6 +10,7 @@
 #include "core/document_changes.h"
 #include "core/document_folders.h"
 #include "core/document_slots.h"
+#include "core/open_slot_documents.h"
 #include "core/document_version.h"
 #include "core/embedded_files.h"
 #include "core/globals.h"
@@ -170,11 +171,7 @@ void SaveAllDocuments(std::span<Document* const> documents) {
 
 // The form for callers that still reach the current slot.
 void SaveAllDocuments() {
-  std::vector<Document*> open;
-  for (int16_t slot = 0; slot < kDocumentSlots; ++slot) {
-    if (DocInUse.at(slot) == 1) open.push_back(&SlotDocument(slot));
-  }
-  SaveAllDocuments(open);
+  SaveAllDocuments(OpenSlotDocuments());
 }
 
 void ReportSaveResult(std::optional<int16_t> result) {

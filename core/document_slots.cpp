@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/open_slot_documents.h"
 
 namespace qlt {
 
@@ -40,6 +41,14 @@ bool HasFreeDocumentSlot() {
 
 bool IsOpenDocumentSlot(int16_t slot) {
   return slot >= 0 && slot < kDocumentSlots && DocInUse[static_cast<std::size_t>(slot)] == 1;
+}
+
+std::vector<Document*> OpenSlotDocuments() {
+  std::vector<Document*> open;
+  for (int16_t slot = 0; slot < kDocumentSlots; ++slot) {
+    if (IsOpenDocumentSlot(slot)) open.push_back(&SlotDocument(slot));
+  }
+  return open;
 }
 
 }  // namespace qlt

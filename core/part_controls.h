@@ -1,7 +1,7 @@
 #pragma once
 // The control indices of image and OLE parts: each image part shows its picture in element
 // iImageNo of its window's picture arrays, each OLE part lives in element iOleNo of the OLE
-// arrays. The forms without a document work on the current one, DocNo.
+// arrays. The forms without a document work on the current one.
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Queries and changes of one document's part list. Routines without a document or slot
-// argument work on the current slot, DocNo.
+// argument work on the current slot's document.
 
 #include <QString>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 // Closing the gaps that deletions leave in a document's list and keeping its drawing-order
 // numbers (iOrder) at 0 to n-1, each once. Parts are drawn in ascending order. The forms
-// without a document work on the current one, DocNo.
+// without a document work on the current one.
 
 #include <cstdint>
 

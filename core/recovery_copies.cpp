@@ -16,6 +16,7 @@
 #include "core/document_file_writer.h"
 #include "core/document.h"
 #include "core/document_slots.h"
+#include "core/open_slot_documents.h"
 #include "core/embedded_files.h"
 #include "platform/folder_files.h"
 #include "platform/folder_making.h"
@@ -158,16 +159,17 @@ QString RecoveryFolder() {
   return settings.isEmpty() ? QString() : QFileInfo(settings).absolutePath() + QStringLiteral("/recovery");
 }
 
-int WriteRecoveryCopies() {
+int WriteRecoveryCopies(std::span<Document* const> documents) {
   RemoveThisRunsRecoveryCopies();
   int lost = 0;
-  for (int16_t slot = 0; slot < kDocumentSlots; ++slot) {
-    const auto index = static_cast<std::size_t>(slot);
-    if (DocInUse.at(index) == 0 || !DocumentChanged(slot)) continue;
-    if (!WriteRecoveryCopy(slot)) ++lost;
+  for (const Document* doc : documents) {
+    if (DocumentChanged(*doc) && !WriteRecoveryCopy(*doc)) ++lost;
   }
   return lost;
 }
+
+// The form for callers that still reach the current slot.
+int WriteRecoveryCopies() { return WriteRecoveryCopies(OpenSlotDocuments()); }
 
 std::optional<RecoveryCopy> WriteRecoveryCopy(const Document& doc) {
   const OpenFolder folder(true);

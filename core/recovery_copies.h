@@ -18,6 +18,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace qlt {
@@ -36,6 +37,8 @@ QString RecoveryFolder();
 // Writes a copy of every open document that holds changes, in place of the copies written
 // earlier in this run. The folder is made (mode 0700) when missing. The number of documents that
 // could not be kept (each also told on stderr).
+int WriteRecoveryCopies(std::span<Document* const> documents);
+// The form for callers that still reach the current slot: every open slot 0 to 9.
 int WriteRecoveryCopies();
 
 // Writes a copy of the document, changed or not, as one of this run's copies, beside those

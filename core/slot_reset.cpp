@@ -1,5 +1,6 @@
 #include "core/slot_reset.h"
 
+#include "core/document.h"
 #include "core/document_changes.h"
 #include "core/document_slots.h"
 #include "core/page_info.h"
@@ -7,16 +8,18 @@
 
 namespace qlt {
 
-void EmptyDocumentSlot(int16_t slot) {
-  const auto index = static_cast<std::size_t>(slot);
-  ClearSlotParts(slot);
-  ClearPageInfo(slot);
-  DocPath.at(index).clear();
-  DocFile.at(index).reset();
-  DocComment.at(index).clear();
-  DocFileInfo.at(index) = DocFileInfoRec{};
-  ZoomRate.at(index) = kDefaultZoom;
-  MarkDocumentUnchanged(slot);
+void EmptyDocument(Document& doc) {
+  ClearAllParts(doc);
+  ClearPageInfo(doc);
+  doc.path.clear();
+  doc.file.reset();
+  doc.comment.clear();
+  doc.fileInfo = DocFileInfoRec{};
+  doc.zoomRate = kDefaultZoom;
+  MarkDocumentUnchanged(doc);
 }
+
+// The form for callers that still reach the current slot.
+void EmptyDocumentSlot(int16_t slot) { EmptyDocument(SlotDocument(slot)); }
 
 }  // namespace qlt

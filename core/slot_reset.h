@@ -7,8 +7,12 @@
 
 namespace qlt {
 
-// Empties slot 0 to 9 as above and marks it unchanged; its title and whether it is in use are
+class Document;
+
+// Empties the document as above and marks it unchanged; its title and whether it is in use are
 // the caller's.
+void EmptyDocument(Document& doc);
+// The form for callers that still reach the current slot.
 void EmptyDocumentSlot(int16_t slot);
 
 }  // namespace qlt

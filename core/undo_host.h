@@ -9,6 +9,8 @@
 
 namespace qlt {
 
+class Document;
+
 class UndoHost {
  public:
   virtual ~UndoHost() = default;
@@ -16,9 +18,9 @@ class UndoHost {
   // ClearSelection(-1): erases the selection frames of the current document and sets every
   // SelectFlag to 0.
   virtual void clearSelection() = 0;
-  // Brings the document window of `slot` to the front, creating it when the slot has none; it
-  // becomes the active window.
-  virtual void bringSlotToFront(int16_t slot) = 0;
+  // Brings the window of the document to the front; it becomes the active window, and its
+  // document the one the other calls act on.
+  virtual void bringToFront(Document& doc) = 0;
 
   // MarkPartsInRect: flags with -1 every part of the current document not yet flagged whose
   // rectangle meets (x1, y1)-(x2, y2), widened for the line width.
@@ -40,9 +42,8 @@ class UndoHost {
   // those whose data may have changed are erased and flagged in the redraw list.
   virtual void refreshLinkedParts(PartFlags& redraw) = 0;
 
-  // RebuildImageBitmap: rebuilds the displayed picture of image part n of the current document
-  // from its file (the part is at 100 % while this runs).
-  virtual void rebuildImageBitmap(int16_t partNo) = 0;
+  // RebuildImageBitmap: rebuilds the displayed picture of image part n of the document.
+  virtual void rebuildImageBitmap(Document& doc, int16_t partNo) = 0;
 
   // The Enabled state of the tools miEditUndo and miEditRedo.
   virtual void setUndoEnabled(bool enabled) = 0;
@@ -53,14 +54,14 @@ class UndoHost {
 class NullUndoHost : public UndoHost {
  public:
   void clearSelection() override {}
-  void bringSlotToFront(int16_t) override {}
+  void bringToFront(Document&) override {}
   void markPartsInRect(PartFlags&, double, double, double, double, double, int16_t) override {}
   void redrawBackModeParts() override {}
   void eraseMarkedParts(const PartFlags&) override {}
   void expandRedrawList(PartFlags&, PartFlags&) override {}
   void redrawAfterEdit(const PartFlags&) override {}
   void refreshLinkedParts(PartFlags&) override {}
-  void rebuildImageBitmap(int16_t) override {}
+  void rebuildImageBitmap(Document&, int16_t) override {}
   void setUndoEnabled(bool) override {}
   void setRedoEnabled(bool) override {}
 };

@@ -49,39 +49,39 @@ void DropOpenStep() {
 bool IsPartIndex(int16_t n) { return IsPartsTableNumber(n); }
 
 // Putting a part back into a list needs a free part number and a record past it for the end.
-bool CanInsertPart(int16_t slot) {
-  const int16_t count = CountParts(slot);
+bool CanInsertPart(Document& doc) {
+  const int16_t count = CountParts(doc.partList());
   if (count >= kMaxParts) {
     ShowMessage(2, kButtonsOk);
     return false;
   }
-  return GrowPartsTables(slot, count + 1);
+  return GrowPartsTables(doc, count + 1);
 }
 
-// Puts `record` at index n of the slot's list, moving the parts from n on up by one, or at the
+// Puts `record` at index n of the document's list, moving the parts from n on up by one, or at the
 // end when the list has become shorter than n. Returns the index used.
-int16_t InsertPart(int16_t slot, int16_t n, const PartsRec& record) {
-  const int16_t count = CountParts(slot);
+int16_t InsertPart(Document& doc, int16_t n, const PartsRec& record) {
+  const int16_t count = CountParts(doc.partList());
   if (count < n) {
-    Parts(slot, count) = record;
+    doc.part(count) = record;
     return count;
   }
-  for (int k = count - 1; k >= n; --k) Parts(slot, k + 1) = std::move(Parts(slot, k));
-  Parts(slot, n) = record;
+  for (int k = count - 1; k >= n; --k) doc.part(k + 1) = std::move(doc.part(k));
+  doc.part(n) = record;
   return n;
 }
 
-// Takes part n out of the slot's list and closes the gap, so that parts after it stay in the
-// list. The slot is the current one.
-void RemovePart(int16_t slot, int16_t n) {
-  const int16_t count = CountParts(slot);
+// Takes part n out of the document's list and closes the gap, so that parts after it stay in
+// the list.
+void RemovePart(Document& doc, int16_t n) {
+  const int16_t count = CountParts(doc.partList());
   if (n >= count) return;
-  Parts(slot, n) = BlankPartsRec;
-  PackParts(count);
+  doc.part(n) = BlankPartsRec;
+  PackParts(doc, count);
 }
 
-void MarkAround(PartFlags& flags, int16_t slot, int16_t n) {
-  const PartsRec& part = Parts(slot, n);
+void MarkAround(PartFlags& flags, const Document& doc, int16_t n) {
+  const PartsRec& part = doc.part(n);
   CurrentUndoHost().markPartsInRect(flags, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2,
                                     part.dLineWidth, n);
 }
@@ -89,8 +89,8 @@ void MarkAround(PartFlags& flags, int16_t slot, int16_t n) {
 // A restored record's right and bottom edges and working copy (which the snapshot left out)
 // follow its corner and size again, and its cached pictures are made stale (or rebuilt, for an
 // image).
-void PutSnapshotBack(int16_t slot, int16_t n, PartFlags& redraw) {
-  PartsRec& part = Parts(slot, n);
+void PutSnapshotBack(Document& doc, int16_t n, PartFlags& redraw) {
+  PartsRec& part = doc.part(n);
   SetGeometryFromSize(part);
   switch (part.iKind) {
     case PartKind::kText:
@@ -100,7 +100,7 @@ void PutSnapshotBack(int16_t slot, int16_t n, PartFlags& redraw) {
       part.sBarPicData.clear();
       break;
     case PartKind::kImage:
-      CurrentUndoHost().rebuildImageBitmap(n);
+      CurrentUndoHost().rebuildImageBitmap(doc, n);
       break;
     case PartKind::kBar2D:
       part.sBar2DPicData.clear();
@@ -109,21 +109,18 @@ void PutSnapshotBack(int16_t slot, int16_t n, PartFlags& redraw) {
       break;
   }
   // A filled box or circle covers what lies under it: those parts are repainted with it.
-  const PartsRec& restored = Parts(slot, n);
+  const PartsRec& restored = doc.part(n);
   if ((restored.iKind == PartKind::kBox || restored.iKind == PartKind::kCircle) && restored.iBackMode == 1) {
-    MarkAround(redraw, slot, n);
+    MarkAround(redraw, doc, n);
   }
 }
 
-void MakeSlotCurrent(int16_t slot) {
+// The step's document is the one the user sees it replayed in.
+void BringToFront(Document& doc) {
   UndoHost& host = CurrentUndoHost();
   host.clearSelection();
-  host.bringSlotToFront(slot);
-  DocNo = slot;
+  host.bringToFront(doc);
 }
-
-// The slot of a step's document: the windows and the per-slot routines name it so.
-int16_t SlotOfStep(const UndoEntryRow& entry) { return static_cast<int16_t>(SlotOfDocument(*entry.document)); }
 
 // Only a document in a slot has a window that Undo can bring forward.
 bool KeepsSteps(const Document& doc) { return SlotOfDocument(doc) != -1; }
@@ -195,18 +192,18 @@ void DoUndo() {
   if (recorded <= UndoneCount) return;
   const int i = recorded - UndoneCount - 1;
   UndoEntryRow& entry = UndoEntry[At(i)];
-  const int16_t slot = SlotOfStep(entry);
+  Document& doc = *entry.document;
   int16_t n = entry.iPartsNo;
   const bool created = UndoParts[At(i)].iKind == PartKind::kAbsent;
   const bool deleted = !created && entry.iOperation == UndoOp::kDelete;
-  if (deleted && !CanInsertPart(slot)) return;
+  if (deleted && !CanInsertPart(doc)) return;
 
   UndoHost& host = CurrentUndoHost();
-  MakeSlotCurrent(slot);
+  BringToFront(doc);
   PartFlags redraw{};
   PartFlags erase{};
   if (!deleted) {
-    MarkAround(redraw, slot, n);
+    MarkAround(redraw, doc, n);
     host.redrawBackModeParts();
     erase[At(n)] = -1;
     host.eraseMarkedParts(erase);
@@ -215,28 +212,28 @@ void DoUndo() {
 
   if (created) {
     // Parts appended after the created one without a step of their own stay in the list.
-    RemovePart(slot, n);
+    RemovePart(doc, n);
   } else if (deleted) {
     // The part comes back at its number, or at the end of a list that has become shorter, and
     // is drawn above all others.
-    const int16_t count = CountParts(slot);
-    n = InsertPart(slot, n, UndoParts[At(i)]);
+    const int16_t count = CountParts(doc.partList());
+    n = InsertPart(doc, n, UndoParts[At(i)]);
     entry.iPartsNo = n;
-    Parts(slot, n).iOrder = count;
+    doc.part(n).iOrder = count;
   } else {
-    Parts(slot, n) = UndoParts[At(i)];
+    doc.part(n) = UndoParts[At(i)];
   }
   redraw[At(n)] = -1;
-  if (!created) PutSnapshotBack(slot, n, redraw);
+  if (!created) PutSnapshotBack(doc, n, redraw);
 
   if (i == 0) host.setUndoEnabled(false);
   host.setRedoEnabled(true);
   ++UndoneCount;
-  SetPartsOrder();
+  SetPartsOrder(doc);
   // The parts linked to a part put back show the data it gives them now.
   host.refreshLinkedParts(redraw);
   host.redrawAfterEdit(redraw);
-  MarkDocumentChanged(slot);
+  MarkDocumentChanged(doc);
 }
 
 void DoRedo() {
@@ -245,63 +242,63 @@ void DoRedo() {
   if (undone <= 0) return;
   const int i = RecordedSteps() - undone;
   UndoEntryRow& entry = UndoEntry[At(i)];
-  const int16_t slot = SlotOfStep(entry);
+  Document& doc = *entry.document;
   int16_t n = entry.iPartsNo;
   const bool deletes = RedoParts[At(i)].iKind == PartKind::kAbsent;
   const bool creates = !deletes && UndoParts[At(i)].iKind == PartKind::kAbsent;
-  if (creates && !CanInsertPart(slot)) return;
+  if (creates && !CanInsertPart(doc)) return;
 
   UndoHost& host = CurrentUndoHost();
   UndoneCount = static_cast<int16_t>(undone - 1);
-  MakeSlotCurrent(slot);
+  BringToFront(doc);
   PartFlags redraw{};
   PartFlags erase{};
   // A created part whose number is held by a part appended since its undo comes back in front
   // of it: nothing of the created part is on the canvas to erase, and the area to repaint is
   // known only once it is back.
-  const bool movesOthers = creates && n < CountParts(slot);
+  const bool movesOthers = creates && n < CountParts(doc.partList());
   if (!movesOthers) {
     host.redrawBackModeParts();
     erase[At(n)] = -1;
     host.eraseMarkedParts(erase);
-    MarkAround(redraw, slot, n);
+    MarkAround(redraw, doc, n);
     host.expandRedrawList(redraw, erase);
   }
 
   if (deletes) {
     redraw[At(n)] = 0;
     host.redrawAfterEdit(redraw);
-    const int16_t count = CountParts(slot);
-    Parts(slot, n) = BlankPartsRec;
-    PackParts(count);
+    const int16_t count = CountParts(doc.partList());
+    doc.part(n) = BlankPartsRec;
+    PackParts(doc, count);
   } else if (creates) {
     // Like a deleted part brought back, it is drawn above all others: the drawing order may
     // have changed since without a step.
-    const int16_t count = CountParts(slot);
-    n = InsertPart(slot, n, RedoParts[At(i)]);
+    const int16_t count = CountParts(doc.partList());
+    n = InsertPart(doc, n, RedoParts[At(i)]);
     entry.iPartsNo = n;
-    Parts(slot, n).iOrder = count;
-    PutSnapshotBack(slot, n, redraw);
+    doc.part(n).iOrder = count;
+    PutSnapshotBack(doc, n, redraw);
     if (movesOthers) {
       host.redrawBackModeParts();
-      MarkAround(redraw, slot, n);
+      MarkAround(redraw, doc, n);
       host.expandRedrawList(redraw, erase);
     }
   } else {
-    Parts(slot, n) = RedoParts[At(i)];
-    PutSnapshotBack(slot, n, redraw);
+    doc.part(n) = RedoParts[At(i)];
+    PutSnapshotBack(doc, n, redraw);
   }
 
   if (UndoneCount == 0) host.setRedoEnabled(false);
   host.setUndoEnabled(true);
-  PackParts(CountParts(slot));  // renumbers the drawing order only
+  PackParts(doc, CountParts(doc.partList()));  // renumbers the drawing order only
   if (!deletes) {
     redraw[At(n)] = -1;
-    SetPartsOrder();
+    SetPartsOrder(doc);
     host.refreshLinkedParts(redraw);
     host.redrawAfterEdit(redraw);
   }
-  MarkDocumentChanged(slot);
+  MarkDocumentChanged(doc);
 }
 
 void ClearUndo() {

@@ -1,9 +1,9 @@
 #pragma once
 // One undo history of at most ten steps for all open documents together. A step records one
 // part of one document: its whole record before a change and after it. Commands record one
-// step per part they change; Undo and Redo replay one step at a time, making the step's
-// document current and bringing its window to the front. A step names its document by its
-// address, so a document's steps are forgotten before it goes.
+// step per part they change; Undo and Redo replay one step at a time in the step's document,
+// bringing its window to the front first. A step names its document by its address, so a
+// document's steps are forgotten before it goes.
 
 #include <array>
 #include <cstddef>

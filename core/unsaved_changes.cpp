@@ -6,6 +6,7 @@
 #include "core/document_changes.h"
 #include "core/document_save.h"
 #include "core/document_slots.h"
+#include "core/open_slot_documents.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/undo_host.h"
@@ -47,14 +48,17 @@ bool AskToSaveChanges(Document& doc) {
 // The form for callers that still reach the current slot.
 bool AskToSaveChanges(int16_t slot) { return !DocumentChanged(slot) || AskToSaveChanges(SlotDocument(slot)); }
 
-bool AskToSaveAllChanges() {
-  for (int16_t slot = 0; slot < kDocumentSlots; ++slot) {
-    if (DocInUse.at(static_cast<std::size_t>(slot)) == 0 || !DocumentChanged(slot)) continue;
+bool AskToSaveAllChanges(std::span<Document* const> documents) {
+  for (Document* doc : documents) {
+    if (!DocumentChanged(*doc)) continue;
     // The document asked about is the one in front.
-    CurrentUndoHost().bringSlotToFront(slot);
-    if (!AskToSaveChanges(slot)) return false;
+    CurrentUndoHost().bringToFront(*doc);
+    if (!AskToSaveChanges(*doc)) return false;
   }
   return true;
 }
+
+// The form for callers that still reach the current slot.
+bool AskToSaveAllChanges() { return AskToSaveAllChanges(OpenSlotDocuments()); }
 
 }  // namespace qlt

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <span>
 
 namespace qlt {
 
@@ -24,6 +25,8 @@ bool AskToSaveChanges(int16_t slot);
 
 // AskToSaveChanges for every open document that holds changes, in turn, each brought to the
 // front first; false at the first that must stay.
+bool AskToSaveAllChanges(std::span<Document* const> documents);
+// The form for callers that still reach the current slot: every open slot 0 to 9.
 bool AskToSaveAllChanges();
 
 }  // namespace qlt

@@ -129,7 +129,7 @@ void Bar2DPartDialog::Load(Document& doc, int16_t iPartsNum) {
   if (iPartsNum_ < 0) {
     SetBar2DDefault(dialog);
   } else {
-    Filter(txtData).setMaxLength(GetMaxDataLen(iPartsNum_));
+    Filter(txtData).setMaxLength(GetMaxDataLen(doc, iPartsNum_));
     SetBar2DDefault(dialog);
     SetBar2DPartsToDlg(dialog, doc, iPartsNum_);
   }

@@ -91,7 +91,7 @@ bool Bar2DPartDialog::checkByMode(int16_t partNo) {
       return TestSymbolData(MakeZeroStr(ToInt16(Val(txtDataLen->text())))) || refuse(kTooManyBytesMessage, txtData);
     case DataMode::kLinked:
       if (!LinkedDataJoined(txtData->text(), tabParts, *link)) return false;
-      if (!CheckLinkTable(*this, linkTable_, PartKind::kBar2D)) return false;
+      if (!CheckLinkTable(document(), *this, linkTable_, PartKind::kBar2D)) return false;
       if (k <= Bar2DKind::kMicroQr || TestSymbolData(txtData->text())) return true;
       return refuse(kWrongDataMessage, IsDataMatrix(k) ? txtComment : txtData);
     default:

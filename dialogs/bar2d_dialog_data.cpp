@@ -71,7 +71,7 @@ void Bar2DPartDialog::multiClicked() {
   work.iKind = PartKind::kBar2D;
   work.iOrder = -1;  // no part of the document: the dialog's own data
   work.sBar2DData = txtData->text();
-  CurrentMultiLineEditor().showModal();
+  CurrentMultiLineEditor().showModalOn(document());
   if (MultiLineWork.iOrder == kEditorOk) txtData->setText(MultiLineWork.sBar2DData);
 }
 

@@ -87,7 +87,7 @@ bool BarcodePartDialog::checkByMode(int16_t partNo) {
     case kModeLink:
       if (!LinkedDataJoined(txtData->text(), tabParts, *link)) return false;
       if (!checkSymbolData(true)) return false;
-      return CheckLinkTable(*this, linkTable_, PartKind::kBarcode);
+      return CheckLinkTable(document(), *this, linkTable_, PartKind::kBarcode);
     default:
       return true;
   }

@@ -116,7 +116,7 @@ bool DataPartDialog::nameFree(int16_t partNo) {
 
 bool DataPartDialog::linkSourceFits(int16_t partNo) {
   if (!nameFree(partNo)) return false;
-  if (CheckLinkSrcValue(txtData->text(), txtComment->text()) == -1) return refuse(kWrongLinkSourceMessage, txtData);
+  if (CheckLinkSrcValue(document(), txtData->text(), txtComment->text()) == -1) return refuse(kWrongLinkSourceMessage, txtData);
   return true;
 }
 

@@ -361,7 +361,7 @@ void ImagePartDialog::storePart(int16_t partNo) {
   part.iImageOpt2 = ToInt16(dpi);
   part.iKind = PartKind::kImage;
   if (newPart) {
-    if (PartControlArrays* controls = ActiveDocumentWindow().imageControls()) LoadImageControls(*controls);
+    if (PartControlArrays* controls = ActiveDocumentWindow().imageControls()) LoadImageControls(*controls, doc);
     part.iImageNo = GetFreeImageNo(doc);
     part.iOrder = partNo;
   }
@@ -369,10 +369,10 @@ void ImagePartDialog::storePart(int16_t partNo) {
   GetImagePramFromDlg(form(), doc, partNo);
   // A file chosen anew is read into the part; else the part keeps the picture it carries.
   const QString chosen = part.sPicPath;
-  if (part.iImageWay == 0 && (newPart || chosen != shown)) TakePictureFile(partNo, chosen);
-  LoadImageParts(partNo, dpi);
+  if (part.iImageWay == 0 && (newPart || chosen != shown)) TakePictureFile(doc, partNo, chosen);
+  LoadImageParts(doc, partNo, dpi);
   if ((newPart || chkFormat->isChecked()) && IsTurned(part.iRotation)) SwapPartsSize(doc, partNo);
-  RebuildImageBitmap(partNo);
+  RebuildImageBitmap(doc, partNo);
 }
 
 void StartImagePartsDisp(Document& doc, int16_t iPartsNum) {

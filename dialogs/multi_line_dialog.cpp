@@ -86,9 +86,9 @@ MultiLineDialog::MultiLineDialog(QWidget* parent) : QDialog(parent) {
   setFixedWidth(kWindowWidth / kTwipsPerPixel);
 
   Filter(txtSingle).setCharTest([this](QChar c, const QString& text, int position) {
-    if (!IsPartNumber(EditPartsNo)) return true;
+    if (doc_ == nullptr || !IsPartNumber(EditPartsNo)) return true;
     const std::optional<int16_t> code = AnsiCode(c.unicode());
-    return code && IsPartsKeyRejected(EditPartsNo, *code, text, position) == 0;
+    return code && IsPartsKeyRejected(*doc_, EditPartsNo, *code, text, position) == 0;
   });
   connect(cmdOK, &QPushButton::clicked, this, [this] { okClicked(); });
   connect(cmdCancel, &QPushButton::clicked, this, [this] { cancelClicked(); });
@@ -138,7 +138,7 @@ void MultiLineDialog::SetMultiLineForm(Document& doc) {
       SetInputFont(work.sFontName, txtSingle);
     }
   }
-  Filter(txtSingle).setMaxLength(IsPartNumber(EditPartsNo) ? GetMaxDataLen(EditPartsNo) : 0);
+  Filter(txtSingle).setMaxLength(IsPartNumber(EditPartsNo) ? GetMaxDataLen(*doc_, EditPartsNo) : 0);
   if (work.iRawText != 0) {
     txtSingle->setText(DecodeCp932(work.abRawText.left(qMax<int>(work.iLineLen[0], 0))));
     txtSingle->setCursorPosition(0);
@@ -170,7 +170,7 @@ bool MultiLineDialog::checksPass() {
   };
   const PartsRec* edited = editedPart();
   if (edited != nullptr && edited->iLinkSource == 1 &&
-      CheckLinkSrcValue(typed, TrimNull(edited->sPartsName)) == -1) {
+      CheckLinkSrcValue(*doc_, typed, TrimNull(edited->sPartsName)) == -1) {
     return stop(kWrongLinkSourceMessage);
   }
   if (!multiLine() && typed.isEmpty()) return stop(kNoDataMessage);
@@ -293,9 +293,11 @@ void ShowEditor(Document& doc) {
 
 void MultiLineEditorDialog::showModal() { ShowEditor(CurrentDocument()); }
 
+void MultiLineEditorDialog::showModalOn(Document& doc) { ShowEditor(doc); }
+
 bool EditPartPrintData(Document& doc, int16_t n) {
   const PartsRec& part = doc.part(n);
-  GetPrintDataPram(n, part.iMultiLine);
+  GetPrintDataPram(doc, n, part.iMultiLine);
   MultiLineWork.iKind = part.iKind;
   MultiLineWork.iCheckDigit = part.iCheckDigit;
   ShowEditor(doc);

@@ -57,6 +57,7 @@ class MultiLineDialog : public QDialog {
 class MultiLineEditorDialog : public MultiLineEditor {
  public:
   void showModal() override;
+  void showModalOn(Document& doc) override;
 };
 
 // The document window's change of a part's print data: part n's data in the editor, following

@@ -161,7 +161,7 @@ bool TextPartDialog::Load(Document& doc, int16_t iPartsNum, int16_t iGaiji) {
   if (iPartsNum_ < 0) {
     SetNewTextPram(dialog, doc, iGaiji_);
   } else {
-    if (iGaiji_ == TextFace::kPlain) GetPrintDataPram(iPartsNum_, 1);
+    if (iGaiji_ == TextFace::kPlain) GetPrintDataPram(doc, iPartsNum_, 1);
     SetTextPartsToDlg(dialog, doc, iPartsNum_);
     // The assist face shows the identifier's data without trailing blanks, and no data at all
     // for variable or linked data; the record itself is only written by OK.
@@ -364,7 +364,7 @@ void TextPartDialog::multiClicked() {
   MultiLineWork.iRawText = optDataInput.chosen() == kModeSpecial ? int16_t{1} : int16_t{0};
   MultiLineWork.sFontName = txtFontName->text();
   MultiLineWork.iKind = PartKind::kText;
-  CurrentMultiLineEditor().showModal();
+  CurrentMultiLineEditor().showModalOn(document());
   GetMultiLineData();
 }
 

@@ -104,7 +104,7 @@ bool TextPartDialog::checkByMode(int16_t partNo, bool& fixedChecks) {
       if (iGaiji_ == TextFace::kDotFont && CheckDotFontText(txtData->text()) == -1) {
         return stopAtData(kDotFontCharMessage);
       }
-      return CheckLinkTable(*this, linkTable_, PartKind::kText);
+      return CheckLinkTable(document(), *this, linkTable_, PartKind::kText);
     case kModeDate:
       if (dateFormat->txtDate->text() == u"\"\"") {
         Tell(kNoDataMessage);
@@ -116,7 +116,7 @@ bool TextPartDialog::checkByMode(int16_t partNo, bool& fixedChecks) {
         return false;
       }
       // A date text that is a link source is found by its name like any other source.
-      if (chkLinkSrc->isChecked() && IsUniquePartsName(partNo, name) == 0) return stopAtName(kSameNameMessage);
+      if (chkLinkSrc->isChecked() && IsUniquePartsName(document(), partNo, name) == 0) return stopAtName(kSameNameMessage);
       return true;
     case kModeSpecial:
       if (txtData->text().isEmpty() && fewLines) return stopAtData(kNoDataMessage);

@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QUrl>
 #include <functional>
+#include <vector>
 
 #include "core/document_open.h"
 #include "core/document_save.h"
@@ -54,7 +55,7 @@ using Command = std::function<void(MainWindow&, bool checked)>;
 const QString kDefaultWebPage = QStringLiteral("https://www.orvanekastel.example/");
 
 void FileOpen(MainWindow& main) {
-  const int16_t result = OpenDocument(QString());
+  const int16_t result = OpenDocument(QString(), main.openCurrentDocument());
   if (result != 0) {
     ReportOpenResult(result);
     return;
@@ -82,9 +83,17 @@ bool TitledByItsFile(const Document& doc) {
 // Save and Save As write the document of the window shown, never a slot that no window shows;
 // Save asks where whenever the window and the file it would write disagree.
 void SaveShown(MainWindow& main, int16_t mode) {
-  const DocumentForm* window = CurrentDocumentForm(main);
+  DocumentForm* window = CurrentDocumentForm(main);
   if (window == nullptr || window->document().inUse != 1 || window->slot() < 0) return;
-  ReportSaveResult(SaveDocument(window->slot(), TitledByItsFile(window->document()) ? mode : kSaveModeSaveAs));
+  Document& doc = window->document();
+  ReportSaveResult(SaveDocument(doc, TitledByItsFile(doc) ? mode : kSaveModeSaveAs));
+}
+
+// In the order of their windows' numbers.
+void SaveAll(MainWindow& main) {
+  std::vector<Document*> documents;
+  for (DocumentForm* window : main.openDocuments()) documents.push_back(&window->document());
+  SaveAllDocuments(documents);
 }
 
 void FileInfo(MainWindow& main) {
@@ -95,12 +104,18 @@ void FileInfo(MainWindow& main) {
 }
 
 void PrintPreview(MainWindow& main) {
-  PreviewWindow preview(&main);
+  // Without a window the tool is disabled: there is nothing to preview.
+  DocumentForm* window = CurrentDocumentForm(main);
+  if (window == nullptr) return;
+  PreviewWindow preview(window->document(), &main);
   RunModal(preview);
 }
 
 void Print(MainWindow& main) {
-  PrintWindow print(&main, PrintWindowSeams{&CurrentControlCodePalette(), nullptr, nullptr});
+  // Without a window the tool is disabled: there is nothing to print.
+  DocumentForm* window = CurrentDocumentForm(main);
+  if (window == nullptr) return;
+  PrintWindow print(window->document(), &main, PrintWindowSeams{&CurrentControlCodePalette(), nullptr, nullptr});
   print.Load();
   RunModal(print);
 }
@@ -198,7 +213,9 @@ Command Drawing(int16_t kind) {
   };
 }
 Command NewPart(int16_t kind, int16_t face = 0) {
-  return [kind, face](MainWindow&, bool) { StartNewPartsDisp(kind, face); };
+  return [kind, face](MainWindow& main, bool) {
+    if (DocumentForm* window = CurrentDocumentForm(main)) StartNewPartsDisp(*window, kind, face);
+  };
 }
 Command Plain(void (*command)(MainWindow&)) {
   return [command](MainWindow& main, bool) { command(main); };
@@ -217,11 +234,11 @@ const QHash<QString, Command>& Commands() {
       {QStringLiteral("miFileClose"), Plain(FileClose)},
       {QStringLiteral("miFileSave"), [](MainWindow& main, bool) { SaveShown(main, kSaveModeSave); }},
       {QStringLiteral("miFileSaveAs"), [](MainWindow& main, bool) { SaveShown(main, kSaveModeSaveAs); }},
-      {QStringLiteral("miFileSaveAll"), [](MainWindow&, bool) { SaveAllDocuments(); }},
+      {QStringLiteral("miFileSaveAll"), [](MainWindow& main, bool) { SaveAll(main); }},
       {QStringLiteral("miFileInfo"), Plain(FileInfo)},
       {QStringLiteral("miFilePageSetup"),
        [](MainWindow& main, bool) {
-         if (const DocumentForm* window = CurrentDocumentForm(main)) StartPageDisp(window->number());
+         if (DocumentForm* window = CurrentDocumentForm(main)) StartPageDisp(window->document());
        }},
       {QStringLiteral("miFilePrintPreview"), Plain(PrintPreview)},
       {QStringLiteral("miFilePrint"), Plain(Print)},

@@ -170,7 +170,7 @@ void DocumentForm::bandCommit() {
   input_.bandEnd = QPointF();
   MainBar& bar = main_.bar();
   SetPartsToBarInf(bar, document());
-  StartMenuEnabled(bar, document());
+  StartMenuEnabled(bar, document(), main_.clipboard());
 }
 
 void DocumentForm::invertRubber() {
@@ -242,7 +242,7 @@ void DocumentForm::drawCommit() {
   Flag(redraw, n);
   RedrawBackModeParts();
   RedrawAfterEdit(redraw);
-  StartMenuEnabled(main_.bar(), document());
+  StartMenuEnabled(main_.bar(), document(), main_.clipboard());
   input_.armedPart = -1;
   setCanvasPointer(CanvasPointer::kIdle);
 }

@@ -23,6 +23,7 @@ int16_t ToolState(bool checked) { return checked ? int16_t{-1} : int16_t{0}; }
 }  // namespace
 
 Document& DocumentCommandWindow::document() { return form_.document(); }
+PartsClipboard& DocumentCommandWindow::clipboard() { return main_.clipboard(); }
 QSizeF DocumentCommandWindow::canvasSize() const { return form_.canvasSize(); }
 QPointF DocumentCommandWindow::viewOrigin() const { return form_.viewOrigin(); }
 void DocumentCommandWindow::ClearSelection(int16_t eraseFlag) { form_.ClearSelection(eraseFlag); }
@@ -47,7 +48,7 @@ void DocumentCommandWindow::RepaintLayout() {
 }
 
 QPointF DocumentCommandWindow::RightClickPoint() const { return form_.input().rightClickPoint; }
-void DocumentCommandWindow::SelectionToolsChanged() { StartMenuEnabled(main_.bar(), form_.document()); }
+void DocumentCommandWindow::SelectionToolsChanged() { StartMenuEnabled(main_.bar(), form_.document(), main_.clipboard()); }
 void DocumentCommandWindow::PreparePartPicture(int16_t n) {
   qlt::PreparePartPicture(form_.document(), n, form_.symbols());
 }

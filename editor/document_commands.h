@@ -30,6 +30,7 @@ class DocumentCommandWindow : public CommandWindow {
   QPointF RightClickPoint() const override;
   void SelectionToolsChanged() override;
   void PreparePartPicture(int16_t n) override;
+  PartsClipboard& clipboard() override;
 
  private:
   DocumentForm& form_;

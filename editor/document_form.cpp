@@ -137,8 +137,6 @@ void DocumentForm::Load() {
 }
 
 void DocumentForm::Activate() {
-  // The mirror of the active document for code that still reaches documents by slot.
-  DocNo = number_;
   input_.mouseDownFlag = 0;
   MainBar& bar = main_.bar();
   Document& doc = document();
@@ -153,7 +151,7 @@ void DocumentForm::Activate() {
   installedWindow = this;
   SetActiveDocumentWindow(this);
   QCoreApplication::processEvents();
-  StartMenuEnabled(bar, document());
+  StartMenuEnabled(bar, document(), main_.clipboard());
 }
 
 QString DocumentCaption(const QString& title, bool changed) {
@@ -170,10 +168,8 @@ void DocumentForm::withdraw() {
 
 bool DocumentForm::QueryUnload() {
   if (slot() < 0) return true;
-  // The mirror of the document acted on, for the saving that still reaches it by slot.
-  DocNo = number_;
   // A changed document is offered for saving; an unchanged one asks, as ever, before its parts go.
-  if (DocumentChanged(document())) return AskToSaveChanges(number_);
+  if (DocumentChanged(document())) return AskToSaveChanges(document());
   if (GetFreePartsNo(document()) == 0) return true;
   return ShowMessage(120, kButtonsOkCancel) == kAnswerOk;
 }
@@ -181,13 +177,12 @@ bool DocumentForm::QueryUnload() {
 void DocumentForm::Unload() {
   if (slot() < 0) return;
   withdraw();
-  DocNo = number_;
   document().inUse = 0;
   document().title.clear();
-  EmptyDocumentSlot(number_);
+  EmptyDocument(document());
   if (!main_.openDocuments().empty()) return;
   main_.bar().setComboText(QStringLiteral("miZoom"), QStringLiteral("100%"));
-  ClearClipParts();
+  main_.clipboard().clear(document());
   SetMenuEnabled(main_.bar(), 0, nullptr);
 }
 
@@ -300,7 +295,7 @@ void DocumentForm::RedrawLayout() {
     for (const int16_t n : InvertParts(parts)) painter.draw(n);
   }
   drawSelectedFrames();
-  StartMenuEnabled(main_.bar(), document());
+  StartMenuEnabled(main_.bar(), document(), main_.clipboard());
   SetPartsStatus(main_.status(), document());
   SetDefaultPointer();
 }
@@ -339,7 +334,7 @@ void DocumentForm::Redraw1Parts(int16_t n) {
 void DocumentForm::RedrawLayoutForPrint() {
   PartFlags redraw{};
   PartFlags erase{};
-  UpdateLinkedParts(kLinkRedrawAfterPrint);
+  UpdateLinkedParts(document().partList(), kLinkRedrawAfterPrint);
   DrawPageFrame(kFrameBlue);
   bool any = false;
   const int16_t count = CountParts(document().partList());
@@ -379,7 +374,7 @@ void DocumentForm::StartAllSelect() {
   const int16_t count = CountParts(document().partList());
   for (int16_t n = 0; n < count; ++n) document().selectFlag.at(static_cast<std::size_t>(n)) = -1;
   DrawSelectFrames();
-  StartMenuEnabled(main_.bar(), document());
+  StartMenuEnabled(main_.bar(), document(), main_.clipboard());
 }
 
 QSizeF DocumentForm::canvasSize() const { return canvas_->sizeInTwips() * (100.0 / document().zoomRate); }
@@ -544,7 +539,7 @@ void DocumentForm::MouseDown(int16_t button, int16_t shift, float x, float y) {
     SetPosStatus(main_.status());
     input_.bandEnd = QPointF();
     input_.bandSelect = -1;
-    StartMenuEnabled(bar, document());
+    StartMenuEnabled(bar, document(), main_.clipboard());
     if (button == MouseButton::kRight) {
       input_.mouseDownFlag = 0;
       input_.bandSelect = 0;
@@ -569,7 +564,7 @@ void DocumentForm::MouseDown(int16_t button, int16_t shift, float x, float y) {
     flag = -1;
   }
   SetPartsToBarInf(bar, document());
-  StartMenuEnabled(bar, document());
+  StartMenuEnabled(bar, document(), main_.clipboard());
   SetPartsStatus(main_.status(), document());
   if (button == MouseButton::kRight) {
     ChgRightActBar(bar, document());
@@ -604,7 +599,7 @@ void DocumentForm::DblClick() {
   if (n == -1) return;
   input_.bandSelect = 0;
   setCanvasPointer(CanvasPointer::kIdle);
-  StartPartsDisp(n);
+  StartPartsDisp(*this, n);
 }
 
 void DocumentForm::KeyDown(int16_t keyCode, int16_t shift) {
@@ -622,11 +617,11 @@ void DocumentForm::KeyDown(int16_t keyCode, int16_t shift) {
     case 'V': RunEditCommand(EditCommandTable().PasteParts, *this, int16_t{0}); break;
     case 'Z': DoUndo(); break;
     case 'A': StartAllSelect(); break;
-    case 'T': StartNewPartsDisp(PartKind::kText, 0); break;
-    case 'E': StartNewPartsDisp(PartKind::kText, 1); break;
-    case 'B': StartNewPartsDisp(PartKind::kBarcode); break;
-    case 'I': StartNewPartsDisp(PartKind::kImage); break;
-    case 'Q': StartNewPartsDisp(PartKind::kBar2D); break;
+    case 'T': StartNewPartsDisp(*this, PartKind::kText, 0); break;
+    case 'E': StartNewPartsDisp(*this, PartKind::kText, 1); break;
+    case 'B': StartNewPartsDisp(*this, PartKind::kBarcode); break;
+    case 'I': StartNewPartsDisp(*this, PartKind::kImage); break;
+    case 'Q': StartNewPartsDisp(*this, PartKind::kBar2D); break;
     case kKeyLeft:
     case kKeyUp:
     case kKeyRight:

@@ -4,8 +4,8 @@
 // and in the corner between them the arrow of the print direction (picOrient(0) to (3)). It
 // owns its document, which it keeps for every document it shows under its number (0 to 9);
 // code that still finds documents by slot finds it in the slot of that number. Its Tag is the
-// number as text; activating it makes that slot current, closing it empties the document. It
-// is the document window the part dialogs redraw through while it is the active one.
+// number as text; closing it empties the document. It is the document window the part dialogs
+// redraw through while it is the active one.
 
 #include <QString>
 #include <QWidget>
@@ -60,8 +60,8 @@ class DocumentForm : public QWidget, public DocumentWindow {
   // The window is shown for its document: a canvas for its label at 100 % with the
   // label's outline, and the print-direction arrow.
   void Load();
-  // The window became the active child window: its slot becomes current, the tools, the zoom
-  // box and the status bar show its document, and it is the document window of the dialogs.
+  // The window became the active child window: the tools, the zoom box and the status bar show
+  // its document, and it is the document window of the dialogs.
   void Activate();
   // Another window became active: the selection goes.
   void Deactivate();

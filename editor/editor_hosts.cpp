@@ -5,7 +5,6 @@
 
 #include "content/linked_data.h"
 #include "core/document_changes.h"
-#include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/parts_list.h"
 #include "editor/document_form.h"
@@ -51,6 +50,11 @@ void EditorDocumentFileHost::setPicSize(int16_t slot) {
 
 void EditorDocumentFileHost::newDocument() { main_.NewDocument(false); }
 
+Document* EditorDocumentFileHost::openNewDocument() {
+  DocumentForm* window = main_.NewDocument(false);
+  return window != nullptr ? &window->document() : nullptr;
+}
+
 void EditorDocumentFileHost::setDocumentCaption(int16_t slot, const QString& title) {
   DocumentForm* window = main_.documentWindow(slot);
   window->setWindowTitle(DocumentCaption(title, DocumentChanged(window->document())));
@@ -63,11 +67,19 @@ void EditorDocumentFileHost::showDocumentChanged(int16_t slot, bool changed) {
 
 void EditorDocumentFileHost::enableFileInfo() { EnableTool(main_, "mnuFile", "miFileInfo", true); }
 
-void EditorDocumentFileHost::setPrinterStatus(int16_t slot) { SetPrinterStatus(main_.status(), SlotDocument(slot)); }
+void EditorDocumentFileHost::setPrinterStatus(int16_t slot) {
+  SetPrinterStatus(main_.status(), main_.documentWindow(slot)->document());
+}
 
-void EditorDocumentFileHost::loadImagePart(int16_t partNo) { LoadImageParts(partNo, 0); }
+void EditorDocumentFileHost::setPrinterStatusOf(Document& doc) { SetPrinterStatus(main_.status(), doc); }
 
-void EditorDocumentFileHost::rebuildImageBitmap(int16_t partNo) { RebuildImageBitmap(partNo); }
+void EditorDocumentFileHost::loadImagePart(int16_t partNo) {
+  OnCurrentWindow(main_, [partNo](DocumentForm& window) { LoadImageParts(window.document(), partNo, 0); });
+}
+
+void EditorDocumentFileHost::rebuildImageBitmap(int16_t partNo) {
+  OnCurrentWindow(main_, [partNo](DocumentForm& window) { RebuildImageBitmap(window.document(), partNo); });
+}
 
 std::optional<int16_t> EditorPageSetupHost::activeDocumentSlot() {
   const DocumentForm* window = CurrentDocumentForm(main_);
@@ -147,14 +159,16 @@ void EditorUndoHost::refreshLinkedParts(PartFlags& redraw) {
     if (std::none_of(erase.begin(), erase.end(), [](int16_t flag) { return flag != 0; })) return;
     window.RedrawBackModeParts();
     window.EraseMarkedParts(erase, QStringLiteral("BF"));
-    UpdateLinkedParts(LinkMode::kEditing);
+    UpdateLinkedParts(window.document().partList(), LinkMode::kEditing);
     window.ExpandRedrawList(redraw, erase);
   });
 }
 
-void EditorUndoHost::bringSlotToFront(int16_t slot) { main_.bringToFront(slot); }
+void EditorUndoHost::bringToFront(Document& doc) {
+  if (DocumentForm* window = main_.windowOf(doc)) main_.bringToFront(*window);
+}
 
-void EditorUndoHost::rebuildImageBitmap(int16_t partNo) { RebuildImageBitmap(partNo); }
+void EditorUndoHost::rebuildImageBitmap(Document& doc, int16_t partNo) { RebuildImageBitmap(doc, partNo); }
 
 void EditorUndoHost::setUndoEnabled(bool enabled) { EnableTool(main_, "mnuEdit", "miEditUndo", enabled); }
 

@@ -24,10 +24,12 @@ class EditorDocumentFileHost : public DocumentFileHost {
   void setBusy(bool busy) override;
   void clearSelection() override;
   void newDocument() override;
+  Document* openNewDocument() override;
   void setDocumentCaption(int16_t slot, const QString& title) override;
   void showDocumentChanged(int16_t slot, bool changed) override;
   void enableFileInfo() override;
   void setPrinterStatus(int16_t slot) override;
+  void setPrinterStatusOf(Document& doc) override;
   void setPicSize(int16_t slot) override;
   PartControlArrays* activeWindowControls() override { return nullptr; }
   PartControlArrays* toolsFormControls() override { return nullptr; }
@@ -68,7 +70,7 @@ class EditorUndoHost : public UndoHost {
  public:
   explicit EditorUndoHost(MainWindow& main) : main_(main) {}
   void clearSelection() override;
-  void bringSlotToFront(int16_t slot) override;
+  void bringToFront(Document& doc) override;
   void markPartsInRect(PartFlags& flags, double x1, double y1, double x2, double y2, double lineWidth,
                        int16_t partNo) override;
   void redrawBackModeParts() override;
@@ -76,7 +78,7 @@ class EditorUndoHost : public UndoHost {
   void expandRedrawList(PartFlags& redraw, PartFlags& erase) override;
   void redrawAfterEdit(const PartFlags& redraw) override;
   void refreshLinkedParts(PartFlags& redraw) override;
-  void rebuildImageBitmap(int16_t partNo) override;
+  void rebuildImageBitmap(Document& doc, int16_t partNo) override;
   void setUndoEnabled(bool enabled) override;
   void setRedoEnabled(bool enabled) override;
 

@@ -84,6 +84,7 @@ MainWindow::MainWindow() : bar_(new MainBar(this)), status_(new StatusPanels(thi
     if (window == nullptr || window == active_) return;
     if (active_ != nullptr) active_->Deactivate();
     active_ = window;
+    mirrorCurrentSlot(*window);
     window->Activate();
   });
 }
@@ -99,7 +100,7 @@ void MainWindow::Load(const QString& commandLine) {
   InitBarCombos();
   SetMenuEnabled(*bar_, 0, nullptr);
   if (!commandLine.isEmpty()) {
-    const int16_t result = OpenDocument(NamedDocumentPath(commandLine));
+    const int16_t result = OpenDocument(NamedDocumentPath(commandLine), openCurrentDocument());
     ReportOpenResult(result);
     if (result == 0) ShowOpenedDocument(*this);
   }
@@ -120,7 +121,7 @@ void MainWindow::OpenDesktopDocument(const QString& path) {
     }
   }
   DocumentForm* made = newWindow ? NewDocument(false) : nullptr;
-  const int16_t result = OpenDocument(NamedDocumentPath(path));
+  const int16_t result = OpenDocument(NamedDocumentPath(path), openCurrentDocument());
   ReportOpenResult(result);
   if (result == 0) {
     ShowOpenedDocument(*this);
@@ -142,10 +143,16 @@ void MainWindow::InitBarCombos() {
   bar_->setBarFont(InterfaceFont(LangFlag));
 }
 
+int16_t MainWindow::freeDocumentNumber() const {
+  for (int16_t number = 0; number < static_cast<int16_t>(docForms_.size()); ++number) {
+    if (!IsOpen(docForms_.at(static_cast<std::size_t>(number)))) return number;
+  }
+  return -1;
+}
+
 DocumentForm* MainWindow::NewDocument(bool bNewData) {
-  int16_t slot = 0;
-  while (slot < kDocumentSlots && IsOpenDocumentSlot(slot)) ++slot;
-  if (slot == kDocumentSlots) {
+  const int16_t slot = freeDocumentNumber();
+  if (slot < 0) {
     ShowMessage(0, kButtonsOk);
     return nullptr;
   }
@@ -154,16 +161,15 @@ DocumentForm* MainWindow::NewDocument(bool bNewData) {
   doc.inUse = 1;
   // A window's document may still hold what was read into it since its last document was
   // closed: the new document takes none of it.
-  EmptyDocumentSlot(slot);
+  EmptyDocument(doc);
   doc.title = QStringLiteral("form") + QString::number(slot);
-  if (bNewData && StartPageDisp(slot)) {
+  if (bNewData && StartPageDisp(doc)) {
     doc.inUse = 0;
     doc.title.clear();
     return nullptr;
   }
   if (slot == 0) SetMenuEnabled(*bar_, -1, &doc);
-  // The mirror of the current document for code that still reaches it by slot.
-  DocNo = slot;
+  mirrorCurrentSlot(*window);
   shown_ = window;
   window->setTag(QString());
   window->Load();
@@ -218,6 +224,19 @@ DocumentForm* MainWindow::currentDocument() const {
   return IsOpen(shown_) ? shown_.data() : nullptr;
 }
 
+Document* MainWindow::openCurrentDocument() const {
+  DocumentForm* window = currentDocument();
+  return window != nullptr ? &window->document() : nullptr;
+}
+
+// Routines outside the editor still find "the current document" through the current slot
+// rather than being handed it: the linked data worked out for a document just read
+// (DocumentLoadHooks::updateLinkedPartsOf), the selection flags reached without a document
+// (CurrentSelection), a window without a document of its own
+// (DocumentWindow::document) and the forms without a document that the dialogs, print and
+// preview windows still call inside. They must see the window the user works in.
+void MainWindow::mirrorCurrentSlot(const DocumentForm& window) { DocNo = window.number(); }
+
 DocumentForm* MainWindow::windowOf(const Document& doc) const {
   for (DocumentForm* window : docForms_) {
     if (window != nullptr && &window->document() == &doc) return window;
@@ -263,7 +282,7 @@ bool MainWindow::event(QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (!QueryUnload()) {
+  if (!QueryUnload(openCurrentDocument())) {
     event->ignore();
     return;
   }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "editor/commands/parts_clipboard.h"
 #include "editor/document_form.h"
 #include "platform/window_search.h"
 
@@ -31,6 +32,8 @@ class MainWindow : public QMainWindow {
 
   MainBar& bar() { return *bar_; }
   StatusPanels& status() { return *status_; }
+  // The clipboard of parts every document window copies to and pastes from.
+  PartsClipboard& clipboard() { return clipboard_; }
   QMdiArea* workspace() const { return workspace_; }
 
   // MDIForm_Load, before the window is first shown: placement, caption, tool bar boxes, the
@@ -58,6 +61,11 @@ class MainWindow : public QMainWindow {
   // The document the tools act on: the active window's, or before the workspace has activated
   // it, that of the window NewDocument showed last while it is open. Null when there is none.
   DocumentForm* currentDocument() const;
+  // The document of currentDocument(); null when there is none.
+  Document* openCurrentDocument() const;
+  // The lowest number no open document's window has (the "form<n>" of a new document); -1 when
+  // all ten are open.
+  int16_t freeDocumentNumber() const;
   // Shows the document window and makes it the active one.
   void bringToFront(int16_t slot);
   void bringToFront(DocumentForm& window);
@@ -77,6 +85,8 @@ class MainWindow : public QMainWindow {
   // The caption, followed by the active document's name in brackets while one is open.
   void showDocumentInCaption();
   QMdiSubWindow* frameOf(DocumentForm* window) const;
+  // Makes the window's document the one the current slot names.
+  void mirrorCurrentSlot(const DocumentForm& window);
 
   MainBar* bar_;
   StatusPanels* status_;
@@ -84,6 +94,7 @@ class MainWindow : public QMainWindow {
   std::array<DocumentForm*, 10> docForms_{};
   QPointer<DocumentForm> active_;  // the document window activated last
   QPointer<DocumentForm> shown_;   // the document window NewDocument showed last
+  PartsClipboard clipboard_;
   PublishedCaption published_;
   bool painted_ = false;
 };

@@ -74,7 +74,7 @@ void PreparePartPicture(Document& doc, int16_t n, SymbolCache& symbols) {
       // Every change that moves a dot-font text's size (the dialog, a load, undo, paste, a
       // turn, a new font) marks it for redrawing.
       if (part.iDotFont == 0 || part.iRedraw != 1) return;
-      MakeDotFontImage(n, 0, Printer());
+      MakeDotFontImage(doc, n, 0, Printer());
       doc.part(n).iRedraw = 0;
       return;
     case PartKind::kBarcode: {
@@ -107,8 +107,8 @@ void PreparePartPicture(Document& doc, int16_t n, SymbolCache& symbols) {
   }
 }
 
-CanvasPartPainter::CanvasPartPainter(LayoutCanvas& canvas, const Document& doc, SymbolCache& symbols)
-    : canvas_(canvas), doc_(doc), printer_(Printer()), snapshot_(TakeLabelSnapshot(SnapshotUse::kPreview)) {
+CanvasPartPainter::CanvasPartPainter(LayoutCanvas& canvas, Document& doc, SymbolCache& symbols)
+    : canvas_(canvas), doc_(doc), printer_(Printer()), snapshot_(TakeLabelSnapshot(doc, SnapshotUse::kPreview)) {
   // Empty variable and linked data show as zeros, as the document's pictures were made.
   for (PartsRec& part : snapshot_.parts) {
     if (part.iKind == PartKind::kBarcode && part.iDataMode != DataMode::kFixed) {
@@ -138,7 +138,7 @@ void CanvasPartPainter::draw(int16_t n) {
   painter_->beginCell(here);
   if (part.iKind == PartKind::kText && part.iDotFont == 0) {
     canvas_.surface().drawOnDevice([this, n](const DeviceContext& device) {
-      DrawTextPartsView(n, printer_, DeviceContext{device.painter, TwipsPerPixelX(), TwipsPerPixelY()});
+      DrawTextPartsView(doc_, n, printer_, DeviceContext{device.painter, TwipsPerPixelX(), TwipsPerPixelY()});
     });
   } else if (IsInvertPart(part)) {
     painter_->drawInvertedPart(n, here);

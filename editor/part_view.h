@@ -37,7 +37,7 @@ void PreparePartPicture(Document& doc, int16_t n, SymbolCache& symbols);
 // current slot's while it draws (the snapshot and the texts are taken from there).
 class CanvasPartPainter {
  public:
-  CanvasPartPainter(LayoutCanvas& canvas, const Document& doc, SymbolCache& symbols);
+  CanvasPartPainter(LayoutCanvas& canvas, Document& doc, SymbolCache& symbols);
   ~CanvasPartPainter();
   CanvasPartPainter(const CanvasPartPainter&) = delete;
   CanvasPartPainter& operator=(const CanvasPartPainter&) = delete;
@@ -50,7 +50,7 @@ class CanvasPartPainter {
   LabelCell cell();
 
   LayoutCanvas& canvas_;
-  const Document& doc_;
+  Document& doc_;
   // The printer the texts are laid out for, asked once a drawing.
   DeviceContext printer_;
   LabelSnapshot snapshot_;

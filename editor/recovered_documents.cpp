@@ -31,18 +31,17 @@ int16_t AskAbout(const RecoveryCopy& copy) {
 // changes. Its window; null when it could not be read (the reason has been shown; the copy
 // stays).
 DocumentForm* OpenRecovered(MainWindow& main, const RecoveryCopy& copy) {
-  if (!HasFreeDocumentSlot()) {
+  if (main.freeDocumentNumber() < 0) {
     ShowMessage(0, kButtonsOk);
     return nullptr;
   }
   DocumentForm* window = main.NewDocument(false);
   if (window == nullptr) return nullptr;
   Document& doc = window->document();
-  const int16_t slot = window->number();
   // Reading the copy is no opening of a document by the user: the folder the save box starts
   // in stays the one the document's own file or the user's last choice gives.
-  const QString startFolder = copy.documentPath.isEmpty() ? DocumentSaveFolder(slot) : copy.documentPath;
-  const int16_t result = OpenDocument(copy.copyPath);
+  const QString startFolder = copy.documentPath.isEmpty() ? DocumentSaveFolder(doc) : copy.documentPath;
+  const int16_t result = OpenDocument(copy.copyPath, &doc);
   if (result != 0) {
     ReportOpenResult(result);
     return nullptr;
@@ -51,7 +50,7 @@ DocumentForm* OpenRecovered(MainWindow& main, const RecoveryCopy& copy) {
   doc.path = copy.documentPath;
   doc.title = copy.title;
   RememberDocumentFolder(startFolder);
-  CurrentDocumentFileHost().setDocumentCaption(slot, copy.title);
+  CurrentDocumentFileHost().setCaptionOf(doc, copy.title);
   MarkDocumentChanged(doc);
   return window;
 }
@@ -78,10 +77,10 @@ void OfferRecoveredDocuments(MainWindow& main) {
       RemoveRecoveryCopy(copy);
       continue;
     }
-    const DocumentForm* window = OpenRecovered(main, copy);
+    DocumentForm* window = OpenRecovered(main, copy);
     if (window == nullptr) continue;
     RemoveRecoveryCopy(copy);
-    if (answer == kAnswerSave) ReportSaveResult(SaveDocument(window->number(), kSaveModeSaveAs));
+    if (answer == kAnswerSave) ReportSaveResult(SaveDocument(window->document(), kSaveModeSaveAs));
   }
 }
 

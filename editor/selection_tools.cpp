@@ -6,6 +6,7 @@
 #include "core/fixed_text.h"
 #include "core/parts_list.h"
 #include "core/vb_number.h"
+#include "editor/commands/parts_clipboard.h"
 #include "editor/commands/system_clipboard.h"
 #include "editor/main_bar.h"
 
@@ -60,7 +61,9 @@ void TickOneOf(MainBar& bar, std::initializer_list<const char*> group, int16_t v
 
 }  // namespace
 
-void StartMenuEnabled(MainBar& bar, const Document& doc) {
+void StartMenuEnabled(MainBar& bar, const Document& doc) { StartMenuEnabled(bar, doc, PartsClipboard()); }
+
+void StartMenuEnabled(MainBar& bar, const Document& doc, const PartsClipboard& clipboard) {
   const bool any = ScanSelection(doc).count > 0;
   for (const char* name : {"miEditCut", "miEditCopy", "miEditClear", "miStatusFront", "miStatusBack",
                            "miStatusRolLeft", "miStatusRolRight", "miLock", "miNoPrint", "miProperties", "miData"}) {
@@ -70,7 +73,7 @@ void StartMenuEnabled(MainBar& bar, const Document& doc) {
   Popup(bar, "miNoPrint")->setChecked(false);
   // Paste is offered only for what it would paste: the program's parts, or a picture put on the
   // desktop's clipboard since they were copied (a copy of nothing hides an older picture).
-  const bool pasteable = CountClipParts() != 0 || ClipboardHoldsPictureToPaste();
+  const bool pasteable = clipboard.count() != 0 || ClipboardHoldsPictureToPaste();
   bar.tool(QStringLiteral("mnuEdit"), QStringLiteral("miEditPaste"))->setEnabled(pasteable);
 }
 

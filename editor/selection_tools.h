@@ -7,10 +7,14 @@ namespace qlt {
 
 class Document;
 class MainBar;
+class PartsClipboard;
 
 // StartMenuEnabled: the selection tools enabled when some part is selected, lock and no-print
-// unticked, paste enabled when the internal clipboard holds parts or the system clipboard a
+// unticked, paste enabled when the clipboard of parts holds parts or the system clipboard a
 // picture.
+void StartMenuEnabled(MainBar& bar, const Document& doc, const PartsClipboard& clipboard);
+// The form for callers that still reach the parts every window shared before the clipboard
+// was the main window's.
 void StartMenuEnabled(MainBar& bar, const Document& doc);
 
 // ChgRightActBar: the pop-up's properties, print data, lock and no-print for a right click on

@@ -2,6 +2,7 @@
 
 #include "core/recovery_copies.h"
 #include "core/unsaved_changes.h"
+#include "editor/main_window.h"
 #include "editor/shut_down.h"
 
 namespace qlt {
@@ -12,10 +13,10 @@ bool CommitSessionData(bool userMayBeAsked) {
   return true;
 }
 
-ProgramEndSteps EditorEndSteps() {
+ProgramEndSteps EditorEndSteps(const MainWindow& main) {
   return {.commitSession = CommitSessionData,
-          .end = [] {
-            if (!ShutDownStepsHaveRun()) RunShutDownSteps();
+          .end = [&main] {
+            if (!ShutDownStepsHaveRun()) RunShutDownSteps(main.openCurrentDocument());
           }};
 }
 

@@ -14,7 +14,10 @@ namespace qlt {
 // not end.
 bool CommitSessionData(bool userMayBeAsked);
 
-// The editor's steps for ProgramEnd.
-ProgramEndSteps EditorEndSteps();
+class MainWindow;
+
+// The editor's steps for ProgramEnd; the folder kept is that of the main window's current
+// document.
+ProgramEndSteps EditorEndSteps(const MainWindow& main);
 
 }  // namespace qlt

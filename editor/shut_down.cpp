@@ -1,5 +1,6 @@
 #include "editor/shut_down.h"
 
+#include "core/document.h"
 #include "core/document_folders.h"
 #include "core/document_slots.h"
 #include "core/globals.h"
@@ -17,17 +18,21 @@ namespace {
 
 bool StepsRun = false;
 
+const Document* CurrentSlotDocument() {
+  return DocNo >= 0 && DocNo < kDocumentSlots ? &SlotDocument(DocNo) : nullptr;
+}
+
 }  // namespace
 
-bool QueryUnload() {
+bool QueryUnload(const Document* current) {
   if (ShowMessage(119, kButtonsOkCancel) == kAnswerCancel) return false;
   if (!AskToSaveAllChanges()) return false;
   RemoveThisRunsRecoveryCopies();
-  RunShutDownSteps();
+  RunShutDownSteps(current);
   return true;
 }
 
-void RunShutDownSteps() {
+void RunShutDownSteps(const Document* current) {
   // A setting that cannot be written is lost; the others and the clean-up still follow.
   WriteSettingText(kSettingLanguage.name, QString::number(LangFlag));
   WriteSettingText(kSettingDlg.name, QString::number(CustomDlgFlag));
@@ -35,15 +40,19 @@ void RunShutDownSteps() {
   // current document's.
   if (!LastDocumentFolder().isEmpty()) {
     WriteSettingText(kSettingPath, LastDocumentFolder());
-  } else if (DocNo >= 0 && DocNo < kDocumentSlots && !DocPath.at(static_cast<std::size_t>(DocNo)).isEmpty()) {
+  } else if (current != nullptr && !current->path.isEmpty()) {
     QString folder;
-    SplitPath(DocPath.at(static_cast<std::size_t>(DocNo)), folder, 1);
+    SplitPath(current->path, folder, 1);
     WriteSettingText(kSettingPath, folder);
   }
   WriteSettingText(kSettingUnit.name, QString::number(UnitFlag));
   ClearTmpFolder();
   StepsRun = true;
 }
+
+// The forms for callers that still reach the current slot.
+bool QueryUnload() { return QueryUnload(CurrentSlotDocument()); }
+void RunShutDownSteps() { RunShutDownSteps(CurrentSlotDocument()); }
 
 bool ShutDownStepsHaveRun() { return StepsRun; }
 

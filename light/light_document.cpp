@@ -12,29 +12,25 @@ namespace qlt::light {
 
 namespace {
 
-// The slot that names `doc` while a CurrentDocumentScope of it lives.
-int16_t SlotNaming(const Document& doc) { return static_cast<int16_t>(SlotOfDocument(doc)); }
-
 // Every image part takes the picture its document stored, loaded onto the tools form and sized.
-// The document is the current one.
-void LoadImagePictures(const Document& doc) {
+void LoadImagePictures(Document& doc) {
   const int16_t count = CountParts(doc.partList());
   for (int16_t n = 0; n < count; ++n) {
     if (doc.part(n).iKind != PartKind::kImage) continue;
-    LoadImageParts(n, 0);
-    RebuildImageBitmap(n);
+    LoadImageParts(doc, n, 0);
+    RebuildImageBitmap(doc, n);
   }
 }
 
 }  // namespace
 
 int16_t OpenDocument(Document& doc, const QString& path) {
-  // The shared routines still read into the current document.
+  // The linked data of a document just read is worked out only for the current one.
   const CurrentDocumentScope current(doc);
   // A file that cannot be opened leaves the open document as it was, its name included.
-  const int16_t result = qlt::OpenDocument(path);
+  const int16_t result = qlt::OpenDocument(path, &doc);
   if (result != 0) return result;
-  RefreshPartsText();
+  RefreshPartsText(doc);
   LoadImagePictures(doc);
   return 0;
 }
@@ -44,14 +40,12 @@ bool HasDocumentToWrite(const Document& doc) { return !doc.path.isEmpty() && Cou
 int16_t SaveDocument(Document& doc) {
   // Without a path the shared routine would ask for a name: this edition never saves under one.
   if (doc.path.isEmpty()) return -1;
-  const CurrentDocumentScope current(doc);
-  return qlt::SaveDocument(SlotNaming(doc), kSaveModeSave).value_or(-1);
+  return qlt::SaveDocument(doc, kSaveModeSave).value_or(-1);
 }
 
 std::optional<int16_t> SaveDocumentUnasked(Document& doc) {
   if (doc.path.isEmpty()) return std::nullopt;
-  const CurrentDocumentScope current(doc);
-  return qlt::SaveDocumentUnasked(SlotNaming(doc));
+  return qlt::SaveDocumentUnasked(doc);
 }
 
 }  // namespace qlt::light

@@ -22,8 +22,9 @@ void LightPrintWindowHost::showPrintedFile(const QString& path) {
   panel_.setText(path.isEmpty() ? QString() : PrintedFileText(path, LangFlag));
 }
 
-void LightDocumentFileHost::loadImagePart(int16_t partNo) { LoadImageParts(partNo, 0); }
+// The edition's one document is the current one.
+void LightDocumentFileHost::loadImagePart(int16_t partNo) { LoadImageParts(CurrentDocument(), partNo, 0); }
 
-void LightDocumentFileHost::rebuildImageBitmap(int16_t partNo) { RebuildImageBitmap(partNo); }
+void LightDocumentFileHost::rebuildImageBitmap(int16_t partNo) { RebuildImageBitmap(CurrentDocument(), partNo); }
 
 }  // namespace qlt::light

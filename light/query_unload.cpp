@@ -11,7 +11,6 @@
 #include "core/temp_files.h"
 #include "light/light_document.h"
 #include "platform/message_box.h"
-#include "print/current_document_scope.h"
 
 namespace qlt::light {
 
@@ -30,10 +29,8 @@ void WriteBack(Document& doc, const QString& dialogFileName, bool askable) {
     } else {
       std::fprintf(stderr, "QuilletLight: %s could not be written back\n", qPrintable(doc.path));
     }
-    // What its prints moved on is kept beside the settings, for the editor's next start to offer;
-    // the copy is written from the slot that names the document.
-    const CurrentDocumentScope current(doc);
-    if (const std::optional<RecoveryCopy> copy = WriteRecoveryCopy(static_cast<int16_t>(SlotOfDocument(doc)))) {
+    // What its prints moved on is kept beside the settings, for the editor's next start to offer.
+    if (const std::optional<RecoveryCopy> copy = WriteRecoveryCopy(doc)) {
       std::fprintf(stderr, "QuilletLight: %s is kept as %s\n", qPrintable(doc.title), qPrintable(copy->copyPath));
     }
   }

@@ -10,7 +10,7 @@ bool StartLightApp(LightWindow& window, bool previousInstance, const QString& co
   if (RefuseStart(QStringLiteral("Quillet Light"), previousInstance)) return false;
   SetBusyPointer();
   PrepareProgramState();
-  if (!MakeUsablePrinterCurrent()) return false;
+  if (!MakeUsablePrinterCurrent(window.document())) return false;
   window.Load(commandLine);
   window.show();
   SetDefaultPointer();

@@ -57,7 +57,15 @@ QString InstalledJobPrinter::setFontName(const QString& fontName) {
   return fontName_;
 }
 
+OpenedJob JobPrinter::openJobFor(const Document& doc) { return openJob(doc.title); }
+
 OpenedJob InstalledJobPrinter::openJob(const QString& title) {
+  return open(doc_ != nullptr ? *doc_ : CurrentDocument(), title);
+}
+
+OpenedJob InstalledJobPrinter::openJobFor(const Document& doc) { return open(doc_ != nullptr ? *doc_ : doc, doc.title); }
+
+OpenedJob InstalledJobPrinter::open(const Document& doc, const QString& title) {
   OpenedJob job;
   const std::optional<PrinterCapabilities> capabilities = CurrentPrintSystem().capabilities(Printer.deviceName);
   const QSizeF twips = capabilities ? PrinterPageSize() : QSizeF();
@@ -98,7 +106,7 @@ OpenedJob InstalledJobPrinter::openJob(const QString& title) {
   const QString queue = capabilities->jobQueue.isEmpty() ? Printer.deviceName : capabilities->jobQueue;
   auto cups = std::make_unique<CupsPrintJob>(QString(), queue, media, pagePoints, job.dpi, title, across);
   QList<ControlText> settings;
-  for (const PrinterModelText& setting : PrinterModelTexts((doc_ != nullptr ? *doc_ : CurrentDocument()).pageInfo)) {
+  for (const PrinterModelText& setting : PrinterModelTexts(doc.pageInfo)) {
     settings.append({1, setting.controlFont.toString(), setting.text});
   }
   job.adjustedSettings = cups->carrySettings(settings);

@@ -40,6 +40,9 @@ class JobPrinter {
   virtual QString setFontName(const QString& fontName) = 0;
   // Opens a job titled `title` on the current printer with its paper and orientation.
   virtual OpenedJob openJob(const QString& title) = 0;
+  // Opens the job of `doc`, titled as the document is; a printer that sends the document's
+  // printer-model settings takes them from it.
+  virtual OpenedJob openJobFor(const Document& doc);
 };
 
 // The current printer of the installed print system: the built-in PDF printer writes a PDF
@@ -63,8 +66,11 @@ class InstalledJobPrinter : public JobPrinter {
 
   QString setFontName(const QString& fontName) override;
   OpenedJob openJob(const QString& title) override;
+  OpenedJob openJobFor(const Document& doc) override;
 
  private:
+  OpenedJob open(const Document& doc, const QString& title);
+
   const Document* doc_ = nullptr;
   QString fontName_;
 };

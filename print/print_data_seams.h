@@ -9,6 +9,8 @@
 
 namespace qlt {
 
+class Document;
+
 class ControlCodePalette {
  public:
   virtual ~ControlCodePalette() = default;
@@ -22,6 +24,11 @@ class MultiLineEditor {
   virtual ~MultiLineEditor() = default;
   // Shows the editor modally on MultiLineWork; returns however it was closed.
   virtual void showModal() = 0;
+  // showModal for a part of `doc`, which the editor checks the typed data against.
+  virtual void showModalOn(Document& doc) {
+    static_cast<void>(doc);
+    showModal();
+  }
 };
 
 // Until the programs install the real dialogs, and where no data is typed at print time: the

@@ -20,7 +20,6 @@
 #include "core/parts_list.h"
 #include "core/print_data_change.h"
 #include "core/registry.h"
-#include "print/current_document_scope.h"
 #include "symbology/check_characters.h"
 #include "symbology/matrix_size_tests.h"
 
@@ -31,9 +30,8 @@ namespace {
 const QString kFixedMark = QStringLiteral("(固定)");
 const QString kPDisp = QStringLiteral("PDisp");
 
-// Reads the current document: the caller makes the set's document current.
-int16_t ByteLimit(int16_t n, const QString& text) {
-  return static_cast<int16_t>(GetMaxDataLen(n) + AnsiLength(text) - AnsiLength(ResolveEscapes(text)));
+int16_t ByteLimit(const Document& doc, int16_t n, const QString& text) {
+  return static_cast<int16_t>(GetMaxDataLen(doc, n) + AnsiLength(text) - AnsiLength(ResolveEscapes(text)));
 }
 
 // The data byte count of the part's kind: what byte mode shows and a full fill first limits to.
@@ -57,7 +55,8 @@ QString VariableData(const PartsRec& part) {
 
 // The message of the first check other than the barcode's data that the data of the part fails;
 // 0 when it passes them all.
-int16_t FailedPartCheck(PartsRec& part, const QString& data, const QString& name, int maxLength, int16_t mode) {
+int16_t FailedPartCheck(const Document& doc, PartsRec& part, const QString& data, const QString& name, int maxLength,
+                        int16_t mode) {
   if (part.iKind == PartKind::kText && part.iDotFont == 1 && CheckDotFontText(data) == -1) return 128;
   if (part.iCheckDigit != 0 && CheckBarChars(data, part.iCheckDigit) == -1) return 129;
   if ((part.iBar2DKind == 3 || part.iBar2DKind == 4) && TestMatrixSize(data, part.lDmSize_R, part.lDmSize_C) == 0) {
@@ -75,7 +74,7 @@ int16_t FailedPartCheck(PartsRec& part, const QString& data, const QString& name
     }
   }
   if (part.iLinkSource == 1) {
-    const int16_t result = CheckLinkSrcValue(data, name);
+    const int16_t result = CheckLinkSrcValue(doc, data, name);
     if (result == -1) return 107;
     if (result == -2) return 123;
   }
@@ -89,11 +88,12 @@ struct Refusal {
   QString reason;
 };
 
-Refusal FailedCheck(PartsRec& part, const QString& data, const QString& name, int maxLength, int16_t mode) {
+Refusal FailedCheck(const Document& doc, PartsRec& part, const QString& data, const QString& name, int maxLength,
+                    int16_t mode) {
   if (part.iKind == PartKind::kBarcode) {
     if (const std::optional<BarDataFault> fault = FindBarDataFault(part, data)) return {fault->message, fault->reason};
   }
-  return {FailedPartCheck(part, data, name, maxLength, mode), {}};
+  return {FailedPartCheck(doc, part, data, name, maxLength, mode), {}};
 }
 
 }  // namespace
@@ -148,7 +148,6 @@ void PrintDataSet::SaveDispMode() const {
 }
 
 void PrintDataSet::FillPrintDataGrid(int16_t mode) {
-  const CurrentDocumentScope current(*doc_);
   int row = 1;
   const int16_t count = CountParts(doc_->partList());
   for (int16_t n = 0; n < count; ++n) {
@@ -163,7 +162,7 @@ void PrintDataSet::FillPrintDataGrid(int16_t mode) {
     if (mode == 0) cells.cells[kDataCol - 1] = VariableData(part);
     if (part.iKind == PartKind::kText) cells.font = part.sFontName;
     cells.cells[kPartCol - 1] = QString::number(n);
-    cells.maxLength = ByteLimit(n, cells.cells[kDataCol - 1]);
+    cells.maxLength = ByteLimit(*doc_, n, cells.cells[kDataCol - 1]);
     ++row;
   }
   iGridRows_ = static_cast<int16_t>(row - 1);
@@ -173,9 +172,8 @@ void PrintDataSet::FillPrintDataGrid(int16_t mode) {
 bool PrintDataSet::UpdateRowMaxLen(int row) {
   const int16_t n = GetRowPartsNo(row);
   if (!BarTypeHas(std::as_const(*doc_).part(n).iBarType, BarCap::kCodeSets) || rowAt(row) == nullptr) return false;
-  const CurrentDocumentScope current(*doc_);
   Row& cells = grownTo(row);
-  const int16_t limit = ByteLimit(n, cells.cells[kDataCol - 1]);
+  const int16_t limit = ByteLimit(*doc_, n, cells.cells[kDataCol - 1]);
   if (limit == cells.maxLength) return false;
   cells.maxLength = limit;
   return true;
@@ -216,12 +214,12 @@ void PrintDataSet::StorePrintData(bool countsPages) {
 }
 
 int16_t PrintDataSet::CheckPrintData(int16_t mode) {
-  const CurrentDocumentScope current(*doc_);
   refusedRow_ = 0;
   refusedMessage_ = 0;
   for (int row = 1; !cellText(kNameCol, row).isEmpty(); ++row) {
     const Refusal refusal =
-        FailedCheck(doc_->part(GetRowPartsNo(row)), cellText(kDataCol, row), cellText(kNameCol, row), cellMaxLength(row), mode);
+        FailedCheck(*doc_, doc_->part(GetRowPartsNo(row)), cellText(kDataCol, row), cellText(kNameCol, row),
+                    cellMaxLength(row), mode);
     if (refusal.message != 0) {
       ShowMessage(refusal.message, 0, refusal.reason);
       refusedRow_ = row;

@@ -24,7 +24,6 @@
 #include "platform/message_box.h"
 #include "platform/page_printer.h"
 #include "platform/printer_model_sink.h"
-#include "print/current_document_scope.h"
 #include "print/print_data_set.h"
 #include "print/printer_model_settings.h"
 #include "print/run_pages.h"
@@ -161,7 +160,6 @@ void PrintJobRun::finishDocument(std::optional<int32_t> nextLabel) {
 void PrintJobRun::start() {
   const FlagScope underWay(RunUnderWay);
   Document& doc = data_.document();
-  const CurrentDocumentScope current(doc);
   WaitCursor wait;
   // What the run has changed so far, so that its error path restores exactly that.
   bool begun = false;
@@ -194,13 +192,13 @@ void PrintJobRun::start() {
       pageCount = count / cells + (count % cells > 0 ? 1 : 0);
     }
 
-    RefreshPartsText();
+    RefreshPartsText(doc);
     begun = true;
     // The symbols are sized and made at the resolution of the printer that prints them.
     ApplyDocumentPrinter(doc);
-    const LabelSnapshot snapshot = TakeLabelSnapshot(SnapshotUse::kPrint);
+    const LabelSnapshot snapshot = TakeLabelSnapshot(doc, SnapshotUse::kPrint);
 
-    job = printer_.openJob(doc.title);
+    job = printer_.openJobFor(doc);
     if (!job.output) throw std::runtime_error(job.error.toStdString());
     if (!job.adjustedSettings.isEmpty()) {
       const QString adjusted = AdjustedSettingsText(job.adjustedSettings, LangFlag);

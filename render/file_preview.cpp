@@ -6,8 +6,6 @@
 #include <optional>
 
 #include "core/document.h"
-#include "core/document_slots.h"
-#include "core/globals.h"
 #include "core/page_info.h"
 #include "core/vb_number.h"
 #include "render/cell_walker.h"
@@ -20,33 +18,6 @@ namespace {
 
 constexpr int32_t kMarginTwips = 100;
 
-// The snapshot routines still find the document they draw as the current slot's. A document of
-// the open box's own is lent to the preview's slot and made current for as long as its
-// snapshot is taken, and the slot and the current one are what they were afterwards: no other
-// document is touched, and nothing can run in between.
-class PreviewSnapshotScope {
- public:
-  explicit PreviewSnapshotScope(const Document& doc) : previous_(DocNo) {
-    if (&doc == &CurrentDocument()) return;
-    // The snapshot decodes the image parts' pictures into the document's own store, as every
-    // drawing of a document does.
-    lending_.emplace(kScratchSlot, const_cast<Document&>(doc));
-    DocNo = static_cast<int16_t>(kScratchSlot);
-  }
-  ~PreviewSnapshotScope() { DocNo = previous_; }
-  PreviewSnapshotScope(const PreviewSnapshotScope&) = delete;
-  PreviewSnapshotScope& operator=(const PreviewSnapshotScope&) = delete;
-
- private:
-  int16_t previous_;
-  std::optional<ScopedSlotDocument> lending_;
-};
-
-LabelSnapshot PreviewSnapshot(const Document& doc) {
-  const PreviewSnapshotScope scope(doc);
-  return TakeLabelSnapshot(SnapshotUse::kPreview);
-}
-
 }  // namespace
 
 int16_t FilePreviewPercent(double boxTwips, const PageInfo& page) {
@@ -55,14 +26,14 @@ int16_t FilePreviewPercent(double boxTwips, const PageInfo& page) {
   return ToInt16(boxTwips / side * 100.0);
 }
 
-int16_t DrawFilePreview(const Document& doc, QImage& target, int16_t percent) {
+int16_t DrawFilePreview(Document& doc, QImage& target, int16_t percent) {
   const PageInfo& page = doc.pageInfo;
   if (percent <= 0 || page.lLabelSize_W <= 0 || page.lLabelSize_H <= 0) return 0;
   const CellGrid scaled = PreviewCellGrid(page, percent);
   const int64_t width = static_cast<int64_t>(scaled.width) + kMarginTwips;
   const int64_t height = static_cast<int64_t>(scaled.height) + kMarginTwips;
   if (width > std::numeric_limits<int32_t>::max() || height > std::numeric_limits<int32_t>::max()) return -1;
-  const LabelSnapshot snapshot = PreviewSnapshot(doc);
+  const LabelSnapshot snapshot = TakeLabelSnapshot(doc, SnapshotUse::kThumbnail);
   const QSize pixels(ToInt32(width / static_cast<double>(snapshot.screenTwipsPerPixelX)),
                      ToInt32(height / static_cast<double>(snapshot.screenTwipsPerPixelY)));
   DrawingSurface surface = PreviewSurface(snapshot, pixels, percent);

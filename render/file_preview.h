@@ -20,9 +20,9 @@ int16_t FilePreviewPercent(double boxTwips, const PageInfo& page);
 // plus 100 twips each way (at the screen's resolution) and copies it to the top-left corner of
 // `target`. 0 when it was drawn and copied, or when there is nothing to draw (a percent or a
 // label of no size); -1 when a part could not be drawn, and then `target` is left as it was.
-// The document's parts are left as they were (its image parts' pictures are decoded on first
-// use and kept with it), and so are every other document and which of them is current.
-int16_t DrawFilePreview(const Document& doc, QImage& target, int16_t percent);
+// The document's parts are left as they were, and so is every other document; its image parts'
+// pictures are decoded on first use and kept with it, which is why it is not const.
+int16_t DrawFilePreview(Document& doc, QImage& target, int16_t percent);
 // The form for callers that still reach the current slot.
 int16_t DrawFilePreview(QImage& target, int16_t percent);
 

@@ -39,7 +39,7 @@ bool CarriesData(const PartsRec& part) {
 
 // What the document gives a drawing besides its records: its pictures and fonts, and the
 // resolutions of the printer and the screen.
-void TakeResources(Document& doc, LabelSnapshot& snapshot) {
+void TakeResources(Document& doc, SnapshotUse use, LabelSnapshot& snapshot) {
   // Asked once: the print system answers it afresh at every call.
   snapshot.printerDpi = PrinterDpi();
   const int16_t count = CountParts(doc.partList());
@@ -49,7 +49,10 @@ void TakeResources(Document& doc, LabelSnapshot& snapshot) {
       LoadMissingImagePicture(doc, n, snapshot.printerDpi);
       snapshot.images[part.iImageNo] = doc.pictures.picture(ImageArray::kDisp, part.iImageNo);
     } else if (part.iKind == PartKind::kOle) {
-      const PartControlArrays* window = SlotPictureWindow(static_cast<int16_t>(SlotOfDocument(doc)));
+      const int slot = SlotOfDocument(doc);
+      const PartControlArrays* window = slot < 0 && use == SnapshotUse::kThumbnail
+                                            ? CurrentDocumentFileHost().toolsFormControls()
+                                            : SlotPictureWindow(static_cast<int16_t>(slot));
       if (window != nullptr) snapshot.olePictures[part.iOleNo] = window->olePicture(part.iOleNo);
     } else if (part.iKind == PartKind::kText && part.iDotFont != 0 && !snapshot.dotFonts.contains(part.sFontName)) {
       if (const std::optional<DotFontFace> face = PartDotFont(part.sFontName)) {
@@ -136,7 +139,7 @@ LabelSnapshot TakeLabelSnapshot(SnapshotUse use) { return TakeLabelSnapshot(Curr
 LabelSnapshot TakeLabelSnapshot(Document& doc, SnapshotUse use) {
   LabelSnapshot snapshot;
   snapshot.page = doc.pageInfo;
-  TakeResources(doc, snapshot);
+  TakeResources(doc, use, snapshot);
 
   const PartList document = std::as_const(doc).partList();
   const int16_t count = CountParts(document);
@@ -167,7 +170,7 @@ LabelSnapshot TakeLabelSnapshot(Document& doc, SnapshotUse use) {
     snapshot.labelsDiffer = true;
     BeginNumbering(snapshot.parts);
   }
-  if (use == SnapshotUse::kPreview) SizeMarkedDotFonts(snapshot);
+  if (use != SnapshotUse::kPrint) SizeMarkedDotFonts(snapshot);
   return snapshot;
 }
 

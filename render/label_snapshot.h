@@ -27,6 +27,9 @@ class Document;
 enum class SnapshotUse {
   kPrint,    // a print run: symbols sized from their data, the label turned when it prints turned
   kPreview,  // the previews: dot-font texts marked for a rebuild sized from label 1's data
+  // The open box's thumbnail: as a preview; a document that no window shows has the pictures of
+  // its OLE objects from the hidden tools form.
+  kThumbnail,
 };
 
 struct LabelSnapshot {

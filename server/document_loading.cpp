@@ -34,16 +34,16 @@ void NameChosenPaper(PageInfo& page) {
 int16_t LoadDocument(Document& doc, const QString& path) {
   // The editor asks for a file when it has no path; a client that gives none gets -3.
   if (path.isEmpty()) return -3;
-  // The shared routines still read into the current document.
+  // The linked data of a document just read is worked out only for the current one.
   const CurrentDocumentScope current(doc);
-  const int16_t result = OpenDocument(path);
+  const int16_t result = OpenDocument(path, &doc);
   if (result != 0) return result;
   NameChosenPaper(doc.pageInfo);
   const int16_t count = CountParts(doc.partList());
   for (int16_t n = 0; n < count; ++n) {
     if (std::as_const(doc).part(n).iKind != PartKind::kImage) continue;
-    LoadImageParts(n, 0);
-    RebuildImageBitmap(n);
+    LoadImageParts(doc, n, 0);
+    RebuildImageBitmap(doc, n);
   }
   return 0;
 }

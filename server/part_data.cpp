@@ -213,7 +213,7 @@ bool CheckPrintData(Document& doc, int16_t n, const QString& name, const QString
   PartsRec& part = doc.part(n);
   if (HasCR(data) == -1 && part.iMultiLine == 0) return false;
   if (part.iNumbering == 1 && !NumberingFits(part, data)) return false;
-  if (part.iLinkSource == 1 && CheckLinkSrcValue(data, name) == -1) return false;
+  if (part.iLinkSource == 1 && CheckLinkSrcValue(doc, data, name) == -1) return false;
   if (!DataCharactersTaken(part, name, data)) return false;
   if (IsDataMatrix(part.iBar2DKind) && TestMatrixSize(data, part.lDmSize_R, part.lDmSize_C) == 0) return false;
   if (part.iKind == PartKind::kText && part.iDotFont == 1 && CheckDotFontText(data) == -1) return false;

@@ -97,8 +97,8 @@ int16_t ImageFile(Document& doc, const QString& valName, const QString& fileName
   if (DecodePicture(bytes).isNull()) return -5;
   part.dSize_W = 0;
   part.dSize_H = 0;
-  TakePictureBytes(n, bytes);
-  LoadImageParts(n, doc.pageInfo.iDPI);
+  TakePictureBytes(doc, n, bytes);
+  LoadImageParts(doc, n, doc.pageInfo.iDPI);
   return 0;
 }
 

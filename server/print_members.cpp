@@ -83,9 +83,9 @@ int32_t Shifted(int32_t position, int32_t offset) {
 
 // The document at 100 % as the job prints it, turned when it prints turned, its cells moved by
 // the offsets of Position. The document itself and its page record are never changed.
-LabelSnapshot JobSnapshot(const ServerDocument& doc) {
-  RefreshPartsText();
-  LabelSnapshot snapshot = TakeLabelSnapshot(SnapshotUse::kPrint);
+LabelSnapshot JobSnapshot(ServerDocument& doc) {
+  RefreshPartsText(doc.document);
+  LabelSnapshot snapshot = TakeLabelSnapshot(doc.document, SnapshotUse::kPrint);
   snapshot.page.lPosition_L = Shifted(snapshot.page.lPosition_L, doc.posLeft);
   snapshot.page.lPosition_T = Shifted(snapshot.page.lPosition_T, doc.posTop);
   return snapshot;
@@ -243,7 +243,7 @@ void PrintNewPage() {
   ThrowJobError(kErrorPrinter, why);
 }
 
-int16_t PreviewToForm(QltRaster* raster, int16_t& zoom) {
+int16_t PreviewToForm(ServerDocument& doc, QltRaster* raster, int16_t& zoom) {
   zoom = std::clamp(zoom, kSmallestZoom, kLargestZoom);
   if (raster == nullptr || raster->pixels == nullptr || raster->width <= 0 || raster->height <= 0 ||
       raster->stride < raster->width * 4) {
@@ -252,7 +252,7 @@ int16_t PreviewToForm(QltRaster* raster, int16_t& zoom) {
   // The client's pixels themselves: the drawing lands in its raster, nothing is copied back.
   QImage target(reinterpret_cast<uchar*>(raster->pixels), raster->width, raster->height, raster->stride,
                 QImage::Format_ARGB32);
-  return DrawFilePreview(target, zoom) == 0 ? 0 : -2;
+  return DrawFilePreview(doc.document, target, zoom) == 0 ? 0 : -2;
 }
 
 }  // namespace qlt::server

@@ -33,6 +33,6 @@ void PrintEnd();
 void PrintNewPage();
 // Label 1 at `zoom` percent (held to 25 to 200 and written back) painted at the raster's origin:
 // 0; -2 when a part could not be drawn, and the raster is left as it was.
-int16_t PreviewToForm(QltRaster* raster, int16_t& zoom);
+int16_t PreviewToForm(ServerDocument& doc, QltRaster* raster, int16_t& zoom);
 
 }  // namespace qlt::server

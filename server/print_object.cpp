@@ -69,7 +69,7 @@ Value PrintObject::call(const MemberInfo& member, int32_t, std::vector<Value>& a
       auto* const* raster = std::get_if<QltRaster*>(&args[0]);
       if (raster == nullptr) ThrowTypeMismatch();
       int16_t zoom = ToInteger(args[1]);
-      const int16_t result = PreviewToForm(*raster, zoom);
+      const int16_t result = PreviewToForm(doc, *raster, zoom);
       args[1] = zoom;
       return result;
     }

@@ -1,6 +1,5 @@
 #include "server/server_document.h"
 
-#include "core/globals.h"
 #include "server/server_job.h"
 
 namespace qlt::server {
@@ -19,11 +18,8 @@ ServerDocument::~ServerDocument() {
   EndJobLeftOpen();
 }
 
-ServerDocumentInUse::ServerDocumentInUse(ServerDocument& doc)
-    : lending_(kServerSlot, doc.document), before_(DocNo) {
-  DocNo = kServerSlot;
-}
+ServerDocumentInUse::ServerDocumentInUse(ServerDocument& doc) : lending_(kServerSlot, doc.document) {}
 
-ServerDocumentInUse::~ServerDocumentInUse() { DocNo = before_; }
+ServerDocumentInUse::~ServerDocumentInUse() = default;
 
 }  // namespace qlt::server

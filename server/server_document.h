@@ -34,9 +34,9 @@ struct ServerDocument {
   QString adjustedSettings;
 };
 
-// While it lives (a call of one of the object's members), slot 0 names the object's document and
-// is the current slot, so that the routines that still reach documents by slot find it; after,
-// both are what they were.
+// While it lives (a call of one of the object's members), slot 0 names the object's document, so
+// that the routines that still reach documents by slot find it; after, it names what it named.
+// The library leaves the current slot at 0: each object's calls are handed its own document.
 class ServerDocumentInUse {
  public:
   explicit ServerDocumentInUse(ServerDocument& doc);
@@ -46,7 +46,6 @@ class ServerDocumentInUse {
 
  private:
   ScopedSlotDocument lending_;
-  int16_t before_;
 };
 
 }  // namespace qlt::server

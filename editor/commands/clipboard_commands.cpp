@@ -1,13 +1,13 @@
 #include "editor/commands/clipboard_commands.h"
 
 #include "core/document.h"
-#include "core/document_slots.h"
 #include "core/part_controls.h"
 #include "core/parts_list.h"
 #include "core/undo_redo.h"
 #include "dialogs/variable_name_prompt.h"
 #include "editor/commands/command_window.h"
 #include "editor/commands/edit_redraw.h"
+#include "editor/commands/parts_clipboard.h"
 #include "editor/commands/part_deletion.h"
 #include "editor/commands/system_clipboard.h"
 #include "platform/picture/picture_file.h"
@@ -22,9 +22,15 @@ constexpr double kPasteStep = 100;
 
 std::size_t At(int n) { return static_cast<std::size_t>(n); }
 
+// The clipboard of command windows that no main window holds.
+PartsClipboard& WindowlessClipboard() {
+  static PartsClipboard shared;
+  return shared;
+}
+
 // The new part is the last of the list: the lowest free picture index is its own.
 void TakeImageSlot(CommandWindow& window, PartsRec& part) {
-  if (PartControlArrays* controls = window.imageControls()) LoadImageControls(*controls);
+  if (PartControlArrays* controls = window.imageControls()) LoadImageControls(*controls, window.document());
   part.iImageNo = GetFreeImageNo(window.document());
 }
 
@@ -35,8 +41,8 @@ int16_t FreePartNo(const Document& doc) {
 
 void PastePicture(CommandWindow& window, const QImage& picture, PartFlags& redraw) {
   Document& doc = window.document();
-  PasteCount.fill(0);
-  ClearClipParts();
+  window.clipboard().restartPastes();
+  window.clipboard().clear(doc);
   const int16_t n = FreePartNo(doc);
   if (CheckPartsNo(doc, n) != 0) return;
   PartsRec& part = doc.part(n);
@@ -44,9 +50,9 @@ void PastePicture(CommandWindow& window, const QImage& picture, PartFlags& redra
   part.iKind = PartKind::kImage;
   part.iOrder = n;
   TakeImageSlot(window, part);
-  TakePictureBytes(n, EncodePicture(picture, PictureSaveFormat::kBmp));
-  LoadImageParts(n, 0);
-  RebuildImageBitmap(n);
+  TakePictureBytes(doc, n, EncodePicture(picture, PictureSaveFormat::kBmp));
+  LoadImageParts(doc, n, 0);
+  RebuildImageBitmap(doc, n);
   redraw.at(At(n)) = -1;
 }
 
@@ -59,7 +65,7 @@ void PlacePastedPart(CommandWindow& window, PartsRec& part, int16_t j, QPointF& 
     part.dPosi_X2 = part.dPosi_X + part.dSize_W;
     part.dPosi_Y2 = part.dPosi_Y + part.dSize_H;
   } else {
-    const double step = (part.dSize_H + kPasteStep) * PasteCount.at(At(SlotOfDocument(doc)));
+    const double step = (part.dSize_H + kPasteStep) * window.clipboard().pastesInto(doc);
     part.dPosi_Y += step;
     part.dPosi_Y2 += step;
   }
@@ -81,11 +87,11 @@ void RenewPictures(CommandWindow& window, int16_t p) {
     case PartKind::kBar2D: part.sBar2DPicData.clear(); return;
     case PartKind::kImage:
       TakeImageSlot(window, part);
-      LoadImageParts(p, 0);
-      RebuildImageBitmap(p);
+      LoadImageParts(doc, p, 0);
+      RebuildImageBitmap(doc, p);
       return;
     case PartKind::kOle:
-      if (PartControlArrays* controls = window.imageControls()) LoadOleControls(*controls);
+      if (PartControlArrays* controls = window.imageControls()) LoadOleControls(*controls, doc);
       part.iOleNo = GetFreeOleNo(doc);
       return;
     default: return;
@@ -93,16 +99,18 @@ void RenewPictures(CommandWindow& window, int16_t p) {
 }
 
 // The name a pasted part takes: a variable part's is asked for; false when that was cancelled.
-bool PastedName(int16_t j, QString& name) {
+bool PastedName(CommandWindow& window, int16_t j, QString& name) {
   name.clear();
-  if (ClipParts.at(At(j)).iDataMode != DataMode::kVariable) return true;
-  return StartVariableNamePrompt(j, name) == 0;
+  if (window.clipboard().at(j).iDataMode != DataMode::kVariable) return true;
+  const Document& doc = window.document();
+  return StartVariableNamePrompt(doc, j, name) == 0;
 }
 
-void PasteClipParts(CommandWindow& window, int16_t iRightClick, PartFlags& redraw) {
+void PasteCopiedParts(CommandWindow& window, int16_t iRightClick, PartFlags& redraw) {
   Document& doc = window.document();
-  if (iRightClick == kPasteBelow) ++PasteCount.at(At(SlotOfDocument(doc)));
-  const int16_t k = CountClipParts();
+  PartsClipboard& clipboard = window.clipboard();
+  if (iRightClick == kPasteBelow) clipboard.notePasteInto(doc);
+  const int16_t k = clipboard.count();
   const int16_t c = FreePartNo(doc);
   if (CheckPartsNo(doc, static_cast<int16_t>(c + k)) != 0) return;
   window.ClearSelection(-1);
@@ -110,10 +118,10 @@ void PasteClipParts(CommandWindow& window, int16_t iRightClick, PartFlags& redra
   for (int16_t j = 0; j < k; ++j) {
     const auto p = static_cast<int16_t>(c + j);
     QString name;
-    if (!PastedName(j, name)) return;
+    if (!PastedName(window, j, name)) return;
     SaveUndo(doc, p, UndoOp::kChange);
     PartsRec& part = doc.part(p);
-    part = ClipParts.at(At(j));
+    part = clipboard.at(j);
     PlacePastedPart(window, part, j, shift, iRightClick != kPasteBelow);
     part.iOrder = p;
     RenewPictures(window, p);
@@ -129,25 +137,24 @@ void PasteClipParts(CommandWindow& window, int16_t iRightClick, PartFlags& redra
 
 }  // namespace
 
-void ResetClipboardCommands() {
-  PasteCount.fill(0);
-}
+PartsClipboard& CommandWindow::clipboard() { return WindowlessClipboard(); }
+
+void ResetClipboardCommands() { WindowlessClipboard().restartPastes(); }
 
 void CopyCutParts(CommandWindow& window, int16_t iMode) {
   const Document& doc = window.document();
-  ClearClipParts();
+  PartsClipboard& clipboard = window.clipboard();
+  clipboard.clear(doc);
   MarkPartsCopy();
-  PasteCount.fill(0);
+  clipboard.restartPastes();
   const bool cut = iMode == kCut;
   const int16_t count = CountParts(doc.partList());
-  int k = 0;
   for (int16_t n = 0; n < count; ++n) {
     const PartsRec& part = doc.part(n);
     if (!IsSelected(doc, n) || (cut && part.iLock != 0)) continue;
-    PartsRec& copy = ClipParts.at(At(k));
-    copy = part;
+    PartsRec copy = part;
     if (copy.iKind == PartKind::kBarcode || copy.iKind == PartKind::kBar2D) copy.sPicPath.clear();
-    ++k;
+    clipboard.add(copy);
   }
   window.SelectionToolsChanged();
   if (cut) DeleteParts(window);
@@ -160,7 +167,7 @@ void PasteParts(CommandWindow& window, int16_t iRightClick) {
   if (!picture.isNull()) {
     PastePicture(window, picture, redraw);
   } else {
-    PasteClipParts(window, iRightClick, redraw);
+    PasteCopiedParts(window, iRightClick, redraw);
   }
   window.RedrawAfterEdit(redraw);
 }

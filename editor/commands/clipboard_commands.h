@@ -1,28 +1,23 @@
 #pragma once
-// Copy, cut and paste of parts through the program's clipboard ClipParts, one for all document
-// windows, and the paste of a picture from the desktop's clipboard as a new image part.
+// Copy, cut and paste of parts through the program's clipboard of parts (the window's
+// PartsClipboard, one for all document windows), and the paste of a picture from the desktop's
+// clipboard as a new image part.
 
-#include <array>
 #include <cstdint>
-
-#include "core/globals.h"
 
 namespace qlt {
 
 class CommandWindow;
 
-// Per document slot 0 to 9: the normal pastes into it since the last copy, cut or picture
-// paste; each lands one step further down.
-inline std::array<int16_t, kDocumentSlots> PasteCount{};
-
-// The paste counts back to their start (tests call it).
+// The paste counts of the clipboard that windows without a main window share back to their
+// start (tests call it).
 void ResetClipboardCommands();
 
 // Paste placements.
 inline constexpr int16_t kPasteBelow = 0;
 inline constexpr int16_t kPasteAtPointer = 1;
 
-// CopyCutParts: 1 cuts, any other value copies. ClipParts takes the selected parts in list
+// CopyCutParts: 1 cuts, any other value copies. The clipboard takes the selected parts in list
 // order (a cut leaves locked parts out), barcodes and 2D codes without their picture path; the
 // desktop's clipboard is marked, not emptied; the paste counts start again. A cut then deletes
 // the selected unlocked parts (DeleteParts).
@@ -30,7 +25,7 @@ void CopyCutParts(CommandWindow& window, int16_t iMode);
 
 // PasteParts: a picture on the desktop's clipboard (without the mark of a copy) becomes an
 // unselected image part on top of the others at the label's corner, with no undo step, and
-// empties ClipParts. Otherwise the parts of ClipParts are added on top, selected, one undo step
+// empties the clipboard. Otherwise the clipboard's parts are added on top, selected, one undo step
 // each: below the copied parts by the part's height and 100 twips for each normal paste since
 // the copy (0), or with the first part's corner at the last right-click point (any other
 // value). A variable part asks for its new name; Cancel ends the paste there. Message 2

@@ -13,6 +13,7 @@
 namespace qlt {
 
 class Document;
+class PartsClipboard;
 
 class CommandWindow : public DocumentWindow {
  public:
@@ -28,6 +29,9 @@ class CommandWindow : public DocumentWindow {
   // The out-of-date pictures of part n of the document made again, which sizes the
   // part: a barcode or 2D code whose picture data was emptied, a dot-font text marked for it.
   virtual void PreparePartPicture(int16_t n) = 0;
+  // The clipboard of parts the window copies to and pastes from: its main window's; by default
+  // one that the windows without a main window share.
+  virtual PartsClipboard& clipboard();
 };
 
 }  // namespace qlt

@@ -34,7 +34,7 @@ void EraseMarked(DocumentWindow& window, EditRedraw& lists);
 // EraseMarked, then RedrawAfterEdit with the redraw list.
 void FinishEdit(DocumentWindow& window, EditRedraw& lists);
 
-// Whether part n of the document is selected (its SelectFlag is -1).
+// Whether part n of the document is selected (its selection flag is -1).
 bool IsSelected(const Document& doc, int16_t n);
 
 }  // namespace qlt

@@ -34,7 +34,7 @@ int16_t FirstSelectedPart(const Document& doc, int16_t iTypeFlag) {
 
 void StartPropaty(CommandWindow& window, int16_t iTypeFlag) {
   const int16_t n = FirstSelectedPart(window.document(), iTypeFlag);
-  if (n >= 0) StartPartsDisp(n);
+  if (n >= 0) StartPartsDisp(window, n);
 }
 
 void StartPrintDataChg(CommandWindow& window) {
@@ -43,7 +43,7 @@ void StartPrintDataChg(CommandWindow& window) {
   const int16_t n = FirstSelectedPart(doc, kAnyKind);
   bool changed = false;
   if (n >= 0) {
-    changed = EditPartPrintData(n);
+    changed = EditPartPrintData(doc, n);
     if (changed) {
       MarkDotFontStale(doc.part(n));
       MarkPart(window, lists, n);
@@ -56,7 +56,7 @@ void StartPrintDataChg(CommandWindow& window) {
         MarkDotFontStale(linked);
         MarkPart(window, lists, k);
       }
-      UpdateLinkedParts(LinkMode::kEditing);
+      UpdateLinkedParts(doc.partList(), LinkMode::kEditing);
     }
   }
   EraseMarked(window, lists);

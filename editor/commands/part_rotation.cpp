@@ -69,7 +69,7 @@ void TurnContent(CommandWindow& window, int16_t n) {
       return;
     case PartKind::kImage:
       SwapPartSize(part);
-      RebuildImageBitmap(n);
+      RebuildImageBitmap(window.document(), n);
       return;
     case PartKind::kBar2D:
       part.sBar2DPicData.clear();

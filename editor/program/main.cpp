@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
   if (!instance.acquired() && qlt::HandToRunningEditor(commandLine)) return 0;
   qlt::MainWindow main;
   const qlt::EditorServices services(main);
-  qlt::ProgramEnd programEnd(app, qlt::EditorEndSteps());
+  qlt::ProgramEnd programEnd(app, qlt::EditorEndSteps(main));
   if (!qlt::StartApp(main, !instance.acquired(), commandLine)) return 1;
   const qlt::DesktopDocuments desktop(main);
   return programEnd.exec();

@@ -21,7 +21,6 @@
 #include "core/widgets/window_placement.h"
 #include "platform/file_dialogs.h"
 #include "platform/screen_metrics.h"
-#include "print/current_document_scope.h"
 #include "print/widgets/dialog_geometry.h"
 #include "print/widgets/direction_arrow.h"
 #include "print/widgets/preview_picture.h"
@@ -122,10 +121,7 @@ void PreviewWindow::setVisible(bool visible) {
 
 void PreviewWindow::Load() {
   ApplyDocumentPrinter(doc_);
-  {
-    const CurrentDocumentScope current(doc_);
-    SetDotFontRedraw();
-  }
+  SetDotFontRedraw(doc_);
   SizePreviewWindow(this);
   move(openAt.value_or(QPoint(TwipsToPixels(kDesignLeft), TwipsToPixels(kDesignTop))));
   FillMagList();
@@ -192,10 +188,7 @@ void PreviewWindow::SetPreviewZoom() {
 void PreviewWindow::ReDrawPreview() {
   const QSize pixels = piclayout_->size().expandedTo(QSize(1, 1));
   QString error;
-  {
-    const CurrentDocumentScope current(doc_);
-    piclayout_->reset(pixels) = qlt::ReDrawPreview(pixels, zoom(), plPrintCnt, &error);
-  }
+  piclayout_->reset(pixels) = qlt::ReDrawPreview(doc_, pixels, zoom(), plPrintCnt, &error);
   if (error.isEmpty()) return;
   // A page short of a part is never shown as the label: the preview ends with the error that
   // names the part, as a print run does.
@@ -227,8 +220,7 @@ void PreviewWindow::saveClicked() {
   request.flags = kFileDialogHideReadOnly;
   const std::optional<QString> path = CurrentFileDialogs().showSave(request);
   if (!path) return;
-  const CurrentDocumentScope current(doc_);
-  SavePreviewBitmap(*path, zoom());
+  SavePreviewBitmap(doc_, *path, zoom());
 }
 
 void PreviewWindow::done(int result) {

@@ -20,7 +20,6 @@
 #include "core/widgets/control_routines.h"
 #include "core/widgets/refused_keys.h"
 #include "content/print_data_handover.h"
-#include "print/current_document_scope.h"
 
 namespace qlt {
 
@@ -302,11 +301,9 @@ void PrintDataGrid::dispChgClicked() {
 
 void PrintDataGrid::multiClicked() {
   const int16_t n = GetRowPartsNo(activeRow());
-  // The exchange record and the editor still reach the part through the current document.
-  const CurrentDocumentScope current(data_.document());
-  GetPrintDataPram(n, 1);
+  GetPrintDataPram(data_.document(), n, 1);
   MultiLineWork.iKind = std::as_const(data_.document()).part(n).iKind;
-  editor_.showModal();
+  editor_.showModalOn(data_.document());
   SetMultiLineData(n);
 }
 
@@ -370,8 +367,7 @@ bool PrintDataGrid::rowLeave(int row) {
 bool PrintDataGrid::acceptsKey(QChar key, const QString& text, int caret) const {
   const std::optional<int16_t> code = AnsiCode(key.unicode());
   if (!code) return false;
-  const CurrentDocumentScope current(data_.document());
-  return IsPartsKeyRejected(GetRowPartsNo(activeRow()), *code, text, caret) != -1;
+  return IsPartsKeyRejected(data_.document(), GetRowPartsNo(activeRow()), *code, text, caret) != -1;
 }
 
 }  // namespace qlt

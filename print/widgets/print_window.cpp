@@ -28,7 +28,6 @@
 #include "core/vb_number.h"
 #include "core/widgets/control_routines.h"
 #include "core/widgets/up_down_buttons.h"
-#include "print/current_document_scope.h"
 #include "print/job_printer.h"
 #include "print/widgets/page_setup_dialog.h"
 #include "print/page_setup_host.h"
@@ -126,10 +125,7 @@ void PrintWindow::Load() {
   setWindowTitle(LangFlag == 0 ? QStringLiteral("印刷") : QStringLiteral("Print"));
   c_.menu.barPrint->hide();
   EnablePrintCommands(-1);
-  {
-    const CurrentDocumentScope current(doc_);
-    RefreshPartsText();
-  }
+  RefreshPartsText(doc_);
   FillWindow();
   if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
 }
@@ -203,10 +199,7 @@ void PrintWindow::cancelClicked() {
   if (grid_->CheckPrintData(0) != 0) return;
   PageSetupHost& host = CurrentPageSetupHost();
   host.clearCanvas();
-  {
-    const CurrentDocumentScope current(doc_);
-    RefreshPartsText();
-  }
+  RefreshPartsText(doc_);
   UpdateLinkedParts(doc_.partList(), LinkMode::kAfterPrinting);
   MarkLinkedPicturesStale(doc_);
   host.redrawLayout();

@@ -65,8 +65,8 @@ class BarcodeDataFaultsTest : public BarcodePartFixture<testing::Test> {
     LangFlag = 1;
   }
 
-  static PartsRec& Part(const PartOf& of, const QString& data) {
-    PartsRec& part = BarPart(of.type, data);
+  PartsRec& Part(const PartOf& of, const QString& data) {
+    PartsRec& part = BarPart(doc_, of.type, data);
     part.iCode128Set = of.codeSet;
     part.iCheckOpt = 1;
     part.iNumbering = of.numbering;

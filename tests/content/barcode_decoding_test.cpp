@@ -62,10 +62,10 @@ std::vector<DecodeCase> Cases() {
   };
 }
 
-// Part 0 of the case's type: check characters on, the human-readable line below, Codabar
-// from "A" to "B", narrow n dots.
-PartsRec& SetUpPart(const DecodeCase& c, int narrow, int16_t rotation) {
-  PartsRec& part = BarPart(c.type, c.data);
+// Part 0 of the document, of the case's type: check characters on, the human-readable line
+// below, Codabar from "A" to "B", narrow n dots.
+PartsRec& SetUpPart(Document& doc, const DecodeCase& c, int narrow, int16_t rotation) {
+  PartsRec& part = BarPart(doc, c.type, c.data);
   part.dNarrow = narrow;
   part.dBarHeight = 1440 * 0.4;
   part.iCheckOpt = 1;
@@ -79,14 +79,14 @@ PartsRec& SetUpPart(const DecodeCase& c, int narrow, int16_t rotation) {
 // The part's picture as the canvas and the previews show it, and its bars printed from the
 // prepared data as the page renderer prints them: the picture must hold the dots printed; the
 // page must read back.
-void PrintAndRead(const DecodeCase& c, int dpi, int narrow, int16_t rotation) {
-  PartsRec& part = SetUpPart(c, narrow, rotation);
+void PrintAndRead(Document& doc, const DecodeCase& c, int dpi, int narrow, int16_t rotation) {
+  PartsRec& part = SetUpPart(doc, c, narrow, rotation);
   const QImage picture = MakeBarcodePicture(part, part.sBarData, dpi).convertToFormat(QImage::Format_RGB32);
   ASSERT_FALSE(picture.isNull());
 
   const QPoint corner(dpi, dpi);  // the part is an inch from the corner
   const QImage page = PrintedPage(
-      picture.size() + QSize(2 * dpi, 2 * dpi), dpi, PrepareBarcodeData(part, part.sBarData));
+      doc, picture.size() + QSize(2 * dpi, 2 * dpi), dpi, PrepareBarcodeData(part, part.sBarData));
   EXPECT_EQ(page.copy(QRect(corner, picture.size())), picture);
 
   if (!c.zxing.isEmpty()) {
@@ -107,7 +107,7 @@ class BarcodeDecoding : public BarcodePartFixture<testing::TestWithParam<DecodeC
 
 TEST_P(BarcodeDecoding, PrintedAndPicturedAt300DpiReadsBack) {
   const DecodeCase& c = GetParam();
-  PrintAndRead(c, 300, 3, 0);
+  PrintAndRead(doc_, c, 300, 3, 0);
   if (c.zxing.isEmpty() || c.zbar.isEmpty()) {
     GTEST_SKIP() << (c.zxing.isEmpty() ? "ZXing-C++ " : "") << (c.zbar.isEmpty() ? "zbarimg " : "")
                  << "cannot read " << c.name << "; only its printed dots were compared with its picture";
@@ -129,13 +129,13 @@ TEST_F(BarcodeDecodingTurnsAndResolutions, EveryTurnAndTheOtherResolutionsReadBa
   const DecodeCase& code128 = cases[9];
   for (const int16_t rotation : {90, 180, 270}) {
     SCOPED_TRACE(testing::Message() << "turned " << rotation);
-    PrintAndRead(code128, 300, 3, rotation);
+    PrintAndRead(doc_, code128, 300, 3, rotation);
   }
   const DecodeCase& jan13 = cases[4];
   for (const auto& [dpi, narrow] : {std::pair{203, 2}, std::pair{600, 6}}) {
     SCOPED_TRACE(testing::Message() << dpi << " dpi");
     setDpi(dpi);
-    PrintAndRead(jan13, dpi, narrow, 90);
+    PrintAndRead(doc_, jan13, dpi, narrow, 90);
   }
 }
 

@@ -188,7 +188,7 @@ std::vector<DrawCase> Cases() {
 TEST_F(BarcodeDrawingTest, EachTypeReadsBackAndShowsItsSettings) {
   for (const DrawCase& c : Cases()) {
     SCOPED_TRACE(c.name);
-    PartsRec& part = BarPart(c.type, c.data);
+    PartsRec& part = BarPart(doc_, c.type, c.data);
     if (c.setUp) c.setUp(part);
     const QImage picture = MakeBarcodePicture(part, c.data, kDpi).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(picture.isNull());
@@ -217,10 +217,10 @@ TEST_F(BarcodeDrawingTest, NothingDrawnMakesNoPicture) {
   for (const Case c : {Case{10, u"1234567"}, Case{22, u"1234567890123"}, Case{0, u"ABCDEFG"}, Case{3, u"123"},
                        Case{5, u"49012345678912"}}) {
     SCOPED_TRACE(c.type);
-    const PartsRec& part = BarPart(c.type, QString::fromUtf16(c.data));
+    const PartsRec& part = BarPart(doc_, c.type, QString::fromUtf16(c.data));
     EXPECT_TRUE(BarcodePicture(part, QString::fromUtf16(c.data), kDpi).isNull());
 
-    const QImage page = PrintedPage({600, 600}, kDpi, QString::fromUtf16(c.data));
+    const QImage page = PrintedPage(doc_, {600, 600}, kDpi, QString::fromUtf16(c.data));
     QImage white(page.size(), page.format());
     white.fill(Qt::white);
     EXPECT_EQ(page, white);
@@ -248,7 +248,7 @@ TEST_F(BarcodeDrawingTest, DataLongerThanTheTypeTakesMakesNoSymbol) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PartsRec& part = BarPart(c.type, c.data);
+    PartsRec& part = BarPart(doc_, c.type, c.data);
     part.iCode128Set = 1;  // set B
     EXPECT_EQ(!BarcodePicture(part, c.data, kDpi).isNull(), c.drawn);
   }

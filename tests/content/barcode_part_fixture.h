@@ -1,6 +1,6 @@
 #pragma once
-// A barcode part 0 in document slot 0 on a scripted printer whose resolution the test chooses,
-// with the escape names known and the picture folders removed afterwards.
+// A document of the test's own for a barcode part 0, on a scripted printer whose resolution the
+// test chooses, with the escape names known and the picture folders removed afterwards.
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <QPainter>
 
 #include "content/barcode_drawing.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/temp_files.h"
 #include "symbology/escapes/ctrl_code_table.h"
@@ -33,12 +33,14 @@ class BarcodePartFixture : public Base {
   void setDpi(int dpi) { system_.find(QStringLiteral("Label"))->dpi = dpi; }
 
   FakePrintSystem system_;
+  Document doc_;
 };
 
-// Part 0: its type and data (fixed), narrow 3 dots, ratio 2.5, bar height 0.5 inch, automatic
-// code sets, no human-readable line, one inch from the top-left corner of the label.
-inline PartsRec& BarPart(int16_t barType, const QString& data) {
-  PartsRec& part = Parts(DocNo, 0);
+// Part 0 of the document: its type and data (fixed), narrow 3 dots, ratio 2.5, bar height 0.5
+// inch, automatic code sets, no human-readable line, one inch from the top-left corner of the
+// label.
+inline PartsRec& BarPart(Document& doc, int16_t barType, const QString& data) {
+  PartsRec& part = doc.part(0);
   part = PartsRec{};
   part.iKind = PartKind::kBarcode;
   part.iBarType = barType;
@@ -53,12 +55,14 @@ inline PartsRec& BarPart(int16_t barType, const QString& data) {
   return part;
 }
 
-// A white page of the size at the resolution with part 0 printed on it from the data.
-inline QImage PrintedPage(QSize size, int dpi, const QString& data) {
+
+// A white page of the size at the resolution with the document's part 0 printed on it from the
+// data.
+inline QImage PrintedPage(const Document& doc, QSize size, int dpi, const QString& data) {
   QImage page(size, QImage::Format_RGB32);
   page.fill(Qt::white);
   QPainter painter(&page);
-  PrintBarcode(PrinterContext(&painter, dpi, dpi), Parts(DocNo, 0), data, 0, 0);
+  PrintBarcode(PrinterContext(&painter, dpi, dpi), doc.part(0), data, 0, 0);
   return page;
 }
 

@@ -6,13 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include "core/bar_types.h"
+#include "core/document.h"
+#include "core/document_file_host.h"
 #include "core/document_open.h"
 #include "core/document_save.h"
-#include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/page_info.h"
 #include "core/startup_defaults.h"
@@ -30,6 +32,7 @@ namespace {
 
 // A Code 128 part whose data holds an FNC1, and a text part linked to another: saved once.
 QString SaveLinkedDocument(const QString& path) {
+  Document doc;
   PartsRec barcode = test::MakePart(PartKind::kBarcode, "BAR", 0);
   barcode.iBarType = BarType::kCode128;
   barcode.sBarData = QStringLiteral("@<FNC1>0104912345678904");
@@ -42,12 +45,19 @@ QString SaveLinkedDocument(const QString& path) {
   target.iDataMode = DataMode::kLinked;
   target.sLinkName[0] = QStringLiteral("SRC");
   target.sLinkText = QStringLiteral("stale");
-  for (const PartsRec& part : {barcode, source, target}) test::AppendPart(part);
-  DocInUse[0] = 1;
-  PageInfos[0].sPriName = u"Office";
-  PageInfos[0].sPaperName = u"A4";
-  DocPath[0] = path;
-  return SaveDocument(0, kSaveModeSave) == std::optional<int16_t>(0) ? path : QString();
+  for (const PartsRec& part : {barcode, source, target}) test::AppendPart(doc, part);
+  doc.inUse = 1;
+  doc.pageInfo.sPriName = u"Office";
+  doc.pageInfo.sPaperName = u"A4";
+  doc.path = path;
+  return SaveDocument(doc, kSaveModeSave) == std::optional<int16_t>(0) ? path : QString();
+}
+
+// The document file at `path` read into `doc` as the editor reads what it opens.
+int16_t ReadInto(Document& doc, const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return -1;
+  return ReadDocumentFile(doc, file, path, QFileInfo(path).fileName(), CurrentDocumentFileHost());
 }
 
 TEST(ContentLoadHooks, LoadedDataFollowsTheServicesTheProgramInstalled) {
@@ -89,9 +99,12 @@ TEST(ContentLoadHooks, LoadedDataFollowsTheServicesTheProgramInstalled) {
     InitCtrlCodeTable();
     test::RecordedWarnings warnings;
     for (const QString& opened : paths) {
-      ASSERT_EQ(OpenDocument(opened), 0);
-      EXPECT_EQ(Parts(DocNo, 0).iBarDataLen, c.barDataLength);
-      EXPECT_EQ(Parts(DocNo, 2).sLinkText, c.linkText);
+      Document doc;
+      // The content hooks recompute the linked data of the current document only.
+      const ScopedSlotDocument lending(0, doc);
+      ASSERT_EQ(ReadInto(doc, opened), 0);
+      EXPECT_EQ(doc.part(0).iBarDataLen, c.barDataLength);
+      EXPECT_EQ(doc.part(2).sLinkText, c.linkText);
     }
     EXPECT_EQ(warnings.containing(QStringLiteral("documentLoadHooks")).size(), c.reports);
     InstallServices(tests);

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "core/document_file_reader.h"
+#include "core/document.h"
 #include "core/document_file_writer.h"
-#include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/page_info.h"
 #include "core/page_record_file.h"
@@ -69,21 +69,23 @@ class DocumentFileLayoutTest : public ::testing::Test {
 };
 
 TEST_F(DocumentFileLayoutTest, HeaderFieldsSitAtTheirOffsets) {
-  PageInfos[2].sPriName = u"Office";
-  ZoomRate[2] = 150;
-  DocComment[2] = QStringLiteral("出荷ラベル");
-  test::PutPartsInSlot(2, {test::MakePart(PartKind::kBox, "a"), test::MakePart(PartKind::kBox, "b")});
+  Document doc;
+  doc.pageInfo.sPriName = u"Office";
+  doc.zoomRate = 150;
+  doc.comment = QStringLiteral("出荷ラベル");
+  test::PutParts(doc, {test::MakePart(PartKind::kBox, "a"), test::MakePart(PartKind::kBox, "b")});
 
-  const QByteArray bytes = EncodeDocumentRecords(2);
+  const QByteArray bytes = EncodeDocumentRecords(doc);
   EXPECT_EQ(qFromLittleEndian<int16_t>(bytes.constData()), 1);  // last part index
   EXPECT_EQ(bytes.mid(2, 16), QByteArray("01.289          "));
   EXPECT_EQ(qFromLittleEndian<int16_t>(bytes.constData() + 18), 150);
   EXPECT_EQ(bytes.mid(20, 40), EncodeCp932(u"出荷ラベル").bytes + QByteArray(30, ' '));
-  EXPECT_EQ(bytes.mid(60, EncodePageLayoutC(PageInfos[2]).size()), EncodePageLayoutC(PageInfos[2]));
+  EXPECT_EQ(bytes.mid(60, EncodePageLayoutC(doc.pageInfo).size()), EncodePageLayoutC(doc.pageInfo));
 }
 
 TEST_F(DocumentFileLayoutTest, DocumentWithOneLineHasTheSizeOfTheTables) {
-  test::PutPartsInSlot(0, {test::MakePart(PartKind::kLine, "line")});
+  Document doc;
+  test::PutParts(doc, {test::MakePart(PartKind::kLine, "line")});
   // Header 60; page block of empty texts: three counts of -1 (6), DPI and paper number (4),
   // the sizes, cells and printer-model values (60), the user paper (8), the reserve (73);
   // the line: kind 2, positions 64, common block 311, drawing block 121, reserve 101.
@@ -91,13 +93,14 @@ TEST_F(DocumentFileLayoutTest, DocumentWithOneLineHasTheSizeOfTheTables) {
   constexpr int kCommonBlock = 2 + 16 + 30 + 2 + 2 + 12 + 128 + 16 + 2 + 2 + 18 + 1 + 3 + 1 + 76;
   constexpr int kDrawingBlock = 8 + 2 + 8 + 2 + 4 + 4 + 1 + 92;
   static_assert(kCommonBlock == 311 && kDrawingBlock == 121);
-  EXPECT_EQ(EncodeDocumentRecords(0).size(), 60 + kPageBlock + 2 + 64 + kCommonBlock + kDrawingBlock + 101);
+  EXPECT_EQ(EncodeDocumentRecords(doc).size(), 60 + kPageBlock + 2 + 64 + kCommonBlock + kDrawingBlock + 101);
 }
 
 TEST_F(DocumentFileLayoutTest, EmptyDocumentHasLastIndexMinusOneAndNoRecords) {
-  const QByteArray bytes = EncodeDocumentRecords(0);
+  const Document doc;
+  const QByteArray bytes = EncodeDocumentRecords(doc);
   EXPECT_EQ(qFromLittleEndian<int16_t>(bytes.constData()), -1);
-  EXPECT_EQ(bytes.size(), 60 + EncodePageLayoutC(PageInfos[0]).size());
+  EXPECT_EQ(bytes.size(), 60 + EncodePageLayoutC(doc.pageInfo).size());
   DocumentContents contents;
   ASSERT_EQ(ReadContents(bytes, contents), 0);
   EXPECT_TRUE(contents.parts.empty());
@@ -125,6 +128,7 @@ TEST_F(DocumentFileLayoutTest, TextRecordWithArialAndOneFixedLine) {
 }
 
 TEST_F(DocumentFileLayoutTest, EmptyFontNameIsMinusOneAndReadsBackEmpty) {
+  Document doc;
   PartsRec part;
   part.iKind = PartKind::kText;
   part.iFontStyle = 2;
@@ -133,9 +137,9 @@ TEST_F(DocumentFileLayoutTest, EmptyFontNameIsMinusOneAndReadsBackEmpty) {
   EXPECT_EQ(qFromLittleEndian<int16_t>(record.constData() + kFontOffset), -1);
   EXPECT_EQ(qFromLittleEndian<int16_t>(record.constData() + kFontOffset + 2), 2);
 
-  test::PutPartsInSlot(0, {part});
+  test::PutParts(doc, {part});
   DocumentContents contents;
-  ASSERT_EQ(ReadContents(EncodeDocumentRecords(0), contents), 0);
+  ASSERT_EQ(ReadContents(EncodeDocumentRecords(doc), contents), 0);
   EXPECT_EQ(contents.parts.at(0), part);
 }
 
@@ -158,14 +162,15 @@ TEST_F(DocumentFileLayoutTest, CharacterArrayCells) {
 
 TEST_F(DocumentFileLayoutTest, WriterReaderWriterIsByteIdentical) {
   const std::vector<PartsRec> parts = test::RichDocumentParts();
-  test::PutPartsInSlot(3, parts);
-  ZoomRate[3] = 250;
-  DocComment[3] = QStringLiteral("comment");
-  PageInfos[3].sPriName = u"プリンタ";
-  PageInfos[3].sPortName = u"usb://p";
-  PageInfos[3].sPaperName = u"A4";
-  PageInfos[3].iDPI = 203;
-  const QByteArray first = EncodeDocumentRecords(3);
+  Document written;
+  test::PutParts(written, parts);
+  written.zoomRate = 250;
+  written.comment = QStringLiteral("comment");
+  written.pageInfo.sPriName = u"プリンタ";
+  written.pageInfo.sPortName = u"usb://p";
+  written.pageInfo.sPaperName = u"A4";
+  written.pageInfo.iDPI = 203;
+  const QByteArray first = EncodeDocumentRecords(written);
 
   DocumentContents contents;
   ASSERT_EQ(ReadContents(first, contents), 0);
@@ -180,22 +185,23 @@ TEST_F(DocumentFileLayoutTest, WriterReaderWriterIsByteIdentical) {
   EXPECT_EQ(contents.header.zoom, 250);
   EXPECT_EQ(contents.header.comment, QStringLiteral("comment"));
   EXPECT_EQ(contents.header.versionText, QStringLiteral("01.289          "));
-  EXPECT_EQ(contents.page, PageInfos[3]);
+  EXPECT_EQ(contents.page, written.pageInfo);
   EXPECT_EQ(contents.embeddedOffset, first.size());
 
-  ResetGlobals();
-  test::PutPartsInSlot(5, {contents.parts.begin(), contents.parts.end()});
-  ZoomRate[5] = contents.header.zoom;
-  DocComment[5] = contents.header.comment;
-  PageInfos[5] = contents.page;
-  EXPECT_EQ(EncodeDocumentRecords(5), first);
+  Document read;
+  test::PutParts(read, {contents.parts.begin(), contents.parts.end()});
+  read.zoomRate = contents.header.zoom;
+  read.comment = contents.header.comment;
+  read.pageInfo = contents.page;
+  EXPECT_EQ(EncodeDocumentRecords(read), first);
 }
 
 TEST_F(DocumentFileLayoutTest, TwoHundredPartsRoundTrip) {
+  Document doc;
   std::vector<PartsRec> parts;
   for (int n = 0; n < kMaxParts; ++n) parts.push_back(test::FixturePart(PartKind::kBarcode, n % 3, n));
-  test::PutPartsInSlot(0, parts);
-  const QByteArray bytes = EncodeDocumentRecords(0);
+  test::PutParts(doc, parts);
+  const QByteArray bytes = EncodeDocumentRecords(doc);
   EXPECT_EQ(qFromLittleEndian<int16_t>(bytes.constData()), 199);
   DocumentContents contents;
   ASSERT_EQ(ReadContents(bytes, contents), 0);
@@ -203,24 +209,26 @@ TEST_F(DocumentFileLayoutTest, TwoHundredPartsRoundTrip) {
 }
 
 TEST_F(DocumentFileLayoutTest, FixedStringsAreCutOnACharacterBoundary) {
+  Document doc;
   PartsRec part = test::MakePart(PartKind::kBox, QStringLiteral("あいうえおかきくX"));  // 17 bytes
-  test::PutPartsInSlot(0, {part});
-  const QByteArray bytes = EncodeDocumentRecords(0);
+  test::PutParts(doc, {part});
+  const QByteArray bytes = EncodeDocumentRecords(doc);
   constexpr int kNameOffset = 2 + 64 + 2;
   const int recordStart = static_cast<int>(bytes.size()) - (2 + 64 + 311 + 121 + 101);
   EXPECT_EQ(bytes.mid(recordStart + kNameOffset, 16), EncodeCp932(u"あいうえおかきく").bytes);
 
   part.sPartsName = QStringLiteral("あいうえおかきX漢");  // the double-byte character would be split
-  test::PutPartsInSlot(0, {part});
-  EXPECT_EQ(EncodeDocumentRecords(0).mid(recordStart + kNameOffset, 16),
+  test::PutParts(doc, {part});
+  EXPECT_EQ(EncodeDocumentRecords(doc).mid(recordStart + kNameOffset, 16),
             EncodeCp932(u"あいうえおかきX").bytes + QByteArray(" "));
 }
 
 // No record is written with a number that is not finite: one read is damage.
 TEST_F(DocumentFileLayoutTest, NumbersThatAreNotFiniteAreReadErrors) {
+  Document doc;
   const PartsRec box = test::MakePart(PartKind::kBox, QStringLiteral("BOX"));
-  test::PutPartsInSlot(0, {box});
-  const QByteArray good = EncodeDocumentRecords(0);
+  test::PutParts(doc, {box});
+  const QByteArray good = EncodeDocumentRecords(doc);
   const int left = static_cast<int>(good.size() - EncodePartRecord(box).size()) + 2;  // after the kind
   for (const double value : {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e300}) {
     QByteArray bytes = good;
@@ -233,8 +241,9 @@ TEST_F(DocumentFileLayoutTest, NumbersThatAreNotFiniteAreReadErrors) {
 // Geometry at a zoom of 0 or below cannot be brought to 100 %: such a header is damage, any
 // positive zoom is read.
 TEST_F(DocumentFileLayoutTest, AZoomOfZeroOrBelowIsAReadError) {
-  test::PutPartsInSlot(0, {test::MakePart(PartKind::kBox, QStringLiteral("BOX"), 0, 1000, 500, 300, 200)});
-  const QByteArray good = EncodeDocumentRecords(0);
+  Document doc;
+  test::PutParts(doc, {test::MakePart(PartKind::kBox, QStringLiteral("BOX"), 0, 1000, 500, 300, 200)});
+  const QByteArray good = EncodeDocumentRecords(doc);
   const struct {
     int line;
     int16_t zoom;
@@ -250,6 +259,7 @@ TEST_F(DocumentFileLayoutTest, AZoomOfZeroOrBelowIsAReadError) {
 }
 
 TEST_F(DocumentFileLayoutTest, CountsAndLengthsOutOfTheirRangeAreReadErrors) {
+  Document doc;
   PartsRec text;
   text.iKind = PartKind::kText;
   text.sFontName = QStringLiteral("Arial");
@@ -258,8 +268,8 @@ TEST_F(DocumentFileLayoutTest, CountsAndLengthsOutOfTheirRangeAreReadErrors) {
   text.iLineLen[0] = 3;
   text.iRawText = 1;
   text.abRawText = "raw";
-  test::PutPartsInSlot(0, {text});
-  const QByteArray good = EncodeDocumentRecords(0);
+  test::PutParts(doc, {text});
+  const QByteArray good = EncodeDocumentRecords(doc);
   const int textBlock = static_cast<int>(good.size()) - static_cast<int>(EncodePartRecord(text).size()) + 2 + 64 + 311;
   const int lineCount = textBlock + 12 + 50;  // after the counted font name and the fixed fields
   const int firstLine = lineCount + 2;        // its count, then its text "raw" in 6 bytes

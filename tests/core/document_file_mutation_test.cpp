@@ -7,15 +7,15 @@
 
 #include "core/document_file_reader.h"
 #include "core/document_file_writer.h"
-#include "core/document_open.h"
+#include "core/document.h"
 #include "core/document_preview.h"
-#include "core/document_slots.h"
 #include "core/embedded_files.h"
 #include "core/globals.h"
 #include "core/page_info.h"
 #include "core/startup_defaults.h"
 #include "tests/core/old_document_writer.h"
 #include "tests/support/document_fixtures.h"
+#include "tests/support/document_reading.h"
 #include "tests/support/fake_document_file_host.h"
 #include "tests/support/fake_print_system.h"
 #include "tests/support/private_folders.h"
@@ -87,12 +87,13 @@ class DocumentFileMutationTest : public ::testing::Test {
     raw.abRawText = QByteArray("raw\r\ntext");
     raw.iLineLen[0] = static_cast<int16_t>(raw.abRawText.size());
     parts.push_back(raw);
-    PageInfos[0] = page;
-    test::PutPartsInSlot(0, parts);
+    Document newest;
+    newest.pageInfo = page;
+    test::PutParts(newest, parts);
     QBuffer blocks;
     blocks.open(QIODevice::WriteOnly);
     for (int i = 0; i < 6; ++i) ASSERT_TRUE(AppendEmbeddedBlock(blocks, QByteArray(40 + i, 'p')));
-    fixtures_.push_back(EncodeDocumentRecords(0) + blocks.data());
+    fixtures_.push_back(EncodeDocumentRecords(newest) + blocks.data());
 
     // Older layouts: fixed texts and the whole page record; ten link entries.
     std::vector<PartsRec> old;
@@ -154,14 +155,16 @@ TEST_F(DocumentFileMutationTest, DamagedFilesOpenOrFailCleanly) {
     file.close();
     ResetGlobals();
     InitDefaults();
-    const int16_t result = OpenDocument(path);
+    Document doc;
+    const int16_t result = test::ReadDocument(doc, path, host_);
     ASSERT_TRUE(result == 0 || result == -2) << "mutation " << i << " gave " << result;
     if (result == -2) {
-      EXPECT_EQ(CountParts(DocNo), 0);
+      EXPECT_EQ(CountParts(doc.partList()), 0);
     }
     QString comment;
-    const int16_t preview = LoadPreviewDocument(path, comment);
-    ASSERT_EQ(preview, result) << "mutation " << i;
+    Document preview;
+    const int16_t previewResult = LoadPreviewDocument(preview, path, comment);
+    ASSERT_EQ(previewResult, result) << "mutation " << i;
   }
 }
 

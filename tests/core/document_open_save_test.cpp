@@ -13,7 +13,6 @@
 #include "core/document_open.h"
 #include "core/document_preview.h"
 #include "core/document_save.h"
-#include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/page_file.h"
@@ -23,6 +22,7 @@
 #include "core/settings_values.h"
 #include "core/startup_defaults.h"
 #include "tests/support/document_fixtures.h"
+#include "tests/support/document_reading.h"
 #include "tests/support/fake_document_file_host.h"
 #include "tests/support/fake_print_system.h"
 #include "tests/support/fifo_file.h"
@@ -49,8 +49,8 @@ class CountingLoadHooks : public DocumentLoadHooks {
   CountingLoadHooks(const CountingLoadHooks&) = delete;
   CountingLoadHooks& operator=(const CountingLoadHooks&) = delete;
 
-  void updateLinkedParts() override { linkedSlots.push_back(DocNo); }
-  std::vector<int16_t> linkedSlots;
+  void updateLinkedPartsOf(Document& doc) override { linked.push_back(&doc); }
+  std::vector<const Document*> linked;
 
  private:
   DocumentLoadHooks* previous_;
@@ -81,26 +81,33 @@ class DocumentOpenSaveTest : public ::testing::Test {
   }
   void TearDown() override { ResetGlobals(); }
 
-  // An open document in the slot, printed on Office with A4.
-  void makeDocument(int16_t slot, const std::vector<PartsRec>& parts) {
-    DocInUse[slot] = 1;
-    DocTitle[slot] = QStringLiteral("form%1").arg(slot);
-    PageInfo& page = PageInfos[slot];
+  // An open document, printed on Office with A4, titled as the new window `number` is.
+  static void makeDocument(Document& doc, const std::vector<PartsRec>& parts, int number = 0) {
+    doc.inUse = 1;
+    doc.title = QStringLiteral("form%1").arg(number);
+    PageInfo& page = doc.pageInfo;
     page.sPriName = u"Office";
     page.sPortName = u"usb://fake";
     page.sPaperName = u"A4";
     page.iPaperNo = 9;
     page.iDPI = 300;
-    test::PutPartsInSlot(slot, parts);
+    test::PutParts(doc, parts);
   }
 
   QString path(const QString& name) const { return dir_.filePath(name); }
 
-  // Writes the slot's document to `name` without asking.
-  QString save(int16_t slot, const QString& name) {
-    DocPath[slot] = path(name);
-    EXPECT_EQ(SaveDocument(slot, kSaveModeSave), std::optional<int16_t>(0));
-    return DocPath[slot];
+  // Writes the document to `name` without asking.
+  QString save(Document& doc, const QString& name) {
+    doc.path = path(name);
+    EXPECT_EQ(SaveDocument(doc, kSaveModeSave), std::optional<int16_t>(0));
+    return doc.path;
+  }
+
+  // A document of one box named `box`, written to `name`; its path.
+  QString saveBoxDocument(const char* box, const QString& name) {
+    Document doc;
+    makeDocument(doc, {test::MakePart(PartKind::kBox, box)});
+    return save(doc, name);
   }
 
   QTemporaryDir dir_;
@@ -114,53 +121,63 @@ class DocumentOpenSaveTest : public ::testing::Test {
 
 TEST_F(DocumentOpenSaveTest, SavedDocumentOpensWithEveryRecordAndTheLoadSteps) {
   const std::vector<PartsRec> parts = test::RichDocumentParts();
-  makeDocument(0, parts);
-  ZoomRate[0] = 200;
-  DocComment[0] = QStringLiteral("出荷用");
-  dialogs_.scriptAnswer(path("label"));
-  ASSERT_EQ(SaveDocument(0, kSaveModeSaveAs), std::optional<int16_t>(0));
   const QString saved = path("label.QLT");
-  EXPECT_EQ(DocPath[0], saved);
-  EXPECT_EQ(DocTitle[0], QStringLiteral("label.QLT"));
-  EXPECT_EQ(host_.captions.back(), (std::pair<int16_t, QString>(0, QStringLiteral("label.QLT"))));
-  EXPECT_EQ(DocFileInfo[0].sVersion, QStringLiteral("01.289          "));
-  EXPECT_EQ(DocFileInfo[0].fFileLength, static_cast<float>(QFileInfo(saved).size()));
-  EXPECT_FALSE(DocFileInfo[0].sFileDateTime.isEmpty());
-  EXPECT_FALSE(host_.busy);
+  {
+    // The window showing it is told its new caption.
+    Document written;
+    const ScopedSlotDocument lending{0, written};
+    makeDocument(written, parts);
+    written.zoomRate = 200;
+    written.comment = QStringLiteral("出荷用");
+    dialogs_.scriptAnswer(path("label"));
+    ASSERT_EQ(SaveDocument(written, kSaveModeSaveAs), std::optional<int16_t>(0));
+    EXPECT_EQ(written.path, saved);
+    EXPECT_EQ(written.title, QStringLiteral("label.QLT"));
+    EXPECT_EQ(host_.captions.back(), (std::pair<int16_t, QString>(0, QStringLiteral("label.QLT"))));
+    EXPECT_EQ(written.fileInfo.sVersion, QStringLiteral("01.289          "));
+    EXPECT_EQ(written.fileInfo.fFileLength, static_cast<float>(QFileInfo(saved).size()));
+    EXPECT_FALSE(written.fileInfo.sFileDateTime.isEmpty());
+    EXPECT_FALSE(host_.busy);
+  }
 
   ResetGlobals();
   InitDefaults();
+  // No document is open: the open reads into a new window's document.
+  Document read;
+  const ScopedSlotDocument lending{0, read};
   ASSERT_EQ(OpenDocument(saved), 0);
   EXPECT_TRUE(sink_.shown.empty());
-  ASSERT_EQ(DocNo, 0);
   EXPECT_EQ(host_.newDocuments, 1);
-  EXPECT_EQ(DocTitle[0], QStringLiteral("label"));
-  EXPECT_EQ(DocPath[0], saved);
-  EXPECT_EQ(ZoomRate[0], 200);
-  EXPECT_EQ(DocComment[0], QStringLiteral("出荷用"));
-  EXPECT_EQ(DocFileInfo[0].sVersion, QStringLiteral("01.289          "));
-  EXPECT_EQ(PageInfos[0].sPriName.text(), QStringLiteral("Office"));
+  EXPECT_EQ(read.inUse, 1);
+  EXPECT_EQ(read.title, QStringLiteral("label"));
+  EXPECT_EQ(read.path, saved);
+  EXPECT_EQ(read.zoomRate, 200);
+  EXPECT_EQ(read.comment, QStringLiteral("出荷用"));
+  EXPECT_EQ(read.fileInfo.sVersion, QStringLiteral("01.289          "));
+  EXPECT_EQ(read.pageInfo.sPriName.text(), QStringLiteral("Office"));
   EXPECT_EQ(Printer.paperSize, 9);
   EXPECT_EQ(host_.fileInfoEnabled, 1);
   EXPECT_EQ(host_.printerStatus, std::vector<int16_t>{0});
   EXPECT_EQ(host_.picSizes, std::vector<int16_t>{0});
-  EXPECT_EQ(hooks_.linkedSlots, std::vector<int16_t>{0});
+  EXPECT_EQ(hooks_.linked, std::vector<const Document*>{&read});
   EXPECT_EQ(host_.windowControls.imageControls, 3);
   EXPECT_EQ(FileLoading, 0);
   EXPECT_FALSE(host_.busy);
 
-  ExpectPartsAsWritten(test::PartsOfSlot(0), parts);
+  ExpectPartsAsWritten(test::PartsOf(read), parts);
 }
 
-// A document of its own, held in no slot (as a window, the print-only edition or the open box
-// holds one), is written and read back whole into another: no slot, window or current slot is
-// touched.
-TEST_F(DocumentOpenSaveTest, ADocumentNoSlotHoldsIsWrittenAndReadBackLeavingTheSlotsAlone) {
-  makeDocument(0, {test::MakePart(PartKind::kBox, "open")});
-  const std::vector<PartsRec> open = test::PartsOfSlot(0);
+// A document of its own, shown in no window (as the print-only edition or the open box holds
+// one), is written and read back whole into another: the open document, its window and the
+// windows' captions are not touched.
+TEST_F(DocumentOpenSaveTest, ADocumentNoWindowShowsIsWrittenAndReadBackLeavingTheOpenOneAlone) {
+  Document open;
+  const ScopedSlotDocument lending{0, open};
+  makeDocument(open, {test::MakePart(PartKind::kBox, "open")});
+  const std::vector<PartsRec> openParts = test::PartsOf(open);
   const std::vector<PartsRec> parts = test::RichDocumentParts();
   Document written;
-  written.pageInfo = PageInfos[0];
+  written.pageInfo = open.pageInfo;
   written.zoomRate = 200;
   written.comment = QStringLiteral("own");
   test::PutParts(written, parts);
@@ -186,9 +203,7 @@ TEST_F(DocumentOpenSaveTest, ADocumentNoSlotHoldsIsWrittenAndReadBackLeavingTheS
   ExpectPartsAsWritten(test::PartsOf(read), parts);
   EXPECT_EQ(EncodeDocumentRecords(read), EncodeDocumentRecords(written));
 
-  EXPECT_EQ(DocNo, 0);
-  EXPECT_EQ(test::PartsOfSlot(0), open);
-  for (int16_t slot = 1; slot < kSlotCount; ++slot) EXPECT_EQ(CountParts(slot), 0) << "slot " << slot;
+  EXPECT_EQ(test::PartsOf(open), openParts);
   EXPECT_TRUE(host_.captions.empty());
   EXPECT_TRUE(host_.printerStatus.empty());
   EXPECT_TRUE(host_.picSizes.empty());
@@ -200,11 +215,12 @@ TEST_F(DocumentOpenSaveTest, SaveNamesGetTheExtensionOnce) {
     const char* typed;
     const char* saved;
   } cases[] = {{"a", "a.QLT"}, {"b.qlt", "b.qlt"}, {"c.Qlt", "c.Qlt"}, {"d.qlt.bak", "d.qlt.bak.QLT"}};
-  makeDocument(1, {test::MakePart(PartKind::kBox, "box")});
+  Document doc;
+  makeDocument(doc, {test::MakePart(PartKind::kBox, "box")}, 1);
   for (const auto& c : cases) {
     dialogs_.scriptAnswer(path(QString::fromLatin1(c.typed)));
-    ASSERT_EQ(SaveDocument(1, kSaveModeSaveAs), std::optional<int16_t>(0)) << c.typed;
-    EXPECT_EQ(DocPath[1], path(QString::fromLatin1(c.saved)));
+    ASSERT_EQ(SaveDocument(doc, kSaveModeSaveAs), std::optional<int16_t>(0)) << c.typed;
+    EXPECT_EQ(doc.path, path(QString::fromLatin1(c.saved)));
     EXPECT_TRUE(QFileInfo::exists(path(QString::fromLatin1(c.saved)))) << c.saved;
   }
   // The box proposes the title with the extension, and only once, in the document's folder (the
@@ -218,48 +234,52 @@ TEST_F(DocumentOpenSaveTest, SaveNamesGetTheExtensionOnce) {
 
 TEST_F(DocumentOpenSaveTest, SaveAsStartsInTheDocumentsFolderElseTheLastUsedElseTheStoredElseDocuments) {
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + u'/';
-  makeDocument(0, {test::MakePart(PartKind::kBox, "box")});
-  makeDocument(1, {test::MakePart(PartKind::kBox, "box")});
-  const auto startFolder = [this](int16_t slot) {
-    EXPECT_EQ(SaveDocument(slot, kSaveModeSaveAs), std::nullopt);  // the script is out: cancelled
+  Document first;
+  Document second;
+  makeDocument(first, {test::MakePart(PartKind::kBox, "box")}, 0);
+  makeDocument(second, {test::MakePart(PartKind::kBox, "box")}, 1);
+  const auto startFolder = [this](Document& doc) {
+    EXPECT_EQ(SaveDocument(doc, kSaveModeSaveAs), std::nullopt);  // the script is out: cancelled
     const QString proposed = dialogs_.asked.back().request.fileName;
     return proposed.left(proposed.lastIndexOf(u'/') + 1);
   };
-  EXPECT_EQ(startFolder(1), documents) << "nothing used yet";
+  EXPECT_EQ(startFolder(second), documents) << "nothing used yet";
   QTemporaryDir stored;
   WriteSettingText(kSettingPath, stored.path() + u'/');
-  EXPECT_EQ(startFolder(1), stored.path() + u'/') << "the folder stored at the last end";
+  EXPECT_EQ(startFolder(second), stored.path() + u'/') << "the folder stored at the last end";
   QDir(dir_.path()).mkpath(QStringLiteral("sub"));
-  save(0, QStringLiteral("sub/first.qlt"));
-  EXPECT_EQ(startFolder(1), path(QStringLiteral("sub/"))) << "the folder used last";
-  EXPECT_EQ(startFolder(0), path(QStringLiteral("sub/"))) << "the document's own folder";
-  DocPath[0] = QStringLiteral("/elsewhere/second.qlt");
-  EXPECT_EQ(startFolder(0), QStringLiteral("/elsewhere/"));
+  save(first, QStringLiteral("sub/first.qlt"));
+  EXPECT_EQ(startFolder(second), path(QStringLiteral("sub/"))) << "the folder used last";
+  EXPECT_EQ(startFolder(first), path(QStringLiteral("sub/"))) << "the document's own folder";
+  first.path = QStringLiteral("/elsewhere/second.qlt");
+  EXPECT_EQ(startFolder(first), QStringLiteral("/elsewhere/"));
 }
 
 TEST_F(DocumentOpenSaveTest, SaveReusesThePathAndCancelChangesNothing) {
-  makeDocument(0, {test::MakePart(PartKind::kBox, "box")});
-  EXPECT_EQ(SaveDocument(0, kSaveModeSave), std::nullopt);  // no path yet: the box, cancelled
+  Document doc;
+  makeDocument(doc, {test::MakePart(PartKind::kBox, "box")});
+  EXPECT_EQ(SaveDocument(doc, kSaveModeSave), std::nullopt);  // no path yet: the box, cancelled
   EXPECT_EQ(dialogs_.asked.size(), 1u);
-  EXPECT_TRUE(DocPath[0].isEmpty());
-  EXPECT_EQ(DocTitle[0], QStringLiteral("form0"));
+  EXPECT_TRUE(doc.path.isEmpty());
+  EXPECT_EQ(doc.title, QStringLiteral("form0"));
 
-  const QString saved = save(0, QStringLiteral("kept.qlt"));
+  const QString saved = save(doc, QStringLiteral("kept.qlt"));
   EXPECT_EQ(dialogs_.asked.size(), 1u);
-  EXPECT_EQ(FileBytes(saved).left(EncodeDocumentRecords(0).size()), EncodeDocumentRecords(0));
+  EXPECT_EQ(FileBytes(saved).left(EncodeDocumentRecords(doc).size()), EncodeDocumentRecords(doc));
 
   CustomDlgFlag = 1;
-  EXPECT_EQ(SaveDocument(0, kSaveModeSaveAs), std::nullopt);
+  EXPECT_EQ(SaveDocument(doc, kSaveModeSaveAs), std::nullopt);
   EXPECT_EQ(dialogs_.asked.back().request.fileName, dir_.path() + QStringLiteral("/"));
-  EXPECT_EQ(DocPath[0], saved);
+  EXPECT_EQ(doc.path, saved);
 }
 
 TEST_F(DocumentOpenSaveTest, FailedSaveReportsMessage53AndKeepsTheOldFile) {
-  makeDocument(0, {test::MakePart(PartKind::kBox, "box")});
+  Document doc;
+  makeDocument(doc, {test::MakePart(PartKind::kBox, "box")});
   // A path below a file cannot be created, whoever runs the test.
   WriteBytes(path("plain"), "not a folder");
-  DocPath[0] = path("plain/label.qlt");
-  const std::optional<int16_t> result = SaveDocument(0, kSaveModeSave);
+  doc.path = path("plain/label.qlt");
+  const std::optional<int16_t> result = SaveDocument(doc, kSaveModeSave);
   EXPECT_EQ(result, std::optional<int16_t>(-1));
   ReportSaveResult(result);
   EXPECT_EQ(sink_.numbers(), std::vector<int>{53});
@@ -267,23 +287,24 @@ TEST_F(DocumentOpenSaveTest, FailedSaveReportsMessage53AndKeepsTheOldFile) {
   // A name so long that no file can be made beside it: the old file stays as it was.
   const QString longName = path(QString(251, u'n') + QStringLiteral(".QLT"));
   WriteBytes(longName, "old document");
-  DocPath[0] = longName;
-  EXPECT_NE(SaveDocument(0, kSaveModeSave), std::optional<int16_t>(0));
+  doc.path = longName;
+  EXPECT_NE(SaveDocument(doc, kSaveModeSave), std::optional<int16_t>(0));
   EXPECT_EQ(FileBytes(longName), QByteArray("old document"));
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files).size(), 2);  // no leftover beside it
 }
 
 TEST_F(DocumentOpenSaveTest, SaveIntoReadOnlyFolderFailsAndKeepsTheOldFile) {
-  makeDocument(0, {test::MakePart(PartKind::kBox, "box")});
+  Document doc;
+  makeDocument(doc, {test::MakePart(PartKind::kBox, "box")});
   QDir().mkpath(path("ro"));
   const QString old = path("ro/label.qlt");
   WriteBytes(old, "old document");
-  DocPath[0] = old;
+  doc.path = old;
   std::optional<int16_t> result;
   {
     const test::FolderWriteBlock block(path("ro"));
     ASSERT_TRUE(block.blocked()) << block.problem().toStdString();
-    result = SaveDocument(0, kSaveModeSave);
+    result = SaveDocument(doc, kSaveModeSave);
   }
   EXPECT_EQ(result, std::optional<int16_t>(-1));
   ReportSaveResult(result);
@@ -292,15 +313,18 @@ TEST_F(DocumentOpenSaveTest, SaveIntoReadOnlyFolderFailsAndKeepsTheOldFile) {
 }
 
 TEST_F(DocumentOpenSaveTest, SaveAllReportsEachFailureAndSavesTheRest) {
-  makeDocument(0, {test::MakePart(PartKind::kBox, "a")});
-  makeDocument(2, {test::MakePart(PartKind::kBox, "b")});
-  makeDocument(3, {test::MakePart(PartKind::kBox, "c")});
-  DocInUse[3] = 0;  // closed: not saved
+  Document a;
+  Document b;
+  Document closed;
+  makeDocument(a, {test::MakePart(PartKind::kBox, "a")});
+  makeDocument(b, {test::MakePart(PartKind::kBox, "b")});
+  makeDocument(closed, {test::MakePart(PartKind::kBox, "c")});
   WriteBytes(path("plain"), "x");
-  DocPath[0] = path("plain/a.qlt");
-  DocPath[2] = path("b.qlt");
-  DocPath[3] = path("c.qlt");
-  SaveAllDocuments();
+  a.path = path("plain/a.qlt");
+  b.path = path("b.qlt");
+  closed.path = path("c.qlt");
+  const std::vector<Document*> open = {&a, &b};
+  SaveAllDocuments(open);
   ASSERT_EQ(sink_.shown.size(), 1u);
   EXPECT_EQ(sink_.shown[0].number, -1);
   EXPECT_TRUE(sink_.shown[0].text.contains(QStringLiteral("plain/a.qlt")));
@@ -308,22 +332,24 @@ TEST_F(DocumentOpenSaveTest, SaveAllReportsEachFailureAndSavesTheRest) {
   EXPECT_FALSE(QFileInfo::exists(path("c.qlt")));
 }
 
+// The open reads into the current window's document, which reaches it through its slot.
 TEST_F(DocumentOpenSaveTest, OpenResultsForNamesFilesAndCancel) {
-  makeDocument(0, {test::MakePart(PartKind::kBox, "mine")});
-  DocNo = 0;
-  DocPath[0] = QStringLiteral("unchanged");
+  Document mine;
+  const ScopedSlotDocument lending{0, mine};
+  makeDocument(mine, {test::MakePart(PartKind::kBox, "mine")});
+  mine.path = QStringLiteral("unchanged");
   EXPECT_EQ(OpenDocument(path("label.txt")), -3);
-  EXPECT_EQ(DocPath[0], QStringLiteral("unchanged"));
+  EXPECT_EQ(mine.path, QStringLiteral("unchanged"));
   // A file that cannot be opened leaves the open document its name: a Save then writes its own
   // file, never the parts it holds over the name that failed.
   EXPECT_EQ(OpenDocument(path("missing.qlt")), -1);
-  EXPECT_EQ(DocPath[0], QStringLiteral("unchanged"));
-  EXPECT_EQ(DocTitle[0], QStringLiteral("form0"));
+  EXPECT_EQ(mine.path, QStringLiteral("unchanged"));
+  EXPECT_EQ(mine.title, QStringLiteral("form0"));
   EXPECT_TRUE(host_.captions.empty());
   EXPECT_EQ(OpenDocument(path("noextqlt")), -1);  // the last three letters decide
   QDir().mkpath(path("folder.qlt"));
   EXPECT_EQ(OpenDocument(path("folder.qlt")), -1);
-  EXPECT_EQ(CountParts(0), 1);
+  EXPECT_EQ(CountParts(mine.partList()), 1);
   EXPECT_EQ(FileLoading, 0);
   EXPECT_FALSE(host_.busy);
 
@@ -337,10 +363,10 @@ TEST_F(DocumentOpenSaveTest, OpenResultsForNamesFilesAndCancel) {
 }
 
 TEST_F(DocumentOpenSaveTest, OpenBoxStartsInTheLastFolderAndAsksBeforeReplacingParts) {
-  makeDocument(4, {test::MakePart(PartKind::kBox, "other")});
-  const QString other = save(4, QStringLiteral("other.qlt"));
-  makeDocument(0, {test::MakePart(PartKind::kBox, "mine")});
-  DocNo = 0;
+  const QString other = saveBoxDocument("other", QStringLiteral("other.qlt"));
+  Document mine;
+  const ScopedSlotDocument lending{0, mine};
+  makeDocument(mine, {test::MakePart(PartKind::kBox, "mine")});
   WriteSettingText(kSettingPath, dir_.path() + QStringLiteral("/"));
 
   dialogs_.scriptAnswer(other);
@@ -348,43 +374,44 @@ TEST_F(DocumentOpenSaveTest, OpenBoxStartsInTheLastFolderAndAsksBeforeReplacingP
   EXPECT_EQ(OpenDocument(QString()), -10);
   EXPECT_EQ(sink_.numbers(), std::vector<int>{120});
   EXPECT_EQ(dialogs_.asked[0].request.fileName, dir_.path() + QStringLiteral("/*.qlt"));
-  EXPECT_EQ(test::PartNames(), QStringList{"mine"});
+  EXPECT_EQ(test::PartNames(mine), QStringList{"mine"});
 
   dialogs_.scriptAnswer(other);
   ASSERT_EQ(OpenDocument(QString()), 0);
-  EXPECT_EQ(test::PartNames(), QStringList{"other"});
-  EXPECT_EQ(DocTitle[0], QStringLiteral("other.qlt"));  // the box's answer keeps its extension
+  EXPECT_EQ(test::PartNames(mine), QStringList{"other"});
+  EXPECT_EQ(mine.title, QStringLiteral("other.qlt"));  // the box's answer keeps its extension
 }
 
-// The current slot no longer open in a window (its window closed): a document read gets a
-// window of its own, and nothing is asked about the parts the closed slot may still hold; the
+// The current document no longer open in a window (its window closed): a document read gets a
+// window of its own, and nothing is asked about the parts the closed one may still hold; the
 // open documents stay as they were.
-TEST_F(DocumentOpenSaveTest, ADocumentReadWhileTheCurrentSlotIsClosedGetsAWindowOfItsOwn) {
-  makeDocument(4, {test::MakePart(PartKind::kBox, "target")});
-  const QString target = save(4, QStringLiteral("target.qlt"));
-  DocInUse[4] = 0;
-  makeDocument(0, {test::MakePart(PartKind::kBox, "sample")});
-  DocPath[0] = path("sample.qlt");
+TEST_F(DocumentOpenSaveTest, ADocumentReadWhileTheCurrentOneIsClosedGetsAWindowOfItsOwn) {
+  const QString target = saveBoxDocument("target", QStringLiteral("target.qlt"));
+  Document sample;
+  const ScopedSlotDocument lendSample{1, sample};
+  makeDocument(sample, {test::MakePart(PartKind::kBox, "sample")}, 1);
+  sample.path = path("sample.qlt");
   const struct {
     const char* name;
     bool box;
   } cases[] = {{"named", false}, {"chosen in the box", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    makeDocument(1, {test::MakePart(PartKind::kText, "stale")});
-    DocInUse[1] = 0;
-    DocNo = 1;
+    // The current one, closed: its window, the lowest free, is the one a new document gets.
+    Document stale;
+    const ScopedSlotDocument lendStale{0, stale};
+    makeDocument(stale, {test::MakePart(PartKind::kText, "stale")});
+    stale.inUse = 0;
     host_.newDocuments = 0;
     if (c.box) dialogs_.scriptAnswer(target);
     ASSERT_EQ(OpenDocument(c.box ? QString() : target), 0);
-    EXPECT_TRUE(sink_.shown.empty()) << "nothing asked about a slot no window shows";
+    EXPECT_TRUE(sink_.shown.empty()) << "nothing asked about a document no window shows";
     EXPECT_EQ(host_.newDocuments, 1);
-    EXPECT_EQ(DocInUse[DocNo], 1);
-    EXPECT_EQ(DocPath[DocNo], target);
-    EXPECT_EQ(test::PartNames(), QStringList{"target"});
-    EXPECT_EQ(DocPath[0], path("sample.qlt"));
-    EXPECT_EQ(Parts(0, 0).sPartsName, QStringLiteral("sample"));
-    DocInUse[DocNo] = 0;
+    EXPECT_EQ(stale.inUse, 1);
+    EXPECT_EQ(stale.path, target);
+    EXPECT_EQ(test::PartNames(stale), QStringList{"target"});
+    EXPECT_EQ(sample.path, path("sample.qlt"));
+    EXPECT_EQ(sample.part(0).sPartsName, QStringLiteral("sample"));
   }
 }
 
@@ -392,10 +419,11 @@ TEST_F(DocumentOpenSaveTest, ADocumentReadWhileTheCurrentSlotIsClosedGetsAWindow
 // mylabel.QLT beside it), also for a document read from another file (a recovered one, read
 // from its copy), and a Save by that name writes that file.
 TEST_F(DocumentOpenSaveTest, TheSaveBoxProposesTheDocumentsOwnFileAsItsNameStands) {
-  makeDocument(0, {test::MakePart(PartKind::kBox, "old")});
-  const QString own = save(0, QStringLiteral("mylabel.qlt"));
-  makeDocument(0, {test::MakePart(PartKind::kBox, "moved")});
-  const QString copy = save(0, QStringLiteral("copy-1.qlt"));
+  Document source;
+  makeDocument(source, {test::MakePart(PartKind::kBox, "old")});
+  const QString own = save(source, QStringLiteral("mylabel.qlt"));
+  makeDocument(source, {test::MakePart(PartKind::kBox, "moved")});
+  const QString copy = save(source, QStringLiteral("copy-1.qlt"));
   const struct {
     const char* name;
     QString read;
@@ -407,72 +435,79 @@ TEST_F(DocumentOpenSaveTest, TheSaveBoxProposesTheDocumentsOwnFileAsItsNameStand
     SCOPED_TRACE(c.name);
     ResetGlobals();
     InitDefaults();
-    ASSERT_EQ(OpenDocument(c.read), 0);
-    DocPath[DocNo] = own;
-    DocTitle[DocNo] = c.title;
-    EXPECT_EQ(SaveDocument(DocNo, kSaveModeSaveAs), std::nullopt);  // the box, cancelled
+    Document opened;
+    ASSERT_EQ(test::ReadDocument(opened, c.read, host_), 0);
+    opened.path = own;
+    opened.title = c.title;
+    EXPECT_EQ(SaveDocument(opened, kSaveModeSaveAs), std::nullopt);  // the box, cancelled
     EXPECT_EQ(dialogs_.asked.back().request.fileName, own);
-    EXPECT_EQ(SaveDocument(DocNo, kSaveModeSave), std::optional<int16_t>(0));
+    EXPECT_EQ(SaveDocument(opened, kSaveModeSave), std::optional<int16_t>(0));
   }
   EXPECT_EQ(QDir(dir_.path()).entryList({QStringLiteral("mylabel*")}, QDir::Files), QStringList{"mylabel.qlt"});
   ResetGlobals();
   InitDefaults();
-  ASSERT_EQ(OpenDocument(own), 0);
-  EXPECT_EQ(test::PartNames(), QStringList{"moved"});
+  Document again;
+  ASSERT_EQ(test::ReadDocument(again, own, host_), 0);
+  EXPECT_EQ(test::PartNames(again), QStringList{"moved"});
 }
 
-TEST_F(DocumentOpenSaveTest, ADocumentReadIntoASlotThatHeldALargerOneKeepsNothingOfIt) {
-  makeDocument(4, {test::MakePart(PartKind::kBox, "x"), test::MakePart(PartKind::kText, "y")});
-  const QString small = save(4, QStringLiteral("small.qlt"));
+TEST_F(DocumentOpenSaveTest, ADocumentReadIntoOneThatHeldALargerOneKeepsNothingOfIt) {
+  Document smallDoc;
+  makeDocument(smallDoc, {test::MakePart(PartKind::kBox, "x"), test::MakePart(PartKind::kText, "y")}, 4);
+  const QString small = save(smallDoc, QStringLiteral("small.qlt"));
   std::vector<PartsRec> many;
   for (int n = 0; n < 150; ++n) many.push_back(test::MakePart(PartKind::kLine, QString::number(n)));
-  makeDocument(0, many);
-  DocNo = 0;
+  Document doc;
+  makeDocument(doc, many);
 
-  ASSERT_EQ(OpenDocument(small), 0);
-  EXPECT_EQ(test::PartNames(), (QStringList{"x", "y"}));
-  for (int n = 2; n <= kMaxParts; ++n) EXPECT_EQ(std::as_const(Parts)(0, n), BlankPartsRec) << n;
+  ASSERT_EQ(test::ReadDocument(doc, small, host_), 0);
+  EXPECT_EQ(test::PartNames(doc), (QStringList{"x", "y"}));
+  for (int n = 2; n <= kMaxParts; ++n) EXPECT_EQ(std::as_const(doc).part(n), BlankPartsRec) << n;
 
   // Parts added after the open leave the parts read where they are.
-  const PartsRec* first = &Parts(0, 0);
-  ASSERT_EQ(CheckPartsNo(kLastPartNo), 0);
-  Parts(0, kLastPartNo).sPartsName = QStringLiteral("last");
-  EXPECT_EQ(&Parts(0, 0), first);
-  EXPECT_EQ(Parts(0, 1).sPartsName, QStringLiteral("y"));
+  const PartsRec* first = &doc.part(0);
+  ASSERT_EQ(CheckPartsNo(doc, kLastPartNo), 0);
+  doc.part(kLastPartNo).sPartsName = QStringLiteral("last");
+  EXPECT_EQ(&doc.part(0), first);
+  EXPECT_EQ(doc.part(1).sPartsName, QStringLiteral("y"));
 }
 
-TEST_F(DocumentOpenSaveTest, UnreadableDocumentLeavesTheSlotWithoutPartsOrPath) {
-  makeDocument(0, {test::MakePart(PartKind::kBox, "a"), test::MakePart(PartKind::kBox, "b")});
-  const QString good = save(0, QStringLiteral("good.qlt"));
+// The open reads into the current window's document, which reaches it through its slot.
+TEST_F(DocumentOpenSaveTest, UnreadableDocumentLeavesTheDocumentWithoutPartsOrPath) {
+  Document doc;
+  const ScopedSlotDocument lending{0, doc};
+  makeDocument(doc, {test::MakePart(PartKind::kBox, "a"), test::MakePart(PartKind::kBox, "b")});
+  const QString good = save(doc, QStringLiteral("good.qlt"));
   WriteBytes(path("cut.qlt"), FileBytes(good).chopped(50));
   WriteBytes(path("text.qlt"), "This is not a label document at all.");
   for (const char* name : {"cut.qlt", "text.qlt"}) {
-    makeDocument(0, {test::MakePart(PartKind::kBox, "mine")});
-    DocNo = 0;
-    DocPath[0] = good;
+    makeDocument(doc, {test::MakePart(PartKind::kBox, "mine")});
+    doc.path = good;
     EXPECT_EQ(OpenDocument(path(QString::fromLatin1(name))), -2) << name;
-    EXPECT_EQ(CountParts(0), 0) << name;
-    EXPECT_TRUE(DocPath[0].isEmpty()) << name;
+    EXPECT_EQ(CountParts(doc.partList()), 0) << name;
+    EXPECT_TRUE(doc.path.isEmpty()) << name;
     EXPECT_EQ(FileLoading, 0);
   }
-  EXPECT_EQ(SaveDocument(0, kSaveModeSave), std::nullopt);  // asks instead of overwriting
+  EXPECT_EQ(SaveDocument(doc, kSaveModeSave), std::nullopt);  // asks instead of overwriting
 }
 
 TEST_F(DocumentOpenSaveTest, MissingPrinterAndPaperFallBackWithTheirMessages) {
-  makeDocument(0, {test::MakePart(PartKind::kBox, "box")});
-  PageInfos[0].sPriName = u"Gone";
-  PageInfos[0].sPaperName = u"B5";
-  PageInfos[0].iPaperNo = 70;
-  const QString saved = save(0, QStringLiteral("gone.qlt"));
+  Document written;
+  makeDocument(written, {test::MakePart(PartKind::kBox, "box")});
+  written.pageInfo.sPriName = u"Gone";
+  written.pageInfo.sPaperName = u"B5";
+  written.pageInfo.iPaperNo = 70;
+  const QString saved = save(written, QStringLiteral("gone.qlt"));
   ResetGlobals();
-  ASSERT_EQ(OpenDocument(saved), 0);
+  Document read;
+  ASSERT_EQ(test::ReadDocument(read, saved, host_), 0);
   ASSERT_EQ(sink_.shown.size(), 4u);
   EXPECT_EQ(sink_.shown[0].text, QStringLiteral("このラベルは Gone プリンタで設計されています。"));
   EXPECT_EQ(sink_.shown[0].icon, MessageIcon::Stop);
   EXPECT_EQ(sink_.shown[1].number, 117);
   EXPECT_EQ(sink_.shown[2].text, QStringLiteral("このラベルは用紙名 B5 で設計されています。"));
   EXPECT_EQ(sink_.shown[3].number, 114);
-  const PageInfo& page = PageInfos[DocNo];
+  const PageInfo& page = read.pageInfo;
   EXPECT_EQ(page.sPriName.text(), QStringLiteral("Office"));
   EXPECT_EQ(page.sPortName.text(), QStringLiteral("usb://fake"));
   EXPECT_EQ(page.iDPI, 300);
@@ -487,15 +522,17 @@ TEST_F(DocumentOpenSaveTest, PaperFoundByNameOrByNumber) {
     int16_t expected;
   } cases[] = {{"Office", "A4", 1, 9}, {"Office", "Unknown", 1, 1}, {"Label", "Label 100x50", 9, 300}};
   for (const auto& c : cases) {
-    makeDocument(0, {});
-    PageInfos[0].sPriName = QString::fromLatin1(c.printer);
-    PageInfos[0].sPaperName = QString::fromLatin1(c.paperName);
-    PageInfos[0].iPaperNo = c.paperNo;
-    const QString saved = save(0, QStringLiteral("paper.qlt"));
+    Document written;
+    makeDocument(written, {});
+    written.pageInfo.sPriName = QString::fromLatin1(c.printer);
+    written.pageInfo.sPaperName = QString::fromLatin1(c.paperName);
+    written.pageInfo.iPaperNo = c.paperNo;
+    const QString saved = save(written, QStringLiteral("paper.qlt"));
     ResetGlobals();
-    ASSERT_EQ(OpenDocument(saved), 0) << c.paperName;
+    Document read;
+    ASSERT_EQ(test::ReadDocument(read, saved, host_), 0) << c.paperName;
     EXPECT_TRUE(sink_.shown.empty()) << c.paperName;
-    EXPECT_EQ(PageInfos[DocNo].iPaperNo, c.expected) << c.paperName;
+    EXPECT_EQ(read.pageInfo.iPaperNo, c.expected) << c.paperName;
     EXPECT_EQ(Printer.paperSize, c.expected) << c.paperName;
     EXPECT_EQ(Printer.deviceName, QString::fromLatin1(c.printer));
   }
@@ -514,21 +551,23 @@ TEST_F(DocumentOpenSaveTest, AUserSizeLabelTakesThePrintersPaperThatHoldsIt) {
   } cases[] = {{"50 x 30 mm onto the roll that holds it", 2835, 1701, 258},
                {"no roll holds 100 x 100 mm", 5669, 5669, 257}};
   for (const auto& c : cases) {
-    makeDocument(0, {});
-    PageInfo& page = PageInfos[0];
+    Document written;
+    makeDocument(written, {});
+    PageInfo& page = written.pageInfo;
     page.sPriName = u"Rolls";
     page.sPaperName = u"User";
     page.iPaperNo = 256;
     page.iOrientation = 1;
     page.lLabelSize_W = c.width;
     page.lLabelSize_H = c.height;
-    const QString saved = save(0, QStringLiteral("user.qlt"));
+    const QString saved = save(written, QStringLiteral("user.qlt"));
     ResetGlobals();
-    ASSERT_EQ(OpenDocument(saved), 0) << c.name;
+    Document read;
+    ASSERT_EQ(test::ReadDocument(read, saved, host_), 0) << c.name;
     ASSERT_FALSE(sink_.shown.empty()) << c.name;
     EXPECT_EQ(sink_.shown.back().number, 114) << c.name;
     sink_.shown.clear();
-    EXPECT_EQ(PageInfos[DocNo].iPaperNo, c.expected) << c.name;
+    EXPECT_EQ(read.pageInfo.iPaperNo, c.expected) << c.name;
     EXPECT_EQ(Printer.paperSize, c.expected) << c.name;
   }
 }
@@ -541,16 +580,18 @@ TEST_F(DocumentOpenSaveTest, MissingFontsBecomeTheDefaultFontWithOneMessage) {
     parts.push_back(part);
   }
   parts[5].iDotFont = 1;  // a dot font is not a printer font
-  makeDocument(0, parts);
-  const QString saved = save(0, QStringLiteral("fonts.qlt"));
+  Document written;
+  makeDocument(written, parts);
+  const QString saved = save(written, QStringLiteral("fonts.qlt"));
   for (const int16_t language : {0, 1}) {
     ResetGlobals();
     InitDefaults();
     LangFlag = language;
-    ASSERT_EQ(OpenDocument(saved), 0);
+    Document read;
+    ASSERT_EQ(test::ReadDocument(read, saved, host_), 0);
     const QString fallback = DefaultFontName[static_cast<std::size_t>(language)];
     QStringList fonts;
-    for (int16_t n = 0; n < 6; ++n) fonts << Parts(DocNo, n).sFontName;
+    for (int16_t n = 0; n < 6; ++n) fonts << read.part(n).sFontName;
     EXPECT_EQ(fonts, (QStringList{fallback, "Arial", fallback, fallback, "MS Gothic", "No Such Font 3"}));
   }
   EXPECT_EQ(sink_.numbers(), (std::vector<int>{115, 115}));
@@ -564,8 +605,7 @@ TEST_F(DocumentOpenSaveTest, OnlyRegularFilesAreOpened) {
   ASSERT_TRUE(fifo.made());
   ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("folder.qlt")));
   ASSERT_TRUE(QFile::link(path(QStringLiteral("x.qlt")), path(QStringLiteral("link.qlt"))));
-  makeDocument(0, {test::MakePart(PartKind::kBox, "kept")});
-  const QString saved = save(0, QStringLiteral("kept.qlt"));
+  const QString saved = saveBoxDocument("kept", QStringLiteral("kept.qlt"));
   for (const char* name : {"x.qlt", "folder.qlt", "link.qlt"}) {
     SCOPED_TRACE(name);
     const QString unreadable = path(QString::fromLatin1(name));
@@ -577,15 +617,20 @@ TEST_F(DocumentOpenSaveTest, OnlyRegularFilesAreOpened) {
     EXPECT_EQ(FileLoading, 0);
     EXPECT_FALSE(host_.busy);
     QString comment;
-    EXPECT_EQ(LoadPreviewDocument(unreadable, comment), -1);
-    PageInfos[0].iLaNum_L = 7;
-    EXPECT_EQ(ReadPageFile(unreadable, 0), -1);
-    EXPECT_EQ(PageInfos[0].iLaNum_L, 7);
+    Document preview;
+    EXPECT_EQ(LoadPreviewDocument(preview, unreadable, comment), -1);
+    Document page;
+    page.pageInfo.iLaNum_L = 7;
+    EXPECT_EQ(ReadPageFile(unreadable, page), -1);
+    EXPECT_EQ(page.pageInfo.iLaNum_L, 7);
   }
   EXPECT_EQ(sink_.numbers(), (std::vector<int>{50, 50, 50}));
   EXPECT_FALSE(fifo.readerWaited());
-  // A document beside them still opens.
+  // A document beside them still opens, into a new window's document.
+  Document opened;
+  const ScopedSlotDocument lending{0, opened};
   EXPECT_EQ(OpenDocument(saved), 0);
+  EXPECT_EQ(test::PartNames(opened), QStringList{"kept"});
 }
 
 // A document in a folder other users write into: while it is open, another user moves it away
@@ -600,24 +645,26 @@ TEST_F(DocumentOpenSaveTest, ALinkPutInPlaceOfAnOpenDocumentIsNeverWrittenThroug
   ASSERT_TRUE(QDir().mkdir(shared) && test::OtherUser::give(shared, 0777));
   const QString keys = path(QStringLiteral("authorized_keys"));
   WriteBytes(keys, "ssh-ed25519 AAAA mine");
-  makeDocument(0, {test::MakePart(PartKind::kBox, "box")});
+  Document written;
+  makeDocument(written, {test::MakePart(PartKind::kBox, "box")});
   const QString document = shared + QStringLiteral("/label.qlt");
-  DocPath[0] = document;
-  ASSERT_EQ(SaveDocument(0, kSaveModeSave), std::optional<int16_t>(0));
+  written.path = document;
+  ASSERT_EQ(SaveDocument(written, kSaveModeSave), std::optional<int16_t>(0));
   ResetGlobals();
   InitDefaults();
-  ASSERT_EQ(OpenDocument(document), 0);
+  Document doc;
+  ASSERT_EQ(test::ReadDocument(doc, document, host_), 0);
   ASSERT_EQ(test::OtherUser::run(QStringLiteral("cd '%1' && mv label.qlt moved.qlt && ln -s '%2' label.qlt").arg(shared, keys)),
             0);
 
   // Where nobody may be asked, nothing is written and nothing asks.
   sink_.shown.clear();
-  EXPECT_EQ(SaveDocumentUnasked(0), std::nullopt);
+  EXPECT_EQ(SaveDocumentUnasked(doc), std::nullopt);
   EXPECT_TRUE(sink_.shown.empty());
   EXPECT_TRUE(dialogs_.asked.empty());
   EXPECT_EQ(FileBytes(keys), QByteArray("ssh-ed25519 AAAA mine"));
 
-  EXPECT_EQ(SaveDocument(0, kSaveModeSave), std::nullopt);  // told, then the box is cancelled
+  EXPECT_EQ(SaveDocument(doc, kSaveModeSave), std::nullopt);  // told, then the box is cancelled
   EXPECT_EQ(FileBytes(keys), QByteArray("ssh-ed25519 AAAA mine"));
   EXPECT_TRUE(QFileInfo(document).isSymLink());
   ASSERT_EQ(sink_.shown.size(), 1u);
@@ -626,34 +673,34 @@ TEST_F(DocumentOpenSaveTest, ALinkPutInPlaceOfAnOpenDocumentIsNeverWrittenThroug
 
   const QString elsewhere = path(QStringLiteral("elsewhere.qlt"));
   dialogs_.scriptAnswer(elsewhere);
-  EXPECT_EQ(SaveDocument(0, kSaveModeSave), std::optional<int16_t>(0));
-  EXPECT_EQ(DocPath[0], elsewhere);
+  EXPECT_EQ(SaveDocument(doc, kSaveModeSave), std::optional<int16_t>(0));
+  EXPECT_EQ(doc.path, elsewhere);
   EXPECT_EQ(FileBytes(keys), QByteArray("ssh-ed25519 AAAA mine"));
-  EXPECT_EQ(FileBytes(elsewhere).left(EncodeDocumentRecords(0).size()), EncodeDocumentRecords(0));
+  EXPECT_EQ(FileBytes(elsewhere).left(EncodeDocumentRecords(doc).size()), EncodeDocumentRecords(doc));
   // Saved again by its new name, without a box.
-  EXPECT_EQ(SaveDocument(0, kSaveModeSave), std::optional<int16_t>(0));
+  EXPECT_EQ(SaveDocument(doc, kSaveModeSave), std::optional<int16_t>(0));
   EXPECT_EQ(dialogs_.asked.size(), 2u);
 }
 
 // A document opened through a link is written only where the user says: a Save by the link's
 // name tells and asks, as for any name that is not the file that was read.
 TEST_F(DocumentOpenSaveTest, ADocumentOpenedThroughALinkIsSavedWhereTheUserSays) {
-  makeDocument(0, {test::MakePart(PartKind::kBox, "box")});
-  const QString target = save(0, QStringLiteral("target.qlt"));
-  const QByteArray written = FileBytes(target);
+  const QString target = saveBoxDocument("box", QStringLiteral("target.qlt"));
+  const QByteArray bytes = FileBytes(target);
   const QString link = path(QStringLiteral("link.qlt"));
   ASSERT_TRUE(QFile::link(target, link));
   ResetGlobals();
   InitDefaults();
-  ASSERT_EQ(OpenDocument(link), 0);
+  Document doc;
+  ASSERT_EQ(test::ReadDocument(doc, link, host_), 0);
   sink_.shown.clear();
   const QString chosen = path(QStringLiteral("chosen.qlt"));
   dialogs_.scriptAnswer(chosen);
-  EXPECT_EQ(SaveDocument(0, kSaveModeSave), std::optional<int16_t>(0));
+  EXPECT_EQ(SaveDocument(doc, kSaveModeSave), std::optional<int16_t>(0));
   EXPECT_EQ(sink_.shown.size(), 1u);
-  EXPECT_EQ(FileBytes(target), written);
+  EXPECT_EQ(FileBytes(target), bytes);
   EXPECT_TRUE(QFileInfo(link).isSymLink());
-  EXPECT_EQ(DocPath[0], chosen);
+  EXPECT_EQ(doc.path, chosen);
 }
 
 }  // namespace

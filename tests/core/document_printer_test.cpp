@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/document.h"
 #include "core/document_printer.h"
 #include "core/globals.h"
 #include "core/page_info.h"
@@ -19,7 +20,7 @@ class DocumentPrinterTest : public ::testing::Test {
     system_.add(QStringLiteral("Label"), {FakePrintSystem::paper(QStringLiteral("A5"), 11, 14800, 21000),
                                           FakePrintSystem::paper(QStringLiteral("User"), 256, 0, 0)});
     system_.defaultName = QStringLiteral("Office");
-    PageInfo& page = PageInfos[3];
+    PageInfo& page = doc_.pageInfo;
     page.sPriName = u"Label";
     page.iPaperNo = 256;
     page.iOrientation = 2;
@@ -31,6 +32,7 @@ class DocumentPrinterTest : public ::testing::Test {
   void TearDown() override { ResetGlobals(); }
 
   FakePrintSystem system_;
+  Document doc_;
 };
 
 // The user paper takes the record's user size only when one is set, else the label size.
@@ -42,8 +44,8 @@ TEST_F(DocumentPrinterTest, UserPaperTakesTheUserSizeOrTheLabelSize) {
   };
   for (const Case c : {Case{1, 5000, 4000}, Case{0, 2000, 1000}}) {
     SCOPED_TRACE(c.paperSizeSet);
-    PageInfos[3].bPaperSize = c.paperSizeSet;
-    ApplyDocumentPrinter(3);
+    doc_.pageInfo.bPaperSize = c.paperSizeSet;
+    ApplyDocumentPrinter(doc_);
     EXPECT_EQ(Printer.deviceName, QStringLiteral("Label"));
     EXPECT_EQ(Printer.paperSize, 256);
     EXPECT_EQ(Printer.orientation, 2);
@@ -75,7 +77,7 @@ TEST_F(DocumentPrinterTest, UserSizeOnAQueueWithoutCustomSizesTakesAPaperThatHol
       {"2 x 1 inches turned", 2880, 1440, 2, 258},
       {"wider than every roll: the first stays", 4000, 1440, 1, 257},
   };
-  PageInfo& page = PageInfos[3];
+  PageInfo& page = doc_.pageInfo;
   page.sPriName = u"Roll";
   page.bPaperSize = 0;
   for (const Case& c : cases) {
@@ -83,7 +85,7 @@ TEST_F(DocumentPrinterTest, UserSizeOnAQueueWithoutCustomSizesTakesAPaperThatHol
     page.lLabelSize_W = c.width;
     page.lLabelSize_H = c.height;
     page.iOrientation = c.orientation;
-    ApplyDocumentPrinter(3);
+    ApplyDocumentPrinter(doc_);
     EXPECT_EQ(Printer.paperSize, c.paper);
     EXPECT_EQ(Printer.width, c.width);
   }
@@ -95,12 +97,12 @@ TEST_F(DocumentPrinterTest, PrinterNotInstalledKeepsTheCurrentPrinter) {
   Printer.deviceName = QStringLiteral("Office");
   Printer.width = 7;
   Printer.height = 8;
-  PageInfo& page = PageInfos[3];
+  PageInfo& page = doc_.pageInfo;
   page.sPriName = u"Gone";
   page.iPaperNo = 11;  // Office has no A5: its first paper
   page.iOrientation = 1;
   page.bPaperSize = 1;
-  ApplyDocumentPrinter(3);
+  ApplyDocumentPrinter(doc_);
   EXPECT_EQ(Printer.deviceName, QStringLiteral("Office"));
   EXPECT_EQ(Printer.paperSize, 9);
   EXPECT_EQ(Printer.orientation, 1);

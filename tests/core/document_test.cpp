@@ -22,7 +22,6 @@
 #include "core/parts_order.h"
 #include "core/print_data_change.h"
 #include "core/picture_store.h"
-#include "core/slot_reset.h"
 #include "core/undo_redo.h"
 #include "tests/support/document_fixtures.h"
 #include "tests/support/document_parts.h"
@@ -204,20 +203,23 @@ TEST_F(DocumentTest, ALentDocumentIsTheSlotsUntilTheLendingEnds) {
 }
 
 TEST_F(DocumentTest, AGrowthProbeFailsItsOwnDocumentOnly) {
-  SlotDocument(0).growthProbe = [](int) { throw std::bad_alloc(); };
-  EXPECT_FALSE(GrowPartsTables(0, 5));
-  EXPECT_EQ(Parts.upperBound(0), -1);
-  EXPECT_TRUE(GrowPartsTables(1, 5));
-  EXPECT_EQ(Parts.upperBound(1), 5);
+  Document failing;
+  Document other;
+  failing.growthProbe = [](int) { throw std::bad_alloc(); };
+  EXPECT_FALSE(GrowPartsTables(failing, 5));
+  EXPECT_EQ(failing.upperBound(), -1);
+  EXPECT_TRUE(GrowPartsTables(other, 5));
+  EXPECT_EQ(other.upperBound(), 5);
   ASSERT_EQ(sink.shown.size(), 1u);
   EXPECT_EQ(sink.shown[0].text, QStringLiteral("Out of memory"));
 }
 
-// The list routines given a document work on it alone: the current slot's document, filled
-// with other parts, is left as it was.
+// The list routines given a document work on it alone: another document, filled with other
+// parts, is left as it was.
 TEST_F(DocumentTest, RoutinesWorkOnTheDocumentTheyAreGiven) {
-  test::PutPartsInSlot(DocNo, {MakePart(PartKind::kBox, QStringLiteral("current"))});
-  const std::vector<PartsRec> current = test::PartsOfSlot(DocNo);
+  Document current;
+  test::PutParts(current, {MakePart(PartKind::kBox, QStringLiteral("current"))});
+  const std::vector<PartsRec> before = test::PartsOf(current);
 
   Document doc;
   PartsRec image = MakePart(PartKind::kImage, QStringLiteral("img"), 2);
@@ -263,7 +265,6 @@ TEST_F(DocumentTest, RoutinesWorkOnTheDocumentTheyAreGiven) {
   EXPECT_EQ(GetFreePartsNo(doc), 4);
   ASSERT_EQ(CheckPartsNo(doc, 150), 0);
   EXPECT_EQ(doc.upperBound(), 151);
-  MultiLineWork.sBar2DData = QStringLiteral("other");
   PartsRec work;
   work.sLine[0] = QStringLiteral("typed");
   work.iLineLen[0] = 5;
@@ -272,41 +273,50 @@ TEST_F(DocumentTest, RoutinesWorkOnTheDocumentTheyAreGiven) {
   EXPECT_EQ(doc.part(1).sLine[0], QStringLiteral("typed"));
   EXPECT_EQ(doc.part(1).iLineCount, 1);
 
-  EXPECT_EQ(test::PartsOfSlot(DocNo), current);
-  EXPECT_EQ(Parts.upperBound(DocNo), 1);
+  EXPECT_EQ(test::PartsOf(current), before);
+  EXPECT_EQ(current.upperBound(), 1);
   EXPECT_TRUE(sink.shown.empty());
+}
+
+// The names the undo routines use are the shared history's members.
+TEST_F(DocumentTest, TheUndoNamesAreTheSharedHistorysMembers) {
+  EXPECT_EQ(&UndoEntry, &SharedUndoHistory.entries);
+  EXPECT_EQ(&UndoParts, &SharedUndoHistory.undoParts);
 }
 
 // One history holds the steps of every open document, oldest first; a document that closes
 // takes its steps with it and leaves the others' in order.
 TEST_F(DocumentTest, OneUndoHistoryForAllDocumentsForgetsAClosingOnesSteps) {
   test::FakeUndoHost host;
-  EXPECT_EQ(&UndoEntry, &SharedUndoHistory.entries);
-  EXPECT_EQ(&UndoParts, &SharedUndoHistory.undoParts);
-  const auto step = [](int16_t slot, double x) {
-    DocNo = slot;
-    Parts(slot, 0) = MakePart(PartKind::kBox, QStringLiteral("box"));
-    SaveUndo(0, UndoOp::kChange);
-    Parts(slot, 0).dPosi_X = x;
-    SaveRedo(0, UndoOp::kChange);
+  const auto step = [](Document& doc, double x) {
+    doc.part(0) = MakePart(PartKind::kBox, QStringLiteral("box"));
+    SaveUndo(doc, 0, UndoOp::kChange);
+    doc.part(0).dPosi_X = x;
+    SaveRedo(doc, 0, UndoOp::kChange);
   };
-  DocInUse[0] = 1;
-  DocInUse[2] = 1;
-  step(0, 10);
-  step(2, 20);
-  step(0, 30);
-  ASSERT_EQ(SharedUndoHistory.entries[0].document, &SlotDocument(0));
-  ASSERT_EQ(SharedUndoHistory.entries[1].document, &SlotDocument(2));
-  ASSERT_EQ(SharedUndoHistory.entries[2].document, &SlotDocument(0));
+  // Undo keeps the steps of documents that windows (slots) hold.
+  Document first;
+  Document second;
+  const ScopedSlotDocument lendFirst{0, first};
+  const ScopedSlotDocument lendSecond{2, second};
+  first.inUse = 1;
+  second.inUse = 1;
+  step(first, 10);
+  step(second, 20);
+  step(first, 30);
+  ASSERT_EQ(SharedUndoHistory.entries[0].document, &first);
+  ASSERT_EQ(SharedUndoHistory.entries[1].document, &second);
+  ASSERT_EQ(SharedUndoHistory.entries[2].document, &first);
 
-  EmptyDocumentSlot(2);
-  EXPECT_EQ(SharedUndoHistory.entries[1].document, &SlotDocument(0));
+  // Closing: the document's parts go without a step.
+  ClearAllParts(second);
+  EXPECT_EQ(SharedUndoHistory.entries[1].document, &first);
   EXPECT_EQ(SharedUndoHistory.redoParts[1].dPosi_X, 30);
   EXPECT_EQ(SharedUndoHistory.undoParts[2], BlankPartsRec);
 
   DoUndo();
-  EXPECT_EQ(DocNo, 0);
-  EXPECT_EQ(Parts(0, 0).dPosi_X, 0) << "the step of x 30 recorded its part before the move";
+  EXPECT_EQ(host.frontSlots, (std::vector<int16_t>{0}));
+  EXPECT_EQ(first.part(0).dPosi_X, 0) << "the step of x 30 recorded its part before the move";
   EXPECT_EQ(SharedUndoHistory.undoneCount, 1);
 }
 
@@ -330,17 +340,25 @@ class MarkRecordingHost : public NullDocumentFileHost {
 TEST_F(DocumentTest, StepsMarksAndClearingFollowTheDocumentGiven) {
   test::FakeUndoHost host;
   MarkRecordingHost files;
-  test::PutPartsInSlot(DocNo, {MakePart(PartKind::kBox, QStringLiteral("current"))});
-  const std::vector<PartsRec> current = test::PartsOfSlot(DocNo);
+  // The documents of three windows, the first current, and the open dialog's preview: undo
+  // and the marks reach documents through the slots that hold them.
+  Document current;
+  Document doc;
+  Document other;
+  Document preview;
+  const ScopedSlotDocument lendCurrent{0, current};
+  const ScopedSlotDocument lendDoc{3, doc};
+  const ScopedSlotDocument lendOther{5, other};
+  const ScopedSlotDocument lendPreview{kScratchSlot, preview};
+  test::PutParts(current, {MakePart(PartKind::kBox, QStringLiteral("current"))});
+  const std::vector<PartsRec> before = test::PartsOf(current);
 
-  Document& doc = SlotDocument(3);
   PartsRec linked = MakePart(PartKind::kText, QStringLiteral("L"), 1);
   linked.iDataMode = DataMode::kLinked;
   linked.sLinkName[0] = QStringLiteral("SRC");
   test::PutParts(doc, {MakePart(PartKind::kText, QStringLiteral("SRC"), 0), linked,
                        MakePart(PartKind::kBox, QStringLiteral("B"), 2)});
   doc.pictures.setPicture(ImageArray::kDisp, 0, QImage(2, 2, QImage::Format_RGB32));
-  Document& other = SlotDocument(5);
   test::PutParts(other, {MakePart(PartKind::kBox, QStringLiteral("O"))});
   const auto move = [](Document& target, int16_t n, double x) {
     SaveUndo(target, n, UndoOp::kChange);
@@ -355,11 +373,11 @@ TEST_F(DocumentTest, StepsMarksAndClearingFollowTheDocumentGiven) {
   EXPECT_EQ(UndoEntry[1].iPartsNo, 2);
   EXPECT_TRUE(doc.changed);
   EXPECT_TRUE(other.changed);
-  EXPECT_FALSE(SlotDocument(DocNo).changed);
+  EXPECT_FALSE(current.changed);
   EXPECT_EQ(files.marks, (std::vector<std::pair<int16_t, bool>>{{5, true}, {3, true}}));
 
   DoUndo();
-  EXPECT_EQ(DocNo, 3);
+  EXPECT_EQ(host.frontDocuments, std::vector<Document*>{&doc});
   EXPECT_EQ(host.frontSlots, (std::vector<int16_t>{3}));
   EXPECT_EQ(doc.part(2).dPosi_X, 0);
   DoRedo();
@@ -391,11 +409,11 @@ TEST_F(DocumentTest, StepsMarksAndClearingFollowTheDocumentGiven) {
   EXPECT_FALSE(DocumentChanged(loose));
   MarkDocumentChanged(loose);
   EXPECT_TRUE(DocumentChanged(loose));
-  MarkDocumentChanged(SlotDocument(kScratchSlot));
-  EXPECT_FALSE(DocumentChanged(SlotDocument(kScratchSlot)));
+  MarkDocumentChanged(preview);
+  EXPECT_FALSE(DocumentChanged(preview));
   EXPECT_EQ(files.marks, (std::vector<std::pair<int16_t, bool>>{{3, false}}));
 
-  EXPECT_EQ(test::PartsOfSlot(0), current);
+  EXPECT_EQ(test::PartsOf(current), before);
 }
 
 }  // namespace

@@ -5,12 +5,12 @@
 
 #include "core/bar_types.h"
 #include "core/document_file_reader.h"
-#include "core/document_open.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/startup_defaults.h"
 #include "tests/core/old_document_writer.h"
+#include "tests/support/document_reading.h"
 #include "tests/support/fake_print_system.h"
 #include "tests/support/private_folders.h"
 #include "tests/support/recording_message_sink.h"
@@ -319,19 +319,20 @@ TEST_F(DocumentVersionGatesTest, Before024BarcodeSizesBecomeDotsAndOldBarcodesAr
   file.write(bytes);
   file.close();
 
-  ASSERT_EQ(OpenDocument(path), 0);
+  Document doc;
+  ASSERT_EQ(test::ReadDocument(doc, path), 0);
   EXPECT_TRUE(sink.shown.empty());
-  const PartsRec& b = Parts(DocNo, 0);
+  const PartsRec& b = doc.part(0);
   EXPECT_EQ(b.dGap, 300);    // 1440 twips at 300 dpi
   EXPECT_EQ(b.dNarrow, 30);  // 144 twips
   // Ten narrow widths (300 dots, at least a tenth of an inch) = 1440 twips at 300 dpi.
   EXPECT_EQ(b.dPosi_X, 1000 + 1440);
   EXPECT_EQ(b.dPosi_X2, 1000 + 1440 + 3000);
   EXPECT_EQ(b.dPrevPosi_X, b.dPosi_X);
-  EXPECT_EQ(Parts(DocNo, 1).dPosi_Y, 2000 + 1440);
-  EXPECT_EQ(Parts(DocNo, 1).dPosi_Y2, 2000 + 1440 + 500);
-  EXPECT_EQ(Parts(DocNo, 2).dPosi_X, 1000);
-  EXPECT_EQ(Parts(DocNo, 3).sLine[1], QStringLiteral("漢字"));
+  EXPECT_EQ(doc.part(1).dPosi_Y, 2000 + 1440);
+  EXPECT_EQ(doc.part(1).dPosi_Y2, 2000 + 1440 + 500);
+  EXPECT_EQ(doc.part(2).dPosi_X, 1000);
+  EXPECT_EQ(doc.part(3).sLine[1], QStringLiteral("漢字"));
 }
 
 TEST(OldBarcodeShift, DirectionFollowsRotationAndTheShiftIsAtLeastATenthOfAnInch) {

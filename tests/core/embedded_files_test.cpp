@@ -10,16 +10,15 @@
 #include "core/document.h"
 #include "core/document_file_writer.h"
 #include "core/document_list.h"
-#include "core/document_open.h"
 #include "core/document_preview.h"
 #include "core/document_save.h"
-#include "core/document_slots.h"
 #include "core/embedded_files.h"
 #include "core/globals.h"
 #include "core/page_info.h"
 #include "core/startup_defaults.h"
 #include "core/temp_files.h"
 #include "tests/support/document_fixtures.h"
+#include "tests/support/document_reading.h"
 #include "tests/support/fake_document_file_host.h"
 #include "tests/support/fake_print_system.h"
 #include "tests/support/private_folders.h"
@@ -74,21 +73,29 @@ class EmbeddedFilesTest : public ::testing::Test {
     return part;
   }
 
-  QString saveSlot(int16_t slot, const std::vector<PartsRec>& parts, const QString& name) {
-    DocInUse[slot] = 1;
-    PageInfos[slot].sPriName = u"Office";
-    PageInfos[slot].sPaperName = u"A4";
-    test::PutPartsInSlot(slot, parts);
-    DocPath[slot] = dir_.filePath(name);
-    EXPECT_EQ(SaveDocument(slot, kSaveModeSave), std::optional<int16_t>(0));
-    return DocPath[slot];
+  // The parts saved as the document's file `name`; its path.
+  QString save(Document& doc, const std::vector<PartsRec>& parts, const QString& name) {
+    doc.inUse = 1;
+    doc.pageInfo.sPriName = u"Office";
+    doc.pageInfo.sPaperName = u"A4";
+    test::PutParts(doc, parts);
+    doc.path = dir_.filePath(name);
+    EXPECT_EQ(SaveDocument(doc, kSaveModeSave), std::optional<int16_t>(0));
+    return doc.path;
   }
 
-  // Opens the file into a fresh program state.
-  int16_t openFresh(const QString& path) {
+  // Opens the file into `into` in a fresh program state.
+  int16_t openFresh(Document& into, const QString& path) {
     ResetGlobals();
     InitDefaults();
-    return OpenDocument(path);
+    return test::ReadDocument(into, path, host_);
+  }
+
+  // No document's folder holds a file: pictures read stay in memory.
+  static void expectNoSlotFolderFiles() {
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+      EXPECT_TRUE(QDir(SlotFolder(slot)).entryList(QDir::Files).isEmpty()) << "folder " << slot;
+    }
   }
 
   QTemporaryDir dir_;
@@ -104,28 +111,29 @@ TEST_F(EmbeddedFilesTest, ImageOleImageBlocksComeBackInOrder) {
   const QByteArray second = PictureBytes('A', 777);
   const std::vector<PartsRec> parts = {imagePart(1, "a.bmp", first), olePart(4, object),
                                        test::MakePart(PartKind::kBox, "box"), imagePart(1, "b.jpg", second)};
-  const QString path = saveSlot(1, parts, "three.qlt");
-  const QByteArray records = EncodeDocumentRecords(1);
+  Document written;
+  const QString path = save(written, parts, "three.qlt");
+  const QByteArray records = EncodeDocumentRecords(written);
   EXPECT_EQ(FileBytes(path), records + Block(first) + Block(object) + Block(second));
 
-  ASSERT_EQ(openFresh(path), 0);
-  const int16_t slot = DocNo;
-  const PartsRec& a = Parts(slot, 0);
-  const PartsRec& b = Parts(slot, 3);
-  EXPECT_EQ(Parts(slot, 1).iOleNo, 0);
-  EXPECT_EQ(Parts(slot, 1).embedded, object);
+  Document read;
+  ASSERT_EQ(openFresh(read, path), 0);
+  const PartsRec& a = read.part(0);
+  const PartsRec& b = read.part(3);
+  EXPECT_EQ(read.part(1).iOleNo, 0);
+  EXPECT_EQ(read.part(1).embedded, object);
   EXPECT_EQ(a.embedded, first);
   EXPECT_EQ(b.embedded, second);
   EXPECT_EQ(a.sImagePath, StoredPicturePath(1, u"a.bmp"));
   EXPECT_EQ(b.sImagePath, StoredPicturePath(1, u"b.jpg"));
   EXPECT_EQ(a.iImageNo, 0);
   EXPECT_EQ(b.iImageNo, 1);
-  EXPECT_TRUE(QDir(SlotFolder(slot)).entryList(QDir::Files).isEmpty()) << "no picture goes to a file";
+  expectNoSlotFolderFiles();
 
   // Saved again, the blocks are the same bytes.
-  DocPath[slot] = dir_.filePath("again.qlt");
-  ASSERT_EQ(SaveDocument(slot, kSaveModeSave), std::optional<int16_t>(0));
-  EXPECT_TRUE(FileBytes(DocPath[slot]).endsWith(Block(first) + Block(object) + Block(second)));
+  read.path = dir_.filePath("again.qlt");
+  ASSERT_EQ(SaveDocument(read, kSaveModeSave), std::optional<int16_t>(0));
+  EXPECT_TRUE(FileBytes(read.path).endsWith(Block(first) + Block(object) + Block(second)));
 }
 
 // The paths stored beside the pictures are text: one that names a file outside or inside the
@@ -142,36 +150,42 @@ TEST_F(EmbeddedFilesTest, StoredPathsReadNoFileAndPartsWithoutBytesGiveEmptyBloc
   otherSlot.sImagePath = StoredPicturePath(5, u"y.bmp");
   const std::vector<PartsRec> parts = {imagePart(0, "gone.bmp", QByteArray()), outside, otherSlot,
                                        imagePart(0, "last.bmp", last)};
-  const QString path = saveSlot(0, parts, "missing.qlt");
-  EXPECT_EQ(FileBytes(path), EncodeDocumentRecords(0) + Block({}) + Block({}) + Block({}) + Block(last));
+  Document written;
+  const QString path = save(written, parts, "missing.qlt");
+  EXPECT_EQ(FileBytes(path), EncodeDocumentRecords(written) + Block({}) + Block({}) + Block({}) + Block(last));
 
-  ASSERT_EQ(openFresh(path), 0);
-  for (int16_t n = 0; n < 3; ++n) EXPECT_TRUE(Parts(DocNo, n).embedded.isEmpty()) << n;
-  EXPECT_EQ(Parts(DocNo, 1).sPicPath, secret) << "kept as read";
-  EXPECT_EQ(Parts(DocNo, 1).sImagePath, outside.sImagePath);
-  EXPECT_EQ(Parts(DocNo, 3).embedded, last);
+  Document read;
+  ASSERT_EQ(openFresh(read, path), 0);
+  for (int16_t n = 0; n < 3; ++n) EXPECT_TRUE(read.part(n).embedded.isEmpty()) << n;
+  EXPECT_EQ(read.part(1).sPicPath, secret) << "kept as read";
+  EXPECT_EQ(read.part(1).sImagePath, outside.sImagePath);
+  EXPECT_EQ(read.part(3).embedded, last);
 }
 
 
 TEST_F(EmbeddedFilesTest, DocumentWithoutPicturesEndsWithItsRecords) {
-  const QString path = saveSlot(0, {test::MakePart(PartKind::kText, "t"), test::MakePart(PartKind::kLine, "l")},
-                                "plain.qlt");
-  EXPECT_EQ(FileBytes(path), EncodeDocumentRecords(0));
-  ASSERT_EQ(openFresh(path), 0);
-  EXPECT_TRUE(QDir(SlotFolder(DocNo)).entryList(QDir::Files).isEmpty());
+  Document written;
+  const QString path =
+      save(written, {test::MakePart(PartKind::kText, "t"), test::MakePart(PartKind::kLine, "l")}, "plain.qlt");
+  EXPECT_EQ(FileBytes(path), EncodeDocumentRecords(written));
+  Document read;
+  ASSERT_EQ(openFresh(read, path), 0);
+  expectNoSlotFolderFiles();
 }
 
 TEST_F(EmbeddedFilesTest, BlocksAreCheckedAgainstTheFileSize) {
   const QByteArray picture = PictureBytes('p', 64);
-  const QString path = saveSlot(0, {imagePart(0, "p.bmp", picture), olePart(0, "object")}, "blocks.qlt");
+  Document written;
+  const QString path = save(written, {imagePart(0, "p.bmp", picture), olePart(0, "object")}, "blocks.qlt");
   const QByteArray bytes = FileBytes(path);
-  const qsizetype records = EncodeDocumentRecords(0).size();
+  const qsizetype records = EncodeDocumentRecords(written).size();
 
   // Cut after the records: the blocks are missing, which is no error.
   WriteBytes(path, bytes.left(records));
-  ASSERT_EQ(openFresh(path), 0);
-  EXPECT_EQ(Parts(DocNo, 0).embedded, QByteArray());
-  EXPECT_EQ(Parts(DocNo, 1).embedded, QByteArray());
+  Document cut;
+  ASSERT_EQ(openFresh(cut, path), 0);
+  EXPECT_EQ(cut.part(0).embedded, QByteArray());
+  EXPECT_EQ(cut.part(1).embedded, QByteArray());
 
   // A length running past the end, a negative one, a cut length field or cut data are errors.
   QByteArray tooLong = bytes;
@@ -180,8 +194,9 @@ TEST_F(EmbeddedFilesTest, BlocksAreCheckedAgainstTheFileSize) {
   qToLittleEndian<int32_t>(-1, negative.data() + records);
   for (const QByteArray& damaged : {tooLong, negative, bytes.left(records + 2), bytes.chopped(1)}) {
     WriteBytes(path, damaged);
-    EXPECT_EQ(openFresh(path), -2);
-    EXPECT_EQ(CountParts(0), 0);
+    Document read;
+    EXPECT_EQ(openFresh(read, path), -2);
+    EXPECT_EQ(CountParts(read.partList()), 0);
   }
 }
 
@@ -190,16 +205,17 @@ TEST_F(EmbeddedFilesTest, BlocksAreCheckedAgainstTheFileSize) {
 // still come out, a picture of a few megabytes among them, carried over in pieces.
 TEST_F(EmbeddedFilesTest, BlocksLongerThanAPictureFileStayInTheDocument) {
   const QByteArray last = PictureBytes('L', 5 * 1024 * 1024 + 3);
-  PageInfos[0].sPriName = u"Office";
-  PageInfos[0].sPaperName = u"A4";
-  test::PutPartsInSlot(0, {imagePart(0, "huge.bmp", QByteArray()), olePart(0, QByteArray()),
+  Document written;
+  written.pageInfo.sPriName = u"Office";
+  written.pageInfo.sPaperName = u"A4";
+  test::PutParts(written, {imagePart(0, "huge.bmp", QByteArray()), olePart(0, QByteArray()),
                            imagePart(0, "last.bmp", QByteArray())});
   const QString path = dir_.filePath("huge.qlt");
   {
     // The large blocks are holes in the file: they take no disk.
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(file.write(EncodeDocumentRecords(0)) > 0);
+    ASSERT_TRUE(file.write(EncodeDocumentRecords(written)) > 0);
     for (const qint64 length : {qint64{0x7FFFFFFF}, qint64{600} << 20}) {
       char field[4];
       qToLittleEndian(static_cast<int32_t>(length), field);
@@ -210,10 +226,11 @@ TEST_F(EmbeddedFilesTest, BlocksLongerThanAPictureFileStayInTheDocument) {
   }
 
   const test::ResidentGrowth memory;
-  ASSERT_EQ(openFresh(path), 0);
-  EXPECT_TRUE(Parts(DocNo, 0).embedded.isEmpty());
-  EXPECT_TRUE(Parts(DocNo, 1).embedded.isEmpty());
-  EXPECT_EQ(Parts(DocNo, 2).embedded, last);
+  Document read;
+  ASSERT_EQ(openFresh(read, path), 0);
+  EXPECT_TRUE(read.part(0).embedded.isEmpty());
+  EXPECT_TRUE(read.part(1).embedded.isEmpty());
+  EXPECT_EQ(read.part(2).embedded, last);
 
   QString comment;
   Document preview;
@@ -225,54 +242,50 @@ TEST_F(EmbeddedFilesTest, BlocksLongerThanAPictureFileStayInTheDocument) {
 }
 
 TEST_F(EmbeddedFilesTest, OleObjectsAreRenumberedInPartOrder) {
+  Document written;
   const QString path =
-      saveSlot(2, {olePart(5, "fifth"), test::MakePart(PartKind::kBox, "b"), olePart(2, "second")}, "ole.qlt");
-  ASSERT_EQ(openFresh(path), 0);
-  EXPECT_EQ(Parts(DocNo, 0).iOleNo, 0);
-  EXPECT_EQ(Parts(DocNo, 2).iOleNo, 1);
-  EXPECT_EQ(Parts(DocNo, 0).embedded, QByteArray("fifth"));
-  EXPECT_EQ(Parts(DocNo, 2).embedded, QByteArray("second"));
+      save(written, {olePart(5, "fifth"), test::MakePart(PartKind::kBox, "b"), olePart(2, "second")}, "ole.qlt");
+  Document read;
+  ASSERT_EQ(openFresh(read, path), 0);
+  EXPECT_EQ(read.part(0).iOleNo, 0);
+  EXPECT_EQ(read.part(2).iOleNo, 1);
+  EXPECT_EQ(read.part(0).embedded, QByteArray("fifth"));
+  EXPECT_EQ(read.part(2).embedded, QByteArray("second"));
   EXPECT_EQ(host_.windowControls.loadedOleControls, std::vector<int>{1});
 }
 
-TEST_F(EmbeddedFilesTest, PreviewLoadsIntoItsOwnDocumentAndLeavesEverySlotAlone) {
+TEST_F(EmbeddedFilesTest, PreviewLoadsIntoItsOwnDocumentAndLeavesTheOpenOnesAlone) {
   const QByteArray picture = PictureBytes('q', 200);
   std::vector<PartsRec> parts = {olePart(0, "object"), imagePart(0, "pic.bmp", picture),
                                  test::MakePart(PartKind::kText, "after")};
-  DocComment[0] = QStringLiteral("preview comment");
-  const QString path = saveSlot(0, parts, "preview.qlt");
-
-  // Open documents in slots 0 and 3; slot 3 is current.
-  ZoomRate[0] = 300;
-  PageInfos[3].iDPI = 600;
-  ZoomRate[3] = 50;
-  test::PutPartsInSlot(3, {test::MakePart(PartKind::kBox, "three")});
-  DocNo = 3;
-  const std::vector<PartsRec> slot0 = test::PartsOfSlot(0);
-  const std::vector<PartsRec> slot3 = test::PartsOfSlot(3);
-  const PageInfo page0 = PageInfos[0];
-  const PageInfo page3 = PageInfos[3];
-  // Every slot as it was, the preview's old one included.
-  const auto expectSlotsUnchanged = [&] {
-    EXPECT_EQ(DocNo, 3);
+  // Two open documents: the one saved as the file the preview reads, and another.
+  Document saved;
+  saved.comment = QStringLiteral("preview comment");
+  const QString path = save(saved, parts, "preview.qlt");
+  saved.zoomRate = 300;
+  Document other;
+  other.pageInfo.iDPI = 600;
+  other.zoomRate = 50;
+  test::PutParts(other, {test::MakePart(PartKind::kBox, "three")});
+  const std::vector<PartsRec> savedParts = test::PartsOf(saved);
+  const std::vector<PartsRec> otherParts = test::PartsOf(other);
+  const PageInfo savedPage = saved.pageInfo;
+  const PageInfo otherPage = other.pageInfo;
+  const auto expectOpenDocumentsUnchanged = [&] {
     EXPECT_EQ(FileLoading, 0);
-    EXPECT_EQ(test::PartsOfSlot(0), slot0);
-    EXPECT_EQ(test::PartsOfSlot(3), slot3);
-    EXPECT_EQ(PageInfos[0], page0);
-    EXPECT_EQ(PageInfos[3], page3);
-    EXPECT_EQ(ZoomRate[0], 300);
-    EXPECT_EQ(ZoomRate[3], 50);
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-      if (slot == 0 || slot == 3) continue;
-      EXPECT_EQ(CountParts(static_cast<int16_t>(slot)), 0) << "slot " << slot;
-    }
+    EXPECT_EQ(test::PartsOf(saved), savedParts);
+    EXPECT_EQ(test::PartsOf(other), otherParts);
+    EXPECT_EQ(saved.pageInfo, savedPage);
+    EXPECT_EQ(other.pageInfo, otherPage);
+    EXPECT_EQ(saved.zoomRate, 300);
+    EXPECT_EQ(other.zoomRate, 50);
   };
 
   QString comment;
   Document preview;
   ASSERT_EQ(LoadPreviewDocument(preview, path, comment), 0);
   EXPECT_EQ(comment, QStringLiteral("preview comment"));
-  expectSlotsUnchanged();
+  expectOpenDocumentsUnchanged();
   EXPECT_EQ(SlotOfDocument(preview), -1);
 
   EXPECT_EQ(CountParts(preview.partList()), 3);
@@ -296,7 +309,7 @@ TEST_F(EmbeddedFilesTest, PreviewLoadsIntoItsOwnDocumentAndLeavesEverySlotAlone)
   EXPECT_EQ(LoadPreviewDocument(preview, dir_.filePath("bad.qlt"), comment), -2);
   EXPECT_EQ(CountParts(preview.partList()), 0);
   EXPECT_EQ(LoadPreviewDocument(preview, dir_.filePath("none.qlt"), comment), -1);
-  expectSlotsUnchanged();
+  expectOpenDocumentsUnchanged();
 }
 
 TEST_F(EmbeddedFilesTest, ListDocFilesNamesTheDocumentsOfAFolder) {

@@ -6,14 +6,14 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "core/document_open.h"
+#include "core/document.h"
 #include "core/document_save.h"
-#include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/page_info.h"
 #include "core/startup_defaults.h"
 #include "tests/support/document_fixtures.h"
+#include "tests/support/document_reading.h"
 #include "tests/support/fake_document_file_host.h"
 #include "tests/support/fake_print_system.h"
 #include "tests/support/file_bytes.h"
@@ -54,25 +54,28 @@ TEST_F(OleDocumentTest, ObjectsComeBackByteForByteAndTheFileIsWrittenTheSame) {
   PartsRec ole1 = test::MakePart(PartKind::kOle, u"OLE1"_s, 2, 300, 1200, 800, 400);
   ole1.iOleNo = 1;
   ole1.embedded = second;
-  DocInUse[0] = 1;
-  PageInfos[0].sPriName = u"Label";
-  PageInfos[0].sPortName = u"usb://fake";
-  PageInfos[0].sPaperName = u"Label 100x50";
-  PageInfos[0].iPaperNo = 300;
-  PageInfos[0].iDPI = 300;
-  test::PutPartsInSlot(0, {test::MakePart(PartKind::kBox, u"BOX"_s), ole0, ole1});
-  DocPath[0] = dir_.filePath(u"ole.qlt"_s);
-  ASSERT_EQ(SaveDocument(0, kSaveModeSave), std::optional<int16_t>(0));
+  Document written;
+  written.inUse = 1;
+  written.pageInfo.sPriName = u"Label";
+  written.pageInfo.sPortName = u"usb://fake";
+  written.pageInfo.sPaperName = u"Label 100x50";
+  written.pageInfo.iPaperNo = 300;
+  written.pageInfo.iDPI = 300;
+  test::PutParts(written, {test::MakePart(PartKind::kBox, u"BOX"_s), ole0, ole1});
+  written.path = dir_.filePath(u"ole.qlt"_s);
+  ASSERT_EQ(SaveDocument(written, kSaveModeSave), std::optional<int16_t>(0));
 
+  // Opened by a program that starts afresh: its printer is chosen anew.
   ResetGlobals();
   InitDefaults();
-  ASSERT_EQ(OpenDocument(dir_.filePath(u"ole.qlt"_s)), 0);
+  Document read;
+  ASSERT_EQ(test::ReadDocument(read, dir_.filePath(u"ole.qlt"_s), host_), 0);
   EXPECT_EQ(sink_.numbers(), std::vector<int>{});
-  EXPECT_EQ(Parts(DocNo, 1).iKind, PartKind::kOle);
-  EXPECT_EQ(Parts(DocNo, 1).embedded, first);
-  EXPECT_EQ(Parts(DocNo, 2).embedded, second);
-  DocPath[DocNo] = dir_.filePath(u"again.qlt"_s);
-  ASSERT_EQ(SaveDocument(DocNo, kSaveModeSave), std::optional<int16_t>(0));
+  EXPECT_EQ(read.part(1).iKind, PartKind::kOle);
+  EXPECT_EQ(read.part(1).embedded, first);
+  EXPECT_EQ(read.part(2).embedded, second);
+  read.path = dir_.filePath(u"again.qlt"_s);
+  ASSERT_EQ(SaveDocument(read, kSaveModeSave), std::optional<int16_t>(0));
   EXPECT_EQ(test::FileBytes(dir_.filePath(u"again.qlt"_s)), test::FileBytes(dir_.filePath(u"ole.qlt"_s)));
 }
 

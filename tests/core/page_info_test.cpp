@@ -17,8 +17,10 @@ class PageInfoTest : public ::testing::Test {
 };
 
 TEST_F(PageInfoTest, NewRecordWithoutSettings) {
-  InitPageInfo(3, QStringLiteral("QV-450"), 9);
-  const PageInfo& p = PageInfos[3];
+  Document doc;
+  Document other;
+  InitPageInfo(doc, QStringLiteral("QV-450"), 9);
+  const PageInfo& p = doc.pageInfo;
   EXPECT_EQ(p.sPriName.padded(), QStringLiteral("QV-450") + QString(58, u' '));
   EXPECT_EQ(p.iPaperNo, 9);
   EXPECT_EQ(p.iLaNum_P, 1);
@@ -37,8 +39,8 @@ TEST_F(PageInfoTest, NewRecordWithoutSettings) {
   EXPECT_EQ(p.bOfflineChk, 0);
   EXPECT_EQ(p.bFunction, 0);
   EXPECT_EQ(p.iReversal, 0);
-  // Only slot 3 changed.
-  EXPECT_EQ(PageInfos[2], PageInfo{});
+  // Only the document given changed.
+  EXPECT_EQ(other.pageInfo, PageInfo{});
 }
 
 TEST_F(PageInfoTest, SettingsGiveTheValuesAndANonNumberItsDefault) {
@@ -48,8 +50,9 @@ TEST_F(PageInfoTest, SettingsGiveTheValuesAndANonNumberItsDefault) {
   WriteSettingText("Q450_Speed", QStringLiteral("fast"));
   WriteSettingText("Q450_Density", QStringLiteral("2.5"));
   WriteSettingText("Q450_PeelPosi", QStringLiteral("3.5"));
-  InitPageInfo(0, QStringLiteral("P"), 1);
-  const PageInfo& p = PageInfos[0];
+  Document doc;
+  InitPageInfo(doc, QStringLiteral("P"), 1);
+  const PageInfo& p = doc.pageInfo;
   EXPECT_EQ(p.lLabelSize_W, 3402);  // 60 mm = 3401.57 twips
   EXPECT_EQ(p.lLabelSize_H, 2835);  // not a number: 50 mm
   EXPECT_EQ(p.iLabelPitch, 3997);   // 70.5 mm = 3996.85 twips
@@ -59,41 +62,44 @@ TEST_F(PageInfoTest, SettingsGiveTheValuesAndANonNumberItsDefault) {
 }
 
 TEST_F(PageInfoTest, FieldsNotNamedKeepTheirValuesUntilCleared) {
-  PageInfo& p = PageInfos[1];
+  Document doc;
+  PageInfo& p = doc.pageInfo;
   p.iReversal = 1;
   p.bJobChk = 1;
   p.sPortName = u"usb://x";
   p.abPageSpare[72] = 9;
   p.lPosition_T = 500;
-  InitPageInfo(1, QStringLiteral("P"), 1);
+  InitPageInfo(doc, QStringLiteral("P"), 1);
   EXPECT_EQ(p.iReversal, 1);
   EXPECT_EQ(p.bJobChk, 1);
   EXPECT_EQ(p.sPortName.text(), QStringLiteral("usb://x"));
   EXPECT_EQ(p.abPageSpare[72], 9);
   EXPECT_EQ(p.lPosition_T, 0);
 
-  ClearPageInfo(1);
+  ClearPageInfo(doc);
   EXPECT_EQ(p, PageInfo{});
   EXPECT_EQ(p.sPriName.padded(), QString(64, QChar(0)));
-  EXPECT_THROW(ClearPageInfo(kSlotCount), std::out_of_range);
 }
 
-// A document given takes the record the slot form gives its slot, and no slot's record changes.
-TEST_F(PageInfoTest, ADocumentGivenTakesTheRecordItselfAndNoSlotChanges) {
-  PageInfos[DocNo].iReversal = 1;
-  Document doc;
-  doc.pageInfo.bJobChk = 1;
-  InitPageInfo(doc, QStringLiteral("QV-450"), 9);
-  InitPageInfo(2, QStringLiteral("QV-450"), 9);
-  PageInfos[2].bJobChk = 1;
-  EXPECT_EQ(doc.pageInfo, PageInfos[2]);
-  EXPECT_EQ(PageInfos[DocNo].iReversal, 1);
-  EXPECT_EQ(PageInfos[DocNo].sPriName.text(), QString());
+// Each document takes the record itself: the same defaults whether a field not named was set
+// before or after, and a document not given keeps what it held.
+TEST_F(PageInfoTest, EachDocumentTakesTheRecordItself) {
+  Document untouched;
+  untouched.pageInfo.iReversal = 1;
+  Document before;
+  before.pageInfo.bJobChk = 1;
+  Document after;
+  InitPageInfo(before, QStringLiteral("QV-450"), 9);
+  InitPageInfo(after, QStringLiteral("QV-450"), 9);
+  after.pageInfo.bJobChk = 1;
+  EXPECT_EQ(before.pageInfo, after.pageInfo);
+  EXPECT_EQ(untouched.pageInfo.iReversal, 1);
+  EXPECT_EQ(untouched.pageInfo.sPriName.text(), QString());
 
-  ClearPageInfo(doc);
-  EXPECT_EQ(doc.pageInfo, PageInfo{});
-  EXPECT_NE(PageInfos[2], PageInfo{});
-  EXPECT_EQ(PageInfos[DocNo].iReversal, 1);
+  ClearPageInfo(before);
+  EXPECT_EQ(before.pageInfo, PageInfo{});
+  EXPECT_NE(after.pageInfo, PageInfo{});
+  EXPECT_EQ(untouched.pageInfo.iReversal, 1);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/document_slots.h"
-#include "core/globals.h"
+#include "core/document.h"
+#include "core/parts_list.h"
 #include "core/part_controls.h"
 #include "tests/support/document_parts.h"
 #include "tests/support/fake_control_arrays.h"
@@ -14,34 +14,33 @@ using test::MakePart;
 
 class PartControlsTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetGlobals(); }
-  void TearDown() override { ResetGlobals(); }
-
-  static void AppendImage(int16_t imageNo) {
+  void AppendImage(int16_t imageNo) {
     PartsRec part = MakePart(PartKind::kImage, QString());
     part.iImageNo = imageNo;
-    AppendPart(part);
+    AppendPart(doc_, part);
   }
-  static void AppendOle(int16_t oleNo) {
+  void AppendOle(int16_t oleNo) {
     PartsRec part = MakePart(PartKind::kOle, QString());
     part.iOleNo = oleNo;
-    AppendPart(part);
+    AppendPart(doc_, part);
   }
+
+  Document doc_;
 };
 
 TEST_F(PartControlsTest, FreeImageNumberIsTheLowestUnusedOne) {
   AppendImage(0);
-  AppendPart(MakePart(PartKind::kText, QString()));
+  AppendPart(doc_, MakePart(PartKind::kText, QString()));
   AppendImage(3);
   AppendImage(1);
   AppendImage(0);  // the new part, its number not yet set
-  EXPECT_EQ(GetFreeImageNo(), 2);
+  EXPECT_EQ(GetFreeImageNo(doc_), 2);
 }
 
 TEST_F(PartControlsTest, OnlyImageGetsNumberZero) {
-  AppendPart(MakePart(PartKind::kText, QString()));
+  AppendPart(doc_, MakePart(PartKind::kText, QString()));
   AppendImage(7);
-  EXPECT_EQ(GetFreeImageNo(), 0);
+  EXPECT_EQ(GetFreeImageNo(doc_), 0);
 }
 
 TEST_F(PartControlsTest, FreeOleNumberAndTheOwnerOfANumber) {
@@ -49,17 +48,17 @@ TEST_F(PartControlsTest, FreeOleNumberAndTheOwnerOfANumber) {
   AppendOle(2);
   AppendImage(0);  // image numbers do not count for OLE parts
   AppendOle(0);
-  EXPECT_EQ(GetFreeOleNo(), 0);
-  EXPECT_EQ(GetOlePartsNo(2), 1);
-  EXPECT_EQ(GetOlePartsNo(5), 0);
+  EXPECT_EQ(GetFreeOleNo(doc_), 0);
+  EXPECT_EQ(GetOlePartsNo(doc_, 2), 1);
+  EXPECT_EQ(GetOlePartsNo(doc_, 5), 0);
 }
 
 TEST_F(PartControlsTest, AFullListStillLeavesOutOnlyItsLastPart) {
   AppendImage(0);
-  for (int i = 1; i < 199; ++i) AppendPart(MakePart(PartKind::kText, QString()));
+  for (int i = 1; i < 199; ++i) AppendPart(doc_, MakePart(PartKind::kText, QString()));
   AppendImage(0);
-  ASSERT_EQ(GetFreePartsNo(), -1);
-  EXPECT_EQ(GetFreeImageNo(), 1);
+  ASSERT_EQ(GetFreePartsNo(doc_), -1);
+  EXPECT_EQ(GetFreeImageNo(doc_), 1);
 }
 
 TEST_F(PartControlsTest, ControlArraysGrowToThePartCountAndNeverShrink) {
@@ -68,14 +67,14 @@ TEST_F(PartControlsTest, ControlArraysGrowToThePartCountAndNeverShrink) {
   AppendImage(1);
   AppendImage(2);
   AppendOle(0);
-  LoadImageControls(window);
-  LoadOleControls(window);
+  LoadImageControls(window, doc_);
+  LoadOleControls(window, doc_);
   EXPECT_EQ(window.loadedImageControls, (std::vector<int>{1, 2}));
   EXPECT_TRUE(window.loadedOleControls.empty());
 
-  Parts(DocNo, 2) = BlankPartsRec;
-  Parts(DocNo, 3) = BlankPartsRec;
-  LoadImageControls(window);
+  doc_.part(2) = BlankPartsRec;
+  doc_.part(3) = BlankPartsRec;
+  LoadImageControls(window, doc_);
   EXPECT_EQ(window.imageControls, 3);
 }
 

@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "core/document_slots.h"
-#include "core/globals.h"
+#include "core/document.h"
 #include "core/parts_list.h"
 #include "core/parts_order.h"
 #include "tests/support/document_parts.h"
@@ -18,35 +17,35 @@ using test::PartOrders;
 
 class PartsOrderTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetGlobals(); }
-  void TearDown() override { ResetGlobals(); }
-
-  static void MakeList(const std::vector<int16_t>& orders) {
+  // Text parts "A", "B"... in list order, with the drawing orders given.
+  static void MakeList(Document& doc, const std::vector<int16_t>& orders) {
     for (std::size_t i = 0; i < orders.size(); ++i) {
-      AppendPart(MakePart(PartKind::kText, QString(QChar(u'A' + static_cast<char16_t>(i))), orders[i]));
+      AppendPart(doc, MakePart(PartKind::kText, QString(QChar(u'A' + static_cast<char16_t>(i))), orders[i]));
     }
   }
 };
 
 TEST_F(PartsOrderTest, PackingClosesGapsAndKeepsTheDrawingSequence) {
-  MakeList({4, 0, 3, 1, 2});
-  Parts(DocNo, 1) = BlankPartsRec;
-  Parts(DocNo, 3) = BlankPartsRec;
-  PackParts(5);
-  EXPECT_EQ(PartNames(), (QStringList{QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("E")}));
-  EXPECT_EQ(PartOrders(), (std::vector<int16_t>{2, 1, 0}));
-  EXPECT_EQ(Parts(DocNo, 3), BlankPartsRec);
-  EXPECT_EQ(Parts(DocNo, 4), BlankPartsRec);
+  Document doc;
+  MakeList(doc, {4, 0, 3, 1, 2});
+  doc.part(1) = BlankPartsRec;
+  doc.part(3) = BlankPartsRec;
+  PackParts(doc, 5);
+  EXPECT_EQ(PartNames(doc), (QStringList{QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("E")}));
+  EXPECT_EQ(PartOrders(doc), (std::vector<int16_t>{2, 1, 0}));
+  EXPECT_EQ(doc.part(3), BlankPartsRec);
+  EXPECT_EQ(doc.part(4), BlankPartsRec);
 }
 
 TEST_F(PartsOrderTest, PackingLeadingAndTrailingGaps) {
-  MakeList({0, 1, 2, 3});
-  Parts(DocNo, 0) = BlankPartsRec;
-  Parts(DocNo, 1) = BlankPartsRec;
-  Parts(DocNo, 3) = BlankPartsRec;
-  PackParts(4);
-  EXPECT_EQ(PartNames(), QStringList{QStringLiteral("C")});
-  EXPECT_EQ(PartOrders(), std::vector<int16_t>{0});
+  Document doc;
+  MakeList(doc, {0, 1, 2, 3});
+  doc.part(0) = BlankPartsRec;
+  doc.part(1) = BlankPartsRec;
+  doc.part(3) = BlankPartsRec;
+  PackParts(doc, 4);
+  EXPECT_EQ(PartNames(doc), QStringList{QStringLiteral("C")});
+  EXPECT_EQ(PartOrders(doc), std::vector<int16_t>{0});
 }
 
 TEST_F(PartsOrderTest, RepairingTheDrawingOrder) {
@@ -66,10 +65,10 @@ TEST_F(PartsOrderTest, RepairingTheDrawingOrder) {
       {{3, -2, 3}, {0, 1, 2}},
   };
   for (const Case& c : cases) {
-    ResetGlobals();
-    MakeList(c.before);
-    SetPartsOrder();
-    EXPECT_EQ(PartOrders(), c.after) << ::testing::PrintToString(c.before);
+    Document doc;
+    MakeList(doc, c.before);
+    SetPartsOrder(doc);
+    EXPECT_EQ(PartOrders(doc), c.after) << ::testing::PrintToString(c.before);
   }
 }
 
@@ -85,20 +84,21 @@ TEST_F(PartsOrderTest, PackingEndsOnAnyNumbersAFileMayHold) {
       {{4, 4}, {0, 1}},
   };
   for (const Case& c : cases) {
-    ResetGlobals();
-    MakeList(c.before);
-    PackParts(static_cast<int16_t>(c.before.size()));
-    EXPECT_EQ(PartOrders(), c.after) << ::testing::PrintToString(c.before);
+    Document doc;
+    MakeList(doc, c.before);
+    PackParts(doc, static_cast<int16_t>(c.before.size()));
+    EXPECT_EQ(PartOrders(doc), c.after) << ::testing::PrintToString(c.before);
   }
 }
 
 TEST_F(PartsOrderTest, FindOrderDupPrefersTheLaterOfTheSmallestSharedNumber) {
-  MakeList({1, 3, 1, 3});
-  EXPECT_EQ(FindOrderDup(0), 2);
-  ResetGlobals();
-  MakeList({0, 4, 2});
-  EXPECT_EQ(FindOrderDup(1), 1);  // no shared number: the lowest part above the missing one
-  EXPECT_EQ(FindOrderDup(5), 0);  // none above it
+  Document shared;
+  MakeList(shared, {1, 3, 1, 3});
+  EXPECT_EQ(FindOrderDup(shared, 0), 2);
+  Document gap;
+  MakeList(gap, {0, 4, 2});
+  EXPECT_EQ(FindOrderDup(gap, 1), 1);  // no shared number: the lowest part above the missing one
+  EXPECT_EQ(FindOrderDup(gap, 5), 0);  // none above it
 }
 
 }  // namespace

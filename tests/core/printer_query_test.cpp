@@ -118,19 +118,20 @@ TEST_F(PrinterQueryTest, SelectingAnUnknownPrinterLeavesTheCurrentOne) {
   label.defaultPaper = 11;
   system_.defaultName = QStringLiteral("Office");
 
-  PageInfos[4].sPriName = u"Label";
-  EXPECT_EQ(SelectDocPrinter(4), 0);
+  Document labelDoc;
+  labelDoc.pageInfo.sPriName = u"Label";
+  EXPECT_EQ(SelectDocPrinter(labelDoc), 0);
   EXPECT_EQ(Printer.deviceName, QStringLiteral("Label"));
   EXPECT_EQ(Printer.paperSize, 11);
 
   const PrinterObject before = Printer;
   for (const char16_t* unknown : {u"label", u"Label2", u""}) {
-    PageInfos[4].sPriName = unknown;
-    EXPECT_EQ(SelectDocPrinter(4), -1);
+    labelDoc.pageInfo.sPriName = unknown;
+    EXPECT_EQ(SelectDocPrinter(labelDoc), -1);
     EXPECT_EQ(Printer, before);
   }
 
-  // A document given is asked for its own printer, whatever the slots name.
+  // Each document is asked for its own printer, whatever another names.
   Document doc;
   doc.pageInfo.sPriName = u"Office";
   EXPECT_EQ(SelectDocPrinter(doc), 0);
@@ -214,8 +215,7 @@ TEST_F(PrinterQueryTest, PrintableAreaFollowsPaperAndOrientation) {
 }
 
 // A document's printer is checked on its own record: installed, it becomes current without a
-// word; missing, the user is told and the record takes the current printer. No slot's record
-// changes.
+// word; missing, the user is told and the record takes the current printer.
 TEST_F(PrinterQueryTest, ADocumentsPrinterIsCheckedOnItsOwnRecord) {
   test::RecordingMessageSink sink;
   system_.add("Office", {FakePrintSystem::paper("A4", 9, 21000, 29700)});
@@ -234,7 +234,6 @@ TEST_F(PrinterQueryTest, ADocumentsPrinterIsCheckedOnItsOwnRecord) {
   EXPECT_TRUE(sink.shown[0].text.contains(QStringLiteral("Gone")));
   EXPECT_EQ(sink.shown[1].number, 117);
   EXPECT_EQ(doc.pageInfo.sPriName.text(), QStringLiteral("Label"));
-  EXPECT_EQ(PageInfos[DocNo], PageInfo{});
 }
 
 }  // namespace

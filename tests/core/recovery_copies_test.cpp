@@ -15,8 +15,8 @@
 #include <QFile>
 #include <QMap>
 
+#include "core/document.h"
 #include "core/document_changes.h"
-#include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/recovery_copies.h"
 #include "core/startup_defaults.h"
@@ -44,12 +44,12 @@ class RecoveryCopiesTest : public testing::Test {
     environment.set("XDG_CONFIG_HOME", QFile::encodeName(config));
     ResetGlobals();
     InitDefaults();
-    // A changed document in slot 0.
-    test::PutPartsInSlot(0, {test::MakePart(PartKind::kBox, QStringLiteral("box"))});
-    DocInUse[0] = 1;
-    DocPath[0] = root.filePath(QStringLiteral("label.qlt"));
-    DocTitle[0] = QStringLiteral("label.qlt");
-    MarkDocumentChanged(0);
+    // A changed open document.
+    test::PutParts(doc_, {test::MakePart(PartKind::kBox, QStringLiteral("box"))});
+    doc_.inUse = 1;
+    doc_.path = root.filePath(QStringLiteral("label.qlt"));
+    doc_.title = QStringLiteral("label.qlt");
+    MarkDocumentChanged(doc_);
     // A folder of ours elsewhere, with a document in it named as a copy.
     ASSERT_TRUE(QDir().mkpath(ours));
     test::WriteBytes(ours + QStringLiteral("/keep.txt"), "ours");
@@ -62,6 +62,9 @@ class RecoveryCopiesTest : public testing::Test {
   const QString recovery = config + QStringLiteral("/Quillet/recovery");
   const QString ours = root.filePath(QStringLiteral("ours"));
   test::EnvironmentChange environment;
+  Document doc_;
+  // The copies are made of the open documents the slots hold.
+  ScopedSlotDocument lending_{0, doc_};
 };
 
 TEST_F(RecoveryCopiesTest, AnotherUsersSettingsFolderIsNeverUsedWhateverTheyPlantInIt) {
@@ -109,7 +112,7 @@ TEST_F(RecoveryCopiesTest, OnlyTheUsersOwnRegularFilesAreOffered) {
   ASSERT_EQ(copies.size(), 1u);
   const RecoveryCopy written = copies[0];
   EXPECT_EQ(written.copyPath, QDir(recovery).canonicalPath() + QStringLiteral("/document-1.qlt"));
-  EXPECT_EQ(written.documentPath, DocPath[0]);
+  EXPECT_EQ(written.documentPath, doc_.path);
   EXPECT_EQ(written.title, QStringLiteral("label.qlt"));
   EXPECT_EQ(ModeOf(recovery), 0700u);
   EXPECT_EQ(ModeOf(written.copyPath), 0600u);

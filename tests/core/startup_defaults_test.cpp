@@ -23,8 +23,7 @@ class StartupDefaultsTest : public ::testing::Test {
 
 int32_t Rgb(int32_t red, int32_t green, int32_t blue) { return red + 256 * green + 65536 * blue; }
 
-TEST_F(StartupDefaultsTest, FontsUnitsPaletteAndFreeSlots) {
-  DocInUse[3] = 1;
+TEST_F(StartupDefaultsTest, FontsUnitsAndPalette) {
   InitDefaults();
   EXPECT_EQ(DefaultFontName[0], QStringLiteral(u"ＭＳ ゴシック"));
   EXPECT_EQ(DefaultFontName[0].size(), 7);
@@ -34,7 +33,6 @@ TEST_F(StartupDefaultsTest, FontsUnitsPaletteAndFreeSlots) {
   EXPECT_EQ(DefaultFontSize[1], 10);
   EXPECT_EQ(UnitNames[0], QStringLiteral(" mm "));
   EXPECT_EQ(UnitNames[1], QStringLiteral("inch"));
-  EXPECT_EQ(DocInUse[3], 0);
 
   // Choice k takes entry k - 1: choice 1 is black, choice 40 white.
   EXPECT_EQ(ColorPalette[0], 0);
@@ -46,8 +44,6 @@ TEST_F(StartupDefaultsTest, FontsUnitsPaletteAndFreeSlots) {
 }
 
 TEST_F(StartupDefaultsTest, WindowPlacementFromTheScreen) {
-  ZoomRate[2] = 250;
-  ZoomRate[kScratchSlot] = 400;
   LangFlag = 1;
   UnitFlag = 1;
   InitScreenMetrics(11520, 15360);
@@ -58,10 +54,22 @@ TEST_F(StartupDefaultsTest, WindowPlacementFromTheScreen) {
   // The control-code palette sits at twelve times the margins.
   EXPECT_EQ(12 * WindowMarginLeft, 4608);
   EXPECT_EQ(12 * WindowMarginTop, 3456);
-  for (int slot = 0; slot < kDocumentSlots; ++slot) EXPECT_EQ(ZoomRate[static_cast<std::size_t>(slot)], 100);
-  EXPECT_EQ(ZoomRate[kScratchSlot], 400);
   EXPECT_EQ(LangFlag, 0);
   EXPECT_EQ(UnitFlag, 0);
+}
+
+// What start-up does to the document slots: all free, each window's zoom at 100 %, the open
+// box's preview slot left alone.
+TEST_F(StartupDefaultsTest, StartUpFreesTheSlotsAndResetsTheirZoom) {
+  DocInUse[3] = 1;
+  InitDefaults();
+  EXPECT_EQ(DocInUse[3], 0);
+
+  ZoomRate[2] = 250;
+  ZoomRate[kScratchSlot] = 400;
+  InitScreenMetrics(11520, 15360);
+  for (int slot = 0; slot < kDocumentSlots; ++slot) EXPECT_EQ(ZoomRate[static_cast<std::size_t>(slot)], 100);
+  EXPECT_EQ(ZoomRate[kScratchSlot], 400);
 }
 
 TEST_F(StartupDefaultsTest, WholeTwipsTakeHalvesToEven) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/linked_parts.h"
 #include "core/messages.h"
@@ -29,44 +29,53 @@ class UndoRedoTest : public ::testing::Test {
   void SetUp() override {
     ResetGlobals();
     InitMessages();
-    DocInUse[0] = 1;
+    doc_.inUse = 1;
   }
   void TearDown() override { ResetGlobals(); }
 
   // The commands as the editor records them: one step per part.
-  static void MoveTo(int16_t n, double x) {
-    SaveUndo(n, UndoOp::kChange);
-    Parts(DocNo, n).dPosi_X = x;
-    SetGeometryFromSize(Parts(DocNo, n));
-    SaveRedo(n, UndoOp::kChange);
+  static void MoveTo(Document& doc, int16_t n, double x) {
+    SaveUndo(doc, n, UndoOp::kChange);
+    doc.part(n).dPosi_X = x;
+    SetGeometryFromSize(doc.part(n));
+    SaveRedo(doc, n, UndoOp::kChange);
   }
-  static int16_t Create(const QString& name) {
-    const int16_t n = GetFreePartsNo();
-    if (CheckPartsNo(n + 1) != 0) return -1;
-    SaveUndo(n, UndoOp::kChange);
-    Parts(DocNo, n) = MakePart(PartKind::kText, name, 0, 100 * n, 0);
-    SetPartsOrder();
-    SaveRedo(n, UndoOp::kChange);
+  void MoveTo(int16_t n, double x) { MoveTo(doc_, n, x); }
+  int16_t Create(const QString& name) {
+    const int16_t n = GetFreePartsNo(doc_);
+    if (CheckPartsNo(doc_, n + 1) != 0) return -1;
+    SaveUndo(doc_, n, UndoOp::kChange);
+    doc_.part(n) = MakePart(PartKind::kText, name, 0, 100 * n, 0);
+    SetPartsOrder(doc_);
+    SaveRedo(doc_, n, UndoOp::kChange);
     return n;
   }
-  static void Delete(int16_t n) {
-    const int16_t count = CountParts(DocNo);
-    SaveUndo(n, UndoOp::kDelete);
-    Parts(DocNo, n) = BlankPartsRec;
-    SaveRedo(n, UndoOp::kDelete);
-    PackParts(count);
+  void Delete(int16_t n) {
+    const int16_t count = CountParts(doc_.partList());
+    SaveUndo(doc_, n, UndoOp::kDelete);
+    doc_.part(n) = BlankPartsRec;
+    SaveRedo(doc_, n, UndoOp::kDelete);
+    PackParts(doc_, count);
   }
-  static void MakeParts(std::initializer_list<const char*> names) {
+  static void MakeParts(Document& doc, std::initializer_list<const char*> names) {
     int16_t order = 0;
     for (const char* name : names) {
-      AppendPart(MakePart(PartKind::kText, QString::fromLatin1(name), order, 100 * order, 0));
+      AppendPart(doc, MakePart(PartKind::kText, QString::fromLatin1(name), order, 100 * order, 0));
       ++order;
     }
   }
-  static double X(int16_t n) { return Parts(DocNo, n).dPosi_X; }
+  void MakeParts(std::initializer_list<const char*> names) { MakeParts(doc_, names); }
+  double X(int16_t n) const { return doc_.part(n).dPosi_X; }
 
   test::FakeUndoHost host;
   test::RecordingMessageSink sink;
+  UndoHistory& history = SharedUndoHistory;
+  // The documents of two windows, the first current: undo reaches a step's document through
+  // the slot that holds it.
+  Document doc_;
+  Document second_;
+  ScopedSlotDocument lendDoc_{0, doc_};
+  ScopedSlotDocument lendSecond_{1, second_};
 };
 
 TEST_F(UndoRedoTest, TwoEditsUndoneAndRedoneWithTheToolStates) {
@@ -81,12 +90,12 @@ TEST_F(UndoRedoTest, TwoEditsUndoneAndRedoneWithTheToolStates) {
   EXPECT_TRUE(host.redoEnabled);
   DoUndo();
   EXPECT_EQ(X(0), 0);
-  EXPECT_EQ(Parts(DocNo, 0).dPosi_X2, 100);
-  EXPECT_EQ(Parts(DocNo, 0).dPrevPosi_X, 0);
+  EXPECT_EQ(doc_.part(0).dPosi_X2, 100);
+  EXPECT_EQ(doc_.part(0).dPrevPosi_X, 0);
   EXPECT_FALSE(host.undoEnabled);
   EXPECT_TRUE(host.redoEnabled);
   DoUndo();  // nothing left
-  EXPECT_EQ(UndoneCount, 2);
+  EXPECT_EQ(history.undoneCount, 2);
 
   DoRedo();
   EXPECT_EQ(X(0), 200);
@@ -94,11 +103,11 @@ TEST_F(UndoRedoTest, TwoEditsUndoneAndRedoneWithTheToolStates) {
   EXPECT_TRUE(host.redoEnabled);
   DoRedo();
   EXPECT_EQ(X(0), 300);
-  EXPECT_EQ(Parts(DocNo, 0).dPrevPosi_X2, 400);
+  EXPECT_EQ(doc_.part(0).dPrevPosi_X2, 400);
   EXPECT_FALSE(host.redoEnabled);
   DoRedo();  // nothing undone
   EXPECT_EQ(X(0), 300);
-  EXPECT_EQ(UndoneCount, 0);
+  EXPECT_EQ(history.undoneCount, 0);
 }
 
 TEST_F(UndoRedoTest, ElevenStepsLeaveTen) {
@@ -117,50 +126,50 @@ TEST_F(UndoRedoTest, ElevenStepsLeaveTen) {
 TEST_F(UndoRedoTest, CreateUndoRedoGivesTheSameNumber) {
   MakeParts({"A", "B", "C"});
   ASSERT_EQ(Create(QStringLiteral("N")), 3);
-  const PartsRec created = Parts(DocNo, 3);
-  EXPECT_EQ(Parts(DocNo, 3).iOrder, 3);
+  const PartsRec created = doc_.part(3);
+  EXPECT_EQ(doc_.part(3).iOrder, 3);
 
   DoUndo();
-  EXPECT_EQ(PartNames(), Names({"A", "B", "C"}));
-  EXPECT_EQ(Parts(DocNo, 3), BlankPartsRec);
+  EXPECT_EQ(PartNames(doc_), Names({"A", "B", "C"}));
+  EXPECT_EQ(doc_.part(3), BlankPartsRec);
 
   DoRedo();
-  EXPECT_EQ(PartNames(), Names({"A", "B", "C", "N"}));
-  EXPECT_EQ(Parts(DocNo, 3), created);
-  EXPECT_EQ(UndoEntry[0].iPartsNo, 3);
+  EXPECT_EQ(PartNames(doc_), Names({"A", "B", "C", "N"}));
+  EXPECT_EQ(doc_.part(3), created);
+  EXPECT_EQ(history.entries[0].iPartsNo, 3);
 }
 
 TEST_F(UndoRedoTest, DeletedPartComesBackAtItsNumberOnTop) {
   MakeParts({"A", "B", "C", "D", "E"});
   Delete(2);
-  EXPECT_EQ(PartNames(), Names({"A", "B", "D", "E"}));
+  EXPECT_EQ(PartNames(doc_), Names({"A", "B", "D", "E"}));
 
   DoUndo();
-  EXPECT_EQ(PartNames(), Names({"A", "B", "C", "D", "E"}));
-  EXPECT_EQ(test::PartOrders(), (std::vector<int16_t>{0, 1, 4, 2, 3}));
-  EXPECT_EQ(Parts(DocNo, 2).dPosi_X, 200);
+  EXPECT_EQ(PartNames(doc_), Names({"A", "B", "C", "D", "E"}));
+  EXPECT_EQ(test::PartOrders(doc_), (std::vector<int16_t>{0, 1, 4, 2, 3}));
+  EXPECT_EQ(doc_.part(2).dPosi_X, 200);
 
   DoRedo();
-  EXPECT_EQ(PartNames(), Names({"A", "B", "D", "E"}));
-  EXPECT_EQ(test::PartOrders(), (std::vector<int16_t>{0, 1, 2, 3}));
+  EXPECT_EQ(PartNames(doc_), Names({"A", "B", "D", "E"}));
+  EXPECT_EQ(test::PartOrders(doc_), (std::vector<int16_t>{0, 1, 2, 3}));
 }
 
 TEST_F(UndoRedoTest, DeletedPartGoesToTheEndOfAListGrownShorter) {
   MakeParts({"A", "B", "C", "D", "E"});
   // Several selected parts are deleted and the list is packed once at the end.
-  SaveUndo(3, UndoOp::kDelete);
-  Parts(DocNo, 3) = BlankPartsRec;
-  SaveRedo(3, UndoOp::kDelete);
-  SaveUndo(4, UndoOp::kDelete);
-  Parts(DocNo, 4) = BlankPartsRec;
-  SaveRedo(4, UndoOp::kDelete);
-  PackParts(5);
+  SaveUndo(doc_, 3, UndoOp::kDelete);
+  doc_.part(3) = BlankPartsRec;
+  SaveRedo(doc_, 3, UndoOp::kDelete);
+  SaveUndo(doc_, 4, UndoOp::kDelete);
+  doc_.part(4) = BlankPartsRec;
+  SaveRedo(doc_, 4, UndoOp::kDelete);
+  PackParts(doc_, 5);
 
   DoUndo();
-  EXPECT_EQ(PartNames(), Names({"A", "B", "C", "E"}));
-  EXPECT_EQ(UndoEntry[1].iPartsNo, 3);
+  EXPECT_EQ(PartNames(doc_), Names({"A", "B", "C", "E"}));
+  EXPECT_EQ(history.entries[1].iPartsNo, 3);
   DoRedo();  // deletes the part where it now is
-  EXPECT_EQ(PartNames(), Names({"A", "B", "C"}));
+  EXPECT_EQ(PartNames(doc_), Names({"A", "B", "C"}));
 }
 
 TEST_F(UndoRedoTest, ANewStepAfterTwoUndosDiscardsBothRedos) {
@@ -174,8 +183,8 @@ TEST_F(UndoRedoTest, ANewStepAfterTwoUndosDiscardsBothRedos) {
 
   MoveTo(0, 9);
   EXPECT_FALSE(host.redoEnabled);
-  EXPECT_EQ(UndoneCount, 0);
-  EXPECT_EQ(UndoParts[2], BlankPartsRec);
+  EXPECT_EQ(history.undoneCount, 0);
+  EXPECT_EQ(history.undoParts[2], BlankPartsRec);
   DoRedo();
   EXPECT_EQ(X(0), 9);
   DoUndo();
@@ -191,57 +200,55 @@ TEST_F(UndoRedoTest, PartsAppendedAfterACreatedPartSurviveItsUndo) {
   // Inserting an OLE object records no step.
   PartsRec ole = MakePart(PartKind::kOle, QStringLiteral("O"));
   ole.iOrder = 3;
-  ASSERT_EQ(AppendPart(ole), 3);
+  ASSERT_EQ(AppendPart(doc_, ole), 3);
 
   DoUndo();
-  EXPECT_EQ(PartNames(), Names({"A", "B", "O"}));
-  EXPECT_EQ(test::PartOrders(), (std::vector<int16_t>{0, 1, 2}));
+  EXPECT_EQ(PartNames(doc_), Names({"A", "B", "O"}));
+  EXPECT_EQ(test::PartOrders(doc_), (std::vector<int16_t>{0, 1, 2}));
 
   DoRedo();
-  EXPECT_EQ(PartNames(), Names({"A", "B", "N", "O"}));
-  EXPECT_EQ(test::PartOrders(), (std::vector<int16_t>{0, 1, 3, 2}));
-  EXPECT_EQ(UndoEntry[0].iPartsNo, 2);
+  EXPECT_EQ(PartNames(doc_), Names({"A", "B", "N", "O"}));
+  EXPECT_EQ(test::PartOrders(doc_), (std::vector<int16_t>{0, 1, 3, 2}));
+  EXPECT_EQ(history.entries[0].iPartsNo, 2);
   DoUndo();
-  EXPECT_EQ(PartNames(), Names({"A", "B", "O"}));
+  EXPECT_EQ(PartNames(doc_), Names({"A", "B", "O"}));
 }
 
 TEST_F(UndoRedoTest, AStepRecordedAt200IsRestoredToTheBitAfterAZoomChange) {
-  ZoomRate[0] = 200;
-  AppendPart(MakePart(PartKind::kBox, QStringLiteral("A"), 0, 1000.1, 200.3, 500.7, 300.9));
-  const PartsRec before = Parts(0, 0);
+  doc_.zoomRate = 200;
+  AppendPart(doc_, MakePart(PartKind::kBox, QStringLiteral("A"), 0, 1000.1, 200.3, 500.7, 300.9));
+  const PartsRec before = doc_.part(0);
   MoveTo(0, 2000);
-  const PartsRec moved = Parts(0, 0);
+  const PartsRec moved = doc_.part(0);
   // The zoom box changes to 50 %: the geometry is held at 100 % and stays as it is.
-  ZoomRate[0] = 50;
+  doc_.zoomRate = 50;
 
   DoUndo();
-  const PartsRec& part = Parts(0, 0);
+  const PartsRec& part = doc_.part(0);
   EXPECT_EQ(part.dPosi_X, before.dPosi_X);
   EXPECT_EQ(part.dPosi_Y, before.dPosi_Y);
   EXPECT_EQ(part.dSize_W, before.dSize_W);
   EXPECT_EQ(part.dPosi_X2, before.dPosi_X2);
   EXPECT_EQ(part.dPrevPosi_Y2, before.dPrevPosi_Y2);
   DoRedo();
-  EXPECT_EQ(Parts(0, 0).dPosi_X, moved.dPosi_X);
-  EXPECT_EQ(Parts(0, 0).dPosi_X2, moved.dPosi_X2);
+  EXPECT_EQ(doc_.part(0).dPosi_X, moved.dPosi_X);
+  EXPECT_EQ(doc_.part(0).dPosi_X2, moved.dPosi_X2);
 }
 
 TEST_F(UndoRedoTest, UndoOfAnotherDocumentActivatesItFirst) {
-  DocInUse[1] = 1;
-  DocNo = 1;
-  MakeParts({"A", "B"});
-  MoveTo(1, 700);
-  DocNo = 0;
+  second_.inUse = 1;
+  MakeParts(second_, {"A", "B"});
+  MoveTo(second_, 1, 700);
   MakeParts({"X"});
-  SelectFlag[0] = -1;
+  doc_.selectFlag[0] = -1;
 
   DoUndo();
   EXPECT_EQ(host.selectionClears, 1);
-  EXPECT_EQ(SelectFlag[0], 0);
+  EXPECT_EQ(doc_.selectFlag[0], 0) << "the selection of the document that was current";
   EXPECT_EQ(host.frontSlots, std::vector<int16_t>{1});
-  EXPECT_EQ(DocNo, 1);
-  EXPECT_EQ(Parts(1, 1).dPosi_X, 100);
-  EXPECT_EQ(Parts(0, 0).sPartsName, QStringLiteral("X"));
+  EXPECT_EQ(host.frontDocuments, std::vector<Document*>{&second_});
+  EXPECT_EQ(second_.part(1).dPosi_X, 100);
+  EXPECT_EQ(doc_.part(0).sPartsName, QStringLiteral("X"));
   ASSERT_EQ(host.redrawn.size(), 1u);
   EXPECT_EQ(host.redrawn[0][1], -1);
 }
@@ -249,72 +256,70 @@ TEST_F(UndoRedoTest, UndoOfAnotherDocumentActivatesItFirst) {
 TEST_F(UndoRedoTest, CachedPicturesAreRebuiltAfterARestore) {
   PartsRec dot = MakePart(PartKind::kText, QStringLiteral("dot"));
   dot.iDotFont = 1;
-  AppendPart(dot);
+  AppendPart(doc_, dot);
   PartsRec bar = MakePart(PartKind::kBarcode, QStringLiteral("bar"), 1);
   bar.sBarPicData = QStringLiteral("123");
-  AppendPart(bar);
-  AppendPart(MakePart(PartKind::kImage, QStringLiteral("img"), 2));
+  AppendPart(doc_, bar);
+  AppendPart(doc_, MakePart(PartKind::kImage, QStringLiteral("img"), 2));
   PartsRec qr = MakePart(PartKind::kBar2D, QStringLiteral("qr"), 3);
   qr.sBar2DPicData = QStringLiteral("QR");
-  AppendPart(qr);
+  AppendPart(doc_, qr);
   for (int16_t n = 0; n < 4; ++n) MoveTo(n, 50);
   for (int i = 0; i < 4; ++i) DoUndo();
 
-  EXPECT_EQ(Parts(0, 0).iRedraw, 1);
-  EXPECT_TRUE(Parts(0, 1).sBarPicData.isEmpty());
+  EXPECT_EQ(doc_.part(0).iRedraw, 1);
+  EXPECT_TRUE(doc_.part(1).sBarPicData.isEmpty());
   EXPECT_EQ(host.rebuiltImages, std::vector<int16_t>{2});
-  EXPECT_TRUE(Parts(0, 3).sBar2DPicData.isEmpty());
+  EXPECT_TRUE(doc_.part(3).sBar2DPicData.isEmpty());
 }
 
 TEST_F(UndoRedoTest, ClosingADocumentDropsItsStepsOnly) {
-  DocInUse[1] = 1;
+  second_.inUse = 1;
   MakeParts({"A"});
   MoveTo(0, 10);
-  DocNo = 1;
-  MakeParts({"B"});
-  MoveTo(0, 20);
-  DocNo = 0;
+  MakeParts(second_, {"B"});
+  MoveTo(second_, 0, 20);
   MoveTo(0, 30);
-  DoUndo();  // slot 0 back to 10; redo possible
+  DoUndo();  // the first back to 10; redo possible
 
-  // The window of slot 1 unloads.
-  DocNo = 1;
-  ClearAllParts();
-  DocInUse[1] = 0;
-  EXPECT_EQ(UndoEntry[1].document, &SlotDocument(0));
-  EXPECT_EQ(UndoParts[2], BlankPartsRec);
-  EXPECT_EQ(UndoneCount, 1);
+  // The second window unloads.
+  ClearAllParts(second_);
+  second_.inUse = 0;
+  EXPECT_EQ(history.entries[1].document, &doc_);
+  EXPECT_EQ(history.undoParts[2], BlankPartsRec);
+  EXPECT_EQ(history.undoneCount, 1);
   EXPECT_TRUE(host.undoEnabled);
   EXPECT_TRUE(host.redoEnabled);
 
   DoRedo();
-  EXPECT_EQ(DocNo, 0);
-  EXPECT_EQ(Parts(0, 0).dPosi_X, 30);
+  ASSERT_FALSE(host.frontDocuments.empty());
+  EXPECT_EQ(host.frontDocuments.back(), &doc_);
+  EXPECT_EQ(doc_.part(0).dPosi_X, 30);
   DoUndo();
   DoUndo();
-  EXPECT_EQ(Parts(0, 0).dPosi_X, 0);
+  EXPECT_EQ(doc_.part(0).dPosi_X, 0);
   EXPECT_FALSE(host.undoEnabled);
   EXPECT_EQ(host.frontSlots, (std::vector<int16_t>{0, 0, 0, 0}));
-  EXPECT_TRUE(Parts(1, 0) == BlankPartsRec);
+  EXPECT_TRUE(second_.part(0) == BlankPartsRec);
 }
 
 TEST_F(UndoRedoTest, RemovingLinkedPartsDropsTheSlotsSteps) {
   MakeParts({"SRC", "B"});
-  Parts(0, 1).iDataMode = DataMode::kLinked;
-  Parts(0, 1).sLinkName[0] = QStringLiteral("SRC");
-  AppendPart(MakePart(PartKind::kText, QStringLiteral("C"), 2));
+  doc_.part(1).iDataMode = DataMode::kLinked;
+  doc_.part(1).sLinkName[0] = QStringLiteral("SRC");
+  AppendPart(doc_, MakePart(PartKind::kText, QStringLiteral("C"), 2));
   MoveTo(2, 500);
 
-  DeleteLinkedParts(0);
-  EXPECT_EQ(PartNames(), Names({"SRC", "C"}));
+  DeleteLinkedParts(doc_, 0);
+  EXPECT_EQ(PartNames(doc_), Names({"SRC", "C"}));
   EXPECT_FALSE(host.undoEnabled);
   DoUndo();  // the step named part 2, which no longer exists
-  EXPECT_EQ(Parts(0, 1).dPosi_X, 500);
-  EXPECT_EQ(Parts(0, 2), BlankPartsRec);
+  EXPECT_EQ(doc_.part(1).dPosi_X, 500);
+  EXPECT_EQ(doc_.part(2), BlankPartsRec);
 
   // Nothing linked: nothing removed, the history stays.
   MoveTo(1, 600);
-  DeleteLinkedParts(1);
+  DeleteLinkedParts(doc_, 1);
   EXPECT_TRUE(host.undoEnabled);
 }
 
@@ -322,35 +327,35 @@ TEST_F(UndoRedoTest, AnUnfinishedStepIsNeverReplayed) {
   MakeParts({"A"});
   MoveTo(0, 10);
   // Drawing a new box starts, and is abandoned before the mouse button is released.
-  ASSERT_EQ(CheckPartsNo(2), 0);
-  SaveUndo(1, UndoOp::kChange);
+  ASSERT_EQ(CheckPartsNo(doc_, 2), 0);
+  SaveUndo(doc_, 1, UndoOp::kChange);
 
   DoUndo();
   EXPECT_EQ(X(0), 0);
-  EXPECT_EQ(PartNames(), Names({"A"}));
+  EXPECT_EQ(PartNames(doc_), Names({"A"}));
   EXPECT_FALSE(host.undoEnabled);
   DoRedo();
   EXPECT_EQ(X(0), 10);
 
   // An after-state with no part in it closes nothing.
-  SaveUndo(1, UndoOp::kChange);
-  SaveRedo(1, UndoOp::kChange);
-  EXPECT_EQ(UndoParts[1], BlankPartsRec);
+  SaveUndo(doc_, 1, UndoOp::kChange);
+  SaveRedo(doc_, 1, UndoOp::kChange);
+  EXPECT_EQ(history.undoParts[1], BlankPartsRec);
   MoveTo(0, 20);
-  EXPECT_EQ(UndoEntry[1].iPartsNo, 0);
+  EXPECT_EQ(history.entries[1].iPartsNo, 0);
 }
 
 TEST_F(UndoRedoTest, ADeletedPartCannotComeBackIntoAFullList) {
-  for (int i = 0; i < 200; ++i) AppendPart(MakePart(PartKind::kText, QString::number(i), static_cast<int16_t>(i)));
+  for (int i = 0; i < 200; ++i) AppendPart(doc_, MakePart(PartKind::kText, QString::number(i), static_cast<int16_t>(i)));
   Delete(5);
-  AppendPart(MakePart(PartKind::kOle, QStringLiteral("O"), 199));  // no step
-  ASSERT_EQ(GetFreePartsNo(), -1);
+  AppendPart(doc_, MakePart(PartKind::kOle, QStringLiteral("O"), 199));  // no step
+  ASSERT_EQ(GetFreePartsNo(doc_), -1);
 
   DoUndo();
   EXPECT_EQ(sink.numbers(), std::vector<int>{2});
-  EXPECT_EQ(Parts(0, 199).sPartsName, QStringLiteral("O"));
-  EXPECT_EQ(Parts(0, 5).sPartsName, QStringLiteral("6"));
-  EXPECT_EQ(UndoneCount, 0);
+  EXPECT_EQ(doc_.part(199).sPartsName, QStringLiteral("O"));
+  EXPECT_EQ(doc_.part(5).sPartsName, QStringLiteral("6"));
+  EXPECT_EQ(history.undoneCount, 0);
   EXPECT_TRUE(host.frontSlots.empty());
 }
 
@@ -362,10 +367,10 @@ TEST_F(UndoRedoTest, ClearUndoForgetsEverything) {
   ClearUndo();
   EXPECT_FALSE(host.undoEnabled);
   EXPECT_FALSE(host.redoEnabled);
-  EXPECT_EQ(UndoneCount, 0);
+  EXPECT_EQ(history.undoneCount, 0);
   for (int i = 0; i < kUndoSteps; ++i) {
-    EXPECT_EQ(UndoParts[static_cast<std::size_t>(i)], BlankPartsRec);
-    EXPECT_EQ(UndoEntry[static_cast<std::size_t>(i)], UndoEntryRow{});
+    EXPECT_EQ(history.undoParts[static_cast<std::size_t>(i)], BlankPartsRec);
+    EXPECT_EQ(history.entries[static_cast<std::size_t>(i)], UndoEntryRow{});
   }
   DoUndo();
   EXPECT_EQ(X(0), 1);

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "core/document_file_reader.h"
+#include "core/document.h"
 #include "core/document_file_writer.h"
-#include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/undo_redo.h"
 #include "core/zoom.h"
@@ -21,7 +21,6 @@ namespace qlt {
 namespace {
 
 constexpr int kZoomOffset = 18;  // the header's zoom: after the last part index and the version
-constexpr int16_t kSlot = 1;
 constexpr int16_t kMovedPart = 3;
 constexpr double kMove = 144.3;  // twips at 100 %
 
@@ -38,9 +37,10 @@ QByteArray StoredDocument(int16_t zoom) {
     SetGeometryFromSize(part);
   }
   parts[1].dPrevPosi_X = 7.7;  // an old file's copy that no longer follows its edges
-  test::PutPartsInSlot(0, parts);
-  ZoomRate[0] = 100;  // written as they stand
-  QByteArray bytes = EncodeDocumentRecords(0);
+  Document doc;
+  test::PutParts(doc, parts);
+  doc.zoomRate = 100;  // written as they stand
+  QByteArray bytes = EncodeDocumentRecords(doc);
   qToLittleEndian(zoom, bytes.data() + kZoomOffset);
   return bytes;
 }
@@ -52,19 +52,18 @@ int16_t Read(const QByteArray& bytes, DocumentContents& contents) {
   return ReadDocumentContents(buffer, contents);
 }
 
-// What an editor holds after opening the file into the slot.
-void Open(const QByteArray& bytes) {
+// What an editor holds after opening the file into the document.
+void Open(Document& doc, const QByteArray& bytes) {
   DocumentContents contents;
   ASSERT_EQ(Read(bytes, contents), 0);
-  test::PutPartsInSlot(kSlot, {contents.parts.begin(), contents.parts.end()});
-  ZoomRate[kSlot] = contents.header.zoom;
-  DocComment[kSlot] = contents.header.comment;
-  PageInfos[kSlot] = contents.page;
-  DocNo = kSlot;
+  test::PutParts(doc, {contents.parts.begin(), contents.parts.end()});
+  doc.zoomRate = contents.header.zoom;
+  doc.comment = contents.header.comment;
+  doc.pageInfo = contents.page;
 }
 
-void Move(int16_t n, double dx) {
-  PartsRec& part = Parts(kSlot, n);
+void Move(Document& doc, int16_t n, double dx) {
+  PartsRec& part = doc.part(n);
   part.dPosi_X += dx;
   SetGeometryFromSize(part);
 }
@@ -108,31 +107,36 @@ TEST_F(ZoomedRoundTripTest, ReadAndWrittenBackAtEveryZoom) {
     for (const Edit edit : edits) {
       ++row;
       SCOPED_TRACE("row " + std::to_string(row) + ": zoom " + std::to_string(zoom) + ", " + Name(edit));
-      ResetGlobals();
+      ResetUndoHistory();
       const QByteArray file = StoredDocument(zoom);
-      Open(file);
-      const std::vector<PartsRec> opened = test::PartsOfSlot(kSlot);
+      Document doc;
+      Open(doc, file);
+      const std::vector<PartsRec> opened = test::PartsOf(doc);
       const int16_t savedZoom = edit == Edit::kZoomChanged ? static_cast<int16_t>(zoom == 200 ? 75 : 200) : zoom;
       switch (edit) {
         case Edit::kUnchanged: break;
-        case Edit::kMoved: Move(kMovedPart, kMove); break;
-        case Edit::kZoomChanged: ZoomRate[kSlot] = savedZoom; break;
+        case Edit::kMoved: Move(doc, kMovedPart, kMove); break;
+        case Edit::kZoomChanged: doc.zoomRate = savedZoom; break;
         case Edit::kMovedAndBack: {
           // Dragged away and back to where it lay: the same place at 100 %.
-          const double x = Parts(kSlot, kMovedPart).dPosi_X;
-          Move(kMovedPart, kMove);
-          Move(kMovedPart, x - Parts(kSlot, kMovedPart).dPosi_X);
+          const double x = doc.part(kMovedPart).dPosi_X;
+          Move(doc, kMovedPart, kMove);
+          Move(doc, kMovedPart, x - doc.part(kMovedPart).dPosi_X);
           break;
         }
-        case Edit::kMoveUndone:
-          SaveUndo(kMovedPart, UndoOp::kChange);
-          Move(kMovedPart, kMove);
-          SaveRedo(kMovedPart, UndoOp::kChange);
+        case Edit::kMoveUndone: {
+          // Undo keeps the steps of documents a slot holds.
+          const ScopedSlotDocument lending{0, doc};
+          SaveUndo(doc, kMovedPart, UndoOp::kChange);
+          Move(doc, kMovedPart, kMove);
+          SaveRedo(doc, kMovedPart, UndoOp::kChange);
           DoUndo();
+          ForgetDocumentUndo(doc);
           break;
+        }
       }
-      const std::vector<PartsRec> held = test::PartsOfSlot(kSlot);
-      const QByteArray saved = EncodeDocumentRecords(kSlot);
+      const std::vector<PartsRec> held = test::PartsOf(doc);
+      const QByteArray saved = EncodeDocumentRecords(doc);
       if (edit == Edit::kUnchanged || edit == Edit::kMovedAndBack || edit == Edit::kMoveUndone) {
         EXPECT_EQ(saved, file);
         continue;

@@ -1,18 +1,21 @@
 #include "tests/corpus/corpus_printing.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <cmath>
 
 #include "content/content_load_hooks.h"
 #include "content/parts_text.h"
+#include "core/document.h"
 #include "core/document_load_hooks.h"
 #include "core/document_open.h"
 #include "core/document_printer.h"
-#include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/page_info.h"
 #include "core/temp_files.h"
 #include "platform/page_printer.h"
+#include "platform/regular_file.h"
 #include "render/label_page_renderer.h"
 #include "render/label_snapshot.h"
 #include "render/symbol_cache.h"
@@ -40,6 +43,14 @@ QSize PageDots(const PageInfo& page, int dpi) {
   const double height = 2.0 * page.lPosition_T + page.iLaNum_P * static_cast<double>(page.lLabelSize_H) +
                         (page.iLaNum_P - 1) * static_cast<double>(page.lPosiSpace_TB);
   return QSize(dots(width), dots(height));
+}
+
+// The document file read into `doc` as the editor reads what it opens: 0, -1 when the file
+// cannot be opened, or the reader's result.
+int16_t ReadInto(Document& doc, const QString& path, DocumentFileHost& host) {
+  QFile file(path);
+  if (!OpenRegularFile(file)) return -1;
+  return ReadDocumentFile(doc, file, path, QFileInfo(path).completeBaseName(), host);
 }
 
 }  // namespace
@@ -73,17 +84,20 @@ PrintedCase CorpusPrinter::print(const CorpusCase& c, const QString& documentPat
   InitQrCapTable();
   InitCtrlCodeTable();
   services_->printers.find(kPrinterName)->dpi = c.dpi;
-  for (int slot = 0; slot <= kScratchSlot; ++slot) EmptySlotFolder(slot);
 
   PrintedCase printed;
-  if (const int16_t opened = OpenDocument(documentPath); opened != 0) {
+  Document doc;
+  // The content hooks recompute the linked data of the current document only, as they do for
+  // the document the editor opens.
+  const ScopedSlotDocument lending(0, doc);
+  if (const int16_t opened = ReadInto(doc, documentPath, services_->host); opened != 0) {
     printed.error = QStringLiteral("the document was not read (%1)").arg(opened);
     return printed;
   }
-  RefreshPartsText();
-  ApplyDocumentPrinter(DocNo);
-  const LabelSnapshot snapshot = TakeLabelSnapshot(SnapshotUse::kPrint);
-  PagePrinter printer(PageDots(PageInfos.at(DocNo), c.dpi), c.dpi, c.dpi,
+  RefreshPartsText(doc);
+  ApplyDocumentPrinter(doc);
+  const LabelSnapshot snapshot = TakeLabelSnapshot(doc, SnapshotUse::kPrint);
+  PagePrinter printer(PageDots(doc.pageInfo, c.dpi), c.dpi, c.dpi,
                       [&printed](const QImage& page) { printed.pages.push_back(page); }, &services_->sink);
   SymbolCache symbols;
   for (int page = 1; page <= c.pages; ++page) {

@@ -1,7 +1,8 @@
 #pragma once
-// Prints a stored document as a print run does: the document read into a slot by the reader,
-// its texts and linked data brought up to date, a snapshot taken at the printer's resolution and
-// its pages drawn by the page renderer onto rasters of the printer's dots, one label a page.
+// Prints a stored document as a print run does: the document read by the reader into a document
+// of its own, its texts and linked data brought up to date, a snapshot taken at the printer's
+// resolution and its pages drawn by the page renderer onto rasters of the printer's dots, one
+// label a page.
 
 #include <QImage>
 #include <QString>

@@ -16,7 +16,7 @@
 
 #include "core/bar_types.h"
 #include "core/document_file_writer.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/document_version.h"
 #include "core/globals.h"
 #include "core/page_info.h"
@@ -504,14 +504,14 @@ QByteArray DocumentBytes(const Document& document) {
         .document(QStringLiteral("%1").arg(text.rightJustified(6, u'0'), -kVersionTextBytes), 100, QString(),
                   PageOf(document), parts);
   }
-  ResetGlobals();
-  DocInUse.at(DocNo) = 1;
-  PageInfos.at(DocNo) = PageOf(document);
-  ZoomRate.at(DocNo) = 100;
+  qlt::Document stored;
+  stored.inUse = 1;
+  stored.pageInfo = PageOf(document);
+  stored.zoomRate = 100;
   for (const PartsRec& part : parts) {
-    if (AppendPart(part) < 0) throw std::runtime_error("the document cannot hold its parts");
+    if (AppendPart(stored, part) < 0) throw std::runtime_error("the document cannot hold its parts");
   }
-  return EncodeDocumentRecords(DocNo);
+  return EncodeDocumentRecords(stored);
 }
 
 void Write(const QString& path, const QByteArray& bytes) {

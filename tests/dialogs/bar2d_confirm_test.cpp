@@ -29,7 +29,7 @@ using namespace Qt::StringLiterals;
 using Bar2DConfirmTest = PartDialogFixture;
 
 TEST_F(Bar2DConfirmTest, FailingSettingsStopWithTheirMessage) {
-  AppendPart(MakePart(PartKind::kText, u"TAKEN"_s));
+  AppendPart(doc, MakePart(PartKind::kText, u"TAKEN"_s));
   struct Case {
     const char* name;
     std::function<void(Bar2DPartDialog&)> setUp;
@@ -204,7 +204,7 @@ TEST_F(Bar2DConfirmTest, QrCodesMadeThroughTheDialogPrintAndDecode) {
       {"model 2", Bar2DKind::kQrModel2, Bar2DInputMode::kText, u"Quillet-2"_s, u"]Q1"_s},
       {"Micro QR", Bar2DKind::kMicroQr, Bar2DInputMode::kNumeric, u"12345"_s, QString()},
   };
-  SetLabelGrid(PageInfos[0], 1, 1, 2880, 2880, 144, 0);
+  SetLabelGrid(doc.pageInfo, 1, 1, 2880, 2880, 144, 0);
   std::vector<QImage> pages;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -219,8 +219,8 @@ TEST_F(Bar2DConfirmTest, QrCodesMadeThroughTheDialogPrintAndDecode) {
     });
     ASSERT_TRUE(StartNewPartsDisp(window, PartKind::kBar2D));
     ASSERT_EQ(CountParts(doc.partList()), 1);
-    RefreshPartsText();
-    const LabelSnapshot snapshot = TakeLabelSnapshot(SnapshotUse::kPrint);
+    RefreshPartsText(doc);
+    const LabelSnapshot snapshot = TakeLabelSnapshot(doc, SnapshotUse::kPrint);
     RecordingModelSink sink;
     PagePrinter printer(QSize(700, 700), 300, 300, [&pages](const QImage& page) { pages.push_back(page); }, &sink);
     ASSERT_EQ(Printout(printer, snapshot, 1, std::nullopt, u"0.0 mm"_s, u"0.0 mm"_s).error, std::nullopt);

@@ -119,14 +119,14 @@ TEST_F(Bar2DDataPageTest, LinkSourceSwitchAndRenaming) {
   PartsRec linked = MakePart(PartKind::kBar2D, QString());
   linked.iDataMode = DataMode::kLinked;
   linked.sLinkName[0] = u"CODE"_s;
-  AppendPart(linked);
+  AppendPart(doc, linked);
   PartsRec source = MakePart(PartKind::kBar2D, u"CODE"_s);
   source.iBar2DKind = Bar2DKind::kQrModel2;
   source.iQrMode = Bar2DInputMode::kAlphanumeric;
   source.sBar2DData = u"ABC"_s;
   source.iBar2DDataLen = 3;
   source.iLinkSource = 1;
-  const int16_t n = AppendPart(source);
+  const int16_t n = AppendPart(doc, source);
 
   {
     Bar2DPartDialog fresh;
@@ -164,12 +164,12 @@ TEST_F(Bar2DDataPageTest, LinkSourceSwitchAndRenaming) {
 }
 
 TEST_F(Bar2DDataPageTest, LoadingOffersTheSourcesAndShowsTheStoredPart) {
-  AppendPart(TextSource(u"LEFT"_s, u"ABCDEF"_s));
+  AppendPart(doc, TextSource(u"LEFT"_s, u"ABCDEF"_s));
   PartsRec assist = TextSource(u"GTIN"_s, u"0123"_s);
   assist.bGs1 = 1;
-  AppendPart(assist);
-  AppendPart(MakePart(PartKind::kText, u"PLAIN"_s));
-  AppendPart(TextSource(u"RIGHT"_s, u"123"_s));
+  AppendPart(doc, assist);
+  AppendPart(doc, MakePart(PartKind::kText, u"PLAIN"_s));
+  AppendPart(doc, TextSource(u"RIGHT"_s, u"123"_s));
   PartsRec part = MakePart(PartKind::kBar2D, QString());
   part.iBar2DKind = Bar2DKind::kPdf417Truncated;
   part.iPdfWidth = 3;
@@ -189,7 +189,7 @@ TEST_F(Bar2DDataPageTest, LoadingOffersTheSourcesAndShowsTheStoredPart) {
   part.sNumMax = u"77"_s;
   part.sNumReset = u"11"_s;
   part.dNumLength = 2;
-  const int16_t n = AppendPart(part);
+  const int16_t n = AppendPart(doc, part);
 
   Bar2DPartDialog dialog;
   dialog.Load(doc, n);

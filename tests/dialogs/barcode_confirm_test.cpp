@@ -123,7 +123,7 @@ TEST_F(BarcodeConfirmTest, AJan13OfThreeDigitsIsRefusedOnTheDataPage) {
   EXPECT_EQ(dialog.tabParts->currentIndex(), 1) << "the data box is shown and given the keyboard";
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(doc.part(0).iKind, PartKind::kEmpty);
-  EXPECT_EQ(UndoParts[0].iKind, PartKind::kEmpty) << "no undo step";
+  EXPECT_EQ(SharedUndoHistory.undoParts[0].iKind, PartKind::kEmpty) << "no undo step";
 }
 
 TEST_F(BarcodeConfirmTest, PassingDataOfTheEdgeCases) {
@@ -186,7 +186,7 @@ TEST_F(BarcodeConfirmTest, OkStoresOneUndoStepAndClearsThePictureCache) {
   part.iCode128Set = 3;
   part.sBarPicData = u"OLD"_s;
   part.iLinkStart.fill(1);
-  const int16_t n = AppendPart(part);
+  const int16_t n = AppendPart(doc, part);
   PartsRec original = doc.part(n);
   original.sBarPicData.clear();  // a restored part makes its picture again
   BarcodePartDialog dialog;

@@ -85,7 +85,7 @@ TEST_F(BarcodeDataBarTest, CompositeChoice) {
   PartsRec source = MakePart(PartKind::kText, u"SRC"_s);
   SetFixedLines(source, {u"12"_s});
   source.iLinkSource = 1;
-  AppendPart(source);
+  AppendPart(doc, source);
   BarcodePartDialog dialog;
   dialog.Load(doc, -1);
   ChooseType(dialog, 22);

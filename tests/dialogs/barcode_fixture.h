@@ -1,5 +1,5 @@
 #pragma once
-// The barcode dialog on a scripted 300-dpi printer, with a document in slot 0.
+// The barcode dialog on a scripted 300-dpi printer, with a document of the test's own.
 
 #include <QComboBox>
 

@@ -133,7 +133,7 @@ TEST_F(BarcodeSmallDialogsTest, CancelStoresNothing) {
   part.sBarData = u"OLD"_s;
   part.iCode128Set = 3;
   part.iLinkStart.fill(1);
-  const int16_t n = AppendPart(part);
+  const int16_t n = AppendPart(doc, part);
   const PartsRec before = doc.part(n);
   BarcodePartDialog dialog;
   dialog.Load(doc, n);
@@ -142,7 +142,7 @@ TEST_F(BarcodeSmallDialogsTest, CancelStoresNothing) {
   dialog.btnCancel->click();
   EXPECT_TRUE(doc.part(n) == before);
   EXPECT_EQ(CountParts(doc.partList()), 1);
-  EXPECT_EQ(UndoParts[0].iKind, PartKind::kEmpty);
+  EXPECT_EQ(SharedUndoHistory.undoParts[0].iKind, PartKind::kEmpty);
 }
 
 }  // namespace

@@ -106,9 +106,9 @@ TEST_F(CaptionsTest, GraphicAndImageDialogs) {
 // Each dialog is titled by the kind of part it makes or edits, as the Insert menu names it: the
 // text dialog by its face, the shared box and circle dialog by the part.
 TEST_F(CaptionsTest, DialogsAreTitledByTheirKindOfPart) {
-  const int16_t box = AppendPart(MakePart(PartKind::kBox, QString(), 0, 100, 100, 2000, 1000));
-  const int16_t circle = AppendPart(MakePart(PartKind::kCircle, QString(), 1, 100, 100, 1000, 1000));
-  const int16_t line = AppendPart(MakePart(PartKind::kLine, QString(), 2, 100, 100, 2000, 0));
+  const int16_t box = AppendPart(doc, MakePart(PartKind::kBox, QString(), 0, 100, 100, 2000, 1000));
+  const int16_t circle = AppendPart(doc, MakePart(PartKind::kCircle, QString(), 1, 100, 100, 1000, 1000));
+  const int16_t line = AppendPart(doc, MakePart(PartKind::kLine, QString(), 2, 100, 100, 2000, 0));
   struct Face {
     int16_t face;
     const char16_t* japanese;

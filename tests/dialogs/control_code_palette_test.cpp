@@ -57,7 +57,7 @@ TEST_F(ControlCodePaletteTest, EachCallerGetsTheEscapesAppendedToItsData) {
   variable.iDataMode = DataMode::kVariable;
   variable.sBarVarData = u"XY"_s;
   variable.iBarVarInLen = 30;
-  AppendPart(variable);
+  AppendPart(doc, variable);
   QWidget printWindow;
   ControlCodePaletteDialog palette;
   NoMultiLineEditor editor;

@@ -83,7 +83,7 @@ class DialogFixture : public ::testing::Test {
     InitDefaults();
     SetBarTypeNames(0);
     InitCtrlCodeTable();
-    DocInUse[0] = 1;
+    doc.inUse = 1;
   }
   void TearDown() override { ResetGlobals(); }
 

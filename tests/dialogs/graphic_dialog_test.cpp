@@ -33,8 +33,8 @@ constexpr int kDots = 0;
 constexpr int kUnit = 1;
 
 TEST_F(GraphicDialogTest, WidthAndRadiusStayWithinTheirLimits) {
-  const int16_t box = AppendPart(MakePart(PartKind::kBox, u"BOX"_s, 0, 100, 100, 2000, 2000));
-  const int16_t line = AppendPart(MakePart(PartKind::kLine, u"LINE"_s, 1, 100, 100, 2000, 0));
+  const int16_t box = AppendPart(doc, MakePart(PartKind::kBox, u"BOX"_s, 0, 100, 100, 2000, 2000));
+  const int16_t line = AppendPart(doc, MakePart(PartKind::kLine, u"LINE"_s, 1, 100, 100, 2000, 0));
   struct Case {
     const char* name;
     int16_t part;
@@ -83,7 +83,7 @@ TEST_F(GraphicDialogTest, WidthAndRadiusStayWithinTheirLimits) {
 
 TEST_F(GraphicDialogTest, ARoundedBoxGrowsToTwiceItsRadius) {
   const float mm = MmToTwips(1.0f);
-  const int16_t n = AppendPart(MakePart(PartKind::kBox, u"BOX"_s, 0, 100, 100, 3 * mm, 5 * mm));
+  const int16_t n = AppendPart(doc, MakePart(PartKind::kBox, u"BOX"_s, 0, 100, 100, 3 * mm, 5 * mm));
   DrawPartDialog dialog;
   dialog.Load(doc, n);
   EXPECT_EQ(dialog.txtSizeX->text(), u"3.00"_s);
@@ -119,7 +119,7 @@ TEST_F(GraphicDialogTest, WidthSwitchesBetweenDotsAndTheUnit) {
     SCOPED_TRACE(c.name);
     ClearAllParts(doc);
     UnitFlag = c.unitFlag;
-    const int16_t n = AppendPart(MakePart(c.kind, u"P"_s, 0, 100, 100, 1000, 1000));
+    const int16_t n = AppendPart(doc, MakePart(c.kind, u"P"_s, 0, 100, 100, 1000, 1000));
     std::unique_ptr<GraphicPartDialog> dialog;
     if (c.kind == PartKind::kLine) {
       dialog = std::make_unique<LinePartDialog>();
@@ -141,8 +141,8 @@ TEST_F(GraphicDialogTest, WidthSwitchesBetweenDotsAndTheUnit) {
 }
 
 TEST_F(GraphicDialogTest, RoundedCornersTakeThePlaceOfTheFill) {
-  const int16_t box = AppendPart(MakePart(PartKind::kBox, u"BOX"_s));
-  const int16_t circle = AppendPart(MakePart(PartKind::kCircle, u"CIRCLE"_s, 1));
+  const int16_t box = AppendPart(doc, MakePart(PartKind::kBox, u"BOX"_s));
+  const int16_t circle = AppendPart(doc, MakePart(PartKind::kCircle, u"CIRCLE"_s, 1));
   DrawPartDialog boxDialog;
   boxDialog.Load(doc, box);
   EXPECT_TRUE(IsShownFlag(boxDialog.chkRound));
@@ -171,7 +171,7 @@ TEST_F(GraphicDialogTest, RoundedCornersTakeThePlaceOfTheFill) {
 }
 
 TEST_F(GraphicDialogTest, OkIsOneUndoStepAndCancelNone) {
-  const int16_t n = AppendPart(MakePart(PartKind::kBox, u"BOX"_s, 0, 100, 100, 1000, 1000));
+  const int16_t n = AppendPart(doc, MakePart(PartKind::kBox, u"BOX"_s, 0, 100, 100, 1000, 1000));
   const PartsRec before = doc.part(n);
   {
     ScriptedRunner<DrawPartDialog> runner([](DrawPartDialog& dialog) {
@@ -202,7 +202,7 @@ TEST_F(GraphicDialogTest, OkIsOneUndoStepAndCancelNone) {
 
 TEST_F(GraphicDialogTest, ALineEndsAnywhereOnTheCanvas) {
   const float mm = MmToTwips(1.0f);
-  const int16_t n = AppendPart(MakePart(PartKind::kLine, u"LINE"_s, 0, 20 * mm, 20 * mm, 10 * mm, 0));
+  const int16_t n = AppendPart(doc, MakePart(PartKind::kLine, u"LINE"_s, 0, 20 * mm, 20 * mm, 10 * mm, 0));
   window.canvas = {14400, 14400};
   LinePartDialog dialog;
   dialog.Load(doc, n);

@@ -64,7 +64,7 @@ class ImageDialogTest : public PartDialogFixture {
 };
 
 TEST_F(ImageDialogTest, MissingFilesAndNamesStopOk) {
-  AppendPart(MakePart(PartKind::kText, u"TAKEN"_s));
+  AppendPart(doc, MakePart(PartKind::kText, u"TAKEN"_s));
   const QString picture = pictureFile();
   struct Case {
     const char* name;

@@ -93,9 +93,9 @@ class LinkFrameTest : public DialogFixture {
 };
 
 TEST_F(LinkFrameTest, BarcodeDialogOffersTheGs1SourcesItsSymbolTakes) {
-  AppendPart(TextSource(u"PLAIN"_s, u"X"_s));
-  AppendPart(Gs1Source(u"GTIN"_s, u"(01)"_s, u"0401234567890"_s, false, 14, 1));
-  AppendPart(Gs1Source(u"BATCH"_s, u"(10)"_s, u"AB1"_s, true, 20));
+  AppendPart(doc, TextSource(u"PLAIN"_s, u"X"_s));
+  AppendPart(doc, Gs1Source(u"GTIN"_s, u"(01)"_s, u"0401234567890"_s, false, 14, 1));
+  AppendPart(doc, Gs1Source(u"BATCH"_s, u"(10)"_s, u"AB1"_s, true, 20));
   struct Case {
     const char* name;
     int16_t type;
@@ -123,10 +123,10 @@ TEST_F(LinkFrameTest, BarcodeDialogOffersTheGs1SourcesItsSymbolTakes) {
 }
 
 TEST_F(LinkFrameTest, BarcodeJoinEqualsWhatPrintingJoins) {
-  AppendPart(Gs1Source(u"GTIN"_s, u"(01)"_s, u"0401234567890"_s, false, 14, 1));
-  AppendPart(Gs1Source(u"BATCH"_s, u"(10)"_s, u"AB1"_s, true, 20));
-  AppendPart(Gs1Source(u"WEIGHT"_s, u"(3102)"_s, u"001250"_s, false, 6));
-  AppendPart(Gs1Source(u"SERIAL"_s, u"(21)"_s, u"12345"_s, true, 20));
+  AppendPart(doc, Gs1Source(u"GTIN"_s, u"(01)"_s, u"0401234567890"_s, false, 14, 1));
+  AppendPart(doc, Gs1Source(u"BATCH"_s, u"(10)"_s, u"AB1"_s, true, 20));
+  AppendPart(doc, Gs1Source(u"WEIGHT"_s, u"(3102)"_s, u"001250"_s, false, 6));
+  AppendPart(doc, Gs1Source(u"SERIAL"_s, u"(21)"_s, u"12345"_s, true, 20));
   struct Case {
     const char* name;
     int16_t type;
@@ -156,7 +156,7 @@ TEST_F(LinkFrameTest, BarcodeJoinEqualsWhatPrintingJoins) {
     barcode.iCode128Set = CodeSet::kAuto;
     barcode.bHumanAiBracket = 1;
     for (int row = 0; row < c.sources.size(); ++row) barcode.sLinkName[static_cast<std::size_t>(row)] = c.sources[row];
-    const int16_t n = AppendPart(barcode);
+    const int16_t n = AppendPart(doc, barcode);
     UpdateLinkedParts(doc.partList(), LinkMode::kEditing);
     EXPECT_EQ(doc.part(n).sBarLinkData, host.data) << "printing joins the same";
     if (c.type == 17) {
@@ -167,22 +167,22 @@ TEST_F(LinkFrameTest, BarcodeJoinEqualsWhatPrintingJoins) {
 }
 
 TEST_F(LinkFrameTest, TakingASourceIntoARow) {
-  AppendPart(TextSource(u"TEXT"_s, u"ABCDE"_s));
+  AppendPart(doc, TextSource(u"TEXT"_s, u"ABCDE"_s));
   PartsRec variable = MakePart(PartKind::kText, u"VAR"_s);
   variable.iDataMode = DataMode::kVariable;
   variable.iLinkSource = 1;
   variable.sVarLine[0] = u"PRINTED"_s;
   variable.iVarLen[0] = 4;
   variable.iNumInput = 1;
-  AppendPart(variable);
+  AppendPart(doc, variable);
   PartsRec empty = TextSource(u"EMPTY"_s, QString());
   empty.iLineLen[0] = 3;
-  AppendPart(empty);
+  AppendPart(doc, empty);
   PartsRec code128 = MakePart(PartKind::kBarcode, u"BAR"_s);
   code128.iLinkSource = 1;
   code128.iBarType = BarType::kCode128;
   code128.sBarData = u"A@<FNC1>B@<CR>"_s;
-  AppendPart(code128);
+  AppendPart(doc, code128);
 
   struct Case {
     const char* name;
@@ -247,7 +247,7 @@ TEST_F(LinkFrameTest, TakingASourceIntoARow) {
 }
 
 TEST_F(LinkFrameTest, RenamingALinkSourceAsks) {
-  const int16_t n = AppendPart(TextSource(u"SRC"_s, u"1"_s));
+  const int16_t n = AppendPart(doc, TextSource(u"SRC"_s, u"1"_s));
   QLineEdit name;
   struct Case {
     const char* name;

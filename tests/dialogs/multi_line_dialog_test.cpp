@@ -27,13 +27,12 @@ class MultiLineTest : public DialogFixture {
     DialogFixture::SetUp();
     MultiLineWork = BlankPartsRec;
   }
-  // The editor on a record of `kind`, several lines or one.
-  static void Prepare(MultiLineDialog& editor, int16_t kind, bool severalLines) {
+  // The editor on a record of `kind`, several lines or one, for a part of `on`.
+  static void Prepare(MultiLineDialog& editor, Document& on, int16_t kind, bool severalLines) {
     MultiLineWork.iKind = kind;
     MultiLineWork.iMultiLine = severalLines ? 1 : 0;
     MultiLineWork.iOrder = 0;
-    // Slot 0 names the test's document, or the case's own in a table of cases.
-    editor.SetMultiLineForm(SlotDocument(0));
+    editor.SetMultiLineForm(on);
   }
   static QStringList Lines() {
     QStringList lines;
@@ -43,7 +42,7 @@ class MultiLineTest : public DialogFixture {
 };
 
 TEST_F(MultiLineTest, SeveralLinesAreSplitAtTheirBreaks) {
-  AppendPart(MakePart(PartKind::kText, QString()));
+  AppendPart(doc, MakePart(PartKind::kText, QString()));
   struct Case {
     const char* name;
     QString text;
@@ -63,7 +62,7 @@ TEST_F(MultiLineTest, SeveralLinesAreSplitAtTheirBreaks) {
     SCOPED_TRACE(c.name);
     MultiLineWork.sLine.fill(u"old"_s);
     MultiLineDialog editor;
-    Prepare(editor, PartKind::kText, true);
+    Prepare(editor, doc, PartKind::kText, true);
     editor.txtMulti->setPlainText(c.text);
     editor.okClicked();
     EXPECT_EQ(MultiLineWork.iOrder, 1);
@@ -73,14 +72,14 @@ TEST_F(MultiLineTest, SeveralLinesAreSplitAtTheirBreaks) {
   }
 
   MultiLineDialog reopened;
-  Prepare(reopened, PartKind::kText, true);
+  Prepare(reopened, doc, PartKind::kText, true);
   const QStringList before = Lines();
   reopened.okClicked();
   EXPECT_EQ(Lines(), before) << "opening and confirming changes nothing";
 }
 
 TEST_F(MultiLineTest, RawBytesRoundTrip) {
-  AppendPart(MakePart(PartKind::kText, QString()));
+  AppendPart(doc, MakePart(PartKind::kText, QString()));
   struct Case {
     QByteArray bytes;
     int16_t count;
@@ -90,7 +89,7 @@ TEST_F(MultiLineTest, RawBytesRoundTrip) {
     MultiLineWork.abRawText = c.bytes;
     MultiLineWork.iLineLen[0] = static_cast<int16_t>(c.bytes.size());
     MultiLineDialog editor;
-    Prepare(editor, PartKind::kText, true);
+    Prepare(editor, doc, PartKind::kText, true);
     editor.okClicked();
     EXPECT_EQ(MultiLineWork.abRawText, c.bytes);
     EXPECT_EQ(MultiLineWork.iLineLen[0], c.bytes.size());
@@ -102,7 +101,7 @@ TEST_F(MultiLineTest, OneLineChecks) {
   PartsRec barcode = MakePart(PartKind::kBarcode, QString());
   barcode.iBarType = BarType::kCode128;
   barcode.iCode128Set = 2;
-  AppendPart(barcode);
+  AppendPart(doc, barcode);
   struct Case {
     const char* name;
     int16_t kind;
@@ -120,7 +119,7 @@ TEST_F(MultiLineTest, OneLineChecks) {
     SCOPED_TRACE(c.name);
     messages.shown.clear();
     MultiLineDialog editor;
-    Prepare(editor, c.kind, true);
+    Prepare(editor, doc, c.kind, true);
     EXPECT_FALSE(IsShownFlag(editor.txtMulti) && c.kind == PartKind::kBarcode) << "barcodes edit one line";
     EXPECT_EQ(MultiLineWork.iMultiLine, c.kind == PartKind::kBarcode ? 0 : 1);
     MultiLineWork.iMultiLine = 0;
@@ -165,11 +164,11 @@ TEST_F(MultiLineTest, ABarcodesLineIsCheckedAsEverywhereAndTheMessageSaysWhy) {
     InitMessages();
     InitCtrlCodeTable();
     UseLanguage(1);
-    AppendPart(c.part);
+    AppendPart(fresh.doc, c.part);
     MultiLineWork = c.part;
     messages.shown.clear();
     MultiLineDialog editor;
-    Prepare(editor, PartKind::kBarcode, false);
+    Prepare(editor, fresh.doc, PartKind::kBarcode, false);
     editor.txtSingle->setText(c.text);
     editor.okClicked();
     if (c.told.isEmpty()) {
@@ -182,14 +181,14 @@ TEST_F(MultiLineTest, ABarcodesLineIsCheckedAsEverywhereAndTheMessageSaysWhy) {
 }
 
 TEST_F(MultiLineTest, CancelAndTheCloseBoxChangeNothingButTheResult) {
-  AppendPart(MakePart(PartKind::kText, QString()));
+  AppendPart(doc, MakePart(PartKind::kText, QString()));
   for (const bool closeBox : {false, true}) {
     MultiLineWork = BlankPartsRec;
     MultiLineWork.sLine[0] = u"kept"_s;
     MultiLineWork.iLineLen[0] = 4;
     MultiLineWork.iLineCount = 1;
     MultiLineDialog editor;
-    Prepare(editor, PartKind::kText, true);
+    Prepare(editor, doc, PartKind::kText, true);
     MultiLineWork.iOrder = 5;
     PartsRec expected = MultiLineWork;
     expected.iOrder = 0;
@@ -209,10 +208,10 @@ TEST_F(MultiLineTest, DataMatrixDataThatDoesNotFitIsRefused) {
   matrix.iBar2DKind = 3;
   matrix.lDmSize_R = 10;
   matrix.lDmSize_C = 10;
-  AppendPart(matrix);
+  AppendPart(doc, matrix);
   MultiLineWork.sBar2DData = u"old"_s;
   MultiLineDialog editor;
-  Prepare(editor, PartKind::kBar2D, true);
+  Prepare(editor, doc, PartKind::kBar2D, true);
   editor.txtMulti->setPlainText(QString(40, u'A'));
   editor.okClicked();
   EXPECT_EQ(messages.numbers(), std::vector<int>{122});
@@ -227,12 +226,12 @@ TEST_F(MultiLineTest, DataMatrixDataThatDoesNotFitIsRefused) {
 TEST_F(MultiLineTest, DocumentWindowChangesPrintDataAsOneUndoStep) {
   PartsRec part = MakePart(PartKind::kText, u"T"_s);
   SetFixedLines(part, {u"ONE"_s});
-  const int16_t n = AppendPart(part);
+  const int16_t n = AppendPart(doc, part);
   {
     const ScriptedRunner<MultiLineDialog> runner([](MultiLineDialog& editor) { editor.cmdCancel->click(); });
     EXPECT_FALSE(EditPartPrintData(doc, n));
   }
-  EXPECT_EQ(UndoParts[0].iKind, PartKind::kEmpty);
+  EXPECT_EQ(SharedUndoHistory.undoParts[0].iKind, PartKind::kEmpty);
   {
     const ScriptedRunner<MultiLineDialog> runner([](MultiLineDialog& editor) {
       EXPECT_EQ(editor.txtSingle->text(), u"ONE"_s);

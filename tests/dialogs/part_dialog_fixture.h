@@ -1,6 +1,6 @@
 #pragma once
-// The part dialogs on a scripted 300-dpi printer, with a document in slot 0, the QR capacity
-// table, and the work folder emptied afterwards.
+// The part dialogs on a scripted 300-dpi printer, with a document of the test's own, the QR
+// capacity table, and the work folder emptied afterwards.
 
 #include "core/temp_files.h"
 #include "symbology/qr/qr_capacity.h"

@@ -35,16 +35,16 @@ namespace {
 
 using namespace qlt;
 
-// The program's state for a shot in the language, and one link source in the document of slot 0
+// The program's state for a shot in the language, and one link source in the shot's document
 // (each shot lends its own document to slot 0 first, for the routines that still reach
 // documents by slot).
-void StartDocument(int16_t language) {
+void StartDocument(Document& doc, int16_t language) {
   test::StartShotState(language);
-  DocInUse[0] = 1;
+  doc.inUse = 1;
   PartsRec source = test::MakePart(PartKind::kText, QStringLiteral("SOURCE"));
   test::SetFixedLines(source, {QStringLiteral("12345")});
   source.iLinkSource = 1;
-  test::AppendPart(source);
+  test::AppendPart(doc, source);
 }
 
 struct TextShot {
@@ -64,7 +64,7 @@ const TextShot kTextShots[] = {
 bool ShootTextDialog(const QString& folder, int16_t language, const TextShot& shot) {
   Document doc;
   const ScopedSlotDocument lending(0, doc);
-  StartDocument(language);
+  StartDocument(doc, language);
   TextPartDialog dialog;
   if (!dialog.Load(doc, -1, shot.face)) return false;
   if (shot.mode >= 0) dialog.optDataInput.choose(shot.mode);
@@ -90,7 +90,7 @@ const BarcodeShot kBarcodeShots[] = {
 bool ShootBarcodeDialog(const QString& folder, int16_t language, const BarcodeShot& shot) {
   Document doc;
   const ScopedSlotDocument lending(0, doc);
-  StartDocument(language);
+  StartDocument(doc, language);
   BarcodePartDialog dialog;
   dialog.Load(doc, -1);
   dialog.cmbBarType->setCurrentIndex(dialog.cmbBarType->findText(BarTypeNames[static_cast<std::size_t>(shot.type)]));
@@ -105,7 +105,7 @@ bool ShootBarcodeDialog(const QString& folder, int16_t language, const BarcodeSh
 bool ShootSmallDialogs(const QString& folder, int16_t language) {
   Document doc;
   const ScopedSlotDocument lending(0, doc);
-  StartDocument(language);
+  StartDocument(doc, language);
   BarFontDialog font;
   font.Load(doc, 17, 3, true);
   CompositeHelpDialog help;
@@ -145,7 +145,7 @@ const Bar2DShot kBar2DShots[] = {
 bool ShootBar2DDialog(const QString& folder, int16_t language, const Bar2DShot& shot) {
   Document doc;
   const ScopedSlotDocument lending(0, doc);
-  StartDocument(language);
+  StartDocument(doc, language);
   Bar2DPartDialog dialog;
   dialog.Load(doc, -1);
   dialog.cmbBar2D->setCurrentIndex(shot.kind);
@@ -159,10 +159,10 @@ bool ShootBar2DDialog(const QString& folder, int16_t language, const Bar2DShot& 
 bool ShootGraphicDialogs(const QString& folder, int16_t language) {
   Document doc;
   const ScopedSlotDocument lending(0, doc);
-  StartDocument(language);
-  const int16_t line = test::AppendPart(test::MakePart(PartKind::kLine, QString(), 1, 100, 100, 2000, 0));
-  const int16_t box = test::AppendPart(test::MakePart(PartKind::kBox, QString(), 2, 100, 100, 2000, 1000));
-  const int16_t circle = test::AppendPart(test::MakePart(PartKind::kCircle, QString(), 3, 100, 100, 1000, 1000));
+  StartDocument(doc, language);
+  const int16_t line = test::AppendPart(doc, test::MakePart(PartKind::kLine, QString(), 1, 100, 100, 2000, 0));
+  const int16_t box = test::AppendPart(doc, test::MakePart(PartKind::kBox, QString(), 2, 100, 100, 2000, 1000));
+  const int16_t circle = test::AppendPart(doc, test::MakePart(PartKind::kCircle, QString(), 3, 100, 100, 1000, 1000));
   LinePartDialog lineDialog;
   lineDialog.Load(doc, line);
   DrawPartDialog boxDialog;

@@ -49,7 +49,7 @@ TEST_F(PositionFieldsTest, PositionsPastTheCanvasComeBackOntoIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     UnitFlag = c.unit;
-    ZoomRate[0] = c.zoom;
+    doc.zoomRate = c.zoom;
     window.canvas = c.canvas;
     QLineEdit box;
     box.setText(c.typed);
@@ -59,8 +59,8 @@ TEST_F(PositionFieldsTest, PositionsPastTheCanvasComeBackOntoIt) {
 }
 
 TEST_F(PositionFieldsTest, EachDialogClampsItsPositionsAndTakesDigitsAndPoints) {
-  const int16_t line = AppendPart(MakePart(PartKind::kLine, u"LINE"_s, 0, 100, 100, 500, 0));
-  const int16_t box = AppendPart(MakePart(PartKind::kBox, u"BOX"_s, 1, 100, 100, 500, 500));
+  const int16_t line = AppendPart(doc, MakePart(PartKind::kLine, u"LINE"_s, 0, 100, 100, 500, 0));
+  const int16_t box = AppendPart(doc, MakePart(PartKind::kBox, u"BOX"_s, 1, 100, 100, 500, 500));
   window.canvas = {14400, 14400};
   struct Field {
     const char* name;

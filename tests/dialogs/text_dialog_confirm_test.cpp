@@ -34,7 +34,8 @@ PartsRec SourcePart(const QString& name, const QString& data) {
 // The number of steps the undo history holds.
 int UndoSteps() {
   int steps = 0;
-  while (steps < kUndoSteps && UndoParts[static_cast<std::size_t>(steps)].iKind != PartKind::kEmpty) ++steps;
+  const StepRecords& before = SharedUndoHistory.undoParts;
+  while (steps < kUndoSteps && before[static_cast<std::size_t>(steps)].iKind != PartKind::kEmpty) ++steps;
   return steps;
 }
 
@@ -120,8 +121,8 @@ TEST_F(TextConfirmTest, FailingFixturesStopWithTheirMessagePageAndFocus) {
     LentDocument fresh;
     InitMessages();
     InitDefaults();
-    DocInUse[0] = 1;
-    AppendPart(SourcePart(QStringLiteral("SRC"), QStringLiteral("1")));
+    fresh.doc.inUse = 1;
+    AppendPart(fresh.doc, SourcePart(QStringLiteral("SRC"), QStringLiteral("1")));
     messages.shown.clear();
     TextPartDialog dialog;
     ASSERT_TRUE(dialog.Load(fresh.doc, -1, c.face));
@@ -166,7 +167,7 @@ TEST_F(TextConfirmTest, CorrectionsBeforeTheChecksStayInTheBoxes) {
 }
 
 TEST_F(TextConfirmTest, NewPartIsStoredAsOneUndoStep) {
-  AppendPart(SourcePart(QStringLiteral("SRC"), QStringLiteral("1")));
+  AppendPart(doc, SourcePart(QStringLiteral("SRC"), QStringLiteral("1")));
   TextPartDialog dialog;
   ASSERT_TRUE(dialog.Load(doc, -1, 0));
   dialog.txtData->setText(QStringLiteral("HELLO"));
@@ -189,7 +190,7 @@ TEST_F(TextConfirmTest, NewPartIsStoredAsOneUndoStep) {
 }
 
 TEST_F(TextConfirmTest, EditedPartUndoRestoresTheRecord) {
-  const int16_t n = AppendPart(SourcePart(QStringLiteral("SRC"), QStringLiteral("OLD")));
+  const int16_t n = AppendPart(doc, SourcePart(QStringLiteral("SRC"), QStringLiteral("OLD")));
   const PartsRec original = doc.part(n);
   TextPartDialog dialog;
   ASSERT_TRUE(dialog.Load(doc, n, 0));
@@ -240,8 +241,8 @@ TEST_F(TextConfirmTest, RenamedLinkSourceDeletesItsLinkedPartsBeforeTheEdit) {
   PartsRec linked = MakePart(PartKind::kText, QString(), 0);
   linked.iDataMode = DataMode::kLinked;
   linked.sLinkName[0] = QStringLiteral("SRC");
-  AppendPart(linked);
-  const int16_t source = AppendPart(SourcePart(QStringLiteral("SRC"), QStringLiteral("1")));
+  AppendPart(doc, linked);
+  const int16_t source = AppendPart(doc, SourcePart(QStringLiteral("SRC"), QStringLiteral("1")));
   TextPartDialog dialog;
   ASSERT_TRUE(dialog.Load(doc, source, 0));
   dialog.txtComment->setText(QStringLiteral("RENAMED"));

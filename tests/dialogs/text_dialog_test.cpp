@@ -117,7 +117,7 @@ TEST_F(TextDialogTest, SeveralLinesGiveUpNumberingAndTheLinkSource) {
   PartsRec source = MakePart(PartKind::kText, QStringLiteral("SRC"));
   SetFixedLines(source, {QStringLiteral("1")});
   source.iLinkSource = 1;
-  AppendPart(source);
+  AppendPart(doc, source);
   TextPartDialog existing;
   ASSERT_TRUE(existing.Load(doc, 0, 0));
   messages.scriptAnswers({kAnswerCancel});
@@ -199,7 +199,7 @@ TEST_F(TextDialogTest, DataByteCountAndAssistData) {
 }
 
 TEST_F(TextDialogTest, PositionIsKeptOnTheCanvas) {
-  ZoomRate[0] = 200;
+  doc.zoomRate = 200;
   window.canvas = QSizeF(2880, 2880);  // 50.8 mm, which the window shows at 200 %
   struct Case {
     const char* typed;
@@ -228,7 +228,7 @@ TEST_F(TextDialogTest, MultiLineEditorWorksOnTheExchangeRecord) {
   SetFixedLines(part, {QStringLiteral("ONE"), QStringLiteral("TWO")});
   part.iMultiLine = 1;
   part.sFontName = QStringLiteral("Arial");
-  AppendPart(part);
+  AppendPart(doc, part);
   RecordingEditor editor;
   TextPartDialog dialog;
   ASSERT_TRUE(dialog.Load(doc, 0, 0));
@@ -275,8 +275,8 @@ TEST_F(TextDialogTest, LinkSourcesOfferedAndAssistPartsLeftUntouched) {
   assist.iLinkSource = 1;
   assist.bGs1 = 1;
   assist.sGs1Ai = QStringLiteral("(01)");
-  AppendPart(source);
-  AppendPart(assist);
+  AppendPart(doc, source);
+  AppendPart(doc, assist);
   doc.grow(5);
   doc.part(3) = source;  // past the end marker: not part of the document
   doc.part(3).sPartsName = QStringLiteral("GHOST");

@@ -180,10 +180,10 @@ TEST_F(TextTransferTest, EveryFieldRoundTrips) {
     ResetGlobals();
     LentDocument fresh;
     InitDefaults();
-    DocInUse[0] = 1;
+    fresh.doc.inUse = 1;
     PartsRec part = TextPart();
     c.setUp(part);
-    AppendPart(part);
+    AppendPart(fresh.doc, part);
     ExpectSameRecord(RoundTrip(fresh.doc, c.face), part);
   }
 }
@@ -214,7 +214,7 @@ TEST_F(TextTransferTest, LinkRowsRoundTripAndJoinTheirSources) {
   linked.sLinkText = QStringLiteral("A1+234+(01)1234567890128");
   linked.iLinkPrintLen = 24;
   linked.iLinkLineCount = 1;
-  for (const PartsRec& part : {first, second, gs1, linked}) AppendPart(part);
+  for (const PartsRec& part : {first, second, gs1, linked}) AppendPart(doc, part);
 
   TextPartDialog dialog;
   ASSERT_TRUE(dialog.Load(doc, 3, 0));
@@ -285,7 +285,7 @@ TEST_F(TextTransferTest, NewTextStartsFromTheLastTextFontOfItsDocument) {
     EXPECT_EQ(fresh.cmbChkDejit->currentIndex(), 0);
   }
 
-  AppendPart(TextPart());
+  AppendPart(doc, TextPart());
   doc.part(0).iAlign_LR = 1;
   {
     TextPartDialog dialog;

@@ -18,7 +18,7 @@ class VariableNamePromptTest : public DialogFixture {
  protected:
   void SetUp() override {
     DialogFixture::SetUp();
-    AppendPart(MakePart(PartKind::kText, u"USED"_s));
+    AppendPart(doc, MakePart(PartKind::kText, u"USED"_s));
     ClipParts.resize(2);
     ClipParts[1] = MakePart(PartKind::kText, u"PASTED"_s);
   }

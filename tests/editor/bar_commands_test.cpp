@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/parts_list.h"
 #include "editor/document_form.h"
@@ -33,6 +33,7 @@ class BarCommandsTest : public test::EditorTest {
   bool enabled(const char* band, const char* tool) const {
     return main->bar().tool(QLatin1String(band), QLatin1String(tool))->isEnabled();
   }
+  Document& document() const { return main->currentDocument()->document(); }
 
   test::ScriptedFileDialogs dialogs;
   QTemporaryDir folder;
@@ -44,7 +45,8 @@ TEST_F(BarCommandsTest, OpenThroughTheDialogEnablesTheDocumentToolsWithAnEmptyHi
   click("bndStandard", "miFileOpen");
   ASSERT_EQ(dialogs.asked.size(), 1u);
   EXPECT_EQ(dialogs.asked[0].request.filter, QStringLiteral("Quillet File(*.qlt)|*.qlt"));
-  EXPECT_EQ(CountParts(0), 7);
+  ASSERT_NE(main->currentDocument(), nullptr);
+  EXPECT_EQ(CountParts(document().partList()), 7);
   EXPECT_EQ(main->bar().comboText(QStringLiteral("miZoom")), QStringLiteral("100"));
   EXPECT_FALSE(enabled("mnuEdit", "miEditUndo"));
   EXPECT_TRUE(enabled("mnuFile", "miFilePrint"));
@@ -54,7 +56,7 @@ TEST_F(BarCommandsTest, OpenThroughTheDialogEnablesTheDocumentToolsWithAnEmptyHi
 TEST_F(BarCommandsTest, OpenCancelledOrFailedChangesNothingOrSaysWhy) {
   click("mnuFile", "miFileOpen");  // the dialog is cancelled
   EXPECT_TRUE(messages.shown.empty());
-  EXPECT_EQ(IsAnyDocFlag(), 0);
+  EXPECT_TRUE(main->openDocuments().empty());
   test::WriteBytes(folder.filePath(QStringLiteral("broken.qlt")), "not a label");
   dialogs.scriptAnswer(folder.filePath(QStringLiteral("broken.qlt")));
   click("mnuFile", "miFileOpen");
@@ -66,8 +68,9 @@ TEST_F(BarCommandsTest, SaveAsWritesTheDocumentUnderTheChosenName) {
   click("mnuFile", "miFileOpen");
   dialogs.scriptAnswer(folder.filePath(QStringLiteral("copy")));
   click("mnuFile", "miFileSaveAs");
+  ASSERT_NE(main->currentDocument(), nullptr);
   EXPECT_TRUE(QFileInfo::exists(folder.filePath(QStringLiteral("copy.QLT"))));
-  EXPECT_EQ(DocPath[0], folder.filePath(QStringLiteral("copy.QLT")));
+  EXPECT_EQ(document().path, folder.filePath(QStringLiteral("copy.QLT")));
   EXPECT_EQ(main->documentWindow(0)->windowTitle(), QStringLiteral("copy.QLT"));
   click("mnuFile", "miFileSaveAs");  // cancelled: nothing said
   EXPECT_TRUE(messages.shown.empty());
@@ -97,7 +100,8 @@ TEST_F(BarCommandsTest, OpenAndSaveFailuresGiveTheirMessages) {
   click("mnuFile", "miFileSaveAs");
   EXPECT_EQ(messages.numbers(), std::vector<int>{53}) << "save as";
   messages.shown.clear();
-  DocPath[0] = nowhere;
+  ASSERT_NE(main->currentDocument(), nullptr);
+  document().path = nowhere;
   click("mnuFile", "miFileSave");
   EXPECT_EQ(messages.numbers(), std::vector<int>{53}) << "save";
   EXPECT_FALSE(QFileInfo::exists(nowhere));

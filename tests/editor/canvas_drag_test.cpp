@@ -8,7 +8,7 @@
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
@@ -96,13 +96,13 @@ class CanvasDragTest : public test::DocumentWindowTest {
   }
   static int undoSteps() {
     int steps = 0;
-    while (steps < kUndoSteps && UndoParts.at(static_cast<std::size_t>(steps)).iKind != 0) ++steps;
+    while (steps < kUndoSteps && SharedUndoHistory.undoParts.at(static_cast<std::size_t>(steps)).iKind != 0) ++steps;
     return steps;
   }
-  static std::vector<int> selected() {
+  std::vector<int> selected() {
     std::vector<int> parts;
-    for (int n = 0; n < CountParts(0); ++n) {
-      if (SelectFlag.at(static_cast<std::size_t>(n)) == -1) parts.push_back(n);
+    for (int n = 0; n < CountParts(doc().partList()); ++n) {
+      if (doc().selectFlag.at(static_cast<std::size_t>(n)) == -1) parts.push_back(n);
     }
     return parts;
   }
@@ -113,19 +113,19 @@ class CanvasDragTest : public test::DocumentWindowTest {
 TEST_F(CanvasDragTest, MovingAPartTakesOneStepAndStopsAtTheCanvasEdges) {
   put({box(0, 500), box(1, 2500)});
   drag({700, 700}, {1200, 900});
-  EXPECT_EQ(Parts(0, 0).dPosi_X, 1000);
-  EXPECT_EQ(Parts(0, 0).dPosi_Y, 700);
-  EXPECT_EQ(Parts(0, 0).dPosi_X2, 1800);
-  EXPECT_EQ(Parts(0, 1).dPosi_X, 2500) << "an unselected part stays";
+  EXPECT_EQ(doc().part(0).dPosi_X, 1000);
+  EXPECT_EQ(doc().part(0).dPosi_Y, 700);
+  EXPECT_EQ(doc().part(0).dPosi_X2, 1800);
+  EXPECT_EQ(doc().part(1).dPosi_X, 2500) << "an unselected part stays";
   EXPECT_EQ(undoSteps(), 1);
   EXPECT_TRUE(test::MatchesFullRepaint(window()));
 
   drag({1200, 900}, {30000, 900});
-  EXPECT_EQ(Parts(0, 0).dPosi_X, canvasWidth() - 10) << "far right";
+  EXPECT_EQ(doc().part(0).dPosi_X, canvasWidth() - 10) << "far right";
   EXPECT_TRUE(test::MatchesFullRepaint(window()));
-  drag({Parts(0, 0).dPosi_X + 100, 900}, {-30000, 900});
-  EXPECT_EQ(Parts(0, 0).dPosi_X2, 10) << "far left";
-  EXPECT_EQ(Parts(0, 0).dPosi_X, 10 - 800);
+  drag({doc().part(0).dPosi_X + 100, 900}, {-30000, 900});
+  EXPECT_EQ(doc().part(0).dPosi_X2, 10) << "far left";
+  EXPECT_EQ(doc().part(0).dPosi_X, 10 - 800);
   EXPECT_EQ(undoSteps(), 3);
   EXPECT_TRUE(test::MatchesFullRepaint(window()));
 }
@@ -133,7 +133,7 @@ TEST_F(CanvasDragTest, MovingAPartTakesOneStepAndStopsAtTheCanvasEdges) {
 TEST_F(CanvasDragTest, AReleaseAtThePressPointCommitsNothing) {
   put({box(0, 500)});
   drag({700, 700}, {700, 700});
-  EXPECT_EQ(Parts(0, 0).dPosi_X, 500);
+  EXPECT_EQ(doc().part(0).dPosi_X, 500);
   EXPECT_EQ(undoSteps(), 0);
   EXPECT_EQ(window().input().mouseDownFlag, 0);
 }
@@ -144,13 +144,13 @@ TEST_F(CanvasDragTest, ThreePartsMovedTakeThreeStepsAndALockedOneStays) {
   put({box(0, 500), box(1, 1500), box(2, 2500), locked});
   window().StartAllSelect();
   drag({700, 700}, {700, 1300});
-  for (int n = 0; n < 3; ++n) EXPECT_EQ(Parts(0, n).dPosi_Y, 1100) << n;
-  EXPECT_EQ(Parts(0, 3).dPosi_Y, 1500);
+  for (int n = 0; n < 3; ++n) EXPECT_EQ(doc().part(n).dPosi_Y, 1100) << n;
+  EXPECT_EQ(doc().part(3).dPosi_Y, 1500);
   EXPECT_EQ(undoSteps(), 3);
   EXPECT_TRUE(test::MatchesFullRepaint(window()));
   DoUndo();
-  EXPECT_EQ(Parts(0, 2).dPosi_Y, 500) << "each undo puts back one part, the last first";
-  EXPECT_EQ(Parts(0, 1).dPosi_Y, 1100);
+  EXPECT_EQ(doc().part(2).dPosi_Y, 500) << "each undo puts back one part, the last first";
+  EXPECT_EQ(doc().part(1).dPosi_Y, 1100);
 }
 
 TEST_F(CanvasDragTest, ALineAtTheEdgeHoldsBackTheWholeSelection) {
@@ -158,8 +158,8 @@ TEST_F(CanvasDragTest, ALineAtTheEdgeHoldsBackTheWholeSelection) {
   put({line, box(1, 2000)});
   window().StartAllSelect();
   drag({2200, 700}, {1000, 700});  // 1200 to the left: the line may go 290 only
-  EXPECT_EQ(Parts(0, 0).dPosi_X, 10);
-  EXPECT_EQ(Parts(0, 1).dPosi_X, 2000 - 290) << "the box stops where the line stops";
+  EXPECT_EQ(doc().part(0).dPosi_X, 10);
+  EXPECT_EQ(doc().part(1).dPosi_X, 2000 - 290) << "the box stops where the line stops";
   EXPECT_TRUE(test::MatchesFullRepaint(window()));
 }
 
@@ -189,11 +189,11 @@ TEST_F(CanvasDragTest, DrawnShapesAreStoredFromTheirUpperLeftAndSelectedAlone) {
       {"line down and left", "miInsertLine", {3000, 1000}, {2500, 1600}, 3000, 1000, -500, 600},
   };
   for (const Case& c : cases) {
-    const int16_t n = CountParts(0);
+    const int16_t n = CountParts(doc().partList());
     BarToolClick(*main, QLatin1String(c.tool));
     EXPECT_EQ(window().input().pointer, CanvasPointer::kArmed) << c.name;
     drag(c.from, c.to);
-    const PartsRec& part = Parts(0, n);
+    const PartsRec& part = doc().part(n);
     EXPECT_EQ(part.dPosi_X, c.x) << c.name;
     EXPECT_EQ(part.dPosi_Y, c.y) << c.name;
     EXPECT_EQ(part.dSize_W, c.w) << c.name;
@@ -205,7 +205,7 @@ TEST_F(CanvasDragTest, DrawnShapesAreStoredFromTheirUpperLeftAndSelectedAlone) {
   }
   EXPECT_EQ(undoSteps(), 4);
   DoUndo();
-  EXPECT_EQ(CountParts(0), 4) << "undo takes the last drawn part away";
+  EXPECT_EQ(CountParts(doc().partList()), 4) << "undo takes the last drawn part away";
 }
 
 TEST_F(CanvasDragTest, ShiftHoldsADrawnLineStraight) {
@@ -216,12 +216,12 @@ TEST_F(CanvasDragTest, ShiftHoldsADrawnLineStraight) {
     double w, h;
   } cases[] = {{"wider", {1300, 700}, 300, 0}, {"taller", {1200, 800}, 0, 300}, {"tie", {1300, 800}, 300, 0}};
   for (const Case& c : cases) {
-    const int16_t n = CountParts(0);
+    const int16_t n = CountParts(doc().partList());
     BarToolClick(*main, QStringLiteral("miInsertLine"));
     key(Qt::Key_Shift);  // the window system gives the state before the key: Shift comes with it
     drag({1000, 500}, c.to);
-    EXPECT_EQ(Parts(0, n).dSize_W, c.w) << c.name;
-    EXPECT_EQ(Parts(0, n).dSize_H, c.h) << c.name;
+    EXPECT_EQ(doc().part(n).dSize_W, c.w) << c.name;
+    EXPECT_EQ(doc().part(n).dSize_H, c.h) << c.name;
     QKeyEvent up(QEvent::KeyRelease, Qt::Key_Shift, {});
     QApplication::sendEvent(&window().canvas(), &up);
   }
@@ -232,12 +232,12 @@ TEST_F(CanvasDragTest, AClickOrEscLeavesNoPartAndNoStepAndAFullDocumentRefuses) 
   drag({3000, 1000}, {3000, 1000}, 0);  // a click on empty canvas: the point of the last press
   BarToolClick(*main, QStringLiteral("miInsertLine"));
   BarToolClick(*main, QStringLiteral("miInsertCircle"));  // chosen again: one armed part
-  EXPECT_EQ(CountParts(0), 2);
-  EXPECT_EQ(Parts(0, 1).iKind, PartKind::kCircle);
+  EXPECT_EQ(CountParts(doc().partList()), 2);
+  EXPECT_EQ(doc().part(1).iKind, PartKind::kCircle);
   drag({3000, 1000}, {3000, 1000}, 0);
   EXPECT_EQ(window().input().pointer, CanvasPointer::kArmed) << "released at the last press point: still armed";
   drag({2000, 2000}, {2000, 2000}, 0);
-  EXPECT_EQ(CountParts(0), 1) << "a click without a shape";
+  EXPECT_EQ(CountParts(doc().partList()), 1) << "a click without a shape";
   EXPECT_EQ(undoSteps(), 0);
   EXPECT_EQ(window().input().pointer, CanvasPointer::kIdle);
 
@@ -246,7 +246,7 @@ TEST_F(CanvasDragTest, AClickOrEscLeavesNoPartAndNoStepAndAFullDocumentRefuses) 
   mouse(QEvent::MouseMove, {1500, 1400}, Qt::NoButton, Qt::LeftButton);
   key(Qt::Key_Escape);
   mouse(QEvent::MouseButtonRelease, {1500, 1400}, Qt::LeftButton, Qt::NoButton);
-  EXPECT_EQ(CountParts(0), 1) << "Esc";
+  EXPECT_EQ(CountParts(doc().partList()), 1) << "Esc";
   EXPECT_EQ(undoSteps(), 0);
   EXPECT_TRUE(test::MatchesFullRepaint(window()));
 
@@ -255,7 +255,7 @@ TEST_F(CanvasDragTest, AClickOrEscLeavesNoPartAndNoStepAndAFullDocumentRefuses) 
   put(many);
   BarToolClick(*main, QStringLiteral("miInsertBox"));
   EXPECT_EQ(messages.numbers(), std::vector<int>{2});
-  EXPECT_EQ(CountParts(0), 199);
+  EXPECT_EQ(CountParts(doc().partList()), 199);
   EXPECT_EQ(undoSteps(), 0);
   EXPECT_EQ(window().input().pointer, CanvasPointer::kIdle);
 }
@@ -304,7 +304,7 @@ TEST_F(CanvasDragTest, AHandleStretchesTheSelectedPart) {
       QKeyEvent up(QEvent::KeyRelease, Qt::Key_Shift, {});
       QApplication::sendEvent(&window().canvas(), &up);
     }
-    const PartsRec& part = Parts(0, 0);
+    const PartsRec& part = doc().part(0);
     EXPECT_EQ(part.dPosi_X, c.x);
     EXPECT_EQ(part.dPosi_Y, c.y);
     EXPECT_EQ(part.dSize_W, c.w);

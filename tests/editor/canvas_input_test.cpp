@@ -10,7 +10,7 @@
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
@@ -58,10 +58,10 @@ class CanvasInputTest : public test::DocumentWindowTest {
     QKeyEvent up(QEvent::KeyRelease, qtKey, modifiers);
     QApplication::sendEvent(&window().canvas(), &up);
   }
-  static std::vector<int> selected() {
+  std::vector<int> selected() {
     std::vector<int> parts;
-    for (int n = 0; n < CountParts(0); ++n) {
-      if (SelectFlag.at(static_cast<std::size_t>(n)) == -1) parts.push_back(n);
+    for (int n = 0; n < CountParts(doc().partList()); ++n) {
+      if (doc().selectFlag.at(static_cast<std::size_t>(n)) == -1) parts.push_back(n);
     }
     return parts;
   }
@@ -97,7 +97,7 @@ TEST_F(CanvasInputTest, APressSelectsByItsModifiersAndButton) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     window().ClearSelection(-1);
-    for (const int n : c.before) SelectFlag.at(static_cast<std::size_t>(n)) = -1;
+    for (const int n : c.before) doc().selectFlag.at(static_cast<std::size_t>(n)) = -1;
     window().DrawSelectFrames();
     const double x = c.onPart ? 2400 : 4500;
     mouse(QEvent::MouseMove, x, 700, Qt::NoButton, c.modifiers);
@@ -138,7 +138,7 @@ TEST_F(CanvasInputTest, ADoubleClickOpensThePartsDialogOnItsFace) {
   put({plain, dotFont, assist, MakePart(PartKind::kBox, QString(), 3, 3000, 300, 800, 500)});
   RecordingRunner runner;
   for (const int16_t n : {0, 1, 2}) {
-    const PartsRec& part = Parts(0, n);
+    const PartsRec& part = doc().part(n);
     const double x = part.dPosi_X + part.dSize_W / 2;
     const double y = part.dPosi_Y + part.dSize_H / 2;
     press(x, y);
@@ -169,18 +169,18 @@ TEST_F(CanvasInputTest, CtrlArrowsNudgeTheSelectedUnlockedPartsWithoutAnUndoStep
   put({box(0, 500), box(1, 2000), locked}, 200);
   ClearUndo();
   window().StartAllSelect();
-  const std::vector<PartsRec> before = test::PartsOfSlot(0);
+  const std::vector<PartsRec> before = test::PartsOf(doc());
   key(Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
   // A tenth of a millimetre, held at 100 % whatever the zoom (200 % here).
-  EXPECT_NEAR(Parts(0, 0).dPosi_X - before[0].dPosi_X, 5.67, 0.005);
-  EXPECT_NEAR(Parts(0, 1).dPosi_X2 - before[1].dPosi_X2, 5.67, 0.005);
-  EXPECT_EQ(Parts(0, 2).dPosi_X, before[2].dPosi_X) << "a locked part stays";
-  EXPECT_EQ(UndoEntry[0], UndoEntryRow{}) << "no undo step";
-  EXPECT_EQ(UndoParts[0].iKind, PartKind::kEmpty) << "no undo step";
+  EXPECT_NEAR(doc().part(0).dPosi_X - before[0].dPosi_X, 5.67, 0.005);
+  EXPECT_NEAR(doc().part(1).dPosi_X2 - before[1].dPosi_X2, 5.67, 0.005);
+  EXPECT_EQ(doc().part(2).dPosi_X, before[2].dPosi_X) << "a locked part stays";
+  EXPECT_EQ(SharedUndoHistory.entries[0], UndoEntryRow{}) << "no undo step";
+  EXPECT_EQ(SharedUndoHistory.undoParts[0].iKind, PartKind::kEmpty) << "no undo step";
   key(Qt::Key_Down, Qt::ControlModifier);
-  EXPECT_NEAR(Parts(0, 0).dPosi_Y - before[0].dPosi_Y, 56.69, 0.005);
+  EXPECT_NEAR(doc().part(0).dPosi_Y - before[0].dPosi_Y, 56.69, 0.005);
   key(Qt::Key_Left, {});  // without Ctrl: nothing
-  EXPECT_NEAR(Parts(0, 0).dPosi_X - before[0].dPosi_X, 5.67, 0.005);
+  EXPECT_NEAR(doc().part(0).dPosi_X - before[0].dPosi_X, 5.67, 0.005);
   EXPECT_TRUE(test::MatchesFullRepaint(window()));
 }
 
@@ -192,13 +192,13 @@ TEST_F(CanvasInputTest, APasteFromThePopUpLandsAtTheClickPointAndDeleteTakesItAw
   press(3000, 1500, Qt::RightButton);
   closePopup();
   BarToolClick(*main, QStringLiteral("miEditPaste_R"));
-  ASSERT_EQ(CountParts(0), 2);
-  EXPECT_EQ(Parts(0, 1).dPosi_X, 3000);
-  EXPECT_EQ(Parts(0, 1).dPosi_Y, 1500);
+  ASSERT_EQ(CountParts(doc().partList()), 2);
+  EXPECT_EQ(doc().part(1).dPosi_X, 3000);
+  EXPECT_EQ(doc().part(1).dPosi_Y, 1500);
   EXPECT_EQ(selected(), std::vector<int>{1});
   EXPECT_TRUE(test::MatchesFullRepaint(window()));
   key(Qt::Key_Delete, {});
-  EXPECT_EQ(CountParts(0), 1);
+  EXPECT_EQ(CountParts(doc().partList()), 1);
   EXPECT_TRUE(test::MatchesFullRepaint(window()));
   ResetClipboardCommands();
 }

@@ -170,20 +170,20 @@ TEST_F(CommandDispatchTest, InsertToolsOpenTheDialogsOfNewPartsOrArmTheCanvas) {
                                        QStringLiteral("dlgImage"), QStringLiteral("dlgQrcode")}));
   click(QStringLiteral("miInsertCircle"));
   EXPECT_EQ(window().input().pointer, CanvasPointer::kArmed);
-  EXPECT_EQ(CountParts(0), 2);
-  EXPECT_EQ(Parts(0, 1).iKind, PartKind::kCircle);
+  EXPECT_EQ(CountParts(doc().partList()), 2);
+  EXPECT_EQ(doc().part(1).iKind, PartKind::kCircle);
 }
 
 TEST_F(CommandDispatchTest, NamesWithoutACommandDoNothing) {
   test::RecordingRunner runner;
-  const std::vector<PartsRec> before = test::PartsOfSlot(0);
+  const std::vector<PartsRec> before = test::PartsOf(doc());
   for (const char* name : {"miUnderline", "miInsertPDF417", "miFileLink", "mnuFile", "mnuEdit", "miinsertText", ""}) {
     click(QLatin1String(name));
   }
   EXPECT_TRUE(edits.calls.isEmpty());
   EXPECT_TRUE(runner.shown.isEmpty());
   EXPECT_TRUE(messages.shown.empty());
-  EXPECT_EQ(test::PartsOfSlot(0), before);
+  EXPECT_EQ(test::PartsOf(doc()), before);
 }
 
 TEST_F(CommandDispatchTest, LinkToolsSayWhenNoPartHasDataToLink) {
@@ -191,7 +191,7 @@ TEST_F(CommandDispatchTest, LinkToolsSayWhenNoPartHasDataToLink) {
   click(QStringLiteral("mnuLinkExcel"));
   EXPECT_EQ(messages.numbers(), (std::vector<int>{116, 116}));
   messages.shown.clear();
-  Parts(0, 0).iDataMode = DataMode::kVariable;
+  doc().part(0).iDataMode = DataMode::kVariable;
   click(QStringLiteral("mnuLinkAccess"));
   EXPECT_TRUE(messages.shown.empty());
 }
@@ -222,7 +222,7 @@ TEST_F(CommandDispatchTest, TheZoomBoxTakesValuesFrom25To600AndShowsTheZoomAgain
     } else {
       type("miZoom", QLatin1String(c.text));
     }
-    EXPECT_EQ(ZoomRate[0], c.zoom) << c.name;
+    EXPECT_EQ(doc().zoomRate, c.zoom) << c.name;
     EXPECT_EQ(bar().comboText(QStringLiteral("miZoom")), QLatin1String(c.shown)) << c.name;
     EXPECT_EQ(window().canvasZoom(), c.zoom) << c.name;
   }
@@ -268,7 +268,7 @@ TEST_F(CommandDispatchTest, TypedNumbersAreTakenAsTypedAndAZoomOutOfRangeSaysIts
     edits.calls.clear();
     main->status().clearMessage();
     TypeKeys(bar().combo(QLatin1String(c.box)), QLatin1String(c.typed));
-    EXPECT_EQ(ZoomRate[0], c.zoom);
+    EXPECT_EQ(doc().zoomRate, c.zoom);
     EXPECT_EQ(edits.calls, c.call != nullptr ? QStringList{QLatin1String(c.call)} : QStringList());
     EXPECT_EQ(bar().comboText(QLatin1String(c.box)), QLatin1String(c.shown));
     EXPECT_EQ(main->status().currentMessage(), QLatin1String(c.told));
@@ -290,7 +290,7 @@ TEST_F(CommandDispatchTest, AZoomTypedAfterOpeningADocumentAtAnotherZoomTakesEff
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QApplication::sendEvent(edit, &press);
   }
-  EXPECT_EQ(ZoomRate[0], 100);
+  EXPECT_EQ(doc().zoomRate, 100);
   EXPECT_EQ(window().canvasZoom(), 100);
   EXPECT_EQ(bar().comboText(QStringLiteral("miZoom")), QStringLiteral("100"));
 }

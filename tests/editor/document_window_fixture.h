@@ -6,8 +6,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "core/document_slots.h"
-#include "core/globals.h"
+#include "core/document.h"
 #include "core/page_info.h"
 #include "editor/document_form.h"
 #include "editor/start_app.h"
@@ -28,6 +27,7 @@ class DocumentWindowTest : public EditorTest {
     page.lLabelSize_H = 2835;
   }
   DocumentForm& window() { return *main->documentWindow(0); }
+  Document& doc() { return window().document(); }
   // The parts in the window's document (at 100 %) shown at the zoom, the canvas sized and
   // repainted whole.
   void put(const std::vector<PartsRec>& parts, int16_t zoom = 100) {
@@ -37,9 +37,9 @@ class DocumentWindowTest : public EditorTest {
     window().Cls();
     window().RedrawLayout();
   }
-  // The canvas pixel of a point in twips at 100 %, at slot 0's zoom.
-  static QPointF pixel(double x, double y) {
-    const double zoom = ZoomRate[0] / 100.0;
+  // The canvas pixel of a point in twips at 100 %, at the window's zoom.
+  QPointF pixel(double x, double y) {
+    const double zoom = doc().zoomRate / 100.0;
     return QPointF(x * zoom / TwipsPerPixelX(), y * zoom / TwipsPerPixelY());
   }
 };

@@ -16,7 +16,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/parts_list.h"
 #include "core/temp_files.h"
@@ -49,7 +49,9 @@ bool ShootAtZoom(MainWindow& main, const QString& folder, int16_t language, int1
   emit box->activated(picked);
   test::WaitForExposure(main.windowHandle());
   const QString stem = test::ShotStem(folder, main.objectName(), language, state);
-  return ZoomRate.at(0) == zoom && test::SaveDialogShot(main, stem) && WriteView(stem, main, zoom);
+  const DocumentForm* shown = main.activeDocument();
+  return shown != nullptr && shown->document().zoomRate == zoom && test::SaveDialogShot(main, stem) &&
+         WriteView(stem, main, zoom);
 }
 
 // Every drop-down of the menu bar below its title, the link menu beside the File menu, and the
@@ -78,12 +80,12 @@ bool Shoot(const QString& folder, int16_t language) {
   main.Load(QString());
   if (!test::ShowForShot(main)) return false;
 
-  main.NewDocument(false);
-  EmptySlotFolder(DocNo);
-  test::PutPreviewDocument();
-  for (int16_t n = 0; n < CountParts(DocNo); ++n) Parts(DocNo, n).sPartsName.clear();
-  DocumentForm* window = main.activeDocument();
+  DocumentForm* window = main.NewDocument(false);
   if (window == nullptr) return false;
+  EmptySlotFolder(window->slot());
+  Document& doc = window->document();
+  test::PutPreviewDocument(doc);
+  for (int16_t n = 0; n < CountParts(doc.partList()); ++n) doc.part(n).sPartsName.clear();
   window->SetPicSize(100);
   window->Cls();
   window->RedrawLayout();

@@ -5,8 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/document_file_writer.h"
-#include "core/document_slots.h"
-#include "core/globals.h"
+#include "core/document.h"
 #include "core/page_info.h"
 #include "editor/document_form.h"
 #include "editor/main_bar.h"
@@ -38,26 +37,29 @@ TEST_F(DotFontLoadTest, ADotFontTextReadFromAFileIsSizedAtItsFirstDrawing) {
   dots.sFontName = QStringLiteral("Default");
   dots.iDotFont = 1;
   test::SetFixedLines(dots, {QStringLiteral("AB12")});
-  main->NewDocument(false);
-  PageInfos.at(0).sPriName = QStringLiteral("Label Printer");
-  test::PutPartsInSlot(0, {dots});
+  DocumentForm* made = main->NewDocument(false);
+  ASSERT_NE(made, nullptr);
+  made->document().pageInfo.sPriName = QStringLiteral("Label Printer");
+  test::PutParts(made->document(), {dots});
   const QString path = folder.filePath(QStringLiteral("dots.qlt"));
-  test::WriteBytes(path, EncodeDocumentRecords(0));
-  main->documentWindow(0)->close();
+  test::WriteBytes(path, EncodeDocumentRecords(made->document()));
+  made->close();
 
   dialogs.scriptAnswer(path);
   main->bar().tool(QStringLiteral("mnuFile"), QStringLiteral("miFileOpen"))->trigger();
-  ASSERT_NE(main->documentWindow(DocNo), nullptr);
-  const PartsRec drawn = Parts(DocNo, 0);
+  DocumentForm* opened = main->currentDocument();
+  ASSERT_NE(opened, nullptr);
+  Document& doc = opened->document();
+  const PartsRec drawn = doc.part(0);
   EXPECT_NE(drawn.dSize_W, kStoredSize);
   EXPECT_NE(drawn.dSize_H, kStoredSize);
   EXPECT_EQ(drawn.iRedraw, 0) << "sized, and no longer marked";
 
   // Sized again on purpose, the text keeps that size: it was its dots' at the first drawing.
-  Parts(DocNo, 0).iRedraw = 1;
-  main->documentWindow(DocNo)->RedrawLayout();
-  EXPECT_DOUBLE_EQ(Parts(DocNo, 0).dSize_W, drawn.dSize_W);
-  EXPECT_DOUBLE_EQ(Parts(DocNo, 0).dSize_H, drawn.dSize_H);
+  doc.part(0).iRedraw = 1;
+  opened->RedrawLayout();
+  EXPECT_DOUBLE_EQ(doc.part(0).dSize_W, drawn.dSize_W);
+  EXPECT_DOUBLE_EQ(doc.part(0).dSize_H, drawn.dSize_H);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "content/linked_data.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/parts_list.h"
 #include "core/undo_redo.h"
 #include "editor/bar_commands.h"
@@ -61,61 +61,61 @@ class EditingCommandsTest : public test::DocumentWindowTest {
     window().canvas().image().save(folder + QStringLiteral("/editing_%1.png").arg(QLatin1String(name)));
     EXPECT_TRUE(test::MatchesFullRepaint(window())) << name;
   }
-  static QRectF place(int16_t n) {
-    const PartsRec& part = Parts(0, n);
+  QRectF place(int16_t n) {
+    const PartsRec& part = doc().part(n);
     return QRectF(QPointF(part.dPosi_X, part.dPosi_Y), QPointF(part.dPosi_X2, part.dPosi_Y2));
   }
 };
 
 TEST_F(EditingCommandsTest, CopyPasteTurnAndDeleteFromTheCanvasAndTheBar) {
   press(900, 700);
-  ASSERT_EQ(SelectFlag.at(0), -1);
+  ASSERT_EQ(doc().selectFlag.at(0), -1);
   key(Qt::Key_C);
   key(Qt::Key_V);
-  ASSERT_EQ(CountParts(0), 3);
+  ASSERT_EQ(CountParts(doc().partList()), 3);
   EXPECT_EQ(place(2), QRectF(500, 1000, 800, 400));
-  EXPECT_EQ(SelectFlag.at(0), 0);
-  EXPECT_EQ(SelectFlag.at(2), -1);
+  EXPECT_EQ(doc().selectFlag.at(0), 0);
+  EXPECT_EQ(doc().selectFlag.at(2), -1);
   shown("pasted");
 
   BarToolClick(*main, QStringLiteral("miStatusRolRight"));
   EXPECT_EQ(place(2), QRectF(500, 1000, 400, 800));
-  EXPECT_EQ(Parts(0, 2).iRotation, 90);
+  EXPECT_EQ(doc().part(2).iRotation, 90);
   shown("turned");
 
   // The pop-up's paste puts the copy's corner where the right button was pressed.
   press(3000, 1500, Qt::RightButton);
   BarToolClick(*main, QStringLiteral("miEditPaste_R"));
-  ASSERT_EQ(CountParts(0), 4);
+  ASSERT_EQ(CountParts(doc().partList()), 4);
   EXPECT_EQ(place(3).topLeft(), QPointF(3000, 1500));
   shown("pasted_at_pointer");
 
   key(Qt::Key_Delete, Qt::NoModifier);
-  EXPECT_EQ(CountParts(0), 3);
+  EXPECT_EQ(CountParts(doc().partList()), 3);
   shown("deleted");
 
   BarToolClick(*main, QStringLiteral("miEditUndo"));
-  EXPECT_EQ(CountParts(0), 4);
+  EXPECT_EQ(CountParts(doc().partList()), 4);
 }
 
 TEST_F(EditingCommandsTest, OrderLockAndAlignmentFromTheBar) {
   press(900, 700);
   BarToolClick(*main, QStringLiteral("miStatusBack"));
-  EXPECT_EQ(Parts(0, 0).iOrder, 0);
+  EXPECT_EQ(doc().part(0).iOrder, 0);
   BarToolClick(*main, QStringLiteral("miStatusFront"));
-  EXPECT_EQ(Parts(0, 0).iOrder, 1);
+  EXPECT_EQ(doc().part(0).iOrder, 1);
   main->bar().setToolChecked(QStringLiteral("miLock"), false);
   BarToolClick(*main, QStringLiteral("miLock"));
-  EXPECT_EQ(Parts(0, 0).iLock, 1);
+  EXPECT_EQ(doc().part(0).iLock, 1);
   BarToolClick(*main, QStringLiteral("miStatAlignLeft"));
-  EXPECT_DOUBLE_EQ(Parts(0, 0).dPosi_X, 500);
+  EXPECT_DOUBLE_EQ(doc().part(0).dPosi_X, 500);
   main->bar().setToolChecked(QStringLiteral("miLock"), true);
   BarToolClick(*main, QStringLiteral("miLock"));
   BarToolClick(*main, QStringLiteral("miStatAlignLeft"));
-  EXPECT_NEAR(Parts(0, 0).dPosi_X, 85.04, 0.01);
+  EXPECT_NEAR(doc().part(0).dPosi_X, 85.04, 0.01);
   main->bar().setToolChecked(QStringLiteral("miNoPrint"), false);
   BarToolClick(*main, QStringLiteral("miNoPrint"));
-  EXPECT_EQ(Parts(0, 0).iNoPrint, 1);
+  EXPECT_EQ(doc().part(0).iNoPrint, 1);
   shown("greyed_at_the_margin");
 }
 
@@ -124,9 +124,9 @@ TEST_F(EditingCommandsTest, APictureOnTheClipboardPastesAsAnImagePart) {
   picture.fill(Qt::black);
   QGuiApplication::clipboard()->setImage(picture);
   key(Qt::Key_V);
-  ASSERT_EQ(CountParts(0), 3);
-  EXPECT_EQ(Parts(0, 2).iKind, PartKind::kImage);
-  EXPECT_EQ(SelectFlag.at(2), 0);
+  ASSERT_EQ(CountParts(doc().partList()), 3);
+  EXPECT_EQ(doc().part(2).iKind, PartKind::kImage);
+  EXPECT_EQ(doc().selectFlag.at(2), 0);
   shown("picture_pasted");
 }
 
@@ -141,24 +141,24 @@ TEST_F(EditingCommandsTest, ABarcodeLinkedToASerialShowsItsSourcesNumberAfterUnd
   linked.sLinkName[0] = QStringLiteral("SRC");
   linked.iLinkLineCount = 1;
   put({source, linked});
-  UpdateLinkedParts(LinkMode::kEditing);
-  ASSERT_EQ(Parts(DocNo, 1).sBarLinkData, QStringLiteral("0001"));
+  UpdateLinkedParts(doc().partList(), LinkMode::kEditing);
+  ASSERT_EQ(doc().part(1).sBarLinkData, QStringLiteral("0001"));
   // A step on the source (it is moved), then its numbers go on without a step, as a print does.
-  SaveUndo(0, UndoOp::kChange);
-  Parts(DocNo, 0).dPosi_X += 100;
-  SetGeometryFromSize(Parts(DocNo, 0));
-  SaveRedo(0, UndoOp::kChange);
-  test::SetFixedLines(Parts(DocNo, 0), {QStringLiteral("0013")});
-  UpdateLinkedParts(LinkMode::kEditing);
+  SaveUndo(doc(), 0, UndoOp::kChange);
+  doc().part(0).dPosi_X += 100;
+  SetGeometryFromSize(doc().part(0));
+  SaveRedo(doc(), 0, UndoOp::kChange);
+  test::SetFixedLines(doc().part(0), {QStringLiteral("0013")});
+  UpdateLinkedParts(doc().partList(), LinkMode::kEditing);
   window().RedrawLayout();
-  ASSERT_EQ(Parts(DocNo, 1).sBarLinkData, QStringLiteral("0013"));
+  ASSERT_EQ(doc().part(1).sBarLinkData, QStringLiteral("0013"));
 
   main->bar().tool(QStringLiteral("mnuEdit"), QStringLiteral("miEditUndo"))->trigger();
-  EXPECT_EQ(Parts(DocNo, 0).sLine[0], QStringLiteral("0001"));
-  EXPECT_EQ(Parts(DocNo, 1).sBarLinkData, QStringLiteral("0001")) << "the canvas shows the source's number";
+  EXPECT_EQ(doc().part(0).sLine[0], QStringLiteral("0001"));
+  EXPECT_EQ(doc().part(1).sBarLinkData, QStringLiteral("0001")) << "the canvas shows the source's number";
   shown("linked_after_undo");
   main->bar().tool(QStringLiteral("mnuEdit"), QStringLiteral("miEditRedo"))->trigger();
-  EXPECT_EQ(Parts(DocNo, 1).sBarLinkData, Parts(DocNo, 0).sLine[0]);
+  EXPECT_EQ(doc().part(1).sBarLinkData, doc().part(0).sLine[0]);
   shown("linked_after_redo");
 }
 

@@ -26,7 +26,7 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/page_info.h"
 #include "core/page_record_file.h"
@@ -79,20 +79,20 @@ class Editor : public JourneyEditor {
 };
 
 // The data of the numbered parts on the canvas: what the serial numbers count on in.
-QStringList SerialsOnCanvas() {
+QStringList SerialsOnCanvas(const Document& doc) {
   QStringList serials;
-  for (int16_t n = 0; n < CountParts(DocNo); ++n) {
-    const PartsRec& part = Parts(DocNo, n);
+  for (int16_t n = 0; n < CountParts(doc.partList()); ++n) {
+    const PartsRec& part = doc.part(n);
     if (part.iNumbering == 1) serials << part.sLine[0] + part.sBarData + part.sBar2DData;
   }
   return serials;
 }
 
 // The parts of the document on the canvas, as a file holds them.
-std::vector<PartsRec> PartsOnCanvas() {
+std::vector<PartsRec> PartsOnCanvas(const Document& doc) {
   std::vector<PartsRec> parts;
-  for (int16_t n = 0; n < CountParts(DocNo); ++n) {
-    parts.push_back(Parts(DocNo, n));
+  for (int16_t n = 0; n < CountParts(doc.partList()); ++n) {
+    parts.push_back(doc.part(n));
   }
   return parts;
 }
@@ -108,14 +108,14 @@ QByteArray Record(const PartsRec& part) { return EncodePartRecord(part); }
 // The document on the canvas is the one in the file, read back by the core's reader: its page
 // and its records written again give the same bytes, and the picture the file holds is the one
 // chosen.
-void ExpectCanvasIsFile(const QString& path) {
+void ExpectCanvasIsFile(const Document& doc, const QString& path) {
   const std::optional<ReadBack> file = ReadDocument(path);
   ASSERT_TRUE(file.has_value()) << path.toStdString();
-  EXPECT_EQ(EncodePageLayoutC(file->page), EncodePageLayoutC(PageInfos.at(static_cast<std::size_t>(DocNo))));
-  EXPECT_EQ(file->header.zoom, ZoomRate.at(static_cast<std::size_t>(DocNo)));
-  ASSERT_EQ(static_cast<int>(file->parts.size()), CountParts(DocNo));
-  for (int16_t n = 0; n < CountParts(DocNo); ++n) {
-    EXPECT_EQ(Record(file->parts.at(static_cast<std::size_t>(n))), Record(Parts(DocNo, n))) << "part " << n;
+  EXPECT_EQ(EncodePageLayoutC(file->page), EncodePageLayoutC(doc.pageInfo));
+  EXPECT_EQ(file->header.zoom, doc.zoomRate);
+  ASSERT_EQ(static_cast<int>(file->parts.size()), CountParts(doc.partList()));
+  for (int16_t n = 0; n < CountParts(doc.partList()); ++n) {
+    EXPECT_EQ(Record(file->parts.at(static_cast<std::size_t>(n))), Record(doc.part(n))) << "part " << n;
   }
   ASSERT_EQ(file->blocks.size(), 1u) << "one picture goes with the document";
   EXPECT_EQ(file->blocks[0], FileBytes(PicturePath()));
@@ -142,9 +142,9 @@ void Ok(QWidget& dialog) { Click(Find<QPushButton>(dialog, QStringLiteral("btnOK
 // The middle of a part, in twips.
 QPointF Middle(const PartsRec& part) { return {part.dPosi_X + part.dSize_W / 2, part.dPosi_Y + part.dSize_H / 2}; }
 
-int16_t PartOfKind(int16_t kind) {
-  for (int16_t n = 0; n < CountParts(DocNo); ++n) {
-    if (Parts(DocNo, n).iKind == kind) return n;
+int16_t PartOfKind(const Document& doc, int16_t kind) {
+  for (int16_t n = 0; n < CountParts(doc.partList()); ++n) {
+    if (doc.part(n).iKind == kind) return n;
   }
   return -1;
 }
@@ -175,7 +175,8 @@ TEST(EditorJourney, Build) {
   });
   editor.choose("toolFile", "miFileNew");
   ASSERT_NE(editor.document(), nullptr) << "no document window";
-  const PageInfo& page = PageInfos.at(static_cast<std::size_t>(DocNo));
+  const Document& doc = editor.document()->document();
+  const PageInfo& page = doc.pageInfo;
   EXPECT_EQ(page.iLaNum_P, 3);
   EXPECT_EQ(page.iLaNum_L, 4);
   EXPECT_EQ(page.sPriName.text(), PdfPrinter::name());
@@ -190,7 +191,7 @@ TEST(EditorJourney, Build) {
     Ok(text);
   });
   editor.choose("toolInsert", "miInsertText");
-  ASSERT_EQ(CountParts(DocNo), 1);
+  ASSERT_EQ(CountParts(doc.partList()), 1);
 
   // Insert > 2D Code: a QR code of "QLT-0001", numbered from its fifth character on.
   WhenShown(QStringLiteral("dlgQrcode"), [&editor](QWidget& code) {
@@ -201,7 +202,7 @@ TEST(EditorJourney, Build) {
     Ok(code);
   });
   editor.tool("bndInsert", "miInsertQRCode");
-  ASSERT_EQ(CountParts(DocNo), 2);
+  ASSERT_EQ(CountParts(doc.partList()), 2);
 
   // Insert > Barcode: a Code 128 of "N0001", numbered from its second character on.
   WhenShown(QStringLiteral("dlgBarcode"), [&editor](QWidget& bars) {
@@ -213,7 +214,7 @@ TEST(EditorJourney, Build) {
     Ok(bars);
   });
   editor.choose("toolInsert", "miInsertBarcode");
-  ASSERT_EQ(CountParts(DocNo), 3);
+  ASSERT_EQ(CountParts(doc.partList()), 3);
 
   // Insert > Image: the picture chosen in the open box, read at 300 dpi.
   WhenShown(QStringLiteral("dlgImage"), [&editor](QWidget& image) {
@@ -225,23 +226,23 @@ TEST(EditorJourney, Build) {
     Ok(image);
   });
   editor.choose("toolInsert", "miInsertPicture");
-  ASSERT_EQ(CountParts(DocNo), 4);
+  ASSERT_EQ(CountParts(doc.partList()), 4);
   
   // Insert > Box, drawn on the canvas; its dialog (a double click on it) makes its line wider.
   editor.tool("bndInsert", "miInsertBox");
   editor.drag(AtMm(3, 28), AtMm(18, 40));
-  ASSERT_EQ(CountParts(DocNo), 5);
-  const int16_t box = PartOfKind(PartKind::kBox);
+  ASSERT_EQ(CountParts(doc.partList()), 5);
+  const int16_t box = PartOfKind(doc, PartKind::kBox);
   ASSERT_GE(box, 0);
   WhenShown(QStringLiteral("dlgDraw"), [&editor](QWidget& draw) {
     TypeInto(draw, QStringLiteral("txtDrawWidth"), QStringLiteral("6"));
     editor.shoot("08_box_dialog");
     Ok(draw);
   });
-  editor.doubleClick(Middle(Parts(DocNo, box)));
-  EXPECT_EQ(Parts(DocNo, box).dLineWidth, 6);
+  editor.doubleClick(Middle(doc.part(box)));
+  EXPECT_EQ(doc.part(box).dLineWidth, 6);
   editor.shoot("09_parts_made");
-  const std::vector<PartsRec> made = PartsOnCanvas();
+  const std::vector<PartsRec> made = PartsOnCanvas(doc);
 
   // A URL typed into a new 2D code's data with its first character type ("Alphanumeric,
   // Symbol"): each refused key beeps and the status bar says what the type takes.
@@ -279,44 +280,44 @@ TEST(EditorJourney, Build) {
     Click(Find<QPushButton>(bars, QStringLiteral("btnCancel")));
   });
   editor.choose("toolInsert", "miInsertBarcode");
-  ASSERT_EQ(CountParts(DocNo), 5) << "no part came of it";
+  ASSERT_EQ(CountParts(doc.partList()), 5) << "no part came of it";
 
   // Each moved and resized: the box dragged 4 mm right and 2 mm down, the picture made larger
   // by its lower right handle, the picture dragged 2 mm right and 2 mm up, the box made wider by
   // its right handle.
-  const int16_t picture = PartOfKind(PartKind::kImage);
+  const int16_t picture = PartOfKind(doc, PartKind::kImage);
   ASSERT_GE(picture, 0);
-  const PartsRec boxMade = Parts(DocNo, box);
-  const PartsRec pictureMade = Parts(DocNo, picture);
+  const PartsRec boxMade = doc.part(box);
+  const PartsRec pictureMade = doc.part(picture);
   editor.drag(Middle(boxMade), Middle(boxMade) + AtMm(4, 2));
-  EXPECT_NEAR(Parts(DocNo, box).dPosi_X - boxMade.dPosi_X, Mm(4), 20);
-  EXPECT_NEAR(Parts(DocNo, box).dPosi_Y - boxMade.dPosi_Y, Mm(2), 20);
+  EXPECT_NEAR(doc.part(box).dPosi_X - boxMade.dPosi_X, Mm(4), 20);
+  EXPECT_NEAR(doc.part(box).dPosi_Y - boxMade.dPosi_Y, Mm(2), 20);
   editor.click(Middle(pictureMade));
   const QPointF corner(pictureMade.dPosi_X + pictureMade.dSize_W, pictureMade.dPosi_Y + pictureMade.dSize_H);
   editor.drag(corner, corner + AtMm(4, 4));
-  EXPECT_NEAR(Parts(DocNo, picture).dSize_W - pictureMade.dSize_W, Mm(4), 40);
-  EXPECT_NEAR(Parts(DocNo, picture).dSize_H - pictureMade.dSize_H, Mm(4), 40);
-  const PartsRec pictureResized = Parts(DocNo, picture);
+  EXPECT_NEAR(doc.part(picture).dSize_W - pictureMade.dSize_W, Mm(4), 40);
+  EXPECT_NEAR(doc.part(picture).dSize_H - pictureMade.dSize_H, Mm(4), 40);
+  const PartsRec pictureResized = doc.part(picture);
   editor.drag(Middle(pictureResized), Middle(pictureResized) + AtMm(2, -2));
-  EXPECT_NEAR(Parts(DocNo, picture).dPosi_X - pictureResized.dPosi_X, Mm(2), 20);
-  EXPECT_NEAR(Parts(DocNo, picture).dPosi_Y - pictureResized.dPosi_Y, -Mm(2), 20);
-  EXPECT_EQ(Parts(DocNo, picture).dSize_W, pictureResized.dSize_W) << "a move keeps the size";
-  const PartsRec boxMoved = Parts(DocNo, box);
+  EXPECT_NEAR(doc.part(picture).dPosi_X - pictureResized.dPosi_X, Mm(2), 20);
+  EXPECT_NEAR(doc.part(picture).dPosi_Y - pictureResized.dPosi_Y, -Mm(2), 20);
+  EXPECT_EQ(doc.part(picture).dSize_W, pictureResized.dSize_W) << "a move keeps the size";
+  const PartsRec boxMoved = doc.part(box);
   editor.click(Middle(boxMoved));
   const QPointF edge(boxMoved.dPosi_X + boxMoved.dSize_W, boxMoved.dPosi_Y + boxMoved.dSize_H / 2);
   editor.drag(edge, edge + AtMm(2, 0));
-  EXPECT_NEAR(Parts(DocNo, box).dSize_W - boxMoved.dSize_W, Mm(2), 40);
-  EXPECT_EQ(Parts(DocNo, box).dSize_H, boxMoved.dSize_H) << "the right handle moves the right side alone";
+  EXPECT_NEAR(doc.part(box).dSize_W - boxMoved.dSize_W, Mm(2), 40);
+  EXPECT_EQ(doc.part(box).dSize_H, boxMoved.dSize_H) << "the right handle moves the right side alone";
   editor.shoot("10_moved_and_resized");
-  const std::vector<PartsRec> changed = PartsOnCanvas();
+  const std::vector<PartsRec> changed = PartsOnCanvas(doc);
 
   // Undo four times gives the parts as they were made; redo four times the changed ones again.
   for (int step = 0; step < 4; ++step) editor.choose("toolEdit", "miEditUndo");
   editor.shoot("11_undone");
-  ExpectSameParts(PartsOnCanvas(), made);
+  ExpectSameParts(PartsOnCanvas(doc), made);
   for (int step = 0; step < 4; ++step) editor.choose("toolEdit", "miEditRedo");
   editor.shoot("12_redone");
-  ExpectSameParts(PartsOnCanvas(), changed);
+  ExpectSameParts(PartsOnCanvas(doc), changed);
 
   // File > Close of the changed document asks about its changes; Cancel keeps it open.
   EXPECT_EQ(editor.document()->windowTitle(), QStringLiteral("form0 *"));
@@ -328,13 +329,13 @@ TEST(EditorJourney, Build) {
   });
   editor.choose("toolFile", "miFileClose");
   ASSERT_NE(editor.document(), nullptr) << "Cancel kept the document";
-  EXPECT_EQ(CountParts(DocNo), 5);
+  EXPECT_EQ(CountParts(doc.partList()), 5);
 
   // File > Save asks for the new document's name.
   AnswerFileBox(DocumentPath());
   editor.choose("toolFile", "miFileSave");
   ASSERT_TRUE(WaitUntil([] { return QFileInfo::exists(DocumentPath()); })) << "nothing saved";
-  ExpectCanvasIsFile(DocumentPath());
+  ExpectCanvasIsFile(doc, DocumentPath());
   EXPECT_EQ(editor.document()->windowTitle(), QStringLiteral("label.qlt")) << "saved, no change is left";
   editor.shoot("13_saved");
   editor.end();
@@ -347,9 +348,11 @@ TEST(EditorJourney, Reopen) {
 
   AnswerFileBox(DocumentPath());
   editor.choose("toolFile", "miFileOpen");
-  ASSERT_TRUE(WaitUntil([&editor] { return editor.document() != nullptr && CountParts(DocNo) == 5; }))
-      << "the document did not open";
-  ExpectCanvasIsFile(DocumentPath());
+  ASSERT_TRUE(WaitUntil([&editor] {
+    return editor.document() != nullptr && CountParts(editor.document()->document().partList()) == 5;
+  })) << "the document did not open";
+  const Document& doc = editor.document()->document();
+  ExpectCanvasIsFile(doc, DocumentPath());
   editor.shoot("14_reopened");
 
   // File > Print of 12 labels to a folder that cannot be written: the box names the file and
@@ -358,7 +361,7 @@ TEST(EditorJourney, Reopen) {
   const QString locked = UnwritableFolder();
   ASSERT_FALSE(locked.isEmpty()) << "this machine has no folder that refuses new files to every user";
   ASSERT_TRUE(SettingsStore::write(QStringLiteral("PdfPrinter"), QStringLiteral("Folder"), locked));
-  const QStringList serials = SerialsOnCanvas();
+  const QStringList serials = SerialsOnCanvas(doc);
   WhenShown(QStringLiteral("frmPrint"), [&editor, locked](QWidget& print) {
     ClickMark(Find<QRadioButton>(print, QStringLiteral("optPage(1)")));
     TypeInto(print, QStringLiteral("txtCount"), QStringLiteral("12"));
@@ -373,7 +376,7 @@ TEST(EditorJourney, Reopen) {
     Click(Find<QPushButton>(print, QStringLiteral("cmdCancel")));
   });
   editor.choose("toolFile", "miFilePrint");
-  EXPECT_EQ(SerialsOnCanvas(), serials) << "the failed print used up no serial number";
+  EXPECT_EQ(SerialsOnCanvas(doc), serials) << "the failed print used up no serial number";
 
   // File > Print: 25 labels to the PDF printer, whose folder is not there yet; the file takes the
   // document's name.
@@ -392,7 +395,7 @@ TEST(EditorJourney, Reopen) {
   editor.choose("toolFile", "miFilePrint");
   EXPECT_TRUE(QFileInfo::exists(printed));
   EXPECT_EQ(editor.main.status().currentMessage(), QStringLiteral("Printed to %1").arg(printed));
-  EXPECT_NE(SerialsOnCanvas(), serials) << "the serial numbers went on past the labels printed";
+  EXPECT_NE(SerialsOnCanvas(doc), serials) << "the serial numbers went on past the labels printed";
   EXPECT_EQ(editor.document()->windowTitle(), QStringLiteral("label.qlt *"));
   editor.shoot("18_printed_status");
   editor.end([&editor](QMessageBox& asked) {

@@ -50,6 +50,11 @@ class JourneyEditor {
     if (started) started = WaitUntil([this] { return main.isVisible() && main.windowHandle()->isExposed(); });
   }
   DocumentForm* document() { return main.activeDocument(); }
+  // The document the tools act on; null while none is open.
+  Document* current() {
+    DocumentForm* window = main.currentDocument();
+    return window != nullptr ? &window->document() : nullptr;
+  }
   LayoutCanvas& canvas() { return document()->canvas(); }
   // The canvas pixel of a point of the label in twips at 100 %, at the window's zoom.
   QPoint pixel(double x, double y) {

@@ -5,7 +5,7 @@
 #include <QMdiSubWindow>
 #include <gtest/gtest.h>
 
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
@@ -29,6 +29,9 @@ using test::MakePart;
 
 QRgb Rgb(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFFu; }
 
+// The selection marks of the first three parts, summed.
+int Selected(const Document& doc) { return doc.selectFlag[0] + doc.selectFlag[1] + doc.selectFlag[2]; }
+
 PartsRec Box(const QString& name, int16_t order, double x, double y, double w, double h, int16_t backMode = 0) {
   PartsRec box = MakePart(PartKind::kBox, name, order, x, y, w, h);
   box.dLineWidth = 15;
@@ -51,26 +54,27 @@ class LayoutCanvasTest : public test::EditorTest {
  protected:
   void SetUp() override { ASSERT_TRUE(StartApp(*main, false, QString())); }
 
-  // A new document in the next slot with a 100 x 50 mm label and the parts, drawn whole.
+  // A new document in the next window with a 100 x 50 mm label and the parts, drawn whole.
   DocumentForm& open(const std::vector<PartsRec>& parts, int16_t zoom = 100) {
-    main->NewDocument(false);
-    const int16_t slot = DocNo;
-    PageInfo& page = PageInfos.at(static_cast<std::size_t>(slot));
+    DocumentForm& window = *main->NewDocument(false);
+    Document& doc = window.document();
+    PageInfo& page = doc.pageInfo;
     page.sPriName = QStringLiteral("Label Printer");
     page.lLabelSize_W = 5669;
     page.lLabelSize_H = 2835;
     page.iOrientation = 1;
-    test::PutPartsInSlot(slot, parts);
-    ZoomRate.at(static_cast<std::size_t>(slot)) = zoom;
-    DocumentForm& window = *main->documentWindow(slot);
+    test::PutParts(doc, parts);
+    doc.zoomRate = zoom;
     window.SetPicSize(100);
     window.Cls();
     window.RedrawLayout();
     return window;
   }
   static const QImage& image(DocumentForm& window) { return window.canvas().image(); }
+  // The document of the window of that number.
+  Document& document(int16_t number) { return main->documentWindow(number)->document(); }
   static QPoint corner(DocumentForm& window, int16_t n) {
-    const PartsRec& part = Parts(DocNo, n);
+    const PartsRec& part = window.document().part(n);
     const LayoutCanvas& canvas = window.canvas();
     return {canvas.pixelX(canvas.atZoom(part.dPosi_X)), canvas.pixelY(canvas.atZoom(part.dPosi_Y))};
   }
@@ -153,7 +157,7 @@ TEST_F(LayoutCanvasTest, TheLabelOutlineAndItsMarginBandFollowTheZoom) {
     EXPECT_EQ(Rgb(canvas.image(), right / 2, bottom + 1), 0x0000FFu) << "the outline at the label's height";
     EXPECT_EQ(Rgb(canvas.image(), right / 2, bottom - band - 1), 0xC0C0C0u);
     EXPECT_EQ(canvas.width(), canvas.pixelX(canvas.sizeInTwips().width()));
-    main->documentWindow(DocNo)->parentWidget()->close();
+    window.parentWidget()->close();
   }
 }
 
@@ -167,28 +171,29 @@ TEST_F(LayoutCanvasTest, AnInvertedPartDrawnTwiceAndMarksDrawnTwiceLeaveTheImage
   EXPECT_EQ(test::DifferentPixels(before, image(window)), 0);
 
   window.StartAllSelect();
-  EXPECT_EQ(SelectFlag[0] + SelectFlag[1] + SelectFlag[2], -3);
+  EXPECT_EQ(Selected(window.document()), -3);
   EXPECT_GT(test::DifferentPixels(before, image(window)), 100) << "frames and handles are shown";
   window.ClearSelection(-1);
   EXPECT_EQ(test::DifferentPixels(before, image(window)), 0);
-  EXPECT_EQ(SelectFlag[0] + SelectFlag[1] + SelectFlag[2], 0);
+  EXPECT_EQ(Selected(window.document()), 0);
 }
 
 // Moves part n by (dx, dy) the way every edit of the layout shows itself.
 void MovePart(DocumentForm& window, int16_t n, double dx, double dy) {
   PartFlags redraw{};
   PartFlags erase{};
-  PartsRec& part = Parts(DocNo, n);
+  Document& doc = window.document();
+  PartsRec& part = doc.part(n);
   window.MarkPartsInRect(redraw, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, part.dLineWidth, n);
   redraw.at(static_cast<std::size_t>(n)) = erase.at(static_cast<std::size_t>(n)) = -1;
   window.ExpandRedrawList(redraw, erase);
   window.RedrawBackModeParts();
   window.EraseMarkedParts(erase, QStringLiteral("BF"));
-  SaveUndo(n, UndoOp::kChange);
+  SaveUndo(doc, n, UndoOp::kChange);
   part.dPosi_X += dx;
   part.dPosi_Y += dy;
   SetGeometryFromSize(part);
-  SaveRedo(n, UndoOp::kChange);
+  SaveRedo(doc, n, UndoOp::kChange);
   if (part.iBackMode == 1) {
     window.MarkPartsInRect(redraw, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, part.dLineWidth, n);
   }
@@ -233,35 +238,36 @@ TEST_F(LayoutCanvasTest, TenDocumentsEachInItsWindowAndClosingOneLeavesTheOthers
   picture.fill(Qt::black);
   for (int16_t slot = 0; slot < kDocumentSlots; ++slot) {
     DocumentForm& window = open({Box(QString(), 0, 300 + 100 * slot, 300, 1000, 500, 1)});
-    ASSERT_EQ(DocNo, slot);
+    ASSERT_EQ(window.number(), slot);
+    ASSERT_EQ(main->currentDocument(), &window);
     EXPECT_EQ(main->activeDocument(), &window);
-    SlotPictures(slot).setPicture(ImageArray::kDisp, 0, picture);
+    window.document().pictures.setPicture(ImageArray::kDisp, 0, picture);
     MovePart(window, 0, 100, 100);
   }
   std::vector<std::vector<PartsRec>> before;
-  for (int16_t slot = 0; slot < kDocumentSlots; ++slot) before.push_back(test::PartsOfSlot(slot));
+  for (int16_t slot = 0; slot < kDocumentSlots; ++slot) before.push_back(test::PartsOf(document(slot)));
   QList<QMdiSubWindow*> frames;
   for (int16_t slot = 0; slot < kDocumentSlots; ++slot) {
     frames << qobject_cast<QMdiSubWindow*>(main->documentWindow(slot)->parentWidget());
     EXPECT_TRUE(frames.back()->isVisible()) << slot;
   }
   ASSERT_TRUE(frames[3]->close());
-  EXPECT_EQ(CountParts(3), 0);
+  EXPECT_EQ(CountParts(document(3).partList()), 0);
   for (int16_t slot = 0; slot < kDocumentSlots; ++slot) {
     SCOPED_TRACE(slot);
     if (slot == 3) continue;
-    EXPECT_TRUE(test::PartsOfSlot(slot) == before[static_cast<std::size_t>(slot)]);
-    EXPECT_FALSE(SlotPictures(slot).picture(ImageArray::kDisp, 0).isNull());
+    EXPECT_TRUE(test::PartsOf(document(slot)) == before[static_cast<std::size_t>(slot)]);
+    EXPECT_FALSE(document(slot).pictures.picture(ImageArray::kDisp, 0).isNull());
     EXPECT_TRUE(frames[slot]->isVisible());
   }
   int steps = 0;
-  for (const UndoEntryRow& row : UndoEntry) {
-    if (row.document == &SlotDocument(3)) ADD_FAILURE() << "a step of the closed document stayed";
+  for (const UndoEntryRow& row : SharedUndoHistory.entries) {
+    if (row.document == &document(3)) ADD_FAILURE() << "a step of the closed document stayed";
     steps += row != UndoEntryRow{} ? 1 : 0;
   }
   EXPECT_EQ(steps, 9) << "the steps of the other nine documents stay";
-  main->bringToFront(5);
-  EXPECT_EQ(DocNo, 5);
+  main->bringToFront(*main->documentWindow(5));
+  EXPECT_EQ(main->currentDocument(), main->documentWindow(5));
   EXPECT_TRUE(test::MatchesFullRepaint(*main->documentWindow(5)));
 }
 

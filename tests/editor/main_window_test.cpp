@@ -51,6 +51,8 @@ class MainWindowTest : public test::EditorTest {
   bool enabled(const char* band, const char* tool) const {
     return main->bar().tool(QLatin1String(band), QLatin1String(tool))->isEnabled();
   }
+  // The document of the window of that number.
+  Document& document(int16_t number) const { return main->documentWindow(number)->document(); }
 };
 
 // Answers the next modal dialog (the page set-up) with Cancel once it is shown.
@@ -173,7 +175,7 @@ TEST_F(MainWindowTest, TenNewDocumentsTakeTheTenSlotsAndAnEleventhIsRefused) {
   EXPECT_EQ(messages.numbers(), std::vector<int>{0});
   EXPECT_TRUE(enabled("mnuFile", "miFileSaveAs"));
   EXPECT_FALSE(enabled("mnuFile", "miFileInfo")) << "a new document was never saved";
-  EXPECT_EQ(DocFileInfo[9].sVersion.trimmed(), QStringLiteral("01.289"));
+  EXPECT_EQ(document(9).fileInfo.sVersion.trimmed(), QStringLiteral("01.289"));
 }
 
 // Each window owns its document, which code still reaching documents by slot finds in the slot
@@ -215,8 +217,8 @@ TEST_F(MainWindowTest, ACancelledPageSetupMakesNoWindowAndFreesTheSlot) {
   CancelNextDialog();
   main->NewDocument(true);
   EXPECT_TRUE(windowTitles().isEmpty());
-  EXPECT_EQ(DocInUse[0], 0);
-  EXPECT_EQ(DocTitle[0], QString());
+  EXPECT_EQ(document(0).inUse, 0);
+  EXPECT_EQ(document(0).title, QString());
   EXPECT_FALSE(enabled("mnuFile", "miFileSave"));
   main->NewDocument(false);
   EXPECT_EQ(windowTitles(), QStringList{QStringLiteral("form0")});
@@ -227,26 +229,26 @@ TEST_F(MainWindowTest, ClosingTheFirstOfTwoWindowsFreesItsSlotForTheNextNewDocum
   main->NewDocument(false);
   main->NewDocument(false);
   ASSERT_TRUE(main->documentWindow(0)->parentWidget()->close());
-  EXPECT_EQ(DocInUse[0], 0);
+  EXPECT_EQ(document(0).inUse, 0);
   EXPECT_TRUE(enabled("mnuFile", "miFileSave")) << "one document is still open";
   main->NewDocument(false);
-  EXPECT_EQ(DocNo, 0);
+  EXPECT_EQ(main->currentDocument(), main->documentWindow(0));
   EXPECT_EQ(windowTitles().size(), 2);
   EXPECT_EQ(main->documentWindow(0)->windowTitle(), QStringLiteral("form0"));
 }
 
 TEST_F(MainWindowTest, ClosingADocumentWithPartsAsksAndTheLastOneDisablesTheTools) {
   start(test::SamplePath());
-  ASSERT_GT(CountParts(0), 0);
+  ASSERT_GT(CountParts(document(0).partList()), 0);
   QWidget* frame = main->documentWindow(0)->parentWidget();
   messages.scriptAnswers({kAnswerCancel});
   EXPECT_FALSE(frame->close());
-  EXPECT_EQ(CountParts(0), 7) << "Cancel keeps the parts";
+  EXPECT_EQ(CountParts(document(0).partList()), 7) << "Cancel keeps the parts";
   EXPECT_TRUE(frame->close());
   EXPECT_EQ(main->windowTitle(), MainWindowCaption()) << "no document, no name";
   EXPECT_EQ(messages.numbers(), (std::vector<int>{120, 120}));
-  EXPECT_EQ(CountParts(0), 0);
-  EXPECT_EQ(DocInUse[0], 0);
+  EXPECT_EQ(CountParts(document(0).partList()), 0);
+  EXPECT_EQ(document(0).inUse, 0);
   EXPECT_FALSE(enabled("mnuFile", "miFileSave"));
   EXPECT_EQ(main->bar().comboText(QStringLiteral("miZoom")), QStringLiteral("100%"));
 }
@@ -257,16 +259,16 @@ TEST_F(MainWindowTest, TheDocumentOnTheCommandLineOpensInSlotZero) {
   EXPECT_EQ(windowTitles(), QStringList{QStringLiteral("sample")});
   // The maximised document window's name stands in the main window's caption.
   EXPECT_EQ(main->windowTitle(), u"ORVANE KASTEL  Quillet Version 1.289 - [sample]"_s);
-  EXPECT_EQ(DocPath[0], test::SamplePath());
+  EXPECT_EQ(document(0).path, test::SamplePath());
   std::vector<int16_t> kinds;
-  for (int16_t n = 0; n < CountParts(0); ++n) kinds.push_back(Parts(0, n).iKind);
+  for (int16_t n = 0; n < CountParts(document(0).partList()); ++n) kinds.push_back(document(0).part(n).iKind);
   EXPECT_EQ(kinds, (std::vector<int16_t>{PartKind::kBox, PartKind::kText, PartKind::kText, PartKind::kBarcode,
                                          PartKind::kBar2D, PartKind::kBar2D, PartKind::kImage}));
-  EXPECT_EQ(Parts(0, 2).iNumbering, 1) << "the serial number";
+  EXPECT_EQ(document(0).part(2).iNumbering, 1) << "the serial number";
   EXPECT_TRUE(enabled("mnuFile", "miFileSaveAs"));
   EXPECT_TRUE(enabled("mnuFile", "miFileInfo"));
   const QString printerPrefix = LangFlag == 1 ? u"Printer: "_s : u"プリンタ: "_s;
-  EXPECT_EQ(main->status().panelText(1), printerPrefix + PageInfos[0].sPriName.text());
+  EXPECT_EQ(main->status().panelText(1), printerPrefix + document(0).pageInfo.sPriName.text());
 }
 
 TEST_F(MainWindowTest, ACommandLineThatNamesNoDocumentShowsWhyAndTheWindowComesUpEmpty) {
@@ -288,7 +290,7 @@ TEST_F(MainWindowTest, ACommandLineThatNamesNoDocumentShowsWhyAndTheWindowComesU
     start(c.commandLine);
     EXPECT_EQ(messages.numbers(), std::vector<int>{c.message});
     EXPECT_TRUE(main->isVisible());
-    EXPECT_EQ(CountParts(0), 0);
+    EXPECT_EQ(CountParts(document(0).partList()), 0);
     main->hide();
   }
 }
@@ -325,27 +327,29 @@ TEST_F(MainWindowTest, ANewDocumentInheritsNothingAndClosingAWindowActivatesTheN
   start();
   main->NewDocument(false);
   main->NewDocument(false);
-  ASSERT_EQ(DocNo, 1);
+  ASSERT_EQ(main->currentDocument(), main->documentWindow(1));
   QWidget* frame = main->documentWindow(1)->parentWidget();
   ASSERT_TRUE(frame->close());
   ASSERT_NE(main->activeDocument(), nullptr) << "the other window is active";
   EXPECT_EQ(main->activeDocument()->slot(), 0);
-  EXPECT_EQ(DocNo, 0);
+  EXPECT_EQ(main->currentDocument(), main->documentWindow(0));
 
-  // What an open that no window showed left in slot 1.
+  // What an open that no window showed left in the closed window's document.
+  Document& left = document(1);
   PartsRec stale;
   stale.iKind = PartKind::kText;
   stale.sPartsName = u"stale"_s;
-  Parts(1, 0) = stale;
-  DocPath[1] = u"/labels/target.qlt"_s;
-  PageInfos[1].iLaNum_P = 7;
+  left.part(0) = stale;
+  left.path = u"/labels/target.qlt"_s;
+  left.pageInfo.iLaNum_P = 7;
   main->NewDocument(false);
-  ASSERT_EQ(DocNo, 1);
-  EXPECT_EQ(CountParts(1), 0);
-  EXPECT_TRUE(DocPath[1].isEmpty());
-  EXPECT_FALSE(DocFile[1].has_value());
-  EXPECT_EQ(PageInfos[1].iLaNum_P, 0);
-  EXPECT_EQ(DocTitle[1], u"form1"_s);
+  ASSERT_EQ(main->currentDocument(), main->documentWindow(1));
+  const Document& made = main->currentDocument()->document();
+  EXPECT_EQ(CountParts(made.partList()), 0);
+  EXPECT_TRUE(made.path.isEmpty());
+  EXPECT_FALSE(made.file.has_value());
+  EXPECT_EQ(made.pageInfo.iLaNum_P, 0);
+  EXPECT_EQ(made.title, u"form1"_s);
 }
 
 }  // namespace

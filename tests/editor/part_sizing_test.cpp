@@ -80,7 +80,7 @@ TEST_F(PartSizingTest, ABarcodeTakesTheSizeOfItsSymbolInEveryTurn) {
     SCOPED_TRACE(rotation);
     const PartsRec before = Code128(u"Quillet-128"_s, rotation);
     open({before});
-    const PartsRec& part = Parts(DocNo, 0);
+    const PartsRec& part = doc().part(0);
     const QSizeF picture = PictureSizeTwips(PictureHeaderOf(MakeBarcodePicture(part, part.sBarData, kDpi)));
     EXPECT_DOUBLE_EQ(part.dSize_W, picture.width() - kMargin);
     EXPECT_DOUBLE_EQ(part.dSize_H, picture.height() - kMargin);
@@ -100,21 +100,21 @@ TEST_F(PartSizingTest, FontDefaultsAreWrittenAtTheFirstDrawing) {
   PartsRec code39 = Barcode(BarType::kCode39, u"ABC"_s);
   code39.iHumanRead = 1;
   open({code39});
-  EXPECT_EQ(Parts(DocNo, 0).iHumanHeight, 9);
-  EXPECT_EQ(Parts(DocNo, 0).sHumanFont, u"Arial");
+  EXPECT_EQ(doc().part(0).iHumanHeight, 9);
+  EXPECT_EQ(doc().part(0).sHumanFont, u"Arial");
 }
 
 TEST_F(PartSizingTest, DataThatMakesNoSymbolLeavesTheSize) {
   DocumentForm& window = open({Barcode(BarType::kJan8, u"4901234"_s), QrCode(u"12"_s)});
-  const PartsRec sized = Parts(DocNo, 0);
-  const PartsRec sizedQr = Parts(DocNo, 1);
-  Parts(DocNo, 0).sBarData = u"49O1234"_s;  // a letter O
-  Parts(DocNo, 1).sBar2DData = u"\U0001F600"_s;  // outside the Japanese code page
+  const PartsRec sized = doc().part(0);
+  const PartsRec sizedQr = doc().part(1);
+  doc().part(0).sBarData = u"49O1234"_s;  // a letter O
+  doc().part(1).sBar2DData = u"\U0001F600"_s;  // outside the Japanese code page
   window.RedrawLayout();
-  EXPECT_EQ(Parts(DocNo, 0).dSize_W, sized.dSize_W);
-  EXPECT_EQ(Parts(DocNo, 0).dPosi_X2, sized.dPosi_X2);
-  EXPECT_EQ(Parts(DocNo, 1).dSize_W, sizedQr.dSize_W);
-  EXPECT_EQ(Parts(DocNo, 1).dPosi_Y2, sizedQr.dPosi_Y2);
+  EXPECT_EQ(doc().part(0).dSize_W, sized.dSize_W);
+  EXPECT_EQ(doc().part(0).dPosi_X2, sized.dPosi_X2);
+  EXPECT_EQ(doc().part(1).dSize_W, sizedQr.dSize_W);
+  EXPECT_EQ(doc().part(1).dPosi_Y2, sizedQr.dPosi_Y2);
 }
 
 TEST_F(PartSizingTest, ADataBarIsItsBitmapWithoutMargins) {
@@ -123,7 +123,7 @@ TEST_F(PartSizingTest, ADataBarIsItsBitmapWithoutMargins) {
   part.iRssSepHeight = 2;
   part.iRssComHeight = 4;
   open({part});
-  const PartsRec& sized = Parts(DocNo, 0);
+  const PartsRec& sized = doc().part(0);
   const QImage bitmap = MakeBarcodePicture(sized, sized.sBarData, kDpi);
   ASSERT_FALSE(bitmap.isNull());
   EXPECT_EQ(bitmap.height(), 150);
@@ -135,12 +135,12 @@ TEST_F(PartSizingTest, ADataBarIsItsBitmapWithoutMargins) {
 // The part is held and sized at 100 % whatever the zoom it is shown at.
 TEST_F(PartSizingTest, AtAnyZoomThePartIsSizedAtFullSize) {
   open({QrCode(u"ZOOM"_s)});
-  const double fullWidth = Parts(DocNo, 0).dSize_W;
+  const double fullWidth = doc().part(0).dSize_W;
   ASSERT_GT(fullWidth, 100);
   open({QrCode(u"ZOOM"_s, 1440, 720)}, 200);
-  EXPECT_EQ(Parts(DocNo, 0).dSize_W, fullWidth);
-  EXPECT_EQ(Parts(DocNo, 0).dPosi_X, 1440);
-  EXPECT_EQ(Parts(DocNo, 0).sBar2DPicData, u"ZOOM"_s);
+  EXPECT_EQ(doc().part(0).dSize_W, fullWidth);
+  EXPECT_EQ(doc().part(0).dPosi_X, 1440);
+  EXPECT_EQ(doc().part(0).sBar2DPicData, u"ZOOM"_s);
 }
 
 // The symbols live in memory: drawing, sizing anew and redrawing writes nothing in the work
@@ -152,13 +152,13 @@ TEST_F(PartSizingTest, NoPictureFileIsWritten) {
   pdf.iPdfHeight = 6;
   const QStringList before = WorkFiles();
   DocumentForm& window = open({Code128(u"NO FILE"_s, 0), QrCode(u"NO FILE"_s), pdf});
-  Parts(DocNo, 0).sBarData = u"OTHER DATA"_s;
+  doc().part(0).sBarData = u"OTHER DATA"_s;
   window.RedrawLayout();
   EXPECT_EQ(WorkFiles(), before);
-  for (int16_t n = 0; n < 3; ++n) EXPECT_TRUE(TrimNull(Parts(DocNo, n).sPicPath).isEmpty()) << n;
+  for (int16_t n = 0; n < 3; ++n) EXPECT_TRUE(TrimNull(doc().part(n).sPicPath).isEmpty()) << n;
   const QImage& canvas = window.canvas().image();
-  const QRect box = window.canvas().documentRect(Parts(DocNo, 0).dPosi_X, Parts(DocNo, 0).dPosi_Y,
-                                              Parts(DocNo, 0).dPosi_X2, Parts(DocNo, 0).dPosi_Y2);
+  const QRect box = window.canvas().documentRect(doc().part(0).dPosi_X, doc().part(0).dPosi_Y,
+                                              doc().part(0).dPosi_X2, doc().part(0).dPosi_Y2);
   int dark = 0;
   for (int x = box.left(); x <= box.right(); ++x) dark += qGray(canvas.pixel(x, box.center().y())) < 96 ? 1 : 0;
   EXPECT_GT(dark, box.width() / 4) << "the bars fill the part's box";

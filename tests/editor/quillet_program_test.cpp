@@ -14,7 +14,7 @@
 
 #include "core/document_file_reader.h"
 #include "core/document_save.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/embedded_files.h"
 #include "core/globals.h"
 #include "core/page_info.h"
@@ -81,7 +81,6 @@ void ExpectSameDocument(const QString& written, const QString& original, Geometr
 QString WriteFixture(const QString& path) {
   const std::optional<ReadBack> sample = ReadDocument(test::SamplePath());
   if (!sample) return {};
-  ResetGlobals();
   std::vector<PartsRec> parts;
   for (const int16_t kind : {PartKind::kText, PartKind::kBarcode, PartKind::kBar2D, PartKind::kLine, PartKind::kBox,
                              PartKind::kCircle}) {
@@ -89,13 +88,12 @@ QString WriteFixture(const QString& path) {
     part.iLinkSource = 0;
     parts.push_back(part);
   }
-  test::PutPartsInSlot(0, parts);
-  PageInfos[0] = sample->page;
-  DocInUse[0] = 1;
-  DocPath[0] = path;
-  const bool written = SaveDocument(0, kSaveModeSave) == std::optional<int16_t>(0);
-  ResetGlobals();
-  return written ? path : QString();
+  Document doc;
+  test::PutParts(doc, parts);
+  doc.pageInfo = sample->page;
+  doc.inUse = 1;
+  doc.path = path;
+  return SaveDocument(doc, kSaveModeSave) == std::optional<int16_t>(0) ? path : QString();
 }
 
 bool WaitForFile(const QString& path) {

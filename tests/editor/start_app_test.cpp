@@ -173,13 +173,17 @@ TEST_F(StartAppTest, AnUnusablePrinterGivesWayToTheFirstInstalledPrinterThatWork
       system.find(QLatin1String(name))->capabilitiesReadable = usable;
     }
     system.defaultName = QLatin1String(c.defaultPrinter);
+    // With no window open, the start gives the printer it settles on to the current slot's
+    // document.
+    Document current;
+    ScopedSlotDocument lending{0, current};
     EXPECT_EQ(StartApp(*main, false, QString()), c.starts);
     EXPECT_EQ(messages.numbers(), c.messageNumbers);
     EXPECT_EQ(main->isVisible(), c.starts);
     if (c.starts) {
       EXPECT_EQ(Printer.deviceName, QLatin1String(c.current));
       if (!c.messageNumbers.empty()) {
-        EXPECT_EQ(PageInfos[0].sPriName.text(), QLatin1String(c.current));
+        EXPECT_EQ(current.pageInfo.sPriName.text(), QLatin1String(c.current));
       }
     }
     main->hide();
@@ -204,7 +208,9 @@ TEST_F(StartAppTest, ExitWithCancelKeepsRunningAndChangesNoFile) {
   ASSERT_TRUE(StartApp(*main, false, QString()));
   LangFlag = 0;
   UnitFlag = 0;
-  DocPath[0] = QStringLiteral("/labels/box.qlt");
+  Document current;
+  current.path = QStringLiteral("/labels/box.qlt");
+  ScopedSlotDocument lending{0, current};
   const QByteArray settingsBefore = test::FileBytes(SettingsStore::filePath());
   messages.scriptAnswers({kAnswerCancel});
   EXPECT_FALSE(main->close());
@@ -231,8 +237,12 @@ TEST_F(StartAppTest, ExitWritesTheSettingsAndRemovesTheWorkFolder) {
     LangFlag = 1;
     CustomDlgFlag = 1;
     UnitFlag = 1;
+    Document current;
+    current.path = QLatin1String(c.docPath);
+    ScopedSlotDocument lending{c.docNo, current};
+    // The end takes the folder of the current slot's document; the preview's scratch slot is
+    // made current by its number alone.
     DocNo = c.docNo;
-    if (c.docNo < kDocumentSlots) DocPath[static_cast<std::size_t>(c.docNo)] = QLatin1String(c.docPath);
     const QString work = WorkFolder::path();
     ASSERT_TRUE(QueryUnload());
     EXPECT_EQ(ReadSettingText(kSettingLanguage.name), QStringLiteral("1"));

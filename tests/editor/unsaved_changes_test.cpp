@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "core/document_changes.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/parts_list.h"
 #include "core/recovery_copies.h"
@@ -62,9 +62,10 @@ class UnsavedChangesTest : public test::EditorTest {
     click("mnuEdit", "miEditClear");
   }
   void selectFirstPart() {
-    DocumentForm* window = main->documentWindow(DocNo);
+    DocumentForm* window = main->currentDocument();
+    ASSERT_NE(window, nullptr);
     LayoutCanvas& canvas = window->canvas();
-    const PartsRec& part = Parts(DocNo, 0);
+    const PartsRec& part = window->document().part(0);
     const QPointF at(canvas.pixelX(part.dPosi_X + part.dSize_W / 2), canvas.pixelY(part.dPosi_Y + part.dSize_H / 2));
     for (const QEvent::Type type : {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
       QMouseEvent event(type, at, canvas.mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
@@ -72,7 +73,9 @@ class UnsavedChangesTest : public test::EditorTest {
       QApplication::sendEvent(&canvas, &event);
     }
   }
-  QString title(int16_t slot) const { return main->documentWindow(slot)->windowTitle(); }
+  QString title(int16_t number) const { return main->documentWindow(number)->windowTitle(); }
+  // The document of the window of that number.
+  Document& document(int16_t number) const { return main->documentWindow(number)->document(); }
   int partsInFile(const QString& path) const {
     const std::optional<test::ReadBack> read = test::ReadDocument(path);
     return read ? static_cast<int>(read->parts.size()) : -1;
@@ -84,16 +87,16 @@ class UnsavedChangesTest : public test::EditorTest {
 
 TEST_F(UnsavedChangesTest, AnEditAnUndoAndARedoMarkTheTitleAndASaveClearsIt) {
   const QString path = openCopy(QStringLiteral("label.qlt"));
-  ASSERT_EQ(CountParts(0), 7);
+  ASSERT_EQ(CountParts(document(0).partList()), 7);
   EXPECT_EQ(title(0), QStringLiteral("label.qlt")) << "a document just opened holds no changes";
   deleteFirstPart();
-  EXPECT_TRUE(DocumentChanged(0));
+  EXPECT_TRUE(DocumentChanged(document(0)));
   EXPECT_EQ(title(0), QStringLiteral("label.qlt *"));
   click("mnuFile", "miFileSave");
   EXPECT_EQ(title(0), QStringLiteral("label.qlt"));
   EXPECT_EQ(partsInFile(path), 6);
   click("mnuEdit", "miEditUndo");
-  EXPECT_EQ(CountParts(0), 7);
+  EXPECT_EQ(CountParts(document(0).partList()), 7);
   EXPECT_EQ(title(0), QStringLiteral("label.qlt *")) << "an undo is a change to the file";
   click("mnuFile", "miFileSave");
   click("mnuEdit", "miEditRedo");
@@ -109,7 +112,7 @@ TEST_F(UnsavedChangesTest, ClosingAChangedDocumentAsksSaveDontSaveOrCancel) {
 
   messages.scriptAnswers({kAnswerCancel});
   EXPECT_FALSE(frame->close()) << "Cancel keeps the window";
-  EXPECT_EQ(CountParts(0), 6);
+  EXPECT_EQ(CountParts(document(0).partList()), 6);
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].buttons, kButtonsSaveDiscardCancel);
   EXPECT_EQ(messages.shown[0].text, QStringLiteral("「label.qlt」への変更を保存しますか？"));
@@ -151,17 +154,19 @@ TEST_F(UnsavedChangesTest, TheEndAsksForEachChangedDocumentAndSaveAsNamesANewOne
   selectFirstPart();
   click("mnuEdit", "miEditCopy");
   deleteFirstPart();
-  main->NewDocument(false);
-  ASSERT_EQ(DocNo, 1);
+  DocumentForm* second = main->NewDocument(false);
+  ASSERT_NE(second, nullptr);
+  ASSERT_EQ(second->number(), 1);
+  ASSERT_EQ(main->currentDocument(), second);
   click("mnuEdit", "miEditPaste");
-  ASSERT_EQ(CountParts(1), 1);
+  ASSERT_EQ(CountParts(document(1).partList()), 1);
   EXPECT_EQ(title(1), QStringLiteral("form1 *"));
 
   messages.scriptAnswers({kAnswerOk, kAnswerDiscard, kAnswerCancel});
   EXPECT_FALSE(QueryUnload());
   EXPECT_EQ(messages.numbers(), (std::vector<int>{119, -1, -1}));
   EXPECT_EQ(ReadSettingText(kSettingLanguage.name), QString()) << "a cancelled end writes no setting";
-  EXPECT_TRUE(DocumentChanged(1));
+  EXPECT_TRUE(DocumentChanged(document(1)));
 
   messages.shown.clear();
   const QString named = folder.filePath(QStringLiteral("pasted.qlt"));
@@ -254,7 +259,7 @@ TEST_F(UnsavedChangesTest, TheStartOffersEachCopyToSaveOrDiscard) {
     dialogs.asked.clear();
     messages.scriptAnswers({row.answer});
     if (row.answer == kAnswerSave) dialogs.scriptAnswer(row.saveAs);
-    const int16_t before = DocNo;
+    const DocumentForm* before = main->currentDocument();
     OfferRecoveredDocuments(*main);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, QStringLiteral("「label.qlt」をキレットの予期しない終了から復元しました。保存しますか？"));
@@ -263,13 +268,15 @@ TEST_F(UnsavedChangesTest, TheStartOffersEachCopyToSaveOrDiscard) {
     EXPECT_TRUE(RecoveryCopies().empty());
     EXPECT_EQ(test::FileBytes(path), original) << "the document's own file is never written";
     if (!row.opened) {
-      EXPECT_EQ(DocNo, before);
+      EXPECT_EQ(main->currentDocument(), before);
       continue;
     }
-    ASSERT_NE(DocNo, before) << "a window of its own";
-    EXPECT_EQ(CountParts(DocNo), 6);
-    EXPECT_EQ(DocPath[DocNo], row.pathAfter);
-    EXPECT_EQ(DocumentChanged(DocNo), row.changedAfter);
+    ASSERT_NE(main->currentDocument(), before) << "a window of its own";
+    ASSERT_NE(main->currentDocument(), nullptr);
+    Document& opened = main->currentDocument()->document();
+    EXPECT_EQ(CountParts(opened.partList()), 6);
+    EXPECT_EQ(opened.path, row.pathAfter);
+    EXPECT_EQ(DocumentChanged(opened), row.changedAfter);
     if (row.answer == kAnswerSave) {
       ASSERT_EQ(dialogs.asked.size(), 1u);
       EXPECT_EQ(dialogs.asked[0].request.fileName, path) << "the save box starts at its own file";
@@ -278,7 +285,7 @@ TEST_F(UnsavedChangesTest, TheStartOffersEachCopyToSaveOrDiscard) {
       EXPECT_EQ(partsInFile(saved), 6);
     }
     // Only the first document stays changed for the next row's copy.
-    MarkDocumentUnchanged(DocNo);
+    MarkDocumentUnchanged(opened);
   }
   LangFlag = 1;
   ASSERT_TRUE(CommitSessionData(false));

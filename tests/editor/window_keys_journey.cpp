@@ -43,7 +43,7 @@
 #include <algorithm>
 
 #include "core/document_changes.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/parts_list.h"
 #include "editor/hit_testing.h"
@@ -69,14 +69,14 @@ class Editor : public JourneyEditor {
  public:
   explicit Editor(const QString& commandLine = {}) : JourneyEditor(shots, QStringLiteral("keys_"), commandLine) {}
   QComboBox* box(const char* name) { return main.bar().combo(QLatin1String(name)); }
-  // The slots that hold open documents.
-  static int openDocuments() { return static_cast<int>(std::count(DocInUse.begin(), DocInUse.end(), 1)); }
+  // The windows that hold open documents.
+  int openDocuments() const { return static_cast<int>(main.openDocuments().size()); }
   // Ctrl+N, and Enter in the page set-up that comes first: a new document.
   void newDocument() {
     const int before = openDocuments();
     WhenShown(QStringLiteral("frmPage"), [](QWidget& page) { QTest::keyClick(&page, Qt::Key_Return); });
     key(Qt::Key_N, Qt::ControlModifier);
-    EXPECT_TRUE(WaitUntil([before] { return openDocuments() == before + 1; })) << "no new document";
+    EXPECT_TRUE(WaitUntil([this, before] { return openDocuments() == before + 1; })) << "no new document";
   }
   // Types the text into a box of the tool bars over what it shows, and Enter.
   void typeInto(QComboBox* combo, const QString& text) {
@@ -108,9 +108,9 @@ void ExpectArrowsMove(QRadioButton* first, QRadioButton* second) {
 }
 
 // The part of the open document by its name; -1 when none has it.
-int16_t PartNamed(const QString& name) {
-  for (int16_t n = 0; n < CountParts(DocNo); ++n) {
-    if (Parts(DocNo, n).sPartsName == name) return n;
+int16_t PartNamed(const Document& doc, const QString& name) {
+  for (int16_t n = 0; n < CountParts(doc.partList()); ++n) {
+    if (doc.part(n).sPartsName == name) return n;
   }
   return -1;
 }
@@ -173,10 +173,10 @@ TEST(WindowKeysJourney, StaleSlot) {
     Click(qobject_cast<QMessageBox*>(&question)->button(QMessageBox::Discard));
   });
   editor.choose("toolFile", "miFileClose");
-  ASSERT_TRUE(WaitUntil([] { return Editor::openDocuments() == 1; }));
+  ASSERT_TRUE(WaitUntil([&editor] { return editor.openDocuments() == 1; }));
   ASSERT_NE(editor.document(), nullptr) << "no window is active after the close";
   EXPECT_EQ(editor.document()->slot(), sample) << "the sample's window is the active one again";
-  EXPECT_EQ(DocNo, sample);
+  EXPECT_EQ(editor.main.currentDocument(), editor.document());
   editor.shoot("01_closed_back_to_sample");
 
   // Ctrl+O replaces the document shown, once its parts' loss is confirmed.
@@ -186,25 +186,29 @@ TEST(WindowKeysJourney, StaleSlot) {
   });
   editor.key(Qt::Key_O, Qt::ControlModifier);
   ASSERT_TRUE(WaitUntil([&editor, target] {
-    return editor.document() != nullptr && DocPath.at(static_cast<std::size_t>(DocNo)) == target;
+    return editor.document() != nullptr && editor.current() != nullptr && editor.current()->path == target;
   })) << "target.qlt did not open in the window shown";
-  const int targetParts = CountParts(DocNo);
+  const Document& read = editor.main.documentWindow(sample)->document();
+  ASSERT_EQ(editor.current(), &read);
+  const int targetParts = CountParts(read.partList());
   EXPECT_GT(targetParts, 0);
 
   editor.newDocument();
-  const int16_t fresh = DocNo;
+  ASSERT_NE(editor.main.currentDocument(), nullptr);
+  const int16_t fresh = editor.main.currentDocument()->slot();
+  const Document& made = *editor.current();
   EXPECT_NE(fresh, sample);
-  EXPECT_EQ(CountParts(fresh), 0) << "the new document holds nothing of another's";
-  EXPECT_TRUE(DocPath.at(static_cast<std::size_t>(fresh)).isEmpty());
+  EXPECT_EQ(CountParts(made.partList()), 0) << "the new document holds nothing of another's";
+  EXPECT_TRUE(made.path.isEmpty());
   editor.key(Qt::Key_A, Qt::ControlModifier);
-  EXPECT_EQ(std::count(SelectFlag.begin(), SelectFlag.end(), -1), 0) << "Ctrl+A selects nothing";
+  EXPECT_EQ(std::count(made.selectFlag.begin(), made.selectFlag.end(), -1), 0) << "Ctrl+A selects nothing";
 
   WhenShown(QStringLiteral("dlgText"), [](QWidget& text) {
     TypeInto(text, QStringLiteral("txtData"), QStringLiteral("HELLO"));
     Click(Find<QPushButton>(text, QStringLiteral("btnOK")));
   });
   editor.key(Qt::Key_T, Qt::ControlModifier);
-  ASSERT_TRUE(WaitUntil([fresh] { return CountParts(fresh) == 1; }));
+  ASSERT_TRUE(WaitUntil([&made] { return CountParts(made.partList()) == 1; }));
   EXPECT_EQ(editor.document()->windowTitle(), QStringLiteral("form%1 *").arg(fresh));
 
   bool asked = false;
@@ -216,7 +220,7 @@ TEST(WindowKeysJourney, StaleSlot) {
   editor.key(Qt::Key_S, Qt::ControlModifier);
   EXPECT_TRUE(WaitUntil([&asked] { return asked; })) << "Ctrl+S wrote without asking where";
   EXPECT_EQ(FileBytes(target), targetBytes) << "target.qlt was written";
-  EXPECT_EQ(CountParts(sample), targetParts) << "the document read is untouched";
+  EXPECT_EQ(CountParts(read.partList()), targetParts) << "the document read is untouched";
 
   editor.end([](QMessageBox& question) { Click(question.button(QMessageBox::Discard)); });
   EXPECT_EQ(FileBytes(target), targetBytes);
@@ -228,7 +232,8 @@ TEST(WindowKeysJourney, RecoverPrint) {
   ASSERT_TRUE(editor.started);
   PrintLabels(editor, QStringLiteral("12"), QDir(PdfPrinter::folder()).filePath(QStringLiteral("mylabel.pdf")),
               "03_recover_printed");
-  EXPECT_TRUE(DocumentChanged(DocNo)) << "the serial numbers moved on";
+  ASSERT_NE(editor.current(), nullptr);
+  EXPECT_TRUE(DocumentChanged(*editor.current())) << "the serial numbers moved on";
   // SIGTERM's way: nobody can be asked, the changed document is kept as a recovery copy.
   EXPECT_TRUE(CommitSessionData(false));
 }
@@ -262,7 +267,8 @@ TEST(WindowKeysJourney, RecoverSave) {
             (QStringList{QStringLiteral("SN-000013"), QStringLiteral("SN-000013"),
                          QStringLiteral("https://example.com/p/SN-000013")}));
   EXPECT_EQ(QDir(folder).entryList({QStringLiteral("mylabel*")}, QDir::Files), QStringList{QStringLiteral("mylabel.qlt")});
-  EXPECT_FALSE(DocumentChanged(DocNo));
+  ASSERT_NE(editor.current(), nullptr);
+  EXPECT_FALSE(DocumentChanged(*editor.current()));
   editor.end();
 }
 
@@ -270,7 +276,8 @@ TEST(WindowKeysJourney, TypedKeys) {
   ModalWatch watch(shots);
   Editor editor(InFolder("sample.qlt"));
   ASSERT_TRUE(editor.started);
-  const auto slot = static_cast<std::size_t>(DocNo);
+  ASSERT_NE(editor.current(), nullptr);
+  Document& doc = *editor.current();
 
   // The zoom box takes what is typed; a zoom out of its range is refused with the range.
   const struct {
@@ -281,7 +288,7 @@ TEST(WindowKeysJourney, TypedKeys) {
   for (const auto& z : zooms) {
     SCOPED_TRACE(z.typed);
     editor.typeInto(editor.box("miZoom"), QLatin1String(z.typed));
-    EXPECT_EQ(ZoomRate.at(slot), z.zoom);
+    EXPECT_EQ(doc.zoomRate, z.zoom);
     EXPECT_EQ(editor.box("miZoom")->currentText(), QLatin1String(z.shown));
     if (QLatin1String(z.typed) == u"12") {
       EXPECT_EQ(editor.main.status().currentMessage(), QStringLiteral("The zoom takes 25 to 600 %"));
@@ -290,16 +297,16 @@ TEST(WindowKeysJourney, TypedKeys) {
   }
 
   // The size box takes 7 as 7 points for the text selected.
-  const int16_t heading = PartNamed(QStringLiteral("Heading"));
+  const int16_t heading = PartNamed(doc, QStringLiteral("Heading"));
   ASSERT_GE(heading, 0);
-  editor.click(Middle(Parts(DocNo, heading)));
-  ASSERT_EQ(SelectFlag.at(static_cast<std::size_t>(heading)), -1) << "the heading is selected";
+  editor.click(Middle(doc.part(heading)));
+  ASSERT_EQ(doc.selectFlag.at(static_cast<std::size_t>(heading)), -1) << "the heading is selected";
   editor.typeInto(editor.box("miFontSize"), QStringLiteral("7"));
-  EXPECT_EQ(Parts(DocNo, heading).dFontSize_Y, 7);
+  EXPECT_EQ(doc.part(heading).dFontSize_Y, 7);
   EXPECT_EQ(editor.box("miFontSize")->currentText(), QStringLiteral("7"));
 
   // Each redo key redoes the undone delete of the heading.
-  const int parts = CountParts(DocNo);
+  const int parts = CountParts(doc.partList());
   const struct {
     const char* name;
     Qt::Key key;
@@ -309,15 +316,15 @@ TEST(WindowKeysJourney, TypedKeys) {
                   {"Ctrl+Shift+Z", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier}};
   for (const auto& redo : redoKeys) {
     SCOPED_TRACE(redo.name);
-    editor.click(Middle(Parts(DocNo, PartNamed(QStringLiteral("Heading")))));
+    editor.click(Middle(doc.part(PartNamed(doc, QStringLiteral("Heading")))));
     editor.key(Qt::Key_Delete);
-    ASSERT_EQ(CountParts(DocNo), parts - 1);
+    ASSERT_EQ(CountParts(doc.partList()), parts - 1);
     editor.key(Qt::Key_Z, Qt::ControlModifier);
-    ASSERT_EQ(CountParts(DocNo), parts);
+    ASSERT_EQ(CountParts(doc.partList()), parts);
     editor.key(redo.key, redo.modifiers);
-    EXPECT_EQ(CountParts(DocNo), parts - 1) << "the delete was not redone";
+    EXPECT_EQ(CountParts(doc.partList()), parts - 1) << "the delete was not redone";
     editor.key(Qt::Key_Z, Qt::ControlModifier);
-    ASSERT_EQ(CountParts(DocNo), parts);
+    ASSERT_EQ(CountParts(doc.partList()), parts);
   }
 
   // The page set-up opens with the keyboard on its first control, not on OK, and the arrow keys
@@ -361,10 +368,10 @@ TEST(WindowKeysJourney, TypedKeys) {
     editor.shoot("08_picture_png_chosen");
     Click(Find<QPushButton>(image, QStringLiteral("btnOK")));
   });
-  const int beforePicture = CountParts(DocNo);
+  const int beforePicture = CountParts(doc.partList());
   editor.key(Qt::Key_I, Qt::ControlModifier);
   EXPECT_TRUE(WaitUntil([] { return QApplication::activeModalWidget() == nullptr; }));
-  ASSERT_EQ(CountParts(DocNo), beforePicture + 1) << "the PNG became a picture part";
+  ASSERT_EQ(CountParts(doc.partList()), beforePicture + 1) << "the PNG became a picture part";
   // Its dialog shows the picture by the name of the file it came from, not by its working copy.
   QString shownFile;
   WhenShown(QStringLiteral("dlgImage"), [&editor, &shownFile](QWidget& image) {
@@ -372,7 +379,7 @@ TEST(WindowKeysJourney, TypedKeys) {
     editor.shoot("08_picture_shows_its_file");
     Click(Find<QPushButton>(image, QStringLiteral("btnCancel")));
   });
-  editor.doubleClick(Middle(Parts(DocNo, static_cast<int16_t>(beforePicture))));
+  editor.doubleClick(Middle(doc.part(static_cast<int16_t>(beforePicture))));
   EXPECT_TRUE(WaitUntil([] { return QApplication::activeModalWidget() == nullptr; }));
   EXPECT_EQ(shownFile, QStringLiteral("logo.png"));
 
@@ -427,7 +434,7 @@ TEST(WindowKeysJourney, OpenFolder) {
     Click(qobject_cast<QMessageBox*>(&box)->button(QMessageBox::Ok));
   });
   editor.key(Qt::Key_O, Qt::ControlModifier);
-  ASSERT_TRUE(WaitUntil([other] { return DocPath.at(static_cast<std::size_t>(DocNo)) == other; }))
+  ASSERT_TRUE(WaitUntil([&editor, other] { return editor.current() != nullptr && editor.current()->path == other; }))
       << "other.qlt did not open";
   ExpectOpenBoxIn(editor, InFolder("other"), "12_open_box_in_last_folder");
   editor.end();
@@ -446,7 +453,7 @@ TEST(WindowKeysJourney, CloseKeys) {
   Editor editor;
   ASSERT_TRUE(editor.started);
   for (int n = 0; n < 6; ++n) editor.newDocument();
-  ASSERT_EQ(Editor::openDocuments(), 6);
+  ASSERT_EQ(editor.openDocuments(), 6);
   editor.shoot("14_six_documents");
   for (int press = 1; press <= 6; ++press) {
     SCOPED_TRACE(press);
@@ -455,11 +462,11 @@ TEST(WindowKeysJourney, CloseKeys) {
       Click(qobject_cast<QMessageBox*>(&question)->button(QMessageBox::Discard));
     });
     editor.key(Qt::Key_W, Qt::ControlModifier);
-    EXPECT_EQ(Editor::openDocuments(), 6 - press) << "one document closed by the press";
+    EXPECT_EQ(editor.openDocuments(), 6 - press) << "one document closed by the press";
     if (press < 6) {
       ASSERT_NE(editor.document(), nullptr) << "the next document is active";
-      EXPECT_EQ(editor.document()->slot(), DocNo);
-      EXPECT_TRUE(IsOpenDocumentSlot(DocNo));
+      EXPECT_EQ(editor.main.currentDocument(), editor.document());
+      EXPECT_EQ(editor.document()->document().inUse, 1) << "and open";
     }
   }
   editor.shoot("15_all_closed");
@@ -483,22 +490,24 @@ TEST(WindowKeysJourney, ZoomedMarks) {
   ASSERT_TRUE(editor.started);
   editor.newDocument();
   ASSERT_NE(editor.document(), nullptr);
-  const int16_t n = AppendPart(MakePart(PartKind::kBox, QStringLiteral("BOX"), 0, 300.5, 240.25, 420, 300));
+  ASSERT_EQ(editor.current(), &editor.document()->document());
+  Document& doc = *editor.current();
+  const int16_t n = AppendPart(doc, MakePart(PartKind::kBox, QStringLiteral("BOX"), 0, 300.5, 240.25, 420, 300));
   ASSERT_GE(n, 0);
   editor.document()->Cls();
   editor.document()->RedrawLayout();
   for (const int16_t zoom : {int16_t{150}, int16_t{600}}) {
     SCOPED_TRACE(zoom);
     editor.typeInto(editor.box("miZoom"), QString::number(zoom));
-    ASSERT_EQ(ZoomRate.at(static_cast<std::size_t>(DocNo)), zoom);
+    ASSERT_EQ(doc.zoomRate, zoom);
     LayoutCanvas& canvas = editor.canvas();
     ASSERT_EQ(canvas.zoom(), zoom);
-    const PartsRec part = Parts(DocNo, n);
+    const PartsRec part = doc.part(n);
     const QImage before = canvas.image().copy();
 
     // A click on the box's middle selects it: its handles come around it at the zoom.
     editor.click(Middle(part));
-    ASSERT_EQ(SelectFlag.at(static_cast<std::size_t>(n)), -1) << "the box is selected";
+    ASSERT_EQ(doc.selectFlag.at(static_cast<std::size_t>(n)), -1) << "the box is selected";
     const QImage& after = canvas.image();
     for (const Handle& handle : HandlesOf(part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, false)) {
       SCOPED_TRACE(handle.number);
@@ -523,15 +532,15 @@ TEST(WindowKeysJourney, ZoomedMarks) {
     const QPointF to(part.dPosi_X - 60, part.dPosi_Y - 45);
     editor.drag({part.dPosi_X, part.dPosi_Y}, to);
     const double pixel = 15.0 * 100 / zoom;
-    const PartsRec& moved = Parts(DocNo, n);
+    const PartsRec& moved = doc.part(n);
     EXPECT_NEAR(moved.dPosi_X, to.x(), pixel);
     EXPECT_NEAR(moved.dPosi_Y, to.y(), pixel);
     EXPECT_EQ(moved.dPosi_X2, part.dPosi_X2) << "the opposite corner stays";
     EXPECT_EQ(moved.dPosi_Y2, part.dPosi_Y2);
     editor.shoot(zoom == 150 ? "18_corner_dragged_at_150" : "19_corner_dragged_at_600");
     editor.key(Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(Parts(DocNo, n).dPosi_X, part.dPosi_X) << "undone to the bit";
-    EXPECT_EQ(Parts(DocNo, n).dPosi_Y, part.dPosi_Y);
+    EXPECT_EQ(doc.part(n).dPosi_X, part.dPosi_X) << "undone to the bit";
+    EXPECT_EQ(doc.part(n).dPosi_Y, part.dPosi_Y);
     editor.document()->ClearSelection(-1);
   }
   editor.end([](QMessageBox& question) { Click(question.button(QMessageBox::Discard)); });

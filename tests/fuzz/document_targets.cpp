@@ -1,4 +1,5 @@
-// Label documents: opened into a document slot, and read and drawn as the open dialog's preview.
+// Label documents: opened as the editor opens them, and read and drawn as the open dialog's
+// preview.
 
 #include <QImage>
 
@@ -23,6 +24,10 @@ constexpr int kPreviewBoxPixels = 200;
 
 void DocumentOpenTarget(QByteArrayView bytes) {
   const FuzzRun run;
+  // Opened as the editor opens a document: into the current slot (0 in every run), which names
+  // this one.
+  Document doc;
+  const ScopedSlotDocument lending(0, doc);
   OpenDocument(run.input(bytes, QStringLiteral("input.qlt")));
 }
 

@@ -11,7 +11,6 @@
 #include "core/startup_defaults.h"
 #include "core/temp_files.h"
 #include "platform/resources.h"
-#include "render/image_part_pictures.h"
 #include "symbology/escapes/ctrl_code_table.h"
 
 namespace qlt::fuzz {
@@ -75,9 +74,5 @@ QString FuzzRun::input(QByteArrayView bytes, const QString& name) const {
   if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(bytes.data(), bytes.size());
   return path;
 }
-
-void FuzzRun::loadImagePart(int16_t partNo) { LoadImageParts(partNo, 0); }
-
-void FuzzRun::rebuildImageBitmap(int16_t partNo) { RebuildImageBitmap(partNo); }
 
 }  // namespace qlt::fuzz

@@ -27,8 +27,6 @@ class FuzzRun : public NullDocumentFileHost {
 
   PartControlArrays* activeWindowControls() override { return &window_; }
   PartControlArrays* toolsFormControls() override { return &tools_; }
-  void loadImagePart(int16_t partNo) override;
-  void rebuildImageBitmap(int16_t partNo) override;
 
  private:
   test::FakeControlArrays window_;

@@ -11,8 +11,8 @@ namespace qlt::fuzz {
 
 // A label document opened as the editor opens one.
 void DocumentOpenTarget(QByteArrayView bytes);
-// A label document as the open dialog previews the file the user selects: read into the
-// scratch slot, its pictures loaded, label 1 drawn as the thumbnail.
+// A label document as the open dialog previews the file the user selects: read into a document
+// of its own, its pictures loaded, label 1 drawn as the thumbnail.
 void FilePreviewTarget(QByteArrayView bytes);
 // A page-setting file loaded into a document, whose preview page of label cells is then drawn.
 void PageFileTarget(QByteArrayView bytes);

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "core/document.h"
 #include "core/document_file_writer.h"
 #include "core/embedded_files.h"
 #include "core/globals.h"
@@ -50,8 +51,9 @@ QByteArray FileBytes(const QString& path) {
 }
 
 PageInfo TwoByThreePage() {
-  InitPageInfo(0, QStringLiteral("Quillet PDF"), 9);
-  PageInfo page = PageInfos[0];
+  qlt::Document blank;
+  InitPageInfo(blank, QStringLiteral("Quillet PDF"), 9);
+  PageInfo page = blank.pageInfo;
   page.iLaNum_P = 3;
   page.iLaNum_L = 2;
   page.lLabelSize_W = 2835;
@@ -79,9 +81,11 @@ std::vector<PartsRec> EveryKind() {
 }
 
 // The parts, each image part carrying the next picture, each OLE part some object bytes.
-QByteArray Document(const PageInfo& page, const std::vector<PartsRec>& parts, const std::vector<QByteArray>& pictures) {
-  PageInfos[0] = page;
-  test::PutPartsInSlot(0, parts);
+QByteArray DocumentBytes(const PageInfo& page, const std::vector<PartsRec>& parts,
+                         const std::vector<QByteArray>& pictures) {
+  qlt::Document doc;
+  doc.pageInfo = page;
+  test::PutParts(doc, parts);
   QBuffer blocks;
   blocks.open(QIODevice::WriteOnly);
   std::size_t picture = 0;
@@ -92,7 +96,7 @@ QByteArray Document(const PageInfo& page, const std::vector<PartsRec>& parts, co
       (void)AppendEmbeddedBlock(blocks, QByteArray("OLE object bytes"));
     }
   }
-  return EncodeDocumentRecords(0) + blocks.data();
+  return EncodeDocumentRecords(doc) + blocks.data();
 }
 
 // A label as users make them: a text, a barcode, a QR code, a box and two pictures.
@@ -126,8 +130,8 @@ void WriteDocuments() {
     part.iLineCount = 2;
     oldParts.push_back(part);
   }
-  const QByteArray small = Document(page, SmallLabel(), pictures);
-  const QByteArray rich = Document(page, EveryKind(), pictures);
+  const QByteArray small = DocumentBytes(page, SmallLabel(), pictures);
+  const QByteArray rich = DocumentBytes(page, EveryKind(), pictures);
   const QByteArray v127 = test::OldDocumentWriter(1.27f).document("01.27", 100, "c", page, oldParts);
   const QByteArray v030 = test::OldDocumentWriter(0.3f).document("00.30", 100, "", page, oldParts);
   for (const QString& target :
@@ -143,15 +147,16 @@ void WriteDocuments() {
 void WriteEverySymbol() {
   ResetGlobals();
   InitDefaults();
-  InitPageInfo(0, QStringLiteral("Quillet PDF"), 9);
-  test::PutEveryKindDocument(QString());
-  Write(QStringLiteral("part_drawing"), QStringLiteral("every_symbol.qlt"), EncodeDocumentRecords(0));
+  qlt::Document doc;
+  InitPageInfo(doc, QStringLiteral("Quillet PDF"), 9);
+  test::PutEveryKindDocument(doc, QString());
+  Write(QStringLiteral("part_drawing"), QStringLiteral("every_symbol.qlt"), EncodeDocumentRecords(doc));
 }
 
 // Each oversized symbol alone on a label, for the open box and the drawing path.
 void WriteOversizedSymbols() {
   for (const test::OversizedSymbol& symbol : test::OversizedSymbols()) {
-    const QByteArray document = Document(TwoByThreePage(), {symbol.part}, {});
+    const QByteArray document = DocumentBytes(TwoByThreePage(), {symbol.part}, {});
     for (const QString& target : {QStringLiteral("file_preview"), QStringLiteral("part_drawing")}) {
       Write(target, QLatin1String(symbol.name) + QStringLiteral(".qlt"), document, kRegressions);
     }
@@ -229,10 +234,11 @@ void WriteLinearSymbols() {
 }
 
 void WritePageFiles() {
-  PageInfos[0] = TwoByThreePage();
+  qlt::Document doc;
+  doc.pageInfo = TwoByThreePage();
   const QString path = kCorpus + QStringLiteral("/page_file/two_by_three.pgi");
   QDir().mkpath(kCorpus + QStringLiteral("/page_file"));
-  WritePageFile(path, 0);
+  WritePageFile(path, doc);
 }
 
 void WriteDotFonts() {

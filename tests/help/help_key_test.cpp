@@ -17,7 +17,6 @@
 #include <memory>
 
 #include "core/document.h"
-#include "core/document_slots.h"
 #include "core/help_pages.h"
 #include "core/messages.h"
 #include "core/startup_defaults.h"
@@ -36,8 +35,8 @@
 #include "dialogs/variable_name_prompt.h"
 #include "editor/main_bar.h"
 #include "editor/main_window.h"
+#include "editor/document_form.h"
 #include "editor/shell_dialogs/about_dialog.h"
-#include "core/document.h"
 #include "editor/shell_dialogs/document_file_dialog.h"
 #include "editor/shell_dialogs/file_info_dialog.h"
 #include "editor/shell_dialogs/option_dialog.h"
@@ -142,12 +141,13 @@ TEST_F(HelpKeyTest, QuilletLightOpensItsOwnPageAndItsHelpMenuTheContentsAndTheSe
 TEST_F(HelpKeyTest, F1InAWindowOrPanelOpensItsOwnPlace) {
   openSample();
   ASSERT_NE(main->activeDocument(), nullptr);
+  Document& doc = main->activeDocument()->document();
   TextPartDialog text;
-  ASSERT_TRUE(text.Load(-1, TextFace::kPlain));
+  ASSERT_TRUE(text.Load(doc, -1, TextFace::kPlain));
   TextPartDialog dotFont;
-  ASSERT_TRUE(dotFont.Load(-1, TextFace::kDotFont));
+  ASSERT_TRUE(dotFont.Load(doc, -1, TextFace::kDotFont));
   TextPartDialog assist;
-  ASSERT_TRUE(assist.Load(-1, TextFace::kGs1Assist));
+  ASSERT_TRUE(assist.Load(doc, -1, TextFace::kGs1Assist));
   PageSetupDialog pageSetup;
   struct Case {
     const char* name;
@@ -199,11 +199,13 @@ TEST_F(HelpKeyTest, AMissingPageIsToldNamingItsFile) {
 
 TEST_F(HelpKeyTest, EveryWindowOfTheProgramsHasItsPlaceInBothLanguages) {
   openSample();
+  ASSERT_NE(main->activeDocument(), nullptr);
+  Document& doc = main->activeDocument()->document();
   Document saved;  // what the save box is given; it outlives the windows
   std::vector<std::unique_ptr<QWidget>> windows;
-  windows.push_back(std::make_unique<PrintWindow>());
+  windows.push_back(std::make_unique<PrintWindow>(doc));
   windows.push_back(std::make_unique<PageSetupDialog>());
-  windows.push_back(std::make_unique<PreviewWindow>());
+  windows.push_back(std::make_unique<PreviewWindow>(doc));
   windows.push_back(std::make_unique<BarcodePartDialog>());
   windows.push_back(std::make_unique<BarFontDialog>());
   windows.push_back(std::make_unique<CompositeHelpDialog>());

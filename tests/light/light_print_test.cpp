@@ -19,7 +19,7 @@
 #include "core/document_file_reader.h"
 #include "core/document_load_hooks.h"
 #include "core/document_open.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "platform/settings_store.h"
 #include "print/widgets/print_data_grid.h"
@@ -69,17 +69,21 @@ QString PrintWithThePrintWindow(const QString& path, const QString& typed, const
   if (!QDir().mkpath(folder) || !SettingsStore::write(QStringLiteral("PdfPrinter"), QStringLiteral("Folder"), folder)) {
     return {};
   }
-  // The editor reads documents with the content engine's hooks, as the edition does.
+  // The editor reads documents with the content engine's hooks, as the edition does, into the
+  // document of the window it has open (opening reads into the current slot's).
+  Document doc;
+  doc.inUse = 1;
+  const ScopedSlotDocument lending{0, doc};
   ContentLoadHooks hooks;
   DocumentLoadHooks* previous = SetDocumentLoadHooks(&hooks);
   const int16_t opened = OpenDocument(path);
   SetDocumentLoadHooks(previous);
   if (opened != 0) return {};
-  PrintWindow window;
+  PrintWindow window(doc);
   window.Load();
   window.grid().setCellText(3, 1, typed);
   window.startClicked();
-  const QString pdf = QDir(folder).filePath(DocTitle[0] + QStringLiteral(".pdf"));
+  const QString pdf = QDir(folder).filePath(doc.title + QStringLiteral(".pdf"));
   ResetGlobals();
   return pdf;
 }

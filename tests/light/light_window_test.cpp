@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <gtest/gtest.h>
 
+#include "core/document.h"
 #include "core/document_file_reader.h"
 #include "core/picture_store.h"
 #include "core/printer_object.h"
@@ -67,7 +68,7 @@ TEST_F(LightWindowTest, TheCommandLineNamesTheDocumentEvenWithBlanksAndAMissingO
     EXPECT_TRUE(c().menu.barPrint->isVisible());
     EXPECT_EQ(messages.numbers(), row.messages);
     EXPECT_EQ(DocNo, 0);
-    EXPECT_EQ(&SlotDocument(0), &window->document()) << "slot 0 names the window's own document";
+    EXPECT_EQ(SlotOfDocument(window->document()), 0) << "slot 0 names the window's own document";
     if (row.commandLine.isEmpty()) {
       EXPECT_EQ(window->document().pageInfo.sPriName.text(), Printer.deviceName)
           << "a new page record for the current printer";
@@ -102,13 +103,14 @@ TEST_F(LightWindowTest, WhereARunsFileWentStaysOnTheStatusLine) {
 
 TEST_F(LightWindowTest, OpeningLoadsTheImagePicturesAndTheGridAtOnce) {
   start(document);
-  const int16_t count = CountParts(0);
+  const Document& doc = window->document();
+  const int16_t count = CountParts(doc.partList());
   bool image = false;
   for (int16_t n = 0; n < count; ++n) {
-    const PartsRec& part = Parts(0, n);
+    const PartsRec& part = doc.part(n);
     if (part.iKind != PartKind::kImage) continue;
     image = true;
-    EXPECT_FALSE(SlotPictures(0).picture(ImageArray::kDisp, part.iImageNo).isNull());
+    EXPECT_FALSE(doc.pictures.picture(ImageArray::kDisp, part.iImageNo).isNull());
     EXPECT_FALSE(part.embedded.isEmpty()) << "the picture the document carries";
   }
   EXPECT_TRUE(image);
@@ -130,7 +132,7 @@ TEST_F(LightWindowTest, OpeningThroughTheMenuWritesTheOpenDocumentBackFirst) {
   window->PrintBarToolClick(QStringLiteral("miFileOpen"));
   EXPECT_EQ(messages.numbers(), std::vector<int>{120});
   EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" -[second.qlt]")));
-  EXPECT_EQ(DocPath[0], second);
+  EXPECT_EQ(window->document().path, second);
   EXPECT_EQ(window->grid().cellText(3, 1), kLotData);
 }
 
@@ -161,7 +163,7 @@ TEST_F(LightWindowTest, AFailedOpenKeepsTheDocumentAndAnUnreadableFileIsNeverWri
     window->PrintBarToolClick(QStringLiteral("miFileOpen"));
     EXPECT_EQ(messages.numbers(), (std::vector<int>{120, row.message}));
     EXPECT_EQ(c().cmdPage->isEnabled(), row.documentKept);
-    EXPECT_EQ(DocPath[0], row.documentKept ? document : QString());
+    EXPECT_EQ(window->document().path, row.documentKept ? document : QString());
     EXPECT_EQ(window->windowTitle().endsWith(QStringLiteral(" -[label]")), row.documentKept);
     const QByteArray before = test::FileBytes(unreadable);
     messages.scriptAnswers({kAnswerOk});  // message 119

@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/widgets/up_down_buttons.h"
 #include "core/page_file.h"
@@ -32,8 +32,8 @@ TEST_F(PageSetupDialogTest, LeavingAFieldCorrectsItInBothUnits) {
   for (const int16_t unit : {int16_t{0}, int16_t{1}}) {
     SCOPED_TRACE(unit);
     UnitFlag = unit;
-    ClearPageInfo(0);
-    dialog_.Load(0);
+    ClearPageInfo(doc_);
+    dialog_.Load(doc_);
     const bool inches = unit == 1;
     // A4 less 5 mm margins all round: 200 x 287 mm printable.
     EXPECT_EQ(c().lblPWidth2->text(), inches ? QStringLiteral("7.87") : QStringLiteral("200.00"));
@@ -68,7 +68,7 @@ TEST_F(PageSetupDialogTest, LeavingAFieldCorrectsItInBothUnits) {
 }
 
 TEST_F(PageSetupDialogTest, KeysAreFilteredByField) {
-  dialog_.Load(0);
+  dialog_.Load(doc_);
   c().chkJobChk->click();
   struct Case {
     QLineEdit* field;
@@ -87,8 +87,8 @@ TEST_F(PageSetupDialogTest, KeysAreFilteredByField) {
 }
 
 TEST_F(PageSetupDialogTest, SpinButtonsStepTheirFieldsAndRedraw) {
-  InitPageInfo(0, QStringLiteral("Alpha"), 9);
-  dialog_.Load(0);
+  InitPageInfo(doc_, QStringLiteral("Alpha"), 9);
+  dialog_.Load(doc_);
   const QImage oneLabel = c().piPreview->image();
   c().udLaNum_L->stepUp();
   EXPECT_EQ(c().txtLaNum_L->text(), QStringLiteral("2"));
@@ -103,23 +103,23 @@ TEST_F(PageSetupDialogTest, SpinButtonsStepTheirFieldsAndRedraw) {
 }
 
 TEST_F(PageSetupDialogTest, RecordShowsAndStoresInBothUnits) {
-  InitPageInfo(0, QStringLiteral("Alpha"), 9);
-  PageInfos[0].bJobCnt = 0;
-  PageInfos[0].lPosition_T = 567;
+  InitPageInfo(doc_, QStringLiteral("Alpha"), 9);
+  doc_.pageInfo.bJobCnt = 0;
+  doc_.pageInfo.lPosition_T = 567;
   for (const int16_t unit : {int16_t{0}, int16_t{1}}) {
     SCOPED_TRACE(unit);
     UnitFlag = unit;
-    PageInfos[0].lLabelSize_W = 2835;
-    dialog_.Load(0);
+    doc_.pageInfo.lLabelSize_W = 2835;
+    dialog_.Load(doc_);
     EXPECT_EQ(c().txtLWidth->text(), unit == 0 ? QStringLiteral("50.0") : QStringLiteral("2.0"));
     EXPECT_EQ(c().txtPoTop->text(), unit == 0 ? QStringLiteral("10.0") : QStringLiteral("0.4"));
     EXPECT_EQ(c().txtJobCnt->text(), QStringLiteral("1"));
     EXPECT_EQ(c().lblUnit[10]->text(), unit == 0 ? QStringLiteral("( mm )") : QStringLiteral("(inch)"));
-    StorePageInfo(dialog_, 0);
-    EXPECT_EQ(PageInfos[0].lLabelSize_W, unit == 0 ? 2835 : 2880);
-    EXPECT_EQ(PageInfos[0].bJobCnt, 1);
+    StorePageInfo(dialog_, doc_);
+    EXPECT_EQ(doc_.pageInfo.lLabelSize_W, unit == 0 ? 2835 : 2880);
+    EXPECT_EQ(doc_.pageInfo.bJobCnt, 1);
   }
-  const PageInfo& page = PageInfos[0];
+  const PageInfo& page = doc_.pageInfo;
   EXPECT_EQ(page.sPriName.text(), QStringLiteral("Alpha"));
   EXPECT_EQ(page.sPortName.text(), QStringLiteral("usb://fake"));
   EXPECT_EQ(page.iDPI, 300);
@@ -131,8 +131,8 @@ TEST_F(PageSetupDialogTest, RecordShowsAndStoresInBothUnits) {
 }
 
 TEST_F(PageSetupDialogTest, StoringSettingsHoldsTheEntriesToTheirBoundsFirst) {
-  InitPageInfo(0, QStringLiteral("Alpha"), 9);
-  dialog_.Load(0);
+  InitPageInfo(doc_, QStringLiteral("Alpha"), 9);
+  dialog_.Load(doc_);
   // Typed but never left: the store itself bounds them, so the pitch fits its 16 bits.
   c().txtLPitch->setText(QStringLiteral("9999"));
   c().txtLaNum_L->setText(QStringLiteral("0"));
@@ -142,21 +142,22 @@ TEST_F(PageSetupDialogTest, StoringSettingsHoldsTheEntriesToTheirBoundsFirst) {
   files.scriptAnswer(path);
   c().cmdSave->click();
   EXPECT_EQ(c().txtLPitch->text(), QStringLiteral("500"));
-  ASSERT_EQ(ReadPageFile(path, 7), 0);
-  EXPECT_EQ(PageInfos[7].iLabelPitch, 28346);
-  EXPECT_EQ(PageInfos[7].iLaNum_L, 1);
-  EXPECT_EQ(PageInfos[7], PageInfos[0]);
+  Document read;
+  ASSERT_EQ(ReadPageFile(path, read), 0);
+  EXPECT_EQ(read.pageInfo.iLabelPitch, 28346);
+  EXPECT_EQ(read.pageInfo.iLaNum_L, 1);
+  EXPECT_EQ(read.pageInfo, doc_.pageInfo);
 }
 
 TEST_F(PageSetupDialogTest, PrinterChangeKeepsThePaperElseTheUserSizeElseTheFirst) {
-  InitPageInfo(0, QStringLiteral("Alpha"), 9);
-  dialog_.Load(0);
+  InitPageInfo(doc_, QStringLiteral("Alpha"), 9);
+  dialog_.Load(doc_);
   EXPECT_EQ(c().CoPaper->currentText(), QStringLiteral("A4"));
   Choose(c().cmbPrinter, QStringLiteral("Beta"));
   EXPECT_EQ(c().CoPaper->currentText(), QStringLiteral("A4"));
   EXPECT_EQ(c().lblStatus->text(), QStringLiteral("ipp://beta"));
   EXPECT_EQ(Printer.deviceName, QStringLiteral("Beta"));
-  EXPECT_EQ(PageInfos[0].sPriName.text(), QStringLiteral("Beta"));  // at once, before OK
+  EXPECT_EQ(doc_.pageInfo.sPriName.text(), QStringLiteral("Beta"));  // at once, before OK
   Choose(c().cmbPrinter, QStringLiteral("Gamma"));
   EXPECT_EQ(c().CoPaper->currentText(), UserPaperName(LangFlag));
   EXPECT_EQ(c().lblPaperNo->text(), QStringLiteral("256"));
@@ -168,8 +169,8 @@ TEST_F(PageSetupDialogTest, PrinterChangeKeepsThePaperElseTheUserSizeElseTheFirs
 }
 
 TEST_F(PageSetupDialogTest, UserPaperShowsTheUserSizeBox) {
-  InitPageInfo(0, QStringLiteral("Alpha"), 9);
-  dialog_.Load(0);
+  InitPageInfo(doc_, QStringLiteral("Alpha"), 9);
+  dialog_.Load(doc_);
   EXPECT_FALSE(c().cmbLabel->isHidden());
   EXPECT_TRUE(c().chkPaperSize->isHidden());
   Choose(c().CoPaper, UserPaperName(LangFlag));
@@ -187,12 +188,12 @@ TEST_F(PageSetupDialogTest, UserPaperShowsTheUserSizeBox) {
   EXPECT_EQ(c().lblPWidth2->text(), QStringLiteral("120.0"));
 
   // Stored: the printer's page becomes the label; the user size goes into its own fields.
-  StorePageInfo(dialog_, 0);
-  EXPECT_EQ(PageInfos[0].iPaperNo, 256);
+  StorePageInfo(dialog_, doc_);
+  EXPECT_EQ(doc_.pageInfo.iPaperNo, 256);
   EXPECT_EQ(Printer.width, 4535);
-  EXPECT_EQ(PageInfos[0].lPaperSize_W, 4535);
-  EXPECT_EQ(PageInfos[0].lUserPaper_W, 6803);
-  EXPECT_EQ(PageInfos[0].bPaperSize, 1);
+  EXPECT_EQ(doc_.pageInfo.lPaperSize_W, 4535);
+  EXPECT_EQ(doc_.pageInfo.lUserPaper_W, 6803);
+  EXPECT_EQ(doc_.pageInfo.bPaperSize, 1);
 
   c().chkPaperSize->click();
   EXPECT_TRUE(c().frPaper2->isHidden());
@@ -205,46 +206,46 @@ TEST_F(PageSetupDialogTest, UserPaperShowsTheUserSizeBox) {
 }
 
 TEST_F(PageSetupDialogTest, CancelPutsRecordAndPrinterBack) {
-  InitPageInfo(0, QStringLiteral("Alpha"), 9);
-  PageInfos[0].lLabelSize_W = PageInfos[0].lLabelSize_H = 0;  // never set up
-  const PageInfo before = PageInfos[0];
+  InitPageInfo(doc_, QStringLiteral("Alpha"), 9);
+  doc_.pageInfo.lLabelSize_W = doc_.pageInfo.lLabelSize_H = 0;  // never set up
+  const PageInfo before = doc_.pageInfo;
   Printer.deviceName = QStringLiteral("Gamma");
   Printer.paperSize = 300;
   QString current;
   FillPaperTable(current);
   const PrinterObject printerBefore = Printer;
   const auto papersBefore = PaperTable;
-  dialog_.Load(0);
+  dialog_.Load(doc_);
   Choose(c().cmbPrinter, QStringLiteral("Beta"));
   Choose(c().CoPaper, QStringLiteral("B5"));
   c().OpOrientation[1]->click();
   c().cmdSave->click();  // the save box is cancelled, the record is stored
   EXPECT_EQ(Printer.orientation, 2);
-  EXPECT_EQ(PageInfos[0].iPaperNo, 13);
+  EXPECT_EQ(doc_.pageInfo.iPaperNo, 13);
   c().cmdCancel->click();
   EXPECT_EQ(dialog_.cancelFlag(), -1);
-  EXPECT_EQ(PageInfos[0], before);
+  EXPECT_EQ(doc_.pageInfo, before);
   EXPECT_EQ(Printer, printerBefore);
   EXPECT_EQ(PaperTable, papersBefore);
 }
 
 TEST_F(PageSetupDialogTest, StartPageDispTellsCancelAndCloseFromOk) {
-  InitPageInfo(0, QStringLiteral("Alpha"), 9);
-  const PageInfo before = PageInfos[0];
+  InitPageInfo(doc_, QStringLiteral("Alpha"), 9);
+  const PageInfo before = doc_.pageInfo;
   // Runs `leave` on the dialog once it is shown.
-  const auto leaveBy = [](std::function<void(PageSetupDialog&)> leave) {
+  const auto leaveBy = [this](std::function<void(PageSetupDialog&)> leave) {
     QTimer::singleShot(0, [leave] {
       auto* shown = dynamic_cast<PageSetupDialog*>(QApplication::activeModalWidget());
       ASSERT_NE(shown, nullptr);
       leave(*shown);
     });
-    return StartPageDisp(0);
+    return StartPageDisp(doc_);
   };
   EXPECT_TRUE(leaveBy([](PageSetupDialog& dialog) {
     Choose(dialog.controls().cmbPrinter, QStringLiteral("Delta"));
     dialog.close();
   }));
-  EXPECT_EQ(PageInfos[0], before);
+  EXPECT_EQ(doc_.pageInfo, before);
   EXPECT_EQ(Printer.deviceName, QString());  // as before: none chosen yet
   EXPECT_TRUE(leaveBy([](PageSetupDialog& dialog) { dialog.controls().cmdCancel->click(); }));
   EXPECT_FALSE(leaveBy([](PageSetupDialog& dialog) {
@@ -256,7 +257,7 @@ TEST_F(PageSetupDialogTest, StartPageDispTellsCancelAndCloseFromOk) {
 
 // The dialog opens with the keyboard on its first control, the printer list, not on OK.
 TEST_F(PageSetupDialogTest, OpensWithTheKeyboardOnItsFirstControl) {
-  InitPageInfo(0, QStringLiteral("Alpha"), 9);
+  InitPageInfo(doc_, QStringLiteral("Alpha"), 9);
   QString focused;
   QTimer::singleShot(0, [&focused] {
     auto* shown = dynamic_cast<PageSetupDialog*>(QApplication::activeModalWidget());
@@ -264,15 +265,15 @@ TEST_F(PageSetupDialogTest, OpensWithTheKeyboardOnItsFirstControl) {
     focused = shown->focusWidget() != nullptr ? shown->focusWidget()->objectName() : QString();
     shown->controls().cmdCancel->click();
   });
-  StartPageDisp(0);
+  StartPageDisp(doc_);
   EXPECT_EQ(focused, QStringLiteral("cmbPrinter"));
 }
 
 // A label as large as its sheet (the user paper without a size of its own is one label) shows
 // all four sides in the drawing: the right and bottom ones on its last pixels.
 TEST_F(PageSetupDialogTest, TheDrawingShowsEverySideOfALabelAsLargeAsItsSheet) {
-  InitPageInfo(0, QStringLiteral("Alpha"), 9);
-  dialog_.Load(0);
+  InitPageInfo(doc_, QStringLiteral("Alpha"), 9);
+  dialog_.Load(doc_);
   Choose(c().CoPaper, UserPaperName(LangFlag));
   const struct {
     const char* width;
@@ -298,20 +299,21 @@ TEST_F(PageSetupDialogTest, TheDrawingShowsEverySideOfALabelAsLargeAsItsSheet) {
 }
 
 TEST_F(PageSetupDialogTest, RecordOfAnotherMachineTakesTheCurrentPrinterAndSaysSo) {
-  InitPageInfo(0, QStringLiteral("Gone"), 9);
+  InitPageInfo(doc_, QStringLiteral("Gone"), 9);
   Printer.deviceName = QStringLiteral("Beta");
-  dialog_.Load(0);
+  dialog_.Load(doc_);
   EXPECT_EQ(messages_.numbers(), std::vector<int>{117});
   EXPECT_EQ(c().cmbPrinter->currentText(), QStringLiteral("Beta"));
-  EXPECT_EQ(PageInfos[0].sPriName.text(), QStringLiteral("Beta"));
+  EXPECT_EQ(doc_.pageInfo.sPriName.text(), QStringLiteral("Beta"));
   EXPECT_EQ(c().CoPaper->currentText(), QStringLiteral("A4"));
 }
 
 TEST_F(PageSetupDialogTest, RecordNeverSetUpTakesThePrinterAndPaperOfTheStart) {
   Printer.deviceName = QStringLiteral("Beta");
   Printer.paperSize = 13;
-  dialog_.Load(3);
-  const PageInfo& page = PageInfos[3];
+  Document fresh;
+  dialog_.Load(fresh);
+  const PageInfo& page = fresh.pageInfo;
   EXPECT_EQ(page.sPriName.text(), QStringLiteral("Beta"));
   EXPECT_EQ(page.iPaperNo, 13);
   EXPECT_EQ(c().CoPaper->currentText(), QStringLiteral("B5"));
@@ -323,8 +325,8 @@ TEST_F(PageSetupDialogTest, RecordNeverSetUpTakesThePrinterAndPaperOfTheStart) {
 
 TEST_F(PageSetupDialogTest, FullPaperTableWarnsTwice) {
   system_.add(QStringLiteral("Many"), test::FakePrintSystem::numberedPapers(230));
-  InitPageInfo(0, QStringLiteral("Alpha"), 9);
-  dialog_.Load(0);
+  InitPageInfo(doc_, QStringLiteral("Alpha"), 9);
+  dialog_.Load(doc_);
   Choose(c().cmbPrinter, QStringLiteral("Many"));
   EXPECT_EQ(messages_.numbers(), (std::vector<int>{136, 136}));
   EXPECT_EQ(c().CoPaper->count(), 200);
@@ -333,54 +335,66 @@ TEST_F(PageSetupDialogTest, FullPaperTableWarnsTwice) {
 
 TEST_F(PageSetupDialogTest, OkRedrawsTheActiveWindowAndKeepsDefaultsInMillimetres) {
   test::RecordingPageSetupHost host;
-  DocInUse[0] = 1;
-  InitPageInfo(0, QStringLiteral("Alpha"), 9);
-  dialog_.Load(0);
+  // The editor's windows are still told apart by their slots: the document is the one of slot 0.
+  const ScopedSlotDocument lending{0, doc_};
+  doc_.inUse = 1;
+  InitPageInfo(doc_, QStringLiteral("Alpha"), 9);
+  dialog_.Load(doc_);
   host.activeSlot = 0;
   c().optReversal->click();
   c().OpOrientation[1]->click();
   c().cmdOK->click();
   // The size is unchanged: only the outline is redrawn.
   EXPECT_EQ(host.calls, (std::vector<std::string>{"erase frame", "size 0", "draw frame", "marker 3", "fonts"}));
-  EXPECT_EQ(PageInfos[0].iOrientation, 2);
-  EXPECT_EQ(PageInfos[0].iReversal, 1);
+  EXPECT_EQ(doc_.pageInfo.iOrientation, 2);
+  EXPECT_EQ(doc_.pageInfo.iReversal, 1);
   EXPECT_EQ(dialog_.cancelFlag(), 0);
 
   // In inches the texts never match the stored size taken as millimetres: a full redraw.
   UnitFlag = 1;
   host.calls.clear();
-  dialog_.Load(0);
+  dialog_.Load(doc_);
   c().txtLWidth->setText(QStringLiteral("2.0"));
   c().cmdOK->click();
   EXPECT_EQ(host.calls, (std::vector<std::string>{"clear", "size 0", "redraw", "marker 3", "fonts"}));
-  EXPECT_EQ(PageInfos[0].lLabelSize_W, 2880);
+  EXPECT_EQ(doc_.pageInfo.lLabelSize_W, 2880);
   EXPECT_EQ(ReadSettingText("Label_W"), QStringLiteral("50.8"));
   EXPECT_EQ(ReadSettingText("Label_H"), QStringLiteral("50.8"));  // 2835 twips shows 2.0 in
   // The next new record reads them back as the same lengths.
-  InitPageInfo(5, QStringLiteral("Alpha"), 9);
-  EXPECT_EQ(PageInfos[5].lLabelSize_W, 2880);
+  Document next;
+  InitPageInfo(next, QStringLiteral("Alpha"), 9);
+  EXPECT_EQ(next.pageInfo.lLabelSize_W, 2880);
 }
 
 TEST_F(PageSetupDialogTest, OkForAnotherSlotTouchesNoWindow) {
   test::RecordingPageSetupHost host;
-  DocInUse[0] = 1;
-  DocInUse[1] = 1;
+  // The editor's windows are still told apart by their slots: the active one of slot 0, the
+  // other document of slot 1.
+  Document active;
+  Document other;
+  const ScopedSlotDocument activeLending{0, active};
+  const ScopedSlotDocument otherLending{1, other};
+  active.inUse = 1;
+  other.inUse = 1;
   host.activeSlot = 0;
-  dialog_.Load(1);
+  dialog_.Load(other);
   c().txtLaNum_L->setText(QStringLiteral("3"));
   c().cmdOK->click();
   EXPECT_TRUE(host.calls.empty());
-  EXPECT_EQ(PageInfos[1].iLaNum_L, 3);
+  EXPECT_EQ(other.pageInfo.iLaNum_L, 3);
 
   // With no document at all, only the settings are written.
-  DocInUse.fill(0);
-  ClearPageInfo(2);
-  dialog_.Load(2);
-  const PageInfo loaded = PageInfos[2];
+  active.inUse = 0;
+  other.inUse = 0;
+  Document closed;
+  const ScopedSlotDocument closedLending{2, closed};
+  ClearPageInfo(closed);
+  dialog_.Load(closed);
+  const PageInfo loaded = closed.pageInfo;
   c().txtLaNum_L->setText(QStringLiteral("4"));
   c().txtLWidth->setText(QStringLiteral("70"));
   c().cmdOK->click();
-  EXPECT_EQ(PageInfos[2], loaded);
+  EXPECT_EQ(closed.pageInfo, loaded);
   EXPECT_EQ(ReadSettingText("Label_W"), QStringLiteral("70"));
 }
 
@@ -388,8 +402,8 @@ TEST_F(PageSetupDialogTest, OkForAnotherSlotTouchesNoWindow) {
 // 5 mm: OK says by how much, in both languages; Cancel goes back to the dialog with nothing
 // stored, OK keeps the setting.
 TEST_F(PageSetupDialogTest, LabelsThatDoNotFitThePaperAreToldAndKeptOnlyWhenTheUserSaysSo) {
-  DocInUse[0] = 1;
-  InitPageInfo(0, QStringLiteral("Alpha"), 9);
+  doc_.inUse = 1;
+  InitPageInfo(doc_, QStringLiteral("Alpha"), 9);
   const struct {
     int16_t language;
     const char* text;
@@ -405,9 +419,9 @@ TEST_F(PageSetupDialogTest, LabelsThatDoNotFitThePaperAreToldAndKeptOnlyWhenTheU
   for (const auto& question : questions) {
     SCOPED_TRACE(question.language);
     LangFlag = question.language;
-    const int16_t across = PageInfos[0].iLaNum_L;
-    const int32_t width = PageInfos[0].lLabelSize_W;
-    dialog_.Load(0);
+    const int16_t across = doc_.pageInfo.iLaNum_L;
+    const int32_t width = doc_.pageInfo.lLabelSize_W;
+    dialog_.Load(doc_);
     Enter(c().txtLaNum_L, QStringLiteral("3"));
     Enter(c().txtLaNum_P, QStringLiteral("1"));
     Enter(c().txtLWidth, QStringLiteral("80"));
@@ -421,17 +435,17 @@ TEST_F(PageSetupDialogTest, LabelsThatDoNotFitThePaperAreToldAndKeptOnlyWhenTheU
     ASSERT_EQ(messages_.shown.size(), 1u);
     EXPECT_EQ(messages_.shown[0].text, QString::fromUtf8(question.text));
     EXPECT_EQ(messages_.shown[0].buttons, kButtonsOkCancel);
-    EXPECT_EQ(PageInfos[0].iLaNum_L, across) << "Cancel stores nothing";
-    EXPECT_EQ(PageInfos[0].lLabelSize_W, width);
+    EXPECT_EQ(doc_.pageInfo.iLaNum_L, across) << "Cancel stores nothing";
+    EXPECT_EQ(doc_.pageInfo.lLabelSize_W, width);
   }
   messages_.scriptAnswers({kAnswerOk});
   c().cmdOK->click();
-  EXPECT_EQ(PageInfos[0].iLaNum_L, 3);
-  EXPECT_EQ(PageInfos[0].lLabelSize_W, 4535) << "OK keeps the setting as typed";
+  EXPECT_EQ(doc_.pageInfo.iLaNum_L, 3);
+  EXPECT_EQ(doc_.pageInfo.lLabelSize_W, 4535) << "OK keeps the setting as typed";
 
   // Labels that fit within the margins ask nothing.
   messages_.shown.clear();
-  dialog_.Load(0);
+  dialog_.Load(doc_);
   Enter(c().txtLaNum_L, QStringLiteral("2"));
   Enter(c().txtPoLeft, QStringLiteral("10"));
   Enter(c().txtPoTop, QStringLiteral("10"));
@@ -468,9 +482,9 @@ TEST_F(PageSetupDialogTest, PrintRangeAsLabelSizeLaysTheLabelOnThePrintableArea)
   for (const Row& row : rows) {
     SCOPED_TRACE(row.number);
     UnitFlag = row.unit;
-    ClearPageInfo(0);
-    InitPageInfo(0, QStringLiteral("Uneven"), 301);
-    dialog_.Load(0);
+    ClearPageInfo(doc_);
+    InitPageInfo(doc_, QStringLiteral("Uneven"), 301);
+    dialog_.Load(doc_);
     dialog_.chooseOrientation(row.orientation);
     c().cmbLabel->click();
     EXPECT_EQ(c().txtLWidth->text(), QString::fromLatin1(row.width));
@@ -517,8 +531,8 @@ TEST_F(PageSetupDialogTest, TheResolutionFrameSaysWhereThePrintersResolutionCome
       LangFlag = language;
       printer.dpi = row.dpi;
       printer.dpiOrigin = row.origin;
-      InitPageInfo(0, QStringLiteral("Far"), 9);
-      dialog_.Load(0);
+      InitPageInfo(doc_, QStringLiteral("Far"), 9);
+      dialog_.Load(doc_);
       const QString text = c().lblResolution->text();
       for (const QString& part : row.shown) EXPECT_TRUE(text.contains(part)) << text.toStdString();
       const bool japanese = std::any_of(text.cbegin(), text.cend(), [](QChar ch) { return ch.unicode() >= 0x3000; });

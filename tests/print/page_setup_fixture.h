@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/startup_defaults.h"
@@ -96,6 +97,7 @@ class PageSetupFixture : public ::testing::Test {
   PrivateFolders folders_;
   FakePrintSystem system_;
   RecordingMessageSink messages_;
+  Document doc_;  // the document whose page the dialog sets up
   PageSetupDialog dialog_;
 };
 

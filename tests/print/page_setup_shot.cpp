@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/page_info.h"
 #include "print/widgets/page_setup_dialog.h"
@@ -49,12 +50,13 @@ bool Shoot(const QString& folder, int16_t language, State state) {
                           {}};
   printers.defaultName = QStringLiteral("Label Printer");
 
+  Document doc;
   if (state == State::kPrintRange) {
-    InitPageInfo(0, QStringLiteral("Forwarding Printer"), 301);
+    InitPageInfo(doc, QStringLiteral("Forwarding Printer"), 301);
   } else {
-    InitPageInfo(0, QStringLiteral("Label Printer"), userPaper ? 256 : 9);
+    InitPageInfo(doc, QStringLiteral("Label Printer"), userPaper ? 256 : 9);
   }
-  PageInfo& page = PageInfos[0];
+  PageInfo& page = doc.pageInfo;
   page.iLaNum_P = 3;
   page.iLaNum_L = 2;
   page.lPosition_T = page.lPosition_L = 283;
@@ -72,7 +74,7 @@ bool Shoot(const QString& folder, int16_t language, State state) {
   if (state == State::kPrintRange) page.iLaNum_P = page.iLaNum_L = 1;  // one label on the card
 
   PageSetupDialog dialog;
-  dialog.Load(0);
+  dialog.Load(doc);
   if (state == State::kPrintRange) {
     dialog.move(16, 16);
     if (!test::ShowForShot(dialog)) return false;

@@ -1,6 +1,6 @@
 #pragma once
 // The document that the preview window's screenshots show and that the screenshot test prints
-// to compare: slot 0 on a 100 x 60 mm paper with 3 mm margins of a 300-dpi printer, one row of
+// to compare: on a 100 x 60 mm paper with 3 mm margins of a 300-dpi printer, one row of
 // two 45 x 50 mm labels, each with a text, a Code 128 symbol, a filled box, an ellipse and a
 // line, each in an area of its own away from the cell's outline.
 
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/bar_types.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/page_info.h"
 #include "core/parts_rec.h"
 #include "tests/content/text_part_lines.h"
@@ -47,9 +47,9 @@ inline void AddPreviewPrinter(FakePrintSystem& printers) {
   printers.defaultName = kPreviewPrinter;
 }
 
-// The page record and parts of slot 0 (the current slot).
-inline void PutPreviewDocument() {
-  PageInfo& page = PageInfos.at(0);
+// The document's page record and parts.
+inline void PutPreviewDocument(Document& doc) {
+  PageInfo& page = doc.pageInfo;
   page.sPriName = kPreviewPrinter;
   page.iPaperNo = kPreviewPaper;
   page.iOrientation = 1;
@@ -60,7 +60,7 @@ inline void PutPreviewDocument() {
   text.dFontSize_X = 12;
   text.dFontSize_Y = 12;
   SetFixedLines(text, {QStringLiteral("Quillet 42")});
-  AppendPart(text);
+  AppendPart(doc, text);
 
   PartsRec code = MakePart(PartKind::kBarcode, QStringLiteral("CODE"), 1, 150, 700, 0, 0);
   code.iBarType = BarType::kCode128;
@@ -69,20 +69,20 @@ inline void PutPreviewDocument() {
   code.dNarrow = 3;
   code.dRatio = 2.5;
   code.dBarHeight = 720;
-  AppendPart(code);
+  AppendPart(doc, code);
 
   PartsRec box = MakePart(PartKind::kBox, QStringLiteral("BOX"), 2, 150, 1700, 800, 500);
   box.iBackMode = 1;
   box.dLineWidth = 1;
-  AppendPart(box);
+  AppendPart(doc, box);
 
   PartsRec ellipse = MakePart(PartKind::kCircle, QStringLiteral("ELLIPSE"), 3, 1200, 1700, 1000, 600);
   ellipse.dLineWidth = 3;
-  AppendPart(ellipse);
+  AppendPart(doc, ellipse);
 
   PartsRec line = MakePart(PartKind::kLine, QStringLiteral("LINE"), 4, 150, 2500, 2150, 0);
   line.dLineWidth = 6;
-  AppendPart(line);
+  AppendPart(doc, line);
 }
 
 }  // namespace qlt::test

@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/temp_files.h"
 #include "platform/screen_metrics.h"
@@ -26,9 +27,10 @@ bool Shoot(const QString& folder, int16_t language, int zoomEntry, const QString
   test::FakePrintSystem printers;
   test::AddPreviewPrinter(printers);
   EmptySlotFolder(0);
-  test::PutPreviewDocument();
+  Document doc;
+  test::PutPreviewDocument(doc);
 
-  PreviewWindow window;
+  PreviewWindow window(doc);
   if (!test::ShowForShot(window)) return false;
   window.findChild<QComboBox*>(QStringLiteral("cmbMag"))->setCurrentIndex(zoomEntry);
   test::WaitForExposure(window.windowHandle());

@@ -43,9 +43,9 @@ int Pixels(double twips) { return ToInt32(twips / kTwipsPerPixel); }
 
 bool IsBlue(const QImage& image, int x, int y) { return (image.pixel(x, y) & 0xFFFFFFu) == 0x0000FFu; }
 
-// Slot 0 on the 100 x 60 mm paper of a 300-dpi printer: 2 x 2 labels of 1440 x 720 twips from
-// (300, 300) with gaps of 150, a serial number on each. The screen is 320 x 240 pixels, so the
-// window (95 % x 90 % of it) scrolls the sheet at 100 %.
+// The test's document on the 100 x 60 mm paper of a 300-dpi printer: 2 x 2 labels of 1440 x 720
+// twips from (300, 300) with gaps of 150, a serial number on each. The screen is 320 x 240
+// pixels, so the window (95 % x 90 % of it) scrolls the sheet at 100 %.
 class PreviewWindowTest : public test::RenderTest {
  protected:
   void SetUp() override {
@@ -56,12 +56,12 @@ class PreviewWindowTest : public test::RenderTest {
                       FakePrintSystem::paper(u"User"_s, 256, 0, 0)};
     printer.defaultPaper = kLabelPaper;
     InitScreenMetrics(240 * 15, 320 * 15);
-    PageInfo& page = PageInfos.at(DocNo);
+    PageInfo& page = doc_.pageInfo;
     page.sPriName = u"Label";
     page.iPaperNo = kLabelPaper;
     page.iOrientation = 1;
     test::SetLabelGrid(page, 2, 2, 1440, 720, 300, 150);
-    test::AppendPart(test::SerialNumberText(0));
+    test::AppendPart(doc_, test::SerialNumberText(0));
   }
 
   template <typename Control>
@@ -94,7 +94,7 @@ class PreviewWindowTest : public test::RenderTest {
 // area, centred on it, by its percent: "25%" and "600%" exactly by 0.25 and 6.
 TEST_F(PreviewWindowTest, ZoomStepsScaleTheSheetAndItsMargins) {
   LangFlag = 1;
-  PreviewWindow window;
+  PreviewWindow window(doc_);
   open(window);
   EXPECT_EQ(window.objectName(), u"frmPreview"_s);
   EXPECT_EQ(window.windowTitle(), u"Preview"_s);
@@ -136,7 +136,7 @@ TEST_F(PreviewWindowTest, ZoomStepsScaleTheSheetAndItsMargins) {
 // From "100%" to "200%" the scroll positions double, so the same place stays in view. A window
 // too small for the viewport leaves its height alone.
 TEST_F(PreviewWindowTest, DoublingTheZoomDoublesTheScrollPositions) {
-  PreviewWindow window;
+  PreviewWindow window(doc_);
   open(window);
   auto* view = control<ScrollingViewport>(window, u"viewLayout"_s);
   ASSERT_TRUE(view->isVisible());
@@ -164,7 +164,7 @@ TEST_F(PreviewWindowTest, DoublingTheZoomDoublesTheScrollPositions) {
 // A wheel notch moves the sheet by a useful step, and Page Down and Page Up by what is seen,
 // wherever the keyboard is in the window.
 TEST_F(PreviewWindowTest, TheWheelAndPageKeysScrollTheSheet) {
-  PreviewWindow window;
+  PreviewWindow window(doc_);
   open(window);
   auto* view = control<ScrollingViewport>(window, u"viewLayout"_s);
   control<QComboBox>(window, u"cmbMag"_s)->setCurrentIndex(7);  // 200%: the sheet scrolls both ways
@@ -199,9 +199,9 @@ TEST_F(PreviewWindowTest, ArrowShowsThePrintDirection) {
   };
   for (const Case c : {Case{0, 1, 0}, Case{0, 2, 1}, Case{1, 1, 2}, Case{1, 2, 3}, Case{1, 0, -1}}) {
     SCOPED_TRACE(c.arrow);
-    PageInfos.at(DocNo).iReversal = c.reversal;
-    PageInfos.at(DocNo).iOrientation = c.orientation;
-    PreviewWindow window;
+    doc_.pageInfo.iReversal = c.reversal;
+    doc_.pageInfo.iOrientation = c.orientation;
+    PreviewWindow window(doc_);
     open(window);
     for (int i = 0; i < 4; ++i) {
       EXPECT_EQ(control<QLabel>(window, u"picOrient(%1)"_s.arg(i))->isVisible(), i == c.arrow) << i;
@@ -216,14 +216,14 @@ TEST_F(PreviewWindowTest, ArrowShowsThePrintDirection) {
 TEST_F(PreviewWindowTest, OpeningUsesTheDocumentsPaperOnTheCurrentPrinter) {
   printers_.add(u"Office"_s, {FakePrintSystem::paper(u"A4"_s, 9, 21000, 29700)});
   Printer.deviceName = u"Label"_s;
-  PageInfo& page = PageInfos.at(DocNo);
+  PageInfo& page = doc_.pageInfo;
   page.sPriName = u"Gone";
   page.iPaperNo = 256;
   page.iOrientation = 2;
   page.bPaperSize = 1;
   page.lUserPaper_W = 4500;
   page.lUserPaper_H = 3000;
-  PreviewWindow window;
+  PreviewWindow window(doc_);
   open(window);
   window.reject();
   EXPECT_EQ(Printer.deviceName, u"Label"_s);
@@ -236,14 +236,14 @@ TEST_F(PreviewWindowTest, OpeningUsesTheDocumentsPaperOnTheCurrentPrinter) {
 // come back after every drawing, and closing sets the count back to 0.
 TEST_F(PreviewWindowTest, LabelCountShowsThatManyAndClosingClearsIt) {
   test::RecordingTextEngine engine;
-  PreviewWindow window;
+  PreviewWindow window(doc_);
   window.plPrintCnt = 3;
   open(window);
   EXPECT_EQ(outlinedCells(window.page()), 3);
   QStringList texts;
   for (const test::DrawnLine& line : engine.drawn) texts << line.text;
   EXPECT_EQ(texts, QStringList({u"0001"_s, u"0002"_s, u"0003"_s}));
-  EXPECT_EQ(Parts(DocNo, 0).sLine[0], u"0001"_s);
+  EXPECT_EQ(doc_.part(0).sLine[0], u"0001"_s);
 
   // Repainting shows the page drawn; it draws nothing anew.
   engine.drawn.clear();
@@ -252,16 +252,16 @@ TEST_F(PreviewWindowTest, LabelCountShowsThatManyAndClosingClearsIt) {
 
   window.reject();
   EXPECT_EQ(window.plPrintCnt, 0);
-  PreviewWindow later;
+  PreviewWindow later(doc_);
   open(later);
   EXPECT_EQ(outlinedCells(later.page()), 4);
-  EXPECT_EQ(Parts(DocNo, 0).sLine[0], u"0001"_s);
+  EXPECT_EQ(doc_.part(0).sLine[0], u"0001"_s);
 }
 
 // Save asks for a bitmap file: cancelled it writes and draws nothing, a path that cannot be
 // written shows message 53, and a good one gets label 1 at the zoom, the numbers back after.
 TEST_F(PreviewWindowTest, SaveWritesLabelOneAtTheZoom) {
-  PreviewWindow window;
+  PreviewWindow window(doc_);
   open(window);
   control<QComboBox>(window, u"cmbMag"_s)->setCurrentIndex(7);  // 200%
   QTemporaryDir folder;
@@ -292,7 +292,7 @@ TEST_F(PreviewWindowTest, SaveWritesLabelOneAtTheZoom) {
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_TRUE(file.read(2) == "BM");
   EXPECT_EQ(QImage(path).size(), QSize(Pixels(2 * 1440), Pixels(2 * 720)));
-  EXPECT_EQ(Parts(DocNo, 0).sLine[0], u"0001"_s);
+  EXPECT_EQ(doc_.part(0).sLine[0], u"0001"_s);
   EXPECT_TRUE(window.isVisible());
 }
 
@@ -304,9 +304,9 @@ TEST_F(PreviewWindowTest, ABarcodeThatMakesNoSymbolStopsThePreviewNamingThePart)
   jan.dNarrow = 2;
   jan.dBarHeight = 300;
   jan.sBarData = u"123"_s;
-  test::AppendPart(jan);
+  test::AppendPart(doc_, jan);
   test::RecordingMessageSink messages;
-  PreviewWindow window;
+  PreviewWindow window(doc_);
   open(window);
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text, u"部品「JAN123」の画像を作成できません。"_s);

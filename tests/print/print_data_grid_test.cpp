@@ -96,9 +96,16 @@ class PrintDataGridTest : public ::testing::Test {
   }
   void TearDown() override { ResetGlobals(); }
 
+  Document& doc() { return *document_; }
+  // A new document in place of the test's, without a grid until one is asked for.
+  void newDocument() {
+    grid_.reset();
+    document_ = std::make_unique<Document>();
+  }
+
   PrintDataGrid& grid() {
     if (!grid_) {
-      grid_ = std::make_unique<PrintDataGrid>(&window_, palette_, editor_);
+      grid_ = std::make_unique<PrintDataGrid>(doc(), &window_, palette_, editor_);
       grid_->SetDispColumnTitle();
       grid_->FillPrintDataGrid(0);
     }
@@ -127,21 +134,23 @@ class PrintDataGridTest : public ::testing::Test {
   QWidget window_;
   FakePalette palette_;
   FakeEditor editor_;
+  std::unique_ptr<Document> document_ = std::make_unique<Document>();
   std::unique_ptr<PrintDataGrid> grid_;
 };
 
 TEST_F(PrintDataGridTest, RowsOnlyForVariablePartsInPartOrderWithTheirColumns) {
-  AppendPart(MakePart(PartKind::kText, QStringLiteral("FIXED")));
-  AppendPart(VariableText(QStringLiteral("NAME"), QStringLiteral("Alice"), 20));
+  AppendPart(doc(), MakePart(PartKind::kText, QStringLiteral("FIXED")));
+  AppendPart(doc(), VariableText(QStringLiteral("NAME"), QStringLiteral("Alice"), 20));
   PartsRec linked = MakePart(PartKind::kText, QStringLiteral("LINKED"));
   linked.iDataMode = DataMode::kLinked;
-  AppendPart(linked);
+  AppendPart(doc(), linked);
   PartsRec serial = VariableText(QStringLiteral("SERIAL"), QStringLiteral("0001"), 4);
   serial.iNumbering = 1;
   serial.iFixLength = 1;
-  AppendPart(serial);
-  AppendPart(VariableBarcode(QStringLiteral("CODE"), BarType::kCode128, CodeSet::kB, QStringLiteral("AB12"), 12));
-  AppendPart(Variable2D(QStringLiteral("QR"), 0, QStringLiteral("qr data"), 30));
+  AppendPart(doc(), serial);
+  AppendPart(doc(),
+             VariableBarcode(QStringLiteral("CODE"), BarType::kCode128, CodeSet::kB, QStringLiteral("AB12"), 12));
+  AppendPart(doc(), Variable2D(QStringLiteral("QR"), 0, QStringLiteral("qr data"), 30));
 
   PrintDataGrid& g = grid();
   ASSERT_EQ(g.iGridRows(), 4);
@@ -169,16 +178,16 @@ TEST_F(PrintDataGridTest, RowsOnlyForVariablePartsInPartOrderWithTheirColumns) {
   // Stored into the parts, with the count mode.
   g.countsPages = [] { return false; };
   g.StorePrintData();
-  EXPECT_EQ(Parts(DocNo, 1).sVarLine[0], QStringLiteral("Bob"));
-  EXPECT_EQ(Parts(DocNo, 1).iVarInLen[0], 3);
-  EXPECT_EQ(Parts(DocNo, 4).sBarPrint, QStringLiteral("AB12"));
-  EXPECT_EQ(Parts(DocNo, 5).sBar2DPrint, QStringLiteral("qr data"));
-  EXPECT_EQ(Parts(DocNo, 5).iBar2DPrintLen, 7);
-  EXPECT_EQ(PageInfos[DocNo].iCountMode, 1);
+  EXPECT_EQ(doc().part(1).sVarLine[0], QStringLiteral("Bob"));
+  EXPECT_EQ(doc().part(1).iVarInLen[0], 3);
+  EXPECT_EQ(doc().part(4).sBarPrint, QStringLiteral("AB12"));
+  EXPECT_EQ(doc().part(5).sBar2DPrint, QStringLiteral("qr data"));
+  EXPECT_EQ(doc().part(5).iBar2DPrintLen, 7);
+  EXPECT_EQ(doc().pageInfo.iCountMode, 1);
 }
 
 TEST_F(PrintDataGridTest, ADocumentWithoutVariablePartsGivesADisabledEmptyGrid) {
-  AppendPart(MakePart(PartKind::kText, QStringLiteral("FIXED")));
+  AppendPart(doc(), MakePart(PartKind::kText, QStringLiteral("FIXED")));
   RecordingMessageSink sink;
   EXPECT_EQ(grid().iGridRows(), 0);
   EXPECT_FALSE(grid().vaSpread()->isEnabled());
@@ -187,7 +196,7 @@ TEST_F(PrintDataGridTest, ADocumentWithoutVariablePartsGivesADisabledEmptyGrid) 
 }
 
 TEST_F(PrintDataGridTest, ADoubleByteCharacterCountsTwoBytesAgainstTheLimit) {
-  AppendPart(VariableText(QStringLiteral("JA"), QString(), 5));
+  AppendPart(doc(), VariableText(QStringLiteral("JA"), QString(), 5));
   EXPECT_EQ(grid().cellMaxLength(1), 5);
   // "日本" is 4 bytes; a third double-byte character would make 6, one more single byte fits.
   EXPECT_EQ(typeInto(1, QStringLiteral("日本語")), QStringLiteral("日本"));
@@ -196,7 +205,8 @@ TEST_F(PrintDataGridTest, ADoubleByteCharacterCountsTwoBytesAgainstTheLimit) {
 }
 
 TEST_F(PrintDataGridTest, EscapesOfCode128DataDoNotCountAgainstItsLimit) {
-  AppendPart(VariableBarcode(QStringLiteral("GS1"), BarType::kCode128, CodeSet::kAuto, QStringLiteral("@<FNC1>12"), 6));
+  AppendPart(doc(),
+             VariableBarcode(QStringLiteral("GS1"), BarType::kCode128, CodeSet::kAuto, QStringLiteral("@<FNC1>12"), 6));
   // Filled with an escape already in the cell: its 7 written bytes are on top of the 6.
   EXPECT_EQ(grid().cellMaxLength(1), 13);
   // "@<FNC1>" typed: the limit grows at key-up by the bytes the escape takes, so the six bytes
@@ -210,8 +220,8 @@ TEST_F(PrintDataGridTest, EscapesOfCode128DataDoNotCountAgainstItsLimit) {
 
 TEST_F(PrintDataGridTest, KeysAreFilteredByTheRowsPart) {
   PartsRec itf = VariableBarcode(QStringLiteral("ITF"), BarType::kItf, CodeSet::kA, QString(), 10);
-  AppendPart(itf);
-  AppendPart(VariableText(QStringLiteral("ANY"), QString(), 10));
+  AppendPart(doc(), itf);
+  AppendPart(doc(), VariableText(QStringLiteral("ANY"), QString(), 10));
   static int beeps = 0;
   beeps = 0;
   const RefusedKeyBeep desktop = SetRefusedKeyBeep([] { ++beeps; });
@@ -225,11 +235,11 @@ TEST_F(PrintDataGridTest, KeysAreFilteredByTheRowsPart) {
 }
 
 TEST_F(PrintDataGridTest, MovesIntoOtherColumnsOrBeyondTheRowsAreRefused) {
-  AppendPart(VariableBarcode(QStringLiteral("C128A"), BarType::kCode128, CodeSet::kA, QString(), 10));
-  AppendPart(VariableBarcode(QStringLiteral("C128AUTO"), BarType::kCode128, CodeSet::kAuto, QString(), 10));
+  AppendPart(doc(), VariableBarcode(QStringLiteral("C128A"), BarType::kCode128, CodeSet::kA, QString(), 10));
+  AppendPart(doc(), VariableBarcode(QStringLiteral("C128AUTO"), BarType::kCode128, CodeSet::kAuto, QString(), 10));
   PartsRec multi = VariableText(QStringLiteral("MULTI"), QString(), 10);
   multi.iMultiLine = 1;
-  AppendPart(multi);
+  AppendPart(doc(), multi);
   PrintDataGrid& g = grid();
   for (const int col : {1, 2, 4}) EXPECT_FALSE(g.cellLeave(col, 1));
   EXPECT_FALSE(g.cellLeave(3, 0));
@@ -252,10 +262,10 @@ TEST_F(PrintDataGridTest, MovesIntoOtherColumnsOrBeyondTheRowsAreRefused) {
 }
 
 TEST_F(PrintDataGridTest, PaletteAndMultiLineEditorFillTheActiveCell) {
-  AppendPart(VariableBarcode(QStringLiteral("C128A"), BarType::kCode128, CodeSet::kA, QStringLiteral("AB"), 10));
+  AppendPart(doc(), VariableBarcode(QStringLiteral("C128A"), BarType::kCode128, CodeSet::kA, QStringLiteral("AB"), 10));
   PartsRec multi = VariableText(QStringLiteral("MULTI"), QStringLiteral("one"), 10);
   multi.iMultiLine = 1;
-  AppendPart(multi);
+  AppendPart(doc(), multi);
   PrintDataGrid& g = grid();
   g.setActiveCell(3, 1);
   palette_.presses = {QStringLiteral("CR"), QStringLiteral("LF")};
@@ -273,24 +283,24 @@ TEST_F(PrintDataGridTest, PaletteAndMultiLineEditorFillTheActiveCell) {
   g.multiClicked();
   EXPECT_EQ(editor_.shown, 1);
   EXPECT_EQ(g.cellText(3, 2), QStringLiteral("first"));
-  EXPECT_EQ(Parts(DocNo, 1).sVarLine[1], QStringLiteral("second"));
-  EXPECT_EQ(Parts(DocNo, 1).iVarCount, 2);
+  EXPECT_EQ(doc().part(1).sVarLine[1], QStringLiteral("second"));
+  EXPECT_EQ(doc().part(1).iVarCount, 2);
 }
 
 TEST_F(PrintDataGridTest, UpAndDownExchangeTheTwoVariablePartsOverOthers) {
-  AppendPart(VariableText(QStringLiteral("A"), QStringLiteral("a"), 10));
-  AppendPart(MakePart(PartKind::kText, QStringLiteral("FIXED")));
-  AppendPart(VariableText(QStringLiteral("B"), QStringLiteral("b"), 10));
+  AppendPart(doc(), VariableText(QStringLiteral("A"), QStringLiteral("a"), 10));
+  AppendPart(doc(), MakePart(PartKind::kText, QStringLiteral("FIXED")));
+  AppendPart(doc(), VariableText(QStringLiteral("B"), QStringLiteral("b"), 10));
   PrintDataGrid& g = grid();
   g.setActiveCell(3, 2);
   g.setCellText(3, 2, QStringLiteral("typed"));
   g.upClicked();
-  EXPECT_EQ(test::PartNames(), (QStringList{"B", "FIXED", "A"}));
+  EXPECT_EQ(test::PartNames(doc()), (QStringList{"B", "FIXED", "A"}));
   EXPECT_EQ(g.activeRow(), 1);
   EXPECT_EQ(g.cellText(1, 1), QStringLiteral("B"));
   EXPECT_EQ(g.cellText(3, 1), QStringLiteral("typed"));
   g.upClicked();  // the first: nothing to exchange with
-  EXPECT_EQ(test::PartNames(), (QStringList{"B", "FIXED", "A"}));
+  EXPECT_EQ(test::PartNames(doc()), (QStringList{"B", "FIXED", "A"}));
   EXPECT_EQ(g.activeRow(), 1);
 }
 
@@ -364,9 +374,9 @@ TEST_F(PrintDataGridTest, TheFirstFailingCheckGivesItsMessageAndActivatesTheRow)
     ResetGlobals();
     InitCtrlCodeTable();
     InitMessages();
-    AppendPart(VariableText("OK", "fine", 10));
-    AppendPart(c.part());
-    grid_.reset();
+    newDocument();
+    AppendPart(doc(), VariableText("OK", "fine", 10));
+    AppendPart(doc(), c.part());
     RecordingMessageSink sink;
     EXPECT_EQ(grid().CheckPrintData(c.mode), c.message == 0 ? 0 : -1) << c.what;
     if (c.message == 0) {
@@ -383,7 +393,7 @@ TEST_F(PrintDataGridTest, TheFirstFailingCheckGivesItsMessageAndActivatesTheRow)
 // and the automation library say it.
 TEST_F(PrintDataGridTest, ABarcodesRefusalSaysWhy) {
   LangFlag = 1;
-  AppendPart(VariableBarcode("GS1", BarType::kEan128, CodeSet::kAuto, "0104912345678905", 20));
+  AppendPart(doc(), VariableBarcode("GS1", BarType::kEan128, CodeSet::kAuto, "0104912345678905", 20));
   RecordingMessageSink sink;
   EXPECT_EQ(grid().CheckPrintData(1), -1);
   ASSERT_EQ(sink.shown.size(), 1u);
@@ -391,14 +401,14 @@ TEST_F(PrintDataGridTest, ABarcodesRefusalSaysWhy) {
 }
 
 TEST_F(PrintDataGridTest, LinkSourceValuesMustSuitTheirTargets) {
-  AppendPart(VariableText("SRC", "1", 10));
-  Parts(DocNo, 0).iLinkSource = 1;
+  AppendPart(doc(), VariableText("SRC", "1", 10));
+  doc().part(0).iLinkSource = 1;
   PartsRec target = MakePart(PartKind::kBarcode, "TARGET");
   target.iDataMode = DataMode::kLinked;
   target.iBarType = BarType::kCode128;
   target.iCode128Set = 1;
   target.sLinkName[0] = "SRC";
-  AppendPart(target);
+  AppendPart(doc(), target);
   RecordingMessageSink sink;
   grid().setCellText(3, 1, "@<CR>");
   EXPECT_EQ(grid().CheckPrintData(1), -1);

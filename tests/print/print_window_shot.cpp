@@ -4,7 +4,7 @@
 //
 //   print_window_shot <output folder>
 
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/page_info.h"
 #include "core/printer_object.h"
@@ -17,9 +17,9 @@ namespace {
 
 using namespace qlt;
 
-void PutDocument() {
-  InitPageInfo(0, QStringLiteral("Label Printer"), 300);
-  PageInfo& page = PageInfos[0];
+void PutDocument(Document& doc) {
+  InitPageInfo(doc, QStringLiteral("Label Printer"), 300);
+  PageInfo& page = doc.pageInfo;
   page.iLaNum_P = 3;
   page.iLaNum_L = 2;
   std::vector<PartsRec> parts{test::FixturePart(PartKind::kBox, DataMode::kFixed, 0)};
@@ -29,7 +29,7 @@ void PutDocument() {
     parts.push_back(part);
   }
   parts.push_back(test::FixturePart(PartKind::kText, DataMode::kFixed, static_cast<int>(parts.size())));
-  test::PutPartsInSlot(0, parts);
+  test::PutParts(doc, parts);
 }
 
 bool Shoot(const QString& folder, int16_t language) {
@@ -40,9 +40,10 @@ bool Shoot(const QString& folder, int16_t language) {
                 test::FakePrintSystem::paper(QStringLiteral("Tag 50 x 30"), 300, 5000, 3000)});
   printers.defaultName = QStringLiteral("Label Printer");
   Printer.deviceName = QStringLiteral("Label Printer");
-  PutDocument();
+  Document doc;
+  PutDocument(doc);
 
-  PrintWindow window;
+  PrintWindow window(doc);
   window.Load();
   const bool shot = test::ShootWindow(window, folder, language);
   ResetGlobals();

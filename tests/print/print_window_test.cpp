@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "core/bar_types.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/page_info.h"
@@ -85,7 +85,7 @@ class PrintWindowTest : public test::RenderTest {
     printers_.add(QStringLiteral("Roll"), {test::FakePrintSystem::paper(QStringLiteral("A4"), 9, 21000, 29700),
                                            test::FakePrintSystem::paper(QStringLiteral("Tag 50 x 30"), 300, 5000, 3000)});
     Printer.deviceName = QStringLiteral("Roll");
-    PageInfo& page = PageInfos[DocNo];
+    PageInfo& page = doc_.pageInfo;
     page.sPriName = QStringLiteral("Roll");
     page.iPaperNo = 300;
     page.iOrientation = 1;
@@ -93,7 +93,7 @@ class PrintWindowTest : public test::RenderTest {
     page.iLaNum_L = 3;
     page.lLabelSize_W = 1440;
     page.lLabelSize_H = 720;
-    AppendPart(FixturePart(PartKind::kBox, DataMode::kFixed, 0));
+    AppendPart(doc_, FixturePart(PartKind::kBox, DataMode::kFixed, 0));
     PartsRec text = FixturePart(PartKind::kText, DataMode::kVariable, 1);
     text.iMultiLine = 0;
     text.iNumbering = 0;
@@ -101,7 +101,7 @@ class PrintWindowTest : public test::RenderTest {
     text.iCheckDigit = 0;
     text.sVarLine[0] = QStringLiteral("first");
     text.iVarLen[0] = 20;
-    AppendPart(text);
+    AppendPart(doc_, text);
     PartsRec code = FixturePart(PartKind::kBarcode, DataMode::kVariable, 2);
     code.iMultiLine = 0;
     code.iNumbering = 0;
@@ -111,12 +111,12 @@ class PrintWindowTest : public test::RenderTest {
     code.iCode128Set = 0;
     code.sBarVarData = QStringLiteral("AB12");
     code.iBarVarInLen = 10;
-    AppendPart(code);
+    AppendPart(doc_, code);
   }
 
-  // A window loaded for the current document and shown.
+  // A window loaded for the test's document and shown.
   PrintWindow& open() {
-    window_ = std::make_unique<PrintWindow>(nullptr, PrintWindowSeams{nullptr, nullptr, &printer_});
+    window_ = std::make_unique<PrintWindow>(doc_, nullptr, PrintWindowSeams{nullptr, nullptr, &printer_});
     window_->showPreview = [this](int32_t count) {
       previews_.push_back(count);
       EXPECT_EQ(window_->previewOpen(), -1);
@@ -225,7 +225,7 @@ TEST_F(PrintWindowTest, TheRowButtonsWaitForRowsAndEveryShownColumnHasAHeading) 
   for (const bool variableParts : {true, false}) {
     SCOPED_TRACE(variableParts ? "parts of per-print data" : "fixed data only");
     if (!variableParts) {
-      for (int16_t n = 1; n < CountParts(DocNo); ++n) Parts(DocNo, n).iDataMode = DataMode::kFixed;
+      for (int16_t n = 1; n < CountParts(doc_.partList()); ++n) doc_.part(n).iDataMode = DataMode::kFixed;
     }
     open();
     for (QPushButton* button : grid().rowButtons()) {
@@ -312,7 +312,7 @@ TEST_F(PrintWindowTest, EnterOnTheChoicesPrints) {
 }
 
 TEST_F(PrintWindowTest, CountOptionsFollowThePageRecord) {
-  PageInfos[DocNo].iCountMode = 1;
+  doc_.pageInfo.iCountMode = 1;
   open();
   EXPECT_TRUE(c().optPage[1]->isChecked());
   EXPECT_FALSE(c().optPage[0]->isHidden());
@@ -324,9 +324,9 @@ TEST_F(PrintWindowTest, CountOptionsFollowThePageRecord) {
   EXPECT_TRUE(c().menu.miFilePrint->isEnabled());
 
   // One label a page: nothing to choose. A paper the printer lacks keeps the caption.
-  PageInfos[DocNo].iLaNum_P = 1;
-  PageInfos[DocNo].iLaNum_L = 1;
-  PageInfos[DocNo].iPaperNo = 77;
+  doc_.pageInfo.iLaNum_P = 1;
+  doc_.pageInfo.iLaNum_L = 1;
+  doc_.pageInfo.iPaperNo = 77;
   window_.reset();
   open();
   EXPECT_TRUE(c().optPage[0]->isHidden());
@@ -350,22 +350,22 @@ TEST_F(PrintWindowTest, CancelStoresAndSavesBeforeItChecksAndClosesOnlyOnValidDa
   EXPECT_FALSE(window_->stopRequested());
   EXPECT_EQ(ReadSettingText(kSettingPStartT), QStringLiteral("+1.5 mm"));
   EXPECT_EQ(ReadSettingText(kSettingPStartL), QStringLiteral("-0.3 mm"));
-  EXPECT_EQ(Parts(DocNo, 1).sVarLine[0], QStringLiteral("second"));
-  EXPECT_EQ(Parts(DocNo, 2).sBarVarData, QStringLiteral("ab"));
+  EXPECT_EQ(doc_.part(1).sVarLine[0], QStringLiteral("second"));
+  EXPECT_EQ(doc_.part(2).sBarVarData, QStringLiteral("ab"));
   EXPECT_TRUE(layout.calls.empty());
 
   // A linked barcode's picture is built again from the new data.
   PartsRec linked = FixturePart(PartKind::kBarcode, DataMode::kLinked, 3);
   linked.sBarPicData = QStringLiteral("old");
-  AppendPart(linked);
+  AppendPart(doc_, linked);
   grid().setCellText(3, 2, QStringLiteral("AB"));
   RecordingMessageSink sink;
   window_->cancelClicked();
   EXPECT_TRUE(sink.shown.empty());
   EXPECT_FALSE(window_->isVisible());
   EXPECT_EQ(window_->result(), QDialog::Accepted);
-  EXPECT_EQ(Parts(DocNo, 2).sBarVarData, QStringLiteral("AB"));
-  EXPECT_TRUE(Parts(DocNo, 3).sBarPicData.isEmpty());
+  EXPECT_EQ(doc_.part(2).sBarVarData, QStringLiteral("AB"));
+  EXPECT_TRUE(doc_.part(3).sBarPicData.isEmpty());
   EXPECT_EQ(layout.calls, (std::vector<std::string>{"clear", "redraw"}));
 }
 
@@ -373,7 +373,7 @@ TEST_F(PrintWindowTest, TheCloseBoxKeepsTheDataOutOfTheParts) {
   open();
   grid().setCellText(3, 1, QStringLiteral("edited"));
   EXPECT_TRUE(window_->close());
-  EXPECT_EQ(Parts(DocNo, 1).sVarLine[0], QStringLiteral("first"));
+  EXPECT_EQ(doc_.part(1).sVarLine[0], QStringLiteral("first"));
   EXPECT_TRUE(ReadSettingText(kSettingPStartT).isEmpty());
 }
 
@@ -387,7 +387,7 @@ TEST_F(PrintWindowTest, PreviewShowsTheLabelCountOrTheWholeFirstPage) {
   window_->previewClicked();
   EXPECT_EQ(previews_, (std::vector<int32_t>{5, 0}));
   EXPECT_EQ(window_->previewOpen(), 0);
-  EXPECT_EQ(Parts(DocNo, 1).sVarLine[0], QStringLiteral("shown"));
+  EXPECT_EQ(doc_.part(1).sVarLine[0], QStringLiteral("shown"));
 
   // Invalid data: its message, and no preview.
   grid().setCellText(3, 2, QStringLiteral("ab"));
@@ -406,10 +406,10 @@ TEST_F(PrintWindowTest, PageSettingShowsTheNewPrinterAndTheStoredCountMode) {
   };
   c().optPage[1]->setChecked(true);
   window_->pageClicked();
-  EXPECT_EQ(pageSetups, std::vector<const Document*>{&CurrentDocument()});
+  EXPECT_EQ(pageSetups, std::vector<const Document*>{&doc_});
   EXPECT_TRUE(c().optPage[0]->isChecked());
   EXPECT_EQ(c().lblPriName->text(), QStringLiteral("Label"));
-  EXPECT_EQ(host_.printerStatus, std::vector<int16_t>{DocNo});
+  EXPECT_EQ(host_.printerStatus, std::vector<int16_t>{static_cast<int16_t>(SlotOfDocument(doc_))});
 }
 
 TEST_F(PrintWindowTest, TheWindowStaysOpenUntilARunEnds) {
@@ -448,7 +448,7 @@ TEST_F(PrintWindowTest, StartWithAStoredBarcodeThatMakesNoSymbolStopsNamingThePa
   jan.dNarrow = 2;
   jan.dBarHeight = 300;
   jan.sBarData = QStringLiteral("123");
-  AppendPart(jan);
+  AppendPart(doc_, jan);
   LangFlag = 1;
   open();
   grid().data().setCellText(3, 1, QStringLiteral("typed"));

@@ -9,6 +9,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "core/document.h"
 #include "core/document_printer.h"
 #include "core/globals.h"
 #include "core/printer_query.h"
@@ -54,13 +55,14 @@ inline QRect ScaledOut(const QRectF& rect, double factor) {
 inline QImage PrintedPreviewPage() {
   ResetGlobals();
   InitCtrlCodeTable();
-  PutPreviewDocument();
+  Document doc;
+  PutPreviewDocument(doc);
   EmptySlotFolder(0);
-  ApplyDocumentPrinter(0);
+  ApplyDocumentPrinter(doc);
   const QSizeF area = PrinterPageSize();
   PagePrinter printer(QSize(ToInt32(area.width() / kPreviewTwipsPerDot), ToInt32(area.height() / kPreviewTwipsPerDot)),
                       kPreviewPrinterDpi, kPreviewPrinterDpi, [](const QImage&) {});
-  EXPECT_EQ(Printout(printer, TakeLabelSnapshot(SnapshotUse::kPrint), 1, std::nullopt, u"0.0 mm", u"0.0 mm").error,
+  EXPECT_EQ(Printout(printer, TakeLabelSnapshot(doc, SnapshotUse::kPrint), 1, std::nullopt, u"0.0 mm", u"0.0 mm").error,
             std::nullopt);
   QImage page = printer.surface().image();
   ClearTmpFolder();

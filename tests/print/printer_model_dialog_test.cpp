@@ -5,6 +5,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 
+#include "core/document.h"
 #include "core/page_file.h"
 #include "core/page_info.h"
 #include "core/settings_values.h"
@@ -30,8 +31,8 @@ class PrinterModelDialogTest : public test::PageSetupFixture {
 };
 
 TEST_F(PrinterModelDialogTest, ValueBoxesShowTheRecordsPositions) {
-  InitPageInfo(0, QStringLiteral("Alpha"), 9);
-  AllItemsOn(PageInfos[0]);
+  InitPageInfo(doc_, QStringLiteral("Alpha"), 9);
+  AllItemsOn(doc_.pageInfo);
   struct Case {
     int16_t speed, density, peel;
     const char *speedText, *densityText, *peelText;
@@ -39,10 +40,10 @@ TEST_F(PrinterModelDialogTest, ValueBoxesShowTheRecordsPositions) {
   };
   for (const Case& k : {Case{1, 100, -200, "25", "100", "-20", false}, Case{6, 101, 5, "150", "101", "0.5", true},
                         Case{3, 10, 0, "75", "10", "0", false}}) {
-    PageInfos[0].iPrintSpeed = k.speed;
-    PageInfos[0].iPrintDensity = k.density;
-    PageInfos[0].iPeelPosi = k.peel;
-    dialog_.Load(0);
+    doc_.pageInfo.iPrintSpeed = k.speed;
+    doc_.pageInfo.iPrintDensity = k.density;
+    doc_.pageInfo.iPeelPosi = k.peel;
+    dialog_.Load(doc_);
     EXPECT_EQ(c().lblSpeed->text(), QString::fromLatin1(k.speedText));
     EXPECT_EQ(c().lblDensity->text(), QString::fromLatin1(k.densityText));
     EXPECT_EQ(c().lblPeelPosi->text(), QString::fromLatin1(k.peelText));
@@ -57,9 +58,9 @@ TEST_F(PrinterModelDialogTest, ValueBoxesShowTheRecordsPositions) {
 }
 
 TEST_F(PrinterModelDialogTest, UntickingAsksAndCancelKeepsItTicked) {
-  InitPageInfo(0, QStringLiteral("Alpha"), 9);
-  AllItemsOn(PageInfos[0]);
-  dialog_.Load(0);
+  InitPageInfo(doc_, QStringLiteral("Alpha"), 9);
+  AllItemsOn(doc_.pageInfo);
+  dialog_.Load(doc_);
 
   messages_.scriptAnswers({kAnswerCancel});
   c().chkPrintSpeed->click();
@@ -101,11 +102,11 @@ TEST_F(PrinterModelDialogTest, UntickingAsksAndCancelKeepsItTicked) {
 }
 
 TEST_F(PrinterModelDialogTest, LoadingAsksNothingButReadingSettingsDoes) {
-  InitPageInfo(0, QStringLiteral("Alpha"), 9);
-  AllItemsOn(PageInfos[0]);
-  PageInfos[0].bPrintDensity = 0;
-  PageInfos[0].bPeelPosi = 0;
-  dialog_.Load(0);
+  InitPageInfo(doc_, QStringLiteral("Alpha"), 9);
+  AllItemsOn(doc_.pageInfo);
+  doc_.pageInfo.bPrintDensity = 0;
+  doc_.pageInfo.bPeelPosi = 0;
+  dialog_.Load(doc_);
   EXPECT_TRUE(messages_.shown.empty());
   EXPECT_EQ(itemsOn(), (std::vector<bool>{true, true, false, false}));
   EXPECT_TRUE(c().sldDensity->isHidden());
@@ -114,10 +115,11 @@ TEST_F(PrinterModelDialogTest, LoadingAsksNothingButReadingSettingsDoes) {
   // A settings file with the switch and the speed off, read while they are on.
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("off.pgi"));
-  PageInfos[1] = PageInfos[0];
-  PageInfos[1].bFunction = 0;
-  PageInfos[1].bPrintSpeed = 0;
-  ASSERT_EQ(WritePageFile(path, 1), 0);
+  Document off;
+  off.pageInfo = doc_.pageInfo;
+  off.pageInfo.bFunction = 0;
+  off.pageInfo.bPrintSpeed = 0;
+  ASSERT_EQ(WritePageFile(path, off), 0);
   test::ScriptedFileDialogs files;
   files.scriptAnswer(path);
   messages_.scriptAnswers({kAnswerOk, kAnswerCancel});
@@ -128,11 +130,11 @@ TEST_F(PrinterModelDialogTest, LoadingAsksNothingButReadingSettingsDoes) {
 }
 
 TEST_F(PrinterModelDialogTest, OkCarriesTheItemsThatAreOnToTheNextNewRecord) {
-  InitPageInfo(0, QStringLiteral("Alpha"), 9);
-  PageInfos[0].iPrintSpeed = 2;
-  PageInfos[0].iPeelPosi = 7;
+  InitPageInfo(doc_, QStringLiteral("Alpha"), 9);
+  doc_.pageInfo.iPrintSpeed = 2;
+  doc_.pageInfo.iPeelPosi = 7;
   WriteSettingText("Q450_PeelPosi", QStringLiteral("-30"));
-  dialog_.Load(0);
+  dialog_.Load(doc_);
   EXPECT_TRUE(c().framQ450->isHidden());
   c().chkFunction->click();
   EXPECT_EQ(itemsOn(), (std::vector<bool>{true, true, true, true}));
@@ -147,12 +149,13 @@ TEST_F(PrinterModelDialogTest, OkCarriesTheItemsThatAreOnToTheNextNewRecord) {
   EXPECT_EQ(ReadSettingText("Q450_PeelPosi"), QStringLiteral("-30"));  // its item was off
   EXPECT_EQ(ReadSettingText("Q450_Pitch"), QStringLiteral("55.0"));
 
-  ClearPageInfo(4);
-  InitPageInfo(4, QStringLiteral("Alpha"), 9);
-  EXPECT_EQ(PageInfos[4].iPrintSpeed, 4);
-  EXPECT_EQ(PageInfos[4].iPrintDensity, 90);
-  EXPECT_EQ(PageInfos[4].iPeelPosi, -30);
-  EXPECT_EQ(PageInfos[4].iLabelPitch, 3118);  // 55 mm
+  Document next;
+  ClearPageInfo(next);
+  InitPageInfo(next, QStringLiteral("Alpha"), 9);
+  EXPECT_EQ(next.pageInfo.iPrintSpeed, 4);
+  EXPECT_EQ(next.pageInfo.iPrintDensity, 90);
+  EXPECT_EQ(next.pageInfo.iPeelPosi, -30);
+  EXPECT_EQ(next.pageInfo.iLabelPitch, 3118);  // 55 mm
 }
 
 }  // namespace

@@ -50,8 +50,8 @@ TEST_F(PrinterPagesDialogTest, PropertiesAndQueueOpenThePrintersPage) {
   const QString labels = folders_.root() + QStringLiteral("/Documents/labels");
   SettingsStore::write(QStringLiteral("PdfPrinter"), QStringLiteral("Folder"), labels);
   OpenedPages opened;
-  InitPageInfo(0, QStringLiteral("Beta"), 9);
-  dialog_.Load(0);
+  InitPageInfo(doc_, QStringLiteral("Beta"), 9);
+  dialog_.Load(doc_);
   c().cmdProperty->click();
   c().cmdJob->click();
   Choose(c().cmbPrinter, PdfPrinter::name());

@@ -44,7 +44,7 @@ class FilePreviewTest : public test::RenderTest {
  protected:
   void SetUp() override {
     RenderTest::SetUp();
-    PageInfo& page = PageInfos.at(DocNo);
+    PageInfo& page = doc_.pageInfo;
     page.iLaNum_P = 2;
     page.iLaNum_L = 3;
     page.lLabelSize_W = 5669;
@@ -59,11 +59,11 @@ class FilePreviewTest : public test::RenderTest {
 // A 100 x 50 mm label in a box of 3000 twips: 53 %, the label 3005 x 1503 twips on a picture
 // of 3105 x 1603; only label 1 is drawn, at the corner, whatever the page's grid.
 TEST_F(FilePreviewTest, LabelOneFillsTheThumbnailFromItsCorner) {
-  EXPECT_EQ(FilePreviewPercent(3000, PageInfos.at(DocNo)), 53);
-  AppendPart(BlackBoxPart(0, 1500, 750, 1500, 750));
+  EXPECT_EQ(FilePreviewPercent(3000, doc_.pageInfo), 53);
+  AppendPart(doc_, BlackBoxPart(0, 1500, 750, 1500, 750));
   QImage thumbnail(300, 200, QImage::Format_RGB32);
   thumbnail.fill(Qt::gray);
-  ASSERT_EQ(DrawFilePreview(thumbnail, 53), 0);
+  ASSERT_EQ(DrawFilePreview(doc_, thumbnail, 53), 0);
   // The picture: 3105 / 15 x 1603 / 15 pixels of white, the rest of the box as it was.
   EXPECT_EQ(thumbnail.pixel(206, 5) & 0xFFFFFFu, 0xFFFFFFu);
   EXPECT_EQ(thumbnail.pixel(208, 5), QColor(Qt::gray).rgb());
@@ -77,32 +77,32 @@ TEST_F(FilePreviewTest, LabelOneFillsTheThumbnailFromItsCorner) {
 }
 
 TEST_F(FilePreviewTest, NoSizeDrawsAnEmptyThumbnailAndAFailureCopiesNothing) {
-  AppendPart(BlackBoxPart(0, 100, 100, 500, 500));
+  AppendPart(doc_, BlackBoxPart(0, 100, 100, 500, 500));
   QImage thumbnail(300, 200, QImage::Format_RGB32);
   thumbnail.fill(Qt::gray);
   const QImage before = thumbnail;
 
-  PageInfo empty = PageInfos.at(DocNo);
+  PageInfo empty = doc_.pageInfo;
   empty.lLabelSize_W = empty.lLabelSize_H = 0;
   EXPECT_EQ(FilePreviewPercent(3000, empty), 0);
-  EXPECT_EQ(DrawFilePreview(thumbnail, 0), 0);
+  EXPECT_EQ(DrawFilePreview(doc_, thumbnail, 0), 0);
   EXPECT_EQ(thumbnail, before);
 
-  AppendPart(UnmakeableCode(1));
-  EXPECT_EQ(DrawFilePreview(thumbnail, 50), -1);
+  AppendPart(doc_, UnmakeableCode(1));
+  EXPECT_EQ(DrawFilePreview(doc_, thumbnail, 50), -1);
   EXPECT_EQ(thumbnail, before);
-  EXPECT_EQ(Parts(DocNo, 0).dPosi_X, 100);  // the parts back at the slot's zoom
+  EXPECT_EQ(doc_.part(0).dPosi_X, 100);  // the parts as they were
 }
 
 // On the preview a part whose picture cannot be made draws nothing, and the parts after it
 // are drawn.
 TEST_F(FilePreviewTest, PreviewGoesOnPastAPartThatCannotBeDrawn) {
-  PageInfo& page = PageInfos.at(DocNo);
+  PageInfo& page = doc_.pageInfo;
   page.iLaNum_P = page.iLaNum_L = 1;
   page.lPosition_L = page.lPosition_T = 0;
-  AppendPart(UnmakeableCode(0));
-  AppendPart(BlackBoxPart(1, 1500, 1500, 750, 750));
-  const QImage picture = SavePreview(100);
+  AppendPart(doc_, UnmakeableCode(0));
+  AppendPart(doc_, BlackBoxPart(1, 1500, 1500, 750, 750));
+  const QImage picture = SavePreview(doc_, 100);
   EXPECT_TRUE(test::InkBox(picture, QRect(0, 0, 90, 90)).isNull());  // nothing where the code lies
   const QRect ink = test::InkBox(picture);
   EXPECT_NEAR(ink.left(), 100, 1);
@@ -110,20 +110,20 @@ TEST_F(FilePreviewTest, PreviewGoesOnPastAPartThatCannotBeDrawn) {
 }
 
 // The open dialog's document shows the pictures its image parts hold, decoded into the
-// document's own store, never those of the active document window; the current slot and every
-// slot's parts stay as they were.
+// document's own store, never those of the active document window; the open document and a
+// bystander stay as they were.
 TEST_F(FilePreviewTest, ImagePicturesComeFromTheDocumentsOwnBytes) {
   Document preview;
-  preview.pageInfo = PageInfos.at(DocNo);
+  preview.pageInfo = doc_.pageInfo;
   QImage stored(100, 50, QImage::Format_RGB32);
   stored.fill(Qt::black);
   PartsRec image = MakePart(PartKind::kImage, u"IMG"_s, 0, 0, 0, 1500, 750);
   image.embedded = EncodePicture(stored, PictureSaveFormat::kBmp);
   test::PutParts(preview, {image});
   // The open document's box lies where the thumbnail shows and the preview's picture does not.
-  AppendPart(BlackBoxPart(0, 3000, 1500, 750, 750));
-  const int16_t current = DocNo;
-  const std::vector<PartsRec> open = test::PartsOfSlot(current);
+  AppendPart(doc_, BlackBoxPart(0, 3000, 1500, 750, 750));
+  const std::vector<PartsRec> open = test::PartsOf(doc_);
+  Document bystander;
 
   QImage thumbnail(300, 200, QImage::Format_RGB32);
   thumbnail.fill(Qt::white);
@@ -133,13 +133,10 @@ TEST_F(FilePreviewTest, ImagePicturesComeFromTheDocumentsOwnBytes) {
   EXPECT_NEAR(ink.height(), 50, 1.5);
   EXPECT_FALSE(preview.pictures.picture(ImageArray::kDisp, 0).isNull());
   EXPECT_TRUE(host_.windowControls.loadedImageControls.empty());
-  EXPECT_EQ(DocNo, current);
-  EXPECT_EQ(test::PartsOfSlot(current), open);
-  for (int slot = 0; slot < kSlotCount; ++slot) {
-    if (slot == current) continue;
-    EXPECT_TRUE(SlotDocument(slot).pictures.isEmpty()) << "slot " << slot;
-    EXPECT_EQ(CountParts(static_cast<int16_t>(slot)), 0) << "slot " << slot;
-  }
+  EXPECT_EQ(test::PartsOf(doc_), open);
+  EXPECT_TRUE(doc_.pictures.isEmpty());
+  EXPECT_TRUE(bystander.pictures.isEmpty());
+  EXPECT_EQ(CountParts(bystander.partList()), 0);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ class LabelSnapshotTest : public test::RenderTest {};
 TEST_F(LabelSnapshotTest, PagesDrawnOnTwoThreadsEqualPagesDrawnOnOne) {
   setPrinterDpi(kDpi);
   QTemporaryDir folder;
-  test::PutEveryKindDocument(test::WriteEveryKindPicture(folder.path()));
+  test::PutEveryKindDocument(doc_, test::WriteEveryKindPicture(folder.path()));
   const LabelSnapshot snapshot = TakeLabelSnapshot(doc_, SnapshotUse::kPrint);
 
   std::vector<QImage> oneThread;

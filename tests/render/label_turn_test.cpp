@@ -154,7 +154,7 @@ TEST_F(LabelTurnTest, TurningTwiceGivesTheLabelBack) {
   PartsRec dotText = Part(PartKind::kText, 90, 200, 300, 0, 0);
   dotText.iDotFont = 1;
   test::SetFixedLines(dotText, {QStringLiteral("AB12")});
-  PartsRec barcode = test::BarPart(BarType::kCode39, QStringLiteral("TURN39"));
+  PartsRec barcode = test::BarPart(doc_, BarType::kCode39, QStringLiteral("TURN39"));
   barcode.iRotation = 90;
   QImage picture(40, 30, QImage::Format_RGB32);
   picture.fill(Qt::white);
@@ -220,7 +220,7 @@ TEST_F(LabelTurnTest, RefreshRebuildsGeneratedPicturesOnly) {
   variable.iDataMode = DataMode::kVariable;
   variable.sBar2DPrint = QStringLiteral("PRINTED");
   PartsRec tooLong = CodePart(2, 0, QString(100, u'9'));  // Micro QR holds 35 digits at most
-  setDocument({image, variable, tooLong, test::BarPart(BarType::kCode39, QStringLiteral("REFRESH"))});
+  setDocument({image, variable, tooLong, test::BarPart(doc_, BarType::kCode39, QStringLiteral("REFRESH"))});
 
   const std::vector<PartsRec> refreshed = printed(false);
   expectGeometry(refreshed[0], image);

@@ -2,8 +2,7 @@
 
 #include <QImage>
 
-#include "core/document_slots.h"
-#include "core/globals.h"
+#include "core/document.h"
 #include "core/page_info.h"
 #include "render/file_preview.h"
 #include "render/label_page_renderer.h"
@@ -80,22 +79,22 @@ TEST_F(OlePartPreviewTest, PreviewAndBitmapShowTheObjectThePrintDoesNot) {
   EXPECT_TRUE(test::InkBox(printer.surface().image()).isNull());
 }
 
-// An element without a picture draws nothing and costs nothing; the open dialog's slot takes
-// its pictures from the hidden tools form.
+// An element without a picture draws nothing and costs nothing; the open dialog's document
+// takes its pictures from the hidden tools form.
 TEST_F(OlePartPreviewTest, ThumbnailTakesTheToolsFormPicture) {
   appendOle(doc_);
   EXPECT_TRUE(test::InkBox(SavePreview(doc_, 100)).isNull());
 
-  DocNo = kScratchSlot;
-  setPageOf(SlotDocument(kScratchSlot));
-  appendOle(SlotDocument(kScratchSlot));
+  Document opening;  // the open box's document
+  setPageOf(opening);
+  appendOle(opening);
   QImage black = RedPicture();
   black.fill(Qt::black);
   host_.windowControls.olePictures[2] = black;
   host_.toolsControls.olePictures[2] = RedPicture();
   QImage thumbnail(120, 60, QImage::Format_RGB32);
   thumbnail.fill(Qt::white);
-  ASSERT_EQ(DrawFilePreview(thumbnail, 50), 0);
+  ASSERT_EQ(DrawFilePreview(opening, thumbnail, 50), 0);
   EXPECT_EQ(RedBox(thumbnail), QRect(10, 5, 20, 10));
   EXPECT_EQ(test::InkBox(thumbnail), RedBox(thumbnail));
 }

@@ -51,7 +51,7 @@ TEST_F(OversizedSymbolsTest, EveryPathRefusesThemWithThePictureError) {
       EXPECT_EQ(previewError, error) << "the preview window";
       QImage thumbnail(200, 200, QImage::Format_RGB32);
       thumbnail.fill(Qt::white);
-      EXPECT_EQ(DrawFilePreview(thumbnail, FilePreviewPercent(3000, doc_.pageInfo)), fitting ? 0 : -1)
+      EXPECT_EQ(DrawFilePreview(doc_, thumbnail, FilePreviewPercent(3000, doc_.pageInfo)), fitting ? 0 : -1)
           << "the open box";
       EXPECT_EQ(PartCanBeDrawn(part, kDpi), fitting) << "the dialogs' check";
     }

@@ -58,8 +58,8 @@ class PicturePartsTest : public test::RenderTest {
     printers_.add(u"Office"_s, {test::FakePrintSystem::paper("A4", 9, 21000, 29700)});
   }
 
-  // Slot 0 holds one image part for each picture file, taken as the image dialog takes a file
-  // the user chose, and an OLE part; saved at `path`.
+  // The test's document holds one image part for each picture file, taken as the image dialog
+  // takes a file the user chose, and an OLE part; saved at `path`.
   void writeDocument(const QString& path) {
     struct PictureCase {
       int row;
@@ -96,7 +96,7 @@ class PicturePartsTest : public test::RenderTest {
     ole.embedded = QByteArray(kObject, sizeof kObject - 1);
     test::AppendPart(doc_, ole);
     doc_.path = path;
-    ASSERT_EQ(SaveDocument(0, kSaveModeSave), std::optional<int16_t>(0));
+    ASSERT_EQ(SaveDocument(doc_, kSaveModeSave), std::optional<int16_t>(0));
   }
 
   QTemporaryDir files_;
@@ -146,15 +146,14 @@ TEST_F(PicturePartsTest, OpenPreviewAndPrintWriteNoWorkFile) {
 
   // The open box's preview of the same file, beside the open document.
   QString comment;
-  ASSERT_EQ(LoadPreviewDocument(path, comment), 0);
-  const int16_t shownSlot = DocNo;
-  DocNo = kScratchSlot;
+  Document preview;
+  ASSERT_EQ(LoadPreviewDocument(preview, path, comment), 0);
+  const int16_t percent = FilePreviewPercent(3000, preview.pageInfo);
   QImage thumbnail(200, 200, QImage::Format_RGB32);
   thumbnail.fill(Qt::white);
-  EXPECT_EQ(DrawFilePreview(thumbnail, FilePreviewPercent(3000, PageInfos.at(kScratchSlot))), 0);
-  DocNo = shownSlot;
+  EXPECT_EQ(DrawFilePreview(preview, thumbnail, percent), 0);
   // Its ink spans the pictures' black halves, from part 1's left edge to part 6's middle.
-  const double scale = FilePreviewPercent(3000, PageInfos.at(kScratchSlot)) / 100.0 / 15;  // 15 twips a pixel
+  const double scale = percent / 100.0 / 15;  // 15 twips a pixel
   const QRect ink = test::DarkBox(thumbnail);
   EXPECT_NEAR(ink.left(), 200 * scale, 1.5);
   EXPECT_NEAR(ink.top(), 300 * scale, 1.5);
@@ -183,7 +182,7 @@ TEST_F(PicturePartsTest, ADocumentWithPicturesSavesBackByteForByte) {
     }
     const QString again = files_.filePath(drawn ? u"drawn.qlt"_s : u"again.qlt"_s);
     opened.path = again;
-    ASSERT_EQ(SaveDocument(0, kSaveModeSave), std::optional<int16_t>(0));
+    ASSERT_EQ(SaveDocument(opened, kSaveModeSave), std::optional<int16_t>(0));
     EXPECT_EQ(test::FileBytes(again), original);
   }
 }

@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "core/document_save.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/page_info.h"
 #include "platform/paper_numbers.h"
@@ -169,13 +169,13 @@ class ClientRowsTest : public ::testing::Test {
  protected:
   void SetUp() override { ResetGlobals(); }
 
-  // Writes the current slot's parts and page record as a document named `name` in a folder of
-  // the test.
+  // Writes the test's document, its parts and page record, as a document named `name` in a
+  // folder of the test.
   QString saveDocument(const QString& name) {
-    DocInUse[0] = 1;
-    DocPath[0] = documents_.filePath(name);
-    EXPECT_EQ(SaveDocument(0, kSaveModeSave), std::optional<int16_t>(0));
-    return DocPath[0];
+    doc_.inUse = 1;
+    doc_.path = documents_.filePath(name);
+    EXPECT_EQ(SaveDocument(doc_, kSaveModeSave), std::optional<int16_t>(0));
+    return doc_.path;
   }
 
   // One label on the PDF printer with a text in a Windows font of Latin letters and one in a
@@ -187,12 +187,13 @@ class ClientRowsTest : public ::testing::Test {
   QString unmakeableSheet();
 
   QTemporaryDir documents_;
+  Document doc_;
 };
 
 // The document's page: `rows` x `columns` labels of 3800 x 2000 twips on A4 paper of the PDF
 // printer.
-void OnPdfPrinter(int16_t rows, int16_t columns) {
-  PageInfo& page = PageInfos[0];
+void OnPdfPrinter(Document& doc, int16_t rows, int16_t columns) {
+  PageInfo& page = doc.pageInfo;
   page.sPriName = u"Quillet PDF"_s;
   page.iPaperNo = 9;  // A4
   page.iOrientation = 1;
@@ -210,7 +211,7 @@ PartsRec OneLineText(const QString& name, int16_t order, double y, QSizeF size, 
 }
 
 QString ClientRowsTest::unmakeableSheet() {
-  OnPdfPrinter(8, 3);
+  OnPdfPrinter(doc_, 8, 3);
   PartsRec serial = OneLineText(u"Serial"_s, 0, 100, {2000, 300}, u"Arial"_s, 10, u"SN-000001"_s);
   SetSerialNumbering(serial, 4, 6, u"000000"_s, u"999999"_s);
   PartsRec link = MakePart(PartKind::kBar2D, u"Link"_s, 1, 2400, 100, 800, 800);
@@ -222,7 +223,7 @@ QString ClientRowsTest::unmakeableSheet() {
   broken.iBar2DKind = 2;
   broken.iCellSize = 2;
   broken.sBar2DData = QString(200, u'7');
-  for (const PartsRec& part : {serial, link, broken}) EXPECT_GE(AppendPart(part), 0);
+  for (const PartsRec& part : {serial, link, broken}) EXPECT_GE(AppendPart(doc_, part), 0);
   return saveDocument(u"sheet.qlt"_s);
 }
 
@@ -365,12 +366,12 @@ TEST_F(ClientQueueTest, AQueueThatRejectsJobsOrWasDeletedFailsTheCall) {
 // printable corner, and the label's symbol reads back whole from the spooled page.
 TEST_F(ClientQueueTest, ASmallLabelToALabelPrintersQueuePrintsWhole) {
   QUILLET_REQUIRE_TOOL(MissingPrograms({u"pdftoppm"_s}));
-  PageInfo& page = PageInfos[0];
+  PageInfo& page = doc_.pageInfo;
   page.sPriName = u"DYMO"_s;
   page.iPaperNo = kUserPaperNumber;
   page.iOrientation = 1;
   SetLabelGrid(page, 1, 1, 2880, 1440, 0, 0);
-  ASSERT_GE(AppendPart(Code128Part(u"SerialBars"_s, 0, 200, 200, u"QLT-0042"_s, 2)), 0);
+  ASSERT_GE(AppendPart(doc_, Code128Part(u"SerialBars"_s, 0, 200, 200, u"QLT-0042"_s, 2)), 0);
   const QString label = saveDocument(u"dymo.qlt"_s);
   for (const Client client : {Client::kC, Client::kPython}) {
     SCOPED_TRACE(NameOf(client));
@@ -517,10 +518,10 @@ QString NoMountNamespace() {
 // One label on the PDF printer with a text in a Windows font of Latin letters and one in a
 // Japanese one.
 QString ClientRowsTest::textLabel() {
-  OnPdfPrinter(1, 1);
+  OnPdfPrinter(doc_, 1, 1);
   const PartsRec serial = OneLineText(u"Serial"_s, 0, 100, {3000, 400}, u"Arial"_s, 12, u"SN-000042"_s);
   const PartsRec heading = OneLineText(u"Heading"_s, 1, 800, {3000, 400}, u"ＭＳ ゴシック"_s, 12, u"出荷ラベル"_s);
-  for (const PartsRec& part : {serial, heading}) EXPECT_GE(AppendPart(part), 0);
+  for (const PartsRec& part : {serial, heading}) EXPECT_GE(AppendPart(doc_, part), 0);
   return saveDocument(u"text.qlt"_s);
 }
 

@@ -87,7 +87,7 @@ TEST_F(ServerFileNameTest, ImagePicturesAreReadyAtOnceAndAMissingPrinterAndPaper
   printers.add(QStringLiteral("Label printer"), {FakePrintSystem::paper(QStringLiteral("Roll"), 256, 10000, 6000)});
   printers.defaultName = QStringLiteral("Label printer");
   ASSERT_EQ(fileName(sampleCopy(QStringLiteral("sample.qlt"))), QStringLiteral("0"));
-  EXPECT_EQ(PageInfos[0].sPriName.text(), QStringLiteral("Label printer"));
+  EXPECT_EQ(page().sPriName.text(), QStringLiteral("Label printer"));
   // The sample's paper is not this printer's: the page record names the paper it prints on.
   char* paper = nullptr;
   ASSERT_EQ(QltForm_PaperName2(form_, nullptr, &paper), QLT_OK);
@@ -95,11 +95,12 @@ TEST_F(ServerFileNameTest, ImagePicturesAreReadyAtOnceAndAMissingPrinterAndPaper
   ASSERT_EQ(QltForm_PaperName(form_, nullptr, &paper), QLT_OK);
   EXPECT_EQ(TakeText(paper), QStringLiteral("256"));
   bool image = false;
-  for (int16_t n = 0; Parts(0, n).iKind != 0; ++n) {
-    if (Parts(0, n).iKind != PartKind::kImage) continue;
+  const Document& doc = document().document;
+  for (int16_t n = 0; doc.part(n).iKind != 0; ++n) {
+    if (doc.part(n).iKind != PartKind::kImage) continue;
     image = true;
-    EXPECT_FALSE(SlotPictures(0).picture(ImageArray::kDisp, Parts(0, n).iImageNo).isNull());
-    EXPECT_GT(Parts(0, n).dSize_W, 0);
+    EXPECT_FALSE(doc.pictures.picture(ImageArray::kDisp, doc.part(n).iImageNo).isNull());
+    EXPECT_GT(doc.part(n).dSize_W, 0);
   }
   EXPECT_TRUE(image) << "the sample holds a picture";
 }

@@ -122,19 +122,20 @@ class InstalledLibraryTest : public ServerFixture {
   // Its shapes are drawn opaque, not inverted, so that the PDF printer gets vector pages, whose
   // text stays text in the fonts it was drawn with.
   QString everyKindDocument(const QString& folder) {
-    PageInfo& page = PageInfos[0];
+    Document& doc = document().document;
+    PageInfo& page = doc.pageInfo;
     page.sPriName = u"Quillet PDF"_s;
     page.iPaperNo = kUserPaperNumber;
     page.iOrientation = 1;
-    PutEveryKindDocument(WriteEveryKindPicture(folder));
+    PutEveryKindDocument(doc, WriteEveryKindPicture(folder));
     SetLabelGrid(page, 1, 1, 2880, 2160, 0, 0);
-    for (int16_t n = 0; Parts(0, n).iKind != 0; ++n) {
-      if (Parts(0, n).iBackMode == 2) Parts(0, n).iBackMode = 1;
+    for (PartsRec& part : doc.partList()) {
+      if (part.iBackMode == 2) part.iBackMode = 1;
     }
-    DocInUse[0] = 1;
-    DocPath[0] = QDir(folder).filePath(u"every.qlt"_s);
-    EXPECT_EQ(SaveDocument(0, kSaveModeSave), std::optional<int16_t>(0));
-    return DocPath[0];
+    doc.inUse = 1;
+    doc.path = QDir(folder).filePath(u"every.qlt"_s);
+    EXPECT_EQ(SaveDocument(doc, kSaveModeSave), std::optional<int16_t>(0));
+    return doc.path;
   }
 
   PrivateCupsd cupsd_;

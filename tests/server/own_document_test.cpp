@@ -24,9 +24,7 @@ QString WriteOnePartDocument(const QString& path, const QString& name, const QSt
   test::PutParts(doc, {part});
   doc.inUse = 1;
   doc.path = path;
-  // The writer reaches the document by its slot: one no object uses.
-  const ScopedSlotDocument lent(1, doc);
-  return SaveDocument(1, kSaveModeSave) == std::optional<int16_t>(0) ? path : QString();
+  return SaveDocument(doc, kSaveModeSave) == std::optional<int16_t>(0) ? path : QString();
 }
 
 QString PartData(QltObject* parts, const char* name) {

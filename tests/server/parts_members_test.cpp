@@ -457,7 +457,7 @@ TEST_F(ServerPartsTest, GetInfListsTheNamedPartsAfterWhatTheCollectionHeld) {
     QltVariantClear(&entry);
   }
 
-  ClearAllParts();
+  ClearAllParts(document().document);
   loadParts({MakePart(PartKind::kLine, QString())});
   ASSERT_EQ(QltParts_GetInf(parts_, list, &result), QLT_OK);
   EXPECT_EQ(result, -2) << "no named part";

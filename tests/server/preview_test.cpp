@@ -119,11 +119,16 @@ TEST_F(ServerPreviewTest, TheSavedBitmapIsTheEditorsForTheSameDocument) {
   int16_t result = 99;
   ASSERT_EQ(QltPrint_Preview(print_, nullptr, nullptr, &result), QLT_OK);
 
+  // The editor's side: the program as it starts, and the sample opened into a document of its own.
   ResetGlobals();
   server::InitServerTables();
-  ASSERT_EQ(OpenDocument(kSample), 0);
+  Document editorDocument;
+  {
+    const ScopedSlotDocument lending{0, editorDocument};  // opening reads into the current slot
+    ASSERT_EQ(OpenDocument(kSample), 0);
+  }
   files.scriptAnswer(editorBitmap);
-  PreviewWindow editor;
+  PreviewWindow editor(editorDocument);
   runner.run(editor);
 
   const QImage server(serverBitmap);

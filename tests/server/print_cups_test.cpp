@@ -60,7 +60,7 @@ TEST_F(ServerCupsPrintTest, AMappedLabelDriverPassesTheChecksAndGetsItsOwnOption
   CupsPrintSystem& cups = stoppedQueue(u"ZPL"_s, u"zebra.ppd"_s);
 
   // One label of 2 x 1 inches, the printer-model functions on: speed 3 (75 mm/s) and density 50 %.
-  PageInfo& page = PrintOnQueue(u"ZPL"_s, u"Labels"_s, kUserPaperNumber, 1, 1, 2880, 1440);
+  PageInfo& page = PrintOnQueue(document().document, u"ZPL"_s, u"Labels"_s, kUserPaperNumber, 1, 1, 2880, 1440);
   page.bFunction = 1;
   page.bFunctionNo = 0;
   page.bPrintSpeed = page.bPrintDensity = 1;
@@ -97,12 +97,12 @@ TEST_F(ServerCupsPrintTest, TheServersPageIsThePrintWindowsOnAQueueWithMargins) 
   CupsPrintSystem& cups = stoppedQueue(u"DYMO"_s, u"dymo.ppd"_s);
 
   // A label of 2 x 1 inches, a size the queue has no paper of, with a box at its corner.
-  PrintOnQueue(u"DYMO"_s, u"Margins"_s, kUserPaperNumber, 1, 1, 2880, 1440);
+  PrintOnQueue(document().document, u"DYMO"_s, u"Margins"_s, kUserPaperNumber, 1, 1, 2880, 1440);
   loadParts({FilledBox(u"Corner"_s, 0, 0, 0, 720, 360), Code128Part(u"BARS"_s, 1, 144, 500, u"QLT-7"_s, 2)});
 
   ScriptedRun window;
   window.count = u"1"_s;
-  EXPECT_TRUE(RunOnInstalledPrinter(window).empty());
+  EXPECT_TRUE(RunOnInstalledPrinter(document().document, window).empty());
   int16_t result = 99;
   ASSERT_EQ(QltPrint_Start(print_, 1, nullptr, nullptr, &result), QLT_OK);
   EXPECT_EQ(result, 0);
@@ -132,7 +132,7 @@ TEST_F(ServerCupsPrintTest, TheServersPageIsThePrintWindowsOnAQueueWithMargins) 
   EXPECT_EQ(DarkBox(byServer), DarkBox(byWindow));
   EXPECT_TRUE(byServer == byWindow) << "the same page (server-dymo-label.png)";
 
-  ApplyDocumentPrinter(DocNo);
+  ApplyDocumentPrinter(document().document);
   EXPECT_GT(PrinterMargins().top(), 100) << "the queue's paper has a margin at its top";
   const int dpi = serverPages.front().dpi;
   const QPointF printable = serverPages.front().printable.topLeft() * dpi / 72;

@@ -98,12 +98,12 @@ class ServerPrintTest : public ServerFixture {
     box.dLineWidth = 10;
     box.iBackMode = 1;
     loadParts({box});
-    PageInfo& page = PageInfos[0];
+    PageInfo& page = this->page();
     page.sPriName = QStringLiteral("Label");
     page.iPaperNo = 256;
     page.iOrientation = 1;
     SetLabelGrid(page, 2, 2, 600, 300, 0, 100);
-    ZoomRate[0] = 100;
+    document().document.zoomRate = 100;
   }
   void TearDown() override {
     server::CurrentServerJob().end();
@@ -127,7 +127,7 @@ class ServerPrintTest : public ServerFixture {
 
 TEST_F(ServerPrintTest, StartRefusesWithItsCodesInTheirOrderAndChangesNothing) {
   FakePrinter& label = *printers_.find(QStringLiteral("Label"));
-  PageInfo& page = PageInfos[0];
+  PageInfo& page = this->page();
   struct Case {
     const char* name;
     std::function<void()> arrange;
@@ -160,7 +160,7 @@ TEST_F(ServerPrintTest, StartRefusesWithItsCodesInTheirOrderAndChangesNothing) {
 }
 
 TEST_F(ServerPrintTest, JobsByPagesAndByLabelsSendControlTextsAfterFullPagesOnly) {
-  PageInfo& page = PageInfos[0];
+  PageInfo& page = this->page();
   page.bFunction = 1;
   page.bPrintSpeed = 1;
   page.iPrintSpeed = 4;
@@ -213,7 +213,7 @@ QltErrorInfo LastError() {
 // Every call that prints answers the job's failure, which the client can read; a job that
 // fails is dropped whole, and the serials go on only for labels of jobs that were printed.
 TEST_F(ServerPrintTest, EveryCallThatPrintsAnswersItsJobsFailureAndNothingIsNumberedOn) {
-  ASSERT_GE(AppendPart(SerialNumberText(1)), 0);
+  ASSERT_GE(AppendPart(document().document, SerialNumberText(1)), 0);
   const int16_t pages = 0;
   const int16_t keepOpen = 1;
   int16_t result = 99;
@@ -267,12 +267,12 @@ TEST_F(ServerPrintTest, EveryCallThatPrintsAnswersItsJobsFailureAndNothingIsNumb
 // fails the call naming the part, and the whole open job is dropped: nothing is printed short of
 // it, and the serials go back to where the job began.
 TEST_F(ServerPrintTest, ALabelThatCannotBeDrawnDropsTheWholeJobAndNamesThePart) {
-  ASSERT_GE(AppendPart(SerialNumberText(1)), 0);
+  ASSERT_GE(AppendPart(document().document, SerialNumberText(1)), 0);
   PartsRec micro = MakePart(PartKind::kBar2D, QStringLiteral("Broken"), 2, 100, 100, 400, 400);
   micro.iBar2DKind = 2;
   micro.iCellSize = 2;
   micro.sBar2DData = QStringLiteral("7");
-  const int16_t broken = AppendPart(micro);
+  const int16_t broken = AppendPart(document().document, micro);
   ASSERT_GE(broken, 0);
   const int16_t pages = 0;
   const int16_t keepOpen = 1;
@@ -280,7 +280,7 @@ TEST_F(ServerPrintTest, ALabelThatCannotBeDrawnDropsTheWholeJobAndNamesThePart) 
   ASSERT_EQ(QltPrint_Start(print_, 1, &pages, &keepOpen, &result), QLT_OK);
   EXPECT_EQ(printData(QStringLiteral("SRC")), QStringLiteral("0005")) << "the open job's labels go on";
 
-  Parts(0, broken).sBar2DData = QString(200, u'7');  // no Micro QR holds it
+  part(broken).sBar2DData = QString(200, u'7');  // no Micro QR holds it
   EXPECT_EQ(QltPrint_Start2(print_, &result), QLT_E_EXCEPTION);
   const QltErrorInfo error = LastError();
   EXPECT_EQ(error.number, 481);
@@ -302,7 +302,7 @@ TEST_F(ServerPrintTest, ALabelThatCannotBeDrawnDropsTheWholeJobAndNamesThePart) 
 // the ones before it were printed, the error says so, and the serials go on after them.
 TEST_F(ServerPrintTest, ALongRunToAQueueGoesAsGrowingJobsWithTheSerialsRunningOn) {
   printer_.splittable = true;
-  ASSERT_GE(AppendPart(SerialNumberText(1)), 0);
+  ASSERT_GE(AppendPart(document().document, SerialNumberText(1)), 0);
   const int16_t labels = 1;
   int16_t result = 99;
   // Four labels a page: 16 labels, 32, then the other 52.
@@ -352,7 +352,7 @@ TEST_F(ServerPrintTest, ALongRunToAQueueGoesAsGrowingJobsWithTheSerialsRunningOn
 // changing nothing, so a job that then fails gives its serials back to the document it took
 // them from, and the labels go to the printer the job was opened on.
 TEST_F(ServerPrintTest, FileNameAndPrinterNameWaitForTheOpenJobsEnd) {
-  ASSERT_GE(AppendPart(SerialNumberText(1)), 0);
+  ASSERT_GE(AppendPart(document().document, SerialNumberText(1)), 0);
   printers_.add(QStringLiteral("Other"), {FakePrintSystem::paper(QStringLiteral("Roll"), 256, 5000, 5000)});
   const QString other = QStringLiteral(QUILLET_SAMPLE_DOCUMENT);
   const int16_t pages = 0;
@@ -472,7 +472,7 @@ TEST_F(ServerPrintTest, PositionMovesEveryCellByItsTwips) {
   EXPECT_EQ(moved.left() - plain.left(), 100);
   EXPECT_EQ(moved.right() - plain.right(), 100);
   EXPECT_EQ(moved.top() - plain.top(), -50) << "from y 100 to 50: the box is cut by nothing";
-  EXPECT_EQ(PageInfos[0].lPosition_L, 0) << "the page record keeps its positions";
+  EXPECT_EQ(page().lPosition_L, 0) << "the page record keeps its positions";
 }
 
 TEST_F(ServerPrintTest, PreviewToFormPaintsIntoTheClientsRaster) {

@@ -43,12 +43,9 @@ class ServerFixture : public ::testing::Test {
     ASSERT_EQ(QltQuillet_qltForm(quillet_, &form_), QLT_OK);
     ASSERT_EQ(QltQuillet_qltParts(quillet_, &parts_), QLT_OK);
     ASSERT_EQ(QltQuillet_qltPrint(quillet_, &print_), QLT_OK);
-    // What the test fills in and reads of slot 0 is the object's document, as its calls find it.
-    lent_.emplace(0, document().document);
   }
 
   void TearDown() override {
-    lent_.reset();
     for (QltObject* object : {print_, parts_, form_, quillet_}) {
       if (object != nullptr) object->vtbl->Release(object);
     }
@@ -91,9 +88,6 @@ class ServerFixture : public ::testing::Test {
   QltObject* form_ = nullptr;
   QltObject* parts_ = nullptr;
   QltObject* print_ = nullptr;
-
- private:
-  std::optional<ScopedSlotDocument> lent_;
 };
 
 }  // namespace qlt::test

@@ -12,10 +12,11 @@
 #include <QTimer>
 #include <csignal>
 
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/page_info.h"
+#include "print/print_data_set.h"
 #include "print/print_job.h"
 #include "services/program_end.h"
 #include "symbology/bar_type_names.h"
@@ -33,24 +34,27 @@ class ProgramEndTest : public test::RenderTest {
     RenderTest::SetUp();
     InitMessages();
     SetBarTypeNames(1);
-    test::AddDocumentPrinter(printers_);
+    test::AddDocumentPrinter(printers_, doc_);
     Printer.deviceName = QStringLiteral("Doc");
-    PageInfo& page = PageInfos[DocNo];
+    doc_.inUse = 1;
+    PageInfo& page = doc_.pageInfo;
     page.iLaNum_P = 1;
     page.iLaNum_L = 1;
     page.lLabelSize_W = 2880;
     page.lLabelSize_H = 1440;
-    test::AppendPart(test::SerialNumberText(0));
-    data_ = test::FilledPrintData();
+    test::AppendPart(doc_, test::SerialNumberText(0));
+    data_.SetDispColumnTitle();
+    data_.FillPrintDataGrid(0);
   }
 
-  PrintDataSet data_;
+  Document doc_;
+  PrintDataSet data_{doc_};
 };
 
 TEST_F(ProgramEndTest, ASignalDuringAPrintRunEndsItAfterItsPageAndCommitsTheSettledNumbers) {
   for (const int signal : {SIGTERM, SIGHUP}) {
     SCOPED_TRACE(signal);
-    Parts(DocNo, 0).sLine[0] = QStringLiteral("0001");
+    doc_.part(0).sLine[0] = QStringLiteral("0001");
     test::RecordingJobPrinter printer;
     struct Seen {
       std::vector<bool> commits;  // whether each commit might ask
@@ -58,9 +62,9 @@ TEST_F(ProgramEndTest, ASignalDuringAPrintRunEndsItAfterItsPageAndCommitsTheSett
       int ends = 0;
     } seen;
     ProgramEnd programEnd(*qGuiApp, {.commitSession =
-                                               [&seen](bool userMayBeAsked) {
+                                               [this, &seen](bool userMayBeAsked) {
                                                  seen.commits.push_back(userMayBeAsked);
-                                                 seen.serialAtCommit = Parts(DocNo, 0).sLine[0];
+                                                 seen.serialAtCommit = doc_.part(0).sLine[0];
                                                  return true;
                                                },
                                            .end = [&seen] { ++seen.ends; }});

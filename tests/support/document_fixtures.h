@@ -303,14 +303,10 @@ inline void PutParts(Document& doc, const std::vector<PartsRec>& parts) {
   }
 }
 
-inline void PutPartsInSlot(int slot, const std::vector<PartsRec>& parts) { PutParts(SlotDocument(slot), parts); }
-
 // The document's list.
 inline std::vector<PartsRec> PartsOf(const Document& doc) {
   const PartList list = doc.partList();
   return {list.begin(), list.begin() + CountParts(list)};
 }
-
-inline std::vector<PartsRec> PartsOfSlot(int slot) { return PartsOf(SlotDocument(slot)); }
 
 }  // namespace qlt::test

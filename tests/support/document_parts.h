@@ -111,9 +111,4 @@ inline std::vector<int16_t> PartOrders(const Document& doc) {
   return orders;
 }
 
-// The forms for tests that still build the current slot's document.
-inline int16_t AppendPart(const PartsRec& part) { return AppendPart(CurrentDocument(), part); }
-inline QStringList PartNames() { return PartNames(CurrentDocument()); }
-inline std::vector<int16_t> PartOrders() { return PartOrders(CurrentDocument()); }
-
 }  // namespace qlt::test

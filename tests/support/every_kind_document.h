@@ -33,16 +33,15 @@ inline QString WriteEveryKindPicture(const QString& folder) {
   return picture.save(path, "PNG") ? path : QString();
 }
 
-// The document in the current slot, on the page record's printer and paper as they are; without
+// The document's parts and cells, on the page record's printer and paper as they are; without
 // a picture path it has no image part.
-inline void PutEveryKindDocument(const QString& picturePath) {
-  PageInfo& page = PageInfos.at(DocNo);
-  SetLabelGrid(page, 2, 2, 2880, 2160, 144, 144);
+inline void PutEveryKindDocument(Document& doc, const QString& picturePath) {
+  SetLabelGrid(doc.pageInfo, 2, 2, 2880, 2160, 144, 144);
 
   int16_t order = 0;
-  const auto add = [&order](PartsRec part) {
+  const auto add = [&doc, &order](PartsRec part) {
     part.iOrder = order++;
-    return AppendPart(part);
+    return AppendPart(doc, part);
   };
   PartsRec frame = MakePart(PartKind::kBox, QStringLiteral("FRAME"), 0, 40, 40, 2800, 2080);
   frame.dLineWidth = 2;
@@ -172,13 +171,13 @@ inline void PutEveryKindDocument(const QString& picturePath) {
 
   if (pictureNo >= 0) {
     // As the picture dialog leaves a new picture part: its file read into it.
-    TakePictureFile(pictureNo, picturePath);
-    LoadImageParts(pictureNo, 0);
-    RebuildImageBitmap(pictureNo);
+    TakePictureFile(doc, pictureNo, picturePath);
+    LoadImageParts(doc, pictureNo, 0);
+    RebuildImageBitmap(doc, pictureNo);
   }
 
   // Shown at a zoom other than 100 %, which the parts, held at 100 %, never follow.
-  ZoomRate.at(DocNo) = kEveryKindZoom;
+  doc.zoomRate = kEveryKindZoom;
 }
 
 }  // namespace qlt::test

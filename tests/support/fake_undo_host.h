@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "core/document.h"
 #include "core/document_slots.h"
 #include "core/undo_host.h"
 
@@ -21,14 +22,17 @@ class FakeUndoHost : public UndoHost {
     ++selectionClears;
     SelectFlag.fill(0);
   }
-  void bringSlotToFront(int16_t slot) override { frontSlots.push_back(slot); }
+  void bringToFront(Document& doc) override {
+    frontDocuments.push_back(&doc);
+    frontSlots.push_back(static_cast<int16_t>(SlotOfDocument(doc)));
+  }
   void markPartsInRect(PartFlags&, double, double, double, double, double, int16_t) override {}
   void redrawBackModeParts() override {}
   void eraseMarkedParts(const PartFlags& flags) override { erased.push_back(flags); }
   void expandRedrawList(PartFlags&, PartFlags&) override {}
   void redrawAfterEdit(const PartFlags& redraw) override { redrawn.push_back(redraw); }
   void refreshLinkedParts(PartFlags&) override { ++linkedRefreshes; }
-  void rebuildImageBitmap(int16_t partNo) override { rebuiltImages.push_back(partNo); }
+  void rebuildImageBitmap(Document&, int16_t partNo) override { rebuiltImages.push_back(partNo); }
   void setUndoEnabled(bool enabled) override { undoEnabled = enabled; }
   void setRedoEnabled(bool enabled) override { redoEnabled = enabled; }
 
@@ -36,6 +40,8 @@ class FakeUndoHost : public UndoHost {
   bool redoEnabled = false;
   int selectionClears = 0;
   int linkedRefreshes = 0;
+  std::vector<Document*> frontDocuments;
+  // The slots of frontDocuments, -1 for a document no slot holds.
   std::vector<int16_t> frontSlots;
   std::vector<PartFlags> erased;
   std::vector<PartFlags> redrawn;

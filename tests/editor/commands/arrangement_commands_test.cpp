@@ -29,28 +29,27 @@ TEST_F(ArrangementTest, DrawingOrderIsRenumberedAroundTheSelectedParts) {
   };
   for (const OrderCase& c : cases) {
     SCOPED_TRACE(c.name);
-    ResetGlobals();
-    DocInUse[0] = 1;
+    ShownDocument fresh(window);
     AddParts(c.parts);
     for (const int16_t n : c.selected) Select({n});
     StatusMove(window, c.flag);
-    EXPECT_EQ(PartOrders(), c.orders);
+    EXPECT_EQ(PartOrders(fresh.doc), c.orders);
     EXPECT_EQ(UndoStepCount(), 0);
   }
 }
 
 TEST_F(ArrangementTest, AFullDocumentBringsItsPartToNumber199) {
   AddParts(kMaxParts);
-  ASSERT_EQ(CountParts(DocNo), kMaxParts);
+  ASSERT_EQ(CountParts(doc.partList()), kMaxParts);
   Select({7});
   StatusMove(window, 0);
-  EXPECT_EQ(Parts(DocNo, 7).iOrder, 199);
-  EXPECT_EQ(Parts(DocNo, 199).iOrder, 198);
+  EXPECT_EQ(doc.part(7).iOrder, 199);
+  EXPECT_EQ(doc.part(199).iOrder, 198);
 }
 
 TEST_F(ArrangementTest, InvertedPartsAreRedrawnEvenWithoutASelection) {
   AddParts(3);
-  Parts(DocNo, 1).iBackMode = 2;
+  doc.part(1).iBackMode = 2;
   StatusMove(window, 0);
   EXPECT_EQ(FakeCommandWindow::Flagged(window.erased), std::vector<int16_t>{1});
   EXPECT_EQ(FakeCommandWindow::Flagged(window.redrawn), std::vector<int16_t>{1});
@@ -79,14 +78,13 @@ TEST_F(ArrangementTest, MoveLRPlacesByTheLabelWidthLessTheMargin) {
   };
   for (const SideCase& c : cases) {
     SCOPED_TRACE(c.name);
-    ResetGlobals();
-    DocInUse[0] = 1;
-    PageInfos[0].lLabelSize_W = 5669;
-    ZoomRate[0] = c.zoom;
-    AppendPart(MakePart(PartKind::kLine, QStringLiteral("L"), 0, 3000, 400, c.width, 0));
+    ShownDocument fresh(window);
+    fresh.doc.pageInfo.lLabelSize_W = 5669;
+    fresh.doc.zoomRate = c.zoom;
+    AppendPart(fresh.doc, MakePart(PartKind::kLine, QStringLiteral("L"), 0, 3000, 400, c.width, 0));
     Select({0});
     MoveLR(window, c.side);
-    const PartsRec& part = Parts(DocNo, 0);
+    const PartsRec& part = fresh.doc.part(0);
     EXPECT_NEAR(part.dPosi_X, c.left, 1e-3);
     EXPECT_DOUBLE_EQ(part.dPosi_X2, part.dPosi_X + c.width);
     EXPECT_DOUBLE_EQ(part.dPrevPosi_X, part.dPosi_X);
@@ -97,48 +95,48 @@ TEST_F(ArrangementTest, MoveLRPlacesByTheLabelWidthLessTheMargin) {
 }
 
 TEST_F(ArrangementTest, MoveLRLeavesLockedPartsAndUndoesOnePartAStep) {
-  PageInfos[0].lLabelSize_W = 5669;
+  doc.pageInfo.lLabelSize_W = 5669;
   AddParts(3);
-  Parts(DocNo, 1).iLock = 1;
+  doc.part(1).iLock = 1;
   Select({0, 1, 2});
   MoveLR(window, 0);
-  EXPECT_NEAR(Parts(DocNo, 0).dPosi_X, 85.04, 0.01);
-  EXPECT_DOUBLE_EQ(Parts(DocNo, 1).dPosi_X, 100);
-  EXPECT_NEAR(Parts(DocNo, 2).dPosi_X, 85.04, 0.01);
+  EXPECT_NEAR(doc.part(0).dPosi_X, 85.04, 0.01);
+  EXPECT_DOUBLE_EQ(doc.part(1).dPosi_X, 100);
+  EXPECT_NEAR(doc.part(2).dPosi_X, 85.04, 0.01);
   EXPECT_EQ(UndoStepCount(), 2);
   DoUndo();
-  EXPECT_DOUBLE_EQ(Parts(DocNo, 2).dPosi_X, 200);
-  EXPECT_NEAR(Parts(DocNo, 0).dPosi_X, 85.04, 0.01);
+  EXPECT_DOUBLE_EQ(doc.part(2).dPosi_X, 200);
+  EXPECT_NEAR(doc.part(0).dPosi_X, 85.04, 0.01);
   DoUndo();
-  EXPECT_DOUBLE_EQ(Parts(DocNo, 0).dPosi_X, 0);
+  EXPECT_DOUBLE_EQ(doc.part(0).dPosi_X, 0);
 }
 
 TEST_F(ArrangementTest, TextAlignmentChangesSelectedTextPartsOnly) {
-  AppendPart(MakePart(PartKind::kBarcode, QStringLiteral("B"), 0));
-  AppendPart(MakePart(PartKind::kText, QStringLiteral("T"), 1));
-  AppendPart(MakePart(PartKind::kText, QStringLiteral("U"), 2));
-  Parts(DocNo, 1).iLock = 1;
-  Parts(DocNo, 1).bSlantMode = 1;
+  AppendPart(doc, MakePart(PartKind::kBarcode, QStringLiteral("B"), 0));
+  AppendPart(doc, MakePart(PartKind::kText, QStringLiteral("T"), 1));
+  AppendPart(doc, MakePart(PartKind::kText, QStringLiteral("U"), 2));
+  doc.part(1).iLock = 1;
+  doc.part(1).bSlantMode = 1;
   Select({0, 1});
 
   StartSet_UD(window, 2);
-  EXPECT_EQ(Parts(DocNo, 1).iAlign_UD, 2);
-  EXPECT_EQ(Parts(DocNo, 0).iAlign_UD, 0);
-  EXPECT_EQ(Parts(DocNo, 2).iAlign_UD, 0);
+  EXPECT_EQ(doc.part(1).iAlign_UD, 2);
+  EXPECT_EQ(doc.part(0).iAlign_UD, 0);
+  EXPECT_EQ(doc.part(2).iAlign_UD, 0);
   EXPECT_EQ(UndoStepCount(), 0);
 
   StartSet_LR(window, 3);
-  EXPECT_EQ(Parts(DocNo, 1).iAlign_LR, 3);
-  EXPECT_EQ(Parts(DocNo, 1).bSlantMode, 0);
-  EXPECT_EQ(Parts(DocNo, 0).iAlign_LR, 0);
+  EXPECT_EQ(doc.part(1).iAlign_LR, 3);
+  EXPECT_EQ(doc.part(1).bSlantMode, 0);
+  EXPECT_EQ(doc.part(0).iAlign_LR, 0);
   EXPECT_EQ(UndoStepCount(), 1);
   EXPECT_EQ(FakeCommandWindow::Flagged(window.redrawn), std::vector<int16_t>{1});
 
   // Undo takes back the horizontal alignment, never the vertical one.
   DoUndo();
-  EXPECT_EQ(Parts(DocNo, 1).iAlign_LR, 0);
-  EXPECT_EQ(Parts(DocNo, 1).bSlantMode, 1);
-  EXPECT_EQ(Parts(DocNo, 1).iAlign_UD, 2);
+  EXPECT_EQ(doc.part(1).iAlign_LR, 0);
+  EXPECT_EQ(doc.part(1).bSlantMode, 1);
+  EXPECT_EQ(doc.part(1).iAlign_UD, 2);
 }
 
 }  // namespace

@@ -22,38 +22,38 @@ namespace {
 
 using ClipboardTest = CommandTest;
 
-double Top(int16_t n) { return Parts(DocNo, n).dPosi_Y; }
+double Top(const Document& doc, int16_t n) { return doc.part(n).dPosi_Y; }
 
 TEST_F(ClipboardTest, CopyOfNothingEmptiesTheClipboardAndAPasteOnlyDeselects) {
   AddParts(2);
   Select({1});
   CopyCutParts(window, 0);
   ASSERT_EQ(CountClipParts(), 1);
-  SelectFlag.fill(0);
+  doc.selectFlag.fill(0);
   CopyCutParts(window, 0);
   EXPECT_EQ(CountClipParts(), 0);
   Select({0});
   PasteParts(window, kPasteBelow);
-  EXPECT_EQ(CountParts(DocNo), 2);
-  EXPECT_EQ(SelectFlag.at(0), 0);
+  EXPECT_EQ(CountParts(doc.partList()), 2);
+  EXPECT_EQ(doc.selectFlag.at(0), 0);
 }
 
 TEST_F(ClipboardTest, CutLeavesALockedPartSelectedWhereItIs) {
   AddParts(3);
-  Parts(DocNo, 1).iLock = 1;
+  doc.part(1).iLock = 1;
   Select({0, 1, 2});
   CopyCutParts(window, 1);
   ASSERT_EQ(CountClipParts(), 2);
   EXPECT_EQ(ClipParts.at(0).sPartsName, QStringLiteral("P0"));
   EXPECT_EQ(ClipParts.at(1).sPartsName, QStringLiteral("P2"));
-  EXPECT_EQ(PartNames(), QStringList{QStringLiteral("P1")});
-  EXPECT_EQ(SelectFlag.at(0), -1);
+  EXPECT_EQ(PartNames(doc), QStringList{QStringLiteral("P1")});
+  EXPECT_EQ(doc.selectFlag.at(0), -1);
   PasteParts(window, kPasteBelow);
-  EXPECT_EQ(CountParts(DocNo), 3);
-  EXPECT_EQ(SelectFlag.at(0), 0);
-  EXPECT_EQ(SelectFlag.at(1), -1);
-  EXPECT_EQ(SelectFlag.at(2), -1);
-  EXPECT_EQ(PartOrders(), (std::vector<int16_t>{0, 1, 2}));
+  EXPECT_EQ(CountParts(doc.partList()), 3);
+  EXPECT_EQ(doc.selectFlag.at(0), 0);
+  EXPECT_EQ(doc.selectFlag.at(1), -1);
+  EXPECT_EQ(doc.selectFlag.at(2), -1);
+  EXPECT_EQ(PartOrders(doc), (std::vector<int16_t>{0, 1, 2}));
 }
 
 TEST_F(ClipboardTest, PastesLandBelowByEachPartsHeightOrKeepTheArrangementAtThePointer) {
@@ -71,36 +71,37 @@ TEST_F(ClipboardTest, PastesLandBelowByEachPartsHeightOrKeepTheArrangementAtTheP
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ResetGlobals();
     ResetClipboardCommands();
-    DocInUse[0] = 1;
-    AppendPart(MakePart(PartKind::kBox, QStringLiteral("S"), 0, 500, 1000, 400, 300));
-    AppendPart(MakePart(PartKind::kBox, QStringLiteral("T"), 1, 1500, 1000, 400, 800));
-    SelectFlag.fill(-1);
+    ShownDocument fresh(window);
+    AppendPart(fresh.doc, MakePart(PartKind::kBox, QStringLiteral("S"), 0, 500, 1000, 400, 300));
+    AppendPart(fresh.doc, MakePart(PartKind::kBox, QStringLiteral("T"), 1, 1500, 1000, 400, 800));
+    fresh.doc.selectFlag.fill(-1);
     CopyCutParts(window, 0);
     window.rightClick = QPointF(2000, 3000);
     for (const int16_t placement : c.placements) PasteParts(window, placement);
     std::vector<double> tops;
-    for (int16_t n = 2; n < CountParts(DocNo); ++n) tops.push_back(Top(n));
+    for (int16_t n = 2; n < CountParts(fresh.doc.partList()); ++n) tops.push_back(Top(fresh.doc, n));
     EXPECT_EQ(tops, c.tops);
+    if (c.placements.front() == kPasteAtPointer) {
+      // At the pointer the first part's corner is on the point, the second beside it as before.
+      EXPECT_DOUBLE_EQ(fresh.doc.part(2).dPosi_X, 2000);
+      EXPECT_DOUBLE_EQ(fresh.doc.part(3).dPosi_X, 3000);
+      EXPECT_DOUBLE_EQ(fresh.doc.part(3).dPrevPosi_Y2, 3800);
+    }
   }
-  // At the pointer the first part's corner is on the point, the second beside it as before.
-  EXPECT_DOUBLE_EQ(Parts(DocNo, 2).dPosi_X, 2000);
-  EXPECT_DOUBLE_EQ(Parts(DocNo, 3).dPosi_X, 3000);
-  EXPECT_DOUBLE_EQ(Parts(DocNo, 3).dPrevPosi_Y2, 3800);
 }
 
 TEST_F(ClipboardTest, TwoPastesOfOnePartLie600And1200Below) {
-  AppendPart(MakePart(PartKind::kBox, QStringLiteral("S"), 0, 0, 200, 100, 500));
+  AppendPart(doc, MakePart(PartKind::kBox, QStringLiteral("S"), 0, 0, 200, 100, 500));
   Select({0});
   CopyCutParts(window, 0);
   PasteParts(window, kPasteBelow);
   PasteParts(window, kPasteBelow);
-  EXPECT_DOUBLE_EQ(Top(1), 800);
-  EXPECT_DOUBLE_EQ(Top(2), 1400);
+  EXPECT_DOUBLE_EQ(Top(doc, 1), 800);
+  EXPECT_DOUBLE_EQ(Top(doc, 2), 1400);
   EXPECT_EQ(UndoStepCount(), 2);
   DoUndo();
-  EXPECT_EQ(CountParts(DocNo), 2);
+  EXPECT_EQ(CountParts(doc.partList()), 2);
 }
 
 TEST_F(ClipboardTest, PastedPartsAreUnlockedAndNamedAfresh) {
@@ -116,8 +117,8 @@ TEST_F(ClipboardTest, PastedPartsAreUnlockedAndNamedAfresh) {
   linked.sLinkName[0] = QStringLiteral("VAR");
   PartsRec second = variable;
   second.sPartsName = QStringLiteral("VAR2");
-  for (const PartsRec& part : {locked, source, variable, linked, second}) AppendPart(part);
-  SelectFlag.fill(-1);
+  for (const PartsRec& part : {locked, source, variable, linked, second}) AppendPart(doc, part);
+  doc.selectFlag.fill(-1);
   CopyCutParts(window, 0);
 
   RecordingRunner runner;
@@ -129,28 +130,28 @@ TEST_F(ClipboardTest, PastedPartsAreUnlockedAndNamedAfresh) {
   };
   PasteParts(window, kPasteBelow);
   EXPECT_EQ(asked, 2);
-  ASSERT_EQ(CountParts(DocNo), 10);
-  EXPECT_EQ(Parts(DocNo, 5).iLock, 0);
-  EXPECT_EQ(Parts(DocNo, 6).iLinkSource, 0);
-  EXPECT_TRUE(Parts(DocNo, 6).sPartsName.isEmpty());
-  EXPECT_EQ(Parts(DocNo, 7).iLinkSource, 1);
-  EXPECT_EQ(Parts(DocNo, 7).sPartsName, QStringLiteral("NEW1"));
-  EXPECT_TRUE(Parts(DocNo, 8).sPartsName.isEmpty());
-  EXPECT_EQ(Parts(DocNo, 9).sPartsName, QStringLiteral("NEW2"));
+  ASSERT_EQ(CountParts(doc.partList()), 10);
+  EXPECT_EQ(doc.part(5).iLock, 0);
+  EXPECT_EQ(doc.part(6).iLinkSource, 0);
+  EXPECT_TRUE(doc.part(6).sPartsName.isEmpty());
+  EXPECT_EQ(doc.part(7).iLinkSource, 1);
+  EXPECT_EQ(doc.part(7).sPartsName, QStringLiteral("NEW1"));
+  EXPECT_TRUE(doc.part(8).sPartsName.isEmpty());
+  EXPECT_EQ(doc.part(9).sPartsName, QStringLiteral("NEW2"));
 }
 
 TEST_F(ClipboardTest, CancelInTheNamePromptEndsThePasteThere) {
-  AppendPart(MakePart(PartKind::kBox, QStringLiteral("B"), 0));
+  AppendPart(doc, MakePart(PartKind::kBox, QStringLiteral("B"), 0));
   PartsRec variable = MakePart(PartKind::kText, QStringLiteral("VAR"), 1);
   variable.iDataMode = DataMode::kVariable;
-  AppendPart(variable);
-  SelectFlag.fill(-1);
+  AppendPart(doc, variable);
+  doc.selectFlag.fill(-1);
   CopyCutParts(window, 0);
   RecordingRunner runner;
   runner.script = [](QDialog& dialog) { dynamic_cast<VariableNamePrompt&>(dialog).cancelClicked(); };
   PasteParts(window, kPasteBelow);
-  EXPECT_EQ(PartNames(), (QStringList{QStringLiteral("B"), QStringLiteral("VAR"), QString()}));
-  EXPECT_EQ(SelectFlag.at(2), -1);
+  EXPECT_EQ(PartNames(doc), (QStringList{QStringLiteral("B"), QStringLiteral("VAR"), QString()}));
+  EXPECT_EQ(doc.selectFlag.at(2), -1);
   EXPECT_EQ(FakeCommandWindow::Flagged(window.redrawn), std::vector<int16_t>{2});
 }
 
@@ -161,26 +162,25 @@ TEST_F(ClipboardTest, A190PartDocumentRefusesTenMore) {
   ASSERT_EQ(CountClipParts(), 10);
   PasteParts(window, kPasteBelow);
   EXPECT_EQ(messages.numbers(), std::vector<int>{2});
-  EXPECT_EQ(CountParts(DocNo), 190);
+  EXPECT_EQ(CountParts(doc.partList()), 190);
   // Nine fit.
-  SelectFlag.fill(0);
+  doc.selectFlag.fill(0);
   for (int16_t n = 181; n < 190; ++n) Select({n});
   CopyCutParts(window, 0);
   PasteParts(window, kPasteBelow);
-  EXPECT_EQ(CountParts(DocNo), 199);
+  EXPECT_EQ(CountParts(doc.partList()), 199);
 }
 
 TEST_F(ClipboardTest, APasteIntoADocumentAtAnotherZoomKeepsTheTrueSize) {
-  ZoomRate[0] = 150;
-  AppendPart(MakePart(PartKind::kBox, QStringLiteral("B"), 0, 100.1, 200.3, 400.7, 300.9));
+  doc.zoomRate = 150;
+  AppendPart(doc, MakePart(PartKind::kBox, QStringLiteral("B"), 0, 100.1, 200.3, 400.7, 300.9));
   Select({0});
   CopyCutParts(window, 0);
-  DocNo = 1;
-  DocInUse[1] = 1;
-  ZoomRate[1] = 200;
+  ShownDocument other(window);
+  other.doc.zoomRate = 200;
   PasteParts(window, kPasteBelow);
   // Both documents hold 100 %: the pasted part is the copied one, one step below, to the bit.
-  const PartsRec& pasted = Parts(1, 0);
+  const PartsRec& pasted = other.doc.part(0);
   EXPECT_EQ(pasted.dSize_W, 400.7);
   EXPECT_EQ(pasted.dSize_H, 300.9);
   EXPECT_EQ(pasted.dPosi_X, 100.1);
@@ -207,24 +207,24 @@ TEST_F(ClipboardTest, APictureOnTheDesktopClipboardPastesAsAnImagePart) {
   picture.fill(Qt::black);
   QGuiApplication::clipboard()->setImage(picture);
   PasteParts(window, kPasteBelow);
-  ASSERT_EQ(CountParts(DocNo), 3);
-  const PartsRec& image = Parts(DocNo, 2);
+  ASSERT_EQ(CountParts(doc.partList()), 3);
+  const PartsRec& image = doc.part(2);
   EXPECT_EQ(image.iKind, PartKind::kImage);
   EXPECT_EQ(image.iOrder, 2);
   EXPECT_DOUBLE_EQ(image.dPosi_X, 0);
   EXPECT_GT(image.dSize_W, 0);
   EXPECT_DOUBLE_EQ(image.dSize_W, 2 * image.dSize_H);
-  EXPECT_EQ(SlotPictures(DocNo).picture(ImageArray::kDisp, image.iImageNo).size(), picture.size());
-  EXPECT_EQ(SelectFlag.at(2), 0);
-  EXPECT_EQ(SelectFlag.at(1), -1);
+  EXPECT_EQ(doc.pictures.picture(ImageArray::kDisp, image.iImageNo).size(), picture.size());
+  EXPECT_EQ(doc.selectFlag.at(2), 0);
+  EXPECT_EQ(doc.selectFlag.at(1), -1);
   EXPECT_EQ(CountClipParts(), 0);
   EXPECT_EQ(UndoStepCount(), 0);
 
   // A copy of parts after it marks the clipboard: the next paste takes the parts.
   CopyCutParts(window, 0);
   PasteParts(window, kPasteBelow);
-  EXPECT_EQ(CountParts(DocNo), 4);
-  EXPECT_EQ(Parts(DocNo, 3).iKind, PartKind::kBox);
+  EXPECT_EQ(CountParts(doc.partList()), 4);
+  EXPECT_EQ(doc.part(3).iKind, PartKind::kBox);
 }
 
 TEST_F(ClipboardTest, AnImagePartKeepsItsPictureAfterItsDocumentIsGone) {
@@ -233,18 +233,17 @@ TEST_F(ClipboardTest, AnImagePartKeepsItsPictureAfterItsDocumentIsGone) {
   picture.fill(Qt::red);
   QGuiApplication::clipboard()->setImage(picture);
   PasteParts(window, kPasteBelow);
-  ASSERT_EQ(CountParts(DocNo), 1);
+  ASSERT_EQ(CountParts(doc.partList()), 1);
   Select({0});
   CopyCutParts(window, 0);
   EmptySlotFolder(0);
-  DocNo = 1;
-  DocInUse[1] = 1;
+  ShownDocument other(window);
   PasteParts(window, kPasteBelow);
-  ASSERT_EQ(CountParts(1), 1);
-  const PartsRec& pasted = Parts(1, 0);
+  ASSERT_EQ(CountParts(other.doc.partList()), 1);
+  const PartsRec& pasted = other.doc.part(0);
   EXPECT_FALSE(pasted.embedded.isEmpty()) << "the part carries its picture";
-  EXPECT_EQ(SlotPictures(1).picture(ImageArray::kDisp, pasted.iImageNo).size(), picture.size());
-  EXPECT_EQ(SlotPictures(1).picture(ImageArray::kDisp, pasted.iImageNo).pixelColor(5, 5), QColor(Qt::red));
+  EXPECT_EQ(other.doc.pictures.picture(ImageArray::kDisp, pasted.iImageNo).size(), picture.size());
+  EXPECT_EQ(other.doc.pictures.picture(ImageArray::kDisp, pasted.iImageNo).pixelColor(5, 5), QColor(Qt::red));
 }
 
 }  // namespace

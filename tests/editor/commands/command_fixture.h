@@ -1,7 +1,7 @@
 #pragma once
-// The editing commands on a document in slot 0 at a chosen zoom, with a window that records
-// what the commands ask of it instead of drawing, message boxes recorded with scripted answers
-// and an undo history of its own; RecordingRunner records their dialogs.
+// The editing commands on a document of the test's own, with a window that records what the
+// commands ask of it instead of drawing, message boxes recorded with scripted answers and an
+// undo history of its own; RecordingRunner records their dialogs.
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "core/document.h"
-#include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/page_info.h"
@@ -32,18 +31,19 @@ namespace qlt::test {
 // The active document window of the commands: records the lists it is given and the calls.
 class FakeCommandWindow : public CommandWindow {
  public:
-  FakeCommandWindow() : previous_(SetActiveDocumentWindow(this)) {}
+  explicit FakeCommandWindow(Document& doc) : document_(&doc), previous_(SetActiveDocumentWindow(this)) {}
   ~FakeCommandWindow() override { SetActiveDocumentWindow(previous_); }
   FakeCommandWindow(const FakeCommandWindow&) = delete;
   FakeCommandWindow& operator=(const FakeCommandWindow&) = delete;
 
-  // The current slot's, so that the tests may switch documents as the editor's activation does.
-  Document& document() override { return CurrentDocument(); }
+  Document& document() override { return *document_; }
+  // The window shows another document from now on, as when the user activates another window.
+  void show(Document& doc) { document_ = &doc; }
   QSizeF canvasSize() const override { return {14400, 14400}; }
   QPointF viewOrigin() const override { return {}; }
   void ClearSelection(int16_t) override {
     calls.emplace_back("ClearSelection");
-    SelectFlag.fill(0);
+    document_->selectFlag.fill(0);
   }
   void MarkPartsInRect(PartFlags&, double, double, double, double, double, int16_t) override {}
   void ExpandRedrawList(PartFlags&, PartFlags&) override {}
@@ -78,7 +78,32 @@ class FakeCommandWindow : public CommandWindow {
   PartFlags redrawn{};
 
  private:
+  Document* document_;
   DocumentWindow* previous_;
+};
+
+// A new document in front, as when the user turns to another document window or a case of a
+// table starts afresh: the window shows it and the current slot names it while it lives; its
+// undo steps go with it, so that the next case starts without them.
+class ShownDocument {
+ public:
+  explicit ShownDocument(FakeCommandWindow& window) : window_(window), before_(window.document()) {
+    doc.inUse = 1;
+    window.show(doc);
+  }
+  ~ShownDocument() {
+    ForgetDocumentUndo(doc);
+    window_.show(before_);
+  }
+  ShownDocument(const ShownDocument&) = delete;
+  ShownDocument& operator=(const ShownDocument&) = delete;
+
+  Document doc;
+
+ private:
+  FakeCommandWindow& window_;
+  Document& before_;
+  ScopedSlotDocument lending_{0, doc};
 };
 
 class CommandTest : public testing::Test {
@@ -91,8 +116,7 @@ class CommandTest : public testing::Test {
     InitCtrlCodeTable();
     ResetClipboardCommands();
     QGuiApplication::clipboard()->clear();
-    DocNo = 0;
-    DocInUse[0] = 1;
+    doc.inUse = 1;
   }
   ~CommandTest() override {
     ResetClipboardCommands();
@@ -100,24 +124,31 @@ class CommandTest : public testing::Test {
   }
 
   // Parts named "P0", "P1", ... of `kind`, drawing orders 0, 1, ..., boxes 100 twips apart.
-  static void AddParts(int count, int16_t kind = PartKind::kBox) {
+  // On the document the window shows, as the commands act.
+  void AddParts(int count, int16_t kind = PartKind::kBox) {
     for (int n = 0; n < count; ++n) {
-      AppendPart(MakePart(kind, QStringLiteral("P%1").arg(n), static_cast<int16_t>(n), 100.0 * n, 100, 100, 100));
+      AppendPart(window.document(),
+                 MakePart(kind, QStringLiteral("P%1").arg(n), static_cast<int16_t>(n), 100.0 * n, 100, 100, 100));
     }
   }
 
-  static void Select(std::initializer_list<int16_t> parts) {
-    for (const int16_t n : parts) SelectFlag.at(static_cast<std::size_t>(n)) = -1;
+  void Select(std::initializer_list<int16_t> parts) {
+    for (const int16_t n : parts) window.document().selectFlag.at(static_cast<std::size_t>(n)) = -1;
   }
 
   static int UndoStepCount() {
+    const StepRecords& before = SharedUndoHistory.undoParts;
     int steps = 0;
-    while (steps < kUndoSteps && UndoParts.at(static_cast<std::size_t>(steps)).iKind != PartKind::kEmpty) ++steps;
+    while (steps < kUndoSteps && before[static_cast<std::size_t>(steps)].iKind != PartKind::kEmpty) ++steps;
     return steps;
   }
 
+  Document doc;
+  // Lent to the current slot as a window lends its own: undo keeps steps only of a document in
+  // a slot, paste counts are kept per slot, and a pasted picture still goes to the current one.
+  ScopedSlotDocument docLending{0, doc};
   FakeUndoHost undoHost;
-  FakeCommandWindow window;
+  FakeCommandWindow window{doc};
   RecordingMessageSink messages;
 };
 

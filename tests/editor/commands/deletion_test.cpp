@@ -12,59 +12,59 @@ namespace {
 using DeletionTest = CommandTest;
 
 // "A" a fixed text that is a link source, "B" a box, "L" a locked text linked to "A".
-void AddSourceAndLinkedPart() {
+void AddSourceAndLinkedPart(Document& doc) {
   PartsRec source = MakePart(PartKind::kText, QStringLiteral("A"), 0);
   source.iLinkSource = 1;
-  AppendPart(source);
-  AppendPart(MakePart(PartKind::kBox, QStringLiteral("B"), 1));
+  AppendPart(doc, source);
+  AppendPart(doc, MakePart(PartKind::kBox, QStringLiteral("B"), 1));
   PartsRec linked = MakePart(PartKind::kText, QStringLiteral("L"), 2);
   linked.iDataMode = DataMode::kLinked;
   linked.sLinkName[3] = QStringLiteral("A");
   linked.iLock = 1;
-  AppendPart(linked);
+  AppendPart(doc, linked);
 }
 
 TEST_F(DeletionTest, LockedPartsStayAndKeepTheirSelection) {
   AddParts(4);
   Select({0, 1, 2});
   SetProtectFlg(window, 0);
-  Parts(DocNo, 0).iLock = 0;
+  doc.part(0).iLock = 0;
   DeleteParts(window);
-  EXPECT_EQ(PartNames(), (QStringList{QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("P3")}));
-  EXPECT_EQ(PartOrders(), (std::vector<int16_t>{0, 1, 2}));
-  EXPECT_EQ(SelectFlag.at(0), -1);
-  EXPECT_EQ(SelectFlag.at(1), -1);
-  EXPECT_EQ(SelectFlag.at(2), 0);
+  EXPECT_EQ(PartNames(doc), (QStringList{QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("P3")}));
+  EXPECT_EQ(PartOrders(doc), (std::vector<int16_t>{0, 1, 2}));
+  EXPECT_EQ(doc.selectFlag.at(0), -1);
+  EXPECT_EQ(doc.selectFlag.at(1), -1);
+  EXPECT_EQ(doc.selectFlag.at(2), 0);
   EXPECT_EQ(window.calls.back(), "RepaintLayout");
 }
 
 TEST_F(DeletionTest, ALinkSourceGoesWithItsLinkedPartsAndUndoBringsAllBack) {
-  AddSourceAndLinkedPart();
+  AddSourceAndLinkedPart(doc);
   Select({0});
   DeleteParts(window);
   EXPECT_EQ(messages.numbers(), std::vector<int>{124});
-  EXPECT_EQ(PartNames(), QStringList{QStringLiteral("B")});
+  EXPECT_EQ(PartNames(doc), QStringList{QStringLiteral("B")});
   EXPECT_EQ(UndoStepCount(), 2);
   DoUndo();
   DoUndo();
-  EXPECT_EQ(PartNames(), (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("L")}));
-  EXPECT_EQ(Parts(DocNo, 2).iLock, 1);
+  EXPECT_EQ(PartNames(doc), (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("L")}));
+  EXPECT_EQ(doc.part(2).iLock, 1);
 }
 
 TEST_F(DeletionTest, CancelKeepsTheSourceAndItsLinkedPartsButDeletesTheOthers) {
-  AddSourceAndLinkedPart();
+  AddSourceAndLinkedPart(doc);
   Select({0, 1});
   messages.scriptAnswers({kAnswerCancel});
   DeleteParts(window);
-  EXPECT_EQ(PartNames(), (QStringList{QStringLiteral("A"), QStringLiteral("L")}));
-  EXPECT_EQ(SelectFlag.at(0), -1);
+  EXPECT_EQ(PartNames(doc), (QStringList{QStringLiteral("A"), QStringLiteral("L")}));
+  EXPECT_EQ(doc.selectFlag.at(0), -1);
 }
 
 TEST_F(DeletionTest, AFullDocumentCanBeDeletedWhole) {
   AddParts(kMaxParts);
-  SelectFlag.fill(-1);
+  doc.selectFlag.fill(-1);
   DeleteParts(window);
-  EXPECT_EQ(CountParts(DocNo), 0);
+  EXPECT_EQ(CountParts(doc.partList()), 0);
   EXPECT_EQ(UndoStepCount(), kUndoSteps);
 }
 

@@ -43,12 +43,11 @@ TEST_F(PartCommandTest, PropertiesOpenTheDialogOfTheFirstSelectedPartOfTheKind) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ResetGlobals();
-    DocInUse[0] = 1;
+    ShownDocument fresh(window);
     for (const int16_t kind : c.kinds) {
-      PartsRec part = MakePart(kind, QString(), static_cast<int16_t>(CountParts(DocNo)));
+      PartsRec part = MakePart(kind, QString(), static_cast<int16_t>(CountParts(fresh.doc.partList())));
       part.dLineWidth = kind >= PartKind::kLine ? 1 : 0;
-      AppendPart(part);
+      AppendPart(fresh.doc, part);
     }
     for (const int16_t n : c.selected) Select({n});
     RecordingRunner runner;
@@ -61,7 +60,7 @@ TEST_F(PartCommandTest, PropertiesOpenTheDialogOfTheFirstSelectedPartOfTheKind) 
 TEST_F(PartCommandTest, ADotFontTextOpensOnItsOwnFace) {
   PartsRec text = MakePart(PartKind::kText, QStringLiteral("T"));
   text.iDotFont = 1;
-  AppendPart(text);
+  AppendPart(doc, text);
   Select({0});
   RecordingRunner runner;
   runner.namesTextPart = true;
@@ -76,12 +75,12 @@ class PrintDataTest : public CommandTest {
     PartsRec source = MakePart(PartKind::kText, QStringLiteral("SRC"), 0);
     SetFixedLines(source, {QStringLiteral("OLD")});
     source.iLinkSource = 1;
-    AppendPart(source);
+    AppendPart(doc, source);
     PartsRec target = MakePart(PartKind::kText, QStringLiteral("DST"), 1, 0, 400);
     target.iDataMode = DataMode::kLinked;
     target.sLinkName[0] = QStringLiteral("SRC");
     target.sLinkText = QStringLiteral("stale");
-    AppendPart(target);
+    AppendPart(doc, target);
     Select({0});
   }
 
@@ -105,7 +104,7 @@ TEST_F(PrintDataTest, CancelChangesNothingAndRecordsNoStep) {
   Answer(QString());
   StartPrintDataChg(window);
   EXPECT_EQ(runner.shown, QStringList{QStringLiteral("frmMultiLine")});
-  EXPECT_EQ(Parts(DocNo, 0).sLine[0], QStringLiteral("OLD"));
+  EXPECT_EQ(doc.part(0).sLine[0], QStringLiteral("OLD"));
   EXPECT_EQ(UndoStepCount(), 0);
   // The erase half of the redraw runs; nothing is drawn until the whole canvas is.
   EXPECT_EQ(std::count(window.calls.begin(), window.calls.end(), "RedrawAfterEdit"), 0);
@@ -114,43 +113,43 @@ TEST_F(PrintDataTest, CancelChangesNothingAndRecordsNoStep) {
 TEST_F(PrintDataTest, OkStoresTheDataAsOneStepAndRefreshesTheLinkedPart) {
   Answer(QStringLiteral("NEW"));
   StartPrintDataChg(window);
-  EXPECT_EQ(Parts(DocNo, 0).sLine[0], QStringLiteral("NEW"));
-  EXPECT_EQ(Parts(DocNo, 1).sLinkText, QStringLiteral("NEW"));
+  EXPECT_EQ(doc.part(0).sLine[0], QStringLiteral("NEW"));
+  EXPECT_EQ(doc.part(1).sLinkText, QStringLiteral("NEW"));
   EXPECT_EQ(UndoStepCount(), 1);
   EXPECT_EQ(FakeCommandWindow::Flagged(window.redrawn), (std::vector<int16_t>{0, 1}));
   DoUndo();
-  EXPECT_EQ(Parts(DocNo, 0).sLine[0], QStringLiteral("OLD"));
+  EXPECT_EQ(doc.part(0).sLine[0], QStringLiteral("OLD"));
 }
 
 TEST_F(PrintDataTest, ADotFontTextIsMarkedForANewPicture) {
-  Parts(DocNo, 0).iDotFont = 1;
-  Parts(DocNo, 1).iDotFont = 1;
+  doc.part(0).iDotFont = 1;
+  doc.part(1).iDotFont = 1;
   Answer(QStringLiteral("NEW"));
   StartPrintDataChg(window);
-  EXPECT_EQ(Parts(DocNo, 0).iRedraw, 1);
-  EXPECT_EQ(Parts(DocNo, 1).iRedraw, 1);
+  EXPECT_EQ(doc.part(0).iRedraw, 1);
+  EXPECT_EQ(doc.part(1).iRedraw, 1);
 }
 
 TEST_F(PartCommandTest, NoPrintAndLockFlagsFollowTheToolWithoutUndo) {
   AddParts(4);
-  Parts(DocNo, 1).iLock = 1;
+  doc.part(1).iLock = 1;
   Select({0, 1, 2});
   SetPrintFlg(window, 0);
-  EXPECT_EQ(Parts(DocNo, 0).iNoPrint, 1);
-  EXPECT_EQ(Parts(DocNo, 1).iNoPrint, 1);
-  EXPECT_EQ(Parts(DocNo, 2).iNoPrint, 1);
-  EXPECT_EQ(Parts(DocNo, 3).iNoPrint, 0);
+  EXPECT_EQ(doc.part(0).iNoPrint, 1);
+  EXPECT_EQ(doc.part(1).iNoPrint, 1);
+  EXPECT_EQ(doc.part(2).iNoPrint, 1);
+  EXPECT_EQ(doc.part(3).iNoPrint, 0);
   EXPECT_EQ(FakeCommandWindow::Flagged(window.redrawn), (std::vector<int16_t>{0, 1, 2}));
   SetPrintFlg(window, -1);
-  EXPECT_EQ(Parts(DocNo, 1).iNoPrint, 0);
+  EXPECT_EQ(doc.part(1).iNoPrint, 0);
 
   SetProtectFlg(window, 0);
-  EXPECT_EQ(Parts(DocNo, 0).iLock, 1);
-  EXPECT_EQ(Parts(DocNo, 2).iLock, 1);
-  EXPECT_EQ(Parts(DocNo, 3).iLock, 0);
+  EXPECT_EQ(doc.part(0).iLock, 1);
+  EXPECT_EQ(doc.part(2).iLock, 1);
+  EXPECT_EQ(doc.part(3).iLock, 0);
   SetProtectFlg(window, -1);
-  EXPECT_EQ(Parts(DocNo, 0).iLock, 0);
-  EXPECT_EQ(Parts(DocNo, 1).iLock, 0);
+  EXPECT_EQ(doc.part(0).iLock, 0);
+  EXPECT_EQ(doc.part(1).iLock, 0);
   EXPECT_EQ(UndoStepCount(), 0);
 }
 

@@ -15,8 +15,8 @@ struct Placed {
 
 void PrintTo(const Placed& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")-(" << p.x2 << ", " << p.y2 << ")"; }
 
-Placed PlaceOf(int16_t n) {
-  const PartsRec& part = Parts(DocNo, n);
+Placed PlaceOf(const Document& doc, int16_t n) {
+  const PartsRec& part = doc.part(n);
   return {part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2};
 }
 
@@ -56,13 +56,12 @@ TEST_F(RotationTest, PartsTakeTheirPlacesInTheTurnedBox) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ResetGlobals();
-    DocInUse[0] = 1;
-    for (const PartsRec& part : c.parts) AppendPart(part);
-    SelectFlag.fill(-1);
+    ShownDocument fresh(window);
+    for (const PartsRec& part : c.parts) AppendPart(fresh.doc, part);
+    fresh.doc.selectFlag.fill(-1);
     RotateStart(window, c.turn);
     std::vector<Placed> placed;
-    for (int16_t n = 0; n < CountParts(DocNo); ++n) placed.push_back(PlaceOf(n));
+    for (int16_t n = 0; n < CountParts(fresh.doc.partList()); ++n) placed.push_back(PlaceOf(fresh.doc, n));
     EXPECT_EQ(placed, c.placed);
     EXPECT_EQ(UndoStepCount(), static_cast<int>(c.parts.size()));
   }
@@ -82,47 +81,46 @@ TEST_F(RotationTest, TheRotationWrapsAndLockedPartsStay) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ResetGlobals();
-    DocInUse[0] = 1;
+    ShownDocument fresh(window);
     PartsRec box = Between(PartKind::kBox, 0, 0, 100, 50);
     box.iRotation = c.before;
-    AppendPart(box);
+    AppendPart(fresh.doc, box);
     PartsRec locked = Between(PartKind::kBox, 5000, 5000, 6000, 5200);
     locked.iLock = 1;
-    AppendPart(locked);
-    SelectFlag.fill(-1);
+    AppendPart(fresh.doc, locked);
+    fresh.doc.selectFlag.fill(-1);
     RotateStart(window, c.turn);
-    EXPECT_EQ(Parts(DocNo, 0).iRotation, c.after);
-    EXPECT_EQ(PlaceOf(0), (Placed{0, 0, 50, 100}));
-    EXPECT_EQ(PlaceOf(1), (Placed{5000, 5000, 6000, 5200}));
-    EXPECT_EQ(Parts(DocNo, 1).iRotation, 0);
+    EXPECT_EQ(fresh.doc.part(0).iRotation, c.after);
+    EXPECT_EQ(PlaceOf(fresh.doc, 0), (Placed{0, 0, 50, 100}));
+    EXPECT_EQ(PlaceOf(fresh.doc, 1), (Placed{5000, 5000, 6000, 5200}));
+    EXPECT_EQ(fresh.doc.part(1).iRotation, 0);
   }
 }
 
 TEST_F(RotationTest, PicturesThatFollowTheTurnAreMadeAgainAndUndoTurnsBack) {
   PartsRec barcode = Between(PartKind::kBarcode, 0, 0, 800, 300);
   barcode.sBarPicData = QStringLiteral("123");
-  AppendPart(barcode);
+  AppendPart(doc, barcode);
   PartsRec code = Between(PartKind::kBar2D, 0, 400, 300, 700);
   code.sBar2DPicData = QStringLiteral("ABC");
-  AppendPart(code);
+  AppendPart(doc, code);
   PartsRec dots = Between(PartKind::kText, 0, 800, 600, 900);
   dots.iDotFont = 1;
-  AppendPart(dots);
-  SelectFlag.fill(-1);
+  AppendPart(doc, dots);
+  doc.selectFlag.fill(-1);
   RotateStart(window, kTurnRight);
   EXPECT_EQ(window.prepared, (std::vector<int16_t>{0, 1, 2}));
-  EXPECT_TRUE(Parts(DocNo, 0).sBarPicData.isEmpty());
-  EXPECT_TRUE(Parts(DocNo, 1).sBar2DPicData.isEmpty());
-  EXPECT_EQ(Parts(DocNo, 2).iRedraw, 1);
-  EXPECT_DOUBLE_EQ(Parts(DocNo, 0).dSize_W, 300);
+  EXPECT_TRUE(doc.part(0).sBarPicData.isEmpty());
+  EXPECT_TRUE(doc.part(1).sBar2DPicData.isEmpty());
+  EXPECT_EQ(doc.part(2).iRedraw, 1);
+  EXPECT_DOUBLE_EQ(doc.part(0).dSize_W, 300);
   // A 2D code keeps its size until its picture is made.
-  EXPECT_DOUBLE_EQ(Parts(DocNo, 1).dSize_W, 300);
+  EXPECT_DOUBLE_EQ(doc.part(1).dSize_W, 300);
   DoUndo();
   DoUndo();
   DoUndo();
-  EXPECT_EQ(PlaceOf(0), (Placed{0, 0, 800, 300}));
-  EXPECT_EQ(Parts(DocNo, 0).iRotation, 0);
+  EXPECT_EQ(PlaceOf(doc, 0), (Placed{0, 0, 800, 300}));
+  EXPECT_EQ(doc.part(0).iRotation, 0);
 }
 
 }  // namespace

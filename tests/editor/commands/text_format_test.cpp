@@ -22,29 +22,29 @@ TEST_F(TextFormatTest, TheToolsGiveTheStyleSequence) {
       {"bold off", false, false, TextStyle::kRegular},
       {"italic alone", false, true, TextStyle::kItalic},
   };
-  AppendPart(MakePart(PartKind::kText, QStringLiteral("T")));
+  AppendPart(doc, MakePart(PartKind::kText, QStringLiteral("T")));
   Select({0});
   for (const Click& click : clicks) {
     SCOPED_TRACE(click.name);
     ChangeStyle(window, StyleOfTools(click.bold, click.italic));
-    EXPECT_EQ(Parts(DocNo, 0).iFontStyle, click.style);
+    EXPECT_EQ(doc.part(0).iFontStyle, click.style);
   }
 }
 
 TEST_F(TextFormatTest, EverySelectedPartTakesTheFontLockedOrNotWithAnUndoStepEach) {
-  AppendPart(MakePart(PartKind::kBarcode, QStringLiteral("B")));
-  AppendPart(MakePart(PartKind::kText, QStringLiteral("T"), 1));
-  AppendPart(MakePart(PartKind::kText, QStringLiteral("U"), 2));
-  Parts(DocNo, 1).iLock = 1;
+  AppendPart(doc, MakePart(PartKind::kBarcode, QStringLiteral("B")));
+  AppendPart(doc, MakePart(PartKind::kText, QStringLiteral("T"), 1));
+  AppendPart(doc, MakePart(PartKind::kText, QStringLiteral("U"), 2));
+  doc.part(1).iLock = 1;
   Select({0, 1});
   SetActBarFont(window, QStringLiteral("ＭＳ 明朝"));
-  EXPECT_EQ(Parts(DocNo, 0).sFontName, QStringLiteral("ＭＳ 明朝"));
-  EXPECT_EQ(Parts(DocNo, 1).sFontName, QStringLiteral("ＭＳ 明朝"));
-  EXPECT_TRUE(Parts(DocNo, 2).sFontName.isEmpty());
+  EXPECT_EQ(doc.part(0).sFontName, QStringLiteral("ＭＳ 明朝"));
+  EXPECT_EQ(doc.part(1).sFontName, QStringLiteral("ＭＳ 明朝"));
+  EXPECT_TRUE(doc.part(2).sFontName.isEmpty());
   EXPECT_EQ(UndoStepCount(), 2);
   EXPECT_EQ(FakeCommandWindow::Flagged(window.redrawn), (std::vector<int16_t>{0, 1}));
   // Nothing is sized again.
-  EXPECT_DOUBLE_EQ(Parts(DocNo, 1).dSize_W, 100);
+  EXPECT_DOUBLE_EQ(doc.part(1).dSize_W, 100);
 }
 
 TEST_F(TextFormatTest, TheSizeClearsASetWidth) {
@@ -52,12 +52,12 @@ TEST_F(TextFormatTest, TheSizeClearsASetWidth) {
   text.iFontWidthSet = 1;
   text.dFontSize_X = 8;
   text.dFontSize_Y = 9;
-  AppendPart(text);
+  AppendPart(doc, text);
   Select({0});
   SetActBarFontSize(window, 12);
-  EXPECT_EQ(Parts(DocNo, 0).iFontWidthSet, 0);
-  EXPECT_DOUBLE_EQ(Parts(DocNo, 0).dFontSize_X, 0);
-  EXPECT_DOUBLE_EQ(Parts(DocNo, 0).dFontSize_Y, 12);
+  EXPECT_EQ(doc.part(0).iFontWidthSet, 0);
+  EXPECT_DOUBLE_EQ(doc.part(0).dFontSize_X, 0);
+  EXPECT_DOUBLE_EQ(doc.part(0).dFontSize_Y, 12);
 }
 
 TEST_F(TextFormatTest, UndoRestoresOnePartAStepTheHighestNumberFirst) {
@@ -65,13 +65,13 @@ TEST_F(TextFormatTest, UndoRestoresOnePartAStepTheHighestNumberFirst) {
   Select({0, 1, 2});
   ChangeStyle(window, TextStyle::kItalic);
   DoUndo();
-  EXPECT_EQ(Parts(DocNo, 2).iFontStyle, TextStyle::kRegular);
-  EXPECT_EQ(Parts(DocNo, 1).iFontStyle, TextStyle::kItalic);
+  EXPECT_EQ(doc.part(2).iFontStyle, TextStyle::kRegular);
+  EXPECT_EQ(doc.part(1).iFontStyle, TextStyle::kItalic);
   DoUndo();
-  EXPECT_EQ(Parts(DocNo, 1).iFontStyle, TextStyle::kRegular);
-  EXPECT_EQ(Parts(DocNo, 0).iFontStyle, TextStyle::kItalic);
+  EXPECT_EQ(doc.part(1).iFontStyle, TextStyle::kRegular);
+  EXPECT_EQ(doc.part(0).iFontStyle, TextStyle::kItalic);
   DoUndo();
-  EXPECT_EQ(Parts(DocNo, 0).iFontStyle, TextStyle::kRegular);
+  EXPECT_EQ(doc.part(0).iFontStyle, TextStyle::kRegular);
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 // The custom open and save boxes on documents written into a temporary folder: the preview and
 // comment of the open box, its percent table, the save box's name, comment and questions, the
-// previews read into each box's own document with every slot and the current one left alone
-// however a box closes, and the choice between the custom and the standard boxes.
+// previews read into each box's own document with the program's documents and the current one
+// left alone however a box closes, and the choice between the custom and the standard boxes.
 
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "core/document.h"
 #include "core/document_save.h"
@@ -20,6 +21,7 @@
 #include "editor/shell_dialogs/custom_file_dialogs.h"
 #include "editor/shell_dialogs/document_file_dialog.h"
 #include "tests/dialogs/dialog_fixture.h"
+#include "tests/editor/shell_dialogs/other_documents.h"
 #include "tests/support/document_fixtures.h"
 #include "tests/support/fake_print_system.h"
 #include "tests/support/private_folders.h"
@@ -67,11 +69,11 @@ class DocumentFileDialogTest : public ::testing::Test {
     InitDefaults();
     printers_.add(u"Label"_s).dpi = 300;
     printers_.defaultName = u"Label"_s;
-    // Slot 0 holds the open document the boxes must leave alone.
-    DocInUse[0] = 1;
-    DocTitle[0] = u"form0"_s;
-    DocComment[0] = u"old comment"_s;
-    PutPartsInSlot(0, {MakePart(PartKind::kBox, u"OPEN"_s)});
+    // The open document the boxes must leave alone.
+    open_.inUse = 1;
+    open_.title = u"form0"_s;
+    open_.comment = u"old comment"_s;
+    PutParts(open_, {MakePart(PartKind::kBox, u"OPEN"_s)});
     // The document being saved is the test's own.
     saved_.title = u"form0"_s;
     saved_.comment = u"old comment"_s;
@@ -82,11 +84,11 @@ class DocumentFileDialogTest : public ::testing::Test {
   }
   void TearDown() override { ResetGlobals(); }
 
-  // A document of one box part on a label of w x h twips, written through slot 1.
+  // A document of one box part on a label of w x h twips.
   void writeDocument(const QString& name, int32_t w, int32_t h, const QString& comment) {
-    const int16_t slot = 1;
-    DocInUse[slot] = 1;
-    PageInfo& page = PageInfos[slot];
+    Document written;
+    written.inUse = 1;
+    PageInfo& page = written.pageInfo;
     page.sPriName = u"Label";
     page.sPaperName = u"A4";
     page.iPaperNo = 9;
@@ -97,26 +99,30 @@ class DocumentFileDialogTest : public ::testing::Test {
     page.lLabelSize_H = h;
     PartsRec box = MakePart(PartKind::kBox, u"BOX"_s, 0, 100, 100, 1000, 600);
     box.dLineWidth = 20;
-    PutPartsInSlot(slot, {box});
-    DocComment[slot] = comment;
-    DocPath[slot] = dir_.filePath(name);
-    ASSERT_EQ(SaveDocument(slot, kSaveModeSave), std::optional<int16_t>(0));
-    PutPartsInSlot(slot, {});
-    DocInUse[slot] = 0;
+    PutParts(written, {box});
+    written.comment = comment;
+    written.path = dir_.filePath(name);
+    ASSERT_EQ(SaveDocument(written, kSaveModeSave), std::optional<int16_t>(0));
   }
 
   QString folder() const { return dir_.path(); }
 
-  // Slot 0 still holds its one part and comment, slot 0 is current, and no other slot holds a part.
-  static void ExpectSlotsLeftAlone() {
+  // The open document still holds its one part and comment and is current, and no other
+  // document of the program holds a part.
+  void ExpectDocumentsLeftAlone() const {
     EXPECT_EQ(DocNo, 0);
-    EXPECT_EQ(CountParts(0), 1);
-    EXPECT_EQ(Parts(0, 0).sPartsName, u"OPEN"_s);
-    EXPECT_EQ(DocComment[0], u"old comment"_s);
-    for (int16_t slot = 1; slot < kSlotCount; ++slot) EXPECT_EQ(CountParts(slot), 0) << "slot " << slot;
+    EXPECT_EQ(CountParts(open_.partList()), 1);
+    EXPECT_EQ(open_.part(0).sPartsName, u"OPEN"_s);
+    EXPECT_EQ(open_.comment, u"old comment"_s);
+    const std::vector<std::vector<PartsRec>> held = others_.parts();
+    for (std::size_t slot = 1; slot < held.size(); ++slot) EXPECT_TRUE(held[slot].empty()) << "slot " << slot;
   }
 
   Document saved_;
+  Document open_;
+  // Lent to its slot as its window lends it.
+  ScopedSlotDocument lending_{0, open_};
+  OtherDocuments others_{1};
 
   QTemporaryDir dir_;
   PrivateFolders folders_;
@@ -126,7 +132,7 @@ class DocumentFileDialogTest : public ::testing::Test {
 
 TEST_F(DocumentFileDialogTest, OpenBoxPreviewsTheLabelAndItsCommentInItsOwnDocument) {
   const ScriptedRunner<FileReadDialog> runner([this](FileReadDialog& box) {
-    ExpectSlotsLeftAlone();
+    ExpectDocumentsLeftAlone();
     EXPECT_EQ(box.windowTitle(), u"ファイル読み込み"_s);
     QStringList entries;
     for (int i = 0; i < box.List1->count(); ++i) entries << box.List1->item(i)->text();
@@ -141,7 +147,7 @@ TEST_F(DocumentFileDialogTest, OpenBoxPreviewsTheLabelAndItsCommentInItsOwnDocum
     ASSERT_EQ(CountParts(box.preview().partList()), 1);
     EXPECT_EQ(box.preview().part(0).sPartsName, u"BOX"_s);
     EXPECT_EQ(box.preview().pageInfo.lLabelSize_W, 3000);
-    ExpectSlotsLeftAlone();
+    ExpectDocumentsLeftAlone();
     // The preview shown is not read again: the file may even be gone.
     QFile::remove(folder() + u"/wide.qlt"_s);
     Choose(box, u"wide.qlt"_s);
@@ -161,10 +167,10 @@ TEST_F(DocumentFileDialogTest, OpenBoxPreviewsTheLabelAndItsCommentInItsOwnDocum
   QString path = folder();
   FileReadDialog::StartCustum(path);
   EXPECT_EQ(path, folder() + u"/tall.qlt"_s);
-  ExpectSlotsLeftAlone();
+  ExpectDocumentsLeftAlone();
 }
 
-TEST_F(DocumentFileDialogTest, EveryWayOutLeavesTheSlotsAndOnlyOkGivesAPath) {
+TEST_F(DocumentFileDialogTest, EveryWayOutLeavesTheDocumentsAndOnlyOkGivesAPath) {
   struct Case {
     const char* name;
     std::function<void(DocumentFileDialog&)> leave;
@@ -186,7 +192,7 @@ TEST_F(DocumentFileDialogTest, EveryWayOutLeavesTheSlotsAndOnlyOkGivesAPath) {
       QString path = folder();
       FileReadDialog::StartCustum(path);
       EXPECT_EQ(path, c.chosen ? folder() + u"/tall.qlt"_s : QString());
-      ExpectSlotsLeftAlone();
+      ExpectDocumentsLeftAlone();
     }
     const ScriptedRunner<FileWriteDialog> runner([&c](FileWriteDialog& box) {
       box.show();
@@ -197,7 +203,7 @@ TEST_F(DocumentFileDialogTest, EveryWayOutLeavesTheSlotsAndOnlyOkGivesAPath) {
     FileWriteDialog::StartCustum(path, saved_);
     EXPECT_EQ(path, c.chosen ? folder() + u"/form0"_s : QString());
     EXPECT_EQ(saved_.comment, c.chosen ? u"new comment"_s : u"old comment"_s);
-    ExpectSlotsLeftAlone();
+    ExpectDocumentsLeftAlone();
     saved_.comment = u"old comment"_s;
   }
 }
@@ -224,7 +230,7 @@ TEST_F(DocumentFileDialogTest, SaveBoxTakesNameAndCommentRefusesSlashesAndAsksBe
     EXPECT_EQ(box.txtFile->text(), u"form0"_s);
     EXPECT_EQ(box.txtComment->text(), u"old comment"_s);
     EXPECT_EQ(&box.savedDocument(), &saved_);
-    ExpectSlotsLeftAlone();
+    ExpectDocumentsLeftAlone();
 
     // 40 bytes of comment in the Japanese code page, whatever the characters.
     box.txtComment->clear();
@@ -246,7 +252,7 @@ TEST_F(DocumentFileDialogTest, SaveBoxTakesNameAndCommentRefusesSlashesAndAsksBe
     EXPECT_EQ(box.txtComment->text(), u"横長"_s);
     EXPECT_EQ(box.preview().part(0).sPartsName, u"BOX"_s);
     EXPECT_EQ(CountParts(box.savedDocument().partList()), 0);
-    ExpectSlotsLeftAlone();
+    ExpectDocumentsLeftAlone();
 
     box.show();
     box.txtFile->setText(u"sub/name"_s);
@@ -271,7 +277,7 @@ TEST_F(DocumentFileDialogTest, SaveBoxTakesNameAndCommentRefusesSlashesAndAsksBe
   FileWriteDialog::StartCustum(path, saved_);
   EXPECT_EQ(path, folder() + u"/wide.qlt"_s);
   EXPECT_EQ(saved_.comment, u"横長"_s);
-  ExpectSlotsLeftAlone();
+  ExpectDocumentsLeftAlone();
 }
 
 TEST_F(DocumentFileDialogTest, CustomBoxesServeDocumentsOnlyWhenChosen) {

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "editor/main_bar.h"
 #include "editor/main_window.h"
@@ -30,7 +30,11 @@ class ShellCommandsTest : public EditorTest {
 };
 
 TEST_F(ShellCommandsTest, ToolsOpenTheirDialogs) {
-  DocFileInfo[0] = {u"01.02"_s, 6, u"2004/05/13 15:23:07"_s};
+  ASSERT_EQ(main->currentDocument(), nullptr);
+  // Without a window the file information tells of the current slot's document.
+  Document doc;
+  doc.fileInfo = {u"01.02"_s, 6, u"2004/05/13 15:23:07"_s};
+  const ScopedSlotDocument lending{0, doc};
   const ScriptedRunner<QDialog> runner([](QDialog& dialog) {
     if (auto* info = dynamic_cast<FileInfoDialog*>(&dialog)) {
       EXPECT_EQ(info->lblVersion->text(), u"1.02"_s);
@@ -51,7 +55,8 @@ TEST_F(ShellCommandsTest, ToolsOpenTheirDialogs) {
   // The open tool now asks through the custom box; cancelling it opens nothing.
   click("bndStandard", "miFileOpen");
   EXPECT_EQ(runner.shown.back(), u"dlgRead"_s);
-  EXPECT_EQ(DocNo, 0);
+  EXPECT_TRUE(main->openDocuments().empty());
+  EXPECT_EQ(main->currentDocument(), nullptr);
 }
 
 // A language chosen in the options reaches the bars' font and the font box's default, so that

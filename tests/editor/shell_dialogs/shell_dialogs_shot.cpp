@@ -12,9 +12,9 @@
 #include <QMessageBox>
 #include <memory>
 
+#include "core/document.h"
 #include "core/document_file_writer.h"
 #include "core/document_save.h"
-#include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/page_info.h"
@@ -34,11 +34,11 @@ namespace {
 
 using namespace qlt;
 
-// A label of 60 x 40 mm with a box and a circle, written to `path` through slot 1.
+// A label of 60 x 40 mm with a box and a circle, written to `path`.
 bool WriteSample(const QString& path) {
-  const int16_t slot = 1;
-  DocInUse[slot] = 1;
-  PageInfo& page = PageInfos[slot];
+  Document sample;
+  sample.inUse = 1;
+  PageInfo& page = sample.pageInfo;
   page.sPriName = u"Label";
   page.iDPI = 300;
   page.iLaNum_P = 1;
@@ -49,20 +49,19 @@ bool WriteSample(const QString& path) {
   box.dLineWidth = 30;
   PartsRec circle = test::MakePart(PartKind::kCircle, QStringLiteral("CIRCLE"), 1, 600, 500, 1200, 1200);
   circle.dLineWidth = 30;
-  test::PutPartsInSlot(slot, {box, circle});
-  DocComment[slot] = QStringLiteral("出荷ラベル");
-  DocPath[slot] = path;
-  const bool saved = SaveDocument(slot, kSaveModeSave) == std::optional<int16_t>(0);
-  test::PutPartsInSlot(slot, {});
-  DocInUse[slot] = 0;
-  return saved;
+  test::PutParts(sample, {box, circle});
+  sample.comment = QStringLiteral("出荷ラベル");
+  sample.path = path;
+  return SaveDocument(sample, kSaveModeSave) == std::optional<int16_t>(0);
 }
 
 bool ShootAll(const QString& folder, int16_t language) {
   test::StartShotState(language);
-  DocInUse[0] = 1;
-  DocTitle[0] = QStringLiteral("form1");
-  DocComment[0] = QStringLiteral("comment");
+  // The document the save box saves.
+  Document edited;
+  edited.inUse = 1;
+  edited.title = QStringLiteral("form1");
+  edited.comment = QStringLiteral("comment");
   const QString documents = folder + QStringLiteral("/documents");
   if (!QDir().mkpath(documents) || !WriteSample(documents + QStringLiteral("/sample.qlt"))) return false;
 
@@ -70,7 +69,7 @@ bool ShootAll(const QString& folder, int16_t language) {
   read.path = documents;
   read.Load();
   read.List1->setCurrentRow(0);
-  FileWriteDialog write(SlotDocument(0));
+  FileWriteDialog write(edited);
   write.path = documents;
   write.Load();
   OptionDialog options(QCoreApplication::applicationDirPath());

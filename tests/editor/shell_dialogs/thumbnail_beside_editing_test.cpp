@@ -2,7 +2,7 @@
 // while another document is edited (a part moved, with its undo step) and printed: the
 // thumbnail shows the file's parts alone, the same as when drawn by itself; the edited document,
 // its undo step and its printed pages are the same as without the thumbnail; and the current
-// slot and every slot's parts stay as they were.
+// document and the program's other documents stay as they were.
 
 #include <gtest/gtest.h>
 
@@ -26,6 +26,7 @@
 #include "render/file_preview.h"
 #include "render/label_snapshot.h"
 #include "symbology/escapes/ctrl_code_table.h"
+#include "tests/editor/shell_dialogs/other_documents.h"
 #include "tests/print/library/print_run_fixture.h"
 #include "tests/support/barcode_decoders.h"
 #include "tests/support/document_fixtures.h"
@@ -96,9 +97,8 @@ class ThumbnailBesideEditingTest : public ::testing::Test {
     ASSERT_EQ(SaveDocument(file, kSaveModeSave), std::optional<int16_t>(0));
     filePath_ = file.path;
 
-    // The document being edited, owned here and lent to slot 0 as a window lends its own; its
-    // slot is the current one.
-    DocNo = 0;
+    // The document being edited, owned here and lent to slot 0 as a window lends its own; slot 0
+    // is the current one.
     edited_.inUse = 1;
     edited_.title = u"form0"_s;
     PutParts(edited_, {Box(u"EDITED BOX"_s, 0, 100, 100, 800, 400),
@@ -122,11 +122,7 @@ class ThumbnailBesideEditingTest : public ::testing::Test {
 
   // Its symbols sized as the editor's canvas sizes them, from their pictures.
   static void sizeSymbols(Document& doc) {
-    const int16_t current = DocNo;
-    const ScopedSlotDocument lending(1, doc);
-    DocNo = 1;
-    const LabelSnapshot sized = TakeLabelSnapshot(SnapshotUse::kPrint);
-    DocNo = current;
+    const LabelSnapshot sized = TakeLabelSnapshot(doc, SnapshotUse::kPrint);
     for (int16_t n = 0; n < CountParts(doc.partList()); ++n) {
       if (doc.part(n).iKind == PartKind::kBar2D) doc.part(n) = sized.parts.at(static_cast<std::size_t>(n));
     }
@@ -146,9 +142,11 @@ class ThumbnailBesideEditingTest : public ::testing::Test {
   std::vector<QImage> print() {
     printer_ = RecordingJobPrinter();
     printer_.pagePixels = QSize(800, 450);
-    PrintDataSet data = FilledPrintData();
+    PrintDataSet data(edited_);
+    data.SetDispColumnTitle();
+    data.FillPrintDataGrid(0);
     const RecordingMessageSink sink;
-    StartRun(run_, data, printer_);
+    PrintJobRun(run_.request(), data, printer_, run_).start();
     EXPECT_TRUE(sink.shown.empty());
     return printer_.pages;
   }
@@ -158,6 +156,7 @@ class ThumbnailBesideEditingTest : public ::testing::Test {
   FakePrintSystem printers_;
   Document edited_;
   ScopedSlotDocument lending_{0, edited_};
+  OtherDocuments others_{1};
   QString filePath_;
   ScriptedRun run_;
   RecordingJobPrinter printer_;
@@ -191,8 +190,7 @@ TEST_F(ThumbnailBesideEditingTest, TheThumbnailAndTheEditedAndPrintedDocumentKee
   const std::array<UndoEntryRow, kUndoSteps> steps = history.entries;
   const PartsRec before = history.undoParts[0];
   const PartsRec after = history.redoParts[0];
-  std::vector<std::vector<PartsRec>> heldBySlot;
-  for (int slot = 0; slot < kSlotCount; ++slot) heldBySlot.push_back(PartsOfSlot(slot));
+  const std::vector<std::vector<PartsRec>> heldByOthers = others_.parts();
   const QMap<QString, QByteArray> workFiles = FolderContents(WorkFolder::path());
 
   // The box previews the file while the edited document's pages are drawn.
@@ -226,13 +224,10 @@ TEST_F(ThumbnailBesideEditingTest, TheThumbnailAndTheEditedAndPrintedDocumentKee
   EXPECT_EQ(history.redoParts[0], after);
   EXPECT_EQ(after.dPosi_X - before.dPosi_X, 300);
 
-  // Every slot, and which is current.
+  // The other documents, and which is current.
   EXPECT_EQ(DocNo, 0);
-  for (int slot = 0; slot < kSlotCount; ++slot) {
-    const std::vector<PartsRec>& held = heldBySlot.at(static_cast<std::size_t>(slot));
-    EXPECT_EQ(PartsOfSlot(slot), held) << "slot " << slot;
-  }
-  EXPECT_EQ(&SlotDocument(0), &edited_);
+  EXPECT_EQ(others_.parts(), heldByOthers);
+  EXPECT_EQ(SlotOfDocument(edited_), 0);
   EXPECT_EQ(FolderContents(WorkFolder::path()), workFiles) << "no work file for the preview or the print";
 }
 

@@ -36,13 +36,13 @@ using namespace Qt::StringLiterals;
 
 const QString kData = u"Q55"_s;
 
-// One label of 2 x 1 inches on its own page of the user size, on `queue`: a Code 128 of bars
-// `narrow` dots wide and the serial number text, and no other part.
-void TwoByOneLabel(const QString& queue, double narrow = 3) {
-  ClearAllParts();
-  test::PrintOnQueue(queue, u"Labels"_s, kUserPaperNumber, 1, 1, 2880, 1440);
-  test::AppendPart(test::Code128Part(u"BARS"_s, 0, 144, 500, kData, narrow));
-  test::AppendPart(test::SerialNumberText(1));
+// The document becomes one label of 2 x 1 inches on its own page of the user size, on `queue`: a
+// Code 128 of bars `narrow` dots wide and the serial number text, and no other part.
+void TwoByOneLabel(Document& doc, const QString& queue, double narrow = 3) {
+  ClearAllParts(doc);
+  test::PrintOnQueue(doc, queue, u"Labels"_s, kUserPaperNumber, 1, 1, 2880, 1440);
+  test::AppendPart(doc, test::Code128Part(u"BARS"_s, 0, 144, 500, kData, narrow));
+  test::AppendPart(doc, test::SerialNumberText(1));
 }
 
 // Whether a scheduler takes connections on the local socket `path`.
@@ -98,10 +98,10 @@ TEST_F(CupsDestinationsTest, AClassAndAQueueForwardingToAnotherSchedulerGetEvery
   for (const Destination& destination :
        {Destination{u"LABELS"_s, memberOutputs, 4}, Destination{u"FORWARD"_s, {remoteOutput}, 3}}) {
     SCOPED_TRACE(destination.queue.toStdString());
-    TwoByOneLabel(destination.queue, destination.narrow);
+    TwoByOneLabel(doc_, destination.queue, destination.narrow);
     test::ScriptedRun window;
     window.count = u"3"_s;
-    EXPECT_TRUE(test::RunOnInstalledPrinter(window).empty());
+    EXPECT_TRUE(test::RunOnInstalledPrinter(doc_, window).empty());
     ASSERT_TRUE(window.failures.isEmpty()) << window.failures.join(u'\n').toStdString();
     const std::vector<QImage> graphics = test::WaitForZplGraphics(destination.outputs, 3);
     ASSERT_EQ(graphics.size(), 3u);
@@ -127,7 +127,7 @@ class FailingSchedulerTest : public test::RenderTest {
         << server_->lastOutput().toStdString();
     ASSERT_TRUE(server_->run(u"cupsdisable"_s, {u"ZPL"_s})) << server_->lastOutput().toStdString();
     server_->becomeDefaultServer();
-    TwoByOneLabel(u"ZPL"_s);
+    TwoByOneLabel(doc_, u"ZPL"_s);
   }
 
   std::unique_ptr<test::PrivateCupsd> server_ = std::make_unique<test::PrivateCupsd>();
@@ -143,37 +143,37 @@ void KillScheduler(pid_t pid, const QString& socket) {
 TEST_F(FailingSchedulerTest, AFrozenSchedulerFailsTheRunAfterTheTimeoutAndKeepsTheSerials) {
   CupsPrintSystem cups(server_->socket());
   test::PrintSystemScope scope(&cups);
-  const QStringList before = test::PartsData();
+  const QStringList before = test::PartsData(doc_);
   const auto pid = static_cast<pid_t>(server_->pid());
   test::ScriptedRun window;
   window.count = u"2"_s;
   window.onPage = [pid](int page) {
     if (page == 1) ::kill(pid, SIGSTOP);
   };
-  test::RunOnInstalledPrinter(window);
+  test::RunOnInstalledPrinter(doc_, window);
   ::kill(pid, SIGCONT);
   ASSERT_EQ(window.failures.size(), 1);
   const QString& failure = window.failures.front();
   EXPECT_TRUE(failure.contains(server_->socket())) << failure.toStdString();
   EXPECT_TRUE(failure.contains(u"did not answer within 2 seconds"_s)) << failure.toStdString();
-  EXPECT_EQ(test::PartsData(), before) << "the serial numbers stay";
+  EXPECT_EQ(test::PartsData(doc_), before) << "the serial numbers stay";
 }
 
 TEST_F(FailingSchedulerTest, AStoppedSchedulerIsToldAsSuchAndKeepsTheSerials) {
   const QString socket = server_->socket();
   CupsPrintSystem cups(socket);
   test::PrintSystemScope scope(&cups);
-  const QStringList before = test::PartsData();
+  const QStringList before = test::PartsData(doc_);
   test::ScriptedRun window;
   window.count = u"2"_s;
   window.onPage = [pid = static_cast<pid_t>(server_->pid()), socket](int page) {
     if (page == 1) KillScheduler(pid, socket);
   };
-  test::RunOnInstalledPrinter(window);
+  test::RunOnInstalledPrinter(doc_, window);
   ASSERT_EQ(window.failures.size(), 1);
   const QString& failure = window.failures.front();
   EXPECT_TRUE(failure.contains(u"is not running"_s) && failure.contains(socket)) << failure.toStdString();
-  EXPECT_EQ(test::PartsData(), before) << "the serial numbers stay";
+  EXPECT_EQ(test::PartsData(doc_), before) << "the serial numbers stay";
 }
 
 }  // namespace

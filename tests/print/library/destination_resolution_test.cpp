@@ -127,20 +127,20 @@ void ExpectTwoByOne(const QImage& graphic, int dpi) {
   EXPECT_EQ(graphic.height(), dpi) << "1 inch long";
 }
 
-// The queue label on `queue`, numbered from 1, with the mark.
-void MakeLabel(const QString& queue) {
+// The queue label on `queue`, numbered from 1, with the mark: made in slot 0, which holds `doc`.
+void MakeLabel(Document& doc, const QString& queue) {
   ASSERT_TRUE(bench::MakeQueueLabel(queue));
-  test::AppendPart(test::FilledBox(u"MARK"_s, 3, bench::Mm(kMarkLeft), bench::Mm(kMarkTop), bench::Mm(kMarkSide),
-                                   bench::Mm(kMarkSide)));
+  test::AppendPart(doc, test::FilledBox(u"MARK"_s, 3, bench::Mm(kMarkLeft), bench::Mm(kMarkTop),
+                                        bench::Mm(kMarkSide), bench::Mm(kMarkSide)));
   Printer.deviceName = queue;
 }
 
-// A run of `labels` labels on the current document's printer.
-test::ScriptedRun PrintLabels(int labels) {
+// A run of `labels` labels of the document on its printer.
+test::ScriptedRun PrintLabels(Document& doc, int labels) {
   test::ScriptedRun window;
   window.pages = false;
   window.count = QString::number(labels);
-  test::RunOnInstalledPrinter(window);
+  test::RunOnInstalledPrinter(doc, window);
   return window;
 }
 
@@ -233,8 +233,8 @@ TEST_P(ForwardingQueueTest, AHundredLabelsAreDrawnForTheFarPrinterAndEveryOneDec
   constexpr int kLabels = 100;
   const ForwardCase& c = GetParam();
   const QString farQueue = QString::fromLatin1(c.farQueue);
-  MakeLabel(u"FWD"_s + farQueue);
-  const test::ScriptedRun window = PrintLabels(kLabels);
+  MakeLabel(doc_, u"FWD"_s + farQueue);
+  const test::ScriptedRun window = PrintLabels(doc_, kLabels);
   ASSERT_TRUE(window.failures.isEmpty()) << window.failures.join(u'\n').toStdString();
 
   const std::vector<QImage> graphics = test::WaitForZplGraphics({output(*far_, farQueue)}, kLabels, 300);
@@ -267,9 +267,9 @@ TEST_P(UnlikeClassTest, EveryLabelLandsOnTheMemberItIsDrawnForOrTheJobIsRefusedN
   const ClassCase& c = GetParam();
   ASSERT_TRUE(near_->run(c.highEnabled ? u"cupsenable"_s : u"cupsdisable"_s, {u"ZA300"_s}));
   ASSERT_TRUE(near_->run(c.lowEnabled ? u"cupsenable"_s : u"cupsdisable"_s, {u"ZB203"_s}));
-  MakeLabel(u"LABELS"_s);
-  const QStringList before = test::PartsData();
-  const test::ScriptedRun window = PrintLabels(kLabels);
+  MakeLabel(doc_, u"LABELS"_s);
+  const QStringList before = test::PartsData(doc_);
+  const test::ScriptedRun window = PrintLabels(doc_, kLabels);
 
   if (c.printsOn == nullptr) {
     ASSERT_EQ(window.failures.size(), 1);
@@ -277,7 +277,7 @@ TEST_P(UnlikeClassTest, EveryLabelLandsOnTheMemberItIsDrawnForOrTheJobIsRefusedN
     EXPECT_TRUE(failure.contains(u"LABELS"_s) && failure.contains(u"ZA300 300 dpi"_s) &&
                 failure.contains(u"ZB203 203 dpi"_s))
         << failure.toStdString();
-    EXPECT_EQ(test::PartsData(), before) << "the serial numbers stay";
+    EXPECT_EQ(test::PartsData(doc_), before) << "the serial numbers stay";
     return;
   }
   ASSERT_TRUE(window.failures.isEmpty()) << window.failures.join(u'\n').toStdString();
@@ -317,13 +317,13 @@ TEST_P(UnaskedFarPrinterTest, TheSettingNamesTheResolutionOrTheJobIsRefusedSayin
   if (c.setting != nullptr) {
     ASSERT_TRUE(SettingsStore::write(u"PrintServer"_s, u"Resolution.DEAD"_s, QString::fromLatin1(c.setting)));
   }
-  MakeLabel(u"DEAD"_s);
-  const QStringList before = test::PartsData();
-  const test::ScriptedRun window = PrintLabels(2);
+  MakeLabel(doc_, u"DEAD"_s);
+  const QStringList before = test::PartsData(doc_);
+  const test::ScriptedRun window = PrintLabels(doc_, 2);
 
   if (c.setting != nullptr) {
     EXPECT_TRUE(window.failures.isEmpty()) << window.failures.join(u'\n').toStdString();
-    ApplyDocumentPrinter(DocNo);
+    ApplyDocumentPrinter(doc_);
     EXPECT_EQ(PrinterDpi(), QString::fromLatin1(c.setting).toInt());
     const std::optional<QList<PrintJob>> jobs = cups_->jobs(u"DEAD"_s);
     ASSERT_TRUE(jobs.has_value());
@@ -335,7 +335,7 @@ TEST_P(UnaskedFarPrinterTest, TheSettingNamesTheResolutionOrTheJobIsRefusedSayin
   EXPECT_TRUE(failure.contains(u"DEAD"_s) && failure.contains(QStringLiteral("127.0.0.1:%1").arg(deadPort_)) &&
               failure.contains(u"Resolution.DEAD"_s) && failure.contains(u"[PrintServer]"_s))
       << failure.toStdString();
-  EXPECT_EQ(test::PartsData(), before) << "the serial numbers stay";
+  EXPECT_EQ(test::PartsData(doc_), before) << "the serial numbers stay";
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, UnaskedFarPrinterTest,

@@ -68,7 +68,7 @@ class DrawingKeepsDocumentTest : public test::RenderTest {
     RenderTest::SetUp();
     InitMessages();
     SetBarTypeNames(1);
-    test::AddDocumentPrinter(printers_).dpi = 300;
+    test::AddDocumentPrinter(printers_, doc_).dpi = 300;
     Printer.deviceName = QStringLiteral("Doc");
     run_.pages = false;
     run_.count = QStringLiteral("6");
@@ -77,14 +77,14 @@ class DrawingKeepsDocumentTest : public test::RenderTest {
 
   // A run of the scripted count; the messages it showed.
   std::vector<MessageRequest> print() {
-    PrintDataSet data = test::FilledPrintData();
+    PrintDataSet data = test::FilledPrintData(doc_);
     test::RecordingMessageSink sink;
     test::StartRun(run_, data, printer_);
     return sink.shown;
   }
 
-  static std::vector<PartsRec> records() {
-    const PartList parts = SlotPartList(DocNo);
+  std::vector<PartsRec> records() const {
+    const PartList parts = doc_.partList();
     return {parts.begin(), parts.begin() + CountParts(parts)};
   }
 
@@ -94,19 +94,19 @@ class DrawingKeepsDocumentTest : public test::RenderTest {
 };
 
 TEST_F(DrawingKeepsDocumentTest, ARunAPreviewAndAnExportLeaveEveryRecordToTheBit) {
-  PageInfos[DocNo].iReversal = 1;
-  test::PutEveryKindDocument(test::WriteEveryKindPicture(folder_.path()));
+  doc_.pageInfo.iReversal = 1;
+  test::PutEveryKindDocument(doc_, test::WriteEveryKindPicture(folder_.path()));
   // The data steps of a run that belong to the document: the per-print data and the count mode
   // stored, the linked parts following their sources, the print data of every part.
-  test::FilledPrintData().StorePrintData(run_.pages);
+  test::FilledPrintData(doc_).StorePrintData(run_.pages);
   UpdateLinkedParts(LinkMode::kPrinting);
-  RefreshPartsText();
+  RefreshPartsText(doc_);
   const std::vector<PartsRec> before = records();
-  const PageInfo page = PageInfos[DocNo];
+  const PageInfo page = doc_.pageInfo;
 
   EXPECT_TRUE(print().empty());
   ASSERT_EQ(printer_.pages.size(), 2u);
-  EXPECT_FALSE(ReDrawPreview(QSize(900, 700), 150, 0).isNull());
+  EXPECT_FALSE(ReDrawPreview(doc_, QSize(900, 700), 150, 0).isNull());
   EXPECT_TRUE(SavePreviewBitmap(folder_.filePath(QStringLiteral("label.bmp")), 150));
 
   const std::vector<PartsRec> after = records();
@@ -116,12 +116,12 @@ TEST_F(DrawingKeepsDocumentTest, ARunAPreviewAndAnExportLeaveEveryRecordToTheBit
     EXPECT_TRUE(after[n] == before[n]);
     EXPECT_EQ(GeometryBits(after[n]), GeometryBits(before[n]));
   }
-  EXPECT_TRUE(PageInfos[DocNo] == page);
-  EXPECT_EQ(ZoomRate[DocNo], test::kEveryKindZoom);
+  EXPECT_TRUE(doc_.pageInfo == page);
+  EXPECT_EQ(doc_.zoomRate, test::kEveryKindZoom);
 }
 
 TEST_F(DrawingKeepsDocumentTest, TheSameLabelsPrintedTwiceGiveTheSamePageRasters) {
-  test::PutEveryKindDocument(test::WriteEveryKindPicture(folder_.path()));
+  test::PutEveryKindDocument(doc_, test::WriteEveryKindPicture(folder_.path()));
   EXPECT_TRUE(print().empty());
   const std::vector<QImage> first = printer_.pages;
   printer_ = test::RecordingJobPrinter();
@@ -136,11 +136,11 @@ TEST_F(DrawingKeepsDocumentTest, TheSameLabelsPrintedTwiceGiveTheSamePageRasters
 }
 
 TEST_F(DrawingKeepsDocumentTest, ARunAndAPreviewWriteNoFileIntoTheWorkFolder) {
-  test::PutEveryKindDocument(QString());
+  test::PutEveryKindDocument(doc_, QString());
   const QStringList before = FilesUnder(WorkFolder::path());
   EXPECT_TRUE(print().empty());
   EXPECT_EQ(printer_.pages.size(), 2u);
-  EXPECT_FALSE(ReDrawPreview(QSize(900, 700), 100, 0).isNull());
+  EXPECT_FALSE(ReDrawPreview(doc_, QSize(900, 700), 100, 0).isNull());
   EXPECT_EQ(FilesUnder(WorkFolder::path()), before);
 }
 

@@ -111,9 +111,9 @@ TEST_P(ExactPageSizeTest, ThePageIsTheDocumentsSizeToAHundredthOfAPoint) {
   ASSERT_TRUE(SettingsStore::write(u"PaperNumbers"_s, u"custom_2x1in_2x1in"_s, QString::number(kLabelMedium)));
 
   const QSizeF twips = c.points * kTwipsPerPoint;
-  test::PrintOnQueue(queue, QString::fromLatin1(c.name), c.paper, 1, 1, static_cast<int32_t>(twips.width()),
+  test::PrintOnQueue(doc_, queue, QString::fromLatin1(c.name), c.paper, 1, 1, static_cast<int32_t>(twips.width()),
                      static_cast<int32_t>(twips.height()));
-  test::AppendPart(test::Code128Part(u"BARS"_s, 0, 360, 360, kBarsData, 3));
+  test::AppendPart(doc_, test::Code128Part(u"BARS"_s, 0, 360, 360, kBarsData, 3));
   if (c.paper == kLabelMedium) {
     // The page set-up offers the medium on the queue.
     QString name = queue;
@@ -123,7 +123,7 @@ TEST_P(ExactPageSizeTest, ThePageIsTheDocumentsSizeToAHundredthOfAPoint) {
 
   test::ScriptedRun window;
   window.count = u"1"_s;
-  test::RunOnInstalledPrinter(window);
+  test::RunOnInstalledPrinter(doc_, window);
   ASSERT_TRUE(window.failures.isEmpty()) << window.failures.join(u'\n').toStdString();
   const QString pdf = printed(c, window, queue);
   ASSERT_FALSE(pdf.isEmpty());

@@ -138,17 +138,17 @@ TEST_F(LabelDriverRunTest, FiveLabelsToAZplQueueWriteItsLanguageWithTheMappedSet
   test::PrintSystemScope scope(&cups);
 
   // One label of 2 x 1 inches on its own page of the user size.
-  PageInfo& page = test::PrintOnQueue(u"ZPL"_s, u"Labels"_s, kUserPaperNumber, 1, 1, 2880, 1440);
+  PageInfo& page = test::PrintOnQueue(doc_, u"ZPL"_s, u"Labels"_s, kUserPaperNumber, 1, 1, 2880, 1440);
   page.bFunction = 1;
   page.bPrintSpeed = page.bPrintDensity = page.bPeelPosi = 1;
   page.iPrintSpeed = 3;     // 75 mm/s: 3 inches a second
   page.iPrintDensity = 50;  // darkness 15
   page.iPeelPosi = 10;      // 1 mm: 8 dots, which the driver offers as 10
-  test::AppendPart(test::Code128Part(u"BARS"_s, 0, 144, 144, u"QLT-2026"_s, 2));
+  test::AppendPart(doc_, test::Code128Part(u"BARS"_s, 0, 144, 144, u"QLT-2026"_s, 2));
 
   test::ScriptedRun window;
   window.count = u"5"_s;
-  const std::vector<MessageRequest> shown = test::RunOnInstalledPrinter(window);
+  const std::vector<MessageRequest> shown = test::RunOnInstalledPrinter(doc_, window);
   EXPECT_TRUE(window.failures.isEmpty()) << window.failures.join(u'\n').toStdString();
   ASSERT_EQ(shown.size(), 1u) << "the adjusted peel position is shown";
   EXPECT_TRUE(shown.front().text.contains(u"zeTearOffPosition 10"_s)) << shown.front().text.toStdString();
@@ -183,15 +183,15 @@ TEST_F(LabelDriverRunTest, AUserSizeLabelReachesADymoQueueAsItsMatchingSize) {
   test::PrintSystemScope scope(&cups);
 
   // The driver's return address label, 0.75 x 2 inches.
-  PageInfo& page = test::PrintOnQueue(u"DYMO"_s, u"Return"_s, kUserPaperNumber, 1, 1, 1080, 2880);
+  PageInfo& page = test::PrintOnQueue(doc_, u"DYMO"_s, u"Return"_s, kUserPaperNumber, 1, 1, 1080, 2880);
   page.bFunction = 1;
   page.bPrintDensity = 1;
   page.iPrintDensity = 100;
-  test::AppendPart(test::FilledBox(u"BOX"_s, 0, 144, 144, 720, 720));
+  test::AppendPart(doc_, test::FilledBox(u"BOX"_s, 0, 144, 144, 720, 720));
 
   test::ScriptedRun window;
   window.count = u"1"_s;
-  EXPECT_TRUE(test::RunOnInstalledPrinter(window).empty());
+  EXPECT_TRUE(test::RunOnInstalledPrinter(doc_, window).empty());
   const std::optional<QList<PrintJob>> jobs = cups.jobs(u"DYMO"_s);
   ASSERT_TRUE(jobs && jobs->size() == 1);
   const std::optional<QMap<QString, QString>> attributes = server_.jobAttributes(jobs->front().id);
@@ -238,7 +238,7 @@ TEST_F(LabelDriverRunTest, NumberedLabelsReachAZplQueueAsItsRasterAndTheirSymbol
   test::ScriptedRun window;
   window.pages = false;
   window.count = u"3"_s;
-  EXPECT_TRUE(test::RunOnInstalledPrinter(window).empty());
+  EXPECT_TRUE(test::RunOnInstalledPrinter(doc_, window).empty());
   EXPECT_TRUE(window.failures.isEmpty()) << window.failures.join(u'\n').toStdString();
   const std::optional<QByteArray> printed = PrintedFile(cups, u"ZPL"_s, output);
   ASSERT_TRUE(printed.has_value());

@@ -105,16 +105,16 @@ constexpr double kBarsAt = 6;      // mm from the top left corner
 constexpr double kBarsHigh = 3.5;  // mm
 const QString kBarsData = u"5555"_s;
 
-// The label as laid out: `size` in millimetres (width, height as the layout sees it).
-void AddCalibrationLabel(QSizeF size) {
+// The document's label as laid out: `size` in millimetres (width, height as the layout sees it).
+void AddCalibrationLabel(Document& doc, QSizeF size) {
   const double w = size.width();
   const double h = size.height();
   PartsRec box = test::MakePart(PartKind::kBox, u"BOX"_s, 0, Twips(kInset), Twips(kInset), Twips(w - 2 * kInset),
                                 Twips(h - 2 * kInset));
   box.bWidthUnit = 1;
   box.dLineWidth = Twips(kBoxPen);
-  test::AppendPart(box);
-  const auto line = [](const QString& name, int16_t order, QPointF from, QPointF to) {
+  test::AppendPart(doc, box);
+  const auto line = [&doc](const QString& name, int16_t order, QPointF from, QPointF to) {
     PartsRec part = test::MakePart(PartKind::kLine, name, order);
     part.dPosi_X = Twips(from.x());
     part.dPosi_Y = Twips(from.y());
@@ -123,13 +123,13 @@ void AddCalibrationLabel(QSizeF size) {
     SetLineGeometryFromEnds(part);
     part.bWidthUnit = 1;
     part.dLineWidth = Twips(kCrossPen);
-    test::AppendPart(part);
+    test::AppendPart(doc, part);
   };
   line(u"ACROSS"_s, 1, QPointF(w / 2 - kCrossArm, h / 2), QPointF(w / 2 + kCrossArm, h / 2));
   line(u"DOWN"_s, 2, QPointF(w / 2, h / 2 - kCrossArm), QPointF(w / 2, h / 2 + kCrossArm));
   PartsRec bars = test::Code128Part(u"BARS"_s, 3, Twips(kBarsAt), Twips(kBarsAt), kBarsData, 2);
   bars.dBarHeight = Twips(kBarsHigh);
-  test::AppendPart(bars);
+  test::AppendPart(doc, bars);
 }
 
 // A printed picture of the label as laid out, at `dotsPerMm`, with the pixels the printer could
@@ -309,16 +309,16 @@ TEST_P(LabelPlacementTest, EveryLineLiesWithinADotOfItsPlaceAndTheBarsDecode) {
   test::PrintSystemScope scope(&cups);
 
   const QSizeF size = LayoutSize(c);
-  PageInfo& page = test::PrintOnQueue(queue, QString::fromLatin1(c.name), kUserPaperNumber, 1, 1,
+  PageInfo& page = test::PrintOnQueue(doc_, queue, QString::fromLatin1(c.name), kUserPaperNumber, 1, 1,
                                       static_cast<int32_t>(std::lround(Twips(size.width()))),
                                       static_cast<int32_t>(std::lround(Twips(size.height()))));
   page.iOrientation = c.landscape ? 2 : 1;
   page.iReversal = c.turned ? 1 : 0;
-  AddCalibrationLabel(size);
+  AddCalibrationLabel(doc_, size);
 
   test::ScriptedRun window;
   window.count = u"1"_s;
-  EXPECT_TRUE(test::RunOnInstalledPrinter(window).empty());
+  EXPECT_TRUE(test::RunOnInstalledPrinter(doc_, window).empty());
   ASSERT_TRUE(window.failures.isEmpty()) << window.failures.join(u'\n').toStdString();
   const std::optional<QList<PrintJob>> jobs = cups.jobs(queue);
   ASSERT_TRUE(jobs && !jobs->isEmpty());
@@ -374,14 +374,14 @@ TEST_P(PdfPlacementTest, ThePdfPrinterPlacesEveryLineWithinHalfADotOnThePapersEx
   test::PrintSystemScope scope(&installed);
 
   const QSizeF size = LayoutSize(c);
-  PageInfo& page = test::PrintOnQueue(PdfPrinter::name(), QString::fromLatin1(c.name), kUserPaperNumber, 1, 1,
+  PageInfo& page = test::PrintOnQueue(doc_, PdfPrinter::name(), QString::fromLatin1(c.name), kUserPaperNumber, 1, 1,
                                       static_cast<int32_t>(std::lround(Twips(size.width()))),
                                       static_cast<int32_t>(std::lround(Twips(size.height()))));
   page.iOrientation = c.landscape ? 2 : 1;
-  AddCalibrationLabel(size);
+  AddCalibrationLabel(doc_, size);
   test::ScriptedRun window;
   window.count = u"1"_s;
-  EXPECT_TRUE(test::RunOnInstalledPrinter(window).empty());
+  EXPECT_TRUE(test::RunOnInstalledPrinter(doc_, window).empty());
   ASSERT_EQ(window.printed.size(), 1);
   const QString pdf = window.printed.front();
   test::ExpectPdfReadsCleanly(pdf);

@@ -38,20 +38,20 @@ class PrintJobTest : public test::RenderTest {
     RenderTest::SetUp();
     InitMessages();
     SetBarTypeNames(1);
-    test::AddDocumentPrinter(printers_).driverName = QStringLiteral("VEXA PRINTER QV");
+    test::AddDocumentPrinter(printers_, doc_).driverName = QStringLiteral("VEXA PRINTER QV");
     Printer.deviceName = QStringLiteral("Label");
-    PageInfo& page = PageInfos[DocNo];
+    PageInfo& page = doc_.pageInfo;
     page.iLaNum_P = 1;
     page.iLaNum_L = 2;
     page.lLabelSize_W = 2880;
     page.lLabelSize_H = 1440;
     page.lPosition_L = 144;
     page.lPosition_T = 144;
-    ZoomRate[DocNo] = 200;
+    doc_.zoomRate = 200;
     PartsRec box = MakePart(PartKind::kBox, QStringLiteral("BOX"), 0, 400, 200, 800, 600);
     box.iBackMode = 1;
     box.dLineWidth = 1;
-    AppendPart(box);
+    AppendPart(doc_, box);
     PartsRec text = MakePart(PartKind::kText, QStringLiteral("VAR"), 1, 2000, 200, 400, 400);
     text.iDataMode = DataMode::kVariable;
     text.sVarLine[0] = QStringLiteral("old");
@@ -59,8 +59,8 @@ class PrintJobTest : public test::RenderTest {
     text.sFontName = QStringLiteral("ＭＳ ゴシック");
     text.dFontSize_X = 10;
     text.dFontSize_Y = 10;
-    AppendPart(text);
-    data_ = test::FilledPrintData();
+    AppendPart(doc_, text);
+    data_ = test::FilledPrintData(doc_);
     data_.setCellText(3, 1, QStringLiteral("typed"));
   }
 
@@ -75,14 +75,14 @@ class PrintJobTest : public test::RenderTest {
     EXPECT_EQ(run_.failures, QStringList{description});
   }
 
-  static std::vector<PartsRec> partsNow() {
+  std::vector<PartsRec> partsNow() const {
     std::vector<PartsRec> parts;
-    for (int16_t n = 0; n < CountParts(DocNo); ++n) parts.push_back(Parts(DocNo, n));
+    for (int16_t n = 0; n < CountParts(doc_.partList()); ++n) parts.push_back(doc_.part(n));
     return parts;
   }
 
   test::ScriptedRun run_;
-  PrintDataSet data_;
+  PrintDataSet data_{doc_};
   test::RecordingJobPrinter jobPrinter_;
 };
 
@@ -96,29 +96,29 @@ TEST_F(PrintJobTest, RefusalsShowTheirMessageAndSubmitNothing) {
       {"the document's printer is off line (the current one is not)",
        [this] {
          printers_.find("Doc")->offline = true;
-         PageInfos[DocNo].bOfflineChk = 1;
+         doc_.pageInfo.bOfflineChk = 1;
        },
        139},
       {"three jobs queued on the document's printer with a limit of 3",
        [this] {
          printers_.find("Doc")->jobs = {{1, false}, {2, false}, {3, false}, {4, true}};
-         PageInfos[DocNo].bJobChk = 1;
-         PageInfos[DocNo].bJobCnt = 3;
+         doc_.pageInfo.bJobChk = 1;
+         doc_.pageInfo.bJobCnt = 3;
        },
        140},
       {"a driver name with neither mark",
        [this] {
          printers_.find("Doc")->driverName = QStringLiteral("vexa printer qv");
-         PageInfos[DocNo].bFunction = 1;
+         doc_.pageInfo.bFunction = 1;
        },
        141},
       {"a control font missing",
        [this] {
          jobPrinter_.fonts.removeAll(QStringLiteral("IS_PP_CTRL"));
-         PageInfos[DocNo].bFunction = 1;
+         doc_.pageInfo.bFunction = 1;
        },
        142},
-      {"fixed-length data shorter than its length", [] { Parts(DocNo, 1).iFixLength = 1; }, 125},
+      {"fixed-length data shorter than its length", [this] { doc_.part(1).iFixLength = 1; }, 125},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -136,16 +136,16 @@ TEST_F(PrintJobTest, RefusalsShowTheirMessageAndSubmitNothing) {
     EXPECT_EQ(data_.cellText(3, 1), QStringLiteral("typed"));
     EXPECT_EQ(Printer.deviceName, QStringLiteral("Label"));
     // Back to a printer and data that pass.
-    PageInfos[DocNo].bOfflineChk = PageInfos[DocNo].bJobChk = PageInfos[DocNo].bFunction = 0;
-    Parts(DocNo, 1).iFixLength = 0;
+    doc_.pageInfo.bOfflineChk = doc_.pageInfo.bJobChk = doc_.pageInfo.bFunction = 0;
+    doc_.part(1).iFixLength = 0;
     printers_.find("Doc")->driverName = QStringLiteral("VEXA PRINTER QV");
   }
   // With a limit of 3, two unprinted jobs pass.
   printers_.find("Doc")->jobs = {{1, false}, {2, false}, {4, true}};
-  PageInfos[DocNo].bJobChk = 1;
-  PageInfos[DocNo].bJobCnt = 3;
+  doc_.pageInfo.bJobChk = 1;
+  doc_.pageInfo.bJobCnt = 3;
   // The control fonts are asked of the document's printer, not of the current one.
-  PageInfos[DocNo].bFunction = 1;
+  doc_.pageInfo.bFunction = 1;
   jobPrinter_.fonts = test::RecordingJobPrinter().fonts;
   RecordingMessageSink sink;
   run_.refusals.clear();
@@ -171,10 +171,10 @@ TEST_F(PrintJobTest, ARunSendsOneJobOfItsPagesOnTheDocumentsPrinter) {
   EXPECT_EQ(run_.left, 1);
   EXPECT_EQ(run_.redrawn, 1);
   EXPECT_EQ(PrintingNow, 0);
-  EXPECT_EQ(PageInfos[DocNo].iCountMode, 1);
-  EXPECT_EQ(Parts(DocNo, 1).sVarLine[0], QStringLiteral("typed"));
-  EXPECT_EQ(Parts(DocNo, 0).dPosi_X, before[0].dPosi_X);
-  EXPECT_EQ(Parts(DocNo, 0).dSize_W, before[0].dSize_W);
+  EXPECT_EQ(doc_.pageInfo.iCountMode, 1);
+  EXPECT_EQ(doc_.part(1).sVarLine[0], QStringLiteral("typed"));
+  EXPECT_EQ(doc_.part(0).dPosi_X, before[0].dPosi_X);
+  EXPECT_EQ(doc_.part(0).dSize_W, before[0].dSize_W);
   EXPECT_EQ(data_.cellText(3, 1), QStringLiteral("typed"));
 }
 
@@ -183,13 +183,13 @@ TEST_F(PrintJobTest, ARunSendsOneJobOfItsPagesOnTheDocumentsPrinter) {
 TEST_F(PrintJobTest, ARunPrintsTheDocumentItIsGivenAndLeavesTheCurrentOneAlone) {
   Document doc;
   doc.title = QStringLiteral("given.qlt");
-  doc.pageInfo = CurrentDocument().pageInfo;
+  doc.pageInfo = doc_.pageInfo;
   doc.pageInfo.iLaNum_L = 1;
   PartsRec bars = test::Code128Part(QStringLiteral("BARS"), 0, 144, 200, QStringLiteral("QLT-0001"), 2);
   test::SetSerialNumbering(bars, 5, 4, QStringLiteral("0"), QStringLiteral("9999"));
   test::PutParts(doc, {bars});
-  const QStringList current = test::PartsData();
-  const PageInfo currentPage = CurrentDocument().pageInfo;
+  const QStringList current = test::PartsData(doc_);
+  const PageInfo currentPage = doc_.pageInfo;
 
   PrintDataSet data(doc);
   data.FillPrintDataGrid(0);
@@ -210,8 +210,8 @@ TEST_F(PrintJobTest, ARunPrintsTheDocumentItIsGivenAndLeavesTheCurrentOneAlone) 
   EXPECT_EQ(doc.part(0).sBarData, QStringLiteral("QLT-0003")) << "the given document's numbers go on";
   EXPECT_EQ(doc.pageInfo.iCountMode, 1);
   EXPECT_TRUE(doc.changed);
-  EXPECT_EQ(test::PartsData(), current) << "the current document's parts are its own";
-  EXPECT_EQ(CurrentDocument().pageInfo, currentPage);
+  EXPECT_EQ(test::PartsData(doc_), current) << "the current document's parts are its own";
+  EXPECT_EQ(doc_.pageInfo, currentPage);
   EXPECT_EQ(SlotOfDocument(doc), -1) << "nothing still names the given document";
 }
 
@@ -234,14 +234,14 @@ TEST_F(PrintJobTest, StoppingDuringPageTwoOfFiveEndsTheJobWithTwoPages) {
 TEST_F(PrintJobTest, RasterPagesDrawnOnOneThreadOrEightAreTheSame) {
   PartsRec numbered = test::SerialNumberText(2);
   numbered.dPosi_Y = 900;  // below the box
-  const int16_t serial = AppendPart(numbered);
+  const int16_t serial = AppendPart(doc_, numbered);
   ASSERT_GE(serial, 0);
   const std::vector<PartsRec> before = partsNow();
   std::vector<std::vector<QImage>> pages;
   QStringList next;
   for (const int threads : {1, 8}) {
     SCOPED_TRACE(threads);
-    for (std::size_t n = 0; n < before.size(); ++n) Parts(DocNo, static_cast<int16_t>(n)) = before[n];
+    for (std::size_t n = 0; n < before.size(); ++n) doc_.part(static_cast<int16_t>(n)) = before[n];
     jobPrinter_ = test::RecordingJobPrinter();
     run_ = test::ScriptedRun();
     run_.pages = false;
@@ -252,7 +252,7 @@ TEST_F(PrintJobTest, RasterPagesDrawnOnOneThreadOrEightAreTheSame) {
     EXPECT_TRUE(run_.failures.isEmpty());
     ASSERT_EQ(jobPrinter_.pages.size(), 7u);
     pages.push_back(jobPrinter_.pages);
-    next << Parts(DocNo, serial).sLine[0];
+    next << doc_.part(serial).sLine[0];
   }
   for (std::size_t page = 0; page < pages[0].size(); ++page) {
     EXPECT_TRUE(pages[0][page] == pages[1][page]) << "page " << page + 1;
@@ -273,12 +273,12 @@ TEST_F(PrintJobTest, OnlyAnAcceptedJobMovesTheSerialNumbersOn) {
   serial.dFontSize_X = 10;
   serial.dFontSize_Y = 10;
   test::SetSerialNumbering(serial, 1, 5, QStringLiteral("0"), QStringLiteral("99999"));
-  AppendPart(serial);
+  AppendPart(doc_, serial);
   // Per-print data counted on too: the grid shows the next label's number after a run.
-  Parts(DocNo, 1).sVarLine[0] = QStringLiteral("0001");
-  test::SetSerialNumbering(Parts(DocNo, 1), 1, 4, QStringLiteral("0"), QStringLiteral("9999"));
-  const QStringList before = test::PartsData();
-  const PartsRec box = Parts(DocNo, 0);
+  doc_.part(1).sVarLine[0] = QStringLiteral("0001");
+  test::SetSerialNumbering(doc_.part(1), 1, 4, QStringLiteral("0"), QStringLiteral("9999"));
+  const QStringList before = test::PartsData(doc_);
+  const PartsRec box = doc_.part(0);
   PartsRec jan = MakePart(PartKind::kBarcode, QStringLiteral("JAN"), 0, 400, 800, 0, 0);
   jan.iBarType = BarType::kJan13;  // three digits make no JAN-13 symbol
   jan.dNarrow = 2;
@@ -291,32 +291,32 @@ TEST_F(PrintJobTest, OnlyAnAcceptedJobMovesTheSerialNumbersOn) {
   const Case failures[] = {
       {"the printer refuses page 2", [this] { jobPrinter_.failOnPage = 2; }},
       {"the printer does not accept the finished job", [this] { jobPrinter_.refusesJob = true; }},
-      {"a barcode on page 1 cannot be made", [&jan] { Parts(DocNo, 0) = jan; }},
+      {"a barcode on page 1 cannot be made", [this, &jan] { doc_.part(0) = jan; }},
   };
   for (const Case& c : failures) {
     SCOPED_TRACE(c.what);
     jobPrinter_ = test::RecordingJobPrinter();
     run_ = test::ScriptedRun();
     run_.count = QStringLiteral("3");
-    data_ = test::FilledPrintData();
+    data_ = test::FilledPrintData(doc_);
     c.inject();
     RecordingMessageSink sink;
     run();
     EXPECT_EQ(run_.failures.size(), 1);
     EXPECT_TRUE(run_.printed.isEmpty());
-    Parts(DocNo, 0) = box;
-    EXPECT_EQ(test::PartsData(), before) << "a failed job moves no counter";
+    doc_.part(0) = box;
+    EXPECT_EQ(test::PartsData(doc_), before) << "a failed job moves no counter";
     EXPECT_EQ(data_.cellText(3, 1), QStringLiteral("0001")) << "nor the per-print data";
   }
   jobPrinter_ = test::RecordingJobPrinter();
   run_ = test::ScriptedRun();
   run_.count = QStringLiteral("3");  // 2 labels a page: six labels
-  data_ = test::FilledPrintData();
+  data_ = test::FilledPrintData(doc_);
   RecordingMessageSink sink;
   run();
   EXPECT_TRUE(run_.failures.isEmpty());
   EXPECT_EQ(run_.printed, QStringList{QString()}) << "a queue's job names no file";
-  EXPECT_EQ(Parts(DocNo, 2).sLine[0], QStringLiteral("00007"));
+  EXPECT_EQ(doc_.part(2).sLine[0], QStringLiteral("00007"));
   EXPECT_EQ(data_.cellText(3, 1), QStringLiteral("0007"));
 }
 
@@ -351,11 +351,11 @@ TEST_F(PrintJobTest, AnErrorDropsTheJobAndLeavesTheZoomAndTheTurn) {
   mail.dBarHeight = 300;
   mail.sBarData = QStringLiteral("MAIL@CO.JP");
   // The part that fails becomes part 2, in place of the one before.
-  const auto put = [](const PartsRec& part) {
-    if (CountParts(DocNo) > 2) {
-      Parts(DocNo, 2) = part;
+  const auto put = [this](const PartsRec& part) {
+    if (CountParts(doc_.partList()) > 2) {
+      doc_.part(2) = part;
     } else {
-      AppendPart(part);
+      AppendPart(doc_, part);
     }
   };
   struct Case {
@@ -370,15 +370,15 @@ TEST_F(PrintJobTest, AnErrorDropsTheJobAndLeavesTheZoomAndTheTurn) {
       {"the printer refuses page 2", [this] { jobPrinter_.failOnPage = 2; }, {1, 2, 3}, 1,
        [] { return QStringLiteral("The printer stopped taking pages."); }},
       {"a part on page 1 cannot be drawn", [&] { put(micro); }, {1}, 0,
-       [] { return PictureErrorText(Parts(DocNo, 2), 2); }},
+       [this] { return PictureErrorText(doc_.part(2), 2); }},
       {"a DataMatrix cannot be made", [&] { put(matrix); }, {1}, 0,
-       [] { return PictureErrorText(Parts(DocNo, 2), 2); }},
+       [this] { return PictureErrorText(doc_.part(2), 2); }},
       {"a PDF417 cannot be made", [&] { put(stacked); }, {1}, 0,
-       [] { return PictureErrorText(Parts(DocNo, 2), 2); }},
+       [this] { return PictureErrorText(doc_.part(2), 2); }},
       {"a barcode cannot be made", [&] { put(jan); }, {1}, 0,
-       [] { return PictureErrorText(Parts(DocNo, 2), 2); }},
+       [this] { return PictureErrorText(doc_.part(2), 2); }},
       {"a barcode's data holds a lone \"@\"", [&] { put(mail); }, {1}, 0,
-       [] { return PictureErrorText(Parts(DocNo, 2), 2); }},
+       [this] { return PictureErrorText(doc_.part(2), 2); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -386,7 +386,7 @@ TEST_F(PrintJobTest, AnErrorDropsTheJobAndLeavesTheZoomAndTheTurn) {
     run_.sent.clear();
     run_.failures.clear();
     run_.left = 0;
-    PageInfos[DocNo].iReversal = 1;
+    doc_.pageInfo.iReversal = 1;
     run_.count = QStringLiteral("3");
     c.inject();
     const std::vector<PartsRec> before = partsNow();
@@ -405,7 +405,7 @@ TEST_F(PrintJobTest, AnErrorDropsTheJobAndLeavesTheZoomAndTheTurn) {
     ASSERT_EQ(partsNow().size(), before.size());
     for (std::size_t n = 0; n < before.size(); ++n) {
       SCOPED_TRACE(n);
-      const PartsRec& part = Parts(DocNo, static_cast<int16_t>(n));
+      const PartsRec& part = doc_.part(static_cast<int16_t>(n));
       EXPECT_EQ(part.iRotation, before[n].iRotation);
       EXPECT_DOUBLE_EQ(part.dPosi_X, before[n].dPosi_X);
       EXPECT_DOUBLE_EQ(part.dPosi_Y, before[n].dPosi_Y);
@@ -442,8 +442,8 @@ TEST_F(PrintJobTest, ACountOfLabelsOnAPageOfNoCellsOrTooManyStopsTheRunInTheUser
     run_.sent.clear();
     run_.pages = false;
     run_.count = QStringLiteral("5");
-    PageInfos[DocNo].iLaNum_P = c.down;
-    PageInfos[DocNo].iLaNum_L = c.across;
+    doc_.pageInfo.iLaNum_P = c.down;
+    doc_.pageInfo.iLaNum_L = c.across;
     const std::vector<PartsRec> before = partsNow();
     RecordingMessageSink sink;
     run();
@@ -453,7 +453,7 @@ TEST_F(PrintJobTest, ACountOfLabelsOnAPageOfNoCellsOrTooManyStopsTheRunInTheUser
     EXPECT_EQ(PrintingNow, 0);
     ASSERT_EQ(partsNow().size(), before.size());
     for (std::size_t n = 0; n < before.size(); ++n) {
-      EXPECT_DOUBLE_EQ(Parts(DocNo, static_cast<int16_t>(n)).dPosi_X, before[n].dPosi_X) << n;
+      EXPECT_DOUBLE_EQ(doc_.part(static_cast<int16_t>(n)).dPosi_X, before[n].dPosi_X) << n;
     }
   }
 }
@@ -518,10 +518,10 @@ TEST_F(PrintJobTest, DataASymbolCannotHoldStopsTheRunNamingThePart) {
     jobPrinter_ = test::RecordingJobPrinter();
     run_ = test::ScriptedRun();
     run_.count = QStringLiteral("2");
-    while (CountParts(DocNo) < 4) AppendPart(filler);
-    Parts(DocNo, 2) = c.symbol;
-    Parts(DocNo, 3) = c.beside;
-    data_ = test::FilledPrintData();
+    while (CountParts(doc_.partList()) < 4) AppendPart(doc_, filler);
+    doc_.part(2) = c.symbol;
+    doc_.part(3) = c.beside;
+    data_ = test::FilledPrintData(doc_);
     if (!c.typed.isNull()) data_.setCellText(3, 2, c.typed);
     RecordingMessageSink sink;
     run();
@@ -535,7 +535,7 @@ TEST_F(PrintJobTest, DataASymbolCannotHoldStopsTheRunNamingThePart) {
       EXPECT_EQ(jobPrinter_.opened, 0);
       continue;
     }
-    const QString message = PictureErrorText(Parts(DocNo, 2), 2);
+    const QString message = PictureErrorText(doc_.part(2), 2);
     EXPECT_EQ(sink.shown[0].text, message);
     EXPECT_EQ(run_.failures, QStringList{message});
     EXPECT_TRUE(jobPrinter_.abandoned);

@@ -126,16 +126,16 @@ TEST_F(PrintRunCupsTest, ARunSubmitsOneJobWithItsSettingsAndAnAbandonedRunNothin
   CupsPrintSystem cups(server.socket());
   test::PrintSystemScope scope(&cups);
 
-  PageInfo& page = test::PrintOnQueue(kQueue, QStringLiteral("Sheet"), 70 /* A6 */, 2, 2, 2160, 2880);
+  PageInfo& page = test::PrintOnQueue(doc_, kQueue, QStringLiteral("Sheet"), 70 /* A6 */, 2, 2, 2160, 2880);
   page.bFunction = 1;
   page.bPrintSpeed = page.bPrintDensity = page.bPeelPosi = page.bLabelPitch = 1;
   page.iPrintSpeed = 2;
   page.iPrintDensity = 100;
   page.iPeelPosi = 1;
   page.iLabelPitch = 2835;  // "500", which the queue does not take
-  test::AppendPart(test::FilledBox(QStringLiteral("BOX"), 0, 144, 144, 720, 720));
+  test::AppendPart(doc_, test::FilledBox(QStringLiteral("BOX"), 0, 144, 144, 720, 720));
 
-  const auto run = [](test::ScriptedRun& window) { return test::RunOnInstalledPrinter(window); };
+  const auto run = [this](test::ScriptedRun& window) { return test::RunOnInstalledPrinter(doc_, window); };
 
   test::ScriptedRun twoPages;
   twoPages.count = QStringLiteral("2");
@@ -167,7 +167,7 @@ TEST_F(PrintRunCupsTest, ARunSubmitsOneJobWithItsSettingsAndAnAbandonedRunNothin
   micro.iBar2DKind = 2;  // Micro QR: 200 digits have no symbol
   micro.iCellSize = 2;
   micro.sBar2DData = QString(200, u'7');
-  const int16_t microPart = test::AppendPart(micro);
+  const int16_t microPart = test::AppendPart(doc_, micro);
   test::ScriptedRun failing;
   const std::vector<MessageRequest> shown = run(failing);
   ASSERT_EQ(shown.size(), 1u);
@@ -178,7 +178,7 @@ TEST_F(PrintRunCupsTest, ARunSubmitsOneJobWithItsSettingsAndAnAbandonedRunNothin
 
   // One label of four leaves its only page incomplete; the job's options still hold the
   // settings, since they belong to the whole job.
-  Parts(DocNo, microPart).sBar2DData = QStringLiteral("7");
+  doc_.part(microPart).sBar2DData = QStringLiteral("7");
   test::ScriptedRun oneLabel;
   oneLabel.count = QStringLiteral("1");
   oneLabel.pages = false;
@@ -204,19 +204,19 @@ TEST_F(PrintRunCupsTest, ThePageIsPlacedFromThePapersCornerWhateverTheMargins) {
   CupsPrintSystem cups(server.socket());
   test::PrintSystemScope scope(&cups);
 
-  test::PrintOnQueue(kQueue, QStringLiteral("Corner"), 70 /* A6 */, 1, 1, 1440, 1440);
-  test::AppendPart(test::FilledBox(QStringLiteral("BOX"), 0, 360, 360, 720, 720));
+  test::PrintOnQueue(doc_, kQueue, QStringLiteral("Corner"), 70 /* A6 */, 1, 1, 1440, 1440);
+  test::AppendPart(doc_, test::FilledBox(QStringLiteral("BOX"), 0, 360, 360, 720, 720));
 
   test::ScriptedRun window;
   window.count = QStringLiteral("1");
-  EXPECT_TRUE(test::RunOnInstalledPrinter(window).empty());
+  EXPECT_TRUE(test::RunOnInstalledPrinter(doc_, window).empty());
   const std::optional<QList<PrintJob>> jobs = cups.jobs(kQueue);
   ASSERT_TRUE(jobs && jobs->size() == 1);
   const std::optional<QMap<QString, QString>> attributes = server.jobAttributes(jobs->front().id);
   ASSERT_TRUE(attributes.has_value());
   EXPECT_EQ(attributes->value(QStringLiteral("print-scaling")), QStringLiteral("none"));
 
-  ApplyDocumentPrinter(DocNo);
+  ApplyDocumentPrinter(doc_);
   const QMarginsF margins = PrinterMargins();
   EXPECT_NEAR(margins.left(), 240, 1) << "12 points";
   EXPECT_NEAR(margins.top(), 240, 1);

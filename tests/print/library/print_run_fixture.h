@@ -134,23 +134,23 @@ class RecordingJobPrinter : public JobPrinter {
   };
 };
 
-// The fake printer "Doc" with A4 paper (number 9), the printer of the current document's
-// page record, which prints upright on that paper.
-inline FakePrinter& AddDocumentPrinter(FakePrintSystem& printers) {
-  FakePrinter& doc = printers.add(QStringLiteral("Doc"), {FakePrintSystem::paper("A4", 9, 21000, 29700)});
-  PageInfo& page = PageInfos[DocNo];
+// The fake printer "Doc" with A4 paper (number 9), the printer of the document's page record,
+// which prints upright on that paper.
+inline FakePrinter& AddDocumentPrinter(FakePrintSystem& printers, Document& doc) {
+  FakePrinter& printer = printers.add(QStringLiteral("Doc"), {FakePrintSystem::paper("A4", 9, 21000, 29700)});
+  PageInfo& page = doc.pageInfo;
   page.sPriName = QStringLiteral("Doc");
   page.iPaperNo = 9;
   page.iOrientation = 1;
-  return doc;
+  return printer;
 }
 
-// The data each part of the current document holds, fixed, typed at print time and linked: what
-// the serial numbers count on in, one text a part.
-inline QStringList PartsData() {
+// The data each part of the document holds, fixed, typed at print time and linked: what the
+// serial numbers count on in, one text a part.
+inline QStringList PartsData(const Document& doc) {
   QStringList data;
-  for (int16_t n = 0; n < CountParts(DocNo); ++n) {
-    const PartsRec& part = Parts(DocNo, n);
+  for (int16_t n = 0; n < CountParts(doc.partList()); ++n) {
+    const PartsRec& part = doc.part(n);
     data << QStringList{part.sLine[0], part.sVarLine[0], part.sBarData, part.sBarVarData, part.sBarLinkData,
                         part.sBar2DData, part.sBar2DVarData, part.sBar2DLinkData}
                 .join(u'|');
@@ -158,23 +158,23 @@ inline QStringList PartsData() {
   return data;
 }
 
-// The per-print data of the current document as the print window fills it.
-inline PrintDataSet FilledPrintData() {
-  PrintDataSet data;
+// The per-print data of the document as the print window fills it.
+inline PrintDataSet FilledPrintData(Document& doc) {
+  PrintDataSet data(doc);
   data.SetDispColumnTitle();
   data.FillPrintDataGrid(0);
   return data;
 }
 
-// The current document set up to print on `queue`, the current printer, titled `title`: on
-// paper number `paper` upright, `across` x `down` labels of width x height twips.
-inline PageInfo& PrintOnQueue(const QString& queue, const QString& title, int16_t paper, int16_t across,
-                              int16_t down, int32_t width, int32_t height) {
+// The document set up to print on `queue`, the current printer, titled `title`: on paper number
+// `paper` upright, `across` x `down` labels of width x height twips.
+inline PageInfo& PrintOnQueue(Document& doc, const QString& queue, const QString& title, int16_t paper,
+                              int16_t across, int16_t down, int32_t width, int32_t height) {
   InitMessages();
   SetBarTypeNames(1);
-  DocTitle[0] = title;
+  doc.title = title;
   Printer.deviceName = queue;
-  PageInfo& page = PageInfos[DocNo];
+  PageInfo& page = doc.pageInfo;
   page.sPriName = queue;
   page.iPaperNo = paper;
   page.iOrientation = 1;
@@ -190,11 +190,11 @@ inline void StartRun(ScriptedRun& run, PrintDataSet& data, JobPrinter& printer) 
   PrintJobRun(run.request(), data, printer, run).start();
 }
 
-// The whole run on the current printer of the installed print system, with the per-print data
-// as the print window fills it: the messages it showed.
-inline std::vector<MessageRequest> RunOnInstalledPrinter(ScriptedRun& run) {
-  PrintDataSet data = FilledPrintData();
-  InstalledJobPrinter printer;
+// The whole run of the document on the current printer of the installed print system, with the
+// per-print data as the print window fills it: the messages it showed.
+inline std::vector<MessageRequest> RunOnInstalledPrinter(Document& doc, ScriptedRun& run) {
+  PrintDataSet data = FilledPrintData(doc);
+  InstalledJobPrinter printer(doc);
   RecordingMessageSink sink;
   StartRun(run, data, printer);
   return sink.shown;

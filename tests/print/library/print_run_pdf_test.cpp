@@ -163,9 +163,9 @@ class PrintRunPdfTest : public test::RenderTest {
     folder_ = folders_.root() + QStringLiteral("/pdf");
     ASSERT_TRUE(QDir().mkpath(folder_));
     ASSERT_TRUE(SettingsStore::write(QStringLiteral("PdfPrinter"), QStringLiteral("Folder"), folder_));
-    DocTitle[0] = QStringLiteral("Sheet");
+    doc_.title = QStringLiteral("Sheet");
 
-    PageInfo& page = PageInfos[DocNo];
+    PageInfo& page = doc_.pageInfo;
     page.sPriName = PdfPrinter::name();
     page.iPaperNo = 9;
     page.iOrientation = 1;
@@ -179,7 +179,7 @@ class PrintRunPdfTest : public test::RenderTest {
     PartsRec box = test::MakePart(PartKind::kBox, QStringLiteral("BOX"), 0, 0, 0, 720, 720);
     box.iBackMode = 1;
     box.dLineWidth = 1;
-    test::AppendPart(box);
+    test::AppendPart(doc_, box);
     PartsRec bars = test::MakePart(PartKind::kBarcode, QStringLiteral("BARS"), 1, 144, 1296, 100, 100);
     bars.iBarType = BarType::kCode128;
     bars.iCode128Set = 3;
@@ -188,19 +188,19 @@ class PrintRunPdfTest : public test::RenderTest {
     bars.dBarHeight = 576;
     bars.sBarData = QStringLiteral("N0001");
     Number(bars, 2);
-    test::AppendPart(bars);
+    test::AppendPart(doc_, bars);
     PartsRec qr = test::MakePart(PartKind::kBar2D, QStringLiteral("QR"), 2, 1152, 0, 100, 100);
     qr.iBar2DKind = 1;  // QR model 2
     qr.iCellSize = 4;
     qr.sBar2DData = QStringLiteral("QLT-0001");
     Number(qr, 5);
-    test::AppendPart(qr);
+    test::AppendPart(doc_, qr);
   }
 
   // A run of the scripted count on the PDF printer: the path of its PDF, which must exist.
   QString print(test::ScriptedRun& window, const QString& fileName) {
-    PrintDataSet data = test::FilledPrintData();
-    InstalledJobPrinter printer;
+    PrintDataSet data = test::FilledPrintData(doc_);
+    InstalledJobPrinter printer(doc_);
     test::RecordingMessageSink sink;
     test::StartRun(window, data, printer);
     EXPECT_TRUE(sink.shown.empty());
@@ -245,7 +245,7 @@ TEST_F(PrintRunPdfTest, TwentyFiveLabelsOnThreeByFourGiveThreePagesEachLabelWith
 }
 
 TEST_F(PrintRunPdfTest, AStopDuringPageTwoOfFiveLeavesTwoPagesAndTheNextRunNumbersOn) {
-  const PartList listed = SlotPartList(DocNo);
+  const PartList listed = doc_.partList();
   const std::vector<PartsRec> parts(listed.begin(), listed.begin() + CountParts(listed));
   for (const int threads : {1, 8}) {
     SCOPED_TRACE(threads);
@@ -276,7 +276,7 @@ TEST_F(PrintRunPdfTest, AStopDuringPageTwoOfFiveLeavesTwoPagesAndTheNextRunNumbe
     // The next round starts from label 1 with the folder empty.
     QFile::remove(first);
     QFile::remove(again);
-    for (std::size_t n = 0; n < parts.size(); ++n) Parts(DocNo, static_cast<int16_t>(n)) = parts[n];
+    for (std::size_t n = 0; n < parts.size(); ++n) doc_.part(static_cast<int16_t>(n)) = parts[n];
   }
 }
 
@@ -291,8 +291,8 @@ TEST_F(PrintRunPdfTest, OneThreadAndEightWriteTheSamePdf) {
   name.dFontSize_X = 9;
   name.dFontSize_Y = 9;
   test::SetSerialNumbering(name, 4, 4, QStringLiteral("0"), QStringLiteral("9999"));
-  test::AppendPart(name);
-  const PartList listed = SlotPartList(DocNo);
+  test::AppendPart(doc_, name);
+  const PartList listed = doc_.partList();
   const std::vector<PartsRec> parts(listed.begin(), listed.begin() + CountParts(listed));
   QStringList written;
   for (const int threads : {1, 8}) {
@@ -311,14 +311,14 @@ TEST_F(PrintRunPdfTest, OneThreadAndEightWriteTheSamePdf) {
       EXPECT_TRUE(text.contains(QStringLiteral("ラベル%1").arg(label, 4, 10, QLatin1Char('0')))) << label;
     }
     // The next run starts where this one did.
-    for (std::size_t n = 0; n < parts.size(); ++n) Parts(DocNo, static_cast<int16_t>(n)) = parts[n];
+    for (std::size_t n = 0; n < parts.size(); ++n) doc_.part(static_cast<int16_t>(n)) = parts[n];
   }
   EXPECT_EQ(test::PdfBytesWithoutDate(written[0]), test::PdfBytesWithoutDate(written[1]));
 }
 
 TEST_F(PrintRunPdfTest, TheDocumentsPdfIsNamedAsTheDocumentWithoutItsExtension) {
   for (const char* title : {"mylabel.qlt", "Shelf.QLT"}) {
-    DocTitle[0] = QString::fromLatin1(title);
+    doc_.title = QString::fromLatin1(title);
     test::ScriptedRun window;
     window.count = QStringLiteral("1");
     const QString name = QString::fromLatin1(title).chopped(4) + QStringLiteral(".pdf");
@@ -336,12 +336,12 @@ TEST_F(PrintRunPdfTest, AFolderThatCannotBeWrittenIsToldByItsPathAndKeepsEverySe
     SCOPED_TRACE(language);
     LangFlag = language;
     setFolder(locked);
-    const QStringList before = test::PartsData();
+    const QStringList before = test::PartsData(doc_);
     test::ScriptedRun window;
     window.pages = false;
     window.count = QStringLiteral("12");
-    PrintDataSet data = test::FilledPrintData();
-    InstalledJobPrinter printer;
+    PrintDataSet data = test::FilledPrintData(doc_);
+    InstalledJobPrinter printer(doc_);
     test::RecordingMessageSink sink;
     test::StartRun(window, data, printer);
     const QString expected = language == 1 ? QStringLiteral("Cannot write %1/Sheet.pdf: permission denied").arg(locked)
@@ -351,7 +351,7 @@ TEST_F(PrintRunPdfTest, AFolderThatCannotBeWrittenIsToldByItsPathAndKeepsEverySe
     EXPECT_EQ(window.failures, QStringList{expected});
     EXPECT_TRUE(window.printed.isEmpty());
     EXPECT_TRUE(window.sent.empty()) << "the job never opened";
-    EXPECT_EQ(test::PartsData(), before) << "no serial number moved on";
+    EXPECT_EQ(test::PartsData(doc_), before) << "no serial number moved on";
   }
   LangFlag = 1;
 
@@ -368,12 +368,12 @@ TEST_F(PrintRunPdfTest, AFileThatStopsTakingPagesMidRunKeepsEverySerialNumber) {
   LangFlag = 1;
   for (const int threads : {1, 8}) {
     SCOPED_TRACE(threads);
-    const QStringList before = test::PartsData();
+    const QStringList before = test::PartsData(doc_);
     test::ScriptedRun window;
     window.count = QString::number(kPages);
     window.threads = threads;
-    PrintDataSet data = test::FilledPrintData();
-    InstalledJobPrinter printer;
+    PrintDataSet data = test::FilledPrintData(doc_);
+    InstalledJobPrinter printer(doc_);
     test::RecordingMessageSink sink;
     {
       // Room for the first pages only.
@@ -388,7 +388,7 @@ TEST_F(PrintRunPdfTest, AFileThatStopsTakingPagesMidRunKeepsEverySerialNumber) {
     EXPECT_GE(window.sent.size(), 2u) << "the first page was taken";
     EXPECT_LT(window.sent.size(), static_cast<std::size_t>(kPages)) << "the run ended where the file failed";
     EXPECT_TRUE(QDir(folder_).entryList(QDir::Files | QDir::Hidden).isEmpty()) << "nothing is left";
-    EXPECT_EQ(test::PartsData(), before) << "no serial number moved on";
+    EXPECT_EQ(test::PartsData(doc_), before) << "no serial number moved on";
   }
   // The next run, with room, starts from label 1.
   expectNextRunStartsFromLabelOne();

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "bench/realistic_label.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "platform/settings_store.h"
 #include "print/job_printer.h"
 #include "print/print_data_set.h"
@@ -40,19 +40,21 @@ TEST(RealisticLabelRun, PrintsToThePdfPrinterWithoutAWidget) {
   const QString pdfFolder = folder.filePath(QStringLiteral("pdf"));
   ASSERT_TRUE(QDir().mkpath(pdfFolder));
   ASSERT_TRUE(SettingsStore::write(QStringLiteral("PdfPrinter"), QStringLiteral("Folder"), pdfFolder));
+  Document doc;
+  const ScopedSlotDocument lending{0, doc};  // the benchmark's label is made in slot 0
   ASSERT_TRUE(bench::MakeRealisticLabel(bench::WriteLogoPicture(folder.path())));
 
   test::RecordingMessageSink messages;
-  PrintDataSet data;
+  PrintDataSet data(doc);
   data.FillPrintDataGrid(0);
   test::ScriptedRun run;
   run.pages = false;
   run.count = QString::number(kLabels);
-  InstalledJobPrinter printer;
+  InstalledJobPrinter printer(doc);
   test::StartRun(run, data, printer);
   EXPECT_TRUE(messages.shown.empty());
 
-  const QString pdf = QDir(pdfFolder).filePath(DocTitle[0] + QStringLiteral(".pdf"));
+  const QString pdf = QDir(pdfFolder).filePath(doc.title + QStringLiteral(".pdf"));
   test::ExpectPdfReadsCleanly(pdf);
   ASSERT_EQ(test::PdfPages(pdf), kLabels);
   std::vector<QImage> matrices;

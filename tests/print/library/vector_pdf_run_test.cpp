@@ -25,7 +25,7 @@
 #include "bench/realistic_label.h"
 #include "content/parts_text.h"
 #include "core/document_printer.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/parts_list.h"
 #include "core/parts_rec.h"
 #include "core/units.h"
@@ -52,10 +52,12 @@ namespace {
 
 constexpr int kDpi = 300;
 
-// The installed printer whose jobs take page rasters only, as a printer without vector pages
-// does; it keeps a copy of every page.
+// The installed printer of the document whose jobs take page rasters only, as a printer without
+// vector pages does; it keeps a copy of every page.
 class RasterPagesOnly : public JobPrinter {
  public:
+  explicit RasterPagesOnly(const Document& doc) : installed_(doc) {}
+
   std::vector<QImage> pages;
 
   QString setFontName(const QString& fontName) override { return installed_.setFontName(fontName); }
@@ -166,6 +168,12 @@ int SheetReach(int x, int y) {
   return heading ? 2 : 1;
 }
 
+// Makes a label in the document, which slot 0 holds, where the benchmark makes its labels, with
+// the picture file for its picture part; false when it could not.
+using MakeLabel = bool (*)(Document& doc, const QString& picture);
+
+bool MakeSheet(Document&, const QString& picture) { return bench::MakeRealisticSheet(picture); }
+
 class VectorPdfRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -177,17 +185,27 @@ class VectorPdfRunTest : public ::testing::Test {
     picture_ = bench::WriteLogoPicture(folder_.path());
   }
 
-  // A run of `labels` labels of the document on `printer`; the PDF it wrote.
+  // A new document lent to slot 0, where the benchmark makes its labels, made by `make`; the
+  // documents made before stay as they are, for the snapshots taken of them.
+  bool makeDocument(MakeLabel make) {
+    lending_.reset();
+    documents_.push_back(std::make_unique<Document>());
+    lending_.emplace(0, *documents_.back());
+    return make(*documents_.back(), picture_);
+  }
+  Document& document() { return *documents_.back(); }
+
+  // A run of `labels` labels of the last document made on `printer`; the PDF it wrote.
   QString print(JobPrinter& printer, int labels) {
     test::RecordingMessageSink messages;
-    PrintDataSet data;
+    PrintDataSet data(document());
     data.FillPrintDataGrid(0);
     test::ScriptedRun run;
     run.pages = false;
     run.count = QString::number(labels);
     test::StartRun(run, data, printer);
     EXPECT_TRUE(messages.shown.empty());
-    const QString pdf = QDir(pdfFolder_).filePath(DocTitle[0] + QStringLiteral(".pdf"));
+    const QString pdf = QDir(pdfFolder_).filePath(document().title + QStringLiteral(".pdf"));
     test::ExpectPdfReadsCleanly(pdf);
     const QString kept = pdf + QString::number(++runs_);
     EXPECT_TRUE(QFile::rename(pdf, kept));
@@ -196,25 +214,27 @@ class VectorPdfRunTest : public ::testing::Test {
 
   // Prints the document `make` makes once on raster pages and once on the PDF printer's own
   // pages; every page of both carries the same labels.
-  void printBothWays(bool (*make)(const QString&), int labels) {
-    ASSERT_TRUE(make(picture_));
-    RasterPagesOnly rasters;
+  void printBothWays(MakeLabel make, int labels) {
+    ASSERT_TRUE(makeDocument(make));
+    RasterPagesOnly rasters(document());
     print(rasters, labels);
     rasters_ = std::move(rasters.pages);
-    ASSERT_TRUE(make(picture_));
-    InstalledJobPrinter installed;
+    ASSERT_TRUE(makeDocument(make));
+    InstalledJobPrinter installed(document());
     pdf_ = print(installed, labels);
   }
 
   // A sheet mixing two documents, as the automation library prints them onto one page of a job
   // it keeps open: the plain labels of `plain` in the sheet's outer columns, those of `mixed`
-  // in its middle column. On `printer`; the PDF it wrote.
-  QString printMixedSheet(JobPrinter& printer, bool (*plain)(const QString&), bool (*mixed)(const QString&)) {
-    const auto snapshotOf = [this](bool (*make)(const QString&)) {
-      EXPECT_TRUE(make(picture_));
-      RefreshPartsText();
-      ApplyDocumentPrinter(DocNo);
-      return TakeLabelSnapshot(SnapshotUse::kPrint);
+  // in its middle column. On the printer `printerFor` gives for the document made last; the PDF
+  // it wrote.
+  QString printMixedSheet(const std::function<JobPrinter&(const Document&)>& printerFor, MakeLabel plain,
+                          MakeLabel mixed) {
+    const auto snapshotOf = [this](MakeLabel make) {
+      EXPECT_TRUE(makeDocument(make));
+      RefreshPartsText(document());
+      ApplyDocumentPrinter(document());
+      return TakeLabelSnapshot(document(), SnapshotUse::kPrint);
     };
     LabelSnapshot outer = snapshotOf(plain);
     outer.page.iLaNum_L = 2;
@@ -224,7 +244,7 @@ class VectorPdfRunTest : public ::testing::Test {
     middle.page.lPosition_L += middle.page.lLabelSize_W;
 
     const QString title = QStringLiteral("Mixed sheet");
-    OpenedJob job = printer.openJob(title);
+    OpenedJob job = printerFor(document()).openJob(title);
     EXPECT_TRUE(job.output != nullptr);
     if (!job.output) return {};
     std::optional<PagePrinter> pages;
@@ -244,12 +264,14 @@ class VectorPdfRunTest : public ::testing::Test {
     return kept;
   }
 
-  void printMixedSheetBothWays(bool (*plain)(const QString&), bool (*mixed)(const QString&)) {
-    RasterPagesOnly rasters;
-    printMixedSheet(rasters, plain, mixed);
-    rasters_ = std::move(rasters.pages);
-    InstalledJobPrinter installed;
-    pdf_ = printMixedSheet(installed, plain, mixed);
+  void printMixedSheetBothWays(MakeLabel plain, MakeLabel mixed) {
+    std::optional<RasterPagesOnly> rasters;
+    printMixedSheet([&rasters](const Document& doc) -> JobPrinter& { return rasters.emplace(doc); }, plain, mixed);
+    ASSERT_TRUE(rasters.has_value());
+    rasters_ = std::move(rasters->pages);
+    std::optional<InstalledJobPrinter> installed;
+    pdf_ = printMixedSheet([&installed](const Document& doc) -> JobPrinter& { return installed.emplace(doc); },
+                           plain, mixed);
   }
 
   void expectPagesAlike(const QString& name, const Reach& reach) {
@@ -279,10 +301,12 @@ class VectorPdfRunTest : public ::testing::Test {
   int runs_ = 0;
   std::vector<QImage> rasters_;
   QString pdf_;
+  std::vector<std::unique_ptr<Document>> documents_;
+  std::optional<ScopedSlotDocument> lending_;
 };
 
 TEST_F(VectorPdfRunTest, TheSheetsPdfHoldsTextAndRastersLikeTheRasterPages) {
-  printBothWays(bench::MakeRealisticSheet, 25);
+  printBothWays(MakeSheet, 25);
   expectPagesAlike(QStringLiteral("sheet"), SheetReach);
 
   const QString found = PdfText(pdf_);
@@ -301,13 +325,12 @@ TEST_F(VectorPdfRunTest, TheSheetsPdfHoldsTextAndRastersLikeTheRasterPages) {
 // The sheet with its logo (a picture of colours) moved down to the serial number's line, ANDed
 // (display mode 0, the picture dialog's Transparent) or opaque (1); with `invertFrame` its frame
 // inverts; moved to `leftMm` when given, so that it covers the serial number's text.
-bool MakeSheetWithLogoOverTheSerial(const QString& picture, uint8_t displayMode, bool invertFrame,
+bool MakeSheetWithLogoOverTheSerial(Document& doc, const QString& picture, uint8_t displayMode, bool invertFrame,
                                     std::optional<double> leftMm = std::nullopt) {
-  if (!bench::MakeRealisticSheet(picture)) return false;
-  const PartList parts = SlotPartList(DocNo);
-  const int16_t count = CountParts(parts);
+  if (!MakeSheet(doc, picture)) return false;
+  const int16_t count = CountParts(std::as_const(doc).partList());
   for (int16_t n = 0; n < count; ++n) {
-    PartsRec& part = Parts(DocNo, n);
+    PartsRec& part = doc.part(n);
     if (invertFrame && part.sPartsName == QStringLiteral("Frame")) part.iBackMode = 2;
     if (part.sPartsName == QStringLiteral("Logo")) {
       part.bDispMode = displayMode;
@@ -319,18 +342,22 @@ bool MakeSheetWithLogoOverTheSerial(const QString& picture, uint8_t displayMode,
   return true;
 }
 
-bool MakeTransparentLogoSheet(const QString& picture) { return MakeSheetWithLogoOverTheSerial(picture, 0, false, 4); }
-bool MakeOpaqueLogoSheet(const QString& picture) { return MakeSheetWithLogoOverTheSerial(picture, 1, false, 4); }
+bool MakeTransparentLogoSheet(Document& doc, const QString& picture) {
+  return MakeSheetWithLogoOverTheSerial(doc, picture, 0, false, 4);
+}
+bool MakeOpaqueLogoSheet(Document& doc, const QString& picture) {
+  return MakeSheetWithLogoOverTheSerial(doc, picture, 1, false, 4);
+}
 
 // A label with a box and an ellipse inverting a text and a picture ANDed over it.
-bool MakeRasterOperationsLabel(const QString& picture) {
-  if (!MakeSheetWithLogoOverTheSerial(picture, 0, true)) return false;
-  const int16_t count = CountParts(SlotPartList(DocNo));
+bool MakeRasterOperationsLabel(Document& doc, const QString& picture) {
+  if (!MakeSheetWithLogoOverTheSerial(doc, picture, 0, true)) return false;
+  const int16_t count = CountParts(std::as_const(doc).partList());
   const PartsRec ellipse = test::MakePart(PartKind::kCircle, QStringLiteral("Spot"), count, MmToTwips(2),
                                           MmToTwips(2), MmToTwips(28), MmToTwips(12));
   PartsRec inverted = ellipse;
   inverted.iBackMode = 2;
-  return test::AppendPart(inverted) >= 0;
+  return test::AppendPart(doc, inverted) >= 0;
 }
 
 // A picture left transparent (ANDed) over the serial number's text: the page stays vectors, its
@@ -338,11 +365,12 @@ bool MakeRasterOperationsLabel(const QString& picture) {
 // (the picture stored once with a mask of its own pixels, not the labels as dots).
 TEST_F(VectorPdfRunTest, APictureLeftTransparentOverTheTextKeepsThePagesTextAndSize) {
   constexpr int kLabels = 12;
-  InstalledJobPrinter installed;
-  ASSERT_TRUE(MakeOpaqueLogoSheet(picture_));
-  const QString opaque = print(installed, kLabels);
-  ASSERT_TRUE(MakeTransparentLogoSheet(picture_));
-  const QString transparent = print(installed, kLabels);
+  ASSERT_TRUE(makeDocument(MakeOpaqueLogoSheet));
+  InstalledJobPrinter opaquePrinter(document());
+  const QString opaque = print(opaquePrinter, kLabels);
+  ASSERT_TRUE(makeDocument(MakeTransparentLogoSheet));
+  InstalledJobPrinter transparentPrinter(document());
+  const QString transparent = print(transparentPrinter, kLabels);
   QFile::remove(QStringLiteral("transparent-logo.pdf"));
   QFile::copy(transparent, QStringLiteral("transparent-logo.pdf"));
 
@@ -373,7 +401,7 @@ TEST_F(VectorPdfRunTest, InvertedShapesAndAndedPicturesLookAsOnTheRasterPages) {
 // text, the others are rasters of their own cells with the raster page's pixels, and nothing of
 // a cell's raster hides a neighbour's ink (its frame lies within the raster's reach).
 TEST_F(VectorPdfRunTest, ASheetMixingLabelsKeepsThePlainOnesAsTextAndTheOthersAsRastersOfTheirCells) {
-  printMixedSheetBothWays(bench::MakeRealisticSheet, MakeRasterOperationsLabel);
+  printMixedSheetBothWays(MakeSheet, MakeRasterOperationsLabel);
   expectPagesAlike(QStringLiteral("mixed-sheet"), SheetReach);
   ASSERT_EQ(rasters_.size(), 1u);
   const QImage drawn = test::PdfPage(pdf_, 1, kDpi).convertToFormat(QImage::Format_RGB32);
@@ -443,15 +471,15 @@ const QrOnLabel kQrCodes[] = {
     {"MicroQRCode", "]Q1", 2, 0, 27, 24, [](int label) { return QString::number(100000 + label); }},
 };
 
-bool MakeQrLabel(const QString&) {
+bool MakeQrLabel(Document& doc, const QString&) {
   bench::StartDocument(QStringLiteral("QR codes"));
-  bench::SetRollPage(PdfPrinter::name(), 48, 44);
+  bench::SetRollPage(doc, PdfPrinter::name(), 48, 44);
   for (const QrOnLabel& qr : kQrCodes) {
     const QString data = qr.data(1);
     PartsRec part = bench::TwoDPart(QString::fromLatin1(qr.format), qr.kind, qr.x, qr.y, data, 3);
     part.iRotation = qr.rotation;
     bench::NumberLastDigits(part, data, 6);
-    if (bench::Append(part) < 0) return false;
+    if (bench::Append(doc, part) < 0) return false;
   }
   return true;
 }

@@ -3,6 +3,7 @@
 #include "symbology/escapes/escape_notation.h"
 #include "content/numbering.h"
 #include "content/parts_text.h"
+#include "symbology/bar2d_descriptor.h"
 #include "symbology/bar_type_descriptor.h"
 #include "core/cp932.h"
 #include "core/document_slots.h"
@@ -195,7 +196,7 @@ int16_t CheckLinkSrcValue(const Document& doc, QStringView value, QStringView so
         break;
       case PartKind::kBar2D:
         mode = target.iQrMode;
-        variant = target.iBar2DKind >= 0 && target.iBar2DKind <= 2 ? 0 : 1;
+        variant = Bar2DKeyVariant(target.iBar2DKind);
         break;
       default:
         break;

@@ -2,13 +2,13 @@
 
 #include "content/bar_data_keys.h"
 #include "content/date_text.h"
+#include "symbology/bar2d_descriptor.h"
 #include "symbology/bar_type_descriptor.h"
 #include "core/cp932.h"
 #include "core/document_slots.h"
 #include "core/fixed_text.h"
 #include "symbology/char_classes.h"
 #include "symbology/key_rejection.h"
-#include "symbology/qr/qr_capacity.h"
 
 namespace qlt {
 
@@ -16,9 +16,6 @@ namespace {
 
 using namespace PartsTextPurpose;
 
-constexpr int16_t kQrKindLast = 2;  // 2D kinds 0 to 2 are QR codes
-constexpr int16_t kDataMatrixMax = 3116;
-constexpr int16_t kPdf417Max = 1000;
 
 int16_t ByteLength(QStringView text) { return static_cast<int16_t>(AnsiLength(text)); }
 
@@ -135,16 +132,9 @@ int16_t GetMaxDataLen(const Document& doc, int16_t n) {
       return result;
     }
     case PartKind::kBar2D: {
-      int16_t result = 0;
-      if (part.iBar2DKind >= 0 && part.iBar2DKind <= kQrKindLast) {
-        result = QrMaxDataLength(part.iBar2DKind, part.iQrMode, part.iErrLevel, part.iQrVersion);
-      } else if (part.iBar2DKind == 3 || part.iBar2DKind == 4) {
-        result = kDataMatrixMax;
-      } else if (part.iBar2DKind == 5 || part.iBar2DKind == 6) {
-        result = kPdf417Max;
-      } else {
-        return 0;
-      }
+      const Bar2DDescriptor* descriptor = FindBar2DKind(part.iBar2DKind);
+      if (descriptor == nullptr) return 0;
+      int16_t result = descriptor->maxDataLength(part);
       if (part.iDataMode == DataMode::kVariable && part.iBar2DVarLen < result) result = part.iBar2DVarLen;
       return result;
     }
@@ -173,7 +163,7 @@ int16_t IsPartsKeyRejected(const Document& doc, int16_t n, int16_t key, QStringV
     }
     case PartKind::kBar2D:
       mode = part.iQrMode;
-      variant = part.iBar2DKind >= 0 && part.iBar2DKind <= kQrKindLast ? 0 : 1;
+      variant = Bar2DKeyVariant(part.iBar2DKind);
       break;
     default:
       break;

@@ -25,6 +25,7 @@
 #include "dialogs/field_filter.h"
 #include "dialogs/modal_runner.h"
 #include "platform/message_box.h"
+#include "symbology/bar2d_descriptor.h"
 #include "symbology/check_characters.h"
 #include "symbology/matrix_size_tests.h"
 
@@ -219,7 +220,7 @@ void MultiLineDialog::okClicked() {
   const QString symbolData = editedText();
   if (const PartsRec* edited = editedPart()) {
     const PartsRec& part = *edited;
-    if ((part.iBar2DKind == 3 || part.iBar2DKind == 4) &&
+    if (Bar2DKindIs(part.iBar2DKind, Bar2DFamily::kDataMatrix) &&
         TestMatrixSize(symbolData, part.lDmSize_R, part.lDmSize_C) == 0) {
       ShowMessage(kWrongDataMessage, kButtonsOk);
       (multiLine() ? static_cast<QWidget*>(txtMulti) : txtSingle)->setFocus();

@@ -19,6 +19,7 @@
 #include "core/printer_query.h"
 #include "platform/standard_descriptors.h"
 #include "render/part_drawing_check.h"
+#include "symbology/bar2d_descriptor.h"
 #include "symbology/key_rejection.h"
 #include "symbology/matrix_size_tests.h"
 
@@ -147,7 +148,8 @@ int16_t CheckCodeChars(const PartsRec& part, QStringView text) {
     variant = part.iCode128Set;
   } else if (part.iKind == PartKind::kBar2D) {
     mode = part.iQrMode;
-    variant = part.iBar2DKind <= 2 ? 0 : 1;
+    // A negative kind, which only a damaged file holds, is checked against the QR sets.
+    variant = part.iBar2DKind < 0 ? int16_t{0} : Bar2DKeyVariant(part.iBar2DKind);
   } else {
     return 0;
   }

@@ -19,7 +19,7 @@ constexpr int16_t kByteMode = 3;
 // What the measuring of the part takes off across and down; the printer picture carries it as
 // a white margin on its right and at its bottom, so that the part's box is the symbol with its
 // quiet zone.
-constexpr double kMeasuringMargin = 74;
+constexpr double kMeasuringMargin = kBar2DMargin;
 constexpr double kTwipsPerMetre = 1440.0 / 0.0254;
 
 std::optional<QrModel> ModelOfKind(int16_t kind) {

@@ -30,8 +30,6 @@ namespace {
 constexpr int kMaxLines = 50;
 constexpr int kLineBytes = 100;
 
-bool IsDataMatrix(int16_t bar2DKind) { return bar2DKind == 3 || bar2DKind == 4; }
-
 bool NumberingFits(PartsRec& part, const QString& data) {
   if (part.iNumAutoStart == 1) part.dNumStart = GetNumStartPos(part.iNumPattern, data, part.iNumInput, part.sNumAlphabet);
   part.sNumMax = TrimNull(part.sNumMax);
@@ -217,7 +215,7 @@ bool CheckPrintData(Document& doc, int16_t n, const QString& name, const QString
   if (part.iNumbering == 1 && !NumberingFits(part, data)) return false;
   if (part.iLinkSource == 1 && CheckLinkSrcValue(doc, data, name) == -1) return false;
   if (!DataCharactersTaken(part, name, data)) return false;
-  if (IsDataMatrix(part.iBar2DKind) && TestMatrixSize(data, part.lDmSize_R, part.lDmSize_C) == 0) return false;
+  if (Bar2DKindIs(part.iBar2DKind, Bar2DFamily::kDataMatrix) && TestMatrixSize(data, part.lDmSize_R, part.lDmSize_C) == 0) return false;
   if (part.iKind == PartKind::kText && part.iDotFont == 1 && CheckDotFontText(data) == -1) return false;
   return SymbolsCanBeMade(doc, n, data);
 }

@@ -36,7 +36,6 @@ enum Message : int16_t {
 
 constexpr int kSizeFieldChars = 3;
 
-
 }  // namespace
 
 bool Bar2DPartDialog::TestSymbolData(const QString& symbolData) const {

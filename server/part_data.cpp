@@ -215,7 +215,9 @@ bool CheckPrintData(Document& doc, int16_t n, const QString& name, const QString
   if (part.iNumbering == 1 && !NumberingFits(part, data)) return false;
   if (part.iLinkSource == 1 && CheckLinkSrcValue(doc, data, name) == -1) return false;
   if (!DataCharactersTaken(part, name, data)) return false;
-  if (Bar2DKindIs(part.iBar2DKind, Bar2DFamily::kDataMatrix) && TestMatrixSize(data, part.lDmSize_R, part.lDmSize_C) == 0) return false;
+  if (Bar2DKindIs(part.iBar2DKind, Bar2DFamily::kDataMatrix) && TestMatrixSize(data, part.lDmSize_R, part.lDmSize_C) == 0) {
+    return false;
+  }
   if (part.iKind == PartKind::kText && part.iDotFont == 1 && CheckDotFontText(data) == -1) return false;
   return SymbolsCanBeMade(doc, n, data);
 }

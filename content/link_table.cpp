@@ -5,7 +5,7 @@
 #include "symbology/bar2d_descriptor.h"
 #include "symbology/bar_type_descriptor.h"
 #include "core/cp932.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/fixed_text.h"
 #include "core/messages.h"
 #include "core/vb_number.h"
@@ -86,10 +86,6 @@ void EmptyLinkTableRow(LinkTableRow& row) {
 
 void InitLinkTable(LinkTable& table) {
   for (LinkTableRow& row : table) EmptyLinkTableRow(row);
-}
-
-bool CheckLinkTable(const LinkTableDialog& dialog, const LinkTable& table, int16_t targetKind) {
-  return CheckLinkTable(CurrentDocument(), dialog, table, targetKind);
 }
 
 bool CheckLinkTable(const Document& doc, const LinkTableDialog& dialog, const LinkTable& table, int16_t targetKind) {

@@ -5,7 +5,7 @@
 #include "symbology/bar2d_descriptor.h"
 #include "symbology/bar_type_descriptor.h"
 #include "core/cp932.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/fixed_text.h"
 #include "symbology/char_classes.h"
 #include "symbology/key_rejection.h"
@@ -61,11 +61,6 @@ bool IsCheckDigitAi(QStringView ai) { return ai == u"(00)" || ai == u"(01)" || a
 
 }  // namespace
 
-void GetPartsText(int16_t n, QString& text, int16_t& byteLength, int16_t& lineCount, int16_t purpose,
-                  int16_t line) {
-  GetPartsText(CurrentDocument().partList(), n, text, byteLength, lineCount, purpose, line);
-}
-
 void GetPartsText(PartList parts, int16_t n, QString& text, int16_t& byteLength, int16_t& lineCount,
                   int16_t purpose, int16_t line) {
   const PartsRec& part = PartAt(parts, n);
@@ -96,8 +91,6 @@ void GetPartsText(PartList parts, int16_t n, QString& text, int16_t& byteLength,
 
 QString GetPartsName(const PartsRec& part) { return TrimNull(part.sPartsName); }
 
-void RefreshPartsText() { RefreshPartsText(CurrentDocument()); }
-
 void RefreshPartsText(Document& doc) {
   const EditablePartList parts = doc.partList();
   const int16_t count = CountParts(parts);
@@ -111,8 +104,6 @@ void RefreshPartsText(Document& doc) {
     part.sDataText = text;
   }
 }
-
-int16_t GetMaxDataLen(int16_t n) { return GetMaxDataLen(CurrentDocument(), n); }
 
 int16_t GetMaxDataLen(const Document& doc, int16_t n) {
   const PartsRec& part = doc.part(n);
@@ -141,10 +132,6 @@ int16_t GetMaxDataLen(const Document& doc, int16_t n) {
     default:
       return 0;
   }
-}
-
-int16_t IsPartsKeyRejected(int16_t n, int16_t key, QStringView text, int caret) {
-  return IsPartsKeyRejected(CurrentDocument(), n, key, text, caret);
 }
 
 int16_t IsPartsKeyRejected(const Document& doc, int16_t n, int16_t key, QStringView text, int caret) {

@@ -11,9 +11,10 @@
 
 #include "content/parts_text.h"
 #include "core/cp932.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/parts_rec.h"
+#include "content/print_data_handover.h"
 #include "core/print_data_change.h"
 #include "core/startup_defaults.h"
 #include "core/vb_number.h"

@@ -8,7 +8,7 @@
 #include <QTabWidget>
 
 #include "content/linked_data.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/fixed_text.h"
 #include "core/messages.h"
 #include "core/vb_number.h"

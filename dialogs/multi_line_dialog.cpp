@@ -15,7 +15,7 @@
 #include "content/print_data_handover.h"
 #include "core/bar_types.h"
 #include "core/cp932.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/fixed_text.h"
 #include "core/globals.h"
 #include "core/messages.h"
@@ -292,8 +292,6 @@ void ShowEditor(Document& doc) {
 
 }  // namespace
 
-void MultiLineEditorDialog::showModal() { ShowEditor(CurrentDocument()); }
-
 void MultiLineEditorDialog::showModalOn(Document& doc) { ShowEditor(doc); }
 
 bool EditPartPrintData(Document& doc, int16_t n) {
@@ -310,6 +308,5 @@ bool EditPartPrintData(Document& doc, int16_t n) {
   return true;
 }
 
-bool EditPartPrintData(int16_t n) { return EditPartPrintData(CurrentDocument(), n); }
 
 }  // namespace qlt

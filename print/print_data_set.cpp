@@ -19,6 +19,7 @@
 #include "core/messages.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
+#include "content/print_data_handover.h"
 #include "core/print_data_change.h"
 #include "core/registry.h"
 #include "symbology/check_characters.h"
@@ -98,8 +99,6 @@ Refusal FailedCheck(const Document& doc, PartsRec& part, const QString& data, co
 }
 
 }  // namespace
-
-PrintDataSet::PrintDataSet() : PrintDataSet(CurrentDocument()) {}
 
 const PrintDataSet::Row* PrintDataSet::rowAt(int row) const {
   return row >= 1 && row <= rowCount() ? &rows_[static_cast<std::size_t>(row - 1)] : nullptr;

@@ -152,9 +152,6 @@ class DataCellDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-PrintDataGrid::PrintDataGrid(QWidget* parent, ControlCodePalette& palette, MultiLineEditor& editor)
-    : PrintDataGrid(CurrentDocument(), parent, palette, editor) {}
-
 PrintDataGrid::PrintDataGrid(Document& doc, QWidget* parent, ControlCodePalette& palette, MultiLineEditor& editor)
     : data_(doc),
       table_(new PrintDataTable(parent, *this)),

@@ -3,7 +3,7 @@
 //                              new process of this benchmark, started as the editor starts,
 //                              without a splash window, left to show its window for a fifth
 //                              of a second, the quickest a person reaches for a command): the
-//                              time of the open into its slot;
+//                              time of the open into its window's document;
 //                              counters: its processor time, the time until its window has
 //                              drawn it, and the program's resident memory and part tables
 //                              before the open.
@@ -60,7 +60,7 @@ int64_t PartTableBytes(MainWindow& main) {
   for (const DocumentForm* window : main.openDocuments()) records += window->document().upperBound() + 1;
   const PartsClipboard& clipboard = main.clipboard();
   records += clipboard.count();
-  for (const StepRecords* steps : {&SharedUndoHistory.undoParts, &SharedUndoHistory.redoParts}) {
+  for (const StepRecords* steps : {&SharedUndoHistory().undoParts, &SharedUndoHistory().redoParts}) {
     records += steps->isMade() ? steps->size() : 0;
   }
   return records * static_cast<int64_t>(sizeof(PartsRec));

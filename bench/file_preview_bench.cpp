@@ -1,5 +1,5 @@
 // The open dialog's preview of one document, as the dialog makes it when the user selects the
-// file: the document read into the scratch slot with its pictures, then its first label drawn
+// file: the document read into a document of the box's own with its pictures, then its first label drawn
 // into the 200-pixel preview box, in a process that has read the installed fonts as the program
 // showing the box has. Time of each preview, its page faults (a first touch of a page each,
 // whose cost varies widely between machines), and the peak resident memory above what the

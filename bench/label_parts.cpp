@@ -82,8 +82,6 @@ PartsRec TwoDPart(const QString& name, int16_t kind, double x, double y, const Q
   return part;
 }
 
-int16_t Append(PartsRec part) { return Append(CurrentDocument(), std::move(part)); }
-
 int16_t Append(Document& doc, PartsRec part) {
   const int16_t n = GetFreePartsNo(doc);
   if (n < 0 || !GrowPartsTables(doc, n + 1)) return -1;
@@ -92,18 +90,12 @@ int16_t Append(Document& doc, PartsRec part) {
   return n;
 }
 
-bool AppendPicture(const PartsRec& picture) { return AppendPicture(CurrentDocument(), picture); }
-
 bool AppendPicture(Document& doc, const PartsRec& picture) {
   const int16_t n = Append(doc, picture);
   if (n < 0 || !TakePictureFile(doc, n, picture.sPicPath)) return false;
   LoadImageParts(doc, n, 0);
   RebuildImageBitmap(doc, n);
   return !doc.pictures.picture(ImageArray::kDisp, doc.part(n).iImageNo).isNull();
-}
-
-void SetRollPage(const QString& printer, double widthMm, double heightMm) {
-  SetRollPage(CurrentDocument(), printer, widthMm, heightMm);
 }
 
 void SetRollPage(Document& doc, const QString& printer, double widthMm, double heightMm) {
@@ -135,16 +127,6 @@ void StartDocument(Document& doc, const QString& title) {
   InitMessages();
   InitCtrlCodeTable();
   doc.title = title;
-}
-
-// The form for callers that still reach the current slot.
-Document& StartDocument(const QString& title) {
-  constexpr int kSlot = 0;
-  ResetGlobals();
-  EmptySlotFolder(kSlot);
-  Document& doc = SlotDocument(kSlot);
-  StartDocument(doc, title);
-  return doc;
 }
 
 }  // namespace qlt::bench

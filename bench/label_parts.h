@@ -1,7 +1,6 @@
 #pragma once
 // The parts the benchmarks' documents are made of, built as the dialogs leave them, and the
-// start of a document in slot 0 after the program's start-up steps: the print runs and the
-// saving the benchmarks time find it there.
+// start of a benchmark's own document after the program's start-up steps.
 
 #include <QString>
 #include <QStringList>
@@ -37,21 +36,15 @@ PartsRec TwoDPart(const QString& name, int16_t kind, double x, double y, const Q
 // Appends the part at the end of the document's list, drawn after the parts before it; its
 // number, or -1 when the list is full.
 int16_t Append(Document& doc, PartsRec part);
-// The form for callers that still reach the current slot.
-int16_t Append(PartsRec part);
 
 // Appends the picture part as the picture dialog leaves a new one: its picture (sPicPath)
 // loaded and turned into the picture the printer draws, and stored with the document. False
 // when the list is full or the picture could not be had.
 bool AppendPicture(Document& doc, const PartsRec& picture);
-// The form for callers that still reach the current slot.
-bool AppendPicture(const PartsRec& picture);
 
 // The document's page: one label of widthMm x heightMm a page, the paper the label, on
 // `printer`.
 void SetRollPage(Document& doc, const QString& printer, double widthMm, double heightMm);
-// The form for callers that still reach the current slot.
-void SetRollPage(const QString& printer, double widthMm, double heightMm);
 
 // The resolution of the printer the document's page names, selected, recorded in the page as
 // the page set-up records it.
@@ -62,8 +55,5 @@ bool SaveBenchDocument(Document& doc, const QString& path);
 // The caller's new document titled `title`, after the start-up steps (the message and escape
 // tables loaded).
 void StartDocument(Document& doc, const QString& title);
-// The form for callers that still reach the current slot: an empty document titled `title` in
-// slot 0, after the globals are reset.
-Document& StartDocument(const QString& title);
 
 }  // namespace qlt::bench

@@ -14,9 +14,6 @@ constexpr int16_t kQrModel2 = 1;
 QString QueueSerial(int label) { return QStringLiteral("SN-%1").arg(label, 6, 10, QLatin1Char('0')); }
 QString QueueLink(int label) { return QStringLiteral("https://example.com/p/") + QueueSerial(label); }
 
-// The form for callers that still reach the current slot.
-bool MakeQueueLabel(const QString& queue) { return MakeQueueLabel(StartDocument(QString()), queue); }
-
 bool MakeQueueLabel(Document& doc, const QString& queue) {
   StartDocument(doc, QStringLiteral("Queue labels"));
   SetRollPage(doc, queue, 50.8, 25.4);

@@ -17,7 +17,5 @@ QString QueueLink(int label);
 // Makes the label in the caller's new document, printed on `queue`. False when a part could not
 // be added.
 bool MakeQueueLabel(Document& doc, const QString& queue);
-// The form for callers that still reach the current slot: the label the only document, in slot 0.
-bool MakeQueueLabel(const QString& queue);
 
 }  // namespace qlt::bench

@@ -58,9 +58,6 @@ QString WriteLogoPicture(const QString& folder) {
   return logo.save(path, "PNG") ? path : QString();
 }
 
-// The form for callers that still reach the current slot.
-bool MakeRealisticLabel(const QString& picture) { return MakeRealisticLabel(StartDocument(QString()), picture); }
-
 bool MakeRealisticLabel(Document& doc, const QString& picture) {
   StartDocument(doc, QStringLiteral("Shipping label"));
   SetRollPage(doc, PdfPrinter::name(), 100, 60);
@@ -130,9 +127,6 @@ bool MakeRealisticSheet(Document& doc, const QString& picture) {
   StartDocument(doc, QStringLiteral("Parts sheet"));
   return FillRealisticSheet(doc, picture);
 }
-
-// The form for callers that still reach the current slot.
-bool MakeRealisticSheet(const QString& picture) { return MakeRealisticSheet(StartDocument(QString()), picture); }
 
 bool MakeBannerSheet(Document& doc, const QString& picture) {
   if (!MakeRealisticSheet(doc, picture)) return false;

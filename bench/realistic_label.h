@@ -20,15 +20,10 @@ QString WriteLogoPicture(const QString& folder);
 // picture part. The message and escape tables are loaded first, as at start-up. False when a
 // part could not be added or the picture not loaded.
 bool MakeRealisticLabel(Document& doc, const QString& picture);
-// The form for callers that still reach the current slot: the label the only document, in
-// slot 0, after the globals are reset.
-bool MakeRealisticLabel(const QString& picture);
 
 // The same kind of label on a sheet: A4 with 3 x 4 labels of 60 x 60 mm, whose heading has a
 // Japanese line, made as MakeRealisticLabel makes its label.
 bool MakeRealisticSheet(Document& doc, const QString& picture);
-// The form for callers that still reach the current slot.
-bool MakeRealisticSheet(const QString& picture);
 
 // The sheet's label with a banner and a stamp, whose every label needs the pixels below its
 // parts: a box inverting the heading (white letters on black) and the logo combined with AND

@@ -11,7 +11,6 @@ int16_t ContentLoadHooks::resolvedDataLength(const QString& data) {
   return static_cast<int16_t>(AnsiLength(ResolveEscapes(data)));
 }
 
-void ContentLoadHooks::updateLinkedParts() { UpdateLinkedParts(LinkMode::kEditing); }
 
 void ContentLoadHooks::updateLinkedPartsOf(Document& doc) { UpdateLinkedParts(doc.partList(), LinkMode::kEditing); }
 

@@ -11,9 +11,7 @@ class ContentLoadHooks : public DocumentLoadHooks {
  public:
   // The CP932 byte length of ResolveEscapes(data).
   int16_t resolvedDataLength(const QString& data) override;
-  // UpdateLinkedParts(0).
-  void updateLinkedParts() override;
-  // UpdateLinkedParts(0) on the document read, whichever it is.
+  // UpdateLinkedParts(0) on the document read.
   void updateLinkedPartsOf(Document& doc) override;
 };
 

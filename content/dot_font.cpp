@@ -5,7 +5,7 @@
 
 #include "content/dot_font_file.h"
 #include "core/cp932.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/fixed_text.h"
 #include "core/settings_values.h"
 #include "platform/reset_with_globals.h"
@@ -112,7 +112,6 @@ uint8_t DotFontDot(int16_t code, int row, int column) {
   return GlyphDot(DotFontGlyphs, DotFontWidth, DotFontHeight, code, row, column);
 }
 
-void SetDotFontRedraw() { SetDotFontRedraw(CurrentDocument()); }
 
 void SetDotFontRedraw(Document& doc) {
   for (PartsRec& part : doc.partList()) {

@@ -77,8 +77,6 @@ class Document;
 
 // iRedraw = 1 for every dot-font text part of the document.
 void SetDotFontRedraw(Document& doc);
-// The form for callers that still reach the current slot.
-void SetDotFontRedraw();
 
 // -1 when a character of the text lies outside " " (32) to "~" (126) in CP932, else 0.
 int16_t CheckDotFontText(QStringView text);

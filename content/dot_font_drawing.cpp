@@ -8,7 +8,7 @@
 #include "content/parts_text_lines.h"
 #include "content/reachable_dots.h"
 #include "core/cp932.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/vb_number.h"
 #include "platform/color_ref.h"
 #include "symbology/check_characters.h"
@@ -99,10 +99,6 @@ QString DotFontText(PartList parts, int16_t partNo, int16_t purpose) {
 std::optional<DotFontFace> PartDotFont(const QString& fontName) {
   if (ChooseDotFont(fontName) != 0) return std::nullopt;
   return LoadedDotFontFace();
-}
-
-void MakeDotFontImage(int16_t partNo, int16_t purpose, const DeviceContext& printer) {
-  MakeDotFontImage(CurrentDocument(), partNo, purpose, printer);
 }
 
 void MakeDotFontImage(Document& doc, int16_t partNo, int16_t purpose, const DeviceContext& printer) {

@@ -36,8 +36,6 @@ void SizeDotFontPart(PartsRec& part, qsizetype characters, double twipsPerPixel,
 // happens when no font can be loaded. No picture of the text is kept: the canvas, the previews
 // and print draw its dots themselves (PrintDotFontText).
 void MakeDotFontImage(Document& doc, int16_t partNo, int16_t purpose, const DeviceContext& printer);
-// The form for callers that still reach the current slot.
-void MakeDotFontImage(int16_t partNo, int16_t purpose, const DeviceContext& printer);
 
 // Prints the print data of part partNo of the list in the face on the printer with its top-left
 // corner at (x, y) printer pixels. Every glyph is followed by a light column.

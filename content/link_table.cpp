@@ -2,9 +2,10 @@
 
 #include "content/linked_data.h"
 #include "content/parts_text.h"
+#include "symbology/bar2d_descriptor.h"
 #include "symbology/bar_type_descriptor.h"
 #include "core/cp932.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/fixed_text.h"
 #include "core/messages.h"
 #include "core/vb_number.h"
@@ -60,12 +61,10 @@ TargetClass ClassOfDialog(const LinkTableDialog& dialog, int16_t targetKind) {
       if (BarTypeHas(target.mode, BarCap::kCodeSets)) target.variant = dialog.codeSetIndex();
       if (BarTypeHas(target.mode, BarCap::kDataBar)) target.variant = dialog.rssCompositeIndex();
       break;
-    case PartKind::kBar2D: {
+    case PartKind::kBar2D:
       target.mode = dialog.qrModeIndex();
-      const int16_t kind = dialog.bar2DKindIndex();
-      target.variant = kind >= 0 && kind <= 2 ? 0 : 1;
+      target.variant = Bar2DKeyVariant(dialog.bar2DKindIndex());
       break;
-    }
     default:
       break;
   }
@@ -87,10 +86,6 @@ void EmptyLinkTableRow(LinkTableRow& row) {
 
 void InitLinkTable(LinkTable& table) {
   for (LinkTableRow& row : table) EmptyLinkTableRow(row);
-}
-
-bool CheckLinkTable(const LinkTableDialog& dialog, const LinkTable& table, int16_t targetKind) {
-  return CheckLinkTable(CurrentDocument(), dialog, table, targetKind);
 }
 
 bool CheckLinkTable(const Document& doc, const LinkTableDialog& dialog, const LinkTable& table, int16_t targetKind) {

@@ -62,7 +62,5 @@ void InitLinkTable(LinkTable& table);
 // message 107. targetKind is 1 (text dialog), 2 (barcode dialog) or 4 (2D-code dialog). The
 // sources are parts of the document.
 bool CheckLinkTable(const Document& doc, const LinkTableDialog& dialog, const LinkTable& table, int16_t targetKind);
-// The form for callers that still reach the current slot.
-bool CheckLinkTable(const LinkTableDialog& dialog, const LinkTable& table, int16_t targetKind);
 
 }  // namespace qlt

@@ -3,9 +3,10 @@
 #include "symbology/escapes/escape_notation.h"
 #include "content/numbering.h"
 #include "content/parts_text.h"
+#include "symbology/bar2d_descriptor.h"
 #include "symbology/bar_type_descriptor.h"
 #include "core/cp932.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/fixed_text.h"
 #include "core/parts_list.h"
 #include "core/vb_number.h"
@@ -114,8 +115,6 @@ QString LinkPiece(QStringView text, int16_t start, int16_t length) {
   return text.sliced(start - 1, qMin<qsizetype>(length, text.size() - start + 1)).toString();
 }
 
-void UpdateLinkedParts(int16_t mode) { UpdateLinkedParts(CurrentDocument().partList(), mode); }
-
 void UpdateLinkedParts(EditablePartList parts, int16_t mode) {
   const int16_t count = CountParts(parts);
   for (int16_t t = 0; t < count; ++t) {
@@ -157,10 +156,6 @@ void UpdateLinkedParts(EditablePartList parts, int16_t mode) {
   }
 }
 
-int16_t GetLinkSourceData(QStringView name, QString& text, int16_t& byteLength, int16_t purpose) {
-  return GetLinkSourceData(CurrentDocument().partList(), name, text, byteLength, purpose);
-}
-
 int16_t GetLinkSourceData(PartList parts, QStringView name, QString& text, int16_t& byteLength, int16_t purpose) {
   const int16_t count = CountParts(parts);
   for (int16_t n = 0; n < count; ++n) {
@@ -172,10 +167,6 @@ int16_t GetLinkSourceData(PartList parts, QStringView name, QString& text, int16
   }
   text.clear();
   return 0;
-}
-
-int16_t CheckLinkSrcValue(QStringView value, QStringView sourceName) {
-  return CheckLinkSrcValue(CurrentDocument(), value, sourceName);
 }
 
 int16_t CheckLinkSrcValue(const Document& doc, QStringView value, QStringView sourceName) {
@@ -195,7 +186,7 @@ int16_t CheckLinkSrcValue(const Document& doc, QStringView value, QStringView so
         break;
       case PartKind::kBar2D:
         mode = target.iQrMode;
-        variant = target.iBar2DKind >= 0 && target.iBar2DKind <= 2 ? 0 : 1;
+        variant = Bar2DKeyVariant(target.iBar2DKind);
         break;
       default:
         break;

@@ -41,21 +41,15 @@ QString LinkPiece(QStringView text, int16_t start, int16_t length);
 // Recomputes every linked part of the list. Link entries that name no other part are emptied
 // in the record.
 void UpdateLinkedParts(EditablePartList parts, int16_t mode);
-// The form for callers that still reach the current slot.
-void UpdateLinkedParts(int16_t mode);
 
 // The index of the first part of the list whose trimmed name is `name`, with its line-0 text
 // and byte length for the purpose; 0 with an empty text (and the byte length untouched) when
 // no part has the name.
 int16_t GetLinkSourceData(PartList parts, QStringView name, QString& text, int16_t& byteLength, int16_t purpose);
-// The form for callers that still reach the current slot.
-int16_t GetLinkSourceData(QStringView name, QString& text, int16_t& byteLength, int16_t purpose);
 
 // 0 when the value suits every linked part of the document that names the source; -1 for a
 // character or escape a target does not accept, -2 for an odd number of digits in code set C of
 // a target.
 int16_t CheckLinkSrcValue(const Document& doc, QStringView value, QStringView sourceName);
-// The form for callers that still reach the current slot.
-int16_t CheckLinkSrcValue(QStringView value, QStringView sourceName);
 
 }  // namespace qlt

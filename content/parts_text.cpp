@@ -2,13 +2,13 @@
 
 #include "content/bar_data_keys.h"
 #include "content/date_text.h"
+#include "symbology/bar2d_descriptor.h"
 #include "symbology/bar_type_descriptor.h"
 #include "core/cp932.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/fixed_text.h"
 #include "symbology/char_classes.h"
 #include "symbology/key_rejection.h"
-#include "symbology/qr/qr_capacity.h"
 
 namespace qlt {
 
@@ -16,9 +16,6 @@ namespace {
 
 using namespace PartsTextPurpose;
 
-constexpr int16_t kQrKindLast = 2;  // 2D kinds 0 to 2 are QR codes
-constexpr int16_t kDataMatrixMax = 3116;
-constexpr int16_t kPdf417Max = 1000;
 
 int16_t ByteLength(QStringView text) { return static_cast<int16_t>(AnsiLength(text)); }
 
@@ -64,11 +61,6 @@ bool IsCheckDigitAi(QStringView ai) { return ai == u"(00)" || ai == u"(01)" || a
 
 }  // namespace
 
-void GetPartsText(int16_t n, QString& text, int16_t& byteLength, int16_t& lineCount, int16_t purpose,
-                  int16_t line) {
-  GetPartsText(CurrentDocument().partList(), n, text, byteLength, lineCount, purpose, line);
-}
-
 void GetPartsText(PartList parts, int16_t n, QString& text, int16_t& byteLength, int16_t& lineCount,
                   int16_t purpose, int16_t line) {
   const PartsRec& part = PartAt(parts, n);
@@ -99,8 +91,6 @@ void GetPartsText(PartList parts, int16_t n, QString& text, int16_t& byteLength,
 
 QString GetPartsName(const PartsRec& part) { return TrimNull(part.sPartsName); }
 
-void RefreshPartsText() { RefreshPartsText(CurrentDocument()); }
-
 void RefreshPartsText(Document& doc) {
   const EditablePartList parts = doc.partList();
   const int16_t count = CountParts(parts);
@@ -114,8 +104,6 @@ void RefreshPartsText(Document& doc) {
     part.sDataText = text;
   }
 }
-
-int16_t GetMaxDataLen(int16_t n) { return GetMaxDataLen(CurrentDocument(), n); }
 
 int16_t GetMaxDataLen(const Document& doc, int16_t n) {
   const PartsRec& part = doc.part(n);
@@ -135,26 +123,15 @@ int16_t GetMaxDataLen(const Document& doc, int16_t n) {
       return result;
     }
     case PartKind::kBar2D: {
-      int16_t result = 0;
-      if (part.iBar2DKind >= 0 && part.iBar2DKind <= kQrKindLast) {
-        result = QrMaxDataLength(part.iBar2DKind, part.iQrMode, part.iErrLevel, part.iQrVersion);
-      } else if (part.iBar2DKind == 3 || part.iBar2DKind == 4) {
-        result = kDataMatrixMax;
-      } else if (part.iBar2DKind == 5 || part.iBar2DKind == 6) {
-        result = kPdf417Max;
-      } else {
-        return 0;
-      }
+      const Bar2DDescriptor* descriptor = FindBar2DKind(part.iBar2DKind);
+      if (descriptor == nullptr) return 0;
+      int16_t result = descriptor->maxDataLength(part);
       if (part.iDataMode == DataMode::kVariable && part.iBar2DVarLen < result) result = part.iBar2DVarLen;
       return result;
     }
     default:
       return 0;
   }
-}
-
-int16_t IsPartsKeyRejected(int16_t n, int16_t key, QStringView text, int caret) {
-  return IsPartsKeyRejected(CurrentDocument(), n, key, text, caret);
 }
 
 int16_t IsPartsKeyRejected(const Document& doc, int16_t n, int16_t key, QStringView text, int caret) {
@@ -173,7 +150,7 @@ int16_t IsPartsKeyRejected(const Document& doc, int16_t n, int16_t key, QStringV
     }
     case PartKind::kBar2D:
       mode = part.iQrMode;
-      variant = part.iBar2DKind >= 0 && part.iBar2DKind <= kQrKindLast ? 0 : 1;
+      variant = Bar2DKeyVariant(part.iBar2DKind);
       break;
     default:
       break;

@@ -29,29 +29,20 @@ inline constexpr int16_t kStoredBarDataBytes = 50;
 // than 0 to 2 or a line outside 0 to 49; the line count for barcode and 2D-code parts.
 void GetPartsText(PartList parts, int16_t n, QString& text, int16_t& byteLength, int16_t& lineCount,
                   int16_t purpose, int16_t line);
-// The form for callers that still reach the current slot.
-void GetPartsText(int16_t n, QString& text, int16_t& byteLength, int16_t& lineCount, int16_t purpose,
-                  int16_t line);
 
 // The part's name through TrimNull.
 QString GetPartsName(const PartsRec& part);
 
 // sDataText of every text, barcode and 2D-code part := its print text of line 0.
 void RefreshPartsText(Document& doc);
-// The form for callers that still reach the current slot.
-void RefreshPartsText();
 
 // The longest data (characters as entered, escapes not counted) part n accepts; 0 when its data
 // has no such limit. Stored barcode data (fixed and variable) never gets more than
 // kStoredBarDataBytes, and never 0.
 int16_t GetMaxDataLen(const Document& doc, int16_t n);
-// The form for callers that still reach the current slot.
-int16_t GetMaxDataLen(int16_t n);
 
 // -1 when the key (a CP932 code) must be discarded from part n's print data, 0 when it is
 // accepted. text is the data typed so far and caret the number of characters before the caret.
 int16_t IsPartsKeyRejected(const Document& doc, int16_t n, int16_t key, QStringView text, int caret);
-// The form for callers that still reach the current slot.
-int16_t IsPartsKeyRejected(int16_t n, int16_t key, QStringView text, int caret);
 
 }  // namespace qlt

@@ -1,11 +1,17 @@
 #include "content/print_data_handover.h"
 
-#include "core/document_slots.h"
-#include "core/print_data_change.h"
+#include "core/document.h"
+#include "platform/reset_with_globals.h"
 
 namespace qlt {
 
-void GetPrintDataPram(int16_t n, int16_t multiLine) { GetPrintDataPram(CurrentDocument(), n, multiLine); }
+namespace {
+
+void ResetMultiLineWork() { MultiLineWork = PartsRec{}; }
+const ResetWithGlobals kResetMultiLineWork(&ResetMultiLineWork);
+
+}  // namespace
+
 
 void GetPrintDataPram(const Document& doc, int16_t n, int16_t multiLine) {
   const PartsRec& part = doc.part(n);

@@ -113,10 +113,6 @@ void MeasureTextParts(Document& doc, int16_t partNo, const DeviceContext& printe
   SetGeometryFromSize(part);
 }
 
-void DrawTextPartsView(int16_t partNo, const DeviceContext& printer, const DeviceContext& target) {
-  DrawTextPartsView(CurrentDocument(), partNo, printer, target);
-}
-
 void DrawTextPartsView(Document& doc, int16_t partNo, const DeviceContext& printer, const DeviceContext& target) {
   const double ppx = printer.twipsPerPixelX;
   const double ppy = printer.twipsPerPixelY;

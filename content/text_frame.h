@@ -26,7 +26,5 @@ void MeasureTextParts(Document& doc, int16_t partNo, const DeviceContext& printe
 // a GS1 identifier in front of each line, the check character of fixed data. A variable part
 // shows one line; empty lines are not drawn but keep their place.
 void DrawTextPartsView(Document& doc, int16_t partNo, const DeviceContext& printer, const DeviceContext& target);
-// The form for callers that still reach the current slot.
-void DrawTextPartsView(int16_t partNo, const DeviceContext& printer, const DeviceContext& target);
 
 }  // namespace qlt

@@ -9,7 +9,6 @@
 #include <cstdint>
 
 #include "core/globals.h"
-#include "core/slot_array.h"
 
 namespace qlt {
 
@@ -25,13 +24,5 @@ struct BarFontSettingRec {
 
   bool operator==(const BarFontSettingRec&) const = default;
 };
-
-namespace slot_fields {
-BarFontSettingRec& BarFontSettingOf(std::size_t slot);
-}  // namespace slot_fields
-
-// Indexed by the document slot, each slot's document's; every field zero or empty at start-up
-// (ResetGlobals).
-inline constexpr SlotArray<BarFontSettingRec, kDocumentSlots, slot_fields::BarFontSettingOf> BarFontSetting{};
 
 }  // namespace qlt

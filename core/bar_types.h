@@ -39,6 +39,18 @@ inline constexpr int16_t kDataBarExpanded = 27;
 inline constexpr int kCount = 28;
 }  // namespace BarType
 
+// The kinds of 2D code of a 2D-code part (its `iBar2DKind`), in the order of the dialog's kind
+// list. What each kind is and does is its descriptor's (symbology/bar2d_descriptor.h).
+namespace Bar2DKind {
+inline constexpr int16_t kQrModel1 = 0;
+inline constexpr int16_t kQrModel2 = 1;
+inline constexpr int16_t kMicroQr = 2;
+inline constexpr int16_t kDataMatrixSquare = 3;
+inline constexpr int16_t kDataMatrixRectangle = 4;
+inline constexpr int16_t kPdf417 = 5;
+inline constexpr int16_t kPdf417Truncated = 6;
+}  // namespace Bar2DKind
+
 // The values of `iCode128Set` (the barcode dialog's list cmbCode).
 namespace CodeSet {
 inline constexpr int16_t kA = 0;

@@ -1,12 +1,8 @@
 #pragma once
 // One label document in memory: its parts, its page, where its file is, what its window shows
 // of it, and what its dialogs remember for it. A Document is made once and never copied:
-// windows, steps and slots name it by its address.
-//
-// The program's documents live in slots 0 to 9; slot 10 is the scratch slot of the open box's
-// old preview loader. SlotDocument(slot) is the document of a slot and CurrentDocument()
-// that of DocNo. The per-slot names (Parts, PageInfos, ZoomRate, DocTitle, SelectFlag...) read
-// and write these documents.
+// windows, undo steps and print runs name it by its address. Who owns one and how it travels
+// from file to canvas to page: docs/documents.md.
 
 #include <QString>
 #include <cstdint>
@@ -16,9 +12,9 @@
 #include "core/bar_font_setting.h"
 #include "core/last_text_font.h"
 #include "core/page_info.h"
+#include "core/part_numbers.h"
 #include "core/parts_list.h"
 #include "core/parts_rec.h"
-#include "core/parts_table.h"
 #include "core/picture_store.h"
 #include "platform/regular_file.h"
 
@@ -90,16 +86,19 @@ class Document {
   std::function<void(int upper)> growthProbe;
 
   PageInfo pageInfo;               // zero until the document is given a page
+  // The number (0 to 9) of the editor window that shows the document, 0 where none does: a
+  // picture taken anew is named by it in the file.
+  int16_t windowNumber = 0;
   int16_t zoomRate = kDefaultZoom;
-  int16_t inUse = 0;               // 1 = the slot holds an open document, 0 = free
-  QString title;                   // the window caption: the file title, or "form" and the slot number
+  int16_t inUse = 0;               // 1 = open in its window, 0 = the window is free
+  QString title;                   // the window caption: the file title, or "form" and the window number
   QString path;                    // the full path of the document file; empty = never saved
   QString comment;
   bool changed = false;            // holds changes its file does not (core/document_changes.h)
   std::optional<DocFileRec> file;  // the file last read or written
   DocFileInfoRec fileInfo;
   PartFlags selectFlag{};          // -1 when part n is selected, 0 otherwise
-  // Never saved; a slot keeps them when it gets a new document.
+  // Never saved; a window keeps them for its next document.
   BarFontSettingRec barFontSetting;
   LastTextFontRec lastTextFont;
   // The decoded pictures of the image parts, by iImageNo.
@@ -111,34 +110,6 @@ class Document {
   }
 
   PartRecords records_;
-};
-
-// The document of slot 0 to 10; another slot throws std::out_of_range.
-Document& SlotDocument(int slot);
-
-// The document of the current slot, DocNo.
-Document& CurrentDocument();
-
-// The slot (0 to 10) that holds the document; -1 for a document no slot holds.
-int SlotOfDocument(const Document& doc);
-
-// Every slot's own document is new and empty (start-up state; tests call it). A document lent
-// to a slot stays lent.
-void ResetSlotDocuments();
-
-// While it lives, a slot names a document that someone else owns (a window, QuilletLight, the
-// automation object), so that code still reaching documents by slot finds the owner's; after,
-// the slot names what it named before. Owners outlive their lending.
-class ScopedSlotDocument {
- public:
-  ScopedSlotDocument(int slot, Document& doc);
-  ~ScopedSlotDocument();
-  ScopedSlotDocument(const ScopedSlotDocument&) = delete;
-  ScopedSlotDocument& operator=(const ScopedSlotDocument&) = delete;
-
- private:
-  int slot_;
-  Document* before_;
 };
 
 }  // namespace qlt

@@ -4,7 +4,7 @@
 // file-information tool, the status bar, the canvas size, the picture and OLE control arrays
 // of the active document window and of the hidden tools form, and the pictures of the open
 // dialog's preview. The editor and the print-only edition install their own; without one
-// nothing is shown and a new document only takes a free slot.
+// nothing is shown and no new document is made.
 
 #include <QString>
 #include <cstdint>
@@ -22,59 +22,41 @@ class DocumentFileHost {
   virtual void setBusy(bool busy) = 0;
   // ClearSelection: removes the selection of the current document.
   virtual void clearSelection() = 0;
-  // NewDocument(0): takes a free slot, makes it current (DocNo) and shows its window.
-  virtual void newDocument() = 0;
-  // The same, giving the new document; null when none could be made. By default that of the
-  // slot newDocument made current.
-  virtual Document* openNewDocument();
-  // The caption of the slot's document window.
-  virtual void setDocumentCaption(int16_t slot, const QString& title) = 0;
-  // The caption of the document's window; by default that of the slot that holds it, if any.
-  virtual void setCaptionOf(Document& doc, const QString& title);
-  // The slot's document now holds changes its file does not, or no longer does.
-  virtual void showDocumentChanged(int16_t /*slot*/, bool /*changed*/) {}
-  // The same for the document; by default told of the slot that holds it, if any.
-  virtual void showChangedOf(Document& doc, bool changed);
+  // NewDocument(0): a new, empty document shown in a window of its own; null when no window
+  // could take one (the host has told the user why).
+  virtual Document* openNewDocument() = 0;
+  // The caption of the document's window.
+  virtual void setCaptionOf(Document& doc, const QString& title) = 0;
+  // The document now holds changes its file does not, or no longer does.
+  virtual void showChangedOf(Document& /*doc*/, bool /*changed*/) {}
   // Enables the file-information tool (miFileInfo).
   virtual void enableFileInfo() = 0;
-  // SetPrinterStatus: the slot's printer, port and resolution in the status bar.
-  virtual void setPrinterStatus(int16_t slot) = 0;
-  // SetPicSize of the active document window: its canvas sized to the slot's label and zoom.
-  virtual void setPicSize(int16_t slot) = 0;
-  // The same for the document; by default for the slot that holds it, if any.
-  virtual void setPrinterStatusOf(Document& doc);
-  virtual void setPicSizeOf(Document& doc);
+  // SetPrinterStatus: the document's printer, port and resolution in the status bar.
+  virtual void setPrinterStatusOf(Document& doc) = 0;
+  // SetPicSize of the document's window: its canvas sized to the label and zoom.
+  virtual void setPicSizeOf(Document& doc) = 0;
   // The picture and OLE control arrays of the active document window, and of the hidden tools
   // form; null when there is none.
   virtual PartControlArrays* activeWindowControls() = 0;
   virtual PartControlArrays* toolsFormControls() = 0;
-  // LoadImageParts(n, 0) and RebuildImageBitmap(n) for image part n of the current slot.
-  virtual void loadImagePart(int16_t partNo) = 0;
-  virtual void rebuildImageBitmap(int16_t partNo) = 0;
 };
 
-// Shows nothing; a new document takes the lowest free slot and makes it current.
+// Shows nothing and has no window for a new document.
 class NullDocumentFileHost : public DocumentFileHost {
  public:
   void setBusy(bool) override {}
   void clearSelection() override {}
-  void newDocument() override;
-  void setDocumentCaption(int16_t, const QString&) override {}
+  Document* openNewDocument() override { return nullptr; }
+  void setCaptionOf(Document&, const QString&) override {}
   void enableFileInfo() override {}
-  void setPrinterStatus(int16_t) override {}
-  void setPicSize(int16_t) override {}
+  void setPrinterStatusOf(Document&) override {}
+  void setPicSizeOf(Document&) override {}
   PartControlArrays* activeWindowControls() override { return nullptr; }
   PartControlArrays* toolsFormControls() override { return nullptr; }
-  void loadImagePart(int16_t) override {}
-  void rebuildImageBitmap(int16_t) override {}
 };
 
 // The host in force; never null.
 DocumentFileHost& CurrentDocumentFileHost();
-
-// The window whose picture arrays hold the slot's image and OLE pictures: the tools form for
-// the open dialog's preview slot, else the active document window. May be null.
-PartControlArrays* SlotPictureWindow(int16_t slot);
 
 // Installs a host (nullptr restores the one that shows nothing) and returns the one it
 // replaces. The caller keeps ownership.

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "core/document_slots.h"
+#include "core/document.h"
 
 namespace qlt {
 

@@ -9,7 +9,7 @@
 #include "core/little_endian_io.h"
 #include "core/page_record_file.h"
 #include "core/part_record_reader.h"
-#include "core/parts_table.h"
+#include "core/part_numbers.h"
 #include "core/record_fields.h"
 #include "core/units.h"
 #include "core/vb_number.h"

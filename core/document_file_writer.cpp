@@ -2,7 +2,6 @@
 
 #include "core/document.h"
 #include "core/document_file_reader.h"
-#include "core/document_slots.h"
 #include "core/document_version.h"
 #include "core/page_record_file.h"
 #include "core/part_record_writer.h"
@@ -26,7 +25,5 @@ QByteArray EncodeDocumentRecords(const Document& doc) {
   return out.bytes();
 }
 
-// The form for callers that still reach the current slot.
-QByteArray EncodeDocumentRecords(int16_t slot) { return EncodeDocumentRecords(SlotDocument(slot)); }
 
 }  // namespace qlt

@@ -17,7 +17,5 @@ inline constexpr QStringView kDocumentFileFilter = u"Quillet File(*.qlt)|*.qlt";
 // The header, page block and part records of the document, the records' geometry at its zoom
 // (PartAtFileZoom).
 QByteArray EncodeDocumentRecords(const Document& doc);
-// The form for callers that still reach the current slot.
-QByteArray EncodeDocumentRecords(int16_t slot);
 
 }  // namespace qlt

@@ -37,8 +37,6 @@ QString DocumentSaveFolder(const Document& doc) {
   return documents.isEmpty() ? QString() : documents + QLatin1Char('/');
 }
 
-// The form for callers that still reach the current slot.
-QString DocumentSaveFolder(int16_t slot) { return DocumentSaveFolder(SlotDocument(slot)); }
 
 QString DocumentOpenFolder() {
   if (!LastFolder().isEmpty()) return LastFolder();

@@ -12,8 +12,6 @@ class Document;
 // opened from or saved to (in this run, or as stored at the last end); else the user's
 // documents folder. Ends in its separator, as SplitPath's folders do.
 QString DocumentSaveFolder(const Document& doc);
-// The form for callers that still reach the current slot.
-QString DocumentSaveFolder(int16_t slot);
 
 // The folder the open box starts in: the one a document was last opened from through a box or
 // saved to in this run, else the one stored at the last end. Ends in its separator.

@@ -4,7 +4,6 @@
 
 #include "core/document.h"
 #include "core/document_printer.h"
-#include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/page_info.h"
@@ -53,7 +52,6 @@ void CheckDocPrinter(Document& doc) {
   page.iDPI = PrinterDpi();
 }
 
-void CheckDocPrinter(int16_t slot) { CheckDocPrinter(SlotDocument(slot)); }
 
 void CheckDocPaper(Document& doc) {
   PageInfo& page = doc.pageInfo;
@@ -83,7 +81,6 @@ void CheckDocPaper(Document& doc) {
   page.iPaperNo = Printer.paperSize;
 }
 
-void CheckDocPaper(int16_t slot) { CheckDocPaper(SlotDocument(slot)); }
 
 void CheckTextPartsOnLoad(Document& doc) {
   const QString& defaultFont = DefaultFontName.at(LangFlag == 1 ? 1 : 0);
@@ -103,7 +100,6 @@ void CheckTextPartsOnLoad(Document& doc) {
   }
 }
 
-void CheckTextPartsOnLoad() { CheckTextPartsOnLoad(CurrentDocument()); }
 
 }  // namespace qlt
 

@@ -8,11 +8,10 @@ namespace qlt {
 
 class Document;
 
-// When the printer named in the document's (or the slot's) page record is not installed: a box
+// When the printer named in the document's page record is not installed: a box
 // naming it, then message 117, and the record takes the current printer's name, port and
 // resolution. When it is installed it becomes the current printer.
 void CheckDocPrinter(Document& doc);
-void CheckDocPrinter(int16_t slot);
 
 // Looks the record's paper name up among the current printer's papers: found, the printer and
 // the record take its number; not found, the printer takes the record's paper number, and when
@@ -20,7 +19,6 @@ void CheckDocPrinter(int16_t slot);
 // printer's current paper (for the user size, PaperForUserSize's paper when the printer has
 // one that holds the label).
 void CheckDocPaper(Document& doc);
-void CheckDocPaper(int16_t slot);
 
 // For every text part of the document (the current one without an argument) that is not
 // dot-font text: an empty font name
@@ -28,6 +26,5 @@ void CheckDocPaper(int16_t slot);
 // installed nor one of the names the shipped font map resolves) becomes that default font too,
 // and message 115 is shown once for the document.
 void CheckTextPartsOnLoad(Document& doc);
-void CheckTextPartsOnLoad();
 
 }  // namespace qlt

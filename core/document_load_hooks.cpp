@@ -2,7 +2,6 @@
 #include "platform/service_slot.h"
 
 #include "core/cp932.h"
-#include "core/document.h"
 
 namespace qlt {
 
@@ -18,10 +17,6 @@ ServiceSlot<DocumentLoadHooks> installed("documentLoadHooks");
 }  // namespace
 
 int16_t DocumentLoadHooks::resolvedDataLength(const QString& data) { return static_cast<int16_t>(AnsiLength(data)); }
-
-void DocumentLoadHooks::updateLinkedPartsOf(Document& doc) {
-  if (&doc == &CurrentDocument()) updateLinkedParts();
-}
 
 DocumentLoadHooks& CurrentDocumentLoadHooks() { return installed.orFallback(PlainHooks()); }
 

@@ -18,11 +18,8 @@ class DocumentLoadHooks {
   // The CP932 byte length of barcode data after its escapes are resolved (ResolveEscapes).
   virtual int16_t resolvedDataLength(const QString& data);
 
-  // UpdateLinkedParts(0) on the current document.
-  virtual void updateLinkedParts() {}
-  // UpdateLinkedParts(0) on the document; by default only while it is the current one, which
-  // is the document updateLinkedParts reaches.
-  virtual void updateLinkedPartsOf(Document& doc);
+  // UpdateLinkedParts(0) on the document just read.
+  virtual void updateLinkedPartsOf(Document& /*doc*/) {}
 };
 
 // The hooks in force; never null.

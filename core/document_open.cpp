@@ -12,7 +12,6 @@
 #include "core/document_folders.h"
 #include "core/document_load_checks.h"
 #include "core/document_load_hooks.h"
-#include "core/document_slots.h"
 #include "core/embedded_files.h"
 #include "core/messages.h"
 #include "core/page_info.h"
@@ -130,16 +129,12 @@ int16_t ReadDocumentFile(Document& into, QFile& file, const QString& path, const
   return 0;
 }
 
-int16_t OpenDocument(const QString& requestedPath) {
-  return OpenDocument(requestedPath, IsOpenDocumentSlot(DocNo) ? &CurrentDocument() : nullptr);
-}
-
 int16_t OpenDocument(const QString& requestedPath, Document* current) {
   LoadingScope loading;
   DocumentFileHost& host = CurrentDocumentFileHost();
 
   // The document read replaces the current one while that one is open in a window; else it
-  // gets a window of its own, never a slot that no window shows.
+  // gets a window of its own.
   const bool intoCurrent = current != nullptr && current->inUse == 1;
   QString path = requestedPath;
   QString title;
@@ -156,13 +151,13 @@ int16_t OpenDocument(const QString& requestedPath, Document* current) {
 
   loading.setBusy();
   if (path.right(3).toUpper() != u"QLT") return -3;
-  // A file that cannot be opened changes nothing: no window, slot, name or caption.
+  // A file that cannot be opened changes nothing: no window, name or caption.
   QFile file(path);
   if (!OpenRegularFile(file)) return -1;
 
   host.clearSelection();
   Document* into = intoCurrent ? current : host.openNewDocument();
-  // No slot was free for a window: the host has said so.
+  // No window was free for it: the host has said so.
   if (into == nullptr || into->inUse != 1) return -10;
   const int16_t result = ReadDocumentFile(*into, file, path, title, host);
   // The folder of a document chosen in the box is where the boxes start next.

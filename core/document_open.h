@@ -1,5 +1,5 @@
 #pragma once
-// Opening a label document: read into a document, or into the current slot, and the messages
+// Opening a label document: read into a document, or into a new window's, and the messages
 // the main window shows for a failed open.
 
 #include <QString>
@@ -22,17 +22,14 @@ class DocumentFileHost;
 int16_t ReadDocumentFile(Document& into, QFile& file, const QString& path, const QString& title,
                          DocumentFileHost& host);
 
-// The form for callers that still reach the current slot.
-// Reads the document at `path` into the current slot while it holds an open document (the
-// user is asked first when the file is chosen in the box), else into a new document window; an
+// Reads the document at `path` into `current` while it is given and open in its window (the
+// user is asked first when the file is chosen in the box), else into the new document the host
+// makes for it (DocumentFileHost::openNewDocument); an
 // empty path asks the user for a file first. 0 loaded; -1 the file does not exist or cannot be
 // opened (nothing changes: no window, name or caption); -2 the file cannot be read as a
-// document (the slot is then left without parts and without a path, so that a later Save
+// document (the document is then left without parts and without a path, so that a later Save
 // cannot write a half document over it); -3 the name does not end in "QLT" (any case); -10 the
-// user cancelled, or no slot was free for a new window.
-int16_t OpenDocument(const QString& path);
-// The same, reading into `current` when it is given and open, else into the document the host
-// makes for it (DocumentFileHost::openNewDocument).
+// user cancelled, or no window was free for a new document.
 int16_t OpenDocument(const QString& path, Document* current);
 
 // Messages 50, 51 and 52 for the results -1, -2 and -3 of OpenDocument; nothing otherwise.

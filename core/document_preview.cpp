@@ -6,7 +6,6 @@
 #include "core/document.h"
 #include "core/document_file_host.h"
 #include "core/document_file_reader.h"
-#include "core/document_slots.h"
 #include "core/embedded_files.h"
 #include "core/part_control_arrays.h"
 #include "core/part_controls.h"
@@ -40,11 +39,6 @@ int16_t LoadPreviewDocument(Document& preview, const QString& path, QString& com
   }
   ReadEmbeddedFiles(file, contents.embeddedOffset, preview);
   return 0;
-}
-
-// The form for callers that still reach the current slot.
-int16_t LoadPreviewDocument(const QString& path, QString& comment) {
-  return LoadPreviewDocument(SlotDocument(kScratchSlot), path, comment);
 }
 
 }  // namespace qlt

@@ -16,7 +16,4 @@ class Document;
 // touched.
 int16_t LoadPreviewDocument(Document& preview, const QString& path, QString& comment);
 
-// The form for callers that still reach the current slot: into the document of slot 10.
-int16_t LoadPreviewDocument(const QString& path, QString& comment);
-
 }  // namespace qlt

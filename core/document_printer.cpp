@@ -35,7 +35,5 @@ void ApplyDocumentPrinter(const Document& doc) {
   }
 }
 
-// The form for callers that still reach the current slot.
-void ApplyDocumentPrinter(int16_t slot) { ApplyDocumentPrinter(SlotDocument(slot)); }
 
 }  // namespace qlt

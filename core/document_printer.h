@@ -28,6 +28,5 @@ std::optional<int16_t> PaperForUserSize(QSizeF twips, int16_t orientation);
 // on PaperForUserSize's paper. Every print run and every job of the automation library sets
 // its printer up here.
 void ApplyDocumentPrinter(const Document& doc);
-void ApplyDocumentPrinter(int16_t slot);
 
 }  // namespace qlt

@@ -9,8 +9,7 @@
 #include "core/document_file_writer.h"
 #include "core/document_changes.h"
 #include "core/document_folders.h"
-#include "core/document_slots.h"
-#include "core/open_slot_documents.h"
+#include "core/document.h"
 #include "core/document_version.h"
 #include "core/embedded_files.h"
 #include "core/globals.h"
@@ -144,18 +143,12 @@ QString ProposedDocumentName(const Document& doc) {
   return name.isEmpty() ? doc.title : name;
 }
 
-// The form for callers that still reach the current slot.
-QString ProposedDocumentName(int16_t slot) { return ProposedDocumentName(SlotDocument(slot)); }
 
 std::optional<int16_t> SaveDocument(Document& doc, int16_t mode) { return Save(doc, mode).result; }
 
-// The form for callers that still reach the current slot.
-std::optional<int16_t> SaveDocument(int16_t slot, int16_t mode) { return SaveDocument(SlotDocument(slot), mode); }
 
 std::optional<int16_t> SaveDocumentUnasked(Document& doc) { return Save(doc, kSaveModeSave, false).result; }
 
-// The form for callers that still reach the current slot.
-std::optional<int16_t> SaveDocumentUnasked(int16_t slot) { return SaveDocumentUnasked(SlotDocument(slot)); }
 
 void SaveAllDocuments(std::span<Document* const> documents) {
   for (Document* doc : documents) {
@@ -167,11 +160,6 @@ void SaveAllDocuments(std::span<Document* const> documents) {
     request.buttons = kButtonsOk;
     CurrentMessageSink().show(request);
   }
-}
-
-// The form for callers that still reach the current slot.
-void SaveAllDocuments() {
-  SaveAllDocuments(OpenSlotDocuments());
 }
 
 void ReportSaveResult(std::optional<int16_t> result) {

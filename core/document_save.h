@@ -27,27 +27,19 @@ inline constexpr int16_t kSaveModeSave = 1;
 // written: the user is told and asked where to save. 0 written; -1 the file cannot be
 // created; -2 an error while writing; nothing when the user cancelled the box.
 std::optional<int16_t> SaveDocument(Document& doc, int16_t mode);
-// The form for callers that still reach the current slot.
-std::optional<int16_t> SaveDocument(int16_t slot, int16_t mode);
 
 // The name the save boxes propose for the document: the name of its file as it stands, else its
 // title.
 QString ProposedDocumentName(const Document& doc);
-// The form for callers that still reach the current slot.
-QString ProposedDocumentName(int16_t slot);
 
 // A Save by the document's own name where nobody may be asked: written while the name is still
 // the document's file; nothing, with nothing written and no box, when it is not or the document
 // has no name. 0 written; -1 and -2 as SaveDocument.
 std::optional<int16_t> SaveDocumentUnasked(Document& doc);
-// The form for callers that still reach the current slot.
-std::optional<int16_t> SaveDocumentUnasked(int16_t slot);
 
 // Saves every document with SaveDocument(doc, 1); a failed one is reported with a plain box
 // naming the error, and the others are still saved.
 void SaveAllDocuments(std::span<Document* const> documents);
-// The form for callers that still reach the current slot: every open slot 0 to 9.
-void SaveAllDocuments();
 
 // File dialogs whose save box shows the document being saved (its name and comment, which the
 // box may change) implement this beside FileDialogs; the save routines then hand them the

@@ -1,23 +1,17 @@
 #pragma once
 // The process-wide state that every subsystem reads and writes in place. It lives here, in one
 // place, and ResetGlobals() puts all of it back to its start-up state (tests call it). The
-// document slots, the start-up defaults, the undo history, the page records, the current
-// printer and the message texts keep their state in their own headers; ResetGlobals() resets
-// them too, and with them every table and store of the other folders that joins it
-// (platform/reset_with_globals.h).
+// start-up defaults, the undo history, the current printer and the message texts keep their
+// state in their own headers; ResetGlobals() resets them too, and with them every table and
+// store of the other folders that joins it (platform/reset_with_globals.h). Documents are not
+// here: each has an owner (docs/documents.md).
 
 #include <cstdint>
 
 namespace qlt {
 
-// Document slots 0 to 9 hold open documents; slot 10 is the scratch slot of the open dialog's
-// preview.
+// The editor shows at most ten documents at once, in windows numbered 0 to 9.
 inline constexpr int kDocumentSlots = 10;
-inline constexpr int kScratchSlot = 10;
-inline constexpr int kSlotCount = 11;
-
-// The current document slot.
-inline int16_t DocNo = 0;
 
 // User-interface language: 0 Japanese, 1 English.
 inline int16_t LangFlag = 0;

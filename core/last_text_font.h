@@ -8,7 +8,6 @@
 #include <cstdint>
 
 #include "core/globals.h"
-#include "core/slot_array.h"
 
 namespace qlt {
 
@@ -25,12 +24,5 @@ struct LastTextFontRec {
 
   bool operator==(const LastTextFontRec&) const = default;
 };
-
-namespace slot_fields {
-LastTextFontRec& LastTextFontOf(std::size_t slot);
-}  // namespace slot_fields
-
-// Indexed by the document slot, each slot's document's; empty at start-up (ResetGlobals).
-inline constexpr SlotArray<LastTextFontRec, kDocumentSlots, slot_fields::LastTextFontOf> LastTextFont{};
 
 }  // namespace qlt

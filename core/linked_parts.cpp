@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "core/document.h"
-#include "core/document_slots.h"
 #include "core/fixed_text.h"
 #include "core/parts_list.h"
 #include "core/parts_order.h"
@@ -27,7 +26,6 @@ void FindLinkedParts(const Document& doc, int16_t n, std::span<int16_t> flags) {
   }
 }
 
-void FindLinkedParts(int16_t n, std::span<int16_t> flags) { FindLinkedParts(CurrentDocument(), n, flags); }
 
 void DeleteLinkedParts(Document& doc, int16_t n) {
   const int16_t count = CountParts(doc.partList());
@@ -44,6 +42,5 @@ void DeleteLinkedParts(Document& doc, int16_t n) {
   if (removed) ForgetDocumentUndo(doc);
 }
 
-void DeleteLinkedParts(int16_t n) { DeleteLinkedParts(CurrentDocument(), n); }
 
 }  // namespace qlt

@@ -72,12 +72,4 @@ int16_t SavePageFile(const Document& doc) {
   }
 }
 
-// The forms for callers that still reach the current slot.
-int16_t ReadPageFile(const QString& path, int slot) { return ReadPageFile(path, SlotDocument(slot)); }
-int16_t WritePageFile(const QString& path, int slot, std::optional<NameState> expected) {
-  return WritePageFile(path, SlotDocument(slot), std::move(expected));
-}
-int16_t LoadPageFile(int slot) { return LoadPageFile(SlotDocument(slot)); }
-int16_t SavePageFile(int slot) { return SavePageFile(SlotDocument(slot)); }
-
 }  // namespace qlt

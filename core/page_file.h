@@ -21,16 +21,12 @@ inline constexpr QStringView kPageFileFilter = u"ﾍﾟｰｼﾞ 設定ﾌｧｲ
 // record, or holds label counts or sizes the page set-up does not allow): the record is then
 // unchanged.
 int16_t LoadPageFile(Document& doc);
-// The form for callers that still reach the current slot.
-int16_t LoadPageFile(int slot);
 
 // Asks for a file name and saves the document's record to it. 0 saved; -1 cancelled or the file
 // cannot be created; -2 the write failed: an old file of that name is then unchanged. A name
 // that is not, when the file is to replace it, what it was when chosen (nothing, or a regular
 // file) is not written: the user is told and asked again.
 int16_t SavePageFile(const Document& doc);
-// The form for callers that still reach the current slot.
-int16_t SavePageFile(int slot);
 
 // WritePageFile's answer when the name was not what `expected` says, or is not a regular file:
 // nothing was written.
@@ -41,8 +37,5 @@ inline constexpr int16_t kNameNotWritten = -3;
 // (nothing given: what it is when the call begins).
 int16_t ReadPageFile(const QString& path, Document& doc);
 int16_t WritePageFile(const QString& path, const Document& doc, std::optional<NameState> expected = std::nullopt);
-// The forms for callers that still reach the current slot.
-int16_t ReadPageFile(const QString& path, int slot);
-int16_t WritePageFile(const QString& path, int slot, std::optional<NameState> expected = std::nullopt);
 
 }  // namespace qlt

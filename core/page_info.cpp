@@ -16,11 +16,7 @@ double SettingTwips(const NumericSetting& setting) {
 
 }  // namespace
 
-void ResetPageInfos() { PageInfos.fill(PageInfo{}); }
-
 void ClearPageInfo(Document& doc) { doc.pageInfo = PageInfo{}; }
-
-void ClearPageInfo(int slot) { ClearPageInfo(SlotDocument(slot)); }
 
 void InitPageInfo(Document& doc, const QString& printerName, int16_t paperNo) {
   PageInfo& page = doc.pageInfo;
@@ -41,10 +37,6 @@ void InitPageInfo(Document& doc, const QString& printerName, int16_t paperNo) {
   page.lPosiSpace_TB = 0;
   page.lPosiSpace_LR = 0;
   page.bJobCnt = 1;
-}
-
-void InitPageInfo(int slot, const QString& printerName, int16_t paperNo) {
-  InitPageInfo(SlotDocument(slot), printerName, paperNo);
 }
 
 }  // namespace qlt

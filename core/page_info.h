@@ -1,8 +1,8 @@
 #pragma once
 // The page set-up of one document: its printer and paper, the label cells of a printed page
 // and where they lie, how a run is counted, the checks before printing and the settings sent
-// to the maker's label printers. Lengths are in twips. `PageInfos` finds each document
-// slot's.
+// to the maker's label printers. Lengths are in twips. Each document holds its own
+// (Document::pageInfo).
 
 #include <QString>
 #include <array>
@@ -11,7 +11,6 @@
 
 #include "core/fixed_length_text.h"
 #include "core/globals.h"
-#include "core/slot_array.h"
 
 namespace qlt {
 
@@ -61,27 +60,13 @@ struct PageInfo {
   bool operator==(const PageInfo&) const = default;
 };
 
-namespace slot_fields {
-PageInfo& PageInfoOf(std::size_t slot);
-}  // namespace slot_fields
-
-// The page record of each slot's document, zero while the slot is free. A slot outside the
-// table throws std::out_of_range.
-inline constexpr SlotArray<PageInfo, kSlotCount, slot_fields::PageInfoOf> PageInfos{};
-
-// Every record back to zero (ResetGlobals).
-void ResetPageInfos();
-
-// Every byte of the document's record to zero: numbers 0, texts all NUL. The form with a slot
-// works on that slot's document.
+// Every byte of the document's record to zero: numbers 0, texts all NUL.
 void ClearPageInfo(Document& doc);
-void ClearPageInfo(int slot);
 
-// The defaults of a new page record into the document (the form with a slot: that slot's): the
+// The defaults of a new page record into the document: the
 // printer and paper given, one label of the size of the settings (100 x 50 mm when missing), the
 // printer-model values of the settings, portrait, no offsets or gaps, job limit 1. Fields not
 // named keep their values.
 void InitPageInfo(Document& doc, const QString& printerName, int16_t paperNo);
-void InitPageInfo(int slot, const QString& printerName, int16_t paperNo);
 
 }  // namespace qlt

@@ -1,7 +1,7 @@
 #pragma once
 // What a window that shows a document's parts offers the document model: its arrays of
 // picture controls for image parts (picDefImage and picDispImage, one element per iImageNo),
-// which show the pictures of the slot's picture store, and of OLE containers (OLECtrl and
+// which show the pictures of the document's picture store, and of OLE containers (OLECtrl and
 // picOLEImage, one element per iOleNo). The document window and the hidden tools form
 // implement it; element 0 of each array always exists.
 

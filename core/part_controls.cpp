@@ -46,9 +46,6 @@ int16_t GetOlePartsNo(const Document& doc, int16_t oleNo) {
   return 0;
 }
 
-int16_t GetFreeImageNo() { return GetFreeImageNo(CurrentDocument()); }
-int16_t GetFreeOleNo() { return GetFreeOleNo(CurrentDocument()); }
-int16_t GetOlePartsNo(int16_t oleNo) { return GetOlePartsNo(CurrentDocument(), oleNo); }
 
 void LoadImageControls(PartControlArrays& window, const Document& doc) {
   const int16_t needed = CountImageParts(doc);
@@ -60,8 +57,5 @@ void LoadOleControls(PartControlArrays& window, const Document& doc) {
   for (int c = window.oleControlCount(); c <= needed - 1; ++c) window.loadOleControl(c);
 }
 
-// The forms for callers that still reach the current slot.
-void LoadImageControls(PartControlArrays& window) { LoadImageControls(window, CurrentDocument()); }
-void LoadOleControls(PartControlArrays& window) { LoadOleControls(window, CurrentDocument()); }
 
 }  // namespace qlt

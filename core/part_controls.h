@@ -13,20 +13,15 @@ class PartControlArrays;
 // The lowest index 0, 1, 2 ... that no image part other than the last part of the list uses.
 // Called right after a new image part was appended, before its iImageNo is set.
 int16_t GetFreeImageNo(const Document& doc);
-int16_t GetFreeImageNo();
 // The same for iOleNo of OLE parts.
 int16_t GetFreeOleNo(const Document& doc);
-int16_t GetFreeOleNo();
 
 // The number of the first OLE part whose iOleNo is `oleNo`; 0 when none is.
 int16_t GetOlePartsNo(const Document& doc, int16_t oleNo);
-int16_t GetOlePartsNo(int16_t oleNo);
 
 // Loads elements into the window's image (or OLE) arrays until they hold at least as many as
 // the document has image (or OLE) parts. Elements are never unloaded here.
 void LoadImageControls(PartControlArrays& window, const Document& doc);
 void LoadOleControls(PartControlArrays& window, const Document& doc);
-void LoadImageControls(PartControlArrays& window);
-void LoadOleControls(PartControlArrays& window);
 
 }  // namespace qlt

@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "core/document.h"
-#include "core/document_slots.h"
 #include "core/fixed_text.h"
 #include "core/messages.h"
 #include "core/picture_store.h"
@@ -62,8 +61,6 @@ PartsRec& PartAt(EditablePartList parts, int16_t n) {
   return parts[static_cast<std::size_t>(n)];
 }
 
-EditablePartList SlotPartList(int16_t slot) { return SlotDocument(slot).partList(); }
-
 int16_t CountParts(PartList parts) {
   const std::size_t size = std::min(parts.size(), static_cast<std::size_t>(kMaxParts) + 1);
   for (std::size_t n = 0; n < size; ++n) {
@@ -72,14 +69,10 @@ int16_t CountParts(PartList parts) {
   return static_cast<int16_t>(size);
 }
 
-int16_t CountParts(int16_t slot) { return CountParts(SlotPartList(slot)); }
-
 int16_t GetFreePartsNo(const Document& doc) {
   const int16_t count = CountParts(doc.partList());
   return count >= kMaxParts ? int16_t{-1} : count;
 }
-
-int16_t GetFreePartsNo() { return GetFreePartsNo(CurrentDocument()); }
 
 bool GrowPartsTables(Document& doc, int upper) {
   if (upper <= doc.upperBound()) return true;
@@ -90,14 +83,10 @@ bool GrowPartsTables(Document& doc, int upper) {
   });
 }
 
-bool GrowPartsTables(int16_t slot, int upper) { return GrowPartsTables(SlotDocument(slot), upper); }
-
 bool AdoptPartsTable(Document& doc, PartRecords&& parts) {
   const auto upper = static_cast<int>(parts.size());
   return ChangePartsTable(doc, upper, [&] { doc.adopt(std::move(parts)); });
 }
-
-bool AdoptPartsTable(int16_t slot, PartRecords&& parts) { return AdoptPartsTable(SlotDocument(slot), std::move(parts)); }
 
 int16_t CheckPartsNo(Document& doc, int16_t n) {
   if (n < 0 || n > kLastPartNo) {
@@ -106,8 +95,6 @@ int16_t CheckPartsNo(Document& doc, int16_t n) {
   }
   return GrowPartsTables(doc, n + 1) ? int16_t{0} : int16_t{-1};
 }
-
-int16_t CheckPartsNo(int16_t n) { return CheckPartsNo(CurrentDocument(), n); }
 
 int16_t CountImageParts(const Document& doc) {
   return CountWhere(doc, [](const PartsRec& part) { return part.iKind == PartKind::kImage; });
@@ -121,10 +108,6 @@ int16_t CountInputParts(const Document& doc) {
   return CountWhere(doc, [](const PartsRec& part) { return part.iDataMode == DataMode::kVariable; });
 }
 
-int16_t CountImageParts() { return CountImageParts(CurrentDocument()); }
-int16_t CountOleParts() { return CountOleParts(CurrentDocument()); }
-int16_t CountInputParts() { return CountInputParts(CurrentDocument()); }
-
 int16_t IsUniquePartsName(PartList parts, int16_t n, const QString& name) {
   const int16_t count = CountParts(parts);
   for (int16_t i = 0; i < count; ++i) {
@@ -137,32 +120,11 @@ int16_t IsUniquePartsName(const Document& doc, int16_t n, const QString& name) {
   return IsUniquePartsName(doc.partList(), n, name);
 }
 
-int16_t IsUniquePartsName(int16_t n, const QString& name) { return IsUniquePartsName(CurrentDocument(), n, name); }
-
 void ClearAllParts(Document& doc) {
   const int16_t count = CountParts(doc.partList());
   for (int16_t n = 0; n < count; ++n) doc.part(n) = BlankPartsRec;
   doc.pictures.clear();
   ForgetDocumentUndo(doc);
-}
-
-void ClearSlotParts(int16_t slot) { ClearAllParts(SlotDocument(slot)); }
-
-void ClearAllParts() { ClearAllParts(CurrentDocument()); }
-
-void ClearClipParts(const Document& doc) {
-  // Room for every part of the document and its end.
-  const auto size = std::max(ClipParts.size(), static_cast<std::size_t>(doc.upperBound() + 1));
-  ClipParts.assign(size, PartsRec{});
-}
-
-// The form for callers that still reach the current slot.
-void ClearClipParts() { ClearClipParts(CurrentDocument()); }
-
-int16_t CountClipParts() {
-  const auto end = std::find_if(ClipParts.begin(), ClipParts.end(),
-                                [](const PartsRec& part) { return part.iKind == PartKind::kEmpty; });
-  return static_cast<int16_t>(end - ClipParts.begin());
 }
 
 }  // namespace qlt

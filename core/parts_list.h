@@ -1,6 +1,5 @@
 #pragma once
-// Queries and changes of one document's part list. Routines without a document or slot
-// argument work on the current slot's document.
+// Queries and changes of one document's part list.
 
 #include <QString>
 #include <cstdint>
@@ -13,8 +12,8 @@ namespace qlt {
 
 class Document;
 
-// A document's part records as the routines that work on a whole list take them: a slot's
-// column of the part table, or a copy of it that a drawing works on. A list ends at its first
+// A document's part records as the routines that work on a whole list take them: a document's
+// own, or a copy of them that a drawing works on. A list ends at its first
 // record of kind 0, or where the span ends.
 using PartList = std::span<const PartsRec>;
 using EditablePartList = std::span<PartsRec>;
@@ -23,9 +22,6 @@ using EditablePartList = std::span<PartsRec>;
 const PartsRec& PartAt(PartList parts, int16_t n);
 PartsRec& PartAt(EditablePartList parts, int16_t n);
 
-// The slot's column of the part table, every record it holds (none for a slot never used).
-EditablePartList SlotPartList(int16_t slot);
-
 // The number of parts of the list: the index of its first record of kind 0; its size, and 200
 // at the most, when it has none.
 int16_t CountParts(PartList parts);
@@ -33,59 +29,34 @@ int16_t CountParts(PartList parts);
 // -1 when no part of the list other than n is named `name` (exact and case-sensitive), else 0.
 int16_t IsUniquePartsName(PartList parts, int16_t n, const QString& name);
 
-// The number of parts of the slot's list: the index of its first record of kind 0, 200 for a
-// full list.
-int16_t CountParts(int16_t slot);
-
 // The index of the end marker of the document, which is also the number of parts; -1 when
 // parts 0 to 199 all hold parts.
 int16_t GetFreePartsNo(const Document& doc);
-int16_t GetFreePartsNo();
 
 // 0 when part number n may be used, after enlarging the document's list to index n + 1 when it
 // is smaller. -1 after message 2 when n is negative or above 199, and -1 after
 // a box with the platform's error text when memory runs out; nothing changes then.
 int16_t CheckPartsNo(Document& doc, int16_t n);
-int16_t CheckPartsNo(int16_t n);
 
-// Enlarges the document's list (the slot's column of Parts) so that index `upper` exists, all
-// or nothing. False,
-// after a box with the platform's error text, when memory runs out (the document's
+// Enlarges the document's list so that index `upper` exists, all or nothing. False, after a box with the platform's error text, when memory runs out (the document's
 // growthProbe is asked first).
 bool GrowPartsTables(Document& doc, int upper);
-bool GrowPartsTables(int16_t slot, int upper);
 
-// The records read for a document (at most 200) become its list (the slot's column of Parts),
-// followed by its end, replacing what it held; taken, not copied. False, after a box with the
+// The records read for a document (at most 200) become its list, followed by its end, replacing what it held; taken, not copied. False, after a box with the
 // platform's error text, when memory runs out; the document is unchanged then.
 bool AdoptPartsTable(Document& doc, PartRecords&& parts);
-bool AdoptPartsTable(int16_t slot, PartRecords&& parts);
 
 // Parts of the document of kind 3 (image), kind 10 (OLE), and of data mode 1.
 int16_t CountImageParts(const Document& doc);
 int16_t CountOleParts(const Document& doc);
 int16_t CountInputParts(const Document& doc);
-int16_t CountImageParts();
-int16_t CountOleParts();
-int16_t CountInputParts();
 
 // -1 when no part of the document other than n is named `name` (exact and case-sensitive; the
 // caller trims the name), else 0.
 int16_t IsUniquePartsName(const Document& doc, int16_t n, const QString& name);
-int16_t IsUniquePartsName(int16_t n, const QString& name);
 
-// Empties every part of the document (of the current document, of the document of `slot`). Its
-// undo steps and image pictures go with them: their part numbers and image numbers no longer
+// Empties every part of the document. Its undo steps and image pictures go with them: their part numbers and image numbers no longer
 // name anything.
 void ClearAllParts(Document& doc);
-void ClearAllParts();
-void ClearSlotParts(int16_t slot);
-
-// ClipParts becomes blank records, as many as it held and at least the document holds.
-void ClearClipParts(const Document& doc);
-void ClearClipParts();
-
-// The number of parts in ClipParts: the index of its first record of kind 0.
-int16_t CountClipParts();
 
 }  // namespace qlt

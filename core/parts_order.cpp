@@ -105,10 +105,7 @@ void SetPartsOrder(Document& doc) {
   if (!IsOrderComplete(doc, count)) UseListOrder(doc, count);
 }
 
-void PackParts(int16_t count) { PackParts(CurrentDocument(), count); }
 
-int16_t FindOrderDup(int16_t c) { return FindOrderDup(CurrentDocument(), c); }
 
-void SetPartsOrder() { SetPartsOrder(CurrentDocument()); }
 
 }  // namespace qlt

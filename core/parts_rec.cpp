@@ -2,6 +2,8 @@
 
 namespace qlt {
 
+constinit const PartsRec BlankPartsRec{};
+
 namespace {
 
 void CopyToPrevPosi(PartsRec& part) {

@@ -269,8 +269,8 @@ struct PartsRec {
 // A document's records, read or grown together: room for a whole document is a large buffer.
 using PartRecords = std::vector<PartsRec, LargeBufferAllocator<PartsRec>>;
 
-// The record that is never written: every field empty, kind 0.
-inline constinit const PartsRec BlankPartsRec{};
+// The record that is never written: every field empty, kind 0. Made before any code runs.
+extern const PartsRec BlankPartsRec;
 
 // dPosi_X2/Y2 := dPosi_X/Y + dSize_W/H (a line's signed size gives its end point), then the
 // dPrevPosi_* copy takes the four edges.

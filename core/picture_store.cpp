@@ -29,10 +29,4 @@ void PictureStore::clear() {
   disp_.clear();
 }
 
-PictureStore& SlotPictures(int16_t slot) { return SlotDocument(slot).pictures; }
-
-void ClearAllPictures() {
-  for (int slot = 0; slot < kSlotCount; ++slot) SlotPictures(static_cast<int16_t>(slot)).clear();
-}
-
 }  // namespace qlt

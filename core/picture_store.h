@@ -1,5 +1,5 @@
 #pragma once
-// The pictures of the image parts of every document slot, by the part's iImageNo: the picture
+// The pictures of the image parts of one document (Document::pictures), by the part's iImageNo: the picture
 // as loaded (picDefImage) and the picture as shown and printed, turned by the part's rotation
 // (picDispImage). The picture makers put them here; the printer, the previews, the thumbnail
 // and the document windows take them from here, so that drawing a document needs no window.
@@ -24,7 +24,7 @@ class PictureStore {
   // is none.
   QSize decodedFor(ImageArray array, int16_t imageNo) const;
   void setPicture(ImageArray array, int16_t imageNo, const QImage& picture, QSize decodedFor = {});
-  // Whether the slot holds no picture at all.
+  // Whether the store holds no picture at all.
   bool isEmpty() const { return def_.empty() && disp_.empty(); }
   void clear();
 
@@ -38,11 +38,5 @@ class PictureStore {
   std::map<int16_t, Held> def_;
   std::map<int16_t, Held> disp_;
 };
-
-// The store of the document of slot 0 to 10; a slot outside them throws std::out_of_range.
-PictureStore& SlotPictures(int16_t slot);
-
-// Every slot's store emptied (start-up state).
-void ClearAllPictures();
 
 }  // namespace qlt

@@ -35,6 +35,5 @@ void ChangePrintData(Document& doc, int16_t n, const PartsRec& work) {
   }
 }
 
-void ChangePrintData(int16_t n) { ChangePrintData(CurrentDocument(), n, MultiLineWork); }
 
 }  // namespace qlt

@@ -91,7 +91,6 @@ int16_t SelectDocPrinter(const Document& doc) {
   return 0;
 }
 
-int16_t SelectDocPrinter(int slot) { return SelectDocPrinter(SlotDocument(slot)); }
 
 void FillPaperTable(QString& printerName) {
   if (printerName.isEmpty()) printerName = CurrentName();

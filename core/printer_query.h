@@ -23,11 +23,10 @@ QStringList InstalledPrinters();
 // none), with that printer's default paper, portrait.
 void UseDefaultPrinter();
 
-// Makes the installed printer named in the document's (or the slot's) page record current: 0;
+// Makes the installed printer named in the document's page record current: 0;
 // -1 when no installed printer has that name (exact, case-sensitive), and the current printer
 // stays.
 int16_t SelectDocPrinter(const Document& doc);
-int16_t SelectDocPrinter(int slot);
 
 // Rebuilds `PaperTable` with the papers of the named printer, at most 200; the rows after the
 // last paper are emptied. An empty name means the current printer and receives its name.

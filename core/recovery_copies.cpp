@@ -15,8 +15,6 @@
 #include "core/document_changes.h"
 #include "core/document_file_writer.h"
 #include "core/document.h"
-#include "core/document_slots.h"
-#include "core/open_slot_documents.h"
 #include "core/embedded_files.h"
 #include "platform/folder_files.h"
 #include "platform/folder_making.h"
@@ -168,8 +166,6 @@ int WriteRecoveryCopies(std::span<Document* const> documents) {
   return lost;
 }
 
-// The form for callers that still reach the current slot.
-int WriteRecoveryCopies() { return WriteRecoveryCopies(OpenSlotDocuments()); }
 
 std::optional<RecoveryCopy> WriteRecoveryCopy(const Document& doc) {
   const OpenFolder folder(true);
@@ -182,8 +178,6 @@ std::optional<RecoveryCopy> WriteRecoveryCopy(const Document& doc) {
   return copy;
 }
 
-// The form for callers that still reach the current slot.
-std::optional<RecoveryCopy> WriteRecoveryCopy(int16_t slot) { return WriteRecoveryCopy(SlotDocument(slot)); }
 
 std::vector<RecoveryCopy> RecoveryCopies() {
   const OpenFolder folder(false);

@@ -38,14 +38,10 @@ QString RecoveryFolder();
 // earlier in this run. The folder is made (mode 0700) when missing. The number of documents that
 // could not be kept (each also told on stderr).
 int WriteRecoveryCopies(std::span<Document* const> documents);
-// The form for callers that still reach the current slot: every open slot 0 to 9.
-int WriteRecoveryCopies();
 
 // Writes a copy of the document, changed or not, as one of this run's copies, beside those
 // there. The copy, or nothing when it could not be kept (told on stderr).
 std::optional<RecoveryCopy> WriteRecoveryCopy(const Document& doc);
-// The form for callers that still reach the current slot.
-std::optional<RecoveryCopy> WriteRecoveryCopy(int16_t slot);
 
 // The copies in the folder, in the order they were written: this user's own regular files. A
 // copy whose note cannot be read is named by its file.

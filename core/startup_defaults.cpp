@@ -1,6 +1,5 @@
 #include "core/startup_defaults.h"
 
-#include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/vb_number.h"
 #include "platform/screen_metrics.h"
@@ -39,7 +38,6 @@ void InitDefaults() {
   DefaultFontSize = {10, 10};
   UnitNames = {QStringLiteral(" mm "), QStringLiteral("inch")};
   InitColorPalette();
-  DocInUse.fill(0);
 }
 
 void InitColorPalette() {
@@ -53,7 +51,6 @@ void InitScreenMetrics(float screenHeight, float screenWidth) {
   WindowHeight = WholeTwips(static_cast<double>(screenHeight) * 0.9);
   WindowMarginLeft = WholeTwips(static_cast<double>(screenWidth) * 0.025);
   WindowWidth = WholeTwips(static_cast<double>(screenWidth) * 0.95);
-  for (int slot = 0; slot < kDocumentSlots; ++slot) ZoomRate[static_cast<std::size_t>(slot)] = kDefaultZoom;
   LangFlag = 0;
   UnitFlag = 0;
 }

@@ -28,15 +28,14 @@ inline int32_t WindowMarginLeft = 0;
 inline int32_t WindowWidth = 0;
 inline int32_t WindowHeight = 0;
 
-// Sets DefaultFontName, DefaultFontSize and UnitNames, fills the palette, and marks slots
-// 0 to 9 free.
+// Sets DefaultFontName, DefaultFontSize and UnitNames, and fills the palette.
 void InitDefaults();
 
 // Fills the 40 entries of ColorPalette.
 void InitColorPalette();
 
-// Places the main window from the platform's screen size, sets the zoom of slots 0 to 9 to
-// 100, and LangFlag and UnitFlag to 0 (the registry values read afterwards overwrite them).
+// Places the main window from the platform's screen size, and sets LangFlag and UnitFlag to 0
+// (the registry values read afterwards overwrite them).
 void InitScreenMetrics();
 // The same for a screen of the given size in twips: top and left margins of 2.5 % of the
 // screen height and width, width 95 % and height 90 %, each rounded to whole twips (halves to

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/parts_table.h"
+#include "core/part_numbers.h"
 
 namespace qlt {
 
@@ -21,6 +21,9 @@ class UndoHost {
   // Brings the window of the document to the front; it becomes the active window, and its
   // document the one the other calls act on.
   virtual void bringToFront(Document& doc) = 0;
+  // Whether the document is shown by one of the host's windows, which Undo can bring forward;
+  // changes to any other document record no step.
+  virtual bool keepsSteps(const Document& doc) const = 0;
 
   // MarkPartsInRect: flags with -1 every part of the current document not yet flagged whose
   // rectangle meets (x1, y1)-(x2, y2), widened for the line width.
@@ -55,6 +58,7 @@ class NullUndoHost : public UndoHost {
  public:
   void clearSelection() override {}
   void bringToFront(Document&) override {}
+  bool keepsSteps(const Document&) const override { return false; }
   void markPartsInRect(PartFlags&, double, double, double, double, double, int16_t) override {}
   void redrawBackModeParts() override {}
   void eraseMarkedParts(const PartFlags&) override {}

@@ -5,7 +5,6 @@
 
 #include "core/document.h"
 #include "core/document_changes.h"
-#include "core/document_slots.h"
 #include "core/messages.h"
 #include "core/parts_list.h"
 #include "core/parts_order.h"
@@ -14,6 +13,11 @@
 
 namespace qlt {
 
+UndoHistory& SharedUndoHistory() {
+  static UndoHistory history;
+  return history;
+}
+
 namespace {
 
 std::size_t At(int i) { return static_cast<std::size_t>(i); }
@@ -21,7 +25,7 @@ std::size_t At(int i) { return static_cast<std::size_t>(i); }
 // A creation is marked -1, never 0, so the first before-snapshot of kind 0 ends the history.
 int RecordedSteps() {
   for (int i = 0; i < kUndoSteps; ++i) {
-    if (std::as_const(UndoParts)[At(i)].iKind == PartKind::kEmpty) return i;
+    if (std::as_const(SharedUndoHistory().undoParts)[At(i)].iKind == PartKind::kEmpty) return i;
   }
   return kUndoSteps;
 }
@@ -29,13 +33,14 @@ int RecordedSteps() {
 // The newest step still waits for its after-state (a drawing that was started but not
 // finished).
 bool HasOpenStep(int recorded) {
-  return recorded > 0 && std::as_const(RedoParts)[At(recorded - 1)].iKind == PartKind::kEmpty;
+  return recorded > 0 && std::as_const(SharedUndoHistory().redoParts)[At(recorded - 1)].iKind == PartKind::kEmpty;
 }
 
 void BlankStep(int i) {
-  UndoParts[At(i)] = BlankPartsRec;
-  RedoParts[At(i)] = BlankPartsRec;
-  UndoEntry[At(i)] = UndoEntryRow{};
+  UndoHistory& history = SharedUndoHistory();
+  history.undoParts[At(i)] = BlankPartsRec;
+  history.redoParts[At(i)] = BlankPartsRec;
+  history.entries[At(i)] = UndoEntryRow{};
 }
 
 // An unfinished step is never replayed and never pairs with a later after-state.
@@ -43,7 +48,7 @@ void DropOpenStep() {
   const int recorded = RecordedSteps();
   if (!HasOpenStep(recorded)) return;
   BlankStep(recorded - 1);
-  CurrentUndoHost().setUndoEnabled(recorded - 1 - UndoneCount > 0);
+  CurrentUndoHost().setUndoEnabled(recorded - 1 - SharedUndoHistory().undoneCount > 0);
 }
 
 bool IsPartIndex(int16_t n) { return IsPartsTableNumber(n); }
@@ -122,52 +127,52 @@ void BringToFront(Document& doc) {
   host.bringToFront(doc);
 }
 
-// Only a document in a slot has a window that Undo can bring forward.
-bool KeepsSteps(const Document& doc) { return SlotOfDocument(doc) != -1; }
+// Only a document with a window that Undo can bring forward keeps steps.
+bool KeepsSteps(const Document& doc) { return CurrentUndoHost().keepsSteps(doc); }
 
 }  // namespace
 
 void SaveUndo(Document& doc, int16_t n, int16_t op) {
   if (!IsPartIndex(n) || !KeepsSteps(doc)) return;
+  UndoHistory& history = SharedUndoHistory();
   DropOpenStep();
   UndoHost& host = CurrentUndoHost();
   const int recorded = RecordedSteps();
   int i = recorded;
-  if (UndoneCount > 0) {
+  if (history.undoneCount > 0) {
     // No branching history: the undone steps go and the new step takes the first of them.
-    i = recorded - UndoneCount;
+    i = recorded - history.undoneCount;
     for (int k = i; k < kUndoSteps; ++k) BlankStep(k);
-    UndoneCount = 0;
+    history.undoneCount = 0;
     host.setRedoEnabled(false);
   } else if (recorded == kUndoSteps) {
-    std::rotate(UndoParts.begin(), UndoParts.begin() + 1, UndoParts.end());
-    std::rotate(RedoParts.begin(), RedoParts.begin() + 1, RedoParts.end());
-    std::rotate(UndoEntry.begin(), UndoEntry.begin() + 1, UndoEntry.end());
+    std::rotate(history.undoParts.begin(), history.undoParts.begin() + 1, history.undoParts.end());
+    std::rotate(history.redoParts.begin(), history.redoParts.begin() + 1, history.redoParts.end());
+    std::rotate(history.entries.begin(), history.entries.begin() + 1, history.entries.end());
     i = kUndoSteps - 1;
     BlankStep(i);
   }
-  PartsRec& before = UndoParts[At(i)];
+  PartsRec& before = history.undoParts[At(i)];
   before = doc.part(n);
   if (before.iKind == PartKind::kEmpty) before.iKind = PartKind::kAbsent;
   before.dPrevPosi_X = 0;
   before.dPrevPosi_Y = 0;
   before.dPrevPosi_X2 = 0;
   before.dPrevPosi_Y2 = 0;
-  UndoEntryRow& entry = UndoEntry[At(i)];
+  UndoEntryRow& entry = history.entries[At(i)];
   entry.iPartsNo = n;
   entry.iOperation = op;
   entry.document = &doc;
   host.setUndoEnabled(true);
 }
 
-void SaveUndo(int16_t n, int16_t op) { SaveUndo(CurrentDocument(), n, op); }
-
 void SaveRedo(Document& doc, int16_t n, int16_t op) {
+  UndoHistory& history = SharedUndoHistory();
   const int recorded = RecordedSteps();
   if (!HasOpenStep(recorded) || !IsPartIndex(n) || !KeepsSteps(doc)) return;
   const int i = recorded - 1;
-  PartsRec& after = RedoParts[At(i)];
-  UndoEntryRow& entry = UndoEntry[At(i)];
+  PartsRec& after = history.redoParts[At(i)];
+  UndoEntryRow& entry = history.entries[At(i)];
   if (op == UndoOp::kDelete) {
     after = BlankPartsRec;
     after.iKind = PartKind::kAbsent;
@@ -175,7 +180,7 @@ void SaveRedo(Document& doc, int16_t n, int16_t op) {
   } else if (doc.part(n).iKind == PartKind::kEmpty) {
     // Nothing was made after all: there is nothing to undo.
     BlankStep(i);
-    CurrentUndoHost().setUndoEnabled(i - UndoneCount > 0);
+    CurrentUndoHost().setUndoEnabled(i - history.undoneCount > 0);
     return;
   } else {
     after = doc.part(n);
@@ -184,17 +189,16 @@ void SaveRedo(Document& doc, int16_t n, int16_t op) {
   MarkDocumentChanged(doc);
 }
 
-void SaveRedo(int16_t n, int16_t op) { SaveRedo(CurrentDocument(), n, op); }
-
 void DoUndo() {
+  UndoHistory& history = SharedUndoHistory();
   DropOpenStep();
   const int recorded = RecordedSteps();
-  if (recorded <= UndoneCount) return;
-  const int i = recorded - UndoneCount - 1;
-  UndoEntryRow& entry = UndoEntry[At(i)];
+  if (recorded <= history.undoneCount) return;
+  const int i = recorded - history.undoneCount - 1;
+  UndoEntryRow& entry = history.entries[At(i)];
   Document& doc = *entry.document;
   int16_t n = entry.iPartsNo;
-  const bool created = UndoParts[At(i)].iKind == PartKind::kAbsent;
+  const bool created = history.undoParts[At(i)].iKind == PartKind::kAbsent;
   const bool deleted = !created && entry.iOperation == UndoOp::kDelete;
   if (deleted && !CanInsertPart(doc)) return;
 
@@ -217,18 +221,18 @@ void DoUndo() {
     // The part comes back at its number, or at the end of a list that has become shorter, and
     // is drawn above all others.
     const int16_t count = CountParts(doc.partList());
-    n = InsertPart(doc, n, UndoParts[At(i)]);
+    n = InsertPart(doc, n, history.undoParts[At(i)]);
     entry.iPartsNo = n;
     doc.part(n).iOrder = count;
   } else {
-    doc.part(n) = UndoParts[At(i)];
+    doc.part(n) = history.undoParts[At(i)];
   }
   redraw[At(n)] = -1;
   if (!created) PutSnapshotBack(doc, n, redraw);
 
   if (i == 0) host.setUndoEnabled(false);
   host.setRedoEnabled(true);
-  ++UndoneCount;
+  ++history.undoneCount;
   SetPartsOrder(doc);
   // The parts linked to a part put back show the data it gives them now.
   host.refreshLinkedParts(redraw);
@@ -237,19 +241,20 @@ void DoUndo() {
 }
 
 void DoRedo() {
+  UndoHistory& history = SharedUndoHistory();
   DropOpenStep();
-  const int undone = UndoneCount;
+  const int undone = history.undoneCount;
   if (undone <= 0) return;
   const int i = RecordedSteps() - undone;
-  UndoEntryRow& entry = UndoEntry[At(i)];
+  UndoEntryRow& entry = history.entries[At(i)];
   Document& doc = *entry.document;
   int16_t n = entry.iPartsNo;
-  const bool deletes = RedoParts[At(i)].iKind == PartKind::kAbsent;
-  const bool creates = !deletes && UndoParts[At(i)].iKind == PartKind::kAbsent;
+  const bool deletes = history.redoParts[At(i)].iKind == PartKind::kAbsent;
+  const bool creates = !deletes && history.undoParts[At(i)].iKind == PartKind::kAbsent;
   if (creates && !CanInsertPart(doc)) return;
 
   UndoHost& host = CurrentUndoHost();
-  UndoneCount = static_cast<int16_t>(undone - 1);
+  history.undoneCount = static_cast<int16_t>(undone - 1);
   BringToFront(doc);
   PartFlags redraw{};
   PartFlags erase{};
@@ -275,7 +280,7 @@ void DoRedo() {
     // Like a deleted part brought back, it is drawn above all others: the drawing order may
     // have changed since without a step.
     const int16_t count = CountParts(doc.partList());
-    n = InsertPart(doc, n, RedoParts[At(i)]);
+    n = InsertPart(doc, n, history.redoParts[At(i)]);
     entry.iPartsNo = n;
     doc.part(n).iOrder = count;
     PutSnapshotBack(doc, n, redraw);
@@ -285,11 +290,11 @@ void DoRedo() {
       host.expandRedrawList(redraw, erase);
     }
   } else {
-    doc.part(n) = RedoParts[At(i)];
+    doc.part(n) = history.redoParts[At(i)];
     PutSnapshotBack(doc, n, redraw);
   }
 
-  if (UndoneCount == 0) host.setRedoEnabled(false);
+  if (history.undoneCount == 0) host.setRedoEnabled(false);
   host.setUndoEnabled(true);
   PackParts(doc, CountParts(doc.partList()));  // renumbers the drawing order only
   if (!deletes) {
@@ -309,35 +314,35 @@ void ClearUndo() {
 }
 
 void ForgetDocumentUndo(const Document& doc) {
+  UndoHistory& history = SharedUndoHistory();
   const int recorded = RecordedSteps();
-  const int firstUndone = recorded - UndoneCount;
+  const int firstUndone = recorded - history.undoneCount;
   int kept = 0;
   int keptUndone = 0;
   for (int i = 0; i < recorded; ++i) {
-    if (UndoEntry[At(i)].document == &doc) continue;
+    if (history.entries[At(i)].document == &doc) continue;
     if (kept != i) {
-      UndoParts[At(kept)] = std::move(UndoParts[At(i)]);
-      RedoParts[At(kept)] = std::move(RedoParts[At(i)]);
-      UndoEntry[At(kept)] = UndoEntry[At(i)];
+      history.undoParts[At(kept)] = std::move(history.undoParts[At(i)]);
+      history.redoParts[At(kept)] = std::move(history.redoParts[At(i)]);
+      history.entries[At(kept)] = history.entries[At(i)];
     }
     if (i >= firstUndone) ++keptUndone;
     ++kept;
   }
   if (kept == recorded) return;
   for (int k = kept; k < kUndoSteps; ++k) BlankStep(k);
-  UndoneCount = static_cast<int16_t>(keptUndone);
+  history.undoneCount = static_cast<int16_t>(keptUndone);
   UndoHost& host = CurrentUndoHost();
   host.setUndoEnabled(kept - keptUndone > 0);
   host.setRedoEnabled(keptUndone > 0);
 }
 
-void ClearSlotUndo(int16_t slot) { ForgetDocumentUndo(SlotDocument(slot)); }
-
 void ResetUndoHistory() {
-  UndoParts.fill(BlankPartsRec);
-  RedoParts.fill(BlankPartsRec);
-  UndoEntry.fill(UndoEntryRow{});
-  UndoneCount = 0;
+  UndoHistory& history = SharedUndoHistory();
+  history.undoParts.fill(BlankPartsRec);
+  history.redoParts.fill(BlankPartsRec);
+  history.entries.fill(UndoEntryRow{});
+  history.undoneCount = 0;
 }
 
 }  // namespace qlt

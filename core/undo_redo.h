@@ -73,25 +73,19 @@ class UndoHistory {
   int16_t undoneCount = 0;
 };
 
-// The program's history, and the names the undo routines use for its members.
-inline UndoHistory SharedUndoHistory;
-inline StepRecords& UndoParts = SharedUndoHistory.undoParts;
-inline StepRecords& RedoParts = SharedUndoHistory.redoParts;
-inline std::array<UndoEntryRow, kUndoSteps>& UndoEntry = SharedUndoHistory.entries;
-inline int16_t& UndoneCount = SharedUndoHistory.undoneCount;
+// The program's history.
+UndoHistory& SharedUndoHistory();
 
-// Records the state of part n of the document (the forms without one: the current document)
+// Records the state of part n of the document
 // before a change (op 0) or a deletion (op 1), as a new step. Steps that were undone are
 // dropped; with ten steps held the oldest is. A step still waiting for its after-state is
-// dropped first. A document no slot holds records no step.
+// dropped first. A document the undo host has no window for records no step.
 void SaveUndo(Document& doc, int16_t n, int16_t op);
-void SaveUndo(int16_t n, int16_t op);
 
 // Records the state of part n after the change as the other half of the step SaveUndo opened,
 // and marks the document changed. A change that left no part there drops the step; without an
 // open step nothing happens.
 void SaveRedo(Document& doc, int16_t n, int16_t op);
-void SaveRedo(int16_t n, int16_t op);
 
 // Undoes the newest step that is not undone; nothing when none is left.
 void DoUndo();
@@ -102,11 +96,10 @@ void DoRedo();
 // Forgets every step and disables both tools.
 void ClearUndo();
 
-// Forgets the steps of one document (of the slot's document), keeping the others in order.
+// Forgets the steps of one document, keeping the others in order.
 // Called when the document's parts are removed without a step (closing it, removing linked
 // parts): the part numbers of its steps would name other parts, or parts of another document.
 void ForgetDocumentUndo(const Document& doc);
-void ClearSlotUndo(int16_t slot);
 
 // The history back to its start-up state without touching the tools (tests call it).
 void ResetUndoHistory();

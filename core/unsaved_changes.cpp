@@ -5,8 +5,7 @@
 
 #include "core/document_changes.h"
 #include "core/document_save.h"
-#include "core/document_slots.h"
-#include "core/open_slot_documents.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/undo_host.h"
@@ -45,8 +44,6 @@ bool AskToSaveChanges(Document& doc) {
   }
 }
 
-// The form for callers that still reach the current slot.
-bool AskToSaveChanges(int16_t slot) { return !DocumentChanged(slot) || AskToSaveChanges(SlotDocument(slot)); }
 
 bool AskToSaveAllChanges(std::span<Document* const> documents) {
   for (Document* doc : documents) {
@@ -58,7 +55,5 @@ bool AskToSaveAllChanges(std::span<Document* const> documents) {
   return true;
 }
 
-// The form for callers that still reach the current slot.
-bool AskToSaveAllChanges() { return AskToSaveAllChanges(OpenSlotDocuments()); }
 
 }  // namespace qlt

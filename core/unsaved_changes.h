@@ -11,7 +11,7 @@ namespace qlt {
 
 class Document;
 
-// The question about slot's document, naming it, in `language` (0 Japanese, 1 English), and the
+// The question about a document, naming it by its title, in `language` (0 Japanese, 1 English), and the
 // words of its three buttons.
 QString SaveChangesQuestion(const QString& title, int language);
 QStringList SaveChangesButtons(int language);
@@ -20,13 +20,9 @@ QStringList SaveChangesButtons(int language);
 // document never saved). True when the caller may go on (nothing to ask, saved, or Don't
 // save); false when the user cancelled, the save failed or was cancelled, or nobody answered.
 bool AskToSaveChanges(Document& doc);
-// The form for callers that still reach the current slot.
-bool AskToSaveChanges(int16_t slot);
 
 // AskToSaveChanges for every open document that holds changes, in turn, each brought to the
 // front first; false at the first that must stay.
 bool AskToSaveAllChanges(std::span<Document* const> documents);
-// The form for callers that still reach the current slot: every open slot 0 to 9.
-bool AskToSaveAllChanges();
 
 }  // namespace qlt

@@ -11,9 +11,10 @@
 
 #include "content/parts_text.h"
 #include "core/cp932.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/parts_rec.h"
+#include "content/print_data_handover.h"
 #include "core/print_data_change.h"
 #include "core/startup_defaults.h"
 #include "core/vb_number.h"
@@ -28,6 +29,7 @@
 #include "dialogs/modal_runner.h"
 #include "dialogs/numbering_frame.h"
 #include "dialogs/part_lengths.h"
+#include "symbology/bar2d_descriptor.h"
 #include "symbology/key_rejection.h"
 #include "symbology/qr/qr_capacity.h"
 
@@ -35,9 +37,16 @@ namespace qlt {
 
 namespace {
 
-constexpr int kDataMatrixMaxLength = 3116;
-constexpr int kPdf417MaxLength = 1000;
 constexpr int kPdfLevels = 9;
+
+bool IsMicroQr(int16_t kind) {
+  const Bar2DDescriptor* descriptor = FindBar2DKind(kind);
+  return descriptor != nullptr && descriptor->qrModel == QrModel::Micro;
+}
+
+bool IsSquareDataMatrix(int16_t kind) {
+  return Bar2DKindIs(kind, Bar2DFamily::kDataMatrix) && !FindBar2DKind(kind)->rectangular;
+}
 
 // The DataMatrix sizes offered, rows by columns, and the one chosen first.
 constexpr std::array<std::pair<int, int>, 24> kSquareSizes = {{{10, 10},  {12, 12},  {14, 14},  {16, 16},  {18, 18},
@@ -152,8 +161,11 @@ void Bar2DPartDialog::kindClicked() {
   const int16_t k = kind();
   const std::initializer_list<QWidget*> cellGroup = {lblCellSize, txtCellSize, udCellSize, lblDot, lblNarrow, lblPartsUnit[2]};
   const std::initializer_list<QWidget*> qrVersion = {framQRErr, lblVer, cmbVersion};
-  if (k >= Bar2DKind::kQrModel1 && k <= Bar2DKind::kMicroQr) {
-    const bool micro = k == Bar2DKind::kMicroQr;
+  const Bar2DDescriptor* descriptor = FindBar2DKind(k);
+  if (descriptor == nullptr) {
+    // No kind chosen: the page stays as it is.
+  } else if (descriptor->family == Bar2DFamily::kQr) {
+    const bool micro = IsMicroQr(k);
     if (!micro) FillVersionList(k);
     frPdf->hide();
     Show(cellGroup, true);
@@ -170,13 +182,13 @@ void Bar2DPartDialog::kindClicked() {
     optQRMode[Bar2DInputMode::kKanji]->show();
     if (micro) optQRErr.choose(1);
     chkQwzone->show();
-  } else if (k >= Bar2DKind::kDataMatrixSquare && k <= Bar2DKind::kPdf417Truncated) {
-    const bool pdf = k >= Bar2DKind::kPdf417;
+  } else {
+    const bool pdf = descriptor->family == Bar2DFamily::kPdf417;
     frPdf->setVisible(pdf);
     Show(cellGroup, !pdf);
     Show({chkFunc, framSize}, !pdf);
     Show(qrVersion, false);
-    if (k == Bar2DKind::kDataMatrixSquare) {
+    if (IsSquareDataMatrix(k)) {
       optSynbol[0]->setEnabled(true);
     } else {
       optSynbol[0]->setEnabled(false);
@@ -185,7 +197,7 @@ void Bar2DPartDialog::kindClicked() {
     for (int mode = 0; mode < optQRMode.size(); ++mode) optQRMode[mode]->setEnabled(true);
     if (optQRMode.chosen() == Bar2DInputMode::kKanji) optQRMode.choose(Bar2DInputMode::kAlphanumeric);
     optQRMode[Bar2DInputMode::kKanji]->hide();
-    FillMatrixSizeList(k == Bar2DKind::kDataMatrixSquare ? k : Bar2DKind::kDataMatrixRectangle);
+    FillMatrixSizeList(k);
     if (pdf) chkQwzone->setChecked(false);
     chkQwzone->setVisible(!pdf);
   }
@@ -207,7 +219,7 @@ void Bar2DPartDialog::modeClicked(int mode) {
   optData[1]->setEnabled(text);
   if (text) {
     Show({cmbVersion, lblVer}, false);
-  } else if (kind() < Bar2DKind::kDataMatrixSquare) {
+  } else if (Bar2DKindIs(kind(), Bar2DFamily::kQr)) {
     Show({cmbVersion, lblVer}, true);
   }
 }
@@ -262,7 +274,7 @@ void Bar2DPartDialog::colourPicked(int tool) {
 void Bar2DPartDialog::FillMatrixSizeList(int16_t matrixKind) {
   const QSignalBlocker quiet(cmbSel);
   cmbSel->clear();
-  const bool square = matrixKind == Bar2DKind::kDataMatrixSquare;
+  const bool square = IsSquareDataMatrix(matrixKind);
   if (square) {
     for (const auto& size : kSquareSizes) cmbSel->addItem(MatrixSizeText(size));
   } else {
@@ -296,7 +308,7 @@ void Bar2DPartDialog::FillVersionList(int16_t qrKind) {
     cmbVersion->addItems(QrVersionList(qrKind));
     cmbVersion->setCurrentIndex(-1);
   }
-  cmbVersion->setCurrentIndex(qrKind == Bar2DKind::kMicroQr ? cmbVersion->count() - 1 : 0);
+  cmbVersion->setCurrentIndex(IsMicroQr(qrKind) ? cmbVersion->count() - 1 : 0);
 }
 
 void Bar2DPartDialog::EnableTabFrame() {
@@ -305,18 +317,20 @@ void Bar2DPartDialog::EnableTabFrame() {
 }
 
 void Bar2DPartDialog::SetDataMaxLength() {
-  const int16_t k = kind();
+  const Bar2DDescriptor* descriptor = FindBar2DKind(kind());
+  if (descriptor == nullptr) return;
+  // A QR code holds what the last chosen QR kind, mode, level and version hold.
+  PartsRec sized;
+  sized.iBar2DKind = descriptor->family == Bar2DFamily::kQr ? qrKind_ : kind();
+  sized.iQrMode = static_cast<int16_t>(optQRMode.chosen());
+  sized.iErrLevel = qrLevel_;
+  sized.iQrVersion = qrVersion_;
   int most = 0;
-  if (k == Bar2DKind::kDataMatrixSquare || k == Bar2DKind::kDataMatrixRectangle) {
-    most = kDataMatrixMaxLength;
-  } else if (k == Bar2DKind::kPdf417 || k == Bar2DKind::kPdf417Truncated) {
-    most = kPdf417MaxLength;
-  } else if (k >= Bar2DKind::kQrModel1 && k <= Bar2DKind::kMicroQr) {
-    const int mode = optQRMode.chosen();
-    const int capacity = mode < 0 ? 0 : QrMaxDataLength(qrKind_, static_cast<int16_t>(mode), qrLevel_, qrVersion_);
-    most = capacity == 0 ? 1 : capacity;
+  if (descriptor->family != Bar2DFamily::kQr) {
+    most = descriptor->maxDataLength(sized);
   } else {
-    return;
+    const int capacity = sized.iQrMode < 0 ? 0 : descriptor->maxDataLength(sized);
+    most = capacity == 0 ? 1 : capacity;
   }
   Filter(txtData).setMaxLength(most);
 }
@@ -331,7 +345,7 @@ void Bar2DPartDialog::tabClicked() {
   if (txtData->isEnabled()) txtData->setFocus();
   const int mode = optQRMode.chosen();
   const bool oneLine = optData.chosen() == 0;
-  if (kind() >= Bar2DKind::kDataMatrixSquare) {
+  if (Bar2DKindIs(kind(), Bar2DFamily::kDataMatrix) || Bar2DKindIs(kind(), Bar2DFamily::kPdf417)) {
     optData[1]->setEnabled(false);
     if (mode != Bar2DInputMode::kAlphanumeric && mode != Bar2DInputMode::kText) {
       cmbCtrlIn->setEnabled(false);
@@ -353,7 +367,7 @@ void Bar2DPartDialog::dataChanged() { txtDataLen->setText(QString::number(AnsiLe
 
 bool Bar2DPartDialog::dataKeyAccepted(QChar c) const {
   const int mode = optQRMode.chosen();
-  const int16_t family = kind() <= Bar2DKind::kMicroQr ? int16_t{0} : int16_t{1};
+  const int16_t family = Bar2DKeyVariant(kind());
   const std::optional<int16_t> code = AnsiCode(c.unicode());
   return code && IsKeyRejected(PartKind::kBar2D, static_cast<int16_t>(mode), *code, family) == 0;
 }

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/bar_types.h"
 #include "dialogs/data_part_dialog.h"
 
 class QCheckBox;
@@ -27,17 +28,6 @@ namespace qlt {
 class ColourLabel;
 class ColourPicker;
 class UpDownButtons;
-
-// Bar2DKind: the kinds of 2D code, in the order of the kind list.
-namespace Bar2DKind {
-inline constexpr int16_t kQrModel1 = 0;
-inline constexpr int16_t kQrModel2 = 1;
-inline constexpr int16_t kMicroQr = 2;
-inline constexpr int16_t kDataMatrixSquare = 3;
-inline constexpr int16_t kDataMatrixRectangle = 4;
-inline constexpr int16_t kPdf417 = 5;
-inline constexpr int16_t kPdf417Truncated = 6;
-}  // namespace Bar2DKind
 
 // Bar2DInputMode: the characters the data holds.
 namespace Bar2DInputMode {

@@ -8,7 +8,7 @@
 #include <QTabWidget>
 
 #include "content/linked_data.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/fixed_text.h"
 #include "core/messages.h"
 #include "core/vb_number.h"
@@ -19,6 +19,7 @@
 #include "dialogs/numbering_frame.h"
 #include "dialogs/ok_checks.h"
 #include "platform/message_box.h"
+#include "symbology/bar2d_descriptor.h"
 #include "symbology/qr/qr_encoder.h"
 #include "symbology/matrix_size_tests.h"
 #include "symbology/symbol_data_bytes.h"
@@ -33,36 +34,33 @@ enum Message : int16_t {
   kWrongDataMessage = 122,
 };
 
-constexpr int kDataMatrixMaxBytes = 3116;
 constexpr int kSizeFieldChars = 3;
-
-bool IsDataMatrix(int16_t kind) { return kind == Bar2DKind::kDataMatrixSquare || kind == Bar2DKind::kDataMatrixRectangle; }
-bool IsPdf417(int16_t kind) { return kind == Bar2DKind::kPdf417 || kind == Bar2DKind::kPdf417Truncated; }
 
 }  // namespace
 
 bool Bar2DPartDialog::TestSymbolData(const QString& symbolData) const {
   const int16_t k = kind();
-  if (IsDataMatrix(k)) {
+  if (Bar2DKindIs(k, Bar2DFamily::kDataMatrix)) {
     const QString size = cmbSel->currentText();
     const bool automatic = optSynbol.chosen() == 0;
     return TestMatrixSize(symbolData, automatic ? 0 : ToInt32(Val(size.left(kSizeFieldChars))),
                           automatic ? 0 : ToInt32(Val(size.right(kSizeFieldChars)))) != 0;
   }
-  if (IsPdf417(k)) {
+  if (Bar2DKindIs(k, Bar2DFamily::kPdf417)) {
     const int sizeMode = optPdfSize.chosen();
     const int16_t rows = sizeMode == 1 ? ToInt16(Val(txtPdfSize[0]->text())) : int16_t{0};
     const int16_t columns = sizeMode == 2 ? ToInt16(Val(txtPdfSize[1]->text())) : int16_t{0};
-    return TestPdfSize(symbolData, k == Bar2DKind::kPdf417Truncated ? int16_t{1} : int16_t{0}, columns, rows,
+    return TestPdfSize(symbolData, FindBar2DKind(k)->truncated ? int16_t{1} : int16_t{0}, columns, rows,
                        static_cast<int16_t>(cmbPdfErr->currentIndex())) != 0;
   }
   // The QR kinds: the symbol is made at the chosen model and level, in the smallest version
   // that holds the data.
+  const Bar2DDescriptor* qr = FindBar2DKind(k);
   const std::optional<QByteArray> bytes = SymbolDataBytes(symbolData);
-  if (!bytes) return false;
+  if (qr == nullptr || !qr->qrModel || !bytes) return false;
   const int level = optQRErr.chosen();
   QrRequest request;
-  request.model = static_cast<QrModel>(k + 1);
+  request.model = *qr->qrModel;
   request.errorLevel = static_cast<int16_t>(level >= 0 && level <= 2 ? level : 3);
   request.data = *bytes;
   request.byteData = optQRMode.chosen() == Bar2DInputMode::kText;
@@ -84,16 +82,19 @@ bool Bar2DPartDialog::checkByMode(int16_t partNo) {
       if (!nameFree(partNo)) return false;
       if (Val(txtDataLen->text()) == 0) txtDataLen->setText(QStringLiteral("1"));
       // QR codes hold what their version holds; the others are tried with as many digits.
-      if (k <= Bar2DKind::kMicroQr) return true;
-      if (IsDataMatrix(k) && Val(txtDataLen->text()) > kDataMatrixMaxBytes) {
-        txtDataLen->setText(QString::number(kDataMatrixMaxBytes));
+      if (Bar2DKindIs(k, Bar2DFamily::kQr)) return true;
+      if (Bar2DKindIs(k, Bar2DFamily::kDataMatrix)) {
+        PartsRec sized;
+        sized.iBar2DKind = k;
+        const int most = FindBar2DKind(k)->maxDataLength(sized);
+        if (Val(txtDataLen->text()) > most) txtDataLen->setText(QString::number(most));
       }
       return TestSymbolData(MakeZeroStr(ToInt16(Val(txtDataLen->text())))) || refuse(kTooManyBytesMessage, txtData);
     case DataMode::kLinked:
       if (!LinkedDataJoined(txtData->text(), tabParts, *link)) return false;
       if (!CheckLinkTable(document(), *this, linkTable_, PartKind::kBar2D)) return false;
-      if (k <= Bar2DKind::kMicroQr || TestSymbolData(txtData->text())) return true;
-      return refuse(kWrongDataMessage, IsDataMatrix(k) ? txtComment : txtData);
+      if (Bar2DKindIs(k, Bar2DFamily::kQr) || TestSymbolData(txtData->text())) return true;
+      return refuse(kWrongDataMessage, Bar2DKindIs(k, Bar2DFamily::kDataMatrix) ? txtComment : txtData);
     default:
       return true;
   }

@@ -7,8 +7,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/messages.h"
+#include "content/print_data_handover.h"
 #include "core/print_data_change.h"
 #include "dialogs/bar2d_dialog.h"
 #include "dialogs/control_code_dialog.h"

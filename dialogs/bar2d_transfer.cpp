@@ -5,26 +5,18 @@
 #include "core/document.h"
 #include "core/fixed_text.h"
 #include "core/vb_number.h"
+#include "symbology/bar2d_descriptor.h"
 #include "symbology/bar_type_names.h"
 
 namespace qlt {
 
 namespace {
 
-constexpr int16_t kLastQrKind = 2;
-constexpr int16_t kDataMatrixSquare = 3;
-constexpr int16_t kDataMatrixRectangle = 4;
-constexpr int16_t kPdf417 = 5;
-constexpr int16_t kPdf417Truncated = 6;
 constexpr int kSizeFieldChars = 3;
 
 QString Name(const char* name) { return QString::fromLatin1(name); }
 
 int16_t WholeOf(const PartForm& dialog, const char* box) { return ToInt16(Val(dialog.text(Name(box)))); }
-
-bool IsQr(int16_t kind) { return kind >= 0 && kind <= kLastQrKind; }
-bool IsDataMatrix(int16_t kind) { return kind == kDataMatrixSquare || kind == kDataMatrixRectangle; }
-bool IsPdf417(int16_t kind) { return kind == kPdf417 || kind == kPdf417Truncated; }
 
 }  // namespace
 
@@ -51,16 +43,16 @@ void SetBar2DPartsToDlg(const PartForm& dialog, const Document& doc, int16_t n) 
   const PartsRec part = doc.part(n);
   dialog.setListIndex(Name("cmbBar2D"), part.iBar2DKind);
   dialog.choose(Name("optQRMode"), part.iQrMode);
-  if (IsQr(part.iBar2DKind)) {
+  if (Bar2DKindIs(part.iBar2DKind, Bar2DFamily::kQr)) {
     dialog.choose(Name("optQRErr"), part.iErrLevel);
     dialog.setListIndex(Name("cmbVersion"), part.iQrVersion);
     dialog.setText(Name("txtCellSize"), QString::number(part.iCellSize));
-  } else if (IsDataMatrix(part.iBar2DKind)) {
+  } else if (Bar2DKindIs(part.iBar2DKind, Bar2DFamily::kDataMatrix)) {
     dialog.choose(Name("optSynbol"), part.iDmSymbol);
     dialog.setValue(Name("chkFunc"), part.iDmFunc);
     dialog.setListIndex(Name("cmbSel"), part.iDmSel);
     dialog.setText(Name("txtCellSize"), QString::number(part.iCellSize));
-  } else if (IsPdf417(part.iBar2DKind)) {
+  } else if (Bar2DKindIs(part.iBar2DKind, Bar2DFamily::kPdf417)) {
     // The row height after the width, whose change sets the height to three times it.
     dialog.setText(Name("txtPdfWidth"), QString::number(part.iPdfWidth));
     dialog.setText(Name("txtPdfHeight"), QString::number(part.iPdfHeight));
@@ -114,11 +106,11 @@ void GetBar2DPartsFromDlg(const PartForm& dialog, Document& doc, int16_t n) {
   // A system colour leaves the symbol's colour as it was.
   const int32_t colour = dialog.foreColour(Name("lblColor"));
   if (colour >= 0) part.lBar2DColor = colour;
-  if (IsQr(part.iBar2DKind)) {
+  if (Bar2DKindIs(part.iBar2DKind, Bar2DFamily::kQr)) {
     const int level = dialog.chosen(Name("optQRErr"));
     if (level >= 0) part.iErrLevel = static_cast<int16_t>(level);
     part.iQrVersion = static_cast<int16_t>(dialog.listIndex(Name("cmbVersion")));
-  } else if (IsDataMatrix(part.iBar2DKind)) {
+  } else if (Bar2DKindIs(part.iBar2DKind, Bar2DFamily::kDataMatrix)) {
     if (dialog.chosen(Name("optSynbol")) == 0) {
       part.iDmSymbol = 0;
       part.lDmSize_C = 0;
@@ -131,7 +123,7 @@ void GetBar2DPartsFromDlg(const PartForm& dialog, Document& doc, int16_t n) {
     }
     part.iDmFunc = dialog.value(Name("chkFunc"));
     part.iDmSel = static_cast<int16_t>(dialog.listIndex(Name("cmbSel")));
-  } else if (IsPdf417(part.iBar2DKind)) {
+  } else if (Bar2DKindIs(part.iBar2DKind, Bar2DFamily::kPdf417)) {
     part.iPdfWidth = WholeOf(dialog, "txtPdfWidth");
     part.iPdfHeight = WholeOf(dialog, "txtPdfHeight");
     part.iErrLevel = WholeOf(dialog, "cmbPdfErr");

@@ -10,7 +10,6 @@
 #include <QTabWidget>
 #include <algorithm>
 
-#include "symbology/code128/code128_escape_sets.h"
 #include "symbology/bar_type_descriptor.h"
 #include "core/globals.h"
 #include "core/messages.h"
@@ -372,8 +371,7 @@ void BarcodePartDialog::dataInputChosen(int mode) {
       const int16_t type = chosenBarType();
       if (BarTypeHas(type, BarCap::kEscapes)) {
         const QString typed = txtData->text();
-        int16_t codeSet = GetCodeSet(typed, static_cast<int16_t>(qMin<qsizetype>(typed.size(), 32767)));
-        if (codeSet < 0) codeSet = static_cast<int16_t>(cmbCode->currentIndex());
+        const int16_t codeSet = CodeSetAtEndOf(typed, static_cast<int16_t>(cmbCode->currentIndex()));
         if (codeSet == CodeSet::kA || codeSet == CodeSet::kAuto) cmbCtrlIn->setEnabled(true);
       }
       break;

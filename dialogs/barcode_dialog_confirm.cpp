@@ -10,7 +10,7 @@
 #include "content/barcode_data_faults.h"
 #include "content/linked_data.h"
 #include "symbology/bar_type_descriptor.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/messages.h"
 #include "core/vb_number.h"
 #include "dialogs/barcode_dialog.h"

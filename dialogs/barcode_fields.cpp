@@ -9,7 +9,6 @@
 #include <cstdlib>
 
 #include "content/bar_data_keys.h"
-#include "symbology/code128/code128_escape_sets.h"
 #include "symbology/escapes/escape_notation.h"
 #include "content/parts_text.h"
 #include "symbology/bar_type_descriptor.h"
@@ -59,8 +58,7 @@ void BarcodePartDialog::dataChanged() {
     return;
   }
   if (cmbCode->currentIndex() != CodeSet::kAuto) {
-    int16_t codeSet = GetCodeSet(typed, static_cast<int16_t>(qMin<qsizetype>(typed.size(), 32767)));
-    if (codeSet < 0) codeSet = static_cast<int16_t>(cmbCode->currentIndex());
+    const int16_t codeSet = CodeSetAtEndOf(typed, static_cast<int16_t>(cmbCode->currentIndex()));
     cmbCtrlIn->setEnabled(codeSet == CodeSet::kA);
   }
   txtDataLen->setText(QString::number(AnsiLength(ResolveEscapes(typed))));

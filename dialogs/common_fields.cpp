@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "core/globals.h"
 #include "core/units.h"
 #include "core/vb_number.h"
 #include "dialogs/document_window.h"

@@ -1,6 +1,5 @@
 #include "dialogs/document_window.h"
 
-#include "core/document.h"
 #include "platform/service_slot.h"
 
 namespace qlt {
@@ -11,8 +10,6 @@ NoDocumentWindow noWindow;
 ServiceSlot<DocumentWindow> activeWindow("activeDocumentWindow");
 
 }  // namespace
-
-Document& DocumentWindow::document() { return CurrentDocument(); }
 
 DocumentWindow& ActiveDocumentWindow() { return activeWindow.orFallback(noWindow); }
 

@@ -11,20 +11,19 @@
 #include <QString>
 #include <cstdint>
 
-#include "core/parts_table.h"
+#include "core/document.h"
+#include "core/part_numbers.h"
 
 namespace qlt {
 
-class Document;
 class PartControlArrays;
 
 class DocumentWindow {
  public:
   virtual ~DocumentWindow() = default;
 
-  // The document the window shows, which its dialogs edit. By default the document of the
-  // current slot, for windows that do not hold one of their own.
-  virtual Document& document();
+  // The document the window shows, which its dialogs edit.
+  virtual Document& document() = 0;
 
   // piclayout's Width and Height, in twips at 100 %.
   virtual QSizeF canvasSize() const = 0;
@@ -58,9 +57,11 @@ class DocumentWindow {
   virtual PartControlArrays* imageControls() { return nullptr; }
 };
 
-// No document window: a canvas of no size, nothing drawn.
+// No document window: a canvas of no size, nothing drawn, and an empty document of its own
+// that nothing shows.
 class NoDocumentWindow : public DocumentWindow {
  public:
+  Document& document() override { return document_; }
   QSizeF canvasSize() const override { return {}; }
   QPointF viewOrigin() const override { return {}; }
   void ClearSelection(int16_t) override {}
@@ -70,6 +71,9 @@ class NoDocumentWindow : public DocumentWindow {
   void RedrawBackModeParts() override {}
   void RedrawAfterEdit(const PartFlags&) override {}
   void Redraw1Parts(int16_t) override {}
+
+ private:
+  Document document_;
 };
 
 // The active document window; never null.

@@ -15,7 +15,7 @@
 #include "content/print_data_handover.h"
 #include "core/bar_types.h"
 #include "core/cp932.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/fixed_text.h"
 #include "core/globals.h"
 #include "core/messages.h"
@@ -25,6 +25,7 @@
 #include "dialogs/field_filter.h"
 #include "dialogs/modal_runner.h"
 #include "platform/message_box.h"
+#include "symbology/bar2d_descriptor.h"
 #include "symbology/check_characters.h"
 #include "symbology/matrix_size_tests.h"
 
@@ -219,7 +220,7 @@ void MultiLineDialog::okClicked() {
   const QString symbolData = editedText();
   if (const PartsRec* edited = editedPart()) {
     const PartsRec& part = *edited;
-    if ((part.iBar2DKind == 3 || part.iBar2DKind == 4) &&
+    if (Bar2DKindIs(part.iBar2DKind, Bar2DFamily::kDataMatrix) &&
         TestMatrixSize(symbolData, part.lDmSize_R, part.lDmSize_C) == 0) {
       ShowMessage(kWrongDataMessage, kButtonsOk);
       (multiLine() ? static_cast<QWidget*>(txtMulti) : txtSingle)->setFocus();
@@ -291,8 +292,6 @@ void ShowEditor(Document& doc) {
 
 }  // namespace
 
-void MultiLineEditorDialog::showModal() { ShowEditor(CurrentDocument()); }
-
 void MultiLineEditorDialog::showModalOn(Document& doc) { ShowEditor(doc); }
 
 bool EditPartPrintData(Document& doc, int16_t n) {
@@ -309,6 +308,5 @@ bool EditPartPrintData(Document& doc, int16_t n) {
   return true;
 }
 
-bool EditPartPrintData(int16_t n) { return EditPartPrintData(CurrentDocument(), n); }
 
 }  // namespace qlt

@@ -1,7 +1,7 @@
 #pragma once
 // The data editor of one or up to 50 lines (frmMultiLine) that the text dialog, the 2D-code
 // dialog, the print window and the document window open on the exchange record MultiLineWork
-// (core/print_data_change.h). The caller fills the record; the editor shows its data, checks
+// (content/print_data_handover.h). The caller fills the record; the editor shows its data, checks
 // the edited text on OK by the rules of the part the record names (DrawOrder in) and splits it
 // into lines; DrawOrder then says how it ended: 1 OK, 0 Cancel (also the close box).
 
@@ -52,11 +52,9 @@ class MultiLineDialog : public QDialog {
   bool checksPass();
 };
 
-// The editor as its callers open it: modally, through the modal runner, on the current slot's
-// document, as the callers that open it through the print-data seam still do.
+// The editor as its callers open it: modally, through the modal runner.
 class MultiLineEditorDialog : public MultiLineEditor {
  public:
-  void showModal() override;
   void showModalOn(Document& doc) override;
 };
 
@@ -65,7 +63,5 @@ class MultiLineEditorDialog : public MultiLineEditor {
 // step and true returned (the window then redraws the part and, for a link source, its linked
 // parts, which are updated here).
 bool EditPartPrintData(Document& doc, int16_t n);
-// The form for callers that still reach the current slot.
-bool EditPartPrintData(int16_t n);
 
 }  // namespace qlt

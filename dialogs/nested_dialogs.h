@@ -1,6 +1,6 @@
 #pragma once
 // The multi-line data editor as the part dialogs open it: on the exchange record MultiLineWork
-// (core/print_data_change.h). The editor dialog unless the programs or tests install another.
+// (content/print_data_handover.h). The editor dialog unless the programs or tests install another.
 
 #include "print/print_data_seams.h"
 

@@ -59,8 +59,4 @@ bool StartNewPartsDisp(DocumentWindow& window, int16_t kind, int16_t face) {
   }
 }
 
-bool StartPartsDisp(int16_t iPartsNum) { return StartPartsDisp(ActiveDocumentWindow(), iPartsNum); }
-
-bool StartNewPartsDisp(int16_t kind, int16_t face) { return StartNewPartsDisp(ActiveDocumentWindow(), kind, face); }
-
 }  // namespace qlt

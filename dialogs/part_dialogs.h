@@ -20,9 +20,4 @@ bool StartPartsDisp(DocumentWindow& window, int16_t iPartsNum);
 // kind: lines, boxes and circles are drawn on the canvas.
 bool StartNewPartsDisp(DocumentWindow& window, int16_t kind, int16_t face = 0);
 
-// The form for callers that still reach the current slot.
-bool StartPartsDisp(int16_t iPartsNum);
-// The form for callers that still reach the current slot.
-bool StartNewPartsDisp(int16_t kind, int16_t face = 0);
-
 }  // namespace qlt

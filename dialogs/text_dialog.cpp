@@ -15,7 +15,7 @@
 #include "content/dot_font.h"
 #include "content/print_data_handover.h"
 #include "core/cp932.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/fixed_text.h"
 #include "core/messages.h"
 #include "core/print_data_change.h"
@@ -119,7 +119,6 @@ void TextPartDialog::connectHandlers() {
   connect(btnCancel, &QPushButton::clicked, this, [this] { reject(); });
 }
 
-bool TextPartDialog::Load(int16_t iPartsNum, int16_t iGaiji) { return Load(CurrentDocument(), iPartsNum, iGaiji); }
 
 bool TextPartDialog::Load(Document& doc, int16_t iPartsNum, int16_t iGaiji) {
   setPart(doc, iPartsNum);

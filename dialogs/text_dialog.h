@@ -43,8 +43,6 @@ class TextPartDialog : public DataPartDialog, public FontSizeControls {
   // when the face cannot be set up (the assist face without its identifier table, after a
   // message): the dialog is then not to be shown.
   bool Load(Document& doc, int16_t iPartsNum, int16_t iGaiji);
-  // The form for callers that still reach the current slot.
-  bool Load(int16_t iPartsNum, int16_t iGaiji);
 
   int16_t iGaiji() const { return iGaiji_; }
 

@@ -12,7 +12,7 @@
 #include "content/dot_font.h"
 #include "symbology/gs1/gs1_format.h"
 #include "content/linked_data.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/fixed_text.h"
 #include "core/messages.h"
 #include "core/parts_list.h"

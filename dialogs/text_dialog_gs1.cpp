@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/fixed_text.h"
 #include "core/globals.h"
 #include "core/vb_number.h"

@@ -12,6 +12,7 @@
 #include "core/globals.h"
 #include "core/fixed_text.h"
 #include "core/last_text_font.h"
+#include "content/print_data_handover.h"
 #include "core/print_data_change.h"
 #include "core/startup_defaults.h"
 #include "core/vb_number.h"

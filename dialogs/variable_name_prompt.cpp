@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "core/cp932.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/fixed_text.h"
 #include "core/messages.h"
 #include "core/parts_list.h"
@@ -55,12 +55,11 @@ VariableNamePrompt::VariableNamePrompt(QWidget* parent) : QDialog(parent) {
   connect(cmdCancel, &QPushButton::clicked, this, [this] { cancelClicked(); });
 }
 
-void VariableNamePrompt::Load(const Document& doc, int16_t iPartsNum) {
+void VariableNamePrompt::Load(const Document& doc, const PartsRec& pasted) {
   doc_ = &doc;
   Cancelled = 0;
   SetCaptions(LangFlag);
-  const auto index = static_cast<std::size_t>(iPartsNum);
-  txtComment->setText(index < ClipParts.size() ? TrimNull(ClipParts[index].sPartsName) : QString());
+  txtComment->setText(TrimNull(pasted.sPartsName));
 }
 
 void VariableNamePrompt::SetCaptions(int16_t lang) {
@@ -94,13 +93,9 @@ void VariableNamePrompt::reject() {
   QDialog::reject();
 }
 
-int16_t StartVariableNamePrompt(int16_t iPartsNum, QString& sRetData) {
-  return StartVariableNamePrompt(CurrentDocument(), iPartsNum, sRetData);
-}
-
-int16_t StartVariableNamePrompt(const Document& doc, int16_t iPartsNum, QString& sRetData) {
+int16_t StartVariableNamePrompt(const Document& doc, const PartsRec& pasted, QString& sRetData) {
   VariableNamePrompt prompt;
-  prompt.Load(doc, iPartsNum);
+  prompt.Load(doc, pasted);
   RunModal(prompt);
   if (prompt.Cancelled == -1 || prompt.NewName.isEmpty()) {
     sRetData.clear();

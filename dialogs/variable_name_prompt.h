@@ -13,13 +13,14 @@ class QPushButton;
 namespace qlt {
 
 class Document;
+struct PartsRec;
 
 class VariableNamePrompt : public QDialog {
  public:
   explicit VariableNamePrompt(QWidget* parent = nullptr);
 
-  // The load step for ClipParts(iPartsNum) pasted into `doc`.
-  void Load(const Document& doc, int16_t iPartsNum);
+  // The load step for the clipboard's part `pasted`, pasted into `doc`.
+  void Load(const Document& doc, const PartsRec& pasted);
   void SetCaptions(int16_t lang);
   void okClicked();
   void cancelClicked();
@@ -39,10 +40,8 @@ class VariableNamePrompt : public QDialog {
   const Document* doc_ = nullptr;
 };
 
-// Asks a name for ClipParts(iPartsNum) pasted into `doc` modally: 0 with the accepted name in
-// sRetData, -1 when the user cancelled (sRetData then empty).
-int16_t StartVariableNamePrompt(const Document& doc, int16_t iPartsNum, QString& sRetData);
-// The form for callers that still reach the current slot.
-int16_t StartVariableNamePrompt(int16_t iPartsNum, QString& sRetData);
+// Asks a name for the clipboard's part `pasted`, pasted into `doc`, modally: 0 with the accepted
+// name in sRetData, -1 when the user cancelled (sRetData then empty).
+int16_t StartVariableNamePrompt(const Document& doc, const PartsRec& pasted, QString& sRetData);
 
 }  // namespace qlt

@@ -12,7 +12,7 @@
 
 #include "core/document_open.h"
 #include "core/document_save.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/help_pages.h"
 #include "core/messages.h"
@@ -90,16 +90,13 @@ void SaveShown(MainWindow& main, int16_t mode) {
 }
 
 // In the order of their windows' numbers.
-void SaveAll(MainWindow& main) {
-  std::vector<Document*> documents;
-  for (DocumentForm* window : main.openDocuments()) documents.push_back(&window->document());
-  SaveAllDocuments(documents);
-}
+void SaveAll(MainWindow& main) { SaveAllDocuments(main.openDocumentList()); }
 
 void FileInfo(MainWindow& main) {
-  // Without a window (the tool is then disabled) the current slot's document is told.
+  // Without a window the tool is disabled: there is nothing to tell.
   const DocumentForm* window = CurrentDocumentForm(main);
-  FileInfoDialog info((window != nullptr ? window->document() : CurrentDocument()).fileInfo, &main);
+  if (window == nullptr) return;
+  FileInfoDialog info(window->document().fileInfo, &main);
   RunModal(info);
 }
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <utility>
 
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/parts_list.h"
 #include "core/undo_redo.h"

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "core/parts_rec.h"
-#include "core/parts_table.h"
+#include "core/part_numbers.h"
 
 namespace qlt {
 

@@ -12,14 +12,14 @@
 #include "content/linked_data.h"
 #include "core/document_changes.h"
 #include "core/unsaved_changes.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/help_pages.h"
 #include "core/messages.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
 #include "core/printer_query.h"
-#include "core/slot_reset.h"
+#include "core/empty_document.h"
 #include "core/undo_redo.h"
 #include "core/vb_number.h"
 #include "core/widgets/help_key.h"
@@ -72,12 +72,12 @@ DocumentForm::DocumentForm(MainWindow& main, int16_t number)
     : main_(main),
       number_(number),
       document_(std::make_unique<Document>()),
-      lending_(number, *document_),
       corner_(new QWidget(this)),
       rulerX_(new RulerBar(Qt::Horizontal, this)),
       rulerY_(new RulerBar(Qt::Vertical, this)),
       view_(new ScrollingViewport(this)),
       canvas_(new LayoutCanvas(view_->content())) {
+  document_->windowNumber = number;
   setObjectName(QStringLiteral("frmDocument"));
   setAutoFillBackground(true);
   QPalette colours = palette();

@@ -2,10 +2,9 @@
 // frmDocument: the child window of the main window's workspace that holds one open document:
 // the canvas (piclayout) in its scrolling viewport (viewLayout), the rulers (pctMemX, pctMemY)
 // and in the corner between them the arrow of the print direction (picOrient(0) to (3)). It
-// owns its document, which it keeps for every document it shows under its number (0 to 9);
-// code that still finds documents by slot finds it in the slot of that number. Its Tag is the
-// number as text; closing it empties the document. It is the document window the part dialogs
-// redraw through while it is the active one.
+// owns its document, which it keeps for every document it shows under its number (0 to 9). Its
+// Tag is the number as text; closing it empties the document. It is the document window the
+// part dialogs redraw through while it is the active one.
 
 #include <QString>
 #include <QWidget>
@@ -172,7 +171,6 @@ class DocumentForm : public QWidget, public DocumentWindow {
   MainWindow& main_;
   int16_t number_;
   std::unique_ptr<Document> document_;
-  ScopedSlotDocument lending_;
   QString tag_;
   QWidget* corner_;
   std::array<QLabel*, 4> arrows_{};

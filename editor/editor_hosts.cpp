@@ -43,48 +43,35 @@ void EditorDocumentFileHost::clearSelection() {
   OnCurrentWindow(main_, [](DocumentForm& window) { window.ClearSelection(0); });
 }
 
-void EditorDocumentFileHost::setPicSize(int16_t slot) {
-  DocumentForm* window = main_.documentWindow(slot);
-  window->SetPicSize(window->canvasZoom());
+void EditorDocumentFileHost::setPicSizeOf(Document& doc) {
+  if (DocumentForm* window = main_.windowOf(doc)) window->SetPicSize(window->canvasZoom());
 }
-
-void EditorDocumentFileHost::newDocument() { main_.NewDocument(false); }
 
 Document* EditorDocumentFileHost::openNewDocument() {
   DocumentForm* window = main_.NewDocument(false);
   return window != nullptr ? &window->document() : nullptr;
 }
 
-void EditorDocumentFileHost::setDocumentCaption(int16_t slot, const QString& title) {
-  DocumentForm* window = main_.documentWindow(slot);
-  window->setWindowTitle(DocumentCaption(title, DocumentChanged(window->document())));
+void EditorDocumentFileHost::setCaptionOf(Document& doc, const QString& title) {
+  if (DocumentForm* window = main_.windowOf(doc)) window->setWindowTitle(DocumentCaption(title, DocumentChanged(doc)));
 }
 
-void EditorDocumentFileHost::showDocumentChanged(int16_t slot, bool changed) {
-  DocumentForm* window = main_.documentWindow(slot);
-  window->setWindowTitle(DocumentCaption(window->document().title, changed));
+void EditorDocumentFileHost::showChangedOf(Document& doc, bool changed) {
+  if (DocumentForm* window = main_.windowOf(doc)) window->setWindowTitle(DocumentCaption(doc.title, changed));
 }
 
 void EditorDocumentFileHost::enableFileInfo() { EnableTool(main_, "mnuFile", "miFileInfo", true); }
 
-void EditorDocumentFileHost::setPrinterStatus(int16_t slot) {
-  SetPrinterStatus(main_.status(), main_.documentWindow(slot)->document());
-}
-
 void EditorDocumentFileHost::setPrinterStatusOf(Document& doc) { SetPrinterStatus(main_.status(), doc); }
 
-void EditorDocumentFileHost::loadImagePart(int16_t partNo) {
-  OnCurrentWindow(main_, [partNo](DocumentForm& window) { LoadImageParts(window.document(), partNo, 0); });
-}
+bool EditorPageSetupHost::showsDocument(const Document& doc) { return main_.windowOf(doc) != nullptr; }
 
-void EditorDocumentFileHost::rebuildImageBitmap(int16_t partNo) {
-  OnCurrentWindow(main_, [partNo](DocumentForm& window) { RebuildImageBitmap(window.document(), partNo); });
-}
+bool EditorPageSetupHost::hasOpenDocument() { return !main_.openDocuments().empty(); }
 
-std::optional<int16_t> EditorPageSetupHost::activeDocumentSlot() {
+const Document* EditorPageSetupHost::activeDocument() {
   const DocumentForm* window = CurrentDocumentForm(main_);
-  if (window == nullptr || window->slot() < 0) return std::nullopt;
-  return window->slot();
+  if (window == nullptr || window->slot() < 0) return nullptr;
+  return &window->document();
 }
 
 void EditorPageSetupHost::drawPageFrame(int32_t colour) {
@@ -95,8 +82,8 @@ void EditorPageSetupHost::clearCanvas() {
   OnCurrentWindow(main_, [](DocumentForm& window) { window.Cls(); });
 }
 
-// The page set-up changed the page of the active document, whose slot it was given.
-void EditorPageSetupHost::setPicSize(int16_t) {
+// The page set-up changed the page of the active document.
+void EditorPageSetupHost::setPicSize() {
   OnCurrentWindow(main_, [](DocumentForm& window) { window.SetPicSize(window.canvasZoom()); });
 }
 
@@ -167,6 +154,8 @@ void EditorUndoHost::refreshLinkedParts(PartFlags& redraw) {
 void EditorUndoHost::bringToFront(Document& doc) {
   if (DocumentForm* window = main_.windowOf(doc)) main_.bringToFront(*window);
 }
+
+bool EditorUndoHost::keepsSteps(const Document& doc) const { return main_.windowOf(doc) != nullptr; }
 
 void EditorUndoHost::rebuildImageBitmap(Document& doc, int16_t partNo) { RebuildImageBitmap(doc, partNo); }
 

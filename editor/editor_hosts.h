@@ -2,7 +2,7 @@
 // What the core and the print windows ask of the editor's windows, answered by the main window
 // and its document windows: the busy pointer, new document windows and their captions, the
 // file-information and undo tools, the status bar, the font list of the tool bar, the active
-// document's slot, and the canvas of the current document's window: its size, its redraw and
+// document, and the canvas of the current document's window: its size, its redraw and
 // its selection marks.
 
 #include "core/document_file_host.h"
@@ -23,18 +23,15 @@ class EditorDocumentFileHost : public DocumentFileHost {
   explicit EditorDocumentFileHost(MainWindow& main) : main_(main) {}
   void setBusy(bool busy) override;
   void clearSelection() override;
-  void newDocument() override;
   Document* openNewDocument() override;
-  void setDocumentCaption(int16_t slot, const QString& title) override;
-  void showDocumentChanged(int16_t slot, bool changed) override;
+  // A document no window shows has no caption or canvas to change.
+  void setCaptionOf(Document& doc, const QString& title) override;
+  void showChangedOf(Document& doc, bool changed) override;
   void enableFileInfo() override;
-  void setPrinterStatus(int16_t slot) override;
   void setPrinterStatusOf(Document& doc) override;
-  void setPicSize(int16_t slot) override;
+  void setPicSizeOf(Document& doc) override;
   PartControlArrays* activeWindowControls() override { return nullptr; }
   PartControlArrays* toolsFormControls() override { return nullptr; }
-  void loadImagePart(int16_t partNo) override;
-  void rebuildImageBitmap(int16_t partNo) override;
 
  private:
   MainWindow& main_;
@@ -43,10 +40,12 @@ class EditorDocumentFileHost : public DocumentFileHost {
 class EditorPageSetupHost : public PageSetupHost {
  public:
   explicit EditorPageSetupHost(MainWindow& main) : main_(main) {}
-  std::optional<int16_t> activeDocumentSlot() override;
+  bool showsDocument(const Document& doc) override;
+  bool hasOpenDocument() override;
+  const Document* activeDocument() override;
   void drawPageFrame(int32_t colour) override;
   void clearCanvas() override;
-  void setPicSize(int16_t slot) override;
+  void setPicSize() override;
   void redrawLayout() override;
   void showOrientationMarker(int index) override;
   void refillFontList() override;
@@ -71,6 +70,7 @@ class EditorUndoHost : public UndoHost {
   explicit EditorUndoHost(MainWindow& main) : main_(main) {}
   void clearSelection() override;
   void bringToFront(Document& doc) override;
+  bool keepsSteps(const Document& doc) const override;
   void markPartsInRect(PartFlags& flags, double x1, double y1, double x2, double y2, double lineWidth,
                        int16_t partNo) override;
   void redrawBackModeParts() override;

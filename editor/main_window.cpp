@@ -11,12 +11,12 @@
 
 #include "core/document_changes.h"
 #include "core/document_open.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/document_version.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/path_parts.h"
-#include "core/slot_reset.h"
+#include "core/empty_document.h"
 #include "core/startup_defaults.h"
 #include "core/widgets/font_lists.h"
 #include "core/widgets/interface_language.h"
@@ -84,7 +84,6 @@ MainWindow::MainWindow() : bar_(new MainBar(this)), status_(new StatusPanels(thi
     if (window == nullptr || window == active_) return;
     if (active_ != nullptr) active_->Deactivate();
     active_ = window;
-    mirrorCurrentSlot(*window);
     window->Activate();
   });
 }
@@ -169,7 +168,6 @@ DocumentForm* MainWindow::NewDocument(bool bNewData) {
     return nullptr;
   }
   if (slot == 0) SetMenuEnabled(*bar_, -1, &doc);
-  mirrorCurrentSlot(*window);
   shown_ = window;
   window->setTag(QString());
   window->Load();
@@ -219,6 +217,12 @@ std::vector<DocumentForm*> MainWindow::openDocuments() const {
   return open;
 }
 
+std::vector<Document*> MainWindow::openDocumentList() const {
+  std::vector<Document*> documents;
+  for (DocumentForm* window : openDocuments()) documents.push_back(&window->document());
+  return documents;
+}
+
 DocumentForm* MainWindow::currentDocument() const {
   if (DocumentForm* active = activeDocument()) return active;
   return IsOpen(shown_) ? shown_.data() : nullptr;
@@ -228,14 +232,6 @@ Document* MainWindow::openCurrentDocument() const {
   DocumentForm* window = currentDocument();
   return window != nullptr ? &window->document() : nullptr;
 }
-
-// Routines outside the editor still find "the current document" through the current slot
-// rather than being handed it: the linked data worked out for a document just read
-// (DocumentLoadHooks::updateLinkedPartsOf), the selection flags reached without a document
-// (CurrentSelection), a window without a document of its own
-// (DocumentWindow::document) and the forms without a document that the dialogs, print and
-// preview windows still call inside. They must see the window the user works in.
-void MainWindow::mirrorCurrentSlot(const DocumentForm& window) { DocNo = window.number(); }
 
 DocumentForm* MainWindow::windowOf(const Document& doc) const {
   for (DocumentForm* window : docForms_) {
@@ -282,7 +278,7 @@ bool MainWindow::event(QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (!QueryUnload(openCurrentDocument())) {
+  if (!QueryUnload(openDocumentList(), openCurrentDocument())) {
     event->ignore();
     return;
   }

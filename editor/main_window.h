@@ -56,6 +56,8 @@ class MainWindow : public QMainWindow {
   DocumentForm* documentWindow(int16_t slot);
   // The windows whose documents are open, by number.
   std::vector<DocumentForm*> openDocuments() const;
+  // Their documents, in the same order.
+  std::vector<Document*> openDocumentList() const;
   // The active document window; null when none is open.
   DocumentForm* activeDocument() const;
   // The document the tools act on: the active window's, or before the workspace has activated
@@ -85,8 +87,6 @@ class MainWindow : public QMainWindow {
   // The caption, followed by the active document's name in brackets while one is open.
   void showDocumentInCaption();
   QMdiSubWindow* frameOf(DocumentForm* window) const;
-  // Makes the window's document the one the current slot names.
-  void mirrorCurrentSlot(const DocumentForm& window);
 
   MainBar* bar_;
   StatusPanels* status_;

@@ -3,7 +3,7 @@
 #include <QAction>
 #include <span>
 
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "editor/main_bar.h"
 

@@ -33,8 +33,7 @@ QString CanvasBar2DText(const PartsRec& part);
 void PreparePartPicture(Document& doc, int16_t n, SymbolCache& symbols);
 
 // One drawing of parts on the canvas, from one copy of the document taken when it is made, its
-// symbols from the window's: the parts must be prepared before. The document must be the
-// current slot's while it draws (the snapshot and the texts are taken from there).
+// symbols from the window's: the parts must be prepared before.
 class CanvasPartPainter {
  public:
   CanvasPartPainter(LayoutCanvas& canvas, Document& doc, SymbolCache& symbols);

@@ -5,7 +5,7 @@
 #include "core/document_folders.h"
 #include "core/document_open.h"
 #include "core/document_save.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/recovery_copies.h"

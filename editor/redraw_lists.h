@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/parts_list.h"
-#include "core/parts_table.h"
+#include "core/part_numbers.h"
 
 namespace qlt {
 

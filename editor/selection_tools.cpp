@@ -61,8 +61,6 @@ void TickOneOf(MainBar& bar, std::initializer_list<const char*> group, int16_t v
 
 }  // namespace
 
-void StartMenuEnabled(MainBar& bar, const Document& doc) { StartMenuEnabled(bar, doc, PartsClipboard()); }
-
 void StartMenuEnabled(MainBar& bar, const Document& doc, const PartsClipboard& clipboard) {
   const bool any = ScanSelection(doc).count > 0;
   for (const char* name : {"miEditCut", "miEditCopy", "miEditClear", "miStatusFront", "miStatusBack",

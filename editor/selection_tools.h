@@ -13,9 +13,6 @@ class PartsClipboard;
 // unticked, paste enabled when the clipboard of parts holds parts or the system clipboard a
 // picture.
 void StartMenuEnabled(MainBar& bar, const Document& doc, const PartsClipboard& clipboard);
-// The form for callers that still reach the parts every window shared before the clipboard
-// was the main window's.
-void StartMenuEnabled(MainBar& bar, const Document& doc);
 
 // ChgRightActBar: the pop-up's properties, print data, lock and no-print for a right click on
 // the selection.

@@ -7,14 +7,15 @@
 
 namespace qlt {
 
-bool CommitSessionData(bool userMayBeAsked) {
-  if (userMayBeAsked) return AskToSaveAllChanges();
-  WriteRecoveryCopies();
+bool CommitSessionData(const MainWindow& main, bool userMayBeAsked) {
+  const std::vector<Document*> open = main.openDocumentList();
+  if (userMayBeAsked) return AskToSaveAllChanges(open);
+  WriteRecoveryCopies(open);
   return true;
 }
 
 ProgramEndSteps EditorEndSteps(const MainWindow& main) {
-  return {.commitSession = CommitSessionData,
+  return {.commitSession = [&main](bool userMayBeAsked) { return CommitSessionData(main, userMayBeAsked); },
           .end = [&main] {
             if (!ShutDownStepsHaveRun()) RunShutDownSteps(main.openCurrentDocument());
           }};

@@ -2,7 +2,6 @@
 
 #include "core/document.h"
 #include "core/document_folders.h"
-#include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/path_parts.h"
@@ -18,15 +17,11 @@ namespace {
 
 bool StepsRun = false;
 
-const Document* CurrentSlotDocument() {
-  return DocNo >= 0 && DocNo < kDocumentSlots ? &SlotDocument(DocNo) : nullptr;
-}
-
 }  // namespace
 
-bool QueryUnload(const Document* current) {
+bool QueryUnload(std::span<Document* const> open, const Document* current) {
   if (ShowMessage(119, kButtonsOkCancel) == kAnswerCancel) return false;
-  if (!AskToSaveAllChanges()) return false;
+  if (!AskToSaveAllChanges(open)) return false;
   RemoveThisRunsRecoveryCopies();
   RunShutDownSteps(current);
   return true;
@@ -49,10 +44,6 @@ void RunShutDownSteps(const Document* current) {
   ClearTmpFolder();
   StepsRun = true;
 }
-
-// The forms for callers that still reach the current slot.
-bool QueryUnload() { return QueryUnload(CurrentSlotDocument()); }
-void RunShutDownSteps() { RunShutDownSteps(CurrentSlotDocument()); }
 
 bool ShutDownStepsHaveRun() { return StepsRun; }
 

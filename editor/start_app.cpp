@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "core/document.h"
 #include "editor/main_window.h"
 #include "editor/recovered_documents.h"
 #include "editor/splash_window.h"
@@ -22,7 +23,10 @@ bool StartApp(MainWindow& main, bool previousInstance, const QString& commandLin
   SetBusyPointer();
   if (qEnvironmentVariableIsEmpty("QUILLET_NO_SPLASH")) ShowSplash();
   PrepareProgramState();
-  if (!MakeUsablePrinterCurrent()) return false;
+  // The printers are tried before any window is open: the page record named them in is a scratch
+  // one.
+  Document trial;
+  if (!MakeUsablePrinterCurrent(trial)) return false;
   QString loadError;
   try {
     main.Load(commandLine);

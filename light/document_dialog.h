@@ -12,13 +12,16 @@
 
 namespace qlt::light {
 
-class DocumentDialogs : public FileDialogs {
+class DocumentDialogs : public FileDialogs, public DocumentSaveDialogs {
  public:
   // The standard boxes are shown by `boxes`, which stays the caller's.
   explicit DocumentDialogs(FileDialogs& boxes) : standard_(boxes), boxes_(standard_) {}
 
   std::optional<QString> showOpen(const FileDialogRequest& request) override { return boxes_.showOpen(request); }
   std::optional<QString> showSave(const FileDialogRequest& request) override { return boxes_.showSave(request); }
+  std::optional<QString> showSaveOf(const FileDialogRequest& request, Document& saved) override {
+    return boxes_.showSaveOf(request, saved);
+  }
 
   // Empty until a standard document box was shown.
   QString fileName() const { return standard_.fileName; }

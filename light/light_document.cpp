@@ -5,7 +5,6 @@
 #include "core/document_open.h"
 #include "core/document_save.h"
 #include "core/parts_list.h"
-#include "print/current_document_scope.h"
 #include "render/image_part_pictures.h"
 
 namespace qlt::light {
@@ -25,9 +24,9 @@ void LoadImagePictures(Document& doc) {
 }  // namespace
 
 int16_t OpenDocument(Document& doc, const QString& path) {
-  // The linked data of a document just read is worked out only for the current one.
-  const CurrentDocumentScope current(doc);
-  // A file that cannot be opened leaves the open document as it was, its name included.
+  // The edition's one document is the one every file is read into. A file that cannot be opened
+  // leaves it as it was, its name included.
+  doc.inUse = 1;
   const int16_t result = qlt::OpenDocument(path, &doc);
   if (result != 0) return result;
   RefreshPartsText(doc);

@@ -12,7 +12,6 @@ namespace qlt::light {
 
 void LightDocumentFileHost::setBusy(bool busy) { ShowBusy(busy); }
 
-void LightDocumentFileHost::newDocument() { CurrentDocument().inUse = 1; }
 
 LightPrintWindowHost::LightPrintWindowHost(QLabel& panel) : panel_(panel), previous_(SetPrintWindowHost(this)) {}
 
@@ -21,10 +20,5 @@ LightPrintWindowHost::~LightPrintWindowHost() { SetPrintWindowHost(previous_); }
 void LightPrintWindowHost::showPrintedFile(const QString& path) {
   panel_.setText(path.isEmpty() ? QString() : PrintedFileText(path, LangFlag));
 }
-
-// The edition's one document is the current one.
-void LightDocumentFileHost::loadImagePart(int16_t partNo) { LoadImageParts(CurrentDocument(), partNo, 0); }
-
-void LightDocumentFileHost::rebuildImageBitmap(int16_t partNo) { RebuildImageBitmap(CurrentDocument(), partNo); }
 
 }  // namespace qlt::light

@@ -15,16 +15,14 @@ class LightDocumentFileHost : public DocumentFileHost {
  public:
   void setBusy(bool busy) override;
   void clearSelection() override {}
-  // The document read into is the edition's own, the current one while it is read.
-  void newDocument() override;
-  void setDocumentCaption(int16_t, const QString&) override {}
+  // The edition's one document has no window, status bar or canvas of its own to change.
+  Document* openNewDocument() override { return nullptr; }
+  void setCaptionOf(Document&, const QString&) override {}
   void enableFileInfo() override {}
-  void setPrinterStatus(int16_t) override {}
-  void setPicSize(int16_t) override {}
+  void setPrinterStatusOf(Document&) override {}
+  void setPicSizeOf(Document&) override {}
   PartControlArrays* activeWindowControls() override { return &tools_; }
   PartControlArrays* toolsFormControls() override { return &tools_; }
-  void loadImagePart(int16_t partNo) override;
-  void rebuildImageBitmap(int16_t partNo) override;
 
  private:
   ToolsForm tools_;

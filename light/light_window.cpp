@@ -51,7 +51,6 @@ QString VersionCaption() { return kEditionTitle + QStringLiteral(" Version ") + 
 
 LightWindow::LightWindow(const DocumentDialogs& dialogs, PrintWindowSeams seams)
     : PrintWindow(ownDocument, nullptr, seams),
-      lending_(0, ownDocument),
       dialogs_(dialogs),
       status_(new QStatusBar(this)) {
   status_->setObjectName(QStringLiteral("stsLight"));

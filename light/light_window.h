@@ -79,8 +79,6 @@ class LightWindow : private LightDocumentHolder, public PrintWindow {
   void showNoDocument();
   void setDocumentCaption(const QString& name);
 
-  // The routines that still reach documents by slot find the window's in slot 0.
-  ScopedSlotDocument lending_;
   const DocumentDialogs& dialogs_;
   QStatusBar* status_;
   std::unique_ptr<LightPrintWindowHost> printedFiles_;

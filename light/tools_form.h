@@ -1,7 +1,7 @@
 #pragma once
 // frmTools of the print-only edition: the hidden form whose picture and OLE arrays stand in for
-// the document windows the edition does not have. The image parts' pictures live in the slot's
-// picture store; the OLE pictures are never given one, so OLE parts draw nothing.
+// the document windows the edition does not have. The image parts' pictures live in the
+// document's picture store; the OLE pictures are never given one, so OLE parts draw nothing.
 
 #include "core/part_control_arrays.h"
 

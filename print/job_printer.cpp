@@ -57,13 +57,11 @@ QString InstalledJobPrinter::setFontName(const QString& fontName) {
   return fontName_;
 }
 
-OpenedJob JobPrinter::openJobFor(const Document& doc) { return openJob(doc.title); }
+OpenedJob JobPrinter::openJobFor(const Document& doc) { return openJob(doc, doc.title); }
 
-OpenedJob InstalledJobPrinter::openJob(const QString& title) {
-  return open(doc_ != nullptr ? *doc_ : CurrentDocument(), title);
+OpenedJob InstalledJobPrinter::openJob(const Document& doc, const QString& title) {
+  return open(doc_ != nullptr ? *doc_ : doc, title);
 }
-
-OpenedJob InstalledJobPrinter::openJobFor(const Document& doc) { return open(doc_ != nullptr ? *doc_ : doc, doc.title); }
 
 OpenedJob InstalledJobPrinter::open(const Document& doc, const QString& title) {
   OpenedJob job;

@@ -38,11 +38,11 @@ class JobPrinter {
   // Sets the printer's font and answers the name the printer reads back: the name itself when
   // the printer has the font.
   virtual QString setFontName(const QString& fontName) = 0;
-  // Opens a job titled `title` on the current printer with its paper and orientation.
-  virtual OpenedJob openJob(const QString& title) = 0;
-  // Opens the job of `doc`, titled as the document is; a printer that sends the document's
-  // printer-model settings takes them from it.
-  virtual OpenedJob openJobFor(const Document& doc);
+  // Opens a job of `doc` titled `title` on the current printer with its paper and orientation;
+  // a printer that sends the document's printer-model settings takes them from it.
+  virtual OpenedJob openJob(const Document& doc, const QString& title) = 0;
+  // The job of `doc`, titled as the document is.
+  OpenedJob openJobFor(const Document& doc);
 };
 
 // The current printer of the installed print system: the built-in PDF printer writes a PDF
@@ -58,15 +58,15 @@ class JobPrinter {
 // cannot be known is refused, saying why (resolution_texts.h).
 class InstalledJobPrinter : public JobPrinter {
  public:
-  // A printer of the jobs of `doc`, whose page record names the printer-model settings a queue
-  // is sent; `doc` outlives the printer.
-  explicit InstalledJobPrinter(const Document& doc) : doc_(&doc) {}
-  // The form for callers that still reach the current slot: the current document when a job opens.
+  // A printer whose jobs send the printer-model settings of the page record of the document
+  // each job is opened for.
   InstalledJobPrinter() = default;
+  // A printer whose jobs send those of `doc`, whichever document they are opened for; `doc`
+  // outlives the printer.
+  explicit InstalledJobPrinter(const Document& doc) : doc_(&doc) {}
 
   QString setFontName(const QString& fontName) override;
-  OpenedJob openJob(const QString& title) override;
-  OpenedJob openJobFor(const Document& doc) override;
+  OpenedJob openJob(const Document& doc, const QString& title) override;
 
  private:
   OpenedJob open(const Document& doc, const QString& title);

@@ -1,13 +1,14 @@
 #pragma once
 // What the page set-up dialog's OK needs of the editor around it: the active document window
-// (its slot, canvas, label outline, size, orientation markers) and the font list of the tool
+// (its document, canvas, label outline, size, orientation markers) and the font list of the tool
 // bar. The editor installs its own; without one no document window is active and nothing is
 // drawn.
 
 #include <cstdint>
-#include <optional>
 
 namespace qlt {
+
+class Document;
 
 // Colours of the label outline on the canvas (red + 256 * green + 65536 * blue).
 inline constexpr int32_t kPageFrameErase = 0xFFFFFF;  // white
@@ -17,15 +18,19 @@ class PageSetupHost {
  public:
   virtual ~PageSetupHost() = default;
 
-  // The slot (the window's `Tag`) of the main window's active document window; nothing when
-  // no document window is active. The calls below address that window.
-  virtual std::optional<int16_t> activeDocumentSlot() = 0;
+  // Whether one of the editor's document windows holds the document, open or closed.
+  virtual bool showsDocument(const Document& doc) = 0;
+  // Whether any of them holds an open document.
+  virtual bool hasOpenDocument() = 0;
+  // The document of the main window's active document window; null when no document window is
+  // active. The calls below address that window.
+  virtual const Document* activeDocument() = 0;
   // DrawPageFrame(piclayout, colour): the outline of the current document's label.
   virtual void drawPageFrame(int32_t colour) = 0;
   // piclayout.Cls: the canvas cleared before a full repaint.
   virtual void clearCanvas() = 0;
-  // SetPicSize(slot): the canvas sized to the slot's label at the document's zoom.
-  virtual void setPicSize(int16_t slot) = 0;
+  // SetPicSize: the canvas sized to the document's label at its zoom.
+  virtual void setPicSize() = 0;
   // RedrawLayout: the whole canvas with all parts.
   virtual void redrawLayout() = 0;
   // Hides the orientation markers picOrient(0) to picOrient(3), then shows marker `index`;
@@ -39,10 +44,12 @@ class PageSetupHost {
 // No document window and no tool bar.
 class NullPageSetupHost : public PageSetupHost {
  public:
-  std::optional<int16_t> activeDocumentSlot() override { return std::nullopt; }
+  bool showsDocument(const Document&) override { return false; }
+  bool hasOpenDocument() override { return false; }
+  const Document* activeDocument() override { return nullptr; }
   void drawPageFrame(int32_t) override {}
   void clearCanvas() override {}
-  void setPicSize(int16_t) override {}
+  void setPicSize() override {}
   void redrawLayout() override {}
   void showOrientationMarker(int) override {}
   void refillFontList() override {}

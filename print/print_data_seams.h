@@ -1,7 +1,7 @@
 #pragma once
 // The two modal helpers the print-data grid opens: the control-code palette, whose buttons
 // append an escape to the active data cell, and the multi-line data editor, which works on the
-// exchange record MultiLineWork (core/print_data_change.h).
+// exchange record MultiLineWork (content/print_data_handover.h).
 
 #include <QString>
 #include <cstdint>
@@ -22,13 +22,9 @@ class ControlCodePalette {
 class MultiLineEditor {
  public:
   virtual ~MultiLineEditor() = default;
-  // Shows the editor modally on MultiLineWork; returns however it was closed.
-  virtual void showModal() = 0;
-  // showModal for a part of `doc`, which the editor checks the typed data against.
-  virtual void showModalOn(Document& doc) {
-    static_cast<void>(doc);
-    showModal();
-  }
+  // Shows the editor modally on MultiLineWork for a part of `doc`, which the editor checks the
+  // typed data against; returns however it was closed.
+  virtual void showModalOn(Document& doc) = 0;
 };
 
 // Until the programs install the real dialogs, and where no data is typed at print time: the
@@ -40,7 +36,7 @@ class NoControlCodePalette : public ControlCodePalette {
 
 class NoMultiLineEditor : public MultiLineEditor {
  public:
-  void showModal() override {}
+  void showModalOn(Document&) override {}
 };
 
 }  // namespace qlt

@@ -9,6 +9,7 @@
 #include "content/linked_data.h"
 #include "content/numbering.h"
 #include "content/parts_text.h"
+#include "symbology/bar2d_descriptor.h"
 #include "symbology/bar_type_descriptor.h"
 #include "core/cp932.h"
 #include "core/document_changes.h"
@@ -18,6 +19,7 @@
 #include "core/messages.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
+#include "content/print_data_handover.h"
 #include "core/print_data_change.h"
 #include "core/registry.h"
 #include "symbology/check_characters.h"
@@ -59,7 +61,7 @@ int16_t FailedPartCheck(const Document& doc, PartsRec& part, const QString& data
                         int16_t mode) {
   if (part.iKind == PartKind::kText && part.iDotFont == 1 && CheckDotFontText(data) == -1) return 128;
   if (part.iCheckDigit != 0 && CheckBarChars(data, part.iCheckDigit) == -1) return 129;
-  if ((part.iBar2DKind == 3 || part.iBar2DKind == 4) && TestMatrixSize(data, part.lDmSize_R, part.lDmSize_C) == 0) {
+  if (Bar2DKindIs(part.iBar2DKind, Bar2DFamily::kDataMatrix) && TestMatrixSize(data, part.lDmSize_R, part.lDmSize_C) == 0) {
     return 122;
   }
   if (mode == 1 && part.iFixLength == 1 && AnsiLength(data) != maxLength) return 125;
@@ -97,8 +99,6 @@ Refusal FailedCheck(const Document& doc, PartsRec& part, const QString& data, co
 }
 
 }  // namespace
-
-PrintDataSet::PrintDataSet() : PrintDataSet(CurrentDocument()) {}
 
 const PrintDataSet::Row* PrintDataSet::rowAt(int row) const {
   return row >= 1 && row <= rowCount() ? &rows_[static_cast<std::size_t>(row - 1)] : nullptr;

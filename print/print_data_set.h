@@ -21,9 +21,6 @@ class PrintDataSet {
  public:
   // The set of `doc`, which stays the caller's and outlives the set.
   explicit PrintDataSet(Document& doc) : doc_(&doc) {}
-  // The form for callers that still reach the current slot.
-  PrintDataSet();
-
   // The document whose parts the rows show and take the data.
   Document& document() const { return *doc_; }
 

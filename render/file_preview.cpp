@@ -49,7 +49,5 @@ int16_t DrawFilePreview(Document& doc, QImage& target, int16_t percent) {
   return 0;
 }
 
-// The form for callers that still reach the current slot.
-int16_t DrawFilePreview(QImage& target, int16_t percent) { return DrawFilePreview(CurrentDocument(), target, percent); }
 
 }  // namespace qlt

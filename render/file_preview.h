@@ -23,7 +23,5 @@ int16_t FilePreviewPercent(double boxTwips, const PageInfo& page);
 // The document's parts are left as they were, and so is every other document; its image parts'
 // pictures are decoded on first use and kept with it, which is why it is not const.
 int16_t DrawFilePreview(Document& doc, QImage& target, int16_t percent);
-// The form for callers that still reach the current slot.
-int16_t DrawFilePreview(QImage& target, int16_t percent);
 
 }  // namespace qlt

@@ -39,10 +39,11 @@ QImage BlankPicture() {
   return blank;
 }
 
-// A picture taken anew is named in the document as its blocks were once kept, by its slot and
-// image number (slot 0 for a document no slot holds): the text is never read back as a path.
+// A picture taken anew is named in the document as its blocks were once kept, by the number of
+// the window that shows the document and the image number: the text is never read back as a
+// path.
 void NameTakenPicture(const Document& doc, PartsRec& part) {
-  part.sPicPath = StoredPicturePath(std::max(SlotOfDocument(doc), 0), QString::number(part.iImageNo));
+  part.sPicPath = StoredPicturePath(doc.windowNumber, QString::number(part.iImageNo));
   part.sImagePath = part.sPicPath;
 }
 
@@ -146,7 +147,6 @@ QImage ThroughBitmap(const QImage& picture, int bitsPerPixel) {
 
 }  // namespace
 
-void TakePictureBytes(int16_t n, QByteArray bytes) { TakePictureBytes(CurrentDocument(), n, std::move(bytes)); }
 
 void TakePictureBytes(Document& doc, int16_t n, QByteArray bytes) {
   PartsRec& part = doc.part(n);
@@ -155,7 +155,6 @@ void TakePictureBytes(Document& doc, int16_t n, QByteArray bytes) {
   doc.pictures.setPicture(ImageArray::kDisp, part.iImageNo, QImage());
 }
 
-bool TakePictureFile(int16_t n, const QString& path) { return TakePictureFile(CurrentDocument(), n, path); }
 
 bool TakePictureFile(Document& doc, int16_t n, const QString& path) {
   if (path.isEmpty() || IsProgramFolderPath(path)) return false;
@@ -167,7 +166,6 @@ bool TakePictureFile(Document& doc, int16_t n, const QString& path) {
   return true;
 }
 
-void LoadImageParts(int16_t n, double dpi) { LoadImageParts(CurrentDocument(), n, dpi); }
 
 void LoadImageParts(Document& doc, int16_t n, double dpi) {
   PartsRec& part = doc.part(n);
@@ -178,7 +176,7 @@ void LoadImageParts(Document& doc, int16_t n, double dpi) {
   const QImage picture = PartPicture(part.embedded, needed, true).picture;
   if (!picture.isNull()) {
     PictureStore& pictures = doc.pictures;
-    if (SlotOfDocument(doc) != kScratchSlot) pictures.setPicture(ImageArray::kDef, part.iImageNo, picture, needed);
+    pictures.setPicture(ImageArray::kDef, part.iImageNo, picture, needed);
     pictures.setPicture(ImageArray::kDisp, part.iImageNo, picture, needed);
     if (part.dSize_W == 0 && part.dSize_H == 0) SizeFromPicture(part, picture, dpi);
   }
@@ -186,7 +184,6 @@ void LoadImageParts(Document& doc, int16_t n, double dpi) {
   SetGeometryFromSize(part);
 }
 
-void RebuildImageBitmap(int16_t n) { RebuildImageBitmap(CurrentDocument(), n); }
 
 void RebuildImageBitmap(Document& doc, int16_t n) {
   PartsRec& part = doc.part(n);

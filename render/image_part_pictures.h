@@ -2,9 +2,8 @@
 // The pictures of image parts. An image part carries its picture file in its `embedded` bytes:
 // read from the document, taken from a file the user chose (read once), from the scanner or the
 // clipboard. The picture as decoded goes into the document's picture store as the part's
-// picDefImage picture (not for the open dialog's preview slot 10); the picture turned by the
-// part's rotation as its picDispImage picture, which the canvas, the previews and the printer
-// draw. Pictures are decoded and passed through memory: drawing writes no file. The routines
+// picDefImage picture; the picture turned by the part's rotation as its picDispImage picture,
+// which the canvas, the previews and the printer draw. Pictures are decoded and passed through memory: drawing writes no file. The routines
 // work on image part n of a document and never fail loudly: a picture that cannot be had shows as a
 // blank picture. A part that has a size has its picture decoded at no more pixels than that
 // size needs at the finer of the printer's resolution and the canvas's at its largest zoom: a
@@ -22,15 +21,11 @@ class Document;
 // The bytes of a picture file become image part n's picture; sPicPath and sImagePath then name
 // it as a document stores it, and the part's display picture is made anew at its next drawing.
 void TakePictureBytes(Document& doc, int16_t n, QByteArray bytes);
-// The form for callers that still reach the current slot.
-void TakePictureBytes(int16_t n, QByteArray bytes);
 
 // TakePictureBytes with the picture file at `path` (a file the user chose), read once; never a
 // path of the program's own ("\tmp\..."). False, and the part unchanged, when it is not a
 // regular file, is larger than a picture file may be (picture_limits.h) or cannot be read.
 bool TakePictureFile(Document& doc, int16_t n, const QString& path);
-// The form for callers that still reach the current slot.
-bool TakePictureFile(int16_t n, const QString& path);
 
 // Takes the picture of image part n: a scanned picture (iImageWay 1) goes into its bytes as a
 // JPEG file first. The picture its bytes hold goes into the document's picture arrays. A part of size
@@ -38,8 +33,6 @@ bool TakePictureFile(int16_t n, const QString& path);
 // picture's pixels at dpi dots per inch; then the percentage iImageOpt, when not 0, scales it
 // once and is cleared.
 void LoadImageParts(Document& doc, int16_t n, double dpi);
-// The form for callers that still reach the current slot.
-void LoadImageParts(int16_t n, double dpi);
 
 // Turns the picture of the part's bytes clockwise by the part's rotation (white where the turn
 // leaves area uncovered) into the part's display picture, reduced to the colours of its
@@ -48,8 +41,6 @@ void LoadImageParts(int16_t n, double dpi);
 // right and bottom edges and their copies are set from the left and top edges and the size in
 // every case.
 void RebuildImageBitmap(Document& doc, int16_t n);
-// The form for callers that still reach the current slot.
-void RebuildImageBitmap(int16_t n);
 
 // What every drawing of image part n does first: when the part has no display picture yet, it
 // is loaded and rebuilt from the part's bytes; when the part has grown past the pixels its

@@ -49,10 +49,9 @@ void TakeResources(Document& doc, SnapshotUse use, LabelSnapshot& snapshot) {
       LoadMissingImagePicture(doc, n, snapshot.printerDpi);
       snapshot.images[part.iImageNo] = doc.pictures.picture(ImageArray::kDisp, part.iImageNo);
     } else if (part.iKind == PartKind::kOle) {
-      const int slot = SlotOfDocument(doc);
-      const PartControlArrays* window = slot < 0 && use == SnapshotUse::kThumbnail
-                                            ? CurrentDocumentFileHost().toolsFormControls()
-                                            : SlotPictureWindow(static_cast<int16_t>(slot));
+      DocumentFileHost& host = CurrentDocumentFileHost();
+      const PartControlArrays* window =
+          use == SnapshotUse::kThumbnail ? host.toolsFormControls() : host.activeWindowControls();
       if (window != nullptr) snapshot.olePictures[part.iOleNo] = window->olePicture(part.iOleNo);
     } else if (part.iKind == PartKind::kText && part.iDotFont != 0 && !snapshot.dotFonts.contains(part.sFontName)) {
       if (const std::optional<DotFontFace> face = PartDotFont(part.sFontName)) {
@@ -134,7 +133,6 @@ float LabelSnapshot::printerTwipsPerDot() const {
   return printerDpi > 0 ? 1440.0f / static_cast<float>(printerDpi) : 0.0f;
 }
 
-LabelSnapshot TakeLabelSnapshot(SnapshotUse use) { return TakeLabelSnapshot(CurrentDocument(), use); }
 
 LabelSnapshot TakeLabelSnapshot(Document& doc, SnapshotUse use) {
   LabelSnapshot snapshot;

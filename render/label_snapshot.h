@@ -63,8 +63,6 @@ struct LabelSnapshot {
 // pixels than it needs now) has it made from its bytes first, as every drawing of it does: that
 // is all the snapshot changes in the document.
 LabelSnapshot TakeLabelSnapshot(Document& doc, SnapshotUse use);
-// The form for callers that still reach the current slot.
-LabelSnapshot TakeLabelSnapshot(SnapshotUse use);
 
 // The records one label is drawn from: the snapshot's, the numbered parts holding their data
 // for the label and the linked parts recomputed from it for printing. A snapshot whose labels

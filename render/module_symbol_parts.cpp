@@ -4,6 +4,7 @@
 
 #include "platform/picture/picture_limits.h"
 #include "render/two_d_symbol_data.h"
+#include "symbology/bar2d_descriptor.h"
 #include "symbology/datamatrix/datamatrix_drawing.h"
 #include "symbology/pdf417/pdf417_drawing.h"
 
@@ -11,10 +12,7 @@ namespace qlt {
 
 namespace {
 
-constexpr int16_t kLastDataMatrixKind = 4;
-constexpr int16_t kLastPdf417Kind = 6;
-
-bool IsDataMatrix(const PartsRec& part) { return part.iBar2DKind == 3 || part.iBar2DKind == kLastDataMatrixKind; }
+bool IsDataMatrix(const PartsRec& part) { return Bar2DKindIs(part.iBar2DKind, Bar2DFamily::kDataMatrix); }
 
 // The symbol on a picture box at the screen's resolution, its module sizes `magnification`
 // times the part's; nothing when it cannot be drawn.
@@ -42,7 +40,7 @@ std::optional<QImage> DrawnPicture(const PartsRec& part, const ModuleMatrix& sym
 
 std::optional<ModuleMatrix> ModuleSymbolOf(const PartsRec& part, const QString& data) {
   if (IsDataMatrix(part)) return DataMatrixModules(part, data);
-  if (part.iBar2DKind > kLastDataMatrixKind && part.iBar2DKind <= kLastPdf417Kind) return Pdf417Modules(part, data);
+  if (Bar2DKindIs(part.iBar2DKind, Bar2DFamily::kPdf417)) return Pdf417Modules(part, data);
   return std::nullopt;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/picture/picture_limits.h"
 #include "render/part_data_texts.h"
 #include "render/print_error_texts.h"
+#include "symbology/bar2d_descriptor.h"
 #include "symbology/part_picture_size.h"
 
 namespace qlt {
@@ -164,7 +165,7 @@ bool PreviewCellPainter::drawDotFontText(int16_t n, const LabelCell& cell) {
 bool PreviewCellPainter::drawTwoD(int16_t n, const LabelCell& cell) {
   const PartsRec& part = PartAt(cell.parts, n);
   const QString data = Bar2DDataText(part);
-  if (data.isEmpty() || part.iBar2DKind < 0 || part.iBar2DKind > 6) return true;
+  if (data.isEmpty() || FindBar2DKind(part.iBar2DKind) == nullptr) return true;
   const std::optional<PictureResolution> resolution = snapshot_.pictureResolution();
   if (!resolution) return false;
   const std::optional<TwoDScreenPicture>& picture = symbols_.screenPicture(n, part, data, *resolution);

@@ -70,23 +70,15 @@ QImage DrawPreviewLabel(const LabelSnapshot& snapshot, int16_t zoom, QString* er
   return surface.image();
 }
 
-QImage ReDrawPreview(QSize pixels, int16_t zoom, int32_t printCount, QString* error) {
-  return ReDrawPreview(CurrentDocument(), pixels, zoom, printCount, error);
-}
-
 QImage ReDrawPreview(Document& doc, QSize pixels, int16_t zoom, int32_t printCount, QString* error) {
   const Hourglass busy;
   return DrawPreviewPage(TakeLabelSnapshot(doc, SnapshotUse::kPreview), pixels, zoom, printCount, error);
 }
 
-QImage SavePreview(int16_t zoom, QString* error) { return SavePreview(CurrentDocument(), zoom, error); }
-
 QImage SavePreview(Document& doc, int16_t zoom, QString* error) {
   const Hourglass busy;
   return DrawPreviewLabel(TakeLabelSnapshot(doc, SnapshotUse::kPreview), zoom, error);
 }
-
-bool SavePreviewBitmap(const QString& path, int16_t zoom) { return SavePreviewBitmap(CurrentDocument(), path, zoom); }
 
 bool SavePreviewBitmap(Document& doc, const QString& path, int16_t zoom) {
   QString error;

@@ -42,15 +42,10 @@ QImage DrawPreviewLabel(const LabelSnapshot& snapshot, int16_t zoom, QString* er
 // the pointer an hourglass meanwhile.
 QImage ReDrawPreview(Document& doc, QSize pixels, int16_t zoom, int32_t printCount, QString* error = nullptr);
 QImage SavePreview(Document& doc, int16_t zoom, QString* error = nullptr);
-// The forms for callers that still reach the current slot.
-QImage ReDrawPreview(QSize pixels, int16_t zoom, int32_t printCount, QString* error = nullptr);
-QImage SavePreview(int16_t zoom, QString* error = nullptr);
 
 // Saves SavePreview's picture to `path` as a BMP file. A label with a part that cannot be drawn
 // shows the error that names the part, and a picture that cannot be saved shows message 53;
 // either leaves no file and answers false.
 bool SavePreviewBitmap(Document& doc, const QString& path, int16_t zoom);
-// The form for callers that still reach the current slot.
-bool SavePreviewBitmap(const QString& path, int16_t zoom);
 
 }  // namespace qlt

@@ -8,6 +8,7 @@
 #include "content/barcode_print_data.h"
 #include "content/dot_font_drawing.h"
 #include "content/text_drawing.h"
+#include "symbology/bar2d_descriptor.h"
 #include "symbology/bar_type_descriptor.h"
 #include "core/vb_number.h"
 #include "symbology/linear/linear_symbol.h"
@@ -24,7 +25,6 @@ namespace qlt {
 
 namespace {
 
-constexpr int16_t kLastTwoDKind = 6;
 constexpr int16_t kFilled = 1;
 constexpr int16_t kInverted = 2;
 
@@ -196,9 +196,9 @@ void PrinterCellPainter::drawImage(int16_t n, const LabelCell& cell) {
 bool PrinterCellPainter::drawTwoD(int16_t n, const LabelCell& cell) {
   const PartsRec& part = PartAt(cell.parts, n);
   const QString data = Bar2DDataText(part);
-  const int16_t kind = part.iBar2DKind;
-  if (data.isEmpty() || kind < 0 || kind > kLastTwoDKind) return true;
-  if (kind <= 2) {
+  const Bar2DDescriptor* kind = FindBar2DKind(part.iBar2DKind);
+  if (data.isEmpty() || kind == nullptr) return true;
+  if (kind->family == Bar2DFamily::kQr) {
     const std::optional<PictureResolution> resolution = snapshot_.pictureResolution();
     if (!resolution) return fail(part, n);
     const std::optional<QrPartSymbol>& qr = symbols_.qrSymbol(n, part, data);

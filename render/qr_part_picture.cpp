@@ -5,6 +5,7 @@
 
 #include "core/vb_number.h"
 #include "platform/color_ref.h"
+#include "symbology/bar2d_descriptor.h"
 #include "symbology/matrix/matrix_picture.h"
 #include "symbology/qr/qr_encoder.h"
 #include "render/two_d_symbol_data.h"
@@ -15,16 +16,15 @@ namespace qlt {
 namespace {
 
 constexpr int16_t kByteMode = 3;
-constexpr int16_t kLastQrKind = 2;
 // What the measuring of the part takes off across and down; the printer picture carries it as
 // a white margin on its right and at its bottom, so that the part's box is the symbol with its
 // quiet zone.
-constexpr double kMeasuringMargin = 74;
+constexpr double kMeasuringMargin = kBar2DMargin;
 constexpr double kTwipsPerMetre = 1440.0 / 0.0254;
 
 std::optional<QrModel> ModelOfKind(int16_t kind) {
-  if (kind < 0 || kind > kLastQrKind) return std::nullopt;
-  return static_cast<QrModel>(kind + 1);
+  const Bar2DDescriptor* descriptor = FindBar2DKind(kind);
+  return descriptor != nullptr ? descriptor->qrModel : std::nullopt;
 }
 
 // The matrix turned clockwise by the rotation; any rotation but a quarter turn leaves it as it is.

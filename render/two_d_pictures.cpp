@@ -4,6 +4,7 @@
 #include "render/measuring_printer.h"
 #include "render/module_symbol_parts.h"
 #include "render/qr_part_picture.h"
+#include "symbology/bar2d_descriptor.h"
 
 namespace qlt {
 
@@ -20,15 +21,9 @@ int16_t ScreenMagnification(int16_t dots) {
   return 1;
 }
 
-namespace {
-
-bool IsQrKind(int16_t kind) { return kind >= 0 && kind <= 2; }
-
-}  // namespace
-
 std::optional<TwoDScreenPicture> MakeTwoDScreenPicture(const PartsRec& part, const QString& data,
                                                        const PictureResolution& resolution) {
-  if (IsQrKind(part.iBar2DKind)) {
+  if (Bar2DKindIs(part.iBar2DKind, Bar2DFamily::kQr)) {
     const std::optional<QrPartSymbol> symbol = MakeQrPartSymbol(part, data);
     if (!symbol) return std::nullopt;
     TwoDScreenPicture made{QrPrinterHeader(*symbol, part, resolution.printer), QrScreenPicture(*symbol, part, resolution)};
@@ -42,7 +37,7 @@ std::optional<TwoDScreenPicture> MakeTwoDScreenPicture(const PartsRec& part, con
 
 std::optional<PictureHeader> TwoDPrinterHeader(const PartsRec& part, const QString& data,
                                                const PictureResolution& resolution) {
-  if (IsQrKind(part.iBar2DKind)) {
+  if (Bar2DKindIs(part.iBar2DKind, Bar2DFamily::kQr)) {
     const std::optional<QrPartSymbol> symbol = MakeQrPartSymbol(part, data);
     if (!symbol) return std::nullopt;
     const PictureHeader header = QrPrinterHeader(*symbol, part, resolution.printer);

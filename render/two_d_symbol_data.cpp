@@ -1,5 +1,6 @@
 #include "render/two_d_symbol_data.h"
 
+#include "symbology/bar2d_descriptor.h"
 #include "symbology/escapes/escape_notation.h"
 #include "symbology/datamatrix/datamatrix_library.h"
 #include "symbology/pdf417/pdf417_library.h"
@@ -10,8 +11,6 @@ namespace qlt {
 
 namespace {
 
-constexpr int16_t kPdf417 = 5;
-constexpr int16_t kPdf417Truncated = 6;
 // The largest ECC 200 symbol: a stored size beyond it comes from a damaged document.
 constexpr int64_t kMostMatrixModules = 144 * 144;
 const QByteArray kFnc1Mark = QByteArrayLiteral("~1");
@@ -38,10 +37,10 @@ std::optional<ModuleMatrix> DataMatrixModules(const PartsRec& part, const QStrin
 }
 
 std::optional<ModuleMatrix> Pdf417Modules(const PartsRec& part, const QString& data) {
-  if (part.iBar2DKind != kPdf417 && part.iBar2DKind != kPdf417Truncated) return std::nullopt;
+  if (!Bar2DKindIs(part.iBar2DKind, Bar2DFamily::kPdf417)) return std::nullopt;
   const std::optional<QByteArray> bytes = TwoDSymbolData(part, data);
   if (!bytes) return std::nullopt;
-  const auto truncated = static_cast<int16_t>(part.iBar2DKind - kPdf417);
+  const int16_t truncated = FindBar2DKind(part.iBar2DKind)->truncated ? 1 : 0;
   return Pdf417Symbol(*bytes, part.iPdfCols, part.iPdfRows, truncated, part.iErrLevel);
 }
 

@@ -9,7 +9,6 @@
 #include "core/parts_list.h"
 #include "core/printer_object.h"
 #include "core/printer_query.h"
-#include "print/current_document_scope.h"
 #include "render/image_part_pictures.h"
 
 namespace qlt::server {
@@ -34,8 +33,8 @@ void NameChosenPaper(PageInfo& page) {
 int16_t LoadDocument(Document& doc, const QString& path) {
   // The editor asks for a file when it has no path; a client that gives none gets -3.
   if (path.isEmpty()) return -3;
-  // The linked data of a document just read is worked out only for the current one.
-  const CurrentDocumentScope current(doc);
+  // The object's one document is the one every file is read into.
+  doc.inUse = 1;
   const int16_t result = OpenDocument(path, &doc);
   if (result != 0) return result;
   NameChosenPaper(doc.pageInfo);

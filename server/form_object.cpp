@@ -49,7 +49,6 @@ std::span<const MemberInfo> FormObject::members() const { return kMembers; }
 
 Value FormObject::call(const MemberInfo& member, int32_t, std::vector<Value>& args) {
   ServerDocument& doc = document();
-  const ServerDocumentInUse inUse(doc);
   if (member.dispId != kFileName && doc.docLoaded != 1) {
     return ReturnsText(member.dispId) ? Value(QStringLiteral("-1")) : Value(int16_t{-1});
   }

@@ -19,6 +19,7 @@
 #include "core/printer_query.h"
 #include "platform/standard_descriptors.h"
 #include "render/part_drawing_check.h"
+#include "symbology/bar2d_descriptor.h"
 #include "symbology/key_rejection.h"
 #include "symbology/matrix_size_tests.h"
 
@@ -28,8 +29,6 @@ namespace {
 
 constexpr int kMaxLines = 50;
 constexpr int kLineBytes = 100;
-
-bool IsDataMatrix(int16_t bar2DKind) { return bar2DKind == 3 || bar2DKind == 4; }
 
 bool NumberingFits(PartsRec& part, const QString& data) {
   if (part.iNumAutoStart == 1) part.dNumStart = GetNumStartPos(part.iNumPattern, data, part.iNumInput, part.sNumAlphabet);
@@ -147,7 +146,8 @@ int16_t CheckCodeChars(const PartsRec& part, QStringView text) {
     variant = part.iCode128Set;
   } else if (part.iKind == PartKind::kBar2D) {
     mode = part.iQrMode;
-    variant = part.iBar2DKind <= 2 ? 0 : 1;
+    // A negative kind, which only a damaged file holds, is checked against the QR sets.
+    variant = part.iBar2DKind < 0 ? int16_t{0} : Bar2DKeyVariant(part.iBar2DKind);
   } else {
     return 0;
   }
@@ -215,7 +215,9 @@ bool CheckPrintData(Document& doc, int16_t n, const QString& name, const QString
   if (part.iNumbering == 1 && !NumberingFits(part, data)) return false;
   if (part.iLinkSource == 1 && CheckLinkSrcValue(doc, data, name) == -1) return false;
   if (!DataCharactersTaken(part, name, data)) return false;
-  if (IsDataMatrix(part.iBar2DKind) && TestMatrixSize(data, part.lDmSize_R, part.lDmSize_C) == 0) return false;
+  if (Bar2DKindIs(part.iBar2DKind, Bar2DFamily::kDataMatrix) && TestMatrixSize(data, part.lDmSize_R, part.lDmSize_C) == 0) {
+    return false;
+  }
   if (part.iKind == PartKind::kText && part.iDotFont == 1 && CheckDotFontText(data) == -1) return false;
   return SymbolsCanBeMade(doc, n, data);
 }

@@ -39,7 +39,6 @@ std::span<const MemberInfo> PartsObject::members() const { return kMembers; }
 
 Value PartsObject::call(const MemberInfo& member, int32_t, std::vector<Value>& args) {
   ServerDocument& server = document();
-  const ServerDocumentInUse inUse(server);
   Document& doc = server.document;
   if (server.docLoaded != 1) return member.dispId == kPrintData ? Value(QStringLiteral("-1")) : Value(int16_t{-1});
   switch (member.dispId) {

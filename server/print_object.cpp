@@ -47,7 +47,6 @@ std::span<const MemberInfo> PrintObject::members() const { return kMembers; }
 
 Value PrintObject::call(const MemberInfo& member, int32_t, std::vector<Value>& args) {
   ServerDocument& doc = document();
-  const ServerDocumentInUse inUse(doc);
   if (NeedsDocument(member.dispId) && doc.docLoaded != 1) return int16_t{-1};
   switch (member.dispId) {
     case kPosition: return Position(doc, ToLong(args[0]), ToLong(args[1]));

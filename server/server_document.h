@@ -34,18 +34,4 @@ struct ServerDocument {
   QString adjustedSettings;
 };
 
-// While it lives (a call of one of the object's members), slot 0 names the object's document, so
-// that the routines that still reach documents by slot find it; after, it names what it named.
-// The library leaves the current slot at 0: each object's calls are handed its own document.
-class ServerDocumentInUse {
- public:
-  explicit ServerDocumentInUse(ServerDocument& doc);
-  ~ServerDocumentInUse();
-  ServerDocumentInUse(const ServerDocumentInUse&) = delete;
-  ServerDocumentInUse& operator=(const ServerDocumentInUse&) = delete;
-
- private:
-  ScopedSlotDocument lending_;
-};
-
 }  // namespace qlt::server

@@ -27,7 +27,7 @@ ServerJob::~ServerJob() {
 std::optional<QString> ServerJob::open(Document& doc, JobPrinter& printer, const QString& title,
                                        bool vectorDrawable) {
   if (isOpen()) return std::nullopt;
-  job_ = printer.openJob(title);
+  job_ = printer.openJob(doc, title);
   if (!job_.output) {
     QString why = job_.error;
     job_ = OpenedJob{};

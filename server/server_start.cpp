@@ -5,7 +5,7 @@
 #include <mutex>
 #include <optional>
 
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/messages.h"
 #include "core/startup_defaults.h"
 #include "core/temp_files.h"
@@ -44,7 +44,6 @@ void ServerStart() {
 }
 
 void InitServerTables() {
-  InitPartsTables();
   WorkFolder::path();
   InitDefaults();
   InitScreenMetrics();

@@ -1,6 +1,6 @@
 #include "services/program_start.h"
 
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/page_info.h"
@@ -73,7 +73,6 @@ bool RefuseStart(const QString& programTitle, bool previousInstance) {
 }
 
 void PrepareProgramState() {
-  InitPartsTables();
   // What processes that ended without tidying up left, before this one adds its own.
   SweepLeftoversOfEndedProcesses();
   WorkFolder::path();
@@ -89,8 +88,6 @@ void PrepareProgramState() {
   UseInterfaceLanguage(LangFlag);
   SayWhenSettingsAreRefused();
 }
-
-bool MakeUsablePrinterCurrent() { return MakeUsablePrinterCurrent(CurrentDocument()); }
 
 bool MakeUsablePrinterCurrent(Document& doc) {
   const QStringList printers = InstalledPrinters();

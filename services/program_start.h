@@ -31,7 +31,5 @@ void PrepareProgramState();
 // 134 and the installed printers tried in their order (the one tried last named in the
 // document's page record), message 4 when none works. False when the program must end.
 bool MakeUsablePrinterCurrent(Document& doc);
-// The form for callers that still reach the current slot.
-bool MakeUsablePrinterCurrent();
 
 }  // namespace qlt

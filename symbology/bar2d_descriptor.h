@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/bar_types.h"
 #include "core/parts_rec.h"
 #include "symbology/qr/qr_encoder.h"
 
@@ -46,6 +47,10 @@ const Bar2DDescriptor* FindBar2DKind(int kind);
 
 // True when the kind belongs to the family; false for a number that is no 2D kind.
 bool Bar2DKindIs(int kind, Bar2DFamily family);
+
+// The variant of the key filter for the kind's data (its descriptor's keyVariant); for a number
+// that is no 2D kind, 1, the sets of DataMatrix and PDF417.
+int16_t Bar2DKeyVariant(int kind);
 
 // True when data in the input mode may hold control codes for the kind; false for a number
 // that is no 2D kind.

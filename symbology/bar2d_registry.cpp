@@ -31,6 +31,11 @@ bool Bar2DKindIs(int kind, Bar2DFamily family) {
   return descriptor != nullptr && descriptor->family == family;
 }
 
+int16_t Bar2DKeyVariant(int kind) {
+  const Bar2DDescriptor* descriptor = FindBar2DKind(kind);
+  return descriptor != nullptr ? descriptor->keyVariant : int16_t{1};
+}
+
 bool Bar2DControlCodes(int kind, int16_t qrMode) {
   const Bar2DDescriptor* descriptor = FindBar2DKind(kind);
   return descriptor != nullptr && qrMode >= 0 && qrMode < 8 && (descriptor->controlCodeModes >> qrMode & 1u) != 0;

@@ -133,4 +133,8 @@ std::vector<int16_t> OfferedBarTypes();
 // The check-character choices of code set C, which every type with code sets shares.
 std::span<const CheckOptionText> CodeSetCheckOptions();
 
+// The code set in force at the end of data in escape notation (types with BarCap::kEscapes):
+// the last one its escapes choose, or `chosen` (the part's iCode128Set) when they choose none.
+int16_t CodeSetAtEndOf(QStringView data, int16_t chosen);
+
 }  // namespace qlt

@@ -2,6 +2,7 @@
 
 #include <QSizeF>
 
+#include "symbology/bar2d_descriptor.h"
 #include "symbology/bar_type_descriptor.h"
 #include "platform/picture/picture_header.h"
 
@@ -9,10 +10,6 @@ namespace qlt {
 
 namespace {
 
-constexpr int16_t kPdf417 = 5;
-constexpr int16_t kPdf417Truncated = 6;
-constexpr double kMargin = 74;            // 1.3 mm
-constexpr double kPdf417RowsMargin = 96;  // 1.7 mm, down a PDF417 symbol
 constexpr double kTwipsPerInch = 1440;
 
 // GS1 DataBar parts are bitmaps.
@@ -35,8 +32,9 @@ bool IsPicture(const PictureHeader& header) {
 
 bool SizePartFromPicture(PartsRec& rec, const PictureHeader& header, int printerDpi) {
   if (!IsPicture(header)) return false;
-  double marginDown = rec.iBar2DKind == kPdf417 || rec.iBar2DKind == kPdf417Truncated ? kPdf417RowsMargin : kMargin;
-  double marginAcross = kMargin;
+  const Bar2DDescriptor* kind = FindBar2DKind(rec.iBar2DKind);
+  double marginDown = kind != nullptr ? kind->marginDown : kBar2DMargin;
+  double marginAcross = kBar2DMargin;
   QSizeF picture;
   if (IsDataBar(rec)) {
     picture = DataBarSizeTwips(header, printerDpi);

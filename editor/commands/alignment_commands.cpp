@@ -1,7 +1,6 @@
 #include "editor/commands/alignment_commands.h"
 
 #include "core/document.h"
-#include "core/document_slots.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
 #include "core/undo_redo.h"

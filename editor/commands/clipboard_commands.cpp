@@ -101,9 +101,9 @@ void RenewPictures(CommandWindow& window, int16_t p) {
 // The name a pasted part takes: a variable part's is asked for; false when that was cancelled.
 bool PastedName(CommandWindow& window, int16_t j, QString& name) {
   name.clear();
-  if (window.clipboard().at(j).iDataMode != DataMode::kVariable) return true;
-  const Document& doc = window.document();
-  return StartVariableNamePrompt(doc, j, name) == 0;
+  const PartsRec& pasted = window.clipboard().at(j);
+  if (pasted.iDataMode != DataMode::kVariable) return true;
+  return StartVariableNamePrompt(window.document(), pasted, name) == 0;
 }
 
 void PasteCopiedParts(CommandWindow& window, int16_t iRightClick, PartFlags& redraw) {
@@ -139,7 +139,7 @@ void PasteCopiedParts(CommandWindow& window, int16_t iRightClick, PartFlags& red
 
 PartsClipboard& CommandWindow::clipboard() { return WindowlessClipboard(); }
 
-void ResetClipboardCommands() { WindowlessClipboard().restartPastes(); }
+void ResetClipboardCommands() { WindowlessClipboard().empty(); }
 
 void CopyCutParts(CommandWindow& window, int16_t iMode) {
   const Document& doc = window.document();

@@ -9,8 +9,8 @@ namespace qlt {
 
 class CommandWindow;
 
-// The paste counts of the clipboard that windows without a main window share back to their
-// start (tests call it).
+// The clipboard that windows without a main window share back to its start-up state (tests call
+// it).
 void ResetClipboardCommands();
 
 // Paste placements.

@@ -17,8 +17,7 @@ class PartsClipboard;
 
 class CommandWindow : public DocumentWindow {
  public:
-  // The document the window shows, which the commands change: every command window names its
-  // own, never the current slot's.
+  // The document the window shows, which the commands change.
   Document& document() override = 0;
   // The canvas cleared and every part of the document drawn again (Cls, RedrawLayout).
   virtual void RepaintLayout() = 0;

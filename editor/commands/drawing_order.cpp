@@ -4,7 +4,6 @@
 
 #include "core/document_changes.h"
 #include "core/document.h"
-#include "core/document_slots.h"
 #include "core/parts_list.h"
 #include "core/parts_order.h"
 #include "editor/commands/command_window.h"

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/parts_table.h"
+#include "core/part_numbers.h"
 
 namespace qlt {
 

@@ -3,7 +3,6 @@
 #include "content/linked_data.h"
 #include "core/document_changes.h"
 #include "core/document.h"
-#include "core/document_slots.h"
 #include "core/parts_list.h"
 #include "dialogs/multi_line_dialog.h"
 #include "dialogs/part_dialogs.h"

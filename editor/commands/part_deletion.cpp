@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/document.h"
-#include "core/document_slots.h"
 #include "core/linked_parts.h"
 #include "core/messages.h"
 #include "core/parts_list.h"

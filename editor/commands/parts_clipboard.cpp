@@ -3,11 +3,8 @@
 #include <algorithm>
 
 #include "core/document.h"
-#include "core/document_slots.h"
 
 namespace qlt {
-
-PartsClipboard::PartsClipboard() : records_(ClipParts) {}
 
 void PartsClipboard::clear(const Document& doc) {
   const auto size = std::max(records_.size(), static_cast<std::size_t>(doc.upperBound() + 1));

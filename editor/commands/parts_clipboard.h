@@ -15,7 +15,7 @@ class Document;
 
 class PartsClipboard {
  public:
-  PartsClipboard();
+  PartsClipboard() = default;
   PartsClipboard(const PartsClipboard&) = delete;
   PartsClipboard& operator=(const PartsClipboard&) = delete;
 
@@ -34,11 +34,14 @@ class PartsClipboard {
   void notePasteInto(const Document& doc);
   // Every document's count starts again.
   void restartPastes() { pastes_.clear(); }
+  // Holds no record and no count, as at start-up.
+  void empty() {
+    records_.clear();
+    pastes_.clear();
+  }
 
  private:
-  // The part dialogs' name prompt and the tests still read the records where every window
-  // shared them before the clipboard was the main window's: they stay there until those go.
-  std::vector<PartsRec>& records_;
+  std::vector<PartsRec> records_;
   std::map<const Document*, int16_t> pastes_;
 };
 

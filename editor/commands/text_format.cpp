@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "core/document.h"
-#include "core/document_slots.h"
 #include "core/parts_list.h"
 #include "core/undo_redo.h"
 #include "editor/commands/command_window.h"

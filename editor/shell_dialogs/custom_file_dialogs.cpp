@@ -27,11 +27,6 @@ std::optional<QString> CustomFileDialogs::showOpen(const FileDialogRequest& requ
   return Chosen(path);
 }
 
-// The form for callers that still reach the current slot.
-std::optional<QString> CustomFileDialogs::showSave(const FileDialogRequest& request) {
-  return showSaveOf(request, CurrentDocument());
-}
-
 std::optional<QString> CustomFileDialogs::showSaveOf(const FileDialogRequest& request, Document& saved) {
   if (!UsesCustomBoxes(request)) return standard_.showSave(request);
   QString path = request.fileName;

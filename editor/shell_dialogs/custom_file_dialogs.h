@@ -12,8 +12,8 @@ class CustomFileDialogs : public FileDialogs, public DocumentSaveDialogs {
  public:
   explicit CustomFileDialogs(FileDialogs& standard) : standard_(standard) {}
   std::optional<QString> showOpen(const FileDialogRequest& request) override;
-  // The save box of the current slot's document.
-  std::optional<QString> showSave(const FileDialogRequest& request) override;
+  // A save box without a document to show (a page file): the standard one.
+  std::optional<QString> showSave(const FileDialogRequest& request) override { return standard_.showSave(request); }
   // The save box of `saved`, whose name and comment it shows.
   std::optional<QString> showSaveOf(const FileDialogRequest& request, Document& saved) override;
 

@@ -245,8 +245,6 @@ void FileWriteDialog::StartCustum(QString& sFilePath, Document& saved) {
   RunBox(dialog, sFilePath);
 }
 
-// The form for callers that still reach the current slot.
-void FileWriteDialog::StartCustum(QString& sFilePath) { StartCustum(sFilePath, CurrentDocument()); }
 
 void FileWriteDialog::Load() {
   SetCaptions(LangFlag);

@@ -94,8 +94,6 @@ class FileWriteDialog : public DocumentFileDialog {
   // As FileReadDialog::StartCustum for saving `saved`; OK also stores the edited comment as the
   // document's comment.
   static void StartCustum(QString& sFilePath, Document& saved);
-  // The form for callers that still reach the current slot.
-  static void StartCustum(QString& sFilePath);
 
   // Takes the saved document's name and comment.
   void Load();

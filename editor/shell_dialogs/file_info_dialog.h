@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "core/document_slots.h"
+#include "core/document.h"
 
 namespace qlt {
 

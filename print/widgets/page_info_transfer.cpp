@@ -140,10 +140,6 @@ void StorePageInfo(PageSetupDialog& dialog, Document& doc) {
   page.lUserPaper_H = LengthTwips(c.txtPHeight->text(), UnitFlag);
 }
 
-// The form for callers that still reach the current slot.
-void ShowPageInfo(PageSetupDialog& dialog, int slot) { ShowPageInfo(dialog, SlotDocument(slot)); }
 
-// The form for callers that still reach the current slot.
-void StorePageInfo(PageSetupDialog& dialog, int slot) { StorePageInfo(dialog, SlotDocument(slot)); }
 
 }  // namespace qlt

@@ -12,11 +12,9 @@ class PageSetupDialog;
 // value no control can take (an orientation other than 1 or 2, a check value other than 0 or
 // 1, an unknown printer model, a slider position out of range) leaves that control as it was.
 void ShowPageInfo(PageSetupDialog& dialog, const Document& doc);
-void ShowPageInfo(PageSetupDialog& dialog, int slot);
 
 // Holds the dialog's entries to their bounds, then writes the dialog into the document's record;
 // for the user-defined paper the current printer's page takes the label size first.
 void StorePageInfo(PageSetupDialog& dialog, Document& doc);
-void StorePageInfo(PageSetupDialog& dialog, int slot);
 
 }  // namespace qlt

@@ -18,7 +18,6 @@
 
 #include "core/document_changes.h"
 #include "core/document.h"
-#include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/key_filters.h"
 #include "core/messages.h"
@@ -78,11 +77,7 @@ bool StartPageDisp(Document& doc) {
   return dialog.cancelFlag() == -1;
 }
 
-// The form for callers that still reach the current slot.
-bool StartPageDisp(int16_t iForm) { return StartPageDisp(SlotDocument(iForm)); }
 
-// The form for callers that still reach the current slot.
-void PageSetupDialog::Load(int16_t iForm) { Load(SlotDocument(iForm)); }
 
 void PageSetupDialog::Load(Document& doc) {
   doc_ = &doc;
@@ -376,42 +371,41 @@ void PageSetupDialog::okClicked() {
     request.buttons = kButtonsOkCancel;
     if (CurrentMessageSink().show(request) != kAnswerOk) return;
   }
-  // A document no slot holds has no window, and is always its owner's to keep.
-  const int slot = SlotOfDocument(*doc_);
-  if (slot < 0 || IsAnyDocFlag() != 0) {
-    PageSetupHost& host = CurrentPageSetupHost();
-    const std::optional<int16_t> active = slot < 0 ? std::nullopt : host.activeDocumentSlot();
-    if (!active || *active == slot) {
-      // With a window, the active document is this one: its slot is `slot`.
-      const bool window = active.has_value();
-      const auto windowSlot = static_cast<int16_t>(slot);
-      const PageInfo& page = doc_->pageInfo;
-      // The typed size, read as millimetres whatever the unit, against the size before OK.
-      const int32_t width = ToInt32(MmToTwips(static_cast<float>(Val(c_.txtLWidth->text()))));
-      const int32_t height = ToInt32(MmToTwips(static_cast<float>(Val(c_.txtLHeight->text()))));
-      if (width == page.lLabelSize_W && height == page.lLabelSize_H) {
-        if (window) host.drawPageFrame(kPageFrameErase);
-        StorePageInfo(*this, *doc_);
-        if (window) {
-          host.setPicSize(windowSlot);
-          host.drawPageFrame(kPageFrameDraw);
-        }
-      } else {
-        if (window) host.clearCanvas();
-        StorePageInfo(*this, *doc_);
-        if (window) {
-          host.setPicSize(windowSlot);
-          host.redrawLayout();
-        }
-      }
-      if (window) host.showOrientationMarker(OrientationMarker(page));
-      QCoreApplication::processEvents();
-      host.refillFontList();
-    } else {
+  // A document no window holds is always its owner's to keep. One that a window holds is kept
+  // while any document is open, and set up through the active window when it is that one.
+  PageSetupHost& host = CurrentPageSetupHost();
+  const bool shown = host.showsDocument(*doc_);
+  const Document* active = shown ? host.activeDocument() : nullptr;
+  const bool kept = !shown || host.hasOpenDocument();
+  if (kept && (active == nullptr || active == doc_)) {
+    // With a window, the active document is this one.
+    const bool window = active != nullptr;
+    const PageInfo& page = doc_->pageInfo;
+    // The typed size, read as millimetres whatever the unit, against the size before OK.
+    const int32_t width = ToInt32(MmToTwips(static_cast<float>(Val(c_.txtLWidth->text()))));
+    const int32_t height = ToInt32(MmToTwips(static_cast<float>(Val(c_.txtLHeight->text()))));
+    if (width == page.lLabelSize_W && height == page.lLabelSize_H) {
+      if (window) host.drawPageFrame(kPageFrameErase);
       StorePageInfo(*this, *doc_);
+      if (window) {
+        host.setPicSize();
+        host.drawPageFrame(kPageFrameDraw);
+      }
+    } else {
+      if (window) host.clearCanvas();
+      StorePageInfo(*this, *doc_);
+      if (window) {
+        host.setPicSize();
+        host.redrawLayout();
+      }
     }
-    if (!(doc_->pageInfo == startRecord_)) MarkDocumentChanged(*doc_);
+    if (window) host.showOrientationMarker(OrientationMarker(page));
+    QCoreApplication::processEvents();
+    host.refillFontList();
+  } else if (kept) {
+    StorePageInfo(*this, *doc_);
   }
+  if (!(doc_->pageInfo == startRecord_)) MarkDocumentChanged(*doc_);
   writeDefaults();
   unloading_ = true;
   QDialog::accept();

@@ -32,8 +32,6 @@ class PageSetupDialog : public QDialog, public PageSetupForm {
   // The load step for the page record of `doc`, which StartPageDisp runs before the window
   // shows; the dialog edits that record until it closes, and `doc` outlives it.
   void Load(Document& doc);
-  // The form for callers that still reach the current slot: slot iForm (0 to 10).
-  void Load(int16_t iForm);
 
   const PageSetupControls& controls() const { return c_; }
   // -1 once the dialog was left by Cancel or the close box, else 0.
@@ -130,7 +128,5 @@ class PageSetupDialog : public QDialog, public PageSetupForm {
 // Edits the document's page record in a dialog of its own, shown modally in the middle of the
 // screen: true when the user left by Cancel or the close box, false after OK.
 bool StartPageDisp(Document& doc);
-// The form for callers that still reach the current slot: the record of slot iForm (0 to 10).
-bool StartPageDisp(int16_t iForm);
 
 }  // namespace qlt

@@ -48,9 +48,6 @@ int PixelsDown(double twips) { return ToInt32(twips / TwipsPerPixelY()); }
 
 }  // namespace
 
-// The form for callers that still reach the current slot.
-PreviewWindow::PreviewWindow(QWidget* parent) : PreviewWindow(CurrentDocument(), parent) {}
-
 PreviewWindow::PreviewWindow(Document& doc, QWidget* parent) : QDialog(parent), doc_(doc) {
   setObjectName(QStringLiteral("frmPreview"));
   setFont(InterfaceFont(LangFlag));

@@ -33,9 +33,6 @@ class PreviewWindow : public QDialog {
 
   // The preview of `doc`, which stays the caller's and outlives the window.
   explicit PreviewWindow(Document& doc, QWidget* parent = nullptr);
-  // The form for callers that still reach the current slot.
-  explicit PreviewWindow(QWidget* parent = nullptr);
-
   // Labels to show; 0 shows the whole first page.
   int32_t plPrintCnt = 0;
   // What a caller may choose before showing the window: the entry of the zoom list selected

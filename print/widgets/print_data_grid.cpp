@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "content/parts_text.h"
+#include "symbology/bar2d_descriptor.h"
 #include "symbology/bar_type_descriptor.h"
 #include "core/cp932.h"
 #include "core/document.h"
@@ -150,9 +151,6 @@ class DataCellDelegate : public QStyledItemDelegate {
 };
 
 }  // namespace
-
-PrintDataGrid::PrintDataGrid(QWidget* parent, ControlCodePalette& palette, MultiLineEditor& editor)
-    : PrintDataGrid(CurrentDocument(), parent, palette, editor) {}
 
 PrintDataGrid::PrintDataGrid(Document& doc, QWidget* parent, ControlCodePalette& palette, MultiLineEditor& editor)
     : data_(doc),
@@ -338,11 +336,7 @@ void PrintDataGrid::setButtonsForRow(int row, bool cellRule) {
     cmbCtrlIn_->setEnabled(descriptor != nullptr && descriptor->controlCodes != nullptr &&
                            descriptor->controlCodes(part.iCode128Set, cellRule));
   } else if (part.iKind == PartKind::kBar2D) {
-    if (part.iBar2DKind >= 3 && part.iBar2DKind <= 6) {
-      cmbCtrlIn_->setEnabled(part.iQrMode == 1 || part.iQrMode == 3);
-    } else if (part.iBar2DKind >= 0 && part.iBar2DKind <= 2) {
-      cmbCtrlIn_->setEnabled(part.iQrMode == 3);
-    }
+    cmbCtrlIn_->setEnabled(Bar2DControlCodes(part.iBar2DKind, part.iQrMode));
   }
   if (part.iMultiLine == 1) {
     cmdMulti_->setEnabled(true);

@@ -30,8 +30,6 @@ class PrintDataGrid {
   // The grid of the per-print data of `doc` and its buttons, children of `parent`; the
   // document, the palette and the editor stay the caller's.
   PrintDataGrid(Document& doc, QWidget* parent, ControlCodePalette& palette, MultiLineEditor& editor);
-  // The form for callers that still reach the current slot.
-  PrintDataGrid(QWidget* parent, ControlCodePalette& palette, MultiLineEditor& editor);
   ~PrintDataGrid();
   PrintDataGrid(const PrintDataGrid&) = delete;
   PrintDataGrid& operator=(const PrintDataGrid&) = delete;

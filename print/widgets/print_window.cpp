@@ -73,9 +73,6 @@ void MarkLinkedPicturesStale(Document& doc) {
 
 }  // namespace
 
-// The form for callers that still reach the current slot.
-PrintWindow::PrintWindow(QWidget* parent, PrintWindowSeams seams) : PrintWindow(CurrentDocument(), parent, seams) {}
-
 PrintWindow::PrintWindow(Document& doc, QWidget* parent, PrintWindowSeams seams) : QDialog(parent), doc_(doc) {
   if (seams.palette == nullptr) {
     ownPalette_ = std::make_unique<NoControlCodePalette>();
@@ -209,10 +206,7 @@ void PrintWindow::cancelClicked() {
 void PrintWindow::pageClicked() {
   showPageSetup(doc_);
   ShowPrinterInfo();
-  // A document no slot holds has no window whose status bar names its printer.
-  if (const int slot = SlotOfDocument(doc_); slot >= 0) {
-    CurrentDocumentFileHost().setPrinterStatus(static_cast<int16_t>(slot));
-  }
+  CurrentDocumentFileHost().setPrinterStatusOf(doc_);
 }
 
 void PrintWindow::previewClicked() {

@@ -34,8 +34,6 @@ class PrintWindow : public QDialog, public PrintRunObserver {
  public:
   // The window of `doc`, which stays the caller's and outlives the window.
   explicit PrintWindow(Document& doc, QWidget* parent = nullptr, PrintWindowSeams seams = {});
-  // The form for callers that still reach the current slot.
-  explicit PrintWindow(QWidget* parent = nullptr, PrintWindowSeams seams = {});
   ~PrintWindow() override;
 
   // The document the window prints.

@@ -1,6 +1,7 @@
 #include "symbology/code128/code128_escape_sets.h"
 
 #include "core/bar_types.h"
+#include "symbology/bar_type_descriptor.h"
 #include "symbology/escapes/ctrl_code_table.h"
 #include "symbology/escapes/escape_faults.h"
 
@@ -29,6 +30,11 @@ int16_t GetCodeSet(QStringView text, int16_t n) {
 
 int16_t CheckEscapeItem(QStringView text, qsizetype position, int16_t& set) {
   return EscapeItemLength(text, position, set, EscapedSymbol::kCode128);
+}
+
+int16_t CodeSetAtEndOf(QStringView data, int16_t chosen) {
+  const int16_t set = GetCodeSet(data, static_cast<int16_t>(qMin<qsizetype>(data.size(), 32767)));
+  return set < 0 ? chosen : set;
 }
 
 }  // namespace qlt

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "core/bar_types.h"
-#include "symbology/code128/code128_escape_sets.h"
+#include "symbology/bar_type_descriptor.h"
 #include "symbology/key_classes.h"
 
 namespace qlt {
@@ -50,8 +50,7 @@ int16_t RejectedInCodeSet(int16_t key, int16_t variant) {
 }
 
 int16_t RejectedInCodeSetAfter(int16_t key, int16_t variant, QStringView before) {
-  int16_t set = GetCodeSet(before, static_cast<int16_t>(qMin<qsizetype>(before.size(), 32767)));
-  if (set < 0) set = variant;
+  const int16_t set = CodeSetAtEndOf(before, variant);
   if (set == CodeSet::kC) return TakenInSetC(key, before) ? 0 : 1;
   return RejectedInCodeSet(key, set);
 }

@@ -22,7 +22,7 @@ constexpr Bar2DDescriptor DataMatrix(int16_t kind, bool rectangular) {
 
 }  // namespace
 
-constinit const Bar2DDescriptor kDataMatrixSquareDescriptor = DataMatrix(3, false);
-constinit const Bar2DDescriptor kDataMatrixRectangleDescriptor = DataMatrix(4, true);
+constinit const Bar2DDescriptor kDataMatrixSquareDescriptor = DataMatrix(Bar2DKind::kDataMatrixSquare, false);
+constinit const Bar2DDescriptor kDataMatrixRectangleDescriptor = DataMatrix(Bar2DKind::kDataMatrixRectangle, true);
 
 }  // namespace qlt

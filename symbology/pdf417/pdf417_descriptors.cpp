@@ -24,7 +24,7 @@ constexpr Bar2DDescriptor Pdf417(int16_t kind, bool truncated) {
 
 }  // namespace
 
-constinit const Bar2DDescriptor kPdf417Descriptor = Pdf417(5, false);
-constinit const Bar2DDescriptor kPdf417TruncatedDescriptor = Pdf417(6, true);
+constinit const Bar2DDescriptor kPdf417Descriptor = Pdf417(Bar2DKind::kPdf417, false);
+constinit const Bar2DDescriptor kPdf417TruncatedDescriptor = Pdf417(Bar2DKind::kPdf417Truncated, true);
 
 }  // namespace qlt

@@ -25,8 +25,8 @@ constexpr Bar2DDescriptor Qr(int16_t kind, QrModel model) {
 
 }  // namespace
 
-constinit const Bar2DDescriptor kQrModel1Descriptor = Qr(0, QrModel::Model1);
-constinit const Bar2DDescriptor kQrModel2Descriptor = Qr(1, QrModel::Model2);
-constinit const Bar2DDescriptor kMicroQrDescriptor = Qr(2, QrModel::Micro);
+constinit const Bar2DDescriptor kQrModel1Descriptor = Qr(Bar2DKind::kQrModel1, QrModel::Model1);
+constinit const Bar2DDescriptor kQrModel2Descriptor = Qr(Bar2DKind::kQrModel2, QrModel::Model2);
+constinit const Bar2DDescriptor kMicroQrDescriptor = Qr(Bar2DKind::kMicroQr, QrModel::Micro);
 
 }  // namespace qlt

@@ -100,8 +100,6 @@ TEST(ContentLoadHooks, LoadedDataFollowsTheServicesTheProgramInstalled) {
     test::RecordedWarnings warnings;
     for (const QString& opened : paths) {
       Document doc;
-      // The content hooks recompute the linked data of the current document only.
-      const ScopedSlotDocument lending(0, doc);
       ASSERT_EQ(ReadInto(doc, opened), 0);
       EXPECT_EQ(doc.part(0).iBarDataLen, c.barDataLength);
       EXPECT_EQ(doc.part(2).sLinkText, c.linkText);

@@ -125,7 +125,6 @@ TEST_F(DocumentOpenSaveTest, SavedDocumentOpensWithEveryRecordAndTheLoadSteps) {
   {
     // The window showing it is told its new caption.
     Document written;
-    const ScopedSlotDocument lending{0, written};
     makeDocument(written, parts);
     written.zoomRate = 200;
     written.comment = QStringLiteral("出荷用");
@@ -133,7 +132,7 @@ TEST_F(DocumentOpenSaveTest, SavedDocumentOpensWithEveryRecordAndTheLoadSteps) {
     ASSERT_EQ(SaveDocument(written, kSaveModeSaveAs), std::optional<int16_t>(0));
     EXPECT_EQ(written.path, saved);
     EXPECT_EQ(written.title, QStringLiteral("label.QLT"));
-    EXPECT_EQ(host_.captions.back(), (std::pair<int16_t, QString>(0, QStringLiteral("label.QLT"))));
+    EXPECT_EQ(host_.captions.back(), (std::pair<const Document*, QString>(&written, QStringLiteral("label.QLT"))));
     EXPECT_EQ(written.fileInfo.sVersion, QStringLiteral("01.289          "));
     EXPECT_EQ(written.fileInfo.fFileLength, static_cast<float>(QFileInfo(saved).size()));
     EXPECT_FALSE(written.fileInfo.sFileDateTime.isEmpty());
@@ -143,9 +142,8 @@ TEST_F(DocumentOpenSaveTest, SavedDocumentOpensWithEveryRecordAndTheLoadSteps) {
   ResetGlobals();
   InitDefaults();
   // No document is open: the open reads into a new window's document.
-  Document read;
-  const ScopedSlotDocument lending{0, read};
-  ASSERT_EQ(OpenDocument(saved), 0);
+  ASSERT_EQ(OpenDocument(saved, nullptr), 0);
+  const Document& read = host_.windows[0];
   EXPECT_TRUE(sink_.shown.empty());
   EXPECT_EQ(host_.newDocuments, 1);
   EXPECT_EQ(read.inUse, 1);
@@ -157,8 +155,8 @@ TEST_F(DocumentOpenSaveTest, SavedDocumentOpensWithEveryRecordAndTheLoadSteps) {
   EXPECT_EQ(read.pageInfo.sPriName.text(), QStringLiteral("Office"));
   EXPECT_EQ(Printer.paperSize, 9);
   EXPECT_EQ(host_.fileInfoEnabled, 1);
-  EXPECT_EQ(host_.printerStatus, std::vector<int16_t>{0});
-  EXPECT_EQ(host_.picSizes, std::vector<int16_t>{0});
+  EXPECT_EQ(host_.printerStatus, std::vector<const Document*>{&read});
+  EXPECT_EQ(host_.picSizes, std::vector<const Document*>{&read});
   EXPECT_EQ(hooks_.linked, std::vector<const Document*>{&read});
   EXPECT_EQ(host_.windowControls.imageControls, 3);
   EXPECT_EQ(FileLoading, 0);
@@ -172,7 +170,6 @@ TEST_F(DocumentOpenSaveTest, SavedDocumentOpensWithEveryRecordAndTheLoadSteps) {
 // windows' captions are not touched.
 TEST_F(DocumentOpenSaveTest, ADocumentNoWindowShowsIsWrittenAndReadBackLeavingTheOpenOneAlone) {
   Document open;
-  const ScopedSlotDocument lending{0, open};
   makeDocument(open, {test::MakePart(PartKind::kBox, "open")});
   const std::vector<PartsRec> openParts = test::PartsOf(open);
   const std::vector<PartsRec> parts = test::RichDocumentParts();
@@ -203,10 +200,12 @@ TEST_F(DocumentOpenSaveTest, ADocumentNoWindowShowsIsWrittenAndReadBackLeavingTh
   ExpectPartsAsWritten(test::PartsOf(read), parts);
   EXPECT_EQ(EncodeDocumentRecords(read), EncodeDocumentRecords(written));
 
+  // The windows are told of the documents written and read, never of the open one; a window
+  // that shows neither leaves them alone.
   EXPECT_EQ(test::PartsOf(open), openParts);
-  EXPECT_TRUE(host_.captions.empty());
-  EXPECT_TRUE(host_.printerStatus.empty());
-  EXPECT_TRUE(host_.picSizes.empty());
+  for (const auto& [doc, caption] : host_.captions) EXPECT_NE(doc, &open) << caption.toStdString();
+  EXPECT_EQ(host_.printerStatus, std::vector<const Document*>{&read});
+  EXPECT_EQ(host_.picSizes, std::vector<const Document*>{&read});
   EXPECT_TRUE(sink_.shown.empty());
 }
 
@@ -332,28 +331,27 @@ TEST_F(DocumentOpenSaveTest, SaveAllReportsEachFailureAndSavesTheRest) {
   EXPECT_FALSE(QFileInfo::exists(path("c.qlt")));
 }
 
-// The open reads into the current window's document, which reaches it through its slot.
+// The open reads into the current window's document.
 TEST_F(DocumentOpenSaveTest, OpenResultsForNamesFilesAndCancel) {
   Document mine;
-  const ScopedSlotDocument lending{0, mine};
   makeDocument(mine, {test::MakePart(PartKind::kBox, "mine")});
   mine.path = QStringLiteral("unchanged");
-  EXPECT_EQ(OpenDocument(path("label.txt")), -3);
+  EXPECT_EQ(OpenDocument(path("label.txt"), &mine), -3);
   EXPECT_EQ(mine.path, QStringLiteral("unchanged"));
   // A file that cannot be opened leaves the open document its name: a Save then writes its own
   // file, never the parts it holds over the name that failed.
-  EXPECT_EQ(OpenDocument(path("missing.qlt")), -1);
+  EXPECT_EQ(OpenDocument(path("missing.qlt"), &mine), -1);
   EXPECT_EQ(mine.path, QStringLiteral("unchanged"));
   EXPECT_EQ(mine.title, QStringLiteral("form0"));
   EXPECT_TRUE(host_.captions.empty());
-  EXPECT_EQ(OpenDocument(path("noextqlt")), -1);  // the last three letters decide
+  EXPECT_EQ(OpenDocument(path("noextqlt"), &mine), -1);  // the last three letters decide
   QDir().mkpath(path("folder.qlt"));
-  EXPECT_EQ(OpenDocument(path("folder.qlt")), -1);
+  EXPECT_EQ(OpenDocument(path("folder.qlt"), &mine), -1);
   EXPECT_EQ(CountParts(mine.partList()), 1);
   EXPECT_EQ(FileLoading, 0);
   EXPECT_FALSE(host_.busy);
 
-  EXPECT_EQ(OpenDocument(QString()), -10);  // the box is cancelled
+  EXPECT_EQ(OpenDocument(QString(), &mine), -10);  // the box is cancelled
   ASSERT_EQ(dialogs_.asked.size(), 1u);
   EXPECT_FALSE(dialogs_.asked[0].save);
   EXPECT_EQ(dialogs_.asked[0].request.filter, QStringLiteral("Quillet File(*.qlt)|*.qlt"));
@@ -365,19 +363,18 @@ TEST_F(DocumentOpenSaveTest, OpenResultsForNamesFilesAndCancel) {
 TEST_F(DocumentOpenSaveTest, OpenBoxStartsInTheLastFolderAndAsksBeforeReplacingParts) {
   const QString other = saveBoxDocument("other", QStringLiteral("other.qlt"));
   Document mine;
-  const ScopedSlotDocument lending{0, mine};
   makeDocument(mine, {test::MakePart(PartKind::kBox, "mine")});
   WriteSettingText(kSettingPath, dir_.path() + QStringLiteral("/"));
 
   dialogs_.scriptAnswer(other);
   sink_.scriptAnswers({kAnswerCancel});
-  EXPECT_EQ(OpenDocument(QString()), -10);
+  EXPECT_EQ(OpenDocument(QString(), &mine), -10);
   EXPECT_EQ(sink_.numbers(), std::vector<int>{120});
   EXPECT_EQ(dialogs_.asked[0].request.fileName, dir_.path() + QStringLiteral("/*.qlt"));
   EXPECT_EQ(test::PartNames(mine), QStringList{"mine"});
 
   dialogs_.scriptAnswer(other);
-  ASSERT_EQ(OpenDocument(QString()), 0);
+  ASSERT_EQ(OpenDocument(QString(), &mine), 0);
   EXPECT_EQ(test::PartNames(mine), QStringList{"other"});
   EXPECT_EQ(mine.title, QStringLiteral("other.qlt"));  // the box's answer keeps its extension
 }
@@ -387,8 +384,7 @@ TEST_F(DocumentOpenSaveTest, OpenBoxStartsInTheLastFolderAndAsksBeforeReplacingP
 // open documents stay as they were.
 TEST_F(DocumentOpenSaveTest, ADocumentReadWhileTheCurrentOneIsClosedGetsAWindowOfItsOwn) {
   const QString target = saveBoxDocument("target", QStringLiteral("target.qlt"));
-  Document sample;
-  const ScopedSlotDocument lendSample{1, sample};
+  Document& sample = host_.windows[1];
   makeDocument(sample, {test::MakePart(PartKind::kBox, "sample")}, 1);
   sample.path = path("sample.qlt");
   const struct {
@@ -398,13 +394,12 @@ TEST_F(DocumentOpenSaveTest, ADocumentReadWhileTheCurrentOneIsClosedGetsAWindowO
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     // The current one, closed: its window, the lowest free, is the one a new document gets.
-    Document stale;
-    const ScopedSlotDocument lendStale{0, stale};
+    Document& stale = host_.windows[0];
     makeDocument(stale, {test::MakePart(PartKind::kText, "stale")});
     stale.inUse = 0;
     host_.newDocuments = 0;
     if (c.box) dialogs_.scriptAnswer(target);
-    ASSERT_EQ(OpenDocument(c.box ? QString() : target), 0);
+    ASSERT_EQ(OpenDocument(c.box ? QString() : target, &stale), 0);
     EXPECT_TRUE(sink_.shown.empty()) << "nothing asked about a document no window shows";
     EXPECT_EQ(host_.newDocuments, 1);
     EXPECT_EQ(stale.inUse, 1);
@@ -472,10 +467,9 @@ TEST_F(DocumentOpenSaveTest, ADocumentReadIntoOneThatHeldALargerOneKeepsNothingO
   EXPECT_EQ(doc.part(1).sPartsName, QStringLiteral("y"));
 }
 
-// The open reads into the current window's document, which reaches it through its slot.
+// The open reads into the current window's document.
 TEST_F(DocumentOpenSaveTest, UnreadableDocumentLeavesTheDocumentWithoutPartsOrPath) {
   Document doc;
-  const ScopedSlotDocument lending{0, doc};
   makeDocument(doc, {test::MakePart(PartKind::kBox, "a"), test::MakePart(PartKind::kBox, "b")});
   const QString good = save(doc, QStringLiteral("good.qlt"));
   WriteBytes(path("cut.qlt"), FileBytes(good).chopped(50));
@@ -483,7 +477,7 @@ TEST_F(DocumentOpenSaveTest, UnreadableDocumentLeavesTheDocumentWithoutPartsOrPa
   for (const char* name : {"cut.qlt", "text.qlt"}) {
     makeDocument(doc, {test::MakePart(PartKind::kBox, "mine")});
     doc.path = good;
-    EXPECT_EQ(OpenDocument(path(QString::fromLatin1(name))), -2) << name;
+    EXPECT_EQ(OpenDocument(path(QString::fromLatin1(name)), &doc), -2) << name;
     EXPECT_EQ(CountParts(doc.partList()), 0) << name;
     EXPECT_TRUE(doc.path.isEmpty()) << name;
     EXPECT_EQ(FileLoading, 0);
@@ -611,7 +605,7 @@ TEST_F(DocumentOpenSaveTest, OnlyRegularFilesAreOpened) {
     const QString unreadable = path(QString::fromLatin1(name));
     ResetGlobals();
     InitDefaults();
-    const int16_t result = OpenDocument(unreadable);
+    const int16_t result = OpenDocument(unreadable, nullptr);
     EXPECT_EQ(result, -1);
     ReportOpenResult(result);
     EXPECT_EQ(FileLoading, 0);
@@ -627,9 +621,8 @@ TEST_F(DocumentOpenSaveTest, OnlyRegularFilesAreOpened) {
   EXPECT_EQ(sink_.numbers(), (std::vector<int>{50, 50, 50}));
   EXPECT_FALSE(fifo.readerWaited());
   // A document beside them still opens, into a new window's document.
-  Document opened;
-  const ScopedSlotDocument lending{0, opened};
-  EXPECT_EQ(OpenDocument(saved), 0);
+  EXPECT_EQ(OpenDocument(saved, nullptr), 0);
+  const Document& opened = host_.windows[0];
   EXPECT_EQ(test::PartNames(opened), QStringList{"kept"});
 }
 

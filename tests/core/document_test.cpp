@@ -7,13 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/bar_font_setting.h"
 #include "core/document.h"
 #include "core/document_changes.h"
 #include "core/document_file_host.h"
-#include "core/document_slots.h"
 #include "core/globals.h"
-#include "core/last_text_font.h"
 #include "core/linked_parts.h"
 #include "core/messages.h"
 #include "core/page_info.h"
@@ -107,101 +104,6 @@ TEST_F(DocumentTest, TwoDocumentsAreIndependent) {
   EXPECT_FALSE(b.growthProbe);
 }
 
-// The per-slot names read and write the slots' documents, and only the slot they name.
-TEST_F(DocumentTest, SlotNamesAreTheSlotDocumentsFields) {
-  DocTitle[1] = QStringLiteral("one");
-  DocPath.at(1) = QStringLiteral("/tmp/one.qlt");
-  ZoomRate[1] = 250;
-  PageInfos[2].iDPI = 203;
-  BarFontSetting[1].iHumanHeight = 12;
-  LastTextFont[2].sFontName = QStringLiteral("Arial");
-  Parts(1, 0) = MakePart(PartKind::kLine, QStringLiteral("line"));
-  SlotPictures(1).setPicture(ImageArray::kDef, 0, QImage(1, 1, QImage::Format_RGB32));
-
-  const Document& one = SlotDocument(1);
-  const Document& two = SlotDocument(2);
-  EXPECT_EQ(one.title, QStringLiteral("one"));
-  EXPECT_EQ(one.path, QStringLiteral("/tmp/one.qlt"));
-  EXPECT_EQ(one.zoomRate, 250);
-  EXPECT_EQ(one.barFontSetting.iHumanHeight, 12);
-  EXPECT_EQ(one.part(0).sPartsName, QStringLiteral("line"));
-  EXPECT_FALSE(one.pictures.isEmpty());
-  EXPECT_EQ(two.pageInfo.iDPI, 203);
-  EXPECT_EQ(two.lastTextFont.sFontName, QStringLiteral("Arial"));
-  EXPECT_TRUE(two.title.isEmpty());
-  EXPECT_EQ(two.upperBound(), -1);
-  EXPECT_TRUE(two.pictures.isEmpty());
-  EXPECT_EQ(SlotDocument(0).pageInfo, PageInfo{});
-
-  // The selection is the current document's.
-  DocNo = 1;
-  SelectFlag[4] = -1;
-  EXPECT_EQ(&CurrentDocument(), &SlotDocument(1));
-  EXPECT_EQ(one.selectFlag[4], -1);
-  DocNo = 2;
-  EXPECT_EQ(SelectFlag.at(4), 0);
-
-  // The start-up state: every slot a new document.
-  ResetGlobals();
-  EXPECT_TRUE(SlotDocument(1).title.isEmpty());
-  EXPECT_EQ(SlotDocument(1).upperBound(), -1);
-  EXPECT_EQ(SlotDocument(1).zoomRate, kDefaultZoom);
-  EXPECT_EQ(SlotDocument(1).selectFlag[4], 0);
-  EXPECT_TRUE(SlotDocument(1).pictures.isEmpty());
-}
-
-TEST_F(DocumentTest, SlotNamesRefuseSlotsTheyDoNotHave) {
-  struct Case {
-    int line;
-    int slot;
-    bool refused;
-    bool (*ask)(int slot);
-  };
-  const Case cases[] = {
-      {1, 9, false, [](int slot) { return DocTitle.at(static_cast<std::size_t>(slot)).isEmpty(); }},
-      {2, 10, true, [](int slot) { return DocTitle.at(static_cast<std::size_t>(slot)).isEmpty(); }},
-      {3, 10, false, [](int slot) { return ZoomRate.at(static_cast<std::size_t>(slot)) == kDefaultZoom; }},
-      {4, 11, true, [](int slot) { return ZoomRate.at(static_cast<std::size_t>(slot)) == kDefaultZoom; }},
-      {5, 11, true, [](int slot) { return PageInfos[static_cast<std::size_t>(slot)] == PageInfo{}; }},
-      {6, 10, true, [](int slot) { return BarFontSetting.at(static_cast<std::size_t>(slot)).sHumanFont.isEmpty(); }},
-      {7, -1, true, [](int slot) { return SlotDocument(slot).title.isEmpty(); }},
-      {8, 11, true, [](int slot) { return Parts(slot, 0) == BlankPartsRec; }},
-  };
-  for (const Case& c : cases) {
-    if (c.refused) {
-      EXPECT_THROW(c.ask(c.slot), std::out_of_range) << "case " << c.line;
-    } else {
-      EXPECT_TRUE(c.ask(c.slot)) << "case " << c.line;
-    }
-  }
-}
-
-TEST_F(DocumentTest, ALentDocumentIsTheSlotsUntilTheLendingEnds) {
-  Document& own = SlotDocument(2);
-  own.title = QStringLiteral("own");
-  Document window;
-  window.title = QStringLiteral("window");
-  Document dialog;
-  {
-    const ScopedSlotDocument lending(2, window);
-    EXPECT_EQ(&SlotDocument(2), &window);
-    EXPECT_EQ(DocTitle[2], QStringLiteral("window")) << "the slot names read the lent document";
-    EXPECT_EQ(SlotOfDocument(window), 2);
-    EXPECT_EQ(SlotOfDocument(own), -1) << "the slot's own document is out of sight while lent";
-    ResetSlotDocuments();
-    EXPECT_EQ(&SlotDocument(2), &window) << "a reset renews only the slots' own documents";
-    {
-      const ScopedSlotDocument nested(2, dialog);
-      EXPECT_EQ(&SlotDocument(2), &dialog);
-    }
-    EXPECT_EQ(&SlotDocument(2), &window) << "a lending ends with what stood before it";
-  }
-  EXPECT_NE(&SlotDocument(2), &window);
-  EXPECT_TRUE(SlotDocument(2).title.isEmpty()) << "the slot's own document came back, renewed by the reset";
-  EXPECT_EQ(SlotOfDocument(window), -1);
-  EXPECT_THROW(ScopedSlotDocument(kSlotCount, window), std::out_of_range);
-}
-
 TEST_F(DocumentTest, AGrowthProbeFailsItsOwnDocumentOnly) {
   Document failing;
   Document other;
@@ -278,12 +180,6 @@ TEST_F(DocumentTest, RoutinesWorkOnTheDocumentTheyAreGiven) {
   EXPECT_TRUE(sink.shown.empty());
 }
 
-// The names the undo routines use are the shared history's members.
-TEST_F(DocumentTest, TheUndoNamesAreTheSharedHistorysMembers) {
-  EXPECT_EQ(&UndoEntry, &SharedUndoHistory.entries);
-  EXPECT_EQ(&UndoParts, &SharedUndoHistory.undoParts);
-}
-
 // One history holds the steps of every open document, oldest first; a document that closes
 // takes its steps with it and leaves the others' in order.
 TEST_F(DocumentTest, OneUndoHistoryForAllDocumentsForgetsAClosingOnesSteps) {
@@ -294,41 +190,39 @@ TEST_F(DocumentTest, OneUndoHistoryForAllDocumentsForgetsAClosingOnesSteps) {
     doc.part(0).dPosi_X = x;
     SaveRedo(doc, 0, UndoOp::kChange);
   };
-  // Undo keeps the steps of documents that windows (slots) hold.
+  // Undo keeps the steps of documents that windows show.
   Document first;
   Document second;
-  const ScopedSlotDocument lendFirst{0, first};
-  const ScopedSlotDocument lendSecond{2, second};
   first.inUse = 1;
   second.inUse = 1;
   step(first, 10);
   step(second, 20);
   step(first, 30);
-  ASSERT_EQ(SharedUndoHistory.entries[0].document, &first);
-  ASSERT_EQ(SharedUndoHistory.entries[1].document, &second);
-  ASSERT_EQ(SharedUndoHistory.entries[2].document, &first);
+  ASSERT_EQ(SharedUndoHistory().entries[0].document, &first);
+  ASSERT_EQ(SharedUndoHistory().entries[1].document, &second);
+  ASSERT_EQ(SharedUndoHistory().entries[2].document, &first);
 
   // Closing: the document's parts go without a step.
   ClearAllParts(second);
-  EXPECT_EQ(SharedUndoHistory.entries[1].document, &first);
-  EXPECT_EQ(SharedUndoHistory.redoParts[1].dPosi_X, 30);
-  EXPECT_EQ(SharedUndoHistory.undoParts[2], BlankPartsRec);
+  EXPECT_EQ(SharedUndoHistory().entries[1].document, &first);
+  EXPECT_EQ(SharedUndoHistory().redoParts[1].dPosi_X, 30);
+  EXPECT_EQ(SharedUndoHistory().undoParts[2], BlankPartsRec);
 
   DoUndo();
-  EXPECT_EQ(host.frontSlots, (std::vector<int16_t>{0}));
+  EXPECT_EQ(host.frontDocuments, std::vector<Document*>{&first});
   EXPECT_EQ(first.part(0).dPosi_X, 0) << "the step of x 30 recorded its part before the move";
-  EXPECT_EQ(SharedUndoHistory.undoneCount, 1);
+  EXPECT_EQ(SharedUndoHistory().undoneCount, 1);
 }
 
-// Tells which slots' windows heard of a change of mark.
+// Tells which documents' windows heard of a change of mark.
 class MarkRecordingHost : public NullDocumentFileHost {
  public:
   MarkRecordingHost() : previous_(SetDocumentFileHost(this)) {}
   ~MarkRecordingHost() override { SetDocumentFileHost(previous_); }
   MarkRecordingHost(const MarkRecordingHost&) = delete;
   MarkRecordingHost& operator=(const MarkRecordingHost&) = delete;
-  void showDocumentChanged(int16_t slot, bool changed) override { marks.emplace_back(slot, changed); }
-  std::vector<std::pair<int16_t, bool>> marks;
+  void showChangedOf(Document& doc, bool changed) override { marks.emplace_back(&doc, changed); }
+  std::vector<std::pair<const Document*, bool>> marks;
 
  private:
   DocumentFileHost* previous_;
@@ -340,16 +234,10 @@ class MarkRecordingHost : public NullDocumentFileHost {
 TEST_F(DocumentTest, StepsMarksAndClearingFollowTheDocumentGiven) {
   test::FakeUndoHost host;
   MarkRecordingHost files;
-  // The documents of three windows, the first current, and the open dialog's preview: undo
-  // and the marks reach documents through the slots that hold them.
+  // The documents of three windows, the first current.
   Document current;
   Document doc;
   Document other;
-  Document preview;
-  const ScopedSlotDocument lendCurrent{0, current};
-  const ScopedSlotDocument lendDoc{3, doc};
-  const ScopedSlotDocument lendOther{5, other};
-  const ScopedSlotDocument lendPreview{kScratchSlot, preview};
   test::PutParts(current, {MakePart(PartKind::kBox, QStringLiteral("current"))});
   const std::vector<PartsRec> before = test::PartsOf(current);
 
@@ -368,17 +256,16 @@ TEST_F(DocumentTest, StepsMarksAndClearingFollowTheDocumentGiven) {
 
   move(other, 0, 70);
   move(doc, 2, 40);
-  ASSERT_EQ(UndoEntry[0].document, &other);
-  ASSERT_EQ(UndoEntry[1].document, &doc);
-  EXPECT_EQ(UndoEntry[1].iPartsNo, 2);
+  ASSERT_EQ(SharedUndoHistory().entries[0].document, &other);
+  ASSERT_EQ(SharedUndoHistory().entries[1].document, &doc);
+  EXPECT_EQ(SharedUndoHistory().entries[1].iPartsNo, 2);
   EXPECT_TRUE(doc.changed);
   EXPECT_TRUE(other.changed);
   EXPECT_FALSE(current.changed);
-  EXPECT_EQ(files.marks, (std::vector<std::pair<int16_t, bool>>{{5, true}, {3, true}}));
+  EXPECT_EQ(files.marks, (std::vector<std::pair<const Document*, bool>>{{&other, true}, {&doc, true}}));
 
   DoUndo();
   EXPECT_EQ(host.frontDocuments, std::vector<Document*>{&doc});
-  EXPECT_EQ(host.frontSlots, (std::vector<int16_t>{3}));
   EXPECT_EQ(doc.part(2).dPosi_X, 0);
   DoRedo();
   EXPECT_EQ(doc.part(2).dPosi_X, 40);
@@ -387,31 +274,29 @@ TEST_F(DocumentTest, StepsMarksAndClearingFollowTheDocumentGiven) {
   DeleteLinkedParts(doc, 0);
   EXPECT_EQ(test::PartsOf(doc).size(), 2U);
   EXPECT_EQ(doc.part(1).sPartsName, QStringLiteral("B"));
-  EXPECT_EQ(UndoEntry[0].document, &other);
-  EXPECT_EQ(UndoEntry[1], UndoEntryRow{});
+  EXPECT_EQ(SharedUndoHistory().entries[0].document, &other);
+  EXPECT_EQ(SharedUndoHistory().entries[1], UndoEntryRow{});
 
   move(doc, 1, 50);
   ClearAllParts(doc);
   EXPECT_TRUE(test::PartsOf(doc).empty());
   EXPECT_TRUE(doc.pictures.picture(ImageArray::kDisp, 0).isNull());
-  EXPECT_EQ(UndoEntry[0].document, &other);
-  EXPECT_EQ(UndoEntry[1], UndoEntryRow{});
+  EXPECT_EQ(SharedUndoHistory().entries[0].document, &other);
+  EXPECT_EQ(SharedUndoHistory().entries[1], UndoEntryRow{});
   EXPECT_EQ(test::PartsOf(other).size(), 1U);
 
-  // A document no slot holds records no step and is marked with no window to tell; the open
-  // dialog's preview is never marked.
+  // A document no window shows records no step, and is marked all the same.
   files.marks.clear();
   MarkDocumentUnchanged(doc);
   Document loose;
+  host.withoutWindow.insert(&loose);
   test::PutParts(loose, {MakePart(PartKind::kBox, QStringLiteral("X"))});
   move(loose, 0, 10);
-  EXPECT_EQ(UndoEntry[1], UndoEntryRow{});
+  EXPECT_EQ(SharedUndoHistory().entries[1], UndoEntryRow{});
   EXPECT_FALSE(DocumentChanged(loose));
   MarkDocumentChanged(loose);
   EXPECT_TRUE(DocumentChanged(loose));
-  MarkDocumentChanged(preview);
-  EXPECT_FALSE(DocumentChanged(preview));
-  EXPECT_EQ(files.marks, (std::vector<std::pair<int16_t, bool>>{{3, false}}));
+  EXPECT_EQ(files.marks, (std::vector<std::pair<const Document*, bool>>{{&doc, false}, {&loose, true}}));
 
   EXPECT_EQ(test::PartsOf(current), before);
 }

@@ -17,6 +17,7 @@
 #include "core/page_info.h"
 #include "core/startup_defaults.h"
 #include "core/temp_files.h"
+#include "platform/work_folder.h"
 #include "tests/support/document_fixtures.h"
 #include "tests/support/document_reading.h"
 #include "tests/support/fake_document_file_host.h"
@@ -91,12 +92,14 @@ class EmbeddedFilesTest : public ::testing::Test {
     return test::ReadDocument(into, path, host_);
   }
 
-  // No document's folder holds a file: pictures read stay in memory.
+  // No numbered folder of the work folder, where pictures were once written, holds a file:
+  // pictures read stay in memory.
   static void expectNoSlotFolderFiles() {
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-      EXPECT_TRUE(QDir(SlotFolder(slot)).entryList(QDir::Files).isEmpty()) << "folder " << slot;
+    for (int folder = 0; folder <= kLastNumberedFolder; ++folder) {
+      EXPECT_TRUE(QDir(WorkFolder::slotPath(folder)).entryList(QDir::Files).isEmpty()) << "folder " << folder;
     }
   }
+  static constexpr int kLastNumberedFolder = 10;
 
   QTemporaryDir dir_;
   test::PrivateFolders folders_;
@@ -146,7 +149,7 @@ TEST_F(EmbeddedFilesTest, StoredPathsReadNoFileAndPartsWithoutBytesGiveEmptyBloc
   outside.sImagePath = QStringLiteral("\\tmp\\..\\..\\etc\\passwd");
   outside.sPicPath = secret;
   PartsRec otherSlot = imagePart(0, "y.bmp", QByteArray());
-  WriteBytes(SlotFolder(5) + QStringLiteral("/y.bmp"), "slot 5 picture");
+  WriteBytes(WorkFolder::slotPath(5) + QStringLiteral("/y.bmp"), "slot 5 picture");
   otherSlot.sImagePath = StoredPicturePath(5, u"y.bmp");
   const std::vector<PartsRec> parts = {imagePart(0, "gone.bmp", QByteArray()), outside, otherSlot,
                                        imagePart(0, "last.bmp", last)};
@@ -286,7 +289,6 @@ TEST_F(EmbeddedFilesTest, PreviewLoadsIntoItsOwnDocumentAndLeavesTheOpenOnesAlon
   ASSERT_EQ(LoadPreviewDocument(preview, path, comment), 0);
   EXPECT_EQ(comment, QStringLiteral("preview comment"));
   expectOpenDocumentsUnchanged();
-  EXPECT_EQ(SlotOfDocument(preview), -1);
 
   EXPECT_EQ(CountParts(preview.partList()), 3);
   EXPECT_EQ(preview.part(2).sPartsName, QStringLiteral("after"));
@@ -295,10 +297,8 @@ TEST_F(EmbeddedFilesTest, PreviewLoadsIntoItsOwnDocumentAndLeavesTheOpenOnesAlon
   const PartsRec& image = preview.part(1);
   EXPECT_EQ(image.sImagePath, StoredPicturePath(0, u"pic.bmp")) << "as read";
   EXPECT_EQ(image.embedded, picture);
-  EXPECT_TRUE(QDir(SlotFolder(kScratchSlot)).entryList(QDir::Files).isEmpty());
+  expectNoSlotFolderFiles();
   // Its pictures are decoded when it is drawn, from the bytes it holds: no window's are asked.
-  EXPECT_TRUE(host_.loadedImages.empty());
-  EXPECT_TRUE(host_.rebuiltImages.empty());
   EXPECT_TRUE(preview.pictures.isEmpty());
   EXPECT_EQ(host_.toolsControls.loadedImageControls, std::vector<int>{});
   EXPECT_TRUE(host_.windowControls.loadedImageControls.empty());

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,8 +65,8 @@ class RecoveryCopiesTest : public testing::Test {
   const QString ours = root.filePath(QStringLiteral("ours"));
   test::EnvironmentChange environment;
   Document doc_;
-  // The copies are made of the open documents the slots hold.
-  ScopedSlotDocument lending_{0, doc_};
+  // The copies are made of the open documents given: the test's one.
+  std::vector<Document*> open_{&doc_};
 };
 
 TEST_F(RecoveryCopiesTest, AnotherUsersSettingsFolderIsNeverUsedWhateverTheyPlantInIt) {
@@ -98,7 +100,7 @@ TEST_F(RecoveryCopiesTest, AnotherUsersSettingsFolderIsNeverUsedWhateverTheyPlan
     const QMap<QString, QByteArray> settingsBefore = test::FolderContents(config);
 
     EXPECT_TRUE(RecoveryCopies().empty()) << "nothing planted is offered";
-    EXPECT_EQ(WriteRecoveryCopies(), 1) << "the document could not be kept there";
+    EXPECT_EQ(WriteRecoveryCopies(open_), 1) << "the document could not be kept there";
     EXPECT_TRUE(RecoveryCopies().empty());
     RemoveThisRunsRecoveryCopies();
     EXPECT_EQ(test::FolderContents(ours), oursBefore);
@@ -107,7 +109,7 @@ TEST_F(RecoveryCopiesTest, AnotherUsersSettingsFolderIsNeverUsedWhateverTheyPlan
 }
 
 TEST_F(RecoveryCopiesTest, OnlyTheUsersOwnRegularFilesAreOffered) {
-  ASSERT_EQ(WriteRecoveryCopies(), 0);
+  ASSERT_EQ(WriteRecoveryCopies(open_), 0);
   std::vector<RecoveryCopy> copies = RecoveryCopies();
   ASSERT_EQ(copies.size(), 1u);
   const RecoveryCopy written = copies[0];
@@ -142,7 +144,7 @@ TEST_F(RecoveryCopiesTest, OnlyTheUsersOwnRegularFilesAreOffered) {
   EXPECT_EQ(test::FolderContents(ours), oursBefore);
   // The next copy takes a number nothing holds.
   RemoveThisRunsRecoveryCopies();
-  ASSERT_EQ(WriteRecoveryCopies(), 0);
+  ASSERT_EQ(WriteRecoveryCopies(open_), 0);
   copies = RecoveryCopies();
   ASSERT_EQ(copies.size(), 1u);
   EXPECT_EQ(QFileInfo(copies[0].copyPath).fileName(), QStringLiteral("document-6.qlt"));

@@ -4,7 +4,7 @@
 #include <QListWidget>
 #include <QWidget>
 
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/startup_defaults.h"
 #include "core/vb_number.h"
@@ -56,20 +56,6 @@ TEST_F(StartupDefaultsTest, WindowPlacementFromTheScreen) {
   EXPECT_EQ(12 * WindowMarginTop, 3456);
   EXPECT_EQ(LangFlag, 0);
   EXPECT_EQ(UnitFlag, 0);
-}
-
-// What start-up does to the document slots: all free, each window's zoom at 100 %, the open
-// box's preview slot left alone.
-TEST_F(StartupDefaultsTest, StartUpFreesTheSlotsAndResetsTheirZoom) {
-  DocInUse[3] = 1;
-  InitDefaults();
-  EXPECT_EQ(DocInUse[3], 0);
-
-  ZoomRate[2] = 250;
-  ZoomRate[kScratchSlot] = 400;
-  InitScreenMetrics(11520, 15360);
-  for (int slot = 0; slot < kDocumentSlots; ++slot) EXPECT_EQ(ZoomRate[static_cast<std::size_t>(slot)], 100);
-  EXPECT_EQ(ZoomRate[kScratchSlot], 400);
 }
 
 TEST_F(StartupDefaultsTest, WholeTwipsTakeHalvesToEven) {

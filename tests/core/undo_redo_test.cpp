@@ -30,6 +30,7 @@ class UndoRedoTest : public ::testing::Test {
     ResetGlobals();
     InitMessages();
     doc_.inUse = 1;
+    host.current = &doc_;
   }
   void TearDown() override { ResetGlobals(); }
 
@@ -69,13 +70,10 @@ class UndoRedoTest : public ::testing::Test {
 
   test::FakeUndoHost host;
   test::RecordingMessageSink sink;
-  UndoHistory& history = SharedUndoHistory;
-  // The documents of two windows, the first current: undo reaches a step's document through
-  // the slot that holds it.
+  UndoHistory& history = SharedUndoHistory();
+  // The documents of two windows, the first current.
   Document doc_;
   Document second_;
-  ScopedSlotDocument lendDoc_{0, doc_};
-  ScopedSlotDocument lendSecond_{1, second_};
 };
 
 TEST_F(UndoRedoTest, TwoEditsUndoneAndRedoneWithTheToolStates) {
@@ -245,7 +243,6 @@ TEST_F(UndoRedoTest, UndoOfAnotherDocumentActivatesItFirst) {
   DoUndo();
   EXPECT_EQ(host.selectionClears, 1);
   EXPECT_EQ(doc_.selectFlag[0], 0) << "the selection of the document that was current";
-  EXPECT_EQ(host.frontSlots, std::vector<int16_t>{1});
   EXPECT_EQ(host.frontDocuments, std::vector<Document*>{&second_});
   EXPECT_EQ(second_.part(1).dPosi_X, 100);
   EXPECT_EQ(doc_.part(0).sPartsName, QStringLiteral("X"));
@@ -299,11 +296,11 @@ TEST_F(UndoRedoTest, ClosingADocumentDropsItsStepsOnly) {
   DoUndo();
   EXPECT_EQ(doc_.part(0).dPosi_X, 0);
   EXPECT_FALSE(host.undoEnabled);
-  EXPECT_EQ(host.frontSlots, (std::vector<int16_t>{0, 0, 0, 0}));
+  EXPECT_EQ(host.frontDocuments, (std::vector<Document*>{&doc_, &doc_, &doc_, &doc_}));
   EXPECT_TRUE(second_.part(0) == BlankPartsRec);
 }
 
-TEST_F(UndoRedoTest, RemovingLinkedPartsDropsTheSlotsSteps) {
+TEST_F(UndoRedoTest, RemovingLinkedPartsDropsTheDocumentsSteps) {
   MakeParts({"SRC", "B"});
   doc_.part(1).iDataMode = DataMode::kLinked;
   doc_.part(1).sLinkName[0] = QStringLiteral("SRC");
@@ -356,7 +353,7 @@ TEST_F(UndoRedoTest, ADeletedPartCannotComeBackIntoAFullList) {
   EXPECT_EQ(doc_.part(199).sPartsName, QStringLiteral("O"));
   EXPECT_EQ(doc_.part(5).sPartsName, QStringLiteral("6"));
   EXPECT_EQ(history.undoneCount, 0);
-  EXPECT_TRUE(host.frontSlots.empty());
+  EXPECT_TRUE(host.frontDocuments.empty());
 }
 
 TEST_F(UndoRedoTest, ClearUndoForgetsEverything) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/zoom.h"
 #include "tests/support/document_parts.h"

@@ -15,6 +15,7 @@
 #include "core/globals.h"
 #include "core/undo_redo.h"
 #include "core/zoom.h"
+#include "tests/support/fake_undo_host.h"
 #include "tests/support/document_fixtures.h"
 
 namespace qlt {
@@ -125,8 +126,8 @@ TEST_F(ZoomedRoundTripTest, ReadAndWrittenBackAtEveryZoom) {
           break;
         }
         case Edit::kMoveUndone: {
-          // Undo keeps the steps of documents a slot holds.
-          const ScopedSlotDocument lending{0, doc};
+          // Undo keeps the steps of documents a window shows.
+          const test::FakeUndoHost windows;
           SaveUndo(doc, kMovedPart, UndoOp::kChange);
           Move(doc, kMovedPart, kMove);
           SaveRedo(doc, kMovedPart, UndoOp::kChange);

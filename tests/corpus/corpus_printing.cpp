@@ -87,9 +87,6 @@ PrintedCase CorpusPrinter::print(const CorpusCase& c, const QString& documentPat
 
   PrintedCase printed;
   Document doc;
-  // The content hooks recompute the linked data of the current document only, as they do for
-  // the document the editor opens.
-  const ScopedSlotDocument lending(0, doc);
   if (const int16_t opened = ReadInto(doc, documentPath, services_->host); opened != 0) {
     printed.error = QStringLiteral("the document was not read (%1)").arg(opened);
     return printed;

@@ -123,7 +123,7 @@ TEST_F(BarcodeConfirmTest, AJan13OfThreeDigitsIsRefusedOnTheDataPage) {
   EXPECT_EQ(dialog.tabParts->currentIndex(), 1) << "the data box is shown and given the keyboard";
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(doc.part(0).iKind, PartKind::kEmpty);
-  EXPECT_EQ(SharedUndoHistory.undoParts[0].iKind, PartKind::kEmpty) << "no undo step";
+  EXPECT_EQ(SharedUndoHistory().undoParts[0].iKind, PartKind::kEmpty) << "no undo step";
 }
 
 TEST_F(BarcodeConfirmTest, PassingDataOfTheEdgeCases) {
@@ -158,7 +158,7 @@ TEST_F(BarcodeConfirmTest, PassingDataOfTheEdgeCases) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ResetGlobals();
-    LentDocument fresh;
+    WindowDocument fresh;
     InitMessages();
     InitDefaults();
     SetBarTypeNames(0);
@@ -218,7 +218,7 @@ TEST_F(BarcodeConfirmTest, PartMadeThroughTheDialogPrintsAndDecodes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ResetGlobals();
-    LentDocument fresh;
+    WindowDocument fresh;
     InitDefaults();
     SetBarTypeNames(0);
     {

@@ -142,7 +142,7 @@ TEST_F(BarcodeSmallDialogsTest, CancelStoresNothing) {
   dialog.btnCancel->click();
   EXPECT_TRUE(doc.part(n) == before);
   EXPECT_EQ(CountParts(doc.partList()), 1);
-  EXPECT_EQ(SharedUndoHistory.undoParts[0].iKind, PartKind::kEmpty);
+  EXPECT_EQ(SharedUndoHistory().undoParts[0].iKind, PartKind::kEmpty);
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST_F(ControlCodePaletteTest, EachCallerGetsTheEscapesAppendedToItsData) {
   QWidget printWindow;
   ControlCodePaletteDialog palette;
   NoMultiLineEditor editor;
-  PrintDataGrid grid(&printWindow, palette, editor);
+  PrintDataGrid grid(doc, &printWindow, palette, editor);
   grid.SetDispColumnTitle();
   grid.FillPrintDataGrid(0);
   grid.setActiveCell(3, 1);

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "core/document.h"
-#include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/parts_list.h"
@@ -23,10 +22,12 @@
 #include "dialogs/document_window.h"
 #include "dialogs/modal_runner.h"
 #include "dialogs/nested_dialogs.h"
+#include "content/print_data_handover.h"
 #include "core/print_data_change.h"
 #include "symbology/bar_type_names.h"
 #include "symbology/escapes/ctrl_code_table.h"
 #include "tests/support/document_parts.h"
+#include "tests/support/fake_undo_host.h"
 #include "tests/support/recording_message_sink.h"
 
 namespace qlt::test {
@@ -68,10 +69,9 @@ class FakeDocumentWindow : public DocumentWindow {
   DocumentWindow* previous_;
 };
 
-// A new document lent to slot 0 and shown by the active window while it lives.
-struct LentDocument {
+// A new document shown by the active window while it lives.
+struct WindowDocument {
   Document doc;
-  ScopedSlotDocument lending{0, doc};
   FakeDocumentWindow window{doc};
 };
 
@@ -94,9 +94,11 @@ class DialogFixture : public ::testing::Test {
     SetBarTypeNames(lang);
   }
 
-  LentDocument lent;
-  Document& doc = lent.doc;
-  FakeDocumentWindow& window = lent.window;
+  WindowDocument windowDocument;
+  Document& doc = windowDocument.doc;
+  FakeDocumentWindow& window = windowDocument.window;
+  // Every document has a window whose steps undo keeps.
+  FakeUndoHost undoHost;
   RecordingMessageSink messages;
 };
 
@@ -134,7 +136,7 @@ class RecordingEditor : public MultiLineEditor {
   ~RecordingEditor() override { SetMultiLineEditor(previous_); }
   RecordingEditor(const RecordingEditor&) = delete;
   RecordingEditor& operator=(const RecordingEditor&) = delete;
-  void showModal() override {
+  void showModalOn(Document&) override {
     seen = MultiLineWork;
     ++opened;
     if (answer) answer(MultiLineWork);

@@ -15,6 +15,7 @@
 
 #include "core/embedded_files.h"
 #include "core/temp_files.h"
+#include "platform/work_folder.h"
 #include "core/undo_redo.h"
 #include "dialogs/graphic_transfer.h"
 #include "dialogs/image_dialog.h"
@@ -145,7 +146,7 @@ TEST_F(ImageDialogTest, NewPicturesTakeTheirSizeFromTheResolutionAndTheirTurn) {
     EXPECT_NEAR(part.dSize_H, c.height, 0.5);
     EXPECT_TRUE(part.sPicPath.startsWith(u"\\tmp\\0\\"_s)) << "named as documents store it";
     EXPECT_FALSE(DecodePicture(part.embedded).isNull()) << "the chosen file is read into the part";
-    EXPECT_TRUE(QDir(SlotFolder(0)).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(WorkFolder::slotPath(0)).entryList(QDir::Files).isEmpty()) << "no work file";
   }
   DoUndo();
   EXPECT_EQ(CountParts(doc.partList()), 0) << "undoing a new picture removes it";

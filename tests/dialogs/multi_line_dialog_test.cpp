@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "core/bar_types.h"
+#include "content/print_data_handover.h"
 #include "core/print_data_change.h"
 #include "core/undo_redo.h"
 #include "dialogs/modal_runner.h"
@@ -160,7 +161,7 @@ TEST_F(MultiLineTest, ABarcodesLineIsCheckedAsEverywhereAndTheMessageSaysWhy) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.toStdString());
     ResetGlobals();
-    LentDocument fresh;
+    WindowDocument fresh;
     InitMessages();
     InitCtrlCodeTable();
     UseLanguage(1);
@@ -231,7 +232,7 @@ TEST_F(MultiLineTest, DocumentWindowChangesPrintDataAsOneUndoStep) {
     const ScriptedRunner<MultiLineDialog> runner([](MultiLineDialog& editor) { editor.cmdCancel->click(); });
     EXPECT_FALSE(EditPartPrintData(doc, n));
   }
-  EXPECT_EQ(SharedUndoHistory.undoParts[0].iKind, PartKind::kEmpty);
+  EXPECT_EQ(SharedUndoHistory().undoParts[0].iKind, PartKind::kEmpty);
   {
     const ScriptedRunner<MultiLineDialog> runner([](MultiLineDialog& editor) {
       EXPECT_EQ(editor.txtSingle->text(), u"ONE"_s);

@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "content/dot_font.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "dialogs/bar2d_dialog.h"
 #include "dialogs/bar_font_dialog.h"
@@ -24,6 +24,7 @@
 #include "dialogs/multi_line_dialog.h"
 #include "dialogs/scanner_source_dialog.h"
 #include "dialogs/variable_name_prompt.h"
+#include "content/print_data_handover.h"
 #include "core/print_data_change.h"
 #include "dialogs/text_dialog.h"
 #include "symbology/bar_type_names.h"
@@ -63,7 +64,6 @@ const TextShot kTextShots[] = {
 
 bool ShootTextDialog(const QString& folder, int16_t language, const TextShot& shot) {
   Document doc;
-  const ScopedSlotDocument lending(0, doc);
   StartDocument(doc, language);
   TextPartDialog dialog;
   if (!dialog.Load(doc, -1, shot.face)) return false;
@@ -89,7 +89,6 @@ const BarcodeShot kBarcodeShots[] = {
 
 bool ShootBarcodeDialog(const QString& folder, int16_t language, const BarcodeShot& shot) {
   Document doc;
-  const ScopedSlotDocument lending(0, doc);
   StartDocument(doc, language);
   BarcodePartDialog dialog;
   dialog.Load(doc, -1);
@@ -104,16 +103,14 @@ bool ShootBarcodeDialog(const QString& folder, int16_t language, const BarcodeSh
 // The dialogs the barcode dialog opens.
 bool ShootSmallDialogs(const QString& folder, int16_t language) {
   Document doc;
-  const ScopedSlotDocument lending(0, doc);
   StartDocument(doc, language);
   BarFontDialog font;
   font.Load(doc, 17, 3, true);
   CompositeHelpDialog help;
   help.Load();
   ControlCodeDialog palette;
-  ClipParts.assign(1, test::MakePart(PartKind::kText, QStringLiteral("PASTED")));
   VariableNamePrompt prompt;
-  prompt.Load(doc, 0);
+  prompt.Load(doc, test::MakePart(PartKind::kText, QStringLiteral("PASTED")));
   MultiLineWork = BlankPartsRec;
   MultiLineWork.iKind = PartKind::kText;
   MultiLineWork.iMultiLine = 1;
@@ -144,7 +141,6 @@ const Bar2DShot kBar2DShots[] = {
 
 bool ShootBar2DDialog(const QString& folder, int16_t language, const Bar2DShot& shot) {
   Document doc;
-  const ScopedSlotDocument lending(0, doc);
   StartDocument(doc, language);
   Bar2DPartDialog dialog;
   dialog.Load(doc, -1);
@@ -158,7 +154,6 @@ bool ShootBar2DDialog(const QString& folder, int16_t language, const Bar2DShot& 
 // choice of a scanner.
 bool ShootGraphicDialogs(const QString& folder, int16_t language) {
   Document doc;
-  const ScopedSlotDocument lending(0, doc);
   StartDocument(doc, language);
   const int16_t line = test::AppendPart(doc, test::MakePart(PartKind::kLine, QString(), 1, 100, 100, 2000, 0));
   const int16_t box = test::AppendPart(doc, test::MakePart(PartKind::kBox, QString(), 2, 100, 100, 2000, 1000));

@@ -34,7 +34,7 @@ PartsRec SourcePart(const QString& name, const QString& data) {
 // The number of steps the undo history holds.
 int UndoSteps() {
   int steps = 0;
-  const StepRecords& before = SharedUndoHistory.undoParts;
+  const StepRecords& before = SharedUndoHistory().undoParts;
   while (steps < kUndoSteps && before[static_cast<std::size_t>(steps)].iKind != PartKind::kEmpty) ++steps;
   return steps;
 }
@@ -118,7 +118,7 @@ TEST_F(TextConfirmTest, FailingFixturesStopWithTheirMessagePageAndFocus) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ResetGlobals();
-    LentDocument fresh;
+    WindowDocument fresh;
     InitMessages();
     InitDefaults();
     fresh.doc.inUse = 1;
@@ -220,7 +220,7 @@ TEST_F(TextConfirmTest, PartSlots) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ResetGlobals();
-    LentDocument fresh;
+    WindowDocument fresh;
     InitMessages();
     InitDefaults();
     messages.shown.clear();

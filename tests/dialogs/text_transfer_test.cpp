@@ -178,7 +178,7 @@ TEST_F(TextTransferTest, EveryFieldRoundTrips) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ResetGlobals();
-    LentDocument fresh;
+    WindowDocument fresh;
     InitDefaults();
     fresh.doc.inUse = 1;
     PartsRec part = TextPart();

@@ -19,9 +19,9 @@ class VariableNamePromptTest : public DialogFixture {
   void SetUp() override {
     DialogFixture::SetUp();
     AppendPart(doc, MakePart(PartKind::kText, u"USED"_s));
-    ClipParts.resize(2);
-    ClipParts[1] = MakePart(PartKind::kText, u"PASTED"_s);
   }
+  // The clipboard's part being pasted.
+  const PartsRec pasted = MakePart(PartKind::kText, u"PASTED"_s);
 };
 
 TEST_F(VariableNamePromptTest, NamesAcceptedAndRefused) {
@@ -42,7 +42,7 @@ TEST_F(VariableNamePromptTest, NamesAcceptedAndRefused) {
     SCOPED_TRACE(c.name);
     messages.shown.clear();
     VariableNamePrompt prompt;
-    prompt.Load(doc, 1);
+    prompt.Load(doc, pasted);
     EXPECT_EQ(prompt.txtComment->text(), u"PASTED"_s);
     prompt.txtComment->setText(c.typed);
     prompt.okClicked();
@@ -53,7 +53,7 @@ TEST_F(VariableNamePromptTest, NamesAcceptedAndRefused) {
 
 TEST_F(VariableNamePromptTest, ByteLimitAndCancel) {
   VariableNamePrompt prompt;
-  prompt.Load(doc, 1);
+  prompt.Load(doc, pasted);
   prompt.txtComment->setText(u"ABCDEFGHIJKLMNO"_s);
   prompt.txtComment->setCursorPosition(15);
   Type(prompt.txtComment, u"あP"_s);
@@ -61,7 +61,7 @@ TEST_F(VariableNamePromptTest, ByteLimitAndCancel) {
 
   const ScriptedRunner<VariableNamePrompt> runner([](VariableNamePrompt& shown) { shown.cmdCancel->click(); });
   QString name = u"x"_s;
-  EXPECT_EQ(StartVariableNamePrompt(doc, 1, name), -1);
+  EXPECT_EQ(StartVariableNamePrompt(doc, pasted, name), -1);
   EXPECT_EQ(name, QString());
 }
 

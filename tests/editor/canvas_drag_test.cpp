@@ -96,7 +96,7 @@ class CanvasDragTest : public test::DocumentWindowTest {
   }
   static int undoSteps() {
     int steps = 0;
-    while (steps < kUndoSteps && SharedUndoHistory.undoParts.at(static_cast<std::size_t>(steps)).iKind != 0) ++steps;
+    while (steps < kUndoSteps && SharedUndoHistory().undoParts.at(static_cast<std::size_t>(steps)).iKind != 0) ++steps;
     return steps;
   }
   std::vector<int> selected() {

@@ -175,8 +175,8 @@ TEST_F(CanvasInputTest, CtrlArrowsNudgeTheSelectedUnlockedPartsWithoutAnUndoStep
   EXPECT_NEAR(doc().part(0).dPosi_X - before[0].dPosi_X, 5.67, 0.005);
   EXPECT_NEAR(doc().part(1).dPosi_X2 - before[1].dPosi_X2, 5.67, 0.005);
   EXPECT_EQ(doc().part(2).dPosi_X, before[2].dPosi_X) << "a locked part stays";
-  EXPECT_EQ(SharedUndoHistory.entries[0], UndoEntryRow{}) << "no undo step";
-  EXPECT_EQ(SharedUndoHistory.undoParts[0].iKind, PartKind::kEmpty) << "no undo step";
+  EXPECT_EQ(SharedUndoHistory().entries[0], UndoEntryRow{}) << "no undo step";
+  EXPECT_EQ(SharedUndoHistory().undoParts[0].iKind, PartKind::kEmpty) << "no undo step";
   key(Qt::Key_Down, Qt::ControlModifier);
   EXPECT_NEAR(doc().part(0).dPosi_Y - before[0].dPosi_Y, 56.69, 0.005);
   key(Qt::Key_Left, {});  // without Ctrl: nothing

@@ -82,7 +82,6 @@ bool Shoot(const QString& folder, int16_t language) {
 
   DocumentForm* window = main.NewDocument(false);
   if (window == nullptr) return false;
-  EmptySlotFolder(window->slot());
   Document& doc = window->document();
   test::PutPreviewDocument(doc);
   for (int16_t n = 0; n < CountParts(doc.partList()); ++n) doc.part(n).sPartsName.clear();

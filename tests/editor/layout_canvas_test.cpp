@@ -261,7 +261,7 @@ TEST_F(LayoutCanvasTest, TenDocumentsEachInItsWindowAndClosingOneLeavesTheOthers
     EXPECT_TRUE(frames[slot]->isVisible());
   }
   int steps = 0;
-  for (const UndoEntryRow& row : SharedUndoHistory.entries) {
+  for (const UndoEntryRow& row : SharedUndoHistory().entries) {
     if (row.document == &document(3)) ADD_FAILURE() << "a step of the closed document stayed";
     steps += row != UndoEntryRow{} ? 1 : 0;
   }

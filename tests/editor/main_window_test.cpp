@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
@@ -178,9 +178,8 @@ TEST_F(MainWindowTest, TenNewDocumentsTakeTheTenSlotsAndAnEleventhIsRefused) {
   EXPECT_EQ(document(9).fileInfo.sVersion.trimmed(), QStringLiteral("01.289"));
 }
 
-// Each window owns its document, which code still reaching documents by slot finds in the slot
-// of the window's number; a press on the canvas acts on that window's document whatever slot such
-// code left current; once the windows are gone their slots name documents of their own again.
+// Each window owns its document; a press on the canvas acts on that window's document, whichever
+// window was made last.
 TEST_F(MainWindowTest, EachWindowOwnsItsDocumentAndItsCanvasActsOnIt) {
   start();
   DocumentForm* first = main->NewDocument(false);
@@ -188,15 +187,12 @@ TEST_F(MainWindowTest, EachWindowOwnsItsDocumentAndItsCanvasActsOnIt) {
   ASSERT_NE(first, nullptr);
   ASSERT_NE(second, nullptr);
   EXPECT_NE(&first->document(), &second->document());
-  EXPECT_EQ(&SlotDocument(0), &first->document());
-  EXPECT_EQ(&SlotDocument(1), &second->document());
   EXPECT_EQ(main->openDocuments(), (std::vector<DocumentForm*>{first, second}));
   EXPECT_EQ(main->currentDocument(), second);
   EXPECT_EQ(main->windowOf(first->document()), first);
   const PartsRec box = test::MakePart(PartKind::kBox, QString(), 0, 500, 500, 800, 500);
   test::PutParts(first->document(), {box});
   test::PutParts(second->document(), {box});
-  DocNo = 0;
   QWidget& canvas = second->canvas();
   const QPointF at(900 / TwipsPerPixelX(), 750 / TwipsPerPixelY());
   for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
@@ -206,10 +202,6 @@ TEST_F(MainWindowTest, EachWindowOwnsItsDocumentAndItsCanvasActsOnIt) {
   }
   EXPECT_EQ(second->document().selectFlag[0], -1);
   EXPECT_EQ(first->document().selectFlag[0], 0);
-  const Document* owned = &second->document();
-  main.reset();
-  EXPECT_NE(&SlotDocument(1), owned);
-  EXPECT_EQ(SlotDocument(1).inUse, 0);
 }
 
 TEST_F(MainWindowTest, ACancelledPageSetupMakesNoWindowAndFreesTheSlot) {

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "core/document.h"
-#include "core/document_slots.h"
 #include "core/globals.h"
 #include "editor/bar_layout.h"
 #include "editor/main_bar.h"

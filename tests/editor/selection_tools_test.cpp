@@ -9,11 +9,13 @@
 #include <QMimeData>
 #include <gtest/gtest.h>
 
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/parts_list.h"
+#include "editor/commands/parts_clipboard.h"
 #include "editor/commands/system_clipboard.h"
 #include "editor/main_bar.h"
+#include "editor/commands/parts_clipboard.h"
 #include "editor/selection_tools.h"
 #include "tests/support/document_fixtures.h"
 
@@ -95,7 +97,8 @@ TEST_F(SelectionToolsTest, SelectionToolsAndPasteFollowTheSelectionAndTheClipboa
     ResetGlobals();
     put({Part(PartKind::kBox), Part(PartKind::kText)}, {});
     if (c.selectOne) doc.selectFlag[1] = -1;
-    if (c.clipParts) ClipParts.assign(1, Part(PartKind::kLine));
+    PartsClipboard clipboard;
+    if (c.clipParts) clipboard.add(Part(PartKind::kLine));
     if (c.clipboardPicture) {
       QImage picture(4, 4, QImage::Format_RGB32);
       picture.fill(Qt::black);
@@ -106,7 +109,7 @@ TEST_F(SelectionToolsTest, SelectionToolsAndPasteFollowTheSelectionAndTheClipboa
     }
     popup("miLock")->setChecked(true);
     popup("miNoPrint")->setChecked(true);
-    StartMenuEnabled(bar, doc);
+    StartMenuEnabled(bar, doc, clipboard);
     for (const char* tool : kSelectionTools) EXPECT_EQ(popup(tool)->isEnabled(), c.selectionTools) << tool;
     EXPECT_EQ(bar.tool(QStringLiteral("mnuEdit"), QStringLiteral("miEditCut"))->isEnabled(), c.selectionTools);
     EXPECT_EQ(bar.tool(QStringLiteral("bndStatus"), QStringLiteral("miStatusRolLeft"))->isEnabled(), c.selectionTools);
@@ -155,7 +158,7 @@ TEST_F(SelectionToolsTest, RightClickTicksLockAndNoPrintAndOffersPrintDataForFix
     SCOPED_TRACE(c.name);
     ResetGlobals();
     put(c.parts, c.selected);
-    StartMenuEnabled(bar, doc);
+    StartMenuEnabled(bar, doc, PartsClipboard());
     ChgRightActBar(bar, doc);
     EXPECT_EQ(popup("miProperties")->isEnabled(), c.properties);
     EXPECT_EQ(popup("miData")->isEnabled(), c.data);

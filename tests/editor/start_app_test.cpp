@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/page_info.h"
 #include "core/printer_object.h"
@@ -173,18 +173,11 @@ TEST_F(StartAppTest, AnUnusablePrinterGivesWayToTheFirstInstalledPrinterThatWork
       system.find(QLatin1String(name))->capabilitiesReadable = usable;
     }
     system.defaultName = QLatin1String(c.defaultPrinter);
-    // With no window open, the start gives the printer it settles on to the current slot's
-    // document.
-    Document current;
-    ScopedSlotDocument lending{0, current};
     EXPECT_EQ(StartApp(*main, false, QString()), c.starts);
     EXPECT_EQ(messages.numbers(), c.messageNumbers);
     EXPECT_EQ(main->isVisible(), c.starts);
     if (c.starts) {
       EXPECT_EQ(Printer.deviceName, QLatin1String(c.current));
-      if (!c.messageNumbers.empty()) {
-        EXPECT_EQ(current.pageInfo.sPriName.text(), QLatin1String(c.current));
-      }
     }
     main->hide();
   }
@@ -208,9 +201,6 @@ TEST_F(StartAppTest, ExitWithCancelKeepsRunningAndChangesNoFile) {
   ASSERT_TRUE(StartApp(*main, false, QString()));
   LangFlag = 0;
   UnitFlag = 0;
-  Document current;
-  current.path = QStringLiteral("/labels/box.qlt");
-  ScopedSlotDocument lending{0, current};
   const QByteArray settingsBefore = test::FileBytes(SettingsStore::filePath());
   messages.scriptAnswers({kAnswerCancel});
   EXPECT_FALSE(main->close());
@@ -223,13 +213,13 @@ TEST_F(StartAppTest, ExitWithCancelKeepsRunningAndChangesNoFile) {
 TEST_F(StartAppTest, ExitWritesTheSettingsAndRemovesTheWorkFolder) {
   struct Case {
     const char* name;
-    int16_t docNo;
+    bool current;
     const char* docPath;
     const char* path;  // the Path setting afterwards
   } cases[] = {
-      {"current document with a path", 0, "/labels/box.qlt", "/labels/"},
-      {"current document never saved", 0, "", "/kept/"},
-      {"the preview slot is current", kScratchSlot, "", "/kept/"},
+      {"current document with a path", true, "/labels/box.qlt", "/labels/"},
+      {"current document never saved", true, "", "/kept/"},
+      {"no document is current", false, "", "/kept/"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -237,14 +227,11 @@ TEST_F(StartAppTest, ExitWritesTheSettingsAndRemovesTheWorkFolder) {
     LangFlag = 1;
     CustomDlgFlag = 1;
     UnitFlag = 1;
+    // The end takes the folder of the current document.
     Document current;
     current.path = QLatin1String(c.docPath);
-    ScopedSlotDocument lending{c.docNo, current};
-    // The end takes the folder of the current slot's document; the preview's scratch slot is
-    // made current by its number alone.
-    DocNo = c.docNo;
     const QString work = WorkFolder::path();
-    ASSERT_TRUE(QueryUnload());
+    ASSERT_TRUE(QueryUnload({}, c.current ? &current : nullptr));
     EXPECT_EQ(ReadSettingText(kSettingLanguage.name), QStringLiteral("1"));
     EXPECT_EQ(ReadSettingText(kSettingDlg.name), QStringLiteral("1"));
     EXPECT_EQ(ReadSettingText(kSettingUnit.name), QStringLiteral("1"));

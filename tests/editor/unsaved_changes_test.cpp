@@ -143,7 +143,7 @@ TEST_F(UnsavedChangesTest, AnUnchangedDocumentAsksNothingNew) {
   EXPECT_EQ(messages.numbers(), std::vector<int>{120}) << "as before: only the question about its parts";
   messages.shown.clear();
   messages.scriptAnswers({kAnswerOk});
-  EXPECT_TRUE(QueryUnload());
+  EXPECT_TRUE(QueryUnload(main->openDocumentList(), main->openCurrentDocument()));
   EXPECT_EQ(messages.numbers(), std::vector<int>{119});
 }
 
@@ -163,7 +163,7 @@ TEST_F(UnsavedChangesTest, TheEndAsksForEachChangedDocumentAndSaveAsNamesANewOne
   EXPECT_EQ(title(1), QStringLiteral("form1 *"));
 
   messages.scriptAnswers({kAnswerOk, kAnswerDiscard, kAnswerCancel});
-  EXPECT_FALSE(QueryUnload());
+  EXPECT_FALSE(QueryUnload(main->openDocumentList(), main->openCurrentDocument()));
   EXPECT_EQ(messages.numbers(), (std::vector<int>{119, -1, -1}));
   EXPECT_EQ(ReadSettingText(kSettingLanguage.name), QString()) << "a cancelled end writes no setting";
   EXPECT_TRUE(DocumentChanged(document(1)));
@@ -172,7 +172,7 @@ TEST_F(UnsavedChangesTest, TheEndAsksForEachChangedDocumentAndSaveAsNamesANewOne
   const QString named = folder.filePath(QStringLiteral("pasted.qlt"));
   dialogs.scriptAnswer(named);
   messages.scriptAnswers({kAnswerOk, kAnswerSave, kAnswerSave});
-  EXPECT_TRUE(QueryUnload());
+  EXPECT_TRUE(QueryUnload(main->openDocumentList(), main->openCurrentDocument()));
   EXPECT_EQ(messages.numbers(), (std::vector<int>{119, -1, -1}));
   EXPECT_EQ(partsInFile(path), 6);
   EXPECT_EQ(partsInFile(named), 1) << "Save As for the document never saved";
@@ -184,12 +184,12 @@ TEST_F(UnsavedChangesTest, TheEndAsksForEachChangedDocumentAndSaveAsNamesANewOne
 TEST_F(UnsavedChangesTest, TheSessionsCommitRequestAsksWhenItMayAndCancelKeepsTheSession) {
   openCopy(QStringLiteral("label.qlt"));
   deleteFirstPart();
-  EXPECT_TRUE(CommitSessionData(false));
+  EXPECT_TRUE(CommitSessionData(*main, false));
   EXPECT_TRUE(messages.shown.empty()) << "nobody may be asked";
   messages.scriptAnswers({kAnswerCancel});
-  EXPECT_FALSE(CommitSessionData(true));
+  EXPECT_FALSE(CommitSessionData(*main, true));
   messages.scriptAnswers({kAnswerDiscard});
-  EXPECT_TRUE(CommitSessionData(true));
+  EXPECT_TRUE(CommitSessionData(*main, true));
   EXPECT_EQ(messages.shown.size(), 2u);
 }
 
@@ -201,8 +201,8 @@ TEST_F(UnsavedChangesTest, WhereNobodyCanBeAskedEachChangedDocumentIsKeptAsAReco
   const QByteArray original = test::FileBytes(path);
   deleteFirstPart();
   main->NewDocument(false);  // unchanged: nothing to keep
-  EXPECT_TRUE(CommitSessionData(false));
-  EXPECT_TRUE(CommitSessionData(false));
+  EXPECT_TRUE(CommitSessionData(*main, false));
+  EXPECT_TRUE(CommitSessionData(*main, false));
   EXPECT_TRUE(messages.shown.empty());
   const std::vector<RecoveryCopy> copies = RecoveryCopies();
   ASSERT_EQ(copies.size(), 1u);
@@ -220,11 +220,11 @@ TEST_F(UnsavedChangesTest, WhereNobodyCanBeAskedEachChangedDocumentIsKeptAsAReco
 TEST_F(UnsavedChangesTest, TheEndWithAnswersRemovesTheCopiesOfThisRunOnly) {
   openCopy(QStringLiteral("label.qlt"));
   deleteFirstPart();
-  ASSERT_TRUE(CommitSessionData(false));
+  ASSERT_TRUE(CommitSessionData(*main, false));
   const QString earlier = RecoveryFolder() + QStringLiteral("/document-7.qlt");
   ASSERT_TRUE(QFile::copy(test::SamplePath(), earlier));
   messages.scriptAnswers({kAnswerOk, kAnswerDiscard});
-  EXPECT_TRUE(QueryUnload());
+  EXPECT_TRUE(QueryUnload(main->openDocumentList(), main->openCurrentDocument()));
   const std::vector<RecoveryCopy> left = RecoveryCopies();
   ASSERT_EQ(left.size(), 1u);
   EXPECT_EQ(left[0].copyPath, earlier);
@@ -254,7 +254,7 @@ TEST_F(UnsavedChangesTest, TheStartOffersEachCopyToSaveOrDiscard) {
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
-    ASSERT_TRUE(CommitSessionData(false));
+    ASSERT_TRUE(CommitSessionData(*main, false));
     messages.shown.clear();
     dialogs.asked.clear();
     messages.scriptAnswers({row.answer});
@@ -288,7 +288,7 @@ TEST_F(UnsavedChangesTest, TheStartOffersEachCopyToSaveOrDiscard) {
     MarkDocumentUnchanged(opened);
   }
   LangFlag = 1;
-  ASSERT_TRUE(CommitSessionData(false));
+  ASSERT_TRUE(CommitSessionData(*main, false));
   messages.shown.clear();
   messages.scriptAnswers({kAnswerDiscard});
   OfferRecoveredDocuments(*main);

@@ -235,7 +235,7 @@ TEST(WindowKeysJourney, RecoverPrint) {
   ASSERT_NE(editor.current(), nullptr);
   EXPECT_TRUE(DocumentChanged(*editor.current())) << "the serial numbers moved on";
   // SIGTERM's way: nobody can be asked, the changed document is kept as a recovery copy.
-  EXPECT_TRUE(CommitSessionData(false));
+  EXPECT_TRUE(CommitSessionData(editor.main, false));
 }
 
 TEST(WindowKeysJourney, RecoverSave) {

@@ -24,11 +24,10 @@ constexpr int kPreviewBoxPixels = 200;
 
 void DocumentOpenTarget(QByteArrayView bytes) {
   const FuzzRun run;
-  // Opened as the editor opens a document: into the current slot (0 in every run), which names
-  // this one.
+  // Opened as the editor opens a document into its current window's.
   Document doc;
-  const ScopedSlotDocument lending(0, doc);
-  OpenDocument(run.input(bytes, QStringLiteral("input.qlt")));
+  doc.inUse = 1;
+  OpenDocument(run.input(bytes, QStringLiteral("input.qlt")), &doc);
 }
 
 void FilePreviewTarget(QByteArrayView bytes) {

@@ -64,11 +64,10 @@ void DrawAsTheCanvas(const LabelSnapshot& snapshot) {
 
 void PartDrawingTarget(QByteArrayView bytes) {
   const FuzzRun run;
-  // Opened as the editor opens a document: into the current slot (0 in every run), which names
-  // this one.
+  // Opened as the editor opens a document into its current window's.
   Document doc;
-  const ScopedSlotDocument lending(0, doc);
-  if (OpenDocument(run.input(bytes, QStringLiteral("input.qlt"))) != 0) return;
+  doc.inUse = 1;
+  if (OpenDocument(run.input(bytes, QStringLiteral("input.qlt")), &doc) != 0) return;
   DrawAsTheCanvas(TakeLabelSnapshot(doc, SnapshotUse::kPreview));
   // The preview window's page, and the printer's.
   QString error;

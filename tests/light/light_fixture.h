@@ -14,7 +14,7 @@
 #include "core/document_file_host.h"
 #include "core/document_file_reader.h"
 #include "core/document_save.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/parts_rec.h"

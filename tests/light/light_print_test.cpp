@@ -70,13 +70,12 @@ QString PrintWithThePrintWindow(const QString& path, const QString& typed, const
     return {};
   }
   // The editor reads documents with the content engine's hooks, as the edition does, into the
-  // document of the window it has open (opening reads into the current slot's).
+  // document of the window it has open.
   Document doc;
   doc.inUse = 1;
-  const ScopedSlotDocument lending{0, doc};
   ContentLoadHooks hooks;
   DocumentLoadHooks* previous = SetDocumentLoadHooks(&hooks);
-  const int16_t opened = OpenDocument(path);
+  const int16_t opened = OpenDocument(path, &doc);
   SetDocumentLoadHooks(previous);
   if (opened != 0) return {};
   PrintWindow window(doc);

@@ -67,8 +67,6 @@ TEST_F(LightWindowTest, TheCommandLineNamesTheDocumentEvenWithBlanksAndAMissingO
     EXPECT_EQ(c().menu.miFilePrint->isEnabled(), row.commands);
     EXPECT_TRUE(c().menu.barPrint->isVisible());
     EXPECT_EQ(messages.numbers(), row.messages);
-    EXPECT_EQ(DocNo, 0);
-    EXPECT_EQ(SlotOfDocument(window->document()), 0) << "slot 0 names the window's own document";
     if (row.commandLine.isEmpty()) {
       EXPECT_EQ(window->document().pageInfo.sPriName.text(), Printer.deviceName)
           << "a new page record for the current printer";

@@ -335,17 +335,16 @@ TEST_F(PageSetupDialogTest, FullPaperTableWarnsTwice) {
 
 TEST_F(PageSetupDialogTest, OkRedrawsTheActiveWindowAndKeepsDefaultsInMillimetres) {
   test::RecordingPageSetupHost host;
-  // The editor's windows are still told apart by their slots: the document is the one of slot 0.
-  const ScopedSlotDocument lending{0, doc_};
   doc_.inUse = 1;
   InitPageInfo(doc_, QStringLiteral("Alpha"), 9);
   dialog_.Load(doc_);
-  host.activeSlot = 0;
+  host.windows = {&doc_};
+  host.active = &doc_;
   c().optReversal->click();
   c().OpOrientation[1]->click();
   c().cmdOK->click();
   // The size is unchanged: only the outline is redrawn.
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"erase frame", "size 0", "draw frame", "marker 3", "fonts"}));
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"erase frame", "size", "draw frame", "marker 3", "fonts"}));
   EXPECT_EQ(doc_.pageInfo.iOrientation, 2);
   EXPECT_EQ(doc_.pageInfo.iReversal, 1);
   EXPECT_EQ(dialog_.cancelFlag(), 0);
@@ -356,7 +355,7 @@ TEST_F(PageSetupDialogTest, OkRedrawsTheActiveWindowAndKeepsDefaultsInMillimetre
   dialog_.Load(doc_);
   c().txtLWidth->setText(QStringLiteral("2.0"));
   c().cmdOK->click();
-  EXPECT_EQ(host.calls, (std::vector<std::string>{"clear", "size 0", "redraw", "marker 3", "fonts"}));
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"clear", "size", "redraw", "marker 3", "fonts"}));
   EXPECT_EQ(doc_.pageInfo.lLabelSize_W, 2880);
   EXPECT_EQ(ReadSettingText("Label_W"), QStringLiteral("50.8"));
   EXPECT_EQ(ReadSettingText("Label_H"), QStringLiteral("50.8"));  // 2835 twips shows 2.0 in
@@ -366,17 +365,16 @@ TEST_F(PageSetupDialogTest, OkRedrawsTheActiveWindowAndKeepsDefaultsInMillimetre
   EXPECT_EQ(next.pageInfo.lLabelSize_W, 2880);
 }
 
-TEST_F(PageSetupDialogTest, OkForAnotherSlotTouchesNoWindow) {
+TEST_F(PageSetupDialogTest, OkForAnotherWindowsDocumentTouchesNoWindow) {
   test::RecordingPageSetupHost host;
-  // The editor's windows are still told apart by their slots: the active one of slot 0, the
-  // other document of slot 1.
+  // The active window's document, and another window's.
   Document active;
   Document other;
-  const ScopedSlotDocument activeLending{0, active};
-  const ScopedSlotDocument otherLending{1, other};
+  Document closed;
+  host.windows = {&active, &other, &closed};
+  host.active = &active;
   active.inUse = 1;
   other.inUse = 1;
-  host.activeSlot = 0;
   dialog_.Load(other);
   c().txtLaNum_L->setText(QStringLiteral("3"));
   c().cmdOK->click();
@@ -386,8 +384,6 @@ TEST_F(PageSetupDialogTest, OkForAnotherSlotTouchesNoWindow) {
   // With no document at all, only the settings are written.
   active.inUse = 0;
   other.inUse = 0;
-  Document closed;
-  const ScopedSlotDocument closedLending{2, closed};
   ClearPageInfo(closed);
   dialog_.Load(closed);
   const PageInfo loaded = closed.pageInfo;

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -31,13 +32,19 @@ class RecordingPageSetupHost : public PageSetupHost {
   RecordingPageSetupHost(const RecordingPageSetupHost&) = delete;
   RecordingPageSetupHost& operator=(const RecordingPageSetupHost&) = delete;
 
-  std::optional<int16_t> activeSlot;
+  // The documents the editor's windows hold, and the one of the active window among them.
+  std::vector<const Document*> windows;
+  const Document* active = nullptr;
   std::vector<std::string> calls;
 
-  std::optional<int16_t> activeDocumentSlot() override { return activeSlot; }
+  bool showsDocument(const Document& doc) override { return std::ranges::find(windows, &doc) != windows.end(); }
+  bool hasOpenDocument() override {
+    return std::ranges::any_of(windows, [](const Document* doc) { return doc->inUse == 1; });
+  }
+  const Document* activeDocument() override { return active; }
   void drawPageFrame(int32_t colour) override { calls.push_back(colour == kPageFrameErase ? "erase frame" : "draw frame"); }
   void clearCanvas() override { calls.push_back("clear"); }
-  void setPicSize(int16_t slot) override { calls.push_back("size " + std::to_string(slot)); }
+  void setPicSize() override { calls.push_back("size"); }
   void redrawLayout() override { calls.push_back("redraw"); }
   void showOrientationMarker(int index) override { calls.push_back("marker " + std::to_string(index)); }
   void refillFontList() override { calls.push_back("fonts"); }

@@ -26,7 +26,6 @@ bool Shoot(const QString& folder, int16_t language, int zoomEntry, const QString
   test::StartShotState(language);
   test::FakePrintSystem printers;
   test::AddPreviewPrinter(printers);
-  EmptySlotFolder(0);
   Document doc;
   test::PutPreviewDocument(doc);
 

@@ -14,7 +14,7 @@
 
 #include "content/numbering.h"
 #include "core/bar_types.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/page_info.h"
 #include "core/printer_object.h"
@@ -317,7 +317,7 @@ TEST_F(PreviewWindowTest, ABarcodeThatMakesNoSymbolStopsThePreviewNamingThePart)
 
   // The bitmap of label 1 is refused the same way, and no file is written.
   QTemporaryDir folder;
-  EXPECT_FALSE(SavePreviewBitmap(folder.filePath(u"label.bmp"_s), 100));
+  EXPECT_FALSE(SavePreviewBitmap(doc_, folder.filePath(u"label.bmp"_s), 100));
   EXPECT_EQ(messages.shown.size(), 2u);
   EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }

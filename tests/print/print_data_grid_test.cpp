@@ -13,10 +13,11 @@
 
 #include "core/bar_types.h"
 #include "core/cp932.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/page_info.h"
+#include "content/print_data_handover.h"
 #include "core/print_data_change.h"
 #include "core/widgets/refused_keys.h"
 #include "print/widgets/print_data_grid.h"
@@ -48,7 +49,7 @@ class FakeEditor : public MultiLineEditor {
  public:
   std::function<void()> edit;
   int shown = 0;
-  void showModal() override {
+  void showModalOn(Document&) override {
     ++shown;
     if (edit) edit();
   }

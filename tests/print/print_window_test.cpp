@@ -67,7 +67,7 @@ class FakeJobPrinter : public JobPrinter {
  public:
   std::function<void()> onPage;
   QString setFontName(const QString& fontName) override { return fontName; }
-  OpenedJob openJob(const QString&) override {
+  OpenedJob openJob(const Document&, const QString&) override {
     OpenedJob job;
     job.output = std::make_unique<PageOutput>(&onPage);
     job.pixels = QSize(200, 100);
@@ -409,7 +409,7 @@ TEST_F(PrintWindowTest, PageSettingShowsTheNewPrinterAndTheStoredCountMode) {
   EXPECT_EQ(pageSetups, std::vector<const Document*>{&doc_});
   EXPECT_TRUE(c().optPage[0]->isChecked());
   EXPECT_EQ(c().lblPriName->text(), QStringLiteral("Label"));
-  EXPECT_EQ(host_.printerStatus, std::vector<int16_t>{static_cast<int16_t>(SlotOfDocument(doc_))});
+  EXPECT_EQ(host_.printerStatus, std::vector<const Document*>{&doc_});
 }
 
 TEST_F(PrintWindowTest, TheWindowStaysOpenUntilARunEnds) {

@@ -57,7 +57,6 @@ inline QImage PrintedPreviewPage() {
   InitCtrlCodeTable();
   Document doc;
   PutPreviewDocument(doc);
-  EmptySlotFolder(0);
   ApplyDocumentPrinter(doc);
   const QSizeF area = PrinterPageSize();
   PagePrinter printer(QSize(ToInt32(area.width() / kPreviewTwipsPerDot), ToInt32(area.height() / kPreviewTwipsPerDot)),

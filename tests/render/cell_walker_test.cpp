@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "render/cell_walker.h"
 #include "tests/support/document_parts.h"

@@ -3,7 +3,6 @@
 #include <QImage>
 
 #include "core/document.h"
-#include "core/document_slots.h"
 #include "core/picture_store.h"
 #include "core/embedded_files.h"
 #include "core/globals.h"

@@ -141,7 +141,7 @@ TEST_F(ImagePartPicturesTest, RebuildSizesAnUnsizedPartFromTheTurnedPicture) {
 
 TEST_F(ImagePartPicturesTest, AChosenFileIsReadOnceIntoThePart) {
   Document second;
-  const ScopedSlotDocument lending(2, second);
+  second.windowNumber = 2;
   const QString source = pictureFile({30, 20}, "BMP");
   PartsRec& p = imagePartIn(second, source);
   p.iImageNo = 7;
@@ -155,7 +155,6 @@ TEST_F(ImagePartPicturesTest, AChosenFileIsReadOnceIntoThePart) {
   RebuildImageBitmap(second, 0);
   EXPECT_EQ(second.pictures.picture(ImageArray::kDef, 7).size(), QSize(30, 20));
   EXPECT_EQ(second.pictures.picture(ImageArray::kDisp, 7).size(), QSize(30, 20));
-  EXPECT_TRUE(SlotPictures(kScratchSlot).isEmpty());
   EXPECT_TRUE(slotFiles(2).isEmpty());
   EXPECT_TRUE(QDir(WorkFolder::path()).entryList(QDir::Files).isEmpty()) << "no work file";
 
@@ -168,16 +167,16 @@ TEST_F(ImagePartPicturesTest, AChosenFileIsReadOnceIntoThePart) {
   }
 }
 
-TEST_F(ImagePartPicturesTest, ThePreviewSlotKeepsItsOwnPictures) {
+// The open box's preview document, which no window shows, keeps its pictures to itself.
+TEST_F(ImagePartPicturesTest, APreviewDocumentKeepsItsOwnPictures) {
   Document preview;
-  const ScopedSlotDocument lending(kScratchSlot, preview);
   imagePartIn(preview, pictureFile({30, 20}));
   LoadImageParts(preview, 0, 0);
   RebuildImageBitmap(preview, 0);
   EXPECT_EQ(preview.pictures.picture(ImageArray::kDisp, 0).size(), QSize(30, 20));
-  EXPECT_TRUE(preview.pictures.picture(ImageArray::kDef, 0).isNull());
+  EXPECT_EQ(preview.pictures.picture(ImageArray::kDef, 0).size(), QSize(30, 20));
   EXPECT_TRUE(doc_.pictures.isEmpty());
-  EXPECT_TRUE(slotFiles(kScratchSlot).isEmpty());
+  EXPECT_TRUE(slotFiles(10).isEmpty());
 }
 
 // Every format we read loads, takes its size before the turn and shows turned clockwise.

@@ -6,7 +6,7 @@
 
 #include "core/bar_types.h"
 #include "core/document_file_host.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/embedded_files.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"

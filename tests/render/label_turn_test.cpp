@@ -158,7 +158,7 @@ TEST_F(LabelTurnTest, TurningTwiceGivesTheLabelBack) {
   barcode.iRotation = 90;
   QImage picture(40, 30, QImage::Format_RGB32);
   picture.fill(Qt::white);
-  const QString picturePath = SlotFolder(0) + QStringLiteral("/picture.bmp");
+  const QString picturePath = WorkFolder::slotPath(0) + QStringLiteral("/picture.bmp");
   ASSERT_TRUE(picture.save(picturePath, "BMP"));
   PartsRec image = Part(PartKind::kImage, 0, 1000, 100, 0, 0);
   image.sPicPath = picturePath;
@@ -191,7 +191,7 @@ TEST_F(LabelTurnTest, TurningTwiceGivesTheLabelBack) {
 TEST_F(LabelTurnTest, ThePre1283RuleMirrorsWithTheOldSize) {
   for (const char* version : {"01.280", "1.283", ""}) {
     SCOPED_TRACE(version);
-    DocFileInfo.at(0).sVersion = QString::fromLatin1(version);
+    doc_.fileInfo.sVersion = QString::fromLatin1(version);
     setDocument({CodePart(kDataMatrix, 0, QStringLiteral("CORNER")), Part(PartKind::kBox, 45, 100, 200, 300, 400)});
     const std::vector<PartsRec> turned = printed(true);
     const double width = turned[0].dSize_W;

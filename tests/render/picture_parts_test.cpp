@@ -11,7 +11,7 @@
 #include "core/document_open.h"
 #include "core/document_preview.h"
 #include "core/document_save.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
@@ -111,8 +111,8 @@ TEST_F(PicturePartsTest, OpenPreviewAndPrintWriteNoWorkFile) {
   ResetGlobals();
   InitDefaults();
   Document opened;
-  const ScopedSlotDocument lending(0, opened);
-  ASSERT_EQ(OpenDocument(path), 0);
+  opened.inUse = 1;
+  ASSERT_EQ(OpenDocument(path, &opened), 0);
   EXPECT_TRUE(WorkFiles().isEmpty()) << "opened: " << WorkFiles().join(u' ').toStdString();
 
   // Printed: every picture shows its black half, turned as its part is, in its part's box (the
@@ -174,8 +174,8 @@ TEST_F(PicturePartsTest, ADocumentWithPicturesSavesBackByteForByte) {
     ResetGlobals();
     InitDefaults();
     Document opened;
-    const ScopedSlotDocument lending(0, opened);
-    ASSERT_EQ(OpenDocument(path), 0);
+    opened.inUse = 1;
+    ASSERT_EQ(OpenDocument(path, &opened), 0);
     if (drawn) {
       PagePrinter printer(QSize(1600, 1200), kPrinterDpi, kPrinterDpi, [](const QImage&) {});
       ASSERT_EQ(test::PrintPage(opened, printer, 1).error, std::nullopt);

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/page_info.h"
 #include "core/units.h"
 #include "render/label_page_renderer.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "core/bar_types.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/page_info.h"
 #include "content/dot_font.h"

@@ -1,8 +1,7 @@
 #pragma once
-// The set-up of the picture tests: fresh globals, a document of the test's own (lent to slot 0,
-// where the print runs and windows that still reach the current slot find it), a fake printer
-// of a chosen resolution as the current printer, a document file host whose windows hold the
-// pictures, and empty slot folders in the work folder.
+// The set-up of the picture tests: fresh globals, a document of the test's own, a fake printer
+// of a chosen resolution as the current printer, and a document file host whose windows hold
+// the pictures. The work folder is removed after each test.
 
 #include <gtest/gtest.h>
 
@@ -12,9 +11,9 @@
 #include <QString>
 
 #include "core/document.h"
-#include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/temp_files.h"
+#include "platform/work_folder.h"
 #include "render/label_page_renderer.h"
 #include "render/label_snapshot.h"
 #include "symbology/escapes/ctrl_code_table.h"
@@ -36,7 +35,6 @@ class RenderTest : public ::testing::Test {
     FakePrinter& printer = printers_.add(QStringLiteral("Label"));
     printer.dpi = kPrinterDpi;
     printers_.defaultName = QStringLiteral("Label");
-    for (int slot = 0; slot <= kScratchSlot; ++slot) EmptySlotFolder(slot);
   }
   void TearDown() override {
     ClearTmpFolder();
@@ -51,13 +49,13 @@ class RenderTest : public ::testing::Test {
     return doc_.part(n);
   }
 
-  static QStringList slotFiles(int slot) { return QDir(SlotFolder(slot)).entryList(QDir::Files); }
+  // The files in a numbered folder of the work folder, where pictures were once written.
+  static QStringList slotFiles(int slot) { return QDir(WorkFolder::slotPath(slot)).entryList(QDir::Files); }
 
   PrivateFolders folders_;
   FakePrintSystem printers_;
   FakeDocumentFileHost host_;
   Document doc_;
-  ScopedSlotDocument lending_{0, doc_};
 };
 
 // Page `page` of a print run of the document as it stands now.
@@ -75,6 +73,5 @@ inline bool AllWhite(const QImage& picture) {
   }
   return true;
 }
-
 
 }  // namespace qlt::test

@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "render/shape_drawing.h"
 #include "tests/support/document_parts.h"

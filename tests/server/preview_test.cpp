@@ -123,10 +123,8 @@ TEST_F(ServerPreviewTest, TheSavedBitmapIsTheEditorsForTheSameDocument) {
   ResetGlobals();
   server::InitServerTables();
   Document editorDocument;
-  {
-    const ScopedSlotDocument lending{0, editorDocument};  // opening reads into the current slot
-    ASSERT_EQ(OpenDocument(kSample), 0);
-  }
+  editorDocument.inUse = 1;
+  ASSERT_EQ(OpenDocument(kSample, &editorDocument), 0);
   files.scriptAnswer(editorBitmap);
   PreviewWindow editor(editorDocument);
   runner.run(editor);

@@ -44,7 +44,7 @@ class KeepingJobPrinter : public JobPrinter {
   QString setFontName(const QString& fontName) override {
     return fonts.contains(fontName) ? fontName : QStringLiteral("Arial");
   }
-  OpenedJob openJob(const QString&) override {
+  OpenedJob openJob(const Document&, const QString&) override {
     OpenedJob job;
     if (refusesJobs) {
       job.error = QStringLiteral("Cannot write /nowhere/x.pdf: No such file or directory");

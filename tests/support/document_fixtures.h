@@ -10,7 +10,6 @@
 #include "core/bar_types.h"
 #include "core/cp932.h"
 #include "core/document.h"
-#include "core/document_slots.h"
 #include "core/parts_list.h"
 #include "core/parts_rec.h"
 #include "tests/support/document_parts.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/bar_types.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
 #include "core/parts_rec.h"

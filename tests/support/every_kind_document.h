@@ -10,7 +10,7 @@
 #include <QString>
 
 #include "core/bar_types.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/page_info.h"
 #include "render/image_part_pictures.h"
 #include "tests/support/document_parts.h"

@@ -1,14 +1,15 @@
 #pragma once
 // The document file host of the tests: records what the document file routines asked of the
-// windows. A new document takes the lowest free slot and makes it current, as the editor's does.
-// Installs itself for its lifetime.
+// windows. Its windows are ten documents of its own: a new document takes the first that is not
+// open, as the editor's lowest free window does. Installs itself for its lifetime.
 
 #include <QString>
+#include <array>
 #include <utility>
 #include <vector>
 
+#include "core/document.h"
 #include "core/document_file_host.h"
-#include "core/document_slots.h"
 #include "core/globals.h"
 #include "tests/support/fake_control_arrays.h"
 
@@ -23,29 +24,30 @@ class FakeDocumentFileHost : public DocumentFileHost {
 
   void setBusy(bool on) override { busy = on; }
   void clearSelection() override { ++selectionsCleared; }
-  void newDocument() override {
+  Document* openNewDocument() override {
     ++newDocuments;
-    const int16_t slot = GetFreeDocNo();
-    if (slot >= 0) DocNo = slot;
+    for (Document& window : windows) {
+      if (window.inUse != 0) continue;
+      window.inUse = 1;
+      return &window;
+    }
+    return nullptr;
   }
-  void setDocumentCaption(int16_t slot, const QString& title) override { captions.emplace_back(slot, title); }
+  void setCaptionOf(Document& doc, const QString& title) override { captions.emplace_back(&doc, title); }
   void enableFileInfo() override { ++fileInfoEnabled; }
-  void setPrinterStatus(int16_t slot) override { printerStatus.push_back(slot); }
-  void setPicSize(int16_t slot) override { picSizes.push_back(slot); }
+  void setPrinterStatusOf(Document& doc) override { printerStatus.push_back(&doc); }
+  void setPicSizeOf(Document& doc) override { picSizes.push_back(&doc); }
   PartControlArrays* activeWindowControls() override { return &windowControls; }
   PartControlArrays* toolsFormControls() override { return &toolsControls; }
-  void loadImagePart(int16_t partNo) override { loadedImages.push_back(partNo); }
-  void rebuildImageBitmap(int16_t partNo) override { rebuiltImages.push_back(partNo); }
 
+  std::array<Document, kDocumentSlots> windows;
   bool busy = false;
   int selectionsCleared = 0;
   int newDocuments = 0;
   int fileInfoEnabled = 0;
-  std::vector<std::pair<int16_t, QString>> captions;
-  std::vector<int16_t> printerStatus;
-  std::vector<int16_t> picSizes;
-  std::vector<int16_t> loadedImages;
-  std::vector<int16_t> rebuiltImages;
+  std::vector<std::pair<const Document*, QString>> captions;
+  std::vector<const Document*> printerStatus;
+  std::vector<const Document*> picSizes;
   FakeControlArrays windowControls;
   FakeControlArrays toolsControls;
 

@@ -1,12 +1,12 @@
 #pragma once
 // The undo host of the tests: records which window was brought to the front, the state of the
-// Undo and Redo tools, the redraw lists and the rebuilt images. Installs itself for its
-// lifetime.
+// Undo and Redo tools, the redraw lists and the rebuilt images. Every document has a window
+// unless the test lists it in `withoutWindow`. Installs itself for its lifetime.
 
+#include <set>
 #include <vector>
 
 #include "core/document.h"
-#include "core/document_slots.h"
 #include "core/undo_host.h"
 
 namespace qlt::test {
@@ -20,12 +20,13 @@ class FakeUndoHost : public UndoHost {
 
   void clearSelection() override {
     ++selectionClears;
-    SelectFlag.fill(0);
+    if (current != nullptr) current->selectFlag.fill(0);
   }
   void bringToFront(Document& doc) override {
     frontDocuments.push_back(&doc);
-    frontSlots.push_back(static_cast<int16_t>(SlotOfDocument(doc)));
+    current = &doc;
   }
+  bool keepsSteps(const Document& doc) const override { return !withoutWindow.contains(&doc); }
   void markPartsInRect(PartFlags&, double, double, double, double, double, int16_t) override {}
   void redrawBackModeParts() override {}
   void eraseMarkedParts(const PartFlags& flags) override { erased.push_back(flags); }
@@ -40,9 +41,10 @@ class FakeUndoHost : public UndoHost {
   bool redoEnabled = false;
   int selectionClears = 0;
   int linkedRefreshes = 0;
+  // The document of the active window: the test's, until one is brought to the front.
+  Document* current = nullptr;
   std::vector<Document*> frontDocuments;
-  // The slots of frontDocuments, -1 for a document no slot holds.
-  std::vector<int16_t> frontSlots;
+  std::set<const Document*> withoutWindow;
   std::vector<PartFlags> erased;
   std::vector<PartFlags> redrawn;
   std::vector<int16_t> rebuiltImages;

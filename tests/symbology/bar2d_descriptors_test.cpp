@@ -48,6 +48,7 @@ TEST(Bar2DKinds, EveryKindHasItsRowFamilyAndShape) {
     EXPECT_EQ(FindBar2DKind(outside), nullptr) << outside;
     EXPECT_FALSE(Bar2DKindIs(outside, Bar2DFamily::kQr)) << outside;
     EXPECT_FALSE(Bar2DControlCodes(outside, 3)) << outside;
+    EXPECT_EQ(Bar2DKeyVariant(outside), 1) << outside;  // the DataMatrix and PDF417 sets
   }
 }
 
@@ -61,6 +62,7 @@ TEST(Bar2DKinds, TheKeyFilterOfEachKindFollowsItsFamily) {
   for (int16_t kind = 0; kind < kBar2DKindCount; ++kind) {
     SCOPED_TRACE(kind);
     const int16_t variant = FindBar2DKind(kind)->keyVariant;
+    EXPECT_EQ(Bar2DKeyVariant(kind), variant);
     const bool qr = Bar2DKindIs(kind, Bar2DFamily::kQr);
     EXPECT_EQ(IsKeyRejected(kBar2DPart, kAlphanumeric, hash, variant), qr ? 1 : 0);
     EXPECT_EQ(IsKeyRejected(kBar2DPart, kKanji, kanji, variant), qr ? 0 : 1);

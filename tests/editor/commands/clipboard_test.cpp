@@ -5,13 +5,16 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
+#include <stdexcept>
 
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/embedded_files.h"
 #include "core/picture_store.h"
 #include "core/temp_files.h"
 #include "dialogs/variable_name_prompt.h"
+#include "core/parts_list.h"
 #include "editor/commands/clipboard_commands.h"
+#include "editor/commands/parts_clipboard.h"
 #include "editor/commands/system_clipboard.h"
 #include "render/work_picture_paths.h"
 #include "tests/editor/commands/command_fixture.h"
@@ -24,14 +27,36 @@ using ClipboardTest = CommandTest;
 
 double Top(const Document& doc, int16_t n) { return doc.part(n).dPosi_Y; }
 
+// The one clipboard of all documents: emptied, it keeps room for every part of the document
+// copied from and its end, and never less than it had.
+TEST(PartsClipboardTest, EmptiedItHoldsRoomForTheDocumentCopiedFrom) {
+  Document doc;
+  ASSERT_EQ(CheckPartsNo(doc, 3), 0);
+  PartsClipboard clipboard;
+  clipboard.clear(doc);
+  EXPECT_EQ(clipboard.count(), 0);
+  clipboard.add(MakePart(PartKind::kText, QStringLiteral("a")));
+  clipboard.add(MakePart(PartKind::kBox, QStringLiteral("b")));
+  EXPECT_EQ(clipboard.count(), 2);
+  EXPECT_EQ(clipboard.at(1).sPartsName, QStringLiteral("b"));
+  clipboard.clear(doc);
+  EXPECT_EQ(clipboard.count(), 0);
+  // A smaller document keeps the room the clipboard has: six parts still go in.
+  const Document smaller;
+  clipboard.clear(smaller);
+  for (int k = 0; k < 6; ++k) clipboard.add(MakePart(PartKind::kText, QString::number(k)));
+  EXPECT_EQ(clipboard.count(), 6);
+  EXPECT_THROW(static_cast<void>(clipboard.at(7)), std::out_of_range);
+}
+
 TEST_F(ClipboardTest, CopyOfNothingEmptiesTheClipboardAndAPasteOnlyDeselects) {
   AddParts(2);
   Select({1});
   CopyCutParts(window, 0);
-  ASSERT_EQ(CountClipParts(), 1);
+  ASSERT_EQ(window.clipboard().count(), 1);
   doc.selectFlag.fill(0);
   CopyCutParts(window, 0);
-  EXPECT_EQ(CountClipParts(), 0);
+  EXPECT_EQ(window.clipboard().count(), 0);
   Select({0});
   PasteParts(window, kPasteBelow);
   EXPECT_EQ(CountParts(doc.partList()), 2);
@@ -43,9 +68,9 @@ TEST_F(ClipboardTest, CutLeavesALockedPartSelectedWhereItIs) {
   doc.part(1).iLock = 1;
   Select({0, 1, 2});
   CopyCutParts(window, 1);
-  ASSERT_EQ(CountClipParts(), 2);
-  EXPECT_EQ(ClipParts.at(0).sPartsName, QStringLiteral("P0"));
-  EXPECT_EQ(ClipParts.at(1).sPartsName, QStringLiteral("P2"));
+  ASSERT_EQ(window.clipboard().count(), 2);
+  EXPECT_EQ(window.clipboard().at(0).sPartsName, QStringLiteral("P0"));
+  EXPECT_EQ(window.clipboard().at(1).sPartsName, QStringLiteral("P2"));
   EXPECT_EQ(PartNames(doc), QStringList{QStringLiteral("P1")});
   EXPECT_EQ(doc.selectFlag.at(0), -1);
   PasteParts(window, kPasteBelow);
@@ -159,7 +184,7 @@ TEST_F(ClipboardTest, A190PartDocumentRefusesTenMore) {
   AddParts(190);
   for (int16_t n = 180; n < 190; ++n) Select({n});
   CopyCutParts(window, 0);
-  ASSERT_EQ(CountClipParts(), 10);
+  ASSERT_EQ(window.clipboard().count(), 10);
   PasteParts(window, kPasteBelow);
   EXPECT_EQ(messages.numbers(), std::vector<int>{2});
   EXPECT_EQ(CountParts(doc.partList()), 190);
@@ -217,7 +242,7 @@ TEST_F(ClipboardTest, APictureOnTheDesktopClipboardPastesAsAnImagePart) {
   EXPECT_EQ(doc.pictures.picture(ImageArray::kDisp, image.iImageNo).size(), picture.size());
   EXPECT_EQ(doc.selectFlag.at(2), 0);
   EXPECT_EQ(doc.selectFlag.at(1), -1);
-  EXPECT_EQ(CountClipParts(), 0);
+  EXPECT_EQ(window.clipboard().count(), 0);
   EXPECT_EQ(UndoStepCount(), 0);
 
   // A copy of parts after it marks the clipboard: the next paste takes the parts.
@@ -236,7 +261,6 @@ TEST_F(ClipboardTest, AnImagePartKeepsItsPictureAfterItsDocumentIsGone) {
   ASSERT_EQ(CountParts(doc.partList()), 1);
   Select({0});
   CopyCutParts(window, 0);
-  EmptySlotFolder(0);
   ShownDocument other(window);
   PasteParts(window, kPasteBelow);
   ASSERT_EQ(CountParts(other.doc.partList()), 1);

@@ -19,6 +19,7 @@
 #include "core/undo_redo.h"
 #include "editor/commands/clipboard_commands.h"
 #include "editor/commands/command_window.h"
+#include "editor/commands/parts_clipboard.h"
 #include "symbology/bar_type_names.h"
 #include "symbology/escapes/ctrl_code_table.h"
 #include "tests/editor/recording_runner.h"
@@ -61,6 +62,7 @@ class FakeCommandWindow : public CommandWindow {
   QPointF RightClickPoint() const override { return rightClick; }
   void SelectionToolsChanged() override { calls.emplace_back("SelectionToolsChanged"); }
   void PreparePartPicture(int16_t n) override { prepared.push_back(n); }
+  PartsClipboard& clipboard() override { return clipboard_; }
 
   // The part numbers flagged in a list.
   static std::vector<int16_t> Flagged(const PartFlags& flags) {
@@ -79,12 +81,13 @@ class FakeCommandWindow : public CommandWindow {
 
  private:
   Document* document_;
+  PartsClipboard clipboard_;
   DocumentWindow* previous_;
 };
 
 // A new document in front, as when the user turns to another document window or a case of a
-// table starts afresh: the window shows it and the current slot names it while it lives; its
-// undo steps go with it, so that the next case starts without them.
+// table starts afresh: the window shows it while it lives; its undo steps go with it, so that the
+// next case starts without them.
 class ShownDocument {
  public:
   explicit ShownDocument(FakeCommandWindow& window) : window_(window), before_(window.document()) {
@@ -103,7 +106,6 @@ class ShownDocument {
  private:
   FakeCommandWindow& window_;
   Document& before_;
-  ScopedSlotDocument lending_{0, doc};
 };
 
 class CommandTest : public testing::Test {
@@ -137,16 +139,14 @@ class CommandTest : public testing::Test {
   }
 
   static int UndoStepCount() {
-    const StepRecords& before = SharedUndoHistory.undoParts;
+    const StepRecords& before = SharedUndoHistory().undoParts;
     int steps = 0;
     while (steps < kUndoSteps && before[static_cast<std::size_t>(steps)].iKind != PartKind::kEmpty) ++steps;
     return steps;
   }
 
   Document doc;
-  // Lent to the current slot as a window lends its own: undo keeps steps only of a document in
-  // a slot, paste counts are kept per slot, and a pasted picture still goes to the current one.
-  ScopedSlotDocument docLending{0, doc};
+  // Every document has a window whose steps undo keeps.
   FakeUndoHost undoHost;
   FakeCommandWindow window{doc};
   RecordingMessageSink messages;

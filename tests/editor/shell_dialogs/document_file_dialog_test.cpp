@@ -12,7 +12,6 @@
 
 #include "core/document.h"
 #include "core/document_save.h"
-#include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/page_info.h"
@@ -21,7 +20,6 @@
 #include "editor/shell_dialogs/custom_file_dialogs.h"
 #include "editor/shell_dialogs/document_file_dialog.h"
 #include "tests/dialogs/dialog_fixture.h"
-#include "tests/editor/shell_dialogs/other_documents.h"
 #include "tests/support/document_fixtures.h"
 #include "tests/support/fake_print_system.h"
 #include "tests/support/private_folders.h"
@@ -107,22 +105,15 @@ class DocumentFileDialogTest : public ::testing::Test {
 
   QString folder() const { return dir_.path(); }
 
-  // The open document still holds its one part and comment and is current, and no other
-  // document of the program holds a part.
+  // The open document still holds its one part and comment.
   void ExpectDocumentsLeftAlone() const {
-    EXPECT_EQ(DocNo, 0);
     EXPECT_EQ(CountParts(open_.partList()), 1);
     EXPECT_EQ(open_.part(0).sPartsName, u"OPEN"_s);
     EXPECT_EQ(open_.comment, u"old comment"_s);
-    const std::vector<std::vector<PartsRec>> held = others_.parts();
-    for (std::size_t slot = 1; slot < held.size(); ++slot) EXPECT_TRUE(held[slot].empty()) << "slot " << slot;
   }
 
   Document saved_;
   Document open_;
-  // Lent to its slot as its window lends it.
-  ScopedSlotDocument lending_{0, open_};
-  OtherDocuments others_{1};
 
   QTemporaryDir dir_;
   PrivateFolders folders_;

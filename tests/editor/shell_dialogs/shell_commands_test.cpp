@@ -31,10 +31,6 @@ class ShellCommandsTest : public EditorTest {
 
 TEST_F(ShellCommandsTest, ToolsOpenTheirDialogs) {
   ASSERT_EQ(main->currentDocument(), nullptr);
-  // Without a window the file information tells of the current slot's document.
-  Document doc;
-  doc.fileInfo = {u"01.02"_s, 6, u"2004/05/13 15:23:07"_s};
-  const ScopedSlotDocument lending{0, doc};
   const ScriptedRunner<QDialog> runner([](QDialog& dialog) {
     if (auto* info = dynamic_cast<FileInfoDialog*>(&dialog)) {
       EXPECT_EQ(info->lblVersion->text(), u"1.02"_s);
@@ -46,10 +42,11 @@ TEST_F(ShellCommandsTest, ToolsOpenTheirDialogs) {
     }
   });
   click("mnuHelp", "miHAbout");
-  main->bar().tool(u"mnuFile"_s, u"miFileInfo"_s)->setEnabled(true);  // as a document read from a file does
+  // Without a window there is no document to tell of, even with the tool enabled.
+  main->bar().tool(u"mnuFile"_s, u"miFileInfo"_s)->setEnabled(true);
   click("mnuFile", "miFileInfo");
   click("mnuTools", "miToolOption");
-  EXPECT_EQ(runner.shown, (std::vector<QString>{u"frmAbout"_s, u"dlgFileVer"_s, u"frmOption"_s}));
+  EXPECT_EQ(runner.shown, (std::vector<QString>{u"frmAbout"_s, u"frmOption"_s}));
   EXPECT_EQ(CustomDlgFlag, 1);
 
   // The open tool now asks through the custom box; cancelling it opens nothing.

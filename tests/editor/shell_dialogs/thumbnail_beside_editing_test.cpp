@@ -14,7 +14,6 @@
 #include "core/document.h"
 #include "core/document_preview.h"
 #include "core/document_save.h"
-#include "core/document_slots.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/page_info.h"
@@ -26,8 +25,8 @@
 #include "render/file_preview.h"
 #include "render/label_snapshot.h"
 #include "symbology/escapes/ctrl_code_table.h"
-#include "tests/editor/shell_dialogs/other_documents.h"
 #include "tests/print/library/print_run_fixture.h"
+#include "tests/support/fake_undo_host.h"
 #include "tests/support/barcode_decoders.h"
 #include "tests/support/document_fixtures.h"
 #include "tests/support/document_parts.h"
@@ -155,8 +154,8 @@ class ThumbnailBesideEditingTest : public ::testing::Test {
   PrivateFolders folders_;
   FakePrintSystem printers_;
   Document edited_;
-  ScopedSlotDocument lending_{0, edited_};
-  OtherDocuments others_{1};
+  // The edited document's window, whose steps undo keeps.
+  FakeUndoHost undo_;
   QString filePath_;
   ScriptedRun run_;
   RecordingJobPrinter printer_;
@@ -174,7 +173,7 @@ TEST_F(ThumbnailBesideEditingTest, TheThumbnailAndTheEditedAndPrintedDocumentKee
   edited_.part(0).dPosi_X += 300;
   SetGeometryFromSize(edited_.part(0));
   SaveRedo(edited_, 0, UndoOp::kChange);
-  ASSERT_EQ(UndoEntry[0], (UndoEntryRow{0, UndoOp::kChange, &edited_, 0}));
+  ASSERT_EQ(SharedUndoHistory().entries[0], (UndoEntryRow{0, UndoOp::kChange, &edited_, 0}));
   edited_.selectFlag[1] = -1;
 
   const std::vector<QImage> printedAlone = print();
@@ -186,31 +185,26 @@ TEST_F(ThumbnailBesideEditingTest, TheThumbnailAndTheEditedAndPrintedDocumentKee
   const std::vector<PartsRec> editedParts = PartsOf(edited_);
   const PageInfo editedPage = edited_.pageInfo;
   const PartFlags editedSelection = edited_.selectFlag;
-  const UndoHistory& history = SharedUndoHistory;
+  const UndoHistory& history = SharedUndoHistory();
   const std::array<UndoEntryRow, kUndoSteps> steps = history.entries;
   const PartsRec before = history.undoParts[0];
   const PartsRec after = history.redoParts[0];
-  const std::vector<std::vector<PartsRec>> heldByOthers = others_.parts();
   const QMap<QString, QByteArray> workFiles = FolderContents(WorkFolder::path());
 
   // The box previews the file while the edited document's pages are drawn.
   Document preview;
   QImage drawnWhilePrinting;
-  int16_t currentWhileDrawn = -1;
   run_.onPage = [&](int page) {
     if (page != 1) return;
     drawnWhilePrinting = thumbnail(preview);
-    currentWhileDrawn = DocNo;
   };
   const std::vector<QImage> printedBeside = print();
 
   // The thumbnail: the file's parts, as drawn alone.
-  EXPECT_EQ(currentWhileDrawn, 0);
   EXPECT_TRUE(drawnWhilePrinting == drawnAlone);
   ASSERT_EQ(CountParts(preview.partList()), 3);
   EXPECT_EQ(preview.part(0).sPartsName, u"FILE QR"_s);
   EXPECT_EQ(preview.part(1).sPartsName, u"FILE BOX"_s);
-  EXPECT_EQ(SlotOfDocument(preview), -1);
 
   // The edited document's pages, parts, page, selection and undo step: as without it.
   ASSERT_EQ(printedBeside.size(), printedAlone.size());
@@ -224,10 +218,6 @@ TEST_F(ThumbnailBesideEditingTest, TheThumbnailAndTheEditedAndPrintedDocumentKee
   EXPECT_EQ(history.redoParts[0], after);
   EXPECT_EQ(after.dPosi_X - before.dPosi_X, 300);
 
-  // The other documents, and which is current.
-  EXPECT_EQ(DocNo, 0);
-  EXPECT_EQ(others_.parts(), heldByOthers);
-  EXPECT_EQ(SlotOfDocument(edited_), 0);
   EXPECT_EQ(FolderContents(WorkFolder::path()), workFiles) << "no work file for the preview or the print";
 }
 

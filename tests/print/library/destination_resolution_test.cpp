@@ -127,9 +127,9 @@ void ExpectTwoByOne(const QImage& graphic, int dpi) {
   EXPECT_EQ(graphic.height(), dpi) << "1 inch long";
 }
 
-// The queue label on `queue`, numbered from 1, with the mark: made in slot 0, which holds `doc`.
+// The queue label on `queue`, numbered from 1, with the mark, made in `doc`.
 void MakeLabel(Document& doc, const QString& queue) {
-  ASSERT_TRUE(bench::MakeQueueLabel(queue));
+  ASSERT_TRUE(bench::MakeQueueLabel(doc, queue));
   test::AppendPart(doc, test::FilledBox(u"MARK"_s, 3, bench::Mm(kMarkLeft), bench::Mm(kMarkTop),
                                         bench::Mm(kMarkSide), bench::Mm(kMarkSide)));
   Printer.deviceName = queue;

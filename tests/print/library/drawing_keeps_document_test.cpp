@@ -15,7 +15,7 @@
 
 #include "content/linked_data.h"
 #include "content/parts_text.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/messages.h"
 #include "core/page_info.h"
 #include "core/printer_object.h"
@@ -99,7 +99,7 @@ TEST_F(DrawingKeepsDocumentTest, ARunAPreviewAndAnExportLeaveEveryRecordToTheBit
   // The data steps of a run that belong to the document: the per-print data and the count mode
   // stored, the linked parts following their sources, the print data of every part.
   test::FilledPrintData(doc_).StorePrintData(run_.pages);
-  UpdateLinkedParts(LinkMode::kPrinting);
+  UpdateLinkedParts(doc_.partList(), LinkMode::kPrinting);
   RefreshPartsText(doc_);
   const std::vector<PartsRec> before = records();
   const PageInfo page = doc_.pageInfo;
@@ -107,7 +107,7 @@ TEST_F(DrawingKeepsDocumentTest, ARunAPreviewAndAnExportLeaveEveryRecordToTheBit
   EXPECT_TRUE(print().empty());
   ASSERT_EQ(printer_.pages.size(), 2u);
   EXPECT_FALSE(ReDrawPreview(doc_, QSize(900, 700), 150, 0).isNull());
-  EXPECT_TRUE(SavePreviewBitmap(folder_.filePath(QStringLiteral("label.bmp")), 150));
+  EXPECT_TRUE(SavePreviewBitmap(doc_, folder_.filePath(QStringLiteral("label.bmp")), 150));
 
   const std::vector<PartsRec> after = records();
   ASSERT_EQ(after.size(), before.size());

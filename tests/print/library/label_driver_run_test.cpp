@@ -231,7 +231,7 @@ TEST_F(LabelDriverRunTest, NumberedLabelsReachAZplQueueAsItsRasterAndTheirSymbol
   const QString output = addZplQueue();
   CupsPrintSystem cups(server_.socket());
   test::PrintSystemScope scope(&cups);
-  ASSERT_TRUE(bench::MakeQueueLabel(u"ZPL"_s));
+  ASSERT_TRUE(bench::MakeQueueLabel(doc_, u"ZPL"_s));
   SetBarTypeNames(1);
   Printer.deviceName = u"ZPL"_s;
 

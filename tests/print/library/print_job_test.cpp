@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/bar_types.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/page_info.h"
@@ -212,7 +212,6 @@ TEST_F(PrintJobTest, ARunPrintsTheDocumentItIsGivenAndLeavesTheCurrentOneAlone) 
   EXPECT_TRUE(doc.changed);
   EXPECT_EQ(test::PartsData(doc_), current) << "the current document's parts are its own";
   EXPECT_EQ(doc_.pageInfo, currentPage);
-  EXPECT_EQ(SlotOfDocument(doc), -1) << "nothing still names the given document";
 }
 
 TEST_F(PrintJobTest, StoppingDuringPageTwoOfFiveEndsTheJobWithTwoPages) {

@@ -10,7 +10,7 @@
 #include <QStandardPaths>
 
 #include "core/document_printer.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/messages.h"
 #include "core/page_info.h"
 #include "core/printer_object.h"

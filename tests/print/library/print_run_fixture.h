@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/page_info.h"
@@ -100,7 +100,7 @@ class RecordingJobPrinter : public JobPrinter {
     deviceAtFontCheck = Printer.deviceName;
     return fonts.contains(fontName) ? fontName : QStringLiteral("Arial");
   }
-  OpenedJob openJob(const QString&) override {
+  OpenedJob openJob(const Document&, const QString&) override {
     ++opened;
     deviceAtOpen = Printer.deviceName;
     OpenedJob job;

@@ -18,7 +18,7 @@
 #include <csignal>
 
 #include "core/bar_types.h"
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/messages.h"
 #include "core/page_info.h"
 #include "core/printer_object.h"

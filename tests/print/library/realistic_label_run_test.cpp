@@ -41,8 +41,7 @@ TEST(RealisticLabelRun, PrintsToThePdfPrinterWithoutAWidget) {
   ASSERT_TRUE(QDir().mkpath(pdfFolder));
   ASSERT_TRUE(SettingsStore::write(QStringLiteral("PdfPrinter"), QStringLiteral("Folder"), pdfFolder));
   Document doc;
-  const ScopedSlotDocument lending{0, doc};  // the benchmark's label is made in slot 0
-  ASSERT_TRUE(bench::MakeRealisticLabel(bench::WriteLogoPicture(folder.path())));
+  ASSERT_TRUE(bench::MakeRealisticLabel(doc, bench::WriteLogoPicture(folder.path())));
 
   test::RecordingMessageSink messages;
   PrintDataSet data(doc);

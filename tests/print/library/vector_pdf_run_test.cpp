@@ -61,8 +61,8 @@ class RasterPagesOnly : public JobPrinter {
   std::vector<QImage> pages;
 
   QString setFontName(const QString& fontName) override { return installed_.setFontName(fontName); }
-  OpenedJob openJob(const QString& title) override {
-    OpenedJob job = installed_.openJob(title);
+  OpenedJob openJob(const Document& doc, const QString& title) override {
+    OpenedJob job = installed_.openJob(doc, title);
     if (job.output) job.output = std::make_unique<Output>(std::move(job.output), pages);
     return job;
   }
@@ -168,11 +168,11 @@ int SheetReach(int x, int y) {
   return heading ? 2 : 1;
 }
 
-// Makes a label in the document, which slot 0 holds, where the benchmark makes its labels, with
-// the picture file for its picture part; false when it could not.
+// Makes a label in the document, with the picture file for its picture part; false when it
+// could not.
 using MakeLabel = bool (*)(Document& doc, const QString& picture);
 
-bool MakeSheet(Document&, const QString& picture) { return bench::MakeRealisticSheet(picture); }
+bool MakeSheet(Document& doc, const QString& picture) { return bench::MakeRealisticSheet(doc, picture); }
 
 class VectorPdfRunTest : public ::testing::Test {
  protected:
@@ -185,12 +185,10 @@ class VectorPdfRunTest : public ::testing::Test {
     picture_ = bench::WriteLogoPicture(folder_.path());
   }
 
-  // A new document lent to slot 0, where the benchmark makes its labels, made by `make`; the
-  // documents made before stay as they are, for the snapshots taken of them.
+  // A new document made by `make`; the documents made before stay as they are, for the
+  // snapshots taken of them.
   bool makeDocument(MakeLabel make) {
-    lending_.reset();
     documents_.push_back(std::make_unique<Document>());
-    lending_.emplace(0, *documents_.back());
     return make(*documents_.back(), picture_);
   }
   Document& document() { return *documents_.back(); }
@@ -244,7 +242,7 @@ class VectorPdfRunTest : public ::testing::Test {
     middle.page.lPosition_L += middle.page.lLabelSize_W;
 
     const QString title = QStringLiteral("Mixed sheet");
-    OpenedJob job = printerFor(document()).openJob(title);
+    OpenedJob job = printerFor(document()).openJob(document(), title);
     EXPECT_TRUE(job.output != nullptr);
     if (!job.output) return {};
     std::optional<PagePrinter> pages;
@@ -302,7 +300,6 @@ class VectorPdfRunTest : public ::testing::Test {
   std::vector<QImage> rasters_;
   QString pdf_;
   std::vector<std::unique_ptr<Document>> documents_;
-  std::optional<ScopedSlotDocument> lending_;
 };
 
 TEST_F(VectorPdfRunTest, TheSheetsPdfHoldsTextAndRastersLikeTheRasterPages) {
@@ -472,7 +469,7 @@ const QrOnLabel kQrCodes[] = {
 };
 
 bool MakeQrLabel(Document& doc, const QString&) {
-  bench::StartDocument(QStringLiteral("QR codes"));
+  bench::StartDocument(doc, QStringLiteral("QR codes"));
   bench::SetRollPage(doc, PdfPrinter::name(), 48, 44);
   for (const QrOnLabel& qr : kQrCodes) {
     const QString data = qr.data(1);

@@ -1,8 +1,7 @@
-#include "core/slot_reset.h"
+#include "core/empty_document.h"
 
 #include "core/document.h"
 #include "core/document_changes.h"
-#include "core/document_slots.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
 
@@ -18,8 +17,5 @@ void EmptyDocument(Document& doc) {
   doc.zoomRate = kDefaultZoom;
   MarkDocumentUnchanged(doc);
 }
-
-// The form for callers that still reach the current slot.
-void EmptyDocumentSlot(int16_t slot) { EmptyDocument(SlotDocument(slot)); }
 
 }  // namespace qlt

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "core/document_slots.h"
+#include "core/document.h"
 #include "core/globals.h"
 #include "core/linked_parts.h"
 #include "core/messages.h"
@@ -22,7 +22,7 @@ using test::AppendPart;
 using test::MakePart;
 using test::PartNames;
 
-class DocumentSlotsTest : public ::testing::Test {
+class PartsListTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetGlobals();
@@ -33,7 +33,7 @@ class DocumentSlotsTest : public ::testing::Test {
   test::RecordingMessageSink sink;
 };
 
-TEST_F(DocumentSlotsTest, EmptyDocumentHasNothingToCountPackOrOrder) {
+TEST_F(PartsListTest, EmptyDocumentHasNothingToCountPackOrOrder) {
   Document doc;
   EXPECT_EQ(doc.upperBound(), -1);
   EXPECT_EQ(GetFreePartsNo(doc), 0);
@@ -46,7 +46,7 @@ TEST_F(DocumentSlotsTest, EmptyDocumentHasNothingToCountPackOrOrder) {
   EXPECT_TRUE(sink.shown.empty());
 }
 
-TEST_F(DocumentSlotsTest, CheckPartsNoGrowsTheDocumentKeepingRecords) {
+TEST_F(PartsListTest, CheckPartsNoGrowsTheDocumentKeepingRecords) {
   Document doc;
   ASSERT_EQ(CheckPartsNo(doc, 4), 0);
   ASSERT_EQ(doc.upperBound(), 5);
@@ -82,37 +82,7 @@ TEST_F(DocumentSlotsTest, CheckPartsNoGrowsTheDocumentKeepingRecords) {
   EXPECT_THROW(doc.part(kMaxParts + 1), std::out_of_range);
 }
 
-// The part table by slot and the buffers beside it: nothing until used, the slot forms growing
-// the current slot's table alone (never the clipboard), and the start-up sizing keeping part
-// index 0 only, with what it holds, where a table holds records.
-TEST_F(DocumentSlotsTest, SlotTablesGrowAloneAndStartUpKeepsTheirFirstRecord) {
-  for (int slot = 0; slot < kSlotCount; ++slot) EXPECT_EQ(Parts.upperBound(slot), -1) << slot;
-  EXPECT_TRUE(ClipParts.empty());
-  EXPECT_TRUE(PreviewParts.empty());
-  EXPECT_EQ(CountClipParts(), 0);
-
-  ASSERT_EQ(CheckPartsNo(4), 0);
-  ASSERT_EQ(Parts.upperBound(DocNo), 5);
-  for (int slot = 0; slot < kSlotCount; ++slot) {
-    if (slot != DocNo) {
-      EXPECT_EQ(Parts.upperBound(slot), -1) << slot;
-    }
-  }
-  EXPECT_TRUE(ClipParts.empty()) << "the clipboard grows when parts are copied";
-  EXPECT_THROW(Parts(kSlotCount, 0), std::out_of_range);
-
-  Parts(3, 0).sPartsName = QStringLiteral("first");
-  ClearClipParts();
-  ClipParts[4].sPartsName = QStringLiteral("clip");
-  InitPartsTables();
-  EXPECT_EQ(Parts.upperBound(3), 0);
-  EXPECT_EQ(Parts(3, 0).sPartsName, QStringLiteral("first"));
-  EXPECT_EQ(Parts.upperBound(7), -1);
-  EXPECT_EQ(ClipParts.size(), 1u);
-  EXPECT_TRUE(PreviewParts.empty());
-}
-
-TEST_F(DocumentSlotsTest, CheckPartsNoRefusesNumbersOutsideTheDocumentWithMessage2) {
+TEST_F(PartsListTest, CheckPartsNoRefusesNumbersOutsideTheDocumentWithMessage2) {
   for (int16_t n : {int16_t{-1}, int16_t{200}, int16_t{-7}}) {
     sink.shown.clear();
     Document doc;
@@ -123,7 +93,7 @@ TEST_F(DocumentSlotsTest, CheckPartsNoRefusesNumbersOutsideTheDocumentWithMessag
   }
 }
 
-TEST_F(DocumentSlotsTest, FullDocumentsTakeNoFurtherPart) {
+TEST_F(PartsListTest, FullDocumentsTakeNoFurtherPart) {
   Document doc;
   for (int i = 0; i < 199; ++i) ASSERT_EQ(AppendPart(doc, MakePart(PartKind::kText, QString::number(i))), i);
   // A property dialog checks the new part's number + 1.
@@ -137,7 +107,7 @@ TEST_F(DocumentSlotsTest, FullDocumentsTakeNoFurtherPart) {
   EXPECT_EQ(sink.numbers(), (std::vector<int>{2, 2}));
 }
 
-TEST_F(DocumentSlotsTest, CheckPartsNoReportsFailureWhenMemoryRunsOut) {
+TEST_F(PartsListTest, CheckPartsNoReportsFailureWhenMemoryRunsOut) {
   Document doc;
   ASSERT_EQ(CheckPartsNo(doc, 2), 0);
   doc.part(1).sPartsName = QStringLiteral("kept");
@@ -153,7 +123,7 @@ TEST_F(DocumentSlotsTest, CheckPartsNoReportsFailureWhenMemoryRunsOut) {
   EXPECT_EQ(doc.part(1).sPartsName, QStringLiteral("kept"));
 }
 
-TEST_F(DocumentSlotsTest, RecordsReadForADocumentReplaceItsListAndStayWhereTheyAre) {
+TEST_F(PartsListTest, RecordsReadForADocumentReplaceItsListAndStayWhereTheyAre) {
   Document doc;
   ASSERT_EQ(CheckPartsNo(doc, 9), 0);
   doc.part(5).sPartsName = QStringLiteral("old");
@@ -179,17 +149,7 @@ TEST_F(DocumentSlotsTest, RecordsReadForADocumentReplaceItsListAndStayWhereTheyA
   EXPECT_EQ(&doc.part(0), first);
 }
 
-TEST_F(DocumentSlotsTest, FreeSlotsAreTakenLowestFirst) {
-  for (int16_t slot = 0; slot < kDocumentSlots; ++slot) EXPECT_EQ(GetFreeDocNo(), slot);
-  EXPECT_EQ(GetFreeDocNo(), -1);
-  EXPECT_EQ(IsAnyDocFlag(), -1);
-  DocInUse[4] = 0;
-  EXPECT_EQ(GetFreeDocNo(), 4);
-  DocInUse.fill(0);
-  EXPECT_EQ(IsAnyDocFlag(), 0);
-}
-
-TEST_F(DocumentSlotsTest, PartNamesAreUniqueByExactCaseSensitiveText) {
+TEST_F(PartsListTest, PartNamesAreUniqueByExactCaseSensitiveText) {
   Document doc;
   AppendPart(doc, MakePart(PartKind::kText, QStringLiteral("Price")));
   AppendPart(doc, MakePart(PartKind::kBarcode, QStringLiteral("Code")));
@@ -199,7 +159,7 @@ TEST_F(DocumentSlotsTest, PartNamesAreUniqueByExactCaseSensitiveText) {
   EXPECT_EQ(IsUniquePartsName(doc, -1, QStringLiteral("Code")), 0);
 }
 
-TEST_F(DocumentSlotsTest, CountsFollowKindAndDataMode) {
+TEST_F(PartsListTest, CountsFollowKindAndDataMode) {
   Document doc;
   AppendPart(doc, MakePart(PartKind::kImage, QStringLiteral("a")));
   PartsRec variable = MakePart(PartKind::kText, QStringLiteral("b"));
@@ -217,24 +177,6 @@ TEST_F(DocumentSlotsTest, CountsFollowKindAndDataMode) {
   for (int n = 0; n <= doc.upperBound(); ++n) EXPECT_EQ(doc.part(n), BlankPartsRec);
 }
 
-// The one clipboard of all documents.
-TEST_F(DocumentSlotsTest, ClipboardIsEmptiedToHoldTheDocument) {
-  Document doc;
-  CheckPartsNo(doc, 3);
-  ClearClipParts(doc);
-  EXPECT_EQ(ClipParts.size(), 5u);
-  ClipParts[0].iKind = PartKind::kText;
-  ClipParts[1].iKind = PartKind::kBox;
-  EXPECT_EQ(CountClipParts(), 2);
-  ClearClipParts(doc);
-  EXPECT_EQ(ClipParts.size(), 5u);
-  EXPECT_EQ(CountClipParts(), 0);
-  // A smaller document keeps the room the clipboard has.
-  const Document smaller;
-  ClearClipParts(smaller);
-  EXPECT_EQ(ClipParts.size(), 5u);
-}
-
 PartsRec LinkedTo(const QString& name, const std::vector<QString>& sources) {
   PartsRec part = MakePart(PartKind::kText, name);
   part.iDataMode = DataMode::kLinked;
@@ -242,7 +184,7 @@ PartsRec LinkedTo(const QString& name, const std::vector<QString>& sources) {
   return part;
 }
 
-TEST_F(DocumentSlotsTest, LinkedPartsAreFoundByTheSourceName) {
+TEST_F(PartsListTest, LinkedPartsAreFoundByTheSourceName) {
   Document doc;
   AppendPart(doc, MakePart(PartKind::kText, QStringLiteral("SRC")));
   AppendPart(doc, LinkedTo(QStringLiteral("twice"), {QStringLiteral("SRC"), QString(), QStringLiteral("SRC")}));
@@ -262,7 +204,7 @@ TEST_F(DocumentSlotsTest, LinkedPartsAreFoundByTheSourceName) {
   EXPECT_EQ(none, (std::array<int16_t, 7>{}));
 }
 
-TEST_F(DocumentSlotsTest, DeletingLinkedPartsClosesTheList) {
+TEST_F(PartsListTest, DeletingLinkedPartsClosesTheList) {
   Document doc;
   AppendPart(doc, MakePart(PartKind::kText, QStringLiteral("A"), 3));
   AppendPart(doc, LinkedTo(QStringLiteral("B"), {QStringLiteral("A")}));
@@ -278,7 +220,7 @@ TEST_F(DocumentSlotsTest, DeletingLinkedPartsClosesTheList) {
   EXPECT_EQ(doc.part(3), BlankPartsRec);
 }
 
-TEST_F(DocumentSlotsTest, EditedFixedDataGoesIntoThePartByKind) {
+TEST_F(PartsListTest, EditedFixedDataGoesIntoThePartByKind) {
   Document doc;
   PartsRec text = MakePart(PartKind::kText, QStringLiteral("t"));
   text.sLine[1] = QStringLiteral("old");

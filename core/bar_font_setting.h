@@ -1,8 +1,8 @@
 #pragma once
-// The human-readable-line settings of the barcode being edited, one record per document slot
-// 0 to 9. The barcode dialog leaves a part's settings here when it shows the part, the font
-// dialog changes them on OK, and a part copies them when the barcode dialog stores it. Never
-// saved; a slot keeps its record when it gets a new document.
+// The human-readable-line settings of the barcode being edited, one record per document
+// (Document::barFontSetting). The barcode dialog leaves a part's settings here when it shows the
+// part, the font dialog changes them on OK, and a part copies them when the barcode dialog
+// stores it. Never saved; a window keeps its record for its next document.
 
 #include <QString>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #pragma once
-// The font settings of the last text part confirmed in each document slot 0 to 9; a new text
-// part starts from them. Never saved; a slot keeps its record when it gets a new document.
+// The font settings of the last text part confirmed in a document (Document::lastTextFont); a
+// new text part starts from them. Never saved; a window keeps its record for its next document.
 // The colour is not remembered.
 
 #include <QString>

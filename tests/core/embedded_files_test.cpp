@@ -59,7 +59,7 @@ class EmbeddedFilesTest : public ::testing::Test {
   void TearDown() override { ResetGlobals(); }
 
   // An image part named `name` carrying the picture file `bytes`, stored under a path of the
-  // slot.
+  // window numbered `slot`.
   PartsRec imagePart(int16_t slot, const QString& name, const QByteArray& bytes) {
     PartsRec part = test::MakePart(PartKind::kImage, name);
     part.sImagePath = StoredPicturePath(slot, name);

@@ -1,8 +1,7 @@
 #pragma once
 // The part dialogs with a document of the test's own, shown by a fake document window that
-// records what the dialogs ask of it, a message recorder with scripted answers, and real key and
-// focus events. Slot 0 names the document while it lives, for the routines that still reach
-// documents by slot.
+// records what the dialogs ask of it, a message recorder with scripted answers, an undo host
+// that keeps the document's steps, and real key and focus events.
 
 #include <QCoreApplication>
 #include <QDialog>

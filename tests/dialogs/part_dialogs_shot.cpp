@@ -36,9 +36,7 @@ namespace {
 
 using namespace qlt;
 
-// The program's state for a shot in the language, and one link source in the shot's document
-// (each shot lends its own document to slot 0 first, for the routines that still reach
-// documents by slot).
+// The program's state for a shot in the language, and one link source in the shot's document.
 void StartDocument(Document& doc, int16_t language) {
   test::StartShotState(language);
   doc.inUse = 1;

@@ -1,5 +1,5 @@
 #pragma once
-// The editor with one new document open in slot 0, on a 100 x 50 mm label of the test printer,
+// The editor with one new document open in window 0, on a 100 x 50 mm label of the test printer,
 // and the parts a test puts in it drawn on its window's canvas.
 
 #include <QPointF>

@@ -105,8 +105,7 @@ class LightTest : public testing::Test {
 
   // The window loaded for the command line and shown, as the program starts it.
   light::LightWindow& start(const QString& commandLine) {
-    // The window before is gone first, as the program has one window at a time: each lends its
-    // document to slot 0 for its life.
+    // The window before is gone first, as the program has one window at a time.
     window.reset();
     window = std::make_unique<light::LightWindow>(documentDialogs, PrintWindowSeams{});
     window->Load(commandLine);

@@ -396,8 +396,8 @@ TEST_F(LabelPageTest, BarcodesPrintWhereThePartLies) {
 }
 
 // An image part not drawn yet prints the picture it carries; an opaque one covers what lies
-// below, a transparent one lets it show through its white. The picture comes from the slot's
-// store, so a program without document windows prints it too.
+// below, a transparent one lets it show through its white. The picture comes from the
+// document's store, so a program without document windows prints it too.
 TEST_F(LabelPageTest, ImagesCoverOrShowWhatLiesBelow) {
   setLayout(1, 1);
   QImage stored(100, 50, QImage::Format_RGB32);

@@ -96,8 +96,7 @@ class ThumbnailBesideEditingTest : public ::testing::Test {
     ASSERT_EQ(SaveDocument(file, kSaveModeSave), std::optional<int16_t>(0));
     filePath_ = file.path;
 
-    // The document being edited, owned here and lent to slot 0 as a window lends its own; slot 0
-    // is the current one.
+    // The document being edited, owned here as a window owns its own.
     edited_.inUse = 1;
     edited_.title = u"form0"_s;
     PutParts(edited_, {Box(u"EDITED BOX"_s, 0, 100, 100, 800, 400),

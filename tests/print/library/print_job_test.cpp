@@ -178,8 +178,8 @@ TEST_F(PrintJobTest, ARunSendsOneJobOfItsPagesOnTheDocumentsPrinter) {
   EXPECT_EQ(data_.cellText(3, 1), QStringLiteral("typed"));
 }
 
-// A run prints the document its data belongs to, whichever document the current slot holds: its
-// symbols, its numbers moved on, its page record; the current slot's document is left alone.
+// A run prints the document its data belongs to, whichever document the editor shows: its
+// symbols, its numbers moved on, its page record; the shown document is left alone.
 TEST_F(PrintJobTest, ARunPrintsTheDocumentItIsGivenAndLeavesTheCurrentOneAlone) {
   Document doc;
   doc.title = QStringLiteral("given.qlt");

@@ -25,8 +25,4 @@ void Document::adopt(PartRecords&& records) {
   records_ = std::move(records);
 }
 
-void Document::keepFirstOnly() {
-  if (records_.size() > 1) records_.resize(1);
-}
-
 }  // namespace qlt

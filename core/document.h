@@ -77,8 +77,6 @@ class Document {
   // it held goes. Taken, not copied: records read with room for a whole document never move.
   // Throws std::bad_alloc, changing nothing, when the room for a whole document cannot be made.
   void adopt(PartRecords&& records);
-  // The start-up sizing: a document that holds records keeps part 0 only, with what it holds.
-  void keepFirstOnly();
 
   // Asked with the upper part number before the part list grows or takes records read
   // (GrowPartsTables, AdoptPartsTable). Tests set it to throw std::bad_alloc, as growing does

@@ -70,7 +70,6 @@ QRect InPixels(const QRect& twips) {
 
 DocumentForm::DocumentForm(MainWindow& main, int16_t number)
     : main_(main),
-      number_(number),
       document_(std::make_unique<Document>()),
       corner_(new QWidget(this)),
       rulerX_(new RulerBar(Qt::Horizontal, this)),

@@ -39,8 +39,8 @@ class DocumentForm : public QWidget, public DocumentWindow {
   // The document the window shows and its commands and dialogs act on.
   Document& document() override { return *document_; }
   const Document& document() const { return *document_; }
-  // The number the main window gave the window: its "form<n>" title, and its slot.
-  int16_t number() const { return number_; }
+  // The number the main window gave the window: its "form<n>" title.
+  int16_t number() const { return document_->windowNumber; }
 
   // "0" to "9" once the main window has given the window its slot; empty before.
   QString tag() const { return tag_; }
@@ -169,7 +169,6 @@ class DocumentForm : public QWidget, public DocumentWindow {
   void withdraw();
 
   MainWindow& main_;
-  int16_t number_;
   std::unique_ptr<Document> document_;
   QString tag_;
   QWidget* corner_;

@@ -245,8 +245,6 @@ DocumentForm* MainWindow::activeDocument() const {
   return frame != nullptr ? dynamic_cast<DocumentForm*>(frame->widget()) : nullptr;
 }
 
-void MainWindow::bringToFront(int16_t slot) { bringToFront(*documentWindow(slot)); }
-
 void MainWindow::bringToFront(DocumentForm& window) {
   QMdiSubWindow* frame = frameOf(&window);
   window.show();

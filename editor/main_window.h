@@ -69,7 +69,6 @@ class MainWindow : public QMainWindow {
   // all ten are open.
   int16_t freeDocumentNumber() const;
   // Shows the document window and makes it the active one.
-  void bringToFront(int16_t slot);
   void bringToFront(DocumentForm& window);
   // The window that owns the document; null for a document no window of this one owns.
   DocumentForm* windowOf(const Document& doc) const;

@@ -78,10 +78,6 @@ TEST_F(DocumentTest, RecordsNeverMoveWhileTheDocumentGrows) {
   doc.grow(kMaxParts);
   EXPECT_EQ(&doc.part(0), adopted);
   EXPECT_EQ(doc.part(1).sPartsName, QStringLiteral("b"));
-
-  doc.keepFirstOnly();
-  EXPECT_EQ(doc.upperBound(), 0);
-  EXPECT_EQ(doc.part(0).sPartsName, QStringLiteral("a"));
 }
 
 TEST_F(DocumentTest, TwoDocumentsAreIndependent) {

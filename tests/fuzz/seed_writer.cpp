@@ -1,10 +1,10 @@
 // Writes the seed corpora of the fuzz targets (tests/fuzz/corpus/<target>/) from the fixtures
 // of the other tests: documents of every part kind and of older layouts with their pictures, a
 // page-setting file, dot fonts, metafiles, a picture in every format we read, PNG files of
-// every kind our row reader takes and a 1D symbol of every symbology; and, among the regression
-// inputs (tests/fuzz/regressions/<target>/), the symbols that asked for more than any picture may
-// hold. Run it by hand when a fixture or a file layout changes; the corpora are kept in the
-// repository.
+// every kind our row reader takes, a 1D symbol of every symbology and a font of cubic outlines;
+// and, among the regression inputs (tests/fuzz/regressions/<target>/), the symbols that asked for
+// more than any picture may hold and a glyph of more points than a font subset holds. Run it by
+// hand when a fixture or a file layout changes; the corpora are kept in the repository.
 
 #include <QApplication>
 #include <QBuffer>
@@ -27,6 +27,7 @@
 #include "tests/fuzz/linear_symbol_input.h"
 #include "tests/platform/picture/picture_fixtures.h"
 #include "tests/support/document_fixtures.h"
+#include "tests/support/cff_font.h"
 #include "tests/support/every_kind_document.h"
 #include "tests/support/oversized_symbols.h"
 
@@ -161,6 +162,17 @@ void WriteOversizedSymbols() {
       Write(target, QLatin1String(symbol.name) + QStringLiteral(".qlt"), document, kRegressions);
     }
   }
+}
+
+// Fonts of cubic outlines for the PDF writer's text: a small one, and among the regression
+// inputs one whose glyph becomes more points than a TrueType glyph holds.
+void WritePdfFonts() {
+  const auto font = [](int bands) {
+    return test::MakeCffFont(QStringLiteral("Quillet Bands"),
+                             {{u'A', test::WavyBands(bands), test::kWavyBandWidth + 80}, {u'B', test::PlainSquare(), 700}});
+  };
+  Write(QStringLiteral("pdf_text"), QStringLiteral("cff_square_and_two_bands.otf"), font(2));
+  Write(QStringLiteral("pdf_text"), QStringLiteral("cff_glyph_of_70488_points.otf"), font(44), kRegressions);
 }
 
 // A 1D symbol of every symbology with its line, in their kinds and turns.
@@ -321,6 +333,7 @@ int main(int argc, char** argv) {
   qlt::fuzz::WriteDocuments();
   qlt::fuzz::WriteEverySymbol();
   qlt::fuzz::WriteOversizedSymbols();
+  qlt::fuzz::WritePdfFonts();
   qlt::fuzz::WriteLinearSymbols();
   qlt::fuzz::WritePageFiles();
   qlt::fuzz::WriteDotFonts();

@@ -3,8 +3,9 @@
 // page-setting file, dot fonts, metafiles, a picture in every format we read, PNG files of
 // every kind our row reader takes, a 1D symbol of every symbology and a font of cubic outlines;
 // and, among the regression inputs (tests/fuzz/regressions/<target>/), the symbols that asked for
-// more than any picture may hold and a glyph of more points than a font subset holds. Run it by
-// hand when a fixture or a file layout changes; the corpora are kept in the repository.
+// more than any picture may hold, alone or together on a label, and a glyph of more points than
+// a font subset holds. Run it by hand when a fixture or a file layout changes; the corpora are
+// kept in the repository.
 
 #include <QApplication>
 #include <QBuffer>
@@ -28,6 +29,7 @@
 #include "tests/platform/picture/picture_fixtures.h"
 #include "tests/support/document_fixtures.h"
 #include "tests/support/cff_font.h"
+#include "tests/support/crowded_label.h"
 #include "tests/support/every_kind_document.h"
 #include "tests/support/oversized_symbols.h"
 
@@ -161,6 +163,15 @@ void WriteOversizedSymbols() {
     for (const QString& target : {QStringLiteral("file_preview"), QStringLiteral("part_drawing")}) {
       Write(target, QLatin1String(symbol.name) + QStringLiteral(".qlt"), document, kRegressions);
     }
+  }
+}
+
+// The label of many symbols that pass the bound on a label's pictures together, for the open box
+// and the drawing path.
+void WriteCrowdedLabel() {
+  const QByteArray document = DocumentBytes(TwoByThreePage(), test::CrowdedLabelParts(), {});
+  for (const QString& target : {QStringLiteral("file_preview"), QStringLiteral("part_drawing")}) {
+    Write(target, QStringLiteral("datamatrix_100_parts_near_the_picture_bound.qlt"), document, kRegressions);
   }
 }
 
@@ -333,6 +344,7 @@ int main(int argc, char** argv) {
   qlt::fuzz::WriteDocuments();
   qlt::fuzz::WriteEverySymbol();
   qlt::fuzz::WriteOversizedSymbols();
+  qlt::fuzz::WriteCrowdedLabel();
   qlt::fuzz::WritePdfFonts();
   qlt::fuzz::WriteLinearSymbols();
   qlt::fuzz::WritePageFiles();

@@ -18,13 +18,16 @@ user waited, and how long each now takes to open and how much memory at its peak
     jpeg_segments.qlt    the sample with a 16 MB JPEG of 4-byte comment segments and no frame
     dashed_line.qlt      the sample with a 134-byte metafile of 17386 x 100 pixels that
                          GraphicsMagick draws (a record our player does not know): a dashed line
+    datamatrix_100.qlt   100 DataMatrix parts, each just under the bound on one symbol's
+                         pictures, together many times a label's (the fuzz regression input)
     sample.qlt           the sample itself, for comparison
 
 `measure` opens each, every time in a new process with settings and folders of its own:
 through QuilletLight started with the document (on the X server of DISPLAY: the time until its
 first window shows, the main window or a message box, and the process's peak resident memory
-once it has settled), through the automation library's Python module (the time of FileName and
-the peak resident memory of the process) and in the open dialog's preview (file_preview_bench).
+once it has settled), through the automation library's Python module (the time of FileName, then
+of PreviewToForm drawing label 1 into a raster of 200 x 200 pixels at 100 %, and the peak
+resident memory of the process) and in the open dialog's preview (file_preview_bench).
 BUILD is a Release build folder holding QuilletLight, libqltserver.so, libqltclient.so and
 file_preview_bench. A program that has not answered after 30 seconds is stopped.
 """
@@ -43,7 +46,10 @@ TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SAMPLE = os.path.join(TOP, "resources", "samples", "sample.qlt")
 PATIENCE = 30.0
 NAMES = ["sample.qlt", "fifo.qlt", "block_2gb.qlt", "empty_huge_box.qlt", "rectangles.qlt", "png_8192.qlt",
-         "damaged_png.qlt", "damaged_interlaced.qlt", "png_text_2gb.qlt", "jpeg_segments.qlt", "dashed_line.qlt"]
+         "damaged_png.qlt", "damaged_interlaced.qlt", "png_text_2gb.qlt", "jpeg_segments.qlt", "dashed_line.qlt",
+         "datamatrix_100.qlt"]
+CROWDED_LABEL = os.path.join(TOP, "tests", "fuzz", "regressions", "file_preview",
+                             "datamatrix_100_parts_near_the_picture_bound.qlt")
 
 # Adam7: where each pass starts and how far apart its pixels lie, across and down.
 ADAM7 = [(0, 0, 8, 8), (4, 0, 8, 8), (0, 4, 4, 8), (2, 0, 4, 4), (0, 2, 2, 4), (1, 0, 2, 2), (0, 1, 1, 2)]
@@ -125,6 +131,7 @@ def sample_with(picture):
 def write(folder):
     os.makedirs(folder, exist_ok=True)
     shutil.copyfile(SAMPLE, os.path.join(folder, "sample.qlt"))
+    shutil.copyfile(CROWDED_LABEL, os.path.join(folder, "datamatrix_100.qlt"))
     large_png = png(8192, 8192, (4096, 4096))
     interlaced_png = png(8192, 8192, (4096, 4096), interlaced=True)
     # A text chunk whose length field claims 2 GB; its few bytes run on into the picture data.
@@ -232,7 +239,8 @@ PYTHON_CLIENT = r"""
 import json, os, sys, time
 import qltserver
 qltserver.register_server(os.environ["QLTSERVER_LIBRARY"])
-form = qltserver.Dispatch("QltServer.Quillet").qltForm
+quillet = qltserver.Dispatch("QltServer.Quillet")
+form = quillet.qltForm
 def kib(field):
     with open("/proc/self/status") as f:
         return int(next(l for l in f if l.startswith(field)).split()[1])
@@ -241,7 +249,12 @@ with open("/proc/self/clear_refs", "w") as f:
 before = kib("VmRSS:")
 started = time.monotonic()
 code = form.FileName(sys.argv[1])
-print(json.dumps({"seconds": time.monotonic() - started, "code": code, "peak_mib": kib("VmHWM:") / 1024,
+loaded = time.monotonic()
+drawn = None
+if code == "0":
+    drawn = quillet.qltPrint.PreviewToForm(qltserver.Raster(200, 200), 100)
+print(json.dumps({"seconds": loaded - started, "code": code, "preview_seconds": time.monotonic() - loaded,
+                  "preview_code": drawn, "peak_mib": kib("VmHWM:") / 1024,
                   "rise_mib": (kib("VmHWM:") - before) / 1024}))
 """
 
@@ -287,18 +300,19 @@ def shown(value, unit="s", digits=2):
 
 
 def measure(build, folder, repeat):
-    print("| input | QuilletLight: first window | peak | window | Python FileName | code | peak (rise) "
-          "| preview | peak rise |")
-    print("|---|---|---|---|---|---|---|---|---|")
+    print("| input | QuilletLight: first window | peak | window | Python FileName | code | PreviewToForm | code "
+          "| peak (rise) | preview | peak rise |")
+    print("|---|---|---|---|---|---|---|---|---|---|---|")
     for name in NAMES:
         document = os.path.join(folder, name)
         for _ in range(repeat):
             light = measure_light(build, document)
             python = measure_python(build, document)
             preview = measure_preview(build, document)
-            print("| %s | %s | %s | %s | %s | %s | %s (%s) | %s | %s |" % (
+            print("| %s | %s | %s | %s | %s | %s | %s | %s | %s (%s) | %s | %s |" % (
                 name, shown(light["seconds"]), shown(light["peak_mib"], "MiB", 0), light.get("window"),
                 shown(python.get("seconds")), python.get("code", python.get("error", "-")),
+                shown(python.get("preview_seconds")), python.get("preview_code", "-"),
                 shown(python.get("peak_mib"), "MiB", 0), shown(python.get("rise_mib"), "MiB", 0),
                 shown(preview.get("seconds")), shown(preview.get("peak_mib"), "MiB", 0)), flush=True)
 

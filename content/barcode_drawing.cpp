@@ -76,6 +76,12 @@ LinearSymbol EncodePart(const PartsRec& part, const QString& data, int dpi, Line
 // The white added on the right and at the bottom of the part's picture, in dots.
 int PictureMargin(int dpi) { return ToInt32(kPictureMarginTwips * dpi / kTwipsPerInch); }
 
+// Whether the picture of a symbol of `size` fits with its margin, judged before anything is drawn.
+bool PictureFits(QSize size, int dpi) {
+  const int margin = PictureMargin(dpi);
+  return PictureSizeAllowed(int64_t{size.width()} + margin, int64_t{size.height()} + margin);
+}
+
 // The picture with white added on the right and at the bottom.
 QImage WithPictureMargin(const QImage& symbol, int dpi) {
   const int margin = PictureMargin(dpi);
@@ -114,13 +120,19 @@ QImage BarcodePicture(const PartsRec& part, const QString& data, int dpi) {
   if (dpi <= 0) return {};
   LinearStyle style;
   const LinearSymbol symbol = EncodePart(part, data, dpi, &style);
-  // Judged with its margin before anything is drawn.
-  const QSize size = SymbolSize(symbol, style);
-  const int margin = PictureMargin(dpi);
-  if (!PictureSizeAllowed(int64_t{size.width()} + margin, int64_t{size.height()} + margin)) return {};
+  if (!PictureFits(SymbolSize(symbol, style), dpi)) return {};
   const QImage picture = Picture(symbol, style);
   if (picture.isNull()) return {};
   return WithPictureMargin(picture, dpi);
+}
+
+int64_t BarcodePicturePixels(const PartsRec& part, const QString& data, int dpi) {
+  if (dpi <= 0) return 0;
+  LinearStyle style;
+  const QSize size = SymbolSize(EncodePart(part, data, dpi, &style), style);
+  if (size.isEmpty() || !PictureFits(size, dpi)) return 0;
+  const int64_t margin = PictureMargin(dpi);
+  return int64_t{size.width()} * size.height() + (size.width() + margin) * (size.height() + margin);
 }
 
 bool BarcodeDataEncodes(const PartsRec& part, const QString& data) {

@@ -29,6 +29,10 @@ int PrintBarcode(const DeviceContext& printer, const PartsRec& part, const QStri
 // found before any memory is asked for it).
 QImage BarcodePicture(const PartsRec& part, const QString& data, int dpi);
 
+// The pixels BarcodePicture asks for the part, found without drawing: the symbol's picture and
+// the same with its margin; 0 when it draws none.
+int64_t BarcodePicturePixels(const PartsRec& part, const QString& data, int dpi);
+
 // Whether the data (prepared) makes the part's symbol by the symbology's own rules: digit counts
 // of JAN, EAN and UPC and their add-ons, the characters the type takes, a check digit that the
 // data carries. The part's widths, height and human-readable line play no part. Type 10 and the

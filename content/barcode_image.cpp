@@ -14,4 +14,11 @@ QImage MakeBarcodePicture(const PartsRec& part, const QString& data, int dpi) {
   return BarTypeHas(part.iBarType, BarCap::kDataBar) ? RssPicture(part, prepared, dpi) : QImage();
 }
 
+int64_t BarcodePartPicturePixels(const PartsRec& part, const QString& data, int dpi) {
+  if (FindBarType(part.iBarType) == nullptr) return 0;
+  const QString prepared = PrepareBarcodeData(part, data);
+  if (BarTypeHas(part.iBarType, BarCap::kLinear)) return BarcodePicturePixels(part, prepared, dpi);
+  return BarTypeHas(part.iBarType, BarCap::kDataBar) ? RssPicturePixels(part, prepared, dpi) : 0;
+}
+
 }  // namespace qlt

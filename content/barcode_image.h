@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QString>
+#include <cstdint>
 
 #include "core/parts_rec.h"
 
@@ -14,5 +15,9 @@ namespace qlt {
 // DataBar bitmap turned to the part's rotation. A null picture when the data makes no symbol
 // or the type has none.
 QImage MakeBarcodePicture(const PartsRec& part, const QString& data, int dpi);
+
+// The pixels MakeBarcodePicture asks for the part, the pictures made on the way included, found
+// without drawing; 0 when it makes none.
+int64_t BarcodePartPicturePixels(const PartsRec& part, const QString& data, int dpi);
 
 }  // namespace qlt

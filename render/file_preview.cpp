@@ -40,7 +40,7 @@ int16_t DrawFilePreview(Document& doc, QImage& target, int16_t percent) {
   CellGrid grid;  // label 1 alone, at the picture's corner
   grid.width = scaled.width;
   grid.height = scaled.height;
-  PreviewCellPainter painter(surface, snapshot, {percent, std::nullopt});
+  PreviewCellPainter painter(surface, snapshot, {percent, std::nullopt, nullptr, true});
   if (WalkLabelCells(snapshot, {grid, 0, 1}, painter).end == WalkEnd::kStopped || painter.failed()) return -1;
   if (target.isNull()) return 0;
   QPainter copy(&target);

@@ -14,26 +14,54 @@ namespace {
 
 bool IsDataMatrix(const PartsRec& part) { return Bar2DKindIs(part.iBar2DKind, Bar2DFamily::kDataMatrix); }
 
+// The size in twips of the part's picture on a picture box, its module sizes `magnification`
+// times the part's: nothing when it cannot be drawn, an empty size when it draws no module.
+std::optional<QSizeF> PictureTwips(const PartsRec& part, const ModuleMatrix& symbol, const DeviceContext& printer,
+                                   int magnification) {
+  if (symbol.isEmpty()) return std::nullopt;
+  if (IsDataMatrix(part)) {
+    const int moduleSize = magnification * part.iCellSize;
+    if (moduleSize <= 0 || moduleSize > INT16_MAX) return std::nullopt;
+    return DataMatrixPictureTwips(printer, symbol, static_cast<int16_t>(moduleSize), part.iRotation, part.bQuietZone);
+  }
+  const int moduleWidth = magnification * part.iPdfWidth;
+  const int rowHeight = magnification * part.iPdfHeight;
+  if (moduleWidth <= 0 || rowHeight <= 0 || moduleWidth > INT16_MAX || rowHeight > INT16_MAX) return std::nullopt;
+  return Pdf417PictureTwips(printer, symbol, static_cast<int16_t>(moduleWidth), static_cast<int16_t>(rowHeight),
+                            part.iRotation, part.bQuietZone);
+}
+
 // The symbol on a picture box at the screen's resolution, its module sizes `magnification`
 // times the part's; nothing when it cannot be drawn.
 std::optional<QImage> DrawnPicture(const PartsRec& part, const ModuleMatrix& symbol,
                                    const PictureResolution& resolution, int magnification) {
   PictureSurface surface{resolution.screenTwipsPerPixelX, resolution.screenTwipsPerPixelY, {}};
-  bool drawn = false;
-  if (IsDataMatrix(part)) {
-    const int moduleSize = magnification * part.iCellSize;
-    drawn = moduleSize <= INT16_MAX && DrawDataMatrixPicture(surface, resolution.printer, symbol,
-                                                             static_cast<int16_t>(moduleSize), part.lBar2DColor,
-                                                             part.iRotation, part.bQuietZone);
-  } else {
-    const int moduleWidth = magnification * part.iPdfWidth;
-    const int rowHeight = magnification * part.iPdfHeight;
-    drawn = moduleWidth <= INT16_MAX && rowHeight <= INT16_MAX &&
-            DrawPdf417Picture(surface, resolution.printer, symbol, static_cast<int16_t>(moduleWidth),
-                              static_cast<int16_t>(rowHeight), part.lBar2DColor, part.iRotation, part.bQuietZone);
-  }
+  if (!PictureTwips(part, symbol, resolution.printer, magnification)) return std::nullopt;
+  const bool drawn =
+      IsDataMatrix(part)
+          ? DrawDataMatrixPicture(surface, resolution.printer, symbol, static_cast<int16_t>(magnification * part.iCellSize),
+                                  part.lBar2DColor, part.iRotation, part.bQuietZone)
+          : DrawPdf417Picture(surface, resolution.printer, symbol, static_cast<int16_t>(magnification * part.iPdfWidth),
+                              static_cast<int16_t>(magnification * part.iPdfHeight), part.lBar2DColor, part.iRotation,
+                              part.bQuietZone);
   if (!drawn) return std::nullopt;
   return surface.image;
+}
+
+// The size of the part's picture in pixels, as DrawnPicture would make it.
+std::optional<QSize> PictureSize(const PartsRec& part, const ModuleMatrix& symbol, const PictureResolution& resolution,
+                                 int magnification) {
+  const std::optional<QSizeF> twips = PictureTwips(part, symbol, resolution.printer, magnification);
+  if (!twips) return std::nullopt;
+  if (twips->isEmpty()) return QSize();
+  const PictureSurface surface{resolution.screenTwipsPerPixelX, resolution.screenTwipsPerPixelY, {}};
+  const QSize pixels = PictureSurfaceSize(surface, twips->width(), twips->height());
+  if (pixels.isEmpty()) return std::nullopt;
+  return pixels;
+}
+
+int16_t MagnificationOf(const PartsRec& part) {
+  return ScreenMagnification(IsDataMatrix(part) ? part.iCellSize : part.iPdfHeight);
 }
 
 }  // namespace
@@ -48,12 +76,34 @@ std::optional<TwoDPictures> MakeModuleSymbolPictures(const PartsRec& part, const
                                                      const PictureResolution& resolution) {
   const std::optional<ModuleMatrix> symbol = ModuleSymbolOf(part, data);
   if (!symbol) return std::nullopt;
-  const int16_t magnification = ScreenMagnification(IsDataMatrix(part) ? part.iCellSize : part.iPdfHeight);
-  const std::optional<QImage> screen = DrawnPicture(part, *symbol, resolution, magnification);
+  return ModuleSymbolPictures(part, *symbol, resolution);
+}
+
+std::optional<TwoDPictures> ModuleSymbolPictures(const PartsRec& part, const ModuleMatrix& symbol,
+                                                 const PictureResolution& resolution) {
+  const std::optional<QImage> screen = DrawnPicture(part, symbol, resolution, MagnificationOf(part));
   if (!screen) return std::nullopt;
-  const std::optional<QImage> printer = DrawnPicture(part, *symbol, resolution, 1);
+  const std::optional<QImage> printer = DrawnPicture(part, symbol, resolution, 1);
   if (!printer) return std::nullopt;
   return TwoDPictures{*printer, *screen};
+}
+
+std::optional<ModuleSymbolPictureSizes> ModuleSymbolPictureSizesOf(const PartsRec& part, const ModuleMatrix& symbol,
+                                                                   const PictureResolution& resolution) {
+  const std::optional<QSize> screen = PictureSize(part, symbol, resolution, MagnificationOf(part));
+  const std::optional<QSize> printer = PictureSize(part, symbol, resolution, 1);
+  if (!screen || !printer) return std::nullopt;
+  return ModuleSymbolPictureSizes{*screen, *printer};
+}
+
+std::optional<PictureHeader> ModuleSymbolPrinterHeader(const PartsRec& part, const ModuleMatrix& symbol,
+                                                       const PictureResolution& resolution) {
+  const std::optional<ModuleSymbolPictureSizes> sizes = ModuleSymbolPictureSizesOf(part, symbol, resolution);
+  if (!sizes) return std::nullopt;
+  // As the picture box's bitmap states it.
+  constexpr int kDepth = 32;
+  return PictureHeaderOf(sizes->printer, kDepth, PictureSurfaceDotsPerMetre(resolution.screenTwipsPerPixelX),
+                         PictureSurfaceDotsPerMetre(resolution.screenTwipsPerPixelY));
 }
 
 bool ModuleSymbolPrintable(const PartsRec& part, const ModuleMatrix& symbol) {

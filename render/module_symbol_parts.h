@@ -4,11 +4,13 @@
 // symbol's module matrix (two_d_symbol_data.h). data is the part's data text for its data mode,
 // in escape notation.
 
+#include <QSize>
 #include <QString>
 #include <optional>
 
 #include "core/parts_rec.h"
 #include "platform/device_context.h"
+#include "platform/picture/picture_header.h"
 #include "symbology/matrix/module_matrix.h"
 #include "render/two_d_pictures.h"
 
@@ -24,6 +26,24 @@ std::optional<ModuleMatrix> ModuleSymbolOf(const PartsRec& part, const QString& 
 // the data has no symbol or a picture cannot be drawn.
 std::optional<TwoDPictures> MakeModuleSymbolPictures(const PartsRec& part, const QString& data,
                                                      const PictureResolution& resolution);
+// The same from the part's symbol.
+std::optional<TwoDPictures> ModuleSymbolPictures(const PartsRec& part, const ModuleMatrix& symbol,
+                                                 const PictureResolution& resolution);
+
+// The sizes in pixels of the part's pictures, found without drawing them: nothing when either
+// cannot be drawn, an empty size for a picture without a module (a rotation that is no quarter
+// turn).
+struct ModuleSymbolPictureSizes {
+  QSize screen;
+  QSize printer;
+};
+std::optional<ModuleSymbolPictureSizes> ModuleSymbolPictureSizesOf(const PartsRec& part, const ModuleMatrix& symbol,
+                                                                   const PictureResolution& resolution);
+
+// The header of the part's printer picture, which sizes the part, found without drawing it;
+// nothing when its pictures cannot be drawn.
+std::optional<PictureHeader> ModuleSymbolPrinterHeader(const PartsRec& part, const ModuleMatrix& symbol,
+                                                       const PictureResolution& resolution);
 
 // Whether the symbol, as the printer's page draws it for the part, is no larger than its
 // pictures may be (platform/picture/picture_limits.h): a symbol no picture can show is not

@@ -51,7 +51,10 @@ PreviewCellPainter::PreviewCellPainter(DrawingSurface& surface, const LabelSnaps
       snapshot_(snapshot),
       options_(options),
       symbols_(options.symbols != nullptr ? *options.symbols : ownSymbols_),
-      printer_(surface, snapshot, 0, 0, snapshot.printerTwipsPerDot(), &symbols_) {}
+      printer_(surface, snapshot, 0, 0, snapshot.printerTwipsPerDot(), &symbols_) {
+  // A window's symbols of parts the document no longer has are not kept.
+  symbols_.keepPartsBefore(CountParts(snapshot.parts));
+}
 
 LabelCell PreviewCellPainter::atFullSize(const LabelCell& cell) const {
   LabelCell full = cell;
@@ -63,6 +66,28 @@ LabelCell PreviewCellPainter::atFullSize(const LabelCell& cell) const {
 void PreviewCellPainter::beginCell(const LabelCell& cell) {
   printer_.beginCell(atFullSize(cell));
   if (options_.outline) drawOutline(cell);
+  symbolsRefused_ = false;
+  if (!options_.wholeLabels) return;
+  if (const std::optional<int16_t> passing = partPassingTheBound(cell)) {
+    symbolsRefused_ = true;
+    fail(PartAt(cell.parts, *passing), *passing);
+  }
+}
+
+std::optional<int16_t> PreviewCellPainter::partPassingTheBound(const LabelCell& cell) {
+  const std::optional<PictureResolution> resolution = snapshot_.pictureResolution();
+  if (!resolution) return std::nullopt;
+  int64_t asked = 0;
+  for (const int16_t n : snapshot_.order) {
+    const PartsRec& part = PartAt(cell.parts, n);
+    const QString data = part.iKind == PartKind::kBarcode ? BarDataText(part)
+                         : part.iKind == PartKind::kBar2D ? Bar2DDataText(part)
+                                                          : QString();
+    if (data.isEmpty()) continue;
+    asked += symbols_.picturePixels(n, part, data, snapshot_.printerDpi, *resolution);
+    if (asked > kMaxLabelSymbolPixels) return n;
+  }
+  return std::nullopt;
 }
 
 void PreviewCellPainter::drawOutline(const LabelCell& cell) {
@@ -88,6 +113,8 @@ void PreviewCellPainter::drawOutline(const LabelCell& cell) {
 bool PreviewCellPainter::drawPart(int16_t n, const LabelCell& cell) {
   const PartsRec& part = PartAt(cell.parts, n);
   const LabelCell full = atFullSize(cell);
+  const bool symbol = part.iKind == PartKind::kBarcode || part.iKind == PartKind::kBar2D;
+  if (symbol && symbolsRefused_) return true;
   bool drawn = true;
   switch (part.iKind) {
     case PartKind::kOle: drawOle(n, full); break;

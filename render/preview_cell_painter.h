@@ -12,7 +12,9 @@
 // resolution, so that bars, modules and dots keep their printed size at any zoom. A dot-font
 // text of a numbered part on a page of more than one cell (the painter that outlines cells)
 // takes the size of each cell's text. The previews also show OLE objects: the picture of each
-// that its window held, copied over what lies below.
+// that its window held, copied over what lies below. A walk over whole labels holds each
+// label's symbols to their bound together before any is made (symbol_cache.h): a label whose
+// symbols would pass it draws none of them, and the description names the part that passes it.
 
 #include <QRect>
 #include <QSize>
@@ -39,6 +41,9 @@ class PreviewCellPainter : public CellPainter {
     // Where the symbols made are kept: the caller's, which outlives the painter (a document
     // window's), or the painter's own when none is given.
     SymbolCache* symbols = nullptr;
+    // Whether each cell is a whole label whose symbols are judged together as it begins; the
+    // canvas, which draws parts one at a time, leaves the bound to its cache.
+    bool wholeLabels = false;
   };
 
   PreviewCellPainter(DrawingSurface& surface, const LabelSnapshot& snapshot, const Options& options);
@@ -71,6 +76,9 @@ class PreviewCellPainter : public CellPainter {
   void drawOle(int16_t n, const LabelCell& cell);
   // Part n could not be drawn.
   void fail(const PartsRec& part, int16_t n);
+  // The part of the cell's label whose symbol's pictures, added to those of the symbols drawn
+  // before it, would pass the bound; nothing when they all stay within it.
+  std::optional<int16_t> partPassingTheBound(const LabelCell& cell);
 
   DrawingSurface& surface_;
   const LabelSnapshot& snapshot_;
@@ -79,6 +87,7 @@ class PreviewCellPainter : public CellPainter {
   SymbolCache& symbols_;
   PrinterCellPainter printer_;
   QString error_;
+  bool symbolsRefused_ = false;  // the cell's label asks more than the bound
 };
 
 }  // namespace qlt

@@ -48,7 +48,7 @@ QImage DrawPreviewPage(const LabelSnapshot& snapshot, QSize pixels, int16_t zoom
   }
   DrawingSurface surface = PreviewSurface(snapshot, pixels, zoom);
   const CellGrid grid = PreviewCellGrid(snapshot.page, zoom);
-  PreviewCellPainter painter(surface, snapshot, {zoom, QSize(grid.width, grid.height)});
+  PreviewCellPainter painter(surface, snapshot, {zoom, QSize(grid.width, grid.height), nullptr, true});
   WalkLabelCells(snapshot, {grid, 0, printCount}, painter);
   if (error != nullptr) *error = painter.error();
   return surface.image();
@@ -64,7 +64,7 @@ QImage DrawPreviewLabel(const LabelSnapshot& snapshot, int16_t zoom, QString* er
   CellGrid grid;  // one cell at the picture's corner
   grid.width = AtZoom(page.lLabelSize_W, zoom);
   grid.height = AtZoom(page.lLabelSize_H, zoom);
-  PreviewCellPainter painter(surface, snapshot, {zoom, std::nullopt});
+  PreviewCellPainter painter(surface, snapshot, {zoom, std::nullopt, nullptr, true});
   WalkLabelCells(snapshot, {grid, 0, 1}, painter);
   if (error != nullptr) *error = painter.error();
   return surface.image();

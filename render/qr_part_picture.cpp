@@ -84,6 +84,10 @@ std::optional<QrPrinterRuns> MakeQrPrinterRuns(const QrPartSymbol& symbol, const
   return made;
 }
 
+QSize QrScreenPictureSize(const QrPartSymbol& symbol, const PartsRec& part, const PictureResolution& resolution) {
+  return ModuleMatrixPictureSize(symbol.matrix, ScreenModulePixels(part.iCellSize, resolution), symbol.quiet);
+}
+
 QImage QrScreenPicture(const QrPartSymbol& symbol, const PartsRec& part, const PictureResolution& resolution) {
   return DrawModuleMatrix(symbol.matrix, ScreenModulePixels(part.iCellSize, resolution), symbol.quiet, symbol.colour);
 }

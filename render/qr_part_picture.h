@@ -48,5 +48,7 @@ PictureHeader QrPrinterHeader(const QrPartSymbol& symbol, const PartsRec& part, 
 
 // The screen picture: modules of ScreenMagnification(iCellSize) printer dots in screen pixels.
 QImage QrScreenPicture(const QrPartSymbol& symbol, const PartsRec& part, const PictureResolution& resolution);
+// Its size, found without drawing it; an empty size when it cannot be drawn.
+QSize QrScreenPictureSize(const QrPartSymbol& symbol, const PartsRec& part, const PictureResolution& resolution);
 
 }  // namespace qlt

@@ -26,11 +26,23 @@ std::optional<TwoDScreenPicture> MakeTwoDScreenPicture(const PartsRec& part, con
   if (Bar2DKindIs(part.iBar2DKind, Bar2DFamily::kQr)) {
     const std::optional<QrPartSymbol> symbol = MakeQrPartSymbol(part, data);
     if (!symbol) return std::nullopt;
-    TwoDScreenPicture made{QrPrinterHeader(*symbol, part, resolution.printer), QrScreenPicture(*symbol, part, resolution)};
-    if (made.printer.type == PictureFileType::kUnknown || made.screen.isNull()) return std::nullopt;
-    return made;
+    return TwoDScreenPictureOf(part, *symbol, resolution);
   }
-  const std::optional<TwoDPictures> pictures = MakeModuleSymbolPictures(part, data, resolution);
+  const std::optional<ModuleMatrix> symbol = ModuleSymbolOf(part, data);
+  if (!symbol) return std::nullopt;
+  return TwoDScreenPictureOf(part, *symbol, resolution);
+}
+
+std::optional<TwoDScreenPicture> TwoDScreenPictureOf(const PartsRec& part, const QrPartSymbol& symbol,
+                                                     const PictureResolution& resolution) {
+  TwoDScreenPicture made{QrPrinterHeader(symbol, part, resolution.printer), QrScreenPicture(symbol, part, resolution)};
+  if (made.printer.type == PictureFileType::kUnknown || made.screen.isNull()) return std::nullopt;
+  return made;
+}
+
+std::optional<TwoDScreenPicture> TwoDScreenPictureOf(const PartsRec& part, const ModuleMatrix& symbol,
+                                                     const PictureResolution& resolution) {
+  const std::optional<TwoDPictures> pictures = ModuleSymbolPictures(part, symbol, resolution);
   if (!pictures) return std::nullopt;
   return TwoDScreenPicture{PictureHeaderOf(pictures->printer), pictures->screen};
 }
@@ -44,9 +56,9 @@ std::optional<PictureHeader> TwoDPrinterHeader(const PartsRec& part, const QStri
     if (header.type == PictureFileType::kUnknown) return std::nullopt;
     return header;
   }
-  const std::optional<TwoDPictures> pictures = MakeModuleSymbolPictures(part, data, resolution);
-  if (!pictures) return std::nullopt;
-  return PictureHeaderOf(pictures->printer);
+  const std::optional<ModuleMatrix> symbol = ModuleSymbolOf(part, data);
+  if (!symbol) return std::nullopt;
+  return ModuleSymbolPrinterHeader(part, *symbol, resolution);
 }
 
 }  // namespace qlt

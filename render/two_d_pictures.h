@@ -19,8 +19,11 @@
 #include "core/parts_rec.h"
 #include "platform/device_context.h"
 #include "platform/picture/picture_header.h"
+#include "symbology/matrix/module_matrix.h"
 
 namespace qlt {
+
+struct QrPartSymbol;
 
 struct TwoDPictures {
   QImage printer;
@@ -55,8 +58,14 @@ int16_t ScreenMagnification(int16_t dots);
 std::optional<TwoDScreenPicture> MakeTwoDScreenPicture(const PartsRec& part, const QString& data,
                                                        const PictureResolution& resolution);
 
-// The header of the part's printer picture alone, which sizes the part: a QR code's without
-// making a picture.
+// The same from the part's symbol: its QR code, or its DataMatrix or PDF417 module matrix.
+std::optional<TwoDScreenPicture> TwoDScreenPictureOf(const PartsRec& part, const QrPartSymbol& symbol,
+                                                     const PictureResolution& resolution);
+std::optional<TwoDScreenPicture> TwoDScreenPictureOf(const PartsRec& part, const ModuleMatrix& symbol,
+                                                     const PictureResolution& resolution);
+
+// The header of the part's printer picture alone, which sizes the part, found without making a
+// picture.
 std::optional<PictureHeader> TwoDPrinterHeader(const PartsRec& part, const QString& data,
                                                const PictureResolution& resolution);
 

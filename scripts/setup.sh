@@ -22,8 +22,8 @@ packages=(
   fonts-liberation2 fonts-ipafont-gothic fonts-ipafont-mincho fonts-urw-base35
 )
 # Testing and the benchmarks add: the test and benchmark frameworks, a print server with a PDF
-# queue, an X server and a keyboard driver for the screenshots, the symbol readers, poppler and
-# qpdf to read PDFs back, Python for the automation library's client test, and the desktop's
+# queue, an X server and a keyboard driver for the screenshots, the symbol readers, poppler,
+# Ghostscript and qpdf to read PDFs back, Python for the automation library's client test, and the desktop's
 # type database and tools (xdg-mime, xdg-open, and the type look-up xdg-utils recommends) for
 # the test of what the install registers.
 if [ "$run_only" -eq 0 ]; then
@@ -31,7 +31,7 @@ if [ "$run_only" -eq 0 ]; then
     libgtest-dev libgmock-dev libbenchmark-dev
     cups printer-driver-cups-pdf
     xvfb xauth xdotool
-    libzxing-dev zbar-tools poppler-utils qpdf
+    libzxing-dev zbar-tools poppler-utils ghostscript qpdf
     python3
     shared-mime-info xdg-utils libfile-mimeinfo-perl
   )

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QSize>
 
 namespace qlt {
 
@@ -15,10 +16,17 @@ struct PictureSurface {
   QImage image;  // what the box shows; null until it is first sized
 };
 
-// Sizes the surface to width x height twips (whole pixels, at least one) and clears it to white,
-// its blank picture; false when that size cannot be had or is larger than a picture may be
+// The size in pixels the surface takes for width x height twips (whole pixels, at least one);
+// an empty size when it cannot be had or is larger than a picture may be
 // (platform/picture/picture_limits.h).
+QSize PictureSurfaceSize(const PictureSurface& surface, double widthTwips, double heightTwips);
+
+// Sizes the surface to width x height twips (PictureSurfaceSize) and clears it to white, its
+// blank picture; false when that size cannot be had.
 bool SizePictureSurface(PictureSurface& surface, double widthTwips, double heightTwips);
+
+// The resolution the surface's pictures state, in dots per metre, for its pixel's length.
+int PictureSurfaceDotsPerMetre(float twipsPerPixel);
 
 // Clears the surface to white at its present size.
 void ClearPictureSurface(PictureSurface& surface);

@@ -3,9 +3,11 @@
 #include <QDateTime>
 #include <QTimeZone>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "platform/pdf/deflater.h"
+#include "platform/pdf/pdf_paths.h"
 #include "platform/pdf/truetype_font.h"
 
 namespace qlt::pdf {
@@ -142,37 +144,19 @@ bool PdfFileWriter::addPage(const PdfPage& page) {
     }
     Append(resources, " >>");
   }
-  if (!page.images.empty()) {
+  if (!page.images.empty() || !page.outlines.empty()) {
     Append(resources, " /XObject <<");
     for (std::size_t i = 0; i < page.images.size(); ++i) {
-      const PdfImage& image = *page.images[i];
-      auto known = images_.find(image.key);
-      if (known == images_.end()) {
-        const int object = reserve();
-        known = images_.emplace(image.key, object).first;
-        Bytes entries = " /Type /XObject /Subtype /Image /Width ";
-        AppendInteger(entries, image.key.width);
-        Append(entries, " /Height ");
-        AppendInteger(entries, image.key.height);
-        Append(entries, " /BitsPerComponent 8");
-        Append(entries, image.grey ? " /ColorSpace /DeviceGray" : " /ColorSpace /DeviceRGB");
-        if (!image.alpha.empty()) {
-          const int mask = reserve();
-          Bytes maskEntries = " /Type /XObject /Subtype /Image /Width ";
-          AppendInteger(maskEntries, image.key.width);
-          Append(maskEntries, " /Height ");
-          AppendInteger(maskEntries, image.key.height);
-          Append(maskEntries, " /BitsPerComponent 8 /ColorSpace /DeviceGray");
-          appendStream(mask, image.alpha, maskEntries);
-          Append(entries, " /SMask ");
-          AppendReference(entries, mask);
-        }
-        appendStream(object, image.pixels, entries);
-      }
       Append(resources, " /I");
       AppendInteger(resources, static_cast<long long>(i));
       resources.push_back(' ');
-      AppendReference(resources, known->second);
+      AppendReference(resources, imageObject(*page.images[i]));
+    }
+    for (std::size_t i = 0; i < page.outlines.size(); ++i) {
+      Append(resources, " /G");
+      AppendInteger(resources, static_cast<long long>(i));
+      resources.push_back(' ');
+      AppendReference(resources, outlineObject(page.outlines[i]));
     }
     Append(resources, " >>");
   }
@@ -201,6 +185,56 @@ bool PdfFileWriter::addPage(const PdfPage& page) {
   pages_.push_back(pageObject);
   // Each page goes to the device as it comes, so that one the device refuses is known then.
   return flush();
+}
+
+int PdfFileWriter::imageObject(const PdfImage& image) {
+  const auto known = images_.find(image.key);
+  if (known != images_.end()) return known->second;
+  const int object = reserve();
+  images_.emplace(image.key, object);
+  Bytes entries = " /Type /XObject /Subtype /Image /Width ";
+  AppendInteger(entries, image.key.width);
+  Append(entries, " /Height ");
+  AppendInteger(entries, image.key.height);
+  Append(entries, " /BitsPerComponent 8");
+  Append(entries, image.grey ? " /ColorSpace /DeviceGray" : " /ColorSpace /DeviceRGB");
+  if (!image.alpha.empty()) {
+    const int mask = reserve();
+    Bytes maskEntries = " /Type /XObject /Subtype /Image /Width ";
+    AppendInteger(maskEntries, image.key.width);
+    Append(maskEntries, " /Height ");
+    AppendInteger(maskEntries, image.key.height);
+    Append(maskEntries, " /BitsPerComponent 8 /ColorSpace /DeviceGray");
+    appendStream(mask, image.alpha, maskEntries);
+    Append(entries, " /SMask ");
+    AppendReference(entries, mask);
+  }
+  appendStream(object, image.pixels, entries);
+  return object;
+}
+
+int PdfFileWriter::outlineObject(const PdfGlyphOutline& outline) {
+  const auto key = std::make_tuple(outline.face, outline.glyph, outline.stroked);
+  const auto known = outlines_.find(key);
+  if (known != outlines_.end()) return known->second;
+  const int object = reserve();
+  outlines_.emplace(key, object);
+  // Filled as a glyph is, by the non-zero rule, in the colours of the text it stands in.
+  Bytes content;
+  AppendPath(content, outline.path, QTransform());
+  Append(content, outline.stroked ? "B\n" : "f\n");
+  deflater_.compress(content, compressed_);
+  // The stroke reaches at most half its width, a thirty-second of the em, beyond the outline.
+  const double margin = outline.face != nullptr ? outline.face->metrics.unitsPerEm / 32.0 : 0;
+  const QRectF box = outline.path.controlPointRect().adjusted(-margin, -margin, margin, margin);
+  Bytes entries = " /Type /XObject /Subtype /Form /BBox [";
+  for (const double edge : {std::floor(box.left()), std::floor(box.top()), std::ceil(box.right()), std::ceil(box.bottom())}) {
+    AppendNumber(entries, edge);
+    entries.push_back(' ');
+  }
+  Append(entries, "] /Resources << >>");
+  appendStream(object, compressed_, entries);
+  return object;
 }
 
 void PdfFileWriter::appendFont(const FontUse& font, int index) {

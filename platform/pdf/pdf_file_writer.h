@@ -3,12 +3,14 @@
 // pictures it is the first to show), and when the file is finished the fonts cut down to
 // the glyphs its pages showed, the page tree, the catalogue and the cross-reference table. What
 // is written stays small in memory however many pages there are: the numbers of the objects
-// and their places in the file, the glyphs shown and the pictures' numbers.
+// and their places in the file, the glyphs shown and the numbers of the pictures and of the
+// glyphs drawn as paths.
 
 #include <QByteArray>
 #include <QIODevice>
 #include <QSizeF>
 #include <map>
+#include <tuple>
 #include <vector>
 
 #include "platform/pdf/deflater.h"
@@ -46,6 +48,9 @@ class PdfFileWriter {
   // Hands what was put together to the device; false when it refused it.
   bool flush();
   void appendFont(const FontUse& font, int index);
+  // The XObject of the picture or glyph path, written at its first use; its object number.
+  int imageObject(const PdfImage& image);
+  int outlineObject(const PdfGlyphOutline& outline);
 
   QIODevice* device_;
   QSizeF points_;
@@ -60,6 +65,7 @@ class PdfFileWriter {
   std::vector<FontUse> fonts_;
   std::map<const PdfFace*, std::size_t> fontIndex_;
   std::map<PdfImageKey, int> images_;
+  std::map<std::tuple<const PdfFace*, unsigned, bool>, int> outlines_;
   bool failed_ = false;
 };
 

@@ -113,6 +113,7 @@ ShownGlyph PdfFace::addGlyph(const QRawFont& design, unsigned glyph) {
   QPainterPath outline = design.pathForGlyph(glyph);
   if (units != 1) outline = QTransform::fromScale(units, units).map(outline);
   shown.outline = MakeTrueTypeGlyph(outline);
+  if (!shown.outline.fits) shown.path = QTransform::fromScale(1, -1).map(outline);
   const std::lock_guard lock(mutex_);
   return glyphs_.emplace(glyph, std::move(shown)).first->second;
 }

@@ -3,7 +3,7 @@
 // (its names, metrics and style), shared by every page and every thread, and gathers the
 // outline of each glyph shown as the first page to show it is drawn; when the document ends
 // the face is embedded as a TrueType font of those glyphs. A face whose licence forbids
-// embedding has no entry: its text is drawn as outlines.
+// embedding has no entry: its text is drawn as outlines; so is a glyph too large for the font.
 
 #include <QByteArray>
 #include <QRawFont>

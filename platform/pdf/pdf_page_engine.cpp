@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/pdf/pdf_paths.h"
+
 namespace qlt::pdf {
 
 namespace {
@@ -50,6 +52,7 @@ void PdfPageEngine::startPage() {
   content_.clear();
   page_.fonts.clear();
   page_.images.clear();
+  page_.outlines.clear();
   emitted_ = Emitted();
   // The page's dots onto its points, then a level for the clip.
   Append(content_, "q ");
@@ -78,6 +81,7 @@ PdfPage PdfPageEngine::finishPage(bool compress) {
                       font.glyphs.end());
   }
   page.images = std::move(page_.images);
+  page.outlines = std::move(page_.outlines);
   startPage();
   return page;
 }
@@ -152,12 +156,6 @@ void PdfPageEngine::appendColour(const QColor& colour, bool stroke) {
   Append(content_, stroke ? " RG\n" : " rg\n");
 }
 
-void PdfPageEngine::appendPoint(const QPointF& point) {
-  AppendNumber(content_, point.x());
-  content_.push_back(' ');
-  AppendNumber(content_, point.y());
-}
-
 void PdfPageEngine::appendMatrix(const QTransform& matrix) {
   for (const double value : {matrix.m11(), matrix.m12(), matrix.m21(), matrix.m22()}) {
     AppendNumber(content_, value, 6);
@@ -169,47 +167,12 @@ void PdfPageEngine::appendMatrix(const QTransform& matrix) {
 }
 
 void PdfPageEngine::appendPath(const QPainterPath& path, const QTransform& matrix) {
-  const int count = path.elementCount();
-  int start = 0;
-  for (int i = 0; i < count; ++i) {
-    const QPainterPath::Element element = path.elementAt(i);
-    switch (element.type) {
-      case QPainterPath::MoveToElement:
-        // A subpath that came back to its start is closed, so that its corner is joined.
-        if (i > start + 2 && QPointF(path.elementAt(i - 1)) == QPointF(path.elementAt(start))) {
-          Append(content_, "h\n");
-        }
-        start = i;
-        appendPoint(matrix.map(QPointF(element)));
-        Append(content_, " m\n");
-        break;
-      case QPainterPath::LineToElement:
-        appendPoint(matrix.map(QPointF(element)));
-        Append(content_, " l\n");
-        break;
-      case QPainterPath::CurveToElement:
-        if (i + 2 < count) {
-          appendPoint(matrix.map(QPointF(element)));
-          content_.push_back(' ');
-          appendPoint(matrix.map(QPointF(path.elementAt(i + 1))));
-          content_.push_back(' ');
-          appendPoint(matrix.map(QPointF(path.elementAt(i + 2))));
-          Append(content_, " c\n");
-          i += 2;
-        }
-        break;
-      case QPainterPath::CurveToDataElement:
-        break;
-    }
-  }
-  if (count > start + 2 && QPointF(path.elementAt(count - 1)) == QPointF(path.elementAt(start))) {
-    Append(content_, "h\n");
-  }
+  AppendPath(content_, path, matrix);
 }
 
 void PdfPageEngine::appendPolygon(const QPointF* points, int count, const QTransform& matrix, bool close) {
   for (int i = 0; i < count; ++i) {
-    appendPoint(matrix.map(points[i]));
+    AppendPoint(content_, matrix.map(points[i]));
     Append(content_, i == 0 ? " m\n" : " l\n");
   }
   if (close) Append(content_, "h\n");
@@ -270,7 +233,7 @@ void PdfPageEngine::drawRects(const QRectF* rects, int rectCount) {
     if (IsAxisAligned(matrix_)) {
       for (int i = 0; i < rectCount; ++i) {
         const QRectF mapped = matrix_.mapRect(rects[i]);
-        appendPoint(mapped.topLeft());
+        AppendPoint(content_, mapped.topLeft());
         content_.push_back(' ');
         AppendNumber(content_, mapped.width());
         content_.push_back(' ');
@@ -371,11 +334,24 @@ PdfPageEngine::FaceState* PdfPageEngine::faceOf(const QRawFont& font) {
   return &known;
 }
 
-int PdfPageEngine::widthOf(FaceState& face, unsigned glyph) {
-  if (glyph >= face.widths.size()) face.widths.resize(glyph + 1, -1);
-  int& width = face.widths[glyph];
-  if (width < 0) width = Thousandths(face.face->addGlyph(face.design, glyph).advance, face.face->metrics.unitsPerEm);
-  return width;
+PdfPageEngine::KnownGlyph PdfPageEngine::glyphOf(FaceState& face, unsigned glyph) {
+  if (glyph >= face.glyphs.size()) face.glyphs.resize(glyph + 1);
+  KnownGlyph& known = face.glyphs[glyph];
+  if (known.width < 0) {
+    const ShownGlyph shown = face.face->addGlyph(face.design, glyph);
+    known.width = Thousandths(shown.advance, face.face->metrics.unitsPerEm);
+    known.path = !shown.outline.fits;
+  }
+  return known;
+}
+
+int PdfPageEngine::outlineIndex(const FaceState& face, unsigned glyph, bool stroked) {
+  for (std::size_t i = 0; i < page_.outlines.size(); ++i) {
+    const PdfGlyphOutline& outline = page_.outlines[i];
+    if (outline.face == face.face && outline.glyph == glyph && outline.stroked == stroked) return static_cast<int>(i);
+  }
+  page_.outlines.push_back({face.face, glyph, stroked, face.face->addGlyph(face.design, glyph).path});
+  return static_cast<int>(page_.outlines.size() - 1);
 }
 
 int PdfPageEngine::fontIndex(const PdfFace* face) {
@@ -399,6 +375,30 @@ void PdfPageEngine::drawOutlines(const GlyphRun& run, const QTransform& matrix, 
   Append(content_, "f\n");
 }
 
+void PdfPageEngine::drawGlyphPaths(const GlyphRun& run, FaceState& face, const QTransform& matrix, double slant,
+                                   bool stroked) {
+  const double em = face.face->metrics.unitsPerEm;
+  const double scale = run.font->pixelSize() / em;
+  const std::size_t count = std::min(run.glyphs.size(), run.places.size());
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!glyphOf(face, run.glyphs[i]).path) continue;
+    const QPointF place = run.places[i];
+    // The em onto the text space of the glyph's place, as a font's glyph is drawn.
+    const QTransform glyphSpace =
+        QTransform::fromScale(scale, scale) * QTransform(run.stretch, 0, slant, -1, place.x(), place.y()) * matrix;
+    Append(content_, "q ");
+    appendMatrix(glyphSpace);
+    Append(content_, " cm ");
+    if (stroked) {
+      AppendNumber(content_, em * kSyntheticBoldStroke);
+      Append(content_, " w ");
+    }
+    Append(content_, "/G");
+    AppendInteger(content_, outlineIndex(face, run.glyphs[i], stroked));
+    Append(content_, " Do Q\n");
+  }
+}
+
 void PdfPageEngine::drawGlyphs(const GlyphRun& run, const QTransform& matrix, const QColor& colour,
                                const std::optional<QPainterPath>& clip) {
   if (run.font == nullptr || run.glyphs.empty()) return;
@@ -410,10 +410,13 @@ void PdfPageEngine::drawGlyphs(const GlyphRun& run, const QTransform& matrix, co
   }
   if (!useFill(colour)) return;
   const PdfFace* face = known->face;
-  const int font = fontIndex(face);
-  std::vector<std::pair<quint16, char16_t>>& shown = page_.fonts[static_cast<std::size_t>(font)].glyphs;
   const double size = run.font->pixelSize();
   if (!(size > 0)) return;
+  const std::size_t count = std::min(run.glyphs.size(), run.places.size());
+  // Glyphs the font cannot hold are drawn as paths, the others as text.
+  bool text = false;
+  bool paths = false;
+  for (std::size_t i = 0; i < count; ++i) (glyphOf(*known, run.glyphs[i]).path ? paths : text) = true;
   const double slant = run.font->style() != QFont::StyleNormal && !face->metrics.italic ? kSyntheticSlant : 0;
   const bool emboldened = run.font->weight() >= QFont::DemiBold && face->weight < QFont::DemiBold;
   if (emboldened) {
@@ -422,43 +425,50 @@ void PdfPageEngine::drawGlyphs(const GlyphRun& run, const QTransform& matrix, co
     AppendNumber(content_, size * kSyntheticBoldStroke * Scale(matrix));
     Append(content_, " w 2 Tr\n");
   }
-  Append(content_, "BT\n/F");
-  AppendInteger(content_, font);
-  content_.push_back(' ');
-  AppendNumber(content_, size);
-  Append(content_, " Tf\n");
-  const std::size_t count = std::min(run.glyphs.size(), run.places.size());
-  std::size_t i = 0;
-  while (i < count) {
-    // A line of glyphs on one baseline is one array, each glyph moved from where the one
-    // before leaves the pen to its own place.
-    const QPointF origin = run.places[i];
-    const QTransform text = QTransform(run.stretch, 0, slant, -1, origin.x(), origin.y()) * matrix;
-    appendMatrix(text);
-    Append(content_, " Tm\n[<");
-    std::size_t end = i;
-    double pen = origin.x();
-    while (end < count && (end == i || run.places[end].y() == origin.y())) {
-      const quint32 glyph = run.glyphs[end];
-      if (end > i) {
+  if (text) {
+    const int font = fontIndex(face);
+    std::vector<std::pair<quint16, char16_t>>& shown = page_.fonts[static_cast<std::size_t>(font)].glyphs;
+    Append(content_, "BT\n/F");
+    AppendInteger(content_, font);
+    content_.push_back(' ');
+    AppendNumber(content_, size);
+    Append(content_, " Tf\n");
+    std::size_t i = 0;
+    while (i < count) {
+      // A line of glyphs on one baseline is one array, each glyph moved from where the one
+      // before leaves the pen to its own place; a glyph drawn as a path moves the pen nowhere.
+      const QPointF origin = run.places[i];
+      const QTransform lines = QTransform(run.stretch, 0, slant, -1, origin.x(), origin.y()) * matrix;
+      appendMatrix(lines);
+      Append(content_, " Tm\n[<");
+      std::size_t end = i;
+      double pen = origin.x();
+      while (end < count && (end == i || run.places[end].y() == origin.y())) {
+        const quint32 glyph = run.glyphs[end];
+        const KnownGlyph about = glyphOf(*known, glyph);
+        if (about.path) {
+          ++end;
+          continue;
+        }
         const double adjust = (pen - run.places[end].x()) / run.stretch * 1000.0 / size;
         if (std::abs(adjust) >= 0.0005) {
           content_.push_back('>');
           AppendNumber(content_, adjust, 3);
           content_.push_back('<');
         }
+        AppendHex4(content_, glyph);
+        const char16_t character =
+            end < run.characters.size() ? static_cast<char16_t>(run.characters[end].unicode()) : char16_t{0};
+        shown.emplace_back(static_cast<quint16>(glyph), character);
+        pen = run.places[end].x() + about.width * size / 1000.0 * run.stretch;
+        ++end;
       }
-      AppendHex4(content_, glyph);
-      const char16_t character =
-          end < run.characters.size() ? static_cast<char16_t>(run.characters[end].unicode()) : char16_t{0};
-      shown.emplace_back(static_cast<quint16>(glyph), character);
-      pen = run.places[end].x() + widthOf(*known, glyph) * size / 1000.0 * run.stretch;
-      ++end;
+      Append(content_, ">] TJ\n");
+      i = end;
     }
-    Append(content_, ">] TJ\n");
-    i = end;
+    Append(content_, "ET\n");
   }
-  Append(content_, "ET\n");
+  if (paths) drawGlyphPaths(run, *known, matrix, slant, emboldened);
   if (emboldened) Append(content_, "Q\n");
 }
 

@@ -3,7 +3,8 @@
 // stream (their points in the page's dots, pens stroked in the painter's own space), pictures
 // become images stored once for the document, and text stays text in the font's own glyphs,
 // its fonts embedded when the document ends. Text in a font that cannot be embedded is drawn
-// as its outlines. One engine serves one thread.
+// as its outlines, and a glyph too large for a font as its path, stored once for the document.
+// One engine serves one thread.
 
 #include <QColor>
 #include <QHash>
@@ -76,7 +77,6 @@ class PdfPageEngine : public QPaintEngine {
   std::optional<QPainterPath> currentClip() const;
   // Sets the fill colour; false for a colour that shows nothing.
   bool useFill(const QColor& colour);
-  void appendPoint(const QPointF& point);
   void appendMatrix(const QTransform& matrix);
   void appendPath(const QPainterPath& path, const QTransform& matrix);
   void appendPolygon(const QPointF* points, int count, const QTransform& matrix, bool close);
@@ -87,19 +87,30 @@ class PdfPageEngine : public QPaintEngine {
   void stroke(Append append);
   bool penShows() const;
   bool brushShows() const;
+  // What this thread knows of a glyph it drew: its width in thousandths of the em (-1: not
+  // yet), and whether its font cannot hold it, so that it is drawn as a path.
+  struct KnownGlyph {
+    int width = -1;
+    bool path = false;
+  };
   // What this thread knows of a face: the face at a pixel size of its em, whose outlines and
-  // advances are whole units, and the widths of the glyphs it drew (-1: not yet).
+  // advances are whole units, and the glyphs it drew.
   struct FaceState {
     PdfFace* face = nullptr;
     QRawFont design;
-    std::vector<int> widths;
+    std::vector<KnownGlyph> glyphs;
   };
   int fontIndex(const PdfFace* face);
   // This thread's state of the face of `font`; null when the face may not be embedded.
   FaceState* faceOf(const QRawFont& font);
-  // Glyph `glyph`'s width in thousandths of the em, its outline kept by the face.
-  int widthOf(FaceState& face, unsigned glyph);
+  // What glyph `glyph` is, its outline kept by the face.
+  KnownGlyph glyphOf(FaceState& face, unsigned glyph);
+  // The name /G<n> of the path of the glyph on this page.
+  int outlineIndex(const FaceState& face, unsigned glyph, bool stroked);
   void drawOutlines(const GlyphRun& run, const QTransform& matrix, const QColor& colour);
+  // The glyphs of `run` whose font cannot hold them, each its stored path placed where the
+  // glyph would show, slanted by `slant`; stroked too when `stroked`.
+  void drawGlyphPaths(const GlyphRun& run, FaceState& face, const QTransform& matrix, double slant, bool stroked);
   int imageIndex(const QImage& picture);
 
   PdfResources& resources_;

@@ -6,6 +6,7 @@
 // glyf.
 
 #include <QByteArray>
+#include <QPainterPath>
 #include <map>
 
 #include "platform/pdf/truetype_glyph.h"
@@ -25,6 +26,9 @@ struct TrueTypeMetrics {
 struct ShownGlyph {
   int advance = 0;  // in units of the em
   TrueTypeGlyph outline;
+  // The outline in units of the em (y up) of a glyph the font cannot hold (outline.fits false),
+  // which pages draw as a path; empty otherwise.
+  QPainterPath path;
 };
 
 // The font of `glyphs` (by glyph number; glyph 0 should be among them).

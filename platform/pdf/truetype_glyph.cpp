@@ -3,6 +3,7 @@
 #include <QtEndian>
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <vector>
 
@@ -15,6 +16,7 @@ constexpr quint8 kOnCurve = 0x01;
 constexpr double kTolerance = 0.1;
 // Points lie within half the 16 bits of a TrueType coordinate, so that every step between two fits too.
 constexpr double kLargest = 16383;
+constexpr auto kMostPoints = static_cast<std::size_t>(kMostGlyphPoints);
 
 struct Point {
   int x = 0;
@@ -76,13 +78,22 @@ void Put16(QByteArray& data, int value) {
 }  // namespace
 
 TrueTypeGlyph MakeTrueTypeGlyph(const QPainterPath& outline) {
+  TrueTypeGlyph glyph;
   std::vector<std::vector<Point>> contours;
+  std::size_t earlier = 0;  // the points of the contours before the last
   QPointF last;
   for (int i = 0; i < outline.elementCount(); ++i) {
+    // Each contour may yet lose a point (below); past the most a glyph may hold, the rest of
+    // the outline is not followed.
+    if (earlier + (contours.empty() ? 0 : contours.back().size()) > kMostPoints + contours.size()) {
+      glyph.fits = false;
+      return glyph;
+    }
     const QPainterPath::Element element = outline.elementAt(i);
     const QPointF point(element);
     switch (element.type) {
       case QPainterPath::MoveToElement:
+        if (!contours.empty()) earlier += contours.back().size();
         contours.emplace_back();
         contours.back().push_back(Rounded(point, true));
         break;
@@ -101,7 +112,6 @@ TrueTypeGlyph MakeTrueTypeGlyph(const QPainterPath& outline) {
     }
     last = point;
   }
-  TrueTypeGlyph glyph;
   // A contour is closed by itself: the point that repeats its start goes, as do contours of
   // fewer than two points.
   for (std::vector<Point>& contour : contours) {
@@ -112,6 +122,12 @@ TrueTypeGlyph MakeTrueTypeGlyph(const QPainterPath& outline) {
   }
   std::erase_if(contours, [](const std::vector<Point>& contour) { return contour.size() < 2; });
   if (contours.empty()) return glyph;
+  std::size_t points = 0;
+  for (const std::vector<Point>& contour : contours) points += contour.size();
+  if (points > kMostPoints) {
+    glyph.fits = false;
+    return glyph;
+  }
 
   int left = std::numeric_limits<int>::max();
   int bottom = left;

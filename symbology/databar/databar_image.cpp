@@ -83,6 +83,14 @@ QImage RssPicture(const PartsRec& part, const QString& data, int dpi) {
   return part.iRotation != 0 ? TurnPicture(symbol, part.iRotation) : symbol;
 }
 
+int64_t RssPicturePixels(const PartsRec& part, const QString& data, int dpi) {
+  const std::optional<RssArguments> a = ArgumentsOf(part, data, dpi);
+  if (!a) return 0;
+  const QSize size = RSSPictureSize(a->kind, a->barHeight, part.iRssComHeight, part.iRssSepHeight, part.iRssWidth,
+                                    a->segments, a->data);
+  return int64_t{size.width()} * size.height() * (part.iRotation != 0 ? 2 : 1);
+}
+
 int16_t TestRssData(const QString& typeName, const QString& data) {
   if (data.isEmpty()) return -1;
   const int16_t kind = KindOfName(typeName);

@@ -18,6 +18,10 @@ namespace qlt {
 // empty or cannot be encoded, or without a resolution.
 QImage RssPicture(const PartsRec& part, const QString& data, int dpi);
 
+// The pixels RssPicture asks for the part, found without drawing: the symbol's picture and,
+// for a part turned, the turned one; 0 when it makes none.
+int64_t RssPicturePixels(const PartsRec& part, const QString& data, int dpi);
+
 // Whether the data can be encoded as the GS1 DataBar type of that display name (any other name
 // cannot): 0 when it can, -1 when the data is empty or cannot be encoded. The symbol is made in
 // memory only.

@@ -58,22 +58,31 @@ std::vector<int> RowDots(const DataBarSymbol& symbol, const DataBarDots& dots) {
 
 }  // namespace
 
-QImage DrawDataBar(const DataBarSymbol& symbol, const DataBarDots& dots, const QColor& colour) {
+QSize DataBarPictureSize(const DataBarSymbol& symbol, const DataBarDots& dots) {
   const ModuleMatrix& m = symbol.matrix;
   if (m.isEmpty() || symbol.rows.size() != static_cast<size_t>(m.rows()) ||
       dots.moduleWidth <= 0 || dots.barHeight <= 0 ||
       !PictureSizeAllowed(int64_t{m.columns()} * dots.moduleWidth, dots.barHeight)) {
     return {};
   }
-  const std::vector<int> heights = RowDots(symbol, dots);
   long long total = 0;
-  for (const int h : heights) {
+  for (const int h : RowDots(symbol, dots)) {
     total += h;
   }
   if (!PictureSizeAllowed(int64_t{m.columns()} * dots.moduleWidth, total)) {
     return {};
   }
-  QImage picture(m.columns() * dots.moduleWidth, static_cast<int>(total), QImage::Format_RGB32);
+  return {m.columns() * dots.moduleWidth, static_cast<int>(total)};
+}
+
+QImage DrawDataBar(const DataBarSymbol& symbol, const DataBarDots& dots, const QColor& colour) {
+  const ModuleMatrix& m = symbol.matrix;
+  const QSize size = DataBarPictureSize(symbol, dots);
+  if (size.isEmpty()) {
+    return {};
+  }
+  const std::vector<int> heights = RowDots(symbol, dots);
+  QImage picture(size, QImage::Format_RGB32);
   if (picture.isNull()) {
     return {};
   }

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QSize>
 
 #include "symbology/databar/databar_encoder.h"
 
@@ -21,5 +22,9 @@ struct DataBarDots {
 // Dark modules in the colour, light modules white. A null image when the symbol is empty, the
 // module width or bar height is not positive, or the picture cannot be made.
 QImage DrawDataBar(const DataBarSymbol& symbol, const DataBarDots& dots, const QColor& colour);
+
+// The size of the picture DrawDataBar draws, found without drawing it; an empty size when it
+// draws none.
+QSize DataBarPictureSize(const DataBarSymbol& symbol, const DataBarDots& dots);
 
 }  // namespace qlt

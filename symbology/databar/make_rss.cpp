@@ -14,4 +14,10 @@ QImage MakeRSSPicture(int16_t kind, int16_t barHeight, int16_t compositeHeight,
                      ColorFromColorRef(colour));
 }
 
+QSize RSSPictureSize(int16_t kind, int16_t barHeight, int16_t compositeHeight, int16_t separatorHeight,
+                     int16_t moduleWidth, int16_t segments, const QByteArray& data) {
+  return DataBarPictureSize(EncodeDataBar(kind, data, segments),
+                            {barHeight, compositeHeight, separatorHeight, moduleWidth});
+}
+
 }  // namespace qlt

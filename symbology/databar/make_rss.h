@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <cstdint>
 
 namespace qlt {
@@ -14,5 +15,10 @@ namespace qlt {
 QImage MakeRSSPicture(int16_t kind, int16_t barHeight, int16_t compositeHeight,
                       int16_t separatorHeight, int16_t moduleWidth, int16_t segments,
                       int32_t colour, const QByteArray& data);
+
+// The size of the picture MakeRSSPicture makes, found without drawing it; an empty size when it
+// makes none.
+QSize RSSPictureSize(int16_t kind, int16_t barHeight, int16_t compositeHeight, int16_t separatorHeight,
+                     int16_t moduleWidth, int16_t segments, const QByteArray& data);
 
 }  // namespace qlt

@@ -15,6 +15,16 @@ bool MakesSymbol(const ModuleMatrix& symbol, int16_t moduleSize) { return !symbo
 
 }  // namespace
 
+QSizeF DataMatrixPictureTwips(const DeviceContext& printer, const ModuleMatrix& symbol, int16_t moduleSize,
+                              int16_t rotation, uint8_t bQuietZone) {
+  if (!MakesSymbol(symbol, moduleSize) || !IsQuarterTurn(rotation)) return {};
+  const double v = DotsToWholeTwips(printer, moduleSize);
+  const int q = QuietModules(bQuietZone);
+  const bool across = rotation == 0 || rotation == 180;
+  return {(across ? symbol.columns() : symbol.rows()) * v + 2 * v * q + kSurfaceMargin,
+          (across ? symbol.rows() : symbol.columns()) * v + 2 * v * q + kSurfaceMargin};
+}
+
 bool DrawDataMatrixPicture(PictureSurface& surface, const DeviceContext& printer, const ModuleMatrix& symbol,
                            int16_t moduleSize, int32_t colour, int16_t rotation, uint8_t bQuietZone) {
   if (!MakesSymbol(symbol, moduleSize)) return false;
@@ -23,10 +33,8 @@ bool DrawDataMatrixPicture(PictureSurface& surface, const DeviceContext& printer
   const double v = DotsToWholeTwips(printer, moduleSize);
   const int q = QuietModules(bQuietZone);
   if (IsQuarterTurn(rotation)) {
-    const bool across = rotation == 0 || rotation == 180;
-    const double width = (across ? columns : rows) * v + 2 * v * q + kSurfaceMargin;
-    const double height = (across ? rows : columns) * v + 2 * v * q + kSurfaceMargin;
-    if (!SizePictureSurface(surface, width, height)) return false;
+    const QSizeF size = DataMatrixPictureTwips(printer, symbol, moduleSize, rotation, bQuietZone);
+    if (!SizePictureSurface(surface, size.width(), size.height())) return false;
     QPainter painter(&surface.image);
     for (int32_t r = 0; r < rows; ++r) {
       for (int32_t k = 0; k < columns; ++k) {

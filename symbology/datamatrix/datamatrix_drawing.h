@@ -5,6 +5,7 @@
 // clockwise by rotation (0, 90, 180 or 270; any other value draws no module). bQuietZone 1
 // means no quiet zone; every other value moves the symbol one module right and down.
 
+#include <QSizeF>
 #include <cstdint>
 
 #include "platform/device_context.h"
@@ -12,6 +13,11 @@
 #include "symbology/picture_surface.h"
 
 namespace qlt {
+
+// The size in twips of the surface DrawDataMatrixPicture draws the symbol on; an empty size
+// when it draws none (no symbol, or a rotation that is no quarter turn).
+QSizeF DataMatrixPictureTwips(const DeviceContext& printer, const ModuleMatrix& symbol, int16_t moduleSize,
+                              int16_t rotation, uint8_t bQuietZone);
 
 // Sizes the surface to the turned symbol (one module of quiet zone on every side when there is
 // one, and 70 twips more across and down) and draws it there with modules of moduleSize printer

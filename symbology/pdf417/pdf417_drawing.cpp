@@ -55,6 +55,20 @@ Box PrinterBox(int16_t rotation, double L, double T, double m, double e, double 
 
 }  // namespace
 
+QSizeF Pdf417PictureTwips(const DeviceContext& printer, const ModuleMatrix& symbol, int16_t moduleWidth,
+                          int16_t rowHeight, int16_t rotation, uint8_t bQuietZone) {
+  if (!MakesSymbol(symbol, moduleWidth, rowHeight) || !IsQuarterTurn(rotation)) return {};
+  const double g = DotsToWholeTwips(printer, moduleWidth);
+  const double l = DotsToWholeTwips(printer, rowHeight);
+  const int W = RowWidth(symbol);
+  const int q = QuietModules(bQuietZone);
+  // Along the rows and across them, before turning.
+  const double along = q == 1 ? g * (W - 1) + 4 * g + 70 : g * (W - 2) + 80;
+  const double across = q == 1 ? l * symbol.rows() + 4 * g + 70 : l * symbol.rows() + 80;
+  const bool turned = rotation == 90 || rotation == 270;
+  return {turned ? across : along, turned ? along : across};
+}
+
 bool DrawPdf417Picture(PictureSurface& surface, const DeviceContext& printer, const ModuleMatrix& symbol,
                        int16_t moduleWidth, int16_t rowHeight, int32_t colour, int16_t rotation, uint8_t bQuietZone) {
   if (!MakesSymbol(symbol, moduleWidth, rowHeight)) return false;
@@ -64,11 +78,8 @@ bool DrawPdf417Picture(PictureSurface& surface, const DeviceContext& printer, co
   const int32_t rows = symbol.rows();
   const int q = QuietModules(bQuietZone);
   if (IsQuarterTurn(rotation)) {
-    // Along the rows and across them, before turning.
-    const double along = q == 1 ? g * (W - 1) + 4 * g + 70 : g * (W - 2) + 80;
-    const double across = q == 1 ? l * rows + 4 * g + 70 : l * rows + 80;
-    const bool turned = rotation == 90 || rotation == 270;
-    if (!SizePictureSurface(surface, turned ? across : along, turned ? along : across)) return false;
+    const QSizeF size = Pdf417PictureTwips(printer, symbol, moduleWidth, rowHeight, rotation, bQuietZone);
+    if (!SizePictureSurface(surface, size.width(), size.height())) return false;
     QPainter painter(&surface.image);
     for (int32_t r = 0; r < rows; ++r) {
       for (int k = 0; k < W; ++k) {

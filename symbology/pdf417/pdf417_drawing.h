@@ -6,6 +6,7 @@
 // rowHeight dots high, dark ones in the colour and light ones white. The symbol turns clockwise
 // by rotation (0, 90, 180 or 270; any other value draws no module).
 
+#include <QSizeF>
 #include <cstdint>
 
 #include "platform/device_context.h"
@@ -13,6 +14,11 @@
 #include "symbology/picture_surface.h"
 
 namespace qlt {
+
+// The size in twips of the surface DrawPdf417Picture draws the symbol on; an empty size when it
+// draws none (no symbol, or a rotation that is no quarter turn).
+QSizeF Pdf417PictureTwips(const DeviceContext& printer, const ModuleMatrix& symbol, int16_t moduleWidth,
+                          int16_t rowHeight, int16_t rotation, uint8_t bQuietZone);
 
 // Sizes the surface to the turned symbol (with a quiet zone of two modules unless bQuietZone is
 // 1) and draws it with module width and row height in printer dots rounded to whole twips; a

@@ -40,6 +40,9 @@ void PartDrawingTarget(QByteArrayView bytes);
 // picture, and made again and painted on a small page.
 void LinearSymbolTarget(QByteArrayView bytes);
 
+// A font file whose glyphs our own PDF writer writes as a page's text.
+void PdfTextTarget(QByteArrayView bytes);
+
 struct FuzzTarget {
   const char* name;
   void (*run)(QByteArrayView bytes);
@@ -52,7 +55,7 @@ inline constexpr std::array kFuzzTargets = {
     FuzzTarget{"wmf_player", WmfPlayerTarget},       FuzzTarget{"picture_loader", PictureLoaderTarget},
     FuzzTarget{"ai_ini", AiIniTarget},             FuzzTarget{"raster_writer", RasterWriterTarget},
     FuzzTarget{"png_rows", PngRowsTarget},           FuzzTarget{"part_drawing", PartDrawingTarget},
-    FuzzTarget{"linear_symbol", LinearSymbolTarget},
+    FuzzTarget{"linear_symbol", LinearSymbolTarget}, FuzzTarget{"pdf_text", PdfTextTarget},
 };
 
 }  // namespace qlt::fuzz

@@ -1,10 +1,11 @@
 // Writes the seed corpora of the fuzz targets (tests/fuzz/corpus/<target>/) from the fixtures
 // of the other tests: documents of every part kind and of older layouts with their pictures, a
 // page-setting file, dot fonts, metafiles, a picture in every format we read, PNG files of
-// every kind our row reader takes and a 1D symbol of every symbology; and, among the regression
-// inputs (tests/fuzz/regressions/<target>/), the symbols that asked for more than any picture may
-// hold. Run it by hand when a fixture or a file layout changes; the corpora are kept in the
-// repository.
+// every kind our row reader takes, a 1D symbol of every symbology and a font of cubic outlines;
+// and, among the regression inputs (tests/fuzz/regressions/<target>/), the symbols that asked for
+// more than any picture may hold, alone or together on a label, and a glyph of more points than
+// a font subset holds. Run it by hand when a fixture or a file layout changes; the corpora are
+// kept in the repository.
 
 #include <QApplication>
 #include <QBuffer>
@@ -27,6 +28,8 @@
 #include "tests/fuzz/linear_symbol_input.h"
 #include "tests/platform/picture/picture_fixtures.h"
 #include "tests/support/document_fixtures.h"
+#include "tests/support/cff_font.h"
+#include "tests/support/crowded_label.h"
 #include "tests/support/every_kind_document.h"
 #include "tests/support/oversized_symbols.h"
 
@@ -161,6 +164,26 @@ void WriteOversizedSymbols() {
       Write(target, QLatin1String(symbol.name) + QStringLiteral(".qlt"), document, kRegressions);
     }
   }
+}
+
+// The label of many symbols that pass the bound on a label's pictures together, for the open box
+// and the drawing path.
+void WriteCrowdedLabel() {
+  const QByteArray document = DocumentBytes(TwoByThreePage(), test::CrowdedLabelParts(), {});
+  for (const QString& target : {QStringLiteral("file_preview"), QStringLiteral("part_drawing")}) {
+    Write(target, QStringLiteral("datamatrix_100_parts_near_the_picture_bound.qlt"), document, kRegressions);
+  }
+}
+
+// Fonts of cubic outlines for the PDF writer's text: a small one, and among the regression
+// inputs one whose glyph becomes more points than a TrueType glyph holds.
+void WritePdfFonts() {
+  const auto font = [](int bands) {
+    return test::MakeCffFont(QStringLiteral("Quillet Bands"),
+                             {{u'A', test::WavyBands(bands), test::kWavyBandWidth + 80}, {u'B', test::PlainSquare(), 700}});
+  };
+  Write(QStringLiteral("pdf_text"), QStringLiteral("cff_square_and_two_bands.otf"), font(2));
+  Write(QStringLiteral("pdf_text"), QStringLiteral("cff_glyph_of_70488_points.otf"), font(44), kRegressions);
 }
 
 // A 1D symbol of every symbology with its line, in their kinds and turns.
@@ -321,6 +344,8 @@ int main(int argc, char** argv) {
   qlt::fuzz::WriteDocuments();
   qlt::fuzz::WriteEverySymbol();
   qlt::fuzz::WriteOversizedSymbols();
+  qlt::fuzz::WriteCrowdedLabel();
+  qlt::fuzz::WritePdfFonts();
   qlt::fuzz::WriteLinearSymbols();
   qlt::fuzz::WritePageFiles();
   qlt::fuzz::WriteDotFonts();

@@ -20,6 +20,7 @@
 #include "tests/fuzz/fuzz_run.h"
 #include "tests/fuzz/fuzz_targets.h"
 #include "tests/fuzz/linear_symbol_input.h"
+#include "tests/support/canvas_part_walk.h"
 
 namespace qlt::fuzz {
 
@@ -45,19 +46,7 @@ void DrawAsTheCanvas(const LabelSnapshot& snapshot) {
   }
   DrawingSurface surface = PreviewSurface(snapshot, kCanvasPixels, kCanvasZoom);
   PreviewCellPainter painter(surface, snapshot, {kCanvasZoom, std::nullopt, &symbols});
-  LabelCell cell;
-  cell.label = 1;
-  cell.parts = snapshot.parts;
-  for (const int16_t n : snapshot.order) {
-    painter.beginCell(cell);
-    painter.drawPart(n, cell);
-    painter.endCell(cell);
-  }
-  for (const int16_t n : snapshot.inverted) {
-    painter.beginCell(cell);
-    painter.drawInvertedPart(n, cell);
-    painter.endCell(cell);
-  }
+  test::DrawEachPartAlone(painter, snapshot);
 }
 
 }  // namespace

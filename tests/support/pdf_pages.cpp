@@ -44,6 +44,16 @@ QImage PdfPage(const QString& path, int page, int dpi, Smoothing smoothing) {
   return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }
 
+QImage GhostscriptPage(const QString& path, int page, int dpi, Smoothing smoothing) {
+  const QString output = path + QStringLiteral("-gs-page.png");
+  const QString bits = smoothing == Smoothing::kOn ? QStringLiteral("4") : QStringLiteral("1");
+  RunTool(QStringLiteral("gs"), {"-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-sDEVICE=png16m", "-dTextAlphaBits=" + bits,
+                                 "-dGraphicsAlphaBits=" + bits, QStringLiteral("-r%1").arg(dpi),
+                                 QStringLiteral("-dFirstPage=%1").arg(page), QStringLiteral("-dLastPage=%1").arg(page),
+                                 "-sOutputFile=" + output, path});
+  return QImage(output).convertToFormat(QImage::Format_RGB32);
+}
+
 std::vector<PdfWord> PdfWords(const QString& path, int page) {
   // -bbox writes each word as <word xMin=".." yMin=".." xMax=".." yMax="..">text</word>.
   QXmlStreamReader html(RunTool(QStringLiteral("pdftotext"), {"-bbox", "-f", QString::number(page), "-l",

@@ -1,5 +1,6 @@
 #pragma once
-// PDF files read back with poppler (pdfinfo, pdftoppm, pdftotext), as the printed output of runs.
+// PDF files read back with poppler (pdfinfo, pdftoppm, pdftotext), as the printed output of runs,
+// and drawn by Ghostscript, the other reader print servers use.
 
 #include <QByteArray>
 #include <QImage>
@@ -21,6 +22,9 @@ std::optional<QRectF> PdfMediaBox(const QString& path, int page);
 // Without smoothing a pixel is inked or not, as a printer's rasteriser does it.
 enum class Smoothing { kOn, kOff };
 QImage PdfPage(const QString& path, int page, int dpi, Smoothing smoothing = Smoothing::kOn);
+
+// Page `page` (from 1) rendered at `dpi` by Ghostscript, next to the file; null when it cannot be.
+QImage GhostscriptPage(const QString& path, int page, int dpi, Smoothing smoothing = Smoothing::kOn);
 
 // A word of a page's text, with its box in points from the page's top left corner.
 struct PdfWord {

@@ -1,6 +1,7 @@
 // Glyph outlines as TrueType glyphs: the quadratic curves of a TrueType font, which Qt hands over
 // raised to cubic ones, come back point for point; the cubic curves of other fonts are followed
-// within a tenth of a unit by quadratic ones; the contour's closing point is not repeated.
+// within a tenth of a unit by quadratic ones; the contour's closing point is not repeated. An
+// outline of more points than the readers draw makes no glyph, however it came to have them.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <cmath>
 
 #include "platform/pdf/truetype_glyph.h"
+#include "tests/support/cff_font.h"
 
 namespace qlt::pdf {
 namespace {
@@ -81,6 +83,48 @@ TEST(TrueTypeGlyphTest, OutlinesBecomeContoursOfQuadraticCurves) {
   EXPECT_LE(std::abs(round.box.right() - 900), 1);
   EXPECT_LE(std::abs(round.box.top() - 100), 1);
   EXPECT_LE(std::abs(round.box.bottom() - 900), 1);
+}
+
+// A closed zigzag of `points` corners, all on the curve.
+QPainterPath Zigzag(int points) {
+  QPainterPath path;
+  path.moveTo(0, 0);
+  for (int i = 1; i < points; ++i) path.lineTo(i % 2 == 0 ? i / 2 : i / 2 + 1, i % 2 == 0 ? 0 : -10);
+  path.closeSubpath();
+  return path;
+}
+
+TEST(TrueTypeGlyphTest, AnOutlineOfMorePointsThanReadersDrawMakesNoGlyph) {
+  const struct {
+    const char* what;
+    QPainterPath outline;
+    bool fits;
+  } cases[] = {
+      /* 1 */ {"the most points a glyph may have", Zigzag(kMostGlyphPoints), true},
+      /* 2 */ {"one point more", Zigzag(kMostGlyphPoints + 1), false},
+      /* 3 */ {"65,536 points, which the fields would wrap to 0", Zigzag(65536), false},
+      /* 4 */ {"20 wavy bands: cubic curves that become 32,040 points", test::WavyBands(20), true},
+      /* 5 */ {"44 wavy bands: cubic curves that become 70,488 points", test::WavyBands(44), false},
+  };
+  int row = 0;
+  for (const auto& entry : cases) {
+    ++row;
+    SCOPED_TRACE(testing::Message() << "case " << row << ": " << entry.what);
+    // As Qt hands a glyph over, y down.
+    const TrueTypeGlyph glyph = MakeTrueTypeGlyph(QTransform::fromScale(1, -1).map(entry.outline));
+    EXPECT_EQ(glyph.fits, entry.fits);
+    if (!entry.fits) {
+      EXPECT_TRUE(glyph.data.isEmpty());
+      continue;
+    }
+    EXPECT_LE(glyph.points, kMostGlyphPoints);
+    ASSERT_GE(glyph.data.size(), 12);
+    // The last contour's end point is the last point.
+    const int contours = Word(glyph.data, 0);
+    EXPECT_EQ(contours, glyph.contours);
+    EXPECT_EQ(qFromBigEndian<quint16>(glyph.data.constData() + 10 + 2 * (contours - 1)), glyph.points - 1);
+  }
+  EXPECT_EQ(MakeTrueTypeGlyph(QTransform::fromScale(1, -1).map(test::WavyBands(20))).points, 20 * test::kWavyBandPoints);
 }
 
 }  // namespace

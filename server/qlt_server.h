@@ -114,7 +114,8 @@ typedef struct QltVariant {
 } QltVariant;
 
 /* What a failed member call (QLT_E_EXCEPTION) reports, like a run-time error: its number and
- * its description (UTF-8, cut to fit). */
+ * its description (UTF-8, cut to fit at a whole character; QltLastErrorDescription gives it
+ * whole). */
 typedef struct QltErrorInfo {
   int32_t number;
   char description[256];
@@ -194,9 +195,12 @@ QLT_EXPORT QltStatus QltCreateCollection(QltObject** collection);
  * are pointers, NULL leaving the argument out. String results are the client's to free with
  * QltFreeString. A failed member call returns QLT_E_EXCEPTION; QltLastError then tells why. */
 QLT_EXPORT void QltFreeString(char* text);
-/* The error of the last wrapper call of this thread that returned QLT_E_EXCEPTION, or of the
- * last registration of this thread that failed. */
+/* The error of the last call of this thread that returned QLT_E_EXCEPTION (through Invoke or a
+ * wrapper), or of the last registration of this thread that failed, its description cut to fit. */
 QLT_EXPORT QltStatus QltLastError(QltErrorInfo* error);
+/* The same error's whole description, however long (UTF-8; "" when none failed), as a string
+ * the client frees with QltFreeString. */
+QLT_EXPORT QltStatus QltLastErrorDescription(char** description);
 
 /* Quillet */
 QLT_EXPORT QltStatus QltQuillet_qltForm(QltObject* quillet, QltObject** form);

@@ -27,15 +27,20 @@ typedef struct Client {
   QltObject* print;
 } Client;
 
-/* A call that failed as a member's run-time error with that number, its description holding
- * `named` (when given). */
+/* A call that failed as a member's run-time error with that number, its whole description
+ * holding `named` (when given). */
 static int FailedWith(QltStatus status, int32_t number, const char* named) {
   QltErrorInfo error;
   memset(&error, 0, sizeof error);
   QltLastError(&error);
-  const int failed = status == QLT_E_EXCEPTION && error.number == number && error.description[0] != '\0' &&
-                     (named == NULL || strstr(error.description, named) != NULL);
-  fprintf(stderr, "  call: status %d, error %d \"%s\"\n", status, error.number, error.description);
+  char* whole = NULL;
+  if (QltLastErrorDescription(&whole) != QLT_OK || whole == NULL) return 0;
+  /* The error info holds the start of the whole description. */
+  const int failed = status == QLT_E_EXCEPTION && error.number == number && whole[0] != '\0' &&
+                     strncmp(whole, error.description, strlen(error.description)) == 0 &&
+                     (named == NULL || strstr(whole, named) != NULL);
+  fprintf(stderr, "  call: status %d, error %d \"%s\"\n", status, error.number, whole);
+  QltFreeString(whole);
   return failed;
 }
 

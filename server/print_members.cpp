@@ -107,13 +107,9 @@ struct JobSplit {
 
 // The document's printer set up for a job and the job opened on it when none is open, the
 // labels' snapshot taken at that printer's resolution. `opened` tells whether this call opened
-// it. A job open on another object's document is that object's to end first.
+// it.
 LabelSnapshot OpenJob(ServerDocument& doc, bool* opened = nullptr) {
   ServerJob& job = CurrentServerJob();
-  if (job.isOpen() && !job.prints(doc.document)) {
-    ThrowJobError(kErrorPrinter, QStringLiteral("A print job of another Quillet object is open: it ends with that "
-                                                "object's PrintEnd."));
-  }
   ApplyDocumentPrinter(doc.document);
   LabelSnapshot snapshot = JobSnapshot(doc);
   // A print server that went away leaves the printer without a resolution: the job, open or

@@ -1,8 +1,8 @@
 #pragma once
-// The work of the print object's members on an object's document, the current one. The dispatch
+// The work of the print object's members on the process' document. The dispatch
 // (print_object.h) has already refused the members that need a document with -1 when none is
-// loaded. One job is open at a time in the process: a call that prints while another object's
-// job is open throws error 482.
+// loaded. One job is open at a time in the process, whichever object opened it: a call that
+// prints through any object prints into it.
 
 #include <cstdint>
 

@@ -30,6 +30,11 @@
  * An object the client has released as often as it was given refuses every later call with
  * QLT_E_RELEASED (a release once too often is refused the same way); its pointer stays readable.
  *
+ * Every object of a process works on the process' one document: a FileName through one object
+ * is what every other object, and every object made later (after the others were released too),
+ * reads and prints, with the same page setting, offsets and open job. A program that needs
+ * documents of its own at once runs a process for each.
+ *
  * A call that prints (Start, Start2, PrintNewPage, PrintEnd) fails with QLT_E_EXCEPTION when its
  * job cannot be printed: error 481 when a label cannot be drawn (the description names the
  * part), 482 when the job cannot be opened or the printer does not take a page or the job (the

@@ -109,7 +109,7 @@ void EndJobLeftOpen() {
       why ? QStringLiteral("QltServer: the print job left open (PrintEnd was not called) could not be printed: %1\n")
                 .arg(*why)
           : QStringLiteral("QltServer: the print job left open (PrintEnd was not called) was sent to the printer "
-                           "when its object was released.\n"));
+                           "when the last object was released.\n"));
 }
 
 ServerJob& CurrentServerJob() {

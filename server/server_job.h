@@ -34,8 +34,6 @@ class ServerJob {
   ServerJob& operator=(const ServerJob&) = delete;
 
   bool isOpen() const { return pagePrinter_.has_value(); }
-  // Whether the open job prints `doc`.
-  bool prints(const Document& doc) const { return isOpen() && doc_ == &doc; }
   // Opens a job of `doc` titled `title` on the printer when none is open, and marks where the
   // document's numbered parts stand; `doc` outlives the job. A job that takes vector pages gets them when `vectorDrawable`
   // (VectorDrawable of the labels that open it): the kind of pages holds for the whole job.
@@ -81,11 +79,11 @@ class ServerJob {
   NumberingMarks numbering_;
 };
 
-// The one job of the server.
+// The one job of the process, which every object prints into.
 ServerJob& CurrentServerJob();
 
-// A job left open as its object is released is finished: what became of it goes to the standard
-// error, with no client left to answer.
+// A job left open as the last object is released is finished: what became of it goes to the
+// standard error, with no client left to answer.
 void EndJobLeftOpen();
 
 // The printer jobs open on: the installed print system's current printer unless a test has

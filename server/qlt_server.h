@@ -40,15 +40,14 @@
  * part), 482 when the job cannot be opened or the printer does not take a page or the job (the
  * description says why). The whole open job is then dropped, pages of earlier calls included:
  * nothing of it reaches the printer, and the document's serial numbers go back to where they
- * stood when the job was opened. A run that one call prints and ends on a print server's queue
- * goes as jobs of a bounded number of labels (16, then twice as many each time, at most 1,000),
- * so that the printer starts on the first labels at once: when one of them fails, the jobs
- * before it were printed, the description says how many labels, and the serials go on after
- * them. A job still open when the last object is released is sent to
- * the printer; one still open when the process ends is dropped; either is said on stderr. While a
- * job is open it belongs to its document and printer: FileName and PrinterName with an argument
- * fail with error 396 and change nothing until PrintEnd. A process killed mid-job leaves no file
- * under a name: what it left is removed by the next start of the library or a program.
+ * stood when the job was opened. A run is one job however long; one that a call prints and ends
+ * on a print server's queue is handed to the server as it is drawn, and becomes a job there only
+ * once it is whole. A job still open when the last object is released is sent to the printer;
+ * one still open when the process ends is dropped; either is said on stderr. While a job is open
+ * it belongs to its document and printer: FileName and PrinterName with an argument fail with
+ * error 396 and change nothing until PrintEnd. A process killed mid-job leaves no file under a
+ * name and no job at the print server: what it left is removed by the next start of the library
+ * or a program.
  */
 #ifndef QLT_SERVER_H
 #define QLT_SERVER_H
@@ -74,7 +73,7 @@ typedef int32_t QltStatus;
 #define QLT_E_UNKNOWN_NAME (-3)        /* GetIDOfName: no member of that name */
 #define QLT_E_MEMBER_NOT_FOUND (-4)    /* Invoke: no member of that id, or not callable that way */
 #define QLT_E_BAD_ARGUMENT_COUNT (-5)  /* a required argument is missing, or too many were given */
-#define QLT_E_TYPE_MISMATCH (-6)       /* an argument cannot be taken as the member's type */
+#define QLT_E_TYPE_MISMATCH (-6)       /* a wrapper's member answered another type than the wrapper's */
 #define QLT_E_EXCEPTION (-7)           /* the member failed: the error info holds number and text */
 #define QLT_E_WRONG_THREAD (-8)        /* called from a thread other than the creating one */
 #define QLT_E_REGISTRATION (-9)        /* the settings could not be written or read */

@@ -171,6 +171,24 @@ static void SchedulerBack(Client* client, const char* queue) {
   CHECK(QltPrint_Start(client->print, 1, &labels, NULL, &result) == QLT_OK && result == 0);
 }
 
+/* A run of `count` labels to `queue` while the scheduler is stopped a moment after the call
+ * begins: the call fails naming the print server and the serials stay where they were; the same
+ * run once the scheduler is back prints, and the serials go on after it. */
+static void FrozenRun(Client* client, int32_t count, const char* queue) {
+  char* text = NULL;
+  int16_t result = 99;
+  const int16_t labels = 1;
+  CHECK(TextIs(QltForm_PrinterName(client->form, queue, &text), &text, "0"));
+  SayAndWait("ready");
+  CHECK(FailedWith(QltPrint_Start(client->print, count, &labels, NULL, &result), 482, "print server"));
+  CHECK(TextIs(QltParts_PrintData(client->parts, "Serial", NULL, &text), &text, "SN-000001"));
+  SayAndWait("failed");
+  CHECK(QltPrint_Start(client->print, count, &labels, NULL, &result) == QLT_OK && result == 0);
+  char after[16];
+  snprintf(after, sizeof after, "SN-%06d", (int)count + 1);
+  CHECK(TextIs(QltParts_PrintData(client->parts, "Serial", NULL, &text), &text, after));
+}
+
 /* An open job whose scheduler goes away: the job ends with error 482 naming the print server. */
 static void ServerGone(Client* client, const char* queue) {
   char* text = NULL;
@@ -388,6 +406,8 @@ int main(int argc, char** argv) {
     QuietJob(&client);
   } else if (strcmp(name, "scheduler-back") == 0 && argument != NULL) {
     SchedulerBack(&client, argument);
+  } else if (strcmp(name, "frozen-run") == 0 && argc > 4) {
+    FrozenRun(&client, atoi(argument), argv[4]);
   } else if (strcmp(name, "server-gone") == 0 && argument != NULL) {
     ServerGone(&client, argument);
   } else if (strcmp(name, "rejecting") == 0 && argument != NULL) {

@@ -6,7 +6,7 @@
 // handed to the queue, cups_s from then until the file was complete (the queue's filters and
 // driver), first_label_s from Start until the file held the first label. After each run,
 // untimed, the file must hold one graphic a label and the first, middle and last labels'
-// graphics must decode to their number.
+// graphics must decode to their number. --labels=N prints N labels a run instead of 1,000.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
 
 #include "bench/bench_program.h"
@@ -82,6 +84,17 @@ void QueueRun(benchmark::State& state, const QString& device) {
 }  // namespace qlt::bench
 
 int main(int argc, char** argv) {
+  // --labels=N changes the number of labels of each run (1,000).
+  int64_t labels = 1000;
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--labels=", 9) == 0) {
+      labels = std::atoll(argv[i] + 9);
+    } else {
+      argv[kept++] = argv[i];
+    }
+  }
+  argc = kept;
   const qlt::bench::PrivateRunFolders folders;
   qlt::test::PrivateCupsd server;
   if (!server.started()) {
@@ -103,7 +116,7 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RegisterBenchmark("QueueRun/ZPL203", [&device](benchmark::State& state) {
     qlt::bench::QueueRun(state, device);
-  })->ArgNames({"labels", "threads"})->ArgsProduct({{1000}, {0, 1}})->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
+  })->ArgNames({"labels", "threads"})->ArgsProduct({{labels}, {0, 1}})->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

@@ -150,7 +150,16 @@ CupsPrintJob::CupsPrintJob(QString server, QString queue, QString mediaName, QSi
 
 CupsPrintJob::~CupsPrintJob() = default;
 
+QIODevice* CupsPrintJob::output() const {
+  return request_ ? static_cast<QIODevice*>(request_.get()) : static_cast<QIODevice*>(dataDevice_.get());
+}
+
 bool CupsPrintJob::dataFailed() {
+  if (request_) {
+    if (!request_->failed()) return false;
+    error_ = request_->errorString();
+    return true;
+  }
   if (!dataDevice_ || dataDevice_->errorNumber() == 0) return false;
   error_ = QStringLiteral("The print job's data could not be written: ") +
            QString::fromLocal8Bit(std::strerror(dataDevice_->errorNumber()));
@@ -180,12 +189,13 @@ void CupsPrintJob::choosePageFormat() {
   format_ = PageFormat::kPdf;
   const QByteArray& ppd = driver().ppd;
   if (serverFailed(QStringLiteral("for the driver of the printer \"%1\"").arg(queue_))) return;
+  if (sendsAsDrawn_) request_ = std::make_unique<CupsJobRequest>(server_);
   // Across its medium the page is turned onto the medium's shape, in which the media is named.
   const int turn = acrossMedium_ ? LandscapeTurn(ppd) : 0;
   if (PpdTakesCupsRaster(ppd)) {
     QList<JobOption> options = settingOptions(controlTexts_).options;
     if (!mediaName_.isEmpty()) options.prepend({QString::fromLatin1(CUPS_MEDIA), mediaName_});
-    auto raster = std::make_unique<CupsRasterDocument>(dataDevice_.get(), ppd, options, dpi_, turn, queue_);
+    auto raster = std::make_unique<CupsRasterDocument>(output(), ppd, options, dpi_, turn, queue_);
     if (!raster->errorString().isEmpty()) {
       error_ = raster->errorString();
       return;
@@ -193,11 +203,29 @@ void CupsPrintJob::choosePageFormat() {
     if (raster->isUsable()) {
       raster_ = std::move(raster);
       format_ = PageFormat::kRaster;
+      beginRequest(kCupsRasterFormat);
       return;
     }
   }
   const QSizeF medium = turn == 0 ? pagePoints_ : pagePoints_.transposed();
-  document_ = std::make_unique<PdfDocumentWriter>(dataDevice_.get(), medium, dpi_, turn);
+  document_ = std::make_unique<PdfDocumentWriter>(output(), medium, dpi_, turn);
+  beginRequest(CUPS_FORMAT_PDF);
+}
+
+bool CupsPrintJob::beginRequest(const char* format) {
+  if (!request_) return true;
+  const QString asked = QStringLiteral("to print on \"%1\"").arg(queue_);
+  const QByteArray uri = queueUri(asked);
+  if (uri.isEmpty()) return false;
+  cups_option_t* options = nullptr;
+  const int optionCount = jobOptions(&options);
+  const bool begun = request_->begin(uri, title_.toUtf8(), format, optionCount, options, asked);
+  cupsFreeOptions(optionCount, options);
+  if (!begun) {
+    error_ = request_->errorString();
+    connection().forgetQueue(queue_);
+  }
+  return begun;
 }
 
 bool CupsPrintJob::addPage(const QImage& page) {
@@ -276,6 +304,14 @@ bool CupsPrintJob::finish() {
     abandon();
     return false;
   }
+  if (request_) {
+    // The scheduler makes the job of the whole document, or none.
+    const bool made = !dataFailed() && request_->finish() > 0;
+    if (!made && error_.isEmpty()) error_ = request_->errorString();
+    if (!made) connection().forgetQueue(queue_);
+    abandon();
+    return made;
+  }
   // A document that did not reach its file whole is never sent.
   if (!dataDevice_->flushBuffer() && dataFailed()) {
     abandon();
@@ -284,6 +320,27 @@ bool CupsPrintJob::finish() {
   const bool submitted = submit(format_ == PageFormat::kRaster ? kCupsRasterFormat : CUPS_FORMAT_PDF);
   abandon();
   return submitted;
+}
+
+int CupsPrintJob::jobOptions(cups_option_t** options) {
+  int optionCount = 0;
+  if (!mediaName_.isEmpty()) optionCount = cupsAddOption(CUPS_MEDIA, mediaName_.toUtf8().constData(), optionCount, options);
+  // The pages have the paper's size: scaled or fitted, they would no longer match the preview.
+  optionCount = cupsAddOption("print-scaling", "none", optionCount, options);
+  for (const JobOption& option : settingOptions(controlTexts_).options) {
+    optionCount = cupsAddOption(option.name.toUtf8().constData(), option.value.toUtf8().constData(), optionCount, options);
+  }
+  return optionCount;
+}
+
+QByteArray CupsPrintJob::queueUri(const QString& asked) {
+  if (serverFailed(asked)) return {};
+  const CupsConnection::QueueAnswer* named = connection().http() != nullptr ? connection().queue(queue_) : nullptr;
+  if (named == nullptr || named->info == nullptr) {
+    if (!serverFailed(asked)) error_ = QStringLiteral("The printer \"%1\" is not installed.").arg(queue_);
+    return {};
+  }
+  return named->named->option("printer-uri-supported").toUtf8();
 }
 
 bool CupsPrintJob::submit(const char* format) {
@@ -301,14 +358,8 @@ bool CupsPrintJob::submit(const char* format) {
     return false;
   }
 
-  int optionCount = 0;
   cups_option_t* options = nullptr;
-  if (!mediaName_.isEmpty()) optionCount = cupsAddOption(CUPS_MEDIA, mediaName_.toUtf8().constData(), optionCount, &options);
-  // The pages have the paper's size: scaled or fitted, they would no longer match the preview.
-  optionCount = cupsAddOption("print-scaling", "none", optionCount, &options);
-  for (const JobOption& option : settingOptions(controlTexts_).options) {
-    optionCount = cupsAddOption(option.name.toUtf8().constData(), option.value.toUtf8().constData(), optionCount, &options);
-  }
+  const int optionCount = jobOptions(&options);
 
   const QByteArray title = title_.toUtf8();
   int id = 0;
@@ -348,6 +399,8 @@ bool CupsPrintJob::submit(const char* format) {
 }
 
 void CupsPrintJob::abandon() {
+  // A request given up becomes no job.
+  if (request_) request_->abandon();
   if (document_) document_->discard();
   document_.reset();
   raster_.reset();

@@ -2,7 +2,10 @@
 // A job on a CUPS queue: its pages are gathered into one document in a file without a name
 // (anonymous_file.h: nothing of it is left on disk however the process ends) and submitted as
 // one job, with the paper's media and, where the queue takes them, the
-// printer-model settings as job options, when the job is finished. A queue whose driver reads
+// printer-model settings as job options, when the job is finished; a job sent as drawn
+// (sendAsDrawn) hands its document to the scheduler while it is made instead, in one request
+// that becomes the job only when it is complete (cups_job_request.h), its job options those of
+// its first page. A queue whose driver reads
 // CUPS raster at the job's resolution (a label printer's) gets the page rasters as that raster,
 // which its driver takes as it is; any other queue gets a PDF document, of vector pages when
 // the labels allow. The queue never scales or fits the pages: they are of the paper's size
@@ -20,6 +23,7 @@
 
 #include "platform/anonymous_file.h"
 #include "platform/control_text_job_options.h"
+#include "platform/cups_job_request.h"
 #include "platform/cups_raster_document.h"
 #include "platform/driver_setting_options.h"
 #include "platform/pdf_document_writer.h"
@@ -56,6 +60,7 @@ class CupsPrintJob : public PrintJobOutput, public PrinterModelSink {
   // Null for a queue that gets raster, as beginVectorPages.
   std::unique_ptr<pdf::PdfPageRecorder> pageRecorder() override;
   bool addRecordedPage(const pdf::PdfPage& page) override;
+  void sendAsDrawn() override { sendsAsDrawn_ = true; }
   bool finish() override;
   void abandon() override;
   QString errorString() const override;
@@ -71,7 +76,16 @@ class CupsPrintJob : public PrintJobOutput, public PrinterModelSink {
   // How the pages reach the queue, chosen at the first page.
   enum class PageFormat { kUnchosen, kPdf, kRaster };
   void choosePageFormat();
+  // Where the document is written: the request of a job sent as drawn, else the data file.
+  QIODevice* output() const;
+  // The job options as the scheduler takes them: the media, no scaling, the printer-model
+  // settings; the caller frees them.
+  int jobOptions(cups_option_t** options);
+  // The scheduler's address of the queue; empty (the job's error set) when it cannot be asked.
+  QByteArray queueUri(const QString& asked);
   bool submit(const char* format);
+  // Begins the request of a job sent as drawn.
+  bool beginRequest(const char* format);
   // The job options of printer-model settings: through the queue driver's row of the
   // label-driver table when it has one, else under options named after the control fonts.
   DriverJobOptions settingOptions(const QList<ControlText>& texts);
@@ -95,6 +109,8 @@ class CupsPrintJob : public PrintJobOutput, public PrinterModelSink {
   std::shared_ptr<CupsConnection> connection_;
   AnonymousFile data_;
   std::unique_ptr<DescriptorDevice> dataDevice_;
+  bool sendsAsDrawn_ = false;
+  std::unique_ptr<CupsJobRequest> request_;
   std::unique_ptr<PdfDocumentWriter> document_;
   PageFormat format_ = PageFormat::kUnchosen;
   std::optional<QueueDriver> driver_;

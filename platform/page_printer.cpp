@@ -38,10 +38,6 @@ void PagePrinter::beginPage(int page) {
 QImage PagePrinter::takeRaster(QImage blank) { return surface_.exchangeImage(std::move(blank)); }
 
 void PagePrinter::newPage() {
-  if (continuesRun_) {
-    continuesRun_ = false;
-    return;
-  }
   if (surface_.isVector()) {
     if (nextVectorPage_) nextVectorPage_();
   } else if (output_) {

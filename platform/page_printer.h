@@ -52,9 +52,6 @@ class PagePrinter {
   // Drawn apart on a raster: the page drawn, `blank` (a raster of the page's size and format, or
   // null for a new one) taking its place.
   QImage takeRaster(QImage blank);
-  // The job goes on with a run begun in an earlier job: its first page is the one being drawn,
-  // and the next NewPage, which the run makes before that page, begins nothing.
-  void continueRun() { continuesRun_ = true; }
 
   // FontName: the font that the next text is written in.
   QString fontName;
@@ -70,7 +67,6 @@ class PagePrinter {
   PrinterModelSink* sink_;
   bool apart_ = false;
   int pageNumber_ = 1;
-  bool continuesRun_ = false;
 };
 
 }  // namespace qlt

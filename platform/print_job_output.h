@@ -38,6 +38,13 @@ class PrintJobOutput {
   // False as addPage is.
   virtual bool addRecordedPage(const pdf::PdfPage& /*page*/) { return false; }
 
+  // Called before the first page of a job that ends in the call that opens it: its pages may go
+  // to the printer as they are added instead of when the job is finished, so that the printer
+  // has them sooner. It stays one job, printed whole or not at all: an abandoned job leaves
+  // nothing at the printer. Jobs that wait for their client between pages keep them until they
+  // are finished.
+  virtual void sendAsDrawn() {}
+
   // Hands the pages added so far to the printer as one job. False when that failed; nothing
   // was then submitted.
   virtual bool finish() = 0;

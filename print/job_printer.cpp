@@ -109,7 +109,6 @@ OpenedJob InstalledJobPrinter::open(const Document& doc, const QString& title) {
   }
   job.adjustedSettings = cups->carrySettings(settings);
   job.modelSink = cups.get();
-  job.splittable = true;
   job.output = std::move(cups);
   return job;
 }

@@ -25,9 +25,6 @@ struct OpenedJob {
   int dpi = 0;
   QString error;                           // why the job could not be opened
   ResolutionOrigin dpiOrigin;              // where the printer's resolution was learnt
-  // Whether a long run may go to the printer as several jobs, each printed as soon as the
-  // printer takes it (a print server's queue; not the PDF printer, whose job is one file).
-  bool splittable = false;
   // The printer-model settings that the printer takes at other values than set.
   QList<AdjustedSetting> adjustedSettings;
 };

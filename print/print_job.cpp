@@ -5,8 +5,8 @@
 #include <QGuiApplication>
 #include <exception>
 #include <functional>
-#include <limits>
 #include <optional>
+#include <stdexcept>
 
 #include "content/linked_data.h"
 #include "content/numbering.h"
@@ -24,6 +24,7 @@
 #include "platform/message_box.h"
 #include "platform/page_printer.h"
 #include "platform/printer_model_sink.h"
+#include "print/label_run_pages.h"
 #include "print/print_data_set.h"
 #include "print/printer_model_settings.h"
 #include "print/run_pages.h"
@@ -183,13 +184,13 @@ void PrintJobRun::start() {
     int32_t pageCount = count;
     std::optional<int32_t> labelCount;
     if (!countPages) {
-      const int cells = page.iLaNum_P * page.iLaNum_L;
-      if (cells > std::numeric_limits<int16_t>::max() || cells < std::numeric_limits<int16_t>::min()) {
-        throw std::overflow_error(OverflowErrorText().toStdString());
+      const LabelRunPages shared = PagesOfLabels(page, count);
+      if (shared.fault == LabelRunPages::Fault::kOverflow) throw std::overflow_error(OverflowErrorText().toStdString());
+      if (shared.fault == LabelRunPages::Fault::kDivisionByZero) {
+        throw std::domain_error(DivisionByZeroErrorText().toStdString());
       }
-      if (cells == 0) throw std::domain_error(DivisionByZeroErrorText().toStdString());
       labelCount = count;
-      pageCount = count / cells + (count % cells > 0 ? 1 : 0);
+      pageCount = shared.pages;
     }
 
     RefreshPartsText(doc);

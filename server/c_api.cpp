@@ -13,6 +13,7 @@
 #include "server/collection_object.h"
 #include "server/dispatch_object.h"
 #include "server/host_call.h"
+#include "server/last_error.h"
 #include "server/qlt_server.h"
 #include "server/quillet_object.h"
 #include "server/server_start.h"

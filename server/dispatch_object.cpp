@@ -1,11 +1,10 @@
 #include "server/dispatch_object.h"
 
-#include <QByteArray>
-#include <cstring>
 #include <exception>
 #include <new>
 
 #include "server/host_call.h"
+#include "server/last_error.h"
 #include "server/server_thread.h"
 
 namespace qlt::server {
@@ -90,22 +89,14 @@ void WriteBack(const Value& value, QltVariant& variant) {
   }
 }
 
-}  // namespace
-
-void ReportError(QltErrorInfo* error, int32_t number, const QString& description) {
-  if (error == nullptr) return;
-  error->number = number;
-  const QByteArray utf8 = description.toUtf8();
-  std::size_t length = std::min<std::size_t>(static_cast<std::size_t>(utf8.size()), sizeof error->description - 1);
-  // A cut never leaves half a UTF-8 character behind.
-  while (length > 0 && length < static_cast<std::size_t>(utf8.size()) && (utf8[static_cast<qsizetype>(length)] & 0xC0) == 0x80) {
-    --length;
-  }
-  std::memcpy(error->description, utf8.constData(), length);
-  error->description[length] = '\0';
+// The error of a failed member call: in the caller's error info, cut to fit, and whole as the
+// thread's last error.
+void Failed(QltErrorInfo* error, int32_t number, const QString& description) {
+  ReportError(error, number, description);
+  KeepLastError(number, description);
 }
 
-
+}  // namespace
 
 void SetAllReleasedHandler(void (*handler)()) { allReleased = handler; }
 
@@ -201,11 +192,11 @@ QltStatus DispatchObject::invoke(int32_t dispId, int32_t flags, QltVariant* args
     if (result != nullptr) ToVariant(answer, *result);
     return QLT_OK;
   } catch (const AutomationError& failure) {
-    ReportError(error, failure.number, failure.description);
+    Failed(error, failure.number, failure.description);
   } catch (const std::bad_alloc&) {
     return QLT_E_OUT_OF_MEMORY;
   } catch (const std::exception& failure) {
-    ReportError(error, kErrorInternal, QString::fromLocal8Bit(failure.what()));
+    Failed(error, kErrorInternal, QString::fromLocal8Bit(failure.what()));
   }
   return QLT_E_EXCEPTION;
 }

@@ -76,11 +76,4 @@ class DispatchObject {
 // Sets what runs when the last object of the server is released.
 void SetAllReleasedHandler(void (*handler)());
 
-// Fills `error` (when given) with the number and the description, cut to fit.
-void ReportError(QltErrorInfo* error, int32_t number, const QString& description);
-
-// Keeps an error of an entry point without error info of its own (the registration) as the
-// calling thread's last error, which QltLastError tells.
-void KeepLastError(int32_t number, const QString& description);
-
 }  // namespace qlt::server

@@ -1,5 +1,5 @@
 #pragma once
-// Loading a label document by the path a client gives, into an object's document.
+// Loading a label document by the path a client gives, into the process' document.
 
 #include <QString>
 #include <cstdint>

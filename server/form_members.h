@@ -1,5 +1,5 @@
 #pragma once
-// The work of the form object's members on the page record of an object's document; the
+// The work of the form object's members on the page record of the process' document; the
 // dispatch (form_object.h) has already refused them with -1 when no document is loaded.
 // Arguments that a client may leave out are std::nullopt then.
 

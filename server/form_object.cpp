@@ -2,6 +2,7 @@
 
 #include "server/form_members.h"
 #include "server/member_arguments.h"
+#include "server/server_document.h"
 
 namespace qlt::server {
 
@@ -48,7 +49,7 @@ Value Model(ServerDocument& doc, PrinterModelValue which, std::vector<Value>& ar
 std::span<const MemberInfo> FormObject::members() const { return kMembers; }
 
 Value FormObject::call(const MemberInfo& member, int32_t, std::vector<Value>& args) {
-  ServerDocument& doc = document();
+  ServerDocument& doc = ProcessDocument();
   if (member.dispId != kFileName && doc.docLoaded != 1) {
     return ReturnsText(member.dispId) ? Value(QStringLiteral("-1")) : Value(int16_t{-1});
   }

@@ -1,7 +1,6 @@
 #pragma once
-// The work of the parts object's members on the named parts of an object's document, the
-// current one; the dispatch (parts_object.h) has already refused them with -1 when no document
-// is loaded.
+// The work of the parts object's members on the named parts of the process' document; the
+// dispatch (parts_object.h) has already refused them with -1 when no document is loaded.
 
 #include <QString>
 #include <cstdint>

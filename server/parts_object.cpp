@@ -3,6 +3,7 @@
 #include "server/collection_object.h"
 #include "server/member_arguments.h"
 #include "server/parts_members.h"
+#include "server/server_document.h"
 
 namespace qlt::server {
 
@@ -38,7 +39,7 @@ CollectionObject& CollectionArgument(const Value& value) {
 std::span<const MemberInfo> PartsObject::members() const { return kMembers; }
 
 Value PartsObject::call(const MemberInfo& member, int32_t, std::vector<Value>& args) {
-  ServerDocument& server = document();
+  ServerDocument& server = ProcessDocument();
   Document& doc = server.document;
   if (server.docLoaded != 1) return member.dispId == kPrintData ? Value(QStringLiteral("-1")) : Value(int16_t{-1});
   switch (member.dispId) {

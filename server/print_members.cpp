@@ -18,14 +18,18 @@
 #include "platform/driver_setting_options.h"
 #include "platform/print_system.h"
 #include "platform/printer_model_sink.h"
+#include "print/label_run_pages.h"
 #include "print/printer_model_settings.h"
 #include "render/file_preview.h"
 #include "render/label_page_renderer.h"
+#include "render/print_error_texts.h"
 #include "render/symbol_cache.h"
 #include "render/label_snapshot.h"
 #include "render/vector_drawing.h"
 #include "server/adjusted_settings.h"
+#include "server/job_errors.h"
 #include "server/server_job.h"
+#include "server/whole_run.h"
 
 namespace qlt::server {
 
@@ -36,10 +40,9 @@ constexpr int32_t kMostCopies = 99999;
 constexpr int16_t kSmallestZoom = 25;
 constexpr int16_t kLargestZoom = 200;
 constexpr int32_t kErrorInvalidArgument = 5;
-// A label of the job could not be drawn (VB's "Invalid picture"): the description names the part.
-constexpr int32_t kErrorLabelNotDrawn = 481;
-// The job could not be opened, or the printer did not take a page or the job.
-constexpr int32_t kErrorPrinter = 482;
+// VB's run-time errors of a count of labels on a page of more cells than 16 bits count, or none.
+constexpr int32_t kErrorOverflow = 6;
+constexpr int32_t kErrorDivisionByZero = 11;
 
 bool InRange(int32_t offset) { return offset >= -kLargestOffset && offset <= kLargestOffset; }
 
@@ -91,40 +94,36 @@ LabelSnapshot JobSnapshot(ServerDocument& doc) {
   return snapshot;
 }
 
-[[noreturn]] void ThrowJobError(int32_t number, const QString& why) { throw AutomationError{number, why}; }
-
-// A run that one call prints and ends goes to a print server's queue as jobs of a bounded number
-// of labels, the first small and each next one twice as large: the printer starts on the first
-// labels at once instead of when the whole run has been drawn and handed over.
-constexpr int32_t kFirstJobLabels = 16;
-constexpr int32_t kMostJobLabels = 1000;
-
-struct JobSplit {
-  int32_t cellsPerPage = 1;
-  QString title;
-  bool vectorDrawable = false;
-};
-
-// The document's printer set up for a job and the job opened on it when none is open, the
-// labels' snapshot taken at that printer's resolution. `opened` tells whether this call opened
-// it. A job open on another object's document is that object's to end first.
-LabelSnapshot OpenJob(ServerDocument& doc, bool* opened = nullptr) {
-  ServerJob& job = CurrentServerJob();
-  if (job.isOpen() && !job.prints(doc.document)) {
-    ThrowJobError(kErrorPrinter, QStringLiteral("A print job of another Quillet object is open: it ends with that "
-                                                "object's PrintEnd."));
+// A count of labels that cannot be shared among the page's cells fails the call before any job
+// is opened, as it stops the print window's run, with the same description.
+void RefuseUnsharedLabels(LabelRunPages::Fault fault) {
+  switch (fault) {
+    case LabelRunPages::Fault::kNone: return;
+    case LabelRunPages::Fault::kOverflow: throw AutomationError{kErrorOverflow, OverflowErrorText()};
+    case LabelRunPages::Fault::kDivisionByZero: throw AutomationError{kErrorDivisionByZero, DivisionByZeroErrorText()};
   }
+}
+
+// The document's printer set up for a job, the labels' snapshot taken at that printer's
+// resolution.
+LabelSnapshot PrinterSnapshot(ServerDocument& doc) {
   ApplyDocumentPrinter(doc.document);
   LabelSnapshot snapshot = JobSnapshot(doc);
   // A print server that went away leaves the printer without a resolution: the job, open or
   // not, ends naming the server, not a part that could not be drawn without it.
   if (snapshot.printerDpi <= 0) {
     if (const QString why = CurrentPrintSystem().failure(); !why.isEmpty()) {
-      job.drop();
+      CurrentServerJob().drop();
       ThrowJobError(kErrorPrinter, why);
     }
   }
-  if (opened != nullptr) *opened = !job.isOpen();
+  return snapshot;
+}
+
+// The snapshot of PrinterSnapshot and the job opened on the printer when none is open.
+LabelSnapshot OpenJob(ServerDocument& doc) {
+  ServerJob& job = CurrentServerJob();
+  LabelSnapshot snapshot = PrinterSnapshot(doc);
   if (!job.isOpen()) {
     if (const std::optional<QString> why =
             job.open(doc.document, ServerJobPrinter(), doc.document.title, VectorDrawable(snapshot))) {
@@ -135,53 +134,23 @@ LabelSnapshot OpenJob(ServerDocument& doc, bool* opened = nullptr) {
   return snapshot;
 }
 
-// Where the numbered parts will stand once the labels before `nextLabel` of the run are
-// printed: marked on a copy, the document's own parts going on only at the run's end.
-NumberingMarks NumberingAfter(const Document& doc, int32_t nextLabel) {
-  const PartList parts = doc.partList();
-  std::vector<PartsRec> after(parts.begin(), parts.end());
-  ContinueNumbering(after, nextLabel);
-  return MarkNumbering(after);
-}
-
 // Prints pages 1 to `pages` on the open job; the numbered parts then go on from the label after
 // the last one printed. A label that cannot be drawn or a page the printer refuses drops the
-// whole job and fails the call. With `split`, the pages go as jobs of a bounded number of
-// labels: a failure then drops the job under way, the jobs before it having been printed.
-void PrintPages(Document& doc, const LabelSnapshot& snapshot, int32_t pages, std::optional<int32_t> labelCount,
-                const std::optional<JobSplit>& split = std::nullopt) {
+// whole job and fails the call.
+void PrintPages(Document& doc, const LabelSnapshot& snapshot, int32_t pages, std::optional<int32_t> labelCount) {
   ServerJob& job = CurrentServerJob();
   std::optional<int32_t> nextLabel;
   SymbolCache symbols;
-  int32_t jobLabels = kFirstJobLabels;
-  int32_t jobPages = 0;
-  // The labels of the jobs already sent, which a failure of a later one leaves printed.
-  int32_t sentLabels = 0;
-  const auto fail = [&sentLabels](int32_t number, const QString& why) {
-    ThrowJobError(number, sentLabels == 0 ? why
-                                          : why + QStringLiteral(" (labels 1 to %1 of the run were printed before.)")
-                                                      .arg(sentLabels));
-  };
   for (int32_t page = 1; page <= pages; ++page) {
-    if (split && jobPages * split->cellsPerPage >= jobLabels && nextLabel) {
-      bool sent = false;
-      const std::optional<QString> why =
-          job.split(ServerJobPrinter(), split->title, split->vectorDrawable, NumberingAfter(doc, *nextLabel), sent);
-      if (sent) sentLabels = *nextLabel - 1;
-      if (why) fail(kErrorPrinter, *why);
-      jobLabels = std::min(jobLabels * 2, kMostJobLabels);
-      jobPages = 0;
-    }
-    ++jobPages;
     const PrintedPage printed = Printout(*job.pagePrinter(), snapshot, page, labelCount, u"0", u"0", &symbols);
     if (printed.error) {
       job.drop();
-      fail(kErrorLabelNotDrawn, *printed.error);
+      ThrowJobError(kErrorLabelNotDrawn, *printed.error);
     }
     if (!job.pageError().isEmpty()) {
       const QString why = job.pageError();
       job.drop();
-      fail(kErrorPrinter, why);
+      ThrowJobError(kErrorPrinter, why);
     }
     if (printed.nextLabel) nextLabel = printed.nextLabel;
   }
@@ -210,18 +179,17 @@ int16_t Start(ServerDocument& doc, int32_t printCnt, const Value& printFlg, cons
   int32_t pages = printCnt;
   std::optional<int32_t> labelCount;
   if (flag == 1) {
-    const int32_t cells = std::max<int32_t>(1, int32_t{page.iLaNum_P} * page.iLaNum_L);
+    const LabelRunPages shared = PagesOfLabels(page, printCnt);
+    RefuseUnsharedLabels(shared.fault);
     labelCount = printCnt;
-    pages = printCnt / cells + (printCnt % cells > 0 ? 1 : 0);
+    pages = shared.pages;
   }
-  bool opened = false;
-  const LabelSnapshot snapshot = OpenJob(doc, &opened);
-  std::optional<JobSplit> split;
-  if (opened && EndsJob(enddocFlg) && CurrentServerJob().splittable()) {
-    split = JobSplit{std::max<int32_t>(1, int32_t{page.iLaNum_P} * page.iLaNum_L),
-                     doc.document.title, VectorDrawable(snapshot)};
+  // A run of no page sends no blank sheet, as the print window's.
+  if (pages > 0 && EndsJob(enddocFlg) && !CurrentServerJob().isOpen()) {
+    PrintWholeRun(doc, ServerJobPrinter(), PrinterSnapshot(doc), pages, labelCount);
+  } else if (pages > 0) {
+    PrintPages(doc.document, OpenJob(doc), pages, labelCount);
   }
-  PrintPages(doc.document, snapshot, pages, labelCount, split);
   if (EndsJob(enddocFlg)) PrintEnd();
   return 0;
 }

@@ -3,6 +3,7 @@
 #include "print/widgets/preview_window.h"
 #include "server/member_arguments.h"
 #include "server/print_members.h"
+#include "server/server_document.h"
 #include "server/server_preview.h"
 
 namespace qlt::server {
@@ -46,7 +47,7 @@ bool NeedsDocument(int32_t dispId) {
 std::span<const MemberInfo> PrintObject::members() const { return kMembers; }
 
 Value PrintObject::call(const MemberInfo& member, int32_t, std::vector<Value>& args) {
-  ServerDocument& doc = document();
+  ServerDocument& doc = ProcessDocument();
   if (NeedsDocument(member.dispId) && doc.docLoaded != 1) return int16_t{-1};
   switch (member.dispId) {
     case kPosition: return Position(doc, ToLong(args[0]), ToLong(args[1]));

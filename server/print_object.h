@@ -1,14 +1,11 @@
 #pragma once
 // The print object (pPrint): previews and prints the server's document, and the print offsets.
 
-#include "server/document_object.h"
+#include "server/dispatch_object.h"
 
 namespace qlt::server {
 
-class PrintObject : public DocumentObject {
- public:
-  using DocumentObject::DocumentObject;
-
+class PrintObject : public DispatchObject {
  protected:
   std::span<const MemberInfo> members() const override;
   Value call(const MemberInfo& member, int32_t flags, std::vector<Value>& args) override;

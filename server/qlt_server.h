@@ -30,20 +30,24 @@
  * An object the client has released as often as it was given refuses every later call with
  * QLT_E_RELEASED (a release once too often is refused the same way); its pointer stays readable.
  *
+ * Every object of a process works on the process' one document: a FileName through one object
+ * is what every other object, and every object made later (after the others were released too),
+ * reads and prints, with the same page setting, offsets and open job. A program that needs
+ * documents of its own at once runs a process for each.
+ *
  * A call that prints (Start, Start2, PrintNewPage, PrintEnd) fails with QLT_E_EXCEPTION when its
  * job cannot be printed: error 481 when a label cannot be drawn (the description names the
  * part), 482 when the job cannot be opened or the printer does not take a page or the job (the
  * description says why). The whole open job is then dropped, pages of earlier calls included:
  * nothing of it reaches the printer, and the document's serial numbers go back to where they
- * stood when the job was opened. A run that one call prints and ends on a print server's queue
- * goes as jobs of a bounded number of labels (16, then twice as many each time, at most 1,000),
- * so that the printer starts on the first labels at once: when one of them fails, the jobs
- * before it were printed, the description says how many labels, and the serials go on after
- * them. A job still open when the last object is released is sent to
- * the printer; one still open when the process ends is dropped; either is said on stderr. While a
- * job is open it belongs to its document and printer: FileName and PrinterName with an argument
- * fail with error 396 and change nothing until PrintEnd. A process killed mid-job leaves no file
- * under a name: what it left is removed by the next start of the library or a program.
+ * stood when the job was opened. A run is one job however long; one that a call prints and ends
+ * on a print server's queue is handed to the server as it is drawn, and becomes a job there only
+ * once it is whole. A job still open when the last object is released is sent to the printer;
+ * one still open when the process ends is dropped; either is said on stderr. While a job is open
+ * it belongs to its document and printer: FileName and PrinterName with an argument fail with
+ * error 396 and change nothing until PrintEnd. A process killed mid-job leaves no file under a
+ * name and no job at the print server: what it left is removed by the next start of the library
+ * or a program.
  */
 #ifndef QLT_SERVER_H
 #define QLT_SERVER_H
@@ -69,7 +73,7 @@ typedef int32_t QltStatus;
 #define QLT_E_UNKNOWN_NAME (-3)        /* GetIDOfName: no member of that name */
 #define QLT_E_MEMBER_NOT_FOUND (-4)    /* Invoke: no member of that id, or not callable that way */
 #define QLT_E_BAD_ARGUMENT_COUNT (-5)  /* a required argument is missing, or too many were given */
-#define QLT_E_TYPE_MISMATCH (-6)       /* an argument cannot be taken as the member's type */
+#define QLT_E_TYPE_MISMATCH (-6)       /* a wrapper's member answered another type than the wrapper's */
 #define QLT_E_EXCEPTION (-7)           /* the member failed: the error info holds number and text */
 #define QLT_E_WRONG_THREAD (-8)        /* called from a thread other than the creating one */
 #define QLT_E_REGISTRATION (-9)        /* the settings could not be written or read */
@@ -114,7 +118,8 @@ typedef struct QltVariant {
 } QltVariant;
 
 /* What a failed member call (QLT_E_EXCEPTION) reports, like a run-time error: its number and
- * its description (UTF-8, cut to fit). */
+ * its description (UTF-8, cut to fit at a whole character; QltLastErrorDescription gives it
+ * whole). */
 typedef struct QltErrorInfo {
   int32_t number;
   char description[256];
@@ -194,9 +199,12 @@ QLT_EXPORT QltStatus QltCreateCollection(QltObject** collection);
  * are pointers, NULL leaving the argument out. String results are the client's to free with
  * QltFreeString. A failed member call returns QLT_E_EXCEPTION; QltLastError then tells why. */
 QLT_EXPORT void QltFreeString(char* text);
-/* The error of the last wrapper call of this thread that returned QLT_E_EXCEPTION, or of the
- * last registration of this thread that failed. */
+/* The error of the last call of this thread that returned QLT_E_EXCEPTION (through Invoke or a
+ * wrapper), or of the last registration of this thread that failed, its description cut to fit. */
 QLT_EXPORT QltStatus QltLastError(QltErrorInfo* error);
+/* The same error's whole description, however long (UTF-8; "" when none failed), as a string
+ * the client frees with QltFreeString. */
+QLT_EXPORT QltStatus QltLastErrorDescription(char** description);
 
 /* Quillet */
 QLT_EXPORT QltStatus QltQuillet_qltForm(QltObject* quillet, QltObject** form);

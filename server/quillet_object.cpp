@@ -44,7 +44,7 @@ CollectionObject& Collection(DispatchRef& held) {
 
 }  // namespace
 
-QuilletObject::QuilletObject() : document_(std::make_shared<ServerDocument>()) {
+QuilletObject::QuilletObject() {
   // Where no language is stored (a server where no program ever ran), the desktop's, as the
   // programs speak it.
   LangFlag = ReadLanguageSetting();
@@ -53,9 +53,9 @@ QuilletObject::QuilletObject() : document_(std::make_shared<ServerDocument>()) {
   Collection(collection_).add(qltPrint());
 }
 
-DispatchRef QuilletObject::qltForm() { return MadeOnFirstUse<FormObject>(form_, document_); }
-DispatchRef QuilletObject::qltParts() { return MadeOnFirstUse<PartsObject>(parts_, document_); }
-DispatchRef QuilletObject::qltPrint() { return MadeOnFirstUse<PrintObject>(print_, document_); }
+DispatchRef QuilletObject::qltForm() { return MadeOnFirstUse<FormObject>(form_); }
+DispatchRef QuilletObject::qltParts() { return MadeOnFirstUse<PartsObject>(parts_); }
+DispatchRef QuilletObject::qltPrint() { return MadeOnFirstUse<PrintObject>(print_); }
 DispatchRef QuilletObject::partsCollection() { return MadeOnFirstUse<CollectionObject>(collection_); }
 
 std::span<const MemberInfo> QuilletObject::members() const { return kMembers; }

@@ -1,9 +1,9 @@
 #pragma once
-// The document of one Quillet object, which its form, parts and print objects share (a client
-// may keep one of them after releasing the Quillet object), and what the object keeps beside it:
-// whether a document is loaded, the path it was loaded from, the print offsets, the preview's
-// first zoom entry and the settings the last job's printer adjusted. Two Quillet objects in one
-// process each have their own.
+// The document of the process, which every Quillet object and its form, parts and print objects
+// work on, and what the server keeps beside it: whether a document is loaded, the path it was
+// loaded from, the print offsets, the preview's first zoom entry and the settings the last job's
+// printer adjusted. A FileName through one object is what every other object sees and prints;
+// the document stays when the objects are released, for the objects made later.
 
 #include <QString>
 #include <cstdint>
@@ -13,12 +13,6 @@
 namespace qlt::server {
 
 struct ServerDocument {
-  ServerDocument() = default;
-  // A job left open on the document is finished as the document goes (its last object released).
-  ~ServerDocument();
-  ServerDocument(const ServerDocument&) = delete;
-  ServerDocument& operator=(const ServerDocument&) = delete;
-
   Document document;
   // 1 after FileName loaded a document; 0 at start and after a failed FileName.
   int16_t docLoaded = 0;
@@ -33,5 +27,8 @@ struct ServerDocument {
   // than set, one line each, in the language of LangFlag; empty when it took them all as set.
   QString adjustedSettings;
 };
+
+// The process' document; it lives until the process ends (ResetGlobals, in tests, makes it anew).
+ServerDocument& ProcessDocument();
 
 }  // namespace qlt::server

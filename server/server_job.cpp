@@ -68,32 +68,6 @@ void ServerJob::drop() {
   close();
 }
 
-std::optional<QString> ServerJob::split(JobPrinter& printer, const QString& title, bool vectorDrawable,
-                                        NumberingMarks printed, bool& sent) {
-  const int dpi = job_.dpi;
-  Document& doc = *doc_;
-  sent = false;
-  if (std::optional<QString> why = end()) return why;
-  sent = true;
-  std::optional<QString> why = open(doc, printer, title, vectorDrawable);
-  if (!why && job_.dpi != dpi) {
-    // The run's labels are drawn for the printer of its first job: a job for another is never sent.
-    why = QStringLiteral("The printer's resolution changed during the run, from %1 to %2 dpi.").arg(dpi).arg(job_.dpi);
-    job_.output->abandon();
-    close();
-  }
-  if (why) {
-    // The pages sent were printed: the numbered parts go on after them.
-    const EditablePartList parts = doc.partList();
-    RestoreNumbering(parts, printed);
-    if (HasNumberedParts(parts)) UpdateLinkedParts(parts, LinkMode::kPrinting);
-    return why;
-  }
-  numbering_ = std::move(printed);
-  pagePrinter_->continueRun();
-  return std::nullopt;
-}
-
 void ServerJob::close() {
   pagePrinter_.reset();
   doc_ = nullptr;
@@ -109,7 +83,7 @@ void EndJobLeftOpen() {
       why ? QStringLiteral("QltServer: the print job left open (PrintEnd was not called) could not be printed: %1\n")
                 .arg(*why)
           : QStringLiteral("QltServer: the print job left open (PrintEnd was not called) was sent to the printer "
-                           "when its object was released.\n"));
+                           "when the last object was released.\n"));
 }
 
 ServerJob& CurrentServerJob() {

@@ -1,14 +1,14 @@
 #pragma once
 // The print job the server keeps open between its clients' calls: from the first output of Start
-// or Start2 to PrintEnd, the end of a Start, or the release of the server's last object. The
-// pages are drawn by the print engine's page printer; the printer they go to is the current
-// printer of the print system, or a fake that tests install.
+// or Start2 to PrintEnd, the end of a Start, or the release of the server's last object (a run
+// that one Start opens and ends is printed on its own: whole_run.h). The pages are drawn by the
+// print engine's page printer; the printer they go to is the current printer of the print
+// system, or a fake that tests install.
 //
-// A job is printed whole or not at all: a page the printer refuses, a label that cannot be
-// drawn or a job the printer does not take drops the whole job, and the numbered parts of the
-// document go back to where they stood when the job was opened, since none of its labels was
-// printed. A long run that one call prints may be split into several jobs (split()): each is
-// printed whole or not at all, in turn.
+// A job is printed whole or not at all, however long: a page the printer refuses, a label that
+// cannot be drawn or a job the printer does not take drops the whole job, and the numbered parts
+// of the document go back to where they stood when the job was opened, since none of its labels
+// was printed.
 
 #include <QList>
 #include <QString>
@@ -34,12 +34,10 @@ class ServerJob {
   ServerJob& operator=(const ServerJob&) = delete;
 
   bool isOpen() const { return pagePrinter_.has_value(); }
-  // Whether the open job prints `doc`.
-  bool prints(const Document& doc) const { return isOpen() && doc_ == &doc; }
   // Opens a job of `doc` titled `title` on the printer when none is open, and marks where the
-  // document's numbered parts stand; `doc` outlives the job. A job that takes vector pages gets them when `vectorDrawable`
-  // (VectorDrawable of the labels that open it): the kind of pages holds for the whole job.
-  // Why no job could be opened; nothing when one is open.
+  // document's numbered parts stand; `doc` outlives the job. A job that takes vector pages gets
+  // them when `vectorDrawable` (VectorDrawable of the labels that open it): the kind of pages
+  // holds for the whole job. Why no job could be opened; nothing when one is open.
   std::optional<QString> open(Document& doc, JobPrinter& printer, const QString& title, bool vectorDrawable);
   // The page printer of the open job; null when none is open.
   PagePrinter* pagePrinter() { return pagePrinter_ ? &*pagePrinter_ : nullptr; }
@@ -50,8 +48,6 @@ class ServerJob {
   // The open job's resolution and where it was learnt.
   int dpi() const { return job_.dpi; }
   const ResolutionOrigin& dpiOrigin() const { return job_.dpiOrigin; }
-  // Whether the open job's pages may go to the printer as several jobs (job_printer.h).
-  bool splittable() const { return job_.splittable; }
 
   // NewPage of the open job; nothing without one. False when the printer refused the page
   // ended (the job can then only be dropped).
@@ -62,14 +58,6 @@ class ServerJob {
   // Drops the open job: nothing of it reaches the printer and the numbered parts go back to
   // where they stood when it was opened.
   void drop();
-  // Sends the open job's pages so far to the printer as a job of their own and opens the next
-  // job on `printer` as open() does; `printed` marks where the numbered parts stand after the
-  // pages sent, where a later drop puts them back. Why the job was not taken or the next could
-  // not be opened (one whose printer prints at another resolution than the job sent is not
-  // kept: the run's labels are drawn for that one); nothing is open then. `sent` tells whether
-  // the pages so far went to the printer.
-  std::optional<QString> split(JobPrinter& printer, const QString& title, bool vectorDrawable,
-                               NumberingMarks printed, bool& sent);
 
  private:
   void close();
@@ -81,11 +69,11 @@ class ServerJob {
   NumberingMarks numbering_;
 };
 
-// The one job of the server.
+// The one job of the process, which every object prints into.
 ServerJob& CurrentServerJob();
 
-// A job left open as its object is released is finished: what became of it goes to the standard
-// error, with no client left to answer.
+// A job left open as the last object is released is finished: what became of it goes to the
+// standard error, with no client left to answer.
 void EndJobLeftOpen();
 
 // The printer jobs open on: the installed print system's current printer unless a test has

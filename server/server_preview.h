@@ -1,6 +1,6 @@
 #pragma once
-// The print object's preview: the print window's preview window, shown modally over an
-// object's document, opening at the zoom entry the client chose and where it chose.
+// The print object's preview: the print window's preview window, shown modally over the
+// process' document, opening at the zoom entry the client chose and where it chose.
 
 #include <cstdint>
 

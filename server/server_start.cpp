@@ -25,8 +25,8 @@ namespace {
 bool started = false;
 bool prepared = false;
 
-// When the last object is released a job left open is finished (each document's own job is
-// finished as its last object goes), and the documents' pictures and symbols go.
+// When the last object is released a job left open is finished, and the work folder goes; the
+// document stays for the objects made later.
 void ClearFilesOfReleasedServer() {
   EndJobLeftOpen();
   ClearTmpFolder();

@@ -13,8 +13,6 @@ using namespace qlt::server;
 
 namespace {
 
-thread_local QltErrorInfo lastError{};
-
 // Calls the member `name` of the object with the arguments; `args` holds them afterwards as the
 // member left them.
 QltStatus Call(QltObject* object, const char* name, std::vector<QltVariant>& args, QltVariant& result,
@@ -24,10 +22,8 @@ QltStatus Call(QltObject* object, const char* name, std::vector<QltVariant>& arg
   int32_t id = 0;
   QltStatus status = object->vtbl->GetIDOfName(object, name, &id);
   if (status != QLT_OK) return status;
-  QltErrorInfo error{};
-  status = object->vtbl->Invoke(object, id, flags, args.data(), static_cast<int32_t>(args.size()), &result, &error);
-  if (status == QLT_E_EXCEPTION) lastError = error;
-  return status;
+  // A failed call leaves its error as the thread's last error (last_error.h).
+  return object->vtbl->Invoke(object, id, flags, args.data(), static_cast<int32_t>(args.size()), &result, nullptr);
 }
 
 QltStatus Call(QltObject* object, const char* name, std::initializer_list<QltVariant> list, QltVariant& result) {
@@ -89,17 +85,7 @@ QltStatus EmptyMember(QltObject* object, const char* name) {
 
 }  // namespace
 
-void qlt::server::KeepLastError(int32_t number, const QString& description) {
-  ReportError(&lastError, number, description);
-}
-
 extern "C" {
-
-QltStatus QltLastError(QltErrorInfo* error) {
-  if (error == nullptr) return QLT_E_INVALID_ARGUMENT;
-  *error = lastError;
-  return QLT_OK;
-}
 
 QltStatus QltQuillet_qltForm(QltObject* quillet, QltObject** form) { return ObjectMember(quillet, "qltForm", form); }
 QltStatus QltQuillet_qltParts(QltObject* quillet, QltObject** parts) { return ObjectMember(quillet, "qltParts", parts); }

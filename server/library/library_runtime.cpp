@@ -30,6 +30,7 @@
 #include "platform/standard_descriptors.h"
 #include "server/dispatch_object.h"
 #include "server/host_signals.h"
+#include "server/last_error.h"
 #include "server/server_preview.h"
 #include "server/server_start.h"
 #include "services/program_services.h"

@@ -13,7 +13,7 @@ out (or given as None) are left out; a member that changes an argument it was gi
 iMag, PreviewToForm's iZoom) changes a Ref: ``mag = qltserver.Ref(20); p.Preview2(mag)``.
 
 A call the library refuses, or a member that fails, raises QltError with the error's number and
-description (a print whose job could not be printed, a preview without a display...). An integer
+whole description (a print whose job could not be printed, a preview without a display...). An integer
 outside the range of the member's argument raises OverflowError, a text holding a NUL character
 ValueError, a member the object does not have AttributeError. Objects cannot be copied
 (TypeError); an object is released when it is collected or at the end of its ``with`` block, and
@@ -171,10 +171,27 @@ def _server(prog_id="QltServer.Quillet", path=None):
         library.DllRegisterServer.restype = ctypes.c_int32
         library.QltLastError.argtypes = [ctypes.POINTER(_ErrorInfo)]
         library.QltLastError.restype = ctypes.c_int32
+        library.QltLastErrorDescription.argtypes = [ctypes.POINTER(ctypes.c_void_p)]
+        library.QltLastErrorDescription.restype = ctypes.c_int32
+        library.QltFreeString.argtypes = [ctypes.c_void_p]
+        library.QltFreeString.restype = None
         library.DllUnregisterServer.restype = ctypes.c_int32
         library.DllCanUnloadNow.restype = ctypes.c_int32
         _server_library = library
     return _server_library
+
+
+def _whole_description(error):
+    """The description of the call that just failed on this thread, whole: the error info holds
+    it cut to its field, the library keeps it whole as the thread's last error."""
+    library = _server()
+    text = ctypes.c_void_p()
+    if library.QltLastErrorDescription(ctypes.byref(text)) != 0 or not text.value:
+        return error.description.decode("utf-8", "replace")
+    try:
+        return ctypes.string_at(text.value).decode("utf-8", "replace")
+    finally:
+        library.QltFreeString(text)
 
 
 def _check(status, error=None):
@@ -182,7 +199,7 @@ def _check(status, error=None):
         return
     if error is None:
         raise QltError(status)
-    description = error.description.decode("utf-8", "replace")
+    description = _whole_description(error)
     if status == _E_EXCEPTION and error.number == _ERROR_OVERFLOW:
         raise QltOverflowError(status, error.number, description)
     raise QltError(status, error.number, description)

@@ -3,7 +3,7 @@
 # the automation library installed (its component alone) into a prefix of its own, never
 # /usr/local; the page's own lines for building and running the C example (with the options
 # written out, then through pkg-config, run with lib/pkgconfig taken away) and for running the
-# Python example, only PREFIX and the sample's path put in; each line run by sh in a clean
+# Python examples, only PREFIX and the sample's path put in; each line run by sh in a clean
 # environment (PATH=/usr/bin:/bin, settings and folders of its own, the PDF printer writing
 # into them). Each run must print labels that carry the serial number its line sets.
 #   run_installed_examples.sh <cmake> <build tree> <page.html> <examples folder> <sample.qlt>
@@ -23,7 +23,7 @@ work="$root/work"
 "$cmake" --install "$build" --prefix "$prefix" --component automation >/dev/null
 mkdir -p "$work" "$root/home" "$root/config/Quillet" "$root/cache" "$root/runtime" "$root/pdf"
 chmod 700 "$root/runtime"
-cp "$examples/print_labels.c" "$examples/print_labels.py" "$work/"
+cp "$examples/print_labels.c" "$examples/print_labels.py" "$examples/print_in_processes.py" "$work/"
 cp "$sample" "$work/sample.qlt"
 printf '[PdfPrinter]\nFolder=%s/pdf\nResolution=300\n' "$root" >"$root/config/Quillet/Quillet.ini"
 
@@ -67,6 +67,31 @@ printed() {
   rm -f "$root"/pdf/*.pdf
 }
 
+# The labels printed by the last run, one file for each serial number of its line (the words
+# after the sample's path), each carrying its own serial number alone.
+printed_each() {
+  serials=$(printf '%s\n' "$1" | sed 's|.*sample\.qlt ||')
+  set -- "$root"/pdf/*.pdf
+  if [ $# -ne $(printf '%s\n' $serials | wc -l) ]; then
+    echo "the example printed $# PDF files for the serial numbers $serials" >&2
+    exit 1
+  fi
+  for serial in $serials; do
+    carrying=$(for pdf in "$root"/pdf/*.pdf; do if pdftotext "$pdf" - | grep -q -- "$serial"; then echo "$pdf"; fi; done)
+    if [ "$(printf '%s\n' "$carrying" | grep -c .)" -ne 1 ]; then
+      echo "not one file carries $serial" >&2
+      exit 1
+    fi
+  done
+  for pdf in "$root"/pdf/*.pdf; do
+    if [ "$(pdftotext "$pdf" - | grep -c -E "$(printf '%s|' $serials | sed 's/|$//')")" -eq 0 ]; then
+      echo "$pdf carries none of the serial numbers" >&2
+      exit 1
+    fi
+  done
+  rm -f "$root"/pdf/*.pdf
+}
+
 for build_line in c-build c-build-pkg-config; do
   rm -f "$work/print_labels"
   run build "$(line "$build_line")"
@@ -79,3 +104,5 @@ for build_line in c-build c-build-pkg-config; do
 done
 run run "$(line python-run)"
 printed "$(line python-run)"
+run run "$(line processes-run)"
+printed_each "$(line processes-run)"

@@ -164,6 +164,9 @@ int main(int argc, char** argv) {
   }
   CHECK(DllCanUnloadNow() == QLT_OK);
   CHECK(DllUnregisterServer() == QLT_OK);
+  /* A class no longer registered is not available. */
+  QltObject* unregistered = NULL;
+  CHECK(QltCreateObject("QltServer.Quillet", &unregistered) == QLT_E_CLASS_NOT_AVAILABLE && unregistered == NULL);
   printf("%s\n", failures == 0 ? "C client: all checks passed" : "C client: checks failed");
   return failures == 0 ? 0 : 1;
 }

@@ -4,8 +4,8 @@
 // written, a queue that refuses jobs or was deleted, two processes printing to the PDF printer
 // at once, a small label on a label printer's queue, threads racing to make the first object,
 // Code 128 data far too long, a preview without a display, a display that cannot be opened, a
-// job left open at the end, a client killed mid-job, a released object and a file that is no
-// picture. Each case prints completely or answers an error; this driver prepares the case and
+// job left open at the end, a client killed mid-job, a released object, a file that is no
+// picture and a long run whose scheduler stops and comes back. Each case prints completely or answers an error; this driver prepares the case and
 // looks at what was printed and what was left behind.
 
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
 #include <memory>
@@ -36,6 +37,7 @@
 #include "tests/support/private_cupsd.h"
 #include "tests/support/required_tools.h"
 #include "tests/support/wait_until.h"
+#include "tests/support/zpl_graphics.h"
 
 namespace qlt::test {
 namespace {
@@ -256,21 +258,37 @@ TEST_F(ClientRowsTest, APdfFolderThatCannotBeWrittenFailsEveryCallThatPrints) {
   }
 }
 
-// Where no program ever stored a language (a server where the editor never ran), the library
-// speaks the desktop's, as the programs do.
-TEST_F(ClientRowsTest, WithoutAStoredLanguageTheLibrarySpeaksTheDesktops) {
+// The library speaks the language the programs were last set to, whatever the desktop's; where
+// no program ever stored one (a server where the editor never ran), the desktop's, as the
+// programs do.
+TEST_F(ClientRowsTest, TheLibrarySpeaksTheStoredLanguageElseTheDesktops) {
   const QTemporaryDir place;
   const QString unmakeable = UnmakeablePdfFolder(place);
+  struct Row {
+    int number;
+    const char* stored;  // null: none
+    QString desktop;
+    QString words;
+  };
+  const Row rows[] = {
+      {1, nullptr, u"en_US.UTF-8"_s, u"Cannot write"_s},
+      {2, nullptr, u"ja_JP.UTF-8"_s, u"書き込めません"_s},
+      {3, "1", u"ja_JP.UTF-8"_s, u"Cannot write"_s},
+      {4, "0", u"en_US.UTF-8"_s, u"書き込めません"_s},
+  };
   for (const Client client : {Client::kC, Client::kPython}) {
-    for (const auto& [desktop, words] : {std::pair{u"en_US.UTF-8"_s, u"Cannot write"_s},
-                                         std::pair{u"ja_JP.UTF-8"_s, u"書き込めません"_s}}) {
+    for (const Row& row : rows) {
       SCOPED_TRACE(NameOf(client));
-      SCOPED_TRACE(desktop.toStdString());
+      SCOPED_TRACE(row.number);
       const ClientFolders folders(unmakeable);
+      if (row.stored != nullptr) {
+        QSettings(folders.root() + u"/config/Quillet/Quillet.ini"_s, QSettings::IniFormat)
+            .setValue(u"Language"_s, QString::fromLatin1(row.stored));
+      }
       QProcessEnvironment environment = folders.environment();
       for (const QString& name : {u"LC_ALL"_s, u"LC_MESSAGES"_s, u"LANGUAGE"_s}) environment.remove(name);
-      environment.insert(u"LANG"_s, desktop);
-      const Finished run = RunClient(client, {u"print-fails-saying"_s, kSample, words}, environment);
+      environment.insert(u"LANG"_s, row.desktop);
+      const Finished run = RunClient(client, {u"print-fails-saying"_s, kSample, row.words}, environment);
       EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
     }
   }
@@ -291,7 +309,59 @@ class ClientQueueTest : public ClientRowsTest {
     return environment;
   }
 
+  // Whether the scheduler is taking a job's data: the file of a request it receives, in its spool
+  // folder, holds some.
+  bool receivingAJob() const {
+    static const QRegularExpression request(u"^[0-9a-f]{8}$"_s);
+    for (const QFileInfo& file : QDir(cupsd_.folder() + u"/spool"_s).entryInfoList(QDir::Files)) {
+      if (request.match(file.fileName()).hasMatch() && file.size() > 0) return true;
+    }
+    return false;
+  }
+
+  // The client of `folders` waits at most 2 seconds for the print server.
+  static void WaitTwoSeconds(const ClientFolders& folders) {
+    QFile settings(folders.root() + u"/config/Quillet/Quillet.ini"_s);
+    ASSERT_TRUE(settings.open(QIODevice::Append));
+    settings.write("[PrintServer]\nTimeout=2\n");
+  }
+
+  // The scheduler stopped, and continued five seconds after it stopped.
+  void stopScheduler() {
+    ASSERT_EQ(::kill(static_cast<pid_t>(cupsd_.pid()), SIGSTOP), 0);
+    stopped_.start();
+  }
+  void continueScheduler() {
+    QThread::msleep(static_cast<unsigned long>(std::max<qint64>(0, 5000 - stopped_.elapsed())));
+    ASSERT_EQ(::kill(static_cast<pid_t>(cupsd_.pid()), SIGCONT), 0);
+  }
+
+  // With the scheduler stopped, the client's next line is "failed"; the scheduler then goes on,
+  // and so does the client, to its end, all its checks passed.
+  void expectFailedWhileStoppedThenEnd(QProcess& client) {
+    const QByteArray failed = NextLine(client);
+    continueScheduler();
+    EXPECT_EQ(failed, QByteArray("failed"));
+    client.write("go\n");
+    const Finished run = WaitFor(client);
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  }
+
+  // A label of 2 x 1 inches on the queue "ZPL", its serial from SN-000001 as a Code 128.
+  QString serialLabel() {
+    PageInfo& page = doc_.pageInfo;
+    page.sPriName = u"ZPL"_s;
+    page.iPaperNo = kUserPaperNumber;
+    page.iOrientation = 1;
+    SetLabelGrid(page, 1, 1, 2880, 1440, 0, 0);
+    PartsRec serial = Code128Part(u"Serial"_s, 0, 200, 200, u"SN-000001"_s, 2);
+    SetSerialNumbering(serial, 4, 6, u"000000"_s, u"999999"_s);
+    EXPECT_GE(AppendPart(doc_, serial), 0);
+    return saveDocument(u"serials.qlt"_s);
+  }
+
   PrivateCupsd cupsd_;
+  QElapsedTimer stopped_;
 };
 
 // A client killed mid-job (SIGKILL: nothing of its own runs), printing to the PDF printer and to
@@ -330,6 +400,26 @@ TEST_F(ClientQueueTest, AClientKilledMidJobLeavesNothingAfterTheNextStart) {
       EXPECT_TRUE(folders.temporaryFiles().isEmpty()) << folders.temporaryFiles().join(u", "_s).toStdString();
     }
   }
+}
+
+// A client killed while a long run's data goes to a label printer's queue: the scheduler makes
+// no job of what it received, and nothing is printed.
+TEST_F(ClientQueueTest, AClientKilledMidRunLeavesNoJobAtThePrintServer) {
+  const QString device = cupsd_.folder() + u"/killed.zpl"_s;
+  ASSERT_TRUE(cupsd_.addSampleQueue(u"ZPL"_s, u"zebra.ppd"_s, u"file://"_s + device)) << cupsd_.lastOutput().toStdString();
+  const QString label = serialLabel();
+  const ClientFolders folders;
+  const std::unique_ptr<QProcess> client =
+      StartClient(Client::kC, {u"print"_s, label, u"10000"_s, u"ZPL"_s}, environment(folders));
+  ASSERT_TRUE(WaitUntil([this] { return receivingAJob(); }, std::chrono::minutes(5)));
+  client->kill();
+  client->waitForFinished();
+  // The scheduler drops the request once it sees the connection gone.
+  EXPECT_TRUE(WaitUntil([this] { return !receivingAJob(); }));
+  const std::optional<QString> listed = cupsd_.run(u"lpstat"_s, {u"-W"_s, u"all"_s, u"-o"_s, u"ZPL"_s});
+  ASSERT_TRUE(listed.has_value());
+  EXPECT_TRUE(listed->trimmed().isEmpty()) << "no job: " << listed->toStdString();
+  EXPECT_FALSE(QFile::exists(device)) << "nothing printed";
 }
 
 // The library leaves the client's handling of SIGPIPE as the client set it (the default here),
@@ -399,6 +489,28 @@ TEST_F(ClientQueueTest, ASmallLabelToALabelPrintersQueuePrintsWhole) {
   }
 }
 
+// A run to a queue that takes the job as it is (a raw queue, held so that its job stays in the
+// spool) goes as the one PDF it is drawn into, handed to the queue while it is drawn: the job's
+// document is that PDF, whole.
+TEST_F(ClientQueueTest, ARunToAQueueThatTakesPdfArrivesAsOneWholePdf) {
+  QUILLET_REQUIRE_TOOL(MissingPrograms({u"pdfinfo"_s, u"qpdf"_s, u"pdftotext"_s}));
+  ASSERT_TRUE(cupsd_.run(u"lpadmin"_s, {u"-p"_s, u"RAW"_s, u"-E"_s, u"-v"_s, u"file:///dev/null"_s}))
+      << cupsd_.lastOutput().toStdString();
+  ASSERT_TRUE(cupsd_.run(u"cupsdisable"_s, {u"RAW"_s}));
+  const ClientFolders folders;
+  const Finished run = RunClient(Client::kC, {u"print"_s, kSample, u"30"_s, u"RAW"_s}, environment(folders));
+  EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  const std::optional<QString> listed = cupsd_.run(u"lpstat"_s, {u"-o"_s, u"RAW"_s});
+  ASSERT_TRUE(listed.has_value());
+  ASSERT_EQ(listed->trimmed().split(u'\n', Qt::SkipEmptyParts).size(), 1) << "one job: " << listed->toStdString();
+  const QString spooled = cupsd_.spooledDocument(listed->section(u' ', 0, 0).section(u'-', -1).toInt());
+  ExpectPdfReadsCleanly(spooled);
+  EXPECT_GE(PdfPages(spooled), 1);
+  QString words;
+  for (const PdfWord& word : PdfWords(spooled, 1)) words += word.text + u' ';
+  EXPECT_TRUE(words.contains(u"SN-000001"_s)) << words.toStdString();
+}
+
 // Two clients print to the PDF printer into one folder at the same moment: two complete PDFs.
 TEST_F(ClientRowsTest, TwoProcessesPrintingToThePdfPrinterAtOnceLeaveTwoCompletePdfs) {
   QUILLET_REQUIRE_TOOL(MissingPrograms({u"pdfinfo"_s, u"qpdf"_s, u"pdftotext"_s, u"pdftoppm"_s}));
@@ -421,6 +533,19 @@ TEST_F(ClientRowsTest, TwoProcessesPrintingToThePdfPrinterAtOnceLeaveTwoComplete
       EXPECT_EQ(PdfPages(pdf), kLabels) << pdf.toStdString();
       ExpectPdfReadsCleanly(pdf);
     }
+  }
+}
+
+// A client that loads and prints as it should hears nothing from the library on its standard
+// error.
+TEST_F(ClientRowsTest, APrintWritesNothingOfItsOwnToStandardError) {
+  for (const Client client : {Client::kC, Client::kPython}) {
+    SCOPED_TRACE(NameOf(client));
+    const ClientFolders folders;
+    const Finished run = RunClient(client, {u"print"_s, kSample, u"3"_s}, folders.environment());
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_EQ(folders.pdfs().size(), 1);
+    EXPECT_EQ(run.errors, QString());
   }
 }
 
@@ -670,26 +795,60 @@ TEST_F(ClientRowsTest, WithoutAUsableHomeTheSettingsGoWhereTheLibrarySays) {
 TEST_F(ClientQueueTest, TheFirstCallAfterTheSchedulerIsBackSucceeds) {
   ASSERT_TRUE(cupsd_.addSampleQueue(u"ZPL"_s, u"zebra.ppd"_s, u"file:///dev/null"_s)) << cupsd_.lastOutput().toStdString();
   const ClientFolders folders;
-  QFile settings(folders.root() + u"/config/Quillet/Quillet.ini"_s);
-  ASSERT_TRUE(settings.open(QIODevice::Append));
-  settings.write("[PrintServer]\nTimeout=2\n");
-  settings.close();
+  WaitTwoSeconds(folders);
   const std::unique_ptr<QProcess> client =
       StartClient(Client::kC, {u"scheduler-back"_s, kSample, u"ZPL"_s}, environment(folders));
   ASSERT_EQ(NextLine(*client), QByteArray("ready")) << client->readAllStandardError().toStdString();
-  ASSERT_EQ(::kill(static_cast<pid_t>(cupsd_.pid()), SIGSTOP), 0);
-  QElapsedTimer stopped;
-  stopped.start();
+  stopScheduler();
   client->write("go\n");
-  const QByteArray failed = NextLine(*client);
-  QThread::msleep(static_cast<unsigned long>(std::max<qint64>(0, 5000 - stopped.elapsed())));
-  ASSERT_EQ(::kill(static_cast<pid_t>(cupsd_.pid()), SIGCONT), 0);
-  EXPECT_EQ(failed, QByteArray("failed"));
-  client->write("go\n");
-  const Finished run = WaitFor(*client);
-  EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  expectFailedWhileStoppedThenEnd(*client);
   const std::optional<QString> queued = cupsd_.run(u"lpstat"_s, {u"-W"_s, u"all"_s, u"-o"_s, u"ZPL"_s});
   EXPECT_TRUE(queued.has_value());
+}
+
+// A run of 10,000 labels (a 2 x 1 inch label with its serial as a Code 128) to a label printer's
+// queue whose scheduler stops a second into the call, while it takes the run's data, and
+// continues five seconds later: the call fails naming the print server, nothing of it is printed
+// and the serials stay where they were; once the scheduler is back the same run arrives as one
+// job, every label of it, numbered on.
+TEST_F(ClientQueueTest, ALongRunWhoseSchedulerStopsFailsWholeAndArrivesAsOneJobOnceItIsBack) {
+  constexpr int kLabels = 10000;
+  const QString device = cupsd_.folder() + u"/frozen.zpl"_s;
+  ASSERT_TRUE(cupsd_.addSampleQueue(u"ZPL"_s, u"zebra.ppd"_s, u"file://"_s + device)) << cupsd_.lastOutput().toStdString();
+  const QString label = serialLabel();
+  const ClientFolders folders;
+  WaitTwoSeconds(folders);
+  const std::unique_ptr<QProcess> client =
+      StartClient(Client::kC, {u"frozen-run"_s, label, QString::number(kLabels), u"ZPL"_s}, environment(folders));
+  ASSERT_EQ(NextLine(*client), QByteArray("ready")) << client->readAllStandardError().toStdString();
+  client->write("go\n");
+  QElapsedTimer called;
+  called.start();
+  ASSERT_TRUE(WaitUntil([&] { return called.elapsed() >= 1000 && receivingAJob(); }));
+  stopScheduler();
+  expectFailedWhileStoppedThenEnd(*client);
+
+  // The queue's jobs once none waits: the one completed, and nothing of the failed call.
+  const auto jobs = [this](const QString& which) {
+    const std::optional<QString> listed = cupsd_.run(u"lpstat"_s, {u"-W"_s, which, u"-o"_s, u"ZPL"_s});
+    return listed ? listed->trimmed().split(u'\n', Qt::SkipEmptyParts) : QStringList{u"(lpstat failed)"_s};
+  };
+  EXPECT_TRUE(WaitUntil([&] { return jobs(u"not-completed"_s).isEmpty(); }, std::chrono::minutes(10)))
+      << jobs(u"not-completed"_s).join(u"; "_s).toStdString();
+  EXPECT_EQ(jobs(u"completed"_s).size(), 1) << "one job: " << jobs(u"completed"_s).join(u"; "_s).toStdString();
+  QFile printed(device);
+  ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+  const std::vector<QImage> graphics = ZplGraphics(printed.readAll());
+  ASSERT_EQ(graphics.size(), static_cast<std::size_t>(kLabels)) << "every label of the run";
+  const struct {
+    std::size_t label;
+    const char* serial;
+  } read[] = {{0, "SN-000001"}, {kLabels / 2, "SN-005001"}, {kLabels - 1, "SN-010000"}};
+  for (const auto& r : read) {
+    const std::optional<DecodedSymbol> symbol = ReadWithZxing(graphics[r.label], u"Code128"_s);
+    ASSERT_TRUE(symbol.has_value()) << "label " << r.label + 1;
+    EXPECT_EQ(symbol->text, QLatin1String(r.serial)) << "label " << r.label + 1;
+  }
 }
 
 // The scheduler goes away while a client's job is open: the job ends with error 482 naming the

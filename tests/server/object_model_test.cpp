@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <thread>
 
 #include "server/dispatch_object.h"
@@ -47,6 +49,12 @@ TEST_F(ServerObjectModelTest, HandsOutTheSameWorkerObjectsAndListsThemInItsColle
   QltErrorInfo error{};
   QltLastError(&error);
   EXPECT_EQ(error.number, 9);
+
+  // Only a collection can take the collection's place: anything else is error 424.
+  EXPECT_EQ(QltQuillet_PutPartsCollection(quillet_, form_), QLT_E_EXCEPTION);
+  QltLastError(&error);
+  EXPECT_EQ(error.number, 424);
+  EXPECT_STREQ(error.description, "Object required");
 
   // A collection of the client's own takes the collection's place.
   QltObject* own = nullptr;
@@ -179,6 +187,41 @@ TEST_F(ServerObjectModelTest, FailedCallsCarryTheirErrorAndMissingArgumentsAreRe
   ASSERT_EQ(form_->vtbl->Invoke(form_, IdOf(form_, "OfflineCheck"), QLT_INVOKE_METHOD, &text, 1, &result, &error),
             QLT_E_EXCEPTION);
   EXPECT_STREQ(error.description, "Type mismatch");
+}
+
+// An automation object of the client's own, whose every member answers a text: the typed
+// wrappers call it as they call the library's objects, and refuse an answer of another type
+// than the member's.
+struct TextAnsweringObject {
+  QltObject object;
+  static uint32_t Count(QltObject*) { return 1; }
+  static QltStatus Name(QltObject*, const char*, int32_t* id) {
+    *id = 1;
+    return QLT_OK;
+  }
+  static QltStatus Kind(QltObject*, int32_t, int32_t* kind) {
+    *kind = QLT_MEMBER_METHOD;
+    return QLT_OK;
+  }
+  static QltStatus Answer(QltObject*, int32_t, int32_t, QltVariant*, int32_t, QltVariant* result, QltErrorInfo*) {
+    result->type = QLT_VT_STR;
+    result->value.str = static_cast<char*>(std::malloc(5));
+    std::memcpy(result->value.str, "text", 5);
+    return QLT_OK;
+  }
+};
+
+TEST_F(ServerObjectModelTest, AWrapperRefusesAnAnswerOfAnotherTypeThanItsMembers) {
+  static const QltObjectVtbl vtbl = {TextAnsweringObject::Count, TextAnsweringObject::Count, TextAnsweringObject::Name,
+                                     TextAnsweringObject::Kind, TextAnsweringObject::Answer};
+  TextAnsweringObject own{QltObject{&vtbl}};
+  int32_t count = 0;
+  int16_t result = 0;
+  char* text = nullptr;
+  EXPECT_EQ(QltCollection_Count(&own.object, &count), QLT_E_TYPE_MISMATCH);
+  EXPECT_EQ(QltPrint_Start2(&own.object, &result), QLT_E_TYPE_MISMATCH);
+  EXPECT_EQ(QltForm_FileName(&own.object, nullptr, &text), QLT_OK) << "a text where the member answers one";
+  EXPECT_EQ(TakeText(text), QStringLiteral("text"));
 }
 
 TEST_F(ServerObjectModelTest, CallsFromAnotherThreadAreRefused) {

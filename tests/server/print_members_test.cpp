@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -14,75 +15,13 @@
 #include "core/printer_query.h"
 #include "print/job_printer.h"
 #include "server/server_job.h"
+#include "tests/server/keeping_job_printer.h"
 #include "tests/server/server_fixture.h"
 #include "tests/support/fake_print_system.h"
 #include "tests/support/raster_ink.h"
-#include "tests/support/recording_model_sink.h"
 
 namespace qlt::test {
 namespace {
-
-// A printer that keeps every page of its jobs at 1440 dots per inch (one dot a twip), with the
-// four control fonts unless told otherwise, and its control texts.
-class KeepingJobPrinter : public JobPrinter {
- public:
-  QStringList fonts{"IS_ES_CTRL", "IS_ED_CTRL", "IS_PP_CTRL", "IS_LP_CTRL"};
-  std::vector<std::vector<QImage>> jobs;  // the pages of each job opened
-  int finished = 0;
-  int abandoned = 0;
-  RecordingModelSink model;
-  // What goes wrong: no job opens, the printer takes no page, or it does not take the job.
-  bool refusesJobs = false;
-  bool refusesPages = false;
-  bool refusesFinish = false;
-  int refusesFinishOf = 0;  // the job (from 1) whose end it refuses; 0 takes every one
-  bool splittable = false;  // a run may go as several jobs
-  int halfDpiFrom = 0;      // the job (from 1) from which it prints at half its resolution; 0 none
-  QList<AdjustedSetting> adjusted;
-  ResolutionOrigin dpiOrigin;
-
-  QString setFontName(const QString& fontName) override {
-    return fonts.contains(fontName) ? fontName : QStringLiteral("Arial");
-  }
-  OpenedJob openJob(const Document&, const QString&) override {
-    OpenedJob job;
-    if (refusesJobs) {
-      job.error = QStringLiteral("Cannot write /nowhere/x.pdf: No such file or directory");
-      return job;
-    }
-    jobs.emplace_back();
-    job.output = std::make_unique<Output>(*this, jobs.size() - 1);
-    job.pixels = QSize(1600, 800);
-    job.dpi = halfDpiFrom > 0 && jobs.size() >= static_cast<std::size_t>(halfDpiFrom) ? 720 : 1440;
-    job.modelSink = &model;
-    job.adjustedSettings = adjusted;
-    job.dpiOrigin = dpiOrigin;
-    job.splittable = splittable;
-    return job;
-  }
-
- private:
-  class Output : public PrintJobOutput {
-   public:
-    Output(KeepingJobPrinter& printer, std::size_t job) : printer_(printer), job_(job) {}
-    bool addPage(const QImage& page) override {
-      if (printer_.refusesPages) return false;
-      printer_.jobs[job_].push_back(page);
-      return true;
-    }
-    bool finish() override {
-      if (printer_.refusesFinish || job_ + 1 == static_cast<std::size_t>(printer_.refusesFinishOf)) return false;
-      ++printer_.finished;
-      return true;
-    }
-    void abandon() override { ++printer_.abandoned; }
-    QString errorString() const override { return QStringLiteral("The queue is not accepting jobs."); }
-
-   private:
-    KeepingJobPrinter& printer_;
-    std::size_t job_;
-  };
-};
 
 class ServerPrintTest : public ServerFixture {
  protected:
@@ -297,55 +236,102 @@ TEST_F(ServerPrintTest, ALabelThatCannotBeDrawnDropsTheWholeJobAndNamesThePart) 
   EXPECT_EQ(printData(QStringLiteral("SRC")), QStringLiteral("0001"));
 }
 
-// A run that one call prints and ends on a queue that prints job by job goes as jobs of 16
-// labels, then twice as many each time, the serials running on across them; when a job fails,
-// the ones before it were printed, the error says so, and the serials go on after them.
-TEST_F(ServerPrintTest, ALongRunToAQueueGoesAsGrowingJobsWithTheSerialsRunningOn) {
-  printer_.splittable = true;
+// A run is one job however long (100 labels, which a run split into growing jobs of 16 labels
+// and more would send as three), its serials running on through it; a run that one call opens
+// and ends goes to the printer as it is drawn, and one the client keeps open waits for its end.
+// When it fails, nothing of it was printed and the serials stay where they were.
+TEST_F(ServerPrintTest, ALongRunIsOneJobPrintedWholeOrNotAtAll) {
   ASSERT_GE(AppendPart(document().document, SerialNumberText(1)), 0);
   const int16_t labels = 1;
-  int16_t result = 99;
-  // Four labels a page: 16 labels, 32, then the other 52.
-  EXPECT_EQ(start(100, labels), 0);
-  ASSERT_EQ(printer_.jobs.size(), 3u);
-  EXPECT_EQ(printer_.jobs[0].size(), 4u);
-  EXPECT_EQ(printer_.jobs[1].size(), 8u);
-  EXPECT_EQ(printer_.jobs[2].size(), 13u);
-  EXPECT_EQ(printer_.finished, 3);
-  EXPECT_EQ(printData(QStringLiteral("SRC")), QStringLiteral("0101"));
-
-  printer_.refusesFinishOf = 5;  // the second job of the next run
-  EXPECT_EQ(QltPrint_Start(print_, 100, &labels, nullptr, &result), QLT_E_EXCEPTION);
-  const QltErrorInfo error = LastError();
-  EXPECT_EQ(error.number, 482);
-  EXPECT_TRUE(QString::fromUtf8(error.description).contains(QStringLiteral("labels 1 to 16"))) << error.description;
-  EXPECT_EQ(printer_.finished, 4);
-  EXPECT_FALSE(server::CurrentServerJob().isOpen());
-  EXPECT_EQ(printData(QStringLiteral("SRC")), QStringLiteral("0117")) << "after the 16 labels printed";
-
-  // A later job whose printer prints at another resolution (a class member chosen anew) would get
-  // labels drawn for the first one: it is never sent.
-  printer_.refusesFinishOf = 0;
-  printer_.halfDpiFrom = static_cast<int>(printer_.jobs.size()) + 2;
-  const int abandoned = printer_.abandoned;
-  EXPECT_EQ(QltPrint_Start(print_, 100, &labels, nullptr, &result), QLT_E_EXCEPTION);
-  const QltErrorInfo changed = LastError();
-  EXPECT_EQ(changed.number, 482);
-  const QString description = QString::fromUtf8(changed.description);
-  EXPECT_TRUE(description.contains(QStringLiteral("from 1440 to 720 dpi"))) << changed.description;
-  EXPECT_TRUE(description.contains(QStringLiteral("labels 1 to 16"))) << changed.description;
-  EXPECT_EQ(printer_.finished, 5);
-  EXPECT_EQ(printer_.abandoned, abandoned + 1) << "the job at the other resolution";
-  EXPECT_TRUE(printer_.jobs.back().empty());
-  EXPECT_FALSE(server::CurrentServerJob().isOpen());
-  EXPECT_EQ(printData(QStringLiteral("SRC")), QStringLiteral("0133")) << "after the 16 labels printed";
-  printer_.halfDpiFrom = 0;
-
-  // A job the client keeps open is one job, however long.
   const int16_t keepOpen = 1;
-  EXPECT_EQ(QltPrint_Start(print_, 100, &labels, &keepOpen, &result), QLT_OK);
-  EXPECT_EQ(QltPrint_PrintEnd(print_), QLT_OK);
-  EXPECT_EQ(printer_.jobs.back().size(), 25u);
+  int16_t result = 99;
+  struct Row {
+    int number;
+    int32_t count;
+    const int16_t* enddoc;
+    bool refusesFinish;
+    bool printed;
+    std::size_t pages;  // of the job
+    bool asDrawn;
+    const char* serialAfter;
+  };
+  const Row rows[] = {
+      {1, 100, nullptr, false, true, 25, true, "0101"},
+      {2, 100, nullptr, true, false, 25, true, "0101"},
+      {3, 100, &keepOpen, false, true, 25, false, "0201"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.number);
+    printer_.refusesFinish = row.refusesFinish;
+    const std::size_t jobs = printer_.jobs.size();
+    const int finished = printer_.finished;
+    const QltStatus status = QltPrint_Start(print_, row.count, &labels, row.enddoc, &result);
+    if (row.enddoc != nullptr && status == QLT_OK) {
+      EXPECT_EQ(QltPrint_PrintEnd(print_), QLT_OK);
+    }
+    EXPECT_EQ(status, row.printed ? QLT_OK : QLT_E_EXCEPTION);
+    if (!row.printed) {
+      EXPECT_EQ(LastError().number, 482);
+    }
+    ASSERT_EQ(printer_.jobs.size(), jobs + 1) << "one job";
+    EXPECT_EQ(printer_.jobs.back().size(), row.pages);
+    EXPECT_EQ(printer_.sentAsDrawn.back(), row.asDrawn);
+    EXPECT_EQ(printer_.finished, finished + (row.printed ? 1 : 0));
+    EXPECT_FALSE(server::CurrentServerJob().isOpen());
+    EXPECT_EQ(printData(QStringLiteral("SRC")), QLatin1String(row.serialAfter));
+  }
+  printer_.refusesFinish = false;
+}
+
+// A count of labels on a page whose cells cannot share them answers as the print window's run
+// stops (print_job_test.cpp): on a page of no cell, error 11 "Division by zero"; of more cells
+// than 16 bits count, error 6 "Overflow"; in the library's language, before any job is opened.
+// A page of a negative number of cells takes a run of no page, which prints nothing.
+TEST_F(ServerPrintTest, ACountOfLabelsThePagesCellsCannotShareAnswersAsThePrintWindow) {
+  struct Row {
+    int number;
+    int16_t down;
+    int16_t across;
+    int16_t language;
+    int32_t error;  // 0: Start answers 0
+    const char* description;
+    std::size_t pages;
+  };
+  const Row rows[] = {
+      {1, 0, 2, 0, 11, "0 で除算しました。", 0},
+      {2, 3, 0, 1, 11, "Division by zero", 0},
+      {3, 200, 200, 0, 6, "オーバーフローしました。", 0},
+      {4, 200, 200, 1, 6, "Overflow", 0},
+      {5, -200, 200, 1, 6, "Overflow", 0},
+      {6, -1, 3, 1, 0, "", 0},
+      {7, 2, 2, 1, 0, "", 2},
+  };
+  const int16_t labels = 1;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.number);
+    LangFlag = row.language;
+    page().iLaNum_P = row.down;
+    page().iLaNum_L = row.across;
+    const PageInfo before = page();
+    const std::size_t jobs = printer_.jobs.size();
+    int16_t result = 99;
+    const QltStatus status = QltPrint_Start(print_, 5, &labels, nullptr, &result);
+    if (row.error != 0) {
+      EXPECT_EQ(status, QLT_E_EXCEPTION);
+      const QltErrorInfo error = LastError();
+      EXPECT_EQ(error.number, row.error);
+      EXPECT_STREQ(error.description, row.description);
+    } else {
+      EXPECT_EQ(status, QLT_OK);
+      EXPECT_EQ(result, 0);
+    }
+    EXPECT_EQ(page(), before);
+    EXPECT_EQ(printer_.jobs.size(), jobs + (row.pages > 0 ? 1 : 0)) << "no job opened for no page";
+    if (row.pages > 0) {
+      EXPECT_EQ(printer_.jobs.back().size(), row.pages);
+    }
+    EXPECT_FALSE(server::CurrentServerJob().isOpen());
+  }
 }
 
 // An open job belongs to its document and printer: FileName and PrinterName wait for its end,
@@ -488,6 +474,23 @@ TEST_F(ServerPrintTest, PreviewToFormPaintsIntoTheClientsRaster) {
   zoom = 500;
   ASSERT_EQ(QltPrint_PreviewToForm(print_, &raster, &zoom, &result), QLT_OK);
   EXPECT_EQ(zoom, 200);
+
+  // A raster that cannot be painted is error 5; a part that cannot be drawn answers -2 and
+  // leaves the raster as it was.
+  QltRaster none{nullptr, 200, 100, 200 * 4};
+  zoom = 100;
+  EXPECT_EQ(QltPrint_PreviewToForm(print_, &none, &zoom, &result), QLT_E_EXCEPTION);
+  EXPECT_EQ(LastError().number, 5);
+  PartsRec micro = MakePart(PartKind::kBar2D, QStringLiteral("Broken"), 1, 100, 100, 400, 400);
+  micro.iBar2DKind = 2;
+  micro.iCellSize = 2;
+  micro.sBar2DData = QString(200, u'7');  // no Micro QR holds it
+  ASSERT_GE(AppendPart(document().document, micro), 0);
+  std::fill(pixels.begin(), pixels.end(), 0xFF336699u);
+  const std::vector<uint32_t> before = pixels;
+  ASSERT_EQ(QltPrint_PreviewToForm(print_, &raster, &zoom, &result), QLT_OK);
+  EXPECT_EQ(result, -2);
+  EXPECT_EQ(pixels, before) << "the raster is unchanged";
 }
 
 }  // namespace

@@ -150,6 +150,29 @@ class PythonClientTest(unittest.TestCase):
             form.OfflineCheck()
         self.assertEqual(failure.exception.status, -5)
 
+    def test_a_long_description_reaches_the_client_whole(self):
+        form, printer = self.quillet.qltForm, self.quillet.qltPrint
+        self.assertEqual(form.FileName(SAMPLE), "0")
+        self.assertEqual(form.PrinterName("Quillet PDF"), "0")
+        # A PDF folder no one can make (below a file), named by a path of 300 characters.
+        blocker = os.path.join(_root, "blocker")
+        open(blocker, "w").close()
+        unmakeable = os.path.join(blocker, "x" * 300)
+        settings = os.path.join(_root, "config", "Quillet", "Quillet.ini")
+        with open(settings, encoding="utf-8") as stored:
+            kept = stored.read()
+        try:
+            with open(settings, "w", encoding="utf-8") as written:
+                written.write(kept.replace("Folder=" + _pdf_folder, "Folder=" + unmakeable))
+            with self.assertRaises(qltserver.QltError) as failure:
+                printer.Start(1)
+        finally:
+            with open(settings, "w", encoding="utf-8") as written:
+                written.write(kept)
+        self.assertEqual(failure.exception.number, 482)
+        self.assertIn(unmakeable, failure.exception.description)
+        self.assertGreater(len(failure.exception.description.encode("utf-8")), 255)
+
     def test_objects_cannot_be_copied(self):
         form = self.quillet.qltForm
         for make_copy in (copy.copy, copy.deepcopy):

@@ -27,15 +27,20 @@ typedef struct Client {
   QltObject* print;
 } Client;
 
-/* A call that failed as a member's run-time error with that number, its description holding
- * `named` (when given). */
+/* A call that failed as a member's run-time error with that number, its whole description
+ * holding `named` (when given). */
 static int FailedWith(QltStatus status, int32_t number, const char* named) {
   QltErrorInfo error;
   memset(&error, 0, sizeof error);
   QltLastError(&error);
-  const int failed = status == QLT_E_EXCEPTION && error.number == number && error.description[0] != '\0' &&
-                     (named == NULL || strstr(error.description, named) != NULL);
-  fprintf(stderr, "  call: status %d, error %d \"%s\"\n", status, error.number, error.description);
+  char* whole = NULL;
+  if (QltLastErrorDescription(&whole) != QLT_OK || whole == NULL) return 0;
+  /* The error info holds the start of the whole description. */
+  const int failed = status == QLT_E_EXCEPTION && error.number == number && whole[0] != '\0' &&
+                     strncmp(whole, error.description, strlen(error.description)) == 0 &&
+                     (named == NULL || strstr(whole, named) != NULL);
+  fprintf(stderr, "  call: status %d, error %d \"%s\"\n", status, error.number, whole);
+  QltFreeString(whole);
   return failed;
 }
 
@@ -164,6 +169,24 @@ static void SchedulerBack(Client* client, const char* queue) {
   SayAndWait("failed");
   CHECK(TextIs(QltForm_PrinterName(client->form, queue, &text), &text, "0"));
   CHECK(QltPrint_Start(client->print, 1, &labels, NULL, &result) == QLT_OK && result == 0);
+}
+
+/* A run of `count` labels to `queue` while the scheduler is stopped a moment after the call
+ * begins: the call fails naming the print server and the serials stay where they were; the same
+ * run once the scheduler is back prints, and the serials go on after it. */
+static void FrozenRun(Client* client, int32_t count, const char* queue) {
+  char* text = NULL;
+  int16_t result = 99;
+  const int16_t labels = 1;
+  CHECK(TextIs(QltForm_PrinterName(client->form, queue, &text), &text, "0"));
+  SayAndWait("ready");
+  CHECK(FailedWith(QltPrint_Start(client->print, count, &labels, NULL, &result), 482, "print server"));
+  CHECK(TextIs(QltParts_PrintData(client->parts, "Serial", NULL, &text), &text, "SN-000001"));
+  SayAndWait("failed");
+  CHECK(QltPrint_Start(client->print, count, &labels, NULL, &result) == QLT_OK && result == 0);
+  char after[16];
+  snprintf(after, sizeof after, "SN-%06d", (int)count + 1);
+  CHECK(TextIs(QltParts_PrintData(client->parts, "Serial", NULL, &text), &text, after));
 }
 
 /* An open job whose scheduler goes away: the job ends with error 482 naming the print server. */
@@ -383,6 +406,8 @@ int main(int argc, char** argv) {
     QuietJob(&client);
   } else if (strcmp(name, "scheduler-back") == 0 && argument != NULL) {
     SchedulerBack(&client, argument);
+  } else if (strcmp(name, "frozen-run") == 0 && argc > 4) {
+    FrozenRun(&client, atoi(argument), argv[4]);
   } else if (strcmp(name, "server-gone") == 0 && argument != NULL) {
     ServerGone(&client, argument);
   } else if (strcmp(name, "rejecting") == 0 && argument != NULL) {

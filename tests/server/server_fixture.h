@@ -1,8 +1,8 @@
 #pragma once
 // A Quillet object of the server, made through its class factory in the test program, with its
 // form, parts and print objects; the members are called through the typed C wrappers, as a
-// client calls them. Each test starts from a fresh object, whose document is its own, and
-// private settings.
+// client calls them. Each test starts from a fresh object, a fresh document of the process
+// (ResetGlobals makes it anew) and private settings.
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,6 @@
 #include "server/qlt_server.h"
 #include "server/server_start.h"
 #include "server/dispatch_object.h"
-#include "server/quillet_object.h"
 #include "server/server_document.h"
 #include "tests/support/document_fixtures.h"
 #include "tests/support/document_parts.h"
@@ -68,10 +67,8 @@ class ServerFixture : public ::testing::Test {
     return TakeText(result);
   }
 
-  // The document of the Quillet object, which its form, parts and print objects share.
-  server::ServerDocument& document() {
-    return static_cast<server::QuilletObject*>(server::DispatchObject::FromInterface(quillet_))->document();
-  }
+  // The process' document, which every object works on.
+  server::ServerDocument& document() { return server::ProcessDocument(); }
   PageInfo& page() { return document().document.pageInfo; }
 
   // The parts become the object's document, as if a client had loaded it.

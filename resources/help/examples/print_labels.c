@@ -12,11 +12,14 @@
 
 #include <quillet/qlt_client.h>
 
-/* Says why a call failed; 1, for main's exit code. */
+/* Says why a call failed, with the error's whole description; 1, for main's exit code. */
 static int Failed(const char* what, QltStatus status) {
   QltErrorInfo error;
-  if (status == QLT_E_EXCEPTION && QltLastError(&error) == QLT_OK) {
-    fprintf(stderr, "%s: error %d: %s\n", what, (int)error.number, error.description);
+  char* description = NULL;
+  if (status == QLT_E_EXCEPTION && QltLastError(&error) == QLT_OK &&
+      QltLastErrorDescription(&description) == QLT_OK) {
+    fprintf(stderr, "%s: error %d: %s\n", what, (int)error.number, description);
+    QltFreeString(description);
   } else {
     fprintf(stderr, "%s: status %d\n", what, (int)status);
   }

@@ -1,0 +1,100 @@
+#include "platform/cups_job_request.h"
+
+#include <utility>
+
+#include "platform/cups_connection.h"
+
+namespace qlt {
+
+CupsJobRequest::CupsJobRequest(QString server) : server_(std::move(server)) {}
+
+CupsJobRequest::~CupsJobRequest() { abandon(); }
+
+void CupsJobRequest::refuse() {
+  QString why = connection_ ? connection_->failure(asked_) : QString();
+  if (why.isEmpty()) why = QString::fromUtf8(cupsLastErrorString());
+  if (why.isEmpty()) why = QStringLiteral("The print job could not be sent.");
+  setErrorString(why);
+  markFailed();
+  // The scheduler drops a request it did not receive whole.
+  begun_ = false;
+  connection_.reset();
+}
+
+bool CupsJobRequest::begin(const QByteArray& printerUri, const QByteArray& title, const char* format,
+                           int optionCount, cups_option_t* options, const QString& asked) {
+  if (failed() || begun_) return !failed();
+  asked_ = asked;
+  char resource[HTTP_MAX_URI];
+  char scheme[32];
+  char user[256];
+  char host[HTTP_MAX_HOST];
+  int port = 0;
+  if (httpSeparateURI(HTTP_URI_CODING_ALL, printerUri.constData(), scheme, sizeof scheme, user, sizeof user, host,
+                      sizeof host, &port, resource, sizeof resource) < HTTP_URI_STATUS_OK) {
+    setErrorString(QStringLiteral("The printer's address \"%1\" cannot be read.").arg(QString::fromUtf8(printerUri)));
+    markFailed();
+    return false;
+  }
+  resource_ = resource;
+  connection_ = std::make_unique<CupsConnection>(server_);
+  if (connection_->http() == nullptr) {
+    refuse();
+    return false;
+  }
+  ipp_t* request = ippNewRequest(IPP_OP_PRINT_JOB);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, printerUri.constData());
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.constData());
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, format);
+  cupsEncodeOptions2(request, optionCount, options, IPP_TAG_OPERATION);
+  cupsEncodeOptions2(request, optionCount, options, IPP_TAG_JOB);
+  const http_status_t status =
+      cupsSendRequest(connection_->http(), request, resource_.constData(), CUPS_LENGTH_VARIABLE);
+  ippDelete(request);
+  if (status != HTTP_STATUS_CONTINUE) {
+    refuse();
+    return false;
+  }
+  begun_ = true;
+  return true;
+}
+
+bool CupsJobRequest::deliver(QByteArrayView chunk) {
+  if (cupsWriteRequestData(connection_->http(), chunk.data(), static_cast<size_t>(chunk.size())) ==
+      HTTP_STATUS_CONTINUE) {
+    return true;
+  }
+  refuse();
+  return false;
+}
+
+int CupsJobRequest::finish() {
+  if (!begun_ || !flushBuffer()) {
+    if (!failed()) {
+      setErrorString(QStringLiteral("The print job was never begun."));
+      markFailed();
+    }
+    return 0;
+  }
+  ipp_t* response = cupsGetResponse(connection_->http(), resource_.constData());
+  const int id = response != nullptr && ippGetStatusCode(response) <= IPP_STATUS_OK_CONFLICTING
+                     ? ippGetInteger(ippFindAttribute(response, "job-id", IPP_TAG_INTEGER), 0)
+                     : 0;
+  ippDelete(response);
+  if (id <= 0) {
+    refuse();
+    return 0;
+  }
+  begun_ = false;
+  connection_.reset();
+  return id;
+}
+
+void CupsJobRequest::abandon() {
+  begun_ = false;
+  dropGathered();
+  connection_.reset();
+}
+
+}  // namespace qlt

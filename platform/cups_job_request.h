@@ -1,0 +1,57 @@
+#pragma once
+// A job sent to a CUPS queue while its document is being made: one Print-Job request on a
+// connection of its own (the thread's kept connection stays free for the queries made
+// meanwhile), its document written through this device and handed to the scheduler in chunks
+// as the scheduler takes them. The scheduler makes the job only when the request is complete:
+// a request given up (abandoned, failed, its process killed) leaves no job and prints nothing.
+// A scheduler that takes nothing for the print-server timeout (cups_connection.h) fails the
+// request, saying so.
+
+#include <cups/cups.h>
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+#include "platform/gathering_device.h"
+
+namespace qlt {
+
+class CupsConnection;
+
+class CupsJobRequest : public GatheringDevice {
+ public:
+  // A request to the scheduler `server` (empty: the one the environment names), not yet begun:
+  // what is written before begin() waits for it.
+  explicit CupsJobRequest(QString server);
+  // A request not finished is given up.
+  ~CupsJobRequest() override;
+
+  // Begins the request for a job on the queue at `printerUri`, titled `title`, of `format`, with
+  // the job options; `asked` names it in a message ("to print on ..."). False when the scheduler
+  // did not take it: failed() then holds and errorString() says why.
+  bool begin(const QByteArray& printerUri, const QByteArray& title, const char* format, int optionCount,
+             cups_option_t* options, const QString& asked);
+  // Ends the document and waits for the scheduler's answer: the id of the job it made; 0 when
+  // it made none (errorString() says why).
+  int finish();
+  // Gives the request up: nothing of it becomes a job.
+  void abandon();
+
+ protected:
+  bool deliver(QByteArrayView chunk) override;
+  bool delivering() const override { return begun_; }
+
+ private:
+  // Fails the request (failed(): a write, its beginning or its end), keeping why the scheduler
+  // did not take it; the scheduler drops it.
+  void refuse();
+
+  QString server_;
+  QString asked_;
+  QByteArray resource_;
+  std::unique_ptr<CupsConnection> connection_;
+  bool begun_ = false;
+};
+
+}  // namespace qlt

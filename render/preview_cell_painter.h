@@ -71,6 +71,9 @@ class PreviewCellPainter : public CellPainter {
   void drawOle(int16_t n, const LabelCell& cell);
   // Part n could not be drawn.
   void fail(const PartsRec& part, int16_t n);
+  // Whether the one check of GS1 data refuses what the part's symbol would carry on the cell's
+  // label: the part is left undrawn, and the first such refusal is the painter's error.
+  bool gs1Refused(const PartsRec& part, int16_t n, const LabelCell& cell, const QString& data);
 
   DrawingSurface& surface_;
   const LabelSnapshot& snapshot_;

@@ -190,7 +190,12 @@ bool PrinterCellPainter::drawBarcode(int16_t n, const LabelCell& cell) {
   } else if (BarTypeHas(part.iBarType, BarCap::kDataBar)) {
     const QImage& picture = symbols_.barcodePicture(n, part, data, snapshot_.printerDpi);
     if (picture.isNull()) return fail(part, n);
-    surface_->paintPicture(picture, pixelRect(part, cell), PictureRop::kAnd);
+    // The part takes the size of this label's symbol, as the preview sizes it: data given at
+    // print time (a linked source's, a number) may make a symbol of another width than the one
+    // the part was sized for, which would print stretched.
+    PartsRec made = part;
+    SizePartFromPicture(made, PictureHeaderOf(picture), snapshot_.printerDpi);
+    surface_->paintPicture(picture, pixelRect(made, cell), PictureRop::kAnd);
   }
   return true;
 }

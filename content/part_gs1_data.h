@@ -19,4 +19,10 @@ namespace qlt {
 // (escape notation), before the part's type prepares it.
 std::optional<BarDataFault> FindPartGs1Fault(const PartsRec& part, const QString& data);
 
+// What stands for `length` characters of per-print or linked data not given yet where the layout
+// shows the part: zeros, and for a symbol of GS1 element strings (GS1-128, GS1 DataBar Expanded,
+// GS1 DataMatrix) enough SSCCs of zeros ((00) and eighteen zeros, a sound element string, the
+// same one repeated) to reach the length, at most three, which every such symbol holds.
+QString StandInData(const PartsRec& part, int16_t length);
+
 }  // namespace qlt

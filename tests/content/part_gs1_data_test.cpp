@@ -171,5 +171,26 @@ TEST_F(PartGs1DataTest, TheCompositesLeadingFnc1IsLeftOut) {
   EXPECT_EQ(MakeBarcodePicture(Part(composite, led), led, kDpi), without);
 }
 
+// What stands for data not given yet is sound GS1 data for every symbol of element strings, and
+// plain zeros for the others.
+TEST_F(PartGs1DataTest, WhatStandsForDataNotGivenYetIsSoundGs1Data) {
+  PartsRec matrix;
+  matrix.iKind = PartKind::kBar2D;
+  matrix.iBar2DKind = Bar2DKind::kDataMatrixSquare;
+  matrix.iDmFunc = 1;
+  const PartsRec ean128 = Part({}, {});
+  const PartsRec expanded = Part({BarType::kDataBarExpanded}, {});
+  for (const PartsRec& part : {ean128, expanded, matrix}) {
+    for (const int16_t length : {1, 20, 21, 100}) {
+      SCOPED_TRACE(testing::Message() << part.iKind << " " << part.iBarType << " " << length);
+      const QString standIn = StandInData(part, length);
+      EXPECT_EQ(standIn.size() % 20, 0);
+      EXPECT_FALSE(FindPartGs1Fault(part, standIn).has_value());
+    }
+  }
+  EXPECT_EQ(StandInData(Part({BarType::kCode128}, {}), 7), u"0000000"_s);
+  EXPECT_EQ(StandInData(Part({BarType::kDataBarOmni}, {}), 13), QString(13, u'0'));
+}
+
 }  // namespace
 }  // namespace qlt::test

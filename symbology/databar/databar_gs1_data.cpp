@@ -4,6 +4,7 @@
 #include "core/user_language_text.h"
 #include "symbology/databar/databar_fnc1.h"
 #include "symbology/gs1/gs1_check_digit.h"
+#include "symbology/gs1/gs1_element_string.h"
 #include "symbology/gs1/gs1_linters.h"
 
 namespace qlt {
@@ -78,6 +79,7 @@ std::optional<Gs1Fault> FindDataBarGs1Fault(int barType, QStringView data) {
   if (barType == BarType::kDataBarExpanded) {
     Gs1Reading reading = Read(linear);
     if (reading.fault) return reading.fault;
+    if (std::optional<Gs1Fault> fault = FindLibraryFieldEndFault(reading.elements)) return fault;
     elements = std::move(reading.elements);
   } else {
     if (std::optional<Gs1Fault> fault = ItemCheckDigitFault(linear)) return fault;
@@ -86,6 +88,7 @@ std::optional<Gs1Fault> FindDataBarGs1Fault(int barType, QStringView data) {
   if (bar >= 0) {
     const Gs1Reading composite = Read(data.mid(bar + 1));
     if (composite.fault) return composite.fault;
+    if (std::optional<Gs1Fault> fault = FindLibraryFieldEndFault(composite.elements)) return fault;
     elements.insert(elements.end(), composite.elements.begin(), composite.elements.end());
   }
   if (std::optional<Gs1Fault> fault = CarriageFault(elements)) return fault;

@@ -1,6 +1,7 @@
 #include "symbology/datamatrix/datamatrix_gs1_data.h"
 
 #include "core/user_language_text.h"
+#include "symbology/gs1/gs1_element_string.h"
 #include "symbology/gs1/gs1_fnc1_escapes.h"
 
 namespace qlt {
@@ -27,7 +28,10 @@ Reading Read(QStringView data) {
   if (elements.startsWith(kFnc1Mark)) elements.remove(0, 1);
   if (elements.startsWith(kFnc1Mark)) return {{}, DoubledLeadingFnc1Fault()};
   if (elements.endsWith(kFnc1Mark)) elements.chop(1);
-  std::optional<Gs1Fault> fault = CheckGs1ElementString(elements, kFnc1Mark);
+  const Gs1Reading reading = ReadGs1ElementStrings(elements, kFnc1Mark);
+  std::optional<Gs1Fault> fault = reading.fault;
+  if (!fault) fault = CheckGs1Pairing(reading.elements);
+  if (!fault) fault = FindLibraryFieldEndFault(reading.elements);
   return {std::move(elements), std::move(fault)};
 }
 

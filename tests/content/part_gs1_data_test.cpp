@@ -134,6 +134,9 @@ TEST_F(PartGs1DataTest, EveryGs1SymbolIsHeldToTheOneCheckAndTakesOnlyTheDataMean
        "3911191100\x1D" "8020REF\x1D" "4154912345678904"},
       {omni, u"09501234543215"_s, 0, {}, u"]e0"_s, "0109501234543215"},
       {expanded, u"0109501234543215" "10ABC"_s, 0, {}, u"]e0"_s, "010950123454321510ABC"},
+      // 23, 24: (235), which the encoder of GS1 DataBar ends with no FNC1, must come last there.
+      {expanded, u"0109501234543215" "235ABC@<FNC1>10XY"_s, 5, u"(235) must come last"_s},
+      {expanded, u"0109501234543215" "10XY@<FNC1>235ABC"_s, 0, {}, u"]e0"_s, "010950123454321510XY\x1D" "235ABC"},
   });
 }
 

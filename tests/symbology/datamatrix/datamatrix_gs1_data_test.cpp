@@ -33,13 +33,14 @@ class DataMatrixGs1Data : public testing::Test {
 
 TEST_F(DataMatrixGs1Data, IsHeldToTheOneCheckAndReadsBackAsExactlyItsElementStrings) {
   const Row rows[] = {
-      // 1 to 5: taken, with FNC1 at the start taken once, between fields, and at the end left out.
+      // 1 to 6: taken, with FNC1 at the start taken once, between fields, and at the end left out.
       {u"0377683890162236"_s, {}, "0377683890162236"},
       {u"0104912345678904" "10LOT42@<FNC1>2112345"_s, {}, "010491234567890410LOT42\x1D" "2112345"},
       {u"@<FNC1>0104912345678904" "10LOT42"_s, {}, "010491234567890410LOT42"},
       {u"0104912345678904" "10LOT42@<FNC1>"_s, {}, "010491234567890410LOT42"},
       {u"0104912345678904" "3103000123"_s, {}, "01049123456789043103000123"},
-      // 6 to 12: refused with words.
+      {u"0104912345678904" "10S@<FNC1>235ABC"_s, {}, "010491234567890410S\x1D" "235ABC"},
+      // 7 to 14: refused with words; (235) must come last, for the library writes no FNC1 after it.
       {u"2050"_s, u"(20) needs (01) or (02) or (03) or (8006) or (8026) beside it"_s},
       {u"10AB~121XYZ"_s, u"(10): \"~\" is not a character GS1 data can hold"_s},
       {u"0104912345678905"_s, u"(01): the check digit should be 4, not 5"_s},
@@ -47,6 +48,7 @@ TEST_F(DataMatrixGs1Data, IsHeldToTheOneCheckAndReadsBackAsExactlyItsElementStri
       {u"0104912345678904" "10A@<FNC1>@<FNC1>21B"_s, u"the @<FNC1> after (10) separates nothing"_s},
       {u"0104912345678904" "10A@<GS>21B"_s, u"the \"@\" at character 20: GS1 DataMatrix data holds no escape"_s},
       {u"ABC"_s, u"\"ABC\" does not begin with an application identifier"_s},
+      {u"0104912345678904" "235ABC@<FNC1>10S"_s, u"(235) must come last"_s},
   };
   std::vector<QImage> pictures;
   std::vector<QByteArray> expected;

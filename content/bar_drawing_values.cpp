@@ -38,7 +38,7 @@ BarDrawingValues BarDrawingValuesOf(const PartsRec& part, const DeviceContext& p
   v.h = ToInt32(static_cast<float>(part.dBarHeight) / printer.twipsPerPixelX);
   v.c = part.iCheckOpt > 0 ? 1 : 0;
   v.k = 1 - part.iHumanCheck;
-  v.data = part.bDelChar == 1 && part.iDataMode == DataMode::kLinked ? RemoveDelChars(data, part.bDelCharKind) : data;
+  v.data = RemovePartSeparators(part, data);
   v.bar = ColorFromColorRef(part.lBarColor);
   v.white = QColor(255, 255, 255);
   return v;

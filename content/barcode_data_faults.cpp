@@ -7,7 +7,6 @@
 #include "core/cp932.h"
 #include "core/user_language_text.h"
 #include "symbology/bar_type_names.h"
-#include "symbology/removed_separators.h"
 #include "symbology/escapes/ctrl_code_table.h"
 #include "symbology/databar/databar_image.h"
 #include "symbology/key_rejection.h"
@@ -73,8 +72,7 @@ std::optional<BarDataFault> FindBarDataFault(const PartsRec& judged, QStringView
     if (std::optional<BarDataFault> fault = info->numberedFault(part, data)) return fault;
   }
   // As the drawing gets it: prepared, and linked data without the separators the part removes.
-  QString prepared = PrepareBarcodeData(part, data.toString());
-  if (part.bDelChar == 1 && part.iDataMode == DataMode::kLinked) prepared = RemoveDelChars(prepared, part.bDelCharKind);
+  const QString prepared = BarcodeSymbolData(part, data.toString());
   if (std::optional<BarDataFault> fault = FindPreparedBarDataFault(part, prepared)) return fault;
   if (BarTypeHas(type, BarCap::kDataBar)) {
     if (TestRssData(BarTypeName(type, 1), prepared) == 0) return std::nullopt;

@@ -32,9 +32,10 @@ std::optional<BarDataFault> FindBarDataFault(const PartsRec& part, QStringView d
                                              SetCCheckDigit checkDigit = SetCCheckDigit::kCompletesPairs);
 
 // The rules alone, on data already prepared, without making the symbol. New data is held to
-// every rule; the drawing asks, of the data a document holds, only whether the symbol carries it
-// exactly as written (escape_faults.h), so that a document that printed goes on printing the
-// same symbol: GS1 element strings are judged as data enters a part, not as it prints.
+// every rule; the drawing asks, of the escapes and code sets of the data a document holds, only
+// whether the symbol carries them exactly as written (escape_faults.h), so that a document that
+// printed goes on printing the same symbol. GS1 element strings are held to the one check of
+// GS1 data either way (part_gs1_data.h): a GS1 symbol the GS1 rules refuse is wrong output.
 std::optional<BarDataFault> FindPreparedBarDataFault(const PartsRec& part, QStringView prepared,
                                                      EscapeJudgement judgement = EscapeJudgement::kNewData);
 

@@ -9,7 +9,7 @@ namespace qlt {
 
 QImage MakeBarcodePicture(const PartsRec& part, const QString& data, int dpi) {
   if (FindBarType(part.iBarType) == nullptr) return {};
-  const QString prepared = PrepareBarcodeData(part, data);
+  const QString prepared = BarcodeSymbolData(part, data);
   if (BarTypeHas(part.iBarType, BarCap::kLinear)) return BarcodePicture(part, prepared, dpi);
   return BarTypeHas(part.iBarType, BarCap::kDataBar) ? RssPicture(part, prepared, dpi) : QImage();
 }

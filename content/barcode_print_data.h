@@ -12,4 +12,8 @@ namespace qlt {
 // Data that needs nothing added comes back as it is.
 QString PrepareBarcodeData(const PartsRec& part, const QString& data);
 
+// The data the part's symbol is made of: prepared, and linked data without the separators the
+// part removes.
+QString BarcodeSymbolData(const PartsRec& part, const QString& data);
+
 }  // namespace qlt

@@ -158,7 +158,12 @@ class Bar2DPartDialog : public DataPartDialog {
   static void holdWithinLimits(const NumberLimits& limits);
   // OK in its phases; false where a check stops it.
   bool checkByMode(int16_t partNo);
-  bool TestSymbolData(const QString& symbolData) const;
+  // Whether the data encodes as the kind and size chosen, as GS1 DataMatrix data with `gs1`.
+  bool TestSymbolData(const QString& symbolData, bool gs1 = false) const;
+  // A DataMatrix with its FNC1 box checked: its data is GS1 element strings.
+  bool gs1DataMatrix() const;
+  // GS1 DataMatrix data the one check of GS1 data refuses is refused with why (message 122).
+  bool gs1DataTaken(const QString& elements, QWidget* focus);
   void storePart(int16_t partNo) override;
 
   // The values the capacity look-up reads: the QR kind, error level and version index last

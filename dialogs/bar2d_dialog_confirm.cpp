@@ -20,8 +20,10 @@
 #include "dialogs/ok_checks.h"
 #include "platform/message_box.h"
 #include "symbology/bar2d_descriptor.h"
+#include "symbology/datamatrix/datamatrix_gs1_data.h"
 #include "symbology/qr/qr_encoder.h"
 #include "symbology/matrix_size_tests.h"
+#include "symbology/removed_separators.h"
 #include "symbology/symbol_data_bytes.h"
 
 namespace qlt {
@@ -38,13 +40,23 @@ constexpr int kSizeFieldChars = 3;
 
 }  // namespace
 
-bool Bar2DPartDialog::TestSymbolData(const QString& symbolData) const {
+bool Bar2DPartDialog::gs1DataMatrix() const {
+  return Bar2DKindIs(kind(), Bar2DFamily::kDataMatrix) && chkFunc->isChecked();
+}
+
+bool Bar2DPartDialog::gs1DataTaken(const QString& elements, QWidget* focus) {
+  if (!gs1DataMatrix()) return true;
+  const std::optional<Gs1Fault> fault = FindDataMatrixGs1Fault(elements);
+  return !fault || refuse(kWrongDataMessage, focus, fault->reason);
+}
+
+bool Bar2DPartDialog::TestSymbolData(const QString& symbolData, bool gs1) const {
   const int16_t k = kind();
   if (Bar2DKindIs(k, Bar2DFamily::kDataMatrix)) {
     const QString size = cmbSel->currentText();
     const bool automatic = optSynbol.chosen() == 0;
     return TestMatrixSize(symbolData, automatic ? 0 : ToInt32(Val(size.left(kSizeFieldChars))),
-                          automatic ? 0 : ToInt32(Val(size.right(kSizeFieldChars)))) != 0;
+                          automatic ? 0 : ToInt32(Val(size.right(kSizeFieldChars))), gs1) != 0;
   }
   if (Bar2DKindIs(k, Bar2DFamily::kPdf417)) {
     const int sizeMode = optPdfSize.chosen();
@@ -77,7 +89,8 @@ bool Bar2DPartDialog::checkByMode(int16_t partNo) {
         showOnDataPage(txtData);
         return false;
       }
-      return TestSymbolData(txtData->text()) || refuse(kWrongDataMessage, txtData);
+      if (!gs1DataTaken(txtData->text(), txtData)) return false;
+      return TestSymbolData(txtData->text(), gs1DataMatrix()) || refuse(kWrongDataMessage, txtData);
     case DataMode::kVariable:
       if (!nameFree(partNo)) return false;
       if (Val(txtDataLen->text()) == 0) txtDataLen->setText(QStringLiteral("1"));
@@ -93,8 +106,15 @@ bool Bar2DPartDialog::checkByMode(int16_t partNo) {
     case DataMode::kLinked:
       if (!LinkedDataJoined(txtData->text(), tabParts, *link)) return false;
       if (!CheckLinkTable(document(), *this, linkTable_, PartKind::kBar2D)) return false;
-      if (Bar2DKindIs(k, Bar2DFamily::kQr) || TestSymbolData(txtData->text())) return true;
-      return refuse(kWrongDataMessage, Bar2DKindIs(k, Bar2DFamily::kDataMatrix) ? txtComment : txtData);
+      if (Bar2DKindIs(k, Bar2DFamily::kQr)) return true;
+      {
+        QWidget* focus = Bar2DKindIs(k, Bar2DFamily::kDataMatrix) ? txtComment : txtData;
+        // GS1 element strings are judged as the symbol gets them, without the separators removed.
+        const QString elements = RemoveDelChars(txtData->text(), removedKinds());
+        if (!gs1DataTaken(elements, focus)) return false;
+        const bool gs1 = gs1DataMatrix();
+        return TestSymbolData(gs1 ? elements : txtData->text(), gs1) || refuse(kWrongDataMessage, focus);
+      }
     default:
       return true;
   }

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "content/barcode_data_faults.h"
+#include "content/part_gs1_data.h"
 #include "content/dot_font.h"
 #include "symbology/gs1/gs1_format.h"
 #include "content/linked_data.h"
@@ -220,9 +221,11 @@ void MultiLineDialog::okClicked() {
   const QString symbolData = editedText();
   if (const PartsRec* edited = editedPart()) {
     const PartsRec& part = *edited;
-    if (Bar2DKindIs(part.iBar2DKind, Bar2DFamily::kDataMatrix) &&
-        TestMatrixSize(symbolData, part.lDmSize_R, part.lDmSize_C) == 0) {
-      ShowMessage(kWrongDataMessage, kButtonsOk);
+    // GS1 DataMatrix data is held to the one check of GS1 data first, which says why.
+    const std::optional<BarDataFault> gs1 = FindPartGs1Fault(part, symbolData);
+    if (gs1 || (Bar2DKindIs(part.iBar2DKind, Bar2DFamily::kDataMatrix) &&
+                TestMatrixSize(symbolData, part.lDmSize_R, part.lDmSize_C, part.iDmFunc == 1) == 0)) {
+      ShowMessage(kWrongDataMessage, kButtonsOk, gs1 ? gs1->reason : QString());
       (multiLine() ? static_cast<QWidget*>(txtMulti) : txtSingle)->setFocus();
       return;
     }

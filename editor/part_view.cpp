@@ -2,6 +2,7 @@
 
 #include "content/bar_drawing_values.h"
 #include "content/dot_font_drawing.h"
+#include "content/part_gs1_data.h"
 #include "content/text_frame.h"
 #include "symbology/bar_type_descriptor.h"
 #include "core/document.h"
@@ -23,10 +24,11 @@ namespace qlt {
 
 namespace {
 
-QString ZeroFilled(const QString& text, int16_t dataMode, int16_t variableLength, int16_t linkedLength) {
+// Data not given yet stands in as zeros, as sound GS1 data for a symbol of element strings.
+QString ZeroFilled(const PartsRec& part, const QString& text, int16_t variableLength, int16_t linkedLength) {
   if (!text.isEmpty()) return text;
-  if (dataMode == DataMode::kVariable) return MakeZeroStr(variableLength);
-  if (dataMode == DataMode::kLinked) return MakeZeroStr(linkedLength);
+  if (part.iDataMode == DataMode::kVariable) return StandInData(part, variableLength);
+  if (part.iDataMode == DataMode::kLinked) return StandInData(part, linkedLength);
   return text;
 }
 
@@ -60,11 +62,11 @@ bool Drawable(int16_t kind) { return kind >= PartKind::kText && kind <= PartKind
 }  // namespace
 
 QString CanvasBarText(const PartsRec& part) {
-  return ZeroFilled(TrimNull(BarDataText(part)), part.iDataMode, part.iBarVarLen, part.iBarLinkLen);
+  return ZeroFilled(part, TrimNull(BarDataText(part)), part.iBarVarLen, part.iBarLinkLen);
 }
 
 QString CanvasBar2DText(const PartsRec& part) {
-  return ZeroFilled(TrimNull(Bar2DDataText(part)), part.iDataMode, part.iBar2DVarLen, part.iBar2DLinkLen);
+  return ZeroFilled(part, TrimNull(Bar2DDataText(part)), part.iBar2DVarLen, part.iBar2DLinkLen);
 }
 
 void PreparePartPicture(Document& doc, int16_t n, SymbolCache& symbols) {

@@ -21,7 +21,8 @@ class Document;
 class LayoutCanvas;
 
 // The data a barcode or 2D code shows on the canvas: that of its data mode, an empty variable
-// or linked text as zeros of its length.
+// or linked text as zeros of its length (for a symbol of GS1 element strings, SSCCs of zeros:
+// content/part_gs1_data.h).
 QString CanvasBarText(const PartsRec& part);
 QString CanvasBar2DText(const PartsRec& part);
 

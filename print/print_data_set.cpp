@@ -7,6 +7,8 @@
 #include "content/dot_font.h"
 #include "symbology/escapes/escape_notation.h"
 #include "content/linked_data.h"
+#include "content/linked_gs1_faults.h"
+#include "content/part_gs1_data.h"
 #include "content/numbering.h"
 #include "content/parts_text.h"
 #include "symbology/bar2d_descriptor.h"
@@ -46,6 +48,29 @@ int16_t DataByteCount(const PartsRec& part) {
   }
 }
 
+// Typed data into the part's variable data, with its CP932 byte count, as a run stores it.
+void PutVariableData(PartsRec& part, const QString& text) {
+  const auto bytes = static_cast<int16_t>(AnsiLength(text));
+  switch (part.iKind) {
+    case PartKind::kText:
+      part.sVarLine[0] = text;
+      part.iVarInLen[0] = bytes;
+      break;
+    case PartKind::kBarcode:
+      part.sBarVarData = text;
+      part.sBarPrint = text;
+      part.iBarVarLen = bytes;
+      break;
+    case PartKind::kBar2D:
+      part.sBar2DVarData = text;
+      part.sBar2DPrint = text;
+      part.iBar2DPrintLen = bytes;
+      break;
+    default:
+      break;
+  }
+}
+
 QString VariableData(const PartsRec& part) {
   switch (part.iKind) {
     case PartKind::kText: return part.sVarLine[0];
@@ -61,7 +86,8 @@ int16_t FailedPartCheck(const Document& doc, PartsRec& part, const QString& data
                         int16_t mode) {
   if (part.iKind == PartKind::kText && part.iDotFont == 1 && CheckDotFontText(data) == -1) return 128;
   if (part.iCheckDigit != 0 && CheckBarChars(data, part.iCheckDigit) == -1) return 129;
-  if (Bar2DKindIs(part.iBar2DKind, Bar2DFamily::kDataMatrix) && TestMatrixSize(data, part.lDmSize_R, part.lDmSize_C) == 0) {
+  if (Bar2DKindIs(part.iBar2DKind, Bar2DFamily::kDataMatrix) &&
+      TestMatrixSize(data, part.lDmSize_R, part.lDmSize_C, part.iDmFunc == 1) == 0) {
     return 122;
   }
   if (mode == 1 && part.iFixLength == 1 && AnsiLength(data) != maxLength) return 125;
@@ -90,12 +116,26 @@ struct Refusal {
   QString reason;
 };
 
-Refusal FailedCheck(const Document& doc, PartsRec& part, const QString& data, const QString& name, int maxLength,
-                    int16_t mode) {
-  if (part.iKind == PartKind::kBarcode) {
-    if (const std::optional<BarDataFault> fault = FindBarDataFault(part, data)) return {fault->message, fault->reason};
-  }
-  return {FailedPartCheck(doc, part, data, name, maxLength, mode), {}};
+// The GS1 data the parts that link part n join from the data, when the one check of GS1 data
+// refuses it.
+std::optional<BarDataFault> LinkedPartsFault(const Document& doc, int16_t n, const QString& data) {
+  PartsRec changed = doc.part(n);
+  PutVariableData(changed, data);
+  const std::optional<LinkedGs1Fault> linked = FindLinkedGs1Fault(LinkedWith(doc.partList(), n, changed), changed.sPartsName);
+  if (!linked) return std::nullopt;
+  return linked->fault;
+}
+
+Refusal FailedCheck(const Document& doc, int16_t n, PartsRec& part, const QString& data, const QString& name,
+                    int maxLength, int16_t mode) {
+  // A barcode's data by the one check of barcode data, GS1 DataMatrix data by that of GS1 data.
+  const std::optional<BarDataFault> fault =
+      part.iKind == PartKind::kBarcode ? FindBarDataFault(part, data) : FindPartGs1Fault(part, data);
+  if (fault) return {fault->message, fault->reason};
+  if (const int16_t message = FailedPartCheck(doc, part, data, name, maxLength, mode); message != 0) return {message, {}};
+  if (part.iLinkSource != 1) return {};
+  if (const std::optional<BarDataFault> linked = LinkedPartsFault(doc, n, data)) return {linked->message, linked->reason};
+  return {};
 }
 
 }  // namespace
@@ -189,25 +229,7 @@ void PrintDataSet::StorePrintData(bool countsPages) {
     const QString text = cellText(kDataCol, row);
     PartsRec& part = doc_->part(n);
     if (text != VariableData(part)) MarkDocumentChanged(*doc_);
-    const auto bytes = static_cast<int16_t>(AnsiLength(text));
-    switch (part.iKind) {
-      case PartKind::kText:
-        part.sVarLine[0] = text;
-        part.iVarInLen[0] = bytes;
-        break;
-      case PartKind::kBarcode:
-        part.sBarVarData = text;
-        part.sBarPrint = text;
-        part.iBarVarLen = bytes;
-        break;
-      case PartKind::kBar2D:
-        part.sBar2DVarData = text;
-        part.sBar2DPrint = text;
-        part.iBar2DPrintLen = bytes;
-        break;
-      default:
-        break;
-    }
+    PutVariableData(part, text);
     if (part.iLinkSource == 1) linkSource = true;
   }
   if (linkSource) UpdateLinkedParts(doc_->partList(), LinkMode::kPrinting);
@@ -217,9 +239,9 @@ int16_t PrintDataSet::CheckPrintData(int16_t mode) {
   refusedRow_ = 0;
   refusedMessage_ = 0;
   for (int row = 1; !cellText(kNameCol, row).isEmpty(); ++row) {
+    const int16_t n = GetRowPartsNo(row);
     const Refusal refusal =
-        FailedCheck(*doc_, doc_->part(GetRowPartsNo(row)), cellText(kDataCol, row), cellText(kNameCol, row),
-                    cellMaxLength(row), mode);
+        FailedCheck(*doc_, n, doc_->part(n), cellText(kDataCol, row), cellText(kNameCol, row), cellMaxLength(row), mode);
     if (refusal.message != 0) {
       ShowMessage(refusal.message, 0, refusal.reason);
       refusedRow_ = row;

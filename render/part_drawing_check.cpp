@@ -10,8 +10,10 @@
 
 namespace qlt {
 
-bool PartCanBeDrawn(const PartsRec& part, int printerDpi) {
-  if (part.iKind != PartKind::kBarcode && part.iKind != PartKind::kBar2D) return true;
+bool PartCanBeDrawn(const PartsRec& part, int printerDpi) { return !PartDrawingError(part, printerDpi); }
+
+std::optional<QString> PartDrawingError(const PartsRec& part, int printerDpi) {
+  if (part.iKind != PartKind::kBarcode && part.iKind != PartKind::kBar2D) return std::nullopt;
   LabelSnapshot snapshot;
   snapshot.parts = {part, BlankPartsRec};
   snapshot.order = {0};
@@ -24,7 +26,8 @@ bool PartCanBeDrawn(const PartsRec& part, int printerDpi) {
   LabelCell cell;
   cell.label = 1;
   cell.parts = snapshot.parts;
-  return painter.drawPart(0, cell);
+  if (painter.drawPart(0, cell)) return std::nullopt;
+  return painter.error();
 }
 
 }  // namespace qlt

@@ -3,7 +3,9 @@
 // the printer's page draws it: the same symbol makers and the same failures that stop a printed
 // page, so that data can be refused where it is given instead of stopping a print later.
 
+#include <QString>
 #include <cstdint>
+#include <optional>
 
 #include "core/parts_rec.h"
 
@@ -13,5 +15,9 @@ namespace qlt {
 // its first label), at `printerDpi` dots per inch; the part is drawn alone, on a page of no
 // size. Parts of other kinds are always drawn.
 bool PartCanBeDrawn(const PartsRec& part, int printerDpi);
+
+// Why the printer's page cannot draw the part so, as a refused print words it (the part named,
+// and for GS1 data the identifier and why); nothing when it can.
+std::optional<QString> PartDrawingError(const PartsRec& part, int printerDpi);
 
 }  // namespace qlt

@@ -9,6 +9,7 @@
 #include "core/vb_number.h"
 #include "platform/picture/picture_header.h"
 #include "platform/picture/picture_limits.h"
+#include "render/label_gs1_check.h"
 #include "render/part_data_texts.h"
 #include "render/print_error_texts.h"
 #include "symbology/bar2d_descriptor.h"
@@ -144,10 +145,19 @@ QRect PreviewCellPainter::partRect(const PartsRec& part, const LabelCell& cell) 
           WholePixels(surface_.pixelsX(part.dSize_W)), WholePixels(surface_.pixelsY(part.dSize_H))};
 }
 
+bool PreviewCellPainter::gs1Refused(const PartsRec& part, int16_t n, const LabelCell& cell, const QString& data) {
+  std::optional<QString> error = FindLabelGs1Error(part, n, cell.label, data);
+  if (!error) return false;
+  if (error_.isEmpty()) error_ = std::move(*error);
+  return true;
+}
+
 bool PreviewCellPainter::drawBarcode(int16_t n, const LabelCell& cell) {
   const PartsRec& part = PartAt(cell.parts, n);
   const QString data = BarDataText(part);
   if (data.isEmpty()) return true;
+  // No symbol of GS1 data the GS1 rules refuse: the preview tells why instead.
+  if (gs1Refused(part, n, cell, data)) return true;
   const QImage& picture = symbols_.barcodePicture(n, part, data, snapshot_.printerDpi);
   if (picture.isNull()) return false;
   PartsRec made = part;
@@ -193,6 +203,7 @@ bool PreviewCellPainter::drawTwoD(int16_t n, const LabelCell& cell) {
   const PartsRec& part = PartAt(cell.parts, n);
   const QString data = Bar2DDataText(part);
   if (data.isEmpty() || FindBar2DKind(part.iBar2DKind) == nullptr) return true;
+  if (gs1Refused(part, n, cell, data)) return true;
   const std::optional<PictureResolution> resolution = snapshot_.pictureResolution();
   if (!resolution) return false;
   const std::optional<TwoDScreenPicture>& picture = symbols_.screenPicture(n, part, data, *resolution);

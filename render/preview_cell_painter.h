@@ -80,6 +80,10 @@ class PreviewCellPainter : public CellPainter {
   // before it, would pass the bound; nothing when they all stay within it.
   std::optional<int16_t> partPassingTheBound(const LabelCell& cell);
 
+  // Whether the one check of GS1 data refuses what the part's symbol would carry on the cell's
+  // label: the part is left undrawn, and the first such refusal is the painter's error.
+  bool gs1Refused(const PartsRec& part, int16_t n, const LabelCell& cell, const QString& data);
+
   DrawingSurface& surface_;
   const LabelSnapshot& snapshot_;
   Options options_;

@@ -9,21 +9,21 @@ namespace {
 
 QString ByLanguage(const QString& japanese, const QString& english) { return LangFlag == 1 ? english : japanese; }
 
-QString PartName(const PartsRec& part, int16_t n) {
+}  // namespace
+
+QString ErrorPartName(const PartsRec& part, int16_t n) {
   const QString name = TrimNull(part.sPartsName);
   return name.isEmpty() ? QString::number(n + 1) : name;
 }
 
-}  // namespace
-
 QString PictureErrorText(const PartsRec& part, int16_t n) {
-  const QString name = PartName(part, n);
+  const QString name = ErrorPartName(part, n);
   return ByLanguage(QStringLiteral("部品「%1」の画像を作成できません。").arg(name),
                     QStringLiteral("The picture of part \"%1\" could not be made.").arg(name));
 }
 
 QString FontErrorText(const PartsRec& part, int16_t n, const QString& fontName) {
-  const QString name = PartName(part, n);
+  const QString name = ErrorPartName(part, n);
   const QString font = TrimNull(fontName);
   return ByLanguage(
       QStringLiteral("部品「%1」の文字を印刷できません。フォント「%2」にもほかのインストールされたフォントにもその文字がありません。")

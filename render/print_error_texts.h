@@ -9,6 +9,9 @@
 
 namespace qlt {
 
+// How the errors name part n (its record given): its name, else its number from 1.
+QString ErrorPartName(const PartsRec& part, int16_t n);
+
 // The picture of part n (its record given) could not be made or read.
 QString PictureErrorText(const PartsRec& part, int16_t n);
 

@@ -14,6 +14,7 @@
 #include "symbology/linear/linear_symbol.h"
 #include "platform/picture/picture_header.h"
 #include "platform/text_engine.h"
+#include "render/label_gs1_check.h"
 #include "render/module_symbol_parts.h"
 #include "render/part_data_texts.h"
 #include "render/print_error_texts.h"
@@ -161,10 +162,19 @@ bool PrinterCellPainter::drawText(int16_t n, const LabelCell& cell) {
   return drawn;
 }
 
+bool PrinterCellPainter::gs1Refused(const PartsRec& part, int16_t n, const LabelCell& cell, const QString& data) {
+  std::optional<QString> error = FindLabelGs1Error(part, n, cell.label, data);
+  if (!error) return false;
+  error_ = std::move(*error);
+  return true;
+}
+
 bool PrinterCellPainter::drawBarcode(int16_t n, const LabelCell& cell) {
   const PartsRec& part = PartAt(cell.parts, n);
   const QString data = BarDataText(part);
   if (data.isEmpty()) return true;
+  // The label stops the print before a symbol of its GS1 data is drawn.
+  if (gs1Refused(part, n, cell, data)) return false;
   if (BarTypeHas(part.iBarType, BarCap::kLinear)) {
     // A line of digits in boxes is no human-readable line.
     if (part.iHumanRead == 1 && !TextHasGlyphs(HumanReadableFace(part), u"0123456789", 0)) {
@@ -180,7 +190,12 @@ bool PrinterCellPainter::drawBarcode(int16_t n, const LabelCell& cell) {
   } else if (BarTypeHas(part.iBarType, BarCap::kDataBar)) {
     const QImage& picture = symbols_.barcodePicture(n, part, data, snapshot_.printerDpi);
     if (picture.isNull()) return fail(part, n);
-    surface_->paintPicture(picture, pixelRect(part, cell), PictureRop::kAnd);
+    // The part takes the size of this label's symbol, as the preview sizes it: data given at
+    // print time (a linked source's, a number) may make a symbol of another width than the one
+    // the part was sized for, which would print stretched.
+    PartsRec made = part;
+    SizePartFromPicture(made, PictureHeaderOf(picture), snapshot_.printerDpi);
+    surface_->paintPicture(picture, pixelRect(made, cell), PictureRop::kAnd);
   }
   return true;
 }
@@ -198,6 +213,7 @@ bool PrinterCellPainter::drawTwoD(int16_t n, const LabelCell& cell) {
   const QString data = Bar2DDataText(part);
   const Bar2DDescriptor* kind = FindBar2DKind(part.iBar2DKind);
   if (data.isEmpty() || kind == nullptr) return true;
+  if (gs1Refused(part, n, cell, data)) return false;
   if (kind->family == Bar2DFamily::kQr) {
     const std::optional<PictureResolution> resolution = snapshot_.pictureResolution();
     if (!resolution) return fail(part, n);

@@ -66,6 +66,9 @@ class PrinterCellPainter : public CellPainter {
   int32_t dotWidth(double dots) const;
   void resetColours();
   bool fail(const PartsRec& part, int16_t n);
+  // Whether the one check of GS1 data refuses what the part's symbol would carry on the cell's
+  // label; the error then names the part, the label and why.
+  bool gs1Refused(const PartsRec& part, int16_t n, const LabelCell& cell, const QString& data);
 
   DrawingSurface& page_;
   // What the parts are drawn on: the page, or the raster of the cell being drawn.

@@ -2,6 +2,7 @@
 
 #include "symbology/bar2d_descriptor.h"
 #include "symbology/escapes/escape_notation.h"
+#include "symbology/datamatrix/datamatrix_gs1_data.h"
 #include "symbology/datamatrix/datamatrix_library.h"
 #include "symbology/pdf417/pdf417_library.h"
 #include "symbology/removed_separators.h"
@@ -13,27 +14,31 @@ namespace {
 
 // The largest ECC 200 symbol: a stored size beyond it comes from a damaged document.
 constexpr int64_t kMostMatrixModules = 144 * 144;
-const QByteArray kFnc1Mark = QByteArrayLiteral("~1");
 
 }  // namespace
 
 std::optional<QByteArray> TwoDSymbolData(const PartsRec& part, const QString& data) {
-  QString text = data;
-  if (part.bDelChar == 1 && part.iDataMode == DataMode::kLinked) text = RemoveDelChars(text, part.bDelCharKind);
-  return SymbolDataBytes(EscapeToCtrlChar(text));
+  return SymbolDataBytes(EscapeToCtrlChar(RemovePartSeparators(part, data)));
 }
 
 std::optional<ModuleMatrix> DataMatrixModules(const PartsRec& part, const QString& data) {
-  const std::optional<QByteArray> bytes = TwoDSymbolData(part, data);
+  const bool gs1 = part.iDmFunc == 1;
+  std::optional<QByteArray> bytes;
+  if (gs1) {
+    const std::optional<QString> elements = DataMatrixElementStrings(RemovePartSeparators(part, data));
+    if (elements) bytes = SymbolDataBytes(*elements);
+  } else {
+    bytes = TwoDSymbolData(part, data);
+  }
   if (!bytes) return std::nullopt;
-  const QByteArray marked = part.iDmFunc == 1 ? kFnc1Mark + *bytes : *bytes;
+  const MatrixData kind = gs1 ? MatrixData::kGs1 : MatrixData::kPlain;
   const int32_t columns = part.lDmSize_C;
   const int32_t rows = part.lDmSize_R;
   // The automatic size is that of the data as encoded, FNC1 included: the data alone may fit a
   // smaller symbol than the one the FNC1 codeword then needs.
-  if (static_cast<int64_t>(columns) * rows == 0) return DataMatrixSymbol(marked, 0, 0);
+  if (static_cast<int64_t>(columns) * rows == 0) return DataMatrixSymbol(*bytes, 0, 0, kind);
   if (columns <= 0 || rows <= 0 || static_cast<int64_t>(columns) * rows > kMostMatrixModules) return std::nullopt;
-  return DataMatrixSymbol(marked, rows, columns);
+  return DataMatrixSymbol(*bytes, rows, columns, kind);
 }
 
 std::optional<ModuleMatrix> Pdf417Modules(const PartsRec& part, const QString& data) {

@@ -5,7 +5,8 @@
 # document prints records it so and names, in its message, the fault it mends.
 #   scripts/record_corpus.sh [--pages-from FOLDER] [NAME...]
 # With --pages-from, the pages are those another build printed into FOLDER (<name>.page<N>.png,
-# <name>.stopped.txt where its print stopped), read as this build reads its own.
+# <name>.stopped.txt where its print stopped, <name>.given.txt the answers to the data a case is
+# given), read as this build reads its own.
 set -euo pipefail
 
 top=$(cd "$(dirname "$0")/.." && pwd)

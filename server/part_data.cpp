@@ -7,6 +7,8 @@
 #include "content/barcode_data_faults.h"
 #include "content/dot_font.h"
 #include "content/linked_data.h"
+#include "content/linked_gs1_faults.h"
+#include "content/part_gs1_data.h"
 #include "content/numbering.h"
 #include "content/parts_text.h"
 #include "core/bar_types.h"
@@ -39,16 +41,29 @@ bool NumberingFits(PartsRec& part, const QString& data) {
                             part.sNumSkip, part.sNumAlphabet) != 0;
 }
 
-// A barcode's data is checked as everywhere data reaches a symbol; as the call answers only
-// "-3", the message and its reason, as the editor words them, go to the standard error stream.
-// Other data is checked character by character.
+// As the call answers only "-3", why it refuses, as the editor words it, goes to the standard
+// error stream.
+void TellRefusal(const QString& name, const QString& why) {
+  TellStandardError(QStringLiteral("QltServer: PrintData refused the data of part \"%1\": %2\n").arg(name, why));
+}
+
+void TellRefusal(const QString& name, const BarDataFault& fault) {
+  TellRefusal(name, MessageText(LangFlag, fault.message) + u' ' + fault.reason);
+}
+
+// A barcode's data is checked as everywhere data reaches a symbol, GS1 DataMatrix data by the
+// one check of GS1 data; other data is checked character by character.
 bool DataCharactersTaken(const PartsRec& part, const QString& name, const QString& data) {
-  if (part.iKind != PartKind::kBarcode) return CheckCodeChars(part, data) != -1;
-  const std::optional<BarDataFault> fault = FindBarDataFault(part, data);
+  std::optional<BarDataFault> fault;
+  if (part.iKind == PartKind::kBarcode) {
+    fault = FindBarDataFault(part, data);
+  } else if (CheckCodeChars(part, data) == -1) {
+    return false;
+  } else {
+    fault = FindPartGs1Fault(part, data);
+  }
   if (!fault) return true;
-  const QString told = QStringLiteral("QltServer: PrintData refused the data of part \"%1\": %2 %3\n")
-                           .arg(name, MessageText(LangFlag, fault->message), fault->reason);
-  TellStandardError(told);
+  TellRefusal(name, *fault);
   return false;
 }
 
@@ -108,22 +123,31 @@ void StoreData(PartsRec& part, const QString& data) {
 }
 
 // Whether part n's symbol, and the symbol of every part linked to it, can still be made once it
-// holds the data: each is made as a printed page makes it.
-bool SymbolsCanBeMade(const Document& doc, int16_t n, const QString& data) {
+// holds the data: the GS1 data the linked parts then join held to the one check of GS1 data,
+// and each symbol made as a printed page makes it.
+bool SymbolsCanBeMade(const Document& doc, int16_t n, const QString& name, const QString& data) {
   const int dpi = SymbolDpi();
   PartsRec changed = doc.part(n);
   StoreData(changed, data);
-  if (!PartCanBeDrawn(changed, dpi)) return false;
+  if (std::optional<QString> error = PartDrawingError(changed, dpi)) {
+    TellRefusal(name, *error);
+    return false;
+  }
   if (changed.iLinkSource != 1) return true;
-  const PartList document = doc.partList();
-  const int16_t count = CountParts(document);
-  std::vector<PartsRec> parts(document.begin(), document.begin() + count);
-  parts.push_back(BlankPartsRec);
-  parts[static_cast<std::size_t>(n)] = changed;
-  UpdateLinkedParts(parts, LinkMode::kPrinting);
-  return std::all_of(parts.begin(), parts.begin() + count, [dpi](const PartsRec& part) {
-    return part.iDataMode != DataMode::kLinked || PartCanBeDrawn(part, dpi);
-  });
+  const std::vector<PartsRec> parts = LinkedWith(doc.partList(), n, changed);
+  if (const std::optional<LinkedGs1Fault> linked = FindLinkedGs1Fault(parts, changed.sPartsName)) {
+    TellRefusal(name, linked->fault);
+    return false;
+  }
+  for (const PartsRec& part : parts) {
+    if (part.iKind == PartKind::kEmpty) break;
+    if (part.iDataMode != DataMode::kLinked) continue;
+    if (std::optional<QString> error = PartDrawingError(part, dpi)) {
+      TellRefusal(name, *error);
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -215,11 +239,12 @@ bool CheckPrintData(Document& doc, int16_t n, const QString& name, const QString
   if (part.iNumbering == 1 && !NumberingFits(part, data)) return false;
   if (part.iLinkSource == 1 && CheckLinkSrcValue(doc, data, name) == -1) return false;
   if (!DataCharactersTaken(part, name, data)) return false;
-  if (Bar2DKindIs(part.iBar2DKind, Bar2DFamily::kDataMatrix) && TestMatrixSize(data, part.lDmSize_R, part.lDmSize_C) == 0) {
+  if (Bar2DKindIs(part.iBar2DKind, Bar2DFamily::kDataMatrix) &&
+      TestMatrixSize(data, part.lDmSize_R, part.lDmSize_C, part.iDmFunc == 1) == 0) {
     return false;
   }
   if (part.iKind == PartKind::kText && part.iDotFont == 1 && CheckDotFontText(data) == -1) return false;
-  return SymbolsCanBeMade(doc, n, data);
+  return SymbolsCanBeMade(doc, n, name, data);
 }
 
 void StorePrintData(Document& doc, int16_t n, const QString& data) { StoreData(doc.part(n), data); }

@@ -22,6 +22,7 @@
 #include "symbology/bar_data_fault.h"
 #include "symbology/bar_type_layout.h"
 #include "symbology/escapes/escape_faults.h"
+#include "symbology/gs1/gs1_element_check.h"
 #include "symbology/linear/linear_symbol.h"
 
 namespace qlt {
@@ -98,6 +99,10 @@ struct BarTypeDescriptor {
   // stand for), unless countsOwnDigits.
   std::optional<BarDataFault> (*dataFault)(const PartsRec& part, QStringView prepared,
                                            EscapeJudgement judgement) = nullptr;
+  // The GS1 element strings of the type's symbol, held to the one check of GS1 data wherever the
+  // data comes from (typed, stored, numbered, linked, given at print time); dataFault asks it
+  // too. Null for a type whose symbol carries no element strings.
+  std::optional<Gs1Fault> (*gs1Fault)(const PartsRec& part, QStringView prepared) = nullptr;
   // The type's rules count the data's digits themselves: maxLength is not applied.
   bool countsOwnDigits = false;
   // Data that numbering changes on every label, where a check digit typed would be wrong on the

@@ -8,8 +8,10 @@
 namespace qlt {
 
 // -1 when the data encodes as DataMatrix of rows x columns (0 and 0: the automatic square size),
-// else 0. Data that the Japanese code page cannot hold cannot be encoded.
-int16_t TestMatrixSize(const QString& data, int32_t rows, int32_t columns);
+// else 0. Data that the Japanese code page cannot hold cannot be encoded; with `gs1` (a part's
+// FNC1 flag) it is GS1 DataMatrix data (datamatrix/datamatrix_gs1_data.h), which the one check of
+// GS1 data must take first.
+int16_t TestMatrixSize(const QString& data, int32_t rows, int32_t columns, bool gs1 = false);
 
 // -1 when the data encodes as PDF417 (truncated when truncated is not 0) with exactly the fixed
 // columns and rows asked (0: free) at the error-correction level, else 0.

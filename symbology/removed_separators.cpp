@@ -13,4 +13,8 @@ QString RemoveDelChars(QStringView text, const std::array<uint8_t, 3>& kinds) {
   return result;
 }
 
+QString RemovePartSeparators(const PartsRec& part, const QString& data) {
+  return part.bDelChar == 1 && part.iDataMode == DataMode::kLinked ? RemoveDelChars(data, part.bDelCharKind) : data;
+}
+
 }  // namespace qlt

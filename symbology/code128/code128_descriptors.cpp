@@ -4,10 +4,12 @@
 #include "symbology/check_characters.h"
 #include "symbology/code128/code128_auto_sets.h"
 #include "symbology/code128/code128_keys.h"
+#include "symbology/code128/gs1_128_fnc1.h"
 #include "symbology/ean_upc/ean_upc_data_faults.h"
 #include "symbology/escapes/escaped_data_fault.h"
 #include "symbology/gs1/gs1_check_digit.h"
 #include "symbology/gs1/gs1_element_check.h"
+#include "symbology/gs1/gs1_linters.h"
 #include "symbology/key_classes.h"
 
 namespace qlt {
@@ -36,10 +38,11 @@ std::optional<LinearRequest> Code128Request(const PartsRec& part, const QString&
   return SetsRequest(part, data);
 }
 
-// FNC1 first; the line may show the GS1 bracketed text instead of the data.
+// The symbol's own FNC1 first, one that begins the data being that one; the line may show the
+// GS1 bracketed text instead of the data.
 std::optional<LinearRequest> Ean128Request(const PartsRec& part, const QString& data) {
-  LinearRequest request = SetsRequest(part, data);
-  request.data = QStringLiteral("@<FNC1>") + request.data;
+  LinearRequest request = SetsRequest(part, WithoutLeadingFnc1(data).toString());
+  request.data = kFnc1Escape.toString() + request.data;
   if (part.iHumanRead == 1 && part.bHumanAiBracket == 1) {
     request.humanText = part.sEanHumData;
     request.humanMode = part.iHumanPosi == 1 ? 4 : 2;
@@ -80,14 +83,21 @@ bool ControlCodes(int16_t codeSet, bool cellRule) {
   return codeSet == CodeSet::kA || (cellRule && codeSet == CodeSet::kAuto);
 }
 
-// Escapes and code sets, then for new data the element strings the symbol carries.
-std::optional<BarDataFault> Ean128Fault(const PartsRec& part, QStringView data, EscapeJudgement judgement) {
-  if (std::optional<BarDataFault> fault = FindEscapedDataFault(part, data, judgement)) return fault;
-  if (judgement == EscapeJudgement::kStoredData) return std::nullopt;
-  QString elements = Gs1ElementText(data, kFnc1Mark);
+// The element strings the symbol carries, wherever its data comes from: a stored document's
+// as well, since a GS1-128 symbol the GS1 rules refuse is wrong output, however well it reads.
+std::optional<Gs1Fault> Ean128Gs1Fault(const PartsRec& part, QStringView data) {
+  const QStringView after = WithoutLeadingFnc1(data);
+  if (after.startsWith(kFnc1Escape)) return DoubledLeadingFnc1Fault();
+  QString elements = Gs1ElementText(after, kFnc1Mark);
   // With automatic code sets a last FNC1 is left out of the symbol.
   if (part.iCode128Set == CodeSet::kAuto && elements.endsWith(kFnc1Mark)) elements.chop(1);
-  if (const std::optional<Gs1Fault> gs1 = CheckGs1ElementString(elements, kFnc1Mark)) return WrongBarData(gs1->reason);
+  return CheckGs1ElementString(elements, kFnc1Mark);
+}
+
+// Escapes and code sets, then the element strings the symbol carries.
+std::optional<BarDataFault> Ean128Fault(const PartsRec& part, QStringView data, EscapeJudgement judgement) {
+  if (std::optional<BarDataFault> fault = FindEscapedDataFault(part, data, judgement)) return fault;
+  if (const std::optional<Gs1Fault> gs1 = Ean128Gs1Fault(part, data)) return WrongBarData(gs1->reason);
   return std::nullopt;
 }
 
@@ -103,6 +113,15 @@ std::optional<BarDataFault> Sscc18Fault(const PartsRec&, QStringView data, Escap
   const QChar expected = Gs1CheckDigit(data.first(kSsccDigits));
   if (data.size() == kSsccDigits || data.back() == expected) return std::nullopt;
   return WrongBarData(CheckDigitReason(expected, data.back()));
+}
+
+// The check digit of the SSCC, when it is written, as (00) holds it.
+std::optional<Gs1Fault> Sscc18Gs1Fault(const PartsRec&, QStringView data) {
+  if (data.size() != kSsccDigits + 1 || !IsDigitText(data)) return std::nullopt;
+  if (std::optional<QString> reason = Gs1LintFault(Gs1Lint::kCheckDigit, QStringLiteral("(00)"), data)) {
+    return Gs1Fault{QStringLiteral("00"), *reason};
+  }
+  return std::nullopt;
 }
 
 std::optional<BarDataFault> NumberedSscc18Fault(const PartsRec&, QStringView data) {
@@ -128,7 +147,7 @@ constexpr BarTypeDescriptor WithCodeSets(int16_t type, const char16_t* name,
                                          EscapedSymbol escapes,
                                          std::optional<BarDataFault> (*fault)(const PartsRec&, QStringView,
                                                                               EscapeJudgement),
-                                         bool linksGs1) {
+                                         std::optional<Gs1Fault> (*gs1)(const PartsRec&, QStringView)) {
   return {.type = type,
           .japaneseName = name,
           .englishName = name,
@@ -141,7 +160,8 @@ constexpr BarTypeDescriptor WithCodeSets(int16_t type, const char16_t* name,
           .controlCodes = ControlCodes,
           .escapes = escapes,
           .dataFault = fault,
-          .linksGs1 = linksGs1,
+          .gs1Fault = gs1,
+          .linksGs1 = gs1 != nullptr,
           .layout = {.check = CheckChoice::kFixedUsed, .codeSets = true, .removesSeparators = true},
           .checkOptions = kSetCCheckOptions};
 }
@@ -149,10 +169,10 @@ constexpr BarTypeDescriptor WithCodeSets(int16_t type, const char16_t* name,
 }  // namespace
 
 constinit const BarTypeDescriptor kCode128Descriptor =
-    WithCodeSets(BarType::kCode128, u"CODE-128", Code128Request, EscapedSymbol::kCode128, FindEscapedDataFault, false);
+    WithCodeSets(BarType::kCode128, u"CODE-128", Code128Request, EscapedSymbol::kCode128, FindEscapedDataFault, nullptr);
 
 constinit const BarTypeDescriptor kEan128Descriptor =
-    WithCodeSets(BarType::kEan128, u"EAN128", Ean128Request, EscapedSymbol::kGs1128, Ean128Fault, true);
+    WithCodeSets(BarType::kEan128, u"EAN128", Ean128Request, EscapedSymbol::kGs1128, Ean128Fault, Ean128Gs1Fault);
 
 constinit const BarTypeDescriptor kSscc18Descriptor{.type = BarType::kSscc18,
                                           .japaneseName = u"EAN128(SSCC-18(標準カートンID))",
@@ -162,6 +182,7 @@ constinit const BarTypeDescriptor kSscc18Descriptor{.type = BarType::kSscc18,
                                           .linearRequest = Sscc18Request,
                                           .keyRejected = RejectedUnlessDigit,
                                           .dataFault = Sscc18Fault,
+                                          .gs1Fault = Sscc18Gs1Fault,
                                           .countsOwnDigits = true,
                                           .numberedFault = NumberedSscc18Fault,
                                           .layout = {.check = CheckChoice::kFixedUsed,

@@ -2,13 +2,12 @@
 
 #include "core/user_language_text.h"
 #include "symbology/databar/databar_gs1_data.h"
+#include "symbology/gs1/gs1_fnc1_escapes.h"
 #include "symbology/key_classes.h"
 
 namespace qlt {
 
 namespace {
-
-constexpr QStringView kFnc1Escape = u"@<FNC1>";
 
 // The marks a composite's data may hold, and those of Expanded alone.
 constexpr KeyRow kWithCompositeKeys = Keys(true, kBothCases, u" !%&'()*+,-./:;<>=?_|@", kDoubleQuoteKey);
@@ -23,24 +22,19 @@ int16_t ExpandedKey(int16_t key, int16_t variant) {
   return Reject(Accepted(variant == 0 ? kExpandedKeys : kWithCompositeKeys, key));
 }
 
+std::optional<Gs1Fault> DataBarGs1Fault(const PartsRec& part, QStringView data) {
+  return FindDataBarGs1Fault(part.iBarType, data);
+}
+
 // No escape but FNC1, and element strings GS1 DataBar can carry.
-std::optional<BarDataFault> DataBarFault(const PartsRec& part, QStringView data, EscapeJudgement judgement) {
-  qsizetype i = 0;
-  while (i < data.size()) {
-    if (data.sliced(i).startsWith(kFnc1Escape)) {
-      i += kFnc1Escape.size();
-      continue;
-    }
-    if (data[i] == u'@') {
-      return WrongBarData(
-          UserText(u"%1 文字目の「@」: GS1 DataBar のデータには @<FNC1> のほかのエスケープも「@」も使えません",
-                   u"the \"@\" at character %1: GS1 DataBar data holds no escape but @<FNC1>, and no \"@\"")
-              .arg(i + 1));
-    }
-    ++i;
+std::optional<BarDataFault> DataBarFault(const PartsRec& part, QStringView data, EscapeJudgement) {
+  if (const qsizetype at = FirstAtOutsideFnc1(data); at >= 0) {
+    return WrongBarData(
+        UserText(u"%1 文字目の「@」: GS1 DataBar のデータには @<FNC1> のほかのエスケープも「@」も使えません",
+                 u"the \"@\" at character %1: GS1 DataBar data holds no escape but @<FNC1>, and no \"@\"")
+            .arg(at + 1));
   }
-  const Gs1Pairing pairing = judgement == EscapeJudgement::kNewData ? Gs1Pairing::kJudged : Gs1Pairing::kLeftAside;
-  if (const std::optional<Gs1Fault> gs1 = FindDataBarGs1Fault(part.iBarType, data, pairing)) {
+  if (const std::optional<Gs1Fault> gs1 = DataBarGs1Fault(part, data)) {
     return BarDataFault{BarDataFault::kRssEncoding, gs1->reason};
   }
   return std::nullopt;
@@ -74,6 +68,7 @@ constexpr BarTypeDescriptor Gtin(int16_t type, const char16_t* name, int16_t hei
           .maxLengthComposite = kWithComposite,
           .keyRejected = GtinKey,
           .dataFault = DataBarFault,
+          .gs1Fault = DataBarGs1Fault,
           .countsOwnDigits = true,
           .layout = layout,
           .heightModules = heightModules};
@@ -95,6 +90,7 @@ constinit const BarTypeDescriptor kDataBarExpandedDescriptor{.type = BarType::kD
                                                    .maxLengthComposite = 70,
                                                    .keyRejected = ExpandedKey,
                                                    .dataFault = DataBarFault,
+                                                   .gs1Fault = DataBarGs1Fault,
                                                    .countsOwnDigits = true,
                                                    .layout = DataBarLayout(true, true),
                                                    .heightModules = 34};

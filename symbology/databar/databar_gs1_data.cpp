@@ -4,6 +4,8 @@
 #include "core/user_language_text.h"
 #include "symbology/databar/databar_fnc1.h"
 #include "symbology/gs1/gs1_check_digit.h"
+#include "symbology/gs1/gs1_element_string.h"
+#include "symbology/gs1/gs1_linters.h"
 
 namespace qlt {
 
@@ -33,11 +35,27 @@ Gs1Reading Read(QStringView elements) {
   return ReadGs1ElementStrings(BetweenFieldsOnly(ReplaceFnc1(elements, QStringView(&kFnc1Mark, 1))), kFnc1Mark);
 }
 
-// The (01) an item number stands for: its thirteen digits and their check digit, or the fourteen
-// digits after a written "01".
-Gs1Element ImpliedGtin(QStringView item) {
-  if (item.startsWith(kGtinIdentifier) && item.size() == kItemDigits + 3) return {kGtinIdentifier, item.mid(2).toString()};
-  return {kGtinIdentifier, item.toString() + (IsDigitText(item) ? QString(Gs1CheckDigit(item)) : QString())};
+// The fourteen digits of the (01) an item number stands for: thirteen digits and their check
+// digit, fourteen digits, or the fourteen after a written "01"; nothing for other data, which
+// the library judges as it encodes it.
+std::optional<QString> ItemGtin(QStringView item) {
+  constexpr qsizetype kWithCheckDigit = kItemDigits + 1;
+  if (!IsDigitText(item)) return std::nullopt;
+  if (item.size() == kItemDigits) return item.toString() + Gs1CheckDigit(item);
+  if (item.size() == kWithCheckDigit) return item.toString();
+  if (item.size() == kWithCheckDigit + kGtinIdentifier.size() && item.startsWith(kGtinIdentifier)) {
+    return item.sliced(kGtinIdentifier.size()).toString();
+  }
+  return std::nullopt;
+}
+
+// The check digit of an item number that has one written.
+std::optional<Gs1Fault> ItemCheckDigitFault(QStringView item) {
+  const std::optional<QString> gtin = ItemGtin(item);
+  if (!gtin || item.size() == kItemDigits) return std::nullopt;
+  const std::optional<QString> reason = Gs1LintFault(Gs1Lint::kCheckDigit, u'(' + kGtinIdentifier + u')', *gtin);
+  if (!reason) return std::nullopt;
+  return Gs1Fault{kGtinIdentifier, *reason};
 }
 
 // GS1 DataBar encodes the characters of GS1's set of 82: of GS1 data only the "#" of the set of
@@ -54,24 +72,26 @@ std::optional<Gs1Fault> CarriageFault(const std::vector<Gs1Element>& elements) {
 
 }  // namespace
 
-std::optional<Gs1Fault> FindDataBarGs1Fault(int barType, QStringView data, Gs1Pairing pairing) {
+std::optional<Gs1Fault> FindDataBarGs1Fault(int barType, QStringView data) {
   const qsizetype bar = data.indexOf(u'|');
   const QStringView linear = bar < 0 ? data : data.left(bar);
   std::vector<Gs1Element> elements;
   if (barType == BarType::kDataBarExpanded) {
     Gs1Reading reading = Read(linear);
     if (reading.fault) return reading.fault;
+    if (std::optional<Gs1Fault> fault = FindLibraryFieldEndFault(reading.elements)) return fault;
     elements = std::move(reading.elements);
-  } else if (bar >= 0) {
-    elements.push_back(ImpliedGtin(linear));
+  } else {
+    if (std::optional<Gs1Fault> fault = ItemCheckDigitFault(linear)) return fault;
+    if (bar >= 0) elements.push_back({kGtinIdentifier, ItemGtin(linear).value_or(linear.toString())});
   }
   if (bar >= 0) {
     const Gs1Reading composite = Read(data.mid(bar + 1));
     if (composite.fault) return composite.fault;
+    if (std::optional<Gs1Fault> fault = FindLibraryFieldEndFault(composite.elements)) return fault;
     elements.insert(elements.end(), composite.elements.begin(), composite.elements.end());
   }
   if (std::optional<Gs1Fault> fault = CarriageFault(elements)) return fault;
-  if (pairing == Gs1Pairing::kLeftAside) return std::nullopt;
   return CheckGs1Pairing(elements);
 }
 

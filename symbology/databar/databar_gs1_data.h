@@ -3,8 +3,11 @@
 // and the 2D part of a composite, which follows the linear data after "|". They are checked by
 // the one check of GS1 element strings (gs1_element_check.h), "@<FNC1>" standing for FNC1, the
 // linear part and the composite part together, as GS1 pairs identifiers over all the symbols of
-// an item: the item number of the types other than Expanded stands for its (01). GS1 DataBar
-// carries GS1's set of 82 characters only: a "#" that (8010) may hold cannot go in it.
+// an item: the item number of the types other than Expanded stands for its (01), whose check
+// digit, when it is written, must be right. GS1 DataBar carries GS1's set of 82 characters only:
+// a "#" that (8010) may hold cannot go in it. The data is judged so wherever it comes from, a
+// stored document's too: the encodation of GS1 DataBar leaves out check digits and packs dates
+// and weights, so a symbol of unsound data would carry other data than the part holds.
 
 #include <QStringView>
 #include <optional>
@@ -13,14 +16,8 @@
 
 namespace qlt {
 
-// Whether the identifiers are judged together as well as each with its data: new data is; a
-// stored document's is held only to what the symbol encodes exactly (the encodation of GS1
-// DataBar leaves out check digits and packs dates and weights, so each element string must be
-// sound), so that a document that printed goes on printing.
-enum class Gs1Pairing { kJudged, kLeftAside };
-
 // The first fault of the data's element strings for a DataBar type; nothing when they are sound
 // (or the type has none: the linear data of the other types alone is an item number).
-std::optional<Gs1Fault> FindDataBarGs1Fault(int barType, QStringView data, Gs1Pairing pairing = Gs1Pairing::kJudged);
+std::optional<Gs1Fault> FindDataBarGs1Fault(int barType, QStringView data);
 
 }  // namespace qlt

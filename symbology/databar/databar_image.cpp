@@ -44,10 +44,10 @@ int16_t KindOfName(const QString& name) {
 // The data as the library takes it, in the Japanese code page, with the GS character for every
 // "@<FNC1>": no GS1 data holds that character, so that no character typed ("#" in (8010), say)
 // passes for FNC1. Nothing when the symbol would not carry the element strings exactly as
-// written (the library packs them and leaves check digits out), or for characters outside the
-// code page. Identifiers are not judged together here: new data was, as it was typed.
+// written (the library packs them and leaves check digits out), when GS1's rules refuse them, or
+// for characters outside the code page.
 std::optional<QByteArray> LibraryData(int barType, const QString& data) {
-  if (FindDataBarGs1Fault(barType, data, Gs1Pairing::kLeftAside)) return std::nullopt;
+  if (FindDataBarGs1Fault(barType, data)) return std::nullopt;
   return SymbolDataBytes(ReplaceFnc1(data, QString(kDataBarFnc1)));
 }
 

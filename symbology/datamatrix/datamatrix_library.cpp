@@ -34,7 +34,11 @@ int SizeNumber(int32_t rows, int32_t columns) {
   return 0;
 }
 
-zint::Outcome Encode(const QByteArray& data, int32_t rows, int32_t columns) {
+// GS1 data goes to the library as it stands: its check was ours.
+constexpr int kGs1Input = GS1_MODE | GS1NOCHECK_MODE;
+const QByteArray kGs(1, '\x1D');
+
+zint::Outcome Encode(const QByteArray& data, int32_t rows, int32_t columns, MatrixData kind) {
   zint::Settings settings;
   settings.symbology = BARCODE_DATAMATRIX;
   if (rows == 0 && columns == 0) {
@@ -46,32 +50,26 @@ zint::Outcome Encode(const QByteArray& data, int32_t rows, int32_t columns) {
     }
     settings.option2 = number;
   }
-  QByteArray text = data;
-  if (data.startsWith("~1")) {
-    QByteArray marked = data.mid(2);
-    marked.replace("~1", "\x1D").replace("@G", "\x1D");
-    const std::optional<QByteArray> bracketed = BracketGs1ElementString(marked, "\x1D");
-    if (!bracketed) {
-      return {ZINT_ERROR_INVALID_DATA, {}, {}};
-    }
-    settings.inputMode = GS1_MODE;
-    text = *bracketed;
-  }
-  return zint::Encode(settings, text);
+  if (kind == MatrixData::kPlain) return zint::Encode(settings, data);
+  const std::optional<QByteArray> bracketed = BracketGs1ElementString(data, kGs);
+  if (!bracketed) return {ZINT_ERROR_INVALID_DATA, {}, {}};
+  settings.inputMode = kGs1Input;
+  return zint::Encode(settings, *bracketed);
 }
 
 }  // namespace
 
-MatrixSize GetMatrixSize(const QByteArray& data, int32_t rows, int32_t columns) {
-  const zint::Outcome outcome = Encode(data, rows, columns);
+MatrixSize GetMatrixSize(const QByteArray& data, int32_t rows, int32_t columns, MatrixData kind) {
+  const zint::Outcome outcome = Encode(data, rows, columns, kind);
   if (!outcome.exact()) {
     return {};
   }
   return {outcome.matrix.columns(), outcome.matrix.rows()};
 }
 
-std::optional<ModuleMatrix> DataMatrixSymbol(const QByteArray& data, int32_t rows, int32_t columns) {
-  zint::Outcome outcome = Encode(data, rows, columns);
+std::optional<ModuleMatrix> DataMatrixSymbol(const QByteArray& data, int32_t rows, int32_t columns,
+                                             MatrixData kind) {
+  zint::Outcome outcome = Encode(data, rows, columns, kind);
   if (!outcome.exact()) {
     return std::nullopt;
   }

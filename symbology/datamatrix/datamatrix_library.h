@@ -1,8 +1,9 @@
 #pragma once
 // DataMatrix ECC 200 symbols on libzint: the size query (columns, rows) and the symbol as its
-// module matrix. Data is text in the Japanese code page; "~1" at its start stands for FNC1
-// and makes it GS1 data (application identifiers and their fields, FNC1 between fields given as
-// "~1", "@G" or the GS character).
+// module matrix. Plain data is bytes in the Japanese code page, every one of them data ("~1"
+// among them). GS1 data is element strings with the GS character for each FNC1 between fields,
+// checked before it comes here (the one check of GS1 data, gs1_element_check.h): the symbol
+// begins with FNC1, and libzint is not asked to judge the element strings again.
 
 #include <QByteArray>
 #include <cstdint>
@@ -19,12 +20,15 @@ struct MatrixSize {
 };
 static_assert(sizeof(MatrixSize) == 8);
 
+enum class MatrixData { kPlain, kGs1 };
+
 // rows and columns 0 and 0: the smallest square symbol that holds the data; otherwise exactly
 // that ECC 200 size (square, or rectangular 8 x 18 to 16 x 48).
-MatrixSize GetMatrixSize(const QByteArray& data, int32_t rows, int32_t columns);
+MatrixSize GetMatrixSize(const QByteArray& data, int32_t rows, int32_t columns, MatrixData kind = MatrixData::kPlain);
 
 // The symbol of the data at the size GetMatrixSize takes (R rows of C modules); nothing when the
 // data cannot be encoded so.
-std::optional<ModuleMatrix> DataMatrixSymbol(const QByteArray& data, int32_t rows, int32_t columns);
+std::optional<ModuleMatrix> DataMatrixSymbol(const QByteArray& data, int32_t rows, int32_t columns,
+                                             MatrixData kind = MatrixData::kPlain);
 
 }  // namespace qlt

@@ -243,4 +243,10 @@ std::optional<Gs1Fault> CheckGs1ElementString(QStringView text, QChar fnc1) {
   return CheckGs1Pairing(reading.elements);
 }
 
+Gs1Fault DoubledLeadingFnc1Fault() {
+  return Fault({}, UserText(u"データの先頭に @<FNC1> が 2 つあります。シンボルは自分の FNC1 で始まるので、先頭の @<FNC1> は 1 つだけです",
+                            u"the data begins with @<FNC1> twice: the symbol begins with an FNC1 of its own, so one at "
+                            u"the start is all it takes"));
+}
+
 }  // namespace qlt

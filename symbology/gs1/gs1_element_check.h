@@ -42,4 +42,8 @@ std::optional<Gs1Fault> CheckGs1Pairing(const std::vector<Gs1Element>& elements)
 // first fault.
 std::optional<Gs1Fault> CheckGs1ElementString(QStringView text, QChar fnc1);
 
+// Why data that begins with @<FNC1> twice is refused by a symbol that begins with an FNC1 of its
+// own (GS1-128, GS1 DataMatrix), where the first is taken as the symbol's.
+Gs1Fault DoubledLeadingFnc1Fault();
+
 }  // namespace qlt

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "core/user_language_text.h"
 #include "symbology/gs1/gs1_identifiers.h"
 
 namespace qlt {
@@ -9,6 +10,13 @@ namespace qlt {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The first two digits of the identifiers after which libzint writes no FNC1.
+bool LibraryEndsFieldItself(QStringView identifier) {
+  const int prefix = identifier.left(2).toInt();
+  return prefix <= 4 || (prefix >= 11 && prefix <= 20) || prefix == 23 || (prefix >= 31 && prefix <= 36) ||
+         prefix == 41;
+}
 
 // Length of the function 1 mark at position i, or 0.
 qsizetype MarkAt(const QByteArray& text, qsizetype i, const QByteArray& marks) {
@@ -68,6 +76,19 @@ std::optional<QByteArray> BracketGs1ElementString(const QByteArray& text,
     return std::nullopt;
   }
   return out;
+}
+
+std::optional<Gs1Fault> FindLibraryFieldEndFault(const std::vector<Gs1Element>& elements) {
+  for (std::size_t i = 0; i + 1 < elements.size(); ++i) {
+    const QString& identifier = elements[i].identifier;
+    if (Gs1PredefinedDataLength(identifier) != 0 || !LibraryEndsFieldItself(identifier)) continue;
+    return Gs1Fault{identifier,
+                    UserText(u"(%1) は最後に置いてください。GS1 DataBar、合成シンボル、GS1 DataMatrix ではそのあとに FNC1 が入らず、続く項目がそのデータと読まれます",
+                             u"(%1) must come last: GS1 DataBar, composites and GS1 DataMatrix write no FNC1 after it, so "
+                             u"what follows would read as its data")
+                        .arg(identifier)};
+  }
+  return std::nullopt;
 }
 
 }  // namespace qlt

@@ -5,6 +5,9 @@
 
 #include <QByteArray>
 #include <optional>
+#include <vector>
+
+#include "symbology/gs1/gs1_element_check.h"
 
 namespace qlt {
 
@@ -14,5 +17,12 @@ namespace qlt {
 // field is cut short.
 std::optional<QByteArray> BracketGs1ElementString(const QByteArray& text,
                                                   const QByteArray& fnc1Marks);
+
+// libzint ends a field with FNC1 only after an identifier whose first two digits it does not
+// count among those of a predefined length; its count still holds "23", which GS1's table no
+// longer does, so nothing would separate (235)'s data from a field after it, and a reader would
+// take that field for more of its data. Why the element strings (read and checked already)
+// cannot be handed to libzint in this order; nothing when they can.
+std::optional<Gs1Fault> FindLibraryFieldEndFault(const std::vector<Gs1Element>& elements);
 
 }  // namespace qlt

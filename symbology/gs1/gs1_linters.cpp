@@ -2,7 +2,9 @@
 
 #include "core/user_language_text.h"
 #include "symbology/gs1/gs1_check_digit.h"
+#include "symbology/gs1/gs1_coupons.h"
 #include "symbology/gs1/gs1_iso_codes.h"
+#include "symbology/gs1/gs1_package_types.h"
 
 namespace qlt {
 
@@ -56,11 +58,15 @@ std::optional<QString> NotATime(QStringView data, const char16_t* form) {
   return UserText(u"%1 は時刻（%2）ではありません", u"%1 is not a time (%2)").arg(data.toString(), QString::fromUtf16(form));
 }
 
+bool IsTwoDigitYearDay(QStringView data) {
+  return IsDay(kCenturyOfTwoDigitYears + Number(data.left(2)), Number(data.mid(2, 2)), Number(data.mid(4, 2)));
+}
+
 std::optional<QString> TwoDigitDate(QStringView data, bool dayMayBeZero) {
-  const int year = kCenturyOfTwoDigitYears + Number(data.left(2));
   const int month = Number(data.mid(2, 2));
-  const int day = Number(data.mid(4, 2));
-  if (IsDay(year, month, day) || (dayMayBeZero && day == 0 && month >= 1 && month <= 12)) return std::nullopt;
+  if (IsTwoDigitYearDay(data) || (dayMayBeZero && Number(data.mid(4, 2)) == 0 && month >= 1 && month <= 12)) {
+    return std::nullopt;
+  }
   return NotADate(data, u"YYMMDD");
 }
 
@@ -232,24 +238,21 @@ std::optional<QString> LintReason(Gs1Lint lint, QStringView data) {
       return Unknown(data, u"「%1」は輸入者の番号（英数字、-、_）ではありません",
                      u"\"%1\" is not an importer index (a letter, a digit, - or _)");
     case Gs1Lint::kPackageType:
-      // The codes of UN/ECE Recommendation 21 and GS1's own: capitals and digits.
-      for (const QChar c : data) {
-        if (!IsDigit(c) && !IsCapital(c)) {
-          return Unknown(data, u"%1 は荷姿コード（英大文字と数字）ではありません",
-                         u"%1 is not a package type code (capitals and digits)");
-        }
-      }
-      return std::nullopt;
-    case Gs1Lint::kCouponCode:
-    case Gs1Lint::kCouponOffer:
-      // The fields of a coupon are all numbers.
-      if (AllDigits(data)) return std::nullopt;
-      return Unknown(data, u"クーポンのデータ %1 は数字だけでできています", u"the coupon data %1 is made of digits only");
+      if (IsGs1PackageType(data)) return std::nullopt;
+      return Unknown(data, u"%1 は荷姿コード（UN/ECE 勧告 21 と GS1 のコード）ではありません",
+                     u"%1 is not a package type code (of UN/ECE Recommendation 21 or GS1's own)");
+    case Gs1Lint::kCouponCode: return CouponCodeFault(data);
+    case Gs1Lint::kCouponOffer: return CouponOfferFault(data);
   }
   return std::nullopt;
 }
 
 }  // namespace
+
+bool IsGs1TwoDigitDate(QStringView yymmdd) {
+  constexpr qsizetype kDigits = 6;
+  return yymmdd.size() == kDigits && AllDigits(yymmdd) && IsTwoDigitYearDay(yymmdd);
+}
 
 QString Gs1CheckPairOf(QStringView characters) {
   int sum = 0;

@@ -16,6 +16,9 @@ namespace qlt {
 // `shown` ("(01)"); nothing when it passes.
 std::optional<QString> Gs1LintFault(Gs1Lint lint, const QString& shown, QStringView component);
 
+// Whether six digits are a date of two-digit year, month and day, as GS1 reads such years.
+bool IsGs1TwoDigitDate(QStringView yymmdd);
+
 // The two check characters of the characters before them (GS1's alphanumeric check pair).
 QString Gs1CheckPairOf(QStringView characters);
 

@@ -2,7 +2,8 @@
 // written is refused with its message and a reason naming the place; the drawing refuses it too
 // where the symbol cannot carry it, and prints what a stored document holds where it can (a
 // character of the other of code sets A and B shifted in, the functions of Code 93 and Code 39
-// Full ASCII dropped as their escapes resolve, GS1 element strings as they stand); every datum
+// Full ASCII dropped as their escapes resolve), but never GS1 element strings the GS1 rules
+// refuse, which would be wrong output however well they read; every datum
 // taken is printed and read back by ZXing-C++ (and zbarimg where it reads the kind) as exactly
 // the data typed, its escapes resolved.
 
@@ -58,12 +59,8 @@ struct RefusedCase {
   QString printed = {};
 };
 
-class BarcodeDataFaultsTest : public BarcodePartFixture<testing::Test> {
+class BarcodeDataFaultsTest : public EnglishBarcodePartTest {
  protected:
-  void SetUp() override {
-    BarcodePartFixture::SetUp();
-    LangFlag = 1;
-  }
 
   PartsRec& Part(const PartOf& of, const QString& data) {
     PartsRec& part = BarPart(doc_, of.type, data);
@@ -72,10 +69,7 @@ class BarcodeDataFaultsTest : public BarcodePartFixture<testing::Test> {
     part.iNumbering = of.numbering;
     part.bRssCom = of.composite;
     part.dBarHeight = 1440 * 0.4;
-    part.iRssWidth = 3;
-    part.iRssSepHeight = 3;
-    part.iRssComHeight = 6;
-    part.iRssSegments = 22;
+    SetDataBarModules(part);
     return part;
   }
 };
@@ -194,8 +188,8 @@ TEST_F(BarcodeDataFaultsTest, DataASymbolWouldNotCarryAsWrittenIsRefusedByTheChe
        u"Code93:ABCD"_s},
       {{BarType::kCode39FullAscii}, u"@<FNC1>AB"_s, 122, u"@<FNC1> at character 1 cannot be carried"_s,
        u"Code39:ABL"_s},  // the modulus 43 check character L follows
-      {{BarType::kEan128, kSetB}, u"10A@<FNC2>B"_s, 122, u"@<FNC2> at character 4 has no place in EAN128 data"_s,
-       u"Code128:10AB"_s},
+      {{BarType::kEan128, kSetB}, u"0104912345678904" "10A@<FNC2>B"_s, 122,
+       u"@<FNC2> at character 20 has no place in EAN128 data"_s, u"Code128:010491234567890410AB"_s},
       // The sets' tables: a stored document's characters of the other of sets A and B are shifted in.
       {{BarType::kCode128, kSetA}, u"ABa"_s, 122, u"\"a\" at character 3 is not in code set A"_s, u"Code128:ABa"_s},
       {{BarType::kCode128, kSetA}, u"AB|"_s, 122, u"\"|\" at character 3 is not in code set A"_s, u"Code128:AB|"_s},
@@ -210,31 +204,24 @@ TEST_F(BarcodeDataFaultsTest, DataASymbolWouldNotCarryAsWrittenIsRefusedByTheChe
       {{BarType::kCode128, kSetB}, u"@<SHIFT>a"_s, 122, u"@<SHIFT> at character 1 must be followed by a character of code set A"_s},
       {{BarType::kCode128, kAuto}, u"A@<SHIFT>b"_s, 122, u"@<SHIFT> at character 2 cannot be used with AUTO"_s},
       {{BarType::kCode128, kAuto}, longData, 122, u"the data takes at most 250 characters; 251 given"_s},
-      // GS1-128 element strings, naming the identifier: a stored document's print as they stand.
-      {{BarType::kEan128, kAuto}, u"0104912345678905"_s, 122, u"(01): the check digit should be 4, not 5"_s,
-       u"Code128:0104912345678905"_s},
-      {{BarType::kEan128, kAuto}, u"23ABC"_s, 122, u"(23A) is not a GS1 application identifier"_s, u"Code128:23ABC"_s},
-      {{BarType::kEan128, kAuto}, u"00" "34012345123456789"_s, 122, u"(00) takes 18 digits; 17 given"_s,
-       u"Code128:0034012345123456789"_s},
-      {{BarType::kEan128, kAuto}, u"01" "049123456789"_s, 122, u"(01) takes 14 digits; 12 given"_s,
-       u"Code128:01049123456789"_s},
+      // GS1-128 element strings, naming the identifier: a stored document's too, which the drawing
+      // refuses as well (the print stops with the same words).
+      {{BarType::kEan128, kAuto}, u"0104912345678905"_s, 122, u"(01): the check digit should be 4, not 5"_s},
+      {{BarType::kEan128, kAuto}, u"23ABC"_s, 122, u"(23A) is not a GS1 application identifier"_s},
+      {{BarType::kEan128, kAuto}, u"00" "34012345123456789"_s, 122, u"(00) takes 18 digits; 17 given"_s},
+      {{BarType::kEan128, kAuto}, u"01" "049123456789"_s, 122, u"(01) takes 14 digits; 12 given"_s},
       {{BarType::kEan128, kAuto}, u"0104912345678904" "10" "ABCDEFGHIJKLMNOPQRSTU"_s, 122,
-       u"(10) takes at most 20 characters; 21 given"_s, u"Code128:010491234567890410ABCDEFGHIJKLMNOPQRSTU"_s},
-      {{BarType::kEan128, kAuto}, u"0104912345678904" "17252501"_s, 122, u"(17): 252501 is not a date (YYMMDD)"_s,
-       u"Code128:010491234567890417252501"_s},
-      {{BarType::kEan128, kAuto}, u"10AB#C"_s, 122, u"(10): \"#\" is not a character GS1 data can hold"_s,
-       u"Code128:10AB#C"_s},
-      {{BarType::kEan128, kAuto}, u"ABC"_s, 122, u"\"ABC\" does not begin with an application identifier"_s,
-       u"Code128:ABC"_s},
-      {{BarType::kEan128, kSetB}, u"10ABC@<FNC1>"_s, 122, u"the @<FNC1> after (10) separates nothing"_s,
-       u"Code128:10ABC\x1D"_s},
+       u"(10) takes at most 20 characters; 21 given"_s},
+      {{BarType::kEan128, kAuto}, u"0104912345678904" "17252501"_s, 122, u"(17): 252501 is not a date (YYMMDD)"_s},
+      {{BarType::kEan128, kAuto}, u"10AB#C"_s, 122, u"(10): \"#\" is not a character GS1 data can hold"_s},
+      {{BarType::kEan128, kAuto}, u"ABC"_s, 122, u"\"ABC\" does not begin with an application identifier"_s},
+      {{BarType::kEan128, kSetB}, u"10ABC@<FNC1>"_s, 122, u"the @<FNC1> after (10) separates nothing"_s},
       // GS1's pairing of identifiers: required companions, exclusive ones, repeats.
-      {{BarType::kEan128, kAuto}, u"10LOT42"_s, 122, u"(10) needs (01) or (02) or (03) or (8006) or (8026) beside it"_s,
-       u"Code128:10LOT42"_s},
+      {{BarType::kEan128, kAuto}, u"10LOT42"_s, 122, u"(10) needs (01) or (02) or (03) or (8006) or (8026) beside it"_s},
       {{BarType::kEan128, kAuto}, u"0104912345678904" "3103000123" "3102001230"_s, 122,
-       u"(3103) cannot stand with (3102)"_s, u"Code128:010491234567890431030001233102001230"_s},
+       u"(3103) cannot stand with (3102)"_s},
       {{BarType::kEan128, kAuto}, u"0104912345678904" "10A@<FNC1>10B"_s, 122,
-       u"(10) appears twice with other data (A and B)"_s, u"Code128:010491234567890410A\x1D" "10B"_s},
+       u"(10) appears twice with other data (A and B)"_s},
       // JAN, EAN and UPC digits.
       {{BarType::kJan13}, u"4901234567895"_s, 122, u"the check digit should be 4, not 5"_s},
       {{BarType::kJan13AddOn2}, u"490123456789512"_s, 122, u"the check digit should be 4, not 5"_s},
@@ -257,9 +244,9 @@ TEST_F(BarcodeDataFaultsTest, DataASymbolWouldNotCarryAsWrittenIsRefusedByTheChe
       // GS1 DataBar: escapes, and the element strings of RSS Expanded and of composites.
       {{BarType::kDataBarExpanded}, u"0104912345678904@10"_s, 122, u"the \"@\" at character 17"_s},
       // GS1 DataBar leaves the check digit of (01) out of the symbol: a stored document's must be
-      // right too, or the symbol would carry another number.
+      // right too, or the symbol would carry another number; nor does it carry a batch alone.
       {{BarType::kDataBarExpanded}, u"0104912345678905"_s, 5, u"(01): the check digit should be 4, not 5"_s},
-      {{BarType::kDataBarExpanded}, u"10LOT"_s, 5, u"(10) needs (01)"_s, u"DataBarExpanded:(10)LOT"_s},
+      {{BarType::kDataBarExpanded}, u"10LOT"_s, 5, u"(10) needs (01)"_s},
       {{BarType::kDataBarOmni, kAuto, 0, 1}, u"4901234567894|10AB#C"_s, 5,
        u"(10): \"#\" is not a character GS1 data can hold"_s},
       // A "#" is data, never FNC1: (8010) holds "12AB#10XYZ", which begins with no company prefix.

@@ -167,7 +167,8 @@ std::vector<DrawCase> Cases() {
          EXPECT_GT(symbol.height(), kBarHeight);
          EXPECT_FALSE(WhiteRows(symbol, 0, symbol.height() - kBarHeight)) << "the text above the bars";
        }},
-      {"EAN-128 in set B", [](PartsRec& p) { p.iCode128Set = 1; }, 17, u"10AB"_s, u"Code128:10AB"_s, {}},
+      {"EAN-128 in set B", [](PartsRec& p) { p.iCode128Set = 1; }, 17, u"0104912345678904" "10AB"_s,
+       u"Code128:010491234567890410AB"_s, {}},
       {"SSCC-18", [](PartsRec& p) { p.iCode128Set = 0; }, 18, u"34012345123456789"_s,
        // From the right, 3 x (9+7+5+3+1+4+2+0+3) + (8+6+4+2+5+3+1+4) = 135: check digit 5.
        u"Code128:00340123451234567895"_s, {}},

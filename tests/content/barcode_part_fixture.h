@@ -36,6 +36,15 @@ class BarcodePartFixture : public Base {
   Document doc_;
 };
 
+// The fixture in English, the language the tests' reasons are written in.
+class EnglishBarcodePartTest : public BarcodePartFixture<testing::Test> {
+ protected:
+  void SetUp() override {
+    BarcodePartFixture::SetUp();
+    LangFlag = 1;
+  }
+};
+
 // Part 0 of the document: its type and data (fixed), narrow 3 dots, ratio 2.5, bar height 0.5
 // inch, automatic code sets, no human-readable line, one inch from the top-left corner of the
 // label.
@@ -55,6 +64,15 @@ inline PartsRec& BarPart(Document& doc, int16_t barType, const QString& data) {
   return part;
 }
 
+
+// GS1 DataBar settings the tests of data share: modules and separators of 3 dots, composite rows
+// of 6, 22 segments a row for Expanded.
+inline void SetDataBarModules(PartsRec& part) {
+  part.iRssWidth = 3;
+  part.iRssSepHeight = 3;
+  part.iRssComHeight = 6;
+  part.iRssSegments = 22;
+}
 
 // A white page of the size at the resolution with the document's part 0 printed on it from the
 // data.

@@ -1,21 +1,27 @@
 // Every identifier of GS1's table in a symbol: a sound element string of each (with the
 // identifiers GS1 requires beside it) is taken by the check of barcode data as EAN128 data,
-// printed, and read back by ZXing-C++ as exactly its element strings; the identifiers an older
-// table lacked, or that the encoding library's own older table refused, do the same in GS1
-// DataBar Expanded, read by the current ZXing-C++.
+// printed, and read back by ZXing-C++ as exactly its element strings, and taken by the same check
+// as GS1 DataMatrix data and read back by the current ZXing-C++ as GS1 DataMatrix; the
+// identifiers an older table lacked, or that the encoding library's own older table refused, do
+// the same in GS1 DataBar Expanded, read by the current ZXing-C++.
 
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <algorithm>
 
 #include "content/barcode_data_faults.h"
 #include "content/barcode_image.h"
 #include "core/bar_types.h"
 #include "core/globals.h"
+#include "symbology/datamatrix/datamatrix_gs1_data.h"
+#include "symbology/datamatrix/datamatrix_library.h"
 #include "symbology/gs1/gs1_identifiers.h"
+#include "symbology/symbol_data_bytes.h"
 #include "tests/content/barcode_part_fixture.h"
 #include "tests/support/barcode_decoders.h"
 #include "tests/support/zxing_wasm_reader.h"
+#include "tests/symbology/matrix/symbol_pictures.h"
 #include "tests/symbology/gs1/gs1_sample_strings.h"
 
 namespace qlt::test {
@@ -63,6 +69,34 @@ TEST_F(Gs1SymbolsTest, EveryIdentifierPrintsInGs1128AndReadsBack) {
     const auto read = ReadWithZxing(page, QStringLiteral("Code128"));
     ASSERT_TRUE(read.has_value()) << elements.toStdString();
     EXPECT_EQ(read->text, elements);
+  }
+}
+
+TEST_F(Gs1SymbolsTest, EveryIdentifierPrintsInGs1DataMatrixAndReadsBack) {
+  std::vector<QImage> pictures;
+  std::vector<QString> expected;
+  for (const QString& ai : Gs1IdentifierNumbers()) {
+    SCOPED_TRACE(ai.toStdString());
+    // The identifier last: (235) must be (FindLibraryFieldEndFault).
+    QStringList identifiers = WithCompanions(ai);
+    std::rotate(identifiers.begin(), identifiers.begin() + 1, identifiers.end());
+    const QString elements = ElementStrings(identifiers, kGs);
+    const std::optional<Gs1Fault> fault = FindDataMatrixGs1Fault(Typed(elements));
+    ASSERT_FALSE(fault.has_value()) << fault->reason.toStdString();
+    const std::optional<QString> carried = DataMatrixElementStrings(Typed(elements));
+    ASSERT_TRUE(carried.has_value());
+    const std::optional<ModuleMatrix> symbol = DataMatrixSymbol(*SymbolDataBytes(*carried), 0, 0, MatrixData::kGs1);
+    ASSERT_TRUE(symbol.has_value()) << elements.toStdString();
+    pictures.push_back(Picture(*symbol, 2));
+    expected.push_back(elements);
+  }
+  const std::vector<std::optional<WasmDecodedSymbol>> read = ReadWithZxingWasm(pictures);
+  ASSERT_EQ(read.size(), expected.size());
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    SCOPED_TRACE(expected[i].toStdString());
+    ASSERT_TRUE(read[i].has_value()) << "the current ZXing-C++ found nothing";
+    EXPECT_EQ(read[i]->identifier, QStringLiteral("]d2"));
+    EXPECT_EQ(QString::fromLatin1(read[i]->bytes), expected[i]);
   }
 }
 

@@ -15,16 +15,19 @@
 #include "core/page_info.h"
 #include "core/temp_files.h"
 #include "platform/page_printer.h"
+#include "print/print_data_set.h"
 #include "platform/regular_file.h"
 #include "render/label_page_renderer.h"
 #include "render/label_snapshot.h"
 #include "render/symbol_cache.h"
+#include "server/parts_members.h"
 #include "symbology/bar_type_names.h"
 #include "symbology/escapes/ctrl_code_table.h"
 #include "symbology/qr/qr_capacity.h"
 #include "tests/support/fake_document_file_host.h"
 #include "tests/support/fake_print_system.h"
 #include "tests/support/private_folders.h"
+#include "tests/support/recording_message_sink.h"
 #include "tests/support/recording_model_sink.h"
 
 namespace qlt::test {
@@ -51,6 +54,38 @@ int16_t ReadInto(Document& doc, const QString& path, DocumentFileHost& host) {
   QFile file(path);
   if (!OpenRegularFile(file)) return -1;
   return ReadDocumentFile(doc, file, path, QFileInfo(path).completeBaseName(), host);
+}
+
+// The grid's answer to data typed into the part's row: "taken" once its checks pass and the data
+// is stored, else the message shown, on one line.
+QString GiveThroughGrid(Document& doc, const GivenData& step) {
+  PrintDataSet grid(doc);
+  grid.FillPrintDataGrid(0);
+  int row = 1;
+  while (!grid.cellText(PrintDataSet::kNameCol, row).isEmpty() && grid.cellText(PrintDataSet::kNameCol, row) != step.part) {
+    ++row;
+  }
+  if (grid.cellText(PrintDataSet::kNameCol, row).isEmpty()) return QStringLiteral("no row");
+  grid.setCellText(PrintDataSet::kDataCol, row, step.data);
+  RecordingMessageSink sink;
+  if (grid.CheckPrintData(1) == 0) {
+    grid.StorePrintData(true);
+    return QStringLiteral("taken");
+  }
+  QStringList shown;
+  for (const MessageRequest& request : sink.shown) shown << QString(request.text).replace(u'\n', QStringLiteral(" / "));
+  return QStringLiteral("refused: ") + shown.join(QStringLiteral(" // "));
+}
+
+// Each step of the data the case is given, and what it answered.
+QStringList Give(Document& doc, const std::vector<GivenData>& given) {
+  QStringList answers;
+  for (const GivenData& step : given) {
+    const QString answer =
+        step.how == u"PrintData" ? server::PrintData(doc, step.part, step.data) : GiveThroughGrid(doc, step);
+    answers << QStringLiteral("%1 \"%2\" \"%3\": %4").arg(step.how, step.part, step.data, answer);
+  }
+  return answers;
 }
 
 }  // namespace
@@ -91,6 +126,7 @@ PrintedCase CorpusPrinter::print(const CorpusCase& c, const QString& documentPat
     printed.error = QStringLiteral("the document was not read (%1)").arg(opened);
     return printed;
   }
+  printed.given = Give(doc, c.given);
   RefreshPartsText(doc);
   ApplyDocumentPrinter(doc);
   const LabelSnapshot snapshot = TakeLabelSnapshot(doc, SnapshotUse::kPrint);

@@ -1,11 +1,13 @@
 #pragma once
 // Prints a stored document as a print run does: the document read by the reader into a document
-// of its own, its texts and linked data brought up to date, a snapshot taken at the printer's
-// resolution and its pages drawn by the page renderer onto rasters of the printer's dots, one
-// label a page.
+// of its own, the data the case is given at print time taken as the automation library's
+// PrintData or the print window's grid takes it (each step's answer kept), its texts and linked
+// data brought up to date, a snapshot taken at the printer's resolution and its pages drawn by the
+// page renderer onto rasters of the printer's dots, one label a page.
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -14,6 +16,7 @@
 namespace qlt::test {
 
 struct PrintedCase {
+  QStringList given;          // what each step of the data given at print time answered
   std::vector<QImage> pages;  // the pages drawn before the print stopped, if it did
   QString error;              // why the print stopped; empty when every page was drawn
 };

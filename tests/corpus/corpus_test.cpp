@@ -38,8 +38,8 @@ TEST(CorpusTest, EveryDocumentPrintsTheSymbolsRecordedBesideIt) {
   }
 }
 
-// Every document of the folder is a case and every case has its document and its record, so
-// that none is left out of the comparison unseen.
+// Every document of the folder is a case and every case has its document and its record (and
+// every file of given data a case), so that none is left out of the comparison unseen.
 TEST(CorpusTest, TheListNamesEveryDocumentOnce) {
   const QString folder = CorpusFolder();
   QSet<QString> listed;
@@ -55,6 +55,9 @@ TEST(CorpusTest, TheListNamesEveryDocumentOnce) {
   }
   for (const QString& file : dir.entryList({QStringLiteral("*.symbols.txt")}, QDir::Files)) {
     EXPECT_TRUE(listed.contains(file.chopped(12))) << file.toStdString() << " is not in cases.txt";
+  }
+  for (const QString& file : dir.entryList({QStringLiteral("*.given.txt")}, QDir::Files)) {
+    EXPECT_TRUE(listed.contains(file.chopped(10))) << file.toStdString() << " is not in cases.txt";
   }
 }
 

@@ -5,7 +5,8 @@
 // Without names every case of documents/cases.txt is recorded. The pages are those this build
 // prints, or, with --pages-from, those another build of the program printed into FOLDER as
 // <name>.page<N>.png (N from 1), with <name>.stopped.txt holding why its print stopped when it
-// did: so an older commit's output is recorded with the same reading of its pages.
+// did, and <name>.given.txt the answers to the data the case is given, one a line, when it is
+// given any: so an older commit's output is recorded with the same reading of its pages.
 
 #include <QDir>
 #include <QFile>
@@ -31,6 +32,8 @@ PrintedCase PagesFrom(const QDir& folder, const CorpusCase& c) {
   }
   QFile stopped(folder.filePath(c.name + QStringLiteral(".stopped.txt")));
   if (stopped.open(QIODevice::ReadOnly)) printed.error = QString::fromUtf8(stopped.readAll()).trimmed();
+  QFile given(folder.filePath(c.name + QStringLiteral(".given.txt")));
+  if (given.open(QIODevice::ReadOnly)) printed.given = QString::fromUtf8(given.readAll()).split(u'\n', Qt::SkipEmptyParts);
   if (printed.pages.empty() && printed.error.isEmpty()) {
     throw std::runtime_error("no pages of " + c.name.toStdString() + " in " + folder.path().toStdString());
   }

@@ -3,10 +3,11 @@
 //
 //   write_corpus_documents [FOLDER]
 //
-// Each case is one small label of one symbol (a hidden source text beside it where the symbol's
-// data is linked), stored as this program writes documents or, for the cases of the older file
-// versions, in that version's layout. The documents are kept in the tree: a document that was
-// stored once must print the same ever after, so they are written again only to add cases.
+// Each case is one small label of one symbol (a hidden source beside it where the symbol's data
+// is linked), stored as this program writes documents or, for the cases of the older file
+// versions, in that version's layout; some are given data at print time (<name>.given.txt). The
+// documents are kept in the tree: a document that was stored once must print the same ever
+// after, so they are written again only to add cases.
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include "core/document_file_writer.h"
 #include "core/document.h"
 #include "core/document_version.h"
+#include "core/fixed_text.h"
 #include "core/globals.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
@@ -440,6 +442,199 @@ void AddTextAndData(std::vector<Case>& cases) {
   cases.push_back(numberedDots);
 }
 
+// The data of a symbol given at print time, for one symbology: numbered on three labels, linked
+// from a hidden text, and typed through the automation library's PrintData and the print
+// window's grid into a part of per-print data (GS1 data the one check refuses given first).
+struct PrintTimeSymbol {
+  const char* name;
+  const char* what;
+  std::function<PartsRec(const QString&)> make;  // the part of that data
+  bool matrix;                                   // read as a module matrix on a square label
+  int32_t side;
+  QString numbered;  // counting on `start` for `length` characters
+  double start;
+  double length;
+  QString linked;   // the hidden text's
+  QString stored;   // the per-print data the document holds
+  QString refused;  // given first, refused by the one check of GS1 data; empty for none
+  QString given;
+  bool numberedAndLinkedExist = false;  // its numbered and linked cases are older ones
+};
+
+Case PrintTimeCase(const PrintTimeSymbol& s, const char* mechanism, const QString& what, PartsRec part, int pages) {
+  const QByteArray name = QByteArray(s.name) + '_' + mechanism;
+  const QByteArray described = (QString::fromUtf8(s.what) + u' ' + what).toUtf8();
+  Case c = s.matrix ? Matrix(name.constData(), described.constData(), part, s.side)
+                    : Linear(name.constData(), described.constData(), part);
+  c.listed.pages = pages;
+  return c;
+}
+
+// The symbol's part holding per-print data, with `given` typed into it at print time.
+Case GivenCase(const PrintTimeSymbol& s, const char* mechanism, const QString& how) {
+  PartsRec part = s.make(QString());
+  const bool twoD = part.iKind == PartKind::kBar2D;
+  part.iDataMode = DataMode::kVariable;
+  (twoD ? part.sBar2DVarData : part.sBarVarData) = s.stored;
+  (twoD ? part.sBar2DPrint : part.sBarPrint) = s.stored;
+  (twoD ? part.iBar2DVarLen : part.iBarVarInLen) = 70;
+  const QString what = how == u"PrintData" ? QStringLiteral("given by PrintData") : QStringLiteral("typed in the grid");
+  Case c = PrintTimeCase(s, mechanism, what, part, 1);
+  const QString name = TrimNull(part.sPartsName);
+  if (!s.refused.isEmpty()) c.listed.given.push_back({how, name, s.refused});
+  c.listed.given.push_back({how, name, s.given});
+  return c;
+}
+
+void AddPrintTimeSymbol(std::vector<Case>& cases, const PrintTimeSymbol& s) {
+  if (!s.numberedAndLinkedExist) {
+    PartsRec numbered = s.make(s.numbered);
+    SetSerialNumbering(numbered, s.start, s.length, QStringLiteral("0"), QString(static_cast<int>(s.length), u'9'));
+    cases.push_back(PrintTimeCase(s, "numbered", QStringLiteral("numbered on each of three labels"), numbered, 3));
+    PartsRec linked = s.make(QString());
+    LinkToSource(linked);
+    Case c = PrintTimeCase(s, "linked", QStringLiteral("linked to a text"), linked, 1);
+    c.document.parts.insert(c.document.parts.begin(), HiddenSource(s.linked));
+    cases.push_back(c);
+  }
+  cases.push_back(GivenCase(s, "printdata", QStringLiteral("PrintData")));
+  cases.push_back(GivenCase(s, "grid", QStringLiteral("grid")));
+}
+
+// A hidden Code 128 that other parts link to, its data first.
+PartsRec HiddenCode128Source(const QString& name, const QString& data) {
+  PartsRec part = With(Bars(BarType::kCode128, data), [&name](PartsRec& p) {
+    p.sPartsName = name;
+    p.iLinkSource = 1;
+    p.iNoPrint = 1;
+  });
+  return part;
+}
+
+// A linked symbol beside a hidden Code 128 source, given data as a case says.
+Case LinkedToCode128(const char* name, const char* what, PartsRec target, const QString& source, bool matrix,
+                     std::vector<GivenData> given = {}) {
+  target.iDataMode = DataMode::kLinked;
+  target.sLinkName[0] = QStringLiteral("SRC");
+  Case c = matrix ? Matrix(name, what, target, 4320) : Linear(name, what, target);
+  c.document.parts.insert(c.document.parts.begin(), HiddenCode128Source(QStringLiteral("SRC"), source));
+  c.listed.given = std::move(given);
+  return c;
+}
+
+void AddPrintTimeData(std::vector<Case>& cases) {
+  const QString gtin = QStringLiteral("0109501234543215");
+  const auto bars = [](int16_t type) {
+    return [type](const QString& data) { return Bars(type, data); };
+  };
+  const auto dataBar = [](int16_t type, uint8_t composite = 0, int16_t segments = 0) {
+    return [=](const QString& data) {
+      return With(DataBar(type, data, composite), [segments](PartsRec& p) { p.iRssSegments = segments; });
+    };
+  };
+  const auto twoD = [](int16_t kind, bool gs1) {
+    return [=](const QString& data) {
+      return With(TwoD(kind, 3, data), [gs1](PartsRec& p) { p.iDmFunc = gs1 ? 1 : 0; });
+    };
+  };
+  const QString item = QStringLiteral("2001234567898");
+  const QString limited = QStringLiteral("1234567890198");
+  const std::vector<PrintTimeSymbol> symbols = {
+      {"c128", "Code 128", bars(BarType::kCode128), false, 0, {}, 0, 0, {}, QStringLiteral("TYPED"), {},
+       QStringLiteral("PRINT-42"), true},
+      {"gs1128", "GS1-128", bars(BarType::kEan128), false, 0, gtin + QStringLiteral("21SN0098"), 21, 4,
+       gtin + QStringLiteral("10LOT7"), gtin, QStringLiteral("0109501234543213"),
+       gtin + QStringLiteral("10LOT7@<FNC1>21S1")},
+      {"sscc18", "SSCC-18", bars(BarType::kSscc18), false, 0, QStringLiteral("09501234000000098"), 16, 2,
+       QStringLiteral("09501234000000001"), QStringLiteral("09501234000000001"), QStringLiteral("095012340000000012"),
+       QStringLiteral("09501234000000002")},
+      {"databar_omni", "GS1 DataBar", dataBar(BarType::kDataBarOmni), true, 4320, item, 12, 2, item, item,
+       QStringLiteral("09501234543213"), QStringLiteral("0950123454321")},
+      {"databar_truncated", "GS1 DataBar Truncated", dataBar(BarType::kDataBarTruncated), true, 4320, item, 12, 2, item,
+       item, QStringLiteral("09501234543213"), QStringLiteral("0950123454321")},
+      {"databar_stacked", "GS1 DataBar Stacked", dataBar(BarType::kDataBarStacked), true, 4320, item, 12, 2, item, item,
+       QStringLiteral("09501234543213"), QStringLiteral("0950123454321")},
+      {"databar_stacked_omni", "GS1 DataBar Stacked Omnidirectional", dataBar(BarType::kDataBarStackedOmni), true, 4320,
+       item, 12, 2, item, item, QStringLiteral("09501234543213"), QStringLiteral("0950123454321")},
+      {"databar_limited", "GS1 DataBar Limited", dataBar(BarType::kDataBarLimited), true, 4320, limited, 12, 2, limited,
+       limited, QStringLiteral("12345678901234"), QStringLiteral("1234567890123")},
+      {"databar_expanded", "GS1 DataBar Expanded", dataBar(BarType::kDataBarExpanded), true, 4320,
+       gtin + QStringLiteral("10LOT98"), 22, 2, gtin + QStringLiteral("10LOT42"), gtin, QStringLiteral("10ABC"),
+       gtin + QStringLiteral("3103000123")},
+      {"databar_expanded_stacked", "GS1 DataBar Expanded Stacked", dataBar(BarType::kDataBarExpanded, 0, 4), true, 4320,
+       gtin + QStringLiteral("10LOT98"), 22, 2, gtin + QStringLiteral("10LOT42"), gtin, QStringLiteral("10ABC"),
+       gtin + QStringLiteral("3103000123")},
+      {"databar_omni_cc", "GS1 DataBar with a composite part", dataBar(BarType::kDataBarOmni, 1), true, 4320,
+       item.left(12) + QStringLiteral("0|10LOT98"), 20, 2, item.left(12) + QStringLiteral("0|10LOT42"),
+       item.left(12) + QStringLiteral("0|10LOT42"), item.left(12) + QStringLiteral("0|7041QQQ"),
+       QStringLiteral("0950123454321|10NEW")},
+      {"databar_expanded_cc", "GS1 DataBar Expanded with a composite part", dataBar(BarType::kDataBarExpanded, 1), true,
+       4320, gtin + QStringLiteral("|10LOT98"), 23, 2, gtin + QStringLiteral("|10LOT42"), gtin + QStringLiteral("|10LOT42"),
+       gtin + QStringLiteral("|8110011111"), gtin + QStringLiteral("|21SER@<FNC1>10NEW")},
+      {"qr2", "QR code model 2", [](const QString& data) { return TwoD(1, 3, data); }, true, 2160, {}, 0, 0, {},
+       QStringLiteral("QR"), {}, QStringLiteral("PRINT-TIME-QR"), true},
+      {"datamatrix", "DataMatrix", twoD(3, false), true, 2160, QStringLiteral("DM-0098"), 4, 4,
+       QStringLiteral("LINKED-DM"), QStringLiteral("DM"), {}, QStringLiteral("PRINT-TIME-DM")},
+      {"datamatrix_gs1", "GS1 DataMatrix", twoD(3, true), true, 2160, gtin + QStringLiteral("10LOT98"), 22, 2,
+       gtin + QStringLiteral("10LOT42"), gtin, QStringLiteral("2050"), gtin + QStringLiteral("10LOT7@<FNC1>21S1")},
+  };
+  for (const PrintTimeSymbol& s : symbols) AddPrintTimeSymbol(cases, s);
+
+  // What the one check of GS1 data stops at print time, before the label it refuses.
+  cases.push_back(Linear("gs1128_numbered_sscc", "GS1-128 SSCC numbered on its serial reference, label 2's check digit wrong",
+                         With(Bars(BarType::kEan128, QStringLiteral("00095012340000000015")),
+                              [](PartsRec& p) { SetSerialNumbering(p, 16, 4, QStringLiteral("0"), QStringLiteral("9999")); }),
+                         3));
+  Case expandedGtin = Matrix("databar_expanded_numbered_gtin", "GS1 DataBar Expanded numbered on its GTIN's last digit",
+                             With(DataBar(BarType::kDataBarExpanded, gtin + QStringLiteral("10LOT7")), [](PartsRec& p) {
+                               SetSerialNumbering(p, 16, 1, QStringLiteral("0"), QStringLiteral("9"));
+                             }),
+                             4320);
+  expandedGtin.listed.pages = 3;
+  cases.push_back(expandedGtin);
+  Case matrixGtin = Matrix("datamatrix_gs1_numbered_gtin", "GS1 DataMatrix numbered on its GTIN's last digit",
+                           With(TwoD(3, 3, gtin + QStringLiteral("10LOT7")), [](PartsRec& p) {
+                             p.iDmFunc = 1;
+                             SetSerialNumbering(p, 16, 1, QStringLiteral("0"), QStringLiteral("9"));
+                           }));
+  matrixGtin.listed.pages = 3;
+  cases.push_back(matrixGtin);
+  cases.push_back(LinkedToCode128("gs1128_linked_wrong", "GS1-128 linked to a Code 128 holding a wrong check digit",
+                                  Bars(BarType::kEan128, QString()), QStringLiteral("0109501234543213"), false));
+  cases.push_back(LinkedToCode128("databar_expanded_linked_batch", "GS1 DataBar Expanded linked to a batch of no item",
+                                  DataBar(BarType::kDataBarExpanded, QString()), QStringLiteral("10ABC"), true));
+  // A source given new data: refused where the linked GS1 symbol could not carry it.
+  const auto printData = [](const QString& data) { return GivenData{QStringLiteral("PrintData"), QStringLiteral("SRC"), data}; };
+  cases.push_back(LinkedToCode128("gs1128_printdata_linked", "GS1-128 linked to a Code 128 source given by PrintData",
+                                  Bars(BarType::kEan128, QString()), gtin, false,
+                                  {printData(QStringLiteral("0109501234543213")),
+                                   printData(QStringLiteral("010950123454321517231301")),
+                                   printData(QStringLiteral("05ABC123")), printData(gtin + QStringLiteral("10NEW"))}));
+  cases.push_back(LinkedToCode128("databar_expanded_printdata_linked",
+                                  "GS1 DataBar Expanded linked to a Code 128 source given by PrintData",
+                                  DataBar(BarType::kDataBarExpanded, QString()), gtin, true,
+                                  {printData(QStringLiteral("10ABC")), printData(gtin + QStringLiteral("10NEW"))}));
+  Case gridLinked = LinkedToCode128("gs1128_grid_linked", "GS1-128 linked to a Code 128 source typed in the grid",
+                                    Bars(BarType::kEan128, QString()), gtin, false,
+                                    {{QStringLiteral("grid"), QStringLiteral("SRC"), QStringLiteral("0109501234543213")},
+                                     {QStringLiteral("grid"), QStringLiteral("SRC"), gtin + QStringLiteral("10NEW")}});
+  PartsRec& gridSource = gridLinked.document.parts.front();
+  gridSource.iDataMode = DataMode::kVariable;
+  gridSource.sBarVarData = gridSource.sBarPrint = gtin;
+  gridSource.iBarVarInLen = 70;
+  cases.push_back(gridLinked);
+
+  // The FNC1 GS1 symbols begin with, and the "~" of DataMatrix data.
+  cases.push_back(Linear("gs1128_leading_fnc1", "GS1-128 whose data begins with @<FNC1>, taken once",
+                         Bars(BarType::kEan128, QStringLiteral("@<FNC1>") + gtin + QStringLiteral("10LOT7"))));
+  cases.push_back(Linear("gs1128_trailing_fnc1", "GS1-128 in code sets AUTO whose data ends with @<FNC1>",
+                         Bars(BarType::kEan128, gtin + QStringLiteral("10LOT7@<FNC1>"))));
+  cases.push_back(Matrix("datamatrix_tilde", "DataMatrix holding ~1, which is data",
+                         TwoD(3, 3, QStringLiteral("10AB~121XYZ"))));
+  cases.push_back(Matrix("datamatrix_gs1_tilde", "GS1 DataMatrix holding ~, which GS1 data cannot hold",
+                         With(TwoD(3, 3, QStringLiteral("10AB~121XYZ")), [](PartsRec& p) { p.iDmFunc = 1; })));
+}
+
 // A document of each older layout the reader knows, with a barcode its version stored.
 void AddFileVersions(std::vector<Case>& cases) {
   struct Version {
@@ -453,14 +648,25 @@ void AddFileVersions(std::vector<Case>& cases) {
                            Version{"v1_06", 1.06f, "01.06"}, Version{"v1_08", 1.08f, "01.08"},
                            Version{"v1_20", 1.2f, "01.20"}, Version{"v1_28", 1.28f, "01.28"},
                            Version{"v1_281", 1.281f, "01.281"}, Version{"v1_283", 1.283f, "01.283"}}) {
-    for (const int16_t type : {BarType::kCode128, BarType::kEan128}) {
-      const bool gs1 = type == BarType::kEan128;
-      PartsRec part = Bars(type, gs1 ? QStringLiteral("10V") + QString::fromLatin1(v.text).remove(u'.')
-                                     : QStringLiteral("V") + QString::fromLatin1(v.text) + QStringLiteral("ab"));
+    struct Kind {
+      int16_t type;
+      QString data;
+      const char* suffix;
+      const char* what;
+    };
+    const QString version = QString::fromLatin1(v.text).remove(u'.');
+    // The first GS1-128 of each version holds a batch alone, which the GS1 rules refuse; the
+    // second holds it with its item.
+    for (const Kind& kind : {Kind{BarType::kCode128, u'V' + QString::fromLatin1(v.text) + QStringLiteral("ab"), "_code128",
+                                  "Code 128"},
+                             Kind{BarType::kEan128, QStringLiteral("10V") + version, "_ean128", "EAN128"},
+                             Kind{BarType::kEan128, QStringLiteral("0109501234543215" "10V") + version, "_gs1128",
+                                  "GS1-128 of an item and its batch"}}) {
+      PartsRec part = Bars(kind.type, kind.data);
       // Before 0.24 the narrow width and the gap were twips: two dots of a 300 dpi printer.
       if (v.version < VersionGate::kBarcodeDots) part.dNarrow = part.dGap = 9.6;
-      const QByteArray name = QByteArray(v.name) + (gs1 ? "_ean128" : "_code128");
-      const QByteArray what = QByteArray(gs1 ? "EAN128" : "Code 128") + " stored by version " + v.text;
+      const QByteArray name = QByteArray(v.name) + kind.suffix;
+      const QByteArray what = QByteArray(kind.what) + " stored by version " + v.text;
       Case c = Linear(name.constData(), what.constData(), part);
       c.document.version = v.version;
       cases.push_back(c);
@@ -479,6 +685,7 @@ std::vector<Case> AllCases() {
   AddTwoD(cases);
   AddTextAndData(cases);
   AddFileVersions(cases);
+  AddPrintTimeData(cases);
   return cases;
 }
 
@@ -528,6 +735,7 @@ int WriteCorpus(const QString& folder) {
       "# printed, printer dots per inch, how the symbol is read (bars or matrix), what the case holds.\n";
   for (const Case& c : AllCases()) {
     Write(DocumentPath(folder, c.listed), DocumentBytes(c.document));
+    if (!c.listed.given.empty()) Write(GivenPath(folder, c.listed), GivenDataText(c.listed));
     list += CorpusCaseLine(c.listed).toUtf8() + '\n';
   }
   Write(QDir(folder).filePath(QStringLiteral("cases.txt")), list);

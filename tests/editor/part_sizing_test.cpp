@@ -11,6 +11,7 @@
 #include "core/bar_types.h"
 #include "core/fixed_text.h"
 #include "editor/layout_canvas.h"
+#include "editor/part_view.h"
 #include "platform/picture/picture_header.h"
 #include "platform/work_folder.h"
 #include "tests/editor/document_window_fixture.h"
@@ -115,6 +116,39 @@ TEST_F(PartSizingTest, DataThatMakesNoSymbolLeavesTheSize) {
   EXPECT_EQ(doc().part(0).dPosi_X2, sized.dPosi_X2);
   EXPECT_EQ(doc().part(1).dSize_W, sizedQr.dSize_W);
   EXPECT_EQ(doc().part(1).dPosi_Y2, sizedQr.dPosi_Y2);
+}
+
+// Per-print or linked data not given yet stands in as zeros, as sound GS1 data for a symbol of
+// GS1 element strings, which the canvas draws and sizes the part from; a symbol is never made of
+// zeros the GS1 rules refuse.
+TEST_F(PartSizingTest, DataNotGivenYetStandsInAsSoundGs1DataAndSizesThePart) {
+  struct Row {
+    int16_t type;
+    int16_t bytes;
+    QString shown;
+  };
+  const Row rows[] = {
+      {BarType::kCode128, 10, u"0000000000"_s},           // 1: zeros of the length
+      {BarType::kEan128, 10, QString(20, u'0')},          // 2: an SSCC of zeros
+      {BarType::kEan128, 30, QString(40, u'0')},          // 3: two
+      {BarType::kDataBarExpanded, 70, QString(60, u'0')}, // 4: at most three
+  };
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    SCOPED_TRACE(testing::Message() << "row " << i + 1);
+    PartsRec part = Barcode(rows[i].type, QString());
+    part.iCode128Set = CodeSet::kAuto;
+    part.iRssWidth = 2;
+    part.iRssSepHeight = 2;
+    part.iDataMode = DataMode::kVariable;
+    part.iBarVarLen = rows[i].bytes;
+    part.dSize_W = part.dSize_H = 0;
+    SetGeometryFromSize(part);
+    open({part});
+    const PartsRec& sized = doc().part(0);
+    EXPECT_EQ(CanvasBarText(sized), rows[i].shown);
+    EXPECT_EQ(sized.sBarPicData, rows[i].shown);
+    EXPECT_GT(sized.dSize_W, 0) << "the part is sized from the symbol of its stand-in";
+  }
 }
 
 TEST_F(PartSizingTest, ADataBarIsItsBitmapWithoutMargins) {

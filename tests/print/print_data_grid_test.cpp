@@ -33,6 +33,7 @@ namespace {
 using test::AppendPart;
 using test::MakePart;
 using test::RecordingMessageSink;
+using namespace Qt::StringLiterals;
 
 class FakePalette : public ControlCodePalette {
  public:
@@ -418,6 +419,53 @@ TEST_F(PrintDataGridTest, LinkSourceValuesMustSuitTheirTargets) {
   grid().setCellText(3, 1, "AB");
   EXPECT_EQ(grid().CheckPrintData(1), 0);
   EXPECT_EQ(sink.numbers(), (std::vector<int>{107, 123}));
+}
+
+// The grid holds GS1 data to the one check of GS1 data wherever it forms it: a GS1 DataMatrix's
+// own data, and the data the parts that link a source join from it, naming the linked part.
+TEST_F(PrintDataGridTest, Gs1DataIsHeldToTheOneCheckInTheCellAndInTheLinkedParts) {
+  AppendPart(doc(), VariableBarcode("SRC", BarType::kCode128, CodeSet::kAuto, "0109501234543215", 40));
+  doc().part(0).iLinkSource = 1;
+  PartsRec target = MakePart(PartKind::kBarcode, "EAN");
+  target.iDataMode = DataMode::kLinked;
+  target.iBarType = BarType::kEan128;
+  target.iCode128Set = CodeSet::kAuto;
+  target.sLinkName[0] = "SRC";
+  AppendPart(doc(), target);
+  PartsRec matrix = Variable2D("DM", Bar2DKind::kDataMatrixSquare, "0104912345678904", 40);
+  matrix.iQrMode = 3;
+  matrix.iDmFunc = 1;
+  AppendPart(doc(), matrix);
+  struct Case {
+    QString source;
+    QString matrix;
+    QString shown;  // empty: taken
+  };
+  const Case cases[] = {
+      {"0109501234543215", "0104912345678904" "10LOT@<FNC1>21S", {}},
+      {"0109501234543213", "0104912345678904",
+       u"The print data are not correct.\nthe part \"EAN\" that links it: (01): the check digit should be 5, not 3"_s},
+      {"10ABC", "0104912345678904",
+       u"The print data are not correct.\nthe part \"EAN\" that links it: (10) needs (01) or (02) or (03) or (8006) or "
+       u"(8026) beside it"_s},
+      {"0109501234543215", "2050",
+       u"The print data are not correct.\n(20) needs (01) or (02) or (03) or (8006) or (8026) beside it"_s},
+      {"0109501234543215", "10AB~121XYZ", u"The print data are not correct.\n(10): \"~\" is not a character GS1 data can hold"_s},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(testing::Message() << "row " << i + 1);
+    grid().setCellText(3, 1, c.source);
+    grid().setCellText(3, 2, c.matrix);
+    RecordingMessageSink sink;
+    EXPECT_EQ(grid().CheckPrintData(1), c.shown.isEmpty() ? 0 : -1);
+    if (c.shown.isEmpty()) {
+      EXPECT_TRUE(sink.shown.empty());
+      continue;
+    }
+    ASSERT_EQ(sink.shown.size(), 1u);
+    EXPECT_EQ(sink.shown[0].text, c.shown);
+  }
 }
 
 }  // namespace

@@ -395,6 +395,40 @@ TEST_F(LabelPageTest, BarcodesPrintWhereThePartLies) {
   EXPECT_TRUE(doc_.part(1) == before);
 }
 
+// A GS1 DataBar prints its label's symbol at its own module width, whatever data the part was
+// sized for before the label's data was joined (a linked source given new data at print time):
+// a symbol stretched to a stale size would not read.
+TEST_F(LabelPageTest, AGs1DataBarPrintsItsLabelsSymbolWhateverDataThePartWasSizedFor) {
+  setLayout(1, 1);
+  InitCtrlCodeTable();
+  PartsRec source = FixedText(u"SRC"_s, 0, u"0109501234543215" "10LOT42"_s);
+  source.iLinkSource = 1;
+  source.iNoPrint = 1;
+  AppendPart(doc_, source);
+  PartsRec dataBar = MakePart(PartKind::kBarcode, u"RSS"_s, 1, 288, 144, 0, 0);
+  dataBar.iBarType = BarType::kDataBarExpanded;
+  dataBar.iDataMode = DataMode::kLinked;
+  dataBar.sLinkName[0] = u"SRC"_s;
+  dataBar.iRssWidth = 2;
+  dataBar.iRssSepHeight = 2;
+  dataBar.dBarHeight = 34 * 2 * kTwipsPerDot;
+  AppendPart(doc_, dataBar);
+  std::vector<QImage> printed;
+  // The data the source held when the part was last joined: as it holds now, or shorter.
+  for (const QString& joined : {u"0109501234543215" "10LOT42"_s, u"0109501234543215"_s}) {
+    SCOPED_TRACE(joined.toStdString());
+    doc_.part(1).sBarLinkData = joined;
+    PagePrinter printer = newPrinter();
+    ASSERT_EQ(test::PrintPage(doc_, printer, 1, std::nullopt, kNoOffset, kNoOffset).error, std::nullopt);
+    printed.push_back(printer.surface().image().copy());
+  }
+  EXPECT_EQ(printed[1], printed[0]);
+  const QRect symbol = test::InkBox(printed[0], QRect(0, 0, 2040, 700));
+  const auto read = test::ReadWithZxing(printed[0].copy(symbol.adjusted(-30, -30, 30, 30)), u"DataBarExpanded"_s);
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(read->text, u"(01)09501234543215(10)LOT42"_s);
+}
+
 // An image part not drawn yet prints the picture it carries; an opaque one covers what lies
 // below, a transparent one lets it show through its white. The picture comes from the
 // document's store, so a program without document windows prints it too.

@@ -5,11 +5,15 @@
 #include <QTemporaryDir>
 #include <cmath>
 
+#include "core/bar_types.h"
 #include "core/document.h"
+#include "core/globals.h"
+#include "core/messages.h"
 #include "core/page_info.h"
 #include "core/units.h"
 #include "render/label_page_renderer.h"
 #include "render/preview_page_renderer.h"
+#include "symbology/escapes/ctrl_code_table.h"
 #include "tests/content/recording_text_engine.h"
 #include "tests/render/render_fixture.h"
 #include "tests/support/document_parts.h"
@@ -134,6 +138,32 @@ TEST_F(PreviewTest, LabelCountEndsThePageAndTheDocumentKeepsItsData) {
     EXPECT_EQ(doc_.part(1).sLine[0], u"0001"_s);  // the document is never drawn on
     EXPECT_TRUE(doc_.part(0) == before);
   }
+}
+
+// A label whose GS1 data the GS1 rules refuse shows no symbol of it, and the preview tells why,
+// naming the part, the label, the identifier and the right check digit; the labels before it
+// show theirs.
+TEST_F(PreviewTest, ALabelsRefusedGs1DataIsLeftUndrawnNamingPartLabelAndDigit) {
+  setLayout(1, 2);
+  InitCtrlCodeTable();
+  LangFlag = 1;
+  InitMessages();
+  PartsRec sscc = MakePart(PartKind::kBarcode, u"SSCC"_s, 0, 100, 100, 0, 0);
+  sscc.iBarType = BarType::kEan128;
+  sscc.iCode128Set = CodeSet::kAuto;
+  sscc.dNarrow = 1;
+  sscc.dBarHeight = 300;
+  sscc.sBarData = u"00095012340000000015"_s;
+  test::SetSerialNumbering(sscc, 16, 4, u"0"_s, u"9999"_s);
+  AppendPart(doc_, sscc);
+  QString error;
+  const QImage picture = ReDrawPreview(doc_, QSize(220, 60), 100, 0, &error);
+  EXPECT_EQ(error, u"The print data are not correct.\nPart \"SSCC\", label 2: (00): the check digit should be 2, not 5"_s);
+  const auto cellInk = [&picture](int column) {
+    return BlackBox(picture, QRect(cellPixelX(column) + 2, cellPixelY(0) + 2, 92, 44));
+  };
+  EXPECT_FALSE(cellInk(0).isNull()) << "label 1 shows its symbol";
+  EXPECT_TRUE(cellInk(1).isNull()) << "label 2 shows none";
 }
 
 // At 200 % and 50 % every position and size is scaled from 100 %.

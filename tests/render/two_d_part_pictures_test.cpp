@@ -255,7 +255,8 @@ TEST_F(TwoDPartPicturesTest, ModelOneMicroQrAndGs1DataMatrixReadBack) {
   micro.iCellSize = 4;
   pictures.push_back(test::WithMargin(QrPrinterPicture(micro, QStringLiteral("12345")), 16));
   // FNC1 takes the data into a larger symbol than its digits alone would need.
-  ASSERT_LT(GetMatrixSize("0104912345123459", 0, 0).columns, GetMatrixSize("~10104912345123459", 0, 0).columns);
+  ASSERT_LT(GetMatrixSize("0104912345123459", 0, 0).columns,
+            GetMatrixSize("0104912345123459", 0, 0, MatrixData::kGs1).columns);
   PartsRec gs1 = CodePart(kDataMatrix);
   gs1.iDmFunc = 1;
   pictures.push_back(Symbol(Printed(gs1, QStringLiteral("0104912345123459"))));

@@ -17,7 +17,20 @@
 namespace qlt::test {
 namespace {
 
-using ServerPartsTest = ServerFixture;
+class ServerPartsTest : public ServerFixture {
+ protected:
+  // PrintData of the data answers "0" and tells nothing when `told` is empty; otherwise it
+  // answers "-3" and tells, on the standard error stream, the message and why (`told`).
+  void ExpectPrintDataAnswer(const QString& part, const QString& data, const QString& told) {
+    testing::internal::CaptureStderr();
+    const QString code = printData(part, data);
+    const QString written = QString::fromStdString(testing::internal::GetCapturedStderr());
+    EXPECT_EQ(code, told.isEmpty() ? QStringLiteral("0") : QStringLiteral("-3"));
+    EXPECT_EQ(written, told.isEmpty() ? QString()
+                                      : QStringLiteral("QltServer: PrintData refused the data of part \"%1\": %2\n")
+                                            .arg(part, told));
+  }
+};
 
 // Bars of 2 dots and 2.5 times that, half an inch high: a symbol is made of the data.
 PartsRec Barcode(const QString& name, int16_t type, int16_t mode = DataMode::kFixed) {
@@ -225,17 +238,67 @@ TEST_F(ServerPartsTest, PrintDataRefusesBarcodeDataAsTheDialogsDoAndSaysWhy) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.data.toStdString());
-    testing::internal::CaptureStderr();
-    const QString code = printData(c.part, c.data);
-    const QString told = QString::fromStdString(testing::internal::GetCapturedStderr());
-    if (c.told.isEmpty()) {
-      EXPECT_EQ(code, QStringLiteral("0"));
-      EXPECT_EQ(told, QString());
-      continue;
-    }
-    EXPECT_EQ(code, QStringLiteral("-3"));
-    EXPECT_EQ(told, QStringLiteral("QltServer: PrintData refused the data of part \"%1\": %2 %3\n")
-                        .arg(c.part, c.message, c.told));
+    ExpectPrintDataAnswer(c.part, c.data, c.told.isEmpty() ? QString() : c.message + u' ' + c.told);
+  }
+}
+
+// GS1 data is held to the one check of GS1 data wherever it is formed: in a GS1 DataMatrix's own
+// data, and in the data the parts that link a source join from it, refused with words on the
+// standard error stream that name the linked part, the identifier and the right check digit.
+TEST_F(ServerPartsTest, PrintDataRefusesGs1DataTheLinkedPartsWouldCarryAndSaysWhy) {
+  const auto source = [](const QString& name) {
+    PartsRec part = Barcode(name, BarType::kCode128);
+    part.iCode128Set = CodeSet::kAuto;
+    part.iLinkSource = 1;
+    part.sBarData = QStringLiteral("0109501234543215");
+    return part;
+  };
+  const auto linked = [](const QString& name, int16_t type, const QString& from) {
+    PartsRec part = Barcode(name, type, DataMode::kLinked);
+    part.iCode128Set = CodeSet::kAuto;
+    part.iRssWidth = 2;
+    part.iRssSepHeight = 2;
+    part.sLinkName[0] = from;
+    return part;
+  };
+  PartsRec matrix = Matrix(QStringLiteral("DM"), 0);
+  matrix.iDmFunc = 1;
+  matrix.iCellSize = 3;
+  loadParts({source(QStringLiteral("SRC")), linked(QStringLiteral("EAN"), BarType::kEan128, QStringLiteral("SRC")),
+             source(QStringLiteral("XSRC")),
+             linked(QStringLiteral("EXP"), BarType::kDataBarExpanded, QStringLiteral("XSRC")), matrix});
+  LangFlag = 1;
+  const QString wrong = QStringLiteral("The print data are not correct.");
+  const QString rss = QStringLiteral("RSS Encoding Error.");
+  struct Case {
+    QString part;
+    QString data;
+    QString told;  // after "-3", the message and why; empty: "0"
+  };
+  const Case cases[] = {
+      // 1 to 4: an EAN-128 linked to a Code 128 source.
+      {QStringLiteral("SRC"), QStringLiteral("0109501234543215"), {}},
+      {QStringLiteral("SRC"), QStringLiteral("0109501234543213"),
+       wrong + QStringLiteral(" the part \"EAN\" that links it: (01): the check digit should be 5, not 3")},
+      {QStringLiteral("SRC"), QStringLiteral("010950123454321517231301"),
+       wrong + QStringLiteral(" the part \"EAN\" that links it: (17): 231301 is not a date (YYMMDD)")},
+      {QStringLiteral("SRC"), QStringLiteral("05ABC123"),
+       wrong + QStringLiteral(" the part \"EAN\" that links it: (05) is not a GS1 application identifier")},
+      // 5, 6: a GS1 DataBar Expanded linked to one.
+      {QStringLiteral("XSRC"), QStringLiteral("0109501234543215" "10ABC"), {}},
+      {QStringLiteral("XSRC"), QStringLiteral("10ABC"),
+       rss + QStringLiteral(" the part \"EXP\" that links it: (10) needs (01) or (02) or (03) or (8006) or (8026) beside it")},
+      // 7 to 9: a GS1 DataMatrix's own data.
+      {QStringLiteral("DM"), QStringLiteral("0104912345678904" "10LOT@<FNC1>21S"), {}},
+      {QStringLiteral("DM"), QStringLiteral("2050"),
+       wrong + QStringLiteral(" (20) needs (01) or (02) or (03) or (8006) or (8026) beside it")},
+      {QStringLiteral("DM"), QStringLiteral("10AB~121XYZ"),
+       wrong + QStringLiteral(" (10): \"~\" is not a character GS1 data can hold")},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(testing::Message() << "row " << i + 1 << ": " << c.data.toStdString());
+    ExpectPrintDataAnswer(c.part, c.data, c.told);
   }
 }
 

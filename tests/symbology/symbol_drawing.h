@@ -29,8 +29,9 @@ QImage PrinterPage(int width, int height, int dpi, const QColor& background, Dra
 }
 
 // The symbol of the data; an empty matrix when the data cannot be encoded so.
-inline ModuleMatrix DataMatrixModules(const QByteArray& data, int32_t rows, int32_t columns) {
-  return DataMatrixSymbol(data, rows, columns).value_or(ModuleMatrix());
+inline ModuleMatrix DataMatrixModules(const QByteArray& data, int32_t rows, int32_t columns,
+                                      MatrixData kind = MatrixData::kPlain) {
+  return DataMatrixSymbol(data, rows, columns, kind).value_or(ModuleMatrix());
 }
 
 inline ModuleMatrix Pdf417Modules(const QByteArray& data, int16_t columns, int16_t rows, int16_t truncated,

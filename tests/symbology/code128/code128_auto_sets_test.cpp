@@ -36,8 +36,10 @@ TEST_F(Code128AutoSets, ChoosesStartSetAndChanges) {
       {u"12"_s, BarType::kEan128, kCode128SetC, u"12"_s},
       {u"12"_s, BarType::kCode128, kCode128SetB, u"12"_s},
       // FNC1
-      {u"AB@<FNC1>"_s, BarType::kEan128, kCode128SetB, u"AB@<FNC1>"_s},
-      {u"AB@G"_s, BarType::kEan128, kCode128SetB, u"AB"_s},  // a final "@G" is dropped for EAN128
+      // A final FNC1 of EAN128 separates nothing: it is dropped, as its escape or as "@G".
+      {u"AB@<FNC1>"_s, BarType::kEan128, kCode128SetB, u"AB"_s},
+      {u"AB@G"_s, BarType::kEan128, kCode128SetB, u"AB"_s},
+      {u"AB@@<FNC1>"_s, BarType::kEan128, kCode128SetB, u"AB@@<FNC1>"_s},  // a literal "@" and text
       {u"AB@G"_s, BarType::kCode128, kCode128SetB, u"AB@<FNC1>"_s},
       {u"AB@<FNC1>123"_s, BarType::kEan128, kCode128SetB, u"AB@<FNC1>123"_s},
       {u"AB@<FNC1>12345"_s, BarType::kEan128, kCode128SetB, u"AB@<FNC1>1@<C>2345"_s},
@@ -126,12 +128,15 @@ TEST_F(Code128AutoSets, AnyDataKeepsItsCharactersAndEvenSetC) {
   std::uniform_int_distribution<int> lengthOf(1, 14);
   for (int round = 0; round < 4000; ++round) {
     QString data;
-    for (int k = lengthOf(random); k > 0; --k) data += pieces[pick(random)];
+    QString last;
+    for (int k = lengthOf(random); k > 0; --k) data += last = pieces[pick(random)];
     const int16_t barType = round % 2 == 0 ? BarType::kCode128 : BarType::kEan128;
     const Code128Choice choice = SelectCode128Sets(data, barType);
     const Reading reading = ReadPrepared(choice);
     ASSERT_TRUE(reading.valid) << data.toStdString() << " -> " << choice.text.toStdString();
-    ASSERT_EQ(reading.data, data) << choice.text.toStdString();
+    // EAN128 leaves a final FNC1 out: it separates nothing.
+    const bool finalFnc1 = barType == BarType::kEan128 && last == u"@<FNC1>";
+    ASSERT_EQ(reading.data, finalFnc1 ? data.chopped(last.size()) : data) << choice.text.toStdString();
   }
 }
 

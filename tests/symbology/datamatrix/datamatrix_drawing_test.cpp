@@ -89,11 +89,11 @@ TEST(DrawDataMatrix, EverySizeKindModuleSizeAndRotationReadsBack) {
   }
 }
 
-TEST(DrawDataMatrix, LeadingFnc1DataReadsBackAsGs1) {
-  // FNC1 after a variable-length field as the engine hands it over ("@G").
-  const QByteArray gs1 = "~10104912345678904" "10LOT42@G" "2112345";
-  const ModuleMatrix automatic = test::DataMatrixModules(gs1, 0, 0);
-  const ModuleMatrix fixed = test::DataMatrixModules(gs1, 16, 36);
+TEST(DrawDataMatrix, Gs1DataReadsBackAsGs1) {
+  // FNC1 after a variable-length field as the library takes it (the GS character).
+  const QByteArray gs1 = "0104912345678904" "10LOT42\x1D" "2112345";
+  const ModuleMatrix automatic = test::DataMatrixModules(gs1, 0, 0, MatrixData::kGs1);
+  const ModuleMatrix fixed = test::DataMatrixModules(gs1, 16, 36, MatrixData::kGs1);
   const std::vector<QImage> pictures{
       OnPrinter(automatic, 4, 90, 0).picture,
       test::WithMargin(OnSurface(PrinterResolutionSurface(), fixed, 4, 0, 0).picture, 10)};

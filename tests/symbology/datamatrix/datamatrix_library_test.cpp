@@ -1,5 +1,5 @@
 // DataMatrix symbols on libzint: the size query (columns, then rows), the module matrix, the
-// fixed sizes and GS1 data, read back by ZXing-C++ and a current ZXing-C++.
+// fixed sizes, GS1 data and plain data, read back by ZXing-C++ and a current ZXing-C++.
 
 #include <gtest/gtest.h>
 
@@ -14,10 +14,10 @@ namespace qlt {
 namespace {
 
 // The symbol of a request, of the size the size query answers; empty when the request fails.
-ModuleMatrix Modules(const QByteArray& data, int32_t rows, int32_t columns) {
-  const std::optional<ModuleMatrix> symbol = DataMatrixSymbol(data, rows, columns);
+ModuleMatrix Modules(const QByteArray& data, int32_t rows, int32_t columns, MatrixData kind = MatrixData::kPlain) {
+  const std::optional<ModuleMatrix> symbol = DataMatrixSymbol(data, rows, columns, kind);
   if (!symbol) return {};
-  const MatrixSize size = GetMatrixSize(data, rows, columns);
+  const MatrixSize size = GetMatrixSize(data, rows, columns, kind);
   EXPECT_EQ(symbol->columns(), size.columns);
   EXPECT_EQ(symbol->rows(), size.rows);
   return *symbol;
@@ -69,24 +69,30 @@ TEST(DataMatrixLibrary, DataThatDoesNotFitOrSizesThatDoNotExistGiveZero) {
   EXPECT_FALSE(DataMatrixSymbol({}, 0, 0).has_value());
 }
 
-TEST(DataMatrixLibrary, LeadingTildeOneMakesGs1DataAndOtherBytesStayAsTheyAre) {
-  // FNC1 after a variable-length field written as "@G", as the engine hands it over.
-  const QByteArray gs1 = "~10104912345678904" "10LOT42@G" "2112345";
+// GS1 data, asked for as such, makes a GS1 DataMatrix (FNC1 first, the GS character between
+// fields); plain data is bytes, "~1" among them: it never turns into FNC1.
+TEST(DataMatrixLibrary, Gs1DataMakesAGs1DataMatrixAndPlainBytesStayAsTheyAre) {
+  const QByteArray gs1 = "0104912345678904" "10LOT42\x1D" "2112345";
   const QByteArray kanji("\x8a\xbf\x8e\x9a~1", 6);
-  const std::vector<QImage> pictures{test::Picture(Modules(gs1, 0, 0), 2),
-                                     test::Picture(Modules(gs1, 16, 36), 2),
-                                     test::Picture(Modules(kanji, 0, 0), 2)};
+  const QByteArray tilde = "10AB~121XYZ";
+  const std::vector<QImage> pictures{test::Picture(Modules(gs1, 0, 0, MatrixData::kGs1), 2),
+                                     test::Picture(Modules(gs1, 16, 36, MatrixData::kGs1), 2),
+                                     test::Picture(Modules(kanji, 0, 0), 2), test::Picture(Modules(tilde, 0, 0), 2),
+                                     test::Picture(Modules("~1" + gs1.left(16), 0, 0), 2)};
   const auto read = test::ReadWithZxingWasm(pictures);
   for (size_t i = 0; i < 2; ++i) {
     ASSERT_TRUE(read[i].has_value());
     EXPECT_EQ(read[i]->identifier, QStringLiteral("]d2"));  // GS1 DataMatrix
-    EXPECT_EQ(read[i]->bytes, QByteArray("010491234567890410LOT42\x1D" "2112345"));
+    EXPECT_EQ(read[i]->bytes, gs1);
   }
-  ASSERT_TRUE(read[2].has_value());
-  EXPECT_EQ(read[2]->identifier, QStringLiteral("]d1"));
-  EXPECT_EQ(read[2]->bytes, kanji);
-  // Not an element string: nothing to encode.
-  EXPECT_EQ(GetMatrixSize("~1ABC", 0, 0).columns, 0);
+  const QByteArray plain[] = {kanji, tilde, "~1" + gs1.left(16)};
+  for (size_t i = 2; i < read.size(); ++i) {
+    ASSERT_TRUE(read[i].has_value()) << i;
+    EXPECT_EQ(read[i]->identifier, QStringLiteral("]d1")) << i;
+    EXPECT_EQ(read[i]->bytes, plain[i - 2]) << i;
+  }
+  // Not an element string: nothing to encode as GS1 data.
+  EXPECT_EQ(GetMatrixSize("ABC", 0, 0, MatrixData::kGs1).columns, 0);
 }
 
 }  // namespace

@@ -79,8 +79,10 @@ inline QString SampleComponent(const Gs1Component& c) {
       case Gs1Lint::kNoZeroPrefix: return QStringLiteral("107");
       case Gs1Lint::kImporterIndex: return QStringLiteral("_");
       case Gs1Lint::kPackageType: return QStringLiteral("BX");
-      case Gs1Lint::kCouponCode:
-      case Gs1Lint::kCouponOffer: return QStringLiteral("0412345");
+      // A coupon of company prefix 0123456, offer 123456, save value 1, purchase 1 of family 123.
+      case Gs1Lint::kCouponCode: return QStringLiteral("012345612345611110123");
+      // Format 0, funder 123456, offer 123456, serial number 123456.
+      case Gs1Lint::kCouponOffer: return QStringLiteral("001234561234560123456");
       default: break;
     }
   }

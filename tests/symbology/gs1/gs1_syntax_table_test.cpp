@@ -164,12 +164,71 @@ TEST_F(Gs1SyntaxTable, EachCheckOfAComponentRefusesWhatGs1Refuses) {
       {u"7040" "1AB*"_s, u"7040"_s, u"(7040): \"*\" is not an importer index"_s},
       {u"7040" "1AB-"_s, {}, {}},
       {u"00340123451234567895" "7041" "a1"_s, u"7041"_s, u"(7041): a1 is not a package type code"_s},
+      {u"00340123451234567895" "7041" "QQQ"_s, u"7041"_s, u"(7041): QQQ is not a package type code"_s},
       // Base 64 data of (8030) is padded with "=" at its end only.
       {u"00340123451234567895" "8030" "ABC-_xyz=="_s, {}, {}},
       {u"00340123451234567895" "8030" "ABC=xyz"_s, u"8030"_s, u"(8030): the \"=\" at character 4 stands inside the data"_s},
       {u"00340123451234567895" "8030" "ABC==="_s, u"8030"_s, u"(8030): the \"=\" at character 4"_s},
   };
   for (const Case& c : cases) Check(c);
+}
+
+// The code lists GS1 checks data against: package types of (7041) as GS1 lists them, currencies
+// of ISO 4217 with the withdrawn ones GS1 still takes, and the coupon codes of (8110) and (8112)
+// field by field.
+TEST_F(Gs1SyntaxTable, CodeListsAndCouponsAreHeldToGs1sRules) {
+  const QString sscc = u"00340123451234567895"_s;
+  const QString amount = u"~8020REF~4154912345678904"_s;
+  const Case cases[] = {
+      // 1 to 3: package types of the list, of one to three characters; 4 to 6: codes it lacks.
+      {sscc + u"7041" "BX"_s, {}, {}},
+      {sscc + u"7041" "8"_s, {}, {}},
+      {sscc + u"7041" "APE"_s, {}, {}},
+      {sscc + u"7041" "ZZZ"_s, u"7041"_s, u"(7041): ZZZ is not a package type code"_s},
+      {sscc + u"7041" "0"_s, u"7041"_s, u"(7041): 0 is not a package type code"_s},
+      {sscc + u"7041" "1A2"_s, u"7041"_s, u"(7041): 1A2 is not a package type code"_s},
+      // 7 to 12: currencies withdrawn that GS1 still takes, and current ones; 13: no code; 14: 999,
+      // the code of transactions in no currency.
+      {u"3911" "191" "100"_s + amount, {}, {}},
+      {u"3911" "694" "100"_s + amount, {}, {}},
+      {u"3911" "931" "100"_s + amount, {}, {}},
+      {u"3911" "932" "100"_s + amount, {}, {}},
+      {u"3911" "925" "100"_s + amount, {}, {}},
+      {u"3911" "926" "100"_s + amount, {}, {}},
+      {u"3911" "396" "100"_s + amount, u"3911"_s, u"(3911): 396 is not an ISO 4217 currency code"_s},
+      {u"3911" "999" "100"_s + amount, {}, {}},
+      // 15 to 19: coupon codes of (8110), with their optional fields in order.
+      {u"8110" "012345612345611110123"_s, {}, {}},
+      {u"8110" "012345612345611110123" "1" "1" "11" "0" "123" "0" "123456"_s, {}, {}},
+      {u"8110" "012345612345611110123" "3" "251231" "4" "250101"_s, {}, {}},
+      {u"8110" "012345612345611110123" "5" "0" "123456" "6" "1" "1234567" "9" "0" "0" "1" "0"_s, {}, {}},
+      {u"8110" "012345612345611110123" "1" "1" "11" "0" "123" "9"_s, {}, {}},  // no second company prefix
+      // 20 to 29: what a coupon code cannot be.
+      {u"8110" "011111"_s, u"8110"_s, u"(8110): the coupon code's company prefix falls short of its 6 digits"_s},
+      {u"8110" "71234567890123"_s, u"8110"_s, u"(8110): the coupon code's length of the company prefix is one of"_s},
+      {u"8110" "0123456123456"_s, u"8110"_s, u"(8110): the coupon code has no length of the save value"_s},
+      {u"8110" "01234561234560"_s, u"8110"_s, u"(8110): the coupon code's length of the save value is one of 1, 2, 3, 4, 5, not 0"_s},
+      {u"8110" "012345612345611115123"_s, u"8110"_s,
+       u"(8110): the coupon code's first purchase requirement code is one of 0, 1, 2, 3, 4, 9, not 5"_s},
+      {u"8110" "012345612345611110123" "3" "251332"_s, u"8110"_s,
+       u"(8110): the coupon code's expiration date 251332 is not a date (YYMMDD)"_s},
+      {u"8110" "012345612345611110123" "3" "250101" "4" "251231"_s, u"8110"_s,
+       u"(8110): the coupon code's expiration date 250101 comes before its start date 251231"_s},
+      {u"8110" "012345612345611110123" "7"_s, u"8110"_s, u"(8110): the coupon code holds more than its fields from character 22"_s},
+      {u"8110" "012345612345611110123" "1" "1" "11" "0" "123" "7" "1234567890123"_s, u"8110"_s,
+       u"(8110): the coupon code's length of the second purchase company prefix is one of 0, 1, 2, 3, 4, 5, 6, 9, not 7"_s},
+      {u"8110" "0123456123456111101A3"_s, u"8110"_s, u"(8110): a coupon code is made of digits only (character 20 is \"A\")"_s},
+      // 30 to 34: positive offer file coupon codes of (8112).
+      {u"8112" "001234561234560123456"_s, {}, {}},
+      {u"8112" "061234567890121234569123456789012345"_s, {}, {}},
+      {u"8112" "201234561234560123456"_s, u"8112"_s, u"(8112): the coupon code's format code is one of 0, 1, not 2"_s},
+      {u"8112" "0012345612345601234567"_s, u"8112"_s, u"(8112): the coupon code holds more than its fields from character 22"_s},
+      {u"8112" "001234561234561123456"_s, u"8112"_s, u"(8112): the coupon code's serial number falls short of its 7 digits"_s},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(testing::Message() << "row " << i + 1);
+    Check(cases[i]);
+  }
 }
 
 TEST_F(Gs1SyntaxTable, IdentifiersArePairedAsGs1PairsThem) {

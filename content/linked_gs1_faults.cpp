@@ -1,0 +1,54 @@
+#include "content/linked_gs1_faults.h"
+
+#include <algorithm>
+
+#include "content/linked_data.h"
+#include "content/part_gs1_data.h"
+#include "core/fixed_text.h"
+#include "core/user_language_text.h"
+
+namespace qlt {
+
+namespace {
+
+bool Links(const PartsRec& part, const QString& sourceName) {
+  return part.iDataMode == DataMode::kLinked &&
+         std::any_of(part.sLinkName.begin(), part.sLinkName.end(),
+                     [&sourceName](const QString& entry) { return TrimNull(entry) == sourceName; });
+}
+
+QString LinkedData(const PartsRec& part) {
+  switch (part.iKind) {
+    case PartKind::kBarcode: return part.sBarLinkData;
+    case PartKind::kBar2D: return part.sBar2DLinkData;
+    default: return {};
+  }
+}
+
+}  // namespace
+
+std::vector<PartsRec> LinkedWith(PartList parts, int16_t n, const PartsRec& changed) {
+  const int16_t count = CountParts(parts);
+  std::vector<PartsRec> joined(parts.begin(), parts.begin() + count);
+  joined.push_back(BlankPartsRec);
+  PartAt(EditablePartList(joined), n) = changed;
+  UpdateLinkedParts(joined, LinkMode::kPrinting);
+  return joined;
+}
+
+std::optional<LinkedGs1Fault> FindLinkedGs1Fault(PartList joined, const QString& sourceName) {
+  const QString name = TrimNull(sourceName);
+  const int16_t count = CountParts(joined);
+  for (int16_t t = 0; t < count; ++t) {
+    const PartsRec& part = joined[static_cast<std::size_t>(t)];
+    if (name.isEmpty() || !Links(part, name)) continue;
+    const std::optional<BarDataFault> fault = FindPartGs1Fault(part, LinkedData(part));
+    if (!fault) continue;
+    const QString linked = TrimNull(part.sPartsName);
+    return LinkedGs1Fault{t, {fault->message, UserText(u"リンクしている部品「%1」: %2", u"the part \"%1\" that links it: %2")
+                                                  .arg(linked.isEmpty() ? QString::number(t + 1) : linked, fault->reason)}};
+  }
+  return std::nullopt;
+}
+
+}  // namespace qlt

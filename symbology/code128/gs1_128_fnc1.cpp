@@ -1,0 +1,16 @@
+#include "symbology/code128/gs1_128_fnc1.h"
+
+namespace qlt {
+
+QStringView WithoutLeadingFnc1(QStringView data) {
+  return data.startsWith(kFnc1Escape) ? data.sliced(kFnc1Escape.size()) : data;
+}
+
+bool EndsWithEscaped(QStringView data, QStringView ending) {
+  if (!data.endsWith(ending)) return false;
+  qsizetype ats = 0;
+  for (qsizetype i = data.size() - ending.size(); i >= 0 && data[i] == u'@'; --i) ++ats;
+  return ats % 2 != 0;
+}
+
+}  // namespace qlt

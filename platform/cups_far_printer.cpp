@@ -147,14 +147,21 @@ FarPrinterAnswer AskFarPrinter(const FarPrinterAddress& address) {
                                        "pwg-raster-document-resolution-supported"};
   ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
                 static_cast<int>(std::size(kAsked)), nullptr, kAsked);
-  ipp_t* response = cupsDoRequest(connection.http(), request, address.resource.toUtf8().constData());
+  const QByteArray resource = address.resource.toUtf8();
+  ipp_t* response = nullptr;
+  bool sent = false;
+  connection.exchange([&] {
+    sent = true;
+    response = cupsDoRequest(connection.http(), request, resource.constData());
+  });
+  if (!sent) ippDelete(request);
   if (response != nullptr && ippGetStatusCode(response) <= IPP_STATUS_OK_EVENTS_COMPLETE) {
     answer.printer = Described(response);
   } else {
     answer.failure = connection.failure(asked);
     if (answer.failure.isEmpty()) {
       answer.failure = QStringLiteral("The printer %1 did not say what it prints at: %2")
-                           .arg(address.uri, QString::fromUtf8(cupsLastErrorString()));
+                           .arg(address.uri, connection.lastMessage());
     }
   }
   ippDelete(response);

@@ -23,9 +23,12 @@ constexpr int kFallbackDpi = 300;
 constexpr int kLowestSetDpi = 72;
 constexpr int kHighestSetDpi = 2400;
 
+// The destinations of the connection's scheduler, asked in one exchange.
 class DestList {
  public:
-  explicit DestList(http_t* http) { count_ = cupsGetDests2(http, &dests_); }
+  explicit DestList(CupsConnection& connection) {
+    connection.exchange([this, &connection] { count_ = cupsGetDests2(connection.http(), &dests_); });
+  }
   ~DestList() { cupsFreeDests(count_, dests_); }
   DestList(const DestList&) = delete;
   DestList& operator=(const DestList&) = delete;
@@ -105,7 +108,7 @@ CupsPrintSystem::~CupsPrintSystem() = default;
 QStringList CupsPrintSystem::printerNames() {
   http_t* http = open(QStringLiteral("for its printers"));
   if (http == nullptr) return {};
-  const DestList list(http);
+  const DestList list(*connection_->cups);
   if (failed(QStringLiteral("for its printers"))) return {};
   QStringList names;
   for (int i = 0; i < list.count(); ++i) {
@@ -118,7 +121,7 @@ QStringList CupsPrintSystem::printerNames() {
 QString CupsPrintSystem::defaultPrinterName() {
   http_t* http = open(QStringLiteral("for its default printer"));
   if (http == nullptr) return {};
-  const DestList list(http);
+  const DestList list(*connection_->cups);
   const cups_dest_t* dest = cupsGetDest(nullptr, nullptr, list.count(), list.dests());
   return dest != nullptr ? QString::fromUtf8(dest->name) : QString();
 }
@@ -327,7 +330,10 @@ std::optional<QList<PrintJob>> CupsPrintSystem::jobs(const QString& name) {
   http_t* http = name.isEmpty() ? nullptr : open(asked);
   if (http == nullptr) return std::nullopt;
   cups_job_t* jobs = nullptr;
-  const int count = cupsGetJobs2(http, &jobs, name.toUtf8().constData(), 0, CUPS_WHICHJOBS_ACTIVE);
+  int count = -1;
+  const QByteArray queue = name.toUtf8();
+  connection_->cups->exchange(
+      [&] { count = cupsGetJobs2(http, &jobs, queue.constData(), 0, CUPS_WHICHJOBS_ACTIVE); });
   if (count < 0) {
     failed(asked);
     return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "core/document.h"
 #include "core/fixed_text.h"
@@ -228,7 +229,9 @@ QMarginsF PrinterMargins() {
 
 int16_t PrinterDpi() {
   const std::optional<PrinterCapabilities> capabilities = CurrentPrintSystem().capabilities(CurrentName());
-  return capabilities ? static_cast<int16_t>(capabilities->dpi) : int16_t{0};
+  // A resolution the 16-bit field cannot hold is none, never another one.
+  if (!capabilities || capabilities->dpi <= 0 || capabilities->dpi > INT16_MAX) return 0;
+  return static_cast<int16_t>(capabilities->dpi);
 }
 
 std::optional<ResolutionOrigin> PrinterResolutionOrigin() {

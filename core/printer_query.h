@@ -78,7 +78,8 @@ QSizeF PrinterPageSize();
 // paper's corner: what lies within a margin is not printed.
 QMarginsF PrinterMargins();
 
-// The horizontal resolution of the current printer in dots per inch; 0 when it cannot be asked.
+// The horizontal resolution of the current printer in dots per inch; 0 when it cannot be asked
+// or names one a 16-bit number cannot hold.
 int16_t PrinterDpi();
 
 // Where the current printer's resolution was learnt; nothing when it cannot be asked.

@@ -163,6 +163,23 @@ TEST_F(PrinterQueryTest, PaperFallsBackToTheFirstOfferedNumber) {
   EXPECT_EQ(Printer.paperSize, 1);
 }
 
+// A resolution the 16-bit field cannot hold is none, never another one (65,836 is 300 once
+// wrapped).
+TEST_F(PrinterQueryTest, AResolutionBeyondSixteenBitsIsNone) {
+  FakePrinter& printer = system_.add("P", {FakePrintSystem::paper("A4", 9, 21000, 29700)});
+  system_.defaultName = QStringLiteral("P");
+  UseDefaultPrinter();
+  const struct {
+    int dpi;
+    int16_t read;
+  } rows[] = {{203, 203}, {2400, 2400}, {32767, 32767}, {32768, 0}, {65836, 0}, {-300, 0}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.dpi);
+    printer.dpi = row.dpi;
+    EXPECT_EQ(PrinterDpi(), row.read);
+  }
+}
+
 TEST_F(PrinterQueryTest, PortDriverAndState) {
   FakePrinter& printer = system_.add("P");
   printer.port = QStringLiteral("socket://10.0.0.5:9100");

@@ -40,6 +40,10 @@ void PartDrawingTarget(QByteArrayView bytes);
 // picture, and made again and painted on a small page.
 void LinearSymbolTarget(QByteArrayView bytes);
 
+// What a printer a queue forwards to answers when asked for its resolution and media (an IPP
+// message), read as the program reads it.
+void FarPrinterAnswerTarget(QByteArrayView bytes);
+
 struct FuzzTarget {
   const char* name;
   void (*run)(QByteArrayView bytes);
@@ -52,7 +56,7 @@ inline constexpr std::array kFuzzTargets = {
     FuzzTarget{"wmf_player", WmfPlayerTarget},       FuzzTarget{"picture_loader", PictureLoaderTarget},
     FuzzTarget{"ai_ini", AiIniTarget},             FuzzTarget{"raster_writer", RasterWriterTarget},
     FuzzTarget{"png_rows", PngRowsTarget},           FuzzTarget{"part_drawing", PartDrawingTarget},
-    FuzzTarget{"linear_symbol", LinearSymbolTarget},
+    FuzzTarget{"linear_symbol", LinearSymbolTarget}, FuzzTarget{"far_printer_answer", FarPrinterAnswerTarget},
 };
 
 }  // namespace qlt::fuzz

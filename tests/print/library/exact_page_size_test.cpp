@@ -1,6 +1,7 @@
 // Pages come out exactly of the size the document gives, whatever path they take: a page of
 // 297 x 420 points (whose whole points a QPageSize takes for A6's) on the built-in PDF printer, on
-// a PDF queue and on a raw queue of a private scheduler (tests/support/private_cupsd.h), and a
+// a PDF queue and on a raw queue (its resolution set, as one that cannot be asked needs) of a
+// private scheduler (tests/support/private_cupsd.h), and a
 // label medium of this machine's paper table (number 266, 2 x 1 inches, which no queue without
 // media of its own lists) on the raw queue, which its paper list offers. The queues are stopped,
 // so that the PDF each job hands over stays in the queue: the MediaBox poppler reads is the size
@@ -105,6 +106,8 @@ TEST_P(ExactPageSizeTest, ThePageIsTheDocumentsSizeToAHundredthOfAPoint) {
     server_->becomeDefaultServer();
     printers = std::make_unique<CupsPrintSystem>(server_->socket());
     queue = c.path == Path::kPdfQueue ? u"PDFQ"_s : u"RAW"_s;
+    // A raw queue's device cannot be asked: its resolution is set.
+    ASSERT_TRUE(SettingsStore::write(u"PrintServer"_s, u"Resolution.RAW"_s, u"300"_s));
   }
   test::PrintSystemScope scope(printers.get());
   // The label medium's number, as a queue that lists it gave it out on this machine.

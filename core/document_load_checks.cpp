@@ -68,6 +68,13 @@ void CheckDocPaper(Document& doc) {
     Printer.paperSize = page.iPaperNo;
     return;
   }
+  // The same medium under the printer's own name and number (a label a driver and the printer a
+  // queue forwards to name differently): the document's own paper still.
+  if (const std::optional<int16_t> same = OfferedPaper(page.iPaperNo); same && PaperTableHolds(*same)) {
+    Printer.paperSize = *same;
+    page.iPaperNo = *same;
+    return;
+  }
   ShowDesignedFor(QStringLiteral("このラベルは用紙名 %1 で設計されています。").arg(paperName),
                   QStringLiteral("This label is designed for  %1 type of label.").arg(paperName));
   ShowMessage(114, kButtonsOk);

@@ -14,8 +14,9 @@ class Document;
 void CheckDocPrinter(Document& doc);
 
 // Looks the record's paper name up among the current printer's papers: found, the printer and
-// the record take its number; not found, the printer takes the record's paper number, and when
-// it offers no such paper, a box naming the paper, then message 114, and the record takes the
+// the record take its number; not found, the printer takes the record's paper number, or the
+// printer's number for the same medium (OfferedPaper) and the record with it; and when it offers
+// no such paper, a box naming the paper, then message 114, and the record takes the
 // printer's current paper (for the user size, PaperForUserSize's paper when the printer has
 // one that holds the label).
 void CheckDocPaper(Document& doc);

@@ -18,7 +18,13 @@ std::optional<int16_t> PaperForUserSize(QSizeF twips, int16_t orientation) {
   return PaperNumberHolding(twips, orientation);
 }
 
-void ApplyDocumentPrinter(const Document& doc) {
+bool PrintsDocumentPaper(const Document& doc) {
+  const PageInfo& page = doc.pageInfo;
+  if (page.iPaperNo != kUserPaperNumber) return OfferedPaper(page.iPaperNo).has_value();
+  return Printer.paperSize == kUserPaperNumber || PaperForUserSize(UserPaperSize(page), page.iOrientation).has_value();
+}
+
+bool ApplyDocumentPrinter(const Document& doc) {
   const PageInfo& page = doc.pageInfo;
   SelectDocPrinter(doc);  // a printer that is not installed leaves the current one
   SetPrinterPaper(page.iPaperNo);
@@ -33,7 +39,7 @@ void ApplyDocumentPrinter(const Document& doc) {
       if (const std::optional<int16_t> paper = PaperForUserSize(size, page.iOrientation)) Printer.paperSize = *paper;
     }
   }
+  return PrintsDocumentPaper(doc);
 }
-
 
 }  // namespace qlt

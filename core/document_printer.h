@@ -26,7 +26,13 @@ std::optional<int16_t> PaperForUserSize(QSizeF twips, int16_t orientation);
 // orientation. For the user paper (256) the page becomes the record's user paper size when
 // one is set (bPaperSize 1), else its label size; a printer that takes no such size prints it
 // on PaperForUserSize's paper. Every print run and every job of the automation library sets
-// its printer up here.
-void ApplyDocumentPrinter(const Document& doc);
+// its printer up here. Answers PrintsDocumentPaper.
+bool ApplyDocumentPrinter(const Document& doc);
+
+// Whether the current printer, as ApplyDocumentPrinter set it up, prints the document's own
+// paper: it offers it (OfferedPaper), or for the user size takes sizes of its own or has a paper
+// that holds the page. When it does not, SetPrinterPaper's fallback would put the labels on
+// another paper, and a print stops instead.
+bool PrintsDocumentPaper(const Document& doc);
 
 }  // namespace qlt

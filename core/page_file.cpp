@@ -39,7 +39,7 @@ int16_t ReadPageFile(const QString& path, Document& doc) {
 int16_t WritePageFile(const QString& path, const Document& doc, std::optional<NameState> expected) {
   if (!expected) expected = NameStateOf(path);
   if (!NameTakesAFile(*expected)) return kNameNotWritten;
-  const QByteArray bytes = EncodePageLayoutB(doc.pageInfo);
+  const QByteArray bytes = EncodePageLayoutB(WithKeptPaperNumber(doc.pageInfo));
   // Written beside the old file and renamed over the name, so a failed save keeps the old one.
   ReplacingFile file(path, expected);
   if (!file.open()) return -1;

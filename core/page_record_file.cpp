@@ -6,6 +6,7 @@
 #include "core/document.h"
 #include "core/little_endian_io.h"
 #include "core/record_fields.h"
+#include "platform/paper_numbers.h"
 
 namespace qlt {
 
@@ -181,8 +182,14 @@ QByteArray EncodePageLayoutC(const PageInfo& p) {
   return out.bytes();
 }
 
+PageInfo WithKeptPaperNumber(const PageInfo& page) {
+  PageInfo stored = page;
+  stored.iPaperNo = KeepPaperNumber(page.iPaperNo);
+  return stored;
+}
+
 bool WritePageInfo(const Document& doc, QIODevice& file) {
-  const QByteArray bytes = EncodePageLayoutC(doc.pageInfo);
+  const QByteArray bytes = EncodePageLayoutC(WithKeptPaperNumber(doc.pageInfo));
   return file.write(bytes) == bytes.size();
 }
 

@@ -26,8 +26,12 @@ std::optional<PageInfo> DecodePageLayoutB(QByteArrayView bytes);
 // The record field by field, as documents are written now.
 QByteArray EncodePageLayoutC(const PageInfo& page);
 
-// Writes the document's record at the device's position in the current document layout. False
-// when the device took fewer bytes.
+// The record as a file stores it: its paper number kept for later runs (KeepPaperNumber,
+// platform/paper_numbers.h), which a conflict with another run's numbers may change.
+PageInfo WithKeptPaperNumber(const PageInfo& page);
+
+// Writes the document's record at the device's position in the current document layout, its
+// paper number kept (WithKeptPaperNumber). False when the device took fewer bytes.
 [[nodiscard]] bool WritePageInfo(const Document& doc, QIODevice& file);
 
 // The page block at the device's position, in the layout of the document's version. Nothing on

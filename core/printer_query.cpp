@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "core/document.h"
 #include "core/fixed_text.h"
@@ -119,20 +120,43 @@ int16_t FindNameTable(const QString& paperName) {
   return -1;
 }
 
+std::optional<int16_t> OfferedPaper(int16_t paperNo) {
+  const std::optional<PrinterCapabilities> capabilities = CurrentPrintSystem().capabilities(CurrentName());
+  if (!capabilities) return std::nullopt;
+  const QList<PaperDescription>& papers = capabilities->papers;
+  // A printer without media of its own prints the document's paper.
+  const bool listed = std::any_of(papers.begin(), papers.end(),
+                                  [paperNo](const PaperDescription& paper) { return paper.number == paperNo; });
+  if (listed || TakesAnyPaper(*capabilities)) return paperNo;
+  const std::optional<Medium> medium = paperNo == kUserPaperNumber ? std::nullopt : MediumOfNumber(paperNo);
+  if (!medium || medium->width <= 0) return std::nullopt;
+  // The same medium under the printer's own number: of the same margins first.
+  std::optional<int16_t> other;
+  for (const PaperDescription& paper : papers) {
+    if (paper.number == kUserPaperNumber ||
+        !SameMediumSize(paper.width, paper.length, medium->width, medium->length)) {
+      continue;
+    }
+    const bool borderless = paper.left == 0 && paper.right == 0 && paper.top == 0 && paper.bottom == 0;
+    if (!medium->borderless || *medium->borderless == borderless) return paper.number;
+    if (!other) other = paper.number;
+  }
+  return other;
+}
+
 void SetPrinterPaper(int16_t paperNo) {
   const QString name = CurrentName();
   Printer.orientation = 1;
   const std::optional<PrinterCapabilities> capabilities = CurrentPrintSystem().capabilities(name);
   if (!capabilities) return;
+  if (const std::optional<int16_t> offered = OfferedPaper(paperNo)) {
+    Printer.paperSize = *offered;
+    return;
+  }
   const auto offers = [&](int number) {
     return std::any_of(capabilities->papers.begin(), capabilities->papers.end(),
                        [number](const PaperDescription& paper) { return paper.number == number; });
   };
-  // A printer without media of its own prints the document's paper.
-  if (offers(paperNo) || TakesAnyPaper(*capabilities)) {
-    Printer.paperSize = paperNo;
-    return;
-  }
   for (int16_t number = 0; number <= kLastTriedPaper; ++number) {
     if (offers(number)) {
       Printer.paperSize = number;
@@ -143,10 +167,11 @@ void SetPrinterPaper(int16_t paperNo) {
 
 std::optional<int16_t> PaperNumberOfSize(QSizeF twips) {
   const std::optional<PrinterCapabilities> capabilities = CurrentPrintSystem().capabilities(CurrentName());
-  if (!capabilities) return std::nullopt;
-  const float sameSize = HundredthsMmToTwips(50);
+  if (!capabilities || capabilities->dpi <= 0) return std::nullopt;
+  // A medium of the page's size, to a dot of the printer: its own page is then the document's.
+  const double sameSize = double{kTwipsPerInch} / capabilities->dpi;
   const auto near = [sameSize](int32_t hundredths, double wanted) {
-    return std::abs(HundredthsMmToTwips(hundredths) - static_cast<float>(wanted)) <= sameSize;
+    return std::abs(static_cast<double>(hundredths) * double{kTwipsPerInch} / 2540.0 - wanted) <= sameSize;
   };
   for (const PaperDescription& paper : capabilities->papers) {
     if (paper.number == kUserPaperNumber) continue;
@@ -228,7 +253,9 @@ QMarginsF PrinterMargins() {
 
 int16_t PrinterDpi() {
   const std::optional<PrinterCapabilities> capabilities = CurrentPrintSystem().capabilities(CurrentName());
-  return capabilities ? static_cast<int16_t>(capabilities->dpi) : int16_t{0};
+  // A resolution the 16-bit field cannot hold is none, never another one.
+  if (!capabilities || capabilities->dpi <= 0 || capabilities->dpi > INT16_MAX) return 0;
+  return static_cast<int16_t>(capabilities->dpi);
 }
 
 std::optional<ResolutionOrigin> PrinterResolutionOrigin() {

@@ -35,14 +35,19 @@ void FillPaperTable(QString& printerName);
 // The number of the first paper of `PaperTable` of exactly this name; -1 when none has it.
 int16_t FindNameTable(const QString& paperName);
 
-// Sets the current printer to portrait and the paper number; when the printer does not offer
-// that paper, to the first paper number from 0 to 1000 it offers; when it offers none of them
-// (or cannot be asked) the paper stays. A printer without media of its own (a raw queue, or one
-// that lists none but perhaps the user size) takes any paper number.
+// The number under which the current printer offers paper `paperNo`: the number itself when it
+// lists it, or takes any paper (a raw queue, or one that lists none but perhaps the user size);
+// else its number for the same medium (paper_numbers.h: the same size, of the same margins
+// first), which a label listed under two names may have; nothing when it does not offer it.
+std::optional<int16_t> OfferedPaper(int16_t paperNo);
+
+// Sets the current printer to portrait and the paper number (OfferedPaper's number for it); when
+// the printer does not offer that paper, to the first paper number from 0 to 1000 it offers;
+// when it offers none of them (or cannot be asked) the paper stays.
 void SetPrinterPaper(int16_t paperNo);
 
-// The number of the current printer's own paper of the size `twips`, either way round, to half
-// a millimetre (the user size excepted); nothing when it has none.
+// The number of the current printer's own paper of the size `twips`, either way round, to a dot
+// of its resolution (the user size excepted); nothing when it has none.
 std::optional<int16_t> PaperNumberOfSize(QSizeF twips);
 
 // The number of the smallest of the current printer's own papers (by area) that holds a page of
@@ -78,7 +83,8 @@ QSizeF PrinterPageSize();
 // paper's corner: what lies within a margin is not printed.
 QMarginsF PrinterMargins();
 
-// The horizontal resolution of the current printer in dots per inch; 0 when it cannot be asked.
+// The horizontal resolution of the current printer in dots per inch; 0 when it cannot be asked
+// or names one a 16-bit number cannot hold.
 int16_t PrinterDpi();
 
 // Where the current printer's resolution was learnt; nothing when it cannot be asked.

@@ -1,11 +1,15 @@
 #include "platform/cups_connection.h"
 
+#include <sys/socket.h>
+
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <iterator>
+#include <mutex>
 
 #include "platform/settings_store.h"
+#include "platform/watched_work.h"
 
 namespace qlt {
 
@@ -43,6 +47,41 @@ PrintServerWaitHook SetPrintServerWaitHook(PrintServerWaitHook hook) {
   return previous;
 }
 
+namespace {
+
+// The CUPS client settings of the thread that asks, which the library keeps per thread: an
+// exchange's thread takes them on.
+struct ClientSettings {
+  QByteArray server = cupsServer();
+  int port = ippPort();
+  QByteArray user = cupsUser();
+  http_encryption_t encryption = cupsEncryption();
+
+  void apply() const {
+    cupsSetServer(server.constData());
+    ippSetPort(port);
+    cupsSetUser(user.constData());
+    cupsSetEncryption(encryption);
+  }
+};
+
+// An opening of a connection, which may be left running when its time is up (a host name's
+// look-up cannot be interrupted): the connection it makes is then closed when it comes.
+struct Opening {
+  std::mutex mutex;
+  http_t* http = nullptr;
+  int cancel = 0;
+  bool abandoned = false;
+};
+
+// The stop hook, asked on the waiting thread at every poll.
+bool KeepWaiting() {
+  const PrintServerWaitHook& hook = WaitHook();
+  return !hook || hook();
+}
+
+}  // namespace
+
 CupsConnection::CupsConnection(const QString& server) {
   const QByteArray host = server.isEmpty() ? QByteArray(cupsServer()) : server.toLocal8Bit();
   serverName_ = QString::fromLocal8Bit(host);
@@ -58,8 +97,68 @@ CupsConnection::CupsConnection(const QString& host, int port, bool encrypted) {
 void CupsConnection::connect(const QByteArray& host, int port, http_encryption_t encryption) {
   clock_.start();
   timeout_ = PrintServerTimeoutSeconds() * qint64{1000};
-  http_ = httpConnect2(host.constData(), port, nullptr, AF_UNSPEC, encryption, 1, static_cast<int>(timeout_), nullptr);
+  auto opening = std::make_shared<Opening>();
+  WatchedWork watched;
+  watched.work = [opening, host, port, encryption, timeout = timeout_, settings = ClientSettings()] {
+    settings.apply();
+    http_t* http = httpConnect2(host.constData(), port, nullptr, AF_UNSPEC, encryption, 1, static_cast<int>(timeout),
+                                &opening->cancel);
+    const std::lock_guard lock(opening->mutex);
+    if (opening->abandoned) {
+      if (http != nullptr) httpClose(http);
+    } else {
+      opening->http = http;
+    }
+  };
+  watched.keepWaiting = &KeepWaiting;
+  const WaitEnd end = WaitForWork(std::move(watched), clock_, timeout_, kPollMilliseconds);
+  const std::lock_guard lock(opening->mutex);
+  if (end != WaitEnd::kDone) {
+    opening->abandoned = true;
+    opening->cancel = 1;
+    if (end == WaitEnd::kGivenUp) {
+      cancelled_ = true;
+    } else {
+      timedOut_ = true;
+    }
+    if (opening->http != nullptr) httpClose(opening->http);
+    opening->http = nullptr;
+    return;
+  }
+  http_ = opening->http;
   if (http_ != nullptr) httpSetTimeout(http_, kPollSeconds, &CupsConnection::onSilence, this);
+}
+
+bool CupsConnection::exchange(const std::function<void()>& requests) {
+  if (http_ == nullptr || gaveUp() || busy_) return false;
+  // The first exchange is the one the connection was opened for: its time counts from then.
+  const qint64 deadline = (exchanged_ ? clock_.elapsed() : 0) + timeout_;
+  exchanged_ = true;
+  busy_ = true;
+  WatchedWork watched;
+  watched.work = [this, &requests, settings = ClientSettings()] {
+    settings.apply();
+    requests();
+    // The library's last error is the exchange thread's own.
+    lastStatus_ = cupsLastError();
+    lastMessage_ = QString::fromUtf8(cupsLastErrorString());
+  };
+  watched.keepWaiting = &KeepWaiting;
+  watched.interrupt = [this](WaitEnd end) { shut(end); };
+  const WaitEnd end = WaitForWork(std::move(watched), clock_, deadline, kPollMilliseconds);
+  busy_ = false;
+  return end == WaitEnd::kDone;
+}
+
+void CupsConnection::shut(WaitEnd end) {
+  // Said first: a wait the library begins after the shutting ends at its first silent poll.
+  if (end == WaitEnd::kGivenUp) {
+    cancelled_ = true;
+  } else {
+    timedOut_ = true;
+  }
+  const int socket = httpGetFd(http_);
+  if (socket >= 0) ::shutdown(socket, SHUT_RDWR);
 }
 
 CupsConnection::~CupsConnection() {
@@ -73,6 +172,7 @@ std::shared_ptr<CupsConnection> CupsConnection::kept(const QString& server) {
   // The server the environment names may change (cupsSetServer): it is kept by its name.
   std::shared_ptr<CupsConnection>& connection =
       connections[server.isEmpty() ? QString::fromLocal8Bit(cupsServer()) : server];
+  if (connection && connection->busy_) return std::make_shared<CupsConnection>(server);
   if (!connection || connection->http_ == nullptr || connection->gaveUp()) {
     connection = std::make_shared<CupsConnection>(server);
   } else {
@@ -92,41 +192,20 @@ const CupsConnection::QueueAnswer* CupsConnection::queue(const QString& name) {
   auto answer = std::make_shared<QueueAnswer>();
   answer->named = std::make_unique<CupsDestination>(*this, name);
   if (answer->named->dest() == nullptr) return nullptr;
-  answer->info = cupsCopyDestInfo(http_, answer->named->dest());
+  exchange([this, &answer] { answer->info = cupsCopyDestInfo(http_, answer->named->dest()); });
   if (answer->info == nullptr) return nullptr;
   answer->age.start();
   queues_.insert(name, answer);
   return answer.get();
 }
 
-// Called by the library after each poll period in which a request heard nothing: 1 waits on.
+// Called by the library after each poll period in which a request heard nothing: it waits on
+// until the exchange is given up (the waiting thread keeps the time and asks the stop).
 int CupsConnection::onSilence(http_t*, void* context) {
-  auto* self = static_cast<CupsConnection*>(context);
-  if (self->gaveUp()) return 0;
-  const qint64 now = self->clock_.elapsed();
-  // A call long after the last one means the scheduler answered in between: the silence is new.
-  if (self->lastSilent_ < 0 || now - self->lastSilent_ > 2 * kPollMilliseconds) {
-    self->silentSince_ = now - kPollMilliseconds;
-  }
-  self->lastSilent_ = now;
-  if (const PrintServerWaitHook& hook = WaitHook(); hook && !hook()) {
-    self->cancelled_ = true;
-    return 0;
-  }
-  if (now - self->silentSince_ >= self->timeout_) {
-    self->timedOut_ = true;
-    return 0;
-  }
-  return 1;
+  return static_cast<CupsConnection*>(context)->gaveUp() ? 0 : 1;
 }
 
 QString CupsConnection::failure(const QString& asked) const {
-  // A scheduler that went away after the connection was made refuses the reconnection.
-  const bool unreachable = http_ == nullptr || (!gaveUp() && httpError(http_) != 0 && httpError(http_) != ETIMEDOUT);
-  if (unreachable) {
-    return QStringLiteral("The print server \"%1\" is not running or cannot be reached (asked %2).")
-        .arg(serverName_, asked);
-  }
   if (cancelled_) {
     return QStringLiteral("Waiting for the print server \"%1\" was given up (asked %2).").arg(serverName_, asked);
   }
@@ -135,6 +214,11 @@ QString CupsConnection::failure(const QString& asked) const {
         .arg(serverName_)
         .arg(timeout_ / 1000)
         .arg(asked);
+  }
+  // A scheduler that went away after the connection was made refuses the reconnection.
+  if (http_ == nullptr || (httpError(http_) != 0 && httpError(http_) != ETIMEDOUT)) {
+    return QStringLiteral("The print server \"%1\" is not running or cannot be reached (asked %2).")
+        .arg(serverName_, asked);
   }
   return {};
 }
@@ -152,7 +236,14 @@ CupsDestination::CupsDestination(CupsConnection& connection, const QString& name
                                         "printer-state-reasons", "printer-type", "printer-uri-supported"};
   ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
                 static_cast<int>(std::size(kListed)), nullptr, kListed);
-  ipp_t* response = cupsDoRequest(connection.http(), request, "/");
+  ipp_t* response = nullptr;
+  bool sent = false;
+  connection.exchange([&] {
+    sent = true;
+    response = cupsDoRequest(connection.http(), request, "/");
+  });
+  // A request the exchange never sent is still ours to free.
+  if (!sent) ippDelete(request);
   if (response != nullptr && ippGetStatusCode(response) <= IPP_STATUS_OK_CONFLICTING) {
     cupsAddDest(name.toUtf8().constData(), nullptr, 0, &dest_);
     for (ipp_attribute_t* attribute = ippFirstAttribute(response); dest_ != nullptr && attribute != nullptr;

@@ -1,8 +1,12 @@
 #pragma once
-// One connection to a CUPS scheduler, on which every request waits for its answer at most the
-// print-server timeout (`Timeout` under `[PrintServer]` in the settings, 30 seconds when not
-// set). A request that times out, or that the program gives up waiting for (the print window's
-// stop), fails, and the connection then says so naming the scheduler and what it was asked.
+// One connection to a CUPS scheduler or an IPP printer. Every exchange with it (connecting,
+// a request, its answer) takes at most the print-server timeout (`Timeout` under `[PrintServer]`
+// in the settings, 30 seconds when not set) as a whole, however the server spaces what it sends:
+// one that sends a byte now and then is timed out as one that sends nothing. The exchange runs on
+// a thread of its own while the asking thread waits, a poll at a time, asking the wait hook (the
+// print window's stop) at every poll. An exchange that times out, or that the program gives up
+// waiting for, fails: the connection is shut, and then says so naming the server and what it was
+// asked.
 //
 // Each thread keeps one connection to a scheduler for all its requests (kept()): a print asks the
 // scheduler dozens of times, and a service prints job after job. A scheduler that went away and
@@ -14,15 +18,17 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <memory>
-
 
 #include <cups/cups.h>
 
 namespace qlt {
 
-// The seconds a request to a print server may go unanswered.
+enum class WaitEnd;  // watched_work.h
+
+// The seconds an exchange with a print server may take.
 int PrintServerTimeoutSeconds();
 
 // How long what a queue answered about itself is taken as still true.
@@ -34,9 +40,10 @@ inline constexpr qint64 kQueueAnswersKeptMilliseconds = 3000;
 void BeginPrintServerCall();
 quint64 PrintServerCallsBegun();
 
-// Runs while a request to a print server waits, a few times a second; answering false gives up
-// the wait (the request then fails as cancelled). Returns the hook it replaces. None is set at
-// first: a request then waits until it is answered or times out.
+// Runs while an exchange with a print server waits, at every poll (five times a second), on the
+// thread that waits; answering false gives up the wait (the exchange then fails as cancelled).
+// Returns the hook it replaces. None is set at first: an exchange then waits until it ends or
+// times out.
 using PrintServerWaitHook = std::function<bool()>;
 PrintServerWaitHook SetPrintServerWaitHook(PrintServerWaitHook hook);
 
@@ -71,8 +78,19 @@ class CupsConnection {
 
   // The calling thread's connection to `server`: the one kept, or a new one when there is none
   // yet, when the last could not be opened, or when a request on it timed out or was given up.
-  // Its timeout is the one the settings hold now.
+  // Its timeout is the one the settings hold now. While an exchange on the kept one is under
+  // way (a stop pressed re-enters the program while it waits), another one, not kept.
   static std::shared_ptr<CupsConnection> kept(const QString& server);
+
+  // Runs `requests` (made on http()) as one exchange: on a thread of its own, which takes this
+  // thread's CUPS client settings (server, user, encryption), while this thread waits. The first
+  // exchange's time counts from the connection's opening. At the deadline, or when the wait hook
+  // gives the wait up, the connection is shut, which ends the requests; they are waited for to
+  // end. False when the exchange timed out or was given up, or there is no connection.
+  bool exchange(const std::function<void()>& requests);
+  // The IPP status and message of the last request of the last exchange.
+  ipp_status_t lastStatus() const { return lastStatus_; }
+  QString lastMessage() const { return lastMessage_; }
 
   // The destination `name` with its attributes as the CUPS client library copies them
   // (cupsCopyDestInfo), as the queue answered within the last few seconds, else asked anew;
@@ -92,7 +110,7 @@ class CupsConnection {
   // The scheduler as the messages name it.
   const QString& serverName() const { return serverName_; }
 
-  // Whether a request on it timed out or was given up since the connection was opened: the
+  // Whether an exchange on it timed out or was given up since the connection was opened: the
   // scheduler is then not asked again on it.
   bool gaveUp() const { return timedOut_ || cancelled_; }
   bool cancelled() const { return cancelled_; }
@@ -105,17 +123,21 @@ class CupsConnection {
  private:
   void connect(const QByteArray& host, int port, http_encryption_t encryption);
   static int onSilence(http_t* http, void* context);
+  // Shuts the connection's socket, ending what waits on it, for the reason the wait ended.
+  void shut(WaitEnd end);
 
   http_t* http_ = nullptr;
   QString serverName_;
   QHash<QString, std::shared_ptr<QueueAnswer>> queues_;
-  // The time of the last silent poll period, and since when the scheduler has been silent.
   QElapsedTimer clock_;
   qint64 timeout_ = 0;  // milliseconds
-  qint64 lastSilent_ = -1;
-  qint64 silentSince_ = 0;
-  bool timedOut_ = false;
-  bool cancelled_ = false;
+  bool exchanged_ = false;  // whether an exchange has run: the first counts from the opening
+  bool busy_ = false;       // an exchange is under way
+  ipp_status_t lastStatus_ = IPP_STATUS_OK;
+  QString lastMessage_;
+  // Read by the exchange's thread while this one sets them.
+  std::atomic<bool> timedOut_ = false;
+  std::atomic<bool> cancelled_ = false;
 };
 
 }  // namespace qlt

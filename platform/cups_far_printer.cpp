@@ -2,8 +2,11 @@
 
 #include <cups/cups.h>
 
+#include <QHash>
+#include <QPair>
 #include <QSet>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -17,27 +20,33 @@ namespace {
 
 constexpr int kIppPort = 631;
 
-// The margins of the first entry of `database` (media-col-database) of exactly this size; none
-// when it lists none.
-void TakeMargins(ipp_attribute_t* database, PaperDescription& paper) {
+struct Margins {
+  int32_t left = 0;
+  int32_t right = 0;
+  int32_t top = 0;
+  int32_t bottom = 0;
+};
+
+// The margins of each size the database (media-col-database) lists, from its first entry of
+// that size: one walk over the database, however many media are then looked up in it.
+QHash<QPair<int, int>, Margins> MarginsBySize(ipp_attribute_t* database) {
+  QHash<QPair<int, int>, Margins> margins;
   for (int i = 0; database != nullptr && i < ippGetCount(database); ++i) {
     ipp_t* medium = ippGetCollection(database, i);
     ipp_t* size = ippGetCollection(ippFindAttribute(medium, "media-size", IPP_TAG_BEGIN_COLLECTION), 0);
     ipp_attribute_t* x = ippFindAttribute(size, "x-dimension", IPP_TAG_INTEGER);
     ipp_attribute_t* y = ippFindAttribute(size, "y-dimension", IPP_TAG_INTEGER);
-    if (x == nullptr || y == nullptr || ippGetInteger(x, 0) != paper.width || ippGetInteger(y, 0) != paper.length) {
-      continue;
-    }
+    if (x == nullptr || y == nullptr) continue;
+    const QPair<int, int> key(ippGetInteger(x, 0), ippGetInteger(y, 0));
+    if (margins.contains(key)) continue;
     const auto margin = [medium](const char* name) {
       ipp_attribute_t* value = ippFindAttribute(medium, name, IPP_TAG_INTEGER);
       return value != nullptr ? std::max(0, ippGetInteger(value, 0)) : 0;
     };
-    paper.left = margin("media-left-margin");
-    paper.right = margin("media-right-margin");
-    paper.top = margin("media-top-margin");
-    paper.bottom = margin("media-bottom-margin");
-    return;
+    margins.insert(key, Margins{margin("media-left-margin"), margin("media-right-margin"), margin("media-top-margin"),
+                                margin("media-bottom-margin")});
   }
+  return margins;
 }
 
 // Whether `database` holds a range of sizes: the printer takes sizes of its own.
@@ -50,40 +59,24 @@ bool ListsSizeRange(ipp_attribute_t* database) {
   return false;
 }
 
-FarPrinter Described(ipp_t* response) {
-  FarPrinter printer;
-  printer.dpi = IppResolutionDpi(ippFindAttribute(response, "printer-resolution-default", IPP_TAG_RESOLUTION));
-  for (const char* listed : {"printer-resolution-supported", "pwg-raster-document-resolution-supported"}) {
-    if (printer.dpi <= 0) printer.dpi = IppResolutionDpi(ippFindAttribute(response, listed, IPP_TAG_RESOLUTION));
+// The printer's resolution as it names it first (its default, else the first it supports),
+// taken when it lies within the resolutions a job is drawn at.
+void TakeResolution(ipp_t* response, const QString& uri, FarPrinter& printer) {
+  int named = 0;
+  for (const char* listed : {"printer-resolution-default", "printer-resolution-supported",
+                             "pwg-raster-document-resolution-supported"}) {
+    if (named <= 0) named = IppResolutionDpi(ippFindAttribute(response, listed, IPP_TAG_RESOLUTION));
   }
-
-  ipp_attribute_t* database = ippFindAttribute(response, "media-col-database", IPP_TAG_BEGIN_COLLECTION);
-  ipp_attribute_t* supported = ippFindAttribute(response, "media-supported", IPP_TAG_ZERO);
-  MediaNumbers numbers;
-  QSet<int16_t> listed;
-  bool customSizes = ListsSizeRange(database);
-  for (int i = 0; supported != nullptr && i < ippGetCount(supported); ++i) {
-    const char* name = ippGetString(supported, i, nullptr);
-    if (name == nullptr) continue;
-    if (std::strncmp(name, "custom_min_", 11) == 0 || std::strncmp(name, "custom_max_", 11) == 0) {
-      customSizes = true;
-      continue;
-    }
-    const pwg_media_t* size = pwgMediaForPWG(name);
-    if (size == nullptr || size->width <= 0 || size->length <= 0) continue;
-    PaperDescription paper = MediumPaper(numbers, QString::fromUtf8(name), size->width, size->length);
-    if (paper.number == 0 || listed.contains(paper.number)) continue;
-    listed.insert(paper.number);
-    TakeMargins(database, paper);
-    printer.papers.append(paper);
+  if (named <= 0) return;
+  if (UsablePrintDpi(named)) {
+    printer.dpi = named;
+    return;
   }
-  if (customSizes) printer.papers.append(UserSizePaper());
-  if (const char* fallback = ippGetString(ippFindAttribute(response, "media-default", IPP_TAG_ZERO), 0, nullptr)) {
-    if (const pwg_media_t* size = pwgMediaForPWG(fallback)) {
-      printer.defaultPaper = numbers.numberFor(QString::fromUtf8(fallback), size->width, size->length);
-    }
-  }
-  return printer;
+  printer.dpiProblem = QStringLiteral("The printer %1 answers a resolution of %2 dpi, outside %3 to %4 dpi.")
+                           .arg(uri)
+                           .arg(named)
+                           .arg(kLowestPrintDpi)
+                           .arg(kHighestPrintDpi);
 }
 
 }  // namespace
@@ -95,7 +88,56 @@ int IppResolutionDpi(ipp_attribute_t* attribute) {
   int y = 0;
   ipp_res_t units = IPP_RES_PER_INCH;
   const int x = ippGetResolution(attribute, 0, &y, &units);
-  return units == IPP_RES_PER_CM ? static_cast<int>(std::lround(x * 2.54)) : x;
+  if (units != IPP_RES_PER_CM) return x;
+  // Per centimetre, as a whole number of dots per inch that an int holds.
+  return static_cast<int>(std::clamp(std::round(x * 2.54), double{INT_MIN}, double{INT_MAX}));
+}
+
+FarPrinter DescribeFarPrinter(ipp_t* response, const QString& uri) {
+  FarPrinter printer;
+  TakeResolution(response, uri, printer);
+
+  ipp_attribute_t* database = ippFindAttribute(response, "media-col-database", IPP_TAG_BEGIN_COLLECTION);
+  ipp_attribute_t* supported = ippFindAttribute(response, "media-supported", IPP_TAG_ZERO);
+  const QHash<QPair<int, int>, Margins> margins = MarginsBySize(database);
+  MediaNumbers numbers;
+  QSet<int16_t> listed;
+  bool customSizes = ListsSizeRange(database);
+  for (int i = 0; supported != nullptr && i < ippGetCount(supported); ++i) {
+    const char* name = ippGetString(supported, i, nullptr);
+    if (name == nullptr || std::strlen(name) > std::size_t{kLongestMediaName}) continue;
+    if (std::strncmp(name, "custom_min_", 11) == 0 || std::strncmp(name, "custom_max_", 11) == 0) {
+      customSizes = true;
+      continue;
+    }
+    // The first media it lists are all a paper list shows; the rest are only looked through for
+    // the size range that says it takes sizes of its own.
+    if (printer.papers.size() == kMostMediaOfAPrinter) continue;
+    const pwg_media_t* size = pwgMediaForPWG(name);
+    if (size == nullptr || size->width <= 0 || size->length <= 0) continue;
+    const auto margin = margins.constFind({size->width, size->length});
+    // A size the database does not describe is taken as printed to its edges, as one it lists
+    // without margins.
+    const Margins edges = margin != margins.cend() ? *margin : Margins{};
+    const bool borderless = edges.left == 0 && edges.right == 0 && edges.top == 0 && edges.bottom == 0;
+    PaperDescription paper = MediumPaper(numbers, QString::fromUtf8(name), size->width, size->length,
+                                         margin != margins.cend() ? std::optional(borderless) : std::nullopt);
+    if (paper.number == 0 || listed.contains(paper.number)) continue;
+    listed.insert(paper.number);
+    paper.left = edges.left;
+    paper.right = edges.right;
+    paper.top = edges.top;
+    paper.bottom = edges.bottom;
+    printer.papers.append(paper);
+  }
+  if (customSizes) printer.papers.append(UserSizePaper());
+  if (const char* fallback = ippGetString(ippFindAttribute(response, "media-default", IPP_TAG_ZERO), 0, nullptr)) {
+    const QString name = QString::fromUtf8(fallback);
+    for (const PaperDescription& paper : printer.papers) {
+      if (paper.mediaName == name) printer.defaultPaper = paper.number;
+    }
+  }
+  return printer;
 }
 
 std::optional<FarPrinterAddress> ForwardsTo(const QString& deviceUri) {
@@ -147,14 +189,21 @@ FarPrinterAnswer AskFarPrinter(const FarPrinterAddress& address) {
                                        "pwg-raster-document-resolution-supported"};
   ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
                 static_cast<int>(std::size(kAsked)), nullptr, kAsked);
-  ipp_t* response = cupsDoRequest(connection.http(), request, address.resource.toUtf8().constData());
+  const QByteArray resource = address.resource.toUtf8();
+  ipp_t* response = nullptr;
+  bool sent = false;
+  connection.exchange([&] {
+    sent = true;
+    response = cupsDoRequest(connection.http(), request, resource.constData());
+  });
+  if (!sent) ippDelete(request);
   if (response != nullptr && ippGetStatusCode(response) <= IPP_STATUS_OK_EVENTS_COMPLETE) {
-    answer.printer = Described(response);
+    answer.printer = DescribeFarPrinter(response, address.uri);
   } else {
     answer.failure = connection.failure(asked);
     if (answer.failure.isEmpty()) {
       answer.failure = QStringLiteral("The printer %1 did not say what it prints at: %2")
-                           .arg(address.uri, QString::fromUtf8(cupsLastErrorString()));
+                           .arg(address.uri, connection.lastMessage());
     }
   }
   ippDelete(response);

@@ -31,9 +31,12 @@ struct FarPrinterAddress {
 std::optional<FarPrinterAddress> ForwardsTo(const QString& deviceUri);
 
 struct FarPrinter {
-  int dpi = 0;  // 0 when it names no resolution
-  // Its media, numbered as every printer's (paper_numbers.h), with their margins, and the
-  // user size last when it takes sizes of its own.
+  // Its resolution; 0 when it names none or one outside kLowestPrintDpi to kHighestPrintDpi.
+  int dpi = 0;
+  // Why a resolution it names is not taken; empty when it names none or one that is.
+  QString dpiProblem;
+  // Its media, numbered as every printer's (paper_numbers.h), with their margins: at most
+  // kMostMediaOfAPrinter, the first it lists; the user size last when it takes sizes of its own.
   QList<PaperDescription> papers;
   int16_t defaultPaper = 0;
 };
@@ -43,8 +46,13 @@ struct FarPrinterAnswer {
   QString failure;  // why it could not be asked, naming it; empty when it answered
 };
 
-// Asks the printer at `address` for its resolution and media.
+// Asks the printer at `address` for its resolution and media. The whole exchange (connecting,
+// asking, the answer) takes at most the print-server timeout (cups_connection.h).
 FarPrinterAnswer AskFarPrinter(const FarPrinterAddress& address);
+
+// The printer whose Get-Printer-Attributes answer is `response`, at `uri` (as messages name it):
+// what it says is taken only within bounds, in time linear in the answer's size.
+FarPrinter DescribeFarPrinter(ipp_t* response, const QString& uri);
 
 // The first resolution of an IPP resolution attribute in dots per inch; 0 for none.
 int IppResolutionDpi(ipp_attribute_t* attribute);

@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <utility>
 
 #include "platform/cups_connection.h"
@@ -17,8 +18,6 @@ namespace qlt {
 namespace {
 
 constexpr qint64 kChunk = 64 * 1024;
-
-QString LastCupsError() { return QString::fromUtf8(cupsLastErrorString()); }
 
 // The options of a queue's PPD driver with their choices: a queue set up with such a driver
 // (the usual kind, the maker's label printers included) takes them as job options, although
@@ -45,11 +44,14 @@ QList<QueueOption> PpdOptions(const QByteArray& ppd) {
 }
 
 // The PPD driver of `queue`; empty when it has none or it cannot be fetched.
-QByteArray QueuePpd(http_t* http, const QString& queue) {
+QByteArray QueuePpd(CupsConnection& connection, const QString& queue) {
   AnonymousFile file;
   if (!file.isOpen()) return {};
   const QByteArray resource = "/printers/" + QUrl::toPercentEncoding(queue) + ".ppd";
-  if (cupsGetFd(http, resource.constData(), file.descriptor()) != HTTP_STATUS_OK) return {};
+  http_status_t status = HTTP_STATUS_ERROR;
+  connection.exchange(
+      [&] { status = cupsGetFd(connection.http(), resource.constData(), file.descriptor()); });
+  if (status != HTTP_STATUS_OK) return {};
   return file.contents();
 }
 
@@ -92,7 +94,7 @@ QueueDriver AskQueue(CupsConnection& connection, const QString& queue) {
     }
     result.append(option);
   }
-  driver.ppd = QueuePpd(connection.http(), queue);
+  driver.ppd = QueuePpd(connection, queue);
   for (const QueueOption& option : PpdOptions(driver.ppd)) {
     const bool listed = std::any_of(result.cbegin(), result.cend(),
                                     [&option](const QueueOption& known) { return known.name == option.name; });
@@ -363,35 +365,48 @@ bool CupsPrintJob::submit(const char* format) {
 
   const QByteArray title = title_.toUtf8();
   int id = 0;
-  bool ok = cupsCreateDestJob(http, dest, info, &id, title.constData(), optionCount, options) <=
-                IPP_STATUS_OK_CONFLICTING &&
-            id > 0;
-  if (ok) {
-    ok = cupsStartDestDocument(http, dest, info, id, title.constData(), format, 0, nullptr, 1) ==
-         HTTP_STATUS_CONTINUE;
-    for (qint64 sent = 0; ok;) {
-      const QByteArray chunk = data_.readAt(sent, kChunk);
-      if (chunk.isEmpty()) {
-        // The whole document, or a read that failed: then the job is cancelled below.
-        ok = data_.errorNumber() == 0;
-        break;
-      }
-      ok = cupsWriteRequestData(http, chunk.constData(), static_cast<size_t>(chunk.size())) == HTTP_STATUS_CONTINUE;
-      sent += chunk.size();
+  CupsConnection& server = connection();
+  // Each request and its answer is an exchange of its own, and so is each piece of the document:
+  // a large document may take longer to hand over than one answer may to come.
+  const auto exchanged = [&server](const std::function<bool()>& request) {
+    bool succeeded = false;
+    return server.exchange([&] { succeeded = request(); }) && succeeded;
+  };
+  bool ok = exchanged([&] {
+    return cupsCreateDestJob(http, dest, info, &id, title.constData(), optionCount, options) <=
+               IPP_STATUS_OK_CONFLICTING &&
+           id > 0;
+  });
+  ok = ok && exchanged([&] {
+    return cupsStartDestDocument(http, dest, info, id, title.constData(), format, 0, nullptr, 1) ==
+           HTTP_STATUS_CONTINUE;
+  });
+  for (qint64 sent = 0; ok;) {
+    const QByteArray chunk = data_.readAt(sent, kChunk);
+    if (chunk.isEmpty()) {
+      // The whole document, or a read that failed: then the job is cancelled below.
+      ok = data_.errorNumber() == 0;
+      break;
     }
-    if (ok) ok = cupsFinishDestDocument(http, dest, info) == IPP_STATUS_OK;
+    ok = exchanged([&] {
+      return cupsWriteRequestData(http, chunk.constData(), static_cast<size_t>(chunk.size())) ==
+             HTTP_STATUS_CONTINUE;
+    });
+    sent += chunk.size();
   }
+  ok = ok && exchanged([&] { return cupsFinishDestDocument(http, dest, info) == IPP_STATUS_OK; });
   if (!ok) {
-    connection().forgetQueue(queue_);
+    server.forgetQueue(queue_);
     if (!serverFailed(asked)) {
-      error_ = LastCupsError();
+      error_ = server.lastMessage();
       if (error_.isEmpty()) error_ = QStringLiteral("The print job could not be sent.");
     }
     // A job begun is cancelled, on a connection of its own. On a server that stopped answering
     // it has no complete document and cannot print: the server drops it when it wakes.
-    if (id > 0 && !connection().gaveUp()) {
+    if (id > 0 && !server.gaveUp()) {
       CupsConnection cancelling(server_);
-      if (cancelling.http() != nullptr) cupsCancelJob2(cancelling.http(), queue_.toUtf8().constData(), id, 0);
+      const QByteArray queue = queue_.toUtf8();
+      cancelling.exchange([&] { cupsCancelJob2(cancelling.http(), queue.constData(), id, 0); });
     }
   }
   cupsFreeOptions(optionCount, options);

@@ -17,15 +17,15 @@ namespace qlt {
 
 namespace {
 
-// A printer that nothing can tell the resolution of is taken at the built-in printer's.
+// A driver that names no resolution is taken at the built-in printer's.
 constexpr int kFallbackDpi = 300;
-// A queue's own resolution in the settings, for when nothing can tell it.
-constexpr int kLowestSetDpi = 72;
-constexpr int kHighestSetDpi = 2400;
 
+// The destinations of the connection's scheduler, asked in one exchange.
 class DestList {
  public:
-  explicit DestList(http_t* http) { count_ = cupsGetDests2(http, &dests_); }
+  explicit DestList(CupsConnection& connection) {
+    connection.exchange([this, &connection] { count_ = cupsGetDests2(connection.http(), &dests_); });
+  }
   ~DestList() { cupsFreeDests(count_, dests_); }
   DestList(const DestList&) = delete;
   DestList& operator=(const DestList&) = delete;
@@ -105,7 +105,7 @@ CupsPrintSystem::~CupsPrintSystem() = default;
 QStringList CupsPrintSystem::printerNames() {
   http_t* http = open(QStringLiteral("for its printers"));
   if (http == nullptr) return {};
-  const DestList list(http);
+  const DestList list(*connection_->cups);
   if (failed(QStringLiteral("for its printers"))) return {};
   QStringList names;
   for (int i = 0; i < list.count(); ++i) {
@@ -118,7 +118,7 @@ QStringList CupsPrintSystem::printerNames() {
 QString CupsPrintSystem::defaultPrinterName() {
   http_t* http = open(QStringLiteral("for its default printer"));
   if (http == nullptr) return {};
-  const DestList list(http);
+  const DestList list(*connection_->cups);
   const cups_dest_t* dest = cupsGetDest(nullptr, nullptr, list.count(), list.dests());
   return dest != nullptr ? QString::fromUtf8(dest->name) : QString();
 }
@@ -175,13 +175,16 @@ std::optional<PrinterCapabilities> CupsPrintSystem::askCapabilities(const QStrin
 
 PrinterCapabilities CupsPrintSystem::queueCapabilities(http_t* http, const CupsConnection::QueueAnswer& queue,
                                                        const QString& name) {
-  PrinterCapabilities result = destCapabilities(http, queue.named->dest(), queue.info);
+  QString driverProblem;
+  PrinterCapabilities result = destCapabilities(http, queue.named->dest(), queue.info, &driverProblem);
   if (result.dpi > 0) return result;
 
-  // No resolution of its own: a raw queue (no driver, no media), or one forwarding to another
-  // printer, which knows.
+  // No resolution of its own to take: a raw queue (no driver, no media), one forwarding to
+  // another printer, which knows, or a driver that names none or one out of bounds.
   const bool raw = result.papers.isEmpty();
+  const QString device = StripUriCredentials(queue.named->option("device-uri"));
   ResolutionOrigin& origin = result.dpiOrigin;
+  origin.problem = driverProblem;
   const std::optional<FarPrinterAddress> far = ForwardsTo(queue.named->option("device-uri"));
   if (far) {
     const FarPrinterAnswer& answer = farPrinter(*far);
@@ -192,25 +195,32 @@ PrinterCapabilities CupsPrintSystem::queueCapabilities(http_t* http, const CupsC
         result.papers = answer.printer->papers;
         result.defaultPaper = answer.printer->defaultPaper;
       }
+    } else if (!answer.printer) {
+      origin.problem = answer.failure;
+    } else if (!answer.printer->dpiProblem.isEmpty()) {
+      origin.problem = answer.printer->dpiProblem;
     } else {
-      origin.problem =
-          answer.printer ? QStringLiteral("The printer %1 names no resolution.").arg(far->uri) : answer.failure;
+      origin.problem = QStringLiteral("The printer %1 names no resolution.").arg(far->uri);
     }
+  } else if (raw) {
+    origin.problem = QStringLiteral("It has no driver, and its device %1 cannot be asked.").arg(device);
   }
   if (result.dpi <= 0) {
     const QString setting = QueueResolutionSetting(name);
     bool ok = false;
     const int stored = SettingsStore::read(QStringLiteral("PrintServer"), setting).value_or(QString()).toInt(&ok);
-    if (ok && stored >= kLowestSetDpi && stored <= kHighestSetDpi) {
+    if (ok && UsablePrintDpi(stored)) {
       result.dpi = stored;
       origin.source = ResolutionSource::kSetting;
       origin.from = setting;
     } else {
       result.dpi = kFallbackDpi;
-      // Only what forwards without a driver of its own would print at a guess: a driver rasters
-      // what it is given at the printer's resolution.
-      origin.source = far && raw ? ResolutionSource::kUnknown : ResolutionSource::kAssumed;
-      if (origin.source == ResolutionSource::kUnknown) origin.from = far->uri;
+      // Only a driver rasters what it is given at the printer's own resolution, when it names
+      // none; a raw queue, or a driver that names one out of bounds, would print a job drawn for
+      // a guess.
+      const bool guess = raw || !driverProblem.isEmpty();
+      origin.source = guess ? ResolutionSource::kUnknown : ResolutionSource::kAssumed;
+      if (origin.source == ResolutionSource::kUnknown) origin.from = far ? far->uri : device;
     }
   }
   if (result.papers.isEmpty()) {
@@ -292,15 +302,19 @@ const FarPrinterAnswer& CupsPrintSystem::farPrinter(const FarPrinterAddress& add
   return kept.answer;
 }
 
-PrinterCapabilities CupsPrintSystem::destCapabilities(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
+PrinterCapabilities CupsPrintSystem::destCapabilities(http_t* http, cups_dest_t* dest, cups_dinfo_t* info,
+                                                      QString* dpiProblem) {
   PrinterCapabilities result;
   MediaNumbers numbers;
   QSet<int16_t> listed;
   const int count = cupsGetDestMediaCount(http, dest, info, CUPS_MEDIA_FLAGS_DEFAULT);
-  for (int i = 0; i < count; ++i) {
+  // The first media the queue lists are all a paper list shows.
+  for (int i = 0; i < count && result.papers.size() < kMostMediaOfAPrinter; ++i) {
     cups_size_t size{};
     if (!cupsGetDestMediaByIndex(http, dest, info, i, CUPS_MEDIA_FLAGS_DEFAULT, &size)) continue;
-    PaperDescription paper = MediumPaper(numbers, QString::fromUtf8(size.media), size.width, size.length);
+    const bool borderless = size.left == 0 && size.right == 0 && size.top == 0 && size.bottom == 0;
+    PaperDescription paper =
+        MediumPaper(numbers, QString::fromUtf8(size.media), size.width, size.length, borderless);
     // A size listed again (with other margins) keeps its first entry.
     if (paper.mediaName.isEmpty() || paper.number == 0 || listed.contains(paper.number)) continue;
     listed.insert(paper.number);
@@ -314,11 +328,22 @@ PrinterCapabilities CupsPrintSystem::destCapabilities(http_t* http, cups_dest_t*
 
   cups_size_t fallback{};
   if (cupsGetDestMediaDefault(http, dest, info, CUPS_MEDIA_FLAGS_DEFAULT, &fallback)) {
-    result.defaultPaper = numbers.numberFor(QString::fromUtf8(fallback.media), fallback.width, fallback.length);
+    const QString name = QString::fromUtf8(fallback.media);
+    for (const PaperDescription& paper : result.papers) {
+      if (paper.mediaName == name) result.defaultPaper = paper.number;
+    }
   }
 
-  result.dpi = IppResolutionDpi(cupsFindDestDefault(http, dest, info, "printer-resolution"));
-  if (result.dpi <= 0) result.dpi = IppResolutionDpi(cupsFindDestSupported(http, dest, info, "printer-resolution"));
+  int dpi = IppResolutionDpi(cupsFindDestDefault(http, dest, info, "printer-resolution"));
+  if (dpi <= 0) dpi = IppResolutionDpi(cupsFindDestSupported(http, dest, info, "printer-resolution"));
+  if (UsablePrintDpi(dpi)) {
+    result.dpi = dpi;
+  } else if (dpi > 0 && dpiProblem != nullptr) {
+    *dpiProblem = QStringLiteral("Its driver names %1 dpi, outside %2 to %3 dpi.")
+                      .arg(dpi)
+                      .arg(kLowestPrintDpi)
+                      .arg(kHighestPrintDpi);
+  }
   return result;
 }
 
@@ -327,7 +352,10 @@ std::optional<QList<PrintJob>> CupsPrintSystem::jobs(const QString& name) {
   http_t* http = name.isEmpty() ? nullptr : open(asked);
   if (http == nullptr) return std::nullopt;
   cups_job_t* jobs = nullptr;
-  const int count = cupsGetJobs2(http, &jobs, name.toUtf8().constData(), 0, CUPS_WHICHJOBS_ACTIVE);
+  int count = -1;
+  const QByteArray queue = name.toUtf8();
+  connection_->cups->exchange(
+      [&] { count = cupsGetJobs2(http, &jobs, queue.constData(), 0, CUPS_WHICHJOBS_ACTIVE); });
   if (count < 0) {
     failed(asked);
     return std::nullopt;

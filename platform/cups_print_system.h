@@ -5,11 +5,15 @@
 // resolution) is kept a few seconds, as a print asks it many times, while its state and its
 // queue are asked anew each time.
 //
-// A queue prints at the resolution of the printer that prints its jobs. A queue without a driver
-// of its own that forwards to a printer over IPP takes that printer's resolution and media, as
-// the printer answers when asked (cups_far_printer.h); when it cannot be asked, the queue's own
-// setting `Resolution.<queue>` under [PrintServer]. A queue without media of its own (a raw
-// queue) offers the label media of this machine's paper table and the user size. A class whose
+// A queue prints at the resolution of the printer that prints its jobs, taken only within
+// kLowestPrintDpi to kHighestPrintDpi. A queue without a driver of its own that forwards to a
+// printer over IPP takes that printer's resolution and media, as the printer answers when asked
+// (cups_far_printer.h). When it cannot be asked or names no resolution to take, when a raw queue
+// prints to a device that cannot be asked (socket, lpd, usb...) or a driver names a resolution
+// out of bounds, the queue's own setting `Resolution.<queue>` under [PrintServer] holds; without
+// one its jobs are refused. A driver that names none is taken at 300 dpi, which it rasters what
+// it is given at. A queue without media of its own (a raw queue) offers the label media of this
+// machine's paper table and the user size. A class whose
 // members share their driver and resolution is its first member; one of unlike members prints
 // on the member that takes jobs now, whose job it is drawn for, and on none when none does.
 
@@ -55,8 +59,10 @@ class CupsPrintSystem : public PrintSystem {
   // Whether the last request failed because the server did not answer (and remembers why).
   bool failed(const QString& asked);
   std::optional<PrinterCapabilities> askCapabilities(const QString& name);
-  // The destination's own media and resolution (0 when it names none).
-  static PrinterCapabilities destCapabilities(http_t* http, cups_dest_t* dest, cups_dinfo_t* info);
+  // The destination's own media and resolution (0 when it names none or one out of bounds, and
+  // then `dpiProblem` says which).
+  static PrinterCapabilities destCapabilities(http_t* http, cups_dest_t* dest, cups_dinfo_t* info,
+                                              QString* dpiProblem = nullptr);
   PrinterCapabilities queueCapabilities(http_t* http, const CupsConnection::QueueAnswer& queue, const QString& name);
   std::optional<PrinterCapabilities> classCapabilities(http_t* http, const QString& name,
                                                        const QStringList& members);

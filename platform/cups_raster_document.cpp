@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -32,9 +33,21 @@ constexpr double kMillimetresPerInch = 25.4;
 // The kinds of raster line this writer makes.
 enum class LineKind { kBlackDots, kBlack, kWhite, kRgb };
 
+// A field of the header as the number the PPD put there: a driver may set an enumerated field
+// to a value its type has no name for (a colour order of 4), which is read as a number, never
+// as the enumeration.
+template <typename Enum>
+unsigned RawValue(const Enum& field) {
+  static_assert(sizeof(Enum) == sizeof(unsigned));
+  unsigned value = 0;
+  std::memcpy(&value, &field, sizeof value);
+  return value;
+}
+
 std::optional<LineKind> LineKindOf(const cups_page_header2_t& header) {
-  if (header.cupsColorOrder != CUPS_ORDER_CHUNKED) return std::nullopt;
-  switch (header.cupsColorSpace) {
+  // Only chunked colour is written; any other order, known or not, leaves the driver to the PDF.
+  if (RawValue(header.cupsColorOrder) != CUPS_ORDER_CHUNKED) return std::nullopt;
+  switch (RawValue(header.cupsColorSpace)) {
     case CUPS_CSPACE_K:
       if (header.cupsBitsPerColor == 1) return LineKind::kBlackDots;
       if (header.cupsBitsPerColor == 8) return LineKind::kBlack;

@@ -1,13 +1,22 @@
 #include "platform/paper_numbers.h"
 
 #include <cups/cups.h>
+#include <sys/stat.h>
 
+#include <QFile>
+#include <QHash>
+#include <QMultiHash>
+#include <QStringList>
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <map>
+#include <mutex>
+#include <vector>
 
 #include "platform/language_text.h"
 #include "platform/print_system.h"
+#include "platform/reset_with_globals.h"
 #include "platform/settings_store.h"
 
 namespace qlt {
@@ -96,6 +105,282 @@ constexpr int32_t kSizeTolerance = 100;
 
 const QString kNumbersGroup = QStringLiteral("PaperNumbers");
 
+// A kept number's value: "266", or "266 5080x2540" with its size, "266 5080x2540 borderless"
+// when printed to its edges.
+struct KeptValue {
+  int16_t number = 0;
+  Medium medium;
+};
+
+std::optional<KeptValue> ParseKept(const QString& name, const QString& value) {
+  const QStringList fields = value.split(u' ', Qt::SkipEmptyParts);
+  if (fields.isEmpty()) return std::nullopt;
+  bool ok = false;
+  const int number = fields[0].toInt(&ok);
+  if (!ok || number < kFirstMediaNumber || number > INT16_MAX) return std::nullopt;
+  KeptValue kept;
+  kept.number = static_cast<int16_t>(number);
+  kept.medium.name = name;
+  if (fields.size() > 1) {
+    const QStringList size = fields[1].split(u'x');
+    bool wide = false;
+    bool long_ = false;
+    if (size.size() == 2) {
+      kept.medium.width = size[0].toInt(&wide);
+      kept.medium.length = size[1].toInt(&long_);
+    }
+    if (!wide || !long_ || kept.medium.width <= 0 || kept.medium.length <= 0) {
+      kept.medium.width = kept.medium.length = 0;
+    }
+    kept.medium.borderless = fields.size() > 2 && fields[2] == QLatin1String("borderless");
+  }
+  if (kept.medium.width == 0) {
+    // Kept before sizes were: the print system's own names tell most sizes.
+    const QByteArray bytes = name.toUtf8();
+    const pwg_media_t* size = pwgMediaForPWG(bytes.constData());
+    if (size == nullptr) size = pwgMediaForPPD(bytes.constData());
+    if (size != nullptr && size->width > 0 && size->length > 0) {
+      kept.medium.width = size->width;
+      kept.medium.length = size->length;
+    }
+  }
+  return kept;
+}
+
+QString KeptText(int16_t number, const Medium& medium) {
+  QString text = QString::number(number);
+  if (medium.width > 0) text += QStringLiteral(" %1x%2").arg(medium.width).arg(medium.length);
+  if (medium.width > 0 && medium.borderless.value_or(false)) text += QStringLiteral(" borderless");
+  return text;
+}
+
+// Whether a medium may be kept under its name: a path separator would file it elsewhere in the
+// settings.
+bool KeepableName(const QString& name) {
+  return !name.isEmpty() && name.size() <= kLongestMediaName && !name.contains(u'/') && !name.contains(u'\\');
+}
+
+bool SameClass(const std::optional<bool>& a, const std::optional<bool>& b) { return !a || !b || *a == *b; }
+
+// The media numbered in this run and kept in the settings of the settings file they belong to.
+class MediaRegistry {
+ public:
+  static MediaRegistry& instance() {
+    static MediaRegistry registry;
+    return registry;
+  }
+
+  std::mutex mutex;
+
+  // As at the start of a run: nothing numbered, the settings not read.
+  void reset() {
+    forget();
+    file_.clear();
+  }
+
+  // Takes in what the settings keep when they changed since last read (or belong to another
+  // file): one read of the settings.
+  void refresh() {
+    const QString file = SettingsStore::filePath();
+    struct stat status {};
+    const bool exists = !file.isEmpty() && ::stat(QFile::encodeName(file).constData(), &status) == 0;
+    const Stamp stamp{exists ? static_cast<qint64>(status.st_ino) : 0, exists ? status.st_mtim.tv_sec : 0,
+                      exists ? status.st_mtim.tv_nsec : 0, exists ? static_cast<qint64>(status.st_size) : -1};
+    if (file != file_) {
+      // Numbers belong to the settings they are kept in: another file is another machine's.
+      forget();
+      file_ = file;
+    } else if (stamp == stamp_) {
+      return;
+    }
+    stamp_ = stamp;
+    keptNumbers_.clear();
+    for (auto& [number, entry] : media_) entry.kept = false;
+    for (const auto& [name, value] : SettingsStore::values(kNumbersGroup)) {
+      const std::optional<KeptValue> kept = ParseKept(name, value);
+      if (!kept) continue;
+      keptNumbers_.insert(kept->number);
+      const auto known = media_.find(kept->number);
+      if (known == media_.end()) {
+        add(kept->number, kept->medium, true);
+      } else if (same(known->second.medium, kept->medium)) {
+        known->second.kept = true;
+        if (known->second.medium.width == 0) known->second.medium = kept->medium;
+        names_.insert(name, kept->number);
+      }
+      // A number this run gave another medium keeps that meaning until the run ends.
+    }
+  }
+
+  int16_t numberFor(const Medium& medium, QSet<int16_t>& listed) {
+    if (const auto named = names_.constFind(medium.name); named != names_.cend()) {
+      Entry& entry = media_.at(*named);
+      const bool sameSize = entry.medium.width == 0 ||
+                            SameMediumSize(entry.medium.width, entry.medium.length, medium.width, medium.length);
+      if (sameSize && SameClass(entry.medium.borderless, medium.borderless)) {
+        if (entry.medium.width == 0) {
+          entry.medium.width = medium.width;
+          entry.medium.length = medium.length;
+          index(*named);
+        }
+        return *named;
+      }
+    }
+    // The same medium under another name: of the same margins, or of others when this list has
+    // no medium of that number yet.
+    std::optional<int16_t> other;
+    for (const int16_t number : near(medium.width, medium.length)) {
+      const Medium& known = media_.at(number).medium;
+      if (!SameMediumSize(known.width, known.length, medium.width, medium.length)) continue;
+      if (SameClass(known.borderless, medium.borderless)) {
+        names_.insert(medium.name, number);
+        return number;
+      }
+      if (!listed.contains(number) && (!other || number < *other)) other = number;
+    }
+    if (other) {
+      names_.insert(medium.name, *other);
+      return *other;
+    }
+    const int16_t number = freeNumber();
+    if (number != 0) add(number, medium, false);
+    return number;
+  }
+
+  std::optional<Medium> mediumOf(int16_t number) const {
+    const auto found = media_.find(number);
+    if (found == media_.end()) return std::nullopt;
+    return found->second.medium;
+  }
+
+  int16_t keep(int16_t number) {
+    const auto found = media_.find(number);
+    if (found == media_.end() || found->second.kept) return number;
+    const Medium medium = found->second.medium;
+    // Another run may have kept the same medium first: its number is the one to write.
+    for (const auto& [keptNumber, entry] : media_) {
+      if (entry.kept && same(entry.medium, medium)) return keptNumber;
+    }
+    if (keptNumbers_.size() >= kMostKeptMedia || !KeepableName(medium.name)) return number;
+    int16_t kept = number;
+    if (keptNumbers_.contains(number)) {
+      // Another run kept another medium under this number: the medium takes a new one.
+      kept = freeNumber();
+      if (kept == 0) return number;
+      add(kept, medium, false);
+    }
+    if (!SettingsStore::write(kNumbersGroup, medium.name, KeptText(kept, medium))) return number;
+    media_.at(kept).kept = true;
+    keptNumbers_.insert(kept);
+    names_.insert(medium.name, kept);
+    return kept;
+  }
+
+  QList<PaperDescription> papers() const {
+    QList<PaperDescription> result;
+    std::vector<int16_t> numbers;
+    numbers.reserve(media_.size());
+    for (const auto& [number, entry] : media_) {
+      if (entry.medium.width > 0) numbers.push_back(number);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    for (const int16_t number : numbers) {
+      if (result.size() == kMostMediaOfAPrinter) break;
+      const Medium& medium = media_.at(number).medium;
+      PaperDescription paper;
+      paper.name = paper.mediaName = medium.name;
+      paper.number = number;
+      paper.width = medium.width;
+      paper.length = medium.length;
+      result.append(paper);
+    }
+    return result;
+  }
+
+ private:
+  struct Entry {
+    Medium medium;
+    bool kept = false;
+  };
+  // What tells that the settings file changed.
+  struct Stamp {
+    qint64 inode = 0;
+    qint64 seconds = 0;
+    qint64 nanoseconds = 0;
+    qint64 size = -2;
+    bool operator==(const Stamp&) const = default;
+  };
+  // Sizes fall into cells twice the tolerance wide: a medium of the same size lies in its own cell
+  // or a neighbour.
+  static constexpr int32_t kCell = 2 * kSameMediumTolerance;
+
+  static quint64 cellKey(int32_t x, int32_t y) {
+    return (static_cast<quint64>(static_cast<quint32>(x)) << 32) | static_cast<quint32>(y);
+  }
+
+  static bool same(const Medium& a, const Medium& b) {
+    if (a.width > 0 && b.width > 0) {
+      return SameMediumSize(a.width, a.length, b.width, b.length) && SameClass(a.borderless, b.borderless);
+    }
+    return a.name == b.name;
+  }
+
+  void forget() {
+    media_.clear();
+    names_.clear();
+    cells_.clear();
+    keptNumbers_.clear();
+    stamp_ = {};
+    cursor_ = kFirstMediaNumber;
+  }
+
+  void add(int16_t number, const Medium& medium, bool kept) {
+    media_[number] = Entry{medium, kept};
+    names_.insert(medium.name, number);
+    index(number);
+  }
+
+  void index(int16_t number) {
+    const Medium& medium = media_.at(number).medium;
+    if (medium.width > 0) cells_.insert(cellKey(medium.width / kCell, medium.length / kCell), number);
+  }
+
+  // The numbers of media whose sizes may be within the tolerance of this one.
+  QList<int16_t> near(int32_t width, int32_t length) const {
+    QList<int16_t> found;
+    if (width <= 0 || length <= 0) return found;
+    for (int32_t dx = -1; dx <= 1; ++dx) {
+      for (int32_t dy = -1; dy <= 1; ++dy) found += cells_.values(cellKey(width / kCell + dx, length / kCell + dy));
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+  }
+
+  // The lowest number neither given out in this run nor kept; 0 when none is left.
+  int16_t freeNumber() {
+    while (cursor_ <= INT16_MAX && (media_.count(static_cast<int16_t>(cursor_)) != 0 ||
+                                    keptNumbers_.contains(static_cast<int16_t>(cursor_)))) {
+      ++cursor_;
+    }
+    return cursor_ <= INT16_MAX ? static_cast<int16_t>(cursor_) : int16_t{0};
+  }
+
+  QString file_;
+  Stamp stamp_;
+  std::map<int16_t, Entry> media_;
+  QHash<QString, int16_t> names_;
+  QMultiHash<quint64, int16_t> cells_;
+  QSet<int16_t> keptNumbers_;
+  int cursor_ = kFirstMediaNumber;
+};
+
+// A new run of the programs, for the tests: nothing numbered yet.
+const ResetWithGlobals kResetMediaNumbers([] {
+  MediaRegistry& registry = MediaRegistry::instance();
+  const std::lock_guard lock(registry.mutex);
+  registry.reset();
+});
+
 }  // namespace
 
 QString UserPaperName(int language) { return ByLanguage(language, u"ユーザー定義サイズ", u"User Defined Size"); }
@@ -122,49 +407,55 @@ const StandardPaper* FindStandardPaper(int16_t number) {
   return nullptr;
 }
 
-MediaNumbers::MediaNumbers() {
-  for (const QString& name : SettingsStore::valueNames(kNumbersGroup)) {
-    bool ok = false;
-    const int number = SettingsStore::read(kNumbersGroup, name).value_or(QString()).toInt(&ok);
-    if (!ok || number < kFirstMediaNumber || number > INT16_MAX) continue;
-    kept_.insert(name, static_cast<int16_t>(number));
-    next_ = std::max(next_, number + 1);
-  }
+bool SameMediumSize(int32_t width, int32_t length, int32_t otherWidth, int32_t otherLength) {
+  return width > 0 && length > 0 && std::abs(int64_t{width} - otherWidth) <= kSameMediumTolerance &&
+         std::abs(int64_t{length} - otherLength) <= kSameMediumTolerance;
 }
 
-MediaNumbers::~MediaNumbers() { keepNewNumbers(); }
+std::optional<Medium> MediumOfNumber(int16_t number) {
+  if (const StandardPaper* standard = FindStandardPaper(number)) {
+    return Medium{QString::fromLatin1(standard->mediaName), standard->width, standard->length, std::nullopt};
+  }
+  MediaRegistry& registry = MediaRegistry::instance();
+  const std::lock_guard lock(registry.mutex);
+  registry.refresh();
+  return registry.mediumOf(number);
+}
 
-int16_t MediaNumbers::numberFor(const QString& mediaName, int32_t width, int32_t length) {
-  if (const StandardPaper* standard = FindStandardPaper(width, length)) {
-    return standard->number;
-  }
-  if (const auto kept = kept_.constFind(mediaName); kept != kept_.constEnd()) {
-    return *kept;
-  }
-  if (next_ > INT16_MAX) {
-    return 0;
-  }
-  const auto number = static_cast<int16_t>(next_++);
-  kept_.insert(mediaName, number);
-  new_.append({mediaName, QString::number(number)});
+MediaNumbers::MediaNumbers() {
+  MediaRegistry& registry = MediaRegistry::instance();
+  const std::lock_guard lock(registry.mutex);
+  registry.refresh();
+}
+
+int16_t MediaNumbers::numberFor(const QString& mediaName, int32_t width, int32_t length,
+                                std::optional<bool> borderless) {
+  if (const StandardPaper* standard = FindStandardPaper(width, length)) return standard->number;
+  MediaRegistry& registry = MediaRegistry::instance();
+  const std::lock_guard lock(registry.mutex);
+  const int16_t number = registry.numberFor(Medium{mediaName, width, length, borderless}, listed_);
+  if (number != 0) listed_.insert(number);
   return number;
 }
 
-void MediaNumbers::keepNewNumbers() {
-  if (new_.isEmpty()) return;
-  SettingsStore::write(kNumbersGroup, new_);
-  new_.clear();
-}
-
-PaperDescription MediumPaper(MediaNumbers& numbers, const QString& mediaName, int32_t width, int32_t length) {
+PaperDescription MediumPaper(MediaNumbers& numbers, const QString& mediaName, int32_t width, int32_t length,
+                             std::optional<bool> borderless) {
   PaperDescription paper;
   paper.mediaName = mediaName;
-  paper.number = numbers.numberFor(mediaName, width, length);
+  paper.number = numbers.numberFor(mediaName, width, length, borderless);
   const StandardPaper* standard = FindStandardPaper(paper.number);
   paper.name = standard != nullptr ? QString::fromLatin1(standard->name) : mediaName;
   paper.width = width;
   paper.length = length;
   return paper;
+}
+
+int16_t KeepPaperNumber(int16_t number) {
+  if (number < kFirstMediaNumber) return number;
+  MediaRegistry& registry = MediaRegistry::instance();
+  const std::lock_guard lock(registry.mutex);
+  registry.refresh();
+  return registry.keep(number);
 }
 
 PaperDescription UserSizePaper() {
@@ -175,24 +466,10 @@ PaperDescription UserSizePaper() {
 }
 
 QList<PaperDescription> KeptMediaPapers() {
-  const MediaNumbers numbers;
-  QList<PaperDescription> papers;
-  for (auto kept = numbers.kept().cbegin(); kept != numbers.kept().cend(); ++kept) {
-    // The media's names are the print system's own, which tell their sizes.
-    const QByteArray name = kept.key().toUtf8();
-    const pwg_media_t* size = pwgMediaForPWG(name.constData());
-    if (size == nullptr) size = pwgMediaForPPD(name.constData());
-    if (size == nullptr || size->width <= 0 || size->length <= 0) continue;
-    PaperDescription paper;
-    paper.name = paper.mediaName = kept.key();
-    paper.number = kept.value();
-    paper.width = size->width;
-    paper.length = size->length;
-    papers.append(paper);
-  }
-  std::sort(papers.begin(), papers.end(),
-            [](const PaperDescription& a, const PaperDescription& b) { return a.number < b.number; });
-  return papers;
+  MediaRegistry& registry = MediaRegistry::instance();
+  const std::lock_guard lock(registry.mutex);
+  registry.refresh();
+  return registry.papers();
 }
 
 }  // namespace qlt

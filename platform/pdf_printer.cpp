@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include "platform/paper_numbers.h"
+#include "platform/print_system.h"
 #include "platform/settings_store.h"
 
 namespace qlt {
@@ -12,8 +13,6 @@ namespace {
 
 const QString kGroup = QStringLiteral("PdfPrinter");
 constexpr int kDefaultResolution = 300;
-constexpr int kMinResolution = 72;
-constexpr int kMaxResolution = 2400;
 
 // The common sizes, in the order of their numbers: Letter, Tabloid, Legal, Executive, A3, A4,
 // A5, B4 (JIS), B5 (JIS), Japanese Postcard, A6.
@@ -35,7 +34,7 @@ QString PdfPrinter::folder() {
 int PdfPrinter::resolution() {
   bool ok = false;
   const int stored = SettingsStore::read(kGroup, QStringLiteral("Resolution")).value_or(QString()).toInt(&ok);
-  return ok && stored >= kMinResolution && stored <= kMaxResolution ? stored : kDefaultResolution;
+  return ok && UsablePrintDpi(stored) ? stored : kDefaultResolution;
 }
 
 PrinterState PdfPrinter::state() {

@@ -27,6 +27,12 @@ struct PaperDescription {
   bool operator==(const PaperDescription&) const = default;
 };
 
+// The resolutions a job is drawn at, as the settings that name one are held to: what a print
+// server, a driver or a printer names outside them is not taken.
+inline constexpr int kLowestPrintDpi = 72;
+inline constexpr int kHighestPrintDpi = 2400;
+inline constexpr bool UsablePrintDpi(int dpi) { return dpi >= kLowestPrintDpi && dpi <= kHighestPrintDpi; }
+
 // Where a printer's resolution was learnt.
 enum class ResolutionSource {
   kDriver,         // its own driver (the built-in printer: its settings)
@@ -35,11 +41,12 @@ enum class ResolutionSource {
                    // it forwards to could not be asked (`problem`) or it forwards to none that can be
   kMember,         // a class of unlike printers: the member that can print now, which the job goes to
                    // (`from`: its name)
-  kAssumed,        // nothing tells (a raw queue to a device, a driver that names none): the built-in
-                   // printer's resolution
-  kUnknown,        // the printer a queue without a driver forwards to could not be asked (`problem`,
-                   // `from` its address) and no setting names it: a job would be drawn for a guess, and
-                   // is refused
+  kAssumed,        // a driver that names none: the built-in printer's resolution, which the driver
+                   // rasters what it is given at
+  kUnknown,        // nothing that can be asked tells a resolution it may take, and no setting names one:
+                   // the printer the queue forwards to could not be asked, a raw queue's device cannot be,
+                   // or what was named lies outside kLowestPrintDpi to kHighestPrintDpi (`problem`; `from`
+                   // the address it prints through). A job would be drawn for a guess, and is refused
   kUnlikeMembers,  // a class of unlike printers none of which takes jobs now (`members`): which one
                    // will print cannot be known, and a job is refused
 };

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <cerrno>
+#include <memory>
 
 #include "platform/user_folders.h"
 
@@ -119,19 +120,34 @@ bool SettingsStore::remove(const QString& group) {
   return Commit(settings, kept);
 }
 
+namespace {
+
+// The settings file opened for reading at `group`; nothing when there is no file or it cannot
+// be read.
+std::unique_ptr<QSettings> OpenGroup(const QString& group) {
+  const QString path = SettingsStore::filePath();
+  if (!QFileInfo(path).isFile()) return nullptr;
+  auto settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
+  if (!Readable(*settings)) return nullptr;
+  if (!group.isEmpty()) settings->beginGroup(group);
+  return settings;
+}
+
+}  // namespace
+
 QStringList SettingsStore::valueNames(const QString& group) {
-  const QString path = filePath();
-  if (!QFileInfo(path).isFile()) {
-    return {};
-  }
-  QSettings settings(path, QSettings::IniFormat);
-  if (!Readable(settings)) {
-    return {};
-  }
-  if (!group.isEmpty()) {
-    settings.beginGroup(group);
-  }
-  return settings.childKeys();
+  const std::unique_ptr<QSettings> settings = OpenGroup(group);
+  return settings ? settings->childKeys() : QStringList();
+}
+
+QList<std::pair<QString, QString>> SettingsStore::values(const QString& group) {
+  QList<std::pair<QString, QString>> result;
+  const std::unique_ptr<QSettings> settings = OpenGroup(group);
+  if (!settings) return result;
+  const QStringList names = settings->childKeys();
+  result.reserve(names.size());
+  for (const QString& name : names) result.append({name, settings->value(name).toString()});
+  return result;
 }
 
 }  // namespace qlt

@@ -36,6 +36,9 @@ class SettingsStore {
 
   // The names of the values stored directly in the group; empty when there are none.
   static QStringList valueNames(const QString& group);
+  // The values stored directly in the group with their names, read in one read of the file;
+  // empty when there are none.
+  static QList<std::pair<QString, QString>> values(const QString& group);
 };
 
 }  // namespace qlt

@@ -4,6 +4,7 @@
 
 #include "core/document.h"
 #include "core/globals.h"
+#include "core/document_printer.h"
 #include "core/page_info.h"
 #include "core/printer_object.h"
 #include "core/printer_query.h"
@@ -13,6 +14,7 @@
 #include "platform/pdf_print_job.h"
 #include "platform/pdf_printer.h"
 #include "platform/print_system.h"
+#include "print/paper_texts.h"
 #include "print/resolution_texts.h"
 #include "render/printer_model_texts.h"
 
@@ -34,13 +36,13 @@ QString MediaName(const PrinterCapabilities& capabilities, int16_t paperNumber) 
 }
 
 // The user size as the media of a queue, `twips` in the medium's own shape (its width across
-// the feed): the queue's own size of that width and length, else the custom size.
+// the feed): the queue's own size of that width and length to a dot, else the custom size in
+// points, the unit the print server and a driver's raster take sizes in, so that the page reaches
+// them exactly as the document gives it.
 QString UserSizeMedia(const PrinterCapabilities& capabilities, QSizeF twips) {
   if (const std::optional<int16_t> same = PaperNumberOfSize(twips)) return MediaName(capabilities, *same);
-  constexpr double kHundredthsMmPerTwip = 2540.0 / kTwipsPerInch;
-  const double width = std::round(twips.width() * kHundredthsMmPerTwip) / 100;
-  const double length = std::round(twips.height() * kHundredthsMmPerTwip) / 100;
-  return QStringLiteral("Custom.%1x%2mm").arg(width).arg(length);
+  const QSizeF points = twips / kTwipsPerPoint;
+  return QStringLiteral("Custom.%1x%2").arg(points.width(), 0, 'g', 12).arg(points.height(), 0, 'g', 12);
 }
 
 }  // namespace
@@ -66,6 +68,11 @@ OpenedJob InstalledJobPrinter::openJob(const Document& doc, const QString& title
 OpenedJob InstalledJobPrinter::open(const Document& doc, const QString& title) {
   OpenedJob job;
   const std::optional<PrinterCapabilities> capabilities = CurrentPrintSystem().capabilities(Printer.deviceName);
+  // Never the labels on another paper than the document's, without a word.
+  if (capabilities && !PrintsDocumentPaper(doc)) {
+    job.error = UnofferedPaperText(Printer.deviceName, doc.pageInfo, LangFlag);
+    return job;
+  }
   const QSizeF twips = capabilities ? PrinterPageSize() : QSizeF();
   job.dpi = capabilities ? PrinterDpi() : 0;
   if (twips.width() <= 0 || twips.height() <= 0 || job.dpi <= 0) {

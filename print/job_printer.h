@@ -47,12 +47,14 @@ class JobPrinter {
 // offers a job option of that name, or every control font when its driver has a row in the
 // label-driver table; the PDF printer has none. A queue gets the paper's media, named in the
 // medium's own shape (a landscape page is printed across it); for the user size, the queue's
-// own size of the same width and length, else the custom size; a queue without media of its
-// own (a raw queue, one forwarding to another server) the document's paper. The page is the
-// whole paper, exactly of the document's size, the labels placed from its corner whatever the
-// driver's margins. A job is drawn at the resolution of the printer that prints it: a class of
-// unlike printers sends it to the member it is drawn for, and a job whose printer's resolution
-// cannot be known is refused, saying why (resolution_texts.h).
+// own size of the same width and length to a dot, else the custom size in points; a queue
+// without media of its own (a raw queue, one forwarding to another server) the document's paper.
+// The page is the whole paper, exactly of the document's size, the labels placed from its corner
+// whatever the driver's margins. A job whose printer does not print the document's paper
+// (PrintsDocumentPaper) is refused naming the paper and the printer. A job is drawn at the
+// resolution of the printer that prints it: a class of unlike printers sends it to the member it
+// is drawn for, and a job whose printer's resolution cannot be known is refused, saying why
+// (resolution_texts.h).
 class InstalledJobPrinter : public JobPrinter {
  public:
   // A printer whose jobs send the printer-model settings of the page record of the document

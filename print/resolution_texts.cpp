@@ -58,9 +58,9 @@ QString ResolutionRefusalText(const QString& printer, const ResolutionOrigin& or
   const bool english = langFlag != 0;
   if (origin.source == ResolutionSource::kUnknown) {
     const QString text =
-        english ? QStringLiteral("The printer \"%1\" forwards to %2, which cannot be asked for its resolution (%3). "
+        english ? QStringLiteral("The resolution of the printer \"%1\", which prints through %2, cannot be known (%3). "
                                  "Set the resolution as %4 under [PrintServer] in Quillet.ini.")
-                : QStringLiteral("プリンタ「%1」の転送先 %2 に解像度を問い合わせできません (%3)。Quillet.ini の "
+                : QStringLiteral("%2 経由で印刷するプリンタ「%1」の解像度が分かりません (%3)。Quillet.ini の "
                                  "[PrintServer] に %4 として解像度を設定してください。");
     return text.arg(printer, origin.from, origin.problem, QueueResolutionSetting(printer));
   }

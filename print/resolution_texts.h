@@ -13,10 +13,11 @@ namespace qlt {
 // (ipp://host/printers/ZPL) answers"; for a printer whose jobs are refused, why.
 QString ResolutionOriginText(const QString& printer, int dpi, const ResolutionOrigin& origin, int16_t langFlag);
 
-// Why a job on `printer` cannot be drawn for the printer that will print it: the printer it
-// forwards to cannot be asked and no setting names its resolution, or it is a class of printers
-// of different resolutions none of which takes jobs now (naming them and theirs). Empty when a
-// job can be drawn.
+// Why a job on `printer` cannot be drawn for the printer that will print it: nothing that can be
+// asked tells a resolution to take (the printer it forwards to cannot be asked, a raw queue's
+// device cannot be, what was named lies out of bounds) and no setting names one, or it is a class
+// of printers of different resolutions none of which takes jobs now (naming them and theirs).
+// Empty when a job can be drawn.
 QString ResolutionRefusalText(const QString& printer, const ResolutionOrigin& origin, int16_t langFlag);
 
 }  // namespace qlt

@@ -35,6 +35,14 @@ void ShowSlider(QSlider* slider, int value) {
   if (value >= slider->minimum() && value <= slider->maximum()) slider->setValue(value);
 }
 
+// The first of the paper list's `rows` rows of paper number `number`; -1 when none is.
+int FindPaperRow(int rows, int16_t number) {
+  for (int row = 0; row < rows && row < kPaperTableEntries; ++row) {
+    if (PaperTable[row].number == number) return row;
+  }
+  return -1;
+}
+
 }  // namespace
 
 void ShowPageInfo(PageSetupDialog& dialog, const Document& doc) {
@@ -47,11 +55,14 @@ void ShowPageInfo(PageSetupDialog& dialog, const Document& doc) {
   const int printer = FindListIndex(c.cmbPrinter, page.sPriName.text());
   if (printer >= 0) dialog.choosePrinterEntry(printer);
 
-  for (int row = 0; row < c.CoPaper->count(); ++row) {
-    if (PaperTable[row].number == page.iPaperNo) {
-      dialog.choosePaperEntry(row);
-      break;
-    }
+  // The record's paper, or the same medium under the printer's own number.
+  const int16_t paperNo = page.iPaperNo;
+  const int16_t offered = OfferedPaper(paperNo).value_or(paperNo);
+  for (const int16_t wanted : {paperNo, offered}) {
+    const int row = FindPaperRow(c.CoPaper->count(), wanted);
+    if (row < 0) continue;
+    dialog.choosePaperEntry(row);
+    break;
   }
   if (c.CoPaper->currentText().isEmpty() && c.CoPaper->count() > 0) dialog.choosePaperEntry(0);
 

@@ -5,7 +5,10 @@
 #include "core/globals.h"
 #include "core/page_info.h"
 #include "core/printer_object.h"
+#include "platform/paper_numbers.h"
+#include "platform/settings_store.h"
 #include "tests/support/fake_print_system.h"
+#include "tests/support/private_folders.h"
 
 namespace qlt {
 namespace {
@@ -108,6 +111,53 @@ TEST_F(DocumentPrinterTest, PrinterNotInstalledKeepsTheCurrentPrinter) {
   EXPECT_EQ(Printer.orientation, 1);
   EXPECT_EQ(Printer.width, 7);
   EXPECT_EQ(Printer.height, 8);
+}
+
+// Whether the printer set up for the document prints the document's own paper: its number, the
+// same medium under the printer's number (a label a driver and a far printer name differently),
+// a printer without media of its own, or for the user size a size of its own or a paper that holds
+// the page. Where it does not, SetPrinterPaper's fallback would put the labels on another paper.
+TEST_F(DocumentPrinterTest, ThePrinterPrintsTheDocumentsPaperOnlyWhereItOffersIt) {
+  test::PrivateFolders folders;
+  // This machine kept the 2 x 1 inch label as 266 from a driver's queue.
+  ASSERT_TRUE(SettingsStore::write(QStringLiteral("PaperNumbers"), QStringLiteral("custom_2x1in_2x1in_borderless"),
+                                   QStringLiteral("266 5080x2540 borderless")));
+  system_.add(QStringLiteral("Far"), {FakePrintSystem::paper(QStringLiteral("custom_2x1in_2x1in"), 349, 5080, 2540),
+                                      FakePrintSystem::paper(QStringLiteral("A4"), 9, 21000, 29700)});
+  system_.add(QStringLiteral("Roll"), {FakePrintSystem::paper(QStringLiteral("w81h252"), 258, 2858, 8890)});
+  test::FakePrinter& raw = system_.add(QStringLiteral("Raw"));
+  raw.papers = {FakePrintSystem::paper(QStringLiteral("User"), 256, 0, 0)};
+  struct Row {
+    int number;
+    const char* printer;
+    int16_t paper;
+    int32_t labelWidth;  // twips, for the user size
+    bool prints;
+    int16_t printedOn;
+  };
+  const Row rows[] = {
+      {1, "Office", 9, 0, true, 9},
+      {2, "Far", 266, 0, true, 349},       // the same medium under the printer's number
+      {3, "Office", 266, 0, false, 9},     // the first paper it offers would be taken
+      {4, "Far", 70, 0, false, 9},         // A6: not offered
+      {5, "Raw", 266, 0, true, 266},       // no media of its own: any paper
+      {6, "Label", 256, 2000, true, 256},  // sizes of its own
+      {7, "Roll", 256, 1620, true, 258},   // a paper that holds the page
+      {8, "Roll", 256, 4000, false, 258},  // none that holds it
+  };
+  PageInfo& page = doc_.pageInfo;
+  page.iOrientation = 1;
+  page.bPaperSize = 0;
+  page.lLabelSize_H = 1440;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.number);
+    page.sPriName = QString::fromLatin1(row.printer);
+    page.iPaperNo = row.paper;
+    page.lLabelSize_W = row.labelWidth;
+    EXPECT_EQ(ApplyDocumentPrinter(doc_), row.prints);
+    EXPECT_EQ(PrintsDocumentPaper(doc_), row.prints);
+    EXPECT_EQ(Printer.paperSize, row.printedOn);
+  }
 }
 
 }  // namespace

@@ -26,6 +26,14 @@ class PrinterQueryTest : public ::testing::Test {
     return rows;
   }
 
+  // The printer "P" of the one paper, made current.
+  FakePrinter& currentPrinterOf(const PaperDescription& paper) {
+    FakePrinter& printer = system_.add("P", {paper});
+    system_.defaultName = QStringLiteral("P");
+    UseDefaultPrinter();
+    return printer;
+  }
+
   FakePrintSystem system_;
 };
 
@@ -161,6 +169,43 @@ TEST_F(PrinterQueryTest, PaperFallsBackToTheFirstOfferedNumber) {
   printer.papers = {FakePrintSystem::paper("Roll", 1001, 5000, 10000)};
   SetPrinterPaper(70);  // nothing from 0 to 1000 offered: the paper stays
   EXPECT_EQ(Printer.paperSize, 1);
+}
+
+// A resolution the 16-bit field cannot hold is none, never another one (65,836 is 300 once
+// wrapped).
+TEST_F(PrinterQueryTest, AResolutionBeyondSixteenBitsIsNone) {
+  FakePrinter& printer = currentPrinterOf(FakePrintSystem::paper("A4", 9, 21000, 29700));
+  const struct {
+    int dpi;
+    int16_t read;
+  } rows[] = {{203, 203}, {2400, 2400}, {32767, 32767}, {32768, 0}, {65836, 0}, {-300, 0}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.dpi);
+    printer.dpi = row.dpi;
+    EXPECT_EQ(PrinterDpi(), row.read);
+  }
+}
+
+// A paper of the page's size is the printer's own only to a dot of its resolution: a page of
+// 297 x 420 points is not A6 (105 x 148 mm, 0.2 mm wider) at 300 dpi, but A6's own size is.
+TEST_F(PrinterQueryTest, APaperOfThePagesSizeMatchesToADot) {
+  FakePrinter& printer = currentPrinterOf(FakePrintSystem::paper("A6", 70, 10500, 14800));
+  const struct {
+    int number;
+    int dpi;
+    QSizeF twips;
+    std::optional<int16_t> paper;
+  } rows[] = {
+      {1, 300, {5940, 8400}, std::nullopt},  // 297 x 420 points
+      {2, 300, {5953, 8391}, int16_t{70}},   // 105 x 148 mm to the twip
+      {3, 300, {8391, 5953}, int16_t{70}},   // either way round
+      {4, 72, {5940, 8400}, int16_t{70}},    // within a dot of 72 dpi
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.number);
+    printer.dpi = row.dpi;
+    EXPECT_EQ(PaperNumberOfSize(row.twips), row.paper);
+  }
 }
 
 TEST_F(PrinterQueryTest, PortDriverAndState) {

@@ -43,6 +43,10 @@ void LinearSymbolTarget(QByteArrayView bytes);
 // A font file whose glyphs our own PDF writer writes as a page's text.
 void PdfTextTarget(QByteArrayView bytes);
 
+// What a printer a queue forwards to answers when asked for its resolution and media (an IPP
+// message), read as the program reads it.
+void FarPrinterAnswerTarget(QByteArrayView bytes);
+
 struct FuzzTarget {
   const char* name;
   void (*run)(QByteArrayView bytes);
@@ -56,6 +60,7 @@ inline constexpr std::array kFuzzTargets = {
     FuzzTarget{"ai_ini", AiIniTarget},             FuzzTarget{"raster_writer", RasterWriterTarget},
     FuzzTarget{"png_rows", PngRowsTarget},           FuzzTarget{"part_drawing", PartDrawingTarget},
     FuzzTarget{"linear_symbol", LinearSymbolTarget}, FuzzTarget{"pdf_text", PdfTextTarget},
+    FuzzTarget{"far_printer_answer", FarPrinterAnswerTarget},
 };
 
 }  // namespace qlt::fuzz

@@ -31,6 +31,7 @@
 #include "tests/support/cff_font.h"
 #include "tests/support/crowded_label.h"
 #include "tests/support/every_kind_document.h"
+#include "tests/support/far_printer_answers.h"
 #include "tests/support/oversized_symbols.h"
 
 namespace qlt::fuzz {
@@ -314,6 +315,30 @@ void WritePictures() {
 }
 
 // PNG files of every colour type and depth our row reader takes, in rows and interlaced.
+// What printers a queue forwards to answer: a label printer's, and the hostile answers that once
+// made the program wrap a resolution or keep every medium named (scaled down from tens of
+// thousands, as the tests and the benchmark ask them of a scripted printer).
+void WriteFarPrinterAnswers() {
+  const QString target = QStringLiteral("far_printer_answer");
+  test::FarAnswerScript label;
+  label.sizeRange = true;
+  Write(target, QStringLiteral("label_printer_203dpi.ipp"), test::FarPrinterAnswerBytes(label));
+  for (const int dpi : {10, 20000, 65836}) {
+    test::FarAnswerScript resolution;
+    resolution.dpi = dpi;
+    Write(target, QStringLiteral("resolution_%1_dpi.ipp").arg(dpi), test::FarPrinterAnswerBytes(resolution),
+          kRegressions);
+  }
+  test::FarAnswerScript names;
+  names.mediaNames = 2000;
+  names.databaseEntries = 0;
+  Write(target, QStringLiteral("media_names_2000.ipp"), test::FarPrinterAnswerBytes(names), kRegressions);
+  test::FarAnswerScript database;
+  database.mediaNames = 300;
+  database.databaseEntries = 400;
+  Write(target, QStringLiteral("media_database_300x400.ipp"), test::FarPrinterAnswerBytes(database), kRegressions);
+}
+
 void WritePngRows() {
   const struct {
     const char* name;
@@ -351,6 +376,7 @@ int main(int argc, char** argv) {
   qlt::fuzz::WriteDotFonts();
   qlt::fuzz::WritePictures();
   qlt::fuzz::WritePngRows();
+  qlt::fuzz::WriteFarPrinterAnswers();
   std::puts("seeds written to " QUILLET_FUZZ_INPUTS "/corpus");
   return 0;
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -16,8 +17,9 @@
 namespace qlt {
 namespace {
 
-// A 203-dpi label driver's PPD whose default page is `width` x 72 points.
-QByteArray LabelPpd(const QByteArray& width) {
+// A 203-dpi label driver's PPD whose default page is `width` x 72 points, its raster of colour
+// order `order`.
+QByteArray LabelPpd(const QByteArray& width, const QByteArray& order = "0") {
   return QByteArray(R"ppd(*PPD-Adobe: "4.3"
 *FormatVersion: "4.3"
 *FileVersion: "2.4"
@@ -55,12 +57,13 @@ QByteArray LabelPpd(const QByteArray& width) {
 *OpenUI *Resolution/Resolution: PickOne
 *OrderDependency: 10 AnySetup *Resolution
 *DefaultResolution: 203dpi
-*Resolution 203dpi/203dpi: "<</HWResolution[203 203]/cupsBitsPerColor 1/cupsRowCount 0/cupsRowFeed 0/cupsRowStep 0/cupsColorSpace 3>>setpagedevice"
+*Resolution 203dpi/203dpi: "<</HWResolution[203 203]/cupsBitsPerColor 1/cupsRowCount 0/cupsRowFeed 0/cupsRowStep 0/cupsColorSpace 3/cupsColorOrder ORDER>>setpagedevice"
 *CloseUI: *Resolution
 *DefaultFont: Courier
 *Font Courier: Standard "(002.004S)" Standard ROM
 )ppd")
-      .replace("WIDTH", width);
+      .replace("WIDTH", width)
+      .replace("ORDER", order);
 }
 
 TEST(CupsRasterDocument, APageWithinAMediumIsWrittenAndOneLargerRefusedNamingTheQueue) {
@@ -96,6 +99,25 @@ TEST(CupsRasterDocument, APageWithinAMediumIsWrittenAndOneLargerRefusedNamingThe
     ASSERT_EQ(pages[0].dots.size(), driverPage);
     EXPECT_EQ(qGray(pages[0].dots.pixel(3, 4)), 0);
     EXPECT_EQ(qGray(pages[0].dots.pixel(4, 4)), 255);
+  }
+}
+
+// A colour order the raster has no name for (4 and 5: the enumeration ends at 2) is a driver this
+// writer cannot serve: the job goes as PDF, and the order is never read as the enumeration (the
+// sanitizer build would stop at it).
+TEST(CupsRasterDocument, ADriverOfAnUnknownColourOrderIsLeftToThePdf) {
+  const struct {
+    int number;
+    const char* order;
+    bool usable;
+  } rows[] = {{1, "0", true}, {2, "1", false}, {3, "2", false}, {4, "4", false}, {5, "5", false}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.number);
+    QBuffer output;
+    ASSERT_TRUE(output.open(QIODevice::WriteOnly));
+    const CupsRasterDocument document(&output, LabelPpd("144", row.order), {}, 203, 0, QStringLiteral("Labels"));
+    EXPECT_EQ(document.isUsable(), row.usable);
+    EXPECT_TRUE(document.errorString().isEmpty()) << document.errorString().toStdString();
   }
 }
 

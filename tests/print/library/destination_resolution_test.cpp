@@ -9,8 +9,9 @@
 // - A class of a 300-dpi and a 203-dpi queue: with the 300-dpi one disabled, every label on the
 //   203-dpi medium, a mark within a dot of its place and the symbols decoded; with both
 //   disabled, the job refused naming both and their resolutions.
-// - A queue forwarding to a printer that cannot be asked: with its resolution set under
-//   [PrintServer] it prints at that resolution; without, the job is refused naming the setting.
+// - A queue forwarding to a printer that cannot be asked, and a raw queue to a socket device,
+//   which cannot be asked at all: with its resolution set under [PrintServer] it prints at that
+//   resolution; without, the job is refused naming the setting and where it prints through.
 // A refused job leaves the serial numbers where they were.
 
 #include <gtest/gtest.h>
@@ -29,6 +30,7 @@
 #include "platform/cups_print_system.h"
 #include "platform/settings_store.h"
 #include "tests/print/library/print_run_fixture.h"
+#include "tests/print/library/scheduler_pair_fixture.h"
 #include "tests/render/render_fixture.h"
 #include "tests/support/barcode_decoders.h"
 #include "tests/support/document_parts.h"
@@ -148,14 +150,12 @@ test::ScriptedRun PrintLabels(Document& doc, int labels) {
 // files, listening on a port of the loopback address; the near one with raw queues forwarding to
 // them, a class of a 300-dpi and a 203-dpi ZPL queue, and a raw queue forwarding to a port
 // nothing listens on.
-class DestinationResolutionTest : public test::RenderTest {
+class DestinationResolutionTest : public test::SchedulerPairTest {
  protected:
   static void SetUpTestSuite() {
-    const int port = test::FreeLoopbackPort();
+    if (!StartSchedulers()) return;
+    const int port = farPort_;
     deadPort_ = test::FreeLoopbackPort();
-    far_ = new test::PrivateCupsd(port);
-    near_ = new test::PrivateCupsd;
-    if (!far_->started() || !near_->started()) return;
     const auto fail = [](test::PrivateCupsd& server) { failure_ = server.lastOutput(); };
     for (const auto& [queue, resolution] : {std::pair{u"Z203"_s, u"203dpi"_s}, std::pair{u"Z600"_s, u"600dpi"_s}}) {
       if (!far_->addSampleQueue(queue, u"zebra.ppd"_s, u"file://"_s + output(*far_, queue)) ||
@@ -178,48 +178,16 @@ class DestinationResolutionTest : public test::RenderTest {
     if (!near_->run(u"cupsenable"_s, {u"LABELS"_s}) || !near_->run(u"cupsaccept"_s, {u"LABELS"_s}) ||
         !near_->run(u"lpadmin"_s, {u"-p"_s, u"DEAD"_s, u"-E"_s, u"-v"_s,
                                    QStringLiteral("ipp://127.0.0.1:%1/printers/ZPL").arg(deadPort_)}) ||
-        !near_->run(u"cupsdisable"_s, {u"DEAD"_s})) {
+        !near_->run(u"cupsdisable"_s, {u"DEAD"_s}) ||
+        !near_->run(u"lpadmin"_s, {u"-p"_s, u"SOCK"_s, u"-E"_s, u"-v"_s, u"socket://127.0.0.1:9"_s}) ||
+        !near_->run(u"cupsdisable"_s, {u"SOCK"_s})) {
       return fail(*near_);
     }
   }
-  static void TearDownTestSuite() {
-    delete near_;
-    delete far_;
-    near_ = far_ = nullptr;
-  }
+  static void TearDownTestSuite() { StopSchedulers(); }
 
-  void SetUp() override {
-    RenderTest::SetUp();
-    QUILLET_REQUIRE_TOOL(far_->failure());
-    QUILLET_REQUIRE_TOOL(near_->failure());
-    ASSERT_TRUE(failure_.isEmpty()) << failure_.toStdString();
-    near_->becomeDefaultServer();
-    cups_ = std::make_unique<CupsPrintSystem>(near_->socket());
-    scope_ = std::make_unique<test::PrintSystemScope>(cups_.get());
-  }
-  void TearDown() override {
-    scope_.reset();
-    cups_.reset();
-    RenderTest::TearDown();
-  }
-
-  // Where the ZPL queue `queue` of the scheduler writes.
-  static QString output(const test::PrivateCupsd& server, const QString& queue) {
-    return server.folder() + u'/' + queue + u".zpl"_s;
-  }
-
-  static test::PrivateCupsd* far_;
-  static test::PrivateCupsd* near_;
-  static int deadPort_;
-  static QString failure_;
-  std::unique_ptr<CupsPrintSystem> cups_;
-  std::unique_ptr<test::PrintSystemScope> scope_;
+  inline static int deadPort_ = 0;
 };
-
-test::PrivateCupsd* DestinationResolutionTest::far_ = nullptr;
-test::PrivateCupsd* DestinationResolutionTest::near_ = nullptr;
-int DestinationResolutionTest::deadPort_ = 0;
-QString DestinationResolutionTest::failure_;
 
 struct ForwardCase {
   const char* name;
@@ -307,17 +275,20 @@ INSTANTIATE_TEST_SUITE_P(Members, UnlikeClassTest,
 
 struct UnaskedCase {
   const char* name;
+  const char* queue;    // DEAD forwards to a port nothing listens on; SOCK prints to a socket
   const char* setting;  // the queue's resolution under [PrintServer]; null: none
 };
 
-class UnaskedFarPrinterTest : public DestinationResolutionTest, public ::testing::WithParamInterface<UnaskedCase> {};
+class UnaskedPrinterTest : public DestinationResolutionTest, public ::testing::WithParamInterface<UnaskedCase> {};
 
-TEST_P(UnaskedFarPrinterTest, TheSettingNamesTheResolutionOrTheJobIsRefusedSayingWhichSetting) {
+TEST_P(UnaskedPrinterTest, TheSettingNamesTheResolutionOrTheJobIsRefusedSayingWhichSetting) {
   const UnaskedCase& c = GetParam();
+  const QString queue = QString::fromLatin1(c.queue);
+  const QString setting = u"Resolution."_s + queue;
   if (c.setting != nullptr) {
-    ASSERT_TRUE(SettingsStore::write(u"PrintServer"_s, u"Resolution.DEAD"_s, QString::fromLatin1(c.setting)));
+    ASSERT_TRUE(SettingsStore::write(u"PrintServer"_s, setting, QString::fromLatin1(c.setting)));
   }
-  MakeLabel(doc_, u"DEAD"_s);
+  MakeLabel(doc_, queue);
   const QStringList before = test::PartsData(doc_);
   const test::ScriptedRun window = PrintLabels(doc_, 2);
 
@@ -325,21 +296,26 @@ TEST_P(UnaskedFarPrinterTest, TheSettingNamesTheResolutionOrTheJobIsRefusedSayin
     EXPECT_TRUE(window.failures.isEmpty()) << window.failures.join(u'\n').toStdString();
     ApplyDocumentPrinter(doc_);
     EXPECT_EQ(PrinterDpi(), QString::fromLatin1(c.setting).toInt());
-    const std::optional<QList<PrintJob>> jobs = cups_->jobs(u"DEAD"_s);
+    const std::optional<QList<PrintJob>> jobs = cups_->jobs(queue);
     ASSERT_TRUE(jobs.has_value());
     EXPECT_EQ(jobs->size(), 1) << "the stopped queue holds the job";
     return;
   }
   ASSERT_EQ(window.failures.size(), 1);
   const QString& failure = window.failures.front();
-  EXPECT_TRUE(failure.contains(u"DEAD"_s) && failure.contains(QStringLiteral("127.0.0.1:%1").arg(deadPort_)) &&
-              failure.contains(u"Resolution.DEAD"_s) && failure.contains(u"[PrintServer]"_s))
+  const QString through =
+      queue == u"DEAD"_s ? QStringLiteral("127.0.0.1:%1").arg(deadPort_) : u"socket://127.0.0.1:9"_s;
+  EXPECT_TRUE(failure.contains(queue) && failure.contains(through) && failure.contains(setting) &&
+              failure.contains(u"[PrintServer]"_s))
       << failure.toStdString();
   EXPECT_EQ(test::PartsData(doc_), before) << "the serial numbers stay";
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, UnaskedFarPrinterTest,
-                         ::testing::Values(UnaskedCase{"1_SetTo203", "203"}, UnaskedCase{"2_NotSet", nullptr}),
+INSTANTIATE_TEST_SUITE_P(Settings, UnaskedPrinterTest,
+                         ::testing::Values(UnaskedCase{"1_Forwarding_SetTo203", "DEAD", "203"},
+                                           UnaskedCase{"2_Forwarding_NotSet", "DEAD", nullptr},
+                                           UnaskedCase{"3_Socket_SetTo203", "SOCK", "203"},
+                                           UnaskedCase{"4_Socket_NotSet", "SOCK", nullptr}),
                          [](const ::testing::TestParamInfo<UnaskedCase>& row) { return row.param.name; });
 
 }  // namespace

@@ -1,13 +1,17 @@
 // Pages come out exactly of the size the document gives, whatever path they take: a page of
 // 297 x 420 points (whose whole points a QPageSize takes for A6's) on the built-in PDF printer, on
-// a PDF queue and on a raw queue of a private scheduler (tests/support/private_cupsd.h), and a
-// label medium of this machine's paper table (number 266, 2 x 1 inches, which no queue without
-// media of its own lists) on the raw queue, which its paper list offers. The queues are stopped,
-// so that the PDF each job hands over stays in the queue: the MediaBox poppler reads is the size
-// to 0.01 point, and the page's Code 128 decodes.
+// a PDF queue, on a raw queue (its resolution set, as one that cannot be asked needs) and on a
+// label printer's queue whose driver reads CUPS raster, of a private scheduler
+// (tests/support/private_cupsd.h), and a label medium of this machine's paper table (number 266,
+// 2 x 1 inches, which no queue without media of its own lists) on the raw queue, which its paper
+// list offers. The queues are stopped, so that what each job hands over stays in the queue: the
+// MediaBox poppler reads, the media the job asks of the print server and the page size of the
+// raster header are the size to 0.005 point, and the page's Code 128 decodes.
 
 #include <gtest/gtest.h>
 
+#include <QMap>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <memory>
@@ -22,6 +26,7 @@
 #include "tests/print/library/print_run_fixture.h"
 #include "tests/render/render_fixture.h"
 #include "tests/support/barcode_decoders.h"
+#include "tests/support/cups_raster_pages.h"
 #include "tests/support/document_parts.h"
 #include "tests/support/pdf_checks.h"
 #include "tests/support/pdf_pages.h"
@@ -38,7 +43,7 @@ const QString kBarsData = u"EXACT"_s;
 constexpr int16_t kLabelMedium = 266;
 constexpr int kTwipsPerPoint = 20;
 
-enum class Path { kPdfPrinter, kPdfQueue, kRawQueue };
+enum class Path { kPdfPrinter, kPdfQueue, kRawQueue, kRasterQueue };
 
 struct PageCase {
   const char* name;
@@ -52,7 +57,20 @@ const PageCase kCases[] = {
     {"2_PdfQueue_297x420pt", Path::kPdfQueue, kUserPaperNumber, {297, 420}},
     {"3_RawQueue_297x420pt", Path::kRawQueue, kUserPaperNumber, {297, 420}},
     {"4_RawQueue_LabelMedium266", Path::kRawQueue, kLabelMedium, {144, 72}},
+    {"5_RasterQueue_297x420pt", Path::kRasterQueue, kUserPaperNumber, {297, 420}},
 };
+
+// The size in points of a custom media name ("Custom.297x420", "Custom.104.78x148.17mm");
+// nothing for another name.
+std::optional<QSizeF> CustomMediaPoints(const QString& media) {
+  static const QRegularExpression kCustom(u"^Custom\\.([0-9.]+)x([0-9.]+)(in|cm|mm|m|ft)?$"_s);
+  const QRegularExpressionMatch match = kCustom.match(media);
+  if (!match.hasMatch()) return std::nullopt;
+  const QString unit = match.captured(3);
+  const double perUnit = unit == u"in"_s ? 72 : unit == u"cm"_s ? 72 / 2.54 : unit == u"mm"_s ? 72 / 25.4
+                       : unit == u"m"_s ? 72 / 0.0254 : unit == u"ft"_s ? 72 * 12 : 1;
+  return QSizeF(match.captured(1).toDouble() * perUnit, match.captured(2).toDouble() * perUnit);
+}
 
 // One scheduler for every case, with a stopped PDF queue and a stopped raw queue.
 class ExactPageSizeTest : public test::RenderTest, public ::testing::WithParamInterface<PageCase> {
@@ -62,7 +80,9 @@ class ExactPageSizeTest : public test::RenderTest, public ::testing::WithParamIn
     if (!server_->started() || !test::MissingFile(kPdfDriver, u"cups-pdf"_s).isEmpty()) return;
     if (!server_->run(u"lpadmin"_s, {u"-p"_s, u"PDFQ"_s, u"-E"_s, u"-v"_s, u"cups-pdf:/"_s, u"-P"_s, kPdfDriver}) ||
         !server_->run(u"lpadmin"_s, {u"-p"_s, u"RAW"_s, u"-E"_s, u"-v"_s, u"file:///dev/null"_s}) ||
-        !server_->run(u"cupsdisable"_s, {u"PDFQ"_s}) || !server_->run(u"cupsdisable"_s, {u"RAW"_s})) {
+        !server_->addSampleQueue(u"ZPL"_s, u"zebra.ppd"_s, u"file:///dev/null"_s) ||
+        !server_->run(u"cupsdisable"_s, {u"PDFQ"_s}) || !server_->run(u"cupsdisable"_s, {u"RAW"_s}) ||
+        !server_->run(u"cupsdisable"_s, {u"ZPL"_s})) {
       failure_ = server_->lastOutput();
     }
   }
@@ -71,15 +91,20 @@ class ExactPageSizeTest : public test::RenderTest, public ::testing::WithParamIn
     server_ = nullptr;
   }
 
-  // The PDF the case's job became: the PDF printer's file, or the document the queue holds.
-  QString printed(const PageCase& c, const test::ScriptedRun& window, const QString& queue) const {
-    if (c.path == Path::kPdfPrinter) return window.printed.value(0);
+  // The last job of the queue; 0 when it holds none.
+  static int lastJob(const QString& queue) {
     CupsPrintSystem cups(server_->socket());
     const std::optional<QList<PrintJob>> jobs = cups.jobs(queue);
-    if (!jobs || jobs->isEmpty()) return {};
     int id = 0;
-    for (const PrintJob& job : *jobs) id = std::max(id, job.id);
-    return server_->spooledDocument(id);
+    for (const PrintJob& job : jobs.value_or(QList<PrintJob>())) id = std::max(id, job.id);
+    return id;
+  }
+
+  // What the case's job became: the PDF printer's file, or the document the queue holds.
+  static QString printed(const PageCase& c, const test::ScriptedRun& window, const QString& queue) {
+    if (c.path == Path::kPdfPrinter) return window.printed.value(0);
+    const int id = lastJob(queue);
+    return id > 0 ? server_->spooledDocument(id) : QString();
   }
 
   static test::PrivateCupsd* server_;
@@ -104,7 +129,9 @@ TEST_P(ExactPageSizeTest, ThePageIsTheDocumentsSizeToAHundredthOfAPoint) {
     ASSERT_TRUE(failure_.isEmpty()) << failure_.toStdString();
     server_->becomeDefaultServer();
     printers = std::make_unique<CupsPrintSystem>(server_->socket());
-    queue = c.path == Path::kPdfQueue ? u"PDFQ"_s : u"RAW"_s;
+    queue = c.path == Path::kPdfQueue ? u"PDFQ"_s : c.path == Path::kRawQueue ? u"RAW"_s : u"ZPL"_s;
+    // A raw queue's device cannot be asked: its resolution is set.
+    ASSERT_TRUE(SettingsStore::write(u"PrintServer"_s, u"Resolution.RAW"_s, u"300"_s));
   }
   test::PrintSystemScope scope(printers.get());
   // The label medium's number, as a queue that lists it gave it out on this machine.
@@ -125,6 +152,28 @@ TEST_P(ExactPageSizeTest, ThePageIsTheDocumentsSizeToAHundredthOfAPoint) {
   window.count = u"1"_s;
   test::RunOnInstalledPrinter(doc_, window);
   ASSERT_TRUE(window.failures.isEmpty()) << window.failures.join(u'\n').toStdString();
+  if (c.path != Path::kPdfPrinter && c.paper == kUserPaperNumber) {
+    // The media the job asks of the print server is the page, in points.
+    const std::optional<QMap<QString, QString>> job = server_->jobAttributes(lastJob(queue));
+    ASSERT_TRUE(job.has_value());
+    const std::optional<QSizeF> media = CustomMediaPoints(job->value(u"media"_s));
+    ASSERT_TRUE(media.has_value()) << job->value(u"media"_s).toStdString();
+    EXPECT_NEAR(media->width(), c.points.width(), 0.005) << job->value(u"media"_s).toStdString();
+    EXPECT_NEAR(media->height(), c.points.height(), 0.005) << job->value(u"media"_s).toStdString();
+  }
+  if (c.path == Path::kRasterQueue) {
+    // The driver's raster: its header's page is the document's, and its dots hold the symbol.
+    const std::vector<test::CupsRasterPage> pages = test::ReadCupsRaster(printed(c, window, queue));
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_NEAR(pages[0].paper.width(), c.points.width(), 0.005) << "raster header width";
+    EXPECT_NEAR(pages[0].paper.height(), c.points.height(), 0.005) << "raster header height";
+    ASSERT_FALSE(pages[0].dots.isNull());
+    pages[0].dots.save(QStringLiteral("exact-page-%1.png").arg(QLatin1String(c.name)));
+    const std::optional<test::DecodedSymbol> bars = test::ReadWithZxing(pages[0].dots, u"Code128"_s);
+    ASSERT_TRUE(bars.has_value());
+    EXPECT_EQ(bars->text, kBarsData);
+    return;
+  }
   const QString pdf = printed(c, window, queue);
   ASSERT_FALSE(pdf.isEmpty());
   test::ExpectPdfReadsCleanly(pdf);

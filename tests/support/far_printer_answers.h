@@ -1,0 +1,38 @@
+#pragma once
+// What a printer a queue forwards to answers when asked for its attributes, scripted: as many
+// media as a test, a fuzz seed or a benchmark wants, a media database of any length and any
+// resolution, as a hostile printer may answer.
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+#include <cups/ipp.h>
+
+namespace qlt::test {
+
+struct FarAnswerScript {
+  int mediaNames = 3;  // media-supported: label sizes of their own, each named by the PWG
+  // media-col-database entries (with 1 mm margins): sizes nothing lists, then the listed sizes
+  // (as many as fit); -1: one per name.
+  int databaseEntries = -1;
+  std::optional<int> dpi = 203;  // printer-resolution-default, per inch; nothing: none named
+  bool dotsPerCentimetre = false;  // the resolution given per centimetre (dpi then per cm)
+  bool sizeRange = false;          // a custom size range: it takes sizes of its own
+};
+
+// The medium the script lists `index`-th (from 0): its PWG name and size (hundredths of a mm).
+struct ScriptedMedium {
+  QString name;
+  int width = 0;
+  int length = 0;
+};
+ScriptedMedium ScriptedMediumAt(int index);
+
+// Adds the printer attributes of the script to `response` (an answer whose header is set).
+void AddFarPrinterAttributes(ipp_t* response, const FarAnswerScript& script);
+
+// The whole answer to a Get-Printer-Attributes request, as the IPP message a printer sends.
+QByteArray FarPrinterAnswerBytes(const FarAnswerScript& script);
+
+}  // namespace qlt::test

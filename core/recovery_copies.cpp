@@ -32,6 +32,9 @@ constexpr QStringView kStemPrefix = u"document-";
 constexpr qint64 kLargestNote = 64 * 1024;
 // Numbers tried for a copy before giving up, should other runs take them meanwhile.
 constexpr int kNumbersTried = 100;
+// The numbers copies take: 1 to this, written in decimal digits without leading zeros.
+constexpr int kLargestNumber = 999'999'999;
+constexpr qsizetype kLargestNumberDigits = 9;
 
 // The copies written in this run, so that a later write or a clean end can take them back.
 std::vector<RecoveryCopy>& ThisRunsCopies() {
@@ -85,12 +88,32 @@ QByteArray CopyName(int number) { return NameOf(number, u".qlt"); }
 // What names a copy: its document path and title, beside it.
 QByteArray NoteName(int number) { return NameOf(number, u".json"); }
 
-// The number in a copy's or a note's name ("document-12.qlt"), or -1.
+// The number in a copy's or a note's name ("document-12.qlt"), or -1. Only the names the copies
+// are written under count: digits alone, without a sign, blank or leading zero, and a number
+// copies take, so that a name read names the very file a number gives back.
 int NumberIn(const QString& fileName, QStringView extension) {
   if (!fileName.startsWith(kStemPrefix) || !fileName.endsWith(extension)) return -1;
-  bool ok = false;
-  const int number = fileName.mid(kStemPrefix.size(), fileName.size() - kStemPrefix.size() - extension.size()).toInt(&ok);
-  return ok && number >= 0 ? number : -1;
+  const QStringView digits =
+      QStringView(fileName).mid(kStemPrefix.size(), fileName.size() - kStemPrefix.size() - extension.size());
+  if (digits.isEmpty() || digits.size() > kLargestNumberDigits || digits.front() == u'0') return -1;
+  for (const QChar digit : digits) {
+    if (digit < u'0' || digit > u'9') return -1;
+  }
+  const int number = digits.toInt();
+  return number <= kLargestNumber ? number : -1;
+}
+
+// The number of the next copy: one past the highest in use, or once that is the largest, the
+// lowest free one; -1 when every number is taken. `numbers` is sorted.
+int NextNumber(const std::vector<int>& numbers) {
+  if (numbers.empty()) return 1;
+  if (numbers.back() < kLargestNumber) return numbers.back() + 1;
+  int free = 1;
+  for (const int used : numbers) {
+    if (used > free) return free;
+    if (used == free) ++free;
+  }
+  return free <= kLargestNumber ? free : -1;
 }
 
 // The numbers of the copies in the folder that are regular files of this user, in order; with
@@ -125,8 +148,8 @@ QByteArray NoteBytes(const RecoveryCopy& copy) {
 std::optional<RecoveryCopy> WriteCopy(const OpenFolder& open, const Document& doc) {
   const int folder = open.descriptor();
   for (int tried = 0; tried < kNumbersTried; ++tried) {
-    const std::vector<int> numbers = CopyNumbers(folder, true);
-    const int number = numbers.empty() ? 1 : numbers.back() + 1;
+    const int number = NextNumber(CopyNumbers(folder, true));
+    if (number < 0) return std::nullopt;
     const RecoveryCopy copy{CopyPath(open, number), doc.path, doc.title};
     // The note first, so that a copy listed is never without it.
     const QByteArray note = NoteBytes(copy);

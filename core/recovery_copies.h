@@ -8,6 +8,9 @@
 // cannot write it back where nobody can be asked, and so does a save that could not write a
 // shared document.
 //
+// Copies are named "document-<n>.qlt", n a number from 1 without leading zeros, each beside its
+// note "document-<n>.json"; files named otherwise are neither offered nor counted.
+//
 // The folder is used only as the runtime folder is (platform/owned_folder.h): a folder of this
 // user, mode 0700, that no other user can rename or replace, nor any folder above it, checked
 // through its descriptor. Settings named by another user's environment (`su` without `-`,

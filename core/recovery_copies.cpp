@@ -36,9 +36,15 @@ constexpr int kNumbersTried = 100;
 constexpr int kLargestNumber = 999'999'999;
 constexpr qsizetype kLargestNumberDigits = 9;
 
+// A copy written in this run, and the document it keeps after a print (none for the others).
+struct RunCopy {
+  RecoveryCopy copy;
+  const Document* printed = nullptr;
+};
+
 // The copies written in this run, so that a later write or a clean end can take them back.
-std::vector<RecoveryCopy>& ThisRunsCopies() {
-  static std::vector<RecoveryCopy> copies;
+std::vector<RunCopy>& ThisRunsCopies() {
+  static std::vector<RunCopy> copies;
   return copies;
 }
 
@@ -194,11 +200,32 @@ std::optional<RecoveryCopy> WriteRecoveryCopy(const Document& doc) {
   const OpenFolder folder(true);
   std::optional<RecoveryCopy> copy = folder.isOpen() ? WriteCopy(folder, doc) : std::nullopt;
   if (copy) {
-    ThisRunsCopies().push_back(*copy);
+    ThisRunsCopies().push_back({*copy, nullptr});
   } else {
     TellNotKept(doc.title);
   }
   return copy;
+}
+
+bool KeepPrintedDocument(const Document& doc) {
+  const std::optional<RecoveryCopy> copy = WriteRecoveryCopy(doc);
+  if (!copy) return false;
+  // The new copy is on the disk before the one it supersedes goes.
+  ForgetPrintedDocument(doc);
+  ThisRunsCopies().back().printed = &doc;
+  return true;
+}
+
+void ForgetPrintedDocument(const Document& doc) {
+  std::vector<RunCopy>& copies = ThisRunsCopies();
+  for (auto at = copies.begin(); at != copies.end();) {
+    if (at->printed == &doc) {
+      RemoveRecoveryCopy(at->copy);
+      at = copies.erase(at);
+    } else {
+      ++at;
+    }
+  }
 }
 
 
@@ -236,7 +263,7 @@ void RemoveRecoveryCopy(const RecoveryCopy& copy) {
 }
 
 void RemoveThisRunsRecoveryCopies() {
-  for (const RecoveryCopy& copy : ThisRunsCopies()) RemoveRecoveryCopy(copy);
+  for (const RunCopy& written : ThisRunsCopies()) RemoveRecoveryCopy(written.copy);
   ThisRunsCopies().clear();
 }
 

@@ -46,6 +46,18 @@ int WriteRecoveryCopies(std::span<Document* const> documents);
 // there. The copy, or nothing when it could not be kept (told on stderr).
 std::optional<RecoveryCopy> WriteRecoveryCopy(const Document& doc);
 
+// A print run's job was accepted and moved the document's serial numbers on: the whole
+// document is written at once as one of this run's copies, synced to the disk, in place of the
+// copy kept for it after an earlier print, so that neither a crash nor a power cut loses the
+// numbers the labels used; the next start offers it. Saving, reopening or closing the document
+// takes the copy back (ForgetPrintedDocument); so does the end of a run that answered for every
+// document. False (told on stderr) when it could not be kept.
+bool KeepPrintedDocument(const Document& doc);
+
+// The document's file holds what its copy kept after a print, or the document is gone: the copy
+// goes. Nothing when none is kept for it.
+void ForgetPrintedDocument(const Document& doc);
+
 // The copies in the folder, in the order they were written: this user's own regular files. A
 // copy whose note cannot be read is named by its file.
 std::vector<RecoveryCopy> RecoveryCopies();

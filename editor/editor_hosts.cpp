@@ -7,6 +7,7 @@
 #include "core/document_changes.h"
 #include "core/globals.h"
 #include "core/parts_list.h"
+#include "core/recovery_copies.h"
 #include "editor/document_form.h"
 #include "core/widgets/font_lists.h"
 #include "editor/main_bar.h"
@@ -103,6 +104,8 @@ void EditorPrintWindowHost::showPrintedFile(const QString& path) {
   // However long the run and the print window took, the file stays named until the next run.
   main_.status().showNotice(path.isEmpty() ? QString() : PrintedFileText(path, LangFlag));
 }
+
+void EditorPrintWindowHost::keepMovedNumbers(Document& doc) { KeepPrintedDocument(doc); }
 
 void EditorPageSetupHost::refillFontList() { SetFontList(main_.bar().combo(QStringLiteral("miFont"))); }
 

@@ -1,7 +1,8 @@
 // The numbers of recovery copies: only names the copies are written under count (digits alone,
 // no sign, blank or leading zero, within the numbers copies take), so that a copy listed is the
 // very file its number names; the next number never overflows, and a copy written beside a
-// copy of the largest number is kept and offered.
+// copy of the largest number is kept and offered. A document printed from is kept as a copy at
+// once, one copy a document, until its file holds it again.
 
 #include <gtest/gtest.h>
 
@@ -105,6 +106,47 @@ TEST_F(RecoveryCopyNumbersTest, OnlyPlainNumbersNameCopiesAndTheNextNumberNeverO
       EXPECT_TRUE(QFileInfo::exists(RecoveryFolder() + u'/' + stem + QStringLiteral(".qlt"))) << stem.toStdString();
     }
   }
+}
+
+TEST_F(RecoveryCopyNumbersTest, APrintedDocumentIsKeptAtOnceOneCopyADocumentUntilItsFileHoldsIt) {
+  Document other;
+  test::PutParts(other, {test::MakePart(PartKind::kCircle, QStringLiteral("circle"))});
+  other.inUse = 1;
+  other.title = QStringLiteral("form1");
+  MarkDocumentChanged(other);
+
+  ASSERT_TRUE(KeepPrintedDocument(doc_));
+  ASSERT_TRUE(KeepPrintedDocument(other));
+  std::vector<RecoveryCopy> copies = RecoveryCopies();
+  ASSERT_EQ(copies.size(), 2u);
+  EXPECT_EQ(copies[0].documentPath, doc_.path);
+  EXPECT_EQ(copies[0].title, QStringLiteral("label.qlt"));
+  EXPECT_EQ(copies[1].title, QStringLiteral("form1"));
+
+  // Printed again: its copy is the document as it is now, in place of the first.
+  test::PutParts(doc_, {test::MakePart(PartKind::kBox, QStringLiteral("box")), test::MakePart(PartKind::kLine, QStringLiteral("line"))});
+  ASSERT_TRUE(KeepPrintedDocument(doc_));
+  copies = RecoveryCopies();
+  ASSERT_EQ(copies.size(), 2u);
+  EXPECT_EQ(copies[0].title, QStringLiteral("form1"));
+  EXPECT_EQ(QFileInfo(copies[1].copyPath).fileName(), QStringLiteral("document-3.qlt"));
+  EXPECT_EQ(test::FileBytes(copies[1].copyPath).left(EncodeDocumentRecords(doc_).size()), EncodeDocumentRecords(doc_));
+
+  // Saved (or read anew, or closed): its file holds it, and its copy goes; the other stays.
+  MarkDocumentUnchanged(doc_);
+  copies = RecoveryCopies();
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(copies[0].title, QStringLiteral("form1"));
+
+  // An end where nobody can be asked writes the changed documents in place of this run's copies.
+  std::vector<Document*> open{&doc_, &other};
+  EXPECT_EQ(WriteRecoveryCopies(open), 0);
+  copies = RecoveryCopies();
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(copies[0].title, QStringLiteral("form1"));
+  // An end that answered for every document takes them all back.
+  RemoveThisRunsRecoveryCopies();
+  EXPECT_TRUE(RecoveryCopies().empty());
 }
 
 }  // namespace

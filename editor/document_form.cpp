@@ -131,6 +131,9 @@ void DocumentForm::Load() {
   SetPicSize(100);
   Cls();
   DrawPageFrame(kFrameBlue);
+  // A window shown again for its next document keeps its size: no resize draws the rulers for
+  // the new document's zoom.
+  drawRulers();
   showDirectionArrow();
   QCoreApplication::processEvents();
 }

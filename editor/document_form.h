@@ -57,7 +57,7 @@ class DocumentForm : public QWidget, public DocumentWindow {
   int16_t canvasZoom() const;
 
   // The window is shown for its document: a canvas for its label at 100 % with the
-  // label's outline, and the print-direction arrow.
+  // label's outline, the rulers at that zoom, and the print-direction arrow.
   void Load();
   // The window became the active child window: the tools, the zoom box and the status bar show
   // its document, and it is the document window of the dialogs.

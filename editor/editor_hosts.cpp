@@ -155,7 +155,8 @@ void EditorUndoHost::refreshLinkedParts(PartFlags& redraw) {
 }
 
 void EditorUndoHost::bringToFront(Document& doc) {
-  if (DocumentForm* window = main_.windowOf(doc)) main_.bringToFront(*window);
+  // The step's window comes forward as the user left it, maximised or at its own size.
+  if (DocumentForm* window = main_.windowOf(doc)) main_.bringForward(*window);
 }
 
 bool EditorUndoHost::keepsSteps(const Document& doc) const { return main_.windowOf(doc) != nullptr; }

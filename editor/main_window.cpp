@@ -252,6 +252,17 @@ void MainWindow::bringToFront(DocumentForm& window) {
   workspace_->setActiveSubWindow(frame);
 }
 
+void MainWindow::bringForward(DocumentForm& window) {
+  QMdiSubWindow* frame = frameOf(&window);
+  window.show();
+  if (frame->isMinimized()) {
+    frame->showNormal();
+  } else if (!frame->isVisible()) {
+    frame->show();
+  }
+  workspace_->setActiveSubWindow(frame);
+}
+
 QMdiSubWindow* MainWindow::frameOf(DocumentForm* window) const {
   return qobject_cast<QMdiSubWindow*>(window->parentWidget());
 }
@@ -300,7 +311,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Hide) {
     const auto* frame = qobject_cast<QMdiSubWindow*>(watched);
     const auto* window = frame != nullptr ? dynamic_cast<DocumentForm*>(frame->widget()) : nullptr;
-    if (window != nullptr && !IsOpen(window)) activateNextDocument();
+    if (window != nullptr && !IsOpen(window)) {
+      // The window is kept for the next document of its number: shown again, it is activated
+      // anew for whatever document it then holds.
+      if (active_ == window) active_ = nullptr;
+      activateNextDocument();
+    }
   }
   if (event->type() == QEvent::WindowTitleChange && watched != this && dynamic_cast<DocumentForm*>(watched) != nullptr) {
     showDocumentInCaption();

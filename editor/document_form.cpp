@@ -38,6 +38,7 @@
 #include "editor/ruler_bar.h"
 #include "editor/selection_tools.h"
 #include "editor/status_texts.h"
+#include "editor/window_arrangement.h"
 #include "dialogs/part_dialogs.h"
 #include "platform/message_box.h"
 #include "platform/screen_metrics.h"
@@ -378,6 +379,8 @@ void DocumentForm::StartAllSelect() {
   DrawSelectFrames();
   StartMenuEnabled(main_.bar(), document(), main_.clipboard());
 }
+
+QSize DocumentForm::sizeHint() const { return OwnWindowSize(*main_.workspace()); }
 
 QSizeF DocumentForm::canvasSize() const { return canvas_->sizeInTwips() * (100.0 / document().zoomRate); }
 

@@ -124,6 +124,10 @@ class DocumentForm : public QWidget, public DocumentWindow {
   // The canvas pointer shape (CanvasPointer), which the hover sets.
   void setCanvasPointer(int16_t pointer);
 
+  // The size the window has of its own in the workspace, when it is not maximised: what Window >
+  // Cascade and a restore give it until the user sizes it (editor/window_arrangement.h).
+  QSize sizeHint() const override;
+
   // What the part dialogs use.
   QSizeF canvasSize() const override;
   QPointF viewOrigin() const override;

@@ -32,6 +32,7 @@
 #include "editor/shut_down.h"
 #include "editor/status_panels.h"
 #include "editor/status_texts.h"
+#include "editor/window_arrangement.h"
 #include "print/widgets/page_setup_dialog.h"
 #include "platform/message_box.h"
 
@@ -186,6 +187,9 @@ DocumentForm* MainWindow::documentWindow(int16_t slot) {
     QMdiSubWindow* frame = workspace_->addSubWindow(window);
     // The window of a slot is kept and shown again for its next document.
     frame->setAttribute(Qt::WA_DeleteOnClose, false);
+    // Shown maximised, it still has a size of its own, which Cascade and a restore give it: the
+    // document window tells the workspace of none.
+    frame->resize(OwnWindowSize(*workspace_));
     // File > Close has the desktop's close keys: the frame's own menu giving them too would make
     // every press ambiguous, and none would close anything.
     if (QMenu* menu = frame->systemMenu()) {

@@ -318,8 +318,10 @@ void DocumentForm::RedrawAfterEdit(const PartFlags& redraw) {
     for (const int16_t n : InvertParts(parts)) painter.draw(n);
   }
   drawSelectedFrames();
-  // Undo, redo and the dialogs end here too: the position and size shown follow their edit.
+  // Undo, redo and the dialogs end here too: the position and size shown follow their edit, and
+  // the text tools show the one part selected, such as a part a dialog has just made or changed.
   SetPartsStatus(main_.status(), document());
+  if (GetSingleSelect(document()) >= 0) SetPartsToBarInf(main_.bar(), document());
 }
 
 void DocumentForm::RedrawBackModeParts() {

@@ -168,6 +168,9 @@ DocumentForm* MainWindow::NewDocument(bool bNewData) {
     doc.title.clear();
     return nullptr;
   }
+  // The page set-up a new document starts with is part of its making: untouched, it holds no
+  // change to ask about.
+  MarkDocumentUnchanged(doc);
   if (slot == 0) SetMenuEnabled(*bar_, -1, &doc);
   shown_ = window;
   window->setTag(QString());

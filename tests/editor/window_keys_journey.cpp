@@ -3,7 +3,7 @@
 // folder:
 //
 //   window_keys_journey stale_slot <folder> <screenshots>   sample.qlt opened; Ctrl+N, Enter;
-//       File > Close, Don't Save (the sample's window comes back); Ctrl+O target.qlt; Ctrl+N, Enter: a new
+//       File > Close, unasked (the sample's window comes back); Ctrl+O target.qlt; Ctrl+N, Enter: a new
 //       document with nothing of target's; a text added; Ctrl+S asks where (the save box,
 //       Escape), and target.qlt is as it was.
 //   window_keys_journey recover_print <folder> <screenshots>   mylabel.qlt printed (12 labels,
@@ -168,10 +168,8 @@ TEST(WindowKeysJourney, StaleSlot) {
   ASSERT_NE(editor.document(), nullptr);
   const int16_t sample = editor.document()->slot();
 
+  // An untouched new document holds no change: it closes without a question.
   editor.newDocument();
-  WhenShown(QStringLiteral("QMessageBox"), [](QWidget& question) {
-    Click(qobject_cast<QMessageBox*>(&question)->button(QMessageBox::Discard));
-  });
   editor.choose("toolFile", "miFileClose");
   ASSERT_TRUE(WaitUntil([&editor] { return editor.openDocuments() == 1; }));
   ASSERT_NE(editor.document(), nullptr) << "no window is active after the close";
@@ -457,10 +455,7 @@ TEST(WindowKeysJourney, CloseKeys) {
   editor.shoot("14_six_documents");
   for (int press = 1; press <= 6; ++press) {
     SCOPED_TRACE(press);
-    // A new document holds its page set-up: closing it asks, and Don't Save lets it go.
-    WhenShown(QStringLiteral("QMessageBox"), [](QWidget& question) {
-      Click(qobject_cast<QMessageBox*>(&question)->button(QMessageBox::Discard));
-    });
+    // An untouched new document holds no change: it closes without a question.
     editor.key(Qt::Key_W, Qt::ControlModifier);
     EXPECT_EQ(editor.openDocuments(), 6 - press) << "one document closed by the press";
     if (press < 6) {

@@ -173,6 +173,15 @@ std::optional<RecoveryCopy> WriteCopy(const OpenFolder& open, const Document& do
   return std::nullopt;
 }
 
+// The copy and its note go from the folder.
+void RemoveCopyFiles(const RecoveryCopy& copy) {
+  const OpenFolder folder(false);
+  const int number = NumberOfCopy(folder, copy);
+  if (number < 0 || !folder.isOpen()) return;
+  RemoveFolderEntry(folder.descriptor(), CopyName(number));
+  RemoveFolderEntry(folder.descriptor(), NoteName(number));
+}
+
 void TellNotKept(const QString& title) {
   std::fprintf(stderr, "Quillet: the changes of \"%s\" could not be kept in %s\n", qPrintable(title),
                qPrintable(RecoveryFolder()));
@@ -187,12 +196,27 @@ QString RecoveryFolder() {
 }
 
 int WriteRecoveryCopies(std::span<Document* const> documents) {
-  RemoveThisRunsRecoveryCopies();
-  int lost = 0;
+  // The copies written earlier go only once the new ones are on the disk; the copy kept of a
+  // document after a print stays when the document could not be written anew.
+  std::vector<RunCopy> earlier;
+  earlier.swap(ThisRunsCopies());
+  std::vector<const Document*> notKept;
   for (const Document* doc : documents) {
-    if (DocumentChanged(*doc) && !WriteRecoveryCopy(*doc)) ++lost;
+    if (DocumentChanged(*doc) && !WriteRecoveryCopy(*doc)) notKept.push_back(doc);
   }
-  return lost;
+  const std::vector<RunCopy>& written = ThisRunsCopies();
+  const auto writtenNow = [&written](const RecoveryCopy& copy) {
+    return std::any_of(written.begin(), written.end(),
+                       [&copy](const RunCopy& made) { return made.copy.copyPath == copy.copyPath; });
+  };
+  for (const RunCopy& before : earlier) {
+    if (std::find(notKept.begin(), notKept.end(), before.printed) != notKept.end()) {
+      ThisRunsCopies().push_back(before);
+    } else if (!writtenNow(before.copy)) {
+      RemoveCopyFiles(before.copy);
+    }
+  }
+  return static_cast<int>(notKept.size());
 }
 
 
@@ -220,7 +244,7 @@ void ForgetPrintedDocument(const Document& doc) {
   std::vector<RunCopy>& copies = ThisRunsCopies();
   for (auto at = copies.begin(); at != copies.end();) {
     if (at->printed == &doc) {
-      RemoveRecoveryCopy(at->copy);
+      RemoveCopyFiles(at->copy);
       at = copies.erase(at);
     } else {
       ++at;
@@ -255,15 +279,16 @@ bool RecoveryCopyUsable(const RecoveryCopy& copy) {
 }
 
 void RemoveRecoveryCopy(const RecoveryCopy& copy) {
-  const OpenFolder folder(false);
-  const int number = NumberOfCopy(folder, copy);
-  if (number < 0 || !folder.isOpen()) return;
-  RemoveFolderEntry(folder.descriptor(), CopyName(number));
-  RemoveFolderEntry(folder.descriptor(), NoteName(number));
+  RemoveCopyFiles(copy);
+  // A copy of this run that goes is this run's no more: its number may be taken again.
+  std::vector<RunCopy>& copies = ThisRunsCopies();
+  copies.erase(std::remove_if(copies.begin(), copies.end(),
+                              [&copy](const RunCopy& written) { return written.copy.copyPath == copy.copyPath; }),
+               copies.end());
 }
 
 void RemoveThisRunsRecoveryCopies() {
-  for (const RunCopy& written : ThisRunsCopies()) RemoveRecoveryCopy(written.copy);
+  for (const RunCopy& written : ThisRunsCopies()) RemoveCopyFiles(written.copy);
   ThisRunsCopies().clear();
 }
 

@@ -38,8 +38,9 @@ struct RecoveryCopy {
 QString RecoveryFolder();
 
 // Writes a copy of every open document that holds changes, in place of the copies written
-// earlier in this run. The folder is made (mode 0700) when missing. The number of documents that
-// could not be kept (each also told on stderr).
+// earlier in this run, which go once the new ones are written (a copy kept after a print stays
+// for a document that could not be written anew). The folder is made (mode 0700) when missing.
+// The number of documents that could not be kept (each also told on stderr).
 int WriteRecoveryCopies(std::span<Document* const> documents);
 
 // Writes a copy of the document, changed or not, as one of this run's copies, beside those
@@ -65,7 +66,7 @@ std::vector<RecoveryCopy> RecoveryCopies();
 // Whether the copy is still one the folder may offer, looked at again just before it is opened.
 bool RecoveryCopyUsable(const RecoveryCopy& copy);
 
-// Removes the copy and what names it.
+// Removes the copy and what names it; a copy of this run is this run's no more.
 void RemoveRecoveryCopy(const RecoveryCopy& copy);
 
 // Removes the copies written in this run.

@@ -190,8 +190,8 @@ DocumentForm* MainWindow::documentWindow(int16_t slot) {
     QMdiSubWindow* frame = workspace_->addSubWindow(window);
     // The window of a slot is kept and shown again for its next document.
     frame->setAttribute(Qt::WA_DeleteOnClose, false);
-    // Shown maximised, it still has a size of its own, which Cascade and a restore give it: the
-    // document window tells the workspace of none.
+    // Shown maximised, it still has a size of its own, which Cascade and a restore give it; the
+    // workspace gives a window it adds the size it asks for only while the workspace is shown.
     frame->resize(OwnWindowSize(*workspace_));
     // File > Close has the desktop's close keys: the frame's own menu giving them too would make
     // every press ambiguous, and none would close anything.

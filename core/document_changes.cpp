@@ -2,6 +2,7 @@
 
 #include "core/document.h"
 #include "core/document_file_host.h"
+#include "core/recovery_copies.h"
 
 namespace qlt {
 
@@ -19,6 +20,10 @@ bool DocumentChanged(const Document& doc) { return doc.changed; }
 
 void MarkDocumentChanged(Document& doc) { SetChanged(doc, true); }
 
-void MarkDocumentUnchanged(Document& doc) { SetChanged(doc, false); }
+void MarkDocumentUnchanged(Document& doc) {
+  SetChanged(doc, false);
+  // What a copy kept of it after a print is now in its file, or was let go with it.
+  ForgetPrintedDocument(doc);
+}
 
 }  // namespace qlt

@@ -13,7 +13,8 @@ class Document;
 bool DocumentChanged(const Document& doc);
 
 void MarkDocumentChanged(Document& doc);
-// The document and its file hold the same again.
+// The document and its file hold the same again (or it was emptied): a recovery copy kept of it
+// after a print goes too (core/recovery_copies.h).
 void MarkDocumentUnchanged(Document& doc);
 
 }  // namespace qlt

@@ -18,6 +18,7 @@
 #include "core/unwritable_name_notice.h"
 #include "platform/file_dialogs.h"
 #include "platform/file_error_texts.h"
+#include "platform/file_name_extension.h"
 #include "platform/language_text.h"
 #include "platform/message_box.h"
 #include "platform/replacing_file.h"
@@ -32,7 +33,7 @@ struct SaveOutcome {
   bool nameChanged = false;  // the name was not what was expected: nothing was written
 };
 
-bool EndsWithDocumentExtension(const QString& name) { return name.right(4).toUpper() == u".QLT"; }
+constexpr QStringView kDocumentExtension = u"qlt";
 
 // The path the user chose, or nothing when the box was cancelled.
 std::optional<QString> AskSavePath(Document& doc) {
@@ -41,9 +42,12 @@ std::optional<QString> AskSavePath(Document& doc) {
   request.flags = kFileDialogHideReadOnly;
   // The box starts where the document is, never in the program's working folder.
   request.fileName = DocumentSaveFolder(doc);
+  // The box completes a name typed without the extension as the save does, and asks before it
+  // replaces the file that name then gives.
+  request.extension = kDocumentExtension.toString();
   if (CustomDlgFlag != 1) {
     QString name = ProposedDocumentName(doc);
-    if (!EndsWithDocumentExtension(name)) name += QStringLiteral(".QLT");
+    if (!HasExtension(name, kDocumentExtension)) name += u'.' + kDocumentExtension.toString();
     request.fileName += name;
   }
   FileDialogs& dialogs = CurrentFileDialogs();
@@ -113,7 +117,7 @@ SaveOutcome Save(Document& doc, int16_t mode, bool mayAsk = true) {
       if (!chosen) return {};
       path = *chosen;
     }
-    if (!EndsWithDocumentExtension(path)) path += QStringLiteral(".QLT");
+    path = CompletedFileName(path, kDocumentExtension);
     // A name chosen in the box is taken as it stands when chosen; the document's own name only
     // while it is still the document's file.
     const NameState expected = ask ? NameStateOf(path) : ExpectedOwnName(doc, path);

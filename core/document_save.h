@@ -19,7 +19,8 @@ inline constexpr int16_t kSaveModeSave = 1;
 // Writes the document in the newest layout with its embedded files. Mode 1 (Save) reuses its
 // path when it is set; mode 0 (Save As) always asks. The box
 // proposes the name of the document's file as it stands, else its title. A name not ending in
-// ".QLT" (any case) gets it. The file is written beside the old one and renamed
+// ".qlt" (any case) gets it, or the name of the file its folder holds with it in another case
+// (platform/file_name_extension.h). The file is written beside the old one and renamed
 // over the name (a link at the name is replaced, never its target), so a failed save leaves
 // the old file whole. A Save by the document's own name writes only while the name is still
 // the file the document was read from or last written to; a name chosen in the box, only while

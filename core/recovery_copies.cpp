@@ -32,10 +32,19 @@ constexpr QStringView kStemPrefix = u"document-";
 constexpr qint64 kLargestNote = 64 * 1024;
 // Numbers tried for a copy before giving up, should other runs take them meanwhile.
 constexpr int kNumbersTried = 100;
+// The numbers copies take: 1 to this, written in decimal digits without leading zeros.
+constexpr int kLargestNumber = 999'999'999;
+constexpr qsizetype kLargestNumberDigits = 9;
+
+// A copy written in this run, and the document it keeps after a print (none for the others).
+struct RunCopy {
+  RecoveryCopy copy;
+  const Document* printed = nullptr;
+};
 
 // The copies written in this run, so that a later write or a clean end can take them back.
-std::vector<RecoveryCopy>& ThisRunsCopies() {
-  static std::vector<RecoveryCopy> copies;
+std::vector<RunCopy>& ThisRunsCopies() {
+  static std::vector<RunCopy> copies;
   return copies;
 }
 
@@ -85,12 +94,32 @@ QByteArray CopyName(int number) { return NameOf(number, u".qlt"); }
 // What names a copy: its document path and title, beside it.
 QByteArray NoteName(int number) { return NameOf(number, u".json"); }
 
-// The number in a copy's or a note's name ("document-12.qlt"), or -1.
+// The number in a copy's or a note's name ("document-12.qlt"), or -1. Only the names the copies
+// are written under count: digits alone, without a sign, blank or leading zero, and a number
+// copies take, so that a name read names the very file a number gives back.
 int NumberIn(const QString& fileName, QStringView extension) {
   if (!fileName.startsWith(kStemPrefix) || !fileName.endsWith(extension)) return -1;
-  bool ok = false;
-  const int number = fileName.mid(kStemPrefix.size(), fileName.size() - kStemPrefix.size() - extension.size()).toInt(&ok);
-  return ok && number >= 0 ? number : -1;
+  const QStringView digits =
+      QStringView(fileName).mid(kStemPrefix.size(), fileName.size() - kStemPrefix.size() - extension.size());
+  if (digits.isEmpty() || digits.size() > kLargestNumberDigits || digits.front() == u'0') return -1;
+  for (const QChar digit : digits) {
+    if (digit < u'0' || digit > u'9') return -1;
+  }
+  const int number = digits.toInt();
+  return number <= kLargestNumber ? number : -1;
+}
+
+// The number of the next copy: one past the highest in use, or once that is the largest, the
+// lowest free one; -1 when every number is taken. `numbers` is sorted.
+int NextNumber(const std::vector<int>& numbers) {
+  if (numbers.empty()) return 1;
+  if (numbers.back() < kLargestNumber) return numbers.back() + 1;
+  int free = 1;
+  for (const int used : numbers) {
+    if (used > free) return free;
+    if (used == free) ++free;
+  }
+  return free <= kLargestNumber ? free : -1;
 }
 
 // The numbers of the copies in the folder that are regular files of this user, in order; with
@@ -125,8 +154,8 @@ QByteArray NoteBytes(const RecoveryCopy& copy) {
 std::optional<RecoveryCopy> WriteCopy(const OpenFolder& open, const Document& doc) {
   const int folder = open.descriptor();
   for (int tried = 0; tried < kNumbersTried; ++tried) {
-    const std::vector<int> numbers = CopyNumbers(folder, true);
-    const int number = numbers.empty() ? 1 : numbers.back() + 1;
+    const int number = NextNumber(CopyNumbers(folder, true));
+    if (number < 0) return std::nullopt;
     const RecoveryCopy copy{CopyPath(open, number), doc.path, doc.title};
     // The note first, so that a copy listed is never without it.
     const QByteArray note = NoteBytes(copy);
@@ -144,6 +173,15 @@ std::optional<RecoveryCopy> WriteCopy(const OpenFolder& open, const Document& do
   return std::nullopt;
 }
 
+// The copy and its note go from the folder.
+void RemoveCopyFiles(const RecoveryCopy& copy) {
+  const OpenFolder folder(false);
+  const int number = NumberOfCopy(folder, copy);
+  if (number < 0 || !folder.isOpen()) return;
+  RemoveFolderEntry(folder.descriptor(), CopyName(number));
+  RemoveFolderEntry(folder.descriptor(), NoteName(number));
+}
+
 void TellNotKept(const QString& title) {
   std::fprintf(stderr, "Quillet: the changes of \"%s\" could not be kept in %s\n", qPrintable(title),
                qPrintable(RecoveryFolder()));
@@ -158,12 +196,27 @@ QString RecoveryFolder() {
 }
 
 int WriteRecoveryCopies(std::span<Document* const> documents) {
-  RemoveThisRunsRecoveryCopies();
-  int lost = 0;
+  // The copies written earlier go only once the new ones are on the disk; the copy kept of a
+  // document after a print stays when the document could not be written anew.
+  std::vector<RunCopy> earlier;
+  earlier.swap(ThisRunsCopies());
+  std::vector<const Document*> notKept;
   for (const Document* doc : documents) {
-    if (DocumentChanged(*doc) && !WriteRecoveryCopy(*doc)) ++lost;
+    if (DocumentChanged(*doc) && !WriteRecoveryCopy(*doc)) notKept.push_back(doc);
   }
-  return lost;
+  const std::vector<RunCopy>& written = ThisRunsCopies();
+  const auto writtenNow = [&written](const RecoveryCopy& copy) {
+    return std::any_of(written.begin(), written.end(),
+                       [&copy](const RunCopy& made) { return made.copy.copyPath == copy.copyPath; });
+  };
+  for (const RunCopy& before : earlier) {
+    if (std::find(notKept.begin(), notKept.end(), before.printed) != notKept.end()) {
+      ThisRunsCopies().push_back(before);
+    } else if (!writtenNow(before.copy)) {
+      RemoveCopyFiles(before.copy);
+    }
+  }
+  return static_cast<int>(notKept.size());
 }
 
 
@@ -171,11 +224,32 @@ std::optional<RecoveryCopy> WriteRecoveryCopy(const Document& doc) {
   const OpenFolder folder(true);
   std::optional<RecoveryCopy> copy = folder.isOpen() ? WriteCopy(folder, doc) : std::nullopt;
   if (copy) {
-    ThisRunsCopies().push_back(*copy);
+    ThisRunsCopies().push_back({*copy, nullptr});
   } else {
     TellNotKept(doc.title);
   }
   return copy;
+}
+
+bool KeepPrintedDocument(const Document& doc) {
+  const std::optional<RecoveryCopy> copy = WriteRecoveryCopy(doc);
+  if (!copy) return false;
+  // The new copy is on the disk before the one it supersedes goes.
+  ForgetPrintedDocument(doc);
+  ThisRunsCopies().back().printed = &doc;
+  return true;
+}
+
+void ForgetPrintedDocument(const Document& doc) {
+  std::vector<RunCopy>& copies = ThisRunsCopies();
+  for (auto at = copies.begin(); at != copies.end();) {
+    if (at->printed == &doc) {
+      RemoveCopyFiles(at->copy);
+      at = copies.erase(at);
+    } else {
+      ++at;
+    }
+  }
 }
 
 
@@ -205,15 +279,16 @@ bool RecoveryCopyUsable(const RecoveryCopy& copy) {
 }
 
 void RemoveRecoveryCopy(const RecoveryCopy& copy) {
-  const OpenFolder folder(false);
-  const int number = NumberOfCopy(folder, copy);
-  if (number < 0 || !folder.isOpen()) return;
-  RemoveFolderEntry(folder.descriptor(), CopyName(number));
-  RemoveFolderEntry(folder.descriptor(), NoteName(number));
+  RemoveCopyFiles(copy);
+  // A copy of this run that goes is this run's no more: its number may be taken again.
+  std::vector<RunCopy>& copies = ThisRunsCopies();
+  copies.erase(std::remove_if(copies.begin(), copies.end(),
+                              [&copy](const RunCopy& written) { return written.copy.copyPath == copy.copyPath; }),
+               copies.end());
 }
 
 void RemoveThisRunsRecoveryCopies() {
-  for (const RecoveryCopy& copy : ThisRunsCopies()) RemoveRecoveryCopy(copy);
+  for (const RunCopy& written : ThisRunsCopies()) RemoveCopyFiles(written.copy);
   ThisRunsCopies().clear();
 }
 

@@ -8,6 +8,9 @@
 // cannot write it back where nobody can be asked, and so does a save that could not write a
 // shared document.
 //
+// Copies are named "document-<n>.qlt", n a number from 1 without leading zeros, each beside its
+// note "document-<n>.json"; files named otherwise are neither offered nor counted.
+//
 // The folder is used only as the runtime folder is (platform/owned_folder.h): a folder of this
 // user, mode 0700, that no other user can rename or replace, nor any folder above it, checked
 // through its descriptor. Settings named by another user's environment (`su` without `-`,
@@ -35,13 +38,26 @@ struct RecoveryCopy {
 QString RecoveryFolder();
 
 // Writes a copy of every open document that holds changes, in place of the copies written
-// earlier in this run. The folder is made (mode 0700) when missing. The number of documents that
-// could not be kept (each also told on stderr).
+// earlier in this run, which go once the new ones are written (a copy kept after a print stays
+// for a document that could not be written anew). The folder is made (mode 0700) when missing.
+// The number of documents that could not be kept (each also told on stderr).
 int WriteRecoveryCopies(std::span<Document* const> documents);
 
 // Writes a copy of the document, changed or not, as one of this run's copies, beside those
 // there. The copy, or nothing when it could not be kept (told on stderr).
 std::optional<RecoveryCopy> WriteRecoveryCopy(const Document& doc);
+
+// A print run's job was accepted and moved the document's serial numbers on: the whole
+// document is written at once as one of this run's copies, synced to the disk, in place of the
+// copy kept for it after an earlier print, so that neither a crash nor a power cut loses the
+// numbers the labels used; the next start offers it. Saving, reopening or closing the document
+// takes the copy back (ForgetPrintedDocument); so does the end of a run that answered for every
+// document. False (told on stderr) when it could not be kept.
+bool KeepPrintedDocument(const Document& doc);
+
+// The document's file holds what its copy kept after a print, or the document is gone: the copy
+// goes. Nothing when none is kept for it.
+void ForgetPrintedDocument(const Document& doc);
 
 // The copies in the folder, in the order they were written: this user's own regular files. A
 // copy whose note cannot be read is named by its file.
@@ -50,7 +66,7 @@ std::vector<RecoveryCopy> RecoveryCopies();
 // Whether the copy is still one the folder may offer, looked at again just before it is opened.
 bool RecoveryCopyUsable(const RecoveryCopy& copy);
 
-// Removes the copy and what names it.
+// Removes the copy and what names it; a copy of this run is this run's no more.
 void RemoveRecoveryCopy(const RecoveryCopy& copy);
 
 // Removes the copies written in this run.

@@ -1,7 +1,8 @@
 #pragma once
 // One undo history of at most ten steps for all open documents together. A step records one
 // part of one document: its whole record before a change and after it. Commands record one
-// step per part they change; Undo and Redo replay one step at a time in the step's document,
+// step per part they change (one that would record more than the history holds asks first,
+// core/undo_reach.h); Undo and Redo replay one step at a time in the step's document,
 // bringing its window to the front first. A step names its document by its address, so a
 // document's steps are forgotten before it goes.
 

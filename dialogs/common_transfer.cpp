@@ -32,6 +32,21 @@ bool IsUpright(int16_t rotation) { return rotation == 0 || rotation == 180; }
 
 int16_t WholeNumber(const QString& text) { return ToInt16(Val(text)); }
 
+// A document file keeps a part's numbering only while the part is numbered: a part read back
+// without it offers the numbering a new part starts with (from the first character, one
+// character, each label its own number, step +1), not a numbering of nothing.
+PartsRec WithNumberingToOffer(PartsRec part) {
+  if (part.iNumbering != 0 || part.dNumStart != 0 || part.dNumStep != 0 || part.dNumRepeat != 0 ||
+      part.dNumLength != 0) {
+    return part;
+  }
+  part.dNumStart = 1;
+  part.dNumStep = 1;
+  part.dNumRepeat = 1;
+  part.dNumLength = 1;
+  return part;
+}
+
 }  // namespace
 
 void SetNewPartsPram(const PartForm& dialog) {
@@ -51,7 +66,7 @@ void SetNewPartsPram(const PartForm& dialog) {
 }
 
 void SetPartsPramToDlg(const PartForm& dialog, const Document& doc, int16_t n, LinkTable& table) {
-  const PartsRec part = doc.part(n);
+  const PartsRec part = WithNumberingToOffer(doc.part(n));
   dialog.choose(QStringLiteral("optDataInput"), part.iDataMode);
   if (part.iKind == PartKind::kText) {
     if (part.iDateText == 1) dialog.choose(QStringLiteral("optDataInput"), 3);

@@ -281,7 +281,7 @@ const QHash<QString, Command>& Commands() {
       {QStringLiteral("miStatAlignCenter"), OnWindow(&E::MoveLR, 2)},
       // Tools, window and help.
       {QStringLiteral("miToolOption"), Plain(ToolOption)},
-      {QStringLiteral("miWCascade"), [](MainWindow& main, bool) { main.workspace()->cascadeSubWindows(); }},
+      {QStringLiteral("miWCascade"), [](MainWindow& main, bool) { CascadeWindows(*main.workspace()); }},
       {QStringLiteral("miWTile"), [](MainWindow& main, bool) { TileHorizontally(*main.workspace()); }},
       {QStringLiteral("miHTopics"), [](MainWindow&, bool) { ShowHelpPage(kHelpContentsPage); }},
       {QStringLiteral("miHContents"), [](MainWindow&, bool) { ShowHelpPage(kHelpSearchPage); }},

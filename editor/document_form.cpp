@@ -38,6 +38,7 @@
 #include "editor/ruler_bar.h"
 #include "editor/selection_tools.h"
 #include "editor/status_texts.h"
+#include "editor/window_arrangement.h"
 #include "dialogs/part_dialogs.h"
 #include "platform/message_box.h"
 #include "platform/screen_metrics.h"
@@ -131,6 +132,9 @@ void DocumentForm::Load() {
   SetPicSize(100);
   Cls();
   DrawPageFrame(kFrameBlue);
+  // A window shown again for its next document keeps its size: no resize draws the rulers for
+  // the new document's zoom.
+  drawRulers();
   showDirectionArrow();
   QCoreApplication::processEvents();
 }
@@ -314,8 +318,10 @@ void DocumentForm::RedrawAfterEdit(const PartFlags& redraw) {
     for (const int16_t n : InvertParts(parts)) painter.draw(n);
   }
   drawSelectedFrames();
-  // Undo, redo and the dialogs end here too: the position and size shown follow their edit.
+  // Undo, redo and the dialogs end here too: the position and size shown follow their edit, and
+  // the text tools show the one part selected, such as a part a dialog has just made or changed.
   SetPartsStatus(main_.status(), document());
+  if (GetSingleSelect(document()) >= 0) SetPartsToBarInf(main_.bar(), document());
 }
 
 void DocumentForm::RedrawBackModeParts() {
@@ -375,6 +381,8 @@ void DocumentForm::StartAllSelect() {
   DrawSelectFrames();
   StartMenuEnabled(main_.bar(), document(), main_.clipboard());
 }
+
+QSize DocumentForm::sizeHint() const { return OwnWindowSize(*main_.workspace()); }
 
 QSizeF DocumentForm::canvasSize() const { return canvas_->sizeInTwips() * (100.0 / document().zoomRate); }
 

@@ -57,7 +57,7 @@ class DocumentForm : public QWidget, public DocumentWindow {
   int16_t canvasZoom() const;
 
   // The window is shown for its document: a canvas for its label at 100 % with the
-  // label's outline, and the print-direction arrow.
+  // label's outline, the rulers at that zoom, and the print-direction arrow.
   void Load();
   // The window became the active child window: the tools, the zoom box and the status bar show
   // its document, and it is the document window of the dialogs.
@@ -123,6 +123,10 @@ class DocumentForm : public QWidget, public DocumentWindow {
   const CanvasInput& input() const { return input_; }
   // The canvas pointer shape (CanvasPointer), which the hover sets.
   void setCanvasPointer(int16_t pointer);
+
+  // The size the window has of its own in the workspace, when it is not maximised: what Window >
+  // Cascade and a restore give it until the user sizes it (editor/window_arrangement.h).
+  QSize sizeHint() const override;
 
   // What the part dialogs use.
   QSizeF canvasSize() const override;

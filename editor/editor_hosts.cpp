@@ -7,6 +7,7 @@
 #include "core/document_changes.h"
 #include "core/globals.h"
 #include "core/parts_list.h"
+#include "core/recovery_copies.h"
 #include "editor/document_form.h"
 #include "core/widgets/font_lists.h"
 #include "editor/main_bar.h"
@@ -104,6 +105,8 @@ void EditorPrintWindowHost::showPrintedFile(const QString& path) {
   main_.status().showNotice(path.isEmpty() ? QString() : PrintedFileText(path, LangFlag));
 }
 
+void EditorPrintWindowHost::keepMovedNumbers(Document& doc) { KeepPrintedDocument(doc); }
+
 void EditorPageSetupHost::refillFontList() { SetFontList(main_.bar().combo(QStringLiteral("miFont"))); }
 
 void EditorUndoHost::clearSelection() {
@@ -152,7 +155,8 @@ void EditorUndoHost::refreshLinkedParts(PartFlags& redraw) {
 }
 
 void EditorUndoHost::bringToFront(Document& doc) {
-  if (DocumentForm* window = main_.windowOf(doc)) main_.bringToFront(*window);
+  // The step's window comes forward as the user left it, maximised or at its own size.
+  if (DocumentForm* window = main_.windowOf(doc)) main_.bringForward(*window);
 }
 
 bool EditorUndoHost::keepsSteps(const Document& doc) const { return main_.windowOf(doc) != nullptr; }

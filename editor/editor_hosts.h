@@ -60,6 +60,8 @@ class EditorPrintWindowHost : public PrintWindowHost {
   void redrawLayoutForPrint() override;
   // In the main window's status bar.
   void showPrintedFile(const QString& path) override;
+  // As a recovery copy, offered at the next start should the editor not end normally.
+  void keepMovedNumbers(Document& doc) override;
 
  private:
   MainWindow& main_;

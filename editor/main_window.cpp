@@ -32,6 +32,7 @@
 #include "editor/shut_down.h"
 #include "editor/status_panels.h"
 #include "editor/status_texts.h"
+#include "editor/window_arrangement.h"
 #include "print/widgets/page_setup_dialog.h"
 #include "platform/message_box.h"
 
@@ -167,6 +168,9 @@ DocumentForm* MainWindow::NewDocument(bool bNewData) {
     doc.title.clear();
     return nullptr;
   }
+  // The page set-up a new document starts with is part of its making: untouched, it holds no
+  // change to ask about.
+  MarkDocumentUnchanged(doc);
   if (slot == 0) SetMenuEnabled(*bar_, -1, &doc);
   shown_ = window;
   window->setTag(QString());
@@ -186,6 +190,9 @@ DocumentForm* MainWindow::documentWindow(int16_t slot) {
     QMdiSubWindow* frame = workspace_->addSubWindow(window);
     // The window of a slot is kept and shown again for its next document.
     frame->setAttribute(Qt::WA_DeleteOnClose, false);
+    // Shown maximised, it still has a size of its own, which Cascade and a restore give it; the
+    // workspace gives a window it adds the size it asks for only while the workspace is shown.
+    frame->resize(OwnWindowSize(*workspace_));
     // File > Close has the desktop's close keys: the frame's own menu giving them too would make
     // every press ambiguous, and none would close anything.
     if (QMenu* menu = frame->systemMenu()) {
@@ -252,6 +259,17 @@ void MainWindow::bringToFront(DocumentForm& window) {
   workspace_->setActiveSubWindow(frame);
 }
 
+void MainWindow::bringForward(DocumentForm& window) {
+  QMdiSubWindow* frame = frameOf(&window);
+  window.show();
+  if (frame->isMinimized()) {
+    frame->showNormal();
+  } else if (!frame->isVisible()) {
+    frame->show();
+  }
+  workspace_->setActiveSubWindow(frame);
+}
+
 QMdiSubWindow* MainWindow::frameOf(DocumentForm* window) const {
   return qobject_cast<QMdiSubWindow*>(window->parentWidget());
 }
@@ -300,7 +318,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Hide) {
     const auto* frame = qobject_cast<QMdiSubWindow*>(watched);
     const auto* window = frame != nullptr ? dynamic_cast<DocumentForm*>(frame->widget()) : nullptr;
-    if (window != nullptr && !IsOpen(window)) activateNextDocument();
+    if (window != nullptr && !IsOpen(window)) {
+      // The window is kept for the next document of its number: shown again, it is activated
+      // anew for whatever document it then holds.
+      if (active_ == window) active_ = nullptr;
+      activateNextDocument();
+    }
   }
   if (event->type() == QEvent::WindowTitleChange && watched != this && dynamic_cast<DocumentForm*>(watched) != nullptr) {
     showDocumentInCaption();

@@ -68,8 +68,11 @@ class MainWindow : public QMainWindow {
   // The lowest number no open document's window has (the "form<n>" of a new document); -1 when
   // all ten are open.
   int16_t freeDocumentNumber() const;
-  // Shows the document window and makes it the active one.
+  // Shows the document window maximised and makes it the active one.
   void bringToFront(DocumentForm& window);
+  // Makes the document window the active one as it stands: maximised, or at its own size and
+  // place (a minimised one is restored).
+  void bringForward(DocumentForm& window);
   // The window that owns the document; null for a document no window of this one owns.
   DocumentForm* windowOf(const Document& doc) const;
   // Unless an open document's window is active, the open one used last becomes active.

@@ -60,7 +60,7 @@ DocumentForm* OpenRecovered(MainWindow& main, const RecoveryCopy& copy) {
 QString RecoveredDocumentQuestion(const QString& title, int language) {
   return language == 1
              ? QStringLiteral("\"%1\" was recovered from an unexpected end of Quillet. Do you want to save it?").arg(title)
-             : QStringLiteral("「%1」をキレットの予期しない終了から復元しました。保存しますか？").arg(title);
+             : QStringLiteral("「%1」をQuilletの予期しない終了から復元しました。保存しますか？").arg(title);
 }
 
 QStringList RecoveredDocumentButtons(int language) {

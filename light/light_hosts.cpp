@@ -4,6 +4,7 @@
 
 #include "core/document.h"
 #include "core/globals.h"
+#include "core/recovery_copies.h"
 #include "platform/mouse_pointer.h"
 #include "print/print_run_texts.h"
 #include "render/image_part_pictures.h"
@@ -16,6 +17,8 @@ void LightDocumentFileHost::setBusy(bool busy) { ShowBusy(busy); }
 LightPrintWindowHost::LightPrintWindowHost(QLabel& panel) : panel_(panel), previous_(SetPrintWindowHost(this)) {}
 
 LightPrintWindowHost::~LightPrintWindowHost() { SetPrintWindowHost(previous_); }
+
+void LightPrintWindowHost::keepMovedNumbers(Document& doc) { KeepPrintedDocument(doc); }
 
 void LightPrintWindowHost::showPrintedFile(const QString& path) {
   panel_.setText(path.isEmpty() ? QString() : PrintedFileText(path, LangFlag));

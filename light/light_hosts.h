@@ -39,6 +39,9 @@ class LightPrintWindowHost : public PrintWindowHost {
 
   void redrawLayoutForPrint() override {}
   void showPrintedFile(const QString& path) override;
+  // As a recovery copy, which the editor's next start offers should this edition not end
+  // normally; its write-back at the end takes it back.
+  void keepMovedNumbers(Document& doc) override;
 
  private:
   QLabel& panel_;

@@ -18,6 +18,10 @@ struct FileDialogRequest {
   QString fileName;  // the name or folder to start with
   int flags = 0;
   QString title;  // the box's title; empty: the platform's own
+  // A save box's extension ("qlt"): a name typed without it is completed as
+  // CompletedFileName does (platform/file_name_extension.h) before the box asks whether to
+  // replace the file; empty: the name is taken as typed.
+  QString extension;
 };
 
 class FileDialogs {

@@ -72,8 +72,14 @@ int WriteNewFile(int folder, const QByteArray& name, const std::function<bool(QI
   if (error == 0 && ::renameat2(folder, temporary.constData(), folder, name.constData(), RENAME_NOREPLACE) != 0) {
     error = errno;
   }
-  if (error != 0) ::unlinkat(folder, temporary.constData(), 0);
-  return error;
+  if (error != 0) {
+    ::unlinkat(folder, temporary.constData(), 0);
+    return error;
+  }
+  // The name too survives a power cut. A folder that cannot be synced (some file systems take no
+  // fsync of a folder) still holds the file, whole, under its name.
+  ::fsync(folder);
+  return 0;
 }
 
 std::optional<QByteArray> ReadOwnFile(int folder, const QByteArray& name, qint64 largest) {

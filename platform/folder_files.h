@@ -21,7 +21,8 @@ bool IsOwnRegularFile(int folder, const QByteArray& name);
 
 // Makes the file `name` in the folder from what `write` writes (false from it drops the file):
 // 0 when it was made, else the errno of the failure (EEXIST when the name was taken, which
-// nothing replaced). The file has mode 0600.
+// nothing replaced). The file has mode 0600; it and the folder's new name for it are synced to
+// the disk.
 int WriteNewFile(int folder, const QByteArray& name, const std::function<bool(QIODevice&)>& write);
 
 // The bytes of `name` in the folder when it is a regular file of this user of at most

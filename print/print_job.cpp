@@ -153,6 +153,7 @@ void PrintJobRun::finishDocument(std::optional<int32_t> nextLabel) {
     if (HasNumberedParts(parts)) {
       UpdateLinkedParts(parts, LinkMode::kPrinting);
       MarkDocumentChanged(doc);
+      observer_.numbersMoved(doc);
     }
   }
   data_.FillPrintDataGrid(0);

@@ -16,6 +16,7 @@
 
 namespace qlt {
 
+class Document;
 class PrintDataSet;
 
 // What a run is asked to print: the count (txtCount) in pages or in labels (optPage), and the
@@ -52,6 +53,10 @@ class PrintRunObserver {
   // The printer accepted the job; `destination` is the file that holds it (the PDF printer's),
   // empty for a printer's queue.
   virtual void runPrinted(const QString& /*destination*/) {}
+  // The accepted job moved the document's serial numbers on past its labels (the document is
+  // marked changed): told at once, before anything else of the run's end, so that they can be
+  // kept where a crash cannot lose them.
+  virtual void numbersMoved(Document& /*doc*/) {}
   // The printer takes some printer-model settings at other values than set: what is sent in
   // their place, which was shown as well.
   virtual void settingsAdjusted(const QString& /*description*/) {}

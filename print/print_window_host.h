@@ -9,6 +9,8 @@
 
 namespace qlt {
 
+class Document;
+
 class PrintWindowHost {
  public:
   virtual ~PrintWindowHost() = default;
@@ -17,6 +19,10 @@ class PrintWindowHost {
   // Tells the user the file a print run wrote (the PDF printer's); an empty path, given as a run
   // begins, takes back what was told of an earlier run.
   virtual void showPrintedFile(const QString& /*path*/) {}
+  // A run's accepted job moved the document's serial numbers on: the program keeps them where a
+  // crash cannot lose them (a recovery copy, core/recovery_copies.h) until the document is
+  // saved or let go.
+  virtual void keepMovedNumbers(Document& /*doc*/) {}
 };
 
 class NullPrintWindowHost : public PrintWindowHost {

@@ -21,7 +21,8 @@ float LabelMargin();
 // MoveLR: every selected unlocked part moved across, keeping its width (a line drawn leftwards
 // keeps its negative width): its left edge to the margin (0), its right edge to the margin
 // from the label's right side (1), or half of the label width less its width and one margin
-// (2). One undo step per moved part.
+// (2). One undo step per moved part; more parts than Undo can bring back ask first
+// (core/undo_reach.h).
 void MoveLR(CommandWindow& window, int16_t iLRFlag);
 
 // StartSet_UD: the vertical alignment (0 top, 1 bottom, 2 middle) of every selected text part,
@@ -29,7 +30,8 @@ void MoveLR(CommandWindow& window, int16_t iLRFlag);
 void StartSet_UD(CommandWindow& window, int16_t iUDFlag);
 
 // StartSet_LR: the horizontal alignment (0 left, 1 right, 2 centre, 3 justify) of every
-// selected text part, locked or not, with the slant allowance off; one undo step per part.
+// selected text part, locked or not, with the slant allowance off; one undo step per part, and
+// the question of MoveLR first.
 void StartSet_LR(CommandWindow& window, int16_t iLRFlag);
 
 }  // namespace qlt

@@ -3,6 +3,7 @@
 #include "core/document.h"
 #include "core/part_controls.h"
 #include "core/parts_list.h"
+#include "core/undo_reach.h"
 #include "core/undo_redo.h"
 #include "dialogs/variable_name_prompt.h"
 #include "editor/commands/command_window.h"
@@ -109,8 +110,10 @@ bool PastedName(CommandWindow& window, int16_t j, QString& name) {
 void PasteCopiedParts(CommandWindow& window, int16_t iRightClick, PartFlags& redraw) {
   Document& doc = window.document();
   PartsClipboard& clipboard = window.clipboard();
-  if (iRightClick == kPasteBelow) clipboard.notePasteInto(doc);
   const int16_t k = clipboard.count();
+  // A paste Undo could not take back whole is asked about before anything changes.
+  if (!MayRunBeyondUndo(doc, k)) return;
+  if (iRightClick == kPasteBelow) clipboard.notePasteInto(doc);
   const int16_t c = FreePartNo(doc);
   if (CheckPartsNo(doc, static_cast<int16_t>(c + k)) != 0) return;
   window.ClearSelection(-1);
@@ -143,11 +146,13 @@ void ResetClipboardCommands() { WindowlessClipboard().empty(); }
 
 void CopyCutParts(CommandWindow& window, int16_t iMode) {
   const Document& doc = window.document();
+  const bool cut = iMode == kCut;
+  // A cut that Undo could not take back whole is asked about before the clipboard changes.
+  if (cut && !MayDeleteSelected(doc)) return;
   PartsClipboard& clipboard = window.clipboard();
   clipboard.clear(doc);
   MarkPartsCopy();
   clipboard.restartPastes();
-  const bool cut = iMode == kCut;
   const int16_t count = CountParts(doc.partList());
   for (int16_t n = 0; n < count; ++n) {
     const PartsRec& part = doc.part(n);
@@ -157,7 +162,7 @@ void CopyCutParts(CommandWindow& window, int16_t iMode) {
     clipboard.add(copy);
   }
   window.SelectionToolsChanged();
-  if (cut) DeleteParts(window);
+  if (cut) DeleteSelected(window);
 }
 
 void PasteParts(CommandWindow& window, int16_t iRightClick) {

@@ -8,6 +8,7 @@
 #include "core/messages.h"
 #include "core/parts_list.h"
 #include "core/parts_order.h"
+#include "core/undo_reach.h"
 #include "core/undo_redo.h"
 #include "editor/commands/command_window.h"
 #include "editor/commands/edit_redraw.h"
@@ -40,7 +41,15 @@ void PackWithSelection(Document& doc, int16_t count) {
 
 }  // namespace
 
+bool MayDeleteSelected(const Document& doc) {
+  return MayChangeParts(doc, [&doc](int16_t n) { return IsSelected(doc, n) && doc.part(n).iLock == 0; });
+}
+
 void DeleteParts(CommandWindow& window) {
+  if (MayDeleteSelected(window.document())) DeleteSelected(window);
+}
+
+void DeleteSelected(CommandWindow& window) {
   Document& doc = window.document();
   const int16_t count = CountParts(doc.partList());
   std::array<int16_t, kMaxParts> linked{};

@@ -4,12 +4,21 @@
 namespace qlt {
 
 class CommandWindow;
+class Document;
 
 // DeleteParts: every selected unlocked part goes, one undo step each. A link source asks first
 // (message 124): Cancel keeps it; OK also removes every part that takes its data from it,
 // locked or not, each with an undo step of its own, so that Undo brings them back. The list is
 // closed up, the drawing order renumbered, the parts that stay keep their selection, and the
-// whole canvas is painted again.
+// whole canvas is painted again. More selected unlocked parts than Undo can bring back ask
+// first whether to go on (core/undo_reach.h); Cancel deletes nothing.
 void DeleteParts(CommandWindow& window);
+
+// Whether the deletion of the document's selected unlocked parts may run: the question of
+// DeleteParts about more parts than Undo brings back, when there are.
+bool MayDeleteSelected(const Document& doc);
+
+// DeleteParts without that question, for a command that has asked it already (a cut).
+void DeleteSelected(CommandWindow& window);
 
 }  // namespace qlt

@@ -5,6 +5,7 @@
 
 #include "core/document.h"
 #include "core/parts_list.h"
+#include "core/undo_reach.h"
 #include "core/undo_redo.h"
 #include "editor/commands/command_window.h"
 #include "editor/commands/edit_redraw.h"
@@ -126,6 +127,7 @@ void TurnPart(CommandWindow& window, int16_t n, const TurnBox& box, bool right) 
 
 void RotateStart(CommandWindow& window, int16_t iRotateFlg) {
   Document& doc = window.document();
+  if (!MayChangeParts(doc, [&doc](int16_t n) { return Turned(doc, n); })) return;
   SetBusyPointer();
   TurnBox box;
   EditRedraw lists;

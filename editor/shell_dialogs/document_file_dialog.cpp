@@ -15,6 +15,7 @@
 #include "core/messages.h"
 #include "dialogs/field_filter.h"
 #include "dialogs/modal_runner.h"
+#include "platform/file_name_extension.h"
 #include "platform/message_box.h"
 #include "platform/screen_metrics.h"
 #include "render/file_preview.h"
@@ -51,10 +52,9 @@ int16_t ShowText(const QString& japanese, const QString& english, MessageIcon ic
   return CurrentMessageSink().show(request);
 }
 
-// The name as the save routine writes it: with the document extension.
-QString SavedName(const QString& name) {
-  return name.right(4).toUpper() == u".QLT" ? name : name + QStringLiteral(".QLT");
-}
+// The path as the save routine writes it: with the document extension, or the file the folder
+// holds with it in another case.
+QString SavedPath(const QString& path) { return CompletedFileName(path, u"qlt"); }
 
 }  // namespace
 
@@ -281,9 +281,11 @@ void FileWriteDialog::AcceptFile() {
     return;
   }
   const QString chosen = Joined(folder, name);
-  if (QFileInfo::exists(SavedName(chosen)) &&
-      ShowText(QStringLiteral("「%1」は既にあります。上書きしますか？").arg(SavedName(name)),
-               QStringLiteral("\"%1\" already exists. Do you want to replace it?").arg(SavedName(name)),
+  const QString saved = SavedPath(chosen);
+  const QString savedName = QFileInfo(saved).fileName();
+  if (QFileInfo::exists(saved) &&
+      ShowText(QStringLiteral("「%1」は既にあります。上書きしますか？").arg(savedName),
+               QStringLiteral("\"%1\" already exists. Do you want to replace it?").arg(savedName),
                MessageIcon::Question, kButtonsOkCancel) != kAnswerOk) {
     return;
   }

@@ -4,10 +4,46 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
+
+#include "platform/file_name_extension.h"
 
 namespace qlt {
 
 namespace {
+
+// The save box of a kind of file with an extension: the name typed is completed before the box
+// takes it, so that its question about replacing a file is asked of the file the save writes.
+class CompletingFileDialog : public QFileDialog {
+ public:
+  CompletingFileDialog(QWidget* parent, QString extension) : QFileDialog(parent), extension_(std::move(extension)) {}
+
+ protected:
+  void accept() override {
+    const QStringList typed = selectedFiles();
+    if (acceptMode() == AcceptSave && typed.size() == 1 && !QFileInfo(typed.first()).isDir()) {
+      const QString completed = CompletedFileName(typed.first(), extension_);
+      if (completed != typed.first()) showName(completed);
+    }
+    QFileDialog::accept();
+  }
+
+ private:
+  // The name box shows the completed name, which the box then takes as typed. selectFile leaves
+  // alone the box the user is typing in, as it is when Enter accepts.
+  void showName(const QString& path) {
+    const QFileInfo file(path);
+    if (directory().absolutePath() != file.absolutePath()) setDirectory(file.absolutePath());
+    auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (name != nullptr) {
+      name->setText(file.fileName());
+    } else {
+      selectFile(path);
+    }
+  }
+
+  QString extension_;
+};
 
 std::optional<QString> Run(const FileDialogRequest& request, bool save) {
   const std::unique_ptr<QFileDialog> dialog = MakeFileDialog(request, save, QApplication::activeWindow());
@@ -18,7 +54,12 @@ std::optional<QString> Run(const FileDialogRequest& request, bool save) {
 }  // namespace
 
 std::unique_ptr<QFileDialog> MakeFileDialog(const FileDialogRequest& request, bool save, QWidget* parent) {
-  auto dialog = std::make_unique<QFileDialog>(parent);
+  std::unique_ptr<QFileDialog> dialog;
+  if (save && !request.extension.isEmpty()) {
+    dialog = std::make_unique<CompletingFileDialog>(parent, request.extension);
+  } else {
+    dialog = std::make_unique<QFileDialog>(parent);
+  }
   dialog->setObjectName(save ? QStringLiteral("dlgFileSave") : QStringLiteral("dlgFileOpen"));
   dialog->setOption(QFileDialog::DontUseNativeDialog);
   dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);

@@ -259,6 +259,8 @@ void PrintWindow::runPrinted(const QString& destination) {
   if (!destination.isEmpty()) CurrentPrintWindowHost().showPrintedFile(destination);
 }
 
+void PrintWindow::numbersMoved(Document& doc) { CurrentPrintWindowHost().keepMovedNumbers(doc); }
+
 void PrintWindow::redrawLayoutForPrint() { CurrentPrintWindowHost().redrawLayoutForPrint(); }
 
 void PrintWindow::done(int result) {

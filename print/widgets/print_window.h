@@ -87,6 +87,7 @@ class PrintWindow : public QDialog, public PrintRunObserver {
   void runEnded() override;
   void runFailed(const QString& description) override;
   void runPrinted(const QString& destination) override;
+  void numbersMoved(Document& doc) override;
   void redrawLayoutForPrint() override;
   bool stopRequested() const override { return closed_; }
 

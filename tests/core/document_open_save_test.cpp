@@ -121,7 +121,7 @@ class DocumentOpenSaveTest : public ::testing::Test {
 
 TEST_F(DocumentOpenSaveTest, SavedDocumentOpensWithEveryRecordAndTheLoadSteps) {
   const std::vector<PartsRec> parts = test::RichDocumentParts();
-  const QString saved = path("label.QLT");
+  const QString saved = path("label.qlt");
   {
     // The window showing it is told its new caption.
     Document written;
@@ -131,8 +131,8 @@ TEST_F(DocumentOpenSaveTest, SavedDocumentOpensWithEveryRecordAndTheLoadSteps) {
     dialogs_.scriptAnswer(path("label"));
     ASSERT_EQ(SaveDocument(written, kSaveModeSaveAs), std::optional<int16_t>(0));
     EXPECT_EQ(written.path, saved);
-    EXPECT_EQ(written.title, QStringLiteral("label.QLT"));
-    EXPECT_EQ(host_.captions.back(), (std::pair<const Document*, QString>(&written, QStringLiteral("label.QLT"))));
+    EXPECT_EQ(written.title, QStringLiteral("label.qlt"));
+    EXPECT_EQ(host_.captions.back(), (std::pair<const Document*, QString>(&written, QStringLiteral("label.qlt"))));
     EXPECT_EQ(written.fileInfo.sVersion, QStringLiteral("01.289          "));
     EXPECT_EQ(written.fileInfo.fFileLength, static_cast<float>(QFileInfo(saved).size()));
     EXPECT_FALSE(written.fileInfo.sFileDateTime.isEmpty());
@@ -209,26 +209,38 @@ TEST_F(DocumentOpenSaveTest, ADocumentNoWindowShowsIsWrittenAndReadBackLeavingTh
   EXPECT_TRUE(sink_.shown.empty());
 }
 
+// A name typed without the extension gets ".qlt", or is the file its folder holds with the
+// extension in another case: never a second file beside it differing in case only.
 TEST_F(DocumentOpenSaveTest, SaveNamesGetTheExtensionOnce) {
+  WriteBytes(path("e.QLT"), "a document from another system");
+  WriteBytes(path("f.Qlt"), "another");
+  WriteBytes(path("f.qlt"), "the lower-case one");
   const struct {
     const char* typed;
     const char* saved;
-  } cases[] = {{"a", "a.QLT"}, {"b.qlt", "b.qlt"}, {"c.Qlt", "c.Qlt"}, {"d.qlt.bak", "d.qlt.bak.QLT"}};
+  } cases[] = {{"0: a", "a.qlt"},         {"1: b.qlt", "b.qlt"}, {"2: c.Qlt", "c.Qlt"}, {"3: d.qlt.bak", "d.qlt.bak.qlt"},
+               {"4: e", "e.QLT"},         {"5: f", "f.qlt"},     {"6: E", "E.qlt"}};
   Document doc;
   makeDocument(doc, {test::MakePart(PartKind::kBox, "box")}, 1);
   for (const auto& c : cases) {
-    dialogs_.scriptAnswer(path(QString::fromLatin1(c.typed)));
-    ASSERT_EQ(SaveDocument(doc, kSaveModeSaveAs), std::optional<int16_t>(0)) << c.typed;
+    SCOPED_TRACE(c.typed);
+    const QString typed = QString::fromLatin1(c.typed).section(QStringLiteral(": "), 1);
+    dialogs_.scriptAnswer(path(typed));
+    ASSERT_EQ(SaveDocument(doc, kSaveModeSaveAs), std::optional<int16_t>(0));
     EXPECT_EQ(doc.path, path(QString::fromLatin1(c.saved)));
     EXPECT_TRUE(QFileInfo::exists(path(QString::fromLatin1(c.saved)))) << c.saved;
   }
+  EXPECT_EQ(QDir(dir_.path()).entryList({QStringLiteral("e.*")}, QDir::Files | QDir::CaseSensitive), QStringList{QStringLiteral("e.QLT")});
+  EXPECT_EQ(FileBytes(path("f.Qlt")), QByteArray("another"));
   // The box proposes the title with the extension, and only once, in the document's folder (the
-  // user's documents folder before it has one).
+  // user's documents folder before it has one); it completes a name typed without it the same
+  // way before it asks whether to replace a file.
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  EXPECT_EQ(dialogs_.asked[0].request.fileName, documents + QStringLiteral("/form1.QLT"));
-  EXPECT_EQ(dialogs_.asked[1].request.fileName, path(QStringLiteral("a.QLT")));
+  EXPECT_EQ(dialogs_.asked[0].request.fileName, documents + QStringLiteral("/form1.qlt"));
+  EXPECT_EQ(dialogs_.asked[1].request.fileName, path(QStringLiteral("a.qlt")));
   EXPECT_EQ(dialogs_.asked[0].request.filter, QStringLiteral("Quillet File(*.qlt)|*.qlt"));
   EXPECT_EQ(dialogs_.asked[0].request.flags, 4);
+  EXPECT_EQ(dialogs_.asked[0].request.extension, QStringLiteral("qlt"));
 }
 
 TEST_F(DocumentOpenSaveTest, SaveAsStartsInTheDocumentsFolderElseTheLastUsedElseTheStoredElseDocuments) {

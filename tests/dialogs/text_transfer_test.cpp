@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "core/last_text_font.h"
+#include "core/parts_list.h"
 #include "dialogs/colour_label.h"
 #include "dialogs/common_transfer.h"
 #include "dialogs/date_format_frame.h"
@@ -260,6 +261,38 @@ TEST_F(TextTransferTest, NewPartDefaults) {
     EXPECT_EQ(dialog.optDataInput.chosen(), 0);
     EXPECT_EQ(dialog.optData.chosen(), 0);
     EXPECT_EQ(dialog.tabParts->currentIndex(), 0);
+  }
+}
+
+// A document file keeps a part's numbering only while the part is numbered: read back, a part
+// not numbered holds no numbering at all. Its dialog offers what a new part's does, and a part
+// that is numbered, or holds numbering of its own, shows what it holds.
+TEST_F(TextTransferTest, APartReadBackWithoutNumberingOffersTheNewPartsNumbering) {
+  const struct {
+    const char* name;
+    int16_t numbered;
+    double held;  // start, length, repeat and step held
+    QString shown;
+    bool plus;
+  } cases[] = {
+      {"0: not numbered, nothing held", 0, 0, QStringLiteral("1"), true},
+      {"1: not numbered, held", 0, 3, QStringLiteral("3"), true},
+      {"2: numbered", 1, 2, QStringLiteral("2"), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PartsRec part = TextPart();
+    part.iNumbering = c.numbered;
+    part.dNumStart = part.dNumLength = part.dNumRepeat = part.dNumStep = c.held;
+    ClearAllParts(doc);
+    AppendPart(doc, part);
+    TextPartDialog dialog;
+    ASSERT_TRUE(dialog.Load(doc, 0, 0));
+    dialog.numbering->chkNubering->setChecked(true);
+    EXPECT_EQ(dialog.numbering->txtLength->text(), c.shown);
+    EXPECT_EQ(dialog.numbering->txtIdentical->text(), c.shown);
+    EXPECT_EQ(dialog.numbering->txtAddVal->text(), c.shown);
+    EXPECT_EQ(dialog.numbering->optAddVal[0]->isChecked(), c.plus);
   }
 }
 

@@ -69,9 +69,9 @@ TEST_F(BarCommandsTest, SaveAsWritesTheDocumentUnderTheChosenName) {
   dialogs.scriptAnswer(folder.filePath(QStringLiteral("copy")));
   click("mnuFile", "miFileSaveAs");
   ASSERT_NE(main->currentDocument(), nullptr);
-  EXPECT_TRUE(QFileInfo::exists(folder.filePath(QStringLiteral("copy.QLT"))));
-  EXPECT_EQ(document().path, folder.filePath(QStringLiteral("copy.QLT")));
-  EXPECT_EQ(main->documentWindow(0)->windowTitle(), QStringLiteral("copy.QLT"));
+  EXPECT_TRUE(QFileInfo::exists(folder.filePath(QStringLiteral("copy.qlt"))));
+  EXPECT_EQ(document().path, folder.filePath(QStringLiteral("copy.qlt")));
+  EXPECT_EQ(main->documentWindow(0)->windowTitle(), QStringLiteral("copy.qlt"));
   click("mnuFile", "miFileSaveAs");  // cancelled: nothing said
   EXPECT_TRUE(messages.shown.empty());
 }

@@ -139,9 +139,6 @@ void Place(QWidget& dialog, const QString& x, const QString& y) {
 
 void Ok(QWidget& dialog) { Click(Find<QPushButton>(dialog, QStringLiteral("btnOK"))); }
 
-// The middle of a part, in twips.
-QPointF Middle(const PartsRec& part) { return {part.dPosi_X + part.dSize_W / 2, part.dPosi_Y + part.dSize_H / 2}; }
-
 int16_t PartOfKind(const Document& doc, int16_t kind) {
   for (int16_t n = 0; n < CountParts(doc.partList()); ++n) {
     if (doc.part(n).iKind == kind) return n;
@@ -410,7 +407,5 @@ TEST(EditorJourney, Reopen) {
 }  // namespace qlt::test
 
 int main(int argc, char** argv) {
-  qlt::UseShippedFontConfig();
-  QApplication app(argc, argv);
-  return qlt::test::RunJourneyPhase(argc, argv, "EditorJourney", "build|reopen", qlt::test::folder, qlt::test::shots);
+  return qlt::test::JourneyMain(argc, argv, "EditorJourney", "build|reopen", qlt::test::folder, qlt::test::shots);
 }

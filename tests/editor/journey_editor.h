@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+#include "core/document.h"
+#include "core/parts_list.h"
 #include "editor/document_form.h"
 #include "editor/editor_services.h"
 #include "editor/layout_canvas.h"
@@ -20,6 +22,7 @@
 #include "editor/main_window.h"
 #include "editor/start_app.h"
 #include "platform/instance_lock.h"
+#include "platform/resources.h"
 #include "tests/editor/user_events.h"
 
 namespace qlt::test {
@@ -73,14 +76,17 @@ class JourneyEditor {
     ClickTool(qobject_cast<QToolBar*>(main.bar().band(QLatin1String(band))),
               main.bar().tool(QLatin1String(band), QLatin1String(name)));
   }
+  // Without a window manager the keyboard may stay with a window that has closed: the main window
+  // is made the active one again, unless a modal window is showing.
+  void activate() {
+    if (QApplication::activeModalWidget() != nullptr || main.isActiveWindow()) return;
+    main.activateWindow();
+    if (!QTest::qWaitForWindowActive(&main, 10000)) std::fprintf(stderr, "the main window was not made active\n");
+  }
   // A key pressed where the editor has the keyboard: the widget with the focus, else the main
   // window.
   void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    // Without a window manager the keyboard may stay with a window that has closed.
-    if (QApplication::activeModalWidget() == nullptr && !main.isActiveWindow()) {
-      main.activateWindow();
-      if (!QTest::qWaitForWindowActive(&main, 10000)) std::fprintf(stderr, "the main window was not made active\n");
-    }
+    activate();
     QWidget* at = QApplication::focusWidget();
     QTest::keyClick(at != nullptr && at->window() == &main ? at : &main, key, modifiers);
   }
@@ -127,6 +133,28 @@ class JourneyEditor {
 
   void shoot(const char* step) { ShootScreen(shots_, prefix_ + QLatin1String(step)); }
 
+  // A box of the tool bars by its tool name.
+  QComboBox* box(const char* name) { return main.bar().combo(QLatin1String(name)); }
+  // The windows that hold open documents.
+  int openDocuments() const { return static_cast<int>(main.openDocuments().size()); }
+  // Ctrl+N, and Enter in the page set-up that comes first: a new document.
+  void newDocument() {
+    const int before = openDocuments();
+    WhenShown(QStringLiteral("frmPage"), [](QWidget& page) { QTest::keyClick(&page, Qt::Key_Return); });
+    key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(WaitUntil([this, before] { return openDocuments() == before + 1; })) << "no new document";
+  }
+  // Types the text into a box of the tool bars over what it shows, and Enter.
+  void typeInto(QComboBox* combo, const QString& text) {
+    ASSERT_NE(combo, nullptr);
+    QLineEdit* edit = combo->lineEdit();
+    Click(edit);
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClick(edit, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+  }
+
   // File > End and OK in the message that asks: the settings are written and the program
   // would leave its event loop. `answer` answers the question about changed documents that
   // follows, when one is expected.
@@ -158,12 +186,36 @@ class JourneyEditor {
   bool held_ = false;  // the left button is down
 };
 
+// The part of the document by its name; -1 when none has it.
+inline int16_t PartNamed(const Document& doc, const QString& name) {
+  for (int16_t n = 0; n < CountParts(doc.partList()); ++n) {
+    if (doc.part(n).sPartsName == name) return n;
+  }
+  return -1;
+}
+
+// The middle of a part, in twips.
+inline QPointF Middle(const PartsRec& part) {
+  return {part.dPosi_X + part.dSize_W / 2, part.dPosi_Y + part.dSize_H / 2};
+}
+
+// Answers the next message box with its button `button`.
+inline void AnswerNextBox(QMessageBox::StandardButton button) {
+  WhenShown(QStringLiteral("QMessageBox"),
+            [button](QWidget& box) { Click(qobject_cast<QMessageBox*>(&box)->button(button)); });
+}
+
 // Types the path into the open or save box's name and presses Enter. The file name goes in first
 // and its folder in front of it, so that the text names an existing file or folder only once it
-// is whole (the box selects whatever the text names while it is typed).
+// is whole (the box selects whatever the text names while it is typed). The name typed replaces
+// the text shown at once: a box left empty names its own folder, which it would select and keep
+// selected where the keyboard is not in the box, taking the folder for the file chosen.
 inline void TypeFileBoxPath(QWidget& box, const QString& path) {
   auto* name = Find<QLineEdit>(box, QStringLiteral("fileNameEdit"));
-  Empty(name);
+  ASSERT_NE(name, nullptr);
+  Click(name);
+  QTest::keyClick(name, Qt::Key_End);
+  QTest::keyClick(name, Qt::Key_Home, Qt::ShiftModifier);
   QTest::keyClicks(name, QFileInfo(path).fileName());
   QTest::keyClick(name, Qt::Key_Home);
   QTest::keyClicks(name, QFileInfo(path).absolutePath() + QLatin1Char('/'));
@@ -192,6 +244,16 @@ inline int RunJourneyPhase(int argc, char** argv, const char* suite, const char*
   ::testing::InitGoogleTest(&count, arguments.data());
   return RUN_ALL_TESTS();
 }
+
+// The main of a journey program: the program's fonts, its application, and RunJourneyPhase.
+inline int JourneyMain(int argc, char** argv, const char* suite, const char* phases, QString& folder, QString& shots) {
+  UseShippedFontConfig();
+  QApplication app(argc, argv);
+  return RunJourneyPhase(argc, argv, suite, phases, folder, shots);
+}
+
+// Don't Save in the question about changed documents.
+inline void DiscardChanges(QMessageBox& question) { Click(question.button(QMessageBox::Discard)); }
 
 // Answers the next open or save box with the path.
 inline void AnswerFileBox(const QString& path) {

@@ -3,13 +3,15 @@
 // tests/editor/screenshots), the document named on the command line, File > Open and File >
 // Save As through the file dialog, the end through File > End, the end by SIGTERM or SIGHUP
 // (the settings written and the work folder removed, as File > End does; a document printed
-// from kept as a recovery copy with its moved serials, offered at the next start), and the
-// refusal of a second start while the first runs, also after a first one was killed.
+// from kept as a recovery copy with its moved serials, offered at the next start), the same
+// copy offered after the program was killed with SIGKILL right after a print, and the refusal
+// of a second start while the first runs, also after a first one was killed.
 
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
 #include <QProcess>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "core/document_file_reader.h"
@@ -146,6 +148,10 @@ class QuilletProgramTest : public testing::Test {
     answerBox(test::kMessageBoxName, QStringLiteral("Return"));
     EXPECT_EQ(quillet.waitForExit(), 0);
   }
+  QByteArray printableFixture();
+  void keptAfterPrint(const QString& ending, const std::function<void(QuilletProgram&)>& end);
+  void printThreeLabels(const QString& pdf, const QString& shot);
+  void saveOfferedCopy(const QString& recovery, const QByteArray& original, const QString& shot);
   bool grab(const QString& name) {
     return !test::GrabScreen(server.display(), QStringLiteral(EDITOR_SCREENSHOTS), name).isNull();
   }
@@ -355,53 +361,38 @@ QString StoredSerial(const QString& path) {
   return QStringLiteral("<no part>");
 }
 
-// A print moves the document's serials on, a change its file does not hold. Told to end by
-// SIGTERM, where nobody can be asked, the editor keeps the document as a recovery copy with the
-// moved serials and leaves its file alone; the next start offers the copy, and Save writes it
-// where the user chooses.
-TEST_F(QuilletProgramTest, APrintedDocumentEndedBySigtermIsOfferedAgainWithItsMovedSerials) {
-  QUILLET_REQUIRE_TOOL(test::MissingPrograms({QStringLiteral("pdfinfo")}));
+// Prints three labels of the fixture document in the program started on it (Ctrl+P, the count
+// typed, the print button clicked) and waits until the whole job is in the PDF file; the screen
+// is kept as `shot`.
+void QuilletProgramTest::printThreeLabels(const QString& pdf, const QString& shot) {
   // The count box and the print button of the print window, in pixels of the window.
   constexpr int kCountX = 466;
   constexpr int kCountY = 305;
   constexpr int kStartX = 564;
   constexpr int kStartY = 288;
-  const QString fixture = folders.file(QStringLiteral("fixture.qlt"));
-  ASSERT_TRUE(QFile::copy(test::SamplePath(), fixture));
-  QFile::setPermissions(fixture, QFile::ReadOwner | QFile::WriteOwner);
-  const QByteArray original = test::FileBytes(fixture);
-  const QString pdf = folders.file(QStringLiteral("fixture.pdf"));
-  folders.setSetting(QStringLiteral("PdfPrinter/Folder"), QFileInfo(pdf).absolutePath());
-  folders.setSetting(QStringLiteral("Language"), QStringLiteral("1"));
-  const QString recovery = folders.config() + QStringLiteral("/Quillet/recovery");
-  {
-    QuilletProgram quillet(server.display(), folders, {fixture});
-    ASSERT_FALSE(x.waitForWindow(QStringLiteral("^ORVANE KASTEL  Quillet Version 1\\.289 - \\[fixture\\]$")).isEmpty());
-    press({QStringLiteral("ctrl+p")});
-    const QString print = x.waitForWindow(QStringLiteral("^Print$"));
-    ASSERT_FALSE(print.isEmpty()) << "Ctrl+P opens the print window";
-    ASSERT_TRUE(x.focus(print));
-    ASSERT_TRUE(x.click(print, kCountX, kCountY));
-    ASSERT_TRUE(x.keys({QStringLiteral("ctrl+a")}));
-    ASSERT_TRUE(x.type(QStringLiteral("3")));
-    ASSERT_TRUE(x.click(print, kStartX, kStartY));
-    // The whole job in the file: the signal comes after the run, not during it.
-    ASSERT_TRUE(test::WaitUntil([&pdf] { return test::PdfPages(pdf) == 3; })) << "the three labels were not printed";
-    ASSERT_TRUE(grab(QStringLiteral("quillet_printed_before_sigterm.png")));
-    // The print window is still open, as a modal window is when the session ends.
-    quillet.signal(SIGTERM);
-    EXPECT_EQ(quillet.waitForExit(), 0);
-  }
-  EXPECT_EQ(test::FileBytes(fixture), original) << "the document's own file is never written";
-  const QStringList copies = QDir(recovery).entryList({QStringLiteral("*.qlt")}, QDir::Files);
-  ASSERT_EQ(copies.size(), 1);
-  EXPECT_EQ(StoredSerial(recovery + u'/' + copies[0]), QStringLiteral("SN-000004"));
+  ASSERT_FALSE(x.waitForWindow(QStringLiteral("^ORVANE KASTEL  Quillet Version 1\\.289 - \\[fixture\\]$")).isEmpty());
+  press({QStringLiteral("ctrl+p")});
+  const QString print = x.waitForWindow(QStringLiteral("^Print$"));
+  ASSERT_FALSE(print.isEmpty()) << "Ctrl+P opens the print window";
+  ASSERT_TRUE(x.focus(print));
+  ASSERT_TRUE(x.click(print, kCountX, kCountY));
+  ASSERT_TRUE(x.keys({QStringLiteral("ctrl+a")}));
+  ASSERT_TRUE(x.type(QStringLiteral("3")));
+  ASSERT_TRUE(x.click(print, kStartX, kStartY));
+  // The whole job in the file: the end comes after the run, not during it.
+  ASSERT_TRUE(test::WaitUntil([&pdf] { return test::PdfPages(pdf) == 3; })) << "the three labels were not printed";
+  ASSERT_TRUE(grab(shot));
+}
 
+// The next start offers the one recovery copy; Save writes it where the user chooses, with the
+// serials the print moved on; the fixture's own file stays `original`.
+void QuilletProgramTest::saveOfferedCopy(const QString& recovery, const QByteArray& original, const QString& shot) {
+  const QString fixture = folders.file(QStringLiteral("fixture.qlt"));
   const QString recovered = folders.file(QStringLiteral("recovered.qlt"));
   QuilletProgram quillet(server.display(), folders);
   const QString box = x.waitForWindow(test::kMessageBoxName);
   ASSERT_FALSE(box.isEmpty()) << "the copy is offered";
-  ASSERT_TRUE(grab(QStringLiteral("quillet_recovered_offer.png")));
+  ASSERT_TRUE(grab(shot));
   answerBox(test::kMessageBoxName, QStringLiteral("Return"));  // Save
   choose(QStringLiteral("^Save As$"), recovered);
   ASSERT_TRUE(WaitForFile(recovered));
@@ -411,6 +402,61 @@ TEST_F(QuilletProgramTest, APrintedDocumentEndedBySigtermIsOfferedAgainWithItsMo
   EXPECT_TRUE(QDir(recovery).entryList(QDir::Files).isEmpty());
   endProgram(quillet);
   EXPECT_EQ(test::FileBytes(fixture), original);
+}
+
+// A copy of the sample as fixture.qlt, printed to fixture.pdf beside it, in English.
+QByteArray QuilletProgramTest::printableFixture() {
+  const QString fixture = folders.file(QStringLiteral("fixture.qlt"));
+  EXPECT_TRUE(QFile::copy(test::SamplePath(), fixture));
+  QFile::setPermissions(fixture, QFile::ReadOwner | QFile::WriteOwner);
+  folders.setSetting(QStringLiteral("PdfPrinter/Folder"), QFileInfo(fixture).absolutePath());
+  folders.setSetting(QStringLiteral("Language"), QStringLiteral("1"));
+  return test::FileBytes(fixture);
+}
+
+// The program started on the fixture prints three labels and is then ended by `end` (`ending`
+// names the way in the screenshots); the document's own file is left alone, one recovery copy
+// holds the serials the print moved on, and the next start offers it and saves it.
+void QuilletProgramTest::keptAfterPrint(const QString& ending, const std::function<void(QuilletProgram&)>& end) {
+  const QString fixture = folders.file(QStringLiteral("fixture.qlt"));
+  const QByteArray original = printableFixture();
+  const QString recovery = folders.config() + QStringLiteral("/Quillet/recovery");
+  {
+    QuilletProgram quillet(server.display(), folders, {fixture});
+    ASSERT_NO_FATAL_FAILURE(printThreeLabels(folders.file(QStringLiteral("fixture.pdf")),
+                                             QStringLiteral("quillet_printed_before_%1.png").arg(ending)));
+    end(quillet);
+  }
+  EXPECT_EQ(test::FileBytes(fixture), original) << "the document's own file is never written";
+  const QStringList copies = QDir(recovery).entryList({QStringLiteral("*.qlt")}, QDir::Files);
+  ASSERT_EQ(copies.size(), 1);
+  EXPECT_EQ(StoredSerial(recovery + u'/' + copies[0]), QStringLiteral("SN-000004"));
+  ASSERT_NO_FATAL_FAILURE(
+      saveOfferedCopy(recovery, original, QStringLiteral("quillet_recovered_offer_after_%1.png").arg(ending)));
+}
+
+// A print moves the document's serials on, a change its file does not hold. Told to end by
+// SIGTERM, where nobody can be asked, the editor keeps the document as a recovery copy with the
+// moved serials and leaves its file alone; the next start offers the copy, and Save writes it
+// where the user chooses.
+TEST_F(QuilletProgramTest, APrintedDocumentEndedBySigtermIsOfferedAgainWithItsMovedSerials) {
+  QUILLET_REQUIRE_TOOL(test::MissingPrograms({QStringLiteral("pdfinfo")}));
+  keptAfterPrint(QStringLiteral("sigterm"), [](QuilletProgram& quillet) {
+    // The print window is still open, as a modal window is when the session ends.
+    quillet.signal(SIGTERM);
+    EXPECT_EQ(quillet.waitForExit(), 0);
+  });
+}
+
+// Killed after a print (SIGKILL: a crash, a power cut), the editor gets no word of its end: the
+// serials the labels used were kept as the printer took the job, and the next start offers them,
+// so that the next print does not use them again.
+TEST_F(QuilletProgramTest, APrintedDocumentKilledBySigkillIsOfferedAgainWithItsMovedSerials) {
+  QUILLET_REQUIRE_TOOL(test::MissingPrograms({QStringLiteral("pdfinfo")}));
+  keptAfterPrint(QStringLiteral("sigkill"), [](QuilletProgram& quillet) {
+    quillet.kill();
+    EXPECT_FALSE(quillet.running());
+  });
 }
 
 // A signal while the start offers a recovered document, before the main window's loop runs:

@@ -262,7 +262,7 @@ TEST_F(UnsavedChangesTest, TheStartOffersEachCopyToSaveOrDiscard) {
     const DocumentForm* before = main->currentDocument();
     OfferRecoveredDocuments(*main);
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, QStringLiteral("「label.qlt」をキレットの予期しない終了から復元しました。保存しますか？"));
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("「label.qlt」をQuilletの予期しない終了から復元しました。保存しますか？"));
     EXPECT_EQ(messages.shown[0].buttons, kButtonsSaveDiscard);
     EXPECT_EQ(messages.shown[0].buttonTexts, (QStringList{QStringLiteral("保存する"), QStringLiteral("破棄する")}));
     EXPECT_TRUE(RecoveryCopies().empty());

@@ -130,6 +130,10 @@ inline void Reveal(QWidget* control) {
     QTabBar* bar = tabs->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tabs->indexOf(page)).center());
     WaitUntil([page] { return page->isVisible(); }, std::chrono::seconds(10));
+    // A page shown for the first time lays its controls out only now: a click aimed before
+    // would land where they were never drawn.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
   }
 }
 

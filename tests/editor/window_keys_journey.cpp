@@ -3,7 +3,7 @@
 // folder:
 //
 //   window_keys_journey stale_slot <folder> <screenshots>   sample.qlt opened; Ctrl+N, Enter;
-//       File > Close, Don't Save (the sample's window comes back); Ctrl+O target.qlt; Ctrl+N, Enter: a new
+//       File > Close, unasked (the sample's window comes back); Ctrl+O target.qlt; Ctrl+N, Enter: a new
 //       document with nothing of target's; a text added; Ctrl+S asks where (the save box,
 //       Escape), and target.qlt is as it was.
 //   window_keys_journey recover_print <folder> <screenshots>   mylabel.qlt printed (12 labels,
@@ -68,26 +68,6 @@ QString InFolder(const char* name) { return folder + QLatin1Char('/') + QLatin1S
 class Editor : public JourneyEditor {
  public:
   explicit Editor(const QString& commandLine = {}) : JourneyEditor(shots, QStringLiteral("keys_"), commandLine) {}
-  QComboBox* box(const char* name) { return main.bar().combo(QLatin1String(name)); }
-  // The windows that hold open documents.
-  int openDocuments() const { return static_cast<int>(main.openDocuments().size()); }
-  // Ctrl+N, and Enter in the page set-up that comes first: a new document.
-  void newDocument() {
-    const int before = openDocuments();
-    WhenShown(QStringLiteral("frmPage"), [](QWidget& page) { QTest::keyClick(&page, Qt::Key_Return); });
-    key(Qt::Key_N, Qt::ControlModifier);
-    EXPECT_TRUE(WaitUntil([this, before] { return openDocuments() == before + 1; })) << "no new document";
-  }
-  // Types the text into a box of the tool bars over what it shows, and Enter.
-  void typeInto(QComboBox* combo, const QString& text) {
-    ASSERT_NE(combo, nullptr);
-    QLineEdit* edit = combo->lineEdit();
-    Click(edit);
-    QTest::keyClick(edit, Qt::Key_End);
-    QTest::keyClick(edit, Qt::Key_Home, Qt::ShiftModifier);
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
-  }
 };
 
 // Clicks the first choice, then Down and Right choose the second, Up and Left the first again.
@@ -106,17 +86,6 @@ void ExpectArrowsMove(QRadioButton* first, QRadioButton* second) {
     EXPECT_EQ(QApplication::focusWidget(), move.chosen);
   }
 }
-
-// The part of the open document by its name; -1 when none has it.
-int16_t PartNamed(const Document& doc, const QString& name) {
-  for (int16_t n = 0; n < CountParts(doc.partList()); ++n) {
-    if (doc.part(n).sPartsName == name) return n;
-  }
-  return -1;
-}
-
-// The middle of a part, in twips.
-QPointF Middle(const PartsRec& part) { return {part.dPosi_X + part.dSize_W / 2, part.dPosi_Y + part.dSize_H / 2}; }
 
 // The data of the numbered parts of a document file: where its serial numbers stand.
 QStringList SerialsInFile(const QString& path) {
@@ -168,10 +137,8 @@ TEST(WindowKeysJourney, StaleSlot) {
   ASSERT_NE(editor.document(), nullptr);
   const int16_t sample = editor.document()->slot();
 
+  // An untouched new document holds no change: it closes without a question.
   editor.newDocument();
-  WhenShown(QStringLiteral("QMessageBox"), [](QWidget& question) {
-    Click(qobject_cast<QMessageBox*>(&question)->button(QMessageBox::Discard));
-  });
   editor.choose("toolFile", "miFileClose");
   ASSERT_TRUE(WaitUntil([&editor] { return editor.openDocuments() == 1; }));
   ASSERT_NE(editor.document(), nullptr) << "no window is active after the close";
@@ -457,10 +424,7 @@ TEST(WindowKeysJourney, CloseKeys) {
   editor.shoot("14_six_documents");
   for (int press = 1; press <= 6; ++press) {
     SCOPED_TRACE(press);
-    // A new document holds its page set-up: closing it asks, and Don't Save lets it go.
-    WhenShown(QStringLiteral("QMessageBox"), [](QWidget& question) {
-      Click(qobject_cast<QMessageBox*>(&question)->button(QMessageBox::Discard));
-    });
+    // An untouched new document holds no change: it closes without a question.
     editor.key(Qt::Key_W, Qt::ControlModifier);
     EXPECT_EQ(editor.openDocuments(), 6 - press) << "one document closed by the press";
     if (press < 6) {
@@ -550,8 +514,8 @@ TEST(WindowKeysJourney, ZoomedMarks) {
 }  // namespace qlt::test
 
 int main(int argc, char** argv) {
-  qlt::UseShippedFontConfig();
-  QApplication app(argc, argv);
-  return qlt::test::RunJourneyPhase(argc, argv, "WindowKeysJourney", "stale_slot|recover_print|recover_save|typed_keys|open_folder|open_folder_again|close_keys|zoomed_marks",
-                                    qlt::test::folder, qlt::test::shots);
+  return qlt::test::JourneyMain(
+      argc, argv, "WindowKeysJourney",
+      "stale_slot|recover_print|recover_save|typed_keys|open_folder|open_folder_again|close_keys|zoomed_marks",
+      qlt::test::folder, qlt::test::shots);
 }

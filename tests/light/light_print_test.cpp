@@ -5,7 +5,8 @@
 // and data, and the end writes the typed data back into the document. Ended by SIGTERM after a
 // print (log-out, shut-down, kill), it ends as File > End does: the numbers the print used are
 // kept and the next start goes on from them, also where the document cannot be written back as
-// it was opened. Screenshots of the window stay in the build folder (tests/light/screenshots).
+// it was opened; killed after a print, it leaves them as a recovery copy. Screenshots of the
+// window stay in the build folder (tests/light/screenshots).
 
 #include <sys/stat.h>
 
@@ -205,6 +206,18 @@ void PrintLabels(test::XKeyboard& x, const QString& window, int count, const QSt
   ASSERT_TRUE(WaitForPdf(pdf, count)) << "not every label printed";
 }
 
+// The sample copied as fixture.qlt beside the settings, printed by the PDF printer into the
+// folder "pdf" there; the fixture's path.
+QString SampleFixture(const test::ProgramFolders& folders) {
+  const QString fixture = folders.file(QStringLiteral("fixture.qlt"));
+  EXPECT_TRUE(QFile::copy(test::SamplePath(), fixture));
+  QFile::setPermissions(fixture, QFile::ReadOwner | QFile::WriteOwner);
+  const QString pdfs = folders.file(QStringLiteral("pdf"));
+  EXPECT_TRUE(QDir().mkpath(pdfs));
+  folders.setSetting(QStringLiteral("PdfPrinter/Folder"), pdfs);
+  return fixture;
+}
+
 TEST(LightPrint, SigtermAfterAPrintKeepsTheNumbersAndTheNextStartGoesOnFromThem) {
   test::XvfbServer server;
   QUILLET_REQUIRE_TOOL(server.problem());
@@ -212,13 +225,9 @@ TEST(LightPrint, SigtermAfterAPrintKeepsTheNumbersAndTheNextStartGoesOnFromThem)
   QUILLET_REQUIRE_TOOL(test::MissingPrograms({QStringLiteral("pdfinfo"), QStringLiteral("pdftoppm")}));
   test::XKeyboard x(server.display());
   test::ProgramFolders folders;
-  const QString fixture = folders.file(QStringLiteral("fixture.qlt"));
-  ASSERT_TRUE(QFile::copy(test::SamplePath(), fixture));
-  QFile::setPermissions(fixture, QFile::ReadOwner | QFile::WriteOwner);
+  const QString fixture = SampleFixture(folders);
   ASSERT_EQ(StoredSerial(fixture), QStringLiteral("SN-000001"));
   const QString pdfs = folders.file(QStringLiteral("pdf"));
-  ASSERT_TRUE(QDir().mkpath(pdfs));
-  folders.setSetting(QStringLiteral("PdfPrinter/Folder"), pdfs);
 
   {
     test::QuilletProgram light(server.display(), folders, {fixture}, QStringLiteral(QUILLET_LIGHT_PROGRAM));
@@ -369,6 +378,33 @@ TEST(LightPrint, SigtermKeepsThePrintedNumbersWhereTheDocumentCannotBeWrittenBac
     EXPECT_EQ(kept[0].note.value(QStringLiteral("Path")).toString(), fixture);
     EXPECT_FALSE(kept[0].note.value(QStringLiteral("Title")).toString().isEmpty());
   }
+}
+
+// Killed after a print (SIGKILL: a crash, a power cut), the edition writes nothing back: the
+// numbers the labels used were kept as a recovery copy as the printer took the job, its note
+// naming the document, for the editor's next start to offer; the document's own file is left as
+// it was.
+TEST(LightPrint, SigkillAfterAPrintLeavesTheMovedNumbersAsARecoveryCopy) {
+  test::XvfbServer server;
+  QUILLET_REQUIRE_TOOL(server.problem());
+  QUILLET_REQUIRE_TOOL(test::XKeyboard::problem());
+  QUILLET_REQUIRE_TOOL(test::MissingPrograms({QStringLiteral("pdfinfo")}));
+  test::XKeyboard x(server.display());
+  test::ProgramFolders folders;
+  const QString fixture = SampleFixture(folders);
+  const QString pdfs = folders.file(QStringLiteral("pdf"));
+  {
+    test::QuilletProgram light(server.display(), folders, {fixture}, QStringLiteral(QUILLET_LIGHT_PROGRAM));
+    const QString window = x.waitForWindow(kWindow);
+    ASSERT_FALSE(window.isEmpty());
+    PrintLabels(x, window, 3, QDir(pdfs).filePath(QStringLiteral("fixture.pdf")));
+    light.kill();
+  }
+  EXPECT_EQ(StoredSerial(fixture), QStringLiteral("SN-000001")) << "nothing written back";
+  const std::vector<KeptCopy> kept = KeptCopies(folders.config());
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0].serial, QStringLiteral("SN-000004"));
+  EXPECT_EQ(kept[0].note.value(QStringLiteral("Path")).toString(), fixture);
 }
 
 }  // namespace

@@ -271,6 +271,26 @@ TEST_F(DocumentFileDialogTest, SaveBoxTakesNameAndCommentRefusesSlashesAndAsksBe
   ExpectDocumentsLeftAlone();
 }
 
+// A name typed without the extension names the file the save writes: the question about
+// replacing it comes first, naming that file.
+TEST_F(DocumentFileDialogTest, SaveBoxAsksAboutTheFileANameWithoutTheExtensionGives) {
+  LangFlag = 1;
+  const ScriptedRunner<FileWriteDialog> runner([this](FileWriteDialog& box) {
+    box.show();
+    box.txtFile->setText(u"wide"_s);
+    messages_.scriptAnswers({kAnswerCancel, kAnswerOk});
+    box.OKButton->click();
+    ASSERT_EQ(messages_.shown.size(), 1U);
+    EXPECT_EQ(messages_.shown[0].text, u"\"wide.qlt\" already exists. Do you want to replace it?"_s);
+    EXPECT_TRUE(box.isVisible());
+    box.OKButton->click();
+    EXPECT_FALSE(box.isVisible());
+  });
+  QString path = folder();
+  FileWriteDialog::StartCustum(path, saved_);
+  EXPECT_EQ(path, folder() + u"/wide"_s) << "the save completes the name";
+}
+
 TEST_F(DocumentFileDialogTest, CustomBoxesServeDocumentsOnlyWhenChosen) {
   ScriptedFileDialogs standard;
   CustomFileDialogs dialogs(standard);

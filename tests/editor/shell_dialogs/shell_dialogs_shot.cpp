@@ -79,7 +79,7 @@ bool ShootAll(const QString& folder, int16_t language) {
   const std::unique_ptr<QMessageBox> box = MakeMessageBox(NumberedMessage(119, kButtonsOkCancel), nullptr);
   FileDialogRequest request;
   request.filter = kDocumentFileFilter.toString();
-  request.fileName = documents + QStringLiteral("/form1.QLT");
+  request.fileName = documents + QStringLiteral("/form1.qlt");
   const std::unique_ptr<QFileDialog> standardOpen = MakeFileDialog(request, false, nullptr);
   const std::unique_ptr<QFileDialog> standardSave = MakeFileDialog(request, true, nullptr);
   return test::ShootWindow(read, folder, language) && test::ShootWindow(write, folder, language) &&

@@ -1,0 +1,134 @@
+// Undo takes back one part a step and holds ten steps: a command that would change more parts
+// than that says so before it runs. Cancel leaves the document, the clipboard and the history as
+// they were; OK runs the command, and Undo then brings back the last ten parts it changed. Ten
+// parts or fewer run without a question.
+
+#include <functional>
+
+#include "core/document_changes.h"
+#include "editor/commands/alignment_commands.h"
+#include "editor/commands/clipboard_commands.h"
+#include "editor/commands/part_deletion.h"
+#include "editor/commands/part_rotation.h"
+#include "editor/commands/text_format.h"
+#include "platform/message_box.h"
+#include "tests/editor/commands/command_fixture.h"
+
+namespace qlt::test {
+namespace {
+
+using UndoReachTest = CommandTest;
+
+// What a document shows of its parts: names, places, styles and rotations, in list order.
+QStringList PartsAsShown(const Document& doc) {
+  QStringList shown;
+  for (int16_t n = 0; n < CountParts(doc.partList()); ++n) {
+    const PartsRec& part = doc.part(n);
+    shown << QStringLiteral("%1 %2,%3 style %4 align %5 turn %6")
+                 .arg(part.sPartsName)
+                 .arg(part.dPosi_X)
+                 .arg(part.dPosi_Y)
+                 .arg(part.iFontStyle)
+                 .arg(part.iAlign_LR)
+                 .arg(part.iRotation);
+  }
+  return shown;
+}
+
+struct Command {
+  const char* name;
+  std::function<void(FakeCommandWindow&)> run;
+  bool pastesAll = false;  // the clipboard holds every part; else the first part alone
+};
+
+const Command kCommands[] = {
+    {"0: Delete", [](FakeCommandWindow& w) { DeleteParts(w); }},
+    {"1: Cut", [](FakeCommandWindow& w) { CopyCutParts(w, 1); }},
+    {"2: Paste", [](FakeCommandWindow& w) { PasteParts(w, kPasteBelow); }, true},
+    {"3: Bold", [](FakeCommandWindow& w) { ChangeStyle(w, 1); }},
+    {"4: Right of the label", [](FakeCommandWindow& w) { MoveLR(w, LabelSide::kRight); }},
+    {"5: Text centred", [](FakeCommandWindow& w) { StartSet_LR(w, 2); }},
+    {"6: Turned right", [](FakeCommandWindow& w) { RotateStart(w, kTurnRight); }},
+};
+
+// `count` text parts, every one selected, and the clipboard the command's row asks for (a copy
+// records no step).
+void Prepare(FakeCommandWindow& window, const Command& command, int count) {
+  Document& doc = window.document();
+  for (int n = 0; n < count; ++n) {
+    AppendPart(doc, MakePart(PartKind::kText, QStringLiteral("P%1").arg(n), static_cast<int16_t>(n), 100.0 * n, 100, 100, 100));
+  }
+  doc.selectFlag.at(0) = -1;
+  if (command.pastesAll) doc.selectFlag.fill(-1);
+  CopyCutParts(window, 0);
+  doc.selectFlag.fill(-1);
+}
+
+TEST_F(UndoReachTest, ACommandOnMorePartsThanUndoHoldsAsksAndCancelChangesNothing) {
+  for (const Command& command : kCommands) {
+    SCOPED_TRACE(command.name);
+    ShownDocument shown(window);
+    Document& front = shown.doc;
+    Prepare(window, command, kUndoSteps + 1);
+    const QStringList before = PartsAsShown(front);
+    const int clipboardBefore = window.clipboard().count();
+    messages.shown.clear();
+    messages.scriptAnswers({kAnswerCancel});
+    command.run(window);
+    ASSERT_EQ(messages.shown.size(), 1u) << "the command asked first";
+    EXPECT_EQ(messages.shown[0].buttons, kButtonsOkCancel);
+    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("11"))) << messages.shown[0].text.toStdString();
+    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("10"))) << messages.shown[0].text.toStdString();
+    EXPECT_EQ(PartsAsShown(front), before);
+    EXPECT_EQ(window.clipboard().count(), clipboardBefore);
+    EXPECT_EQ(UndoStepCount(), 0);
+    EXPECT_FALSE(DocumentChanged(front));
+  }
+}
+
+TEST_F(UndoReachTest, TenPartsRunWithoutAQuestion) {
+  for (const Command& command : kCommands) {
+    SCOPED_TRACE(command.name);
+    ShownDocument shown(window);
+    Prepare(window, command, kUndoSteps);
+    messages.shown.clear();
+    command.run(window);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(UndoStepCount(), kUndoSteps) << "one step a part";
+  }
+}
+
+// The user goes on: the twelve parts go, and Undo brings back the last ten deleted, one a step.
+TEST_F(UndoReachTest, ADeleteOfTwelveAskedAndAnsweredOkBringsBackTenByUndo) {
+  AddParts(12);
+  doc.selectFlag.fill(-1);
+  DeleteParts(window);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text,
+            QStringLiteral("この操作で 12 個のパーツが変わります。元に戻すは 1 回に 1 個ずつ、10 個までなので、"
+                           "すべては元に戻せません。続けますか？"));
+  EXPECT_EQ(CountParts(doc.partList()), 0);
+  for (int k = 0; k < 12; ++k) DoUndo();
+  QStringList back = PartNames(doc);
+  back.sort();
+  QStringList expected;
+  for (int n = 2; n < 12; ++n) expected << QStringLiteral("P%1").arg(n);
+  expected.sort();
+  EXPECT_EQ(back, expected);
+}
+
+TEST_F(UndoReachTest, TheQuestionSpeaksEnglishToo) {
+  LangFlag = 1;
+  AddParts(11);
+  doc.selectFlag.fill(-1);
+  messages.scriptAnswers({kAnswerCancel});
+  DeleteParts(window);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, QStringLiteral("This changes 11 parts. Undo brings back one part a step, 10 at most: "
+                                                   "the whole change cannot be undone. Go on?"));
+  EXPECT_EQ(messages.shown[0].caption, QStringLiteral("ORVANE KASTEL  Quillet"));
+  EXPECT_EQ(CountParts(doc.partList()), 11);
+}
+
+}  // namespace
+}  // namespace qlt::test

@@ -1,5 +1,6 @@
 #include "platform/pdf/pdf_font_faces.h"
 
+#include <QFont>
 #include <QtEndian>
 #include <cmath>
 #include <numbers>
@@ -16,6 +17,9 @@ qint16 S16(const QByteArray& data, qsizetype at) { return static_cast<qint16>(U1
 // fsType: embedding restricted, unless one of the bits that allow printing is set too.
 constexpr quint16 kRestrictedLicence = 0x0002;
 constexpr quint16 kPrintingAllowed = 0x000C;
+// The slant Qt gives the outlines of a face drawn italic that has no italic of its own
+// (FreeType's oblique): what the font descriptor of such a face says of its glyphs.
+constexpr double kMadeUpSlant = 0.2126;
 
 // A PDF name of the letters, digits and hyphens of `text`.
 QByteArray NameOf(const QString& text) {
@@ -97,6 +101,14 @@ PdfFace::PdfFace(const QRawFont& font) {
   postScriptName = NameOf(PostScriptName(font.fontTable("name")));
   if (postScriptName.isEmpty()) postScriptName = NameOf(font.familyName() + font.styleName());
   if (postScriptName.isEmpty()) postScriptName = "Font";
+  if (font.style() != QFont::StyleNormal && !metrics.italic) {
+    // Italic made by Qt: the outlines it gives lean, and so does this face.
+    metrics.italic = true;
+    italicAngle = -std::atan(kMadeUpSlant) * 180 / std::numbers::pi;
+    box = QRectF(QPointF(box.left() + kMadeUpSlant * box.top(), box.top()),
+                 QPointF(box.right() + kMadeUpSlant * box.bottom(), box.bottom()));
+    postScriptName += "-Italic";
+  }
 }
 
 ShownGlyph PdfFace::addGlyph(const QRawFont& design, unsigned glyph) {
@@ -125,9 +137,13 @@ std::map<unsigned, ShownGlyph> PdfFace::glyphs() const {
 
 PdfFace* PdfFontFaces::faceOf(const QRawFont& font) {
   if (!font.isValid()) return nullptr;
-  // A face is known by its names and its header, which holds its dates and checksum.
+  // A face is known by its names and its header, which holds its dates and checksum, and by
+  // whether it is drawn italic: Qt slants the outlines of a face that has no italic of its own,
+  // and the glyphs of such text are not those of the face drawn upright.
   const QByteArray head = font.fontTable("head");
-  const QByteArray key = font.familyName().toUtf8() + '\0' + font.styleName().toUtf8() + '\0' + head;
+  const char drawn = font.style() == QFont::StyleNormal ? 'u' : 'i';
+  const QByteArray key =
+      font.familyName().toUtf8() + '\0' + font.styleName().toUtf8() + '\0' + drawn + '\0' + head;
   const std::lock_guard lock(mutex_);
   auto known = faces_.find(key);
   if (known == faces_.end()) {

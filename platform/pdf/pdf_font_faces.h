@@ -4,6 +4,8 @@
 // outline of each glyph shown as the first page to show it is drawn; when the document ends
 // the face is embedded as a TrueType font of those glyphs. A face whose licence forbids
 // embedding has no entry: its text is drawn as outlines; so is a glyph too large for the font.
+// A face drawn italic that has no italic of its own is a face apart from the face drawn
+// upright: Qt slants its outlines, and its font holds them so.
 
 #include <QByteArray>
 #include <QRawFont>
@@ -18,7 +20,7 @@ namespace qlt::pdf {
 
 class PdfFace {
  public:
-  // The face of `font`.
+  // The face of `font`, an italic made by Qt where the font is drawn italic and the face is not.
   explicit PdfFace(const QRawFont& font);
 
   QByteArray postScriptName;  // letters, digits and hyphens only, as a PDF name takes it

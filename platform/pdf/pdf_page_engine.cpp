@@ -14,8 +14,6 @@ namespace qlt::pdf {
 
 namespace {
 
-// The slant Qt gives a face drawn italic that has no italic of its own (FreeType's oblique).
-constexpr double kSyntheticSlant = 0.2126;
 // The stroke round the glyphs of a face drawn bold that has no bold of its own, a part of its size.
 constexpr double kSyntheticBoldStroke = 1.0 / 32;
 // Pictures a thread keeps by their cache key: every picture a label draws.
@@ -375,8 +373,7 @@ void PdfPageEngine::drawOutlines(const GlyphRun& run, const QTransform& matrix, 
   Append(content_, "f\n");
 }
 
-void PdfPageEngine::drawGlyphPaths(const GlyphRun& run, FaceState& face, const QTransform& matrix, double slant,
-                                   bool stroked) {
+void PdfPageEngine::drawGlyphPaths(const GlyphRun& run, FaceState& face, const QTransform& matrix, bool stroked) {
   const double em = face.face->metrics.unitsPerEm;
   const double scale = run.font->pixelSize() / em;
   const std::size_t count = std::min(run.glyphs.size(), run.places.size());
@@ -385,7 +382,7 @@ void PdfPageEngine::drawGlyphPaths(const GlyphRun& run, FaceState& face, const Q
     const QPointF place = run.places[i];
     // The em onto the text space of the glyph's place, as a font's glyph is drawn.
     const QTransform glyphSpace =
-        QTransform::fromScale(scale, scale) * QTransform(run.stretch, 0, slant, -1, place.x(), place.y()) * matrix;
+        QTransform::fromScale(scale, scale) * QTransform(run.stretch, 0, 0, -1, place.x(), place.y()) * matrix;
     Append(content_, "q ");
     appendMatrix(glyphSpace);
     Append(content_, " cm ");
@@ -417,7 +414,8 @@ void PdfPageEngine::drawGlyphs(const GlyphRun& run, const QTransform& matrix, co
   bool text = false;
   bool paths = false;
   for (std::size_t i = 0; i < count; ++i) (glyphOf(*known, run.glyphs[i]).path ? paths : text) = true;
-  const double slant = run.font->style() != QFont::StyleNormal && !face->metrics.italic ? kSyntheticSlant : 0;
+  // A bolder weight than the face's is made here by stroking the glyphs. An italic the face
+  // lacks is not: Qt slants the outlines it hands over, and the face drawn so is one of its own.
   const bool emboldened = run.font->weight() >= QFont::DemiBold && face->weight < QFont::DemiBold;
   if (emboldened) {
     Append(content_, "q\n");
@@ -438,7 +436,7 @@ void PdfPageEngine::drawGlyphs(const GlyphRun& run, const QTransform& matrix, co
       // A line of glyphs on one baseline is one array, each glyph moved from where the one
       // before leaves the pen to its own place; a glyph drawn as a path moves the pen nowhere.
       const QPointF origin = run.places[i];
-      const QTransform lines = QTransform(run.stretch, 0, slant, -1, origin.x(), origin.y()) * matrix;
+      const QTransform lines = QTransform(run.stretch, 0, 0, -1, origin.x(), origin.y()) * matrix;
       appendMatrix(lines);
       Append(content_, " Tm\n[<");
       std::size_t end = i;
@@ -468,7 +466,7 @@ void PdfPageEngine::drawGlyphs(const GlyphRun& run, const QTransform& matrix, co
     }
     Append(content_, "ET\n");
   }
-  if (paths) drawGlyphPaths(run, *known, matrix, slant, emboldened);
+  if (paths) drawGlyphPaths(run, *known, matrix, emboldened);
   if (emboldened) Append(content_, "Q\n");
 }
 

@@ -109,8 +109,8 @@ class PdfPageEngine : public QPaintEngine {
   int outlineIndex(const FaceState& face, unsigned glyph, bool stroked);
   void drawOutlines(const GlyphRun& run, const QTransform& matrix, const QColor& colour);
   // The glyphs of `run` whose font cannot hold them, each its stored path placed where the
-  // glyph would show, slanted by `slant`; stroked too when `stroked`.
-  void drawGlyphPaths(const GlyphRun& run, FaceState& face, const QTransform& matrix, double slant, bool stroked);
+  // glyph would show; stroked too when `stroked`.
+  void drawGlyphPaths(const GlyphRun& run, FaceState& face, const QTransform& matrix, bool stroked);
   int imageIndex(const QImage& picture);
 
   PdfResources& resources_;

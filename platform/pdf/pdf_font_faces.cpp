@@ -63,7 +63,7 @@ int Thousandths(int units, int unitsPerEm) {
   return static_cast<int>(std::lround(units * 1000.0 / std::max(1, unitsPerEm)));
 }
 
-PdfFace::PdfFace(const QRawFont& font) {
+PdfFace::PdfFace(const QRawFont& font, double stretch) {
   const QByteArray head = font.fontTable("head");
   const QByteArray hhea = font.fontTable("hhea");
   const QByteArray os2 = font.fontTable("OS/2");
@@ -109,6 +109,9 @@ PdfFace::PdfFace(const QRawFont& font) {
                  QPointF(box.right() + kMadeUpSlant * box.bottom(), box.bottom()));
     postScriptName += "-Italic";
   }
+  // Drawn stretched, the glyphs are wider, and lean the more.
+  box = QRectF(QPointF(box.left() * stretch, box.top()), QPointF(box.right() * stretch, box.bottom()));
+  italicAngle = std::atan(std::tan(italicAngle * std::numbers::pi / 180) * stretch) * 180 / std::numbers::pi;
 }
 
 ShownGlyph PdfFace::addGlyph(const QRawFont& design, unsigned glyph) {
@@ -135,21 +138,22 @@ std::map<unsigned, ShownGlyph> PdfFace::glyphs() const {
   return glyphs_;
 }
 
-PdfFace* PdfFontFaces::faceOf(const QRawFont& font) {
+PdfFace* PdfFontFaces::faceOf(const QRawFont& font, double stretch) {
   if (!font.isValid()) return nullptr;
   // A face is known by its names and its header, which holds its dates and checksum, and by
-  // whether it is drawn italic: Qt slants the outlines of a face that has no italic of its own,
-  // and the glyphs of such text are not those of the face drawn upright.
+  // how it is drawn: Qt slants the outlines of a face drawn italic that has no italic of its
+  // own and stretches those of a face drawn stretched, and the glyphs of such text are not
+  // those of the face drawn upright in its own proportions.
   const QByteArray head = font.fontTable("head");
   const char drawn = font.style() == QFont::StyleNormal ? 'u' : 'i';
-  const QByteArray key =
-      font.familyName().toUtf8() + '\0' + font.styleName().toUtf8() + '\0' + drawn + '\0' + head;
+  const QByteArray key = font.familyName().toUtf8() + '\0' + font.styleName().toUtf8() + '\0' + drawn +
+                         QByteArray::number(stretch) + '\0' + head;
   const std::lock_guard lock(mutex_);
   auto known = faces_.find(key);
   if (known == faces_.end()) {
     const quint16 licence = U16(font.fontTable("OS/2"), 8);
     const bool restricted = (licence & kRestrictedLicence) != 0 && (licence & kPrintingAllowed) == 0;
-    known = faces_.emplace(key, restricted ? nullptr : std::make_unique<PdfFace>(font)).first;
+    known = faces_.emplace(key, restricted ? nullptr : std::make_unique<PdfFace>(font, stretch)).first;
   }
   return known->second.get();
 }

@@ -318,9 +318,10 @@ void PdfPageEngine::drawImage(const QRectF& r, const QImage& pm, const QRectF& s
   Append(content_, " Do Q\n");
 }
 
-PdfPageEngine::FaceState* PdfPageEngine::faceOf(const QRawFont& font) {
-  auto found = knownFaces_.constFind(font);
-  if (found == knownFaces_.cend()) found = knownFaces_.insert(font, resources_.faces().faceOf(font));
+PdfPageEngine::FaceState* PdfPageEngine::faceOf(const QRawFont& font, double stretch) {
+  const std::pair key(font, stretch);
+  auto found = knownFaces_.constFind(key);
+  if (found == knownFaces_.cend()) found = knownFaces_.insert(key, resources_.faces().faceOf(font, stretch));
   PdfFace* face = *found;
   if (face == nullptr) return nullptr;
   FaceState& known = faceStates_[face];
@@ -364,9 +365,7 @@ void PdfPageEngine::drawOutlines(const GlyphRun& run, const QTransform& matrix, 
   QPainterPath outlines;
   outlines.setFillRule(Qt::WindingFill);
   for (std::size_t i = 0; i < run.glyphs.size() && i < run.places.size(); ++i) {
-    QPainterPath glyph = run.font->pathForGlyph(run.glyphs[i]);
-    if (run.stretch != 1) glyph = QTransform::fromScale(run.stretch, 1).map(glyph);
-    outlines.addPath(glyph.translated(run.places[i]));
+    outlines.addPath(run.font->pathForGlyph(run.glyphs[i]).translated(run.places[i]));
   }
   if (outlines.isEmpty() || !useFill(colour)) return;
   appendPath(outlines, matrix);
@@ -382,7 +381,7 @@ void PdfPageEngine::drawGlyphPaths(const GlyphRun& run, FaceState& face, const Q
     const QPointF place = run.places[i];
     // The em onto the text space of the glyph's place, as a font's glyph is drawn.
     const QTransform glyphSpace =
-        QTransform::fromScale(scale, scale) * QTransform(run.stretch, 0, 0, -1, place.x(), place.y()) * matrix;
+        QTransform::fromScale(scale, scale) * QTransform(1, 0, 0, -1, place.x(), place.y()) * matrix;
     Append(content_, "q ");
     appendMatrix(glyphSpace);
     Append(content_, " cm ");
@@ -400,7 +399,7 @@ void PdfPageEngine::drawGlyphs(const GlyphRun& run, const QTransform& matrix, co
                                const std::optional<QPainterPath>& clip) {
   if (run.font == nullptr || run.glyphs.empty()) return;
   useClip(clip);
-  FaceState* known = faceOf(*run.font);
+  FaceState* known = faceOf(*run.font, run.stretch);
   if (known == nullptr) {
     drawOutlines(run, matrix, colour);
     return;
@@ -415,7 +414,8 @@ void PdfPageEngine::drawGlyphs(const GlyphRun& run, const QTransform& matrix, co
   bool paths = false;
   for (std::size_t i = 0; i < count; ++i) (glyphOf(*known, run.glyphs[i]).path ? paths : text) = true;
   // A bolder weight than the face's is made here by stroking the glyphs. An italic the face
-  // lacks is not: Qt slants the outlines it hands over, and the face drawn so is one of its own.
+  // lacks and the font's stretch are not: Qt slants and stretches the outlines it hands over,
+  // and the face drawn so is one of its own.
   const bool emboldened = run.font->weight() >= QFont::DemiBold && face->weight < QFont::DemiBold;
   if (emboldened) {
     Append(content_, "q\n");
@@ -436,7 +436,7 @@ void PdfPageEngine::drawGlyphs(const GlyphRun& run, const QTransform& matrix, co
       // A line of glyphs on one baseline is one array, each glyph moved from where the one
       // before leaves the pen to its own place; a glyph drawn as a path moves the pen nowhere.
       const QPointF origin = run.places[i];
-      const QTransform lines = QTransform(run.stretch, 0, 0, -1, origin.x(), origin.y()) * matrix;
+      const QTransform lines = QTransform(1, 0, 0, -1, origin.x(), origin.y()) * matrix;
       appendMatrix(lines);
       Append(content_, " Tm\n[<");
       std::size_t end = i;
@@ -448,7 +448,7 @@ void PdfPageEngine::drawGlyphs(const GlyphRun& run, const QTransform& matrix, co
           ++end;
           continue;
         }
-        const double adjust = (pen - run.places[end].x()) / run.stretch * 1000.0 / size;
+        const double adjust = (pen - run.places[end].x()) * 1000.0 / size;
         if (std::abs(adjust) >= 0.0005) {
           content_.push_back('>');
           AppendNumber(content_, adjust, 3);
@@ -458,7 +458,7 @@ void PdfPageEngine::drawGlyphs(const GlyphRun& run, const QTransform& matrix, co
         const char16_t character =
             end < run.characters.size() ? static_cast<char16_t>(run.characters[end].unicode()) : char16_t{0};
         shown.emplace_back(static_cast<quint16>(glyph), character);
-        pen = run.places[end].x() + about.width * size / 1000.0 * run.stretch;
+        pen = run.places[end].x() + about.width * size / 1000.0;
         ++end;
       }
       Append(content_, ">] TJ\n");

@@ -1,5 +1,6 @@
 #include "platform/pdf/pdf_font_faces.h"
 
+#include <QFont>
 #include <QtEndian>
 #include <cmath>
 #include <numbers>
@@ -16,6 +17,9 @@ qint16 S16(const QByteArray& data, qsizetype at) { return static_cast<qint16>(U1
 // fsType: embedding restricted, unless one of the bits that allow printing is set too.
 constexpr quint16 kRestrictedLicence = 0x0002;
 constexpr quint16 kPrintingAllowed = 0x000C;
+// The slant Qt gives the outlines of a face drawn italic that has no italic of its own
+// (FreeType's oblique): what the font descriptor of such a face says of its glyphs.
+constexpr double kMadeUpSlant = 0.2126;
 
 // A PDF name of the letters, digits and hyphens of `text`.
 QByteArray NameOf(const QString& text) {
@@ -59,7 +63,7 @@ int Thousandths(int units, int unitsPerEm) {
   return static_cast<int>(std::lround(units * 1000.0 / std::max(1, unitsPerEm)));
 }
 
-PdfFace::PdfFace(const QRawFont& font) {
+PdfFace::PdfFace(const QRawFont& font, double stretch) {
   const QByteArray head = font.fontTable("head");
   const QByteArray hhea = font.fontTable("hhea");
   const QByteArray os2 = font.fontTable("OS/2");
@@ -97,6 +101,17 @@ PdfFace::PdfFace(const QRawFont& font) {
   postScriptName = NameOf(PostScriptName(font.fontTable("name")));
   if (postScriptName.isEmpty()) postScriptName = NameOf(font.familyName() + font.styleName());
   if (postScriptName.isEmpty()) postScriptName = "Font";
+  if (font.style() != QFont::StyleNormal && !metrics.italic) {
+    // Italic made by Qt: the outlines it gives lean, and so does this face.
+    metrics.italic = true;
+    italicAngle = -std::atan(kMadeUpSlant) * 180 / std::numbers::pi;
+    box = QRectF(QPointF(box.left() + kMadeUpSlant * box.top(), box.top()),
+                 QPointF(box.right() + kMadeUpSlant * box.bottom(), box.bottom()));
+    postScriptName += "-Italic";
+  }
+  // Drawn stretched, the glyphs are wider, and lean the more.
+  box = QRectF(QPointF(box.left() * stretch, box.top()), QPointF(box.right() * stretch, box.bottom()));
+  italicAngle = std::atan(std::tan(italicAngle * std::numbers::pi / 180) * stretch) * 180 / std::numbers::pi;
 }
 
 ShownGlyph PdfFace::addGlyph(const QRawFont& design, unsigned glyph) {
@@ -123,17 +138,22 @@ std::map<unsigned, ShownGlyph> PdfFace::glyphs() const {
   return glyphs_;
 }
 
-PdfFace* PdfFontFaces::faceOf(const QRawFont& font) {
+PdfFace* PdfFontFaces::faceOf(const QRawFont& font, double stretch) {
   if (!font.isValid()) return nullptr;
-  // A face is known by its names and its header, which holds its dates and checksum.
+  // A face is known by its names and its header, which holds its dates and checksum, and by
+  // how it is drawn: Qt slants the outlines of a face drawn italic that has no italic of its
+  // own and stretches those of a face drawn stretched, and the glyphs of such text are not
+  // those of the face drawn upright in its own proportions.
   const QByteArray head = font.fontTable("head");
-  const QByteArray key = font.familyName().toUtf8() + '\0' + font.styleName().toUtf8() + '\0' + head;
+  const char drawn = font.style() == QFont::StyleNormal ? 'u' : 'i';
+  const QByteArray key = font.familyName().toUtf8() + '\0' + font.styleName().toUtf8() + '\0' + drawn +
+                         QByteArray::number(stretch) + '\0' + head;
   const std::lock_guard lock(mutex_);
   auto known = faces_.find(key);
   if (known == faces_.end()) {
     const quint16 licence = U16(font.fontTable("OS/2"), 8);
     const bool restricted = (licence & kRestrictedLicence) != 0 && (licence & kPrintingAllowed) == 0;
-    known = faces_.emplace(key, restricted ? nullptr : std::make_unique<PdfFace>(font)).first;
+    known = faces_.emplace(key, restricted ? nullptr : std::make_unique<PdfFace>(font, stretch)).first;
   }
   return known->second.get();
 }

@@ -4,6 +4,9 @@
 // outline of each glyph shown as the first page to show it is drawn; when the document ends
 // the face is embedded as a TrueType font of those glyphs. A face whose licence forbids
 // embedding has no entry: its text is drawn as outlines; so is a glyph too large for the font.
+// A face drawn italic that has no italic of its own is a face apart from the face drawn
+// upright, and a face drawn stretched one apart from the face in its own proportions: Qt
+// slants and stretches the outlines it hands over, and the face's font holds them so.
 
 #include <QByteArray>
 #include <QRawFont>
@@ -18,8 +21,9 @@ namespace qlt::pdf {
 
 class PdfFace {
  public:
-  // The face of `font`.
-  explicit PdfFace(const QRawFont& font);
+  // The face of `font`, made from a font of `stretch` along the line: an italic made by Qt
+  // where the font is drawn italic and the face is not.
+  PdfFace(const QRawFont& font, double stretch);
 
   QByteArray postScriptName;  // letters, digits and hyphens only, as a PDF name takes it
   TrueTypeMetrics metrics;
@@ -45,9 +49,9 @@ int Thousandths(int units, int unitsPerEm);
 
 class PdfFontFaces {
  public:
-  // The face of `font`, described at its first use; null when it may not be embedded. Any
-  // thread may ask.
-  PdfFace* faceOf(const QRawFont& font);
+  // The face of `font`, made from a font of `stretch` along the line, described at its first
+  // use; null when it may not be embedded. Any thread may ask.
+  PdfFace* faceOf(const QRawFont& font, double stretch);
 
  private:
   std::mutex mutex_;

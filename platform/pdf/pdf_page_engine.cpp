@@ -14,8 +14,6 @@ namespace qlt::pdf {
 
 namespace {
 
-// The slant Qt gives a face drawn italic that has no italic of its own (FreeType's oblique).
-constexpr double kSyntheticSlant = 0.2126;
 // The stroke round the glyphs of a face drawn bold that has no bold of its own, a part of its size.
 constexpr double kSyntheticBoldStroke = 1.0 / 32;
 // Pictures a thread keeps by their cache key: every picture a label draws.
@@ -320,9 +318,10 @@ void PdfPageEngine::drawImage(const QRectF& r, const QImage& pm, const QRectF& s
   Append(content_, " Do Q\n");
 }
 
-PdfPageEngine::FaceState* PdfPageEngine::faceOf(const QRawFont& font) {
-  auto found = knownFaces_.constFind(font);
-  if (found == knownFaces_.cend()) found = knownFaces_.insert(font, resources_.faces().faceOf(font));
+PdfPageEngine::FaceState* PdfPageEngine::faceOf(const QRawFont& font, double stretch) {
+  const std::pair key(font, stretch);
+  auto found = knownFaces_.constFind(key);
+  if (found == knownFaces_.cend()) found = knownFaces_.insert(key, resources_.faces().faceOf(font, stretch));
   PdfFace* face = *found;
   if (face == nullptr) return nullptr;
   FaceState& known = faceStates_[face];
@@ -366,17 +365,14 @@ void PdfPageEngine::drawOutlines(const GlyphRun& run, const QTransform& matrix, 
   QPainterPath outlines;
   outlines.setFillRule(Qt::WindingFill);
   for (std::size_t i = 0; i < run.glyphs.size() && i < run.places.size(); ++i) {
-    QPainterPath glyph = run.font->pathForGlyph(run.glyphs[i]);
-    if (run.stretch != 1) glyph = QTransform::fromScale(run.stretch, 1).map(glyph);
-    outlines.addPath(glyph.translated(run.places[i]));
+    outlines.addPath(run.font->pathForGlyph(run.glyphs[i]).translated(run.places[i]));
   }
   if (outlines.isEmpty() || !useFill(colour)) return;
   appendPath(outlines, matrix);
   Append(content_, "f\n");
 }
 
-void PdfPageEngine::drawGlyphPaths(const GlyphRun& run, FaceState& face, const QTransform& matrix, double slant,
-                                   bool stroked) {
+void PdfPageEngine::drawGlyphPaths(const GlyphRun& run, FaceState& face, const QTransform& matrix, bool stroked) {
   const double em = face.face->metrics.unitsPerEm;
   const double scale = run.font->pixelSize() / em;
   const std::size_t count = std::min(run.glyphs.size(), run.places.size());
@@ -385,7 +381,7 @@ void PdfPageEngine::drawGlyphPaths(const GlyphRun& run, FaceState& face, const Q
     const QPointF place = run.places[i];
     // The em onto the text space of the glyph's place, as a font's glyph is drawn.
     const QTransform glyphSpace =
-        QTransform::fromScale(scale, scale) * QTransform(run.stretch, 0, slant, -1, place.x(), place.y()) * matrix;
+        QTransform::fromScale(scale, scale) * QTransform(1, 0, 0, -1, place.x(), place.y()) * matrix;
     Append(content_, "q ");
     appendMatrix(glyphSpace);
     Append(content_, " cm ");
@@ -403,7 +399,7 @@ void PdfPageEngine::drawGlyphs(const GlyphRun& run, const QTransform& matrix, co
                                const std::optional<QPainterPath>& clip) {
   if (run.font == nullptr || run.glyphs.empty()) return;
   useClip(clip);
-  FaceState* known = faceOf(*run.font);
+  FaceState* known = faceOf(*run.font, run.stretch);
   if (known == nullptr) {
     drawOutlines(run, matrix, colour);
     return;
@@ -417,7 +413,9 @@ void PdfPageEngine::drawGlyphs(const GlyphRun& run, const QTransform& matrix, co
   bool text = false;
   bool paths = false;
   for (std::size_t i = 0; i < count; ++i) (glyphOf(*known, run.glyphs[i]).path ? paths : text) = true;
-  const double slant = run.font->style() != QFont::StyleNormal && !face->metrics.italic ? kSyntheticSlant : 0;
+  // A bolder weight than the face's is made here by stroking the glyphs. An italic the face
+  // lacks and the font's stretch are not: Qt slants and stretches the outlines it hands over,
+  // and the face drawn so is one of its own.
   const bool emboldened = run.font->weight() >= QFont::DemiBold && face->weight < QFont::DemiBold;
   if (emboldened) {
     Append(content_, "q\n");
@@ -438,7 +436,7 @@ void PdfPageEngine::drawGlyphs(const GlyphRun& run, const QTransform& matrix, co
       // A line of glyphs on one baseline is one array, each glyph moved from where the one
       // before leaves the pen to its own place; a glyph drawn as a path moves the pen nowhere.
       const QPointF origin = run.places[i];
-      const QTransform lines = QTransform(run.stretch, 0, slant, -1, origin.x(), origin.y()) * matrix;
+      const QTransform lines = QTransform(1, 0, 0, -1, origin.x(), origin.y()) * matrix;
       appendMatrix(lines);
       Append(content_, " Tm\n[<");
       std::size_t end = i;
@@ -450,7 +448,7 @@ void PdfPageEngine::drawGlyphs(const GlyphRun& run, const QTransform& matrix, co
           ++end;
           continue;
         }
-        const double adjust = (pen - run.places[end].x()) / run.stretch * 1000.0 / size;
+        const double adjust = (pen - run.places[end].x()) * 1000.0 / size;
         if (std::abs(adjust) >= 0.0005) {
           content_.push_back('>');
           AppendNumber(content_, adjust, 3);
@@ -460,7 +458,7 @@ void PdfPageEngine::drawGlyphs(const GlyphRun& run, const QTransform& matrix, co
         const char16_t character =
             end < run.characters.size() ? static_cast<char16_t>(run.characters[end].unicode()) : char16_t{0};
         shown.emplace_back(static_cast<quint16>(glyph), character);
-        pen = run.places[end].x() + about.width * size / 1000.0 * run.stretch;
+        pen = run.places[end].x() + about.width * size / 1000.0;
         ++end;
       }
       Append(content_, ">] TJ\n");
@@ -468,7 +466,7 @@ void PdfPageEngine::drawGlyphs(const GlyphRun& run, const QTransform& matrix, co
     }
     Append(content_, "ET\n");
   }
-  if (paths) drawGlyphPaths(run, *known, matrix, slant, emboldened);
+  if (paths) drawGlyphPaths(run, *known, matrix, emboldened);
   if (emboldened) Append(content_, "Q\n");
 }
 

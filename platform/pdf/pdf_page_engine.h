@@ -32,7 +32,9 @@ struct GlyphRun {
   std::span<const quint32> glyphs;
   std::span<const QPointF> places;
   std::span<const QChar> characters;  // empty, or one a glyph
-  double stretch = 1;  // the font's stretch along the line
+  // The stretch along the line of the font `font` was made from. Qt's outlines and advances
+  // of `font` hold it already; text of one face in another stretch is of another font.
+  double stretch = 1;
 };
 
 class PdfPageEngine : public QPaintEngine {
@@ -101,16 +103,17 @@ class PdfPageEngine : public QPaintEngine {
     std::vector<KnownGlyph> glyphs;
   };
   int fontIndex(const PdfFace* face);
-  // This thread's state of the face of `font`; null when the face may not be embedded.
-  FaceState* faceOf(const QRawFont& font);
+  // This thread's state of the face of `font` in `stretch`; null when the face may not be
+  // embedded.
+  FaceState* faceOf(const QRawFont& font, double stretch);
   // What glyph `glyph` is, its outline kept by the face.
   KnownGlyph glyphOf(FaceState& face, unsigned glyph);
   // The name /G<n> of the path of the glyph on this page.
   int outlineIndex(const FaceState& face, unsigned glyph, bool stroked);
   void drawOutlines(const GlyphRun& run, const QTransform& matrix, const QColor& colour);
   // The glyphs of `run` whose font cannot hold them, each its stored path placed where the
-  // glyph would show, slanted by `slant`; stroked too when `stroked`.
-  void drawGlyphPaths(const GlyphRun& run, FaceState& face, const QTransform& matrix, double slant, bool stroked);
+  // glyph would show; stroked too when `stroked`.
+  void drawGlyphPaths(const GlyphRun& run, FaceState& face, const QTransform& matrix, bool stroked);
   int imageIndex(const QImage& picture);
 
   PdfResources& resources_;
@@ -131,7 +134,7 @@ class PdfPageEngine : public QPaintEngine {
     std::shared_ptr<const PdfImage> image;
   };
   QHash<qint64, KeptImage> keptImages_;
-  QHash<QRawFont, PdfFace*> knownFaces_;
+  QHash<std::pair<QRawFont, double>, PdfFace*> knownFaces_;
   std::map<const PdfFace*, FaceState> faceStates_;
   Bytes imageRoom_;  // where pictures' samples are laid out to be compressed
 };

@@ -13,8 +13,6 @@ void ResetGlobals() {
   UnitFlag = 0;
   CustomDlgFlag = 0;
   FileLoading = 0;
-  PrintingNow = 0;
-  PrintCancel = 0;
   ResetStartupDefaults();
   ResetUndoHistory();
   ResetPrinterState();

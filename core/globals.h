@@ -23,12 +23,6 @@ inline int16_t CustomDlgFlag = 0;
 // -1 while a document is being read, else 0: the zoom box leaves the canvas alone meanwhile.
 inline int16_t FileLoading = 0;
 
-// 1 from the opening of a print run's printer document to the end of the run or its error
-// path, else 0: the document window's canvas does not repaint meanwhile.
-inline int16_t PrintingNow = 0;
-// -1 when the stop button asked the running print run to end after its current page, else 0.
-inline int16_t PrintCancel = 0;
-
 void ResetGlobals();
 
 }  // namespace qlt

@@ -37,9 +37,6 @@ namespace qlt {
 
 namespace {
 
-bool RunUnderWay = false;
-bool NumbersUnsettled = false;
-
 // A flag set for the life of the object, cleared on every way out; `clear` clears it earlier.
 class FlagScope {
  public:
@@ -51,6 +48,18 @@ class FlagScope {
 
  private:
   bool& flag_;
+};
+
+// The run told to its observer for the life of the object, and its end told on every way out.
+class UnderWayScope {
+ public:
+  UnderWayScope(PrintRunObserver& observer, PrintJobRun& run) : observer_(observer) { observer_.runUnderWay(&run); }
+  ~UnderWayScope() { observer_.runUnderWay(nullptr); }
+  UnderWayScope(const UnderWayScope&) = delete;
+  UnderWayScope& operator=(const UnderWayScope&) = delete;
+
+ private:
+  PrintRunObserver& observer_;
 };
 
 // The hourglass for the life of a handler, the default pointer again on every way out.
@@ -112,11 +121,11 @@ PrintJobRun::PrintJobRun(const PrintRunRequest& request, PrintDataSet& data, Job
                          PrintRunObserver& observer)
     : request_(request), data_(data), printer_(printer), observer_(observer) {}
 
-void PrintJobRun::stop() { PrintCancel = -1; }
-
-bool PrintJobRun::underWay() { return RunUnderWay; }
-
-bool PrintJobRun::numbersUnsettled() { return NumbersUnsettled; }
+bool StopRunUnderWay(PrintJobRun* run) {
+  if (run == nullptr) return false;
+  run->stop();
+  return run->numbersUnsettled();
+}
 
 bool PrintJobRun::refused(int16_t message) {
   ShowMessage(message, kButtonsOk);
@@ -160,7 +169,7 @@ void PrintJobRun::finishDocument(std::optional<int32_t> nextLabel) {
 }
 
 void PrintJobRun::start() {
-  const FlagScope underWay(RunUnderWay);
+  const UnderWayScope underWay(observer_, *this);
   Document& doc = data_.document();
   WaitCursor wait;
   // What the run has changed so far, so that its error path restores exactly that.
@@ -216,11 +225,10 @@ void PrintJobRun::start() {
     RunPages pages(job, snapshot, VectorDrawable(snapshot), std::move(drawing), pageCount, request_.threads);
 
     observer_.runStarted(pageCount);
-    FlagScope unsettled(NumbersUnsettled);
-    PrintingNow = 1;
+    FlagScope unsettled(numbersUnsettled_);
     printing = true;
     int32_t pagesBegun = 0;
-    for (int32_t i = 1; i <= pageCount && PrintCancel != -1 && !observer_.stopRequested(); ++i) {
+    for (int32_t i = 1; i <= pageCount && !stopped(); ++i) {
       pagesBegun = i;
       observer_.pageBegun(i);
       const PrintedPage printed = pages.print(i);
@@ -239,8 +247,7 @@ void PrintJobRun::start() {
       const QString pageError = pages.error();
       // A stop pressed while the job waits for its print server gives the job up; one pressed
       // before, between pages, has already ended the pages it hands over.
-      const auto stopped = [this] { return PrintCancel == -1 || observer_.stopRequested(); };
-      const StoppableServerWaits stoppable([stopped, before = stopped()] { return before || !stopped(); });
+      const StoppableServerWaits stoppable([this, before = stopped()] { return before || !stopped(); });
       accepted = pageError.isEmpty() && job.output->finish();
       if (!accepted) {
         error = pageError.isEmpty() ? job.output->errorString() : pageError;
@@ -251,9 +258,7 @@ void PrintJobRun::start() {
     finishDocument(accepted ? nextLabel : std::nullopt);
     unsettled.clear();
     begun = false;
-    PrintCancel = 0;
     observer_.runEnded();
-    PrintingNow = 0;
     printing = false;
     observer_.redrawLayoutForPrint();
     if (!error.isEmpty()) failed(error);
@@ -269,10 +274,8 @@ void PrintJobRun::start() {
   failed(error);
   if (job.output) job.output->abandon();
   if (begun) finishDocument(std::nullopt);
-  PrintCancel = 0;
   if (printing) {
     observer_.runEnded();
-    PrintingNow = 0;
     observer_.redrawLayoutForPrint();
   }
 }

@@ -186,7 +186,9 @@ void PrintWindow::startClicked() {
   printing_ = false;
 }
 
-void PrintWindow::stopClicked() { PrintJobRun::stop(); }
+void PrintWindow::stopClicked() { stopRun(); }
+
+bool PrintWindow::stopRun() { return StopRunUnderWay(run_); }
 
 void PrintWindow::cancelClicked() {
   grid_->StorePrintData();

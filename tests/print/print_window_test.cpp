@@ -436,6 +436,25 @@ TEST_F(PrintWindowTest, TheWindowStaysOpenUntilARunEnds) {
   EXPECT_TRUE(window_->stopRequested());
 }
 
+// The stop button reaches the run under way, which ends after the page it is on; with no run
+// under way there is nothing to stop, and nothing for the program's end to wait for.
+TEST_F(PrintWindowTest, TheStopButtonEndsTheRunAfterItsPage) {
+  open();
+  c().txtCount->setText(QStringLiteral("4"));
+  EXPECT_FALSE(window_->stopRun());
+  int taken = 0;
+  printer_.onPage = [&] {
+    // Page 1 goes to the printer as page 2 begins.
+    if (++taken == 1) QTest::mouseClick(c().cmdStop, Qt::LeftButton);
+  };
+  RecordingMessageSink sink;
+  window_->startClicked();
+  EXPECT_TRUE(sink.shown.empty());
+  EXPECT_EQ(taken, 2) << "page 2 was finished, no page 3 begun";
+  EXPECT_EQ(c().lblSendCnt->text(), QStringLiteral("2"));
+  EXPECT_FALSE(window_->stopRun());
+}
+
 // A stored JAN-13 part of three digits (an old document's) makes no symbol: Start stops with the
 // error that names the part, nothing counts as sent and the grid keeps what was typed.
 TEST_F(PrintWindowTest, StartWithAStoredBarcodeThatMakesNoSymbolStopsNamingThePart) {

@@ -61,14 +61,15 @@ TEST_F(ProgramEndTest, ASignalDuringAPrintRunEndsItAfterItsPageAndCommitsTheSett
       QString serialAtCommit;
       int ends = 0;
     } seen;
-    ProgramEnd programEnd(*qGuiApp, {.commitSession =
-                                               [this, &seen](bool userMayBeAsked) {
-                                                 seen.commits.push_back(userMayBeAsked);
-                                                 seen.serialAtCommit = doc_.part(0).sLine[0];
-                                                 return true;
-                                               },
-                                           .end = [&seen] { ++seen.ends; }});
     test::ScriptedRun run;
+    ProgramEnd programEnd(*qGuiApp, {.commitSession =
+                                         [this, &seen](bool userMayBeAsked) {
+                                           seen.commits.push_back(userMayBeAsked);
+                                           seen.serialAtCommit = doc_.part(0).sLine[0];
+                                           return true;
+                                         },
+                                     .end = [&seen] { ++seen.ends; },
+                                     .stopPrintRun = [&run] { return StopRunUnderWay(run.underWay); }});
     run.count = QStringLiteral("5");
     run.onPage = [signal](int page) {
       if (page == 2) std::raise(signal);
@@ -81,7 +82,7 @@ TEST_F(ProgramEndTest, ASignalDuringAPrintRunEndsItAfterItsPageAndCommitsTheSett
     EXPECT_EQ(seen.commits, std::vector<bool>{false});
     EXPECT_EQ(seen.serialAtCommit, QStringLiteral("0003")) << "the numbers were settled first";
     EXPECT_EQ(seen.ends, 1);
-    EXPECT_FALSE(PrintJobRun::underWay());
+    EXPECT_EQ(run.underWay, nullptr) << "the run is over";
     EXPECT_TRUE(sink.shown.empty());
   }
 }
@@ -100,7 +101,8 @@ TEST_F(ProgramEndTest, ASignalDuringAStartUpBoxEndsTheProgramOnceTheStartUpIsOve
                                            commits.push_back(userMayBeAsked);
                                            return true;
                                          },
-                                     .end = [&ends] { ++ends; }});
+                                     .end = [&ends] { ++ends; },
+                                     .stopPrintRun = {}});
     const auto box = [] {
       QEventLoop loop;
       // Should the signal be lost, the box is left after a while, and the test tells.

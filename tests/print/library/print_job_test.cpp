@@ -170,7 +170,7 @@ TEST_F(PrintJobTest, ARunSendsOneJobOfItsPagesOnTheDocumentsPrinter) {
   EXPECT_EQ(run_.entered, 1);
   EXPECT_EQ(run_.left, 1);
   EXPECT_EQ(run_.redrawn, 1);
-  EXPECT_EQ(PrintingNow, 0);
+  EXPECT_EQ(run_.underWay, nullptr) << "the run is over";
   EXPECT_EQ(doc_.pageInfo.iCountMode, 1);
   EXPECT_EQ(doc_.part(1).sVarLine[0], QStringLiteral("typed"));
   EXPECT_EQ(doc_.part(0).dPosi_X, before[0].dPosi_X);
@@ -217,14 +217,13 @@ TEST_F(PrintJobTest, ARunPrintsTheDocumentItIsGivenAndLeavesTheCurrentOneAlone) 
 TEST_F(PrintJobTest, StoppingDuringPageTwoOfFiveEndsTheJobWithTwoPages) {
   RecordingMessageSink sink;
   run_.count = QStringLiteral("5");
-  run_.onPage = [](int page) {
-    if (page == 2) PrintJobRun::stop();
+  run_.onPage = [this](int page) {
+    if (page == 2) run_.stop();
   };
   run();
   EXPECT_EQ(jobPrinter_.pages.size(), 2u);
   EXPECT_TRUE(jobPrinter_.finished);
   EXPECT_EQ(run_.sent, (std::vector<int>{1, 2}));
-  EXPECT_EQ(PrintCancel, 0);
   EXPECT_EQ(run_.left, 1);
 }
 
@@ -399,8 +398,7 @@ TEST_F(PrintJobTest, AnErrorDropsTheJobAndLeavesTheZoomAndTheTurn) {
     EXPECT_EQ(run_.sent, c.sent);
     EXPECT_EQ(jobPrinter_.pages.size(), c.pagesTaken);
     EXPECT_EQ(run_.left, 1);
-    EXPECT_EQ(PrintingNow, 0);
-    EXPECT_EQ(PrintCancel, 0);
+    EXPECT_EQ(run_.underWay, nullptr) << "the run is over";
     ASSERT_EQ(partsNow().size(), before.size());
     for (std::size_t n = 0; n < before.size(); ++n) {
       SCOPED_TRACE(n);
@@ -449,7 +447,8 @@ TEST_F(PrintJobTest, ACountOfLabelsOnAPageOfNoCellsOrTooManyStopsTheRunInTheUser
     expectErrorShown(sink, c.message);
     EXPECT_EQ(jobPrinter_.opened, 0);
     EXPECT_TRUE(run_.sent.empty());
-    EXPECT_EQ(PrintingNow, 0);
+    EXPECT_EQ(run_.entered, 0) << "the printing state is never entered";
+    EXPECT_EQ(run_.left, 0);
     ASSERT_EQ(partsNow().size(), before.size());
     for (std::size_t n = 0; n < before.size(); ++n) {
       EXPECT_DOUBLE_EQ(doc_.part(static_cast<int16_t>(n)).dPosi_X, before[n].dPosi_X) << n;

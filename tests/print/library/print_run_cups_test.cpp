@@ -160,7 +160,7 @@ TEST_F(PrintRunCupsTest, ARunSubmitsOneJobWithItsSettingsAndAnAbandonedRunNothin
 
   // Stopped before the first page, and ended by a part that cannot be drawn.
   test::ScriptedRun stoppedAtOnce;
-  stoppedAtOnce.onEnter = [] { PrintJobRun::stop(); };
+  stoppedAtOnce.onEnter = [&stoppedAtOnce] { stoppedAtOnce.stop(); };
   EXPECT_TRUE(run(stoppedAtOnce).empty());
   EXPECT_TRUE(stoppedAtOnce.sent.empty());
   PartsRec micro = test::MakePart(PartKind::kBar2D, QStringLiteral("MICRO"), 1, 144, 1440, 400, 400);

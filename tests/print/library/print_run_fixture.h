@@ -57,6 +57,7 @@ class ScriptedRun : public PrintRunObserver {
   QStringList printed;        // the destinations of the accepted jobs
   std::function<void()> onEnter;    // when the run enters its printing state
   std::function<void(int)> onPage;  // when a page is begun
+  PrintJobRun* underWay = nullptr;  // the run while it runs
 
   PrintRunRequest request() const {
     PrintRunRequest asked{count, pages};
@@ -64,6 +65,9 @@ class ScriptedRun : public PrintRunObserver {
     return asked;
   }
 
+  void runUnderWay(PrintJobRun* run) override { underWay = run; }
+  // The stop button, pressed while the run runs.
+  void stop() { StopRunUnderWay(underWay); }
   void runStarted(int32_t) override {
     ++entered;
     if (onEnter) onEnter();

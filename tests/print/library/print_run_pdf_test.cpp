@@ -252,8 +252,8 @@ TEST_F(PrintRunPdfTest, AStopDuringPageTwoOfFiveLeavesTwoPagesAndTheNextRunNumbe
     test::ScriptedRun stopped;
     stopped.count = QStringLiteral("5");
     stopped.threads = threads;
-    stopped.onPage = [](int page) {
-      if (page == 2) PrintJobRun::stop();
+    stopped.onPage = [&stopped](int page) {
+      if (page == 2) stopped.stop();
     };
     const QString first = print(stopped, QStringLiteral("Sheet.pdf"));
     EXPECT_EQ(stopped.sent, (std::vector<int>{1, 2}));

@@ -8,7 +8,6 @@
 #include "core/messages.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
-#include "core/printer_object.h"
 #include "core/printer_query.h"
 #include "core/startup_defaults.h"
 #include "platform/font_availability.h"
@@ -29,8 +28,8 @@ void ShowDesignedFor(const QString& japanese, const QString& english) {
   CurrentMessageSink().show(request);
 }
 
-bool PaperTableHolds(int16_t paperNo) {
-  for (const PaperEntry& entry : PaperTable) {
+bool PaperTableHolds(const PaperTable& papers, int16_t paperNo) {
+  for (const PaperEntry& entry : papers) {
     if (entry.number == 0) break;
     if (entry.number == paperNo) return true;
   }
@@ -41,51 +40,48 @@ bool PaperTableHolds(int16_t paperNo) {
 
 void CheckDocPrinter(Document& doc) {
   PageInfo& page = doc.pageInfo;
-  if (SelectDocPrinter(doc) != -1) return;
+  if (SelectDocPrinter(doc)) return;
   const QString name = page.sPriName.text();
   ShowDesignedFor(QStringLiteral("このラベルは %1 プリンタで設計されています。").arg(name),
                   QStringLiteral("This label is designed for %1 printer.").arg(name));
   ShowMessage(117, kButtonsOk);
-  if (Printer.deviceName.isEmpty()) UseDefaultPrinter();
-  page.sPriName = Printer.deviceName;
-  page.sPortName = GetPrinterPort();
-  page.iDPI = PrinterDpi();
+  const QString printer = DefaultPrinter().deviceName;
+  page.sPriName = printer;
+  page.sPortName = GetPrinterPort(printer);
+  page.iDPI = PrinterDpi(printer);
 }
 
 
 void CheckDocPaper(Document& doc) {
   PageInfo& page = doc.pageInfo;
-  QString printerName;
-  FillPaperTable(printerName);
+  const QString printer = DocumentPrinterName(doc);
+  const PaperTable papers = FillPaperTable(printer);
   const QString paperName = page.sPaperName.text();
-  const int16_t found = FindNameTable(paperName);
+  const int16_t found = FindNameTable(papers, paperName);
   if (found != -1) {
-    Printer.paperSize = found;
     page.iPaperNo = found;
     return;
   }
-  if (PaperTableHolds(page.iPaperNo)) {
-    Printer.paperSize = page.iPaperNo;
-    return;
-  }
+  if (PaperTableHolds(papers, page.iPaperNo)) return;
   // The same medium under the printer's own name and number (a label a driver and the printer a
   // queue forwards to name differently): the document's own paper still.
-  if (const std::optional<int16_t> same = OfferedPaper(page.iPaperNo); same && PaperTableHolds(*same)) {
-    Printer.paperSize = *same;
+  if (const std::optional<int16_t> same = OfferedPaper(printer, page.iPaperNo);
+      same && PaperTableHolds(papers, *same)) {
     page.iPaperNo = *same;
     return;
   }
   ShowDesignedFor(QStringLiteral("このラベルは用紙名 %1 で設計されています。").arg(paperName),
                   QStringLiteral("This label is designed for  %1 type of label.").arg(paperName));
   ShowMessage(114, kButtonsOk);
-  // A label of the user size takes the printer's paper that holds it, not whatever paper the
-  // printer has now (which may cut the label).
+  // A label of the user size takes the printer's paper that holds it, not its default paper
+  // (which may cut the label).
   if (page.iPaperNo == kUserPaperNumber) {
-    if (const std::optional<int16_t> paper = PaperForUserSize(UserPaperSize(page), page.iOrientation)) {
-      Printer.paperSize = *paper;
+    if (const std::optional<int16_t> paper = PaperForUserSize(printer, UserPaperSize(page), page.iOrientation)) {
+      page.iPaperNo = *paper;
+      return;
     }
   }
-  page.iPaperNo = Printer.paperSize;
+  page.iPaperNo = PrinterWithDefaultPaper(printer).paperSize;
 }
 
 

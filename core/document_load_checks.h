@@ -8,17 +8,17 @@ namespace qlt {
 
 class Document;
 
-// When the printer named in the document's page record is not installed: a box
-// naming it, then message 117, and the record takes the current printer's name, port and
-// resolution. When it is installed it becomes the current printer.
+// When the printer named in the document's page record is not installed: a box naming it, then
+// message 117, and the record takes the name, port and resolution of the print system's default
+// printer (DefaultPrinter).
 void CheckDocPrinter(Document& doc);
 
-// Looks the record's paper name up among the current printer's papers: found, the printer and
-// the record take its number; not found, the printer takes the record's paper number, or the
-// printer's number for the same medium (OfferedPaper) and the record with it; and when it offers
-// no such paper, a box naming the paper, then message 114, and the record takes the
-// printer's current paper (for the user size, PaperForUserSize's paper when the printer has
-// one that holds the label).
+// Looks the record's paper name up among the papers of the document's printer
+// (DocumentPrinterName): found, the record takes its number; not found, the record keeps its paper
+// number when the printer offers it, or takes the printer's number for the same medium
+// (OfferedPaper); and when it offers no such paper, a box naming the paper, then message 114, and
+// the record takes the printer's default paper (for the user size, PaperForUserSize's paper when
+// the printer has one that holds the label).
 void CheckDocPaper(Document& doc);
 
 // For every text part of the document (the current one without an argument) that is not

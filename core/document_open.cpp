@@ -12,6 +12,7 @@
 #include "core/document_folders.h"
 #include "core/document_load_checks.h"
 #include "core/document_load_hooks.h"
+#include "core/document_printer.h"
 #include "core/embedded_files.h"
 #include "core/messages.h"
 #include "core/page_info.h"
@@ -20,7 +21,6 @@
 #include "core/parts_list.h"
 #include "core/parts_order.h"
 #include "core/path_parts.h"
-#include "core/printer_query.h"
 #include "core/unsaved_changes.h"
 #include "platform/file_dialogs.h"
 #include "platform/message_box.h"
@@ -104,8 +104,8 @@ int16_t ReadDocumentFile(Document& into, QFile& file, const QString& path, const
 
   CheckDocPrinter(into);
   CheckDocPaper(into);
-  ConvertOldBarcodeUnits(contents.parts, header.version, PrinterDpi());
-  ShiftOldBarcodes(contents.parts, header.version, into.pageInfo.iDPI, PrinterDpi());
+  ConvertOldBarcodeUnits(contents.parts, header.version, DocumentPrinterDpi(into));
+  ShiftOldBarcodes(contents.parts, header.version, into.pageInfo.iDPI, DocumentPrinterDpi(into));
   if (!AdoptPartsTable(into, std::move(contents.parts))) return FailedRead(into);
 
   CheckTextPartsOnLoad(into);

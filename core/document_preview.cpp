@@ -6,11 +6,11 @@
 #include "core/document.h"
 #include "core/document_file_host.h"
 #include "core/document_file_reader.h"
+#include "core/document_printer.h"
 #include "core/embedded_files.h"
 #include "core/part_control_arrays.h"
 #include "core/part_controls.h"
 #include "core/parts_list.h"
-#include "core/printer_query.h"
 #include "platform/regular_file.h"
 
 namespace qlt {
@@ -29,7 +29,7 @@ int16_t LoadPreviewDocument(Document& preview, const QString& path, QString& com
   preview.zoomRate = contents.header.zoom;
   comment = contents.header.comment;
   preview.pageInfo = contents.page;
-  ConvertOldBarcodeUnits(contents.parts, contents.header.version, PrinterDpi());
+  ConvertOldBarcodeUnits(contents.parts, contents.header.version, DocumentPrinterDpi(preview));
   if (!AdoptPartsTable(preview, std::move(contents.parts))) return -2;
 
   // The OLE parts show the pictures the hidden tools form holds of them.

@@ -1,7 +1,6 @@
 #include "core/globals.h"
 
 #include "core/messages.h"
-#include "core/printer_object.h"
 #include "core/startup_defaults.h"
 #include "core/undo_redo.h"
 #include "platform/reset_with_globals.h"
@@ -15,7 +14,6 @@ void ResetGlobals() {
   FileLoading = 0;
   ResetStartupDefaults();
   ResetUndoHistory();
-  ResetPrinterState();
   MessageTexts = {};
   RunResetsWithGlobals();
 }

@@ -6,8 +6,6 @@
 #include "core/document.h"
 #include "core/globals.h"
 #include "core/page_record_file.h"
-#include "core/printer_object.h"
-#include "core/printer_query.h"
 #include "core/unwritable_name_notice.h"
 #include "platform/file_dialogs.h"
 #include "platform/regular_file.h"
@@ -55,11 +53,7 @@ int16_t WritePageFile(const QString& path, const Document& doc, std::optional<Na
 int16_t LoadPageFile(Document& doc) {
   const std::optional<QString> path = CurrentFileDialogs().showOpen(PageFileRequest());
   if (!path) return -1;
-  const int16_t result = ReadPageFile(*path, doc);
-  if (result != 0) return result;
-  SetPrinterPaper(doc.pageInfo.iPaperNo);
-  Printer.orientation = doc.pageInfo.iOrientation;
-  return 0;
+  return ReadPageFile(*path, doc);
 }
 
 int16_t SavePageFile(const Document& doc) {

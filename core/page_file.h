@@ -15,8 +15,7 @@ class Document;
 
 inline constexpr QStringView kPageFileFilter = u"ﾍﾟｰｼﾞ 設定ﾌｧｲﾙ(*.pgi)|*.pgi";
 
-// Asks for a page-setting file and loads it into the document's record, then sets the current
-// printer to the record's paper (or the first it offers) and orientation. 0 loaded; -1
+// Asks for a page-setting file and loads it into the document's record. 0 loaded; -1
 // cancelled or the file cannot be opened; -2 the file cannot be read (or is shorter than a
 // record, or holds label counts or sizes the page set-up does not allow): the record is then
 // unchanged.

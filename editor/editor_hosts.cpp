@@ -65,6 +65,10 @@ void EditorDocumentFileHost::enableFileInfo() { EnableTool(main_, "mnuFile", "mi
 
 void EditorDocumentFileHost::setPrinterStatusOf(Document& doc) { SetPrinterStatus(main_.status(), doc); }
 
+PrinterSetup EditorPageSetupHost::newDocumentPrinter() { return main_.newDocumentPrinter(); }
+
+void EditorPageSetupHost::newDocumentPrinterChosen(const PrinterSetup& printer) { main_.setNewDocumentPrinter(printer); }
+
 bool EditorPageSetupHost::showsDocument(const Document& doc) { return main_.windowOf(doc) != nullptr; }
 
 bool EditorPageSetupHost::hasOpenDocument() { return !main_.openDocuments().empty(); }

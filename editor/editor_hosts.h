@@ -40,6 +40,8 @@ class EditorDocumentFileHost : public DocumentFileHost {
 class EditorPageSetupHost : public PageSetupHost {
  public:
   explicit EditorPageSetupHost(MainWindow& main) : main_(main) {}
+  PrinterSetup newDocumentPrinter() override;
+  void newDocumentPrinterChosen(const PrinterSetup& printer) override;
   bool showsDocument(const Document& doc) override;
   bool hasOpenDocument() override;
   const Document* activeDocument() override;

@@ -18,7 +18,6 @@
 #include "core/messages.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
-#include "core/printer_object.h"
 #include "core/printer_query.h"
 #include "platform/cups_connection.h"
 #include "platform/message_box.h"
@@ -88,24 +87,6 @@ class StoppableServerWaits {
   PrintServerWaitHook previous_;
 };
 
-// The printer the run will print on: the page record's printer when it is installed,
-// otherwise the current one, which the run then keeps.
-QString DocumentPrinterName(const PageInfo& page) {
-  const QString named = page.sPriName.text();
-  return InstalledPrinters().contains(named) ? named : Printer.deviceName;
-}
-
-// Runs a query of the current printer on the document's printer instead, leaving the current
-// printer as it was: the run makes the document's printer current only later.
-template <typename Query>
-auto OnDocumentPrinter(const PageInfo& page, Query query) {
-  const QString current = Printer.deviceName;
-  Printer.deviceName = DocumentPrinterName(page);
-  const auto result = query();
-  Printer.deviceName = current;
-  return result;
-}
-
 void ShowRunMessage(const QString& description, const QString& caption, MessageIcon icon) {
   MessageRequest request;
   request.text = description;
@@ -138,16 +119,14 @@ void PrintJobRun::failed(const QString& description) {
   observer_.runFailed(description);
 }
 
-bool PrintJobRun::printerChecksPass() {
+bool PrintJobRun::printerChecksPass(const PrinterSetup& printer) {
   const PageInfo& page = data_.document().pageInfo;
-  if (page.bOfflineChk == 1 && OnDocumentPrinter(page, [] { return IsPrinterOffline(); }) == 1) return refused(139);
-  if (page.bJobChk == 1 && OnDocumentPrinter(page, [] { return CountPrintJobs(); }) >= page.bJobCnt) {
-    return refused(140);
-  }
+  if (page.bOfflineChk == 1 && IsPrinterOffline(printer.deviceName) == 1) return refused(139);
+  if (page.bJobChk == 1 && CountPrintJobs(printer.deviceName) >= page.bJobCnt) return refused(140);
   if (page.bFunction == 1 && page.bFunctionNo == 0) {
     if (!TakesPrinterModelSettings(GetPrinterDriverName(page.sPriName.text()))) return refused(141);
     for (const QStringView font : kControlFonts) {
-      if (OnDocumentPrinter(page, [&] { return printer_.setFontName(font.toString()); }) != font) return refused(142);
+      if (printer_.setFontName(printer, font.toString()) != font) return refused(142);
     }
   }
   return true;
@@ -181,7 +160,10 @@ void PrintJobRun::start() {
   QString error;
 
   try {
-    if (!printerChecksPass()) return;
+    // The printer the document prints on, set up for its page: the checks ask it, and the job
+    // prints on it.
+    const PrinterSetup printer = DocumentPrinter(doc);
+    if (!printerChecksPass(printer)) return;
     if (data_.CheckPrintData(1) != 0) {
       observer_.runRefused(data_.refusedMessage());
       return;
@@ -206,10 +188,9 @@ void PrintJobRun::start() {
     RefreshPartsText(doc);
     begun = true;
     // The symbols are sized and made at the resolution of the printer that prints them.
-    ApplyDocumentPrinter(doc);
     const LabelSnapshot snapshot = TakeLabelSnapshot(doc, SnapshotUse::kPrint);
 
-    job = printer_.openJobFor(doc);
+    job = printer_.openJobFor(doc, printer);
     if (!job.output) throw std::runtime_error(job.error.toStdString());
     if (!job.adjustedSettings.isEmpty()) {
       const QString adjusted = AdjustedSettingsText(job.adjustedSettings, LangFlag);

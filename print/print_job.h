@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/printer_setup.h"
 #include "print/job_printer.h"
 
 namespace qlt {
@@ -83,7 +84,7 @@ class PrintJobRun {
  private:
   bool refused(int16_t message);
   void failed(const QString& description);
-  bool printerChecksPass();
+  bool printerChecksPass(const PrinterSetup& printer);
   // The end of a run, normal or not: the numbered parts go on from the run's next label (when
   // a label was begun) and the per-print data is filled from the parts again.
   void finishDocument(std::optional<int32_t> nextLabel);

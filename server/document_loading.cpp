@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "core/document.h"
+#include "core/document_printer.h"
 #include "core/document_open.h"
 #include "core/globals.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
-#include "core/printer_object.h"
 #include "core/printer_query.h"
 #include "render/image_part_pictures.h"
 
@@ -17,9 +17,11 @@ namespace {
 
 // A document designed for a paper the printer does not have by that name prints on the paper the
 // load chose in its place: the page record names that paper, so that PaperName2() tells it.
-void NameChosenPaper(PageInfo& page) {
-  if (FindNameTable(page.sPaperName.text()) != -1) return;
-  for (const PaperEntry& entry : PaperTable) {
+void NameChosenPaper(Document& doc) {
+  PageInfo& page = doc.pageInfo;
+  const PaperTable papers = FillPaperTable(DocumentPrinterName(doc));
+  if (FindNameTable(papers, page.sPaperName.text()) != -1) return;
+  for (const PaperEntry& entry : papers) {
     if (entry.number == 0) return;
     if (entry.number == page.iPaperNo) {
       page.sPaperName = entry.name;
@@ -37,7 +39,7 @@ int16_t LoadDocument(Document& doc, const QString& path) {
   doc.inUse = 1;
   const int16_t result = OpenDocument(path, &doc);
   if (result != 0) return result;
-  NameChosenPaper(doc.pageInfo);
+  NameChosenPaper(doc);
   const int16_t count = CountParts(doc.partList());
   for (int16_t n = 0; n < count; ++n) {
     if (std::as_const(doc).part(n).iKind != PartKind::kImage) continue;

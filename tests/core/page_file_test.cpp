@@ -8,7 +8,7 @@
 #include "core/globals.h"
 #include "core/page_file.h"
 #include "core/page_record_file.h"
-#include "core/printer_object.h"
+#include "core/document_printer.h"
 #include "tests/support/fake_print_system.h"
 #include "tests/support/recording_message_sink.h"
 #include "tests/support/scripted_file_dialogs.h"
@@ -80,14 +80,15 @@ TEST_F(PageFileTest, DocumentToFileToOtherDocumentReproducesEveryByte) {
   }
 }
 
-TEST_F(PageFileTest, LoadingSetsThePrinterToTheRecordsPaperAndOrientation) {
+TEST_F(PageFileTest, LoadingGivesTheDocumentsPrinterTheRecordsPaperAndOrientation) {
   one_.pageInfo.iPaperNo = 70;  // not offered: the first offered number from 0 up
   ASSERT_EQ(WritePageFile(path("p.pgi"), one_), 0);
   dialogs_.scriptAnswer(path("p.pgi"));
   ASSERT_EQ(LoadPageFile(zero_), 0);
-  EXPECT_EQ(Printer.deviceName, QStringLiteral("Office"));
-  EXPECT_EQ(Printer.paperSize, 1);
-  EXPECT_EQ(Printer.orientation, 2);
+  const PrinterSetup printer = DocumentPrinter(zero_);
+  EXPECT_EQ(printer.deviceName, QStringLiteral("Office"));
+  EXPECT_EQ(printer.paperSize, 1);
+  EXPECT_EQ(printer.orientation, 2);
   EXPECT_EQ(zero_.pageInfo.iPaperNo, 70);  // the record keeps its own number
 }
 

@@ -9,7 +9,6 @@
 #include "core/document.h"
 #include "core/document_load_hooks.h"
 #include "core/document_open.h"
-#include "core/document_printer.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/page_info.h"
@@ -128,7 +127,6 @@ PrintedCase CorpusPrinter::print(const CorpusCase& c, const QString& documentPat
   }
   printed.given = Give(doc, c.given);
   RefreshPartsText(doc);
-  ApplyDocumentPrinter(doc);
   const LabelSnapshot snapshot = TakeLabelSnapshot(doc, SnapshotUse::kPrint);
   PagePrinter printer(PageDots(doc.pageInfo, c.dpi), c.dpi, c.dpi,
                       [&printed](const QImage& page) { printed.pages.push_back(page); }, &services_->sink);

@@ -14,7 +14,6 @@
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/page_info.h"
-#include "core/printer_object.h"
 #include "print/print_job.h"
 #include "render/print_error_texts.h"
 #include "symbology/bar_type_names.h"
@@ -39,7 +38,6 @@ class PrintJobTest : public test::RenderTest {
     InitMessages();
     SetBarTypeNames(1);
     test::AddDocumentPrinter(printers_, doc_).driverName = QStringLiteral("VEXA PRINTER QV");
-    Printer.deviceName = QStringLiteral("Label");
     PageInfo& page = doc_.pageInfo;
     page.iLaNum_P = 1;
     page.iLaNum_L = 2;
@@ -93,7 +91,7 @@ TEST_F(PrintJobTest, RefusalsShowTheirMessageAndSubmitNothing) {
     int message;
   };
   const Case cases[] = {
-      {"the document's printer is off line (the current one is not)",
+      {"the document's printer is off line",
        [this] {
          printers_.find("Doc")->offline = true;
          doc_.pageInfo.bOfflineChk = 1;
@@ -134,7 +132,6 @@ TEST_F(PrintJobTest, RefusalsShowTheirMessageAndSubmitNothing) {
     EXPECT_EQ(run_.entered, 0);
     EXPECT_TRUE(partsNow() == before);
     EXPECT_EQ(data_.cellText(3, 1), QStringLiteral("typed"));
-    EXPECT_EQ(Printer.deviceName, QStringLiteral("Label"));
     // Back to a printer and data that pass.
     doc_.pageInfo.bOfflineChk = doc_.pageInfo.bJobChk = doc_.pageInfo.bFunction = 0;
     doc_.part(1).iFixLength = 0;
@@ -144,7 +141,7 @@ TEST_F(PrintJobTest, RefusalsShowTheirMessageAndSubmitNothing) {
   printers_.find("Doc")->jobs = {{1, false}, {2, false}, {4, true}};
   doc_.pageInfo.bJobChk = 1;
   doc_.pageInfo.bJobCnt = 3;
-  // The control fonts are asked of the document's printer, not of the current one.
+  // The control fonts are asked of the document's printer.
   doc_.pageInfo.bFunction = 1;
   jobPrinter_.fonts = test::RecordingJobPrinter().fonts;
   RecordingMessageSink sink;

@@ -21,7 +21,6 @@
 #include "core/document.h"
 #include "core/messages.h"
 #include "core/page_info.h"
-#include "core/printer_object.h"
 #include "platform/file_error_texts.h"
 #include "platform/pdf_printer.h"
 #include "platform/settings_store.h"

@@ -26,6 +26,7 @@
 #include "print/label_run_pages.h"
 #include "print/print_data_set.h"
 #include "print/printer_model_settings.h"
+#include "print/printer_refusal.h"
 #include "print/run_pages.h"
 #include "render/label_page_renderer.h"
 #include "render/label_snapshot.h"
@@ -120,14 +121,12 @@ void PrintJobRun::failed(const QString& description) {
 }
 
 bool PrintJobRun::printerChecksPass(const PrinterSetup& printer) {
-  const PageInfo& page = data_.document().pageInfo;
-  if (page.bOfflineChk == 1 && IsPrinterOffline(printer.deviceName) == 1) return refused(139);
-  if (page.bJobChk == 1 && CountPrintJobs(printer.deviceName) >= page.bJobCnt) return refused(140);
-  if (page.bFunction == 1 && page.bFunctionNo == 0) {
-    if (!TakesPrinterModelSettings(GetPrinterDriverName(page.sPriName.text()))) return refused(141);
-    for (const QStringView font : kControlFonts) {
-      if (printer_.setFontName(printer, font.toString()) != font) return refused(142);
-    }
+  switch (RefusalOfPrinter(data_.document().pageInfo, printer, printer_)) {
+    case PrinterRefusal::kNone: return true;
+    case PrinterRefusal::kOffline: return refused(139);
+    case PrinterRefusal::kTooManyJobs: return refused(140);
+    case PrinterRefusal::kNoModelSettings: return refused(141);
+    case PrinterRefusal::kNoControlFont: return refused(142);
   }
   return true;
 }

@@ -12,13 +12,11 @@
 #include "core/document.h"
 #include "core/globals.h"
 #include "core/page_info.h"
-#include "core/printer_query.h"
 #include "core/vb_number.h"
 #include "platform/driver_setting_options.h"
 #include "platform/print_system.h"
-#include "platform/printer_model_sink.h"
 #include "print/label_run_pages.h"
-#include "print/printer_model_settings.h"
+#include "print/printer_refusal.h"
 #include "render/file_preview.h"
 #include "render/label_page_renderer.h"
 #include "render/print_error_texts.h"
@@ -45,17 +43,15 @@ constexpr int32_t kErrorDivisionByZero = 11;
 
 bool InRange(int32_t offset) { return offset >= -kLargestOffset && offset <= kLargestOffset; }
 
-// The checks of the page record before a job on the printer the document prints on, in their
-// order: 0, or the code refusing it.
+// The checks of the page record before a job on the printer the document prints on: 0, or the
+// code refusing it.
 int16_t PrinterChecks(const Document& doc) {
-  const PageInfo& page = doc.pageInfo;
-  const PrinterSetup printer = DocumentPrinter(doc);
-  if (page.bOfflineChk == 1 && IsPrinterOffline(printer.deviceName) == 1) return -4;
-  if (page.bJobChk == 1 && CountPrintJobs(printer.deviceName) >= page.bJobCnt) return -5;
-  if (page.bFunction != 1 || page.bFunctionNo != 0) return 0;
-  if (!TakesPrinterModelSettings(GetPrinterDriverName(page.sPriName.text()))) return -6;
-  for (const QStringView font : kControlFonts) {
-    if (ServerJobPrinter().setFontName(printer, font.toString()) != font) return -7;
+  switch (RefusalOfPrinter(doc.pageInfo, DocumentPrinter(doc), ServerJobPrinter())) {
+    case PrinterRefusal::kNone: return 0;
+    case PrinterRefusal::kOffline: return -4;
+    case PrinterRefusal::kTooManyJobs: return -5;
+    case PrinterRefusal::kNoModelSettings: return -6;
+    case PrinterRefusal::kNoControlFont: return -7;
   }
   return 0;
 }

@@ -38,14 +38,14 @@ bool PaperTableHolds(const PaperTable& papers, int16_t paperNo) {
 
 }  // namespace
 
-void CheckDocPrinter(Document& doc) {
+void CheckDocPrinter(Document& doc, const QString& fallbackPrinter) {
   PageInfo& page = doc.pageInfo;
   if (SelectDocPrinter(doc)) return;
   const QString name = page.sPriName.text();
   ShowDesignedFor(QStringLiteral("このラベルは %1 プリンタで設計されています。").arg(name),
                   QStringLiteral("This label is designed for %1 printer.").arg(name));
   ShowMessage(117, kButtonsOk);
-  const QString printer = DefaultPrinter().deviceName;
+  const QString& printer = fallbackPrinter;
   page.sPriName = printer;
   page.sPortName = GetPrinterPort(printer);
   page.iDPI = PrinterDpi(printer);

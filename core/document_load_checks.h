@@ -2,6 +2,7 @@
 // The checks a document goes through after it is read: its printer and paper against the
 // printers of this machine, and the fonts of its text parts.
 
+#include <QString>
 #include <cstdint>
 
 namespace qlt {
@@ -9,9 +10,9 @@ namespace qlt {
 class Document;
 
 // When the printer named in the document's page record is not installed: a box naming it, then
-// message 117, and the record takes the name, port and resolution of the print system's default
-// printer (DefaultPrinter).
-void CheckDocPrinter(Document& doc);
+// message 117, and the record takes the name, port and resolution of `fallbackPrinter` (the
+// program's printer for new documents, DocumentFileHost::newDocumentPrinter).
+void CheckDocPrinter(Document& doc, const QString& fallbackPrinter);
 
 // Looks the record's paper name up among the papers of the document's printer
 // (DocumentPrinterName): found, the record takes its number; not found, the record keeps its paper

@@ -102,7 +102,7 @@ int16_t ReadDocumentFile(Document& into, QFile& file, const QString& path, const
   into.comment = header.comment;
   into.pageInfo = contents.page;
 
-  CheckDocPrinter(into);
+  CheckDocPrinter(into, host.newDocumentPrinter().deviceName);
   CheckDocPaper(into);
   ConvertOldBarcodeUnits(contents.parts, header.version, DocumentPrinterDpi(into));
   ShiftOldBarcodes(contents.parts, header.version, into.pageInfo.iDPI, DocumentPrinterDpi(into));

@@ -15,8 +15,8 @@ class DocumentFileHost;
 // Reads the document file `file` (open for reading, at the full `path`) into `into`, which
 // takes its parts, page record, zoom, comment, path, `title`, file identity and the bytes of its
 // pictures and OLE objects; the stored printer and paper are checked (falling back to the
-// default printer with a message), linked data is recomputed and the document is unchanged.
-// `host` shows its caption, printer and canvas size. 0 read; -2 the file cannot be read as a
+// host's printer for new documents with a message), linked data is recomputed and the document
+// is unchanged. `host` shows its caption, printer and canvas size. 0 read; -2 the file cannot be read as a
 // document (the document is then left without parts and without a path, so that a later Save
 // cannot write a half document over it).
 int16_t ReadDocumentFile(Document& into, QFile& file, const QString& path, const QString& title,

@@ -63,6 +63,8 @@ void EditorDocumentFileHost::showChangedOf(Document& doc, bool changed) {
 
 void EditorDocumentFileHost::enableFileInfo() { EnableTool(main_, "mnuFile", "miFileInfo", true); }
 
+PrinterSetup EditorDocumentFileHost::newDocumentPrinter() { return main_.newDocumentPrinter(); }
+
 void EditorDocumentFileHost::setPrinterStatusOf(Document& doc) { SetPrinterStatus(main_.status(), doc); }
 
 PrinterSetup EditorPageSetupHost::newDocumentPrinter() { return main_.newDocumentPrinter(); }

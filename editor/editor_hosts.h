@@ -32,6 +32,7 @@ class EditorDocumentFileHost : public DocumentFileHost {
   void setPicSizeOf(Document& doc) override;
   PartControlArrays* activeWindowControls() override { return nullptr; }
   PartControlArrays* toolsFormControls() override { return nullptr; }
+  PrinterSetup newDocumentPrinter() override;
 
  private:
   MainWindow& main_;

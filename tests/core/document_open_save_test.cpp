@@ -518,6 +518,13 @@ TEST_F(DocumentOpenSaveTest, MissingPrinterAndPaperFallBackWithTheirMessages) {
   EXPECT_EQ(page.sPortName.text(), QStringLiteral("usb://fake"));
   EXPECT_EQ(page.iDPI, 300);
   EXPECT_EQ(page.iPaperNo, 1) << "the default printer's default paper";
+
+  // A program that keeps another printer for new documents gives that one.
+  host_.printerForNew = PrinterSetup{.deviceName = QStringLiteral("Label")};
+  Document again;
+  ASSERT_EQ(test::ReadDocument(again, saved, host_), 0);
+  EXPECT_EQ(again.pageInfo.sPriName.text(), QStringLiteral("Label"));
+  EXPECT_EQ(again.pageInfo.iDPI, 203);
 }
 
 TEST_F(DocumentOpenSaveTest, PaperFoundByNameOrByNumber) {

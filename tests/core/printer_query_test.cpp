@@ -251,27 +251,28 @@ TEST_F(PrinterQueryTest, PrintableAreaFollowsPaperAndOrientation) {
 }
 
 // A document's printer is checked on its own record: installed, it stays without a word;
-// missing, the user is told (message 117: the default printer is used) and the record takes the
-// default printer, whichever printer another document names.
+// missing, the user is told (message 117) and the record takes the printer the program gives new
+// documents, whichever printer another document names.
 TEST_F(PrinterQueryTest, ADocumentsPrinterIsCheckedOnItsOwnRecord) {
   test::RecordingMessageSink sink;
   system_.add("Office", {FakePrintSystem::paper("A4", 9, 21000, 29700)});
   system_.add("Label", {FakePrintSystem::paper("A5", 11, 14800, 21000)});
+  system_.add("Shelf", {FakePrintSystem::paper("A5", 11, 14800, 21000)});
   system_.defaultName = QStringLiteral("Office");
 
   Document label;
   label.pageInfo.sPriName = u"Label";
-  CheckDocPrinter(label);
+  CheckDocPrinter(label, QStringLiteral("Shelf"));
   EXPECT_TRUE(sink.shown.empty());
   EXPECT_EQ(label.pageInfo.sPriName.text(), QStringLiteral("Label"));
 
   Document doc;
   doc.pageInfo.sPriName = u"Gone";
-  CheckDocPrinter(doc);
+  CheckDocPrinter(doc, QStringLiteral("Shelf"));
   ASSERT_EQ(sink.shown.size(), 2U);
   EXPECT_TRUE(sink.shown[0].text.contains(QStringLiteral("Gone")));
   EXPECT_EQ(sink.shown[1].number, 117);
-  EXPECT_EQ(doc.pageInfo.sPriName.text(), QStringLiteral("Office"));
+  EXPECT_EQ(doc.pageInfo.sPriName.text(), QStringLiteral("Shelf"));
 }
 
 }  // namespace

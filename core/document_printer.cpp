@@ -20,9 +20,7 @@ std::optional<int16_t> PaperForUserSize(const QString& printerName, QSizeF twips
 
 QString DocumentPrinterName(const Document& doc) {
   const QString named = doc.pageInfo.sPriName.text();
-  if (InstalledPrinters().contains(named, Qt::CaseSensitive)) return named;
-  if (!named.isEmpty() && !CurrentPrintSystem().failure().isEmpty()) return named;
-  return DefaultPrinter().deviceName;
+  return named.isEmpty() ? DefaultPrinter().deviceName : named;
 }
 
 bool PrintsDocumentPaper(const PrinterSetup& printer, const Document& doc) {
@@ -55,8 +53,10 @@ PrinterSetup DocumentPrinter(const Document& doc) {
 int16_t DocumentPrinterDpi(const Document& doc) {
   // Asked of the named printer first: the print system keeps what a printer answered a few
   // seconds, and the parts are measured often.
-  if (const int16_t dpi = PrinterDpi(doc.pageInfo.sPriName.text()); dpi > 0) return dpi;
-  return PrinterDpi(DocumentPrinterName(doc));
+  if (const int16_t dpi = PrinterDpi(DocumentPrinterName(doc)); dpi > 0) return dpi;
+  // A printer gone since the document was read still has its parts measured, at the default
+  // printer's resolution; printing on it fails naming it.
+  return PrinterDpi(DefaultPrinter().deviceName);
 }
 
 }  // namespace qlt

@@ -24,10 +24,10 @@ QSizeF UserPaperSize(const PageInfo& page);
 // papers that holds the page; nothing when none does.
 std::optional<int16_t> PaperForUserSize(const QString& printerName, QSizeF twips, int16_t orientation);
 
-// The name of the printer the document prints on: the one its page record names when it is
-// installed, else the print system's default printer (DefaultPrinter). A print system that cannot
-// list its printers (its server not answering) has not lost the named one: it stays, and what asks
-// it fails naming the server.
+// The name of the printer the document prints on: the one its page record names, else (a record
+// that names none) the print system's default printer (DefaultPrinter). A named printer that is
+// not installed, or that a print server not answering cannot list, stays: what asks or prints on
+// it fails naming it or the server, rather than the labels going to another printer.
 QString DocumentPrinterName(const Document& doc);
 
 // The printer the document prints on (DocumentPrinterName) set up with the record's paper (or
@@ -44,7 +44,7 @@ PrinterSetup DocumentPrinter(const Document& doc);
 bool PrintsDocumentPaper(const PrinterSetup& printer, const Document& doc);
 
 // The resolution of the printer the document prints on, which its parts are measured and drawn
-// at; 0 when it cannot be asked.
+// at; the default printer's when that one cannot be asked; 0 when neither can.
 int16_t DocumentPrinterDpi(const Document& doc);
 
 }  // namespace qlt

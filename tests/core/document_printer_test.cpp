@@ -94,25 +94,31 @@ TEST_F(DocumentPrinterTest, UserSizeOnAQueueWithoutCustomSizesTakesAPaperThatHol
   }
 }
 
-// A printer that is not installed gives way to the default printer, which takes the record's
-// paper (or its own first paper) and orientation; a standard paper has no page size of the
-// user's. Another document's printer plays no part.
-TEST_F(DocumentPrinterTest, APrinterNotInstalledGivesWayToTheDefaultPrinter) {
+// A printer that is not installed stays the document's (printing on it then fails naming it,
+// rather than the labels going to another printer), with the record's orientation; a standard
+// paper has no page size of the user's. A record that names
+// no printer prints on the default printer. Another document's printer plays no part.
+TEST_F(DocumentPrinterTest, APrinterNotInstalledStaysTheDocuments) {
   Document other;
   other.pageInfo.sPriName = u"Label";
   PageInfo& page = doc_.pageInfo;
   page.sPriName = u"Gone";
-  page.iPaperNo = 11;  // Office has no A5: its first paper
+  page.iPaperNo = 11;
   page.iOrientation = 1;
   page.bPaperSize = 1;
-  EXPECT_EQ(DocumentPrinterName(doc_), QStringLiteral("Office"));
+  EXPECT_EQ(DocumentPrinterName(doc_), QStringLiteral("Gone"));
   const PrinterSetup printer = DocumentPrinter(doc_);
-  EXPECT_EQ(printer.deviceName, QStringLiteral("Office"));
-  EXPECT_EQ(printer.paperSize, 9);
+  EXPECT_EQ(printer.deviceName, QStringLiteral("Gone"));
   EXPECT_EQ(printer.orientation, 1);
   EXPECT_EQ(printer.width, 0);
   EXPECT_EQ(printer.height, 0);
   EXPECT_EQ(DocumentPrinterName(other), QStringLiteral("Label"));
+
+  page.sPriName = QString();
+  page.iPaperNo = 11;  // Office has no A5: its first paper
+  const PrinterSetup unnamed = DocumentPrinter(doc_);
+  EXPECT_EQ(unnamed.deviceName, QStringLiteral("Office"));
+  EXPECT_EQ(unnamed.paperSize, 9);
 }
 
 // A print system that cannot list its printers (its server not answering) has not lost the

@@ -30,9 +30,17 @@ bool PrintsDocumentPaper(const PrinterSetup& printer, const Document& doc) {
          PaperForUserSize(printer.deviceName, UserPaperSize(page), page.iOrientation).has_value();
 }
 
-PrinterSetup DocumentPrinter(const Document& doc) {
+PrinterSetup DocumentPrinter(const Document& doc) { return DocumentPageOn(doc, DocumentPrinterName(doc)); }
+
+PrinterSetup ShownDocumentPrinter(const Document& doc) {
+  const QString named = DocumentPrinterName(doc);
+  return DocumentPageOn(doc, InstalledPrinters().contains(named, Qt::CaseSensitive) ? named
+                                                                                     : DefaultPrinter().deviceName);
+}
+
+PrinterSetup DocumentPageOn(const Document& doc, const QString& printerName) {
   const PageInfo& page = doc.pageInfo;
-  PrinterSetup printer = PrinterWithDefaultPaper(DocumentPrinterName(doc));
+  PrinterSetup printer = PrinterWithDefaultPaper(printerName);
   SetPrinterPaper(printer, page.iPaperNo);
   printer.orientation = page.iOrientation;
   if (page.iPaperNo == kUserPaperNumber) {

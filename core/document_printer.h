@@ -37,6 +37,13 @@ QString DocumentPrinterName(const Document& doc);
 // library prints on it.
 PrinterSetup DocumentPrinter(const Document& doc);
 
+// The document's page as DocumentPrinter sets it up, on the printer `printerName`.
+PrinterSetup DocumentPageOn(const Document& doc, const QString& printerName);
+
+// The printer the document's pages are shown on: DocumentPrinter, or when that printer is not
+// installed the document's page on the default printer, so that a preview still shows the page.
+PrinterSetup ShownDocumentPrinter(const Document& doc);
+
 // Whether `printer`, set up by DocumentPrinter, prints the document's own paper: it offers it
 // (OfferedPaper), or for the user size takes sizes of its own or has a paper that holds the page.
 // When it does not, SetPrinterPaper's fallback would put the labels on another paper, and a print

@@ -117,7 +117,7 @@ void PreviewWindow::setVisible(bool visible) {
 }
 
 void PreviewWindow::Load() {
-  printer_ = DocumentPrinter(doc_);
+  printer_ = ShownDocumentPrinter(doc_);
   SetDotFontRedraw(doc_);
   SizePreviewWindow(this);
   move(openAt.value_or(QPoint(TwipsToPixels(kDesignLeft), TwipsToPixels(kDesignTop))));

@@ -11,9 +11,6 @@
 
 namespace qlt {
 
-// The caption of every message box of the programs, numbered or built from literal text.
-inline constexpr QStringView kMessageBoxCaption = u"ORVANE KASTEL  Quillet";
-
 inline constexpr int kMessageLanguages = 2;  // 0 Japanese, 1 English
 inline constexpr int kLastMessageNumber = 400;
 inline constexpr int kMessageCells = (kLastMessageNumber + 1) * kMessageLanguages;
@@ -38,13 +35,5 @@ MessageRequest NumberedMessage(int16_t number, int16_t buttons, const QString& d
 int16_t ShowMessage(int16_t number, int16_t buttons);
 // The same with a line below the message naming what it is about (a file's path).
 int16_t ShowMessage(int16_t number, int16_t buttons, const QString& detail);
-
-// The box of a failure told by its own description: "Error" as its caption in both languages,
-// the critical-stop icon and an OK button.
-void ShowErrorBox(const QString& description);
-
-// The box of a warning in words of its own, in the language of LangFlag: the programs' caption,
-// the warning icon and an OK button.
-void ShowWarningBox(const QString& japanese, const QString& english);
 
 }  // namespace qlt

@@ -7,6 +7,9 @@
 
 namespace qlt {
 
+// The words for `path` in `language` (0 Japanese, 1 English).
+QString NameNotWrittenText(const QString& path, int language);
+
 // Shows the box for `path` (ShowWarningBox).
 void TellNameNotWritten(const QString& path);
 

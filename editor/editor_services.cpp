@@ -8,6 +8,7 @@
 #include "editor/shell_dialogs/custom_file_dialogs.h"
 #include "platform/widgets/file_dialog_boxes.h"
 #include "platform/widgets/message_box_dialog.h"
+#include "services/manual_pages.h"
 #include "services/program_services.h"
 
 namespace qlt {
@@ -40,7 +41,7 @@ struct EditorServices::Installed {
   EditorPageSetupHost pageSetup;
   EditorPrintWindowHost printWindow;
   EditorUndoHost undo;
-  HelpKey helpKey;
+  HelpKey helpKey{TellManualPageMissing};
   ChoiceKeys choiceKeys;
   ProgramServices previous;
 };

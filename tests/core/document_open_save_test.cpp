@@ -473,7 +473,7 @@ TEST_F(DocumentOpenSaveTest, ADocumentReadIntoOneThatHeldALargerOneKeepsNothingO
 
   // Parts added after the open leave the parts read where they are.
   const PartsRec* first = &doc.part(0);
-  ASSERT_EQ(CheckPartsNo(doc, kLastPartNo), 0);
+  ASSERT_EQ(CheckPartsNo(doc, kLastPartNo), PartRoom::kFree);
   doc.part(kLastPartNo).sPartsName = QStringLiteral("last");
   EXPECT_EQ(&doc.part(0), first);
   EXPECT_EQ(doc.part(1).sPartsName, QStringLiteral("y"));

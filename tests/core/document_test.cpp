@@ -108,8 +108,7 @@ TEST_F(DocumentTest, AGrowthProbeFailsItsOwnDocumentOnly) {
   EXPECT_EQ(failing.upperBound(), -1);
   EXPECT_TRUE(GrowPartsTables(other, 5));
   EXPECT_EQ(other.upperBound(), 5);
-  ASSERT_EQ(sink.shown.size(), 1u);
-  EXPECT_EQ(sink.shown[0].text, QStringLiteral("Out of memory"));
+  EXPECT_TRUE(sink.shown.empty());
 }
 
 // The list routines given a document work on it alone: another document, filled with other
@@ -161,7 +160,7 @@ TEST_F(DocumentTest, RoutinesWorkOnTheDocumentTheyAreGiven) {
   EXPECT_EQ(doc.part(1).sPartsName, QStringLiteral("in"));
 
   EXPECT_EQ(GetFreePartsNo(doc), 4);
-  ASSERT_EQ(CheckPartsNo(doc, 150), 0);
+  ASSERT_EQ(CheckPartsNo(doc, 150), PartRoom::kFree);
   EXPECT_EQ(doc.upperBound(), 151);
   PartsRec work;
   work.sLine[0] = QStringLiteral("typed");

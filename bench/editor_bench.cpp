@@ -29,7 +29,7 @@
 #include "bench/many_parts_document.h"
 #include "bench/private_run_folders.h"
 #include "bench/process_memory.h"
-#include "core/document_open.h"
+#include "services/document_opening.h"
 #include "core/document.h"
 #include "core/globals.h"
 #include "core/parts_list.h"

@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/document_open.h"
+#include "services/document_opening.h"
 #include "core/document_save.h"
 #include "core/document.h"
 #include "core/globals.h"

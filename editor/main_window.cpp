@@ -10,7 +10,7 @@
 #include <QToolBar>
 
 #include "core/document_changes.h"
-#include "core/document_open.h"
+#include "services/document_opening.h"
 #include "core/document.h"
 #include "core/document_version.h"
 #include "core/globals.h"

@@ -3,7 +3,7 @@
 #include "core/document_changes.h"
 #include "core/document_file_host.h"
 #include "core/document_folders.h"
-#include "core/document_open.h"
+#include "services/document_opening.h"
 #include "core/document_save.h"
 #include "core/document.h"
 #include "core/globals.h"

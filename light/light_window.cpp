@@ -13,7 +13,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
-#include "core/document_open.h"
+#include "services/document_opening.h"
 #include "core/document_version.h"
 #include "core/globals.h"
 #include "core/help_pages.h"

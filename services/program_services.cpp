@@ -8,7 +8,6 @@ ProgramServices InstallServices(const ProgramServices& services) {
   replaced.fileDialogs = SetFileDialogs(services.fileDialogs);
   replaced.printSystem = SetPrintSystem(services.printSystem);
   replaced.textEngine = SetTextEngine(services.textEngine);
-  replaced.documentLoadHooks = SetDocumentLoadHooks(services.documentLoadHooks);
   replaced.documentFileHost = SetDocumentFileHost(services.documentFileHost);
   replaced.undoHost = SetUndoHost(services.undoHost);
   replaced.pageSetupHost = SetPageSetupHost(services.pageSetupHost);
@@ -26,7 +25,6 @@ ProgramServices WindowlessServices::set() {
           .fileDialogs = &fileDialogs_,
           .printSystem = &printSystem_,
           .textEngine = &textEngine_,
-          .documentLoadHooks = &documentLoadHooks_,
           .documentFileHost = &documentFileHost_,
           .undoHost = &undoHost_,
           .pageSetupHost = &pageSetupHost_,

@@ -69,7 +69,7 @@ TEST_F(OleDocumentTest, ObjectsComeBackByteForByteAndTheFileIsWrittenTheSame) {
   ResetGlobals();
   InitDefaults();
   Document read;
-  ASSERT_EQ(test::ReadDocument(read, dir_.filePath(u"ole.qlt"_s), host_), 0);
+  ASSERT_EQ(test::ReadDocument(read, dir_.filePath(u"ole.qlt"_s)), 0);
   EXPECT_EQ(sink_.numbers(), std::vector<int>{});
   EXPECT_EQ(read.part(1).iKind, PartKind::kOle);
   EXPECT_EQ(read.part(1).embedded, first);

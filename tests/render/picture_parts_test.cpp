@@ -8,8 +8,6 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "core/document_open.h"
-#include "core/document_preview.h"
 #include "core/document_save.h"
 #include "core/document.h"
 #include "core/globals.h"
@@ -20,11 +18,13 @@
 #include "platform/page_printer.h"
 #include "platform/picture/picture_file.h"
 #include "platform/work_folder.h"
+#include "render/document_preview.h"
 #include "render/file_preview.h"
 #include "render/image_part_pictures.h"
 #include "tests/render/render_fixture.h"
 #include "tests/support/document_fixtures.h"
 #include "tests/support/document_parts.h"
+#include "tests/support/document_reading.h"
 #include "tests/support/raster_ink.h"
 
 namespace qlt {
@@ -112,7 +112,7 @@ TEST_F(PicturePartsTest, OpenPreviewAndPrintWriteNoWorkFile) {
   InitDefaults();
   Document opened;
   opened.inUse = 1;
-  ASSERT_EQ(OpenDocument(path, &opened), 0);
+  ASSERT_EQ(test::OpenAsTheProgramsDo(opened, path), 0);
   EXPECT_TRUE(WorkFiles().isEmpty()) << "opened: " << WorkFiles().join(u' ').toStdString();
 
   // Printed: every picture shows its black half, turned as its part is, in its part's box (the
@@ -175,7 +175,7 @@ TEST_F(PicturePartsTest, ADocumentWithPicturesSavesBackByteForByte) {
     InitDefaults();
     Document opened;
     opened.inUse = 1;
-    ASSERT_EQ(OpenDocument(path, &opened), 0);
+    ASSERT_EQ(test::OpenAsTheProgramsDo(opened, path), 0);
     if (drawn) {
       PagePrinter printer(QSize(1600, 1200), kPrinterDpi, kPrinterDpi, [](const QImage&) {});
       ASSERT_EQ(test::PrintPage(opened, printer, 1).error, std::nullopt);

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/document.h"
-#include "core/document_preview.h"
+#include "render/document_preview.h"
 #include "core/document_save.h"
 #include "core/globals.h"
 #include "core/messages.h"

@@ -39,8 +39,6 @@ MessageRequest NumberedMessage(int16_t number, int16_t buttons, const QString& d
   return request;
 }
 
-int16_t ShowMessage(int16_t number, int16_t buttons) { return ShowMessage(number, buttons, QString()); }
-
 int16_t ShowMessage(int16_t number, int16_t buttons, const QString& detail) {
   // The box sink puts a busy pointer back to normal and parents the box to the active window.
   return CurrentMessageSink().show(NumberedMessage(number, buttons, detail));

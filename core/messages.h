@@ -30,10 +30,10 @@ MessageRequest NumberedMessage(int16_t number, int16_t buttons, const QString& d
 
 // Shows message `number` in the language of LangFlag, with the icon of its number's range, and
 // returns the identifier of the button pressed, or kAnswerNone when no box could be shown.
-// `buttons` is kButtonsOk or kButtonsOkCancel. A number or language outside the table shows
-// an empty box instead of failing.
-int16_t ShowMessage(int16_t number, int16_t buttons);
-// The same with a line below the message naming what it is about (a file's path).
-int16_t ShowMessage(int16_t number, int16_t buttons, const QString& detail);
+// `buttons` is kButtonsOk or kButtonsOkCancel; `detail`, when given, is a line below the message
+// naming what it is about (a file's path). A number or language outside the table shows an
+// empty box instead of failing. The table's own routine: the programs call it, the document
+// model never does.
+int16_t ShowMessage(int16_t number, int16_t buttons, const QString& detail = QString());
 
 }  // namespace qlt

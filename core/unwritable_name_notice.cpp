@@ -1,8 +1,5 @@
 #include "core/unwritable_name_notice.h"
 
-#include "core/globals.h"
-#include "platform/message_box.h"
-
 namespace qlt {
 
 QString NameNotWrittenText(const QString& path, int language) {
@@ -15,7 +12,5 @@ QString NameNotWrittenText(const QString& path, int language) {
                         "その名前には書き込んでいません。保存先を選んでください。")
       .arg(path);
 }
-
-void TellNameNotWritten(const QString& path) { ShowWarningBox(NameNotWrittenText(path, LangFlag)); }
 
 }  // namespace qlt

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "services/document_opening.h"
-#include "core/document_save.h"
+#include "services/document_saving.h"
 #include "core/document.h"
 #include "core/globals.h"
 #include "core/help_pages.h"

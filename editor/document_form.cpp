@@ -11,7 +11,7 @@
 
 #include "content/linked_data.h"
 #include "core/document_changes.h"
-#include "core/unsaved_changes.h"
+#include "services/unsaved_changes.h"
 #include "core/document.h"
 #include "core/globals.h"
 #include "core/help_pages.h"

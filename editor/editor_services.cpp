@@ -15,13 +15,14 @@ namespace qlt {
 
 struct EditorServices::Installed {
   explicit Installed(MainWindow& main) : documentFiles(main), pageSetup(main), printWindow(main), undo(main) {
-    // The printers, the text engine, the content engine's load hooks and the dialogs' runner,
-    // palette and data editor are those of every program; the part dialogs draw on the active
-    // document window, which installs itself when it is activated.
+    // The printers, the text engine and the dialogs' runner, palette and data editor are those
+    // of every program; the part dialogs draw on the active document window, which installs
+    // itself when it is activated.
     ProgramServices services = windowless.set();
     services.messages = &messages;
     services.fileDialogs = &documentFileDialogs;
     services.documentFileHost = &documentFiles;
+    services.changedMarkHost = &documentFiles;
     services.pageSetupHost = &pageSetup;
     services.printWindowHost = &printWindow;
     services.undoHost = &undo;

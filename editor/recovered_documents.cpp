@@ -1,10 +1,10 @@
 #include "editor/recovered_documents.h"
 
 #include "core/document_changes.h"
-#include "core/document_file_host.h"
+#include "render/document_file_host.h"
 #include "core/document_folders.h"
 #include "services/document_opening.h"
-#include "core/document_save.h"
+#include "services/document_saving.h"
 #include "core/document.h"
 #include "core/globals.h"
 #include "core/messages.h"

@@ -1,7 +1,7 @@
 #include "light/light_document.h"
 
 #include "core/document.h"
-#include "core/document_save.h"
+#include "services/document_saving.h"
 #include "core/parts_list.h"
 #include "services/document_opening.h"
 

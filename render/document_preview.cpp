@@ -4,7 +4,7 @@
 #include "core/part_control_arrays.h"
 #include "core/part_controls.h"
 #include "core/parts_list.h"
-#include "core/document_file_host.h"
+#include "render/document_file_host.h"
 #include "render/document_opening.h"
 
 namespace qlt {

@@ -4,7 +4,7 @@
 
 #include "core/document.h"
 #include "core/document_changes.h"
-#include "core/document_file_host.h"
+#include "render/document_file_host.h"
 #include "core/document_file_writer.h"
 #include "core/document_folders.h"
 #include "core/document_load_checks.h"
@@ -15,7 +15,7 @@
 #include "core/part_controls.h"
 #include "core/parts_list.h"
 #include "core/path_parts.h"
-#include "core/unsaved_changes.h"
+#include "services/unsaved_changes.h"
 #include "platform/file_dialogs.h"
 #include "platform/message_box.h"
 #include "render/document_opening.h"

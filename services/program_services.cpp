@@ -9,6 +9,7 @@ ProgramServices InstallServices(const ProgramServices& services) {
   replaced.printSystem = SetPrintSystem(services.printSystem);
   replaced.textEngine = SetTextEngine(services.textEngine);
   replaced.documentFileHost = SetDocumentFileHost(services.documentFileHost);
+  replaced.changedMarkHost = SetChangedMarkHost(services.changedMarkHost);
   replaced.undoHost = SetUndoHost(services.undoHost);
   replaced.pageSetupHost = SetPageSetupHost(services.pageSetupHost);
   replaced.printWindowHost = SetPrintWindowHost(services.printWindowHost);
@@ -26,6 +27,7 @@ ProgramServices WindowlessServices::set() {
           .printSystem = &printSystem_,
           .textEngine = &textEngine_,
           .documentFileHost = &documentFileHost_,
+          .changedMarkHost = &changedMarkHost_,
           .undoHost = &undoHost_,
           .pageSetupHost = &pageSetupHost_,
           .printWindowHost = &printWindowHost_,

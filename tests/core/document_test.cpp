@@ -9,7 +9,6 @@
 
 #include "core/document.h"
 #include "core/document_changes.h"
-#include "core/document_file_host.h"
 #include "core/globals.h"
 #include "core/linked_parts.h"
 #include "core/messages.h"
@@ -210,17 +209,17 @@ TEST_F(DocumentTest, OneUndoHistoryForAllDocumentsForgetsAClosingOnesSteps) {
 }
 
 // Tells which documents' windows heard of a change of mark.
-class MarkRecordingHost : public NullDocumentFileHost {
+class MarkRecordingHost : public ChangedMarkHost {
  public:
-  MarkRecordingHost() : previous_(SetDocumentFileHost(this)) {}
-  ~MarkRecordingHost() override { SetDocumentFileHost(previous_); }
+  MarkRecordingHost() : previous_(SetChangedMarkHost(this)) {}
+  ~MarkRecordingHost() override { SetChangedMarkHost(previous_); }
   MarkRecordingHost(const MarkRecordingHost&) = delete;
   MarkRecordingHost& operator=(const MarkRecordingHost&) = delete;
   void showChangedOf(Document& doc, bool changed) override { marks.emplace_back(&doc, changed); }
   std::vector<std::pair<const Document*, bool>> marks;
 
  private:
-  DocumentFileHost* previous_;
+  ChangedMarkHost* previous_;
 };
 
 // Steps, marks, linked-part removal and clearing follow the document given, not the current

@@ -11,7 +11,7 @@
 #include "core/document_file_writer.h"
 #include "core/document_list.h"
 #include "render/document_preview.h"
-#include "core/document_save.h"
+#include "tests/support/document_writing.h"
 #include "core/embedded_files.h"
 #include "core/globals.h"
 #include "core/page_info.h"
@@ -81,7 +81,7 @@ class EmbeddedFilesTest : public ::testing::Test {
     doc.pageInfo.sPaperName = u"A4";
     test::PutParts(doc, parts);
     doc.path = dir_.filePath(name);
-    EXPECT_EQ(SaveDocument(doc, kSaveModeSave), std::optional<int16_t>(0));
+    EXPECT_EQ(test::WriteToItsPath(doc), std::optional<int16_t>(0));
     return doc.path;
   }
 
@@ -135,7 +135,7 @@ TEST_F(EmbeddedFilesTest, ImageOleImageBlocksComeBackInOrder) {
 
   // Saved again, the blocks are the same bytes.
   read.path = dir_.filePath("again.qlt");
-  ASSERT_EQ(SaveDocument(read, kSaveModeSave), std::optional<int16_t>(0));
+  ASSERT_EQ(test::WriteToItsPath(read), std::optional<int16_t>(0));
   EXPECT_TRUE(FileBytes(read.path).endsWith(Block(first) + Block(object) + Block(second)));
 }
 

@@ -12,7 +12,7 @@
 #include "core/globals.h"
 #include "core/page_info.h"
 #include "core/startup_defaults.h"
-#include "core/document_save.h"
+#include "tests/support/document_writing.h"
 #include "symbology/escapes/ctrl_code_table.h"
 #include "tests/support/document_parts.h"
 #include "tests/support/document_reading.h"
@@ -43,7 +43,7 @@ QString SaveLinkedDocument(const QString& path) {
   doc.pageInfo.sPriName = u"Office";
   doc.pageInfo.sPaperName = u"A4";
   doc.path = path;
-  return SaveDocument(doc, kSaveModeSave) == std::optional<int16_t>(0) ? path : QString();
+  return test::WriteToItsPath(doc) == std::optional<int16_t>(0) ? path : QString();
 }
 
 TEST(DocumentOpeningTest, EveryProgramReadsWithTheContentEngineAndTheModelAloneAsWritten) {

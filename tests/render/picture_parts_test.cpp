@@ -8,7 +8,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "core/document_save.h"
+#include "tests/support/document_writing.h"
 #include "core/document.h"
 #include "core/globals.h"
 #include "core/page_info.h"
@@ -96,7 +96,7 @@ class PicturePartsTest : public test::RenderTest {
     ole.embedded = QByteArray(kObject, sizeof kObject - 1);
     test::AppendPart(doc_, ole);
     doc_.path = path;
-    ASSERT_EQ(SaveDocument(doc_, kSaveModeSave), std::optional<int16_t>(0));
+    ASSERT_EQ(test::WriteToItsPath(doc_), std::optional<int16_t>(0));
   }
 
   QTemporaryDir files_;
@@ -182,7 +182,7 @@ TEST_F(PicturePartsTest, ADocumentWithPicturesSavesBackByteForByte) {
     }
     const QString again = files_.filePath(drawn ? u"drawn.qlt"_s : u"again.qlt"_s);
     opened.path = again;
-    ASSERT_EQ(SaveDocument(opened, kSaveModeSave), std::optional<int16_t>(0));
+    ASSERT_EQ(test::WriteToItsPath(opened), std::optional<int16_t>(0));
     EXPECT_EQ(test::FileBytes(again), original);
   }
 }

@@ -13,7 +13,7 @@
 
 #include "core/document.h"
 #include "render/document_preview.h"
-#include "core/document_save.h"
+#include "services/document_saving.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/page_info.h"

@@ -1,5 +1,6 @@
 #include "platform/cups_job_request.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/cups_connection.h"
@@ -12,7 +13,8 @@ CupsJobRequest::~CupsJobRequest() { abandon(); }
 
 void CupsJobRequest::refuse() {
   QString why = connection_ ? connection_->failure(asked_) : QString();
-  if (why.isEmpty()) why = QString::fromUtf8(cupsLastErrorString());
+  // The library's error is that of the exchange's thread, which the connection kept.
+  if (why.isEmpty() && connection_) why = connection_->lastMessage();
   if (why.isEmpty()) why = QStringLiteral("The print job could not be sent.");
   setErrorString(why);
   markFailed();
@@ -49,10 +51,12 @@ bool CupsJobRequest::begin(const QByteArray& printerUri, const QByteArray& title
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, format);
   cupsEncodeOptions2(request, optionCount, options, IPP_TAG_OPERATION);
   cupsEncodeOptions2(request, optionCount, options, IPP_TAG_JOB);
-  const http_status_t status =
-      cupsSendRequest(connection_->http(), request, resource_.constData(), CUPS_LENGTH_VARIABLE);
+  http_status_t status = HTTP_STATUS_ERROR;
+  const bool exchanged = connection_->exchange([&] {
+    status = cupsSendRequest(connection_->http(), request, resource_.constData(), CUPS_LENGTH_VARIABLE);
+  });
   ippDelete(request);
-  if (status != HTTP_STATUS_CONTINUE) {
+  if (!exchanged || status != HTTP_STATUS_CONTINUE) {
     refuse();
     return false;
   }
@@ -61,12 +65,20 @@ bool CupsJobRequest::begin(const QByteArray& printerUri, const QByteArray& title
 }
 
 bool CupsJobRequest::deliver(QByteArrayView chunk) {
-  if (cupsWriteRequestData(connection_->http(), chunk.data(), static_cast<size_t>(chunk.size())) ==
-      HTTP_STATUS_CONTINUE) {
-    return true;
+  // Each piece of at most a chunk's size is an exchange of its own: a long run may take longer
+  // to hand over than one answer may to come, but no piece waits longer than that.
+  for (qsizetype at = 0; at < chunk.size(); at += kChunkBytes) {
+    const QByteArrayView piece = chunk.sliced(at, std::min(kChunkBytes, chunk.size() - at));
+    http_status_t status = HTTP_STATUS_ERROR;
+    const bool exchanged = connection_->exchange([&] {
+      status = cupsWriteRequestData(connection_->http(), piece.data(), static_cast<size_t>(piece.size()));
+    });
+    if (!exchanged || status != HTTP_STATUS_CONTINUE) {
+      refuse();
+      return false;
+    }
   }
-  refuse();
-  return false;
+  return true;
 }
 
 int CupsJobRequest::finish() {
@@ -77,7 +89,8 @@ int CupsJobRequest::finish() {
     }
     return 0;
   }
-  ipp_t* response = cupsGetResponse(connection_->http(), resource_.constData());
+  ipp_t* response = nullptr;
+  connection_->exchange([&] { response = cupsGetResponse(connection_->http(), resource_.constData()); });
   const int id = response != nullptr && ippGetStatusCode(response) <= IPP_STATUS_OK_CONFLICTING
                      ? ippGetInteger(ippFindAttribute(response, "job-id", IPP_TAG_INTEGER), 0)
                      : 0;

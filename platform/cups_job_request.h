@@ -4,8 +4,9 @@
 // meanwhile), its document written through this device and handed to the scheduler in chunks
 // as the scheduler takes them. The scheduler makes the job only when the request is complete:
 // a request given up (abandoned, failed, its process killed) leaves no job and prints nothing.
-// A scheduler that takes nothing for the print-server timeout (cups_connection.h) fails the
-// request, saying so.
+// Its beginning, each piece of the document (of at most a chunk's size) and the scheduler's
+// answer are each an exchange with the scheduler (cups_connection.h): one that takes longer than
+// the print-server timeout, or that the wait hook gives up, fails the request, saying so.
 
 #include <cups/cups.h>
 

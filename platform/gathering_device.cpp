@@ -2,14 +2,8 @@
 
 namespace qlt {
 
-namespace {
-
-constexpr qsizetype kChunk = 64 * 1024;
-
-}  // namespace
-
 GatheringDevice::GatheringDevice() {
-  pending_.reserve(kChunk);
+  pending_.reserve(kChunkBytes);
   open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
 
@@ -26,7 +20,7 @@ qint64 GatheringDevice::readData(char* /*data*/, qint64 /*maxSize*/) { return -1
 qint64 GatheringDevice::writeData(const char* data, qint64 size) {
   if (failed_) return -1;
   pending_.append(data, static_cast<qsizetype>(size));
-  if (pending_.size() >= kChunk && delivering() && !flushBuffer()) return -1;
+  if (pending_.size() >= kChunkBytes && delivering() && !flushBuffer()) return -1;
   return size;
 }
 

@@ -11,6 +11,9 @@ namespace qlt {
 
 class GatheringDevice : public QIODevice {
  public:
+  // The size of a chunk; a single write larger than that is handed on as one chunk.
+  static constexpr qsizetype kChunkBytes = 64 * 1024;
+
   ~GatheringDevice() override;
   GatheringDevice(const GatheringDevice&) = delete;
   GatheringDevice& operator=(const GatheringDevice&) = delete;

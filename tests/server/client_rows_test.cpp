@@ -319,12 +319,15 @@ class ClientQueueTest : public ClientRowsTest {
     return false;
   }
 
-  // The client of `folders` waits at most 2 seconds for the print server.
-  static void WaitTwoSeconds(const ClientFolders& folders) {
+  // `lines` under [PrintServer] in the settings of the client of `folders`.
+  static void SetPrintServer(const ClientFolders& folders, const QByteArray& lines) {
     QFile settings(folders.root() + u"/config/Quillet/Quillet.ini"_s);
     ASSERT_TRUE(settings.open(QIODevice::Append));
-    settings.write("[PrintServer]\nTimeout=2\n");
+    settings.write("[PrintServer]\n" + lines);
   }
+
+  // The client of `folders` waits at most 2 seconds for the print server.
+  static void WaitTwoSeconds(const ClientFolders& folders) { SetPrintServer(folders, "Timeout=2\n"); }
 
   // The scheduler stopped, and continued five seconds after it stopped.
   void stopScheduler() {
@@ -491,13 +494,14 @@ TEST_F(ClientQueueTest, ASmallLabelToALabelPrintersQueuePrintsWhole) {
 
 // A run to a queue that takes the job as it is (a raw queue, held so that its job stays in the
 // spool) goes as the one PDF it is drawn into, handed to the queue while it is drawn: the job's
-// document is that PDF, whole.
+// document is that PDF, whole. A raw queue's device cannot be asked: its resolution is set.
 TEST_F(ClientQueueTest, ARunToAQueueThatTakesPdfArrivesAsOneWholePdf) {
   QUILLET_REQUIRE_TOOL(MissingPrograms({u"pdfinfo"_s, u"qpdf"_s, u"pdftotext"_s}));
   ASSERT_TRUE(cupsd_.run(u"lpadmin"_s, {u"-p"_s, u"RAW"_s, u"-E"_s, u"-v"_s, u"file:///dev/null"_s}))
       << cupsd_.lastOutput().toStdString();
   ASSERT_TRUE(cupsd_.run(u"cupsdisable"_s, {u"RAW"_s}));
   const ClientFolders folders;
+  SetPrintServer(folders, "Resolution.RAW=300\n");
   const Finished run = RunClient(Client::kC, {u"print"_s, kSample, u"30"_s, u"RAW"_s}, environment(folders));
   EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
   const std::optional<QString> listed = cupsd_.run(u"lpstat"_s, {u"-o"_s, u"RAW"_s});

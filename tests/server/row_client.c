@@ -44,6 +44,17 @@ static int FailedWith(QltStatus status, int32_t number, const char* named) {
   return failed;
 }
 
+/* Whether a call answered 0 into `result` (read through its pointer: the call has filled it by
+ * the time this runs); one that did not is said on stderr with its error. */
+static int AnsweredZero(QltStatus status, const int16_t* result) {
+  if (status == QLT_OK && *result == 0) return 1;
+  char* whole = NULL;
+  if (QltLastErrorDescription(&whole) != QLT_OK) whole = NULL;
+  fprintf(stderr, "  call: status %d, result %d, error \"%s\"\n", status, *result, whole != NULL ? whole : "(none)");
+  QltFreeString(whole);
+  return 0;
+}
+
 /* The Quillet object and its three workers, the document loaded. */
 static int Open(Client* client, const char* document) {
   memset(client, 0, sizeof *client);
@@ -232,7 +243,7 @@ static void Print(Client* client, int32_t count, const char* queue) {
   int16_t result = 99;
   const int16_t labels = 1;
   if (queue != NULL) CHECK(TextIs(QltForm_PrinterName(client->form, queue, &text), &text, "0"));
-  CHECK(QltPrint_Start(client->print, count, &labels, NULL, &result) == QLT_OK && result == 0);
+  CHECK(AnsweredZero(QltPrint_Start(client->print, count, &labels, NULL, &result), &result));
 }
 
 /* Code 128 data far beyond what the symbol holds is refused at once, whatever its length. */

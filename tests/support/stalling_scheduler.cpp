@@ -1,0 +1,105 @@
+#include "tests/support/stalling_scheduler.h"
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <cerrno>
+#include <cstring>
+
+namespace qlt::test {
+
+namespace {
+
+constexpr int kPollMilliseconds = 50;
+constexpr qint64 kHangUpMilliseconds = 30000;
+
+}  // namespace
+
+StallingScheduler::StallingScheduler(Stall stall) : stall_(stall) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const QByteArray path = socket().toLocal8Bit();
+  if (!dir_.isValid() || path.size() >= static_cast<qsizetype>(sizeof address.sun_path)) {
+    failure_ = QStringLiteral("no folder for the scheduler's socket");
+    return;
+  }
+  std::memcpy(address.sun_path, path.constData(), static_cast<size_t>(path.size()));
+  listener_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+      ::listen(listener_, 8) != 0) {
+    failure_ = QStringLiteral("no socket to listen on: ") + QString::fromLocal8Bit(std::strerror(errno));
+    return;
+  }
+  server_ = std::thread([this] { serve(); });
+}
+
+StallingScheduler::~StallingScheduler() {
+  stopping_ = true;
+  if (server_.joinable()) server_.join();
+  if (listener_ >= 0) ::close(listener_);
+}
+
+void StallingScheduler::serve() {
+  while (!stopping_) {
+    pollfd ready{listener_, POLLIN, 0};
+    if (::poll(&ready, 1, kPollMilliseconds) <= 0) continue;
+    const int connection = ::accept(listener_, nullptr, nullptr);
+    if (connection < 0) continue;
+    stall(connection);
+    ::close(connection);
+  }
+}
+
+void StallingScheduler::stall(int connection) {
+  QElapsedTimer since;
+  since.start();
+  // Whether the asker is still there, waiting at most a poll for what it sends; what it sent
+  // is taken into `bytes`.
+  const auto take = [&](QByteArray& bytes) {
+    pollfd ready{connection, POLLIN, 0};
+    if (::poll(&ready, 1, kPollMilliseconds) <= 0) return true;
+    char chunk[65536];
+    const ssize_t read = ::recv(connection, chunk, sizeof chunk, 0);
+    if (read <= 0) return false;
+    bytes.append(chunk, read);
+    return true;
+  };
+  const auto asking = [&] { return !stopping_ && since.elapsed() < kHangUpMilliseconds; };
+
+  QByteArray head;
+  while (!head.contains("\r\n\r\n")) {
+    if (!asking()) return;
+    if (!take(head)) {
+      askerLeft_ = true;
+      return;
+    }
+  }
+  taken_ = head.size() - (head.indexOf("\r\n\r\n") + 4);
+  if (head.toLower().contains("expect: 100-continue")) {
+    static constexpr char kContinue[] = "HTTP/1.1 100 Continue\r\n\r\n";
+    ::send(connection, kContinue, sizeof kContinue - 1, MSG_NOSIGNAL);
+  }
+  while (asking()) {
+    if (stall_ == Stall::kTakesNothingAfterTheHead) {
+      // Nothing is read: the asker's hanging up is all that is looked for.
+      pollfd ready{connection, POLLRDHUP, 0};
+      if (::poll(&ready, 1, kPollMilliseconds) > 0 && (ready.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0) {
+        askerLeft_ = true;
+        return;
+      }
+      continue;
+    }
+    QByteArray bytes;
+    if (!take(bytes)) {
+      askerLeft_ = true;
+      return;
+    }
+    taken_ += bytes.size();
+  }
+}
+
+}  // namespace qlt::test

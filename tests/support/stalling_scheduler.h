@@ -1,0 +1,49 @@
+#pragma once
+// A print server of the test's own on a local socket, for the life of the object, as a scheduler
+// that stops in the middle of a job's request: it takes a request's head and tells the asker to
+// go on (100 Continue), and then takes nothing more (a frozen scheduler), or takes the whole
+// request and never answers it. It hangs up a connection after half a minute, so that an asker
+// that would wait without end fails instead of holding the test; it tells whether the asker hung
+// up first.
+
+#include <QString>
+#include <QTemporaryDir>
+#include <atomic>
+#include <thread>
+
+namespace qlt::test {
+
+class StallingScheduler {
+ public:
+  enum class Stall { kTakesNothingAfterTheHead, kNeverAnswers };
+
+  explicit StallingScheduler(Stall stall);
+  ~StallingScheduler();
+  StallingScheduler(const StallingScheduler&) = delete;
+  StallingScheduler& operator=(const StallingScheduler&) = delete;
+
+  // Empty when it listens; else why not.
+  const QString& failure() const { return failure_; }
+  // Its socket's path, as a server is named to the CUPS client library.
+  QString socket() const { return dir_.filePath(QStringLiteral("stalling.sock")); }
+
+  // The bytes it took of the request after its head.
+  qint64 bytesTaken() const { return taken_; }
+  // Whether the asker hung up before the scheduler did.
+  bool askerLeft() const { return askerLeft_; }
+
+ private:
+  void serve();
+  void stall(int connection);
+
+  Stall stall_;
+  QTemporaryDir dir_;
+  int listener_ = -1;
+  QString failure_;
+  std::atomic<bool> stopping_ = false;
+  std::atomic<qint64> taken_ = 0;
+  std::atomic<bool> askerLeft_ = false;
+  std::thread server_;
+};
+
+}  // namespace qlt::test

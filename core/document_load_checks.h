@@ -43,10 +43,20 @@ enum class PaperNaming {
   kAsThePrinter,
 };
 
+// When the pictures of a document's image parts are decoded from the bytes it stored.
+enum class PictureDecoding {
+  // With the read: the document is ready to be printed or answered about as it is.
+  kWithTheRead,
+  // When the part is first drawn (LoadMissingImagePicture): the editor's canvas decodes only
+  // what it shows, so that a document with many pictures opens as quickly as one without.
+  kWhenFirstDrawn,
+};
+
 // Where the programs deliberately differ in the steps after a read.
 struct LoadOptions {
   PrinterUse printer = PrinterUse::kMakeCurrent;
   PaperNaming paper = PaperNaming::kAsTheDocument;
+  PictureDecoding pictures = PictureDecoding::kWithTheRead;
 };
 
 struct KeptPrinterState;

@@ -57,7 +57,7 @@ using Command = std::function<void(MainWindow&, bool checked)>;
 const QString kDefaultWebPage = QStringLiteral("https://www.orvanekastel.example/");
 
 void FileOpen(MainWindow& main) {
-  const int16_t result = OpenDocument(QString(), main.openCurrentDocument());
+  const int16_t result = OpenDocument(QString(), main.openCurrentDocument(), PictureDecoding::kWhenFirstDrawn);
   if (result != 0) {
     ReportOpenResult(result);
     return;

@@ -41,7 +41,7 @@ DocumentForm* OpenRecovered(MainWindow& main, const RecoveryCopy& copy) {
   // Reading the copy is no opening of a document by the user: the folder the save box starts
   // in stays the one the document's own file or the user's last choice gives.
   const QString startFolder = copy.documentPath.isEmpty() ? DocumentSaveFolder(doc) : copy.documentPath;
-  const int16_t result = OpenDocument(copy.copyPath, &doc);
+  const int16_t result = OpenDocument(copy.copyPath, &doc, PictureDecoding::kWhenFirstDrawn);
   if (result != 0) {
     ReportOpenResult(result);
     return nullptr;

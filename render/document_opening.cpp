@@ -41,7 +41,7 @@ LoadFindings PrepareReadDocument(Document& doc, float version, const LoadOptions
   LoadFindings found = CheckReadDocument(doc, version, options.paper);
   UpdateLinkedParts(doc.partList(), LinkMode::kEditing);
   RefreshPartsText(doc);
-  DecodeImagePictures(doc);
+  if (options.pictures == PictureDecoding::kWithTheRead) DecodeImagePictures(doc);
   return found;
 }
 

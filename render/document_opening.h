@@ -22,8 +22,8 @@ ReadContext ProgramReadContext();
 
 // What follows a read in every program: the document model's checks and steps
 // (CheckReadDocument), then the linked data recomputed, the data texts of the parts brought up
-// to date and the pictures of the image parts decoded and sized. What the checks found is the
-// answer, for the program to tell.
+// to date and the pictures of the image parts decoded and sized (or left for their first
+// drawing, as `options` says). What the checks found is the answer, for the program to tell.
 LoadFindings PrepareReadDocument(Document& doc, float version, const LoadOptions& options);
 
 struct OpenedDocument {

@@ -78,7 +78,7 @@ void ShowInWindow(DocumentFileHost& host, Document& doc) {
 
 }  // namespace
 
-int16_t OpenDocument(const QString& requestedPath, Document* current) {
+int16_t OpenDocument(const QString& requestedPath, Document* current, PictureDecoding pictures) {
   LoadingScope loading;
   DocumentFileHost& host = CurrentDocumentFileHost();
 
@@ -98,7 +98,7 @@ int16_t OpenDocument(const QString& requestedPath, Document* current) {
   SplitPath(path, title, chosenInBox ? 6 : 2);
 
   loading.setBusy();
-  const OpenedDocument opened = OpenDocumentFile(path);
+  const OpenedDocument opened = OpenDocumentFile(path, {.pictures = pictures});
   if (!opened.document) {
     if (opened.error == -2 && intoCurrent) {
       EmptyForUnreadFile(*current, title);

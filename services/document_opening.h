@@ -7,10 +7,11 @@
 #include <QString>
 #include <cstdint>
 
+#include "core/document_load_checks.h"
+
 namespace qlt {
 
 class Document;
-struct LoadFindings;
 
 // Reads the document at `path` into `current` while it is given and open in its window (the
 // user is asked first when the file is chosen in the box), else into the new document the host
@@ -21,8 +22,9 @@ struct LoadFindings;
 // document (no window is made for it; the current document read into is left without parts
 // and without a path, so that a later Save cannot write it over that file); -3 the name does
 // not end in "QLT" (any case); -10 the user cancelled, or no window was free for a new
-// document.
-int16_t OpenDocument(const QString& path, Document* current);
+// document. The pictures of image parts are decoded as `pictures` says.
+int16_t OpenDocument(const QString& path, Document* current,
+                     PictureDecoding pictures = PictureDecoding::kWithTheRead);
 
 // Messages 50, 51 and 52 for the results -1, -2 and -3 of OpenDocument; nothing otherwise.
 void ReportOpenResult(int16_t result);

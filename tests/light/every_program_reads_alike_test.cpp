@@ -9,15 +9,16 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
-#include <memory>
 
 #include "core/bar_types.h"
 #include "core/document.h"
 #include "core/globals.h"
 #include "core/page_info.h"
+#include "core/printer_query.h"
 #include "core/startup_defaults.h"
 #include "light/light_document.h"
 #include "render/document_preview.h"
+#include "render/image_part_pictures.h"
 #include "server/document_loading.h"
 #include "services/document_opening.h"
 #include "symbology/escapes/ctrl_code_table.h"
@@ -160,9 +161,14 @@ TEST(EveryProgramReadsAlike, OneFileGivesTheSameDocumentThroughEveryOpen) {
     Document preview;
     const Program programs[] = {
         {"the editor", [&](const QString& path) -> const Document* {
-           // A document named on the command line gets a window of its own.
-           if (OpenDocument(path, nullptr) != 0) return nullptr;
-           return &host.windows[0];
+           // A document named on the command line gets a window of its own, whose canvas
+           // decodes each picture before it first draws it.
+           if (OpenDocument(path, nullptr, PictureDecoding::kWhenFirstDrawn) != 0) return nullptr;
+           Document& doc = host.windows[0];
+           for (int n = 0; n <= doc.upperBound(); ++n) {
+             if (doc.part(n).iKind == PartKind::kImage) LoadMissingImagePicture(doc, static_cast<int16_t>(n), PrinterDpi());
+           }
+           return &doc;
          }},
         {"QuilletLight", [&](const QString& path) -> const Document* {
            return light::OpenDocument(lightDocument, path) == 0 ? &lightDocument : nullptr;

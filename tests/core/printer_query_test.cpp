@@ -259,8 +259,9 @@ TEST_F(PrinterQueryTest, PrintableAreaFollowsPaperAndOrientation) {
   EXPECT_EQ(PrinterDpi(), 300);
 }
 
-// A document's printer is checked on its own record: installed, it becomes current without a
-// word; missing, the user is told and the record takes the current printer.
+// A document's printer is checked on its own record: installed, it becomes current and
+// nothing is found; missing, the check names it (for the program to tell) and the record takes
+// the current printer. The check itself shows nothing.
 TEST_F(PrinterQueryTest, ADocumentsPrinterIsCheckedOnItsOwnRecord) {
   test::RecordingMessageSink sink;
   system_.add("Office", {FakePrintSystem::paper("A4", 9, 21000, 29700)});
@@ -269,16 +270,13 @@ TEST_F(PrinterQueryTest, ADocumentsPrinterIsCheckedOnItsOwnRecord) {
 
   Document doc;
   doc.pageInfo.sPriName = u"Label";
-  CheckDocPrinter(doc);
-  EXPECT_TRUE(sink.shown.empty());
+  EXPECT_EQ(CheckDocPrinter(doc), std::nullopt);
   EXPECT_EQ(Printer.deviceName, QStringLiteral("Label"));
 
   doc.pageInfo.sPriName = u"Gone";
-  CheckDocPrinter(doc);
-  ASSERT_EQ(sink.shown.size(), 2U);
-  EXPECT_TRUE(sink.shown[0].text.contains(QStringLiteral("Gone")));
-  EXPECT_EQ(sink.shown[1].number, 117);
+  EXPECT_EQ(CheckDocPrinter(doc), std::optional<QString>(QStringLiteral("Gone")));
   EXPECT_EQ(doc.pageInfo.sPriName.text(), QStringLiteral("Label"));
+  EXPECT_TRUE(sink.shown.empty());
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "core/document_file_reader.h"
-#include "core/document_save.h"
+#include "services/document_saving.h"
 #include "core/document.h"
 #include "core/embedded_files.h"
 #include "core/globals.h"

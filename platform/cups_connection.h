@@ -116,7 +116,8 @@ class CupsConnection {
   bool cancelled() const { return cancelled_; }
 
   // Why asking the scheduler `asked` (a phrase: "for the printers") failed: not running or not
-  // reachable, not answering within the timeout, or given up; empty when none of these
+  // reachable, not answering within the timeout, given up, or asked again while it was being
+  // asked for something else (from the events the wait runs); empty when none of these
   // happened and the request's own error tells.
   QString failure(const QString& asked) const;
 
@@ -133,6 +134,7 @@ class CupsConnection {
   qint64 timeout_ = 0;  // milliseconds
   bool exchanged_ = false;  // whether an exchange has run: the first counts from the opening
   bool busy_ = false;       // an exchange is under way
+  bool refusedBusy_ = false;  // the last exchange asked was refused as one was under way
   ipp_status_t lastStatus_ = IPP_STATUS_OK;
   QString lastMessage_;
   // Read by the exchange's thread while this one sets them.

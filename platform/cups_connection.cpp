@@ -147,7 +147,6 @@ bool CupsConnection::exchange(const std::function<void()>& requests) {
     settings.apply();
     requests();
     // The library's last error is the exchange thread's own.
-    lastStatus_ = cupsLastError();
     lastMessage_ = QString::fromUtf8(cupsLastErrorString());
   };
   watched.keepWaiting = &KeepWaiting;

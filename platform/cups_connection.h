@@ -88,8 +88,7 @@ class CupsConnection {
   // gives the wait up, the connection is shut, which ends the requests; they are waited for to
   // end. False when the exchange timed out or was given up, or there is no connection.
   bool exchange(const std::function<void()>& requests);
-  // The IPP status and message of the last request of the last exchange.
-  ipp_status_t lastStatus() const { return lastStatus_; }
+  // The IPP message of the last request of the last exchange.
   QString lastMessage() const { return lastMessage_; }
 
   // The destination `name` with its attributes as the CUPS client library copies them
@@ -135,7 +134,6 @@ class CupsConnection {
   bool exchanged_ = false;  // whether an exchange has run: the first counts from the opening
   bool busy_ = false;       // an exchange is under way
   bool refusedBusy_ = false;  // the last exchange asked was refused as one was under way
-  ipp_status_t lastStatus_ = IPP_STATUS_OK;
   QString lastMessage_;
   // Read by the exchange's thread while this one sets them.
   std::atomic<bool> timedOut_ = false;

@@ -391,6 +391,11 @@ TEST(LightPrint, SigkillAfterAPrintLeavesTheMovedNumbersAsARecoveryCopy) {
     const QString window = x.waitForWindow(kWindow);
     ASSERT_FALSE(window.isEmpty());
     PrintLabels(x, window, 3, QDir(pdfs).filePath(QStringLiteral("fixture.pdf")));
+    // The copy follows the job's file onto the disk: a kill before it would find nothing to keep.
+    ASSERT_TRUE(test::WaitUntil([&folders] {
+      const std::vector<KeptCopy> kept = KeptCopies(folders.config());
+      return kept.size() == 1 && kept[0].serial == QStringLiteral("SN-000004");
+    })) << "the moved serials were never kept";
     light.kill();
   }
   EXPECT_EQ(StoredSerial(fixture), QStringLiteral("SN-000001")) << "nothing written back";

@@ -29,7 +29,7 @@
 #include "bench/many_parts_document.h"
 #include "bench/private_run_folders.h"
 #include "bench/process_memory.h"
-#include "core/document_open.h"
+#include "services/document_opening.h"
 #include "core/document.h"
 #include "core/globals.h"
 #include "core/parts_list.h"
@@ -75,7 +75,7 @@ struct Editor {
 
   // Opens the document as the open command does; false when it could not be read.
   bool open(const QString& path) {
-    if (OpenDocument(path, main.openCurrentDocument()) != 0) return false;
+    if (OpenDocument(path, main.openCurrentDocument(), PictureDecoding::kWhenFirstDrawn) != 0) return false;
     ShowOpenedDocument(main);
     return CurrentDocumentForm(main) != nullptr;
   }
@@ -103,7 +103,7 @@ int OpenOnce(const QString& path) {
   const int64_t cpuBefore = ThreadCpuNanoseconds();
   QElapsedTimer clock;
   clock.start();
-  if (OpenDocument(path, editor.main.openCurrentDocument()) != 0) return 1;
+  if (OpenDocument(path, editor.main.openCurrentDocument(), PictureDecoding::kWhenFirstDrawn) != 0) return 1;
   const qint64 opened = clock.nsecsElapsed();
   const int64_t cpu = ThreadCpuNanoseconds() - cpuBefore;
   ShowOpenedDocument(editor.main);

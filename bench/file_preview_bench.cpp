@@ -27,7 +27,7 @@
 #include "bench/private_run_folders.h"
 #include "bench/process_memory.h"
 #include "core/document.h"
-#include "core/document_preview.h"
+#include "render/document_preview.h"
 #include "core/document.h"
 #include "core/globals.h"
 #include "core/page_info.h"

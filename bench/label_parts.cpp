@@ -116,8 +116,7 @@ void RecordPrinterDpi(Document& doc) { doc.pageInfo.iDPI = DocumentPrinterDpi(do
 
 bool SaveBenchDocument(Document& doc, const QString& path) {
   doc.inUse = 1;
-  doc.path = path;
-  return SaveDocument(doc, kSaveModeSave) == std::optional<int16_t>(0);
+  return WriteDocumentFile(doc, path, ExpectedOwnName(doc, path)).result == std::optional<int16_t>(0);
 }
 
 void StartDocument(Document& doc, const QString& title) {

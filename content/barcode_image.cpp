@@ -16,7 +16,8 @@ QImage MakeBarcodePicture(const PartsRec& part, const QString& data, int dpi) {
 
 int64_t BarcodePartPicturePixels(const PartsRec& part, const QString& data, int dpi) {
   if (FindBarType(part.iBarType) == nullptr) return 0;
-  const QString prepared = PrepareBarcodeData(part, data);
+  // The data MakeBarcodePicture draws: a linked part's without the separators it removes.
+  const QString prepared = BarcodeSymbolData(part, data);
   if (BarTypeHas(part.iBarType, BarCap::kLinear)) return BarcodePicturePixels(part, prepared, dpi);
   return BarTypeHas(part.iBarType, BarCap::kDataBar) ? RssPicturePixels(part, prepared, dpi) : 0;
 }

@@ -1,6 +1,7 @@
 #include "content/linked_data.h"
 
 #include "symbology/escapes/escape_notation.h"
+#include "symbology/escapes/fnc1_escape.h"
 #include "content/numbering.h"
 #include "content/parts_text.h"
 #include "symbology/bar2d_descriptor.h"
@@ -18,8 +19,6 @@
 namespace qlt {
 
 namespace {
-
-constexpr QStringView kFnc1Escape = u"@<FNC1>";
 
 int16_t ByteLength(QStringView text) { return static_cast<int16_t>(AnsiLength(text)); }
 

@@ -4,6 +4,7 @@
 
 #include "content/linked_data.h"
 #include "content/part_gs1_data.h"
+#include "content/symbol_data_text.h"
 #include "core/fixed_text.h"
 #include "core/user_language_text.h"
 
@@ -15,14 +16,6 @@ bool Links(const PartsRec& part, const QString& sourceName) {
   return part.iDataMode == DataMode::kLinked &&
          std::any_of(part.sLinkName.begin(), part.sLinkName.end(),
                      [&sourceName](const QString& entry) { return TrimNull(entry) == sourceName; });
-}
-
-QString LinkedData(const PartsRec& part) {
-  switch (part.iKind) {
-    case PartKind::kBarcode: return part.sBarLinkData;
-    case PartKind::kBar2D: return part.sBar2DLinkData;
-    default: return {};
-  }
 }
 
 }  // namespace
@@ -42,7 +35,7 @@ std::optional<LinkedGs1Fault> FindLinkedGs1Fault(PartList joined, const QString&
   for (int16_t t = 0; t < count; ++t) {
     const PartsRec& part = joined[static_cast<std::size_t>(t)];
     if (name.isEmpty() || !Links(part, name)) continue;
-    const std::optional<BarDataFault> fault = FindPartGs1Fault(part, LinkedData(part));
+    const std::optional<BarDataFault> fault = FindPartGs1Fault(part, SymbolDataText(part));
     if (!fault) continue;
     const QString linked = TrimNull(part.sPartsName);
     return LinkedGs1Fault{t, {fault->message, UserText(u"リンクしている部品「%1」: %2", u"the part \"%1\" that links it: %2")

@@ -25,4 +25,9 @@ void Document::adopt(PartRecords&& records) {
   records_ = std::move(records);
 }
 
+void Document::takePartsOf(Document& other) {
+  records_ = std::move(other.records_);
+  other.records_ = PartRecords();
+}
+
 }  // namespace qlt

@@ -77,6 +77,9 @@ class Document {
   // it held goes. Taken, not copied: records read with room for a whole document never move.
   // Throws std::bad_alloc, changing nothing, when the room for a whole document cannot be made.
   void adopt(PartRecords&& records);
+  // Takes the records of `other` (a document just read) as they are, where they are; `other` is
+  // left without parts.
+  void takePartsOf(Document& other);
 
   // Asked with the upper part number before the part list grows or takes records read
   // (GrowPartsTables, AdoptPartsTable). Tests set it to throw std::bad_alloc, as growing does

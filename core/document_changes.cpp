@@ -1,17 +1,20 @@
 #include "core/document_changes.h"
 
 #include "core/document.h"
-#include "core/document_file_host.h"
 #include "core/recovery_copies.h"
+#include "platform/service_slot.h"
 
 namespace qlt {
 
 namespace {
 
+NullChangedMarkHost nullHost;
+ServiceSlot<ChangedMarkHost> currentHost("changedMarkHost");
+
 void SetChanged(Document& doc, bool changed) {
   if (doc.changed == changed) return;
   doc.changed = changed;
-  CurrentDocumentFileHost().showChangedOf(doc, changed);
+  CurrentChangedMarkHost().showChangedOf(doc, changed);
 }
 
 }  // namespace
@@ -25,5 +28,9 @@ void MarkDocumentUnchanged(Document& doc) {
   // What a copy kept of it after a print is now in its file, or was let go with it.
   ForgetPrintedDocument(doc);
 }
+
+ChangedMarkHost& CurrentChangedMarkHost() { return currentHost.orFallback(nullHost); }
+
+ChangedMarkHost* SetChangedMarkHost(ChangedMarkHost* host) { return currentHost.replace(host); }
 
 }  // namespace qlt

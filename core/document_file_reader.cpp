@@ -35,7 +35,7 @@ bool ShiftsWithQuietZone(int16_t barType) { return BarTypeShiftsWithQuietZone(ba
 
 }  // namespace
 
-int16_t ReadDocumentContents(QIODevice& file, DocumentContents& contents) {
+int16_t ReadDocumentContents(QIODevice& file, DocumentContents& contents, const ReadContext& context) {
   if (!file.seek(0)) return -2;
   LittleEndianReader in(file);
   if (!ReadHeader(in, contents.header)) return -2;
@@ -59,7 +59,7 @@ int16_t ReadDocumentContents(QIODevice& file, DocumentContents& contents) {
   int16_t imageNo = 0;
   for (int16_t n = 0; n <= contents.header.lastPartIndex; ++n) {
     PartsRec& part = contents.parts.emplace_back();
-    if (!ReadPartRecord(in, version, part)) return -2;
+    if (!ReadPartRecord(in, version, part, context)) return -2;
     if (version < VersionGate::kDrawingOrder) part.iOrder = n;
     if (part.iKind == PartKind::kImage) part.iImageNo = imageNo++;
     if (part.iKind != PartKind::kEmpty) BringToFullSize(part, contents.header.zoom);
@@ -70,7 +70,7 @@ int16_t ReadDocumentContents(QIODevice& file, DocumentContents& contents) {
   return 0;
 }
 
-void ConvertOldBarcodeUnits(PartRecords& parts, float version, int printerDpi) {
+void ConvertOldBarcodeUnits(EditablePartList parts, float version, int printerDpi) {
   if (version >= VersionGate::kBarcodeDots || printerDpi <= 0) return;
   const auto toDots = [printerDpi](double twips) { return RoundHalfEven(twips * printerDpi / kTwipsPerInch); };
   for (PartsRec& part : parts) {
@@ -80,7 +80,7 @@ void ConvertOldBarcodeUnits(PartRecords& parts, float version, int printerDpi) {
   }
 }
 
-void ShiftOldBarcodes(PartRecords& parts, float version, int16_t pageDpi, int printerDpi) {
+void ShiftOldBarcodes(EditablePartList parts, float version, int16_t pageDpi, int printerDpi) {
   if (version >= VersionGate::kCode128Set || printerDpi <= 0) return;
   const double tenthInch = pageDpi / 10.0;
   for (PartsRec& part : parts) {

@@ -10,9 +10,11 @@
 #include <QIODevice>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "core/page_info.h"
+#include "core/parts_list.h"
 #include "core/parts_rec.h"
 
 namespace qlt {
@@ -29,6 +31,13 @@ struct DocumentHeader {
   QString comment;  // empty for documents older than 1.02
 };
 
+// What a read takes from outside the file: the CP932 byte length of barcode data once its
+// escape notation is resolved (the field content engine's ResolveEscapes); without it, the
+// data's length as written.
+struct ReadContext {
+  std::function<int16_t(const QString& data)> resolvedDataLength;
+};
+
 struct DocumentContents {
   DocumentHeader header;
   PageInfo page;
@@ -42,16 +51,16 @@ struct DocumentContents {
 // (iImageNo) in order, the drawing order of documents older than 1.04 is the part index, and
 // the text, number-range and code-set rules of the older versions are applied; nothing that
 // depends on the printer is.
-int16_t ReadDocumentContents(QIODevice& file, DocumentContents& contents);
+int16_t ReadDocumentContents(QIODevice& file, DocumentContents& contents, const ReadContext& context = {});
 
 // Documents older than 0.24 held the gap and narrow width of barcodes in twips: they become
 // whole dots of a printer of `printerDpi`.
-void ConvertOldBarcodeUnits(PartRecords& parts, float version, int printerDpi);
+void ConvertOldBarcodeUnits(EditablePartList parts, float version, int printerDpi);
 
 // Documents older than 1.08 placed 1D barcodes (all types but 3, 4, 5 and 11 to 16) by the
 // symbol's start, a quiet zone further than now: they move by ten narrow widths, at least a
 // tenth of an inch of the page's printer (`pageDpi`), converted to twips of a printer of
 // `printerDpi` at 100 %, in the direction of their rotation.
-void ShiftOldBarcodes(PartRecords& parts, float version, int16_t pageDpi, int printerDpi);
+void ShiftOldBarcodes(EditablePartList parts, float version, int16_t pageDpi, int printerDpi);
 
 }  // namespace qlt

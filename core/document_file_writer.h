@@ -15,7 +15,9 @@ class Document;
 inline constexpr QStringView kDocumentFileFilter = u"Quillet File(*.qlt)|*.qlt";
 
 // The header, page block and part records of the document, the records' geometry at its zoom
-// (PartAtFileZoom).
+// (PartAtFileZoom). Every document write goes through here (saves, recovery copies, the print-only
+// edition's write-back), so the page block's paper number is kept for later runs
+// (WithKeptPaperNumber): a number given out afresh in each run would name another medium there.
 QByteArray EncodeDocumentRecords(const Document& doc);
 
 }  // namespace qlt

@@ -3,30 +3,20 @@
 #include <QString>
 
 #include "core/document.h"
+#include "core/document_file_reader.h"
 #include "core/document_printer.h"
 #include "core/globals.h"
-#include "core/messages.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
+#include "core/parts_order.h"
 #include "core/printer_query.h"
 #include "core/startup_defaults.h"
 #include "platform/font_availability.h"
-#include "platform/message_box.h"
 #include "platform/paper_numbers.h"
 
 namespace qlt {
 
 namespace {
-
-// A box with the error icon and a text of its own, in the current language.
-void ShowDesignedFor(const QString& japanese, const QString& english) {
-  MessageRequest request;
-  request.text = LangFlag == 1 ? english : japanese;
-  request.caption = kMessageBoxCaption.toString();
-  request.icon = MessageIcon::Stop;
-  request.buttons = kButtonsOk;
-  CurrentMessageSink().show(request);
-}
 
 bool PaperTableHolds(const PaperTable& papers, int16_t paperNo) {
   for (const PaperEntry& entry : papers) {
@@ -36,23 +26,57 @@ bool PaperTableHolds(const PaperTable& papers, int16_t paperNo) {
   return false;
 }
 
+// A document designed for a paper the printer does not have by that name prints on the paper the
+// check chose in its place: the page record names that paper as the printer names it.
+void NameChosenPaper(Document& doc) {
+  PageInfo& page = doc.pageInfo;
+  const PaperTable papers = FillPaperTable(DocumentPrinterName(doc));
+  if (FindNameTable(papers, page.sPaperName.text()) != -1) return;
+  for (const PaperEntry& entry : papers) {
+    if (entry.number == 0) return;
+    if (entry.number == page.iPaperNo) {
+      page.sPaperName = entry.name;
+      return;
+    }
+  }
+}
+
 }  // namespace
 
-void CheckDocPrinter(Document& doc, const QString& fallbackPrinter) {
+LoadFindings CheckReadDocument(Document& doc, float version, const LoadOptions& options) {
+  LoadFindings found;
+  found.missingPrinter = CheckDocPrinter(doc, options.printerInPlace);
+  found.missingPaper = CheckDocPaper(doc);
+  if (options.paper == PaperNaming::kAsThePrinter) NameChosenPaper(doc);
+  const EditablePartList parts = doc.partList();
+  const int printerDpi = DocumentPrinterDpi(doc);
+  ConvertOldBarcodeUnits(parts, version, printerDpi);
+  ShiftOldBarcodes(parts, version, doc.pageInfo.iDPI, printerDpi);
+  found.fontReplaced = CheckTextPartsOnLoad(doc);
+  SetPartsOrder(doc);
+  const int16_t count = CountParts(doc.partList());
+  for (int16_t n = 0; n < count; ++n) {
+    PartsRec& part = doc.part(n);
+    // A dot-font text is sized from its dots when it is first drawn: in a document just read
+    // none has been.
+    if (part.iKind == PartKind::kText && part.iDotFont == 1) part.iRedraw = 1;
+  }
+  return found;
+}
+
+std::optional<QString> CheckDocPrinter(Document& doc, const QString& printerInPlace) {
   PageInfo& page = doc.pageInfo;
-  if (SelectDocPrinter(doc)) return;
+  if (SelectDocPrinter(doc)) return std::nullopt;
   const QString name = page.sPriName.text();
-  ShowDesignedFor(QStringLiteral("このラベルは %1 プリンタで設計されています。").arg(name),
-                  QStringLiteral("This label is designed for %1 printer.").arg(name));
-  ShowMessage(117, kButtonsOk);
-  const QString& printer = fallbackPrinter;
+  const QString printer = printerInPlace.isEmpty() ? DefaultPrinter().deviceName : printerInPlace;
   page.sPriName = printer;
   page.sPortName = GetPrinterPort(printer);
   page.iDPI = PrinterDpi(printer);
+  return name;
 }
 
 
-void CheckDocPaper(Document& doc) {
+std::optional<QString> CheckDocPaper(Document& doc) {
   PageInfo& page = doc.pageInfo;
   const QString printer = DocumentPrinterName(doc);
   const PaperTable papers = FillPaperTable(printer);
@@ -60,34 +84,32 @@ void CheckDocPaper(Document& doc) {
   const int16_t found = FindNameTable(papers, paperName);
   if (found != -1) {
     page.iPaperNo = found;
-    return;
+    return std::nullopt;
   }
-  if (PaperTableHolds(papers, page.iPaperNo)) return;
+  if (PaperTableHolds(papers, page.iPaperNo)) return std::nullopt;
   // The same medium under the printer's own name and number (a label a driver and the printer a
   // queue forwards to name differently): the document's own paper still.
   if (const std::optional<int16_t> same = OfferedPaper(printer, page.iPaperNo);
       same && PaperTableHolds(papers, *same)) {
     page.iPaperNo = *same;
-    return;
+    return std::nullopt;
   }
-  ShowDesignedFor(QStringLiteral("このラベルは用紙名 %1 で設計されています。").arg(paperName),
-                  QStringLiteral("This label is designed for  %1 type of label.").arg(paperName));
-  ShowMessage(114, kButtonsOk);
   // A label of the user size takes the printer's paper that holds it, not its default paper
   // (which may cut the label).
   if (page.iPaperNo == kUserPaperNumber) {
     if (const std::optional<int16_t> paper = PaperForUserSize(printer, UserPaperSize(page), page.iOrientation)) {
       page.iPaperNo = *paper;
-      return;
+      return paperName;
     }
   }
   page.iPaperNo = PrinterWithDefaultPaper(printer).paperSize;
+  return paperName;
 }
 
 
-void CheckTextPartsOnLoad(Document& doc) {
+bool CheckTextPartsOnLoad(Document& doc) {
   const QString& defaultFont = DefaultFontName.at(LangFlag == 1 ? 1 : 0);
-  bool reported = false;
+  bool replaced = false;
   const EditablePartList parts = doc.partList();
   const int16_t count = CountParts(parts);
   for (int16_t n = 0; n < count; ++n) {
@@ -96,13 +118,19 @@ void CheckTextPartsOnLoad(Document& doc) {
     if (part.sFontName.isEmpty()) part.sFontName = defaultFont;
     if (IsFontAvailable(part.sFontName)) continue;
     part.sFontName = defaultFont;
-    if (!reported) {
-      ShowMessage(115, kButtonsOk);
-      reported = true;
-    }
+    replaced = true;
   }
+  return replaced;
 }
 
+QString DesignedForPrinterText(const QString& printer, int language) {
+  return language == 1 ? QStringLiteral("This label is designed for %1 printer.").arg(printer)
+                       : QStringLiteral("このラベルは %1 プリンタで設計されています。").arg(printer);
+}
+
+QString DesignedForPaperText(const QString& paper, int language) {
+  return language == 1 ? QStringLiteral("This label is designed for  %1 type of label.").arg(paper)
+                       : QStringLiteral("このラベルは用紙名 %1 で設計されています。").arg(paper);
+}
 
 }  // namespace qlt
-

@@ -1,32 +1,86 @@
 #pragma once
-// The checks a document goes through after it is read: its printer and paper against the
-// printers of this machine, and the fonts of its text parts.
+// What the document model does with a document just read, before a program shows or prints it:
+// its printer and paper against the printers of this machine, the paper named as the printer
+// names it, the barcodes of old versions converted and moved for the printer, the fonts of its
+// text parts, its drawing order and its dot-font texts. The checks say what they found; the
+// program tells the user (or, the automation library, nobody).
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace qlt {
 
 class Document;
 
-// When the printer named in the document's page record is not installed: a box naming it, then
-// message 117, and the record takes the name, port and resolution of `fallbackPrinter` (the
-// program's printer for new documents, DocumentFileHost::newDocumentPrinter).
-void CheckDocPrinter(Document& doc, const QString& fallbackPrinter);
+// What the checks after a read found, for the program to tell.
+struct LoadFindings {
+  std::optional<QString> missingPrinter;  // the printer the document was designed for, not installed
+  std::optional<QString> missingPaper;    // the paper it was designed for, which the printer does not offer
+  bool fontReplaced = false;              // a text font that cannot be used here became the default font
+
+  bool operator==(const LoadFindings&) const = default;
+};
+
+// How the paper of a document read is named when the printer has it under another name than
+// the document's (found by its number, or the paper taken in its place).
+enum class PaperNaming {
+  // The page record keeps the name the document holds, so that a document read and saved
+  // unchanged is its file again (the editions and the open box).
+  kAsTheDocument,
+  // The page record names the paper as the printer names it (the automation library, which
+  // answers PaperName2 from the record and never writes the document back).
+  kAsThePrinter,
+};
+
+// When the pictures of a document's image parts are decoded from the bytes it stored.
+enum class PictureDecoding {
+  // With the read: the document is ready to be printed or answered about as it is.
+  kWithTheRead,
+  // When the part is first drawn (LoadMissingImagePicture): the editor's canvas decodes only
+  // what it shows, so that a document with many pictures opens as quickly as one without.
+  kWhenFirstDrawn,
+};
+
+// Where the programs deliberately differ in the steps after a read.
+struct LoadOptions {
+  // The printer a document takes when the printer its record names is not installed: the
+  // program's printer for new documents; empty, the print system's default printer.
+  QString printerInPlace = {};
+  PaperNaming paper = PaperNaming::kAsTheDocument;
+  PictureDecoding pictures = PictureDecoding::kWithTheRead;
+};
+
+// When the printer named in the document's page record is not installed, the record takes the
+// name, port and resolution of `printerInPlace` (the program's printer for new documents; the
+// print system's default printer when empty), and the name it held is the answer.
+std::optional<QString> CheckDocPrinter(Document& doc, const QString& printerInPlace);
 
 // Looks the record's paper name up among the papers of the document's printer
-// (DocumentPrinterName): found, the record takes its number; not found, the record keeps its paper
-// number when the printer offers it, or takes the printer's number for the same medium
-// (OfferedPaper); and when it offers no such paper, a box naming the paper, then message 114, and
-// the record takes the printer's default paper (for the user size, PaperForUserSize's paper when
-// the printer has one that holds the label).
-void CheckDocPaper(Document& doc);
+// (DocumentPrinterName): found, the record takes its number; not found, the record keeps its
+// paper number when the printer offers it, or takes the printer's number for the same medium
+// (OfferedPaper); and when it offers no such paper, the record takes the printer's default paper
+// (for the user size, PaperForUserSize's paper when the printer has one that holds the label),
+// and the paper's name is the answer.
+std::optional<QString> CheckDocPaper(Document& doc);
 
-// For every text part of the document (the current one without an argument) that is not
-// dot-font text: an empty font name
-// becomes the default font of the language; a font that cannot be used here (neither
-// installed nor one of the names the shipped font map resolves) becomes that default font too,
-// and message 115 is shown once for the document.
-void CheckTextPartsOnLoad(Document& doc);
+// For every text part of the document that is not dot-font text: an empty font name becomes
+// the default font of the language; a font that cannot be used here (neither installed nor one
+// of the names the shipped font map resolves) becomes that default font too. True when a font
+// was replaced.
+bool CheckTextPartsOnLoad(Document& doc);
+
+// The words of the boxes that tell a missing printer and paper, in `language` (0 Japanese,
+// 1 English); the programs show message 117 and 114 after them.
+QString DesignedForPrinterText(const QString& printer, int language);
+QString DesignedForPaperText(const QString& paper, int language);
+
+// A document read from a file of `version` (core/document_read.h) made ready for the
+// programs, in this order: CheckDocPrinter (with `options.printerInPlace`); CheckDocPaper; the
+// paper named as `options.paper` says; the barcodes of documents older than 0.24 converted to
+// dots, and those older than 1.08 moved (ConvertOldBarcodeUnits, ShiftOldBarcodes), at the
+// resolution of the printer the checks chose (DocumentPrinterDpi); CheckTextPartsOnLoad; the drawing order
+// made whole (SetPartsOrder); dot-font texts marked to be sized when first drawn.
+LoadFindings CheckReadDocument(Document& doc, float version, const LoadOptions& options);
 
 }  // namespace qlt

@@ -1,13 +1,14 @@
 #pragma once
-// Saving documents: one document to its file (Save and Save As), every open document at once,
-// and the message the main window shows for a failed save.
+// Writing a document to its file under a name, while the name is still the file it should be.
+// Asking the user for a name, and telling what went wrong, are the programs' (the save of
+// services/document_saving.h).
 
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 #include <optional>
-#include <span>
 
-#include "platform/file_dialogs.h"
+#include "platform/replacing_file.h"
 
 namespace qlt {
 
@@ -16,42 +17,31 @@ class Document;
 inline constexpr int16_t kSaveModeSaveAs = 0;
 inline constexpr int16_t kSaveModeSave = 1;
 
-// Writes the document in the newest layout with its embedded files. Mode 1 (Save) reuses its
-// path when it is set; mode 0 (Save As) always asks. The box
-// proposes the name of the document's file as it stands, else its title. A name not ending in
-// ".qlt" (any case) gets it, or the name of the file its folder holds with it in another case
-// (platform/file_name_extension.h). The file is written beside the old one and renamed
-// over the name (a link at the name is replaced, never its target), so a failed save leaves
-// the old file whole. A Save by the document's own name writes only while the name is still
-// the file the document was read from or last written to; a name chosen in the box, only while
-// it is still what it was when chosen (nothing, or a regular file). Otherwise nothing is
-// written: the user is told and asked where to save. 0 written; -1 the file cannot be
-// created; -2 an error while writing; nothing when the user cancelled the box.
-std::optional<int16_t> SaveDocument(Document& doc, int16_t mode);
+inline constexpr QStringView kDocumentExtension = u"qlt";
+
+// What a write of a document gave.
+struct DocumentWrite {
+  // 0 written; -1 the file cannot be created; -2 an error while writing; nothing when the name
+  // was not what it had to be: nothing was written.
+  std::optional<int16_t> result;
+  QString error;       // why it failed, in the user's language, naming the file
+  bool named = false;  // the document took the name: its path and title
+};
+
+// Writes the document in the newest layout with its embedded files under `path` while the name
+// is still what `expected` says. The document takes the name at once (its path, and the file's
+// name as its title), and once written the file's identity and information; it is then
+// unchanged, and its folder is where the boxes start next. The file is written beside the old
+// one and renamed over the name (a link at the name is replaced, never its target), so a failed
+// write leaves the old file whole.
+DocumentWrite WriteDocumentFile(Document& doc, const QString& path, const NameState& expected);
+
+// What the document's own name must still be for a Save by it: the file the document was read
+// from or last written to, when it is known by that name; else what the name is now.
+NameState ExpectedOwnName(const Document& doc, const QString& path);
 
 // The name the save boxes propose for the document: the name of its file as it stands, else its
 // title.
 QString ProposedDocumentName(const Document& doc);
-
-// A Save by the document's own name where nobody may be asked: written while the name is still
-// the document's file; nothing, with nothing written and no box, when it is not or the document
-// has no name. 0 written; -1 and -2 as SaveDocument.
-std::optional<int16_t> SaveDocumentUnasked(Document& doc);
-
-// Saves every document with SaveDocument(doc, 1); a failed one is reported with a plain box
-// naming the error, and the others are still saved.
-void SaveAllDocuments(std::span<Document* const> documents);
-
-// File dialogs whose save box shows the document being saved (its name and comment, which the
-// box may change) implement this beside FileDialogs; the save routines then hand them the
-// document.
-class DocumentSaveDialogs {
- public:
-  virtual ~DocumentSaveDialogs() = default;
-  virtual std::optional<QString> showSaveOf(const FileDialogRequest& request, Document& saved) = 0;
-};
-
-// Message 53 for a save that failed; nothing for success or a cancelled box.
-void ReportSaveResult(std::optional<int16_t> result);
 
 }  // namespace qlt

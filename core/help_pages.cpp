@@ -1,15 +1,11 @@
 #include "core/help_pages.h"
 
 #include "core/globals.h"
-#include "core/messages.h"
 #include "platform/help_viewer.h"
-#include "platform/message_box.h"
 
 namespace qlt {
 
 namespace {
-
-constexpr int16_t kHelpMissingMessage = 59;
 
 // The windows by their names; where one name serves several faces, the window names its face
 // by a key of its own ("dlgText.dotFont"). Panels inside a window come before it, so that F1
@@ -68,14 +64,14 @@ QString MessageHelpPage(int number) {
   return number < 0 ? QStringLiteral("messages.html#other") : QStringLiteral("messages.html#m%1").arg(number);
 }
 
-bool ShowHelpPage(QStringView place) {
+bool ShowHelpPage(QStringView place, const std::function<void(const QString& path)>& tellMissing) {
   const qsizetype hash = place.indexOf(u'#');
   const QStringView page = hash < 0 ? place : place.first(hash);
   const QString anchor = hash < 0 ? QString() : place.sliced(hash + 1).toString();
   const QString path = HelpFilePath(LangFlag, page);
-  // The box names the file, so that a manual left out of an installation can be found; it is
-  // shown too when the desktop has no program for web pages.
-  const auto tell = [path] { ShowMessage(kHelpMissingMessage, kButtonsOk, path); };
+  // The file is named, so that a manual left out of an installation can be found; it is told
+  // too when the desktop has no program for web pages (later, when the desktop says so).
+  const auto tell = [path, tellMissing] { tellMissing(path); };
   if (CallHtmlHelp(path, anchor, tell)) return true;
   tell();
   return false;

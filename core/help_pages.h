@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <QStringView>
+#include <cstdint>
+#include <functional>
 #include <span>
 
 namespace qlt {
@@ -29,9 +31,12 @@ QString MessageHelpPage(int number);
 inline constexpr QStringView kHelpContentsPage = u"index.html";
 inline constexpr QStringView kHelpSearchPage = u"search.html";
 
+// The message that tells a page of the manual that cannot be opened, naming its file.
+inline constexpr int16_t kHelpMissingMessage = 59;
+
 // Opens a place of the manual ("print_window.html", "messages.html#m103") in the language of
-// LangFlag. A page that is missing, or that the desktop does not open, is told with message 59
-// naming the file. True when the desktop took it.
-bool ShowHelpPage(QStringView place);
+// LangFlag. A page that is missing, or that the desktop does not open, is told by `tellMissing`
+// with the page's file (the programs show message 59 naming it). True when the desktop took it.
+bool ShowHelpPage(QStringView place, const std::function<void(const QString& path)>& tellMissing);
 
 }  // namespace qlt

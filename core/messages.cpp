@@ -39,29 +39,9 @@ MessageRequest NumberedMessage(int16_t number, int16_t buttons, const QString& d
   return request;
 }
 
-int16_t ShowMessage(int16_t number, int16_t buttons) { return ShowMessage(number, buttons, QString()); }
-
 int16_t ShowMessage(int16_t number, int16_t buttons, const QString& detail) {
   // The box sink puts a busy pointer back to normal and parents the box to the active window.
   return CurrentMessageSink().show(NumberedMessage(number, buttons, detail));
-}
-
-void ShowErrorBox(const QString& description) {
-  MessageRequest request;
-  request.text = description;
-  request.caption = QStringLiteral("Error");
-  request.icon = MessageIcon::Stop;
-  request.buttons = kButtonsOk;
-  CurrentMessageSink().show(request);
-}
-
-void ShowWarningBox(const QString& japanese, const QString& english) {
-  MessageRequest request;
-  request.text = LangFlag != 0 ? english : japanese;
-  request.caption = kMessageBoxCaption.toString();
-  request.icon = MessageIcon::Exclamation;
-  request.buttons = kButtonsOk;
-  CurrentMessageSink().show(request);
 }
 
 }  // namespace qlt

@@ -11,9 +11,6 @@
 
 namespace qlt {
 
-// The caption of every message box of the programs, numbered or built from literal text.
-inline constexpr QStringView kMessageBoxCaption = u"ORVANE KASTEL  Quillet";
-
 inline constexpr int kMessageLanguages = 2;  // 0 Japanese, 1 English
 inline constexpr int kLastMessageNumber = 400;
 inline constexpr int kMessageCells = (kLastMessageNumber + 1) * kMessageLanguages;
@@ -33,18 +30,10 @@ MessageRequest NumberedMessage(int16_t number, int16_t buttons, const QString& d
 
 // Shows message `number` in the language of LangFlag, with the icon of its number's range, and
 // returns the identifier of the button pressed, or kAnswerNone when no box could be shown.
-// `buttons` is kButtonsOk or kButtonsOkCancel. A number or language outside the table shows
-// an empty box instead of failing.
-int16_t ShowMessage(int16_t number, int16_t buttons);
-// The same with a line below the message naming what it is about (a file's path).
-int16_t ShowMessage(int16_t number, int16_t buttons, const QString& detail);
-
-// The box of a failure told by its own description: "Error" as its caption in both languages,
-// the critical-stop icon and an OK button.
-void ShowErrorBox(const QString& description);
-
-// The box of a warning in words of its own, in the language of LangFlag: the programs' caption,
-// the warning icon and an OK button.
-void ShowWarningBox(const QString& japanese, const QString& english);
+// `buttons` is kButtonsOk or kButtonsOkCancel; `detail`, when given, is a line below the message
+// naming what it is about (a file's path). A number or language outside the table shows an
+// empty box instead of failing. The table's own routine: the programs call it, the document
+// model never does.
+int16_t ShowMessage(int16_t number, int16_t buttons, const QString& detail = QString());
 
 }  // namespace qlt

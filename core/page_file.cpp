@@ -4,25 +4,11 @@
 #include <utility>
 
 #include "core/document.h"
-#include "core/globals.h"
 #include "core/page_record_file.h"
-#include "core/unwritable_name_notice.h"
-#include "platform/file_dialogs.h"
 #include "platform/regular_file.h"
 #include "platform/replacing_file.h"
 
 namespace qlt {
-
-namespace {
-
-FileDialogRequest PageFileRequest() {
-  FileDialogRequest request;
-  request.filter = kPageFileFilter.toString();
-  request.flags = kFileDialogHideReadOnly;
-  return request;
-}
-
-}  // namespace
 
 int16_t ReadPageFile(const QString& path, Document& doc) {
   PageInfo& target = doc.pageInfo;
@@ -48,22 +34,6 @@ int16_t WritePageFile(const QString& path, const Document& doc, std::optional<Na
     case ReplacingFile::Result::kFailed: break;
   }
   return -2;
-}
-
-int16_t LoadPageFile(Document& doc) {
-  const std::optional<QString> path = CurrentFileDialogs().showOpen(PageFileRequest());
-  if (!path) return -1;
-  return ReadPageFile(*path, doc);
-}
-
-int16_t SavePageFile(const Document& doc) {
-  for (;;) {
-    const std::optional<QString> path = CurrentFileDialogs().showSave(PageFileRequest());
-    if (!path) return -1;
-    const int16_t result = WritePageFile(*path, doc, NameStateOf(*path));
-    if (result != kNameNotWritten) return result;
-    TellNameNotWritten(*path);
-  }
 }
 
 }  // namespace qlt

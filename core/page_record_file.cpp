@@ -188,11 +188,6 @@ PageInfo WithKeptPaperNumber(const PageInfo& page) {
   return stored;
 }
 
-bool WritePageInfo(const Document& doc, QIODevice& file) {
-  const QByteArray bytes = EncodePageLayoutC(WithKeptPaperNumber(doc.pageInfo));
-  return file.write(bytes) == bytes.size();
-}
-
 std::optional<PageInfo> ReadPageBlock(QIODevice& file, float version) {
   if (version < kFirstWholeRecordVersion) {
     return std::nullopt;

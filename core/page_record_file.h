@@ -30,10 +30,6 @@ QByteArray EncodePageLayoutC(const PageInfo& page);
 // platform/paper_numbers.h), which a conflict with another run's numbers may change.
 PageInfo WithKeptPaperNumber(const PageInfo& page);
 
-// Writes the document's record at the device's position in the current document layout, its
-// paper number kept (WithKeptPaperNumber). False when the device took fewer bytes.
-[[nodiscard]] bool WritePageInfo(const Document& doc, QIODevice& file);
-
 // The page block at the device's position, in the layout of the document's version. Nothing on
 // a short read, for a document older than 0.13, or for counts and sizes out of bounds (as
 // DecodePageLayoutB).

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "core/bar_types.h"
-#include "core/document_load_hooks.h"
+#include "core/cp932.h"
 #include "core/document_version.h"
 #include "core/fixed_text.h"
 #include "core/record_fields.h"
@@ -251,7 +251,7 @@ void ReadTextParts(LittleEndianReader& in, float version, PartsRec& p) {
   }
 }
 
-void ReadBarcodeParts(LittleEndianReader& in, float version, PartsRec& p) {
+void ReadBarcodeParts(LittleEndianReader& in, float version, PartsRec& p, const ReadContext& context) {
   p.iBarType = in.i16();
   p.iCheckOpt = in.i16();
   p.dGap = TakeFinite(in);
@@ -282,7 +282,8 @@ void ReadBarcodeParts(LittleEndianReader& in, float version, PartsRec& p) {
       const QByteArray data = in.raw(50);
       const int16_t length = in.i16();
       p.sBarData = FixedTextPart(data, length);
-      p.iBarDataLen = CurrentDocumentLoadHooks().resolvedDataLength(p.sBarData);
+      p.iBarDataLen = context.resolvedDataLength ? context.resolvedDataLength(p.sBarData)
+                                                 : static_cast<int16_t>(AnsiLength(p.sBarData));
       break;
     }
     case DataMode::kVariable: {
@@ -381,7 +382,7 @@ void ReadOleParts(LittleEndianReader& in, PartsRec& p) { TakeBytes(in, p.abOleSp
 
 }  // namespace
 
-bool ReadPartRecord(LittleEndianReader& in, float version, PartsRec& p) {
+bool ReadPartRecord(LittleEndianReader& in, float version, PartsRec& p, const ReadContext& context) {
   p.iKind = in.i16();
   for (double* value : {&p.dPosi_X, &p.dPosi_Y, &p.dPosi_X2, &p.dPosi_Y2, &p.dPrevPosi_X, &p.dPrevPosi_Y,
                         &p.dPrevPosi_X2, &p.dPrevPosi_Y2}) {
@@ -392,7 +393,7 @@ bool ReadPartRecord(LittleEndianReader& in, float version, PartsRec& p) {
   if (!in.ok()) return false;
   switch (p.iKind) {
     case PartKind::kText: ReadTextParts(in, version, p); break;
-    case PartKind::kBarcode: ReadBarcodeParts(in, version, p); break;
+    case PartKind::kBarcode: ReadBarcodeParts(in, version, p, context); break;
     case PartKind::kImage: ReadImageParts(in, p); break;
     case PartKind::kBar2D: ReadBar2DParts(in, p); break;
     case PartKind::kLine:

@@ -6,13 +6,15 @@
 
 #include <cstdint>
 
+#include "core/document_file_reader.h"
 #include "core/little_endian_io.h"
 #include "core/parts_rec.h"
 
 namespace qlt {
 
-// Reads one record of a document of `version` into `part` (which the caller passes blank).
-// False when the record cannot be read; the reader has then failed for good.
-bool ReadPartRecord(LittleEndianReader& in, float version, PartsRec& part);
+// Reads one record of a document of `version` into `part` (which the caller passes blank), the
+// lengths of barcode data counted as `context` says. False when the record cannot be read; the
+// reader has then failed for good.
+bool ReadPartRecord(LittleEndianReader& in, float version, PartsRec& part, const ReadContext& context);
 
 }  // namespace qlt

@@ -1,16 +1,13 @@
 #include "core/parts_list.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <new>
 #include <stdexcept>
 
 #include "core/document.h"
 #include "core/fixed_text.h"
-#include "core/messages.h"
 #include "core/picture_store.h"
 #include "core/undo_redo.h"
-#include "platform/message_box.h"
 
 namespace qlt {
 
@@ -26,24 +23,12 @@ int16_t CountWhere(const Document& doc, auto&& matches) {
   return found;
 }
 
-// The box the forms runtime showed for an error it could not otherwise report: its error text,
-// an OK button and the program's own title.
-void ShowPlatformError(const QString& text) {
-  MessageRequest request;
-  request.text = text;
-  request.caption = QCoreApplication::applicationName();
-  request.buttons = kButtonsOk;
-  CurrentMessageSink().show(request);
-}
-
-// Runs `change`, which changes the part table all or nothing; false, after a box with the
-// platform's error text, when memory runs out.
+// Runs `change`, which changes the part table all or nothing; false when memory runs out.
 bool ChangePartsTable(const Document& document, int upper, auto&& change) {
   try {
     if (document.growthProbe) document.growthProbe(upper);
     change();
   } catch (const std::bad_alloc&) {
-    ShowPlatformError(QStringLiteral("Out of memory"));
     return false;
   }
   return true;
@@ -88,12 +73,9 @@ bool AdoptPartsTable(Document& doc, PartRecords&& parts) {
   return ChangePartsTable(doc, upper, [&] { doc.adopt(std::move(parts)); });
 }
 
-int16_t CheckPartsNo(Document& doc, int16_t n) {
-  if (n < 0 || n > kLastPartNo) {
-    ShowMessage(2, kButtonsOk);
-    return -1;
-  }
-  return GrowPartsTables(doc, n + 1) ? int16_t{0} : int16_t{-1};
+PartRoom CheckPartsNo(Document& doc, int16_t n) {
+  if (n < 0 || n > kLastPartNo) return PartRoom::kFull;
+  return GrowPartsTables(doc, n + 1) ? PartRoom::kFree : PartRoom::kNoMemory;
 }
 
 int16_t CountImageParts(const Document& doc) {

@@ -33,17 +33,21 @@ int16_t IsUniquePartsName(PartList parts, int16_t n, const QString& name);
 // parts 0 to 199 all hold parts.
 int16_t GetFreePartsNo(const Document& doc);
 
-// 0 when part number n may be used, after enlarging the document's list to index n + 1 when it
-// is smaller. -1 after message 2 when n is negative or above 199, and -1 after
-// a box with the platform's error text when memory runs out; nothing changes then.
-int16_t CheckPartsNo(Document& doc, int16_t n);
+// Whether a part number may be used. The caller tells the user why not: message 2 for a
+// document that can take no more parts, the platform's error text when memory ran out.
+enum class PartRoom { kFree, kFull, kNoMemory };
 
-// Enlarges the document's list so that index `upper` exists, all or nothing. False, after a box with the platform's error text, when memory runs out (the document's
-// growthProbe is asked first).
+// kFree when part number n may be used, after enlarging the document's list to index n + 1 when
+// it is smaller; kFull when n is negative or above 199; kNoMemory when memory runs out. Nothing
+// changes unless kFree.
+PartRoom CheckPartsNo(Document& doc, int16_t n);
+
+// Enlarges the document's list so that index `upper` exists, all or nothing. False when memory
+// runs out (the document's growthProbe is asked first).
 bool GrowPartsTables(Document& doc, int upper);
 
-// The records read for a document (at most 200) become its list, followed by its end, replacing what it held; taken, not copied. False, after a box with the
-// platform's error text, when memory runs out; the document is unchanged then.
+// The records read for a document (at most 200) become its list, followed by its end, replacing
+// what it held; taken, not copied. False when memory runs out; the document is unchanged then.
 bool AdoptPartsTable(Document& doc, PartRecords&& parts);
 
 // Parts of the document of kind 3 (image), kind 10 (OLE), and of data mode 1.

@@ -292,4 +292,16 @@ void RemoveThisRunsRecoveryCopies() {
   ThisRunsCopies().clear();
 }
 
+void RemoveThisRunsRecoveryCopiesBut(const RecoveryCopy& kept) {
+  std::vector<RunCopy>& copies = ThisRunsCopies();
+  for (auto at = copies.begin(); at != copies.end();) {
+    if (at->copy.copyPath == kept.copyPath) {
+      ++at;
+    } else {
+      RemoveCopyFiles(at->copy);
+      at = copies.erase(at);
+    }
+  }
+}
+
 }  // namespace qlt

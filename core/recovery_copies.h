@@ -72,4 +72,7 @@ void RemoveRecoveryCopy(const RecoveryCopy& copy);
 // Removes the copies written in this run.
 void RemoveThisRunsRecoveryCopies();
 
+// Removes the copies written in this run but `kept`, which supersedes them.
+void RemoveThisRunsRecoveryCopiesBut(const RecoveryCopy& kept);
+
 }  // namespace qlt

@@ -5,11 +5,9 @@
 
 #include "core/document.h"
 #include "core/document_changes.h"
-#include "core/messages.h"
 #include "core/parts_list.h"
 #include "core/parts_order.h"
 #include "core/undo_host.h"
-#include "platform/message_box.h"
 
 namespace qlt {
 
@@ -54,13 +52,10 @@ void DropOpenStep() {
 bool IsPartIndex(int16_t n) { return IsPartsTableNumber(n); }
 
 // Putting a part back into a list needs a free part number and a record past it for the end.
-bool CanInsertPart(Document& doc) {
+PartRoom RoomToInsertPart(Document& doc) {
   const int16_t count = CountParts(doc.partList());
-  if (count >= kMaxParts) {
-    ShowMessage(2, kButtonsOk);
-    return false;
-  }
-  return GrowPartsTables(doc, count + 1);
+  if (count >= kMaxParts) return PartRoom::kFull;
+  return GrowPartsTables(doc, count + 1) ? PartRoom::kFree : PartRoom::kNoMemory;
 }
 
 // Puts `record` at index n of the document's list, moving the parts from n on up by one, or at the
@@ -189,18 +184,20 @@ void SaveRedo(Document& doc, int16_t n, int16_t op) {
   MarkDocumentChanged(doc);
 }
 
-void DoUndo() {
+PartRoom DoUndo() {
   UndoHistory& history = SharedUndoHistory();
   DropOpenStep();
   const int recorded = RecordedSteps();
-  if (recorded <= history.undoneCount) return;
+  if (recorded <= history.undoneCount) return PartRoom::kFree;
   const int i = recorded - history.undoneCount - 1;
   UndoEntryRow& entry = history.entries[At(i)];
   Document& doc = *entry.document;
   int16_t n = entry.iPartsNo;
   const bool created = history.undoParts[At(i)].iKind == PartKind::kAbsent;
   const bool deleted = !created && entry.iOperation == UndoOp::kDelete;
-  if (deleted && !CanInsertPart(doc)) return;
+  if (deleted) {
+    if (const PartRoom room = RoomToInsertPart(doc); room != PartRoom::kFree) return room;
+  }
 
   UndoHost& host = CurrentUndoHost();
   BringToFront(doc);
@@ -238,20 +235,23 @@ void DoUndo() {
   host.refreshLinkedParts(redraw);
   host.redrawAfterEdit(redraw);
   MarkDocumentChanged(doc);
+  return PartRoom::kFree;
 }
 
-void DoRedo() {
+PartRoom DoRedo() {
   UndoHistory& history = SharedUndoHistory();
   DropOpenStep();
   const int undone = history.undoneCount;
-  if (undone <= 0) return;
+  if (undone <= 0) return PartRoom::kFree;
   const int i = RecordedSteps() - undone;
   UndoEntryRow& entry = history.entries[At(i)];
   Document& doc = *entry.document;
   int16_t n = entry.iPartsNo;
   const bool deletes = history.redoParts[At(i)].iKind == PartKind::kAbsent;
   const bool creates = !deletes && history.undoParts[At(i)].iKind == PartKind::kAbsent;
-  if (creates && !CanInsertPart(doc)) return;
+  if (creates) {
+    if (const PartRoom room = RoomToInsertPart(doc); room != PartRoom::kFree) return room;
+  }
 
   UndoHost& host = CurrentUndoHost();
   history.undoneCount = static_cast<int16_t>(undone - 1);
@@ -304,6 +304,7 @@ void DoRedo() {
     host.redrawAfterEdit(redraw);
   }
   MarkDocumentChanged(doc);
+  return PartRoom::kFree;
 }
 
 void ClearUndo() {

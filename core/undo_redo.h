@@ -2,7 +2,7 @@
 // One undo history of at most ten steps for all open documents together. A step records one
 // part of one document: its whole record before a change and after it. Commands record one
 // step per part they change (one that would record more than the history holds asks first,
-// core/undo_reach.h); Undo and Redo replay one step at a time in the step's document,
+// editor/commands/undo_reach.h); Undo and Redo replay one step at a time in the step's document,
 // bringing its window to the front first. A step names its document by its address, so a
 // document's steps are forgotten before it goes.
 
@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/parts_list.h"
 #include "core/parts_rec.h"
 
 namespace qlt {
@@ -88,11 +89,14 @@ void SaveUndo(Document& doc, int16_t n, int16_t op);
 // open step nothing happens.
 void SaveRedo(Document& doc, int16_t n, int16_t op);
 
-// Undoes the newest step that is not undone; nothing when none is left.
-void DoUndo();
+// Undoes the newest step that is not undone; nothing when none is left. kFull or kNoMemory,
+// and nothing done, when the step's part cannot be put back into its document (the caller says
+// why); kFree otherwise.
+PartRoom DoUndo();
 
-// Redoes the most recently undone step; nothing when none is undone.
-void DoRedo();
+// Redoes the most recently undone step; nothing when none is undone. kFull or kNoMemory as
+// DoUndo.
+PartRoom DoRedo();
 
 // Forgets every step and disables both tools.
 void ClearUndo();

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "symbology/escapes/escape_notation.h"
+#include "symbology/escapes/fnc1_escape.h"
 #include "content/linked_data.h"
 #include "content/parts_text.h"
 #include "symbology/bar_type_descriptor.h"
@@ -32,7 +33,6 @@ namespace {
 
 constexpr int kLinkTabs = kLinkEntries;
 constexpr int16_t kRenameLinkSourceMessage = 112;
-constexpr QStringView kFnc1 = u"@<FNC1>";
 
 int16_t BoxNumber(const QLineEdit* box) { return ToInt16(Val(box->text())); }
 
@@ -388,13 +388,13 @@ void LinkFrame::JoinLinkData() {
     int16_t lines = 0;
     GetPartsText(doc.partList(), row.iSrcNo, sourceData, bytes, lines, PartsTextPurpose::kPrint, 0);
     if (EndsWithFnc1(BarTypeOf(host_.barTypeText()), host_.codeSetIndex(), source, sourceData)) {
-      joined += kFnc1;
+      joined += kFnc1Escape;
     }
     human += row.sHrText.isEmpty() ? row.sCopyText : row.sHrText;
     lastFromGs1 = source.bGs1 == 1;
   }
   host_.setHumanReadable(human);
-  if (lastFromGs1 && joined.endsWith(kFnc1)) joined.chop(kFnc1.size());
+  if (lastFromGs1 && joined.endsWith(kFnc1Escape)) joined.chop(kFnc1Escape.size());
   host_.setJoinedData(joined);
 }
 

@@ -7,19 +7,17 @@
 #include "content/linked_data.h"
 #include "core/document.h"
 #include "core/linked_parts.h"
-#include "core/messages.h"
 #include "core/parts_list.h"
 #include "core/parts_order.h"
 #include "core/undo_redo.h"
 #include "dialogs/document_window.h"
-#include "platform/message_box.h"
+#include "dialogs/part_room.h"
 
 namespace qlt {
 
 namespace {
 
 constexpr int16_t kFlagged = -1;
-constexpr int16_t kNoMorePartsMessage = 2;
 
 // Every part of the document, from 0 to the end marker.
 template <typename Visit>
@@ -34,10 +32,10 @@ int16_t PartSlotForOk(Document& doc, int16_t iPartsNum) {
   const int16_t partNo = GetFreePartsNo(doc);
   // A full list has no slot at all.
   if (partNo < 0) {
-    ShowMessage(kNoMorePartsMessage, kButtonsOk);
+    TellPartRoom(PartRoom::kFull);
     return -1;
   }
-  return CheckPartsNo(doc, static_cast<int16_t>(partNo + 1)) == -1 ? int16_t{-1} : partNo;
+  return HasRoomForPart(doc, static_cast<int16_t>(partNo + 1)) ? partNo : int16_t{-1};
 }
 
 void CommitDataPart(QDialog& dialog, Document& doc, int16_t partNo, int16_t iPartsNum, int16_t deleteLinkedFlag, bool linkSource,

@@ -10,11 +10,12 @@
 #include <functional>
 #include <vector>
 
-#include "core/document_open.h"
-#include "core/document_save.h"
+#include "services/document_opening.h"
+#include "services/document_saving.h"
 #include "core/document.h"
 #include "core/globals.h"
 #include "core/help_pages.h"
+#include "services/manual_pages.h"
 #include "core/messages.h"
 #include "core/parts_list.h"
 #include "core/path_parts.h"
@@ -28,6 +29,7 @@
 #include "dialogs/control_code_dialog.h"
 #include "dialogs/modal_runner.h"
 #include "dialogs/part_dialogs.h"
+#include "dialogs/part_room.h"
 #include "editor/document_form.h"
 #include "editor/edit_command_hooks.h"
 #include "editor/editor_hosts.h"
@@ -55,7 +57,7 @@ using Command = std::function<void(MainWindow&, bool checked)>;
 const QString kDefaultWebPage = QStringLiteral("https://www.orvanekastel.example/");
 
 void FileOpen(MainWindow& main) {
-  const int16_t result = OpenDocument(QString(), main.openCurrentDocument());
+  const int16_t result = OpenDocument(QString(), main.openCurrentDocument(), PictureDecoding::kWhenFirstDrawn);
   if (result != 0) {
     ReportOpenResult(result);
     return;
@@ -243,8 +245,8 @@ const QHash<QString, Command>& Commands() {
       {QStringLiteral("mnuLinkAccess"), Plain(LinkData)},
       {QStringLiteral("mnuLinkExcel"), Plain(LinkData)},
       // Edit.
-      {QStringLiteral("miEditUndo"), [](MainWindow&, bool) { DoUndo(); }},
-      {QStringLiteral("miEditRedo"), [](MainWindow&, bool) { DoRedo(); }},
+      {QStringLiteral("miEditUndo"), [](MainWindow&, bool) { TellPartRoom(DoUndo()); }},
+      {QStringLiteral("miEditRedo"), [](MainWindow&, bool) { TellPartRoom(DoRedo()); }},
       {QStringLiteral("miEditCut"), OnWindow(&E::CopyCutParts, 1)},
       {QStringLiteral("miEditCopy"), OnWindow(&E::CopyCutParts, 0)},
       {QStringLiteral("miEditPaste"), OnWindow(&E::PasteParts, 0)},
@@ -283,8 +285,8 @@ const QHash<QString, Command>& Commands() {
       {QStringLiteral("miToolOption"), Plain(ToolOption)},
       {QStringLiteral("miWCascade"), [](MainWindow& main, bool) { CascadeWindows(*main.workspace()); }},
       {QStringLiteral("miWTile"), [](MainWindow& main, bool) { TileHorizontally(*main.workspace()); }},
-      {QStringLiteral("miHTopics"), [](MainWindow&, bool) { ShowHelpPage(kHelpContentsPage); }},
-      {QStringLiteral("miHContents"), [](MainWindow&, bool) { ShowHelpPage(kHelpSearchPage); }},
+      {QStringLiteral("miHTopics"), [](MainWindow&, bool) { OpenManualPage(kHelpContentsPage); }},
+      {QStringLiteral("miHContents"), [](MainWindow&, bool) { OpenManualPage(kHelpSearchPage); }},
       {QStringLiteral("miHAbout"), Plain(HelpAbout)},
       {QStringLiteral("miHWeb"), Plain(HelpWeb)},
       // Text format.

@@ -8,7 +8,7 @@
 #include "core/document.h"
 #include "core/globals.h"
 #include "core/parts_list.h"
-#include "core/undo_reach.h"
+#include "editor/commands/undo_reach.h"
 #include "core/undo_redo.h"
 #include "editor/canvas_marks.h"
 #include "editor/document_form.h"

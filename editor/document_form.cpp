@@ -11,10 +11,11 @@
 
 #include "content/linked_data.h"
 #include "core/document_changes.h"
-#include "core/unsaved_changes.h"
+#include "services/unsaved_changes.h"
 #include "core/document.h"
 #include "core/globals.h"
 #include "core/help_pages.h"
+#include "services/manual_pages.h"
 #include "core/messages.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
@@ -39,6 +40,7 @@
 #include "editor/status_texts.h"
 #include "editor/window_arrangement.h"
 #include "dialogs/part_dialogs.h"
+#include "dialogs/part_room.h"
 #include "platform/message_box.h"
 #include "platform/screen_metrics.h"
 #include "print/widgets/direction_arrow.h"
@@ -607,8 +609,8 @@ void DocumentForm::DblClick() {
 }
 
 void DocumentForm::KeyDown(int16_t keyCode, int16_t shift) {
-  if (keyCode == kKeyF1) ShowHelpPage(HelpPageOfWidget(this));
-  if (keyCode == kKeyF4) DoRedo();
+  if (keyCode == kKeyF1) OpenManualPage(HelpPageOfWidget(this));
+  if (keyCode == kKeyF4) TellPartRoom(DoRedo());
   if (keyCode == kKeyEscape) cancelDrawing();
   if (keyCode == kKeyDelete) RunEditCommand(EditCommandTable().DeleteParts, *this);
   if (shift == ShiftState::kShift) input_.shiftKeyFlag = -1;
@@ -619,7 +621,7 @@ void DocumentForm::KeyDown(int16_t keyCode, int16_t shift) {
     case 'C': RunEditCommand(EditCommandTable().CopyCutParts, *this, int16_t{0}); break;
     case 'X': RunEditCommand(EditCommandTable().CopyCutParts, *this, int16_t{1}); break;
     case 'V': RunEditCommand(EditCommandTable().PasteParts, *this, int16_t{0}); break;
-    case 'Z': DoUndo(); break;
+    case 'Z': TellPartRoom(DoUndo()); break;
     case 'A': StartAllSelect(); break;
     case 'T': StartNewPartsDisp(*this, PartKind::kText, 0); break;
     case 'E': StartNewPartsDisp(*this, PartKind::kText, 1); break;
@@ -647,7 +649,7 @@ void DocumentForm::StartDrawParts(int16_t iParts) {
     return;
   }
   // A full document is refused before the undo step, so that the refusal leaves no step behind.
-  if (CheckPartsNo(document(), n < 0 ? int16_t{kMaxParts} : static_cast<int16_t>(n + 1)) != 0) return;
+  if (!HasRoomForPart(document(), n < 0 ? int16_t{kMaxParts} : static_cast<int16_t>(n + 1))) return;
   SaveUndo(document(), n, 0);
   PartsRec& part = document().part(n);
   part.iKind = iParts;

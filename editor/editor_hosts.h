@@ -5,10 +5,11 @@
 // document, and the canvas of the current document's window: its size, its redraw and
 // its selection marks.
 
-#include "core/document_file_host.h"
+#include "core/document_changes.h"
 #include "core/undo_host.h"
 #include "print/page_setup_host.h"
 #include "print/print_window_host.h"
+#include "render/document_file_host.h"
 
 namespace qlt {
 
@@ -18,7 +19,8 @@ class MainWindow;
 // The document window the tools act on (MainWindow::currentDocument); null when there is none.
 DocumentForm* CurrentDocumentForm(MainWindow& main);
 
-class EditorDocumentFileHost : public DocumentFileHost {
+// The windows around opening and saving a document, and the mark of its changes in its caption.
+class EditorDocumentFileHost : public DocumentFileHost, public ChangedMarkHost {
  public:
   explicit EditorDocumentFileHost(MainWindow& main) : main_(main) {}
   void setBusy(bool busy) override;

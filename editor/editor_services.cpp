@@ -8,19 +8,21 @@
 #include "editor/shell_dialogs/custom_file_dialogs.h"
 #include "platform/widgets/file_dialog_boxes.h"
 #include "platform/widgets/message_box_dialog.h"
+#include "services/manual_pages.h"
 #include "services/program_services.h"
 
 namespace qlt {
 
 struct EditorServices::Installed {
   explicit Installed(MainWindow& main) : documentFiles(main), pageSetup(main), printWindow(main), undo(main) {
-    // The printers, the text engine, the content engine's load hooks and the dialogs' runner,
-    // palette and data editor are those of every program; the part dialogs draw on the active
-    // document window, which installs itself when it is activated.
+    // The printers, the text engine and the dialogs' runner, palette and data editor are those
+    // of every program; the part dialogs draw on the active document window, which installs
+    // itself when it is activated.
     ProgramServices services = windowless.set();
     services.messages = &messages;
     services.fileDialogs = &documentFileDialogs;
     services.documentFileHost = &documentFiles;
+    services.changedMarkHost = &documentFiles;
     services.pageSetupHost = &pageSetup;
     services.printWindowHost = &printWindow;
     services.undoHost = &undo;
@@ -40,7 +42,7 @@ struct EditorServices::Installed {
   EditorPageSetupHost pageSetup;
   EditorPrintWindowHost printWindow;
   EditorUndoHost undo;
-  HelpKey helpKey;
+  HelpKey helpKey{TellManualPageMissing};
   ChoiceKeys choiceKeys;
   ProgramServices previous;
 };

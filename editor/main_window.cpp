@@ -10,7 +10,7 @@
 #include <QToolBar>
 
 #include "core/document_changes.h"
-#include "core/document_open.h"
+#include "services/document_opening.h"
 #include "core/document.h"
 #include "core/document_version.h"
 #include "core/globals.h"
@@ -101,7 +101,7 @@ void MainWindow::Load(const QString& commandLine) {
   InitBarCombos();
   SetMenuEnabled(*bar_, 0, nullptr);
   if (!commandLine.isEmpty()) {
-    const int16_t result = OpenDocument(NamedDocumentPath(commandLine), openCurrentDocument());
+    const int16_t result = OpenDocument(NamedDocumentPath(commandLine), openCurrentDocument(), PictureDecoding::kWhenFirstDrawn);
     ReportOpenResult(result);
     if (result == 0) ShowOpenedDocument(*this);
   }
@@ -122,7 +122,7 @@ void MainWindow::OpenDesktopDocument(const QString& path) {
     }
   }
   DocumentForm* made = newWindow ? NewDocument(false) : nullptr;
-  const int16_t result = OpenDocument(NamedDocumentPath(path), openCurrentDocument());
+  const int16_t result = OpenDocument(NamedDocumentPath(path), openCurrentDocument(), PictureDecoding::kWhenFirstDrawn);
   ReportOpenResult(result);
   if (result == 0) {
     ShowOpenedDocument(*this);

@@ -1,10 +1,10 @@
 #include "editor/recovered_documents.h"
 
 #include "core/document_changes.h"
-#include "core/document_file_host.h"
+#include "render/document_file_host.h"
 #include "core/document_folders.h"
-#include "core/document_open.h"
-#include "core/document_save.h"
+#include "services/document_opening.h"
+#include "services/document_saving.h"
 #include "core/document.h"
 #include "core/globals.h"
 #include "core/messages.h"
@@ -41,7 +41,7 @@ DocumentForm* OpenRecovered(MainWindow& main, const RecoveryCopy& copy) {
   // Reading the copy is no opening of a document by the user: the folder the save box starts
   // in stays the one the document's own file or the user's last choice gives.
   const QString startFolder = copy.documentPath.isEmpty() ? DocumentSaveFolder(doc) : copy.documentPath;
-  const int16_t result = OpenDocument(copy.copyPath, &doc);
+  const int16_t result = OpenDocument(copy.copyPath, &doc, PictureDecoding::kWhenFirstDrawn);
   if (result != 0) {
     ReportOpenResult(result);
     return nullptr;

@@ -1,7 +1,7 @@
 #include "editor/session_end.h"
 
 #include "core/recovery_copies.h"
-#include "core/unsaved_changes.h"
+#include "services/unsaved_changes.h"
 #include "editor/main_window.h"
 #include "editor/shut_down.h"
 #include "print/widgets/print_window.h"

@@ -8,7 +8,7 @@
 #include "core/recovery_copies.h"
 #include "core/settings_values.h"
 #include "core/temp_files.h"
-#include "core/unsaved_changes.h"
+#include "services/unsaved_changes.h"
 #include "platform/message_box.h"
 
 namespace qlt {

@@ -1,8 +1,7 @@
 #pragma once
 // Opening and writing back the one document of the print-only edition, with the document
-// routines every program shares. The edition has no document window: the parts' texts are
-// brought up to date at once and every image part's picture is loaded onto the tools form while
-// the document opens.
+// routines every program shares. The edition has no document window: the document is the
+// window's own, and every file is read into it.
 
 #include <QString>
 #include <cstdint>
@@ -15,9 +14,10 @@ class Document;
 namespace qlt::light {
 
 // Reads the document at `path` (an empty path asks the user) into `doc`, with the results of
-// the shared OpenDocument: 0 loaded, -1 missing or unopenable, -2 unreadable, -3 not a ".qlt"
-// name, -10 cancelled. A result other than 0 and -2 leaves the document that was open, its
-// path and its title as they were; after -2 the document is empty and has no path.
+// the editions' OpenDocument (services/document_opening.h): 0 loaded, -1 missing or
+// unopenable, -2 unreadable, -3 not a ".qlt" name, -10 cancelled. A result other than 0 and -2
+// leaves the document that was open, its path and its title as they were; after -2 the
+// document is empty and has no path.
 int16_t OpenDocument(Document& doc, const QString& path);
 
 // Whether `doc` was read from a file, to be written back to it.

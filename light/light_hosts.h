@@ -3,7 +3,7 @@
 // edition, which has one document and no document window: no selection, captions or canvas to
 // keep; the pictures of image and OLE parts on the tools form.
 
-#include "core/document_file_host.h"
+#include "render/document_file_host.h"
 #include "light/tools_form.h"
 #include "print/print_window_host.h"
 

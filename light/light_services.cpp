@@ -6,6 +6,7 @@
 #include "light/light_hosts.h"
 #include "platform/widgets/file_dialog_boxes.h"
 #include "platform/widgets/message_box_dialog.h"
+#include "services/manual_pages.h"
 #include "services/program_services.h"
 
 namespace qlt::light {
@@ -28,7 +29,7 @@ struct LightServices::Installed {
   FileDialogBoxes boxes;
   DocumentDialogs fileDialogs{boxes};
   LightDocumentFileHost documentFiles;
-  HelpKey helpKey;
+  HelpKey helpKey{TellManualPageMissing};
   ChoiceKeys choiceKeys;
   ProgramServices previous;
 };

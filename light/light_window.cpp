@@ -13,10 +13,11 @@
 #include <QTableWidget>
 #include <QTimer>
 
-#include "core/document_open.h"
+#include "services/document_opening.h"
 #include "core/document_version.h"
 #include "core/globals.h"
 #include "core/help_pages.h"
+#include "services/manual_pages.h"
 #include "core/messages.h"
 #include "core/page_info.h"
 #include "core/path_parts.h"
@@ -138,9 +139,9 @@ void LightWindow::PrintBarToolClick(const QString& tool) {
   } else if (tool == u"miToolOption") {
     showOptions();
   } else if (tool == u"miHTopics") {
-    ShowHelpPage(kHelpContentsPage);
+    OpenManualPage(kHelpContentsPage);
   } else if (tool == u"miHContents") {
-    ShowHelpPage(kHelpSearchPage);
+    OpenManualPage(kHelpSearchPage);
   } else if (tool == u"miHAbout") {
     AboutDialog about(this);
     RunModal(about);
@@ -220,7 +221,7 @@ void LightWindow::done(int result) {
 
 void LightWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1) {
-    ShowHelpPage(HelpPageOfWidget(this));
+    OpenManualPage(HelpPageOfWidget(this));
     return;
   }
   PrintWindow::keyPressEvent(event);

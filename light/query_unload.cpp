@@ -21,8 +21,9 @@ bool QueryUnload(Document& doc, const QString& dialogFileName) {
 }
 
 void WriteBack(Document& doc, const QString& dialogFileName, bool askable) {
-  // A copy kept by an earlier write-back of this run is superseded by this one.
-  RemoveThisRunsRecoveryCopies();
+  // The copies kept earlier in this run (after a print, or by an earlier write-back) hold the
+  // numbers the prints moved on: they go only once what supersedes them is on the disk, so that a
+  // crash in between loses nothing, and stay when nothing could.
   if (HasDocumentToWrite(doc) && (askable ? SaveDocument(doc) : SaveDocumentUnasked(doc).value_or(-1)) != 0) {
     if (askable) {
       ShowMessage(53, kButtonsOk);
@@ -32,7 +33,10 @@ void WriteBack(Document& doc, const QString& dialogFileName, bool askable) {
     // What its prints moved on is kept beside the settings, for the editor's next start to offer.
     if (const std::optional<RecoveryCopy> copy = WriteRecoveryCopy(doc)) {
       std::fprintf(stderr, "QuilletLight: %s is kept as %s\n", qPrintable(doc.title), qPrintable(copy->copyPath));
+      RemoveThisRunsRecoveryCopiesBut(*copy);
     }
+  } else {
+    RemoveThisRunsRecoveryCopies();
   }
   // A setting that cannot be written is lost; the others and the clean-up still follow.
   WriteSettingText(kSettingLanguage.name, QString::number(LangFlag));

@@ -70,9 +70,13 @@ struct ClientSettings {
 struct Opening {
   std::mutex mutex;
   http_t* http = nullptr;
-  int cancel = 0;
+  // Read by the library on the opening's thread while the waiting thread may set it: atomic,
+  // and of an int's layout, as the library takes it.
+  std::atomic<int> cancel = 0;
   bool abandoned = false;
 };
+static_assert(sizeof(std::atomic<int>) == sizeof(int) && alignof(std::atomic<int>) == alignof(int) &&
+              std::atomic<int>::is_always_lock_free);
 
 // The stop hook, asked on the waiting thread at every poll.
 bool KeepWaiting() {
@@ -102,7 +106,7 @@ void CupsConnection::connect(const QByteArray& host, int port, http_encryption_t
   watched.work = [opening, host, port, encryption, timeout = timeout_, settings = ClientSettings()] {
     settings.apply();
     http_t* http = httpConnect2(host.constData(), port, nullptr, AF_UNSPEC, encryption, 1, static_cast<int>(timeout),
-                                &opening->cancel);
+                                reinterpret_cast<int*>(&opening->cancel));
     const std::lock_guard lock(opening->mutex);
     if (opening->abandoned) {
       if (http != nullptr) httpClose(http);
@@ -115,7 +119,7 @@ void CupsConnection::connect(const QByteArray& host, int port, http_encryption_t
   const std::lock_guard lock(opening->mutex);
   if (end != WaitEnd::kDone) {
     opening->abandoned = true;
-    opening->cancel = 1;
+    opening->cancel.store(1);
     if (end == WaitEnd::kGivenUp) {
       cancelled_ = true;
     } else {
@@ -130,6 +134,9 @@ void CupsConnection::connect(const QByteArray& host, int port, http_encryption_t
 }
 
 bool CupsConnection::exchange(const std::function<void()>& requests) {
+  // Asked again from the wait hook's events while an exchange on it is under way: the second
+  // cannot share the connection.
+  refusedBusy_ = busy_;
   if (http_ == nullptr || gaveUp() || busy_) return false;
   // The first exchange is the one the connection was opened for: its time counts from then.
   const qint64 deadline = (exchanged_ ? clock_.elapsed() : 0) + timeout_;
@@ -140,13 +147,14 @@ bool CupsConnection::exchange(const std::function<void()>& requests) {
     settings.apply();
     requests();
     // The library's last error is the exchange thread's own.
-    lastStatus_ = cupsLastError();
     lastMessage_ = QString::fromUtf8(cupsLastErrorString());
   };
   watched.keepWaiting = &KeepWaiting;
   watched.interrupt = [this](WaitEnd end) { shut(end); };
   const WaitEnd end = WaitForWork(std::move(watched), clock_, deadline, kPollMilliseconds);
   busy_ = false;
+  // What was refused meanwhile was the nested caller's to tell.
+  refusedBusy_ = false;
   return end == WaitEnd::kDone;
 }
 
@@ -170,15 +178,18 @@ CupsConnection::~CupsConnection() {
 std::shared_ptr<CupsConnection> CupsConnection::kept(const QString& server) {
   thread_local QHash<QString, std::shared_ptr<CupsConnection>> connections;
   // The server the environment names may change (cupsSetServer): it is kept by its name.
-  std::shared_ptr<CupsConnection>& connection =
-      connections[server.isEmpty() ? QString::fromLocal8Bit(cupsServer()) : server];
-  if (connection && connection->busy_) return std::make_shared<CupsConnection>(server);
-  if (!connection || connection->http_ == nullptr || connection->gaveUp()) {
-    connection = std::make_shared<CupsConnection>(server);
-  } else {
-    connection->timeout_ = PrintServerTimeoutSeconds() * qint64{1000};
+  const QString key = server.isEmpty() ? QString::fromLocal8Bit(cupsServer()) : server;
+  const std::shared_ptr<CupsConnection> known = connections.value(key);
+  if (known && known->busy_) return std::make_shared<CupsConnection>(server);
+  if (known && known->http_ != nullptr && !known->gaveUp()) {
+    known->timeout_ = PrintServerTimeoutSeconds() * qint64{1000};
+    return known;
   }
-  return connection;
+  // Opening waits with the wait hook, which may run events that ask for connections too: the
+  // table is changed only once the new one is open.
+  auto opened = std::make_shared<CupsConnection>(server);
+  connections.insert(key, opened);
+  return opened;
 }
 
 CupsConnection::QueueAnswer::~QueueAnswer() {
@@ -214,6 +225,10 @@ QString CupsConnection::failure(const QString& asked) const {
         .arg(serverName_)
         .arg(timeout_ / 1000)
         .arg(asked);
+  }
+  if (refusedBusy_) {
+    return QStringLiteral("The print server \"%1\" was still being asked for something else (asked %2).")
+        .arg(serverName_, asked);
   }
   // A scheduler that went away after the connection was made refuses the reconnection.
   if (http_ == nullptr || (httpError(http_) != 0 && httpError(http_) != ETIMEDOUT)) {

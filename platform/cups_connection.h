@@ -88,8 +88,7 @@ class CupsConnection {
   // gives the wait up, the connection is shut, which ends the requests; they are waited for to
   // end. False when the exchange timed out or was given up, or there is no connection.
   bool exchange(const std::function<void()>& requests);
-  // The IPP status and message of the last request of the last exchange.
-  ipp_status_t lastStatus() const { return lastStatus_; }
+  // The IPP message of the last request of the last exchange.
   QString lastMessage() const { return lastMessage_; }
 
   // The destination `name` with its attributes as the CUPS client library copies them
@@ -116,7 +115,8 @@ class CupsConnection {
   bool cancelled() const { return cancelled_; }
 
   // Why asking the scheduler `asked` (a phrase: "for the printers") failed: not running or not
-  // reachable, not answering within the timeout, or given up; empty when none of these
+  // reachable, not answering within the timeout, given up, or asked again while it was being
+  // asked for something else (from the events the wait runs); empty when none of these
   // happened and the request's own error tells.
   QString failure(const QString& asked) const;
 
@@ -133,7 +133,7 @@ class CupsConnection {
   qint64 timeout_ = 0;  // milliseconds
   bool exchanged_ = false;  // whether an exchange has run: the first counts from the opening
   bool busy_ = false;       // an exchange is under way
-  ipp_status_t lastStatus_ = IPP_STATUS_OK;
+  bool refusedBusy_ = false;  // the last exchange asked was refused as one was under way
   QString lastMessage_;
   // Read by the exchange's thread while this one sets them.
   std::atomic<bool> timedOut_ = false;

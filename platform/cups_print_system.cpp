@@ -308,8 +308,10 @@ PrinterCapabilities CupsPrintSystem::destCapabilities(http_t* http, cups_dest_t*
   MediaNumbers numbers;
   QSet<int16_t> listed;
   const int count = cupsGetDestMediaCount(http, dest, info, CUPS_MEDIA_FLAGS_DEFAULT);
-  // The first media the queue lists are all a paper list shows.
-  for (int i = 0; i < count && result.papers.size() < kMostMediaOfAPrinter; ++i) {
+  // Every medium of a driver on this machine, however many: a document on any of them prints.
+  // What a paper list shows is bounded where it is filled, what a far printer answers where it
+  // is read.
+  for (int i = 0; i < count; ++i) {
     cups_size_t size{};
     if (!cupsGetDestMediaByIndex(http, dest, info, i, CUPS_MEDIA_FLAGS_DEFAULT, &size)) continue;
     const bool borderless = size.left == 0 && size.right == 0 && size.top == 0 && size.bottom == 0;

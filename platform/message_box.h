@@ -4,9 +4,13 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <cstdint>
 
 namespace qlt {
+
+// The caption of every message box of the programs, numbered or built from literal text.
+inline constexpr QStringView kMessageBoxCaption = u"ORVANE KASTEL  Quillet";
 
 // Icon codes as the message routines choose them (the values of the Windows style bits).
 enum class MessageIcon : int16_t {
@@ -65,5 +69,16 @@ MessageSink& CurrentMessageSink();
 // Installs a sink (nullptr restores the silent one) and returns the one it replaces.
 // The caller keeps ownership.
 MessageSink* SetMessageSink(MessageSink* sink);
+
+// A box of the programs' caption in words of its own; the identifier of the button pressed.
+int16_t ShowTextBox(const QString& text, MessageIcon icon, int16_t buttons);
+
+// The box of a failure told by its own description: "Error" as its caption in both languages,
+// the critical-stop icon and an OK button.
+void ShowErrorBox(const QString& description);
+
+// The box of a warning in words of its own: the programs' caption, the warning icon and an OK
+// button.
+void ShowWarningBox(const QString& text);
 
 }  // namespace qlt

@@ -25,8 +25,8 @@ namespace qlt {
 inline constexpr int16_t kUserPaperNumber = 256;
 inline constexpr int16_t kFirstMediaNumber = 257;
 
-// The most media taken from one printer's list: what a paper list can show (the paper table's
-// 200 rows). A printer that lists more offers the first of them.
+// The most media a paper list shows (the paper table's 200 rows), and taken from what a far
+// printer answers, which offers the first of them. A driver on this machine offers all it lists.
 inline constexpr int kMostMediaOfAPrinter = 200;
 // The most media kept in the settings; beyond them a number holds for its run only.
 inline constexpr int kMostKeptMedia = 1000;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace qlt {
 
@@ -18,7 +19,61 @@ struct Progress {
   bool done = false;
 };
 
+// Work left running, kept to be waited for rather than detached: no thread may run this code
+// after the library holding it is unloaded or the program has ended.
+class LeftWork {
+ public:
+  static LeftWork& instance() {
+    static LeftWork left;
+    return left;
+  }
+  LeftWork(const LeftWork&) = delete;
+  LeftWork& operator=(const LeftWork&) = delete;
+  ~LeftWork() { endAll(); }
+
+  void add(std::thread worker, std::shared_ptr<Progress> progress) {
+    const std::lock_guard lock(mutex_);
+    // Those that ended meanwhile are waited for now, so that the list does not grow.
+    for (auto at = left_.begin(); at != left_.end();) {
+      if (ended(*at->progress)) {
+        at->worker.join();
+        at = left_.erase(at);
+      } else {
+        ++at;
+      }
+    }
+    left_.push_back(Left{std::move(worker), std::move(progress)});
+  }
+
+  void endAll() {
+    std::vector<Left> left;
+    {
+      const std::lock_guard lock(mutex_);
+      left.swap(left_);
+    }
+    for (Left& work : left) work.worker.join();
+  }
+
+ private:
+  LeftWork() = default;
+
+  struct Left {
+    std::thread worker;
+    std::shared_ptr<Progress> progress;
+  };
+
+  static bool ended(Progress& progress) {
+    const std::lock_guard lock(progress.mutex);
+    return progress.done;
+  }
+
+  std::mutex mutex_;
+  std::vector<Left> left_;
+};
+
 }  // namespace
+
+void EndLeftWork() { LeftWork::instance().endAll(); }
 
 WaitEnd WaitForWork(WatchedWork watched, const QElapsedTimer& clock, qint64 deadline, qint64 pollMilliseconds) {
   auto progress = std::make_shared<Progress>();
@@ -53,7 +108,7 @@ WaitEnd WaitForWork(WatchedWork watched, const QElapsedTimer& clock, qint64 dead
     if (ended) {
       worker.join();
     } else {
-      worker.detach();
+      LeftWork::instance().add(std::move(worker), progress);
     }
     return end;
   }

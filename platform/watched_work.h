@@ -28,4 +28,9 @@ struct WatchedWork {
 // answers false, looking every `pollMilliseconds`.
 WaitEnd WaitForWork(WatchedWork watched, const QElapsedTimer& clock, qint64 deadline, qint64 pollMilliseconds);
 
+// Waits for every work left running to end. The end of the program, or the unloading of the
+// library that holds this code, waits so too: work left running must be bound to end (a
+// connection's opening is told to stop when it is left).
+void EndLeftWork();
+
 }  // namespace qlt

@@ -8,7 +8,7 @@
 #include "content/linked_data.h"
 #include "content/numbering.h"
 #include "content/parts_text.h"
-#include "core/document_file_host.h"
+#include "render/document_file_host.h"
 #include "core/document.h"
 #include "core/part_control_arrays.h"
 #include "core/picture_store.h"

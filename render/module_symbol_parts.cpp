@@ -72,13 +72,6 @@ std::optional<ModuleMatrix> ModuleSymbolOf(const PartsRec& part, const QString& 
   return std::nullopt;
 }
 
-std::optional<TwoDPictures> MakeModuleSymbolPictures(const PartsRec& part, const QString& data,
-                                                     const PictureResolution& resolution) {
-  const std::optional<ModuleMatrix> symbol = ModuleSymbolOf(part, data);
-  if (!symbol) return std::nullopt;
-  return ModuleSymbolPictures(part, *symbol, resolution);
-}
-
 std::optional<TwoDPictures> ModuleSymbolPictures(const PartsRec& part, const ModuleMatrix& symbol,
                                                  const PictureResolution& resolution) {
   const std::optional<QImage> screen = DrawnPicture(part, symbol, resolution, MagnificationOf(part));

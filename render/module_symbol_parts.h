@@ -20,13 +20,10 @@ namespace qlt {
 // another kind or data that has no symbol.
 std::optional<ModuleMatrix> ModuleSymbolOf(const PartsRec& part, const QString& data);
 
-// The pictures of the part (two_d_pictures.h), each drawn on a picture box at the screen's
-// resolution: the screen picture with modules magnified (ScreenMagnification of iCellSize, of
-// iPdfHeight for PDF417), then the printer picture at the part's own module sizes. Nothing when
-// the data has no symbol or a picture cannot be drawn.
-std::optional<TwoDPictures> MakeModuleSymbolPictures(const PartsRec& part, const QString& data,
-                                                     const PictureResolution& resolution);
-// The same from the part's symbol.
+// The pictures of the part's symbol (two_d_pictures.h), each drawn on a picture box at the
+// screen's resolution: the screen picture with modules magnified (ScreenMagnification of
+// iCellSize, of iPdfHeight for PDF417), then the printer picture at the part's own module sizes.
+// Nothing when a picture cannot be drawn.
 std::optional<TwoDPictures> ModuleSymbolPictures(const PartsRec& part, const ModuleMatrix& symbol,
                                                  const PictureResolution& resolution);
 

@@ -10,8 +10,6 @@
 
 namespace qlt {
 
-bool PartCanBeDrawn(const PartsRec& part, int printerDpi) { return !PartDrawingError(part, printerDpi); }
-
 std::optional<QString> PartDrawingError(const PartsRec& part, int printerDpi) {
   if (part.iKind != PartKind::kBarcode && part.iKind != PartKind::kBar2D) return std::nullopt;
   LabelSnapshot snapshot;

@@ -11,13 +11,10 @@
 
 namespace qlt {
 
-// True when the printer's page can draw the part as its record stands (the data it prints on
-// its first label), at `printerDpi` dots per inch; the part is drawn alone, on a page of no
-// size. Parts of other kinds are always drawn.
-bool PartCanBeDrawn(const PartsRec& part, int printerDpi);
-
-// Why the printer's page cannot draw the part so, as a refused print words it (the part named,
-// and for GS1 data the identifier and why); nothing when it can.
+// Why the printer's page cannot draw the part as its record stands (the data it prints on its
+// first label), at `printerDpi` dots per inch, as a refused print words it (the part named, and
+// for GS1 data the identifier and why); nothing when it can. The part is drawn alone, on a page
+// of no size; parts of other kinds are always drawn.
 std::optional<QString> PartDrawingError(const PartsRec& part, int printerDpi);
 
 }  // namespace qlt

@@ -10,11 +10,11 @@ class Document;
 
 namespace qlt::server {
 
-// Reads the document at `path` into `doc` as the editor opens a document, asking
+// Reads the document at `path` into `doc` as every program reads one (OpenDocumentFile), asking
 // nothing and showing nothing: 0 loaded; -1 the file is missing or cannot be opened; -2 it
-// cannot be read as a document; -3 the path is empty or does not end in "QLT" (any case). The
-// pictures of image parts are loaded at once, so that no drawing has to look for them. A paper
-// the printer has under another name than the document's is named by the printer's name.
+// cannot be read as a document (`doc` is then left without parts and without a path); -3 the
+// path is empty or does not end in "QLT" (any case). A paper the printer has under another name
+// than the document's is named by the printer's name.
 int16_t LoadDocument(Document& doc, const QString& path);
 
 }  // namespace qlt::server

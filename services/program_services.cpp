@@ -8,8 +8,8 @@ ProgramServices InstallServices(const ProgramServices& services) {
   replaced.fileDialogs = SetFileDialogs(services.fileDialogs);
   replaced.printSystem = SetPrintSystem(services.printSystem);
   replaced.textEngine = SetTextEngine(services.textEngine);
-  replaced.documentLoadHooks = SetDocumentLoadHooks(services.documentLoadHooks);
   replaced.documentFileHost = SetDocumentFileHost(services.documentFileHost);
+  replaced.changedMarkHost = SetChangedMarkHost(services.changedMarkHost);
   replaced.undoHost = SetUndoHost(services.undoHost);
   replaced.pageSetupHost = SetPageSetupHost(services.pageSetupHost);
   replaced.printWindowHost = SetPrintWindowHost(services.printWindowHost);
@@ -26,8 +26,8 @@ ProgramServices WindowlessServices::set() {
           .fileDialogs = &fileDialogs_,
           .printSystem = &printSystem_,
           .textEngine = &textEngine_,
-          .documentLoadHooks = &documentLoadHooks_,
           .documentFileHost = &documentFileHost_,
+          .changedMarkHost = &changedMarkHost_,
           .undoHost = &undoHost_,
           .pageSetupHost = &pageSetupHost_,
           .printWindowHost = &printWindowHost_,

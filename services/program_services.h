@@ -17,17 +17,15 @@
 // or, listing everything: InstallServices({.messages = &boxes, .fileDialogs = &dialogs, ...}).
 //
 // A member left null keeps its seam on the built-in default: no message boxes, file dialogs
-// that cancel, the machine's printers, Qt's text engine, data taken as written and nothing
-// recomputed on load, hosts and windows that show nothing, modal dialogs executed, the
-// control-code palette dialog and the multi-line editor dialog, the machine's scanners (SANE).
+// that cancel, the machine's printers, Qt's text engine, hosts and windows that show nothing,
+// modal dialogs executed, the control-code palette dialog and the multi-line editor dialog, the
+// machine's scanners (SANE).
 // In a debug build the first use of a seam still on its default says so once on stderr
 // (qWarning), so a program that forgot a service hears of it; a program that wants one of the
 // do-nothing services installs it on purpose.
 // The caller keeps ownership: every object must outlive its use.
 
-#include "content/content_load_hooks.h"
-#include "core/document_file_host.h"
-#include "core/document_load_hooks.h"
+#include "core/document_changes.h"
 #include "core/undo_host.h"
 #include "dialogs/control_code_dialog.h"
 #include "dialogs/document_window.h"
@@ -45,6 +43,7 @@
 #include "print/page_setup_host.h"
 #include "print/print_data_seams.h"
 #include "print/print_window_host.h"
+#include "render/document_file_host.h"
 
 namespace qlt {
 
@@ -53,8 +52,8 @@ struct ProgramServices {
   FileDialogs* fileDialogs = nullptr;                // the open and save boxes
   PrintSystem* printSystem = nullptr;                // the printers (platform/print_system.h)
   TextEngine* textEngine = nullptr;                  // measuring and drawing text
-  DocumentLoadHooks* documentLoadHooks = nullptr;    // escapes and links on load (ContentLoadHooks)
   DocumentFileHost* documentFileHost = nullptr;      // the windows around opening and saving
+  ChangedMarkHost* changedMarkHost = nullptr;        // the windows showing whether documents changed
   UndoHost* undoHost = nullptr;                      // the layout editor around undo and redo
   PageSetupHost* pageSetupHost = nullptr;            // the document window after page set-up
   PrintWindowHost* printWindowHost = nullptr;        // the document window after a print run
@@ -73,8 +72,7 @@ ProgramServices InstallServices(const ProgramServices& services);
 
 // The services of a program without windows (QltServer, the benchmarks; the base of the tests'
 // set): no message boxes (each answers 0), file dialogs that cancel, the machine's printers,
-// Qt's text engine, the content engine's load hooks, hosts and document windows that show
-// nothing, modal dialogs executed, the control-code palette and multi-line editor dialogs, the
+// Qt's text engine, hosts and document windows that show nothing, modal dialogs executed, the control-code palette and multi-line editor dialogs, the
 // machine's scanners.
 class WindowlessServices {
  public:
@@ -90,8 +88,8 @@ class WindowlessServices {
   CancellingFileDialogs fileDialogs_;
   InstalledPrintSystem printSystem_;
   QtTextEngine textEngine_;
-  ContentLoadHooks documentLoadHooks_;
   NullDocumentFileHost documentFileHost_;
+  NullChangedMarkHost changedMarkHost_;
   NullUndoHost undoHost_;
   NullPageSetupHost pageSetupHost_;
   NullPrintWindowHost printWindowHost_;

@@ -38,12 +38,12 @@ void ShowStartError(const QString& japanese, const QString& english) {
 void SayWhenSettingsAreRefused() {
   if (!SettingsStore::fileRefused()) return;
   const QString path = SettingsStore::filePath();
-  ShowWarningBox(QStringLiteral("設定ファイル %1 は通常のファイルではありません。既定の設定で動作し、今回の設定は"
-                                "保存されません。")
-                     .arg(path),
-                 QStringLiteral("The settings file %1 is not a regular file: Quillet runs on its default settings "
-                                "and keeps no setting this time.")
-                     .arg(path));
+  ShowWarningBox(LangFlag != 0 ? QStringLiteral("The settings file %1 is not a regular file: Quillet runs on its "
+                                                "default settings and keeps no setting this time.")
+                                     .arg(path)
+                               : QStringLiteral("設定ファイル %1 は通常のファイルではありません。既定の設定で動作し、今回の"
+                                                "設定は保存されません。")
+                                     .arg(path));
 }
 
 // Whether the printer can be asked for its paper and resolution.

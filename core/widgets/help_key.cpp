@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QVariant>
 #include <QWidget>
+#include <utility>
 
 #include "core/help_pages.h"
 #include "platform/help_viewer.h"
@@ -23,7 +24,7 @@ QString HelpPageOfWidget(const QWidget* widget) {
 
 void SetHelpTopic(QWidget* window, QStringView key) { window->setProperty(kHelpTopicProperty, key.toString()); }
 
-HelpKey::HelpKey() {
+HelpKey::HelpKey(std::function<void(const QString& path)> tellMissing) : tellMissing_(std::move(tellMissing)) {
   if (QCoreApplication* application = QCoreApplication::instance()) application->installEventFilter(this);
 }
 
@@ -38,7 +39,7 @@ bool HelpKey::eventFilter(QObject* watched, QEvent* event) {
   if (!watched->isWidgetType()) return false;
   // A held key opens the page once.
   if (static_cast<QKeyEvent*>(event)->isAutoRepeat()) return true;
-  ShowHelpPage(HelpPageOfWidget(static_cast<QWidget*>(watched)));
+  ShowHelpPage(HelpPageOfWidget(static_cast<QWidget*>(watched)), tellMissing_);
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringView>
+#include <functional>
 
 class QWidget;
 
@@ -18,16 +19,20 @@ QString HelpPageOfWidget(const QWidget* widget);
 // Names a face of a window that the manual tells about on a page of its own.
 void SetHelpTopic(QWidget* window, QStringView key);
 
-// Watches the application's keys for F1 while it lives; a program holds one.
+// Watches the application's keys for F1 while it lives; a program holds one, and gives it what
+// tells a page that cannot be opened (ShowHelpPage).
 class HelpKey : public QObject {
  public:
-  HelpKey();
+  explicit HelpKey(std::function<void(const QString& path)> tellMissing);
   ~HelpKey() override;
   HelpKey(const HelpKey&) = delete;
   HelpKey& operator=(const HelpKey&) = delete;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  std::function<void(const QString& path)> tellMissing_;
 };
 
 }  // namespace qlt

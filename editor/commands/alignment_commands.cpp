@@ -3,7 +3,7 @@
 #include "core/document.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
-#include "core/undo_reach.h"
+#include "editor/commands/undo_reach.h"
 #include "core/undo_redo.h"
 #include "core/units.h"
 #include "core/vb_number.h"

@@ -3,8 +3,9 @@
 #include "core/document.h"
 #include "core/part_controls.h"
 #include "core/parts_list.h"
-#include "core/undo_reach.h"
+#include "editor/commands/undo_reach.h"
 #include "core/undo_redo.h"
+#include "dialogs/part_room.h"
 #include "dialogs/variable_name_prompt.h"
 #include "editor/commands/command_window.h"
 #include "editor/commands/edit_redraw.h"
@@ -45,7 +46,7 @@ void PastePicture(CommandWindow& window, const QImage& picture, PartFlags& redra
   window.clipboard().restartPastes();
   window.clipboard().clear(doc);
   const int16_t n = FreePartNo(doc);
-  if (CheckPartsNo(doc, n) != 0) return;
+  if (!HasRoomForPart(doc, n)) return;
   PartsRec& part = doc.part(n);
   part = BlankPartsRec;
   part.iKind = PartKind::kImage;
@@ -115,7 +116,7 @@ void PasteCopiedParts(CommandWindow& window, int16_t iRightClick, PartFlags& red
   if (!MayRunBeyondUndo(doc, k)) return;
   if (iRightClick == kPasteBelow) clipboard.notePasteInto(doc);
   const int16_t c = FreePartNo(doc);
-  if (CheckPartsNo(doc, static_cast<int16_t>(c + k)) != 0) return;
+  if (!HasRoomForPart(doc, static_cast<int16_t>(c + k))) return;
   window.ClearSelection(-1);
   QPointF shift;
   for (int16_t j = 0; j < k; ++j) {

@@ -31,7 +31,7 @@ void CopyCutParts(CommandWindow& window, int16_t iMode);
 // the copy (0), or with the first part's corner at the last right-click point (any other
 // value). A variable part asks for its new name; Cancel ends the paste there. Message 2
 // refuses a paste that would pass 200 parts; more parts than Undo brings back ask first whether
-// to go on (core/undo_reach.h).
+// to go on (editor/commands/undo_reach.h).
 void PasteParts(CommandWindow& window, int16_t iRightClick);
 
 }  // namespace qlt

@@ -8,7 +8,7 @@
 #include "core/messages.h"
 #include "core/parts_list.h"
 #include "core/parts_order.h"
-#include "core/undo_reach.h"
+#include "editor/commands/undo_reach.h"
 #include "core/undo_redo.h"
 #include "editor/commands/command_window.h"
 #include "editor/commands/edit_redraw.h"

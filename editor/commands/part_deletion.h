@@ -11,7 +11,7 @@ class Document;
 // locked or not, each with an undo step of its own, so that Undo brings them back. The list is
 // closed up, the drawing order renumbered, the parts that stay keep their selection, and the
 // whole canvas is painted again. More selected unlocked parts than Undo can bring back ask
-// first whether to go on (core/undo_reach.h); Cancel deletes nothing.
+// first whether to go on (editor/commands/undo_reach.h); Cancel deletes nothing.
 void DeleteParts(CommandWindow& window);
 
 // Whether the deletion of the document's selected unlocked parts may run: the question of

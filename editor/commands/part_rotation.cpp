@@ -5,7 +5,7 @@
 
 #include "core/document.h"
 #include "core/parts_list.h"
-#include "core/undo_reach.h"
+#include "editor/commands/undo_reach.h"
 #include "core/undo_redo.h"
 #include "editor/commands/command_window.h"
 #include "editor/commands/edit_redraw.h"

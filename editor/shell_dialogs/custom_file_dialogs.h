@@ -3,7 +3,7 @@
 // chose them (CustomDlgFlag = 1), otherwise, and for every other kind of file, the standard
 // boxes it is given.
 
-#include "core/document_save.h"
+#include "services/document_saving.h"
 #include "platform/file_dialogs.h"
 
 namespace qlt {

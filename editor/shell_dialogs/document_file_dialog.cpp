@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/document_list.h"
-#include "core/document_preview.h"
+#include "render/document_preview.h"
 #include "core/document_save.h"
 #include "core/globals.h"
 #include "core/messages.h"

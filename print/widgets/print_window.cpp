@@ -15,7 +15,7 @@
 
 #include "content/linked_data.h"
 #include "content/parts_text.h"
-#include "core/document_file_host.h"
+#include "render/document_file_host.h"
 #include "core/document.h"
 #include "core/document_printer.h"
 #include "core/globals.h"

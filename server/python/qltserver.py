@@ -197,7 +197,9 @@ def _whole_description(error):
 def _check(status, error=None):
     if status == 0:
         return
-    if error is None:
+    # Only a failed member or registration leaves an error: the thread's last error is otherwise
+    # an earlier call's.
+    if error is None or status not in (_E_EXCEPTION, _E_REGISTRATION):
         raise QltError(status)
     description = _whole_description(error)
     if status == _E_EXCEPTION and error.number == _ERROR_OVERFLOW:

@@ -9,7 +9,6 @@
 #include "symbology/escapes/escaped_data_fault.h"
 #include "symbology/gs1/gs1_check_digit.h"
 #include "symbology/gs1/gs1_element_check.h"
-#include "symbology/gs1/gs1_linters.h"
 #include "symbology/key_classes.h"
 
 namespace qlt {
@@ -86,11 +85,11 @@ bool ControlCodes(int16_t codeSet, bool cellRule) {
 // The element strings the symbol carries, wherever its data comes from: a stored document's
 // as well, since a GS1-128 symbol the GS1 rules refuse is wrong output, however well it reads.
 std::optional<Gs1Fault> Ean128Gs1Fault(const PartsRec& part, QStringView data) {
-  const QStringView after = WithoutLeadingFnc1(data);
-  if (after.startsWith(kFnc1Escape)) return DoubledLeadingFnc1Fault();
+  QStringView after = data;
+  if (std::optional<Gs1Fault> fault = TakeLeadingFnc1(after)) return fault;
   QString elements = Gs1ElementText(after, kFnc1Mark);
   // With automatic code sets a last FNC1 is left out of the symbol.
-  if (part.iCode128Set == CodeSet::kAuto && elements.endsWith(kFnc1Mark)) elements.chop(1);
+  if (part.iCode128Set == CodeSet::kAuto) DropEndingFnc1(elements, kFnc1Mark);
   return CheckGs1ElementString(elements, kFnc1Mark);
 }
 
@@ -99,6 +98,15 @@ std::optional<BarDataFault> Ean128Fault(const PartsRec& part, QStringView data, 
   if (std::optional<BarDataFault> fault = FindEscapedDataFault(part, data, judgement)) return fault;
   if (const std::optional<Gs1Fault> gs1 = Ean128Gs1Fault(part, data)) return WrongBarData(gs1->reason);
   return std::nullopt;
+}
+
+// Why the check digit of digits of the SSCC, when it is written, is wrong: in the same words for
+// data typed and data printed.
+std::optional<QString> SsccCheckDigitFault(QStringView digits) {
+  if (digits.size() != kSsccDigits + 1) return std::nullopt;
+  const QChar expected = Gs1CheckDigit(digits.first(kSsccDigits));
+  if (digits.back() == expected) return std::nullopt;
+  return CheckDigitReason(expected, digits.back());
 }
 
 std::optional<BarDataFault> Sscc18Fault(const PartsRec&, QStringView data, EscapeJudgement) {
@@ -110,17 +118,14 @@ std::optional<BarDataFault> Sscc18Fault(const PartsRec&, QStringView data, Escap
                                  u"the data takes 17 digits (18 with the check digit); %1 given")
                             .arg(data.size()));
   }
-  const QChar expected = Gs1CheckDigit(data.first(kSsccDigits));
-  if (data.size() == kSsccDigits || data.back() == expected) return std::nullopt;
-  return WrongBarData(CheckDigitReason(expected, data.back()));
+  if (std::optional<QString> reason = SsccCheckDigitFault(data)) return WrongBarData(*reason);
+  return std::nullopt;
 }
 
 // The check digit of the SSCC, when it is written, as (00) holds it.
 std::optional<Gs1Fault> Sscc18Gs1Fault(const PartsRec&, QStringView data) {
-  if (data.size() != kSsccDigits + 1 || !IsDigitText(data)) return std::nullopt;
-  if (std::optional<QString> reason = Gs1LintFault(Gs1Lint::kCheckDigit, QStringLiteral("(00)"), data)) {
-    return Gs1Fault{QStringLiteral("00"), *reason};
-  }
+  if (!IsDigitText(data)) return std::nullopt;
+  if (std::optional<QString> reason = SsccCheckDigitFault(data)) return Gs1Fault{QStringLiteral("00"), *reason};
   return std::nullopt;
 }
 

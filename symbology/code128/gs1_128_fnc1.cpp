@@ -2,10 +2,6 @@
 
 namespace qlt {
 
-QStringView WithoutLeadingFnc1(QStringView data) {
-  return data.startsWith(kFnc1Escape) ? data.sliced(kFnc1Escape.size()) : data;
-}
-
 bool EndsWithEscaped(QStringView data, QStringView ending) {
   if (!data.endsWith(ending)) return false;
   qsizetype ats = 0;

@@ -6,12 +6,10 @@
 
 #include <QStringView>
 
+#include "symbology/escapes/fnc1_escape.h"
+#include "symbology/gs1/gs1_fnc1_escapes.h"
+
 namespace qlt {
-
-inline constexpr QStringView kFnc1Escape = u"@<FNC1>";
-
-// The data without the one "@<FNC1>" it begins with, if it does.
-QStringView WithoutLeadingFnc1(QStringView data);
 
 // True when the data ends with `ending`, which begins with "@", and that "@" is not the second
 // half of a literal "@@".

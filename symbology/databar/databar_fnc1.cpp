@@ -1,12 +1,9 @@
 #include "symbology/databar/databar_fnc1.h"
 
+#include "symbology/escapes/fnc1_escape.h"
+#include "symbology/gs1/gs1_fnc1_escapes.h"
+
 namespace qlt {
-
-namespace {
-
-constexpr QStringView kFnc1Escape = u"@<FNC1>";
-
-}  // namespace
 
 QString ReplaceFnc1(QStringView text, QStringView replacement) {
   QString result;
@@ -27,7 +24,7 @@ QString ReplaceFnc1(QStringView text, QStringView replacement) {
 }
 
 int16_t HasRssEscape(QStringView text) {
-  return ReplaceFnc1(text, u"0").contains(u'@') ? -1 : 0;
+  return FirstAtOutsideFnc1(text) >= 0 ? -1 : 0;
 }
 
 }  // namespace qlt

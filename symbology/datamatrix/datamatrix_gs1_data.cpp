@@ -24,10 +24,10 @@ Reading Read(QStringView data) {
                                   u"the \"@\" at character %1: GS1 DataMatrix data holds no escape but @<FNC1>, and no \"@\"")
                              .arg(at + 1)}};
   }
-  QString elements = data.toString().replace(kGs1Fnc1Escape.toString(), QString(kFnc1Mark));
-  if (elements.startsWith(kFnc1Mark)) elements.remove(0, 1);
-  if (elements.startsWith(kFnc1Mark)) return {{}, DoubledLeadingFnc1Fault()};
-  if (elements.endsWith(kFnc1Mark)) elements.chop(1);
+  QStringView after = data;
+  if (std::optional<Gs1Fault> fault = TakeLeadingFnc1(after)) return {{}, std::move(fault)};
+  QString elements = after.toString().replace(kFnc1Escape.toString(), QString(kFnc1Mark));
+  DropEndingFnc1(elements, kFnc1Mark);
   const Gs1Reading reading = ReadGs1ElementStrings(elements, kFnc1Mark);
   std::optional<Gs1Fault> fault = reading.fault;
   if (!fault) fault = CheckGs1Pairing(reading.elements);

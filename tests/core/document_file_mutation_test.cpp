@@ -8,7 +8,7 @@
 #include "core/document_file_reader.h"
 #include "core/document_file_writer.h"
 #include "core/document.h"
-#include "core/document_preview.h"
+#include "render/document_preview.h"
 #include "core/embedded_files.h"
 #include "core/globals.h"
 #include "core/page_info.h"
@@ -156,7 +156,7 @@ TEST_F(DocumentFileMutationTest, DamagedFilesOpenOrFailCleanly) {
     ResetGlobals();
     InitDefaults();
     Document doc;
-    const int16_t result = test::ReadDocument(doc, path, host_);
+    const int16_t result = test::ReadDocument(doc, path);
     ASSERT_TRUE(result == 0 || result == -2) << "mutation " << i << " gave " << result;
     if (result == -2) {
       EXPECT_EQ(CountParts(doc.partList()), 0);

@@ -9,7 +9,6 @@
 
 #include "core/document.h"
 #include "core/document_changes.h"
-#include "core/document_file_host.h"
 #include "core/globals.h"
 #include "core/linked_parts.h"
 #include "core/messages.h"
@@ -108,8 +107,7 @@ TEST_F(DocumentTest, AGrowthProbeFailsItsOwnDocumentOnly) {
   EXPECT_EQ(failing.upperBound(), -1);
   EXPECT_TRUE(GrowPartsTables(other, 5));
   EXPECT_EQ(other.upperBound(), 5);
-  ASSERT_EQ(sink.shown.size(), 1u);
-  EXPECT_EQ(sink.shown[0].text, QStringLiteral("Out of memory"));
+  EXPECT_TRUE(sink.shown.empty());
 }
 
 // The list routines given a document work on it alone: another document, filled with other
@@ -161,7 +159,7 @@ TEST_F(DocumentTest, RoutinesWorkOnTheDocumentTheyAreGiven) {
   EXPECT_EQ(doc.part(1).sPartsName, QStringLiteral("in"));
 
   EXPECT_EQ(GetFreePartsNo(doc), 4);
-  ASSERT_EQ(CheckPartsNo(doc, 150), 0);
+  ASSERT_EQ(CheckPartsNo(doc, 150), PartRoom::kFree);
   EXPECT_EQ(doc.upperBound(), 151);
   PartsRec work;
   work.sLine[0] = QStringLiteral("typed");
@@ -211,17 +209,17 @@ TEST_F(DocumentTest, OneUndoHistoryForAllDocumentsForgetsAClosingOnesSteps) {
 }
 
 // Tells which documents' windows heard of a change of mark.
-class MarkRecordingHost : public NullDocumentFileHost {
+class MarkRecordingHost : public ChangedMarkHost {
  public:
-  MarkRecordingHost() : previous_(SetDocumentFileHost(this)) {}
-  ~MarkRecordingHost() override { SetDocumentFileHost(previous_); }
+  MarkRecordingHost() : previous_(SetChangedMarkHost(this)) {}
+  ~MarkRecordingHost() override { SetChangedMarkHost(previous_); }
   MarkRecordingHost(const MarkRecordingHost&) = delete;
   MarkRecordingHost& operator=(const MarkRecordingHost&) = delete;
   void showChangedOf(Document& doc, bool changed) override { marks.emplace_back(&doc, changed); }
   std::vector<std::pair<const Document*, bool>> marks;
 
  private:
-  DocumentFileHost* previous_;
+  ChangedMarkHost* previous_;
 };
 
 // Steps, marks, linked-part removal and clearing follow the document given, not the current

@@ -10,8 +10,8 @@
 #include "core/document.h"
 #include "core/document_file_writer.h"
 #include "core/document_list.h"
-#include "core/document_preview.h"
-#include "core/document_save.h"
+#include "render/document_preview.h"
+#include "tests/support/document_writing.h"
 #include "core/embedded_files.h"
 #include "core/globals.h"
 #include "core/page_info.h"
@@ -81,7 +81,7 @@ class EmbeddedFilesTest : public ::testing::Test {
     doc.pageInfo.sPaperName = u"A4";
     test::PutParts(doc, parts);
     doc.path = dir_.filePath(name);
-    EXPECT_EQ(SaveDocument(doc, kSaveModeSave), std::optional<int16_t>(0));
+    EXPECT_EQ(test::WriteToItsPath(doc), std::optional<int16_t>(0));
     return doc.path;
   }
 
@@ -89,7 +89,7 @@ class EmbeddedFilesTest : public ::testing::Test {
   int16_t openFresh(Document& into, const QString& path) {
     ResetGlobals();
     InitDefaults();
-    return test::ReadDocument(into, path, host_);
+    return test::ReadDocument(into, path);
   }
 
   // No numbered folder of the work folder, where pictures were once written, holds a file:
@@ -135,7 +135,7 @@ TEST_F(EmbeddedFilesTest, ImageOleImageBlocksComeBackInOrder) {
 
   // Saved again, the blocks are the same bytes.
   read.path = dir_.filePath("again.qlt");
-  ASSERT_EQ(SaveDocument(read, kSaveModeSave), std::optional<int16_t>(0));
+  ASSERT_EQ(test::WriteToItsPath(read), std::optional<int16_t>(0));
   EXPECT_TRUE(FileBytes(read.path).endsWith(Block(first) + Block(object) + Block(second)));
 }
 
@@ -254,7 +254,6 @@ TEST_F(EmbeddedFilesTest, OleObjectsAreRenumberedInPartOrder) {
   EXPECT_EQ(read.part(2).iOleNo, 1);
   EXPECT_EQ(read.part(0).embedded, QByteArray("fifth"));
   EXPECT_EQ(read.part(2).embedded, QByteArray("second"));
-  EXPECT_EQ(host_.windowControls.loadedOleControls, std::vector<int>{1});
 }
 
 TEST_F(EmbeddedFilesTest, PreviewLoadsIntoItsOwnDocumentAndLeavesTheOpenOnesAlone) {
@@ -298,8 +297,9 @@ TEST_F(EmbeddedFilesTest, PreviewLoadsIntoItsOwnDocumentAndLeavesTheOpenOnesAlon
   EXPECT_EQ(image.sImagePath, StoredPicturePath(0, u"pic.bmp")) << "as read";
   EXPECT_EQ(image.embedded, picture);
   expectNoSlotFolderFiles();
-  // Its pictures are decoded when it is drawn, from the bytes it holds: no window's are asked.
-  EXPECT_TRUE(preview.pictures.isEmpty());
+  // Its pictures are decoded as it is read, as every program decodes a document's pictures,
+  // from the bytes it holds (bytes of no picture here: the blank picture); no window's are asked.
+  EXPECT_FALSE(preview.pictures.picture(ImageArray::kDisp, image.iImageNo).isNull());
   EXPECT_EQ(host_.toolsControls.loadedImageControls, std::vector<int>{});
   EXPECT_TRUE(host_.windowControls.loadedImageControls.empty());
   EXPECT_TRUE(sink_.shown.empty());

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "core/document.h"
-#include "core/document_save.h"
+#include "tests/support/document_writing.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/page_info.h"
@@ -63,19 +63,19 @@ TEST_F(OleDocumentTest, ObjectsComeBackByteForByteAndTheFileIsWrittenTheSame) {
   written.pageInfo.iDPI = 300;
   test::PutParts(written, {test::MakePart(PartKind::kBox, u"BOX"_s), ole0, ole1});
   written.path = dir_.filePath(u"ole.qlt"_s);
-  ASSERT_EQ(SaveDocument(written, kSaveModeSave), std::optional<int16_t>(0));
+  ASSERT_EQ(test::WriteToItsPath(written), std::optional<int16_t>(0));
 
   // Opened by a program that starts afresh: its printer is chosen anew.
   ResetGlobals();
   InitDefaults();
   Document read;
-  ASSERT_EQ(test::ReadDocument(read, dir_.filePath(u"ole.qlt"_s), host_), 0);
+  ASSERT_EQ(test::ReadDocument(read, dir_.filePath(u"ole.qlt"_s)), 0);
   EXPECT_EQ(sink_.numbers(), std::vector<int>{});
   EXPECT_EQ(read.part(1).iKind, PartKind::kOle);
   EXPECT_EQ(read.part(1).embedded, first);
   EXPECT_EQ(read.part(2).embedded, second);
   read.path = dir_.filePath(u"again.qlt"_s);
-  ASSERT_EQ(SaveDocument(read, kSaveModeSave), std::optional<int16_t>(0));
+  ASSERT_EQ(test::WriteToItsPath(read), std::optional<int16_t>(0));
   EXPECT_EQ(test::FileBytes(dir_.filePath(u"again.qlt"_s)), test::FileBytes(dir_.filePath(u"ole.qlt"_s)));
 }
 

@@ -5,6 +5,9 @@
 
 #include "core/cp932.h"
 #include "core/document.h"
+#include "core/document_file_reader.h"
+#include "core/document_file_writer.h"
+#include "core/document_version.h"
 #include "core/page_record_file.h"
 
 namespace qlt {
@@ -123,12 +126,12 @@ class PageBlockTest : public ::testing::Test {
 };
 
 TEST_F(PageBlockTest, LayoutCRoundTripsFieldByField) {
+  // The page block as a document is written: after the header (last part index, version text,
+  // zoom, comment); a document without parts ends with it.
   Document written;
   written.pageInfo = SampleRecord();
-  QBuffer out;
-  out.open(QIODevice::WriteOnly);
-  ASSERT_TRUE(WritePageInfo(written, out));
-  const QByteArray bytes = out.data();
+  constexpr int kHeaderBytes = 2 + kVersionTextBytes + 2 + kDocCommentBytes;
+  const QByteArray bytes = EncodeDocumentRecords(written).mid(kHeaderBytes);
 
   // Printer name: n = 2 x 10 - 1, then UTF-16LE; the empty paper name is n = -1 alone.
   const QString printer = QStringLiteral("ラベルプリンタ QV");

@@ -48,23 +48,23 @@ TEST_F(PartsListTest, EmptyDocumentHasNothingToCountPackOrOrder) {
 
 TEST_F(PartsListTest, CheckPartsNoGrowsTheDocumentKeepingRecords) {
   Document doc;
-  ASSERT_EQ(CheckPartsNo(doc, 4), 0);
+  ASSERT_EQ(CheckPartsNo(doc, 4), PartRoom::kFree);
   ASSERT_EQ(doc.upperBound(), 5);
   doc.part(5).sPartsName = QStringLiteral("kept");
 
-  EXPECT_EQ(CheckPartsNo(doc, 5), 0);
+  EXPECT_EQ(CheckPartsNo(doc, 5), PartRoom::kFree);
   EXPECT_EQ(doc.upperBound(), 6);
   EXPECT_EQ(doc.part(6), BlankPartsRec);
   EXPECT_EQ(doc.part(5).sPartsName, QStringLiteral("kept"));
 
   // A smaller number never shrinks the list.
-  EXPECT_EQ(CheckPartsNo(doc, 1), 0);
+  EXPECT_EQ(CheckPartsNo(doc, 1), PartRoom::kFree);
   EXPECT_EQ(doc.upperBound(), 6);
   EXPECT_TRUE(sink.shown.empty());
 
   // Another document grows on its own.
   Document other;
-  ASSERT_EQ(CheckPartsNo(other, 1), 0);
+  ASSERT_EQ(CheckPartsNo(other, 1), PartRoom::kFree);
   EXPECT_EQ(other.upperBound(), 2);
   EXPECT_EQ(doc.upperBound(), 6);
 
@@ -82,50 +82,44 @@ TEST_F(PartsListTest, CheckPartsNoGrowsTheDocumentKeepingRecords) {
   EXPECT_THROW(doc.part(kMaxParts + 1), std::out_of_range);
 }
 
-TEST_F(PartsListTest, CheckPartsNoRefusesNumbersOutsideTheDocumentWithMessage2) {
+// The caller tells why (dialogs/part_room.h): the list says nothing itself.
+TEST_F(PartsListTest, CheckPartsNoRefusesNumbersOutsideTheDocument) {
   for (int16_t n : {int16_t{-1}, int16_t{200}, int16_t{-7}}) {
-    sink.shown.clear();
     Document doc;
-    EXPECT_EQ(CheckPartsNo(doc, n), -1) << n;
-    EXPECT_EQ(sink.numbers(), std::vector<int>{2}) << n;
-    EXPECT_EQ(sink.shown.back().buttons, kButtonsOk);
+    EXPECT_EQ(CheckPartsNo(doc, n), PartRoom::kFull) << n;
     EXPECT_EQ(doc.upperBound(), -1) << n;
   }
+  EXPECT_TRUE(sink.shown.empty());
 }
 
 TEST_F(PartsListTest, FullDocumentsTakeNoFurtherPart) {
   Document doc;
   for (int i = 0; i < 199; ++i) ASSERT_EQ(AppendPart(doc, MakePart(PartKind::kText, QString::number(i))), i);
   // A property dialog checks the new part's number + 1.
-  EXPECT_EQ(CheckPartsNo(doc, GetFreePartsNo(doc) + 1), -1);
-  EXPECT_EQ(sink.numbers(), std::vector<int>{2});
+  EXPECT_EQ(CheckPartsNo(doc, GetFreePartsNo(doc) + 1), PartRoom::kFull);
 
   ASSERT_EQ(AppendPart(doc, MakePart(PartKind::kText, QStringLiteral("199"))), 199);
   EXPECT_EQ(GetFreePartsNo(doc), -1);
   EXPECT_EQ(CountParts(doc.partList()), 200);
-  EXPECT_EQ(CheckPartsNo(doc, GetFreePartsNo(doc)), -1);
-  EXPECT_EQ(sink.numbers(), (std::vector<int>{2, 2}));
+  EXPECT_EQ(CheckPartsNo(doc, GetFreePartsNo(doc)), PartRoom::kFull);
+  EXPECT_TRUE(sink.shown.empty());
 }
 
 TEST_F(PartsListTest, CheckPartsNoReportsFailureWhenMemoryRunsOut) {
   Document doc;
-  ASSERT_EQ(CheckPartsNo(doc, 2), 0);
+  ASSERT_EQ(CheckPartsNo(doc, 2), PartRoom::kFree);
   doc.part(1).sPartsName = QStringLiteral("kept");
   doc.growthProbe = [](int) { throw std::bad_alloc(); };
 
-  EXPECT_EQ(CheckPartsNo(doc, 50), -1);
-  ASSERT_EQ(sink.shown.size(), 1u);
-  EXPECT_EQ(sink.shown[0].number, -1);
-  EXPECT_EQ(sink.shown[0].text, QStringLiteral("Out of memory"));
-  EXPECT_EQ(sink.shown[0].buttons, kButtonsOk);
-  EXPECT_EQ(sink.shown[0].icon, MessageIcon::None);
+  EXPECT_EQ(CheckPartsNo(doc, 50), PartRoom::kNoMemory);
+  EXPECT_TRUE(sink.shown.empty());
   EXPECT_EQ(doc.upperBound(), 3);
   EXPECT_EQ(doc.part(1).sPartsName, QStringLiteral("kept"));
 }
 
 TEST_F(PartsListTest, RecordsReadForADocumentReplaceItsListAndStayWhereTheyAre) {
   Document doc;
-  ASSERT_EQ(CheckPartsNo(doc, 9), 0);
+  ASSERT_EQ(CheckPartsNo(doc, 9), PartRoom::kFree);
   doc.part(5).sPartsName = QStringLiteral("old");
   PartRecords read = {MakePart(PartKind::kText, QStringLiteral("a")), MakePart(PartKind::kBox, QStringLiteral("b"))};
 
@@ -140,11 +134,10 @@ TEST_F(PartsListTest, RecordsReadForADocumentReplaceItsListAndStayWhereTheyAre) 
   EXPECT_EQ(&doc.part(0), first);
   EXPECT_EQ(doc.part(1).sPartsName, QStringLiteral("b"));
 
-  // Out of memory: the box, and the list as it was.
+  // Out of memory: the list as it was.
   doc.growthProbe = [](int) { throw std::bad_alloc(); };
   EXPECT_FALSE(AdoptPartsTable(doc, {MakePart(PartKind::kLine, QStringLiteral("c"))}));
-  ASSERT_EQ(sink.shown.size(), 1u);
-  EXPECT_EQ(sink.shown[0].text, QStringLiteral("Out of memory"));
+  EXPECT_TRUE(sink.shown.empty());
   EXPECT_EQ(PartNames(doc), (QStringList{"a", "b"}));
   EXPECT_EQ(&doc.part(0), first);
 }

@@ -250,9 +250,10 @@ TEST_F(PrinterQueryTest, PrintableAreaFollowsPaperAndOrientation) {
   EXPECT_EQ(PrinterDpi(printer.deviceName), 300);
 }
 
-// A document's printer is checked on its own record: installed, it stays without a word;
-// missing, the user is told (message 117) and the record takes the printer the program gives new
-// documents, whichever printer another document names.
+// A document's printer is checked on its own record: installed, it stays and nothing is found;
+// missing, the check names it (for the program to tell) and the record takes the printer the
+// program gives new documents, whichever printer another document names, or the default printer
+// when the program gives none. The check itself shows nothing.
 TEST_F(PrinterQueryTest, ADocumentsPrinterIsCheckedOnItsOwnRecord) {
   test::RecordingMessageSink sink;
   system_.add("Office", {FakePrintSystem::paper("A4", 9, 21000, 29700)});
@@ -262,17 +263,19 @@ TEST_F(PrinterQueryTest, ADocumentsPrinterIsCheckedOnItsOwnRecord) {
 
   Document label;
   label.pageInfo.sPriName = u"Label";
-  CheckDocPrinter(label, QStringLiteral("Shelf"));
-  EXPECT_TRUE(sink.shown.empty());
+  EXPECT_EQ(CheckDocPrinter(label, QStringLiteral("Shelf")), std::nullopt);
   EXPECT_EQ(label.pageInfo.sPriName.text(), QStringLiteral("Label"));
 
   Document doc;
   doc.pageInfo.sPriName = u"Gone";
-  CheckDocPrinter(doc, QStringLiteral("Shelf"));
-  ASSERT_EQ(sink.shown.size(), 2U);
-  EXPECT_TRUE(sink.shown[0].text.contains(QStringLiteral("Gone")));
-  EXPECT_EQ(sink.shown[1].number, 117);
+  EXPECT_EQ(CheckDocPrinter(doc, QStringLiteral("Shelf")), std::optional<QString>(QStringLiteral("Gone")));
   EXPECT_EQ(doc.pageInfo.sPriName.text(), QStringLiteral("Shelf"));
+
+  Document noneGiven;
+  noneGiven.pageInfo.sPriName = u"Gone";
+  EXPECT_EQ(CheckDocPrinter(noneGiven, QString()), std::optional<QString>(QStringLiteral("Gone")));
+  EXPECT_EQ(noneGiven.pageInfo.sPriName.text(), QStringLiteral("Office"));
+  EXPECT_TRUE(sink.shown.empty());
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ class UndoRedoTest : public ::testing::Test {
   void MoveTo(int16_t n, double x) { MoveTo(doc_, n, x); }
   int16_t Create(const QString& name) {
     const int16_t n = GetFreePartsNo(doc_);
-    if (CheckPartsNo(doc_, n + 1) != 0) return -1;
+    if (CheckPartsNo(doc_, n + 1) != PartRoom::kFree) return -1;
     SaveUndo(doc_, n, UndoOp::kChange);
     doc_.part(n) = MakePart(PartKind::kText, name, 0, 100 * n, 0);
     SetPartsOrder(doc_);
@@ -324,7 +324,7 @@ TEST_F(UndoRedoTest, AnUnfinishedStepIsNeverReplayed) {
   MakeParts({"A"});
   MoveTo(0, 10);
   // Drawing a new box starts, and is abandoned before the mouse button is released.
-  ASSERT_EQ(CheckPartsNo(doc_, 2), 0);
+  ASSERT_EQ(CheckPartsNo(doc_, 2), PartRoom::kFree);
   SaveUndo(doc_, 1, UndoOp::kChange);
 
   DoUndo();
@@ -348,8 +348,9 @@ TEST_F(UndoRedoTest, ADeletedPartCannotComeBackIntoAFullList) {
   AppendPart(doc_, MakePart(PartKind::kOle, QStringLiteral("O"), 199));  // no step
   ASSERT_EQ(GetFreePartsNo(doc_), -1);
 
-  DoUndo();
-  EXPECT_EQ(sink.numbers(), std::vector<int>{2});
+  // The caller tells why (message 2, dialogs/part_room.h).
+  EXPECT_EQ(DoUndo(), PartRoom::kFull);
+  EXPECT_TRUE(sink.shown.empty());
   EXPECT_EQ(doc_.part(199).sPartsName, QStringLiteral("O"));
   EXPECT_EQ(doc_.part(5).sPartsName, QStringLiteral("6"));
   EXPECT_EQ(history.undoneCount, 0);

@@ -1,21 +1,15 @@
 #include "tests/corpus/corpus_printing.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <cmath>
 
-#include "content/content_load_hooks.h"
 #include "content/parts_text.h"
 #include "core/document.h"
-#include "core/document_load_hooks.h"
-#include "core/document_open.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/page_info.h"
 #include "core/temp_files.h"
 #include "platform/page_printer.h"
 #include "print/print_data_set.h"
-#include "platform/regular_file.h"
 #include "render/label_page_renderer.h"
 #include "render/label_snapshot.h"
 #include "render/symbol_cache.h"
@@ -23,6 +17,7 @@
 #include "symbology/bar_type_names.h"
 #include "symbology/escapes/ctrl_code_table.h"
 #include "symbology/qr/qr_capacity.h"
+#include "tests/support/document_reading.h"
 #include "tests/support/fake_document_file_host.h"
 #include "tests/support/fake_print_system.h"
 #include "tests/support/private_folders.h"
@@ -45,14 +40,6 @@ QSize PageDots(const PageInfo& page, int dpi) {
   const double height = 2.0 * page.lPosition_T + page.iLaNum_P * static_cast<double>(page.lLabelSize_H) +
                         (page.iLaNum_P - 1) * static_cast<double>(page.lPosiSpace_TB);
   return QSize(dots(width), dots(height));
-}
-
-// The document file read into `doc` as the editor reads what it opens: 0, -1 when the file
-// cannot be opened, or the reader's result.
-int16_t ReadInto(Document& doc, const QString& path, DocumentFileHost& host) {
-  QFile file(path);
-  if (!OpenRegularFile(file)) return -1;
-  return ReadDocumentFile(doc, file, path, QFileInfo(path).completeBaseName(), host);
 }
 
 // The grid's answer to data typed into the part's row: "taken" once its checks pass and the data
@@ -93,21 +80,17 @@ struct CorpusPrinter::Services {
   PrivateFolders folders;
   FakePrintSystem printers;
   FakeDocumentFileHost host;
-  ContentLoadHooks hooks;
-  DocumentLoadHooks* previousHooks = nullptr;
   RecordingModelSink sink;
 };
 
 CorpusPrinter::CorpusPrinter() : services_(std::make_unique<Services>()) {
   services_->printers.add(kPrinterName);
   services_->printers.defaultName = kPrinterName;
-  services_->previousHooks = SetDocumentLoadHooks(&services_->hooks);
 }
 
 CorpusPrinter::~CorpusPrinter() {
   ClearTmpFolder();
   ResetGlobals();
-  SetDocumentLoadHooks(services_->previousHooks);
 }
 
 PrintedCase CorpusPrinter::print(const CorpusCase& c, const QString& documentPath) {
@@ -121,7 +104,8 @@ PrintedCase CorpusPrinter::print(const CorpusCase& c, const QString& documentPat
 
   PrintedCase printed;
   Document doc;
-  if (const int16_t opened = ReadInto(doc, documentPath, services_->host); opened != 0) {
+  // Read as every program opens a document.
+  if (const int16_t opened = OpenAsTheProgramsDo(doc, documentPath); opened != 0) {
     printed.error = QStringLiteral("the document was not read (%1)").arg(opened);
     return printed;
   }

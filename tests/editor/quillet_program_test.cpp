@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "core/document_file_reader.h"
-#include "core/document_save.h"
+#include "services/document_saving.h"
 #include "core/document.h"
 #include "core/embedded_files.h"
 #include "core/globals.h"
@@ -453,7 +453,13 @@ TEST_F(QuilletProgramTest, APrintedDocumentEndedBySigtermIsOfferedAgainWithItsMo
 // so that the next print does not use them again.
 TEST_F(QuilletProgramTest, APrintedDocumentKilledBySigkillIsOfferedAgainWithItsMovedSerials) {
   QUILLET_REQUIRE_TOOL(test::MissingPrograms({QStringLiteral("pdfinfo")}));
-  keptAfterPrint(QStringLiteral("sigkill"), [](QuilletProgram& quillet) {
+  const QString recovery = folders.config() + QStringLiteral("/Quillet/recovery");
+  keptAfterPrint(QStringLiteral("sigkill"), [&recovery](QuilletProgram& quillet) {
+    // The copy follows the job's file onto the disk: a kill before it would find nothing to keep.
+    ASSERT_TRUE(test::WaitUntil([&recovery] {
+      const QStringList copies = QDir(recovery).entryList({QStringLiteral("*.qlt")}, QDir::Files);
+      return copies.size() == 1 && StoredSerial(recovery + u'/' + copies[0]) == QStringLiteral("SN-000004");
+    })) << "the moved serials were never kept";
     quillet.kill();
     EXPECT_FALSE(quillet.running());
   });

@@ -19,7 +19,7 @@
 #include "core/parts_list.h"
 #include "core/recovery_copies.h"
 #include "core/settings_values.h"
-#include "core/unsaved_changes.h"
+#include "services/unsaved_changes.h"
 #include "editor/document_form.h"
 #include "editor/layout_canvas.h"
 #include "editor/main_bar.h"

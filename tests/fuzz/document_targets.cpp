@@ -4,11 +4,11 @@
 #include <QImage>
 
 #include "core/document.h"
-#include "core/document_open.h"
-#include "core/document_preview.h"
 #include "core/globals.h"
 #include "core/page_info.h"
+#include "render/document_preview.h"
 #include "render/file_preview.h"
+#include "services/document_opening.h"
 #include "tests/fuzz/fuzz_run.h"
 #include "tests/fuzz/fuzz_targets.h"
 

@@ -8,7 +8,7 @@
 #include <QByteArrayView>
 #include <QString>
 
-#include "core/document_file_host.h"
+#include "render/document_file_host.h"
 #include "tests/support/fake_control_arrays.h"
 
 namespace qlt::fuzz {

@@ -5,7 +5,6 @@
 #include <QPainter>
 
 #include "core/document.h"
-#include "core/document_open.h"
 #include "core/globals.h"
 #include "core/parts_list.h"
 #include "platform/page_printer.h"
@@ -16,6 +15,7 @@
 #include "render/preview_page_renderer.h"
 #include "render/symbol_cache.h"
 #include "render/two_d_pictures.h"
+#include "services/document_opening.h"
 #include "symbology/linear/linear_symbol.h"
 #include "tests/fuzz/fuzz_run.h"
 #include "tests/fuzz/fuzz_targets.h"

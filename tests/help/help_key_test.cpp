@@ -50,6 +50,7 @@
 #include "print/widgets/page_setup_dialog.h"
 #include "print/widgets/preview_window.h"
 #include "print/widgets/print_window.h"
+#include "services/manual_pages.h"
 #include "symbology/bar_type_names.h"
 #include "symbology/escapes/ctrl_code_table.h"
 #include "symbology/qr/qr_capacity.h"
@@ -191,7 +192,7 @@ TEST_F(HelpKeyTest, F1InAMessageBoxOpensThePlaceOfItsMessage) {
 TEST_F(HelpKeyTest, AMissingPageIsToldNamingItsFile) {
   const QString missing = HelpFilePath(1, u"no_such_page.html");
   LangFlag = 1;
-  EXPECT_FALSE(ShowHelpPage(u"no_such_page.html"));
+  EXPECT_FALSE(OpenManualPage(u"no_such_page.html"));
   EXPECT_TRUE(browser.urls.isEmpty());
   ASSERT_EQ(messages.numbers(), std::vector<int>{59});
   EXPECT_EQ(messages.shown[0].text, QStringLiteral("The help page can not be opened.\n") + missing);

@@ -11,9 +11,9 @@
 #include <memory>
 
 #include "core/bar_types.h"
-#include "core/document_file_host.h"
+#include "render/document_file_host.h"
 #include "core/document_file_reader.h"
-#include "core/document_save.h"
+#include "services/document_saving.h"
 #include "core/document.h"
 #include "core/globals.h"
 #include "core/messages.h"

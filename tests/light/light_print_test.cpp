@@ -16,15 +16,13 @@
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
-#include "content/content_load_hooks.h"
 #include "core/document_file_reader.h"
-#include "core/document_load_hooks.h"
-#include "core/document_open.h"
 #include "core/document.h"
 #include "core/globals.h"
 #include "platform/settings_store.h"
 #include "print/widgets/print_data_grid.h"
 #include "print/widgets/print_window.h"
+#include "services/document_opening.h"
 #include "tests/editor/document_read_back.h"
 #include "tests/editor/quillet_program.h"
 #include "tests/light/light_fixture.h"
@@ -70,15 +68,10 @@ QString PrintWithThePrintWindow(const QString& path, const QString& typed, const
   if (!QDir().mkpath(folder) || !SettingsStore::write(QStringLiteral("PdfPrinter"), QStringLiteral("Folder"), folder)) {
     return {};
   }
-  // The editor reads documents with the content engine's hooks, as the edition does, into the
-  // document of the window it has open.
+  // The editor reads documents as the edition does, into the document of the window it has open.
   Document doc;
   doc.inUse = 1;
-  ContentLoadHooks hooks;
-  DocumentLoadHooks* previous = SetDocumentLoadHooks(&hooks);
-  const int16_t opened = OpenDocument(path, &doc);
-  SetDocumentLoadHooks(previous);
-  if (opened != 0) return {};
+  if (OpenDocument(path, &doc) != 0) return {};
   PrintWindow window(doc);
   window.Load();
   window.grid().setCellText(3, 1, typed);
@@ -398,6 +391,11 @@ TEST(LightPrint, SigkillAfterAPrintLeavesTheMovedNumbersAsARecoveryCopy) {
     const QString window = x.waitForWindow(kWindow);
     ASSERT_FALSE(window.isEmpty());
     PrintLabels(x, window, 3, QDir(pdfs).filePath(QStringLiteral("fixture.pdf")));
+    // The copy follows the job's file onto the disk: a kill before it would find nothing to keep.
+    ASSERT_TRUE(test::WaitUntil([&folders] {
+      const std::vector<KeptCopy> kept = KeptCopies(folders.config());
+      return kept.size() == 1 && kept[0].serial == QStringLiteral("SN-000004");
+    })) << "the moved serials were never kept";
     light.kill();
   }
   EXPECT_EQ(StoredSerial(fixture), QStringLiteral("SN-000001")) << "nothing written back";

@@ -10,7 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "core/document_file_host.h"
+#include "render/document_file_host.h"
 #include "core/globals.h"
 #include "core/page_info.h"
 #include "light/device_dialog.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <algorithm>
 #include <QSet>
 
 #include "platform/cups_print_system.h"
@@ -92,6 +93,65 @@ TEST(CupsPrintSystem, PrivateServerQueueWithPapersStateAndJobs) {
   state = cups.printerState(kQueue);
   ASSERT_TRUE(state.has_value());
   EXPECT_TRUE(state->offline);
+}
+
+// A local driver that lists more media than a paper list shows: the queue offers every one of
+// them (what a document on the last of them prints on), the paper list being bounded apart.
+TEST(CupsPrintSystem, ALocalDriverOffersEveryMediumItLists) {
+  test::PrivateFolders folders;
+  test::PrivateCupsd server;
+  QUILLET_REQUIRE_TOOL(server.failure());
+  constexpr int kMedia = kMostMediaOfAPrinter + 50;
+  QByteArray sizes;
+  QByteArray regions;
+  QByteArray areas;
+  QByteArray dimensions;
+  for (int n = 1; n <= kMedia; ++n) {
+    // One inch long, each a point wider than the last: no standard size, no two alike.
+    const QByteArray name = "Label" + QByteArray::number(n);
+    const QByteArray width = QByteArray::number(100 + n);
+    const QByteArray size = "[" + width + " 72]";
+    sizes += "*PageSize " + name + ": \"<</PageSize" + size + ">>setpagedevice\"\n";
+    regions += "*PageRegion " + name + ": \"<</PageSize" + size + ">>setpagedevice\"\n";
+    areas += "*ImageableArea " + name + ": \"0 0 " + width + " 72\"\n";
+    dimensions += "*PaperDimension " + name + ": \"" + width + " 72\"\n";
+  }
+  const QByteArray driver = "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n"
+                            "*LanguageVersion: English\n*LanguageEncoding: ISOLatin1\n*PCFileName: \"QLTMANY.PPD\"\n"
+                            "*Manufacturer: \"Quillet Test\"\n*Product: \"(Many Media)\"\n"
+                            "*ModelName: \"Quillet Test Many Media\"\n*ShortNickName: \"Quillet Test Many Media\"\n"
+                            "*NickName: \"Quillet Test Many Media\"\n*PSVersion: \"(3010.000) 0\"\n"
+                            "*LanguageLevel: \"3\"\n*ColorDevice: False\n*DefaultColorSpace: Gray\n"
+                            "*FileSystem: False\n*Throughput: \"1\"\n*LandscapeOrientation: Plus90\n"
+                            "*TTRasterizer: Type42\n*cupsFilter2: \"application/pdf application/vnd.cups-pdf 0 -\"\n"
+                            "*OpenUI *PageSize/Media Size: PickOne\n*OrderDependency: 10 AnySetup *PageSize\n"
+                            "*DefaultPageSize: Label1\n" +
+                            sizes +
+                            "*CloseUI: *PageSize\n*OpenUI *PageRegion: PickOne\n"
+                            "*OrderDependency: 10 AnySetup *PageRegion\n*DefaultPageRegion: Label1\n" +
+                            regions + "*CloseUI: *PageRegion\n*DefaultImageableArea: Label1\n" + areas +
+                            "*DefaultPaperDimension: Label1\n" + dimensions;
+  const QString ppd = server.folder() + QStringLiteral("/many.ppd");
+  QFile file(ppd);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  ASSERT_EQ(file.write(driver), driver.size());
+  file.close();
+  ASSERT_TRUE(server.run("lpadmin", {"-p", kQueue, "-v", "file:///dev/null", "-E", "-P", ppd}))
+      << server.lastOutput().toStdString();
+
+  CupsPrintSystem cups(server.socket());
+  const std::optional<PrinterCapabilities> capabilities = cups.capabilities(kQueue);
+  ASSERT_TRUE(capabilities.has_value());
+  int found = 0;
+  for (int n = 1; n <= kMedia; ++n) {
+    // Known by its size: the library names a driver's sizes as it likes.
+    const int32_t width = (100 + n) * 2540 / 72;
+    const bool listed = std::any_of(capabilities->papers.begin(), capabilities->papers.end(), [&](const PaperDescription& paper) {
+      return SameMediumSize(paper.width, paper.length, width, 2540);
+    });
+    if (listed) ++found;
+  }
+  EXPECT_EQ(found, kMedia) << capabilities->papers.size() << " papers";
 }
 
 }  // namespace

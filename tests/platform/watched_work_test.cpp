@@ -81,20 +81,40 @@ TEST(WatchedWork, AtTheDeadlineTheWorkIsInterruptedUntilItEnds) {
   }
 }
 
+// Work that waits at its gate, without a way to interrupt it, left at once by its wait.
+struct LeftGatedWork {
+  std::shared_ptr<Gate> gate = std::make_shared<Gate>();
+  std::shared_ptr<std::atomic<bool>> ended = std::make_shared<std::atomic<bool>>(false);
+
+  WaitEnd leave() {
+    QElapsedTimer clock;
+    clock.start();
+    WatchedWork watched;
+    watched.work = [gate = gate, ended = ended] {
+      gate->waitFor(1);
+      *ended = true;
+    };
+    return WaitForWork(std::move(watched), clock, 0, kPoll);
+  }
+};
+
 TEST(WatchedWork, WorkThatCannotBeInterruptedIsLeftToEndOnItsOwn) {
-  QElapsedTimer clock;
-  clock.start();
-  auto gate = std::make_shared<Gate>();
-  auto ended = std::make_shared<std::atomic<bool>>(false);
-  WatchedWork watched;
-  watched.work = [gate, ended] {
-    gate->waitFor(1);
-    *ended = true;
-  };
-  EXPECT_EQ(WaitForWork(std::move(watched), clock, 0, kPoll), WaitEnd::kTimedOut);
-  EXPECT_FALSE(*ended);
-  gate->open();
-  EXPECT_TRUE(test::WaitUntil([ended] { return ended->load(); }));
+  LeftGatedWork left;
+  EXPECT_EQ(left.leave(), WaitEnd::kTimedOut);
+  EXPECT_FALSE(*left.ended);
+  left.gate->open();
+  EXPECT_TRUE(test::WaitUntil([ended = left.ended] { return ended->load(); }));
+}
+
+// Work left running is never left behind the code it runs: the end of the program or of the
+// library waits for it (EndLeftWork), so once that returns the work has wholly ended.
+TEST(WatchedWork, TheEndWaitsForTheWorkLeftRunning) {
+  LeftGatedWork left;
+  EXPECT_EQ(left.leave(), WaitEnd::kTimedOut);
+  EXPECT_FALSE(*left.ended);
+  left.gate->open();
+  EndLeftWork();
+  EXPECT_TRUE(*left.ended);
 }
 
 }  // namespace

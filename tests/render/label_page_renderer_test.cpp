@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/bar_types.h"
-#include "core/document_file_host.h"
+#include "render/document_file_host.h"
 #include "core/document.h"
 #include "core/embedded_files.h"
 #include "core/page_info.h"

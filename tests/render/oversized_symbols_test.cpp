@@ -53,7 +53,7 @@ TEST_F(OversizedSymbolsTest, EveryPathRefusesThemWithThePictureError) {
       thumbnail.fill(Qt::white);
       EXPECT_EQ(DrawFilePreview(doc_, thumbnail, FilePreviewPercent(3000, doc_.pageInfo)), fitting ? 0 : -1)
           << "the open box";
-      EXPECT_EQ(PartCanBeDrawn(part, kDpi), fitting) << "the dialogs' check";
+      EXPECT_EQ(!PartDrawingError(part, kDpi).has_value(), fitting) << "the dialogs' check";
     }
   }
 }

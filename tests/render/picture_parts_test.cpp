@@ -8,9 +8,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "core/document_open.h"
-#include "core/document_preview.h"
-#include "core/document_save.h"
+#include "tests/support/document_writing.h"
 #include "core/document.h"
 #include "core/globals.h"
 #include "core/page_info.h"
@@ -20,11 +18,13 @@
 #include "platform/page_printer.h"
 #include "platform/picture/picture_file.h"
 #include "platform/work_folder.h"
+#include "render/document_preview.h"
 #include "render/file_preview.h"
 #include "render/image_part_pictures.h"
 #include "tests/render/render_fixture.h"
 #include "tests/support/document_fixtures.h"
 #include "tests/support/document_parts.h"
+#include "tests/support/document_reading.h"
 #include "tests/support/raster_ink.h"
 
 namespace qlt {
@@ -97,7 +97,7 @@ class PicturePartsTest : public test::RenderTest {
     ole.embedded = QByteArray(kObject, sizeof kObject - 1);
     test::AppendPart(doc_, ole);
     doc_.path = path;
-    ASSERT_EQ(SaveDocument(doc_, kSaveModeSave), std::optional<int16_t>(0));
+    ASSERT_EQ(test::WriteToItsPath(doc_), std::optional<int16_t>(0));
   }
 
   QTemporaryDir files_;
@@ -113,7 +113,7 @@ TEST_F(PicturePartsTest, OpenPreviewAndPrintWriteNoWorkFile) {
   InitDefaults();
   Document opened;
   opened.inUse = 1;
-  ASSERT_EQ(OpenDocument(path, &opened), 0);
+  ASSERT_EQ(test::OpenAsTheProgramsDo(opened, path), 0);
   EXPECT_TRUE(WorkFiles().isEmpty()) << "opened: " << WorkFiles().join(u' ').toStdString();
 
   // Printed: every picture shows its black half, turned as its part is, in its part's box (the
@@ -176,14 +176,14 @@ TEST_F(PicturePartsTest, ADocumentWithPicturesSavesBackByteForByte) {
     InitDefaults();
     Document opened;
     opened.inUse = 1;
-    ASSERT_EQ(OpenDocument(path, &opened), 0);
+    ASSERT_EQ(test::OpenAsTheProgramsDo(opened, path), 0);
     if (drawn) {
       PagePrinter printer(QSize(1600, 1200), kPrinterDpi, kPrinterDpi, [](const QImage&) {});
       ASSERT_EQ(test::PrintPage(opened, printer, 1).error, std::nullopt);
     }
     const QString again = files_.filePath(drawn ? u"drawn.qlt"_s : u"again.qlt"_s);
     opened.path = again;
-    ASSERT_EQ(SaveDocument(opened, kSaveModeSave), std::optional<int16_t>(0));
+    ASSERT_EQ(test::WriteToItsPath(opened), std::optional<int16_t>(0));
     EXPECT_EQ(test::FileBytes(again), original);
   }
 }

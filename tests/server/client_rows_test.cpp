@@ -23,7 +23,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/document_save.h"
+#include "services/document_saving.h"
 #include "core/document.h"
 #include "core/globals.h"
 #include "core/page_info.h"

@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/document_save.h"
+#include "services/document_saving.h"
 #include "core/page_info.h"
 #include "platform/paper_numbers.h"
 #include "tests/server/server_fixture.h"

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <functional>
 
-#include "core/document_open.h"
+#include "services/document_opening.h"
 #include "core/startup_defaults.h"
 #include "platform/screen_metrics.h"
 #include "print/widgets/preview_window.h"

@@ -12,7 +12,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/document_save.h"
+#include "services/document_saving.h"
 #include "server/server_job.h"
 #include "tests/server/keeping_job_printer.h"
 #include "tests/server/server_fixture.h"

@@ -143,12 +143,16 @@ class PythonClientTest(unittest.TestCase):
         with self.assertRaises(qltserver.QltError) as failure:
             form.JobCheck("yes")
         self.assertEqual(failure.exception.number, 13)
+        self.assertTrue(failure.exception.description)
         with self.assertRaises(qltserver.QltError) as failure:
             form.NoSuchMember()
         self.assertEqual(failure.exception.status, -3)
         with self.assertRaises(qltserver.QltError) as failure:
             form.OfflineCheck()
         self.assertEqual(failure.exception.status, -5)
+        # A call refused before any member ran carries no member's error, not the last one's.
+        self.assertEqual(failure.exception.number, 0)
+        self.assertEqual(failure.exception.description, "")
 
     def test_a_long_description_reaches_the_client_whole(self):
         form, printer = self.quillet.qltForm, self.quillet.qltPrint

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/document.h"
-#include "core/document_file_host.h"
+#include "render/document_file_host.h"
 #include "core/globals.h"
 #include "tests/support/fake_control_arrays.h"
 

@@ -1,8 +1,7 @@
 #pragma once
-// The services every test program runs with: the windowless set (services/program_services.h)
-// but for the document load hooks, which take data as written and recompute nothing, as the
-// document model does alone; a test of the content engine installs its hooks itself. The shared
-// test main and the screenshot programs' main install the set once, before anything else runs;
+// The services every test program runs with: the windowless set (services/program_services.h).
+// The shared test main and the screenshot programs' main install the set once, before anything
+// else runs;
 // a test that needs another service installs its fake for its lifetime (FakePrintSystem,
 // RecordingMessageSink, FakeDocumentFileHost...), which puts this one back.
 

@@ -31,7 +31,7 @@ double Top(const Document& doc, int16_t n) { return doc.part(n).dPosi_Y; }
 // copied from and its end, and never less than it had.
 TEST(PartsClipboardTest, EmptiedItHoldsRoomForTheDocumentCopiedFrom) {
   Document doc;
-  ASSERT_EQ(CheckPartsNo(doc, 3), 0);
+  ASSERT_EQ(CheckPartsNo(doc, 3), PartRoom::kFree);
   PartsClipboard clipboard;
   clipboard.clear(doc);
   EXPECT_EQ(clipboard.count(), 0);

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/document.h"
-#include "core/document_save.h"
+#include "services/document_saving.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/page_info.h"

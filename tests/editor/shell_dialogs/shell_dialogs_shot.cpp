@@ -14,7 +14,7 @@
 
 #include "core/document.h"
 #include "core/document_file_writer.h"
-#include "core/document_save.h"
+#include "services/document_saving.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/page_info.h"

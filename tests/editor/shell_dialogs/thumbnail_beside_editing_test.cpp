@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "core/document.h"
-#include "core/document_preview.h"
-#include "core/document_save.h"
+#include "render/document_preview.h"
+#include "services/document_saving.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/page_info.h"

@@ -1,10 +1,10 @@
 #pragma once
-// What the document file routines need of the windows around them: the busy pointer, the
-// selection and captions of document windows, a new document window when none is open, the
-// file-information tool, the status bar, the canvas size, the picture and OLE control arrays
-// of the active document window and of the hidden tools form, and the pictures of the open
-// dialog's preview. The editor and the print-only edition install their own; without one
-// nothing is shown and no new document is made.
+// What the programs' opening and saving of documents, and the drawings, need of the windows
+// around a document: the busy pointer, the selection and captions of document windows, a new
+// document window when none is open, the file-information tool, the status bar, the canvas
+// size, the picture and OLE control arrays of the active document window and of the hidden
+// tools form, and the pictures of the open dialog's preview. The editor and the print-only
+// edition install their own; without one nothing is shown and no new document is made.
 
 #include <QString>
 #include <cstdint>
@@ -29,8 +29,6 @@ class DocumentFileHost {
   virtual Document* openNewDocument() = 0;
   // The caption of the document's window.
   virtual void setCaptionOf(Document& doc, const QString& title) = 0;
-  // The document now holds changes its file does not, or no longer does.
-  virtual void showChangedOf(Document& /*doc*/, bool /*changed*/) {}
   // Enables the file-information tool (miFileInfo).
   virtual void enableFileInfo() = 0;
   // SetPrinterStatus: the document's printer, port and resolution in the status bar.

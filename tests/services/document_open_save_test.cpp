@@ -9,10 +9,7 @@
 
 #include "core/document.h"
 #include "core/document_file_writer.h"
-#include "core/document_load_hooks.h"
-#include "core/document_open.h"
-#include "core/document_preview.h"
-#include "core/document_save.h"
+#include "services/document_saving.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/page_file.h"
@@ -21,6 +18,8 @@
 #include "core/document_printer.h"
 #include "core/settings_values.h"
 #include "core/startup_defaults.h"
+#include "render/document_preview.h"
+#include "services/document_opening.h"
 #include "tests/support/document_fixtures.h"
 #include "tests/support/document_reading.h"
 #include "tests/support/fake_document_file_host.h"
@@ -41,20 +40,6 @@ using test::FakePrintSystem;
 
 using test::FileBytes;
 using test::WriteBytes;
-
-class CountingLoadHooks : public DocumentLoadHooks {
- public:
-  CountingLoadHooks() : previous_(SetDocumentLoadHooks(this)) {}
-  ~CountingLoadHooks() override { SetDocumentLoadHooks(previous_); }
-  CountingLoadHooks(const CountingLoadHooks&) = delete;
-  CountingLoadHooks& operator=(const CountingLoadHooks&) = delete;
-
-  void updateLinkedPartsOf(Document& doc) override { linked.push_back(&doc); }
-  std::vector<const Document*> linked;
-
- private:
-  DocumentLoadHooks* previous_;
-};
 
 // The records read are those written, the OLE parts numbered anew in part order.
 void ExpectPartsAsWritten(const std::vector<PartsRec>& loaded, const std::vector<PartsRec>& written) {
@@ -96,6 +81,13 @@ class DocumentOpenSaveTest : public ::testing::Test {
 
   QString path(const QString& name) const { return dir_.filePath(name); }
 
+  // The file at `path` opened by its name into `doc`, open in its window, as the editions open
+  // a document named on their command line: what the checks found is told.
+  static int16_t openNamed(Document& doc, const QString& path) {
+    doc.inUse = 1;
+    return OpenDocument(path, &doc);
+  }
+
   // Writes the document to `name` without asking.
   QString save(Document& doc, const QString& name) {
     doc.path = path(name);
@@ -115,7 +107,6 @@ class DocumentOpenSaveTest : public ::testing::Test {
   test::RecordingMessageSink sink_;
   test::ScriptedFileDialogs dialogs_;
   test::FakeDocumentFileHost host_;
-  CountingLoadHooks hooks_;
   FakePrintSystem system_;
 };
 
@@ -157,12 +148,19 @@ TEST_F(DocumentOpenSaveTest, SavedDocumentOpensWithEveryRecordAndTheLoadSteps) {
   EXPECT_EQ(host_.fileInfoEnabled, 1);
   EXPECT_EQ(host_.printerStatus, std::vector<const Document*>{&read});
   EXPECT_EQ(host_.picSizes, std::vector<const Document*>{&read});
-  EXPECT_EQ(hooks_.linked, std::vector<const Document*>{&read});
   EXPECT_EQ(host_.windowControls.imageControls, 3);
+  EXPECT_EQ(host_.windowControls.oleControls, 3);
   EXPECT_EQ(FileLoading, 0);
   EXPECT_FALSE(host_.busy);
 
-  ExpectPartsAsWritten(test::PartsOf(read), parts);
+  // Every record is read as it was written; the open then makes it ready as every program does
+  // (escapes resolved in data lengths, linked data and data texts recomputed, pictures sized).
+  Document asWritten;
+  ASSERT_EQ(test::ReadDocument(asWritten, saved), 0);
+  ExpectPartsAsWritten(test::PartsOf(asWritten), parts);
+  Document asOpened;
+  ASSERT_EQ(test::OpenAsTheProgramsDo(asOpened, saved), 0);
+  EXPECT_EQ(test::PartsOf(read), test::PartsOf(asOpened));
 }
 
 // A document of its own, shown in no window (as the print-only edition or the open box holds
@@ -187,9 +185,7 @@ TEST_F(DocumentOpenSaveTest, ADocumentNoWindowShowsIsWrittenAndReadBackLeavingTh
   EXPECT_EQ(FileBytes(written.path).left(EncodeDocumentRecords(written).size()), EncodeDocumentRecords(written));
 
   Document read;
-  QFile file(written.path);
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  ASSERT_EQ(ReadDocumentFile(read, file, written.path, QStringLiteral("own"), host_), 0);
+  ASSERT_EQ(test::ReadDocument(read, written.path), 0);
   EXPECT_EQ(read.path, written.path);
   EXPECT_EQ(read.title, QStringLiteral("own"));
   EXPECT_EQ(read.zoomRate, 200);
@@ -200,12 +196,12 @@ TEST_F(DocumentOpenSaveTest, ADocumentNoWindowShowsIsWrittenAndReadBackLeavingTh
   ExpectPartsAsWritten(test::PartsOf(read), parts);
   EXPECT_EQ(EncodeDocumentRecords(read), EncodeDocumentRecords(written));
 
-  // The windows are told of the documents written and read, never of the open one; a window
-  // that shows neither leaves them alone.
+  // The windows are told of the document written, never of the open one; a document read into
+  // a document of its own tells no window at all.
   EXPECT_EQ(test::PartsOf(open), openParts);
   for (const auto& [doc, caption] : host_.captions) EXPECT_NE(doc, &open) << caption.toStdString();
-  EXPECT_EQ(host_.printerStatus, std::vector<const Document*>{&read});
-  EXPECT_EQ(host_.picSizes, std::vector<const Document*>{&read});
+  EXPECT_TRUE(host_.printerStatus.empty());
+  EXPECT_TRUE(host_.picSizes.empty());
   EXPECT_TRUE(sink_.shown.empty());
 }
 
@@ -443,7 +439,7 @@ TEST_F(DocumentOpenSaveTest, TheSaveBoxProposesTheDocumentsOwnFileAsItsNameStand
     ResetGlobals();
     InitDefaults();
     Document opened;
-    ASSERT_EQ(test::ReadDocument(opened, c.read, host_), 0);
+    ASSERT_EQ(test::ReadDocument(opened, c.read), 0);
     opened.path = own;
     opened.title = c.title;
     EXPECT_EQ(SaveDocument(opened, kSaveModeSaveAs), std::nullopt);  // the box, cancelled
@@ -454,7 +450,7 @@ TEST_F(DocumentOpenSaveTest, TheSaveBoxProposesTheDocumentsOwnFileAsItsNameStand
   ResetGlobals();
   InitDefaults();
   Document again;
-  ASSERT_EQ(test::ReadDocument(again, own, host_), 0);
+  ASSERT_EQ(test::ReadDocument(again, own), 0);
   EXPECT_EQ(test::PartNames(again), QStringList{"moved"});
 }
 
@@ -467,13 +463,13 @@ TEST_F(DocumentOpenSaveTest, ADocumentReadIntoOneThatHeldALargerOneKeepsNothingO
   Document doc;
   makeDocument(doc, many);
 
-  ASSERT_EQ(test::ReadDocument(doc, small, host_), 0);
+  ASSERT_EQ(test::ReadDocument(doc, small), 0);
   EXPECT_EQ(test::PartNames(doc), (QStringList{"x", "y"}));
   for (int n = 2; n <= kMaxParts; ++n) EXPECT_EQ(std::as_const(doc).part(n), BlankPartsRec) << n;
 
   // Parts added after the open leave the parts read where they are.
   const PartsRec* first = &doc.part(0);
-  ASSERT_EQ(CheckPartsNo(doc, kLastPartNo), 0);
+  ASSERT_EQ(CheckPartsNo(doc, kLastPartNo), PartRoom::kFree);
   doc.part(kLastPartNo).sPartsName = QStringLiteral("last");
   EXPECT_EQ(&doc.part(0), first);
   EXPECT_EQ(doc.part(1).sPartsName, QStringLiteral("y"));
@@ -506,7 +502,7 @@ TEST_F(DocumentOpenSaveTest, MissingPrinterAndPaperFallBackWithTheirMessages) {
   const QString saved = save(written, QStringLiteral("gone.qlt"));
   ResetGlobals();
   Document read;
-  ASSERT_EQ(test::ReadDocument(read, saved, host_), 0);
+  ASSERT_EQ(openNamed(read, saved), 0);
   ASSERT_EQ(sink_.shown.size(), 4u);
   EXPECT_EQ(sink_.shown[0].text, QStringLiteral("このラベルは Gone プリンタで設計されています。"));
   EXPECT_EQ(sink_.shown[0].icon, MessageIcon::Stop);
@@ -522,7 +518,7 @@ TEST_F(DocumentOpenSaveTest, MissingPrinterAndPaperFallBackWithTheirMessages) {
   // A program that keeps another printer for new documents gives that one.
   host_.printerForNew = PrinterSetup{.deviceName = QStringLiteral("Label")};
   Document again;
-  ASSERT_EQ(test::ReadDocument(again, saved, host_), 0);
+  ASSERT_EQ(openNamed(again, saved), 0);
   EXPECT_EQ(again.pageInfo.sPriName.text(), QStringLiteral("Label"));
   EXPECT_EQ(again.pageInfo.iDPI, 203);
 }
@@ -543,7 +539,7 @@ TEST_F(DocumentOpenSaveTest, PaperFoundByNameOrByNumber) {
     const QString saved = save(written, QStringLiteral("paper.qlt"));
     ResetGlobals();
     Document read;
-    ASSERT_EQ(test::ReadDocument(read, saved, host_), 0) << c.paperName;
+    ASSERT_EQ(openNamed(read, saved), 0) << c.paperName;
     EXPECT_TRUE(sink_.shown.empty()) << c.paperName;
     EXPECT_EQ(read.pageInfo.iPaperNo, c.expected) << c.paperName;
     const PrinterSetup printer = DocumentPrinter(read);
@@ -577,7 +573,7 @@ TEST_F(DocumentOpenSaveTest, AUserSizeLabelTakesThePrintersPaperThatHoldsIt) {
     const QString saved = save(written, QStringLiteral("user.qlt"));
     ResetGlobals();
     Document read;
-    ASSERT_EQ(test::ReadDocument(read, saved, host_), 0) << c.name;
+    ASSERT_EQ(openNamed(read, saved), 0) << c.name;
     ASSERT_FALSE(sink_.shown.empty()) << c.name;
     EXPECT_EQ(sink_.shown.back().number, 114) << c.name;
     sink_.shown.clear();
@@ -602,7 +598,7 @@ TEST_F(DocumentOpenSaveTest, MissingFontsBecomeTheDefaultFontWithOneMessage) {
     InitDefaults();
     LangFlag = language;
     Document read;
-    ASSERT_EQ(test::ReadDocument(read, saved, host_), 0);
+    ASSERT_EQ(openNamed(read, saved), 0);
     const QString fallback = DefaultFontName[static_cast<std::size_t>(language)];
     QStringList fonts;
     for (int16_t n = 0; n < 6; ++n) fonts << read.part(n).sFontName;
@@ -666,7 +662,7 @@ TEST_F(DocumentOpenSaveTest, ALinkPutInPlaceOfAnOpenDocumentIsNeverWrittenThroug
   ResetGlobals();
   InitDefaults();
   Document doc;
-  ASSERT_EQ(test::ReadDocument(doc, document, host_), 0);
+  ASSERT_EQ(test::ReadDocument(doc, document), 0);
   ASSERT_EQ(test::OtherUser::run(QStringLiteral("cd '%1' && mv label.qlt moved.qlt && ln -s '%2' label.qlt").arg(shared, keys)),
             0);
 
@@ -705,7 +701,7 @@ TEST_F(DocumentOpenSaveTest, ADocumentOpenedThroughALinkIsSavedWhereTheUserSays)
   ResetGlobals();
   InitDefaults();
   Document doc;
-  ASSERT_EQ(test::ReadDocument(doc, link, host_), 0);
+  ASSERT_EQ(test::ReadDocument(doc, link), 0);
   sink_.shown.clear();
   const QString chosen = path(QStringLiteral("chosen.qlt"));
   dialogs_.scriptAnswer(chosen);

@@ -1,15 +1,15 @@
-#include "core/unsaved_changes.h"
+#include "services/unsaved_changes.h"
 
 #include <QStringList>
 #include <optional>
 
 #include "core/document_changes.h"
-#include "core/document_save.h"
 #include "core/document.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/undo_host.h"
 #include "platform/message_box.h"
+#include "services/document_saving.h"
 
 namespace qlt {
 

@@ -1,4 +1,4 @@
-#include "core/document_file_host.h"
+#include "render/document_file_host.h"
 
 #include "core/printer_query.h"
 #include "platform/service_slot.h"

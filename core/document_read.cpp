@@ -1,0 +1,77 @@
+#include "core/document_read.h"
+
+#include <QFile>
+#include <utility>
+
+#include "core/document.h"
+#include "core/document_changes.h"
+#include "core/document_file_info.h"
+#include "core/embedded_files.h"
+#include "core/parts_list.h"
+#include "core/path_parts.h"
+#include "core/undo_redo.h"
+#include "platform/regular_file.h"
+
+namespace qlt {
+
+DocumentRead ReadDocument(const QString& path, const ReadContext& context) {
+  DocumentRead read;
+  if (path.right(3).toUpper() != u"QLT") {
+    read.error = -3;
+    return read;
+  }
+  QFile file(path);
+  if (!OpenRegularFile(file)) {
+    read.error = -1;
+    return read;
+  }
+  const std::optional<FileVersion> opened = OpenedFileVersion(file);
+
+  DocumentContents contents;
+  // The records are read into room for a whole document, which the document then takes as it
+  // is: they are made once, and never move while parts are added.
+  contents.parts.reserve(static_cast<std::size_t>(kMaxParts) + 1);
+  auto doc = std::make_unique<Document>();
+  if (ReadDocumentContents(file, contents, context) != 0 || !AdoptPartsTable(*doc, std::move(contents.parts))) {
+    read.error = -2;
+    return read;
+  }
+  ReadEmbeddedFiles(file, contents.embeddedOffset, *doc);
+
+  const DocumentHeader& header = contents.header;
+  doc->path = path;
+  SplitPath(path, doc->title, 2);
+  doc->fileInfo = MakeDocFileInfo(header.versionText, path);
+  doc->file = opened ? std::optional(DocFileRec{path, opened->identity()}) : std::nullopt;
+  doc->zoomRate = header.zoom;
+  doc->comment = header.comment;
+  doc->pageInfo = contents.page;
+  read.version = header.version;
+  read.document = std::move(doc);
+  return read;
+}
+
+void EmptyForUnreadFile(Document& doc, const QString& title) {
+  ClearAllParts(doc);
+  doc.path.clear();
+  doc.file.reset();
+  doc.title = title;
+}
+
+void AdoptReadDocument(Document& into, Document& read) {
+  // The steps of the document it held name parts it no longer has.
+  ForgetDocumentUndo(into);
+  into.takePartsOf(read);
+  into.pageInfo = read.pageInfo;
+  into.zoomRate = read.zoomRate;
+  into.title = read.title;
+  into.path = read.path;
+  into.comment = read.comment;
+  into.file = read.file;
+  into.fileInfo = read.fileInfo;
+  into.selectFlag = {};
+  into.pictures = std::move(read.pictures);
+  MarkDocumentUnchanged(into);
+}
+
+}  // namespace qlt

@@ -114,9 +114,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const qlt::light::LightServices services;
   qlt::PrepareProgramState();
-  // No document is open yet: the printers are tried in a document of their own.
-  qlt::Document trial;
-  if (!qlt::MakeUsablePrinterCurrent(trial)) return 1;
+  if (!qlt::UsableStartPrinter()) return 1;
   // The open box belongs to a program that has drawn its window's text, which made Qt read the
   // installed fonts; a bare process would otherwise pay that once-a-process scan in its first
   // preview.

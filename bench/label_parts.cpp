@@ -6,7 +6,7 @@
 #include "core/cp932.h"
 #include "core/document.h"
 #include "core/document_save.h"
-#include "core/printer_query.h"
+#include "core/document_printer.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/page_info.h"
@@ -112,10 +112,7 @@ void SetRollPage(Document& doc, const QString& printer, double widthMm, double h
   page.lLabelSize_H = static_cast<int32_t>(Mm(heightMm));
 }
 
-void RecordPrinterDpi(Document& doc) {
-  SelectDocPrinter(doc);
-  doc.pageInfo.iDPI = PrinterDpi();
-}
+void RecordPrinterDpi(Document& doc) { doc.pageInfo.iDPI = DocumentPrinterDpi(doc); }
 
 bool SaveBenchDocument(Document& doc, const QString& path) {
   doc.inUse = 1;

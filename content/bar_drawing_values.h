@@ -1,6 +1,6 @@
 #pragma once
 // The values both barcode drawers (the picture and direct printing) hand to the bar entry
-// points, computed from a barcode part for the current printer.
+// points, computed from a barcode part for the printer it is drawn for.
 
 #include <QColor>
 #include <QString>

@@ -1,6 +1,5 @@
 #include "content/text_drawing.h"
 
-#include <QPaintEngine>
 #include <algorithm>
 
 #include "content/parts_text.h"
@@ -19,11 +18,6 @@ namespace {
 constexpr int16_t kAlignJustify = 3;
 constexpr uint8_t kStandardSlant = 1;
 constexpr double kTwipsPerPoint = 20.0;
-
-bool WritesPdf(QPainter& painter) {
-  const QPaintEngine* engine = painter.paintEngine();
-  return engine != nullptr && engine->type() == QPaintEngine::Pdf;
-}
 
 // The extents along and across the text for the part's rotation.
 struct Extents {
@@ -137,15 +131,6 @@ bool DrawTextParts(PartList parts, int16_t partNo, const DeviceContext& printer,
   const PartsRec& part = PartAt(parts, partNo);
   const double ppx = printer.twipsPerPixelX;
   const double ppy = printer.twipsPerPixelY;
-
-  // The printer's first drawing of a text part: a dot far outside the page. It leaves no mark; a
-  // page that keeps its drawing (a PDF's) would keep it as an empty path that readers warn of.
-  if (form == kTextFormPrinter && printer.painter != nullptr && !WritesPdf(*printer.painter)) {
-    printer.painter->save();
-    printer.painter->setPen(QPen(Qt::black, 1));
-    printer.painter->drawLine(QPointF(-10000, -10000), QPointF(-10000, -10000));
-    printer.painter->restore();
-  }
 
   TextLineSetup setup;
   setup.fontName = part.sFontName;

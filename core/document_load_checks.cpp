@@ -1,7 +1,6 @@
 #include "core/document_load_checks.h"
 
 #include <QString>
-#include <array>
 
 #include "core/document.h"
 #include "core/document_file_reader.h"
@@ -10,7 +9,6 @@
 #include "core/page_info.h"
 #include "core/parts_list.h"
 #include "core/parts_order.h"
-#include "core/printer_object.h"
 #include "core/printer_query.h"
 #include "core/startup_defaults.h"
 #include "platform/font_availability.h"
@@ -20,8 +18,8 @@ namespace qlt {
 
 namespace {
 
-bool PaperTableHolds(int16_t paperNo) {
-  for (const PaperEntry& entry : PaperTable) {
+bool PaperTableHolds(const PaperTable& papers, int16_t paperNo) {
+  for (const PaperEntry& entry : papers) {
     if (entry.number == 0) break;
     if (entry.number == paperNo) return true;
   }
@@ -30,9 +28,11 @@ bool PaperTableHolds(int16_t paperNo) {
 
 // A document designed for a paper the printer does not have by that name prints on the paper the
 // check chose in its place: the page record names that paper as the printer names it.
-void NameChosenPaper(PageInfo& page) {
-  if (FindNameTable(page.sPaperName.text()) != -1) return;
-  for (const PaperEntry& entry : PaperTable) {
+void NameChosenPaper(Document& doc) {
+  PageInfo& page = doc.pageInfo;
+  const PaperTable papers = FillPaperTable(DocumentPrinterName(doc));
+  if (FindNameTable(papers, page.sPaperName.text()) != -1) return;
+  for (const PaperEntry& entry : papers) {
     if (entry.number == 0) return;
     if (entry.number == page.iPaperNo) {
       page.sPaperName = entry.name;
@@ -43,26 +43,15 @@ void NameChosenPaper(PageInfo& page) {
 
 }  // namespace
 
-struct KeptPrinterState {
-  PrinterObject printer = Printer;
-  std::array<PaperEntry, kPaperTableEntries> papers = PaperTable;
-};
-
-KeptCurrentPrinter::KeptCurrentPrinter() : kept_(std::make_unique<KeptPrinterState>()) {}
-
-KeptCurrentPrinter::~KeptCurrentPrinter() {
-  Printer = kept_->printer;
-  PaperTable = kept_->papers;
-}
-
-LoadFindings CheckReadDocument(Document& doc, float version, PaperNaming paper) {
+LoadFindings CheckReadDocument(Document& doc, float version, const LoadOptions& options) {
   LoadFindings found;
-  found.missingPrinter = CheckDocPrinter(doc);
+  found.missingPrinter = CheckDocPrinter(doc, options.printerInPlace);
   found.missingPaper = CheckDocPaper(doc);
-  if (paper == PaperNaming::kAsThePrinter) NameChosenPaper(doc.pageInfo);
+  if (options.paper == PaperNaming::kAsThePrinter) NameChosenPaper(doc);
   const EditablePartList parts = doc.partList();
-  ConvertOldBarcodeUnits(parts, version, PrinterDpi());
-  ShiftOldBarcodes(parts, version, doc.pageInfo.iDPI, PrinterDpi());
+  const int printerDpi = DocumentPrinterDpi(doc);
+  ConvertOldBarcodeUnits(parts, version, printerDpi);
+  ShiftOldBarcodes(parts, version, doc.pageInfo.iDPI, printerDpi);
   found.fontReplaced = CheckTextPartsOnLoad(doc);
   SetPartsOrder(doc);
   const int16_t count = CountParts(doc.partList());
@@ -75,48 +64,45 @@ LoadFindings CheckReadDocument(Document& doc, float version, PaperNaming paper) 
   return found;
 }
 
-std::optional<QString> CheckDocPrinter(Document& doc) {
+std::optional<QString> CheckDocPrinter(Document& doc, const QString& printerInPlace) {
   PageInfo& page = doc.pageInfo;
-  if (SelectDocPrinter(doc) != -1) return std::nullopt;
+  if (SelectDocPrinter(doc)) return std::nullopt;
   const QString name = page.sPriName.text();
-  if (Printer.deviceName.isEmpty()) UseDefaultPrinter();
-  page.sPriName = Printer.deviceName;
-  page.sPortName = GetPrinterPort();
-  page.iDPI = PrinterDpi();
+  const QString printer = printerInPlace.isEmpty() ? DefaultPrinter().deviceName : printerInPlace;
+  page.sPriName = printer;
+  page.sPortName = GetPrinterPort(printer);
+  page.iDPI = PrinterDpi(printer);
   return name;
 }
 
 
 std::optional<QString> CheckDocPaper(Document& doc) {
   PageInfo& page = doc.pageInfo;
-  QString printerName;
-  FillPaperTable(printerName);
+  const QString printer = DocumentPrinterName(doc);
+  const PaperTable papers = FillPaperTable(printer);
   const QString paperName = page.sPaperName.text();
-  const int16_t found = FindNameTable(paperName);
+  const int16_t found = FindNameTable(papers, paperName);
   if (found != -1) {
-    Printer.paperSize = found;
     page.iPaperNo = found;
     return std::nullopt;
   }
-  if (PaperTableHolds(page.iPaperNo)) {
-    Printer.paperSize = page.iPaperNo;
-    return std::nullopt;
-  }
+  if (PaperTableHolds(papers, page.iPaperNo)) return std::nullopt;
   // The same medium under the printer's own name and number (a label a driver and the printer a
   // queue forwards to name differently): the document's own paper still.
-  if (const std::optional<int16_t> same = OfferedPaper(page.iPaperNo); same && PaperTableHolds(*same)) {
-    Printer.paperSize = *same;
+  if (const std::optional<int16_t> same = OfferedPaper(printer, page.iPaperNo);
+      same && PaperTableHolds(papers, *same)) {
     page.iPaperNo = *same;
     return std::nullopt;
   }
-  // A label of the user size takes the printer's paper that holds it, not whatever paper the
-  // printer has now (which may cut the label).
+  // A label of the user size takes the printer's paper that holds it, not its default paper
+  // (which may cut the label).
   if (page.iPaperNo == kUserPaperNumber) {
-    if (const std::optional<int16_t> paper = PaperForUserSize(UserPaperSize(page), page.iOrientation)) {
-      Printer.paperSize = *paper;
+    if (const std::optional<int16_t> paper = PaperForUserSize(printer, UserPaperSize(page), page.iOrientation)) {
+      page.iPaperNo = *paper;
+      return paperName;
     }
   }
-  page.iPaperNo = Printer.paperSize;
+  page.iPaperNo = PrinterWithDefaultPaper(printer).paperSize;
   return paperName;
 }
 

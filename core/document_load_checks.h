@@ -7,7 +7,6 @@
 
 #include <QString>
 #include <cstdint>
-#include <memory>
 #include <optional>
 
 namespace qlt {
@@ -21,15 +20,6 @@ struct LoadFindings {
   bool fontReplaced = false;              // a text font that cannot be used here became the default font
 
   bool operator==(const LoadFindings&) const = default;
-};
-
-// What the steps after a read do to the printer the programs print to.
-enum class PrinterUse {
-  // The document's printer (or the current one in its place) becomes current, with its paper.
-  kMakeCurrent,
-  // The steps run as with kMakeCurrent, and the current printer and its paper table are then
-  // as they were: the open box's preview changes no program's printer.
-  kKeepCurrent,
 };
 
 // How the paper of a document read is named when the printer has it under another name than
@@ -54,37 +44,24 @@ enum class PictureDecoding {
 
 // Where the programs deliberately differ in the steps after a read.
 struct LoadOptions {
-  PrinterUse printer = PrinterUse::kMakeCurrent;
+  // The printer a document takes when the printer its record names is not installed: the
+  // program's printer for new documents; empty, the print system's default printer.
+  QString printerInPlace = {};
   PaperNaming paper = PaperNaming::kAsTheDocument;
   PictureDecoding pictures = PictureDecoding::kWithTheRead;
 };
 
-struct KeptPrinterState;
-
-// The printer the programs print to and its paper table, as they were when it was made, are
-// put back when it goes.
-class KeptCurrentPrinter {
- public:
-  KeptCurrentPrinter();
-  ~KeptCurrentPrinter();
-  KeptCurrentPrinter(const KeptCurrentPrinter&) = delete;
-  KeptCurrentPrinter& operator=(const KeptCurrentPrinter&) = delete;
-
- private:
-  std::unique_ptr<KeptPrinterState> kept_;
-};
-
 // When the printer named in the document's page record is not installed, the record takes the
-// current printer's name, port and resolution, and the name it held is the answer. When it is
-// installed it becomes the current printer.
-std::optional<QString> CheckDocPrinter(Document& doc);
+// name, port and resolution of `printerInPlace` (the program's printer for new documents; the
+// print system's default printer when empty), and the name it held is the answer.
+std::optional<QString> CheckDocPrinter(Document& doc, const QString& printerInPlace);
 
-// Looks the record's paper name up among the current printer's papers: found, the printer and
-// the record take its number; not found, the printer takes the record's paper number, or the
-// printer's number for the same medium (OfferedPaper) and the record with it; and when it offers
-// no such paper, the record takes the printer's current paper (for the user size,
-// PaperForUserSize's paper when the printer has one that holds the label), and the paper's name
-// is the answer.
+// Looks the record's paper name up among the papers of the document's printer
+// (DocumentPrinterName): found, the record takes its number; not found, the record keeps its
+// paper number when the printer offers it, or takes the printer's number for the same medium
+// (OfferedPaper); and when it offers no such paper, the record takes the printer's default paper
+// (for the user size, PaperForUserSize's paper when the printer has one that holds the label),
+// and the paper's name is the answer.
 std::optional<QString> CheckDocPaper(Document& doc);
 
 // For every text part of the document that is not dot-font text: an empty font name becomes
@@ -99,12 +76,11 @@ QString DesignedForPrinterText(const QString& printer, int language);
 QString DesignedForPaperText(const QString& paper, int language);
 
 // A document read from a file of `version` (core/document_read.h) made ready for the
-// programs, in this order: CheckDocPrinter; CheckDocPaper; the paper named as `paper` says; the
-// barcodes of documents
-// older than 0.24 converted to dots, and those older than 1.08 moved (ConvertOldBarcodeUnits,
-// ShiftOldBarcodes), for the printer the checks chose; CheckTextPartsOnLoad; the drawing order
-// made whole (SetPartsOrder); dot-font texts marked to be sized when first drawn. The printer
-// the checks chose stays current.
-LoadFindings CheckReadDocument(Document& doc, float version, PaperNaming paper);
+// programs, in this order: CheckDocPrinter (with `options.printerInPlace`); CheckDocPaper; the
+// paper named as `options.paper` says; the barcodes of documents older than 0.24 converted to
+// dots, and those older than 1.08 moved (ConvertOldBarcodeUnits, ShiftOldBarcodes), at the
+// resolution of the printer the checks chose (DocumentPrinterDpi); CheckTextPartsOnLoad; the drawing order
+// made whole (SetPartsOrder); dot-font texts marked to be sized when first drawn.
+LoadFindings CheckReadDocument(Document& doc, float version, const LoadOptions& options);
 
 }  // namespace qlt

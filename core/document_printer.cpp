@@ -2,9 +2,9 @@
 
 #include "core/document.h"
 #include "core/page_info.h"
-#include "core/printer_object.h"
 #include "core/printer_query.h"
 #include "platform/paper_numbers.h"
+#include "platform/print_system.h"
 
 namespace qlt {
 
@@ -13,33 +13,58 @@ QSizeF UserPaperSize(const PageInfo& page) {
                               : QSizeF(page.lLabelSize_W, page.lLabelSize_H);
 }
 
-std::optional<int16_t> PaperForUserSize(QSizeF twips, int16_t orientation) {
-  if (const std::optional<int16_t> same = PaperNumberOfSize(twips)) return same;
-  return PaperNumberHolding(twips, orientation);
+std::optional<int16_t> PaperForUserSize(const QString& printerName, QSizeF twips, int16_t orientation) {
+  if (const std::optional<int16_t> same = PaperNumberOfSize(printerName, twips)) return same;
+  return PaperNumberHolding(printerName, twips, orientation);
 }
 
-bool PrintsDocumentPaper(const Document& doc) {
-  const PageInfo& page = doc.pageInfo;
-  if (page.iPaperNo != kUserPaperNumber) return OfferedPaper(page.iPaperNo).has_value();
-  return Printer.paperSize == kUserPaperNumber || PaperForUserSize(UserPaperSize(page), page.iOrientation).has_value();
+QString DocumentPrinterName(const Document& doc) {
+  const QString named = doc.pageInfo.sPriName.text();
+  return named.isEmpty() ? DefaultPrinter().deviceName : named;
 }
 
-bool ApplyDocumentPrinter(const Document& doc) {
+bool PrintsDocumentPaper(const PrinterSetup& printer, const Document& doc) {
   const PageInfo& page = doc.pageInfo;
-  SelectDocPrinter(doc);  // a printer that is not installed leaves the current one
-  SetPrinterPaper(page.iPaperNo);
-  Printer.orientation = page.iOrientation;
+  if (page.iPaperNo != kUserPaperNumber) return OfferedPaper(printer.deviceName, page.iPaperNo).has_value();
+  return printer.paperSize == kUserPaperNumber ||
+         PaperForUserSize(printer.deviceName, UserPaperSize(page), page.iOrientation).has_value();
+}
+
+PrinterSetup DocumentPrinter(const Document& doc) { return DocumentPageOn(doc, DocumentPrinterName(doc)); }
+
+PrinterSetup ShownDocumentPrinter(const Document& doc) {
+  const QString named = DocumentPrinterName(doc);
+  return DocumentPageOn(doc, InstalledPrinters().contains(named, Qt::CaseSensitive) ? named
+                                                                                     : DefaultPrinter().deviceName);
+}
+
+PrinterSetup DocumentPageOn(const Document& doc, const QString& printerName) {
+  const PageInfo& page = doc.pageInfo;
+  PrinterSetup printer = PrinterWithDefaultPaper(printerName);
+  SetPrinterPaper(printer, page.iPaperNo);
+  printer.orientation = page.iOrientation;
   if (page.iPaperNo == kUserPaperNumber) {
     const QSizeF size = UserPaperSize(page);
-    Printer.width = static_cast<int32_t>(size.width());
-    Printer.height = static_cast<int32_t>(size.height());
+    printer.width = static_cast<int32_t>(size.width());
+    printer.height = static_cast<int32_t>(size.height());
     // A printer without sizes of its own choosing prints the user size on a paper of its own
     // that holds it, rather than on whatever paper it offers first (which may cut the label).
-    if (Printer.paperSize != kUserPaperNumber) {
-      if (const std::optional<int16_t> paper = PaperForUserSize(size, page.iOrientation)) Printer.paperSize = *paper;
+    if (printer.paperSize != kUserPaperNumber) {
+      if (const std::optional<int16_t> paper = PaperForUserSize(printer.deviceName, size, page.iOrientation)) {
+        printer.paperSize = *paper;
+      }
     }
   }
-  return PrintsDocumentPaper(doc);
+  return printer;
+}
+
+int16_t DocumentPrinterDpi(const Document& doc) {
+  // Asked of the named printer first: the print system keeps what a printer answered a few
+  // seconds, and the parts are measured often.
+  if (const int16_t dpi = PrinterDpi(DocumentPrinterName(doc)); dpi > 0) return dpi;
+  // A printer gone since the document was read still has its parts measured, at the default
+  // printer's resolution; printing on it fails naming it.
+  return PrinterDpi(DefaultPrinter().deviceName);
 }
 
 }  // namespace qlt

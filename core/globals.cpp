@@ -1,7 +1,6 @@
 #include "core/globals.h"
 
 #include "core/messages.h"
-#include "core/printer_object.h"
 #include "core/startup_defaults.h"
 #include "core/undo_redo.h"
 #include "platform/reset_with_globals.h"
@@ -13,11 +12,8 @@ void ResetGlobals() {
   UnitFlag = 0;
   CustomDlgFlag = 0;
   FileLoading = 0;
-  PrintingNow = 0;
-  PrintCancel = 0;
   ResetStartupDefaults();
   ResetUndoHistory();
-  ResetPrinterState();
   MessageTexts = {};
   RunResetsWithGlobals();
 }

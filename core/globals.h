@@ -1,10 +1,11 @@
 #pragma once
 // The process-wide state that every subsystem reads and writes in place. It lives here, in one
 // place, and ResetGlobals() puts all of it back to its start-up state (tests call it). The
-// start-up defaults, the undo history, the current printer and the message texts keep their
-// state in their own headers; ResetGlobals() resets them too, and with them every table and
+// start-up defaults, the undo history and the message texts keep their state in their own
+// headers; ResetGlobals() resets them too, and with them every table and
 // store of the other folders that joins it (platform/reset_with_globals.h). Documents are not
-// here: each has an owner (docs/documents.md).
+// here: each has an owner (docs/documents.md), and neither are printers: each document prints on
+// its own (core/document_printer.h).
 
 #include <cstdint>
 
@@ -22,12 +23,6 @@ inline int16_t CustomDlgFlag = 0;
 
 // -1 while a document is being read, else 0: the zoom box leaves the canvas alone meanwhile.
 inline int16_t FileLoading = 0;
-
-// 1 from the opening of a print run's printer document to the end of the run or its error
-// path, else 0: the document window's canvas does not repaint meanwhile.
-inline int16_t PrintingNow = 0;
-// -1 when the stop button asked the running print run to end after its current page, else 0.
-inline int16_t PrintCancel = 0;
 
 void ResetGlobals();
 

@@ -6,7 +6,6 @@
 #include <QPalette>
 
 #include "core/globals.h"
-#include "core/printer_object.h"
 #include "core/printer_query.h"
 #include "core/units.h"
 #include "core/vb_number.h"
@@ -26,16 +25,13 @@ double BoxTwips(const PageSetupForm& form, PageBox box) {
 
 double ScaledBox(const PageSetupForm& form, PageBox box) { return RoundHalfEven(BoxTwips(form, box) * kScale); }
 
-bool ChoosesUserPaper(const PageSetupForm& form) {
-  const int row = form.paperIndex();
-  return row >= 0 && row < kPaperTableEntries && PaperTable[row].number == kUserPaperNumber;
-}
+bool ChoosesUserPaper(const PageSetupForm& form) { return form.paperNumber() == kUserPaperNumber; }
 
 // The sheet the labels print on, in twips: the user size, or the label (`label`) when the user
 // paper has no size of its own, else the printer's paper, on which labels are placed from its
 // corner.
 QSizeF PrintedSheet(const PageSetupForm& form, QSizeF label) {
-  if (!ChoosesUserPaper(form)) return PrinterPageSize();
+  if (!ChoosesUserPaper(form)) return PrinterPageSize(form.printer());
   if (form.paperSizeCheck() == 1) return QSizeF(BoxTwips(form, PageBox::txtPWidth), BoxTwips(form, PageBox::txtPHeight));
   return label;
 }
@@ -145,8 +141,8 @@ QSizeF LabelOverflow(const PageSetupForm& form) {
 QMarginsF LabelsInMargins(const PageSetupForm& form) {
   const QRectF cells = LabelCells(form);
   if (cells.isEmpty() || ChoosesUserPaper(form)) return {};
-  const QSizeF sheet = PrinterPageSize();
-  const QMarginsF margins = PrinterMargins();
+  const QSizeF sheet = PrinterPageSize(form.printer());
+  const QMarginsF margins = PrinterMargins(form.printer());
   // What lies past the paper is told as overflow: only the margins on the paper count here.
   return QMarginsF(Past(margins.left(), cells.left()), Past(margins.top(), cells.top()),
                    Past(std::min(cells.right(), sheet.width()), sheet.width() - margins.right()),

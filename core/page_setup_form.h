@@ -1,12 +1,16 @@
 #pragma once
 // What the page routines use of the page set-up dialog: its entry boxes and size captions by
-// control name, its paper choice, and the picture on which the layout preview is drawn. The
+// control name, its printer and paper choice, and the picture on which the layout preview is
+// drawn. The
 // dialog implements it; tests fake it.
 
 #include <QPaintDevice>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <cstdint>
+
+#include "core/printer_setup.h"
 
 namespace qlt {
 
@@ -43,8 +47,11 @@ class PageSetupForm {
   virtual QString caption(PageCaption label) const = 0;
   virtual void setCaption(PageCaption label, const QString& text) = 0;
 
-  // `CoPaper`: the chosen row of `PaperTable`, -1 when none is chosen.
-  virtual int paperIndex() const = 0;
+  // The printer chosen in the dialog, with its paper and orientation.
+  virtual const PrinterSetup& printer() const = 0;
+  // `CoPaper`: the paper number of the chosen row of the printer's paper table, 0 when none is
+  // chosen.
+  virtual int16_t paperNumber() const = 0;
   // `chkPaperSize`: 1 when the user paper size boxes are in force.
   virtual int paperSizeCheck() const = 0;
 

@@ -8,7 +8,6 @@
 #include "core/fixed_text.h"
 #include "core/globals.h"
 #include "core/page_info.h"
-#include "core/printer_object.h"
 #include "core/units.h"
 #include "platform/paper_numbers.h"
 #include "platform/print_system.h"
@@ -22,42 +21,31 @@ constexpr int16_t kPaperNameBytes = 64;
 constexpr int16_t kLastTriedPaper = 1000;
 constexpr int kJobsLookedAt = 1024;
 
-void MakeCurrent(const QString& name) {
-  const std::optional<PrinterCapabilities> capabilities = CurrentPrintSystem().capabilities(name);
-  Printer = PrinterObject{};
-  Printer.deviceName = name;
-  Printer.paperSize = capabilities ? capabilities->defaultPaper : int16_t{0};
-}
-
-// The printer the programs start with, when none has been chosen yet.
-QString CurrentName() {
-  if (Printer.deviceName.isEmpty()) UseDefaultPrinter();
-  return Printer.deviceName;
-}
-
 float HundredthsMmToTwips(int32_t value) { return MmToTwips(static_cast<float>(value) / 100.0f); }
 
-// The current printer's paper as its capabilities describe it; nothing when it cannot be asked
-// or does not offer the paper.
-std::optional<PaperDescription> CurrentPaper(const QString& name) {
-  const std::optional<PrinterCapabilities> capabilities = CurrentPrintSystem().capabilities(name);
+// The printer's paper as its capabilities describe it; nothing when it cannot be asked or does
+// not offer the paper.
+std::optional<PaperDescription> ChosenPaper(const PrinterSetup& printer) {
+  const std::optional<PrinterCapabilities> capabilities = CurrentPrintSystem().capabilities(printer.deviceName);
   if (!capabilities) return std::nullopt;
   for (const PaperDescription& paper : capabilities->papers) {
-    if (paper.number == Printer.paperSize) return paper;
+    if (paper.number == printer.paperSize) return paper;
   }
   return std::nullopt;
 }
 
 // A size given across the paper, turned for landscape.
-QSizeF Oriented(const QSizeF& portrait) { return Printer.orientation == 2 ? portrait.transposed() : portrait; }
+QSizeF Oriented(const PrinterSetup& printer, const QSizeF& portrait) {
+  return printer.orientation == 2 ? portrait.transposed() : portrait;
+}
 
-// The size of the current paper as the printer lists it, across the paper; for a paper it
-// does not list (a queue without media of its own takes the document's), the standard size.
-std::optional<QSizeF> CurrentPaperSize(const QString& name) {
-  if (const std::optional<PaperDescription> paper = CurrentPaper(name)) {
+// The size of the printer's paper as the printer lists it, across the paper; for a paper it does
+// not list (a queue without media of its own takes the document's), the standard size.
+std::optional<QSizeF> ChosenPaperSize(const PrinterSetup& printer) {
+  if (const std::optional<PaperDescription> paper = ChosenPaper(printer)) {
     return QSizeF(HundredthsMmToTwips(paper->width), HundredthsMmToTwips(paper->length));
   }
-  if (const StandardPaper* standard = FindStandardPaper(Printer.paperSize)) {
+  if (const StandardPaper* standard = FindStandardPaper(printer.paperSize)) {
     return QSizeF(HundredthsMmToTwips(standard->width), HundredthsMmToTwips(standard->length));
   }
   return std::nullopt;
@@ -75,26 +63,32 @@ bool TakesAnyPaper(const PrinterCapabilities& capabilities) {
 
 QStringList InstalledPrinters() { return CurrentPrintSystem().printerNames(); }
 
-void UseDefaultPrinter() {
+PrinterSetup PrinterWithDefaultPaper(const QString& name) {
+  const std::optional<PrinterCapabilities> capabilities = CurrentPrintSystem().capabilities(name);
+  PrinterSetup printer;
+  printer.deviceName = name;
+  printer.paperSize = capabilities ? capabilities->defaultPaper : int16_t{0};
+  return printer;
+}
+
+PrinterSetup DefaultPrinter() {
   QString name = CurrentPrintSystem().defaultPrinterName();
   if (name.isEmpty()) {
     const QStringList names = InstalledPrinters();
-    if (names.isEmpty()) return;
+    if (names.isEmpty()) return {};
     name = names.first();
   }
-  MakeCurrent(name);
+  return PrinterWithDefaultPaper(name);
 }
 
-int16_t SelectDocPrinter(const Document& doc) {
+std::optional<PrinterSetup> SelectDocPrinter(const Document& doc) {
   const QString name = doc.pageInfo.sPriName.text();
-  if (!InstalledPrinters().contains(name, Qt::CaseSensitive)) return -1;
-  MakeCurrent(name);
-  return 0;
+  if (!InstalledPrinters().contains(name, Qt::CaseSensitive)) return std::nullopt;
+  return PrinterWithDefaultPaper(name);
 }
 
-
-void FillPaperTable(QString& printerName) {
-  if (printerName.isEmpty()) printerName = CurrentName();
+PaperTable FillPaperTable(const QString& printerName) {
+  PaperTable table{};
   const std::optional<PrinterCapabilities> capabilities = CurrentPrintSystem().capabilities(printerName);
   int k = 0;
   if (capabilities) {
@@ -106,22 +100,22 @@ void FillPaperTable(QString& printerName) {
       const bool userSize = paper.number == kUserPaperNumber && paper.name == QLatin1String(kUserPaperName);
       const QString name = LeftAnsi(userSize ? UserPaperName(LangFlag) : paper.name, kPaperNameBytes);
       if (name.isEmpty()) continue;
-      PaperTable[k++] = PaperEntry{name, paper.number};
+      table[k++] = PaperEntry{name, paper.number};
     }
   }
-  std::fill(PaperTable.begin() + k, PaperTable.end(), PaperEntry{});
+  return table;
 }
 
-int16_t FindNameTable(const QString& paperName) {
-  for (const PaperEntry& entry : PaperTable) {
+int16_t FindNameTable(const PaperTable& papers, const QString& paperName) {
+  for (const PaperEntry& entry : papers) {
     if (entry.number == 0) break;
     if (entry.name == paperName) return entry.number;
   }
   return -1;
 }
 
-std::optional<int16_t> OfferedPaper(int16_t paperNo) {
-  const std::optional<PrinterCapabilities> capabilities = CurrentPrintSystem().capabilities(CurrentName());
+std::optional<int16_t> OfferedPaper(const QString& printerName, int16_t paperNo) {
+  const std::optional<PrinterCapabilities> capabilities = CurrentPrintSystem().capabilities(printerName);
   if (!capabilities) return std::nullopt;
   const QList<PaperDescription>& papers = capabilities->papers;
   // A printer without media of its own prints the document's paper.
@@ -144,13 +138,12 @@ std::optional<int16_t> OfferedPaper(int16_t paperNo) {
   return other;
 }
 
-void SetPrinterPaper(int16_t paperNo) {
-  const QString name = CurrentName();
-  Printer.orientation = 1;
-  const std::optional<PrinterCapabilities> capabilities = CurrentPrintSystem().capabilities(name);
+void SetPrinterPaper(PrinterSetup& printer, int16_t paperNo) {
+  printer.orientation = 1;
+  const std::optional<PrinterCapabilities> capabilities = CurrentPrintSystem().capabilities(printer.deviceName);
   if (!capabilities) return;
-  if (const std::optional<int16_t> offered = OfferedPaper(paperNo)) {
-    Printer.paperSize = *offered;
+  if (const std::optional<int16_t> offered = OfferedPaper(printer.deviceName, paperNo)) {
+    printer.paperSize = *offered;
     return;
   }
   const auto offers = [&](int number) {
@@ -159,14 +152,14 @@ void SetPrinterPaper(int16_t paperNo) {
   };
   for (int16_t number = 0; number <= kLastTriedPaper; ++number) {
     if (offers(number)) {
-      Printer.paperSize = number;
+      printer.paperSize = number;
       return;
     }
   }
 }
 
-std::optional<int16_t> PaperNumberOfSize(QSizeF twips) {
-  const std::optional<PrinterCapabilities> capabilities = CurrentPrintSystem().capabilities(CurrentName());
+std::optional<int16_t> PaperNumberOfSize(const QString& printerName, QSizeF twips) {
+  const std::optional<PrinterCapabilities> capabilities = CurrentPrintSystem().capabilities(printerName);
   if (!capabilities || capabilities->dpi <= 0) return std::nullopt;
   // A medium of the page's size, to a dot of the printer: its own page is then the document's.
   const double sameSize = double{kTwipsPerInch} / capabilities->dpi;
@@ -183,8 +176,8 @@ std::optional<int16_t> PaperNumberOfSize(QSizeF twips) {
   return std::nullopt;
 }
 
-std::optional<int16_t> PaperNumberHolding(QSizeF twips, int16_t orientation) {
-  const std::optional<PrinterCapabilities> capabilities = CurrentPrintSystem().capabilities(CurrentName());
+std::optional<int16_t> PaperNumberHolding(const QString& printerName, QSizeF twips, int16_t orientation) {
+  const std::optional<PrinterCapabilities> capabilities = CurrentPrintSystem().capabilities(printerName);
   if (!capabilities) return std::nullopt;
   const float slack = HundredthsMmToTwips(50);
   std::optional<int16_t> smallest;
@@ -203,8 +196,8 @@ std::optional<int16_t> PaperNumberHolding(QSizeF twips, int16_t orientation) {
   return smallest;
 }
 
-QString GetPrinterPort() {
-  const std::optional<PrinterState> state = CurrentPrintSystem().printerState(CurrentName());
+QString GetPrinterPort(const QString& printerName) {
+  const std::optional<PrinterState> state = CurrentPrintSystem().printerState(printerName);
   return state ? state->port : QString();
 }
 
@@ -213,53 +206,52 @@ QString GetPrinterDriverName(const QString& printerName) {
   return state ? state->driverName : QString();
 }
 
-int16_t IsPrinterOffline() {
-  const std::optional<PrinterState> state = CurrentPrintSystem().printerState(CurrentName());
+int16_t IsPrinterOffline(const QString& printerName) {
+  const std::optional<PrinterState> state = CurrentPrintSystem().printerState(printerName);
   return !state || state->offline ? 1 : 0;
 }
 
-int16_t CountPrintJobs() {
-  const std::optional<QList<PrintJob>> jobs = CurrentPrintSystem().jobs(CurrentName());
+int16_t CountPrintJobs(const QString& printerName) {
+  const std::optional<QList<PrintJob>> jobs = CurrentPrintSystem().jobs(printerName);
   if (!jobs) return 0;
   const qsizetype looked = std::min<qsizetype>(jobs->size(), kJobsLookedAt);
   return static_cast<int16_t>(
       std::count_if(jobs->begin(), jobs->begin() + looked, [](const PrintJob& job) { return !job.printed; }));
 }
 
-QSizeF PrinterScaleSize() {
-  const QSizeF page = PrinterPageSize();
-  const QMarginsF margins = PrinterMargins();
+QSizeF PrinterScaleSize(const PrinterSetup& printer) {
+  const QSizeF page = PrinterPageSize(printer);
+  const QMarginsF margins = PrinterMargins(printer);
   return QSizeF(page.width() - margins.left() - margins.right(), page.height() - margins.top() - margins.bottom());
 }
 
-QSizeF PrinterPageSize() {
-  const QString name = CurrentName();
-  if (Printer.paperSize == kUserPaperNumber) return QSizeF(Printer.width, Printer.height);
-  const std::optional<QSizeF> paper = CurrentPaperSize(name);
-  return paper ? Oriented(*paper) : QSizeF();
+QSizeF PrinterPageSize(const PrinterSetup& printer) {
+  if (printer.paperSize == kUserPaperNumber) return QSizeF(printer.width, printer.height);
+  const std::optional<QSizeF> paper = ChosenPaperSize(printer);
+  return paper ? Oriented(printer, *paper) : QSizeF();
 }
 
-QMarginsF PrinterMargins() {
+QMarginsF PrinterMargins(const PrinterSetup& printer) {
   const std::optional<PaperDescription> paper =
-      Printer.paperSize == kUserPaperNumber ? std::nullopt : CurrentPaper(CurrentName());
+      printer.paperSize == kUserPaperNumber ? std::nullopt : ChosenPaper(printer);
   if (!paper) return {};
   const QMarginsF across(HundredthsMmToTwips(paper->left), HundredthsMmToTwips(paper->top),
                          HundredthsMmToTwips(paper->right), HundredthsMmToTwips(paper->bottom));
-  if (Printer.orientation != 2) return across;
+  if (printer.orientation != 2) return across;
   // A landscape page lies on its paper turned a quarter counter-clockwise: its top along the
   // paper's left edge, its left along the paper's bottom.
   return QMarginsF(across.bottom(), across.left(), across.top(), across.right());
 }
 
-int16_t PrinterDpi() {
-  const std::optional<PrinterCapabilities> capabilities = CurrentPrintSystem().capabilities(CurrentName());
+int16_t PrinterDpi(const QString& printerName) {
+  const std::optional<PrinterCapabilities> capabilities = CurrentPrintSystem().capabilities(printerName);
   // A resolution the 16-bit field cannot hold is none, never another one.
   if (!capabilities || capabilities->dpi <= 0 || capabilities->dpi > INT16_MAX) return 0;
   return static_cast<int16_t>(capabilities->dpi);
 }
 
-std::optional<ResolutionOrigin> PrinterResolutionOrigin() {
-  const std::optional<PrinterCapabilities> capabilities = CurrentPrintSystem().capabilities(CurrentName());
+std::optional<ResolutionOrigin> PrinterResolutionOrigin(const QString& printerName) {
+  const std::optional<PrinterCapabilities> capabilities = CurrentPrintSystem().capabilities(printerName);
   if (!capabilities) return std::nullopt;
   return capabilities->dpiOrigin;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// Printer and paper queries on the print system: the installed printers, the current printer
-// (`Printer`) and its paper, the paper table of a printer (`PaperTable`), and a printer's
-// port, driver, state and queue.
+// Printer and paper queries on the print system: the installed printers and the default one, the
+// paper table of a printer (`PaperTable`), a printer set up with its paper and orientation
+// (`PrinterSetup`, core/printer_setup.h) and what its page measures, and a printer's port,
+// driver, state, queue and resolution. Each query is given the printer it asks about.
 
 #include <QMarginsF>
 #include <QSizeF>
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/printer_setup.h"
 #include "platform/print_system.h"
 
 namespace qlt {
@@ -19,75 +21,76 @@ class Document;
 // Device names of the installed printers, in their order.
 QStringList InstalledPrinters();
 
-// Makes the print system's default printer current (the first installed one when it names
-// none), with that printer's default paper, portrait.
-void UseDefaultPrinter();
+// The installed printer `name` with its default paper, portrait.
+PrinterSetup PrinterWithDefaultPaper(const QString& name);
 
-// Makes the installed printer named in the document's page record current: 0;
-// -1 when no installed printer has that name (exact, case-sensitive), and the current printer
-// stays.
-int16_t SelectDocPrinter(const Document& doc);
+// The print system's default printer (the first installed one when it names none), with its
+// default paper, portrait; one of no name when no printer is installed.
+PrinterSetup DefaultPrinter();
 
-// Rebuilds `PaperTable` with the papers of the named printer, at most 200; the rows after the
-// last paper are emptied. An empty name means the current printer and receives its name.
-void FillPaperTable(QString& printerName);
+// The installed printer named in the document's page record (exact, case-sensitive), with its
+// default paper, portrait; nothing when no installed printer has that name.
+std::optional<PrinterSetup> SelectDocPrinter(const Document& doc);
 
-// The number of the first paper of `PaperTable` of exactly this name; -1 when none has it.
-int16_t FindNameTable(const QString& paperName);
+// The papers of the named printer, at most 200; the rows after the last paper are empty.
+PaperTable FillPaperTable(const QString& printerName);
 
-// The number under which the current printer offers paper `paperNo`: the number itself when it
-// lists it, or takes any paper (a raw queue, or one that lists none but perhaps the user size);
-// else its number for the same medium (paper_numbers.h: the same size, of the same margins
-// first), which a label listed under two names may have; nothing when it does not offer it.
-std::optional<int16_t> OfferedPaper(int16_t paperNo);
+// The number of the first paper of `papers` of exactly this name; -1 when none has it.
+int16_t FindNameTable(const PaperTable& papers, const QString& paperName);
 
-// Sets the current printer to portrait and the paper number (OfferedPaper's number for it); when
-// the printer does not offer that paper, to the first paper number from 0 to 1000 it offers;
-// when it offers none of them (or cannot be asked) the paper stays.
-void SetPrinterPaper(int16_t paperNo);
+// The number under which the printer offers paper `paperNo`: the number itself when it lists
+// it, or takes any paper (a raw queue, or one that lists none but perhaps the user size); else its
+// number for the same medium (paper_numbers.h: the same size, of the same margins first), which
+// a label listed under two names may have; nothing when it does not offer it.
+std::optional<int16_t> OfferedPaper(const QString& printerName, int16_t paperNo);
 
-// The number of the current printer's own paper of the size `twips`, either way round, to a dot
-// of its resolution (the user size excepted); nothing when it has none.
-std::optional<int16_t> PaperNumberOfSize(QSizeF twips);
+// Sets the printer to portrait and the paper number (OfferedPaper's number for it); when the
+// printer does not offer that paper, to the first paper number from 0 to 1000 it offers; when it
+// offers none of them (or cannot be asked) the paper stays.
+void SetPrinterPaper(PrinterSetup& printer, int16_t paperNo);
 
-// The number of the smallest of the current printer's own papers (by area) that holds a page of
-// the size `twips` printed in `orientation` (2 landscape), to half a millimetre (the user size
-// excepted); nothing when none does.
-std::optional<int16_t> PaperNumberHolding(QSizeF twips, int16_t orientation);
+// The number of the printer's own paper of the size `twips`, either way round, to a dot of its
+// resolution (the user size excepted); nothing when it has none.
+std::optional<int16_t> PaperNumberOfSize(const QString& printerName, QSizeF twips);
 
-// The port of the current printer; empty when it cannot be asked.
-QString GetPrinterPort();
+// The number of the smallest of the printer's own papers (by area) that holds a page of the size
+// `twips` printed in `orientation` (2 landscape), to half a millimetre (the user size excepted);
+// nothing when none does.
+std::optional<int16_t> PaperNumberHolding(const QString& printerName, QSizeF twips, int16_t orientation);
+
+// The port of the printer; empty when it cannot be asked.
+QString GetPrinterPort(const QString& printerName);
 
 // The driver name (make and model) of the named printer; empty when it cannot be asked.
 QString GetPrinterDriverName(const QString& printerName);
 
-// 1 when the current printer is off line or cannot be asked, else 0.
-int16_t IsPrinterOffline();
+// 1 when the printer is off line or cannot be asked, else 0.
+int16_t IsPrinterOffline(const QString& printerName);
 
-// The jobs of the current printer's queue not yet printed (of the first 1024); 0 when the
-// queue cannot be read.
-int16_t CountPrintJobs();
+// The jobs of the printer's queue not yet printed (of the first 1024); 0 when the queue cannot
+// be read.
+int16_t CountPrintJobs(const QString& printerName);
 
-// The printable area of the current printer with its paper and orientation, in twips: the page
-// size less the driver's margins (PrinterMargins); 0 x 0 when it cannot be asked.
-QSizeF PrinterScaleSize();
+// The printable area of the printer with its paper and orientation, in twips: the page size less
+// the driver's margins (PrinterMargins); 0 x 0 when it cannot be asked.
+QSizeF PrinterScaleSize(const PrinterSetup& printer);
 
-// The page size of the current printer with its paper and orientation, in twips (the size set
-// in `Printer` for the user size; the standard size of a paper that a printer without media of
-// its own does not list); 0 x 0 when it cannot be asked.
-QSizeF PrinterPageSize();
+// The page size of the printer with its paper and orientation, in twips (the size set up for the
+// user size; the standard size of a paper that a printer without media of its own does not
+// list); 0 x 0 when it cannot be asked.
+QSizeF PrinterPageSize(const PrinterSetup& printer);
 
-// The driver's unprintable margins of the current paper on the page as printed, in twips
-// (a landscape page lies turned a quarter counter-clockwise on its paper, as the queues turn
-// it); none for the user size or a paper the printer does not list. Labels are placed from the
+// The driver's unprintable margins of the printer's paper on the page as printed, in twips (a
+// landscape page lies turned a quarter counter-clockwise on its paper, as the queues turn it);
+// none for the user size or a paper the printer does not list. Labels are placed from the
 // paper's corner: what lies within a margin is not printed.
-QMarginsF PrinterMargins();
+QMarginsF PrinterMargins(const PrinterSetup& printer);
 
-// The horizontal resolution of the current printer in dots per inch; 0 when it cannot be asked
-// or names one a 16-bit number cannot hold.
-int16_t PrinterDpi();
+// The horizontal resolution of the printer in dots per inch; 0 when it cannot be asked or names
+// one a 16-bit number cannot hold.
+int16_t PrinterDpi(const QString& printerName);
 
-// Where the current printer's resolution was learnt; nothing when it cannot be asked.
-std::optional<ResolutionOrigin> PrinterResolutionOrigin();
+// Where the printer's resolution was learnt; nothing when it cannot be asked.
+std::optional<ResolutionOrigin> PrinterResolutionOrigin(const QString& printerName);
 
 }  // namespace qlt

@@ -237,20 +237,20 @@ void Bar2DPartDialog::pdfSizeClicked(int option) {
 
 void Bar2DPartDialog::cellSizeChanged() {
   const double dots = Val(txtCellSize->text());
-  lblNarrow->setText(DotsShownText(dots));
+  lblNarrow->setText(DotsShownText(dots, printerDpi()));
   SetDotCaption(ToInt32(dots), lblDot);
 }
 
 void Bar2DPartDialog::pdfWidthChanged() {
   const double dots = Val(txtPdfWidth->text());
-  lblPdfWidth2->setText(DotsShownText(dots));
+  lblPdfWidth2->setText(DotsShownText(dots, printerDpi()));
   SetDotCaption(ToInt32(dots), lblDot1);
   txtPdfHeight->setText(FormatGeneral(dots * 3));
 }
 
 void Bar2DPartDialog::pdfHeightChanged() {
   const double dots = Val(txtPdfHeight->text());
-  lblPdfHeight2->setText(DotsShownText(dots));
+  lblPdfHeight2->setText(DotsShownText(dots, printerDpi()));
   SetDotCaption(ToInt32(dots), Label4);
 }
 

@@ -31,9 +31,9 @@ void SetNumber(QLineEdit* box, double value) { box->setText(FormatGeneral(value)
 
 int Whole(double value) { return static_cast<int>(RoundHalfEven(value)); }
 
-// The value and dot labels of a row from its box.
-void ShowDots(const QLineEdit* box, QLabel* value, QLabel* dots) {
-  value->setText(DotsShownText(NumberOf(box)));
+// The value and dot labels of a row from its box, for a printer of `dpi`.
+void ShowDots(const QLineEdit* box, QLabel* value, QLabel* dots, int dpi) {
+  value->setText(DotsShownText(NumberOf(box), dpi));
   SetDotCaption(Whole(NumberOf(box)), dots);
 }
 
@@ -68,14 +68,14 @@ void BarcodePartDialog::compositeClicked() {
 }
 
 void BarcodePartDialog::moduleWidthChanged() {
-  lblRSS_W->setText(DotsShownText(NumberOf(txtRSS_W)));
+  lblRSS_W->setText(DotsShownText(NumberOf(txtRSS_W), printerDpi()));
   CheckRssSize();
   SetDotCaption(Whole(NumberOf(txtRSS_W)), lblRssDot[0]);
 }
 
-void BarcodePartDialog::separatorChanged() { ShowDots(txtRSS_Sep_H, lblRSS_Sep_H, lblRssDot[1]); }
+void BarcodePartDialog::separatorChanged() { ShowDots(txtRSS_Sep_H, lblRSS_Sep_H, lblRssDot[1], printerDpi()); }
 
-void BarcodePartDialog::compositeHeightChanged() { ShowDots(txtRSS_Com_H, lblRSS_Com_H, lblRssDot[2]); }
+void BarcodePartDialog::compositeHeightChanged() { ShowDots(txtRSS_Com_H, lblRSS_Com_H, lblRssDot[2], printerDpi()); }
 
 void BarcodePartDialog::CheckRssSize() {
   if (NumberOf(txtRSS_W) < 1) txtRSS_W->setText(QStringLiteral("1"));
@@ -92,7 +92,7 @@ void BarcodePartDialog::CheckRssSize() {
   if (NumberOf(txtRSS_Seg) < fewest) SetNumber(txtRSS_Seg, fewest);
   if (NumberOf(txtRSS_Seg) > kMaxSegments) SetNumber(txtRSS_Seg, kMaxSegments);
   if (Whole(NumberOf(txtRSS_Seg)) % 2 != 0) SetNumber(txtRSS_Seg, Whole(NumberOf(txtRSS_Seg)) - 1);
-  const double standard = GetRssHeight(cmbBarType->currentText(), width);
+  const double standard = GetRssHeight(cmbBarType->currentText(), width, printerDpi());
   if (NumberOf(txtBarHeight) < standard) txtBarHeight->setText(FormatZeros(standard, 1, 3));
   if (NumberOf(txtBarHeight) > kMaxBarHeight) SetNumber(txtBarHeight, kMaxBarHeight);
 }

@@ -194,7 +194,7 @@ void BarcodePartDialog::barTypeClicked() {
   numbering->chkNubering->setEnabled(!composite);
   numbering->setEnabled(!composite);
   if (BarTypeHas(type, BarCap::kDataBar)) {
-    txtBarHeight->setText(FormatZeros(GetRssHeight(cmbBarType->currentText(), Val(txtRSS_W->text())), 1, 3));
+    txtBarHeight->setText(FormatZeros(GetRssHeight(cmbBarType->currentText(), Val(txtRSS_W->text()), printerDpi()), 1, 3));
   }
 }
 

@@ -67,7 +67,7 @@ void BarcodePartDialog::dataChanged() {
 void BarcodePartDialog::narrowChanged() {
   const double width = Val(txtNarrow->text());
   const auto dots = static_cast<int32_t>(RoundHalfEven(width));
-  lblNarrow->setText(DotsShownText(width));
+  lblNarrow->setText(DotsShownText(width, printerDpi()));
   SetRatioList(dots);
   SetBarWidthCaption();
   txtGap->setText(txtNarrow->text());
@@ -108,7 +108,7 @@ void BarcodePartDialog::SetBarWidthCaption() {
 
 void BarcodePartDialog::gapChanged() {
   const double gap = Val(txtGap->text());
-  lblGap->setText(DotsShownText(gap));
+  lblGap->setText(DotsShownText(gap, printerDpi()));
   SetDotCaption(static_cast<int32_t>(RoundHalfEven(gap)), lblDot3);
 }
 

@@ -11,6 +11,7 @@
 
 #include "content/linked_data.h"
 #include "core/document.h"
+#include "core/document_printer.h"
 #include "core/messages.h"
 #include "core/parts_list.h"
 #include "core/parts_rec.h"
@@ -100,6 +101,8 @@ Document& DataPartDialog::document() const {
   if (doc_ == nullptr) throw std::logic_error("part dialog used before Load");
   return *doc_;
 }
+
+int DataPartDialog::printerDpi() const { return doc_ != nullptr ? DocumentPrinterDpi(*doc_) : 0; }
 
 bool DataPartDialog::refuse(int16_t message, QWidget* focus, const QString& detail) {
   ShowMessage(message, kButtonsOk, detail);

@@ -36,6 +36,9 @@ class DataPartDialog : public QDialog, public LinkFrameHost {
   // The document the dialog was loaded from, which OK stores into; std::logic_error before a
   // Load.
   Document& document() const;
+  // The resolution of the document's printer, which the dialog's lengths in dots are shown at; 0
+  // before a Load.
+  int printerDpi() const;
   LinkTable& linkTable() { return linkTable_; }
   int16_t DeleteLinkedFlag = 0;
 

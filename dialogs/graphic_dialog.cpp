@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "core/document.h"
+#include "core/document_printer.h"
 #include "core/globals.h"
 #include "core/part_kind_names.h"
 #include "core/startup_defaults.h"
@@ -137,10 +138,16 @@ void GraphicPartDialog::unitClicked(int unit) {
   lblDrawWidth->setVisible(dots);
   widthUnit->setVisible(dots);
   const auto width = static_cast<float>(Val(txtDrawWidth->text()));
-  txtDrawWidth->setText(dots ? FormatZeros(UnitToDots(width), 1) : FormatZeros(DotsToUnit(width), 1, widthDecimals_));
+  const int dpi = printerDpi();
+  txtDrawWidth->setText(dots ? FormatZeros(UnitToDots(width, dpi), 1)
+                             : FormatZeros(DotsToUnit(width, dpi), 1, widthDecimals_));
 }
 
-void GraphicPartDialog::widthChanged() { lblDrawWidth->setText(DotsShownText(Val(txtDrawWidth->text()))); }
+void GraphicPartDialog::widthChanged() {
+  lblDrawWidth->setText(DotsShownText(Val(txtDrawWidth->text()), printerDpi()));
+}
+
+int GraphicPartDialog::printerDpi() const { return doc_ != nullptr ? DocumentPrinterDpi(*doc_) : 0; }
 
 void GraphicPartDialog::lineColourPicked(int tool) {
   lblLineColor->setForeColour(ColorPalette.at(static_cast<std::size_t>(tool - 1)));

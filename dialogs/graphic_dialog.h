@@ -94,6 +94,10 @@ class GraphicPartDialog : public QDialog {
   virtual std::vector<std::pair<QLineEdit*, Axis>> clampedFields() const = 0;
 
  private:
+  // The resolution of the document's printer, which the width in dots is shown at; 0 before a
+  // Load.
+  int printerDpi() const;
+
   Document* doc_ = nullptr;
   int16_t iPartsNum_ = -1;
   int widthDecimals_;

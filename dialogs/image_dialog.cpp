@@ -14,12 +14,12 @@
 #include <stdexcept>
 
 #include "core/document.h"
+#include "core/document_printer.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/part_controls.h"
 #include "core/part_kind_names.h"
 #include "core/parts_list.h"
-#include "core/printer_query.h"
 #include "core/startup_defaults.h"
 #include "core/vb_number.h"
 #include "dialogs/common_fields.h"
@@ -247,7 +247,7 @@ void ImagePartDialog::Load(Document& doc, int16_t iPartsNum) {
   SetCaptions(LangFlag);
   SetRotationList(cmbRotation);
   const PartForm dialog = form();
-  const QString printerDpi = QString::number(PrinterDpi());
+  const QString printerDpi = QString::number(DocumentPrinterDpi(doc));
   if (iPartsNum_ < 0) {
     SetNewImagePram(dialog);
     txtDpi->setEnabled(true);
@@ -355,8 +355,8 @@ void ImagePartDialog::okClicked() {
 void ImagePartDialog::storePart(int16_t partNo) {
   const bool newPart = iPartsNum_ < 0;
   // An empty resolution is the printer's.
-  const double dpi = txtDpi->text().trimmed().isEmpty() ? PrinterDpi() : Val(txtDpi->text());
   Document& doc = *doc_;
+  const double dpi = txtDpi->text().trimmed().isEmpty() ? DocumentPrinterDpi(doc) : Val(txtDpi->text());
   PartsRec& part = doc.part(partNo);
   part.iImageOpt2 = ToInt16(dpi);
   part.iKind = PartKind::kImage;

@@ -1,7 +1,6 @@
 #include "dialogs/part_lengths.h"
 
 #include "core/globals.h"
-#include "core/printer_query.h"
 #include "core/units.h"
 #include "core/vb_number.h"
 #include "platform/device_context.h"
@@ -10,11 +9,8 @@ namespace qlt {
 
 namespace {
 
-// Twips per dot across of the current printer; 0 when its resolution cannot be had.
-float PrinterTwipsPerDot() {
-  const int dpi = PrinterDpi();
-  return dpi <= 0 ? 0.0f : PrinterContext(nullptr, dpi, dpi).twipsPerPixelX;
-}
+// Twips per dot across of a printer of `dpi`; 0 when its resolution cannot be had.
+float PrinterTwipsPerDot(int dpi) { return dpi <= 0 ? 0.0f : PrinterContext(nullptr, dpi, dpi).twipsPerPixelX; }
 
 }  // namespace
 
@@ -30,13 +26,13 @@ QString PointsShownText(const QString& points) {
   return FormatZeros(TwipsToUnit(PointToTwips(static_cast<float>(Val(points))), UnitFlag), 1, 3);
 }
 
-QString DotsShownText(double dots) { return FormatZeros(DotsToUnit(static_cast<float>(dots)), 1, 3); }
+QString DotsShownText(double dots, int dpi) { return FormatZeros(DotsToUnit(static_cast<float>(dots), dpi), 1, 3); }
 
-float UnitToDots(float value) {
-  const float twipsPerDot = PrinterTwipsPerDot();
+float UnitToDots(float value, int dpi) {
+  const float twipsPerDot = PrinterTwipsPerDot(dpi);
   return twipsPerDot > 0 ? UnitToTwips(value, UnitFlag) / twipsPerDot : 0.0f;
 }
 
-float DotsToUnit(float dots) { return TwipsToUnit(dots * PrinterTwipsPerDot(), UnitFlag); }
+float DotsToUnit(float dots, int dpi) { return TwipsToUnit(dots * PrinterTwipsPerDot(dpi), UnitFlag); }
 
 }  // namespace qlt

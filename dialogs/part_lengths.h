@@ -22,13 +22,13 @@ QString FormatSingle(float value);
 // Points (1/72 inch) to the user's unit, "0.000": what the font size labels show.
 QString PointsShownText(const QString& points);
 
-// Dots of the current printer in the user's unit, "0.000" ("0.000" when the printer's
-// resolution cannot be had).
-QString DotsShownText(double dots);
+// Dots of a printer of `dpi` dots per inch in the user's unit, "0.000" ("0.000" when the
+// printer's resolution cannot be had: `dpi` 0).
+QString DotsShownText(double dots, int dpi);
 
-// A length in the user's unit as dots of the current printer across, and back; 0 when the
+// A length in the user's unit as dots across of a printer of `dpi`, and back; 0 when the
 // printer's resolution cannot be had.
-float UnitToDots(float value);
-float DotsToUnit(float dots);
+float UnitToDots(float value, int dpi);
+float DotsToUnit(float dots, int dpi);
 
 }  // namespace qlt

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/document.h"
+#include "core/document_printer.h"
 #include "core/globals.h"
 #include "core/page_info.h"
 #include "core/part_kind_names.h"
@@ -157,12 +158,14 @@ void DrawHandles(LayoutCanvas& canvas, const Document& doc, double x, double y, 
 
 void EraseMarkedParts(LayoutCanvas& canvas, const Document& doc, const PartFlags& flags, bool filled) {
   const int16_t count = CountParts(doc.partList());
+  const int16_t dpi = DocumentPrinterDpi(doc);
   canvas.paintPixels([&](QPainter& painter) {
     for (int16_t n = 0; n < count; ++n) {
       if (flags.at(static_cast<std::size_t>(n)) != -1) continue;
       const PartsRec& part = doc.part(n);
       const bool shape = part.iKind == PartKind::kLine || part.iKind == PartKind::kBox || part.iKind == PartKind::kCircle;
-      const double pen = shape ? std::round(canvas.pixelsX(canvas.atZoom(LineWidthTwips(part))) + kErasePen) : kErasePen;
+      const double pen =
+          shape ? std::round(canvas.pixelsX(canvas.atZoom(LineWidthTwips(part, dpi))) + kErasePen) : kErasePen;
       painter.setPen(SquarePen(Qt::white, pen));
       painter.setBrush(filled ? QBrush(Qt::white) : QBrush(Qt::NoBrush));
       // Every part's place by its size whatever its direction, so that a line drawn leftwards

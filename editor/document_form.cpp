@@ -19,7 +19,6 @@
 #include "core/messages.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
-#include "core/printer_query.h"
 #include "core/empty_document.h"
 #include "core/undo_redo.h"
 #include "core/vb_number.h"
@@ -146,8 +145,6 @@ void DocumentForm::Activate() {
   MainBar& bar = main_.bar();
   Document& doc = document();
   bar.setComboText(QStringLiteral("miZoom"), QString::number(doc.zoomRate) + QLatin1Char('%'));
-  QString printer = doc.pageInfo.sPriName.text();
-  FillPaperTable(printer);
   canvas_->setFocus();
   setWindowTitle(DocumentCaption(doc.title, doc.changed));
   SetPrinterStatus(main_.status(), document());

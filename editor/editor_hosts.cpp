@@ -63,7 +63,13 @@ void EditorDocumentFileHost::showChangedOf(Document& doc, bool changed) {
 
 void EditorDocumentFileHost::enableFileInfo() { EnableTool(main_, "mnuFile", "miFileInfo", true); }
 
+PrinterSetup EditorDocumentFileHost::newDocumentPrinter() { return main_.newDocumentPrinter(); }
+
 void EditorDocumentFileHost::setPrinterStatusOf(Document& doc) { SetPrinterStatus(main_.status(), doc); }
+
+PrinterSetup EditorPageSetupHost::newDocumentPrinter() { return main_.newDocumentPrinter(); }
+
+void EditorPageSetupHost::newDocumentPrinterChosen(const PrinterSetup& printer) { main_.setNewDocumentPrinter(printer); }
 
 bool EditorPageSetupHost::showsDocument(const Document& doc) { return main_.windowOf(doc) != nullptr; }
 

@@ -34,6 +34,7 @@ class EditorDocumentFileHost : public DocumentFileHost, public ChangedMarkHost {
   void setPicSizeOf(Document& doc) override;
   PartControlArrays* activeWindowControls() override { return nullptr; }
   PartControlArrays* toolsFormControls() override { return nullptr; }
+  PrinterSetup newDocumentPrinter() override;
 
  private:
   MainWindow& main_;
@@ -42,6 +43,8 @@ class EditorDocumentFileHost : public DocumentFileHost, public ChangedMarkHost {
 class EditorPageSetupHost : public PageSetupHost {
  public:
   explicit EditorPageSetupHost(MainWindow& main) : main_(main) {}
+  PrinterSetup newDocumentPrinter() override;
+  void newDocumentPrinterChosen(const PrinterSetup& printer) override;
   bool showsDocument(const Document& doc) override;
   bool hasOpenDocument() override;
   const Document* activeDocument() override;

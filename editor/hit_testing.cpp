@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/document.h"
+#include "core/document_printer.h"
 #include "core/parts_list.h"
-#include "core/printer_query.h"
 
 namespace qlt {
 
@@ -50,9 +50,8 @@ int16_t HandlePointer(const PartsRec& part, int16_t number) {
   }
 }
 
-double LineWidthTwips(const PartsRec& part) {
+double LineWidthTwips(const PartsRec& part, int dpi) {
   if (part.bWidthUnit != 0) return part.dLineWidth;
-  const int16_t dpi = PrinterDpi();
   return dpi > 0 ? part.dLineWidth * 1440.0 / dpi : 0.0;
 }
 
@@ -89,9 +88,10 @@ int16_t HitTestParts(const Document& doc, float x, float y) {
   int16_t winner = -1;
   const int16_t count = CountParts(doc.partList());
   const double margin = CanvasLengthAtFullSize(doc, kHitMargin);
+  const int16_t dpi = DocumentPrinterDpi(doc);
   for (int16_t n = 0; n < count; ++n) {
     const PartsRec& part = doc.part(n);
-    const double t = LineWidthTwips(part) / 2 + margin;
+    const double t = LineWidthTwips(part, dpi) / 2 + margin;
     const double left = std::min(part.dPosi_X, part.dPosi_X2);
     const double right = std::max(part.dPosi_X, part.dPosi_X2);
     const double top = std::min(part.dPosi_Y, part.dPosi_Y2);

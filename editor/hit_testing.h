@@ -47,8 +47,8 @@ std::vector<Handle> HandlesOf(double x, double y, double x2, double y2, bool lin
 int16_t HandlePointer(const PartsRec& part, int16_t number);
 
 // A line width of the part in twips: as stored when its unit flag is set, else printer dots at
-// the current printer's resolution.
-double LineWidthTwips(const PartsRec& part);
+// `dpi`, the resolution of the printer the document prints on.
+double LineWidthTwips(const PartsRec& part, int dpi);
 
 // GetSingleSelect: the only selected part of the document; -1 when none or several.
 int16_t GetSingleSelect(const Document& doc);

@@ -16,6 +16,7 @@
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/path_parts.h"
+#include "core/printer_query.h"
 #include "core/empty_document.h"
 #include "core/startup_defaults.h"
 #include "core/widgets/font_lists.h"
@@ -148,6 +149,10 @@ int16_t MainWindow::freeDocumentNumber() const {
     if (!IsOpen(docForms_.at(static_cast<std::size_t>(number)))) return number;
   }
   return -1;
+}
+
+PrinterSetup MainWindow::newDocumentPrinter() const {
+  return newDocumentPrinter_.deviceName.isEmpty() ? DefaultPrinter() : newDocumentPrinter_;
 }
 
 DocumentForm* MainWindow::NewDocument(bool bNewData) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/printer_setup.h"
 #include "editor/commands/parts_clipboard.h"
 #include "editor/document_form.h"
 #include "platform/window_search.h"
@@ -35,6 +36,10 @@ class MainWindow : public QMainWindow {
   // The clipboard of parts every document window copies to and pastes from.
   PartsClipboard& clipboard() { return clipboard_; }
   QMdiArea* workspace() const { return workspace_; }
+  // The printer new documents start with: the one the program started with, then the one the
+  // last page set-up left by OK chose; the print system's default before the start-up chose one.
+  PrinterSetup newDocumentPrinter() const;
+  void setNewDocumentPrinter(const PrinterSetup& printer) { newDocumentPrinter_ = printer; }
 
   // MDIForm_Load, before the window is first shown: placement, caption, tool bar boxes, the
   // document tools disabled, the document named on the command line opened, the texts of the
@@ -97,6 +102,7 @@ class MainWindow : public QMainWindow {
   QPointer<DocumentForm> active_;  // the document window activated last
   QPointer<DocumentForm> shown_;   // the document window NewDocument showed last
   PartsClipboard clipboard_;
+  PrinterSetup newDocumentPrinter_;
   PublishedCaption published_;
   bool painted_ = false;
 };

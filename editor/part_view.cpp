@@ -6,10 +6,10 @@
 #include "content/text_frame.h"
 #include "symbology/bar_type_descriptor.h"
 #include "core/document.h"
+#include "core/document_printer.h"
 #include "core/fixed_text.h"
 #include "core/globals.h"
 #include "core/parts_list.h"
-#include "core/printer_query.h"
 #include "core/zoom.h"
 #include "editor/canvas_marks.h"
 #include "editor/layout_canvas.h"
@@ -32,8 +32,9 @@ QString ZeroFilled(const PartsRec& part, const QString& text, int16_t variableLe
   return text;
 }
 
-DeviceContext Printer() {
-  const int16_t dpi = PrinterDpi();
+// The printer the document prints on, as its parts are measured on it.
+DeviceContext MeasuringPrinterOf(const Document& doc) {
+  const int16_t dpi = DocumentPrinterDpi(doc);
   return PrinterContext(nullptr, dpi > 0 ? dpi : 300, dpi > 0 ? dpi : 300);
 }
 
@@ -76,14 +77,14 @@ void PreparePartPicture(Document& doc, int16_t n, SymbolCache& symbols) {
       // Every change that moves a dot-font text's size (the dialog, a load, undo, paste, a
       // turn, a new font) marks it for redrawing.
       if (part.iDotFont == 0 || part.iRedraw != 1) return;
-      MakeDotFontImage(doc, n, 0, Printer());
+      MakeDotFontImage(doc, n, 0, MeasuringPrinterOf(doc));
       doc.part(n).iRedraw = 0;
       return;
     case PartKind::kBarcode: {
       const QString data = CanvasBarText(part);
       if (data == part.sBarPicData) return;
       if (BarTypeHas(part.iBarType, BarCap::kLinear)) ApplyBarFontDefaults(part);
-      const int dpi = PrinterDpi();
+      const int dpi = DocumentPrinterDpi(doc);
       SizeFromSymbol(doc, n, dpi, [&](const PartsRec& full) -> std::optional<PictureHeader> {
         const QImage& picture = symbols.barcodePicture(n, full, data, dpi);
         if (picture.isNull()) return std::nullopt;
@@ -95,8 +96,9 @@ void PreparePartPicture(Document& doc, int16_t n, SymbolCache& symbols) {
     case PartKind::kBar2D: {
       const QString data = CanvasBar2DText(part);
       if (data == part.sBar2DPicData) return;
-      const std::optional<PictureResolution> resolution = CurrentPictureResolution();
-      SizeFromSymbol(doc, n, PrinterDpi(), [&](const PartsRec& full) -> std::optional<PictureHeader> {
+      const int dpi = DocumentPrinterDpi(doc);
+      const std::optional<PictureResolution> resolution = PrinterPictureResolution(dpi);
+      SizeFromSymbol(doc, n, dpi, [&](const PartsRec& full) -> std::optional<PictureHeader> {
         if (!resolution) return std::nullopt;
         const std::optional<TwoDScreenPicture>& picture = symbols.screenPicture(n, full, data, *resolution);
         if (!picture) return std::nullopt;
@@ -110,7 +112,7 @@ void PreparePartPicture(Document& doc, int16_t n, SymbolCache& symbols) {
 }
 
 CanvasPartPainter::CanvasPartPainter(LayoutCanvas& canvas, Document& doc, SymbolCache& symbols)
-    : canvas_(canvas), doc_(doc), printer_(Printer()), snapshot_(TakeLabelSnapshot(doc, SnapshotUse::kPreview)) {
+    : canvas_(canvas), doc_(doc), printer_(MeasuringPrinterOf(doc)), snapshot_(TakeLabelSnapshot(doc, SnapshotUse::kPreview)) {
   // Empty variable and linked data show as zeros, as the document's pictures were made.
   for (PartsRec& part : snapshot_.parts) {
     if (part.iKind == PartKind::kBarcode && part.iDataMode != DataMode::kFixed) {

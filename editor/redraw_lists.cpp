@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/document.h"
-#include "core/printer_query.h"
+#include "core/document_printer.h"
 #include "editor/hit_testing.h"
 
 namespace qlt {
@@ -19,7 +19,7 @@ double LineMargin(const Document& doc, double lineWidth, int16_t partNo) {
   if (lineWidth == 0) return 0;
   const bool twips = partNo >= 0 && doc.part(partNo).bWidthUnit != 0;
   if (twips) return lineWidth;
-  const int16_t dpi = PrinterDpi();
+  const int16_t dpi = DocumentPrinterDpi(doc);
   if (dpi <= 0) return 0;
   const double millimetres = lineWidth * 25.4 / dpi / 1.1;
   return millimetres * 1440.0 / 25.4;

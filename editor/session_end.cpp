@@ -4,6 +4,7 @@
 #include "services/unsaved_changes.h"
 #include "editor/main_window.h"
 #include "editor/shut_down.h"
+#include "print/widgets/print_window.h"
 
 namespace qlt {
 
@@ -16,8 +17,15 @@ bool CommitSessionData(const MainWindow& main, bool userMayBeAsked) {
 
 ProgramEndSteps EditorEndSteps(const MainWindow& main) {
   return {.commitSession = [&main](bool userMayBeAsked) { return CommitSessionData(main, userMayBeAsked); },
-          .end = [&main] {
-            if (!ShutDownStepsHaveRun()) RunShutDownSteps(main.openCurrentDocument());
+          .end =
+              [&main] {
+                if (!ShutDownStepsHaveRun()) RunShutDownSteps(main.openCurrentDocument());
+              },
+          // The print window is the main window's while it is open.
+          .stopPrintRun = [&main] {
+            bool unsettled = false;
+            for (PrintWindow* window : main.findChildren<PrintWindow*>()) unsettled = window->stopRun() || unsettled;
+            return unsettled;
           }};
 }
 

@@ -4,7 +4,8 @@
 // changed document (Cancel asks the session not to end); where nobody can be asked (a session
 // that does not let the program ask, SIGTERM, SIGHUP), each changed document is kept as a
 // recovery copy (core/recovery_copies.h) that the next start offers. When the program then
-// quits, the shut-down steps run, unless File > End has run them already.
+// quits, the shut-down steps run, unless File > End has run them already. A print run under way
+// in the print window is stopped after its page first.
 
 #include "services/program_end.h"
 

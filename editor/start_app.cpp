@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "core/document.h"
 #include "editor/main_window.h"
 #include "editor/recovered_documents.h"
 #include "editor/splash_window.h"
@@ -23,10 +22,10 @@ bool StartApp(MainWindow& main, bool previousInstance, const QString& commandLin
   SetBusyPointer();
   if (qEnvironmentVariableIsEmpty("QUILLET_NO_SPLASH")) ShowSplash();
   PrepareProgramState();
-  // The printers are tried before any window is open: the page record named them in is a scratch
-  // one.
-  Document trial;
-  if (!MakeUsablePrinterCurrent(trial)) return false;
+  // The printers are tried before any window is open.
+  const std::optional<PrinterSetup> printer = UsableStartPrinter();
+  if (!printer) return false;
+  main.setNewDocumentPrinter(*printer);
   QString loadError;
   try {
     main.Load(commandLine);

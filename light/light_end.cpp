@@ -10,7 +10,8 @@ ProgramEndSteps LightEndSteps(LightWindow& window) {
                 window.commitUnasked();
                 return true;
               },
-          .end = [&window] { window.endUnasked(); }};
+          .end = [&window] { window.endUnasked(); },
+          .stopPrintRun = [&window] { return window.stopRun(); }};
 }
 
 }  // namespace qlt::light

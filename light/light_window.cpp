@@ -21,7 +21,7 @@
 #include "core/messages.h"
 #include "core/page_info.h"
 #include "core/path_parts.h"
-#include "core/printer_object.h"
+#include "core/printer_query.h"
 #include "core/settings_values.h"
 #include "core/widgets/help_key.h"
 #include "core/widgets/interface_language.h"
@@ -91,7 +91,9 @@ void LightWindow::Load(const QString& commandLine) {
       ReportOpenResult(result);
     }
   } else {
-    InitPageInfo(document(), Printer.deviceName, Printer.paperSize);
+    // The print system's default when the start-up chose none.
+    const PrinterSetup printer = newDocumentPrinter_.deviceName.isEmpty() ? DefaultPrinter() : newDocumentPrinter_;
+    InitPageInfo(document(), printer.deviceName, printer.paperSize);
     setWindowTitle(VersionCaption());
   }
   FillWindow();

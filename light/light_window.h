@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "core/document.h"
+#include "core/printer_setup.h"
 #include "platform/window_search.h"
 #include "print/widgets/print_window.h"
 
@@ -50,6 +51,10 @@ class LightWindow : private LightDocumentHolder, public PrintWindow {
   // A document is open while the page set-up button is enabled.
   bool documentOpen() const;
 
+  // The printer the program started with, which a new page record takes (the print system's
+  // default when none is set).
+  void setNewDocumentPrinter(const PrinterSetup& printer) { newDocumentPrinter_ = printer; }
+
   // The end without a question (light/light_end.h): the document written back and the settings
   // stored, with failures told on stderr; the program goes on.
   void commitUnasked();
@@ -80,6 +85,7 @@ class LightWindow : private LightDocumentHolder, public PrintWindow {
   void setDocumentCaption(const QString& name);
 
   const DocumentDialogs& dialogs_;
+  PrinterSetup newDocumentPrinter_;
   QStatusBar* status_;
   std::unique_ptr<LightPrintWindowHost> printedFiles_;
   PublishedCaption published_;

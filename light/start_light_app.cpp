@@ -10,7 +10,9 @@ bool StartLightApp(LightWindow& window, bool previousInstance, const QString& co
   if (RefuseStart(QStringLiteral("Quillet Light"), previousInstance)) return false;
   SetBusyPointer();
   PrepareProgramState();
-  if (!MakeUsablePrinterCurrent(window.document())) return false;
+  const std::optional<PrinterSetup> printer = UsableStartPrinter();
+  if (!printer) return false;
+  window.setNewDocumentPrinter(*printer);
   window.Load(commandLine);
   window.show();
   SetDefaultPointer();

@@ -1,14 +1,15 @@
 #pragma once
-// The printer a print run prints on, as the run sees it: the font read-back of the printer-model
-// control fonts and the opening of a job with its page raster size and resolution. The
-// programs use the current printer (`Printer`) of the installed print system; tests use a
-// fake.
+// The printers a print run prints on, as the run sees them: the font read-back of the
+// printer-model control fonts and the opening of a job with its page raster size and resolution,
+// each on the printer set up for the document (`PrinterSetup`, core/document_printer.h). The
+// programs use the installed print system; tests use a fake.
 
 #include <QList>
 #include <QSize>
 #include <QString>
 #include <memory>
 
+#include "core/printer_setup.h"
 #include "platform/driver_setting_options.h"
 #include "platform/print_job_output.h"
 #include "platform/print_system.h"
@@ -32,18 +33,20 @@ struct OpenedJob {
 class JobPrinter {
  public:
   virtual ~JobPrinter() = default;
-  // Sets the printer's font and answers the name the printer reads back: the name itself when
+  // Sets the font of `printer` and answers the name the printer reads back: the name itself when
   // the printer has the font.
-  virtual QString setFontName(const QString& fontName) = 0;
-  // Opens a job of `doc` titled `title` on the current printer with its paper and orientation;
-  // a printer that sends the document's printer-model settings takes them from it.
-  virtual OpenedJob openJob(const Document& doc, const QString& title) = 0;
-  // The job of `doc`, titled as the document is.
-  OpenedJob openJobFor(const Document& doc);
+  virtual QString setFontName(const PrinterSetup& printer, const QString& fontName) = 0;
+  // Opens a job of `doc` titled `title` on `printer` with its paper and orientation; a printer
+  // that sends the document's printer-model settings takes them from it.
+  virtual OpenedJob openJob(const Document& doc, const PrinterSetup& printer, const QString& title) = 0;
+  // The job of `doc` on `printer`, titled as the document is.
+  OpenedJob openJobFor(const Document& doc, const PrinterSetup& printer);
+  // A job of `doc` titled `title` on the printer the document prints on (DocumentPrinter).
+  OpenedJob openJob(const Document& doc, const QString& title);
 };
 
-// The current printer of the installed print system: the built-in PDF printer writes a PDF
-// into its folder, any other printer is a CUPS queue. A queue has a control font when it
+// A printer of the installed print system: the built-in PDF printer writes a PDF into its
+// folder, any other printer is a CUPS queue. A queue has a control font when it
 // offers a job option of that name, or every control font when its driver has a row in the
 // label-driver table; the PDF printer has none. A queue gets the paper's media, named in the
 // medium's own shape (a landscape page is printed across it); for the user size, the queue's
@@ -64,11 +67,11 @@ class InstalledJobPrinter : public JobPrinter {
   // outlives the printer.
   explicit InstalledJobPrinter(const Document& doc) : doc_(&doc) {}
 
-  QString setFontName(const QString& fontName) override;
-  OpenedJob openJob(const Document& doc, const QString& title) override;
+  QString setFontName(const PrinterSetup& printer, const QString& fontName) override;
+  OpenedJob openJob(const Document& doc, const PrinterSetup& printer, const QString& title) override;
 
  private:
-  OpenedJob open(const Document& doc, const QString& title);
+  OpenedJob open(const Document& doc, const PrinterSetup& printer, const QString& title);
 
   const Document* doc_ = nullptr;
   QString fontName_;

@@ -1,4 +1,6 @@
 #include "print/page_setup_host.h"
+
+#include "core/printer_query.h"
 #include "platform/service_slot.h"
 
 namespace qlt {
@@ -9,6 +11,8 @@ NullPageSetupHost nullHost;
 ServiceSlot<PageSetupHost> currentHost("pageSetupHost");
 
 }  // namespace
+
+PrinterSetup NullPageSetupHost::newDocumentPrinter() { return DefaultPrinter(); }
 
 PageSetupHost& CurrentPageSetupHost() { return currentHost.orFallback(nullHost); }
 

@@ -1,10 +1,13 @@
 #pragma once
-// What the page set-up dialog's OK needs of the editor around it: the active document window
-// (its document, canvas, label outline, size, orientation markers) and the font list of the tool
-// bar. The editor installs its own; without one no document window is active and nothing is
-// drawn.
+// What the page set-up dialog needs of the editor around it: the printer new documents start
+// with, and for OK the active document window (its document, canvas, label outline, size,
+// orientation markers) and the font list of the tool bar. The editor installs its own; without
+// one new documents start with the print system's default printer, no document window is active
+// and nothing is drawn.
 
 #include <cstdint>
+
+#include "core/printer_setup.h"
 
 namespace qlt {
 
@@ -17,6 +20,12 @@ inline constexpr int32_t kPageFrameDraw = 0xFF0000;   // blue
 class PageSetupHost {
  public:
   virtual ~PageSetupHost() = default;
+
+  // The printer a page record that was never set up starts with, and the one the dialog works
+  // with when the record's printer is not installed: the program's printer for new documents.
+  virtual PrinterSetup newDocumentPrinter() = 0;
+  // A page set-up left by OK chose `printer`: new documents start with it.
+  virtual void newDocumentPrinterChosen(const PrinterSetup& printer) = 0;
 
   // Whether one of the editor's document windows holds the document, open or closed.
   virtual bool showsDocument(const Document& doc) = 0;
@@ -37,13 +46,16 @@ class PageSetupHost {
   // -1 shows none.
   virtual void showOrientationMarker(int index) = 0;
 
-  // SetFontList on the tool miFont of the band bndFormText: the current printer's fonts.
+  // SetFontList on the tool miFont of the band bndFormText: the fonts text can be printed in.
   virtual void refillFontList() = 0;
 };
 
-// No document window and no tool bar.
+// New documents start with the print system's default printer; no document window and no tool
+// bar.
 class NullPageSetupHost : public PageSetupHost {
  public:
+  PrinterSetup newDocumentPrinter() override;
+  void newDocumentPrinterChosen(const PrinterSetup&) override {}
   bool showsDocument(const Document&) override { return false; }
   bool hasOpenDocument() override { return false; }
   const Document* activeDocument() override { return nullptr; }

@@ -17,7 +17,7 @@ struct PreviewGeometry {
   QSizeF virtualSize;  // the scrolled view
 };
 
-// The sheet of the current printer (`pageTwips` its page size as whole twips, `margins` the
+// The sheet of the document's printer (`pageTwips` its page size as whole twips, `margins` the
 // driver's unprintable margins) at zoom percent z: the sheet z x page / 100 (the product in
 // whole numbers), the margins z x margin / 100.
 PreviewGeometry PreviewZoomGeometry(int16_t z, QSizeF pageTwips, QMarginsF margins);

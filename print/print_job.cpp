@@ -18,7 +18,6 @@
 #include "core/messages.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
-#include "core/printer_object.h"
 #include "core/printer_query.h"
 #include "platform/cups_connection.h"
 #include "platform/message_box.h"
@@ -27,6 +26,7 @@
 #include "print/label_run_pages.h"
 #include "print/print_data_set.h"
 #include "print/printer_model_settings.h"
+#include "print/printer_refusal.h"
 #include "print/run_pages.h"
 #include "render/label_page_renderer.h"
 #include "render/label_snapshot.h"
@@ -36,9 +36,6 @@
 namespace qlt {
 
 namespace {
-
-bool RunUnderWay = false;
-bool NumbersUnsettled = false;
 
 // A flag set for the life of the object, cleared on every way out; `clear` clears it earlier.
 class FlagScope {
@@ -51,6 +48,18 @@ class FlagScope {
 
  private:
   bool& flag_;
+};
+
+// The run told to its observer for the life of the object, and its end told on every way out.
+class UnderWayScope {
+ public:
+  UnderWayScope(PrintRunObserver& observer, PrintJobRun& run) : observer_(observer) { observer_.runUnderWay(&run); }
+  ~UnderWayScope() { observer_.runUnderWay(nullptr); }
+  UnderWayScope(const UnderWayScope&) = delete;
+  UnderWayScope& operator=(const UnderWayScope&) = delete;
+
+ private:
+  PrintRunObserver& observer_;
 };
 
 // The hourglass for the life of a handler, the default pointer again on every way out.
@@ -79,24 +88,6 @@ class StoppableServerWaits {
   PrintServerWaitHook previous_;
 };
 
-// The printer the run will print on: the page record's printer when it is installed,
-// otherwise the current one, which the run then keeps.
-QString DocumentPrinterName(const PageInfo& page) {
-  const QString named = page.sPriName.text();
-  return InstalledPrinters().contains(named) ? named : Printer.deviceName;
-}
-
-// Runs a query of the current printer on the document's printer instead, leaving the current
-// printer as it was: the run makes the document's printer current only later.
-template <typename Query>
-auto OnDocumentPrinter(const PageInfo& page, Query query) {
-  const QString current = Printer.deviceName;
-  Printer.deviceName = DocumentPrinterName(page);
-  const auto result = query();
-  Printer.deviceName = current;
-  return result;
-}
-
 void ShowRunMessage(const QString& description, const QString& caption, MessageIcon icon) {
   MessageRequest request;
   request.text = description;
@@ -112,11 +103,11 @@ PrintJobRun::PrintJobRun(const PrintRunRequest& request, PrintDataSet& data, Job
                          PrintRunObserver& observer)
     : request_(request), data_(data), printer_(printer), observer_(observer) {}
 
-void PrintJobRun::stop() { PrintCancel = -1; }
-
-bool PrintJobRun::underWay() { return RunUnderWay; }
-
-bool PrintJobRun::numbersUnsettled() { return NumbersUnsettled; }
+bool StopRunUnderWay(PrintJobRun* run) {
+  if (run == nullptr) return false;
+  run->stop();
+  return run->numbersUnsettled();
+}
 
 bool PrintJobRun::refused(int16_t message) {
   ShowMessage(message, kButtonsOk);
@@ -129,17 +120,13 @@ void PrintJobRun::failed(const QString& description) {
   observer_.runFailed(description);
 }
 
-bool PrintJobRun::printerChecksPass() {
-  const PageInfo& page = data_.document().pageInfo;
-  if (page.bOfflineChk == 1 && OnDocumentPrinter(page, [] { return IsPrinterOffline(); }) == 1) return refused(139);
-  if (page.bJobChk == 1 && OnDocumentPrinter(page, [] { return CountPrintJobs(); }) >= page.bJobCnt) {
-    return refused(140);
-  }
-  if (page.bFunction == 1 && page.bFunctionNo == 0) {
-    if (!TakesPrinterModelSettings(GetPrinterDriverName(page.sPriName.text()))) return refused(141);
-    for (const QStringView font : kControlFonts) {
-      if (OnDocumentPrinter(page, [&] { return printer_.setFontName(font.toString()); }) != font) return refused(142);
-    }
+bool PrintJobRun::printerChecksPass(const PrinterSetup& printer) {
+  switch (RefusalOfPrinter(data_.document().pageInfo, printer, printer_)) {
+    case PrinterRefusal::kNone: return true;
+    case PrinterRefusal::kOffline: return refused(139);
+    case PrinterRefusal::kTooManyJobs: return refused(140);
+    case PrinterRefusal::kNoModelSettings: return refused(141);
+    case PrinterRefusal::kNoControlFont: return refused(142);
   }
   return true;
 }
@@ -160,7 +147,7 @@ void PrintJobRun::finishDocument(std::optional<int32_t> nextLabel) {
 }
 
 void PrintJobRun::start() {
-  const FlagScope underWay(RunUnderWay);
+  const UnderWayScope underWay(observer_, *this);
   Document& doc = data_.document();
   WaitCursor wait;
   // What the run has changed so far, so that its error path restores exactly that.
@@ -172,7 +159,10 @@ void PrintJobRun::start() {
   QString error;
 
   try {
-    if (!printerChecksPass()) return;
+    // The printer the document prints on, set up for its page: the checks ask it, and the job
+    // prints on it.
+    const PrinterSetup printer = DocumentPrinter(doc);
+    if (!printerChecksPass(printer)) return;
     if (data_.CheckPrintData(1) != 0) {
       observer_.runRefused(data_.refusedMessage());
       return;
@@ -197,10 +187,9 @@ void PrintJobRun::start() {
     RefreshPartsText(doc);
     begun = true;
     // The symbols are sized and made at the resolution of the printer that prints them.
-    ApplyDocumentPrinter(doc);
     const LabelSnapshot snapshot = TakeLabelSnapshot(doc, SnapshotUse::kPrint);
 
-    job = printer_.openJobFor(doc);
+    job = printer_.openJobFor(doc, printer);
     if (!job.output) throw std::runtime_error(job.error.toStdString());
     if (!job.adjustedSettings.isEmpty()) {
       const QString adjusted = AdjustedSettingsText(job.adjustedSettings, LangFlag);
@@ -216,11 +205,10 @@ void PrintJobRun::start() {
     RunPages pages(job, snapshot, VectorDrawable(snapshot), std::move(drawing), pageCount, request_.threads);
 
     observer_.runStarted(pageCount);
-    FlagScope unsettled(NumbersUnsettled);
-    PrintingNow = 1;
+    FlagScope unsettled(numbersUnsettled_);
     printing = true;
     int32_t pagesBegun = 0;
-    for (int32_t i = 1; i <= pageCount && PrintCancel != -1 && !observer_.stopRequested(); ++i) {
+    for (int32_t i = 1; i <= pageCount && !stopped(); ++i) {
       pagesBegun = i;
       observer_.pageBegun(i);
       const PrintedPage printed = pages.print(i);
@@ -239,8 +227,7 @@ void PrintJobRun::start() {
       const QString pageError = pages.error();
       // A stop pressed while the job waits for its print server gives the job up; one pressed
       // before, between pages, has already ended the pages it hands over.
-      const auto stopped = [this] { return PrintCancel == -1 || observer_.stopRequested(); };
-      const StoppableServerWaits stoppable([stopped, before = stopped()] { return before || !stopped(); });
+      const StoppableServerWaits stoppable([this, before = stopped()] { return before || !stopped(); });
       accepted = pageError.isEmpty() && job.output->finish();
       if (!accepted) {
         error = pageError.isEmpty() ? job.output->errorString() : pageError;
@@ -251,9 +238,7 @@ void PrintJobRun::start() {
     finishDocument(accepted ? nextLabel : std::nullopt);
     unsettled.clear();
     begun = false;
-    PrintCancel = 0;
     observer_.runEnded();
-    PrintingNow = 0;
     printing = false;
     observer_.redrawLayoutForPrint();
     if (!error.isEmpty()) failed(error);
@@ -269,10 +254,8 @@ void PrintJobRun::start() {
   failed(error);
   if (job.output) job.output->abandon();
   if (begun) finishDocument(std::nullopt);
-  PrintCancel = 0;
   if (printing) {
     observer_.runEnded();
-    PrintingNow = 0;
     observer_.redrawLayoutForPrint();
   }
 }

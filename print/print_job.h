@@ -12,12 +12,14 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/printer_setup.h"
 #include "print/job_printer.h"
 
 namespace qlt {
 
 class Document;
 class PrintDataSet;
+class PrintJobRun;
 
 // What a run is asked to print: the count (txtCount) in pages or in labels (optPage), and the
 // start offsets chosen in the two lists, in the unit of UnitFlag.
@@ -34,6 +36,9 @@ struct PrintRunRequest {
 class PrintRunObserver {
  public:
   virtual ~PrintRunObserver() = default;
+  // The run as it begins (its first check), which the window that owns it and the program's
+  // ends from outside reach to stop it; null once it has reported its end.
+  virtual void runUnderWay(PrintJobRun* /*run*/) {}
   // The job is open and its pages are about to be drawn (the print window's printing state).
   virtual void runStarted(int32_t /*pageCount*/) {}
   // A page is begun.
@@ -69,26 +74,33 @@ class PrintJobRun {
 
   // The whole run. Refusals and failures are shown through the message sink.
   void start();
-  // cmdStop: the run ends after the page under way.
-  static void stop();
-  // Whether a run is under way in this process, from its first check to its last report.
-  static bool underWay();
-  // Whether the labels of a run under way may still move the document's numbers: from its first
-  // page until the numbers are settled (moved on for an accepted job, left for a dropped one).
-  static bool numbersUnsettled();
+  // cmdStop: the run ends after the page under way; one that has not begun its first page
+  // begins none.
+  void stop() { stopAsked_ = true; }
+  // Whether the labels of the run may still move the document's numbers: from its first page
+  // until the numbers are settled (moved on for an accepted job, left for a dropped one).
+  bool numbersUnsettled() const { return numbersUnsettled_; }
 
  private:
   bool refused(int16_t message);
   void failed(const QString& description);
-  bool printerChecksPass();
+  bool printerChecksPass(const PrinterSetup& printer);
   // The end of a run, normal or not: the numbered parts go on from the run's next label (when
   // a label was begun) and the per-print data is filled from the parts again.
   void finishDocument(std::optional<int32_t> nextLabel);
+  // Whether the run is to end after its page: stopped, or its window closed.
+  bool stopped() const { return stopAsked_ || observer_.stopRequested(); }
 
   PrintRunRequest request_;
   PrintDataSet& data_;
   JobPrinter& printer_;
   PrintRunObserver& observer_;
+  bool stopAsked_ = false;
+  bool numbersUnsettled_ = false;
 };
+
+// Stops `run`, the run under way (null: none), after its page; whether its numbers are still to
+// be settled, which whatever ends the program waits for.
+bool StopRunUnderWay(PrintJobRun* run);
 
 }  // namespace qlt

@@ -1,4 +1,6 @@
 #include "render/document_file_host.h"
+
+#include "core/printer_query.h"
 #include "platform/service_slot.h"
 
 namespace qlt {
@@ -9,6 +11,8 @@ NullDocumentFileHost nullHost;
 ServiceSlot<DocumentFileHost> currentHost("documentFileHost");
 
 }  // namespace
+
+PrinterSetup DocumentFileHost::newDocumentPrinter() { return DefaultPrinter(); }
 
 DocumentFileHost& CurrentDocumentFileHost() { return currentHost.orFallback(nullHost); }
 

@@ -9,6 +9,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "core/printer_setup.h"
+
 namespace qlt {
 
 class Document;
@@ -37,6 +39,10 @@ class DocumentFileHost {
   // form; null when there is none.
   virtual PartControlArrays* activeWindowControls() = 0;
   virtual PartControlArrays* toolsFormControls() = 0;
+  // The printer a document read takes when the printer its record names is not installed: the
+  // program's printer for new documents; the print system's default printer unless the host
+  // keeps one.
+  virtual PrinterSetup newDocumentPrinter();
 };
 
 // Shows nothing and has no window for a new document.

@@ -1,6 +1,5 @@
 #include "render/document_opening.h"
 
-#include <optional>
 #include <utility>
 
 #include "content/linked_data.h"
@@ -35,10 +34,7 @@ ReadContext ProgramReadContext() {
 }
 
 LoadFindings PrepareReadDocument(Document& doc, float version, const LoadOptions& options) {
-  // The pictures of parts without a size are sized for the document's printer too.
-  std::optional<KeptCurrentPrinter> kept;
-  if (options.printer == PrinterUse::kKeepCurrent) kept.emplace();
-  LoadFindings found = CheckReadDocument(doc, version, options.paper);
+  LoadFindings found = CheckReadDocument(doc, version, options);
   UpdateLinkedParts(doc.partList(), LinkMode::kEditing);
   RefreshPartsText(doc);
   if (options.pictures == PictureDecoding::kWithTheRead) DecodeImagePictures(doc);

@@ -10,7 +10,8 @@
 namespace qlt {
 
 int16_t LoadPreviewDocument(Document& preview, const QString& path, QString& comment) {
-  const OpenedDocument opened = OpenDocumentFile(path, {.printer = PrinterUse::kKeepCurrent});
+  const OpenedDocument opened =
+      OpenDocumentFile(path, {.printerInPlace = CurrentDocumentFileHost().newDocumentPrinter().deviceName});
   if (!opened.document) {
     if (opened.error == -2) ClearAllParts(preview);
     return opened.error;

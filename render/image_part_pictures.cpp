@@ -7,10 +7,10 @@
 #include <utility>
 
 #include "core/document.h"
+#include "core/document_printer.h"
 #include "core/globals.h"
 #include "core/embedded_files.h"
 #include "core/picture_store.h"
-#include "core/printer_query.h"
 #include "core/zoom.h"
 #include "platform/picture/picture_file.h"
 #include "platform/picture/picture_header.h"
@@ -119,11 +119,12 @@ FilePicture PartPicture(const QByteArray& bytes, QSize needed, bool keep) {
   return decoded;
 }
 
-// The size of a part taken from its picture as loaded, at 100 %.
-void SizeFromPicture(PartsRec& part, const QImage& picture, double dpi) {
+// The size of a part taken from its picture as loaded, at 100 %: at `dpi`, or one dot of the
+// printer (of `printerDpi`) a pixel when `dpi` is 0.
+void SizeFromPicture(PartsRec& part, const QImage& picture, double dpi, int printerDpi) {
   if (dpi == 0) {
-    part.dSize_W = picture.width() * static_cast<double>(PrinterTwipsPerPixelX());
-    part.dSize_H = picture.height() * static_cast<double>(PrinterTwipsPerPixelY());
+    part.dSize_W = picture.width() * static_cast<double>(PrinterTwipsPerPixelX(printerDpi));
+    part.dSize_H = picture.height() * static_cast<double>(PrinterTwipsPerPixelY(printerDpi));
   } else {
     part.dSize_W = picture.width() / dpi * kTwipsPerInch;
     part.dSize_H = picture.height() / dpi * kTwipsPerInch;
@@ -172,13 +173,14 @@ void LoadImageParts(Document& doc, int16_t n, double dpi) {
 
   if (part.iImageWay == kScannedPicture) TakeScannedPicture(doc, part);
 
-  const QSize needed = NeededPixels(part, PrinterDpi());
+  const int16_t printerDpi = DocumentPrinterDpi(doc);
+  const QSize needed = NeededPixels(part, printerDpi);
   const QImage picture = PartPicture(part.embedded, needed, true).picture;
   if (!picture.isNull()) {
     PictureStore& pictures = doc.pictures;
     pictures.setPicture(ImageArray::kDef, part.iImageNo, picture, needed);
     pictures.setPicture(ImageArray::kDisp, part.iImageNo, picture, needed);
-    if (part.dSize_W == 0 && part.dSize_H == 0) SizeFromPicture(part, picture, dpi);
+    if (part.dSize_W == 0 && part.dSize_H == 0) SizeFromPicture(part, picture, dpi, printerDpi);
   }
   // A part placed by its dialog has its edges and their working copy (the handles' start) set.
   SetGeometryFromSize(part);
@@ -188,7 +190,8 @@ void LoadImageParts(Document& doc, int16_t n, double dpi) {
 void RebuildImageBitmap(Document& doc, int16_t n) {
   PartsRec& part = doc.part(n);
 
-  const QSize needed = NeededPixels(part, PrinterDpi());
+  const int16_t printerDpi = DocumentPrinterDpi(doc);
+  const QSize needed = NeededPixels(part, printerDpi);
   const FilePicture decoded = PartPicture(part.embedded, needed, false);
   QImage picture = decoded.picture.isNull() ? QImage() : TurnPicture(decoded.picture, part.iRotation);
   int bitsPerPixel = decoded.bitsPerPixel;
@@ -198,8 +201,8 @@ void RebuildImageBitmap(Document& doc, int16_t n) {
   }
 
   if (part.dSize_W == 0 && part.dSize_H == 0) {
-    part.dSize_W = static_cast<double>(PrinterTwipsPerPixelX()) * picture.width();
-    part.dSize_H = static_cast<double>(PrinterTwipsPerPixelY()) * picture.height();
+    part.dSize_W = static_cast<double>(PrinterTwipsPerPixelX(printerDpi)) * picture.width();
+    part.dSize_H = static_cast<double>(PrinterTwipsPerPixelY(printerDpi)) * picture.height();
   }
   part.dPosi_X2 = part.dPosi_X + part.dSize_W;
   part.dPosi_Y2 = part.dPosi_Y + part.dSize_H;

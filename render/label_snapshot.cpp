@@ -12,7 +12,7 @@
 #include "core/document.h"
 #include "core/part_control_arrays.h"
 #include "core/picture_store.h"
-#include "core/printer_query.h"
+#include "core/document_printer.h"
 #include "platform/picture/picture_file.h"
 #include "platform/picture/picture_header.h"
 #include "platform/screen_metrics.h"
@@ -41,7 +41,7 @@ bool CarriesData(const PartsRec& part) {
 // resolutions of the printer and the screen.
 void TakeResources(Document& doc, SnapshotUse use, LabelSnapshot& snapshot) {
   // Asked once: the print system answers it afresh at every call.
-  snapshot.printerDpi = PrinterDpi();
+  snapshot.printerDpi = DocumentPrinterDpi(doc);
   const int16_t count = CountParts(doc.partList());
   for (int16_t n = 0; n < count; ++n) {
     const PartsRec& part = doc.part(n);

@@ -1,23 +1,21 @@
 #include "render/measuring_printer.h"
 
-#include "core/printer_query.h"
 #include "platform/screen_metrics.h"
 
 namespace qlt {
 
-std::optional<DeviceContext> MeasuringPrinter() {
-  const int dpi = PrinterDpi();
+std::optional<DeviceContext> MeasuringPrinter(int dpi) {
   if (dpi <= 0) return std::nullopt;
   return PrinterContext(nullptr, dpi, dpi);
 }
 
-float PrinterTwipsPerPixelX() {
-  const std::optional<DeviceContext> printer = MeasuringPrinter();
+float PrinterTwipsPerPixelX(int dpi) {
+  const std::optional<DeviceContext> printer = MeasuringPrinter(dpi);
   return printer ? printer->twipsPerPixelX : TwipsPerPixelX();
 }
 
-float PrinterTwipsPerPixelY() {
-  const std::optional<DeviceContext> printer = MeasuringPrinter();
+float PrinterTwipsPerPixelY(int dpi) {
+  const std::optional<DeviceContext> printer = MeasuringPrinter(dpi);
   return printer ? printer->twipsPerPixelY : TwipsPerPixelY();
 }
 

@@ -8,8 +8,8 @@
 
 namespace qlt {
 
-std::optional<PictureResolution> CurrentPictureResolution() {
-  const std::optional<DeviceContext> printer = MeasuringPrinter();
+std::optional<PictureResolution> PrinterPictureResolution(int dpi) {
+  const std::optional<DeviceContext> printer = MeasuringPrinter(dpi);
   if (!printer) return std::nullopt;
   return PictureResolution{*printer, TwipsPerPixelX(), TwipsPerPixelY()};
 }

@@ -45,8 +45,9 @@ struct TwoDScreenPicture {
   QImage screen;
 };
 
-// The current printer and screen; nothing when the printer cannot be asked.
-std::optional<PictureResolution> CurrentPictureResolution();
+// A printer of `dpi` (the one the document prints on) and the screen; nothing when the printer
+// cannot be asked (`dpi` 0).
+std::optional<PictureResolution> PrinterPictureResolution(int dpi);
 
 // The magnification of the screen picture by module size or row height in printer dots:
 // 4 below 50, 3 below 100, 2 below 150, else 1.

@@ -14,8 +14,9 @@ int16_t LoadDocument(Document& doc, const QString& path) {
   doc.inUse = 1;
   // The library shows nothing: what the checks found is left untold, as no box may appear in a
   // client's process. PaperName2 answers the paper the document prints on by the printer's
-  // name for it.
-  const OpenedDocument opened = OpenDocumentFile(path, {.printer = PrinterUse::kMakeCurrent, .paper = PaperNaming::kAsThePrinter});
+  // name for it. A document whose printer is not installed takes the print system's default
+  // printer: the library keeps no printer for new documents.
+  const OpenedDocument opened = OpenDocumentFile(path, {.paper = PaperNaming::kAsThePrinter});
   if (!opened.document) {
     if (opened.error == -2) {
       QString title;

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/document.h"
+#include "core/document_printer.h"
 #include "core/fixed_text.h"
 #include "core/globals.h"
 #include "core/page_info.h"
-#include "core/printer_object.h"
 #include "core/printer_query.h"
 #include "core/units.h"
 #include "core/vb_number.h"
@@ -80,10 +80,7 @@ QString PrinterName(ServerDocument& doc, const std::optional<QString>& priName) 
   RefuseWithinJob("PrinterName");
   const FixedText<64> kept = page.sPriName;
   page.sPriName = *priName;
-  const int16_t selected = SelectDocPrinter(doc.document);
-  QString current;
-  FillPaperTable(current);
-  if (selected == -1) {
+  if (!SelectDocPrinter(doc.document)) {
     page.sPriName = kept;
     return Code(-2);
   }
@@ -93,16 +90,17 @@ QString PrinterName(ServerDocument& doc, const std::optional<QString>& priName) 
 QString PaperName(ServerDocument& doc, std::optional<int16_t> paperNo) {
   PageInfo& page = doc.document.pageInfo;
   if (!paperNo) return Code(page.iPaperNo);
-  if (TrySetPaperSize(*paperNo) == -1) return Code(-2);
+  const QString printer = DocumentPrinterName(doc.document);
+  if (TrySetPaperSize(printer, *paperNo) == -1) return Code(-2);
   page.iPaperNo = *paperNo;
-  page.sPaperName = PaperNameByNo(*paperNo);
+  page.sPaperName = PaperNameByNo(FillPaperTable(printer), *paperNo);
   return Code(0);
 }
 
 QString PaperName2(ServerDocument& doc, const std::optional<QString>& paperName) {
   PageInfo& page = doc.document.pageInfo;
   if (!paperName) return page.sPaperName.padded();
-  const int16_t number = FindNameTable(*paperName);
+  const int16_t number = FindNameTable(FillPaperTable(DocumentPrinterName(doc.document)), *paperName);
   if (number <= 0) return Code(-2);
   page.iPaperNo = number;
   page.sPaperName = *paperName;
@@ -151,21 +149,18 @@ int16_t SetPrinterModelValue(ServerDocument& doc, PrinterModelValue which, int16
   return 0;
 }
 
-int16_t TrySetPaperSize(int16_t paperNo) {
-  if (Printer.deviceName.isEmpty()) UseDefaultPrinter();
-  const std::optional<PrinterCapabilities> capabilities = CurrentPrintSystem().capabilities(Printer.deviceName);
+int16_t TrySetPaperSize(const QString& printerName, int16_t paperNo) {
+  const std::optional<PrinterCapabilities> capabilities = CurrentPrintSystem().capabilities(printerName);
   if (!capabilities) return -1;
   const bool offered = std::any_of(capabilities->papers.begin(), capabilities->papers.end(),
                                    [paperNo](const PaperDescription& paper) { return paper.number == paperNo; });
-  if (!offered) return -1;
-  Printer.paperSize = paperNo;
-  return 0;
+  return offered ? 0 : -1;
 }
 
-QString PaperNameByNo(int16_t paperNo) {
+QString PaperNameByNo(const PaperTable& papers, int16_t paperNo) {
   QString name;
   for (int row = 0; row < kPaperRowsRead; ++row) {
-    const PaperEntry& entry = PaperTable.at(static_cast<std::size_t>(row));
+    const PaperEntry& entry = papers.at(static_cast<std::size_t>(row));
     if (entry.number == paperNo) name = entry.name;
   }
   return name;

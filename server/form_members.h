@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/printer_setup.h"
 #include "server/server_document.h"
 
 namespace qlt::server {
@@ -27,10 +28,10 @@ int16_t PrinterFunction(ServerDocument& doc, int16_t useFlg, int16_t selectFunc)
 enum class PrinterModelValue { kSpeed, kDensity, kPeelPosition, kLabelPitch };
 int16_t SetPrinterModelValue(ServerDocument& doc, PrinterModelValue which, int16_t useFlg, int16_t value);
 
-// Sets the current printer's paper when the printer offers it: 0; -1 when it does not and the
-// paper stays.
-int16_t TrySetPaperSize(int16_t paperNo);
+// Whether the named printer offers the paper: 0; -1 when it does not (and the page record's
+// paper stays).
+int16_t TrySetPaperSize(const QString& printerName, int16_t paperNo);
 // The name of the last of rows 0 to 42 of the paper table with that number; empty when none.
-QString PaperNameByNo(int16_t paperNo);
+QString PaperNameByNo(const PaperTable& papers, int16_t paperNo);
 
 }  // namespace qlt::server

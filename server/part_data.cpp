@@ -14,11 +14,11 @@
 #include "core/bar_types.h"
 #include "core/cp932.h"
 #include "core/document.h"
+#include "core/document_printer.h"
 #include "core/fixed_text.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/parts_list.h"
-#include "core/printer_query.h"
 #include "platform/standard_descriptors.h"
 #include "render/part_drawing_check.h"
 #include "symbology/bar2d_descriptor.h"
@@ -67,11 +67,11 @@ bool DataCharactersTaken(const PartsRec& part, const QString& name, const QStrin
   return false;
 }
 
-// The printer's resolution the symbols are tried at: the current printer's, else a label
-// printer's usual one.
-int SymbolDpi() {
+// The printer's resolution the symbols are tried at: that of the printer the document prints on,
+// else a label printer's usual one.
+int SymbolDpi(const Document& doc) {
   constexpr int kUsualLabelDpi = 300;
-  const int dpi = PrinterDpi();
+  const int dpi = DocumentPrinterDpi(doc);
   return dpi > 0 ? dpi : kUsualLabelDpi;
 }
 
@@ -126,7 +126,7 @@ void StoreData(PartsRec& part, const QString& data) {
 // holds the data: the GS1 data the linked parts then join held to the one check of GS1 data,
 // and each symbol made as a printed page makes it.
 bool SymbolsCanBeMade(const Document& doc, int16_t n, const QString& name, const QString& data) {
-  const int dpi = SymbolDpi();
+  const int dpi = SymbolDpi(doc);
   PartsRec changed = doc.part(n);
   StoreData(changed, data);
   if (std::optional<QString> error = PartDrawingError(changed, dpi)) {

@@ -12,14 +12,11 @@
 #include "core/document.h"
 #include "core/globals.h"
 #include "core/page_info.h"
-#include "core/printer_object.h"
-#include "core/printer_query.h"
 #include "core/vb_number.h"
 #include "platform/driver_setting_options.h"
 #include "platform/print_system.h"
-#include "platform/printer_model_sink.h"
 #include "print/label_run_pages.h"
-#include "print/printer_model_settings.h"
+#include "print/printer_refusal.h"
 #include "render/file_preview.h"
 #include "render/label_page_renderer.h"
 #include "render/print_error_texts.h"
@@ -46,14 +43,15 @@ constexpr int32_t kErrorDivisionByZero = 11;
 
 bool InRange(int32_t offset) { return offset >= -kLargestOffset && offset <= kLargestOffset; }
 
-// The checks of the page record before a job, in their order: 0, or the code refusing it.
-int16_t PrinterChecks(const PageInfo& page) {
-  if (page.bOfflineChk == 1 && IsPrinterOffline() == 1) return -4;
-  if (page.bJobChk == 1 && CountPrintJobs() >= page.bJobCnt) return -5;
-  if (page.bFunction != 1 || page.bFunctionNo != 0) return 0;
-  if (!TakesPrinterModelSettings(GetPrinterDriverName(page.sPriName.text()))) return -6;
-  for (const QStringView font : kControlFonts) {
-    if (ServerJobPrinter().setFontName(font.toString()) != font) return -7;
+// The checks of the page record before a job on the printer the document prints on: 0, or the
+// code refusing it.
+int16_t PrinterChecks(const Document& doc) {
+  switch (RefusalOfPrinter(doc.pageInfo, DocumentPrinter(doc), ServerJobPrinter())) {
+    case PrinterRefusal::kNone: return 0;
+    case PrinterRefusal::kOffline: return -4;
+    case PrinterRefusal::kTooManyJobs: return -5;
+    case PrinterRefusal::kNoModelSettings: return -6;
+    case PrinterRefusal::kNoControlFont: return -7;
   }
   return 0;
 }
@@ -104,10 +102,8 @@ void RefuseUnsharedLabels(LabelRunPages::Fault fault) {
   }
 }
 
-// The document's printer set up for a job, the labels' snapshot taken at that printer's
-// resolution.
+// The labels' snapshot taken at the resolution of the printer the document prints on.
 LabelSnapshot PrinterSnapshot(ServerDocument& doc) {
-  ApplyDocumentPrinter(doc.document);
   LabelSnapshot snapshot = JobSnapshot(doc);
   // A print server that went away leaves the printer without a resolution: the job, open or
   // not, ends naming the server, not a part that could not be drawn without it.
@@ -125,8 +121,8 @@ LabelSnapshot OpenJob(ServerDocument& doc) {
   ServerJob& job = CurrentServerJob();
   LabelSnapshot snapshot = PrinterSnapshot(doc);
   if (!job.isOpen()) {
-    if (const std::optional<QString> why =
-            job.open(doc.document, ServerJobPrinter(), doc.document.title, VectorDrawable(snapshot))) {
+    if (const std::optional<QString> why = job.open(doc.document, ServerJobPrinter(), DocumentPrinter(doc.document),
+                                                    doc.document.title, VectorDrawable(snapshot))) {
       ThrowJobError(kErrorPrinter, *why);
     }
     doc.adjustedSettings = AdjustedSettingsData(job.adjustedSettings(), job.dpi(), job.dpiOrigin());
@@ -171,7 +167,7 @@ int16_t Position(ServerDocument& doc, int32_t left, int32_t top) {
 int16_t Start(ServerDocument& doc, int32_t printCnt, const Value& printFlg, const Value& enddocFlg) {
   if (printCnt < 1 || printCnt > kMostCopies) return -2;
   const PageInfo& page = doc.document.pageInfo;
-  if (const int16_t refused = PrinterChecks(page); refused != 0) return refused;
+  if (const int16_t refused = PrinterChecks(doc.document); refused != 0) return refused;
   // A count of neither pages nor labels is refused before anything is set up or opened.
   const double flag = FlagNumber(printFlg);
   if (flag != 0 && flag != 1) return -3;

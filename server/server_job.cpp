@@ -24,10 +24,10 @@ ServerJob::~ServerJob() {
   pagePrinter_.reset();
 }
 
-std::optional<QString> ServerJob::open(Document& doc, JobPrinter& printer, const QString& title,
-                                       bool vectorDrawable) {
+std::optional<QString> ServerJob::open(Document& doc, JobPrinter& printer, const PrinterSetup& setup,
+                                       const QString& title, bool vectorDrawable) {
   if (isOpen()) return std::nullopt;
-  job_ = printer.openJob(doc, title);
+  job_ = printer.openJob(doc, setup, title);
   if (!job_.output) {
     QString why = job_.error;
     job_ = OpenedJob{};

@@ -2,7 +2,7 @@
 // The print job the server keeps open between its clients' calls: from the first output of Start
 // or Start2 to PrintEnd, the end of a Start, or the release of the server's last object (a run
 // that one Start opens and ends is printed on its own: whole_run.h). The pages are drawn by the
-// print engine's page printer; the printer they go to is the current printer of the print
+// print engine's page printer; the printer they go to is the document's printer of the print
 // system, or a fake that tests install.
 //
 // A job is printed whole or not at all, however long: a page the printer refuses, a label that
@@ -34,11 +34,12 @@ class ServerJob {
   ServerJob& operator=(const ServerJob&) = delete;
 
   bool isOpen() const { return pagePrinter_.has_value(); }
-  // Opens a job of `doc` titled `title` on the printer when none is open, and marks where the
-  // document's numbered parts stand; `doc` outlives the job. A job that takes vector pages gets
+  // Opens a job of `doc` titled `title` on `printer`, set up as `setup`, when none is open, and
+  // marks where the document's numbered parts stand; `doc` outlives the job. A job that takes vector pages gets
   // them when `vectorDrawable` (VectorDrawable of the labels that open it): the kind of pages
   // holds for the whole job. Why no job could be opened; nothing when one is open.
-  std::optional<QString> open(Document& doc, JobPrinter& printer, const QString& title, bool vectorDrawable);
+  std::optional<QString> open(Document& doc, JobPrinter& printer, const PrinterSetup& setup, const QString& title,
+                              bool vectorDrawable);
   // The page printer of the open job; null when none is open.
   PagePrinter* pagePrinter() { return pagePrinter_ ? &*pagePrinter_ : nullptr; }
   // Why the printer refused a page of the open job; empty while it takes them.
@@ -76,8 +77,8 @@ ServerJob& CurrentServerJob();
 // standard error, with no client left to answer.
 void EndJobLeftOpen();
 
-// The printer jobs open on: the installed print system's current printer unless a test has
-// installed another (nullptr puts it back). Returns the one replaced.
+// The printers jobs open on: the installed print system's unless a test has installed another
+// (nullptr puts it back). Returns the one replaced.
 JobPrinter& ServerJobPrinter();
 JobPrinter* SetServerJobPrinter(JobPrinter* printer);
 

@@ -98,7 +98,8 @@ int16_t OpenDocument(const QString& requestedPath, Document* current, PictureDec
   SplitPath(path, title, chosenInBox ? 6 : 2);
 
   loading.setBusy();
-  const OpenedDocument opened = OpenDocumentFile(path, {.pictures = pictures});
+  const OpenedDocument opened =
+      OpenDocumentFile(path, {.printerInPlace = host.newDocumentPrinter().deviceName, .pictures = pictures});
   if (!opened.document) {
     if (opened.error == -2 && intoCurrent) {
       EmptyForUnreadFile(*current, title);

@@ -11,8 +11,6 @@
 #include <cerrno>
 #include <csignal>
 
-#include "print/print_job.h"
-
 namespace qlt {
 
 namespace {
@@ -89,8 +87,7 @@ void ProgramEnd::signalled() {
 void ProgramEnd::endUnasked() {
   // A run that has not sent its first page sends none; one that has ends after its page, and
   // its numbers are settled before anything is written.
-  if (PrintJobRun::underWay()) PrintJobRun::stop();
-  if (PrintJobRun::numbersUnsettled()) {
+  if (steps_.stopPrintRun && steps_.stopPrintRun()) {
     QTimer::singleShot(kRunWaitMilliseconds, this, [this] { endUnasked(); });
     return;
   }

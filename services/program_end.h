@@ -25,6 +25,10 @@ struct ProgramEndSteps {
   std::function<bool(bool userMayBeAsked)> commitSession;
   // The program's end: the settings written, the work folder removed...
   std::function<void()> end;
+  // Stops the program's print run under way, if any, after its page: whether its numbers are
+  // still to be settled (StopRunUnderWay), which the end waits for. None: the program prints
+  // nothing.
+  std::function<bool()> stopPrintRun;
 };
 
 class ProgramEnd : public QObject {

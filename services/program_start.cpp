@@ -1,10 +1,7 @@
 #include "services/program_start.h"
 
-#include "core/document.h"
 #include "core/globals.h"
 #include "core/messages.h"
-#include "core/page_info.h"
-#include "core/printer_object.h"
 #include "core/printer_query.h"
 #include "core/settings_values.h"
 #include "core/startup_defaults.h"
@@ -49,11 +46,9 @@ void SayWhenSettingsAreRefused() {
                                      .arg(path));
 }
 
-// Whether the current printer can be asked for its paper and resolution; the printer to start
-// with when none was chosen.
-bool CurrentPrinterUsable() {
-  if (Printer.deviceName.isEmpty()) UseDefaultPrinter();
-  return !Printer.deviceName.isEmpty() && CurrentPrintSystem().capabilities(Printer.deviceName).has_value();
+// Whether the printer can be asked for its paper and resolution.
+bool PrinterUsable(const QString& name) {
+  return !name.isEmpty() && CurrentPrintSystem().capabilities(name).has_value();
 }
 
 }  // namespace
@@ -89,20 +84,19 @@ void PrepareProgramState() {
   SayWhenSettingsAreRefused();
 }
 
-bool MakeUsablePrinterCurrent(Document& doc) {
+std::optional<PrinterSetup> UsableStartPrinter() {
   const QStringList printers = InstalledPrinters();
   if (printers.isEmpty()) {
     ShowMessage(1, kButtonsOk);
-    return false;
+    return std::nullopt;
   }
-  if (CurrentPrinterUsable()) return true;
+  if (const PrinterSetup chosen = DefaultPrinter(); PrinterUsable(chosen.deviceName)) return chosen;
   ShowMessage(134, kButtonsOk);
   for (const QString& name : printers) {
-    doc.pageInfo.sPriName = name;
-    if (SelectDocPrinter(doc) == 0 && CurrentPrinterUsable()) return true;
+    if (PrinterUsable(name)) return PrinterWithDefaultPaper(name);
   }
   ShowMessage(4, kButtonsOk);
-  return false;
+  return std::nullopt;
 }
 
 }  // namespace qlt

@@ -1,16 +1,17 @@
 #pragma once
 // The start-up steps both editions take, in this order: the language read for the refusals,
 // the refusals beside a running copy of the same program or a main window of either edition,
-// the tables, the work folder and the settings, and a printer that can be used made current.
+// the tables, the work folder and the settings, and a printer that can be used to start with.
 // Each edition adds its own steps around them (the editor's splash window, the main window it
 // shows at the end).
 
 #include <QString>
 #include <QStringView>
+#include <optional>
+
+#include "core/printer_setup.h"
 
 namespace qlt {
-
-class Document;
 
 // The caption with which the main windows of both editions begin.
 inline constexpr QStringView kEditionCaption = u"ORVANE KASTEL  Quillet";
@@ -27,9 +28,10 @@ bool RefuseStart(const QString& programTitle, bool previousInstance);
 // program runs on its defaults.
 void PrepareProgramState();
 
-// Message 1 when no printer is installed; when the current printer cannot be used, message
-// 134 and the installed printers tried in their order (the one tried last named in the
-// document's page record), message 4 when none works. False when the program must end.
-bool MakeUsablePrinterCurrent(Document& doc);
+// The printer the program starts with, which new documents take until a page set-up chooses
+// another: the print system's default printer when it can be used; when it cannot, message 134
+// and the first of the installed printers, in their order, that can. Message 1 when no printer
+// is installed, message 4 when none works: nothing, and the program must end.
+std::optional<PrinterSetup> UsableStartPrinter();
 
 }  // namespace qlt

@@ -2,7 +2,6 @@
 
 #include "core/bar_types.h"
 #include "core/globals.h"
-#include "core/printer_query.h"
 #include "core/units.h"
 #include "core/vb_number.h"
 #include "platform/device_context.h"
@@ -18,13 +17,12 @@ int16_t GetBarTypeNo(const QString& name) {
   return 0;
 }
 
-double GetRssHeight(const QString& name, double moduleWidth) {
+double GetRssHeight(const QString& name, double moduleWidth, int dpi) {
   const BarTypeDescriptor* type = nullptr;
   for (int t = 0; t < BarType::kCount && type == nullptr; ++t) {
     if (BarTypeNames[t] == name) type = FindBarType(t);
   }
   const int modules = type != nullptr ? type->heightModules : 0;
-  const int dpi = PrinterDpi();
   if (modules == 0 || dpi <= 0) return 0;
   // The printer's own scale conversion, in single precision.
   const DeviceContext printer = PrinterContext(nullptr, dpi, dpi);

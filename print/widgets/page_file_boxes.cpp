@@ -5,8 +5,6 @@
 #include "core/document.h"
 #include "core/globals.h"
 #include "core/page_file.h"
-#include "core/printer_object.h"
-#include "core/printer_query.h"
 #include "core/unwritable_name_notice.h"
 #include "platform/file_dialogs.h"
 #include "platform/message_box.h"
@@ -28,11 +26,7 @@ FileDialogRequest PageFileRequest() {
 int16_t LoadPageFile(Document& doc) {
   const std::optional<QString> path = CurrentFileDialogs().showOpen(PageFileRequest());
   if (!path) return -1;
-  const int16_t result = ReadPageFile(*path, doc);
-  if (result != 0) return result;
-  SetPrinterPaper(doc.pageInfo.iPaperNo);
-  Printer.orientation = doc.pageInfo.iOrientation;
-  return 0;
+  return ReadPageFile(*path, doc);
 }
 
 int16_t SavePageFile(const Document& doc) {

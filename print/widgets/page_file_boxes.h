@@ -8,8 +8,7 @@ namespace qlt {
 
 class Document;
 
-// Asks for a page-setting file and loads it into the document's record, then sets the current
-// printer to the record's paper (or the first it offers) and orientation. 0 loaded; -1
+// Asks for a page-setting file and loads it into the document's record. 0 loaded; -1
 // cancelled or the file cannot be opened; -2 the file cannot be read (ReadPageFile): the record
 // is then unchanged.
 int16_t LoadPageFile(Document& doc);

@@ -12,7 +12,6 @@
 #include "core/globals.h"
 #include "core/page_info.h"
 #include "core/page_values_check.h"
-#include "core/printer_object.h"
 #include "core/printer_query.h"
 #include "core/vb_number.h"
 #include "core/widgets/control_routines.h"
@@ -36,9 +35,9 @@ void ShowSlider(QSlider* slider, int value) {
 }
 
 // The first of the paper list's `rows` rows of paper number `number`; -1 when none is.
-int FindPaperRow(int rows, int16_t number) {
+int FindPaperRow(const PaperTable& papers, int rows, int16_t number) {
   for (int row = 0; row < rows && row < kPaperTableEntries; ++row) {
-    if (PaperTable[row].number == number) return row;
+    if (papers[row].number == number) return row;
   }
   return -1;
 }
@@ -57,9 +56,9 @@ void ShowPageInfo(PageSetupDialog& dialog, const Document& doc) {
 
   // The record's paper, or the same medium under the printer's own number.
   const int16_t paperNo = page.iPaperNo;
-  const int16_t offered = OfferedPaper(paperNo).value_or(paperNo);
+  const int16_t offered = OfferedPaper(dialog.printer().deviceName, paperNo).value_or(paperNo);
   for (const int16_t wanted : {paperNo, offered}) {
-    const int row = FindPaperRow(c.CoPaper->count(), wanted);
+    const int row = FindPaperRow(dialog.papers(), c.CoPaper->count(), wanted);
     if (row < 0) continue;
     dialog.choosePaperEntry(row);
     break;
@@ -109,22 +108,19 @@ void StorePageInfo(PageSetupDialog& dialog, Document& doc) {
 
   page.sPriName = c.cmbPrinter->currentText();
   page.sPortName = c.lblStatus->text();
-  page.iDPI = PrinterDpi();
+  page.iDPI = PrinterDpi(dialog.printer().deviceName);
   // Without a chosen paper the record keeps its own.
   const int row = c.CoPaper->currentIndex();
   if (row >= 0 && row < kPaperTableEntries) {
-    page.iPaperNo = PaperTable[row].number;
+    page.iPaperNo = dialog.papers()[row].number;
     page.sPaperName = c.CoPaper->currentText();
   }
   page.iLaNum_P = CountValue(c.txtLaNum_P->text());
   page.iLaNum_L = CountValue(c.txtLaNum_L->text());
   page.lLabelSize_W = LengthTwips(c.txtLWidth->text(), UnitFlag);
   page.lLabelSize_H = LengthTwips(c.txtLHeight->text(), UnitFlag);
-  if (page.iPaperNo == kUserPaperNumber) {
-    Printer.width = page.lLabelSize_W;
-    Printer.height = page.lLabelSize_H;
-  }
-  const QSizeF paper = PrinterPageSize();
+  if (page.iPaperNo == kUserPaperNumber) dialog.sizeUserPaper(page.lLabelSize_W, page.lLabelSize_H);
+  const QSizeF paper = PrinterPageSize(dialog.printer());
   page.lPaperSize_W = ToInt32(paper.width());
   page.lPaperSize_H = ToInt32(paper.height());
   page.iOrientation = c.OpOrientation[0]->isChecked() ? 1 : 2;

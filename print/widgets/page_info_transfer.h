@@ -14,7 +14,7 @@ class PageSetupDialog;
 void ShowPageInfo(PageSetupDialog& dialog, const Document& doc);
 
 // Holds the dialog's entries to their bounds, then writes the dialog into the document's record;
-// for the user-defined paper the current printer's page takes the label size first.
+// for the user-defined paper the dialog's printer's page takes the label size first.
 void StorePageInfo(PageSetupDialog& dialog, Document& doc);
 
 }  // namespace qlt

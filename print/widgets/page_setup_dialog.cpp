@@ -85,24 +85,26 @@ void PageSetupDialog::Load(Document& doc) {
   iLoadFlag_ = 1;
   unloading_ = false;
   startRecord_ = doc_->pageInfo;
-  startPrinter_ = Printer;
-  startPapers_ = PaperTable;
 
-  if (Printer.deviceName.isEmpty()) UseDefaultPrinter();
-  sStartPrinter_ = Printer.deviceName;
-  iStartPaperNo_ = Printer.paperSize;
-  Printer.orientation = 1;
+  // A record that was never set up starts with the program's printer for new documents, which
+  // the dialog also works with while the record's printer is not installed.
+  const PrinterSetup newDocuments = CurrentPageSetupHost().newDocumentPrinter();
+  sStartPrinter_ = newDocuments.deviceName;
+  iStartPaperNo_ = newDocuments.paperSize;
+  printer_ = newDocuments;
+  printer_.orientation = 1;
+  papers_ = PaperTable{};
 
   QString name = doc_->pageInfo.sPriName.text();
-  if (name.isEmpty()) name = Printer.deviceName;
+  if (name.isEmpty()) name = newDocuments.deviceName;
   c_.cmbPrinter->clear();
   c_.cmbPrinter->addItems(InstalledPrinters());
   c_.cmbPrinter->setCurrentIndex(-1);
   int printer = FindListIndex(c_.cmbPrinter, name);
   if (printer < 0 && c_.cmbPrinter->count() > 0) {
-    // A record made on another machine: work with the current printer, and say so.
+    // A record made on another machine: work with the printer for new documents, and say so.
     ShowMessage(kMessageNoSuchPrinter, kButtonsOk);
-    printer = std::max(0, FindListIndex(c_.cmbPrinter, Printer.deviceName));
+    printer = std::max(0, FindListIndex(c_.cmbPrinter, newDocuments.deviceName));
   }
   if (printer >= 0) choosePrinterEntry(printer);
 
@@ -234,7 +236,7 @@ void PageSetupDialog::chooseModel(int index) {
 
 int PageSetupDialog::paperRows(bool warn) const {
   int rows = 0;
-  while (rows < kPaperTableEntries && !PaperTable[rows].name.isEmpty()) ++rows;
+  while (rows < kPaperTableEntries && !papers_[rows].name.isEmpty()) ++rows;
   if (rows == kPaperTableEntries && warn) ShowMessage(kMessageTooManyPapers, kButtonsOk);
   return rows;
 }
@@ -242,14 +244,14 @@ int PageSetupDialog::paperRows(bool warn) const {
 void PageSetupDialog::printerChosen() {
   doc_->pageInfo.sPriName = c_.cmbPrinter->currentText();
   const int chosen = c_.CoPaper->currentIndex();
-  const int16_t remembered = chosen >= 0 && chosen < kPaperTableEntries ? PaperTable[chosen].number : int16_t{0};
-  SelectDocPrinter(*doc_);
-  QString name = c_.cmbPrinter->currentText();
-  FillPaperTable(name);
+  const int16_t remembered = chosen >= 0 && chosen < kPaperTableEntries ? papers_[chosen].number : int16_t{0};
+  // A printer that is not installed leaves the one chosen before.
+  if (const std::optional<PrinterSetup> selected = SelectDocPrinter(*doc_)) printer_ = *selected;
+  papers_ = FillPaperTable(c_.cmbPrinter->currentText());
 
   c_.CoPaper->clear();
   const int rows = paperRows(true);
-  for (int row = 0; row < rows; ++row) c_.CoPaper->addItem(PaperTable[row].name);
+  for (int row = 0; row < rows; ++row) c_.CoPaper->addItem(papers_[row].name);
   c_.CoPaper->setCurrentIndex(-1);
 
   const PageInfo& page = doc_->pageInfo;
@@ -257,32 +259,32 @@ void PageSetupDialog::printerChosen() {
 
   // The paper chosen before when this printer has it, else the user size, else the first.
   for (int row = 0, last = paperRows(true); row < last; ++row) {
-    if (PaperTable[row].number == remembered) choosePaperEntry(row);
+    if (papers_[row].number == remembered) choosePaperEntry(row);
   }
   if (c_.CoPaper->currentIndex() < 0) {
     for (int row = 0; row < rows; ++row) {
-      if (PaperTable[row].number == kUserPaperNumber) choosePaperEntry(row);
+      if (papers_[row].number == kUserPaperNumber) choosePaperEntry(row);
     }
   }
   if (c_.CoPaper->currentIndex() < 0 && c_.CoPaper->count() > 0) choosePaperEntry(0);
 
-  c_.lblStatus->setText(GetPrinterPort());
+  c_.lblStatus->setText(GetPrinterPort(printer_.deviceName));
   showResolution();
   DrawPageLayout(*this);
 }
 
 void PageSetupDialog::showResolution() {
-  const std::optional<ResolutionOrigin> origin = PrinterResolutionOrigin();
-  c_.lblResolution->setText(origin ? ResolutionOriginText(Printer.deviceName, PrinterDpi(), *origin, LangFlag)
-                                   : QString());
+  const QString& name = printer_.deviceName;
+  const std::optional<ResolutionOrigin> origin = PrinterResolutionOrigin(name);
+  c_.lblResolution->setText(origin ? ResolutionOriginText(name, PrinterDpi(name), *origin, LangFlag) : QString());
 }
 
 void PageSetupDialog::paperChosen() {
   const int row = c_.CoPaper->currentIndex();
   if (row < 0 || row >= kPaperTableEntries) return;
-  SetPrinterPaper(PaperTable[row].number);
-  c_.lblPaperNo->setText(QString::number(Printer.paperSize));
-  Printer.orientation = c_.OpOrientation[0]->isChecked() ? 1 : 2;
+  SetPrinterPaper(printer_, papers_[row].number);
+  c_.lblPaperNo->setText(QString::number(printer_.paperSize));
+  printer_.orientation = c_.OpOrientation[0]->isChecked() ? 1 : 2;
   showPaperSize();
   DrawPageLayout(*this);
   const bool userPaper = IsUserPaper(c_.lblPaperNo);
@@ -291,11 +293,11 @@ void PageSetupDialog::paperChosen() {
 }
 
 void PageSetupDialog::showPaperSize() {
-  const QSizeF page = PrinterPageSize();
+  const QSizeF page = PrinterPageSize(printer_);
   PageInfo& record = doc_->pageInfo;
   record.lPaperSize_W = ToInt32(page.width());
   record.lPaperSize_H = ToInt32(page.height());
-  const QSizeF printable = PrinterScaleSize();
+  const QSizeF printable = PrinterScaleSize(printer_);
   c_.lblPWidth->setText(SizeCaptionText(page.width(), UnitFlag));
   c_.lblPHeight->setText(SizeCaptionText(page.height(), UnitFlag));
   c_.lblPWidth2->setText(SizeCaptionText(printable.width(), UnitFlag));
@@ -305,7 +307,7 @@ void PageSetupDialog::showPaperSize() {
 void PageSetupDialog::orientationChosen(int index) {
   const QPixmap picture(ResourcesFolder() + (index == 0 ? QStringLiteral("/A.bmp") : QStringLiteral("/A2.bmp")));
   if (!picture.isNull()) c_.picPreview->setPixmap(picture);
-  Printer.orientation = index == 0 ? 1 : 2;
+  printer_.orientation = index == 0 ? 1 : 2;
   showPaperSize();
   DrawPageLayout(*this);
 }
@@ -327,7 +329,7 @@ void PageSetupDialog::setLabelToPrintRange() {
   c_.txtLHeight->setText(c_.lblPHeight2->text());
   // Labels are placed from the paper's corner: the label starts at the driver's near margins,
   // so that it lies on the printable area.
-  const QMarginsF margins = PrinterMargins();
+  const QMarginsF margins = PrinterMargins(printer_);
   c_.txtPoLeft->setText(SizeCaptionText(margins.left(), UnitFlag));
   c_.txtPoTop->setText(SizeCaptionText(margins.top(), UnitFlag));
   DrawPageLayout(*this);
@@ -342,7 +344,7 @@ void PageSetupDialog::jobCheckClicked() {
 void PageSetupDialog::readSettings() {
   LoadPageFile(*doc_);
   ShowPageInfo(*this, *doc_);
-  Printer.orientation = 1;
+  printer_.orientation = 1;
   DrawPageLayout(*this);
 }
 
@@ -353,7 +355,7 @@ void PageSetupDialog::storeSettings() {
 
 void PageSetupDialog::showPrinterProperties() { OpenPrinterPage(c_.cmbPrinter->currentText()); }
 
-void PageSetupDialog::showPrintQueue() { OpenPrinterPage(Printer.deviceName); }
+void PageSetupDialog::showPrintQueue() { OpenPrinterPage(printer_.deviceName); }
 
 void PageSetupDialog::okClicked() {
   CheckPageValues(*this);
@@ -406,6 +408,7 @@ void PageSetupDialog::okClicked() {
     StorePageInfo(*this, *doc_);
   }
   if (!(doc_->pageInfo == startRecord_)) MarkDocumentChanged(*doc_);
+  host.newDocumentPrinterChosen(printer_);
   writeDefaults();
   unloading_ = true;
   QDialog::accept();
@@ -432,8 +435,6 @@ void PageSetupDialog::cancelClicked() {
   iCancelFlag_ = -1;
   // Nothing chosen in the dialog outlives a Cancel.
   doc_->pageInfo = startRecord_;
-  Printer = startPrinter_;
-  PaperTable = startPapers_;
   unloading_ = true;
   QDialog::reject();
 }
@@ -509,7 +510,10 @@ QString PageSetupDialog::caption(PageCaption label) const { return c_.caption(la
 
 void PageSetupDialog::setCaption(PageCaption label, const QString& text) { c_.caption(label)->setText(text); }
 
-int PageSetupDialog::paperIndex() const { return c_.CoPaper->currentIndex(); }
+int16_t PageSetupDialog::paperNumber() const {
+  const int row = c_.CoPaper->currentIndex();
+  return row >= 0 && row < kPaperTableEntries ? papers_[row].number : int16_t{0};
+}
 
 int PageSetupDialog::paperSizeCheck() const { return c_.chkPaperSize->isChecked() ? 1 : 0; }
 

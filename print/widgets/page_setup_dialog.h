@@ -3,9 +3,9 @@
 // grid, first-cell position and gaps, job and off-line checks, the 180-degree turn, a user
 // paper size and the printer-model settings of one document's page record.
 //
-// It chooses the current printer, paper and orientation while the user works in it; Cancel
-// and the close box put the page record and the current printer back as they were when it
-// opened.
+// It holds the printer, paper and orientation the user chooses; OK makes that printer the one
+// new documents start with (PageSetupHost), and Cancel and the close box put the page record
+// back as it was when it opened.
 
 #include <QDialog>
 #include <QHash>
@@ -16,7 +16,7 @@
 
 #include "core/page_info.h"
 #include "core/page_setup_form.h"
-#include "core/printer_object.h"
+#include "core/printer_setup.h"
 #include "print/widgets/page_setup_controls.h"
 
 class QCheckBox;
@@ -75,7 +75,15 @@ class PageSetupDialog : public QDialog, public PageSetupForm {
   void setText(PageBox box, const QString& text) override;
   QString caption(PageCaption label) const override;
   void setCaption(PageCaption label, const QString& text) override;
-  int paperIndex() const override;
+  const PrinterSetup& printer() const override { return printer_; }
+  int16_t paperNumber() const override;
+  // The papers of the chosen printer, row i the paper list's entry i.
+  const PaperTable& papers() const { return papers_; }
+  // The page size the printer prints the user paper (256) at, in twips.
+  void sizeUserPaper(int32_t width, int32_t height) {
+    printer_.width = width;
+    printer_.height = height;
+  }
   int paperSizeCheck() const override;
   QSizeF previewFrameSize() const override;
   QPaintDevice& resetPreview(const QRectF& place) override;
@@ -97,7 +105,8 @@ class PageSetupDialog : public QDialog, public PageSetupForm {
 
   void connectHandlers();
   void setUpNumberFields();
-  // Rows of PaperTable up to its first empty name; a full table shows message 136 when `warn`.
+  // Rows of the paper table up to its first empty name; a full table shows message 136 when
+  // `warn`.
   int paperRows(bool warn) const;
   // The printer's page and printable size into the record and the four size captions.
   void showPaperSize();
@@ -119,10 +128,10 @@ class PageSetupDialog : public QDialog, public PageSetupForm {
   QString sStartPrinter_;
   int16_t iStartPaperNo_ = 0;
 
+  PrinterSetup printer_;  // the printer chosen, with its paper and orientation
+  PaperTable papers_{};   // its papers
   // What Cancel puts back.
   PageInfo startRecord_;
-  PrinterObject startPrinter_;
-  std::array<PaperEntry, kPaperTableEntries> startPapers_{};
 };
 
 // Edits the document's page record in a dialog of its own, shown modally in the middle of the

@@ -117,7 +117,7 @@ void PreviewWindow::setVisible(bool visible) {
 }
 
 void PreviewWindow::Load() {
-  ApplyDocumentPrinter(doc_);
+  printer_ = ShownDocumentPrinter(doc_);
   SetDotFontRedraw(doc_);
   SizePreviewWindow(this);
   move(openAt.value_or(QPoint(TwipsToPixels(kDesignLeft), TwipsToPixels(kDesignTop))));
@@ -165,7 +165,7 @@ void PreviewWindow::zoomChosen() {
 
 void PreviewWindow::SetPreviewZoom() {
   const int16_t z = zoom();
-  geometry_ = PreviewZoomGeometry(z, PrinterPageSize(), PrinterMargins());
+  geometry_ = PreviewZoomGeometry(z, PrinterPageSize(printer_), PrinterMargins(printer_));
   const QSize sheet(PixelsAcross(geometry_.paper.width()), PixelsDown(geometry_.paper.height()));
   PicPaper_->setGeometry(QRect(QPoint(0, 0), sheet));
   // Labels are laid out from the sheet's corner, as printed; the margins are shown shaded.

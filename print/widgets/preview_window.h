@@ -4,8 +4,8 @@
 // arrow, and the export of label 1 as a bitmap file. Shown modally; a caller that wants only
 // the first N labels sets plPrintCnt before showing it, and closing sets it back to 0.
 //
-// Opening makes the document's printer, paper and orientation current and leaves them so. The
-// page is drawn into a picture when the window opens and at every zoom change (ReDrawPreview);
+// Opening sets up the document's printer with its paper and orientation, on which the sheet is
+// shown. The page is drawn into a picture when the window opens and at every zoom change (ReDrawPreview);
 // repainting the window only shows that picture again.
 
 #include <QDialog>
@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/printer_setup.h"
 #include "print/preview_geometry.h"
 
 class QComboBox;
@@ -53,6 +54,8 @@ class PreviewWindow : public QDialog {
   // The zoom percent of the selected cmbMag entry.
   int16_t zoom() const;
   int16_t zoomBusy() const { return iZoomBusy_; }
+  // The document's printer as the window set it up when it opened.
+  const PrinterSetup& printer() const { return printer_; }
   // The sheet and printable area as the last zoom change set them, in twips.
   const PreviewGeometry& zoomGeometry() const { return geometry_; }
   // The page as last drawn.
@@ -88,6 +91,7 @@ class PreviewWindow : public QDialog {
   bool loaded_ = false;
   bool drawFailed_ = false;
   PreviewGeometry geometry_;
+  PrinterSetup printer_;  // the document's, as the window opened
 };
 
 }  // namespace qlt

@@ -17,12 +17,12 @@
 #include "content/parts_text.h"
 #include "render/document_file_host.h"
 #include "core/document.h"
+#include "core/document_printer.h"
 #include "core/globals.h"
 #include "core/key_filters.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
 #include "core/parts_rec.h"
-#include "core/printer_object.h"
 #include "core/printer_query.h"
 #include "core/settings_values.h"
 #include "core/vb_number.h"
@@ -139,10 +139,9 @@ void PrintWindow::FillWindow() {
 void PrintWindow::ShowPrinterInfo() {
   const PageInfo& page = doc_.pageInfo;
   c_.optPage[page.iCountMode == 1 ? 1 : 0]->setChecked(true);
-  c_.lblPriName->setText(Printer.deviceName);
-  QString name = Printer.deviceName;
-  FillPaperTable(name);
-  for (const PaperEntry& paper : PaperTable) {
+  const QString printer = DocumentPrinterName(doc_);
+  c_.lblPriName->setText(printer);
+  for (const PaperEntry& paper : FillPaperTable(printer)) {
     if (paper.name.isEmpty()) break;
     if (paper.number == page.iPaperNo) {
       c_.lblPaperName->setText(paper.name);
@@ -186,7 +185,9 @@ void PrintWindow::startClicked() {
   printing_ = false;
 }
 
-void PrintWindow::stopClicked() { PrintJobRun::stop(); }
+void PrintWindow::stopClicked() { stopRun(); }
+
+bool PrintWindow::stopRun() { return StopRunUnderWay(run_); }
 
 void PrintWindow::cancelClicked() {
   grid_->StorePrintData();
@@ -219,7 +220,7 @@ void PrintWindow::previewClicked() {
   PreviewOpen_ = 0;
 }
 
-void PrintWindow::jobClicked() { OpenPrinterPage(Printer.deviceName); }
+void PrintWindow::jobClicked() { OpenPrinterPage(DocumentPrinterName(doc_)); }
 
 QString PrintWindow::countText() const { return c_.txtCount->text(); }
 

@@ -53,6 +53,9 @@ class PrintWindow : public QDialog, public PrintRunObserver {
   // Button handlers, also what a click on each does.
   void startClicked();
   void stopClicked();
+  // The run under way in the window, if any, stopped after its page, as the ends of the
+  // program from outside stop it: whether its numbers are still to be settled.
+  bool stopRun();
   // The print-only edition, whose main window this is, closes the program instead.
   virtual void cancelClicked();
   void pageClicked();
@@ -90,6 +93,7 @@ class PrintWindow : public QDialog, public PrintRunObserver {
   void numbersMoved(Document& doc) override;
   void redrawLayoutForPrint() override;
   bool stopRequested() const override { return closed_; }
+  void runUnderWay(PrintJobRun* run) override { run_ = run; }
 
  protected:
   // Every way of closing (Cancel, the close box, Esc) ends here; during a run it is refused.
@@ -111,6 +115,7 @@ class PrintWindow : public QDialog, public PrintRunObserver {
   int16_t PreviewOpen_ = 0;
   bool printing_ = false;
   bool closed_ = false;
+  PrintJobRun* run_ = nullptr;  // the run of the start button, while it runs
 };
 
 }  // namespace qlt

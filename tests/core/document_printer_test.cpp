@@ -4,7 +4,7 @@
 #include "core/document_printer.h"
 #include "core/globals.h"
 #include "core/page_info.h"
-#include "core/printer_object.h"
+#include "core/printer_query.h"
 #include "platform/paper_numbers.h"
 #include "platform/settings_store.h"
 #include "tests/support/fake_print_system.h"
@@ -48,12 +48,12 @@ TEST_F(DocumentPrinterTest, UserPaperTakesTheUserSizeOrTheLabelSize) {
   for (const Case c : {Case{1, 5000, 4000}, Case{0, 2000, 1000}}) {
     SCOPED_TRACE(c.paperSizeSet);
     doc_.pageInfo.bPaperSize = c.paperSizeSet;
-    ApplyDocumentPrinter(doc_);
-    EXPECT_EQ(Printer.deviceName, QStringLiteral("Label"));
-    EXPECT_EQ(Printer.paperSize, 256);
-    EXPECT_EQ(Printer.orientation, 2);
-    EXPECT_EQ(Printer.width, c.width);
-    EXPECT_EQ(Printer.height, c.height);
+    const PrinterSetup printer = DocumentPrinter(doc_);
+    EXPECT_EQ(printer.deviceName, QStringLiteral("Label"));
+    EXPECT_EQ(printer.paperSize, 256);
+    EXPECT_EQ(printer.orientation, 2);
+    EXPECT_EQ(printer.width, c.width);
+    EXPECT_EQ(printer.height, c.height);
   }
 }
 
@@ -88,29 +88,62 @@ TEST_F(DocumentPrinterTest, UserSizeOnAQueueWithoutCustomSizesTakesAPaperThatHol
     page.lLabelSize_W = c.width;
     page.lLabelSize_H = c.height;
     page.iOrientation = c.orientation;
-    ApplyDocumentPrinter(doc_);
-    EXPECT_EQ(Printer.paperSize, c.paper);
-    EXPECT_EQ(Printer.width, c.width);
+    const PrinterSetup printer = DocumentPrinter(doc_);
+    EXPECT_EQ(printer.paperSize, c.paper);
+    EXPECT_EQ(printer.width, c.width);
   }
 }
 
-// A printer that is not installed leaves the current one, which takes the record's paper (or
-// its own first paper) and orientation; a standard paper leaves the page size alone.
-TEST_F(DocumentPrinterTest, PrinterNotInstalledKeepsTheCurrentPrinter) {
-  Printer.deviceName = QStringLiteral("Office");
-  Printer.width = 7;
-  Printer.height = 8;
+// A printer that is not installed stays the document's (printing on it then fails naming it,
+// rather than the labels going to another printer), with the record's orientation; a standard
+// paper has no page size of the user's. A record that names
+// no printer prints on the default printer. Another document's printer plays no part.
+TEST_F(DocumentPrinterTest, APrinterNotInstalledStaysTheDocuments) {
+  Document other;
+  other.pageInfo.sPriName = u"Label";
   PageInfo& page = doc_.pageInfo;
   page.sPriName = u"Gone";
-  page.iPaperNo = 11;  // Office has no A5: its first paper
+  page.iPaperNo = 11;
   page.iOrientation = 1;
   page.bPaperSize = 1;
-  ApplyDocumentPrinter(doc_);
-  EXPECT_EQ(Printer.deviceName, QStringLiteral("Office"));
-  EXPECT_EQ(Printer.paperSize, 9);
-  EXPECT_EQ(Printer.orientation, 1);
-  EXPECT_EQ(Printer.width, 7);
-  EXPECT_EQ(Printer.height, 8);
+  EXPECT_EQ(DocumentPrinterName(doc_), QStringLiteral("Gone"));
+  const PrinterSetup printer = DocumentPrinter(doc_);
+  EXPECT_EQ(printer.deviceName, QStringLiteral("Gone"));
+  EXPECT_EQ(printer.orientation, 1);
+  EXPECT_EQ(printer.width, 0);
+  EXPECT_EQ(printer.height, 0);
+  EXPECT_EQ(DocumentPrinterName(other), QStringLiteral("Label"));
+
+  page.sPriName = QString();
+  page.iPaperNo = 11;  // Office has no A5: its first paper
+  const PrinterSetup unnamed = DocumentPrinter(doc_);
+  EXPECT_EQ(unnamed.deviceName, QStringLiteral("Office"));
+  EXPECT_EQ(unnamed.paperSize, 9);
+}
+
+// A print system that cannot list its printers (its server not answering) has not lost the
+// document's: it stays, so that what asks it fails naming the server, rather than the labels
+// going to another printer.
+TEST_F(DocumentPrinterTest, APrinterThePrintSystemCannotListStays) {
+  class Unlisting : public FakePrintSystem {
+   public:
+    QStringList printerNames() override { return {}; }
+    QString failure() const override { return QStringLiteral("The print server does not answer."); }
+  } unlisting;
+  unlisting.add(QStringLiteral("Office"));
+  unlisting.defaultName = QStringLiteral("Office");
+  EXPECT_EQ(DocumentPrinterName(doc_), QStringLiteral("Label"));
+  doc_.pageInfo.sPriName = QString();
+  EXPECT_EQ(DocumentPrinterName(doc_), QStringLiteral("Office")) << "a record without a printer";
+}
+
+// The document's parts are measured at the resolution of its own printer, else of the default one.
+TEST_F(DocumentPrinterTest, PartsAreMeasuredAtTheDocumentsPrinter) {
+  system_.find(QStringLiteral("Office"))->dpi = 600;
+  system_.find(QStringLiteral("Label"))->dpi = 203;
+  EXPECT_EQ(DocumentPrinterDpi(doc_), 203);
+  doc_.pageInfo.sPriName = u"Gone";
+  EXPECT_EQ(DocumentPrinterDpi(doc_), 600);
 }
 
 // Whether the printer set up for the document prints the document's own paper: its number, the
@@ -154,9 +187,9 @@ TEST_F(DocumentPrinterTest, ThePrinterPrintsTheDocumentsPaperOnlyWhereItOffersIt
     page.sPriName = QString::fromLatin1(row.printer);
     page.iPaperNo = row.paper;
     page.lLabelSize_W = row.labelWidth;
-    EXPECT_EQ(ApplyDocumentPrinter(doc_), row.prints);
-    EXPECT_EQ(PrintsDocumentPaper(doc_), row.prints);
-    EXPECT_EQ(Printer.paperSize, row.printedOn);
+    const PrinterSetup printer = DocumentPrinter(doc_);
+    EXPECT_EQ(PrintsDocumentPaper(printer, doc_), row.prints);
+    EXPECT_EQ(printer.paperSize, row.printedOn);
   }
 }
 

@@ -8,9 +8,9 @@
 #include <optional>
 
 #include "core/document.h"
+#include "core/document_printer.h"
 #include "core/globals.h"
 #include "core/messages.h"
-#include "core/printer_object.h"
 #include "core/recovery_copies.h"
 #include "core/startup_defaults.h"
 #include "platform/paper_numbers.h"
@@ -94,7 +94,10 @@ TEST(KeptPaperNumber, ADocumentOpensInALaterRunOnTheMediumItWasWrittenOn) {
     Document read;
     ASSERT_EQ(test::ReadDocument(read, *written), 0);
     EXPECT_EQ(read.pageInfo.iPaperNo, label.number);
-    EXPECT_EQ(Printer.paperSize, label.number);
+    // The document's printer set-up, which its prints and queries take, is on that medium too.
+    const PrinterSetup printer = DocumentPrinter(read);
+    EXPECT_EQ(printer.deviceName, QStringLiteral("Labels"));
+    EXPECT_EQ(printer.paperSize, label.number);
     EXPECT_TRUE(sink.numbers().empty());
     NewRun();
   }

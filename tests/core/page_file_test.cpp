@@ -8,7 +8,6 @@
 #include "core/globals.h"
 #include "core/page_file.h"
 #include "core/page_record_file.h"
-#include "core/printer_object.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/page_file_fixture.h"
 

@@ -5,7 +5,6 @@
 
 #include "core/globals.h"
 #include "core/page_layout_preview.h"
-#include "core/printer_object.h"
 #include "core/printer_query.h"
 #include "tests/support/fake_page_setup_form.h"
 #include "tests/support/fake_print_system.h"
@@ -23,9 +22,8 @@ class PageLayoutPreviewTest : public ::testing::Test {
     system_.add("Office", {FakePrintSystem::paper("A4", 9, 21000, 29700, 1000),
                            FakePrintSystem::paper("User Defined Size", 256, 0, 0)});
     system_.defaultName = QStringLiteral("Office");
-    SetPrinterPaper(9);
-    QString name;
-    FillPaperTable(name);
+    form_.printerSetup = PrinterWithDefaultPaper(QStringLiteral("Office"));
+    SetPrinterPaper(form_.printerSetup, 9);
     form_.boxes = {{PageBox::txtLWidth, "50"},   {PageBox::txtLHeight, "25"},  {PageBox::txtPoTop, "15"},
                    {PageBox::txtPoLeft, "15"},   {PageBox::txtPoTBSpace, "15"}, {PageBox::txtPoLRSpace, "15"},
                    {PageBox::txtLaNum_L, "2"},   {PageBox::txtLaNum_P, "3"}};
@@ -76,7 +74,7 @@ TEST_F(PageLayoutPreviewTest, SixCellsOnThePaperAtFullScale) {
 }
 
 TEST_F(PageLayoutPreviewTest, ATallSheetHalvesTheScale) {
-  form_.paperRow = 1;  // the user size, 200 x 400 mm
+  form_.paper = 256;  // the user size, 200 x 400 mm
   form_.userSizeCheck = 1;
   form_.boxes[PageBox::txtPWidth] = "200";
   form_.boxes[PageBox::txtPHeight] = "400";
@@ -95,7 +93,7 @@ TEST_F(PageLayoutPreviewTest, ATallSheetHalvesTheScale) {
 }
 
 TEST_F(PageLayoutPreviewTest, AUserPaperWithoutItsSizeIsOneLabel) {
-  form_.paperRow = 1;
+  form_.paper = 256;
   form_.userSizeCheck = 0;
   form_.boxes[PageBox::txtPoTop] = "5";
   form_.boxes[PageBox::txtPoLeft] = "5";

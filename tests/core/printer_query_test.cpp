@@ -4,7 +4,7 @@
 #include "core/document_load_checks.h"
 #include "core/globals.h"
 #include "core/page_info.h"
-#include "core/printer_object.h"
+#include "core/printer_setup.h"
 #include "core/printer_query.h"
 #include "tests/support/fake_print_system.h"
 #include "tests/support/recording_message_sink.h"
@@ -20,17 +20,16 @@ class PrinterQueryTest : public ::testing::Test {
   void SetUp() override { ResetGlobals(); }
   void TearDown() override { ResetGlobals(); }
 
-  int UsedRows() const {
+  static int UsedRows(const PaperTable& table) {
     int rows = 0;
-    while (rows < kPaperTableEntries && !PaperTable[rows].name.isEmpty()) ++rows;
+    while (rows < kPaperTableEntries && !table[rows].name.isEmpty()) ++rows;
     return rows;
   }
 
-  // The printer "P" of the one paper, made current.
-  FakePrinter& currentPrinterOf(const PaperDescription& paper) {
+  // The printer "P" of the one paper, the default one.
+  FakePrinter& defaultPrinterOf(const PaperDescription& paper) {
     FakePrinter& printer = system_.add("P", {paper});
     system_.defaultName = QStringLiteral("P");
-    UseDefaultPrinter();
     return printer;
   }
 
@@ -42,18 +41,15 @@ TEST_F(PrinterQueryTest, PaperTableHoldsAtMost200AndEmptiesTheRest) {
   system_.add("Some", FakePrintSystem::numberedPapers(150, 1000, "Some "));
   system_.add("Few", FakePrintSystem::numberedPapers(60, 2000, "Few "));
 
-  QString name = QStringLiteral("Many");
-  FillPaperTable(name);
-  EXPECT_EQ(UsedRows(), 200);
-  EXPECT_EQ(PaperTable[199], (PaperEntry{"Paper 200", 200}));
+  const PaperTable many = FillPaperTable(QStringLiteral("Many"));
+  EXPECT_EQ(UsedRows(many), 200);
+  EXPECT_EQ(many[199], (PaperEntry{"Paper 200", 200}));
 
-  name = QStringLiteral("Some");
-  FillPaperTable(name);
-  name = QStringLiteral("Few");
-  FillPaperTable(name);
-  EXPECT_EQ(UsedRows(), 60);
-  EXPECT_EQ(PaperTable[59], (PaperEntry{"Few 60", 2059}));
-  for (int row = 60; row < kPaperTableEntries; ++row) EXPECT_EQ(PaperTable[row], PaperEntry{}) << row;
+  EXPECT_EQ(UsedRows(FillPaperTable(QStringLiteral("Some"))), 150);
+  const PaperTable few = FillPaperTable(QStringLiteral("Few"));
+  EXPECT_EQ(UsedRows(few), 60);
+  EXPECT_EQ(few[59], (PaperEntry{"Few 60", 2059}));
+  for (int row = 60; row < kPaperTableEntries; ++row) EXPECT_EQ(few[row], PaperEntry{}) << row;
 }
 
 TEST_F(PrinterQueryTest, NamesKeepTheirOwnNumbers) {
@@ -62,12 +58,11 @@ TEST_F(PrinterQueryTest, NamesKeepTheirOwnNumbers) {
   papers[1].name.clear();
   papers[2].name = QString(70, u'L');
   system_.add("P", papers);
-  QString name = QStringLiteral("P");
-  FillPaperTable(name);
-  EXPECT_EQ(PaperTable[0], (PaperEntry{"Paper 1", 1}));
-  EXPECT_EQ(PaperTable[1], (PaperEntry{QString(64, u'L'), 3}));
-  EXPECT_EQ(PaperTable[2], (PaperEntry{"Paper 4", 4}));
-  EXPECT_EQ(PaperTable[3], PaperEntry{});
+  const PaperTable table = FillPaperTable(QStringLiteral("P"));
+  EXPECT_EQ(table[0], (PaperEntry{"Paper 1", 1}));
+  EXPECT_EQ(table[1], (PaperEntry{QString(64, u'L'), 3}));
+  EXPECT_EQ(table[2], (PaperEntry{"Paper 4", 4}));
+  EXPECT_EQ(table[3], PaperEntry{});
 }
 
 // The user size the printers add is named in the user's language; a printer's own paper that
@@ -81,46 +76,44 @@ TEST_F(PrinterQueryTest, TheUserSizeIsNamedInTheUsersLanguage) {
   } cases[] = {{0, u"ユーザー定義サイズ"}, {1, u"User Defined Size"}};
   for (const auto& c : cases) {
     LangFlag = c.language;
-    QString name = QStringLiteral("P");
-    FillPaperTable(name);
-    EXPECT_EQ(PaperTable[0], (PaperEntry{"A4", 9})) << c.language;
-    EXPECT_EQ(PaperTable[1], (PaperEntry{QString::fromUtf16(c.name), 256})) << c.language;
-    EXPECT_EQ(FindNameTable(QString::fromUtf16(c.name)), 256);
-    QString roll = QStringLiteral("Roll printer");
-    FillPaperTable(roll);
-    EXPECT_EQ(PaperTable[0], (PaperEntry{"Roll", 256})) << c.language;
+    const PaperTable table = FillPaperTable(QStringLiteral("P"));
+    EXPECT_EQ(table[0], (PaperEntry{"A4", 9})) << c.language;
+    EXPECT_EQ(table[1], (PaperEntry{QString::fromUtf16(c.name), 256})) << c.language;
+    EXPECT_EQ(FindNameTable(table, QString::fromUtf16(c.name)), 256);
+    EXPECT_EQ(FillPaperTable(QStringLiteral("Roll printer"))[0], (PaperEntry{"Roll", 256})) << c.language;
   }
 }
 
-TEST_F(PrinterQueryTest, AnEmptyNameMeansTheCurrentPrinterAndAFailureEmptiesTheTable) {
+// The default printer is the one the print system names, else the first installed one, each
+// with its default paper; a printer that cannot be asked has no papers.
+TEST_F(PrinterQueryTest, TheDefaultPrinterAndAFailureThatEmptiesTheTable) {
+  EXPECT_EQ(DefaultPrinter(), PrinterSetup{}) << "no printer installed";
   system_.add("First", FakePrintSystem::numberedPapers(3));
-  system_.add("Second", FakePrintSystem::numberedPapers(5));
+  system_.add("Second", FakePrintSystem::numberedPapers(5, 10));
+  EXPECT_EQ(DefaultPrinter().deviceName, QStringLiteral("First"));
   system_.defaultName = QStringLiteral("Second");
-  QString name;
-  FillPaperTable(name);
-  EXPECT_EQ(name, QStringLiteral("Second"));
-  EXPECT_EQ(UsedRows(), 5);
+  const PrinterSetup printer = DefaultPrinter();
+  EXPECT_EQ(printer.deviceName, QStringLiteral("Second"));
+  EXPECT_EQ(printer.paperSize, 10);
+  EXPECT_EQ(printer.orientation, 1);
+  EXPECT_EQ(UsedRows(FillPaperTable(printer.deviceName)), 5);
 
   system_.find("Second")->capabilitiesReadable = false;
-  FillPaperTable(name);
-  EXPECT_EQ(PaperTable[0], PaperEntry{});
-  name = QStringLiteral("Not installed");
-  FillPaperTable(name);
-  EXPECT_EQ(UsedRows(), 0);
+  EXPECT_EQ(FillPaperTable(QStringLiteral("Second"))[0], PaperEntry{});
+  EXPECT_EQ(UsedRows(FillPaperTable(QStringLiteral("Not installed"))), 0);
 }
 
 TEST_F(PrinterQueryTest, PaperNamesAreFoundExactlyAcrossTheWholeTable) {
   system_.add("Many", FakePrintSystem::numberedPapers(250));
-  QString name = QStringLiteral("Many");
-  FillPaperTable(name);
-  EXPECT_EQ(FindNameTable(QStringLiteral("Paper 121")), 121);  // row 120
-  EXPECT_EQ(FindNameTable(QStringLiteral("Paper 200")), 200);
-  EXPECT_EQ(FindNameTable(QStringLiteral("paper 121")), -1);
-  EXPECT_EQ(FindNameTable(QStringLiteral("Paper 201")), -1);
-  EXPECT_EQ(FindNameTable(QString()), -1);
+  const PaperTable table = FillPaperTable(QStringLiteral("Many"));
+  EXPECT_EQ(FindNameTable(table, QStringLiteral("Paper 121")), 121);  // row 120
+  EXPECT_EQ(FindNameTable(table, QStringLiteral("Paper 200")), 200);
+  EXPECT_EQ(FindNameTable(table, QStringLiteral("paper 121")), -1);
+  EXPECT_EQ(FindNameTable(table, QStringLiteral("Paper 201")), -1);
+  EXPECT_EQ(FindNameTable(table, QString()), -1);
 }
 
-TEST_F(PrinterQueryTest, SelectingAnUnknownPrinterLeavesTheCurrentOne) {
+TEST_F(PrinterQueryTest, ADocumentSelectsOnlyAnInstalledPrinterOfExactlyItsName) {
   system_.add("Office", {FakePrintSystem::paper("A4", 9, 21000, 29700)});
   FakePrinter& label = system_.add("Label", {FakePrintSystem::paper("A5", 11, 14800, 21000)});
   label.defaultPaper = 11;
@@ -128,25 +121,21 @@ TEST_F(PrinterQueryTest, SelectingAnUnknownPrinterLeavesTheCurrentOne) {
 
   Document labelDoc;
   labelDoc.pageInfo.sPriName = u"Label";
-  EXPECT_EQ(SelectDocPrinter(labelDoc), 0);
-  EXPECT_EQ(Printer.deviceName, QStringLiteral("Label"));
-  EXPECT_EQ(Printer.paperSize, 11);
+  const std::optional<PrinterSetup> selected = SelectDocPrinter(labelDoc);
+  ASSERT_TRUE(selected.has_value());
+  EXPECT_EQ(selected->deviceName, QStringLiteral("Label"));
+  EXPECT_EQ(selected->paperSize, 11);
 
-  const PrinterObject before = Printer;
   for (const char16_t* unknown : {u"label", u"Label2", u""}) {
     labelDoc.pageInfo.sPriName = unknown;
-    EXPECT_EQ(SelectDocPrinter(labelDoc), -1);
-    EXPECT_EQ(Printer, before);
+    EXPECT_FALSE(SelectDocPrinter(labelDoc).has_value());
   }
 
   // Each document is asked for its own printer, whatever another names.
   Document doc;
   doc.pageInfo.sPriName = u"Office";
-  EXPECT_EQ(SelectDocPrinter(doc), 0);
-  EXPECT_EQ(Printer.deviceName, QStringLiteral("Office"));
-  doc.pageInfo.sPriName = u"Label2";
-  EXPECT_EQ(SelectDocPrinter(doc), -1);
-  EXPECT_EQ(Printer.deviceName, QStringLiteral("Office"));
+  ASSERT_TRUE(SelectDocPrinter(doc).has_value());
+  EXPECT_EQ(SelectDocPrinter(doc)->deviceName, QStringLiteral("Office"));
 }
 
 TEST_F(PrinterQueryTest, PaperFallsBackToTheFirstOfferedNumber) {
@@ -155,26 +144,26 @@ TEST_F(PrinterQueryTest, PaperFallsBackToTheFirstOfferedNumber) {
             FakePrintSystem::paper("Roll", 300, 5000, 10000)});
   printer.defaultPaper = 9;
   system_.defaultName = QStringLiteral("P");
-  UseDefaultPrinter();
-  Printer.orientation = 2;
+  PrinterSetup setup = DefaultPrinter();
+  setup.orientation = 2;
 
-  SetPrinterPaper(9);
-  EXPECT_EQ(Printer.paperSize, 9);
-  EXPECT_EQ(Printer.orientation, 1);
-  SetPrinterPaper(300);
-  EXPECT_EQ(Printer.paperSize, 300);
-  SetPrinterPaper(70);  // not offered: the first number from 0 up that is
-  EXPECT_EQ(Printer.paperSize, 1);
+  SetPrinterPaper(setup, 9);
+  EXPECT_EQ(setup.paperSize, 9);
+  EXPECT_EQ(setup.orientation, 1);
+  SetPrinterPaper(setup, 300);
+  EXPECT_EQ(setup.paperSize, 300);
+  SetPrinterPaper(setup, 70);  // not offered: the first number from 0 up that is
+  EXPECT_EQ(setup.paperSize, 1);
 
   printer.papers = {FakePrintSystem::paper("Roll", 1001, 5000, 10000)};
-  SetPrinterPaper(70);  // nothing from 0 to 1000 offered: the paper stays
-  EXPECT_EQ(Printer.paperSize, 1);
+  SetPrinterPaper(setup, 70);  // nothing from 0 to 1000 offered: the paper stays
+  EXPECT_EQ(setup.paperSize, 1);
 }
 
 // A resolution the 16-bit field cannot hold is none, never another one (65,836 is 300 once
 // wrapped).
 TEST_F(PrinterQueryTest, AResolutionBeyondSixteenBitsIsNone) {
-  FakePrinter& printer = currentPrinterOf(FakePrintSystem::paper("A4", 9, 21000, 29700));
+  FakePrinter& printer = defaultPrinterOf(FakePrintSystem::paper("A4", 9, 21000, 29700));
   const struct {
     int dpi;
     int16_t read;
@@ -182,14 +171,14 @@ TEST_F(PrinterQueryTest, AResolutionBeyondSixteenBitsIsNone) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.dpi);
     printer.dpi = row.dpi;
-    EXPECT_EQ(PrinterDpi(), row.read);
+    EXPECT_EQ(PrinterDpi(QStringLiteral("P")), row.read);
   }
 }
 
 // A paper of the page's size is the printer's own only to a dot of its resolution: a page of
 // 297 x 420 points is not A6 (105 x 148 mm, 0.2 mm wider) at 300 dpi, but A6's own size is.
 TEST_F(PrinterQueryTest, APaperOfThePagesSizeMatchesToADot) {
-  FakePrinter& printer = currentPrinterOf(FakePrintSystem::paper("A6", 70, 10500, 14800));
+  FakePrinter& printer = defaultPrinterOf(FakePrintSystem::paper("A6", 70, 10500, 14800));
   const struct {
     int number;
     int dpi;
@@ -204,7 +193,7 @@ TEST_F(PrinterQueryTest, APaperOfThePagesSizeMatchesToADot) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.number);
     printer.dpi = row.dpi;
-    EXPECT_EQ(PaperNumberOfSize(row.twips), row.paper);
+    EXPECT_EQ(PaperNumberOfSize(QStringLiteral("P"), row.twips), row.paper);
   }
 }
 
@@ -214,68 +203,78 @@ TEST_F(PrinterQueryTest, PortDriverAndState) {
   printer.driverName = QStringLiteral("Maker QV-450");
   system_.defaultName = QStringLiteral("P");
 
-  EXPECT_EQ(GetPrinterPort(), QStringLiteral("socket://10.0.0.5:9100"));
-  EXPECT_EQ(GetPrinterDriverName(QStringLiteral("P")), QStringLiteral("Maker QV-450"));
+  const QString name = QStringLiteral("P");
+  EXPECT_EQ(GetPrinterPort(name), QStringLiteral("socket://10.0.0.5:9100"));
+  EXPECT_EQ(GetPrinterDriverName(name), QStringLiteral("Maker QV-450"));
   EXPECT_EQ(GetPrinterDriverName(QStringLiteral("p")), QString());
-  EXPECT_EQ(IsPrinterOffline(), 0);
+  EXPECT_EQ(IsPrinterOffline(name), 0);
+  EXPECT_EQ(IsPrinterOffline(QStringLiteral("Not installed")), 1);
   printer.offline = true;
-  EXPECT_EQ(IsPrinterOffline(), 1);
+  EXPECT_EQ(IsPrinterOffline(name), 1);
   printer.offline = false;
   printer.stateReadable = false;  // a printer that cannot be asked counts as off line
-  EXPECT_EQ(IsPrinterOffline(), 1);
-  EXPECT_EQ(GetPrinterPort(), QString());
+  EXPECT_EQ(IsPrinterOffline(name), 1);
+  EXPECT_EQ(GetPrinterPort(name), QString());
 }
 
 TEST_F(PrinterQueryTest, CountsTheJobsNotYetPrinted) {
   FakePrinter& printer = system_.add("P");
-  system_.defaultName = QStringLiteral("P");
-  EXPECT_EQ(CountPrintJobs(), 0);
+  const QString name = QStringLiteral("P");
+  EXPECT_EQ(CountPrintJobs(name), 0);
   printer.jobs = {{1, true}, {2, false}, {3, false}};
-  EXPECT_EQ(CountPrintJobs(), 2);
+  EXPECT_EQ(CountPrintJobs(name), 2);
   printer.jobs.clear();
   for (int id = 0; id < 1100; ++id) printer.jobs.append(PrintJob{id, false});
-  EXPECT_EQ(CountPrintJobs(), 1024);
+  EXPECT_EQ(CountPrintJobs(name), 1024);
   printer.jobsReadable = false;
-  EXPECT_EQ(CountPrintJobs(), 0);
+  EXPECT_EQ(CountPrintJobs(name), 0);
 }
 
 TEST_F(PrinterQueryTest, PrintableAreaFollowsPaperAndOrientation) {
   system_.add("P", {FakePrintSystem::paper("A4", 9, 21000, 29700, 500), FakePrintSystem::paper("User", 256, 0, 0)});
-  system_.defaultName = QStringLiteral("P");
-  SetPrinterPaper(9);
+  PrinterSetup printer = PrinterWithDefaultPaper(QStringLiteral("P"));
+  SetPrinterPaper(printer, 9);
   // 200 x 287 mm in twips; the page is the whole 210 x 297 mm.
-  EXPECT_NEAR(PrinterScaleSize().width(), 11338.6, 0.1);
-  EXPECT_NEAR(PrinterScaleSize().height(), 16270.9, 0.1);
-  EXPECT_NEAR(PrinterPageSize().width(), 11905.5, 0.1);
-  EXPECT_NEAR(PrinterPageSize().height(), 16837.8, 0.1);
-  Printer.orientation = 2;
-  EXPECT_NEAR(PrinterScaleSize().width(), 16270.9, 0.1);
-  EXPECT_NEAR(PrinterPageSize().width(), 16837.8, 0.1);
-  SetPrinterPaper(256);
-  Printer.width = 5669;
-  Printer.height = 2835;
-  EXPECT_EQ(PrinterScaleSize(), QSizeF(5669, 2835));
-  EXPECT_EQ(PrinterPageSize(), QSizeF(5669, 2835));
-  EXPECT_EQ(PrinterDpi(), 300);
+  EXPECT_NEAR(PrinterScaleSize(printer).width(), 11338.6, 0.1);
+  EXPECT_NEAR(PrinterScaleSize(printer).height(), 16270.9, 0.1);
+  EXPECT_NEAR(PrinterPageSize(printer).width(), 11905.5, 0.1);
+  EXPECT_NEAR(PrinterPageSize(printer).height(), 16837.8, 0.1);
+  printer.orientation = 2;
+  EXPECT_NEAR(PrinterScaleSize(printer).width(), 16270.9, 0.1);
+  EXPECT_NEAR(PrinterPageSize(printer).width(), 16837.8, 0.1);
+  SetPrinterPaper(printer, 256);
+  printer.width = 5669;
+  printer.height = 2835;
+  EXPECT_EQ(PrinterScaleSize(printer), QSizeF(5669, 2835));
+  EXPECT_EQ(PrinterPageSize(printer), QSizeF(5669, 2835));
+  EXPECT_EQ(PrinterDpi(printer.deviceName), 300);
 }
 
-// A document's printer is checked on its own record: installed, it becomes current and
-// nothing is found; missing, the check names it (for the program to tell) and the record takes
-// the current printer. The check itself shows nothing.
+// A document's printer is checked on its own record: installed, it stays and nothing is found;
+// missing, the check names it (for the program to tell) and the record takes the printer the
+// program gives new documents, whichever printer another document names, or the default printer
+// when the program gives none. The check itself shows nothing.
 TEST_F(PrinterQueryTest, ADocumentsPrinterIsCheckedOnItsOwnRecord) {
   test::RecordingMessageSink sink;
   system_.add("Office", {FakePrintSystem::paper("A4", 9, 21000, 29700)});
   system_.add("Label", {FakePrintSystem::paper("A5", 11, 14800, 21000)});
+  system_.add("Shelf", {FakePrintSystem::paper("A5", 11, 14800, 21000)});
   system_.defaultName = QStringLiteral("Office");
 
-  Document doc;
-  doc.pageInfo.sPriName = u"Label";
-  EXPECT_EQ(CheckDocPrinter(doc), std::nullopt);
-  EXPECT_EQ(Printer.deviceName, QStringLiteral("Label"));
+  Document label;
+  label.pageInfo.sPriName = u"Label";
+  EXPECT_EQ(CheckDocPrinter(label, QStringLiteral("Shelf")), std::nullopt);
+  EXPECT_EQ(label.pageInfo.sPriName.text(), QStringLiteral("Label"));
 
+  Document doc;
   doc.pageInfo.sPriName = u"Gone";
-  EXPECT_EQ(CheckDocPrinter(doc), std::optional<QString>(QStringLiteral("Gone")));
-  EXPECT_EQ(doc.pageInfo.sPriName.text(), QStringLiteral("Label"));
+  EXPECT_EQ(CheckDocPrinter(doc, QStringLiteral("Shelf")), std::optional<QString>(QStringLiteral("Gone")));
+  EXPECT_EQ(doc.pageInfo.sPriName.text(), QStringLiteral("Shelf"));
+
+  Document noneGiven;
+  noneGiven.pageInfo.sPriName = u"Gone";
+  EXPECT_EQ(CheckDocPrinter(noneGiven, QString()), std::optional<QString>(QStringLiteral("Gone")));
+  EXPECT_EQ(noneGiven.pageInfo.sPriName.text(), QStringLiteral("Office"));
   EXPECT_TRUE(sink.shown.empty());
 }
 

@@ -4,7 +4,6 @@
 
 #include "content/parts_text.h"
 #include "core/document.h"
-#include "core/document_printer.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/page_info.h"
@@ -112,7 +111,6 @@ PrintedCase CorpusPrinter::print(const CorpusCase& c, const QString& documentPat
   }
   printed.given = Give(doc, c.given);
   RefreshPartsText(doc);
-  ApplyDocumentPrinter(doc);
   const LabelSnapshot snapshot = TakeLabelSnapshot(doc, SnapshotUse::kPrint);
   PagePrinter printer(PageDots(doc.pageInfo, c.dpi), c.dpi, c.dpi,
                       [&printed](const QImage& page) { printed.pages.push_back(page); }, &services_->sink);

@@ -14,7 +14,6 @@
 #include "core/document.h"
 #include "core/globals.h"
 #include "core/page_info.h"
-#include "core/printer_object.h"
 #include "core/settings_values.h"
 #include "editor/document_form.h"
 #include "editor/main_bar.h"
@@ -58,7 +57,7 @@ TEST_F(StartAppTest, WithoutSettingsTheEditorStartsInTheDesktopsLanguageWithMill
   EXPECT_EQ(main->bar().combo(QStringLiteral("miZoom"))->count(), 15);
   EXPECT_EQ(main->bar().comboText(QStringLiteral("miFontSize")), QStringLiteral("10"));
   EXPECT_FALSE(main->bar().tool(QStringLiteral("mnuFile"), QStringLiteral("miFileSaveAs"))->isEnabled());
-  EXPECT_EQ(Printer.deviceName, QStringLiteral("Label Printer"));
+  EXPECT_EQ(main->newDocumentPrinter().deviceName, QStringLiteral("Label Printer"));
   EXPECT_TRUE(QFileInfo(WorkFolder::path()).isDir());
   EXPECT_FALSE(QFileInfo::exists(SettingsStore::filePath())) << "start-up writes no setting";
 }
@@ -177,7 +176,7 @@ TEST_F(StartAppTest, AnUnusablePrinterGivesWayToTheFirstInstalledPrinterThatWork
     EXPECT_EQ(messages.numbers(), c.messageNumbers);
     EXPECT_EQ(main->isVisible(), c.starts);
     if (c.starts) {
-      EXPECT_EQ(Printer.deviceName, QLatin1String(c.current));
+      EXPECT_EQ(main->newDocumentPrinter().deviceName, QLatin1String(c.current));
     }
     main->hide();
   }

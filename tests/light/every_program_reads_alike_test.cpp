@@ -14,7 +14,7 @@
 #include "core/document.h"
 #include "core/globals.h"
 #include "core/page_info.h"
-#include "core/printer_query.h"
+#include "core/document_printer.h"
 #include "core/startup_defaults.h"
 #include "light/light_document.h"
 #include "render/document_preview.h"
@@ -166,7 +166,7 @@ TEST(EveryProgramReadsAlike, OneFileGivesTheSameDocumentThroughEveryOpen) {
            if (OpenDocument(path, nullptr, PictureDecoding::kWhenFirstDrawn) != 0) return nullptr;
            Document& doc = host.windows[0];
            for (int n = 0; n <= doc.upperBound(); ++n) {
-             if (doc.part(n).iKind == PartKind::kImage) LoadMissingImagePicture(doc, static_cast<int16_t>(n), PrinterDpi());
+             if (doc.part(n).iKind == PartKind::kImage) LoadMissingImagePicture(doc, static_cast<int16_t>(n), DocumentPrinterDpi(doc));
            }
            return &doc;
          }},

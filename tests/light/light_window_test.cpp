@@ -14,7 +14,6 @@
 #include "core/document.h"
 #include "core/document_file_reader.h"
 #include "core/picture_store.h"
-#include "core/printer_object.h"
 #include "editor/shell_dialogs/option_dialog.h"
 #include "print/widgets/print_data_grid.h"
 #include "print/print_window_host.h"
@@ -68,8 +67,8 @@ TEST_F(LightWindowTest, TheCommandLineNamesTheDocumentEvenWithBlanksAndAMissingO
     EXPECT_TRUE(c().menu.barPrint->isVisible());
     EXPECT_EQ(messages.numbers(), row.messages);
     if (row.commandLine.isEmpty()) {
-      EXPECT_EQ(window->document().pageInfo.sPriName.text(), Printer.deviceName)
-          << "a new page record for the current printer";
+      EXPECT_EQ(window->document().pageInfo.sPriName.text(), PdfPrinter::name())
+          << "a new page record for the printer the program starts with, the default one";
     }
   }
 }

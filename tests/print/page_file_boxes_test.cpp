@@ -8,10 +8,10 @@
 #include <QTemporaryDir>
 
 #include "core/document.h"
+#include "core/document_printer.h"
 #include "core/globals.h"
 #include "core/page_file.h"
 #include "core/page_record_file.h"
-#include "core/printer_object.h"
 #include "print/widgets/page_file_boxes.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/page_file_fixture.h"
@@ -49,14 +49,15 @@ TEST_F(PageFileBoxesTest, DocumentToFileToOtherDocumentReproducesEveryByte) {
   }
 }
 
-TEST_F(PageFileBoxesTest, LoadingSetsThePrinterToTheRecordsPaperAndOrientation) {
+TEST_F(PageFileBoxesTest, LoadingGivesTheDocumentsPrinterTheRecordsPaperAndOrientation) {
   one_.pageInfo.iPaperNo = 70;  // not offered: the first offered number from 0 up
   ASSERT_EQ(WritePageFile(path("p.pgi"), one_), 0);
   dialogs_.scriptAnswer(path("p.pgi"));
   ASSERT_EQ(LoadPageFile(zero_), 0);
-  EXPECT_EQ(Printer.deviceName, QStringLiteral("Office"));
-  EXPECT_EQ(Printer.paperSize, 1);
-  EXPECT_EQ(Printer.orientation, 2);
+  const PrinterSetup printer = DocumentPrinter(zero_);
+  EXPECT_EQ(printer.deviceName, QStringLiteral("Office"));
+  EXPECT_EQ(printer.paperSize, 1);
+  EXPECT_EQ(printer.orientation, 2);
   EXPECT_EQ(zero_.pageInfo.iPaperNo, 70);  // the record keeps its own number
 }
 

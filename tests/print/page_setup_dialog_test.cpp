@@ -14,7 +14,6 @@
 #include "core/page_file.h"
 #include "core/page_info.h"
 #include "core/page_layout_preview.h"
-#include "core/printer_object.h"
 #include "core/printer_query.h"
 #include "core/settings_values.h"
 #include "platform/paper_numbers.h"
@@ -156,14 +155,14 @@ TEST_F(PageSetupDialogTest, PrinterChangeKeepsThePaperElseTheUserSizeElseTheFirs
   Choose(c().cmbPrinter, QStringLiteral("Beta"));
   EXPECT_EQ(c().CoPaper->currentText(), QStringLiteral("A4"));
   EXPECT_EQ(c().lblStatus->text(), QStringLiteral("ipp://beta"));
-  EXPECT_EQ(Printer.deviceName, QStringLiteral("Beta"));
+  EXPECT_EQ(dialog_.printer().deviceName, QStringLiteral("Beta"));
   EXPECT_EQ(doc_.pageInfo.sPriName.text(), QStringLiteral("Beta"));  // at once, before OK
   Choose(c().cmbPrinter, QStringLiteral("Gamma"));
   EXPECT_EQ(c().CoPaper->currentText(), UserPaperName(LangFlag));
   EXPECT_EQ(c().lblPaperNo->text(), QStringLiteral("256"));
   Choose(c().cmbPrinter, QStringLiteral("Delta"));
   EXPECT_EQ(c().CoPaper->currentText(), QStringLiteral("Card"));
-  EXPECT_EQ(Printer.paperSize, 301);
+  EXPECT_EQ(dialog_.printer().paperSize, 301);
   EXPECT_EQ(c().CoPaper->count(), 2);
   EXPECT_TRUE(messages_.shown.empty());
 }
@@ -190,7 +189,7 @@ TEST_F(PageSetupDialogTest, UserPaperShowsTheUserSizeBox) {
   // Stored: the printer's page becomes the label; the user size goes into its own fields.
   StorePageInfo(dialog_, doc_);
   EXPECT_EQ(doc_.pageInfo.iPaperNo, 256);
-  EXPECT_EQ(Printer.width, 4535);
+  EXPECT_EQ(dialog_.printer().width, 4535);
   EXPECT_EQ(doc_.pageInfo.lPaperSize_W, 4535);
   EXPECT_EQ(doc_.pageInfo.lUserPaper_W, 6803);
   EXPECT_EQ(doc_.pageInfo.bPaperSize, 1);
@@ -205,31 +204,28 @@ TEST_F(PageSetupDialogTest, UserPaperShowsTheUserSizeBox) {
   EXPECT_TRUE(c().frPaper2->isHidden());
 }
 
-TEST_F(PageSetupDialogTest, CancelPutsRecordAndPrinterBack) {
+TEST_F(PageSetupDialogTest, CancelPutsTheRecordBackAndChoosesNoPrinterForNewDocuments) {
+  test::RecordingPageSetupHost host;
+  host.newDocuments = PrinterWithDefaultPaper(QStringLiteral("Gamma"));
   InitPageInfo(doc_, QStringLiteral("Alpha"), 9);
   doc_.pageInfo.lLabelSize_W = doc_.pageInfo.lLabelSize_H = 0;  // never set up
   const PageInfo before = doc_.pageInfo;
-  Printer.deviceName = QStringLiteral("Gamma");
-  Printer.paperSize = 300;
-  QString current;
-  FillPaperTable(current);
-  const PrinterObject printerBefore = Printer;
-  const auto papersBefore = PaperTable;
   dialog_.Load(doc_);
   Choose(c().cmbPrinter, QStringLiteral("Beta"));
   Choose(c().CoPaper, QStringLiteral("B5"));
   c().OpOrientation[1]->click();
   c().cmdSave->click();  // the save box is cancelled, the record is stored
-  EXPECT_EQ(Printer.orientation, 2);
+  EXPECT_EQ(dialog_.printer().orientation, 2);
   EXPECT_EQ(doc_.pageInfo.iPaperNo, 13);
   c().cmdCancel->click();
   EXPECT_EQ(dialog_.cancelFlag(), -1);
   EXPECT_EQ(doc_.pageInfo, before);
-  EXPECT_EQ(Printer, printerBefore);
-  EXPECT_EQ(PaperTable, papersBefore);
+  EXPECT_TRUE(host.chosen.empty());
 }
 
 TEST_F(PageSetupDialogTest, StartPageDispTellsCancelAndCloseFromOk) {
+  test::RecordingPageSetupHost host;
+  host.newDocuments = DefaultPrinter();
   InitPageInfo(doc_, QStringLiteral("Alpha"), 9);
   const PageInfo before = doc_.pageInfo;
   // Runs `leave` on the dialog once it is shown.
@@ -246,13 +242,14 @@ TEST_F(PageSetupDialogTest, StartPageDispTellsCancelAndCloseFromOk) {
     dialog.close();
   }));
   EXPECT_EQ(doc_.pageInfo, before);
-  EXPECT_EQ(Printer.deviceName, QString());  // as before: none chosen yet
+  EXPECT_TRUE(host.chosen.empty()) << "no printer chosen for new documents";
   EXPECT_TRUE(leaveBy([](PageSetupDialog& dialog) { dialog.controls().cmdCancel->click(); }));
   EXPECT_FALSE(leaveBy([](PageSetupDialog& dialog) {
     Choose(dialog.controls().cmbPrinter, QStringLiteral("Beta"));
     dialog.controls().cmdOK->click();
   }));
-  EXPECT_EQ(Printer.deviceName, QStringLiteral("Beta"));
+  ASSERT_EQ(host.chosen.size(), 1u);
+  EXPECT_EQ(host.chosen[0].deviceName, QStringLiteral("Beta")) << "new documents start with the printer chosen";
 }
 
 // The dialog opens with the keyboard on its first control, the printer list, not on OK.
@@ -298,9 +295,10 @@ TEST_F(PageSetupDialogTest, TheDrawingShowsEverySideOfALabelAsLargeAsItsSheet) {
   }
 }
 
-TEST_F(PageSetupDialogTest, RecordOfAnotherMachineTakesTheCurrentPrinterAndSaysSo) {
+TEST_F(PageSetupDialogTest, RecordOfAnotherMachineTakesThePrinterForNewDocumentsAndSaysSo) {
+  test::RecordingPageSetupHost host;
+  host.newDocuments = PrinterWithDefaultPaper(QStringLiteral("Beta"));
   InitPageInfo(doc_, QStringLiteral("Gone"), 9);
-  Printer.deviceName = QStringLiteral("Beta");
   dialog_.Load(doc_);
   EXPECT_EQ(messages_.numbers(), std::vector<int>{117});
   EXPECT_EQ(c().cmbPrinter->currentText(), QStringLiteral("Beta"));
@@ -308,9 +306,10 @@ TEST_F(PageSetupDialogTest, RecordOfAnotherMachineTakesTheCurrentPrinterAndSaysS
   EXPECT_EQ(c().CoPaper->currentText(), QStringLiteral("A4"));
 }
 
-TEST_F(PageSetupDialogTest, RecordNeverSetUpTakesThePrinterAndPaperOfTheStart) {
-  Printer.deviceName = QStringLiteral("Beta");
-  Printer.paperSize = 13;
+TEST_F(PageSetupDialogTest, RecordNeverSetUpTakesThePrinterAndPaperForNewDocuments) {
+  test::RecordingPageSetupHost host;
+  host.newDocuments = PrinterWithDefaultPaper(QStringLiteral("Beta"));
+  host.newDocuments.paperSize = 13;
   Document fresh;
   dialog_.Load(fresh);
   const PageInfo& page = fresh.pageInfo;

@@ -24,7 +24,8 @@
 
 namespace qlt::test {
 
-// Records the calls of OK on the editor's windows, in order, as short texts.
+// Records the calls of OK on the editor's windows, in order, as short texts, and the printers OK
+// chose for new documents; new documents start with `newDocuments`.
 class RecordingPageSetupHost : public PageSetupHost {
  public:
   RecordingPageSetupHost() : previous_(SetPageSetupHost(this)) {}
@@ -36,6 +37,11 @@ class RecordingPageSetupHost : public PageSetupHost {
   std::vector<const Document*> windows;
   const Document* active = nullptr;
   std::vector<std::string> calls;
+  PrinterSetup newDocuments;
+  std::vector<PrinterSetup> chosen;
+
+  PrinterSetup newDocumentPrinter() override { return newDocuments; }
+  void newDocumentPrinterChosen(const PrinterSetup& printer) override { chosen.push_back(printer); }
 
   bool showsDocument(const Document& doc) override { return std::ranges::find(windows, &doc) != windows.end(); }
   bool hasOpenDocument() override {

@@ -17,7 +17,6 @@
 #include "core/document.h"
 #include "core/globals.h"
 #include "core/page_info.h"
-#include "core/printer_object.h"
 #include "core/startup_defaults.h"
 #include "core/vb_number.h"
 #include "platform/message_box.h"
@@ -210,12 +209,10 @@ TEST_F(PreviewWindowTest, ArrowShowsThePrintDirection) {
   }
 }
 
-// Opening sets up the document's printer, paper and orientation and leaves them; a printer
-// that is not installed leaves the current one. The user paper takes its user size when one is
-// set.
-TEST_F(PreviewWindowTest, OpeningUsesTheDocumentsPaperOnTheCurrentPrinter) {
+// Opening sets up the document's printer with its paper and orientation; a printer that is not
+// installed gives way to the default one. The user paper takes its user size when one is set.
+TEST_F(PreviewWindowTest, OpeningUsesTheDocumentsPaperOnTheDefaultPrinterWhenItsOwnIsGone) {
   printers_.add(u"Office"_s, {FakePrintSystem::paper(u"A4"_s, 9, 21000, 29700)});
-  Printer.deviceName = u"Label"_s;
   PageInfo& page = doc_.pageInfo;
   page.sPriName = u"Gone";
   page.iPaperNo = 256;
@@ -226,9 +223,9 @@ TEST_F(PreviewWindowTest, OpeningUsesTheDocumentsPaperOnTheCurrentPrinter) {
   PreviewWindow window(doc_);
   open(window);
   window.reject();
-  EXPECT_EQ(Printer.deviceName, u"Label"_s);
-  EXPECT_EQ(Printer.paperSize, 256);
-  EXPECT_EQ(Printer.orientation, 2);
+  EXPECT_EQ(window.printer().deviceName, u"Label"_s);
+  EXPECT_EQ(window.printer().paperSize, 256);
+  EXPECT_EQ(window.printer().orientation, 2);
   EXPECT_EQ(window.zoomGeometry().paper, QSizeF(4500, 3000));
 }
 

@@ -7,7 +7,6 @@
 #include "core/document.h"
 #include "core/globals.h"
 #include "core/page_info.h"
-#include "core/printer_object.h"
 #include "print/widgets/print_window.h"
 #include "tests/support/dialog_shot.h"
 #include "tests/support/document_fixtures.h"
@@ -39,7 +38,6 @@ bool Shoot(const QString& folder, int16_t language) {
                {test::FakePrintSystem::paper(QStringLiteral("A4"), 9, 21000, 29700, 500),
                 test::FakePrintSystem::paper(QStringLiteral("Tag 50 x 30"), 300, 5000, 3000)});
   printers.defaultName = QStringLiteral("Label Printer");
-  Printer.deviceName = QStringLiteral("Label Printer");
   Document doc;
   PutDocument(doc);
 

@@ -27,7 +27,6 @@
 #include "core/messages.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
-#include "core/printer_object.h"
 #include "core/settings_values.h"
 #include "core/widgets/up_down_buttons.h"
 #include "print/print_window_host.h"
@@ -66,8 +65,8 @@ class PageOutput : public PrintJobOutput {
 class FakeJobPrinter : public JobPrinter {
  public:
   std::function<void()> onPage;
-  QString setFontName(const QString& fontName) override { return fontName; }
-  OpenedJob openJob(const Document&, const QString&) override {
+  QString setFontName(const PrinterSetup&, const QString& fontName) override { return fontName; }
+  OpenedJob openJob(const Document&, const PrinterSetup&, const QString&) override {
     OpenedJob job;
     job.output = std::make_unique<PageOutput>(&onPage);
     job.pixels = QSize(200, 100);
@@ -84,7 +83,6 @@ class PrintWindowTest : public test::RenderTest {
     SetBarTypeNames(1);
     printers_.add(QStringLiteral("Roll"), {test::FakePrintSystem::paper(QStringLiteral("A4"), 9, 21000, 29700),
                                            test::FakePrintSystem::paper(QStringLiteral("Tag 50 x 30"), 300, 5000, 3000)});
-    Printer.deviceName = QStringLiteral("Roll");
     PageInfo& page = doc_.pageInfo;
     page.sPriName = QStringLiteral("Roll");
     page.iPaperNo = 300;
@@ -402,7 +400,7 @@ TEST_F(PrintWindowTest, PageSettingShowsTheNewPrinterAndTheStoredCountMode) {
   std::vector<const Document*> pageSetups;
   window_->showPageSetup = [&](Document& doc) {
     pageSetups.push_back(&doc);
-    Printer.deviceName = QStringLiteral("Label");
+    doc.pageInfo.sPriName = QStringLiteral("Label");
   };
   c().optPage[1]->setChecked(true);
   window_->pageClicked();
@@ -434,6 +432,25 @@ TEST_F(PrintWindowTest, TheWindowStaysOpenUntilARunEnds) {
   // Idle again, the close box works.
   EXPECT_TRUE(window_->close());
   EXPECT_TRUE(window_->stopRequested());
+}
+
+// The stop button reaches the run under way, which ends after the page it is on; with no run
+// under way there is nothing to stop, and nothing for the program's end to wait for.
+TEST_F(PrintWindowTest, TheStopButtonEndsTheRunAfterItsPage) {
+  open();
+  c().txtCount->setText(QStringLiteral("4"));
+  EXPECT_FALSE(window_->stopRun());
+  int taken = 0;
+  printer_.onPage = [&] {
+    // Page 1 goes to the printer as page 2 begins.
+    if (++taken == 1) QTest::mouseClick(c().cmdStop, Qt::LeftButton);
+  };
+  RecordingMessageSink sink;
+  window_->startClicked();
+  EXPECT_TRUE(sink.shown.empty());
+  EXPECT_EQ(taken, 2) << "page 2 was finished, no page 3 begun";
+  EXPECT_EQ(c().lblSendCnt->text(), QStringLiteral("2"));
+  EXPECT_FALSE(window_->stopRun());
 }
 
 // A stored JAN-13 part of three digits (an old document's) makes no symbol: Start stops with the

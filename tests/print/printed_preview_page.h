@@ -57,8 +57,7 @@ inline QImage PrintedPreviewPage() {
   InitCtrlCodeTable();
   Document doc;
   PutPreviewDocument(doc);
-  ApplyDocumentPrinter(doc);
-  const QSizeF area = PrinterPageSize();
+  const QSizeF area = PrinterPageSize(DocumentPrinter(doc));
   PagePrinter printer(QSize(ToInt32(area.width() / kPreviewTwipsPerDot), ToInt32(area.height() / kPreviewTwipsPerDot)),
                       kPreviewPrinterDpi, kPreviewPrinterDpi, [](const QImage&) {});
   EXPECT_EQ(Printout(printer, TakeLabelSnapshot(doc, SnapshotUse::kPrint), 1, std::nullopt, u"0.0 mm", u"0.0 mm").error,

@@ -14,7 +14,7 @@
 #include "core/embedded_files.h"
 #include "core/picture_store.h"
 #include "platform/picture/picture_file.h"
-#include "core/printer_query.h"
+#include "core/document_printer.h"
 #include "render/image_part_pictures.h"
 #include "render/scanned_picture.h"
 #include "render/work_picture_paths.h"
@@ -269,11 +269,11 @@ TEST_F(ImagePartPicturesTest, AMissingPictureIsLoadedFromThePartsBytes) {
   PartsRec& p = imagePart(QString(), 0, 500, 400);
   p.sPicPath = p.sImagePath = QStringLiteral("\\tmp\\3\\4711");
   p.embedded = test::Encoded(stored, "BMP");
-  EXPECT_TRUE(LoadMissingImagePicture(doc_, 0, PrinterDpi()));
+  EXPECT_TRUE(LoadMissingImagePicture(doc_, 0, DocumentPrinterDpi(doc_)));
   EXPECT_EQ(p.sPicPath, QStringLiteral("\\tmp\\3\\4711")) << "kept as read";
   EXPECT_EQ(shown().size(), QSize(30, 20));
   EXPECT_DOUBLE_EQ(p.dSize_W, 500);
-  EXPECT_FALSE(LoadMissingImagePicture(doc_, 0, PrinterDpi()));  // present now
+  EXPECT_FALSE(LoadMissingImagePicture(doc_, 0, DocumentPrinterDpi(doc_)));  // present now
   EXPECT_TRUE(slotFiles(0).isEmpty());
 }
 
@@ -376,16 +376,16 @@ TEST_F(ImagePartPicturesTest, APartThatGrowsHasItsPictureDecodedAgain) {
   RebuildImageBitmap(doc_, 0);
   const QSize first = shown().size();
   EXPECT_EQ(first, QSize(576 / 2, 576));
-  EXPECT_FALSE(LoadMissingImagePicture(doc_, 0, PrinterDpi()));
+  EXPECT_FALSE(LoadMissingImagePicture(doc_, 0, DocumentPrinterDpi(doc_)));
   p.dSize_W /= 2;  // smaller: still enough
-  EXPECT_FALSE(LoadMissingImagePicture(doc_, 0, PrinterDpi()));
+  EXPECT_FALSE(LoadMissingImagePicture(doc_, 0, DocumentPrinterDpi(doc_)));
   p.dSize_W *= 4;
-  EXPECT_TRUE(LoadMissingImagePicture(doc_, 0, PrinterDpi()));
+  EXPECT_TRUE(LoadMissingImagePicture(doc_, 0, DocumentPrinterDpi(doc_)));
   EXPECT_EQ(shown().size(), QSize(576, 1152));
   setPrinterDpi(1200);
-  EXPECT_TRUE(LoadMissingImagePicture(doc_, 0, PrinterDpi()));
+  EXPECT_TRUE(LoadMissingImagePicture(doc_, 0, DocumentPrinterDpi(doc_)));
   EXPECT_EQ(shown().size(), QSize(1200, 2400));
-  EXPECT_FALSE(LoadMissingImagePicture(doc_, 0, PrinterDpi()));
+  EXPECT_FALSE(LoadMissingImagePicture(doc_, 0, DocumentPrinterDpi(doc_)));
 }
 
 }  // namespace

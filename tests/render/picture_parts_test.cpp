@@ -55,7 +55,8 @@ class PicturePartsTest : public test::RenderTest {
   void SetUp() override {
     RenderTest::SetUp();
     InitDefaults();
-    printers_.add(u"Office"_s, {test::FakePrintSystem::paper("A4", 9, 21000, 29700)});
+    // The document's printer, whose resolution its pictures are sized at.
+    printers_.add(u"Office"_s, {test::FakePrintSystem::paper("A4", 9, 21000, 29700)}).dpi = kPrinterDpi;
   }
 
   // The test's document holds one image part for each picture file, taken as the image dialog

@@ -1,6 +1,6 @@
 #pragma once
 // The set-up of the picture tests: fresh globals, a document of the test's own, a fake printer
-// of a chosen resolution as the current printer, and a document file host whose windows hold
+// of a chosen resolution as the default printer, and a document file host whose windows hold
 // the pictures. The work folder is removed after each test.
 
 #include <gtest/gtest.h>

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/printer_query.h"
 #include "platform/drawing_surface.h"
 #include "symbology/datamatrix/datamatrix_library.h"
 #include "render/module_symbol_parts.h"
@@ -63,7 +64,8 @@ class TwoDPartPicturesTest : public test::RenderTest {
     return p;
   }
 
-  static PictureResolution Resolution() { return *CurrentPictureResolution(); }
+  // The fixture's printer, the default one, and the screen.
+  static PictureResolution Resolution() { return *PrinterPictureResolution(PrinterDpi(DefaultPrinter().deviceName)); }
 
   // What the screens show of the part's data; a failure when it has no picture.
   static TwoDScreenPicture Shown(const PartsRec& part, const QString& data) {

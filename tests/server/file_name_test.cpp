@@ -10,7 +10,6 @@
 
 #include "core/page_info.h"
 #include "core/picture_store.h"
-#include "core/printer_object.h"
 #include "tests/server/server_fixture.h"
 #include "tests/support/fake_print_system.h"
 #include "tests/support/fifo_file.h"

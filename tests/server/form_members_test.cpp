@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/document_printer.h"
 #include "core/page_info.h"
-#include "core/printer_object.h"
 #include "core/printer_query.h"
 #include "tests/server/server_fixture.h"
 #include "tests/support/fake_print_system.h"
@@ -22,9 +22,6 @@ class ServerFormTest : public ServerFixture {
     printers_.defaultName = QStringLiteral("Label");
     loadParts({MakePart(PartKind::kText, QStringLiteral("A"))});
     page().sPriName = QStringLiteral("Label");
-    SelectDocPrinter(document().document);
-    QString name;
-    FillPaperTable(name);
   }
 
   int16_t integer(QltStatus (*member)(QltObject*, int16_t, const int16_t*, int16_t*), int16_t flag,
@@ -48,8 +45,10 @@ TEST_F(ServerFormTest, PrinterAndPaperChangeOnlyToWhatThePrinterOffers) {
   EXPECT_EQ(text(QltForm_PrinterName, QStringLiteral("Nowhere")), QStringLiteral("-2"));
   EXPECT_EQ(page().sPriName.text(), QStringLiteral("Label")) << "the old name stays";
   EXPECT_EQ(text(QltForm_PrinterName, QStringLiteral("Office")), QStringLiteral("0"));
-  EXPECT_EQ(Printer.deviceName, QStringLiteral("Office"));
-  EXPECT_EQ(PaperTable[0].name, QStringLiteral("Paper 1")) << "the paper table is the new printer's";
+  EXPECT_EQ(DocumentPrinter(document().document).deviceName, QStringLiteral("Office"));
+  EXPECT_EQ(text(QltForm_PaperName2, QStringLiteral("Paper 1")), QStringLiteral("0"))
+      << "the papers looked up are the new printer's";
+  EXPECT_EQ(page().iPaperNo, 1);
   EXPECT_EQ(text(QltForm_PrinterName, std::nullopt), QStringLiteral("Office"));
   EXPECT_EQ(text(QltForm_PrinterName, QStringLiteral("Label")), QStringLiteral("0"));
 
@@ -59,7 +58,7 @@ TEST_F(ServerFormTest, PrinterAndPaperChangeOnlyToWhatThePrinterOffers) {
   EXPECT_EQ(TakeText(result), QStringLiteral("0"));
   EXPECT_EQ(page().iPaperNo, 10);
   EXPECT_EQ(page().sPaperName.text(), QStringLiteral("Roll 2"));
-  EXPECT_EQ(Printer.paperSize, 10);
+  EXPECT_EQ(DocumentPrinter(document().document).paperSize, 10);
   paper = 500;
   ASSERT_EQ(QltForm_PaperName(form_, &paper, &result), QLT_OK);
   EXPECT_EQ(TakeText(result), QStringLiteral("-2"));

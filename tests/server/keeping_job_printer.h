@@ -34,10 +34,10 @@ class KeepingJobPrinter : public JobPrinter {
   QList<AdjustedSetting> adjusted;
   ResolutionOrigin dpiOrigin;
 
-  QString setFontName(const QString& fontName) override {
+  QString setFontName(const PrinterSetup&, const QString& fontName) override {
     return fonts.contains(fontName) ? fontName : QStringLiteral("Arial");
   }
-  OpenedJob openJob(const Document&, const QString&) override {
+  OpenedJob openJob(const Document&, const PrinterSetup&, const QString&) override {
     OpenedJob job;
     if (refusesJobs) {
       job.error = jobError;

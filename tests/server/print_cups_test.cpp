@@ -132,8 +132,8 @@ TEST_F(ServerCupsPrintTest, TheServersPageIsThePrintWindowsOnAQueueWithMargins) 
   EXPECT_EQ(DarkBox(byServer), DarkBox(byWindow));
   EXPECT_TRUE(byServer == byWindow) << "the same page (server-dymo-label.png)";
 
-  ApplyDocumentPrinter(document().document);
-  EXPECT_GT(PrinterMargins().top(), 100) << "the queue's paper has a margin at its top";
+  EXPECT_GT(PrinterMargins(DocumentPrinter(document().document)).top(), 100)
+      << "the queue's paper has a margin at its top";
   const int dpi = serverPages.front().dpi;
   const QPointF printable = serverPages.front().printable.topLeft() * dpi / 72;
   // Placed from the paper's corner: the box there is cut by the margins, its far side where the

@@ -1,8 +1,9 @@
 // The print object: the codes of Start in their order with scripted printers, jobs by pages and
 // by labels through the print engine, the job left open for the client, Start2 and the page
 // calls, the failures of jobs told to the client with nothing printed short and no serial used
-// up, the settings a printer adjusted, the offsets of Position on the printed raster, and
-// PreviewToForm on a client's raster.
+// up, a page of no label cells answered as the print window's run answers it, the settings a
+// printer adjusted, the offsets of Position on the printed raster, and PreviewToForm on a
+// client's raster.
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,9 @@
 #include "core/page_info.h"
 #include "core/printer_query.h"
 #include "print/job_printer.h"
+#include "print/print_data_set.h"
 #include "server/server_job.h"
+#include "tests/print/library/print_run_fixture.h"
 #include "tests/server/keeping_job_printer.h"
 #include "tests/server/server_fixture.h"
 #include "tests/support/fake_print_system.h"
@@ -331,6 +334,69 @@ TEST_F(ServerPrintTest, ACountOfLabelsThePagesCellsCannotShareAnswersAsThePrintW
       EXPECT_EQ(printer_.jobs.back().size(), row.pages);
     }
     EXPECT_FALSE(server::CurrentServerJob().isOpen());
+  }
+}
+
+// What a run answered: the error it ended with (empty when none) and the pages its printer took.
+struct RunAnswer {
+  QString error;
+  std::size_t pages = 0;
+};
+
+// The print window's run (the editor's and QuilletLight's) of the process document.
+RunAnswer PrintWindowRun(Document& doc, int32_t count, bool byLabels) {
+  ScriptedRun run;
+  run.count = QString::number(count);
+  run.pages = !byLabels;
+  run.threads = 1;
+  RecordingJobPrinter printer;
+  PrintDataSet data = FilledPrintData(doc);
+  StartRun(run, data, printer);
+  RunAnswer answer{run.failures.join(u'\n'), printer.finished ? printer.pages.size() : 0};
+  if (!run.refusals.empty()) answer.error = QStringLiteral("message %1").arg(run.refusals.front());
+  return answer;
+}
+
+// A page of no label cells gives the same answer in the print window's run and in Start, by
+// pages and by labels.
+TEST_F(ServerPrintTest, NoLabelCellsAnswerAsThePrintWindowsRun) {
+  struct Row {
+    int number;
+    int16_t down;
+    int16_t across;
+    bool byLabels;
+    int32_t count;
+    const char* error;  // empty: printed
+    std::size_t pages;
+  };
+  const Row rows[] = {
+      {1, 0, 2, true, 5, "Division by zero", 0},
+      {2, 3, 0, true, 5, "Division by zero", 0},
+      {3, 0, 0, true, 1, "Division by zero", 0},
+      {4, 0, 2, false, 2, "", 2},
+      {5, 3, 0, false, 1, "", 1},
+      {6, 2, 2, true, 5, "", 2},
+      {7, 2, 2, false, 3, "", 3},
+  };
+  LangFlag = 1;
+  for (const Row& row : rows) {
+    page().iLaNum_P = row.down;
+    page().iLaNum_L = row.across;
+    const RunAnswer window = PrintWindowRun(document().document, row.count, row.byLabels);
+    const std::size_t jobs = printer_.jobs.size();
+    const int16_t flag = row.byLabels ? 1 : 0;
+    int16_t result = 99;
+    RunAnswer library;
+    if (QltPrint_Start(print_, row.count, &flag, nullptr, &result) != QLT_OK) {
+      library.error = QString::fromUtf8(LastError().description);
+    } else if (result != 0) {
+      library.error = QStringLiteral("code %1").arg(result);
+    }
+    if (printer_.jobs.size() > jobs) library.pages = printer_.jobs.back().size();
+    EXPECT_EQ(window.error, QString::fromUtf8(row.error)) << "row " << row.number << ": the print window's run";
+    EXPECT_EQ(window.pages, row.pages) << "row " << row.number << ": the print window's run";
+    EXPECT_EQ(library.error, window.error) << "row " << row.number << ": Start";
+    EXPECT_EQ(library.pages, window.pages) << "row " << row.number << ": Start";
   }
 }
 

@@ -15,7 +15,7 @@
 #include "core/page_file.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
-#include "core/printer_object.h"
+#include "core/document_printer.h"
 #include "core/settings_values.h"
 #include "core/startup_defaults.h"
 #include "render/document_preview.h"
@@ -144,7 +144,7 @@ TEST_F(DocumentOpenSaveTest, SavedDocumentOpensWithEveryRecordAndTheLoadSteps) {
   EXPECT_EQ(read.comment, QStringLiteral("出荷用"));
   EXPECT_EQ(read.fileInfo.sVersion, QStringLiteral("01.289          "));
   EXPECT_EQ(read.pageInfo.sPriName.text(), QStringLiteral("Office"));
-  EXPECT_EQ(Printer.paperSize, 9);
+  EXPECT_EQ(DocumentPrinter(read).paperSize, 9);
   EXPECT_EQ(host_.fileInfoEnabled, 1);
   EXPECT_EQ(host_.printerStatus, std::vector<const Document*>{&read});
   EXPECT_EQ(host_.picSizes, std::vector<const Document*>{&read});
@@ -513,7 +513,14 @@ TEST_F(DocumentOpenSaveTest, MissingPrinterAndPaperFallBackWithTheirMessages) {
   EXPECT_EQ(page.sPriName.text(), QStringLiteral("Office"));
   EXPECT_EQ(page.sPortName.text(), QStringLiteral("usb://fake"));
   EXPECT_EQ(page.iDPI, 300);
-  EXPECT_EQ(page.iPaperNo, Printer.paperSize);
+  EXPECT_EQ(page.iPaperNo, 1) << "the default printer's default paper";
+
+  // A program that keeps another printer for new documents gives that one.
+  host_.printerForNew = PrinterSetup{.deviceName = QStringLiteral("Label")};
+  Document again;
+  ASSERT_EQ(openNamed(again, saved), 0);
+  EXPECT_EQ(again.pageInfo.sPriName.text(), QStringLiteral("Label"));
+  EXPECT_EQ(again.pageInfo.iDPI, 203);
 }
 
 TEST_F(DocumentOpenSaveTest, PaperFoundByNameOrByNumber) {
@@ -535,8 +542,9 @@ TEST_F(DocumentOpenSaveTest, PaperFoundByNameOrByNumber) {
     ASSERT_EQ(openNamed(read, saved), 0) << c.paperName;
     EXPECT_TRUE(sink_.shown.empty()) << c.paperName;
     EXPECT_EQ(read.pageInfo.iPaperNo, c.expected) << c.paperName;
-    EXPECT_EQ(Printer.paperSize, c.expected) << c.paperName;
-    EXPECT_EQ(Printer.deviceName, QString::fromLatin1(c.printer));
+    const PrinterSetup printer = DocumentPrinter(read);
+    EXPECT_EQ(printer.paperSize, c.expected) << c.paperName;
+    EXPECT_EQ(printer.deviceName, QString::fromLatin1(c.printer));
   }
 }
 
@@ -570,7 +578,7 @@ TEST_F(DocumentOpenSaveTest, AUserSizeLabelTakesThePrintersPaperThatHoldsIt) {
     EXPECT_EQ(sink_.shown.back().number, 114) << c.name;
     sink_.shown.clear();
     EXPECT_EQ(read.pageInfo.iPaperNo, c.expected) << c.name;
-    EXPECT_EQ(Printer.paperSize, c.expected) << c.name;
+    EXPECT_EQ(DocumentPrinter(read).paperSize, c.expected) << c.name;
   }
 }
 

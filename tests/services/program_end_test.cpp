@@ -35,7 +35,6 @@ class ProgramEndTest : public test::RenderTest {
     InitMessages();
     SetBarTypeNames(1);
     test::AddDocumentPrinter(printers_, doc_);
-    Printer.deviceName = QStringLiteral("Doc");
     doc_.inUse = 1;
     PageInfo& page = doc_.pageInfo;
     page.iLaNum_P = 1;
@@ -61,14 +60,15 @@ TEST_F(ProgramEndTest, ASignalDuringAPrintRunEndsItAfterItsPageAndCommitsTheSett
       QString serialAtCommit;
       int ends = 0;
     } seen;
-    ProgramEnd programEnd(*qGuiApp, {.commitSession =
-                                               [this, &seen](bool userMayBeAsked) {
-                                                 seen.commits.push_back(userMayBeAsked);
-                                                 seen.serialAtCommit = doc_.part(0).sLine[0];
-                                                 return true;
-                                               },
-                                           .end = [&seen] { ++seen.ends; }});
     test::ScriptedRun run;
+    ProgramEnd programEnd(*qGuiApp, {.commitSession =
+                                         [this, &seen](bool userMayBeAsked) {
+                                           seen.commits.push_back(userMayBeAsked);
+                                           seen.serialAtCommit = doc_.part(0).sLine[0];
+                                           return true;
+                                         },
+                                     .end = [&seen] { ++seen.ends; },
+                                     .stopPrintRun = [&run] { return StopRunUnderWay(run.underWay); }});
     run.count = QStringLiteral("5");
     run.onPage = [signal](int page) {
       if (page == 2) std::raise(signal);
@@ -81,7 +81,7 @@ TEST_F(ProgramEndTest, ASignalDuringAPrintRunEndsItAfterItsPageAndCommitsTheSett
     EXPECT_EQ(seen.commits, std::vector<bool>{false});
     EXPECT_EQ(seen.serialAtCommit, QStringLiteral("0003")) << "the numbers were settled first";
     EXPECT_EQ(seen.ends, 1);
-    EXPECT_FALSE(PrintJobRun::underWay());
+    EXPECT_EQ(run.underWay, nullptr) << "the run is over";
     EXPECT_TRUE(sink.shown.empty());
   }
 }
@@ -100,7 +100,8 @@ TEST_F(ProgramEndTest, ASignalDuringAStartUpBoxEndsTheProgramOnceTheStartUpIsOve
                                            commits.push_back(userMayBeAsked);
                                            return true;
                                          },
-                                     .end = [&ends] { ++ends; }});
+                                     .end = [&ends] { ++ends; },
+                                     .stopPrintRun = {}});
     const auto box = [] {
       QEventLoop loop;
       // Should the signal be lost, the box is left after a while, and the test tells.

@@ -14,12 +14,12 @@
 
 namespace qlt::test {
 
-// The file at `path` read into `into`, titled with the file's name without its extension; the
-// reader's result.
+// The file at `path` read into `into`, titled with the file's name without its extension (a
+// printer not installed gives way to the default printer); the reader's result.
 inline int16_t ReadDocument(Document& into, const QString& path) {
   DocumentRead read = qlt::ReadDocument(path, {});
   if (!read.document) return read.error;
-  CheckReadDocument(*read.document, read.version, PaperNaming::kAsTheDocument);
+  CheckReadDocument(*read.document, read.version, {});
   AdoptReadDocument(into, *read.document);
   return 0;
 }

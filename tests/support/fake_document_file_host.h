@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -39,8 +40,13 @@ class FakeDocumentFileHost : public DocumentFileHost {
   void setPicSizeOf(Document& doc) override { picSizes.push_back(&doc); }
   PartControlArrays* activeWindowControls() override { return &windowControls; }
   PartControlArrays* toolsFormControls() override { return &toolsControls; }
+  PrinterSetup newDocumentPrinter() override {
+    return printerForNew ? *printerForNew : DocumentFileHost::newDocumentPrinter();
+  }
 
   std::array<Document, kDocumentSlots> windows;
+  // The program's printer for new documents; the print system's default when not set.
+  std::optional<PrinterSetup> printerForNew;
   bool busy = false;
   int selectionsCleared = 0;
   int newDocuments = 0;

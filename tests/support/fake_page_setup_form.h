@@ -1,6 +1,6 @@
 #pragma once
 // The page set-up dialog as the page routines see it: entry boxes and captions held as texts,
-// a paper choice, and a preview picture that records what is drawn on it in twips.
+// a printer and paper choice, and a preview picture that records what is drawn on it in twips.
 
 #include <QMap>
 #include <QRectF>
@@ -18,7 +18,8 @@ class FakePageSetupForm : public PageSetupForm {
   void setText(PageBox box, const QString& value) override { boxes[box] = value; }
   QString caption(PageCaption label) const override { return captions.value(label); }
   void setCaption(PageCaption label, const QString& value) override { captions[label] = value; }
-  int paperIndex() const override { return paperRow; }
+  const PrinterSetup& printer() const override { return printerSetup; }
+  int16_t paperNumber() const override { return paper; }
   int paperSizeCheck() const override { return userSizeCheck; }
   QSizeF previewFrameSize() const override { return frame; }
   QPaintDevice& resetPreview(const QRectF& place) override {
@@ -29,7 +30,8 @@ class FakePageSetupForm : public PageSetupForm {
 
   QMap<PageBox, QString> boxes;
   QMap<PageCaption, QString> captions;
-  int paperRow = -1;
+  PrinterSetup printerSetup;
+  int16_t paper = 0;
   int userSizeCheck = 0;
   QSizeF frame{4000, 3315};
   std::optional<QRectF> placed;  // where the picture was put last, twips in the frame

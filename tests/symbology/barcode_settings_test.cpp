@@ -3,10 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 #include "core/globals.h"
 #include "symbology/bar_type_names.h"
 #include "symbology/barcode_settings.h"
-#include "tests/support/fake_print_system.h"
 
 namespace qlt {
 namespace {
@@ -36,20 +37,18 @@ TEST_F(BarcodeSettingsTest, TypeFromTheCurrentDisplayName) {
 }
 
 TEST_F(BarcodeSettingsTest, DataBarHeightInTheDisplayUnit) {
-  test::FakePrintSystem system;
-  system.add(QStringLiteral("Label")).dpi = 300;  // 4.8 twips a dot
-  system.defaultName = QStringLiteral("Label");
+  const int dpi = 300;  // 4.8 twips a dot
   // 33 modules of 2 dots: 66 dots, 316.8 twips; 69 modules: 138 dots, 662.4 twips.
-  EXPECT_DOUBLE_EQ(GetRssHeight(QStringLiteral("RSS-14"), 2), 5.588);
-  EXPECT_DOUBLE_EQ(GetRssHeight(QStringLiteral("RSS-14 Stacked Omnidirectional"), 2), 11.684);
-  EXPECT_DOUBLE_EQ(GetRssHeight(QStringLiteral("RSS Limited"), 3), 2.54);  // 30 dots
-  EXPECT_DOUBLE_EQ(GetRssHeight(QStringLiteral("CODE-39"), 2), 0);
+  EXPECT_DOUBLE_EQ(GetRssHeight(QStringLiteral("RSS-14"), 2, dpi), 5.588);
+  EXPECT_DOUBLE_EQ(GetRssHeight(QStringLiteral("RSS-14 Stacked Omnidirectional"), 2, dpi), 11.684);
+  EXPECT_DOUBLE_EQ(GetRssHeight(QStringLiteral("RSS Limited"), 3, dpi), 2.54);  // 30 dots
+  EXPECT_DOUBLE_EQ(GetRssHeight(QStringLiteral("CODE-39"), 2, dpi), 0);
   UnitFlag = 1;
-  EXPECT_DOUBLE_EQ(GetRssHeight(QStringLiteral("RSS-14"), 2), 0.22);
-  EXPECT_DOUBLE_EQ(GetRssHeight(QStringLiteral("RSS Expanded"), 5), 0.567);  // 170 dots: 0.5667 in
+  EXPECT_DOUBLE_EQ(GetRssHeight(QStringLiteral("RSS-14"), 2, dpi), 0.22);
+  EXPECT_DOUBLE_EQ(GetRssHeight(QStringLiteral("RSS Expanded"), 5, dpi), 0.567);  // 170 dots: 0.5667 in
 
-  system.find(QStringLiteral("Label"))->capabilitiesReadable = false;
-  EXPECT_DOUBLE_EQ(GetRssHeight(QStringLiteral("RSS-14"), 2), 0);
+  // A printer whose resolution cannot be had.
+  EXPECT_DOUBLE_EQ(GetRssHeight(QStringLiteral("RSS-14"), 2, 0), 0);
 }
 
 TEST_F(BarcodeSettingsTest, CheckListEntriesInStoredOrderInEachLanguage) {

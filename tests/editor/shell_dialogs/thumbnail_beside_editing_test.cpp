@@ -18,7 +18,6 @@
 #include "core/messages.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
-#include "core/printer_object.h"
 #include "core/undo_redo.h"
 #include "platform/picture/picture_file.h"
 #include "platform/work_folder.h"
@@ -80,7 +79,6 @@ class ThumbnailBesideEditingTest : public ::testing::Test {
     SetBarTypeNames(1);
     printers_.add(u"Doc"_s, {FakePrintSystem::paper("A4", 9, 21000, 29700)}).dpi = 300;
     printers_.defaultName = u"Doc"_s;
-    Printer.deviceName = u"Doc"_s;
 
     // The file the box previews: a QR code, a box and a picture, written through a document of
     // its own.

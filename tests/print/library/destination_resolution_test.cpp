@@ -134,7 +134,6 @@ void MakeLabel(Document& doc, const QString& queue) {
   ASSERT_TRUE(bench::MakeQueueLabel(doc, queue));
   test::AppendPart(doc, test::FilledBox(u"MARK"_s, 3, bench::Mm(kMarkLeft), bench::Mm(kMarkTop),
                                         bench::Mm(kMarkSide), bench::Mm(kMarkSide)));
-  Printer.deviceName = queue;
 }
 
 // A run of `labels` labels of the document on its printer.
@@ -294,8 +293,7 @@ TEST_P(UnaskedPrinterTest, TheSettingNamesTheResolutionOrTheJobIsRefusedSayingWh
 
   if (c.setting != nullptr) {
     EXPECT_TRUE(window.failures.isEmpty()) << window.failures.join(u'\n').toStdString();
-    ApplyDocumentPrinter(doc_);
-    EXPECT_EQ(PrinterDpi(), QString::fromLatin1(c.setting).toInt());
+    EXPECT_EQ(DocumentPrinterDpi(doc_), QString::fromLatin1(c.setting).toInt());
     const std::optional<QList<PrintJob>> jobs = cups_->jobs(queue);
     ASSERT_TRUE(jobs.has_value());
     EXPECT_EQ(jobs->size(), 1) << "the stopped queue holds the job";

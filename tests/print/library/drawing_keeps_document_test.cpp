@@ -18,7 +18,6 @@
 #include "core/document.h"
 #include "core/messages.h"
 #include "core/page_info.h"
-#include "core/printer_object.h"
 #include "platform/work_folder.h"
 #include "print/print_job.h"
 #include "render/preview_page_renderer.h"
@@ -69,7 +68,6 @@ class DrawingKeepsDocumentTest : public test::RenderTest {
     InitMessages();
     SetBarTypeNames(1);
     test::AddDocumentPrinter(printers_, doc_).dpi = 300;
-    Printer.deviceName = QStringLiteral("Doc");
     run_.pages = false;
     run_.count = QStringLiteral("6");
     printer_.pagePixels = QSize(1400, 1100);

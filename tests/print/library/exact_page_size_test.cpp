@@ -143,9 +143,7 @@ TEST_P(ExactPageSizeTest, ThePageIsTheDocumentsSizeToAHundredthOfAPoint) {
   test::AppendPart(doc_, test::Code128Part(u"BARS"_s, 0, 360, 360, kBarsData, 3));
   if (c.paper == kLabelMedium) {
     // The page set-up offers the medium on the queue.
-    QString name = queue;
-    FillPaperTable(name);
-    EXPECT_EQ(FindNameTable(u"custom_2x1in_2x1in"_s), kLabelMedium);
+    EXPECT_EQ(FindNameTable(FillPaperTable(queue), u"custom_2x1in_2x1in"_s), kLabelMedium);
   }
 
   test::ScriptedRun window;

@@ -13,7 +13,6 @@
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/page_info.h"
-#include "core/printer_object.h"
 #include "print/print_job.h"
 #include "symbology/bar_type_names.h"
 #include "tests/print/library/print_run_fixture.h"
@@ -37,7 +36,6 @@ class Gs1PrintRunTest : public test::RenderTest {
     LangFlag = 1;
     SetBarTypeNames(1);
     test::AddDocumentPrinter(printers_, doc_);
-    Printer.deviceName = QStringLiteral("Label");
     PageInfo& page = doc_.pageInfo;
     page.iLaNum_P = 1;
     page.iLaNum_L = 1;

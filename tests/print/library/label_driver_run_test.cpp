@@ -16,7 +16,6 @@
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/page_info.h"
-#include "core/printer_object.h"
 #include "platform/cups_print_job.h"
 #include "platform/cups_print_system.h"
 #include "platform/driver_setting_options.h"
@@ -233,7 +232,6 @@ TEST_F(LabelDriverRunTest, NumberedLabelsReachAZplQueueAsItsRasterAndTheirSymbol
   test::PrintSystemScope scope(&cups);
   ASSERT_TRUE(bench::MakeQueueLabel(doc_, u"ZPL"_s));
   SetBarTypeNames(1);
-  Printer.deviceName = u"ZPL"_s;
 
   test::ScriptedRun window;
   window.pages = false;

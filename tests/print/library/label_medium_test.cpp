@@ -57,9 +57,7 @@ class LabelMediumTest : public test::SchedulerPairTest {
 
   // The number the paper list of `queue` gives the paper named `name`; -1 when it has none.
   static int16_t ListedNumber(const QString& queue, const QString& name) {
-    QString printer = queue;
-    FillPaperTable(printer);
-    return FindNameTable(name);
+    return FindNameTable(FillPaperTable(queue), name);
   }
 
   // The queue label on `queue`'s paper `paper`, as the page set-up leaves it.
@@ -68,7 +66,6 @@ class LabelMediumTest : public test::SchedulerPairTest {
     PageInfo& page = doc_.pageInfo;
     page.iPaperNo = paper;
     page.sPaperName = paperName;
-    Printer.deviceName = queue;
   }
 
   // A run of `labels` labels on `queue`, the document moved there.

@@ -14,7 +14,6 @@
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/page_info.h"
-#include "core/printer_object.h"
 #include "print/print_job.h"
 #include "render/print_error_texts.h"
 #include "symbology/bar_type_names.h"
@@ -39,7 +38,6 @@ class PrintJobTest : public test::RenderTest {
     InitMessages();
     SetBarTypeNames(1);
     test::AddDocumentPrinter(printers_, doc_).driverName = QStringLiteral("VEXA PRINTER QV");
-    Printer.deviceName = QStringLiteral("Label");
     PageInfo& page = doc_.pageInfo;
     page.iLaNum_P = 1;
     page.iLaNum_L = 2;
@@ -93,7 +91,7 @@ TEST_F(PrintJobTest, RefusalsShowTheirMessageAndSubmitNothing) {
     int message;
   };
   const Case cases[] = {
-      {"the document's printer is off line (the current one is not)",
+      {"the document's printer is off line",
        [this] {
          printers_.find("Doc")->offline = true;
          doc_.pageInfo.bOfflineChk = 1;
@@ -134,7 +132,6 @@ TEST_F(PrintJobTest, RefusalsShowTheirMessageAndSubmitNothing) {
     EXPECT_EQ(run_.entered, 0);
     EXPECT_TRUE(partsNow() == before);
     EXPECT_EQ(data_.cellText(3, 1), QStringLiteral("typed"));
-    EXPECT_EQ(Printer.deviceName, QStringLiteral("Label"));
     // Back to a printer and data that pass.
     doc_.pageInfo.bOfflineChk = doc_.pageInfo.bJobChk = doc_.pageInfo.bFunction = 0;
     doc_.part(1).iFixLength = 0;
@@ -144,7 +141,7 @@ TEST_F(PrintJobTest, RefusalsShowTheirMessageAndSubmitNothing) {
   printers_.find("Doc")->jobs = {{1, false}, {2, false}, {4, true}};
   doc_.pageInfo.bJobChk = 1;
   doc_.pageInfo.bJobCnt = 3;
-  // The control fonts are asked of the document's printer, not of the current one.
+  // The control fonts are asked of the document's printer.
   doc_.pageInfo.bFunction = 1;
   jobPrinter_.fonts = test::RecordingJobPrinter().fonts;
   RecordingMessageSink sink;
@@ -170,7 +167,7 @@ TEST_F(PrintJobTest, ARunSendsOneJobOfItsPagesOnTheDocumentsPrinter) {
   EXPECT_EQ(run_.entered, 1);
   EXPECT_EQ(run_.left, 1);
   EXPECT_EQ(run_.redrawn, 1);
-  EXPECT_EQ(PrintingNow, 0);
+  EXPECT_EQ(run_.underWay, nullptr) << "the run is over";
   EXPECT_EQ(doc_.pageInfo.iCountMode, 1);
   EXPECT_EQ(doc_.part(1).sVarLine[0], QStringLiteral("typed"));
   EXPECT_EQ(doc_.part(0).dPosi_X, before[0].dPosi_X);
@@ -217,14 +214,13 @@ TEST_F(PrintJobTest, ARunPrintsTheDocumentItIsGivenAndLeavesTheCurrentOneAlone) 
 TEST_F(PrintJobTest, StoppingDuringPageTwoOfFiveEndsTheJobWithTwoPages) {
   RecordingMessageSink sink;
   run_.count = QStringLiteral("5");
-  run_.onPage = [](int page) {
-    if (page == 2) PrintJobRun::stop();
+  run_.onPage = [this](int page) {
+    if (page == 2) run_.stop();
   };
   run();
   EXPECT_EQ(jobPrinter_.pages.size(), 2u);
   EXPECT_TRUE(jobPrinter_.finished);
   EXPECT_EQ(run_.sent, (std::vector<int>{1, 2}));
-  EXPECT_EQ(PrintCancel, 0);
   EXPECT_EQ(run_.left, 1);
 }
 
@@ -399,8 +395,7 @@ TEST_F(PrintJobTest, AnErrorDropsTheJobAndLeavesTheZoomAndTheTurn) {
     EXPECT_EQ(run_.sent, c.sent);
     EXPECT_EQ(jobPrinter_.pages.size(), c.pagesTaken);
     EXPECT_EQ(run_.left, 1);
-    EXPECT_EQ(PrintingNow, 0);
-    EXPECT_EQ(PrintCancel, 0);
+    EXPECT_EQ(run_.underWay, nullptr) << "the run is over";
     ASSERT_EQ(partsNow().size(), before.size());
     for (std::size_t n = 0; n < before.size(); ++n) {
       SCOPED_TRACE(n);
@@ -449,7 +444,8 @@ TEST_F(PrintJobTest, ACountOfLabelsOnAPageOfNoCellsOrTooManyStopsTheRunInTheUser
     expectErrorShown(sink, c.message);
     EXPECT_EQ(jobPrinter_.opened, 0);
     EXPECT_TRUE(run_.sent.empty());
-    EXPECT_EQ(PrintingNow, 0);
+    EXPECT_EQ(run_.entered, 0) << "the printing state is never entered";
+    EXPECT_EQ(run_.left, 0);
     ASSERT_EQ(partsNow().size(), before.size());
     for (std::size_t n = 0; n < before.size(); ++n) {
       EXPECT_DOUBLE_EQ(doc_.part(static_cast<int16_t>(n)).dPosi_X, before[n].dPosi_X) << n;

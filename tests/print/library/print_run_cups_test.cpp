@@ -13,7 +13,6 @@
 #include "core/document.h"
 #include "core/messages.h"
 #include "core/page_info.h"
-#include "core/printer_object.h"
 #include "core/printer_query.h"
 #include "platform/cups_print_system.h"
 #include "print/job_printer.h"
@@ -160,7 +159,7 @@ TEST_F(PrintRunCupsTest, ARunSubmitsOneJobWithItsSettingsAndAnAbandonedRunNothin
 
   // Stopped before the first page, and ended by a part that cannot be drawn.
   test::ScriptedRun stoppedAtOnce;
-  stoppedAtOnce.onEnter = [] { PrintJobRun::stop(); };
+  stoppedAtOnce.onEnter = [&stoppedAtOnce] { stoppedAtOnce.stop(); };
   EXPECT_TRUE(run(stoppedAtOnce).empty());
   EXPECT_TRUE(stoppedAtOnce.sent.empty());
   PartsRec micro = test::MakePart(PartKind::kBar2D, QStringLiteral("MICRO"), 1, 144, 1440, 400, 400);
@@ -216,8 +215,7 @@ TEST_F(PrintRunCupsTest, ThePageIsPlacedFromThePapersCornerWhateverTheMargins) {
   ASSERT_TRUE(attributes.has_value());
   EXPECT_EQ(attributes->value(QStringLiteral("print-scaling")), QStringLiteral("none"));
 
-  ApplyDocumentPrinter(doc_);
-  const QMarginsF margins = PrinterMargins();
+  const QMarginsF margins = PrinterMargins(DocumentPrinter(doc_));
   EXPECT_NEAR(margins.left(), 240, 1) << "12 points";
   EXPECT_NEAR(margins.top(), 240, 1);
   // At 72 dpi a dot is a point, 20 twips: the box a quarter inch from the paper's corner.

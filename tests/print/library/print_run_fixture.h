@@ -16,7 +16,6 @@
 #include "core/messages.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
-#include "core/printer_object.h"
 #include "platform/print_job_output.h"
 #include "platform/print_system.h"
 #include "print/job_printer.h"
@@ -57,6 +56,7 @@ class ScriptedRun : public PrintRunObserver {
   QStringList printed;        // the destinations of the accepted jobs
   std::function<void()> onEnter;    // when the run enters its printing state
   std::function<void(int)> onPage;  // when a page is begun
+  PrintJobRun* underWay = nullptr;  // the run while it runs
 
   PrintRunRequest request() const {
     PrintRunRequest asked{count, pages};
@@ -64,6 +64,9 @@ class ScriptedRun : public PrintRunObserver {
     return asked;
   }
 
+  void runUnderWay(PrintJobRun* run) override { underWay = run; }
+  // The stop button, pressed while the run runs.
+  void stop() { StopRunUnderWay(underWay); }
   void runStarted(int32_t) override {
     ++entered;
     if (onEnter) onEnter();
@@ -93,16 +96,16 @@ class RecordingJobPrinter : public JobPrinter {
   std::vector<QImage> pages;
   bool finished = false;
   bool abandoned = false;
-  QString deviceAtOpen;
-  QString deviceAtFontCheck;  // the current printer when a font was last set
+  QString deviceAtOpen;       // the printer the job was last opened on
+  QString deviceAtFontCheck;  // the printer a font was last set on
 
-  QString setFontName(const QString& fontName) override {
-    deviceAtFontCheck = Printer.deviceName;
+  QString setFontName(const PrinterSetup& printer, const QString& fontName) override {
+    deviceAtFontCheck = printer.deviceName;
     return fonts.contains(fontName) ? fontName : QStringLiteral("Arial");
   }
-  OpenedJob openJob(const Document&, const QString&) override {
+  OpenedJob openJob(const Document&, const PrinterSetup& printer, const QString&) override {
     ++opened;
-    deviceAtOpen = Printer.deviceName;
+    deviceAtOpen = printer.deviceName;
     OpenedJob job;
     job.output = std::make_unique<Output>(*this);
     job.pixels = pagePixels;
@@ -166,14 +169,13 @@ inline PrintDataSet FilledPrintData(Document& doc) {
   return data;
 }
 
-// The document set up to print on `queue`, the current printer, titled `title`: on paper number
+// The document set up to print on `queue`, titled `title`: on paper number
 // `paper` upright, `across` x `down` labels of width x height twips.
 inline PageInfo& PrintOnQueue(Document& doc, const QString& queue, const QString& title, int16_t paper,
                               int16_t across, int16_t down, int32_t width, int32_t height) {
   InitMessages();
   SetBarTypeNames(1);
   doc.title = title;
-  Printer.deviceName = queue;
   PageInfo& page = doc.pageInfo;
   page.sPriName = queue;
   page.iPaperNo = paper;
@@ -190,7 +192,7 @@ inline void StartRun(ScriptedRun& run, PrintDataSet& data, JobPrinter& printer) 
   PrintJobRun(run.request(), data, printer, run).start();
 }
 
-// The whole run of the document on the current printer of the installed print system, with the
+// The whole run of the document on its printer of the installed print system, with the
 // per-print data as the print window fills it: the messages it showed.
 inline std::vector<MessageRequest> RunOnInstalledPrinter(Document& doc, ScriptedRun& run) {
   PrintDataSet data = FilledPrintData(doc);

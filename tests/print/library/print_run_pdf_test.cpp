@@ -21,7 +21,6 @@
 #include "core/document.h"
 #include "core/messages.h"
 #include "core/page_info.h"
-#include "core/printer_object.h"
 #include "platform/file_error_texts.h"
 #include "platform/pdf_printer.h"
 #include "platform/settings_store.h"
@@ -252,8 +251,8 @@ TEST_F(PrintRunPdfTest, AStopDuringPageTwoOfFiveLeavesTwoPagesAndTheNextRunNumbe
     test::ScriptedRun stopped;
     stopped.count = QStringLiteral("5");
     stopped.threads = threads;
-    stopped.onPage = [](int page) {
-      if (page == 2) PrintJobRun::stop();
+    stopped.onPage = [&stopped](int page) {
+      if (page == 2) stopped.stop();
     };
     const QString first = print(stopped, QStringLiteral("Sheet.pdf"));
     EXPECT_EQ(stopped.sent, (std::vector<int>{1, 2}));

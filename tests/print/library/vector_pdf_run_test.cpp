@@ -60,9 +60,11 @@ class RasterPagesOnly : public JobPrinter {
 
   std::vector<QImage> pages;
 
-  QString setFontName(const QString& fontName) override { return installed_.setFontName(fontName); }
-  OpenedJob openJob(const Document& doc, const QString& title) override {
-    OpenedJob job = installed_.openJob(doc, title);
+  QString setFontName(const PrinterSetup& printer, const QString& fontName) override {
+    return installed_.setFontName(printer, fontName);
+  }
+  OpenedJob openJob(const Document& doc, const PrinterSetup& printer, const QString& title) override {
+    OpenedJob job = installed_.openJob(doc, printer, title);
     if (job.output) job.output = std::make_unique<Output>(std::move(job.output), pages);
     return job;
   }
@@ -231,7 +233,6 @@ class VectorPdfRunTest : public ::testing::Test {
     const auto snapshotOf = [this](MakeLabel make) {
       EXPECT_TRUE(makeDocument(make));
       RefreshPartsText(document());
-      ApplyDocumentPrinter(document());
       return TakeLabelSnapshot(document(), SnapshotUse::kPrint);
     };
     LabelSnapshot outer = snapshotOf(plain);

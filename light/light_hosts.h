@@ -11,16 +11,11 @@ class QLabel;
 
 namespace qlt::light {
 
-class LightDocumentFileHost : public DocumentFileHost {
+// The edition's one document has no window, status bar or canvas of its own to change: only
+// the busy pointer and the tools form's pictures.
+class LightDocumentFileHost : public NullDocumentFileHost {
  public:
   void setBusy(bool busy) override;
-  void clearSelection() override {}
-  // The edition's one document has no window, status bar or canvas of its own to change.
-  Document* openNewDocument() override { return nullptr; }
-  void setCaptionOf(Document&, const QString&) override {}
-  void enableFileInfo() override {}
-  void setPrinterStatusOf(Document&) override {}
-  void setPicSizeOf(Document&) override {}
   PartControlArrays* activeWindowControls() override { return &tools_; }
   PartControlArrays* toolsFormControls() override { return &tools_; }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The coupon codes GS1 data carries, read field by field as their North American
-// specifications lay them out: the coupon code of (8110) and the positive offer file code of
+// The coupon codes GS1 data carries, read field by field in GS1 US's North American coupon
+// layout: the coupon code of (8110) and the positive offer file code of
 // (8112). Every field after a length digit is as long as that digit says; the optional fields of
 // (8110) follow in their order, each begun by its own digit; nothing may follow the last field.
 

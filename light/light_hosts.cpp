@@ -5,6 +5,7 @@
 #include "core/document.h"
 #include "core/globals.h"
 #include "core/recovery_copies.h"
+#include "light/light_window.h"
 #include "platform/mouse_pointer.h"
 #include "print/print_run_texts.h"
 #include "render/image_part_pictures.h"
@@ -12,6 +13,10 @@
 namespace qlt::light {
 
 void LightDocumentFileHost::setBusy(bool busy) { ShowBusy(busy); }
+
+PrinterSetup LightDocumentFileHost::newDocumentPrinter() {
+  return window_ != nullptr ? window_->newDocumentPrinter() : DocumentFileHost::newDocumentPrinter();
+}
 
 
 LightPrintWindowHost::LightPrintWindowHost(QLabel& panel) : panel_(panel), previous_(SetPrintWindowHost(this)) {}

@@ -11,16 +11,25 @@ class QLabel;
 
 namespace qlt::light {
 
+class LightWindow;
+
 // The edition's one document has no window, status bar or canvas of its own to change: only
-// the busy pointer and the tools form's pictures.
+// the busy pointer, the tools form's pictures and the printer a document read takes when its
+// own is gone, which is the one the edition's window chose for new documents.
 class LightDocumentFileHost : public NullDocumentFileHost {
  public:
   void setBusy(bool busy) override;
   PartControlArrays* activeWindowControls() override { return &tools_; }
   PartControlArrays* toolsFormControls() override { return &tools_; }
+  PrinterSetup newDocumentPrinter() override;
+
+  // The window whose printer for new documents the reads take (null: the print system's
+  // default). The caller keeps it alive while it is followed.
+  void followWindow(const LightWindow* window) { window_ = window; }
 
  private:
   ToolsForm tools_;
+  const LightWindow* window_ = nullptr;
 };
 
 // Where a print run's file went, on the panel of the status line of the edition's window: the

@@ -9,6 +9,7 @@
 namespace qlt::light {
 
 class DocumentDialogs;
+class LightWindow;
 
 // Installs them all at once; destroying the object puts back what was there before.
 class LightServices {
@@ -20,6 +21,9 @@ class LightServices {
 
   // The file dialogs as installed, with the name of the last document box.
   const DocumentDialogs& documentDialogs() const;
+
+  // A document read whose printer is gone takes the window's printer for new documents.
+  void followWindow(const LightWindow* window);
 
  private:
   struct Installed;

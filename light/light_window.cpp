@@ -91,14 +91,18 @@ void LightWindow::Load(const QString& commandLine) {
       ReportOpenResult(result);
     }
   } else {
-    // The print system's default when the start-up chose none.
-    const PrinterSetup printer = newDocumentPrinter_.deviceName.isEmpty() ? DefaultPrinter() : newDocumentPrinter_;
+    const PrinterSetup printer = newDocumentPrinter();
     InitPageInfo(document(), printer.deviceName, printer.paperSize);
     setWindowTitle(VersionCaption());
   }
   FillWindow();
   // The user starts at the per-print data, as after opening a document from the menu.
   focusGrid();
+}
+
+PrinterSetup LightWindow::newDocumentPrinter() const {
+  // The print system's default when the start-up chose none.
+  return newDocumentPrinter_.deviceName.isEmpty() ? DefaultPrinter() : newDocumentPrinter_;
 }
 
 void LightWindow::showMenuBand() {

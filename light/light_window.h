@@ -54,6 +54,7 @@ class LightWindow : private LightDocumentHolder, public PrintWindow {
   // The printer the program started with, which a new page record takes (the print system's
   // default when none is set).
   void setNewDocumentPrinter(const PrinterSetup& printer) { newDocumentPrinter_ = printer; }
+  PrinterSetup newDocumentPrinter() const;
 
   // The end without a question (light/light_end.h): the document written back and the settings
   // stored, with failures told on stderr; the program goes on.

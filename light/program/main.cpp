@@ -19,9 +19,10 @@ int main(int argc, char** argv) {
   // The document is the whole rest of the command line, blanks and all.
   const QString commandLine = app.arguments().mid(1).join(QLatin1Char(' '));
   const qlt::InstanceLock instance(QStringLiteral("QuilletLight"));
-  const qlt::light::LightServices services;
+  qlt::light::LightServices services;
   qlt::light::LightWindow window(services.documentDialogs(),
                                  {&qlt::CurrentControlCodePalette(), &qlt::CurrentMultiLineEditor(), nullptr});
+  services.followWindow(&window);
   qlt::ProgramEnd programEnd(app, qlt::light::LightEndSteps(window));
   if (!qlt::light::StartLightApp(window, !instance.acquired(), commandLine)) return 1;
   return programEnd.exec();

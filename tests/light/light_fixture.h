@@ -90,6 +90,7 @@ class LightTest : public testing::Test {
     document = writeDocument(QStringLiteral("label.qlt"));
   }
   ~LightTest() override {
+    host.followWindow(nullptr);
     window.reset();
     SetFileDialogs(previousDialogs_);
     SetDocumentFileHost(previousHost_);
@@ -106,8 +107,11 @@ class LightTest : public testing::Test {
   // The window loaded for the command line and shown, as the program starts it.
   light::LightWindow& start(const QString& commandLine) {
     // The window before is gone first, as the program has one window at a time.
+    host.followWindow(nullptr);
     window.reset();
     window = std::make_unique<light::LightWindow>(documentDialogs, PrintWindowSeams{});
+    window->setNewDocumentPrinter(newDocumentPrinter);
+    host.followWindow(window.get());
     window->Load(commandLine);
     window->show();
     return *window;
@@ -121,6 +125,8 @@ class LightTest : public testing::Test {
   light::DocumentDialogs dialogs{scripted};
   const light::DocumentDialogs& documentDialogs = dialogs;
   light::LightDocumentFileHost host;
+  // What the start-up chose for new documents (none: the print system's default).
+  PrinterSetup newDocumentPrinter;
   QString document;
   std::unique_ptr<light::LightWindow> window;
 

@@ -73,6 +73,24 @@ TEST_F(LightWindowTest, TheCommandLineNamesTheDocumentEvenWithBlanksAndAMissingO
   }
 }
 
+// A document whose printer is gone takes the printer the edition started with for new
+// documents, as the editor's does, not whatever the print system's default is.
+TEST_F(LightWindowTest, ADocumentWhosePrinterIsGoneTakesThePrinterTheEditionStartedWith) {
+  test::AddLabelPrinter(printers);
+  Document doc;
+  ASSERT_EQ(light::OpenDocument(doc, document), 0);
+  doc.pageInfo.sPriName = u"Gone";
+  ASSERT_EQ(light::SaveDocument(doc), 0);
+  InitMessages();
+  newDocumentPrinter = PrinterSetup{.deviceName = QStringLiteral("Label Printer"), .paperSize = 9};
+  start(document);
+  EXPECT_EQ(window->document().pageInfo.sPriName.text(), QStringLiteral("Label Printer"));
+  // The gone printer named, 117; then the paper that printer lacks named, 114.
+  EXPECT_EQ(messages.numbers(), (std::vector<int>{-1, 117, -1, 114}));
+  ASSERT_FALSE(messages.shown.empty());
+  EXPECT_TRUE(messages.shown.front().text.contains(QStringLiteral("Gone"))) << messages.shown.front().text.toStdString();
+}
+
 // Where a print run's file went is told on the window's status line below its controls, until
 // the next run begins.
 TEST_F(LightWindowTest, WhereARunsFileWentStaysOnTheStatusLine) {

@@ -42,7 +42,17 @@ void PackWithSelection(Document& doc, int16_t count) {
 }  // namespace
 
 bool MayDeleteSelected(const Document& doc) {
-  return MayChangeParts(doc, [&doc](int16_t n) { return IsSelected(doc, n) && doc.part(n).iLock == 0; });
+  // The parts linked to a selected link source go with it, each a step of its own, when the user
+  // lets them; they count before that question, so that the answer here holds either way.
+  std::array<int16_t, kMaxParts> linked{};
+  const int16_t count = CountParts(doc.partList());
+  for (int16_t n = 0; n < count; ++n) {
+    const PartsRec& part = doc.part(n);
+    if (IsSelected(doc, n) && part.iLock == 0 && part.iLinkSource == 1) FindLinkedParts(doc, n, linked);
+  }
+  return MayChangeParts(doc, [&doc, &linked](int16_t n) {
+    return (IsSelected(doc, n) && doc.part(n).iLock == 0) || linked.at(At(n)) == 1;
+  });
 }
 
 void DeleteParts(CommandWindow& window) {

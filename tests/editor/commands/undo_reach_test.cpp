@@ -117,6 +117,28 @@ TEST_F(UndoReachTest, ADeleteOfTwelveAskedAndAnsweredOkBringsBackTenByUndo) {
   EXPECT_EQ(back, expected);
 }
 
+// The parts linked to a deleted link source go with it, a step each: one source and ten parts
+// linked to it are eleven steps, which the question counts before the source's own question.
+TEST_F(UndoReachTest, TheLinkedPartsOfADeletedSourceAreCounted) {
+  PartsRec source = MakePart(PartKind::kText, QStringLiteral("A"), 0);
+  source.iLinkSource = 1;
+  AppendPart(doc, source);
+  for (int n = 1; n <= kUndoSteps; ++n) {
+    PartsRec linked = MakePart(PartKind::kText, QStringLiteral("L%1").arg(n), static_cast<int16_t>(n));
+    linked.iDataMode = DataMode::kLinked;
+    linked.sLinkName[0] = QStringLiteral("A");
+    AppendPart(doc, linked);
+  }
+  doc.selectFlag.at(0) = -1;
+  messages.scriptAnswers({kAnswerCancel});
+  DeleteParts(window);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].number, -1) << "the undo question, before the source's own (124)";
+  EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral(" 11 "))) << messages.shown[0].text.toStdString();
+  EXPECT_EQ(CountParts(doc.partList()), kUndoSteps + 1);
+  EXPECT_EQ(UndoStepCount(), 0);
+}
+
 TEST_F(UndoReachTest, TheQuestionSpeaksEnglishToo) {
   LangFlag = 1;
   AddParts(11);

@@ -36,11 +36,17 @@ constexpr int kNumbersTried = 100;
 constexpr int kLargestNumber = 999'999'999;
 constexpr qsizetype kLargestNumberDigits = 9;
 
-// A copy written in this run, and the document it keeps after a print (none for the others).
+// A copy written in this run, and the document it keeps after a print (none for the others),
+// and whether it took the place of one kept after an earlier print of that document.
 struct RunCopy {
   RecoveryCopy copy;
   const Document* printed = nullptr;
+  bool followsEarlierPrint = false;
 };
+
+bool KeptAfterPrint(const std::vector<RunCopy>& copies, const Document& doc) {
+  return std::any_of(copies.begin(), copies.end(), [&doc](const RunCopy& copy) { return copy.printed == &doc; });
+}
 
 // The copies written in this run, so that a later write or a clean end can take them back.
 std::vector<RunCopy>& ThisRunsCopies() {
@@ -232,12 +238,26 @@ std::optional<RecoveryCopy> WriteRecoveryCopy(const Document& doc) {
 }
 
 bool KeepPrintedDocument(const Document& doc) {
+  const bool earlier = KeptAfterPrint(ThisRunsCopies(), doc);
   const std::optional<RecoveryCopy> copy = WriteRecoveryCopy(doc);
   if (!copy) return false;
   // The new copy is on the disk before the one it supersedes goes.
   ForgetPrintedDocument(doc);
-  ThisRunsCopies().back().printed = &doc;
+  RunCopy& kept = ThisRunsCopies().back();
+  kept.printed = &doc;
+  kept.followsEarlierPrint = earlier;
   return true;
+}
+
+void TakeBackPrintedDocument(const Document& doc) {
+  const std::vector<RunCopy>& copies = ThisRunsCopies();
+  const bool earlier = std::any_of(copies.begin(), copies.end(),
+                                   [&doc](const RunCopy& copy) { return copy.printed == &doc && copy.followsEarlierPrint; });
+  if (earlier) {
+    KeepPrintedDocument(doc);
+  } else {
+    ForgetPrintedDocument(doc);
+  }
 }
 
 void ForgetPrintedDocument(const Document& doc) {

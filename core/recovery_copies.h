@@ -47,13 +47,20 @@ int WriteRecoveryCopies(std::span<Document* const> documents);
 // there. The copy, or nothing when it could not be kept (told on stderr).
 std::optional<RecoveryCopy> WriteRecoveryCopy(const Document& doc);
 
-// A print run's job was accepted and moved the document's serial numbers on: the whole
-// document is written at once as one of this run's copies, synced to the disk, in place of the
-// copy kept for it after an earlier print, so that neither a crash nor a power cut loses the
-// numbers the labels used; the next start offers it. Saving, reopening or closing the document
-// takes the copy back (ForgetPrintedDocument); so does the end of a run that answered for every
-// document. False (told on stderr) when it could not be kept.
+// A print run's job that moves the document's serial numbers on is about to be handed over, and
+// the document holds the numbers as they will be: the whole document is written at once as one
+// of this run's copies, synced to the disk, in place of the copy kept for it after an earlier
+// print, so that neither a crash nor a power cut once the printer has the job loses the numbers
+// its labels use; the next start offers it. Saving, reopening or closing the document takes the
+// copy back (ForgetPrintedDocument); so does the end of a run that answered for every document.
+// False (told on stderr) when it could not be kept; the copy kept before stays then.
 bool KeepPrintedDocument(const Document& doc);
+
+// The job the document's copy was just kept for (KeepPrintedDocument) was not accepted, and the
+// document holds its numbers as they were: the copy goes. Where it took the place of a copy kept
+// after an earlier print, the document is kept anew as it is now, with the numbers that print
+// left (should that fail, the copy stays: numbers skipped are never printed twice).
+void TakeBackPrintedDocument(const Document& doc);
 
 // The document's file holds what its copy kept after a print, or the document is gone: the copy
 // goes. Nothing when none is kept for it.

@@ -111,7 +111,9 @@ void EditorPrintWindowHost::showPrintedFile(const QString& path) {
   main_.status().showNotice(path.isEmpty() ? QString() : PrintedFileText(path, LangFlag));
 }
 
-void EditorPrintWindowHost::keepMovedNumbers(Document& doc) { KeepPrintedDocument(doc); }
+bool EditorPrintWindowHost::keepMovedNumbers(const Document& doc) { return KeepPrintedDocument(doc); }
+
+void EditorPrintWindowHost::takeBackMovedNumbers(const Document& doc) { TakeBackPrintedDocument(doc); }
 
 void EditorPageSetupHost::refillFontList() { SetFontList(main_.bar().combo(QStringLiteral("miFont"))); }
 

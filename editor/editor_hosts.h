@@ -66,7 +66,8 @@ class EditorPrintWindowHost : public PrintWindowHost {
   // In the main window's status bar.
   void showPrintedFile(const QString& path) override;
   // As a recovery copy, offered at the next start should the editor not end normally.
-  void keepMovedNumbers(Document& doc) override;
+  bool keepMovedNumbers(const Document& doc) override;
+  void takeBackMovedNumbers(const Document& doc) override;
 
  private:
   MainWindow& main_;

@@ -23,7 +23,9 @@ LightPrintWindowHost::LightPrintWindowHost(QLabel& panel) : panel_(panel), previ
 
 LightPrintWindowHost::~LightPrintWindowHost() { SetPrintWindowHost(previous_); }
 
-void LightPrintWindowHost::keepMovedNumbers(Document& doc) { KeepPrintedDocument(doc); }
+bool LightPrintWindowHost::keepMovedNumbers(const Document& doc) { return KeepPrintedDocument(doc); }
+
+void LightPrintWindowHost::takeBackMovedNumbers(const Document& doc) { TakeBackPrintedDocument(doc); }
 
 void LightPrintWindowHost::showPrintedFile(const QString& path) {
   panel_.setText(path.isEmpty() ? QString() : PrintedFileText(path, LangFlag));

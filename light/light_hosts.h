@@ -45,7 +45,8 @@ class LightPrintWindowHost : public PrintWindowHost {
   void showPrintedFile(const QString& path) override;
   // As a recovery copy, which the editor's next start offers should this edition not end
   // normally; its write-back at the end takes it back.
-  void keepMovedNumbers(Document& doc) override;
+  bool keepMovedNumbers(const Document& doc) override;
+  void takeBackMovedNumbers(const Document& doc) override;
 
  private:
   QLabel& panel_;

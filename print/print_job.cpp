@@ -3,10 +3,12 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <algorithm>
 #include <exception>
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "content/linked_data.h"
 #include "content/numbering.h"
@@ -88,6 +90,30 @@ class StoppableServerWaits {
   PrintServerWaitHook previous_;
 };
 
+// The document's part records as they are now, put back in place (where they are, so that no
+// record moves) when the object goes, on every way out.
+class PartsPutBack {
+ public:
+  explicit PartsPutBack(Document& doc) : parts_(doc.partList()), kept_(parts_.begin(), parts_.end()) {}
+  ~PartsPutBack() { std::copy(kept_.begin(), kept_.end(), parts_.begin()); }
+  PartsPutBack(const PartsPutBack&) = delete;
+  PartsPutBack& operator=(const PartsPutBack&) = delete;
+
+ private:
+  EditablePartList parts_;
+  std::vector<PartsRec> kept_;
+};
+
+// The numbered parts go on from `nextLabel`, and linked parts follow the numbers their sources
+// go on from. Whether the document has numbered parts.
+bool MoveNumbersOn(Document& doc, int32_t nextLabel) {
+  const EditablePartList parts = doc.partList();
+  ContinueNumbering(parts, nextLabel);
+  if (!HasNumberedParts(parts)) return false;
+  UpdateLinkedParts(parts, LinkMode::kPrinting);
+  return true;
+}
+
 void ShowRunMessage(const QString& description, const QString& caption, MessageIcon icon) {
   MessageRequest request;
   request.text = description;
@@ -132,18 +158,16 @@ bool PrintJobRun::printerChecksPass(const PrinterSetup& printer) {
 }
 
 void PrintJobRun::finishDocument(std::optional<int32_t> nextLabel) {
-  if (nextLabel) {
-    Document& doc = data_.document();
-    const EditablePartList parts = doc.partList();
-    ContinueNumbering(parts, *nextLabel);
-    // Linked parts follow the numbers their sources go on from.
-    if (HasNumberedParts(parts)) {
-      UpdateLinkedParts(parts, LinkMode::kPrinting);
-      MarkDocumentChanged(doc);
-      observer_.numbersMoved(doc);
-    }
-  }
+  Document& doc = data_.document();
+  if (nextLabel && MoveNumbersOn(doc, *nextLabel)) MarkDocumentChanged(doc);
   data_.FillPrintDataGrid(0);
+}
+
+bool PrintJobRun::offerMovedNumbers(std::optional<int32_t> nextLabel) {
+  if (!nextLabel) return false;
+  Document& doc = data_.document();
+  const PartsPutBack putBack(doc);
+  return MoveNumbersOn(doc, *nextLabel) && observer_.numbersAboutToMove(doc);
 }
 
 void PrintJobRun::start() {
@@ -155,6 +179,8 @@ void PrintJobRun::start() {
   bool printing = false;
   // The label the document's numbered parts go on from; nothing until a label was begun.
   std::optional<int32_t> nextLabel;
+  // The observer kept the numbers the job would use up, and nothing has settled them yet.
+  bool numbersKept = false;
   OpenedJob job;
   QString error;
 
@@ -225,6 +251,9 @@ void PrintJobRun::start() {
     } else {
       pages.endDoc();
       const QString pageError = pages.error();
+      // The numbers are kept before the printer has the job: a crash once it has must not
+      // leave them to be printed again.
+      numbersKept = pageError.isEmpty() && offerMovedNumbers(nextLabel);
       // A stop pressed while the job waits for its print server gives the job up; one pressed
       // before, between pages, has already ended the pages it hands over.
       const StoppableServerWaits stoppable([this, before = stopped()] { return before || !stopped(); });
@@ -235,6 +264,8 @@ void PrintJobRun::start() {
       }
     }
     // Only labels the printer took use up their numbers.
+    if (numbersKept && !accepted) observer_.numbersNotMoved(doc);
+    numbersKept = false;
     finishDocument(accepted ? nextLabel : std::nullopt);
     unsettled.clear();
     begun = false;
@@ -253,6 +284,7 @@ void PrintJobRun::start() {
   // back.
   failed(error);
   if (job.output) job.output->abandon();
+  if (numbersKept) observer_.numbersNotMoved(doc);
   if (begun) finishDocument(std::nullopt);
   if (printing) {
     observer_.runEnded();

@@ -5,7 +5,8 @@
 // prints turned) from which every page is drawn, one job of pages on the document's printer
 // with a stop taking effect between pages, and the numbering and the per-print data brought up
 // to date once the printer has accepted the job; a job that fails or is dropped leaves them as
-// they were before the run. The run reports to an observer; it needs no
+// they were before the run. The numbers a job uses up are offered for keeping before the job is
+// handed over, never after. The run reports to an observer; it needs no
 // widget, and the document's geometry is never touched.
 
 #include <QString>
@@ -58,10 +59,15 @@ class PrintRunObserver {
   // The printer accepted the job; `destination` is the file that holds it (the PDF printer's),
   // empty for a printer's queue.
   virtual void runPrinted(const QString& /*destination*/) {}
-  // The accepted job moved the document's serial numbers on past its labels (the document is
-  // marked changed): told at once, before anything else of the run's end, so that they can be
-  // kept where a crash cannot lose them.
-  virtual void numbersMoved(Document& /*doc*/) {}
+  // The job is about to be handed over (its file put at its name, its queue's job closed), and
+  // once accepted it moves the document's serial numbers on past its labels. For this call only
+  // the document holds them as they will be, so that they can be kept where a crash cannot lose
+  // them before the printer has a label that uses them. Whether something was kept, which
+  // numbersNotMoved takes back.
+  virtual bool numbersAboutToMove(const Document& /*doc*/) { return false; }
+  // The job whose numbers were kept was not accepted (its hand-over failed or was given up): its
+  // labels used no numbers, and what was kept of them goes.
+  virtual void numbersNotMoved(const Document& /*doc*/) {}
   // The printer takes some printer-model settings at other values than set: what is sent in
   // their place, which was shown as well.
   virtual void settingsAdjusted(const QString& /*description*/) {}
@@ -88,6 +94,9 @@ class PrintJobRun {
   // The end of a run, normal or not: the numbered parts go on from the run's next label (when
   // a label was begun) and the per-print data is filled from the parts again.
   void finishDocument(std::optional<int32_t> nextLabel);
+  // Before the hand-over: the document with its numbers moved on to `nextLabel` told to the
+  // observer, and put back as it was. Whether the observer kept something.
+  bool offerMovedNumbers(std::optional<int32_t> nextLabel);
   // Whether the run is to end after its page: stopped, or its window closed.
   bool stopped() const { return stopAsked_ || observer_.stopRequested(); }
 

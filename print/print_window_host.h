@@ -19,10 +19,13 @@ class PrintWindowHost {
   // Tells the user the file a print run wrote (the PDF printer's); an empty path, given as a run
   // begins, takes back what was told of an earlier run.
   virtual void showPrintedFile(const QString& /*path*/) {}
-  // A run's accepted job moved the document's serial numbers on: the program keeps them where a
-  // crash cannot lose them (a recovery copy, core/recovery_copies.h) until the document is
-  // saved or let go.
-  virtual void keepMovedNumbers(Document& /*doc*/) {}
+  // A run's job that moves the document's serial numbers on is about to be handed over, and the
+  // document holds the numbers as they will be: the program keeps them where a crash cannot lose
+  // them (a recovery copy, core/recovery_copies.h) until the document is saved or let go.
+  // Whether they were kept.
+  virtual bool keepMovedNumbers(const Document& /*doc*/) { return false; }
+  // The job those numbers were kept for was not accepted: what was kept of them is taken back.
+  virtual void takeBackMovedNumbers(const Document& /*doc*/) {}
 };
 
 class NullPrintWindowHost : public PrintWindowHost {

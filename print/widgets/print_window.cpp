@@ -260,7 +260,9 @@ void PrintWindow::runPrinted(const QString& destination) {
   if (!destination.isEmpty()) CurrentPrintWindowHost().showPrintedFile(destination);
 }
 
-void PrintWindow::numbersMoved(Document& doc) { CurrentPrintWindowHost().keepMovedNumbers(doc); }
+bool PrintWindow::numbersAboutToMove(const Document& doc) { return CurrentPrintWindowHost().keepMovedNumbers(doc); }
+
+void PrintWindow::numbersNotMoved(const Document& doc) { CurrentPrintWindowHost().takeBackMovedNumbers(doc); }
 
 void PrintWindow::redrawLayoutForPrint() { CurrentPrintWindowHost().redrawLayoutForPrint(); }
 

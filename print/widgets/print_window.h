@@ -90,7 +90,8 @@ class PrintWindow : public QDialog, public PrintRunObserver {
   void runEnded() override;
   void runFailed(const QString& description) override;
   void runPrinted(const QString& destination) override;
-  void numbersMoved(Document& doc) override;
+  bool numbersAboutToMove(const Document& doc) override;
+  void numbersNotMoved(const Document& doc) override;
   void redrawLayoutForPrint() override;
   bool stopRequested() const override { return closed_; }
   void runUnderWay(PrintJobRun* run) override { run_ = run; }

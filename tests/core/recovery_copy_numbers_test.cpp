@@ -2,7 +2,8 @@
 // no sign, blank or leading zero, within the numbers copies take), so that a copy listed is the
 // very file its number names; the next number never overflows, and a copy written beside a
 // copy of the largest number is kept and offered. A document printed from is kept as a copy at
-// once, one copy a document, until its file holds it again.
+// once, one copy a document, until its file holds it again; a copy kept for a job the printer
+// did not take goes, or gives way to the document as the print before it left it.
 
 #include <gtest/gtest.h>
 
@@ -147,6 +148,71 @@ TEST_F(RecoveryCopyNumbersTest, APrintedDocumentIsKeptAtOnceOneCopyADocumentUnti
   // An end that answered for every document takes them all back.
   RemoveThisRunsRecoveryCopies();
   EXPECT_TRUE(RecoveryCopies().empty());
+}
+
+// A copy kept for a job the printer did not accept goes when no print before it was kept; where
+// one was, the document as it is now (the numbers that print left, and what was edited since)
+// takes its place. A copy of another document is left alone.
+TEST_F(RecoveryCopyNumbersTest, ACopyKeptForAJobNotAcceptedGivesWayToWhatWasKeptBefore) {
+  const PartsRec box = test::MakePart(PartKind::kBox, QStringLiteral("box"));
+  const PartsRec line = test::MakePart(PartKind::kLine, QStringLiteral("line"));
+  const PartsRec circle = test::MakePart(PartKind::kCircle, QStringLiteral("circle"));
+  const struct {
+    const char* name;
+    bool printedBefore;       // a print before was kept, the document holding the box alone
+    bool editedSince;         // a circle added after that print
+    std::size_t copiesAfter;  // of this document, once the copy is taken back
+  } cases[] = {
+      {"0: no print kept before", false, false, 0},
+      {"1: a print kept before", true, false, 1},
+      {"2: a print kept before, and the document edited since", true, true, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Document other;
+    test::PutParts(other, {circle});
+    other.title = QStringLiteral("other");
+    ASSERT_TRUE(KeepPrintedDocument(other));
+    test::PutParts(doc_, {box});
+    if (c.printedBefore) {
+      ASSERT_TRUE(KeepPrintedDocument(doc_));
+    }
+    std::vector<PartsRec> asNow{box};
+    if (c.editedSince) asNow.push_back(circle);
+    // The job's copy holds what its acceptance would make of the document; it is not accepted.
+    std::vector<PartsRec> handedOver = asNow;
+    handedOver.push_back(line);
+    test::PutParts(doc_, handedOver);
+    ASSERT_TRUE(KeepPrintedDocument(doc_));
+    ASSERT_EQ(RecoveryCopies().size(), 2u);
+    test::PutParts(doc_, asNow);
+    TakeBackPrintedDocument(doc_);
+
+    std::vector<RecoveryCopy> copies = RecoveryCopies();
+    ASSERT_EQ(copies.size(), c.copiesAfter + 1);
+    EXPECT_EQ(copies[0].title, QStringLiteral("other"));
+    if (c.copiesAfter == 1) {
+      EXPECT_EQ(copies[1].title, QStringLiteral("label.qlt"));
+      EXPECT_EQ(test::FileBytes(copies[1].copyPath).left(EncodeDocumentRecords(doc_).size()),
+                EncodeDocumentRecords(doc_));
+      // The new copy stands for that earlier print: a second job not accepted gives way to it too.
+      test::PutParts(doc_, handedOver);
+      ASSERT_TRUE(KeepPrintedDocument(doc_));
+      test::PutParts(doc_, asNow);
+      TakeBackPrintedDocument(doc_);
+      copies = RecoveryCopies();
+      ASSERT_EQ(copies.size(), 2u);
+      EXPECT_EQ(test::FileBytes(copies[1].copyPath).left(EncodeDocumentRecords(doc_).size()),
+                EncodeDocumentRecords(doc_));
+    }
+    // Saved: the copy goes, and nothing is left to take back.
+    MarkDocumentUnchanged(doc_);
+    TakeBackPrintedDocument(doc_);
+    copies = RecoveryCopies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies[0].title, QStringLiteral("other"));
+    RemoveThisRunsRecoveryCopies();
+  }
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include <sys/stat.h>
 
 #include "platform/settings_store.h"
+#include "tests/support/dialog_shot_checks.h"
+#include "tests/support/wait_until.h"
 #include "tests/support/xvfb_server.h"
 
 namespace qlt::test {
@@ -125,6 +127,16 @@ inline QImage GrabScreen(const QString& display, const QString& folder, const QS
   grabber.start(QStringLiteral(SCREEN_GRAB), {path});
   if (!grabber.waitForFinished(30000) || grabber.exitCode() != 0) return {};
   return QImage(path);
+}
+
+// Whether the top left quarter of the screen shows ink within the patience of WaitUntil: a
+// window that is mapped has not always painted yet on a loaded machine. The last screen is
+// kept as `folder`/`name`.
+inline bool InkOnScreen(const QString& display, const QString& folder, const QString& name) {
+  return WaitUntil([&] {
+    const QImage screen = GrabScreen(display, folder, name);
+    return !screen.isNull() && HasInk(screen, QRect(QPoint(0, 0), screen.size() / 2));
+  });
 }
 
 }  // namespace qlt::test

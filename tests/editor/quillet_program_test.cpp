@@ -155,13 +155,10 @@ class QuilletProgramTest : public testing::Test {
   bool grab(const QString& name) {
     return !test::GrabScreen(server.display(), QStringLiteral(EDITOR_SCREENSHOTS), name).isNull();
   }
-  // Whether the top left quarter of the screen shows ink within a minute; a window that is
-  // mapped has not always painted yet on a loaded machine. The last screen is kept as `name`.
+  // Whether the top left quarter of the screen shows ink in time; the last screen is kept as
+  // `name`.
   bool InkOnScreen(const QString& name) {
-    return test::WaitUntil([&] {
-      const QImage screen = test::GrabScreen(server.display(), QStringLiteral(EDITOR_SCREENSHOTS), name);
-      return !screen.isNull() && test::HasInk(screen, QRect(QPoint(0, 0), screen.size() / 2));
-    });
+    return test::InkOnScreen(server.display(), QStringLiteral(EDITOR_SCREENSHOTS), name);
   }
   // The rows of the menu bar of the main window placed there, once two screenshots in a row
   // agree (the window has painted); the screen is kept as `name`.

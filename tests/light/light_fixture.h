@@ -66,15 +66,23 @@ inline QString WriteLightDocument(const QString& path) {
   return written ? path : QString();
 }
 
-// The data of the part of per-print data as the file at `path` holds it.
-inline QString StoredLotData(const QString& path) {
+// What `field` of the part named `name` holds in the file at `path`.
+inline QString StoredPartData(const QString& path, const QString& name, QString PartsRec::*field) {
   QFile file(path);
   DocumentContents contents;
   if (!file.open(QIODevice::ReadOnly) || ReadDocumentContents(file, contents) != 0) return QStringLiteral("<unreadable>");
   for (const PartsRec& part : contents.parts) {
-    if (part.sPartsName == kLotPart) return part.sBarVarData;
+    if (part.sPartsName == name) return part.*field;
   }
   return QStringLiteral("<no part>");
+}
+
+// The data of the part of per-print data as the file at `path` holds it.
+inline QString StoredLotData(const QString& path) { return StoredPartData(path, kLotPart, &PartsRec::sBarVarData); }
+
+// The serial the sample's numbered barcode goes on from, as the file at `path` holds it.
+inline QString StoredSerial(const QString& path) {
+  return StoredPartData(path, QStringLiteral("SerialBars"), &PartsRec::sBarData);
 }
 
 class LightTest : public testing::Test {
@@ -105,11 +113,11 @@ class LightTest : public testing::Test {
   }
 
   // The window loaded for the command line and shown, as the program starts it.
-  light::LightWindow& start(const QString& commandLine) {
+  light::LightWindow& start(const QString& commandLine, PrintWindowSeams seams = {}) {
     // The window before is gone first, as the program has one window at a time.
     host.followWindow(nullptr);
     window.reset();
-    window = std::make_unique<light::LightWindow>(documentDialogs, PrintWindowSeams{});
+    window = std::make_unique<light::LightWindow>(documentDialogs, seams);
     window->setNewDocumentPrinter(newDocumentPrinter);
     host.followWindow(window.get());
     window->Load(commandLine);

@@ -23,7 +23,6 @@
 #include "print/widgets/print_data_grid.h"
 #include "print/widgets/print_window.h"
 #include "services/document_opening.h"
-#include "tests/editor/document_read_back.h"
 #include "tests/editor/quillet_program.h"
 #include "tests/light/light_fixture.h"
 #include "tests/support/barcode_decoders.h"
@@ -169,16 +168,6 @@ TEST(LightPrint, TheTypedDataPrintsAsThePrintWindowPrintsItAndIsWrittenBackAtThe
   EXPECT_EQ(test::StoredLotData(pristine), test::kLotData);
 }
 
-// The serial the sample's numbered barcode goes on from, as the file at `path` holds it.
-QString StoredSerial(const QString& path) {
-  const std::optional<test::ReadBack> document = test::ReadDocument(path);
-  if (!document) return QStringLiteral("<unreadable>");
-  for (const PartsRec& part : document->parts) {
-    if (part.sPartsName == u"SerialBars") return part.sBarData;
-  }
-  return QStringLiteral("<no part>");
-}
-
 // Every file and folder the program leaves in the runtime folder: its work folder, its lock,
 // the caption it published for the window search.
 QStringList RuntimeLeftovers(const QString& runtime) {
@@ -219,7 +208,7 @@ TEST(LightPrint, SigtermAfterAPrintKeepsTheNumbersAndTheNextStartGoesOnFromThem)
   test::XKeyboard x(server.display());
   test::ProgramFolders folders;
   const QString fixture = SampleFixture(folders);
-  ASSERT_EQ(StoredSerial(fixture), QStringLiteral("SN-000001"));
+  ASSERT_EQ(test::StoredSerial(fixture), QStringLiteral("SN-000001"));
   const QString pdfs = folders.file(QStringLiteral("pdf"));
 
   {
@@ -233,7 +222,7 @@ TEST(LightPrint, SigtermAfterAPrintKeepsTheNumbersAndTheNextStartGoesOnFromThem)
     light.signal(SIGTERM);
     EXPECT_EQ(light.waitForExit(), 0) << "a normal end, not death by the signal";
   }
-  EXPECT_EQ(StoredSerial(fixture), QStringLiteral("SN-000006")) << "the document holds the moved serial";
+  EXPECT_EQ(test::StoredSerial(fixture), QStringLiteral("SN-000006")) << "the document holds the moved serial";
   EXPECT_EQ(folders.setting(QStringLiteral("Starting")), QStringLiteral("0"));
   EXPECT_EQ(folders.setting(QStringLiteral("Language")), QStringLiteral("0"));
   EXPECT_EQ(RuntimeLeftovers(folders.runtime()), QStringList());
@@ -250,7 +239,7 @@ TEST(LightPrint, SigtermAfterAPrintKeepsTheNumbersAndTheNextStartGoesOnFromThem)
   EXPECT_EQ(read->text, QStringLiteral("SN-000006"));
   light.signal(SIGHUP);
   EXPECT_EQ(light.waitForExit(), 0);
-  EXPECT_EQ(StoredSerial(fixture), QStringLiteral("SN-000007"));
+  EXPECT_EQ(test::StoredSerial(fixture), QStringLiteral("SN-000007"));
   EXPECT_EQ(RuntimeLeftovers(folders.runtime()), QStringList());
 }
 
@@ -270,7 +259,7 @@ std::vector<KeptCopy> KeptCopies(const QString& config) {
   std::vector<KeptCopy> kept;
   for (const QString& name : recovery.entryList({QStringLiteral("*.qlt")}, QDir::Files)) {
     const QString note = recovery.filePath(QFileInfo(name).completeBaseName() + QStringLiteral(".json"));
-    kept.push_back({StoredSerial(recovery.filePath(name)), QJsonDocument::fromJson(test::FileBytes(note)).object()});
+    kept.push_back({test::StoredSerial(recovery.filePath(name)), QJsonDocument::fromJson(test::FileBytes(note)).object()});
   }
   return kept;
 }
@@ -351,9 +340,9 @@ TEST(LightPrint, SigtermKeepsThePrintedNumbersWhereTheDocumentCannotBeWrittenBac
     ASSERT_EQ(::stat(QFile::encodeName(fixture).constData(), &after), 0);
     if (c.nameReplaced) {
       EXPECT_EQ(test::FileBytes(fixture), replaced) << "the file at the name is never written";
-      EXPECT_EQ(StoredSerial(shared + QStringLiteral("/moved.qlt")), QStringLiteral("SN-000001"));
+      EXPECT_EQ(test::StoredSerial(shared + QStringLiteral("/moved.qlt")), QStringLiteral("SN-000001"));
     } else {
-      EXPECT_EQ(StoredSerial(fixture), c.written);
+      EXPECT_EQ(test::StoredSerial(fixture), c.written);
       EXPECT_EQ(after.st_ino, opened.st_ino) << "the same file, written in place";
       EXPECT_EQ(after.st_uid, opened.st_uid);
       EXPECT_EQ(after.st_mode, opened.st_mode);
@@ -398,7 +387,7 @@ TEST(LightPrint, SigkillAfterAPrintLeavesTheMovedNumbersAsARecoveryCopy) {
     })) << "the moved serials were never kept";
     light.kill();
   }
-  EXPECT_EQ(StoredSerial(fixture), QStringLiteral("SN-000001")) << "nothing written back";
+  EXPECT_EQ(test::StoredSerial(fixture), QStringLiteral("SN-000001")) << "nothing written back";
   const std::vector<KeptCopy> kept = KeptCopies(folders.config());
   ASSERT_EQ(kept.size(), 1u);
   EXPECT_EQ(kept[0].serial, QStringLiteral("SN-000004"));

@@ -79,9 +79,9 @@ TEST_F(LightProgramTest, TheCommandLineDocumentNamesTheWindowAndAMissingOneLeave
   {
     QuilletProgram light(server.display(), folders, {fixture}, kLight);
     ASSERT_FALSE(x.waitForWindow(kFixtureWindow).isEmpty()) << "the window never came";
-    const QImage shot = grab(QStringLiteral("light_fixture.png"));
-    ASSERT_FALSE(shot.isNull());
-    EXPECT_TRUE(test::HasInk(shot, QRect(QPoint(0, 0), shot.size() / 2)));
+    // Mapped is not yet painted on a loaded machine: the shot waits for the window's ink.
+    EXPECT_TRUE(test::InkOnScreen(server.display(), QStringLiteral(LIGHT_SCREENSHOTS), QStringLiteral("light_fixture.png")))
+        << "the window never painted";
     endProgram(light, kFixtureWindow);
   }
   {

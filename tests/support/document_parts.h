@@ -64,14 +64,21 @@ inline PartsRec Code128Part(const QString& name, int16_t order, double x, double
   return part;
 }
 
+// A text part of the one fixed line `line` in `points`-point "ＭＳ ゴシック".
+inline PartsRec GothicTextPart(const QString& name, int16_t order, double x, double y, double w, double h,
+                               const QString& line, double points) {
+  PartsRec part = MakePart(PartKind::kText, name, order, x, y, w, h);
+  part.sFontName = QStringLiteral("ＭＳ ゴシック");
+  part.dFontSize_X = points;
+  part.dFontSize_Y = points;
+  SetFixedLines(part, {line});
+  return part;
+}
+
 // A text part named "SRC" at (150, 150), 600 x 200 twips, in 8-point "ＭＳ ゴシック": a serial
 // number of four digits from "0001", one up on each label.
 inline PartsRec SerialNumberText(int16_t order) {
-  PartsRec part = MakePart(PartKind::kText, QStringLiteral("SRC"), order, 150, 150, 600, 200);
-  part.sFontName = QStringLiteral("ＭＳ ゴシック");
-  part.dFontSize_X = 8;
-  part.dFontSize_Y = 8;
-  SetFixedLines(part, {QStringLiteral("0001")});
+  PartsRec part = GothicTextPart(QStringLiteral("SRC"), order, 150, 150, 600, 200, QStringLiteral("0001"), 8);
   SetSerialNumbering(part, 1, 4, QStringLiteral("0"), QStringLiteral("9999"));
   return part;
 }

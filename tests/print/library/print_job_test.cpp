@@ -73,6 +73,17 @@ class PrintJobTest : public test::RenderTest {
     EXPECT_EQ(run_.failures, QStringList{description});
   }
 
+  // A numbered text (SERIAL, part 2, from 00001) added, and the per-print data counted on too
+  // (part 1, from 0001): the grid shows the next label's number after a run.
+  void addSerialParts() {
+    PartsRec serial =
+        test::GothicTextPart(QStringLiteral("SERIAL"), 2, 400, 800, 800, 400, QStringLiteral("00001"), 10);
+    test::SetSerialNumbering(serial, 1, 5, QStringLiteral("0"), QStringLiteral("99999"));
+    AppendPart(doc_, serial);
+    doc_.part(1).sVarLine[0] = QStringLiteral("0001");
+    test::SetSerialNumbering(doc_.part(1), 1, 4, QStringLiteral("0"), QStringLiteral("9999"));
+  }
+
   std::vector<PartsRec> partsNow() const {
     std::vector<PartsRec> parts;
     for (int16_t n = 0; n < CountParts(doc_.partList()); ++n) parts.push_back(doc_.part(n));
@@ -261,17 +272,7 @@ TEST_F(PrintJobTest, RasterPagesDrawnOnOneThreadOrEightAreTheSame) {
 // counter where it was before Start, in the document and in the per-print data; an accepted job
 // moves them on past its last label.
 TEST_F(PrintJobTest, OnlyAnAcceptedJobMovesTheSerialNumbersOn) {
-  PartsRec serial = MakePart(PartKind::kText, QStringLiteral("SERIAL"), 2, 400, 800, 800, 400);
-  serial.sLine[0] = QStringLiteral("00001");
-  serial.iLineCount = 1;
-  serial.sFontName = QStringLiteral("ＭＳ ゴシック");
-  serial.dFontSize_X = 10;
-  serial.dFontSize_Y = 10;
-  test::SetSerialNumbering(serial, 1, 5, QStringLiteral("0"), QStringLiteral("99999"));
-  AppendPart(doc_, serial);
-  // Per-print data counted on too: the grid shows the next label's number after a run.
-  doc_.part(1).sVarLine[0] = QStringLiteral("0001");
-  test::SetSerialNumbering(doc_.part(1), 1, 4, QStringLiteral("0"), QStringLiteral("9999"));
+  addSerialParts();
   const QStringList before = test::PartsData(doc_);
   const PartsRec box = doc_.part(0);
   PartsRec jan = MakePart(PartKind::kBarcode, QStringLiteral("JAN"), 0, 400, 800, 0, 0);
@@ -313,6 +314,63 @@ TEST_F(PrintJobTest, OnlyAnAcceptedJobMovesTheSerialNumbersOn) {
   EXPECT_EQ(run_.printed, QStringList{QString()}) << "a queue's job names no file";
   EXPECT_EQ(doc_.part(2).sLine[0], QStringLiteral("00007"));
   EXPECT_EQ(data_.cellText(3, 1), QStringLiteral("0007"));
+}
+
+// The numbers a job uses up are offered for keeping before the job is handed over, the document
+// holding them for that moment only, and what was kept is taken back when the printer does not
+// accept the job. A job that never reaches its hand-over, or a document without numbers, offers
+// nothing; an offer that kept nothing has nothing to take back.
+TEST_F(PrintJobTest, TheNumbersAJobUsesAreOfferedBeforeItsHandOverAndTakenBackIfRefused) {
+  run_.count = QStringLiteral("3");
+  run();
+  EXPECT_TRUE(run_.offeredNumbers.empty()) << "a document without numbers offers none";
+
+  addSerialParts();
+  const std::vector<PartsRec> start = partsNow();
+  const QStringList before = test::PartsData(doc_);
+  struct Case {
+    const char* what;
+    std::function<void()> inject;
+    bool keeps;     // the observer keeps the numbers offered
+    bool offered;   // the numbers were offered, before the hand-over
+    int takenBack;  // how often what was kept was taken back
+    bool moved;     // the document's numbers moved on
+  };
+  const Case cases[] = {
+      {"0: the job accepted", [] {}, true, true, 0, true},
+      {"1: the finished job not accepted", [this] { jobPrinter_.refusesJob = true; }, true, true, 1, false},
+      {"2: not accepted, and nothing was kept", [this] { jobPrinter_.refusesJob = true; }, false, true, 0, false},
+      {"3: page 2 refused, before the hand-over", [this] { jobPrinter_.failOnPage = 2; }, true, false, 0, false},
+      {"4: stopped before its first page", [this] { run_.onEnter = [this] { run_.stop(); }; }, true, false, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (std::size_t n = 0; n < start.size(); ++n) doc_.part(static_cast<int>(n)) = start[n];
+    jobPrinter_ = test::RecordingJobPrinter();
+    run_ = test::ScriptedRun();
+    run_.count = QStringLiteral("3");  // 2 labels a page: six labels
+    run_.keepsNumbers = c.keeps;
+    data_ = test::FilledPrintData(doc_);
+    c.inject();
+    std::size_t offeredAtFinish = 0;
+    QStringList documentAtFinish;
+    jobPrinter_.atFinish = [&] {
+      offeredAtFinish = run_.offeredNumbers.size();
+      documentAtFinish = test::PartsData(doc_);
+    };
+    RecordingMessageSink sink;
+    run();
+    ASSERT_EQ(run_.offeredNumbers.size(), c.offered ? 1u : 0u);
+    if (c.offered) {
+      EXPECT_EQ(offeredAtFinish, 1u) << "offered before the hand-over";
+      EXPECT_EQ(documentAtFinish, before) << "the document holds its numbers as they were while it is handed over";
+      EXPECT_EQ(run_.offeredNumbers[0][2].section(u'|', 0, 0), QStringLiteral("00007")) << "six labels used";
+      EXPECT_EQ(run_.offeredNumbers[0][1].section(u'|', 1, 1), QStringLiteral("0007"));
+    }
+    EXPECT_EQ(run_.numbersTakenBack, c.takenBack);
+    EXPECT_EQ(test::PartsData(doc_), c.moved ? run_.offeredNumbers.at(0) : before)
+        << "the document ends with the numbers offered, or those it had";
+  }
 }
 
 // An error on a page, from the printer or from the drawing, drops the job with the pages

@@ -54,6 +54,11 @@ class ScriptedRun : public PrintRunObserver {
   QStringList failures;       // the descriptions of the failures reported
   QStringList adjusted;       // the descriptions of the settings reported adjusted
   QStringList printed;        // the destinations of the accepted jobs
+  // The parts' data (PartsData) each time the numbers a job would use up were offered, and how
+  // often what was kept of them was taken back. Nothing is kept unless `keepsNumbers`.
+  std::vector<QStringList> offeredNumbers;
+  int numbersTakenBack = 0;
+  bool keepsNumbers = true;
   std::function<void()> onEnter;    // when the run enters its printing state
   std::function<void(int)> onPage;  // when a page is begun
   PrintJobRun* underWay = nullptr;  // the run while it runs
@@ -81,6 +86,8 @@ class ScriptedRun : public PrintRunObserver {
   void runFailed(const QString& description) override { failures << description; }
   void settingsAdjusted(const QString& description) override { adjusted << description; }
   void runPrinted(const QString& destination) override { printed << destination; }
+  bool numbersAboutToMove(const Document& doc) override;
+  void numbersNotMoved(const Document&) override { ++numbersTakenBack; }
 };
 
 // A printer that keeps the pages of its jobs: it has the four control fonts unless told
@@ -92,6 +99,7 @@ class RecordingJobPrinter : public JobPrinter {
   QSize pagePixels{600, 300};
   int failOnPage = 0;  // the page (from 1) the job refuses; 0 takes every page
   bool refusesJob = false;  // the finished job is not accepted
+  std::function<void()> atFinish;  // as the job is handed over, before it is accepted or not
   int opened = 0;
   std::vector<QImage> pages;
   bool finished = false;
@@ -123,6 +131,7 @@ class RecordingJobPrinter : public JobPrinter {
       return true;
     }
     bool finish() override {
+      if (printer_.atFinish) printer_.atFinish();
       if (printer_.refusesJob) return false;
       printer_.finished = true;
       return true;
@@ -159,6 +168,11 @@ inline QStringList PartsData(const Document& doc) {
                 .join(u'|');
   }
   return data;
+}
+
+inline bool ScriptedRun::numbersAboutToMove(const Document& doc) {
+  offeredNumbers.push_back(PartsData(doc));
+  return keepsNumbers;
 }
 
 // The per-print data of the document as the print window fills it.

@@ -283,12 +283,7 @@ TEST_F(PrintRunPdfTest, AStopDuringPageTwoOfFiveLeavesTwoPagesAndTheNextRunNumbe
 // moment it was made, with every label's numbers in its symbols and its text, Japanese too.
 TEST_F(PrintRunPdfTest, OneThreadAndEightWriteTheSamePdf) {
   QUILLET_REQUIRE_TOOL(test::MissingPrograms({QStringLiteral("pdftotext")}));
-  PartsRec name = test::MakePart(PartKind::kText, QStringLiteral("NAME"), 3, 144, 2300, 2000, 300);
-  name.sLine[0] = QStringLiteral("ラベル0001");
-  name.iLineCount = 1;
-  name.sFontName = QStringLiteral("ＭＳ ゴシック");
-  name.dFontSize_X = 9;
-  name.dFontSize_Y = 9;
+  PartsRec name = test::GothicTextPart(QStringLiteral("NAME"), 3, 144, 2300, 2000, 300, QStringLiteral("ラベル0001"), 9);
   test::SetSerialNumbering(name, 4, 4, QStringLiteral("0"), QStringLiteral("9999"));
   test::AppendPart(doc_, name);
   const PartList listed = doc_.partList();

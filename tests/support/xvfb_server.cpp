@@ -42,6 +42,14 @@ void ShowOnDisplay(QProcessEnvironment& environment, const QString& display) {
   environment.insert(QStringLiteral("DISPLAY"), display);
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
   environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/dev/null/no-session-bus"));
+  // On X, Qt's accessibility bridge starts Qt's D-Bus thread, and a program that ends while that
+  // thread winds down can leave its thread data where the leak check finds nothing pointing to
+  // it (tests/leak_suppressions.txt). Only a stack unwound in full reaches the Qt call that names
+  // that leak: the quick unwinder stops inside Qt, which keeps no frame pointers.
+  const QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
+  const QString fullStacks = QStringLiteral("fast_unwind_on_malloc=0");
+  environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                     sanitizer.isEmpty() ? fullStacks : sanitizer + QLatin1Char(':') + fullStacks);
 }
 
 }  // namespace qlt::test

@@ -30,7 +30,8 @@ class XvfbServer {
 // session bus; finding none named, libdbus forks from Qt's D-Bus thread to start one, and a
 // child forked from a many-threaded (and sanitized) program can wait forever on a lock another
 // thread held, holding up the test that waits for its parent. A bus address that cannot exist
-// fails at once instead.
+// fails at once instead. Its leak check unwinds stacks in full, to tell a leak inside Qt's D-Bus
+// thread from one of ours.
 void ShowOnDisplay(QProcessEnvironment& environment, const QString& display);
 
 }  // namespace qlt::test

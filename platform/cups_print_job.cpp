@@ -242,20 +242,6 @@ bool CupsPrintJob::addPage(const QImage& page) {
   return checked(document_->addPage(page));
 }
 
-QPainter* CupsPrintJob::beginVectorPages() {
-  if (!error_.isEmpty()) return nullptr;
-  choosePageFormat();
-  if (!error_.isEmpty() || format_ == PageFormat::kRaster) return nullptr;
-  QPainter* painter = document_->beginVectorPages();
-  checked(painter != nullptr);
-  return painter;
-}
-
-bool CupsPrintJob::nextVectorPage() {
-  if (!document_ || !error_.isEmpty()) return false;
-  return checked(document_->nextVectorPage());
-}
-
 std::unique_ptr<pdf::PdfPageRecorder> CupsPrintJob::pageRecorder() {
   if (!error_.isEmpty()) return nullptr;
   choosePageFormat();

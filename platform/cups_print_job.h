@@ -55,9 +55,6 @@ class CupsPrintJob : public PrintJobOutput, public PrinterModelSink {
 
   bool addPage(const QImage& page) override;
   // Null for a queue that gets raster: the job then takes page rasters.
-  QPainter* beginVectorPages() override;
-  bool nextVectorPage() override;
-  // Null for a queue that gets raster, as beginVectorPages.
   std::unique_ptr<pdf::PdfPageRecorder> pageRecorder() override;
   bool addRecordedPage(const pdf::PdfPage& page) override;
   void sendAsDrawn() override { sendsAsDrawn_ = true; }

@@ -32,8 +32,6 @@ class PdfPrintJob : public PrintJobOutput {
   QString path() const { return file_.path(); }
 
   bool addPage(const QImage& page) override;
-  QPainter* beginVectorPages() override;
-  bool nextVectorPage() override;
   std::unique_ptr<pdf::PdfPageRecorder> pageRecorder() override;
   bool addRecordedPage(const pdf::PdfPage& page) override;
   bool finish() override;

@@ -11,8 +11,6 @@
 #include "platform/pdf/pdf_page.h"
 #include "platform/pdf/pdf_page_recorder.h"
 
-class QPainter;
-
 namespace qlt {
 
 class PrintJobOutput {
@@ -23,17 +21,10 @@ class PrintJobOutput {
   // could not be taken; errorString() then says why and the job can only be abandoned.
   virtual bool addPage(const QImage& page) = 0;
 
-  // A job that takes its pages as vector drawing instead: a painter on its first page, whose
-  // unit is one dot of the job's resolution; null when the job takes page rasters only. A job
-  // takes either kind of page, never both.
-  virtual QPainter* beginVectorPages() { return nullptr; }
-  // The next vector page on the same painter. False as addPage is.
-  virtual bool nextVectorPage() { return false; }
-
-  // A job that takes vector pages drawn on other threads: a recorder for each thread, whose
-  // pages (drawn as vectors, or a raster drawn over the whole page) the job takes in order with
-  // addRecordedPage; null when the job takes page rasters only. Pages come one way only: from
-  // recorders, from beginVectorPages or as rasters.
+  // A job that takes recorded pages: a recorder for each thread that draws them (the thread
+  // that writes the job included), whose pages (drawn as vectors, or a raster drawn over the
+  // whole page) the job takes in order with addRecordedPage; null when the job takes page
+  // rasters only. Pages come one way only: from recorders or as rasters.
   virtual std::unique_ptr<pdf::PdfPageRecorder> pageRecorder() { return nullptr; }
   // False as addPage is.
   virtual bool addRecordedPage(const pdf::PdfPage& /*page*/) { return false; }

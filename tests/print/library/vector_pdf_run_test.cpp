@@ -246,14 +246,13 @@ class VectorPdfRunTest : public ::testing::Test {
     OpenedJob job = printerFor(document()).openJob(document(), title);
     EXPECT_TRUE(job.output != nullptr);
     if (!job.output) return {};
-    std::optional<PagePrinter> pages;
-    QString pageError;
-    StartPagePrinter(pages, job, VectorDrawable(outer) && VectorDrawable(middle), pageError);
+    std::optional<JobPagePrinter> pages;
+    pages.emplace(job, VectorDrawable(outer) && VectorDrawable(middle));
     for (const LabelSnapshot* snapshot : {&outer, &middle}) {
-      EXPECT_FALSE(Printout(*pages, *snapshot, 1, std::nullopt, u"0", u"0").error);
+      EXPECT_FALSE(Printout(pages->printer(), *snapshot, 1, std::nullopt, u"0", u"0").error);
     }
-    pages->endDoc();
-    EXPECT_TRUE(pageError.isEmpty()) << pageError.toStdString();
+    pages->printer().endDoc();
+    EXPECT_TRUE(pages->error().isEmpty()) << pages->error().toStdString();
     EXPECT_TRUE(job.output->finish()) << job.output->errorString().toStdString();
     pages.reset();
     const QString pdf = QDir(pdfFolder_).filePath(title + QStringLiteral(".pdf"));

@@ -68,16 +68,6 @@ bool PdfDocumentWriter::addRecordedPage(const pdf::PdfPage& page) {
   return write(page);
 }
 
-bool PdfDocumentWriter::addPage(const QImage& page) {
-  if (done_ || !open()) return false;
-  if (!recorder_) recorder_ = makeRecorder();
-  if (!recorder_->drawRaster(page)) {
-    error_ = QStringLiteral("The PDF document could not be started.");
-    return false;
-  }
-  return write(recorder_->finishPage());
-}
-
 bool PdfDocumentWriter::commit() {
   if (done_) return false;
   if (pages_ == 0 || !error_.isEmpty()) {
@@ -87,14 +77,12 @@ bool PdfDocumentWriter::commit() {
   }
   const bool finished = file_->finish();
   if (!finished) error_ = QStringLiteral("The PDF document could not be completed.");
-  recorder_.reset();
   file_.reset();
   done_ = true;
   return finished;
 }
 
 void PdfDocumentWriter::discard() {
-  recorder_.reset();
   file_.reset();
   done_ = true;
 }

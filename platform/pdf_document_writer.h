@@ -1,5 +1,5 @@
 #pragma once
-// A PDF document of page rasters or of pages drawn as vectors, written to a device the caller
+// A PDF document of pages drawn as vectors (a page raster among them drawn over a page), written to a device the caller
 // opened and completes itself (a file that takes its name only complete, a print job's unnamed
 // file). Its pages are exactly of the size asked for, and may be drawn turned by a quarter onto
 // a page of the medium's shape, as a label printed across its medium is. Pages may be drawn on
@@ -34,9 +34,6 @@ class PdfDocumentWriter {
   PdfDocumentWriter(const PdfDocumentWriter&) = delete;
   PdfDocumentWriter& operator=(const PdfDocumentWriter&) = delete;
 
-  // Draws the raster over the whole of a new page, without smoothing or lossy compression so
-  // that bars keep their dots.
-  bool addPage(const QImage& page);
   // Pages drawn by the caller: a recorder for each thread that draws them, whose painter's unit
   // is one dot at the document's resolution, and whose pages are added in order with
   // addRecordedPage. Text drawn on it stays text and every image is stored once for the
@@ -65,7 +62,6 @@ class PdfDocumentWriter {
   QTransform pageMatrix_;
   pdf::PdfResources resources_;
   std::unique_ptr<pdf::PdfFileWriter> file_;
-  std::unique_ptr<pdf::PdfPageRecorder> recorder_;  // the rasters'
   int pages_ = 0;
   bool done_ = false;
   QString error_;

@@ -21,8 +21,6 @@ PdfPrintJob::PdfPrintJob(const QString& folder, const QString& title, QSizeF pag
       file_(folder, PdfJobFileStem(title), QStringLiteral(".pdf")),
       document_(file_.device(), pagePoints, dpi) {}
 
-bool PdfPrintJob::addPage(const QImage& page) { return isOpen() && document_.addPage(page) && file_.writesSucceeded(); }
-
 std::unique_ptr<pdf::PdfPageRecorder> PdfPrintJob::pageRecorder() {
   return isOpen() ? document_.makeRecorder() : nullptr;
 }

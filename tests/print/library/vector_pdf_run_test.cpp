@@ -42,6 +42,7 @@
 #include "tests/support/document_parts.h"
 #include "tests/support/pdf_pages.h"
 #include "tests/support/private_folders.h"
+#include "tests/support/recorded_raster_page.h"
 #include "tests/support/recording_message_sink.h"
 #include "tests/support/required_tools.h"
 #include "tests/support/pdf_checks.h"
@@ -76,7 +77,7 @@ class RasterPagesOnly : public JobPrinter {
         : inner_(std::move(inner)), pages_(pages) {}
     bool addPage(const QImage& page) override {
       pages_.push_back(page);
-      return inner_->addPage(page);
+      return test::AddRasterPage(*inner_, page);
     }
     bool finish() override { return inner_->finish(); }
     void abandon() override { inner_->abandon(); }

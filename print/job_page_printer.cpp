@@ -5,8 +5,9 @@
 namespace qlt {
 
 JobPagePrinter::JobPagePrinter(const OpenedJob& job, bool vectorDrawable)
-    : output_(job.output.get()), recorder_(output_->pageRecorder()) {
-  QPainter* vector = vectorDrawable && recorder_ ? recorder_->painter() : nullptr;
+    : output_(job.output.get()), asked_(vectorDrawable) {
+  if (vectorDrawable) recorder_ = output_->pageRecorder();
+  QPainter* vector = recorder_ ? recorder_->painter() : nullptr;
   if (vector != nullptr) {
     printer_.emplace(
         *vector, job.pixels, job.dpi, job.dpi, [this] { handOver(recorder_->finishPage()); }, job.modelSink);
@@ -25,6 +26,12 @@ void JobPagePrinter::handOver(const pdf::PdfPage& page) {
 
 void JobPagePrinter::handOver(const QImage& raster) {
   if (!error_.isEmpty()) return;
+  if (!asked_) {
+    // A job of raster pages is asked how it takes them once its first page is drawn: a printer
+    // chooses its format then, with the printer-model settings that page's labels sent.
+    asked_ = true;
+    recorder_ = output_->pageRecorder();
+  }
   if (!recorder_) {
     if (!output_->addPage(raster)) error_ = output_->errorString();
     return;

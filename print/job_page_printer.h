@@ -34,6 +34,8 @@ class JobPagePrinter {
   void handOver(const QImage& raster);
 
   PrintJobOutput* output_;
+  // Whether the job was asked for its recorder.
+  bool asked_;
   // The job's pages as it takes them recorded; null for a job of page rasters.
   std::unique_ptr<pdf::PdfPageRecorder> recorder_;
   std::optional<PagePrinter> printer_;

@@ -2,7 +2,8 @@
 // each page reaches the job as the client ends it, at NewPage or EndDoc, recorded as vectors
 // when the job takes recorded pages and the labels allow, as a recorded raster when they do not,
 // and as a page raster on a job that takes no recorded pages; the first page the job refuses
-// leaves its reason, and no page after it is offered.
+// leaves its reason, and no page after it is offered. The job is asked once how it takes its
+// pages: at the start for labels drawn as vectors, at the first page for labels on rasters.
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,7 @@ class KeepingOutput : public PrintJobOutput {
   KeepingOutput(bool recorded, int refused) : recorded_(recorded), refused_(refused) {}
 
   std::unique_ptr<pdf::PdfPageRecorder> pageRecorder() override {
+    ++asked;
     if (!recorded_) return nullptr;
     return std::make_unique<pdf::PdfPageRecorder>(resources_, QSizeF(kPixels), kDpi, QTransform());
   }
@@ -47,6 +49,7 @@ class KeepingOutput : public PrintJobOutput {
 
   std::vector<Came> pages;
   int offered = 0;
+  int asked = 0;  // for a recorder
 
  private:
   bool take(Came came) {
@@ -86,6 +89,9 @@ TEST(JobPagePrinterTest, EachPageReachesTheJobAsTheClientEndsItInTheJobsOwnWay) 
     job.pixels = kPixels;
     job.dpi = kDpi;
     JobPagePrinter pages(job, row.vectorDrawable);
+    // Labels drawn on rasters ask at their first page, whose printer-model settings may choose
+    // how the printer takes the pages.
+    EXPECT_EQ(output.asked, row.vectorDrawable ? 1 : 0) << "row " << row.number << ": asked at the start";
     EXPECT_EQ(pages.printer().surface().isVector(), row.recorded && row.vectorDrawable) << "row " << row.number;
     for (int ended = 1; ended <= 3; ++ended) {
       if (ended < 3) {
@@ -98,6 +104,7 @@ TEST(JobPagePrinterTest, EachPageReachesTheJobAsTheClientEndsItInTheJobsOwnWay) 
                                           << ": offered as it ended, none after a refused one";
     }
     EXPECT_EQ(output.offered, row.offered) << "row " << row.number;
+    EXPECT_EQ(output.asked, 1) << "row " << row.number << ": asked once";
     EXPECT_EQ(output.pages, std::vector<Came>(row.taken, row.came)) << "row " << row.number;
     EXPECT_EQ(pages.error(), row.refused == 0 ? QString() : QStringLiteral("The queue stopped."))
         << "row " << row.number;

@@ -234,26 +234,13 @@ bool CupsPrintJob::addPage(const QImage& page) {
   if (!error_.isEmpty()) return false;
   choosePageFormat();
   if (!error_.isEmpty()) return false;
-  if (format_ == PageFormat::kRaster) {
-    if (raster_->addPage(page) && !dataFailed()) return true;
-    if (!dataFailed()) error_ = raster_->errorString();
+  if (format_ != PageFormat::kRaster) {
+    error_ = QStringLiteral("The printer \"%1\" takes recorded pages, not rasters.").arg(queue_);
     return false;
   }
-  return checked(document_->addPage(page));
-}
-
-QPainter* CupsPrintJob::beginVectorPages() {
-  if (!error_.isEmpty()) return nullptr;
-  choosePageFormat();
-  if (!error_.isEmpty() || format_ == PageFormat::kRaster) return nullptr;
-  QPainter* painter = document_->beginVectorPages();
-  checked(painter != nullptr);
-  return painter;
-}
-
-bool CupsPrintJob::nextVectorPage() {
-  if (!document_ || !error_.isEmpty()) return false;
-  return checked(document_->nextVectorPage());
+  if (raster_->addPage(page) && !dataFailed()) return true;
+  if (!dataFailed()) error_ = raster_->errorString();
+  return false;
 }
 
 std::unique_ptr<pdf::PdfPageRecorder> CupsPrintJob::pageRecorder() {

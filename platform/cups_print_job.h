@@ -53,13 +53,12 @@ class CupsPrintJob : public PrintJobOutput, public PrinterModelSink {
                bool acrossMedium = false);
   ~CupsPrintJob() override;
 
-  bool addPage(const QImage& page) override;
-  // Null for a queue that gets raster: the job then takes page rasters.
-  QPainter* beginVectorPages() override;
-  bool nextVectorPage() override;
-  // Null for a queue that gets raster, as beginVectorPages.
+  // Null for a queue that gets raster: the job then takes page rasters, which its driver reads
+  // as they are.
   std::unique_ptr<pdf::PdfPageRecorder> pageRecorder() override;
   bool addRecordedPage(const pdf::PdfPage& page) override;
+  // The pages of a queue that gets raster.
+  bool addPage(const QImage& page) override;
   void sendAsDrawn() override { sendsAsDrawn_ = true; }
   bool finish() override;
   void abandon() override;

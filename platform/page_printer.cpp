@@ -16,9 +16,9 @@ float TwipsPerDot(int dpi) { return kTwipsPerInch / static_cast<float>(std::max(
 PagePrinter::PagePrinter(QSize pixels, int dpiX, int dpiY, PageOutput output, PrinterModelSink* sink)
     : surface_(pixels, TwipsPerDot(dpiX), TwipsPerDot(dpiY)), output_(std::move(output)), sink_(sink) {}
 
-PagePrinter::PagePrinter(QPainter& vector, QSize pixels, int dpiX, int dpiY, std::function<void()> nextPage,
+PagePrinter::PagePrinter(QPainter& vector, QSize pixels, int dpiX, int dpiY, std::function<void()> pageEnded,
                          PrinterModelSink* sink)
-    : surface_(vector, pixels, TwipsPerDot(dpiX), TwipsPerDot(dpiY)), nextVectorPage_(std::move(nextPage)), sink_(sink) {}
+    : surface_(vector, pixels, TwipsPerDot(dpiX), TwipsPerDot(dpiY)), vectorPageEnded_(std::move(pageEnded)), sink_(sink) {}
 
 PagePrinter::PagePrinter(Apart, QSize pixels, int dpiX, int dpiY, PrinterModelSink* sink)
     : surface_(pixels, TwipsPerDot(dpiX), TwipsPerDot(dpiY)), sink_(sink), apart_(true) {}
@@ -38,17 +38,19 @@ void PagePrinter::beginPage(int page) {
 QImage PagePrinter::takeRaster(QImage blank) { return surface_.exchangeImage(std::move(blank)); }
 
 void PagePrinter::newPage() {
-  if (surface_.isVector()) {
-    if (nextVectorPage_) nextVectorPage_();
-  } else if (output_) {
-    output_(surface_.image());
-  }
+  pageEnded();
   surface_.clear();
   ++pageNumber_;
 }
 
-void PagePrinter::endDoc() {
-  if (!surface_.isVector() && output_) output_(surface_.image());
+void PagePrinter::endDoc() { pageEnded(); }
+
+void PagePrinter::pageEnded() {
+  if (surface_.isVector()) {
+    if (vectorPageEnded_) vectorPageEnded_();
+  } else if (output_) {
+    output_(surface_.image());
+  }
 }
 
 void PagePrinter::writeControlText(QStringView controlFont, const QString& text) {

@@ -23,9 +23,10 @@ class PagePrinter {
   // Pages of `pixels` at dpiX x dpiY dots per inch. Without a sink the control texts are
   // dropped.
   PagePrinter(QSize pixels, int dpiX, int dpiY, PageOutput output, PrinterModelSink* sink = nullptr);
-  // Pages drawn straight onto `vector`, a painter on the job's first vector page whose unit is
-  // one dot; `nextPage` starts the job's next page on the same painter.
-  PagePrinter(QPainter& vector, QSize pixels, int dpiX, int dpiY, std::function<void()> nextPage,
+  // Pages drawn straight onto `vector`, a painter on a vector page whose unit is one dot;
+  // `pageEnded` takes each finished page from the painter's device, in order, which then goes
+  // on on a blank page.
+  PagePrinter(QPainter& vector, QSize pixels, int dpiX, int dpiY, std::function<void()> pageEnded,
               PrinterModelSink* sink = nullptr);
 
   // A printer of pages drawn apart from each other: a raster of `pixels`, or pages of `vector`
@@ -61,9 +62,12 @@ class PagePrinter {
   void writeControlText(QStringView controlFont, const QString& text);
 
  private:
+  // The page drawn so far goes to the output.
+  void pageEnded();
+
   DrawingSurface surface_;
   PageOutput output_;
-  std::function<void()> nextVectorPage_;
+  std::function<void()> vectorPageEnded_;
   PrinterModelSink* sink_;
   bool apart_ = false;
   int pageNumber_ = 1;

@@ -1,7 +1,6 @@
 #include "platform/pdf_document_writer.h"
 
 #include <QIODevice>
-#include <QPainter>
 
 #include "platform/pdf/pdf_file_writer.h"
 
@@ -65,52 +64,12 @@ std::unique_ptr<pdf::PdfPageRecorder> PdfDocumentWriter::makeRecorder() {
 }
 
 bool PdfDocumentWriter::addRecordedPage(const pdf::PdfPage& page) {
-  if (done_ || vectorPageOpen_) return false;
+  if (done_) return false;
   return write(page);
-}
-
-bool PdfDocumentWriter::addPage(const QImage& page) {
-  if (done_ || vectorPageOpen_ || !open()) return false;
-  if (!recorder_) recorder_ = makeRecorder();
-  if (!recorder_->drawRaster(page)) {
-    error_ = QStringLiteral("The PDF document could not be started.");
-    return false;
-  }
-  return write(recorder_->finishPage());
-}
-
-QPainter* PdfDocumentWriter::beginVectorPages() {
-  if (pages_ != 0 || recorder_ || !open()) return nullptr;
-  recorder_ = makeRecorder();
-  QPainter* painter = recorder_->painter();
-  if (painter == nullptr) {
-    error_ = QStringLiteral("The PDF document could not be started.");
-    return nullptr;
-  }
-  painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter->setRenderHint(QPainter::LosslessImageRendering, true);
-  vectorPageOpen_ = true;
-  return painter;
-}
-
-bool PdfDocumentWriter::takeVectorPage() {
-  vectorPageOpen_ = false;
-  const bool written = write(recorder_->finishPage());
-  vectorPageOpen_ = written;
-  return written;
-}
-
-bool PdfDocumentWriter::nextVectorPage() {
-  if (!vectorPageOpen_ || done_) return false;
-  return takeVectorPage();
 }
 
 bool PdfDocumentWriter::commit() {
   if (done_) return false;
-  if (vectorPageOpen_ && !takeVectorPage()) {
-    discard();
-    return false;
-  }
   if (pages_ == 0 || !error_.isEmpty()) {
     if (error_.isEmpty()) error_ = QStringLiteral("The document has no pages.");
     discard();
@@ -118,16 +77,13 @@ bool PdfDocumentWriter::commit() {
   }
   const bool finished = file_->finish();
   if (!finished) error_ = QStringLiteral("The PDF document could not be completed.");
-  recorder_.reset();
   file_.reset();
   done_ = true;
   return finished;
 }
 
 void PdfDocumentWriter::discard() {
-  recorder_.reset();
   file_.reset();
-  vectorPageOpen_ = false;
   done_ = true;
 }
 

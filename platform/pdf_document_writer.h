@@ -1,5 +1,5 @@
 #pragma once
-// A PDF document of page rasters or of pages drawn as vectors, written to a device the caller
+// A PDF document of pages drawn as vectors (a page raster among them drawn over a page), written to a device the caller
 // opened and completes itself (a file that takes its name only complete, a print job's unnamed
 // file). Its pages are exactly of the size asked for, and may be drawn turned by a quarter onto
 // a page of the medium's shape, as a label printed across its medium is. Pages may be drawn on
@@ -15,7 +15,6 @@
 #include "platform/pdf/pdf_resources.h"
 
 class QIODevice;
-class QPainter;
 
 namespace qlt {
 
@@ -35,18 +34,10 @@ class PdfDocumentWriter {
   PdfDocumentWriter(const PdfDocumentWriter&) = delete;
   PdfDocumentWriter& operator=(const PdfDocumentWriter&) = delete;
 
-  // Draws the raster over the whole of a new page, without smoothing or lossy compression so
-  // that bars keep their dots.
-  bool addPage(const QImage& page);
-  // Pages drawn by the caller: the painter on the first page, its unit one dot at the
-  // document's resolution; null on failure. Text drawn on it stays text and every image is
-  // stored once however often it is drawn.
-  QPainter* beginVectorPages();
-  bool nextVectorPage();
-
-  // Pages drawn elsewhere: a recorder for each thread that draws them (its painter as
-  // beginVectorPages' painter is), whose pages are added in order with addRecordedPage. A
-  // document takes pages one way only: from recorders, from beginVectorPages or as rasters.
+  // Pages drawn by the caller: a recorder for each thread that draws them, whose painter's unit
+  // is one dot at the document's resolution, and whose pages are added in order with
+  // addRecordedPage. Text drawn on it stays text and every image is stored once for the
+  // document however often it is drawn.
   std::unique_ptr<pdf::PdfPageRecorder> makeRecorder();
   bool addRecordedPage(const pdf::PdfPage& page);
 
@@ -63,8 +54,6 @@ class PdfDocumentWriter {
   // The file, opened at the first page; false on failure.
   bool open();
   bool write(const pdf::PdfPage& page);
-  // The page being drawn through beginVectorPages goes to the file.
-  bool takeVectorPage();
 
   QIODevice* device_ = nullptr;
   QSizeF points_;  // the page as the medium has it
@@ -73,8 +62,6 @@ class PdfDocumentWriter {
   QTransform pageMatrix_;
   pdf::PdfResources resources_;
   std::unique_ptr<pdf::PdfFileWriter> file_;
-  std::unique_ptr<pdf::PdfPageRecorder> recorder_;  // beginVectorPages' and the rasters'
-  bool vectorPageOpen_ = false;
   int pages_ = 0;
   bool done_ = false;
   QString error_;

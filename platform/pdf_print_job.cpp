@@ -21,12 +21,6 @@ PdfPrintJob::PdfPrintJob(const QString& folder, const QString& title, QSizeF pag
       file_(folder, PdfJobFileStem(title), QStringLiteral(".pdf")),
       document_(file_.device(), pagePoints, dpi) {}
 
-bool PdfPrintJob::addPage(const QImage& page) { return isOpen() && document_.addPage(page) && file_.writesSucceeded(); }
-
-QPainter* PdfPrintJob::beginVectorPages() { return isOpen() ? document_.beginVectorPages() : nullptr; }
-
-bool PdfPrintJob::nextVectorPage() { return document_.nextVectorPage() && file_.writesSucceeded(); }
-
 std::unique_ptr<pdf::PdfPageRecorder> PdfPrintJob::pageRecorder() {
   return isOpen() ? document_.makeRecorder() : nullptr;
 }

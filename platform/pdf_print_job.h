@@ -31,9 +31,6 @@ class PdfPrintJob : public PrintJobOutput {
   // The job's file once it has ended; before, the first name it will try.
   QString path() const { return file_.path(); }
 
-  bool addPage(const QImage& page) override;
-  QPainter* beginVectorPages() override;
-  bool nextVectorPage() override;
   std::unique_ptr<pdf::PdfPageRecorder> pageRecorder() override;
   bool addRecordedPage(const pdf::PdfPage& page) override;
   bool finish() override;

@@ -1,8 +1,9 @@
 #pragma once
-// Where the pages of one print job go: each finished page raster is added in order, and the
-// job is either finished (the pages form one document on the printer) or abandoned (the
-// printer receives nothing). A job that is neither finished nor abandoned when it is destroyed
-// is abandoned.
+// Where the pages of one print job go: each finished page is added in order, and the job is
+// either finished (the pages form one document on the printer) or abandoned (the printer
+// receives nothing). A job that is neither finished nor abandoned when it is destroyed is
+// abandoned. A job takes its pages one way: recorded (drawn as vectors, or a raster drawn over
+// the whole page), or, where its printer reads nothing but rasters, as page rasters.
 
 #include <QImage>
 #include <QString>
@@ -11,32 +12,22 @@
 #include "platform/pdf/pdf_page.h"
 #include "platform/pdf/pdf_page_recorder.h"
 
-class QPainter;
-
 namespace qlt {
 
 class PrintJobOutput {
  public:
   virtual ~PrintJobOutput() = default;
 
-  // Adds a page raster at the job's resolution, drawn over the whole page. False when the page
-  // could not be taken; errorString() then says why and the job can only be abandoned.
-  virtual bool addPage(const QImage& page) = 0;
-
-  // A job that takes its pages as vector drawing instead: a painter on its first page, whose
-  // unit is one dot of the job's resolution; null when the job takes page rasters only. A job
-  // takes either kind of page, never both.
-  virtual QPainter* beginVectorPages() { return nullptr; }
-  // The next vector page on the same painter. False as addPage is.
-  virtual bool nextVectorPage() { return false; }
-
-  // A job that takes vector pages drawn on other threads: a recorder for each thread, whose
-  // pages (drawn as vectors, or a raster drawn over the whole page) the job takes in order with
-  // addRecordedPage; null when the job takes page rasters only. Pages come one way only: from
-  // recorders, from beginVectorPages or as rasters.
+  // A job that takes recorded pages: a recorder for each thread that draws them (the thread
+  // that writes the job included), whose pages the job takes in order with addRecordedPage;
+  // null when the job takes page rasters. False when the page could not be taken;
+  // errorString() then says why and the job can only be abandoned.
   virtual std::unique_ptr<pdf::PdfPageRecorder> pageRecorder() { return nullptr; }
-  // False as addPage is.
   virtual bool addRecordedPage(const pdf::PdfPage& /*page*/) { return false; }
+
+  // A job that takes page rasters (it has no recorder): adds one at the job's resolution, drawn
+  // over the whole page. False as addRecordedPage is.
+  virtual bool addPage(const QImage& /*page*/) { return false; }
 
   // Called before the first page of a job that ends in the call that opens it: its pages may go
   // to the printer as they are added instead of when the job is finished, so that the printer

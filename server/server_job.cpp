@@ -20,8 +20,8 @@ ServerJob::~ServerJob() {
   if (!isOpen()) return;
   TellStandardError(QStringLiteral("QltServer: a print job was still open when the process ended (PrintEnd was not "
                                    "called); it was dropped and nothing of it was printed.\n"));
+  pages_.reset();
   job_.output->abandon();
-  pagePrinter_.reset();
 }
 
 std::optional<QString> ServerJob::open(Document& doc, JobPrinter& printer, const PrinterSetup& setup,
@@ -33,34 +33,35 @@ std::optional<QString> ServerJob::open(Document& doc, JobPrinter& printer, const
     job_ = OpenedJob{};
     return why.isEmpty() ? QStringLiteral("The print job could not be opened.") : why;
   }
-  pageError_.clear();
   doc_ = &doc;
   numbering_ = MarkNumbering(doc.partList());
-  StartPagePrinter(pagePrinter_, job_, vectorDrawable, pageError_);
+  pages_.emplace(job_, vectorDrawable);
   return std::nullopt;
 }
 
 bool ServerJob::newPage() {
-  if (!pagePrinter_) return true;
-  pagePrinter_->newPage();
-  return pageError_.isEmpty();
+  if (!pages_) return true;
+  pages_->printer().newPage();
+  return pages_->error().isEmpty();
 }
 
 std::optional<QString> ServerJob::end() {
-  if (!pagePrinter_) return std::nullopt;
-  pagePrinter_->endDoc();
+  if (!pages_) return std::nullopt;
+  pages_->printer().endDoc();
+  const QString pageError = pages_->error();
   // A page the printer could not take spoils the job: nothing of it is sent.
-  if (pageError_.isEmpty() && job_.output->finish()) {
+  if (pageError.isEmpty() && job_.output->finish()) {
     close();
     return std::nullopt;
   }
-  QString why = pageError_.isEmpty() ? job_.output->errorString() : pageError_;
+  QString why = pageError.isEmpty() ? job_.output->errorString() : pageError;
   drop();
   return why.isEmpty() ? QStringLiteral("The printer did not take the print job.") : why;
 }
 
 void ServerJob::drop() {
-  if (!pagePrinter_) return;
+  if (!pages_) return;
+  pages_.reset();
   job_.output->abandon();
   const EditablePartList parts = doc_->partList();
   RestoreNumbering(parts, numbering_);
@@ -69,7 +70,7 @@ void ServerJob::drop() {
 }
 
 void ServerJob::close() {
-  pagePrinter_.reset();
+  pages_.reset();
   doc_ = nullptr;
   job_ = OpenedJob{};
   numbering_.clear();

@@ -1,8 +1,9 @@
 #pragma once
 // The print job the server keeps open between its clients' calls: from the first output of Start
 // or Start2 to PrintEnd, the end of a Start, or the release of the server's last object (a run
-// that one Start opens and ends is printed on its own: whole_run.h). The pages are drawn by the
-// print engine's page printer; the printer they go to is the document's printer of the print
+// that one Start opens and ends is printed on its own: whole_run.h). The pages are drawn on the
+// client's thread by the print engine's printer of such jobs (print/job_page_printer.h), each
+// handed to the job as it ends; the printer they go to is the document's printer of the print
 // system, or a fake that tests install.
 //
 // A job is printed whole or not at all, however long: a page the printer refuses, a label that
@@ -17,6 +18,7 @@
 #include "content/numbering.h"
 #include "platform/driver_setting_options.h"
 #include "platform/page_printer.h"
+#include "print/job_page_printer.h"
 #include "print/job_printer.h"
 
 namespace qlt {
@@ -33,7 +35,7 @@ class ServerJob {
   ServerJob(const ServerJob&) = delete;
   ServerJob& operator=(const ServerJob&) = delete;
 
-  bool isOpen() const { return pagePrinter_.has_value(); }
+  bool isOpen() const { return pages_.has_value(); }
   // Opens a job of `doc` titled `title` on `printer`, set up as `setup`, when none is open, and
   // marks where the document's numbered parts stand; `doc` outlives the job. A job that takes vector pages gets
   // them when `vectorDrawable` (VectorDrawable of the labels that open it): the kind of pages
@@ -41,9 +43,9 @@ class ServerJob {
   std::optional<QString> open(Document& doc, JobPrinter& printer, const PrinterSetup& setup, const QString& title,
                               bool vectorDrawable);
   // The page printer of the open job; null when none is open.
-  PagePrinter* pagePrinter() { return pagePrinter_ ? &*pagePrinter_ : nullptr; }
+  PagePrinter* pagePrinter() { return pages_ ? &pages_->printer() : nullptr; }
   // Why the printer refused a page of the open job; empty while it takes them.
-  const QString& pageError() const { return pageError_; }
+  QString pageError() const { return pages_ ? pages_->error() : QString(); }
   // The printer-model settings the printer of the open job takes at other values than set.
   const QList<AdjustedSetting>& adjustedSettings() const { return job_.adjustedSettings; }
   // The open job's resolution and where it was learnt.
@@ -65,8 +67,7 @@ class ServerJob {
 
   OpenedJob job_;
   Document* doc_ = nullptr;
-  std::optional<PagePrinter> pagePrinter_;
-  QString pageError_;
+  std::optional<JobPagePrinter> pages_;
   NumberingMarks numbering_;
 };
 

@@ -9,13 +9,14 @@
 #include <string>
 
 #include "platform/pdf_print_job.h"
+#include "tests/support/recorded_raster_page.h"
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   qlt::PdfPrintJob job(app.arguments().value(1), app.arguments().value(2), QPageSize(QPageSize::A6).size(QPageSize::Point), 72, 1);
   QImage page(QPageSize(QPageSize::A6).sizePixels(72), QImage::Format_RGB32);
   page.fill(Qt::white);
-  const bool open = job.isOpen() && job.addPage(page);
+  const bool open = job.isOpen() && qlt::test::AddRasterPage(job, page);
   std::cout << (open ? std::string("open") : job.errorString().toStdString()) << std::endl;
   std::string line;
   std::getline(std::cin, line);

@@ -20,6 +20,7 @@
 #include "tests/support/pdf_checks.h"
 #include "tests/support/pdf_pages.h"
 #include "tests/support/raster_ink.h"
+#include "tests/support/recorded_raster_page.h"
 #include "tests/support/required_tools.h"
 #include "tests/support/unwritable_folder.h"
 
@@ -68,7 +69,7 @@ TEST_F(PdfPrintJobTest, ThreePagesGiveOnePdfOfThreePagesWithTheInkWhereEachPageH
   PdfPrintJob job(folder_.path(), QStringLiteral("Labels"), kPage, kDpi, kEnglish);
   ASSERT_TRUE(job.isOpen()) << job.errorString().toStdString();
   const QString path = inFolder(QStringLiteral("Labels.pdf"));
-  for (const auto& square : squares) ASSERT_TRUE(job.addPage(PageWithSquare(square[0], square[1])));
+  for (const auto& square : squares) ASSERT_TRUE(test::AddRasterPage(job, PageWithSquare(square[0], square[1])));
   const QStringList writing = FilesIn(folder_.path());
   ASSERT_EQ(writing.size(), 1);
   EXPECT_TRUE(writing.front().startsWith(u'.')) << "until the job ends its pages lie in a hidden file only";
@@ -102,15 +103,15 @@ TEST_F(PdfPrintJobTest, AbandonedJobsLeaveNothingAndOlderFilesKeepTheirContent) 
   older.close();
   {
     PdfPrintJob job(folder_.path(), QStringLiteral("Run"), kPage, kDpi, kEnglish);
-    ASSERT_TRUE(job.addPage(PageWithSquare(0.1, 0.1)));
-    ASSERT_TRUE(job.addPage(PageWithSquare(0.1, 0.1)));
+    ASSERT_TRUE(test::AddRasterPage(job, PageWithSquare(0.1, 0.1)));
+    ASSERT_TRUE(test::AddRasterPage(job, PageWithSquare(0.1, 0.1)));
     EXPECT_EQ(FilesIn(folder_.path()).size(), 2) << "the older file and the hidden pages so far";
     job.abandon();
   }
   {
     // Destroyed while running: also abandoned.
     PdfPrintJob job(folder_.path(), QStringLiteral("Run"), kPage, kDpi, kEnglish);
-    ASSERT_TRUE(job.addPage(PageWithSquare(0.1, 0.1)));
+    ASSERT_TRUE(test::AddRasterPage(job, PageWithSquare(0.1, 0.1)));
   }
   {
     // A job that never got a page gives no file either.
@@ -133,7 +134,7 @@ TEST_F(PdfPrintJobTest, JobsOpenAtTheSameTimeEachGetANameOfTheirOwnWhenTheyEnd) 
   someoneElses.close();
   // Finished in the opposite order, job n with n + 1 pages: names in the order they end.
   for (int n = 2; n >= 0; --n) {
-    for (int page = 0; page <= n; ++page) ASSERT_TRUE(jobs[n]->addPage(PageWithSquare(0.1, 0.1)));
+    for (int page = 0; page <= n; ++page) ASSERT_TRUE(test::AddRasterPage(*jobs[n], PageWithSquare(0.1, 0.1)));
     ASSERT_TRUE(jobs[n]->finish()) << jobs[n]->errorString().toStdString();
   }
   EXPECT_EQ(jobs[2]->path(), inFolder(QStringLiteral("a_b_c.pdf")));
@@ -178,7 +179,7 @@ TEST_F(PdfPrintJobTest, AMissingFolderIsMadeWithTheFoldersAboveIt) {
   const QString folder = inFolder(QStringLiteral("Documents/Labels/2024"));
   PdfPrintJob job(folder, QStringLiteral("Sheet"), kPage, kDpi, kEnglish);
   ASSERT_TRUE(job.isOpen()) << job.errorString().toStdString();
-  ASSERT_TRUE(job.addPage(PageWithSquare(0.1, 0.1)));
+  ASSERT_TRUE(test::AddRasterPage(job, PageWithSquare(0.1, 0.1)));
   ASSERT_TRUE(job.finish()) << job.errorString().toStdString();
   EXPECT_EQ(test::PdfPages(QDir(folder).filePath(QStringLiteral("Sheet.pdf"))), 1);
 }
@@ -205,7 +206,7 @@ TEST_F(PdfPrintJobTest, AFolderThatCannotTakeTheFileIsToldWithThePathAndTheCause
   for (const auto& entry : cases) {
     PdfPrintJob job(entry.folder, QStringLiteral("x"), kPage, kDpi, entry.language);
     EXPECT_FALSE(job.isOpen());
-    EXPECT_FALSE(job.addPage(PageWithSquare(0.1, 0.1)));
+    EXPECT_FALSE(test::AddRasterPage(job, PageWithSquare(0.1, 0.1)));
     EXPECT_FALSE(job.finish());
     EXPECT_EQ(job.errorString(), entry.message);
   }

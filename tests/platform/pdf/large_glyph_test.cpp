@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "platform/pdf/truetype_glyph.h"
@@ -68,9 +69,11 @@ void WritePdf(const QString& path, const QString& family, bool bold = false, boo
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   PdfDocumentWriter document(&file, QSizeF(kPage) * 72.0 / kDpi, kDpi);
-  QPainter* painter = document.beginVectorPages();
+  const std::unique_ptr<pdf::PdfPageRecorder> recorder = document.makeRecorder();
+  QPainter* painter = recorder->painter();
   ASSERT_NE(painter, nullptr);
   DrawText(*painter, family, bold, italic);
+  ASSERT_TRUE(document.addRecordedPage(recorder->finishPage()));
   ASSERT_TRUE(document.commit()) << document.errorString().toStdString();
 }
 

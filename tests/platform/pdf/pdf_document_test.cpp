@@ -175,9 +175,11 @@ TEST_F(PdfDocumentTest, PagesKeepTheirExactSizeTurnedOrNot) {
       QFile file(pdf);
       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
       PdfDocumentWriter document(&file, entry.size, kDpi, entry.turn);
-      QPainter* painter = document.beginVectorPages();
+      const std::unique_ptr<pdf::PdfPageRecorder> recorder = document.makeRecorder();
+      QPainter* painter = recorder->painter();
       ASSERT_NE(painter, nullptr);
       painter->fillRect(QRect(0, 0, 100, 100), Qt::black);
+      ASSERT_TRUE(document.addRecordedPage(recorder->finishPage()));
       ASSERT_TRUE(document.commit());
     }
     test::ExpectPdfReadsCleanly(pdf);
@@ -199,10 +201,12 @@ TEST_F(PdfDocumentTest, APictureWithSeeThroughPartsShowsWhatLiesBelowThem) {
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     PdfDocumentWriter document(&file, kLabel, kDpi);
-    QPainter* painter = document.beginVectorPages();
+    const std::unique_ptr<pdf::PdfPageRecorder> recorder = document.makeRecorder();
+    QPainter* painter = recorder->painter();
     ASSERT_NE(painter, nullptr);
     painter->fillRect(QRect(0, 0, 400, 400), Qt::black);
     painter->drawImage(QRect(0, 0, 400, 400), stamp);
+    ASSERT_TRUE(document.addRecordedPage(recorder->finishPage()));
     ASSERT_TRUE(document.commit());
   }
   test::ExpectPdfReadsCleanly(pdf);

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "platform/pdf_document_writer.h"
@@ -100,9 +101,11 @@ void WritePdf(const QString& path, const Drawing& drawing) {
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   PdfDocumentWriter document(&file, QSizeF(PageSize(drawing)) * 72.0 / kDpi, kDpi);
-  QPainter* painter = document.beginVectorPages();
+  const std::unique_ptr<pdf::PdfPageRecorder> recorder = document.makeRecorder();
+  QPainter* painter = recorder->painter();
   ASSERT_NE(painter, nullptr);
   Draw(*painter, drawing);
+  ASSERT_TRUE(document.addRecordedPage(recorder->finishPage()));
   ASSERT_TRUE(document.commit()) << document.errorString().toStdString();
 }
 

@@ -42,6 +42,7 @@
 #include "tests/support/document_parts.h"
 #include "tests/support/pdf_pages.h"
 #include "tests/support/private_folders.h"
+#include "tests/support/recorded_raster_page.h"
 #include "tests/support/recording_message_sink.h"
 #include "tests/support/required_tools.h"
 #include "tests/support/pdf_checks.h"
@@ -76,7 +77,7 @@ class RasterPagesOnly : public JobPrinter {
         : inner_(std::move(inner)), pages_(pages) {}
     bool addPage(const QImage& page) override {
       pages_.push_back(page);
-      return inner_->addPage(page);
+      return test::AddRasterPage(*inner_, page);
     }
     bool finish() override { return inner_->finish(); }
     void abandon() override { inner_->abandon(); }
@@ -246,14 +247,13 @@ class VectorPdfRunTest : public ::testing::Test {
     OpenedJob job = printerFor(document()).openJob(document(), title);
     EXPECT_TRUE(job.output != nullptr);
     if (!job.output) return {};
-    std::optional<PagePrinter> pages;
-    QString pageError;
-    StartPagePrinter(pages, job, VectorDrawable(outer) && VectorDrawable(middle), pageError);
+    std::optional<JobPagePrinter> pages;
+    pages.emplace(job, VectorDrawable(outer) && VectorDrawable(middle));
     for (const LabelSnapshot* snapshot : {&outer, &middle}) {
-      EXPECT_FALSE(Printout(*pages, *snapshot, 1, std::nullopt, u"0", u"0").error);
+      EXPECT_FALSE(Printout(pages->printer(), *snapshot, 1, std::nullopt, u"0", u"0").error);
     }
-    pages->endDoc();
-    EXPECT_TRUE(pageError.isEmpty()) << pageError.toStdString();
+    pages->printer().endDoc();
+    EXPECT_TRUE(pages->error().isEmpty()) << pages->error().toStdString();
     EXPECT_TRUE(job.output->finish()) << job.output->errorString().toStdString();
     pages.reset();
     const QString pdf = QDir(pdfFolder_).filePath(title + QStringLiteral(".pdf"));

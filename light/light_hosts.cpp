@@ -14,8 +14,10 @@ namespace qlt::light {
 
 void LightDocumentFileHost::setBusy(bool busy) { ShowBusy(busy); }
 
+void LightDocumentFileHost::followWindow(LightWindow* window) { window_ = window; }
+
 PrinterSetup LightDocumentFileHost::newDocumentPrinter() {
-  return window_ != nullptr ? window_->newDocumentPrinter() : DocumentFileHost::newDocumentPrinter();
+  return !window_.isNull() ? window_->newDocumentPrinter() : DocumentFileHost::newDocumentPrinter();
 }
 
 

@@ -3,6 +3,8 @@
 // edition, which has one document and no document window: no selection, captions or canvas to
 // keep; the pictures of image and OLE parts on the tools form.
 
+#include <QPointer>
+
 #include "render/document_file_host.h"
 #include "light/tools_form.h"
 #include "print/print_window_host.h"
@@ -23,13 +25,13 @@ class LightDocumentFileHost : public NullDocumentFileHost {
   PartControlArrays* toolsFormControls() override { return &tools_; }
   PrinterSetup newDocumentPrinter() override;
 
-  // The window whose printer for new documents the reads take (null: the print system's
-  // default). The caller keeps it alive while it is followed.
-  void followWindow(const LightWindow* window) { window_ = window; }
+  // The window whose printer for new documents the reads take; none, or once it is gone: the print
+  // system's default.
+  void followWindow(LightWindow* window);
 
  private:
   ToolsForm tools_;
-  const LightWindow* window_ = nullptr;
+  QPointer<LightWindow> window_;
 };
 
 // Where a print run's file went, on the panel of the status line of the edition's window: the

@@ -40,6 +40,6 @@ LightServices::~LightServices() = default;
 
 const DocumentDialogs& LightServices::documentDialogs() const { return installed_->fileDialogs; }
 
-void LightServices::followWindow(const LightWindow* window) { installed_->documentFiles.followWindow(window); }
+void LightServices::followWindow(LightWindow* window) { installed_->documentFiles.followWindow(window); }
 
 }  // namespace qlt::light

@@ -23,7 +23,7 @@ class LightServices {
   const DocumentDialogs& documentDialogs() const;
 
   // A document read whose printer is gone takes the window's printer for new documents.
-  void followWindow(const LightWindow* window);
+  void followWindow(LightWindow* window);
 
  private:
   struct Installed;

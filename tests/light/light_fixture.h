@@ -98,7 +98,6 @@ class LightTest : public testing::Test {
     document = writeDocument(QStringLiteral("label.qlt"));
   }
   ~LightTest() override {
-    host.followWindow(nullptr);
     window.reset();
     SetFileDialogs(previousDialogs_);
     SetDocumentFileHost(previousHost_);
@@ -115,7 +114,6 @@ class LightTest : public testing::Test {
   // The window loaded for the command line and shown, as the program starts it.
   light::LightWindow& start(const QString& commandLine, PrintWindowSeams seams = {}) {
     // The window before is gone first, as the program has one window at a time.
-    host.followWindow(nullptr);
     window.reset();
     window = std::make_unique<light::LightWindow>(documentDialogs, seams);
     window->setNewDocumentPrinter(newDocumentPrinter);

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "core/bar_font_setting.h"
+#include "core/document_listener.h"
 #include "core/last_text_font.h"
 #include "core/page_info.h"
 #include "core/part_numbers.h"
@@ -95,7 +96,6 @@ class Document {
   QString title;                   // the window caption: the file title, or "form" and the window number
   QString path;                    // the full path of the document file; empty = never saved
   QString comment;
-  bool changed = false;            // holds changes its file does not (core/document_changes.h)
   std::optional<DocFileRec> file;  // the file last read or written
   DocFileInfoRec fileInfo;
   PartFlags selectFlag{};          // -1 when part n is selected, 0 otherwise
@@ -105,12 +105,36 @@ class Document {
   // The decoded pictures of the image parts, by iImageNo.
   PictureStore pictures;
 
+  // Whether the document holds changes its file does not; set and cleared by
+  // MarkDocumentChanged and MarkDocumentUnchanged (core/document_changes.h), which say so.
+  bool isChanged() const { return changed_; }
+
+  // Whoever shows the document hears of its changes (core/document_listener.h) while the
+  // subscription lasts.
+  DocumentSubscription subscribe(DocumentListener& listener) { return listeners_.subscribe(listener); }
+  // What editing code says of its edits, for the views of the document to follow.
+  void announceSelectionClearing() const {
+    listeners_.tell([](DocumentListener& listener) { listener.selectionClearing(); });
+  }
+  void announcePartsLeaving(const PartsLeaving& leaving) const {
+    listeners_.tell([&leaving](DocumentListener& listener) { listener.partsLeaving(leaving); });
+  }
+  void announcePartsChanged(const PartFlags& redraw) const {
+    listeners_.tell([&redraw](DocumentListener& listener) { listener.partsChanged(redraw); });
+  }
+
  private:
+  friend void MarkDocumentChanged(Document& doc);
+  friend void MarkDocumentUnchanged(Document& doc);
+  void setChanged(bool changed);
+
   static void checkPart(int n) {
     if (!IsPartsTableNumber(n)) throw std::out_of_range("part number");
   }
 
   PartRecords records_;
+  bool changed_ = false;
+  DocumentListeners listeners_;
 };
 
 }  // namespace qlt

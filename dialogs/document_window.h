@@ -1,8 +1,9 @@
 #pragma once
 // What the part dialogs use of the active document window of the editor: the document it
-// shows, the size of its canvas (piclayout) and the scrolled origin of its view (viewLayout),
-// and the erase-and-redraw routines a confirmed dialog runs on it. The editor installs its window; without one there is
-// no canvas, and the routines do nothing.
+// shows, the size of its canvas (piclayout) and the scrolled origin of its view (viewLayout);
+// and the erase-and-redraw routines of a window, which it runs for the edits its document
+// announces (dialogs/window_edit_drawing.h). The editor installs its window; without one there
+// is no canvas.
 //
 // Lengths are twips at 100 %. A flag list holds -1 for a flagged part.
 
@@ -34,14 +35,6 @@ class DocumentWindow {
   // With eraseFlag -1 erases the selection frames and handles of the selected parts; then every
   // SelectFlag becomes 0.
   virtual void ClearSelection(int16_t eraseFlag) = 0;
-  // Flags every part not yet flagged whose rectangle meets (x1, y1)-(x2, y2) enlarged on both
-  // axes by 100 twips, the zoomed line width and 4 % of x2 - x1. partNo (or -1) is the part
-  // the rectangle belongs to.
-  virtual void MarkPartsInRect(PartFlags& flags, double x1, double y1, double x2, double y2, double lineWidth,
-                               int16_t partNo) = 0;
-  // Repeats MarkPartsInRect from every newly flagged part until no new part is found; a new
-  // part is flagged in both lists.
-  virtual void ExpandRedrawList(PartFlags& redraw, PartFlags& erase) = 0;
   // Paints white over the rectangle of every part flagged in the list: mode "BF" a filled box,
   // any other an outline.
   virtual void EraseMarkedParts(const PartFlags& flags, const QString& mode) = 0;
@@ -65,8 +58,6 @@ class NoDocumentWindow : public DocumentWindow {
   QSizeF canvasSize() const override { return {}; }
   QPointF viewOrigin() const override { return {}; }
   void ClearSelection(int16_t) override {}
-  void MarkPartsInRect(PartFlags&, double, double, double, double, double, int16_t) override {}
-  void ExpandRedrawList(PartFlags&, PartFlags&) override {}
   void EraseMarkedParts(const PartFlags&, const QString&) override {}
   void RedrawBackModeParts() override {}
   void RedrawAfterEdit(const PartFlags&) override {}

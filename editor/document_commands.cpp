@@ -27,13 +27,6 @@ PartsClipboard& DocumentCommandWindow::clipboard() { return main_.clipboard(); }
 QSizeF DocumentCommandWindow::canvasSize() const { return form_.canvasSize(); }
 QPointF DocumentCommandWindow::viewOrigin() const { return form_.viewOrigin(); }
 void DocumentCommandWindow::ClearSelection(int16_t eraseFlag) { form_.ClearSelection(eraseFlag); }
-void DocumentCommandWindow::MarkPartsInRect(PartFlags& flags, double x1, double y1, double x2, double y2,
-                                            double lineWidth, int16_t partNo) {
-  form_.MarkPartsInRect(flags, x1, y1, x2, y2, lineWidth, partNo);
-}
-void DocumentCommandWindow::ExpandRedrawList(PartFlags& redraw, PartFlags& erase) {
-  form_.ExpandRedrawList(redraw, erase);
-}
 void DocumentCommandWindow::EraseMarkedParts(const PartFlags& flags, const QString& mode) {
   form_.EraseMarkedParts(flags, mode);
 }

@@ -18,9 +18,6 @@ class DocumentCommandWindow : public CommandWindow {
   QSizeF canvasSize() const override;
   QPointF viewOrigin() const override;
   void ClearSelection(int16_t eraseFlag) override;
-  void MarkPartsInRect(PartFlags& flags, double x1, double y1, double x2, double y2, double lineWidth,
-                       int16_t partNo) override;
-  void ExpandRedrawList(PartFlags& redraw, PartFlags& erase) override;
   void EraseMarkedParts(const PartFlags& flags, const QString& mode) override;
   void RedrawBackModeParts() override;
   void RedrawAfterEdit(const PartFlags& redraw) override;

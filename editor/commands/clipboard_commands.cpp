@@ -3,6 +3,7 @@
 #include "core/document.h"
 #include "core/part_controls.h"
 #include "core/parts_list.h"
+#include "core/redraw_marks.h"
 #include "editor/commands/undo_reach.h"
 #include "core/undo_redo.h"
 #include "dialogs/part_room.h"
@@ -117,7 +118,7 @@ void PasteCopiedParts(CommandWindow& window, int16_t iRightClick, PartFlags& red
   if (iRightClick == kPasteBelow) clipboard.notePasteInto(doc);
   const int16_t c = FreePartNo(doc);
   if (!HasRoomForPart(doc, static_cast<int16_t>(c + k))) return;
-  window.ClearSelection(-1);
+  ClearSelectionMarks(doc);
   QPointF shift;
   for (int16_t j = 0; j < k; ++j) {
     const auto p = static_cast<int16_t>(c + j);
@@ -167,7 +168,7 @@ void CopyCutParts(CommandWindow& window, int16_t iMode) {
 }
 
 void PasteParts(CommandWindow& window, int16_t iRightClick) {
-  window.RedrawBackModeParts();
+  window.document().announcePartsLeaving({.invertedBack = true});
   PartFlags redraw{};
   const QImage picture = ClipboardPictureToPaste();
   if (!picture.isNull()) {
@@ -175,7 +176,7 @@ void PasteParts(CommandWindow& window, int16_t iRightClick) {
   } else {
     PasteCopiedParts(window, iRightClick, redraw);
   }
-  window.RedrawAfterEdit(redraw);
+  window.document().announcePartsChanged(redraw);
 }
 
 }  // namespace qlt

@@ -208,18 +208,21 @@ TEST_F(DocumentTest, OneUndoHistoryForAllDocumentsForgetsAClosingOnesSteps) {
   EXPECT_EQ(SharedUndoHistory().undoneCount, 1);
 }
 
-// Tells which documents' windows heard of a change of mark.
-class MarkRecordingHost : public ChangedMarkHost {
+// Hears, as the documents' windows do, the changes of mark of the documents it listens to.
+class MarkRecorder {
  public:
-  MarkRecordingHost() : previous_(SetChangedMarkHost(this)) {}
-  ~MarkRecordingHost() override { SetChangedMarkHost(previous_); }
-  MarkRecordingHost(const MarkRecordingHost&) = delete;
-  MarkRecordingHost& operator=(const MarkRecordingHost&) = delete;
-  void showChangedOf(Document& doc, bool changed) override { marks.emplace_back(&doc, changed); }
+  void listenTo(Document& doc) { listeners_.push_back(std::make_unique<Listener>(*this, doc)); }
   std::vector<std::pair<const Document*, bool>> marks;
 
  private:
-  ChangedMarkHost* previous_;
+  struct Listener : DocumentListener {
+    Listener(MarkRecorder& owner, Document& heard) : recorder(owner), doc(heard), subscription(heard.subscribe(*this)) {}
+    void changedMarkSet(bool changed) override { recorder.marks.emplace_back(&doc, changed); }
+    MarkRecorder& recorder;
+    const Document& doc;
+    DocumentSubscription subscription;
+  };
+  std::vector<std::unique_ptr<Listener>> listeners_;
 };
 
 // Steps, marks, linked-part removal and clearing follow the document given, not the current
@@ -227,11 +230,12 @@ class MarkRecordingHost : public ChangedMarkHost {
 // document's steps go with its parts while another document's stay.
 TEST_F(DocumentTest, StepsMarksAndClearingFollowTheDocumentGiven) {
   test::FakeUndoHost host;
-  MarkRecordingHost files;
+  MarkRecorder files;
   // The documents of three windows, the first current.
   Document current;
   Document doc;
   Document other;
+  for (Document* shown : {&current, &doc, &other}) files.listenTo(*shown);
   test::PutParts(current, {MakePart(PartKind::kBox, QStringLiteral("current"))});
   const std::vector<PartsRec> before = test::PartsOf(current);
 
@@ -253,9 +257,9 @@ TEST_F(DocumentTest, StepsMarksAndClearingFollowTheDocumentGiven) {
   ASSERT_EQ(SharedUndoHistory().entries[0].document, &other);
   ASSERT_EQ(SharedUndoHistory().entries[1].document, &doc);
   EXPECT_EQ(SharedUndoHistory().entries[1].iPartsNo, 2);
-  EXPECT_TRUE(doc.changed);
-  EXPECT_TRUE(other.changed);
-  EXPECT_FALSE(current.changed);
+  EXPECT_TRUE(doc.isChanged());
+  EXPECT_TRUE(other.isChanged());
+  EXPECT_FALSE(current.isChanged());
   EXPECT_EQ(files.marks, (std::vector<std::pair<const Document*, bool>>{{&other, true}, {&doc, true}}));
 
   DoUndo();
@@ -283,6 +287,7 @@ TEST_F(DocumentTest, StepsMarksAndClearingFollowTheDocumentGiven) {
   files.marks.clear();
   MarkDocumentUnchanged(doc);
   Document loose;
+  files.listenTo(loose);
   host.withoutWindow.insert(&loose);
   test::PutParts(loose, {MakePart(PartKind::kBox, QStringLiteral("X"))});
   move(loose, 0, 10);

@@ -82,15 +82,7 @@ class Document {
   // left without parts.
   void takePartsOf(Document& other);
 
-  // Asked with the upper part number before the part list grows or takes records read
-  // (GrowPartsTables, AdoptPartsTable). Tests set it to throw std::bad_alloc, as growing does
-  // when memory runs out; the programs leave it empty.
-  std::function<void(int upper)> growthProbe;
-
   PageInfo pageInfo;               // zero until the document is given a page
-  // The number (0 to 9) of the editor window that shows the document, 0 where none does: a
-  // picture taken anew is named by it in the file.
-  int16_t windowNumber = 0;
   int16_t zoomRate = kDefaultZoom;
   int16_t inUse = 0;               // 1 = open in its window, 0 = the window is free
   QString title;                   // the window caption: the file title, or "form" and the window number

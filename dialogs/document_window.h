@@ -25,6 +25,9 @@ class DocumentWindow {
 
   // The document the window shows, which its dialogs edit.
   virtual Document& document() = 0;
+  // The window's number (0 to 9, its "form<n>" title), which names the pictures taken anew in
+  // its document; 0 for a window of no number.
+  virtual int16_t number() const { return 0; }
 
   // piclayout's Width and Height, in twips at 100 %.
   virtual QSizeF canvasSize() const = 0;

@@ -23,6 +23,7 @@ int16_t ToolState(bool checked) { return checked ? int16_t{-1} : int16_t{0}; }
 }  // namespace
 
 Document& DocumentCommandWindow::document() { return form_.document(); }
+int16_t DocumentCommandWindow::number() const { return form_.number(); }
 PartsClipboard& DocumentCommandWindow::clipboard() { return main_.clipboard(); }
 QSizeF DocumentCommandWindow::canvasSize() const { return form_.canvasSize(); }
 QPointF DocumentCommandWindow::viewOrigin() const { return form_.viewOrigin(); }

@@ -15,6 +15,7 @@ class DocumentCommandWindow : public CommandWindow {
   DocumentCommandWindow(DocumentForm& form, MainWindow& main) : form_(form), main_(main) {}
 
   Document& document() override;
+  int16_t number() const override;
   QSizeF canvasSize() const override;
   QPointF viewOrigin() const override;
   void ClearSelection(int16_t eraseFlag) override;

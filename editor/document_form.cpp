@@ -72,13 +72,13 @@ QRect InPixels(const QRect& twips) {
 
 DocumentForm::DocumentForm(MainWindow& main, int16_t number)
     : main_(main),
+      number_(number),
       document_(std::make_unique<Document>()),
       corner_(new QWidget(this)),
       rulerX_(new RulerBar(Qt::Horizontal, this)),
       rulerY_(new RulerBar(Qt::Vertical, this)),
       view_(new ScrollingViewport(this)),
       canvas_(new LayoutCanvas(view_->content())) {
-  document_->windowNumber = number;
   subscription_ = document_->subscribe(*this);
   editSubscription_ = document_->subscribe(editDrawing_);
   setObjectName(QStringLiteral("frmDocument"));

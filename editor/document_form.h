@@ -41,7 +41,7 @@ class DocumentForm : public QWidget, public DocumentWindow, private DocumentList
   Document& document() override { return *document_; }
   const Document& document() const { return *document_; }
   // The number the main window gave the window: its "form<n>" title.
-  int16_t number() const { return document_->windowNumber; }
+  int16_t number() const override { return number_; }
 
   // "0" to "9" once the main window has given the window its slot; empty before.
   QString tag() const { return tag_; }
@@ -174,6 +174,7 @@ class DocumentForm : public QWidget, public DocumentWindow, private DocumentList
   void changedMarkSet(bool changed) override;
 
   MainWindow& main_;
+  int16_t number_;
   std::unique_ptr<Document> document_;
   DocumentSubscription subscription_;
   // The edits the document announces, drawn on this window.

@@ -53,8 +53,8 @@ void PastePicture(CommandWindow& window, const QImage& picture, PartFlags& redra
   part.iKind = PartKind::kImage;
   part.iOrder = n;
   TakeImageSlot(window, part);
-  TakePictureBytes(doc, n, EncodePicture(picture, PictureSaveFormat::kBmp));
-  LoadImageParts(doc, n, 0);
+  TakePictureBytes(doc, n, EncodePicture(picture, PictureSaveFormat::kBmp), window.number());
+  LoadImageParts(doc, n, 0, window.number());
   RebuildImageBitmap(doc, n);
   redraw.at(At(n)) = -1;
 }
@@ -90,7 +90,7 @@ void RenewPictures(CommandWindow& window, int16_t p) {
     case PartKind::kBar2D: part.sBar2DPicData.clear(); return;
     case PartKind::kImage:
       TakeImageSlot(window, part);
-      LoadImageParts(doc, p, 0);
+      LoadImageParts(doc, p, 0, window.number());
       RebuildImageBitmap(doc, p);
       return;
     case PartKind::kOle:

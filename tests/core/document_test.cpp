@@ -21,6 +21,7 @@
 #include "core/undo_redo.h"
 #include "tests/support/document_fixtures.h"
 #include "tests/support/document_parts.h"
+#include "tests/support/failing_growth.h"
 #include "tests/support/fake_undo_host.h"
 #include "tests/support/recording_message_sink.h"
 
@@ -88,7 +89,6 @@ TEST_F(DocumentTest, TwoDocumentsAreIndependent) {
   a.selectFlag[0] = -1;
   a.pageInfo.iDPI = 300;
   a.pictures.setPicture(ImageArray::kDisp, 1, QImage(2, 2, QImage::Format_RGB32));
-  a.growthProbe = [](int) { throw std::bad_alloc(); };
 
   EXPECT_EQ(b.upperBound(), -1);
   EXPECT_TRUE(b.title.isEmpty());
@@ -96,13 +96,12 @@ TEST_F(DocumentTest, TwoDocumentsAreIndependent) {
   EXPECT_EQ(b.selectFlag[0], 0);
   EXPECT_EQ(b.pageInfo, PageInfo{});
   EXPECT_TRUE(b.pictures.isEmpty());
-  EXPECT_FALSE(b.growthProbe);
 }
 
 TEST_F(DocumentTest, AGrowthProbeFailsItsOwnDocumentOnly) {
   Document failing;
   Document other;
-  failing.growthProbe = [](int) { throw std::bad_alloc(); };
+  const test::FailingGrowth growthFails(failing);
   EXPECT_FALSE(GrowPartsTables(failing, 5));
   EXPECT_EQ(failing.upperBound(), -1);
   EXPECT_TRUE(GrowPartsTables(other, 5));

@@ -9,9 +9,7 @@
 #include <functional>
 #include <optional>
 
-#include "core/bar_font_setting.h"
 #include "core/document_listener.h"
-#include "core/last_text_font.h"
 #include "core/page_info.h"
 #include "core/part_numbers.h"
 #include "core/parts_list.h"
@@ -91,9 +89,6 @@ class Document {
   std::optional<DocFileRec> file;  // the file last read or written
   DocFileInfoRec fileInfo;
   PartFlags selectFlag{};          // -1 when part n is selected, 0 otherwise
-  // Never saved; a window keeps them for its next document.
-  BarFontSettingRec barFontSetting;
-  LastTextFontRec lastTextFont;
   // The decoded pictures of the image parts, by iImageNo.
   PictureStore pictures;
 

@@ -14,6 +14,7 @@
 
 #include "core/document.h"
 #include "core/part_numbers.h"
+#include "dialogs/part_dialog_memories.h"
 
 namespace qlt {
 
@@ -48,9 +49,14 @@ class DocumentWindow {
   virtual void RedrawAfterEdit(const PartFlags& redraw) = 0;
   // Draws part n on the canvas, making its barcode picture again when its data changed.
   virtual void Redraw1Parts(int16_t n) = 0;
+  // What the part dialogs remember for the window's documents.
+  virtual PartDialogMemories& dialogMemories() { return memories_; }
   // The window's picture controls of image parts (picDefImage, picDispImage), which a new image
   // part may need one more of; nullptr for a window that has none.
   virtual PartControlArrays* imageControls() { return nullptr; }
+
+ private:
+  PartDialogMemories memories_;
 };
 
 // No document window: a canvas of no size, nothing drawn, and an empty document of its own

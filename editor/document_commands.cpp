@@ -35,6 +35,7 @@ void DocumentCommandWindow::RedrawBackModeParts() { form_.RedrawBackModeParts();
 void DocumentCommandWindow::RedrawAfterEdit(const PartFlags& redraw) { form_.RedrawAfterEdit(redraw); }
 void DocumentCommandWindow::Redraw1Parts(int16_t n) { form_.Redraw1Parts(n); }
 PartControlArrays* DocumentCommandWindow::imageControls() { return form_.imageControls(); }
+PartDialogMemories& DocumentCommandWindow::dialogMemories() { return form_.dialogMemories(); }
 
 void DocumentCommandWindow::RepaintLayout() {
   form_.Cls();

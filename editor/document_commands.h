@@ -24,6 +24,7 @@ class DocumentCommandWindow : public CommandWindow {
   void RedrawAfterEdit(const PartFlags& redraw) override;
   void Redraw1Parts(int16_t n) override;
   PartControlArrays* imageControls() override;
+  PartDialogMemories& dialogMemories() override;
   void RepaintLayout() override;
   QPointF RightClickPoint() const override;
   void SelectionToolsChanged() override;

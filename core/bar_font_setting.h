@@ -1,6 +1,6 @@
 #pragma once
-// The human-readable-line settings of the barcode being edited, one record per document
-// (Document::barFontSetting). The barcode dialog leaves a part's settings here when it shows the
+// The human-readable-line settings of the barcode being edited, one record per document window
+// (PartDialogMemories, dialogs/part_dialog_memories.h). The barcode dialog leaves a part's settings here when it shows the
 // part, the font dialog changes them on OK, and a part copies them when the barcode dialog
 // stores it. Never saved; a window keeps its record for its next document.
 

@@ -5,6 +5,12 @@
 
 namespace qlt {
 
+void Document::setChanged(bool changed) {
+  if (changed_ == changed) return;
+  changed_ = changed;
+  listeners_.tell([changed](DocumentListener& listener) { listener.changedMarkSet(changed); });
+}
+
 void Document::reserve(int upper) {
   checkPart(upper);
   // Room for a whole document at once: the records never move, so that a record asked for

@@ -9,8 +9,7 @@
 #include <functional>
 #include <optional>
 
-#include "core/bar_font_setting.h"
-#include "core/last_text_font.h"
+#include "core/document_listener.h"
 #include "core/page_info.h"
 #include "core/part_numbers.h"
 #include "core/parts_list.h"
@@ -81,36 +80,48 @@ class Document {
   // left without parts.
   void takePartsOf(Document& other);
 
-  // Asked with the upper part number before the part list grows or takes records read
-  // (GrowPartsTables, AdoptPartsTable). Tests set it to throw std::bad_alloc, as growing does
-  // when memory runs out; the programs leave it empty.
-  std::function<void(int upper)> growthProbe;
-
   PageInfo pageInfo;               // zero until the document is given a page
-  // The number (0 to 9) of the editor window that shows the document, 0 where none does: a
-  // picture taken anew is named by it in the file.
-  int16_t windowNumber = 0;
   int16_t zoomRate = kDefaultZoom;
   int16_t inUse = 0;               // 1 = open in its window, 0 = the window is free
   QString title;                   // the window caption: the file title, or "form" and the window number
   QString path;                    // the full path of the document file; empty = never saved
   QString comment;
-  bool changed = false;            // holds changes its file does not (core/document_changes.h)
   std::optional<DocFileRec> file;  // the file last read or written
   DocFileInfoRec fileInfo;
   PartFlags selectFlag{};          // -1 when part n is selected, 0 otherwise
-  // Never saved; a window keeps them for its next document.
-  BarFontSettingRec barFontSetting;
-  LastTextFontRec lastTextFont;
   // The decoded pictures of the image parts, by iImageNo.
   PictureStore pictures;
 
+  // Whether the document holds changes its file does not; set and cleared by
+  // MarkDocumentChanged and MarkDocumentUnchanged (core/document_changes.h), which say so.
+  bool isChanged() const { return changed_; }
+
+  // Whoever shows the document hears of its changes (core/document_listener.h) while the
+  // subscription lasts.
+  DocumentSubscription subscribe(DocumentListener& listener) { return listeners_.subscribe(listener); }
+  // What editing code says of its edits, for the views of the document to follow.
+  void announceSelectionClearing() const {
+    listeners_.tell([](DocumentListener& listener) { listener.selectionClearing(); });
+  }
+  void announcePartsLeaving(const PartsLeaving& leaving) const {
+    listeners_.tell([&leaving](DocumentListener& listener) { listener.partsLeaving(leaving); });
+  }
+  void announcePartsChanged(const PartFlags& redraw) const {
+    listeners_.tell([&redraw](DocumentListener& listener) { listener.partsChanged(redraw); });
+  }
+
  private:
+  friend void MarkDocumentChanged(Document& doc);
+  friend void MarkDocumentUnchanged(Document& doc);
+  void setChanged(bool changed);
+
   static void checkPart(int n) {
     if (!IsPartsTableNumber(n)) throw std::out_of_range("part number");
   }
 
   PartRecords records_;
+  bool changed_ = false;
+  DocumentListeners listeners_;
 };
 
 }  // namespace qlt

@@ -1,5 +1,5 @@
 #pragma once
-// The font settings of the last text part confirmed in a document (Document::lastTextFont); a
+// The font settings of the last text part confirmed in a document window (PartDialogMemories); a
 // new text part starts from them. Never saved; a window keeps its record for its next document.
 // The colour is not remembered.
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 #include "core/document.h"
 #include "core/fixed_text.h"
@@ -12,6 +13,11 @@
 namespace qlt {
 
 namespace {
+
+PartsGrowthProbe& GrowthProbe() {
+  static PartsGrowthProbe probe;
+  return probe;
+}
 
 int16_t CountWhere(const Document& doc, auto&& matches) {
   const PartList parts = doc.partList();
@@ -26,7 +32,7 @@ int16_t CountWhere(const Document& doc, auto&& matches) {
 // Runs `change`, which changes the part table all or nothing; false when memory runs out.
 bool ChangePartsTable(const Document& document, int upper, auto&& change) {
   try {
-    if (document.growthProbe) document.growthProbe(upper);
+    if (const PartsGrowthProbe& probe = GrowthProbe()) probe(document, upper);
     change();
   } catch (const std::bad_alloc&) {
     return false;
@@ -58,6 +64,8 @@ int16_t GetFreePartsNo(const Document& doc) {
   const int16_t count = CountParts(doc.partList());
   return count >= kMaxParts ? int16_t{-1} : count;
 }
+
+PartsGrowthProbe SetPartsGrowthProbe(PartsGrowthProbe probe) { return std::exchange(GrowthProbe(), std::move(probe)); }
 
 bool GrowPartsTables(Document& doc, int upper) {
   if (upper <= doc.upperBound()) return true;

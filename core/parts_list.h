@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -43,8 +44,15 @@ enum class PartRoom { kFree, kFull, kNoMemory };
 PartRoom CheckPartsNo(Document& doc, int16_t n);
 
 // Enlarges the document's list so that index `upper` exists, all or nothing. False when memory
-// runs out (the document's growthProbe is asked first).
+// runs out (the growth probe is asked first).
 bool GrowPartsTables(Document& doc, int upper);
+
+// Asked, with the document and the upper part number, before a document's part list grows or
+// takes records read (GrowPartsTables, AdoptPartsTable). Tests install one that throws
+// std::bad_alloc, as growing does when memory runs out; the programs install none. Installs
+// `probe` (empty: none) and returns the one it replaces.
+using PartsGrowthProbe = std::function<void(const Document& doc, int upper)>;
+PartsGrowthProbe SetPartsGrowthProbe(PartsGrowthProbe probe);
 
 // The records read for a document (at most 200) become its list, followed by its end, replacing
 // what it held; taken, not copied. False when memory runs out; the document is unchanged then.

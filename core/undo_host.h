@@ -1,7 +1,8 @@
 #pragma once
 // What undo and redo need of the editor around them: the selection marks, the document
-// windows, the redraw protocol of the canvas, the image pictures and the Undo and Redo tools.
-// The layout editor implements it; without one installed nothing is drawn or switched.
+// windows, the linked parts shown, the image pictures and the Undo and Redo tools. The layout
+// editor implements it; without one installed nothing is switched. What a step erases and
+// redraws is said through its document (core/document_listener.h).
 
 #include <cstdint>
 
@@ -25,22 +26,6 @@ class UndoHost {
   // changes to any other document record no step.
   virtual bool keepsSteps(const Document& doc) const = 0;
 
-  // MarkPartsInRect: flags with -1 every part of the current document not yet flagged whose
-  // rectangle meets (x1, y1)-(x2, y2), widened for the line width.
-  virtual void markPartsInRect(PartFlags& flags, double x1, double y1, double x2, double y2,
-                               double lineWidth, int16_t partNo) = 0;
-  // RedrawBackModeParts: redraws every inverted (back mode 2) part of the current document.
-  virtual void redrawBackModeParts() = 0;
-  // EraseMarkedParts in mode "BF": paints white over every part flagged in the list on the
-  // active window's canvas.
-  virtual void eraseMarkedParts(const PartFlags& flags) = 0;
-  // ExpandRedrawList: flags, in both lists, the parts that meet newly flagged ones, until no
-  // new part is found.
-  virtual void expandRedrawList(PartFlags& redraw, PartFlags& erase) = 0;
-  // RedrawAfterEdit: draws the page frame, the flagged parts in drawing order, the inverted
-  // parts and the selection frames on the active window.
-  virtual void redrawAfterEdit(const PartFlags& redraw) = 0;
-
   // The linked parts of the current document take their data from their sources again, and
   // those whose data may have changed are erased and flagged in the redraw list.
   virtual void refreshLinkedParts(PartFlags& redraw) = 0;
@@ -59,11 +44,6 @@ class NullUndoHost : public UndoHost {
   void clearSelection() override {}
   void bringToFront(Document&) override {}
   bool keepsSteps(const Document&) const override { return false; }
-  void markPartsInRect(PartFlags&, double, double, double, double, double, int16_t) override {}
-  void redrawBackModeParts() override {}
-  void eraseMarkedParts(const PartFlags&) override {}
-  void expandRedrawList(PartFlags&, PartFlags&) override {}
-  void redrawAfterEdit(const PartFlags&) override {}
   void refreshLinkedParts(PartFlags&) override {}
   void rebuildImageBitmap(Document&, int16_t) override {}
   void setUndoEnabled(bool) override {}

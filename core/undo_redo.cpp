@@ -7,6 +7,7 @@
 #include "core/document_changes.h"
 #include "core/parts_list.h"
 #include "core/parts_order.h"
+#include "core/redraw_marks.h"
 #include "core/undo_host.h"
 
 namespace qlt {
@@ -82,8 +83,7 @@ void RemovePart(Document& doc, int16_t n) {
 
 void MarkAround(PartFlags& flags, const Document& doc, int16_t n) {
   const PartsRec& part = doc.part(n);
-  CurrentUndoHost().markPartsInRect(flags, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2,
-                                    part.dLineWidth, n);
+  MarkPartsInRect(doc, flags, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, part.dLineWidth, n);
 }
 
 // A restored record's right and bottom edges and working copy (which the snapshot left out)
@@ -205,10 +205,9 @@ PartRoom DoUndo() {
   PartFlags erase{};
   if (!deleted) {
     MarkAround(redraw, doc, n);
-    host.redrawBackModeParts();
     erase[At(n)] = -1;
-    host.eraseMarkedParts(erase);
-    host.expandRedrawList(redraw, erase);
+    doc.announcePartsLeaving({.invertedBack = true, .erased = erase});
+    ExpandRedrawList(doc, redraw, erase);
   }
 
   if (created) {
@@ -233,7 +232,7 @@ PartRoom DoUndo() {
   SetPartsOrder(doc);
   // The parts linked to a part put back show the data it gives them now.
   host.refreshLinkedParts(redraw);
-  host.redrawAfterEdit(redraw);
+  doc.announcePartsChanged(redraw);
   MarkDocumentChanged(doc);
   return PartRoom::kFree;
 }
@@ -263,16 +262,15 @@ PartRoom DoRedo() {
   // known only once it is back.
   const bool movesOthers = creates && n < CountParts(doc.partList());
   if (!movesOthers) {
-    host.redrawBackModeParts();
     erase[At(n)] = -1;
-    host.eraseMarkedParts(erase);
+    doc.announcePartsLeaving({.invertedBack = true, .erased = erase});
     MarkAround(redraw, doc, n);
-    host.expandRedrawList(redraw, erase);
+    ExpandRedrawList(doc, redraw, erase);
   }
 
   if (deletes) {
     redraw[At(n)] = 0;
-    host.redrawAfterEdit(redraw);
+    doc.announcePartsChanged(redraw);
     const int16_t count = CountParts(doc.partList());
     doc.part(n) = BlankPartsRec;
     PackParts(doc, count);
@@ -285,9 +283,9 @@ PartRoom DoRedo() {
     doc.part(n).iOrder = count;
     PutSnapshotBack(doc, n, redraw);
     if (movesOthers) {
-      host.redrawBackModeParts();
+      doc.announcePartsLeaving({.invertedBack = true});
       MarkAround(redraw, doc, n);
-      host.expandRedrawList(redraw, erase);
+      ExpandRedrawList(doc, redraw, erase);
     }
   } else {
     doc.part(n) = history.redoParts[At(i)];
@@ -301,7 +299,7 @@ PartRoom DoRedo() {
     redraw[At(n)] = -1;
     SetPartsOrder(doc);
     host.refreshLinkedParts(redraw);
-    host.redrawAfterEdit(redraw);
+    doc.announcePartsChanged(redraw);
   }
   MarkDocumentChanged(doc);
   return PartRoom::kFree;

@@ -104,13 +104,13 @@ BarFontDialog::BarFontDialog(QWidget* parent) : QDialog(parent) {
   connect(btnCancel, &QPushButton::clicked, this, [this] { reject(); });
 }
 
-void BarFontDialog::BarFontStart(Document& doc, int16_t iType, int16_t iCode, bool checkCharacterUsed) {
-  Load(doc, iType, iCode, checkCharacterUsed);
+void BarFontDialog::BarFontStart(BarFontSettingRec& entry, int16_t iType, int16_t iCode, bool checkCharacterUsed) {
+  Load(entry, iType, iCode, checkCharacterUsed);
   RunModal(*this);
 }
 
-void BarFontDialog::Load(Document& doc, int16_t iType, int16_t iCode, bool checkCharacterUsed) {
-  doc_ = &doc;
+void BarFontDialog::Load(BarFontSettingRec& entry, int16_t iType, int16_t iCode, bool checkCharacterUsed) {
+  entry_ = &entry;
   SetCaptions(LangFlag);
   SetFontList(lstFontName);
   lstFontSizeX->clear();
@@ -122,7 +122,6 @@ void BarFontDialog::Load(Document& doc, int16_t iType, int16_t iCode, bool check
   lblPartsUnit1->setText(unit);
 
   // The entry keeps the defaults of its first showing, whatever the user does next.
-  BarFontSettingRec& entry = doc.barFontSetting;
   if (entry.sHumanFont.isEmpty()) entry.sHumanFont = QStringLiteral("Arial");
   if (entry.iHumanHeight == 0) entry.iHumanHeight = 9;
   lstFontName->setCurrentRow(FindListIndex(lstFontName, entry.sHumanFont));
@@ -167,11 +166,11 @@ void BarFontDialog::SetCaptions(int16_t lang) {
 
 void BarFontDialog::okClicked() {
   // Not loaded, it has nothing to edit.
-  if (doc_ == nullptr) {
+  if (entry_ == nullptr) {
     accept();
     return;
   }
-  BarFontSettingRec& entry = doc_->barFontSetting;
+  BarFontSettingRec& entry = *entry_;
   entry.sHumanFont = txtFontName->text();
   entry.iHumanHeight = WholePoints(txtFontSizeY);
   entry.iHumanWidthSet = chkFont_W->isChecked() ? 1 : 0;

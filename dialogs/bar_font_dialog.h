@@ -2,7 +2,8 @@
 // The human-readable line settings of the barcodes of a document (frmBarFont): font, character
 // height and optional width, above or below the bars, whether the check character and the
 // start and stop characters show, and brackets round linked GS1 identifiers. It edits the
-// document's barFontSetting; the barcode dialog stores that entry into its part on OK.
+// settings record the document's window keeps; the barcode dialog stores that entry into its part
+// on OK.
 
 #include <QDialog>
 #include <cstdint>
@@ -19,7 +20,7 @@ class QPushButton;
 
 namespace qlt {
 
-class Document;
+struct BarFontSettingRec;
 
 class BarFontDialog : public QDialog, public FontSizeControls {
  public:
@@ -27,11 +28,11 @@ class BarFontDialog : public QDialog, public FontSizeControls {
 
   // Shows the settings modally for bar type iType and code set iCode; checkCharacterUsed is the
   // barcode dialog's choice of a check character (without one the check frame is not shown).
-  // The settings edited are those of `doc`.
-  void BarFontStart(Document& doc, int16_t iType, int16_t iCode, bool checkCharacterUsed);
+  // The settings edited are `entry`, which the window of the document keeps.
+  void BarFontStart(BarFontSettingRec& entry, int16_t iType, int16_t iCode, bool checkCharacterUsed);
 
   // The load step of BarFontStart.
-  void Load(Document& doc, int16_t iType, int16_t iCode, bool checkCharacterUsed);
+  void Load(BarFontSettingRec& entry, int16_t iType, int16_t iCode, bool checkCharacterUsed);
   void SetCaptions(int16_t lang);
   void okClicked();
 
@@ -51,7 +52,7 @@ class BarFontDialog : public QDialog, public FontSizeControls {
   QPushButton* btnCancel;
 
  private:
-  Document* doc_ = nullptr;
+  BarFontSettingRec* entry_ = nullptr;
 };
 
 }  // namespace qlt

@@ -25,6 +25,7 @@
 #include "dialogs/common_transfer.h"
 #include "dialogs/composite_help_dialog.h"
 #include "dialogs/control_code_dialog.h"
+#include "dialogs/document_window.h"
 #include "dialogs/field_filter.h"
 #include "dialogs/modal_runner.h"
 #include "dialogs/numbering_frame.h"
@@ -154,9 +155,9 @@ void BarcodePartDialog::Load(Document& doc, int16_t iPartsNum) {
   cmbChkDejit->setCurrentIndex(0);
   SetBarTypeLayout();
   if (iPartsNum_ < 0) {
-    SetBarcodeDefault(*this, doc);
+    SetBarcodeDefault(*this, ActiveDocumentWindow().dialogMemories().barFontSetting);
   } else {
-    SetBarcodePartsToDlg(*this, doc, iPartsNum_);
+    SetBarcodePartsToDlg(*this, doc, iPartsNum_, ActiveDocumentWindow().dialogMemories().barFontSetting);
   }
   EnableTabFrames();
   SetRotationList(cmbRotation);
@@ -399,7 +400,7 @@ void BarcodePartDialog::humanReadableChosen(int option) { cmdBarFont->setEnabled
 
 void BarcodePartDialog::barFontClicked() {
   BarFontDialog settings;
-  settings.BarFontStart(document(), chosenBarType(), static_cast<int16_t>(cmbCode->currentIndex()), optChkDeji.chosen() != 0);
+  settings.BarFontStart(ActiveDocumentWindow().dialogMemories().barFontSetting, chosenBarType(), static_cast<int16_t>(cmbCode->currentIndex()), optChkDeji.chosen() != 0);
 }
 
 void BarcodePartDialog::compositeHelpClicked() {

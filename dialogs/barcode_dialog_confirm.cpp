@@ -16,6 +16,7 @@
 #include "dialogs/barcode_dialog.h"
 #include "dialogs/barcode_layout.h"
 #include "dialogs/common_transfer.h"
+#include "dialogs/document_window.h"
 #include "dialogs/ok_checks.h"
 #include "dialogs/numbering_frame.h"
 #include "platform/message_box.h"
@@ -59,7 +60,7 @@ bool BarcodePartDialog::checkSymbolData(bool linked) {
   // The data is judged as the part would draw it: its type, code set, check option, composite
   // choice and numbering as the dialog sets them.
   PartsRec trial = iPartsNum_ >= 0 ? document().part(iPartsNum_) : BlankPartsRec;
-  GetBarcodePartsFromDlg(*this, document(), trial);
+  GetBarcodePartsFromDlg(*this, trial, ActiveDocumentWindow().dialogMemories().barFontSetting);
   trial.iNumbering = numbering->chkNubering->isChecked() ? int16_t{1} : int16_t{0};
   // Linked data is held to pairs of digits in code set C whatever digit the check option adds.
   const SetCCheckDigit checkDigit = linked ? SetCCheckDigit::kNotCounted : SetCCheckDigit::kCompletesPairs;
@@ -115,7 +116,7 @@ void BarcodePartDialog::storePart(int16_t partNo) {
   } else {
     part.sBarPicData.clear();  // the picture is made again at the next drawing
   }
-  GetBarcodePartsFromDlg(*this, doc, partNo);
+  GetBarcodePartsFromDlg(*this, doc, partNo, ActiveDocumentWindow().dialogMemories().barFontSetting);
   GetPartsPramFromDlg(form(), linkTable_, doc, partNo);
 }
 

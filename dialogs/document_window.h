@@ -1,8 +1,9 @@
 #pragma once
 // What the part dialogs use of the active document window of the editor: the document it
-// shows, the size of its canvas (piclayout) and the scrolled origin of its view (viewLayout),
-// and the erase-and-redraw routines a confirmed dialog runs on it. The editor installs its window; without one there is
-// no canvas, and the routines do nothing.
+// shows, the size of its canvas (piclayout) and the scrolled origin of its view (viewLayout);
+// and the erase-and-redraw routines of a window, which it runs for the edits its document
+// announces (dialogs/window_edit_drawing.h). The editor installs its window; without one there
+// is no canvas.
 //
 // Lengths are twips at 100 %. A flag list holds -1 for a flagged part.
 
@@ -13,6 +14,7 @@
 
 #include "core/document.h"
 #include "core/part_numbers.h"
+#include "dialogs/part_dialog_memories.h"
 
 namespace qlt {
 
@@ -24,6 +26,9 @@ class DocumentWindow {
 
   // The document the window shows, which its dialogs edit.
   virtual Document& document() = 0;
+  // The window's number (0 to 9, its "form<n>" title), which names the pictures taken anew in
+  // its document; 0 for a window of no number.
+  virtual int16_t number() const { return 0; }
 
   // piclayout's Width and Height, in twips at 100 %.
   virtual QSizeF canvasSize() const = 0;
@@ -34,14 +39,6 @@ class DocumentWindow {
   // With eraseFlag -1 erases the selection frames and handles of the selected parts; then every
   // SelectFlag becomes 0.
   virtual void ClearSelection(int16_t eraseFlag) = 0;
-  // Flags every part not yet flagged whose rectangle meets (x1, y1)-(x2, y2) enlarged on both
-  // axes by 100 twips, the zoomed line width and 4 % of x2 - x1. partNo (or -1) is the part
-  // the rectangle belongs to.
-  virtual void MarkPartsInRect(PartFlags& flags, double x1, double y1, double x2, double y2, double lineWidth,
-                               int16_t partNo) = 0;
-  // Repeats MarkPartsInRect from every newly flagged part until no new part is found; a new
-  // part is flagged in both lists.
-  virtual void ExpandRedrawList(PartFlags& redraw, PartFlags& erase) = 0;
   // Paints white over the rectangle of every part flagged in the list: mode "BF" a filled box,
   // any other an outline.
   virtual void EraseMarkedParts(const PartFlags& flags, const QString& mode) = 0;
@@ -52,9 +49,14 @@ class DocumentWindow {
   virtual void RedrawAfterEdit(const PartFlags& redraw) = 0;
   // Draws part n on the canvas, making its barcode picture again when its data changed.
   virtual void Redraw1Parts(int16_t n) = 0;
+  // What the part dialogs remember for the window's documents.
+  virtual PartDialogMemories& dialogMemories() { return memories_; }
   // The window's picture controls of image parts (picDefImage, picDispImage), which a new image
   // part may need one more of; nullptr for a window that has none.
   virtual PartControlArrays* imageControls() { return nullptr; }
+
+ private:
+  PartDialogMemories memories_;
 };
 
 // No document window: a canvas of no size, nothing drawn, and an empty document of its own
@@ -65,8 +67,6 @@ class NoDocumentWindow : public DocumentWindow {
   QSizeF canvasSize() const override { return {}; }
   QPointF viewOrigin() const override { return {}; }
   void ClearSelection(int16_t) override {}
-  void MarkPartsInRect(PartFlags&, double, double, double, double, double, int16_t) override {}
-  void ExpandRedrawList(PartFlags&, PartFlags&) override {}
   void EraseMarkedParts(const PartFlags&, const QString&) override {}
   void RedrawBackModeParts() override {}
   void RedrawAfterEdit(const PartFlags&) override {}

@@ -369,8 +369,9 @@ void ImagePartDialog::storePart(int16_t partNo) {
   GetImagePramFromDlg(form(), doc, partNo);
   // A file chosen anew is read into the part; else the part keeps the picture it carries.
   const QString chosen = part.sPicPath;
-  if (part.iImageWay == 0 && (newPart || chosen != shown)) TakePictureFile(doc, partNo, chosen);
-  LoadImageParts(doc, partNo, dpi);
+  const int16_t windowNumber = ActiveDocumentWindow().number();
+  if (part.iImageWay == 0 && (newPart || chosen != shown)) TakePictureFile(doc, partNo, chosen, windowNumber);
+  LoadImageParts(doc, partNo, dpi, windowNumber);
   if ((newPart || chkFormat->isChecked()) && IsTurned(part.iRotation)) SwapPartsSize(doc, partNo);
   RebuildImageBitmap(doc, partNo);
 }

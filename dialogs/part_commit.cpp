@@ -1,7 +1,6 @@
 #include "dialogs/part_commit.h"
 
 #include <QDialog>
-#include <QString>
 #include <algorithm>
 
 #include "content/linked_data.h"
@@ -9,8 +8,8 @@
 #include "core/linked_parts.h"
 #include "core/parts_list.h"
 #include "core/parts_order.h"
+#include "core/redraw_marks.h"
 #include "core/undo_redo.h"
-#include "dialogs/document_window.h"
 #include "dialogs/part_room.h"
 
 namespace qlt {
@@ -52,33 +51,33 @@ void CommitDataPart(QDialog& dialog, Document& doc, int16_t partNo, int16_t iPar
 }
 
 int16_t CommitPart(Document& doc, const PartCommit& commit) {
-  DocumentWindow& window = ActiveDocumentWindow();
   PartFlags redraw{};
   PartFlags erase{};
   int16_t partNo = commit.partNo;
 
-  window.ClearSelection(-1);
+  ClearSelectionMarks(doc);
   if (commit.newPart) {
+    // The inverted parts are drawn once more, taking their inversion off, and again after.
+    PartsLeaving leaving{.invertedBack = false};
     ForEachPart(doc, [&](int16_t n) {
       if (doc.part(n).iBackMode != 2) return;
-      window.Redraw1Parts(n);
+      leaving.drawnAgain[static_cast<std::size_t>(n)] = kFlagged;
       redraw[static_cast<std::size_t>(n)] = kFlagged;
     });
+    doc.announcePartsLeaving(leaving);
   } else {
     ForEachPart(doc, [&](int16_t n) {
       const PartsRec& part = doc.part(n);
       if (!commit.markLinkedParts || part.iDataMode != DataMode::kLinked) return;
-      window.MarkPartsInRect(redraw, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, part.dLineWidth, n);
+      MarkPartsInRect(doc, redraw, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, part.dLineWidth, n);
       erase[static_cast<std::size_t>(n)] = kFlagged;
       redraw[static_cast<std::size_t>(n)] = kFlagged;
     });
     const PartsRec& edited = doc.part(partNo);
-    window.MarkPartsInRect(redraw, edited.dPosi_X, edited.dPosi_Y, edited.dPosi_X2, edited.dPosi_Y2,
-                           commit.markWithOwnLine ? edited.dLineWidth : 0.0,
-                           commit.markWithOwnLine ? partNo : int16_t{-1});
-    window.RedrawBackModeParts();
+    MarkPartsInRect(doc, redraw, edited.dPosi_X, edited.dPosi_Y, edited.dPosi_X2, edited.dPosi_Y2,
+                    commit.markWithOwnLine ? edited.dLineWidth : 0.0, commit.markWithOwnLine ? partNo : int16_t{-1});
     erase[static_cast<std::size_t>(partNo)] = kFlagged;
-    window.EraseMarkedParts(erase, QStringLiteral("BF"));
+    doc.announcePartsLeaving({.invertedBack = true, .erased = erase});
     if (commit.deleteLinked) {
       // The removed parts close up the list: the edited part moves down by those before it,
       // and every part is drawn again at its new number.
@@ -91,7 +90,7 @@ int16_t CommitPart(Document& doc, const PartCommit& commit) {
       partNo = static_cast<int16_t>(partNo - before);
       if (any) redraw.fill(kFlagged);
     }
-    if (commit.spreadMarks) window.ExpandRedrawList(redraw, erase);
+    if (commit.spreadMarks) ExpandRedrawList(doc, redraw, erase);
   }
 
   redraw[static_cast<std::size_t>(partNo)] = kFlagged;
@@ -101,7 +100,7 @@ int16_t CommitPart(Document& doc, const PartCommit& commit) {
   SaveRedo(doc, partNo, UndoOp::kChange);
   doc.selectFlag.at(static_cast<std::size_t>(partNo)) = -1;
   SetPartsOrder(doc);
-  window.RedrawAfterEdit(redraw);
+  doc.announcePartsChanged(redraw);
   return partNo;
 }
 

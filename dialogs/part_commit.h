@@ -4,7 +4,8 @@
 // erased (and, when the user agreed to it, the parts that link to the part are deleted), the
 // undo snapshot is taken, the dialog writes the record, the parts linking to a link source are
 // updated, the redo snapshot is taken, the part is selected, the drawing order renumbered and
-// the flagged parts redrawn on the active document window.
+// the flagged parts redrawn. What is erased and redrawn is said through the document
+// (core/document_listener.h), for the window that shows it.
 
 #include <cstdint>
 #include <functional>

@@ -158,7 +158,7 @@ bool TextPartDialog::Load(Document& doc, int16_t iPartsNum, int16_t iGaiji) {
     if (!ready) ShowMessage(51, kButtonsOk);
   }
   if (iPartsNum_ < 0) {
-    SetNewTextPram(dialog, doc, iGaiji_);
+    SetNewTextPram(dialog, ActiveDocumentWindow().dialogMemories().lastTextFont, iGaiji_);
   } else {
     if (iGaiji_ == TextFace::kPlain) GetPrintDataPram(doc, iPartsNum_, 1);
     SetTextPartsToDlg(dialog, doc, iPartsNum_);

@@ -19,6 +19,7 @@
 #include "core/vb_number.h"
 #include "dialogs/common_transfer.h"
 #include "dialogs/date_format_frame.h"
+#include "dialogs/document_window.h"
 #include "dialogs/ok_checks.h"
 #include "dialogs/numbering_frame.h"
 #include "dialogs/text_dialog.h"
@@ -152,7 +153,7 @@ void TextPartDialog::storePart(int16_t partNo) {
   part.bSlantMode = 0;
   if (newPart) part.iOrder = partNo;
   const PartForm dialog = form();
-  GetTextPartsFromDlg(dialog, linkTable_, doc, partNo);
+  GetTextPartsFromDlg(dialog, linkTable_, doc, partNo, ActiveDocumentWindow().dialogMemories().lastTextFont);
   GetPartsPramFromDlg(dialog, linkTable_, doc, partNo);
   CalcPartsSize(doc, partNo);
 }

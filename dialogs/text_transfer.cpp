@@ -127,8 +127,7 @@ void SetTextPartsToDlg(const PartForm& dialog, const Document& doc, int16_t n) {
   dialog.setValue(QStringLiteral("chkAutoSize"), part.bAutoSize);
 }
 
-void SetNewTextPram(const PartForm& dialog, const Document& doc, int16_t face) {
-  const LastTextFontRec& last = doc.lastTextFont;
+void SetNewTextPram(const PartForm& dialog, const LastTextFontRec& last, int16_t face) {
   const auto language = static_cast<std::size_t>(LangFlag == 0 ? 0 : 1);
   const QString name = last.sFontName.isEmpty() ? DefaultFontName[language] : last.sFontName;
 
@@ -167,7 +166,7 @@ void SetNewTextPram(const PartForm& dialog, const Document& doc, int16_t face) {
   dialog.setValue(QStringLiteral("chkAutoSize"), 0);
 }
 
-void GetTextPartsFromDlg(const PartForm& dialog, const LinkTable& table, Document& doc, int16_t n) {
+void GetTextPartsFromDlg(const PartForm& dialog, const LinkTable& table, Document& doc, int16_t n, LastTextFontRec& last) {
   PartsRec& part = doc.part(n);
   part.iDateText = 0;
   part.iRawText = 0;
@@ -255,8 +254,8 @@ void GetTextPartsFromDlg(const PartForm& dialog, const LinkTable& table, Documen
   part.iDotFontDir = dialog.chosen(QStringLiteral("optGaijiRotate")) == 0 ? int16_t{0} : int16_t{1};
   part.bAutoSize = static_cast<uint8_t>(dialog.value(QStringLiteral("chkAutoSize")));
 
-  doc.lastTextFont = {part.sFontName,  part.iFontStyle, part.dFontSize_X,  part.dFontSize_Y, part.dCharSpace,
-                      part.dLineSpace, part.iAlign_LR,  part.iAlign_UD, part.iFontWidthSet};
+  last = {part.sFontName, part.iFontStyle, part.dFontSize_X, part.dFontSize_Y, part.dCharSpace,
+          part.dLineSpace, part.iAlign_LR, part.iAlign_UD, part.iFontWidthSet};
 
   if (part.bGs1 == 1) StoreGs1Identifier(dialog, part);
 }

@@ -13,17 +13,19 @@
 namespace qlt {
 
 class Document;
+struct LastTextFontRec;
 
 // Part n's text block into the dialog (after SetPartsPramToDlg). A date text fills DateItems.
 void SetTextPartsToDlg(const PartForm& dialog, const Document& doc, int16_t n);
 
 // The font fields of a new text part on face 0 (plain), 1 (dot font) or 2 (GS1 assist): the
-// last text font of the document, or the language's default font and size.
-void SetNewTextPram(const PartForm& dialog, const Document& doc, int16_t face);
+// last text font confirmed (`last`, which the document's window keeps), or the language's
+// default font and size.
+void SetNewTextPram(const PartForm& dialog, const LastTextFontRec& last, int16_t face);
 
-// The dialog's text block into part n, then the document's lastTextFont from it. The record's kind and
-// its dot-font and GS1 switches are set by the caller first.
-void GetTextPartsFromDlg(const PartForm& dialog, const LinkTable& table, Document& doc, int16_t n);
+// The dialog's text block into part n, then `last` from it. The record's kind and its dot-font
+// and GS1 switches are set by the caller first.
+void GetTextPartsFromDlg(const PartForm& dialog, const LinkTable& table, Document& doc, int16_t n, LastTextFontRec& last);
 
 // The text a linked text part shows on the layout: the pieces of the link rows joined with "+"
 // (each the copied stretch of its source's text, a barcode source's escapes resolved, the

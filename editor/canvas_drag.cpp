@@ -130,7 +130,7 @@ void DocumentForm::moveCommit(float x, float y) {
       DrawSelectFrame(*canvas_, document(), part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, n, 1);
     }
     if (!Moving(document(), n)) continue;
-    MarkPartsInRect(redraw, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, part.dLineWidth, n);
+    qlt::MarkPartsInRect(document(), redraw, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, part.dLineWidth, n);
     if (part.iKind == PartKind::kLine) HoldBackLineOffset(part, dx, dy, canvas);
     // The feedback is erased where it was drawn, clamped, so that no dotted frame is left.
     const DragRect shown = WorkingCopy(part);
@@ -138,7 +138,7 @@ void DocumentForm::moveCommit(float x, float y) {
     Flag(redraw, n);
     Flag(erase, n);
   }
-  ExpandRedrawList(redraw, erase);
+  qlt::ExpandRedrawList(document(), redraw, erase);
   RedrawBackModeParts();
   EraseMarkedParts(erase, QStringLiteral("BF"));
   for (int16_t n = 0; n < count; ++n) {
@@ -151,7 +151,7 @@ void DocumentForm::moveCommit(float x, float y) {
     part.dPosi_Y2 -= dy;
     ClampCommittedPart(part, canvas);
     if (part.iBackMode == 1) {
-      MarkPartsInRect(redraw, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, part.dLineWidth, n);
+      qlt::MarkPartsInRect(document(), redraw, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, part.dLineWidth, n);
     }
     SetWorkingCopy(part, {part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2});
     SaveRedo(document(), n, 0);
@@ -300,7 +300,7 @@ void DocumentForm::resizeCommit(float x, float y) {
   SaveUndo(document(), n, 0);
   PartFlags redraw{};
   PartFlags erase{};
-  MarkPartsInRect(redraw, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, part.dLineWidth, n);
+  qlt::MarkPartsInRect(document(), redraw, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, part.dLineWidth, n);
   RedrawBackModeParts();
   DrawHandles(*canvas_, document(), part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, n);
   const DragRect shown = WorkingCopy(part);

@@ -23,17 +23,11 @@ int16_t ToolState(bool checked) { return checked ? int16_t{-1} : int16_t{0}; }
 }  // namespace
 
 Document& DocumentCommandWindow::document() { return form_.document(); }
+int16_t DocumentCommandWindow::number() const { return form_.number(); }
 PartsClipboard& DocumentCommandWindow::clipboard() { return main_.clipboard(); }
 QSizeF DocumentCommandWindow::canvasSize() const { return form_.canvasSize(); }
 QPointF DocumentCommandWindow::viewOrigin() const { return form_.viewOrigin(); }
 void DocumentCommandWindow::ClearSelection(int16_t eraseFlag) { form_.ClearSelection(eraseFlag); }
-void DocumentCommandWindow::MarkPartsInRect(PartFlags& flags, double x1, double y1, double x2, double y2,
-                                            double lineWidth, int16_t partNo) {
-  form_.MarkPartsInRect(flags, x1, y1, x2, y2, lineWidth, partNo);
-}
-void DocumentCommandWindow::ExpandRedrawList(PartFlags& redraw, PartFlags& erase) {
-  form_.ExpandRedrawList(redraw, erase);
-}
 void DocumentCommandWindow::EraseMarkedParts(const PartFlags& flags, const QString& mode) {
   form_.EraseMarkedParts(flags, mode);
 }
@@ -41,6 +35,7 @@ void DocumentCommandWindow::RedrawBackModeParts() { form_.RedrawBackModeParts();
 void DocumentCommandWindow::RedrawAfterEdit(const PartFlags& redraw) { form_.RedrawAfterEdit(redraw); }
 void DocumentCommandWindow::Redraw1Parts(int16_t n) { form_.Redraw1Parts(n); }
 PartControlArrays* DocumentCommandWindow::imageControls() { return form_.imageControls(); }
+PartDialogMemories& DocumentCommandWindow::dialogMemories() { return form_.dialogMemories(); }
 
 void DocumentCommandWindow::RepaintLayout() {
   form_.Cls();

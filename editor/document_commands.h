@@ -15,17 +15,16 @@ class DocumentCommandWindow : public CommandWindow {
   DocumentCommandWindow(DocumentForm& form, MainWindow& main) : form_(form), main_(main) {}
 
   Document& document() override;
+  int16_t number() const override;
   QSizeF canvasSize() const override;
   QPointF viewOrigin() const override;
   void ClearSelection(int16_t eraseFlag) override;
-  void MarkPartsInRect(PartFlags& flags, double x1, double y1, double x2, double y2, double lineWidth,
-                       int16_t partNo) override;
-  void ExpandRedrawList(PartFlags& redraw, PartFlags& erase) override;
   void EraseMarkedParts(const PartFlags& flags, const QString& mode) override;
   void RedrawBackModeParts() override;
   void RedrawAfterEdit(const PartFlags& redraw) override;
   void Redraw1Parts(int16_t n) override;
   PartControlArrays* imageControls() override;
+  PartDialogMemories& dialogMemories() override;
   void RepaintLayout() override;
   QPointF RightClickPoint() const override;
   void SelectionToolsChanged() override;

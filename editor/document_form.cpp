@@ -72,13 +72,15 @@ QRect InPixels(const QRect& twips) {
 
 DocumentForm::DocumentForm(MainWindow& main, int16_t number)
     : main_(main),
+      number_(number),
       document_(std::make_unique<Document>()),
       corner_(new QWidget(this)),
       rulerX_(new RulerBar(Qt::Horizontal, this)),
       rulerY_(new RulerBar(Qt::Vertical, this)),
       view_(new ScrollingViewport(this)),
       canvas_(new LayoutCanvas(view_->content())) {
-  document_->windowNumber = number;
+  subscription_ = document_->subscribe(*this);
+  editSubscription_ = document_->subscribe(editDrawing_);
   setObjectName(QStringLiteral("frmDocument"));
   setAutoFillBackground(true);
   QPalette colours = palette();
@@ -146,7 +148,7 @@ void DocumentForm::Activate() {
   Document& doc = document();
   bar.setComboText(QStringLiteral("miZoom"), QString::number(doc.zoomRate) + QLatin1Char('%'));
   canvas_->setFocus();
-  setWindowTitle(DocumentCaption(doc.title, doc.changed));
+  setWindowTitle(DocumentCaption(doc.title, doc.isChanged()));
   SetPrinterStatus(main_.status(), document());
   ClearSelection(0);
   showDirectionArrow();
@@ -159,6 +161,8 @@ void DocumentForm::Activate() {
 QString DocumentCaption(const QString& title, bool changed) {
   return changed ? title + QStringLiteral(" *") : title;
 }
+
+void DocumentForm::changedMarkSet(bool changed) { setWindowTitle(DocumentCaption(document().title, changed)); }
 
 void DocumentForm::Deactivate() { ClearSelection(-1); }
 
@@ -402,13 +406,6 @@ void DocumentForm::ClearSelection(int16_t eraseFlag) {
     flag = 0;
   }
 }
-
-void DocumentForm::MarkPartsInRect(PartFlags& flags, double x1, double y1, double x2, double y2, double lineWidth,
-                                   int16_t partNo) {
-  qlt::MarkPartsInRect(document(), flags, x1, y1, x2, y2, lineWidth, partNo);
-}
-
-void DocumentForm::ExpandRedrawList(PartFlags& redraw, PartFlags& erase) { qlt::ExpandRedrawList(document(), redraw, erase); }
 
 void DocumentForm::EraseMarkedParts(const PartFlags& flags, const QString& mode) {
   qlt::EraseMarkedParts(*canvas_, document(), flags, mode == QLatin1String("BF"));
@@ -671,10 +668,10 @@ void DocumentForm::StartMoveParts(int16_t keyCode, int16_t shift) {
   for (int16_t n = 0; n < count; ++n) {
     if (!moving(n)) continue;
     const PartsRec& part = document().part(n);
-    MarkPartsInRect(redraw, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, part.dLineWidth, n);
+    qlt::MarkPartsInRect(document(), redraw, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, part.dLineWidth, n);
     redraw.at(static_cast<std::size_t>(n)) = erase.at(static_cast<std::size_t>(n)) = -1;
   }
-  ExpandRedrawList(redraw, erase);
+  qlt::ExpandRedrawList(document(), redraw, erase);
   RedrawBackModeParts();
   EraseMarkedParts(erase, QStringLiteral("BF"));
   for (int16_t n = 0; n < count; ++n) {

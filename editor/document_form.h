@@ -14,6 +14,7 @@
 
 #include "core/document.h"
 #include "dialogs/document_window.h"
+#include "dialogs/window_edit_drawing.h"
 #include "editor/canvas_input.h"
 #include "render/symbol_cache.h"
 
@@ -30,7 +31,7 @@ class ScrollingViewport;
 // document holds changes its file does not.
 QString DocumentCaption(const QString& title, bool changed);
 
-class DocumentForm : public QWidget, public DocumentWindow {
+class DocumentForm : public QWidget, public DocumentWindow, private DocumentListener {
  public:
   // The window of document number `number`, 0 to 9.
   DocumentForm(MainWindow& main, int16_t number);
@@ -40,7 +41,7 @@ class DocumentForm : public QWidget, public DocumentWindow {
   Document& document() override { return *document_; }
   const Document& document() const { return *document_; }
   // The number the main window gave the window: its "form<n>" title.
-  int16_t number() const { return document_->windowNumber; }
+  int16_t number() const override { return number_; }
 
   // "0" to "9" once the main window has given the window its slot; empty before.
   QString tag() const { return tag_; }
@@ -132,9 +133,6 @@ class DocumentForm : public QWidget, public DocumentWindow {
   QSizeF canvasSize() const override;
   QPointF viewOrigin() const override;
   void ClearSelection(int16_t eraseFlag) override;
-  void MarkPartsInRect(PartFlags& flags, double x1, double y1, double x2, double y2, double lineWidth,
-                       int16_t partNo) override;
-  void ExpandRedrawList(PartFlags& redraw, PartFlags& erase) override;
   void EraseMarkedParts(const PartFlags& flags, const QString& mode) override;
   void RedrawBackModeParts() override;
   void RedrawAfterEdit(const PartFlags& redraw) override;
@@ -172,8 +170,16 @@ class DocumentForm : public QWidget, public DocumentWindow {
   // The window of the dialogs is this one no more.
   void withdraw();
 
+  // What the document says of its changes: its mark in the caption.
+  void changedMarkSet(bool changed) override;
+
   MainWindow& main_;
+  int16_t number_;
   std::unique_ptr<Document> document_;
+  DocumentSubscription subscription_;
+  // The edits the document announces, drawn on this window.
+  WindowEditDrawing editDrawing_{*this};
+  DocumentSubscription editSubscription_;
   QString tag_;
   QWidget* corner_;
   std::array<QLabel*, 4> arrows_{};

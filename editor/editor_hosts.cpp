@@ -57,10 +57,6 @@ void EditorDocumentFileHost::setCaptionOf(Document& doc, const QString& title) {
   if (DocumentForm* window = main_.windowOf(doc)) window->setWindowTitle(DocumentCaption(title, DocumentChanged(doc)));
 }
 
-void EditorDocumentFileHost::showChangedOf(Document& doc, bool changed) {
-  if (DocumentForm* window = main_.windowOf(doc)) window->setWindowTitle(DocumentCaption(doc.title, changed));
-}
-
 void EditorDocumentFileHost::enableFileInfo() { EnableTool(main_, "mnuFile", "miFileInfo", true); }
 
 PrinterSetup EditorDocumentFileHost::newDocumentPrinter() { return main_.newDocumentPrinter(); }
@@ -121,44 +117,22 @@ void EditorUndoHost::clearSelection() {
   OnCurrentWindow(main_, [](DocumentForm& window) { window.ClearSelection(-1); });
 }
 
-void EditorUndoHost::markPartsInRect(PartFlags& flags, double x1, double y1, double x2, double y2, double lineWidth,
-                                     int16_t partNo) {
-  OnCurrentWindow(main_, [&](DocumentForm& window) { window.MarkPartsInRect(flags, x1, y1, x2, y2, lineWidth, partNo); });
-}
-
-void EditorUndoHost::redrawBackModeParts() {
-  OnCurrentWindow(main_, [](DocumentForm& window) { window.RedrawBackModeParts(); });
-}
-
-void EditorUndoHost::eraseMarkedParts(const PartFlags& flags) {
-  OnCurrentWindow(main_, [&flags](DocumentForm& window) { window.EraseMarkedParts(flags, QStringLiteral("BF")); });
-}
-
-void EditorUndoHost::expandRedrawList(PartFlags& redraw, PartFlags& erase) {
-  OnCurrentWindow(main_, [&](DocumentForm& window) { window.ExpandRedrawList(redraw, erase); });
-}
-
-void EditorUndoHost::redrawAfterEdit(const PartFlags& redraw) {
-  OnCurrentWindow(main_, [&redraw](DocumentForm& window) { window.RedrawAfterEdit(redraw); });
-}
-
 void EditorUndoHost::refreshLinkedParts(PartFlags& redraw) {
   OnCurrentWindow(main_, [&redraw](DocumentForm& window) {
     PartFlags erase{};
-    const Document& doc = window.document();
+    Document& doc = window.document();
     const int16_t count = CountParts(doc.partList());
     for (int16_t n = 0; n < count; ++n) {
       const PartsRec& part = doc.part(n);
       if (part.iDataMode != DataMode::kLinked) continue;
-      window.MarkPartsInRect(redraw, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, part.dLineWidth, n);
+      MarkPartsInRect(doc, redraw, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, part.dLineWidth, n);
       erase.at(static_cast<std::size_t>(n)) = -1;
       redraw.at(static_cast<std::size_t>(n)) = -1;
     }
     if (std::none_of(erase.begin(), erase.end(), [](int16_t flag) { return flag != 0; })) return;
-    window.RedrawBackModeParts();
-    window.EraseMarkedParts(erase, QStringLiteral("BF"));
-    UpdateLinkedParts(window.document().partList(), LinkMode::kEditing);
-    window.ExpandRedrawList(redraw, erase);
+    doc.announcePartsLeaving({.invertedBack = true, .erased = erase});
+    UpdateLinkedParts(doc.partList(), LinkMode::kEditing);
+    ExpandRedrawList(doc, redraw, erase);
   });
 }
 

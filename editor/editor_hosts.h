@@ -5,7 +5,6 @@
 // document, and the canvas of the current document's window: its size, its redraw and
 // its selection marks.
 
-#include "core/document_changes.h"
 #include "core/undo_host.h"
 #include "print/page_setup_host.h"
 #include "print/print_window_host.h"
@@ -20,7 +19,7 @@ class MainWindow;
 DocumentForm* CurrentDocumentForm(MainWindow& main);
 
 // The windows around opening and saving a document, and the mark of its changes in its caption.
-class EditorDocumentFileHost : public DocumentFileHost, public ChangedMarkHost {
+class EditorDocumentFileHost : public DocumentFileHost {
  public:
   explicit EditorDocumentFileHost(MainWindow& main) : main_(main) {}
   void setBusy(bool busy) override;
@@ -28,7 +27,6 @@ class EditorDocumentFileHost : public DocumentFileHost, public ChangedMarkHost {
   Document* openNewDocument() override;
   // A document no window shows has no caption or canvas to change.
   void setCaptionOf(Document& doc, const QString& title) override;
-  void showChangedOf(Document& doc, bool changed) override;
   void enableFileInfo() override;
   void setPrinterStatusOf(Document& doc) override;
   void setPicSizeOf(Document& doc) override;
@@ -79,12 +77,6 @@ class EditorUndoHost : public UndoHost {
   void clearSelection() override;
   void bringToFront(Document& doc) override;
   bool keepsSteps(const Document& doc) const override;
-  void markPartsInRect(PartFlags& flags, double x1, double y1, double x2, double y2, double lineWidth,
-                       int16_t partNo) override;
-  void redrawBackModeParts() override;
-  void eraseMarkedParts(const PartFlags& flags) override;
-  void expandRedrawList(PartFlags& redraw, PartFlags& erase) override;
-  void redrawAfterEdit(const PartFlags& redraw) override;
   void refreshLinkedParts(PartFlags& redraw) override;
   void rebuildImageBitmap(Document& doc, int16_t partNo) override;
   void setUndoEnabled(bool enabled) override;

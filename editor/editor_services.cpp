@@ -22,7 +22,6 @@ struct EditorServices::Installed {
     services.messages = &messages;
     services.fileDialogs = &documentFileDialogs;
     services.documentFileHost = &documentFiles;
-    services.changedMarkHost = &documentFiles;
     services.pageSetupHost = &pageSetup;
     services.printWindowHost = &printWindow;
     services.undoHost = &undo;

@@ -16,10 +16,6 @@ bool Inside(float low, float value, float high) { return low < value && value < 
 
 }  // namespace
 
-double CanvasLengthAtFullSize(const Document& doc, double canvasTwips) {
-  return canvasTwips * 100 / doc.zoomRate;
-}
-
 bool HasHandles(int16_t kind) {
   return kind == PartKind::kImage || kind == PartKind::kLine || kind == PartKind::kBox || kind == PartKind::kCircle;
 }

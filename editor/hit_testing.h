@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/parts_rec.h"
+#include "core/redraw_marks.h"
 
 namespace qlt {
 
@@ -17,8 +18,6 @@ class Document;
 // Half the side of a handle square, in twips of the canvas whatever the zoom.
 inline constexpr int kHandleHalf = 50;
 
-// A length of the canvas (twips at the document's zoom) as twips at 100 %.
-double CanvasLengthAtFullSize(const Document& doc, double canvasTwips);
 
 // Pointer shapes of the canvas (standard cursor codes).
 namespace CanvasPointer {

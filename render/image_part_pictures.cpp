@@ -42,18 +42,18 @@ QImage BlankPicture() {
 // A picture taken anew is named in the document as its blocks were once kept, by the number of
 // the window that shows the document and the image number: the text is never read back as a
 // path.
-void NameTakenPicture(const Document& doc, PartsRec& part) {
-  part.sPicPath = StoredPicturePath(doc.windowNumber, QString::number(part.iImageNo));
+void NameTakenPicture(int16_t windowNumber, PartsRec& part) {
+  part.sPicPath = StoredPicturePath(windowNumber, QString::number(part.iImageNo));
   part.sImagePath = part.sPicPath;
 }
 
 // The scanned picture goes into the part's bytes as a JPEG file. Without a scanned picture the
 // part keeps the picture it has.
-void TakeScannedPicture(const Document& doc, PartsRec& part) {
+void TakeScannedPicture(int16_t windowNumber, PartsRec& part) {
   const QByteArray scanned = EncodePicture(ScannedPicture(), PictureSaveFormat::kJpeg);
   if (!scanned.isEmpty()) {
     part.embedded = scanned;
-    NameTakenPicture(doc, part);
+    NameTakenPicture(windowNumber, part);
   }
   part.iImageWay = 0;
 }
@@ -149,29 +149,29 @@ QImage ThroughBitmap(const QImage& picture, int bitsPerPixel) {
 }  // namespace
 
 
-void TakePictureBytes(Document& doc, int16_t n, QByteArray bytes) {
+void TakePictureBytes(Document& doc, int16_t n, QByteArray bytes, int16_t windowNumber) {
   PartsRec& part = doc.part(n);
   part.embedded = std::move(bytes);
-  NameTakenPicture(doc, part);
+  NameTakenPicture(windowNumber, part);
   doc.pictures.setPicture(ImageArray::kDisp, part.iImageNo, QImage());
 }
 
 
-bool TakePictureFile(Document& doc, int16_t n, const QString& path) {
+bool TakePictureFile(Document& doc, int16_t n, const QString& path, int16_t windowNumber) {
   if (path.isEmpty() || IsProgramFolderPath(path)) return false;
   QFile file(path);
   if (!OpenRegularFile(file) || file.size() > kMaxPictureFileBytes) return false;
   QByteArray bytes = file.readAll();
   if (bytes.isEmpty() && file.error() != QFileDevice::NoError) return false;
-  TakePictureBytes(doc, n, std::move(bytes));
+  TakePictureBytes(doc, n, std::move(bytes), windowNumber);
   return true;
 }
 
 
-void LoadImageParts(Document& doc, int16_t n, double dpi) {
+void LoadImageParts(Document& doc, int16_t n, double dpi, int16_t windowNumber) {
   PartsRec& part = doc.part(n);
 
-  if (part.iImageWay == kScannedPicture) TakeScannedPicture(doc, part);
+  if (part.iImageWay == kScannedPicture) TakeScannedPicture(windowNumber, part);
 
   const int16_t printerDpi = DocumentPrinterDpi(doc);
   const QSize needed = NeededPixels(part, printerDpi);

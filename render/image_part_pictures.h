@@ -19,20 +19,21 @@ namespace qlt {
 class Document;
 
 // The bytes of a picture file become image part n's picture; sPicPath and sImagePath then name
-// it as a document stores it, and the part's display picture is made anew at its next drawing.
-void TakePictureBytes(Document& doc, int16_t n, QByteArray bytes);
+// it as a document stores it (by `windowNumber`, the number of the editor window that shows the
+// document, 0 where none does), and the part's display picture is made anew at its next drawing.
+void TakePictureBytes(Document& doc, int16_t n, QByteArray bytes, int16_t windowNumber = 0);
 
 // TakePictureBytes with the picture file at `path` (a file the user chose), read once; never a
 // path of the program's own ("\tmp\..."). False, and the part unchanged, when it is not a
 // regular file, is larger than a picture file may be (picture_limits.h) or cannot be read.
-bool TakePictureFile(Document& doc, int16_t n, const QString& path);
+bool TakePictureFile(Document& doc, int16_t n, const QString& path, int16_t windowNumber = 0);
 
 // Takes the picture of image part n: a scanned picture (iImageWay 1) goes into its bytes as a
-// JPEG file first. The picture its bytes hold goes into the document's picture arrays. A part of size
+// JPEG file first, named by `windowNumber` as TakePictureBytes names it. The picture its bytes hold goes into the document's picture arrays. A part of size
 // 0 x 0 takes the picture's size: one picture pixel per printer dot when dpi is 0, else the
 // picture's pixels at dpi dots per inch; then the percentage iImageOpt, when not 0, scales it
 // once and is cleared.
-void LoadImageParts(Document& doc, int16_t n, double dpi);
+void LoadImageParts(Document& doc, int16_t n, double dpi, int16_t windowNumber = 0);
 
 // Turns the picture of the part's bytes clockwise by the part's rotation (white where the turn
 // leaves area uncovered) into the part's display picture, reduced to the colours of its

@@ -9,7 +9,6 @@ ProgramServices InstallServices(const ProgramServices& services) {
   replaced.printSystem = SetPrintSystem(services.printSystem);
   replaced.textEngine = SetTextEngine(services.textEngine);
   replaced.documentFileHost = SetDocumentFileHost(services.documentFileHost);
-  replaced.changedMarkHost = SetChangedMarkHost(services.changedMarkHost);
   replaced.undoHost = SetUndoHost(services.undoHost);
   replaced.pageSetupHost = SetPageSetupHost(services.pageSetupHost);
   replaced.printWindowHost = SetPrintWindowHost(services.printWindowHost);
@@ -27,7 +26,6 @@ ProgramServices WindowlessServices::set() {
           .printSystem = &printSystem_,
           .textEngine = &textEngine_,
           .documentFileHost = &documentFileHost_,
-          .changedMarkHost = &changedMarkHost_,
           .undoHost = &undoHost_,
           .pageSetupHost = &pageSetupHost_,
           .printWindowHost = &printWindowHost_,

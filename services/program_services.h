@@ -25,7 +25,6 @@
 // do-nothing services installs it on purpose.
 // The caller keeps ownership: every object must outlive its use.
 
-#include "core/document_changes.h"
 #include "core/undo_host.h"
 #include "dialogs/control_code_dialog.h"
 #include "dialogs/document_window.h"
@@ -53,7 +52,6 @@ struct ProgramServices {
   PrintSystem* printSystem = nullptr;                // the printers (platform/print_system.h)
   TextEngine* textEngine = nullptr;                  // measuring and drawing text
   DocumentFileHost* documentFileHost = nullptr;      // the windows around opening and saving
-  ChangedMarkHost* changedMarkHost = nullptr;        // the windows showing whether documents changed
   UndoHost* undoHost = nullptr;                      // the layout editor around undo and redo
   PageSetupHost* pageSetupHost = nullptr;            // the document window after page set-up
   PrintWindowHost* printWindowHost = nullptr;        // the document window after a print run
@@ -89,7 +87,6 @@ class WindowlessServices {
   InstalledPrintSystem printSystem_;
   QtTextEngine textEngine_;
   NullDocumentFileHost documentFileHost_;
-  NullChangedMarkHost changedMarkHost_;
   NullUndoHost undoHost_;
   NullPageSetupHost pageSetupHost_;
   NullPrintWindowHost printWindowHost_;

@@ -31,7 +31,7 @@ QString OneCharacter(const QString& text) { return text.left(1); }
 
 }  // namespace
 
-void SetBarcodePartsToDlg(BarcodeDialog& dialog, Document& doc, int16_t partNo) {
+void SetBarcodePartsToDlg(BarcodeDialog& dialog, Document& doc, int16_t partNo, BarFontSettingRec& font) {
   PartsRec& part = doc.part(partNo);
   dialog.setListIndex(BarcodeList::cmbCode, part.iCode128Set);
   if (FindBarType(part.iBarType) != nullptr) {
@@ -71,7 +71,6 @@ void SetBarcodePartsToDlg(BarcodeDialog& dialog, Document& doc, int16_t partNo) 
   part.iMultiLine = 0;
   dialog.setEanHumanText(part.sEanHumData);
 
-  BarFontSettingRec& font = doc.barFontSetting;
   font.sHumanFont = part.sHumanFont;
   font.iHumanWidthSet = part.iHumanWidthSet;
   font.iHumanWidth = part.iHumanWidth;
@@ -88,7 +87,7 @@ void SetBarcodePartsToDlg(BarcodeDialog& dialog, Document& doc, int16_t partNo) 
   dialog.setText(BarcodeBox::txtRSS_Seg, QString::number(part.iRssSegments));
 }
 
-void SetBarcodeDefault(BarcodeDialog& dialog, Document& doc) {
+void SetBarcodeDefault(BarcodeDialog& dialog, BarFontSettingRec& font) {
   dialog.setListIndex(BarcodeList::cmbBarType, kCode39ListEntry);
   dialog.chooseOption(BarcodeOption::optMessage, 0);
   dialog.chooseOption(BarcodeOption::optBearer, 0);
@@ -98,7 +97,6 @@ void SetBarcodeDefault(BarcodeDialog& dialog, Document& doc) {
   dialog.setText(BarcodeBox::txtNarrow, QStringLiteral("5"));
   dialog.setText(BarcodeBox::txtBarHeight, UnitFlag == 0 ? QStringLiteral("10") : QStringLiteral("1"));
 
-  BarFontSettingRec& font = doc.barFontSetting;
   font.iHumanStartStop = 1;
   font.bHumanAiBracket = 1;
 
@@ -109,11 +107,11 @@ void SetBarcodeDefault(BarcodeDialog& dialog, Document& doc) {
   dialog.setText(BarcodeBox::txtRSS_Seg, QStringLiteral("22"));
 }
 
-void GetBarcodePartsFromDlg(const BarcodeDialog& dialog, Document& doc, int16_t partNo) {
-  GetBarcodePartsFromDlg(dialog, doc, doc.part(partNo));
+void GetBarcodePartsFromDlg(const BarcodeDialog& dialog, Document& doc, int16_t partNo, const BarFontSettingRec& font) {
+  GetBarcodePartsFromDlg(dialog, doc.part(partNo), font);
 }
 
-void GetBarcodePartsFromDlg(const BarcodeDialog& dialog, const Document& doc, PartsRec& part) {
+void GetBarcodePartsFromDlg(const BarcodeDialog& dialog, PartsRec& part, const BarFontSettingRec& font) {
   part.iBarType = GetBarTypeNo(dialog.listText(BarcodeList::cmbBarType));
   part.iCode128Set = static_cast<int16_t>(dialog.listIndex(BarcodeList::cmbCode));
 
@@ -156,7 +154,6 @@ void GetBarcodePartsFromDlg(const BarcodeDialog& dialog, const Document& doc, Pa
   // A system colour (negative) leaves the part's colour as it was.
   if (dialog.colour() >= 0) part.lBarColor = dialog.colour();
 
-  const BarFontSettingRec& font = doc.barFontSetting;
   part.sHumanFont = font.sHumanFont;
   part.iHumanWidthSet = font.iHumanWidthSet;
   part.iHumanWidth = font.iHumanWidth;

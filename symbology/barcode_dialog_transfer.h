@@ -1,7 +1,7 @@
 #pragma once
 // Moving a barcode part's settings (GS1 DataBar included) between its record and the barcode
 // dialog. The part is part n of a document; the human-readable-line settings go through the
-// document's barFontSetting. Position, data mode, numbering, links, rotation, lock and print flag are
+// record the caller gives, the one the document's window keeps. Position, data mode, numbering, links, rotation, lock and print flag are
 // moved by the dialogs' common transfer routines, not here. Nothing is checked here: the
 // dialog validates before it stores.
 
@@ -13,21 +13,22 @@
 namespace qlt {
 
 class Document;
+struct BarFontSettingRec;
 
-// The part's settings into the dialog; the document's barFontSetting takes the part's human-readable
-// settings and the part's iMultiLine becomes 0. The code set is chosen before the type, whose
-// choice lays the dialog out.
-void SetBarcodePartsToDlg(BarcodeDialog& dialog, Document& doc, int16_t partNo);
+// The part's settings into the dialog; `font` (the human-readable settings the document's window
+// keeps) takes the part's human-readable settings and the part's iMultiLine becomes 0. The code
+// set is chosen before the type, whose choice lays the dialog out.
+void SetBarcodePartsToDlg(BarcodeDialog& dialog, Document& doc, int16_t partNo, BarFontSettingRec& font);
 
 // A new part's settings into the dialog: Code 39, no check character, no human-readable line,
 // no bearer bars, automatic code sets, narrow 5 dots, bar height 10 mm (1 inch), the GS1
-// DataBar defaults; the document's barFontSetting switches the start/stop display and the
-// application-identifier brackets on and keeps the rest.
-void SetBarcodeDefault(BarcodeDialog& dialog, Document& doc);
+// DataBar defaults; `font` switches the start/stop display and the application-identifier
+// brackets on and keeps the rest.
+void SetBarcodeDefault(BarcodeDialog& dialog, BarFontSettingRec& font);
 
-// The dialog into part n of the document, with the document's human-readable settings.
-void GetBarcodePartsFromDlg(const BarcodeDialog& dialog, Document& doc, int16_t partNo);
+// The dialog into part n of the document, with the human-readable settings `font`.
+void GetBarcodePartsFromDlg(const BarcodeDialog& dialog, Document& doc, int16_t partNo, const BarFontSettingRec& font);
 // The same into a record of the caller's: what the part would be in the document.
-void GetBarcodePartsFromDlg(const BarcodeDialog& dialog, const Document& doc, PartsRec& part);
+void GetBarcodePartsFromDlg(const BarcodeDialog& dialog, PartsRec& part, const BarFontSettingRec& font);
 
 }  // namespace qlt

@@ -40,9 +40,9 @@ void MoveLR(CommandWindow& window, int16_t iLRFlag) {
   EditRedraw lists;
   const int16_t count = CountParts(doc.partList());
   for (int16_t n = 0; n < count; ++n) {
-    if (Movable(doc, n)) MarkPart(window, lists, n);
+    if (Movable(doc, n)) MarkPart(doc, lists, n);
   }
-  EraseMarked(window, lists);
+  EraseMarked(doc, lists);
   for (int16_t n = 0; n < count; ++n) {
     if (!Movable(doc, n)) continue;
     SaveUndo(doc, n, UndoOp::kChange);
@@ -53,7 +53,7 @@ void MoveLR(CommandWindow& window, int16_t iLRFlag) {
     part.dPrevPosi_X2 = part.dPosi_X2;
     SaveRedo(doc, n, UndoOp::kChange);
   }
-  window.RedrawAfterEdit(lists.redraw);
+  doc.announcePartsChanged(lists.redraw);
 }
 
 void StartSet_UD(CommandWindow& window, int16_t iUDFlag) {
@@ -63,9 +63,9 @@ void StartSet_UD(CommandWindow& window, int16_t iUDFlag) {
   for (int16_t n = 0; n < count; ++n) {
     if (!SelectedText(doc, n)) continue;
     doc.part(n).iAlign_UD = iUDFlag;
-    MarkPart(window, lists, n);
+    MarkPart(doc, lists, n);
   }
-  FinishEdit(window, lists);
+  FinishEdit(doc, lists);
 }
 
 void StartSet_LR(CommandWindow& window, int16_t iLRFlag) {
@@ -79,10 +79,10 @@ void StartSet_LR(CommandWindow& window, int16_t iLRFlag) {
     PartsRec& part = doc.part(n);
     part.iAlign_LR = iLRFlag;
     part.bSlantMode = 0;
-    MarkPart(window, lists, n);
+    MarkPart(doc, lists, n);
     SaveRedo(doc, n, UndoOp::kChange);
   }
-  FinishEdit(window, lists);
+  FinishEdit(doc, lists);
 }
 
 }  // namespace qlt

@@ -3,6 +3,7 @@
 #include "core/document.h"
 #include "core/part_controls.h"
 #include "core/parts_list.h"
+#include "core/redraw_marks.h"
 #include "editor/commands/undo_reach.h"
 #include "core/undo_redo.h"
 #include "dialogs/part_room.h"
@@ -52,8 +53,8 @@ void PastePicture(CommandWindow& window, const QImage& picture, PartFlags& redra
   part.iKind = PartKind::kImage;
   part.iOrder = n;
   TakeImageSlot(window, part);
-  TakePictureBytes(doc, n, EncodePicture(picture, PictureSaveFormat::kBmp));
-  LoadImageParts(doc, n, 0);
+  TakePictureBytes(doc, n, EncodePicture(picture, PictureSaveFormat::kBmp), window.number());
+  LoadImageParts(doc, n, 0, window.number());
   RebuildImageBitmap(doc, n);
   redraw.at(At(n)) = -1;
 }
@@ -89,7 +90,7 @@ void RenewPictures(CommandWindow& window, int16_t p) {
     case PartKind::kBar2D: part.sBar2DPicData.clear(); return;
     case PartKind::kImage:
       TakeImageSlot(window, part);
-      LoadImageParts(doc, p, 0);
+      LoadImageParts(doc, p, 0, window.number());
       RebuildImageBitmap(doc, p);
       return;
     case PartKind::kOle:
@@ -117,7 +118,7 @@ void PasteCopiedParts(CommandWindow& window, int16_t iRightClick, PartFlags& red
   if (iRightClick == kPasteBelow) clipboard.notePasteInto(doc);
   const int16_t c = FreePartNo(doc);
   if (!HasRoomForPart(doc, static_cast<int16_t>(c + k))) return;
-  window.ClearSelection(-1);
+  ClearSelectionMarks(doc);
   QPointF shift;
   for (int16_t j = 0; j < k; ++j) {
     const auto p = static_cast<int16_t>(c + j);
@@ -167,7 +168,7 @@ void CopyCutParts(CommandWindow& window, int16_t iMode) {
 }
 
 void PasteParts(CommandWindow& window, int16_t iRightClick) {
-  window.RedrawBackModeParts();
+  window.document().announcePartsLeaving({.invertedBack = true});
   PartFlags redraw{};
   const QImage picture = ClipboardPictureToPaste();
   if (!picture.isNull()) {
@@ -175,7 +176,7 @@ void PasteParts(CommandWindow& window, int16_t iRightClick) {
   } else {
     PasteCopiedParts(window, iRightClick, redraw);
   }
-  window.RedrawAfterEdit(redraw);
+  window.document().announcePartsChanged(redraw);
 }
 
 }  // namespace qlt

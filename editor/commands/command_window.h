@@ -1,7 +1,7 @@
 #pragma once
-// What the editing commands need of the document window they act on, beyond the redraw
-// protocol the part dialogs use: its document, the whole canvas painted again, the point of the last right
-// click on empty canvas, the tools that follow the selection and the clipboards, and the
+// What the editing commands need of the document window they act on, beyond what the part
+// dialogs use: its document (through which they say what they erase and redraw), the whole
+// canvas painted again, the point of the last right click on empty canvas, the tools that follow the selection and the clipboards, and the
 // pictures of a part made again at once (which sizes the part). The editor's document window
 // implements it; tests give a window of their own.
 

@@ -1,11 +1,10 @@
 #include "editor/commands/drawing_order.h"
 
-#include <QString>
-
 #include "core/document_changes.h"
 #include "core/document.h"
 #include "core/parts_list.h"
 #include "core/parts_order.h"
+#include "core/redraw_marks.h"
 #include "editor/commands/command_window.h"
 #include "editor/commands/edit_redraw.h"
 
@@ -33,16 +32,16 @@ void StatusMove(CommandWindow& window, int16_t iBFFlag) {
   EditRedraw lists;
   const int16_t count = CountParts(doc.partList());
   for (int16_t n = 0; n < count; ++n) {
-    if (doc.part(n).iBackMode == kInvertMode) MarkPart(window, lists, n);
+    if (doc.part(n).iBackMode == kInvertMode) MarkPart(doc, lists, n);
     if (!IsSelected(doc, n)) continue;
-    MarkPart(window, lists, n);
+    MarkPart(doc, lists, n);
     Reorder(doc, n, count, iBFFlag == 0);
     MarkDocumentChanged(doc);
   }
-  window.ExpandRedrawList(lists.redraw, lists.erase);
+  ExpandRedrawList(doc, lists.redraw, lists.erase);
   SetPartsOrder(doc);
-  window.EraseMarkedParts(lists.erase, QStringLiteral("BF"));
-  window.RedrawAfterEdit(lists.redraw);
+  doc.announcePartsLeaving({.invertedBack = false, .erased = lists.erase});
+  doc.announcePartsChanged(lists.redraw);
 }
 
 }  // namespace qlt

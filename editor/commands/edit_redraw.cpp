@@ -1,9 +1,7 @@
 #include "editor/commands/edit_redraw.h"
 
-#include <QString>
-
 #include "core/document.h"
-#include "editor/commands/command_window.h"
+#include "core/redraw_marks.h"
 
 namespace qlt {
 
@@ -13,29 +11,28 @@ void Flag(PartFlags& flags, int16_t n) { flags.at(static_cast<std::size_t>(n)) =
 
 }  // namespace
 
-void MarkPart(CommandWindow& window, EditRedraw& lists, int16_t n) {
-  const PartsRec& part = window.document().part(n);
+void MarkPart(const Document& doc, EditRedraw& lists, int16_t n) {
+  const PartsRec& part = doc.part(n);
   Flag(lists.erase, n);
-  window.MarkPartsInRect(lists.redraw, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, part.dLineWidth, n);
+  MarkPartsInRect(doc, lists.redraw, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, part.dLineWidth, n);
   Flag(lists.redraw, n);
 }
 
-void MarkPartPlain(CommandWindow& window, EditRedraw& lists, int16_t n) {
-  const PartsRec& part = window.document().part(n);
-  window.MarkPartsInRect(lists.redraw, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, 0, -1);
+void MarkPartPlain(const Document& doc, EditRedraw& lists, int16_t n) {
+  const PartsRec& part = doc.part(n);
+  MarkPartsInRect(doc, lists.redraw, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, 0, -1);
   Flag(lists.redraw, n);
   Flag(lists.erase, n);
 }
 
-void EraseMarked(DocumentWindow& window, EditRedraw& lists) {
-  window.ExpandRedrawList(lists.redraw, lists.erase);
-  window.RedrawBackModeParts();
-  window.EraseMarkedParts(lists.erase, QStringLiteral("BF"));
+void EraseMarked(const Document& doc, EditRedraw& lists) {
+  ExpandRedrawList(doc, lists.redraw, lists.erase);
+  doc.announcePartsLeaving({.invertedBack = true, .erased = lists.erase});
 }
 
-void FinishEdit(DocumentWindow& window, EditRedraw& lists) {
-  EraseMarked(window, lists);
-  window.RedrawAfterEdit(lists.redraw);
+void FinishEdit(const Document& doc, EditRedraw& lists) {
+  EraseMarked(doc, lists);
+  doc.announcePartsChanged(lists.redraw);
 }
 
 bool IsSelected(const Document& doc, int16_t n) { return doc.selectFlag.at(static_cast<std::size_t>(n)) == -1; }

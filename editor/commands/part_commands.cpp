@@ -45,7 +45,7 @@ void StartPrintDataChg(CommandWindow& window) {
     changed = EditPartPrintData(doc, n);
     if (changed) {
       MarkDotFontStale(doc.part(n));
-      MarkPart(window, lists, n);
+      MarkPart(doc, lists, n);
     }
     if (doc.part(n).iLinkSource == 1) {
       const int16_t count = CountParts(doc.partList());
@@ -53,13 +53,13 @@ void StartPrintDataChg(CommandWindow& window) {
         PartsRec& linked = doc.part(k);
         if (linked.iDataMode != DataMode::kLinked) continue;
         MarkDotFontStale(linked);
-        MarkPart(window, lists, k);
+        MarkPart(doc, lists, k);
       }
       UpdateLinkedParts(doc.partList(), LinkMode::kEditing);
     }
   }
-  EraseMarked(window, lists);
-  if (changed) window.RedrawAfterEdit(lists.redraw);
+  EraseMarked(doc, lists);
+  if (changed) doc.announcePartsChanged(lists.redraw);
 }
 
 void SetPrintFlg(CommandWindow& window, int16_t bPrintFlag) {
@@ -70,10 +70,10 @@ void SetPrintFlg(CommandWindow& window, int16_t bPrintFlag) {
   for (int16_t n = 0; n < count; ++n) {
     if (!IsSelected(doc, n)) continue;
     doc.part(n).iNoPrint = value;
-    MarkPart(window, lists, n);
+    MarkPart(doc, lists, n);
     MarkDocumentChanged(doc);
   }
-  FinishEdit(window, lists);
+  FinishEdit(doc, lists);
 }
 
 void SetProtectFlg(CommandWindow& window, int16_t bProtectFlg) {

@@ -139,13 +139,13 @@ void RotateStart(CommandWindow& window, int16_t iRotateFlg) {
     box.minY = std::min(box.minY, extent.top);
     box.maxX = std::max(box.maxX, extent.right);
     box.maxY = std::max(box.maxY, extent.bottom);
-    MarkPart(window, lists, n);
+    MarkPart(doc, lists, n);
   }
-  EraseMarked(window, lists);
+  EraseMarked(doc, lists);
   for (int16_t n = 0; n < count; ++n) {
     if (Turned(doc, n)) TurnPart(window, n, box, iRotateFlg != kTurnLeft);
   }
-  window.RedrawAfterEdit(lists.redraw);
+  doc.announcePartsChanged(lists.redraw);
   SetDefaultPointer();
 }
 

@@ -22,10 +22,10 @@ void FormatSelected(CommandWindow& window, const std::function<void(PartsRec&)>&
     if (!IsSelected(doc, n)) continue;
     SaveUndo(doc, n, UndoOp::kChange);
     write(doc.part(n));
-    MarkPartPlain(window, lists, n);
+    MarkPartPlain(doc, lists, n);
     SaveRedo(doc, n, UndoOp::kChange);
   }
-  FinishEdit(window, lists);
+  FinishEdit(doc, lists);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "core/undo_redo.h"
 #include "tests/support/document_fixtures.h"
 #include "tests/support/document_parts.h"
+#include "tests/support/failing_growth.h"
 #include "tests/support/fake_undo_host.h"
 #include "tests/support/recording_message_sink.h"
 
@@ -88,7 +89,6 @@ TEST_F(DocumentTest, TwoDocumentsAreIndependent) {
   a.selectFlag[0] = -1;
   a.pageInfo.iDPI = 300;
   a.pictures.setPicture(ImageArray::kDisp, 1, QImage(2, 2, QImage::Format_RGB32));
-  a.growthProbe = [](int) { throw std::bad_alloc(); };
 
   EXPECT_EQ(b.upperBound(), -1);
   EXPECT_TRUE(b.title.isEmpty());
@@ -96,13 +96,12 @@ TEST_F(DocumentTest, TwoDocumentsAreIndependent) {
   EXPECT_EQ(b.selectFlag[0], 0);
   EXPECT_EQ(b.pageInfo, PageInfo{});
   EXPECT_TRUE(b.pictures.isEmpty());
-  EXPECT_FALSE(b.growthProbe);
 }
 
 TEST_F(DocumentTest, AGrowthProbeFailsItsOwnDocumentOnly) {
   Document failing;
   Document other;
-  failing.growthProbe = [](int) { throw std::bad_alloc(); };
+  const test::FailingGrowth growthFails(failing);
   EXPECT_FALSE(GrowPartsTables(failing, 5));
   EXPECT_EQ(failing.upperBound(), -1);
   EXPECT_TRUE(GrowPartsTables(other, 5));
@@ -208,18 +207,21 @@ TEST_F(DocumentTest, OneUndoHistoryForAllDocumentsForgetsAClosingOnesSteps) {
   EXPECT_EQ(SharedUndoHistory().undoneCount, 1);
 }
 
-// Tells which documents' windows heard of a change of mark.
-class MarkRecordingHost : public ChangedMarkHost {
+// Hears, as the documents' windows do, the changes of mark of the documents it listens to.
+class MarkRecorder {
  public:
-  MarkRecordingHost() : previous_(SetChangedMarkHost(this)) {}
-  ~MarkRecordingHost() override { SetChangedMarkHost(previous_); }
-  MarkRecordingHost(const MarkRecordingHost&) = delete;
-  MarkRecordingHost& operator=(const MarkRecordingHost&) = delete;
-  void showChangedOf(Document& doc, bool changed) override { marks.emplace_back(&doc, changed); }
+  void listenTo(Document& doc) { listeners_.push_back(std::make_unique<Listener>(*this, doc)); }
   std::vector<std::pair<const Document*, bool>> marks;
 
  private:
-  ChangedMarkHost* previous_;
+  struct Listener : DocumentListener {
+    Listener(MarkRecorder& owner, Document& heard) : recorder(owner), doc(heard), subscription(heard.subscribe(*this)) {}
+    void changedMarkSet(bool changed) override { recorder.marks.emplace_back(&doc, changed); }
+    MarkRecorder& recorder;
+    const Document& doc;
+    DocumentSubscription subscription;
+  };
+  std::vector<std::unique_ptr<Listener>> listeners_;
 };
 
 // Steps, marks, linked-part removal and clearing follow the document given, not the current
@@ -227,11 +229,12 @@ class MarkRecordingHost : public ChangedMarkHost {
 // document's steps go with its parts while another document's stay.
 TEST_F(DocumentTest, StepsMarksAndClearingFollowTheDocumentGiven) {
   test::FakeUndoHost host;
-  MarkRecordingHost files;
+  MarkRecorder files;
   // The documents of three windows, the first current.
   Document current;
   Document doc;
   Document other;
+  for (Document* shown : {&current, &doc, &other}) files.listenTo(*shown);
   test::PutParts(current, {MakePart(PartKind::kBox, QStringLiteral("current"))});
   const std::vector<PartsRec> before = test::PartsOf(current);
 
@@ -253,9 +256,9 @@ TEST_F(DocumentTest, StepsMarksAndClearingFollowTheDocumentGiven) {
   ASSERT_EQ(SharedUndoHistory().entries[0].document, &other);
   ASSERT_EQ(SharedUndoHistory().entries[1].document, &doc);
   EXPECT_EQ(SharedUndoHistory().entries[1].iPartsNo, 2);
-  EXPECT_TRUE(doc.changed);
-  EXPECT_TRUE(other.changed);
-  EXPECT_FALSE(current.changed);
+  EXPECT_TRUE(doc.isChanged());
+  EXPECT_TRUE(other.isChanged());
+  EXPECT_FALSE(current.isChanged());
   EXPECT_EQ(files.marks, (std::vector<std::pair<const Document*, bool>>{{&other, true}, {&doc, true}}));
 
   DoUndo();
@@ -283,6 +286,7 @@ TEST_F(DocumentTest, StepsMarksAndClearingFollowTheDocumentGiven) {
   files.marks.clear();
   MarkDocumentUnchanged(doc);
   Document loose;
+  files.listenTo(loose);
   host.withoutWindow.insert(&loose);
   test::PutParts(loose, {MakePart(PartKind::kBox, QStringLiteral("X"))});
   move(loose, 0, 10);

@@ -13,6 +13,7 @@
 #include "core/parts_order.h"
 #include "core/print_data_change.h"
 #include "tests/support/document_parts.h"
+#include "tests/support/failing_growth.h"
 #include "tests/support/recording_message_sink.h"
 
 namespace qlt {
@@ -109,7 +110,7 @@ TEST_F(PartsListTest, CheckPartsNoReportsFailureWhenMemoryRunsOut) {
   Document doc;
   ASSERT_EQ(CheckPartsNo(doc, 2), PartRoom::kFree);
   doc.part(1).sPartsName = QStringLiteral("kept");
-  doc.growthProbe = [](int) { throw std::bad_alloc(); };
+  const test::FailingGrowth growthFails(doc);
 
   EXPECT_EQ(CheckPartsNo(doc, 50), PartRoom::kNoMemory);
   EXPECT_TRUE(sink.shown.empty());
@@ -135,7 +136,7 @@ TEST_F(PartsListTest, RecordsReadForADocumentReplaceItsListAndStayWhereTheyAre) 
   EXPECT_EQ(doc.part(1).sPartsName, QStringLiteral("b"));
 
   // Out of memory: the list as it was.
-  doc.growthProbe = [](int) { throw std::bad_alloc(); };
+  const test::FailingGrowth growthFails(doc);
   EXPECT_FALSE(AdoptPartsTable(doc, {MakePart(PartKind::kLine, QStringLiteral("c"))}));
   EXPECT_TRUE(sink.shown.empty());
   EXPECT_EQ(PartNames(doc), (QStringList{"a", "b"}));

@@ -27,17 +27,20 @@ using namespace Qt::StringLiterals;
 
 using BarcodeSmallDialogsTest = BarcodeFixture;
 
+// The settings the window of the document keeps for it.
+BarFontSettingRec& KeptSettings() { return ActiveDocumentWindow().dialogMemories().barFontSetting; }
+
 TEST_F(BarcodeSmallDialogsTest, HumanReadableSettingsOfTheDocument) {
   {
     BarFontDialog first;
-    first.Load(doc, 8, 3, true);
+    first.Load(KeptSettings(), 8, 3, true);
     EXPECT_EQ(first.txtFontName->text(), u"Arial"_s);
     EXPECT_EQ(first.txtFontSizeY->text(), u"9"_s);
     EXPECT_EQ(first.lblFontHeight->text(), u"3.175"_s);
     first.reject();
   }
-  EXPECT_EQ(doc.barFontSetting.sHumanFont, u"Arial"_s) << "kept after Cancel";
-  EXPECT_EQ(doc.barFontSetting.iHumanHeight, 9);
+  EXPECT_EQ(KeptSettings().sHumanFont, u"Arial"_s) << "kept after Cancel";
+  EXPECT_EQ(KeptSettings().iHumanHeight, 9);
 
   struct Case {
     const char* height;
@@ -47,15 +50,15 @@ TEST_F(BarcodeSmallDialogsTest, HumanReadableSettingsOfTheDocument) {
   };
   for (const Case& c : {Case{"10.5", false, 10, 0}, Case{"11.5", true, 12, 12}, Case{"x", false, 0, 0}}) {
     BarFontDialog dialog;
-    dialog.Load(doc, 8, 3, true);
+    dialog.Load(KeptSettings(), 8, 3, true);
     dialog.chkFont_W->setChecked(c.width);
     dialog.txtFontSizeY->setText(QString::fromLatin1(c.height));
     dialog.okClicked();
-    EXPECT_EQ(doc.barFontSetting.iHumanHeight, c.storedHeight) << c.height;
-    EXPECT_EQ(doc.barFontSetting.iHumanWidth, c.storedWidth) << c.height;
+    EXPECT_EQ(KeptSettings().iHumanHeight, c.storedHeight) << c.height;
+    EXPECT_EQ(KeptSettings().iHumanWidth, c.storedWidth) << c.height;
   }
   BarFontDialog again;
-  again.Load(doc, 8, 3, true);
+  again.Load(KeptSettings(), 8, 3, true);
   EXPECT_EQ(again.txtFontSizeY->text(), u"9"_s) << "a height of 0 shows as 9";
   again.txtFontSizeY->setText(u"12"_s);
   EXPECT_EQ(again.txtFontSizeX->text(), u"12"_s);
@@ -83,18 +86,18 @@ TEST_F(BarcodeSmallDialogsTest, HumanReadableOptionsByType) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    doc.barFontSetting = {};
-    doc.barFontSetting.iHumanPosi = 1;
+    KeptSettings() = {};
+    KeptSettings().iHumanPosi = 1;
     BarFontDialog dialog;
-    dialog.Load(doc, c.type, c.codeSet, c.checkUsed);
+    dialog.Load(KeptSettings(), c.type, c.codeSet, c.checkUsed);
     EXPECT_EQ(IsEnabledFlag(dialog.Frame1), c.positionEnabled);
     EXPECT_EQ(IsEnabledFlag(dialog.Frame2), c.checkEnabled);
     EXPECT_EQ(IsShownFlag(dialog.Frame2), c.checkShown);
     EXPECT_EQ(IsShownFlag(dialog.chkStartStop), c.startStop);
     EXPECT_EQ(IsShownFlag(dialog.chkEanAssist), c.brackets);
     dialog.okClicked();
-    EXPECT_EQ(doc.barFontSetting.iHumanPosi, c.storedPosition);
-    EXPECT_EQ(doc.barFontSetting.iHumanCheck, c.storedCheck);
+    EXPECT_EQ(KeptSettings().iHumanPosi, c.storedPosition);
+    EXPECT_EQ(KeptSettings().iHumanCheck, c.storedCheck);
   }
 }
 

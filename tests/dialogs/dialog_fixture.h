@@ -19,6 +19,7 @@
 #include "core/parts_list.h"
 #include "core/startup_defaults.h"
 #include "dialogs/document_window.h"
+#include "dialogs/window_edit_drawing.h"
 #include "dialogs/modal_runner.h"
 #include "dialogs/nested_dialogs.h"
 #include "content/print_data_handover.h"
@@ -32,10 +33,12 @@
 namespace qlt::test {
 
 // The active document window: a document, a canvas of a given size and view origin; records
-// each call.
+// each call, those its document's announced edits make (as the editor's window draws them)
+// among them.
 class FakeDocumentWindow : public DocumentWindow {
  public:
-  explicit FakeDocumentWindow(Document& doc) : doc_(doc), previous_(SetActiveDocumentWindow(this)) {}
+  explicit FakeDocumentWindow(Document& doc)
+      : doc_(doc), subscription_(doc.subscribe(drawing_)), previous_(SetActiveDocumentWindow(this)) {}
   ~FakeDocumentWindow() override { SetActiveDocumentWindow(previous_); }
   FakeDocumentWindow(const FakeDocumentWindow&) = delete;
   FakeDocumentWindow& operator=(const FakeDocumentWindow&) = delete;
@@ -49,10 +52,6 @@ class FakeDocumentWindow : public DocumentWindow {
   QSizeF canvasSize() const override { return canvas; }
   QPointF viewOrigin() const override { return origin; }
   void ClearSelection(int16_t flag) override { calls.push_back("ClearSelection " + std::to_string(flag)); }
-  void MarkPartsInRect(PartFlags&, double, double, double, double, double, int16_t n) override {
-    calls.push_back("MarkPartsInRect " + std::to_string(n));
-  }
-  void ExpandRedrawList(PartFlags&, PartFlags&) override { calls.push_back("ExpandRedrawList"); }
   void EraseMarkedParts(const PartFlags&, const QString& mode) override {
     calls.push_back("EraseMarkedParts " + mode.toStdString());
   }
@@ -65,6 +64,8 @@ class FakeDocumentWindow : public DocumentWindow {
 
  private:
   Document& doc_;
+  WindowEditDrawing drawing_{*this};
+  DocumentSubscription subscription_;
   DocumentWindow* previous_;
 };
 

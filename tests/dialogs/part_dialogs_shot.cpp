@@ -14,6 +14,7 @@
 #include "core/document.h"
 #include "core/globals.h"
 #include "dialogs/bar2d_dialog.h"
+#include "core/bar_font_setting.h"
 #include "dialogs/bar_font_dialog.h"
 #include "dialogs/barcode_dialog.h"
 #include "dialogs/composite_help_dialog.h"
@@ -103,7 +104,8 @@ bool ShootSmallDialogs(const QString& folder, int16_t language) {
   Document doc;
   StartDocument(doc, language);
   BarFontDialog font;
-  font.Load(doc, 17, 3, true);
+  BarFontSettingRec fontSetting;
+  font.Load(fontSetting, 17, 3, true);
   CompositeHelpDialog help;
   help.Load();
   ControlCodeDialog palette;

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <new>
+#include <optional>
 #include <vector>
 
 #include "core/document.h"
@@ -13,6 +14,7 @@
 #include "core/parts_list.h"
 #include "dialogs/part_room.h"
 #include "tests/support/document_parts.h"
+#include "tests/support/failing_growth.h"
 #include "tests/support/recording_message_sink.h"
 
 namespace qlt {
@@ -35,7 +37,8 @@ TEST(PartRoomTest, EachRefusalIsToldByItsBox) {
     SCOPED_TRACE(c.row);
     test::RecordingMessageSink sink;
     Document doc;
-    if (c.memoryRunsOut) doc.growthProbe = [](int) { throw std::bad_alloc(); };
+    std::optional<test::FailingGrowth> growthFails;
+    if (c.memoryRunsOut) growthFails.emplace(doc);
     EXPECT_EQ(HasRoomForPart(doc, c.number), c.taken);
     EXPECT_EQ(doc.upperBound(), c.upperBound);
     if (c.message == 0) {

@@ -198,8 +198,8 @@ TEST_F(TextConfirmTest, EditedPartUndoRestoresTheRecord) {
   dialog.okClicked();
   EXPECT_EQ(doc.part(n).sLine[0], QStringLiteral("NEW"));
   EXPECT_EQ(UndoSteps(), 1);
-  const std::vector<std::string> expected = {"ClearSelection -1", "MarkPartsInRect 0", "RedrawBackModeParts",
-                                             "EraseMarkedParts BF", "ExpandRedrawList", "RedrawAfterEdit"};
+  const std::vector<std::string> expected = {"ClearSelection -1", "RedrawBackModeParts", "EraseMarkedParts BF",
+                                             "RedrawAfterEdit"};
   EXPECT_EQ(window.calls, expected);
   DoUndo();
   EXPECT_TRUE(doc.part(n) == original);

@@ -23,6 +23,9 @@ namespace {
 
 using TextTransferTest = DialogFixture;
 
+// The last text font the active window keeps for its documents.
+LastTextFontRec& KeptTextFont() { return ActiveDocumentWindow().dialogMemories().lastTextFont; }
+
 // A plain text part with one fixed line.
 PartsRec TextPart(const QString& data = QStringLiteral("ABC")) {
   PartsRec part = MakePart(PartKind::kText, QString(), 0, 1440, 720, 2880, 360);
@@ -58,7 +61,7 @@ void ExpectSameRecord(const PartsRec& stored, const PartsRec& expected) {
 PartsRec RoundTrip(Document& doc, int16_t face) {
   TextPartDialog dialog;
   EXPECT_TRUE(dialog.Load(doc, 0, face));
-  GetTextPartsFromDlg(dialog.form(), dialog.linkTable(), doc, 0);
+  GetTextPartsFromDlg(dialog.form(), dialog.linkTable(), doc, 0, KeptTextFont());
   GetPartsPramFromDlg(dialog.form(), dialog.linkTable(), doc, 0);
   return doc.part(0);
 }
@@ -220,7 +223,7 @@ TEST_F(TextTransferTest, LinkRowsRoundTripAndJoinTheirSources) {
   TextPartDialog dialog;
   ASSERT_TRUE(dialog.Load(doc, 3, 0));
   EXPECT_EQ(dialog.txtData->text(), QStringLiteral("A1234(01)1234567890128"));
-  GetTextPartsFromDlg(dialog.form(), dialog.linkTable(), doc, 3);
+  GetTextPartsFromDlg(dialog.form(), dialog.linkTable(), doc, 3, KeptTextFont());
   GetPartsPramFromDlg(dialog.form(), dialog.linkTable(), doc, 3);
   PartsRec expected = linked;
   expected.iLinkPrintLen = 22;  // the byte count of the joined data the dialog shows
@@ -306,7 +309,7 @@ TEST_F(TextTransferTest, NewTextStartsFromTheLastTextFontOfItsDocument) {
                         Case{"English", 1, QStringLiteral("Times New Roman")}}) {
     SCOPED_TRACE(c.name);
     UseLanguage(c.lang);
-    doc.lastTextFont = {};
+    KeptTextFont() = {};
     TextPartDialog fresh;
     ASSERT_TRUE(fresh.Load(doc, -1, 0));
     EXPECT_EQ(fresh.txtFontName->text(), c.font);
@@ -323,7 +326,7 @@ TEST_F(TextTransferTest, NewTextStartsFromTheLastTextFontOfItsDocument) {
   {
     TextPartDialog dialog;
     ASSERT_TRUE(dialog.Load(doc, 0, 0));
-    GetTextPartsFromDlg(dialog.form(), dialog.linkTable(), doc, 0);
+    GetTextPartsFromDlg(dialog.form(), dialog.linkTable(), doc, 0, KeptTextFont());
   }
   TextPartDialog next;
   ASSERT_TRUE(next.Load(doc, -1, 0));
@@ -333,9 +336,10 @@ TEST_F(TextTransferTest, NewTextStartsFromTheLastTextFontOfItsDocument) {
   EXPECT_EQ(next.optLR.chosen(), 1);
   EXPECT_LT(next.lblFontColor->foreColour(), 0) << "the colour is not kept";
 
-  Document other;
+  // Another document, shown by a window of its own, starts from the defaults.
+  WindowDocument other;
   TextPartDialog otherDocument;
-  ASSERT_TRUE(otherDocument.Load(other, -1, 0));
+  ASSERT_TRUE(otherDocument.Load(other.doc, -1, 0));
   EXPECT_EQ(otherDocument.txtFontName->text(), QStringLiteral("Times New Roman"));
 }
 

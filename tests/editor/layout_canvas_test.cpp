@@ -9,6 +9,7 @@
 #include "core/globals.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
+#include "core/redraw_marks.h"
 #include "core/picture_store.h"
 #include "core/units.h"
 #include "core/undo_redo.h"
@@ -178,26 +179,26 @@ TEST_F(LayoutCanvasTest, AnInvertedPartDrawnTwiceAndMarksDrawnTwiceLeaveTheImage
   EXPECT_EQ(Selected(window.document()), 0);
 }
 
-// Moves part n by (dx, dy) the way every edit of the layout shows itself.
+// Moves part n by (dx, dy) the way every edit of the layout shows itself: said through the
+// document, which the window draws.
 void MovePart(DocumentForm& window, int16_t n, double dx, double dy) {
   PartFlags redraw{};
   PartFlags erase{};
   Document& doc = window.document();
   PartsRec& part = doc.part(n);
-  window.MarkPartsInRect(redraw, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, part.dLineWidth, n);
+  MarkPartsInRect(doc, redraw, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, part.dLineWidth, n);
   redraw.at(static_cast<std::size_t>(n)) = erase.at(static_cast<std::size_t>(n)) = -1;
-  window.ExpandRedrawList(redraw, erase);
-  window.RedrawBackModeParts();
-  window.EraseMarkedParts(erase, QStringLiteral("BF"));
+  ExpandRedrawList(doc, redraw, erase);
+  doc.announcePartsLeaving({.invertedBack = true, .erased = erase});
   SaveUndo(doc, n, UndoOp::kChange);
   part.dPosi_X += dx;
   part.dPosi_Y += dy;
   SetGeometryFromSize(part);
   SaveRedo(doc, n, UndoOp::kChange);
   if (part.iBackMode == 1) {
-    window.MarkPartsInRect(redraw, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, part.dLineWidth, n);
+    MarkPartsInRect(doc, redraw, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, part.dLineWidth, n);
   }
-  window.RedrawAfterEdit(redraw);
+  doc.announcePartsChanged(redraw);
 }
 
 TEST_F(LayoutCanvasTest, EveryEditLeavesWhatAFullRepaintShows) {

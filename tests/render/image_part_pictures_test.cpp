@@ -141,17 +141,17 @@ TEST_F(ImagePartPicturesTest, RebuildSizesAnUnsizedPartFromTheTurnedPicture) {
 
 TEST_F(ImagePartPicturesTest, AChosenFileIsReadOnceIntoThePart) {
   Document second;
-  second.windowNumber = 2;
+  const int16_t windowNumber = 2;
   const QString source = pictureFile({30, 20}, "BMP");
   PartsRec& p = imagePartIn(second, source);
   p.iImageNo = 7;
-  ASSERT_TRUE(TakePictureFile(second, 0, source));
+  ASSERT_TRUE(TakePictureFile(second, 0, source, windowNumber));
   EXPECT_EQ(p.embedded, FileBytes(source));
   EXPECT_EQ(p.sPicPath, QStringLiteral("\\tmp\\2\\7")) << "named as documents store it";
   EXPECT_EQ(p.sImagePath, p.sPicPath);
   // The file is read no more: gone, the part still has its picture.
   ASSERT_TRUE(QFile::remove(source));
-  LoadImageParts(second, 0, 0);
+  LoadImageParts(second, 0, 0, windowNumber);
   RebuildImageBitmap(second, 0);
   EXPECT_EQ(second.pictures.picture(ImageArray::kDef, 7).size(), QSize(30, 20));
   EXPECT_EQ(second.pictures.picture(ImageArray::kDisp, 7).size(), QSize(30, 20));

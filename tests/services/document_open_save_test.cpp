@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/document.h"
+#include "core/document_changes.h"
 #include "core/document_file_writer.h"
 #include "services/document_saving.h"
 #include "core/globals.h"
@@ -176,10 +177,10 @@ TEST_F(DocumentOpenSaveTest, ADocumentNoWindowShowsIsWrittenAndReadBackLeavingTh
   written.zoomRate = 200;
   written.comment = QStringLiteral("own");
   test::PutParts(written, parts);
-  written.changed = true;
+  MarkDocumentChanged(written);
   written.path = path("own.qlt");
   ASSERT_EQ(SaveDocument(written, kSaveModeSave), std::optional<int16_t>(0));
-  EXPECT_FALSE(written.changed);
+  EXPECT_FALSE(written.isChanged());
   ASSERT_TRUE(written.file.has_value());
   EXPECT_EQ(written.fileInfo.fFileLength, static_cast<float>(QFileInfo(written.path).size()));
   EXPECT_EQ(FileBytes(written.path).left(EncodeDocumentRecords(written).size()), EncodeDocumentRecords(written));
@@ -192,7 +193,7 @@ TEST_F(DocumentOpenSaveTest, ADocumentNoWindowShowsIsWrittenAndReadBackLeavingTh
   EXPECT_EQ(read.comment, QStringLiteral("own"));
   EXPECT_EQ(read.pageInfo.sPriName.text(), QStringLiteral("Office"));
   EXPECT_EQ(read.file, written.file);
-  EXPECT_FALSE(read.changed);
+  EXPECT_FALSE(read.isChanged());
   ExpectPartsAsWritten(test::PartsOf(read), parts);
   EXPECT_EQ(EncodeDocumentRecords(read), EncodeDocumentRecords(written));
 

@@ -1,8 +1,10 @@
 #pragma once
 // The undo host of the tests: records which window was brought to the front, the state of the
-// Undo and Redo tools, the redraw lists and the rebuilt images. Every document has a window
-// unless the test lists it in `withoutWindow`. Installs itself for its lifetime.
+// Undo and Redo tools, the erase and redraw lists the documents it brought to the front
+// announced since, and the rebuilt images. Every document has a window unless the test lists it
+// in `withoutWindow`. Installs itself for its lifetime.
 
+#include <map>
 #include <set>
 #include <vector>
 
@@ -25,13 +27,10 @@ class FakeUndoHost : public UndoHost {
   void bringToFront(Document& doc) override {
     frontDocuments.push_back(&doc);
     current = &doc;
+    DocumentSubscription& subscription = subscriptions_[&doc];
+    if (!subscription.active()) subscription = doc.subscribe(drawing_);
   }
   bool keepsSteps(const Document& doc) const override { return !withoutWindow.contains(&doc); }
-  void markPartsInRect(PartFlags&, double, double, double, double, double, int16_t) override {}
-  void redrawBackModeParts() override {}
-  void eraseMarkedParts(const PartFlags& flags) override { erased.push_back(flags); }
-  void expandRedrawList(PartFlags&, PartFlags&) override {}
-  void redrawAfterEdit(const PartFlags& redraw) override { redrawn.push_back(redraw); }
   void refreshLinkedParts(PartFlags&) override { ++linkedRefreshes; }
   void rebuildImageBitmap(Document&, int16_t partNo) override { rebuiltImages.push_back(partNo); }
   void setUndoEnabled(bool enabled) override { undoEnabled = enabled; }
@@ -50,6 +49,16 @@ class FakeUndoHost : public UndoHost {
   std::vector<int16_t> rebuiltImages;
 
  private:
+  struct Drawing : DocumentListener {
+    explicit Drawing(FakeUndoHost& owner) : host(owner) {}
+    void partsLeaving(const PartsLeaving& leaving) override {
+      if (leaving.erased) host.erased.push_back(*leaving.erased);
+    }
+    void partsChanged(const PartFlags& redraw) override { host.redrawn.push_back(redraw); }
+    FakeUndoHost& host;
+  };
+  Drawing drawing_{*this};
+  std::map<const Document*, DocumentSubscription> subscriptions_;
   UndoHost* previous_;
 };
 

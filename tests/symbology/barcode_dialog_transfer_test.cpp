@@ -87,12 +87,15 @@ class BarcodeDialogTransferTest : public testing::Test {
   FakeBarcodeDialog dialog_;
   Document doc_;
   Document other_;
+  // The human-readable settings the windows of the two documents keep.
+  BarFontSettingRec font_;
+  BarFontSettingRec otherFont_;
 };
 
 TEST_F(BarcodeDialogTransferTest, NewPartDefaultsStoredIntoTheRecord) {
-  doc_.barFontSetting.iHumanHeight = 12;  // left by the barcode shown last in this document
-  doc_.barFontSetting.sHumanFont = QStringLiteral("Courier New");
-  SetBarcodeDefault(dialog_, doc_);
+  font_.iHumanHeight = 12;  // left by the barcode shown last in this document
+  font_.sHumanFont = QStringLiteral("Courier New");
+  SetBarcodeDefault(dialog_, font_);
   EXPECT_EQ(dialog_.listText(BarcodeList::cmbBarType), u"CODE-39");
   EXPECT_EQ(dialog_.listIndex(BarcodeList::cmbCode), 3);
   EXPECT_EQ(dialog_.listIndex(BarcodeList::cmbRSSCom), 0);
@@ -100,10 +103,10 @@ TEST_F(BarcodeDialogTransferTest, NewPartDefaultsStoredIntoTheRecord) {
   EXPECT_EQ(dialog_.chosenOption(BarcodeOption::optBearer), 0);
   EXPECT_EQ(dialog_.chosenOption(BarcodeOption::optChkDeji), 0);
   EXPECT_EQ(dialog_.text(BarcodeBox::txtBarHeight), u"10");
-  EXPECT_EQ(doc_.barFontSetting.iHumanStartStop, 1);
-  EXPECT_EQ(doc_.barFontSetting.bHumanAiBracket, 1);
-  EXPECT_EQ(doc_.barFontSetting.iHumanHeight, 12);
-  EXPECT_EQ(other_.barFontSetting, BarFontSettingRec{});  // other documents untouched
+  EXPECT_EQ(font_.iHumanStartStop, 1);
+  EXPECT_EQ(font_.bHumanAiBracket, 1);
+  EXPECT_EQ(font_.iHumanHeight, 12);
+  EXPECT_EQ(otherFont_, BarFontSettingRec{});  // other documents untouched
 
   dialog_.chooseOption(BarcodeOption::optDataInput, 0);
   dialog_.setText(BarcodeBox::txtData, QStringLiteral("ABC"));
@@ -112,7 +115,7 @@ TEST_F(BarcodeDialogTransferTest, NewPartDefaultsStoredIntoTheRecord) {
   PartsRec& part = doc_.part(0);
   part.lBarColor = 0x123456;
   dialog_.foreColour = -2147483640;  // a system colour
-  GetBarcodePartsFromDlg(dialog_, doc_, 0);
+  GetBarcodePartsFromDlg(dialog_, doc_, 0, font_);
   EXPECT_EQ(part.iBarType, BarType::kCode39);
   EXPECT_EQ(part.iCode128Set, 3);
   EXPECT_EQ(part.iCheckOpt, 0);
@@ -133,13 +136,14 @@ TEST_F(BarcodeDialogTransferTest, NewPartDefaultsStoredIntoTheRecord) {
 
   // A new document: its settings are empty, read later as "Arial" and 9 points.
   Document fresh;
-  SetBarcodeDefault(dialog_, fresh);
-  GetBarcodePartsFromDlg(dialog_, fresh, 0);
+  BarFontSettingRec freshFont;
+  SetBarcodeDefault(dialog_, freshFont);
+  GetBarcodePartsFromDlg(dialog_, fresh, 0, freshFont);
   EXPECT_EQ(fresh.part(0).sHumanFont, u"");
   EXPECT_EQ(fresh.part(0).iHumanHeight, 0);
 
   UnitFlag = 1;
-  SetBarcodeDefault(dialog_, doc_);
+  SetBarcodeDefault(dialog_, font_);
   EXPECT_EQ(dialog_.text(BarcodeBox::txtBarHeight), u"1");
 }
 
@@ -147,7 +151,7 @@ TEST_F(BarcodeDialogTransferTest, ExistingPartShownAndStoredBack) {
   const PartsRec original = CodabarPart();
   chooseType(QStringLiteral("CODE-39"));
   dialog_.choices.clear();
-  SetBarcodePartsToDlg(dialog_, doc_, 0);
+  SetBarcodePartsToDlg(dialog_, doc_, 0, font_);
 
   // The code set is chosen before the type, whose handling reads it.
   ASSERT_GE(dialog_.choices.size(), 2);
@@ -170,14 +174,14 @@ TEST_F(BarcodeDialogTransferTest, ExistingPartShownAndStoredBack) {
   EXPECT_EQ(dialog_.text(BarcodeBox::txtRSS_Seg), u"8");
   EXPECT_EQ(dialog_.janBarH, 0);  // not a JAN type: left as the type layout set it
   EXPECT_EQ(doc_.part(0).iMultiLine, 0);
-  EXPECT_EQ(doc_.barFontSetting.sHumanFont, u"Courier New");
-  EXPECT_EQ(doc_.barFontSetting.iHumanHeight, 12);
-  EXPECT_EQ(doc_.barFontSetting.iHumanWidth, 6);
+  EXPECT_EQ(font_.sHumanFont, u"Courier New");
+  EXPECT_EQ(font_.iHumanHeight, 12);
+  EXPECT_EQ(font_.iHumanWidth, 6);
 
   // Stored back unchanged, the bar height through the display unit and back.
   dialog_.chooseOption(BarcodeOption::optDataInput, 0);
   dialog_.setText(BarcodeBox::txtBarHeight, QStringLiteral("25.4"));
-  GetBarcodePartsFromDlg(dialog_, doc_, 0);
+  GetBarcodePartsFromDlg(dialog_, doc_, 0, font_);
   PartsRec expected = original;
   expected.iMultiLine = 0;
   expected.dBarHeight = static_cast<double>(MmToTwips(25.4f));
@@ -185,7 +189,7 @@ TEST_F(BarcodeDialogTransferTest, ExistingPartShownAndStoredBack) {
   EXPECT_NEAR(expected.dBarHeight, 1440, 0.001);
 
   UnitFlag = 1;
-  SetBarcodePartsToDlg(dialog_, doc_, 0);
+  SetBarcodePartsToDlg(dialog_, doc_, 0, font_);
   EXPECT_EQ(dialog_.text(BarcodeBox::txtBarHeight), u"1.000");
 }
 
@@ -195,7 +199,7 @@ TEST_F(BarcodeDialogTransferTest, WhatTheListsCannotShowStaysUnchosen) {
   dialog_.setListIndex(BarcodeList::cmbRatio, 1);
   chooseType(QStringLiteral("CODE-39"));
   part.iBarType = BarType::kPostalCustomer;  // never offered
-  SetBarcodePartsToDlg(dialog_, doc_, 0);
+  SetBarcodePartsToDlg(dialog_, doc_, 0, font_);
   EXPECT_EQ(dialog_.listIndex(BarcodeList::cmbRatio), -1);
   EXPECT_EQ(dialog_.listText(BarcodeList::cmbBarType), u"CODE-39");
 
@@ -205,7 +209,7 @@ TEST_F(BarcodeDialogTransferTest, WhatTheListsCannotShowStaysUnchosen) {
   part.iDataMode = DataMode::kLinked;
   part.sBarLinkData = QStringLiteral("linked");
   dialog_.boxes.clear();
-  SetBarcodePartsToDlg(dialog_, doc_, 0);
+  SetBarcodePartsToDlg(dialog_, doc_, 0, font_);
   EXPECT_EQ(dialog_.janBarH, 1);
   EXPECT_FALSE(dialog_.boxes.contains(BarcodeBox::txtData));
   EXPECT_FALSE(dialog_.boxes.contains(BarcodeBox::txtDataLen));
@@ -233,7 +237,7 @@ TEST_F(BarcodeDialogTransferTest, CheckOptionOfSetCComesFromTheList) {
     dialog_.setListIndex(BarcodeList::cmbCode, c.codeSet);
     dialog_.chooseOption(BarcodeOption::optChkDeji, c.checkButton);
     dialog_.setListIndex(BarcodeList::cmbChkDejit, c.listEntry);
-    GetBarcodePartsFromDlg(dialog_, doc_, 0);
+    GetBarcodePartsFromDlg(dialog_, doc_, 0, font_);
     EXPECT_EQ(doc_.part(0).iCheckOpt, c.stored);
   }
 }
@@ -244,8 +248,8 @@ TEST_F(BarcodeDialogTransferTest, DataModesAndTheHiddenCheckCharacter) {
   dialog_.chooseOption(BarcodeOption::optDataInput, 1);
   dialog_.setText(BarcodeBox::txtData, QStringLiteral("typed"));
   dialog_.setText(BarcodeBox::txtDataLen, QStringLiteral("6"));
-  doc_.barFontSetting.iHumanCheck = 0;  // the font dialog says show
-  GetBarcodePartsFromDlg(dialog_, doc_, 0);
+  font_.iHumanCheck = 0;  // the font dialog says show
+  GetBarcodePartsFromDlg(dialog_, doc_, 0, font_);
   EXPECT_EQ(part.iBarVarInLen, 6);
   EXPECT_EQ(part.sBarPrint, u"000000");
   EXPECT_EQ(part.iBarVarLen, 6);
@@ -256,7 +260,7 @@ TEST_F(BarcodeDialogTransferTest, DataModesAndTheHiddenCheckCharacter) {
   part.iBarVarLen = 4;
   dialog_.setText(BarcodeBox::txtDataLen, QStringLiteral("8"));
   chooseType(QStringLiteral("CODE-39"));
-  GetBarcodePartsFromDlg(dialog_, doc_, 0);
+  GetBarcodePartsFromDlg(dialog_, doc_, 0, font_);
   EXPECT_EQ(part.sBarPrint, u"4711");
   EXPECT_EQ(part.iBarVarLen, 4);
   EXPECT_EQ(part.iBarVarInLen, 8);
@@ -268,7 +272,7 @@ TEST_F(BarcodeDialogTransferTest, DataModesAndTheHiddenCheckCharacter) {
   dialog_.setText(BarcodeBox::txtStartCode, QStringLiteral("AB"));
   dialog_.setText(BarcodeBox::txtRSS_W, QStringLiteral("2.5"));  // halves to even
   dialog_.setText(BarcodeBox::txtRSS_Seg, QStringLiteral("3.5"));
-  GetBarcodePartsFromDlg(dialog_, doc_, 0);
+  GetBarcodePartsFromDlg(dialog_, doc_, 0, font_);
   EXPECT_EQ(part.sBarLinkData, u"from links");
   EXPECT_EQ(part.iBarLinkLen, 10);
   EXPECT_EQ(part.sBarPrint, u"from links");

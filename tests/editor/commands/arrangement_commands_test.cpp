@@ -52,7 +52,8 @@ TEST_F(ArrangementTest, InvertedPartsAreRedrawnEvenWithoutASelection) {
   doc.part(1).iBackMode = 2;
   StatusMove(window, 0);
   EXPECT_EQ(FakeCommandWindow::Flagged(window.erased), std::vector<int16_t>{1});
-  EXPECT_EQ(FakeCommandWindow::Flagged(window.redrawn), std::vector<int16_t>{1});
+  // With the parts lying where it does, which its erasing takes off too.
+  EXPECT_EQ(FakeCommandWindow::Flagged(window.redrawn), (std::vector<int16_t>{0, 1, 2}));
   // The inverted parts are drawn by the redraw itself, not once more before it.
   EXPECT_EQ(std::count(window.calls.begin(), window.calls.end(), "RedrawBackModeParts"), 0);
 }
@@ -130,7 +131,8 @@ TEST_F(ArrangementTest, TextAlignmentChangesSelectedTextPartsOnly) {
   EXPECT_EQ(doc.part(1).bSlantMode, 0);
   EXPECT_EQ(doc.part(0).iAlign_LR, 0);
   EXPECT_EQ(UndoStepCount(), 1);
-  EXPECT_EQ(FakeCommandWindow::Flagged(window.redrawn), std::vector<int16_t>{1});
+  // The part changed, and the parts lying where it does, which its erasing takes off too.
+  EXPECT_EQ(FakeCommandWindow::Flagged(window.redrawn), (std::vector<int16_t>{0, 1, 2}));
 
   // Undo takes back the horizontal alignment, never the vertical one.
   DoUndo();

@@ -19,6 +19,7 @@
 #include "core/undo_redo.h"
 #include "editor/commands/clipboard_commands.h"
 #include "editor/commands/command_window.h"
+#include "dialogs/window_edit_drawing.h"
 #include "editor/commands/parts_clipboard.h"
 #include "symbology/bar_type_names.h"
 #include "symbology/escapes/ctrl_code_table.h"
@@ -32,22 +33,24 @@ namespace qlt::test {
 // The active document window of the commands: records the lists it is given and the calls.
 class FakeCommandWindow : public CommandWindow {
  public:
-  explicit FakeCommandWindow(Document& doc) : document_(&doc), previous_(SetActiveDocumentWindow(this)) {}
+  explicit FakeCommandWindow(Document& doc)
+      : document_(&doc), subscription_(doc.subscribe(drawing_)), previous_(SetActiveDocumentWindow(this)) {}
   ~FakeCommandWindow() override { SetActiveDocumentWindow(previous_); }
   FakeCommandWindow(const FakeCommandWindow&) = delete;
   FakeCommandWindow& operator=(const FakeCommandWindow&) = delete;
 
   Document& document() override { return *document_; }
   // The window shows another document from now on, as when the user activates another window.
-  void show(Document& doc) { document_ = &doc; }
+  void show(Document& doc) {
+    document_ = &doc;
+    subscription_ = doc.subscribe(drawing_);
+  }
   QSizeF canvasSize() const override { return {14400, 14400}; }
   QPointF viewOrigin() const override { return {}; }
   void ClearSelection(int16_t) override {
     calls.emplace_back("ClearSelection");
     document_->selectFlag.fill(0);
   }
-  void MarkPartsInRect(PartFlags&, double, double, double, double, double, int16_t) override {}
-  void ExpandRedrawList(PartFlags&, PartFlags&) override {}
   void EraseMarkedParts(const PartFlags& flags, const QString&) override {
     calls.emplace_back("EraseMarkedParts");
     erased = flags;
@@ -81,6 +84,9 @@ class FakeCommandWindow : public CommandWindow {
 
  private:
   Document* document_;
+  // What the document announces of the commands' edits, drawn here as the editor's window does.
+  WindowEditDrawing drawing_{*this};
+  DocumentSubscription subscription_;
   PartsClipboard clipboard_;
   DocumentWindow* previous_;
 };

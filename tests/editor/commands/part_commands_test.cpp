@@ -139,7 +139,8 @@ TEST_F(PartCommandTest, NoPrintAndLockFlagsFollowTheToolWithoutUndo) {
   EXPECT_EQ(doc.part(1).iNoPrint, 1);
   EXPECT_EQ(doc.part(2).iNoPrint, 1);
   EXPECT_EQ(doc.part(3).iNoPrint, 0);
-  EXPECT_EQ(FakeCommandWindow::Flagged(window.redrawn), (std::vector<int16_t>{0, 1, 2}));
+  // The parts changed, and part 3, which lies where they do: their erasing takes it off too.
+  EXPECT_EQ(FakeCommandWindow::Flagged(window.redrawn), (std::vector<int16_t>{0, 1, 2, 3}));
   SetPrintFlg(window, -1);
   EXPECT_EQ(doc.part(1).iNoPrint, 0);
 

@@ -42,7 +42,8 @@ TEST_F(TextFormatTest, EverySelectedPartTakesTheFontLockedOrNotWithAnUndoStepEac
   EXPECT_EQ(doc.part(1).sFontName, QStringLiteral("ＭＳ 明朝"));
   EXPECT_TRUE(doc.part(2).sFontName.isEmpty());
   EXPECT_EQ(UndoStepCount(), 2);
-  EXPECT_EQ(FakeCommandWindow::Flagged(window.redrawn), (std::vector<int16_t>{0, 1}));
+  // The parts changed, and part 2, which lies where they do: their erasing takes it off too.
+  EXPECT_EQ(FakeCommandWindow::Flagged(window.redrawn), (std::vector<int16_t>{0, 1, 2}));
   // Nothing is sized again.
   EXPECT_DOUBLE_EQ(doc.part(1).dSize_W, 100);
 }

@@ -217,7 +217,7 @@ TEST_F(PrintJobTest, ARunPrintsTheDocumentItIsGivenAndLeavesTheCurrentOneAlone) 
   }
   EXPECT_EQ(doc.part(0).sBarData, QStringLiteral("QLT-0003")) << "the given document's numbers go on";
   EXPECT_EQ(doc.pageInfo.iCountMode, 1);
-  EXPECT_TRUE(doc.changed);
+  EXPECT_TRUE(doc.isChanged());
   EXPECT_EQ(test::PartsData(doc_), current) << "the current document's parts are its own";
   EXPECT_EQ(doc_.pageInfo, currentPage);
 }

@@ -1,0 +1,92 @@
+#pragma once
+// What a document says of its changes to whoever shows it. A window subscribes to the document
+// it shows and hears, as they happen, its changed mark set and cleared, its selection about to
+// be cleared, and every edit of its parts twice: before the records change (what is shown of
+// the parts it touches is taken off) and after (they are drawn again). A document that nobody
+// shows (QuilletLight's, the library's, a test's) has no listener, and nothing is drawn.
+//
+// Flag lists hold -1 for a flagged part, as everywhere in the editor.
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/part_numbers.h"
+
+namespace qlt {
+
+// What an edit takes off a view before it changes the records, in this order: the parts of
+// `drawnAgain` drawn once more each (an inverted part drawn again takes its inversion off),
+// every inverted part drawn once more when `invertedBack`, then, when there is a list, white
+// painted over the place of every part it flags.
+struct PartsLeaving {
+  PartFlags drawnAgain{};
+  bool invertedBack = true;
+  std::optional<PartFlags> erased{};
+};
+
+class DocumentListener {
+ public:
+  virtual ~DocumentListener() = default;
+
+  // The document now holds changes its file does not (true), or holds none again (false).
+  virtual void changedMarkSet(bool /*changed*/) {}
+  // Every selection mark of the document is about to be cleared.
+  virtual void selectionClearing() {}
+  // An edit is about to change parts: `leaving` says what of them to take off the view.
+  virtual void partsLeaving(const PartsLeaving& /*leaving*/) {}
+  // An edit has changed parts: the flagged ones are drawn again, above them the inverted parts,
+  // then the selection.
+  virtual void partsChanged(const PartFlags& /*redraw*/) {}
+};
+
+// A listener's place in one document's list; it leaves the list when this is destroyed or
+// reset (and nothing happens when the document went first).
+class DocumentSubscription {
+ public:
+  DocumentSubscription() = default;
+  DocumentSubscription(DocumentSubscription&& other) noexcept;
+  DocumentSubscription& operator=(DocumentSubscription&& other) noexcept;
+  DocumentSubscription(const DocumentSubscription&) = delete;
+  DocumentSubscription& operator=(const DocumentSubscription&) = delete;
+  ~DocumentSubscription() { reset(); }
+
+  void reset();
+  // Whether the listener is still on a document's list.
+  bool active() const { return listener_ != nullptr && !list_.expired(); }
+
+ private:
+  friend class DocumentListeners;
+  using List = std::vector<DocumentListener*>;
+  DocumentSubscription(const std::shared_ptr<List>& list, DocumentListener& listener)
+      : list_(list), listener_(&listener) {}
+
+  std::weak_ptr<List> list_;
+  DocumentListener* listener_ = nullptr;
+};
+
+// The listeners of one document, told in the order they subscribed. A listener may subscribe
+// or leave while it is being told; one that left is not told again.
+class DocumentListeners {
+ public:
+  DocumentListeners() : list_(std::make_shared<List>()) {}
+
+  DocumentSubscription subscribe(DocumentListener& listener);
+
+  template <typename Tell>
+  void tell(Tell tell) const {
+    if (list_->empty()) return;
+    const List told = *list_;
+    for (DocumentListener* listener : told) {
+      if (subscribed(listener)) tell(*listener);
+    }
+  }
+
+ private:
+  using List = DocumentSubscription::List;
+  bool subscribed(const DocumentListener* listener) const;
+
+  std::shared_ptr<List> list_;
+};
+
+}  // namespace qlt

@@ -115,7 +115,6 @@ void SetRollPage(Document& doc, const QString& printer, double widthMm, double h
 void RecordPrinterDpi(Document& doc) { doc.pageInfo.iDPI = DocumentPrinterDpi(doc); }
 
 bool SaveBenchDocument(Document& doc, const QString& path) {
-  doc.inUse = 1;
   return WriteDocumentFile(doc, path, ExpectedOwnName(doc, path)).result == std::optional<int16_t>(0);
 }
 

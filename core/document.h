@@ -82,7 +82,6 @@ class Document {
 
   PageInfo pageInfo;               // zero until the document is given a page
   int16_t zoomRate = kDefaultZoom;
-  int16_t inUse = 0;               // 1 = open in its window, 0 = the window is free
   QString title;                   // the window caption: the file title, or "form" and the window number
   QString path;                    // the full path of the document file; empty = never saved
   QString comment;

@@ -86,7 +86,7 @@ bool TitledByItsFile(const Document& doc) {
 // Save asks where whenever the window and the file it would write disagree.
 void SaveShown(MainWindow& main, int16_t mode) {
   DocumentForm* window = CurrentDocumentForm(main);
-  if (window == nullptr || window->document().inUse != 1 || window->slot() < 0) return;
+  if (window == nullptr || !window->showsOpenDocument() || window->slot() < 0) return;
   Document& doc = window->document();
   ReportSaveResult(SaveDocument(doc, TitledByItsFile(doc) ? mode : kSaveModeSaveAs));
 }

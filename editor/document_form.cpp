@@ -183,7 +183,7 @@ bool DocumentForm::QueryUnload() {
 void DocumentForm::Unload() {
   if (slot() < 0) return;
   withdraw();
-  document().inUse = 0;
+  showsOpen_ = false;
   document().title.clear();
   EmptyDocument(document());
   if (!main_.openDocuments().empty()) return;

@@ -48,6 +48,9 @@ class DocumentForm : public QWidget, public DocumentWindow, private DocumentList
   void setTag(const QString& tag) { tag_ = tag; }
   // The slot of the tag; -1 while it is empty.
   int16_t slot() const;
+  // Whether the window shows an open document; false while it is free for a new one.
+  bool showsOpenDocument() const { return showsOpen_; }
+  void setShowsOpenDocument(bool open) { showsOpen_ = open; }
 
   LayoutCanvas& canvas() const { return *canvas_; }
   // The symbols the canvas draws and its parts are sized from, kept while their parts and data
@@ -181,6 +184,7 @@ class DocumentForm : public QWidget, public DocumentWindow, private DocumentList
   WindowEditDrawing editDrawing_{*this};
   DocumentSubscription editSubscription_;
   QString tag_;
+  bool showsOpen_ = false;
   QWidget* corner_;
   std::array<QLabel*, 4> arrows_{};
   RulerBar* rulerX_;

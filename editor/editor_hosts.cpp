@@ -53,6 +53,11 @@ Document* EditorDocumentFileHost::openNewDocument() {
   return window != nullptr ? &window->document() : nullptr;
 }
 
+bool EditorDocumentFileHost::isOpenInWindow(const Document& doc) {
+  const DocumentForm* window = main_.windowOf(doc);
+  return window != nullptr && window->showsOpenDocument();
+}
+
 void EditorDocumentFileHost::setCaptionOf(Document& doc, const QString& title) {
   if (DocumentForm* window = main_.windowOf(doc)) window->setWindowTitle(DocumentCaption(title, DocumentChanged(doc)));
 }

@@ -25,6 +25,7 @@ class EditorDocumentFileHost : public DocumentFileHost {
   void setBusy(bool busy) override;
   void clearSelection() override;
   Document* openNewDocument() override;
+  bool isOpenInWindow(const Document& doc) override;
   // A document no window shows has no caption or canvas to change.
   void setCaptionOf(Document& doc, const QString& title) override;
   void enableFileInfo() override;

@@ -45,7 +45,7 @@ constexpr const char16_t* kZoomSteps[] = {u"600%", u"500%", u"450%", u"400%", u"
                                           u"175%", u"150%", u"125%", u"100%", u"75%",  u"50%",  u"25%"};
 constexpr int kZoomStepShownFirst = 11;  // "100%"
 
-bool IsOpen(const DocumentForm* window) { return window != nullptr && window->document().inUse == 1; }
+bool IsOpen(const DocumentForm* window) { return window != nullptr && window->showsOpenDocument(); }
 
 // The defaults by language are kept for Japanese (0) and English (any other flag).
 std::size_t LanguageIndex() { return LangFlag == 0 ? 0 : 1; }
@@ -126,7 +126,7 @@ void MainWindow::OpenDesktopDocument(const QString& path) {
   ReportOpenResult(result);
   if (result == 0) {
     ShowOpenedDocument(*this);
-  } else if (made != nullptr && made->document().inUse == 1) {
+  } else if (IsOpen(made)) {
     frameOf(made)->close();
   }
 }
@@ -163,13 +163,13 @@ DocumentForm* MainWindow::NewDocument(bool bNewData) {
   }
   DocumentForm* window = documentWindow(slot);
   Document& doc = window->document();
-  doc.inUse = 1;
+  window->setShowsOpenDocument(true);
   // A window's document may still hold what was read into it since its last document was
   // closed: the new document takes none of it.
   EmptyDocument(doc);
   doc.title = QStringLiteral("form") + QString::number(slot);
   if (bNewData && StartPageDisp(doc)) {
-    doc.inUse = 0;
+    window->setShowsOpenDocument(false);
     doc.title.clear();
     return nullptr;
   }

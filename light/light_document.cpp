@@ -10,7 +10,6 @@ namespace qlt::light {
 int16_t OpenDocument(Document& doc, const QString& path) {
   // The edition's one document is the one every file is read into. A file that cannot be opened
   // leaves it as it was, its name included.
-  doc.inUse = 1;
   return qlt::OpenDocument(path, &doc);
 }
 

@@ -14,6 +14,8 @@ ServiceSlot<DocumentFileHost> currentHost("documentFileHost");
 
 PrinterSetup DocumentFileHost::newDocumentPrinter() { return DefaultPrinter(); }
 
+bool DocumentFileHost::isOpenInWindow(const Document&) { return true; }
+
 DocumentFileHost& CurrentDocumentFileHost() { return currentHost.orFallback(nullHost); }
 
 DocumentFileHost* SetDocumentFileHost(DocumentFileHost* host) {

@@ -27,6 +27,10 @@ class DocumentFileHost {
   // NewDocument(0): a new, empty document shown in a window of its own; null when no window
   // could take one (the host has told the user why).
   virtual Document* openNewDocument() = 0;
+  // Whether the document is open in a window, so that a document read replaces it. A program
+  // with one document always open (QuilletLight, the library) says yes; the editor says no for
+  // the document of a window that is free.
+  virtual bool isOpenInWindow(const Document& doc);
   // The caption of the document's window.
   virtual void setCaptionOf(Document& doc, const QString& title) = 0;
   // Enables the file-information tool (miFileInfo).

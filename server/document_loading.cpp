@@ -11,7 +11,6 @@ int16_t LoadDocument(Document& doc, const QString& path) {
   // The editor asks for a file when it has no path; a client that gives none gets -3.
   if (path.isEmpty()) return -3;
   // The object's one document is the one every file is read into.
-  doc.inUse = 1;
   // The library shows nothing: what the checks found is left untold, as no box may appear in a
   // client's process. PaperName2 answers the paper the document prints on by the printer's
   // name for it. A document whose printer is not installed takes the print system's default

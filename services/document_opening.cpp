@@ -84,7 +84,7 @@ int16_t OpenDocument(const QString& requestedPath, Document* current, PictureDec
 
   // The document read replaces the current one while that one is open in a window; else it
   // gets a window of its own.
-  const bool intoCurrent = current != nullptr && current->inUse == 1;
+  const bool intoCurrent = current != nullptr && host.isOpenInWindow(*current);
   QString path = requestedPath;
   const bool chosenInBox = path.isEmpty();
   if (chosenInBox) {
@@ -111,7 +111,7 @@ int16_t OpenDocument(const QString& requestedPath, Document* current, PictureDec
   host.clearSelection();
   Document* into = intoCurrent ? current : host.openNewDocument();
   // No window was free for it: the host has said so.
-  if (into == nullptr || into->inUse != 1) return -10;
+  if (into == nullptr || !host.isOpenInWindow(*into)) return -10;
   AdoptReadDocument(*into, *opened.document);
   ShowInWindow(host, *into);
   // The folder of a document chosen in the box is where the boxes start next.

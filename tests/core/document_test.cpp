@@ -186,8 +186,6 @@ TEST_F(DocumentTest, OneUndoHistoryForAllDocumentsForgetsAClosingOnesSteps) {
   // Undo keeps the steps of documents that windows show.
   Document first;
   Document second;
-  first.inUse = 1;
-  second.inUse = 1;
   step(first, 10);
   step(second, 20);
   step(first, 30);

@@ -76,7 +76,6 @@ class EmbeddedFilesTest : public ::testing::Test {
 
   // The parts saved as the document's file `name`; its path.
   QString save(Document& doc, const std::vector<PartsRec>& parts, const QString& name) {
-    doc.inUse = 1;
     doc.pageInfo.sPriName = u"Office";
     doc.pageInfo.sPaperName = u"A4";
     test::PutParts(doc, parts);

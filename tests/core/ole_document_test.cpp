@@ -55,7 +55,6 @@ TEST_F(OleDocumentTest, ObjectsComeBackByteForByteAndTheFileIsWrittenTheSame) {
   ole1.iOleNo = 1;
   ole1.embedded = second;
   Document written;
-  written.inUse = 1;
   written.pageInfo.sPriName = u"Label";
   written.pageInfo.sPortName = u"usb://fake";
   written.pageInfo.sPaperName = u"Label 100x50";

@@ -48,7 +48,6 @@ class RecoveryCopiesTest : public testing::Test {
     InitDefaults();
     // A changed open document.
     test::PutParts(doc_, {test::MakePart(PartKind::kBox, QStringLiteral("box"))});
-    doc_.inUse = 1;
     doc_.path = root.filePath(QStringLiteral("label.qlt"));
     doc_.title = QStringLiteral("label.qlt");
     MarkDocumentChanged(doc_);

@@ -33,7 +33,6 @@ class RecoveryCopyNumbersTest : public testing::Test {
     ResetGlobals();
     InitDefaults();
     test::PutParts(doc_, {test::MakePart(PartKind::kBox, QStringLiteral("box"))});
-    doc_.inUse = 1;
     doc_.path = root_.filePath(QStringLiteral("label.qlt"));
     doc_.title = QStringLiteral("label.qlt");
     MarkDocumentChanged(doc_);
@@ -112,7 +111,6 @@ TEST_F(RecoveryCopyNumbersTest, OnlyPlainNumbersNameCopiesAndTheNextNumberNeverO
 TEST_F(RecoveryCopyNumbersTest, APrintedDocumentIsKeptAtOnceOneCopyADocumentUntilItsFileHoldsIt) {
   Document other;
   test::PutParts(other, {test::MakePart(PartKind::kCircle, QStringLiteral("circle"))});
-  other.inUse = 1;
   other.title = QStringLiteral("form1");
   MarkDocumentChanged(other);
 

@@ -29,7 +29,6 @@ class UndoRedoTest : public ::testing::Test {
   void SetUp() override {
     ResetGlobals();
     InitMessages();
-    doc_.inUse = 1;
     host.current = &doc_;
   }
   void TearDown() override { ResetGlobals(); }
@@ -234,7 +233,6 @@ TEST_F(UndoRedoTest, AStepRecordedAt200IsRestoredToTheBitAfterAZoomChange) {
 }
 
 TEST_F(UndoRedoTest, UndoOfAnotherDocumentActivatesItFirst) {
-  second_.inUse = 1;
   MakeParts(second_, {"A", "B"});
   MoveTo(second_, 1, 700);
   MakeParts({"X"});
@@ -271,7 +269,6 @@ TEST_F(UndoRedoTest, CachedPicturesAreRebuiltAfterARestore) {
 }
 
 TEST_F(UndoRedoTest, ClosingADocumentDropsItsStepsOnly) {
-  second_.inUse = 1;
   MakeParts({"A"});
   MoveTo(0, 10);
   MakeParts(second_, {"B"});
@@ -281,7 +278,6 @@ TEST_F(UndoRedoTest, ClosingADocumentDropsItsStepsOnly) {
 
   // The second window unloads.
   ClearAllParts(second_);
-  second_.inUse = 0;
   EXPECT_EQ(history.entries[1].document, &doc_);
   EXPECT_EQ(history.undoParts[2], BlankPartsRec);
   EXPECT_EQ(history.undoneCount, 1);

@@ -712,7 +712,6 @@ QByteArray DocumentBytes(const Document& document) {
                   PageOf(document), parts);
   }
   qlt::Document stored;
-  stored.inUse = 1;
   stored.pageInfo = PageOf(document);
   stored.zoomRate = 100;
   for (const PartsRec& part : parts) {

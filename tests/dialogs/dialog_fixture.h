@@ -83,7 +83,6 @@ class DialogFixture : public ::testing::Test {
     InitDefaults();
     SetBarTypeNames(0);
     InitCtrlCodeTable();
-    doc.inUse = 1;
   }
   void TearDown() override { ResetGlobals(); }
 

@@ -40,7 +40,6 @@ using namespace qlt;
 // The program's state for a shot in the language, and one link source in the shot's document.
 void StartDocument(Document& doc, int16_t language) {
   test::StartShotState(language);
-  doc.inUse = 1;
   PartsRec source = test::MakePart(PartKind::kText, QStringLiteral("SOURCE"));
   test::SetFixedLines(source, {QStringLiteral("12345")});
   source.iLinkSource = 1;

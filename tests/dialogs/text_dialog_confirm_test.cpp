@@ -121,7 +121,6 @@ TEST_F(TextConfirmTest, FailingFixturesStopWithTheirMessagePageAndFocus) {
     WindowDocument fresh;
     InitMessages();
     InitDefaults();
-    fresh.doc.inUse = 1;
     AppendPart(fresh.doc, SourcePart(QStringLiteral("SRC"), QStringLiteral("1")));
     messages.shown.clear();
     TextPartDialog dialog;

@@ -184,7 +184,6 @@ TEST_F(TextTransferTest, EveryFieldRoundTrips) {
     ResetGlobals();
     WindowDocument fresh;
     InitDefaults();
-    fresh.doc.inUse = 1;
     PartsRec part = TextPart();
     c.setUp(part);
     AppendPart(fresh.doc, part);

@@ -209,7 +209,7 @@ TEST_F(MainWindowTest, ACancelledPageSetupMakesNoWindowAndFreesTheSlot) {
   CancelNextDialog();
   main->NewDocument(true);
   EXPECT_TRUE(windowTitles().isEmpty());
-  EXPECT_EQ(document(0).inUse, 0);
+  EXPECT_FALSE(main->documentWindow(0)->showsOpenDocument());
   EXPECT_EQ(document(0).title, QString());
   EXPECT_FALSE(enabled("mnuFile", "miFileSave"));
   main->NewDocument(false);
@@ -221,7 +221,7 @@ TEST_F(MainWindowTest, ClosingTheFirstOfTwoWindowsFreesItsSlotForTheNextNewDocum
   main->NewDocument(false);
   main->NewDocument(false);
   ASSERT_TRUE(main->documentWindow(0)->parentWidget()->close());
-  EXPECT_EQ(document(0).inUse, 0);
+  EXPECT_FALSE(main->documentWindow(0)->showsOpenDocument());
   EXPECT_TRUE(enabled("mnuFile", "miFileSave")) << "one document is still open";
   main->NewDocument(false);
   EXPECT_EQ(main->currentDocument(), main->documentWindow(0));
@@ -240,7 +240,7 @@ TEST_F(MainWindowTest, ClosingADocumentWithPartsAsksAndTheLastOneDisablesTheTool
   EXPECT_EQ(main->windowTitle(), MainWindowCaption()) << "no document, no name";
   EXPECT_EQ(messages.numbers(), (std::vector<int>{120, 120}));
   EXPECT_EQ(CountParts(document(0).partList()), 0);
-  EXPECT_EQ(document(0).inUse, 0);
+  EXPECT_FALSE(main->documentWindow(0)->showsOpenDocument());
   EXPECT_FALSE(enabled("mnuFile", "miFileSave"));
   EXPECT_EQ(main->bar().comboText(QStringLiteral("miZoom")), QStringLiteral("100%"));
 }

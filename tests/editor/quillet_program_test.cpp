@@ -93,7 +93,6 @@ QString WriteFixture(const QString& path) {
   Document doc;
   test::PutParts(doc, parts);
   doc.pageInfo = sample->page;
-  doc.inUse = 1;
   doc.path = path;
   return SaveDocument(doc, kSaveModeSave) == std::optional<int16_t>(0) ? path : QString();
 }

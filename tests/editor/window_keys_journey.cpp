@@ -430,7 +430,7 @@ TEST(WindowKeysJourney, CloseKeys) {
     if (press < 6) {
       ASSERT_NE(editor.document(), nullptr) << "the next document is active";
       EXPECT_EQ(editor.main.currentDocument(), editor.document());
-      EXPECT_EQ(editor.document()->document().inUse, 1) << "and open";
+      EXPECT_TRUE(editor.document()->showsOpenDocument()) << "and open";
     }
   }
   editor.shoot("15_all_closed");

@@ -26,7 +26,6 @@ void DocumentOpenTarget(QByteArrayView bytes) {
   const FuzzRun run;
   // Opened as the editor opens a document into its current window's.
   Document doc;
-  doc.inUse = 1;
   OpenDocument(run.input(bytes, QStringLiteral("input.qlt")), &doc);
 }
 

@@ -55,7 +55,6 @@ void PartDrawingTarget(QByteArrayView bytes) {
   const FuzzRun run;
   // Opened as the editor opens a document into its current window's.
   Document doc;
-  doc.inUse = 1;
   if (OpenDocument(run.input(bytes, QStringLiteral("input.qlt")), &doc) != 0) return;
   DrawAsTheCanvas(TakeLabelSnapshot(doc, SnapshotUse::kPreview));
   // The preview window's page, and the printer's.

@@ -69,7 +69,6 @@ QString PrintWithThePrintWindow(const QString& path, const QString& typed, const
   }
   // The editor reads documents as the edition does, into the document of the window it has open.
   Document doc;
-  doc.inUse = 1;
   if (OpenDocument(path, &doc) != 0) return {};
   PrintWindow window(doc);
   window.Load();

@@ -334,10 +334,10 @@ TEST_F(PageSetupDialogTest, FullPaperTableWarnsTwice) {
 
 TEST_F(PageSetupDialogTest, OkRedrawsTheActiveWindowAndKeepsDefaultsInMillimetres) {
   test::RecordingPageSetupHost host;
-  doc_.inUse = 1;
   InitPageInfo(doc_, QStringLiteral("Alpha"), 9);
   dialog_.Load(doc_);
   host.windows = {&doc_};
+  host.open = {&doc_};
   host.active = &doc_;
   c().optReversal->click();
   c().OpOrientation[1]->click();
@@ -372,8 +372,7 @@ TEST_F(PageSetupDialogTest, OkForAnotherWindowsDocumentTouchesNoWindow) {
   Document closed;
   host.windows = {&active, &other, &closed};
   host.active = &active;
-  active.inUse = 1;
-  other.inUse = 1;
+  host.open = {&active, &other};
   dialog_.Load(other);
   c().txtLaNum_L->setText(QStringLiteral("3"));
   c().cmdOK->click();
@@ -381,8 +380,7 @@ TEST_F(PageSetupDialogTest, OkForAnotherWindowsDocumentTouchesNoWindow) {
   EXPECT_EQ(other.pageInfo.iLaNum_L, 3);
 
   // With no document at all, only the settings are written.
-  active.inUse = 0;
-  other.inUse = 0;
+  host.open.clear();
   ClearPageInfo(closed);
   dialog_.Load(closed);
   const PageInfo loaded = closed.pageInfo;
@@ -397,7 +395,6 @@ TEST_F(PageSetupDialogTest, OkForAnotherWindowsDocumentTouchesNoWindow) {
 // 5 mm: OK says by how much, in both languages; Cancel goes back to the dialog with nothing
 // stored, OK keeps the setting.
 TEST_F(PageSetupDialogTest, LabelsThatDoNotFitThePaperAreToldAndKeptOnlyWhenTheUserSaysSo) {
-  doc_.inUse = 1;
   InitPageInfo(doc_, QStringLiteral("Alpha"), 9);
   const struct {
     int16_t language;

@@ -36,6 +36,8 @@ class RecordingPageSetupHost : public PageSetupHost {
   // The documents the editor's windows hold, and the one of the active window among them.
   std::vector<const Document*> windows;
   const Document* active = nullptr;
+  // Those of the windows' documents that are open.
+  std::vector<const Document*> open;
   std::vector<std::string> calls;
   PrinterSetup newDocuments;
   std::vector<PrinterSetup> chosen;
@@ -45,7 +47,7 @@ class RecordingPageSetupHost : public PageSetupHost {
 
   bool showsDocument(const Document& doc) override { return std::ranges::find(windows, &doc) != windows.end(); }
   bool hasOpenDocument() override {
-    return std::ranges::any_of(windows, [](const Document* doc) { return doc->inUse == 1; });
+    return std::ranges::any_of(windows, [this](const Document* doc) { return std::ranges::find(open, doc) != open.end(); });
   }
   const Document* activeDocument() override { return active; }
   void drawPageFrame(int32_t colour) override { calls.push_back(colour == kPageFrameErase ? "erase frame" : "draw frame"); }

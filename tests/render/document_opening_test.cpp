@@ -39,7 +39,6 @@ QString SaveLinkedDocument(const QString& path) {
   target.sLinkName[0] = QStringLiteral("SRC");
   target.sLinkText = QStringLiteral("stale");
   for (const PartsRec& part : {barcode, source, target}) test::AppendPart(doc, part);
-  doc.inUse = 1;
   doc.pageInfo.sPriName = u"Office";
   doc.pageInfo.sPaperName = u"A4";
   doc.path = path;

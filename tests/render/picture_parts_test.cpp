@@ -71,7 +71,6 @@ class PicturePartsTest : public test::RenderTest {
     const PictureCase cases[] = {{1, PictureSaveFormat::kBmp, 1, 0},   {2, PictureSaveFormat::kBmp, 4, 90},
                                  {3, PictureSaveFormat::kBmp, 8, 180}, {4, PictureSaveFormat::kBmp, 24, 270},
                                  {5, PictureSaveFormat::kPng, 24, 0},  {6, PictureSaveFormat::kJpeg, 24, 0}};
-    doc_.inUse = 1;
     doc_.pageInfo.sPriName = u"Office";
     doc_.pageInfo.sPaperName = u"A4";
     doc_.pageInfo.iPaperNo = 9;  // as the printer numbers its A4: opening takes the number from it
@@ -112,7 +111,6 @@ TEST_F(PicturePartsTest, OpenPreviewAndPrintWriteNoWorkFile) {
   ResetGlobals();
   InitDefaults();
   Document opened;
-  opened.inUse = 1;
   ASSERT_EQ(test::OpenAsTheProgramsDo(opened, path), 0);
   EXPECT_TRUE(WorkFiles().isEmpty()) << "opened: " << WorkFiles().join(u' ').toStdString();
 
@@ -175,7 +173,6 @@ TEST_F(PicturePartsTest, ADocumentWithPicturesSavesBackByteForByte) {
     ResetGlobals();
     InitDefaults();
     Document opened;
-    opened.inUse = 1;
     ASSERT_EQ(test::OpenAsTheProgramsDo(opened, path), 0);
     if (drawn) {
       PagePrinter printer(QSize(1600, 1200), kPrinterDpi, kPrinterDpi, [](const QImage&) {});

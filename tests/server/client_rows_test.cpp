@@ -174,7 +174,6 @@ class ClientRowsTest : public ::testing::Test {
   // Writes the test's document, its parts and page record, as a document named `name` in a
   // folder of the test.
   QString saveDocument(const QString& name) {
-    doc_.inUse = 1;
     doc_.path = documents_.filePath(name);
     EXPECT_EQ(SaveDocument(doc_, kSaveModeSave), std::optional<int16_t>(0));
     return doc_.path;

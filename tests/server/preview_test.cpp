@@ -123,7 +123,6 @@ TEST_F(ServerPreviewTest, TheSavedBitmapIsTheEditorsForTheSameDocument) {
   ResetGlobals();
   server::InitServerTables();
   Document editorDocument;
-  editorDocument.inUse = 1;
   ASSERT_EQ(OpenDocument(kSample, &editorDocument), 0);
   files.scriptAnswer(editorBitmap);
   PreviewWindow editor(editorDocument);

@@ -74,7 +74,6 @@ class ServerFixture : public ::testing::Test {
   // The parts become the object's document, as if a client had loaded it.
   void loadParts(std::initializer_list<PartsRec> parts) {
     PutParts(document().document, std::vector<PartsRec>(parts));
-    document().document.inUse = 1;
     document().docLoaded = 1;
   }
 

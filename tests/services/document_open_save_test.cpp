@@ -69,7 +69,6 @@ class DocumentOpenSaveTest : public ::testing::Test {
 
   // An open document, printed on Office with A4, titled as the new window `number` is.
   static void makeDocument(Document& doc, const std::vector<PartsRec>& parts, int number = 0) {
-    doc.inUse = 1;
     doc.title = QStringLiteral("form%1").arg(number);
     PageInfo& page = doc.pageInfo;
     page.sPriName = u"Office";
@@ -85,7 +84,6 @@ class DocumentOpenSaveTest : public ::testing::Test {
   // The file at `path` opened by its name into `doc`, open in its window, as the editions open
   // a document named on their command line: what the checks found is told.
   static int16_t openNamed(Document& doc, const QString& path) {
-    doc.inUse = 1;
     return OpenDocument(path, &doc);
   }
 
@@ -138,7 +136,7 @@ TEST_F(DocumentOpenSaveTest, SavedDocumentOpensWithEveryRecordAndTheLoadSteps) {
   const Document& read = host_.windows[0];
   EXPECT_TRUE(sink_.shown.empty());
   EXPECT_EQ(host_.newDocuments, 1);
-  EXPECT_EQ(read.inUse, 1);
+  EXPECT_TRUE(host_.open[0]);
   EXPECT_EQ(read.title, QStringLiteral("label"));
   EXPECT_EQ(read.path, saved);
   EXPECT_EQ(read.zoomRate, 200);
@@ -395,6 +393,7 @@ TEST_F(DocumentOpenSaveTest, ADocumentReadWhileTheCurrentOneIsClosedGetsAWindowO
   const QString target = saveBoxDocument("target", QStringLiteral("target.qlt"));
   Document& sample = host_.windows[1];
   makeDocument(sample, {test::MakePart(PartKind::kBox, "sample")}, 1);
+  host_.open[1] = true;
   sample.path = path("sample.qlt");
   const struct {
     const char* name;
@@ -405,13 +404,13 @@ TEST_F(DocumentOpenSaveTest, ADocumentReadWhileTheCurrentOneIsClosedGetsAWindowO
     // The current one, closed: its window, the lowest free, is the one a new document gets.
     Document& stale = host_.windows[0];
     makeDocument(stale, {test::MakePart(PartKind::kText, "stale")});
-    stale.inUse = 0;
+    host_.open[0] = false;
     host_.newDocuments = 0;
     if (c.box) dialogs_.scriptAnswer(target);
     ASSERT_EQ(OpenDocument(c.box ? QString() : target, &stale), 0);
     EXPECT_TRUE(sink_.shown.empty()) << "nothing asked about a document no window shows";
     EXPECT_EQ(host_.newDocuments, 1);
-    EXPECT_EQ(stale.inUse, 1);
+    EXPECT_TRUE(host_.open[0]);
     EXPECT_EQ(stale.path, target);
     EXPECT_EQ(test::PartNames(stale), QStringList{"target"});
     EXPECT_EQ(sample.path, path("sample.qlt"));

@@ -35,7 +35,6 @@ class ProgramEndTest : public test::RenderTest {
     InitMessages();
     SetBarTypeNames(1);
     test::AddDocumentPrinter(printers_, doc_);
-    doc_.inUse = 1;
     PageInfo& page = doc_.pageInfo;
     page.iLaNum_P = 1;
     page.iLaNum_L = 1;

@@ -27,12 +27,20 @@ class FakeDocumentFileHost : public DocumentFileHost {
   void clearSelection() override { ++selectionsCleared; }
   Document* openNewDocument() override {
     ++newDocuments;
-    for (Document& window : windows) {
-      if (window.inUse != 0) continue;
-      window.inUse = 1;
-      return &window;
+    for (std::size_t n = 0; n < windows.size(); ++n) {
+      if (open[n]) continue;
+      open[n] = true;
+      return &windows[n];
     }
     return nullptr;
+  }
+  // A document of its windows is open while its window is; any other is the one document a
+  // program keeps open.
+  bool isOpenInWindow(const Document& doc) override {
+    for (std::size_t n = 0; n < windows.size(); ++n) {
+      if (&windows[n] == &doc) return open[n];
+    }
+    return true;
   }
   void setCaptionOf(Document& doc, const QString& title) override { captions.emplace_back(&doc, title); }
   void enableFileInfo() override { ++fileInfoEnabled; }
@@ -45,6 +53,8 @@ class FakeDocumentFileHost : public DocumentFileHost {
   }
 
   std::array<Document, kDocumentSlots> windows;
+  // Which of the windows show an open document.
+  std::array<bool, kDocumentSlots> open{};
   // The program's printer for new documents; the print system's default when not set.
   std::optional<PrinterSetup> printerForNew;
   bool busy = false;

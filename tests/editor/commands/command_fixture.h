@@ -97,7 +97,6 @@ class FakeCommandWindow : public CommandWindow {
 class ShownDocument {
  public:
   explicit ShownDocument(FakeCommandWindow& window) : window_(window), before_(window.document()) {
-    doc.inUse = 1;
     window.show(doc);
   }
   ~ShownDocument() {
@@ -124,7 +123,6 @@ class CommandTest : public testing::Test {
     InitCtrlCodeTable();
     ResetClipboardCommands();
     QGuiApplication::clipboard()->clear();
-    doc.inUse = 1;
   }
   ~CommandTest() override {
     ResetClipboardCommands();

@@ -68,7 +68,6 @@ class DocumentFileDialogTest : public ::testing::Test {
     printers_.add(u"Label"_s).dpi = 300;
     printers_.defaultName = u"Label"_s;
     // The open document the boxes must leave alone.
-    open_.inUse = 1;
     open_.title = u"form0"_s;
     open_.comment = u"old comment"_s;
     PutParts(open_, {MakePart(PartKind::kBox, u"OPEN"_s)});
@@ -85,7 +84,6 @@ class DocumentFileDialogTest : public ::testing::Test {
   // A document of one box part on a label of w x h twips.
   void writeDocument(const QString& name, int32_t w, int32_t h, const QString& comment) {
     Document written;
-    written.inUse = 1;
     PageInfo& page = written.pageInfo;
     page.sPriName = u"Label";
     page.sPaperName = u"A4";

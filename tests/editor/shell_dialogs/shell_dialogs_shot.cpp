@@ -37,7 +37,6 @@ using namespace qlt;
 // A label of 60 x 40 mm with a box and a circle, written to `path`.
 bool WriteSample(const QString& path) {
   Document sample;
-  sample.inUse = 1;
   PageInfo& page = sample.pageInfo;
   page.sPriName = u"Label";
   page.iDPI = 300;
@@ -59,7 +58,6 @@ bool ShootAll(const QString& folder, int16_t language) {
   test::StartShotState(language);
   // The document the save box saves.
   Document edited;
-  edited.inUse = 1;
   edited.title = QStringLiteral("form1");
   edited.comment = QStringLiteral("comment");
   const QString documents = folder + QStringLiteral("/documents");

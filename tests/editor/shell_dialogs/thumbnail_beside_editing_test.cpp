@@ -95,7 +95,6 @@ class ThumbnailBesideEditingTest : public ::testing::Test {
     filePath_ = file.path;
 
     // The document being edited, owned here as a window owns its own.
-    edited_.inUse = 1;
     edited_.title = u"form0"_s;
     PutParts(edited_, {Box(u"EDITED BOX"_s, 0, 100, 100, 800, 400),
                        QrCode(u"EDITED QR"_s, u"DOCUMENT-A"_s, 1500, 300)});

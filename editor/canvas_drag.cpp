@@ -139,8 +139,7 @@ void DocumentForm::moveCommit(float x, float y) {
     Flag(erase, n);
   }
   qlt::ExpandRedrawList(document(), redraw, erase);
-  RedrawBackModeParts();
-  EraseMarkedParts(erase, QStringLiteral("BF"));
+  document().announcePartsLeaving({.invertedBack = true, .erased = erase});
   for (int16_t n = 0; n < count; ++n) {
     if (!Moving(document(), n)) continue;
     SaveUndo(document(), n, 0);
@@ -157,7 +156,7 @@ void DocumentForm::moveCommit(float x, float y) {
     SaveRedo(document(), n, 0);
     Flag(redraw, n);
   }
-  RedrawAfterEdit(redraw);
+  document().announcePartsChanged(redraw);
 }
 
 void DocumentForm::bandFeedback(float x, float y) {
@@ -247,8 +246,8 @@ void DocumentForm::drawCommit() {
   SetWorkingCopy(part, {part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2});
   PartFlags redraw{};
   Flag(redraw, n);
-  RedrawBackModeParts();
-  RedrawAfterEdit(redraw);
+  document().announcePartsLeaving({.invertedBack = true});
+  document().announcePartsChanged(redraw);
   StartMenuEnabled(main_.bar(), document(), main_.clipboard());
   input_.armedPart = -1;
   setCanvasPointer(CanvasPointer::kIdle);
@@ -301,12 +300,13 @@ void DocumentForm::resizeCommit(float x, float y) {
   PartFlags redraw{};
   PartFlags erase{};
   qlt::MarkPartsInRect(document(), redraw, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, part.dLineWidth, n);
-  RedrawBackModeParts();
+  // The inversions come off before the part's own marks, and its place is painted white after.
+  document().announcePartsLeaving({.invertedBack = true});
   DrawHandles(*canvas_, document(), part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, n);
   const DragRect shown = WorkingCopy(part);
   DrawSelectFrame(*canvas_, document(), shown.x, shown.y, shown.x2, shown.y2, n, 0);
   Flag(erase, n);
-  EraseMarkedParts(erase, QStringLiteral("BF"));
+  document().announcePartsLeaving({.invertedBack = false, .erased = erase});
   switch (input_.handleNo) {
     case 0: part.dPosi_X = shown.x; part.dPosi_Y = shown.y; break;
     case 1: part.dPosi_Y = y; break;
@@ -340,7 +340,7 @@ void DocumentForm::resizeCommit(float x, float y) {
   SaveRedo(document(), n, 0);
   document().selectFlag.at(static_cast<std::size_t>(n)) = -1;
   Flag(redraw, n);
-  RedrawAfterEdit(redraw);
+  document().announcePartsChanged(redraw);
 }
 
 }  // namespace qlt

@@ -672,8 +672,7 @@ void DocumentForm::StartMoveParts(int16_t keyCode, int16_t shift) {
     redraw.at(static_cast<std::size_t>(n)) = erase.at(static_cast<std::size_t>(n)) = -1;
   }
   qlt::ExpandRedrawList(document(), redraw, erase);
-  RedrawBackModeParts();
-  EraseMarkedParts(erase, QStringLiteral("BF"));
+  document().announcePartsLeaving({.invertedBack = true, .erased = erase});
   for (int16_t n = 0; n < count; ++n) {
     if (!moving(n)) continue;
     PartsRec& part = document().part(n);
@@ -684,7 +683,7 @@ void DocumentForm::StartMoveParts(int16_t keyCode, int16_t shift) {
     SetGeometryFromSize(part);
     MarkDocumentChanged(document());
   }
-  RedrawAfterEdit(redraw);
+  document().announcePartsChanged(redraw);
 }
 
 }  // namespace qlt

@@ -233,20 +233,20 @@ void PrintJobRun::start() {
     observer_.runStarted(pageCount);
     FlagScope unsettled(numbersUnsettled_);
     printing = true;
-    int32_t pagesBegun = 0;
-    for (int32_t i = 1; i <= pageCount && !stopped(); ++i) {
-      pagesBegun = i;
-      observer_.pageBegun(i);
-      const PrintedPage printed = pages.print(i);
-      if (printed.nextLabel) nextLabel = printed.nextLabel;
-      if (printed.error) throw std::runtime_error(printed.error->toStdString());
-      if (!pages.error().isEmpty()) throw std::runtime_error(pages.error().toStdString());
-      QCoreApplication::processEvents();
-    }
+    const PagesPrinted printed = pages.printPages(
+        [this](int32_t next) {
+          if (stopped()) return false;
+          observer_.pageBegun(next);
+          return true;
+        },
+        [] { QCoreApplication::processEvents(); });
+    nextLabel = printed.nextLabel;
+    if (printed.labelError) throw std::runtime_error(printed.labelError->toStdString());
+    if (!pages.error().isEmpty()) throw std::runtime_error(pages.error().toStdString());
 
     // A run of no pages sends no blank sheet: its job is dropped.
     bool accepted = false;
-    if (pagesBegun == 0) {
+    if (printed.begun == 0) {
       job.output->abandon();
     } else {
       pages.endDoc();

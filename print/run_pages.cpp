@@ -6,7 +6,7 @@ namespace qlt {
 
 RunPages::RunPages(const OpenedJob& job, const LabelSnapshot& snapshot, bool vectorDrawable, PageDrawing drawing,
                    int32_t pageCount, int threads)
-    : job_(job), drawing_(std::move(drawing)) {
+    : job_(job), drawing_(std::move(drawing)), pageCount_(pageCount) {
   PrintJobOutput* output = job.output.get();
   drawing_.snapshot = &snapshot;
   drawing_.pixels = job.pixels;
@@ -44,6 +44,24 @@ PrintedPage RunPages::print(int32_t page) {
   const PrintedPage printed = drawn.printed;
   pending_ = std::move(drawn);
   return printed;
+}
+
+PagesPrinted RunPages::printPages(const std::function<bool(int32_t page)>& mayBegin,
+                                  const std::function<void()>& pageDone) {
+  PagesPrinted result;
+  for (int32_t page = 1; page <= pageCount_; ++page) {
+    if (mayBegin && !mayBegin(page)) break;
+    result.begun = page;
+    const PrintedPage printed = print(page);
+    if (printed.nextLabel) result.nextLabel = printed.nextLabel;
+    if (printed.error) {
+      result.labelError = printed.error;
+      break;
+    }
+    if (!error_.isEmpty()) break;
+    if (pageDone) pageDone();
+  }
+  return result;
 }
 
 void RunPages::endDoc() {

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "print/job_printer.h"
@@ -14,6 +15,16 @@
 #include "print/page_drawing_threads.h"
 
 namespace qlt {
+
+// What printing a run's pages came to.
+struct PagesPrinted {
+  int32_t begun = 0;  // pages begun
+  // The label from which the document's numbered parts go on: that of the last page begun that
+  // had one; nothing when no label was begun.
+  std::optional<int32_t> nextLabel;
+  // Why a label could not be drawn, which ended the pages.
+  std::optional<QString> labelError;
+};
 
 class RunPages {
  public:
@@ -23,9 +34,13 @@ class RunPages {
   RunPages(const OpenedJob& job, const LabelSnapshot& snapshot, bool vectorDrawable, PageDrawing drawing,
            int32_t pageCount, int threads);
 
-  // Page `page` (from 1, one after another): the page before it goes to the job first, then
-  // this one is drawn (or taken as drawn ahead) and its settings go to the job's sink.
-  PrintedPage print(int32_t page);
+  // Every print run's page loop: pages 1 to the page count, one after another, each begun only
+  // when `mayBegin` lets it (when given: false ends the pages before that one) and `pageDone`
+  // told after each page that printed. A label that cannot be drawn ends the pages, as does a
+  // page the job refuses (error()). A page's predecessor goes to the job as it begins, then it
+  // is drawn (or taken as drawn ahead) and its settings go to the job's sink.
+  PagesPrinted printPages(const std::function<bool(int32_t page)>& mayBegin = {},
+                          const std::function<void()>& pageDone = {});
   // EndDoc: no page more is drawn, and the last one goes to the job.
   void endDoc();
   // Why the job refused the first page it refused; empty while it took every page.
@@ -33,9 +48,11 @@ class RunPages {
 
  private:
   void handOver(DrawnPage& page);
+  PrintedPage print(int32_t page);
 
   const OpenedJob& job_;
   PageDrawing drawing_;
+  int32_t pageCount_;
   std::optional<PageDrawingThreads> threads_;
   std::optional<DrawnPage> pending_;  // the page drawn last, not yet handed over
   QString error_;

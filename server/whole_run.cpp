@@ -29,12 +29,10 @@ RunFailure PrintPagesAhead(const OpenedJob& job, const LabelSnapshot& snapshot, 
   drawing.labelCount = labelCount;
   drawing.startX = drawing.startY = QStringLiteral("0");
   RunPages run(job, snapshot, VectorDrawable(snapshot), std::move(drawing), pages, kEveryCore);
-  for (int32_t page = 1; page <= pages; ++page) {
-    const PrintedPage printed = run.print(page);
-    if (printed.error) return {kErrorLabelNotDrawn, *printed.error};
-    if (!run.error().isEmpty()) return {kErrorPrinter, run.error()};
-    if (printed.nextLabel) nextLabel = printed.nextLabel;
-  }
+  const PagesPrinted printed = run.printPages();
+  if (printed.labelError) return {kErrorLabelNotDrawn, *printed.labelError};
+  if (!run.error().isEmpty()) return {kErrorPrinter, run.error()};
+  nextLabel = printed.nextLabel;
   run.endDoc();
   if (!run.error().isEmpty()) return {kErrorPrinter, run.error()};
   return {};

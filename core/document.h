@@ -80,7 +80,6 @@ class Document {
   // left without parts.
   void takePartsOf(Document& other);
 
-  PageInfo pageInfo;               // zero until the document is given a page
   int16_t zoomRate = kDefaultZoom;
   QString title;                   // the window caption: the file title, or "form" and the window number
   QString path;                    // the full path of the document file; empty = never saved
@@ -90,6 +89,11 @@ class Document {
   PartFlags selectFlag{};          // -1 when part n is selected, 0 otherwise
   // The decoded pictures of the image parts, by iImageNo.
   PictureStore pictures;
+
+  // The page set-up: printer, paper, label cells and print checks (zero until the document is
+  // given a page). Setting it marks nothing: reading a file sets it too.
+  const PageInfo& pageInfo() const { return pageInfo_; }
+  void setPageInfo(const PageInfo& page) { pageInfo_ = page; }
 
   // Whether the document holds changes its file does not; set and cleared by
   // MarkDocumentChanged and MarkDocumentUnchanged (core/document_changes.h), which say so.
@@ -119,6 +123,7 @@ class Document {
   }
 
   PartRecords records_;
+  PageInfo pageInfo_;
   bool changed_ = false;
   DocumentListeners listeners_;
 };

@@ -45,7 +45,7 @@ DocumentRead ReadDocument(const QString& path, const ReadContext& context) {
   doc->file = opened ? std::optional(DocFileRec{path, opened->identity()}) : std::nullopt;
   doc->zoomRate = header.zoom;
   doc->comment = header.comment;
-  doc->pageInfo = contents.page;
+  doc->setPageInfo(contents.page);
   read.version = header.version;
   read.document = std::move(doc);
   return read;
@@ -62,7 +62,7 @@ void AdoptReadDocument(Document& into, Document& read) {
   // The steps of the document it held name parts it no longer has.
   ForgetDocumentUndo(into);
   into.takePartsOf(read);
-  into.pageInfo = read.pageInfo;
+  into.setPageInfo(read.pageInfo());
   into.zoomRate = read.zoomRate;
   into.title = read.title;
   into.path = read.path;

@@ -196,7 +196,7 @@ void FileReadDialog::List1Clicked() {
   lblComment->setText(comment);
   Picture1->clear();
   QCoreApplication::processEvents();
-  percent_ = FilePreviewPercent(kPreviewTwips, preview_.pageInfo);
+  percent_ = FilePreviewPercent(kPreviewTwips, preview_.pageInfo());
   QImage picture(Picture1->size(), QImage::Format_RGB32);
   picture.fill(Qt::white);
   DrawFilePreview(preview_, picture, percent_);

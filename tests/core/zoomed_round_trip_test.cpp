@@ -60,7 +60,7 @@ void Open(Document& doc, const QByteArray& bytes) {
   test::PutParts(doc, {contents.parts.begin(), contents.parts.end()});
   doc.zoomRate = contents.header.zoom;
   doc.comment = contents.header.comment;
-  doc.pageInfo = contents.page;
+  doc.setPageInfo(contents.page);
 }
 
 void Move(Document& doc, int16_t n, double dx) {

@@ -84,7 +84,7 @@ class DocumentFileDialogTest : public ::testing::Test {
   // A document of one box part on a label of w x h twips.
   void writeDocument(const QString& name, int32_t w, int32_t h, const QString& comment) {
     Document written;
-    PageInfo& page = written.pageInfo;
+    PageInfo page = written.pageInfo();
     page.sPriName = u"Label";
     page.sPaperName = u"A4";
     page.iPaperNo = 9;
@@ -93,6 +93,7 @@ class DocumentFileDialogTest : public ::testing::Test {
     page.iLaNum_L = 1;
     page.lLabelSize_W = w;
     page.lLabelSize_H = h;
+    written.setPageInfo(page);
     PartsRec box = MakePart(PartKind::kBox, u"BOX"_s, 0, 100, 100, 1000, 600);
     box.dLineWidth = 20;
     PutParts(written, {box});
@@ -135,7 +136,7 @@ TEST_F(DocumentFileDialogTest, OpenBoxPreviewsTheLabelAndItsCommentInItsOwnDocum
     EXPECT_FALSE(AllWhite(box.Picture1->pixmap()));
     ASSERT_EQ(CountParts(box.preview().partList()), 1);
     EXPECT_EQ(box.preview().part(0).sPartsName, u"BOX"_s);
-    EXPECT_EQ(box.preview().pageInfo.lLabelSize_W, 3000);
+    EXPECT_EQ(box.preview().pageInfo().lLabelSize_W, 3000);
     ExpectDocumentsLeftAlone();
     // The preview shown is not read again: the file may even be gone.
     QFile::remove(folder() + u"/wide.qlt"_s);

@@ -37,13 +37,14 @@ using namespace qlt;
 // A label of 60 x 40 mm with a box and a circle, written to `path`.
 bool WriteSample(const QString& path) {
   Document sample;
-  PageInfo& page = sample.pageInfo;
+  PageInfo page = sample.pageInfo();
   page.sPriName = u"Label";
   page.iDPI = 300;
   page.iLaNum_P = 1;
   page.iLaNum_L = 1;
   page.lLabelSize_W = 3402;
   page.lLabelSize_H = 2268;
+  sample.setPageInfo(page);
   PartsRec box = test::MakePart(PartKind::kBox, QStringLiteral("BOX"), 0, 150, 150, 3100, 1950);
   box.dLineWidth = 30;
   PartsRec circle = test::MakePart(PartKind::kCircle, QStringLiteral("CIRCLE"), 1, 600, 500, 1200, 1200);

@@ -83,7 +83,6 @@ class Document {
   int16_t zoomRate = kDefaultZoom;
   QString title;                   // the window caption: the file title, or "form" and the window number
   QString path;                    // the full path of the document file; empty = never saved
-  QString comment;
   std::optional<DocFileRec> file;  // the file last read or written
   DocFileInfoRec fileInfo;
   PartFlags selectFlag{};          // -1 when part n is selected, 0 otherwise
@@ -94,6 +93,9 @@ class Document {
   // given a page). Setting it marks nothing: reading a file sets it too.
   const PageInfo& pageInfo() const { return pageInfo_; }
   void setPageInfo(const PageInfo& page) { pageInfo_ = page; }
+  // The comment the file keeps with the document (the save box shows and takes it).
+  const QString& comment() const { return comment_; }
+  void setComment(const QString& comment) { comment_ = comment; }
 
   // Whether the document holds changes its file does not; set and cleared by
   // MarkDocumentChanged and MarkDocumentUnchanged (core/document_changes.h), which say so.
@@ -124,6 +126,7 @@ class Document {
 
   PartRecords records_;
   PageInfo pageInfo_;
+  QString comment_;
   bool changed_ = false;
   DocumentListeners listeners_;
 };

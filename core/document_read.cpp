@@ -44,7 +44,7 @@ DocumentRead ReadDocument(const QString& path, const ReadContext& context) {
   doc->fileInfo = MakeDocFileInfo(header.versionText, path);
   doc->file = opened ? std::optional(DocFileRec{path, opened->identity()}) : std::nullopt;
   doc->zoomRate = header.zoom;
-  doc->comment = header.comment;
+  doc->setComment(header.comment);
   doc->setPageInfo(contents.page);
   read.version = header.version;
   read.document = std::move(doc);
@@ -66,7 +66,7 @@ void AdoptReadDocument(Document& into, Document& read) {
   into.zoomRate = read.zoomRate;
   into.title = read.title;
   into.path = read.path;
-  into.comment = read.comment;
+  into.setComment(read.comment());
   into.file = read.file;
   into.fileInfo = read.fileInfo;
   into.selectFlag = {};

@@ -12,7 +12,7 @@ void EmptyDocument(Document& doc) {
   ClearPageInfo(doc);
   doc.path.clear();
   doc.file.reset();
-  doc.comment.clear();
+  doc.setComment(QString());
   doc.fileInfo = DocFileInfoRec{};
   doc.zoomRate = kDefaultZoom;
   MarkDocumentUnchanged(doc);

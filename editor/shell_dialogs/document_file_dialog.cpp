@@ -249,7 +249,7 @@ void FileWriteDialog::StartCustum(QString& sFilePath, Document& saved) {
 void FileWriteDialog::Load() {
   SetCaptions(LangFlag);
   txtFile->setText(ProposedDocumentName(saved_));
-  txtComment->setText(saved_.comment);
+  txtComment->setText(saved_.comment());
   showStartFolder();
 }
 
@@ -290,7 +290,7 @@ void FileWriteDialog::AcceptFile() {
     return;
   }
   path = chosen;
-  saved_.comment = txtComment->text();
+  saved_.setComment(txtComment->text());
   accept();
 }
 

@@ -73,7 +73,7 @@ TEST_F(DocumentFileLayoutTest, HeaderFieldsSitAtTheirOffsets) {
   Document doc;
   test::EditPage(doc, [&](PageInfo& page) { page.sPriName = u"Office"; });
   doc.zoomRate = 150;
-  doc.comment = QStringLiteral("出荷ラベル");
+  doc.setComment(QStringLiteral("出荷ラベル"));
   test::PutParts(doc, {test::MakePart(PartKind::kBox, "a"), test::MakePart(PartKind::kBox, "b")});
 
   const QByteArray bytes = EncodeDocumentRecords(doc);
@@ -166,7 +166,7 @@ TEST_F(DocumentFileLayoutTest, WriterReaderWriterIsByteIdentical) {
   Document written;
   test::PutParts(written, parts);
   written.zoomRate = 250;
-  written.comment = QStringLiteral("comment");
+  written.setComment(QStringLiteral("comment"));
   test::EditPage(written, [&](PageInfo& page) {
     page.sPriName = u"プリンタ";
     page.sPortName = u"usb://p";
@@ -194,7 +194,7 @@ TEST_F(DocumentFileLayoutTest, WriterReaderWriterIsByteIdentical) {
   Document read;
   test::PutParts(read, {contents.parts.begin(), contents.parts.end()});
   read.zoomRate = contents.header.zoom;
-  read.comment = contents.header.comment;
+  read.setComment(contents.header.comment);
   read.setPageInfo(contents.page);
   EXPECT_EQ(EncodeDocumentRecords(read), first);
 }

@@ -266,7 +266,7 @@ TEST_F(EmbeddedFilesTest, PreviewLoadsIntoItsOwnDocumentAndLeavesTheOpenOnesAlon
                                  test::MakePart(PartKind::kText, "after")};
   // Two open documents: the one saved as the file the preview reads, and another.
   Document saved;
-  saved.comment = QStringLiteral("preview comment");
+  saved.setComment(QStringLiteral("preview comment"));
   const QString path = save(saved, parts, "preview.qlt");
   saved.zoomRate = 300;
   Document other;

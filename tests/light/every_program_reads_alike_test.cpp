@@ -114,7 +114,7 @@ void ExpectSameDocument(const Document& read, const Document& expected, const ch
   EXPECT_EQ(read.zoomRate, expected.zoomRate) << row;
   EXPECT_EQ(read.title, expected.title) << row;
   EXPECT_EQ(read.path, expected.path) << row;
-  EXPECT_EQ(read.comment, expected.comment) << row;
+  EXPECT_EQ(read.comment(), expected.comment()) << row;
   EXPECT_EQ(read.isChanged(), expected.isChanged()) << row;
   EXPECT_TRUE(read.file == expected.file) << row;
   EXPECT_TRUE(read.fileInfo == expected.fileInfo) << row;

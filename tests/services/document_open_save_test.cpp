@@ -119,7 +119,7 @@ TEST_F(DocumentOpenSaveTest, SavedDocumentOpensWithEveryRecordAndTheLoadSteps) {
     Document written;
     makeDocument(written, parts);
     written.zoomRate = 200;
-    written.comment = QStringLiteral("出荷用");
+    written.setComment(QStringLiteral("出荷用"));
     dialogs_.scriptAnswer(path("label"));
     ASSERT_EQ(SaveDocument(written, kSaveModeSaveAs), std::optional<int16_t>(0));
     EXPECT_EQ(written.path, saved);
@@ -142,7 +142,7 @@ TEST_F(DocumentOpenSaveTest, SavedDocumentOpensWithEveryRecordAndTheLoadSteps) {
   EXPECT_EQ(read.title, QStringLiteral("label"));
   EXPECT_EQ(read.path, saved);
   EXPECT_EQ(read.zoomRate, 200);
-  EXPECT_EQ(read.comment, QStringLiteral("出荷用"));
+  EXPECT_EQ(read.comment(), QStringLiteral("出荷用"));
   EXPECT_EQ(read.fileInfo.sVersion, QStringLiteral("01.289          "));
   EXPECT_EQ(read.pageInfo().sPriName.text(), QStringLiteral("Office"));
   EXPECT_EQ(DocumentPrinter(read).paperSize, 9);
@@ -175,7 +175,7 @@ TEST_F(DocumentOpenSaveTest, ADocumentNoWindowShowsIsWrittenAndReadBackLeavingTh
   Document written;
   written.setPageInfo(open.pageInfo());
   written.zoomRate = 200;
-  written.comment = QStringLiteral("own");
+  written.setComment(QStringLiteral("own"));
   test::PutParts(written, parts);
   MarkDocumentChanged(written);
   written.path = path("own.qlt");
@@ -190,7 +190,7 @@ TEST_F(DocumentOpenSaveTest, ADocumentNoWindowShowsIsWrittenAndReadBackLeavingTh
   EXPECT_EQ(read.path, written.path);
   EXPECT_EQ(read.title, QStringLiteral("own"));
   EXPECT_EQ(read.zoomRate, 200);
-  EXPECT_EQ(read.comment, QStringLiteral("own"));
+  EXPECT_EQ(read.comment(), QStringLiteral("own"));
   EXPECT_EQ(read.pageInfo().sPriName.text(), QStringLiteral("Office"));
   EXPECT_EQ(read.file, written.file);
   EXPECT_FALSE(read.isChanged());

@@ -50,7 +50,7 @@ bool WriteSample(const QString& path) {
   PartsRec circle = test::MakePart(PartKind::kCircle, QStringLiteral("CIRCLE"), 1, 600, 500, 1200, 1200);
   circle.dLineWidth = 30;
   test::PutParts(sample, {box, circle});
-  sample.comment = QStringLiteral("出荷ラベル");
+  sample.setComment(QStringLiteral("出荷ラベル"));
   sample.path = path;
   return SaveDocument(sample, kSaveModeSave) == std::optional<int16_t>(0);
 }
@@ -60,7 +60,7 @@ bool ShootAll(const QString& folder, int16_t language) {
   // The document the save box saves.
   Document edited;
   edited.title = QStringLiteral("form1");
-  edited.comment = QStringLiteral("comment");
+  edited.setComment(QStringLiteral("comment"));
   const QString documents = folder + QStringLiteral("/documents");
   if (!QDir().mkpath(documents) || !WriteSample(documents + QStringLiteral("/sample.qlt"))) return false;
 

@@ -84,7 +84,6 @@ class Document {
   QString title;                   // the window caption: the file title, or "form" and the window number
   QString path;                    // the full path of the document file; empty = never saved
   std::optional<DocFileRec> file;  // the file last read or written
-  DocFileInfoRec fileInfo;
   PartFlags selectFlag{};          // -1 when part n is selected, 0 otherwise
   // The decoded pictures of the image parts, by iImageNo.
   PictureStore pictures;
@@ -96,6 +95,9 @@ class Document {
   // The comment the file keeps with the document (the save box shows and takes it).
   const QString& comment() const { return comment_; }
   void setComment(const QString& comment) { comment_ = comment; }
+  // What the file-information box shows of the file last read or written.
+  const DocFileInfoRec& fileInfo() const { return fileInfo_; }
+  void setFileInfo(const DocFileInfoRec& info) { fileInfo_ = info; }
 
   // Whether the document holds changes its file does not; set and cleared by
   // MarkDocumentChanged and MarkDocumentUnchanged (core/document_changes.h), which say so.
@@ -127,6 +129,7 @@ class Document {
   PartRecords records_;
   PageInfo pageInfo_;
   QString comment_;
+  DocFileInfoRec fileInfo_;
   bool changed_ = false;
   DocumentListeners listeners_;
 };

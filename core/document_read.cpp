@@ -41,7 +41,7 @@ DocumentRead ReadDocument(const QString& path, const ReadContext& context) {
   const DocumentHeader& header = contents.header;
   doc->path = path;
   SplitPath(path, doc->title, 2);
-  doc->fileInfo = MakeDocFileInfo(header.versionText, path);
+  doc->setFileInfo(MakeDocFileInfo(header.versionText, path));
   doc->file = opened ? std::optional(DocFileRec{path, opened->identity()}) : std::nullopt;
   doc->zoomRate = header.zoom;
   doc->setComment(header.comment);
@@ -68,7 +68,7 @@ void AdoptReadDocument(Document& into, Document& read) {
   into.path = read.path;
   into.setComment(read.comment());
   into.file = read.file;
-  into.fileInfo = read.fileInfo;
+  into.setFileInfo(read.fileInfo());
   into.selectFlag = {};
   into.pictures = std::move(read.pictures);
   MarkDocumentUnchanged(into);

@@ -13,7 +13,7 @@ void EmptyDocument(Document& doc) {
   doc.path.clear();
   doc.file.reset();
   doc.setComment(QString());
-  doc.fileInfo = DocFileInfoRec{};
+  doc.setFileInfo(DocFileInfoRec{});
   doc.zoomRate = kDefaultZoom;
   MarkDocumentUnchanged(doc);
 }

@@ -176,7 +176,7 @@ TEST_F(MainWindowTest, TenNewDocumentsTakeTheTenSlotsAndAnEleventhIsRefused) {
   EXPECT_EQ(messages.numbers(), std::vector<int>{0});
   EXPECT_TRUE(enabled("mnuFile", "miFileSaveAs"));
   EXPECT_FALSE(enabled("mnuFile", "miFileInfo")) << "a new document was never saved";
-  EXPECT_EQ(document(9).fileInfo.sVersion.trimmed(), QStringLiteral("01.289"));
+  EXPECT_EQ(document(9).fileInfo().sVersion.trimmed(), QStringLiteral("01.289"));
 }
 
 // Each window owns its document; a press on the canvas acts on that window's document, whichever

@@ -117,7 +117,7 @@ void ExpectSameDocument(const Document& read, const Document& expected, const ch
   EXPECT_EQ(read.comment(), expected.comment()) << row;
   EXPECT_EQ(read.isChanged(), expected.isChanged()) << row;
   EXPECT_TRUE(read.file == expected.file) << row;
-  EXPECT_TRUE(read.fileInfo == expected.fileInfo) << row;
+  EXPECT_TRUE(read.fileInfo() == expected.fileInfo()) << row;
   ExpectSamePictures(read, expected, row);
 }
 

@@ -194,7 +194,9 @@ TEST_F(LabelTurnTest, TurningTwiceGivesTheLabelBack) {
 TEST_F(LabelTurnTest, ThePre1283RuleMirrorsWithTheOldSize) {
   for (const char* version : {"01.280", "1.283", ""}) {
     SCOPED_TRACE(version);
-    doc_.fileInfo.sVersion = QString::fromLatin1(version);
+    DocFileInfoRec info = doc_.fileInfo();
+    info.sVersion = QString::fromLatin1(version);
+    doc_.setFileInfo(info);
     setDocument({CodePart(kDataMatrix, 0, QStringLiteral("CORNER")), Part(PartKind::kBox, 45, 100, 200, 300, 400)});
     const std::vector<PartsRec> turned = printed(true);
     const double width = turned[0].dSize_W;

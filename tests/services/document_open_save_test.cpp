@@ -125,9 +125,9 @@ TEST_F(DocumentOpenSaveTest, SavedDocumentOpensWithEveryRecordAndTheLoadSteps) {
     EXPECT_EQ(written.path, saved);
     EXPECT_EQ(written.title, QStringLiteral("label.qlt"));
     EXPECT_EQ(host_.captions.back(), (std::pair<const Document*, QString>(&written, QStringLiteral("label.qlt"))));
-    EXPECT_EQ(written.fileInfo.sVersion, QStringLiteral("01.289          "));
-    EXPECT_EQ(written.fileInfo.fFileLength, static_cast<float>(QFileInfo(saved).size()));
-    EXPECT_FALSE(written.fileInfo.sFileDateTime.isEmpty());
+    EXPECT_EQ(written.fileInfo().sVersion, QStringLiteral("01.289          "));
+    EXPECT_EQ(written.fileInfo().fFileLength, static_cast<float>(QFileInfo(saved).size()));
+    EXPECT_FALSE(written.fileInfo().sFileDateTime.isEmpty());
     EXPECT_FALSE(host_.busy);
   }
 
@@ -143,7 +143,7 @@ TEST_F(DocumentOpenSaveTest, SavedDocumentOpensWithEveryRecordAndTheLoadSteps) {
   EXPECT_EQ(read.path, saved);
   EXPECT_EQ(read.zoomRate, 200);
   EXPECT_EQ(read.comment(), QStringLiteral("出荷用"));
-  EXPECT_EQ(read.fileInfo.sVersion, QStringLiteral("01.289          "));
+  EXPECT_EQ(read.fileInfo().sVersion, QStringLiteral("01.289          "));
   EXPECT_EQ(read.pageInfo().sPriName.text(), QStringLiteral("Office"));
   EXPECT_EQ(DocumentPrinter(read).paperSize, 9);
   EXPECT_EQ(host_.fileInfoEnabled, 1);
@@ -182,7 +182,7 @@ TEST_F(DocumentOpenSaveTest, ADocumentNoWindowShowsIsWrittenAndReadBackLeavingTh
   ASSERT_EQ(SaveDocument(written, kSaveModeSave), std::optional<int16_t>(0));
   EXPECT_FALSE(written.isChanged());
   ASSERT_TRUE(written.file.has_value());
-  EXPECT_EQ(written.fileInfo.fFileLength, static_cast<float>(QFileInfo(written.path).size()));
+  EXPECT_EQ(written.fileInfo().fFileLength, static_cast<float>(QFileInfo(written.path).size()));
   EXPECT_EQ(FileBytes(written.path).left(EncodeDocumentRecords(written).size()), EncodeDocumentRecords(written));
 
   Document read;

@@ -80,16 +80,24 @@ class Document {
   // left without parts.
   void takePartsOf(Document& other);
 
-  PageInfo pageInfo;               // zero until the document is given a page
   int16_t zoomRate = kDefaultZoom;
   QString title;                   // the window caption: the file title, or "form" and the window number
   QString path;                    // the full path of the document file; empty = never saved
-  QString comment;
   std::optional<DocFileRec> file;  // the file last read or written
-  DocFileInfoRec fileInfo;
   PartFlags selectFlag{};          // -1 when part n is selected, 0 otherwise
   // The decoded pictures of the image parts, by iImageNo.
   PictureStore pictures;
+
+  // The page set-up: printer, paper, label cells and print checks (zero until the document is
+  // given a page). Setting it marks nothing: reading a file sets it too.
+  const PageInfo& pageInfo() const { return pageInfo_; }
+  void setPageInfo(const PageInfo& page) { pageInfo_ = page; }
+  // The comment the file keeps with the document (the save box shows and takes it).
+  const QString& comment() const { return comment_; }
+  void setComment(const QString& comment) { comment_ = comment; }
+  // What the file-information box shows of the file last read or written.
+  const DocFileInfoRec& fileInfo() const { return fileInfo_; }
+  void setFileInfo(const DocFileInfoRec& info) { fileInfo_ = info; }
 
   // Whether the document holds changes its file does not; set and cleared by
   // MarkDocumentChanged and MarkDocumentUnchanged (core/document_changes.h), which say so.
@@ -119,6 +127,9 @@ class Document {
   }
 
   PartRecords records_;
+  PageInfo pageInfo_;
+  QString comment_;
+  DocFileInfoRec fileInfo_;
   bool changed_ = false;
   DocumentListeners listeners_;
 };

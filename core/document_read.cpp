@@ -41,11 +41,11 @@ DocumentRead ReadDocument(const QString& path, const ReadContext& context) {
   const DocumentHeader& header = contents.header;
   doc->path = path;
   SplitPath(path, doc->title, 2);
-  doc->fileInfo = MakeDocFileInfo(header.versionText, path);
+  doc->setFileInfo(MakeDocFileInfo(header.versionText, path));
   doc->file = opened ? std::optional(DocFileRec{path, opened->identity()}) : std::nullopt;
   doc->zoomRate = header.zoom;
-  doc->comment = header.comment;
-  doc->pageInfo = contents.page;
+  doc->setComment(header.comment);
+  doc->setPageInfo(contents.page);
   read.version = header.version;
   read.document = std::move(doc);
   return read;
@@ -62,13 +62,13 @@ void AdoptReadDocument(Document& into, Document& read) {
   // The steps of the document it held name parts it no longer has.
   ForgetDocumentUndo(into);
   into.takePartsOf(read);
-  into.pageInfo = read.pageInfo;
+  into.setPageInfo(read.pageInfo());
   into.zoomRate = read.zoomRate;
   into.title = read.title;
   into.path = read.path;
-  into.comment = read.comment;
+  into.setComment(read.comment());
   into.file = read.file;
-  into.fileInfo = read.fileInfo;
+  into.setFileInfo(read.fileInfo());
   into.selectFlag = {};
   into.pictures = std::move(read.pictures);
   MarkDocumentUnchanged(into);

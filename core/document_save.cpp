@@ -50,7 +50,7 @@ DocumentWrite WriteDocumentFile(Document& doc, const QString& path, const NameSt
     case ReplacingFile::Result::kWritten: break;
   }
   doc.file = DocFileRec{path, *file.identity()};
-  doc.fileInfo = MakeDocFileInfo(DocumentVersionText(), path);
+  doc.setFileInfo(MakeDocFileInfo(DocumentVersionText(), path));
   RememberDocumentFolder(path);
   MarkDocumentUnchanged(doc);
   return {int16_t{0}, QString(), true};

@@ -12,8 +12,8 @@ void EmptyDocument(Document& doc) {
   ClearPageInfo(doc);
   doc.path.clear();
   doc.file.reset();
-  doc.comment.clear();
-  doc.fileInfo = DocFileInfoRec{};
+  doc.setComment(QString());
+  doc.setFileInfo(DocFileInfoRec{});
   doc.zoomRate = kDefaultZoom;
   MarkDocumentUnchanged(doc);
 }

@@ -98,7 +98,7 @@ void FileInfo(MainWindow& main) {
   // Without a window the tool is disabled: there is nothing to tell.
   const DocumentForm* window = CurrentDocumentForm(main);
   if (window == nullptr) return;
-  FileInfoDialog info(window->document().fileInfo, &main);
+  FileInfoDialog info(window->document().fileInfo(), &main);
   RunModal(info);
 }
 

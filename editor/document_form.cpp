@@ -202,7 +202,7 @@ void DocumentForm::closeEvent(QCloseEvent* event) {
 }
 
 void DocumentForm::SetPicSize(int16_t iMagni) {
-  const PageInfo& page = document().pageInfo;
+  const PageInfo& page = document().pageInfo();
   const int16_t zoom = document().zoomRate;
   const ScreenTwips screen = ScreenSizeTwips();
   const CanvasExtent extent = CanvasExtentFor(screen.width, screen.height, page.lLabelSize_W, page.lLabelSize_H, zoom);
@@ -234,8 +234,12 @@ void DocumentForm::drawRulers() {
 }
 
 void DocumentForm::showDirectionArrow() {
-  PageInfo& page = document().pageInfo;
-  if (page.iOrientation == 0) page.iOrientation = 1;
+  if (document().pageInfo().iOrientation == 0) {
+    PageInfo upright = document().pageInfo();
+    upright.iOrientation = 1;
+    document().setPageInfo(upright);
+  }
+  const PageInfo& page = document().pageInfo();
   const int turned = page.iReversal != 0 ? 2 : 0;
   showArrow(page.iOrientation == 1 || page.iOrientation == 2 ? turned + page.iOrientation - 1 : -1);
 }

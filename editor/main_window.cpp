@@ -183,7 +183,7 @@ DocumentForm* MainWindow::NewDocument(bool bNewData) {
   bringToFront(*window);
   window->setTag(QString::number(slot));
   window->setWindowTitle(DocumentCaption(doc.title, DocumentChanged(doc)));
-  doc.fileInfo = DocFileInfoRec{DocumentVersionText(), 0, QString()};
+  doc.setFileInfo(DocFileInfoRec{DocumentVersionText(), 0, QString()});
   return window;
 }
 

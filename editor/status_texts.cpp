@@ -49,7 +49,7 @@ QString UnitText(double twips) { return FormatZeros(TwipsToUnit(static_cast<floa
 }  // namespace
 
 void SetPrinterStatus(StatusPanels& status, const Document& doc) {
-  const PageInfo& page = doc.pageInfo;
+  const PageInfo& page = doc.pageInfo();
   SetPanel(status, 1, page.sPriName.text());
   // Where the printer's output goes for this user now (the PDF printer's folder is each user's
   // own); the port the document stored stands only for a printer this machine does not have.

@@ -23,6 +23,7 @@
 #include "tests/support/document_parts.h"
 #include "tests/support/failing_growth.h"
 #include "tests/support/fake_undo_host.h"
+#include "tests/support/page_edit.h"
 #include "tests/support/recording_message_sink.h"
 
 namespace qlt {
@@ -87,14 +88,14 @@ TEST_F(DocumentTest, TwoDocumentsAreIndependent) {
   a.title = QStringLiteral("A");
   a.zoomRate = 200;
   a.selectFlag[0] = -1;
-  a.pageInfo.iDPI = 300;
+  test::EditPage(a, [&](PageInfo& page) { page.iDPI = 300; });
   a.pictures.setPicture(ImageArray::kDisp, 1, QImage(2, 2, QImage::Format_RGB32));
 
   EXPECT_EQ(b.upperBound(), -1);
   EXPECT_TRUE(b.title.isEmpty());
   EXPECT_EQ(b.zoomRate, kDefaultZoom);
   EXPECT_EQ(b.selectFlag[0], 0);
-  EXPECT_EQ(b.pageInfo, PageInfo{});
+  EXPECT_EQ(b.pageInfo(), PageInfo{});
   EXPECT_TRUE(b.pictures.isEmpty());
 }
 

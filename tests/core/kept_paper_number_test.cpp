@@ -71,12 +71,13 @@ TEST(KeptPaperNumber, ADocumentOpensInALaterRunOnTheMediumItWasWrittenOn) {
       system.defaultName = QStringLiteral("Labels");
       Document doc;
       test::PutParts(doc, {test::MakePart(PartKind::kBox, "box")});
-      PageInfo& page = doc.pageInfo;
+      PageInfo page = doc.pageInfo();
       page.sPriName = u"Labels";
       page.sPortName = u"usb://fake";
       page.sPaperName = label.name;
       page.iPaperNo = label.number;
       page.iDPI = 300;
+      doc.setPageInfo(page);
       doc.path = dir.filePath(QStringLiteral("label.qlt"));
       doc.title = QStringLiteral("label");
       written = WriteDocument(doc, row.how);
@@ -93,7 +94,7 @@ TEST(KeptPaperNumber, ADocumentOpensInALaterRunOnTheMediumItWasWrittenOn) {
     system.defaultName = QStringLiteral("Labels");
     Document read;
     ASSERT_EQ(test::ReadDocument(read, *written), 0);
-    EXPECT_EQ(read.pageInfo.iPaperNo, label.number);
+    EXPECT_EQ(read.pageInfo().iPaperNo, label.number);
     // The document's printer set-up, which its prints and queries take, is on that medium too.
     const PrinterSetup printer = DocumentPrinter(read);
     EXPECT_EQ(printer.deviceName, QStringLiteral("Labels"));

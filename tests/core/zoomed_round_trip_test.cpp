@@ -59,8 +59,8 @@ void Open(Document& doc, const QByteArray& bytes) {
   ASSERT_EQ(Read(bytes, contents), 0);
   test::PutParts(doc, {contents.parts.begin(), contents.parts.end()});
   doc.zoomRate = contents.header.zoom;
-  doc.comment = contents.header.comment;
-  doc.pageInfo = contents.page;
+  doc.setComment(contents.header.comment);
+  doc.setPageInfo(contents.page);
 }
 
 void Move(Document& doc, int16_t n, double dx) {

@@ -21,10 +21,11 @@ class DocumentWindowTest : public EditorTest {
   void SetUp() override {
     ASSERT_TRUE(StartApp(*main, false, QString()));
     main->NewDocument(false);
-    PageInfo& page = window().document().pageInfo;
+    PageInfo page = window().document().pageInfo();
     page.sPriName = QStringLiteral("Label Printer");
     page.lLabelSize_W = 5669;
     page.lLabelSize_H = 2835;
+    window().document().setPageInfo(page);
   }
   DocumentForm& window() { return *main->documentWindow(0); }
   Document& doc() { return window().document(); }

@@ -59,11 +59,12 @@ class LayoutCanvasTest : public test::EditorTest {
   DocumentForm& open(const std::vector<PartsRec>& parts, int16_t zoom = 100) {
     DocumentForm& window = *main->NewDocument(false);
     Document& doc = window.document();
-    PageInfo& page = doc.pageInfo;
+    PageInfo page = doc.pageInfo();
     page.sPriName = QStringLiteral("Label Printer");
     page.lLabelSize_W = 5669;
     page.lLabelSize_H = 2835;
     page.iOrientation = 1;
+    doc.setPageInfo(page);
     test::PutParts(doc, parts);
     doc.zoomRate = zoom;
     window.SetPicSize(100);

@@ -31,6 +31,7 @@
 #include "tests/support/document_fixtures.h"
 #include "tests/support/document_parts.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/page_edit.h"
 
 namespace {
 
@@ -175,7 +176,7 @@ TEST_F(MainWindowTest, TenNewDocumentsTakeTheTenSlotsAndAnEleventhIsRefused) {
   EXPECT_EQ(messages.numbers(), std::vector<int>{0});
   EXPECT_TRUE(enabled("mnuFile", "miFileSaveAs"));
   EXPECT_FALSE(enabled("mnuFile", "miFileInfo")) << "a new document was never saved";
-  EXPECT_EQ(document(9).fileInfo.sVersion.trimmed(), QStringLiteral("01.289"));
+  EXPECT_EQ(document(9).fileInfo().sVersion.trimmed(), QStringLiteral("01.289"));
 }
 
 // Each window owns its document; a press on the canvas acts on that window's document, whichever
@@ -260,7 +261,7 @@ TEST_F(MainWindowTest, TheDocumentOnTheCommandLineOpensInSlotZero) {
   EXPECT_TRUE(enabled("mnuFile", "miFileSaveAs"));
   EXPECT_TRUE(enabled("mnuFile", "miFileInfo"));
   const QString printerPrefix = LangFlag == 1 ? u"Printer: "_s : u"プリンタ: "_s;
-  EXPECT_EQ(main->status().panelText(1), printerPrefix + document(0).pageInfo.sPriName.text());
+  EXPECT_EQ(main->status().panelText(1), printerPrefix + document(0).pageInfo().sPriName.text());
 }
 
 TEST_F(MainWindowTest, ACommandLineThatNamesNoDocumentShowsWhyAndTheWindowComesUpEmpty) {
@@ -333,14 +334,14 @@ TEST_F(MainWindowTest, ANewDocumentInheritsNothingAndClosingAWindowActivatesTheN
   stale.sPartsName = u"stale"_s;
   left.part(0) = stale;
   left.path = u"/labels/target.qlt"_s;
-  left.pageInfo.iLaNum_P = 7;
+  test::EditPage(left, [&](PageInfo& page) { page.iLaNum_P = 7; });
   main->NewDocument(false);
   ASSERT_EQ(main->currentDocument(), main->documentWindow(1));
   const Document& made = main->currentDocument()->document();
   EXPECT_EQ(CountParts(made.partList()), 0);
   EXPECT_TRUE(made.path.isEmpty());
   EXPECT_FALSE(made.file.has_value());
-  EXPECT_EQ(made.pageInfo.iLaNum_P, 0);
+  EXPECT_EQ(made.pageInfo().iLaNum_P, 0);
   EXPECT_EQ(made.title, u"form1"_s);
 }
 

@@ -92,7 +92,7 @@ QString WriteFixture(const QString& path) {
   }
   Document doc;
   test::PutParts(doc, parts);
-  doc.pageInfo = sample->page;
+  doc.setPageInfo(sample->page);
   doc.path = path;
   return SaveDocument(doc, kSaveModeSave) == std::optional<int16_t>(0) ? path : QString();
 }

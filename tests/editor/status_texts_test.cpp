@@ -12,6 +12,7 @@
 #include "editor/status_texts.h"
 #include "tests/support/document_fixtures.h"
 #include "tests/support/fake_print_system.h"
+#include "tests/support/page_edit.h"
 
 namespace {
 
@@ -62,9 +63,11 @@ TEST_F(StatusTextsTest, PrinterPanelsShowTheDocumentsPrinterAndWhereItsOutputGoe
       {"Elsewhere", "Port: file:///home/bob/PDF"},  // not on this machine: as stored
   };
   for (const Case& c : cases) {
-    doc.pageInfo.sPriName = QString::fromLatin1(c.printer);
-    doc.pageInfo.sPortName = QStringLiteral("file:///home/bob/PDF");
-    doc.pageInfo.iDPI = 300;
+    test::EditPage(doc, [&](PageInfo& page) {
+      page.sPriName = QString::fromLatin1(c.printer);
+      page.sPortName = QStringLiteral("file:///home/bob/PDF");
+      page.iDPI = 300;
+    });
     SetPrinterStatus(status, doc);
     EXPECT_EQ(panels().mid(0, 3), (QStringList{QStringLiteral("Printer: ") + QLatin1String(c.printer),
                                                 QLatin1String(c.port), QStringLiteral("dpi: 300")}))
@@ -123,7 +126,7 @@ TEST_F(StatusTextsTest, TheSelectedPartFurthestLeftIsShownTheEarlierOnATie) {
 }
 
 TEST_F(StatusTextsTest, WithoutASelectionThePartPanelsEmptyAndThePrinterStays) {
-  doc.pageInfo.sPriName = QStringLiteral("PDF");
+  test::EditPage(doc, [&](PageInfo& page) { page.sPriName = QStringLiteral("PDF"); });
   SetPrinterStatus(status, doc);
   test::PutParts(doc, {Placed(PartKind::kBox, 100, 100, 200, 200)});
   doc.selectFlag[0] = -1;
@@ -136,9 +139,11 @@ TEST_F(StatusTextsTest, WithoutASelectionThePartPanelsEmptyAndThePrinterStays) {
 
 TEST_F(StatusTextsTest, TheJapaneseInterfaceNamesEveryPanelInJapanese) {
   LangFlag = 0;
-  doc.pageInfo.sPriName = QStringLiteral("Label Printer");
-  doc.pageInfo.sPortName = QStringLiteral("usb://label");
-  doc.pageInfo.iDPI = 300;
+  test::EditPage(doc, [&](PageInfo& page) {
+    page.sPriName = QStringLiteral("Label Printer");
+    page.sPortName = QStringLiteral("usb://label");
+    page.iDPI = 300;
+  });
   SetPrinterStatus(status, doc);
   test::PutParts(doc, {Placed(PartKind::kBox, 567, 1134, 567 + Mm(25), 1134 + Mm(12.5)),
                            Placed(PartKind::kLine, Mm(20), 0, Mm(23), Mm(4))});

@@ -25,6 +25,7 @@
 #include "tests/support/cups_raster_pages.h"
 #include "tests/support/every_kind_document.h"
 #include "tests/support/pdf_pages.h"
+#include "tests/support/page_edit.h"
 #include "tests/support/private_cupsd.h"
 #include "tests/support/required_tools.h"
 
@@ -123,12 +124,13 @@ class InstalledLibraryTest : public ServerFixture {
   // text stays text in the fonts it was drawn with.
   QString everyKindDocument(const QString& folder) {
     Document& doc = document().document;
-    PageInfo& page = doc.pageInfo;
+    PageInfo page = doc.pageInfo();
     page.sPriName = u"Quillet PDF"_s;
     page.iPaperNo = kUserPaperNumber;
     page.iOrientation = 1;
+    doc.setPageInfo(page);
     PutEveryKindDocument(doc, WriteEveryKindPicture(folder));
-    SetLabelGrid(page, 1, 1, 2880, 2160, 0, 0);
+    test::EditPage(doc, [](PageInfo& grid) { SetLabelGrid(grid, 1, 1, 2880, 2160, 0, 0); });
     for (PartsRec& part : doc.partList()) {
       if (part.iBackMode == 2) part.iBackMode = 1;
     }

@@ -32,6 +32,7 @@
 #include "tests/support/scripted_file_dialogs.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/other_user.h"
+#include "tests/support/page_edit.h"
 #include "tests/support/required_tools.h"
 
 namespace qlt {
@@ -70,12 +71,13 @@ class DocumentOpenSaveTest : public ::testing::Test {
   // An open document, printed on Office with A4, titled as the new window `number` is.
   static void makeDocument(Document& doc, const std::vector<PartsRec>& parts, int number = 0) {
     doc.title = QStringLiteral("form%1").arg(number);
-    PageInfo& page = doc.pageInfo;
+    PageInfo page = doc.pageInfo();
     page.sPriName = u"Office";
     page.sPortName = u"usb://fake";
     page.sPaperName = u"A4";
     page.iPaperNo = 9;
     page.iDPI = 300;
+    doc.setPageInfo(page);
     test::PutParts(doc, parts);
   }
 
@@ -117,15 +119,15 @@ TEST_F(DocumentOpenSaveTest, SavedDocumentOpensWithEveryRecordAndTheLoadSteps) {
     Document written;
     makeDocument(written, parts);
     written.zoomRate = 200;
-    written.comment = QStringLiteral("出荷用");
+    written.setComment(QStringLiteral("出荷用"));
     dialogs_.scriptAnswer(path("label"));
     ASSERT_EQ(SaveDocument(written, kSaveModeSaveAs), std::optional<int16_t>(0));
     EXPECT_EQ(written.path, saved);
     EXPECT_EQ(written.title, QStringLiteral("label.qlt"));
     EXPECT_EQ(host_.captions.back(), (std::pair<const Document*, QString>(&written, QStringLiteral("label.qlt"))));
-    EXPECT_EQ(written.fileInfo.sVersion, QStringLiteral("01.289          "));
-    EXPECT_EQ(written.fileInfo.fFileLength, static_cast<float>(QFileInfo(saved).size()));
-    EXPECT_FALSE(written.fileInfo.sFileDateTime.isEmpty());
+    EXPECT_EQ(written.fileInfo().sVersion, QStringLiteral("01.289          "));
+    EXPECT_EQ(written.fileInfo().fFileLength, static_cast<float>(QFileInfo(saved).size()));
+    EXPECT_FALSE(written.fileInfo().sFileDateTime.isEmpty());
     EXPECT_FALSE(host_.busy);
   }
 
@@ -140,9 +142,9 @@ TEST_F(DocumentOpenSaveTest, SavedDocumentOpensWithEveryRecordAndTheLoadSteps) {
   EXPECT_EQ(read.title, QStringLiteral("label"));
   EXPECT_EQ(read.path, saved);
   EXPECT_EQ(read.zoomRate, 200);
-  EXPECT_EQ(read.comment, QStringLiteral("出荷用"));
-  EXPECT_EQ(read.fileInfo.sVersion, QStringLiteral("01.289          "));
-  EXPECT_EQ(read.pageInfo.sPriName.text(), QStringLiteral("Office"));
+  EXPECT_EQ(read.comment(), QStringLiteral("出荷用"));
+  EXPECT_EQ(read.fileInfo().sVersion, QStringLiteral("01.289          "));
+  EXPECT_EQ(read.pageInfo().sPriName.text(), QStringLiteral("Office"));
   EXPECT_EQ(DocumentPrinter(read).paperSize, 9);
   EXPECT_EQ(host_.fileInfoEnabled, 1);
   EXPECT_EQ(host_.printerStatus, std::vector<const Document*>{&read});
@@ -171,16 +173,16 @@ TEST_F(DocumentOpenSaveTest, ADocumentNoWindowShowsIsWrittenAndReadBackLeavingTh
   const std::vector<PartsRec> openParts = test::PartsOf(open);
   const std::vector<PartsRec> parts = test::RichDocumentParts();
   Document written;
-  written.pageInfo = open.pageInfo;
+  written.setPageInfo(open.pageInfo());
   written.zoomRate = 200;
-  written.comment = QStringLiteral("own");
+  written.setComment(QStringLiteral("own"));
   test::PutParts(written, parts);
   MarkDocumentChanged(written);
   written.path = path("own.qlt");
   ASSERT_EQ(SaveDocument(written, kSaveModeSave), std::optional<int16_t>(0));
   EXPECT_FALSE(written.isChanged());
   ASSERT_TRUE(written.file.has_value());
-  EXPECT_EQ(written.fileInfo.fFileLength, static_cast<float>(QFileInfo(written.path).size()));
+  EXPECT_EQ(written.fileInfo().fFileLength, static_cast<float>(QFileInfo(written.path).size()));
   EXPECT_EQ(FileBytes(written.path).left(EncodeDocumentRecords(written).size()), EncodeDocumentRecords(written));
 
   Document read;
@@ -188,8 +190,8 @@ TEST_F(DocumentOpenSaveTest, ADocumentNoWindowShowsIsWrittenAndReadBackLeavingTh
   EXPECT_EQ(read.path, written.path);
   EXPECT_EQ(read.title, QStringLiteral("own"));
   EXPECT_EQ(read.zoomRate, 200);
-  EXPECT_EQ(read.comment, QStringLiteral("own"));
-  EXPECT_EQ(read.pageInfo.sPriName.text(), QStringLiteral("Office"));
+  EXPECT_EQ(read.comment(), QStringLiteral("own"));
+  EXPECT_EQ(read.pageInfo().sPriName.text(), QStringLiteral("Office"));
   EXPECT_EQ(read.file, written.file);
   EXPECT_FALSE(read.isChanged());
   ExpectPartsAsWritten(test::PartsOf(read), parts);
@@ -496,9 +498,11 @@ TEST_F(DocumentOpenSaveTest, UnreadableDocumentLeavesTheDocumentWithoutPartsOrPa
 TEST_F(DocumentOpenSaveTest, MissingPrinterAndPaperFallBackWithTheirMessages) {
   Document written;
   makeDocument(written, {test::MakePart(PartKind::kBox, "box")});
-  written.pageInfo.sPriName = u"Gone";
-  written.pageInfo.sPaperName = u"B5";
-  written.pageInfo.iPaperNo = 70;
+  test::EditPage(written, [&](PageInfo& page) {
+    page.sPriName = u"Gone";
+    page.sPaperName = u"B5";
+    page.iPaperNo = 70;
+  });
   const QString saved = save(written, QStringLiteral("gone.qlt"));
   ResetGlobals();
   Document read;
@@ -509,7 +513,7 @@ TEST_F(DocumentOpenSaveTest, MissingPrinterAndPaperFallBackWithTheirMessages) {
   EXPECT_EQ(sink_.shown[1].number, 117);
   EXPECT_EQ(sink_.shown[2].text, QStringLiteral("このラベルは用紙名 B5 で設計されています。"));
   EXPECT_EQ(sink_.shown[3].number, 114);
-  const PageInfo& page = read.pageInfo;
+  const PageInfo& page = read.pageInfo();
   EXPECT_EQ(page.sPriName.text(), QStringLiteral("Office"));
   EXPECT_EQ(page.sPortName.text(), QStringLiteral("usb://fake"));
   EXPECT_EQ(page.iDPI, 300);
@@ -519,8 +523,8 @@ TEST_F(DocumentOpenSaveTest, MissingPrinterAndPaperFallBackWithTheirMessages) {
   host_.printerForNew = PrinterSetup{.deviceName = QStringLiteral("Label")};
   Document again;
   ASSERT_EQ(openNamed(again, saved), 0);
-  EXPECT_EQ(again.pageInfo.sPriName.text(), QStringLiteral("Label"));
-  EXPECT_EQ(again.pageInfo.iDPI, 203);
+  EXPECT_EQ(again.pageInfo().sPriName.text(), QStringLiteral("Label"));
+  EXPECT_EQ(again.pageInfo().iDPI, 203);
 }
 
 TEST_F(DocumentOpenSaveTest, PaperFoundByNameOrByNumber) {
@@ -533,15 +537,17 @@ TEST_F(DocumentOpenSaveTest, PaperFoundByNameOrByNumber) {
   for (const auto& c : cases) {
     Document written;
     makeDocument(written, {});
-    written.pageInfo.sPriName = QString::fromLatin1(c.printer);
-    written.pageInfo.sPaperName = QString::fromLatin1(c.paperName);
-    written.pageInfo.iPaperNo = c.paperNo;
+    test::EditPage(written, [&](PageInfo& page) {
+      page.sPriName = QString::fromLatin1(c.printer);
+      page.sPaperName = QString::fromLatin1(c.paperName);
+      page.iPaperNo = c.paperNo;
+    });
     const QString saved = save(written, QStringLiteral("paper.qlt"));
     ResetGlobals();
     Document read;
     ASSERT_EQ(openNamed(read, saved), 0) << c.paperName;
     EXPECT_TRUE(sink_.shown.empty()) << c.paperName;
-    EXPECT_EQ(read.pageInfo.iPaperNo, c.expected) << c.paperName;
+    EXPECT_EQ(read.pageInfo().iPaperNo, c.expected) << c.paperName;
     const PrinterSetup printer = DocumentPrinter(read);
     EXPECT_EQ(printer.paperSize, c.expected) << c.paperName;
     EXPECT_EQ(printer.deviceName, QString::fromLatin1(c.printer));
@@ -563,13 +569,14 @@ TEST_F(DocumentOpenSaveTest, AUserSizeLabelTakesThePrintersPaperThatHoldsIt) {
   for (const auto& c : cases) {
     Document written;
     makeDocument(written, {});
-    PageInfo& page = written.pageInfo;
+    PageInfo page = written.pageInfo();
     page.sPriName = u"Rolls";
     page.sPaperName = u"User";
     page.iPaperNo = 256;
     page.iOrientation = 1;
     page.lLabelSize_W = c.width;
     page.lLabelSize_H = c.height;
+    written.setPageInfo(page);
     const QString saved = save(written, QStringLiteral("user.qlt"));
     ResetGlobals();
     Document read;
@@ -577,7 +584,7 @@ TEST_F(DocumentOpenSaveTest, AUserSizeLabelTakesThePrintersPaperThatHoldsIt) {
     ASSERT_FALSE(sink_.shown.empty()) << c.name;
     EXPECT_EQ(sink_.shown.back().number, 114) << c.name;
     sink_.shown.clear();
-    EXPECT_EQ(read.pageInfo.iPaperNo, c.expected) << c.name;
+    EXPECT_EQ(read.pageInfo().iPaperNo, c.expected) << c.name;
     EXPECT_EQ(DocumentPrinter(read).paperSize, c.expected) << c.name;
   }
 }
@@ -630,9 +637,9 @@ TEST_F(DocumentOpenSaveTest, OnlyRegularFilesAreOpened) {
     Document preview;
     EXPECT_EQ(LoadPreviewDocument(preview, unreadable, comment), -1);
     Document page;
-    page.pageInfo.iLaNum_L = 7;
+    test::EditPage(page, [](PageInfo& record) { record.iLaNum_L = 7; });
     EXPECT_EQ(ReadPageFile(unreadable, page), -1);
-    EXPECT_EQ(page.pageInfo.iLaNum_L, 7);
+    EXPECT_EQ(page.pageInfo().iLaNum_L, 7);
   }
   EXPECT_EQ(sink_.numbers(), (std::vector<int>{50, 50, 50}));
   EXPECT_FALSE(fifo.readerWaited());

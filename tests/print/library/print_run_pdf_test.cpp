@@ -164,7 +164,7 @@ class PrintRunPdfTest : public test::RenderTest {
     ASSERT_TRUE(SettingsStore::write(QStringLiteral("PdfPrinter"), QStringLiteral("Folder"), folder_));
     doc_.title = QStringLiteral("Sheet");
 
-    PageInfo& page = doc_.pageInfo;
+    PageInfo page = doc_.pageInfo();
     page.sPriName = PdfPrinter::name();
     page.iPaperNo = 9;
     page.iOrientation = 1;
@@ -174,6 +174,7 @@ class PrintRunPdfTest : public test::RenderTest {
     page.lLabelSize_H = kCellHeight;
     page.lPosition_L = kFirstCell;
     page.lPosition_T = kFirstCell;
+    doc_.setPageInfo(page);
 
     PartsRec box = test::MakePart(PartKind::kBox, QStringLiteral("BOX"), 0, 0, 0, 720, 720);
     box.iBackMode = 1;

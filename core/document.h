@@ -87,9 +87,15 @@ class Document {
   QString comment;
   std::optional<DocFileRec> file;  // the file last read or written
   DocFileInfoRec fileInfo;
-  PartFlags selectFlag{};          // -1 when part n is selected, 0 otherwise
   // The decoded pictures of the image parts, by iImageNo.
   PictureStore pictures;
+
+  // The selection: -1 when part n is selected, 0 otherwise. Setting it marks nothing changed
+  // (reading a file sets it too); a part number out of 0 to 199 throws std::out_of_range.
+  const PartFlags& selectFlag() const { return selectFlag_; }
+  void setSelectFlag(const PartFlags& flags) { selectFlag_ = flags; }
+  bool isSelected(int n) const { return selectFlag_.at(static_cast<std::size_t>(n)) == -1; }
+  void setSelected(int n, bool selected) { selectFlag_.at(static_cast<std::size_t>(n)) = selected ? -1 : 0; }
 
   // Whether the document holds changes its file does not; set and cleared by
   // MarkDocumentChanged and MarkDocumentUnchanged (core/document_changes.h), which say so.
@@ -121,6 +127,8 @@ class Document {
   PartRecords records_;
   bool changed_ = false;
   DocumentListeners listeners_;
+
+  PartFlags selectFlag_{};
 };
 
 }  // namespace qlt

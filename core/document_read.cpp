@@ -69,7 +69,7 @@ void AdoptReadDocument(Document& into, Document& read) {
   into.comment = read.comment;
   into.file = read.file;
   into.fileInfo = read.fileInfo;
-  into.selectFlag = {};
+  into.setSelectFlag({});
   into.pictures = std::move(read.pictures);
   MarkDocumentUnchanged(into);
 }

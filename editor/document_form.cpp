@@ -368,7 +368,7 @@ void DocumentForm::RedrawLayoutForPrint() {
 void DocumentForm::drawSelectedFrames() {
   const int16_t count = CountParts(document().partList());
   for (int16_t n = 0; n < count; ++n) {
-    if (document().selectFlag.at(static_cast<std::size_t>(n)) != -1) continue;
+    if (!document().isSelected(n)) continue;
     const PartsRec& part = document().part(n);
     DrawSelectFrame(*canvas_, document(), part.dPosi_X, part.dPosi_Y, part.dPosi_X + part.dSize_W, part.dPosi_Y + part.dSize_H, n,
                     1);
@@ -380,7 +380,7 @@ void DocumentForm::DrawSelectFrames() { drawSelectedFrames(); }
 void DocumentForm::StartAllSelect() {
   ClearSelection(-1);
   const int16_t count = CountParts(document().partList());
-  for (int16_t n = 0; n < count; ++n) document().selectFlag.at(static_cast<std::size_t>(n)) = -1;
+  for (int16_t n = 0; n < count; ++n) document().setSelected(n, true);
   DrawSelectFrames();
   StartMenuEnabled(main_.bar(), document(), main_.clipboard());
 }
@@ -396,14 +396,13 @@ QPointF DocumentForm::viewOrigin() const {
 void DocumentForm::ClearSelection(int16_t eraseFlag) {
   const int16_t count = CountParts(document().partList());
   for (int16_t n = 0; n < count; ++n) {
-    int16_t& flag = document().selectFlag.at(static_cast<std::size_t>(n));
-    if (flag != -1) continue;
+    if (!document().isSelected(n)) continue;
     if (eraseFlag == -1) {
       const PartsRec& part = document().part(n);
       DrawSelectFrame(*canvas_, document(), part.dPosi_X, part.dPosi_Y, part.dPosi_X + part.dSize_W, part.dPosi_Y + part.dSize_H,
                       n, 1);
     }
-    flag = 0;
+    document().setSelected(n, false);
   }
 }
 
@@ -513,9 +512,8 @@ void DocumentForm::toggleFrame(int16_t n) {
 void DocumentForm::deselectAll() {
   const int16_t count = CountParts(document().partList());
   for (int16_t n = 0; n < count; ++n) {
-    int16_t& flag = document().selectFlag.at(static_cast<std::size_t>(n));
-    if (flag != -1) continue;
-    flag = 0;
+    if (!document().isSelected(n)) continue;
+    document().setSelected(n, false);
     toggleFrame(n);
   }
 }
@@ -552,19 +550,18 @@ void DocumentForm::MouseDown(int16_t button, int16_t shift, float x, float y) {
     return;
   }
   input_.bandSelect = 0;
-  int16_t& flag = document().selectFlag.at(static_cast<std::size_t>(n));
   if (shift == ShiftState::kShift || shift == ShiftState::kAlt) {
     // The selection stays: a drag moves the parts already selected.
   } else if (shift == ShiftState::kCtrl) {
     if (button == MouseButton::kLeft) {
-      flag = flag == -1 ? int16_t{0} : int16_t{-1};
+      document().setSelected(n, !document().isSelected(n));
       toggleFrame(n);
-      if (flag == 0) input_.mouseDownFlag = 0;
+      if (!document().isSelected(n)) input_.mouseDownFlag = 0;
     }
-  } else if (flag != -1) {
+  } else if (!document().isSelected(n)) {
     deselectAll();
     toggleFrame(n);
-    flag = -1;
+    document().setSelected(n, true);
   }
   SetPartsToBarInf(bar, document());
   StartMenuEnabled(bar, document(), main_.clipboard());
@@ -663,7 +660,7 @@ void DocumentForm::StartMoveParts(int16_t keyCode, int16_t shift) {
   const int16_t count = CountParts(document().partList());
   const Document& doc = document();
   const auto moving = [&doc](int16_t n) {
-    return doc.selectFlag.at(static_cast<std::size_t>(n)) == -1 && doc.part(n).iLock == 0;
+    return doc.isSelected(n) && doc.part(n).iLock == 0;
   };
   for (int16_t n = 0; n < count; ++n) {
     if (!moving(n)) continue;

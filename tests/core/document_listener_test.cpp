@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,6 +85,42 @@ TEST(DocumentListenerTest, SubscriptionsMoveLeaveWhileToldAndOutliveTheirDocumen
     EXPECT_EQ(log, std::vector<std::string>{"kept changed"});
   }
   outliving.reset();
+}
+
+// What a window shows of its document is set the same way by the window and by reading a file:
+// setting it marks nothing changed and tells no listener, and the document gives back what was
+// set.
+TEST(DocumentListenerTest, SettingWhatTheWindowShowsIsSilent) {
+  struct Case {
+    const char* name;
+    std::function<void(Document&)> set;
+    std::function<bool(const Document&)> holds;
+  };
+  PartFlags firstAndLast{};
+  firstAndLast.front() = -1;
+  firstAndLast.back() = -1;
+  const std::vector<Case> cases = {
+      {"1 one part selected", [](Document& doc) { doc.setSelected(3, true); },
+       [](const Document& doc) { return doc.isSelected(3) && doc.selectFlag()[3] == -1 && !doc.isSelected(2); }},
+      {"2 a selected part let go",
+       [](Document& doc) {
+         doc.setSelected(kLastPartNo, true);
+         doc.setSelected(kLastPartNo, false);
+       },
+       [](const Document& doc) { return doc.selectFlag() == PartFlags{}; }},
+      {"3 a whole selection", [&firstAndLast](Document& doc) { doc.setSelectFlag(firstAndLast); },
+       [&firstAndLast](const Document& doc) { return doc.selectFlag() == firstAndLast && doc.isSelected(kLastPartNo); }},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> log;
+    LoggingListener listener("window", log);
+    Document doc;
+    const DocumentSubscription subscription = doc.subscribe(listener);
+    c.set(doc);
+    EXPECT_TRUE(c.holds(doc)) << c.name;
+    EXPECT_FALSE(doc.isChanged()) << c.name;
+    EXPECT_TRUE(log.empty()) << c.name;
+  }
 }
 
 }  // namespace

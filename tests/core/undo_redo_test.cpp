@@ -236,11 +236,11 @@ TEST_F(UndoRedoTest, UndoOfAnotherDocumentActivatesItFirst) {
   MakeParts(second_, {"A", "B"});
   MoveTo(second_, 1, 700);
   MakeParts({"X"});
-  doc_.selectFlag[0] = -1;
+  doc_.setSelected(0, true);
 
   DoUndo();
   EXPECT_EQ(host.selectionClears, 1);
-  EXPECT_EQ(doc_.selectFlag[0], 0) << "the selection of the document that was current";
+  EXPECT_EQ(doc_.selectFlag()[0], 0) << "the selection of the document that was current";
   EXPECT_EQ(host.frontDocuments, std::vector<Document*>{&second_});
   EXPECT_EQ(second_.part(1).dPosi_X, 100);
   EXPECT_EQ(doc_.part(0).sPartsName, QStringLiteral("X"));

@@ -128,7 +128,7 @@ TEST(FirstHourJourney, ReusedWindow) {
   editor.document()->ClearSelection(-1);
   const QImage before = editor.canvas().image().copy();
   editor.key(Qt::Key_A, Qt::ControlModifier);
-  EXPECT_EQ(doc.selectFlag.at(0), -1);
+  EXPECT_EQ(doc.selectFlag().at(0), -1);
   const QRect place = editor.canvas().documentRect(second.dPosi_X, second.dPosi_Y, second.dPosi_X2, second.dPosi_Y2);
   EXPECT_NE(editor.canvas().image().copy(place.adjusted(-8, -8, 8, 8)), before.copy(place.adjusted(-8, -8, 8, 8)))
       << "the selection is marked";

@@ -200,8 +200,8 @@ TEST_F(MainWindowTest, EachWindowOwnsItsDocumentAndItsCanvasActsOnIt) {
                       type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
     QApplication::sendEvent(&canvas, &event);
   }
-  EXPECT_EQ(second->document().selectFlag[0], -1);
-  EXPECT_EQ(first->document().selectFlag[0], 0);
+  EXPECT_EQ(second->document().selectFlag()[0], -1);
+  EXPECT_EQ(first->document().selectFlag()[0], 0);
 }
 
 TEST_F(MainWindowTest, ACancelledPageSetupMakesNoWindowAndFreesTheSlot) {

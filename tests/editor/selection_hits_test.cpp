@@ -206,9 +206,9 @@ TEST_F(SelectionHitsTest, HandlesAreHitStrictlyInsideTheirSquaresWithTheirPointe
 TEST_F(SelectionHitsTest, ASingleSelectionIsOneSelectedPart) {
   test::PutParts(doc, {Placed(PartKind::kBox, 0, 0, 0, 1, 1), Placed(PartKind::kBox, 1, 0, 0, 1, 1)});
   EXPECT_EQ(GetSingleSelect(doc), -1);
-  doc.selectFlag[1] = -1;
+  doc.setSelected(1, true);
   EXPECT_EQ(GetSingleSelect(doc), 1);
-  doc.selectFlag[0] = -1;
+  doc.setSelected(0, true);
   EXPECT_EQ(GetSingleSelect(doc), -1);
 }
 

@@ -168,7 +168,7 @@ TEST(WindowKeysJourney, StaleSlot) {
   EXPECT_EQ(CountParts(made.partList()), 0) << "the new document holds nothing of another's";
   EXPECT_TRUE(made.path.isEmpty());
   editor.key(Qt::Key_A, Qt::ControlModifier);
-  EXPECT_EQ(std::count(made.selectFlag.begin(), made.selectFlag.end(), -1), 0) << "Ctrl+A selects nothing";
+  EXPECT_EQ(std::count(made.selectFlag().begin(), made.selectFlag().end(), -1), 0) << "Ctrl+A selects nothing";
 
   WhenShown(QStringLiteral("dlgText"), [](QWidget& text) {
     TypeInto(text, QStringLiteral("txtData"), QStringLiteral("HELLO"));
@@ -267,7 +267,7 @@ TEST(WindowKeysJourney, TypedKeys) {
   const int16_t heading = PartNamed(doc, QStringLiteral("Heading"));
   ASSERT_GE(heading, 0);
   editor.click(Middle(doc.part(heading)));
-  ASSERT_EQ(doc.selectFlag.at(static_cast<std::size_t>(heading)), -1) << "the heading is selected";
+  ASSERT_EQ(doc.selectFlag().at(static_cast<std::size_t>(heading)), -1) << "the heading is selected";
   editor.typeInto(editor.box("miFontSize"), QStringLiteral("7"));
   EXPECT_EQ(doc.part(heading).dFontSize_Y, 7);
   EXPECT_EQ(editor.box("miFontSize")->currentText(), QStringLiteral("7"));
@@ -471,7 +471,7 @@ TEST(WindowKeysJourney, ZoomedMarks) {
 
     // A click on the box's middle selects it: its handles come around it at the zoom.
     editor.click(Middle(part));
-    ASSERT_EQ(doc.selectFlag.at(static_cast<std::size_t>(n)), -1) << "the box is selected";
+    ASSERT_EQ(doc.selectFlag().at(static_cast<std::size_t>(n)), -1) << "the box is selected";
     const QImage& after = canvas.image();
     for (const Handle& handle : HandlesOf(part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, false)) {
       SCOPED_TRACE(handle.number);

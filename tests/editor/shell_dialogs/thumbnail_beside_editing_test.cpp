@@ -170,7 +170,7 @@ TEST_F(ThumbnailBesideEditingTest, TheThumbnailAndTheEditedAndPrintedDocumentKee
   SetGeometryFromSize(edited_.part(0));
   SaveRedo(edited_, 0, UndoOp::kChange);
   ASSERT_EQ(SharedUndoHistory().entries[0], (UndoEntryRow{0, UndoOp::kChange, &edited_, 0}));
-  edited_.selectFlag[1] = -1;
+  edited_.setSelected(1, true);
 
   const std::vector<QImage> printedAlone = print();
   ASSERT_EQ(printedAlone.size(), 1u);
@@ -180,7 +180,7 @@ TEST_F(ThumbnailBesideEditingTest, TheThumbnailAndTheEditedAndPrintedDocumentKee
 
   const std::vector<PartsRec> editedParts = PartsOf(edited_);
   const PageInfo editedPage = edited_.pageInfo;
-  const PartFlags editedSelection = edited_.selectFlag;
+  const PartFlags editedSelection = edited_.selectFlag();
   const UndoHistory& history = SharedUndoHistory();
   const std::array<UndoEntryRow, kUndoSteps> steps = history.entries;
   const PartsRec before = history.undoParts[0];
@@ -208,7 +208,7 @@ TEST_F(ThumbnailBesideEditingTest, TheThumbnailAndTheEditedAndPrintedDocumentKee
   EXPECT_EQ(ReadQr(printedBeside[0])->text, u"DOCUMENT-A"_s);
   EXPECT_EQ(PartsOf(edited_), editedParts);
   EXPECT_TRUE(edited_.pageInfo == editedPage);
-  EXPECT_EQ(edited_.selectFlag, editedSelection);
+  EXPECT_EQ(edited_.selectFlag(), editedSelection);
   EXPECT_EQ(history.entries, steps);
   EXPECT_EQ(history.undoParts[0], before);
   EXPECT_EQ(history.redoParts[0], after);

@@ -81,7 +81,6 @@ class Document {
   void takePartsOf(Document& other);
 
   PageInfo pageInfo;               // zero until the document is given a page
-  int16_t zoomRate = kDefaultZoom;
   QString title;                   // the window caption: the file title, or "form" and the window number
   QString path;                    // the full path of the document file; empty = never saved
   QString comment;
@@ -96,6 +95,10 @@ class Document {
   void setSelectFlag(const PartFlags& flags) { selectFlag_ = flags; }
   bool isSelected(int n) const { return selectFlag_.at(static_cast<std::size_t>(n)) == -1; }
   void setSelected(int n, bool selected) { selectFlag_.at(static_cast<std::size_t>(n)) = selected ? -1 : 0; }
+
+  // The zoom percent the window shows the document at, written in its file.
+  int16_t zoomRate() const { return zoomRate_; }
+  void setZoomRate(int16_t zoom) { zoomRate_ = zoom; }
 
   // Whether the document holds changes its file does not; set and cleared by
   // MarkDocumentChanged and MarkDocumentUnchanged (core/document_changes.h), which say so.
@@ -129,6 +132,7 @@ class Document {
   DocumentListeners listeners_;
 
   PartFlags selectFlag_{};
+  int16_t zoomRate_ = kDefaultZoom;
 };
 
 }  // namespace qlt

@@ -43,7 +43,7 @@ DocumentRead ReadDocument(const QString& path, const ReadContext& context) {
   SplitPath(path, doc->title, 2);
   doc->fileInfo = MakeDocFileInfo(header.versionText, path);
   doc->file = opened ? std::optional(DocFileRec{path, opened->identity()}) : std::nullopt;
-  doc->zoomRate = header.zoom;
+  doc->setZoomRate(header.zoom);
   doc->comment = header.comment;
   doc->pageInfo = contents.page;
   read.version = header.version;
@@ -63,7 +63,7 @@ void AdoptReadDocument(Document& into, Document& read) {
   ForgetDocumentUndo(into);
   into.takePartsOf(read);
   into.pageInfo = read.pageInfo;
-  into.zoomRate = read.zoomRate;
+  into.setZoomRate(read.zoomRate());
   into.title = read.title;
   into.path = read.path;
   into.comment = read.comment;

@@ -14,7 +14,7 @@ void EmptyDocument(Document& doc) {
   doc.file.reset();
   doc.comment.clear();
   doc.fileInfo = DocFileInfoRec{};
-  doc.zoomRate = kDefaultZoom;
+  doc.setZoomRate(kDefaultZoom);
   MarkDocumentUnchanged(doc);
 }
 

@@ -9,7 +9,7 @@
 namespace qlt {
 
 double CanvasLengthAtFullSize(const Document& doc, double canvasTwips) {
-  return canvasTwips * 100 / doc.zoomRate;
+  return canvasTwips * 100 / doc.zoomRate();
 }
 
 namespace {

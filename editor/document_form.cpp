@@ -146,7 +146,7 @@ void DocumentForm::Activate() {
   input_.mouseDownFlag = 0;
   MainBar& bar = main_.bar();
   Document& doc = document();
-  bar.setComboText(QStringLiteral("miZoom"), QString::number(doc.zoomRate) + QLatin1Char('%'));
+  bar.setComboText(QStringLiteral("miZoom"), QString::number(doc.zoomRate()) + QLatin1Char('%'));
   canvas_->setFocus();
   setWindowTitle(DocumentCaption(doc.title, doc.isChanged()));
   SetPrinterStatus(main_.status(), document());
@@ -203,7 +203,7 @@ void DocumentForm::closeEvent(QCloseEvent* event) {
 
 void DocumentForm::SetPicSize(int16_t iMagni) {
   const PageInfo& page = document().pageInfo;
-  const int16_t zoom = document().zoomRate;
+  const int16_t zoom = document().zoomRate();
   const ScreenTwips screen = ScreenSizeTwips();
   const CanvasExtent extent = CanvasExtentFor(screen.width, screen.height, page.lLabelSize_W, page.lLabelSize_H, zoom);
   const int32_t top = virtualTop();
@@ -219,13 +219,13 @@ int32_t DocumentForm::virtualTop() const { return ToInt32(view_->scrollTop() * s
 
 void DocumentForm::DrawMemX(double dStartX) {
   const double reach = (view_->viewport()->width() + view_->virtualSize().width()) * static_cast<double>(TwipsPerPixelX());
-  rulerX_->showMarks(RulerMarks(UnitFlag, document().zoomRate, dStartX, reach));
+  rulerX_->showMarks(RulerMarks(UnitFlag, document().zoomRate(), dStartX, reach));
 }
 
 void DocumentForm::DrawMemY(double dStartY) {
   const double reach =
       (view_->viewport()->height() + view_->virtualSize().height()) * static_cast<double>(TwipsPerPixelY());
-  rulerY_->showMarks(RulerMarks(UnitFlag, document().zoomRate, dStartY, reach));
+  rulerY_->showMarks(RulerMarks(UnitFlag, document().zoomRate(), dStartY, reach));
 }
 
 void DocumentForm::drawRulers() {
@@ -387,10 +387,10 @@ void DocumentForm::StartAllSelect() {
 
 QSize DocumentForm::sizeHint() const { return OwnWindowSize(*main_.workspace()); }
 
-QSizeF DocumentForm::canvasSize() const { return canvas_->sizeInTwips() * (100.0 / document().zoomRate); }
+QSizeF DocumentForm::canvasSize() const { return canvas_->sizeInTwips() * (100.0 / document().zoomRate()); }
 
 QPointF DocumentForm::viewOrigin() const {
-  return QPointF(virtualLeft(), virtualTop()) * (100.0 / document().zoomRate);
+  return QPointF(virtualLeft(), virtualTop()) * (100.0 / document().zoomRate());
 }
 
 void DocumentForm::ClearSelection(int16_t eraseFlag) {
@@ -455,7 +455,7 @@ constexpr double kDrawnLineWidth = 3;  // printer dots
 
 bool DocumentForm::canvasEvent(QEvent* event) {
   // A point of the canvas in the document's twips at 100 %.
-  const double toFull = 100.0 / document().zoomRate;
+  const double toFull = 100.0 / document().zoomRate();
   const auto twips = [toFull](const QPointF& pixels) {
     return QPointF(pixels.x() * TwipsPerPixelX() * toFull, pixels.y() * TwipsPerPixelY() * toFull);
   };

@@ -71,7 +71,7 @@ class DocumentFileLayoutTest : public ::testing::Test {
 TEST_F(DocumentFileLayoutTest, HeaderFieldsSitAtTheirOffsets) {
   Document doc;
   doc.pageInfo.sPriName = u"Office";
-  doc.zoomRate = 150;
+  doc.setZoomRate(150);
   doc.comment = QStringLiteral("出荷ラベル");
   test::PutParts(doc, {test::MakePart(PartKind::kBox, "a"), test::MakePart(PartKind::kBox, "b")});
 
@@ -164,7 +164,7 @@ TEST_F(DocumentFileLayoutTest, WriterReaderWriterIsByteIdentical) {
   const std::vector<PartsRec> parts = test::RichDocumentParts();
   Document written;
   test::PutParts(written, parts);
-  written.zoomRate = 250;
+  written.setZoomRate(250);
   written.comment = QStringLiteral("comment");
   written.pageInfo.sPriName = u"プリンタ";
   written.pageInfo.sPortName = u"usb://p";
@@ -190,7 +190,7 @@ TEST_F(DocumentFileLayoutTest, WriterReaderWriterIsByteIdentical) {
 
   Document read;
   test::PutParts(read, {contents.parts.begin(), contents.parts.end()});
-  read.zoomRate = contents.header.zoom;
+  read.setZoomRate(contents.header.zoom);
   read.comment = contents.header.comment;
   read.pageInfo = contents.page;
   EXPECT_EQ(EncodeDocumentRecords(read), first);

@@ -110,6 +110,7 @@ TEST(DocumentListenerTest, SettingWhatTheWindowShowsIsSilent) {
        [](const Document& doc) { return doc.selectFlag() == PartFlags{}; }},
       {"3 a whole selection", [&firstAndLast](Document& doc) { doc.setSelectFlag(firstAndLast); },
        [&firstAndLast](const Document& doc) { return doc.selectFlag() == firstAndLast && doc.isSelected(kLastPartNo); }},
+      {"4 the zoom", [](Document& doc) { doc.setZoomRate(250); }, [](const Document& doc) { return doc.zoomRate() == 250; }},
   };
   for (const Case& c : cases) {
     std::vector<std::string> log;

@@ -263,10 +263,10 @@ TEST_F(EmbeddedFilesTest, PreviewLoadsIntoItsOwnDocumentAndLeavesTheOpenOnesAlon
   Document saved;
   saved.comment = QStringLiteral("preview comment");
   const QString path = save(saved, parts, "preview.qlt");
-  saved.zoomRate = 300;
+  saved.setZoomRate(300);
   Document other;
   other.pageInfo.iDPI = 600;
-  other.zoomRate = 50;
+  other.setZoomRate(50);
   test::PutParts(other, {test::MakePart(PartKind::kBox, "three")});
   const std::vector<PartsRec> savedParts = test::PartsOf(saved);
   const std::vector<PartsRec> otherParts = test::PartsOf(other);
@@ -278,8 +278,8 @@ TEST_F(EmbeddedFilesTest, PreviewLoadsIntoItsOwnDocumentAndLeavesTheOpenOnesAlon
     EXPECT_EQ(test::PartsOf(other), otherParts);
     EXPECT_EQ(saved.pageInfo, savedPage);
     EXPECT_EQ(other.pageInfo, otherPage);
-    EXPECT_EQ(saved.zoomRate, 300);
-    EXPECT_EQ(other.zoomRate, 50);
+    EXPECT_EQ(saved.zoomRate(), 300);
+    EXPECT_EQ(other.zoomRate(), 50);
   };
 
   QString comment;
@@ -290,7 +290,7 @@ TEST_F(EmbeddedFilesTest, PreviewLoadsIntoItsOwnDocumentAndLeavesTheOpenOnesAlon
 
   EXPECT_EQ(CountParts(preview.partList()), 3);
   EXPECT_EQ(preview.part(2).sPartsName, QStringLiteral("after"));
-  EXPECT_EQ(preview.zoomRate, 100);
+  EXPECT_EQ(preview.zoomRate(), 100);
   EXPECT_EQ(preview.pageInfo.sPriName.text(), QStringLiteral("Office"));
   const PartsRec& image = preview.part(1);
   EXPECT_EQ(image.sImagePath, StoredPicturePath(0, u"pic.bmp")) << "as read";

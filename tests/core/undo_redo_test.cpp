@@ -212,13 +212,13 @@ TEST_F(UndoRedoTest, PartsAppendedAfterACreatedPartSurviveItsUndo) {
 }
 
 TEST_F(UndoRedoTest, AStepRecordedAt200IsRestoredToTheBitAfterAZoomChange) {
-  doc_.zoomRate = 200;
+  doc_.setZoomRate(200);
   AppendPart(doc_, MakePart(PartKind::kBox, QStringLiteral("A"), 0, 1000.1, 200.3, 500.7, 300.9));
   const PartsRec before = doc_.part(0);
   MoveTo(0, 2000);
   const PartsRec moved = doc_.part(0);
   // The zoom box changes to 50 %: the geometry is held at 100 % and stays as it is.
-  doc_.zoomRate = 50;
+  doc_.setZoomRate(50);
 
   DoUndo();
   const PartsRec& part = doc_.part(0);

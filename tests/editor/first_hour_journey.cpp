@@ -147,13 +147,13 @@ TEST(FirstHourJourney, ReusedWindow) {
 
   // A document shown at 60 % closed: the next one's rulers and zoom box are at 100 %.
   editor.typeInto(editor.box("miZoom"), QStringLiteral("60"));
-  ASSERT_EQ(doc.zoomRate, 60);
+  ASSERT_EQ(doc.zoomRate(), 60);
   const double fiftyMm = 50 * 1440 / 25.4;
   EXPECT_NEAR(RulerLabelAt(*window, QStringLiteral("50")), fiftyMm * 0.6, 1) << "the ruler at 60 %";
   editor.closeWithoutSaving();
   editor.newDocument();
   ASSERT_EQ(editor.document(), window);
-  EXPECT_EQ(doc.zoomRate, 100);
+  EXPECT_EQ(doc.zoomRate(), 100);
   EXPECT_EQ(editor.box("miZoom")->currentText(), QStringLiteral("100%"));
   EXPECT_NEAR(RulerLabelAt(*window, QStringLiteral("50")), fiftyMm, 1) << "the ruler at 100 %";
   editor.shoot("05_rulers_at_100_after_a_document_at_60");

@@ -65,7 +65,7 @@ class LayoutCanvasTest : public test::EditorTest {
     page.lLabelSize_H = 2835;
     page.iOrientation = 1;
     test::PutParts(doc, parts);
-    doc.zoomRate = zoom;
+    doc.setZoomRate(zoom);
     window.SetPicSize(100);
     window.Cls();
     window.RedrawLayout();

@@ -104,7 +104,7 @@ TEST_F(StatusTextsTest, PositionAndSizeOfTheSelectedPartInTheUnitAtEveryZoom) {
     ResetGlobals();
     LangFlag = 1;
     UnitFlag = c.unit;
-    doc.zoomRate = c.zoom;
+    doc.setZoomRate(c.zoom);
     test::PutParts(doc, {Placed(c.kind, c.x, c.y, c.x2, c.y2)});
     doc.setSelected(0, true);
     SetPartsStatus(status, doc);

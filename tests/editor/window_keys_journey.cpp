@@ -255,7 +255,7 @@ TEST(WindowKeysJourney, TypedKeys) {
   for (const auto& z : zooms) {
     SCOPED_TRACE(z.typed);
     editor.typeInto(editor.box("miZoom"), QLatin1String(z.typed));
-    EXPECT_EQ(doc.zoomRate, z.zoom);
+    EXPECT_EQ(doc.zoomRate(), z.zoom);
     EXPECT_EQ(editor.box("miZoom")->currentText(), QLatin1String(z.shown));
     if (QLatin1String(z.typed) == u"12") {
       EXPECT_EQ(editor.main.status().currentMessage(), QStringLiteral("The zoom takes 25 to 600 %"));
@@ -463,7 +463,7 @@ TEST(WindowKeysJourney, ZoomedMarks) {
   for (const int16_t zoom : {int16_t{150}, int16_t{600}}) {
     SCOPED_TRACE(zoom);
     editor.typeInto(editor.box("miZoom"), QString::number(zoom));
-    ASSERT_EQ(doc.zoomRate, zoom);
+    ASSERT_EQ(doc.zoomRate(), zoom);
     LayoutCanvas& canvas = editor.canvas();
     ASSERT_EQ(canvas.zoom(), zoom);
     const PartsRec part = doc.part(n);

@@ -110,7 +110,7 @@ void ExpectSameDocument(const Document& read, const Document& expected, const ch
     EXPECT_TRUE(read.part(n) == expected.part(n)) << row << " part " << n;
   }
   EXPECT_TRUE(read.pageInfo == expected.pageInfo) << row;
-  EXPECT_EQ(read.zoomRate, expected.zoomRate) << row;
+  EXPECT_EQ(read.zoomRate(), expected.zoomRate()) << row;
   EXPECT_EQ(read.title, expected.title) << row;
   EXPECT_EQ(read.path, expected.path) << row;
   EXPECT_EQ(read.comment, expected.comment) << row;

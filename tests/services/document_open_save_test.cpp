@@ -116,7 +116,7 @@ TEST_F(DocumentOpenSaveTest, SavedDocumentOpensWithEveryRecordAndTheLoadSteps) {
     // The window showing it is told its new caption.
     Document written;
     makeDocument(written, parts);
-    written.zoomRate = 200;
+    written.setZoomRate(200);
     written.comment = QStringLiteral("出荷用");
     dialogs_.scriptAnswer(path("label"));
     ASSERT_EQ(SaveDocument(written, kSaveModeSaveAs), std::optional<int16_t>(0));
@@ -139,7 +139,7 @@ TEST_F(DocumentOpenSaveTest, SavedDocumentOpensWithEveryRecordAndTheLoadSteps) {
   EXPECT_TRUE(host_.open[0]);
   EXPECT_EQ(read.title, QStringLiteral("label"));
   EXPECT_EQ(read.path, saved);
-  EXPECT_EQ(read.zoomRate, 200);
+  EXPECT_EQ(read.zoomRate(), 200);
   EXPECT_EQ(read.comment, QStringLiteral("出荷用"));
   EXPECT_EQ(read.fileInfo.sVersion, QStringLiteral("01.289          "));
   EXPECT_EQ(read.pageInfo.sPriName.text(), QStringLiteral("Office"));
@@ -172,7 +172,7 @@ TEST_F(DocumentOpenSaveTest, ADocumentNoWindowShowsIsWrittenAndReadBackLeavingTh
   const std::vector<PartsRec> parts = test::RichDocumentParts();
   Document written;
   written.pageInfo = open.pageInfo;
-  written.zoomRate = 200;
+  written.setZoomRate(200);
   written.comment = QStringLiteral("own");
   test::PutParts(written, parts);
   MarkDocumentChanged(written);
@@ -187,7 +187,7 @@ TEST_F(DocumentOpenSaveTest, ADocumentNoWindowShowsIsWrittenAndReadBackLeavingTh
   ASSERT_EQ(test::ReadDocument(read, written.path), 0);
   EXPECT_EQ(read.path, written.path);
   EXPECT_EQ(read.title, QStringLiteral("own"));
-  EXPECT_EQ(read.zoomRate, 200);
+  EXPECT_EQ(read.zoomRate(), 200);
   EXPECT_EQ(read.comment, QStringLiteral("own"));
   EXPECT_EQ(read.pageInfo.sPriName.text(), QStringLiteral("Office"));
   EXPECT_EQ(read.file, written.file);

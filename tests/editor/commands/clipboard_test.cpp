@@ -197,12 +197,12 @@ TEST_F(ClipboardTest, A190PartDocumentRefusesTenMore) {
 }
 
 TEST_F(ClipboardTest, APasteIntoADocumentAtAnotherZoomKeepsTheTrueSize) {
-  doc.zoomRate = 150;
+  doc.setZoomRate(150);
   AppendPart(doc, MakePart(PartKind::kBox, QStringLiteral("B"), 0, 100.1, 200.3, 400.7, 300.9));
   Select({0});
   CopyCutParts(window, 0);
   ShownDocument other(window);
-  other.doc.zoomRate = 200;
+  other.doc.setZoomRate(200);
   PasteParts(window, kPasteBelow);
   // Both documents hold 100 %: the pasted part is the copied one, one step below, to the bit.
   const PartsRec& pasted = other.doc.part(0);

@@ -45,7 +45,7 @@ class PrintJobTest : public test::RenderTest {
     page.lLabelSize_H = 1440;
     page.lPosition_L = 144;
     page.lPosition_T = 144;
-    doc_.zoomRate = 200;
+    doc_.setZoomRate(200);
     PartsRec box = MakePart(PartKind::kBox, QStringLiteral("BOX"), 0, 400, 200, 800, 600);
     box.iBackMode = 1;
     box.dLineWidth = 1;

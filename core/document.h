@@ -81,10 +81,7 @@ class Document {
   void takePartsOf(Document& other);
 
   PageInfo pageInfo;               // zero until the document is given a page
-  QString title;                   // the window caption: the file title, or "form" and the window number
-  QString path;                    // the full path of the document file; empty = never saved
   QString comment;
-  std::optional<DocFileRec> file;  // the file last read or written
   DocFileInfoRec fileInfo;
   // The decoded pictures of the image parts, by iImageNo.
   PictureStore pictures;
@@ -99,6 +96,18 @@ class Document {
   // The zoom percent the window shows the document at, written in its file.
   int16_t zoomRate() const { return zoomRate_; }
   void setZoomRate(int16_t zoom) { zoomRate_ = zoom; }
+
+  // The window caption: the file title, or "form" and the window number.
+  const QString& title() const { return title_; }
+  void setTitle(const QString& title) { title_ = title; }
+
+  // The full path of the document file; empty for a document never saved.
+  const QString& path() const { return path_; }
+  void setPath(const QString& path) { path_ = path; }
+
+  // The file the document was last read from or written to, when that is known.
+  const std::optional<DocFileRec>& file() const { return file_; }
+  void setFile(const std::optional<DocFileRec>& file) { file_ = file; }
 
   // Whether the document holds changes its file does not; set and cleared by
   // MarkDocumentChanged and MarkDocumentUnchanged (core/document_changes.h), which say so.
@@ -133,6 +142,9 @@ class Document {
 
   PartFlags selectFlag_{};
   int16_t zoomRate_ = kDefaultZoom;
+  QString title_;
+  QString path_;
+  std::optional<DocFileRec> file_;
 };
 
 }  // namespace qlt

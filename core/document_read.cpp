@@ -39,10 +39,12 @@ DocumentRead ReadDocument(const QString& path, const ReadContext& context) {
   ReadEmbeddedFiles(file, contents.embeddedOffset, *doc);
 
   const DocumentHeader& header = contents.header;
-  doc->path = path;
-  SplitPath(path, doc->title, 2);
+  doc->setPath(path);
+  QString title;
+  SplitPath(path, title, 2);
+  doc->setTitle(title);
   doc->fileInfo = MakeDocFileInfo(header.versionText, path);
-  doc->file = opened ? std::optional(DocFileRec{path, opened->identity()}) : std::nullopt;
+  doc->setFile(opened ? std::optional(DocFileRec{path, opened->identity()}) : std::nullopt);
   doc->setZoomRate(header.zoom);
   doc->comment = header.comment;
   doc->pageInfo = contents.page;
@@ -53,9 +55,9 @@ DocumentRead ReadDocument(const QString& path, const ReadContext& context) {
 
 void EmptyForUnreadFile(Document& doc, const QString& title) {
   ClearAllParts(doc);
-  doc.path.clear();
-  doc.file.reset();
-  doc.title = title;
+  doc.setPath({});
+  doc.setFile(std::nullopt);
+  doc.setTitle(title);
 }
 
 void AdoptReadDocument(Document& into, Document& read) {
@@ -64,10 +66,10 @@ void AdoptReadDocument(Document& into, Document& read) {
   into.takePartsOf(read);
   into.pageInfo = read.pageInfo;
   into.setZoomRate(read.zoomRate());
-  into.title = read.title;
-  into.path = read.path;
+  into.setTitle(read.title());
+  into.setPath(read.path());
   into.comment = read.comment;
-  into.file = read.file;
+  into.setFile(read.file());
   into.fileInfo = read.fileInfo;
   into.setSelectFlag({});
   into.pictures = std::move(read.pictures);

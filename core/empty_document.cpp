@@ -10,8 +10,8 @@ namespace qlt {
 void EmptyDocument(Document& doc) {
   ClearAllParts(doc);
   ClearPageInfo(doc);
-  doc.path.clear();
-  doc.file.reset();
+  doc.setPath({});
+  doc.setFile(std::nullopt);
   doc.comment.clear();
   doc.fileInfo = DocFileInfoRec{};
   doc.setZoomRate(kDefaultZoom);

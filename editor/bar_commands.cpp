@@ -77,9 +77,9 @@ void FileClose(MainWindow& main) {
 bool TitledByItsFile(const Document& doc) {
   QString name;
   QString bare;
-  SplitPath(doc.path, name, 6);
-  SplitPath(doc.path, bare, 2);
-  return doc.path.isEmpty() || doc.title == name || doc.title == bare;
+  SplitPath(doc.path(), name, 6);
+  SplitPath(doc.path(), bare, 2);
+  return doc.path().isEmpty() || doc.title() == name || doc.title() == bare;
 }
 
 // Save and Save As write the document of the window shown, never a slot that no window shows;

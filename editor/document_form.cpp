@@ -148,7 +148,7 @@ void DocumentForm::Activate() {
   Document& doc = document();
   bar.setComboText(QStringLiteral("miZoom"), QString::number(doc.zoomRate()) + QLatin1Char('%'));
   canvas_->setFocus();
-  setWindowTitle(DocumentCaption(doc.title, doc.isChanged()));
+  setWindowTitle(DocumentCaption(doc.title(), doc.isChanged()));
   SetPrinterStatus(main_.status(), document());
   ClearSelection(0);
   showDirectionArrow();
@@ -162,7 +162,7 @@ QString DocumentCaption(const QString& title, bool changed) {
   return changed ? title + QStringLiteral(" *") : title;
 }
 
-void DocumentForm::changedMarkSet(bool changed) { setWindowTitle(DocumentCaption(document().title, changed)); }
+void DocumentForm::changedMarkSet(bool changed) { setWindowTitle(DocumentCaption(document().title(), changed)); }
 
 void DocumentForm::Deactivate() { ClearSelection(-1); }
 
@@ -184,7 +184,7 @@ void DocumentForm::Unload() {
   if (slot() < 0) return;
   withdraw();
   showsOpen_ = false;
-  document().title.clear();
+  document().setTitle({});
   EmptyDocument(document());
   if (!main_.openDocuments().empty()) return;
   main_.bar().setComboText(QStringLiteral("miZoom"), QStringLiteral("100%"));

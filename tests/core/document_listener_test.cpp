@@ -8,6 +8,7 @@
 #include "core/document.h"
 #include "core/document_changes.h"
 #include "core/document_listener.h"
+#include "platform/regular_file.h"
 
 namespace qlt {
 namespace {
@@ -99,6 +100,7 @@ TEST(DocumentListenerTest, SettingWhatTheWindowShowsIsSilent) {
   PartFlags firstAndLast{};
   firstAndLast.front() = -1;
   firstAndLast.back() = -1;
+  const DocFileRec file{QStringLiteral("/labels/a.qlt"), FileIdentity{7, 42}};
   const std::vector<Case> cases = {
       {"1 one part selected", [](Document& doc) { doc.setSelected(3, true); },
        [](const Document& doc) { return doc.isSelected(3) && doc.selectFlag()[3] == -1 && !doc.isSelected(2); }},
@@ -111,6 +113,17 @@ TEST(DocumentListenerTest, SettingWhatTheWindowShowsIsSilent) {
       {"3 a whole selection", [&firstAndLast](Document& doc) { doc.setSelectFlag(firstAndLast); },
        [&firstAndLast](const Document& doc) { return doc.selectFlag() == firstAndLast && doc.isSelected(kLastPartNo); }},
       {"4 the zoom", [](Document& doc) { doc.setZoomRate(250); }, [](const Document& doc) { return doc.zoomRate() == 250; }},
+      {"5 the caption", [](Document& doc) { doc.setTitle(QStringLiteral("form3")); },
+       [](const Document& doc) { return doc.title() == QStringLiteral("form3"); }},
+      {"6 the file's path", [](Document& doc) { doc.setPath(QStringLiteral("/labels/a.qlt")); },
+       [](const Document& doc) { return doc.path() == QStringLiteral("/labels/a.qlt"); }},
+      {"7 the file", [&file](Document& doc) { doc.setFile(file); }, [&file](const Document& doc) { return doc.file() == file; }},
+      {"8 no file",
+       [&file](Document& doc) {
+         doc.setFile(file);
+         doc.setFile(std::nullopt);
+       },
+       [](const Document& doc) { return !doc.file().has_value(); }},
   };
   for (const Case& c : cases) {
     std::vector<std::string> log;

@@ -84,14 +84,14 @@ TEST_F(DocumentTest, TwoDocumentsAreIndependent) {
   Document a;
   Document b;
   a.part(0) = MakePart(PartKind::kText, QStringLiteral("a"));
-  a.title = QStringLiteral("A");
+  a.setTitle(QStringLiteral("A"));
   a.setZoomRate(200);
   a.setSelected(0, true);
   a.pageInfo.iDPI = 300;
   a.pictures.setPicture(ImageArray::kDisp, 1, QImage(2, 2, QImage::Format_RGB32));
 
   EXPECT_EQ(b.upperBound(), -1);
-  EXPECT_TRUE(b.title.isEmpty());
+  EXPECT_TRUE(b.title().isEmpty());
   EXPECT_EQ(b.zoomRate(), kDefaultZoom);
   EXPECT_EQ(b.selectFlag()[0], 0);
   EXPECT_EQ(b.pageInfo, PageInfo{});

@@ -79,9 +79,9 @@ class EmbeddedFilesTest : public ::testing::Test {
     doc.pageInfo.sPriName = u"Office";
     doc.pageInfo.sPaperName = u"A4";
     test::PutParts(doc, parts);
-    doc.path = dir_.filePath(name);
+    doc.setPath(dir_.filePath(name));
     EXPECT_EQ(test::WriteToItsPath(doc), std::optional<int16_t>(0));
-    return doc.path;
+    return doc.path();
   }
 
   // Opens the file into `into` in a fresh program state.
@@ -133,9 +133,9 @@ TEST_F(EmbeddedFilesTest, ImageOleImageBlocksComeBackInOrder) {
   expectNoSlotFolderFiles();
 
   // Saved again, the blocks are the same bytes.
-  read.path = dir_.filePath("again.qlt");
+  read.setPath(dir_.filePath("again.qlt"));
   ASSERT_EQ(test::WriteToItsPath(read), std::optional<int16_t>(0));
-  EXPECT_TRUE(FileBytes(read.path).endsWith(Block(first) + Block(object) + Block(second)));
+  EXPECT_TRUE(FileBytes(read.path()).endsWith(Block(first) + Block(object) + Block(second)));
 }
 
 // The paths stored beside the pictures are text: one that names a file outside or inside the

@@ -153,7 +153,7 @@ TEST(WindowKeysJourney, StaleSlot) {
   });
   editor.key(Qt::Key_O, Qt::ControlModifier);
   ASSERT_TRUE(WaitUntil([&editor, target] {
-    return editor.document() != nullptr && editor.current() != nullptr && editor.current()->path == target;
+    return editor.document() != nullptr && editor.current() != nullptr && editor.current()->path() == target;
   })) << "target.qlt did not open in the window shown";
   const Document& read = editor.main.documentWindow(sample)->document();
   ASSERT_EQ(editor.current(), &read);
@@ -166,7 +166,7 @@ TEST(WindowKeysJourney, StaleSlot) {
   const Document& made = *editor.current();
   EXPECT_NE(fresh, sample);
   EXPECT_EQ(CountParts(made.partList()), 0) << "the new document holds nothing of another's";
-  EXPECT_TRUE(made.path.isEmpty());
+  EXPECT_TRUE(made.path().isEmpty());
   editor.key(Qt::Key_A, Qt::ControlModifier);
   EXPECT_EQ(std::count(made.selectFlag().begin(), made.selectFlag().end(), -1), 0) << "Ctrl+A selects nothing";
 
@@ -401,7 +401,7 @@ TEST(WindowKeysJourney, OpenFolder) {
     Click(qobject_cast<QMessageBox*>(&box)->button(QMessageBox::Ok));
   });
   editor.key(Qt::Key_O, Qt::ControlModifier);
-  ASSERT_TRUE(WaitUntil([&editor, other] { return editor.current() != nullptr && editor.current()->path == other; }))
+  ASSERT_TRUE(WaitUntil([&editor, other] { return editor.current() != nullptr && editor.current()->path() == other; }))
       << "other.qlt did not open";
   ExpectOpenBoxIn(editor, InFolder("other"), "12_open_box_in_last_folder");
   editor.end();

@@ -41,7 +41,7 @@ QString SaveLinkedDocument(const QString& path) {
   for (const PartsRec& part : {barcode, source, target}) test::AppendPart(doc, part);
   doc.pageInfo.sPriName = u"Office";
   doc.pageInfo.sPaperName = u"A4";
-  doc.path = path;
+  doc.setPath(path);
   return test::WriteToItsPath(doc) == std::optional<int16_t>(0) ? path : QString();
 }
 

@@ -36,7 +36,7 @@ QString WriteDocument(const QString& path, const QString& name, const QString& d
   doc.pageInfo.sPriName = QStringLiteral("Label");
   doc.pageInfo.iPaperNo = 256;
   doc.pageInfo.iOrientation = 1;
-  doc.path = path;
+  doc.setPath(path);
   return SaveDocument(doc, kSaveModeSave) == std::optional<int16_t>(0) ? path : QString();
 }
 

@@ -90,12 +90,12 @@ class ThumbnailBesideEditingTest : public ::testing::Test {
     PutParts(file, {QrCode(u"FILE QR"_s, u"FILE-B"_s, 200, 200), Box(u"FILE BOX"_s, 1, 2000, 900, 600, 300), image});
     setPage(file.pageInfo);
     sizeSymbols(file);
-    file.path = folder_.filePath(u"other.qlt"_s);
+    file.setPath(folder_.filePath(u"other.qlt"_s));
     ASSERT_EQ(SaveDocument(file, kSaveModeSave), std::optional<int16_t>(0));
-    filePath_ = file.path;
+    filePath_ = file.path();
 
     // The document being edited, owned here as a window owns its own.
-    edited_.title = u"form0"_s;
+    edited_.setTitle(u"form0"_s);
     PutParts(edited_, {Box(u"EDITED BOX"_s, 0, 100, 100, 800, 400),
                        QrCode(u"EDITED QR"_s, u"DOCUMENT-A"_s, 1500, 300)});
     setPage(edited_.pageInfo);

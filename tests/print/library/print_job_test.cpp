@@ -190,7 +190,7 @@ TEST_F(PrintJobTest, ARunSendsOneJobOfItsPagesOnTheDocumentsPrinter) {
 // symbols, its numbers moved on, its page record; the shown document is left alone.
 TEST_F(PrintJobTest, ARunPrintsTheDocumentItIsGivenAndLeavesTheCurrentOneAlone) {
   Document doc;
-  doc.title = QStringLiteral("given.qlt");
+  doc.setTitle(QStringLiteral("given.qlt"));
   doc.pageInfo = doc_.pageInfo;
   doc.pageInfo.iLaNum_L = 1;
   PartsRec bars = test::Code128Part(QStringLiteral("BARS"), 0, 144, 200, QStringLiteral("QLT-0001"), 2);

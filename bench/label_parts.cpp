@@ -126,7 +126,7 @@ bool SaveBenchDocument(Document& doc, const QString& path) {
 void StartDocument(Document& doc, const QString& title) {
   InitMessages();
   InitCtrlCodeTable();
-  doc.title = title;
+  doc.setTitle(title);
 }
 
 }  // namespace qlt::bench

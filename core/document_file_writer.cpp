@@ -16,7 +16,7 @@ QByteArray EncodeDocumentRecords(const Document& doc) {
   LittleEndianWriter out;
   out.i16(static_cast<int16_t>(count - 1));
   PutFixedText(out, DocumentVersionText(), kVersionTextBytes);
-  const int16_t zoom = doc.zoomRate;
+  const int16_t zoom = doc.zoomRate();
   out.i16(zoom);
   PutFixedText(out, doc.comment(), kDocCommentBytes);
   out.raw(EncodePageLayoutC(WithKeptPaperNumber(doc.pageInfo())));

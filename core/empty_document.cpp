@@ -10,11 +10,11 @@ namespace qlt {
 void EmptyDocument(Document& doc) {
   ClearAllParts(doc);
   ClearPageInfo(doc);
-  doc.path.clear();
-  doc.file.reset();
+  doc.setPath({});
+  doc.setFile(std::nullopt);
   doc.setComment(QString());
   doc.setFileInfo(DocFileInfoRec{});
-  doc.zoomRate = kDefaultZoom;
+  doc.setZoomRate(kDefaultZoom);
   MarkDocumentUnchanged(doc);
 }
 

@@ -88,7 +88,7 @@ void SetPartsStatus(StatusPanels& status, const Document& doc) {
   const int16_t count = CountParts(doc.partList());
   int chosen = -1;
   for (int16_t n = 0; n < count; ++n) {
-    if (doc.selectFlag.at(static_cast<std::size_t>(n)) != -1) continue;
+    if (!doc.isSelected(n)) continue;
     if (chosen < 0 || doc.part(n).dPrevPosi_X < doc.part(chosen).dPrevPosi_X) chosen = n;
   }
   if (chosen < 0) {

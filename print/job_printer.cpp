@@ -59,7 +59,7 @@ QString InstalledJobPrinter::setFontName(const PrinterSetup& printer, const QStr
 }
 
 OpenedJob JobPrinter::openJobFor(const Document& doc, const PrinterSetup& printer) {
-  return openJob(doc, printer, doc.title);
+  return openJob(doc, printer, doc.title());
 }
 
 OpenedJob JobPrinter::openJob(const Document& doc, const QString& title) {

@@ -122,7 +122,7 @@ LabelSnapshot OpenJob(ServerDocument& doc) {
   LabelSnapshot snapshot = PrinterSnapshot(doc);
   if (!job.isOpen()) {
     if (const std::optional<QString> why = job.open(doc.document, ServerJobPrinter(), DocumentPrinter(doc.document),
-                                                    doc.document.title, VectorDrawable(snapshot))) {
+                                                    doc.document.title(), VectorDrawable(snapshot))) {
       ThrowJobError(kErrorPrinter, *why);
     }
     doc.adjustedSettings = AdjustedSettingsData(job.adjustedSettings(), job.dpi(), job.dpiOrigin());

@@ -72,7 +72,7 @@ class DocumentFileLayoutTest : public ::testing::Test {
 TEST_F(DocumentFileLayoutTest, HeaderFieldsSitAtTheirOffsets) {
   Document doc;
   test::EditPage(doc, [&](PageInfo& page) { page.sPriName = u"Office"; });
-  doc.zoomRate = 150;
+  doc.setZoomRate(150);
   doc.setComment(QStringLiteral("出荷ラベル"));
   test::PutParts(doc, {test::MakePart(PartKind::kBox, "a"), test::MakePart(PartKind::kBox, "b")});
 
@@ -165,7 +165,7 @@ TEST_F(DocumentFileLayoutTest, WriterReaderWriterIsByteIdentical) {
   const std::vector<PartsRec> parts = test::RichDocumentParts();
   Document written;
   test::PutParts(written, parts);
-  written.zoomRate = 250;
+  written.setZoomRate(250);
   written.setComment(QStringLiteral("comment"));
   test::EditPage(written, [&](PageInfo& page) {
     page.sPriName = u"プリンタ";
@@ -193,7 +193,7 @@ TEST_F(DocumentFileLayoutTest, WriterReaderWriterIsByteIdentical) {
 
   Document read;
   test::PutParts(read, {contents.parts.begin(), contents.parts.end()});
-  read.zoomRate = contents.header.zoom;
+  read.setZoomRate(contents.header.zoom);
   read.setComment(contents.header.comment);
   read.setPageInfo(contents.page);
   EXPECT_EQ(EncodeDocumentRecords(read), first);

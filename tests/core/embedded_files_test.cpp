@@ -82,9 +82,9 @@ class EmbeddedFilesTest : public ::testing::Test {
       page.sPaperName = u"A4";
     });
     test::PutParts(doc, parts);
-    doc.path = dir_.filePath(name);
+    doc.setPath(dir_.filePath(name));
     EXPECT_EQ(test::WriteToItsPath(doc), std::optional<int16_t>(0));
-    return doc.path;
+    return doc.path();
   }
 
   // Opens the file into `into` in a fresh program state.
@@ -136,9 +136,9 @@ TEST_F(EmbeddedFilesTest, ImageOleImageBlocksComeBackInOrder) {
   expectNoSlotFolderFiles();
 
   // Saved again, the blocks are the same bytes.
-  read.path = dir_.filePath("again.qlt");
+  read.setPath(dir_.filePath("again.qlt"));
   ASSERT_EQ(test::WriteToItsPath(read), std::optional<int16_t>(0));
-  EXPECT_TRUE(FileBytes(read.path).endsWith(Block(first) + Block(object) + Block(second)));
+  EXPECT_TRUE(FileBytes(read.path()).endsWith(Block(first) + Block(object) + Block(second)));
 }
 
 // The paths stored beside the pictures are text: one that names a file outside or inside the
@@ -268,10 +268,10 @@ TEST_F(EmbeddedFilesTest, PreviewLoadsIntoItsOwnDocumentAndLeavesTheOpenOnesAlon
   Document saved;
   saved.setComment(QStringLiteral("preview comment"));
   const QString path = save(saved, parts, "preview.qlt");
-  saved.zoomRate = 300;
+  saved.setZoomRate(300);
   Document other;
   test::EditPage(other, [&](PageInfo& page) { page.iDPI = 600; });
-  other.zoomRate = 50;
+  other.setZoomRate(50);
   test::PutParts(other, {test::MakePart(PartKind::kBox, "three")});
   const std::vector<PartsRec> savedParts = test::PartsOf(saved);
   const std::vector<PartsRec> otherParts = test::PartsOf(other);
@@ -283,8 +283,8 @@ TEST_F(EmbeddedFilesTest, PreviewLoadsIntoItsOwnDocumentAndLeavesTheOpenOnesAlon
     EXPECT_EQ(test::PartsOf(other), otherParts);
     EXPECT_EQ(saved.pageInfo(), savedPage);
     EXPECT_EQ(other.pageInfo(), otherPage);
-    EXPECT_EQ(saved.zoomRate, 300);
-    EXPECT_EQ(other.zoomRate, 50);
+    EXPECT_EQ(saved.zoomRate(), 300);
+    EXPECT_EQ(other.zoomRate(), 50);
   };
 
   QString comment;
@@ -295,7 +295,7 @@ TEST_F(EmbeddedFilesTest, PreviewLoadsIntoItsOwnDocumentAndLeavesTheOpenOnesAlon
 
   EXPECT_EQ(CountParts(preview.partList()), 3);
   EXPECT_EQ(preview.part(2).sPartsName, QStringLiteral("after"));
-  EXPECT_EQ(preview.zoomRate, 100);
+  EXPECT_EQ(preview.zoomRate(), 100);
   EXPECT_EQ(preview.pageInfo().sPriName.text(), QStringLiteral("Office"));
   const PartsRec& image = preview.part(1);
   EXPECT_EQ(image.sImagePath, StoredPicturePath(0, u"pic.bmp")) << "as read";

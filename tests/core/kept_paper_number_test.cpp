@@ -41,7 +41,7 @@ enum class Write { kSave, kRecoveryCopy };
 std::optional<QString> WriteDocument(Document& doc, Write how) {
   if (how == Write::kSave) {
     if (test::WriteToItsPath(doc) != std::optional<int16_t>(0)) return std::nullopt;
-    return doc.path;
+    return doc.path();
   }
   const std::optional<RecoveryCopy> copy = WriteRecoveryCopy(doc);
   if (!copy) return std::nullopt;
@@ -78,8 +78,8 @@ TEST(KeptPaperNumber, ADocumentOpensInALaterRunOnTheMediumItWasWrittenOn) {
       page.iPaperNo = label.number;
       page.iDPI = 300;
       doc.setPageInfo(page);
-      doc.path = dir.filePath(QStringLiteral("label.qlt"));
-      doc.title = QStringLiteral("label");
+      doc.setPath(dir.filePath(QStringLiteral("label.qlt")));
+      doc.setTitle(QStringLiteral("label"));
       written = WriteDocument(doc, row.how);
       ASSERT_TRUE(written.has_value());
     }

@@ -64,7 +64,7 @@ TEST_F(OleDocumentTest, ObjectsComeBackByteForByteAndTheFileIsWrittenTheSame) {
     page.iDPI = 300;
   });
   test::PutParts(written, {test::MakePart(PartKind::kBox, u"BOX"_s), ole0, ole1});
-  written.path = dir_.filePath(u"ole.qlt"_s);
+  written.setPath(dir_.filePath(u"ole.qlt"_s));
   ASSERT_EQ(test::WriteToItsPath(written), std::optional<int16_t>(0));
 
   // Opened by a program that starts afresh: its printer is chosen anew.
@@ -76,7 +76,7 @@ TEST_F(OleDocumentTest, ObjectsComeBackByteForByteAndTheFileIsWrittenTheSame) {
   EXPECT_EQ(read.part(1).iKind, PartKind::kOle);
   EXPECT_EQ(read.part(1).embedded, first);
   EXPECT_EQ(read.part(2).embedded, second);
-  read.path = dir_.filePath(u"again.qlt"_s);
+  read.setPath(dir_.filePath(u"again.qlt"_s));
   ASSERT_EQ(test::WriteToItsPath(read), std::optional<int16_t>(0));
   EXPECT_EQ(test::FileBytes(dir_.filePath(u"again.qlt"_s)), test::FileBytes(dir_.filePath(u"ole.qlt"_s)));
 }

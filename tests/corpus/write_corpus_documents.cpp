@@ -713,7 +713,7 @@ QByteArray DocumentBytes(const Document& document) {
   }
   qlt::Document stored;
   stored.setPageInfo(PageOf(document));
-  stored.zoomRate = 100;
+  stored.setZoomRate(100);
   for (const PartsRec& part : parts) {
     if (AppendPart(stored, part) < 0) throw std::runtime_error("the document cannot hold its parts");
   }

@@ -164,7 +164,7 @@ TEST_F(Bar2DConfirmTest, OkIsOneUndoStepAndCancelNone) {
   EXPECT_EQ(made.iKind, PartKind::kBar2D);
   EXPECT_EQ(made.sBar2DData, u"HELLO"_s);
   EXPECT_EQ(made.iBar2DDataLen, 5);
-  EXPECT_EQ(doc.selectFlag[0], -1) << "the new part is the selection";
+  EXPECT_EQ(doc.selectFlag()[0], -1) << "the new part is the selection";
   EXPECT_EQ(window.calls.back(), "RedrawAfterEdit");
 
   runner.script = [](Bar2DPartDialog& dialog) {

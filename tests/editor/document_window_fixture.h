@@ -33,14 +33,14 @@ class DocumentWindowTest : public EditorTest {
   // repainted whole.
   void put(const std::vector<PartsRec>& parts, int16_t zoom = 100) {
     PutParts(window().document(), parts);
-    window().document().zoomRate = zoom;
+    window().document().setZoomRate(zoom);
     window().SetPicSize(100);
     window().Cls();
     window().RedrawLayout();
   }
   // The canvas pixel of a point in twips at 100 %, at the window's zoom.
   QPointF pixel(double x, double y) {
-    const double zoom = doc().zoomRate / 100.0;
+    const double zoom = doc().zoomRate() / 100.0;
     return QPointF(x * zoom / TwipsPerPixelX(), y * zoom / TwipsPerPixelY());
   }
 };

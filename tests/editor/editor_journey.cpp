@@ -112,7 +112,7 @@ void ExpectCanvasIsFile(const Document& doc, const QString& path) {
   const std::optional<ReadBack> file = ReadDocument(path);
   ASSERT_TRUE(file.has_value()) << path.toStdString();
   EXPECT_EQ(EncodePageLayoutC(file->page), EncodePageLayoutC(doc.pageInfo()));
-  EXPECT_EQ(file->header.zoom, doc.zoomRate);
+  EXPECT_EQ(file->header.zoom, doc.zoomRate());
   ASSERT_EQ(static_cast<int>(file->parts.size()), CountParts(doc.partList()));
   for (int16_t n = 0; n < CountParts(doc.partList()); ++n) {
     EXPECT_EQ(Record(file->parts.at(static_cast<std::size_t>(n))), Record(doc.part(n))) << "part " << n;

@@ -31,7 +31,7 @@ using test::MakePart;
 QRgb Rgb(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFFu; }
 
 // The selection marks of the first three parts, summed.
-int Selected(const Document& doc) { return doc.selectFlag[0] + doc.selectFlag[1] + doc.selectFlag[2]; }
+int Selected(const Document& doc) { return doc.selectFlag()[0] + doc.selectFlag()[1] + doc.selectFlag()[2]; }
 
 PartsRec Box(const QString& name, int16_t order, double x, double y, double w, double h, int16_t backMode = 0) {
   PartsRec box = MakePart(PartKind::kBox, name, order, x, y, w, h);
@@ -66,7 +66,7 @@ class LayoutCanvasTest : public test::EditorTest {
     page.iOrientation = 1;
     doc.setPageInfo(page);
     test::PutParts(doc, parts);
-    doc.zoomRate = zoom;
+    doc.setZoomRate(zoom);
     window.SetPicSize(100);
     window.Cls();
     window.RedrawLayout();

@@ -93,7 +93,7 @@ QString WriteFixture(const QString& path) {
   Document doc;
   test::PutParts(doc, parts);
   doc.setPageInfo(sample->page);
-  doc.path = path;
+  doc.setPath(path);
   return SaveDocument(doc, kSaveModeSave) == std::optional<int16_t>(0) ? path : QString();
 }
 

@@ -148,7 +148,7 @@ TEST_F(LightWindowTest, OpeningThroughTheMenuWritesTheOpenDocumentBackFirst) {
   window->PrintBarToolClick(QStringLiteral("miFileOpen"));
   EXPECT_EQ(messages.numbers(), std::vector<int>{120});
   EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" -[second.qlt]")));
-  EXPECT_EQ(window->document().path, second);
+  EXPECT_EQ(window->document().path(), second);
   EXPECT_EQ(window->grid().cellText(3, 1), kLotData);
 }
 
@@ -179,7 +179,7 @@ TEST_F(LightWindowTest, AFailedOpenKeepsTheDocumentAndAnUnreadableFileIsNeverWri
     window->PrintBarToolClick(QStringLiteral("miFileOpen"));
     EXPECT_EQ(messages.numbers(), (std::vector<int>{120, row.message}));
     EXPECT_EQ(c().cmdPage->isEnabled(), row.documentKept);
-    EXPECT_EQ(window->document().path, row.documentKept ? document : QString());
+    EXPECT_EQ(window->document().path(), row.documentKept ? document : QString());
     EXPECT_EQ(window->windowTitle().endsWith(QStringLiteral(" -[label]")), row.documentKept);
     const QByteArray before = test::FileBytes(unreadable);
     messages.scriptAnswers({kAnswerOk});  // message 119

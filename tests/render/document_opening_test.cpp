@@ -44,7 +44,7 @@ QString SaveLinkedDocument(const QString& path) {
     page.sPriName = u"Office";
     page.sPaperName = u"A4";
   });
-  doc.path = path;
+  doc.setPath(path);
   return test::WriteToItsPath(doc) == std::optional<int16_t>(0) ? path : QString();
 }
 

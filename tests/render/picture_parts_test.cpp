@@ -98,7 +98,7 @@ class PicturePartsTest : public test::RenderTest {
     static constexpr char kObject[] = "\xD0\xCF\x11\xE0 an object\0with a NUL";
     ole.embedded = QByteArray(kObject, sizeof kObject - 1);
     test::AppendPart(doc_, ole);
-    doc_.path = path;
+    doc_.setPath(path);
     ASSERT_EQ(test::WriteToItsPath(doc_), std::optional<int16_t>(0));
   }
 
@@ -182,7 +182,7 @@ TEST_F(PicturePartsTest, ADocumentWithPicturesSavesBackByteForByte) {
       ASSERT_EQ(test::PrintPage(opened, printer, 1).error, std::nullopt);
     }
     const QString again = files_.filePath(drawn ? u"drawn.qlt"_s : u"again.qlt"_s);
-    opened.path = again;
+    opened.setPath(again);
     ASSERT_EQ(test::WriteToItsPath(opened), std::optional<int16_t>(0));
     EXPECT_EQ(test::FileBytes(again), original);
   }

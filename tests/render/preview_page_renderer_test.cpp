@@ -101,7 +101,7 @@ TEST_F(PreviewTest, LabelCountEndsThePageAndTheDocumentKeepsItsData) {
   setLayout(2, 4);
   AppendPart(doc_, BlackBoxPart(0, 600, 300, 300, 150));
   AppendPart(doc_, test::SerialNumberText(1));
-  doc_.zoomRate = 200;
+  doc_.setZoomRate(200);
   const PartsRec before = doc_.part(0);
 
   struct Case {

@@ -174,9 +174,9 @@ class ClientRowsTest : public ::testing::Test {
   // Writes the test's document, its parts and page record, as a document named `name` in a
   // folder of the test.
   QString saveDocument(const QString& name) {
-    doc_.path = documents_.filePath(name);
+    doc_.setPath(documents_.filePath(name));
     EXPECT_EQ(SaveDocument(doc_, kSaveModeSave), std::optional<int16_t>(0));
-    return doc_.path;
+    return doc_.path();
   }
 
   // One label on the PDF printer with a text in a Windows font of Latin letters and one in a

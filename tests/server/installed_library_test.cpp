@@ -134,9 +134,9 @@ class InstalledLibraryTest : public ServerFixture {
     for (PartsRec& part : doc.partList()) {
       if (part.iBackMode == 2) part.iBackMode = 1;
     }
-    doc.path = QDir(folder).filePath(u"every.qlt"_s);
+    doc.setPath(QDir(folder).filePath(u"every.qlt"_s));
     EXPECT_EQ(SaveDocument(doc, kSaveModeSave), std::optional<int16_t>(0));
-    return doc.path;
+    return doc.path();
   }
 
   PrivateCupsd cupsd_;

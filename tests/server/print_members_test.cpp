@@ -47,7 +47,7 @@ class ServerPrintTest : public ServerFixture {
       page.iOrientation = 1;
       SetLabelGrid(page, 2, 2, 600, 300, 0, 100);
     });
-    document().document.zoomRate = 100;
+    document().document.setZoomRate(100);
   }
   void TearDown() override {
     server::CurrentServerJob().end();

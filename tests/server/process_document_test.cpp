@@ -39,7 +39,7 @@ QString WriteDocument(const QString& path, const QString& name, const QString& d
     page.iPaperNo = 256;
     page.iOrientation = 1;
   });
-  doc.path = path;
+  doc.setPath(path);
   return SaveDocument(doc, kSaveModeSave) == std::optional<int16_t>(0) ? path : QString();
 }
 

@@ -178,7 +178,7 @@ inline void PutEveryKindDocument(Document& doc, const QString& picturePath) {
   }
 
   // Shown at a zoom other than 100 %, which the parts, held at 100 %, never follow.
-  doc.zoomRate = kEveryKindZoom;
+  doc.setZoomRate(kEveryKindZoom);
 }
 
 }  // namespace qlt::test

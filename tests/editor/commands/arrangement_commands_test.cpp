@@ -82,7 +82,7 @@ TEST_F(ArrangementTest, MoveLRPlacesByTheLabelWidthLessTheMargin) {
     SCOPED_TRACE(c.name);
     ShownDocument fresh(window);
     test::EditPage(fresh.doc, [&](PageInfo& page) { page.lLabelSize_W = 5669; });
-    fresh.doc.zoomRate = c.zoom;
+    fresh.doc.setZoomRate(c.zoom);
     AppendPart(fresh.doc, MakePart(PartKind::kLine, QStringLiteral("L"), 0, 3000, 400, c.width, 0));
     Select({0});
     MoveLR(window, c.side);

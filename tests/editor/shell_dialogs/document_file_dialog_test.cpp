@@ -68,11 +68,11 @@ class DocumentFileDialogTest : public ::testing::Test {
     printers_.add(u"Label"_s).dpi = 300;
     printers_.defaultName = u"Label"_s;
     // The open document the boxes must leave alone.
-    open_.title = u"form0"_s;
+    open_.setTitle(u"form0"_s);
     open_.setComment(u"old comment"_s);
     PutParts(open_, {MakePart(PartKind::kBox, u"OPEN"_s)});
     // The document being saved is the test's own.
-    saved_.title = u"form0"_s;
+    saved_.setTitle(u"form0"_s);
     saved_.setComment(u"old comment"_s);
     writeDocument(u"wide.qlt"_s, 3000, 1500, u"横長"_s);
     writeDocument(u"tall.qlt"_s, 3000, 6000, QString());
@@ -98,7 +98,7 @@ class DocumentFileDialogTest : public ::testing::Test {
     box.dLineWidth = 20;
     PutParts(written, {box});
     written.setComment(comment);
-    written.path = dir_.filePath(name);
+    written.setPath(dir_.filePath(name));
     ASSERT_EQ(SaveDocument(written, kSaveModeSave), std::optional<int16_t>(0));
   }
 
@@ -201,8 +201,8 @@ TEST_F(DocumentFileDialogTest, EveryWayOutLeavesTheDocumentsAndOnlyOkGivesAPath)
 // A document with a file proposes that file's name as it stands, whatever its title: the box
 // never makes a MyLabel.QLT beside MyLabel.qlt.
 TEST_F(DocumentFileDialogTest, SaveBoxProposesTheDocumentsOwnFileName) {
-  saved_.path = folder() + u"/MyLabel.qlt"_s;
-  saved_.title = u"MyLabel"_s;
+  saved_.setPath(folder() + u"/MyLabel.qlt"_s);
+  saved_.setTitle(u"MyLabel"_s);
   QString proposed;
   const ScriptedRunner<FileWriteDialog> runner([&proposed](FileWriteDialog& box) {
     proposed = box.txtFile->text();

@@ -51,7 +51,7 @@ bool WriteSample(const QString& path) {
   circle.dLineWidth = 30;
   test::PutParts(sample, {box, circle});
   sample.setComment(QStringLiteral("出荷ラベル"));
-  sample.path = path;
+  sample.setPath(path);
   return SaveDocument(sample, kSaveModeSave) == std::optional<int16_t>(0);
 }
 
@@ -59,7 +59,7 @@ bool ShootAll(const QString& folder, int16_t language) {
   test::StartShotState(language);
   // The document the save box saves.
   Document edited;
-  edited.title = QStringLiteral("form1");
+  edited.setTitle(QStringLiteral("form1"));
   edited.setComment(QStringLiteral("comment"));
   const QString documents = folder + QStringLiteral("/documents");
   if (!QDir().mkpath(documents) || !WriteSample(documents + QStringLiteral("/sample.qlt"))) return false;

@@ -91,12 +91,12 @@ class ThumbnailBesideEditingTest : public ::testing::Test {
     PutParts(file, {QrCode(u"FILE QR"_s, u"FILE-B"_s, 200, 200), Box(u"FILE BOX"_s, 1, 2000, 900, 600, 300), image});
     EditPage(file, setPage);
     sizeSymbols(file);
-    file.path = folder_.filePath(u"other.qlt"_s);
+    file.setPath(folder_.filePath(u"other.qlt"_s));
     ASSERT_EQ(SaveDocument(file, kSaveModeSave), std::optional<int16_t>(0));
-    filePath_ = file.path;
+    filePath_ = file.path();
 
     // The document being edited, owned here as a window owns its own.
-    edited_.title = u"form0"_s;
+    edited_.setTitle(u"form0"_s);
     PutParts(edited_, {Box(u"EDITED BOX"_s, 0, 100, 100, 800, 400),
                        QrCode(u"EDITED QR"_s, u"DOCUMENT-A"_s, 1500, 300)});
     EditPage(edited_, setPage);
@@ -171,7 +171,7 @@ TEST_F(ThumbnailBesideEditingTest, TheThumbnailAndTheEditedAndPrintedDocumentKee
   SetGeometryFromSize(edited_.part(0));
   SaveRedo(edited_, 0, UndoOp::kChange);
   ASSERT_EQ(SharedUndoHistory().entries[0], (UndoEntryRow{0, UndoOp::kChange, &edited_, 0}));
-  edited_.selectFlag[1] = -1;
+  edited_.setSelected(1, true);
 
   const std::vector<QImage> printedAlone = print();
   ASSERT_EQ(printedAlone.size(), 1u);
@@ -181,7 +181,7 @@ TEST_F(ThumbnailBesideEditingTest, TheThumbnailAndTheEditedAndPrintedDocumentKee
 
   const std::vector<PartsRec> editedParts = PartsOf(edited_);
   const PageInfo editedPage = edited_.pageInfo();
-  const PartFlags editedSelection = edited_.selectFlag;
+  const PartFlags editedSelection = edited_.selectFlag();
   const UndoHistory& history = SharedUndoHistory();
   const std::array<UndoEntryRow, kUndoSteps> steps = history.entries;
   const PartsRec before = history.undoParts[0];
@@ -209,7 +209,7 @@ TEST_F(ThumbnailBesideEditingTest, TheThumbnailAndTheEditedAndPrintedDocumentKee
   EXPECT_EQ(ReadQr(printedBeside[0])->text, u"DOCUMENT-A"_s);
   EXPECT_EQ(PartsOf(edited_), editedParts);
   EXPECT_TRUE(edited_.pageInfo() == editedPage);
-  EXPECT_EQ(edited_.selectFlag, editedSelection);
+  EXPECT_EQ(edited_.selectFlag(), editedSelection);
   EXPECT_EQ(history.entries, steps);
   EXPECT_EQ(history.undoParts[0], before);
   EXPECT_EQ(history.redoParts[0], after);

@@ -116,7 +116,7 @@ TEST_F(DrawingKeepsDocumentTest, ARunAPreviewAndAnExportLeaveEveryRecordToTheBit
     EXPECT_EQ(GeometryBits(after[n]), GeometryBits(before[n]));
   }
   EXPECT_TRUE(doc_.pageInfo() == page);
-  EXPECT_EQ(doc_.zoomRate, test::kEveryKindZoom);
+  EXPECT_EQ(doc_.zoomRate(), test::kEveryKindZoom);
 }
 
 TEST_F(DrawingKeepsDocumentTest, TheSameLabelsPrintedTwiceGiveTheSamePageRasters) {

@@ -47,7 +47,7 @@ class PrintJobTest : public test::RenderTest {
     page.lPosition_L = 144;
     page.lPosition_T = 144;
     doc_.setPageInfo(page);
-    doc_.zoomRate = 200;
+    doc_.setZoomRate(200);
     PartsRec box = MakePart(PartKind::kBox, QStringLiteral("BOX"), 0, 400, 200, 800, 600);
     box.iBackMode = 1;
     box.dLineWidth = 1;
@@ -196,7 +196,7 @@ TEST_F(PrintJobTest, ARunSendsOneJobOfItsPagesOnTheDocumentsPrinter) {
 // symbols, its numbers moved on, its page record; the shown document is left alone.
 TEST_F(PrintJobTest, ARunPrintsTheDocumentItIsGivenAndLeavesTheCurrentOneAlone) {
   Document doc;
-  doc.title = QStringLiteral("given.qlt");
+  doc.setTitle(QStringLiteral("given.qlt"));
   doc.setPageInfo(doc_.pageInfo());
   test::EditPage(doc, [&](PageInfo& page) { page.iLaNum_L = 1; });
   PartsRec bars = test::Code128Part(QStringLiteral("BARS"), 0, 144, 200, QStringLiteral("QLT-0001"), 2);

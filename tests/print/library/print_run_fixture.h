@@ -190,7 +190,7 @@ inline void PrintOnQueue(Document& doc, const QString& queue, const QString& tit
                          int16_t down, int32_t width, int32_t height) {
   InitMessages();
   SetBarTypeNames(1);
-  doc.title = title;
+  doc.setTitle(title);
   PageInfo page = doc.pageInfo();
   page.sPriName = queue;
   page.iPaperNo = paper;

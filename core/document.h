@@ -86,8 +86,11 @@ class Document {
   // The decoded pictures of the image parts, by iImageNo.
   PictureStore pictures;
 
-  // The selection: -1 when part n is selected, 0 otherwise. Setting it marks nothing changed
-  // (reading a file sets it too); a part number out of 0 to 199 throws std::out_of_range.
+  // What the window shows of the document, and where its file is. Setting them marks nothing
+  // changed, since reading a file sets them too: the edits that change them mark it themselves.
+
+  // The selection: -1 when part n is selected, 0 otherwise; a part number out of 0 to 199
+  // throws std::out_of_range.
   const PartFlags& selectFlag() const { return selectFlag_; }
   void setSelectFlag(const PartFlags& flags) { selectFlag_ = flags; }
   bool isSelected(int n) const { return selectFlag_.at(static_cast<std::size_t>(n)) == -1; }

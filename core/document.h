@@ -83,8 +83,12 @@ class Document {
   // The decoded pictures of the image parts, by iImageNo.
   PictureStore pictures;
 
+  // Its page, comment and file information, what the window shows of it, and where its file
+  // is. Setting them marks nothing changed, since reading a file sets them too: the edits that
+  // change them mark it themselves.
+
   // The page set-up: printer, paper, label cells and print checks (zero until the document is
-  // given a page). Setting it marks nothing: reading a file sets it too.
+  // given a page).
   const PageInfo& pageInfo() const { return pageInfo_; }
   void setPageInfo(const PageInfo& page) { pageInfo_ = page; }
   // The comment the file keeps with the document (the save box shows and takes it).
@@ -94,8 +98,8 @@ class Document {
   const DocFileInfoRec& fileInfo() const { return fileInfo_; }
   void setFileInfo(const DocFileInfoRec& info) { fileInfo_ = info; }
 
-  // The selection: -1 when part n is selected, 0 otherwise. Setting it marks nothing changed
-  // (reading a file sets it too); a part number out of 0 to 199 throws std::out_of_range.
+  // The selection: -1 when part n is selected, 0 otherwise; a part number out of 0 to 199
+  // throws std::out_of_range.
   const PartFlags& selectFlag() const { return selectFlag_; }
   void setSelectFlag(const PartFlags& flags) { selectFlag_ = flags; }
   bool isSelected(int n) const { return selectFlag_.at(static_cast<std::size_t>(n)) == -1; }

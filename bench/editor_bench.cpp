@@ -173,7 +173,7 @@ void DragStep(benchmark::State& state, Editor& editor) {
   form.ClearSelection(-1);
   // Every tenth part, down the grid's first column: texts spread over the whole label.
   Document& doc = form.document();
-  for (int i = 0; i < kSelected; ++i) doc.selectFlag.at(static_cast<std::size_t>(i * kManyParts / kSelected)) = -1;
+  for (int i = 0; i < kSelected; ++i) doc.setSelected(i * kManyParts / kSelected, true);
   form.DrawSelectFrames();
   const PartsRec& first = doc.part(0);
   const auto x = static_cast<float>((first.dPosi_X + first.dPosi_X2) / 2);

@@ -86,7 +86,7 @@ void FilePreview(benchmark::State& state, const QString& document) {
     if (loaded == 0) {
       QImage thumbnail(kPreviewBoxPixels, kPreviewBoxPixels, QImage::Format_RGB32);
       thumbnail.fill(Qt::white);
-      qlt::DrawFilePreview(preview, thumbnail, qlt::FilePreviewPercent(kPreviewBoxTwips, preview.pageInfo));
+      qlt::DrawFilePreview(preview, thumbnail, qlt::FilePreviewPercent(kPreviewBoxTwips, preview.pageInfo()));
     }
     state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
     state.PauseTiming();

@@ -101,7 +101,7 @@ bool AppendPicture(Document& doc, const PartsRec& picture) {
 void SetRollPage(Document& doc, const QString& printer, double widthMm, double heightMm) {
   constexpr int16_t kUserPaper = 256;
   constexpr int16_t kPortrait = 1;
-  PageInfo& page = doc.pageInfo;
+  PageInfo page = doc.pageInfo();
   page.sPriName = printer;
   page.iPaperNo = kUserPaper;
   page.bPaperSize = 0;  // the paper is the label
@@ -110,9 +110,14 @@ void SetRollPage(Document& doc, const QString& printer, double widthMm, double h
   page.iLaNum_L = 1;
   page.lLabelSize_W = static_cast<int32_t>(Mm(widthMm));
   page.lLabelSize_H = static_cast<int32_t>(Mm(heightMm));
+  doc.setPageInfo(page);
 }
 
-void RecordPrinterDpi(Document& doc) { doc.pageInfo.iDPI = DocumentPrinterDpi(doc); }
+void RecordPrinterDpi(Document& doc) {
+  PageInfo page = doc.pageInfo();
+  page.iDPI = DocumentPrinterDpi(doc);
+  doc.setPageInfo(page);
+}
 
 bool SaveBenchDocument(Document& doc, const QString& path) {
   return WriteDocumentFile(doc, path, ExpectedOwnName(doc, path)).result == std::optional<int16_t>(0);
@@ -121,7 +126,7 @@ bool SaveBenchDocument(Document& doc, const QString& path) {
 void StartDocument(Document& doc, const QString& title) {
   InitMessages();
   InitCtrlCodeTable();
-  doc.title = title;
+  doc.setTitle(title);
 }
 
 }  // namespace qlt::bench

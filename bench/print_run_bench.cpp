@@ -125,7 +125,7 @@ void PrintRun(benchmark::State& state, const PrivateRunFolders& folders, const Q
     firstPage = std::max(firstPage, watch->firstPageSeconds());
     runPeak = std::max(runPeak, ResidentPeakSinceReset());
     growth = printed == 0 ? watch->growth() : std::max(growth, watch->growth());
-    const QString written = QDir(folders.pdfFolder()).filePath(doc->title + QStringLiteral(".pdf"));
+    const QString written = QDir(folders.pdfFolder()).filePath(doc->title() + QStringLiteral(".pdf"));
     pdfBytes = QFileInfo(written).size();
     processPeak = std::max(processPeak, PeakResidentBytes());
     const std::optional<double> floorAfter = withFloor ? FloorRun(folders, logo, labels) : std::nullopt;

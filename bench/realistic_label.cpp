@@ -28,7 +28,7 @@ constexpr int16_t kAnded = 0;
 constexpr int16_t kInvertedShape = 2;
 
 void SetSheetPage(Document& doc) {
-  PageInfo& page = doc.pageInfo;
+  PageInfo page = doc.pageInfo();
   page.sPriName = PdfPrinter::name();
   page.iPaperNo = kA4Paper;
   page.iOrientation = kPortrait;
@@ -38,6 +38,7 @@ void SetSheetPage(Document& doc) {
   page.lLabelSize_H = static_cast<int32_t>(Mm(60));
   page.lPosition_L = static_cast<int32_t>(Mm(15));
   page.lPosition_T = static_cast<int32_t>(Mm(28));
+  doc.setPageInfo(page);
 }
 
 }  // namespace

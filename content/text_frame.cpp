@@ -118,7 +118,7 @@ void DrawTextPartsView(Document& doc, int16_t partNo, const DeviceContext& print
   const double ppy = printer.twipsPerPixelY;
   const double spx = target.twipsPerPixelX;
   const double spy = target.twipsPerPixelY;
-  const int16_t zoom = doc.zoomRate;
+  const int16_t zoom = doc.zoomRate();
   const double z = zoom / 100.0;
 
   int16_t styleCode = 0;

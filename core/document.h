@@ -80,16 +80,46 @@ class Document {
   // left without parts.
   void takePartsOf(Document& other);
 
-  PageInfo pageInfo;               // zero until the document is given a page
-  int16_t zoomRate = kDefaultZoom;
-  QString title;                   // the window caption: the file title, or "form" and the window number
-  QString path;                    // the full path of the document file; empty = never saved
-  QString comment;
-  std::optional<DocFileRec> file;  // the file last read or written
-  DocFileInfoRec fileInfo;
-  PartFlags selectFlag{};          // -1 when part n is selected, 0 otherwise
   // The decoded pictures of the image parts, by iImageNo.
   PictureStore pictures;
+
+  // Its page, comment and file information, what the window shows of it, and where its file
+  // is. Setting them marks nothing changed, since reading a file sets them too: the edits that
+  // change them mark it themselves.
+
+  // The page set-up: printer, paper, label cells and print checks (zero until the document is
+  // given a page).
+  const PageInfo& pageInfo() const { return pageInfo_; }
+  void setPageInfo(const PageInfo& page) { pageInfo_ = page; }
+  // The comment the file keeps with the document (the save box shows and takes it).
+  const QString& comment() const { return comment_; }
+  void setComment(const QString& comment) { comment_ = comment; }
+  // What the file-information box shows of the file last read or written.
+  const DocFileInfoRec& fileInfo() const { return fileInfo_; }
+  void setFileInfo(const DocFileInfoRec& info) { fileInfo_ = info; }
+
+  // The selection: -1 when part n is selected, 0 otherwise; a part number out of 0 to 199
+  // throws std::out_of_range.
+  const PartFlags& selectFlag() const { return selectFlag_; }
+  void setSelectFlag(const PartFlags& flags) { selectFlag_ = flags; }
+  bool isSelected(int n) const { return selectFlag_.at(static_cast<std::size_t>(n)) == -1; }
+  void setSelected(int n, bool selected) { selectFlag_.at(static_cast<std::size_t>(n)) = selected ? -1 : 0; }
+
+  // The zoom percent the window shows the document at, written in its file.
+  int16_t zoomRate() const { return zoomRate_; }
+  void setZoomRate(int16_t zoom) { zoomRate_ = zoom; }
+
+  // The window caption: the file title, or "form" and the window number.
+  const QString& title() const { return title_; }
+  void setTitle(const QString& title) { title_ = title; }
+
+  // The full path of the document file; empty for a document never saved.
+  const QString& path() const { return path_; }
+  void setPath(const QString& path) { path_ = path; }
+
+  // The file the document was last read from or written to, when that is known.
+  const std::optional<DocFileRec>& file() const { return file_; }
+  void setFile(const std::optional<DocFileRec>& file) { file_ = file; }
 
   // Whether the document holds changes its file does not; set and cleared by
   // MarkDocumentChanged and MarkDocumentUnchanged (core/document_changes.h), which say so.
@@ -119,8 +149,17 @@ class Document {
   }
 
   PartRecords records_;
+  PageInfo pageInfo_;
+  QString comment_;
+  DocFileInfoRec fileInfo_;
   bool changed_ = false;
   DocumentListeners listeners_;
+
+  PartFlags selectFlag_{};
+  int16_t zoomRate_ = kDefaultZoom;
+  QString title_;
+  QString path_;
+  std::optional<DocFileRec> file_;
 };
 
 }  // namespace qlt

@@ -16,10 +16,10 @@ QByteArray EncodeDocumentRecords(const Document& doc) {
   LittleEndianWriter out;
   out.i16(static_cast<int16_t>(count - 1));
   PutFixedText(out, DocumentVersionText(), kVersionTextBytes);
-  const int16_t zoom = doc.zoomRate;
+  const int16_t zoom = doc.zoomRate();
   out.i16(zoom);
-  PutFixedText(out, doc.comment, kDocCommentBytes);
-  out.raw(EncodePageLayoutC(WithKeptPaperNumber(doc.pageInfo)));
+  PutFixedText(out, doc.comment(), kDocCommentBytes);
+  out.raw(EncodePageLayoutC(WithKeptPaperNumber(doc.pageInfo())));
   PartsRec room;
   for (int16_t n = 0; n < count; ++n) out.raw(EncodePartRecord(PartAtFileZoom(doc.part(n), zoom, room)));
   return out.bytes();

@@ -28,7 +28,7 @@ QString FolderOf(const QString& path) {
 }  // namespace
 
 QString DocumentSaveFolder(const Document& doc) {
-  const QString& path = doc.path;
+  const QString& path = doc.path();
   if (!path.isEmpty()) return FolderOf(path);
   if (!LastFolder().isEmpty()) return LastFolder();
   const QString stored = ReadSettingText(kSettingPath);

@@ -29,56 +29,23 @@ bool PaperTableHolds(const PaperTable& papers, int16_t paperNo) {
 // A document designed for a paper the printer does not have by that name prints on the paper the
 // check chose in its place: the page record names that paper as the printer names it.
 void NameChosenPaper(Document& doc) {
-  PageInfo& page = doc.pageInfo;
+  const PageInfo& page = doc.pageInfo();
   const PaperTable papers = FillPaperTable(DocumentPrinterName(doc));
   if (FindNameTable(papers, page.sPaperName.text()) != -1) return;
   for (const PaperEntry& entry : papers) {
     if (entry.number == 0) return;
     if (entry.number == page.iPaperNo) {
-      page.sPaperName = entry.name;
+      PageInfo named = page;
+      named.sPaperName = entry.name;
+      doc.setPageInfo(named);
       return;
     }
   }
 }
 
-}  // namespace
-
-LoadFindings CheckReadDocument(Document& doc, float version, const LoadOptions& options) {
-  LoadFindings found;
-  found.missingPrinter = CheckDocPrinter(doc, options.printerInPlace);
-  found.missingPaper = CheckDocPaper(doc);
-  if (options.paper == PaperNaming::kAsThePrinter) NameChosenPaper(doc);
-  const EditablePartList parts = doc.partList();
-  const int printerDpi = DocumentPrinterDpi(doc);
-  ConvertOldBarcodeUnits(parts, version, printerDpi);
-  ShiftOldBarcodes(parts, version, doc.pageInfo.iDPI, printerDpi);
-  found.fontReplaced = CheckTextPartsOnLoad(doc);
-  SetPartsOrder(doc);
-  const int16_t count = CountParts(doc.partList());
-  for (int16_t n = 0; n < count; ++n) {
-    PartsRec& part = doc.part(n);
-    // A dot-font text is sized from its dots when it is first drawn: in a document just read
-    // none has been.
-    if (part.iKind == PartKind::kText && part.iDotFont == 1) part.iRedraw = 1;
-  }
-  return found;
-}
-
-std::optional<QString> CheckDocPrinter(Document& doc, const QString& printerInPlace) {
-  PageInfo& page = doc.pageInfo;
-  if (SelectDocPrinter(doc)) return std::nullopt;
-  const QString name = page.sPriName.text();
-  const QString printer = printerInPlace.isEmpty() ? DefaultPrinter().deviceName : printerInPlace;
-  page.sPriName = printer;
-  page.sPortName = GetPrinterPort(printer);
-  page.iDPI = PrinterDpi(printer);
-  return name;
-}
-
-
-std::optional<QString> CheckDocPaper(Document& doc) {
-  PageInfo& page = doc.pageInfo;
-  const QString printer = DocumentPrinterName(doc);
+// Gives the page the number under which the printer offers its paper, or another paper of the
+// printer when it offers none like it; then the page's paper name is the one missing.
+std::optional<QString> ChoosePaperNumber(PageInfo& page, const QString& printer) {
   const PaperTable papers = FillPaperTable(printer);
   const QString paperName = page.sPaperName.text();
   const int16_t found = FindNameTable(papers, paperName);
@@ -104,6 +71,49 @@ std::optional<QString> CheckDocPaper(Document& doc) {
   }
   page.iPaperNo = PrinterWithDefaultPaper(printer).paperSize;
   return paperName;
+}
+
+}  // namespace
+
+LoadFindings CheckReadDocument(Document& doc, float version, const LoadOptions& options) {
+  LoadFindings found;
+  found.missingPrinter = CheckDocPrinter(doc, options.printerInPlace);
+  found.missingPaper = CheckDocPaper(doc);
+  if (options.paper == PaperNaming::kAsThePrinter) NameChosenPaper(doc);
+  const EditablePartList parts = doc.partList();
+  const int printerDpi = DocumentPrinterDpi(doc);
+  ConvertOldBarcodeUnits(parts, version, printerDpi);
+  ShiftOldBarcodes(parts, version, doc.pageInfo().iDPI, printerDpi);
+  found.fontReplaced = CheckTextPartsOnLoad(doc);
+  SetPartsOrder(doc);
+  const int16_t count = CountParts(doc.partList());
+  for (int16_t n = 0; n < count; ++n) {
+    PartsRec& part = doc.part(n);
+    // A dot-font text is sized from its dots when it is first drawn: in a document just read
+    // none has been.
+    if (part.iKind == PartKind::kText && part.iDotFont == 1) part.iRedraw = 1;
+  }
+  return found;
+}
+
+std::optional<QString> CheckDocPrinter(Document& doc, const QString& printerInPlace) {
+  if (SelectDocPrinter(doc)) return std::nullopt;
+  PageInfo page = doc.pageInfo();
+  const QString name = page.sPriName.text();
+  const QString printer = printerInPlace.isEmpty() ? DefaultPrinter().deviceName : printerInPlace;
+  page.sPriName = printer;
+  page.sPortName = GetPrinterPort(printer);
+  page.iDPI = PrinterDpi(printer);
+  doc.setPageInfo(page);
+  return name;
+}
+
+
+std::optional<QString> CheckDocPaper(Document& doc) {
+  PageInfo page = doc.pageInfo();
+  const std::optional<QString> missing = ChoosePaperNumber(page, DocumentPrinterName(doc));
+  doc.setPageInfo(page);
+  return missing;
 }
 
 

@@ -19,12 +19,12 @@ std::optional<int16_t> PaperForUserSize(const QString& printerName, QSizeF twips
 }
 
 QString DocumentPrinterName(const Document& doc) {
-  const QString named = doc.pageInfo.sPriName.text();
+  const QString named = doc.pageInfo().sPriName.text();
   return named.isEmpty() ? DefaultPrinter().deviceName : named;
 }
 
 bool PrintsDocumentPaper(const PrinterSetup& printer, const Document& doc) {
-  const PageInfo& page = doc.pageInfo;
+  const PageInfo& page = doc.pageInfo();
   if (page.iPaperNo != kUserPaperNumber) return OfferedPaper(printer.deviceName, page.iPaperNo).has_value();
   return printer.paperSize == kUserPaperNumber ||
          PaperForUserSize(printer.deviceName, UserPaperSize(page), page.iOrientation).has_value();
@@ -39,7 +39,7 @@ PrinterSetup ShownDocumentPrinter(const Document& doc) {
 }
 
 PrinterSetup DocumentPageOn(const Document& doc, const QString& printerName) {
-  const PageInfo& page = doc.pageInfo;
+  const PageInfo& page = doc.pageInfo();
   PrinterSetup printer = PrinterWithDefaultPaper(printerName);
   SetPrinterPaper(printer, page.iPaperNo);
   printer.orientation = page.iOrientation;

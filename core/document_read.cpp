@@ -39,13 +39,15 @@ DocumentRead ReadDocument(const QString& path, const ReadContext& context) {
   ReadEmbeddedFiles(file, contents.embeddedOffset, *doc);
 
   const DocumentHeader& header = contents.header;
-  doc->path = path;
-  SplitPath(path, doc->title, 2);
-  doc->fileInfo = MakeDocFileInfo(header.versionText, path);
-  doc->file = opened ? std::optional(DocFileRec{path, opened->identity()}) : std::nullopt;
-  doc->zoomRate = header.zoom;
-  doc->comment = header.comment;
-  doc->pageInfo = contents.page;
+  doc->setPath(path);
+  QString title;
+  SplitPath(path, title, 2);
+  doc->setTitle(title);
+  doc->setFileInfo(MakeDocFileInfo(header.versionText, path));
+  doc->setFile(opened ? std::optional(DocFileRec{path, opened->identity()}) : std::nullopt);
+  doc->setZoomRate(header.zoom);
+  doc->setComment(header.comment);
+  doc->setPageInfo(contents.page);
   read.version = header.version;
   read.document = std::move(doc);
   return read;
@@ -53,23 +55,23 @@ DocumentRead ReadDocument(const QString& path, const ReadContext& context) {
 
 void EmptyForUnreadFile(Document& doc, const QString& title) {
   ClearAllParts(doc);
-  doc.path.clear();
-  doc.file.reset();
-  doc.title = title;
+  doc.setPath({});
+  doc.setFile(std::nullopt);
+  doc.setTitle(title);
 }
 
 void AdoptReadDocument(Document& into, Document& read) {
   // The steps of the document it held name parts it no longer has.
   ForgetDocumentUndo(into);
   into.takePartsOf(read);
-  into.pageInfo = read.pageInfo;
-  into.zoomRate = read.zoomRate;
-  into.title = read.title;
-  into.path = read.path;
-  into.comment = read.comment;
-  into.file = read.file;
-  into.fileInfo = read.fileInfo;
-  into.selectFlag = {};
+  into.setPageInfo(read.pageInfo());
+  into.setZoomRate(read.zoomRate());
+  into.setTitle(read.title());
+  into.setPath(read.path());
+  into.setComment(read.comment());
+  into.setFile(read.file());
+  into.setFileInfo(read.fileInfo());
+  into.setSelectFlag({});
   into.pictures = std::move(read.pictures);
   MarkDocumentUnchanged(into);
 }

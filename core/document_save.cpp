@@ -34,8 +34,8 @@ DocumentWrite WriteDocumentFile(Document& doc, const QString& path, const NameSt
   if (!NameTakesAFile(expected)) return {};
   QString title;
   SplitPath(path, title, 6);
-  doc.path = path;
-  doc.title = title;
+  doc.setPath(path);
+  doc.setTitle(title);
   ReplacingFile file(path, expected);
   if (!file.open()) return {int16_t{-1}, WriteFailure(path, file.errorNumber()), true};
   const QByteArray records = EncodeDocumentRecords(doc);
@@ -49,15 +49,15 @@ DocumentWrite WriteDocumentFile(Document& doc, const QString& path, const NameSt
     case ReplacingFile::Result::kFailed: return {int16_t{-2}, WriteFailure(path, file.errorNumber(), file.keptCopy()), true};
     case ReplacingFile::Result::kWritten: break;
   }
-  doc.file = DocFileRec{path, *file.identity()};
-  doc.fileInfo = MakeDocFileInfo(DocumentVersionText(), path);
+  doc.setFile(DocFileRec{path, *file.identity()});
+  doc.setFileInfo(MakeDocFileInfo(DocumentVersionText(), path));
   RememberDocumentFolder(path);
   MarkDocumentUnchanged(doc);
   return {int16_t{0}, QString(), true};
 }
 
 NameState ExpectedOwnName(const Document& doc, const QString& path) {
-  const std::optional<DocFileRec>& known = doc.file;
+  const std::optional<DocFileRec>& known = doc.file();
   if (known && known->path == path) return {NameState::Kind::kRegularFile, known->file};
   return NameStateOf(path);
 }
@@ -66,8 +66,8 @@ QString ProposedDocumentName(const Document& doc) {
   // A document with a file proposes that file's name as it stands (mylabel.qlt, never a
   // mylabel.QLT beside it); a new one its title.
   QString name;
-  SplitPath(doc.path, name, 6);
-  return name.isEmpty() ? doc.title : name;
+  SplitPath(doc.path(), name, 6);
+  return name.isEmpty() ? doc.title() : name;
 }
 
 }  // namespace qlt

@@ -10,11 +10,11 @@ namespace qlt {
 void EmptyDocument(Document& doc) {
   ClearAllParts(doc);
   ClearPageInfo(doc);
-  doc.path.clear();
-  doc.file.reset();
-  doc.comment.clear();
-  doc.fileInfo = DocFileInfoRec{};
-  doc.zoomRate = kDefaultZoom;
+  doc.setPath({});
+  doc.setFile(std::nullopt);
+  doc.setComment(QString());
+  doc.setFileInfo(DocFileInfoRec{});
+  doc.setZoomRate(kDefaultZoom);
   MarkDocumentUnchanged(doc);
 }
 

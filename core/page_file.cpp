@@ -11,19 +11,18 @@
 namespace qlt {
 
 int16_t ReadPageFile(const QString& path, Document& doc) {
-  PageInfo& target = doc.pageInfo;
   QFile file(path);
   if (!OpenRegularFile(file)) return -1;
   const std::optional<PageInfo> page = DecodePageLayoutB(file.read(kPageRecordBytes));
   if (!page) return -2;
-  target = *page;
+  doc.setPageInfo(*page);
   return 0;
 }
 
 int16_t WritePageFile(const QString& path, const Document& doc, std::optional<NameState> expected) {
   if (!expected) expected = NameStateOf(path);
   if (!NameTakesAFile(*expected)) return kNameNotWritten;
-  const QByteArray bytes = EncodePageLayoutB(WithKeptPaperNumber(doc.pageInfo));
+  const QByteArray bytes = EncodePageLayoutB(WithKeptPaperNumber(doc.pageInfo()));
   // Written beside the old file and renamed over the name, so a failed save keeps the old one.
   ReplacingFile file(path, expected);
   if (!file.open()) return -1;

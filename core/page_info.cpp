@@ -16,10 +16,10 @@ double SettingTwips(const NumericSetting& setting) {
 
 }  // namespace
 
-void ClearPageInfo(Document& doc) { doc.pageInfo = PageInfo{}; }
+void ClearPageInfo(Document& doc) { doc.setPageInfo(PageInfo{}); }
 
 void InitPageInfo(Document& doc, const QString& printerName, int16_t paperNo) {
-  PageInfo& page = doc.pageInfo;
+  PageInfo page = doc.pageInfo();
   page.sPriName = printerName;
   page.iPaperNo = paperNo;
   page.iLaNum_P = 1;
@@ -37,6 +37,7 @@ void InitPageInfo(Document& doc, const QString& printerName, int16_t paperNo) {
   page.lPosiSpace_TB = 0;
   page.lPosiSpace_LR = 0;
   page.bJobCnt = 1;
+  doc.setPageInfo(page);
 }
 
 }  // namespace qlt

@@ -2,7 +2,7 @@
 // The page set-up of one document: its printer and paper, the label cells of a printed page
 // and where they lie, how a run is counted, the checks before printing and the settings sent
 // to the maker's label printers. Lengths are in twips. Each document holds its own
-// (Document::pageInfo).
+// (Document::pageInfo()).
 
 #include <QString>
 #include <array>

@@ -198,7 +198,7 @@ std::optional<PageInfo> ReadPageBlock(QIODevice& file, float version) {
 bool ReadPageInfo(QIODevice& file, float version, Document& doc) {
   const std::optional<PageInfo> page = ReadPageBlock(file, version);
   if (!page) return false;
-  doc.pageInfo = *page;
+  doc.setPageInfo(*page);
   return true;
 }
 

@@ -82,7 +82,7 @@ PrinterSetup DefaultPrinter() {
 }
 
 std::optional<PrinterSetup> SelectDocPrinter(const Document& doc) {
-  const QString name = doc.pageInfo.sPriName.text();
+  const QString name = doc.pageInfo().sPriName.text();
   if (!InstalledPrinters().contains(name, Qt::CaseSensitive)) return std::nullopt;
   return PrinterWithDefaultPaper(name);
 }

@@ -162,7 +162,7 @@ std::optional<RecoveryCopy> WriteCopy(const OpenFolder& open, const Document& do
   for (int tried = 0; tried < kNumbersTried; ++tried) {
     const int number = NextNumber(CopyNumbers(folder, true));
     if (number < 0) return std::nullopt;
-    const RecoveryCopy copy{CopyPath(open, number), doc.path, doc.title};
+    const RecoveryCopy copy{CopyPath(open, number), doc.path(), doc.title()};
     // The note first, so that a copy listed is never without it.
     const QByteArray note = NoteBytes(copy);
     int error = WriteNewFile(folder, NoteName(number), [&note](QIODevice& file) { return file.write(note) == note.size(); });
@@ -232,7 +232,7 @@ std::optional<RecoveryCopy> WriteRecoveryCopy(const Document& doc) {
   if (copy) {
     ThisRunsCopies().push_back({*copy, nullptr});
   } else {
-    TellNotKept(doc.title);
+    TellNotKept(doc.title());
   }
   return copy;
 }

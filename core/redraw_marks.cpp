@@ -9,7 +9,7 @@
 namespace qlt {
 
 double CanvasLengthAtFullSize(const Document& doc, double canvasTwips) {
-  return canvasTwips * 100 / doc.zoomRate;
+  return canvasTwips * 100 / doc.zoomRate();
 }
 
 namespace {
@@ -80,7 +80,7 @@ void ExpandRedrawList(const Document& doc, PartFlags& redraw, PartFlags& erase) 
 void ClearSelectionMarks(Document& doc) {
   doc.announceSelectionClearing();
   const int16_t count = CountParts(doc.partList());
-  for (int16_t n = 0; n < count; ++n) doc.selectFlag.at(static_cast<std::size_t>(n)) = 0;
+  for (int16_t n = 0; n < count; ++n) doc.setSelected(n, false);
 }
 
 }  // namespace qlt

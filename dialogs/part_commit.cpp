@@ -98,7 +98,7 @@ int16_t CommitPart(Document& doc, const PartCommit& commit) {
   commit.store(partNo);
   if (commit.linkSource) UpdateLinkedParts(doc.partList(), LinkMode::kEditing);
   SaveRedo(doc, partNo, UndoOp::kChange);
-  doc.selectFlag.at(static_cast<std::size_t>(partNo)) = -1;
+  doc.setSelected(partNo, true);
   SetPartsOrder(doc);
   doc.announcePartsChanged(redraw);
   return partNo;

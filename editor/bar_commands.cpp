@@ -77,9 +77,9 @@ void FileClose(MainWindow& main) {
 bool TitledByItsFile(const Document& doc) {
   QString name;
   QString bare;
-  SplitPath(doc.path, name, 6);
-  SplitPath(doc.path, bare, 2);
-  return doc.path.isEmpty() || doc.title == name || doc.title == bare;
+  SplitPath(doc.path(), name, 6);
+  SplitPath(doc.path(), bare, 2);
+  return doc.path().isEmpty() || doc.title() == name || doc.title() == bare;
 }
 
 // Save and Save As write the document of the window shown, never a slot that no window shows;
@@ -98,7 +98,7 @@ void FileInfo(MainWindow& main) {
   // Without a window the tool is disabled: there is nothing to tell.
   const DocumentForm* window = CurrentDocumentForm(main);
   if (window == nullptr) return;
-  FileInfoDialog info(window->document().fileInfo, &main);
+  FileInfoDialog info(window->document().fileInfo(), &main);
   RunModal(info);
 }
 
@@ -321,7 +321,7 @@ void ZoomChange(MainWindow& main, const QString& text) {
   const double v = Val(text);
   DocumentForm* window = CurrentDocumentForm(main);
   // Without a document the box shows the zoom a new one gets.
-  const int16_t c = window != nullptr ? window->document().zoomRate : kDefaultZoom;
+  const int16_t c = window != nullptr ? window->document().zoomRate() : kDefaultZoom;
   MainBar& bar = main.bar();
   if (v == c) {
     bar.setComboText(QStringLiteral("miZoom"), ZoomText(c));
@@ -335,7 +335,7 @@ void ZoomChange(MainWindow& main, const QString& text) {
     return;
   }
   if (window == nullptr) return;
-  window->document().zoomRate = ToInt16(v);
+  window->document().setZoomRate(ToInt16(v));
   window->drawRulers();
   if (FileLoading != 0) return;
   window->SetPicSize(c);
@@ -367,7 +367,7 @@ void ShowOpenedDocument(MainWindow& main) {
   if (window != nullptr) window->Cls();
   ClearUndo();
   SetMenuEnabled(main.bar(), -1, window != nullptr ? &window->document() : nullptr);
-  if (window != nullptr) main.bar().setComboText(QStringLiteral("miZoom"), QString::number(window->document().zoomRate));
+  if (window != nullptr) main.bar().setComboText(QStringLiteral("miZoom"), QString::number(window->document().zoomRate()));
   QCoreApplication::processEvents();
   if (window == nullptr) return;
   window->drawRulers();

@@ -25,7 +25,7 @@ namespace qlt {
 namespace {
 
 bool Moving(const Document& doc, int16_t n) {
-  return doc.selectFlag.at(static_cast<std::size_t>(n)) == -1 && doc.part(n).iLock == 0;
+  return doc.isSelected(n) && doc.part(n).iLock == 0;
 }
 
 bool SamePoint(const QPointF& a, float x, float y) {
@@ -125,7 +125,7 @@ void DocumentForm::moveCommit(float x, float y) {
   PartFlags erase{};
   for (int16_t n = 0; n < count; ++n) {
     PartsRec& part = document().part(n);
-    if (document().selectFlag.at(static_cast<std::size_t>(n)) == -1 && part.iLock != 0) {
+    if (document().isSelected(n) && part.iLock != 0) {
       // The marks of the locked parts go too: the repaint marks every selected part once.
       DrawSelectFrame(*canvas_, document(), part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, n, 1);
     }
@@ -169,8 +169,10 @@ void DocumentForm::bandFeedback(float x, float y) {
 void DocumentForm::bandCommit() {
   const QPointF& start = input_.editStart;
   InvertDottedFigure(*canvas_, start.x(), start.y(), input_.bandEnd.x(), input_.bandEnd.y(), false);
-  qlt::MarkPartsInRect(document(), document().selectFlag, input_.editStart.x(), input_.editStart.y(), input_.bandEnd.x(),
-                       input_.bandEnd.y(), 0);
+  PartFlags selection = document().selectFlag();
+  qlt::MarkPartsInRect(document(), selection, input_.editStart.x(), input_.editStart.y(), input_.bandEnd.x(), input_.bandEnd.y(),
+                       0);
+  document().setSelectFlag(selection);
   DrawSelectFrames();
   SetPartsStatus(main_.status(), document());
   input_.bandEnd = QPointF();
@@ -240,7 +242,7 @@ void DocumentForm::drawCommit() {
   part.dSize_H = part.dPosi_Y2 - part.dPosi_Y;
   SaveRedo(document(), n, 0);
   ClearSelection(-1);
-  document().selectFlag.at(static_cast<std::size_t>(n)) = -1;
+  document().setSelected(n, true);
   const DragRect shown = WorkingCopy(part);
   DrawSelectFrame(*canvas_, document(), shown.x, shown.y, shown.x2, shown.y2, n, 0);
   SetWorkingCopy(part, {part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2});
@@ -338,7 +340,7 @@ void DocumentForm::resizeCommit(float x, float y) {
   }
   SetWorkingCopy(part, {part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2});
   SaveRedo(document(), n, 0);
-  document().selectFlag.at(static_cast<std::size_t>(n)) = -1;
+  document().setSelected(n, true);
   Flag(redraw, n);
   document().announcePartsChanged(redraw);
 }

@@ -90,7 +90,7 @@ double Tenth(double twips) { return static_cast<float>(std::round(twips * 10.0) 
 }  // namespace
 
 void DrawPageFrame(LayoutCanvas& canvas, const Document& doc, int32_t colour) {
-  const PageInfo& page = doc.pageInfo;
+  const PageInfo& page = doc.pageInfo();
   const auto f = static_cast<float>(canvas.zoom() / 100.0);
   const double w = page.lLabelSize_W * f;
   const double h = page.lLabelSize_H * f;

@@ -146,9 +146,9 @@ void DocumentForm::Activate() {
   input_.mouseDownFlag = 0;
   MainBar& bar = main_.bar();
   Document& doc = document();
-  bar.setComboText(QStringLiteral("miZoom"), QString::number(doc.zoomRate) + QLatin1Char('%'));
+  bar.setComboText(QStringLiteral("miZoom"), QString::number(doc.zoomRate()) + QLatin1Char('%'));
   canvas_->setFocus();
-  setWindowTitle(DocumentCaption(doc.title, doc.isChanged()));
+  setWindowTitle(DocumentCaption(doc.title(), doc.isChanged()));
   SetPrinterStatus(main_.status(), document());
   ClearSelection(0);
   showDirectionArrow();
@@ -162,7 +162,7 @@ QString DocumentCaption(const QString& title, bool changed) {
   return changed ? title + QStringLiteral(" *") : title;
 }
 
-void DocumentForm::changedMarkSet(bool changed) { setWindowTitle(DocumentCaption(document().title, changed)); }
+void DocumentForm::changedMarkSet(bool changed) { setWindowTitle(DocumentCaption(document().title(), changed)); }
 
 void DocumentForm::Deactivate() { ClearSelection(-1); }
 
@@ -184,7 +184,7 @@ void DocumentForm::Unload() {
   if (slot() < 0) return;
   withdraw();
   showsOpen_ = false;
-  document().title.clear();
+  document().setTitle({});
   EmptyDocument(document());
   if (!main_.openDocuments().empty()) return;
   main_.bar().setComboText(QStringLiteral("miZoom"), QStringLiteral("100%"));
@@ -202,8 +202,8 @@ void DocumentForm::closeEvent(QCloseEvent* event) {
 }
 
 void DocumentForm::SetPicSize(int16_t iMagni) {
-  const PageInfo& page = document().pageInfo;
-  const int16_t zoom = document().zoomRate;
+  const PageInfo& page = document().pageInfo();
+  const int16_t zoom = document().zoomRate();
   const ScreenTwips screen = ScreenSizeTwips();
   const CanvasExtent extent = CanvasExtentFor(screen.width, screen.height, page.lLabelSize_W, page.lLabelSize_H, zoom);
   const int32_t top = virtualTop();
@@ -219,13 +219,13 @@ int32_t DocumentForm::virtualTop() const { return ToInt32(view_->scrollTop() * s
 
 void DocumentForm::DrawMemX(double dStartX) {
   const double reach = (view_->viewport()->width() + view_->virtualSize().width()) * static_cast<double>(TwipsPerPixelX());
-  rulerX_->showMarks(RulerMarks(UnitFlag, document().zoomRate, dStartX, reach));
+  rulerX_->showMarks(RulerMarks(UnitFlag, document().zoomRate(), dStartX, reach));
 }
 
 void DocumentForm::DrawMemY(double dStartY) {
   const double reach =
       (view_->viewport()->height() + view_->virtualSize().height()) * static_cast<double>(TwipsPerPixelY());
-  rulerY_->showMarks(RulerMarks(UnitFlag, document().zoomRate, dStartY, reach));
+  rulerY_->showMarks(RulerMarks(UnitFlag, document().zoomRate(), dStartY, reach));
 }
 
 void DocumentForm::drawRulers() {
@@ -234,8 +234,12 @@ void DocumentForm::drawRulers() {
 }
 
 void DocumentForm::showDirectionArrow() {
-  PageInfo& page = document().pageInfo;
-  if (page.iOrientation == 0) page.iOrientation = 1;
+  if (document().pageInfo().iOrientation == 0) {
+    PageInfo upright = document().pageInfo();
+    upright.iOrientation = 1;
+    document().setPageInfo(upright);
+  }
+  const PageInfo& page = document().pageInfo();
   const int turned = page.iReversal != 0 ? 2 : 0;
   showArrow(page.iOrientation == 1 || page.iOrientation == 2 ? turned + page.iOrientation - 1 : -1);
 }
@@ -368,7 +372,7 @@ void DocumentForm::RedrawLayoutForPrint() {
 void DocumentForm::drawSelectedFrames() {
   const int16_t count = CountParts(document().partList());
   for (int16_t n = 0; n < count; ++n) {
-    if (document().selectFlag.at(static_cast<std::size_t>(n)) != -1) continue;
+    if (!document().isSelected(n)) continue;
     const PartsRec& part = document().part(n);
     DrawSelectFrame(*canvas_, document(), part.dPosi_X, part.dPosi_Y, part.dPosi_X + part.dSize_W, part.dPosi_Y + part.dSize_H, n,
                     1);
@@ -380,30 +384,29 @@ void DocumentForm::DrawSelectFrames() { drawSelectedFrames(); }
 void DocumentForm::StartAllSelect() {
   ClearSelection(-1);
   const int16_t count = CountParts(document().partList());
-  for (int16_t n = 0; n < count; ++n) document().selectFlag.at(static_cast<std::size_t>(n)) = -1;
+  for (int16_t n = 0; n < count; ++n) document().setSelected(n, true);
   DrawSelectFrames();
   StartMenuEnabled(main_.bar(), document(), main_.clipboard());
 }
 
 QSize DocumentForm::sizeHint() const { return OwnWindowSize(*main_.workspace()); }
 
-QSizeF DocumentForm::canvasSize() const { return canvas_->sizeInTwips() * (100.0 / document().zoomRate); }
+QSizeF DocumentForm::canvasSize() const { return canvas_->sizeInTwips() * (100.0 / document().zoomRate()); }
 
 QPointF DocumentForm::viewOrigin() const {
-  return QPointF(virtualLeft(), virtualTop()) * (100.0 / document().zoomRate);
+  return QPointF(virtualLeft(), virtualTop()) * (100.0 / document().zoomRate());
 }
 
 void DocumentForm::ClearSelection(int16_t eraseFlag) {
   const int16_t count = CountParts(document().partList());
   for (int16_t n = 0; n < count; ++n) {
-    int16_t& flag = document().selectFlag.at(static_cast<std::size_t>(n));
-    if (flag != -1) continue;
+    if (!document().isSelected(n)) continue;
     if (eraseFlag == -1) {
       const PartsRec& part = document().part(n);
       DrawSelectFrame(*canvas_, document(), part.dPosi_X, part.dPosi_Y, part.dPosi_X + part.dSize_W, part.dPosi_Y + part.dSize_H,
                       n, 1);
     }
-    flag = 0;
+    document().setSelected(n, false);
   }
 }
 
@@ -456,7 +459,7 @@ constexpr double kDrawnLineWidth = 3;  // printer dots
 
 bool DocumentForm::canvasEvent(QEvent* event) {
   // A point of the canvas in the document's twips at 100 %.
-  const double toFull = 100.0 / document().zoomRate;
+  const double toFull = 100.0 / document().zoomRate();
   const auto twips = [toFull](const QPointF& pixels) {
     return QPointF(pixels.x() * TwipsPerPixelX() * toFull, pixels.y() * TwipsPerPixelY() * toFull);
   };
@@ -513,9 +516,8 @@ void DocumentForm::toggleFrame(int16_t n) {
 void DocumentForm::deselectAll() {
   const int16_t count = CountParts(document().partList());
   for (int16_t n = 0; n < count; ++n) {
-    int16_t& flag = document().selectFlag.at(static_cast<std::size_t>(n));
-    if (flag != -1) continue;
-    flag = 0;
+    if (!document().isSelected(n)) continue;
+    document().setSelected(n, false);
     toggleFrame(n);
   }
 }
@@ -552,19 +554,18 @@ void DocumentForm::MouseDown(int16_t button, int16_t shift, float x, float y) {
     return;
   }
   input_.bandSelect = 0;
-  int16_t& flag = document().selectFlag.at(static_cast<std::size_t>(n));
   if (shift == ShiftState::kShift || shift == ShiftState::kAlt) {
     // The selection stays: a drag moves the parts already selected.
   } else if (shift == ShiftState::kCtrl) {
     if (button == MouseButton::kLeft) {
-      flag = flag == -1 ? int16_t{0} : int16_t{-1};
+      document().setSelected(n, !document().isSelected(n));
       toggleFrame(n);
-      if (flag == 0) input_.mouseDownFlag = 0;
+      if (!document().isSelected(n)) input_.mouseDownFlag = 0;
     }
-  } else if (flag != -1) {
+  } else if (!document().isSelected(n)) {
     deselectAll();
     toggleFrame(n);
-    flag = -1;
+    document().setSelected(n, true);
   }
   SetPartsToBarInf(bar, document());
   StartMenuEnabled(bar, document(), main_.clipboard());
@@ -663,7 +664,7 @@ void DocumentForm::StartMoveParts(int16_t keyCode, int16_t shift) {
   const int16_t count = CountParts(document().partList());
   const Document& doc = document();
   const auto moving = [&doc](int16_t n) {
-    return doc.selectFlag.at(static_cast<std::size_t>(n)) == -1 && doc.part(n).iLock == 0;
+    return doc.isSelected(n) && doc.part(n).iLock == 0;
   };
   for (int16_t n = 0; n < count; ++n) {
     if (!moving(n)) continue;

@@ -55,7 +55,7 @@ int16_t GetSingleSelect(const Document& doc) {
   int16_t single = -1;
   const int16_t count = CountParts(doc.partList());
   for (int16_t n = 0; n < count; ++n) {
-    if (doc.selectFlag.at(static_cast<std::size_t>(n)) != -1) continue;
+    if (!doc.isSelected(n)) continue;
     if (single >= 0) return -1;
     single = n;
   }

@@ -167,10 +167,10 @@ DocumentForm* MainWindow::NewDocument(bool bNewData) {
   // A window's document may still hold what was read into it since its last document was
   // closed: the new document takes none of it.
   EmptyDocument(doc);
-  doc.title = QStringLiteral("form") + QString::number(slot);
+  doc.setTitle(QStringLiteral("form") + QString::number(slot));
   if (bNewData && StartPageDisp(doc)) {
     window->setShowsOpenDocument(false);
-    doc.title.clear();
+    doc.setTitle({});
     return nullptr;
   }
   // The page set-up a new document starts with is part of its making: untouched, it holds no
@@ -182,8 +182,8 @@ DocumentForm* MainWindow::NewDocument(bool bNewData) {
   window->Load();
   bringToFront(*window);
   window->setTag(QString::number(slot));
-  window->setWindowTitle(DocumentCaption(doc.title, DocumentChanged(doc)));
-  doc.fileInfo = DocFileInfoRec{DocumentVersionText(), 0, QString()};
+  window->setWindowTitle(DocumentCaption(doc.title(), DocumentChanged(doc)));
+  doc.setFileInfo(DocFileInfoRec{DocumentVersionText(), 0, QString()});
   return window;
 }
 

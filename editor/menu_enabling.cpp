@@ -51,7 +51,7 @@ void SetTools(MainBar& bar, std::span<const BandTool> tools, bool enabled) {
 void SetMenuEnabled(MainBar& bar, int16_t enabled, const Document* doc) {
   const bool on = enabled != 0;
   SetTools(bar, kFileTools, on);
-  const bool fileKnown = doc != nullptr && !doc->fileInfo.sFileDateTime.isEmpty();
+  const bool fileKnown = doc != nullptr && !doc->fileInfo().sFileDateTime.isEmpty();
   SetTools(bar, kFileInfo, on && fileKnown);
   if (!on) SetTools(bar, kUndoRedo, false);
   SetTools(bar, kEditAndLaterTools, on);

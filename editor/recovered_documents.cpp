@@ -47,8 +47,8 @@ DocumentForm* OpenRecovered(MainWindow& main, const RecoveryCopy& copy) {
     return nullptr;
   }
   ShowOpenedDocument(main);
-  doc.path = copy.documentPath;
-  doc.title = copy.title;
+  doc.setPath(copy.documentPath);
+  doc.setTitle(copy.title);
   RememberDocumentFolder(startFolder);
   CurrentDocumentFileHost().setCaptionOf(doc, copy.title);
   MarkDocumentChanged(doc);

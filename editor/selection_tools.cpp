@@ -14,7 +14,6 @@ namespace qlt {
 
 namespace {
 
-constexpr int16_t kSelected = -1;
 
 struct SelectionScan {
   int count = 0;
@@ -27,7 +26,7 @@ SelectionScan ScanSelection(const Document& doc) {
   SelectionScan scan;
   const int16_t count = CountParts(doc.partList());
   for (int16_t n = 0; n < count; ++n) {
-    if (doc.selectFlag.at(static_cast<std::size_t>(n)) != kSelected) continue;
+    if (!doc.isSelected(n)) continue;
     const PartsRec& part = doc.part(n);
     ++scan.count;
     scan.last = n;

@@ -35,9 +35,9 @@ void RunShutDownSteps(const Document* current) {
   // current document's.
   if (!LastDocumentFolder().isEmpty()) {
     WriteSettingText(kSettingPath, LastDocumentFolder());
-  } else if (current != nullptr && !current->path.isEmpty()) {
+  } else if (current != nullptr && !current->path().isEmpty()) {
     QString folder;
-    SplitPath(current->path, folder, 1);
+    SplitPath(current->path(), folder, 1);
     WriteSettingText(kSettingPath, folder);
   }
   WriteSettingText(kSettingUnit.name, QString::number(UnitFlag));

@@ -49,7 +49,7 @@ QString UnitText(double twips) { return FormatZeros(TwipsToUnit(static_cast<floa
 }  // namespace
 
 void SetPrinterStatus(StatusPanels& status, const Document& doc) {
-  const PageInfo& page = doc.pageInfo;
+  const PageInfo& page = doc.pageInfo();
   SetPanel(status, 1, page.sPriName.text());
   // Where the printer's output goes for this user now (the PDF printer's folder is each user's
   // own); the port the document stored stands only for a printer this machine does not have.
@@ -88,7 +88,7 @@ void SetPartsStatus(StatusPanels& status, const Document& doc) {
   const int16_t count = CountParts(doc.partList());
   int chosen = -1;
   for (int16_t n = 0; n < count; ++n) {
-    if (doc.selectFlag.at(static_cast<std::size_t>(n)) != -1) continue;
+    if (!doc.isSelected(n)) continue;
     if (chosen < 0 || doc.part(n).dPrevPosi_X < doc.part(chosen).dPrevPosi_X) chosen = n;
   }
   if (chosen < 0) {

@@ -43,7 +43,7 @@ DeviceDialog::DeviceDialog(Document& doc, QWidget* parent) : QDialog(parent), do
   AddOkCancel(*this, layout, OKButton, CancelButton);
   connect(OKButton, &QPushButton::clicked, this, [this] { okClicked(); });
 
-  const PageInfo& page = doc_.pageInfo;
+  const PageInfo& page = doc_.pageInfo();
   chkQ450->setChecked(page.bFunction == 1);
   chkLabelPitch_L->setChecked(page.bLabelPitch == 1);
   chkPrintSpeed_L->setChecked(page.bPrintSpeed == 1);
@@ -53,12 +53,13 @@ DeviceDialog::DeviceDialog(Document& doc, QWidget* parent) : QDialog(parent), do
 }
 
 void DeviceDialog::okClicked() {
-  PageInfo& page = doc_.pageInfo;
+  PageInfo page = doc_.pageInfo();
   page.bFunction = Flag(chkQ450);
   page.bLabelPitch = Flag(chkLabelPitch_L);
   page.bPrintSpeed = Flag(chkPrintSpeed_L);
   page.bPrintDensity = Flag(chkPrintDensity_L);
   page.bPeelPosi = Flag(chkPeelPosi_L);
+  doc_.setPageInfo(page);
   accept();
 }
 

@@ -13,16 +13,16 @@ int16_t OpenDocument(Document& doc, const QString& path) {
   return qlt::OpenDocument(path, &doc);
 }
 
-bool HasDocumentToWrite(const Document& doc) { return !doc.path.isEmpty() && CountParts(doc.partList()) != 0; }
+bool HasDocumentToWrite(const Document& doc) { return !doc.path().isEmpty() && CountParts(doc.partList()) != 0; }
 
 int16_t SaveDocument(Document& doc) {
   // Without a path the shared routine would ask for a name: this edition never saves under one.
-  if (doc.path.isEmpty()) return -1;
+  if (doc.path().isEmpty()) return -1;
   return qlt::SaveDocument(doc, kSaveModeSave).value_or(-1);
 }
 
 std::optional<int16_t> SaveDocumentUnasked(Document& doc) {
-  if (doc.path.isEmpty()) return std::nullopt;
+  if (doc.path().isEmpty()) return std::nullopt;
   return qlt::SaveDocumentUnasked(doc);
 }
 

@@ -182,7 +182,7 @@ void LightWindow::openFromMenu() {
   }
   grid().ClearPrintDataGrid();
   grid().FillPrintDataGrid(0);
-  setDocumentCaption(document().title);
+  setDocumentCaption(document().title());
   ShowPrinterInfo();
   focusGrid();
   EnablePrintCommands(-1);

@@ -87,7 +87,7 @@ Q450SettingDialog::Q450SettingDialog(Document& doc, QWidget* parent) : QDialog(p
   AddOkCancel(*this, layout, OKButton, CancelButton);
   connect(OKButton, &QPushButton::clicked, this, [this] { okClicked(); });
 
-  const PageInfo& page = doc_.pageInfo;
+  const PageInfo& page = doc_.pageInfo();
   speed.slider->setValue(page.iPrintSpeed);
   density.slider->setValue(page.iPrintDensity);
   peel.slider->setValue(page.iPeelPosi);
@@ -119,10 +119,11 @@ void Q450SettingDialog::showValue(const Row& row) {
 }
 
 void Q450SettingDialog::okClicked() {
-  PageInfo& page = doc_.pageInfo;
+  PageInfo page = doc_.pageInfo();
   page.iPrintSpeed = static_cast<int16_t>(speed.slider->value());
   page.iPrintDensity = static_cast<int16_t>(density.slider->value());
   page.iPeelPosi = static_cast<int16_t>(peel.slider->value());
+  doc_.setPageInfo(page);
   if (page.bPrintSpeed == 1) WriteSettingText(kSettingSpeed.name, QString::number(page.iPrintSpeed));
   if (page.bPrintDensity == 1) WriteSettingText(kSettingDensity.name, QString::number(page.iPrintDensity));
   if (page.bPeelPosi == 1) WriteSettingText(kSettingPeelPosi.name, QString::number(page.iPeelPosi));

@@ -28,11 +28,11 @@ void WriteBack(Document& doc, const QString& dialogFileName, bool askable) {
     if (askable) {
       ShowMessage(53, kButtonsOk);
     } else {
-      std::fprintf(stderr, "QuilletLight: %s could not be written back\n", qPrintable(doc.path));
+      std::fprintf(stderr, "QuilletLight: %s could not be written back\n", qPrintable(doc.path()));
     }
     // What its prints moved on is kept beside the settings, for the editor's next start to offer.
     if (const std::optional<RecoveryCopy> copy = WriteRecoveryCopy(doc)) {
-      std::fprintf(stderr, "QuilletLight: %s is kept as %s\n", qPrintable(doc.title), qPrintable(copy->copyPath));
+      std::fprintf(stderr, "QuilletLight: %s is kept as %s\n", qPrintable(doc.title()), qPrintable(copy->copyPath));
       RemoveThisRunsRecoveryCopiesBut(*copy);
     }
   } else {

@@ -59,7 +59,7 @@ QString InstalledJobPrinter::setFontName(const PrinterSetup& printer, const QStr
 }
 
 OpenedJob JobPrinter::openJobFor(const Document& doc, const PrinterSetup& printer) {
-  return openJob(doc, printer, doc.title);
+  return openJob(doc, printer, doc.title());
 }
 
 OpenedJob JobPrinter::openJob(const Document& doc, const QString& title) {
@@ -76,7 +76,7 @@ OpenedJob InstalledJobPrinter::open(const Document& doc, const PrinterSetup& pri
   const std::optional<PrinterCapabilities> capabilities = CurrentPrintSystem().capabilities(name);
   // Never the labels on another paper than the document's, without a word.
   if (capabilities && !PrintsDocumentPaper(printer, doc)) {
-    job.error = UnofferedPaperText(name, doc.pageInfo, LangFlag);
+    job.error = UnofferedPaperText(name, doc.pageInfo(), LangFlag);
     return job;
   }
   const QSizeF twips = capabilities ? PrinterPageSize(printer) : QSizeF();
@@ -117,7 +117,7 @@ OpenedJob InstalledJobPrinter::open(const Document& doc, const PrinterSetup& pri
   const QString queue = capabilities->jobQueue.isEmpty() ? name : capabilities->jobQueue;
   auto cups = std::make_unique<CupsPrintJob>(QString(), queue, media, pagePoints, job.dpi, title, across);
   QList<ControlText> settings;
-  for (const PrinterModelText& setting : PrinterModelTexts(doc.pageInfo)) {
+  for (const PrinterModelText& setting : PrinterModelTexts(doc.pageInfo())) {
     settings.append({1, setting.controlFont.toString(), setting.text});
   }
   job.adjustedSettings = cups->carrySettings(settings);

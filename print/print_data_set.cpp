@@ -221,8 +221,12 @@ bool PrintDataSet::UpdateRowMaxLen(int row) {
 
 void PrintDataSet::StorePrintData(bool countsPages) {
   const int16_t countMode = countsPages ? 0 : 1;
-  if (doc_->pageInfo.iCountMode != countMode) MarkDocumentChanged(*doc_);
-  doc_->pageInfo.iCountMode = countMode;
+  if (doc_->pageInfo().iCountMode != countMode) {
+    MarkDocumentChanged(*doc_);
+    PageInfo page = doc_->pageInfo();
+    page.iCountMode = countMode;
+    doc_->setPageInfo(page);
+  }
   bool linkSource = false;
   for (int row = 1; !cellText(kNameCol, row).isEmpty(); ++row) {
     const int16_t n = GetRowPartsNo(row);

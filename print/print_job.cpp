@@ -147,7 +147,7 @@ void PrintJobRun::failed(const QString& description) {
 }
 
 bool PrintJobRun::printerChecksPass(const PrinterSetup& printer) {
-  switch (RefusalOfPrinter(data_.document().pageInfo, printer, printer_)) {
+  switch (RefusalOfPrinter(data_.document().pageInfo(), printer, printer_)) {
     case PrinterRefusal::kNone: return true;
     case PrinterRefusal::kOffline: return refused(139);
     case PrinterRefusal::kTooManyJobs: return refused(140);
@@ -195,7 +195,7 @@ void PrintJobRun::start() {
     }
     data_.StorePrintData(request_.countsPages);
 
-    const PageInfo& page = doc.pageInfo;
+    const PageInfo& page = doc.pageInfo();
     const bool countPages = request_.countsPages;
     const int32_t count = request_.countText.toInt();
     int32_t pageCount = count;

@@ -17,7 +17,7 @@ int16_t LoadPreviewDocument(Document& preview, const QString& path, QString& com
     return opened.error;
   }
   AdoptReadDocument(preview, *opened.document);
-  comment = preview.comment;
+  comment = preview.comment();
   // The OLE parts show the pictures the hidden tools form holds of them.
   if (PartControlArrays* controls = CurrentDocumentFileHost().toolsFormControls()) {
     LoadImageControls(*controls, preview);

@@ -27,7 +27,7 @@ int16_t FilePreviewPercent(double boxTwips, const PageInfo& page) {
 }
 
 int16_t DrawFilePreview(Document& doc, QImage& target, int16_t percent) {
-  const PageInfo& page = doc.pageInfo;
+  const PageInfo& page = doc.pageInfo();
   if (percent <= 0 || page.lLabelSize_W <= 0 || page.lLabelSize_H <= 0) return 0;
   const CellGrid scaled = PreviewCellGrid(page, percent);
   const int64_t width = static_cast<int64_t>(scaled.width) + kMarginTwips;

@@ -136,7 +136,7 @@ float LabelSnapshot::printerTwipsPerDot() const {
 
 LabelSnapshot TakeLabelSnapshot(Document& doc, SnapshotUse use) {
   LabelSnapshot snapshot;
-  snapshot.page = doc.pageInfo;
+  snapshot.page = doc.pageInfo();
   TakeResources(doc, use, snapshot);
 
   const PartList document = std::as_const(doc).partList();

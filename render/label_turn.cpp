@@ -78,7 +78,7 @@ bool RefreshPartPictures(EditablePartList parts, const PartPictureRebuild& rebui
 }
 
 bool KeepsCorner(const Document& doc) {
-  const QString& version = doc.fileInfo.sVersion;
+  const QString& version = doc.fileInfo().sVersion;
   return version.trimmed().isEmpty() || DocumentVersion(version) >= VersionGate::kTurnKeepsCorner;
 }
 

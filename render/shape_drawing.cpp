@@ -38,7 +38,7 @@ void DrawRoundBox(DrawingSurface& surface, const Document& doc, int16_t part, do
                   double percent) {
   if (!IsPartsTableNumber(part)) return;
   const PartsRec& box = doc.part(part);
-  DrawRoundBox(surface, box, x, y, RoundBoxRadius(box, mode, percent, doc.zoomRate));
+  DrawRoundBox(surface, box, x, y, RoundBoxRadius(box, mode, percent, doc.zoomRate()));
 }
 
 float RoundBoxRadius(const PartsRec& box, int16_t mode, double percent, int16_t zoom) {

@@ -58,6 +58,16 @@ void RefuseWithinJob(const char* member) {
                                              .arg(QLatin1String(member))};
 }
 
+// Edits the document's page record through `edit`, which answers the member's result code; what
+// it set before it stopped on a wrong argument stays set.
+template <typename Edit>
+int16_t EditPage(Document& doc, Edit edit) {
+  PageInfo page = doc.pageInfo();
+  const int16_t result = edit(page);
+  doc.setPageInfo(page);
+  return result;
+}
+
 }  // namespace
 
 QString FileName(ServerDocument& doc, const std::optional<QString>& filePath) {
@@ -75,78 +85,86 @@ QString FileName(ServerDocument& doc, const std::optional<QString>& filePath) {
 }
 
 QString PrinterName(ServerDocument& doc, const std::optional<QString>& priName) {
-  PageInfo& page = doc.document.pageInfo;
-  if (!priName) return page.sPriName.text();
+  const PageInfo kept = doc.document.pageInfo();
+  if (!priName) return kept.sPriName.text();
   RefuseWithinJob("PrinterName");
-  const FixedText<64> kept = page.sPriName;
+  PageInfo page = kept;
   page.sPriName = *priName;
+  doc.document.setPageInfo(page);
   if (!SelectDocPrinter(doc.document)) {
-    page.sPriName = kept;
+    doc.document.setPageInfo(kept);
     return Code(-2);
   }
   return Code(0);
 }
 
 QString PaperName(ServerDocument& doc, std::optional<int16_t> paperNo) {
-  PageInfo& page = doc.document.pageInfo;
+  PageInfo page = doc.document.pageInfo();
   if (!paperNo) return Code(page.iPaperNo);
   const QString printer = DocumentPrinterName(doc.document);
   if (TrySetPaperSize(printer, *paperNo) == -1) return Code(-2);
   page.iPaperNo = *paperNo;
   page.sPaperName = PaperNameByNo(FillPaperTable(printer), *paperNo);
+  doc.document.setPageInfo(page);
   return Code(0);
 }
 
 QString PaperName2(ServerDocument& doc, const std::optional<QString>& paperName) {
-  PageInfo& page = doc.document.pageInfo;
+  PageInfo page = doc.document.pageInfo();
   if (!paperName) return page.sPaperName.padded();
   const int16_t number = FindNameTable(FillPaperTable(DocumentPrinterName(doc.document)), *paperName);
   if (number <= 0) return Code(-2);
   page.iPaperNo = number;
   page.sPaperName = *paperName;
+  doc.document.setPageInfo(page);
   return Code(0);
 }
 
 int16_t JobCheck(ServerDocument& doc, int16_t jobFlg, std::optional<int16_t> jobCnt) {
-  PageInfo& page = doc.document.pageInfo;
-  int16_t result = 0;
-  if (jobFlg == 0 || jobFlg == 1) {
-    page.bJobChk = static_cast<uint8_t>(jobFlg);
-  } else {
-    result = -2;
-  }
-  if (!jobCnt) return result;
-  if (*jobCnt <= 0 || *jobCnt >= 100) return -3;
-  page.bJobCnt = static_cast<uint8_t>(*jobCnt);
-  return result;
+  return EditPage(doc.document, [&](PageInfo& page) -> int16_t {
+    int16_t result = 0;
+    if (jobFlg == 0 || jobFlg == 1) {
+      page.bJobChk = static_cast<uint8_t>(jobFlg);
+    } else {
+      result = -2;
+    }
+    if (!jobCnt) return result;
+    if (*jobCnt <= 0 || *jobCnt >= 100) return -3;
+    page.bJobCnt = static_cast<uint8_t>(*jobCnt);
+    return result;
+  });
 }
 
 int16_t OfflineCheck(ServerDocument& doc, int16_t printerFlg) {
   if (printerFlg != 0 && printerFlg != 1) return -2;
-  doc.document.pageInfo.bOfflineChk = static_cast<uint8_t>(printerFlg);
-  return 0;
+  return EditPage(doc.document, [&](PageInfo& page) -> int16_t {
+    page.bOfflineChk = static_cast<uint8_t>(printerFlg);
+    return 0;
+  });
 }
 
 int16_t PrinterFunction(ServerDocument& doc, int16_t useFlg, int16_t selectFunc) {
   if (useFlg != 0 && useFlg != 1) return -2;
-  PageInfo& page = doc.document.pageInfo;
-  page.bFunction = static_cast<uint8_t>(useFlg);
-  if (useFlg == 0) return 0;
-  if (selectFunc != 1) return -3;
-  page.bFunctionNo = static_cast<uint8_t>(selectFunc - 1);
-  return 0;
+  return EditPage(doc.document, [&](PageInfo& page) -> int16_t {
+    page.bFunction = static_cast<uint8_t>(useFlg);
+    if (useFlg == 0) return 0;
+    if (selectFunc != 1) return -3;
+    page.bFunctionNo = static_cast<uint8_t>(selectFunc - 1);
+    return 0;
+  });
 }
 
 int16_t SetPrinterModelValue(ServerDocument& doc, PrinterModelValue which, int16_t useFlg, int16_t value) {
   if (useFlg != 0 && useFlg != 1) return -2;
-  PageInfo& page = doc.document.pageInfo;
   const ModelField field = FieldOf(which);
-  // A use flag of 0 switches sending off: PrinterFunction(0) is not the only way to stop a value.
-  page.*field.sendSwitch = static_cast<uint8_t>(useFlg);
-  if (useFlg == 0) return 0;
-  if (value < field.lowest || value > field.highest) return -3;
-  page.*field.field = StoredValue(which, value);
-  return 0;
+  return EditPage(doc.document, [&](PageInfo& page) -> int16_t {
+    // A use flag of 0 switches sending off: PrinterFunction(0) is not the only way to stop a value.
+    page.*field.sendSwitch = static_cast<uint8_t>(useFlg);
+    if (useFlg == 0) return 0;
+    if (value < field.lowest || value > field.highest) return -3;
+    page.*field.field = StoredValue(which, value);
+    return 0;
+  });
 }
 
 int16_t TrySetPaperSize(const QString& printerName, int16_t paperNo) {

@@ -98,7 +98,7 @@ int16_t ImageFile(Document& doc, const QString& valName, const QString& fileName
   part.dSize_W = 0;
   part.dSize_H = 0;
   TakePictureBytes(doc, n, bytes);
-  LoadImageParts(doc, n, doc.pageInfo.iDPI);
+  LoadImageParts(doc, n, doc.pageInfo().iDPI);
   return 0;
 }
 

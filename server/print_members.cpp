@@ -46,7 +46,7 @@ bool InRange(int32_t offset) { return offset >= -kLargestOffset && offset <= kLa
 // The checks of the page record before a job on the printer the document prints on: 0, or the
 // code refusing it.
 int16_t PrinterChecks(const Document& doc) {
-  switch (RefusalOfPrinter(doc.pageInfo, DocumentPrinter(doc), ServerJobPrinter())) {
+  switch (RefusalOfPrinter(doc.pageInfo(), DocumentPrinter(doc), ServerJobPrinter())) {
     case PrinterRefusal::kNone: return 0;
     case PrinterRefusal::kOffline: return -4;
     case PrinterRefusal::kTooManyJobs: return -5;
@@ -122,7 +122,7 @@ LabelSnapshot OpenJob(ServerDocument& doc) {
   LabelSnapshot snapshot = PrinterSnapshot(doc);
   if (!job.isOpen()) {
     if (const std::optional<QString> why = job.open(doc.document, ServerJobPrinter(), DocumentPrinter(doc.document),
-                                                    doc.document.title, VectorDrawable(snapshot))) {
+                                                    doc.document.title(), VectorDrawable(snapshot))) {
       ThrowJobError(kErrorPrinter, *why);
     }
     doc.adjustedSettings = AdjustedSettingsData(job.adjustedSettings(), job.dpi(), job.dpiOrigin());
@@ -166,7 +166,7 @@ int16_t Position(ServerDocument& doc, int32_t left, int32_t top) {
 
 int16_t Start(ServerDocument& doc, int32_t printCnt, const Value& printFlg, const Value& enddocFlg) {
   if (printCnt < 1 || printCnt > kMostCopies) return -2;
-  const PageInfo& page = doc.document.pageInfo;
+  const PageInfo& page = doc.document.pageInfo();
   if (const int16_t refused = PrinterChecks(doc.document); refused != 0) return refused;
   // A count of neither pages nor labels is refused before anything is set up or opened.
   const double flag = FlagNumber(printFlg);

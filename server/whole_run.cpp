@@ -42,7 +42,7 @@ RunFailure PrintPagesAhead(const OpenedJob& job, const LabelSnapshot& snapshot, 
 
 void PrintWholeRun(ServerDocument& doc, JobPrinter& printer, const LabelSnapshot& snapshot, int32_t pages,
                    std::optional<int32_t> labelCount) {
-  OpenedJob job = printer.openJob(doc.document, doc.document.title);
+  OpenedJob job = printer.openJob(doc.document, doc.document.title());
   if (!job.output) {
     ThrowJobError(kErrorPrinter, job.error.isEmpty() ? QStringLiteral("The print job could not be opened.") : job.error);
   }

@@ -66,7 +66,7 @@ bool MayReplaceDocument(Document& doc) {
 
 // The window of a document just read shows it.
 void ShowInWindow(DocumentFileHost& host, Document& doc) {
-  host.setCaptionOf(doc, doc.title);
+  host.setCaptionOf(doc, doc.title());
   host.enableFileInfo();
   if (PartControlArrays* controls = host.activeWindowControls()) {
     LoadImageControls(*controls, doc);
@@ -107,7 +107,7 @@ int16_t OpenDocument(const QString& requestedPath, Document* current, PictureDec
     }
     return opened.error;
   }
-  opened.document->title = title;
+  opened.document->setTitle(title);
   host.clearSelection();
   Document* into = intoCurrent ? current : host.openNewDocument();
   // No window was free for it: the host has said so.

@@ -46,12 +46,12 @@ DocumentWrite Write(Document& doc, const QString& path, const NameState& expecte
   host.setBusy(true);
   const DocumentWrite written = WriteDocumentFile(doc, path, expected);
   host.setBusy(false);
-  if (written.named) host.setCaptionOf(doc, doc.title);
+  if (written.named) host.setCaptionOf(doc, doc.title());
   return written;
 }
 
 DocumentWrite Save(Document& doc, int16_t mode, bool mayAsk = true) {
-  QString path = doc.path;
+  QString path = doc.path();
   bool ask = mode != kSaveModeSave || path.isEmpty();
   for (;;) {
     if (ask && !mayAsk) return {};

@@ -26,7 +26,7 @@ QStringList SaveChangesButtons(int language) {
 bool AskToSaveChanges(Document& doc) {
   if (!DocumentChanged(doc)) return true;
   MessageRequest request;
-  request.text = SaveChangesQuestion(doc.title, LangFlag);
+  request.text = SaveChangesQuestion(doc.title(), LangFlag);
   request.caption = kMessageBoxCaption.toString();
   request.icon = MessageIcon::Question;
   request.buttons = kButtonsSaveDiscardCancel;

@@ -35,7 +35,7 @@ float LabelMargin() { return MmToTwips(kMarginMm); }
 void MoveLR(CommandWindow& window, int16_t iLRFlag) {
   Document& doc = window.document();
   if (!MayChangeParts(doc, [&doc](int16_t n) { return Movable(doc, n); })) return;
-  const double labelWidth = doc.pageInfo.lLabelSize_W;
+  const double labelWidth = doc.pageInfo().lLabelSize_W;
   const double margin = LabelMargin();
   EditRedraw lists;
   const int16_t count = CountParts(doc.partList());

@@ -134,7 +134,7 @@ void PasteCopiedParts(CommandWindow& window, int16_t iRightClick, PartFlags& red
     pasted.iLock = 0;
     if (pasted.iDataMode == DataMode::kFixed) pasted.iLinkSource = 0;
     pasted.sPartsName = name;
-    doc.selectFlag.at(At(p)) = -1;
+    doc.setSelected(p, true);
     redraw.at(At(p)) = -1;
     SaveRedo(doc, p, UndoOp::kChange);
   }

@@ -35,6 +35,6 @@ void FinishEdit(const Document& doc, EditRedraw& lists) {
   doc.announcePartsChanged(lists.redraw);
 }
 
-bool IsSelected(const Document& doc, int16_t n) { return doc.selectFlag.at(static_cast<std::size_t>(n)) == -1; }
+bool IsSelected(const Document& doc, int16_t n) { return doc.isSelected(n); }
 
 }  // namespace qlt

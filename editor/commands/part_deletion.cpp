@@ -25,7 +25,7 @@ std::size_t At(int n) { return static_cast<std::size_t>(n); }
 void DeletePart(Document& doc, int16_t n) {
   SaveUndo(doc, n, UndoOp::kDelete);
   doc.part(n) = BlankPartsRec;
-  doc.selectFlag.at(At(n)) = 0;
+  doc.setSelected(n, false);
   SaveRedo(doc, n, UndoOp::kDelete);
 }
 
@@ -33,10 +33,12 @@ void DeletePart(Document& doc, int16_t n) {
 void PackWithSelection(Document& doc, int16_t count) {
   std::vector<int16_t> kept;
   for (int16_t n = 0; n < count; ++n) {
-    if (doc.part(n).iKind != PartKind::kEmpty) kept.push_back(doc.selectFlag.at(At(n)));
+    if (doc.part(n).iKind != PartKind::kEmpty) kept.push_back(doc.selectFlag().at(At(n)));
   }
   PackParts(doc, count);
-  for (int n = 0; n < count; ++n) doc.selectFlag.at(At(n)) = n < static_cast<int>(kept.size()) ? kept.at(At(n)) : 0;
+  PartFlags selection = doc.selectFlag();
+  for (int n = 0; n < count; ++n) selection.at(At(n)) = n < static_cast<int>(kept.size()) ? kept.at(At(n)) : 0;
+  doc.setSelectFlag(selection);
 }
 
 }  // namespace

@@ -196,7 +196,7 @@ void FileReadDialog::List1Clicked() {
   lblComment->setText(comment);
   Picture1->clear();
   QCoreApplication::processEvents();
-  percent_ = FilePreviewPercent(kPreviewTwips, preview_.pageInfo);
+  percent_ = FilePreviewPercent(kPreviewTwips, preview_.pageInfo());
   QImage picture(Picture1->size(), QImage::Format_RGB32);
   picture.fill(Qt::white);
   DrawFilePreview(preview_, picture, percent_);
@@ -249,7 +249,7 @@ void FileWriteDialog::StartCustum(QString& sFilePath, Document& saved) {
 void FileWriteDialog::Load() {
   SetCaptions(LangFlag);
   txtFile->setText(ProposedDocumentName(saved_));
-  txtComment->setText(saved_.comment);
+  txtComment->setText(saved_.comment());
   showStartFolder();
 }
 
@@ -290,7 +290,7 @@ void FileWriteDialog::AcceptFile() {
     return;
   }
   path = chosen;
-  saved_.comment = txtComment->text();
+  saved_.setComment(txtComment->text());
   accept();
 }
 

@@ -47,7 +47,7 @@ int FindPaperRow(const PaperTable& papers, int rows, int16_t number) {
 void ShowPageInfo(PageSetupDialog& dialog, const Document& doc) {
   const PageSetupControls& c = dialog.controls();
   // Read field by field: the handlers of the printer and paper may change the record.
-  const PageInfo& page = doc.pageInfo;
+  const PageInfo& page = doc.pageInfo();
 
   for (QLabel* unit : c.lblUnit) unit->setText(UnitCaption(UnitFlag));
 
@@ -104,7 +104,7 @@ void StorePageInfo(PageSetupDialog& dialog, Document& doc) {
   // Bounded first, so that every value fits its field.
   CheckPageValues(dialog);
   const PageSetupControls& c = dialog.controls();
-  PageInfo& page = doc.pageInfo;
+  PageInfo page = doc.pageInfo();
 
   page.sPriName = c.cmbPrinter->currentText();
   page.sPortName = c.lblStatus->text();
@@ -145,6 +145,7 @@ void StorePageInfo(PageSetupDialog& dialog, Document& doc) {
   page.bPaperSize = CheckValue(c.chkPaperSize);
   page.lUserPaper_W = LengthTwips(c.txtPWidth->text(), UnitFlag);
   page.lUserPaper_H = LengthTwips(c.txtPHeight->text(), UnitFlag);
+  doc.setPageInfo(page);
 }
 
 

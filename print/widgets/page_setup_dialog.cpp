@@ -84,7 +84,7 @@ void PageSetupDialog::Load(Document& doc) {
   iCancelFlag_ = 0;
   iLoadFlag_ = 1;
   unloading_ = false;
-  startRecord_ = doc_->pageInfo;
+  startRecord_ = doc_->pageInfo();
 
   // A record that was never set up starts with the program's printer for new documents, which
   // the dialog also works with while the record's printer is not installed.
@@ -95,7 +95,7 @@ void PageSetupDialog::Load(Document& doc) {
   printer_.orientation = 1;
   papers_ = PaperTable{};
 
-  QString name = doc_->pageInfo.sPriName.text();
+  QString name = doc_->pageInfo().sPriName.text();
   if (name.isEmpty()) name = newDocuments.deviceName;
   c_.cmbPrinter->clear();
   c_.cmbPrinter->addItems(InstalledPrinters());
@@ -115,7 +115,7 @@ void PageSetupDialog::Load(Document& doc) {
   SetPageTexts(this, c_, LangFlag);
   ShowPageInfo(*this, *doc_);
 
-  const PageInfo& page = doc_->pageInfo;
+  const PageInfo& page = doc_->pageInfo();
   if (page.bPrintSpeed == 1) refreshSpeed();
   if (page.bPrintDensity == 1) refreshDensity();
   if (page.bPeelPosi == 1) refreshPeelPosi();
@@ -242,7 +242,9 @@ int PageSetupDialog::paperRows(bool warn) const {
 }
 
 void PageSetupDialog::printerChosen() {
-  doc_->pageInfo.sPriName = c_.cmbPrinter->currentText();
+  PageInfo named = doc_->pageInfo();
+  named.sPriName = c_.cmbPrinter->currentText();
+  doc_->setPageInfo(named);
   const int chosen = c_.CoPaper->currentIndex();
   const int16_t remembered = chosen >= 0 && chosen < kPaperTableEntries ? papers_[chosen].number : int16_t{0};
   // A printer that is not installed leaves the one chosen before.
@@ -254,7 +256,7 @@ void PageSetupDialog::printerChosen() {
   for (int row = 0; row < rows; ++row) c_.CoPaper->addItem(papers_[row].name);
   c_.CoPaper->setCurrentIndex(-1);
 
-  const PageInfo& page = doc_->pageInfo;
+  const PageInfo& page = doc_->pageInfo();
   if (page.lLabelSize_W == 0 && page.lLabelSize_H == 0) InitPageInfo(*doc_, sStartPrinter_, iStartPaperNo_);
 
   // The paper chosen before when this printer has it, else the user size, else the first.
@@ -294,9 +296,10 @@ void PageSetupDialog::paperChosen() {
 
 void PageSetupDialog::showPaperSize() {
   const QSizeF page = PrinterPageSize(printer_);
-  PageInfo& record = doc_->pageInfo;
+  PageInfo record = doc_->pageInfo();
   record.lPaperSize_W = ToInt32(page.width());
   record.lPaperSize_H = ToInt32(page.height());
+  doc_->setPageInfo(record);
   const QSizeF printable = PrinterScaleSize(printer_);
   c_.lblPWidth->setText(SizeCaptionText(page.width(), UnitFlag));
   c_.lblPHeight->setText(SizeCaptionText(page.height(), UnitFlag));
@@ -382,7 +385,7 @@ void PageSetupDialog::okClicked() {
   if (kept && (active == nullptr || active == doc_)) {
     // With a window, the active document is this one.
     const bool window = active != nullptr;
-    const PageInfo& page = doc_->pageInfo;
+    const PageInfo& page = doc_->pageInfo();
     // The typed size, read as millimetres whatever the unit, against the size before OK.
     const int32_t width = ToInt32(MmToTwips(static_cast<float>(Val(c_.txtLWidth->text()))));
     const int32_t height = ToInt32(MmToTwips(static_cast<float>(Val(c_.txtLHeight->text()))));
@@ -407,7 +410,7 @@ void PageSetupDialog::okClicked() {
   } else if (kept) {
     StorePageInfo(*this, *doc_);
   }
-  if (!(doc_->pageInfo == startRecord_)) MarkDocumentChanged(*doc_);
+  if (!(doc_->pageInfo() == startRecord_)) MarkDocumentChanged(*doc_);
   host.newDocumentPrinterChosen(printer_);
   writeDefaults();
   unloading_ = true;
@@ -434,7 +437,7 @@ void PageSetupDialog::writeDefaults() {
 void PageSetupDialog::cancelClicked() {
   iCancelFlag_ = -1;
   // Nothing chosen in the dialog outlives a Cancel.
-  doc_->pageInfo = startRecord_;
+  doc_->setPageInfo(startRecord_);
   unloading_ = true;
   QDialog::reject();
 }

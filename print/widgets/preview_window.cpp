@@ -149,7 +149,7 @@ void PreviewWindow::SetPreviewTexts(int16_t langFlag) {
 
 void PreviewWindow::showDirectionArrow() {
   for (QLabel* arrow : picOrient_) arrow->hide();
-  const PageInfo& page = doc_.pageInfo;
+  const PageInfo& page = doc_.pageInfo();
   const std::size_t turned = page.iReversal != 0 ? 2 : 0;
   if (page.iOrientation == 1) picOrient_[turned]->show();
   if (page.iOrientation == 2) picOrient_[turned + 1]->show();

@@ -137,7 +137,7 @@ void PrintWindow::FillWindow() {
 }
 
 void PrintWindow::ShowPrinterInfo() {
-  const PageInfo& page = doc_.pageInfo;
+  const PageInfo& page = doc_.pageInfo();
   c_.optPage[page.iCountMode == 1 ? 1 : 0]->setChecked(true);
   const QString printer = DocumentPrinterName(doc_);
   c_.lblPriName->setText(printer);

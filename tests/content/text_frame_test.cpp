@@ -117,7 +117,7 @@ TEST_F(TextFrameTest, FrameFollowsSlantAndLineSpacingWhateverTheZoom) {
   part().iFontStyle = 3;      // bold italic: 10 % whatever bSlantMode says
   part().dLineSpace = 48;     // 10 printer pixels
   for (const int16_t zoom : {100, 200, 600}) {
-    doc_.zoomRate = zoom;
+    doc_.setZoomRate(zoom);
     SetFrame(1000, 1000, 0, 0);
     View();
     EXPECT_NEAR(part().dSize_W, 100 * 4.8 * 1.1, 1e-3) << zoom;

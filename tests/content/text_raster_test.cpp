@@ -149,7 +149,7 @@ TEST_F(TextRasterTest, ScreenAtTwoHundredPercentKeepsThePrintersLinesAndProporti
     DrawTextParts(doc_.partList(), 0, PrinterContext(&painter, kDpi, kDpi), {}, 0, 0, kTextFormPrinter, 100);
   }
   const double scale = 2 * kTwips / 15;
-  doc_.zoomRate = 200;  // the part stays where it is at 100 %; the view doubles it
+  doc_.setZoomRate(200);  // the part stays where it is at 100 %; the view doubles it
   QImage shown(640, 640, QImage::Format_RGB32);
   shown.fill(Qt::white);
   {

@@ -15,6 +15,7 @@
 #include "core/zoom.h"
 #include "tests/core/old_document_writer.h"
 #include "tests/support/document_fixtures.h"
+#include "tests/support/page_edit.h"
 
 namespace qlt {
 namespace {
@@ -70,9 +71,9 @@ class DocumentFileLayoutTest : public ::testing::Test {
 
 TEST_F(DocumentFileLayoutTest, HeaderFieldsSitAtTheirOffsets) {
   Document doc;
-  doc.pageInfo.sPriName = u"Office";
-  doc.zoomRate = 150;
-  doc.comment = QStringLiteral("出荷ラベル");
+  test::EditPage(doc, [&](PageInfo& page) { page.sPriName = u"Office"; });
+  doc.setZoomRate(150);
+  doc.setComment(QStringLiteral("出荷ラベル"));
   test::PutParts(doc, {test::MakePart(PartKind::kBox, "a"), test::MakePart(PartKind::kBox, "b")});
 
   const QByteArray bytes = EncodeDocumentRecords(doc);
@@ -80,7 +81,7 @@ TEST_F(DocumentFileLayoutTest, HeaderFieldsSitAtTheirOffsets) {
   EXPECT_EQ(bytes.mid(2, 16), QByteArray("01.289          "));
   EXPECT_EQ(qFromLittleEndian<int16_t>(bytes.constData() + 18), 150);
   EXPECT_EQ(bytes.mid(20, 40), EncodeCp932(u"出荷ラベル").bytes + QByteArray(30, ' '));
-  EXPECT_EQ(bytes.mid(60, EncodePageLayoutC(doc.pageInfo).size()), EncodePageLayoutC(doc.pageInfo));
+  EXPECT_EQ(bytes.mid(60, EncodePageLayoutC(doc.pageInfo()).size()), EncodePageLayoutC(doc.pageInfo()));
 }
 
 TEST_F(DocumentFileLayoutTest, DocumentWithOneLineHasTheSizeOfTheTables) {
@@ -100,7 +101,7 @@ TEST_F(DocumentFileLayoutTest, EmptyDocumentHasLastIndexMinusOneAndNoRecords) {
   const Document doc;
   const QByteArray bytes = EncodeDocumentRecords(doc);
   EXPECT_EQ(qFromLittleEndian<int16_t>(bytes.constData()), -1);
-  EXPECT_EQ(bytes.size(), 60 + EncodePageLayoutC(doc.pageInfo).size());
+  EXPECT_EQ(bytes.size(), 60 + EncodePageLayoutC(doc.pageInfo()).size());
   DocumentContents contents;
   ASSERT_EQ(ReadContents(bytes, contents), 0);
   EXPECT_TRUE(contents.parts.empty());
@@ -164,12 +165,14 @@ TEST_F(DocumentFileLayoutTest, WriterReaderWriterIsByteIdentical) {
   const std::vector<PartsRec> parts = test::RichDocumentParts();
   Document written;
   test::PutParts(written, parts);
-  written.zoomRate = 250;
-  written.comment = QStringLiteral("comment");
-  written.pageInfo.sPriName = u"プリンタ";
-  written.pageInfo.sPortName = u"usb://p";
-  written.pageInfo.sPaperName = u"A4";
-  written.pageInfo.iDPI = 203;
+  written.setZoomRate(250);
+  written.setComment(QStringLiteral("comment"));
+  test::EditPage(written, [&](PageInfo& page) {
+    page.sPriName = u"プリンタ";
+    page.sPortName = u"usb://p";
+    page.sPaperName = u"A4";
+    page.iDPI = 203;
+  });
   const QByteArray first = EncodeDocumentRecords(written);
 
   DocumentContents contents;
@@ -185,14 +188,14 @@ TEST_F(DocumentFileLayoutTest, WriterReaderWriterIsByteIdentical) {
   EXPECT_EQ(contents.header.zoom, 250);
   EXPECT_EQ(contents.header.comment, QStringLiteral("comment"));
   EXPECT_EQ(contents.header.versionText, QStringLiteral("01.289          "));
-  EXPECT_EQ(contents.page, written.pageInfo);
+  EXPECT_EQ(contents.page, written.pageInfo());
   EXPECT_EQ(contents.embeddedOffset, first.size());
 
   Document read;
   test::PutParts(read, {contents.parts.begin(), contents.parts.end()});
-  read.zoomRate = contents.header.zoom;
-  read.comment = contents.header.comment;
-  read.pageInfo = contents.page;
+  read.setZoomRate(contents.header.zoom);
+  read.setComment(contents.header.comment);
+  read.setPageInfo(contents.page);
   EXPECT_EQ(EncodeDocumentRecords(read), first);
 }
 

@@ -88,7 +88,7 @@ class DocumentFileMutationTest : public ::testing::Test {
     raw.iLineLen[0] = static_cast<int16_t>(raw.abRawText.size());
     parts.push_back(raw);
     Document newest;
-    newest.pageInfo = page;
+    newest.setPageInfo(page);
     test::PutParts(newest, parts);
     QBuffer blocks;
     blocks.open(QIODevice::WriteOnly);

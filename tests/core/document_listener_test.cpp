@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "core/document.h"
 #include "core/document_changes.h"
 #include "core/document_listener.h"
+#include "platform/regular_file.h"
 
 namespace qlt {
 namespace {
@@ -84,6 +86,55 @@ TEST(DocumentListenerTest, SubscriptionsMoveLeaveWhileToldAndOutliveTheirDocumen
     EXPECT_EQ(log, std::vector<std::string>{"kept changed"});
   }
   outliving.reset();
+}
+
+// What a window shows of its document is set the same way by the window and by reading a file:
+// setting it marks nothing changed and tells no listener, and the document gives back what was
+// set.
+TEST(DocumentListenerTest, SettingWhatTheWindowShowsIsSilent) {
+  struct Case {
+    const char* name;
+    std::function<void(Document&)> set;
+    std::function<bool(const Document&)> holds;
+  };
+  PartFlags firstAndLast{};
+  firstAndLast.front() = -1;
+  firstAndLast.back() = -1;
+  const DocFileRec file{QStringLiteral("/labels/a.qlt"), FileIdentity{7, 42}};
+  const std::vector<Case> cases = {
+      {"1 one part selected", [](Document& doc) { doc.setSelected(3, true); },
+       [](const Document& doc) { return doc.isSelected(3) && doc.selectFlag()[3] == -1 && !doc.isSelected(2); }},
+      {"2 a selected part let go",
+       [](Document& doc) {
+         doc.setSelected(kLastPartNo, true);
+         doc.setSelected(kLastPartNo, false);
+       },
+       [](const Document& doc) { return doc.selectFlag() == PartFlags{}; }},
+      {"3 a whole selection", [&firstAndLast](Document& doc) { doc.setSelectFlag(firstAndLast); },
+       [&firstAndLast](const Document& doc) { return doc.selectFlag() == firstAndLast && doc.isSelected(kLastPartNo); }},
+      {"4 the zoom", [](Document& doc) { doc.setZoomRate(250); }, [](const Document& doc) { return doc.zoomRate() == 250; }},
+      {"5 the caption", [](Document& doc) { doc.setTitle(QStringLiteral("form3")); },
+       [](const Document& doc) { return doc.title() == QStringLiteral("form3"); }},
+      {"6 the file's path", [](Document& doc) { doc.setPath(QStringLiteral("/labels/a.qlt")); },
+       [](const Document& doc) { return doc.path() == QStringLiteral("/labels/a.qlt"); }},
+      {"7 the file", [&file](Document& doc) { doc.setFile(file); }, [&file](const Document& doc) { return doc.file() == file; }},
+      {"8 no file",
+       [&file](Document& doc) {
+         doc.setFile(file);
+         doc.setFile(std::nullopt);
+       },
+       [](const Document& doc) { return !doc.file().has_value(); }},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> log;
+    LoggingListener listener("window", log);
+    Document doc;
+    const DocumentSubscription subscription = doc.subscribe(listener);
+    c.set(doc);
+    EXPECT_TRUE(c.holds(doc)) << c.name;
+    EXPECT_FALSE(doc.isChanged()) << c.name;
+    EXPECT_TRUE(log.empty()) << c.name;
+  }
 }
 
 }  // namespace

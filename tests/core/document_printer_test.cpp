@@ -8,6 +8,7 @@
 #include "platform/paper_numbers.h"
 #include "platform/settings_store.h"
 #include "tests/support/fake_print_system.h"
+#include "tests/support/page_edit.h"
 #include "tests/support/private_folders.h"
 
 namespace qlt {
@@ -23,7 +24,7 @@ class DocumentPrinterTest : public ::testing::Test {
     system_.add(QStringLiteral("Label"), {FakePrintSystem::paper(QStringLiteral("A5"), 11, 14800, 21000),
                                           FakePrintSystem::paper(QStringLiteral("User"), 256, 0, 0)});
     system_.defaultName = QStringLiteral("Office");
-    PageInfo& page = doc_.pageInfo;
+    PageInfo page = doc_.pageInfo();
     page.sPriName = u"Label";
     page.iPaperNo = 256;
     page.iOrientation = 2;
@@ -31,6 +32,7 @@ class DocumentPrinterTest : public ::testing::Test {
     page.lLabelSize_H = 1000;
     page.lUserPaper_W = 5000;
     page.lUserPaper_H = 4000;
+    doc_.setPageInfo(page);
   }
   void TearDown() override { ResetGlobals(); }
 
@@ -47,7 +49,7 @@ TEST_F(DocumentPrinterTest, UserPaperTakesTheUserSizeOrTheLabelSize) {
   };
   for (const Case c : {Case{1, 5000, 4000}, Case{0, 2000, 1000}}) {
     SCOPED_TRACE(c.paperSizeSet);
-    doc_.pageInfo.bPaperSize = c.paperSizeSet;
+    test::EditPage(doc_, [&](PageInfo& page) { page.bPaperSize = c.paperSizeSet; });
     const PrinterSetup printer = DocumentPrinter(doc_);
     EXPECT_EQ(printer.deviceName, QStringLiteral("Label"));
     EXPECT_EQ(printer.paperSize, 256);
@@ -80,7 +82,7 @@ TEST_F(DocumentPrinterTest, UserSizeOnAQueueWithoutCustomSizesTakesAPaperThatHol
       {"2 x 1 inches turned", 2880, 1440, 2, 258},
       {"wider than every roll: the first stays", 4000, 1440, 1, 257},
   };
-  PageInfo& page = doc_.pageInfo;
+  PageInfo page = doc_.pageInfo();
   page.sPriName = u"Roll";
   page.bPaperSize = 0;
   for (const Case& c : cases) {
@@ -88,6 +90,7 @@ TEST_F(DocumentPrinterTest, UserSizeOnAQueueWithoutCustomSizesTakesAPaperThatHol
     page.lLabelSize_W = c.width;
     page.lLabelSize_H = c.height;
     page.iOrientation = c.orientation;
+    doc_.setPageInfo(page);
     const PrinterSetup printer = DocumentPrinter(doc_);
     EXPECT_EQ(printer.paperSize, c.paper);
     EXPECT_EQ(printer.width, c.width);
@@ -100,12 +103,13 @@ TEST_F(DocumentPrinterTest, UserSizeOnAQueueWithoutCustomSizesTakesAPaperThatHol
 // no printer prints on the default printer. Another document's printer plays no part.
 TEST_F(DocumentPrinterTest, APrinterNotInstalledStaysTheDocuments) {
   Document other;
-  other.pageInfo.sPriName = u"Label";
-  PageInfo& page = doc_.pageInfo;
+  test::EditPage(other, [&](PageInfo& page) { page.sPriName = u"Label"; });
+  PageInfo page = doc_.pageInfo();
   page.sPriName = u"Gone";
   page.iPaperNo = 11;
   page.iOrientation = 1;
   page.bPaperSize = 1;
+  doc_.setPageInfo(page);
   EXPECT_EQ(DocumentPrinterName(doc_), QStringLiteral("Gone"));
   const PrinterSetup printer = DocumentPrinter(doc_);
   EXPECT_EQ(printer.deviceName, QStringLiteral("Gone"));
@@ -116,6 +120,7 @@ TEST_F(DocumentPrinterTest, APrinterNotInstalledStaysTheDocuments) {
 
   page.sPriName = QString();
   page.iPaperNo = 11;  // Office has no A5: its first paper
+  doc_.setPageInfo(page);
   const PrinterSetup unnamed = DocumentPrinter(doc_);
   EXPECT_EQ(unnamed.deviceName, QStringLiteral("Office"));
   EXPECT_EQ(unnamed.paperSize, 9);
@@ -133,7 +138,7 @@ TEST_F(DocumentPrinterTest, APrinterThePrintSystemCannotListStays) {
   unlisting.add(QStringLiteral("Office"));
   unlisting.defaultName = QStringLiteral("Office");
   EXPECT_EQ(DocumentPrinterName(doc_), QStringLiteral("Label"));
-  doc_.pageInfo.sPriName = QString();
+  test::EditPage(doc_, [&](PageInfo& page) { page.sPriName = QString(); });
   EXPECT_EQ(DocumentPrinterName(doc_), QStringLiteral("Office")) << "a record without a printer";
 }
 
@@ -142,7 +147,7 @@ TEST_F(DocumentPrinterTest, PartsAreMeasuredAtTheDocumentsPrinter) {
   system_.find(QStringLiteral("Office"))->dpi = 600;
   system_.find(QStringLiteral("Label"))->dpi = 203;
   EXPECT_EQ(DocumentPrinterDpi(doc_), 203);
-  doc_.pageInfo.sPriName = u"Gone";
+  test::EditPage(doc_, [&](PageInfo& page) { page.sPriName = u"Gone"; });
   EXPECT_EQ(DocumentPrinterDpi(doc_), 600);
 }
 
@@ -178,7 +183,7 @@ TEST_F(DocumentPrinterTest, ThePrinterPrintsTheDocumentsPaperOnlyWhereItOffersIt
       {7, "Roll", 256, 1620, true, 258},   // a paper that holds the page
       {8, "Roll", 256, 4000, false, 258},  // none that holds it
   };
-  PageInfo& page = doc_.pageInfo;
+  PageInfo page = doc_.pageInfo();
   page.iOrientation = 1;
   page.bPaperSize = 0;
   page.lLabelSize_H = 1440;
@@ -187,6 +192,7 @@ TEST_F(DocumentPrinterTest, ThePrinterPrintsTheDocumentsPaperOnlyWhereItOffersIt
     page.sPriName = QString::fromLatin1(row.printer);
     page.iPaperNo = row.paper;
     page.lLabelSize_W = row.labelWidth;
+    doc_.setPageInfo(page);
     const PrinterSetup printer = DocumentPrinter(doc_);
     EXPECT_EQ(PrintsDocumentPaper(printer, doc_), row.prints);
     EXPECT_EQ(printer.paperSize, row.printedOn);

@@ -23,6 +23,7 @@
 #include "tests/support/document_parts.h"
 #include "tests/support/failing_growth.h"
 #include "tests/support/fake_undo_host.h"
+#include "tests/support/page_edit.h"
 #include "tests/support/recording_message_sink.h"
 
 namespace qlt {
@@ -84,18 +85,28 @@ TEST_F(DocumentTest, TwoDocumentsAreIndependent) {
   Document a;
   Document b;
   a.part(0) = MakePart(PartKind::kText, QStringLiteral("a"));
-  a.title = QStringLiteral("A");
-  a.zoomRate = 200;
-  a.selectFlag[0] = -1;
-  a.pageInfo.iDPI = 300;
+  a.setTitle(QStringLiteral("A"));
+  a.setZoomRate(200);
+  a.setSelected(0, true);
+  test::EditPage(a, [&](PageInfo& page) { page.iDPI = 300; });
   a.pictures.setPicture(ImageArray::kDisp, 1, QImage(2, 2, QImage::Format_RGB32));
 
   EXPECT_EQ(b.upperBound(), -1);
-  EXPECT_TRUE(b.title.isEmpty());
-  EXPECT_EQ(b.zoomRate, kDefaultZoom);
-  EXPECT_EQ(b.selectFlag[0], 0);
-  EXPECT_EQ(b.pageInfo, PageInfo{});
+  EXPECT_TRUE(b.title().isEmpty());
+  EXPECT_EQ(b.zoomRate(), kDefaultZoom);
+  EXPECT_EQ(b.selectFlag()[0], 0);
+  EXPECT_EQ(b.pageInfo(), PageInfo{});
   EXPECT_TRUE(b.pictures.isEmpty());
+}
+
+// A selection flag is asked and set by part number, 0 to 199, like the parts themselves.
+TEST_F(DocumentTest, SelectionFlagsOutsideThePartNumbersThrow) {
+  Document doc;
+  for (const int n : {-1, kMaxParts}) {
+    EXPECT_THROW((void)doc.isSelected(n), std::out_of_range) << n;
+    EXPECT_THROW(doc.setSelected(n, true), std::out_of_range) << n;
+  }
+  EXPECT_EQ(doc.selectFlag(), PartFlags{});
 }
 
 TEST_F(DocumentTest, AGrowthProbeFailsItsOwnDocumentOnly) {

@@ -25,6 +25,7 @@
 #include "tests/support/private_folders.h"
 #include "tests/support/recording_message_sink.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/page_edit.h"
 #include "tests/support/resident_growth.h"
 
 namespace qlt {
@@ -76,12 +77,14 @@ class EmbeddedFilesTest : public ::testing::Test {
 
   // The parts saved as the document's file `name`; its path.
   QString save(Document& doc, const std::vector<PartsRec>& parts, const QString& name) {
-    doc.pageInfo.sPriName = u"Office";
-    doc.pageInfo.sPaperName = u"A4";
+    test::EditPage(doc, [&](PageInfo& page) {
+      page.sPriName = u"Office";
+      page.sPaperName = u"A4";
+    });
     test::PutParts(doc, parts);
-    doc.path = dir_.filePath(name);
+    doc.setPath(dir_.filePath(name));
     EXPECT_EQ(test::WriteToItsPath(doc), std::optional<int16_t>(0));
-    return doc.path;
+    return doc.path();
   }
 
   // Opens the file into `into` in a fresh program state.
@@ -133,9 +136,9 @@ TEST_F(EmbeddedFilesTest, ImageOleImageBlocksComeBackInOrder) {
   expectNoSlotFolderFiles();
 
   // Saved again, the blocks are the same bytes.
-  read.path = dir_.filePath("again.qlt");
+  read.setPath(dir_.filePath("again.qlt"));
   ASSERT_EQ(test::WriteToItsPath(read), std::optional<int16_t>(0));
-  EXPECT_TRUE(FileBytes(read.path).endsWith(Block(first) + Block(object) + Block(second)));
+  EXPECT_TRUE(FileBytes(read.path()).endsWith(Block(first) + Block(object) + Block(second)));
 }
 
 // The paths stored beside the pictures are text: one that names a file outside or inside the
@@ -208,8 +211,10 @@ TEST_F(EmbeddedFilesTest, BlocksAreCheckedAgainstTheFileSize) {
 TEST_F(EmbeddedFilesTest, BlocksLongerThanAPictureFileStayInTheDocument) {
   const QByteArray last = PictureBytes('L', 5 * 1024 * 1024 + 3);
   Document written;
-  written.pageInfo.sPriName = u"Office";
-  written.pageInfo.sPaperName = u"A4";
+  test::EditPage(written, [&](PageInfo& page) {
+    page.sPriName = u"Office";
+    page.sPaperName = u"A4";
+  });
   test::PutParts(written, {imagePart(0, "huge.bmp", QByteArray()), olePart(0, QByteArray()),
                            imagePart(0, "last.bmp", QByteArray())});
   const QString path = dir_.filePath("huge.qlt");
@@ -261,25 +266,25 @@ TEST_F(EmbeddedFilesTest, PreviewLoadsIntoItsOwnDocumentAndLeavesTheOpenOnesAlon
                                  test::MakePart(PartKind::kText, "after")};
   // Two open documents: the one saved as the file the preview reads, and another.
   Document saved;
-  saved.comment = QStringLiteral("preview comment");
+  saved.setComment(QStringLiteral("preview comment"));
   const QString path = save(saved, parts, "preview.qlt");
-  saved.zoomRate = 300;
+  saved.setZoomRate(300);
   Document other;
-  other.pageInfo.iDPI = 600;
-  other.zoomRate = 50;
+  test::EditPage(other, [&](PageInfo& page) { page.iDPI = 600; });
+  other.setZoomRate(50);
   test::PutParts(other, {test::MakePart(PartKind::kBox, "three")});
   const std::vector<PartsRec> savedParts = test::PartsOf(saved);
   const std::vector<PartsRec> otherParts = test::PartsOf(other);
-  const PageInfo savedPage = saved.pageInfo;
-  const PageInfo otherPage = other.pageInfo;
+  const PageInfo savedPage = saved.pageInfo();
+  const PageInfo otherPage = other.pageInfo();
   const auto expectOpenDocumentsUnchanged = [&] {
     EXPECT_EQ(FileLoading, 0);
     EXPECT_EQ(test::PartsOf(saved), savedParts);
     EXPECT_EQ(test::PartsOf(other), otherParts);
-    EXPECT_EQ(saved.pageInfo, savedPage);
-    EXPECT_EQ(other.pageInfo, otherPage);
-    EXPECT_EQ(saved.zoomRate, 300);
-    EXPECT_EQ(other.zoomRate, 50);
+    EXPECT_EQ(saved.pageInfo(), savedPage);
+    EXPECT_EQ(other.pageInfo(), otherPage);
+    EXPECT_EQ(saved.zoomRate(), 300);
+    EXPECT_EQ(other.zoomRate(), 50);
   };
 
   QString comment;
@@ -290,8 +295,8 @@ TEST_F(EmbeddedFilesTest, PreviewLoadsIntoItsOwnDocumentAndLeavesTheOpenOnesAlon
 
   EXPECT_EQ(CountParts(preview.partList()), 3);
   EXPECT_EQ(preview.part(2).sPartsName, QStringLiteral("after"));
-  EXPECT_EQ(preview.zoomRate, 100);
-  EXPECT_EQ(preview.pageInfo.sPriName.text(), QStringLiteral("Office"));
+  EXPECT_EQ(preview.zoomRate(), 100);
+  EXPECT_EQ(preview.pageInfo().sPriName.text(), QStringLiteral("Office"));
   const PartsRec& image = preview.part(1);
   EXPECT_EQ(image.sImagePath, StoredPicturePath(0, u"pic.bmp")) << "as read";
   EXPECT_EQ(image.embedded, picture);

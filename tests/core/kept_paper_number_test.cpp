@@ -41,7 +41,7 @@ enum class Write { kSave, kRecoveryCopy };
 std::optional<QString> WriteDocument(Document& doc, Write how) {
   if (how == Write::kSave) {
     if (test::WriteToItsPath(doc) != std::optional<int16_t>(0)) return std::nullopt;
-    return doc.path;
+    return doc.path();
   }
   const std::optional<RecoveryCopy> copy = WriteRecoveryCopy(doc);
   if (!copy) return std::nullopt;
@@ -71,14 +71,15 @@ TEST(KeptPaperNumber, ADocumentOpensInALaterRunOnTheMediumItWasWrittenOn) {
       system.defaultName = QStringLiteral("Labels");
       Document doc;
       test::PutParts(doc, {test::MakePart(PartKind::kBox, "box")});
-      PageInfo& page = doc.pageInfo;
+      PageInfo page = doc.pageInfo();
       page.sPriName = u"Labels";
       page.sPortName = u"usb://fake";
       page.sPaperName = label.name;
       page.iPaperNo = label.number;
       page.iDPI = 300;
-      doc.path = dir.filePath(QStringLiteral("label.qlt"));
-      doc.title = QStringLiteral("label");
+      doc.setPageInfo(page);
+      doc.setPath(dir.filePath(QStringLiteral("label.qlt")));
+      doc.setTitle(QStringLiteral("label"));
       written = WriteDocument(doc, row.how);
       ASSERT_TRUE(written.has_value());
     }
@@ -93,7 +94,7 @@ TEST(KeptPaperNumber, ADocumentOpensInALaterRunOnTheMediumItWasWrittenOn) {
     system.defaultName = QStringLiteral("Labels");
     Document read;
     ASSERT_EQ(test::ReadDocument(read, *written), 0);
-    EXPECT_EQ(read.pageInfo.iPaperNo, label.number);
+    EXPECT_EQ(read.pageInfo().iPaperNo, label.number);
     // The document's printer set-up, which its prints and queries take, is on that medium too.
     const PrinterSetup printer = DocumentPrinter(read);
     EXPECT_EQ(printer.deviceName, QStringLiteral("Labels"));

@@ -17,6 +17,7 @@
 #include "tests/support/fake_document_file_host.h"
 #include "tests/support/fake_print_system.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/page_edit.h"
 #include "tests/support/private_folders.h"
 #include "tests/support/recording_message_sink.h"
 
@@ -55,13 +56,15 @@ TEST_F(OleDocumentTest, ObjectsComeBackByteForByteAndTheFileIsWrittenTheSame) {
   ole1.iOleNo = 1;
   ole1.embedded = second;
   Document written;
-  written.pageInfo.sPriName = u"Label";
-  written.pageInfo.sPortName = u"usb://fake";
-  written.pageInfo.sPaperName = u"Label 100x50";
-  written.pageInfo.iPaperNo = 300;
-  written.pageInfo.iDPI = 300;
+  test::EditPage(written, [&](PageInfo& page) {
+    page.sPriName = u"Label";
+    page.sPortName = u"usb://fake";
+    page.sPaperName = u"Label 100x50";
+    page.iPaperNo = 300;
+    page.iDPI = 300;
+  });
   test::PutParts(written, {test::MakePart(PartKind::kBox, u"BOX"_s), ole0, ole1});
-  written.path = dir_.filePath(u"ole.qlt"_s);
+  written.setPath(dir_.filePath(u"ole.qlt"_s));
   ASSERT_EQ(test::WriteToItsPath(written), std::optional<int16_t>(0));
 
   // Opened by a program that starts afresh: its printer is chosen anew.
@@ -73,7 +76,7 @@ TEST_F(OleDocumentTest, ObjectsComeBackByteForByteAndTheFileIsWrittenTheSame) {
   EXPECT_EQ(read.part(1).iKind, PartKind::kOle);
   EXPECT_EQ(read.part(1).embedded, first);
   EXPECT_EQ(read.part(2).embedded, second);
-  read.path = dir_.filePath(u"again.qlt"_s);
+  read.setPath(dir_.filePath(u"again.qlt"_s));
   ASSERT_EQ(test::WriteToItsPath(read), std::optional<int16_t>(0));
   EXPECT_EQ(test::FileBytes(dir_.filePath(u"again.qlt"_s)), test::FileBytes(dir_.filePath(u"ole.qlt"_s)));
 }

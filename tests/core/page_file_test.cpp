@@ -24,15 +24,15 @@ TEST_F(PageFileTest, SavedOverALongerFileLeavesExactlyOneRecord) {
   ASSERT_EQ(WritePageFile(path("a.pgi"), one_), 0);
   const QByteArray bytes = FileBytes(path("a.pgi"));
   EXPECT_EQ(bytes.size(), kPageRecordBytes);
-  EXPECT_EQ(bytes, EncodePageLayoutB(one_.pageInfo));
+  EXPECT_EQ(bytes, EncodePageLayoutB(one_.pageInfo()));
 }
 
 TEST_F(PageFileTest, FailuresGiveTheirCodesAndKeepRecordAndFile) {
-  const PageInfo before = one_.pageInfo;
+  const PageInfo before = one_.pageInfo();
   EXPECT_EQ(ReadPageFile(path("missing.pgi"), one_), -1);
   WriteBytes(path("short.pgi"), EncodePageLayoutB(PageInfo{}).left(kPageRecordBytes - 1));
   EXPECT_EQ(ReadPageFile(path("short.pgi"), one_), -2);
-  EXPECT_EQ(one_.pageInfo, before);
+  EXPECT_EQ(one_.pageInfo(), before);
 
   EXPECT_EQ(WritePageFile(path("no/such/folder/x.pgi"), one_), -1);
   EXPECT_FALSE(QFile::exists(path("no/such/folder/x.pgi")));

@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/page_info.h"
 #include "core/settings_values.h"
+#include "tests/support/page_edit.h"
 #include "tests/support/private_folders.h"
 
 namespace qlt {
@@ -20,7 +21,7 @@ TEST_F(PageInfoTest, NewRecordWithoutSettings) {
   Document doc;
   Document other;
   InitPageInfo(doc, QStringLiteral("QV-450"), 9);
-  const PageInfo& p = doc.pageInfo;
+  const PageInfo& p = doc.pageInfo();
   EXPECT_EQ(p.sPriName.padded(), QStringLiteral("QV-450") + QString(58, u' '));
   EXPECT_EQ(p.iPaperNo, 9);
   EXPECT_EQ(p.iLaNum_P, 1);
@@ -40,7 +41,7 @@ TEST_F(PageInfoTest, NewRecordWithoutSettings) {
   EXPECT_EQ(p.bFunction, 0);
   EXPECT_EQ(p.iReversal, 0);
   // Only the document given changed.
-  EXPECT_EQ(other.pageInfo, PageInfo{});
+  EXPECT_EQ(other.pageInfo(), PageInfo{});
 }
 
 TEST_F(PageInfoTest, SettingsGiveTheValuesAndANonNumberItsDefault) {
@@ -52,7 +53,7 @@ TEST_F(PageInfoTest, SettingsGiveTheValuesAndANonNumberItsDefault) {
   WriteSettingText("Q450_PeelPosi", QStringLiteral("3.5"));
   Document doc;
   InitPageInfo(doc, QStringLiteral("P"), 1);
-  const PageInfo& p = doc.pageInfo;
+  const PageInfo& p = doc.pageInfo();
   EXPECT_EQ(p.lLabelSize_W, 3402);  // 60 mm = 3401.57 twips
   EXPECT_EQ(p.lLabelSize_H, 2835);  // not a number: 50 mm
   EXPECT_EQ(p.iLabelPitch, 3997);   // 70.5 mm = 3996.85 twips
@@ -63,12 +64,14 @@ TEST_F(PageInfoTest, SettingsGiveTheValuesAndANonNumberItsDefault) {
 
 TEST_F(PageInfoTest, FieldsNotNamedKeepTheirValuesUntilCleared) {
   Document doc;
-  PageInfo& p = doc.pageInfo;
-  p.iReversal = 1;
-  p.bJobChk = 1;
-  p.sPortName = u"usb://x";
-  p.abPageSpare[72] = 9;
-  p.lPosition_T = 500;
+  test::EditPage(doc, [](PageInfo& page) {
+    page.iReversal = 1;
+    page.bJobChk = 1;
+    page.sPortName = u"usb://x";
+    page.abPageSpare[72] = 9;
+    page.lPosition_T = 500;
+  });
+  const PageInfo& p = doc.pageInfo();
   InitPageInfo(doc, QStringLiteral("P"), 1);
   EXPECT_EQ(p.iReversal, 1);
   EXPECT_EQ(p.bJobChk, 1);
@@ -85,21 +88,21 @@ TEST_F(PageInfoTest, FieldsNotNamedKeepTheirValuesUntilCleared) {
 // before or after, and a document not given keeps what it held.
 TEST_F(PageInfoTest, EachDocumentTakesTheRecordItself) {
   Document untouched;
-  untouched.pageInfo.iReversal = 1;
+  test::EditPage(untouched, [&](PageInfo& page) { page.iReversal = 1; });
   Document before;
-  before.pageInfo.bJobChk = 1;
+  test::EditPage(before, [&](PageInfo& page) { page.bJobChk = 1; });
   Document after;
   InitPageInfo(before, QStringLiteral("QV-450"), 9);
   InitPageInfo(after, QStringLiteral("QV-450"), 9);
-  after.pageInfo.bJobChk = 1;
-  EXPECT_EQ(before.pageInfo, after.pageInfo);
-  EXPECT_EQ(untouched.pageInfo.iReversal, 1);
-  EXPECT_EQ(untouched.pageInfo.sPriName.text(), QString());
+  test::EditPage(after, [&](PageInfo& page) { page.bJobChk = 1; });
+  EXPECT_EQ(before.pageInfo(), after.pageInfo());
+  EXPECT_EQ(untouched.pageInfo().iReversal, 1);
+  EXPECT_EQ(untouched.pageInfo().sPriName.text(), QString());
 
   ClearPageInfo(before);
-  EXPECT_EQ(before.pageInfo, PageInfo{});
-  EXPECT_NE(after.pageInfo, PageInfo{});
-  EXPECT_EQ(untouched.pageInfo.iReversal, 1);
+  EXPECT_EQ(before.pageInfo(), PageInfo{});
+  EXPECT_NE(after.pageInfo(), PageInfo{});
+  EXPECT_EQ(untouched.pageInfo().iReversal, 1);
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ TEST_F(PageBlockTest, LayoutCRoundTripsFieldByField) {
   // The page block as a document is written: after the header (last part index, version text,
   // zoom, comment); a document without parts ends with it.
   Document written;
-  written.pageInfo = SampleRecord();
+  written.setPageInfo(SampleRecord());
   constexpr int kHeaderBytes = 2 + kVersionTextBytes + 2 + kDocCommentBytes;
   const QByteArray bytes = EncodeDocumentRecords(written).mid(kHeaderBytes);
 
@@ -153,7 +153,7 @@ TEST_F(PageBlockTest, LayoutCRoundTripsFieldByField) {
   EXPECT_EQ(consumed, bytes.size());
   PageInfo expected = SampleRecord();
   expected.sPaperName = QString();  // the NULs of a never-assigned text come back as blanks
-  EXPECT_EQ(doc.pageInfo, expected);
+  EXPECT_EQ(doc.pageInfo(), expected);
 }
 
 TEST_F(PageBlockTest, LayoutCCutsATextLongerThanItsField) {
@@ -167,32 +167,32 @@ TEST_F(PageBlockTest, LayoutCCutsATextLongerThanItsField) {
   for (int i = 0; i < 40; ++i) longer.append(char('a' + i % 26)).append(char(0));
   bytes.replace(at, 2 + 64, longer);
   ASSERT_TRUE(Read(bytes, 1.28f));
-  EXPECT_EQ(doc.pageInfo.sPaperName.padded(), QStringLiteral("abcdefghijklmnopqrstuvwxyzabcdef"));
+  EXPECT_EQ(doc.pageInfo().sPaperName.padded(), QStringLiteral("abcdefghijklmnopqrstuvwxyzabcdef"));
 }
 
 TEST_F(PageBlockTest, VersionChoosesTheLayout) {
   const PageInfo sample = SampleRecord();
   const QByteArray wholeRecord = EncodePageLayoutB(sample);
   for (const float version : {0.13f, 1.0f, 1.27f}) {
-    doc.pageInfo = PageInfo();
+    doc.setPageInfo(PageInfo());
     qint64 consumed = 0;
     ASSERT_TRUE(Read(wholeRecord + "next", version, &consumed)) << version;
     EXPECT_EQ(consumed, kPageRecordBytes);
-    EXPECT_EQ(doc.pageInfo, sample);
+    EXPECT_EQ(doc.pageInfo(), sample);
   }
-  doc.pageInfo = PageInfo();
+  doc.setPageInfo(PageInfo());
   ASSERT_TRUE(Read(EncodePageLayoutC(sample), 1.28f));
-  EXPECT_EQ(doc.pageInfo.lUserPaper_H, sample.lUserPaper_H);
+  EXPECT_EQ(doc.pageInfo().lUserPaper_H, sample.lUserPaper_H);
 }
 
 TEST_F(PageBlockTest, RefusedOrShortBlocksLeaveTheRecord) {
-  doc.pageInfo = SampleRecord();
+  doc.setPageInfo(SampleRecord());
   PageInfo other;
   other.sPriName = u"other";
   EXPECT_FALSE(Read(EncodePageLayoutB(other), 0.12f));  // a document older than 0.13
   EXPECT_FALSE(Read(EncodePageLayoutB(other).left(300), 1.0f));
   EXPECT_FALSE(Read(EncodePageLayoutC(other).chopped(1), 1.289f));
-  EXPECT_EQ(doc.pageInfo, SampleRecord());
+  EXPECT_EQ(doc.pageInfo(), SampleRecord());
 }
 
 // Label counts and sizes beyond what the page set-up dialog allows make a damaged record, in

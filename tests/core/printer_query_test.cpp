@@ -7,6 +7,7 @@
 #include "core/printer_setup.h"
 #include "core/printer_query.h"
 #include "tests/support/fake_print_system.h"
+#include "tests/support/page_edit.h"
 #include "tests/support/recording_message_sink.h"
 
 namespace qlt {
@@ -120,20 +121,20 @@ TEST_F(PrinterQueryTest, ADocumentSelectsOnlyAnInstalledPrinterOfExactlyItsName)
   system_.defaultName = QStringLiteral("Office");
 
   Document labelDoc;
-  labelDoc.pageInfo.sPriName = u"Label";
+  test::EditPage(labelDoc, [&](PageInfo& page) { page.sPriName = u"Label"; });
   const std::optional<PrinterSetup> selected = SelectDocPrinter(labelDoc);
   ASSERT_TRUE(selected.has_value());
   EXPECT_EQ(selected->deviceName, QStringLiteral("Label"));
   EXPECT_EQ(selected->paperSize, 11);
 
   for (const char16_t* unknown : {u"label", u"Label2", u""}) {
-    labelDoc.pageInfo.sPriName = unknown;
+    test::EditPage(labelDoc, [&](PageInfo& page) { page.sPriName = unknown; });
     EXPECT_FALSE(SelectDocPrinter(labelDoc).has_value());
   }
 
   // Each document is asked for its own printer, whatever another names.
   Document doc;
-  doc.pageInfo.sPriName = u"Office";
+  test::EditPage(doc, [&](PageInfo& page) { page.sPriName = u"Office"; });
   ASSERT_TRUE(SelectDocPrinter(doc).has_value());
   EXPECT_EQ(SelectDocPrinter(doc)->deviceName, QStringLiteral("Office"));
 }
@@ -262,19 +263,19 @@ TEST_F(PrinterQueryTest, ADocumentsPrinterIsCheckedOnItsOwnRecord) {
   system_.defaultName = QStringLiteral("Office");
 
   Document label;
-  label.pageInfo.sPriName = u"Label";
+  test::EditPage(label, [&](PageInfo& page) { page.sPriName = u"Label"; });
   EXPECT_EQ(CheckDocPrinter(label, QStringLiteral("Shelf")), std::nullopt);
-  EXPECT_EQ(label.pageInfo.sPriName.text(), QStringLiteral("Label"));
+  EXPECT_EQ(label.pageInfo().sPriName.text(), QStringLiteral("Label"));
 
   Document doc;
-  doc.pageInfo.sPriName = u"Gone";
+  test::EditPage(doc, [&](PageInfo& page) { page.sPriName = u"Gone"; });
   EXPECT_EQ(CheckDocPrinter(doc, QStringLiteral("Shelf")), std::optional<QString>(QStringLiteral("Gone")));
-  EXPECT_EQ(doc.pageInfo.sPriName.text(), QStringLiteral("Shelf"));
+  EXPECT_EQ(doc.pageInfo().sPriName.text(), QStringLiteral("Shelf"));
 
   Document noneGiven;
-  noneGiven.pageInfo.sPriName = u"Gone";
+  test::EditPage(noneGiven, [&](PageInfo& page) { page.sPriName = u"Gone"; });
   EXPECT_EQ(CheckDocPrinter(noneGiven, QString()), std::optional<QString>(QStringLiteral("Gone")));
-  EXPECT_EQ(noneGiven.pageInfo.sPriName.text(), QStringLiteral("Office"));
+  EXPECT_EQ(noneGiven.pageInfo().sPriName.text(), QStringLiteral("Office"));
   EXPECT_TRUE(sink.shown.empty());
 }
 

@@ -48,8 +48,8 @@ class RecoveryCopiesTest : public testing::Test {
     InitDefaults();
     // A changed open document.
     test::PutParts(doc_, {test::MakePart(PartKind::kBox, QStringLiteral("box"))});
-    doc_.path = root.filePath(QStringLiteral("label.qlt"));
-    doc_.title = QStringLiteral("label.qlt");
+    doc_.setPath(root.filePath(QStringLiteral("label.qlt")));
+    doc_.setTitle(QStringLiteral("label.qlt"));
     MarkDocumentChanged(doc_);
     // A folder of ours elsewhere, with a document in it named as a copy.
     ASSERT_TRUE(QDir().mkpath(ours));
@@ -113,7 +113,7 @@ TEST_F(RecoveryCopiesTest, OnlyTheUsersOwnRegularFilesAreOffered) {
   ASSERT_EQ(copies.size(), 1u);
   const RecoveryCopy written = copies[0];
   EXPECT_EQ(written.copyPath, QDir(recovery).canonicalPath() + QStringLiteral("/document-1.qlt"));
-  EXPECT_EQ(written.documentPath, doc_.path);
+  EXPECT_EQ(written.documentPath, doc_.path());
   EXPECT_EQ(written.title, QStringLiteral("label.qlt"));
   EXPECT_EQ(ModeOf(recovery), 0700u);
   EXPECT_EQ(ModeOf(written.copyPath), 0600u);

@@ -33,8 +33,8 @@ class RecoveryCopyNumbersTest : public testing::Test {
     ResetGlobals();
     InitDefaults();
     test::PutParts(doc_, {test::MakePart(PartKind::kBox, QStringLiteral("box"))});
-    doc_.path = root_.filePath(QStringLiteral("label.qlt"));
-    doc_.title = QStringLiteral("label.qlt");
+    doc_.setPath(root_.filePath(QStringLiteral("label.qlt")));
+    doc_.setTitle(QStringLiteral("label.qlt"));
     MarkDocumentChanged(doc_);
   }
   void TearDown() override {
@@ -111,14 +111,14 @@ TEST_F(RecoveryCopyNumbersTest, OnlyPlainNumbersNameCopiesAndTheNextNumberNeverO
 TEST_F(RecoveryCopyNumbersTest, APrintedDocumentIsKeptAtOnceOneCopyADocumentUntilItsFileHoldsIt) {
   Document other;
   test::PutParts(other, {test::MakePart(PartKind::kCircle, QStringLiteral("circle"))});
-  other.title = QStringLiteral("form1");
+  other.setTitle(QStringLiteral("form1"));
   MarkDocumentChanged(other);
 
   ASSERT_TRUE(KeepPrintedDocument(doc_));
   ASSERT_TRUE(KeepPrintedDocument(other));
   std::vector<RecoveryCopy> copies = RecoveryCopies();
   ASSERT_EQ(copies.size(), 2u);
-  EXPECT_EQ(copies[0].documentPath, doc_.path);
+  EXPECT_EQ(copies[0].documentPath, doc_.path());
   EXPECT_EQ(copies[0].title, QStringLiteral("label.qlt"));
   EXPECT_EQ(copies[1].title, QStringLiteral("form1"));
 
@@ -169,7 +169,7 @@ TEST_F(RecoveryCopyNumbersTest, ACopyKeptForAJobNotAcceptedGivesWayToWhatWasKept
     SCOPED_TRACE(c.name);
     Document other;
     test::PutParts(other, {circle});
-    other.title = QStringLiteral("other");
+    other.setTitle(QStringLiteral("other"));
     ASSERT_TRUE(KeepPrintedDocument(other));
     test::PutParts(doc_, {box});
     if (c.printedBefore) {

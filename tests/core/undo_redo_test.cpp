@@ -212,13 +212,13 @@ TEST_F(UndoRedoTest, PartsAppendedAfterACreatedPartSurviveItsUndo) {
 }
 
 TEST_F(UndoRedoTest, AStepRecordedAt200IsRestoredToTheBitAfterAZoomChange) {
-  doc_.zoomRate = 200;
+  doc_.setZoomRate(200);
   AppendPart(doc_, MakePart(PartKind::kBox, QStringLiteral("A"), 0, 1000.1, 200.3, 500.7, 300.9));
   const PartsRec before = doc_.part(0);
   MoveTo(0, 2000);
   const PartsRec moved = doc_.part(0);
   // The zoom box changes to 50 %: the geometry is held at 100 % and stays as it is.
-  doc_.zoomRate = 50;
+  doc_.setZoomRate(50);
 
   DoUndo();
   const PartsRec& part = doc_.part(0);
@@ -236,11 +236,11 @@ TEST_F(UndoRedoTest, UndoOfAnotherDocumentActivatesItFirst) {
   MakeParts(second_, {"A", "B"});
   MoveTo(second_, 1, 700);
   MakeParts({"X"});
-  doc_.selectFlag[0] = -1;
+  doc_.setSelected(0, true);
 
   DoUndo();
   EXPECT_EQ(host.selectionClears, 1);
-  EXPECT_EQ(doc_.selectFlag[0], 0) << "the selection of the document that was current";
+  EXPECT_EQ(doc_.selectFlag()[0], 0) << "the selection of the document that was current";
   EXPECT_EQ(host.frontDocuments, std::vector<Document*>{&second_});
   EXPECT_EQ(second_.part(1).dPosi_X, 100);
   EXPECT_EQ(doc_.part(0).sPartsName, QStringLiteral("X"));

@@ -40,7 +40,7 @@ QByteArray StoredDocument(int16_t zoom) {
   parts[1].dPrevPosi_X = 7.7;  // an old file's copy that no longer follows its edges
   Document doc;
   test::PutParts(doc, parts);
-  doc.zoomRate = 100;  // written as they stand
+  doc.setZoomRate(100);  // written as they stand
   QByteArray bytes = EncodeDocumentRecords(doc);
   qToLittleEndian(zoom, bytes.data() + kZoomOffset);
   return bytes;
@@ -58,9 +58,9 @@ void Open(Document& doc, const QByteArray& bytes) {
   DocumentContents contents;
   ASSERT_EQ(Read(bytes, contents), 0);
   test::PutParts(doc, {contents.parts.begin(), contents.parts.end()});
-  doc.zoomRate = contents.header.zoom;
-  doc.comment = contents.header.comment;
-  doc.pageInfo = contents.page;
+  doc.setZoomRate(contents.header.zoom);
+  doc.setComment(contents.header.comment);
+  doc.setPageInfo(contents.page);
 }
 
 void Move(Document& doc, int16_t n, double dx) {
@@ -117,7 +117,7 @@ TEST_F(ZoomedRoundTripTest, ReadAndWrittenBackAtEveryZoom) {
       switch (edit) {
         case Edit::kUnchanged: break;
         case Edit::kMoved: Move(doc, kMovedPart, kMove); break;
-        case Edit::kZoomChanged: doc.zoomRate = savedZoom; break;
+        case Edit::kZoomChanged: doc.setZoomRate(savedZoom); break;
         case Edit::kMovedAndBack: {
           // Dragged away and back to where it lay: the same place at 100 %.
           const double x = doc.part(kMovedPart).dPosi_X;

@@ -112,7 +112,7 @@ PrintedCase CorpusPrinter::print(const CorpusCase& c, const QString& documentPat
   printed.given = Give(doc, c.given);
   RefreshPartsText(doc);
   const LabelSnapshot snapshot = TakeLabelSnapshot(doc, SnapshotUse::kPrint);
-  PagePrinter printer(PageDots(doc.pageInfo, c.dpi), c.dpi, c.dpi,
+  PagePrinter printer(PageDots(doc.pageInfo(), c.dpi), c.dpi, c.dpi,
                       [&printed](const QImage& page) { printed.pages.push_back(page); }, &services_->sink);
   SymbolCache symbols;
   for (int page = 1; page <= c.pages; ++page) {

@@ -712,8 +712,8 @@ QByteArray DocumentBytes(const Document& document) {
                   PageOf(document), parts);
   }
   qlt::Document stored;
-  stored.pageInfo = PageOf(document);
-  stored.zoomRate = 100;
+  stored.setPageInfo(PageOf(document));
+  stored.setZoomRate(100);
   for (const PartsRec& part : parts) {
     if (AppendPart(stored, part) < 0) throw std::runtime_error("the document cannot hold its parts");
   }

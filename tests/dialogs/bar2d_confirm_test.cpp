@@ -18,6 +18,7 @@
 #include "render/label_page_renderer.h"
 #include "render/label_snapshot.h"
 #include "tests/dialogs/part_dialog_fixture.h"
+#include "tests/support/page_edit.h"
 #include "tests/support/recording_model_sink.h"
 #include "tests/support/zxing_wasm_reader.h"
 
@@ -163,7 +164,7 @@ TEST_F(Bar2DConfirmTest, OkIsOneUndoStepAndCancelNone) {
   EXPECT_EQ(made.iKind, PartKind::kBar2D);
   EXPECT_EQ(made.sBar2DData, u"HELLO"_s);
   EXPECT_EQ(made.iBar2DDataLen, 5);
-  EXPECT_EQ(doc.selectFlag[0], -1) << "the new part is the selection";
+  EXPECT_EQ(doc.selectFlag()[0], -1) << "the new part is the selection";
   EXPECT_EQ(window.calls.back(), "RedrawAfterEdit");
 
   runner.script = [](Bar2DPartDialog& dialog) {
@@ -204,7 +205,7 @@ TEST_F(Bar2DConfirmTest, QrCodesMadeThroughTheDialogPrintAndDecode) {
       {"model 2", Bar2DKind::kQrModel2, Bar2DInputMode::kText, u"Quillet-2"_s, u"]Q1"_s},
       {"Micro QR", Bar2DKind::kMicroQr, Bar2DInputMode::kNumeric, u"12345"_s, QString()},
   };
-  SetLabelGrid(doc.pageInfo, 1, 1, 2880, 2880, 144, 0);
+  test::EditPage(doc, [&](PageInfo& page) { SetLabelGrid(page, 1, 1, 2880, 2880, 144, 0); });
   std::vector<QImage> pages;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -192,7 +192,7 @@ TEST_F(GraphicDialogTest, OkIsOneUndoStepAndCancelNone) {
   }
   EXPECT_EQ(doc.part(n).iBackMode, 2);
   EXPECT_EQ(doc.part(n).dLineWidth, 3);
-  EXPECT_EQ(doc.selectFlag[static_cast<std::size_t>(n)], -1);
+  EXPECT_EQ(doc.selectFlag()[static_cast<std::size_t>(n)], -1);
   EXPECT_EQ(window.calls, (std::vector<std::string>{"ClearSelection -1", "RedrawBackModeParts",
                                                     "EraseMarkedParts BF", "RedrawAfterEdit"}));
   DoUndo();

@@ -30,7 +30,7 @@ PartsRec BoxPart(double widthMm) {
 }
 
 TEST_F(GraphicTransferTest, BoxesAndCircles) {
-  doc.zoomRate = 200;  // the dialog shows the part at 100 % whatever the zoom
+  doc.setZoomRate(200);  // the dialog shows the part at 100 % whatever the zoom
   PartsRec box = BoxPart(20);
   doc.part(0) = box;
   DrawForm form(false);

@@ -49,7 +49,7 @@ TEST_F(PositionFieldsTest, PositionsPastTheCanvasComeBackOntoIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     UnitFlag = c.unit;
-    doc.zoomRate = c.zoom;
+    doc.setZoomRate(c.zoom);
     window.canvas = c.canvas;
     QLineEdit box;
     box.setText(c.typed);

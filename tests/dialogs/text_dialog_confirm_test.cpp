@@ -178,7 +178,7 @@ TEST_F(TextConfirmTest, NewPartIsStoredAsOneUndoStep) {
   EXPECT_EQ(stored.sLine[0], QStringLiteral("HELLO"));
   EXPECT_EQ(stored.iLineLen[0], 5);
   EXPECT_EQ(stored.iRedraw, 1);
-  EXPECT_EQ(doc.selectFlag[1], -1);
+  EXPECT_EQ(doc.selectFlag()[1], -1);
   EXPECT_EQ(UndoSteps(), 1);
   EXPECT_EQ(window.calls.front(), "ClearSelection -1");
   EXPECT_EQ(window.calls.back(), "RedrawAfterEdit");

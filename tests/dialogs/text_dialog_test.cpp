@@ -199,7 +199,7 @@ TEST_F(TextDialogTest, DataByteCountAndAssistData) {
 }
 
 TEST_F(TextDialogTest, PositionIsKeptOnTheCanvas) {
-  doc.zoomRate = 200;
+  doc.setZoomRate(200);
   window.canvas = QSizeF(2880, 2880);  // 50.8 mm, which the window shows at 200 %
   struct Case {
     const char* typed;

@@ -70,7 +70,7 @@ TEST_F(BarCommandsTest, SaveAsWritesTheDocumentUnderTheChosenName) {
   click("mnuFile", "miFileSaveAs");
   ASSERT_NE(main->currentDocument(), nullptr);
   EXPECT_TRUE(QFileInfo::exists(folder.filePath(QStringLiteral("copy.qlt"))));
-  EXPECT_EQ(document().path, folder.filePath(QStringLiteral("copy.qlt")));
+  EXPECT_EQ(document().path(), folder.filePath(QStringLiteral("copy.qlt")));
   EXPECT_EQ(main->documentWindow(0)->windowTitle(), QStringLiteral("copy.qlt"));
   click("mnuFile", "miFileSaveAs");  // cancelled: nothing said
   EXPECT_TRUE(messages.shown.empty());
@@ -101,7 +101,7 @@ TEST_F(BarCommandsTest, OpenAndSaveFailuresGiveTheirMessages) {
   EXPECT_EQ(messages.numbers(), std::vector<int>{53}) << "save as";
   messages.shown.clear();
   ASSERT_NE(main->currentDocument(), nullptr);
-  document().path = nowhere;
+  document().setPath(nowhere);
   click("mnuFile", "miFileSave");
   EXPECT_EQ(messages.numbers(), std::vector<int>{53}) << "save";
   EXPECT_FALSE(QFileInfo::exists(nowhere));

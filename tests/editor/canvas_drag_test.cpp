@@ -102,7 +102,7 @@ class CanvasDragTest : public test::DocumentWindowTest {
   std::vector<int> selected() {
     std::vector<int> parts;
     for (int n = 0; n < CountParts(doc().partList()); ++n) {
-      if (doc().selectFlag.at(static_cast<std::size_t>(n)) == -1) parts.push_back(n);
+      if (doc().isSelected(n)) parts.push_back(n);
     }
     return parts;
   }

@@ -61,7 +61,7 @@ class CanvasInputTest : public test::DocumentWindowTest {
   std::vector<int> selected() {
     std::vector<int> parts;
     for (int n = 0; n < CountParts(doc().partList()); ++n) {
-      if (doc().selectFlag.at(static_cast<std::size_t>(n)) == -1) parts.push_back(n);
+      if (doc().isSelected(n)) parts.push_back(n);
     }
     return parts;
   }
@@ -97,7 +97,7 @@ TEST_F(CanvasInputTest, APressSelectsByItsModifiersAndButton) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     window().ClearSelection(-1);
-    for (const int n : c.before) doc().selectFlag.at(static_cast<std::size_t>(n)) = -1;
+    for (const int n : c.before) doc().setSelected(n, true);
     window().DrawSelectFrames();
     const double x = c.onPart ? 2400 : 4500;
     mouse(QEvent::MouseMove, x, 700, Qt::NoButton, c.modifiers);

@@ -222,7 +222,7 @@ TEST_F(CommandDispatchTest, TheZoomBoxTakesValuesFrom25To600AndShowsTheZoomAgain
     } else {
       type("miZoom", QLatin1String(c.text));
     }
-    EXPECT_EQ(doc().zoomRate, c.zoom) << c.name;
+    EXPECT_EQ(doc().zoomRate(), c.zoom) << c.name;
     EXPECT_EQ(bar().comboText(QStringLiteral("miZoom")), QLatin1String(c.shown)) << c.name;
     EXPECT_EQ(window().canvasZoom(), c.zoom) << c.name;
   }
@@ -268,7 +268,7 @@ TEST_F(CommandDispatchTest, TypedNumbersAreTakenAsTypedAndAZoomOutOfRangeSaysIts
     edits.calls.clear();
     main->status().clearMessage();
     TypeKeys(bar().combo(QLatin1String(c.box)), QLatin1String(c.typed));
-    EXPECT_EQ(doc().zoomRate, c.zoom);
+    EXPECT_EQ(doc().zoomRate(), c.zoom);
     EXPECT_EQ(edits.calls, c.call != nullptr ? QStringList{QLatin1String(c.call)} : QStringList());
     EXPECT_EQ(bar().comboText(QLatin1String(c.box)), QLatin1String(c.shown));
     EXPECT_EQ(main->status().currentMessage(), QLatin1String(c.told));
@@ -290,7 +290,7 @@ TEST_F(CommandDispatchTest, AZoomTypedAfterOpeningADocumentAtAnotherZoomTakesEff
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QApplication::sendEvent(edit, &press);
   }
-  EXPECT_EQ(doc().zoomRate, 100);
+  EXPECT_EQ(doc().zoomRate(), 100);
   EXPECT_EQ(window().canvasZoom(), 100);
   EXPECT_EQ(bar().comboText(QStringLiteral("miZoom")), QStringLiteral("100"));
 }

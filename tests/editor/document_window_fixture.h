@@ -21,10 +21,11 @@ class DocumentWindowTest : public EditorTest {
   void SetUp() override {
     ASSERT_TRUE(StartApp(*main, false, QString()));
     main->NewDocument(false);
-    PageInfo& page = window().document().pageInfo;
+    PageInfo page = window().document().pageInfo();
     page.sPriName = QStringLiteral("Label Printer");
     page.lLabelSize_W = 5669;
     page.lLabelSize_H = 2835;
+    window().document().setPageInfo(page);
   }
   DocumentForm& window() { return *main->documentWindow(0); }
   Document& doc() { return window().document(); }
@@ -32,14 +33,14 @@ class DocumentWindowTest : public EditorTest {
   // repainted whole.
   void put(const std::vector<PartsRec>& parts, int16_t zoom = 100) {
     PutParts(window().document(), parts);
-    window().document().zoomRate = zoom;
+    window().document().setZoomRate(zoom);
     window().SetPicSize(100);
     window().Cls();
     window().RedrawLayout();
   }
   // The canvas pixel of a point in twips at 100 %, at the window's zoom.
   QPointF pixel(double x, double y) {
-    const double zoom = doc().zoomRate / 100.0;
+    const double zoom = doc().zoomRate() / 100.0;
     return QPointF(x * zoom / TwipsPerPixelX(), y * zoom / TwipsPerPixelY());
   }
 };

@@ -50,7 +50,7 @@ bool ShootAtZoom(MainWindow& main, const QString& folder, int16_t language, int1
   test::WaitForExposure(main.windowHandle());
   const QString stem = test::ShotStem(folder, main.objectName(), language, state);
   const DocumentForm* shown = main.activeDocument();
-  return shown != nullptr && shown->document().zoomRate == zoom && test::SaveDialogShot(main, stem) &&
+  return shown != nullptr && shown->document().zoomRate() == zoom && test::SaveDialogShot(main, stem) &&
          WriteView(stem, main, zoom);
 }
 

@@ -69,13 +69,13 @@ class EditingCommandsTest : public test::DocumentWindowTest {
 
 TEST_F(EditingCommandsTest, CopyPasteTurnAndDeleteFromTheCanvasAndTheBar) {
   press(900, 700);
-  ASSERT_EQ(doc().selectFlag.at(0), -1);
+  ASSERT_EQ(doc().selectFlag().at(0), -1);
   key(Qt::Key_C);
   key(Qt::Key_V);
   ASSERT_EQ(CountParts(doc().partList()), 3);
   EXPECT_EQ(place(2), QRectF(500, 1000, 800, 400));
-  EXPECT_EQ(doc().selectFlag.at(0), 0);
-  EXPECT_EQ(doc().selectFlag.at(2), -1);
+  EXPECT_EQ(doc().selectFlag().at(0), 0);
+  EXPECT_EQ(doc().selectFlag().at(2), -1);
   shown("pasted");
 
   BarToolClick(*main, QStringLiteral("miStatusRolRight"));
@@ -126,7 +126,7 @@ TEST_F(EditingCommandsTest, APictureOnTheClipboardPastesAsAnImagePart) {
   key(Qt::Key_V);
   ASSERT_EQ(CountParts(doc().partList()), 3);
   EXPECT_EQ(doc().part(2).iKind, PartKind::kImage);
-  EXPECT_EQ(doc().selectFlag.at(2), 0);
+  EXPECT_EQ(doc().selectFlag().at(2), 0);
   shown("picture_pasted");
 }
 

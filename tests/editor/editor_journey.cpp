@@ -111,8 +111,8 @@ QByteArray Record(const PartsRec& part) { return EncodePartRecord(part); }
 void ExpectCanvasIsFile(const Document& doc, const QString& path) {
   const std::optional<ReadBack> file = ReadDocument(path);
   ASSERT_TRUE(file.has_value()) << path.toStdString();
-  EXPECT_EQ(EncodePageLayoutC(file->page), EncodePageLayoutC(doc.pageInfo));
-  EXPECT_EQ(file->header.zoom, doc.zoomRate);
+  EXPECT_EQ(EncodePageLayoutC(file->page), EncodePageLayoutC(doc.pageInfo()));
+  EXPECT_EQ(file->header.zoom, doc.zoomRate());
   ASSERT_EQ(static_cast<int>(file->parts.size()), CountParts(doc.partList()));
   for (int16_t n = 0; n < CountParts(doc.partList()); ++n) {
     EXPECT_EQ(Record(file->parts.at(static_cast<std::size_t>(n))), Record(doc.part(n))) << "part " << n;
@@ -173,7 +173,7 @@ TEST(EditorJourney, Build) {
   editor.choose("toolFile", "miFileNew");
   ASSERT_NE(editor.document(), nullptr) << "no document window";
   const Document& doc = editor.document()->document();
-  const PageInfo& page = doc.pageInfo;
+  const PageInfo& page = doc.pageInfo();
   EXPECT_EQ(page.iLaNum_P, 3);
   EXPECT_EQ(page.iLaNum_L, 4);
   EXPECT_EQ(page.sPriName.text(), PdfPrinter::name());

@@ -128,7 +128,7 @@ TEST(FirstHourJourney, ReusedWindow) {
   editor.document()->ClearSelection(-1);
   const QImage before = editor.canvas().image().copy();
   editor.key(Qt::Key_A, Qt::ControlModifier);
-  EXPECT_EQ(doc.selectFlag.at(0), -1);
+  EXPECT_EQ(doc.selectFlag().at(0), -1);
   const QRect place = editor.canvas().documentRect(second.dPosi_X, second.dPosi_Y, second.dPosi_X2, second.dPosi_Y2);
   EXPECT_NE(editor.canvas().image().copy(place.adjusted(-8, -8, 8, 8)), before.copy(place.adjusted(-8, -8, 8, 8)))
       << "the selection is marked";
@@ -147,13 +147,13 @@ TEST(FirstHourJourney, ReusedWindow) {
 
   // A document shown at 60 % closed: the next one's rulers and zoom box are at 100 %.
   editor.typeInto(editor.box("miZoom"), QStringLiteral("60"));
-  ASSERT_EQ(doc.zoomRate, 60);
+  ASSERT_EQ(doc.zoomRate(), 60);
   const double fiftyMm = 50 * 1440 / 25.4;
   EXPECT_NEAR(RulerLabelAt(*window, QStringLiteral("50")), fiftyMm * 0.6, 1) << "the ruler at 60 %";
   editor.closeWithoutSaving();
   editor.newDocument();
   ASSERT_EQ(editor.document(), window);
-  EXPECT_EQ(doc.zoomRate, 100);
+  EXPECT_EQ(doc.zoomRate(), 100);
   EXPECT_EQ(editor.box("miZoom")->currentText(), QStringLiteral("100%"));
   EXPECT_NEAR(RulerLabelAt(*window, QStringLiteral("50")), fiftyMm, 1) << "the ruler at 100 %";
   editor.shoot("05_rulers_at_100_after_a_document_at_60");
@@ -201,7 +201,7 @@ TEST(FirstHourJourney, SaveAsExtension) {
   EXPECT_EQ(QDir(folder).entryList({QStringLiteral("target*")}, exactly), QStringList{QStringLiteral("target.qlt")});
   EXPECT_NE(FileBytes(target), targetBefore) << "target.qlt replaced";
   ASSERT_NE(editor.current(), nullptr);
-  EXPECT_EQ(editor.current()->path, target);
+  EXPECT_EQ(editor.current()->path(), target);
   const std::optional<ReadBack> saved = ReadDocument(target);
   ASSERT_TRUE(saved.has_value());
   ASSERT_EQ(saved->parts.size(), 1u);
@@ -217,7 +217,7 @@ TEST(FirstHourJourney, SaveAsExtension) {
   ASSERT_EQ(questions.size(), 3);
   EXPECT_TRUE(questions[2].startsWith(QStringLiteral("shelf.QLT already exists"))) << questions[2].toStdString();
   EXPECT_EQ(QDir(folder).entryList({QStringLiteral("shelf*")}, exactly), QStringList{QStringLiteral("shelf.QLT")});
-  EXPECT_EQ(editor.current()->path, shelf);
+  EXPECT_EQ(editor.current()->path(), shelf);
   editor.shoot("10_saved_as_shelf_QLT");
   editor.end();
 }
@@ -367,7 +367,7 @@ TEST(FirstHourJourney, SmallItems) {
   editor.key(Qt::Key_O, Qt::ControlModifier);
   ASSERT_TRUE(WaitUntil([] { return QApplication::activeModalWidget() == nullptr; }));
   Document& doc = *editor.current();
-  ASSERT_EQ(doc.path, counter);
+  ASSERT_EQ(doc.path(), counter);
   ASSERT_EQ(CountParts(doc.partList()), 1);
   const int16_t text = 0;
   ASSERT_EQ(doc.part(text).iNumbering, 0);
@@ -428,7 +428,7 @@ TEST(FirstHourJourney, SmallItems) {
     BoxesShown boxes;
     AnswerFileBox(InFolder("other.qlt"));
     editor.key(Qt::Key_O, Qt::ControlModifier);
-    ASSERT_TRUE(WaitUntil([&fresh] { return fresh.path == InFolder("other.qlt"); })) << "other.qlt did not open";
+    ASSERT_TRUE(WaitUntil([&fresh] { return fresh.path() == InFolder("other.qlt"); })) << "other.qlt did not open";
     EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join(u'|').toStdString();
   }
   editor.shoot("20_opened_over_it_unasked");

@@ -31,7 +31,7 @@ using test::MakePart;
 QRgb Rgb(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFFu; }
 
 // The selection marks of the first three parts, summed.
-int Selected(const Document& doc) { return doc.selectFlag[0] + doc.selectFlag[1] + doc.selectFlag[2]; }
+int Selected(const Document& doc) { return doc.selectFlag()[0] + doc.selectFlag()[1] + doc.selectFlag()[2]; }
 
 PartsRec Box(const QString& name, int16_t order, double x, double y, double w, double h, int16_t backMode = 0) {
   PartsRec box = MakePart(PartKind::kBox, name, order, x, y, w, h);
@@ -59,13 +59,14 @@ class LayoutCanvasTest : public test::EditorTest {
   DocumentForm& open(const std::vector<PartsRec>& parts, int16_t zoom = 100) {
     DocumentForm& window = *main->NewDocument(false);
     Document& doc = window.document();
-    PageInfo& page = doc.pageInfo;
+    PageInfo page = doc.pageInfo();
     page.sPriName = QStringLiteral("Label Printer");
     page.lLabelSize_W = 5669;
     page.lLabelSize_H = 2835;
     page.iOrientation = 1;
+    doc.setPageInfo(page);
     test::PutParts(doc, parts);
-    doc.zoomRate = zoom;
+    doc.setZoomRate(zoom);
     window.SetPicSize(100);
     window.Cls();
     window.RedrawLayout();

@@ -31,6 +31,7 @@
 #include "tests/support/document_fixtures.h"
 #include "tests/support/document_parts.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/page_edit.h"
 
 namespace {
 
@@ -175,7 +176,7 @@ TEST_F(MainWindowTest, TenNewDocumentsTakeTheTenSlotsAndAnEleventhIsRefused) {
   EXPECT_EQ(messages.numbers(), std::vector<int>{0});
   EXPECT_TRUE(enabled("mnuFile", "miFileSaveAs"));
   EXPECT_FALSE(enabled("mnuFile", "miFileInfo")) << "a new document was never saved";
-  EXPECT_EQ(document(9).fileInfo.sVersion.trimmed(), QStringLiteral("01.289"));
+  EXPECT_EQ(document(9).fileInfo().sVersion.trimmed(), QStringLiteral("01.289"));
 }
 
 // Each window owns its document; a press on the canvas acts on that window's document, whichever
@@ -200,8 +201,8 @@ TEST_F(MainWindowTest, EachWindowOwnsItsDocumentAndItsCanvasActsOnIt) {
                       type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
     QApplication::sendEvent(&canvas, &event);
   }
-  EXPECT_EQ(second->document().selectFlag[0], -1);
-  EXPECT_EQ(first->document().selectFlag[0], 0);
+  EXPECT_EQ(second->document().selectFlag()[0], -1);
+  EXPECT_EQ(first->document().selectFlag()[0], 0);
 }
 
 TEST_F(MainWindowTest, ACancelledPageSetupMakesNoWindowAndFreesTheSlot) {
@@ -210,7 +211,7 @@ TEST_F(MainWindowTest, ACancelledPageSetupMakesNoWindowAndFreesTheSlot) {
   main->NewDocument(true);
   EXPECT_TRUE(windowTitles().isEmpty());
   EXPECT_FALSE(main->documentWindow(0)->showsOpenDocument());
-  EXPECT_EQ(document(0).title, QString());
+  EXPECT_EQ(document(0).title(), QString());
   EXPECT_FALSE(enabled("mnuFile", "miFileSave"));
   main->NewDocument(false);
   EXPECT_EQ(windowTitles(), QStringList{QStringLiteral("form0")});
@@ -251,7 +252,7 @@ TEST_F(MainWindowTest, TheDocumentOnTheCommandLineOpensInSlotZero) {
   EXPECT_EQ(windowTitles(), QStringList{QStringLiteral("sample")});
   // The maximised document window's name stands in the main window's caption.
   EXPECT_EQ(main->windowTitle(), u"ORVANE KASTEL  Quillet Version 1.289 - [sample]"_s);
-  EXPECT_EQ(document(0).path, test::SamplePath());
+  EXPECT_EQ(document(0).path(), test::SamplePath());
   std::vector<int16_t> kinds;
   for (int16_t n = 0; n < CountParts(document(0).partList()); ++n) kinds.push_back(document(0).part(n).iKind);
   EXPECT_EQ(kinds, (std::vector<int16_t>{PartKind::kBox, PartKind::kText, PartKind::kText, PartKind::kBarcode,
@@ -260,7 +261,7 @@ TEST_F(MainWindowTest, TheDocumentOnTheCommandLineOpensInSlotZero) {
   EXPECT_TRUE(enabled("mnuFile", "miFileSaveAs"));
   EXPECT_TRUE(enabled("mnuFile", "miFileInfo"));
   const QString printerPrefix = LangFlag == 1 ? u"Printer: "_s : u"プリンタ: "_s;
-  EXPECT_EQ(main->status().panelText(1), printerPrefix + document(0).pageInfo.sPriName.text());
+  EXPECT_EQ(main->status().panelText(1), printerPrefix + document(0).pageInfo().sPriName.text());
 }
 
 TEST_F(MainWindowTest, ACommandLineThatNamesNoDocumentShowsWhyAndTheWindowComesUpEmpty) {
@@ -332,16 +333,16 @@ TEST_F(MainWindowTest, ANewDocumentInheritsNothingAndClosingAWindowActivatesTheN
   stale.iKind = PartKind::kText;
   stale.sPartsName = u"stale"_s;
   left.part(0) = stale;
-  left.path = u"/labels/target.qlt"_s;
-  left.pageInfo.iLaNum_P = 7;
+  left.setPath(u"/labels/target.qlt"_s);
+  test::EditPage(left, [&](PageInfo& page) { page.iLaNum_P = 7; });
   main->NewDocument(false);
   ASSERT_EQ(main->currentDocument(), main->documentWindow(1));
   const Document& made = main->currentDocument()->document();
   EXPECT_EQ(CountParts(made.partList()), 0);
-  EXPECT_TRUE(made.path.isEmpty());
-  EXPECT_FALSE(made.file.has_value());
-  EXPECT_EQ(made.pageInfo.iLaNum_P, 0);
-  EXPECT_EQ(made.title, u"form1"_s);
+  EXPECT_TRUE(made.path().isEmpty());
+  EXPECT_FALSE(made.file().has_value());
+  EXPECT_EQ(made.pageInfo().iLaNum_P, 0);
+  EXPECT_EQ(made.title(), u"form1"_s);
 }
 
 }  // namespace

@@ -71,7 +71,9 @@ TEST_F(MenuEnablingTest, EnablingLeavesUndoAndRedoAndAskForAFileForTheFileInform
     SetMenuEnabled(bar, 0, nullptr);
     bar.tool(QStringLiteral("mnuEdit"), QStringLiteral("miEditUndo"))->setEnabled(c.undoBefore);
     Document doc;
-    doc.fileInfo.sFileDateTime = QLatin1String(c.fileDate);
+    DocFileInfoRec info;
+    info.sFileDateTime = QLatin1String(c.fileDate);
+    doc.setFileInfo(info);
     SetMenuEnabled(bar, -1, &doc);
     EXPECT_EQ(enabled("mnuEdit", "miEditUndo"), c.undoAfter);
     EXPECT_FALSE(enabled("mnuEdit", "miEditRedo"));

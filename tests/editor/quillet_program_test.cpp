@@ -92,8 +92,8 @@ QString WriteFixture(const QString& path) {
   }
   Document doc;
   test::PutParts(doc, parts);
-  doc.pageInfo = sample->page;
-  doc.path = path;
+  doc.setPageInfo(sample->page);
+  doc.setPath(path);
   return SaveDocument(doc, kSaveModeSave) == std::optional<int16_t>(0) ? path : QString();
 }
 

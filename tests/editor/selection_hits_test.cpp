@@ -84,7 +84,7 @@ TEST_F(SelectionHitsTest, MarkingWidensByTheLineWidthAndTheCanvasMarginAtTheZoom
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     ResetGlobals();
-    doc.zoomRate = c.zoom;
+    doc.setZoomRate(c.zoom);
     PartsRec line = Placed(PartKind::kLine, 0, 1000, 1000, 2000, 1000);
     line.dLineWidth = 30;
     line.bWidthUnit = 1;  // twips
@@ -153,7 +153,7 @@ TEST_F(SelectionHitsTest, TheTopmostPartUnderThePointWithinItsToleranceIsHit) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    doc.zoomRate = c.zoom;
+    doc.setZoomRate(c.zoom);
     EXPECT_EQ(HitTestParts(doc, c.x, c.y), c.expected);
   }
 }
@@ -194,7 +194,7 @@ TEST_F(SelectionHitsTest, HandlesAreHitStrictlyInsideTheirSquaresWithTheirPointe
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    doc.zoomRate = c.zoom;
+    doc.setZoomRate(c.zoom);
     int16_t pointer = -9;
     int16_t handle = -9;
     EXPECT_EQ(HitHandle(doc, c.part, c.x, c.y, pointer, handle), c.hit);
@@ -206,9 +206,9 @@ TEST_F(SelectionHitsTest, HandlesAreHitStrictlyInsideTheirSquaresWithTheirPointe
 TEST_F(SelectionHitsTest, ASingleSelectionIsOneSelectedPart) {
   test::PutParts(doc, {Placed(PartKind::kBox, 0, 0, 0, 1, 1), Placed(PartKind::kBox, 1, 0, 0, 1, 1)});
   EXPECT_EQ(GetSingleSelect(doc), -1);
-  doc.selectFlag[1] = -1;
+  doc.setSelected(1, true);
   EXPECT_EQ(GetSingleSelect(doc), 1);
-  doc.selectFlag[0] = -1;
+  doc.setSelected(0, true);
   EXPECT_EQ(GetSingleSelect(doc), -1);
 }
 

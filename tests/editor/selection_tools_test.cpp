@@ -36,8 +36,8 @@ class SelectionToolsTest : public testing::Test {
 
   void put(std::vector<PartsRec> parts, std::initializer_list<int> selected) {
     test::PutParts(doc, parts);
-    doc.selectFlag.fill(0);
-    for (const int n : selected) doc.selectFlag.at(static_cast<std::size_t>(n)) = -1;
+    doc.setSelectFlag({});
+    for (const int n : selected) doc.setSelected(n, true);
   }
   Document doc;
   QAction* popup(const char* tool) const { return bar.tool(QStringLiteral("PopupRight"), QLatin1String(tool)); }
@@ -96,7 +96,7 @@ TEST_F(SelectionToolsTest, SelectionToolsAndPasteFollowTheSelectionAndTheClipboa
     SCOPED_TRACE(c.name);
     ResetGlobals();
     put({Part(PartKind::kBox), Part(PartKind::kText)}, {});
-    if (c.selectOne) doc.selectFlag[1] = -1;
+    if (c.selectOne) doc.setSelected(1, true);
     PartsClipboard clipboard;
     if (c.clipParts) clipboard.add(Part(PartKind::kLine));
     if (c.clipboardPicture) {
@@ -222,7 +222,7 @@ TEST_F(SelectionToolsTest, TextFormatBarForDotFontsSeveralPartsAndNoSelection) {
   ResetGlobals();
   put({TextPart(QStringLiteral("Arial"), 3, 8, 1, 0)}, {0});
   SetPartsToBarInf(bar, doc);
-  doc.selectFlag.fill(0);
+  doc.setSelectFlag({});
   SetPartsToBarInf(bar, doc);
   EXPECT_EQ(bar.comboText(QStringLiteral("miFont")), QStringLiteral("Arial"));
   EXPECT_EQ(ticked(), (QStringList{QStringLiteral("miBold"), QStringLiteral("miItalic"), QStringLiteral("miLRRight"),

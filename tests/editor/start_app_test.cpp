@@ -228,7 +228,7 @@ TEST_F(StartAppTest, ExitWritesTheSettingsAndRemovesTheWorkFolder) {
     UnitFlag = 1;
     // The end takes the folder of the current document.
     Document current;
-    current.path = QLatin1String(c.docPath);
+    current.setPath(QLatin1String(c.docPath));
     const QString work = WorkFolder::path();
     ASSERT_TRUE(QueryUnload({}, c.current ? &current : nullptr));
     EXPECT_EQ(ReadSettingText(kSettingLanguage.name), QStringLiteral("1"));

@@ -12,6 +12,7 @@
 #include "editor/status_texts.h"
 #include "tests/support/document_fixtures.h"
 #include "tests/support/fake_print_system.h"
+#include "tests/support/page_edit.h"
 
 namespace {
 
@@ -62,9 +63,11 @@ TEST_F(StatusTextsTest, PrinterPanelsShowTheDocumentsPrinterAndWhereItsOutputGoe
       {"Elsewhere", "Port: file:///home/bob/PDF"},  // not on this machine: as stored
   };
   for (const Case& c : cases) {
-    doc.pageInfo.sPriName = QString::fromLatin1(c.printer);
-    doc.pageInfo.sPortName = QStringLiteral("file:///home/bob/PDF");
-    doc.pageInfo.iDPI = 300;
+    test::EditPage(doc, [&](PageInfo& page) {
+      page.sPriName = QString::fromLatin1(c.printer);
+      page.sPortName = QStringLiteral("file:///home/bob/PDF");
+      page.iDPI = 300;
+    });
     SetPrinterStatus(status, doc);
     EXPECT_EQ(panels().mid(0, 3), (QStringList{QStringLiteral("Printer: ") + QLatin1String(c.printer),
                                                 QLatin1String(c.port), QStringLiteral("dpi: 300")}))
@@ -104,9 +107,9 @@ TEST_F(StatusTextsTest, PositionAndSizeOfTheSelectedPartInTheUnitAtEveryZoom) {
     ResetGlobals();
     LangFlag = 1;
     UnitFlag = c.unit;
-    doc.zoomRate = c.zoom;
+    doc.setZoomRate(c.zoom);
     test::PutParts(doc, {Placed(c.kind, c.x, c.y, c.x2, c.y2)});
-    doc.selectFlag[0] = -1;
+    doc.setSelected(0, true);
     SetPartsStatus(status, doc);
     EXPECT_EQ(panels().mid(3), c.expected);
   }
@@ -117,18 +120,18 @@ TEST_F(StatusTextsTest, TheSelectedPartFurthestLeftIsShownTheEarlierOnATie) {
                            Placed(PartKind::kBox, Mm(20), Mm(2), Mm(21), Mm(3)),
                            Placed(PartKind::kBox, Mm(20), Mm(3), Mm(21), Mm(4)),
                            Placed(PartKind::kBox, Mm(5), Mm(9), Mm(6), Mm(10))});
-  for (const int n : {0, 1, 2}) doc.selectFlag[static_cast<std::size_t>(n)] = -1;
+  for (const int n : {0, 1, 2}) doc.setSelected(n, true);
   SetPartsStatus(status, doc);
   EXPECT_EQ(status.panelText(5), QStringLiteral("Y: 2.00"));
 }
 
 TEST_F(StatusTextsTest, WithoutASelectionThePartPanelsEmptyAndThePrinterStays) {
-  doc.pageInfo.sPriName = QStringLiteral("PDF");
+  test::EditPage(doc, [&](PageInfo& page) { page.sPriName = QStringLiteral("PDF"); });
   SetPrinterStatus(status, doc);
   test::PutParts(doc, {Placed(PartKind::kBox, 100, 100, 200, 200)});
-  doc.selectFlag[0] = -1;
+  doc.setSelected(0, true);
   SetPartsStatus(status, doc);
-  doc.selectFlag[0] = 0;
+  doc.setSelected(0, false);
   SetPartsStatus(status, doc);
   EXPECT_EQ(panels(), (QStringList{QStringLiteral("Printer: PDF"), QStringLiteral("Port: "), QStringLiteral("dpi: 0"),
                                    "", "", "", "", ""}));
@@ -136,18 +139,20 @@ TEST_F(StatusTextsTest, WithoutASelectionThePartPanelsEmptyAndThePrinterStays) {
 
 TEST_F(StatusTextsTest, TheJapaneseInterfaceNamesEveryPanelInJapanese) {
   LangFlag = 0;
-  doc.pageInfo.sPriName = QStringLiteral("Label Printer");
-  doc.pageInfo.sPortName = QStringLiteral("usb://label");
-  doc.pageInfo.iDPI = 300;
+  test::EditPage(doc, [&](PageInfo& page) {
+    page.sPriName = QStringLiteral("Label Printer");
+    page.sPortName = QStringLiteral("usb://label");
+    page.iDPI = 300;
+  });
   SetPrinterStatus(status, doc);
   test::PutParts(doc, {Placed(PartKind::kBox, 567, 1134, 567 + Mm(25), 1134 + Mm(12.5)),
                            Placed(PartKind::kLine, Mm(20), 0, Mm(23), Mm(4))});
-  doc.selectFlag[0] = -1;
+  doc.setSelected(0, true);
   SetPartsStatus(status, doc);
   EXPECT_EQ(panels(), (QStringList{u"プリンタ: Label Printer"_s, u"ポート: usb://label"_s, u"解像度(dpi): 300"_s,
                                    u"横位置: 10.00"_s, u"縦位置: 20.00"_s, u"幅: 25.00"_s, u"高さ: 12.50"_s, ""}));
-  doc.selectFlag[0] = 0;
-  doc.selectFlag[1] = -1;
+  doc.setSelected(0, false);
+  doc.setSelected(1, true);
   SetPartsStatus(status, doc);
   EXPECT_EQ(status.panelText(8), u"長さ: 5"_s);
 }

@@ -275,7 +275,7 @@ TEST_F(UnsavedChangesTest, TheStartOffersEachCopyToSaveOrDiscard) {
     ASSERT_NE(main->currentDocument(), nullptr);
     Document& opened = main->currentDocument()->document();
     EXPECT_EQ(CountParts(opened.partList()), 6);
-    EXPECT_EQ(opened.path, row.pathAfter);
+    EXPECT_EQ(opened.path(), row.pathAfter);
     EXPECT_EQ(DocumentChanged(opened), row.changedAfter);
     if (row.answer == kAnswerSave) {
       ASSERT_EQ(dialogs.asked.size(), 1u);

@@ -153,7 +153,7 @@ TEST(WindowKeysJourney, StaleSlot) {
   });
   editor.key(Qt::Key_O, Qt::ControlModifier);
   ASSERT_TRUE(WaitUntil([&editor, target] {
-    return editor.document() != nullptr && editor.current() != nullptr && editor.current()->path == target;
+    return editor.document() != nullptr && editor.current() != nullptr && editor.current()->path() == target;
   })) << "target.qlt did not open in the window shown";
   const Document& read = editor.main.documentWindow(sample)->document();
   ASSERT_EQ(editor.current(), &read);
@@ -166,9 +166,9 @@ TEST(WindowKeysJourney, StaleSlot) {
   const Document& made = *editor.current();
   EXPECT_NE(fresh, sample);
   EXPECT_EQ(CountParts(made.partList()), 0) << "the new document holds nothing of another's";
-  EXPECT_TRUE(made.path.isEmpty());
+  EXPECT_TRUE(made.path().isEmpty());
   editor.key(Qt::Key_A, Qt::ControlModifier);
-  EXPECT_EQ(std::count(made.selectFlag.begin(), made.selectFlag.end(), -1), 0) << "Ctrl+A selects nothing";
+  EXPECT_EQ(std::count(made.selectFlag().begin(), made.selectFlag().end(), -1), 0) << "Ctrl+A selects nothing";
 
   WhenShown(QStringLiteral("dlgText"), [](QWidget& text) {
     TypeInto(text, QStringLiteral("txtData"), QStringLiteral("HELLO"));
@@ -255,7 +255,7 @@ TEST(WindowKeysJourney, TypedKeys) {
   for (const auto& z : zooms) {
     SCOPED_TRACE(z.typed);
     editor.typeInto(editor.box("miZoom"), QLatin1String(z.typed));
-    EXPECT_EQ(doc.zoomRate, z.zoom);
+    EXPECT_EQ(doc.zoomRate(), z.zoom);
     EXPECT_EQ(editor.box("miZoom")->currentText(), QLatin1String(z.shown));
     if (QLatin1String(z.typed) == u"12") {
       EXPECT_EQ(editor.main.status().currentMessage(), QStringLiteral("The zoom takes 25 to 600 %"));
@@ -267,7 +267,7 @@ TEST(WindowKeysJourney, TypedKeys) {
   const int16_t heading = PartNamed(doc, QStringLiteral("Heading"));
   ASSERT_GE(heading, 0);
   editor.click(Middle(doc.part(heading)));
-  ASSERT_EQ(doc.selectFlag.at(static_cast<std::size_t>(heading)), -1) << "the heading is selected";
+  ASSERT_EQ(doc.selectFlag().at(static_cast<std::size_t>(heading)), -1) << "the heading is selected";
   editor.typeInto(editor.box("miFontSize"), QStringLiteral("7"));
   EXPECT_EQ(doc.part(heading).dFontSize_Y, 7);
   EXPECT_EQ(editor.box("miFontSize")->currentText(), QStringLiteral("7"));
@@ -401,7 +401,7 @@ TEST(WindowKeysJourney, OpenFolder) {
     Click(qobject_cast<QMessageBox*>(&box)->button(QMessageBox::Ok));
   });
   editor.key(Qt::Key_O, Qt::ControlModifier);
-  ASSERT_TRUE(WaitUntil([&editor, other] { return editor.current() != nullptr && editor.current()->path == other; }))
+  ASSERT_TRUE(WaitUntil([&editor, other] { return editor.current() != nullptr && editor.current()->path() == other; }))
       << "other.qlt did not open";
   ExpectOpenBoxIn(editor, InFolder("other"), "12_open_box_in_last_folder");
   editor.end();
@@ -463,7 +463,7 @@ TEST(WindowKeysJourney, ZoomedMarks) {
   for (const int16_t zoom : {int16_t{150}, int16_t{600}}) {
     SCOPED_TRACE(zoom);
     editor.typeInto(editor.box("miZoom"), QString::number(zoom));
-    ASSERT_EQ(doc.zoomRate, zoom);
+    ASSERT_EQ(doc.zoomRate(), zoom);
     LayoutCanvas& canvas = editor.canvas();
     ASSERT_EQ(canvas.zoom(), zoom);
     const PartsRec part = doc.part(n);
@@ -471,7 +471,7 @@ TEST(WindowKeysJourney, ZoomedMarks) {
 
     // A click on the box's middle selects it: its handles come around it at the zoom.
     editor.click(Middle(part));
-    ASSERT_EQ(doc.selectFlag.at(static_cast<std::size_t>(n)), -1) << "the box is selected";
+    ASSERT_EQ(doc.selectFlag().at(static_cast<std::size_t>(n)), -1) << "the box is selected";
     const QImage& after = canvas.image();
     for (const Handle& handle : HandlesOf(part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, false)) {
       SCOPED_TRACE(handle.number);

@@ -36,7 +36,7 @@ void FilePreviewTarget(QByteArrayView bytes) {
   if (LoadPreviewDocument(preview, run.input(bytes, QStringLiteral("input.qlt")), comment) != 0) return;
   QImage thumbnail(kPreviewBoxPixels, kPreviewBoxPixels, QImage::Format_RGB32);
   thumbnail.fill(Qt::white);
-  DrawFilePreview(preview, thumbnail, FilePreviewPercent(kPreviewBoxTwips, preview.pageInfo));
+  DrawFilePreview(preview, thumbnail, FilePreviewPercent(kPreviewBoxTwips, preview.pageInfo()));
 }
 
 }  // namespace qlt::fuzz

@@ -57,7 +57,7 @@ QByteArray FileBytes(const QString& path) {
 PageInfo TwoByThreePage() {
   qlt::Document blank;
   InitPageInfo(blank, QStringLiteral("Quillet PDF"), 9);
-  PageInfo page = blank.pageInfo;
+  PageInfo page = blank.pageInfo();
   page.iLaNum_P = 3;
   page.iLaNum_L = 2;
   page.lLabelSize_W = 2835;
@@ -88,7 +88,7 @@ std::vector<PartsRec> EveryKind() {
 QByteArray DocumentBytes(const PageInfo& page, const std::vector<PartsRec>& parts,
                          const std::vector<QByteArray>& pictures) {
   qlt::Document doc;
-  doc.pageInfo = page;
+  doc.setPageInfo(page);
   test::PutParts(doc, parts);
   QBuffer blocks;
   blocks.open(QIODevice::WriteOnly);
@@ -259,7 +259,7 @@ void WriteLinearSymbols() {
 
 void WritePageFiles() {
   qlt::Document doc;
-  doc.pageInfo = TwoByThreePage();
+  doc.setPageInfo(TwoByThreePage());
   const QString path = kCorpus + QStringLiteral("/page_file/two_by_three.pgi");
   QDir().mkpath(kCorpus + QStringLiteral("/page_file"));
   WritePageFile(path, doc);

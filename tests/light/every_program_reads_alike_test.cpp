@@ -28,6 +28,7 @@
 #include "tests/support/every_kind_document.h"
 #include "tests/support/fake_document_file_host.h"
 #include "tests/support/fake_print_system.h"
+#include "tests/support/page_edit.h"
 #include "tests/support/private_folders.h"
 #include "tests/support/recording_message_sink.h"
 
@@ -75,19 +76,19 @@ QString WriteOldDocument(const QString& folder) {
 // A current document whose text asks for a font no machine has.
 QString WriteMissingFontDocument(const QString& folder) {
   Document doc;
-  PutOfficePage(doc.pageInfo);
+  test::EditPage(doc, PutOfficePage);
   test::AppendPart(doc, TextPart(QStringLiteral("No Such Font Anywhere"), QStringLiteral("font")));
-  doc.path = folder + QStringLiteral("/font.qlt");
-  return test::WriteToItsPath(doc) == std::optional<int16_t>(0) ? doc.path : QString();
+  doc.setPath(folder + QStringLiteral("/font.qlt"));
+  return test::WriteToItsPath(doc) == std::optional<int16_t>(0) ? doc.path() : QString();
 }
 
 // A current document with a part of every kind: a picture to decode, linked and per-print data.
 QString WriteEveryKindDocument(const QString& folder) {
   Document doc;
-  PutOfficePage(doc.pageInfo);
+  test::EditPage(doc, PutOfficePage);
   test::PutEveryKindDocument(doc, test::WriteEveryKindPicture(folder));
-  doc.path = folder + QStringLiteral("/every.qlt");
-  return test::WriteToItsPath(doc) == std::optional<int16_t>(0) ? doc.path : QString();
+  doc.setPath(folder + QStringLiteral("/every.qlt"));
+  return test::WriteToItsPath(doc) == std::optional<int16_t>(0) ? doc.path() : QString();
 }
 
 // The pictures of the image parts, as decoded for the document's printer.
@@ -109,14 +110,14 @@ void ExpectSameDocument(const Document& read, const Document& expected, const ch
   for (int n = 0; n <= expected.upperBound(); ++n) {
     EXPECT_TRUE(read.part(n) == expected.part(n)) << row << " part " << n;
   }
-  EXPECT_TRUE(read.pageInfo == expected.pageInfo) << row;
-  EXPECT_EQ(read.zoomRate, expected.zoomRate) << row;
-  EXPECT_EQ(read.title, expected.title) << row;
-  EXPECT_EQ(read.path, expected.path) << row;
-  EXPECT_EQ(read.comment, expected.comment) << row;
+  EXPECT_TRUE(read.pageInfo() == expected.pageInfo()) << row;
+  EXPECT_EQ(read.zoomRate(), expected.zoomRate()) << row;
+  EXPECT_EQ(read.title(), expected.title()) << row;
+  EXPECT_EQ(read.path(), expected.path()) << row;
+  EXPECT_EQ(read.comment(), expected.comment()) << row;
   EXPECT_EQ(read.isChanged(), expected.isChanged()) << row;
-  EXPECT_TRUE(read.file == expected.file) << row;
-  EXPECT_TRUE(read.fileInfo == expected.fileInfo) << row;
+  EXPECT_TRUE(read.file() == expected.file()) << row;
+  EXPECT_TRUE(read.fileInfo() == expected.fileInfo()) << row;
   ExpectSamePictures(read, expected, row);
 }
 

@@ -60,7 +60,7 @@ inline QString WriteLightDocument(const QString& path) {
   lot.iOrder = n;
   doc.grow(n + 1);
   doc.part(n) = lot;
-  doc.path = path;
+  doc.setPath(path);
   const bool written = light::SaveDocument(doc) == 0;
   ResetGlobals();
   return written ? path : QString();

@@ -64,8 +64,9 @@ bool ShootMainWindow(const QString& folder, int16_t language) {
   }
   // The printer-model dialogs on the window's document, every setting sent, so that the
   // settings dialog shows each of its rows.
-  PageInfo& page = window.document().pageInfo;
+  PageInfo page = window.document().pageInfo();
   page.bFunction = page.bLabelPitch = page.bPrintSpeed = page.bPrintDensity = page.bPeelPosi = 1;
+  window.document().setPageInfo(page);
   light::DeviceDialog device(window.document());
   light::Q450SettingDialog settings(window.document());
   return test::ShootWindow(device, folder, language) && test::ShootWindow(settings, folder, language);

@@ -20,6 +20,7 @@
 #include "tests/dialogs/dialog_fixture.h"
 #include "tests/light/light_fixture.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/page_edit.h"
 
 namespace qlt {
 namespace {
@@ -67,7 +68,7 @@ TEST_F(LightWindowTest, TheCommandLineNamesTheDocumentEvenWithBlanksAndAMissingO
     EXPECT_TRUE(c().menu.barPrint->isVisible());
     EXPECT_EQ(messages.numbers(), row.messages);
     if (row.commandLine.isEmpty()) {
-      EXPECT_EQ(window->document().pageInfo.sPriName.text(), PdfPrinter::name())
+      EXPECT_EQ(window->document().pageInfo().sPriName.text(), PdfPrinter::name())
           << "a new page record for the printer the program starts with, the default one";
     }
   }
@@ -79,12 +80,12 @@ TEST_F(LightWindowTest, ADocumentWhosePrinterIsGoneTakesThePrinterTheEditionStar
   test::AddLabelPrinter(printers);
   Document doc;
   ASSERT_EQ(light::OpenDocument(doc, document), 0);
-  doc.pageInfo.sPriName = u"Gone";
+  test::EditPage(doc, [&](PageInfo& page) { page.sPriName = u"Gone"; });
   ASSERT_EQ(light::SaveDocument(doc), 0);
   InitMessages();
   newDocumentPrinter = PrinterSetup{.deviceName = QStringLiteral("Label Printer"), .paperSize = 9};
   start(document);
-  EXPECT_EQ(window->document().pageInfo.sPriName.text(), QStringLiteral("Label Printer"));
+  EXPECT_EQ(window->document().pageInfo().sPriName.text(), QStringLiteral("Label Printer"));
   // The gone printer named, 117; then the paper that printer lacks named, 114.
   EXPECT_EQ(messages.numbers(), (std::vector<int>{-1, 117, -1, 114}));
   ASSERT_FALSE(messages.shown.empty());
@@ -147,7 +148,7 @@ TEST_F(LightWindowTest, OpeningThroughTheMenuWritesTheOpenDocumentBackFirst) {
   window->PrintBarToolClick(QStringLiteral("miFileOpen"));
   EXPECT_EQ(messages.numbers(), std::vector<int>{120});
   EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" -[second.qlt]")));
-  EXPECT_EQ(window->document().path, second);
+  EXPECT_EQ(window->document().path(), second);
   EXPECT_EQ(window->grid().cellText(3, 1), kLotData);
 }
 
@@ -178,7 +179,7 @@ TEST_F(LightWindowTest, AFailedOpenKeepsTheDocumentAndAnUnreadableFileIsNeverWri
     window->PrintBarToolClick(QStringLiteral("miFileOpen"));
     EXPECT_EQ(messages.numbers(), (std::vector<int>{120, row.message}));
     EXPECT_EQ(c().cmdPage->isEnabled(), row.documentKept);
-    EXPECT_EQ(window->document().path, row.documentKept ? document : QString());
+    EXPECT_EQ(window->document().path(), row.documentKept ? document : QString());
     EXPECT_EQ(window->windowTitle().endsWith(QStringLiteral(" -[label]")), row.documentKept);
     const QByteArray before = test::FileBytes(unreadable);
     messages.scriptAnswers({kAnswerOk});  // message 119

@@ -13,6 +13,7 @@
 #include "core/settings_values.h"
 #include "light/device_dialog.h"
 #include "light/q450_setting_dialog.h"
+#include "tests/support/page_edit.h"
 #include "tests/support/private_folders.h"
 
 namespace qlt {
@@ -22,17 +23,20 @@ class PrinterModelDialogsTest : public testing::Test {
  protected:
   PrinterModelDialogsTest() {
     ResetGlobals();
-    PageInfo& page = doc.pageInfo;
+    PageInfo page = doc.pageInfo();
     page.iPrintSpeed = 2;
     page.iPrintDensity = 100;
     page.iPeelPosi = 15;
+    doc.setPageInfo(page);
   }
   ~PrinterModelDialogsTest() override { ResetGlobals(); }
 
   void SetFlags(uint8_t speed, uint8_t density, uint8_t peel) {
-    doc.pageInfo.bPrintSpeed = speed;
-    doc.pageInfo.bPrintDensity = density;
-    doc.pageInfo.bPeelPosi = peel;
+    test::EditPage(doc, [&](PageInfo& page) {
+      page.bPrintSpeed = speed;
+      page.bPrintDensity = density;
+      page.bPeelPosi = peel;
+    });
   }
 
   test::PrivateFolders folders;
@@ -40,8 +44,10 @@ class PrinterModelDialogsTest : public testing::Test {
 };
 
 TEST_F(PrinterModelDialogsTest, TheDeviceDialogSwitchesTheFiveFlagsOnOkOnly) {
-  doc.pageInfo.bFunction = 1;
-  doc.pageInfo.bPeelPosi = 1;
+  test::EditPage(doc, [&](PageInfo& page) {
+    page.bFunction = 1;
+    page.bPeelPosi = 1;
+  });
   LangFlag = 1;
   {
     light::DeviceDialog dialog(doc);
@@ -53,14 +59,14 @@ TEST_F(PrinterModelDialogsTest, TheDeviceDialogSwitchesTheFiveFlagsOnOkOnly) {
     dialog.chkQ450->setChecked(false);
     dialog.chkLabelPitch_L->setChecked(true);
     dialog.CancelButton->click();
-    EXPECT_EQ(doc.pageInfo.bFunction, 1) << "Cancel stores nothing";
+    EXPECT_EQ(doc.pageInfo().bFunction, 1) << "Cancel stores nothing";
   }
   light::DeviceDialog dialog(doc);
   dialog.chkQ450->setChecked(false);
   dialog.chkLabelPitch_L->setChecked(true);
   dialog.chkPrintDensity_L->setChecked(true);
   dialog.OKButton->click();
-  const PageInfo& page = doc.pageInfo;
+  const PageInfo& page = doc.pageInfo();
   EXPECT_EQ((std::vector<int>{page.bFunction, page.bLabelPitch, page.bPrintSpeed, page.bPrintDensity, page.bPeelPosi}),
             (std::vector<int>{0, 1, 0, 1, 1}));
 }
@@ -87,8 +93,8 @@ TEST_F(PrinterModelDialogsTest, RowsShowByTheirSendFlagsAndOkRemembersOnlyTheVal
     dialog.speed.slider->setValue(5);
     dialog.density.slider->setValue(90);
     dialog.OKButton->click();
-    EXPECT_EQ(doc.pageInfo.iPrintSpeed, 5);
-    EXPECT_EQ(doc.pageInfo.iPrintDensity, 90) << "hidden rows are stored too";
+    EXPECT_EQ(doc.pageInfo().iPrintSpeed, 5);
+    EXPECT_EQ(doc.pageInfo().iPrintDensity, 90) << "hidden rows are stored too";
     EXPECT_EQ(ReadSettingText(kSettingSpeed.name), QLatin1String(row.speedSetting));
     EXPECT_TRUE(ReadSettingText(kSettingDensity.name).isEmpty());
     EXPECT_TRUE(ReadSettingText(kSettingPeelPosi.name).isEmpty());
@@ -115,8 +121,8 @@ TEST_F(PrinterModelDialogsTest, ValueBoxesFollowTheSlidersAndCancelKeepsEverythi
   dialog.density.slider->setValue(100);
   EXPECT_EQ(dialog.density.value->palette().color(QPalette::WindowText), QColor(0, 0, 0));
   dialog.CancelButton->click();
-  EXPECT_EQ(doc.pageInfo.iPrintSpeed, 2);
-  EXPECT_EQ(doc.pageInfo.iPeelPosi, 15);
+  EXPECT_EQ(doc.pageInfo().iPrintSpeed, 2);
+  EXPECT_EQ(doc.pageInfo().iPeelPosi, 15);
   EXPECT_TRUE(ReadSettingText(kSettingSpeed.name).isEmpty());
 }
 

@@ -14,6 +14,7 @@
 #include "core/page_record_file.h"
 #include "print/widgets/page_file_boxes.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/page_edit.h"
 #include "tests/support/page_file_fixture.h"
 #include "tests/support/recording_message_sink.h"
 #include "tests/support/scripted_file_dialogs.h"
@@ -35,7 +36,7 @@ TEST_F(PageFileBoxesTest, DocumentToFileToOtherDocumentReproducesEveryByte) {
   dialogs_.scriptAnswer(path("two.pgi"));
   ASSERT_EQ(SavePageFile(one_), 0);
   ASSERT_EQ(LoadPageFile(other_), 0);
-  EXPECT_EQ(other_.pageInfo, one_.pageInfo);
+  EXPECT_EQ(other_.pageInfo(), one_.pageInfo());
   ASSERT_EQ(SavePageFile(other_), 0);
   EXPECT_EQ(FileBytes(path("two.pgi")), FileBytes(path("one.pgi")));
   EXPECT_EQ(FileBytes(path("one.pgi")).mid(132, 32), QByteArray(32, '\0'));
@@ -50,7 +51,7 @@ TEST_F(PageFileBoxesTest, DocumentToFileToOtherDocumentReproducesEveryByte) {
 }
 
 TEST_F(PageFileBoxesTest, LoadingGivesTheDocumentsPrinterTheRecordsPaperAndOrientation) {
-  one_.pageInfo.iPaperNo = 70;  // not offered: the first offered number from 0 up
+  test::EditPage(one_, [&](PageInfo& page) { page.iPaperNo = 70; });  // not offered: the first offered number from 0 up
   ASSERT_EQ(WritePageFile(path("p.pgi"), one_), 0);
   dialogs_.scriptAnswer(path("p.pgi"));
   ASSERT_EQ(LoadPageFile(zero_), 0);
@@ -58,14 +59,14 @@ TEST_F(PageFileBoxesTest, LoadingGivesTheDocumentsPrinterTheRecordsPaperAndOrien
   EXPECT_EQ(printer.deviceName, QStringLiteral("Office"));
   EXPECT_EQ(printer.paperSize, 1);
   EXPECT_EQ(printer.orientation, 2);
-  EXPECT_EQ(zero_.pageInfo.iPaperNo, 70);  // the record keeps its own number
+  EXPECT_EQ(zero_.pageInfo().iPaperNo, 70);  // the record keeps its own number
 }
 
 TEST_F(PageFileBoxesTest, CancelledBoxesChangeNothing) {
-  const PageInfo before = one_.pageInfo;
+  const PageInfo before = one_.pageInfo();
   EXPECT_EQ(LoadPageFile(one_), -1);  // cancelled
   EXPECT_EQ(SavePageFile(one_), -1);
-  EXPECT_EQ(one_.pageInfo, before);
+  EXPECT_EQ(one_.pageInfo(), before);
   EXPECT_TRUE(QDir(dir_.path()).entryList(QDir::Files).isEmpty());
 }
 
@@ -83,7 +84,7 @@ TEST_F(PageFileBoxesTest, ANameThatIsALinkIsNeverWrittenThrough) {
   ASSERT_EQ(sink.shown.size(), 1u);
   EXPECT_TRUE(sink.shown[0].text.contains(path("link.pgi")));
   EXPECT_EQ(FileBytes(target), QByteArray("not a page record"));
-  EXPECT_EQ(FileBytes(path("chosen.pgi")), EncodePageLayoutB(one_.pageInfo));
+  EXPECT_EQ(FileBytes(path("chosen.pgi")), EncodePageLayoutB(one_.pageInfo()));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "print/widgets/page_info_transfer.h"
 #include "print/widgets/preview_picture.h"
 #include "tests/print/page_setup_fixture.h"
+#include "tests/support/page_edit.h"
 #include "tests/support/scripted_file_dialogs.h"
 
 namespace qlt {
@@ -103,22 +104,24 @@ TEST_F(PageSetupDialogTest, SpinButtonsStepTheirFieldsAndRedraw) {
 
 TEST_F(PageSetupDialogTest, RecordShowsAndStoresInBothUnits) {
   InitPageInfo(doc_, QStringLiteral("Alpha"), 9);
-  doc_.pageInfo.bJobCnt = 0;
-  doc_.pageInfo.lPosition_T = 567;
+  test::EditPage(doc_, [&](PageInfo& page) {
+    page.bJobCnt = 0;
+    page.lPosition_T = 567;
+  });
   for (const int16_t unit : {int16_t{0}, int16_t{1}}) {
     SCOPED_TRACE(unit);
     UnitFlag = unit;
-    doc_.pageInfo.lLabelSize_W = 2835;
+    test::EditPage(doc_, [&](PageInfo& page) { page.lLabelSize_W = 2835; });
     dialog_.Load(doc_);
     EXPECT_EQ(c().txtLWidth->text(), unit == 0 ? QStringLiteral("50.0") : QStringLiteral("2.0"));
     EXPECT_EQ(c().txtPoTop->text(), unit == 0 ? QStringLiteral("10.0") : QStringLiteral("0.4"));
     EXPECT_EQ(c().txtJobCnt->text(), QStringLiteral("1"));
     EXPECT_EQ(c().lblUnit[10]->text(), unit == 0 ? QStringLiteral("( mm )") : QStringLiteral("(inch)"));
     StorePageInfo(dialog_, doc_);
-    EXPECT_EQ(doc_.pageInfo.lLabelSize_W, unit == 0 ? 2835 : 2880);
-    EXPECT_EQ(doc_.pageInfo.bJobCnt, 1);
+    EXPECT_EQ(doc_.pageInfo().lLabelSize_W, unit == 0 ? 2835 : 2880);
+    EXPECT_EQ(doc_.pageInfo().bJobCnt, 1);
   }
-  const PageInfo& page = doc_.pageInfo;
+  const PageInfo& page = doc_.pageInfo();
   EXPECT_EQ(page.sPriName.text(), QStringLiteral("Alpha"));
   EXPECT_EQ(page.sPortName.text(), QStringLiteral("usb://fake"));
   EXPECT_EQ(page.iDPI, 300);
@@ -143,9 +146,9 @@ TEST_F(PageSetupDialogTest, StoringSettingsHoldsTheEntriesToTheirBoundsFirst) {
   EXPECT_EQ(c().txtLPitch->text(), QStringLiteral("500"));
   Document read;
   ASSERT_EQ(ReadPageFile(path, read), 0);
-  EXPECT_EQ(read.pageInfo.iLabelPitch, 28346);
-  EXPECT_EQ(read.pageInfo.iLaNum_L, 1);
-  EXPECT_EQ(read.pageInfo, doc_.pageInfo);
+  EXPECT_EQ(read.pageInfo().iLabelPitch, 28346);
+  EXPECT_EQ(read.pageInfo().iLaNum_L, 1);
+  EXPECT_EQ(read.pageInfo(), doc_.pageInfo());
 }
 
 TEST_F(PageSetupDialogTest, PrinterChangeKeepsThePaperElseTheUserSizeElseTheFirst) {
@@ -156,7 +159,7 @@ TEST_F(PageSetupDialogTest, PrinterChangeKeepsThePaperElseTheUserSizeElseTheFirs
   EXPECT_EQ(c().CoPaper->currentText(), QStringLiteral("A4"));
   EXPECT_EQ(c().lblStatus->text(), QStringLiteral("ipp://beta"));
   EXPECT_EQ(dialog_.printer().deviceName, QStringLiteral("Beta"));
-  EXPECT_EQ(doc_.pageInfo.sPriName.text(), QStringLiteral("Beta"));  // at once, before OK
+  EXPECT_EQ(doc_.pageInfo().sPriName.text(), QStringLiteral("Beta"));  // at once, before OK
   Choose(c().cmbPrinter, QStringLiteral("Gamma"));
   EXPECT_EQ(c().CoPaper->currentText(), UserPaperName(LangFlag));
   EXPECT_EQ(c().lblPaperNo->text(), QStringLiteral("256"));
@@ -188,11 +191,11 @@ TEST_F(PageSetupDialogTest, UserPaperShowsTheUserSizeBox) {
 
   // Stored: the printer's page becomes the label; the user size goes into its own fields.
   StorePageInfo(dialog_, doc_);
-  EXPECT_EQ(doc_.pageInfo.iPaperNo, 256);
+  EXPECT_EQ(doc_.pageInfo().iPaperNo, 256);
   EXPECT_EQ(dialog_.printer().width, 4535);
-  EXPECT_EQ(doc_.pageInfo.lPaperSize_W, 4535);
-  EXPECT_EQ(doc_.pageInfo.lUserPaper_W, 6803);
-  EXPECT_EQ(doc_.pageInfo.bPaperSize, 1);
+  EXPECT_EQ(doc_.pageInfo().lPaperSize_W, 4535);
+  EXPECT_EQ(doc_.pageInfo().lUserPaper_W, 6803);
+  EXPECT_EQ(doc_.pageInfo().bPaperSize, 1);
 
   c().chkPaperSize->click();
   EXPECT_TRUE(c().frPaper2->isHidden());
@@ -208,18 +211,18 @@ TEST_F(PageSetupDialogTest, CancelPutsTheRecordBackAndChoosesNoPrinterForNewDocu
   test::RecordingPageSetupHost host;
   host.newDocuments = PrinterWithDefaultPaper(QStringLiteral("Gamma"));
   InitPageInfo(doc_, QStringLiteral("Alpha"), 9);
-  doc_.pageInfo.lLabelSize_W = doc_.pageInfo.lLabelSize_H = 0;  // never set up
-  const PageInfo before = doc_.pageInfo;
+  test::EditPage(doc_, [](PageInfo& page) { page.lLabelSize_W = page.lLabelSize_H = 0; });  // never set up
+  const PageInfo before = doc_.pageInfo();
   dialog_.Load(doc_);
   Choose(c().cmbPrinter, QStringLiteral("Beta"));
   Choose(c().CoPaper, QStringLiteral("B5"));
   c().OpOrientation[1]->click();
   c().cmdSave->click();  // the save box is cancelled, the record is stored
   EXPECT_EQ(dialog_.printer().orientation, 2);
-  EXPECT_EQ(doc_.pageInfo.iPaperNo, 13);
+  EXPECT_EQ(doc_.pageInfo().iPaperNo, 13);
   c().cmdCancel->click();
   EXPECT_EQ(dialog_.cancelFlag(), -1);
-  EXPECT_EQ(doc_.pageInfo, before);
+  EXPECT_EQ(doc_.pageInfo(), before);
   EXPECT_TRUE(host.chosen.empty());
 }
 
@@ -227,7 +230,7 @@ TEST_F(PageSetupDialogTest, StartPageDispTellsCancelAndCloseFromOk) {
   test::RecordingPageSetupHost host;
   host.newDocuments = DefaultPrinter();
   InitPageInfo(doc_, QStringLiteral("Alpha"), 9);
-  const PageInfo before = doc_.pageInfo;
+  const PageInfo before = doc_.pageInfo();
   // Runs `leave` on the dialog once it is shown.
   const auto leaveBy = [this](std::function<void(PageSetupDialog&)> leave) {
     QTimer::singleShot(0, [leave] {
@@ -241,7 +244,7 @@ TEST_F(PageSetupDialogTest, StartPageDispTellsCancelAndCloseFromOk) {
     Choose(dialog.controls().cmbPrinter, QStringLiteral("Delta"));
     dialog.close();
   }));
-  EXPECT_EQ(doc_.pageInfo, before);
+  EXPECT_EQ(doc_.pageInfo(), before);
   EXPECT_TRUE(host.chosen.empty()) << "no printer chosen for new documents";
   EXPECT_TRUE(leaveBy([](PageSetupDialog& dialog) { dialog.controls().cmdCancel->click(); }));
   EXPECT_FALSE(leaveBy([](PageSetupDialog& dialog) {
@@ -302,7 +305,7 @@ TEST_F(PageSetupDialogTest, RecordOfAnotherMachineTakesThePrinterForNewDocuments
   dialog_.Load(doc_);
   EXPECT_EQ(messages_.numbers(), std::vector<int>{117});
   EXPECT_EQ(c().cmbPrinter->currentText(), QStringLiteral("Beta"));
-  EXPECT_EQ(doc_.pageInfo.sPriName.text(), QStringLiteral("Beta"));
+  EXPECT_EQ(doc_.pageInfo().sPriName.text(), QStringLiteral("Beta"));
   EXPECT_EQ(c().CoPaper->currentText(), QStringLiteral("A4"));
 }
 
@@ -312,7 +315,7 @@ TEST_F(PageSetupDialogTest, RecordNeverSetUpTakesThePrinterAndPaperForNewDocumen
   host.newDocuments.paperSize = 13;
   Document fresh;
   dialog_.Load(fresh);
-  const PageInfo& page = fresh.pageInfo;
+  const PageInfo& page = fresh.pageInfo();
   EXPECT_EQ(page.sPriName.text(), QStringLiteral("Beta"));
   EXPECT_EQ(page.iPaperNo, 13);
   EXPECT_EQ(c().CoPaper->currentText(), QStringLiteral("B5"));
@@ -344,8 +347,8 @@ TEST_F(PageSetupDialogTest, OkRedrawsTheActiveWindowAndKeepsDefaultsInMillimetre
   c().cmdOK->click();
   // The size is unchanged: only the outline is redrawn.
   EXPECT_EQ(host.calls, (std::vector<std::string>{"erase frame", "size", "draw frame", "marker 3", "fonts"}));
-  EXPECT_EQ(doc_.pageInfo.iOrientation, 2);
-  EXPECT_EQ(doc_.pageInfo.iReversal, 1);
+  EXPECT_EQ(doc_.pageInfo().iOrientation, 2);
+  EXPECT_EQ(doc_.pageInfo().iReversal, 1);
   EXPECT_EQ(dialog_.cancelFlag(), 0);
 
   // In inches the texts never match the stored size taken as millimetres: a full redraw.
@@ -355,13 +358,13 @@ TEST_F(PageSetupDialogTest, OkRedrawsTheActiveWindowAndKeepsDefaultsInMillimetre
   c().txtLWidth->setText(QStringLiteral("2.0"));
   c().cmdOK->click();
   EXPECT_EQ(host.calls, (std::vector<std::string>{"clear", "size", "redraw", "marker 3", "fonts"}));
-  EXPECT_EQ(doc_.pageInfo.lLabelSize_W, 2880);
+  EXPECT_EQ(doc_.pageInfo().lLabelSize_W, 2880);
   EXPECT_EQ(ReadSettingText("Label_W"), QStringLiteral("50.8"));
   EXPECT_EQ(ReadSettingText("Label_H"), QStringLiteral("50.8"));  // 2835 twips shows 2.0 in
   // The next new record reads them back as the same lengths.
   Document next;
   InitPageInfo(next, QStringLiteral("Alpha"), 9);
-  EXPECT_EQ(next.pageInfo.lLabelSize_W, 2880);
+  EXPECT_EQ(next.pageInfo().lLabelSize_W, 2880);
 }
 
 TEST_F(PageSetupDialogTest, OkForAnotherWindowsDocumentTouchesNoWindow) {
@@ -377,17 +380,17 @@ TEST_F(PageSetupDialogTest, OkForAnotherWindowsDocumentTouchesNoWindow) {
   c().txtLaNum_L->setText(QStringLiteral("3"));
   c().cmdOK->click();
   EXPECT_TRUE(host.calls.empty());
-  EXPECT_EQ(other.pageInfo.iLaNum_L, 3);
+  EXPECT_EQ(other.pageInfo().iLaNum_L, 3);
 
   // With no document at all, only the settings are written.
   host.open.clear();
   ClearPageInfo(closed);
   dialog_.Load(closed);
-  const PageInfo loaded = closed.pageInfo;
+  const PageInfo loaded = closed.pageInfo();
   c().txtLaNum_L->setText(QStringLiteral("4"));
   c().txtLWidth->setText(QStringLiteral("70"));
   c().cmdOK->click();
-  EXPECT_EQ(closed.pageInfo, loaded);
+  EXPECT_EQ(closed.pageInfo(), loaded);
   EXPECT_EQ(ReadSettingText("Label_W"), QStringLiteral("70"));
 }
 
@@ -411,8 +414,8 @@ TEST_F(PageSetupDialogTest, LabelsThatDoNotFitThePaperAreToldAndKeptOnlyWhenTheU
   for (const auto& question : questions) {
     SCOPED_TRACE(question.language);
     LangFlag = question.language;
-    const int16_t across = doc_.pageInfo.iLaNum_L;
-    const int32_t width = doc_.pageInfo.lLabelSize_W;
+    const int16_t across = doc_.pageInfo().iLaNum_L;
+    const int32_t width = doc_.pageInfo().lLabelSize_W;
     dialog_.Load(doc_);
     Enter(c().txtLaNum_L, QStringLiteral("3"));
     Enter(c().txtLaNum_P, QStringLiteral("1"));
@@ -427,13 +430,13 @@ TEST_F(PageSetupDialogTest, LabelsThatDoNotFitThePaperAreToldAndKeptOnlyWhenTheU
     ASSERT_EQ(messages_.shown.size(), 1u);
     EXPECT_EQ(messages_.shown[0].text, QString::fromUtf8(question.text));
     EXPECT_EQ(messages_.shown[0].buttons, kButtonsOkCancel);
-    EXPECT_EQ(doc_.pageInfo.iLaNum_L, across) << "Cancel stores nothing";
-    EXPECT_EQ(doc_.pageInfo.lLabelSize_W, width);
+    EXPECT_EQ(doc_.pageInfo().iLaNum_L, across) << "Cancel stores nothing";
+    EXPECT_EQ(doc_.pageInfo().lLabelSize_W, width);
   }
   messages_.scriptAnswers({kAnswerOk});
   c().cmdOK->click();
-  EXPECT_EQ(doc_.pageInfo.iLaNum_L, 3);
-  EXPECT_EQ(doc_.pageInfo.lLabelSize_W, 4535) << "OK keeps the setting as typed";
+  EXPECT_EQ(doc_.pageInfo().iLaNum_L, 3);
+  EXPECT_EQ(doc_.pageInfo().lLabelSize_W, 4535) << "OK keeps the setting as typed";
 
   // Labels that fit within the margins ask nothing.
   messages_.shown.clear();

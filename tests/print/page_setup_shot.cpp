@@ -56,7 +56,7 @@ bool Shoot(const QString& folder, int16_t language, State state) {
   } else {
     InitPageInfo(doc, QStringLiteral("Label Printer"), userPaper ? 256 : 9);
   }
-  PageInfo& page = doc.pageInfo;
+  PageInfo page = doc.pageInfo();
   page.iLaNum_P = 3;
   page.iLaNum_L = 2;
   page.lPosition_T = page.lPosition_L = 283;
@@ -72,6 +72,7 @@ bool Shoot(const QString& folder, int16_t language, State state) {
   page.lUserPaper_W = 8504;
   page.lUserPaper_H = 11339;
   if (state == State::kPrintRange) page.iLaNum_P = page.iLaNum_L = 1;  // one label on the card
+  doc.setPageInfo(page);
 
   PageSetupDialog dialog;
   dialog.Load(doc);

@@ -49,11 +49,12 @@ inline void AddPreviewPrinter(FakePrintSystem& printers) {
 
 // The document's page record and parts.
 inline void PutPreviewDocument(Document& doc) {
-  PageInfo& page = doc.pageInfo;
+  PageInfo page = doc.pageInfo();
   page.sPriName = kPreviewPrinter;
   page.iPaperNo = kPreviewPaper;
   page.iOrientation = 1;
   SetLabelGrid(page, 1, 2, 2551, 2835, 113, 113);
+  doc.setPageInfo(page);
 
   PartsRec text = MakePart(PartKind::kText, QStringLiteral("TEXT"), 0, 150, 150, 2200, 400);
   text.sFontName = QStringLiteral("Arial");

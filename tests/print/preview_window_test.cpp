@@ -26,6 +26,7 @@
 #include "tests/content/recording_text_engine.h"
 #include "tests/render/render_fixture.h"
 #include "tests/support/document_parts.h"
+#include "tests/support/page_edit.h"
 #include "tests/support/recording_message_sink.h"
 #include "tests/support/scripted_file_dialogs.h"
 
@@ -55,11 +56,12 @@ class PreviewWindowTest : public test::RenderTest {
                       FakePrintSystem::paper(u"User"_s, 256, 0, 0)};
     printer.defaultPaper = kLabelPaper;
     InitScreenMetrics(240 * 15, 320 * 15);
-    PageInfo& page = doc_.pageInfo;
+    PageInfo page = doc_.pageInfo();
     page.sPriName = u"Label";
     page.iPaperNo = kLabelPaper;
     page.iOrientation = 1;
     test::SetLabelGrid(page, 2, 2, 1440, 720, 300, 150);
+    doc_.setPageInfo(page);
     test::AppendPart(doc_, test::SerialNumberText(0));
   }
 
@@ -198,8 +200,10 @@ TEST_F(PreviewWindowTest, ArrowShowsThePrintDirection) {
   };
   for (const Case c : {Case{0, 1, 0}, Case{0, 2, 1}, Case{1, 1, 2}, Case{1, 2, 3}, Case{1, 0, -1}}) {
     SCOPED_TRACE(c.arrow);
-    doc_.pageInfo.iReversal = c.reversal;
-    doc_.pageInfo.iOrientation = c.orientation;
+    test::EditPage(doc_, [&](PageInfo& page) {
+      page.iReversal = c.reversal;
+      page.iOrientation = c.orientation;
+    });
     PreviewWindow window(doc_);
     open(window);
     for (int i = 0; i < 4; ++i) {
@@ -213,13 +217,14 @@ TEST_F(PreviewWindowTest, ArrowShowsThePrintDirection) {
 // installed gives way to the default one. The user paper takes its user size when one is set.
 TEST_F(PreviewWindowTest, OpeningUsesTheDocumentsPaperOnTheDefaultPrinterWhenItsOwnIsGone) {
   printers_.add(u"Office"_s, {FakePrintSystem::paper(u"A4"_s, 9, 21000, 29700)});
-  PageInfo& page = doc_.pageInfo;
+  PageInfo page = doc_.pageInfo();
   page.sPriName = u"Gone";
   page.iPaperNo = 256;
   page.iOrientation = 2;
   page.bPaperSize = 1;
   page.lUserPaper_W = 4500;
   page.lUserPaper_H = 3000;
+  doc_.setPageInfo(page);
   PreviewWindow window(doc_);
   open(window);
   window.reject();

@@ -185,7 +185,7 @@ TEST_F(PrintDataGridTest, RowsOnlyForVariablePartsInPartOrderWithTheirColumns) {
   EXPECT_EQ(doc().part(4).sBarPrint, QStringLiteral("AB12"));
   EXPECT_EQ(doc().part(5).sBar2DPrint, QStringLiteral("qr data"));
   EXPECT_EQ(doc().part(5).iBar2DPrintLen, 7);
-  EXPECT_EQ(doc().pageInfo.iCountMode, 1);
+  EXPECT_EQ(doc().pageInfo().iCountMode, 1);
 }
 
 TEST_F(PrintDataGridTest, ADocumentWithoutVariablePartsGivesADisabledEmptyGrid) {

@@ -18,9 +18,10 @@ using namespace qlt;
 
 void PutDocument(Document& doc) {
   InitPageInfo(doc, QStringLiteral("Label Printer"), 300);
-  PageInfo& page = doc.pageInfo;
+  PageInfo page = doc.pageInfo();
   page.iLaNum_P = 3;
   page.iLaNum_L = 2;
+  doc.setPageInfo(page);
   std::vector<PartsRec> parts{test::FixturePart(PartKind::kBox, DataMode::kFixed, 0)};
   for (const int16_t kind : {PartKind::kText, PartKind::kBarcode, PartKind::kBar2D}) {
     PartsRec part = test::FixturePart(kind, DataMode::kVariable, static_cast<int>(parts.size()), 1);

@@ -37,6 +37,7 @@
 #include "tests/render/render_fixture.h"
 #include "tests/support/document_fixtures.h"
 #include "tests/support/document_parts.h"
+#include "tests/support/page_edit.h"
 #include "tests/support/recording_message_sink.h"
 
 namespace qlt {
@@ -83,7 +84,7 @@ class PrintWindowTest : public test::RenderTest {
     SetBarTypeNames(1);
     printers_.add(QStringLiteral("Roll"), {test::FakePrintSystem::paper(QStringLiteral("A4"), 9, 21000, 29700),
                                            test::FakePrintSystem::paper(QStringLiteral("Tag 50 x 30"), 300, 5000, 3000)});
-    PageInfo& page = doc_.pageInfo;
+    PageInfo page = doc_.pageInfo();
     page.sPriName = QStringLiteral("Roll");
     page.iPaperNo = 300;
     page.iOrientation = 1;
@@ -91,6 +92,7 @@ class PrintWindowTest : public test::RenderTest {
     page.iLaNum_L = 3;
     page.lLabelSize_W = 1440;
     page.lLabelSize_H = 720;
+    doc_.setPageInfo(page);
     AppendPart(doc_, FixturePart(PartKind::kBox, DataMode::kFixed, 0));
     PartsRec text = FixturePart(PartKind::kText, DataMode::kVariable, 1);
     text.iMultiLine = 0;
@@ -310,7 +312,7 @@ TEST_F(PrintWindowTest, EnterOnTheChoicesPrints) {
 }
 
 TEST_F(PrintWindowTest, CountOptionsFollowThePageRecord) {
-  doc_.pageInfo.iCountMode = 1;
+  test::EditPage(doc_, [&](PageInfo& page) { page.iCountMode = 1; });
   open();
   EXPECT_TRUE(c().optPage[1]->isChecked());
   EXPECT_FALSE(c().optPage[0]->isHidden());
@@ -322,9 +324,11 @@ TEST_F(PrintWindowTest, CountOptionsFollowThePageRecord) {
   EXPECT_TRUE(c().menu.miFilePrint->isEnabled());
 
   // One label a page: nothing to choose. A paper the printer lacks keeps the caption.
-  doc_.pageInfo.iLaNum_P = 1;
-  doc_.pageInfo.iLaNum_L = 1;
-  doc_.pageInfo.iPaperNo = 77;
+  test::EditPage(doc_, [&](PageInfo& page) {
+    page.iLaNum_P = 1;
+    page.iLaNum_L = 1;
+    page.iPaperNo = 77;
+  });
   window_.reset();
   open();
   EXPECT_TRUE(c().optPage[0]->isHidden());
@@ -400,7 +404,7 @@ TEST_F(PrintWindowTest, PageSettingShowsTheNewPrinterAndTheStoredCountMode) {
   std::vector<const Document*> pageSetups;
   window_->showPageSetup = [&](Document& doc) {
     pageSetups.push_back(&doc);
-    doc.pageInfo.sPriName = QStringLiteral("Label");
+    test::EditPage(doc, [&](PageInfo& page) { page.sPriName = QStringLiteral("Label"); });
   };
   c().optPage[1]->setChecked(true);
   window_->pageClicked();

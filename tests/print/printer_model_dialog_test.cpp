@@ -10,6 +10,7 @@
 #include "core/page_info.h"
 #include "core/settings_values.h"
 #include "tests/print/page_setup_fixture.h"
+#include "tests/support/page_edit.h"
 #include "tests/support/scripted_file_dialogs.h"
 
 namespace qlt {
@@ -32,7 +33,7 @@ class PrinterModelDialogTest : public test::PageSetupFixture {
 
 TEST_F(PrinterModelDialogTest, ValueBoxesShowTheRecordsPositions) {
   InitPageInfo(doc_, QStringLiteral("Alpha"), 9);
-  AllItemsOn(doc_.pageInfo);
+  test::EditPage(doc_, AllItemsOn);
   struct Case {
     int16_t speed, density, peel;
     const char *speedText, *densityText, *peelText;
@@ -40,9 +41,11 @@ TEST_F(PrinterModelDialogTest, ValueBoxesShowTheRecordsPositions) {
   };
   for (const Case& k : {Case{1, 100, -200, "25", "100", "-20", false}, Case{6, 101, 5, "150", "101", "0.5", true},
                         Case{3, 10, 0, "75", "10", "0", false}}) {
-    doc_.pageInfo.iPrintSpeed = k.speed;
-    doc_.pageInfo.iPrintDensity = k.density;
-    doc_.pageInfo.iPeelPosi = k.peel;
+    test::EditPage(doc_, [&](PageInfo& page) {
+      page.iPrintSpeed = k.speed;
+      page.iPrintDensity = k.density;
+      page.iPeelPosi = k.peel;
+    });
     dialog_.Load(doc_);
     EXPECT_EQ(c().lblSpeed->text(), QString::fromLatin1(k.speedText));
     EXPECT_EQ(c().lblDensity->text(), QString::fromLatin1(k.densityText));
@@ -59,7 +62,7 @@ TEST_F(PrinterModelDialogTest, ValueBoxesShowTheRecordsPositions) {
 
 TEST_F(PrinterModelDialogTest, UntickingAsksAndCancelKeepsItTicked) {
   InitPageInfo(doc_, QStringLiteral("Alpha"), 9);
-  AllItemsOn(doc_.pageInfo);
+  test::EditPage(doc_, AllItemsOn);
   dialog_.Load(doc_);
 
   messages_.scriptAnswers({kAnswerCancel});
@@ -103,9 +106,11 @@ TEST_F(PrinterModelDialogTest, UntickingAsksAndCancelKeepsItTicked) {
 
 TEST_F(PrinterModelDialogTest, LoadingAsksNothingButReadingSettingsDoes) {
   InitPageInfo(doc_, QStringLiteral("Alpha"), 9);
-  AllItemsOn(doc_.pageInfo);
-  doc_.pageInfo.bPrintDensity = 0;
-  doc_.pageInfo.bPeelPosi = 0;
+  test::EditPage(doc_, AllItemsOn);
+  test::EditPage(doc_, [&](PageInfo& page) {
+    page.bPrintDensity = 0;
+    page.bPeelPosi = 0;
+  });
   dialog_.Load(doc_);
   EXPECT_TRUE(messages_.shown.empty());
   EXPECT_EQ(itemsOn(), (std::vector<bool>{true, true, false, false}));
@@ -116,9 +121,11 @@ TEST_F(PrinterModelDialogTest, LoadingAsksNothingButReadingSettingsDoes) {
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("off.pgi"));
   Document off;
-  off.pageInfo = doc_.pageInfo;
-  off.pageInfo.bFunction = 0;
-  off.pageInfo.bPrintSpeed = 0;
+  off.setPageInfo(doc_.pageInfo());
+  test::EditPage(off, [&](PageInfo& page) {
+    page.bFunction = 0;
+    page.bPrintSpeed = 0;
+  });
   ASSERT_EQ(WritePageFile(path, off), 0);
   test::ScriptedFileDialogs files;
   files.scriptAnswer(path);
@@ -131,8 +138,10 @@ TEST_F(PrinterModelDialogTest, LoadingAsksNothingButReadingSettingsDoes) {
 
 TEST_F(PrinterModelDialogTest, OkCarriesTheItemsThatAreOnToTheNextNewRecord) {
   InitPageInfo(doc_, QStringLiteral("Alpha"), 9);
-  doc_.pageInfo.iPrintSpeed = 2;
-  doc_.pageInfo.iPeelPosi = 7;
+  test::EditPage(doc_, [&](PageInfo& page) {
+    page.iPrintSpeed = 2;
+    page.iPeelPosi = 7;
+  });
   WriteSettingText("Q450_PeelPosi", QStringLiteral("-30"));
   dialog_.Load(doc_);
   EXPECT_TRUE(c().framQ450->isHidden());
@@ -152,10 +161,10 @@ TEST_F(PrinterModelDialogTest, OkCarriesTheItemsThatAreOnToTheNextNewRecord) {
   Document next;
   ClearPageInfo(next);
   InitPageInfo(next, QStringLiteral("Alpha"), 9);
-  EXPECT_EQ(next.pageInfo.iPrintSpeed, 4);
-  EXPECT_EQ(next.pageInfo.iPrintDensity, 90);
-  EXPECT_EQ(next.pageInfo.iPeelPosi, -30);
-  EXPECT_EQ(next.pageInfo.iLabelPitch, 3118);  // 55 mm
+  EXPECT_EQ(next.pageInfo().iPrintSpeed, 4);
+  EXPECT_EQ(next.pageInfo().iPrintDensity, 90);
+  EXPECT_EQ(next.pageInfo().iPeelPosi, -30);
+  EXPECT_EQ(next.pageInfo().iLabelPitch, 3118);  // 55 mm
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "tests/support/document_parts.h"
 #include "tests/support/document_reading.h"
 #include "tests/support/fake_print_system.h"
+#include "tests/support/page_edit.h"
 #include "tests/support/private_folders.h"
 #include "tests/support/recording_message_sink.h"
 
@@ -39,9 +40,11 @@ QString SaveLinkedDocument(const QString& path) {
   target.sLinkName[0] = QStringLiteral("SRC");
   target.sLinkText = QStringLiteral("stale");
   for (const PartsRec& part : {barcode, source, target}) test::AppendPart(doc, part);
-  doc.pageInfo.sPriName = u"Office";
-  doc.pageInfo.sPaperName = u"A4";
-  doc.path = path;
+  test::EditPage(doc, [&](PageInfo& page) {
+    page.sPriName = u"Office";
+    page.sPaperName = u"A4";
+  });
+  doc.setPath(path);
   return test::WriteToItsPath(doc) == std::optional<int16_t>(0) ? path : QString();
 }
 

@@ -43,7 +43,7 @@ class FilePreviewTest : public test::RenderTest {
  protected:
   void SetUp() override {
     RenderTest::SetUp();
-    PageInfo& page = doc_.pageInfo;
+    PageInfo page = doc_.pageInfo();
     page.iLaNum_P = 2;
     page.iLaNum_L = 3;
     page.lLabelSize_W = 5669;
@@ -52,13 +52,14 @@ class FilePreviewTest : public test::RenderTest {
     page.lPosition_T = 1000;
     page.lPosiSpace_LR = 500;
     page.lPosiSpace_TB = 500;
+    doc_.setPageInfo(page);
   }
 };
 
 // A 100 x 50 mm label in a box of 3000 twips: 53 %, the label 3005 x 1503 twips on a picture
 // of 3105 x 1603; only label 1 is drawn, at the corner, whatever the page's grid.
 TEST_F(FilePreviewTest, LabelOneFillsTheThumbnailFromItsCorner) {
-  EXPECT_EQ(FilePreviewPercent(3000, doc_.pageInfo), 53);
+  EXPECT_EQ(FilePreviewPercent(3000, doc_.pageInfo()), 53);
   AppendPart(doc_, BlackBoxPart(0, 1500, 750, 1500, 750));
   QImage thumbnail(300, 200, QImage::Format_RGB32);
   thumbnail.fill(Qt::gray);
@@ -81,7 +82,7 @@ TEST_F(FilePreviewTest, NoSizeDrawsAnEmptyThumbnailAndAFailureCopiesNothing) {
   thumbnail.fill(Qt::gray);
   const QImage before = thumbnail;
 
-  PageInfo empty = doc_.pageInfo;
+  PageInfo empty = doc_.pageInfo();
   empty.lLabelSize_W = empty.lLabelSize_H = 0;
   EXPECT_EQ(FilePreviewPercent(3000, empty), 0);
   EXPECT_EQ(DrawFilePreview(doc_, thumbnail, 0), 0);
@@ -96,9 +97,10 @@ TEST_F(FilePreviewTest, NoSizeDrawsAnEmptyThumbnailAndAFailureCopiesNothing) {
 // On the preview a part whose picture cannot be made draws nothing, and the parts after it
 // are drawn.
 TEST_F(FilePreviewTest, PreviewGoesOnPastAPartThatCannotBeDrawn) {
-  PageInfo& page = doc_.pageInfo;
+  PageInfo page = doc_.pageInfo();
   page.iLaNum_P = page.iLaNum_L = 1;
   page.lPosition_L = page.lPosition_T = 0;
+  doc_.setPageInfo(page);
   AppendPart(doc_, UnmakeableCode(0));
   AppendPart(doc_, BlackBoxPart(1, 1500, 1500, 750, 750));
   const QImage picture = SavePreview(doc_, 100);
@@ -113,7 +115,7 @@ TEST_F(FilePreviewTest, PreviewGoesOnPastAPartThatCannotBeDrawn) {
 // bystander stay as they were.
 TEST_F(FilePreviewTest, ImagePicturesComeFromTheDocumentsOwnBytes) {
   Document preview;
-  preview.pageInfo = doc_.pageInfo;
+  preview.setPageInfo(doc_.pageInfo());
   QImage stored(100, 50, QImage::Format_RGB32);
   stored.fill(Qt::black);
   PartsRec image = MakePart(PartKind::kImage, u"IMG"_s, 0, 0, 0, 1500, 750);

@@ -94,7 +94,7 @@ TEST_F(ImagePartPicturesTest, SizeOfANewPartComesFromThePicture) {
   const QString path = pictureFile({300, 150});
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "dpi " << c.dpi << " zoom " << c.zoom << " scale " << c.scale);
-    doc_.zoomRate = c.zoom;
+    doc_.setZoomRate(c.zoom);
     imagePart(path).iImageOpt = c.scale;
     LoadImageParts(doc_, 0, c.dpi);
     const PartsRec& p = part(0);
@@ -133,7 +133,7 @@ TEST_F(ImagePartPicturesTest, RebuildSizesAnUnsizedPartFromTheTurnedPicture) {
   LoadImageParts(doc_, 0, 0);
   PartsRec& p = part(0);
   p.dSize_W = p.dSize_H = 0;
-  doc_.zoomRate = 200;
+  doc_.setZoomRate(200);
   RebuildImageBitmap(doc_, 0);
   EXPECT_DOUBLE_EQ(p.dSize_W, 150 * 4);
   EXPECT_DOUBLE_EQ(p.dSize_H, 300 * 4);

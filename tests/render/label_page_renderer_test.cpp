@@ -21,6 +21,7 @@
 #include "tests/render/render_fixture.h"
 #include "tests/support/barcode_decoders.h"
 #include "tests/support/document_parts.h"
+#include "tests/support/page_edit.h"
 #include "tests/support/raster_ink.h"
 #include "tests/support/recording_model_sink.h"
 
@@ -71,7 +72,7 @@ class LabelPageTest : public test::RenderTest {
 
   // Rows x columns of 2835 x 1417 twips, gaps 283 across and 142 down, the first at (567, 283).
   void setLayout(int16_t rows, int16_t columns) {
-    PageInfo& page = doc_.pageInfo;
+    PageInfo page = doc_.pageInfo();
     page.iLaNum_P = rows;
     page.iLaNum_L = columns;
     page.lLabelSize_W = 2835;
@@ -80,13 +81,14 @@ class LabelPageTest : public test::RenderTest {
     page.lPosiSpace_TB = 142;
     page.lPosition_L = 567;
     page.lPosition_T = 283;
+    doc_.setPageInfo(page);
   }
   static double cellX(int column) { return 567 + 3118 * column; }
   static double cellY(int row) { return 283 + 1559 * row; }
 
   // All four printer-model items on.
   void setPrinterModel(uint8_t functionNo) {
-    PageInfo& page = doc_.pageInfo;
+    PageInfo page = doc_.pageInfo();
     page.bFunction = 1;
     page.bFunctionNo = functionNo;
     page.bPrintSpeed = page.bPrintDensity = page.bPeelPosi = page.bLabelPitch = 1;
@@ -94,6 +96,7 @@ class LabelPageTest : public test::RenderTest {
     page.iPrintDensity = 100;
     page.iPeelPosi = 0;
     page.iLabelPitch = 2835;
+    doc_.setPageInfo(page);
   }
 
   PagePrinter newPrinter() {
@@ -223,8 +226,10 @@ TEST_F(LabelPageTest, EachCellDrawsItsOwnLabel) {
 // A page record of 200 x 200 labels numbers page 2 from 40001.
 TEST_F(LabelPageTest, LabelsPerPageCountInThirtyTwoBits) {
   setLayout(200, 200);
-  doc_.pageInfo.lLabelSize_W = 10;
-  doc_.pageInfo.lLabelSize_H = 10;
+  test::EditPage(doc_, [&](PageInfo& page) {
+    page.lLabelSize_W = 10;
+    page.lLabelSize_H = 10;
+  });
   PartsRec serial = FixedText(u"SRC"_s, 0, u"000001"_s);
   serial.iNumbering = 1;
   serial.dNumStart = 1;
@@ -261,9 +266,11 @@ TEST_F(LabelPageTest, ControlTextsFollowAFullPageAndNeverItsInk) {
   EXPECT_EQ(printer.fontName, u"IS_LP_CTRL"_s);
   EXPECT_TRUE(test::InkBox(printer.surface().image()).isEmpty());
 
-  doc_.pageInfo.iPrintSpeed = -3;
-  doc_.pageInfo.bPrintDensity = 0;
-  doc_.pageInfo.bLabelPitch = 0;
+  test::EditPage(doc_, [&](PageInfo& page) {
+    page.iPrintSpeed = -3;
+    page.bPrintDensity = 0;
+    page.bLabelPitch = 0;
+  });
   PagePrinter some = newPrinter();
   ASSERT_EQ(test::PrintPage(doc_, some, 1, std::nullopt, kNoOffset, kNoOffset).error, std::nullopt);
   const std::vector<ControlText> two = {{1, u"IS_ES_CTRL"_s, u"-3"_s}, {1, u"IS_PP_CTRL"_s, u"0"_s}};

@@ -24,6 +24,7 @@
 #include "tests/support/crowded_label.h"
 #include "tests/support/document_fixtures.h"
 #include "tests/support/document_parts.h"
+#include "tests/support/page_edit.h"
 
 namespace qlt {
 namespace {
@@ -33,7 +34,7 @@ class LabelSymbolBoundTest : public test::RenderTest {
   void SetUp() override {
     RenderTest::SetUp();
     setPrinterDpi(test::kCrowdedLabelDpi);
-    test::SetLabelGrid(doc_.pageInfo, 1, 1, 4320, 2880, 0, 0);
+    test::EditPage(doc_, [&](PageInfo& page) { test::SetLabelGrid(page, 1, 1, 4320, 2880, 0, 0); });
   }
 
   void useParts(int count) { test::PutParts(doc_, test::CrowdedLabelParts(count)); }
@@ -86,7 +87,7 @@ TEST_F(LabelSymbolBoundTest, ThePreviewsRefuseTheLabelNamingThePartThatPassesThe
   EXPECT_EQ(shown, error) << "the bitmap export";
   QImage thumbnail(200, 200, QImage::Format_RGB32);
   thumbnail.fill(Qt::white);
-  EXPECT_EQ(DrawFilePreview(doc_, thumbnail, FilePreviewPercent(3000, doc_.pageInfo)), -1) << "the open box";
+  EXPECT_EQ(DrawFilePreview(doc_, thumbnail, FilePreviewPercent(3000, doc_.pageInfo())), -1) << "the open box";
   EXPECT_TRUE(test::AllWhite(thumbnail));
 
   // Judged before any picture is made: the walk asks for none.
@@ -95,8 +96,8 @@ TEST_F(LabelSymbolBoundTest, ThePreviewsRefuseTheLabelNamingThePartThatPassesThe
   SymbolCache symbols;
   PreviewCellPainter painter(surface, snapshot, {100, std::nullopt, &symbols, true});
   CellGrid grid;
-  grid.width = doc_.pageInfo.lLabelSize_W;
-  grid.height = doc_.pageInfo.lLabelSize_H;
+  grid.width = doc_.pageInfo().lLabelSize_W;
+  grid.height = doc_.pageInfo().lLabelSize_H;
   WalkLabelCells(snapshot, {grid, 0, 1}, painter);
   EXPECT_EQ(painter.error(), error);
   EXPECT_EQ(symbols.peakPixels(), 0);
@@ -149,7 +150,7 @@ TEST_F(LabelSymbolBoundTest, SymbolsWithinTheBoundDrawOnEveryPathAndThePrinterNe
     EXPECT_EQ(shown.isEmpty(), entry.within) << "the preview window";
     QImage thumbnail(200, 200, QImage::Format_RGB32);
     thumbnail.fill(Qt::white);
-    EXPECT_EQ(DrawFilePreview(doc_, thumbnail, FilePreviewPercent(3000, doc_.pageInfo)), entry.within ? 0 : -1)
+    EXPECT_EQ(DrawFilePreview(doc_, thumbnail, FilePreviewPercent(3000, doc_.pageInfo())), entry.within ? 0 : -1)
         << "the open box";
     // The printer's page draws the modules themselves, and sizes the parts without pictures.
     PagePrinter printer(QSize(600, 400), test::kCrowdedLabelDpi, test::kCrowdedLabelDpi, [](const QImage&) {});

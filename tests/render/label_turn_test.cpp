@@ -18,6 +18,7 @@
 #include "tests/content/barcode_part_fixture.h"
 #include "tests/content/text_part_lines.h"
 #include "tests/render/render_fixture.h"
+#include "tests/support/page_edit.h"
 
 namespace qlt {
 namespace {
@@ -55,8 +56,10 @@ class LabelTurnTest : public test::RenderTest {
   void SetUp() override {
     RenderTest::SetUp();
     ResetDotFonts();
-    doc_.pageInfo.lLabelSize_W = static_cast<int32_t>(kLabelWidth);
-    doc_.pageInfo.lLabelSize_H = static_cast<int32_t>(kLabelHeight);
+    test::EditPage(doc_, [&](PageInfo& page) {
+      page.lLabelSize_W = static_cast<int32_t>(kLabelWidth);
+      page.lLabelSize_H = static_cast<int32_t>(kLabelHeight);
+    });
   }
   void TearDown() override {
     ResetDotFonts();
@@ -74,7 +77,7 @@ class LabelTurnTest : public test::RenderTest {
     const int16_t count = CountParts(doc_.partList());
     std::vector<PartsRec> document;
     for (int16_t n = 0; n < count; ++n) document.push_back(part(n));
-    doc_.pageInfo.iReversal = turned ? 1 : 0;
+    test::EditPage(doc_, [&](PageInfo& page) { page.iReversal = turned ? 1 : 0; });
     LabelSnapshot snapshot = TakeLabelSnapshot(doc_, SnapshotUse::kPrint);
     for (int16_t n = 0; n < count; ++n) {
       if (part(n).iKind != PartKind::kImage) {
@@ -191,7 +194,9 @@ TEST_F(LabelTurnTest, TurningTwiceGivesTheLabelBack) {
 TEST_F(LabelTurnTest, ThePre1283RuleMirrorsWithTheOldSize) {
   for (const char* version : {"01.280", "1.283", ""}) {
     SCOPED_TRACE(version);
-    doc_.fileInfo.sVersion = QString::fromLatin1(version);
+    DocFileInfoRec info = doc_.fileInfo();
+    info.sVersion = QString::fromLatin1(version);
+    doc_.setFileInfo(info);
     setDocument({CodePart(kDataMatrix, 0, QStringLiteral("CORNER")), Part(PartKind::kBox, 45, 100, 200, 300, 400)});
     const std::vector<PartsRec> turned = printed(true);
     const double width = turned[0].dSize_W;

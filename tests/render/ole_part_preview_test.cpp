@@ -49,11 +49,12 @@ class OlePartPreviewTest : public test::RenderTest {
   }
 
   static void setPageOf(Document& doc) {
-    PageInfo& page = doc.pageInfo;
+    PageInfo page = doc.pageInfo();
     page.iLaNum_P = 1;
     page.iLaNum_L = 1;
     page.lLabelSize_W = 1440;
     page.lLabelSize_H = 720;
+    doc.setPageInfo(page);
   }
   static void appendOle(Document& doc) {
     PartsRec ole = test::MakePart(PartKind::kOle, u"OLE"_s, 0, 300, 150, 600, 300);

@@ -17,6 +17,7 @@
 #include "tests/render/render_fixture.h"
 #include "tests/support/document_parts.h"
 #include "tests/support/oversized_symbols.h"
+#include "tests/support/page_edit.h"
 
 namespace qlt {
 namespace {
@@ -28,8 +29,7 @@ class OversizedSymbolsTest : public test::RenderTest {
   void SetUp() override {
     RenderTest::SetUp();
     setPrinterDpi(kDpi);
-    PageInfo& page = doc_.pageInfo;
-    test::SetLabelGrid(page, 1, 1, 4320, 2880, 0, 0);
+    test::EditPage(doc_, [](PageInfo& page) { test::SetLabelGrid(page, 1, 1, 4320, 2880, 0, 0); });
   }
 };
 
@@ -51,7 +51,7 @@ TEST_F(OversizedSymbolsTest, EveryPathRefusesThemWithThePictureError) {
       EXPECT_EQ(previewError, error) << "the preview window";
       QImage thumbnail(200, 200, QImage::Format_RGB32);
       thumbnail.fill(Qt::white);
-      EXPECT_EQ(DrawFilePreview(doc_, thumbnail, FilePreviewPercent(3000, doc_.pageInfo)), fitting ? 0 : -1)
+      EXPECT_EQ(DrawFilePreview(doc_, thumbnail, FilePreviewPercent(3000, doc_.pageInfo())), fitting ? 0 : -1)
           << "the open box";
       EXPECT_EQ(!PartDrawingError(part, kDpi).has_value(), fitting) << "the dialogs' check";
     }

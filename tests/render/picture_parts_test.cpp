@@ -25,6 +25,7 @@
 #include "tests/support/document_fixtures.h"
 #include "tests/support/document_parts.h"
 #include "tests/support/document_reading.h"
+#include "tests/support/page_edit.h"
 #include "tests/support/raster_ink.h"
 
 namespace qlt {
@@ -71,13 +72,15 @@ class PicturePartsTest : public test::RenderTest {
     const PictureCase cases[] = {{1, PictureSaveFormat::kBmp, 1, 0},   {2, PictureSaveFormat::kBmp, 4, 90},
                                  {3, PictureSaveFormat::kBmp, 8, 180}, {4, PictureSaveFormat::kBmp, 24, 270},
                                  {5, PictureSaveFormat::kPng, 24, 0},  {6, PictureSaveFormat::kJpeg, 24, 0}};
-    doc_.pageInfo.sPriName = u"Office";
-    doc_.pageInfo.sPaperName = u"A4";
-    doc_.pageInfo.iPaperNo = 9;  // as the printer numbers its A4: opening takes the number from it
-    doc_.pageInfo.iLaNum_P = 1;
-    doc_.pageInfo.iLaNum_L = 1;
-    doc_.pageInfo.lLabelSize_W = 2880;  // 2 x 1.5 inches
-    doc_.pageInfo.lLabelSize_H = 2160;
+    test::EditPage(doc_, [&](PageInfo& page) {
+      page.sPriName = u"Office";
+      page.sPaperName = u"A4";
+      page.iPaperNo = 9;  // as the printer numbers its A4: opening takes the number from it
+      page.iLaNum_P = 1;
+      page.iLaNum_L = 1;
+      page.lLabelSize_W = 2880;  // 2 x 1.5 inches
+      page.lLabelSize_H = 2160;
+    });
     for (const PictureCase& c : cases) {
       const QString file = files_.filePath(u"picture%1"_s.arg(c.row));
       ASSERT_TRUE(SavePicture(HalfBlack(), file, c.format, c.bitsPerPixel)) << c.row;
@@ -95,7 +98,7 @@ class PicturePartsTest : public test::RenderTest {
     static constexpr char kObject[] = "\xD0\xCF\x11\xE0 an object\0with a NUL";
     ole.embedded = QByteArray(kObject, sizeof kObject - 1);
     test::AppendPart(doc_, ole);
-    doc_.path = path;
+    doc_.setPath(path);
     ASSERT_EQ(test::WriteToItsPath(doc_), std::optional<int16_t>(0));
   }
 
@@ -147,7 +150,7 @@ TEST_F(PicturePartsTest, OpenPreviewAndPrintWriteNoWorkFile) {
   QString comment;
   Document preview;
   ASSERT_EQ(LoadPreviewDocument(preview, path, comment), 0);
-  const int16_t percent = FilePreviewPercent(3000, preview.pageInfo);
+  const int16_t percent = FilePreviewPercent(3000, preview.pageInfo());
   QImage thumbnail(200, 200, QImage::Format_RGB32);
   thumbnail.fill(Qt::white);
   EXPECT_EQ(DrawFilePreview(preview, thumbnail, percent), 0);
@@ -179,7 +182,7 @@ TEST_F(PicturePartsTest, ADocumentWithPicturesSavesBackByteForByte) {
       ASSERT_EQ(test::PrintPage(opened, printer, 1).error, std::nullopt);
     }
     const QString again = files_.filePath(drawn ? u"drawn.qlt"_s : u"again.qlt"_s);
-    opened.path = again;
+    opened.setPath(again);
     ASSERT_EQ(test::WriteToItsPath(opened), std::optional<int16_t>(0));
     EXPECT_EQ(test::FileBytes(again), original);
   }

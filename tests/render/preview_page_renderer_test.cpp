@@ -17,6 +17,7 @@
 #include "tests/content/recording_text_engine.h"
 #include "tests/render/render_fixture.h"
 #include "tests/support/document_parts.h"
+#include "tests/support/page_edit.h"
 #include "tests/support/raster_ink.h"
 #include "tests/support/recording_message_sink.h"
 
@@ -63,7 +64,7 @@ class PreviewTest : public test::RenderTest {
 
   // Rows x columns of 1440 x 720 twips, gaps 150, the first at (300, 300).
   void setLayout(int16_t rows, int16_t columns) {
-    test::SetLabelGrid(doc_.pageInfo, rows, columns, 1440, 720, 300, 150);
+    test::EditPage(doc_, [&](PageInfo& page) { test::SetLabelGrid(page, rows, columns, 1440, 720, 300, 150); });
   }
   // The pixel of a cell's corner at 100 %.
   static int cellPixelX(int column) { return static_cast<int>(std::lround((300 + 1590 * column) / kScreenTwips)); }
@@ -100,7 +101,7 @@ TEST_F(PreviewTest, LabelCountEndsThePageAndTheDocumentKeepsItsData) {
   setLayout(2, 4);
   AppendPart(doc_, BlackBoxPart(0, 600, 300, 300, 150));
   AppendPart(doc_, test::SerialNumberText(1));
-  doc_.zoomRate = 200;
+  doc_.setZoomRate(200);
   const PartsRec before = doc_.part(0);
 
   struct Case {
@@ -189,11 +190,12 @@ TEST_F(PreviewTest, ZoomScalesWhereInkLands) {
 // printed cell's ink, scaled from the printer's dots.
 TEST_F(PreviewTest, BitmapExportMatchesThePrintedCell) {
   setLayout(1, 1);
-  PageInfo& page = doc_.pageInfo;
+  PageInfo page = doc_.pageInfo();
   page.lLabelSize_W = 5669;
   page.lLabelSize_H = 2835;
   page.lPosition_L = 0;
   page.lPosition_T = 0;
+  doc_.setPageInfo(page);
   AppendPart(doc_, BlackBoxPart(0, 10 * kMm, 10 * kMm, 20 * kMm, 10 * kMm));
   PartsRec line = MakePart(PartKind::kLine, u"LINE"_s, 1, 40 * kMm, 30 * kMm, 40 * kMm, 0);
   line.dPosi_X2 = 80 * kMm;
@@ -277,8 +279,10 @@ TEST_F(PreviewTest, AFailedSaveShowsAMessageAndANoSizeLabelDrawsNothing) {
   EXPECT_EQ(messages.numbers(), std::vector<int>({53}));
   EXPECT_FALSE(QFile::exists(folder.filePath(u"missing/label.bmp"_s)));
 
-  doc_.pageInfo.lLabelSize_W = 0;
-  doc_.pageInfo.lLabelSize_H = 0;
+  test::EditPage(doc_, [&](PageInfo& page) {
+    page.lLabelSize_W = 0;
+    page.lLabelSize_H = 0;
+  });
   EXPECT_TRUE(SavePreview(doc_, 100).isNull());
   EXPECT_EQ(doc_.part(0).dPosi_X, 100);
 }

@@ -65,10 +65,11 @@ class PreviewSymbolsTest : public test::RenderTest {
     RenderTest::SetUp();
     ResetDotFonts();
     setPrinterDpi(kDpi);
-    PageInfo& page = doc_.pageInfo;
+    PageInfo page = doc_.pageInfo();
     page.iLaNum_P = page.iLaNum_L = 1;
     page.lLabelSize_W = 4320;
     page.lLabelSize_H = 2160;
+    doc_.setPageInfo(page);
   }
   void TearDown() override {
     ResetDotFonts();

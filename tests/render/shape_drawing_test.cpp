@@ -69,7 +69,7 @@ TEST_F(ShapeDrawingTest, RoundBoxRadiusByModeInTheForeColour) {
     double percent;
     int radius;
   };
-  doc_.zoomRate = 200;
+  doc_.setZoomRate(200);
   PartsRec box = test::MakePart(PartKind::kBox, QStringLiteral("B"), 0, 100, 50, 800, 600);
   box.iRound = 1;
   box.dRound = 100;

@@ -174,9 +174,9 @@ class ClientRowsTest : public ::testing::Test {
   // Writes the test's document, its parts and page record, as a document named `name` in a
   // folder of the test.
   QString saveDocument(const QString& name) {
-    doc_.path = documents_.filePath(name);
+    doc_.setPath(documents_.filePath(name));
     EXPECT_EQ(SaveDocument(doc_, kSaveModeSave), std::optional<int16_t>(0));
-    return doc_.path;
+    return doc_.path();
   }
 
   // One label on the PDF printer with a text in a Windows font of Latin letters and one in a
@@ -194,11 +194,12 @@ class ClientRowsTest : public ::testing::Test {
 // The document's page: `rows` x `columns` labels of 3800 x 2000 twips on A4 paper of the PDF
 // printer.
 void OnPdfPrinter(Document& doc, int16_t rows, int16_t columns) {
-  PageInfo& page = doc.pageInfo;
+  PageInfo page = doc.pageInfo();
   page.sPriName = u"Quillet PDF"_s;
   page.iPaperNo = 9;  // A4
   page.iOrientation = 1;
   SetLabelGrid(page, rows, columns, 3800, 2000, 200, 100);
+  doc.setPageInfo(page);
 }
 
 // A text part of one line in `font`, at (100, y) twips in the label, of width x height twips.
@@ -351,11 +352,12 @@ class ClientQueueTest : public ClientRowsTest {
 
   // A label of 2 x 1 inches on the queue "ZPL", its serial from SN-000001 as a Code 128.
   QString serialLabel() {
-    PageInfo& page = doc_.pageInfo;
+    PageInfo page = doc_.pageInfo();
     page.sPriName = u"ZPL"_s;
     page.iPaperNo = kUserPaperNumber;
     page.iOrientation = 1;
     SetLabelGrid(page, 1, 1, 2880, 1440, 0, 0);
+    doc_.setPageInfo(page);
     PartsRec serial = Code128Part(u"Serial"_s, 0, 200, 200, u"SN-000001"_s, 2);
     SetSerialNumbering(serial, 4, 6, u"000000"_s, u"999999"_s);
     EXPECT_GE(AppendPart(doc_, serial), 0);
@@ -458,11 +460,12 @@ TEST_F(ClientQueueTest, AQueueThatRejectsJobsOrWasDeletedFailsTheCall) {
 // printable corner, and the label's symbol reads back whole from the spooled page.
 TEST_F(ClientQueueTest, ASmallLabelToALabelPrintersQueuePrintsWhole) {
   QUILLET_REQUIRE_TOOL(MissingPrograms({u"pdftoppm"_s}));
-  PageInfo& page = doc_.pageInfo;
+  PageInfo page = doc_.pageInfo();
   page.sPriName = u"DYMO"_s;
   page.iPaperNo = kUserPaperNumber;
   page.iOrientation = 1;
   SetLabelGrid(page, 1, 1, 2880, 1440, 0, 0);
+  doc_.setPageInfo(page);
   ASSERT_GE(AppendPart(doc_, Code128Part(u"SerialBars"_s, 0, 200, 200, u"QLT-0042"_s, 2)), 0);
   const QString label = saveDocument(u"dymo.qlt"_s);
   for (const Client client : {Client::kC, Client::kPython}) {

@@ -25,6 +25,7 @@
 #include "tests/support/cups_raster_pages.h"
 #include "tests/support/every_kind_document.h"
 #include "tests/support/pdf_pages.h"
+#include "tests/support/page_edit.h"
 #include "tests/support/private_cupsd.h"
 #include "tests/support/required_tools.h"
 
@@ -123,18 +124,19 @@ class InstalledLibraryTest : public ServerFixture {
   // text stays text in the fonts it was drawn with.
   QString everyKindDocument(const QString& folder) {
     Document& doc = document().document;
-    PageInfo& page = doc.pageInfo;
+    PageInfo page = doc.pageInfo();
     page.sPriName = u"Quillet PDF"_s;
     page.iPaperNo = kUserPaperNumber;
     page.iOrientation = 1;
+    doc.setPageInfo(page);
     PutEveryKindDocument(doc, WriteEveryKindPicture(folder));
-    SetLabelGrid(page, 1, 1, 2880, 2160, 0, 0);
+    test::EditPage(doc, [](PageInfo& grid) { SetLabelGrid(grid, 1, 1, 2880, 2160, 0, 0); });
     for (PartsRec& part : doc.partList()) {
       if (part.iBackMode == 2) part.iBackMode = 1;
     }
-    doc.path = QDir(folder).filePath(u"every.qlt"_s);
+    doc.setPath(QDir(folder).filePath(u"every.qlt"_s));
     EXPECT_EQ(SaveDocument(doc, kSaveModeSave), std::optional<int16_t>(0));
-    return doc.path;
+    return doc.path();
   }
 
   PrivateCupsd cupsd_;

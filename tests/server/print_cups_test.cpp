@@ -18,6 +18,7 @@
 #include "tests/server/server_fixture.h"
 #include "tests/support/barcode_decoders.h"
 #include "tests/support/cups_raster_pages.h"
+#include "tests/support/page_edit.h"
 #include "tests/support/private_cupsd.h"
 #include "tests/support/raster_ink.h"
 #include "tests/support/required_tools.h"
@@ -60,12 +61,14 @@ TEST_F(ServerCupsPrintTest, AMappedLabelDriverPassesTheChecksAndGetsItsOwnOption
   CupsPrintSystem& cups = stoppedQueue(u"ZPL"_s, u"zebra.ppd"_s);
 
   // One label of 2 x 1 inches, the printer-model functions on: speed 3 (75 mm/s) and density 50 %.
-  PageInfo& page = PrintOnQueue(document().document, u"ZPL"_s, u"Labels"_s, kUserPaperNumber, 1, 1, 2880, 1440);
-  page.bFunction = 1;
-  page.bFunctionNo = 0;
-  page.bPrintSpeed = page.bPrintDensity = 1;
-  page.iPrintSpeed = 3;
-  page.iPrintDensity = 50;
+  PrintOnQueue(document().document, u"ZPL"_s, u"Labels"_s, kUserPaperNumber, 1, 1, 2880, 1440);
+  test::EditPage(document().document, [&](PageInfo& page) {
+    page.bFunction = 1;
+    page.bFunctionNo = 0;
+    page.bPrintSpeed = page.bPrintDensity = 1;
+    page.iPrintSpeed = 3;
+    page.iPrintDensity = 50;
+  });
   loadParts({Code128Part(u"BARS"_s, 0, 144, 144, u"QLT-2026"_s, 2)});
 
   int16_t result = 99;

@@ -21,6 +21,7 @@
 #include "tests/server/keeping_job_printer.h"
 #include "tests/server/server_fixture.h"
 #include "tests/support/fake_print_system.h"
+#include "tests/support/page_edit.h"
 #include "tests/support/raster_ink.h"
 
 namespace qlt::test {
@@ -40,12 +41,13 @@ class ServerPrintTest : public ServerFixture {
     box.dLineWidth = 10;
     box.iBackMode = 1;
     loadParts({box});
-    PageInfo& page = this->page();
-    page.sPriName = QStringLiteral("Label");
-    page.iPaperNo = 256;
-    page.iOrientation = 1;
-    SetLabelGrid(page, 2, 2, 600, 300, 0, 100);
-    document().document.zoomRate = 100;
+    EditPage(document().document, [](PageInfo& page) {
+      page.sPriName = QStringLiteral("Label");
+      page.iPaperNo = 256;
+      page.iOrientation = 1;
+      SetLabelGrid(page, 2, 2, 600, 300, 0, 100);
+    });
+    document().document.setZoomRate(100);
   }
   void TearDown() override {
     server::CurrentServerJob().end();
@@ -69,7 +71,8 @@ class ServerPrintTest : public ServerFixture {
 
 TEST_F(ServerPrintTest, StartRefusesWithItsCodesInTheirOrderAndChangesNothing) {
   FakePrinter& label = *printers_.find(QStringLiteral("Label"));
-  PageInfo& page = this->page();
+  Document& doc = document().document;
+  const PageInfo& page = this->page();
   struct Case {
     const char* name;
     std::function<void()> arrange;
@@ -80,17 +83,27 @@ TEST_F(ServerPrintTest, StartRefusesWithItsCodesInTheirOrderAndChangesNothing) {
   const std::vector<Case> cases = {
       {"no copies", [] {}, 0, std::nullopt, -2},
       {"too many copies", [] {}, 100000, std::nullopt, -2},
-      {"off line", [&] { page.bOfflineChk = 1, label.offline = true; }, 1, std::nullopt, -4},
-      {"off line but not checked", [&] { page.bOfflineChk = 0; }, 1, int16_t{2}, -3},
-      {"queue full", [&] { page.bJobChk = 1, page.bJobCnt = 2, label.jobs = {{1, false}, {2, false}}; }, 1,
-       std::nullopt, -5},
+      {"off line", [&] { EditPage(doc, [](PageInfo& p) { p.bOfflineChk = 1; }), label.offline = true; }, 1,
+       std::nullopt, -4},
+      {"off line but not checked", [&] { EditPage(doc, [](PageInfo& p) { p.bOfflineChk = 0; }); }, 1, int16_t{2},
+       -3},
+      {"queue full",
+       [&] {
+         EditPage(doc, [](PageInfo& p) { p.bJobChk = 1, p.bJobCnt = 2; });
+         label.jobs = {{1, false}, {2, false}};
+       },
+       1, std::nullopt, -5},
       {"printed jobs do not count", [&] { label.jobs = {{1, false}, {2, true}}; }, 1, int16_t{2}, -3},
-      {"another driver", [&] { page.bFunction = 1, page.bFunctionNo = 0, label.driverName = "Office"; }, 1,
-       std::nullopt, -6},
+      {"another driver",
+       [&] {
+         EditPage(doc, [](PageInfo& p) { p.bFunction = 1, p.bFunctionNo = 0; });
+         label.driverName = "Office";
+       },
+       1, std::nullopt, -6},
       {"a driver of the label-driver table", [&] { label.driverName = "Zebra ZPL Label Printer"; }, 1, int16_t{2},
        -3},
       {"a control font missing", [&] { label.driverName = "Q-450", printer_.fonts.removeLast(); }, 1, std::nullopt, -7},
-      {"functions of another model", [&] { page.bFunctionNo = 1; }, 1, int16_t{2}, -3},
+      {"functions of another model", [&] { EditPage(doc, [](PageInfo& p) { p.bFunctionNo = 1; }); }, 1, int16_t{2}, -3},
   };
   for (const Case& c : cases) {
     c.arrange();
@@ -102,10 +115,11 @@ TEST_F(ServerPrintTest, StartRefusesWithItsCodesInTheirOrderAndChangesNothing) {
 }
 
 TEST_F(ServerPrintTest, JobsByPagesAndByLabelsSendControlTextsAfterFullPagesOnly) {
-  PageInfo& page = this->page();
-  page.bFunction = 1;
-  page.bPrintSpeed = 1;
-  page.iPrintSpeed = 4;
+  EditPage(document().document, [](PageInfo& page) {
+    page.bFunction = 1;
+    page.bPrintSpeed = 1;
+    page.iPrintSpeed = 4;
+  });
   EXPECT_EQ(start(5, 1), 0);
   ASSERT_EQ(printer_.jobs.size(), 1u);
   EXPECT_EQ(printer_.jobs[0].size(), 2u) << "labels 1 to 4, then label 5 alone";
@@ -313,8 +327,10 @@ TEST_F(ServerPrintTest, ACountOfLabelsThePagesCellsCannotShareAnswersAsThePrintW
   for (const Row& row : rows) {
     SCOPED_TRACE(row.number);
     LangFlag = row.language;
-    page().iLaNum_P = row.down;
-    page().iLaNum_L = row.across;
+    test::EditPage(document().document, [&](PageInfo& page) {
+      page.iLaNum_P = row.down;
+      page.iLaNum_L = row.across;
+    });
     const PageInfo before = page();
     const std::size_t jobs = printer_.jobs.size();
     int16_t result = 99;
@@ -380,8 +396,10 @@ TEST_F(ServerPrintTest, NoLabelCellsAnswerAsThePrintWindowsRun) {
   };
   LangFlag = 1;
   for (const Row& row : rows) {
-    page().iLaNum_P = row.down;
-    page().iLaNum_L = row.across;
+    test::EditPage(document().document, [&](PageInfo& page) {
+      page.iLaNum_P = row.down;
+      page.iLaNum_L = row.across;
+    });
     const RunAnswer window = PrintWindowRun(document().document, row.count, row.byLabels);
     const std::size_t jobs = printer_.jobs.size();
     const int16_t flag = row.byLabels ? 1 : 0;

@@ -17,6 +17,7 @@
 #include "tests/server/keeping_job_printer.h"
 #include "tests/server/server_fixture.h"
 #include "tests/support/fake_print_system.h"
+#include "tests/support/page_edit.h"
 #include "tests/support/raster_ink.h"
 
 namespace qlt {
@@ -32,11 +33,13 @@ QString WriteDocument(const QString& path, const QString& name, const QString& d
   PartsRec part = test::MakePart(PartKind::kText, name);
   test::SetFixedLines(part, {data});
   test::PutParts(doc, {part, test::SerialNumberText(1)});
-  test::SetLabelGrid(doc.pageInfo, 1, 2, 600, 300, 0, 100);
-  doc.pageInfo.sPriName = QStringLiteral("Label");
-  doc.pageInfo.iPaperNo = 256;
-  doc.pageInfo.iOrientation = 1;
-  doc.path = path;
+  test::EditPage(doc, [&](PageInfo& page) { test::SetLabelGrid(page, 1, 2, 600, 300, 0, 100); });
+  test::EditPage(doc, [&](PageInfo& page) {
+    page.sPriName = QStringLiteral("Label");
+    page.iPaperNo = 256;
+    page.iOrientation = 1;
+  });
+  doc.setPath(path);
   return SaveDocument(doc, kSaveModeSave) == std::optional<int16_t>(0) ? path : QString();
 }
 

@@ -69,7 +69,7 @@ class ServerFixture : public ::testing::Test {
 
   // The process' document, which every object works on.
   server::ServerDocument& document() { return server::ProcessDocument(); }
-  PageInfo& page() { return document().document.pageInfo; }
+  const PageInfo& page() { return document().document.pageInfo(); }
 
   // The parts become the object's document, as if a client had loaded it.
   void loadParts(std::initializer_list<PartsRec> parts) {

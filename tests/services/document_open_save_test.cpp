@@ -32,6 +32,7 @@
 #include "tests/support/scripted_file_dialogs.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/other_user.h"
+#include "tests/support/page_edit.h"
 #include "tests/support/required_tools.h"
 
 namespace qlt {
@@ -69,13 +70,14 @@ class DocumentOpenSaveTest : public ::testing::Test {
 
   // An open document, printed on Office with A4, titled as the new window `number` is.
   static void makeDocument(Document& doc, const std::vector<PartsRec>& parts, int number = 0) {
-    doc.title = QStringLiteral("form%1").arg(number);
-    PageInfo& page = doc.pageInfo;
+    doc.setTitle(QStringLiteral("form%1").arg(number));
+    PageInfo page = doc.pageInfo();
     page.sPriName = u"Office";
     page.sPortName = u"usb://fake";
     page.sPaperName = u"A4";
     page.iPaperNo = 9;
     page.iDPI = 300;
+    doc.setPageInfo(page);
     test::PutParts(doc, parts);
   }
 
@@ -89,9 +91,9 @@ class DocumentOpenSaveTest : public ::testing::Test {
 
   // Writes the document to `name` without asking.
   QString save(Document& doc, const QString& name) {
-    doc.path = path(name);
+    doc.setPath(path(name));
     EXPECT_EQ(SaveDocument(doc, kSaveModeSave), std::optional<int16_t>(0));
-    return doc.path;
+    return doc.path();
   }
 
   // A document of one box named `box`, written to `name`; its path.
@@ -116,16 +118,16 @@ TEST_F(DocumentOpenSaveTest, SavedDocumentOpensWithEveryRecordAndTheLoadSteps) {
     // The window showing it is told its new caption.
     Document written;
     makeDocument(written, parts);
-    written.zoomRate = 200;
-    written.comment = QStringLiteral("出荷用");
+    written.setZoomRate(200);
+    written.setComment(QStringLiteral("出荷用"));
     dialogs_.scriptAnswer(path("label"));
     ASSERT_EQ(SaveDocument(written, kSaveModeSaveAs), std::optional<int16_t>(0));
-    EXPECT_EQ(written.path, saved);
-    EXPECT_EQ(written.title, QStringLiteral("label.qlt"));
+    EXPECT_EQ(written.path(), saved);
+    EXPECT_EQ(written.title(), QStringLiteral("label.qlt"));
     EXPECT_EQ(host_.captions.back(), (std::pair<const Document*, QString>(&written, QStringLiteral("label.qlt"))));
-    EXPECT_EQ(written.fileInfo.sVersion, QStringLiteral("01.289          "));
-    EXPECT_EQ(written.fileInfo.fFileLength, static_cast<float>(QFileInfo(saved).size()));
-    EXPECT_FALSE(written.fileInfo.sFileDateTime.isEmpty());
+    EXPECT_EQ(written.fileInfo().sVersion, QStringLiteral("01.289          "));
+    EXPECT_EQ(written.fileInfo().fFileLength, static_cast<float>(QFileInfo(saved).size()));
+    EXPECT_FALSE(written.fileInfo().sFileDateTime.isEmpty());
     EXPECT_FALSE(host_.busy);
   }
 
@@ -137,12 +139,12 @@ TEST_F(DocumentOpenSaveTest, SavedDocumentOpensWithEveryRecordAndTheLoadSteps) {
   EXPECT_TRUE(sink_.shown.empty());
   EXPECT_EQ(host_.newDocuments, 1);
   EXPECT_TRUE(host_.open[0]);
-  EXPECT_EQ(read.title, QStringLiteral("label"));
-  EXPECT_EQ(read.path, saved);
-  EXPECT_EQ(read.zoomRate, 200);
-  EXPECT_EQ(read.comment, QStringLiteral("出荷用"));
-  EXPECT_EQ(read.fileInfo.sVersion, QStringLiteral("01.289          "));
-  EXPECT_EQ(read.pageInfo.sPriName.text(), QStringLiteral("Office"));
+  EXPECT_EQ(read.title(), QStringLiteral("label"));
+  EXPECT_EQ(read.path(), saved);
+  EXPECT_EQ(read.zoomRate(), 200);
+  EXPECT_EQ(read.comment(), QStringLiteral("出荷用"));
+  EXPECT_EQ(read.fileInfo().sVersion, QStringLiteral("01.289          "));
+  EXPECT_EQ(read.pageInfo().sPriName.text(), QStringLiteral("Office"));
   EXPECT_EQ(DocumentPrinter(read).paperSize, 9);
   EXPECT_EQ(host_.fileInfoEnabled, 1);
   EXPECT_EQ(host_.printerStatus, std::vector<const Document*>{&read});
@@ -171,26 +173,26 @@ TEST_F(DocumentOpenSaveTest, ADocumentNoWindowShowsIsWrittenAndReadBackLeavingTh
   const std::vector<PartsRec> openParts = test::PartsOf(open);
   const std::vector<PartsRec> parts = test::RichDocumentParts();
   Document written;
-  written.pageInfo = open.pageInfo;
-  written.zoomRate = 200;
-  written.comment = QStringLiteral("own");
+  written.setPageInfo(open.pageInfo());
+  written.setZoomRate(200);
+  written.setComment(QStringLiteral("own"));
   test::PutParts(written, parts);
   MarkDocumentChanged(written);
-  written.path = path("own.qlt");
+  written.setPath(path("own.qlt"));
   ASSERT_EQ(SaveDocument(written, kSaveModeSave), std::optional<int16_t>(0));
   EXPECT_FALSE(written.isChanged());
-  ASSERT_TRUE(written.file.has_value());
-  EXPECT_EQ(written.fileInfo.fFileLength, static_cast<float>(QFileInfo(written.path).size()));
-  EXPECT_EQ(FileBytes(written.path).left(EncodeDocumentRecords(written).size()), EncodeDocumentRecords(written));
+  ASSERT_TRUE(written.file().has_value());
+  EXPECT_EQ(written.fileInfo().fFileLength, static_cast<float>(QFileInfo(written.path()).size()));
+  EXPECT_EQ(FileBytes(written.path()).left(EncodeDocumentRecords(written).size()), EncodeDocumentRecords(written));
 
   Document read;
-  ASSERT_EQ(test::ReadDocument(read, written.path), 0);
-  EXPECT_EQ(read.path, written.path);
-  EXPECT_EQ(read.title, QStringLiteral("own"));
-  EXPECT_EQ(read.zoomRate, 200);
-  EXPECT_EQ(read.comment, QStringLiteral("own"));
-  EXPECT_EQ(read.pageInfo.sPriName.text(), QStringLiteral("Office"));
-  EXPECT_EQ(read.file, written.file);
+  ASSERT_EQ(test::ReadDocument(read, written.path()), 0);
+  EXPECT_EQ(read.path(), written.path());
+  EXPECT_EQ(read.title(), QStringLiteral("own"));
+  EXPECT_EQ(read.zoomRate(), 200);
+  EXPECT_EQ(read.comment(), QStringLiteral("own"));
+  EXPECT_EQ(read.pageInfo().sPriName.text(), QStringLiteral("Office"));
+  EXPECT_EQ(read.file(), written.file());
   EXPECT_FALSE(read.isChanged());
   ExpectPartsAsWritten(test::PartsOf(read), parts);
   EXPECT_EQ(EncodeDocumentRecords(read), EncodeDocumentRecords(written));
@@ -222,7 +224,7 @@ TEST_F(DocumentOpenSaveTest, SaveNamesGetTheExtensionOnce) {
     const QString typed = QString::fromLatin1(c.typed).section(QStringLiteral(": "), 1);
     dialogs_.scriptAnswer(path(typed));
     ASSERT_EQ(SaveDocument(doc, kSaveModeSaveAs), std::optional<int16_t>(0));
-    EXPECT_EQ(doc.path, path(QString::fromLatin1(c.saved)));
+    EXPECT_EQ(doc.path(), path(QString::fromLatin1(c.saved)));
     EXPECT_TRUE(QFileInfo::exists(path(QString::fromLatin1(c.saved)))) << c.saved;
   }
   EXPECT_EQ(QDir(dir_.path()).entryList({QStringLiteral("e.*")}, QDir::Files | QDir::CaseSensitive), QStringList{QStringLiteral("e.QLT")});
@@ -257,7 +259,7 @@ TEST_F(DocumentOpenSaveTest, SaveAsStartsInTheDocumentsFolderElseTheLastUsedElse
   save(first, QStringLiteral("sub/first.qlt"));
   EXPECT_EQ(startFolder(second), path(QStringLiteral("sub/"))) << "the folder used last";
   EXPECT_EQ(startFolder(first), path(QStringLiteral("sub/"))) << "the document's own folder";
-  first.path = QStringLiteral("/elsewhere/second.qlt");
+  first.setPath(QStringLiteral("/elsewhere/second.qlt"));
   EXPECT_EQ(startFolder(first), QStringLiteral("/elsewhere/"));
 }
 
@@ -266,8 +268,8 @@ TEST_F(DocumentOpenSaveTest, SaveReusesThePathAndCancelChangesNothing) {
   makeDocument(doc, {test::MakePart(PartKind::kBox, "box")});
   EXPECT_EQ(SaveDocument(doc, kSaveModeSave), std::nullopt);  // no path yet: the box, cancelled
   EXPECT_EQ(dialogs_.asked.size(), 1u);
-  EXPECT_TRUE(doc.path.isEmpty());
-  EXPECT_EQ(doc.title, QStringLiteral("form0"));
+  EXPECT_TRUE(doc.path().isEmpty());
+  EXPECT_EQ(doc.title(), QStringLiteral("form0"));
 
   const QString saved = save(doc, QStringLiteral("kept.qlt"));
   EXPECT_EQ(dialogs_.asked.size(), 1u);
@@ -276,7 +278,7 @@ TEST_F(DocumentOpenSaveTest, SaveReusesThePathAndCancelChangesNothing) {
   CustomDlgFlag = 1;
   EXPECT_EQ(SaveDocument(doc, kSaveModeSaveAs), std::nullopt);
   EXPECT_EQ(dialogs_.asked.back().request.fileName, dir_.path() + QStringLiteral("/"));
-  EXPECT_EQ(doc.path, saved);
+  EXPECT_EQ(doc.path(), saved);
 }
 
 TEST_F(DocumentOpenSaveTest, FailedSaveReportsMessage53AndKeepsTheOldFile) {
@@ -284,7 +286,7 @@ TEST_F(DocumentOpenSaveTest, FailedSaveReportsMessage53AndKeepsTheOldFile) {
   makeDocument(doc, {test::MakePart(PartKind::kBox, "box")});
   // A path below a file cannot be created, whoever runs the test.
   WriteBytes(path("plain"), "not a folder");
-  doc.path = path("plain/label.qlt");
+  doc.setPath(path("plain/label.qlt"));
   const std::optional<int16_t> result = SaveDocument(doc, kSaveModeSave);
   EXPECT_EQ(result, std::optional<int16_t>(-1));
   ReportSaveResult(result);
@@ -293,7 +295,7 @@ TEST_F(DocumentOpenSaveTest, FailedSaveReportsMessage53AndKeepsTheOldFile) {
   // A name so long that no file can be made beside it: the old file stays as it was.
   const QString longName = path(QString(251, u'n') + QStringLiteral(".QLT"));
   WriteBytes(longName, "old document");
-  doc.path = longName;
+  doc.setPath(longName);
   EXPECT_NE(SaveDocument(doc, kSaveModeSave), std::optional<int16_t>(0));
   EXPECT_EQ(FileBytes(longName), QByteArray("old document"));
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files).size(), 2);  // no leftover beside it
@@ -305,7 +307,7 @@ TEST_F(DocumentOpenSaveTest, SaveIntoReadOnlyFolderFailsAndKeepsTheOldFile) {
   QDir().mkpath(path("ro"));
   const QString old = path("ro/label.qlt");
   WriteBytes(old, "old document");
-  doc.path = old;
+  doc.setPath(old);
   std::optional<int16_t> result;
   {
     const test::FolderWriteBlock block(path("ro"));
@@ -326,9 +328,9 @@ TEST_F(DocumentOpenSaveTest, SaveAllReportsEachFailureAndSavesTheRest) {
   makeDocument(b, {test::MakePart(PartKind::kBox, "b")});
   makeDocument(closed, {test::MakePart(PartKind::kBox, "c")});
   WriteBytes(path("plain"), "x");
-  a.path = path("plain/a.qlt");
-  b.path = path("b.qlt");
-  closed.path = path("c.qlt");
+  a.setPath(path("plain/a.qlt"));
+  b.setPath(path("b.qlt"));
+  closed.setPath(path("c.qlt"));
   const std::vector<Document*> open = {&a, &b};
   SaveAllDocuments(open);
   ASSERT_EQ(sink_.shown.size(), 1u);
@@ -342,14 +344,14 @@ TEST_F(DocumentOpenSaveTest, SaveAllReportsEachFailureAndSavesTheRest) {
 TEST_F(DocumentOpenSaveTest, OpenResultsForNamesFilesAndCancel) {
   Document mine;
   makeDocument(mine, {test::MakePart(PartKind::kBox, "mine")});
-  mine.path = QStringLiteral("unchanged");
+  mine.setPath(QStringLiteral("unchanged"));
   EXPECT_EQ(OpenDocument(path("label.txt"), &mine), -3);
-  EXPECT_EQ(mine.path, QStringLiteral("unchanged"));
+  EXPECT_EQ(mine.path(), QStringLiteral("unchanged"));
   // A file that cannot be opened leaves the open document its name: a Save then writes its own
   // file, never the parts it holds over the name that failed.
   EXPECT_EQ(OpenDocument(path("missing.qlt"), &mine), -1);
-  EXPECT_EQ(mine.path, QStringLiteral("unchanged"));
-  EXPECT_EQ(mine.title, QStringLiteral("form0"));
+  EXPECT_EQ(mine.path(), QStringLiteral("unchanged"));
+  EXPECT_EQ(mine.title(), QStringLiteral("form0"));
   EXPECT_TRUE(host_.captions.empty());
   EXPECT_EQ(OpenDocument(path("noextqlt"), &mine), -1);  // the last three letters decide
   QDir().mkpath(path("folder.qlt"));
@@ -383,7 +385,7 @@ TEST_F(DocumentOpenSaveTest, OpenBoxStartsInTheLastFolderAndAsksBeforeReplacingP
   dialogs_.scriptAnswer(other);
   ASSERT_EQ(OpenDocument(QString(), &mine), 0);
   EXPECT_EQ(test::PartNames(mine), QStringList{"other"});
-  EXPECT_EQ(mine.title, QStringLiteral("other.qlt"));  // the box's answer keeps its extension
+  EXPECT_EQ(mine.title(), QStringLiteral("other.qlt"));  // the box's answer keeps its extension
 }
 
 // The current document no longer open in a window (its window closed): a document read gets a
@@ -394,7 +396,7 @@ TEST_F(DocumentOpenSaveTest, ADocumentReadWhileTheCurrentOneIsClosedGetsAWindowO
   Document& sample = host_.windows[1];
   makeDocument(sample, {test::MakePart(PartKind::kBox, "sample")}, 1);
   host_.open[1] = true;
-  sample.path = path("sample.qlt");
+  sample.setPath(path("sample.qlt"));
   const struct {
     const char* name;
     bool box;
@@ -411,9 +413,9 @@ TEST_F(DocumentOpenSaveTest, ADocumentReadWhileTheCurrentOneIsClosedGetsAWindowO
     EXPECT_TRUE(sink_.shown.empty()) << "nothing asked about a document no window shows";
     EXPECT_EQ(host_.newDocuments, 1);
     EXPECT_TRUE(host_.open[0]);
-    EXPECT_EQ(stale.path, target);
+    EXPECT_EQ(stale.path(), target);
     EXPECT_EQ(test::PartNames(stale), QStringList{"target"});
-    EXPECT_EQ(sample.path, path("sample.qlt"));
+    EXPECT_EQ(sample.path(), path("sample.qlt"));
     EXPECT_EQ(sample.part(0).sPartsName, QStringLiteral("sample"));
   }
 }
@@ -440,8 +442,8 @@ TEST_F(DocumentOpenSaveTest, TheSaveBoxProposesTheDocumentsOwnFileAsItsNameStand
     InitDefaults();
     Document opened;
     ASSERT_EQ(test::ReadDocument(opened, c.read), 0);
-    opened.path = own;
-    opened.title = c.title;
+    opened.setPath(own);
+    opened.setTitle(c.title);
     EXPECT_EQ(SaveDocument(opened, kSaveModeSaveAs), std::nullopt);  // the box, cancelled
     EXPECT_EQ(dialogs_.asked.back().request.fileName, own);
     EXPECT_EQ(SaveDocument(opened, kSaveModeSave), std::optional<int16_t>(0));
@@ -484,10 +486,10 @@ TEST_F(DocumentOpenSaveTest, UnreadableDocumentLeavesTheDocumentWithoutPartsOrPa
   WriteBytes(path("text.qlt"), "This is not a label document at all.");
   for (const char* name : {"cut.qlt", "text.qlt"}) {
     makeDocument(doc, {test::MakePart(PartKind::kBox, "mine")});
-    doc.path = good;
+    doc.setPath(good);
     EXPECT_EQ(OpenDocument(path(QString::fromLatin1(name)), &doc), -2) << name;
     EXPECT_EQ(CountParts(doc.partList()), 0) << name;
-    EXPECT_TRUE(doc.path.isEmpty()) << name;
+    EXPECT_TRUE(doc.path().isEmpty()) << name;
     EXPECT_EQ(FileLoading, 0);
   }
   EXPECT_EQ(SaveDocument(doc, kSaveModeSave), std::nullopt);  // asks instead of overwriting
@@ -496,9 +498,11 @@ TEST_F(DocumentOpenSaveTest, UnreadableDocumentLeavesTheDocumentWithoutPartsOrPa
 TEST_F(DocumentOpenSaveTest, MissingPrinterAndPaperFallBackWithTheirMessages) {
   Document written;
   makeDocument(written, {test::MakePart(PartKind::kBox, "box")});
-  written.pageInfo.sPriName = u"Gone";
-  written.pageInfo.sPaperName = u"B5";
-  written.pageInfo.iPaperNo = 70;
+  test::EditPage(written, [&](PageInfo& page) {
+    page.sPriName = u"Gone";
+    page.sPaperName = u"B5";
+    page.iPaperNo = 70;
+  });
   const QString saved = save(written, QStringLiteral("gone.qlt"));
   ResetGlobals();
   Document read;
@@ -509,7 +513,7 @@ TEST_F(DocumentOpenSaveTest, MissingPrinterAndPaperFallBackWithTheirMessages) {
   EXPECT_EQ(sink_.shown[1].number, 117);
   EXPECT_EQ(sink_.shown[2].text, QStringLiteral("このラベルは用紙名 B5 で設計されています。"));
   EXPECT_EQ(sink_.shown[3].number, 114);
-  const PageInfo& page = read.pageInfo;
+  const PageInfo& page = read.pageInfo();
   EXPECT_EQ(page.sPriName.text(), QStringLiteral("Office"));
   EXPECT_EQ(page.sPortName.text(), QStringLiteral("usb://fake"));
   EXPECT_EQ(page.iDPI, 300);
@@ -519,8 +523,8 @@ TEST_F(DocumentOpenSaveTest, MissingPrinterAndPaperFallBackWithTheirMessages) {
   host_.printerForNew = PrinterSetup{.deviceName = QStringLiteral("Label")};
   Document again;
   ASSERT_EQ(openNamed(again, saved), 0);
-  EXPECT_EQ(again.pageInfo.sPriName.text(), QStringLiteral("Label"));
-  EXPECT_EQ(again.pageInfo.iDPI, 203);
+  EXPECT_EQ(again.pageInfo().sPriName.text(), QStringLiteral("Label"));
+  EXPECT_EQ(again.pageInfo().iDPI, 203);
 }
 
 TEST_F(DocumentOpenSaveTest, PaperFoundByNameOrByNumber) {
@@ -533,15 +537,17 @@ TEST_F(DocumentOpenSaveTest, PaperFoundByNameOrByNumber) {
   for (const auto& c : cases) {
     Document written;
     makeDocument(written, {});
-    written.pageInfo.sPriName = QString::fromLatin1(c.printer);
-    written.pageInfo.sPaperName = QString::fromLatin1(c.paperName);
-    written.pageInfo.iPaperNo = c.paperNo;
+    test::EditPage(written, [&](PageInfo& page) {
+      page.sPriName = QString::fromLatin1(c.printer);
+      page.sPaperName = QString::fromLatin1(c.paperName);
+      page.iPaperNo = c.paperNo;
+    });
     const QString saved = save(written, QStringLiteral("paper.qlt"));
     ResetGlobals();
     Document read;
     ASSERT_EQ(openNamed(read, saved), 0) << c.paperName;
     EXPECT_TRUE(sink_.shown.empty()) << c.paperName;
-    EXPECT_EQ(read.pageInfo.iPaperNo, c.expected) << c.paperName;
+    EXPECT_EQ(read.pageInfo().iPaperNo, c.expected) << c.paperName;
     const PrinterSetup printer = DocumentPrinter(read);
     EXPECT_EQ(printer.paperSize, c.expected) << c.paperName;
     EXPECT_EQ(printer.deviceName, QString::fromLatin1(c.printer));
@@ -563,13 +569,14 @@ TEST_F(DocumentOpenSaveTest, AUserSizeLabelTakesThePrintersPaperThatHoldsIt) {
   for (const auto& c : cases) {
     Document written;
     makeDocument(written, {});
-    PageInfo& page = written.pageInfo;
+    PageInfo page = written.pageInfo();
     page.sPriName = u"Rolls";
     page.sPaperName = u"User";
     page.iPaperNo = 256;
     page.iOrientation = 1;
     page.lLabelSize_W = c.width;
     page.lLabelSize_H = c.height;
+    written.setPageInfo(page);
     const QString saved = save(written, QStringLiteral("user.qlt"));
     ResetGlobals();
     Document read;
@@ -577,7 +584,7 @@ TEST_F(DocumentOpenSaveTest, AUserSizeLabelTakesThePrintersPaperThatHoldsIt) {
     ASSERT_FALSE(sink_.shown.empty()) << c.name;
     EXPECT_EQ(sink_.shown.back().number, 114) << c.name;
     sink_.shown.clear();
-    EXPECT_EQ(read.pageInfo.iPaperNo, c.expected) << c.name;
+    EXPECT_EQ(read.pageInfo().iPaperNo, c.expected) << c.name;
     EXPECT_EQ(DocumentPrinter(read).paperSize, c.expected) << c.name;
   }
 }
@@ -630,9 +637,9 @@ TEST_F(DocumentOpenSaveTest, OnlyRegularFilesAreOpened) {
     Document preview;
     EXPECT_EQ(LoadPreviewDocument(preview, unreadable, comment), -1);
     Document page;
-    page.pageInfo.iLaNum_L = 7;
+    test::EditPage(page, [](PageInfo& record) { record.iLaNum_L = 7; });
     EXPECT_EQ(ReadPageFile(unreadable, page), -1);
-    EXPECT_EQ(page.pageInfo.iLaNum_L, 7);
+    EXPECT_EQ(page.pageInfo().iLaNum_L, 7);
   }
   EXPECT_EQ(sink_.numbers(), (std::vector<int>{50, 50, 50}));
   EXPECT_FALSE(fifo.readerWaited());
@@ -657,7 +664,7 @@ TEST_F(DocumentOpenSaveTest, ALinkPutInPlaceOfAnOpenDocumentIsNeverWrittenThroug
   Document written;
   makeDocument(written, {test::MakePart(PartKind::kBox, "box")});
   const QString document = shared + QStringLiteral("/label.qlt");
-  written.path = document;
+  written.setPath(document);
   ASSERT_EQ(SaveDocument(written, kSaveModeSave), std::optional<int16_t>(0));
   ResetGlobals();
   InitDefaults();
@@ -683,7 +690,7 @@ TEST_F(DocumentOpenSaveTest, ALinkPutInPlaceOfAnOpenDocumentIsNeverWrittenThroug
   const QString elsewhere = path(QStringLiteral("elsewhere.qlt"));
   dialogs_.scriptAnswer(elsewhere);
   EXPECT_EQ(SaveDocument(doc, kSaveModeSave), std::optional<int16_t>(0));
-  EXPECT_EQ(doc.path, elsewhere);
+  EXPECT_EQ(doc.path(), elsewhere);
   EXPECT_EQ(FileBytes(keys), QByteArray("ssh-ed25519 AAAA mine"));
   EXPECT_EQ(FileBytes(elsewhere).left(EncodeDocumentRecords(doc).size()), EncodeDocumentRecords(doc));
   // Saved again by its new name, without a box.
@@ -709,7 +716,7 @@ TEST_F(DocumentOpenSaveTest, ADocumentOpenedThroughALinkIsSavedWhereTheUserSays)
   EXPECT_EQ(sink_.shown.size(), 1u);
   EXPECT_EQ(FileBytes(target), bytes);
   EXPECT_TRUE(QFileInfo(link).isSymLink());
-  EXPECT_EQ(doc.path, chosen);
+  EXPECT_EQ(doc.path(), chosen);
 }
 
 }  // namespace

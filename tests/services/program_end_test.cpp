@@ -35,11 +35,12 @@ class ProgramEndTest : public test::RenderTest {
     InitMessages();
     SetBarTypeNames(1);
     test::AddDocumentPrinter(printers_, doc_);
-    PageInfo& page = doc_.pageInfo;
+    PageInfo page = doc_.pageInfo();
     page.iLaNum_P = 1;
     page.iLaNum_L = 1;
     page.lLabelSize_W = 2880;
     page.lLabelSize_H = 1440;
+    doc_.setPageInfo(page);
     test::AppendPart(doc_, test::SerialNumberText(0));
     data_.SetDispColumnTitle();
     data_.FillPrintDataGrid(0);

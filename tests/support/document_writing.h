@@ -13,7 +13,7 @@ namespace qlt::test {
 // The document written under its path while the name is still its file (or nothing, or a
 // regular file it was not read from): the write's result.
 inline std::optional<int16_t> WriteToItsPath(Document& doc) {
-  return WriteDocumentFile(doc, doc.path, ExpectedOwnName(doc, doc.path)).result;
+  return WriteDocumentFile(doc, doc.path(), ExpectedOwnName(doc, doc.path())).result;
 }
 
 }  // namespace qlt::test

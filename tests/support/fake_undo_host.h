@@ -22,7 +22,7 @@ class FakeUndoHost : public UndoHost {
 
   void clearSelection() override {
     ++selectionClears;
-    if (current != nullptr) current->selectFlag.fill(0);
+    if (current != nullptr) current->setSelectFlag({});
   }
   void bringToFront(Document& doc) override {
     frontDocuments.push_back(&doc);

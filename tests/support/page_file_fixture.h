@@ -21,7 +21,7 @@ class PageFileFixture : public ::testing::Test {
     system_.add("Office", {FakePrintSystem::paper("Letter", 1, 21590, 27940),
                            FakePrintSystem::paper("A4", 9, 21000, 29700)});
     system_.defaultName = QStringLiteral("Office");
-    PageInfo& p = one_.pageInfo;
+    PageInfo p = one_.pageInfo();
     p.sPriName = u"Office";
     p.sPortName = u"ポート";
     p.iPaperNo = 9;
@@ -30,6 +30,7 @@ class PageFileFixture : public ::testing::Test {
     p.bJobCnt = 3;
     p.lUserPaper_H = 777;
     for (int i = 0; i < kPageSpareBytes; ++i) p.abPageSpare[i] = static_cast<uint8_t>(0xA0 + i);
+    one_.setPageInfo(p);
     // sPaperName is never assigned: its NUL bytes must survive too.
   }
   void TearDown() override { ResetGlobals(); }

@@ -5,6 +5,7 @@
 #include "editor/commands/alignment_commands.h"
 #include "editor/commands/drawing_order.h"
 #include "tests/editor/commands/command_fixture.h"
+#include "tests/support/page_edit.h"
 
 namespace qlt::test {
 namespace {
@@ -80,8 +81,8 @@ TEST_F(ArrangementTest, MoveLRPlacesByTheLabelWidthLessTheMargin) {
   for (const SideCase& c : cases) {
     SCOPED_TRACE(c.name);
     ShownDocument fresh(window);
-    fresh.doc.pageInfo.lLabelSize_W = 5669;
-    fresh.doc.zoomRate = c.zoom;
+    test::EditPage(fresh.doc, [&](PageInfo& page) { page.lLabelSize_W = 5669; });
+    fresh.doc.setZoomRate(c.zoom);
     AppendPart(fresh.doc, MakePart(PartKind::kLine, QStringLiteral("L"), 0, 3000, 400, c.width, 0));
     Select({0});
     MoveLR(window, c.side);
@@ -96,7 +97,7 @@ TEST_F(ArrangementTest, MoveLRPlacesByTheLabelWidthLessTheMargin) {
 }
 
 TEST_F(ArrangementTest, MoveLRLeavesLockedPartsAndUndoesOnePartAStep) {
-  doc.pageInfo.lLabelSize_W = 5669;
+  test::EditPage(doc, [&](PageInfo& page) { page.lLabelSize_W = 5669; });
   AddParts(3);
   doc.part(1).iLock = 1;
   Select({0, 1, 2});

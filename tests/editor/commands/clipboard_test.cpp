@@ -54,13 +54,13 @@ TEST_F(ClipboardTest, CopyOfNothingEmptiesTheClipboardAndAPasteOnlyDeselects) {
   Select({1});
   CopyCutParts(window, 0);
   ASSERT_EQ(window.clipboard().count(), 1);
-  doc.selectFlag.fill(0);
+  doc.setSelectFlag({});
   CopyCutParts(window, 0);
   EXPECT_EQ(window.clipboard().count(), 0);
   Select({0});
   PasteParts(window, kPasteBelow);
   EXPECT_EQ(CountParts(doc.partList()), 2);
-  EXPECT_EQ(doc.selectFlag.at(0), 0);
+  EXPECT_EQ(doc.selectFlag().at(0), 0);
 }
 
 TEST_F(ClipboardTest, CutLeavesALockedPartSelectedWhereItIs) {
@@ -72,12 +72,12 @@ TEST_F(ClipboardTest, CutLeavesALockedPartSelectedWhereItIs) {
   EXPECT_EQ(window.clipboard().at(0).sPartsName, QStringLiteral("P0"));
   EXPECT_EQ(window.clipboard().at(1).sPartsName, QStringLiteral("P2"));
   EXPECT_EQ(PartNames(doc), QStringList{QStringLiteral("P1")});
-  EXPECT_EQ(doc.selectFlag.at(0), -1);
+  EXPECT_EQ(doc.selectFlag().at(0), -1);
   PasteParts(window, kPasteBelow);
   EXPECT_EQ(CountParts(doc.partList()), 3);
-  EXPECT_EQ(doc.selectFlag.at(0), 0);
-  EXPECT_EQ(doc.selectFlag.at(1), -1);
-  EXPECT_EQ(doc.selectFlag.at(2), -1);
+  EXPECT_EQ(doc.selectFlag().at(0), 0);
+  EXPECT_EQ(doc.selectFlag().at(1), -1);
+  EXPECT_EQ(doc.selectFlag().at(2), -1);
   EXPECT_EQ(PartOrders(doc), (std::vector<int16_t>{0, 1, 2}));
 }
 
@@ -100,7 +100,7 @@ TEST_F(ClipboardTest, PastesLandBelowByEachPartsHeightOrKeepTheArrangementAtTheP
     ShownDocument fresh(window);
     AppendPart(fresh.doc, MakePart(PartKind::kBox, QStringLiteral("S"), 0, 500, 1000, 400, 300));
     AppendPart(fresh.doc, MakePart(PartKind::kBox, QStringLiteral("T"), 1, 1500, 1000, 400, 800));
-    fresh.doc.selectFlag.fill(-1);
+    SelectEveryFlag(fresh.doc);
     CopyCutParts(window, 0);
     window.rightClick = QPointF(2000, 3000);
     for (const int16_t placement : c.placements) PasteParts(window, placement);
@@ -143,7 +143,7 @@ TEST_F(ClipboardTest, PastedPartsAreUnlockedAndNamedAfresh) {
   PartsRec second = variable;
   second.sPartsName = QStringLiteral("VAR2");
   for (const PartsRec& part : {locked, source, variable, linked, second}) AppendPart(doc, part);
-  doc.selectFlag.fill(-1);
+  SelectEveryFlag(doc);
   CopyCutParts(window, 0);
 
   RecordingRunner runner;
@@ -170,13 +170,13 @@ TEST_F(ClipboardTest, CancelInTheNamePromptEndsThePasteThere) {
   PartsRec variable = MakePart(PartKind::kText, QStringLiteral("VAR"), 1);
   variable.iDataMode = DataMode::kVariable;
   AppendPart(doc, variable);
-  doc.selectFlag.fill(-1);
+  SelectEveryFlag(doc);
   CopyCutParts(window, 0);
   RecordingRunner runner;
   runner.script = [](QDialog& dialog) { dynamic_cast<VariableNamePrompt&>(dialog).cancelClicked(); };
   PasteParts(window, kPasteBelow);
   EXPECT_EQ(PartNames(doc), (QStringList{QStringLiteral("B"), QStringLiteral("VAR"), QString()}));
-  EXPECT_EQ(doc.selectFlag.at(2), -1);
+  EXPECT_EQ(doc.selectFlag().at(2), -1);
   EXPECT_EQ(FakeCommandWindow::Flagged(window.redrawn), std::vector<int16_t>{2});
 }
 
@@ -189,7 +189,7 @@ TEST_F(ClipboardTest, A190PartDocumentRefusesTenMore) {
   EXPECT_EQ(messages.numbers(), std::vector<int>{2});
   EXPECT_EQ(CountParts(doc.partList()), 190);
   // Nine fit.
-  doc.selectFlag.fill(0);
+  doc.setSelectFlag({});
   for (int16_t n = 181; n < 190; ++n) Select({n});
   CopyCutParts(window, 0);
   PasteParts(window, kPasteBelow);
@@ -197,12 +197,12 @@ TEST_F(ClipboardTest, A190PartDocumentRefusesTenMore) {
 }
 
 TEST_F(ClipboardTest, APasteIntoADocumentAtAnotherZoomKeepsTheTrueSize) {
-  doc.zoomRate = 150;
+  doc.setZoomRate(150);
   AppendPart(doc, MakePart(PartKind::kBox, QStringLiteral("B"), 0, 100.1, 200.3, 400.7, 300.9));
   Select({0});
   CopyCutParts(window, 0);
   ShownDocument other(window);
-  other.doc.zoomRate = 200;
+  other.doc.setZoomRate(200);
   PasteParts(window, kPasteBelow);
   // Both documents hold 100 %: the pasted part is the copied one, one step below, to the bit.
   const PartsRec& pasted = other.doc.part(0);
@@ -240,8 +240,8 @@ TEST_F(ClipboardTest, APictureOnTheDesktopClipboardPastesAsAnImagePart) {
   EXPECT_GT(image.dSize_W, 0);
   EXPECT_DOUBLE_EQ(image.dSize_W, 2 * image.dSize_H);
   EXPECT_EQ(doc.pictures.picture(ImageArray::kDisp, image.iImageNo).size(), picture.size());
-  EXPECT_EQ(doc.selectFlag.at(2), 0);
-  EXPECT_EQ(doc.selectFlag.at(1), -1);
+  EXPECT_EQ(doc.selectFlag().at(2), 0);
+  EXPECT_EQ(doc.selectFlag().at(1), -1);
   EXPECT_EQ(window.clipboard().count(), 0);
   EXPECT_EQ(UndoStepCount(), 0);
 

@@ -30,6 +30,13 @@
 
 namespace qlt::test {
 
+// Every selection flag of the document set, the parts it holds and the numbers after them.
+inline void SelectEveryFlag(Document& doc) {
+  PartFlags every;
+  every.fill(-1);
+  doc.setSelectFlag(every);
+}
+
 // The active document window of the commands: records the lists it is given and the calls.
 class FakeCommandWindow : public CommandWindow {
  public:
@@ -49,7 +56,7 @@ class FakeCommandWindow : public CommandWindow {
   QPointF viewOrigin() const override { return {}; }
   void ClearSelection(int16_t) override {
     calls.emplace_back("ClearSelection");
-    document_->selectFlag.fill(0);
+    document_->setSelectFlag({});
   }
   void EraseMarkedParts(const PartFlags& flags, const QString&) override {
     calls.emplace_back("EraseMarkedParts");
@@ -139,7 +146,7 @@ class CommandTest : public testing::Test {
   }
 
   void Select(std::initializer_list<int16_t> parts) {
-    for (const int16_t n : parts) window.document().selectFlag.at(static_cast<std::size_t>(n)) = -1;
+    for (const int16_t n : parts) window.document().setSelected(n, true);
   }
 
   static int UndoStepCount() {

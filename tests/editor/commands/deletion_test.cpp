@@ -32,9 +32,9 @@ TEST_F(DeletionTest, LockedPartsStayAndKeepTheirSelection) {
   DeleteParts(window);
   EXPECT_EQ(PartNames(doc), (QStringList{QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("P3")}));
   EXPECT_EQ(PartOrders(doc), (std::vector<int16_t>{0, 1, 2}));
-  EXPECT_EQ(doc.selectFlag.at(0), -1);
-  EXPECT_EQ(doc.selectFlag.at(1), -1);
-  EXPECT_EQ(doc.selectFlag.at(2), 0);
+  EXPECT_EQ(doc.selectFlag().at(0), -1);
+  EXPECT_EQ(doc.selectFlag().at(1), -1);
+  EXPECT_EQ(doc.selectFlag().at(2), 0);
   EXPECT_EQ(window.calls.back(), "RepaintLayout");
 }
 
@@ -57,12 +57,12 @@ TEST_F(DeletionTest, CancelKeepsTheSourceAndItsLinkedPartsButDeletesTheOthers) {
   messages.scriptAnswers({kAnswerCancel});
   DeleteParts(window);
   EXPECT_EQ(PartNames(doc), (QStringList{QStringLiteral("A"), QStringLiteral("L")}));
-  EXPECT_EQ(doc.selectFlag.at(0), -1);
+  EXPECT_EQ(doc.selectFlag().at(0), -1);
 }
 
 TEST_F(DeletionTest, AFullDocumentCanBeDeletedWhole) {
   AddParts(kMaxParts);
-  doc.selectFlag.fill(-1);
+  SelectEveryFlag(doc);
   DeleteParts(window);
   EXPECT_EQ(CountParts(doc.partList()), 0);
   EXPECT_EQ(UndoStepCount(), kUndoSteps);

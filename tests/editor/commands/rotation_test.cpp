@@ -58,7 +58,7 @@ TEST_F(RotationTest, PartsTakeTheirPlacesInTheTurnedBox) {
     SCOPED_TRACE(c.name);
     ShownDocument fresh(window);
     for (const PartsRec& part : c.parts) AppendPart(fresh.doc, part);
-    fresh.doc.selectFlag.fill(-1);
+    SelectEveryFlag(fresh.doc);
     RotateStart(window, c.turn);
     std::vector<Placed> placed;
     for (int16_t n = 0; n < CountParts(fresh.doc.partList()); ++n) placed.push_back(PlaceOf(fresh.doc, n));
@@ -88,7 +88,7 @@ TEST_F(RotationTest, TheRotationWrapsAndLockedPartsStay) {
     PartsRec locked = Between(PartKind::kBox, 5000, 5000, 6000, 5200);
     locked.iLock = 1;
     AppendPart(fresh.doc, locked);
-    fresh.doc.selectFlag.fill(-1);
+    SelectEveryFlag(fresh.doc);
     RotateStart(window, c.turn);
     EXPECT_EQ(fresh.doc.part(0).iRotation, c.after);
     EXPECT_EQ(PlaceOf(fresh.doc, 0), (Placed{0, 0, 50, 100}));
@@ -107,7 +107,7 @@ TEST_F(RotationTest, PicturesThatFollowTheTurnAreMadeAgainAndUndoTurnsBack) {
   PartsRec dots = Between(PartKind::kText, 0, 800, 600, 900);
   dots.iDotFont = 1;
   AppendPart(doc, dots);
-  doc.selectFlag.fill(-1);
+  SelectEveryFlag(doc);
   RotateStart(window, kTurnRight);
   EXPECT_EQ(window.prepared, (std::vector<int16_t>{0, 1, 2}));
   EXPECT_TRUE(doc.part(0).sBarPicData.isEmpty());

@@ -58,10 +58,10 @@ void Prepare(FakeCommandWindow& window, const Command& command, int count) {
   for (int n = 0; n < count; ++n) {
     AppendPart(doc, MakePart(PartKind::kText, QStringLiteral("P%1").arg(n), static_cast<int16_t>(n), 100.0 * n, 100, 100, 100));
   }
-  doc.selectFlag.at(0) = -1;
-  if (command.pastesAll) doc.selectFlag.fill(-1);
+  doc.setSelected(0, true);
+  if (command.pastesAll) SelectEveryFlag(doc);
   CopyCutParts(window, 0);
-  doc.selectFlag.fill(-1);
+  SelectEveryFlag(doc);
 }
 
 TEST_F(UndoReachTest, ACommandOnMorePartsThanUndoHoldsAsksAndCancelChangesNothing) {
@@ -101,7 +101,7 @@ TEST_F(UndoReachTest, TenPartsRunWithoutAQuestion) {
 // The user goes on: the twelve parts go, and Undo brings back the last ten deleted, one a step.
 TEST_F(UndoReachTest, ADeleteOfTwelveAskedAndAnsweredOkBringsBackTenByUndo) {
   AddParts(12);
-  doc.selectFlag.fill(-1);
+  SelectEveryFlag(doc);
   DeleteParts(window);
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text,
@@ -129,7 +129,7 @@ TEST_F(UndoReachTest, TheLinkedPartsOfADeletedSourceAreCounted) {
     linked.sLinkName[0] = QStringLiteral("A");
     AppendPart(doc, linked);
   }
-  doc.selectFlag.at(0) = -1;
+  doc.setSelected(0, true);
   messages.scriptAnswers({kAnswerCancel});
   DeleteParts(window);
   ASSERT_EQ(messages.shown.size(), 1u);
@@ -142,7 +142,7 @@ TEST_F(UndoReachTest, TheLinkedPartsOfADeletedSourceAreCounted) {
 TEST_F(UndoReachTest, TheQuestionSpeaksEnglishToo) {
   LangFlag = 1;
   AddParts(11);
-  doc.selectFlag.fill(-1);
+  SelectEveryFlag(doc);
   messages.scriptAnswers({kAnswerCancel});
   DeleteParts(window);
   ASSERT_EQ(messages.shown.size(), 1u);

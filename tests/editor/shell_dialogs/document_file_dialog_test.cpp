@@ -68,12 +68,12 @@ class DocumentFileDialogTest : public ::testing::Test {
     printers_.add(u"Label"_s).dpi = 300;
     printers_.defaultName = u"Label"_s;
     // The open document the boxes must leave alone.
-    open_.title = u"form0"_s;
-    open_.comment = u"old comment"_s;
+    open_.setTitle(u"form0"_s);
+    open_.setComment(u"old comment"_s);
     PutParts(open_, {MakePart(PartKind::kBox, u"OPEN"_s)});
     // The document being saved is the test's own.
-    saved_.title = u"form0"_s;
-    saved_.comment = u"old comment"_s;
+    saved_.setTitle(u"form0"_s);
+    saved_.setComment(u"old comment"_s);
     writeDocument(u"wide.qlt"_s, 3000, 1500, u"横長"_s);
     writeDocument(u"tall.qlt"_s, 3000, 6000, QString());
     writeDocument(u"blank.qlt"_s, 0, 0, u"no size"_s);
@@ -84,7 +84,7 @@ class DocumentFileDialogTest : public ::testing::Test {
   // A document of one box part on a label of w x h twips.
   void writeDocument(const QString& name, int32_t w, int32_t h, const QString& comment) {
     Document written;
-    PageInfo& page = written.pageInfo;
+    PageInfo page = written.pageInfo();
     page.sPriName = u"Label";
     page.sPaperName = u"A4";
     page.iPaperNo = 9;
@@ -93,11 +93,12 @@ class DocumentFileDialogTest : public ::testing::Test {
     page.iLaNum_L = 1;
     page.lLabelSize_W = w;
     page.lLabelSize_H = h;
+    written.setPageInfo(page);
     PartsRec box = MakePart(PartKind::kBox, u"BOX"_s, 0, 100, 100, 1000, 600);
     box.dLineWidth = 20;
     PutParts(written, {box});
-    written.comment = comment;
-    written.path = dir_.filePath(name);
+    written.setComment(comment);
+    written.setPath(dir_.filePath(name));
     ASSERT_EQ(SaveDocument(written, kSaveModeSave), std::optional<int16_t>(0));
   }
 
@@ -107,7 +108,7 @@ class DocumentFileDialogTest : public ::testing::Test {
   void ExpectDocumentsLeftAlone() const {
     EXPECT_EQ(CountParts(open_.partList()), 1);
     EXPECT_EQ(open_.part(0).sPartsName, u"OPEN"_s);
-    EXPECT_EQ(open_.comment, u"old comment"_s);
+    EXPECT_EQ(open_.comment(), u"old comment"_s);
   }
 
   Document saved_;
@@ -135,7 +136,7 @@ TEST_F(DocumentFileDialogTest, OpenBoxPreviewsTheLabelAndItsCommentInItsOwnDocum
     EXPECT_FALSE(AllWhite(box.Picture1->pixmap()));
     ASSERT_EQ(CountParts(box.preview().partList()), 1);
     EXPECT_EQ(box.preview().part(0).sPartsName, u"BOX"_s);
-    EXPECT_EQ(box.preview().pageInfo.lLabelSize_W, 3000);
+    EXPECT_EQ(box.preview().pageInfo().lLabelSize_W, 3000);
     ExpectDocumentsLeftAlone();
     // The preview shown is not read again: the file may even be gone.
     QFile::remove(folder() + u"/wide.qlt"_s);
@@ -191,17 +192,17 @@ TEST_F(DocumentFileDialogTest, EveryWayOutLeavesTheDocumentsAndOnlyOkGivesAPath)
     QString path = folder();
     FileWriteDialog::StartCustum(path, saved_);
     EXPECT_EQ(path, c.chosen ? folder() + u"/form0"_s : QString());
-    EXPECT_EQ(saved_.comment, c.chosen ? u"new comment"_s : u"old comment"_s);
+    EXPECT_EQ(saved_.comment(), c.chosen ? u"new comment"_s : u"old comment"_s);
     ExpectDocumentsLeftAlone();
-    saved_.comment = u"old comment"_s;
+    saved_.setComment(u"old comment"_s);
   }
 }
 
 // A document with a file proposes that file's name as it stands, whatever its title: the box
 // never makes a MyLabel.QLT beside MyLabel.qlt.
 TEST_F(DocumentFileDialogTest, SaveBoxProposesTheDocumentsOwnFileName) {
-  saved_.path = folder() + u"/MyLabel.qlt"_s;
-  saved_.title = u"MyLabel"_s;
+  saved_.setPath(folder() + u"/MyLabel.qlt"_s);
+  saved_.setTitle(u"MyLabel"_s);
   QString proposed;
   const ScriptedRunner<FileWriteDialog> runner([&proposed](FileWriteDialog& box) {
     proposed = box.txtFile->text();
@@ -265,7 +266,7 @@ TEST_F(DocumentFileDialogTest, SaveBoxTakesNameAndCommentRefusesSlashesAndAsksBe
   QString path = folder();
   FileWriteDialog::StartCustum(path, saved_);
   EXPECT_EQ(path, folder() + u"/wide.qlt"_s);
-  EXPECT_EQ(saved_.comment, u"横長"_s);
+  EXPECT_EQ(saved_.comment(), u"横長"_s);
   ExpectDocumentsLeftAlone();
 }
 

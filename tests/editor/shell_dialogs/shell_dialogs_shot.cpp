@@ -37,20 +37,21 @@ using namespace qlt;
 // A label of 60 x 40 mm with a box and a circle, written to `path`.
 bool WriteSample(const QString& path) {
   Document sample;
-  PageInfo& page = sample.pageInfo;
+  PageInfo page = sample.pageInfo();
   page.sPriName = u"Label";
   page.iDPI = 300;
   page.iLaNum_P = 1;
   page.iLaNum_L = 1;
   page.lLabelSize_W = 3402;
   page.lLabelSize_H = 2268;
+  sample.setPageInfo(page);
   PartsRec box = test::MakePart(PartKind::kBox, QStringLiteral("BOX"), 0, 150, 150, 3100, 1950);
   box.dLineWidth = 30;
   PartsRec circle = test::MakePart(PartKind::kCircle, QStringLiteral("CIRCLE"), 1, 600, 500, 1200, 1200);
   circle.dLineWidth = 30;
   test::PutParts(sample, {box, circle});
-  sample.comment = QStringLiteral("出荷ラベル");
-  sample.path = path;
+  sample.setComment(QStringLiteral("出荷ラベル"));
+  sample.setPath(path);
   return SaveDocument(sample, kSaveModeSave) == std::optional<int16_t>(0);
 }
 
@@ -58,8 +59,8 @@ bool ShootAll(const QString& folder, int16_t language) {
   test::StartShotState(language);
   // The document the save box saves.
   Document edited;
-  edited.title = QStringLiteral("form1");
-  edited.comment = QStringLiteral("comment");
+  edited.setTitle(QStringLiteral("form1"));
+  edited.setComment(QStringLiteral("comment"));
   const QString documents = folder + QStringLiteral("/documents");
   if (!QDir().mkpath(documents) || !WriteSample(documents + QStringLiteral("/sample.qlt"))) return false;
 

@@ -31,6 +31,7 @@
 #include "tests/support/document_parts.h"
 #include "tests/support/fake_print_system.h"
 #include "tests/support/folder_contents.h"
+#include "tests/support/page_edit.h"
 #include "tests/support/private_folders.h"
 #include "tests/support/raster_ink.h"
 
@@ -88,17 +89,17 @@ class ThumbnailBesideEditingTest : public ::testing::Test {
     PartsRec image = MakePart(PartKind::kImage, u"PICTURE"_s, 2, 2000, 200, 600, 300);
     image.embedded = EncodePicture(picture, PictureSaveFormat::kBmp);
     PutParts(file, {QrCode(u"FILE QR"_s, u"FILE-B"_s, 200, 200), Box(u"FILE BOX"_s, 1, 2000, 900, 600, 300), image});
-    setPage(file.pageInfo);
+    EditPage(file, setPage);
     sizeSymbols(file);
-    file.path = folder_.filePath(u"other.qlt"_s);
+    file.setPath(folder_.filePath(u"other.qlt"_s));
     ASSERT_EQ(SaveDocument(file, kSaveModeSave), std::optional<int16_t>(0));
-    filePath_ = file.path;
+    filePath_ = file.path();
 
     // The document being edited, owned here as a window owns its own.
-    edited_.title = u"form0"_s;
+    edited_.setTitle(u"form0"_s);
     PutParts(edited_, {Box(u"EDITED BOX"_s, 0, 100, 100, 800, 400),
                        QrCode(u"EDITED QR"_s, u"DOCUMENT-A"_s, 1500, 300)});
-    setPage(edited_.pageInfo);
+    EditPage(edited_, setPage);
     sizeSymbols(edited_);
     run_.pages = true;
     run_.count = u"1"_s;
@@ -129,7 +130,7 @@ class ThumbnailBesideEditingTest : public ::testing::Test {
     EXPECT_EQ(LoadPreviewDocument(preview, filePath_, comment), 0);
     QImage picture(260, 260, QImage::Format_RGB32);
     picture.fill(Qt::white);
-    EXPECT_EQ(DrawFilePreview(preview, picture, FilePreviewPercent(kPreviewBoxTwips, preview.pageInfo)), 0);
+    EXPECT_EQ(DrawFilePreview(preview, picture, FilePreviewPercent(kPreviewBoxTwips, preview.pageInfo())), 0);
     return picture;
   }
 
@@ -170,7 +171,7 @@ TEST_F(ThumbnailBesideEditingTest, TheThumbnailAndTheEditedAndPrintedDocumentKee
   SetGeometryFromSize(edited_.part(0));
   SaveRedo(edited_, 0, UndoOp::kChange);
   ASSERT_EQ(SharedUndoHistory().entries[0], (UndoEntryRow{0, UndoOp::kChange, &edited_, 0}));
-  edited_.selectFlag[1] = -1;
+  edited_.setSelected(1, true);
 
   const std::vector<QImage> printedAlone = print();
   ASSERT_EQ(printedAlone.size(), 1u);
@@ -179,8 +180,8 @@ TEST_F(ThumbnailBesideEditingTest, TheThumbnailAndTheEditedAndPrintedDocumentKee
   EXPECT_EQ(editedSymbol->text, u"DOCUMENT-A"_s);
 
   const std::vector<PartsRec> editedParts = PartsOf(edited_);
-  const PageInfo editedPage = edited_.pageInfo;
-  const PartFlags editedSelection = edited_.selectFlag;
+  const PageInfo editedPage = edited_.pageInfo();
+  const PartFlags editedSelection = edited_.selectFlag();
   const UndoHistory& history = SharedUndoHistory();
   const std::array<UndoEntryRow, kUndoSteps> steps = history.entries;
   const PartsRec before = history.undoParts[0];
@@ -207,8 +208,8 @@ TEST_F(ThumbnailBesideEditingTest, TheThumbnailAndTheEditedAndPrintedDocumentKee
   EXPECT_TRUE(printedBeside[0] == printedAlone[0]);
   EXPECT_EQ(ReadQr(printedBeside[0])->text, u"DOCUMENT-A"_s);
   EXPECT_EQ(PartsOf(edited_), editedParts);
-  EXPECT_TRUE(edited_.pageInfo == editedPage);
-  EXPECT_EQ(edited_.selectFlag, editedSelection);
+  EXPECT_TRUE(edited_.pageInfo() == editedPage);
+  EXPECT_EQ(edited_.selectFlag(), editedSelection);
   EXPECT_EQ(history.entries, steps);
   EXPECT_EQ(history.undoParts[0], before);
   EXPECT_EQ(history.redoParts[0], after);

@@ -25,6 +25,7 @@
 #include "tests/print/library/print_run_fixture.h"
 #include "tests/render/render_fixture.h"
 #include "tests/support/every_kind_document.h"
+#include "tests/support/page_edit.h"
 #include "tests/support/recording_message_sink.h"
 
 namespace qlt {
@@ -92,7 +93,7 @@ class DrawingKeepsDocumentTest : public test::RenderTest {
 };
 
 TEST_F(DrawingKeepsDocumentTest, ARunAPreviewAndAnExportLeaveEveryRecordToTheBit) {
-  doc_.pageInfo.iReversal = 1;
+  test::EditPage(doc_, [&](PageInfo& page) { page.iReversal = 1; });
   test::PutEveryKindDocument(doc_, test::WriteEveryKindPicture(folder_.path()));
   // The data steps of a run that belong to the document: the per-print data and the count mode
   // stored, the linked parts following their sources, the print data of every part.
@@ -100,7 +101,7 @@ TEST_F(DrawingKeepsDocumentTest, ARunAPreviewAndAnExportLeaveEveryRecordToTheBit
   UpdateLinkedParts(doc_.partList(), LinkMode::kPrinting);
   RefreshPartsText(doc_);
   const std::vector<PartsRec> before = records();
-  const PageInfo page = doc_.pageInfo;
+  const PageInfo page = doc_.pageInfo();
 
   EXPECT_TRUE(print().empty());
   ASSERT_EQ(printer_.pages.size(), 2u);
@@ -114,8 +115,8 @@ TEST_F(DrawingKeepsDocumentTest, ARunAPreviewAndAnExportLeaveEveryRecordToTheBit
     EXPECT_TRUE(after[n] == before[n]);
     EXPECT_EQ(GeometryBits(after[n]), GeometryBits(before[n]));
   }
-  EXPECT_TRUE(doc_.pageInfo == page);
-  EXPECT_EQ(doc_.zoomRate, test::kEveryKindZoom);
+  EXPECT_TRUE(doc_.pageInfo() == page);
+  EXPECT_EQ(doc_.zoomRate(), test::kEveryKindZoom);
 }
 
 TEST_F(DrawingKeepsDocumentTest, TheSameLabelsPrintedTwiceGiveTheSamePageRasters) {

@@ -36,13 +36,14 @@ class Gs1PrintRunTest : public test::RenderTest {
     LangFlag = 1;
     SetBarTypeNames(1);
     test::AddDocumentPrinter(printers_, doc_);
-    PageInfo& page = doc_.pageInfo;
+    PageInfo page = doc_.pageInfo();
     page.iLaNum_P = 1;
     page.iLaNum_L = 1;
     page.lLabelSize_W = 4320;
     page.lLabelSize_H = 2160;
     page.lPosition_L = 144;
     page.lPosition_T = 144;
+    doc_.setPageInfo(page);
   }
 
   // The run of three labels, one a page.

@@ -30,6 +30,7 @@
 #include "tests/support/barcode_decoders.h"
 #include "tests/support/cups_raster_pages.h"
 #include "tests/support/document_parts.h"
+#include "tests/support/page_edit.h"
 #include "tests/support/private_cupsd.h"
 #include "tests/support/recording_message_sink.h"
 #include "tests/support/required_tools.h"
@@ -137,12 +138,14 @@ TEST_F(LabelDriverRunTest, FiveLabelsToAZplQueueWriteItsLanguageWithTheMappedSet
   test::PrintSystemScope scope(&cups);
 
   // One label of 2 x 1 inches on its own page of the user size.
-  PageInfo& page = test::PrintOnQueue(doc_, u"ZPL"_s, u"Labels"_s, kUserPaperNumber, 1, 1, 2880, 1440);
-  page.bFunction = 1;
-  page.bPrintSpeed = page.bPrintDensity = page.bPeelPosi = 1;
-  page.iPrintSpeed = 3;     // 75 mm/s: 3 inches a second
-  page.iPrintDensity = 50;  // darkness 15
-  page.iPeelPosi = 10;      // 1 mm: 8 dots, which the driver offers as 10
+  test::PrintOnQueue(doc_, u"ZPL"_s, u"Labels"_s, kUserPaperNumber, 1, 1, 2880, 1440);
+  test::EditPage(doc_, [&](PageInfo& page) {
+    page.bFunction = 1;
+    page.bPrintSpeed = page.bPrintDensity = page.bPeelPosi = 1;
+    page.iPrintSpeed = 3;     // 75 mm/s: 3 inches a second
+    page.iPrintDensity = 50;  // darkness 15
+    page.iPeelPosi = 10;      // 1 mm: 8 dots, which the driver offers as 10
+  });
   test::AppendPart(doc_, test::Code128Part(u"BARS"_s, 0, 144, 144, u"QLT-2026"_s, 2));
 
   test::ScriptedRun window;
@@ -182,10 +185,12 @@ TEST_F(LabelDriverRunTest, AUserSizeLabelReachesADymoQueueAsItsMatchingSize) {
   test::PrintSystemScope scope(&cups);
 
   // The driver's return address label, 0.75 x 2 inches.
-  PageInfo& page = test::PrintOnQueue(doc_, u"DYMO"_s, u"Return"_s, kUserPaperNumber, 1, 1, 1080, 2880);
-  page.bFunction = 1;
-  page.bPrintDensity = 1;
-  page.iPrintDensity = 100;
+  test::PrintOnQueue(doc_, u"DYMO"_s, u"Return"_s, kUserPaperNumber, 1, 1, 1080, 2880);
+  test::EditPage(doc_, [&](PageInfo& page) {
+    page.bFunction = 1;
+    page.bPrintDensity = 1;
+    page.iPrintDensity = 100;
+  });
   test::AppendPart(doc_, test::FilledBox(u"BOX"_s, 0, 144, 144, 720, 720));
 
   test::ScriptedRun window;

@@ -21,6 +21,7 @@
 #include "tests/print/library/scheduler_pair_fixture.h"
 #include "tests/render/render_fixture.h"
 #include "tests/support/barcode_decoders.h"
+#include "tests/support/page_edit.h"
 #include "tests/support/private_cupsd.h"
 #include "tests/support/required_tools.h"
 #include "tests/support/zpl_graphics.h"
@@ -63,14 +64,15 @@ class LabelMediumTest : public test::SchedulerPairTest {
   // The queue label on `queue`'s paper `paper`, as the page set-up leaves it.
   void MakeLabel(const QString& queue, int16_t paper, const QString& paperName) {
     ASSERT_TRUE(bench::MakeQueueLabel(doc_, queue));
-    PageInfo& page = doc_.pageInfo;
+    PageInfo page = doc_.pageInfo();
     page.iPaperNo = paper;
     page.sPaperName = paperName;
+    doc_.setPageInfo(page);
   }
 
   // A run of `labels` labels on `queue`, the document moved there.
   test::ScriptedRun PrintOn(const QString& queue, int labels) {
-    doc_.pageInfo.sPriName = queue;
+    test::EditPage(doc_, [&](PageInfo& page) { page.sPriName = queue; });
     test::ScriptedRun window;
     window.pages = false;
     window.count = QString::number(labels);

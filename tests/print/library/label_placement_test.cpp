@@ -31,6 +31,7 @@
 #include "tests/support/barcode_decoders.h"
 #include "tests/support/cups_raster_pages.h"
 #include "tests/support/document_parts.h"
+#include "tests/support/page_edit.h"
 #include "tests/support/pdf_checks.h"
 #include "tests/support/pdf_pages.h"
 #include "tests/support/private_cupsd.h"
@@ -309,11 +310,13 @@ TEST_P(LabelPlacementTest, EveryLineLiesWithinADotOfItsPlaceAndTheBarsDecode) {
   test::PrintSystemScope scope(&cups);
 
   const QSizeF size = LayoutSize(c);
-  PageInfo& page = test::PrintOnQueue(doc_, queue, QString::fromLatin1(c.name), kUserPaperNumber, 1, 1,
-                                      static_cast<int32_t>(std::lround(Twips(size.width()))),
-                                      static_cast<int32_t>(std::lround(Twips(size.height()))));
-  page.iOrientation = c.landscape ? 2 : 1;
-  page.iReversal = c.turned ? 1 : 0;
+  test::PrintOnQueue(doc_, queue, QString::fromLatin1(c.name), kUserPaperNumber, 1, 1,
+                     static_cast<int32_t>(std::lround(Twips(size.width()))),
+                     static_cast<int32_t>(std::lround(Twips(size.height()))));
+  test::EditPage(doc_, [&](PageInfo& page) {
+    page.iOrientation = c.landscape ? 2 : 1;
+    page.iReversal = c.turned ? 1 : 0;
+  });
   AddCalibrationLabel(doc_, size);
 
   test::ScriptedRun window;
@@ -374,10 +377,10 @@ TEST_P(PdfPlacementTest, ThePdfPrinterPlacesEveryLineWithinHalfADotOnThePapersEx
   test::PrintSystemScope scope(&installed);
 
   const QSizeF size = LayoutSize(c);
-  PageInfo& page = test::PrintOnQueue(doc_, PdfPrinter::name(), QString::fromLatin1(c.name), kUserPaperNumber, 1, 1,
-                                      static_cast<int32_t>(std::lround(Twips(size.width()))),
-                                      static_cast<int32_t>(std::lround(Twips(size.height()))));
-  page.iOrientation = c.landscape ? 2 : 1;
+  test::PrintOnQueue(doc_, PdfPrinter::name(), QString::fromLatin1(c.name), kUserPaperNumber, 1, 1,
+                     static_cast<int32_t>(std::lround(Twips(size.width()))),
+                     static_cast<int32_t>(std::lround(Twips(size.height()))));
+  test::EditPage(doc_, [&](PageInfo& page) { page.iOrientation = c.landscape ? 2 : 1; });
   AddCalibrationLabel(doc_, size);
   test::ScriptedRun window;
   window.count = u"1"_s;

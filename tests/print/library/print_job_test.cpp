@@ -22,6 +22,7 @@
 #include "tests/support/document_fixtures.h"
 #include "tests/render/render_fixture.h"
 #include "tests/support/document_parts.h"
+#include "tests/support/page_edit.h"
 #include "tests/support/recording_message_sink.h"
 
 namespace qlt {
@@ -38,14 +39,15 @@ class PrintJobTest : public test::RenderTest {
     InitMessages();
     SetBarTypeNames(1);
     test::AddDocumentPrinter(printers_, doc_).driverName = QStringLiteral("VEXA PRINTER QV");
-    PageInfo& page = doc_.pageInfo;
+    PageInfo page = doc_.pageInfo();
     page.iLaNum_P = 1;
     page.iLaNum_L = 2;
     page.lLabelSize_W = 2880;
     page.lLabelSize_H = 1440;
     page.lPosition_L = 144;
     page.lPosition_T = 144;
-    doc_.zoomRate = 200;
+    doc_.setPageInfo(page);
+    doc_.setZoomRate(200);
     PartsRec box = MakePart(PartKind::kBox, QStringLiteral("BOX"), 0, 400, 200, 800, 600);
     box.iBackMode = 1;
     box.dLineWidth = 1;
@@ -105,26 +107,28 @@ TEST_F(PrintJobTest, RefusalsShowTheirMessageAndSubmitNothing) {
       {"the document's printer is off line",
        [this] {
          printers_.find("Doc")->offline = true;
-         doc_.pageInfo.bOfflineChk = 1;
+         test::EditPage(doc_, [&](PageInfo& page) { page.bOfflineChk = 1; });
        },
        139},
       {"three jobs queued on the document's printer with a limit of 3",
        [this] {
          printers_.find("Doc")->jobs = {{1, false}, {2, false}, {3, false}, {4, true}};
-         doc_.pageInfo.bJobChk = 1;
-         doc_.pageInfo.bJobCnt = 3;
+         test::EditPage(doc_, [&](PageInfo& page) {
+           page.bJobChk = 1;
+           page.bJobCnt = 3;
+         });
        },
        140},
       {"a driver name with neither mark",
        [this] {
          printers_.find("Doc")->driverName = QStringLiteral("vexa printer qv");
-         doc_.pageInfo.bFunction = 1;
+         test::EditPage(doc_, [&](PageInfo& page) { page.bFunction = 1; });
        },
        141},
       {"a control font missing",
        [this] {
          jobPrinter_.fonts.removeAll(QStringLiteral("IS_PP_CTRL"));
-         doc_.pageInfo.bFunction = 1;
+         test::EditPage(doc_, [&](PageInfo& page) { page.bFunction = 1; });
        },
        142},
       {"fixed-length data shorter than its length", [this] { doc_.part(1).iFixLength = 1; }, 125},
@@ -144,16 +148,18 @@ TEST_F(PrintJobTest, RefusalsShowTheirMessageAndSubmitNothing) {
     EXPECT_TRUE(partsNow() == before);
     EXPECT_EQ(data_.cellText(3, 1), QStringLiteral("typed"));
     // Back to a printer and data that pass.
-    doc_.pageInfo.bOfflineChk = doc_.pageInfo.bJobChk = doc_.pageInfo.bFunction = 0;
+    test::EditPage(doc_, [](PageInfo& page) { page.bOfflineChk = page.bJobChk = page.bFunction = 0; });
     doc_.part(1).iFixLength = 0;
     printers_.find("Doc")->driverName = QStringLiteral("VEXA PRINTER QV");
   }
   // With a limit of 3, two unprinted jobs pass.
   printers_.find("Doc")->jobs = {{1, false}, {2, false}, {4, true}};
-  doc_.pageInfo.bJobChk = 1;
-  doc_.pageInfo.bJobCnt = 3;
+  test::EditPage(doc_, [&](PageInfo& page) {
+    page.bJobChk = 1;
+    page.bJobCnt = 3;
+  });
   // The control fonts are asked of the document's printer.
-  doc_.pageInfo.bFunction = 1;
+  test::EditPage(doc_, [&](PageInfo& page) { page.bFunction = 1; });
   jobPrinter_.fonts = test::RecordingJobPrinter().fonts;
   RecordingMessageSink sink;
   run_.refusals.clear();
@@ -179,7 +185,7 @@ TEST_F(PrintJobTest, ARunSendsOneJobOfItsPagesOnTheDocumentsPrinter) {
   EXPECT_EQ(run_.left, 1);
   EXPECT_EQ(run_.redrawn, 1);
   EXPECT_EQ(run_.underWay, nullptr) << "the run is over";
-  EXPECT_EQ(doc_.pageInfo.iCountMode, 1);
+  EXPECT_EQ(doc_.pageInfo().iCountMode, 1);
   EXPECT_EQ(doc_.part(1).sVarLine[0], QStringLiteral("typed"));
   EXPECT_EQ(doc_.part(0).dPosi_X, before[0].dPosi_X);
   EXPECT_EQ(doc_.part(0).dSize_W, before[0].dSize_W);
@@ -190,14 +196,14 @@ TEST_F(PrintJobTest, ARunSendsOneJobOfItsPagesOnTheDocumentsPrinter) {
 // symbols, its numbers moved on, its page record; the shown document is left alone.
 TEST_F(PrintJobTest, ARunPrintsTheDocumentItIsGivenAndLeavesTheCurrentOneAlone) {
   Document doc;
-  doc.title = QStringLiteral("given.qlt");
-  doc.pageInfo = doc_.pageInfo;
-  doc.pageInfo.iLaNum_L = 1;
+  doc.setTitle(QStringLiteral("given.qlt"));
+  doc.setPageInfo(doc_.pageInfo());
+  test::EditPage(doc, [&](PageInfo& page) { page.iLaNum_L = 1; });
   PartsRec bars = test::Code128Part(QStringLiteral("BARS"), 0, 144, 200, QStringLiteral("QLT-0001"), 2);
   test::SetSerialNumbering(bars, 5, 4, QStringLiteral("0"), QStringLiteral("9999"));
   test::PutParts(doc, {bars});
   const QStringList current = test::PartsData(doc_);
-  const PageInfo currentPage = doc_.pageInfo;
+  const PageInfo currentPage = doc_.pageInfo();
 
   PrintDataSet data(doc);
   data.FillPrintDataGrid(0);
@@ -216,10 +222,10 @@ TEST_F(PrintJobTest, ARunPrintsTheDocumentItIsGivenAndLeavesTheCurrentOneAlone) 
     EXPECT_EQ(read->text, QLatin1String(expected[page])) << "page " << page + 1;
   }
   EXPECT_EQ(doc.part(0).sBarData, QStringLiteral("QLT-0003")) << "the given document's numbers go on";
-  EXPECT_EQ(doc.pageInfo.iCountMode, 1);
+  EXPECT_EQ(doc.pageInfo().iCountMode, 1);
   EXPECT_TRUE(doc.isChanged());
   EXPECT_EQ(test::PartsData(doc_), current) << "the current document's parts are its own";
-  EXPECT_EQ(doc_.pageInfo, currentPage);
+  EXPECT_EQ(doc_.pageInfo(), currentPage);
 }
 
 TEST_F(PrintJobTest, StoppingDuringPageTwoOfFiveEndsTheJobWithTwoPages) {
@@ -439,7 +445,7 @@ TEST_F(PrintJobTest, AnErrorDropsTheJobAndLeavesTheZoomAndTheTurn) {
     run_.sent.clear();
     run_.failures.clear();
     run_.left = 0;
-    doc_.pageInfo.iReversal = 1;
+    test::EditPage(doc_, [&](PageInfo& page) { page.iReversal = 1; });
     run_.count = QStringLiteral("3");
     c.inject();
     const std::vector<PartsRec> before = partsNow();
@@ -494,8 +500,10 @@ TEST_F(PrintJobTest, ACountOfLabelsOnAPageOfNoCellsOrTooManyStopsTheRunInTheUser
     run_.sent.clear();
     run_.pages = false;
     run_.count = QStringLiteral("5");
-    doc_.pageInfo.iLaNum_P = c.down;
-    doc_.pageInfo.iLaNum_L = c.across;
+    test::EditPage(doc_, [&](PageInfo& page) {
+      page.iLaNum_P = c.down;
+      page.iLaNum_L = c.across;
+    });
     const std::vector<PartsRec> before = partsNow();
     RecordingMessageSink sink;
     run();

@@ -21,6 +21,7 @@
 #include "tests/print/library/print_run_fixture.h"
 #include "tests/render/render_fixture.h"
 #include "tests/support/document_parts.h"
+#include "tests/support/page_edit.h"
 #include "tests/support/pdf_pages.h"
 #include "tests/support/private_cupsd.h"
 #include "tests/support/recording_message_sink.h"
@@ -125,13 +126,15 @@ TEST_F(PrintRunCupsTest, ARunSubmitsOneJobWithItsSettingsAndAnAbandonedRunNothin
   CupsPrintSystem cups(server.socket());
   test::PrintSystemScope scope(&cups);
 
-  PageInfo& page = test::PrintOnQueue(doc_, kQueue, QStringLiteral("Sheet"), 70 /* A6 */, 2, 2, 2160, 2880);
-  page.bFunction = 1;
-  page.bPrintSpeed = page.bPrintDensity = page.bPeelPosi = page.bLabelPitch = 1;
-  page.iPrintSpeed = 2;
-  page.iPrintDensity = 100;
-  page.iPeelPosi = 1;
-  page.iLabelPitch = 2835;  // "500", which the queue does not take
+  test::PrintOnQueue(doc_, kQueue, QStringLiteral("Sheet"), 70 /* A6 */, 2, 2, 2160, 2880);
+  test::EditPage(doc_, [&](PageInfo& page) {
+    page.bFunction = 1;
+    page.bPrintSpeed = page.bPrintDensity = page.bPeelPosi = page.bLabelPitch = 1;
+    page.iPrintSpeed = 2;
+    page.iPrintDensity = 100;
+    page.iPeelPosi = 1;
+    page.iLabelPitch = 2835;  // "500", which the queue does not take
+  });
   test::AppendPart(doc_, test::FilledBox(QStringLiteral("BOX"), 0, 144, 144, 720, 720));
 
   const auto run = [this](test::ScriptedRun& window) { return test::RunOnInstalledPrinter(doc_, window); };

@@ -150,10 +150,11 @@ class RecordingJobPrinter : public JobPrinter {
 // which prints upright on that paper.
 inline FakePrinter& AddDocumentPrinter(FakePrintSystem& printers, Document& doc) {
   FakePrinter& printer = printers.add(QStringLiteral("Doc"), {FakePrintSystem::paper("A4", 9, 21000, 29700)});
-  PageInfo& page = doc.pageInfo;
+  PageInfo page = doc.pageInfo();
   page.sPriName = QStringLiteral("Doc");
   page.iPaperNo = 9;
   page.iOrientation = 1;
+  doc.setPageInfo(page);
   return printer;
 }
 
@@ -185,12 +186,12 @@ inline PrintDataSet FilledPrintData(Document& doc) {
 
 // The document set up to print on `queue`, titled `title`: on paper number
 // `paper` upright, `across` x `down` labels of width x height twips.
-inline PageInfo& PrintOnQueue(Document& doc, const QString& queue, const QString& title, int16_t paper,
-                              int16_t across, int16_t down, int32_t width, int32_t height) {
+inline void PrintOnQueue(Document& doc, const QString& queue, const QString& title, int16_t paper, int16_t across,
+                         int16_t down, int32_t width, int32_t height) {
   InitMessages();
   SetBarTypeNames(1);
-  doc.title = title;
-  PageInfo& page = doc.pageInfo;
+  doc.setTitle(title);
+  PageInfo page = doc.pageInfo();
   page.sPriName = queue;
   page.iPaperNo = paper;
   page.iOrientation = 1;
@@ -198,7 +199,7 @@ inline PageInfo& PrintOnQueue(Document& doc, const QString& queue, const QString
   page.iLaNum_P = down;
   page.lLabelSize_W = width;
   page.lLabelSize_H = height;
-  return page;
+  doc.setPageInfo(page);
 }
 
 // The whole run on the printer.

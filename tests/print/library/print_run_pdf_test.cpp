@@ -162,9 +162,9 @@ class PrintRunPdfTest : public test::RenderTest {
     folder_ = folders_.root() + QStringLiteral("/pdf");
     ASSERT_TRUE(QDir().mkpath(folder_));
     ASSERT_TRUE(SettingsStore::write(QStringLiteral("PdfPrinter"), QStringLiteral("Folder"), folder_));
-    doc_.title = QStringLiteral("Sheet");
+    doc_.setTitle(QStringLiteral("Sheet"));
 
-    PageInfo& page = doc_.pageInfo;
+    PageInfo page = doc_.pageInfo();
     page.sPriName = PdfPrinter::name();
     page.iPaperNo = 9;
     page.iOrientation = 1;
@@ -174,6 +174,7 @@ class PrintRunPdfTest : public test::RenderTest {
     page.lLabelSize_H = kCellHeight;
     page.lPosition_L = kFirstCell;
     page.lPosition_T = kFirstCell;
+    doc_.setPageInfo(page);
 
     PartsRec box = test::MakePart(PartKind::kBox, QStringLiteral("BOX"), 0, 0, 0, 720, 720);
     box.iBackMode = 1;
@@ -312,7 +313,7 @@ TEST_F(PrintRunPdfTest, OneThreadAndEightWriteTheSamePdf) {
 
 TEST_F(PrintRunPdfTest, TheDocumentsPdfIsNamedAsTheDocumentWithoutItsExtension) {
   for (const char* title : {"mylabel.qlt", "Shelf.QLT"}) {
-    doc_.title = QString::fromLatin1(title);
+    doc_.setTitle(QString::fromLatin1(title));
     test::ScriptedRun window;
     window.count = QStringLiteral("1");
     const QString name = QString::fromLatin1(title).chopped(4) + QStringLiteral(".pdf");

@@ -57,7 +57,7 @@ struct PdfPrinterRun {
     run.count = QString::number(labels);
     InstalledJobPrinter printer(doc);
     test::StartRun(run, data, printer);
-    pdf = QDir(pdfFolder).filePath(doc.title + QStringLiteral(".pdf"));
+    pdf = QDir(pdfFolder).filePath(doc.title() + QStringLiteral(".pdf"));
     return messages.shown.empty();
   }
 };

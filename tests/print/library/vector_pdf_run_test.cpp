@@ -206,7 +206,7 @@ class VectorPdfRunTest : public ::testing::Test {
     run.count = QString::number(labels);
     test::StartRun(run, data, printer);
     EXPECT_TRUE(messages.shown.empty());
-    const QString pdf = QDir(pdfFolder_).filePath(document().title + QStringLiteral(".pdf"));
+    const QString pdf = QDir(pdfFolder_).filePath(document().title() + QStringLiteral(".pdf"));
     test::ExpectPdfReadsCleanly(pdf);
     const QString kept = pdf + QString::number(++runs_);
     EXPECT_TRUE(QFile::rename(pdf, kept));

@@ -315,4 +315,36 @@ TEST_F(CanvasDragTest, AHandleStretchesTheSelectedPart) {
   }
 }
 
+// An inverted part stays inverted through every way the canvas edits a part lying on it: each
+// edit takes the inversions off before it paints white and puts them back after.
+TEST_F(CanvasDragTest, AnInvertedPartUnderAnEditedPartEndsAsAFullRepaintDrawsIt) {
+  PartsRec inverted = MakePart(PartKind::kBox, QString(), 1, 800, 600, 1600, 1000);
+  inverted.iBackMode = 2;
+  enum class Edit { kMove, kResize, kNudge, kDrawOver };
+  const struct {
+    const char* name;
+    Edit edit;
+  } cases[] = {{"moved", Edit::kMove}, {"resized by its right handle", Edit::kResize}, {"nudged", Edit::kNudge},
+               {"a box drawn over it", Edit::kDrawOver}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    put({box(0, 500), inverted});
+    doc().setSelected(0, true);
+    window().Cls();
+    window().RedrawLayout();
+    const std::vector<PartsRec> before = test::PartsOf(doc());
+    switch (c.edit) {
+      case Edit::kMove: drag({700, 700}, {1500, 1100}); break;
+      case Edit::kResize: drag({1300, 750}, {2000, 750}, 1); break;
+      case Edit::kNudge: key(Qt::Key_Down, Qt::ControlModifier); break;
+      case Edit::kDrawOver:
+        BarToolClick(*main, QStringLiteral("miInsertBox"));
+        drag({1000, 1000}, {2600, 1400});
+        break;
+    }
+    EXPECT_NE(test::PartsOf(doc()), before) << "the edit changed nothing";
+    EXPECT_TRUE(test::MatchesFullRepaint(window()));
+  }
+}
+
 }  // namespace

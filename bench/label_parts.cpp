@@ -9,6 +9,7 @@
 #include "core/document_printer.h"
 #include "core/globals.h"
 #include "core/messages.h"
+#include "core/page_edit.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
 #include "core/picture_store.h"
@@ -114,9 +115,8 @@ void SetRollPage(Document& doc, const QString& printer, double widthMm, double h
 }
 
 void RecordPrinterDpi(Document& doc) {
-  PageInfo page = doc.pageInfo();
-  page.iDPI = DocumentPrinterDpi(doc);
-  doc.setPageInfo(page);
+  const int16_t dpi = DocumentPrinterDpi(doc);
+  EditPageInfo(doc, [dpi](PageInfo& page) { page.iDPI = dpi; });
 }
 
 bool SaveBenchDocument(Document& doc, const QString& path) {

@@ -6,6 +6,7 @@
 #include "core/document_file_reader.h"
 #include "core/document_printer.h"
 #include "core/globals.h"
+#include "core/page_edit.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
 #include "core/parts_order.h"
@@ -110,10 +111,8 @@ std::optional<QString> CheckDocPrinter(Document& doc, const QString& printerInPl
 
 
 std::optional<QString> CheckDocPaper(Document& doc) {
-  PageInfo page = doc.pageInfo();
-  const std::optional<QString> missing = ChoosePaperNumber(page, DocumentPrinterName(doc));
-  doc.setPageInfo(page);
-  return missing;
+  const QString printer = DocumentPrinterName(doc);
+  return EditPageInfo(doc, [&printer](PageInfo& page) { return ChoosePaperNumber(page, printer); });
 }
 
 

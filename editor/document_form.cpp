@@ -17,6 +17,7 @@
 #include "core/help_pages.h"
 #include "services/manual_pages.h"
 #include "core/messages.h"
+#include "core/page_edit.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
 #include "core/empty_document.h"
@@ -235,9 +236,7 @@ void DocumentForm::drawRulers() {
 
 void DocumentForm::showDirectionArrow() {
   if (document().pageInfo().iOrientation == 0) {
-    PageInfo upright = document().pageInfo();
-    upright.iOrientation = 1;
-    document().setPageInfo(upright);
+    EditPageInfo(document(), [](PageInfo& upright) { upright.iOrientation = 1; });
   }
   const PageInfo& page = document().pageInfo();
   const int turned = page.iReversal != 0 ? 2 : 0;

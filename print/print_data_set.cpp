@@ -19,6 +19,7 @@
 #include "core/fixed_text.h"
 #include "core/globals.h"
 #include "core/messages.h"
+#include "core/page_edit.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
 #include "content/print_data_handover.h"
@@ -223,9 +224,7 @@ void PrintDataSet::StorePrintData(bool countsPages) {
   const int16_t countMode = countsPages ? 0 : 1;
   if (doc_->pageInfo().iCountMode != countMode) {
     MarkDocumentChanged(*doc_);
-    PageInfo page = doc_->pageInfo();
-    page.iCountMode = countMode;
-    doc_->setPageInfo(page);
+    EditPageInfo(*doc_, [countMode](PageInfo& page) { page.iCountMode = countMode; });
   }
   bool linkSource = false;
   for (int row = 1; !cellText(kNameCol, row).isEmpty(); ++row) {

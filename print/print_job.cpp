@@ -30,7 +30,6 @@
 #include "print/printer_model_settings.h"
 #include "print/printer_refusal.h"
 #include "print/run_pages.h"
-#include "render/label_page_renderer.h"
 #include "render/label_snapshot.h"
 #include "render/print_error_texts.h"
 #include "render/vector_drawing.h"

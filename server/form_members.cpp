@@ -6,6 +6,7 @@
 #include "core/document_printer.h"
 #include "core/fixed_text.h"
 #include "core/globals.h"
+#include "core/page_edit.h"
 #include "core/page_info.h"
 #include "core/printer_query.h"
 #include "core/units.h"
@@ -56,16 +57,6 @@ void RefuseWithinJob(const char* member) {
   throw AutomationError{kErrorWithinJob, QStringLiteral("%1 cannot be set while a print job is open: end the job "
                                                         "with PrintEnd first.")
                                              .arg(QLatin1String(member))};
-}
-
-// Edits the document's page record through `edit`, which answers the member's result code; what
-// it set before it stopped on a wrong argument stays set.
-template <typename Edit>
-int16_t EditPage(Document& doc, Edit edit) {
-  PageInfo page = doc.pageInfo();
-  const int16_t result = edit(page);
-  doc.setPageInfo(page);
-  return result;
 }
 
 }  // namespace
@@ -121,7 +112,7 @@ QString PaperName2(ServerDocument& doc, const std::optional<QString>& paperName)
 }
 
 int16_t JobCheck(ServerDocument& doc, int16_t jobFlg, std::optional<int16_t> jobCnt) {
-  return EditPage(doc.document, [&](PageInfo& page) -> int16_t {
+  return EditPageInfo(doc.document, [&](PageInfo& page) -> int16_t {
     int16_t result = 0;
     if (jobFlg == 0 || jobFlg == 1) {
       page.bJobChk = static_cast<uint8_t>(jobFlg);
@@ -137,7 +128,7 @@ int16_t JobCheck(ServerDocument& doc, int16_t jobFlg, std::optional<int16_t> job
 
 int16_t OfflineCheck(ServerDocument& doc, int16_t printerFlg) {
   if (printerFlg != 0 && printerFlg != 1) return -2;
-  return EditPage(doc.document, [&](PageInfo& page) -> int16_t {
+  return EditPageInfo(doc.document, [&](PageInfo& page) -> int16_t {
     page.bOfflineChk = static_cast<uint8_t>(printerFlg);
     return 0;
   });
@@ -145,7 +136,7 @@ int16_t OfflineCheck(ServerDocument& doc, int16_t printerFlg) {
 
 int16_t PrinterFunction(ServerDocument& doc, int16_t useFlg, int16_t selectFunc) {
   if (useFlg != 0 && useFlg != 1) return -2;
-  return EditPage(doc.document, [&](PageInfo& page) -> int16_t {
+  return EditPageInfo(doc.document, [&](PageInfo& page) -> int16_t {
     page.bFunction = static_cast<uint8_t>(useFlg);
     if (useFlg == 0) return 0;
     if (selectFunc != 1) return -3;
@@ -157,7 +148,7 @@ int16_t PrinterFunction(ServerDocument& doc, int16_t useFlg, int16_t selectFunc)
 int16_t SetPrinterModelValue(ServerDocument& doc, PrinterModelValue which, int16_t useFlg, int16_t value) {
   if (useFlg != 0 && useFlg != 1) return -2;
   const ModelField field = FieldOf(which);
-  return EditPage(doc.document, [&](PageInfo& page) -> int16_t {
+  return EditPageInfo(doc.document, [&](PageInfo& page) -> int16_t {
     // A use flag of 0 switches sending off: PrinterFunction(0) is not the only way to stop a value.
     page.*field.sendSwitch = static_cast<uint8_t>(useFlg);
     if (useFlg == 0) return 0;

@@ -21,6 +21,7 @@
 #include "core/globals.h"
 #include "core/key_filters.h"
 #include "core/messages.h"
+#include "core/page_edit.h"
 #include "core/page_layout_preview.h"
 #include "core/page_values_check.h"
 #include "core/printer_query.h"
@@ -242,9 +243,7 @@ int PageSetupDialog::paperRows(bool warn) const {
 }
 
 void PageSetupDialog::printerChosen() {
-  PageInfo named = doc_->pageInfo();
-  named.sPriName = c_.cmbPrinter->currentText();
-  doc_->setPageInfo(named);
+  EditPageInfo(*doc_, [this](PageInfo& named) { named.sPriName = c_.cmbPrinter->currentText(); });
   const int chosen = c_.CoPaper->currentIndex();
   const int16_t remembered = chosen >= 0 && chosen < kPaperTableEntries ? papers_[chosen].number : int16_t{0};
   // A printer that is not installed leaves the one chosen before.
@@ -296,10 +295,10 @@ void PageSetupDialog::paperChosen() {
 
 void PageSetupDialog::showPaperSize() {
   const QSizeF page = PrinterPageSize(printer_);
-  PageInfo record = doc_->pageInfo();
-  record.lPaperSize_W = ToInt32(page.width());
-  record.lPaperSize_H = ToInt32(page.height());
-  doc_->setPageInfo(record);
+  EditPageInfo(*doc_, [&page](PageInfo& record) {
+    record.lPaperSize_W = ToInt32(page.width());
+    record.lPaperSize_H = ToInt32(page.height());
+  });
   const QSizeF printable = PrinterScaleSize(printer_);
   c_.lblPWidth->setText(SizeCaptionText(page.width(), UnitFlag));
   c_.lblPHeight->setText(SizeCaptionText(page.height(), UnitFlag));

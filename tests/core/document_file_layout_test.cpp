@@ -15,7 +15,7 @@
 #include "core/zoom.h"
 #include "tests/core/old_document_writer.h"
 #include "tests/support/document_fixtures.h"
-#include "tests/support/page_edit.h"
+#include "core/page_edit.h"
 
 namespace qlt {
 namespace {
@@ -71,7 +71,7 @@ class DocumentFileLayoutTest : public ::testing::Test {
 
 TEST_F(DocumentFileLayoutTest, HeaderFieldsSitAtTheirOffsets) {
   Document doc;
-  test::EditPage(doc, [&](PageInfo& page) { page.sPriName = u"Office"; });
+  EditPageInfo(doc, [&](PageInfo& page) { page.sPriName = u"Office"; });
   doc.setZoomRate(150);
   doc.setComment(QStringLiteral("出荷ラベル"));
   test::PutParts(doc, {test::MakePart(PartKind::kBox, "a"), test::MakePart(PartKind::kBox, "b")});
@@ -167,7 +167,7 @@ TEST_F(DocumentFileLayoutTest, WriterReaderWriterIsByteIdentical) {
   test::PutParts(written, parts);
   written.setZoomRate(250);
   written.setComment(QStringLiteral("comment"));
-  test::EditPage(written, [&](PageInfo& page) {
+  EditPageInfo(written, [&](PageInfo& page) {
     page.sPriName = u"プリンタ";
     page.sPortName = u"usb://p";
     page.sPaperName = u"A4";

@@ -8,7 +8,7 @@
 #include "platform/paper_numbers.h"
 #include "platform/settings_store.h"
 #include "tests/support/fake_print_system.h"
-#include "tests/support/page_edit.h"
+#include "core/page_edit.h"
 #include "tests/support/private_folders.h"
 
 namespace qlt {
@@ -49,7 +49,7 @@ TEST_F(DocumentPrinterTest, UserPaperTakesTheUserSizeOrTheLabelSize) {
   };
   for (const Case c : {Case{1, 5000, 4000}, Case{0, 2000, 1000}}) {
     SCOPED_TRACE(c.paperSizeSet);
-    test::EditPage(doc_, [&](PageInfo& page) { page.bPaperSize = c.paperSizeSet; });
+    EditPageInfo(doc_, [&](PageInfo& page) { page.bPaperSize = c.paperSizeSet; });
     const PrinterSetup printer = DocumentPrinter(doc_);
     EXPECT_EQ(printer.deviceName, QStringLiteral("Label"));
     EXPECT_EQ(printer.paperSize, 256);
@@ -103,7 +103,7 @@ TEST_F(DocumentPrinterTest, UserSizeOnAQueueWithoutCustomSizesTakesAPaperThatHol
 // no printer prints on the default printer. Another document's printer plays no part.
 TEST_F(DocumentPrinterTest, APrinterNotInstalledStaysTheDocuments) {
   Document other;
-  test::EditPage(other, [&](PageInfo& page) { page.sPriName = u"Label"; });
+  EditPageInfo(other, [&](PageInfo& page) { page.sPriName = u"Label"; });
   PageInfo page = doc_.pageInfo();
   page.sPriName = u"Gone";
   page.iPaperNo = 11;
@@ -138,7 +138,7 @@ TEST_F(DocumentPrinterTest, APrinterThePrintSystemCannotListStays) {
   unlisting.add(QStringLiteral("Office"));
   unlisting.defaultName = QStringLiteral("Office");
   EXPECT_EQ(DocumentPrinterName(doc_), QStringLiteral("Label"));
-  test::EditPage(doc_, [&](PageInfo& page) { page.sPriName = QString(); });
+  EditPageInfo(doc_, [&](PageInfo& page) { page.sPriName = QString(); });
   EXPECT_EQ(DocumentPrinterName(doc_), QStringLiteral("Office")) << "a record without a printer";
 }
 
@@ -147,7 +147,7 @@ TEST_F(DocumentPrinterTest, PartsAreMeasuredAtTheDocumentsPrinter) {
   system_.find(QStringLiteral("Office"))->dpi = 600;
   system_.find(QStringLiteral("Label"))->dpi = 203;
   EXPECT_EQ(DocumentPrinterDpi(doc_), 203);
-  test::EditPage(doc_, [&](PageInfo& page) { page.sPriName = u"Gone"; });
+  EditPageInfo(doc_, [&](PageInfo& page) { page.sPriName = u"Gone"; });
   EXPECT_EQ(DocumentPrinterDpi(doc_), 600);
 }
 

@@ -23,7 +23,7 @@
 #include "tests/support/document_parts.h"
 #include "tests/support/failing_growth.h"
 #include "tests/support/fake_undo_host.h"
-#include "tests/support/page_edit.h"
+#include "core/page_edit.h"
 #include "tests/support/recording_message_sink.h"
 
 namespace qlt {
@@ -88,7 +88,7 @@ TEST_F(DocumentTest, TwoDocumentsAreIndependent) {
   a.setTitle(QStringLiteral("A"));
   a.setZoomRate(200);
   a.setSelected(0, true);
-  test::EditPage(a, [&](PageInfo& page) { page.iDPI = 300; });
+  EditPageInfo(a, [&](PageInfo& page) { page.iDPI = 300; });
   a.pictures.setPicture(ImageArray::kDisp, 1, QImage(2, 2, QImage::Format_RGB32));
 
   EXPECT_EQ(b.upperBound(), -1);

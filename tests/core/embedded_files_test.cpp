@@ -25,7 +25,7 @@
 #include "tests/support/private_folders.h"
 #include "tests/support/recording_message_sink.h"
 #include "tests/support/file_bytes.h"
-#include "tests/support/page_edit.h"
+#include "core/page_edit.h"
 #include "tests/support/resident_growth.h"
 
 namespace qlt {
@@ -77,7 +77,7 @@ class EmbeddedFilesTest : public ::testing::Test {
 
   // The parts saved as the document's file `name`; its path.
   QString save(Document& doc, const std::vector<PartsRec>& parts, const QString& name) {
-    test::EditPage(doc, [&](PageInfo& page) {
+    EditPageInfo(doc, [&](PageInfo& page) {
       page.sPriName = u"Office";
       page.sPaperName = u"A4";
     });
@@ -211,7 +211,7 @@ TEST_F(EmbeddedFilesTest, BlocksAreCheckedAgainstTheFileSize) {
 TEST_F(EmbeddedFilesTest, BlocksLongerThanAPictureFileStayInTheDocument) {
   const QByteArray last = PictureBytes('L', 5 * 1024 * 1024 + 3);
   Document written;
-  test::EditPage(written, [&](PageInfo& page) {
+  EditPageInfo(written, [&](PageInfo& page) {
     page.sPriName = u"Office";
     page.sPaperName = u"A4";
   });
@@ -270,7 +270,7 @@ TEST_F(EmbeddedFilesTest, PreviewLoadsIntoItsOwnDocumentAndLeavesTheOpenOnesAlon
   const QString path = save(saved, parts, "preview.qlt");
   saved.setZoomRate(300);
   Document other;
-  test::EditPage(other, [&](PageInfo& page) { page.iDPI = 600; });
+  EditPageInfo(other, [&](PageInfo& page) { page.iDPI = 600; });
   other.setZoomRate(50);
   test::PutParts(other, {test::MakePart(PartKind::kBox, "three")});
   const std::vector<PartsRec> savedParts = test::PartsOf(saved);

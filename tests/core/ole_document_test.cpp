@@ -17,7 +17,7 @@
 #include "tests/support/fake_document_file_host.h"
 #include "tests/support/fake_print_system.h"
 #include "tests/support/file_bytes.h"
-#include "tests/support/page_edit.h"
+#include "core/page_edit.h"
 #include "tests/support/private_folders.h"
 #include "tests/support/recording_message_sink.h"
 
@@ -56,7 +56,7 @@ TEST_F(OleDocumentTest, ObjectsComeBackByteForByteAndTheFileIsWrittenTheSame) {
   ole1.iOleNo = 1;
   ole1.embedded = second;
   Document written;
-  test::EditPage(written, [&](PageInfo& page) {
+  EditPageInfo(written, [&](PageInfo& page) {
     page.sPriName = u"Label";
     page.sPortName = u"usb://fake";
     page.sPaperName = u"Label 100x50";

@@ -4,7 +4,7 @@
 #include "core/globals.h"
 #include "core/page_info.h"
 #include "core/settings_values.h"
-#include "tests/support/page_edit.h"
+#include "core/page_edit.h"
 #include "tests/support/private_folders.h"
 
 namespace qlt {
@@ -64,7 +64,7 @@ TEST_F(PageInfoTest, SettingsGiveTheValuesAndANonNumberItsDefault) {
 
 TEST_F(PageInfoTest, FieldsNotNamedKeepTheirValuesUntilCleared) {
   Document doc;
-  test::EditPage(doc, [](PageInfo& page) {
+  EditPageInfo(doc, [](PageInfo& page) {
     page.iReversal = 1;
     page.bJobChk = 1;
     page.sPortName = u"usb://x";
@@ -88,13 +88,13 @@ TEST_F(PageInfoTest, FieldsNotNamedKeepTheirValuesUntilCleared) {
 // before or after, and a document not given keeps what it held.
 TEST_F(PageInfoTest, EachDocumentTakesTheRecordItself) {
   Document untouched;
-  test::EditPage(untouched, [&](PageInfo& page) { page.iReversal = 1; });
+  EditPageInfo(untouched, [&](PageInfo& page) { page.iReversal = 1; });
   Document before;
-  test::EditPage(before, [&](PageInfo& page) { page.bJobChk = 1; });
+  EditPageInfo(before, [&](PageInfo& page) { page.bJobChk = 1; });
   Document after;
   InitPageInfo(before, QStringLiteral("QV-450"), 9);
   InitPageInfo(after, QStringLiteral("QV-450"), 9);
-  test::EditPage(after, [&](PageInfo& page) { page.bJobChk = 1; });
+  EditPageInfo(after, [&](PageInfo& page) { page.bJobChk = 1; });
   EXPECT_EQ(before.pageInfo(), after.pageInfo());
   EXPECT_EQ(untouched.pageInfo().iReversal, 1);
   EXPECT_EQ(untouched.pageInfo().sPriName.text(), QString());

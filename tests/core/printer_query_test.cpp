@@ -7,7 +7,7 @@
 #include "core/printer_setup.h"
 #include "core/printer_query.h"
 #include "tests/support/fake_print_system.h"
-#include "tests/support/page_edit.h"
+#include "core/page_edit.h"
 #include "tests/support/recording_message_sink.h"
 
 namespace qlt {
@@ -121,20 +121,20 @@ TEST_F(PrinterQueryTest, ADocumentSelectsOnlyAnInstalledPrinterOfExactlyItsName)
   system_.defaultName = QStringLiteral("Office");
 
   Document labelDoc;
-  test::EditPage(labelDoc, [&](PageInfo& page) { page.sPriName = u"Label"; });
+  EditPageInfo(labelDoc, [&](PageInfo& page) { page.sPriName = u"Label"; });
   const std::optional<PrinterSetup> selected = SelectDocPrinter(labelDoc);
   ASSERT_TRUE(selected.has_value());
   EXPECT_EQ(selected->deviceName, QStringLiteral("Label"));
   EXPECT_EQ(selected->paperSize, 11);
 
   for (const char16_t* unknown : {u"label", u"Label2", u""}) {
-    test::EditPage(labelDoc, [&](PageInfo& page) { page.sPriName = unknown; });
+    EditPageInfo(labelDoc, [&](PageInfo& page) { page.sPriName = unknown; });
     EXPECT_FALSE(SelectDocPrinter(labelDoc).has_value());
   }
 
   // Each document is asked for its own printer, whatever another names.
   Document doc;
-  test::EditPage(doc, [&](PageInfo& page) { page.sPriName = u"Office"; });
+  EditPageInfo(doc, [&](PageInfo& page) { page.sPriName = u"Office"; });
   ASSERT_TRUE(SelectDocPrinter(doc).has_value());
   EXPECT_EQ(SelectDocPrinter(doc)->deviceName, QStringLiteral("Office"));
 }
@@ -263,17 +263,17 @@ TEST_F(PrinterQueryTest, ADocumentsPrinterIsCheckedOnItsOwnRecord) {
   system_.defaultName = QStringLiteral("Office");
 
   Document label;
-  test::EditPage(label, [&](PageInfo& page) { page.sPriName = u"Label"; });
+  EditPageInfo(label, [&](PageInfo& page) { page.sPriName = u"Label"; });
   EXPECT_EQ(CheckDocPrinter(label, QStringLiteral("Shelf")), std::nullopt);
   EXPECT_EQ(label.pageInfo().sPriName.text(), QStringLiteral("Label"));
 
   Document doc;
-  test::EditPage(doc, [&](PageInfo& page) { page.sPriName = u"Gone"; });
+  EditPageInfo(doc, [&](PageInfo& page) { page.sPriName = u"Gone"; });
   EXPECT_EQ(CheckDocPrinter(doc, QStringLiteral("Shelf")), std::optional<QString>(QStringLiteral("Gone")));
   EXPECT_EQ(doc.pageInfo().sPriName.text(), QStringLiteral("Shelf"));
 
   Document noneGiven;
-  test::EditPage(noneGiven, [&](PageInfo& page) { page.sPriName = u"Gone"; });
+  EditPageInfo(noneGiven, [&](PageInfo& page) { page.sPriName = u"Gone"; });
   EXPECT_EQ(CheckDocPrinter(noneGiven, QString()), std::optional<QString>(QStringLiteral("Gone")));
   EXPECT_EQ(noneGiven.pageInfo().sPriName.text(), QStringLiteral("Office"));
   EXPECT_TRUE(sink.shown.empty());

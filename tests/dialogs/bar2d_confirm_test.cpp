@@ -18,7 +18,7 @@
 #include "render/label_page_renderer.h"
 #include "render/label_snapshot.h"
 #include "tests/dialogs/part_dialog_fixture.h"
-#include "tests/support/page_edit.h"
+#include "core/page_edit.h"
 #include "tests/support/recording_model_sink.h"
 #include "tests/support/zxing_wasm_reader.h"
 
@@ -205,7 +205,7 @@ TEST_F(Bar2DConfirmTest, QrCodesMadeThroughTheDialogPrintAndDecode) {
       {"model 2", Bar2DKind::kQrModel2, Bar2DInputMode::kText, u"Quillet-2"_s, u"]Q1"_s},
       {"Micro QR", Bar2DKind::kMicroQr, Bar2DInputMode::kNumeric, u"12345"_s, QString()},
   };
-  test::EditPage(doc, [&](PageInfo& page) { SetLabelGrid(page, 1, 1, 2880, 2880, 144, 0); });
+  EditPageInfo(doc, [&](PageInfo& page) { SetLabelGrid(page, 1, 1, 2880, 2880, 144, 0); });
   std::vector<QImage> pages;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

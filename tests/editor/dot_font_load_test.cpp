@@ -16,7 +16,7 @@
 #include "tests/support/document_fixtures.h"
 #include "tests/support/document_parts.h"
 #include "tests/support/file_bytes.h"
-#include "tests/support/page_edit.h"
+#include "core/page_edit.h"
 #include "tests/support/scripted_file_dialogs.h"
 
 namespace {
@@ -40,7 +40,7 @@ TEST_F(DotFontLoadTest, ADotFontTextReadFromAFileIsSizedAtItsFirstDrawing) {
   test::SetFixedLines(dots, {QStringLiteral("AB12")});
   DocumentForm* made = main->NewDocument(false);
   ASSERT_NE(made, nullptr);
-  test::EditPage(made->document(), [&](PageInfo& page) { page.sPriName = QStringLiteral("Label Printer"); });
+  EditPageInfo(made->document(), [&](PageInfo& page) { page.sPriName = QStringLiteral("Label Printer"); });
   test::PutParts(made->document(), {dots});
   const QString path = folder.filePath(QStringLiteral("dots.qlt"));
   test::WriteBytes(path, EncodeDocumentRecords(made->document()));

@@ -31,7 +31,7 @@
 #include "tests/support/document_fixtures.h"
 #include "tests/support/document_parts.h"
 #include "tests/support/file_bytes.h"
-#include "tests/support/page_edit.h"
+#include "core/page_edit.h"
 
 namespace {
 
@@ -334,7 +334,7 @@ TEST_F(MainWindowTest, ANewDocumentInheritsNothingAndClosingAWindowActivatesTheN
   stale.sPartsName = u"stale"_s;
   left.part(0) = stale;
   left.setPath(u"/labels/target.qlt"_s);
-  test::EditPage(left, [&](PageInfo& page) { page.iLaNum_P = 7; });
+  EditPageInfo(left, [&](PageInfo& page) { page.iLaNum_P = 7; });
   main->NewDocument(false);
   ASSERT_EQ(main->currentDocument(), main->documentWindow(1));
   const Document& made = main->currentDocument()->document();

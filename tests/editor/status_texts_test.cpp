@@ -12,7 +12,7 @@
 #include "editor/status_texts.h"
 #include "tests/support/document_fixtures.h"
 #include "tests/support/fake_print_system.h"
-#include "tests/support/page_edit.h"
+#include "core/page_edit.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ TEST_F(StatusTextsTest, PrinterPanelsShowTheDocumentsPrinterAndWhereItsOutputGoe
       {"Elsewhere", "Port: file:///home/bob/PDF"},  // not on this machine: as stored
   };
   for (const Case& c : cases) {
-    test::EditPage(doc, [&](PageInfo& page) {
+    EditPageInfo(doc, [&](PageInfo& page) {
       page.sPriName = QString::fromLatin1(c.printer);
       page.sPortName = QStringLiteral("file:///home/bob/PDF");
       page.iDPI = 300;
@@ -126,7 +126,7 @@ TEST_F(StatusTextsTest, TheSelectedPartFurthestLeftIsShownTheEarlierOnATie) {
 }
 
 TEST_F(StatusTextsTest, WithoutASelectionThePartPanelsEmptyAndThePrinterStays) {
-  test::EditPage(doc, [&](PageInfo& page) { page.sPriName = QStringLiteral("PDF"); });
+  EditPageInfo(doc, [&](PageInfo& page) { page.sPriName = QStringLiteral("PDF"); });
   SetPrinterStatus(status, doc);
   test::PutParts(doc, {Placed(PartKind::kBox, 100, 100, 200, 200)});
   doc.setSelected(0, true);
@@ -139,7 +139,7 @@ TEST_F(StatusTextsTest, WithoutASelectionThePartPanelsEmptyAndThePrinterStays) {
 
 TEST_F(StatusTextsTest, TheJapaneseInterfaceNamesEveryPanelInJapanese) {
   LangFlag = 0;
-  test::EditPage(doc, [&](PageInfo& page) {
+  EditPageInfo(doc, [&](PageInfo& page) {
     page.sPriName = QStringLiteral("Label Printer");
     page.sPortName = QStringLiteral("usb://label");
     page.iDPI = 300;

@@ -28,7 +28,7 @@
 #include "tests/support/every_kind_document.h"
 #include "tests/support/fake_document_file_host.h"
 #include "tests/support/fake_print_system.h"
-#include "tests/support/page_edit.h"
+#include "core/page_edit.h"
 #include "tests/support/private_folders.h"
 #include "tests/support/recording_message_sink.h"
 
@@ -76,7 +76,7 @@ QString WriteOldDocument(const QString& folder) {
 // A current document whose text asks for a font no machine has.
 QString WriteMissingFontDocument(const QString& folder) {
   Document doc;
-  test::EditPage(doc, PutOfficePage);
+  EditPageInfo(doc, PutOfficePage);
   test::AppendPart(doc, TextPart(QStringLiteral("No Such Font Anywhere"), QStringLiteral("font")));
   doc.setPath(folder + QStringLiteral("/font.qlt"));
   return test::WriteToItsPath(doc) == std::optional<int16_t>(0) ? doc.path() : QString();
@@ -85,7 +85,7 @@ QString WriteMissingFontDocument(const QString& folder) {
 // A current document with a part of every kind: a picture to decode, linked and per-print data.
 QString WriteEveryKindDocument(const QString& folder) {
   Document doc;
-  test::EditPage(doc, PutOfficePage);
+  EditPageInfo(doc, PutOfficePage);
   test::PutEveryKindDocument(doc, test::WriteEveryKindPicture(folder));
   doc.setPath(folder + QStringLiteral("/every.qlt"));
   return test::WriteToItsPath(doc) == std::optional<int16_t>(0) ? doc.path() : QString();

@@ -20,7 +20,7 @@
 #include "tests/dialogs/dialog_fixture.h"
 #include "tests/light/light_fixture.h"
 #include "tests/support/file_bytes.h"
-#include "tests/support/page_edit.h"
+#include "core/page_edit.h"
 
 namespace qlt {
 namespace {
@@ -80,7 +80,7 @@ TEST_F(LightWindowTest, ADocumentWhosePrinterIsGoneTakesThePrinterTheEditionStar
   test::AddLabelPrinter(printers);
   Document doc;
   ASSERT_EQ(light::OpenDocument(doc, document), 0);
-  test::EditPage(doc, [&](PageInfo& page) { page.sPriName = u"Gone"; });
+  EditPageInfo(doc, [&](PageInfo& page) { page.sPriName = u"Gone"; });
   ASSERT_EQ(light::SaveDocument(doc), 0);
   InitMessages();
   newDocumentPrinter = PrinterSetup{.deviceName = QStringLiteral("Label Printer"), .paperSize = 9};

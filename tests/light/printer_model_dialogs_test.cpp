@@ -13,7 +13,7 @@
 #include "core/settings_values.h"
 #include "light/device_dialog.h"
 #include "light/q450_setting_dialog.h"
-#include "tests/support/page_edit.h"
+#include "core/page_edit.h"
 #include "tests/support/private_folders.h"
 
 namespace qlt {
@@ -32,7 +32,7 @@ class PrinterModelDialogsTest : public testing::Test {
   ~PrinterModelDialogsTest() override { ResetGlobals(); }
 
   void SetFlags(uint8_t speed, uint8_t density, uint8_t peel) {
-    test::EditPage(doc, [&](PageInfo& page) {
+    EditPageInfo(doc, [&](PageInfo& page) {
       page.bPrintSpeed = speed;
       page.bPrintDensity = density;
       page.bPeelPosi = peel;
@@ -44,7 +44,7 @@ class PrinterModelDialogsTest : public testing::Test {
 };
 
 TEST_F(PrinterModelDialogsTest, TheDeviceDialogSwitchesTheFiveFlagsOnOkOnly) {
-  test::EditPage(doc, [&](PageInfo& page) {
+  EditPageInfo(doc, [&](PageInfo& page) {
     page.bFunction = 1;
     page.bPeelPosi = 1;
   });

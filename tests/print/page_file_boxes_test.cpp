@@ -14,7 +14,7 @@
 #include "core/page_record_file.h"
 #include "print/widgets/page_file_boxes.h"
 #include "tests/support/file_bytes.h"
-#include "tests/support/page_edit.h"
+#include "core/page_edit.h"
 #include "tests/support/page_file_fixture.h"
 #include "tests/support/recording_message_sink.h"
 #include "tests/support/scripted_file_dialogs.h"
@@ -51,7 +51,7 @@ TEST_F(PageFileBoxesTest, DocumentToFileToOtherDocumentReproducesEveryByte) {
 }
 
 TEST_F(PageFileBoxesTest, LoadingGivesTheDocumentsPrinterTheRecordsPaperAndOrientation) {
-  test::EditPage(one_, [&](PageInfo& page) { page.iPaperNo = 70; });  // not offered: the first offered number from 0 up
+  EditPageInfo(one_, [&](PageInfo& page) { page.iPaperNo = 70; });  // not offered: the first offered number from 0 up
   ASSERT_EQ(WritePageFile(path("p.pgi"), one_), 0);
   dialogs_.scriptAnswer(path("p.pgi"));
   ASSERT_EQ(LoadPageFile(zero_), 0);

@@ -20,7 +20,7 @@
 #include "print/widgets/page_info_transfer.h"
 #include "print/widgets/preview_picture.h"
 #include "tests/print/page_setup_fixture.h"
-#include "tests/support/page_edit.h"
+#include "core/page_edit.h"
 #include "tests/support/scripted_file_dialogs.h"
 
 namespace qlt {
@@ -104,14 +104,14 @@ TEST_F(PageSetupDialogTest, SpinButtonsStepTheirFieldsAndRedraw) {
 
 TEST_F(PageSetupDialogTest, RecordShowsAndStoresInBothUnits) {
   InitPageInfo(doc_, QStringLiteral("Alpha"), 9);
-  test::EditPage(doc_, [&](PageInfo& page) {
+  EditPageInfo(doc_, [&](PageInfo& page) {
     page.bJobCnt = 0;
     page.lPosition_T = 567;
   });
   for (const int16_t unit : {int16_t{0}, int16_t{1}}) {
     SCOPED_TRACE(unit);
     UnitFlag = unit;
-    test::EditPage(doc_, [&](PageInfo& page) { page.lLabelSize_W = 2835; });
+    EditPageInfo(doc_, [&](PageInfo& page) { page.lLabelSize_W = 2835; });
     dialog_.Load(doc_);
     EXPECT_EQ(c().txtLWidth->text(), unit == 0 ? QStringLiteral("50.0") : QStringLiteral("2.0"));
     EXPECT_EQ(c().txtPoTop->text(), unit == 0 ? QStringLiteral("10.0") : QStringLiteral("0.4"));
@@ -211,7 +211,7 @@ TEST_F(PageSetupDialogTest, CancelPutsTheRecordBackAndChoosesNoPrinterForNewDocu
   test::RecordingPageSetupHost host;
   host.newDocuments = PrinterWithDefaultPaper(QStringLiteral("Gamma"));
   InitPageInfo(doc_, QStringLiteral("Alpha"), 9);
-  test::EditPage(doc_, [](PageInfo& page) { page.lLabelSize_W = page.lLabelSize_H = 0; });  // never set up
+  EditPageInfo(doc_, [](PageInfo& page) { page.lLabelSize_W = page.lLabelSize_H = 0; });  // never set up
   const PageInfo before = doc_.pageInfo();
   dialog_.Load(doc_);
   Choose(c().cmbPrinter, QStringLiteral("Beta"));

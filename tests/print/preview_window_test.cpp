@@ -26,7 +26,7 @@
 #include "tests/content/recording_text_engine.h"
 #include "tests/render/render_fixture.h"
 #include "tests/support/document_parts.h"
-#include "tests/support/page_edit.h"
+#include "core/page_edit.h"
 #include "tests/support/recording_message_sink.h"
 #include "tests/support/scripted_file_dialogs.h"
 
@@ -200,7 +200,7 @@ TEST_F(PreviewWindowTest, ArrowShowsThePrintDirection) {
   };
   for (const Case c : {Case{0, 1, 0}, Case{0, 2, 1}, Case{1, 1, 2}, Case{1, 2, 3}, Case{1, 0, -1}}) {
     SCOPED_TRACE(c.arrow);
-    test::EditPage(doc_, [&](PageInfo& page) {
+    EditPageInfo(doc_, [&](PageInfo& page) {
       page.iReversal = c.reversal;
       page.iOrientation = c.orientation;
     });

@@ -37,7 +37,7 @@
 #include "tests/render/render_fixture.h"
 #include "tests/support/document_fixtures.h"
 #include "tests/support/document_parts.h"
-#include "tests/support/page_edit.h"
+#include "core/page_edit.h"
 #include "tests/support/recording_message_sink.h"
 
 namespace qlt {
@@ -312,7 +312,7 @@ TEST_F(PrintWindowTest, EnterOnTheChoicesPrints) {
 }
 
 TEST_F(PrintWindowTest, CountOptionsFollowThePageRecord) {
-  test::EditPage(doc_, [&](PageInfo& page) { page.iCountMode = 1; });
+  EditPageInfo(doc_, [&](PageInfo& page) { page.iCountMode = 1; });
   open();
   EXPECT_TRUE(c().optPage[1]->isChecked());
   EXPECT_FALSE(c().optPage[0]->isHidden());
@@ -324,7 +324,7 @@ TEST_F(PrintWindowTest, CountOptionsFollowThePageRecord) {
   EXPECT_TRUE(c().menu.miFilePrint->isEnabled());
 
   // One label a page: nothing to choose. A paper the printer lacks keeps the caption.
-  test::EditPage(doc_, [&](PageInfo& page) {
+  EditPageInfo(doc_, [&](PageInfo& page) {
     page.iLaNum_P = 1;
     page.iLaNum_L = 1;
     page.iPaperNo = 77;
@@ -404,7 +404,7 @@ TEST_F(PrintWindowTest, PageSettingShowsTheNewPrinterAndTheStoredCountMode) {
   std::vector<const Document*> pageSetups;
   window_->showPageSetup = [&](Document& doc) {
     pageSetups.push_back(&doc);
-    test::EditPage(doc, [&](PageInfo& page) { page.sPriName = QStringLiteral("Label"); });
+    EditPageInfo(doc, [&](PageInfo& page) { page.sPriName = QStringLiteral("Label"); });
   };
   c().optPage[1]->setChecked(true);
   window_->pageClicked();

@@ -10,7 +10,7 @@
 #include "core/page_info.h"
 #include "core/settings_values.h"
 #include "tests/print/page_setup_fixture.h"
-#include "tests/support/page_edit.h"
+#include "core/page_edit.h"
 #include "tests/support/scripted_file_dialogs.h"
 
 namespace qlt {
@@ -33,7 +33,7 @@ class PrinterModelDialogTest : public test::PageSetupFixture {
 
 TEST_F(PrinterModelDialogTest, ValueBoxesShowTheRecordsPositions) {
   InitPageInfo(doc_, QStringLiteral("Alpha"), 9);
-  test::EditPage(doc_, AllItemsOn);
+  EditPageInfo(doc_, AllItemsOn);
   struct Case {
     int16_t speed, density, peel;
     const char *speedText, *densityText, *peelText;
@@ -41,7 +41,7 @@ TEST_F(PrinterModelDialogTest, ValueBoxesShowTheRecordsPositions) {
   };
   for (const Case& k : {Case{1, 100, -200, "25", "100", "-20", false}, Case{6, 101, 5, "150", "101", "0.5", true},
                         Case{3, 10, 0, "75", "10", "0", false}}) {
-    test::EditPage(doc_, [&](PageInfo& page) {
+    EditPageInfo(doc_, [&](PageInfo& page) {
       page.iPrintSpeed = k.speed;
       page.iPrintDensity = k.density;
       page.iPeelPosi = k.peel;
@@ -62,7 +62,7 @@ TEST_F(PrinterModelDialogTest, ValueBoxesShowTheRecordsPositions) {
 
 TEST_F(PrinterModelDialogTest, UntickingAsksAndCancelKeepsItTicked) {
   InitPageInfo(doc_, QStringLiteral("Alpha"), 9);
-  test::EditPage(doc_, AllItemsOn);
+  EditPageInfo(doc_, AllItemsOn);
   dialog_.Load(doc_);
 
   messages_.scriptAnswers({kAnswerCancel});
@@ -106,8 +106,8 @@ TEST_F(PrinterModelDialogTest, UntickingAsksAndCancelKeepsItTicked) {
 
 TEST_F(PrinterModelDialogTest, LoadingAsksNothingButReadingSettingsDoes) {
   InitPageInfo(doc_, QStringLiteral("Alpha"), 9);
-  test::EditPage(doc_, AllItemsOn);
-  test::EditPage(doc_, [&](PageInfo& page) {
+  EditPageInfo(doc_, AllItemsOn);
+  EditPageInfo(doc_, [&](PageInfo& page) {
     page.bPrintDensity = 0;
     page.bPeelPosi = 0;
   });
@@ -122,7 +122,7 @@ TEST_F(PrinterModelDialogTest, LoadingAsksNothingButReadingSettingsDoes) {
   const QString path = folder.filePath(QStringLiteral("off.pgi"));
   Document off;
   off.setPageInfo(doc_.pageInfo());
-  test::EditPage(off, [&](PageInfo& page) {
+  EditPageInfo(off, [&](PageInfo& page) {
     page.bFunction = 0;
     page.bPrintSpeed = 0;
   });
@@ -138,7 +138,7 @@ TEST_F(PrinterModelDialogTest, LoadingAsksNothingButReadingSettingsDoes) {
 
 TEST_F(PrinterModelDialogTest, OkCarriesTheItemsThatAreOnToTheNextNewRecord) {
   InitPageInfo(doc_, QStringLiteral("Alpha"), 9);
-  test::EditPage(doc_, [&](PageInfo& page) {
+  EditPageInfo(doc_, [&](PageInfo& page) {
     page.iPrintSpeed = 2;
     page.iPeelPosi = 7;
   });

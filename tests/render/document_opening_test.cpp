@@ -17,7 +17,7 @@
 #include "tests/support/document_parts.h"
 #include "tests/support/document_reading.h"
 #include "tests/support/fake_print_system.h"
-#include "tests/support/page_edit.h"
+#include "core/page_edit.h"
 #include "tests/support/private_folders.h"
 #include "tests/support/recording_message_sink.h"
 
@@ -40,7 +40,7 @@ QString SaveLinkedDocument(const QString& path) {
   target.sLinkName[0] = QStringLiteral("SRC");
   target.sLinkText = QStringLiteral("stale");
   for (const PartsRec& part : {barcode, source, target}) test::AppendPart(doc, part);
-  test::EditPage(doc, [&](PageInfo& page) {
+  EditPageInfo(doc, [&](PageInfo& page) {
     page.sPriName = u"Office";
     page.sPaperName = u"A4";
   });

@@ -21,7 +21,7 @@
 #include "tests/render/render_fixture.h"
 #include "tests/support/barcode_decoders.h"
 #include "tests/support/document_parts.h"
-#include "tests/support/page_edit.h"
+#include "core/page_edit.h"
 #include "tests/support/raster_ink.h"
 #include "tests/support/recording_model_sink.h"
 
@@ -226,7 +226,7 @@ TEST_F(LabelPageTest, EachCellDrawsItsOwnLabel) {
 // A page record of 200 x 200 labels numbers page 2 from 40001.
 TEST_F(LabelPageTest, LabelsPerPageCountInThirtyTwoBits) {
   setLayout(200, 200);
-  test::EditPage(doc_, [&](PageInfo& page) {
+  EditPageInfo(doc_, [&](PageInfo& page) {
     page.lLabelSize_W = 10;
     page.lLabelSize_H = 10;
   });
@@ -266,7 +266,7 @@ TEST_F(LabelPageTest, ControlTextsFollowAFullPageAndNeverItsInk) {
   EXPECT_EQ(printer.fontName, u"IS_LP_CTRL"_s);
   EXPECT_TRUE(test::InkBox(printer.surface().image()).isEmpty());
 
-  test::EditPage(doc_, [&](PageInfo& page) {
+  EditPageInfo(doc_, [&](PageInfo& page) {
     page.iPrintSpeed = -3;
     page.bPrintDensity = 0;
     page.bLabelPitch = 0;

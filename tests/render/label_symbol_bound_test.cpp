@@ -24,7 +24,7 @@
 #include "tests/support/crowded_label.h"
 #include "tests/support/document_fixtures.h"
 #include "tests/support/document_parts.h"
-#include "tests/support/page_edit.h"
+#include "core/page_edit.h"
 
 namespace qlt {
 namespace {
@@ -34,7 +34,7 @@ class LabelSymbolBoundTest : public test::RenderTest {
   void SetUp() override {
     RenderTest::SetUp();
     setPrinterDpi(test::kCrowdedLabelDpi);
-    test::EditPage(doc_, [&](PageInfo& page) { test::SetLabelGrid(page, 1, 1, 4320, 2880, 0, 0); });
+    EditPageInfo(doc_, [&](PageInfo& page) { test::SetLabelGrid(page, 1, 1, 4320, 2880, 0, 0); });
   }
 
   void useParts(int count) { test::PutParts(doc_, test::CrowdedLabelParts(count)); }

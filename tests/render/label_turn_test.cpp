@@ -18,7 +18,7 @@
 #include "tests/content/barcode_part_fixture.h"
 #include "tests/content/text_part_lines.h"
 #include "tests/render/render_fixture.h"
-#include "tests/support/page_edit.h"
+#include "core/page_edit.h"
 
 namespace qlt {
 namespace {
@@ -56,7 +56,7 @@ class LabelTurnTest : public test::RenderTest {
   void SetUp() override {
     RenderTest::SetUp();
     ResetDotFonts();
-    test::EditPage(doc_, [&](PageInfo& page) {
+    EditPageInfo(doc_, [&](PageInfo& page) {
       page.lLabelSize_W = static_cast<int32_t>(kLabelWidth);
       page.lLabelSize_H = static_cast<int32_t>(kLabelHeight);
     });
@@ -77,7 +77,7 @@ class LabelTurnTest : public test::RenderTest {
     const int16_t count = CountParts(doc_.partList());
     std::vector<PartsRec> document;
     for (int16_t n = 0; n < count; ++n) document.push_back(part(n));
-    test::EditPage(doc_, [&](PageInfo& page) { page.iReversal = turned ? 1 : 0; });
+    EditPageInfo(doc_, [&](PageInfo& page) { page.iReversal = turned ? 1 : 0; });
     LabelSnapshot snapshot = TakeLabelSnapshot(doc_, SnapshotUse::kPrint);
     for (int16_t n = 0; n < count; ++n) {
       if (part(n).iKind != PartKind::kImage) {

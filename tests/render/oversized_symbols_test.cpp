@@ -17,7 +17,7 @@
 #include "tests/render/render_fixture.h"
 #include "tests/support/document_parts.h"
 #include "tests/support/oversized_symbols.h"
-#include "tests/support/page_edit.h"
+#include "core/page_edit.h"
 
 namespace qlt {
 namespace {
@@ -29,7 +29,7 @@ class OversizedSymbolsTest : public test::RenderTest {
   void SetUp() override {
     RenderTest::SetUp();
     setPrinterDpi(kDpi);
-    test::EditPage(doc_, [](PageInfo& page) { test::SetLabelGrid(page, 1, 1, 4320, 2880, 0, 0); });
+    EditPageInfo(doc_, [](PageInfo& page) { test::SetLabelGrid(page, 1, 1, 4320, 2880, 0, 0); });
   }
 };
 

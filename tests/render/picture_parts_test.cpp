@@ -25,7 +25,7 @@
 #include "tests/support/document_fixtures.h"
 #include "tests/support/document_parts.h"
 #include "tests/support/document_reading.h"
-#include "tests/support/page_edit.h"
+#include "core/page_edit.h"
 #include "tests/support/raster_ink.h"
 
 namespace qlt {
@@ -72,7 +72,7 @@ class PicturePartsTest : public test::RenderTest {
     const PictureCase cases[] = {{1, PictureSaveFormat::kBmp, 1, 0},   {2, PictureSaveFormat::kBmp, 4, 90},
                                  {3, PictureSaveFormat::kBmp, 8, 180}, {4, PictureSaveFormat::kBmp, 24, 270},
                                  {5, PictureSaveFormat::kPng, 24, 0},  {6, PictureSaveFormat::kJpeg, 24, 0}};
-    test::EditPage(doc_, [&](PageInfo& page) {
+    EditPageInfo(doc_, [&](PageInfo& page) {
       page.sPriName = u"Office";
       page.sPaperName = u"A4";
       page.iPaperNo = 9;  // as the printer numbers its A4: opening takes the number from it

@@ -17,7 +17,7 @@
 #include "tests/content/recording_text_engine.h"
 #include "tests/render/render_fixture.h"
 #include "tests/support/document_parts.h"
-#include "tests/support/page_edit.h"
+#include "core/page_edit.h"
 #include "tests/support/raster_ink.h"
 #include "tests/support/recording_message_sink.h"
 
@@ -64,7 +64,7 @@ class PreviewTest : public test::RenderTest {
 
   // Rows x columns of 1440 x 720 twips, gaps 150, the first at (300, 300).
   void setLayout(int16_t rows, int16_t columns) {
-    test::EditPage(doc_, [&](PageInfo& page) { test::SetLabelGrid(page, rows, columns, 1440, 720, 300, 150); });
+    EditPageInfo(doc_, [&](PageInfo& page) { test::SetLabelGrid(page, rows, columns, 1440, 720, 300, 150); });
   }
   // The pixel of a cell's corner at 100 %.
   static int cellPixelX(int column) { return static_cast<int>(std::lround((300 + 1590 * column) / kScreenTwips)); }
@@ -279,7 +279,7 @@ TEST_F(PreviewTest, AFailedSaveShowsAMessageAndANoSizeLabelDrawsNothing) {
   EXPECT_EQ(messages.numbers(), std::vector<int>({53}));
   EXPECT_FALSE(QFile::exists(folder.filePath(u"missing/label.bmp"_s)));
 
-  test::EditPage(doc_, [&](PageInfo& page) {
+  EditPageInfo(doc_, [&](PageInfo& page) {
     page.lLabelSize_W = 0;
     page.lLabelSize_H = 0;
   });

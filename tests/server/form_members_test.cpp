@@ -8,7 +8,7 @@
 #include "core/printer_query.h"
 #include "tests/server/server_fixture.h"
 #include "tests/support/fake_print_system.h"
-#include "tests/support/page_edit.h"
+#include "core/page_edit.h"
 
 namespace qlt::test {
 namespace {
@@ -22,7 +22,7 @@ class ServerFormTest : public ServerFixture {
     printers_.add(QStringLiteral("Office"), FakePrintSystem::numberedPapers(2, 1));
     printers_.defaultName = QStringLiteral("Label");
     loadParts({MakePart(PartKind::kText, QStringLiteral("A"))});
-    test::EditPage(document().document, [&](PageInfo& page) { page.sPriName = QStringLiteral("Label"); });
+    EditPageInfo(document().document, [&](PageInfo& page) { page.sPriName = QStringLiteral("Label"); });
   }
 
   int16_t integer(QltStatus (*member)(QltObject*, int16_t, const int16_t*, int16_t*), int16_t flag,
@@ -84,7 +84,7 @@ TEST_F(ServerFormTest, ChecksAndPrinterModelValuesFollowTheirRanges) {
     std::function<int(const PageInfo&)> field;
     int expected;
   };
-  test::EditPage(document().document, [&](PageInfo& page) { page.iPrintSpeed = 3; });
+  EditPageInfo(document().document, [&](PageInfo& page) { page.iPrintSpeed = 3; });
   const std::vector<Case> cases = {
       {"job check with a limit", QltForm_JobCheck, 1, 5, 0, [](const PageInfo& p) { return p.bJobChk * 100 + p.bJobCnt; }, 105},
       {"job flag refused, limit stored", QltForm_JobCheck, 2, 10, -2, [](const PageInfo& p) { return p.bJobChk * 100 + p.bJobCnt; }, 110},

@@ -25,7 +25,7 @@
 #include "tests/support/cups_raster_pages.h"
 #include "tests/support/every_kind_document.h"
 #include "tests/support/pdf_pages.h"
-#include "tests/support/page_edit.h"
+#include "core/page_edit.h"
 #include "tests/support/private_cupsd.h"
 #include "tests/support/required_tools.h"
 
@@ -130,7 +130,7 @@ class InstalledLibraryTest : public ServerFixture {
     page.iOrientation = 1;
     doc.setPageInfo(page);
     PutEveryKindDocument(doc, WriteEveryKindPicture(folder));
-    test::EditPage(doc, [](PageInfo& grid) { SetLabelGrid(grid, 1, 1, 2880, 2160, 0, 0); });
+    EditPageInfo(doc, [](PageInfo& grid) { SetLabelGrid(grid, 1, 1, 2880, 2160, 0, 0); });
     for (PartsRec& part : doc.partList()) {
       if (part.iBackMode == 2) part.iBackMode = 1;
     }

@@ -13,7 +13,7 @@
 #include "tests/server/keeping_job_printer.h"
 #include "tests/server/server_fixture.h"
 #include "tests/support/fake_print_system.h"
-#include "tests/support/page_edit.h"
+#include "core/page_edit.h"
 
 namespace qlt::test {
 namespace {
@@ -33,7 +33,7 @@ class LastErrorTest : public ServerFixture {
     printers_.add(QStringLiteral("FARDEAD"), {FakePrintSystem::paper("Roll", 256, 5000, 5000)}).dpi = 203;
     printers_.defaultName = QStringLiteral("FARDEAD");
     loadParts({MakePart(PartKind::kBox, QStringLiteral("Frame"), 0, 100, 100, 200, 100)});
-    test::EditPage(document().document, [&](PageInfo& page) {
+    EditPageInfo(document().document, [&](PageInfo& page) {
       page.sPriName = QStringLiteral("FARDEAD");
       page.iPaperNo = 256;
       SetLabelGrid(page, 1, 1, 600, 300, 0, 0);

@@ -18,7 +18,7 @@
 #include "tests/server/server_fixture.h"
 #include "tests/support/barcode_decoders.h"
 #include "tests/support/cups_raster_pages.h"
-#include "tests/support/page_edit.h"
+#include "core/page_edit.h"
 #include "tests/support/private_cupsd.h"
 #include "tests/support/raster_ink.h"
 #include "tests/support/required_tools.h"
@@ -62,7 +62,7 @@ TEST_F(ServerCupsPrintTest, AMappedLabelDriverPassesTheChecksAndGetsItsOwnOption
 
   // One label of 2 x 1 inches, the printer-model functions on: speed 3 (75 mm/s) and density 50 %.
   PrintOnQueue(document().document, u"ZPL"_s, u"Labels"_s, kUserPaperNumber, 1, 1, 2880, 1440);
-  test::EditPage(document().document, [&](PageInfo& page) {
+  EditPageInfo(document().document, [&](PageInfo& page) {
     page.bFunction = 1;
     page.bFunctionNo = 0;
     page.bPrintSpeed = page.bPrintDensity = 1;

@@ -21,7 +21,7 @@
 #include "tests/server/keeping_job_printer.h"
 #include "tests/server/server_fixture.h"
 #include "tests/support/fake_print_system.h"
-#include "tests/support/page_edit.h"
+#include "core/page_edit.h"
 #include "tests/support/raster_ink.h"
 
 namespace qlt::test {
@@ -41,7 +41,7 @@ class ServerPrintTest : public ServerFixture {
     box.dLineWidth = 10;
     box.iBackMode = 1;
     loadParts({box});
-    EditPage(document().document, [](PageInfo& page) {
+    EditPageInfo(document().document, [](PageInfo& page) {
       page.sPriName = QStringLiteral("Label");
       page.iPaperNo = 256;
       page.iOrientation = 1;
@@ -83,27 +83,27 @@ TEST_F(ServerPrintTest, StartRefusesWithItsCodesInTheirOrderAndChangesNothing) {
   const std::vector<Case> cases = {
       {"no copies", [] {}, 0, std::nullopt, -2},
       {"too many copies", [] {}, 100000, std::nullopt, -2},
-      {"off line", [&] { EditPage(doc, [](PageInfo& p) { p.bOfflineChk = 1; }), label.offline = true; }, 1,
+      {"off line", [&] { EditPageInfo(doc, [](PageInfo& p) { p.bOfflineChk = 1; }), label.offline = true; }, 1,
        std::nullopt, -4},
-      {"off line but not checked", [&] { EditPage(doc, [](PageInfo& p) { p.bOfflineChk = 0; }); }, 1, int16_t{2},
+      {"off line but not checked", [&] { EditPageInfo(doc, [](PageInfo& p) { p.bOfflineChk = 0; }); }, 1, int16_t{2},
        -3},
       {"queue full",
        [&] {
-         EditPage(doc, [](PageInfo& p) { p.bJobChk = 1, p.bJobCnt = 2; });
+         EditPageInfo(doc, [](PageInfo& p) { p.bJobChk = 1, p.bJobCnt = 2; });
          label.jobs = {{1, false}, {2, false}};
        },
        1, std::nullopt, -5},
       {"printed jobs do not count", [&] { label.jobs = {{1, false}, {2, true}}; }, 1, int16_t{2}, -3},
       {"another driver",
        [&] {
-         EditPage(doc, [](PageInfo& p) { p.bFunction = 1, p.bFunctionNo = 0; });
+         EditPageInfo(doc, [](PageInfo& p) { p.bFunction = 1, p.bFunctionNo = 0; });
          label.driverName = "Office";
        },
        1, std::nullopt, -6},
       {"a driver of the label-driver table", [&] { label.driverName = "Zebra ZPL Label Printer"; }, 1, int16_t{2},
        -3},
       {"a control font missing", [&] { label.driverName = "Q-450", printer_.fonts.removeLast(); }, 1, std::nullopt, -7},
-      {"functions of another model", [&] { EditPage(doc, [](PageInfo& p) { p.bFunctionNo = 1; }); }, 1, int16_t{2}, -3},
+      {"functions of another model", [&] { EditPageInfo(doc, [](PageInfo& p) { p.bFunctionNo = 1; }); }, 1, int16_t{2}, -3},
   };
   for (const Case& c : cases) {
     c.arrange();
@@ -115,7 +115,7 @@ TEST_F(ServerPrintTest, StartRefusesWithItsCodesInTheirOrderAndChangesNothing) {
 }
 
 TEST_F(ServerPrintTest, JobsByPagesAndByLabelsSendControlTextsAfterFullPagesOnly) {
-  EditPage(document().document, [](PageInfo& page) {
+  EditPageInfo(document().document, [](PageInfo& page) {
     page.bFunction = 1;
     page.bPrintSpeed = 1;
     page.iPrintSpeed = 4;
@@ -327,7 +327,7 @@ TEST_F(ServerPrintTest, ACountOfLabelsThePagesCellsCannotShareAnswersAsThePrintW
   for (const Row& row : rows) {
     SCOPED_TRACE(row.number);
     LangFlag = row.language;
-    test::EditPage(document().document, [&](PageInfo& page) {
+    EditPageInfo(document().document, [&](PageInfo& page) {
       page.iLaNum_P = row.down;
       page.iLaNum_L = row.across;
     });
@@ -396,7 +396,7 @@ TEST_F(ServerPrintTest, NoLabelCellsAnswerAsThePrintWindowsRun) {
   };
   LangFlag = 1;
   for (const Row& row : rows) {
-    test::EditPage(document().document, [&](PageInfo& page) {
+    EditPageInfo(document().document, [&](PageInfo& page) {
       page.iLaNum_P = row.down;
       page.iLaNum_L = row.across;
     });

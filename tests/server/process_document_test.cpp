@@ -17,7 +17,7 @@
 #include "tests/server/keeping_job_printer.h"
 #include "tests/server/server_fixture.h"
 #include "tests/support/fake_print_system.h"
-#include "tests/support/page_edit.h"
+#include "core/page_edit.h"
 #include "tests/support/raster_ink.h"
 
 namespace qlt {
@@ -33,8 +33,8 @@ QString WriteDocument(const QString& path, const QString& name, const QString& d
   PartsRec part = test::MakePart(PartKind::kText, name);
   test::SetFixedLines(part, {data});
   test::PutParts(doc, {part, test::SerialNumberText(1)});
-  test::EditPage(doc, [&](PageInfo& page) { test::SetLabelGrid(page, 1, 2, 600, 300, 0, 100); });
-  test::EditPage(doc, [&](PageInfo& page) {
+  EditPageInfo(doc, [&](PageInfo& page) { test::SetLabelGrid(page, 1, 2, 600, 300, 0, 100); });
+  EditPageInfo(doc, [&](PageInfo& page) {
     page.sPriName = QStringLiteral("Label");
     page.iPaperNo = 256;
     page.iOrientation = 1;

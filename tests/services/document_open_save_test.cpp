@@ -32,7 +32,7 @@
 #include "tests/support/scripted_file_dialogs.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/other_user.h"
-#include "tests/support/page_edit.h"
+#include "core/page_edit.h"
 #include "tests/support/required_tools.h"
 
 namespace qlt {
@@ -498,7 +498,7 @@ TEST_F(DocumentOpenSaveTest, UnreadableDocumentLeavesTheDocumentWithoutPartsOrPa
 TEST_F(DocumentOpenSaveTest, MissingPrinterAndPaperFallBackWithTheirMessages) {
   Document written;
   makeDocument(written, {test::MakePart(PartKind::kBox, "box")});
-  test::EditPage(written, [&](PageInfo& page) {
+  EditPageInfo(written, [&](PageInfo& page) {
     page.sPriName = u"Gone";
     page.sPaperName = u"B5";
     page.iPaperNo = 70;
@@ -537,7 +537,7 @@ TEST_F(DocumentOpenSaveTest, PaperFoundByNameOrByNumber) {
   for (const auto& c : cases) {
     Document written;
     makeDocument(written, {});
-    test::EditPage(written, [&](PageInfo& page) {
+    EditPageInfo(written, [&](PageInfo& page) {
       page.sPriName = QString::fromLatin1(c.printer);
       page.sPaperName = QString::fromLatin1(c.paperName);
       page.iPaperNo = c.paperNo;
@@ -637,7 +637,7 @@ TEST_F(DocumentOpenSaveTest, OnlyRegularFilesAreOpened) {
     Document preview;
     EXPECT_EQ(LoadPreviewDocument(preview, unreadable, comment), -1);
     Document page;
-    test::EditPage(page, [](PageInfo& record) { record.iLaNum_L = 7; });
+    EditPageInfo(page, [](PageInfo& record) { record.iLaNum_L = 7; });
     EXPECT_EQ(ReadPageFile(unreadable, page), -1);
     EXPECT_EQ(page.pageInfo().iLaNum_L, 7);
   }

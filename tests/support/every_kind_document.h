@@ -14,7 +14,7 @@
 #include "core/page_info.h"
 #include "render/image_part_pictures.h"
 #include "tests/support/document_parts.h"
-#include "tests/support/page_edit.h"
+#include "core/page_edit.h"
 
 namespace qlt::test {
 
@@ -37,7 +37,7 @@ inline QString WriteEveryKindPicture(const QString& folder) {
 // The document's parts and cells, on the page record's printer and paper as they are; without
 // a picture path it has no image part.
 inline void PutEveryKindDocument(Document& doc, const QString& picturePath) {
-  EditPage(doc, [](PageInfo& page) { SetLabelGrid(page, 2, 2, 2880, 2160, 144, 144); });
+  EditPageInfo(doc, [](PageInfo& page) { SetLabelGrid(page, 2, 2, 2880, 2160, 144, 144); });
 
   int16_t order = 0;
   const auto add = [&doc, &order](PartsRec part) {

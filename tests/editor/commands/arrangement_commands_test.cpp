@@ -5,7 +5,7 @@
 #include "editor/commands/alignment_commands.h"
 #include "editor/commands/drawing_order.h"
 #include "tests/editor/commands/command_fixture.h"
-#include "tests/support/page_edit.h"
+#include "core/page_edit.h"
 
 namespace qlt::test {
 namespace {
@@ -81,7 +81,7 @@ TEST_F(ArrangementTest, MoveLRPlacesByTheLabelWidthLessTheMargin) {
   for (const SideCase& c : cases) {
     SCOPED_TRACE(c.name);
     ShownDocument fresh(window);
-    test::EditPage(fresh.doc, [&](PageInfo& page) { page.lLabelSize_W = 5669; });
+    EditPageInfo(fresh.doc, [&](PageInfo& page) { page.lLabelSize_W = 5669; });
     fresh.doc.setZoomRate(c.zoom);
     AppendPart(fresh.doc, MakePart(PartKind::kLine, QStringLiteral("L"), 0, 3000, 400, c.width, 0));
     Select({0});
@@ -97,7 +97,7 @@ TEST_F(ArrangementTest, MoveLRPlacesByTheLabelWidthLessTheMargin) {
 }
 
 TEST_F(ArrangementTest, MoveLRLeavesLockedPartsAndUndoesOnePartAStep) {
-  test::EditPage(doc, [&](PageInfo& page) { page.lLabelSize_W = 5669; });
+  EditPageInfo(doc, [&](PageInfo& page) { page.lLabelSize_W = 5669; });
   AddParts(3);
   doc.part(1).iLock = 1;
   Select({0, 1, 2});

@@ -31,7 +31,7 @@
 #include "tests/support/document_parts.h"
 #include "tests/support/fake_print_system.h"
 #include "tests/support/folder_contents.h"
-#include "tests/support/page_edit.h"
+#include "core/page_edit.h"
 #include "tests/support/private_folders.h"
 #include "tests/support/raster_ink.h"
 
@@ -89,7 +89,7 @@ class ThumbnailBesideEditingTest : public ::testing::Test {
     PartsRec image = MakePart(PartKind::kImage, u"PICTURE"_s, 2, 2000, 200, 600, 300);
     image.embedded = EncodePicture(picture, PictureSaveFormat::kBmp);
     PutParts(file, {QrCode(u"FILE QR"_s, u"FILE-B"_s, 200, 200), Box(u"FILE BOX"_s, 1, 2000, 900, 600, 300), image});
-    EditPage(file, setPage);
+    EditPageInfo(file, setPage);
     sizeSymbols(file);
     file.setPath(folder_.filePath(u"other.qlt"_s));
     ASSERT_EQ(SaveDocument(file, kSaveModeSave), std::optional<int16_t>(0));
@@ -99,7 +99,7 @@ class ThumbnailBesideEditingTest : public ::testing::Test {
     edited_.setTitle(u"form0"_s);
     PutParts(edited_, {Box(u"EDITED BOX"_s, 0, 100, 100, 800, 400),
                        QrCode(u"EDITED QR"_s, u"DOCUMENT-A"_s, 1500, 300)});
-    EditPage(edited_, setPage);
+    EditPageInfo(edited_, setPage);
     sizeSymbols(edited_);
     run_.pages = true;
     run_.count = u"1"_s;

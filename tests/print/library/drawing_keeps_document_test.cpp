@@ -25,7 +25,7 @@
 #include "tests/print/library/print_run_fixture.h"
 #include "tests/render/render_fixture.h"
 #include "tests/support/every_kind_document.h"
-#include "tests/support/page_edit.h"
+#include "core/page_edit.h"
 #include "tests/support/recording_message_sink.h"
 
 namespace qlt {
@@ -93,7 +93,7 @@ class DrawingKeepsDocumentTest : public test::RenderTest {
 };
 
 TEST_F(DrawingKeepsDocumentTest, ARunAPreviewAndAnExportLeaveEveryRecordToTheBit) {
-  test::EditPage(doc_, [&](PageInfo& page) { page.iReversal = 1; });
+  EditPageInfo(doc_, [&](PageInfo& page) { page.iReversal = 1; });
   test::PutEveryKindDocument(doc_, test::WriteEveryKindPicture(folder_.path()));
   // The data steps of a run that belong to the document: the per-print data and the count mode
   // stored, the linked parts following their sources, the print data of every part.

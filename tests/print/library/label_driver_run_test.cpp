@@ -30,7 +30,7 @@
 #include "tests/support/barcode_decoders.h"
 #include "tests/support/cups_raster_pages.h"
 #include "tests/support/document_parts.h"
-#include "tests/support/page_edit.h"
+#include "core/page_edit.h"
 #include "tests/support/private_cupsd.h"
 #include "tests/support/recording_message_sink.h"
 #include "tests/support/required_tools.h"
@@ -139,7 +139,7 @@ TEST_F(LabelDriverRunTest, FiveLabelsToAZplQueueWriteItsLanguageWithTheMappedSet
 
   // One label of 2 x 1 inches on its own page of the user size.
   test::PrintOnQueue(doc_, u"ZPL"_s, u"Labels"_s, kUserPaperNumber, 1, 1, 2880, 1440);
-  test::EditPage(doc_, [&](PageInfo& page) {
+  EditPageInfo(doc_, [&](PageInfo& page) {
     page.bFunction = 1;
     page.bPrintSpeed = page.bPrintDensity = page.bPeelPosi = 1;
     page.iPrintSpeed = 3;     // 75 mm/s: 3 inches a second
@@ -186,7 +186,7 @@ TEST_F(LabelDriverRunTest, AUserSizeLabelReachesADymoQueueAsItsMatchingSize) {
 
   // The driver's return address label, 0.75 x 2 inches.
   test::PrintOnQueue(doc_, u"DYMO"_s, u"Return"_s, kUserPaperNumber, 1, 1, 1080, 2880);
-  test::EditPage(doc_, [&](PageInfo& page) {
+  EditPageInfo(doc_, [&](PageInfo& page) {
     page.bFunction = 1;
     page.bPrintDensity = 1;
     page.iPrintDensity = 100;

@@ -21,7 +21,7 @@
 #include "tests/print/library/scheduler_pair_fixture.h"
 #include "tests/render/render_fixture.h"
 #include "tests/support/barcode_decoders.h"
-#include "tests/support/page_edit.h"
+#include "core/page_edit.h"
 #include "tests/support/private_cupsd.h"
 #include "tests/support/required_tools.h"
 #include "tests/support/zpl_graphics.h"
@@ -72,7 +72,7 @@ class LabelMediumTest : public test::SchedulerPairTest {
 
   // A run of `labels` labels on `queue`, the document moved there.
   test::ScriptedRun PrintOn(const QString& queue, int labels) {
-    test::EditPage(doc_, [&](PageInfo& page) { page.sPriName = queue; });
+    EditPageInfo(doc_, [&](PageInfo& page) { page.sPriName = queue; });
     test::ScriptedRun window;
     window.pages = false;
     window.count = QString::number(labels);

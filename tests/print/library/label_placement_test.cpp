@@ -31,7 +31,7 @@
 #include "tests/support/barcode_decoders.h"
 #include "tests/support/cups_raster_pages.h"
 #include "tests/support/document_parts.h"
-#include "tests/support/page_edit.h"
+#include "core/page_edit.h"
 #include "tests/support/pdf_checks.h"
 #include "tests/support/pdf_pages.h"
 #include "tests/support/private_cupsd.h"
@@ -313,7 +313,7 @@ TEST_P(LabelPlacementTest, EveryLineLiesWithinADotOfItsPlaceAndTheBarsDecode) {
   test::PrintOnQueue(doc_, queue, QString::fromLatin1(c.name), kUserPaperNumber, 1, 1,
                      static_cast<int32_t>(std::lround(Twips(size.width()))),
                      static_cast<int32_t>(std::lround(Twips(size.height()))));
-  test::EditPage(doc_, [&](PageInfo& page) {
+  EditPageInfo(doc_, [&](PageInfo& page) {
     page.iOrientation = c.landscape ? 2 : 1;
     page.iReversal = c.turned ? 1 : 0;
   });
@@ -380,7 +380,7 @@ TEST_P(PdfPlacementTest, ThePdfPrinterPlacesEveryLineWithinHalfADotOnThePapersEx
   test::PrintOnQueue(doc_, PdfPrinter::name(), QString::fromLatin1(c.name), kUserPaperNumber, 1, 1,
                      static_cast<int32_t>(std::lround(Twips(size.width()))),
                      static_cast<int32_t>(std::lround(Twips(size.height()))));
-  test::EditPage(doc_, [&](PageInfo& page) { page.iOrientation = c.landscape ? 2 : 1; });
+  EditPageInfo(doc_, [&](PageInfo& page) { page.iOrientation = c.landscape ? 2 : 1; });
   AddCalibrationLabel(doc_, size);
   test::ScriptedRun window;
   window.count = u"1"_s;

@@ -22,7 +22,7 @@
 #include "tests/support/document_fixtures.h"
 #include "tests/render/render_fixture.h"
 #include "tests/support/document_parts.h"
-#include "tests/support/page_edit.h"
+#include "core/page_edit.h"
 #include "tests/support/recording_message_sink.h"
 
 namespace qlt {
@@ -107,13 +107,13 @@ TEST_F(PrintJobTest, RefusalsShowTheirMessageAndSubmitNothing) {
       {"the document's printer is off line",
        [this] {
          printers_.find("Doc")->offline = true;
-         test::EditPage(doc_, [&](PageInfo& page) { page.bOfflineChk = 1; });
+         EditPageInfo(doc_, [&](PageInfo& page) { page.bOfflineChk = 1; });
        },
        139},
       {"three jobs queued on the document's printer with a limit of 3",
        [this] {
          printers_.find("Doc")->jobs = {{1, false}, {2, false}, {3, false}, {4, true}};
-         test::EditPage(doc_, [&](PageInfo& page) {
+         EditPageInfo(doc_, [&](PageInfo& page) {
            page.bJobChk = 1;
            page.bJobCnt = 3;
          });
@@ -122,13 +122,13 @@ TEST_F(PrintJobTest, RefusalsShowTheirMessageAndSubmitNothing) {
       {"a driver name with neither mark",
        [this] {
          printers_.find("Doc")->driverName = QStringLiteral("vexa printer qv");
-         test::EditPage(doc_, [&](PageInfo& page) { page.bFunction = 1; });
+         EditPageInfo(doc_, [&](PageInfo& page) { page.bFunction = 1; });
        },
        141},
       {"a control font missing",
        [this] {
          jobPrinter_.fonts.removeAll(QStringLiteral("IS_PP_CTRL"));
-         test::EditPage(doc_, [&](PageInfo& page) { page.bFunction = 1; });
+         EditPageInfo(doc_, [&](PageInfo& page) { page.bFunction = 1; });
        },
        142},
       {"fixed-length data shorter than its length", [this] { doc_.part(1).iFixLength = 1; }, 125},
@@ -148,18 +148,18 @@ TEST_F(PrintJobTest, RefusalsShowTheirMessageAndSubmitNothing) {
     EXPECT_TRUE(partsNow() == before);
     EXPECT_EQ(data_.cellText(3, 1), QStringLiteral("typed"));
     // Back to a printer and data that pass.
-    test::EditPage(doc_, [](PageInfo& page) { page.bOfflineChk = page.bJobChk = page.bFunction = 0; });
+    EditPageInfo(doc_, [](PageInfo& page) { page.bOfflineChk = page.bJobChk = page.bFunction = 0; });
     doc_.part(1).iFixLength = 0;
     printers_.find("Doc")->driverName = QStringLiteral("VEXA PRINTER QV");
   }
   // With a limit of 3, two unprinted jobs pass.
   printers_.find("Doc")->jobs = {{1, false}, {2, false}, {4, true}};
-  test::EditPage(doc_, [&](PageInfo& page) {
+  EditPageInfo(doc_, [&](PageInfo& page) {
     page.bJobChk = 1;
     page.bJobCnt = 3;
   });
   // The control fonts are asked of the document's printer.
-  test::EditPage(doc_, [&](PageInfo& page) { page.bFunction = 1; });
+  EditPageInfo(doc_, [&](PageInfo& page) { page.bFunction = 1; });
   jobPrinter_.fonts = test::RecordingJobPrinter().fonts;
   RecordingMessageSink sink;
   run_.refusals.clear();
@@ -198,7 +198,7 @@ TEST_F(PrintJobTest, ARunPrintsTheDocumentItIsGivenAndLeavesTheCurrentOneAlone) 
   Document doc;
   doc.setTitle(QStringLiteral("given.qlt"));
   doc.setPageInfo(doc_.pageInfo());
-  test::EditPage(doc, [&](PageInfo& page) { page.iLaNum_L = 1; });
+  EditPageInfo(doc, [&](PageInfo& page) { page.iLaNum_L = 1; });
   PartsRec bars = test::Code128Part(QStringLiteral("BARS"), 0, 144, 200, QStringLiteral("QLT-0001"), 2);
   test::SetSerialNumbering(bars, 5, 4, QStringLiteral("0"), QStringLiteral("9999"));
   test::PutParts(doc, {bars});
@@ -445,7 +445,7 @@ TEST_F(PrintJobTest, AnErrorDropsTheJobAndLeavesTheZoomAndTheTurn) {
     run_.sent.clear();
     run_.failures.clear();
     run_.left = 0;
-    test::EditPage(doc_, [&](PageInfo& page) { page.iReversal = 1; });
+    EditPageInfo(doc_, [&](PageInfo& page) { page.iReversal = 1; });
     run_.count = QStringLiteral("3");
     c.inject();
     const std::vector<PartsRec> before = partsNow();
@@ -500,7 +500,7 @@ TEST_F(PrintJobTest, ACountOfLabelsOnAPageOfNoCellsOrTooManyStopsTheRunInTheUser
     run_.sent.clear();
     run_.pages = false;
     run_.count = QStringLiteral("5");
-    test::EditPage(doc_, [&](PageInfo& page) {
+    EditPageInfo(doc_, [&](PageInfo& page) {
       page.iLaNum_P = c.down;
       page.iLaNum_L = c.across;
     });

@@ -21,7 +21,7 @@
 #include "tests/print/library/print_run_fixture.h"
 #include "tests/render/render_fixture.h"
 #include "tests/support/document_parts.h"
-#include "tests/support/page_edit.h"
+#include "core/page_edit.h"
 #include "tests/support/pdf_pages.h"
 #include "tests/support/private_cupsd.h"
 #include "tests/support/recording_message_sink.h"
@@ -127,7 +127,7 @@ TEST_F(PrintRunCupsTest, ARunSubmitsOneJobWithItsSettingsAndAnAbandonedRunNothin
   test::PrintSystemScope scope(&cups);
 
   test::PrintOnQueue(doc_, kQueue, QStringLiteral("Sheet"), 70 /* A6 */, 2, 2, 2160, 2880);
-  test::EditPage(doc_, [&](PageInfo& page) {
+  EditPageInfo(doc_, [&](PageInfo& page) {
     page.bFunction = 1;
     page.bPrintSpeed = page.bPrintDensity = page.bPeelPosi = page.bLabelPitch = 1;
     page.iPrintSpeed = 2;

@@ -107,8 +107,9 @@ TEST_F(CupsJobRequestTest, ASchedulerThatStopsMidRequestFailsItAtTheTimeoutOrThe
       {2, StallingScheduler::Stall::kNeverAnswers, "1", kNoStop, "did not answer within 1 seconds"},
       {3, StallingScheduler::Stall::kTakesNothingAfterTheHead, "60", 3, "was given up"},
       {4, StallingScheduler::Stall::kNeverAnswers, "60", 3, "was given up"},
-      {5, StallingScheduler::Stall::kTakesSlowly, "1", kNoStop,
-       "did not answer within 1 seconds, counted over the whole request"},
+      // Each 64 KiB piece taken within 1.6 s, well within the timeout; the whole 4 MiB in 105 s.
+      {5, StallingScheduler::Stall::kTakesSlowly, "3", kNoStop,
+       "did not answer within 3 seconds, counted over the whole request"},
       {6, StallingScheduler::Stall::kTakesSlowly, "60", 3, "was given up"},
   };
   for (const Row& row : rows) {

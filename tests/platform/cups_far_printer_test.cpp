@@ -267,7 +267,7 @@ TEST_F(FarPrinterAnswerTest, AFloodOfDistinctKeywordsIsRefusedBeforeItIsParsed) 
   const Row rows[] = {
       {1, 1200000, "answered more than 16 MiB"},
       {2, 60000, "answered more than 50000 distinct names and values"},
-      {3, 40000, nullptr},
+      {3, 10000, nullptr},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.number);

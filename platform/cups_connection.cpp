@@ -8,6 +8,7 @@
 #include <iterator>
 #include <mutex>
 
+#include "platform/ipp_answer_bounds.h"
 #include "platform/settings_store.h"
 #include "platform/watched_work.h"
 
@@ -116,15 +117,12 @@ void CupsConnection::connect(const QByteArray& host, int port, http_encryption_t
   };
   watched.keepWaiting = &KeepWaiting;
   const WaitEnd end = WaitForWork(std::move(watched), clock_, timeout_, kPollMilliseconds);
+  spent_ = clock_.elapsed();
   const std::lock_guard lock(opening->mutex);
   if (end != WaitEnd::kDone) {
     opening->abandoned = true;
     opening->cancel.store(1);
-    if (end == WaitEnd::kGivenUp) {
-      cancelled_ = true;
-    } else {
-      timedOut_ = true;
-    }
+    ended(end);
     if (opening->http != nullptr) httpClose(opening->http);
     opening->http = nullptr;
     return;
@@ -138,10 +136,11 @@ bool CupsConnection::exchange(const std::function<void()>& requests) {
   // cannot share the connection.
   refusedBusy_ = busy_;
   if (http_ == nullptr || gaveUp() || busy_) return false;
+  answerProblem_.clear();
+  const qint64 now = clock_.elapsed();
   // The first exchange is the one the connection was opened for: its time counts from then.
-  const qint64 deadline = (exchanged_ ? clock_.elapsed() : 0) + timeout_;
+  deadline_ = oneTimeout_ ? now + timeout_ - spent_ : (exchanged_ ? now : 0) + timeout_;
   exchanged_ = true;
-  busy_ = true;
   WatchedWork watched;
   watched.work = [this, &requests, settings = ClientSettings()] {
     settings.apply();
@@ -149,22 +148,131 @@ bool CupsConnection::exchange(const std::function<void()>& requests) {
     // The library's last error is the exchange thread's own.
     lastMessage_ = QString::fromUtf8(cupsLastErrorString());
   };
-  watched.keepWaiting = &KeepWaiting;
   watched.interrupt = [this](WaitEnd end) { shut(end); };
-  const WaitEnd end = WaitForWork(std::move(watched), clock_, deadline, kPollMilliseconds);
+  return watch(std::move(watched)) == WaitEnd::kDone;
+}
+
+WaitEnd CupsConnection::watch(WatchedWork watched) {
+  const qint64 begun = clock_.elapsed();
+  busy_ = true;
+  watched.keepWaiting = &KeepWaiting;
+  const WaitEnd end = WaitForWork(std::move(watched), clock_, deadline_, kPollMilliseconds);
   busy_ = false;
   // What was refused meanwhile was the nested caller's to tell.
   refusedBusy_ = false;
-  return end == WaitEnd::kDone;
+  spent_ += clock_.elapsed() - begun;
+  return end;
 }
 
-void CupsConnection::shut(WaitEnd end) {
-  // Said first: a wait the library begins after the shutting ends at its first silent poll.
+namespace {
+
+// An answer parsed on a thread that may be left to end on its own: it is then freed there.
+struct Parsing {
+  std::mutex mutex;
+  ipp_t* answer = nullptr;
+  bool abandoned = false;
+};
+
+// What an answer's HTTP status says.
+QString HttpStatusProblem(http_status_t status) {
+  return QStringLiteral("answered HTTP status %1 (%2)").arg(static_cast<int>(status)).arg(QString::fromUtf8(httpStatus(status)));
+}
+
+}  // namespace
+
+ipp_t* CupsConnection::receive(http_status_t sent) {
+  if (sent != HTTP_STATUS_CONTINUE && sent != HTTP_STATUS_OK) {
+    // An error of the connection itself is told as the connection's.
+    if (sent != HTTP_STATUS_ERROR) answerProblem_ = HttpStatusProblem(sent);
+    return nullptr;
+  }
+  QByteArray message;
+  http_status_t status = HTTP_STATUS_ERROR;
+  bool sentWhole = false;
+  bool tooLarge = false;
+  const bool exchanged = exchange([&] {
+    const http_state_t state = httpGetState(http_);
+    if (state != HTTP_STATE_POST_RECV && state != HTTP_STATE_POST_SEND) return;
+    // A request of untold length (a job's) still ends with an empty chunk.
+    if (state == HTTP_STATE_POST_RECV && httpWrite2(http_, "", 0) < 0) return;
+    sentWhole = true;
+    do {
+      status = httpUpdate(http_);
+    } while (status == HTTP_STATUS_CONTINUE);
+    if (status != HTTP_STATUS_OK) {
+      if (status != HTTP_STATUS_ERROR) httpFlush(http_);
+      return;
+    }
+    // An answer cut off ends the reading as its end does: the message then breaks off.
+    char chunk[32768];
+    for (ssize_t read = 0; (read = httpRead2(http_, chunk, sizeof chunk)) > 0;) {
+      if (message.size() + read > kLargestIppAnswer) {
+        tooLarge = true;
+        return;
+      }
+      message.append(chunk, read);
+    }
+  });
+  if (!exchanged) return nullptr;
+  if (!sentWhole) {
+    answerProblem_ = QStringLiteral("was not sent the whole request");
+    return nullptr;
+  }
+  if (status == HTTP_STATUS_ERROR) {
+    // The library takes a line that is no part of an HTTP answer as an invalid argument.
+    if (httpError(http_) == EINVAL) answerProblem_ = QStringLiteral("answered something that is not an HTTP answer");
+    return nullptr;
+  }
+  if (status != HTTP_STATUS_OK) {
+    answerProblem_ = HttpStatusProblem(status);
+    return nullptr;
+  }
+  if (tooLarge) {
+    answerProblem_ = QStringLiteral("answered more than %1 MiB").arg(kLargestIppAnswer / (1024 * 1024));
+    return nullptr;
+  }
+  answerProblem_ = IppAnswerProblem(message);
+  if (!answerProblem_.isEmpty()) return nullptr;
+
+  auto parsing = std::make_shared<Parsing>();
+  WatchedWork watched;
+  watched.work = [parsing, message = std::move(message)] {
+    ipp_t* answer = ParseIppAnswer(message);
+    const std::lock_guard lock(parsing->mutex);
+    if (parsing->abandoned) {
+      ippDelete(answer);
+    } else {
+      parsing->answer = answer;
+    }
+  };
+  const WaitEnd end = watch(std::move(watched));
+  const std::lock_guard lock(parsing->mutex);
+  if (end != WaitEnd::kDone) {
+    parsing->abandoned = true;
+    ended(end);
+    return nullptr;
+  }
+  ipp_t* answer = parsing->answer;
+  if (answer == nullptr) {
+    answerProblem_ = QStringLiteral("answered something that is not an IPP message");
+    return nullptr;
+  }
+  const char* said = ippGetString(ippFindAttribute(answer, "status-message", IPP_TAG_TEXT), 0, nullptr);
+  lastMessage_ = QString::fromUtf8(said != nullptr ? said : ippErrorString(ippGetStatusCode(answer)));
+  return answer;
+}
+
+void CupsConnection::ended(WaitEnd end) {
   if (end == WaitEnd::kGivenUp) {
     cancelled_ = true;
   } else {
     timedOut_ = true;
   }
+}
+
+void CupsConnection::shut(WaitEnd end) {
+  // Said first: a wait the library begins after the shutting ends at its first silent poll.
+  ended(end);
   const int socket = httpGetFd(http_);
   if (socket >= 0) ::shutdown(socket, SHUT_RDWR);
 }
@@ -221,7 +329,9 @@ QString CupsConnection::failure(const QString& asked) const {
     return QStringLiteral("Waiting for the print server \"%1\" was given up (asked %2).").arg(serverName_, asked);
   }
   if (timedOut_) {
-    return QStringLiteral("The print server \"%1\" did not answer within %2 seconds (asked %3).")
+    return (oneTimeout_ ? QStringLiteral("The print server \"%1\" did not answer within %2 seconds, counted over "
+                                         "the whole request (asked %3).")
+                        : QStringLiteral("The print server \"%1\" did not answer within %2 seconds (asked %3)."))
         .arg(serverName_)
         .arg(timeout_ / 1000)
         .arg(asked);
@@ -229,6 +339,9 @@ QString CupsConnection::failure(const QString& asked) const {
   if (refusedBusy_) {
     return QStringLiteral("The print server \"%1\" was still being asked for something else (asked %2).")
         .arg(serverName_, asked);
+  }
+  if (!answerProblem_.isEmpty()) {
+    return QStringLiteral("The print server \"%1\" %2 (asked %3).").arg(serverName_, answerProblem_, asked);
   }
   // A scheduler that went away after the connection was made refuses the reconnection.
   if (http_ == nullptr || (httpError(http_) != 0 && httpError(http_) != ETIMEDOUT)) {

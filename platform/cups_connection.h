@@ -27,6 +27,7 @@
 namespace qlt {
 
 enum class WaitEnd;  // watched_work.h
+struct WatchedWork;
 
 // The seconds an exchange with a print server may take.
 int PrintServerTimeoutSeconds();
@@ -91,6 +92,18 @@ class CupsConnection {
   // The IPP message of the last request of the last exchange.
   QString lastMessage() const { return lastMessage_; }
 
+  // Counts every exchange on it, its opening too, against one timeout: the time they wait on the
+  // server together, however many exchanges a request takes (a job's, piece by piece). Time the
+  // asker spends between exchanges (drawing the document) is not counted.
+  void countAgainstOneTimeout() { oneTimeout_ = true; }
+
+  // Reads the answer to the request sent on it (cupsSendRequest answered `sent`) as one exchange,
+  // within kLargestIppAnswer bytes and the strings ipp_answer_bounds.h allows, and parses it
+  // within the same deadline on a thread that is left to end on its own when the deadline or the
+  // stop comes first. The answer, the caller's to free; null when there is none, failure() then
+  // saying why.
+  ipp_t* receive(http_status_t sent);
+
   // The destination `name` with its attributes as the CUPS client library copies them
   // (cupsCopyDestInfo), as the queue answered within the last few seconds, else asked anew;
   // null when the scheduler has no such queue or cannot be asked. Valid until the next call.
@@ -115,9 +128,9 @@ class CupsConnection {
   bool cancelled() const { return cancelled_; }
 
   // Why asking the scheduler `asked` (a phrase: "for the printers") failed: not running or not
-  // reachable, not answering within the timeout, given up, or asked again while it was being
-  // asked for something else (from the events the wait runs); empty when none of these
-  // happened and the request's own error tells.
+  // reachable, not answering within the timeout, given up, asked again while it was being asked
+  // for something else (from the events the wait runs), or an answer received that cannot be
+  // taken (what it was); empty when none of these happened and the request's own error tells.
   QString failure(const QString& asked) const;
 
  private:
@@ -125,6 +138,10 @@ class CupsConnection {
   static int onSilence(http_t* http, void* context);
   // Shuts the connection's socket, ending what waits on it, for the reason the wait ended.
   void shut(WaitEnd end);
+  // Takes note that a wait ended early, and why.
+  void ended(WaitEnd end);
+  // Waits for `watched` until deadline_, counting the time waited.
+  WaitEnd watch(WatchedWork watched);
 
   http_t* http_ = nullptr;
   QString serverName_;
@@ -134,7 +151,11 @@ class CupsConnection {
   bool exchanged_ = false;  // whether an exchange has run: the first counts from the opening
   bool busy_ = false;       // an exchange is under way
   bool refusedBusy_ = false;  // the last exchange asked was refused as one was under way
+  bool oneTimeout_ = false;   // every exchange counts against one timeout
+  qint64 spent_ = 0;          // milliseconds waited on the server so far, the opening too
+  qint64 deadline_ = 0;       // of the exchange under way, on clock_
   QString lastMessage_;
+  QString answerProblem_;  // why the last answer received cannot be taken
   // Read by the exchange's thread while this one sets them.
   std::atomic<bool> timedOut_ = false;
   std::atomic<bool> cancelled_ = false;

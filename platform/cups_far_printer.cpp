@@ -12,6 +12,7 @@
 #include <iterator>
 
 #include "platform/cups_connection.h"
+#include "platform/media_size_bounds.h"
 #include "platform/paper_numbers.h"
 
 namespace qlt {
@@ -103,6 +104,7 @@ FarPrinter DescribeFarPrinter(ipp_t* response, const QString& uri) {
   MediaNumbers numbers;
   QSet<int16_t> listed;
   bool customSizes = ListsSizeRange(database);
+  LeftOutMedia leftOut(QStringLiteral("The printer %1").arg(uri));
   for (int i = 0; supported != nullptr && i < ippGetCount(supported); ++i) {
     const char* name = ippGetString(supported, i, nullptr);
     if (name == nullptr || std::strlen(name) > std::size_t{kLongestMediaName}) continue;
@@ -114,7 +116,7 @@ FarPrinter DescribeFarPrinter(ipp_t* response, const QString& uri) {
     // the size range that says it takes sizes of its own.
     if (printer.papers.size() == kMostMediaOfAPrinter) continue;
     const pwg_media_t* size = pwgMediaForPWG(name);
-    if (size == nullptr || size->width <= 0 || size->length <= 0) continue;
+    if (size == nullptr || !leftOut.taken(QString::fromUtf8(name), size->width, size->length)) continue;
     const auto margin = margins.constFind({size->width, size->length});
     // A size the database does not describe is taken as printed to its edges, as one it lists
     // without margins.
@@ -131,6 +133,7 @@ FarPrinter DescribeFarPrinter(ipp_t* response, const QString& uri) {
     printer.papers.append(paper);
   }
   if (customSizes) printer.papers.append(UserSizePaper());
+  printer.mediaProblem = leftOut.told();
   if (const char* fallback = ippGetString(ippFindAttribute(response, "media-default", IPP_TAG_ZERO), 0, nullptr)) {
     const QString name = QString::fromUtf8(fallback);
     for (const PaperDescription& paper : printer.papers) {
@@ -190,13 +193,13 @@ FarPrinterAnswer AskFarPrinter(const FarPrinterAddress& address) {
   ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
                 static_cast<int>(std::size(kAsked)), nullptr, kAsked);
   const QByteArray resource = address.resource.toUtf8();
-  ipp_t* response = nullptr;
-  bool sent = false;
-  connection.exchange([&] {
-    sent = true;
-    response = cupsDoRequest(connection.http(), request, resource.constData());
-  });
-  if (!sent) ippDelete(request);
+  // The answer is read and parsed within bounds (CupsConnection::receive), not as the library
+  // would read it.
+  http_status_t sent = HTTP_STATUS_ERROR;
+  const bool exchanged = connection.exchange(
+      [&] { sent = cupsSendRequest(connection.http(), request, resource.constData(), ippLength(request)); });
+  ippDelete(request);
+  ipp_t* response = exchanged ? connection.receive(sent) : nullptr;
   if (response != nullptr && ippGetStatusCode(response) <= IPP_STATUS_OK_EVENTS_COMPLETE) {
     answer.printer = DescribeFarPrinter(response, address.uri);
   } else {

@@ -39,6 +39,9 @@ struct FarPrinter {
   // kMostMediaOfAPrinter, the first it lists; the user size last when it takes sizes of its own.
   QList<PaperDescription> papers;
   int16_t defaultPaper = 0;
+  // Why media it lists are left out (a size outside media_size_bounds.h): the first of them and
+  // how many; empty when none is.
+  QString mediaProblem;
 };
 
 struct FarPrinterAnswer {

@@ -11,8 +11,8 @@ CupsJobRequest::CupsJobRequest(QString server) : server_(std::move(server)) {}
 
 CupsJobRequest::~CupsJobRequest() { abandon(); }
 
-void CupsJobRequest::refuse() {
-  QString why = connection_ ? connection_->failure(asked_) : QString();
+void CupsJobRequest::refuse(QString why) {
+  if (why.isEmpty() && connection_) why = connection_->failure(asked_);
   // The library's error is that of the exchange's thread, which the connection kept.
   if (why.isEmpty() && connection_) why = connection_->lastMessage();
   if (why.isEmpty()) why = QStringLiteral("The print job could not be sent.");
@@ -40,6 +40,9 @@ bool CupsJobRequest::begin(const QByteArray& printerUri, const QByteArray& title
   }
   resource_ = resource;
   connection_ = std::make_unique<CupsConnection>(server_);
+  // However slowly the scheduler takes the document, the whole request waits on it at most the
+  // timeout.
+  connection_->countAgainstOneTimeout();
   if (connection_->http() == nullptr) {
     refuse();
     return false;
@@ -65,8 +68,8 @@ bool CupsJobRequest::begin(const QByteArray& printerUri, const QByteArray& title
 }
 
 bool CupsJobRequest::deliver(QByteArrayView chunk) {
-  // Each piece of at most a chunk's size is an exchange of its own: a long run may take longer
-  // to hand over than one answer may to come, but no piece waits longer than that.
+  // Each piece of at most a chunk's size is an exchange of its own, so that a stop is asked
+  // between them; together they wait no longer than the request's one timeout.
   for (qsizetype at = 0; at < chunk.size(); at += kChunkBytes) {
     const QByteArrayView piece = chunk.sliced(at, std::min(kChunkBytes, chunk.size() - at));
     http_status_t status = HTTP_STATUS_ERROR;
@@ -89,14 +92,16 @@ int CupsJobRequest::finish() {
     }
     return 0;
   }
-  ipp_t* response = nullptr;
-  connection_->exchange([&] { response = cupsGetResponse(connection_->http(), resource_.constData()); });
-  const int id = response != nullptr && ippGetStatusCode(response) <= IPP_STATUS_OK_CONFLICTING
-                     ? ippGetInteger(ippFindAttribute(response, "job-id", IPP_TAG_INTEGER), 0)
-                     : 0;
+  ipp_t* response = connection_->receive(HTTP_STATUS_CONTINUE);
+  const bool accepted = response != nullptr && ippGetStatusCode(response) <= IPP_STATUS_OK_CONFLICTING;
+  const int id = accepted ? ippGetInteger(ippFindAttribute(response, "job-id", IPP_TAG_INTEGER), 0) : 0;
   ippDelete(response);
   if (id <= 0) {
-    refuse();
+    // A success that names no job cannot be followed or told apart from a job never made.
+    refuse(accepted ? QStringLiteral("The print server \"%1\" answered that it took the job but named no job "
+                                     "number, so whether it prints cannot be known (asked %2).")
+                          .arg(connection_->serverName(), asked_)
+                    : QString());
     return 0;
   }
   begun_ = false;

@@ -5,8 +5,10 @@
 // as the scheduler takes them. The scheduler makes the job only when the request is complete:
 // a request given up (abandoned, failed, its process killed) leaves no job and prints nothing.
 // Its beginning, each piece of the document (of at most a chunk's size) and the scheduler's
-// answer are each an exchange with the scheduler (cups_connection.h): one that takes longer than
-// the print-server timeout, or that the wait hook gives up, fails the request, saying so.
+// answer are each an exchange with the scheduler (cups_connection.h), all of them together
+// bounded by one print-server timeout, however slowly the scheduler takes the document: a request
+// that waits on the scheduler longer in all, or that the wait hook gives up, fails, saying so.
+// The time spent making the document between them is not counted.
 
 #include <cups/cups.h>
 
@@ -45,8 +47,9 @@ class CupsJobRequest : public GatheringDevice {
 
  private:
   // Fails the request (failed(): a write, its beginning or its end), keeping why the scheduler
-  // did not take it; the scheduler drops it.
-  void refuse();
+  // did not take it (`why`, else as the connection or the scheduler tells); the scheduler drops
+  // it.
+  void refuse(QString why = {});
 
   QString server_;
   QString asked_;

@@ -10,6 +10,7 @@
 
 #include "platform/cups_connection.h"
 #include "platform/cups_far_printer.h"
+#include "platform/media_size_bounds.h"
 #include "platform/paper_numbers.h"
 #include "platform/settings_store.h"
 
@@ -194,6 +195,7 @@ PrinterCapabilities CupsPrintSystem::queueCapabilities(http_t* http, const CupsC
       if (result.papers.isEmpty()) {
         result.papers = answer.printer->papers;
         result.defaultPaper = answer.printer->defaultPaper;
+        result.mediaProblem = answer.printer->mediaProblem;
       }
     } else if (!answer.printer) {
       origin.problem = answer.failure;
@@ -308,12 +310,16 @@ PrinterCapabilities CupsPrintSystem::destCapabilities(http_t* http, cups_dest_t*
   MediaNumbers numbers;
   QSet<int16_t> listed;
   const int count = cupsGetDestMediaCount(http, dest, info, CUPS_MEDIA_FLAGS_DEFAULT);
+  LeftOutMedia leftOut(QStringLiteral("The driver of the printer \"%1\"").arg(QString::fromUtf8(dest->name)));
   // Every medium of a driver on this machine, however many: a document on any of them prints.
   // What a paper list shows is bounded where it is filled, what a far printer answers where it
   // is read.
   for (int i = 0; i < count; ++i) {
     cups_size_t size{};
-    if (!cupsGetDestMediaByIndex(http, dest, info, i, CUPS_MEDIA_FLAGS_DEFAULT, &size)) continue;
+    if (!cupsGetDestMediaByIndex(http, dest, info, i, CUPS_MEDIA_FLAGS_DEFAULT, &size) ||
+        !leftOut.taken(QString::fromUtf8(size.media), size.width, size.length)) {
+      continue;
+    }
     const bool borderless = size.left == 0 && size.right == 0 && size.top == 0 && size.bottom == 0;
     PaperDescription paper =
         MediumPaper(numbers, QString::fromUtf8(size.media), size.width, size.length, borderless);
@@ -327,6 +333,7 @@ PrinterCapabilities CupsPrintSystem::destCapabilities(http_t* http, cups_dest_t*
     result.papers.append(paper);
   }
   if (OffersCustomSizes(http, dest, info)) result.papers.append(UserSizePaper());
+  result.mediaProblem = leftOut.told();
 
   cups_size_t fallback{};
   if (cupsGetDestMediaDefault(http, dest, info, CUPS_MEDIA_FLAGS_DEFAULT, &fallback)) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/language_text.h"
+#include "platform/media_size_bounds.h"
 #include "platform/print_system.h"
 #include "platform/reset_with_globals.h"
 #include "platform/settings_store.h"
@@ -143,6 +144,15 @@ std::optional<KeptValue> ParseKept(const QString& name, const QString& value) {
       kept.medium.width = size->width;
       kept.medium.length = size->length;
     }
+  }
+  const QString problem = kept.medium.width > 0
+                              ? MediumSizeProblem(QStringLiteral("The setting [%1]").arg(kNumbersGroup), name,
+                                                  kept.medium.width, kept.medium.length)
+                              : QString();
+  if (!problem.isEmpty()) {
+    // The settings are read where no one is asked anything: the words go to the program's log.
+    qWarning("%s", qUtf8Printable(problem));
+    return std::nullopt;
   }
   return kept;
 }

@@ -78,6 +78,9 @@ struct PrinterCapabilities {
   // Where its jobs go: the member of a class chosen to print them (kMember); empty for the
   // printer itself.
   QString jobQueue;
+  // Why media its driver or the printer it forwards to lists are left out (a size outside
+  // media_size_bounds.h); empty when none is.
+  QString mediaProblem;
 };
 
 struct PrinterState {

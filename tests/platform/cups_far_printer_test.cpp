@@ -7,7 +7,9 @@
 // - resolutions of 10, 20,000, 65,836 and 100,000 dpi are not taken, and say why;
 // - an answer sent a byte every 0.15 seconds is timed out by the print-server timeout, and a stop
 //   asked at every poll gives it up while the bytes still come;
-// - 30,000 media against a database of 60,000 entries: each medium takes its margins.
+// - 30,000 media against a database of 60,000 entries: each medium takes its margins;
+// - a flood of distinct keywords beyond 16 MiB or 50,000 strings is refused before it is parsed;
+// - media below 1 mm or above 5 m a side are left out, saying which.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,7 @@
 #include "platform/settings_store.h"
 #include "tests/support/far_printer_answers.h"
 #include "tests/support/private_folders.h"
+#include "tests/support/recorded_warnings.h"
 #include "tests/support/scripted_ipp_printer.h"
 #include "tests/support/wait_until.h"
 
@@ -249,6 +252,71 @@ TEST_F(FarPrinterAnswerTest, EveryMediumTakesItsMarginsFromALongDatabase) {
     EXPECT_EQ(paper.top, 100);
     EXPECT_EQ(paper.bottom, 100);
   }
+}
+
+// A printer that floods distinct keywords, beyond the bytes or the distinct strings an answer may
+// hold, is refused before the library parses its answer, saying what it answered; one within
+// them is taken. (Parsed as it came, an answer of 84 MB held the asking 79.9 s with a 30 s
+// timeout, and 84 MB.)
+TEST_F(FarPrinterAnswerTest, AFloodOfDistinctKeywordsIsRefusedBeforeItIsParsed) {
+  struct Row {
+    int number;
+    int keywords;
+    const char* words;  // null: taken
+  };
+  const Row rows[] = {
+      {1, 1200000, "answered more than 16 MiB"},
+      {2, 60000, "answered more than 50000 distinct names and values"},
+      {3, 10000, nullptr},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.number);
+    test::FarAnswerScript flood;
+    flood.floodKeywords = row.keywords;
+    test::ScriptedIppPrinter printer(flood);
+    ASSERT_TRUE(printer.failure().isEmpty()) << printer.failure().toStdString();
+    QElapsedTimer asked;
+    asked.start();
+    const FarPrinterAnswer answer = AskFarPrinter(AddressOf(printer));
+    RecordProperty("asked_ms_" + std::to_string(row.number), std::to_string(asked.elapsed()));
+    if (row.words == nullptr) {
+      ASSERT_TRUE(answer.printer.has_value()) << answer.failure.toStdString();
+      EXPECT_EQ(answer.printer->papers.size(), 3);
+      continue;
+    }
+    EXPECT_FALSE(answer.printer.has_value());
+    EXPECT_TRUE(answer.failure.contains(QLatin1String(row.words)) &&
+                answer.failure.contains(QStringLiteral("127.0.0.1:%1").arg(printer.port())))
+        << answer.failure.toStdString();
+  }
+}
+
+// Media of sizes no label printer or page has (below 1 mm or above 5 m a side) are left out of
+// what the printer offers, so that none can be chosen, and the answer and the program's log say
+// which; those at the bounds are taken.
+TEST_F(FarPrinterAnswerTest, MediaOfSizesNoPrinterHasAreLeftOutSayingWhich) {
+  test::FarAnswerScript script;
+  script.moreMedia = {QStringLiteral("custom_huge_21474836.47x21474836.47mm"),
+                      QStringLiteral("custom_edge_5000x1mm"), QStringLiteral("custom_tiny_0.01x0.01mm"),
+                      QStringLiteral("custom_long_5000.01x10mm")};
+  test::ScriptedIppPrinter printer(script);
+  ASSERT_TRUE(printer.failure().isEmpty()) << printer.failure().toStdString();
+  test::RecordedWarnings warnings;
+  const FarPrinterAnswer answer = AskFarPrinter(AddressOf(printer));
+  ASSERT_TRUE(answer.printer.has_value()) << answer.failure.toStdString();
+  EXPECT_EQ(warnings.containing(QStringLiteral("custom_huge_21474836.47x21474836.47mm")),
+            QStringList({answer.printer->mediaProblem}))
+      << "told in the program's log too";
+  QStringList offered;
+  for (const PaperDescription& paper : answer.printer->papers) offered.append(paper.mediaName);
+  EXPECT_EQ(offered, QStringList({test::ScriptedMediumAt(0).name, test::ScriptedMediumAt(1).name,
+                                  test::ScriptedMediumAt(2).name, QStringLiteral("custom_edge_5000x1mm")}));
+  const QString& problem = answer.printer->mediaProblem;
+  EXPECT_TRUE(problem.contains(printer.uri()) && problem.contains(QStringLiteral("custom_huge_21474836.47x21474836.47mm")) &&
+              problem.contains(QStringLiteral("21474836.47 x 21474836.47 mm")) &&
+              problem.contains(QStringLiteral("outside 1 mm to 5 m a side")) &&
+              problem.contains(QStringLiteral("2 more media")))
+      << problem.toStdString();
 }
 
 }  // namespace

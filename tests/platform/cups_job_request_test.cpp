@@ -1,9 +1,10 @@
 // A job's request handed to the scheduler while its document is made, against a scheduler that
-// stops in the middle (tests/support/stalling_scheduler.h): a piece of the document the
-// scheduler does not take, or an answer it never gives, is bounded by the print-server timeout
-// and given up by the wait hook, asked at every poll. Either fails the request, naming the
-// server and what it was asked, and the request is broken off at the scheduler, which makes no
-// job of a request it did not receive whole.
+// stops in the middle or answers wrongly (tests/support/stalling_scheduler.h): a piece of the
+// document the scheduler does not take, one it takes slowly, or an answer it never gives, is
+// bounded by one print-server timeout for the whole request and given up by the wait hook, asked
+// at every poll; an answer that names no job says what it was. Each fails the request, naming
+// the server and what it was asked, and the request is broken off at the scheduler, which makes
+// no job of a request it did not receive whole.
 
 #include <gtest/gtest.h>
 
@@ -49,54 +50,118 @@ class CupsJobRequestTest : public ::testing::Test {
   test::PrivateFolders folders_;
 };
 
+// What became of a request sent whole or in part to a scheduler that stalls as `stall`.
+struct Sent {
+  bool takenWhole = false;  // every write of the document was taken
+  int job = 0;
+  bool failed = false;
+  QString why;
+  int polls = 0;  // the polls the stop was asked at
+};
+
+constexpr int kNoStop = 0;
+const QString kAsked = QStringLiteral("to print on \"STALLED\"");
+
+// Sends 4 MiB (far more than a socket holds unread, in writes of several pieces each) to
+// `scheduler`, with a stop that gives up the wait at the poll numbered `stopAtPoll` (kNoStop:
+// none) from the first wait on the stall: the document's for a scheduler that does not take it
+// whole, the answer's for one that does.
+Sent SendDocument(const StallingScheduler& scheduler, bool takesDocument, int stopAtPoll) {
+  constexpr qint64 kDocumentBytes = 4 * 1024 * 1024;
+  const QByteArray write(4 * GatheringDevice::kChunkBytes, 'x');
+  Sent sent;
+  CupsJobRequest request(scheduler.socket());
+  if (!request.begin("ipp://localhost/printers/STALLED", "stalled", "application/octet-stream", 0, nullptr,
+                     kAsked)) {
+    sent.failed = true;
+    sent.why = request.errorString();
+    return sent;
+  }
+  std::optional<StopAtPoll> stop;
+  if (stopAtPoll != kNoStop && !takesDocument) stop.emplace(stopAtPoll);
+  qint64 written = 0;
+  while (written < kDocumentBytes && request.write(write) == write.size()) written += write.size();
+  sent.takenWhole = written == kDocumentBytes;
+  if (stopAtPoll != kNoStop && takesDocument) stop.emplace(stopAtPoll);
+  sent.job = request.failed() ? 0 : request.finish();
+  sent.failed = request.failed();
+  sent.why = request.errorString();
+  if (stop) sent.polls = stop->polls();
+  return sent;
+}
+
+// A scheduler that takes nothing after the request's head, takes the document at 40 KB/s or never
+// answers fails the request at the timeout, counted over the whole request, or at the stop.
+// (Counted piece by piece, a 40 KB/s scheduler held a job of 5,000 labels 163.7 s with a 2 s
+// timeout.)
 TEST_F(CupsJobRequestTest, ASchedulerThatStopsMidRequestFailsItAtTheTimeoutOrTheStop) {
   struct Row {
     int number;
     StallingScheduler::Stall stall;
     const char* timeoutSeconds;
-    int stopAtPoll;  // 0: the wait hook never gives up
+    int stopAtPoll;
     const char* words;
   };
   const Row rows[] = {
-      {1, StallingScheduler::Stall::kTakesNothingAfterTheHead, "1", 0, "did not answer within 1 seconds"},
-      {2, StallingScheduler::Stall::kNeverAnswers, "1", 0, "did not answer within 1 seconds"},
+      {1, StallingScheduler::Stall::kTakesNothingAfterTheHead, "1", kNoStop, "did not answer within 1 seconds"},
+      {2, StallingScheduler::Stall::kNeverAnswers, "1", kNoStop, "did not answer within 1 seconds"},
       {3, StallingScheduler::Stall::kTakesNothingAfterTheHead, "60", 3, "was given up"},
       {4, StallingScheduler::Stall::kNeverAnswers, "60", 3, "was given up"},
+      // Each 64 KiB piece taken within 1.6 s, well within the timeout; the whole 4 MiB in 105 s.
+      {5, StallingScheduler::Stall::kTakesSlowly, "3", kNoStop,
+       "did not answer within 3 seconds, counted over the whole request"},
+      {6, StallingScheduler::Stall::kTakesSlowly, "60", 3, "was given up"},
   };
-  // Far more than a socket holds unread, in writes of several pieces each.
-  constexpr qint64 kDocumentBytes = 4 * 1024 * 1024;
-  const QByteArray write(4 * GatheringDevice::kChunkBytes, 'x');
-  const QString asked = QStringLiteral("to print on \"STALLED\"");
   for (const Row& row : rows) {
     SCOPED_TRACE(row.number);
     ASSERT_TRUE(SettingsStore::write(QStringLiteral("PrintServer"), QStringLiteral("Timeout"),
                                      QString::fromLatin1(row.timeoutSeconds)));
-    const bool takesNothing = row.stall == StallingScheduler::Stall::kTakesNothingAfterTheHead;
+    const bool takesDocument = row.stall == StallingScheduler::Stall::kNeverAnswers;
     StallingScheduler scheduler(row.stall);
     ASSERT_TRUE(scheduler.failure().isEmpty()) << scheduler.failure().toStdString();
-    CupsJobRequest request(scheduler.socket());
-    ASSERT_TRUE(request.begin("ipp://localhost/printers/STALLED", "stalled", "application/octet-stream", 0, nullptr,
-                              asked))
-        << request.errorString().toStdString();
+    const Sent sent = SendDocument(scheduler, takesDocument, row.stopAtPoll);
 
-    // The stop from the first wait on the stall: the document's for a scheduler that takes
-    // nothing, the answer's for one that takes it all.
-    std::optional<StopAtPoll> stop;
-    if (row.stopAtPoll > 0 && takesNothing) stop.emplace(row.stopAtPoll);
-    qint64 written = 0;
-    while (written < kDocumentBytes && request.write(write) == write.size()) written += write.size();
-    EXPECT_EQ(written == kDocumentBytes, !takesNothing) << "written " << written << ", taken " << scheduler.bytesTaken();
-    if (row.stopAtPoll > 0 && !takesNothing) stop.emplace(row.stopAtPoll);
-    const int job = request.failed() ? 0 : request.finish();
-
-    EXPECT_EQ(job, 0);
-    EXPECT_TRUE(request.failed());
-    const QString why = request.errorString();
-    EXPECT_TRUE(why.contains(QLatin1String(row.words)) && why.contains(scheduler.socket()) && why.contains(asked))
-        << why.toStdString();
-    if (stop) {
-      EXPECT_EQ(stop->polls(), row.stopAtPoll) << "asked at every poll until it gave up";
+    EXPECT_EQ(sent.takenWhole, takesDocument) << "taken " << scheduler.bytesTaken();
+    EXPECT_EQ(sent.job, 0);
+    EXPECT_TRUE(sent.failed);
+    EXPECT_TRUE(sent.why.contains(QLatin1String(row.words)) && sent.why.contains(scheduler.socket()) &&
+                sent.why.contains(kAsked))
+        << sent.why.toStdString();
+    if (row.stopAtPoll != kNoStop) {
+      EXPECT_EQ(sent.polls, row.stopAtPoll) << "asked at every poll until it gave up";
     }
+    EXPECT_TRUE(test::WaitUntil([&scheduler] { return scheduler.askerLeft(); })) << "the request broken off";
+  }
+}
+
+// A scheduler that takes the whole document and answers no job tells what it answered: a success
+// without a job's number (once told as "successful-ok"), something that is no HTTP answer or no
+// IPP message (once told as a scheduler not running).
+TEST_F(CupsJobRequestTest, AnAnswerThatNamesNoJobSaysWhatTheSchedulerAnswered) {
+  struct Row {
+    int number;
+    StallingScheduler::Stall stall;
+    const char* words;
+  };
+  const Row rows[] = {
+      {1, StallingScheduler::Stall::kAnswersWithoutAJob, "answered that it took the job but named no job number"},
+      {2, StallingScheduler::Stall::kAnswersNotHttp, "answered something that is not an HTTP answer"},
+      {3, StallingScheduler::Stall::kAnswersNotIpp, "answered something that is not an IPP message"},
+  };
+  ASSERT_TRUE(SettingsStore::write(QStringLiteral("PrintServer"), QStringLiteral("Timeout"), QStringLiteral("60")));
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.number);
+    StallingScheduler scheduler(row.stall);
+    ASSERT_TRUE(scheduler.failure().isEmpty()) << scheduler.failure().toStdString();
+    const Sent sent = SendDocument(scheduler, true, kNoStop);
+
+    EXPECT_TRUE(sent.takenWhole);
+    EXPECT_EQ(sent.job, 0);
+    EXPECT_TRUE(sent.failed);
+    EXPECT_TRUE(sent.why.contains(QLatin1String(row.words)) && sent.why.contains(scheduler.socket()) &&
+                sent.why.contains(kAsked) && !sent.why.contains(QStringLiteral("not running")) &&
+                !sent.why.contains(QStringLiteral("successful-ok")))
+        << sent.why.toStdString();
     EXPECT_TRUE(test::WaitUntil([&scheduler] { return scheduler.askerLeft(); })) << "the request broken off";
   }
 }

@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "platform/paper_numbers.h"
+#include "platform/print_system.h"
 #include "platform/reset_with_globals.h"
 #include "platform/settings_store.h"
 #include "tests/support/private_folders.h"
+#include "tests/support/recorded_warnings.h"
 
 namespace qlt {
 namespace {
@@ -184,6 +188,50 @@ TEST_F(PaperNumbersTest, TheKeptMediaAreBounded) {
   EXPECT_EQ(label, kFirstMediaNumber + kMostKeptMedia);
   EXPECT_EQ(KeepPaperNumber(label), label);
   EXPECT_FALSE(SettingsStore::read(QStringLiteral("PaperNumbers"), QStringLiteral("custom_2x1in_2x1in")).has_value());
+}
+
+// Kept media of sizes no label printer or page has (below 1 mm or above 5 m a side, told by their
+// kept size or by their names) are left out of the settings read, each named in the program's
+// log; those at the bounds are taken.
+TEST_F(PaperNumbersTest, KeptMediaOfSizesNoPrinterHasAreLeftOutNamingThem) {
+  struct Row {
+    const char* name;
+    const char* value;
+    bool taken;
+  };
+  const Row rows[] = {
+      {"huge_kept", "300 2147483647x2147483647", false},
+      {"tiny_kept", "301 1x1", false},
+      {"custom_huge_21474836.47x21474836.47mm", "302", false},
+      {"wide_kept", "303 500001x2540", false},
+      {"short_kept", "304 5080x99", false},
+      {"smallest_kept", "305 100x100", true},
+      {"largest_kept", "306 500000x500000", true},
+      {"custom_2x1in_2x1in", "307", true},
+  };
+  QList<std::pair<QString, QString>> kept;
+  for (const Row& row : rows) kept.append({QString::fromLatin1(row.name), QString::fromLatin1(row.value)});
+  ASSERT_TRUE(SettingsStore::write(QStringLiteral("PaperNumbers"), kept));
+
+  test::RecordedWarnings warnings;
+  QStringList offered;
+  for (const PaperDescription& paper : KeptMediaPapers()) offered.append(paper.mediaName);
+  EXPECT_EQ(offered, QStringList({QStringLiteral("smallest_kept"), QStringLiteral("largest_kept"),
+                                  QStringLiteral("custom_2x1in_2x1in")}));
+  for (int i = 0; i < static_cast<int>(std::size(rows)); ++i) {
+    const Row& row = rows[i];
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(MediumOfNumber(static_cast<int16_t>(300 + i)).has_value(), row.taken);
+    const QStringList told = warnings.containing(QStringLiteral("\"%1\"").arg(QLatin1String(row.name)));
+    if (row.taken) {
+      EXPECT_TRUE(told.isEmpty()) << told.join(u'\n').toStdString();
+    } else {
+      ASSERT_EQ(told.size(), 1);
+      EXPECT_TRUE(told[0].contains(QStringLiteral("[PaperNumbers]")) &&
+                  told[0].contains(QStringLiteral("outside 1 mm to 5 m a side")))
+          << told[0].toStdString();
+    }
+  }
 }
 
 }  // namespace

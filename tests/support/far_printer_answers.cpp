@@ -33,6 +33,22 @@ ssize_t Append(void* context, ipp_uchar_t* bytes, size_t length) {
   return static_cast<ssize_t>(length);
 }
 
+// An attribute of `keywords` distinct keyword values as an IPP message holds it: the first value
+// with its name, the others with an empty one.
+QByteArray FloodBytes(int keywords) {
+  constexpr char kKeywordTag = 0x44;
+  QByteArray bytes;
+  const auto field = [&bytes](const QByteArray& text) {
+    bytes.append(static_cast<char>(text.size() >> 8)).append(static_cast<char>(text.size() & 0xff)).append(text);
+  };
+  for (int i = 0; i < keywords; ++i) {
+    bytes.append(kKeywordTag);
+    field(i == 0 ? QByteArrayLiteral("printer-flood") : QByteArray());
+    field(QByteArrayLiteral("flood-") + QByteArray::number(i).rightJustified(7, '0'));
+  }
+  return bytes;
+}
+
 }  // namespace
 
 ScriptedMedium ScriptedMediumAt(int index) {
@@ -57,6 +73,9 @@ void AddFarPrinterAttributes(ipp_t* response, const FarAnswerScript& script) {
       } else {
         ippSetString(response, &names, ippGetCount(names), name.constData());
       }
+    }
+    for (const QString& more : script.moreMedia) {
+      ippSetString(response, &names, ippGetCount(names), more.toUtf8().constData());
     }
     if (script.sizeRange) {
       ippSetString(response, &names, ippGetCount(names), "custom_min_10x10mm");
@@ -97,7 +116,10 @@ QByteArray FarPrinterAnswerBytes(const FarAnswerScript& script) {
   ippSetState(response, IPP_STATE_IDLE);
   const ipp_state_t state = ippWriteIO(&bytes, &Append, 1, nullptr, response);
   ippDelete(response);
-  return state == IPP_STATE_DATA ? bytes : QByteArray();
+  if (state != IPP_STATE_DATA) return {};
+  // The flood goes in before the end of the attributes, the message's last byte.
+  bytes.insert(bytes.size() - 1, FloodBytes(script.floodKeywords));
+  return bytes;
 }
 
 }  // namespace qlt::test

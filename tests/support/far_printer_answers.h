@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include <cups/ipp.h>
@@ -19,6 +20,10 @@ struct FarAnswerScript {
   std::optional<int> dpi = 203;  // printer-resolution-default, per inch; nothing: none named
   bool dotsPerCentimetre = false;  // the resolution given per centimetre (dpi then per cm)
   bool sizeRange = false;          // a custom size range: it takes sizes of its own
+  QStringList moreMedia;           // media-supported names listed after the scripted ones
+  // Distinct keywords ("flood-0000000", ...) of an attribute of their own, as a hostile printer
+  // floods them; written as bytes, not through the library, which would take minutes to.
+  int floodKeywords = 0;
 };
 
 // The medium the script lists `index`-th (from 0): its PWG name and size (hundredths of a mm).

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 
 namespace qlt::test {
@@ -16,6 +17,47 @@ namespace {
 
 constexpr int kPollMilliseconds = 50;
 constexpr qint64 kHangUpMilliseconds = 30000;
+// A slow scheduler's pace: 4 KiB a tenth of a second.
+constexpr qsizetype kSlowPiece = 4096;
+constexpr int kSlowPieceMilliseconds = 100;
+
+// An IPP answer of success (version 2.0, request 1) with its operation attributes and, when
+// `job` is above 0, that job's id.
+QByteArray SuccessAnswer(int job) {
+  QByteArray ipp = QByteArrayLiteral("\x02\x00\x00\x00\x00\x00\x00\x01\x01");
+  const auto attribute = [&ipp](char tag, const QByteArray& name, const QByteArray& value) {
+    ipp.append(tag).append(static_cast<char>(name.size() >> 8)).append(static_cast<char>(name.size())).append(name);
+    ipp.append(static_cast<char>(value.size() >> 8)).append(static_cast<char>(value.size())).append(value);
+  };
+  attribute(0x47, "attributes-charset", "utf-8");
+  attribute(0x48, "attributes-natural-language", "en");
+  if (job > 0) {
+    ipp.append('\x02');
+    attribute(0x21, "job-id", QByteArray("\x00\x00\x00", 3).append(static_cast<char>(job)));
+  }
+  return ipp.append('\x03');
+}
+
+QByteArray HttpAnswer(const QByteArray& body) {
+  return QByteArrayLiteral("HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: ") +
+         QByteArray::number(body.size()) + QByteArrayLiteral("\r\n\r\n") + body;
+}
+
+// What the scheduler answers a whole request with; empty: nothing.
+QByteArray AnswerOf(StallingScheduler::Stall stall) {
+  switch (stall) {
+    case StallingScheduler::Stall::kTakesSlowly:
+      return HttpAnswer(SuccessAnswer(1));
+    case StallingScheduler::Stall::kAnswersWithoutAJob:
+      return HttpAnswer(SuccessAnswer(0));
+    case StallingScheduler::Stall::kAnswersNotHttp:
+      return QByteArrayLiteral("220 mail.example.com ESMTP ready\r\n\r\n");
+    case StallingScheduler::Stall::kAnswersNotIpp:
+      return HttpAnswer(QByteArrayLiteral("<html><body>Not a printer</body></html>"));
+    default:
+      return {};
+  }
+}
 
 }  // namespace
 
@@ -63,7 +105,9 @@ void StallingScheduler::stall(int connection) {
     pollfd ready{connection, POLLIN, 0};
     if (::poll(&ready, 1, kPollMilliseconds) <= 0) return true;
     char chunk[65536];
-    const ssize_t read = ::recv(connection, chunk, sizeof chunk, 0);
+    const bool slow = stall_ == Stall::kTakesSlowly;
+    if (slow) std::this_thread::sleep_for(std::chrono::milliseconds(kSlowPieceMilliseconds));
+    const ssize_t read = ::recv(connection, chunk, slow ? kSlowPiece : sizeof chunk, 0);
     if (read <= 0) return false;
     bytes.append(chunk, read);
     return true;
@@ -83,6 +127,8 @@ void StallingScheduler::stall(int connection) {
     static constexpr char kContinue[] = "HTTP/1.1 100 Continue\r\n\r\n";
     ::send(connection, kContinue, sizeof kContinue - 1, MSG_NOSIGNAL);
   }
+  QByteArray tail = head.right(7);
+  bool answered = false;
   while (asking()) {
     if (stall_ == Stall::kTakesNothingAfterTheHead) {
       // Nothing is read: the asker's hanging up is all that is looked for.
@@ -99,6 +145,13 @@ void StallingScheduler::stall(int connection) {
       return;
     }
     taken_ += bytes.size();
+    // A request of untold length ends with an empty chunk.
+    tail = (tail + bytes).right(7);
+    const QByteArray answer = AnswerOf(stall_);
+    if (tail == "\r\n0\r\n\r\n" && !answer.isEmpty() && !answered) {
+      ::send(connection, answer.constData(), static_cast<size_t>(answer.size()), MSG_NOSIGNAL);
+      answered = true;
+    }
   }
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // A print server of the test's own on a local socket, for the life of the object, as a scheduler
-// that stops in the middle of a job's request: it takes a request's head and tells the asker to
-// go on (100 Continue), and then takes nothing more (a frozen scheduler), or takes the whole
-// request and never answers it. It hangs up a connection after half a minute, so that an asker
-// that would wait without end fails instead of holding the test; it tells whether the asker hung
-// up first.
+// that stops in the middle of a job's request, or answers it as no scheduler should: it takes a
+// request's head and tells the asker to go on (100 Continue), and then takes nothing more (a
+// frozen scheduler), takes the rest 4 KiB every tenth of a second (40 KB/s) before it makes the
+// job, or takes the whole request and never answers it, answers a success that names no job,
+// something that is no HTTP answer, or an HTTP answer that holds no IPP message. It hangs up a
+// connection after half a minute, so that an asker that would wait without end fails instead of
+// holding the test; it tells whether the asker hung up first.
 
 #include <QString>
 #include <QTemporaryDir>
@@ -15,7 +17,14 @@ namespace qlt::test {
 
 class StallingScheduler {
  public:
-  enum class Stall { kTakesNothingAfterTheHead, kNeverAnswers };
+  enum class Stall {
+    kTakesNothingAfterTheHead,
+    kTakesSlowly,
+    kNeverAnswers,
+    kAnswersWithoutAJob,
+    kAnswersNotHttp,
+    kAnswersNotIpp,
+  };
 
   explicit StallingScheduler(Stall stall);
   ~StallingScheduler();

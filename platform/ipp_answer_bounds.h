@@ -1,0 +1,30 @@
+#pragma once
+// What an IPP answer may hold to be parsed. The CUPS client library keeps every distinct string
+// it parses in one sorted pool that takes and frees each in time linear in the pool: an answer of
+// millions of distinct keywords, which a hostile printer floods in seconds, holds a thread for
+// minutes and a heap of gigabytes. An answer is read whole into memory first, within a size, and
+// its strings counted, before the library parses it.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <cups/ipp.h>
+
+namespace qlt {
+
+// The most bytes of an answer taken: beyond what a printer lists of itself, a media database of
+// 60,000 entries among it.
+inline constexpr qsizetype kLargestIppAnswer = 16 * 1024 * 1024;
+// The most distinct strings (names and values) of an answer taken: a printer listing tens of
+// thousands of media is parsed in well under a second.
+inline constexpr int kMostIppAnswerStrings = 50000;
+
+// Why `message` (an IPP message, as read) is not parsed: not an IPP message, too many distinct
+// strings; empty when it may be. Linear in its size.
+QString IppAnswerProblem(QByteArrayView message);
+
+// `message` parsed, with what follows its attributes left out; null when it cannot be.
+ipp_t* ParseIppAnswer(const QByteArray& message);
+
+}  // namespace qlt

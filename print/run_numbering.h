@@ -1,0 +1,18 @@
+#pragma once
+// The numbers after a run: once a print window's run, a library run or a call on a job the
+// library keeps open has printed its labels, the document's numbered parts go on from the label
+// after the last one printed, and the linked parts follow the numbers their sources go on from.
+
+#include <cstdint>
+#include <optional>
+
+namespace qlt {
+
+class Document;
+
+// The numbered parts of `doc` go on from `nextLabel` (a PagesPrinted's), and linked parts follow
+// them; nothing when no label was begun. Whether numbers moved on: a label was begun and the
+// document has numbered parts.
+bool MoveNumbersOn(Document& doc, std::optional<int32_t> nextLabel);
+
+}  // namespace qlt

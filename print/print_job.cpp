@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "content/parts_text.h"
-#include "core/document_changes.h"
 #include "core/document_printer.h"
 #include "core/document.h"
 #include "core/globals.h"
@@ -147,7 +146,7 @@ bool PrintJobRun::printerChecksPass(const PrinterSetup& printer) {
 
 void PrintJobRun::finishDocument(std::optional<int32_t> nextLabel) {
   Document& doc = data_.document();
-  if (MoveNumbersOn(doc, nextLabel)) MarkDocumentChanged(doc);
+  AdvanceNumbers(doc, nextLabel);
   data_.FillPrintDataGrid(0);
 }
 
@@ -155,7 +154,7 @@ bool PrintJobRun::offerMovedNumbers(std::optional<int32_t> nextLabel) {
   if (!nextLabel) return false;
   Document& doc = data_.document();
   const PartsPutBack putBack(doc);
-  return MoveNumbersOn(doc, nextLabel) && observer_.numbersAboutToMove(doc);
+  return MoveNumbersOn(doc.partList(), nextLabel) && observer_.numbersAboutToMove(doc);
 }
 
 void PrintJobRun::start() {

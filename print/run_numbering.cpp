@@ -2,17 +2,21 @@
 
 #include "content/linked_data.h"
 #include "content/numbering.h"
-#include "core/document.h"
+#include "core/document_print_edit.h"
 
 namespace qlt {
 
-bool MoveNumbersOn(Document& doc, std::optional<int32_t> nextLabel) {
+bool MoveNumbersOn(EditablePartList parts, std::optional<int32_t> nextLabel) {
   if (!nextLabel) return false;
-  const EditablePartList parts = doc.partList();
   ContinueNumbering(parts, *nextLabel);
   if (!HasNumberedParts(parts)) return false;
   UpdateLinkedParts(parts, LinkMode::kPrinting);
   return true;
+}
+
+void AdvanceNumbers(Document& doc, std::optional<int32_t> nextLabel) {
+  if (!nextLabel) return;
+  EditPartsForPrint(doc, [nextLabel](EditablePartList parts) { return MoveNumbersOn(parts, nextLabel); });
 }
 
 }  // namespace qlt

@@ -163,7 +163,7 @@ void PrintPages(Document& doc, const LabelSnapshot& snapshot, int32_t pages, std
     job.drop();
     throw *failure;
   }
-  MoveNumbersOn(doc, printed.nextLabel);
+  AdvanceNumbers(doc, printed.nextLabel);
 }
 
 }  // namespace

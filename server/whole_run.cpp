@@ -52,7 +52,7 @@ void PrintWholeRun(ServerDocument& doc, JobPrinter& printer, const LabelSnapshot
     job.output->abandon();
     throw *failure;
   }
-  MoveNumbersOn(doc.document, nextLabel);
+  AdvanceNumbers(doc.document, nextLabel);
 }
 
 }  // namespace qlt::server

@@ -16,6 +16,7 @@
 #include "core/cp932.h"
 #include "core/document_changes.h"
 #include "core/document.h"
+#include "core/document_print_edit.h"
 #include "core/fixed_text.h"
 #include "core/globals.h"
 #include "core/messages.h"
@@ -226,16 +227,21 @@ void PrintDataSet::StorePrintData(bool countsPages) {
     MarkDocumentChanged(*doc_);
     EditPageInfo(*doc_, [countMode](PageInfo& page) { page.iCountMode = countMode; });
   }
-  bool linkSource = false;
-  for (int row = 1; !cellText(kNameCol, row).isEmpty(); ++row) {
-    const int16_t n = GetRowPartsNo(row);
-    const QString text = cellText(kDataCol, row);
-    PartsRec& part = doc_->part(n);
-    if (text != VariableData(part)) MarkDocumentChanged(*doc_);
-    PutVariableData(part, text);
-    if (part.iLinkSource == 1) linkSource = true;
-  }
-  if (linkSource) UpdateLinkedParts(doc_->partList(), LinkMode::kPrinting);
+  EditPartsForPrint(*doc_, [this](EditablePartList parts) {
+    bool stored = false;
+    bool linkSource = false;
+    for (int row = 1; !cellText(kNameCol, row).isEmpty(); ++row) {
+      const auto n = static_cast<std::size_t>(GetRowPartsNo(row));
+      if (n >= parts.size()) continue;
+      PartsRec& part = parts[n];
+      const QString text = cellText(kDataCol, row);
+      if (text != VariableData(part)) stored = true;
+      PutVariableData(part, text);
+      if (part.iLinkSource == 1) linkSource = true;
+    }
+    if (linkSource) UpdateLinkedParts(parts, LinkMode::kPrinting);
+    return stored;
+  });
 }
 
 int16_t PrintDataSet::CheckPrintData(int16_t mode) {

@@ -10,10 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "content/linked_data.h"
-#include "content/numbering.h"
 #include "content/parts_text.h"
-#include "core/document_changes.h"
 #include "core/document_printer.h"
 #include "core/document.h"
 #include "core/globals.h"
@@ -29,6 +26,7 @@
 #include "print/print_data_set.h"
 #include "print/printer_model_settings.h"
 #include "print/printer_refusal.h"
+#include "print/run_numbering.h"
 #include "print/run_pages.h"
 #include "render/label_snapshot.h"
 #include "render/print_error_texts.h"
@@ -103,16 +101,6 @@ class PartsPutBack {
   std::vector<PartsRec> kept_;
 };
 
-// The numbered parts go on from `nextLabel`, and linked parts follow the numbers their sources
-// go on from. Whether the document has numbered parts.
-bool MoveNumbersOn(Document& doc, int32_t nextLabel) {
-  const EditablePartList parts = doc.partList();
-  ContinueNumbering(parts, nextLabel);
-  if (!HasNumberedParts(parts)) return false;
-  UpdateLinkedParts(parts, LinkMode::kPrinting);
-  return true;
-}
-
 void ShowRunMessage(const QString& description, const QString& caption, MessageIcon icon) {
   MessageRequest request;
   request.text = description;
@@ -158,7 +146,7 @@ bool PrintJobRun::printerChecksPass(const PrinterSetup& printer) {
 
 void PrintJobRun::finishDocument(std::optional<int32_t> nextLabel) {
   Document& doc = data_.document();
-  if (nextLabel && MoveNumbersOn(doc, *nextLabel)) MarkDocumentChanged(doc);
+  AdvanceNumbers(doc, nextLabel);
   data_.FillPrintDataGrid(0);
 }
 
@@ -166,7 +154,7 @@ bool PrintJobRun::offerMovedNumbers(std::optional<int32_t> nextLabel) {
   if (!nextLabel) return false;
   Document& doc = data_.document();
   const PartsPutBack putBack(doc);
-  return MoveNumbersOn(doc, *nextLabel) && observer_.numbersAboutToMove(doc);
+  return MoveNumbersOn(doc.partList(), nextLabel) && observer_.numbersAboutToMove(doc);
 }
 
 void PrintJobRun::start() {

@@ -46,24 +46,6 @@ PrintedPage RunPages::print(int32_t page) {
   return printed;
 }
 
-PagesPrinted RunPages::printPages(const std::function<bool(int32_t page)>& mayBegin,
-                                  const std::function<void()>& pageDone) {
-  PagesPrinted result;
-  for (int32_t page = 1; page <= pageCount_; ++page) {
-    if (mayBegin && !mayBegin(page)) break;
-    result.begun = page;
-    const PrintedPage printed = print(page);
-    if (printed.nextLabel) result.nextLabel = printed.nextLabel;
-    if (printed.error) {
-      result.labelError = printed.error;
-      break;
-    }
-    if (!error_.isEmpty()) break;
-    if (pageDone) pageDone();
-  }
-  return result;
-}
-
 void RunPages::endDoc() {
   threads_->stop();
   if (!pending_) return;

@@ -5,8 +5,6 @@
 #include <limits>
 #include <optional>
 
-#include "content/linked_data.h"
-#include "content/numbering.h"
 #include "content/parts_text.h"
 #include "core/document_printer.h"
 #include "core/document.h"
@@ -16,7 +14,9 @@
 #include "platform/driver_setting_options.h"
 #include "platform/print_system.h"
 #include "print/label_run_pages.h"
+#include "print/page_loop.h"
 #include "print/printer_refusal.h"
+#include "print/run_numbering.h"
 #include "render/file_preview.h"
 #include "render/label_page_renderer.h"
 #include "render/print_error_texts.h"
@@ -130,30 +130,40 @@ LabelSnapshot OpenJob(ServerDocument& doc) {
   return snapshot;
 }
 
+// The pages one call prints on the job the client keeps open: drawn on the client's thread onto
+// the job's page printer, which hands each to the job as the client's NewPage or PrintEnd ends it.
+class OpenJobPages final : public JobPages {
+ public:
+  OpenJobPages(ServerJob& job, const LabelSnapshot& snapshot, int32_t pages, std::optional<int32_t> labelCount)
+      : job_(job), snapshot_(snapshot), pages_(pages), labelCount_(labelCount) {}
+
+  QString error() const override { return job_.pageError(); }
+
+ private:
+  int32_t pageCount() const override { return pages_; }
+  PrintedPage print(int32_t page) override {
+    return Printout(*job_.pagePrinter(), snapshot_, page, labelCount_, u"0", u"0", &symbols_);
+  }
+
+  ServerJob& job_;
+  const LabelSnapshot& snapshot_;
+  int32_t pages_;
+  std::optional<int32_t> labelCount_;
+  SymbolCache symbols_;
+};
+
 // Prints pages 1 to `pages` on the open job; the numbered parts then go on from the label after
 // the last one printed. A label that cannot be drawn or a page the printer refuses drops the
 // whole job and fails the call.
 void PrintPages(Document& doc, const LabelSnapshot& snapshot, int32_t pages, std::optional<int32_t> labelCount) {
   ServerJob& job = CurrentServerJob();
-  std::optional<int32_t> nextLabel;
-  SymbolCache symbols;
-  for (int32_t page = 1; page <= pages; ++page) {
-    const PrintedPage printed = Printout(*job.pagePrinter(), snapshot, page, labelCount, u"0", u"0", &symbols);
-    if (printed.error) {
-      job.drop();
-      ThrowJobError(kErrorLabelNotDrawn, *printed.error);
-    }
-    if (!job.pageError().isEmpty()) {
-      const QString why = job.pageError();
-      job.drop();
-      ThrowJobError(kErrorPrinter, why);
-    }
-    if (printed.nextLabel) nextLabel = printed.nextLabel;
+  OpenJobPages open(job, snapshot, pages, labelCount);
+  const PagesPrinted printed = open.printPages();
+  if (const std::optional<AutomationError> failure = PagesError(printed, open)) {
+    job.drop();
+    throw *failure;
   }
-  if (!nextLabel) return;
-  const EditablePartList parts = doc.partList();
-  ContinueNumbering(parts, *nextLabel);
-  if (HasNumberedParts(parts)) UpdateLinkedParts(parts, LinkMode::kPrinting);
+  AdvanceNumbers(doc, printed.nextLabel);
 }
 
 }  // namespace

@@ -2,9 +2,8 @@
 
 #include <utility>
 
-#include "content/linked_data.h"
-#include "content/numbering.h"
 #include "print/job_printer.h"
+#include "print/run_numbering.h"
 #include "print/run_pages.h"
 #include "render/vector_drawing.h"
 #include "server/adjusted_settings.h"
@@ -17,25 +16,20 @@ namespace {
 // Draws the pages on one thread for each processor.
 constexpr int kEveryCore = 0;
 
-struct RunFailure {
-  int32_t number = 0;  // 0: none
-  QString why;
-};
-
-// The pages on the job, drawn ahead; the label the numbered parts go on from, or why it failed.
-RunFailure PrintPagesAhead(const OpenedJob& job, const LabelSnapshot& snapshot, int32_t pages,
-                           std::optional<int32_t> labelCount, std::optional<int32_t>& nextLabel) {
+// The pages on the job, drawn ahead; the label the numbered parts go on from, or the error the
+// call fails with.
+std::optional<AutomationError> PrintPagesAhead(const OpenedJob& job, const LabelSnapshot& snapshot, int32_t pages,
+                                               std::optional<int32_t> labelCount, std::optional<int32_t>& nextLabel) {
   PageDrawing drawing;
   drawing.labelCount = labelCount;
   drawing.startX = drawing.startY = QStringLiteral("0");
   RunPages run(job, snapshot, VectorDrawable(snapshot), std::move(drawing), pages, kEveryCore);
   const PagesPrinted printed = run.printPages();
-  if (printed.labelError) return {kErrorLabelNotDrawn, *printed.labelError};
-  if (!run.error().isEmpty()) return {kErrorPrinter, run.error()};
+  if (std::optional<AutomationError> failure = PagesError(printed, run)) return failure;
   nextLabel = printed.nextLabel;
   run.endDoc();
-  if (!run.error().isEmpty()) return {kErrorPrinter, run.error()};
-  return {};
+  if (!run.error().isEmpty()) return AutomationError{kErrorPrinter, run.error()};
+  return std::nullopt;
 }
 
 }  // namespace
@@ -49,19 +43,16 @@ void PrintWholeRun(ServerDocument& doc, JobPrinter& printer, const LabelSnapshot
   doc.adjustedSettings = AdjustedSettingsData(job.adjustedSettings, job.dpi, job.dpiOrigin);
   job.output->sendAsDrawn();
   std::optional<int32_t> nextLabel;
-  RunFailure failure = PrintPagesAhead(job, snapshot, pages, labelCount, nextLabel);
-  if (failure.number == 0 && !job.output->finish()) {
-    failure = {kErrorPrinter, job.output->errorString()};
-    if (failure.why.isEmpty()) failure.why = QStringLiteral("The printer did not take the print job.");
+  std::optional<AutomationError> failure = PrintPagesAhead(job, snapshot, pages, labelCount, nextLabel);
+  if (!failure && !job.output->finish()) {
+    const QString why = job.output->errorString();
+    failure = AutomationError{kErrorPrinter, why.isEmpty() ? QStringLiteral("The printer did not take the print job.") : why};
   }
-  if (failure.number != 0) {
+  if (failure) {
     job.output->abandon();
-    ThrowJobError(failure.number, failure.why);
+    throw *failure;
   }
-  if (!nextLabel) return;
-  const EditablePartList parts = doc.document.partList();
-  ContinueNumbering(parts, *nextLabel);
-  if (HasNumberedParts(parts)) UpdateLinkedParts(parts, LinkMode::kPrinting);
+  AdvanceNumbers(doc.document, nextLabel);
 }
 
 }  // namespace qlt::server

@@ -8,9 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "core/page_info.h"
 #include "core/printer_query.h"
@@ -20,6 +23,7 @@
 #include "tests/print/library/print_run_fixture.h"
 #include "tests/server/keeping_job_printer.h"
 #include "tests/server/server_fixture.h"
+#include "tests/support/document_writing.h"
 #include "tests/support/fake_print_system.h"
 #include "core/page_edit.h"
 #include "tests/support/raster_ink.h"
@@ -298,6 +302,66 @@ TEST_F(ServerPrintTest, ALongRunIsOneJobPrintedWholeOrNotAtAll) {
     EXPECT_EQ(printData(QStringLiteral("SRC")), QLatin1String(row.serialAfter));
   }
   printer_.refusesFinish = false;
+}
+
+// Every way the library prints moves the numbers on alike, on a document loaded from its file:
+// a run that one Start opens and ends, and each call on a job the client keeps open, go on from
+// the label after the last one printed, and the part linked to the serial follows it.
+TEST_F(ServerPrintTest, EveryWayOfPrintingMovesTheNumbersOnFromTheLabelAfterTheLast) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("numbered.qlt"));
+  {
+    Document stored;
+    PartsRec serial = SerialNumberText(0);
+    serial.iLinkSource = 1;
+    PartsRec linked = GothicTextPart(QStringLiteral("LNK"), 1, 150, 400, 600, 200, QString(), 8);
+    linked.iDataMode = DataMode::kLinked;
+    linked.sLinkName[0] = QStringLiteral("SRC");
+    PutParts(stored, {serial, linked});
+    stored.setPageInfo(page());
+    stored.setPath(path);
+    ASSERT_EQ(WriteToItsPath(stored), std::optional<int16_t>(0));
+  }
+  const int16_t pages = 0;
+  const int16_t labels = 1;
+  const int16_t keepOpen = 1;
+  int16_t result = 99;
+  const auto start = [&](int32_t count, const int16_t* flag, const int16_t* enddoc) {
+    return QltPrint_Start(print_, count, flag, enddoc, &result);
+  };
+  const auto start2 = [&] { return QltPrint_Start2(print_, &result); };
+  struct Row {
+    const char* way;
+    std::vector<std::function<QltStatus()>> calls;
+    std::size_t jobPages;
+    const char* serialAfter;
+  };
+  // Four labels a page.
+  const std::vector<Row> rows = {
+      {"a run of one page", {[&] { return start(1, &pages, nullptr); }}, 1, "0005"},
+      {"a run of three labels", {[&] { return start(3, &labels, nullptr); }}, 1, "0004"},
+      {"a run of six labels", {[&] { return start(6, &labels, nullptr); }}, 2, "0007"},
+      {"Start2 on a job kept open", {start2, [&] { return QltPrint_PrintEnd(print_); }}, 1, "0005"},
+      {"three labels on a job kept open, then Start2 on its next page",
+       {[&] { return start(3, &labels, &keepOpen); }, [&] { return QltPrint_PrintNewPage(print_); }, start2,
+        [&] { return QltPrint_PrintEnd(print_); }},
+       2, "0008"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.way);
+    ASSERT_EQ(fileName(path), QStringLiteral("0"));
+    ASSERT_EQ(printData(QStringLiteral("SRC")), QStringLiteral("0001"));
+    const std::size_t jobs = printer_.jobs.size();
+    for (const std::function<QltStatus()>& call : row.calls) {
+      ASSERT_EQ(call(), QLT_OK);
+      EXPECT_EQ(result, 0);
+    }
+    ASSERT_EQ(printer_.jobs.size(), jobs + 1) << "one job";
+    EXPECT_EQ(printer_.jobs.back().size(), row.jobPages);
+    EXPECT_EQ(printData(QStringLiteral("SRC")), QLatin1String(row.serialAfter));
+    EXPECT_EQ(part(1).sLinkPrint, QLatin1String(row.serialAfter)) << "the linked part follows its source";
+  }
 }
 
 // A count of labels on a page whose cells cannot share them answers as the print window's run

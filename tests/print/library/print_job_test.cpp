@@ -11,6 +11,7 @@
 
 #include "core/bar_types.h"
 #include "core/document.h"
+#include "core/document_changes.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/page_info.h"
@@ -320,6 +321,49 @@ TEST_F(PrintJobTest, OnlyAnAcceptedJobMovesTheSerialNumbersOn) {
   EXPECT_EQ(run_.printed, QStringList{QString()}) << "a queue's job names no file";
   EXPECT_EQ(doc_.part(2).sLine[0], QStringLiteral("00007"));
   EXPECT_EQ(data_.cellText(3, 1), QStringLiteral("0007"));
+}
+
+// What a run changes of the document's parts its views hear of as of every edit of parts, in one
+// place: the part the grid's data went into and the serial the run moved on are taken off and
+// drawn again, and the document is marked changed; a job the printer refuses moves no number on,
+// so its views hear of the grid's data only.
+TEST_F(PrintJobTest, TheDocumentsViewsHearWhichPartsARunChanged) {
+  addSerialParts();
+  struct Views : DocumentListener {
+    std::vector<PartFlags> erased;
+    std::vector<PartFlags> redrawn;
+    void partsLeaving(const PartsLeaving& leaving) override { erased.push_back(leaving.erased.value_or(PartFlags{})); }
+    void partsChanged(const PartFlags& redraw) override { redrawn.push_back(redraw); }
+  };
+  struct Case {
+    const char* what;
+    bool refusesJob;
+    std::size_t edits;
+  };
+  const Case cases[] = {{"an accepted job", false, 2}, {"a job the printer refuses", true, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    jobPrinter_ = test::RecordingJobPrinter();
+    jobPrinter_.refusesJob = c.refusesJob;
+    run_ = test::ScriptedRun();
+    run_.count = QStringLiteral("1");
+    data_ = test::FilledPrintData(doc_);
+    data_.setCellText(3, 1, QStringLiteral("0005"));
+    MarkDocumentUnchanged(doc_);
+    Views views;
+    const DocumentSubscription subscription = doc_.subscribe(views);
+    RecordingMessageSink sink;
+    run();
+    ASSERT_EQ(views.erased.size(), c.edits);
+    ASSERT_EQ(views.redrawn.size(), c.edits);
+    EXPECT_EQ(views.erased[0][1], -1) << "the grid's data";
+    EXPECT_EQ(views.redrawn[0][1], -1);
+    if (c.edits == 2) {
+      EXPECT_EQ(views.erased[1][2], -1) << "the serial";
+      EXPECT_EQ(views.redrawn[1][2], -1);
+    }
+    EXPECT_TRUE(doc_.isChanged());
+  }
 }
 
 // The numbers a job uses up are offered for keeping before the job is handed over, the document

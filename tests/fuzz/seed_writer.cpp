@@ -167,12 +167,15 @@ void WriteOversizedSymbols() {
   }
 }
 
-// The label of many symbols that pass the bound on a label's pictures together, for the open box
-// and the drawing path.
-void WriteCrowdedLabel() {
-  const QByteArray document = DocumentBytes(TwoByThreePage(), test::CrowdedLabelParts(), {});
+// The labels of many symbols that pass the bound on what a label's symbols cost together, by
+// their pictures and by their modules (20 of the largest DataMatrix: 13 pass it), for the open
+// box and the drawing path.
+void WriteCrowdedLabels() {
+  const QByteArray crowded = DocumentBytes(TwoByThreePage(), test::CrowdedLabelParts(), {});
+  const QByteArray dense = DocumentBytes(TwoByThreePage(), test::DenseLabelParts(20), {});
   for (const QString& target : {QStringLiteral("file_preview"), QStringLiteral("part_drawing")}) {
-    Write(target, QStringLiteral("datamatrix_100_parts_near_the_picture_bound.qlt"), document, kRegressions);
+    Write(target, QStringLiteral("datamatrix_100_parts_near_the_picture_bound.qlt"), crowded, kRegressions);
+    Write(target, QStringLiteral("datamatrix_20_parts_of_144_by_144_modules.qlt"), dense, kRegressions);
   }
 }
 
@@ -369,7 +372,7 @@ int main(int argc, char** argv) {
   qlt::fuzz::WriteDocuments();
   qlt::fuzz::WriteEverySymbol();
   qlt::fuzz::WriteOversizedSymbols();
-  qlt::fuzz::WriteCrowdedLabel();
+  qlt::fuzz::WriteCrowdedLabels();
   qlt::fuzz::WritePdfFonts();
   qlt::fuzz::WriteLinearSymbols();
   qlt::fuzz::WritePageFiles();

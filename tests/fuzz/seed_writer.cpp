@@ -180,14 +180,19 @@ void WriteCrowdedLabels() {
 }
 
 // Fonts of cubic outlines for the PDF writer's text: a small one, and among the regression
-// inputs one whose glyph becomes more points than a TrueType glyph holds.
+// inputs one whose glyph becomes more points than a TrueType glyph holds. That glyph is made of
+// few tall curves rather than many small ones: the font library grows its outline a few points
+// at a time, which under AddressSanitizer copies the whole outline each time, so a glyph of
+// 21,000 points in the font took 35 s to read there.
 void WritePdfFonts() {
-  const auto font = [](int bands) {
+  const auto font = [](const QPainterPath& glyph, int advance) {
     return test::MakeCffFont(QStringLiteral("Quillet Bands"),
-                             {{u'A', test::WavyBands(bands), test::kWavyBandWidth + 80}, {u'B', test::PlainSquare(), 700}});
+                             {{u'A', glyph, advance}, {u'B', test::PlainSquare(), 700}});
   };
-  Write(QStringLiteral("pdf_text"), QStringLiteral("cff_square_and_two_bands.otf"), font(2));
-  Write(QStringLiteral("pdf_text"), QStringLiteral("cff_glyph_of_70488_points.otf"), font(44), kRegressions);
+  Write(QStringLiteral("pdf_text"), QStringLiteral("cff_square_and_two_bands.otf"),
+        font(test::WavyBands(2), test::kWavyBandWidth + 80));
+  Write(QStringLiteral("pdf_text"), QStringLiteral("cff_glyph_of_1000_tall_curves.otf"),
+        font(test::TallCurves(1000), 24080), kRegressions);
 }
 
 // A 1D symbol of every symbology with its line, in their kinds and turns.

@@ -72,13 +72,14 @@ std::optional<ModuleMatrix> ModuleSymbolOf(const PartsRec& part, const QString& 
   return std::nullopt;
 }
 
-std::optional<TwoDPictures> ModuleSymbolPictures(const PartsRec& part, const ModuleMatrix& symbol,
-                                                 const PictureResolution& resolution) {
-  const std::optional<QImage> screen = DrawnPicture(part, symbol, resolution, MagnificationOf(part));
-  if (!screen) return std::nullopt;
-  const std::optional<QImage> printer = DrawnPicture(part, symbol, resolution, 1);
+std::optional<TwoDScreenPicture> ModuleSymbolScreenPicture(const PartsRec& part, const ModuleMatrix& symbol,
+                                                           const PictureResolution& resolution) {
+  // The printer picture would only be read for its header: it is not drawn.
+  const std::optional<PictureHeader> printer = ModuleSymbolPrinterHeader(part, symbol, resolution);
   if (!printer) return std::nullopt;
-  return TwoDPictures{*printer, *screen};
+  std::optional<QImage> screen = DrawnPicture(part, symbol, resolution, MagnificationOf(part));
+  if (!screen) return std::nullopt;
+  return TwoDScreenPicture{*printer, std::move(*screen)};
 }
 
 std::optional<ModuleSymbolPictureSizes> ModuleSymbolPictureSizesOf(const PartsRec& part, const ModuleMatrix& symbol,

@@ -20,12 +20,12 @@ namespace qlt {
 // another kind or data that has no symbol.
 std::optional<ModuleMatrix> ModuleSymbolOf(const PartsRec& part, const QString& data);
 
-// The pictures of the part's symbol (two_d_pictures.h), each drawn on a picture box at the
-// screen's resolution: the screen picture with modules magnified (ScreenMagnification of
-// iCellSize, of iPdfHeight for PDF417), then the printer picture at the part's own module sizes.
-// Nothing when a picture cannot be drawn.
-std::optional<TwoDPictures> ModuleSymbolPictures(const PartsRec& part, const ModuleMatrix& symbol,
-                                                 const PictureResolution& resolution);
+// What a screen shows of the part's symbol (two_d_pictures.h): the screen picture, drawn on a
+// picture box at the screen's resolution with modules magnified (ScreenMagnification of
+// iCellSize, of iPdfHeight for PDF417), and the header of the printer picture at the part's own
+// module sizes, found without drawing it. Nothing when either picture cannot be drawn.
+std::optional<TwoDScreenPicture> ModuleSymbolScreenPicture(const PartsRec& part, const ModuleMatrix& symbol,
+                                                           const PictureResolution& resolution);
 
 // The sizes in pixels of the part's pictures, found without drawing them: nothing when either
 // cannot be drawn, an empty size for a picture without a module (a rotation that is no quarter

@@ -78,15 +78,15 @@ void PreviewCellPainter::beginCell(const LabelCell& cell) {
 std::optional<int16_t> PreviewCellPainter::partPassingTheBound(const LabelCell& cell) {
   const std::optional<PictureResolution> resolution = snapshot_.pictureResolution();
   if (!resolution) return std::nullopt;
-  int64_t asked = 0;
+  SymbolCost asked;
   for (const int16_t n : snapshot_.order) {
     const PartsRec& part = PartAt(cell.parts, n);
     const QString data = part.iKind == PartKind::kBarcode ? BarDataText(part)
                          : part.iKind == PartKind::kBar2D ? Bar2DDataText(part)
                                                           : QString();
     if (data.isEmpty()) continue;
-    asked += symbols_.picturePixels(n, part, data, snapshot_.printerDpi, *resolution);
-    if (asked > kMaxLabelSymbolPixels) return n;
+    asked += symbols_.pictureCost(n, part, data, snapshot_.printerDpi, *resolution);
+    if (!WithinLabelBound(asked)) return n;
   }
   return std::nullopt;
 }

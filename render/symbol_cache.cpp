@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "content/barcode_image.h"
-#include "platform/picture/picture_limits.h"
 #include "render/module_symbol_parts.h"
 #include "symbology/bar2d_descriptor.h"
 
@@ -50,6 +49,10 @@ int64_t PixelsOf(QSize size) { return size.isEmpty() ? 0 : int64_t{size.width()}
 int64_t PixelsOf(const QImage& picture) { return PixelsOf(picture.size()); }
 int64_t PixelsOf(const std::optional<TwoDScreenPicture>& picture) { return picture ? PixelsOf(picture->screen) : 0; }
 
+int64_t ModulesOf(const ModuleMatrix& matrix) { return int64_t{matrix.rows()} * matrix.columns(); }
+int64_t ModulesOf(const std::optional<ModuleMatrix>& symbol) { return symbol ? ModulesOf(*symbol) : 0; }
+int64_t ModulesOf(const std::optional<QrPartSymbol>& symbol) { return symbol ? ModulesOf(symbol->matrix) : 0; }
+
 }  // namespace
 
 template <typename Symbol>
@@ -80,32 +83,61 @@ const Symbol& SymbolCache::picture(std::map<int16_t, Made<Symbol>>& made, int16_
                                    const QString& data, const Resolution& resolution, int64_t asked, Make make) {
   // Whatever the part showed before is not what it shows now.
   dropPictures(n);
-  if (held_ + asked > kMaxLabelSymbolPixels) {
+  const SymbolCost asking = held_ + SymbolCost{asked, 0};
+  if (!WithinLabelBound(asking)) {
     static const Symbol kNotMade{};
     return kNotMade;
   }
-  peak_ = std::max(peak_, held_ + asked);
+  peak_ = MostOf(peak_, asking);
   const Symbol& symbol = lookUp(made, n, part, data, resolution, make);
-  held_ += PixelsOf(symbol);
+  held_.pixels += PixelsOf(symbol);
   return symbol;
 }
 
+template <typename Symbol, typename Make>
+const std::optional<Symbol>& SymbolCache::encodedSymbol(std::map<int16_t, Made<std::optional<Symbol>>>& made, int16_t n,
+                                                 const PartsRec& part, const QString& data, Make make) {
+  if (const std::optional<Symbol>* kept = find(made, n, part, data, {})) return *kept;
+  dropSymbol(n);
+  const std::optional<Symbol>& encoded = lookUp(made, n, part, data, {}, make);
+  held_.modules += ModulesOf(encoded);
+  peak_ = MostOf(peak_, held_);
+  return encoded;
+}
+
+bool SymbolCache::mayEncode(int16_t n, const PartsRec& part, const QString& data) {
+  if (find(qrSymbols_, n, part, data, {}) != nullptr || find(modules_, n, part, data, {}) != nullptr) return true;
+  // The symbol kept of the part now would make way for the new one.
+  SymbolCost room = held_;
+  if (const auto kept = qrSymbols_.find(n); kept != qrSymbols_.end()) room.modules -= ModulesOf(kept->second.symbol);
+  if (const auto kept = modules_.find(n); kept != modules_.end()) room.modules -= ModulesOf(kept->second.symbol);
+  return WithinLabelBound(room + SymbolCost{0, data.size()});
+}
+
+template <typename Symbol, typename Measure>
+int64_t SymbolCache::forget(std::map<int16_t, Made<Symbol>>& made, int16_t n, Measure measure) {
+  const auto kept = made.find(n);
+  if (kept == made.end()) return 0;
+  const int64_t amount = measure(kept->second.symbol);
+  made.erase(kept);
+  return amount;
+}
+
 void SymbolCache::dropPictures(int16_t n) {
-  if (const auto kept = barcodes_.find(n); kept != barcodes_.end()) {
-    held_ -= PixelsOf(kept->second.symbol);
-    barcodes_.erase(kept);
-  }
-  if (const auto kept = screens_.find(n); kept != screens_.end()) {
-    held_ -= PixelsOf(kept->second.symbol);
-    screens_.erase(kept);
-  }
+  const auto pixels = [](const auto& kept) { return PixelsOf(kept); };
+  held_.pixels -= forget(barcodes_, n, pixels) + forget(screens_, n, pixels);
+}
+
+void SymbolCache::dropSymbol(int16_t n) {
+  const auto modules = [](const auto& kept) { return ModulesOf(kept); };
+  held_.modules -= forget(qrSymbols_, n, modules) + forget(modules_, n, modules);
 }
 
 void SymbolCache::keepPartsBefore(int16_t count) {
   while (!barcodes_.empty() && barcodes_.rbegin()->first >= count) dropPictures(barcodes_.rbegin()->first);
   while (!screens_.empty() && screens_.rbegin()->first >= count) dropPictures(screens_.rbegin()->first);
-  qrSymbols_.erase(qrSymbols_.lower_bound(count), qrSymbols_.end());
-  modules_.erase(modules_.lower_bound(count), modules_.end());
+  while (!qrSymbols_.empty() && qrSymbols_.rbegin()->first >= count) dropSymbol(qrSymbols_.rbegin()->first);
+  while (!modules_.empty() && modules_.rbegin()->first >= count) dropSymbol(modules_.rbegin()->first);
   asked_.erase(asked_.lower_bound(count), asked_.end());
 }
 
@@ -119,37 +151,39 @@ SymbolCache::Resolution SymbolCache::ResolutionOf(const PictureResolution& resol
           resolution.screenTwipsPerPixelY};
 }
 
-int64_t SymbolCache::barcodePixels(int16_t n, const PartsRec& part, const QString& data, int dpi) {
-  return lookUp(asked_, n, part, data, ResolutionOf(dpi), [&] { return BarcodePartPicturePixels(part, data, dpi); });
+SymbolCost SymbolCache::barcodeCost(int16_t n, const PartsRec& part, const QString& data, int dpi) {
+  return lookUp(asked_, n, part, data, ResolutionOf(dpi),
+                [&] { return SymbolCost{BarcodePartPicturePixels(part, data, dpi), 0}; });
 }
 
-int64_t SymbolCache::twoDPixels(int16_t n, const PartsRec& part, const QString& data,
-                                const PictureResolution& resolution) {
-  return lookUp(asked_, n, part, data, ResolutionOf(resolution), [&]() -> int64_t {
+SymbolCost SymbolCache::twoDCost(int16_t n, const PartsRec& part, const QString& data,
+                                 const PictureResolution& resolution) {
+  return lookUp(asked_, n, part, data, ResolutionOf(resolution), [&]() -> SymbolCost {
     if (Bar2DKindIs(part.iBar2DKind, Bar2DFamily::kQr)) {
       const std::optional<QrPartSymbol>& symbol = qrSymbol(n, part, data);
-      return symbol ? PixelsOf(QrScreenPictureSize(*symbol, part, resolution)) : 0;
+      return symbol ? SymbolCost{PixelsOf(QrScreenPictureSize(*symbol, part, resolution)), ModulesOf(symbol)}
+                    : SymbolCost{};
     }
     const std::optional<ModuleMatrix>& symbol = moduleSymbol(n, part, data);
     const std::optional<ModuleSymbolPictureSizes> sizes =
         symbol ? ModuleSymbolPictureSizesOf(part, *symbol, resolution) : std::nullopt;
-    return sizes ? PixelsOf(sizes->screen) + PixelsOf(sizes->printer) : 0;
+    return sizes ? SymbolCost{PixelsOf(sizes->screen), ModulesOf(symbol)} : SymbolCost{};
   });
 }
 
-int64_t SymbolCache::picturePixels(int16_t n, const PartsRec& part, const QString& data, int dpi,
-                                   const PictureResolution& resolution) {
-  if (part.iKind == PartKind::kBarcode) return barcodePixels(n, part, data, dpi);
+SymbolCost SymbolCache::pictureCost(int16_t n, const PartsRec& part, const QString& data, int dpi,
+                                    const PictureResolution& resolution) {
+  if (part.iKind == PartKind::kBarcode) return barcodeCost(n, part, data, dpi);
   if (part.iKind == PartKind::kBar2D && FindBar2DKind(part.iBar2DKind) != nullptr) {
-    return twoDPixels(n, part, data, resolution);
+    return twoDCost(n, part, data, resolution);
   }
-  return 0;
+  return {};
 }
 
 const QImage& SymbolCache::barcodePicture(int16_t n, const PartsRec& part, const QString& data, int dpi) {
   const Resolution at = ResolutionOf(dpi);
   if (const QImage* kept = find(barcodes_, n, part, data, at)) return *kept;
-  return picture(barcodes_, n, part, data, at, barcodePixels(n, part, data, dpi),
+  return picture(barcodes_, n, part, data, at, barcodeCost(n, part, data, dpi).pixels,
                  [&] { return MakeBarcodePicture(part, data, dpi); });
 }
 
@@ -158,7 +192,13 @@ const std::optional<TwoDScreenPicture>& SymbolCache::screenPicture(int16_t n, co
                                                                    const PictureResolution& resolution) {
   const Resolution at = ResolutionOf(resolution);
   if (const std::optional<TwoDScreenPicture>* kept = find(screens_, n, part, data, at)) return *kept;
-  const int64_t asked = twoDPixels(n, part, data, resolution);
+  if (!mayEncode(n, part, data)) {
+    dropPictures(n);
+    static const std::optional<TwoDScreenPicture> kNotMade;
+    return kNotMade;
+  }
+  // The symbol's modules are counted as it is kept; the picture asks its pixels.
+  const int64_t asked = twoDCost(n, part, data, resolution).pixels;
   return picture(screens_, n, part, data, at, asked, [&]() -> std::optional<TwoDScreenPicture> {
     if (Bar2DKindIs(part.iBar2DKind, Bar2DFamily::kQr)) {
       const std::optional<QrPartSymbol>& symbol = qrSymbol(n, part, data);
@@ -170,11 +210,11 @@ const std::optional<TwoDScreenPicture>& SymbolCache::screenPicture(int16_t n, co
 }
 
 const std::optional<QrPartSymbol>& SymbolCache::qrSymbol(int16_t n, const PartsRec& part, const QString& data) {
-  return lookUp(qrSymbols_, n, part, data, {}, [&] { return MakeQrPartSymbol(part, data); });
+  return encodedSymbol(qrSymbols_, n, part, data, [&] { return MakeQrPartSymbol(part, data); });
 }
 
 const std::optional<ModuleMatrix>& SymbolCache::moduleSymbol(int16_t n, const PartsRec& part, const QString& data) {
-  return lookUp(modules_, n, part, data, {}, [&] { return ModuleSymbolOf(part, data); });
+  return encodedSymbol(modules_, n, part, data, [&] { return ModuleSymbolOf(part, data); });
 }
 
 }  // namespace qlt

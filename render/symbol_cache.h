@@ -5,10 +5,11 @@
 // symbol and are not compared. A cache serves one thread: the drawings of one snapshot (a print
 // run's pages, a preview), or a document window's canvas together with the sizing of its parts,
 // which then take the symbols the canvas draws. It keeps the last symbol of each part only.
-// The pictures of all a label's symbols are held to one bound together
-// (kMaxLabelSymbolPixels): a picture is made only when it, the pictures made on the way to it
-// and those the cache keeps of the other parts stay within it, found before any memory is asked
-// for it; a picture past it is not made, as one that cannot be.
+// What all a label's symbols cost is held to one bound (symbol_cost.h): a picture is made only
+// when it, the pictures made on the way to it, those the cache keeps of the other parts and the
+// 2D symbols it keeps stay within it, found before any memory is asked for it; a picture past it
+// is not made, as one that cannot be. A 2D symbol is not even encoded for a picture when the
+// symbols kept leave less room than its data's length (a module at least for each character).
 
 #include <QImage>
 #include <QString>
@@ -19,6 +20,7 @@
 #include "core/parts_rec.h"
 #include "symbology/matrix/module_matrix.h"
 #include "render/qr_part_picture.h"
+#include "render/symbol_cost.h"
 #include "render/two_d_pictures.h"
 
 namespace qlt {
@@ -35,15 +37,17 @@ class SymbolCache {
   // The DataMatrix or PDF417 symbol of part n, by its 2D kind (ModuleSymbolOf).
   const std::optional<ModuleMatrix>& moduleSymbol(int16_t n, const PartsRec& part, const QString& data);
 
-  // The pixels the pictures of part n ask, those made on the way included, found without
-  // making them: barcodePicture's for a barcode at `dpi`, screenPicture's for a 2D code at
-  // `resolution`; 0 for other parts and for data that makes no picture.
-  int64_t picturePixels(int16_t n, const PartsRec& part, const QString& data, int dpi,
-                        const PictureResolution& resolution);
+  // What the pictures of part n cost, found without making them: the pixels barcodePicture
+  // asks for a barcode at `dpi`, or screenPicture for a 2D code at `resolution` with the modules
+  // of its symbol (which is encoded to find them); nothing for other parts and for data that
+  // makes no picture.
+  SymbolCost pictureCost(int16_t n, const PartsRec& part, const QString& data, int dpi,
+                         const PictureResolution& resolution);
 
-  // The pixels of the pictures kept, and the most they and the pictures being made took at once.
-  int64_t heldPixels() const { return held_; }
-  int64_t peakPixels() const { return peak_; }
+  // The pixels of the pictures kept with the modules of the 2D symbols kept, and the most they
+  // and the pictures being made took at once.
+  SymbolCost held() const { return held_; }
+  SymbolCost peak() const { return peak_; }
 
   // Forgets what was made for parts `count` and later: a list that has become shorter.
   void keepPartsBefore(int16_t count);
@@ -71,24 +75,34 @@ class SymbolCache {
   static const Symbol& lookUp(std::map<int16_t, Made<Symbol>>& made, int16_t n, const PartsRec& part,
                               const QString& data, const Resolution& resolution, Make make);
   // The picture of part n, which `made` does not hold, made by `make` when the bound leaves room
-  // for what it asks (`asked`).
+  // for the pixels it asks (`asked`).
   template <typename Symbol, typename Make>
   const Symbol& picture(std::map<int16_t, Made<Symbol>>& made, int16_t n, const PartsRec& part, const QString& data,
                         const Resolution& resolution, int64_t asked, Make make);
-  // Drops the pictures kept of part n.
+  // The 2D symbol of part n, kept in `made` with its modules counted.
+  template <typename Symbol, typename Make>
+  const std::optional<Symbol>& encodedSymbol(std::map<int16_t, Made<std::optional<Symbol>>>& made, int16_t n,
+                                             const PartsRec& part, const QString& data, Make make);
+  // Whether the symbol of part n for the data is kept, or the bound leaves room to encode it.
+  bool mayEncode(int16_t n, const PartsRec& part, const QString& data);
+  // Erases part n's entry of `made`; what it held, by `measure`.
+  template <typename Symbol, typename Measure>
+  static int64_t forget(std::map<int16_t, Made<Symbol>>& made, int16_t n, Measure measure);
+  // Drops the pictures kept of part n, or its 2D symbol.
   void dropPictures(int16_t n);
+  void dropSymbol(int16_t n);
   static Resolution ResolutionOf(int dpi);
   static Resolution ResolutionOf(const PictureResolution& resolution);
-  int64_t barcodePixels(int16_t n, const PartsRec& part, const QString& data, int dpi);
-  int64_t twoDPixels(int16_t n, const PartsRec& part, const QString& data, const PictureResolution& resolution);
+  SymbolCost barcodeCost(int16_t n, const PartsRec& part, const QString& data, int dpi);
+  SymbolCost twoDCost(int16_t n, const PartsRec& part, const QString& data, const PictureResolution& resolution);
 
   std::map<int16_t, Made<QImage>> barcodes_;
   std::map<int16_t, Made<std::optional<TwoDScreenPicture>>> screens_;
   std::map<int16_t, Made<std::optional<QrPartSymbol>>> qrSymbols_;
   std::map<int16_t, Made<std::optional<ModuleMatrix>>> modules_;
-  std::map<int16_t, Made<int64_t>> asked_;
-  int64_t held_ = 0;
-  int64_t peak_ = 0;
+  std::map<int16_t, Made<SymbolCost>> asked_;
+  SymbolCost held_;
+  SymbolCost peak_;
 };
 
 }  // namespace qlt

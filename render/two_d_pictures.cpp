@@ -42,9 +42,7 @@ std::optional<TwoDScreenPicture> TwoDScreenPictureOf(const PartsRec& part, const
 
 std::optional<TwoDScreenPicture> TwoDScreenPictureOf(const PartsRec& part, const ModuleMatrix& symbol,
                                                      const PictureResolution& resolution) {
-  const std::optional<TwoDPictures> pictures = ModuleSymbolPictures(part, symbol, resolution);
-  if (!pictures) return std::nullopt;
-  return TwoDScreenPicture{PictureHeaderOf(pictures->printer), pictures->screen};
+  return ModuleSymbolScreenPicture(part, symbol, resolution);
 }
 
 std::optional<PictureHeader> TwoDPrinterHeader(const PartsRec& part, const QString& data,

@@ -3,9 +3,9 @@
 //   printer  the picture the part is measured from, its modules iCellSize (PDF417: iPdfWidth x
 //            iPdfHeight) printer dots. QR and Micro QR: the symbol with its quiet zone (4
 //            modules, 2 for Micro QR, none with bQuietZone 1) and a white margin of 74 twips on
-//            its right and bottom, stating the printer's resolution; only its header is made
-//            (qr_part_picture.h). DataMatrix and PDF417: the bitmap of a picture box at the
-//            screen's resolution holding the symbol at the printer's size.
+//            its right and bottom, stating the printer's resolution (qr_part_picture.h).
+//            DataMatrix and PDF417: the bitmap of a picture box at the screen's resolution
+//            holding the symbol at the printer's size. Only its header is ever made.
 //   screen   the same symbol with modules magnified (ScreenMagnification of iCellSize, of
 //            iPdfHeight for PDF417), which the layout view and the previews stretch over the
 //            part.
@@ -24,11 +24,6 @@
 namespace qlt {
 
 struct QrPartSymbol;
-
-struct TwoDPictures {
-  QImage printer;
-  QImage screen;
-};
 
 // What the pictures are made for: the printer (its resolution, no painter needed) and the
 // length of the screen's pixel in twips.

@@ -10,7 +10,10 @@
 # build/fuzz/artifacts/<target>/. A failing input, once fixed, belongs in
 # tests/fuzz/regressions/<target>/, where the normal test command runs it.
 # A run fails on a crash, a sanitizer report, a leak, an input that takes over 10 s, an
-# allocation of 1 GB or a process over 2 GB (sanitizer overhead included).
+# allocation of 1 GB or a process over 2 GB (sanitizer overhead included). Before any fuzzing,
+# every target chosen runs its seeds and saved inputs once: a target that cannot start (one of
+# them fails, or it runs none) fails the script at once, naming it, instead of after the targets
+# before it have been fuzzed. At the end each target's executions are listed.
 set -euo pipefail
 
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -36,13 +39,35 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:quarantine_size_mb=64}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$top/tests/leak_suppressions.txt:print_suppressions=0}"
 
-for target in "${targets[@]}"; do
-  corpus="$build/corpus/$target"
-  artifacts="$build/artifacts/$target"
-  mkdir -p "$corpus" "$artifacts"
-  inputs=("$corpus" "$top/tests/fuzz/corpus/$target")
+limits=(-timeout=10 -malloc_limit_mb=1000 -rss_limit_mb=2048)
+# The inputs a target starts from: what it found before, its seeds and its regression inputs.
+inputs_of() {
+  local target=$1
+  inputs=("$build/corpus/$target" "$top/tests/fuzz/corpus/$target")
   if [ -d "$top/tests/fuzz/regressions/$target" ]; then inputs+=("$top/tests/fuzz/regressions/$target"); fi
-  echo "== $target: $seconds s"
-  "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -malloc_limit_mb=1000 \
-    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$artifacts/" "${inputs[@]}"
+}
+
+for target in "${targets[@]}"; do
+  mkdir -p "$build/corpus/$target" "$build/artifacts/$target"
+  inputs_of "$target"
+  echo "== $target: its inputs once"
+  log="$build/artifacts/$target/start.log"
+  if ! "$build/tests/fuzz/fuzz_$target" -runs=0 "${limits[@]}" -artifact_prefix="$build/artifacts/$target/" \
+      "${inputs[@]}" >"$log" 2>&1 || ! grep -q "INITED" "$log"; then
+    tail -n 30 "$log" >&2
+    echo "fuzz_$target cannot start: its inputs do not all run (the whole output: $log)" >&2
+    exit 1
+  fi
 done
+
+executions=()
+for target in "${targets[@]}"; do
+  inputs_of "$target"
+  log="$build/artifacts/$target/fuzz.log"
+  echo "== $target: $seconds s"
+  "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" "${limits[@]}" -print_final_stats=1 \
+    -artifact_prefix="$build/artifacts/$target/" "${inputs[@]}" 2>&1 | tee "$log"
+  executions+=("$target $(sed -n 's/^stat::number_of_executed_units: *//p' "$log")")
+done
+echo "== executions"
+printf '%s\n' "${executions[@]}"

@@ -13,11 +13,6 @@ inline constexpr int kMaxPictureSide = 20000;
 // Pixels in all (8192 x 8192): a 600-dpi A4 page needs 35 million. GraphicsMagick holds them in
 // 512 MB, our RGB32 picture in 256 MB.
 inline constexpr int64_t kMaxPicturePixels = int64_t{1} << 26;
-// Pixels the pictures of one label's symbols may take together, those made on the way to them
-// included (a 2D code's screen picture and the printer picture it is measured from, a barcode's
-// picture and the same with its margin): what the largest symbol alone may ask, two pictures at
-// the limit, so that a label of many symbols asks no more than one.
-inline constexpr int64_t kMaxLabelSymbolPixels = 2 * kMaxPicturePixels;
 // Bytes of a PNG chunk's data a reader may hold (the picture data excepted, which is read a
 // little at a time), and chunks it may keep: a PNG file's texts and palettes need far less.
 inline constexpr int64_t kMaxPngChunkBytes = int64_t{1} << 20;

@@ -12,6 +12,7 @@
 
 #include "platform/pdf/pdf_page_recorder.h"
 #include "platform/pdf_document_writer.h"
+#include "tests/fuzz/fuzz_run.h"
 #include "tests/fuzz/fuzz_targets.h"
 
 namespace qlt::fuzz {
@@ -25,6 +26,8 @@ constexpr quint32 kFirstGlyphs = 16;
 }  // namespace
 
 void PdfTextTarget(QByteArrayView bytes) {
+  // The application first: a font is read through it.
+  const FuzzRun run;
   const QRawFont font(bytes.toByteArray(), kPixelSize);
   if (!font.isValid()) return;
   QString printable;

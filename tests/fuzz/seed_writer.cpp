@@ -167,24 +167,32 @@ void WriteOversizedSymbols() {
   }
 }
 
-// The label of many symbols that pass the bound on a label's pictures together, for the open box
-// and the drawing path.
-void WriteCrowdedLabel() {
-  const QByteArray document = DocumentBytes(TwoByThreePage(), test::CrowdedLabelParts(), {});
+// The labels of many symbols that pass the bound on what a label's symbols cost together, by
+// their pictures and by their modules (20 of the largest DataMatrix: 13 pass it), for the open
+// box and the drawing path.
+void WriteCrowdedLabels() {
+  const QByteArray crowded = DocumentBytes(TwoByThreePage(), test::CrowdedLabelParts(), {});
+  const QByteArray dense = DocumentBytes(TwoByThreePage(), test::DenseLabelParts(20), {});
   for (const QString& target : {QStringLiteral("file_preview"), QStringLiteral("part_drawing")}) {
-    Write(target, QStringLiteral("datamatrix_100_parts_near_the_picture_bound.qlt"), document, kRegressions);
+    Write(target, QStringLiteral("datamatrix_100_parts_near_the_picture_bound.qlt"), crowded, kRegressions);
+    Write(target, QStringLiteral("datamatrix_20_parts_of_144_by_144_modules.qlt"), dense, kRegressions);
   }
 }
 
 // Fonts of cubic outlines for the PDF writer's text: a small one, and among the regression
-// inputs one whose glyph becomes more points than a TrueType glyph holds.
+// inputs one whose glyph becomes more points than a TrueType glyph holds. That glyph is made of
+// few tall curves rather than many small ones: the font library grows its outline a few points
+// at a time, which under AddressSanitizer copies the whole outline each time, so a glyph of
+// 21,000 points in the font took 35 s to read there.
 void WritePdfFonts() {
-  const auto font = [](int bands) {
+  const auto font = [](const QPainterPath& glyph, int advance) {
     return test::MakeCffFont(QStringLiteral("Quillet Bands"),
-                             {{u'A', test::WavyBands(bands), test::kWavyBandWidth + 80}, {u'B', test::PlainSquare(), 700}});
+                             {{u'A', glyph, advance}, {u'B', test::PlainSquare(), 700}});
   };
-  Write(QStringLiteral("pdf_text"), QStringLiteral("cff_square_and_two_bands.otf"), font(2));
-  Write(QStringLiteral("pdf_text"), QStringLiteral("cff_glyph_of_70488_points.otf"), font(44), kRegressions);
+  Write(QStringLiteral("pdf_text"), QStringLiteral("cff_square_and_two_bands.otf"),
+        font(test::WavyBands(2), test::kWavyBandWidth + 80));
+  Write(QStringLiteral("pdf_text"), QStringLiteral("cff_glyph_of_1000_tall_curves.otf"),
+        font(test::TallCurves(1000), 24080), kRegressions);
 }
 
 // A 1D symbol of every symbology with its line, in their kinds and turns.
@@ -369,7 +377,7 @@ int main(int argc, char** argv) {
   qlt::fuzz::WriteDocuments();
   qlt::fuzz::WriteEverySymbol();
   qlt::fuzz::WriteOversizedSymbols();
-  qlt::fuzz::WriteCrowdedLabel();
+  qlt::fuzz::WriteCrowdedLabels();
   qlt::fuzz::WritePdfFonts();
   qlt::fuzz::WriteLinearSymbols();
   qlt::fuzz::WritePageFiles();

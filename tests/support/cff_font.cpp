@@ -436,6 +436,20 @@ QPainterPath WavyBands(int bands) {
   return path;
 }
 
+QPainterPath TallCurves(int curves) {
+  constexpr double kStep = 24;
+  constexpr double kReach = 16000;
+  QPainterPath path;
+  path.moveTo(0, 0);
+  for (int k = 0; k < curves; ++k) {
+    const double x = k * kStep;
+    path.cubicTo(x + kStep / 3, kReach, x + 2 * kStep / 3, -kReach, x + kStep, 0);
+  }
+  path.lineTo(0, -kStep);
+  path.closeSubpath();
+  return path;
+}
+
 QPainterPath PlainSquare() {
   QPainterPath path;
   path.moveTo(0, 0);

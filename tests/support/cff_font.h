@@ -1,9 +1,9 @@
 #pragma once
 // OpenType fonts of cubic outlines (a CFF table) made in memory, as a font in the user's font
 // folder may be: each glyph an outline of moves, lines and cubic curves for one character. The
-// glyph of wavy bands has as many bands as asked, each of 160 curves that bend both ways, so
-// that a glyph of a few kilobytes becomes tens of thousands of points once its curves are
-// followed by quadratic ones.
+// glyph of wavy bands has as many bands as asked, each of 160 curves that bend both ways, and
+// the glyph of tall curves as many curves, so that a glyph of a few kilobytes becomes tens of
+// thousands of points once its curves are followed by quadratic ones.
 
 #include <QByteArray>
 #include <QChar>
@@ -31,6 +31,11 @@ QPainterPath WavyBands(int bands);
 inline constexpr int kWavyBandPoints = 1602;
 inline constexpr int kWavyBandWidth = 1920;
 inline constexpr int kWavyBandPitch = 72;
+
+// A glyph of `curves` tall curves along the baseline, each 24 units long with its control points
+// 16,000 units above and below it: few points in the font, but followed by quadratic curves
+// within a tenth of a unit each takes 72, so that 1,000 curves make more than 72,000 points.
+QPainterPath TallCurves(int curves);
 
 // A square of 600 units from the baseline: a glyph of four points.
 QPainterPath PlainSquare();

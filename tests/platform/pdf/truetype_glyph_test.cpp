@@ -105,6 +105,8 @@ TEST(TrueTypeGlyphTest, AnOutlineOfMorePointsThanReadersDrawMakesNoGlyph) {
       /* 3 */ {"65,536 points, which the fields would wrap to 0", Zigzag(65536), false},
       /* 4 */ {"20 wavy bands: cubic curves that become 32,040 points", test::WavyBands(20), true},
       /* 5 */ {"44 wavy bands: cubic curves that become 70,488 points", test::WavyBands(44), false},
+      /* 6 */ {"400 tall curves: a few points that become 28,802", test::TallCurves(400), true},
+      /* 7 */ {"1,000 tall curves: a few points that become 72,002", test::TallCurves(1000), false},
   };
   int row = 0;
   for (const auto& entry : cases) {
@@ -125,6 +127,7 @@ TEST(TrueTypeGlyphTest, AnOutlineOfMorePointsThanReadersDrawMakesNoGlyph) {
     EXPECT_EQ(qFromBigEndian<quint16>(glyph.data.constData() + 10 + 2 * (contours - 1)), glyph.points - 1);
   }
   EXPECT_EQ(MakeTrueTypeGlyph(QTransform::fromScale(1, -1).map(test::WavyBands(20))).points, 20 * test::kWavyBandPoints);
+  EXPECT_EQ(MakeTrueTypeGlyph(QTransform::fromScale(1, -1).map(test::TallCurves(400))).points, 400 * 72 + 2);
 }
 
 }  // namespace

@@ -89,7 +89,13 @@ int IppResolutionDpi(ipp_attribute_t* attribute) {
   int y = 0;
   ipp_res_t units = IPP_RES_PER_INCH;
   const int x = ippGetResolution(attribute, 0, &y, &units);
-  if (units != IPP_RES_PER_CM) return x;
+  // libcups stores the units byte as the peer sent it, which may be no unit at all: read it as a
+  // number, since reading a stray value as the enumeration is undefined.
+  static_assert(sizeof(ipp_res_t) <= sizeof(int));
+  int unitsNumber = 0;
+  std::memcpy(&unitsNumber, &units, sizeof units);
+  if (unitsNumber == IPP_RES_PER_INCH) return x;
+  if (unitsNumber != IPP_RES_PER_CM) return 0;
   // Per centimetre, as a whole number of dots per inch that an int holds.
   return static_cast<int>(std::clamp(std::round(x * 2.54), double{INT_MIN}, double{INT_MAX}));
 }

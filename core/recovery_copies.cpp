@@ -44,6 +44,14 @@ struct RunCopy {
   bool followsEarlierPrint = false;
 };
 
+// The program as a note names it.
+QString ProgramName(RecoveryProgram program) {
+  return program == RecoveryProgram::kLight ? QStringLiteral("QuilletLight") : QStringLiteral("Quillet");
+}
+RecoveryProgram ProgramNamed(const QString& name) {
+  return name == ProgramName(RecoveryProgram::kLight) ? RecoveryProgram::kLight : RecoveryProgram::kEditor;
+}
+
 bool KeptAfterPrint(const std::vector<RunCopy>& copies, const Document& doc) {
   return std::any_of(copies.begin(), copies.end(), [&doc](const RunCopy& copy) { return copy.printed == &doc; });
 }
@@ -152,17 +160,19 @@ int NumberOfCopy(const OpenFolder& folder, const RecoveryCopy& copy) {
 }
 
 QByteArray NoteBytes(const RecoveryCopy& copy) {
-  return QJsonDocument(QJsonObject{{QStringLiteral("Path"), copy.documentPath}, {QStringLiteral("Title"), copy.title}})
+  return QJsonDocument(QJsonObject{{QStringLiteral("Path"), copy.documentPath},
+                                   {QStringLiteral("Title"), copy.title},
+                                   {QStringLiteral("Program"), ProgramName(copy.program)}})
       .toJson();
 }
 
 // Writes the document and its note under the next free number of the folder.
-std::optional<RecoveryCopy> WriteCopy(const OpenFolder& open, const Document& doc) {
+std::optional<RecoveryCopy> WriteCopy(const OpenFolder& open, const Document& doc, RecoveryProgram program) {
   const int folder = open.descriptor();
   for (int tried = 0; tried < kNumbersTried; ++tried) {
     const int number = NextNumber(CopyNumbers(folder, true));
     if (number < 0) return std::nullopt;
-    const RecoveryCopy copy{CopyPath(open, number), doc.path(), doc.title()};
+    const RecoveryCopy copy{CopyPath(open, number), doc.path(), doc.title(), program};
     // The note first, so that a copy listed is never without it.
     const QByteArray note = NoteBytes(copy);
     int error = WriteNewFile(folder, NoteName(number), [&note](QIODevice& file) { return file.write(note) == note.size(); });
@@ -208,7 +218,7 @@ int WriteRecoveryCopies(std::span<Document* const> documents) {
   earlier.swap(ThisRunsCopies());
   std::vector<const Document*> notKept;
   for (const Document* doc : documents) {
-    if (DocumentChanged(*doc) && !WriteRecoveryCopy(*doc)) notKept.push_back(doc);
+    if (DocumentChanged(*doc) && !WriteRecoveryCopy(*doc, RecoveryProgram::kEditor)) notKept.push_back(doc);
   }
   const std::vector<RunCopy>& written = ThisRunsCopies();
   const auto writtenNow = [&written](const RecoveryCopy& copy) {
@@ -226,9 +236,9 @@ int WriteRecoveryCopies(std::span<Document* const> documents) {
 }
 
 
-std::optional<RecoveryCopy> WriteRecoveryCopy(const Document& doc) {
+std::optional<RecoveryCopy> WriteRecoveryCopy(const Document& doc, RecoveryProgram program) {
   const OpenFolder folder(true);
-  std::optional<RecoveryCopy> copy = folder.isOpen() ? WriteCopy(folder, doc) : std::nullopt;
+  std::optional<RecoveryCopy> copy = folder.isOpen() ? WriteCopy(folder, doc, program) : std::nullopt;
   if (copy) {
     ThisRunsCopies().push_back({*copy, nullptr});
   } else {
@@ -237,9 +247,9 @@ std::optional<RecoveryCopy> WriteRecoveryCopy(const Document& doc) {
   return copy;
 }
 
-bool KeepPrintedDocument(const Document& doc) {
+bool KeepPrintedDocument(const Document& doc, RecoveryProgram program) {
   const bool earlier = KeptAfterPrint(ThisRunsCopies(), doc);
-  const std::optional<RecoveryCopy> copy = WriteRecoveryCopy(doc);
+  const std::optional<RecoveryCopy> copy = WriteRecoveryCopy(doc, program);
   if (!copy) return false;
   // The new copy is on the disk before the one it supersedes goes.
   ForgetPrintedDocument(doc);
@@ -251,10 +261,11 @@ bool KeepPrintedDocument(const Document& doc) {
 
 void TakeBackPrintedDocument(const Document& doc) {
   const std::vector<RunCopy>& copies = ThisRunsCopies();
-  const bool earlier = std::any_of(copies.begin(), copies.end(),
-                                   [&doc](const RunCopy& copy) { return copy.printed == &doc && copy.followsEarlierPrint; });
-  if (earlier) {
-    KeepPrintedDocument(doc);
+  const auto earlier = std::find_if(copies.begin(), copies.end(), [&doc](const RunCopy& copy) {
+    return copy.printed == &doc && copy.followsEarlierPrint;
+  });
+  if (earlier != copies.end()) {
+    KeepPrintedDocument(doc, earlier->copy.program);
   } else {
     ForgetPrintedDocument(doc);
   }
@@ -287,6 +298,7 @@ std::vector<RecoveryCopy> RecoveryCopies() {
             .object();
     copy.documentPath = note.value(QStringLiteral("Path")).toString();
     copy.title = note.value(QStringLiteral("Title")).toString(copy.title);
+    copy.program = ProgramNamed(note.value(QStringLiteral("Program")).toString());
     copies.push_back(copy);
   }
   return copies;

@@ -3,13 +3,14 @@
 // end of a desktop session that may not ask): each open document that holds changes, serial
 // numbers moved on by a print included, is written whole as a recovery copy into a private
 // folder beside the settings, never over its own file, with the path and the title it had. The
-// next start offers the copies; an end at which the user answered for every document removes
-// the copies written in that run. The print-only edition keeps its document there too when it
-// cannot write it back where nobody can be asked, and so does a save that could not write a
-// shared document.
+// next start of the same program offers the copies (core/recovery_offers.h); an end at which the
+// user answered for every document removes the copies written in that run. The print-only
+// edition keeps its document there too after a print and when it cannot write it back where
+// nobody can be asked, and so does a save that could not write a shared document.
 //
 // Copies are named "document-<n>.qlt", n a number from 1 without leading zeros, each beside its
-// note "document-<n>.json"; files named otherwise are neither offered nor counted.
+// note "document-<n>.json", which names the document's file, its title and the program that
+// wrote the copy; files named otherwise are neither offered nor counted.
 //
 // The folder is used only as the runtime folder is (platform/owned_folder.h): a folder of this
 // user, mode 0700, that no other user can rename or replace, nor any folder above it, checked
@@ -28,24 +29,29 @@ namespace qlt {
 
 class Document;
 
+// The program a copy belongs to: the one whose next start offers it.
+enum class RecoveryProgram : int8_t { kEditor, kLight };
+
 struct RecoveryCopy {
   QString copyPath;      // the copy itself, a complete document file
   QString documentPath;  // the file the document was read from or saved to; empty for a new one
   QString title;         // the document's title
+  // A note that names no program was written before notes named one, by the editor.
+  RecoveryProgram program = RecoveryProgram::kEditor;
 };
 
 // The folder of the copies: "recovery" beside the settings file; empty when there is none.
 QString RecoveryFolder();
 
-// Writes a copy of every open document that holds changes, in place of the copies written
+// Writes a copy of every open document of the editor that holds changes, in place of the copies written
 // earlier in this run, which go once the new ones are written (a copy kept after a print stays
 // for a document that could not be written anew). The folder is made (mode 0700) when missing.
 // The number of documents that could not be kept (each also told on stderr).
 int WriteRecoveryCopies(std::span<Document* const> documents);
 
-// Writes a copy of the document, changed or not, as one of this run's copies, beside those
-// there. The copy, or nothing when it could not be kept (told on stderr).
-std::optional<RecoveryCopy> WriteRecoveryCopy(const Document& doc);
+// Writes a copy of the document, changed or not, as one of this run's copies of `program`,
+// beside those there. The copy, or nothing when it could not be kept (told on stderr).
+std::optional<RecoveryCopy> WriteRecoveryCopy(const Document& doc, RecoveryProgram program);
 
 // A print run's job that moves the document's serial numbers on is about to be handed over, and
 // the document holds the numbers as they will be: the whole document is written at once as one
@@ -54,7 +60,7 @@ std::optional<RecoveryCopy> WriteRecoveryCopy(const Document& doc);
 // its labels use; the next start offers it. Saving, reopening or closing the document takes the
 // copy back (ForgetPrintedDocument); so does the end of a run that answered for every document.
 // False (told on stderr) when it could not be kept; the copy kept before stays then.
-bool KeepPrintedDocument(const Document& doc);
+bool KeepPrintedDocument(const Document& doc, RecoveryProgram program);
 
 // The job the document's copy was just kept for (KeepPrintedDocument) was not accepted, and the
 // document holds its numbers as they were: the copy goes. Where it took the place of a copy kept

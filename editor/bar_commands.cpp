@@ -33,6 +33,7 @@
 #include "editor/document_form.h"
 #include "editor/edit_command_hooks.h"
 #include "editor/editor_hosts.h"
+#include "editor/layout_canvas.h"
 #include "editor/main_bar.h"
 #include "editor/main_window.h"
 #include "editor/menu_enabling.h"
@@ -317,6 +318,16 @@ const QHash<QString, Command>& Commands() {
 
 QString ZoomText(int16_t zoom) { return QString::number(zoom) + QLatin1Char('%'); }
 
+// A zoom the box took hands the keyboard back to the canvas, where PageDown and the arrow keys
+// act on the label; a zoom refused leaves it in the box, to be typed again.
+void KeysBackToCanvas(MainWindow& main, DocumentForm* window) {
+  const QComboBox* box = main.bar().combo(QStringLiteral("miZoom"));
+  // The window's own, also while another window has the keyboard for a moment.
+  QWidget* focus = main.focusWidget();
+  if (window == nullptr || box == nullptr || focus == nullptr) return;
+  if (focus == box || box->isAncestorOf(focus)) window->canvas().setFocus();
+}
+
 void ZoomChange(MainWindow& main, const QString& text) {
   const double v = Val(text);
   DocumentForm* window = CurrentDocumentForm(main);
@@ -325,6 +336,7 @@ void ZoomChange(MainWindow& main, const QString& text) {
   MainBar& bar = main.bar();
   if (v == c) {
     bar.setComboText(QStringLiteral("miZoom"), ZoomText(c));
+    KeysBackToCanvas(main, window);
     return;
   }
   // A zoom out of range is refused, and the box says what it takes.
@@ -336,6 +348,8 @@ void ZoomChange(MainWindow& main, const QString& text) {
   }
   if (window == nullptr) return;
   window->document().setZoomRate(ToInt16(v));
+  bar.setComboText(QStringLiteral("miZoom"), ZoomText(window->document().zoomRate()));
+  KeysBackToCanvas(main, window);
   window->drawRulers();
   if (FileLoading != 0) return;
   window->SetPicSize(c);
@@ -367,7 +381,7 @@ void ShowOpenedDocument(MainWindow& main) {
   if (window != nullptr) window->Cls();
   ClearUndo();
   SetMenuEnabled(main.bar(), -1, window != nullptr ? &window->document() : nullptr);
-  if (window != nullptr) main.bar().setComboText(QStringLiteral("miZoom"), QString::number(window->document().zoomRate()));
+  if (window != nullptr) main.bar().setComboText(QStringLiteral("miZoom"), ZoomText(window->document().zoomRate()));
   QCoreApplication::processEvents();
   if (window == nullptr) return;
   window->drawRulers();

@@ -8,7 +8,6 @@
 #include "core/document.h"
 #include "core/globals.h"
 #include "core/parts_list.h"
-#include "editor/commands/undo_reach.h"
 #include "core/undo_redo.h"
 #include "editor/canvas_marks.h"
 #include "editor/document_form.h"
@@ -111,12 +110,6 @@ void DocumentForm::moveFeedback(float x, float y) {
 }
 
 void DocumentForm::moveCommit(float x, float y) {
-  const Document& moved = document();
-  if (!MayChangeParts(moved, [&moved](int16_t n) { return Moving(moved, n); })) {
-    // The parts stay where they were, marked as before the drag.
-    moveFeedback(static_cast<float>(input_.editStart.x()), static_cast<float>(input_.editStart.y()));
-    return;
-  }
   double dx = input_.editStart.x() - x;
   double dy = input_.editStart.y() - y;
   const QSizeF canvas = canvasSize();

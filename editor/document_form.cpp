@@ -486,9 +486,11 @@ bool DocumentForm::canvasEvent(QEvent* event) {
       MouseUp(ButtonOf(mouse->button()), static_cast<float>(at.x()), static_cast<float>(at.y()));
       return true;
     }
-    case QEvent::MouseButtonDblClick:
-      DblClick();
+    case QEvent::MouseButtonDblClick: {
+      const QPointF at = twips(static_cast<QMouseEvent*>(event)->position());
+      DblClick(static_cast<float>(at.x()), static_cast<float>(at.y()));
       return true;
+    }
     case QEvent::KeyPress: {
       auto* key = static_cast<QKeyEvent*>(event);
       KeyDown(CanvasKeyCode(key->key()), ShiftOf(key->modifiers()));
@@ -596,7 +598,11 @@ void DocumentForm::MouseHover(float x, float y) {
   input_.bandSelect = 0;
 }
 
-void DocumentForm::DblClick() {
+void DocumentForm::DblClick(float x, float y) {
+  // The pointer's shape says what lies under it only once the pointer has moved there: a click
+  // where the pointer already stood (a window opened under it, a dialog closed over it) would
+  // find the shape of the last hover. What lies under the click is looked at where it is.
+  MouseHover(x, y);
   if (input_.pointer != CanvasPointer::kOverPart) return;
   const int16_t n = HitTestParts(document(), static_cast<float>(input_.editStart.x()), static_cast<float>(input_.editStart.y()));
   if (n == -1) return;

@@ -105,8 +105,8 @@ class DocumentForm : public QWidget, public DocumentWindow, private DocumentList
   void DrawSelectFrames();
 
   // The canvas's mouse and keys: the press (button 1 left, 2 right, 4 middle; shift state 1
-  // Shift, 2 Ctrl, 4 Alt; the point in twips), the hover, the double click at the press
-  // point, and the keys by their key codes.
+  // Shift, 2 Ctrl, 4 Alt; the point in twips), the hover, the double click (at the point of its
+  // second click; it opens the part at the press point), and the keys by their key codes.
   void MouseDown(int16_t button, int16_t shift, float x, float y);
   void MouseHover(float x, float y);
   // The pointer's movement (the buttons held as a set of button numbers) and the release of a
@@ -114,7 +114,7 @@ class DocumentForm : public QWidget, public DocumentWindow, private DocumentList
   // a new shape, moving the selection or a band), and on its release the commit.
   void MouseMove(int16_t buttons, float x, float y);
   void MouseUp(int16_t button, float x, float y);
-  void DblClick();
+  void DblClick(float x, float y);
   void KeyDown(int16_t keyCode, int16_t shift);
   void KeyUp();
   // StartDrawParts: a new line, box or circle (kind 6, 7 or 8) appended at once, drawn by the

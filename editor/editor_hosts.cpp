@@ -112,7 +112,9 @@ void EditorPrintWindowHost::showPrintedFile(const QString& path) {
   main_.status().showNotice(path.isEmpty() ? QString() : PrintedFileText(path, LangFlag));
 }
 
-bool EditorPrintWindowHost::keepMovedNumbers(const Document& doc) { return KeepPrintedDocument(doc); }
+bool EditorPrintWindowHost::keepMovedNumbers(const Document& doc) {
+  return KeepPrintedDocument(doc, RecoveryProgram::kEditor);
+}
 
 void EditorPrintWindowHost::takeBackMovedNumbers(const Document& doc) { TakeBackPrintedDocument(doc); }
 

@@ -9,6 +9,7 @@
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/recovery_copies.h"
+#include "core/recovery_offers.h"
 #include "editor/bar_commands.h"
 #include "editor/main_window.h"
 #include "platform/message_box.h"
@@ -16,16 +17,6 @@
 namespace qlt {
 
 namespace {
-
-int16_t AskAbout(const RecoveryCopy& copy) {
-  MessageRequest request;
-  request.text = RecoveredDocumentQuestion(copy.title, LangFlag);
-  request.caption = kMessageBoxCaption.toString();
-  request.icon = MessageIcon::Question;
-  request.buttons = kButtonsSaveDiscard;
-  request.buttonTexts = RecoveredDocumentButtons(LangFlag);
-  return CurrentMessageSink().show(request);
-}
 
 // The copy read into a new window and made the document it was: its file, its title, its
 // changes. Its window; null when it could not be read (the reason has been shown; the copy
@@ -57,20 +48,9 @@ DocumentForm* OpenRecovered(MainWindow& main, const RecoveryCopy& copy) {
 
 }  // namespace
 
-QString RecoveredDocumentQuestion(const QString& title, int language) {
-  return language == 1
-             ? QStringLiteral("\"%1\" was recovered from an unexpected end of Quillet. Do you want to save it?").arg(title)
-             : QStringLiteral("「%1」をQuilletの予期しない終了から復元しました。保存しますか？").arg(title);
-}
-
-QStringList RecoveredDocumentButtons(int language) {
-  if (language == 1) return {QStringLiteral("Save"), QStringLiteral("Discard")};
-  return {QStringLiteral("保存する"), QStringLiteral("破棄する")};
-}
-
 void OfferRecoveredDocuments(MainWindow& main) {
-  for (const RecoveryCopy& copy : RecoveryCopies()) {
-    const int16_t answer = AskAbout(copy);
+  for (const RecoveryCopy& copy : RecoveryCopiesToOffer(RecoveryProgram::kEditor)) {
+    const int16_t answer = AskAboutRecoveredDocument(copy);
     // Looked at again once answered: what is opened is what was offered, this user's own copy.
     if (!RecoveryCopyUsable(copy)) continue;
     if (answer == kAnswerDiscard) {

@@ -25,7 +25,9 @@ LightPrintWindowHost::LightPrintWindowHost(QLabel& panel) : panel_(panel), previ
 
 LightPrintWindowHost::~LightPrintWindowHost() { SetPrintWindowHost(previous_); }
 
-bool LightPrintWindowHost::keepMovedNumbers(const Document& doc) { return KeepPrintedDocument(doc); }
+bool LightPrintWindowHost::keepMovedNumbers(const Document& doc) {
+  return KeepPrintedDocument(doc, RecoveryProgram::kLight);
+}
 
 void LightPrintWindowHost::takeBackMovedNumbers(const Document& doc) { TakeBackPrintedDocument(doc); }
 

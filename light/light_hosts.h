@@ -45,8 +45,8 @@ class LightPrintWindowHost : public PrintWindowHost {
 
   void redrawLayoutForPrint() override {}
   void showPrintedFile(const QString& path) override;
-  // As a recovery copy, which the editor's next start offers should this edition not end
-  // normally; its write-back at the end takes it back.
+  // As a recovery copy of this edition, which its next start offers should it not end normally;
+  // its write-back at the end takes it back.
   bool keepMovedNumbers(const Document& doc) override;
   void takeBackMovedNumbers(const Document& doc) override;
 

@@ -180,6 +180,23 @@ void LightWindow::openFromMenu() {
     ReportOpenResult(result);
     return;
   }
+  showOpenedDocument();
+}
+
+int16_t LightWindow::openRecovered(const RecoveryCopy& copy) {
+  const int16_t result = OpenDocument(document(), copy.copyPath);
+  if (result == -2) showNoDocument();
+  if (result != 0) {
+    ReportOpenResult(result);
+    return result;
+  }
+  document().setPath(copy.documentPath);
+  document().setTitle(copy.title);
+  showOpenedDocument();
+  return 0;
+}
+
+void LightWindow::showOpenedDocument() {
   grid().ClearPrintDataGrid();
   grid().FillPrintDataGrid(0);
   setDocumentCaption(document().title());

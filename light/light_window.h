@@ -11,6 +11,7 @@
 
 #include "core/document.h"
 #include "core/printer_setup.h"
+#include "core/recovery_copies.h"
 #include "platform/window_search.h"
 #include "print/widgets/print_window.h"
 
@@ -51,6 +52,11 @@ class LightWindow : private LightDocumentHolder, public PrintWindow {
   // A document is open while the page set-up button is enabled.
   bool documentOpen() const;
 
+  // Reads the recovery copy into the window's document in place of the one shown, as the
+  // document it keeps (its file's name and its title), and shows it. The result of the read
+  // (light/light_document.h), told to the user when it failed.
+  int16_t openRecovered(const RecoveryCopy& copy);
+
   // The printer the program started with, which a new page record takes (the print system's
   // default when none is set).
   void setNewDocumentPrinter(const PrinterSetup& printer) { newDocumentPrinter_ = printer; }
@@ -81,6 +87,8 @@ class LightWindow : private LightDocumentHolder, public PrintWindow {
   // The interface language's font on the window, its menu bar and its menus.
   void useInterfaceFont();
   void focusGrid();
+  // The window's grid, caption, printer and commands for the document just read.
+  void showOpenedDocument();
   // The state of a window without a document, after a document could not be read.
   void showNoDocument();
   void setDocumentCaption(const QString& name);

@@ -30,8 +30,8 @@ void WriteBack(Document& doc, const QString& dialogFileName, bool askable) {
     } else {
       std::fprintf(stderr, "QuilletLight: %s could not be written back\n", qPrintable(doc.path()));
     }
-    // What its prints moved on is kept beside the settings, for the editor's next start to offer.
-    if (const std::optional<RecoveryCopy> copy = WriteRecoveryCopy(doc)) {
+    // What its prints moved on is kept beside the settings, for this edition's next start to offer.
+    if (const std::optional<RecoveryCopy> copy = WriteRecoveryCopy(doc, RecoveryProgram::kLight)) {
       std::fprintf(stderr, "QuilletLight: %s is kept as %s\n", qPrintable(doc.title()), qPrintable(copy->copyPath));
       RemoveThisRunsRecoveryCopiesBut(*copy);
     }

@@ -1,6 +1,7 @@
 #include "light/start_light_app.h"
 
 #include "light/light_window.h"
+#include "light/recovered_documents.h"
 #include "platform/mouse_pointer.h"
 #include "services/program_start.h"
 
@@ -16,6 +17,7 @@ bool StartLightApp(LightWindow& window, bool previousInstance, const QString& co
   window.Load(commandLine);
   window.show();
   SetDefaultPointer();
+  OfferRecoveredDocuments(window);
   return true;
 }
 

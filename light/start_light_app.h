@@ -1,7 +1,8 @@
 #pragma once
 // The start of the print-only edition: refuse a second start and a running editor, build the
 // tables, read the settings, make sure a usable printer is current, then load and show the
-// print window as the program's main window.
+// print window as the program's main window and offer the documents this edition kept as
+// recovery copies (light/recovered_documents.h).
 
 #include <QString>
 

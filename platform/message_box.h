@@ -45,6 +45,9 @@ struct MessageRequest {
   // The words of the buttons where the set takes them from the caller (Save, Don't save,
   // Cancel; Save, Discard), in the user's language.
   QStringList buttonTexts;
+  // The answer Enter gives (kAnswerCancel where going on loses something); kAnswerNone leaves the
+  // set's own default.
+  int16_t defaultAnswer = kAnswerNone;
 };
 
 class MessageSink {

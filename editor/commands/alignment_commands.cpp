@@ -3,7 +3,6 @@
 #include "core/document.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
-#include "editor/commands/undo_reach.h"
 #include "core/undo_redo.h"
 #include "core/units.h"
 #include "core/vb_number.h"
@@ -34,7 +33,6 @@ float LabelMargin() { return MmToTwips(kMarginMm); }
 
 void MoveLR(CommandWindow& window, int16_t iLRFlag) {
   Document& doc = window.document();
-  if (!MayChangeParts(doc, [&doc](int16_t n) { return Movable(doc, n); })) return;
   const double labelWidth = doc.pageInfo().lLabelSize_W;
   const double margin = LabelMargin();
   EditRedraw lists;
@@ -70,7 +68,6 @@ void StartSet_UD(CommandWindow& window, int16_t iUDFlag) {
 
 void StartSet_LR(CommandWindow& window, int16_t iLRFlag) {
   Document& doc = window.document();
-  if (!MayChangeParts(doc, [&doc](int16_t n) { return SelectedText(doc, n); })) return;
   EditRedraw lists;
   const int16_t count = CountParts(doc.partList());
   for (int16_t n = 0; n < count; ++n) {

@@ -21,8 +21,7 @@ float LabelMargin();
 // MoveLR: every selected unlocked part moved across, keeping its width (a line drawn leftwards
 // keeps its negative width): its left edge to the margin (0), its right edge to the margin
 // from the label's right side (1), or half of the label width less its width and one margin
-// (2). One undo step per moved part; more parts than Undo can bring back ask first
-// (editor/commands/undo_reach.h).
+// (2). One undo step per moved part, without a question however many move.
 void MoveLR(CommandWindow& window, int16_t iLRFlag);
 
 // StartSet_UD: the vertical alignment (0 top, 1 bottom, 2 middle) of every selected text part,

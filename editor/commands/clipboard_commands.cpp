@@ -4,7 +4,6 @@
 #include "core/part_controls.h"
 #include "core/parts_list.h"
 #include "core/redraw_marks.h"
-#include "editor/commands/undo_reach.h"
 #include "core/undo_redo.h"
 #include "dialogs/part_room.h"
 #include "dialogs/variable_name_prompt.h"
@@ -113,8 +112,6 @@ void PasteCopiedParts(CommandWindow& window, int16_t iRightClick, PartFlags& red
   Document& doc = window.document();
   PartsClipboard& clipboard = window.clipboard();
   const int16_t k = clipboard.count();
-  // A paste Undo could not take back whole is asked about before anything changes.
-  if (!MayRunBeyondUndo(doc, k)) return;
   if (iRightClick == kPasteBelow) clipboard.notePasteInto(doc);
   const int16_t c = FreePartNo(doc);
   if (!HasRoomForPart(doc, static_cast<int16_t>(c + k))) return;
@@ -150,7 +147,7 @@ void CopyCutParts(CommandWindow& window, int16_t iMode) {
   const Document& doc = window.document();
   const bool cut = iMode == kCut;
   // A cut that Undo could not take back whole is asked about before the clipboard changes.
-  if (cut && !MayDeleteSelected(doc)) return;
+  if (cut && !MayDeleteSelected(doc, DestroyingCommand::kCut)) return;
   PartsClipboard& clipboard = window.clipboard();
   clipboard.clear(doc);
   MarkPartsCopy();

@@ -21,7 +21,7 @@ inline constexpr int16_t kPasteAtPointer = 1;
 // order (a cut leaves locked parts out), barcodes and 2D codes without their picture path; the
 // desktop's clipboard is marked, not emptied; the paste counts start again. A cut then deletes
 // the selected unlocked parts (DeleteParts); its question about more parts than Undo brings back
-// comes before the clipboard changes.
+// (editor/commands/undo_reach.h) comes before the clipboard changes.
 void CopyCutParts(CommandWindow& window, int16_t iMode);
 
 // PasteParts: a picture on the desktop's clipboard (without the mark of a copy) becomes an
@@ -30,8 +30,8 @@ void CopyCutParts(CommandWindow& window, int16_t iMode);
 // each: below the copied parts by the part's height and 100 twips for each normal paste since
 // the copy (0), or with the first part's corner at the last right-click point (any other
 // value). A variable part asks for its new name; Cancel ends the paste there. Message 2
-// refuses a paste that would pass 200 parts; more parts than Undo brings back ask first whether
-// to go on (editor/commands/undo_reach.h).
+// refuses a paste that would pass 200 parts. A paste destroys nothing, so it never asks about
+// the reach of Undo.
 void PasteParts(CommandWindow& window, int16_t iRightClick);
 
 }  // namespace qlt

@@ -43,7 +43,7 @@ void PackWithSelection(Document& doc, int16_t count) {
 
 }  // namespace
 
-bool MayDeleteSelected(const Document& doc) {
+bool MayDeleteSelected(const Document& doc, DestroyingCommand command) {
   // The parts linked to a selected link source go with it, each a step of its own, when the user
   // lets them; they count before that question, so that the answer here holds either way.
   std::array<int16_t, kMaxParts> linked{};
@@ -52,13 +52,15 @@ bool MayDeleteSelected(const Document& doc) {
     const PartsRec& part = doc.part(n);
     if (IsSelected(doc, n) && part.iLock == 0 && part.iLinkSource == 1) FindLinkedParts(doc, n, linked);
   }
-  return MayChangeParts(doc, [&doc, &linked](int16_t n) {
-    return (IsSelected(doc, n) && doc.part(n).iLock == 0) || linked.at(At(n)) == 1;
-  });
+  int destroyed = 0;
+  for (int16_t n = 0; n < count; ++n) {
+    if ((IsSelected(doc, n) && doc.part(n).iLock == 0) || linked.at(At(n)) == 1) ++destroyed;
+  }
+  return MayDestroyParts(doc, command, destroyed);
 }
 
 void DeleteParts(CommandWindow& window) {
-  if (MayDeleteSelected(window.document())) DeleteSelected(window);
+  if (MayDeleteSelected(window.document(), DestroyingCommand::kClear)) DeleteSelected(window);
 }
 
 void DeleteSelected(CommandWindow& window) {

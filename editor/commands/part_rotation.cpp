@@ -5,7 +5,6 @@
 
 #include "core/document.h"
 #include "core/parts_list.h"
-#include "editor/commands/undo_reach.h"
 #include "core/undo_redo.h"
 #include "editor/commands/command_window.h"
 #include "editor/commands/edit_redraw.h"
@@ -127,7 +126,6 @@ void TurnPart(CommandWindow& window, int16_t n, const TurnBox& box, bool right) 
 
 void RotateStart(CommandWindow& window, int16_t iRotateFlg) {
   Document& doc = window.document();
-  if (!MayChangeParts(doc, [&doc](int16_t n) { return Turned(doc, n); })) return;
   SetBusyPointer();
   TurnBox box;
   EditRedraw lists;

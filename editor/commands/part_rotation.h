@@ -15,8 +15,8 @@ inline constexpr int16_t kTurnRight = 1;
 // right. The box around the selected unlocked parts keeps its top-left corner and turns; each
 // part takes its place in the turned box, its rotation moves by 90 degrees, texts, barcodes,
 // pictures, boxes and circles exchange their width and height, lines turn about their box, and
-// the pictures that depend on the turn are made again. One undo step per turned part; more
-// parts than Undo can bring back ask first whether to go on (editor/commands/undo_reach.h).
+// the pictures that depend on the turn are made again. One undo step per turned part, without a
+// question however many turn.
 void RotateStart(CommandWindow& window, int16_t iRotateFlg);
 
 }  // namespace qlt

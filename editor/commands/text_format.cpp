@@ -4,7 +4,6 @@
 
 #include "core/document.h"
 #include "core/parts_list.h"
-#include "editor/commands/undo_reach.h"
 #include "core/undo_redo.h"
 #include "editor/commands/command_window.h"
 #include "editor/commands/edit_redraw.h"
@@ -15,7 +14,6 @@ namespace {
 
 void FormatSelected(CommandWindow& window, const std::function<void(PartsRec&)>& write) {
   Document& doc = window.document();
-  if (!MayChangeParts(doc, [&doc](int16_t n) { return IsSelected(doc, n); })) return;
   EditRedraw lists;
   const int16_t count = CountParts(doc.partList());
   for (int16_t n = 0; n < count; ++n) {

@@ -1,8 +1,7 @@
 #pragma once
 // The character formatting of the selected parts from the text-format tool bar: style, font
 // and size. Every selected part takes it, whatever its kind and locked or not, as one undo step
-// each; nothing is moved or sized again. More selected parts than Undo can bring back ask first
-// whether to go on (editor/commands/undo_reach.h); Cancel changes nothing.
+// each, without a question however many change; nothing is moved or sized again.
 
 #include <QString>
 #include <cstdint>

@@ -1,8 +1,6 @@
 #include "editor/commands/undo_reach.h"
 
-#include "core/document.h"
 #include "core/globals.h"
-#include "core/parts_list.h"
 #include "core/undo_host.h"
 #include "core/undo_redo.h"
 #include "platform/language_text.h"
@@ -10,23 +8,34 @@
 
 namespace qlt {
 
-bool MayRunBeyondUndo(const Document& doc, int steps) {
-  if (steps <= kUndoSteps || !CurrentUndoHost().keepsSteps(doc)) return true;
-  const QString question = ByLanguage(LangFlag,
-                                      u"この操作で %1 個のパーツが変わります。元に戻すは 1 回に 1 個ずつ、%2 個までなので、"
-                                      u"すべては元に戻せません。続けますか？",
-                                      u"This changes %1 parts. Undo brings back one part a step, %2 at most: the whole "
-                                      u"change cannot be undone. Go on?")
-                               .arg(steps)
-                               .arg(kUndoSteps);
-  return ShowTextBox(question, MessageIcon::Exclamation, kButtonsOkCancel) == kAnswerOk;
+namespace {
+
+// The command as its menu names it.
+QString CommandName(DestroyingCommand command) {
+  if (command == DestroyingCommand::kCut) return ByLanguage(LangFlag, u"切り取り", u"Cut");
+  return ByLanguage(LangFlag, u"クリア", u"Clear");
 }
 
-bool MayChangeParts(const Document& doc, const std::function<bool(int16_t n)>& changes) {
-  int steps = 0;
-  const int16_t count = CountParts(doc.partList());
-  for (int16_t n = 0; n < count; ++n) steps += changes(n) ? 1 : 0;
-  return MayRunBeyondUndo(doc, steps);
+}  // namespace
+
+bool MayDestroyParts(const Document& doc, DestroyingCommand command, int destroyed) {
+  if (destroyed <= kUndoSteps || !CurrentUndoHost().keepsSteps(doc)) return true;
+  MessageRequest request;
+  request.text = ByLanguage(LangFlag,
+                            u"「%1」で %2 個のパーツが消えます。元に戻すで戻せるのは最後の %3 個だけで、%4 "
+                            u"個は戻せません。続けますか？",
+                            u"\"%1\" removes %2 parts, and Undo brings back only the last %3: %4 of them cannot "
+                            u"come back. Go on?")
+                     .arg(CommandName(command))
+                     .arg(destroyed)
+                     .arg(kUndoSteps)
+                     .arg(destroyed - kUndoSteps);
+  request.caption = kMessageBoxCaption.toString();
+  request.icon = MessageIcon::Exclamation;
+  request.buttons = kButtonsOkCancel;
+  // Going on loses parts for good: only a deliberate OK does it.
+  request.defaultAnswer = kAnswerCancel;
+  return CurrentMessageSink().show(request) == kAnswerOk;
 }
 
 }  // namespace qlt

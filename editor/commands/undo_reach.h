@@ -1,22 +1,22 @@
 #pragma once
-// Undo takes back one part a step, and the history holds ten steps: a command that changes more
-// parts than that cannot be taken back whole. Such a command says so before it runs, and runs
-// only when the user goes on.
+// Undo takes back one part a step, and the history holds ten steps. A command that destroys more
+// parts than that (Clear, Cut) would leave parts that Undo cannot bring back: it says so before it
+// runs, naming itself and how many parts cannot come back, and runs only when the user goes on;
+// Enter and Escape answer Cancel. Commands that change parts without destroying them (moves,
+// alignment, text style and font, turns, pastes) run without a question: the oldest steps drop.
 
 #include <cstdint>
-#include <functional>
 
 namespace qlt {
 
 class Document;
 
-// Whether a command that records `steps` steps (one for each part it changes) in the document
-// may run: at once when they fit in the history or the document keeps no steps; else the user is
-// asked, OK and Cancel, how many parts change and how many of them Undo brings back.
-bool MayRunBeyondUndo(const Document& doc, int steps);
+// The commands that destroy parts.
+enum class DestroyingCommand : int8_t { kClear, kCut };
 
-// MayRunBeyondUndo for a command that records a step for each part of the document that
-// `changes` takes (by part number).
-bool MayChangeParts(const Document& doc, const std::function<bool(int16_t n)>& changes);
+// Whether `command`, which destroys `destroyed` parts of the document (one step each), may run:
+// at once when they fit in the history or the document keeps no steps; else the answer to the
+// question, OK to go on.
+bool MayDestroyParts(const Document& doc, DestroyingCommand command, int destroyed);
 
 }  // namespace qlt

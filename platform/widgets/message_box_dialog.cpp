@@ -36,6 +36,9 @@ std::unique_ptr<QMessageBox> MakeMessageBox(const MessageRequest& request, QWidg
     for (int i = 0; i < 3 && i < request.buttonTexts.size(); ++i) box->button(named[i])->setText(request.buttonTexts[i]);
     box->setDefaultButton(QMessageBox::Save);
   }
+  if (request.defaultAnswer == kAnswerCancel && (buttons & QMessageBox::Cancel) != 0) {
+    box->setDefaultButton(QMessageBox::Cancel);
+  }
   return box;
 }
 

@@ -16,6 +16,7 @@
 #include <QSlider>
 #include <algorithm>
 
+#include "core/widgets/list_width.h"
 #include "core/document_changes.h"
 #include "core/document.h"
 #include "core/globals.h"
@@ -253,6 +254,7 @@ void PageSetupDialog::printerChosen() {
   c_.CoPaper->clear();
   const int rows = paperRows(true);
   for (int row = 0; row < rows; ++row) c_.CoPaper->addItem(papers_[row].name);
+  FitListToEntries(*c_.CoPaper);
   c_.CoPaper->setCurrentIndex(-1);
 
   const PageInfo& page = doc_->pageInfo();

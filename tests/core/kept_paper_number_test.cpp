@@ -43,7 +43,7 @@ std::optional<QString> WriteDocument(Document& doc, Write how) {
     if (test::WriteToItsPath(doc) != std::optional<int16_t>(0)) return std::nullopt;
     return doc.path();
   }
-  const std::optional<RecoveryCopy> copy = WriteRecoveryCopy(doc);
+  const std::optional<RecoveryCopy> copy = WriteRecoveryCopy(doc, RecoveryProgram::kEditor);
   if (!copy) return std::nullopt;
   return copy->copyPath;
 }

@@ -18,6 +18,7 @@
 #include "core/globals.h"
 #include "core/recovery_copies.h"
 #include "core/startup_defaults.h"
+#include "tests/core/recovery_document_fixture.h"
 #include "tests/support/document_fixtures.h"
 #include "tests/support/environment_change.h"
 #include "tests/support/file_bytes.h"
@@ -25,23 +26,8 @@
 namespace qlt {
 namespace {
 
-class RecoveryCopyNumbersTest : public testing::Test {
+class RecoveryCopyNumbersTest : public test::RecoveryDocumentTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(root_.isValid());
-    environment_.set("XDG_CONFIG_HOME", QFile::encodeName(root_.filePath(QStringLiteral("config"))));
-    ResetGlobals();
-    InitDefaults();
-    test::PutParts(doc_, {test::MakePart(PartKind::kBox, QStringLiteral("box"))});
-    doc_.setPath(root_.filePath(QStringLiteral("label.qlt")));
-    doc_.setTitle(QStringLiteral("label.qlt"));
-    MarkDocumentChanged(doc_);
-  }
-  void TearDown() override {
-    RemoveThisRunsRecoveryCopies();
-    ResetGlobals();
-  }
-
   // The recovery folder, made as the program makes it (mode 0700).
   QString folder() {
     const QString made = RecoveryFolder();
@@ -61,9 +47,6 @@ class RecoveryCopyNumbersTest : public testing::Test {
     return names;
   }
 
-  QTemporaryDir root_;
-  test::EnvironmentChange environment_;
-  Document doc_;
 };
 
 TEST_F(RecoveryCopyNumbersTest, OnlyPlainNumbersNameCopiesAndTheNextNumberNeverOverflows) {
@@ -95,7 +78,7 @@ TEST_F(RecoveryCopyNumbersTest, OnlyPlainNumbersNameCopiesAndTheNextNumberNeverO
     EXPECT_EQ(Offered(), c.offeredBefore) << "only copies named as written are offered";
     for (const RecoveryCopy& copy : RecoveryCopies()) EXPECT_TRUE(RecoveryCopyUsable(copy)) << copy.copyPath.toStdString();
 
-    const std::optional<RecoveryCopy> written = WriteRecoveryCopy(doc_);
+    const std::optional<RecoveryCopy> written = WriteRecoveryCopy(doc_, RecoveryProgram::kEditor);
     ASSERT_TRUE(written.has_value()) << "kept";
     EXPECT_EQ(QFileInfo(written->copyPath).fileName(), QLatin1String(c.written));
     EXPECT_TRUE(Offered().contains(QLatin1String(c.written))) << "and offered";
@@ -114,8 +97,8 @@ TEST_F(RecoveryCopyNumbersTest, APrintedDocumentIsKeptAtOnceOneCopyADocumentUnti
   other.setTitle(QStringLiteral("form1"));
   MarkDocumentChanged(other);
 
-  ASSERT_TRUE(KeepPrintedDocument(doc_));
-  ASSERT_TRUE(KeepPrintedDocument(other));
+  ASSERT_TRUE(KeepPrintedDocument(doc_, RecoveryProgram::kEditor));
+  ASSERT_TRUE(KeepPrintedDocument(other, RecoveryProgram::kEditor));
   std::vector<RecoveryCopy> copies = RecoveryCopies();
   ASSERT_EQ(copies.size(), 2u);
   EXPECT_EQ(copies[0].documentPath, doc_.path());
@@ -124,7 +107,7 @@ TEST_F(RecoveryCopyNumbersTest, APrintedDocumentIsKeptAtOnceOneCopyADocumentUnti
 
   // Printed again: its copy is the document as it is now, in place of the first.
   test::PutParts(doc_, {test::MakePart(PartKind::kBox, QStringLiteral("box")), test::MakePart(PartKind::kLine, QStringLiteral("line"))});
-  ASSERT_TRUE(KeepPrintedDocument(doc_));
+  ASSERT_TRUE(KeepPrintedDocument(doc_, RecoveryProgram::kEditor));
   copies = RecoveryCopies();
   ASSERT_EQ(copies.size(), 2u);
   EXPECT_EQ(copies[0].title, QStringLiteral("form1"));
@@ -170,10 +153,10 @@ TEST_F(RecoveryCopyNumbersTest, ACopyKeptForAJobNotAcceptedGivesWayToWhatWasKept
     Document other;
     test::PutParts(other, {circle});
     other.setTitle(QStringLiteral("other"));
-    ASSERT_TRUE(KeepPrintedDocument(other));
+    ASSERT_TRUE(KeepPrintedDocument(other, RecoveryProgram::kEditor));
     test::PutParts(doc_, {box});
     if (c.printedBefore) {
-      ASSERT_TRUE(KeepPrintedDocument(doc_));
+      ASSERT_TRUE(KeepPrintedDocument(doc_, RecoveryProgram::kEditor));
     }
     std::vector<PartsRec> asNow{box};
     if (c.editedSince) asNow.push_back(circle);
@@ -181,7 +164,7 @@ TEST_F(RecoveryCopyNumbersTest, ACopyKeptForAJobNotAcceptedGivesWayToWhatWasKept
     std::vector<PartsRec> handedOver = asNow;
     handedOver.push_back(line);
     test::PutParts(doc_, handedOver);
-    ASSERT_TRUE(KeepPrintedDocument(doc_));
+    ASSERT_TRUE(KeepPrintedDocument(doc_, RecoveryProgram::kEditor));
     ASSERT_EQ(RecoveryCopies().size(), 2u);
     test::PutParts(doc_, asNow);
     TakeBackPrintedDocument(doc_);
@@ -195,7 +178,7 @@ TEST_F(RecoveryCopyNumbersTest, ACopyKeptForAJobNotAcceptedGivesWayToWhatWasKept
                 EncodeDocumentRecords(doc_));
       // The new copy stands for that earlier print: a second job not accepted gives way to it too.
       test::PutParts(doc_, handedOver);
-      ASSERT_TRUE(KeepPrintedDocument(doc_));
+      ASSERT_TRUE(KeepPrintedDocument(doc_, RecoveryProgram::kEditor));
       test::PutParts(doc_, asNow);
       TakeBackPrintedDocument(doc_);
       copies = RecoveryCopies();

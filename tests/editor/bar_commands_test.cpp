@@ -47,7 +47,7 @@ TEST_F(BarCommandsTest, OpenThroughTheDialogEnablesTheDocumentToolsWithAnEmptyHi
   EXPECT_EQ(dialogs.asked[0].request.filter, QStringLiteral("Quillet File(*.qlt)|*.qlt"));
   ASSERT_NE(main->currentDocument(), nullptr);
   EXPECT_EQ(CountParts(document().partList()), 7);
-  EXPECT_EQ(main->bar().comboText(QStringLiteral("miZoom")), QStringLiteral("100"));
+  EXPECT_EQ(main->bar().comboText(QStringLiteral("miZoom")), QStringLiteral("100%"));
   EXPECT_FALSE(enabled("mnuEdit", "miEditUndo"));
   EXPECT_TRUE(enabled("mnuFile", "miFilePrint"));
   EXPECT_TRUE(messages.shown.empty());

@@ -205,15 +205,15 @@ TEST_F(CommandDispatchTest, TheZoomBoxTakesValuesFrom25To600AndShowsTheZoomAgain
     const char* shown;
   } cases[] = {
       // Typed values that no entry of the list begins with, which the box would complete.
-      {"typed", "130", false, 130, "130"},
+      {"typed", "130", false, 130, "130%"},
       {"above the limit", "601", false, 130, "130%"},
-      {"upper limit", "600.0", false, 600, "600.0"},
+      {"upper limit", "600.0", false, 600, "600%"},
       {"below the limit", "24.9", false, 600, "600%"},
-      {"lower limit", "25.0", false, 25, "25.0"},
+      {"lower limit", "25.0", false, 25, "25%"},
       {"not a number", "abc", false, 25, "25%"},
       {"picked", "200%", true, 200, "200%"},
       {"the same picked", "200%", true, 200, "200%"},
-      {"half to even", "200.5", false, 200, "200.5"},
+      {"half to even", "200.5", false, 200, "200%"},
       {"with a percent sign", "75%", false, 75, "75%"},
   };
   for (const Case& c : cases) {
@@ -255,9 +255,9 @@ TEST_F(CommandDispatchTest, TypedNumbersAreTakenAsTypedAndAZoomOutOfRangeSaysIts
     const char* shown;
     const char* told;
   } cases[] = {
-      {"miZoom", "40", 40, nullptr, "40", ""},
-      {"miZoom", "30", 30, nullptr, "30", ""},
-      {"miZoom", "60", 60, nullptr, "60", ""},
+      {"miZoom", "40", 40, nullptr, "40%", ""},
+      {"miZoom", "30", 30, nullptr, "30%", ""},
+      {"miZoom", "60", 60, nullptr, "60%", ""},
       {"miZoom", "12", 60, nullptr, "60%", "The zoom takes 25 to 600 %"},
       {"miFontSize", "7", 60, "SetActBarFontSize 7", "7", ""},
       {"miFontSize", "8", 60, "SetActBarFontSize 8", "8", ""},
@@ -275,12 +275,12 @@ TEST_F(CommandDispatchTest, TypedNumbersAreTakenAsTypedAndAZoomOutOfRangeSaysIts
   }
 }
 
-// A document opened at 300 % shows "300" while the list's current entry stays "100%": a typed
-// "100" is still the user's new zoom, and the box shows it as typed.
+// A document opened at 300 % shows "300%" while the list's current entry stays "100%": a typed
+// "100" is still the user's new zoom, and the box shows it with its "%".
 TEST_F(CommandDispatchTest, AZoomTypedAfterOpeningADocumentAtAnotherZoomTakesEffect) {
   put({test::MakePart(PartKind::kBox, QString(), 0, 500, 500, 800, 500)}, 300);
   ShowOpenedDocument(*main);
-  ASSERT_EQ(bar().comboText(QStringLiteral("miZoom")), QStringLiteral("300"));
+  ASSERT_EQ(bar().comboText(QStringLiteral("miZoom")), QStringLiteral("300%"));
   // Keys with their codes, as the keyboard sends them, so that the box completes the text.
   QLineEdit* edit = bar().combo(QStringLiteral("miZoom"))->lineEdit();
   edit->setFocus();
@@ -292,7 +292,7 @@ TEST_F(CommandDispatchTest, AZoomTypedAfterOpeningADocumentAtAnotherZoomTakesEff
   }
   EXPECT_EQ(doc().zoomRate(), 100);
   EXPECT_EQ(window().canvasZoom(), 100);
-  EXPECT_EQ(bar().comboText(QStringLiteral("miZoom")), QStringLiteral("100"));
+  EXPECT_EQ(bar().comboText(QStringLiteral("miZoom")), QStringLiteral("100%"));
 }
 
 TEST_F(CommandDispatchTest, AValueTypedIntoABoxIsAppliedOnce) {

@@ -246,8 +246,8 @@ TEST(FirstHourJourney, LargeDelete) {
   editor.key(Qt::Key_A, Qt::ControlModifier);
   editor.key(Qt::Key_Delete);
   ASSERT_TRUE(WaitUntil([&said] { return !said.isEmpty(); }));
-  EXPECT_EQ(said, QStringLiteral("This changes 12 parts. Undo brings back one part a step, 10 at most: "
-                                 "the whole change cannot be undone. Go on?"));
+  EXPECT_EQ(said, QStringLiteral("\"Clear\" removes 12 parts, and Undo brings back only the last 10: 2 of them "
+                                 "cannot come back. Go on?"));
   EXPECT_EQ(CountParts(doc.partList()), 12) << "Cancel deletes nothing";
 
   // OK: all twelve go, and Undo brings back ten of them, one a step.

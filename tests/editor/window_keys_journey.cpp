@@ -24,6 +24,13 @@
 //       Ctrl+O's box still starts in other/.
 //   window_keys_journey close_keys <folder> <screenshots>   six new documents, Ctrl+W six times:
 //       one closed each press, the next one active each time.
+//   window_keys_journey many_parts <folder> <screenshots>   sample.qlt opened: a double click
+//       on the heading opens its dialog, and so does a second one where the pointer stands, without
+//       a move between; a zoom typed hands the keys to the canvas (the box showing "40%", PageDown
+//       and Down leaving the zoom); Ctrl+A, Ctrl+C, Ctrl+V double the parts without a question;
+//       all of them dragged, made bold and turned without one; Del asks naming Clear and the parts
+//       Undo cannot bring back, Enter answers Cancel; Del and OK then delete them, and Ctrl+Z ten
+//       times brings back ten.
 //   window_keys_journey zoomed_marks <folder> <screenshots>   a new document with a box, shown
 //       at 150 % and 600 %: a click selects the box and draws its handles where its corners and
 //       middles lie at the zoom; the pointer over a handle's square turns to resize it; a drag
@@ -38,6 +45,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
 #include <algorithm>
@@ -46,6 +54,7 @@
 #include "core/document.h"
 #include "core/globals.h"
 #include "core/parts_list.h"
+#include "core/undo_redo.h"
 #include "editor/hit_testing.h"
 #include "editor/session_end.h"
 #include "editor/status_panels.h"
@@ -251,7 +260,7 @@ TEST(WindowKeysJourney, TypedKeys) {
     const char* typed;
     int16_t zoom;
     const char* shown;
-  } zooms[] = {{"40", 40, "40"}, {"30", 30, "30"}, {"12", 30, "30%"}, {"60", 60, "60"}, {"100", 100, "100"}};
+  } zooms[] = {{"40", 40, "40%"}, {"30", 30, "30%"}, {"12", 30, "30%"}, {"60", 60, "60%"}, {"100", 100, "100%"}};
   for (const auto& z : zooms) {
     SCOPED_TRACE(z.typed);
     editor.typeInto(editor.box("miZoom"), QLatin1String(z.typed));
@@ -373,6 +382,155 @@ TEST(WindowKeysJourney, TypedKeys) {
   editor.key(Qt::Key_F1);
   EXPECT_TRUE(WaitUntil([&told] { return told; })) << "F1 told nothing";
 
+  editor.end([](QMessageBox& question) { Click(question.button(QMessageBox::Discard)); });
+}
+
+// Answers every message box shown while it lives with OK, from the event loop the box runs.
+class OkToEveryBox {
+ public:
+  OkToEveryBox() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      texts << box->text();
+      Click(box->button(QMessageBox::Ok));
+    });
+    timer_.start(50);
+  }
+  QStringList texts;
+
+ private:
+  QTimer timer_;
+};
+
+// A double click where the pointer stands, the second one reported as a double click: no move
+// comes before it.
+void DoubleClickInPlace(Editor& editor, QPoint pixel) {
+  QWidget* canvas = &editor.canvas();
+  QTest::mouseClick(canvas, Qt::LeftButton, {}, pixel);
+  QTest::mousePress(canvas, Qt::LeftButton, {}, pixel);
+  QTest::mouseDClick(canvas, Qt::LeftButton, {}, pixel);
+  QTest::mouseRelease(canvas, Qt::LeftButton, {}, pixel);
+}
+
+// The data of every part, in list order: what a command changed.
+QStringList PartsState(const Document& doc) {
+  QStringList state;
+  for (int16_t n = 0; n < CountParts(doc.partList()); ++n) {
+    const PartsRec& part = doc.part(n);
+    state << QStringLiteral("%1 %2,%3 style %4 turn %5").arg(part.sPartsName).arg(part.dPosi_X).arg(part.dPosi_Y)
+                 .arg(part.iFontStyle).arg(part.iRotation);
+  }
+  return state;
+}
+
+TEST(WindowKeysJourney, ManyParts) {
+  ModalWatch watch(shots);
+  Editor editor(InFolder("sample.qlt"));
+  ASSERT_TRUE(editor.started);
+  ASSERT_NE(editor.current(), nullptr);
+  Document& doc = *editor.current();
+  const int16_t heading = PartNamed(doc, QStringLiteral("Heading"));
+  ASSERT_GE(heading, 0);
+
+  // A double click opens the part under the pointer, the first after the pointer came to it and
+  // the second where it still stands: the pointer's shape no longer says so, nothing moved.
+  const QPointF middle = Middle(doc.part(heading));
+  int opened = 0;
+  const auto openHeading = [&editor, &opened](const char* shot) {
+    WhenShown(QStringLiteral("dlgText"), [&editor, &opened, shot](QWidget& text) {
+      ++opened;
+      editor.shoot(shot);
+      QTest::keyClick(&text, Qt::Key_Escape);
+    });
+  };
+  openHeading("20_double_click_after_a_move");
+  editor.doubleClick(middle);
+  ASSERT_TRUE(WaitUntil([&opened] { return opened == 1; })) << "the first double click opened nothing";
+  ASSERT_TRUE(WaitUntil([] { return QApplication::activeModalWidget() == nullptr; }));
+  EXPECT_EQ(editor.canvas().cursor().shape(), Qt::ArrowCursor) << "the shape left by the dialog's opening";
+  openHeading("21_double_click_where_it_stands");
+  DoubleClickInPlace(editor, editor.pixel(middle.x(), middle.y()));
+  EXPECT_TRUE(WaitUntil([&opened] { return opened == 2; })) << "a double click without a move opened nothing";
+  ASSERT_TRUE(WaitUntil([] { return QApplication::activeModalWidget() == nullptr; }));
+
+  // A zoom typed hands the keys back to the canvas: PageDown and Down leave the zoom alone.
+  editor.activate();
+  editor.typeInto(editor.box("miZoom"), QStringLiteral("40"));
+  ASSERT_EQ(doc.zoomRate(), 40);
+  EXPECT_EQ(editor.box("miZoom")->currentText(), QStringLiteral("40%"));
+  EXPECT_EQ(editor.main.focusWidget(), &editor.canvas()) << "the keys stayed in the zoom box";
+  editor.key(Qt::Key_PageDown);
+  editor.key(Qt::Key_Down);
+  EXPECT_EQ(doc.zoomRate(), 40);
+  EXPECT_EQ(editor.box("miZoom")->currentText(), QStringLiteral("40%"));
+  editor.shoot("22_zoom_typed_keys_on_the_canvas");
+  editor.typeInto(editor.box("miZoom"), QStringLiteral("100"));
+  ASSERT_EQ(doc.zoomRate(), 100);
+
+  // Copied and pasted: more parts than Undo holds, and no question, as nothing is lost.
+  const int sample = CountParts(doc.partList());
+  editor.key(Qt::Key_A, Qt::ControlModifier);
+  editor.key(Qt::Key_C, Qt::ControlModifier);
+  editor.key(Qt::Key_V, Qt::ControlModifier);
+  const int parts = CountParts(doc.partList());
+  ASSERT_EQ(parts, 2 * sample);
+  ASSERT_GT(parts, kUndoSteps + 1);
+  editor.shoot("23_pasted");
+
+  // Dragged, made bold and turned, all of them: each goes ahead without a question.
+  editor.key(Qt::Key_A, Qt::ControlModifier);
+  QStringList before = PartsState(doc);
+  const PartsRec& first = doc.part(heading);
+  editor.drag(Middle(first), Middle(first) + QPointF(150, 150));
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_NE(PartsState(doc), before) << "the drag moved nothing";
+  editor.shoot("24_dragged_without_a_question");
+  const struct {
+    const char* band;
+    const char* tool;
+  } tools[] = {{"bndFormText", "miBold"}, {"bndStatus", "miStatAlignCenter"}, {"bndStatus", "miStatusRolRight"}};
+  for (const auto& tool : tools) {
+    SCOPED_TRACE(tool.tool);
+    editor.key(Qt::Key_A, Qt::ControlModifier);
+    before = PartsState(doc);
+    editor.tool(tool.band, tool.tool);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_NE(PartsState(doc), before) << "nothing changed";
+  }
+  editor.shoot("25_bold_centred_turned_without_a_question");
+
+  // Del: the question names the command and the parts Undo cannot bring back; Enter is Cancel.
+  editor.key(Qt::Key_A, Qt::ControlModifier);
+  before = PartsState(doc);
+  QString asked;
+  WhenShown(QStringLiteral("QMessageBox"), [&editor, &asked](QWidget& box) {
+    auto* question = qobject_cast<QMessageBox*>(&box);
+    asked = question->text();
+    EXPECT_EQ(question->defaultButton(), question->button(QMessageBox::Cancel));
+    editor.shoot("26_clear_asks_before");
+    QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &box, Qt::Key_Return);
+  });
+  editor.key(Qt::Key_Delete);
+  EXPECT_TRUE(WaitUntil([] { return QApplication::activeModalWidget() == nullptr; }));
+  EXPECT_EQ(asked, QStringLiteral("\"Clear\" removes %1 parts, and Undo brings back only the last 10: %2 of them cannot "
+                                  "come back. Go on?")
+                       .arg(parts)
+                       .arg(parts - kUndoSteps));
+  EXPECT_EQ(PartsState(doc), before) << "Enter deleted what Undo cannot bring back";
+
+  // OK goes on: every part goes (a link source's own question answered OK too), and Ctrl+Z ten
+  // times brings back ten of them.
+  {
+    OkToEveryBox ok;
+    editor.key(Qt::Key_Delete);
+    EXPECT_TRUE(WaitUntil([&doc] { return CountParts(doc.partList()) == 0; })) << "the parts stayed";
+    EXPECT_FALSE(ok.texts.isEmpty());
+  }
+  editor.shoot("27_cleared");
+  for (int step = 0; step < kUndoSteps; ++step) editor.key(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(CountParts(doc.partList()), kUndoSteps);
+  editor.shoot("28_ten_back_by_undo");
   editor.end([](QMessageBox& question) { Click(question.button(QMessageBox::Discard)); });
 }
 
@@ -516,6 +674,7 @@ TEST(WindowKeysJourney, ZoomedMarks) {
 int main(int argc, char** argv) {
   return qlt::test::JourneyMain(
       argc, argv, "WindowKeysJourney",
-      "stale_slot|recover_print|recover_save|typed_keys|open_folder|open_folder_again|close_keys|zoomed_marks",
+      "stale_slot|recover_print|recover_save|typed_keys|open_folder|open_folder_again|close_keys|many_parts|"
+      "zoomed_marks",
       qlt::test::folder, qlt::test::shots);
 }

@@ -5,8 +5,9 @@
 // taken as typed, every redo key redoes, the picture box offers PNG and all files, Enter prints
 // (a transparent picture leaving the page's text as text) and the file printed stays named; F1
 // without a browser says so; the open box starts in the folder last used; Ctrl+W closes one
-// document a press; at 150 % and 600 % a part is hit, marked and dragged where the canvas shows
-// it. Screenshots of each step stay in the build folder
+// document a press; a double click acts where it is; only a command that destroys more parts than
+// Undo holds asks first; at 150 % and 600 % a part is hit, marked and dragged where the canvas
+// shows it. Screenshots of each step stay in the build folder
 // (tests/editor/screenshots/keys_*.png).
 
 #include <QDir>
@@ -134,6 +135,16 @@ TEST_F(WindowKeysJourneyTest, TheOpenBoxStartsInTheFolderLastUsed) {
 }
 
 TEST_F(WindowKeysJourneyTest, CtrlWClosesOneDocumentAPress) { ASSERT_TRUE(run("close_keys")); }
+
+// On the sample read from its file: a double click opens the part where it is clicked, also
+// where the pointer has not moved since the last one; a zoom typed gives the keys back to the
+// canvas; more parts than Undo holds are pasted, dragged, made bold, centred and turned without a
+// question, and Clear asks first, naming itself and the parts that cannot come back, Enter
+// answering Cancel.
+TEST_F(WindowKeysJourneyTest, ADoubleClickWhereItIsAndAQuestionOnlyWherePartsAreLost) {
+  sampleCopy(QStringLiteral("sample.qlt"));
+  ASSERT_TRUE(run("many_parts"));
+}
 
 // A document held at 100 % and shown at 150 % and 600 %: the parts are hit, marked and dragged
 // where the canvas shows them.

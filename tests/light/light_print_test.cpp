@@ -5,8 +5,9 @@
 // and data, and the end writes the typed data back into the document. Ended by SIGTERM after a
 // print (log-out, shut-down, kill), it ends as File > End does: the numbers the print used are
 // kept and the next start goes on from them, also where the document cannot be written back as
-// it was opened; killed after a print, it leaves them as a recovery copy. Screenshots of the
-// window stay in the build folder (tests/light/screenshots).
+// it was opened; killed after a print, it leaves them as a recovery copy, which its next start
+// offers, going on from them once saved. Screenshots of the window stay in the build folder
+// (tests/light/screenshots).
 
 #include <sys/stat.h>
 
@@ -49,6 +50,15 @@ constexpr int kCountX = 466;
 constexpr int kCountY = 325;
 const QString kTyped = QStringLiteral("LOT-42");
 const QString kWindow = QStringLiteral("^ORVANE KASTEL  Quillet Light Version 1\\.289 -\\[fixture\\]$");
+
+// File > End, and Enter (OK) in the question that follows: the program's exit code, -2 when a
+// step could not be taken.
+int EndByFileEnd(test::XKeyboard& x, test::QuilletProgram& light) {
+  if (!x.focus(x.waitForWindow(kWindow)) || !x.keys({QStringLiteral("alt+f"), QStringLiteral("x")})) return -2;
+  const QString box = x.waitForWindow(QStringLiteral("^ORVANE KASTEL  Quillet$"));
+  if (box.isEmpty() || !x.focus(box) || !x.keys({QStringLiteral("Return")})) return -2;
+  return light.waitForExit();
+}
 
 // The PDF once the printer has finished writing it: all its pages there, when their number is
 // given.
@@ -156,13 +166,7 @@ TEST(LightPrint, TheTypedDataPrintsAsThePrintWindowPrintsItAndIsWrittenBackAtThe
   test::ExpectPdfReadsCleanly(windowPdf);
   EXPECT_TRUE(test::PdfPage(windowPdf, 1, kDpi) == page) << "the print window printed another page";
 
-  ASSERT_TRUE(x.focus(x.waitForWindow(kWindow)));
-  ASSERT_TRUE(x.keys({QStringLiteral("alt+f"), QStringLiteral("x")}));
-  const QString box = x.waitForWindow(QStringLiteral("^ORVANE KASTEL  Quillet$"));
-  ASSERT_FALSE(box.isEmpty());
-  ASSERT_TRUE(x.focus(box));
-  ASSERT_TRUE(x.keys({QStringLiteral("Return")}));
-  EXPECT_EQ(light.waitForExit(), 0);
+  EXPECT_EQ(EndByFileEnd(x, light), 0);
   EXPECT_EQ(test::StoredLotData(fixture), kTyped);
   EXPECT_EQ(test::StoredLotData(pristine), test::kLotData);
 }
@@ -361,24 +365,37 @@ TEST(LightPrint, SigtermKeepsThePrintedNumbersWhereTheDocumentCannotBeWrittenBac
   }
 }
 
+// The serials the Code 128 of each page of the PDF at `path` reads.
+QStringList PrintedSerials(const QString& path) {
+  QStringList serials;
+  for (int page = 1; page <= test::PdfPages(path); ++page) {
+    const auto read = test::ReadWithZxing(test::PdfPage(path, page, kDpi), QStringLiteral("Code128"));
+    serials << (read.has_value() ? read->text : QStringLiteral("<unread>"));
+  }
+  return serials;
+}
+
 // Killed after a print (SIGKILL: a crash, a power cut), the edition writes nothing back: the
 // numbers the labels used were kept as a recovery copy as the printer took the job, its note
-// naming the document, for the editor's next start to offer; the document's own file is left as
-// it was.
-TEST(LightPrint, SigkillAfterAPrintLeavesTheMovedNumbersAsARecoveryCopy) {
+// naming the document and this edition; the document's own file is left as it was. Started again
+// on the stored document, the edition asks about the copy (a screenshot of the question stays);
+// Enter saves it into the document's file, and the next print goes on from the serial after the
+// last one printed: no serial is printed twice, and the end leaves no copy behind.
+TEST(LightPrint, SigkillAfterAPrintKeepsTheMovedNumbersAndTheNextStartOffersThem) {
   test::XvfbServer server;
   QUILLET_REQUIRE_TOOL(server.problem());
   QUILLET_REQUIRE_TOOL(test::XKeyboard::problem());
-  QUILLET_REQUIRE_TOOL(test::MissingPrograms({QStringLiteral("pdfinfo")}));
+  QUILLET_REQUIRE_TOOL(test::MissingPrograms({QStringLiteral("pdfinfo"), QStringLiteral("pdftoppm")}));
   test::XKeyboard x(server.display());
   test::ProgramFolders folders;
   const QString fixture = SampleFixture(folders);
   const QString pdfs = folders.file(QStringLiteral("pdf"));
+  const QString first = QDir(pdfs).filePath(QStringLiteral("fixture.pdf"));
   {
     test::QuilletProgram light(server.display(), folders, {fixture}, QStringLiteral(QUILLET_LIGHT_PROGRAM));
     const QString window = x.waitForWindow(kWindow);
     ASSERT_FALSE(window.isEmpty());
-    PrintLabels(x, window, 3, QDir(pdfs).filePath(QStringLiteral("fixture.pdf")));
+    PrintLabels(x, window, 3, first);
     // The copy follows the job's file onto the disk: a kill before it would find nothing to keep.
     ASSERT_TRUE(test::WaitUntil([&folders] {
       const std::vector<KeptCopy> kept = KeptCopies(folders.config());
@@ -391,7 +408,37 @@ TEST(LightPrint, SigkillAfterAPrintLeavesTheMovedNumbersAsARecoveryCopy) {
   ASSERT_EQ(kept.size(), 1u);
   EXPECT_EQ(kept[0].serial, QStringLiteral("SN-000004"));
   EXPECT_EQ(kept[0].note.value(QStringLiteral("Path")).toString(), fixture);
+  EXPECT_EQ(kept[0].note.value(QStringLiteral("Program")).toString(), QStringLiteral("QuilletLight"));
+
+  test::QuilletProgram light(server.display(), folders, {fixture}, QStringLiteral(QUILLET_LIGHT_PROGRAM));
+  const QString question = x.waitForWindow(QStringLiteral("^ORVANE KASTEL  Quillet$"));
+  ASSERT_FALSE(question.isEmpty()) << "the copy was not offered";
+  ASSERT_FALSE(test::GrabScreen(server.display(), QStringLiteral(LIGHT_SCREENSHOTS),
+                                QStringLiteral("light_recovered_copy_offered.png"))
+                   .isNull());
+  ASSERT_TRUE(x.focus(question));
+  ASSERT_TRUE(x.keys({QStringLiteral("Return")}));
+  EXPECT_TRUE(test::WaitUntil([&fixture] { return test::StoredSerial(fixture) == QStringLiteral("SN-000004"); }))
+      << "Save wrote nothing into the document's file";
+  EXPECT_TRUE(KeptCopies(folders.config()).empty()) << "the copy saved stays";
+  const QString window = x.waitForWindow(kWindow);
+  ASSERT_FALSE(window.isEmpty());
+  const QString next = QDir(pdfs).filePath(QStringLiteral("fixture (2).pdf"));
+  PrintLabels(x, window, 2, next);
+  ASSERT_FALSE(test::GrabScreen(server.display(), QStringLiteral(LIGHT_SCREENSHOTS),
+                                QStringLiteral("light_recovered_printed_on.png"))
+                   .isNull());
+  const QStringList before = PrintedSerials(first);
+  const QStringList after = PrintedSerials(next);
+  EXPECT_EQ(before, (QStringList{QStringLiteral("SN-000001"), QStringLiteral("SN-000002"), QStringLiteral("SN-000003")}));
+  EXPECT_EQ(after, (QStringList{QStringLiteral("SN-000004"), QStringLiteral("SN-000005")}));
+  for (const QString& serial : after) EXPECT_FALSE(before.contains(serial)) << serial.toStdString() << " printed twice";
+
+  EXPECT_EQ(EndByFileEnd(x, light), 0);
+  EXPECT_EQ(test::StoredSerial(fixture), QStringLiteral("SN-000006"));
+  EXPECT_TRUE(KeptCopies(folders.config()).empty());
 }
 
 }  // namespace
 }  // namespace qlt
+

@@ -48,7 +48,7 @@ TEST_F(WriteBackTest, TheCopyKeptAfterAPrintGoesOnlyOnceWhatSupersedesItIsOnTheD
     const QString path = writeDocument(QStringLiteral("label%1.qlt").arg(row.number));
     start(path);
     Document& doc = window->document();
-    ASSERT_TRUE(KeepPrintedDocument(doc));
+    ASSERT_TRUE(KeepPrintedDocument(doc, RecoveryProgram::kLight));
     const std::vector<RecoveryCopy> printed = RecoveryCopies();
     ASSERT_EQ(printed.size(), 1u);
     const QString other = dir.filePath(QStringLiteral("other%1").arg(row.number));

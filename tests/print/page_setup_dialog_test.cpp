@@ -1,4 +1,7 @@
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QStyle>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -533,6 +536,24 @@ TEST_F(PageSetupDialogTest, TheResolutionFrameSaysWhereThePrintersResolutionCome
       const bool japanese = std::any_of(text.cbegin(), text.cend(), [](QChar ch) { return ch.unicode() >= 0x3000; });
       EXPECT_EQ(japanese, language == 0) << "in the dialog's language: " << text.toStdString();
     }
+  }
+}
+
+// The paper list opens wide enough for its longest entry, the user size in Japanese among them,
+// where the box itself is laid out for short names.
+TEST_F(PageSetupDialogTest, ThePaperListShowsItsLongestEntryWhole) {
+  LangFlag = 0;
+  dialog_.Load(doc_);
+  QComboBox* papers = c().CoPaper;
+  ASSERT_GT(papers->count(), 0);
+  EXPECT_GE(papers->findText(QStringLiteral("ユーザー定義サイズ")), 0);
+  QAbstractItemView* list = papers->view();
+  const QFontMetrics metrics(list->font());
+  // Beside an entry: its margins and a scroll bar, should the list need one.
+  const int beside = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list) + 2 * list->frameWidth();
+  for (int row = 0; row < papers->count(); ++row) {
+    SCOPED_TRACE(papers->itemText(row).toStdString());
+    EXPECT_GT(list->minimumWidth(), metrics.horizontalAdvance(papers->itemText(row)) + beside);
   }
 }
 

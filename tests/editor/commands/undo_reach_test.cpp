@@ -1,7 +1,9 @@
-// Undo takes back one part a step and holds ten steps: a command that would change more parts
-// than that says so before it runs. Cancel leaves the document, the clipboard and the history as
-// they were; OK runs the command, and Undo then brings back the last ten parts it changed. Ten
-// parts or fewer run without a question.
+// Undo takes back one part a step and holds ten steps: a command that would destroy more parts
+// than that (Clear, Cut) says so before it runs, naming itself and how many parts cannot come
+// back, with Cancel as the answer Enter gives. Cancel leaves the document, the clipboard and the
+// history as they were; OK runs the command, and Undo then brings back the last ten parts it
+// destroyed. Commands that destroy nothing (paste, style, alignment, turns) run on any number of
+// parts without a question, and the oldest of their steps drop. Ten parts or fewer never ask.
 
 #include <functional>
 
@@ -39,11 +41,12 @@ struct Command {
   const char* name;
   std::function<void(FakeCommandWindow&)> run;
   bool pastesAll = false;  // the clipboard holds every part; else the first part alone
+  const char* asked = nullptr;  // the command the question names; none for one that never asks
 };
 
 const Command kCommands[] = {
-    {"0: Delete", [](FakeCommandWindow& w) { DeleteParts(w); }},
-    {"1: Cut", [](FakeCommandWindow& w) { CopyCutParts(w, 1); }},
+    {"0: Clear", [](FakeCommandWindow& w) { DeleteParts(w); }, false, "クリア"},
+    {"1: Cut", [](FakeCommandWindow& w) { CopyCutParts(w, 1); }, false, "切り取り"},
     {"2: Paste", [](FakeCommandWindow& w) { PasteParts(w, kPasteBelow); }, true},
     {"3: Bold", [](FakeCommandWindow& w) { ChangeStyle(w, 1); }},
     {"4: Right of the label", [](FakeCommandWindow& w) { MoveLR(w, LabelSide::kRight); }},
@@ -64,21 +67,30 @@ void Prepare(FakeCommandWindow& window, const Command& command, int count) {
   SelectEveryFlag(doc);
 }
 
-TEST_F(UndoReachTest, ACommandOnMorePartsThanUndoHoldsAsksAndCancelChangesNothing) {
+TEST_F(UndoReachTest, ACommandDestroyingMorePartsThanUndoHoldsAsksAndCancelChangesNothing) {
   for (const Command& command : kCommands) {
     SCOPED_TRACE(command.name);
     ShownDocument shown(window);
     Document& front = shown.doc;
-    Prepare(window, command, kUndoSteps + 1);
+    Prepare(window, command, kUndoSteps + 2);
     const QStringList before = PartsAsShown(front);
     const int clipboardBefore = window.clipboard().count();
     messages.shown.clear();
     messages.scriptAnswers({kAnswerCancel});
     command.run(window);
+    if (command.asked == nullptr) {
+      EXPECT_TRUE(messages.shown.empty()) << "nothing is destroyed: no question";
+      EXPECT_NE(PartsAsShown(front), before) << "the command ran";
+      EXPECT_EQ(UndoStepCount(), kUndoSteps) << "its oldest steps dropped";
+      continue;
+    }
     ASSERT_EQ(messages.shown.size(), 1u) << "the command asked first";
-    EXPECT_EQ(messages.shown[0].buttons, kButtonsOkCancel);
-    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("11"))) << messages.shown[0].text.toStdString();
-    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("10"))) << messages.shown[0].text.toStdString();
+    const MessageRequest& question = messages.shown[0];
+    EXPECT_EQ(question.buttons, kButtonsOkCancel);
+    EXPECT_EQ(question.defaultAnswer, kAnswerCancel) << "Enter answers Cancel";
+    EXPECT_EQ(question.text, QStringLiteral("「%1」で 12 個のパーツが消えます。元に戻すで戻せるのは最後の 10 個だけで、2 "
+                                            "個は戻せません。続けますか？")
+                                 .arg(QString::fromUtf8(command.asked)));
     EXPECT_EQ(PartsAsShown(front), before);
     EXPECT_EQ(window.clipboard().count(), clipboardBefore);
     EXPECT_EQ(UndoStepCount(), 0);
@@ -98,15 +110,13 @@ TEST_F(UndoReachTest, TenPartsRunWithoutAQuestion) {
   }
 }
 
-// The user goes on: the twelve parts go, and Undo brings back the last ten deleted, one a step.
+// The user goes on (OK): the twelve parts go, and Undo brings back the last ten deleted, one a step.
 TEST_F(UndoReachTest, ADeleteOfTwelveAskedAndAnsweredOkBringsBackTenByUndo) {
   AddParts(12);
   SelectEveryFlag(doc);
   DeleteParts(window);
   ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].text,
-            QStringLiteral("この操作で 12 個のパーツが変わります。元に戻すは 1 回に 1 個ずつ、10 個までなので、"
-                           "すべては元に戻せません。続けますか？"));
+  EXPECT_TRUE(messages.shown[0].text.startsWith(QStringLiteral("「クリア」で 12 個のパーツが消えます。")));
   EXPECT_EQ(CountParts(doc.partList()), 0);
   for (int k = 0; k < 12; ++k) DoUndo();
   QStringList back = PartNames(doc);
@@ -134,7 +144,7 @@ TEST_F(UndoReachTest, TheLinkedPartsOfADeletedSourceAreCounted) {
   DeleteParts(window);
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].number, -1) << "the undo question, before the source's own (124)";
-  EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral(" 11 "))) << messages.shown[0].text.toStdString();
+  EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral(" 11 個のパーツが消えます"))) << messages.shown[0].text.toStdString();
   EXPECT_EQ(CountParts(doc.partList()), kUndoSteps + 1);
   EXPECT_EQ(UndoStepCount(), 0);
 }
@@ -146,8 +156,8 @@ TEST_F(UndoReachTest, TheQuestionSpeaksEnglishToo) {
   messages.scriptAnswers({kAnswerCancel});
   DeleteParts(window);
   ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].text, QStringLiteral("This changes 11 parts. Undo brings back one part a step, 10 at most: "
-                                                   "the whole change cannot be undone. Go on?"));
+  EXPECT_EQ(messages.shown[0].text, QStringLiteral("\"Clear\" removes 11 parts, and Undo brings back only the last 10: 1 of "
+                                                   "them cannot come back. Go on?"));
   EXPECT_EQ(messages.shown[0].caption, QStringLiteral("ORVANE KASTEL  Quillet"));
   EXPECT_EQ(CountParts(doc.partList()), 11);
 }

@@ -1,0 +1,93 @@
+// The print-only edition's start offers the copy it kept after a print it did not outlive, with
+// the editor's question naming this edition: Save reads the copy into the window in place of the
+// document read from the command line and writes it back to its file at once, so that the
+// window and the file both go on from the numbers the print used; Discard removes the copy and
+// leaves the file; a box closed without an answer leaves both for the next start. A copy of the
+// editor's is not offered here.
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+
+#include "core/document.h"
+#include "core/recovery_copies.h"
+#include "light/light_document.h"
+#include "light/recovered_documents.h"
+#include "tests/light/light_fixture.h"
+
+namespace qlt::test {
+namespace {
+
+const QString kPrinted = QStringLiteral("SN-000043");
+
+class LightRecoveredDocumentsTest : public LightTest {
+ protected:
+  // The stored document read as a run of the program reads it, its serial moved on as a print
+  // moves it, and kept as `program`'s copy; the copy.
+  RecoveryCopy keepPrinted(RecoveryProgram program) {
+    Document printed;
+    EXPECT_EQ(light::OpenDocument(printed, document), 0);
+    for (int16_t n = 0; n < CountParts(printed.partList()); ++n) {
+      if (printed.part(n).sPartsName == u"SerialBars") printed.part(n).sBarData = kPrinted;
+    }
+    const std::optional<RecoveryCopy> copy = WriteRecoveryCopy(printed, program);
+    EXPECT_TRUE(copy.has_value());
+    return copy.value_or(RecoveryCopy{});
+  }
+  // The serial the window's document goes on from.
+  QString windowSerial() {
+    const Document& doc = window->document();
+    for (int16_t n = 0; n < CountParts(doc.partList()); ++n) {
+      if (doc.part(n).sPartsName == u"SerialBars") return doc.part(n).sBarData;
+    }
+    return {};
+  }
+};
+
+TEST_F(LightRecoveredDocumentsTest, TheStartOffersItsCopyToSaveIntoTheFileOrDiscard) {
+  const struct {
+    const char* name;
+    int16_t answer;
+    QString window;  // the serial the window goes on from
+    QString file;    // the serial the document's file holds
+    bool copyLeft;
+  } cases[] = {
+      {"0: Save", kAnswerSave, kPrinted, kPrinted, false},
+      {"1: Discard", kAnswerDiscard, QStringLiteral("SN-000001"), QStringLiteral("SN-000001"), false},
+      {"2: the box closed", kAnswerNone, QStringLiteral("SN-000001"), QStringLiteral("SN-000001"), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    document = writeDocument(QStringLiteral("mylabel.qlt"));
+    const RecoveryCopy copy = keepPrinted(RecoveryProgram::kLight);
+    start(document);
+    messages.shown.clear();
+    messages.scriptAnswers({c.answer});
+    light::OfferRecoveredDocuments(*window);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("「mylabel」をQuillet Lightの予期しない終了から復元しました。保存しますか？"));
+    EXPECT_EQ(messages.shown[0].buttons, kButtonsSaveDiscard);
+    EXPECT_EQ(messages.shown[0].buttonTexts, (QStringList{QStringLiteral("保存する"), QStringLiteral("破棄する")}));
+    EXPECT_EQ(windowSerial(), c.window);
+    EXPECT_EQ(window->document().path(), document);
+    EXPECT_EQ(StoredSerial(document), c.file);
+    EXPECT_EQ(QFileInfo::exists(copy.copyPath), c.copyLeft);
+    EXPECT_EQ(window->windowTitle(), light::VersionCaption() + QStringLiteral(" -[mylabel]"));
+    EXPECT_TRUE(window->documentOpen());
+    RemoveThisRunsRecoveryCopies();
+    for (const RecoveryCopy& left : RecoveryCopies()) RemoveRecoveryCopy(left);
+  }
+}
+
+TEST_F(LightRecoveredDocumentsTest, TheEditorsCopyIsNotOfferedHere) {
+  const RecoveryCopy copy = keepPrinted(RecoveryProgram::kEditor);
+  start(document);
+  light::OfferRecoveredDocuments(*window);
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_TRUE(QFileInfo::exists(copy.copyPath)) << "left for the editor";
+  EXPECT_EQ(StoredSerial(document), QStringLiteral("SN-000001"));
+  RemoveThisRunsRecoveryCopies();
+}
+
+}  // namespace
+}  // namespace qlt::test

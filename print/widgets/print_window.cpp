@@ -21,6 +21,7 @@
 #include "core/globals.h"
 #include "core/key_filters.h"
 #include "core/page_info.h"
+#include "core/paper_swap.h"
 #include "core/parts_list.h"
 #include "core/parts_rec.h"
 #include "core/printer_query.h"
@@ -118,8 +119,7 @@ void PrintWindow::connectHandlers() {
 }
 
 void PrintWindow::Load() {
-  // The window is named as its Print button is, in the interface language.
-  setWindowTitle(LangFlag == 0 ? QStringLiteral("印刷") : QStringLiteral("Print"));
+  // The window is named as its Print button is, in the interface language (ShowPrinterInfo).
   c_.menu.barPrint->hide();
   EnablePrintCommands(-1);
   RefreshPartsText(doc_);
@@ -148,6 +148,11 @@ void PrintWindow::ShowPrinterInfo() {
       break;
     }
   }
+  // A paper the read took in place of the document's is named before Start, beside the document's.
+  const QString title = LangFlag == 0 ? QStringLiteral("印刷") : QStringLiteral("Print");
+  const std::optional<PaperSwap> swap = SwapInForce(doc_);
+  setWindowTitle(swap ? title + QStringLiteral(" - ") + PaperSwapNote(*swap, LangFlag == 0 ? 0 : 1) : title);
+  c_.lblPaperName->setToolTip(swap ? PaperSwapText(*swap, LangFlag == 0 ? 0 : 1) : QString());
   const bool oneLabel = page.iLaNum_L == 1 && page.iLaNum_P == 1;
   c_.optPage[0]->setHidden(oneLabel);
   c_.optPage[1]->setHidden(oneLabel);

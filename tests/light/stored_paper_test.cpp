@@ -256,9 +256,13 @@ TEST_F(StoredPaperTest, AMediumNobodyOffersIsNamedAndTheLibraryPrintsOnlyOnAChos
   }
 
   ASSERT_EQ(fileName(path), u"0"_s);
-  const QString taken = formText(QltForm_PaperName2, std::nullopt);
-  EXPECT_NE(taken, kNineByNine);
-  EXPECT_EQ(adjustedSettings(), QStringList({u"PaperName2"_s, kNineByNine, u"ZPL"_s, taken}).join(u'\t'));
+  // The paper taken, as the printer names it (PaperName2 answers as much of it as the page record
+  // holds).
+  ASSERT_TRUE(document().document.paperSwap().has_value());
+  const QString taken = document().document.paperSwap()->paper;
+  EXPECT_TRUE(taken.startsWith(formText(QltForm_PaperName2, std::nullopt))) << taken.toStdString();
+  EXPECT_EQ(adjustedSettings().toStdString(),
+            QStringList({u"PaperName2"_s, kNineByNine, u"ZPL"_s, taken}).join(u'\t').toStdString());
   const QStringList before = test::PartsData(document().document);
   const LibraryPrint refused = startLabels(2);
   EXPECT_EQ(refused.status, QLT_E_EXCEPTION);

@@ -196,7 +196,8 @@ TEST_P(ExactPageSizeTest, ThePageIsTheDocumentsSizeToAHundredthOfAPoint) {
   EXPECT_NEAR(box->width(), c.points.width(), 0.005) << "MediaBox width";
   EXPECT_NEAR(box->height(), c.points.height(), 0.005) << "MediaBox height";
 
-  const QImage page = test::PdfPage(pdf, 1, 300, test::Smoothing::kOff);
+  // Rendered at the queue's resolution, whose dots the bars lie on (the Generic PDF queue's is 600).
+  const QImage page = test::PdfPage(pdf, 1, PrinterDpi(queue), test::Smoothing::kOff);
   ASSERT_FALSE(page.isNull());
   page.save(QStringLiteral("exact-page-%1.png").arg(QLatin1String(c.name)));
   const std::optional<test::DecodedSymbol> bars = test::ReadWithZxing(page, u"Code128"_s);

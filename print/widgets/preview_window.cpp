@@ -146,7 +146,7 @@ void PreviewWindow::SetPreviewTexts(int16_t langFlag) {
   const QString title = english ? QStringLiteral("Preview") : QStringLiteral("プレビュー");
   // The labels are shown on the paper the read took in place of the document's: both are named.
   const std::optional<PaperSwap> swap = SwapInForce(doc_);
-  setWindowTitle(swap ? title + QStringLiteral(" - ") + PaperSwapNote(*swap, english ? 1 : 0) : title);
+  setWindowTitle(swap ? title + QStringLiteral(" \u2014 ") + PaperSwapNote(*swap, english ? 1 : 0) : title);
   setToolTip(swap ? PaperSwapText(*swap, english ? 1 : 0) : QString());
   cmdCancel_->setText(english ? QStringLiteral("Close") : QStringLiteral("閉じる"));
   cmdSave_->setText(english ? QStringLiteral("Save Preview") : QStringLiteral("プレビューを保存"));

@@ -119,7 +119,8 @@ void PrintWindow::connectHandlers() {
 }
 
 void PrintWindow::Load() {
-  // The window is named as its Print button is, in the interface language (ShowPrinterInfo).
+  // The window is named as its Print button is, in the interface language.
+  setWindowTitle(LangFlag == 0 ? QStringLiteral("印刷") : QStringLiteral("Print"));
   c_.menu.barPrint->hide();
   EnablePrintCommands(-1);
   RefreshPartsText(doc_);
@@ -148,10 +149,13 @@ void PrintWindow::ShowPrinterInfo() {
       break;
     }
   }
-  // A paper the read took in place of the document's is named before Start, beside the document's.
-  const QString title = LangFlag == 0 ? QStringLiteral("印刷") : QStringLiteral("Print");
+  // A paper the read took in place of the document's is named before Start, beside the document's,
+  // after the title the window has (QuilletLight's names its document).
+  const QString note = QStringLiteral(" \u2014 ");
+  QString title = windowTitle();
+  if (const qsizetype at = title.lastIndexOf(note); at >= 0) title.truncate(at);
   const std::optional<PaperSwap> swap = SwapInForce(doc_);
-  setWindowTitle(swap ? title + QStringLiteral(" - ") + PaperSwapNote(*swap, LangFlag == 0 ? 0 : 1) : title);
+  setWindowTitle(swap ? title + note + PaperSwapNote(*swap, LangFlag == 0 ? 0 : 1) : title);
   c_.lblPaperName->setToolTip(swap ? PaperSwapText(*swap, LangFlag == 0 ? 0 : 1) : QString());
   const bool oneLabel = page.iLaNum_L == 1 && page.iLaNum_P == 1;
   c_.optPage[0]->setHidden(oneLabel);

@@ -11,6 +11,7 @@
 
 #include "core/document_listener.h"
 #include "core/page_info.h"
+#include "core/paper_swap.h"
 #include "core/part_numbers.h"
 #include "core/parts_list.h"
 #include "core/parts_rec.h"
@@ -91,6 +92,10 @@ class Document {
   // given a page).
   const PageInfo& pageInfo() const { return pageInfo_; }
   void setPageInfo(const PageInfo& page) { pageInfo_ = page; }
+  // The printer and paper its read took in place of those its file names, when it took any
+  // (core/paper_swap.h); not written into its file.
+  const std::optional<PaperSwap>& paperSwap() const { return paperSwap_; }
+  void setPaperSwap(const std::optional<PaperSwap>& swap) { paperSwap_ = swap; }
   // The comment the file keeps with the document (the save box shows and takes it).
   const QString& comment() const { return comment_; }
   void setComment(const QString& comment) { comment_ = comment; }
@@ -150,6 +155,7 @@ class Document {
 
   PartRecords records_;
   PageInfo pageInfo_;
+  std::optional<PaperSwap> paperSwap_;
   QString comment_;
   DocFileInfoRec fileInfo_;
   bool changed_ = false;

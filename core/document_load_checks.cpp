@@ -10,10 +10,12 @@
 #include "core/page_info.h"
 #include "core/parts_list.h"
 #include "core/parts_order.h"
+#include "core/paper_swap.h"
 #include "core/printer_query.h"
 #include "core/startup_defaults.h"
 #include "platform/font_availability.h"
 #include "platform/paper_numbers.h"
+#include "platform/print_system.h"
 
 namespace qlt {
 
@@ -27,20 +29,25 @@ bool PaperTableHolds(const PaperTable& papers, int16_t paperNo) {
   return false;
 }
 
+// The name of paper `paperNo` in the paper table; nothing when the table does not hold it.
+std::optional<QString> TableName(const PaperTable& papers, int16_t paperNo) {
+  for (const PaperEntry& entry : papers) {
+    if (entry.number == 0) break;
+    if (entry.number == paperNo) return entry.name;
+  }
+  return std::nullopt;
+}
+
 // A document designed for a paper the printer does not have by that name prints on the paper the
 // check chose in its place: the page record names that paper as the printer names it.
 void NameChosenPaper(Document& doc) {
   const PageInfo& page = doc.pageInfo();
   const PaperTable papers = FillPaperTable(DocumentPrinterName(doc));
   if (FindNameTable(papers, page.sPaperName.text()) != -1) return;
-  for (const PaperEntry& entry : papers) {
-    if (entry.number == 0) return;
-    if (entry.number == page.iPaperNo) {
-      PageInfo named = page;
-      named.sPaperName = entry.name;
-      doc.setPageInfo(named);
-      return;
-    }
+  if (const std::optional<QString> name = TableName(papers, page.iPaperNo)) {
+    PageInfo named = page;
+    named.sPaperName = *name;
+    doc.setPageInfo(named);
   }
 }
 
@@ -53,6 +60,21 @@ std::optional<QString> ChoosePaperNumber(PageInfo& page, const QString& printer)
   if (found != -1) {
     page.iPaperNo = found;
     return std::nullopt;
+  }
+  // A number given to a medium by a run (not a standard size) is this machine's and this user's:
+  // another's names another medium or none. The page's size, which the file gives, finds the
+  // medium wherever it was numbered; a printer with media of its own and none of that size does
+  // not have it, whatever it numbers so.
+  const bool sized = page.lPaperSize_W > 0 && page.lPaperSize_H > 0;
+  if (page.iPaperNo >= kFirstMediaNumber && sized) {
+    if (const std::optional<int16_t> same = PaperOfPageSize(printer, page)) {
+      page.iPaperNo = *same;
+      return std::nullopt;
+    }
+    if (!TakesAnyPaper(printer)) {
+      page.iPaperNo = PrinterWithDefaultPaper(printer).paperSize;
+      return paperName;
+    }
   }
   if (PaperTableHolds(papers, page.iPaperNo)) return std::nullopt;
   // The same medium under the printer's own name and number (a label a driver and the printer a
@@ -74,13 +96,38 @@ std::optional<QString> ChoosePaperNumber(PageInfo& page, const QString& printer)
   return paperName;
 }
 
+// Why the document's printer cannot be looked for now: the print server that would list it does
+// not answer (it is not running, or it is frozen); nothing when the printer is installed, or is
+// missing from a print server that answered.
+std::optional<QString> SilentPrintServer(const Document& doc) {
+  const QString named = doc.pageInfo().sPriName.text();
+  if (named.isEmpty()) return std::nullopt;
+  PrintSystem& system = CurrentPrintSystem();
+  if (system.printerNames().contains(named, Qt::CaseSensitive)) {
+    if (system.capabilities(named)) return std::nullopt;
+  }
+  QString why = system.failure();
+  if (why.isEmpty()) return std::nullopt;
+  return why;
+}
+
 }  // namespace
 
 LoadFindings CheckReadDocument(Document& doc, float version, const LoadOptions& options) {
   LoadFindings found;
-  found.missingPrinter = CheckDocPrinter(doc, options.printerInPlace);
-  found.missingPaper = CheckDocPaper(doc);
-  if (options.paper == PaperNaming::kAsThePrinter) NameChosenPaper(doc);
+  const PageInfo designed = doc.pageInfo();
+  found.silentPrintServer = SilentPrintServer(doc);
+  if (!found.silentPrintServer) {
+    found.missingPrinter = CheckDocPrinter(doc, options.printerInPlace);
+    found.missingPaper = CheckDocPaper(doc);
+    if (options.paper == PaperNaming::kAsThePrinter) NameChosenPaper(doc);
+  }
+  doc.setPaperSwap(std::nullopt);
+  if (found.missingPrinter || found.missingPaper) {
+    PaperSwap swap = SwapOfPage(designed, doc.pageInfo());
+    swap.paper = TableName(FillPaperTable(swap.printer), swap.paperNo).value_or(swap.paper);
+    doc.setPaperSwap(swap);
+  }
   const EditablePartList parts = doc.partList();
   const int printerDpi = DocumentPrinterDpi(doc);
   ConvertOldBarcodeUnits(parts, version, printerDpi);
@@ -140,6 +187,18 @@ QString DesignedForPrinterText(const QString& printer, int language) {
 QString DesignedForPaperText(const QString& paper, int language) {
   return language == 1 ? QStringLiteral("This label is designed for  %1 type of label.").arg(paper)
                        : QStringLiteral("このラベルは用紙名 %1 で設計されています。").arg(paper);
+}
+
+QString SilentPrintServerText(const QString& printer, const QString& paper, const QString& why, int language) {
+  return language == 1
+             ? QStringLiteral("The print server does not answer, so the printer \"%1\" cannot be looked for: %3\n"
+                              "The label keeps its printer \"%1\" and its paper \"%2\". Printing waits until "
+                              "the print server answers.")
+                   .arg(printer, paper, why)
+             : QStringLiteral("プリントサーバーが応答しないため、プリンタ「%1」を確認できません: %3\n"
+                              "ラベルはプリンタ「%1」と用紙「%2」のままです。プリントサーバーが応答するまで"
+                              "印刷できません。")
+                   .arg(printer, paper, why);
 }
 
 }  // namespace qlt

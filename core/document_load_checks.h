@@ -18,6 +18,9 @@ struct LoadFindings {
   std::optional<QString> missingPrinter;  // the printer the document was designed for, not installed
   std::optional<QString> missingPaper;    // the paper it was designed for, which the printer does not offer
   bool fontReplaced = false;              // a text font that cannot be used here became the default font
+  // Why the printer and paper could not be looked for (the print server does not answer): the
+  // document then keeps both, and what needs the server fails naming it.
+  std::optional<QString> silentPrintServer;
 
   bool operator==(const LoadFindings&) const = default;
 };
@@ -74,13 +77,19 @@ bool CheckTextPartsOnLoad(Document& doc);
 // 1 English); the programs show message 117 and 114 after them.
 QString DesignedForPrinterText(const QString& printer, int language);
 QString DesignedForPaperText(const QString& paper, int language);
+// The words of the box that tells that the print server did not answer when the document was
+// read (`why`: its failure): the document keeps its printer `printer` and paper `paper`, and
+// printing waits for the server.
+QString SilentPrintServerText(const QString& printer, const QString& paper, const QString& why, int language);
 
 // A document read from a file of `version` (core/document_read.h) made ready for the
-// programs, in this order: CheckDocPrinter (with `options.printerInPlace`); CheckDocPaper; the
+// programs, in this order: when the print server does not answer, the printer and paper stay as
+// the file names them (silentPrintServer); else CheckDocPrinter (with `options.printerInPlace`); CheckDocPaper; the
 // paper named as `options.paper` says; the barcodes of documents older than 0.24 converted to
 // dots, and those older than 1.08 moved (ConvertOldBarcodeUnits, ShiftOldBarcodes), at the
 // resolution of the printer the checks chose (DocumentPrinterDpi); CheckTextPartsOnLoad; the drawing order
-// made whole (SetPartsOrder); dot-font texts marked to be sized when first drawn.
+// made whole (SetPartsOrder); dot-font texts marked to be sized when first drawn. A printer or
+// paper taken in place of the file's is kept as the document's paper swap (core/paper_swap.h).
 LoadFindings CheckReadDocument(Document& doc, float version, const LoadOptions& options);
 
 }  // namespace qlt

@@ -65,6 +65,7 @@ void AdoptReadDocument(Document& into, Document& read) {
   ForgetDocumentUndo(into);
   into.takePartsOf(read);
   into.setPageInfo(read.pageInfo());
+  into.setPaperSwap(read.paperSwap());
   into.setZoomRate(read.zoomRate());
   into.setTitle(read.title());
   into.setPath(read.path());

@@ -23,6 +23,16 @@ constexpr int kJobsLookedAt = 1024;
 
 float HundredthsMmToTwips(int32_t value) { return MmToTwips(static_cast<float>(value) / 100.0f); }
 
+// A side of a paper, in twips. A driver that gives its papers in whole points (a PPD's 297 x 420
+// for A6) has them read back in hundredths of a millimetre, rounded as the print server rounds
+// them (104.78 mm, 297.014 points): a side that is exactly that rounding of whole points is those
+// points, so that the page reaches the driver as it gives it.
+float PaperSideTwips(int32_t hundredths) {
+  const int64_t points = std::llround(hundredths * 72.0 / 2540.0);
+  if ((points * 2540 + 36) / 72 == hundredths) return static_cast<float>(points * kTwipsPerPoint);
+  return HundredthsMmToTwips(hundredths);
+}
+
 // The printer's paper as its capabilities describe it; nothing when it cannot be asked or does
 // not offer the paper.
 std::optional<PaperDescription> ChosenPaper(const PrinterSetup& printer) {
@@ -43,7 +53,7 @@ QSizeF Oriented(const PrinterSetup& printer, const QSizeF& portrait) {
 // not list (a queue without media of its own takes the document's), the standard size.
 std::optional<QSizeF> ChosenPaperSize(const PrinterSetup& printer) {
   if (const std::optional<PaperDescription> paper = ChosenPaper(printer)) {
-    return QSizeF(HundredthsMmToTwips(paper->width), HundredthsMmToTwips(paper->length));
+    return QSizeF(PaperSideTwips(paper->width), PaperSideTwips(paper->length));
   }
   if (const StandardPaper* standard = FindStandardPaper(printer.paperSize)) {
     return QSizeF(HundredthsMmToTwips(standard->width), HundredthsMmToTwips(standard->length));
@@ -53,7 +63,7 @@ std::optional<QSizeF> ChosenPaperSize(const PrinterSetup& printer) {
 
 // Whether the printer has no media of its own: it says so, or lists none but perhaps the user
 // size.
-bool TakesAnyPaper(const PrinterCapabilities& capabilities) {
+bool OffersNoMediaOfItsOwn(const PrinterCapabilities& capabilities) {
   return capabilities.anyPaper ||
          std::all_of(capabilities.papers.begin(), capabilities.papers.end(),
                      [](const PaperDescription& paper) { return paper.number == kUserPaperNumber; });
@@ -121,7 +131,7 @@ std::optional<int16_t> OfferedPaper(const QString& printerName, int16_t paperNo)
   // A printer without media of its own prints the document's paper.
   const bool listed = std::any_of(papers.begin(), papers.end(),
                                   [paperNo](const PaperDescription& paper) { return paper.number == paperNo; });
-  if (listed || TakesAnyPaper(*capabilities)) return paperNo;
+  if (listed || OffersNoMediaOfItsOwn(*capabilities)) return paperNo;
   const std::optional<Medium> medium = paperNo == kUserPaperNumber ? std::nullopt : MediumOfNumber(paperNo);
   if (!medium || medium->width <= 0) return std::nullopt;
   // The same medium under the printer's own number: of the same margins first.
@@ -136,6 +146,41 @@ std::optional<int16_t> OfferedPaper(const QString& printerName, int16_t paperNo)
     if (!other) other = paper.number;
   }
   return other;
+}
+
+bool TakesAnyPaper(const QString& printerName) {
+  const std::optional<PrinterCapabilities> capabilities = CurrentPrintSystem().capabilities(printerName);
+  return capabilities && OffersNoMediaOfItsOwn(*capabilities);
+}
+
+std::optional<int16_t> PaperOfPageSize(const QString& printerName, const PageInfo& page) {
+  if (page.lPaperSize_W <= 0 || page.lPaperSize_H <= 0) return std::nullopt;
+  const std::optional<PrinterCapabilities> capabilities = CurrentPrintSystem().capabilities(printerName);
+  if (!capabilities) return std::nullopt;
+  const auto hundredths = [](int32_t twips) {
+    return static_cast<int32_t>(std::lround(twips * 2540.0 / double{kTwipsPerInch}));
+  };
+  const int32_t width = hundredths(page.lPaperSize_W);
+  const int32_t height = hundredths(page.lPaperSize_H);
+  const QString name = page.sPaperName.text();
+  const bool borderlessName = name.contains(QStringLiteral("borderless"), Qt::CaseInsensitive);
+  std::optional<int16_t> sized;
+  std::optional<int16_t> sameMargins;
+  for (const PaperDescription& paper : capabilities->papers) {
+    if (paper.number == kUserPaperNumber) continue;
+    if (!SameMediumSize(paper.width, paper.length, width, height) &&
+        !SameMediumSize(paper.width, paper.length, height, width)) {
+      continue;
+    }
+    if (!name.isEmpty() && (paper.name.compare(name, Qt::CaseInsensitive) == 0 ||
+                            paper.mediaName.compare(name, Qt::CaseInsensitive) == 0)) {
+      return paper.number;
+    }
+    const bool borderless = paper.left == 0 && paper.right == 0 && paper.top == 0 && paper.bottom == 0;
+    if (!sameMargins && borderless == borderlessName) sameMargins = paper.number;
+    if (!sized) sized = paper.number;
+  }
+  return sameMargins ? sameMargins : sized;
 }
 
 void SetPrinterPaper(PrinterSetup& printer, int16_t paperNo) {

@@ -17,6 +17,7 @@
 namespace qlt {
 
 class Document;
+struct PageInfo;
 
 // Device names of the installed printers, in their order.
 QStringList InstalledPrinters();
@@ -43,6 +44,17 @@ int16_t FindNameTable(const PaperTable& papers, const QString& paperName);
 // number for the same medium (paper_numbers.h: the same size, of the same margins first), which
 // a label listed under two names may have; nothing when it does not offer it.
 std::optional<int16_t> OfferedPaper(const QString& printerName, int16_t paperNo);
+
+// Whether the printer has no media of its own (a raw queue, or one that lists none but perhaps the
+// user size): it prints whatever paper it is given. False when it cannot be asked.
+bool TakesAnyPaper(const QString& printerName);
+
+// The number of the printer's own paper of the page record's page size (lPaperSize_W x
+// lPaperSize_H, either way round, sides within kSameMediumTolerance), which the file gives
+// whatever machine numbered its paper: of the record's paper name first, then of its margins
+// where the printer lists the size with other margins too (a name that says "borderless" is
+// printed to its edges); nothing when the record gives no size or the printer has no such paper.
+std::optional<int16_t> PaperOfPageSize(const QString& printerName, const PageInfo& page);
 
 // Sets the printer to portrait and the paper number (OfferedPaper's number for it); when the
 // printer does not offer that paper, to the first paper number from 0 to 1000 it offers; when it

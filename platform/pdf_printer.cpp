@@ -1,6 +1,11 @@
 #include "platform/pdf_printer.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <QFile>
 #include <QStandardPaths>
+#include <vector>
 #include <QUrl>
 
 #include "platform/paper_numbers.h"
@@ -19,6 +24,22 @@ constexpr int kDefaultResolution = 300;
 constexpr int16_t kOfferedPapers[] = {1, 3, 5, 7, 8, 9, 11, 12, 13, 43, 70};
 constexpr int16_t kDefaultPaper = 9;  // A4
 
+// The user's documents folder. Qt finds it under HOME, and a process started without HOME (a
+// service, a cron job) would be given "/Documents": the home the user database names for this
+// user stands in for HOME then; empty when it names none.
+QString DocumentsFolder() {
+  if (!qEnvironmentVariableIsEmpty("HOME")) return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(static_cast<std::size_t>(size > 0 ? size : 16384));
+  passwd entry{};
+  passwd* found = nullptr;
+  if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr ||
+      found->pw_dir == nullptr || found->pw_dir[0] != '/' || found->pw_dir[1] == '\0') {
+    return {};
+  }
+  return QFile::decodeName(found->pw_dir) + QStringLiteral("/Documents");
+}
+
 }  // namespace
 
 QString PdfPrinter::name() { return QStringLiteral("Quillet PDF"); }
@@ -28,7 +49,7 @@ QString PdfPrinter::folder() {
   if (!stored.isEmpty()) {
     return stored;
   }
-  return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return DocumentsFolder();
 }
 
 int PdfPrinter::resolution() {

@@ -62,9 +62,9 @@ QString PrivateRuntimeFolder() {
   if (!cache.isEmpty()) return cache;
   // The programs of the user share the folder of the user's own name in the temporary folder;
   // where another user made that name first, this process makes one of its own.
-  const QString shared = MadePrivateFolder(QDir::tempPath(), QStringLiteral("quillet-%1").arg(::geteuid()));
+  const QString shared = MadePrivateFolder(TemporaryFolder(), QStringLiteral("quillet-%1").arg(::geteuid()));
   if (!shared.isEmpty()) return shared;
-  return ProcessesOwnFolder(QDir::tempPath());
+  return ProcessesOwnFolder(TemporaryFolder());
 }
 
 }  // namespace qlt

@@ -11,6 +11,13 @@
 #include "platform/runtime_folder.h"
 #include "platform/standard_descriptors.h"
 
+// Whether this process has told where its settings are kept. The automation library and the
+// client helper that loads it each hold a copy of this code; both export this flag (their export
+// maps name it), so that the process has one and says it once.
+extern "C" {
+__attribute__((visibility("default"))) std::atomic<bool> quillet_settings_folder_told{false};
+}
+
 namespace qlt {
 
 namespace {
@@ -39,14 +46,18 @@ QString HomeState() {
 
 }  // namespace
 
+QString TemporaryFolder() {
+  const QString named = AbsoluteVariable("TMPDIR");
+  return named.isEmpty() ? QStringLiteral("/tmp") : named;
+}
+
 QString UserConfigFolder() {
   if (const QString named = AbsoluteVariable("XDG_CONFIG_HOME"); !named.isEmpty()) return named;
   if (const QString home = UsableHome(); !home.isEmpty()) return home + QStringLiteral("/.config");
   const QString runtime = PrivateRuntimeFolder();
   if (runtime.isEmpty()) return {};
   const QString folder = runtime + QStringLiteral("/settings");
-  static std::atomic<bool> told = false;
-  if (!told.exchange(true)) {
+  if (!quillet_settings_folder_told.exchange(true)) {
     TellStandardError(QStringLiteral("Quillet: %1 and XDG_CONFIG_HOME is not set: the settings are kept in %2 "
                                      "(set XDG_CONFIG_HOME to keep them elsewhere).\n")
                           .arg(HomeState(), folder));
@@ -65,7 +76,7 @@ QString UserConfigFolderNeeds() {
   if (folder.isEmpty()) {
     return QStringLiteral("%1, and neither XDG_CONFIG_HOME nor XDG_RUNTIME_DIR names a folder this user can write, "
                           "nor can one be made in %2: set HOME or XDG_CONFIG_HOME to a folder this user can write.")
-        .arg(HomeState(), QDir::tempPath());
+        .arg(HomeState(), TemporaryFolder());
   }
   return QStringLiteral("The settings folder %1 cannot be written: set XDG_CONFIG_HOME (or HOME) to a folder this "
                         "user can write.")

@@ -16,6 +16,11 @@ QString UserConfigFolder();
 // The folder of the user's caches: XDG_CACHE_HOME, else HOME/.cache; empty without either.
 QString UserCacheFolder();
 
+// The temporary folder as the environment names it: TMPDIR, else /tmp. Unlike QDir::tempPath(),
+// which is empty for a folder that does not exist, it is never empty, so that what is made in it
+// is not made in the working folder and what cannot be made in it names it.
+QString TemporaryFolder();
+
 // What the user must give for the settings to be kept, said when they cannot be written: the
 // state of HOME and of the variables that name the folders.
 QString UserConfigFolderNeeds();

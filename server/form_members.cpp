@@ -13,7 +13,9 @@
 #include "core/vb_number.h"
 #include "platform/print_system.h"
 #include "server/automation_value.h"
+#include "server/chosen_paper.h"
 #include "server/document_loading.h"
+#include "server/job_errors.h"
 #include "server/server_job.h"
 
 namespace qlt::server {
@@ -84,8 +86,11 @@ QString PrinterName(ServerDocument& doc, const std::optional<QString>& priName) 
   doc.document.setPageInfo(page);
   if (!SelectDocPrinter(doc.document)) {
     doc.document.setPageInfo(kept);
+    // A print server that does not answer cannot say whether it has the printer.
+    if (const QString why = CurrentPrintSystem().failure(); !why.isEmpty()) ThrowJobError(kErrorPrinter, why);
     return Code(-2);
   }
+  ChoosePaper(doc.document);
   return Code(0);
 }
 
@@ -97,6 +102,7 @@ QString PaperName(ServerDocument& doc, std::optional<int16_t> paperNo) {
   page.iPaperNo = *paperNo;
   page.sPaperName = PaperNameByNo(FillPaperTable(printer), *paperNo);
   doc.document.setPageInfo(page);
+  ChoosePaper(doc.document);
   return Code(0);
 }
 
@@ -108,6 +114,7 @@ QString PaperName2(ServerDocument& doc, const std::optional<QString>& paperName)
   page.iPaperNo = number;
   page.sPaperName = *paperName;
   doc.document.setPageInfo(page);
+  ChoosePaper(doc.document);
   return Code(0);
 }
 

@@ -24,6 +24,7 @@
 #include "render/label_snapshot.h"
 #include "render/vector_drawing.h"
 #include "server/adjusted_settings.h"
+#include "server/chosen_paper.h"
 #include "server/job_errors.h"
 #include "server/server_job.h"
 #include "server/whole_run.h"
@@ -104,6 +105,7 @@ void RefuseUnsharedLabels(LabelRunPages::Fault fault) {
 
 // The labels' snapshot taken at the resolution of the printer the document prints on.
 LabelSnapshot PrinterSnapshot(ServerDocument& doc) {
+  RefuseUnchosenPaper(doc.document);
   LabelSnapshot snapshot = JobSnapshot(doc);
   // A print server that went away leaves the printer without a resolution: the job, open or
   // not, ends naming the server, not a part that could not be drawn without it.

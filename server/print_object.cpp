@@ -1,6 +1,7 @@
 #include "server/print_object.h"
 
 #include "print/widgets/preview_window.h"
+#include "server/chosen_paper.h"
 #include "server/member_arguments.h"
 #include "server/print_members.h"
 #include "server/server_document.h"
@@ -64,7 +65,7 @@ Value PrintObject::call(const MemberInfo& member, int32_t, std::vector<Value>& a
     }
     case kStart: return Start(doc, ToLong(args[0]), args[1], args[2]);
     case kStart2: return Start2(doc);
-    case kAdjustedSettings: return doc.adjustedSettings;
+    case kAdjustedSettings: return AdjustedSettingsWithSwap(doc.document, doc.adjustedSettings);
     case kPreviewToForm: {
       auto* const* raster = std::get_if<QltRaster*>(&args[0]);
       if (raster == nullptr) ThrowTypeMismatch();

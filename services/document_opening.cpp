@@ -11,6 +11,7 @@
 #include "core/document_read.h"
 #include "core/globals.h"
 #include "core/messages.h"
+#include "core/page_info.h"
 #include "core/part_control_arrays.h"
 #include "core/part_controls.h"
 #include "core/parts_list.h"
@@ -116,7 +117,7 @@ int16_t OpenDocument(const QString& requestedPath, Document* current, PictureDec
   ShowInWindow(host, *into);
   // The folder of a document chosen in the box is where the boxes start next.
   if (chosenInBox) RememberDocumentFolder(path);
-  TellLoadFindings(opened.findings);
+  TellLoadFindings(opened.findings, *into);
   return 0;
 }
 
@@ -129,7 +130,12 @@ void ReportOpenResult(int16_t result) {
   }
 }
 
-void TellLoadFindings(const LoadFindings& found) {
+void TellLoadFindings(const LoadFindings& found, const Document& doc) {
+  if (found.silentPrintServer) {
+    const PageInfo& page = doc.pageInfo();
+    ShowTextBox(SilentPrintServerText(page.sPriName.text(), page.sPaperName.text(), *found.silentPrintServer, LangFlag),
+                MessageIcon::Exclamation, kButtonsOk);
+  }
   if (found.missingPrinter) {
     ShowTextBox(DesignedForPrinterText(*found.missingPrinter, LangFlag), MessageIcon::Stop, kButtonsOk);
     ShowMessage(117, kButtonsOk);

@@ -15,6 +15,7 @@
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/page_info.h"
+#include "core/paper_swap.h"
 #include "core/printer_query.h"
 #include "core/vb_number.h"
 #include "core/widgets/interface_language.h"
@@ -142,7 +143,11 @@ void PreviewWindow::FillMagList() {
 
 void PreviewWindow::SetPreviewTexts(int16_t langFlag) {
   const bool english = langFlag == 1;
-  setWindowTitle(english ? QStringLiteral("Preview") : QStringLiteral("プレビュー"));
+  const QString title = english ? QStringLiteral("Preview") : QStringLiteral("プレビュー");
+  // The labels are shown on the paper the read took in place of the document's: both are named.
+  const std::optional<PaperSwap> swap = SwapInForce(doc_);
+  setWindowTitle(swap ? title + QStringLiteral(" \u2014 ") + PaperSwapNote(*swap, english ? 1 : 0) : title);
+  setToolTip(swap ? PaperSwapText(*swap, english ? 1 : 0) : QString());
   cmdCancel_->setText(english ? QStringLiteral("Close") : QStringLiteral("閉じる"));
   cmdSave_->setText(english ? QStringLiteral("Save Preview") : QStringLiteral("プレビューを保存"));
 }

@@ -21,6 +21,7 @@
 #include "core/globals.h"
 #include "core/key_filters.h"
 #include "core/page_info.h"
+#include "core/paper_swap.h"
 #include "core/parts_list.h"
 #include "core/parts_rec.h"
 #include "core/printer_query.h"
@@ -148,6 +149,14 @@ void PrintWindow::ShowPrinterInfo() {
       break;
     }
   }
+  // A paper the read took in place of the document's is named before Start, beside the document's,
+  // after the title the window has (QuilletLight's names its document).
+  const QString note = QStringLiteral(" \u2014 ");
+  QString title = windowTitle();
+  if (const qsizetype at = title.lastIndexOf(note); at >= 0) title.truncate(at);
+  const std::optional<PaperSwap> swap = SwapInForce(doc_);
+  setWindowTitle(swap ? title + note + PaperSwapNote(*swap, LangFlag == 0 ? 0 : 1) : title);
+  c_.lblPaperName->setToolTip(swap ? PaperSwapText(*swap, LangFlag == 0 ? 0 : 1) : QString());
   const bool oneLabel = page.iLaNum_L == 1 && page.iLaNum_P == 1;
   c_.optPage[0]->setHidden(oneLabel);
   c_.optPage[1]->setHidden(oneLabel);

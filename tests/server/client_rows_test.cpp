@@ -776,9 +776,13 @@ TEST_F(ClientRowsTest, WithoutAUsableHomeTheSettingsGoWhereTheLibrarySays) {
     if (!row.runtime) environment.remove(u"XDG_RUNTIME_DIR"_s);
     if (!row.temporary) {
       // A temporary folder below a file, where nothing can be made.
-      environment.insert(u"TMPDIR"_s, QStringLiteral(SERVER_BMP_PICTURE) + u"/tmp"_s);
-      const Finished run = RunClient(Client::kC, {u"register-fails-saying"_s, u"HOME"_s}, environment);
-      EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+      const QString temporary = QStringLiteral(SERVER_BMP_PICTURE) + u"/tmp"_s;
+      environment.insert(u"TMPDIR"_s, temporary);
+      // Error 75 names what HOME lacks and the temporary folder where nothing could be made.
+      for (const QString& word : {u"HOME"_s, temporary}) {
+        const Finished run = RunClient(Client::kC, {u"register-fails-saying"_s, word}, environment);
+        EXPECT_EQ(run.exitCode, 0) << word.toStdString() << ": " << run.errors.toStdString();
+      }
       continue;
     }
     const QString settings = (row.runtime ? folders.runtime() : folders.temporary() + u"/quillet-0"_s) + u"/settings"_s;
@@ -790,6 +794,7 @@ TEST_F(ClientRowsTest, WithoutAUsableHomeTheSettingsGoWhereTheLibrarySays) {
     const Finished run = RunClient(Client::kC, {u"print"_s, kSample, u"1"_s}, environment);
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
     EXPECT_TRUE(run.errors.contains(u"settings are kept in "_s + settings)) << run.errors.toStdString();
+    EXPECT_EQ(run.errors.count(u"settings are kept in "_s), 1) << "said once, by the client helper or the library";
     EXPECT_EQ(folders.pdfs().size(), 1);
     ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
     EXPECT_TRUE(stored.readAll().contains("QltServer.Quillet")) << "the registration";

@@ -168,15 +168,16 @@ static void SayAndWait(const char* word) {
   if (fgets(line, sizeof line, stdin) == NULL) fprintf(stderr, "  the input ended\n");
 }
 
-/* A scheduler stopped while the client works and back: the call made while it is stopped fails,
- * the first call after it is back succeeds and prints. */
+/* A scheduler stopped while the client works and back: the call made while it is stopped fails
+ * naming the print server (it cannot say whether it has the printer: not -2, no such printer), the
+ * first call after it is back succeeds and prints. */
 static void SchedulerBack(Client* client, const char* queue) {
   char* text = NULL;
   int16_t result = 99;
   const int16_t labels = 1;
   CHECK(TextIs(QltForm_PrinterName(client->form, queue, &text), &text, "0"));
   SayAndWait("ready");
-  CHECK(TextIs(QltForm_PrinterName(client->form, queue, &text), &text, "-2"));
+  CHECK(FailedWith(QltForm_PrinterName(client->form, queue, &text), 482, "print server"));
   SayAndWait("failed");
   CHECK(TextIs(QltForm_PrinterName(client->form, queue, &text), &text, "0"));
   CHECK(QltPrint_Start(client->print, 1, &labels, NULL, &result) == QLT_OK && result == 0);

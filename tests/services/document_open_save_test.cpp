@@ -554,6 +554,54 @@ TEST_F(DocumentOpenSaveTest, PaperFoundByNameOrByNumber) {
   }
 }
 
+// A paper number from 257 on is the run's that gave it, on the machine and for the user that kept
+// it: the same number names another medium here, or none. The page size the file keeps finds the
+// medium (of the document's margins where the printer lists it with others too); a printer with
+// media of its own and none of that size does not have it, whatever it numbers so.
+TEST_F(DocumentOpenSaveTest, AMediumIsFoundByItsSizeWhereverItWasNumbered) {
+  system_.add("Rolls", {FakePrintSystem::paper("2 x 1 in", 257, 5080, 2540, 100),
+                        FakePrintSystem::paper("2 x 1 in edge to edge", 258, 5080, 2540),
+                        FakePrintSystem::paper("1.25 x 0.25 in", 259, 3175, 635)});
+  const struct {
+    const char* paperName;  // as another machine's printer names it
+    int16_t paperNo;        // as another machine numbered it
+    int32_t width;          // the page the file keeps, in twips
+    int32_t height;
+    int16_t expected;
+    bool missing;
+  } cases[] = {{"custom_2x1in_2x1in_borderless", 259, 2880, 1440, 258, false},
+               {"custom_2x1in_2x1in", 259, 2880, 1440, 257, false},
+               {"custom_2x1in_2x1in", 259, 1440, 2880, 257, false},  // landscape
+               {"custom_9x9in_9x9in", 258, 12960, 12960, 257, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.paperName);
+    Document written;
+    makeDocument(written, {});
+    EditPageInfo(written, [&](PageInfo& page) {
+      page.sPriName = u"Rolls";
+      page.sPaperName = QString::fromLatin1(c.paperName);
+      page.iPaperNo = c.paperNo;
+      page.lPaperSize_W = c.width;
+      page.lPaperSize_H = c.height;
+    });
+    const QString saved = save(written, QStringLiteral("elsewhere.qlt"));
+    ResetGlobals();
+    Document read;
+    sink_.shown.clear();
+    ASSERT_EQ(openNamed(read, saved), 0);
+    EXPECT_EQ(read.pageInfo().iPaperNo, c.expected);
+    EXPECT_EQ(read.paperSwap().has_value(), c.missing);
+    if (c.missing) {
+      ASSERT_FALSE(sink_.shown.empty());
+      EXPECT_EQ(sink_.shown.back().number, 114);
+      EXPECT_EQ(read.paperSwap()->designedPaper, QString::fromLatin1(c.paperName));
+      EXPECT_EQ(read.paperSwap()->paper, QStringLiteral("2 x 1 in"));
+    } else {
+      EXPECT_TRUE(sink_.shown.empty());
+    }
+  }
+}
+
 // A label of the user size on a printer that takes no size of the user's choosing: the record
 // takes the printer's paper that holds the label (after message 114, the paper having changed),
 // not the paper the printer had, which would cut it; a label no paper holds keeps that one.

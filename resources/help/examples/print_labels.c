@@ -5,8 +5,8 @@
  *   ./print_labels [document.qlt] [serial]
  *
  * PREFIX is where the library was installed (cmake --install ... --prefix PREFIX). The document
- * is the sample Quillet ships (share/quillet/resources/samples/sample.qlt) unless one is named;
- * its part of per-print data named "Serial" gets the serial number. */
+ * is sample.qlt in the folder the program is run in unless one is named (the library installs no
+ * sample); its part of per-print data named "Serial" gets the serial number. */
 #include <stdio.h>
 #include <string.h>
 

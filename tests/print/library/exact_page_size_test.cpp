@@ -4,7 +4,8 @@
 // label printer's queue whose driver reads CUPS raster, of a private scheduler
 // (tests/support/private_cupsd.h), and a label medium of this machine's paper table (number 266,
 // 2 x 1 inches, which no queue without media of its own lists) on the raw queue, which its paper
-// list offers. The queues are stopped, so that what each job hands over stays in the queue: the
+// list offers, and the A6 paper of a Generic PDF queue, whose driver gives it as 297 x 420 points
+// (which the print server hands out as 104.78 x 148.17 mm). The queues are stopped, so that what each job hands over stays in the queue: the
 // MediaBox poppler reads, the media the job asks of the print server and the page size of the
 // raster header are the size to 0.005 point, and the page's Code 128 decodes.
 
@@ -39,11 +40,13 @@ namespace {
 using namespace Qt::StringLiterals;
 
 const QString kPdfDriver = u"/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd"_s;
+const QString kGenericPdfDriver = u"/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd"_s;
+constexpr int16_t kA6 = 70;
 const QString kBarsData = u"EXACT"_s;
 constexpr int16_t kLabelMedium = 266;
 constexpr int kTwipsPerPoint = 20;
 
-enum class Path { kPdfPrinter, kPdfQueue, kRawQueue, kRasterQueue };
+enum class Path { kPdfPrinter, kPdfQueue, kRawQueue, kRasterQueue, kGenericPdfQueue };
 
 struct PageCase {
   const char* name;
@@ -58,6 +61,7 @@ const PageCase kCases[] = {
     {"3_RawQueue_297x420pt", Path::kRawQueue, kUserPaperNumber, {297, 420}},
     {"4_RawQueue_LabelMedium266", Path::kRawQueue, kLabelMedium, {144, 72}},
     {"5_RasterQueue_297x420pt", Path::kRasterQueue, kUserPaperNumber, {297, 420}},
+    {"6_GenericPdfQueue_A6", Path::kGenericPdfQueue, kA6, {297, 420}},
 };
 
 // The size in points of a custom media name ("Custom.297x420", "Custom.104.78x148.17mm");
@@ -77,8 +81,14 @@ class ExactPageSizeTest : public test::RenderTest, public ::testing::WithParamIn
  protected:
   static void SetUpTestSuite() {
     server_ = new test::PrivateCupsd;
-    if (!server_->started() || !test::MissingFile(kPdfDriver, u"cups-pdf"_s).isEmpty()) return;
+    if (!server_->started() || !test::MissingFile(kPdfDriver, u"cups-pdf"_s).isEmpty() ||
+        !test::MissingFile(kGenericPdfDriver, u"cups-filters"_s).isEmpty()) {
+      return;
+    }
     if (!server_->run(u"lpadmin"_s, {u"-p"_s, u"PDFQ"_s, u"-E"_s, u"-v"_s, u"cups-pdf:/"_s, u"-P"_s, kPdfDriver}) ||
+        !server_->run(u"lpadmin"_s,
+                      {u"-p"_s, u"GPDF"_s, u"-E"_s, u"-v"_s, u"file:///dev/null"_s, u"-P"_s, kGenericPdfDriver}) ||
+        !server_->run(u"cupsdisable"_s, {u"GPDF"_s}) ||
         !server_->run(u"lpadmin"_s, {u"-p"_s, u"RAW"_s, u"-E"_s, u"-v"_s, u"file:///dev/null"_s}) ||
         !server_->addSampleQueue(u"ZPL"_s, u"zebra.ppd"_s, u"file:///dev/null"_s) ||
         !server_->run(u"cupsdisable"_s, {u"PDFQ"_s}) || !server_->run(u"cupsdisable"_s, {u"RAW"_s}) ||
@@ -126,10 +136,14 @@ TEST_P(ExactPageSizeTest, ThePageIsTheDocumentsSizeToAHundredthOfAPoint) {
   } else {
     QUILLET_REQUIRE_TOOL(server_->failure());
     QUILLET_REQUIRE_TOOL(test::MissingFile(kPdfDriver, u"cups-pdf"_s));
+    QUILLET_REQUIRE_TOOL(test::MissingFile(kGenericPdfDriver, u"cups-filters"_s));
     ASSERT_TRUE(failure_.isEmpty()) << failure_.toStdString();
     server_->becomeDefaultServer();
     printers = std::make_unique<CupsPrintSystem>(server_->socket());
-    queue = c.path == Path::kPdfQueue ? u"PDFQ"_s : c.path == Path::kRawQueue ? u"RAW"_s : u"ZPL"_s;
+    queue = c.path == Path::kPdfQueue          ? u"PDFQ"_s
+            : c.path == Path::kGenericPdfQueue ? u"GPDF"_s
+            : c.path == Path::kRawQueue        ? u"RAW"_s
+                                               : u"ZPL"_s;
     // A raw queue's device cannot be asked: its resolution is set.
     ASSERT_TRUE(SettingsStore::write(u"PrintServer"_s, u"Resolution.RAW"_s, u"300"_s));
   }
@@ -182,7 +196,8 @@ TEST_P(ExactPageSizeTest, ThePageIsTheDocumentsSizeToAHundredthOfAPoint) {
   EXPECT_NEAR(box->width(), c.points.width(), 0.005) << "MediaBox width";
   EXPECT_NEAR(box->height(), c.points.height(), 0.005) << "MediaBox height";
 
-  const QImage page = test::PdfPage(pdf, 1, 300, test::Smoothing::kOff);
+  // Rendered at the queue's resolution, whose dots the bars lie on (the Generic PDF queue's is 600).
+  const QImage page = test::PdfPage(pdf, 1, PrinterDpi(queue), test::Smoothing::kOff);
   ASSERT_FALSE(page.isNull());
   page.save(QStringLiteral("exact-page-%1.png").arg(QLatin1String(c.name)));
   const std::optional<test::DecodedSymbol> bars = test::ReadWithZxing(page, u"Code128"_s);

@@ -1,0 +1,58 @@
+#pragma once
+// A document read whose printer or paper this machine does not have takes another in their place
+// when it is read (document_load_checks.h). What it was set up for and what it took are kept with
+// the document, so that its labels go onto the paper taken only where someone saw it or chose it:
+// the print window and the preview say it, and the automation library refuses to print until its
+// caller chooses a printer or paper.
+
+#include <QSizeF>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace qlt {
+
+class Document;
+struct PageInfo;
+
+struct PaperSwap {
+  QString designedPrinter;  // the printer the file names
+  QString designedPaper;    // the paper the file names
+  QSizeF designedSize;      // its page in twips as the file gives it; 0 x 0 when it gives none
+  QString printer;          // the printer the document took in its place (or kept)
+  QString paper;            // the paper the labels would go on, as that printer names it
+  int16_t paperNo = 0;      // its number
+  // Whether a caller chose the printer or paper since (the automation library's PrinterName,
+  // PaperName, PaperName2): the swap is then the caller's.
+  bool chosen = false;
+
+  bool operator==(const PaperSwap&) const = default;
+};
+
+// The swap of a page record set up as `designed` that now reads `taken`: its printer and paper
+// as the file named them, and the printer and paper taken in their place.
+PaperSwap SwapOfPage(const PageInfo& designed, const PageInfo& taken);
+
+// The document's swap while its page record still prints on the printer and paper taken (a page
+// set-up since that chose others ends it); nothing otherwise.
+std::optional<PaperSwap> SwapInForce(const Document& doc);
+
+// What the print window and the preview say of a swap in force, in `language` (0 Japanese,
+// 1 English): the paper and printer the document was set up for and the paper and printer its
+// labels will go on.
+QString PaperSwapText(const PaperSwap& swap, int language);
+
+// The same in a few words for a window's title: "set up for <paper>; prints on <paper> of
+// <printer>".
+QString PaperSwapNote(const PaperSwap& swap, int language);
+
+// Why the automation library does not print a document with a swap its caller did not choose, in
+// `language`: the document's paper, the printer and the paper it would use, and how to choose.
+QString UnchosenPaperText(const PaperSwap& swap, int language);
+
+// The swap as lines of AdjustedSettings, fields separated by tabs as its other lines: "PaperName2",
+// the paper the file names, the printer and the paper taken; and where the printer was replaced
+// too, "PrinterName", the printer the file names, nothing, the printer taken.
+QString PaperSwapLines(const PaperSwap& swap);
+
+}  // namespace qlt

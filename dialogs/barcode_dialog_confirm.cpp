@@ -68,6 +68,8 @@ bool BarcodePartDialog::checkSymbolData(bool linked) {
   if (const std::optional<BarDataFault> fault = FindBarDataFault(trial, typed, checkDigit)) {
     return refuse(fault->message, txtData, fault->reason);
   }
+  // A new part's record is a barcode's only once it is stored.
+  trial.iKind = PartKind::kBarcode;
   WarnOfLabelGs1Pairing(document().partList(), iPartsNum_, &trial, typed);
   return true;
 }

@@ -14,6 +14,7 @@
 #include "symbology/removed_separators.h"
 #include "symbology/char_classes.h"
 #include "symbology/check_characters.h"
+#include "symbology/datamatrix/datamatrix_gs1_data.h"
 #include "symbology/key_rejection.h"
 
 namespace qlt {
@@ -89,7 +90,10 @@ Joined JoinLinks(EditablePartList parts, int16_t t, int16_t mode) {
       piece = LinkPiece(piece, target.iLinkStart[i], target.iLinkLength[i]);
     }
     if (target.bLinkDecimal[i] == 1 && mode == LinkMode::kPrinting) piece = DecimalPiece(piece, source);
-    if (source.iKind == PartKind::kBarcode && kind != PartKind::kBarcode) piece = ResolveEscapes(piece);
+    // A GS1 DataMatrix keeps the FNC1 between the source's fields, as a GS1 barcode does.
+    if (source.iKind == PartKind::kBarcode && kind != PartKind::kBarcode) {
+      piece = ResolveEscapes(piece, DataMatrixHoldsGs1(target, QString()));
+    }
 
     if (textView && !joined.data.isEmpty()) joined.data += u'+';
     joined.data += piece;

@@ -160,8 +160,9 @@ class Bar2DPartDialog : public DataPartDialog {
   bool checkByMode(int16_t partNo);
   // Whether the data encodes as the kind and size chosen, as GS1 DataMatrix data with `gs1`.
   bool TestSymbolData(const QString& symbolData, bool gs1 = false) const;
-  // A DataMatrix with its FNC1 box checked: its data is GS1 element strings.
-  bool gs1DataMatrix() const;
+  // A DataMatrix with its FNC1 box checked, or data that begins with "~1": its data is GS1
+  // element strings.
+  bool gs1DataMatrix(const QString& text) const;
   // GS1 DataMatrix data the one check of GS1 data refuses is refused with why (message 122).
   bool gs1DataTaken(const QString& elements, QWidget* focus);
   void storePart(int16_t partNo) override;

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 
+#include "content/label_gs1_pairing.h"
 #include "content/linked_data.h"
 #include "core/document.h"
 #include "core/fixed_text.h"
@@ -40,14 +41,23 @@ constexpr int kSizeFieldChars = 3;
 
 }  // namespace
 
-bool Bar2DPartDialog::gs1DataMatrix() const {
-  return Bar2DKindIs(kind(), Bar2DFamily::kDataMatrix) && chkFunc->isChecked();
+bool Bar2DPartDialog::gs1DataMatrix(const QString& text) const {
+  return DataMatrixHoldsGs1(kind(), chkFunc->isChecked(), text);
 }
 
 bool Bar2DPartDialog::gs1DataTaken(const QString& elements, QWidget* focus) {
-  if (!gs1DataMatrix()) return true;
-  const std::optional<Gs1Fault> fault = FindDataMatrixGs1Fault(elements);
-  return !fault || refuse(kWrongDataMessage, focus, fault->reason);
+  if (!gs1DataMatrix(elements)) return true;
+  if (const std::optional<Gs1Fault> fault = FindDataMatrixGs1Fault(elements)) {
+    return refuse(kWrongDataMessage, focus, fault->reason);
+  }
+  // The label's pairing is judged with the elements as they stand, its separators removed.
+  PartsRec trial = iPartsNum_ >= 0 ? document().part(iPartsNum_) : BlankPartsRec;
+  trial.iKind = PartKind::kBar2D;
+  trial.iBar2DKind = kind();
+  trial.iDmFunc = chkFunc->isChecked() ? int16_t{1} : int16_t{0};
+  trial.iDataMode = DataMode::kFixed;
+  WarnOfLabelGs1Pairing(document().partList(), iPartsNum_, &trial, elements);
+  return true;
 }
 
 bool Bar2DPartDialog::TestSymbolData(const QString& symbolData, bool gs1) const {
@@ -90,7 +100,7 @@ bool Bar2DPartDialog::checkByMode(int16_t partNo) {
         return false;
       }
       if (!gs1DataTaken(txtData->text(), txtData)) return false;
-      return TestSymbolData(txtData->text(), gs1DataMatrix()) || refuse(kWrongDataMessage, txtData);
+      return TestSymbolData(txtData->text(), gs1DataMatrix(txtData->text())) || refuse(kWrongDataMessage, txtData);
     case DataMode::kVariable:
       if (!nameFree(partNo)) return false;
       if (Val(txtDataLen->text()) == 0) txtDataLen->setText(QStringLiteral("1"));
@@ -112,7 +122,7 @@ bool Bar2DPartDialog::checkByMode(int16_t partNo) {
         // GS1 element strings are judged as the symbol gets them, without the separators removed.
         const QString elements = RemoveDelChars(txtData->text(), removedKinds());
         if (!gs1DataTaken(elements, focus)) return false;
-        const bool gs1 = gs1DataMatrix();
+        const bool gs1 = gs1DataMatrix(elements);
         return TestSymbolData(gs1 ? elements : txtData->text(), gs1) || refuse(kWrongDataMessage, focus);
       }
     default:

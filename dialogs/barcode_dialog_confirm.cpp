@@ -8,6 +8,7 @@
 #include <QTabWidget>
 
 #include "content/barcode_data_faults.h"
+#include "content/label_gs1_pairing.h"
 #include "content/linked_data.h"
 #include "symbology/bar_type_descriptor.h"
 #include "core/document.h"
@@ -67,6 +68,9 @@ bool BarcodePartDialog::checkSymbolData(bool linked) {
   if (const std::optional<BarDataFault> fault = FindBarDataFault(trial, typed, checkDigit)) {
     return refuse(fault->message, txtData, fault->reason);
   }
+  // A new part's record is a barcode's only once it is stored.
+  trial.iKind = PartKind::kBarcode;
+  WarnOfLabelGs1Pairing(document().partList(), iPartsNum_, &trial, typed);
   return true;
 }
 

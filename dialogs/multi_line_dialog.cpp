@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "content/barcode_data_faults.h"
+#include "content/label_gs1_pairing.h"
 #include "content/part_gs1_data.h"
 #include "content/dot_font.h"
 #include "symbology/gs1/gs1_format.h"
@@ -27,6 +28,7 @@
 #include "dialogs/modal_runner.h"
 #include "platform/message_box.h"
 #include "symbology/bar2d_descriptor.h"
+#include "symbology/datamatrix/datamatrix_gs1_data.h"
 #include "symbology/check_characters.h"
 #include "symbology/matrix_size_tests.h"
 
@@ -101,6 +103,10 @@ bool MultiLineDialog::multiLine() const { return MultiLineWork.iMultiLine != 0; 
 PartsRec* MultiLineDialog::editedPart() const {
   if (doc_ == nullptr || !IsPartNumber(EditPartsNo)) return nullptr;
   return &doc_->part(EditPartsNo);
+}
+
+void MultiLineDialog::warnOfGs1Pairing(const PartsRec& part, const QString& symbolData) const {
+  WarnOfLabelGs1Pairing(doc_->partList(), EditPartsNo, &part, symbolData);
 }
 
 void MultiLineDialog::SetMultiLineForm(Document& doc) {
@@ -181,6 +187,7 @@ bool MultiLineDialog::checksPass() {
     // digits whatever digit the check option adds.
     const std::optional<BarDataFault> fault = FindBarDataFault(*edited, typed, SetCCheckDigit::kNotCounted);
     if (fault) return stop(fault->message, fault->reason);
+    warnOfGs1Pairing(*edited, typed);
   }
   if (work.iKind == PartKind::kText && work.iDotFont == 1 && CheckDotFontText(typed) == -1) {
     return stop(kDotFontCharMessage);
@@ -224,11 +231,12 @@ void MultiLineDialog::okClicked() {
     // GS1 DataMatrix data is held to the one check of GS1 data first, which says why.
     const std::optional<BarDataFault> gs1 = FindPartGs1Fault(part, symbolData);
     if (gs1 || (Bar2DKindIs(part.iBar2DKind, Bar2DFamily::kDataMatrix) &&
-                TestMatrixSize(symbolData, part.lDmSize_R, part.lDmSize_C, part.iDmFunc == 1) == 0)) {
+                TestMatrixSize(symbolData, part.lDmSize_R, part.lDmSize_C, DataMatrixHoldsGs1(part, symbolData)) == 0)) {
       ShowMessage(kWrongDataMessage, kButtonsOk, gs1 ? gs1->reason : QString());
       (multiLine() ? static_cast<QWidget*>(txtMulti) : txtSingle)->setFocus();
       return;
     }
+    warnOfGs1Pairing(part, symbolData);
   }
   work.sBar2DData = symbolData;
   work.iBar2DDataLen = static_cast<int16_t>(AnsiLength(symbolData));

@@ -50,6 +50,8 @@ class MultiLineDialog : public QDialog {
   // The text of the box in use, line breaks as carriage return and line feed.
   QString editedText() const;
   bool checksPass();
+  // The warning of the label's GS1 pairing once the edited part holds `symbolData`, which is kept.
+  void warnOfGs1Pairing(const PartsRec& part, const QString& symbolData) const;
 };
 
 // The editor as its callers open it: modally, through the modal runner.

@@ -87,6 +87,19 @@ void FillOutlineBands(LayoutCanvas& canvas, const QRect& pixels, int width, cons
 // The twips to the nearest tenth, halves away from zero, then single precision.
 double Tenth(double twips) { return static_cast<float>(std::round(twips * 10.0) / 10.0); }
 
+// A dark grey dashed outline of the part with `name` in its top left corner.
+void DrawNamedFrame(LayoutCanvas& canvas, const PartsRec& part, const QString& name) {
+  canvas.paintPixels([&](QPainter& painter) {
+    const QRect frame = canvas.documentRect(part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2).adjusted(0, 0, -1, -1);
+    painter.setPen(QPen(QColor(96, 96, 96), 1, Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(frame);
+    painter.setFont(InterfaceFont(LangFlag, 8));
+    painter.setPen(QColor(96, 96, 96));
+    painter.drawText(frame.adjusted(3, 2, -2, -2), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, name);
+  });
+}
+
 }  // namespace
 
 void DrawPageFrame(LayoutCanvas& canvas, const Document& doc, int32_t colour) {
@@ -205,16 +218,11 @@ void DrawDataModeFrame(LayoutCanvas& canvas, const PartsRec& part) {
 }
 
 void DrawOleFrame(LayoutCanvas& canvas, const PartsRec& part) {
-  canvas.paintPixels([&](QPainter& painter) {
-    const QRect frame = canvas.documentRect(part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2).adjusted(0, 0, -1, -1);
-    painter.setPen(QPen(QColor(96, 96, 96), 1, Qt::DashLine));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(frame);
-    painter.setFont(InterfaceFont(LangFlag, 8));
-    painter.setPen(QColor(96, 96, 96));
-    painter.drawText(frame.adjusted(3, 2, -2, -2), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                     PartKindName(PartKind::kOle, LangFlag));
-  });
+  DrawNamedFrame(canvas, part, PartKindName(PartKind::kOle, LangFlag));
+}
+
+void DrawRefusedFrame(LayoutCanvas& canvas, const PartsRec& part) {
+  DrawNamedFrame(canvas, part, PartKindName(part.iKind, LangFlag));
 }
 
 }  // namespace qlt

@@ -55,4 +55,9 @@ int32_t DataModeFrameColour(const PartsRec& part);
 // name in its top left corner, so that the user sees the part is there.
 void DrawOleFrame(LayoutCanvas& canvas, const PartsRec& part);
 
+// The frame of a barcode or 2D code part whose symbol is refused (its data, or its picture,
+// cannot be made as the part holds it), drawn as an OLE part's is: the part stays where the user
+// can find it, select it and open its dialog to mend it.
+void DrawRefusedFrame(LayoutCanvas& canvas, const PartsRec& part);
+
 }  // namespace qlt

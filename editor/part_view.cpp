@@ -139,6 +139,7 @@ void CanvasPartPainter::draw(int16_t n) {
   const PartsRec& part = doc_.part(n);
   if (!Drawable(part.iKind)) return;
   const LabelCell here = cell();
+  const int refused = painter_->refusals();
   painter_->beginCell(here);
   if (part.iKind == PartKind::kText && part.iDotFont == 0) {
     canvas_.surface().drawOnDevice([this, n](const DeviceContext& device) {
@@ -150,6 +151,8 @@ void CanvasPartPainter::draw(int16_t n) {
     painter_->drawPart(n, here);
   }
   painter_->endCell(here);
+  // A part left undrawn for its symbol shows where it is, whatever else marks it.
+  if (painter_->refusals() != refused) DrawRefusedFrame(canvas_, part);
   if (part.iNoPrint == 1) {
     drawGrey(n);
   } else {

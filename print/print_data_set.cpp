@@ -7,11 +7,13 @@
 #include "content/dot_font.h"
 #include "symbology/escapes/escape_notation.h"
 #include "content/linked_data.h"
+#include "content/label_gs1_pairing.h"
 #include "content/linked_gs1_faults.h"
 #include "content/part_gs1_data.h"
 #include "content/numbering.h"
 #include "content/parts_text.h"
 #include "symbology/bar2d_descriptor.h"
+#include "symbology/datamatrix/datamatrix_gs1_data.h"
 #include "symbology/bar_type_descriptor.h"
 #include "core/cp932.h"
 #include "core/document_changes.h"
@@ -20,6 +22,7 @@
 #include "core/fixed_text.h"
 #include "core/globals.h"
 #include "core/messages.h"
+#include "platform/message_box.h"
 #include "core/page_edit.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
@@ -89,7 +92,7 @@ int16_t FailedPartCheck(const Document& doc, PartsRec& part, const QString& data
   if (part.iKind == PartKind::kText && part.iDotFont == 1 && CheckDotFontText(data) == -1) return 128;
   if (part.iCheckDigit != 0 && CheckBarChars(data, part.iCheckDigit) == -1) return 129;
   if (Bar2DKindIs(part.iBar2DKind, Bar2DFamily::kDataMatrix) &&
-      TestMatrixSize(data, part.lDmSize_R, part.lDmSize_C, part.iDmFunc == 1) == 0) {
+      TestMatrixSize(data, part.lDmSize_R, part.lDmSize_C, DataMatrixHoldsGs1(part, data)) == 0) {
     return 122;
   }
   if (mode == 1 && part.iFixLength == 1 && AnsiLength(data) != maxLength) return 125;
@@ -259,7 +262,18 @@ int16_t PrintDataSet::CheckPrintData(int16_t mode) {
       return -1;
     }
   }
+  warnOfGs1Pairing();
   return 0;
+}
+
+void PrintDataSet::warnOfGs1Pairing() const {
+  const PartList document = doc_->partList();
+  std::vector<PartsRec> parts(document.begin(), document.begin() + CountParts(document));
+  parts.push_back(BlankPartsRec);
+  for (int row = 1; !cellText(kNameCol, row).isEmpty(); ++row) {
+    PutVariableData(PartAt(EditablePartList(parts), GetRowPartsNo(row)), cellText(kDataCol, row));
+  }
+  if (const std::optional<QString> warning = FindPrintedLabelGs1PairingWarning(parts)) ShowWarningBox(*warning);
 }
 
 void PrintDataSet::ClearPrintDataGrid() {

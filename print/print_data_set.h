@@ -59,7 +59,8 @@ class PrintDataSet {
   // Fills the rows from the parts: mode 0 also their data and byte limits as stored.
   void FillPrintDataGrid(int16_t mode);
   // The first row whose data fails a check shows its message; -1 then, and refusedRow() names
-  // the row. Mode 1 (a run) also holds fixed-length data to its length. 0 when all pass.
+  // the row. Mode 1 (a run) also holds fixed-length data to its length. 0 when all pass, after a
+  // warning when the label's GS1 symbols then break a pairing rule (content/label_gs1_pairing.h).
   int16_t CheckPrintData(int16_t mode);
   int refusedRow() const { return refusedRow_; }
   // The message the last refusal showed; 0 when the last check passed.
@@ -80,6 +81,8 @@ class PrintDataSet {
   int movePart(int row, int direction, bool countsPages);
 
  private:
+  // The warning of the label's GS1 pairing with every row's data in its part.
+  void warnOfGs1Pairing() const;
   struct Row {
     std::array<QString, kColumns> cells;
     int maxLength = 0;

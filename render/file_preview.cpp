@@ -26,7 +26,7 @@ int16_t FilePreviewPercent(double boxTwips, const PageInfo& page) {
   return ToInt16(boxTwips / side * 100.0);
 }
 
-int16_t DrawFilePreview(Document& doc, QImage& target, int16_t percent) {
+int16_t DrawFilePreview(Document& doc, QImage& target, int16_t percent, QString* why) {
   const PageInfo& page = doc.pageInfo();
   if (percent <= 0 || page.lLabelSize_W <= 0 || page.lLabelSize_H <= 0) return 0;
   const CellGrid scaled = PreviewCellGrid(page, percent);
@@ -41,7 +41,10 @@ int16_t DrawFilePreview(Document& doc, QImage& target, int16_t percent) {
   grid.width = scaled.width;
   grid.height = scaled.height;
   PreviewCellPainter painter(surface, snapshot, {percent, std::nullopt, nullptr, true});
-  if (WalkLabelCells(snapshot, {grid, 0, 1}, painter).end == WalkEnd::kStopped || painter.failed()) return -1;
+  if (WalkLabelCells(snapshot, {grid, 0, 1}, painter).end == WalkEnd::kStopped || painter.failed()) {
+    if (why != nullptr) *why = painter.error();
+    return -1;
+  }
   if (target.isNull()) return 0;
   QPainter copy(&target);
   copy.setCompositionMode(QPainter::CompositionMode_Source);

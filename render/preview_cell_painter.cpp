@@ -115,7 +115,10 @@ bool PreviewCellPainter::drawPart(int16_t n, const LabelCell& cell) {
   const PartsRec& part = PartAt(cell.parts, n);
   const LabelCell full = atFullSize(cell);
   const bool symbol = part.iKind == PartKind::kBarcode || part.iKind == PartKind::kBar2D;
-  if (symbol && symbolsRefused_) return true;
+  if (symbol && symbolsRefused_) {
+    ++refusals_;
+    return true;
+  }
   bool drawn = true;
   switch (part.iKind) {
     case PartKind::kOle: drawOle(n, full); break;
@@ -132,6 +135,7 @@ bool PreviewCellPainter::drawPart(int16_t n, const LabelCell& cell) {
 }
 
 void PreviewCellPainter::fail(const PartsRec& part, int16_t n) {
+  ++refusals_;
   if (error_.isEmpty()) error_ = PictureErrorText(part, n);
 }
 
@@ -148,6 +152,7 @@ QRect PreviewCellPainter::partRect(const PartsRec& part, const LabelCell& cell) 
 bool PreviewCellPainter::gs1Refused(const PartsRec& part, int16_t n, const LabelCell& cell, const QString& data) {
   std::optional<QString> error = FindLabelGs1Error(part, n, cell.label, data);
   if (!error) return false;
+  ++refusals_;
   if (error_.isEmpty()) error_ = std::move(*error);
   return true;
 }

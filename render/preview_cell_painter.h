@@ -59,6 +59,8 @@ class PreviewCellPainter : public CellPainter {
   // names the first such part.
   bool failed() const { return !error_.isEmpty(); }
   const QString& error() const { return error_; }
+  // How many parts were left undrawn so far because their picture or symbol was refused.
+  int refusals() const { return refusals_; }
 
  private:
   // The cell with its corner in twips at 100 %.
@@ -91,6 +93,7 @@ class PreviewCellPainter : public CellPainter {
   SymbolCache& symbols_;
   PrinterCellPainter printer_;
   QString error_;
+  int refusals_ = 0;
   bool symbolsRefused_ = false;  // the cell's label asks more than the bound
 };
 

@@ -22,10 +22,11 @@ std::optional<QByteArray> TwoDSymbolData(const PartsRec& part, const QString& da
 }
 
 std::optional<ModuleMatrix> DataMatrixModules(const PartsRec& part, const QString& data) {
-  const bool gs1 = part.iDmFunc == 1;
+  const QString kept = RemovePartSeparators(part, data);
+  const bool gs1 = DataMatrixHoldsGs1(part, kept);
   std::optional<QByteArray> bytes;
   if (gs1) {
-    const std::optional<QString> elements = DataMatrixElementStrings(RemovePartSeparators(part, data));
+    const std::optional<QString> elements = DataMatrixElementStrings(kept);
     if (elements) bytes = SymbolDataBytes(*elements);
   } else {
     bytes = TwoDSymbolData(part, data);

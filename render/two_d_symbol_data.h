@@ -18,7 +18,8 @@ namespace qlt {
 // no form there.
 std::optional<QByteArray> TwoDSymbolData(const PartsRec& part, const QString& data);
 
-// The DataMatrix symbol of the part's data, a GS1 DataMatrix when iDmFunc is 1 (its element
+// The DataMatrix symbol of the part's data, a GS1 DataMatrix when iDmFunc is 1 or the data begins
+// with "~1" (its element
 // strings held to the one check of GS1 data, symbology/datamatrix/datamatrix_gs1_data.h): at the
 // size lDmSize_C x lDmSize_R, or the automatic size when their product is 0. Nothing when the
 // data has no symbol of that size.

@@ -22,6 +22,7 @@
 #include "platform/standard_descriptors.h"
 #include "render/part_drawing_check.h"
 #include "symbology/bar2d_descriptor.h"
+#include "symbology/datamatrix/datamatrix_gs1_data.h"
 #include "symbology/key_rejection.h"
 #include "symbology/matrix_size_tests.h"
 
@@ -240,7 +241,7 @@ bool CheckPrintData(Document& doc, int16_t n, const QString& name, const QString
   if (part.iLinkSource == 1 && CheckLinkSrcValue(doc, data, name) == -1) return false;
   if (!DataCharactersTaken(part, name, data)) return false;
   if (Bar2DKindIs(part.iBar2DKind, Bar2DFamily::kDataMatrix) &&
-      TestMatrixSize(data, part.lDmSize_R, part.lDmSize_C, part.iDmFunc == 1) == 0) {
+      TestMatrixSize(data, part.lDmSize_R, part.lDmSize_C, DataMatrixHoldsGs1(part, data)) == 0) {
     return false;
   }
   if (part.iKind == PartKind::kText && part.iDotFont == 1 && CheckDotFontText(data) == -1) return false;

@@ -12,6 +12,7 @@
 #include "core/page_info.h"
 #include "core/vb_number.h"
 #include "platform/driver_setting_options.h"
+#include "platform/standard_descriptors.h"
 #include "platform/print_system.h"
 #include "print/label_run_pages.h"
 #include "print/page_loop.h"
@@ -25,6 +26,7 @@
 #include "render/vector_drawing.h"
 #include "server/adjusted_settings.h"
 #include "server/chosen_paper.h"
+#include "server/gs1_pairing_notice.h"
 #include "server/job_errors.h"
 #include "server/server_job.h"
 #include "server/whole_run.h"
@@ -192,6 +194,7 @@ int16_t Start(ServerDocument& doc, int32_t printCnt, const Value& printFlg, cons
     labelCount = printCnt;
     pages = shared.pages;
   }
+  if (pages > 0) TellGs1Pairing(doc.document);
   // A run of no page sends no blank sheet, as the print window's.
   if (pages > 0 && EndsJob(enddocFlg) && !CurrentServerJob().isOpen()) {
     PrintWholeRun(doc, ServerJobPrinter(), PrinterSnapshot(doc), pages, labelCount);
@@ -203,6 +206,7 @@ int16_t Start(ServerDocument& doc, int32_t printCnt, const Value& printFlg, cons
 }
 
 int16_t Start2(ServerDocument& doc) {
+  TellGs1Pairing(doc.document);
   PrintPages(doc.document, OpenJob(doc), 1, std::nullopt);
   return 0;
 }
@@ -228,7 +232,13 @@ int16_t PreviewToForm(ServerDocument& doc, QltRaster* raster, int16_t& zoom) {
   // The client's pixels themselves: the drawing lands in its raster, nothing is copied back.
   QImage target(reinterpret_cast<uchar*>(raster->pixels), raster->width, raster->height, raster->stride,
                 QImage::Format_ARGB32);
-  return DrawFilePreview(doc.document, target, zoom) == 0 ? 0 : -2;
+  QString why;
+  if (DrawFilePreview(doc.document, target, zoom, &why) == 0) return 0;
+  // As the call answers only "-2", why the label was not drawn goes to the standard error stream,
+  // as PrintData says why it refuses data.
+  TellStandardError(QStringLiteral("QltServer: PreviewToForm drew no label: %1\n")
+                        .arg(why.isEmpty() ? QStringLiteral("a part could not be drawn") : QString(why).replace(u'\n', u' ')));
+  return -2;
 }
 
 }  // namespace qlt::server

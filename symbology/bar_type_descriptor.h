@@ -99,10 +99,13 @@ struct BarTypeDescriptor {
   // stand for), unless countsOwnDigits.
   std::optional<BarDataFault> (*dataFault)(const PartsRec& part, QStringView prepared,
                                            EscapeJudgement judgement) = nullptr;
-  // The GS1 element strings of the type's symbol, held to the one check of GS1 data wherever the
-  // data comes from (typed, stored, numbered, linked, given at print time); dataFault asks it
-  // too. Null for a type whose symbol carries no element strings.
-  std::optional<Gs1Fault> (*gs1Fault)(const PartsRec& part, QStringView prepared) = nullptr;
+  // The GS1 element strings the type's symbol carries, read and held to the one check of GS1 data
+  // wherever the data comes from (typed, stored, numbered, linked, given at print time);
+  // dataFault asks it too. A JAN, EAN or UPC symbol carries a GTIN, (01). Null for a type whose
+  // symbol carries no GS1 data.
+  Gs1Reading (*gs1Reading)(const PartsRec& part, QStringView prepared) = nullptr;
+  // The data is nothing but element strings (GS1-128, GS1 DataBar Expanded).
+  bool holdsElementStrings = false;
   // The type's rules count the data's digits themselves: maxLength is not applied.
   bool countsOwnDigits = false;
   // Data that numbering changes on every label, where a check digit typed would be wrong on the

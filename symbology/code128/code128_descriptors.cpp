@@ -20,6 +20,7 @@ constexpr qsizetype kSsccDigits = 17;  // without the check digit
 
 // Stands for FNC1 in GS1-128 element strings while they are checked: no data character is it.
 constexpr QChar kFnc1Mark(0xFFFF);
+constexpr int16_t kMostSetsData = 250;
 constexpr uint32_t kWithSets = BarCap::kLinear | BarCap::kCodeSets | BarCap::kEscapes | BarCap::kHidesCheck;
 
 // The start set of the part's code set, with the data AUTO chose its sets for.
@@ -37,10 +38,13 @@ std::optional<LinearRequest> Code128Request(const PartsRec& part, const QString&
   return SetsRequest(part, data);
 }
 
-// The symbol's own FNC1 first, one that begins the data being that one; the line may show the
-// GS1 bracketed text instead of the data.
+// The symbol's own FNC1 first, one that begins the data being that one; a last one separates
+// nothing and is left out, in any code sets as AUTO leaves it out. The line may show the GS1
+// bracketed text instead of the data.
 std::optional<LinearRequest> Ean128Request(const PartsRec& part, const QString& data) {
-  LinearRequest request = SetsRequest(part, WithoutLeadingFnc1(data).toString());
+  QStringView kept = WithoutLeadingFnc1(data);
+  if (EndsWithEscaped(kept, kFnc1Escape)) kept.chop(kFnc1Escape.size());
+  LinearRequest request = SetsRequest(part, kept.toString());
   request.data = kFnc1Escape.toString() + request.data;
   if (part.iHumanRead == 1 && part.bHumanAiBracket == 1) {
     request.humanText = part.sEanHumData;
@@ -83,20 +87,21 @@ bool ControlCodes(int16_t codeSet, bool cellRule) {
 }
 
 // The element strings the symbol carries, wherever its data comes from: a stored document's
-// as well, since a GS1-128 symbol the GS1 rules refuse is wrong output, however well it reads.
-std::optional<Gs1Fault> Ean128Gs1Fault(const PartsRec& part, QStringView data) {
+// as well, since a GS1-128 symbol of other data than meant is wrong output, however well it
+// reads. A last FNC1 separates nothing and is left out of the symbol, whatever its code sets.
+Gs1Reading Ean128Gs1Reading(const PartsRec&, QStringView data) {
+  if (std::optional<Gs1Fault> fault = Gs1LengthFault(data, kMostSetsData)) return {{}, fault};
   QStringView after = data;
-  if (std::optional<Gs1Fault> fault = TakeLeadingFnc1(after)) return fault;
+  if (std::optional<Gs1Fault> fault = TakeLeadingFnc1(after)) return {{}, fault};
   QString elements = Gs1ElementText(after, kFnc1Mark);
-  // With automatic code sets a last FNC1 is left out of the symbol.
-  if (part.iCode128Set == CodeSet::kAuto) DropEndingFnc1(elements, kFnc1Mark);
+  DropEndingFnc1(elements, kFnc1Mark);
   return CheckGs1ElementString(elements, kFnc1Mark);
 }
 
 // Escapes and code sets, then the element strings the symbol carries.
 std::optional<BarDataFault> Ean128Fault(const PartsRec& part, QStringView data, EscapeJudgement judgement) {
   if (std::optional<BarDataFault> fault = FindEscapedDataFault(part, data, judgement)) return fault;
-  if (const std::optional<Gs1Fault> gs1 = Ean128Gs1Fault(part, data)) return WrongBarData(gs1->reason);
+  if (const std::optional<Gs1Fault> gs1 = Ean128Gs1Reading(part, data).fault) return WrongBarData(gs1->reason);
   return std::nullopt;
 }
 
@@ -123,10 +128,11 @@ std::optional<BarDataFault> Sscc18Fault(const PartsRec&, QStringView data, Escap
 }
 
 // The check digit of the SSCC, when it is written, as (00) holds it.
-std::optional<Gs1Fault> Sscc18Gs1Fault(const PartsRec&, QStringView data) {
-  if (!IsDigitText(data)) return std::nullopt;
-  if (std::optional<QString> reason = SsccCheckDigitFault(data)) return Gs1Fault{QStringLiteral("00"), *reason};
-  return std::nullopt;
+Gs1Reading Sscc18Gs1Reading(const PartsRec&, QStringView data) {
+  const QString identifier = QStringLiteral("00");
+  if (!IsDigitText(data)) return {};
+  if (std::optional<QString> reason = SsccCheckDigitFault(data)) return {{}, Gs1Fault{identifier, *reason}};
+  return {{{identifier, data.toString()}}, std::nullopt};
 }
 
 std::optional<BarDataFault> NumberedSscc18Fault(const PartsRec&, QStringView data) {
@@ -152,12 +158,12 @@ constexpr BarTypeDescriptor WithCodeSets(int16_t type, const char16_t* name,
                                          EscapedSymbol escapes,
                                          std::optional<BarDataFault> (*fault)(const PartsRec&, QStringView,
                                                                               EscapeJudgement),
-                                         std::optional<Gs1Fault> (*gs1)(const PartsRec&, QStringView)) {
+                                         Gs1Reading (*gs1)(const PartsRec&, QStringView), bool elementStrings) {
   return {.type = type,
           .japaneseName = name,
           .englishName = name,
           .caps = kWithSets,
-          .maxLength = 250,
+          .maxLength = kMostSetsData,
           .linearRequest = request,
           .prepareData = SetCData,
           .keyRejected = RejectedInCodeSet,
@@ -165,8 +171,9 @@ constexpr BarTypeDescriptor WithCodeSets(int16_t type, const char16_t* name,
           .controlCodes = ControlCodes,
           .escapes = escapes,
           .dataFault = fault,
-          .gs1Fault = gs1,
-          .linksGs1 = gs1 != nullptr,
+          .gs1Reading = gs1,
+          .holdsElementStrings = elementStrings,
+          .linksGs1 = elementStrings,
           .layout = {.check = CheckChoice::kFixedUsed, .codeSets = true, .removesSeparators = true},
           .checkOptions = kSetCCheckOptions};
 }
@@ -174,10 +181,10 @@ constexpr BarTypeDescriptor WithCodeSets(int16_t type, const char16_t* name,
 }  // namespace
 
 constinit const BarTypeDescriptor kCode128Descriptor =
-    WithCodeSets(BarType::kCode128, u"CODE-128", Code128Request, EscapedSymbol::kCode128, FindEscapedDataFault, nullptr);
+    WithCodeSets(BarType::kCode128, u"CODE-128", Code128Request, EscapedSymbol::kCode128, FindEscapedDataFault, nullptr, false);
 
 constinit const BarTypeDescriptor kEan128Descriptor =
-    WithCodeSets(BarType::kEan128, u"EAN128", Ean128Request, EscapedSymbol::kGs1128, Ean128Fault, Ean128Gs1Fault);
+    WithCodeSets(BarType::kEan128, u"EAN128", Ean128Request, EscapedSymbol::kGs1128, Ean128Fault, Ean128Gs1Reading, true);
 
 constinit const BarTypeDescriptor kSscc18Descriptor{.type = BarType::kSscc18,
                                           .japaneseName = u"EAN128(SSCC-18(標準カートンID))",
@@ -187,7 +194,7 @@ constinit const BarTypeDescriptor kSscc18Descriptor{.type = BarType::kSscc18,
                                           .linearRequest = Sscc18Request,
                                           .keyRejected = RejectedUnlessDigit,
                                           .dataFault = Sscc18Fault,
-                                          .gs1Fault = Sscc18Gs1Fault,
+                                          .gs1Reading = Sscc18Gs1Reading,
                                           .countsOwnDigits = true,
                                           .numberedFault = NumberedSscc18Fault,
                                           .layout = {.check = CheckChoice::kFixedUsed,

@@ -22,9 +22,7 @@ int16_t ExpandedKey(int16_t key, int16_t variant) {
   return Reject(Accepted(variant == 0 ? kExpandedKeys : kWithCompositeKeys, key));
 }
 
-std::optional<Gs1Fault> DataBarGs1Fault(const PartsRec& part, QStringView data) {
-  return FindDataBarGs1Fault(part.iBarType, data);
-}
+Gs1Reading DataBarGs1Reading(const PartsRec& part, QStringView data) { return ReadDataBarGs1Data(part.iBarType, data); }
 
 // No escape but FNC1, and element strings GS1 DataBar can carry.
 std::optional<BarDataFault> DataBarFault(const PartsRec& part, QStringView data, EscapeJudgement) {
@@ -34,7 +32,7 @@ std::optional<BarDataFault> DataBarFault(const PartsRec& part, QStringView data,
                  u"the \"@\" at character %1: GS1 DataBar data holds no escape but @<FNC1>, and no \"@\"")
             .arg(at + 1));
   }
-  if (const std::optional<Gs1Fault> gs1 = DataBarGs1Fault(part, data)) {
+  if (const std::optional<Gs1Fault> gs1 = FindDataBarGs1Fault(part.iBarType, data)) {
     return BarDataFault{BarDataFault::kRssEncoding, gs1->reason};
   }
   return std::nullopt;
@@ -68,7 +66,7 @@ constexpr BarTypeDescriptor Gtin(int16_t type, const char16_t* name, int16_t hei
           .maxLengthComposite = kWithComposite,
           .keyRejected = GtinKey,
           .dataFault = DataBarFault,
-          .gs1Fault = DataBarGs1Fault,
+          .gs1Reading = DataBarGs1Reading,
           .countsOwnDigits = true,
           .layout = layout,
           .heightModules = heightModules};
@@ -90,7 +88,8 @@ constinit const BarTypeDescriptor kDataBarExpandedDescriptor{.type = BarType::kD
                                                    .maxLengthComposite = 70,
                                                    .keyRejected = ExpandedKey,
                                                    .dataFault = DataBarFault,
-                                                   .gs1Fault = DataBarGs1Fault,
+                                                   .gs1Reading = DataBarGs1Reading,
+                                                   .holdsElementStrings = true,
                                                    .countsOwnDigits = true,
                                                    .layout = DataBarLayout(true, true),
                                                    .heightModules = 34};

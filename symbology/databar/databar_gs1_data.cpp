@@ -72,27 +72,34 @@ std::optional<Gs1Fault> CarriageFault(const std::vector<Gs1Element>& elements) {
 
 }  // namespace
 
-std::optional<Gs1Fault> FindDataBarGs1Fault(int barType, QStringView data) {
+Gs1Reading ReadDataBarGs1Data(int barType, QStringView data) {
+  constexpr qsizetype kMostLinear = 74;
+  constexpr qsizetype kMostComposite = 338;
   const qsizetype bar = data.indexOf(u'|');
   const QStringView linear = bar < 0 ? data : data.left(bar);
-  std::vector<Gs1Element> elements;
+  const QStringView composite = bar < 0 ? QStringView() : data.mid(bar + 1);
+  if (std::optional<Gs1Fault> fault = Gs1LengthFault(linear, kMostLinear)) return {{}, fault};
+  if (std::optional<Gs1Fault> fault = Gs1LengthFault(composite, kMostComposite)) return {{}, fault};
+  Gs1Reading whole;
   if (barType == BarType::kDataBarExpanded) {
-    Gs1Reading reading = Read(linear);
-    if (reading.fault) return reading.fault;
-    if (std::optional<Gs1Fault> fault = FindLibraryFieldEndFault(reading.elements)) return fault;
-    elements = std::move(reading.elements);
+    whole = Read(linear);
+    if (whole.fault) return whole;
+    if ((whole.fault = FindLibraryFieldEndFault(whole.elements))) return whole;
   } else {
-    if (std::optional<Gs1Fault> fault = ItemCheckDigitFault(linear)) return fault;
-    if (bar >= 0) elements.push_back({kGtinIdentifier, ItemGtin(linear).value_or(linear.toString())});
+    if ((whole.fault = ItemCheckDigitFault(linear))) return whole;
+    whole.elements.push_back({kGtinIdentifier, ItemGtin(linear).value_or(linear.toString())});
   }
   if (bar >= 0) {
-    const Gs1Reading composite = Read(data.mid(bar + 1));
-    if (composite.fault) return composite.fault;
-    if (std::optional<Gs1Fault> fault = FindLibraryFieldEndFault(composite.elements)) return fault;
-    elements.insert(elements.end(), composite.elements.begin(), composite.elements.end());
+    const Gs1Reading part = Read(composite);
+    whole.elements.insert(whole.elements.end(), part.elements.begin(), part.elements.end());
+    if ((whole.fault = part.fault)) return whole;
+    if ((whole.fault = FindLibraryFieldEndFault(part.elements))) return whole;
   }
-  if (std::optional<Gs1Fault> fault = CarriageFault(elements)) return fault;
-  return CheckGs1Pairing(elements);
+  if ((whole.fault = CarriageFault(whole.elements))) return whole;
+  whole.fault = CheckGs1Repeats(whole.elements);
+  return whole;
 }
+
+std::optional<Gs1Fault> FindDataBarGs1Fault(int barType, QStringView data) { return ReadDataBarGs1Data(barType, data).fault; }
 
 }  // namespace qlt

@@ -38,6 +38,13 @@ std::optional<BarDataFault> NumberedEanUpcFault(const PartsRec& part, QStringVie
   return std::nullopt;
 }
 
+// The symbol carries a GTIN, whose identifier is all that the label's GS1 pairing asks of it.
+Gs1Reading EanUpcGs1Reading(const PartsRec&, QStringView data) {
+  Gs1Reading reading;
+  reading.elements.push_back({QStringLiteral("01"), data.toString()});
+  return reading;
+}
+
 constexpr uint32_t kJan = BarCap::kLinear | BarCap::kEanUpc | BarCap::kDigitsOnly;
 constexpr uint32_t kJanWide = kJan | BarCap::kDigitsOutside;  // JAN-13 and UPC
 
@@ -51,6 +58,7 @@ constexpr BarTypeDescriptor EanUpc(int16_t type, const char16_t* japanese, const
           .linearRequest = EanUpcRequest,
           .keyRejected = RejectedUnlessDigit,
           .dataFault = EanUpcFault,
+          .gs1Reading = EanUpcGs1Reading,
           .countsOwnDigits = true,
           .numberedFault = NumberedEanUpcFault,
           .layout = {.check = CheckChoice::kUsedChoice, .janFamily = true}};

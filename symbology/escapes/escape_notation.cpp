@@ -1,7 +1,8 @@
 #include "symbology/escapes/escape_notation.h"
 
-#include "symbology/escapes/escape_faults.h"
 #include "symbology/escapes/ctrl_code_table.h"
+#include "symbology/escapes/escape_faults.h"
+#include "symbology/escapes/fnc1_escape.h"
 
 namespace qlt {
 
@@ -18,7 +19,7 @@ bool IsInternalRow(int row) {
 
 }  // namespace
 
-QString ResolveEscapes(QStringView text) {
+QString ResolveEscapes(QStringView text, bool keepFnc1) {
   QString result;
   qsizetype i = 0;
   while (i < text.size()) {
@@ -37,7 +38,12 @@ QString ResolveEscapes(QStringView text) {
       ++i;  // the "@" goes, the rest is copied as text
       continue;
     }
-    if (row < kCtrlCodeFirstFunctionRow) result += QChar(CtrlCodeTable[row].code);
+    const QStringView escape = text.sliced(i, close - i + 1);
+    if (row < kCtrlCodeFirstFunctionRow) {
+      result += QChar(CtrlCodeTable[row].code);
+    } else if (keepFnc1 && escape == kFnc1Escape) {
+      result += escape;
+    }
     i = close + 1;
   }
   return result;

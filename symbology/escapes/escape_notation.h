@@ -16,8 +16,9 @@
 namespace qlt {
 
 // The data as the symbol carries it: character escapes become their characters (including
-// NUL), function escapes vanish, "@@" becomes "@", an "@" that starts no known escape is dropped.
-QString ResolveEscapes(QStringView text);
+// NUL), function escapes vanish ("@<FNC1>" stays as written with keepFnc1, for data that goes
+// on into GS1 element strings), "@@" becomes "@", an "@" that starts no known escape is dropped.
+QString ResolveEscapes(QStringView text, bool keepFnc1 = false);
 
 // Escape notation to the internal form.
 QString EscapeToCtrlChar(QStringView text);

@@ -1,8 +1,11 @@
 #include "symbology/gs1/gs1_element_check.h"
 
+#include <QHash>
+#include <QSet>
 #include <QStringList>
 
 #include "core/user_language_text.h"
+#include "symbology/escapes/fnc1_escape.h"
 #include "symbology/gs1/gs1_identifiers.h"
 #include "symbology/gs1/gs1_linters.h"
 
@@ -130,23 +133,25 @@ QString AlternativeText(const std::vector<Gs1Pattern>& together) {
   return shown.join(UserText(u" と ", u" with "));
 }
 
-bool Present(const std::vector<Gs1Element>& elements, QStringView pattern, QStringView besides) {
+// Each identifier once, in the order it first stands: what the pairing rules are judged over, so
+// that an identifier repeated costs nothing more.
+std::vector<const Gs1Element*> Distinct(const std::vector<Gs1Element>& elements) {
+  QSet<QString> seen;
+  std::vector<const Gs1Element*> distinct;
   for (const Gs1Element& element : elements) {
-    if (element.identifier != besides && Gs1PatternMatches(pattern, element.identifier)) return true;
-  }
-  return false;
-}
-
-std::optional<Gs1Fault> RepeatFault(const std::vector<Gs1Element>& elements) {
-  for (std::size_t i = 0; i < elements.size(); ++i) {
-    for (std::size_t j = i + 1; j < elements.size(); ++j) {
-      if (elements[i].identifier != elements[j].identifier || elements[i].data == elements[j].data) continue;
-      return Fault(elements[i].identifier,
-                   UserText(u"%1 が違うデータで 2 度あります（%2 と %3）", u"%1 appears twice with other data (%2 and %3)")
-                       .arg(Bracketed(elements[i].identifier), elements[i].data, elements[j].data));
+    if (!seen.contains(element.identifier)) {
+      seen.insert(element.identifier);
+      distinct.push_back(&element);
     }
   }
-  return std::nullopt;
+  return distinct;
+}
+
+bool Present(const std::vector<const Gs1Element*>& distinct, QStringView pattern, QStringView besides) {
+  for (const Gs1Element* element : distinct) {
+    if (element->identifier != besides && Gs1PatternMatches(pattern, element->identifier)) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -164,6 +169,8 @@ Gs1Reading ReadGs1ElementStrings(QStringView text, QChar fnc1) {
     return reading;
   }
   qsizetype i = 0;
+  // The next FNC1 from i on, found once for all the fields of fixed length before it.
+  qsizetype nextFnc1 = -1;
   while (i < text.size()) {
     const QStringView rest = text.mid(i);
     const int length = Gs1IdentifierLength(rest);
@@ -185,8 +192,11 @@ Gs1Reading ReadGs1ElementStrings(QStringView text, QChar fnc1) {
     i += identifier.size();
     // Data of a length fixed in advance ends there; any other runs up to the next FNC1.
     const int predefined = Gs1PredefinedDataLength(identifier);
-    qsizetype end = text.indexOf(fnc1, i);
-    if (end < 0) end = text.size();
+    if (nextFnc1 < i) {
+      nextFnc1 = text.indexOf(fnc1, i);
+      if (nextFnc1 < 0) nextFnc1 = text.size();
+    }
+    qsizetype end = nextFnc1;
     if (predefined > 0) end = qMin<qsizetype>(end, i + predefined);
     const QStringView data = text.mid(i, end - i);
     if (std::optional<Gs1Fault> fault = DataFault(identifier, *form, data)) {
@@ -208,39 +218,67 @@ Gs1Reading ReadGs1ElementStrings(QStringView text, QChar fnc1) {
   return reading;
 }
 
-std::optional<Gs1Fault> CheckGs1Pairing(const std::vector<Gs1Element>& elements) {
-  if (std::optional<Gs1Fault> fault = RepeatFault(elements)) return fault;
+std::optional<Gs1Fault> CheckGs1Repeats(const std::vector<Gs1Element>& elements) {
+  QHash<QString, const Gs1Element*> first;
   for (const Gs1Element& element : elements) {
-    const Gs1Identifier* form = FindGs1Identifier(element.identifier);
+    const auto found = first.constFind(element.identifier);
+    if (found == first.constEnd()) {
+      first.insert(element.identifier, &element);
+    } else if ((*found)->data != element.data) {
+      return Fault(element.identifier,
+                   UserText(u"%1 が違うデータで 2 度あります（%2 と %3）", u"%1 appears twice with other data (%2 and %3)")
+                       .arg(Bracketed(element.identifier), (*found)->data, element.data));
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<Gs1Fault> CheckGs1Pairing(const std::vector<Gs1Element>& elements) {
+  const std::vector<const Gs1Element*> distinct = Distinct(elements);
+  for (const Gs1Element* element : distinct) {
+    const Gs1Identifier* form = FindGs1Identifier(element->identifier);
     if (form == nullptr) continue;
     for (const std::vector<std::vector<Gs1Pattern>>& rule : form->required) {
       bool met = false;
       QStringList alternatives;
       for (const std::vector<Gs1Pattern>& together : rule) {
         bool all = true;
-        for (const Gs1Pattern& pattern : together) all = all && Present(elements, pattern, element.identifier);
+        for (const Gs1Pattern& pattern : together) all = all && Present(distinct, pattern, element->identifier);
         met = met || all;
         alternatives << AlternativeText(together);
       }
       if (met) continue;
-      return Fault(element.identifier, UserText(u"%1 には %2 が必要です", u"%1 needs %2 beside it")
-                                           .arg(Bracketed(element.identifier), alternatives.join(UserText(u"、または ", u" or "))));
+      return Fault(element->identifier,
+                   UserText(u"%1 には %2 が必要です", u"%1 needs %2 beside it")
+                       .arg(Bracketed(element->identifier), alternatives.join(UserText(u"、または ", u" or "))));
     }
     for (const Gs1Pattern& pattern : form->excluded) {
-      for (const Gs1Element& other : elements) {
-        if (other.identifier == element.identifier || !Gs1PatternMatches(pattern, other.identifier)) continue;
-        return Fault(element.identifier, UserText(u"%1 と %2 は同じデータに置けません", u"%1 cannot stand with %2")
-                                             .arg(Bracketed(element.identifier), Bracketed(other.identifier)));
+      for (const Gs1Element* other : distinct) {
+        if (other->identifier == element->identifier || !Gs1PatternMatches(pattern, other->identifier)) continue;
+        return Fault(element->identifier, UserText(u"%1 と %2 は同じデータに置けません", u"%1 cannot stand with %2")
+                                              .arg(Bracketed(element->identifier), Bracketed(other->identifier)));
       }
     }
   }
   return std::nullopt;
 }
 
-std::optional<Gs1Fault> CheckGs1ElementString(QStringView text, QChar fnc1) {
-  const Gs1Reading reading = ReadGs1ElementStrings(text, fnc1);
-  if (reading.fault) return reading.fault;
-  return CheckGs1Pairing(reading.elements);
+Gs1Reading CheckGs1ElementString(QStringView text, QChar fnc1) {
+  Gs1Reading reading = ReadGs1ElementStrings(text, fnc1);
+  if (!reading.fault) reading.fault = CheckGs1Repeats(reading.elements);
+  return reading;
+}
+
+std::optional<Gs1Fault> Gs1LengthFault(QStringView data, qsizetype most) {
+  // Data longer than the most even were every character an escape is not read any further.
+  const qsizetype given = data.size() > most * kFnc1Escape.size()
+                              ? data.size()
+                              : data.size() - data.count(kFnc1Escape) * (kFnc1Escape.size() - 1);
+  if (given <= most) return std::nullopt;
+  return Fault({}, UserText(u"GS1 のデータは、このシンボルでは %1 文字までです（%2 文字あります）",
+                            u"this symbol carries at most %1 characters of GS1 data; %2 given")
+                       .arg(most)
+                       .arg(given));
 }
 
 Gs1Fault DoubledLeadingFnc1Fault() {

@@ -116,6 +116,11 @@ TEST_F(BarcodeDataFaultsTest, DataTakenReadsBackAsTyped) {
        u"Code128:010491234567890410ABC\x1D" "17251231"_s, {u"CODE-128:010491234567890410ABC\x1D" "17251231"_s}},
       {{BarType::kEan128, kSetC}, u"0104912345678904"_s, u"Code128:0104912345678904"_s,
        {u"CODE-128:0104912345678904"_s}},
+      // A batch alone is carried as typed (how GS1 pairs it is the label's to judge), and a last
+      // FNC1 is left out in a fixed code set as in AUTO.
+      {{BarType::kEan128, kAuto}, u"10LOT42"_s, u"Code128:10LOT42"_s, {u"CODE-128:10LOT42"_s}},
+      {{BarType::kEan128, kSetB}, u"0104912345678904" "10ABC@<FNC1>"_s, u"Code128:010491234567890410ABC"_s,
+       {u"CODE-128:010491234567890410ABC"_s}},
       {{BarType::kSscc18}, u"340123451234567895"_s, u"Code128:00340123451234567895"_s,
        {u"CODE-128:00340123451234567895"_s}},
       // JAN, EAN and UPC with or without their check digit, add-ons too; UPC-E of number system 1.
@@ -215,11 +220,7 @@ TEST_F(BarcodeDataFaultsTest, DataASymbolWouldNotCarryAsWrittenIsRefusedByTheChe
       {{BarType::kEan128, kAuto}, u"0104912345678904" "17252501"_s, 122, u"(17): 252501 is not a date (YYMMDD)"_s},
       {{BarType::kEan128, kAuto}, u"10AB#C"_s, 122, u"(10): \"#\" is not a character GS1 data can hold"_s},
       {{BarType::kEan128, kAuto}, u"ABC"_s, 122, u"\"ABC\" does not begin with an application identifier"_s},
-      {{BarType::kEan128, kSetB}, u"10ABC@<FNC1>"_s, 122, u"the @<FNC1> after (10) separates nothing"_s},
-      // GS1's pairing of identifiers: required companions, exclusive ones, repeats.
-      {{BarType::kEan128, kAuto}, u"10LOT42"_s, 122, u"(10) needs (01) or (02) or (03) or (8006) or (8026) beside it"_s},
-      {{BarType::kEan128, kAuto}, u"0104912345678904" "3103000123" "3102001230"_s, 122,
-       u"(3103) cannot stand with (3102)"_s},
+      // An identifier repeated with other data; how GS1 pairs identifiers is the label's to judge.
       {{BarType::kEan128, kAuto}, u"0104912345678904" "10A@<FNC1>10B"_s, 122,
        u"(10) appears twice with other data (A and B)"_s},
       // JAN, EAN and UPC digits.
@@ -244,9 +245,8 @@ TEST_F(BarcodeDataFaultsTest, DataASymbolWouldNotCarryAsWrittenIsRefusedByTheChe
       // GS1 DataBar: escapes, and the element strings of RSS Expanded and of composites.
       {{BarType::kDataBarExpanded}, u"0104912345678904@10"_s, 122, u"the \"@\" at character 17"_s},
       // GS1 DataBar leaves the check digit of (01) out of the symbol: a stored document's must be
-      // right too, or the symbol would carry another number; nor does it carry a batch alone.
+      // right too, or the symbol would carry another number.
       {{BarType::kDataBarExpanded}, u"0104912345678905"_s, 5, u"(01): the check digit should be 4, not 5"_s},
-      {{BarType::kDataBarExpanded}, u"10LOT"_s, 5, u"(10) needs (01)"_s},
       {{BarType::kDataBarOmni, kAuto, 0, 1}, u"4901234567894|10AB#C"_s, 5,
        u"(10): \"#\" is not a character GS1 data can hold"_s},
       // A "#" is data, never FNC1: (8010) holds "12AB#10XYZ", which begins with no company prefix.

@@ -104,12 +104,13 @@ TEST_F(PartGs1DataTest, EveryGs1SymbolIsHeldToTheOneCheckAndTakesOnlyTheDataMean
   const PartOf composite{BarType::kDataBarOmni, kAuto, kComposite};
   const QString sscc = u"00095012340000000015"_s;
   Check({
-      // 1 to 5: a wrong check digit, a month 13, an identifier GS1 has not, a batch without its item.
+      // 1 to 5: a wrong check digit, a month 13, an identifier GS1 has not; a batch without its
+      // item is carried as it stands (its label is warned of: label_gs1_pairing_test.cpp).
       {ean128, u"0109501234543213"_s, 122, u"(01): the check digit should be 5, not 3"_s},
       {ean128, u"010950123454321517231301"_s, 122, u"(17): 231301 is not a date (YYMMDD)"_s},
       {ean128, u"05ABC123"_s, 122, u"(05) is not a GS1 application identifier"_s},
-      {ean128, u"10ABC"_s, 122, u"(10) needs (01) or (02) or (03) or (8006) or (8026) beside it"_s},
-      {expanded, u"10ABC"_s, 5, u"(10) needs (01) or (02)"_s},
+      {ean128, u"10ABC"_s, 0, {}, u"]C1"_s, "10ABC"},
+      {expanded, u"10ABC"_s, 0, {}, u"]e0"_s, "10ABC"},
       // 6 to 11: a package type no list holds, a coupon code cut short, in every GS1 symbol.
       {ean128, sscc + u"7041QQQ"_s, 122, u"(7041): QQQ is not a package type code"_s},
       {expanded, sscc + u"7041QQQ"_s, 5, u"(7041): QQQ is not a package type code"_s},
@@ -117,9 +118,8 @@ TEST_F(PartGs1DataTest, EveryGs1SymbolIsHeldToTheOneCheckAndTakesOnlyTheDataMean
       {ean128, u"8110011111"_s, 122, u"(8110): the coupon code's company prefix falls short of its 6 digits"_s},
       {expanded, u"8110011111"_s, 5, u"(8110): the coupon code's company prefix falls short of its 6 digits"_s},
       {composite, u"2001234567890|8110011111"_s, 5, u"(8110): the coupon code's company prefix"_s},
-      // 12: a last FNC1 that a fixed code set would carry separates nothing.
-      {{BarType::kEan128, kSetB}, u"0109501234543215" "10ABC@<FNC1>"_s, 122,
-       u"the @<FNC1> after (10) separates nothing"_s},
+      // 12: a last FNC1 separates nothing and is left out in a fixed code set as in AUTO.
+      {{BarType::kEan128, kSetB}, u"0109501234543215" "10ABC@<FNC1>"_s, 0, {}, u"]C1"_s, "010950123454321510ABC"},
       // 13, 14: the item number of GS1 DataBar names its wrong check digit and the right one.
       {omni, u"09501234543213"_s, 5, u"(01): the check digit should be 5, not 3"_s},
       {omni, u"0109501234543213"_s, 5, u"(01): the check digit should be 5, not 3"_s},

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/label_gs1_pairing.h"
 #include "content/parts_text.h"
 #include "core/document.h"
 #include "core/globals.h"
@@ -54,13 +55,13 @@ QString GiveThroughGrid(Document& doc, const GivenData& step) {
   if (grid.cellText(PrintDataSet::kNameCol, row).isEmpty()) return QStringLiteral("no row");
   grid.setCellText(PrintDataSet::kDataCol, row, step.data);
   RecordingMessageSink sink;
-  if (grid.CheckPrintData(1) == 0) {
-    grid.StorePrintData(true);
-    return QStringLiteral("taken");
-  }
+  const bool taken = grid.CheckPrintData(1) == 0;
+  if (taken) grid.StorePrintData(true);
   QStringList shown;
   for (const MessageRequest& request : sink.shown) shown << QString(request.text).replace(u'\n', QStringLiteral(" / "));
-  return QStringLiteral("refused: ") + shown.join(QStringLiteral(" // "));
+  if (!taken) return QStringLiteral("refused: ") + shown.join(QStringLiteral(" // "));
+  // A warning the grid gave, the data kept.
+  return shown.isEmpty() ? QStringLiteral("taken") : QStringLiteral("taken after: ") + shown.join(QStringLiteral(" // "));
 }
 
 // Each step of the data the case is given, and what it answered.
@@ -110,6 +111,7 @@ PrintedCase CorpusPrinter::print(const CorpusCase& c, const QString& documentPat
     return printed;
   }
   printed.given = Give(doc, c.given);
+  printed.warning = FindPrintedLabelGs1PairingWarning(doc.partList()).value_or(QString());
   RefreshPartsText(doc);
   const LabelSnapshot snapshot = TakeLabelSnapshot(doc, SnapshotUse::kPrint);
   PagePrinter printer(PageDots(doc.pageInfo(), c.dpi), c.dpi, c.dpi,

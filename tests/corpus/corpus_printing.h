@@ -19,6 +19,7 @@ struct PrintedCase {
   QStringList given;          // what each step of the data given at print time answered
   std::vector<QImage> pages;  // the pages drawn before the print stopped, if it did
   QString error;              // why the print stopped; empty when every page was drawn
+  QString warning;            // what the library says of the label's GS1 pairing; empty for nothing
 };
 
 // The services a print needs, installed for the printer's lifetime: a printer of the case's

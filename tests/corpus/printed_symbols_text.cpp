@@ -60,6 +60,7 @@ std::vector<DecodedPages> DecodePrintedPages(const std::vector<PrintedCase>& pri
 QString PrintedSymbolsText(const CorpusCase& c, const PrintedCase& printed, const DecodedPages& decoded) {
   QString text = QStringLiteral("# %1: %2\n").arg(c.name, c.what);
   for (const QString& answer : printed.given) text += QStringLiteral("given %1\n").arg(answer);
+  if (!printed.warning.isEmpty()) text += QStringLiteral("warned: %1\n").arg(printed.warning);
   for (std::size_t i = 0; i < printed.pages.size(); ++i) {
     text += QStringLiteral("page %1\n").arg(i + 1);
     text += DescribePrintedModules(printed.pages[i], c.reading);

@@ -522,6 +522,45 @@ Case LinkedToCode128(const char* name, const char* what, PartsRec target, const 
   return c;
 }
 
+// GS1 DataMatrix data linked from a Code 128 keeps the FNC1 between its fields, however the source
+// gets its data; (235) then another field is refused as typed data is.
+void AddLinkedGs1DataMatrix(std::vector<Case>& cases, const QString& gtin) {
+  const QString fields = gtin + QStringLiteral("10ABC@<FNC1>21XYZ");
+  const QString refused = QStringLiteral("235TPX1@<FNC1>10ABC");
+  const PartsRec matrix = With(TwoD(3, 3, QString()), [](PartsRec& p) { p.iDmFunc = 1; });
+  cases.push_back(LinkedToCode128("datamatrix_gs1_linked_fnc1", "GS1 DataMatrix linked to a Code 128 holding an FNC1",
+                                  matrix, fields, true));
+  const auto given = [](const char* how, const QString& data) {
+    return GivenData{QString::fromLatin1(how), QStringLiteral("SRC"), data};
+  };
+  cases.push_back(LinkedToCode128("datamatrix_gs1_printdata_linked",
+                                  "GS1 DataMatrix linked to a Code 128 source given an FNC1 by PrintData", matrix, gtin,
+                                  true, {given("PrintData", refused), given("PrintData", fields)}));
+  Case grid = LinkedToCode128("datamatrix_gs1_grid_linked",
+                              "GS1 DataMatrix linked to a Code 128 source given an FNC1 in the grid", matrix, gtin, true,
+                              {given("grid", refused), given("grid", fields)});
+  PartsRec& source = grid.document.parts.front();
+  source.iDataMode = DataMode::kVariable;
+  source.sBarVarData = source.sBarPrint = gtin;
+  source.iBarVarInLen = 70;
+  cases.push_back(grid);
+}
+
+// How GS1 pairs identifiers, judged over all the symbols of the label: a GTIN in a JAN-13 pairs
+// with the date and batch of a GS1-128 beside it; a batch alone prints, with a warning.
+void AddGs1Pairing(std::vector<Case>& cases) {
+  Case paired = Linear("jan13_gs1128", "JAN-13 carrying the GTIN beside a GS1-128 of its date and batch",
+                       Bars(BarType::kJan13, QStringLiteral("491234567890")));
+  PartsRec batch = Bars(BarType::kEan128, QStringLiteral("17251231" "10LOT7"));
+  batch.sPartsName = QStringLiteral("BATCH");
+  batch.dPosi_X = 2400;
+  paired.document.width = 5760;
+  paired.document.parts.push_back(batch);
+  cases.push_back(paired);
+  cases.push_back(Linear("gs1128_batch_alone", "GS1-128 of a batch with no item on its label: warned, printed",
+                         Bars(BarType::kEan128, QStringLiteral("17251231" "10LOT7"))));
+}
+
 void AddPrintTimeData(std::vector<Case>& cases) {
   const QString gtin = QStringLiteral("0109501234543215");
   const auto bars = [](int16_t type) {
@@ -559,10 +598,10 @@ void AddPrintTimeData(std::vector<Case>& cases) {
       {"databar_limited", "GS1 DataBar Limited", dataBar(BarType::kDataBarLimited), true, 4320, limited, 12, 2, limited,
        limited, QStringLiteral("12345678901234"), QStringLiteral("1234567890123")},
       {"databar_expanded", "GS1 DataBar Expanded", dataBar(BarType::kDataBarExpanded), true, 4320,
-       gtin + QStringLiteral("10LOT98"), 22, 2, gtin + QStringLiteral("10LOT42"), gtin, QStringLiteral("10ABC"),
+       gtin + QStringLiteral("10LOT98"), 22, 2, gtin + QStringLiteral("10LOT42"), gtin, QStringLiteral("0109501234543216"),
        gtin + QStringLiteral("3103000123")},
       {"databar_expanded_stacked", "GS1 DataBar Expanded Stacked", dataBar(BarType::kDataBarExpanded, 0, 4), true, 4320,
-       gtin + QStringLiteral("10LOT98"), 22, 2, gtin + QStringLiteral("10LOT42"), gtin, QStringLiteral("10ABC"),
+       gtin + QStringLiteral("10LOT98"), 22, 2, gtin + QStringLiteral("10LOT42"), gtin, QStringLiteral("0109501234543216"),
        gtin + QStringLiteral("3103000123")},
       {"databar_omni_cc", "GS1 DataBar with a composite part", dataBar(BarType::kDataBarOmni, 1), true, 4320,
        item.left(12) + QStringLiteral("0|10LOT98"), 20, 2, item.left(12) + QStringLiteral("0|10LOT42"),
@@ -576,7 +615,7 @@ void AddPrintTimeData(std::vector<Case>& cases) {
       {"datamatrix", "DataMatrix", twoD(3, false), true, 2160, QStringLiteral("DM-0098"), 4, 4,
        QStringLiteral("LINKED-DM"), QStringLiteral("DM"), {}, QStringLiteral("PRINT-TIME-DM")},
       {"datamatrix_gs1", "GS1 DataMatrix", twoD(3, true), true, 2160, gtin + QStringLiteral("10LOT98"), 22, 2,
-       gtin + QStringLiteral("10LOT42"), gtin, QStringLiteral("2050"), gtin + QStringLiteral("10LOT7@<FNC1>21S1")},
+       gtin + QStringLiteral("10LOT42"), gtin, QStringLiteral("10AB~2"), gtin + QStringLiteral("10LOT7@<FNC1>21S1")},
   };
   for (const PrintTimeSymbol& s : symbols) AddPrintTimeSymbol(cases, s);
 
@@ -613,7 +652,7 @@ void AddPrintTimeData(std::vector<Case>& cases) {
   cases.push_back(LinkedToCode128("databar_expanded_printdata_linked",
                                   "GS1 DataBar Expanded linked to a Code 128 source given by PrintData",
                                   DataBar(BarType::kDataBarExpanded, QString()), gtin, true,
-                                  {printData(QStringLiteral("10ABC")), printData(gtin + QStringLiteral("10NEW"))}));
+                                  {printData(QStringLiteral("0109501234543216")), printData(gtin + QStringLiteral("10NEW"))}));
   Case gridLinked = LinkedToCode128("gs1128_grid_linked", "GS1-128 linked to a Code 128 source typed in the grid",
                                     Bars(BarType::kEan128, QString()), gtin, false,
                                     {{QStringLiteral("grid"), QStringLiteral("SRC"), QStringLiteral("0109501234543213")},
@@ -629,10 +668,17 @@ void AddPrintTimeData(std::vector<Case>& cases) {
                          Bars(BarType::kEan128, QStringLiteral("@<FNC1>") + gtin + QStringLiteral("10LOT7"))));
   cases.push_back(Linear("gs1128_trailing_fnc1", "GS1-128 in code sets AUTO whose data ends with @<FNC1>",
                          Bars(BarType::kEan128, gtin + QStringLiteral("10LOT7@<FNC1>"))));
-  cases.push_back(Matrix("datamatrix_tilde", "DataMatrix holding ~1, which is data",
+  cases.push_back(Matrix("datamatrix_tilde", "DataMatrix holding ~1 inside its data, which is data",
                          TwoD(3, 3, QStringLiteral("10AB~121XYZ"))));
-  cases.push_back(Matrix("datamatrix_gs1_tilde", "GS1 DataMatrix holding ~, which GS1 data cannot hold",
+  cases.push_back(Matrix("datamatrix_gs1_tilde", "GS1 DataMatrix holding ~1, its FNC1",
                          With(TwoD(3, 3, QStringLiteral("10AB~121XYZ")), [](PartsRec& p) { p.iDmFunc = 1; })));
+  cases.push_back(Matrix("datamatrix_tilde_first", "DataMatrix whose data begins with ~1: GS1 DataMatrix",
+                         TwoD(3, 3, QStringLiteral("~1") + gtin + QStringLiteral("10AB~121XYZ"))));
+  cases.push_back(Linear("gs1128_set_b_trailing_fnc1", "GS1-128 in code set B whose data ends with @<FNC1>",
+                         With(Bars(BarType::kEan128, gtin + QStringLiteral("10LOT7@<FNC1>")),
+                              [](PartsRec& p) { p.iCode128Set = CodeSet::kB; })));
+  AddLinkedGs1DataMatrix(cases, gtin);
+  AddGs1Pairing(cases);
 }
 
 // A document of each older layout the reader knows, with a barcode its version stored.

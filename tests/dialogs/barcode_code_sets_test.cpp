@@ -194,11 +194,17 @@ TEST_F(BarcodeCodeSetsTest, Gs1ElementStringsAreCheckedAtOkNamingTheIdentifier) 
   struct Case {
     QString typed;
     QString told;  // the second line of message 122; empty: taken
+    QString warned = {};  // the warning shown before it is taken; empty: none
   };
   const Case cases[] = {
+      // A batch with no item on the label is warned of and taken; once a part taken below carries
+      // a GTIN, the label pairs it.
+      {u"10ABC@<FNC1>17251231"_s, {},
+       u"GS1 pairing (judged over all the symbols of the label): part \"1\": (10) needs (01) or (02) or (03) or "
+       u"(8006) or (8026) beside it. The data is kept and prints as it is"_s},
       {u"0104912345678904" "10ABC123"_s, {}},
       {u"0104912345678904" "10ABC@<FNC1>17251231"_s, {}},
-      {u"10ABC@<FNC1>17251231"_s, u"(10) needs (01) or (02) or (03) or (8006) or (8026) beside it"_s},
+      {u"10ABC@<FNC1>17251231"_s, {}},
       {u"0104912345678905"_s, u"(01): the check digit should be 4, not 5"_s},
       {u"23ABC"_s, u"(23A) is not a GS1 application identifier"_s},
       {u"00" "34012345123456789"_s, u"(00) takes 18 digits; 17 given"_s},
@@ -215,6 +221,12 @@ TEST_F(BarcodeCodeSetsTest, Gs1ElementStringsAreCheckedAtOkNamingTheIdentifier) 
     Open(dialog, BarType::kEan128, CodeSet::kAuto);
     dialog.txtData->setText(c.typed);
     dialog.okClicked();
+    if (!c.warned.isEmpty()) {
+      ASSERT_EQ(messages.shown.size(), 1u);
+      EXPECT_EQ(messages.shown[0].number, -1);
+      EXPECT_EQ(messages.shown[0].text, c.warned) << "a warning, not message 122";
+      continue;
+    }
     if (c.told.isEmpty()) {
       EXPECT_TRUE(messages.shown.empty()) << messages.shown[0].text.toStdString();
       continue;

@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <gtest/gtest.h>
 
+#include "core/bar_types.h"
 #include "core/document.h"
 #include "core/globals.h"
 #include "core/page_info.h"
@@ -129,6 +130,33 @@ TEST_F(LayoutCanvasTest, AnOlePartShowsAFrameWithItsKindsName) {
   }
   EXPECT_GT(named, 20);
   EXPECT_EQ(middle, 0);
+}
+
+// A barcode whose symbol is refused (a GS1-128 of a wrong check digit) draws no symbol, and its
+// frame and its kind's name show where it is, so that it can be found and opened.
+TEST_F(LayoutCanvasTest, ARefusedSymbolShowsAFrameWithItsKindsName) {
+  PartsRec bars = MakePart(PartKind::kBarcode, QString(), 0, 600, 600, 3000, 1200);
+  bars.iBarType = BarType::kEan128;
+  bars.iCode128Set = CodeSet::kAuto;
+  bars.dNarrow = 2;
+  bars.dRatio = 2.5;
+  bars.dGap = 2;
+  bars.dBarHeight = 600;
+  bars.sBarData = QStringLiteral("0109501234543213");
+  bars.iBarDataLen = 16;
+  DocumentForm& window = open({bars});
+  const PartsRec& part = window.document().part(0);
+  const QRect frame = window.canvas().documentRect(part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2);
+  ASSERT_GT(frame.width(), 20);
+  const QImage& drawn = image(window);
+  int framed = 0;
+  for (int x = frame.left(); x < frame.right(); ++x) framed += Rgb(drawn, x, frame.top()) != 0xFFFFFF ? 1 : 0;
+  EXPECT_GT(framed, frame.width() / 3) << "the top edge is drawn (dashed)";
+  int named = 0;
+  for (int y = frame.top() + 2; y < frame.top() + 14; ++y) {
+    for (int x = frame.left() + 3; x < frame.left() + 60; ++x) named += Rgb(drawn, x, y) != 0xFFFFFF ? 1 : 0;
+  }
+  EXPECT_GT(named, 20) << "the kind's name";
 }
 
 TEST_F(LayoutCanvasTest, TheLabelOutlineAndItsMarginBandFollowTheZoom) {

@@ -439,18 +439,24 @@ TEST_F(PrintDataGridTest, Gs1DataIsHeldToTheOneCheckInTheCellAndInTheLinkedParts
   struct Case {
     QString source;
     QString matrix;
-    QString shown;  // empty: taken
+    QString shown;        // empty: taken
+    bool warned = false;  // taken after the box `shown` warned of the label's GS1 pairing
   };
+  const QString lacking =
+      u"GS1 pairing (judged over all the symbols of the label): part \"EAN\": (10) needs (01) or (02) or (03) or "
+      u"(8006) or (8026) beside it. The data is kept and prints as it is"_s;
   const Case cases[] = {
       {"0109501234543215", "0104912345678904" "10LOT@<FNC1>21S", {}},
       {"0109501234543213", "0104912345678904",
        u"The print data are not correct.\nthe part \"EAN\" that links it: (01): the check digit should be 5, not 3"_s},
-      {"10ABC", "0104912345678904",
-       u"The print data are not correct.\nthe part \"EAN\" that links it: (10) needs (01) or (02) or (03) or (8006) or "
-       u"(8026) beside it"_s},
-      {"0109501234543215", "2050",
-       u"The print data are not correct.\n(20) needs (01) or (02) or (03) or (8006) or (8026) beside it"_s},
-      {"0109501234543215", "10AB~121XYZ", u"The print data are not correct.\n(10): \"~\" is not a character GS1 data can hold"_s},
+      // A batch or a variant pairs with the GTIN of another symbol of the label.
+      {"10ABC", "0104912345678904", {}},
+      {"0109501234543215", "2050", {}},
+      // "~1" in GS1 DataMatrix data is FNC1; any other "~" GS1 data cannot hold.
+      {"0109501234543215", "10AB~121XYZ", {}},
+      {"0109501234543215", "10AB~2", u"The print data are not correct.\n(10): \"~\" is not a character GS1 data can hold"_s},
+      // No symbol of the label carries an item: warned of, and taken.
+      {"10ABC", "2050", lacking, true},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     const Case& c = cases[i];
@@ -458,13 +464,14 @@ TEST_F(PrintDataGridTest, Gs1DataIsHeldToTheOneCheckInTheCellAndInTheLinkedParts
     grid().setCellText(3, 1, c.source);
     grid().setCellText(3, 2, c.matrix);
     RecordingMessageSink sink;
-    EXPECT_EQ(grid().CheckPrintData(1), c.shown.isEmpty() ? 0 : -1);
+    EXPECT_EQ(grid().CheckPrintData(1), c.shown.isEmpty() || c.warned ? 0 : -1);
     if (c.shown.isEmpty()) {
-      EXPECT_TRUE(sink.shown.empty());
+      EXPECT_TRUE(sink.shown.empty()) << sink.shown[0].text.toStdString();
       continue;
     }
     ASSERT_EQ(sink.shown.size(), 1u);
     EXPECT_EQ(sink.shown[0].text, c.shown);
+    EXPECT_EQ(sink.shown[0].number, c.warned ? -1 : 122) << "a warning in words of its own, or message 122";
   }
 }
 

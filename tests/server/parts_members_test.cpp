@@ -284,21 +284,50 @@ TEST_F(ServerPartsTest, PrintDataRefusesGs1DataTheLinkedPartsWouldCarryAndSaysWh
        wrong + QStringLiteral(" the part \"EAN\" that links it: (17): 231301 is not a date (YYMMDD)")},
       {QStringLiteral("SRC"), QStringLiteral("05ABC123"),
        wrong + QStringLiteral(" the part \"EAN\" that links it: (05) is not a GS1 application identifier")},
-      // 5, 6: a GS1 DataBar Expanded linked to one.
+      // 5 to 7: a GS1 DataBar Expanded linked to one; a batch alone is taken (the label's pairing
+      // is said at Start).
       {QStringLiteral("XSRC"), QStringLiteral("0109501234543215" "10ABC"), {}},
-      {QStringLiteral("XSRC"), QStringLiteral("10ABC"),
-       rss + QStringLiteral(" the part \"EXP\" that links it: (10) needs (01) or (02) or (03) or (8006) or (8026) beside it")},
-      // 7 to 9: a GS1 DataMatrix's own data.
+      {QStringLiteral("XSRC"), QStringLiteral("10ABC"), {}},
+      {QStringLiteral("XSRC"), QStringLiteral("0109501234543216" "10ABC"),
+       rss + QStringLiteral(" the part \"EXP\" that links it: (01): the check digit should be 5, not 6")},
+      // 8 to 11: a GS1 DataMatrix's own data; "~1" is its FNC1.
       {QStringLiteral("DM"), QStringLiteral("0104912345678904" "10LOT@<FNC1>21S"), {}},
-      {QStringLiteral("DM"), QStringLiteral("2050"),
-       wrong + QStringLiteral(" (20) needs (01) or (02) or (03) or (8006) or (8026) beside it")},
-      {QStringLiteral("DM"), QStringLiteral("10AB~121XYZ"),
+      {QStringLiteral("DM"), QStringLiteral("2050"), {}},
+      {QStringLiteral("DM"), QStringLiteral("10AB~121XYZ"), {}},
+      {QStringLiteral("DM"), QStringLiteral("10AB~2"),
        wrong + QStringLiteral(" (10): \"~\" is not a character GS1 data can hold")},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     const Case& c = cases[i];
     SCOPED_TRACE(testing::Message() << "row " << i + 1 << ": " << c.data.toStdString());
     ExpectPrintDataAnswer(c.part, c.data, c.told);
+  }
+}
+
+// GS1 data longer than its symbol can carry is refused before its element strings are read, so
+// that an identifier repeated tens of thousands of times costs no more than reading its length:
+// "(01)" and a GTIN, then "2001" again and again.
+TEST_F(ServerPartsTest, PrintDataRefusesGs1DataLongerThanItsSymbolCarriesBeforeReadingIt) {
+  PartsRec matrix = Matrix(QStringLiteral("DM"), 0);
+  matrix.iDmFunc = 1;
+  matrix.iCellSize = 3;
+  PartsRec expanded = Barcode(QStringLiteral("EXP"), BarType::kDataBarExpanded);
+  expanded.iRssWidth = 2;
+  expanded.iRssSepHeight = 2;
+  loadParts({matrix, expanded});
+  LangFlag = 1;
+  for (const int length : {10'000, 30'000, 100'000}) {
+    SCOPED_TRACE(length);
+    QString data = QStringLiteral("0109501234543215");
+    while (data.size() < length) data += QStringLiteral("2001");
+    data.truncate(length);
+    ExpectPrintDataAnswer(QStringLiteral("DM"), data,
+                          QStringLiteral("The print data are not correct. this symbol carries at most 3116 characters of "
+                                         "GS1 data; %1 given")
+                              .arg(length));
+    ExpectPrintDataAnswer(QStringLiteral("EXP"), data,
+                          QStringLiteral("RSS Encoding Error. this symbol carries at most 74 characters of GS1 data; %1 given")
+                              .arg(length));
   }
 }
 

@@ -25,11 +25,15 @@
 #include "tests/server/server_fixture.h"
 #include "tests/support/document_writing.h"
 #include "tests/support/fake_print_system.h"
+#include "core/bar_types.h"
+#include "core/globals.h"
 #include "core/page_edit.h"
 #include "tests/support/raster_ink.h"
 
 namespace qlt::test {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 class ServerPrintTest : public ServerFixture {
  protected:
@@ -636,9 +640,58 @@ TEST_F(ServerPrintTest, PreviewToFormPaintsIntoTheClientsRaster) {
   ASSERT_GE(AppendPart(document().document, micro), 0);
   std::fill(pixels.begin(), pixels.end(), 0xFF336699u);
   const std::vector<uint32_t> before = pixels;
+  testing::internal::CaptureStderr();
   ASSERT_EQ(QltPrint_PreviewToForm(print_, &raster, &zoom, &result), QLT_OK);
+  const QString told = QString::fromStdString(testing::internal::GetCapturedStderr());
   EXPECT_EQ(result, -2);
   EXPECT_EQ(pixels, before) << "the raster is unchanged";
+  EXPECT_TRUE(told.startsWith(u"QltServer: PreviewToForm drew no label: "_s)) << told.toStdString();
+  EXPECT_TRUE(told.contains(u"\"Broken\""_s)) << "it names the part: " << told.toStdString();
+}
+
+// A GS1 symbol refused for its data answers -2 with the words the print would stop with.
+TEST_F(ServerPrintTest, PreviewToFormSaysWhyAGs1SymbolIsRefused) {
+  LangFlag = 1;
+  PartsRec matrix = MakePart(PartKind::kBar2D, QStringLiteral("DM"), 1, 100, 100, 400, 400);
+  matrix.iBar2DKind = Bar2DKind::kDataMatrixSquare;
+  matrix.iDmFunc = 1;
+  matrix.iCellSize = 2;
+  matrix.sBar2DData = u"0109501234543213"_s;
+  ASSERT_GE(AppendPart(document().document, matrix), 0);
+  std::vector<uint32_t> pixels(200 * 100, 0xFFFFFFFFu);
+  QltRaster raster{pixels.data(), 200, 100, 200 * 4};
+  int16_t zoom = 100;
+  int16_t result = 99;
+  testing::internal::CaptureStderr();
+  ASSERT_EQ(QltPrint_PreviewToForm(print_, &raster, &zoom, &result), QLT_OK);
+  const QString told = QString::fromStdString(testing::internal::GetCapturedStderr());
+  EXPECT_EQ(result, -2);
+  EXPECT_EQ(told, u"QltServer: PreviewToForm drew no label: The print data are not correct. Part \"DM\", label 1: "
+                  u"(01): the check digit should be 5, not 3\n"_s);
+  LangFlag = 0;
+}
+
+// A label whose GS1 symbols lack a partner GS1 pairs with prints, and the run says so once on
+// the standard error stream.
+TEST_F(ServerPrintTest, StartPrintsALabelLackingAGs1PartnerAndSaysSoOnce) {
+  LangFlag = 1;
+  PartsRec batch = MakePart(PartKind::kBarcode, QStringLiteral("LOT"), 1, 100, 100, 0, 0);
+  batch.iBarType = BarType::kEan128;
+  batch.iCode128Set = CodeSet::kAuto;
+  batch.dNarrow = 2;
+  batch.dRatio = 2.5;
+  batch.dGap = 2;
+  batch.dBarHeight = 288;
+  batch.sBarData = u"10LOT7"_s;
+  ASSERT_GE(AppendPart(document().document, batch), 0);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(start(4, 1), 0);
+  const QString told = QString::fromStdString(testing::internal::GetCapturedStderr());
+  ASSERT_EQ(printer_.jobs.size(), 1u);
+  EXPECT_EQ(printer_.jobs[0].size(), 1u) << "one page of four labels";
+  EXPECT_EQ(told, u"QltServer: Start: GS1 pairing (judged over all the symbols of the label): part \"LOT\": (10) needs "
+                  u"(01) or (02) or (03) or (8006) or (8026) beside it. The data is kept and prints as it is\n"_s);
+  LangFlag = 0;
 }
 
 }  // namespace

@@ -117,8 +117,8 @@ TEST_F(Gs1PrintRunTest, TheRunStopsBeforeTheFirstLabelWhoseGs1DataIsRefused) {
        Stopped(122, u"Part \"DM\", label 2: (01): the check digit should be 5, not 6"_s)},
       {"an EAN-128 linked to a numbered source", {source, linked}, {1, 2},
        Stopped(122, u"Part \"LINKED\", label 2: (01): the check digit should be 5, not 6"_s)},
-      {"a stored EAN-128 of a batch alone", {Ean128(QStringLiteral("STORED"), QStringLiteral("10ABC"))}, {1},
-       Stopped(122, u"Part \"STORED\", label 1: (10) needs (01) or (02) or (03) or (8006) or (8026) beside it"_s)},
+      {"a stored EAN-128 of a wrong check digit", {Ean128(QStringLiteral("STORED"), QStringLiteral("0109501234543213"))},
+       {1}, Stopped(122, u"Part \"STORED\", label 1: (01): the check digit should be 5, not 3"_s)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -21,7 +21,7 @@ TEST(Sscc18Faults, TypedAndPrintedDataGetTheSameWords) {
   const BarTypeDescriptor* sscc = FindBarType(BarType::kSscc18);
   ASSERT_NE(sscc, nullptr);
   ASSERT_NE(sscc->dataFault, nullptr);
-  ASSERT_NE(sscc->gs1Fault, nullptr);
+  ASSERT_NE(sscc->gs1Reading, nullptr);
   PartsRec part;
   part.iBarType = BarType::kSscc18;
   for (const Row& row : rows) {
@@ -29,7 +29,7 @@ TEST(Sscc18Faults, TypedAndPrintedDataGetTheSameWords) {
     LangFlag = static_cast<int16_t>(row.language);
     const QString data = QString::fromUtf16(row.data);
     const std::optional<BarDataFault> typed = sscc->dataFault(part, data, EscapeJudgement::kNewData);
-    const std::optional<Gs1Fault> printed = sscc->gs1Fault(part, data);
+    const std::optional<Gs1Fault> printed = sscc->gs1Reading(part, data).fault;
     ASSERT_TRUE(typed.has_value());
     ASSERT_TRUE(printed.has_value());
     EXPECT_EQ(typed->reason, printed->reason);

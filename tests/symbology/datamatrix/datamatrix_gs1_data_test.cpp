@@ -1,6 +1,6 @@
 // GS1 DataMatrix data as a part holds it: held to the one check of GS1 data (an FNC1 that begins
-// it is the symbol's own, a last one separates nothing, "~" is no FNC1 but a character GS1 data
-// cannot hold), and what it takes made into a GS1 DataMatrix that reads back as exactly those
+// it is the symbol's own, a last one separates nothing, "~1" is FNC1 and any other "~" a character
+// GS1 data cannot hold), and what it takes made into a GS1 DataMatrix that reads back as exactly those
 // element strings.
 
 #include <gtest/gtest.h>
@@ -40,9 +40,14 @@ TEST_F(DataMatrixGs1Data, IsHeldToTheOneCheckAndReadsBackAsExactlyItsElementStri
       {u"0104912345678904" "10LOT42@<FNC1>"_s, {}, "010491234567890410LOT42"},
       {u"0104912345678904" "3103000123"_s, {}, "01049123456789043103000123"},
       {u"0104912345678904" "10S@<FNC1>235ABC"_s, {}, "010491234567890410S\x1D" "235ABC"},
-      // 7 to 14: refused with words; (235) must come last, for the library writes no FNC1 after it.
-      {u"2050"_s, u"(20) needs (01) or (02) or (03) or (8006) or (8026) beside it"_s},
-      {u"10AB~121XYZ"_s, u"(10): \"~\" is not a character GS1 data can hold"_s},
+      // 7 to 9: "~1" is FNC1, as stored documents hold it, at the start and between fields; a
+      // variant with no item is carried as it stands (the label's pairing warns of it).
+      {u"10AB~121XYZ"_s, {}, "10AB\x1D" "21XYZ"},
+      {u"~10104912345678904" "10AB~121XYZ"_s, {}, "010491234567890410AB\x1D" "21XYZ"},
+      {u"2050"_s, {}, "2050"},
+      // 10 to 18: refused with words; (235) must come last, for the library writes no FNC1 after it.
+      {u"10AB~2"_s, u"(10): \"~\" is not a character GS1 data can hold"_s},
+      {u"0104912345678904" "235AB~110S"_s, u"(235) must come last"_s},
       {u"0104912345678905"_s, u"(01): the check digit should be 4, not 5"_s},
       {u"@<FNC1>@<FNC1>0104912345678904"_s, u"the data begins with @<FNC1> twice"_s},
       {u"0104912345678904" "10A@<FNC1>@<FNC1>21B"_s, u"the @<FNC1> after (10) separates nothing"_s},

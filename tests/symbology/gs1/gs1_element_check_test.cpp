@@ -36,7 +36,7 @@ TEST(Gs1ElementString, SoundElementStringsAreTaken) {
       u"0104912345678904" "10A~10A"_s,                   // a repeat of the same data
   };
   for (const QString& elements : cases) {
-    const std::optional<Gs1Fault> fault = CheckGs1ElementString(elements, kFnc1);
+    const std::optional<Gs1Fault> fault = CheckGs1ElementString(elements, kFnc1).fault;
     EXPECT_FALSE(fault.has_value()) << elements.toStdString() << ": " << (fault ? fault->reason.toStdString() : "");
   }
 }
@@ -77,7 +77,7 @@ TEST(Gs1ElementString, EachFaultIsRefusedNamingItsIdentifier) {
       {QString(), QString(), u"there is no GS1 data"_s},
   };
   for (const Case& c : cases) {
-    const std::optional<Gs1Fault> fault = CheckGs1ElementString(c.elements, kFnc1);
+    const std::optional<Gs1Fault> fault = CheckGs1ElementString(c.elements, kFnc1).fault;
     ASSERT_TRUE(fault.has_value()) << c.elements.toStdString();
     EXPECT_EQ(fault->identifier, c.identifier) << c.elements.toStdString();
     EXPECT_TRUE(fault->reason.startsWith(c.reason)) << c.elements.toStdString() << ": " << fault->reason.toStdString();
@@ -87,7 +87,7 @@ TEST(Gs1ElementString, EachFaultIsRefusedNamingItsIdentifier) {
 
 TEST(Gs1ElementString, TheReasonIsInTheUsersLanguage) {
   LangFlag = 0;
-  const std::optional<Gs1Fault> fault = CheckGs1ElementString(u"0104912345678905", kFnc1);
+  const std::optional<Gs1Fault> fault = CheckGs1ElementString(u"0104912345678905", kFnc1).fault;
   ASSERT_TRUE(fault.has_value());
   EXPECT_EQ(fault->reason, u"(01) の検査数字は 4 です（5 になっています）");
 }

@@ -17,6 +17,14 @@ using namespace Qt::StringLiterals;
 
 constexpr QChar kFnc1(u'\x1D');
 
+// Every rule of the table over one element string: those of the symbol, then the pairing, which
+// a label judges over all its symbols.
+std::optional<Gs1Fault> AllRules(QStringView elements) {
+  const Gs1Reading reading = CheckGs1ElementString(elements, kFnc1);
+  if (reading.fault) return reading.fault;
+  return CheckGs1Pairing(reading.elements);
+}
+
 class Gs1SyntaxTable : public testing::Test {
  protected:
   void SetUp() override { LangFlag = 1; }
@@ -55,10 +63,10 @@ TEST_F(Gs1SyntaxTable, EveryIdentifierTakesItsDataAndRefusesOtherCharacters) {
     SCOPED_TRACE(ai.toStdString());
     const QStringList identifiers = test::WithCompanions(ai);
     const QString sound = test::ElementStrings(identifiers, kFnc1);
-    const std::optional<Gs1Fault> fault = CheckGs1ElementString(sound, kFnc1);
+    const std::optional<Gs1Fault> fault = AllRules(sound);
     EXPECT_FALSE(fault.has_value()) << sound.toStdString() << ": " << (fault ? fault->reason.toStdString() : "");
     const QString wrong = test::ElementStrings(identifiers, kFnc1, test::DataOutsideItsSet(ai));
-    const std::optional<Gs1Fault> refused = CheckGs1ElementString(wrong, kFnc1);
+    const std::optional<Gs1Fault> refused = AllRules(wrong);
     ASSERT_TRUE(refused.has_value()) << wrong.toStdString();
     EXPECT_EQ(refused->identifier, ai) << refused->reason.toStdString();
   }
@@ -72,7 +80,7 @@ struct Case {
 
 void Check(const Case& c) {
   SCOPED_TRACE(c.elements.toStdString());
-  const std::optional<Gs1Fault> fault = CheckGs1ElementString(QString(c.elements).replace(u'~', kFnc1), kFnc1);
+  const std::optional<Gs1Fault> fault = AllRules(QString(c.elements).replace(u'~', kFnc1));
   if (c.reason.isEmpty()) {
     EXPECT_FALSE(fault.has_value()) << fault->reason.toStdString();
     return;
@@ -264,7 +272,7 @@ TEST_F(Gs1SyntaxTable, IdentifiersArePairedAsGs1PairsThem) {
 
 TEST_F(Gs1SyntaxTable, ReasonsAreInTheUsersLanguage) {
   LangFlag = 0;
-  const std::optional<Gs1Fault> fault = CheckGs1ElementString(u"10LOT", kFnc1);
+  const std::optional<Gs1Fault> fault = AllRules(u"10LOT");
   ASSERT_TRUE(fault.has_value());
   EXPECT_EQ(fault->reason, u"(10) には (01)、または (02)、または (03)、または (8006)、または (8026) が必要です");
 }

@@ -40,7 +40,7 @@ struct Joined {
   bool lastSourceIsGs1Text = false;
 };
 
-Joined JoinLinks(EditablePartList parts, int16_t t, int16_t mode) {
+Joined JoinLinks(PartsCopy parts, int16_t t, int16_t mode) {
   PartsRec& target = PartAt(parts, t);
   const int16_t kind = target.iKind;
   const bool textTarget = kind == PartKind::kText;
@@ -118,7 +118,7 @@ QString LinkPiece(QStringView text, int16_t start, int16_t length) {
   return text.sliced(start - 1, qMin<qsizetype>(length, text.size() - start + 1)).toString();
 }
 
-void UpdateLinkedParts(EditablePartList parts, int16_t mode) {
+void UpdateLinkedParts(PartsCopy parts, int16_t mode) {
   const int16_t count = CountParts(parts);
   for (int16_t t = 0; t < count; ++t) {
     const PartsRec& current = PartAt(parts, t);

@@ -40,7 +40,7 @@ QString LinkPiece(QStringView text, int16_t start, int16_t length);
 
 // Recomputes every linked part of the list. Link entries that name no other part are emptied
 // in the record.
-void UpdateLinkedParts(EditablePartList parts, int16_t mode);
+void UpdateLinkedParts(PartsCopy parts, int16_t mode);
 
 // The index of the first part of the list whose trimmed name is `name`, with its line-0 text
 // and byte length for the purpose; 0 with an empty text (and the byte length untouched) when

@@ -24,7 +24,7 @@ std::vector<PartsRec> LinkedWith(PartList parts, int16_t n, const PartsRec& chan
   const int16_t count = CountParts(parts);
   std::vector<PartsRec> joined(parts.begin(), parts.begin() + count);
   joined.push_back(BlankPartsRec);
-  PartAt(EditablePartList(joined), n) = changed;
+  PartAt(PartsCopy(joined), n) = changed;
   UpdateLinkedParts(joined, LinkMode::kPrinting);
   return joined;
 }

@@ -69,7 +69,7 @@ int16_t GetNumStartPos(int16_t pattern, QStringView text, int16_t decimalInput, 
   return static_cast<int16_t>(j < text.size() ? j + 1 : text.size());
 }
 
-QString NextNumber(QStringView base, EditablePartList parts, int16_t n, int32_t label) {
+QString NextNumber(QStringView base, PartsCopy parts, int16_t n, int32_t label) {
   PartsRec& part = PartAt(parts, n);
   const int16_t pattern = part.iNumPattern;
   const int16_t decimalInput = part.iNumInput;
@@ -156,7 +156,7 @@ QString NextNumber(QStringView base, EditablePartList parts, int16_t n, int32_t 
 }
 
 
-void AdvanceNumbering(EditablePartList parts, int32_t label, int16_t finish) {
+void AdvanceNumbering(PartsCopy parts, int32_t label, int16_t finish) {
   const int16_t count = CountParts(parts);
   for (int16_t n = 0; n < count; ++n) {
     PartsRec& part = PartAt(parts, n);
@@ -184,7 +184,7 @@ void AdvanceNumbering(EditablePartList parts, int32_t label, int16_t finish) {
   }
 }
 
-void BeginNumbering(EditablePartList parts) {
+void BeginNumbering(PartsCopy parts) {
   const int16_t count = CountParts(parts);
   for (int16_t n = 0; n < count; ++n) {
     PartsRec& part = PartAt(parts, n);
@@ -192,7 +192,7 @@ void BeginNumbering(EditablePartList parts) {
   }
 }
 
-void ContinueNumbering(EditablePartList parts, int32_t label) {
+void ContinueNumbering(PartsCopy parts, int32_t label) {
   BeginNumbering(parts);
   AdvanceNumbering(parts, label, 0);
   AdvanceNumbering(parts, 0, 1);
@@ -238,7 +238,7 @@ int16_t CheckNumberingPram(int16_t pattern, QStringView data, int16_t start, int
   return FitsPattern(run, pattern, decimalInput, alphabet) ? -1 : 0;
 }
 
-NumberingMarks MarkNumbering(EditablePartList parts) {
+NumberingMarks MarkNumbering(PartsCopy parts) {
   NumberingMarks marks;
   const int16_t count = CountParts(parts);
   for (int16_t n = 0; n < count; ++n) {
@@ -248,7 +248,7 @@ NumberingMarks MarkNumbering(EditablePartList parts) {
   return marks;
 }
 
-void RestoreNumbering(EditablePartList parts, const NumberingMarks& marks) {
+void RestoreNumbering(PartsCopy parts, const NumberingMarks& marks) {
   const int16_t count = CountParts(parts);
   for (const NumberingMark& mark : marks) {
     if (mark.part >= count) continue;

@@ -28,16 +28,16 @@ NumAlphabets NumAlphabetsFor(const PartsRec& part);
 // the run), or with label 0 ends the run: with finish 1 and iNumRestore 0 the parts keep their
 // current value (turned back into decimal with decimal input), otherwise they return to
 // sSaveData.
-void AdvanceNumbering(EditablePartList parts, int32_t label, int16_t finish);
+void AdvanceNumbering(PartsCopy parts, int32_t label, int16_t finish);
 
 // What a run's first label does first: every numbered part keeps its current data as the run's
 // start text (sSaveData), from which every label's data is computed.
-void BeginNumbering(EditablePartList parts);
+void BeginNumbering(PartsCopy parts);
 
 // What the end of a run leaves in the numbered parts of the list when the run's next label is
 // `label`: the data of that label, turned as AdvanceNumbering(0, 1) turns it, so that the next
 // run goes on from there.
-void ContinueNumbering(EditablePartList parts, int32_t label);
+void ContinueNumbering(PartsCopy parts, int32_t label);
 
 // Where the numbered parts of a list stand: each one's data, start text and start position.
 struct NumberingMark {
@@ -50,17 +50,17 @@ using NumberingMarks = std::vector<NumberingMark>;
 
 // Marks where the numbered parts stand now, so that labels that were never printed can give
 // their numbers back. The list is only read.
-NumberingMarks MarkNumbering(EditablePartList parts);
+NumberingMarks MarkNumbering(PartsCopy parts);
 // Puts the numbered parts back where they were marked; a part that is no longer numbered is
 // left alone.
-void RestoreNumbering(EditablePartList parts, const NumberingMarks& marks);
+void RestoreNumbering(PartsCopy parts, const NumberingMarks& marks);
 
 // Whether a part of the list is numbered (text, barcode or 2D code of fixed or per-print data).
 bool HasNumberedParts(PartList parts);
 
 // The data of part n of the list for the label, computed from the base text (the run's label-1
 // data). With iNumAutoStart set it stores the start position it finds in the part's dNumStart.
-QString NextNumber(QStringView base, EditablePartList parts, int16_t n, int32_t label);
+QString NextNumber(QStringView base, PartsCopy parts, int16_t n, int32_t label);
 
 // The start position of the number run found from the right of the text: a character is
 // numberable when it is a digit (decimal input or pattern 0), a letter "A" to "Z" (pattern 1),

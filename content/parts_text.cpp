@@ -92,7 +92,7 @@ void GetPartsText(PartList parts, int16_t n, QString& text, int16_t& byteLength,
 QString GetPartsName(const PartsRec& part) { return TrimNull(part.sPartsName); }
 
 void RefreshPartsText(Document& doc) {
-  const EditablePartList parts = doc.partList();
+  const PartsCopy parts = doc.partList();
   const int16_t count = CountParts(parts);
   for (int16_t n = 0; n < count; ++n) {
     PartsRec& part = PartAt(parts, n);

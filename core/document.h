@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/document_edit.h"
 #include "core/document_listener.h"
 #include "core/page_info.h"
 #include "core/paper_swap.h"
@@ -61,8 +62,20 @@ class Document {
   }
 
   // Every record the document holds (none for a document that never had a part).
-  EditablePartList partList() { return {records_.data(), records_.size()}; }
+  PartsCopy partList() { return {records_.data(), records_.size()}; }
   PartList partList() const { return {records_.data(), records_.size()}; }
+
+  // Edits of the parts (core/document_edit.h). `edit` changes a copy of the parts; then the undo
+  // steps are recorded as `undo` chooses, the records written, the list closed up behind removed
+  // parts, the document marked changed, and its views told before and after.
+  void editParts(UndoChoice undo, const std::function<void(PartsEditor&)>& edit);
+  // Part n changed by `change`, or replaced by `record`: one part's edit.
+  void editPart(int16_t n, UndoChoice undo, const std::function<void(PartsRec&)>& change);
+  void replacePart(int16_t n, const PartsRec& record, UndoChoice undo);
+  // What part n keeps worked out from its own data (its symbol's and picture's cached data, its
+  // redraw request) made again: not an edit, so no step, no changed mark, nothing told. Nothing
+  // happens for a record the document does not hold.
+  void refreshPart(int16_t n, const std::function<void(PartsRec&)>& refresh);
 
   // The highest part number whose record the document holds; -1 when it holds none.
   int upperBound() const { return static_cast<int>(records_.size()) - 1; }
@@ -108,6 +121,8 @@ class Document {
   const PartFlags& selectFlag() const { return selectFlag_; }
   void setSelectFlag(const PartFlags& flags) { selectFlag_ = flags; }
   bool isSelected(int n) const { return selectFlag_.at(static_cast<std::size_t>(n)) == -1; }
+  // Every selection mark cleared, the views told first (they take the selection frames off).
+  void clearSelection();
   void setSelected(int n, bool selected) { selectFlag_.at(static_cast<std::size_t>(n)) = selected ? -1 : 0; }
 
   // The zoom percent the window shows the document at, written in its file.
@@ -148,6 +163,8 @@ class Document {
   friend void MarkDocumentChanged(Document& doc);
   friend void MarkDocumentUnchanged(Document& doc);
   void setChanged(bool changed);
+  // Closes the gaps among the first `count` records, moving the selection with the parts.
+  void packParts(int16_t count);
 
   static void checkPart(int n) {
     if (!IsPartsTableNumber(n)) throw std::out_of_range("part number");

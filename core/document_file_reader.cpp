@@ -70,7 +70,7 @@ int16_t ReadDocumentContents(QIODevice& file, DocumentContents& contents, const 
   return 0;
 }
 
-void ConvertOldBarcodeUnits(EditablePartList parts, float version, int printerDpi) {
+void ConvertOldBarcodeUnits(PartsCopy parts, float version, int printerDpi) {
   if (version >= VersionGate::kBarcodeDots || printerDpi <= 0) return;
   const auto toDots = [printerDpi](double twips) { return RoundHalfEven(twips * printerDpi / kTwipsPerInch); };
   for (PartsRec& part : parts) {
@@ -80,7 +80,7 @@ void ConvertOldBarcodeUnits(EditablePartList parts, float version, int printerDp
   }
 }
 
-void ShiftOldBarcodes(EditablePartList parts, float version, int16_t pageDpi, int printerDpi) {
+void ShiftOldBarcodes(PartsCopy parts, float version, int16_t pageDpi, int printerDpi) {
   if (version >= VersionGate::kCode128Set || printerDpi <= 0) return;
   const double tenthInch = pageDpi / 10.0;
   for (PartsRec& part : parts) {

@@ -55,12 +55,12 @@ int16_t ReadDocumentContents(QIODevice& file, DocumentContents& contents, const 
 
 // Documents older than 0.24 held the gap and narrow width of barcodes in twips: they become
 // whole dots of a printer of `printerDpi`.
-void ConvertOldBarcodeUnits(EditablePartList parts, float version, int printerDpi);
+void ConvertOldBarcodeUnits(PartsCopy parts, float version, int printerDpi);
 
 // Documents older than 1.08 placed 1D barcodes (all types but 3, 4, 5 and 11 to 16) by the
 // symbol's start, a quiet zone further than now: they move by ten narrow widths, at least a
 // tenth of an inch of the page's printer (`pageDpi`), converted to twips of a printer of
 // `printerDpi` at 100 %, in the direction of their rotation.
-void ShiftOldBarcodes(EditablePartList parts, float version, int16_t pageDpi, int printerDpi);
+void ShiftOldBarcodes(PartsCopy parts, float version, int16_t pageDpi, int printerDpi);
 
 }  // namespace qlt

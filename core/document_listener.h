@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/document_edit.h"
 #include "core/part_numbers.h"
 
 namespace qlt {
@@ -38,6 +39,10 @@ class DocumentListener {
   // An edit has changed parts: the flagged ones are drawn again, above them the inverted parts,
   // then the selection.
   virtual void partsChanged(const PartFlags& /*redraw*/) {}
+  // An edit is about to change the parts `edit.before` names (the records are still as they were).
+  virtual void partsChanging(const PartsEdit& /*edit*/) {}
+  // The edit has changed them: `edit.after` names the parts that changed or came, as they are now.
+  virtual void partsEdited(const PartsEdit& /*edit*/) {}
 };
 
 // A listener's place in one document's list; it leaves the list when this is destroyed or

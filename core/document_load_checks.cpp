@@ -128,19 +128,22 @@ LoadFindings CheckReadDocument(Document& doc, float version, const LoadOptions& 
     swap.paper = TableName(FillPaperTable(swap.printer), swap.paperNo).value_or(swap.paper);
     doc.setPaperSwap(swap);
   }
-  const EditablePartList parts = doc.partList();
   const int printerDpi = DocumentPrinterDpi(doc);
-  ConvertOldBarcodeUnits(parts, version, printerDpi);
-  ShiftOldBarcodes(parts, version, doc.pageInfo().iDPI, printerDpi);
-  found.fontReplaced = CheckTextPartsOnLoad(doc);
-  SetPartsOrder(doc);
-  const int16_t count = CountParts(doc.partList());
-  for (int16_t n = 0; n < count; ++n) {
-    PartsRec& part = doc.part(n);
-    // A dot-font text is sized from its dots when it is first drawn: in a document just read
-    // none has been.
-    if (part.iKind == PartKind::kText && part.iDotFont == 1) part.iRedraw = 1;
-  }
+  const int16_t pageDpi = doc.pageInfo().iDPI;
+  // What a read settles is what the file meant: the document holds no change of its own yet.
+  doc.editParts(UndoChoice::kNoStep, [&](PartsEditor& edit) {
+    edit.keepChangedMark();
+    const PartsCopy parts = edit.records();
+    ConvertOldBarcodeUnits(parts, version, printerDpi);
+    ShiftOldBarcodes(parts, version, pageDpi, printerDpi);
+    found.fontReplaced = CheckTextPartsOnLoad(parts);
+    SetPartsOrder(parts);
+    for (PartsRec& part : parts.first(static_cast<std::size_t>(CountParts(parts)))) {
+      // A dot-font text is sized from its dots when it is first drawn: in a document just read
+      // none has been.
+      if (part.iKind == PartKind::kText && part.iDotFont == 1) part.iRedraw = 1;
+    }
+  });
   return found;
 }
 
@@ -163,10 +166,9 @@ std::optional<QString> CheckDocPaper(Document& doc) {
 }
 
 
-bool CheckTextPartsOnLoad(Document& doc) {
+bool CheckTextPartsOnLoad(PartsCopy parts) {
   const QString& defaultFont = DefaultFontName.at(LangFlag == 1 ? 1 : 0);
   bool replaced = false;
-  const EditablePartList parts = doc.partList();
   const int16_t count = CountParts(parts);
   for (int16_t n = 0; n < count; ++n) {
     PartsRec& part = parts[static_cast<std::size_t>(n)];

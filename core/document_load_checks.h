@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/parts_list.h"
+
 namespace qlt {
 
 class Document;
@@ -71,7 +73,7 @@ std::optional<QString> CheckDocPaper(Document& doc);
 // the default font of the language; a font that cannot be used here (neither installed nor one
 // of the names the shipped font map resolves) becomes that default font too. True when a font
 // was replaced.
-bool CheckTextPartsOnLoad(Document& doc);
+bool CheckTextPartsOnLoad(PartsCopy parts);
 
 // The words of the boxes that tell a missing printer and paper, in `language` (0 Japanese,
 // 1 English); the programs show message 117 and 114 after them.

@@ -18,6 +18,6 @@ class Document;
 // the document now holds changes its file does not. The parts whose records it changed, and the
 // parts near them, are taken off the views before the document's records change and drawn again
 // after; the document is marked changed when `edit` says so.
-void EditPartsForPrint(Document& doc, const std::function<bool(EditablePartList parts)>& edit);
+void EditPartsForPrint(Document& doc, const std::function<bool(PartsCopy parts)>& edit);
 
 }  // namespace qlt

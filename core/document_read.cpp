@@ -32,11 +32,15 @@ DocumentRead ReadDocument(const QString& path, const ReadContext& context) {
   // is: they are made once, and never move while parts are added.
   contents.parts.reserve(static_cast<std::size_t>(kMaxParts) + 1);
   auto doc = std::make_unique<Document>();
-  if (ReadDocumentContents(file, contents, context) != 0 || !AdoptPartsTable(*doc, std::move(contents.parts))) {
+  if (ReadDocumentContents(file, contents, context) != 0) {
     read.error = -2;
     return read;
   }
-  ReadEmbeddedFiles(file, contents.embeddedOffset, *doc);
+  ReadEmbeddedFiles(file, contents.embeddedOffset, contents.parts);
+  if (!AdoptPartsTable(*doc, std::move(contents.parts))) {
+    read.error = -2;
+    return read;
+  }
 
   const DocumentHeader& header = contents.header;
   doc->setPath(path);

@@ -93,11 +93,11 @@ bool WriteEmbeddedFiles(QIODevice& document, const Document& doc) {
   return true;
 }
 
-void ReadEmbeddedFiles(QIODevice& document, qint64 offset, Document& doc) {
-  const int16_t count = CountParts(doc.partList());
+void ReadEmbeddedFiles(QIODevice& document, qint64 offset, PartsCopy parts) {
+  const int16_t count = CountParts(parts);
   int16_t oleNo = 0;
   for (int16_t n = 0; n < count; ++n) {
-    PartsRec& part = doc.part(n);
+    PartsRec& part = parts[static_cast<std::size_t>(n)];
     if (!OwnsBlock(part)) continue;
     const std::optional<EmbeddedBlock> block = ReadEmbeddedBlock(document, offset);
     if (!block) return;

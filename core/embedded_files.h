@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/parts_list.h"
 #include "core/parts_rec.h"
 
 namespace qlt {
@@ -56,6 +57,6 @@ QString StoredPicturePath(int slot, QStringView fileName);
 // into the parts' `embedded` bytes; each OLE part gets the next OLE number from 0 on. A block
 // longer than a picture file may be (picture_limits.h) is left in the document: its part gets
 // no bytes. Stops at the first block that cannot be read.
-void ReadEmbeddedFiles(QIODevice& document, qint64 offset, Document& doc);
+void ReadEmbeddedFiles(QIODevice& document, qint64 offset, PartsCopy parts);
 
 }  // namespace qlt

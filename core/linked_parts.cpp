@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/document.h"
+#include "core/document_edit.h"
 #include "core/fixed_text.h"
 #include "core/parts_list.h"
 #include "core/parts_order.h"
@@ -27,19 +28,20 @@ void FindLinkedParts(const Document& doc, int16_t n, std::span<int16_t> flags) {
 }
 
 
-void DeleteLinkedParts(Document& doc, int16_t n) {
+bool DeleteLinkedParts(const Document& doc, PartsEditor& edit, int16_t n) {
   const int16_t count = CountParts(doc.partList());
   std::vector<int16_t> flags(static_cast<std::size_t>(count) + 1, 0);
   FindLinkedParts(doc, n, flags);
   bool removed = false;
+  const PartsCopy parts = edit.records();
   for (int16_t i = 0; i < count; ++i) {
     if (flags[static_cast<std::size_t>(i)] == 1) {
-      doc.part(i) = BlankPartsRec;
+      parts[static_cast<std::size_t>(i)] = BlankPartsRec;
       removed = true;
     }
   }
-  PackParts(doc, count);
-  if (removed) ForgetDocumentUndo(doc);
+  if (removed) edit.closeGaps();
+  return removed;
 }
 
 

@@ -9,14 +9,16 @@
 namespace qlt {
 
 class Document;
+class PartsEditor;
 
 // Sets flags[i] := 1 for every part i in data mode 2 that names part n among its link-source
 // names. Nothing is flagged when part n has no name; flags past the span's end are not set.
 void FindLinkedParts(const Document& doc, int16_t n, std::span<int16_t> flags);
 
-// Removes every part that takes linked data from part n and closes the list. No undo step is
-// recorded for them, so the document's undo steps are dropped when any part goes: the part
-// numbers they hold would name other parts. Part numbers after a removed part change.
-void DeleteLinkedParts(Document& doc, int16_t n);
+// Removes, in an edit of the document, every part that takes linked data from part n, and the
+// list closes up when the edit ends. They go without undo steps, so the edit drops the
+// document's steps (core/document_edit.h). Part numbers after a removed part change. True when
+// any part goes.
+bool DeleteLinkedParts(const Document& doc, PartsEditor& edit, int16_t n);
 
 }  // namespace qlt

@@ -47,7 +47,7 @@ const PartsRec& PartAt(PartList parts, int16_t n) {
   return parts[static_cast<std::size_t>(n)];
 }
 
-PartsRec& PartAt(EditablePartList parts, int16_t n) {
+PartsRec& PartAt(PartsCopy parts, int16_t n) {
   if (n < 0 || static_cast<std::size_t>(n) >= parts.size()) throw std::out_of_range("part number");
   return parts[static_cast<std::size_t>(n)];
 }
@@ -111,8 +111,7 @@ int16_t IsUniquePartsName(const Document& doc, int16_t n, const QString& name) {
 }
 
 void ClearAllParts(Document& doc) {
-  const int16_t count = CountParts(doc.partList());
-  for (int16_t n = 0; n < count; ++n) doc.part(n) = BlankPartsRec;
+  doc.adopt({});
   doc.pictures.clear();
   ForgetDocumentUndo(doc);
 }

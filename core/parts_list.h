@@ -13,15 +13,16 @@ namespace qlt {
 
 class Document;
 
-// A document's part records as the routines that work on a whole list take them: a document's
-// own, or a copy of them that a drawing works on. A list ends at its first
-// record of kind 0, or where the span ends.
+// A document's part records as the routines that read a whole list take them: a document's
+// own, or a copy. A list ends at its first record of kind 0, or where the span ends.
 using PartList = std::span<const PartsRec>;
-using EditablePartList = std::span<PartsRec>;
+// Records that are not a document's own, for routines that change a whole list: the copy an
+// edit works on (core/document_edit.h) or the working copy of a print or a drawing.
+using PartsCopy = std::span<PartsRec>;
 
 // Record n of the list; a number outside it throws std::out_of_range, as the part table does.
 const PartsRec& PartAt(PartList parts, int16_t n);
-PartsRec& PartAt(EditablePartList parts, int16_t n);
+PartsRec& PartAt(PartsCopy parts, int16_t n);
 
 // The number of parts of the list: the index of its first record of kind 0; its size, and 200
 // at the most, when it has none.

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "core/document.h"
 
 namespace qlt {
 
-void ChangePrintData(Document& doc, int16_t n, const PartsRec& work) {
-  PartsRec& part = doc.part(n);
+void ChangePrintData(PartsRec& part, const PartsRec& work) {
   switch (part.iKind) {
     case PartKind::kText:
       if (work.iRawText == 0) {

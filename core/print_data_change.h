@@ -10,13 +10,13 @@ namespace qlt {
 
 class Document;
 
-// Copies the fixed data edited in `work` (the editor's exchange record, MultiLineWork) into part
-// n of the document:
+// Copies the fixed data edited in `work` (the editor's exchange record, MultiLineWork) into
+// `part`, a record an edit changes:
 // - text: the 50 lines and their byte lengths, or with the raw-bytes switch on, the byte
 //   count of line 0 and that many raw bytes (the lines stay); the line count in both cases;
 // - barcode: line 0 and its byte length;
 // - 2D code: the 2D text and its byte length;
 // - any other kind: nothing.
-void ChangePrintData(Document& doc, int16_t n, const PartsRec& work);
+void ChangePrintData(PartsRec& part, const PartsRec& work);
 
 }  // namespace qlt

@@ -18,9 +18,8 @@ constexpr double kMarkMargin = 100;
 
 // The line margin of MarkPartsInRect: a width in twips, or in printer dots brought to
 // millimetres, divided by 1.1 and back to twips.
-double LineMargin(const Document& doc, double lineWidth, int16_t partNo) {
+double LineMargin(const Document& doc, double lineWidth, bool twips) {
   if (lineWidth == 0) return 0;
-  const bool twips = partNo >= 0 && doc.part(partNo).bWidthUnit != 0;
   if (twips) return lineWidth;
   const int16_t dpi = DocumentPrinterDpi(doc);
   if (dpi <= 0) return 0;
@@ -38,7 +37,17 @@ bool Overlaps(double low, double high, double partLow, double partHigh) {
 
 void MarkPartsInRect(const Document& doc, PartFlags& flags, double x1, double y1, double x2, double y2, double lineWidth,
                      int16_t partNo) {
-  const double margin = CanvasLengthAtFullSize(doc, kMarkMargin) + LineMargin(doc, lineWidth, partNo) + 0.04 * (x2 - x1);
+  const bool twips = partNo >= 0 && doc.part(partNo).bWidthUnit != 0;
+  MarkPartsNear(doc, flags, {x1, y1, x2, y2, lineWidth, twips});
+}
+
+PartPlace PlaceOf(const PartsRec& part) {
+  return {part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, part.dLineWidth, part.bWidthUnit != 0};
+}
+
+void MarkPartsNear(const Document& doc, PartFlags& flags, const PartPlace& place) {
+  const auto [x1, y1, x2, y2, lineWidth, twips] = place;
+  const double margin = CanvasLengthAtFullSize(doc, kMarkMargin) + LineMargin(doc, lineWidth, twips) + 0.04 * (x2 - x1);
   const double left = std::min(x1, x2) - margin;
   const double right = std::max(x1, x2) + margin;
   const double top = std::min(y1, y2) - margin;
@@ -77,10 +86,6 @@ void ExpandRedrawList(const Document& doc, PartFlags& redraw, PartFlags& erase) 
   }
 }
 
-void ClearSelectionMarks(Document& doc) {
-  doc.announceSelectionClearing();
-  const int16_t count = CountParts(doc.partList());
-  for (int16_t n = 0; n < count; ++n) doc.setSelected(n, false);
-}
+void ClearSelectionMarks(Document& doc) { doc.clearSelection(); }
 
 }  // namespace qlt

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "core/part_numbers.h"
+#include "core/parts_rec.h"
 
 namespace qlt {
 
@@ -22,6 +23,19 @@ double CanvasLengthAtFullSize(const Document& doc, double canvasTwips);
 // Touching edges do not meet.
 void MarkPartsInRect(const Document& doc, PartFlags& flags, double x1, double y1, double x2, double y2, double lineWidth,
                      int16_t partNo = -1);
+
+// Where a part lies on the label, and its line, as MarkPartsInRect enlarges a place by it.
+struct PartPlace {
+  double x1 = 0;
+  double y1 = 0;
+  double x2 = 0;
+  double y2 = 0;
+  double lineWidth = 0;
+  bool lineInTwips = false;  // else printer dots
+};
+PartPlace PlaceOf(const PartsRec& part);
+// MarkPartsInRect over a part's place with its own line.
+void MarkPartsNear(const Document& doc, PartFlags& flags, const PartPlace& place);
 
 // ExpandRedrawList: adds to both lists, until nothing more is found, every part that meets a
 // part newly added to the redraw list.

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/part_numbers.h"
+#include "core/parts_list.h"
 
 namespace qlt {
 
@@ -26,9 +27,8 @@ class UndoHost {
   // changes to any other document record no step.
   virtual bool keepsSteps(const Document& doc) const = 0;
 
-  // The linked parts of the current document take their data from their sources again, and
-  // those whose data may have changed are erased and flagged in the redraw list.
-  virtual void refreshLinkedParts(PartFlags& redraw) = 0;
+  // The linked parts among the records of an edit take their data from their sources again.
+  virtual void refreshLinkedParts(PartsCopy parts) = 0;
 
   // RebuildImageBitmap: rebuilds the displayed picture of image part n of the document.
   virtual void rebuildImageBitmap(Document& doc, int16_t partNo) = 0;
@@ -44,7 +44,7 @@ class NullUndoHost : public UndoHost {
   void clearSelection() override {}
   void bringToFront(Document&) override {}
   bool keepsSteps(const Document&) const override { return false; }
-  void refreshLinkedParts(PartFlags&) override {}
+  void refreshLinkedParts(PartsCopy) override {}
   void rebuildImageBitmap(Document&, int16_t) override {}
   void setUndoEnabled(bool) override {}
   void setRedoEnabled(bool) override {}

@@ -4,10 +4,8 @@
 #include <utility>
 
 #include "core/document.h"
-#include "core/document_changes.h"
 #include "core/parts_list.h"
 #include "core/parts_order.h"
-#include "core/redraw_marks.h"
 #include "core/undo_host.h"
 
 namespace qlt {
@@ -59,38 +57,22 @@ PartRoom RoomToInsertPart(Document& doc) {
   return GrowPartsTables(doc, count + 1) ? PartRoom::kFree : PartRoom::kNoMemory;
 }
 
-// Puts `record` at index n of the document's list, moving the parts from n on up by one, or at the
-// end when the list has become shorter than n. Returns the index used.
-int16_t InsertPart(Document& doc, int16_t n, const PartsRec& record) {
-  const int16_t count = CountParts(doc.partList());
-  if (count < n) {
-    doc.part(count) = record;
-    return count;
-  }
-  for (int k = count - 1; k >= n; --k) doc.part(k + 1) = std::move(doc.part(k));
-  doc.part(n) = record;
-  return n;
-}
-
-// Takes part n out of the document's list and closes the gap, so that parts after it stay in
-// the list.
-void RemovePart(Document& doc, int16_t n) {
-  const int16_t count = CountParts(doc.partList());
-  if (n >= count) return;
-  doc.part(n) = BlankPartsRec;
-  PackParts(doc, count);
-}
-
-void MarkAround(PartFlags& flags, const Document& doc, int16_t n) {
-  const PartsRec& part = doc.part(n);
-  MarkPartsInRect(doc, flags, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, part.dLineWidth, n);
+// Puts `record` at index n of the edited list, moving the parts from n on up by one, or at the
+// end when the list has become shorter than n, drawn above all others. Returns the index used.
+int16_t InsertPart(PartsEditor& edit, int16_t n, const PartsRec& record) {
+  const int16_t count = edit.count();
+  const int16_t at = std::min(n, count);
+  for (int k = count - 1; k >= at; --k) edit.change(static_cast<int16_t>(k + 1)) = edit.part(static_cast<int16_t>(k));
+  PartsRec& inserted = edit.change(at);
+  inserted = record;
+  inserted.iOrder = count;
+  return at;
 }
 
 // A restored record's right and bottom edges and working copy (which the snapshot left out)
-// follow its corner and size again, and its cached pictures are made stale (or rebuilt, for an
-// image).
-void PutSnapshotBack(Document& doc, int16_t n, PartFlags& redraw) {
-  PartsRec& part = doc.part(n);
+// follow its corner and size again, and its cached pictures are made stale (an image's picture
+// is made again once it is back).
+void PutSnapshotBack(PartsRec& part) {
   SetGeometryFromSize(part);
   switch (part.iKind) {
     case PartKind::kText:
@@ -99,20 +81,16 @@ void PutSnapshotBack(Document& doc, int16_t n, PartFlags& redraw) {
     case PartKind::kBarcode:
       part.sBarPicData.clear();
       break;
-    case PartKind::kImage:
-      CurrentUndoHost().rebuildImageBitmap(doc, n);
-      break;
     case PartKind::kBar2D:
       part.sBar2DPicData.clear();
       break;
     default:
       break;
   }
-  // A filled box or circle covers what lies under it: those parts are repainted with it.
-  const PartsRec& restored = doc.part(n);
-  if ((restored.iKind == PartKind::kBox || restored.iKind == PartKind::kCircle) && restored.iBackMode == 1) {
-    MarkAround(redraw, doc, n);
-  }
+}
+
+void RebuildImageOf(Document& doc, int16_t n) {
+  if (doc.part(n).iKind == PartKind::kImage) CurrentUndoHost().rebuildImageBitmap(doc, n);
 }
 
 // The step's document is the one the user sees it replayed in.
@@ -181,7 +159,6 @@ void SaveRedo(Document& doc, int16_t n, int16_t op) {
     after = doc.part(n);
   }
   entry.document = &doc;
-  MarkDocumentChanged(doc);
 }
 
 PartRoom DoUndo() {
@@ -193,7 +170,8 @@ PartRoom DoUndo() {
   UndoEntryRow& entry = history.entries[At(i)];
   Document& doc = *entry.document;
   int16_t n = entry.iPartsNo;
-  const bool created = history.undoParts[At(i)].iKind == PartKind::kAbsent;
+  const PartsRec& before = std::as_const(history.undoParts)[At(i)];
+  const bool created = before.iKind == PartKind::kAbsent;
   const bool deleted = !created && entry.iOperation == UndoOp::kDelete;
   if (deleted) {
     if (const PartRoom room = RoomToInsertPart(doc); room != PartRoom::kFree) return room;
@@ -201,39 +179,28 @@ PartRoom DoUndo() {
 
   UndoHost& host = CurrentUndoHost();
   BringToFront(doc);
-  PartFlags redraw{};
-  PartFlags erase{};
-  if (!deleted) {
-    MarkAround(redraw, doc, n);
-    erase[At(n)] = -1;
-    doc.announcePartsLeaving({.invertedBack = true, .erased = erase});
-    ExpandRedrawList(doc, redraw, erase);
-  }
-
-  if (created) {
-    // Parts appended after the created one without a step of their own stay in the list.
-    RemovePart(doc, n);
-  } else if (deleted) {
-    // The part comes back at its number, or at the end of a list that has become shorter, and
-    // is drawn above all others.
-    const int16_t count = CountParts(doc.partList());
-    n = InsertPart(doc, n, history.undoParts[At(i)]);
-    entry.iPartsNo = n;
-    doc.part(n).iOrder = count;
-  } else {
-    doc.part(n) = history.undoParts[At(i)];
-  }
-  redraw[At(n)] = -1;
-  if (!created) PutSnapshotBack(doc, n, redraw);
+  // A replayed step is not a step of its own.
+  doc.editParts(UndoChoice::kNoStep, [&](PartsEditor& edit) {
+    if (created) {
+      // Parts appended after the created one without a step of their own stay in the list.
+      if (n < edit.count()) edit.remove(n);
+    } else if (deleted) {
+      // The part comes back at its number, or at the end of a list that has become shorter.
+      n = InsertPart(edit, n, before);
+      entry.iPartsNo = n;
+    } else {
+      edit.change(n) = before;
+    }
+    if (!created) PutSnapshotBack(edit.change(n));
+    SetPartsOrder(edit.records());
+    // The parts linked to a part put back show the data it gives them now.
+    host.refreshLinkedParts(edit.records());
+  });
+  if (!created) RebuildImageOf(doc, n);
 
   if (i == 0) host.setUndoEnabled(false);
   host.setRedoEnabled(true);
   ++history.undoneCount;
-  SetPartsOrder(doc);
-  // The parts linked to a part put back show the data it gives them now.
-  host.refreshLinkedParts(redraw);
-  doc.announcePartsChanged(redraw);
-  MarkDocumentChanged(doc);
   return PartRoom::kFree;
 }
 
@@ -246,8 +213,9 @@ PartRoom DoRedo() {
   UndoEntryRow& entry = history.entries[At(i)];
   Document& doc = *entry.document;
   int16_t n = entry.iPartsNo;
-  const bool deletes = history.redoParts[At(i)].iKind == PartKind::kAbsent;
-  const bool creates = !deletes && history.undoParts[At(i)].iKind == PartKind::kAbsent;
+  const PartsRec& after = std::as_const(history.redoParts)[At(i)];
+  const bool deletes = after.iKind == PartKind::kAbsent;
+  const bool creates = !deletes && std::as_const(history.undoParts)[At(i)].iKind == PartKind::kAbsent;
   if (creates) {
     if (const PartRoom room = RoomToInsertPart(doc); room != PartRoom::kFree) return room;
   }
@@ -255,53 +223,28 @@ PartRoom DoRedo() {
   UndoHost& host = CurrentUndoHost();
   history.undoneCount = static_cast<int16_t>(undone - 1);
   BringToFront(doc);
-  PartFlags redraw{};
-  PartFlags erase{};
-  // A created part whose number is held by a part appended since its undo comes back in front
-  // of it: nothing of the created part is on the canvas to erase, and the area to repaint is
-  // known only once it is back.
-  const bool movesOthers = creates && n < CountParts(doc.partList());
-  if (!movesOthers) {
-    erase[At(n)] = -1;
-    doc.announcePartsLeaving({.invertedBack = true, .erased = erase});
-    MarkAround(redraw, doc, n);
-    ExpandRedrawList(doc, redraw, erase);
-  }
-
-  if (deletes) {
-    redraw[At(n)] = 0;
-    doc.announcePartsChanged(redraw);
-    const int16_t count = CountParts(doc.partList());
-    doc.part(n) = BlankPartsRec;
-    PackParts(doc, count);
-  } else if (creates) {
-    // Like a deleted part brought back, it is drawn above all others: the drawing order may
-    // have changed since without a step.
-    const int16_t count = CountParts(doc.partList());
-    n = InsertPart(doc, n, history.redoParts[At(i)]);
-    entry.iPartsNo = n;
-    doc.part(n).iOrder = count;
-    PutSnapshotBack(doc, n, redraw);
-    if (movesOthers) {
-      doc.announcePartsLeaving({.invertedBack = true});
-      MarkAround(redraw, doc, n);
-      ExpandRedrawList(doc, redraw, erase);
+  doc.editParts(UndoChoice::kNoStep, [&](PartsEditor& edit) {
+    if (deletes) {
+      if (n < edit.count()) edit.remove(n);
+      return;
     }
-  } else {
-    doc.part(n) = history.redoParts[At(i)];
-    PutSnapshotBack(doc, n, redraw);
-  }
+    if (creates) {
+      // Like a deleted part brought back, it is drawn above all others: the drawing order may
+      // have changed since without a step.
+      n = InsertPart(edit, n, after);
+      entry.iPartsNo = n;
+    } else {
+      edit.change(n) = after;
+    }
+    PutSnapshotBack(edit.change(n));
+    PackParts(edit.records(), edit.count());  // renumbers the drawing order only
+    SetPartsOrder(edit.records());
+    host.refreshLinkedParts(edit.records());
+  });
+  if (!deletes) RebuildImageOf(doc, n);
 
   if (history.undoneCount == 0) host.setRedoEnabled(false);
   host.setUndoEnabled(true);
-  PackParts(doc, CountParts(doc.partList()));  // renumbers the drawing order only
-  if (!deletes) {
-    redraw[At(n)] = -1;
-    SetPartsOrder(doc);
-    host.refreshLinkedParts(redraw);
-    doc.announcePartsChanged(redraw);
-  }
-  MarkDocumentChanged(doc);
   return PartRoom::kFree;
 }
 

@@ -84,8 +84,7 @@ UndoHistory& SharedUndoHistory();
 // dropped first. A document the undo host has no window for records no step.
 void SaveUndo(Document& doc, int16_t n, int16_t op);
 
-// Records the state of part n after the change as the other half of the step SaveUndo opened,
-// and marks the document changed. A change that left no part there drops the step; without an
+// Records the state of part n after the change as the other half of the step SaveUndo opened. A change that left no part there drops the step; without an
 // open step nothing happens.
 void SaveRedo(Document& doc, int16_t n, int16_t op);
 

@@ -313,7 +313,7 @@ bool EditPartPrintData(Document& doc, int16_t n) {
   ShowEditor(doc);
   if (MultiLineWork.iOrder != 1) return false;
   SaveUndo(doc, n, UndoOp::kChange);
-  ChangePrintData(doc, n, MultiLineWork);
+  ChangePrintData(doc.part(n), MultiLineWork);
   SaveRedo(doc, n, UndoOp::kChange);
   if (doc.part(n).iLinkSource == 1) UpdateLinkedParts(doc.partList(), LinkMode::kEditing);
   return true;

@@ -86,7 +86,7 @@ int16_t CommitPart(Document& doc, const PartCommit& commit) {
       int16_t before = 0;
       for (int16_t i = 0; i < partNo; ++i) before = static_cast<int16_t>(before + (linked[static_cast<std::size_t>(i)] == 1));
       const bool any = std::any_of(linked.begin(), linked.end(), [](int16_t flag) { return flag == 1; });
-      DeleteLinkedParts(doc, partNo);
+      doc.editParts(UndoChoice::kNoStep, [&](PartsEditor& edit) { DeleteLinkedParts(doc, edit, partNo); });
       partNo = static_cast<int16_t>(partNo - before);
       if (any) redraw.fill(kFlagged);
     }
@@ -99,7 +99,7 @@ int16_t CommitPart(Document& doc, const PartCommit& commit) {
   if (commit.linkSource) UpdateLinkedParts(doc.partList(), LinkMode::kEditing);
   SaveRedo(doc, partNo, UndoOp::kChange);
   doc.setSelected(partNo, true);
-  SetPartsOrder(doc);
+  SetPartsOrder(doc.partList());
   doc.announcePartsChanged(redraw);
   return partNo;
 }

@@ -1,10 +1,14 @@
 #pragma once
 // Draws on a document window what its document says of its edits (core/document_listener.h):
-// the selection frames taken off, the places of the parts an edit touches painted white, and
-// the parts drawn again after it, with the window's own routines. A window subscribes one of
-// these to the document it shows; commands, dialogs and undo only say what they change.
+// the selection frames taken off, and for every edit of parts the places of the parts it
+// touches, and of the parts near them, painted white and drawn again, with the window's own
+// routines. What to erase and redraw is worked out here from the parts the edit names: commands,
+// dialogs and undo only change the document.
+
+#include <vector>
 
 #include "core/document_listener.h"
+#include "core/redraw_marks.h"
 
 namespace qlt {
 
@@ -17,9 +21,13 @@ class WindowEditDrawing : public DocumentListener {
   void selectionClearing() override;
   void partsLeaving(const PartsLeaving& leaving) override;
   void partsChanged(const PartFlags& redraw) override;
+  void partsChanging(const PartsEdit& edit) override;
+  void partsEdited(const PartsEdit& edit) override;
 
  private:
   DocumentWindow& window_;
+  // The places painted white before the edit changed the records.
+  std::vector<PartPlace> erased_;
 };
 
 }  // namespace qlt

@@ -124,24 +124,7 @@ void EditorUndoHost::clearSelection() {
   OnCurrentWindow(main_, [](DocumentForm& window) { window.ClearSelection(-1); });
 }
 
-void EditorUndoHost::refreshLinkedParts(PartFlags& redraw) {
-  OnCurrentWindow(main_, [&redraw](DocumentForm& window) {
-    PartFlags erase{};
-    Document& doc = window.document();
-    const int16_t count = CountParts(doc.partList());
-    for (int16_t n = 0; n < count; ++n) {
-      const PartsRec& part = doc.part(n);
-      if (part.iDataMode != DataMode::kLinked) continue;
-      MarkPartsInRect(doc, redraw, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, part.dLineWidth, n);
-      erase.at(static_cast<std::size_t>(n)) = -1;
-      redraw.at(static_cast<std::size_t>(n)) = -1;
-    }
-    if (std::none_of(erase.begin(), erase.end(), [](int16_t flag) { return flag != 0; })) return;
-    doc.announcePartsLeaving({.invertedBack = true, .erased = erase});
-    UpdateLinkedParts(doc.partList(), LinkMode::kEditing);
-    ExpandRedrawList(doc, redraw, erase);
-  });
-}
+void EditorUndoHost::refreshLinkedParts(PartsCopy parts) { UpdateLinkedParts(parts, LinkMode::kEditing); }
 
 void EditorUndoHost::bringToFront(Document& doc) {
   // The step's window comes forward as the user left it, maximised or at its own size.

@@ -78,7 +78,7 @@ class EditorUndoHost : public UndoHost {
   void clearSelection() override;
   void bringToFront(Document& doc) override;
   bool keepsSteps(const Document& doc) const override;
-  void refreshLinkedParts(PartFlags& redraw) override;
+  void refreshLinkedParts(PartsCopy parts) override;
   void rebuildImageBitmap(Document& doc, int16_t partNo) override;
   void setUndoEnabled(bool enabled) override;
   void setRedoEnabled(bool enabled) override;

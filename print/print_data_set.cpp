@@ -230,7 +230,7 @@ void PrintDataSet::StorePrintData(bool countsPages) {
     MarkDocumentChanged(*doc_);
     EditPageInfo(*doc_, [countMode](PageInfo& page) { page.iCountMode = countMode; });
   }
-  EditPartsForPrint(*doc_, [this](EditablePartList parts) {
+  EditPartsForPrint(*doc_, [this](PartsCopy parts) {
     bool stored = false;
     bool linkSource = false;
     for (int row = 1; !cellText(kNameCol, row).isEmpty(); ++row) {
@@ -271,7 +271,7 @@ void PrintDataSet::warnOfGs1Pairing() const {
   std::vector<PartsRec> parts(document.begin(), document.begin() + CountParts(document));
   parts.push_back(BlankPartsRec);
   for (int row = 1; !cellText(kNameCol, row).isEmpty(); ++row) {
-    PutVariableData(PartAt(EditablePartList(parts), GetRowPartsNo(row)), cellText(kDataCol, row));
+    PutVariableData(PartAt(PartsCopy(parts), GetRowPartsNo(row)), cellText(kDataCol, row));
   }
   if (const std::optional<QString> warning = FindPrintedLabelGs1PairingWarning(parts)) ShowWarningBox(*warning);
 }

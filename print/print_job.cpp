@@ -97,7 +97,7 @@ class PartsPutBack {
   PartsPutBack& operator=(const PartsPutBack&) = delete;
 
  private:
-  EditablePartList parts_;
+  PartsCopy parts_;
   std::vector<PartsRec> kept_;
 };
 

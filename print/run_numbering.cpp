@@ -6,7 +6,7 @@
 
 namespace qlt {
 
-bool MoveNumbersOn(EditablePartList parts, std::optional<int32_t> nextLabel) {
+bool MoveNumbersOn(PartsCopy parts, std::optional<int32_t> nextLabel) {
   if (!nextLabel) return false;
   ContinueNumbering(parts, *nextLabel);
   if (!HasNumberedParts(parts)) return false;
@@ -16,7 +16,7 @@ bool MoveNumbersOn(EditablePartList parts, std::optional<int32_t> nextLabel) {
 
 void AdvanceNumbers(Document& doc, std::optional<int32_t> nextLabel) {
   if (!nextLabel) return;
-  EditPartsForPrint(doc, [nextLabel](EditablePartList parts) { return MoveNumbersOn(parts, nextLabel); });
+  EditPartsForPrint(doc, [nextLabel](PartsCopy parts) { return MoveNumbersOn(parts, nextLabel); });
 }
 
 }  // namespace qlt

@@ -15,7 +15,7 @@ class Document;
 // The numbered parts go on from `nextLabel` (a PagesPrinted's), and linked parts follow them;
 // nothing when no label was begun. Whether numbers moved on: a label was begun and the parts
 // hold numbered ones.
-bool MoveNumbersOn(EditablePartList parts, std::optional<int32_t> nextLabel);
+bool MoveNumbersOn(PartsCopy parts, std::optional<int32_t> nextLabel);
 
 // The document's numbers go on so, as a print's edit of its parts (core/document_print_edit.h):
 // the document is marked changed when numbers moved on, and its views hear which parts changed.

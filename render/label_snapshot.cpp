@@ -65,7 +65,7 @@ void TakeResources(Document& doc, SnapshotUse use, LabelSnapshot& snapshot) {
 
 // Rebuilds the picture of part n of the snapshot in memory and sizes the part from it, as the
 // document's picture makers do with their files.
-bool RebuildInMemory(LabelSnapshot& snapshot, EditablePartList parts, int16_t n) {
+bool RebuildInMemory(LabelSnapshot& snapshot, PartsCopy parts, int16_t n) {
   PartsRec& part = PartAt(parts, n);
   const std::optional<PictureResolution> resolution = snapshot.pictureResolution();
   switch (part.iKind) {
@@ -146,7 +146,7 @@ LabelSnapshot TakeLabelSnapshot(Document& doc, SnapshotUse use) {
   snapshot.parts.assign(document.begin(), document.begin() + count);
   snapshot.parts.push_back(BlankPartsRec);
 
-  const PartPictureRebuild rebuild = [&snapshot](EditablePartList parts, int16_t n) {
+  const PartPictureRebuild rebuild = [&snapshot](PartsCopy parts, int16_t n) {
     return RebuildInMemory(snapshot, parts, n);
   };
   if (use == SnapshotUse::kPrint && snapshot.page.iReversal == 1) {

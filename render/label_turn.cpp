@@ -26,7 +26,7 @@ bool HasPicture(const PartsRec& part) {
 
 }  // namespace
 
-bool TurnParts180(EditablePartList parts, const PageInfo& page, bool keepsCorner, const PartPictureRebuild& rebuild) {
+bool TurnParts180(PartsCopy parts, const PageInfo& page, bool keepsCorner, const PartPictureRebuild& rebuild) {
   const double labelWidth = page.lLabelSize_W;
   const double labelHeight = page.lLabelSize_H;
   bool allMade = true;
@@ -68,7 +68,7 @@ bool TurnParts180(EditablePartList parts, const PageInfo& page, bool keepsCorner
   return allMade;
 }
 
-bool RefreshPartPictures(EditablePartList parts, const PartPictureRebuild& rebuild) {
+bool RefreshPartPictures(PartsCopy parts, const PartPictureRebuild& rebuild) {
   bool allMade = true;
   const int16_t count = CountParts(parts);
   for (int16_t n = 0; n < count; ++n) {

@@ -13,7 +13,7 @@ namespace qlt {
 
 // How a turn or a refresh rebuilds the picture of part n of the list and sizes the part as its
 // picture maker does. False when a two-dimensional code's picture could not be made.
-using PartPictureRebuild = std::function<bool(EditablePartList parts, int16_t n)>;
+using PartPictureRebuild = std::function<bool(PartsCopy parts, int16_t n)>;
 
 // Turns every part of the list by 180 degrees inside the page's label: its rotation advances
 // by 180 (other values than 0, 90, 180 and 270 stay), its position is mirrored in the label's
@@ -23,11 +23,11 @@ using PartPictureRebuild = std::function<bool(EditablePartList parts, int16_t n)
 // without, the position is mirrored alone. A second call turns the label back. False when a
 // two-dimensional code's picture could not be made (the turn is complete all the same, so that
 // turning back restores the label).
-bool TurnParts180(EditablePartList parts, const PageInfo& page, bool keepsCorner, const PartPictureRebuild& rebuild);
+bool TurnParts180(PartsCopy parts, const PageInfo& page, bool keepsCorner, const PartPictureRebuild& rebuild);
 
 // Rebuilds the pictures of every dot-font text, barcode and two-dimensional code part of the
 // list; nothing moves. False when a two-dimensional code's picture could not be made.
-bool RefreshPartPictures(EditablePartList parts, const PartPictureRebuild& rebuild);
+bool RefreshPartPictures(PartsCopy parts, const PartPictureRebuild& rebuild);
 
 class Document;
 

@@ -63,7 +63,7 @@ void ServerJob::drop() {
   if (!pages_) return;
   pages_.reset();
   job_.output->abandon();
-  const EditablePartList parts = doc_->partList();
+  const PartsCopy parts = doc_->partList();
   RestoreNumbering(parts, numbering_);
   if (HasNumberedParts(parts)) UpdateLinkedParts(parts, LinkMode::kPrinting);
   close();

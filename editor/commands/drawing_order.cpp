@@ -39,7 +39,7 @@ void StatusMove(CommandWindow& window, int16_t iBFFlag) {
     MarkDocumentChanged(doc);
   }
   ExpandRedrawList(doc, lists.redraw, lists.erase);
-  SetPartsOrder(doc);
+  SetPartsOrder(doc.partList());
   doc.announcePartsLeaving({.invertedBack = false, .erased = lists.erase});
   doc.announcePartsChanged(lists.redraw);
 }

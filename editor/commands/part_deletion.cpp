@@ -35,7 +35,7 @@ void PackWithSelection(Document& doc, int16_t count) {
   for (int16_t n = 0; n < count; ++n) {
     if (doc.part(n).iKind != PartKind::kEmpty) kept.push_back(doc.selectFlag().at(At(n)));
   }
-  PackParts(doc, count);
+  PackParts(doc.partList(), count);
   PartFlags selection = doc.selectFlag();
   for (int n = 0; n < count; ++n) selection.at(At(n)) = n < static_cast<int>(kept.size()) ? kept.at(At(n)) : 0;
   doc.setSelectFlag(selection);

@@ -160,11 +160,11 @@ TEST_F(DocumentTest, RoutinesWorkOnTheDocumentTheyAreGiven) {
   EXPECT_EQ(flags, (std::array<int16_t, 5>{0, 0, 0, 1, 0}));
 
   // Two parts share order 2: the later of them takes the missing 3.
-  SetPartsOrder(doc);
+  SetPartsOrder(doc.partList());
   EXPECT_EQ(orders(), (std::vector<int16_t>{2, 3, 0, 1, 4}));
-  EXPECT_EQ(FindOrderDup(doc, 0), 0);
+  EXPECT_EQ(FindOrderDup(doc.partList(), 0), 0);
   doc.part(1) = BlankPartsRec;
-  PackParts(doc, 5);
+  PackParts(doc.partList(), 5);
   EXPECT_EQ(orders(), (std::vector<int16_t>{2, 0, 1, 3}));
   EXPECT_EQ(doc.part(1).sPartsName, QStringLiteral("in"));
 
@@ -175,7 +175,7 @@ TEST_F(DocumentTest, RoutinesWorkOnTheDocumentTheyAreGiven) {
   work.sLine[0] = QStringLiteral("typed");
   work.iLineLen[0] = 5;
   work.iLineCount = 1;
-  ChangePrintData(doc, 1, work);
+  doc.editPart(1, UndoChoice::kNoStep, [&](PartsRec& part) { ChangePrintData(part, work); });
   EXPECT_EQ(doc.part(1).sLine[0], QStringLiteral("typed"));
   EXPECT_EQ(doc.part(1).iLineCount, 1);
 
@@ -277,7 +277,7 @@ TEST_F(DocumentTest, StepsMarksAndClearingFollowTheDocumentGiven) {
   EXPECT_EQ(doc.part(2).dPosi_X, 40);
 
   // Removing the part linked to SRC forgets the document's step (it names part 2) only.
-  DeleteLinkedParts(doc, 0);
+  doc.editParts(UndoChoice::kNoStep, [&](PartsEditor& edit) { DeleteLinkedParts(doc, edit, 0); });
   EXPECT_EQ(test::PartsOf(doc).size(), 2U);
   EXPECT_EQ(doc.part(1).sPartsName, QStringLiteral("B"));
   EXPECT_EQ(SharedUndoHistory().entries[0].document, &other);

@@ -41,8 +41,8 @@ TEST_F(PartsListTest, EmptyDocumentHasNothingToCountPackOrOrder) {
   EXPECT_EQ(CountImageParts(doc), 0);
   EXPECT_EQ(CountOleParts(doc), 0);
   EXPECT_EQ(CountInputParts(doc), 0);
-  SetPartsOrder(doc);
-  PackParts(doc, 0);
+  SetPartsOrder(doc.partList());
+  PackParts(doc.partList(), 0);
   EXPECT_EQ(doc.part(0), BlankPartsRec);
   EXPECT_TRUE(sink.shown.empty());
 }
@@ -207,7 +207,7 @@ TEST_F(PartsListTest, DeletingLinkedPartsClosesTheList) {
   AppendPart(doc, LinkedTo(QStringLiteral("D"), {QStringLiteral("A")}));
   doc.part(3).iOrder = 2;
 
-  DeleteLinkedParts(doc, 0);
+  doc.editParts(UndoChoice::kNoStep, [&](PartsEditor& edit) { DeleteLinkedParts(doc, edit, 0); });
   EXPECT_EQ(PartNames(doc), (QStringList{QStringLiteral("A"), QStringLiteral("C")}));
   EXPECT_EQ(test::PartOrders(doc), (std::vector<int16_t>{1, 0}));
   EXPECT_EQ(doc.part(2), BlankPartsRec);
@@ -234,7 +234,7 @@ TEST_F(PartsListTest, EditedFixedDataGoesIntoThePartByKind) {
   work.iBar2DDataLen = 7;
   work.abRawText = QByteArray("A\rB", 3);
 
-  ChangePrintData(doc, 0, work);
+  doc.editPart(0, UndoChoice::kNoStep, [&](PartsRec& part) { ChangePrintData(part, work); });
   EXPECT_EQ(doc.part(0).sLine[1], QStringLiteral("漢字"));
   EXPECT_EQ(doc.part(0).iLineLen[1], 4);
   EXPECT_EQ(doc.part(0).iLineCount, 2);
@@ -243,20 +243,20 @@ TEST_F(PartsListTest, EditedFixedDataGoesIntoThePartByKind) {
   // With the raw-bytes switch on, the bytes and their count go in; the lines stay.
   work.iRawText = 1;
   work.iLineLen[0] = 3;
-  ChangePrintData(doc, 1, work);
+  doc.editPart(1, UndoChoice::kNoStep, [&](PartsRec& part) { ChangePrintData(part, work); });
   EXPECT_EQ(doc.part(1).abRawText, QByteArray("A\rB", 3));
   EXPECT_EQ(doc.part(1).iLineLen[0], 3);
   EXPECT_EQ(doc.part(1).sLine[1], QStringLiteral("old"));
   EXPECT_EQ(doc.part(1).iLineCount, 2);
 
-  ChangePrintData(doc, 2, work);
+  doc.editPart(2, UndoChoice::kNoStep, [&](PartsRec& part) { ChangePrintData(part, work); });
   EXPECT_EQ(doc.part(2).sBarData, QStringLiteral("ABC"));
   EXPECT_EQ(doc.part(2).iBarDataLen, 3);
-  ChangePrintData(doc, 3, work);
+  doc.editPart(3, UndoChoice::kNoStep, [&](PartsRec& part) { ChangePrintData(part, work); });
   EXPECT_EQ(doc.part(3).sBar2DData, QStringLiteral("QR DATA"));
   EXPECT_EQ(doc.part(3).iBar2DDataLen, 7);
   const PartsRec box = doc.part(4);
-  ChangePrintData(doc, 4, work);
+  doc.editPart(4, UndoChoice::kNoStep, [&](PartsRec& part) { ChangePrintData(part, work); });
   EXPECT_EQ(doc.part(4), box);
 }
 

@@ -30,7 +30,7 @@ TEST_F(PartsOrderTest, PackingClosesGapsAndKeepsTheDrawingSequence) {
   MakeList(doc, {4, 0, 3, 1, 2});
   doc.part(1) = BlankPartsRec;
   doc.part(3) = BlankPartsRec;
-  PackParts(doc, 5);
+  PackParts(doc.partList(), 5);
   EXPECT_EQ(PartNames(doc), (QStringList{QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("E")}));
   EXPECT_EQ(PartOrders(doc), (std::vector<int16_t>{2, 1, 0}));
   EXPECT_EQ(doc.part(3), BlankPartsRec);
@@ -43,7 +43,7 @@ TEST_F(PartsOrderTest, PackingLeadingAndTrailingGaps) {
   doc.part(0) = BlankPartsRec;
   doc.part(1) = BlankPartsRec;
   doc.part(3) = BlankPartsRec;
-  PackParts(doc, 4);
+  PackParts(doc.partList(), 4);
   EXPECT_EQ(PartNames(doc), QStringList{QStringLiteral("C")});
   EXPECT_EQ(PartOrders(doc), std::vector<int16_t>{0});
 }
@@ -67,7 +67,7 @@ TEST_F(PartsOrderTest, RepairingTheDrawingOrder) {
   for (const Case& c : cases) {
     Document doc;
     MakeList(doc, c.before);
-    SetPartsOrder(doc);
+    SetPartsOrder(doc.partList());
     EXPECT_EQ(PartOrders(doc), c.after) << ::testing::PrintToString(c.before);
   }
 }
@@ -86,7 +86,7 @@ TEST_F(PartsOrderTest, PackingEndsOnAnyNumbersAFileMayHold) {
   for (const Case& c : cases) {
     Document doc;
     MakeList(doc, c.before);
-    PackParts(doc, static_cast<int16_t>(c.before.size()));
+    PackParts(doc.partList(), static_cast<int16_t>(c.before.size()));
     EXPECT_EQ(PartOrders(doc), c.after) << ::testing::PrintToString(c.before);
   }
 }
@@ -94,11 +94,11 @@ TEST_F(PartsOrderTest, PackingEndsOnAnyNumbersAFileMayHold) {
 TEST_F(PartsOrderTest, FindOrderDupPrefersTheLaterOfTheSmallestSharedNumber) {
   Document shared;
   MakeList(shared, {1, 3, 1, 3});
-  EXPECT_EQ(FindOrderDup(shared, 0), 2);
+  EXPECT_EQ(FindOrderDup(shared.partList(), 0), 2);
   Document gap;
   MakeList(gap, {0, 4, 2});
-  EXPECT_EQ(FindOrderDup(gap, 1), 1);  // no shared number: the lowest part above the missing one
-  EXPECT_EQ(FindOrderDup(gap, 5), 0);  // none above it
+  EXPECT_EQ(FindOrderDup(gap.partList(), 1), 1);  // no shared number: the lowest part above the missing one
+  EXPECT_EQ(FindOrderDup(gap.partList(), 5), 0);  // none above it
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ class UndoRedoTest : public ::testing::Test {
     if (CheckPartsNo(doc_, n + 1) != PartRoom::kFree) return -1;
     SaveUndo(doc_, n, UndoOp::kChange);
     doc_.part(n) = MakePart(PartKind::kText, name, 0, 100 * n, 0);
-    SetPartsOrder(doc_);
+    SetPartsOrder(doc_.partList());
     SaveRedo(doc_, n, UndoOp::kChange);
     return n;
   }
@@ -55,7 +55,7 @@ class UndoRedoTest : public ::testing::Test {
     SaveUndo(doc_, n, UndoOp::kDelete);
     doc_.part(n) = BlankPartsRec;
     SaveRedo(doc_, n, UndoOp::kDelete);
-    PackParts(doc_, count);
+    PackParts(doc_.partList(), count);
   }
   static void MakeParts(Document& doc, std::initializer_list<const char*> names) {
     int16_t order = 0;
@@ -160,7 +160,7 @@ TEST_F(UndoRedoTest, DeletedPartGoesToTheEndOfAListGrownShorter) {
   SaveUndo(doc_, 4, UndoOp::kDelete);
   doc_.part(4) = BlankPartsRec;
   SaveRedo(doc_, 4, UndoOp::kDelete);
-  PackParts(doc_, 5);
+  PackParts(doc_.partList(), 5);
 
   DoUndo();
   EXPECT_EQ(PartNames(doc_), Names({"A", "B", "C", "E"}));
@@ -303,7 +303,7 @@ TEST_F(UndoRedoTest, RemovingLinkedPartsDropsTheDocumentsSteps) {
   AppendPart(doc_, MakePart(PartKind::kText, QStringLiteral("C"), 2));
   MoveTo(2, 500);
 
-  DeleteLinkedParts(doc_, 0);
+  doc_.editParts(UndoChoice::kNoStep, [&](PartsEditor& edit) { DeleteLinkedParts(doc_, edit, 0); });
   EXPECT_EQ(PartNames(doc_), Names({"SRC", "C"}));
   EXPECT_FALSE(host.undoEnabled);
   DoUndo();  // the step named part 2, which no longer exists
@@ -312,7 +312,7 @@ TEST_F(UndoRedoTest, RemovingLinkedPartsDropsTheDocumentsSteps) {
 
   // Nothing linked: nothing removed, the history stays.
   MoveTo(1, 600);
-  DeleteLinkedParts(doc_, 1);
+  doc_.editParts(UndoChoice::kNoStep, [&](PartsEditor& edit) { DeleteLinkedParts(doc_, edit, 1); });
   EXPECT_TRUE(host.undoEnabled);
 }
 

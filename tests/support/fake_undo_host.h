@@ -31,7 +31,7 @@ class FakeUndoHost : public UndoHost {
     if (!subscription.active()) subscription = doc.subscribe(drawing_);
   }
   bool keepsSteps(const Document& doc) const override { return !withoutWindow.contains(&doc); }
-  void refreshLinkedParts(PartFlags&) override { ++linkedRefreshes; }
+  void refreshLinkedParts(PartsCopy) override { ++linkedRefreshes; }
   void rebuildImageBitmap(Document&, int16_t partNo) override { rebuiltImages.push_back(partNo); }
   void setUndoEnabled(bool enabled) override { undoEnabled = enabled; }
   void setRedoEnabled(bool enabled) override { redoEnabled = enabled; }

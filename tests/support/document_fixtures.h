@@ -294,12 +294,15 @@ inline std::vector<PartsRec> RichDocumentParts() {
   return parts;
 }
 
-// The parts become the document's list (the rest of its list blank).
+// The parts become the document's list (the rest of its list blank), as a test builds it: no
+// undo step, the changed mark as it was.
 inline void PutParts(Document& doc, const std::vector<PartsRec>& parts) {
   GrowPartsTables(doc, static_cast<int>(parts.size()));
-  for (int n = 0; n <= doc.upperBound(); ++n) {
-    doc.part(n) = n < static_cast<int>(parts.size()) ? parts[static_cast<std::size_t>(n)] : BlankPartsRec;
-  }
+  doc.editParts(UndoChoice::kNoStep, [&](PartsEditor& edit) {
+    edit.keepChangedMark();
+    const PartsCopy records = edit.records();
+    for (std::size_t n = 0; n < records.size(); ++n) records[n] = n < parts.size() ? parts[n] : BlankPartsRec;
+  });
 }
 
 // The document's list.

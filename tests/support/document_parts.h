@@ -96,11 +96,15 @@ inline void SetLabelGrid(PageInfo& page, int16_t rows, int16_t columns, int32_t 
 }
 
 // Appends the part at the document's end marker, growing its list as the editor does; returns
-// its number, or -1 when the list is full.
+// its number, or -1 when the list is full. Building a test's document is not a user's edit: it
+// takes no undo step and leaves the changed mark as it is.
 inline int16_t AppendPart(Document& doc, const PartsRec& part) {
   const int16_t n = GetFreePartsNo(doc);
   if (n < 0 || !GrowPartsTables(doc, n + 1)) return -1;
-  doc.part(n) = part;
+  doc.editParts(UndoChoice::kNoStep, [&](PartsEditor& edit) {
+    edit.keepChangedMark();
+    edit.change(n) = part;
+  });
   return n;
 }
 

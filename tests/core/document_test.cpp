@@ -50,24 +50,31 @@ TEST_F(DocumentTest, GrowsWithBlanksAndReadsBlankPastTheEnd) {
   EXPECT_EQ(reading.part(kMaxParts), BlankPartsRec);
   EXPECT_EQ(doc.upperBound(), -1) << "reading makes nothing";
 
-  doc.part(3) = MakePart(PartKind::kText, QStringLiteral("d"));
+  doc.grow(3);
+  doc.replacePart(3, MakePart(PartKind::kText, QStringLiteral("d")), UndoChoice::kNoStep);
   EXPECT_EQ(doc.upperBound(), 3);
   for (int n = 0; n < 3; ++n) EXPECT_EQ(reading.part(n), BlankPartsRec) << n;
   EXPECT_EQ(reading.part(3).sPartsName, QStringLiteral("d"));
   EXPECT_EQ(reading.part(4), BlankPartsRec);
   EXPECT_EQ(CountParts(reading.partList()), 0) << "the list ends at its first blank record";
 
-  EXPECT_THROW(doc.part(-1), std::out_of_range);
-  EXPECT_THROW(doc.part(kMaxParts + 1), std::out_of_range);
+  EXPECT_THROW(doc.replacePart(-1, BlankPartsRec, UndoChoice::kNoStep), std::out_of_range);
+  EXPECT_THROW(doc.replacePart(4, BlankPartsRec, UndoChoice::kNoStep), std::out_of_range) << "past the room made";
+  EXPECT_THROW((void)reading.part(-1), std::out_of_range);
   EXPECT_THROW((void)reading.part(kMaxParts + 1), std::out_of_range);
   EXPECT_EQ(doc.upperBound(), 3);
 }
 
 TEST_F(DocumentTest, RecordsNeverMoveWhileTheDocumentGrows) {
   Document doc;
-  doc.part(0).sPartsName = QStringLiteral("first");
+  const auto name = [&doc](int16_t n, const QString& text) {
+    doc.editPart(n, UndoChoice::kNoStep, [&text](PartsRec& part) { part.sPartsName = text; });
+  };
+  doc.grow(0);
+  name(0, QStringLiteral("first"));
   const PartsRec* first = &doc.part(0);
-  doc.part(kMaxParts).sPartsName = QStringLiteral("end");
+  doc.grow(kMaxParts);
+  name(kMaxParts, QStringLiteral("end"));
   EXPECT_EQ(&doc.part(0), first);
   EXPECT_EQ(doc.upperBound(), kMaxParts);
 
@@ -84,7 +91,7 @@ TEST_F(DocumentTest, RecordsNeverMoveWhileTheDocumentGrows) {
 TEST_F(DocumentTest, TwoDocumentsAreIndependent) {
   Document a;
   Document b;
-  a.part(0) = MakePart(PartKind::kText, QStringLiteral("a"));
+  test::PutParts(a, {MakePart(PartKind::kText, QStringLiteral("a"))});
   a.setTitle(QStringLiteral("A"));
   a.setZoomRate(200);
   a.setSelected(0, true);
@@ -160,11 +167,10 @@ TEST_F(DocumentTest, RoutinesWorkOnTheDocumentTheyAreGiven) {
   EXPECT_EQ(flags, (std::array<int16_t, 5>{0, 0, 0, 1, 0}));
 
   // Two parts share order 2: the later of them takes the missing 3.
-  SetPartsOrder(doc.partList());
+  doc.editParts(UndoChoice::kNoStep, [](PartsEditor& edit) { SetPartsOrder(edit.records()); });
   EXPECT_EQ(orders(), (std::vector<int16_t>{2, 3, 0, 1, 4}));
   EXPECT_EQ(FindOrderDup(doc.partList(), 0), 0);
-  doc.part(1) = BlankPartsRec;
-  PackParts(doc.partList(), 5);
+  doc.editParts(UndoChoice::kNoStep, [](PartsEditor& edit) { edit.remove(1); });
   EXPECT_EQ(orders(), (std::vector<int16_t>{2, 0, 1, 3}));
   EXPECT_EQ(doc.part(1).sPartsName, QStringLiteral("in"));
 
@@ -189,10 +195,8 @@ TEST_F(DocumentTest, RoutinesWorkOnTheDocumentTheyAreGiven) {
 TEST_F(DocumentTest, OneUndoHistoryForAllDocumentsForgetsAClosingOnesSteps) {
   test::FakeUndoHost host;
   const auto step = [](Document& doc, double x) {
-    doc.part(0) = MakePart(PartKind::kBox, QStringLiteral("box"));
-    SaveUndo(doc, 0, UndoOp::kChange);
-    doc.part(0).dPosi_X = x;
-    SaveRedo(doc, 0, UndoOp::kChange);
+    test::PutParts(doc, {MakePart(PartKind::kBox, QStringLiteral("box"))});
+    doc.editPart(0, UndoChoice::kStep, [x](PartsRec& part) { part.dPosi_X = x; });
   };
   // Undo keeps the steps of documents that windows show.
   Document first;
@@ -255,9 +259,7 @@ TEST_F(DocumentTest, StepsMarksAndClearingFollowTheDocumentGiven) {
   doc.pictures.setPicture(ImageArray::kDisp, 0, QImage(2, 2, QImage::Format_RGB32));
   test::PutParts(other, {MakePart(PartKind::kBox, QStringLiteral("O"))});
   const auto move = [](Document& target, int16_t n, double x) {
-    SaveUndo(target, n, UndoOp::kChange);
-    target.part(n).dPosi_X = x;
-    SaveRedo(target, n, UndoOp::kChange);
+    target.editPart(n, UndoChoice::kStep, [x](PartsRec& part) { part.dPosi_X = x; });
   };
 
   move(other, 0, 70);
@@ -291,7 +293,7 @@ TEST_F(DocumentTest, StepsMarksAndClearingFollowTheDocumentGiven) {
   EXPECT_EQ(SharedUndoHistory().entries[1], UndoEntryRow{});
   EXPECT_EQ(test::PartsOf(other).size(), 1U);
 
-  // A document no window shows records no step, and is marked all the same.
+  // A document no window shows records no step, and its edit marks it all the same.
   files.marks.clear();
   MarkDocumentUnchanged(doc);
   Document loose;
@@ -300,8 +302,6 @@ TEST_F(DocumentTest, StepsMarksAndClearingFollowTheDocumentGiven) {
   test::PutParts(loose, {MakePart(PartKind::kBox, QStringLiteral("X"))});
   move(loose, 0, 10);
   EXPECT_EQ(SharedUndoHistory().entries[1], UndoEntryRow{});
-  EXPECT_FALSE(DocumentChanged(loose));
-  MarkDocumentChanged(loose);
   EXPECT_TRUE(DocumentChanged(loose));
   EXPECT_EQ(files.marks, (std::vector<std::pair<const Document*, bool>>{{&doc, false}, {&loose, true}}));
 

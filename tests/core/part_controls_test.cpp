@@ -72,8 +72,7 @@ TEST_F(PartControlsTest, ControlArraysGrowToThePartCountAndNeverShrink) {
   EXPECT_EQ(window.loadedImageControls, (std::vector<int>{1, 2}));
   EXPECT_TRUE(window.loadedOleControls.empty());
 
-  doc_.part(2) = BlankPartsRec;
-  doc_.part(3) = BlankPartsRec;
+  doc_.editParts(UndoChoice::kNoStep, [](PartsEditor& edit) { edit.records()[2] = edit.records()[3] = BlankPartsRec; });
   LoadImageControls(window, doc_);
   EXPECT_EQ(window.imageControls, 3);
 }

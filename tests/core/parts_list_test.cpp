@@ -41,8 +41,10 @@ TEST_F(PartsListTest, EmptyDocumentHasNothingToCountPackOrOrder) {
   EXPECT_EQ(CountImageParts(doc), 0);
   EXPECT_EQ(CountOleParts(doc), 0);
   EXPECT_EQ(CountInputParts(doc), 0);
-  SetPartsOrder(doc.partList());
-  PackParts(doc.partList(), 0);
+  doc.editParts(UndoChoice::kNoStep, [](PartsEditor& edit) {
+    SetPartsOrder(edit.records());
+    PackParts(edit.records(), 0);
+  });
   EXPECT_EQ(doc.part(0), BlankPartsRec);
   EXPECT_TRUE(sink.shown.empty());
 }
@@ -51,7 +53,7 @@ TEST_F(PartsListTest, CheckPartsNoGrowsTheDocumentKeepingRecords) {
   Document doc;
   ASSERT_EQ(CheckPartsNo(doc, 4), PartRoom::kFree);
   ASSERT_EQ(doc.upperBound(), 5);
-  doc.part(5).sPartsName = QStringLiteral("kept");
+  doc.editPart(5, UndoChoice::kNoStep, [&](PartsRec& part) { part.sPartsName = QStringLiteral("kept"); });
 
   EXPECT_EQ(CheckPartsNo(doc, 5), PartRoom::kFree);
   EXPECT_EQ(doc.upperBound(), 6);
@@ -70,17 +72,19 @@ TEST_F(PartsListTest, CheckPartsNoGrowsTheDocumentKeepingRecords) {
   EXPECT_EQ(doc.upperBound(), 6);
 
   // Every part number is there: a record never made reads blank from the list as it is, and
-  // is made (with the records before it) when it is asked for to be written; made records stay
-  // where they are.
+  // is made (with the records before it) when room is made for it; made records stay where
+  // they are.
   Document unused;
   EXPECT_EQ(std::as_const(unused).part(kMaxParts), BlankPartsRec);
   EXPECT_EQ(unused.upperBound(), -1);
   const PartsRec* kept = &doc.part(5);
-  unused.part(2).iKind = PartKind::kText;
+  unused.grow(2);
+  unused.editPart(2, UndoChoice::kNoStep, [&](PartsRec& part) { part.iKind = PartKind::kText; });
   EXPECT_EQ(unused.upperBound(), 2);
-  doc.part(kMaxParts).sPartsName = QStringLiteral("end");
+  doc.grow(kMaxParts);
+  doc.editPart(kMaxParts, UndoChoice::kNoStep, [&](PartsRec& part) { part.sPartsName = QStringLiteral("end"); });
   EXPECT_EQ(&doc.part(5), kept);
-  EXPECT_THROW(doc.part(kMaxParts + 1), std::out_of_range);
+  EXPECT_THROW((void)std::as_const(doc).part(kMaxParts + 1), std::out_of_range);
 }
 
 // The caller tells why (dialogs/part_room.h): the list says nothing itself.
@@ -109,7 +113,7 @@ TEST_F(PartsListTest, FullDocumentsTakeNoFurtherPart) {
 TEST_F(PartsListTest, CheckPartsNoReportsFailureWhenMemoryRunsOut) {
   Document doc;
   ASSERT_EQ(CheckPartsNo(doc, 2), PartRoom::kFree);
-  doc.part(1).sPartsName = QStringLiteral("kept");
+  doc.editPart(1, UndoChoice::kNoStep, [&](PartsRec& part) { part.sPartsName = QStringLiteral("kept"); });
   const test::FailingGrowth growthFails(doc);
 
   EXPECT_EQ(CheckPartsNo(doc, 50), PartRoom::kNoMemory);
@@ -121,7 +125,7 @@ TEST_F(PartsListTest, CheckPartsNoReportsFailureWhenMemoryRunsOut) {
 TEST_F(PartsListTest, RecordsReadForADocumentReplaceItsListAndStayWhereTheyAre) {
   Document doc;
   ASSERT_EQ(CheckPartsNo(doc, 9), PartRoom::kFree);
-  doc.part(5).sPartsName = QStringLiteral("old");
+  doc.editPart(5, UndoChoice::kNoStep, [&](PartsRec& part) { part.sPartsName = QStringLiteral("old"); });
   PartRecords read = {MakePart(PartKind::kText, QStringLiteral("a")), MakePart(PartKind::kBox, QStringLiteral("b"))};
 
   ASSERT_TRUE(AdoptPartsTable(doc, std::move(read)));
@@ -131,7 +135,8 @@ TEST_F(PartsListTest, RecordsReadForADocumentReplaceItsListAndStayWhereTheyAre) 
 
   // The list grows from there to a whole document without moving a record.
   const PartsRec* first = &doc.part(0);
-  doc.part(kMaxParts).sPartsName = QStringLiteral("end");
+  doc.grow(kMaxParts);
+  doc.editPart(kMaxParts, UndoChoice::kNoStep, [&](PartsRec& part) { part.sPartsName = QStringLiteral("end"); });
   EXPECT_EQ(&doc.part(0), first);
   EXPECT_EQ(doc.part(1).sPartsName, QStringLiteral("b"));
 
@@ -202,10 +207,10 @@ TEST_F(PartsListTest, DeletingLinkedPartsClosesTheList) {
   Document doc;
   AppendPart(doc, MakePart(PartKind::kText, QStringLiteral("A"), 3));
   AppendPart(doc, LinkedTo(QStringLiteral("B"), {QStringLiteral("A")}));
-  doc.part(1).iOrder = 0;
+  doc.editPart(1, UndoChoice::kNoStep, [&](PartsRec& part) { part.iOrder = 0; });
   AppendPart(doc, MakePart(PartKind::kText, QStringLiteral("C"), 1));
   AppendPart(doc, LinkedTo(QStringLiteral("D"), {QStringLiteral("A")}));
-  doc.part(3).iOrder = 2;
+  doc.editPart(3, UndoChoice::kNoStep, [&](PartsRec& part) { part.iOrder = 2; });
 
   doc.editParts(UndoChoice::kNoStep, [&](PartsEditor& edit) { DeleteLinkedParts(doc, edit, 0); });
   EXPECT_EQ(PartNames(doc), (QStringList{QStringLiteral("A"), QStringLiteral("C")}));

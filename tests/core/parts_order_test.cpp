@@ -23,14 +23,19 @@ class PartsOrderTest : public ::testing::Test {
       AppendPart(doc, MakePart(PartKind::kText, QString(QChar(u'A' + static_cast<char16_t>(i))), orders[i]));
     }
   }
+  // The list routines run on the copy of an edit, as the document's own edits run them.
+  static void OnList(Document& doc, const std::function<void(PartsCopy parts)>& work) {
+    doc.editParts(UndoChoice::kNoStep, [&](PartsEditor& edit) { work(edit.records()); });
+  }
 };
 
 TEST_F(PartsOrderTest, PackingClosesGapsAndKeepsTheDrawingSequence) {
   Document doc;
   MakeList(doc, {4, 0, 3, 1, 2});
-  doc.part(1) = BlankPartsRec;
-  doc.part(3) = BlankPartsRec;
-  PackParts(doc.partList(), 5);
+  OnList(doc, [](PartsCopy parts) {
+    parts[1] = parts[3] = BlankPartsRec;
+    PackParts(parts, 5);
+  });
   EXPECT_EQ(PartNames(doc), (QStringList{QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("E")}));
   EXPECT_EQ(PartOrders(doc), (std::vector<int16_t>{2, 1, 0}));
   EXPECT_EQ(doc.part(3), BlankPartsRec);
@@ -40,10 +45,10 @@ TEST_F(PartsOrderTest, PackingClosesGapsAndKeepsTheDrawingSequence) {
 TEST_F(PartsOrderTest, PackingLeadingAndTrailingGaps) {
   Document doc;
   MakeList(doc, {0, 1, 2, 3});
-  doc.part(0) = BlankPartsRec;
-  doc.part(1) = BlankPartsRec;
-  doc.part(3) = BlankPartsRec;
-  PackParts(doc.partList(), 4);
+  OnList(doc, [](PartsCopy parts) {
+    parts[0] = parts[1] = parts[3] = BlankPartsRec;
+    PackParts(parts, 4);
+  });
   EXPECT_EQ(PartNames(doc), QStringList{QStringLiteral("C")});
   EXPECT_EQ(PartOrders(doc), std::vector<int16_t>{0});
 }
@@ -67,7 +72,7 @@ TEST_F(PartsOrderTest, RepairingTheDrawingOrder) {
   for (const Case& c : cases) {
     Document doc;
     MakeList(doc, c.before);
-    SetPartsOrder(doc.partList());
+    OnList(doc, [](PartsCopy parts) { SetPartsOrder(parts); });
     EXPECT_EQ(PartOrders(doc), c.after) << ::testing::PrintToString(c.before);
   }
 }
@@ -86,7 +91,7 @@ TEST_F(PartsOrderTest, PackingEndsOnAnyNumbersAFileMayHold) {
   for (const Case& c : cases) {
     Document doc;
     MakeList(doc, c.before);
-    PackParts(doc.partList(), static_cast<int16_t>(c.before.size()));
+    OnList(doc, [&c](PartsCopy parts) { PackParts(parts, static_cast<int16_t>(c.before.size())); });
     EXPECT_EQ(PartOrders(doc), c.after) << ::testing::PrintToString(c.before);
   }
 }

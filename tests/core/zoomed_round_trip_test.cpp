@@ -64,9 +64,10 @@ void Open(Document& doc, const QByteArray& bytes) {
 }
 
 void Move(Document& doc, int16_t n, double dx) {
-  PartsRec& part = doc.part(n);
-  part.dPosi_X += dx;
-  SetGeometryFromSize(part);
+  doc.editPart(n, UndoChoice::kStep, [dx](PartsRec& part) {
+    part.dPosi_X += dx;
+    SetGeometryFromSize(part);
+  });
 }
 
 bool SameBits(double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }

@@ -65,7 +65,7 @@ TEST_F(ClipboardTest, CopyOfNothingEmptiesTheClipboardAndAPasteOnlyDeselects) {
 
 TEST_F(ClipboardTest, CutLeavesALockedPartSelectedWhereItIs) {
   AddParts(3);
-  doc.part(1).iLock = 1;
+  doc.editPart(1, UndoChoice::kNoStep, [](PartsRec& part) { part.iLock = 1; });
   Select({0, 1, 2});
   CopyCutParts(window, 1);
   ASSERT_EQ(window.clipboard().count(), 2);

@@ -122,8 +122,8 @@ TEST_F(PrintDataTest, OkStoresTheDataAsOneStepAndRefreshesTheLinkedPart) {
 }
 
 TEST_F(PrintDataTest, ADotFontTextIsMarkedForANewPicture) {
-  doc.part(0).iDotFont = 1;
-  doc.part(1).iDotFont = 1;
+  doc.editPart(0, UndoChoice::kNoStep, [](PartsRec& part) { part.iDotFont = 1; });
+  doc.editPart(1, UndoChoice::kNoStep, [](PartsRec& part) { part.iDotFont = 1; });
   Answer(QStringLiteral("NEW"));
   StartPrintDataChg(window);
   EXPECT_EQ(doc.part(0).iRedraw, 1);
@@ -132,7 +132,7 @@ TEST_F(PrintDataTest, ADotFontTextIsMarkedForANewPicture) {
 
 TEST_F(PartCommandTest, NoPrintAndLockFlagsFollowTheToolWithoutUndo) {
   AddParts(4);
-  doc.part(1).iLock = 1;
+  doc.editPart(1, UndoChoice::kNoStep, [](PartsRec& part) { part.iLock = 1; });
   Select({0, 1, 2});
   SetPrintFlg(window, 0);
   EXPECT_EQ(doc.part(0).iNoPrint, 1);

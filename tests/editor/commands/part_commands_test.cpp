@@ -102,11 +102,13 @@ class PrintDataTest : public CommandTest {
 
 TEST_F(PrintDataTest, CancelChangesNothingAndRecordsNoStep) {
   Answer(QString());
+  window.calls.clear();
   StartPrintDataChg(window);
   EXPECT_EQ(runner.shown, QStringList{QStringLiteral("frmMultiLine")});
   EXPECT_EQ(doc.part(0).sLine[0], QStringLiteral("OLD"));
   EXPECT_EQ(UndoStepCount(), 0);
-  // The erase half of the redraw runs; nothing is drawn until the whole canvas is.
+  // No edit: nothing is erased or drawn.
+  EXPECT_EQ(std::count(window.calls.begin(), window.calls.end(), "EraseMarkedParts"), 0);
   EXPECT_EQ(std::count(window.calls.begin(), window.calls.end(), "RedrawAfterEdit"), 0);
 }
 

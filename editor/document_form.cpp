@@ -665,6 +665,8 @@ void DocumentForm::StartDrawParts(int16_t iParts) {
   }
   // A full document is refused before the undo step, so that the refusal leaves no step behind.
   if (!HasRoomForPart(document(), n < 0 ? int16_t{kMaxParts} : static_cast<int16_t>(n + 1))) return;
+  // The selection goes before the armed part is drawn: the drawn part is selected alone.
+  ClearSelection(-1);
   // The step opened here is finished when the part is drawn, and dropped when it is not.
   document().editParts(UndoChoice::kOpenStep, [&](PartsEditor& edit) {
     ArmPart(edit.change(n), iParts, n);

@@ -73,10 +73,12 @@ void Document::editParts(UndoChoice undo, const std::function<void(PartsEditor&)
 
   // The named parts are written one at a time, so that each step holds the part as the step
   // before it left it.
+  const bool opens = undo == UndoChoice::kStep || undo == UndoChoice::kOpenStep;
+  const bool finishes = undo == UndoChoice::kStep || undo == UndoChoice::kFinishStep;
   for (const PartsEditor::Named& step : editor.named_) {
-    if (undo == UndoChoice::kStep) SaveUndo(*this, step.n, step.op);
+    if (opens) SaveUndo(*this, step.n, step.op);
     records_[At(step.n)] = staged[At(step.n)];
-    if (undo == UndoChoice::kStep) SaveRedo(*this, step.n, step.op);
+    if (finishes) SaveRedo(*this, step.n, step.op);
   }
   for (const int16_t n : notice.before) {
     if (records_[At(n)] != staged[At(n)]) records_[At(n)] = std::move(staged[At(n)]);

@@ -24,6 +24,13 @@ enum class UndoChoice : uint8_t {
   // No step, on purpose: the nudge of the arrow keys, the numbers a print moves on, the data a
   // print stores, a step being undone or redone, the library's edits, a document being built.
   kNoStep,
+  // A step begun and left open for each named part: its state before is recorded, its state
+  // after waits for a kFinishStep edit (a drawing tool's part, armed before it is drawn). Any
+  // other step, undo or redo drops a step still open.
+  kOpenStep,
+  // The open step finished with each named part as the edit leaves it; a part left blank drops
+  // it, and without an open step none is taken.
+  kFinishStep,
 };
 
 // The parts an edit is about to change, or has changed: what a view needs to take off what it

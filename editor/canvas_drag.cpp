@@ -8,14 +8,13 @@
 #include "core/document.h"
 #include "core/globals.h"
 #include "core/parts_list.h"
-#include "core/undo_redo.h"
+#include "core/document_edit.h"
 #include "editor/canvas_marks.h"
 #include "editor/document_form.h"
 #include "editor/drag_clamps.h"
 #include "editor/hit_testing.h"
 #include "editor/layout_canvas.h"
 #include "editor/main_window.h"
-#include "editor/redraw_lists.h"
 #include "editor/selection_tools.h"
 #include "editor/status_texts.h"
 
@@ -43,8 +42,6 @@ void SetWorkingCopy(PartsRec& part, const DragRect& r) {
   part.dPrevPosi_X2 = r.x2;
   part.dPrevPosi_Y2 = r.y2;
 }
-
-void Flag(PartFlags& flags, int16_t n) { flags.at(static_cast<std::size_t>(n)) = -1; }
 
 }  // namespace
 
@@ -89,10 +86,11 @@ void DocumentForm::moveFeedback(float x, float y) {
   const double dx = input_.editStart.x() - x;
   const double dy = input_.editStart.y() - y;
   const QSizeF canvas = canvasSize();
-  const int16_t count = CountParts(document().partList());
+  const Document& doc = document();
+  const int16_t count = CountParts(doc.partList());
   for (int16_t n = 0; n < count; ++n) {
-    if (!Moving(document(), n)) continue;
-    PartsRec& part = document().part(n);
+    if (!Moving(doc, n)) continue;
+    const PartsRec& part = doc.part(n);
     DragRect r = WorkingCopy(part);
     DrawSelectFrame(*canvas_, document(), r.x, r.y, r.x2, r.y2, n, 1);
     r.x = part.dPosi_X - dx;
@@ -104,7 +102,7 @@ void DocumentForm::moveFeedback(float x, float y) {
     } else {
       ClampMovedRect(r, part.dSize_W, part.dSize_H, canvas);
     }
-    SetWorkingCopy(part, r);
+    document().refreshPart(n, [&r](PartsRec& moved) { SetWorkingCopy(moved, r); });
     DrawSelectFrame(*canvas_, document(), r.x, r.y, r.x2, r.y2, n, 1);
   }
 }
@@ -113,43 +111,32 @@ void DocumentForm::moveCommit(float x, float y) {
   double dx = input_.editStart.x() - x;
   double dy = input_.editStart.y() - y;
   const QSizeF canvas = canvasSize();
-  const int16_t count = CountParts(document().partList());
-  PartFlags redraw{};
-  PartFlags erase{};
+  const Document& doc = document();
+  const int16_t count = CountParts(doc.partList());
   for (int16_t n = 0; n < count; ++n) {
-    PartsRec& part = document().part(n);
-    if (document().isSelected(n) && part.iLock != 0) {
+    const PartsRec& part = doc.part(n);
+    if (doc.isSelected(n) && part.iLock != 0) {
       // The marks of the locked parts go too: the repaint marks every selected part once.
-      DrawSelectFrame(*canvas_, document(), part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, n, 1);
+      DrawSelectFrame(*canvas_, doc, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, n, 1);
     }
-    if (!Moving(document(), n)) continue;
-    qlt::MarkPartsInRect(document(), redraw, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, part.dLineWidth, n);
+    if (!Moving(doc, n)) continue;
     if (part.iKind == PartKind::kLine) HoldBackLineOffset(part, dx, dy, canvas);
     // The feedback is erased where it was drawn, clamped, so that no dotted frame is left.
     const DragRect shown = WorkingCopy(part);
-    DrawSelectFrame(*canvas_, document(), shown.x, shown.y, shown.x2, shown.y2, n, 1);
-    Flag(redraw, n);
-    Flag(erase, n);
+    DrawSelectFrame(*canvas_, doc, shown.x, shown.y, shown.x2, shown.y2, n, 1);
   }
-  qlt::ExpandRedrawList(document(), redraw, erase);
-  document().announcePartsLeaving({.invertedBack = true, .erased = erase});
-  for (int16_t n = 0; n < count; ++n) {
-    if (!Moving(document(), n)) continue;
-    SaveUndo(document(), n, 0);
-    PartsRec& part = document().part(n);
-    part.dPosi_X -= dx;
-    part.dPosi_Y -= dy;
-    part.dPosi_X2 -= dx;
-    part.dPosi_Y2 -= dy;
-    ClampCommittedPart(part, canvas);
-    if (part.iBackMode == 1) {
-      qlt::MarkPartsInRect(document(), redraw, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, part.dLineWidth, n);
+  document().editParts(UndoChoice::kStep, [&](PartsEditor& edit) {
+    for (int16_t n = 0; n < count; ++n) {
+      if (!Moving(doc, n)) continue;
+      PartsRec& part = edit.change(n);
+      part.dPosi_X -= dx;
+      part.dPosi_Y -= dy;
+      part.dPosi_X2 -= dx;
+      part.dPosi_Y2 -= dy;
+      ClampCommittedPart(part, canvas);
+      SetWorkingCopy(part, {part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2});
     }
-    SetWorkingCopy(part, {part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2});
-    SaveRedo(document(), n, 0);
-    Flag(redraw, n);
-  }
-  document().announcePartsChanged(redraw);
+  });
 }
 
 void DocumentForm::bandFeedback(float x, float y) {
@@ -177,28 +164,29 @@ void DocumentForm::bandCommit() {
 void DocumentForm::invertRubber() {
   const int16_t n = input_.armedPart;
   if (n < 0) return;
-  const PartsRec& part = document().part(n);
+  const QPointF& start = input_.drawStart;
+  const QPointF& end = input_.drawEnd;
   // A figure is shown once its end has left its start.
-  if (part.dPrevPosi_X2 == part.dPosi_X && part.dPrevPosi_Y2 == part.dPosi_Y) return;
-  InvertDottedFigure(*canvas_, part.dPosi_X, part.dPosi_Y, part.dPrevPosi_X2, part.dPrevPosi_Y2,
-                     part.iKind == PartKind::kLine);
+  if (end == start) return;
+  const bool line = std::as_const(document()).part(n).iKind == PartKind::kLine;
+  InvertDottedFigure(*canvas_, start.x(), start.y(), end.x(), end.y(), line);
 }
 
 void DocumentForm::drawFeedback(float x, float y) {
   const int16_t n = input_.armedPart;
   if (n < 0) return;
   invertRubber();
-  PartsRec& part = document().part(n);
-  part.dPrevPosi_X2 = x;
-  part.dPrevPosi_Y2 = y;
+  const QPointF& start = input_.drawStart;
+  QPointF end(x, y);
   // Shift holds a line horizontal or vertical, whichever is nearer; a tie is horizontal.
-  if (part.iKind == PartKind::kLine && input_.shiftKeyFlag == -1) {
-    if (std::abs(part.dPrevPosi_Y2 - part.dPosi_Y) > std::abs(part.dPrevPosi_X2 - part.dPosi_X)) {
-      part.dPrevPosi_X2 = part.dPosi_X;
+  if (std::as_const(document()).part(n).iKind == PartKind::kLine && input_.shiftKeyFlag == -1) {
+    if (std::abs(end.y() - start.y()) > std::abs(end.x() - start.x())) {
+      end.setX(start.x());
     } else {
-      part.dPrevPosi_Y2 = part.dPosi_Y;
+      end.setY(start.y());
     }
   }
+  input_.drawEnd = end;
   invertRubber();
 }
 
@@ -209,19 +197,15 @@ void DocumentForm::cancelDrawing() {
   input_.mouseDownFlag = 0;
 }
 
-void DocumentForm::drawCommit() {
-  const int16_t n = input_.armedPart;
-  if (n < 0) return;
-  PartsRec& part = document().part(n);
-  if (part.dPrevPosi_X2 == part.dPosi_X && part.dPrevPosi_Y2 == part.dPosi_Y) {
-    // A click without a shape leaves no part of no size and no step half taken.
-    disarmDrawing();
-    return;
-  }
-  // The shape as the feedback showed it; boxes and circles from their upper-left corner, a
-  // line from its upper-left end only when it was drawn up and to the left.
-  part.dPosi_X2 = part.dPrevPosi_X2;
-  part.dPosi_Y2 = part.dPrevPosi_Y2;
+namespace {
+
+// The drawn shape as the feedback showed it; boxes and circles from their upper-left corner, a
+// line from its upper-left end only when it was drawn up and to the left.
+void PlaceDrawnShape(PartsRec& part, const QPointF& start, const QPointF& end) {
+  part.dPosi_X = start.x();
+  part.dPosi_Y = start.y();
+  part.dPosi_X2 = end.x();
+  part.dPosi_Y2 = end.y();
   if (part.iKind == PartKind::kLine) {
     if (part.dPosi_X2 < part.dPosi_X && part.dPosi_Y2 < part.dPosi_Y) {
       std::swap(part.dPosi_X, part.dPosi_X2);
@@ -233,16 +217,26 @@ void DocumentForm::drawCommit() {
   }
   part.dSize_W = part.dPosi_X2 - part.dPosi_X;
   part.dSize_H = part.dPosi_Y2 - part.dPosi_Y;
-  SaveRedo(document(), n, 0);
+  SetWorkingCopy(part, {part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2});
+}
+
+}  // namespace
+
+void DocumentForm::drawCommit() {
+  const int16_t n = input_.armedPart;
+  if (n < 0) return;
+  if (input_.drawEnd == input_.drawStart) {
+    // A click without a shape leaves no part of no size and no step half taken.
+    disarmDrawing();
+    return;
+  }
   ClearSelection(-1);
   document().setSelected(n, true);
-  const DragRect shown = WorkingCopy(part);
-  DrawSelectFrame(*canvas_, document(), shown.x, shown.y, shown.x2, shown.y2, n, 0);
-  SetWorkingCopy(part, {part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2});
-  PartFlags redraw{};
-  Flag(redraw, n);
-  document().announcePartsLeaving({.invertedBack = true});
-  document().announcePartsChanged(redraw);
+  // The rubber figure comes off before the edit draws the part.
+  invertRubber();
+  // The step the arming opened is finished with the part as drawn.
+  document().editPart(n, UndoChoice::kFinishStep,
+                      [this](PartsRec& part) { PlaceDrawnShape(part, input_.drawStart, input_.drawEnd); });
   StartMenuEnabled(main_.bar(), document(), main_.clipboard());
   input_.armedPart = -1;
   setCanvasPointer(CanvasPointer::kIdle);
@@ -251,9 +245,12 @@ void DocumentForm::drawCommit() {
 void DocumentForm::disarmDrawing() {
   const int16_t n = input_.armedPart;
   if (n < 0) return;
-  // The appended part goes again, and with it the step its arming opened.
-  document().part(n) = BlankPartsRec;
-  SaveRedo(document(), n, 0);
+  // The appended part goes again, and with it the step its arming opened; the document is
+  // marked changed no more than before the arming.
+  document().editParts(UndoChoice::kFinishStep, [n](PartsEditor& edit) {
+    edit.change(n) = BlankPartsRec;
+    edit.keepChangedMark();
+  });
   input_.armedPart = -1;
   setCanvasPointer(CanvasPointer::kIdle);
 }
@@ -261,7 +258,7 @@ void DocumentForm::disarmDrawing() {
 void DocumentForm::resizeFeedback(float x, float y) {
   const int16_t n = GetSingleSelect(document());
   if (n < 0) return;
-  PartsRec& part = document().part(n);
+  const PartsRec& part = std::as_const(document()).part(n);
   if (!HasHandles(part.iKind)) return;
   const bool line = part.iKind == PartKind::kLine;
   DragRect r = WorkingCopy(part);
@@ -282,27 +279,16 @@ void DocumentForm::resizeFeedback(float x, float y) {
     const float quotient = part.dSize_H != 0 ? static_cast<float>(part.dSize_W / part.dSize_H) : 0.0f;
     StretchByHandle(r, input_.handleNo, x, y, quotient > 0 ? quotient : 1.0f);
   }
-  SetWorkingCopy(part, r);
+  document().refreshPart(n, [&r](PartsRec& stretched) { SetWorkingCopy(stretched, r); });
   InvertDottedFigure(*canvas_, r.x, r.y, r.x2, r.y2, line);
 }
 
-void DocumentForm::resizeCommit(float x, float y) {
-  const int16_t n = GetSingleSelect(document());
-  if (n < 0) return;
-  PartsRec& part = document().part(n);
-  if (!HasHandles(part.iKind)) return;
-  SaveUndo(document(), n, 0);
-  PartFlags redraw{};
-  PartFlags erase{};
-  qlt::MarkPartsInRect(document(), redraw, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, part.dLineWidth, n);
-  // The inversions come off before the part's own marks, and its place is painted white after.
-  document().announcePartsLeaving({.invertedBack = true});
-  DrawHandles(*canvas_, document(), part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, n);
-  const DragRect shown = WorkingCopy(part);
-  DrawSelectFrame(*canvas_, document(), shown.x, shown.y, shown.x2, shown.y2, n, 0);
-  Flag(erase, n);
-  document().announcePartsLeaving({.invertedBack = false, .erased = erase});
-  switch (input_.handleNo) {
+namespace {
+
+// Part n stretched by handle `handle` to the working copy the feedback showed (the middle
+// handles to the release point), kept the right way round and, rounded, large enough.
+void StretchPart(PartsRec& part, int16_t handle, const DragRect& shown, float x, float y) {
+  switch (handle) {
     case 0: part.dPosi_X = shown.x; part.dPosi_Y = shown.y; break;
     case 1: part.dPosi_Y = y; break;
     case 2: part.dPosi_X2 = shown.x2; part.dPosi_Y = shown.y; break;
@@ -332,10 +318,23 @@ void DocumentForm::resizeCommit(float x, float y) {
     }
   }
   SetWorkingCopy(part, {part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2});
-  SaveRedo(document(), n, 0);
+}
+
+}  // namespace
+
+void DocumentForm::resizeCommit(float x, float y) {
+  const int16_t n = GetSingleSelect(document());
+  if (n < 0) return;
+  const PartsRec& part = std::as_const(document()).part(n);
+  if (!HasHandles(part.iKind)) return;
+  // The handles and the dotted frame come off before the edit draws the part again.
+  DrawHandles(*canvas_, document(), part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, n);
+  const DragRect shown = WorkingCopy(part);
+  DrawSelectFrame(*canvas_, document(), shown.x, shown.y, shown.x2, shown.y2, n, 0);
   document().setSelected(n, true);
-  Flag(redraw, n);
-  document().announcePartsChanged(redraw);
+  const int16_t handle = input_.handleNo;
+  document().editPart(n, UndoChoice::kStep,
+                      [&](PartsRec& stretched) { StretchPart(stretched, handle, shown, x, y); });
 }
 
 }  // namespace qlt

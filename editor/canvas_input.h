@@ -33,6 +33,10 @@ struct CanvasInput {
   int16_t pointer = 0;  // CanvasPointer
   // The part a drawing tool appended, while the tool is armed or drawing.
   int16_t armedPart = -1;
+  // The rubber figure of a drawing: the press point and the point the drag has reached. The
+  // armed part takes them when the drawing is finished.
+  QPointF drawStart;
+  QPointF drawEnd;
 };
 
 // The step of a nudge in twips: 1 mm, or 0.1 mm with Shift, in

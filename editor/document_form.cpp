@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QScrollBar>
+#include <utility>
 
 #include "content/linked_data.h"
 #include "core/document_changes.h"
@@ -295,11 +296,11 @@ void DocumentForm::RedrawLayout() {
   if (oleInPlace_) return;
   SetBusyPointer();
   DrawPageFrame(kFrameBlue);
-  const int16_t count = CountParts(document().partList());
+  const int16_t count = CountParts(std::as_const(document()).partList());
   for (int16_t n = 0; n < count; ++n) PreparePartPicture(document(), n, symbols_);
   {
     CanvasPartPainter painter(*canvas_, document(), symbols_);
-    const PartList parts = document().partList();
+    const PartList parts = std::as_const(document()).partList();
     for (const int16_t n : PartsInDrawingOrder(parts)) painter.draw(n);
     for (const int16_t n : InvertParts(parts)) painter.draw(n);
   }
@@ -311,7 +312,7 @@ void DocumentForm::RedrawLayout() {
 
 void DocumentForm::RedrawAfterEdit(const PartFlags& redraw) {
   DrawPageFrame(kFrameBlue);
-  const PartList parts = document().partList();
+  const PartList parts = std::as_const(document()).partList();
   const std::vector<int16_t> order = PartsInDrawingOrder(parts);
   for (const int16_t n : order) {
     if (redraw.at(static_cast<std::size_t>(n)) == -1) PreparePartPicture(document(), n, symbols_);
@@ -331,7 +332,7 @@ void DocumentForm::RedrawAfterEdit(const PartFlags& redraw) {
 }
 
 void DocumentForm::RedrawBackModeParts() {
-  const std::vector<int16_t> inverted = InvertParts(document().partList());
+  const std::vector<int16_t> inverted = InvertParts(std::as_const(document()).partList());
   if (inverted.empty()) return;
   CanvasPartPainter painter(*canvas_, document(), symbols_);
   for (const int16_t n : inverted) painter.draw(n);
@@ -369,10 +370,10 @@ void DocumentForm::RedrawLayoutForPrint() {
 }
 
 void DocumentForm::drawSelectedFrames() {
-  const int16_t count = CountParts(document().partList());
+  const int16_t count = CountParts(std::as_const(document()).partList());
   for (int16_t n = 0; n < count; ++n) {
     if (!document().isSelected(n)) continue;
-    const PartsRec& part = document().part(n);
+    const PartsRec& part = std::as_const(document()).part(n);
     DrawSelectFrame(*canvas_, document(), part.dPosi_X, part.dPosi_Y, part.dPosi_X + part.dSize_W, part.dPosi_Y + part.dSize_H, n,
                     1);
   }
@@ -382,7 +383,7 @@ void DocumentForm::DrawSelectFrames() { drawSelectedFrames(); }
 
 void DocumentForm::StartAllSelect() {
   ClearSelection(-1);
-  const int16_t count = CountParts(document().partList());
+  const int16_t count = CountParts(std::as_const(document()).partList());
   for (int16_t n = 0; n < count; ++n) document().setSelected(n, true);
   DrawSelectFrames();
   StartMenuEnabled(main_.bar(), document(), main_.clipboard());
@@ -397,11 +398,11 @@ QPointF DocumentForm::viewOrigin() const {
 }
 
 void DocumentForm::ClearSelection(int16_t eraseFlag) {
-  const int16_t count = CountParts(document().partList());
+  const int16_t count = CountParts(std::as_const(document()).partList());
   for (int16_t n = 0; n < count; ++n) {
     if (!document().isSelected(n)) continue;
     if (eraseFlag == -1) {
-      const PartsRec& part = document().part(n);
+      const PartsRec& part = std::as_const(document()).part(n);
       DrawSelectFrame(*canvas_, document(), part.dPosi_X, part.dPosi_Y, part.dPosi_X + part.dSize_W, part.dPosi_Y + part.dSize_H,
                       n, 1);
     }
@@ -510,12 +511,12 @@ void DocumentForm::setCanvasPointer(int16_t pointer) {
 }
 
 void DocumentForm::toggleFrame(int16_t n) {
-  const PartsRec& part = document().part(n);
+  const PartsRec& part = std::as_const(document()).part(n);
   DrawSelectFrame(*canvas_, document(), part.dPosi_X, part.dPosi_Y, part.dPosi_X + part.dSize_W, part.dPosi_Y + part.dSize_H, n, 1);
 }
 
 void DocumentForm::deselectAll() {
-  const int16_t count = CountParts(document().partList());
+  const int16_t count = CountParts(std::as_const(document()).partList());
   for (int16_t n = 0; n < count; ++n) {
     if (!document().isSelected(n)) continue;
     document().setSelected(n, false);
@@ -531,9 +532,7 @@ void DocumentForm::MouseDown(int16_t button, int16_t shift, float x, float y) {
   input_.mouseDownFlag = -1;
   if (input_.pointer == CanvasPointer::kArmed) {
     if (input_.armedPart < 0) return;
-    PartsRec& part = document().part(input_.armedPart);
-    part.dPosi_X = part.dPrevPosi_X = part.dPrevPosi_X2 = x;
-    part.dPosi_Y = part.dPrevPosi_Y = part.dPrevPosi_Y2 = y;
+    input_.drawStart = input_.drawEnd = QPointF(x, y);
     return;
   }
   if (input_.pointer >= CanvasPointer::kNorthEast && input_.pointer <= CanvasPointer::kWestEast) return;
@@ -641,55 +640,57 @@ void DocumentForm::KeyDown(int16_t keyCode, int16_t shift) {
 
 void DocumentForm::KeyUp() { input_.shiftKeyFlag = 0; }
 
+namespace {
+
+// A blank part of `kind`, drawn above the others, of the width the drawing tools draw with.
+void ArmPart(PartsRec& part, int16_t kind, int16_t n) {
+  part = BlankPartsRec;
+  part.iKind = kind;
+  part.iOrder = n;
+  part.dLineWidth = kDrawnLineWidth;
+}
+
+}  // namespace
+
 void DocumentForm::StartDrawParts(int16_t iParts) {
   const int16_t n = GetFreePartsNo(document());
+  // The armed part is no change of the document until it is drawn.
   if (input_.pointer == CanvasPointer::kArmed && n > 0 && n - 1 == input_.armedPart) {
-    PartsRec& armed = document().part(input_.armedPart);
-    armed = BlankPartsRec;
-    armed.iKind = iParts;
-    armed.iOrder = input_.armedPart;
-    armed.dLineWidth = kDrawnLineWidth;
+    const int16_t armed = input_.armedPart;
+    document().editParts(UndoChoice::kNoStep, [&](PartsEditor& edit) {
+      ArmPart(edit.change(armed), iParts, armed);
+      edit.keepChangedMark();
+    });
     return;
   }
   // A full document is refused before the undo step, so that the refusal leaves no step behind.
   if (!HasRoomForPart(document(), n < 0 ? int16_t{kMaxParts} : static_cast<int16_t>(n + 1))) return;
-  SaveUndo(document(), n, 0);
-  PartsRec& part = document().part(n);
-  part.iKind = iParts;
-  part.iOrder = n;
-  part.dLineWidth = kDrawnLineWidth;
+  // The selection goes before the armed part is drawn: the drawn part is selected alone.
+  ClearSelection(-1);
+  // The step opened here is finished when the part is drawn, and dropped when it is not.
+  document().editParts(UndoChoice::kOpenStep, [&](PartsEditor& edit) {
+    ArmPart(edit.change(n), iParts, n);
+    edit.keepChangedMark();
+  });
   input_.armedPart = n;
   setCanvasPointer(CanvasPointer::kArmed);
 }
 
 void DocumentForm::StartMoveParts(int16_t keyCode, int16_t shift) {
   const double step = NudgeStep(shift);
-  PartFlags redraw{};
-  PartFlags erase{};
-  const int16_t count = CountParts(document().partList());
   const Document& doc = document();
-  const auto moving = [&doc](int16_t n) {
-    return doc.isSelected(n) && doc.part(n).iLock == 0;
-  };
-  for (int16_t n = 0; n < count; ++n) {
-    if (!moving(n)) continue;
-    const PartsRec& part = document().part(n);
-    qlt::MarkPartsInRect(document(), redraw, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, part.dLineWidth, n);
-    redraw.at(static_cast<std::size_t>(n)) = erase.at(static_cast<std::size_t>(n)) = -1;
-  }
-  qlt::ExpandRedrawList(document(), redraw, erase);
-  document().announcePartsLeaving({.invertedBack = true, .erased = erase});
-  for (int16_t n = 0; n < count; ++n) {
-    if (!moving(n)) continue;
-    PartsRec& part = document().part(n);
-    if (keyCode == kKeyLeft) part.dPosi_X -= step;
-    if (keyCode == kKeyRight) part.dPosi_X += step;
-    if (keyCode == kKeyUp) part.dPosi_Y -= step;
-    if (keyCode == kKeyDown) part.dPosi_Y += step;
-    SetGeometryFromSize(part);
-    MarkDocumentChanged(document());
-  }
-  document().announcePartsChanged(redraw);
+  // The nudge takes no step, but it is a change of the document.
+  document().editParts(UndoChoice::kNoStep, [&](PartsEditor& edit) {
+    for (int16_t n = 0; n < edit.count(); ++n) {
+      if (!doc.isSelected(n) || doc.part(n).iLock != 0) continue;
+      PartsRec& part = edit.change(n);
+      if (keyCode == kKeyLeft) part.dPosi_X -= step;
+      if (keyCode == kKeyRight) part.dPosi_X += step;
+      if (keyCode == kKeyUp) part.dPosi_Y -= step;
+      if (keyCode == kKeyDown) part.dPosi_Y += step;
+      SetGeometryFromSize(part);
+    }
+  });
 }
 
 }  // namespace qlt

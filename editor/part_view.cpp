@@ -5,6 +5,8 @@
 #include "content/part_gs1_data.h"
 #include "content/text_frame.h"
 #include "symbology/bar_type_descriptor.h"
+#include <utility>
+
 #include "core/document.h"
 #include "core/document_printer.h"
 #include "core/fixed_text.h"
@@ -38,11 +40,10 @@ DeviceContext MeasuringPrinterOf(const Document& doc) {
   return PrinterContext(nullptr, dpi > 0 ? dpi : 300, dpi > 0 ? dpi : 300);
 }
 
-// Sizes part n from the header `symbolOf` gives of its symbol on a printer of `dpi`; its size
+// Sizes the part from the header `symbolOf` gives of its symbol on a printer of `dpi`; its size
 // stays when it gives none. The edges and their working copy follow the size either way.
 template <typename SymbolOf>
-void SizeFromSymbol(Document& doc, int16_t n, int dpi, SymbolOf symbolOf) {
-  PartsRec& part = doc.part(n);
+void SizeFromSymbol(PartsRec& part, int dpi, SymbolOf symbolOf) {
   if (const std::optional<PictureHeader> header = symbolOf(part)) SizePartFromPicture(part, *header, dpi);
   SetGeometryFromSize(part);
 }
@@ -70,27 +71,31 @@ QString CanvasBar2DText(const PartsRec& part) {
   return ZeroFilled(part, TrimNull(Bar2DDataText(part)), part.iBar2DVarLen, part.iBar2DLinkLen);
 }
 
+// The picture and the size worked out from a part's content are the part's cache: made again
+// here, they take no step and mark nothing changed.
 void PreparePartPicture(Document& doc, int16_t n, SymbolCache& symbols) {
-  PartsRec& part = doc.part(n);
+  const PartsRec& part = std::as_const(doc).part(n);
   switch (part.iKind) {
     case PartKind::kText:
       // Every change that moves a dot-font text's size (the dialog, a load, undo, paste, a
       // turn, a new font) marks it for redrawing.
       if (part.iDotFont == 0 || part.iRedraw != 1) return;
       MakeDotFontImage(doc, n, 0, MeasuringPrinterOf(doc));
-      doc.part(n).iRedraw = 0;
+      doc.refreshPart(n, [](PartsRec& drawn) { drawn.iRedraw = 0; });
       return;
     case PartKind::kBarcode: {
       const QString data = CanvasBarText(part);
       if (data == part.sBarPicData) return;
-      if (BarTypeHas(part.iBarType, BarCap::kLinear)) ApplyBarFontDefaults(part);
       const int dpi = DocumentPrinterDpi(doc);
-      SizeFromSymbol(doc, n, dpi, [&](const PartsRec& full) -> std::optional<PictureHeader> {
-        const QImage& picture = symbols.barcodePicture(n, full, data, dpi);
-        if (picture.isNull()) return std::nullopt;
-        return PictureHeaderOf(picture);
+      doc.refreshPart(n, [&](PartsRec& sized) {
+        if (BarTypeHas(sized.iBarType, BarCap::kLinear)) ApplyBarFontDefaults(sized);
+        SizeFromSymbol(sized, dpi, [&](const PartsRec& full) -> std::optional<PictureHeader> {
+          const QImage& picture = symbols.barcodePicture(n, full, data, dpi);
+          if (picture.isNull()) return std::nullopt;
+          return PictureHeaderOf(picture);
+        });
+        sized.sBarPicData = data;
       });
-      doc.part(n).sBarPicData = data;
       return;
     }
     case PartKind::kBar2D: {
@@ -98,13 +103,15 @@ void PreparePartPicture(Document& doc, int16_t n, SymbolCache& symbols) {
       if (data == part.sBar2DPicData) return;
       const int dpi = DocumentPrinterDpi(doc);
       const std::optional<PictureResolution> resolution = PrinterPictureResolution(dpi);
-      SizeFromSymbol(doc, n, dpi, [&](const PartsRec& full) -> std::optional<PictureHeader> {
-        if (!resolution) return std::nullopt;
-        const std::optional<TwoDScreenPicture>& picture = symbols.screenPicture(n, full, data, *resolution);
-        if (!picture) return std::nullopt;
-        return picture->printer;
+      doc.refreshPart(n, [&](PartsRec& sized) {
+        SizeFromSymbol(sized, dpi, [&](const PartsRec& full) -> std::optional<PictureHeader> {
+          if (!resolution) return std::nullopt;
+          const std::optional<TwoDScreenPicture>& picture = symbols.screenPicture(n, full, data, *resolution);
+          if (!picture) return std::nullopt;
+          return picture->printer;
+        });
+        sized.sBar2DPicData = data;
       });
-      doc.part(n).sBar2DPicData = data;
       return;
     }
     default: return;
@@ -136,7 +143,7 @@ LabelCell CanvasPartPainter::cell() {
 
 void CanvasPartPainter::draw(int16_t n) {
   if (n < 0 || n >= static_cast<int16_t>(snapshot_.parts.size())) return;
-  const PartsRec& part = doc_.part(n);
+  const PartsRec& part = std::as_const(doc_).part(n);
   if (!Drawable(part.iKind)) return;
   const LabelCell here = cell();
   const int refused = painter_->refusals();
@@ -156,14 +163,14 @@ void CanvasPartPainter::draw(int16_t n) {
   if (part.iNoPrint == 1) {
     drawGrey(n);
   } else {
-    DrawDataModeFrame(canvas_, doc_.part(n));
+    DrawDataModeFrame(canvas_, std::as_const(doc_).part(n));
   }
   if (part.iKind == PartKind::kOle) DrawOleFrame(canvas_, part);
   canvas_.changed();
 }
 
 void CanvasPartPainter::drawGrey(int16_t n) {
-  const PartsRec& part = doc_.part(n);
+  const PartsRec& part = std::as_const(doc_).part(n);
   if (DrawnAsPicture(part)) {
     LightenPart(canvas_, part);
     return;

@@ -3,7 +3,7 @@
 #include "core/document.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
-#include "core/undo_redo.h"
+#include "core/document_edit.h"
 #include "core/units.h"
 #include "core/vb_number.h"
 #include "editor/commands/command_window.h"
@@ -35,51 +35,38 @@ void MoveLR(CommandWindow& window, int16_t iLRFlag) {
   Document& doc = window.document();
   const double labelWidth = doc.pageInfo().lLabelSize_W;
   const double margin = LabelMargin();
-  EditRedraw lists;
-  const int16_t count = CountParts(doc.partList());
-  for (int16_t n = 0; n < count; ++n) {
-    if (Movable(doc, n)) MarkPart(doc, lists, n);
-  }
-  EraseMarked(doc, lists);
-  for (int16_t n = 0; n < count; ++n) {
-    if (!Movable(doc, n)) continue;
-    SaveUndo(doc, n, UndoOp::kChange);
-    PartsRec& part = doc.part(n);
-    part.dPosi_X = NewLeft(iLRFlag, labelWidth, part.dSize_W, margin);
-    part.dPrevPosi_X = part.dPosi_X;
-    part.dPosi_X2 = part.dPosi_X + part.dSize_W;
-    part.dPrevPosi_X2 = part.dPosi_X2;
-    SaveRedo(doc, n, UndoOp::kChange);
-  }
-  doc.announcePartsChanged(lists.redraw);
+  doc.editParts(UndoChoice::kStep, [&](PartsEditor& edit) {
+    for (int16_t n = 0; n < edit.count(); ++n) {
+      if (!Movable(doc, n)) continue;
+      PartsRec& part = edit.change(n);
+      part.dPosi_X = NewLeft(iLRFlag, labelWidth, part.dSize_W, margin);
+      part.dPrevPosi_X = part.dPosi_X;
+      part.dPosi_X2 = part.dPosi_X + part.dSize_W;
+      part.dPrevPosi_X2 = part.dPosi_X2;
+    }
+  });
 }
 
 void StartSet_UD(CommandWindow& window, int16_t iUDFlag) {
   Document& doc = window.document();
-  EditRedraw lists;
-  const int16_t count = CountParts(doc.partList());
-  for (int16_t n = 0; n < count; ++n) {
-    if (!SelectedText(doc, n)) continue;
-    doc.part(n).iAlign_UD = iUDFlag;
-    MarkPart(doc, lists, n);
-  }
-  FinishEdit(doc, lists);
+  // The vertical alignment takes no step, as it never did.
+  doc.editParts(UndoChoice::kNoStep, [&](PartsEditor& edit) {
+    for (int16_t n = 0; n < edit.count(); ++n) {
+      if (SelectedText(doc, n)) edit.change(n).iAlign_UD = iUDFlag;
+    }
+  });
 }
 
 void StartSet_LR(CommandWindow& window, int16_t iLRFlag) {
   Document& doc = window.document();
-  EditRedraw lists;
-  const int16_t count = CountParts(doc.partList());
-  for (int16_t n = 0; n < count; ++n) {
-    if (!SelectedText(doc, n)) continue;
-    SaveUndo(doc, n, UndoOp::kChange);
-    PartsRec& part = doc.part(n);
-    part.iAlign_LR = iLRFlag;
-    part.bSlantMode = 0;
-    MarkPart(doc, lists, n);
-    SaveRedo(doc, n, UndoOp::kChange);
-  }
-  FinishEdit(doc, lists);
+  doc.editParts(UndoChoice::kStep, [&](PartsEditor& edit) {
+    for (int16_t n = 0; n < edit.count(); ++n) {
+      if (!SelectedText(doc, n)) continue;
+      PartsRec& part = edit.change(n);
+      part.iAlign_LR = iLRFlag;
+      part.bSlantMode = 0;
+    }
+  });
 }
 
 }  // namespace qlt

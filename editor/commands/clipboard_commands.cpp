@@ -1,10 +1,12 @@
 #include "editor/commands/clipboard_commands.h"
 
+#include <utility>
+
 #include "core/document.h"
 #include "core/part_controls.h"
 #include "core/parts_list.h"
 #include "core/redraw_marks.h"
-#include "core/undo_redo.h"
+#include "core/document_edit.h"
 #include "dialogs/part_room.h"
 #include "dialogs/variable_name_prompt.h"
 #include "editor/commands/command_window.h"
@@ -21,8 +23,6 @@ namespace {
 
 constexpr int16_t kCut = 1;
 constexpr double kPasteStep = 100;
-
-std::size_t At(int n) { return static_cast<std::size_t>(n); }
 
 // The clipboard of command windows that no main window holds.
 PartsClipboard& WindowlessClipboard() {
@@ -41,21 +41,30 @@ int16_t FreePartNo(const Document& doc) {
   return free < 0 ? int16_t{kMaxParts} : free;
 }
 
-void PastePicture(CommandWindow& window, const QImage& picture, PartFlags& redraw) {
+// The pictures of image part n made from its bytes once the part is in the document, and drawn:
+// the edit that made it drew it without them.
+void LoadPastedImage(CommandWindow& window, int16_t n) {
+  Document& doc = window.document();
+  LoadImageParts(doc, n, 0, window.number());
+  RebuildImageBitmap(doc, n);
+  window.Redraw1Parts(n);
+}
+
+// A pasted picture takes no step, as it never did.
+void PastePicture(CommandWindow& window, const QImage& picture) {
   Document& doc = window.document();
   window.clipboard().restartPastes();
   window.clipboard().clear(doc);
   const int16_t n = FreePartNo(doc);
   if (!HasRoomForPart(doc, n)) return;
-  PartsRec& part = doc.part(n);
-  part = BlankPartsRec;
-  part.iKind = PartKind::kImage;
-  part.iOrder = n;
-  TakeImageSlot(window, part);
+  doc.editPart(n, UndoChoice::kNoStep, [&](PartsRec& part) {
+    part = BlankPartsRec;
+    part.iKind = PartKind::kImage;
+    part.iOrder = n;
+    TakeImageSlot(window, part);
+  });
   TakePictureBytes(doc, n, EncodePicture(picture, PictureSaveFormat::kBmp), window.number());
-  LoadImageParts(doc, n, 0, window.number());
-  RebuildImageBitmap(doc, n);
-  redraw.at(At(n)) = -1;
+  LoadPastedImage(window, n);
 }
 
 void PlacePastedPart(CommandWindow& window, PartsRec& part, int16_t j, QPointF& shift, bool atPointer) {
@@ -77,24 +86,19 @@ void PlacePastedPart(CommandWindow& window, PartsRec& part, int16_t j, QPointF& 
   part.dPrevPosi_Y2 = part.dPosi_Y2;
 }
 
-// The pictures and objects a pasted part carries become its own in the document it goes into.
-void RenewPictures(CommandWindow& window, int16_t p) {
-  Document& doc = window.document();
-  PartsRec& part = doc.part(p);
+// The pictures and objects a pasted part carries become its own in the document it goes into:
+// the cached pictures made stale, an image's and an object's slot taken.
+void RenewPictures(CommandWindow& window, PartsRec& part) {
   switch (part.iKind) {
     case PartKind::kText:
       if (part.iDotFont == 1) part.iRedraw = 1;
       return;
     case PartKind::kBarcode: part.sBarPicData.clear(); return;
     case PartKind::kBar2D: part.sBar2DPicData.clear(); return;
-    case PartKind::kImage:
-      TakeImageSlot(window, part);
-      LoadImageParts(doc, p, 0, window.number());
-      RebuildImageBitmap(doc, p);
-      return;
+    case PartKind::kImage: TakeImageSlot(window, part); return;
     case PartKind::kOle:
-      if (PartControlArrays* controls = window.imageControls()) LoadOleControls(*controls, doc);
-      part.iOleNo = GetFreeOleNo(doc);
+      if (PartControlArrays* controls = window.imageControls()) LoadOleControls(*controls, window.document());
+      part.iOleNo = GetFreeOleNo(window.document());
       return;
     default: return;
   }
@@ -108,7 +112,9 @@ bool PastedName(CommandWindow& window, int16_t j, QString& name) {
   return StartVariableNamePrompt(window.document(), pasted, name) == 0;
 }
 
-void PasteCopiedParts(CommandWindow& window, int16_t iRightClick, PartFlags& redraw) {
+// Each pasted part is an edit of its own with its own step: the picture and object slots a part
+// takes, and the name asked for it, are those the document has with the parts before it in.
+void PasteCopiedParts(CommandWindow& window, int16_t iRightClick) {
   Document& doc = window.document();
   PartsClipboard& clipboard = window.clipboard();
   const int16_t k = clipboard.count();
@@ -121,19 +127,17 @@ void PasteCopiedParts(CommandWindow& window, int16_t iRightClick, PartFlags& red
     const auto p = static_cast<int16_t>(c + j);
     QString name;
     if (!PastedName(window, j, name)) return;
-    SaveUndo(doc, p, UndoOp::kChange);
-    PartsRec& part = doc.part(p);
-    part = clipboard.at(j);
-    PlacePastedPart(window, part, j, shift, iRightClick != kPasteBelow);
-    part.iOrder = p;
-    RenewPictures(window, p);
-    PartsRec& pasted = doc.part(p);
-    pasted.iLock = 0;
-    if (pasted.iDataMode == DataMode::kFixed) pasted.iLinkSource = 0;
-    pasted.sPartsName = name;
     doc.setSelected(p, true);
-    redraw.at(At(p)) = -1;
-    SaveRedo(doc, p, UndoOp::kChange);
+    doc.editPart(p, UndoChoice::kStep, [&](PartsRec& part) {
+      part = clipboard.at(j);
+      PlacePastedPart(window, part, j, shift, iRightClick != kPasteBelow);
+      part.iOrder = p;
+      RenewPictures(window, part);
+      part.iLock = 0;
+      if (part.iDataMode == DataMode::kFixed) part.iLinkSource = 0;
+      part.sPartsName = name;
+    });
+    if (std::as_const(doc).part(p).iKind == PartKind::kImage) LoadPastedImage(window, p);
   }
 }
 
@@ -165,15 +169,12 @@ void CopyCutParts(CommandWindow& window, int16_t iMode) {
 }
 
 void PasteParts(CommandWindow& window, int16_t iRightClick) {
-  window.document().announcePartsLeaving({.invertedBack = true});
-  PartFlags redraw{};
   const QImage picture = ClipboardPictureToPaste();
   if (!picture.isNull()) {
-    PastePicture(window, picture, redraw);
+    PastePicture(window, picture);
   } else {
-    PasteCopiedParts(window, iRightClick, redraw);
+    PasteCopiedParts(window, iRightClick);
   }
-  window.document().announcePartsChanged(redraw);
 }
 
 }  // namespace qlt

@@ -1,8 +1,9 @@
 #include "editor/commands/part_commands.h"
 
-#include "content/linked_data.h"
-#include "core/document_changes.h"
+#include <utility>
+
 #include "core/document.h"
+#include "core/document_edit.h"
 #include "core/parts_list.h"
 #include "dialogs/multi_line_dialog.h"
 #include "dialogs/part_dialogs.h"
@@ -19,6 +20,16 @@ int16_t FlagValue(int16_t toolState) { return toolState == -1 ? int16_t{0} : int
 // A dot-font text keeps its picture until it is marked for a new one.
 void MarkDotFontStale(PartsRec& part) {
   if (part.iKind == PartKind::kText && part.iDotFont == 1) part.iRedraw = 1;
+}
+
+// The flag `field` of every selected part set to `value`.
+void SetSelectedFlag(CommandWindow& window, int16_t PartsRec::*field, int16_t value) {
+  const Document& doc = window.document();
+  window.document().editParts(UndoChoice::kNoStep, [&](PartsEditor& edit) {
+    for (int16_t n = 0; n < edit.count(); ++n) {
+      if (IsSelected(doc, n)) edit.change(n).*field = value;
+    }
+  });
 }
 
 }  // namespace
@@ -38,53 +49,27 @@ void StartPropaty(CommandWindow& window, int16_t iTypeFlag) {
 
 void StartPrintDataChg(CommandWindow& window) {
   Document& doc = window.document();
-  EditRedraw lists;
   const int16_t n = FirstSelectedPart(doc, kAnyKind);
-  bool changed = false;
-  if (n >= 0) {
-    changed = EditPartPrintData(doc, n);
-    if (changed) {
-      MarkDotFontStale(doc.part(n));
-      MarkPart(doc, lists, n);
-    }
-    if (doc.part(n).iLinkSource == 1) {
-      const int16_t count = CountParts(doc.partList());
-      for (int16_t k = 0; k < count; ++k) {
-        PartsRec& linked = doc.part(k);
-        if (linked.iDataMode != DataMode::kLinked) continue;
-        MarkDotFontStale(linked);
-        MarkPart(doc, lists, k);
-      }
-      UpdateLinkedParts(doc.partList(), LinkMode::kEditing);
+  if (n < 0) return;
+  // The dot-font texts the new data may change are marked before the edit draws them again;
+  // a cancelled editor only makes their pictures once more.
+  doc.refreshPart(n, MarkDotFontStale);
+  if (std::as_const(doc).part(n).iLinkSource == 1) {
+    const int16_t count = CountParts(std::as_const(doc).partList());
+    for (int16_t k = 0; k < count; ++k) {
+      if (std::as_const(doc).part(k).iDataMode == DataMode::kLinked) doc.refreshPart(k, MarkDotFontStale);
     }
   }
-  EraseMarked(doc, lists);
-  if (changed) doc.announcePartsChanged(lists.redraw);
+  EditPartPrintData(doc, n);
 }
 
+// Both flags take no step, as they never did.
 void SetPrintFlg(CommandWindow& window, int16_t bPrintFlag) {
-  Document& doc = window.document();
-  const int16_t value = FlagValue(bPrintFlag);
-  EditRedraw lists;
-  const int16_t count = CountParts(doc.partList());
-  for (int16_t n = 0; n < count; ++n) {
-    if (!IsSelected(doc, n)) continue;
-    doc.part(n).iNoPrint = value;
-    MarkPart(doc, lists, n);
-    MarkDocumentChanged(doc);
-  }
-  FinishEdit(doc, lists);
+  SetSelectedFlag(window, &PartsRec::iNoPrint, FlagValue(bPrintFlag));
 }
 
 void SetProtectFlg(CommandWindow& window, int16_t bProtectFlg) {
-  Document& doc = window.document();
-  const int16_t value = FlagValue(bProtectFlg);
-  const int16_t count = CountParts(doc.partList());
-  for (int16_t n = 0; n < count; ++n) {
-    if (!IsSelected(doc, n)) continue;
-    doc.part(n).iLock = value;
-    MarkDocumentChanged(doc);
-  }
+  SetSelectedFlag(window, &PartsRec::iLock, FlagValue(bProtectFlg));
 }
 
 }  // namespace qlt

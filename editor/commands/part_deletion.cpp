@@ -1,15 +1,16 @@
 #include "editor/commands/part_deletion.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "core/document.h"
 #include "core/linked_parts.h"
 #include "core/messages.h"
 #include "core/parts_list.h"
-#include "core/parts_order.h"
+#include "core/document_edit.h"
 #include "editor/commands/undo_reach.h"
-#include "core/undo_redo.h"
 #include "editor/commands/command_window.h"
 #include "editor/commands/edit_redraw.h"
 #include "platform/message_box.h"
@@ -21,25 +22,6 @@ namespace {
 constexpr int kLinkSourceQuestion = 124;
 
 std::size_t At(int n) { return static_cast<std::size_t>(n); }
-
-void DeletePart(Document& doc, int16_t n) {
-  SaveUndo(doc, n, UndoOp::kDelete);
-  doc.part(n) = BlankPartsRec;
-  doc.setSelected(n, false);
-  SaveRedo(doc, n, UndoOp::kDelete);
-}
-
-// Closes the list and moves the selection flags with the parts they belong to.
-void PackWithSelection(Document& doc, int16_t count) {
-  std::vector<int16_t> kept;
-  for (int16_t n = 0; n < count; ++n) {
-    if (doc.part(n).iKind != PartKind::kEmpty) kept.push_back(doc.selectFlag().at(At(n)));
-  }
-  PackParts(doc.partList(), count);
-  PartFlags selection = doc.selectFlag();
-  for (int n = 0; n < count; ++n) selection.at(At(n)) = n < static_cast<int>(kept.size()) ? kept.at(At(n)) : 0;
-  doc.setSelectFlag(selection);
-}
 
 }  // namespace
 
@@ -65,21 +47,26 @@ void DeleteParts(CommandWindow& window) {
 
 void DeleteSelected(CommandWindow& window) {
   Document& doc = window.document();
-  const int16_t count = CountParts(doc.partList());
+  const int16_t count = CountParts(std::as_const(doc).partList());
   std::array<int16_t, kMaxParts> linked{};
+  std::vector<int16_t> going;
   for (int16_t n = 0; n < count; ++n) {
-    const PartsRec& part = doc.part(n);
+    const PartsRec& part = std::as_const(doc).part(n);
     if (!IsSelected(doc, n) || part.iLock != 0) continue;
     if (part.iLinkSource == 1) {
       if (ShowMessage(kLinkSourceQuestion, kButtonsOkCancel) != kAnswerOk) continue;
       FindLinkedParts(doc, n, linked);
     }
-    DeletePart(doc, n);
+    going.push_back(n);
   }
   for (int16_t n = 0; n < count; ++n) {
-    if (linked.at(At(n)) == 1 && doc.part(n).iKind != PartKind::kEmpty) DeletePart(doc, n);
+    if (linked.at(At(n)) == 1 && std::find(going.begin(), going.end(), n) == going.end()) going.push_back(n);
   }
-  PackWithSelection(doc, count);
+  // One deletion step per part, in the order the old list named them; the list closes up with
+  // the selection when the edit ends.
+  doc.editParts(UndoChoice::kStep, [&going](PartsEditor& edit) {
+    for (const int16_t n : going) edit.remove(n);
+  });
   window.RepaintLayout();
 }
 

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "core/document.h"
 #include "core/parts_list.h"
-#include "core/undo_redo.h"
+#include "core/document_edit.h"
 #include "editor/commands/command_window.h"
 #include "editor/commands/edit_redraw.h"
 #include "platform/mouse_pointer.h"
@@ -50,34 +52,41 @@ int16_t TurnedRotation(int16_t rotation, bool right) {
   return static_cast<int16_t>(turned);
 }
 
-// The sizes and pictures of part n as the turn changes them.
-void TurnContent(CommandWindow& window, int16_t n) {
-  PartsRec& part = window.document().part(n);
+// The sizes of a part as the turn changes them, and its cached pictures made stale. Whether its
+// pictures are made again after the edit.
+bool TurnContent(PartsRec& part) {
   switch (part.iKind) {
     case PartKind::kText:
       SwapPartSize(part);
-      if (part.iDotFont == 1) {
-        part.iRedraw = 1;
-        window.PreparePartPicture(n);
-      }
-      return;
+      if (part.iDotFont != 1) return false;
+      part.iRedraw = 1;
+      return true;
     case PartKind::kBarcode:
       SwapPartSize(part);
       part.sBarPicData.clear();
-      window.PreparePartPicture(n);
-      return;
+      return true;
     case PartKind::kImage:
       SwapPartSize(part);
-      RebuildImageBitmap(window.document(), n);
-      return;
+      return true;
     case PartKind::kBar2D:
       part.sBar2DPicData.clear();
-      window.PreparePartPicture(n);
-      return;
+      return true;
     case PartKind::kBox:
-    case PartKind::kCircle: SwapPartSize(part); return;
-    default: return;
+    case PartKind::kCircle: SwapPartSize(part); return false;
+    default: return false;
   }
+}
+
+// The pictures of a turned part made again once the turn is in the document.
+void RemakePictures(CommandWindow& window, int16_t n) {
+  Document& doc = window.document();
+  if (std::as_const(doc).part(n).iKind != PartKind::kImage) {
+    window.PreparePartPicture(n);
+    return;
+  }
+  RebuildImageBitmap(doc, n);
+  // The edit drew the image with its picture before the turn.
+  window.Redraw1Parts(n);
 }
 
 // A line turned about the box: by the directions it ran in before the turn. The start and end
@@ -100,35 +109,31 @@ void PlaceLine(PartsRec& line, const TurnBox& box, const Extent& distance, doubl
   }
 }
 
-void TurnPart(CommandWindow& window, int16_t n, const TurnBox& box, bool right) {
-  Document& doc = window.document();
-  SaveUndo(doc, n, UndoOp::kChange);
-  PartsRec& part = doc.part(n);
+// Whether its pictures are made again after the edit.
+bool TurnPart(PartsRec& part, const TurnBox& box, bool right) {
   const Extent extent = ExtentOf(part);
   const Extent distance{extent.left - box.minX, extent.top - box.minY, box.maxX - extent.right,
                         box.maxY - extent.bottom};
   const double w = part.dSize_W;
   const double h = part.dSize_H;
   part.iRotation = TurnedRotation(part.iRotation, right);
-  TurnContent(window, n);
-  PartsRec& turned = doc.part(n);
-  if (turned.iKind == PartKind::kLine) {
-    PlaceLine(turned, box, distance, w, h, right);
+  const bool remade = TurnContent(part);
+  if (part.iKind == PartKind::kLine) {
+    PlaceLine(part, box, distance, w, h, right);
   } else {
-    turned.dPosi_X = box.minX + (right ? distance.bottom : distance.top);
-    turned.dPosi_Y = box.minY + (right ? distance.left : distance.right);
+    part.dPosi_X = box.minX + (right ? distance.bottom : distance.top);
+    part.dPosi_Y = box.minY + (right ? distance.left : distance.right);
   }
-  SetGeometryFromSize(turned);
-  SaveRedo(doc, n, UndoOp::kChange);
+  SetGeometryFromSize(part);
+  return remade;
 }
 
 }  // namespace
 
 void RotateStart(CommandWindow& window, int16_t iRotateFlg) {
-  Document& doc = window.document();
+  const Document& doc = window.document();
   SetBusyPointer();
   TurnBox box;
-  EditRedraw lists;
   const int16_t count = CountParts(doc.partList());
   for (int16_t n = 0; n < count; ++n) {
     if (!Turned(doc, n)) continue;
@@ -137,13 +142,14 @@ void RotateStart(CommandWindow& window, int16_t iRotateFlg) {
     box.minY = std::min(box.minY, extent.top);
     box.maxX = std::max(box.maxX, extent.right);
     box.maxY = std::max(box.maxY, extent.bottom);
-    MarkPart(doc, lists, n);
   }
-  EraseMarked(doc, lists);
-  for (int16_t n = 0; n < count; ++n) {
-    if (Turned(doc, n)) TurnPart(window, n, box, iRotateFlg != kTurnLeft);
-  }
-  doc.announcePartsChanged(lists.redraw);
+  std::vector<int16_t> remade;
+  window.document().editParts(UndoChoice::kStep, [&](PartsEditor& edit) {
+    for (int16_t n = 0; n < count; ++n) {
+      if (Turned(doc, n) && TurnPart(edit.change(n), box, iRotateFlg != kTurnLeft)) remade.push_back(n);
+    }
+  });
+  for (const int16_t n : remade) RemakePictures(window, n);
   SetDefaultPointer();
 }
 

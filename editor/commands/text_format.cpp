@@ -4,7 +4,7 @@
 
 #include "core/document.h"
 #include "core/parts_list.h"
-#include "core/undo_redo.h"
+#include "core/document_edit.h"
 #include "editor/commands/command_window.h"
 #include "editor/commands/edit_redraw.h"
 
@@ -13,17 +13,12 @@ namespace qlt {
 namespace {
 
 void FormatSelected(CommandWindow& window, const std::function<void(PartsRec&)>& write) {
-  Document& doc = window.document();
-  EditRedraw lists;
-  const int16_t count = CountParts(doc.partList());
-  for (int16_t n = 0; n < count; ++n) {
-    if (!IsSelected(doc, n)) continue;
-    SaveUndo(doc, n, UndoOp::kChange);
-    write(doc.part(n));
-    MarkPartPlain(doc, lists, n);
-    SaveRedo(doc, n, UndoOp::kChange);
-  }
-  FinishEdit(doc, lists);
+  const Document& doc = window.document();
+  window.document().editParts(UndoChoice::kStep, [&](PartsEditor& edit) {
+    for (int16_t n = 0; n < edit.count(); ++n) {
+      if (IsSelected(doc, n)) write(edit.change(n));
+    }
+  });
 }
 
 }  // namespace

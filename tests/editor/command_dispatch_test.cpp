@@ -191,7 +191,7 @@ TEST_F(CommandDispatchTest, LinkToolsSayWhenNoPartHasDataToLink) {
   click(QStringLiteral("mnuLinkExcel"));
   EXPECT_EQ(messages.numbers(), (std::vector<int>{116, 116}));
   messages.shown.clear();
-  doc().part(0).iDataMode = DataMode::kVariable;
+  doc().editPart(0, UndoChoice::kNoStep, [](PartsRec& part) { part.iDataMode = DataMode::kVariable; });
   click(QStringLiteral("mnuLinkAccess"));
   EXPECT_TRUE(messages.shown.empty());
 }

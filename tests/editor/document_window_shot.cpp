@@ -84,7 +84,10 @@ bool Shoot(const QString& folder, int16_t language) {
   if (window == nullptr) return false;
   Document& doc = window->document();
   test::PutPreviewDocument(doc);
-  for (int16_t n = 0; n < CountParts(doc.partList()); ++n) doc.part(n).sPartsName.clear();
+  doc.editParts(UndoChoice::kNoStep, [](PartsEditor& edit) {
+    for (int16_t n = 0; n < edit.count(); ++n) edit.change(n).sPartsName.clear();
+    edit.keepChangedMark();  // the caption shows a document as it was opened
+  });
   window->SetPicSize(100);
   window->Cls();
   window->RedrawLayout();

@@ -57,7 +57,7 @@ TEST_F(DotFontLoadTest, ADotFontTextReadFromAFileIsSizedAtItsFirstDrawing) {
   EXPECT_EQ(drawn.iRedraw, 0) << "sized, and no longer marked";
 
   // Sized again on purpose, the text keeps that size: it was its dots' at the first drawing.
-  doc.part(0).iRedraw = 1;
+  doc.refreshPart(0, [](PartsRec& part) { part.iRedraw = 1; });
   opened->RedrawLayout();
   EXPECT_DOUBLE_EQ(doc.part(0).dSize_W, drawn.dSize_W);
   EXPECT_DOUBLE_EQ(doc.part(0).dSize_H, drawn.dSize_H);

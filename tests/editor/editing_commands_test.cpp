@@ -12,6 +12,8 @@
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "content/linked_data.h"
 #include "core/document.h"
 #include "core/parts_list.h"
@@ -141,15 +143,17 @@ TEST_F(EditingCommandsTest, ABarcodeLinkedToASerialShowsItsSourcesNumberAfterUnd
   linked.sLinkName[0] = QStringLiteral("SRC");
   linked.iLinkLineCount = 1;
   put({source, linked});
-  UpdateLinkedParts(doc().partList(), LinkMode::kEditing);
-  ASSERT_EQ(doc().part(1).sBarLinkData, QStringLiteral("0001"));
+  doc().editParts(UndoChoice::kNoStep, [](PartsEditor& edit) { UpdateLinkedParts(edit.records(), LinkMode::kEditing); });
+  ASSERT_EQ(std::as_const(doc()).part(1).sBarLinkData, QStringLiteral("0001"));
   // A step on the source (it is moved), then its numbers go on without a step, as a print does.
-  SaveUndo(doc(), 0, UndoOp::kChange);
-  doc().part(0).dPosi_X += 100;
-  SetGeometryFromSize(doc().part(0));
-  SaveRedo(doc(), 0, UndoOp::kChange);
-  test::SetFixedLines(doc().part(0), {QStringLiteral("0013")});
-  UpdateLinkedParts(doc().partList(), LinkMode::kEditing);
+  doc().editPart(0, UndoChoice::kStep, [](PartsRec& part) {
+    part.dPosi_X += 100;
+    SetGeometryFromSize(part);
+  });
+  doc().editParts(UndoChoice::kNoStep, [](PartsEditor& edit) {
+    test::SetFixedLines(edit.change(0), {QStringLiteral("0013")});
+    UpdateLinkedParts(edit.records(), LinkMode::kEditing);
+  });
   window().RedrawLayout();
   ASSERT_EQ(doc().part(1).sBarLinkData, QStringLiteral("0013"));
 

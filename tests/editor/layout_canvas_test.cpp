@@ -211,23 +211,11 @@ TEST_F(LayoutCanvasTest, AnInvertedPartDrawnTwiceAndMarksDrawnTwiceLeaveTheImage
 // Moves part n by (dx, dy) the way every edit of the layout shows itself: said through the
 // document, which the window draws.
 void MovePart(DocumentForm& window, int16_t n, double dx, double dy) {
-  PartFlags redraw{};
-  PartFlags erase{};
-  Document& doc = window.document();
-  PartsRec& part = doc.part(n);
-  MarkPartsInRect(doc, redraw, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, part.dLineWidth, n);
-  redraw.at(static_cast<std::size_t>(n)) = erase.at(static_cast<std::size_t>(n)) = -1;
-  ExpandRedrawList(doc, redraw, erase);
-  doc.announcePartsLeaving({.invertedBack = true, .erased = erase});
-  SaveUndo(doc, n, UndoOp::kChange);
-  part.dPosi_X += dx;
-  part.dPosi_Y += dy;
-  SetGeometryFromSize(part);
-  SaveRedo(doc, n, UndoOp::kChange);
-  if (part.iBackMode == 1) {
-    MarkPartsInRect(doc, redraw, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, part.dLineWidth, n);
-  }
-  doc.announcePartsChanged(redraw);
+  window.document().editPart(n, UndoChoice::kStep, [dx, dy](PartsRec& part) {
+    part.dPosi_X += dx;
+    part.dPosi_Y += dy;
+    SetGeometryFromSize(part);
+  });
 }
 
 TEST_F(LayoutCanvasTest, EveryEditLeavesWhatAFullRepaintShows) {

@@ -332,7 +332,7 @@ TEST_F(MainWindowTest, ANewDocumentInheritsNothingAndClosingAWindowActivatesTheN
   PartsRec stale;
   stale.iKind = PartKind::kText;
   stale.sPartsName = u"stale"_s;
-  left.part(0) = stale;
+  left.adopt({stale});
   left.setPath(u"/labels/target.qlt"_s);
   EditPageInfo(left, [&](PageInfo& page) { page.iLaNum_P = 7; });
   main->NewDocument(false);

@@ -109,8 +109,8 @@ TEST_F(PartSizingTest, DataThatMakesNoSymbolLeavesTheSize) {
   DocumentForm& window = open({Barcode(BarType::kJan8, u"4901234"_s), QrCode(u"12"_s)});
   const PartsRec sized = doc().part(0);
   const PartsRec sizedQr = doc().part(1);
-  doc().part(0).sBarData = u"49O1234"_s;  // a letter O
-  doc().part(1).sBar2DData = u"\U0001F600"_s;  // outside the Japanese code page
+  doc().editPart(0, UndoChoice::kNoStep, [](PartsRec& part) { part.sBarData = u"49O1234"_s; });  // a letter O
+  doc().editPart(1, UndoChoice::kNoStep, [](PartsRec& part) { part.sBar2DData = u"\U0001F600"_s; });  // outside the Japanese code page
   window.RedrawLayout();
   EXPECT_EQ(doc().part(0).dSize_W, sized.dSize_W);
   EXPECT_EQ(doc().part(0).dPosi_X2, sized.dPosi_X2);
@@ -186,7 +186,7 @@ TEST_F(PartSizingTest, NoPictureFileIsWritten) {
   pdf.iPdfHeight = 6;
   const QStringList before = WorkFiles();
   DocumentForm& window = open({Code128(u"NO FILE"_s, 0), QrCode(u"NO FILE"_s), pdf});
-  doc().part(0).sBarData = u"OTHER DATA"_s;
+  doc().editPart(0, UndoChoice::kNoStep, [](PartsRec& part) { part.sBarData = u"OTHER DATA"_s; });
   window.RedrawLayout();
   EXPECT_EQ(WorkFiles(), before);
   for (int16_t n = 0; n < 3; ++n) EXPECT_TRUE(TrimNull(doc().part(n).sPicPath).isEmpty()) << n;

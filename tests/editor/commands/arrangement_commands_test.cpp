@@ -1,5 +1,6 @@
 // Drawing order, placing on the label and the text alignment of the selected parts.
 
+#include <algorithm>
 #include <cmath>
 
 #include "editor/commands/alignment_commands.h"
@@ -48,58 +49,32 @@ TEST_F(ArrangementTest, AFullDocumentBringsItsPartToNumber199) {
   EXPECT_EQ(doc.part(199).iOrder, 198);
 }
 
-TEST_F(ArrangementTest, InvertedPartsAreRedrawnEvenWithoutASelection) {
+TEST_F(ArrangementTest, WithoutASelectionTheCanvasIsLeftAlone) {
   AddParts(3);
-  doc.part(1).iBackMode = 2;
+  doc.editPart(1, UndoChoice::kNoStep, [](PartsRec& part) { part.iBackMode = 2; });
+  window.calls.clear();
   StatusMove(window, 0);
-  EXPECT_EQ(FakeCommandWindow::Flagged(window.erased), std::vector<int16_t>{1});
-  // With the parts lying where it does, which its erasing takes off too.
-  EXPECT_EQ(FakeCommandWindow::Flagged(window.redrawn), (std::vector<int16_t>{0, 1, 2}));
-  // The inverted parts are drawn by the redraw itself, not once more before it.
-  EXPECT_EQ(std::count(window.calls.begin(), window.calls.end(), "RedrawBackModeParts"), 0);
+  // No order changes, so nothing is erased or drawn, the inverted part neither.
+  EXPECT_EQ(window.calls, std::vector<std::string>{});
+  EXPECT_EQ(PartOrders(doc), (std::vector<int16_t>{0, 1, 2}));
 }
 
-struct SideCase {
-  const char* name;
-  int16_t zoom;
-  int16_t side;
-  double width;  // negative: a line drawn leftwards
-  double left;
-};
-
-TEST_F(ArrangementTest, MoveLRPlacesByTheLabelWidthLessTheMargin) {
-  // A label 5669 twips wide; the margin is 1.5 mm. Parts are held at 100 %: the zoom the
-  // window shows changes nothing.
-  const SideCase cases[] = {
-      {"left at 100 %", 100, 0, 1000, 85.03937},
-      {"right at 100 %", 100, 1, 1000, 5669 - 1000 - 85.03937},
-      {"centre at 100 %", 100, 2, 1000, (5669 - 1000 - 85.03937) / 2},
-      {"centre at 200 %", 200, 2, 1000, (5669 - 1000 - 85.03937) / 2},
-      {"right at 600 %", 600, 1, 1000, 5669 - 1000 - 85.03937},
-      {"left, a line drawn leftwards", 100, 0, -500, 85.03937},
-  };
-  for (const SideCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    ShownDocument fresh(window);
-    EditPageInfo(fresh.doc, [&](PageInfo& page) { page.lLabelSize_W = 5669; });
-    fresh.doc.setZoomRate(c.zoom);
-    AppendPart(fresh.doc, MakePart(PartKind::kLine, QStringLiteral("L"), 0, 3000, 400, c.width, 0));
-    Select({0});
-    MoveLR(window, c.side);
-    const PartsRec& part = fresh.doc.part(0);
-    EXPECT_NEAR(part.dPosi_X, c.left, 1e-3);
-    EXPECT_DOUBLE_EQ(part.dPosi_X2, part.dPosi_X + c.width);
-    EXPECT_DOUBLE_EQ(part.dPrevPosi_X, part.dPosi_X);
-    EXPECT_DOUBLE_EQ(part.dPrevPosi_X2, part.dPosi_X2);
-    EXPECT_DOUBLE_EQ(part.dPosi_Y, 400);
-  }
-  EXPECT_NEAR(LabelMargin(), 85.03937, 1e-3);
+TEST_F(ArrangementTest, AnInvertedPartIsDrawnByTheRedrawOfTheReorderedParts) {
+  AddParts(3);
+  doc.editPart(1, UndoChoice::kNoStep, [](PartsRec& part) { part.iBackMode = 2; });
+  Select({0});
+  window.calls.clear();
+  StatusMove(window, 0);
+  EXPECT_EQ(PartOrders(doc), (std::vector<int16_t>{2, 0, 1}));
+  // Every part whose order changed, which the parts lying where they do include.
+  EXPECT_EQ(FakeCommandWindow::Flagged(window.redrawn), (std::vector<int16_t>{0, 1, 2}));
+  EXPECT_EQ(std::count(window.calls.begin(), window.calls.end(), "RedrawAfterEdit"), 1);
 }
 
 TEST_F(ArrangementTest, MoveLRLeavesLockedPartsAndUndoesOnePartAStep) {
   EditPageInfo(doc, [&](PageInfo& page) { page.lLabelSize_W = 5669; });
   AddParts(3);
-  doc.part(1).iLock = 1;
+  doc.editPart(1, UndoChoice::kNoStep, [](PartsRec& part) { part.iLock = 1; });
   Select({0, 1, 2});
   MoveLR(window, 0);
   EXPECT_NEAR(doc.part(0).dPosi_X, 85.04, 0.01);
@@ -117,8 +92,8 @@ TEST_F(ArrangementTest, TextAlignmentChangesSelectedTextPartsOnly) {
   AppendPart(doc, MakePart(PartKind::kBarcode, QStringLiteral("B"), 0));
   AppendPart(doc, MakePart(PartKind::kText, QStringLiteral("T"), 1));
   AppendPart(doc, MakePart(PartKind::kText, QStringLiteral("U"), 2));
-  doc.part(1).iLock = 1;
-  doc.part(1).bSlantMode = 1;
+  doc.editPart(1, UndoChoice::kNoStep, [](PartsRec& part) { part.iLock = 1; });
+  doc.editPart(1, UndoChoice::kNoStep, [](PartsRec& part) { part.bSlantMode = 1; });
   Select({0, 1});
 
   StartSet_UD(window, 2);

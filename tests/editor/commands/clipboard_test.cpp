@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/document.h"
@@ -65,7 +66,7 @@ TEST_F(ClipboardTest, CopyOfNothingEmptiesTheClipboardAndAPasteOnlyDeselects) {
 
 TEST_F(ClipboardTest, CutLeavesALockedPartSelectedWhereItIs) {
   AddParts(3);
-  doc.part(1).iLock = 1;
+  doc.editPart(1, UndoChoice::kNoStep, [](PartsRec& part) { part.iLock = 1; });
   Select({0, 1, 2});
   CopyCutParts(window, 1);
   ASSERT_EQ(window.clipboard().count(), 2);
@@ -174,10 +175,14 @@ TEST_F(ClipboardTest, CancelInTheNamePromptEndsThePasteThere) {
   CopyCutParts(window, 0);
   RecordingRunner runner;
   runner.script = [](QDialog& dialog) { dynamic_cast<VariableNamePrompt&>(dialog).cancelClicked(); };
+  window.calls.clear();
   PasteParts(window, kPasteBelow);
   EXPECT_EQ(PartNames(doc), (QStringList{QStringLiteral("B"), QStringLiteral("VAR"), QString()}));
   EXPECT_EQ(doc.selectFlag().at(2), -1);
-  EXPECT_EQ(FakeCommandWindow::Flagged(window.redrawn), std::vector<int16_t>{2});
+  EXPECT_EQ(UndoStepCount(), 1);
+  // The part pasted before the cancel is drawn, once.
+  EXPECT_EQ(window.redrawn.at(2), -1);
+  EXPECT_EQ(std::count(window.calls.begin(), window.calls.end(), "RedrawAfterEdit"), 1);
 }
 
 TEST_F(ClipboardTest, A190PartDocumentRefusesTenMore) {

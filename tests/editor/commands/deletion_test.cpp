@@ -28,7 +28,7 @@ TEST_F(DeletionTest, LockedPartsStayAndKeepTheirSelection) {
   AddParts(4);
   Select({0, 1, 2});
   SetProtectFlg(window, 0);
-  doc.part(0).iLock = 0;
+  doc.editPart(0, UndoChoice::kNoStep, [](PartsRec& part) { part.iLock = 0; });
   DeleteParts(window);
   EXPECT_EQ(PartNames(doc), (QStringList{QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("P3")}));
   EXPECT_EQ(PartOrders(doc), (std::vector<int16_t>{0, 1, 2}));

@@ -102,11 +102,13 @@ class PrintDataTest : public CommandTest {
 
 TEST_F(PrintDataTest, CancelChangesNothingAndRecordsNoStep) {
   Answer(QString());
+  window.calls.clear();
   StartPrintDataChg(window);
   EXPECT_EQ(runner.shown, QStringList{QStringLiteral("frmMultiLine")});
   EXPECT_EQ(doc.part(0).sLine[0], QStringLiteral("OLD"));
   EXPECT_EQ(UndoStepCount(), 0);
-  // The erase half of the redraw runs; nothing is drawn until the whole canvas is.
+  // No edit: nothing is erased or drawn.
+  EXPECT_EQ(std::count(window.calls.begin(), window.calls.end(), "EraseMarkedParts"), 0);
   EXPECT_EQ(std::count(window.calls.begin(), window.calls.end(), "RedrawAfterEdit"), 0);
 }
 
@@ -122,8 +124,8 @@ TEST_F(PrintDataTest, OkStoresTheDataAsOneStepAndRefreshesTheLinkedPart) {
 }
 
 TEST_F(PrintDataTest, ADotFontTextIsMarkedForANewPicture) {
-  doc.part(0).iDotFont = 1;
-  doc.part(1).iDotFont = 1;
+  doc.editPart(0, UndoChoice::kNoStep, [](PartsRec& part) { part.iDotFont = 1; });
+  doc.editPart(1, UndoChoice::kNoStep, [](PartsRec& part) { part.iDotFont = 1; });
   Answer(QStringLiteral("NEW"));
   StartPrintDataChg(window);
   EXPECT_EQ(doc.part(0).iRedraw, 1);
@@ -132,7 +134,7 @@ TEST_F(PrintDataTest, ADotFontTextIsMarkedForANewPicture) {
 
 TEST_F(PartCommandTest, NoPrintAndLockFlagsFollowTheToolWithoutUndo) {
   AddParts(4);
-  doc.part(1).iLock = 1;
+  doc.editPart(1, UndoChoice::kNoStep, [](PartsRec& part) { part.iLock = 1; });
   Select({0, 1, 2});
   SetPrintFlg(window, 0);
   EXPECT_EQ(doc.part(0).iNoPrint, 1);

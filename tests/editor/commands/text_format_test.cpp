@@ -35,7 +35,7 @@ TEST_F(TextFormatTest, EverySelectedPartTakesTheFontLockedOrNotWithAnUndoStepEac
   AppendPart(doc, MakePart(PartKind::kBarcode, QStringLiteral("B")));
   AppendPart(doc, MakePart(PartKind::kText, QStringLiteral("T"), 1));
   AppendPart(doc, MakePart(PartKind::kText, QStringLiteral("U"), 2));
-  doc.part(1).iLock = 1;
+  doc.editPart(1, UndoChoice::kNoStep, [](PartsRec& part) { part.iLock = 1; });
   Select({0, 1});
   SetActBarFont(window, QStringLiteral("ＭＳ 明朝"));
   EXPECT_EQ(doc.part(0).sFontName, QStringLiteral("ＭＳ 明朝"));

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -119,8 +121,9 @@ class ThumbnailBesideEditingTest : public ::testing::Test {
   // Its symbols sized as the editor's canvas sizes them, from their pictures.
   static void sizeSymbols(Document& doc) {
     const LabelSnapshot sized = TakeLabelSnapshot(doc, SnapshotUse::kPrint);
-    for (int16_t n = 0; n < CountParts(doc.partList()); ++n) {
-      if (doc.part(n).iKind == PartKind::kBar2D) doc.part(n) = sized.parts.at(static_cast<std::size_t>(n));
+    for (int16_t n = 0; n < CountParts(std::as_const(doc).partList()); ++n) {
+      if (std::as_const(doc).part(n).iKind != PartKind::kBar2D) continue;
+      doc.refreshPart(n, [&](PartsRec& part) { part = sized.parts.at(static_cast<std::size_t>(n)); });
     }
   }
 
@@ -166,10 +169,10 @@ TEST_F(ThumbnailBesideEditingTest, TheThumbnailAndTheEditedAndPrintedDocumentKee
   EXPECT_EQ(fileSymbol->text, u"FILE-B"_s);
 
   // An edit of the document: the box moved, with its undo step.
-  SaveUndo(edited_, 0, UndoOp::kChange);
-  edited_.part(0).dPosi_X += 300;
-  SetGeometryFromSize(edited_.part(0));
-  SaveRedo(edited_, 0, UndoOp::kChange);
+  edited_.editPart(0, UndoChoice::kStep, [](PartsRec& part) {
+    part.dPosi_X += 300;
+    SetGeometryFromSize(part);
+  });
   ASSERT_EQ(SharedUndoHistory().entries[0], (UndoEntryRow{0, UndoOp::kChange, &edited_, 0}));
   edited_.setSelected(1, true);
 

@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <ctime>
 #include <optional>
+#include <utility>
 
 #include "bench/bench_program.h"
 #include "bench/many_parts_document.h"
@@ -175,7 +176,7 @@ void DragStep(benchmark::State& state, Editor& editor) {
   Document& doc = form.document();
   for (int i = 0; i < kSelected; ++i) doc.setSelected(i * kManyParts / kSelected, true);
   form.DrawSelectFrames();
-  const PartsRec& first = doc.part(0);
+  const PartsRec& first = std::as_const(doc).part(0);
   const auto x = static_cast<float>((first.dPosi_X + first.dPosi_X2) / 2);
   const auto y = static_cast<float>((first.dPosi_Y + first.dPosi_Y2) / 2);
   form.MouseDown(1, 0, x, y);

@@ -83,11 +83,19 @@ PartsRec TwoDPart(const QString& name, int16_t kind, double x, double y, const Q
   return part;
 }
 
+void BuildPart(Document& doc, int16_t n, const std::function<void(PartsRec&)>& build) {
+  // Building a document is no edit of the user's: nothing to undo, nothing changed since the start.
+  doc.editParts(UndoChoice::kNoStep, [&](PartsEditor& edit) {
+    build(edit.change(n));
+    edit.keepChangedMark();
+  });
+}
+
 int16_t Append(Document& doc, PartsRec part) {
   const int16_t n = GetFreePartsNo(doc);
   if (n < 0 || !GrowPartsTables(doc, n + 1)) return -1;
   part.iOrder = n;
-  doc.part(n) = part;
+  BuildPart(doc, n, [&part](PartsRec& record) { record = std::move(part); });
   return n;
 }
 
@@ -96,7 +104,7 @@ bool AppendPicture(Document& doc, const PartsRec& picture) {
   if (n < 0 || !TakePictureFile(doc, n, picture.sPicPath)) return false;
   LoadImageParts(doc, n, 0);
   RebuildImageBitmap(doc, n);
-  return !doc.pictures.picture(ImageArray::kDisp, doc.part(n).iImageNo).isNull();
+  return !doc.pictures.picture(ImageArray::kDisp, std::as_const(doc).part(n).iImageNo).isNull();
 }
 
 void SetRollPage(Document& doc, const QString& printer, double widthMm, double heightMm) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 
 #include "core/parts_rec.h"
 
@@ -32,6 +33,10 @@ PartsRec Code128Part(const QString& name, double x, double y, const QString& dat
 
 // A 2D code of `kind` (0 to 6) with modules of `cellDots` printer dots.
 PartsRec TwoDPart(const QString& name, int16_t kind, double x, double y, const QString& data, int16_t cellDots = 4);
+
+// Part n of the document being built as `build` changes it: no undo step, and the document not
+// marked changed.
+void BuildPart(Document& doc, int16_t n, const std::function<void(PartsRec&)>& build);
 
 // Appends the part at the end of the document's list, drawn after the parts before it; its
 // number, or -1 when the list is full.

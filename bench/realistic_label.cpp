@@ -133,11 +133,12 @@ bool MakeBannerSheet(Document& doc, const QString& picture) {
   if (!MakeRealisticSheet(doc, picture)) return false;
   const int16_t count = CountParts(std::as_const(doc).partList());
   for (int16_t n = 0; n < count; ++n) {
-    PartsRec& part = doc.part(n);
-    if (part.sPartsName != QStringLiteral("Logo")) continue;
-    part.bDispMode = kAnded;
-    part.dPosi_Y = Mm(13);
-    SetGeometryFromSize(part);
+    if (std::as_const(doc).part(n).sPartsName != QStringLiteral("Logo")) continue;
+    BuildPart(doc, n, [](PartsRec& part) {
+      part.bDispMode = kAnded;
+      part.dPosi_Y = Mm(13);
+      SetGeometryFromSize(part);
+    });
   }
   PartsRec banner = NewPart(PartKind::kBox, QStringLiteral("Banner"), 2, 2, 56, 14);
   banner.iBackMode = kInvertedShape;

@@ -1,5 +1,7 @@
 #include "content/dot_font.h"
 
+#include <utility>
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -114,9 +116,9 @@ uint8_t DotFontDot(int16_t code, int row, int column) {
 
 
 void SetDotFontRedraw(Document& doc) {
-  for (PartsRec& part : doc.partList()) {
-    if (part.iKind == PartKind::kEmpty) break;
-    if (part.iDotFont == 1) part.iRedraw = 1;
+  const int16_t count = CountParts(std::as_const(doc).partList());
+  for (int16_t n = 0; n < count; ++n) {
+    if (std::as_const(doc).part(n).iDotFont == 1) doc.refreshPart(n, [](PartsRec& part) { part.iRedraw = 1; });
   }
 }
 

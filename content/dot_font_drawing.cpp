@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "content/dot_font.h"
 #include "content/parts_text.h"
@@ -102,10 +103,11 @@ std::optional<DotFontFace> PartDotFont(const QString& fontName) {
 }
 
 void MakeDotFontImage(Document& doc, int16_t partNo, int16_t purpose, const DeviceContext& printer) {
-  const QString text = DotFontText(doc.partList(), partNo, purpose);
-  PartsRec& part = doc.part(partNo);
-  if (const std::optional<DotFontFace> face = PartDotFont(part.sFontName)) {
-    SizeDotFontPart(part, text.size(), printer.twipsPerPixelX, *face);
+  const QString text = DotFontText(std::as_const(doc).partList(), partNo, purpose);
+  if (const std::optional<DotFontFace> face = PartDotFont(std::as_const(doc).part(partNo).sFontName)) {
+    // The size follows the text and the font's cells: worked out again for drawing, not an edit.
+    doc.refreshPart(partNo,
+                    [&](PartsRec& part) { SizeDotFontPart(part, text.size(), printer.twipsPerPixelX, *face); });
   }
 }
 

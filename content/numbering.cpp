@@ -43,8 +43,10 @@ bool IsNumbered(const PartsRec& part) {
 }
 
 // The data field that numbering rewrites: the first line of a text, the data of a barcode or
-// 2D code, of the part's data mode; none for a part that is not numbered.
-QString* NumberedField(PartsRec& part) {
+// 2D code, of the part's data mode; none for a part that is not numbered. Read-only for a
+// record read-only.
+template <typename Record>
+auto NumberedField(Record& part) -> decltype(&part.sBarData) {
   if (!IsNumbered(part)) return nullptr;
   const bool fixed = part.iDataMode == DataMode::kFixed;
   switch (part.iKind) {
@@ -238,11 +240,11 @@ int16_t CheckNumberingPram(int16_t pattern, QStringView data, int16_t start, int
   return FitsPattern(run, pattern, decimalInput, alphabet) ? -1 : 0;
 }
 
-NumberingMarks MarkNumbering(PartsCopy parts) {
+NumberingMarks MarkNumbering(PartList parts) {
   NumberingMarks marks;
   const int16_t count = CountParts(parts);
   for (int16_t n = 0; n < count; ++n) {
-    PartsRec& part = PartAt(parts, n);
+    const PartsRec& part = PartAt(parts, n);
     if (const QString* field = NumberedField(part)) marks.push_back({n, *field, part.sSaveData, part.dNumStart});
   }
   return marks;

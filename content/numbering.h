@@ -50,7 +50,7 @@ using NumberingMarks = std::vector<NumberingMark>;
 
 // Marks where the numbered parts stand now, so that labels that were never printed can give
 // their numbers back. The list is only read.
-NumberingMarks MarkNumbering(PartsCopy parts);
+NumberingMarks MarkNumbering(PartList parts);
 // Puts the numbered parts back where they were marked; a part that is no longer numbered is
 // left alone.
 void RestoreNumbering(PartsCopy parts, const NumberingMarks& marks);

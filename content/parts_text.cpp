@@ -1,5 +1,7 @@
 #include "content/parts_text.h"
 
+#include <utility>
+
 #include "content/bar_data_keys.h"
 #include "content/date_text.h"
 #include "symbology/bar2d_descriptor.h"
@@ -92,16 +94,17 @@ void GetPartsText(PartList parts, int16_t n, QString& text, int16_t& byteLength,
 QString GetPartsName(const PartsRec& part) { return TrimNull(part.sPartsName); }
 
 void RefreshPartsText(Document& doc) {
-  const PartsCopy parts = doc.partList();
+  const PartList parts = std::as_const(doc).partList();
   const int16_t count = CountParts(parts);
   for (int16_t n = 0; n < count; ++n) {
-    PartsRec& part = PartAt(parts, n);
+    const PartsRec& part = PartAt(parts, n);
     if (part.iKind != PartKind::kText && part.iKind != PartKind::kBarcode && part.iKind != PartKind::kBar2D) continue;
     QString text;
     int16_t byteLength = 0;
     int16_t lineCount = 0;
     GetPartsText(parts, n, text, byteLength, lineCount, kPrint, 0);
-    part.sDataText = text;
+    // The print text follows the part's data: kept for printing, not an edit.
+    doc.refreshPart(n, [&text](PartsRec& record) { record.sDataText = std::move(text); });
   }
 }
 

@@ -52,28 +52,9 @@ ViewLine MakeViewLine(const Document& doc, int16_t partNo, int16_t i) {
 
 int LineCount(int16_t lineCount) { return std::clamp<int>(lineCount, 0, kTextLines); }
 
-}  // namespace
-
-void MeasureTextParts(Document& doc, int16_t partNo, const DeviceContext& printer, const QString& fontName,
-                      double fontHeight, double halfWidth, double charSpace, double lineSpace, int16_t styleCode,
-                      int16_t lineCount) {
-  const int32_t height = ToInt32(-fontHeight);
-  const int32_t width = ToInt32(-halfWidth);
-  const double spacing = RoundHalfEven(charSpace);
-  double maxW = 0;
-  double maxH = 0;
-  const int lines = LineCount(lineCount);
-  for (int16_t i = 0; i < lines; ++i) {
-    const TextExtent extent =
-        GetTextWidth(printer, fontName, MakeViewLine(doc, partNo, i).text, height, width, styleCode, spacing);
-    if (std::abs(extent.width) > maxW) maxW = extent.width >= 0 ? extent.width : extent.width + charSpace;
-    if (extent.height > maxH) maxH = extent.height;
-  }
-  const double blockHeight = (lines - 1) * lineSpace + lines * maxH;
-
-  PartsRec& part = doc.part(partNo);
-  double wT = maxW * printer.twipsPerPixelX;
-  const double hT = blockHeight * printer.twipsPerPixelY;
+// The frame grows to the text measured (wT by hT twips, the width before slanting), from the
+// corner its turn keeps.
+void FitTextFrame(PartsRec& part, double wT, double hT) {
   wT += wT * SlantFrameFactor(part.iFontStyle);
 
   const bool turned = part.iRotation == 90 || part.iRotation == 270;
@@ -113,12 +94,38 @@ void MeasureTextParts(Document& doc, int16_t partNo, const DeviceContext& printe
   SetGeometryFromSize(part);
 }
 
+}  // namespace
+
+void MeasureTextParts(Document& doc, int16_t partNo, const DeviceContext& printer, const QString& fontName,
+                      double fontHeight, double halfWidth, double charSpace, double lineSpace, int16_t styleCode,
+                      int16_t lineCount) {
+  const int32_t height = ToInt32(-fontHeight);
+  const int32_t width = ToInt32(-halfWidth);
+  const double spacing = RoundHalfEven(charSpace);
+  double maxW = 0;
+  double maxH = 0;
+  const int lines = LineCount(lineCount);
+  for (int16_t i = 0; i < lines; ++i) {
+    const TextExtent extent =
+        GetTextWidth(printer, fontName, MakeViewLine(doc, partNo, i).text, height, width, styleCode, spacing);
+    if (std::abs(extent.width) > maxW) maxW = extent.width >= 0 ? extent.width : extent.width + charSpace;
+    if (extent.height > maxH) maxH = extent.height;
+  }
+  const double blockHeight = (lines - 1) * lineSpace + lines * maxH;
+
+  // The frame follows the text it holds: worked out again at every drawing, not an edit.
+  const double wT = maxW * printer.twipsPerPixelX;
+  const double hT = blockHeight * printer.twipsPerPixelY;
+  doc.refreshPart(partNo, [wT, hT](PartsRec& part) { FitTextFrame(part, wT, hT); });
+}
+
 void DrawTextPartsView(Document& doc, int16_t partNo, const DeviceContext& printer, const DeviceContext& target) {
   const double ppx = printer.twipsPerPixelX;
   const double ppy = printer.twipsPerPixelY;
   const double spx = target.twipsPerPixelX;
   const double spy = target.twipsPerPixelY;
-  const int16_t zoom = doc.zoomRate();
+  const Document& drawn = doc;
+  const int16_t zoom = drawn.zoomRate();
   const double z = zoom / 100.0;
 
   int16_t styleCode = 0;
@@ -127,19 +134,19 @@ void DrawTextPartsView(Document& doc, int16_t partNo, const DeviceContext& print
   double charSpaceP = 0;
   int16_t lineCount = 0;
   {
-    const PartsRec& part = doc.part(partNo);
+    const PartsRec& part = drawn.part(partNo);
     charSpaceP = part.dCharSpace / ppx;
     const double lineSpaceP = part.dLineSpace / ppy;
     halfWidthP = RoundHalfEven(part.dFontSize_X * kTwipsPerPoint / ppx / 2);
     fontHeightP = RoundHalfEven(part.dFontSize_Y * kTwipsPerPoint / ppy);
     styleCode = TextStyleCode(part.iFontStyle);
     lineCount = part.iDataMode == DataMode::kVariable ? int16_t{1}
-                                                      : PartsTextLineCount(doc.partList(), partNo);
+                                                      : PartsTextLineCount(drawn.partList(), partNo);
     MeasureTextParts(doc, partNo, printer, part.sFontName, fontHeightP, halfWidthP, charSpaceP, lineSpaceP, styleCode,
                      lineCount);
   }
 
-  const PartsRec& part = doc.part(partNo);
+  const PartsRec& part = drawn.part(partNo);
   // The part's place on the view, at the zoom.
   const auto atZoom = [zoom](double twips) { return (zoom * twips) / 100; };
   TextLineSetup setup;
@@ -166,9 +173,9 @@ void DrawTextPartsView(Document& doc, int16_t partNo, const DeviceContext& print
     const double textHeight = extent.height * ppy * z / spy;
     const int16_t lineNo = static_cast<int16_t>(i + 1);
     if (line.raw) {
-      DrawTextLineBytes(printer, target, doc.partList(), partNo, setup, lineNo, line.bytes, textWidth, textHeight);
+      DrawTextLineBytes(printer, target, drawn.partList(), partNo, setup, lineNo, line.bytes, textWidth, textHeight);
     } else {
-      DrawTextLine(printer, target, doc.partList(), partNo, setup, lineNo, line.text, textWidth, textHeight);
+      DrawTextLine(printer, target, drawn.partList(), partNo, setup, lineNo, line.text, textWidth, textHeight);
     }
   }
 }

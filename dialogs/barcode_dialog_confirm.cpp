@@ -120,7 +120,7 @@ void BarcodePartDialog::storePart(int16_t partNo) {
   } else {
     part.sBarPicData.clear();  // the picture is made again at the next drawing
   }
-  GetBarcodePartsFromDlg(*this, doc, partNo, ActiveDocumentWindow().dialogMemories().barFontSetting);
+  GetBarcodePartsFromDlg(*this, part, ActiveDocumentWindow().dialogMemories().barFontSetting);
   GetPartsPramFromDlg(form(), linkTable_, doc, partNo);
 }
 

@@ -372,7 +372,7 @@ void ImagePartDialog::storePart(int16_t partNo) {
   const int16_t windowNumber = ActiveDocumentWindow().number();
   if (part.iImageWay == 0 && (newPart || chosen != shown)) TakePictureFile(doc, partNo, chosen, windowNumber);
   LoadImageParts(doc, partNo, dpi, windowNumber);
-  if ((newPart || chkFormat->isChecked()) && IsTurned(part.iRotation)) SwapPartsSize(doc, partNo);
+  if ((newPart || chkFormat->isChecked()) && IsTurned(part.iRotation)) SwapPartSize(part);
   RebuildImageBitmap(doc, partNo);
 }
 

@@ -17,7 +17,7 @@ namespace {
 // Every image part's picture, decoded from the bytes its document stored, and the part sized
 // by it when it has no size.
 void DecodeImagePictures(Document& doc) {
-  const int16_t count = CountParts(doc.partList());
+  const int16_t count = CountParts(std::as_const(doc).partList());
   for (int16_t n = 0; n < count; ++n) {
     if (std::as_const(doc).part(n).iKind != PartKind::kImage) continue;
     LoadImageParts(doc, n, 0);
@@ -35,7 +35,11 @@ ReadContext ProgramReadContext() {
 
 LoadFindings PrepareReadDocument(Document& doc, float version, const LoadOptions& options) {
   LoadFindings found = CheckReadDocument(doc, version, options);
-  UpdateLinkedParts(doc.partList(), LinkMode::kEditing);
+  // The linked parts show their sources' data as read: part of reading the file, not an edit.
+  doc.editParts(UndoChoice::kNoStep, [](PartsEditor& edit) {
+    UpdateLinkedParts(edit.records(), LinkMode::kEditing);
+    edit.keepChangedMark();
+  });
   RefreshPartsText(doc);
   if (options.pictures == PictureDecoding::kWithTheRead) DecodeImagePictures(doc);
   return found;

@@ -149,28 +149,35 @@ QImage ThroughBitmap(const QImage& picture, int bitsPerPixel) {
 }  // namespace
 
 
-void TakePictureBytes(Document& doc, int16_t n, QByteArray bytes, int16_t windowNumber) {
-  PartsRec& part = doc.part(n);
+void TakePictureBytes(Document& doc, PartsRec& part, QByteArray bytes, int16_t windowNumber) {
   part.embedded = std::move(bytes);
   NameTakenPicture(windowNumber, part);
   doc.pictures.setPicture(ImageArray::kDisp, part.iImageNo, QImage());
 }
 
+void TakePictureBytes(Document& doc, int16_t n, QByteArray bytes, int16_t windowNumber) {
+  doc.refreshPart(n, [&](PartsRec& part) { TakePictureBytes(doc, part, std::move(bytes), windowNumber); });
+}
 
-bool TakePictureFile(Document& doc, int16_t n, const QString& path, int16_t windowNumber) {
+
+bool TakePictureFile(Document& doc, PartsRec& part, const QString& path, int16_t windowNumber) {
   if (path.isEmpty() || IsProgramFolderPath(path)) return false;
   QFile file(path);
   if (!OpenRegularFile(file) || file.size() > kMaxPictureFileBytes) return false;
   QByteArray bytes = file.readAll();
   if (bytes.isEmpty() && file.error() != QFileDevice::NoError) return false;
-  TakePictureBytes(doc, n, std::move(bytes), windowNumber);
+  TakePictureBytes(doc, part, std::move(bytes), windowNumber);
   return true;
 }
 
+bool TakePictureFile(Document& doc, int16_t n, const QString& path, int16_t windowNumber) {
+  bool taken = false;
+  doc.refreshPart(n, [&](PartsRec& part) { taken = TakePictureFile(doc, part, path, windowNumber); });
+  return taken;
+}
 
-void LoadImageParts(Document& doc, int16_t n, double dpi, int16_t windowNumber) {
-  PartsRec& part = doc.part(n);
 
+void LoadImageParts(Document& doc, PartsRec& part, double dpi, int16_t windowNumber) {
   if (part.iImageWay == kScannedPicture) TakeScannedPicture(windowNumber, part);
 
   const int16_t printerDpi = DocumentPrinterDpi(doc);
@@ -186,10 +193,12 @@ void LoadImageParts(Document& doc, int16_t n, double dpi, int16_t windowNumber) 
   SetGeometryFromSize(part);
 }
 
+void LoadImageParts(Document& doc, int16_t n, double dpi, int16_t windowNumber) {
+  doc.refreshPart(n, [&](PartsRec& part) { LoadImageParts(doc, part, dpi, windowNumber); });
+}
 
-void RebuildImageBitmap(Document& doc, int16_t n) {
-  PartsRec& part = doc.part(n);
 
+void RebuildImageBitmap(Document& doc, PartsRec& part) {
   const int16_t printerDpi = DocumentPrinterDpi(doc);
   const QSize needed = NeededPixels(part, printerDpi);
   const FilePicture decoded = PartPicture(part.embedded, needed, false);
@@ -212,8 +221,12 @@ void RebuildImageBitmap(Document& doc, int16_t n) {
   doc.pictures.setPicture(ImageArray::kDisp, part.iImageNo, ThroughBitmap(picture, bitsPerPixel), needed);
 }
 
+void RebuildImageBitmap(Document& doc, int16_t n) {
+  doc.refreshPart(n, [&doc](PartsRec& part) { RebuildImageBitmap(doc, part); });
+}
+
 bool LoadMissingImagePicture(Document& doc, int16_t n, int printerDpi) {
-  const PartsRec& part = doc.part(n);
+  const PartsRec& part = std::as_const(doc).part(n);
   if (!doc.pictures.picture(ImageArray::kDisp, part.iImageNo).isNull()) {
     if (!OutgrownPicture(doc, part, printerDpi)) return false;
     RebuildImageBitmap(doc, n);

@@ -17,15 +17,24 @@
 namespace qlt {
 
 class Document;
+struct PartsRec;
+
+// Each routine comes in two forms. The one given `part`, the record an edit of `doc` stages for
+// one of its parts (PartsEditor::change), changes that record, which the edit then writes. The
+// one given a part number writes the document's own record at once, as drawing does with what
+// it works out (Document::refreshPart): no undo step, no changed mark, nothing told to the
+// views; for a part an edit has already written, or a document being built.
 
 // The bytes of a picture file become image part n's picture; sPicPath and sImagePath then name
 // it as a document stores it (by `windowNumber`, the number of the editor window that shows the
 // document, 0 where none does), and the part's display picture is made anew at its next drawing.
+void TakePictureBytes(Document& doc, PartsRec& part, QByteArray bytes, int16_t windowNumber = 0);
 void TakePictureBytes(Document& doc, int16_t n, QByteArray bytes, int16_t windowNumber = 0);
 
 // TakePictureBytes with the picture file at `path` (a file the user chose), read once; never a
 // path of the program's own ("\tmp\..."). False, and the part unchanged, when it is not a
 // regular file, is larger than a picture file may be (picture_limits.h) or cannot be read.
+bool TakePictureFile(Document& doc, PartsRec& part, const QString& path, int16_t windowNumber = 0);
 bool TakePictureFile(Document& doc, int16_t n, const QString& path, int16_t windowNumber = 0);
 
 // Takes the picture of image part n: a scanned picture (iImageWay 1) goes into its bytes as a
@@ -33,6 +42,7 @@ bool TakePictureFile(Document& doc, int16_t n, const QString& path, int16_t wind
 // 0 x 0 takes the picture's size: one picture pixel per printer dot when dpi is 0, else the
 // picture's pixels at dpi dots per inch; then the percentage iImageOpt, when not 0, scales it
 // once and is cleared.
+void LoadImageParts(Document& doc, PartsRec& part, double dpi, int16_t windowNumber = 0);
 void LoadImageParts(Document& doc, int16_t n, double dpi, int16_t windowNumber = 0);
 
 // Turns the picture of the part's bytes clockwise by the part's rotation (white where the turn
@@ -41,6 +51,7 @@ void LoadImageParts(Document& doc, int16_t n, double dpi, int16_t windowNumber =
 // part of size 0 x 0 takes the turned picture's size at one picture pixel per printer dot. The
 // right and bottom edges and their copies are set from the left and top edges and the size in
 // every case.
+void RebuildImageBitmap(Document& doc, PartsRec& part);
 void RebuildImageBitmap(Document& doc, int16_t n);
 
 // What every drawing of image part n does first: when the part has no display picture yet, it

@@ -42,9 +42,10 @@ bool CarriesData(const PartsRec& part) {
 void TakeResources(Document& doc, SnapshotUse use, LabelSnapshot& snapshot) {
   // Asked once: the print system answers it afresh at every call.
   snapshot.printerDpi = DocumentPrinterDpi(doc);
-  const int16_t count = CountParts(doc.partList());
+  const PartList parts = std::as_const(doc).partList();
+  const int16_t count = CountParts(parts);
   for (int16_t n = 0; n < count; ++n) {
-    const PartsRec& part = doc.part(n);
+    const PartsRec& part = PartAt(parts, n);
     if (part.iKind == PartKind::kImage) {
       LoadMissingImagePicture(doc, n, snapshot.printerDpi);
       snapshot.images[part.iImageNo] = doc.pictures.picture(ImageArray::kDisp, part.iImageNo);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "content/barcode_data_faults.h"
@@ -235,9 +236,14 @@ QString ReadPrintData(const Document& doc, int16_t n) {
 }
 
 bool CheckPrintData(Document& doc, int16_t n, const QString& name, const QString& data) {
-  PartsRec& part = doc.part(n);
+  const PartsRec& part = std::as_const(doc).part(n);
   if (HasCR(data) == -1 && part.iMultiLine == 0) return false;
-  if (part.iNumbering == 1 && !NumberingFits(part, data)) return false;
+  if (part.iNumbering == 1) {
+    // The library keeps no undo history; the start position found stays even when refused.
+    bool fits = false;
+    doc.editPart(n, UndoChoice::kNoStep, [&](PartsRec& numbered) { fits = NumberingFits(numbered, data); });
+    if (!fits) return false;
+  }
   if (part.iLinkSource == 1 && CheckLinkSrcValue(doc, data, name) == -1) return false;
   if (!DataCharactersTaken(part, name, data)) return false;
   if (Bar2DKindIs(part.iBar2DKind, Bar2DFamily::kDataMatrix) &&
@@ -248,6 +254,8 @@ bool CheckPrintData(Document& doc, int16_t n, const QString& name, const QString
   return SymbolsCanBeMade(doc, n, name, data);
 }
 
-void StorePrintData(Document& doc, int16_t n, const QString& data) { StoreData(doc.part(n), data); }
+void StorePrintData(Document& doc, int16_t n, const QString& data) {
+  doc.editPart(n, UndoChoice::kNoStep, [&data](PartsRec& part) { StoreData(part, data); });
+}
 
 }  // namespace qlt::server

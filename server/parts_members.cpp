@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <cmath>
+#include <utility>
 
 #include "core/document.h"
 #include "core/fixed_text.h"
@@ -41,28 +42,10 @@ Value VariableDataLength(const PartsRec& part) {
   }
 }
 
-}  // namespace
-
-QString PrintData(Document& doc, const QString& valName, const std::optional<QString>& data) {
-  const int16_t n = FindPartByName(doc, valName);
-  if (n == -1) return QStringLiteral("-2");
-  if (!data) return ReadPrintData(doc, n);
-  if (!CheckPrintData(doc, n, valName, *data)) return QStringLiteral("-3");
-  StorePrintData(doc, n, *data);
-  return QStringLiteral("0");
-}
-
-int16_t Visible(Document& doc, const QString& valName, bool printFlg) {
-  const int16_t n = FindPartByName(doc, valName);
-  if (n == -1) return -2;
-  doc.part(n).iNoPrint = printFlg ? 0 : 1;
-  return 0;
-}
-
-int16_t TTFont(Document& doc, const QString& valName, double height, double width, const Value& space) {
-  const int16_t n = FindPartByName(doc, valName);
-  if (n == -1) return -2;
-  PartsRec& part = doc.part(n);
+// The text's font height and width in points (0 x 0 keeps them) and its character spacing
+// (missing keeps it), as TTFont answers: -3 for a part that is no text, -4 for a size out of
+// range, -5 for a spacing out of range or no number; what was taken before a refusal stays.
+int16_t SetTextFont(PartsRec& part, double height, double width, const Value& space) {
   if (part.iKind != PartKind::kText) return -3;
   if (height != 0 || width != 0) {
     if (!(height >= 1 && height <= 72 && width >= 0 && width <= 72)) return -4;
@@ -82,12 +65,38 @@ int16_t TTFont(Document& doc, const QString& valName, double height, double widt
   return 0;
 }
 
+}  // namespace
+
+QString PrintData(Document& doc, const QString& valName, const std::optional<QString>& data) {
+  const int16_t n = FindPartByName(doc, valName);
+  if (n == -1) return QStringLiteral("-2");
+  if (!data) return ReadPrintData(doc, n);
+  if (!CheckPrintData(doc, n, valName, *data)) return QStringLiteral("-3");
+  StorePrintData(doc, n, *data);
+  return QStringLiteral("0");
+}
+
+int16_t Visible(Document& doc, const QString& valName, bool printFlg) {
+  const int16_t n = FindPartByName(doc, valName);
+  if (n == -1) return -2;
+  doc.editPart(n, UndoChoice::kNoStep, [printFlg](PartsRec& part) { part.iNoPrint = printFlg ? 0 : 1; });
+  return 0;
+}
+
+int16_t TTFont(Document& doc, const QString& valName, double height, double width, const Value& space) {
+  const int16_t n = FindPartByName(doc, valName);
+  if (n == -1) return -2;
+  int16_t result = 0;
+  doc.editPart(n, UndoChoice::kNoStep,
+               [&](PartsRec& part) { result = SetTextFont(part, height, width, space); });
+  return result;
+}
+
 int16_t ImageFile(Document& doc, const QString& valName, const QString& fileName) {
   const int16_t n = FindPartByName(doc, valName);
   if (n == -1) return -2;
   if (!IsRegularFile(fileName)) return -4;
-  PartsRec& part = doc.part(n);
-  if (part.iKind != PartKind::kImage) return -3;
+  if (std::as_const(doc).part(n).iKind != PartKind::kImage) return -3;
   // Every file is tried, whatever its ending and its case: a picture that cannot be read is
   // refused here rather than left out of every label printed.
   // The file is read once; the part keeps its old picture when it cannot be.
@@ -95,10 +104,12 @@ int16_t ImageFile(Document& doc, const QString& valName, const QString& fileName
   if (!OpenRegularFile(file) || file.size() > kMaxPictureFileBytes) return -5;
   const QByteArray bytes = file.readAll();
   if (DecodePicture(bytes).isNull()) return -5;
-  part.dSize_W = 0;
-  part.dSize_H = 0;
-  TakePictureBytes(doc, n, bytes);
-  LoadImageParts(doc, n, doc.pageInfo().iDPI);
+  doc.editPart(n, UndoChoice::kNoStep, [&](PartsRec& part) {
+    part.dSize_W = 0;
+    part.dSize_H = 0;
+    TakePictureBytes(doc, part, bytes);
+    LoadImageParts(doc, part, doc.pageInfo().iDPI);
+  });
   return 0;
 }
 

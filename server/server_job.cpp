@@ -4,6 +4,7 @@
 
 #include "content/linked_data.h"
 #include "core/document.h"
+#include "core/document_print_edit.h"
 #include "core/globals.h"
 #include "platform/standard_descriptors.h"
 #include "print/job_page_printer.h"
@@ -34,7 +35,7 @@ std::optional<QString> ServerJob::open(Document& doc, JobPrinter& printer, const
     return why.isEmpty() ? QStringLiteral("The print job could not be opened.") : why;
   }
   doc_ = &doc;
-  numbering_ = MarkNumbering(doc.partList());
+  numbering_ = MarkNumbering(std::as_const(doc).partList());
   pages_.emplace(job_, vectorDrawable);
   return std::nullopt;
 }
@@ -63,9 +64,12 @@ void ServerJob::drop() {
   if (!pages_) return;
   pages_.reset();
   job_.output->abandon();
-  const PartsCopy parts = doc_->partList();
-  RestoreNumbering(parts, numbering_);
-  if (HasNumberedParts(parts)) UpdateLinkedParts(parts, LinkMode::kPrinting);
+  // The labels never printed give their numbers back; the changed mark stays as the run left it.
+  EditPartsForPrint(*doc_, [this](PartsCopy parts) {
+    RestoreNumbering(parts, numbering_);
+    if (HasNumberedParts(parts)) UpdateLinkedParts(parts, LinkMode::kPrinting);
+    return false;
+  });
   close();
 }
 

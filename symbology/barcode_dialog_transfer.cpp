@@ -1,6 +1,7 @@
 #include "symbology/barcode_dialog_transfer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/bar_font_setting.h"
 #include "symbology/bar_type_descriptor.h"
@@ -32,7 +33,7 @@ QString OneCharacter(const QString& text) { return text.left(1); }
 }  // namespace
 
 void SetBarcodePartsToDlg(BarcodeDialog& dialog, Document& doc, int16_t partNo, BarFontSettingRec& font) {
-  PartsRec& part = doc.part(partNo);
+  const PartsRec& part = std::as_const(doc).part(partNo);
   dialog.setListIndex(BarcodeList::cmbCode, part.iCode128Set);
   if (FindBarType(part.iBarType) != nullptr) {
     const int entry = FindEntry(dialog, BarcodeList::cmbBarType, BarTypeNames[part.iBarType]);
@@ -68,7 +69,9 @@ void SetBarcodePartsToDlg(BarcodeDialog& dialog, Document& doc, int16_t partNo, 
   dialog.chooseOption(BarcodeOption::optBearer, part.iBearer);
   dialog.setColour(part.lBarColor);
 
-  part.iMultiLine = 0;
+  // A barcode holds one line, which the record says before the dialog's common settings show
+  // it: made so as the dialog opens, not an edit of the part.
+  doc.refreshPart(partNo, [](PartsRec& shown) { shown.iMultiLine = 0; });
   dialog.setEanHumanText(part.sEanHumData);
 
   font.sHumanFont = part.sHumanFont;
@@ -105,10 +108,6 @@ void SetBarcodeDefault(BarcodeDialog& dialog, BarFontSettingRec& font) {
   dialog.setText(BarcodeBox::txtRSS_Sep_H, QStringLiteral("5"));
   dialog.setText(BarcodeBox::txtRSS_Com_H, QStringLiteral("10"));
   dialog.setText(BarcodeBox::txtRSS_Seg, QStringLiteral("22"));
-}
-
-void GetBarcodePartsFromDlg(const BarcodeDialog& dialog, Document& doc, int16_t partNo, const BarFontSettingRec& font) {
-  GetBarcodePartsFromDlg(dialog, doc.part(partNo), font);
 }
 
 void GetBarcodePartsFromDlg(const BarcodeDialog& dialog, PartsRec& part, const BarFontSettingRec& font) {

@@ -26,9 +26,8 @@ void SetBarcodePartsToDlg(BarcodeDialog& dialog, Document& doc, int16_t partNo, 
 // brackets on and keeps the rest.
 void SetBarcodeDefault(BarcodeDialog& dialog, BarFontSettingRec& font);
 
-// The dialog into part n of the document, with the human-readable settings `font`.
-void GetBarcodePartsFromDlg(const BarcodeDialog& dialog, Document& doc, int16_t partNo, const BarFontSettingRec& font);
-// The same into a record of the caller's: what the part would be in the document.
+// The dialog into a record, with the human-readable settings `font`: the record an edit stages
+// for the part, or what the part would be in the document.
 void GetBarcodePartsFromDlg(const BarcodeDialog& dialog, PartsRec& part, const BarFontSettingRec& font);
 
 }  // namespace qlt

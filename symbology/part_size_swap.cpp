@@ -2,11 +2,7 @@
 
 #include <utility>
 
-#include "core/document.h"
-
 namespace qlt {
-
-void SwapPartsSize(Document& doc, int16_t n) { SwapPartSize(doc.part(n)); }
 
 void SwapPartSize(PartsRec& part) {
   std::swap(part.dSize_W, part.dSize_H);

@@ -62,15 +62,16 @@ struct RefusedCase {
 class BarcodeDataFaultsTest : public EnglishBarcodePartTest {
  protected:
 
-  PartsRec& Part(const PartOf& of, const QString& data) {
-    PartsRec& part = BarPart(doc_, of.type, data);
-    part.iCode128Set = of.codeSet;
-    part.iCheckOpt = 1;
-    part.iNumbering = of.numbering;
-    part.bRssCom = of.composite;
-    part.dBarHeight = 1440 * 0.4;
-    SetDataBarModules(part);
-    return part;
+  const PartsRec& Part(const PartOf& of, const QString& data, const std::function<void(PartsRec&)>& more = {}) {
+    return BarPart(doc_, of.type, data, [&](PartsRec& part) {
+      part.iCode128Set = of.codeSet;
+      part.iCheckOpt = 1;
+      part.iNumbering = of.numbering;
+      part.bRssCom = of.composite;
+      part.dBarHeight = 1440 * 0.4;
+      SetDataBarModules(part);
+      if (more) more(part);
+    });
   }
 };
 
@@ -279,7 +280,7 @@ TEST_F(BarcodeDataFaultsTest, NumberedDigitsTakeNoCheckDigit) {
   for (const auto& [type, data] : {std::pair{BarType::kJan13, u"4901234567894"_s},
                                    std::pair{BarType::kSscc18, u"340123451234567895"_s}}) {
     SCOPED_TRACE(data.toStdString());
-    PartsRec& part = Part({type, kAuto, 1}, data);
+    const PartsRec& part = Part({type, kAuto, 1}, data);
     const std::optional<BarDataFault> fault = FindBarDataFault(part, data);
     ASSERT_TRUE(fault.has_value());
     EXPECT_TRUE(fault->reason.startsWith(u"with numbering the check digit is added on each label")) << fault->reason.toStdString();
@@ -288,8 +289,8 @@ TEST_F(BarcodeDataFaultsTest, NumberedDigitsTakeNoCheckDigit) {
 }
 
 TEST_F(BarcodeDataFaultsTest, ACheckOptionOfCodeSetCCompletesThePairsUnlessTheCallerHoldsThemWithoutIt) {
-  PartsRec& part = Part({BarType::kCode128, kSetC}, u"123"_s);
-  part.iCheckOpt = 2;  // a modulus 10 digit is appended
+  // A modulus 10 digit is appended.
+  const PartsRec& part = Part({BarType::kCode128, kSetC}, u"123"_s, [](PartsRec& set) { set.iCheckOpt = 2; });
   EXPECT_FALSE(FindBarDataFault(part, u"123"_s).has_value());
   const std::optional<BarDataFault> fault = FindBarDataFault(part, u"123"_s, SetCCheckDigit::kNotCounted);
   ASSERT_TRUE(fault.has_value());

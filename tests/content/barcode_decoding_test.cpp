@@ -64,23 +64,23 @@ std::vector<DecodeCase> Cases() {
 
 // Part 0 of the document, of the case's type: check characters on, the human-readable line
 // below, Codabar from "A" to "B", narrow n dots.
-PartsRec& SetUpPart(Document& doc, const DecodeCase& c, int narrow, int16_t rotation) {
-  PartsRec& part = BarPart(doc, c.type, c.data);
-  part.dNarrow = narrow;
-  part.dBarHeight = 1440 * 0.4;
-  part.iCheckOpt = 1;
-  part.iHumanRead = 1;
-  part.sStartCode = u"A"_s;
-  part.sStopCode = u"B"_s;
-  part.iRotation = rotation;
-  return part;
+const PartsRec& SetUpPart(Document& doc, const DecodeCase& c, int narrow, int16_t rotation) {
+  return BarPart(doc, c.type, c.data, [&](PartsRec& part) {
+    part.dNarrow = narrow;
+    part.dBarHeight = 1440 * 0.4;
+    part.iCheckOpt = 1;
+    part.iHumanRead = 1;
+    part.sStartCode = u"A"_s;
+    part.sStopCode = u"B"_s;
+    part.iRotation = rotation;
+  });
 }
 
 // The part's picture as the canvas and the previews show it, and its bars printed from the
 // prepared data as the page renderer prints them: the picture must hold the dots printed; the
 // page must read back.
 void PrintAndRead(Document& doc, const DecodeCase& c, int dpi, int narrow, int16_t rotation) {
-  PartsRec& part = SetUpPart(doc, c, narrow, rotation);
+  const PartsRec& part = SetUpPart(doc, c, narrow, rotation);
   const QImage picture = MakeBarcodePicture(part, part.sBarData, dpi).convertToFormat(QImage::Format_RGB32);
   ASSERT_FALSE(picture.isNull());
 

@@ -189,8 +189,7 @@ std::vector<DrawCase> Cases() {
 TEST_F(BarcodeDrawingTest, EachTypeReadsBackAndShowsItsSettings) {
   for (const DrawCase& c : Cases()) {
     SCOPED_TRACE(c.name);
-    PartsRec& part = BarPart(doc_, c.type, c.data);
-    if (c.setUp) c.setUp(part);
+    const PartsRec& part = BarPart(doc_, c.type, c.data, c.setUp);
     const QImage picture = MakeBarcodePicture(part, c.data, kDpi).convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(qRound(picture.dotsPerMeterX() * 0.0254), kDpi);
@@ -249,8 +248,7 @@ TEST_F(BarcodeDrawingTest, DataLongerThanTheTypeTakesMakesNoSymbol) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PartsRec& part = BarPart(doc_, c.type, c.data);
-    part.iCode128Set = 1;  // set B
+    const PartsRec& part = BarPart(doc_, c.type, c.data, [](PartsRec& set) { set.iCode128Set = 1; });  // set B
     EXPECT_EQ(!BarcodePicture(part, c.data, kDpi).isNull(), c.drawn);
   }
 }

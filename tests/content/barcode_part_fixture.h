@@ -6,12 +6,15 @@
 
 #include <QImage>
 #include <QPainter>
+#include <functional>
+#include <utility>
 
 #include "content/barcode_drawing.h"
 #include "core/document.h"
 #include "core/globals.h"
 #include "core/temp_files.h"
 #include "symbology/escapes/ctrl_code_table.h"
+#include "tests/support/document_parts.h"
 #include "tests/support/fake_print_system.h"
 
 namespace qlt::test {
@@ -47,21 +50,24 @@ class EnglishBarcodePartTest : public BarcodePartFixture<testing::Test> {
 
 // Part 0 of the document: its type and data (fixed), narrow 3 dots, ratio 2.5, bar height 0.5
 // inch, automatic code sets, no human-readable line, one inch from the top-left corner of the
-// label.
-inline PartsRec& BarPart(Document& doc, int16_t barType, const QString& data) {
-  PartsRec& part = doc.part(0);
-  part = PartsRec{};
-  part.iKind = PartKind::kBarcode;
-  part.iBarType = barType;
-  part.sBarData = data;
-  part.dNarrow = 3;
-  part.dRatio = 2.5;
-  part.dBarHeight = 720;
-  part.iCode128Set = 3;
-  part.dPosi_X = 1440;
-  part.dPosi_Y = 1440;
-  SetGeometryFromSize(part);
-  return part;
+// label; then as `setUp` changes it.
+inline const PartsRec& BarPart(Document& doc, int16_t barType, const QString& data,
+                               const std::function<void(PartsRec&)>& setUp = {}) {
+  EditPart(doc, 0, [&](PartsRec& part) {
+    part = PartsRec{};
+    part.iKind = PartKind::kBarcode;
+    part.iBarType = barType;
+    part.sBarData = data;
+    part.dNarrow = 3;
+    part.dRatio = 2.5;
+    part.dBarHeight = 720;
+    part.iCode128Set = 3;
+    part.dPosi_X = 1440;
+    part.dPosi_Y = 1440;
+    SetGeometryFromSize(part);
+    if (setUp) setUp(part);
+  });
+  return std::as_const(doc).part(0);
 }
 
 

@@ -5,7 +5,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <functional>
 #include <map>
+#include <utility>
 
 #include "content/dot_font.h"
 #include "content/dot_font_drawing.h"
@@ -15,6 +17,7 @@
 #include "platform/screen_metrics.h"
 #include "symbology/check_characters.h"
 #include "tests/content/text_part_lines.h"
+#include "tests/support/document_parts.h"
 #include "tests/support/fifo_file.h"
 #include "tests/support/private_folders.h"
 
@@ -74,10 +77,11 @@ class DotFontTest : public ::testing::Test {
     ASSERT_EQ(WriteSettingText(kSettingDotFontFolder, folder()), 0);
     Write(u"Fixture.dft"_s, FixtureFont());
     Write(u"Default.dft"_s, BlockFont());
-    PartsRec& p = part();
-    p.iKind = PartKind::kText;
-    p.iDotFont = 1;
-    p.sFontName = u"Fixture"_s;
+    change([](PartsRec& p) {
+      p.iKind = PartKind::kText;
+      p.iDotFont = 1;
+      p.sFontName = u"Fixture"_s;
+    });
   }
   void TearDown() override {
     ResetGlobals();
@@ -90,7 +94,8 @@ class DotFontTest : public ::testing::Test {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(text.toLatin1());
   }
-  PartsRec& part() { return doc_.part(0); }
+  const PartsRec& part() const { return doc_.part(0); }
+  void change(const std::function<void(PartsRec&)>& fn) { test::EditPart(doc_, 0, fn); }
 
   // Prints the part at (0, 0) on a grey page of 300 dpi (4.8 twips a dot) unless told.
   QImage Print(int dpi = 300) const {
@@ -119,18 +124,20 @@ TEST_F(DotFontTest, PrintsEveryRotation) {
       {180, {u"      "_s, u"...#  "_s, u"..##  "_s, u"...#  "_s, u".###  "_s, u"      "_s}},
       {270, {u" .... "_s, u" #... "_s, u" #.#. "_s, u" #### "_s, u"      "_s, u"      "_s}},
   };
-  test::SetVariableLines(part(), u"view"_s, {u"F"_s});  // the print data is printed
+  change([](PartsRec& p) { test::SetVariableLines(p, u"view"_s, {u"F"_s}); });  // the print data is printed
   for (const Case& c : cases) {
-    part().iRotation = c.rotation;
     const bool turned = c.rotation == 90 || c.rotation == 270;
-    part().dSize_W = turned ? 19.2 : 14.4;
-    part().dSize_H = turned ? 14.4 : 19.2;
+    change([&](PartsRec& p) {
+      p.iRotation = c.rotation;
+      p.dSize_W = turned ? 19.2 : 14.4;
+      p.dSize_H = turned ? 14.4 : 19.2;
+    });
     EXPECT_EQ(Picture(Print(), 6, 6), c.picture) << c.rotation;
   }
 }
 
 TEST_F(DotFontTest, OneDotPerFontDotAtAnyResolution) {
-  test::SetFixedLines(part(), {u"F"_s});
+  change([](PartsRec& p) { test::SetFixedLines(p, {u"F"_s}); });
   EXPECT_EQ(Picture(Print(600), 6, 6), Picture(Print(300), 6, 6));
   EXPECT_EQ(Picture(Print(203), 6, 6), Picture(Print(300), 6, 6));
 }
@@ -152,29 +159,36 @@ TEST_F(DotFontTest, LightColumnBlankGlyphsAndGaps) {
       {u"G"_s, 0, u" #.#.       "_s},
   };
   for (const Case& c : cases) {
-    test::SetFixedLines(part(), {c.text});
-    part().dCharSpace = c.charSpace;
+    change([&c](PartsRec& p) {
+      test::SetFixedLines(p, {c.text});
+      p.dCharSpace = c.charSpace;
+    });
     EXPECT_EQ(Picture(Print(), 12, 2)[1], c.firstRow) << c.text.toStdString() << " " << c.charSpace;
   }
 }
 
 TEST_F(DotFontTest, VerticalTextAtTwoSeventyRunsLeftToRight) {
-  test::SetFixedLines(part(), {u"FF"_s});
-  part().iDotFontDir = 1;
-  part().iRotation = 270;
+  change([](PartsRec& p) {
+    test::SetFixedLines(p, {u"FF"_s});
+    p.iDotFontDir = 1;
+    p.iRotation = 270;
+  });
   const QStringList expected = {u" ........"_s, u" #...#..."_s, u" #.#.#.#."_s, u" ########"_s};
   EXPECT_EQ(Picture(Print(), 9, 4), expected);
 }
 
 TEST_F(DotFontTest, CheckCharacterAloneOrAfterTheText) {
-  test::SetFixedLines(part(), {u"12"_s});
-  part().iCheckDigit = 1;
+  change([](PartsRec& p) {
+    test::SetFixedLines(p, {u"12"_s});
+    p.iCheckDigit = 1;
+  });
   const QString check = CheckCharacterText(u"12", 1);
-  EXPECT_EQ(DotFontText(doc_.partList(), 0, 1), u"12"_s + check);
-  part().iLinkCheckDigit = 1;
-  EXPECT_EQ(DotFontText(doc_.partList(), 0, 1), check);
-  part().iCheckDigit = 0;
-  EXPECT_EQ(DotFontText(doc_.partList(), 0, 1), u"12"_s);
+  const PartList parts = std::as_const(doc_).partList();
+  EXPECT_EQ(DotFontText(parts, 0, 1), u"12"_s + check);
+  change([](PartsRec& p) { p.iLinkCheckDigit = 1; });
+  EXPECT_EQ(DotFontText(parts, 0, 1), check);
+  change([](PartsRec& p) { p.iCheckDigit = 0; });
+  EXPECT_EQ(DotFontText(parts, 0, 1), u"12"_s);
 }
 
 // A font file that is a FIFO or a folder is one that cannot be read, never waited on.
@@ -223,12 +237,12 @@ TEST_F(DotFontTest, MalformedFilesAreRefusedForTheDefaultFont) {
 // Without a usable default, a malformed font loads nothing, keeps the font in the store, and
 // its part prints nothing.
 TEST_F(DotFontTest, NothingIsDrawnWithoutAUsableFont) {
-  test::SetFixedLines(part(), {u"F"_s});
+  change([](PartsRec& p) { test::SetFixedLines(p, {u"F"_s}); });
   QString fixture = QDir(folder()).filePath(u"Fixture.dft"_s);
   ASSERT_EQ(LoadDotFont(fixture), 0);
   ASSERT_TRUE(QFile::remove(QDir(folder()).filePath(u"Default.dft"_s)));
   Write(u"Bad.dft"_s, FontText(u"Bad,3,4"_s, 3, 4, {}, 50));
-  part().sFontName = u"Bad"_s;
+  change([](PartsRec& p) { p.sFontName = u"Bad"_s; });
   const QImage page = Print();
   EXPECT_EQ(Picture(page, 6, 6), QStringList(6, u"      "_s));
   EXPECT_EQ(LoadedDotFontPath, fixture);
@@ -256,8 +270,8 @@ TEST_F(DotFontTest, OnlyPlainFileNamesChooseAFontFile) {
     EXPECT_EQ(LoadedDotFontPath, QDir(folder()).filePath(c.file)) << c.name.toStdString();
   }
   // The part's font name itself never changes.
-  test::SetFixedLines(part(), {u"F"_s});
-  part().sFontName = u"../x"_s;
+  change([](PartsRec& p) { test::SetFixedLines(p, {u"F"_s}); });
+  change([](PartsRec& p) { p.sFontName = u"../x"_s; });
   EXPECT_EQ(Picture(Print(), 3, 2)[1], u" ##"_s);
   EXPECT_EQ(part().sFontName, u"../x"_s);
 }
@@ -281,10 +295,12 @@ TEST_F(DotFontTest, TextMustBePrintableAscii) {
 }
 
 TEST_F(DotFontTest, RedrawMarksEveryDotFontPartOfTheList) {
-  for (int n = 1; n < 5; ++n) doc_.part(n).iKind = PartKind::kText;
-  doc_.part(2).iDotFont = 1;
-  doc_.part(3).iKind = PartKind::kEmpty;  // the list ends here
-  doc_.part(4).iDotFont = 1;
+  doc_.editParts(UndoChoice::kNoStep, [](PartsEditor& edit) {
+    for (int16_t n = 1; n < 5; ++n) edit.change(n).iKind = PartKind::kText;
+    edit.change(2).iDotFont = 1;
+    edit.change(3).iKind = PartKind::kEmpty;  // the list ends here
+    edit.change(4).iDotFont = 1;
+  });
   SetDotFontRedraw(doc_);
   EXPECT_EQ(doc_.part(0).iRedraw, 1);
   EXPECT_EQ(doc_.part(1).iRedraw, 0);
@@ -295,7 +311,7 @@ TEST_F(DotFontTest, RedrawMarksEveryDotFontPartOfTheList) {
 // The part takes the printed size, 4.8 twips a dot, and keeps the corner its rotation fixes;
 // no picture file of the text is written (print and the canvas draw its dots themselves).
 TEST_F(DotFontTest, PrintedSizeOfThePartAndNoPictureFile) {
-  test::SetVariableLines(part(), u"FF"_s, {u"F"_s});  // the view's text (the name) is imaged
+  change([](PartsRec& p) { test::SetVariableLines(p, u"FF"_s, {u"F"_s}); });  // the view's text (the name) is imaged
   struct Case {
     int16_t rotation;
     double x, y, w, h;
@@ -307,12 +323,14 @@ TEST_F(DotFontTest, PrintedSizeOfThePartAndNoPictureFile) {
       {270, 1000, 2200 - 28.8, 19.2, 28.8},
   };
   for (const Case& c : cases) {
-    part().iRotation = c.rotation;
-    part().dPosi_X = 1000;
-    part().dPosi_Y = 2000;
-    part().dSize_W = 100;
-    part().dSize_H = 200;
-    SetGeometryFromSize(part());
+    change([&c](PartsRec& p) {
+      p.iRotation = c.rotation;
+      p.dPosi_X = 1000;
+      p.dPosi_Y = 2000;
+      p.dSize_W = 100;
+      p.dSize_H = 200;
+      SetGeometryFromSize(p);
+    });
     MakeDotFontImage(doc_, 0, 0, PrinterContext(nullptr, 300, 300));
     const PartsRec& p = part();
     EXPECT_NEAR(p.dPosi_X, c.x, 1e-3) << c.rotation;

@@ -59,9 +59,10 @@ TEST_F(Gs1SymbolsTest, EveryIdentifierPrintsInGs1128AndReadsBack) {
     SCOPED_TRACE(ai.toStdString());
     const QString elements = ElementStrings(WithCompanions(ai), kGs);
     // Bars of one dot, low: the symbols of 541 strings read soon.
-    PartsRec& part = BarPart(doc_, BarType::kEan128, Typed(elements));
-    part.dNarrow = 1;
-    part.dBarHeight = 144;
+    const PartsRec& part = BarPart(doc_, BarType::kEan128, Typed(elements), [](PartsRec& set) {
+      set.dNarrow = 1;
+      set.dBarHeight = 144;
+    });
     const std::optional<BarDataFault> fault = FindBarDataFault(part, part.sBarData);
     ASSERT_FALSE(fault.has_value()) << fault->reason.toStdString();
     const QImage page = OnPage(MakeBarcodePicture(part, part.sBarData, kDpi));
@@ -111,10 +112,11 @@ TEST_F(Gs1SymbolsTest, IdentifiersOnceRefusedPrintInDataBarExpandedAndReadBack) 
     SCOPED_TRACE(ai);
     const QString elements = ElementStrings(WithCompanions(QString::fromLatin1(ai)), kGs);
     if (elements.size() > kLongestForDataBar) continue;
-    PartsRec& part = BarPart(doc_, BarType::kDataBarExpanded, Typed(elements));
-    part.iRssWidth = 2;
-    part.iRssSepHeight = 2;
-    part.iRssSegments = 4;
+    const PartsRec& part = BarPart(doc_, BarType::kDataBarExpanded, Typed(elements), [](PartsRec& set) {
+      set.iRssWidth = 2;
+      set.iRssSepHeight = 2;
+      set.iRssSegments = 4;
+    });
     const std::optional<BarDataFault> fault = FindBarDataFault(part, part.sBarData);
     ASSERT_FALSE(fault.has_value()) << fault->reason.toStdString();
     pages.push_back(OnPage(MakeBarcodePicture(part, part.sBarData, kDpi)));
@@ -137,15 +139,14 @@ TEST_F(Gs1SymbolsTest, AHashInDataBarDataIsRefusedWithWordsNeverTakenForFnc1) {
   for (const auto& [type, composite] : {std::pair{BarType::kDataBarExpanded, uint8_t{0}},
                                         std::pair{BarType::kDataBarOmni, uint8_t{1}}}) {
     const QString typed = composite != 0 ? QStringLiteral("1234567890123|") + data : data;
-    PartsRec& part = BarPart(doc_, type, typed);
-    part.bRssCom = composite;
+    const PartsRec& part = BarPart(doc_, type, typed, [composite](PartsRec& set) { set.bRssCom = composite; });
     const std::optional<BarDataFault> fault = FindBarDataFault(part, typed);
     ASSERT_TRUE(fault.has_value()) << typed.toStdString();
     EXPECT_EQ(fault->reason, QStringLiteral("(8010): GS1 DataBar cannot carry \"#\": use GS1-128 or another symbol"));
     // A stored document holding it makes no symbol of other data.
     EXPECT_TRUE(MakeBarcodePicture(part, typed, kDpi).isNull());
   }
-  PartsRec& gs1128 = BarPart(doc_, BarType::kEan128, data);
+  const PartsRec& gs1128 = BarPart(doc_, BarType::kEan128, data);
   EXPECT_FALSE(FindBarDataFault(gs1128, data).has_value());
   const auto read = ReadWithZxing(OnPage(MakeBarcodePicture(gs1128, data, kDpi)), QStringLiteral("Code128"));
   ASSERT_TRUE(read.has_value());

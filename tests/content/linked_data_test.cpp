@@ -79,6 +79,10 @@ class LinkedDataTest : public ::testing::Test {
   void TearDown() override { ResetGlobals(); }
 
   const PartsRec& Part(int16_t n) const { return doc_.part(n); }
+  // The linked parts of the document take their sources' data, as an edit of its parts has them.
+  void UpdateLinks(int16_t mode) {
+    doc_.editParts(UndoChoice::kNoStep, [mode](PartsEditor& edit) { UpdateLinkedParts(edit.records(), mode); });
+  }
 
   Document doc_;
 };
@@ -88,13 +92,13 @@ TEST_F(LinkedDataTest, TextJoinsNamesForTheViewAndDataForPrinting) {
   AppendPart(doc_, VariableText(u"QTY"_s, u"12"_s));
   const int16_t t = AppendPart(doc_, Linked(PartKind::kText, {u"FIX"_s, u"QTY"_s}));
 
-  UpdateLinkedParts(doc_.partList(), kEditing);
+  UpdateLinks(kEditing);
   EXPECT_EQ(Part(t).sLinkText, u"AB+QTY"_s);
   EXPECT_EQ(Part(t).iLinkPrintLen, 6);
-  UpdateLinkedParts(doc_.partList(), kPrinting);
+  UpdateLinks(kPrinting);
   EXPECT_EQ(Part(t).sLinkPrint, u"AB12"_s);
-  doc_.part(t).sLinkText.clear();
-  UpdateLinkedParts(doc_.partList(), kAfterPrinting);
+  test::EditPart(doc_, t, [](PartsRec& p) { p.sLinkText.clear(); });
+  UpdateLinks(kAfterPrinting);
   EXPECT_EQ(Part(t).sLinkText, u"AB+QTY"_s);
   EXPECT_EQ(Part(t).iLinkPrintLen, 6);
 }
@@ -108,9 +112,9 @@ TEST_F(LinkedDataTest, CheckCharactersComeWithTheirSource) {
   AppendPart(doc_, variable);
   const int16_t t = AppendPart(doc_, Linked(PartKind::kText, {u"FIX"_s, u"QTY"_s}));
 
-  UpdateLinkedParts(doc_.partList(), kEditing);
+  UpdateLinks(kEditing);
   EXPECT_EQ(Part(t).sLinkText, u"1236+QTY"_s);  // the variable source shows its name only
-  UpdateLinkedParts(doc_.partList(), kPrinting);
+  UpdateLinks(kPrinting);
   EXPECT_EQ(Part(t).sLinkPrint, u"12361236"_s);
 }
 
@@ -118,9 +122,11 @@ TEST_F(LinkedDataTest, EntriesWithoutASourceAreDropped) {
   AppendPart(doc_, FixedText(u"FIX"_s, u"AB"_s));
   const int16_t t = AppendPart(doc_, Linked(PartKind::kText, {u"GONE"_s, u"FIX"_s, u"TARGET"_s}));
   for (const int16_t mode : {kEditing, kPrinting, kAfterPrinting}) {
-    doc_.part(t).sLinkName[0] = u"GONE"_s;
-    doc_.part(t).sLinkName[2] = u"TARGET"_s;
-    UpdateLinkedParts(doc_.partList(), mode);
+    test::EditPart(doc_, t, [&](PartsRec& p) {
+      p.sLinkName[0] = u"GONE"_s;
+      p.sLinkName[2] = u"TARGET"_s;
+    });
+    UpdateLinks(mode);
     EXPECT_TRUE(Part(t).sLinkName[0].isEmpty()) << mode;
     EXPECT_EQ(Part(t).sLinkName[1], u"FIX"_s) << mode;
     EXPECT_TRUE(Part(t).sLinkName[2].isEmpty()) << mode;
@@ -143,12 +149,12 @@ TEST_F(LinkedDataTest, PiecesAndDecimalPrint) {
   target.bLinkDecimal[1] = 1;
   const int16_t t = AppendPart(doc_, target);
 
-  UpdateLinkedParts(doc_.partList(), kEditing);
+  UpdateLinks(kEditing);
   EXPECT_EQ(Part(t).sLinkText, u"BCD+BA"_s);  // letters stay letters outside printing
-  UpdateLinkedParts(doc_.partList(), kPrinting);
+  UpdateLinks(kPrinting);
   EXPECT_EQ(Part(t).sLinkPrint, u"BCD26"_s);
-  doc_.part(1).sLine[0] = u"XAB"_s;
-  UpdateLinkedParts(doc_.partList(), kPrinting);
+  test::EditPart(doc_, 1, [&](PartsRec& p) { p.sLine[0] = u"XAB"_s; });
+  UpdateLinks(kPrinting);
   EXPECT_EQ(Part(t).sLinkPrint, u"BCD01"_s);  // filled to the piece's length
 }
 
@@ -173,8 +179,8 @@ TEST_F(LinkedDataTest, Gs1SourcesIntoBarcodes) {
   };
   const int16_t t = AppendPart(doc_, cases[0].target);
   for (const Case& c : cases) {
-    doc_.part(t) = c.target;
-    UpdateLinkedParts(doc_.partList(), kEditing);
+    test::EditPart(doc_, t, [&](PartsRec& p) { p = c.target; });
+    UpdateLinks(kEditing);
     EXPECT_EQ(Part(t).sBarLinkData, c.data) << c.what;
     EXPECT_EQ(Part(t).sBarPrint, c.data) << c.what;
     EXPECT_EQ(Part(t).iBarLinkLen, c.data.size()) << c.what;
@@ -195,11 +201,11 @@ TEST_F(LinkedDataTest, BarcodeSourcesIntoTextAndEmptySources) {
   code2D.sPartsName = u"T3"_s;
   const int16_t qr = AppendPart(doc_, code2D);
 
-  UpdateLinkedParts(doc_.partList(), kPrinting);
+  UpdateLinks(kPrinting);
   EXPECT_EQ(Part(text).sLinkPrint, u"ABC\r"_s);
   EXPECT_EQ(Part(bar).sBarLinkData, QString());
   EXPECT_EQ(Part(qr).sBar2DLinkData, u"ABC\r"_s);
-  UpdateLinkedParts(doc_.partList(), kEditing);
+  UpdateLinks(kEditing);
   EXPECT_EQ(Part(bar).sBarLinkData, u"000"_s);  // the empty source's byte count in "0"s
   EXPECT_EQ(Part(qr).sBar2DLinkData, u"000ABC\r"_s);
   EXPECT_EQ(Part(qr).iBar2DLinkLen, 7);
@@ -209,9 +215,9 @@ TEST_F(LinkedDataTest, BarcodeSourcesIntoTextAndEmptySources) {
 TEST_F(LinkedDataTest, EmptySourcesInModeTwoKeepTheText) {
   AppendPart(doc_, FixedText(u"FIX"_s, u"AB"_s));
   const int16_t t = AppendPart(doc_, Linked(PartKind::kText, {u"FIX"_s}));
-  UpdateLinkedParts(doc_.partList(), kEditing);
-  doc_.part(0).sLine[0].clear();
-  UpdateLinkedParts(doc_.partList(), kAfterPrinting);
+  UpdateLinks(kEditing);
+  test::EditPart(doc_, 0, [](PartsRec& p) { p.sLine[0].clear(); });
+  UpdateLinks(kAfterPrinting);
   EXPECT_EQ(Part(t).sLinkText, u"AB"_s);
 }
 
@@ -231,10 +237,12 @@ TEST_F(LinkedDataTest, SourceValueMustSuitEveryTarget) {
       {BarType::kJan13, CodeSet::kA, 0, u"12A"_s, -1},        {BarType::kJan13, CodeSet::kA, 0, u"12-3"_s, -1},     {BarType::kJan13, CodeSet::kA, 1, u"12-3"_s, 0},
   };
   for (const Case& c : cases) {
-    doc_.part(t).iBarType = c.barType;
-    doc_.part(t).iCode128Set = c.codeSet;
-    doc_.part(t).bDelChar = c.removeHyphen;
-    doc_.part(t).bDelCharKind = {0, c.removeHyphen, 0};
+    test::EditPart(doc_, t, [&](PartsRec& p) {
+      p.iBarType = c.barType;
+      p.iCode128Set = c.codeSet;
+      p.bDelChar = c.removeHyphen;
+      p.bDelCharKind = {0, c.removeHyphen, 0};
+    });
     EXPECT_EQ(CheckLinkSrcValue(doc_, c.value, u"SRC"_s), c.expected) << c.value.toStdString();
     EXPECT_EQ(CheckLinkSrcValue(doc_, c.value, u"OTHER"_s), 0);
   }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "content/num_alphabets.h"
@@ -50,12 +51,19 @@ PartsRec NumberedText(const Numbered& n) {
   return part;
 }
 
+// The numbers of the document's parts moved on for the label, in an edit of its parts as a print
+// makes it.
+void Advance(Document& doc, int32_t label, int16_t finish) {
+  doc.editParts(UndoChoice::kNoStep,
+                [label, finish](PartsEditor& edit) { AdvanceNumbering(edit.records(), label, finish); });
+}
+
 // The data of part 0 for each label, as a print run computes it.
 QStringList RunLabels(Document& doc, const std::vector<int32_t>& labels) {
   QStringList texts;
   for (const int32_t label : labels) {
-    AdvanceNumbering(doc.partList(), label, 0);
-    texts << doc.part(0).sLine[0];
+    Advance(doc, label, 0);
+    texts << std::as_const(doc).part(0).sLine[0];
   }
   return texts;
 }
@@ -118,7 +126,7 @@ TEST_F(NumberingTest, LabelsOfARun) {
 
 TEST_F(NumberingTest, AutomaticStartIsStored) {
   AppendPart(doc_, NumberedText({.data = u"KEY-ABC123"_s, .start = 1, .length = 3, .autoStart = 1}));
-  AdvanceNumbering(doc_.partList(), 1, 0);
+  Advance(doc_, 1, 0);
   EXPECT_EQ(doc_.part(0).dNumStart, 8);
 }
 
@@ -128,14 +136,15 @@ TEST_F(NumberingTest, VariableDataNumbersOnlyItsByteCount) {
   part.sVarLine[0] = u"ABC12XY"_s;
   part.iVarLen[0] = 5;
   AppendPart(doc_, part);
-  AdvanceNumbering(doc_.partList(), 1, 0);
-  AdvanceNumbering(doc_.partList(), 2, 0);
+  Advance(doc_, 1, 0);
+  Advance(doc_, 2, 0);
   EXPECT_EQ(doc_.part(0).sVarLine[0], u"ABC13XY"_s);
   EXPECT_EQ(doc_.part(0).dNumLength, 4);
 
-  doc_.part(0).dNumStart = 7;  // past the variable data's byte count: nothing to number
-  AdvanceNumbering(doc_.partList(), 1, 0);
-  AdvanceNumbering(doc_.partList(), 2, 0);
+  // Past the variable data's byte count: nothing to number.
+  test::EditPart(doc_, 0, [](PartsRec& p) { p.dNumStart = 7; });
+  Advance(doc_, 1, 0);
+  Advance(doc_, 2, 0);
   EXPECT_EQ(doc_.part(0).sVarLine[0], u"ABC13XY"_s);
 }
 
@@ -160,8 +169,8 @@ TEST_F(NumberingTest, EndOfRunContinuesOrRestores) {
     part.iNumRestore = c.restore;
     AppendPart(doc, part);
     RefreshPartsText(doc);  // the print window opens
-    for (int32_t label = 1; label <= 11; ++label) AdvanceNumbering(doc.partList(), label, 0);
-    AdvanceNumbering(doc.partList(), 0, c.finish);
+    for (int32_t label = 1; label <= 11; ++label) Advance(doc, label, 0);
+    Advance(doc, 0, c.finish);
     EXPECT_EQ(doc.part(0).sLine[0], c.expected) << c.what;
   }
 }
@@ -181,10 +190,10 @@ TEST_F(NumberingTest, VariableBarcodeContinuesAsAWholeDecimalNumber) {
   part.sNumReset = u"0"_s;
   part.sNumMax = u"9999"_s;  // "OUP" in letters: printed three wide
   AppendPart(doc_, part);
-  AdvanceNumbering(doc_.partList(), 1, 0);
+  Advance(doc_, 1, 0);
   EXPECT_EQ(doc_.part(0).sBarVarData, u"AAZ"_s);
-  AdvanceNumbering(doc_.partList(), 2, 0);
-  AdvanceNumbering(doc_.partList(), 0, 1);
+  Advance(doc_, 2, 0);
+  Advance(doc_, 0, 1);
   EXPECT_EQ(doc_.part(0).sBarVarData, u"0026"_s);
 }
 

@@ -47,12 +47,12 @@ struct Row {
 class PartGs1DataTest : public EnglishBarcodePartTest {
  protected:
 
-  PartsRec& Part(const PartOf& of, const QString& data) {
-    PartsRec& part = BarPart(doc_, of.type, data);
-    part.iCode128Set = of.codeSet;
-    part.bRssCom = of.composite;
-    SetDataBarModules(part);
-    return part;
+  const PartsRec& Part(const PartOf& of, const QString& data) {
+    return BarPart(doc_, of.type, data, [&of](PartsRec& part) {
+      part.iCode128Set = of.codeSet;
+      part.bRssCom = of.composite;
+      SetDataBarModules(part);
+    });
   }
 
   // Every row checked by the one check and by the barcode check the dialogs ask; the refused

@@ -182,7 +182,7 @@ TEST_F(PartsTextTest, MaxDataLength) {
       {MakePart(PartKind::kLine, {}), 0},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
-    doc_.part(0) = cases[i].part;
+    test::EditPart(doc_, 0, [&](PartsRec& p) { p = cases[i].part; });
     EXPECT_EQ(GetMaxDataLen(doc_, 0), cases[i].expected) << "case " << i;
   }
 }
@@ -209,7 +209,7 @@ TEST_F(PartsTextTest, KeyFilterUsesTheCodeSetAtTheCaret) {
   AppendPart(doc_, text);
   const int16_t kanji = *AnsiCode(u'漢');
   EXPECT_EQ(IsPartsKeyRejected(doc_, 1, kanji, {}, 0), -1);
-  doc_.part(1).sFontName = u"ＭＳ ゴシック"_s;
+  test::EditPart(doc_, 1, [&](PartsRec& p) { p.sFontName = u"ＭＳ ゴシック"_s; });
   EXPECT_EQ(IsPartsKeyRejected(doc_, 1, kanji, {}, 0), 0);
 }
 

@@ -6,6 +6,7 @@
 #include "symbology/check_characters.h"
 #include "tests/content/text_part_lines.h"
 #include "tests/content/recording_text_engine.h"
+#include "tests/support/document_parts.h"
 
 namespace qlt {
 namespace {
@@ -19,21 +20,24 @@ class TextFrameTest : public ::testing::Test {
   void SetUp() override {
     ResetGlobals();
     doc_.grow(2);
-    PartsRec& p = part();
-    p.iKind = PartKind::kText;
-    p.sFontName = u"Arial"_s;
-    p.dFontSize_X = 12;
-    p.dFontSize_Y = 12;
+    test::EditPart(doc_, 0, [](PartsRec& p) {
+      p.iKind = PartKind::kText;
+      p.sFontName = u"Arial"_s;
+      p.dFontSize_X = 12;
+      p.dFontSize_Y = 12;
+    });
   }
   void TearDown() override { ResetGlobals(); }
 
-  PartsRec& part() { return doc_.part(0); }
+  const PartsRec& part() const { return doc_.part(0); }
   void SetFrame(double x, double y, double w, double h) {
-    part().dPosi_X = x;
-    part().dPosi_Y = y;
-    part().dSize_W = w;
-    part().dSize_H = h;
-    SetGeometryFromSize(part());
+    test::EditPart(doc_, 0, [&](PartsRec& p) {
+      p.dPosi_X = x;
+      p.dPosi_Y = y;
+      p.dSize_W = w;
+      p.dSize_H = h;
+      SetGeometryFromSize(p);
+    });
   }
   void View() { DrawTextPartsView(doc_, 0, printer_, screen_); }
 
@@ -49,9 +53,9 @@ constexpr double kTextW = 504;
 constexpr double kTextH = 499.2;
 
 TEST_F(TextFrameTest, NewPartTakesTheSizeOfItsText) {
-  test::SetFixedLines(part(), {u"ABCD"_s, u"AB"_s});
+  test::EditPart(doc_, 0, [&](PartsRec& p) { test::SetFixedLines(p, {u"ABCD"_s, u"AB"_s}); });
   for (const int16_t rotation : {0, 90, 180, 270}) {
-    part().iRotation = rotation;
+    test::EditPart(doc_, 0, [&](PartsRec& p) { p.iRotation = rotation; });
     SetFrame(1000, 1000, 0, 0);
     View();
     const bool turned = rotation == 90 || rotation == 270;
@@ -76,9 +80,9 @@ TEST_F(TextFrameTest, FrameFitsTheTextAndKeepsTheStartingCorner) {
       {270, 1000, 4000 - kTextW, kTextH, kTextW},
       {45, 1000, 1000, 2000, 3000},  // any other rotation leaves the frame
   };
-  test::SetFixedLines(part(), {u"ABCD"_s, u"AB"_s});
+  test::EditPart(doc_, 0, [&](PartsRec& p) { test::SetFixedLines(p, {u"ABCD"_s, u"AB"_s}); });
   for (const Case& c : cases) {
-    part().iRotation = c.rotation;
+    test::EditPart(doc_, 0, [&](PartsRec& p) { p.iRotation = c.rotation; });
     SetFrame(1000, 1000, 2000, 3000);
     View();
     const PartsRec& p = part();
@@ -101,9 +105,9 @@ TEST_F(TextFrameTest, OnlyLeftAlignedFramesShrinkAlongTheText) {
   };
   const Case cases[] = {{0, 2000, kTextW}, {0, 300, kTextW}, {1, 2000, 2000},
                         {1, 300, kTextW},  {2, 2000, 2000},  {3, 300, kTextW}};
-  test::SetFixedLines(part(), {u"ABCD"_s, u"AB"_s});
+  test::EditPart(doc_, 0, [&](PartsRec& p) { test::SetFixedLines(p, {u"ABCD"_s, u"AB"_s}); });
   for (const Case& c : cases) {
-    part().iAlign_LR = c.align;
+    test::EditPart(doc_, 0, [&](PartsRec& p) { p.iAlign_LR = c.align; });
     SetFrame(1000, 1000, c.width, 3000);
     View();
     EXPECT_NEAR(part().dSize_W, c.fitted, 1e-3) << c.align << " " << c.width;
@@ -113,9 +117,11 @@ TEST_F(TextFrameTest, OnlyLeftAlignedFramesShrinkAlongTheText) {
 
 // The frame is held at 100 %: the zoom the view shows changes nothing in it.
 TEST_F(TextFrameTest, FrameFollowsSlantAndLineSpacingWhateverTheZoom) {
-  test::SetFixedLines(part(), {u"ABCD"_s, u"AB"_s});
-  part().iFontStyle = 3;      // bold italic: 10 % whatever bSlantMode says
-  part().dLineSpace = 48;     // 10 printer pixels
+  test::EditPart(doc_, 0, [&](PartsRec& p) {
+    test::SetFixedLines(p, {u"ABCD"_s, u"AB"_s});
+    p.iFontStyle = 3;      // bold italic: 10 % whatever bSlantMode says
+    p.dLineSpace = 48;     // 10 printer pixels
+  });
   for (const int16_t zoom : {100, 200, 600}) {
     doc_.setZoomRate(zoom);
     SetFrame(1000, 1000, 0, 0);
@@ -126,20 +132,24 @@ TEST_F(TextFrameTest, FrameFollowsSlantAndLineSpacingWhateverTheZoom) {
 }
 
 TEST_F(TextFrameTest, NegativeWidthCountsWithTheCharacterSpacing) {
-  test::SetFixedLines(part(), {u"AB"_s});
-  part().dCharSpace = -480;  // -100 printer pixels: "AB" measures 50 - 100
+  test::EditPart(doc_, 0, [&](PartsRec& p) {
+    test::SetFixedLines(p, {u"AB"_s});
+    p.dCharSpace = -480;  // -100 printer pixels: "AB" measures 50 - 100
+  });
   SetFrame(1000, 1000, 0, 0);
   View();
   EXPECT_NEAR(part().dSize_W, (-50 - 100) * 4.8 * 1.05, 1e-3);
 }
 
 TEST_F(TextFrameTest, ViewShowsIdentifierAndCheckCharacterOfFixedData) {
-  test::SetFixedLines(part(), {u"123"_s});
-  part().sLinkText = u"123"_s;  // what linked data shows in the view
-  part().iLinkLineCount = 1;
-  part().bGs1 = 1;
-  part().sGs1Ai = u"(01)"_s;
-  part().iCheckDigit = 1;
+  test::EditPart(doc_, 0, [&](PartsRec& p) {
+    test::SetFixedLines(p, {u"123"_s});
+    p.sLinkText = u"123"_s;  // what linked data shows in the view
+    p.iLinkLineCount = 1;
+    p.bGs1 = 1;
+    p.sGs1Ai = u"(01)"_s;
+    p.iCheckDigit = 1;
+  });
   const QString check = CheckCharacterText(u"123", 1);
   ASSERT_FALSE(check.isEmpty());
   const struct {
@@ -147,7 +157,7 @@ TEST_F(TextFrameTest, ViewShowsIdentifierAndCheckCharacterOfFixedData) {
     QString shown;
   } cases[] = {{DataMode::kFixed, u"(01)123"_s + check}, {DataMode::kLinked, u"(01)123"_s}};
   for (const auto& c : cases) {
-    part().iDataMode = c.mode;
+    test::EditPart(doc_, 0, [&](PartsRec& p) { p.iDataMode = c.mode; });
     engine_.measured.clear();
     engine_.drawn.clear();
     View();
@@ -159,7 +169,7 @@ TEST_F(TextFrameTest, ViewShowsIdentifierAndCheckCharacterOfFixedData) {
 }
 
 TEST_F(TextFrameTest, VariablePartShowsOneLine) {
-  test::SetVariableLines(part(), u"name"_s, {u"a"_s, u"b"_s, u"c"_s});
+  test::EditPart(doc_, 0, [&](PartsRec& p) { test::SetVariableLines(p, u"name"_s, {u"a"_s, u"b"_s, u"c"_s}); });
   View();
   EXPECT_EQ(engine_.measured.size(), 2u);
   EXPECT_EQ(engine_.drawn.size(), 1u);
@@ -168,7 +178,7 @@ TEST_F(TextFrameTest, VariablePartShowsOneLine) {
 // Lines are drawn on the screen at the document's zoom: 12-point characters 16 pixels high on
 // a 15-twip screen, the printer's metrics alongside.
 TEST_F(TextFrameTest, EmptyLineIsMeasuredButNotDrawn) {
-  test::SetFixedLines(part(), {u"AB"_s, u""_s, u"CD"_s});
+  test::EditPart(doc_, 0, [&](PartsRec& p) { test::SetFixedLines(p, {u"AB"_s, u""_s, u"CD"_s}); });
   SetFrame(1000, 1000, 0, 0);
   View();
   EXPECT_EQ(engine_.measured.size(), 3u + 2u);

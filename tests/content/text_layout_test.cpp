@@ -8,6 +8,7 @@
 #include "symbology/check_characters.h"
 #include "tests/content/text_part_lines.h"
 #include "tests/content/recording_text_engine.h"
+#include "tests/support/document_parts.h"
 
 namespace qlt {
 namespace {
@@ -19,11 +20,11 @@ class TextLayoutTest : public ::testing::Test {
   void SetUp() override {
     ResetGlobals();
     doc_.grow(2);
-    part().iKind = PartKind::kText;
+    test::EditPart(doc_, 0, [&](PartsRec& p) { p.iKind = PartKind::kText; });
   }
   void TearDown() override { ResetGlobals(); }
 
-  PartsRec& part() { return doc_.part(0); }
+  const PartsRec& part() const { return doc_.part(0); }
 
   Document doc_;
   // A 300-dpi printer (4.8 twips per pixel) and a 96-dpi screen picture.
@@ -57,9 +58,11 @@ TEST_F(TextLayoutTest, HorizontalOffsetByAlignmentAndSlant) {
       {2, 0, 0, 3, 130, -15},  {5, 0, 0, 3, 40, 0},
   };
   for (const Case& c : cases) {
-    part().iAlign_LR = c.align;
-    part().bSlantMode = c.slantMode;
-    part().iFontStyle = c.style;
+    test::EditPart(doc_, 0, [&](PartsRec& p) {
+      p.iAlign_LR = c.align;
+      p.bSlantMode = c.slantMode;
+      p.iFontStyle = c.style;
+    });
     EXPECT_DOUBLE_EQ(GetAlignOffsetLR(part(), 100, c.chars, c.textWidth), c.offset)
         << c.align << " " << int(c.slantMode) << " " << c.style << " " << c.chars;
   }
@@ -85,8 +88,10 @@ TEST_F(TextLayoutTest, VerticalOffsetCountsTheLinesThatFit) {
       {3, 3, 100, 12, 0},
   };
   for (const Case& c : cases) {
-    test::SetFixedLines(part(), QStringList(c.lines, u"x"_s));
-    part().iAlign_UD = c.align;
+    test::EditPart(doc_, 0, [&](PartsRec& p) {
+      test::SetFixedLines(p, QStringList(c.lines, u"x"_s));
+      p.iAlign_UD = c.align;
+    });
     EXPECT_DOUBLE_EQ(GetAlignOffsetUD(doc_.partList(), 0, 10, 2, c.extent, c.lineHeight), c.offset)
         << c.align << " " << c.lines << " " << c.extent;
   }
@@ -108,11 +113,13 @@ TEST_F(TextLayoutTest, LineOriginForEachRotation) {
       {180, 100 + 300 - 250, 200 + 400 - 15 - 377},
       {270, 100 + 15 + 277, 200 + 400 - 350},
   };
-  test::SetFixedLines(part(), {u"x"_s, u"y"_s});
-  part().iAlign_LR = 1;
-  part().iAlign_UD = 1;
+  test::EditPart(doc_, 0, [&](PartsRec& p) {
+    test::SetFixedLines(p, {u"x"_s, u"y"_s});
+    p.iAlign_LR = 1;
+    p.iAlign_UD = 1;
+  });
   for (const Case& c : cases) {
-    part().iRotation = c.rotation;
+    test::EditPart(doc_, 0, [&](PartsRec& p) { p.iRotation = c.rotation; });
     TextLineSetup setup;
     setup.x = 100;
     setup.y = 200;
@@ -132,11 +139,13 @@ TEST_F(TextLayoutTest, LineOriginForEachRotation) {
 }
 
 TEST_F(TextLayoutTest, JustifySpacingOnPrinterAndScreen) {
-  test::SetFixedLines(part(), {u"x"_s});
-  part().iAlign_LR = 3;
-  part().dCharSpace = 48;  // 10 printer pixels
-  part().dFontSize_X = 12;
-  part().dFontSize_Y = 12;
+  test::EditPart(doc_, 0, [&](PartsRec& p) {
+    test::SetFixedLines(p, {u"x"_s});
+    p.iAlign_LR = 3;
+    p.dCharSpace = 48;  // 10 printer pixels
+    p.dFontSize_X = 12;
+    p.dFontSize_Y = 12;
+  });
   TextLineSetup setup;
   setup.width = 300;
   setup.height = 100;
@@ -164,7 +173,7 @@ TEST_F(TextLayoutTest, JustifySpacingOnPrinterAndScreen) {
       {kTextFormScreen, 0, false, u"A"_s, 64, 10},
   };
   for (const Case& c : cases) {
-    part().bSlantMode = c.slantMode;
+    test::EditPart(doc_, 0, [&](PartsRec& p) { p.bSlantMode = c.slantMode; });
     setup.form = c.form;
     engine_.drawn.clear();
     if (c.bytes) {
@@ -186,9 +195,11 @@ TEST_F(TextLayoutTest, JustifySpacingOnPrinterAndScreen) {
 }
 
 TEST_F(TextLayoutTest, NoPrintTextIsGreyOnScreenOnly) {
-  test::SetFixedLines(part(), {u"x"_s});
-  part().lFontColor = 255;
-  part().iNoPrint = 1;
+  test::EditPart(doc_, 0, [&](PartsRec& p) {
+    test::SetFixedLines(p, {u"x"_s});
+    p.lFontColor = 255;
+    p.iNoPrint = 1;
+  });
   TextLineSetup setup;
   setup.form = kTextFormScreen;
   DrawTextLine(printer_, screen_, doc_.partList(), 0, setup, 1, u"A", 10, 12);
@@ -207,23 +218,24 @@ class TextPartsTest : public TextLayoutTest {
  protected:
   void SetUp() override {
     TextLayoutTest::SetUp();
-    PartsRec& p = part();
-    p.sFontName = u"Arial"_s;
-    p.iFontStyle = 1;
-    p.dFontSize_X = 12;
-    p.dFontSize_Y = 12;
-    p.dCharSpace = 48;
-    p.dLineSpace = 24;
-    p.dPosi_X = 480;
-    p.dPosi_Y = 960;
-    p.dSize_W = 4800;
-    p.dSize_H = 4800;
-    SetGeometryFromSize(p);
+    test::EditPart(doc_, 0, [](PartsRec& p) {
+      p.sFontName = u"Arial"_s;
+      p.iFontStyle = 1;
+      p.dFontSize_X = 12;
+      p.dFontSize_Y = 12;
+      p.dCharSpace = 48;
+      p.dLineSpace = 24;
+      p.dPosi_X = 480;
+      p.dPosi_Y = 960;
+      p.dSize_W = 4800;
+      p.dSize_H = 4800;
+      SetGeometryFromSize(p);
+    });
   }
 };
 
 TEST_F(TextPartsTest, PrintedLinesAreMeasuredOnThePrinterAndStacked) {
-  test::SetFixedLines(part(), {u"AB"_s, u""_s, u"CDE"_s});
+  test::EditPart(doc_, 0, [&](PartsRec& p) { test::SetFixedLines(p, {u"AB"_s, u""_s, u"CDE"_s}); });
   DrawTextParts(doc_.partList(), 0, printer_, screen_, 480, 0, kTextFormPrinter, 100);
 
   ASSERT_EQ(engine_.measured.size(), 3u);
@@ -249,12 +261,14 @@ TEST_F(TextPartsTest, PrintedLinesAreMeasuredOnThePrinterAndStacked) {
 }
 
 TEST_F(TextPartsTest, CheckCharacterFollowsTheLineOrStandsAlone) {
-  test::SetFixedLines(part(), {u"123"_s, u""_s});
-  part().iCheckDigit = 1;
+  test::EditPart(doc_, 0, [&](PartsRec& p) {
+    test::SetFixedLines(p, {u"123"_s, u""_s});
+    p.iCheckDigit = 1;
+  });
   DrawTextParts(doc_.partList(), 0, printer_, screen_, 0, 0, kTextFormPrinter, 100);
-  part().iLinkCheckDigit = 1;
+  test::EditPart(doc_, 0, [&](PartsRec& p) { p.iLinkCheckDigit = 1; });
   DrawTextParts(doc_.partList(), 0, printer_, screen_, 0, 0, kTextFormPrinter, 100);
-  part().iCheckDigit = 0;
+  test::EditPart(doc_, 0, [&](PartsRec& p) { p.iCheckDigit = 0; });
   DrawTextParts(doc_.partList(), 0, printer_, screen_, 0, 0, kTextFormPrinter, 100);
 
   const QString check123 = CheckCharacterText(u"123", 1);
@@ -270,10 +284,12 @@ TEST_F(TextPartsTest, CheckCharacterFollowsTheLineOrStandsAlone) {
 }
 
 TEST_F(TextPartsTest, EmptyRawLineIsSkippedButKeepsItsPlace) {
-  test::SetFixedLines(part(), {u"a"_s, u"b"_s, u"c"_s});
-  part().iRawText = 1;
-  part().abRawText = QByteArray("AB\r\r\nCD");
-  part().iLineLen[0] = 7;
+  test::EditPart(doc_, 0, [&](PartsRec& p) {
+    test::SetFixedLines(p, {u"a"_s, u"b"_s, u"c"_s});
+    p.iRawText = 1;
+    p.abRawText = QByteArray("AB\r\r\nCD");
+    p.iLineLen[0] = 7;
+  });
   DrawTextParts(doc_.partList(), 0, printer_, screen_, 480, 0, kTextFormPrinter, 100);
   ASSERT_EQ(engine_.drawn.size(), 2u);
   EXPECT_EQ(engine_.drawn[0].text, u"AB"_s);
@@ -284,8 +300,10 @@ TEST_F(TextPartsTest, EmptyRawLineIsSkippedButKeepsItsPlace) {
 // The preview form: positions in screen pixels, sizes scaled by the zoom, lines measured on the
 // printer and brought to the screen at the zoom.
 TEST_F(TextPartsTest, PreviewDrawsAtTheZoomWithPrinterMeasures) {
-  test::SetFixedLines(part(), {u"A"_s, u"B"_s});
-  part().iNoPrint = 1;
+  test::EditPart(doc_, 0, [&](PartsRec& p) {
+    test::SetFixedLines(p, {u"A"_s, u"B"_s});
+    p.iNoPrint = 1;
+  });
   DrawTextParts(doc_.partList(), 0, printer_, screen_, 480, 0, kTextFormScreen, 200);
   ASSERT_EQ(engine_.drawn.size(), 2u);
   const test::DrawnLine& second = engine_.drawn[1];

@@ -9,6 +9,7 @@
 #include "core/globals.h"
 #include "platform/text_engine.h"
 #include "tests/content/text_part_lines.h"
+#include "tests/support/document_parts.h"
 #include "tests/support/raster_ink.h"
 
 namespace qlt {
@@ -57,33 +58,35 @@ class TextRasterTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetGlobals();
-    PartsRec& p = doc_.part(0);
-    p.iKind = PartKind::kText;
-    p.sFontName = kFont;
-    p.dFontSize_X = 12;  // 50 printer pixels high, 25 for a half-width character
-    p.dFontSize_Y = 12;
-    p.dCharSpace = 48;  // 10 pixels
-    p.dLineSpace = 48;
+    test::EditPart(doc_, 0, [](PartsRec& p) {
+      p.iKind = PartKind::kText;
+      p.sFontName = kFont;
+      p.dFontSize_X = 12;  // 50 printer pixels high, 25 for a half-width character
+      p.dFontSize_Y = 12;
+      p.dCharSpace = 48;  // 10 pixels
+      p.dLineSpace = 48;
+    });
   }
   void TearDown() override { ResetGlobals(); }
 
   // A frame at (100, 100) pixels, 400 along the text and 300 across it.
   void SetFrame(int16_t rotation) {
-    PartsRec& p = doc_.part(0);
     const bool turned = rotation == 90 || rotation == 270;
-    p.iRotation = rotation;
-    p.dPosi_X = 100 * kTwips;
-    p.dPosi_Y = 100 * kTwips;
-    p.dSize_W = (turned ? 300 : 400) * kTwips;
-    p.dSize_H = (turned ? 400 : 300) * kTwips;
-    SetGeometryFromSize(p);
+    test::EditPart(doc_, 0, [&](PartsRec& p) {
+      p.iRotation = rotation;
+      p.dPosi_X = 100 * kTwips;
+      p.dPosi_Y = 100 * kTwips;
+      p.dSize_W = (turned ? 300 : 400) * kTwips;
+      p.dSize_H = (turned ? 400 : 300) * kTwips;
+      SetGeometryFromSize(p);
+    });
   }
 
   Document doc_;
 };
 
 TEST_F(TextRasterTest, PrintedTextLandsWhereTheLayoutSays) {
-  test::SetFixedLines(doc_.part(0), {u"┼┼┼"_s});
+  test::EditPart(doc_, 0, [&](PartsRec& p) { test::SetFixedLines(p, {u"┼┼┼"_s}); });
   const DeviceContext measuring = PrinterContext(nullptr, kDpi, kDpi);
   const TextExtent measured = GetTextWidth(measuring, kFont, u"┼┼┼", -50, -25, 0, 10);
   ASSERT_EQ(measured.width, 3 * 50 + 2 * 10);
@@ -94,8 +97,10 @@ TEST_F(TextRasterTest, PrintedTextLandsWhereTheLayoutSays) {
     for (const int16_t alignLR : {0, 1, 2, 3}) {
       for (const int16_t alignUD : {0, 1, 2}) {
         SetFrame(rotation);
-        doc_.part(0).iAlign_LR = alignLR;
-        doc_.part(0).iAlign_UD = alignUD;
+        test::EditPart(doc_, 0, [&](PartsRec& p) {
+          p.iAlign_LR = alignLR;
+          p.iAlign_UD = alignUD;
+        });
         QImage page = Page(640);
         QPainter painter(&page);
         DrawTextParts(doc_.partList(), 0, PrinterContext(&painter, kDpi, kDpi), {}, 0, 0, kTextFormPrinter, 100);
@@ -116,13 +121,13 @@ TEST_F(TextRasterTest, PrintedTextLandsWhereTheLayoutSays) {
 // Two lines, bottom-aligned: the block is sized by the character height, the second line
 // follows the first at the measured line height plus the line spacing.
 TEST_F(TextRasterTest, SecondLineFollowsAtTheMeasuredHeight) {
-  test::SetFixedLines(doc_.part(0), {u"┼┼┼"_s, u"┼"_s});
+  test::EditPart(doc_, 0, [&](PartsRec& p) { test::SetFixedLines(p, {u"┼┼┼"_s, u"┼"_s}); });
   const TextExtent measured = GetTextWidth(PrinterContext(nullptr, kDpi, kDpi), kFont, u"┼", -50, -25, 0, 10);
   const int th = measured.height;
   ASSERT_GT(th, 50);
   for (const int16_t rotation : {0, 90, 180, 270}) {
     SetFrame(rotation);
-    doc_.part(0).iAlign_UD = 1;
+    test::EditPart(doc_, 0, [&](PartsRec& p) { p.iAlign_UD = 1; });
     QImage page = Page(640);
     QPainter painter(&page);
     DrawTextParts(doc_.partList(), 0, PrinterContext(&painter, kDpi, kDpi), {}, 0, 0, kTextFormPrinter, 100);
@@ -136,12 +141,13 @@ TEST_F(TextRasterTest, SecondLineFollowsAtTheMeasuredHeight) {
 // The editor's view at 200 % shows the printed lines, each scaled by 200 % x 4.8 / 15 = 0.64.
 TEST_F(TextRasterTest, ScreenAtTwoHundredPercentKeepsThePrintersLinesAndProportions) {
   const QStringList lines = {u"┼"_s, u"┼┼┼"_s, u"┼┼"_s, u"┼┼┼┼┼┼"_s};
-  test::SetFixedLines(doc_.part(0), lines);
-  PartsRec& p = doc_.part(0);
-  p.dPosi_X = 480;
-  p.dPosi_Y = 480;
-  p.dSize_W = 0;
-  p.dSize_H = 0;
+  test::EditPart(doc_, 0, [&lines](PartsRec& p) {
+    test::SetFixedLines(p, lines);
+    p.dPosi_X = 480;
+    p.dPosi_Y = 480;
+    p.dSize_W = 0;
+    p.dSize_H = 0;
+  });
 
   QImage printed = Page(640);
   {

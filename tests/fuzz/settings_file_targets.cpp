@@ -11,6 +11,7 @@
 #include "platform/device_context.h"
 #include "render/preview_page_renderer.h"
 #include "tests/content/text_part_lines.h"
+#include "tests/support/document_parts.h"
 #include "tests/fuzz/fuzz_run.h"
 #include "tests/fuzz/fuzz_targets.h"
 
@@ -22,9 +23,9 @@ constexpr int kPrinterDpi = 300;
 // The preview window's picture of a printed page.
 const QSize kPreviewPixels(640, 900);
 
-// Part 0 of the document: a text part at (100, 100) twips with one fixed line.
-PartsRec& TextPart(Document& doc, const QString& line) {
-  PartsRec& part = doc.part(0);
+// A text part at (100, 100) twips with one fixed line.
+PartsRec TextPart(const QString& line) {
+  PartsRec part;
   part.iKind = PartKind::kText;
   part.dPosi_X = part.dPosi_Y = 100;
   part.dSize_W = part.dSize_H = 1000;
@@ -50,9 +51,10 @@ void DotFontTarget(QByteArrayView bytes) {
   static const bool fontFolderSet = WriteSettingText(kSettingDotFontFolder, FuzzRun::inputFolder()) == 0;
   if (!fontFolderSet) return;
   Document doc;
-  PartsRec& part = TextPart(doc, QStringLiteral(" !AZaz~"));
+  PartsRec part = TextPart(QStringLiteral(" !AZaz~"));
   part.iDotFont = 1;
   part.sFontName = QStringLiteral("Fuzz");
+  test::AppendPart(doc, part);
   QImage page(256, 120, QImage::Format_RGB32);  // small: a large one costs every run a mapping
   page.fill(Qt::white);
   QPainter painter(&page);

@@ -10,6 +10,8 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 
 #include "core/embedded_files.h"
 #include "core/picture_store.h"
@@ -49,28 +51,33 @@ class ImagePartPicturesTest : public test::RenderTest {
 
   // Image part 0 of the document at (100, 50), of size 0 x 0 unless given, with the picture
   // file at `path` read into it as the image dialog does (a path of the program's own is only
-  // named).
-  static PartsRec& imagePartIn(Document& doc, const QString& path, int16_t rotation = 0, double width = 0,
-                               double height = 0) {
-    PartsRec& p = doc.part(0);
-    p = PartsRec{};
-    p.iKind = PartKind::kImage;
-    p.sPicPath = path;
-    if (!path.isEmpty() && !IsProgramFolderPath(path)) {
-      EXPECT_TRUE(TakePictureFile(doc, 0, path)) << path.toStdString();
-    }
-    p.iRotation = rotation;
-    p.dPosi_X = 100;
-    p.dPosi_Y = 50;
-    p.dSize_W = width;
-    p.dSize_H = height;
-    SetGeometryFromSize(p);
-    return p;
+  // named); then as `more` changes it.
+  static const PartsRec& imagePartIn(Document& doc, const QString& path, int16_t rotation = 0, double width = 0,
+                                     double height = 0, const std::function<void(PartsRec&)>& more = {}) {
+    test::EditPart(doc, 0, [&](PartsRec& p) {
+      p = PartsRec{};
+      p.iKind = PartKind::kImage;
+      p.sPicPath = path;
+      if (!path.isEmpty() && !IsProgramFolderPath(path)) {
+        EXPECT_TRUE(TakePictureFile(doc, p, path)) << path.toStdString();
+      }
+      p.iRotation = rotation;
+      p.dPosi_X = 100;
+      p.dPosi_Y = 50;
+      p.dSize_W = width;
+      p.dSize_H = height;
+      SetGeometryFromSize(p);
+      if (more) more(p);
+    });
+    return std::as_const(doc).part(0);
   }
   // The same in the test's document.
-  PartsRec& imagePart(const QString& path, int16_t rotation = 0, double width = 0, double height = 0) {
-    return imagePartIn(doc_, path, rotation, width, height);
+  const PartsRec& imagePart(const QString& path, int16_t rotation = 0, double width = 0, double height = 0,
+                            const std::function<void(PartsRec&)>& more = {}) {
+    return imagePartIn(doc_, path, rotation, width, height, more);
   }
+  // Part 0 of the test's document as `change` leaves it.
+  void change(const std::function<void(PartsRec&)>& fn) { test::EditPart(doc_, 0, fn); }
 
   QImage shown(ImageArray array = ImageArray::kDisp) { return doc_.pictures.picture(array, 0); }
 
@@ -95,7 +102,7 @@ TEST_F(ImagePartPicturesTest, SizeOfANewPartComesFromThePicture) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "dpi " << c.dpi << " zoom " << c.zoom << " scale " << c.scale);
     doc_.setZoomRate(c.zoom);
-    imagePart(path).iImageOpt = c.scale;
+    imagePart(path, 0, 0, 0, [&c](PartsRec& p) { p.iImageOpt = c.scale; });
     LoadImageParts(doc_, 0, c.dpi);
     const PartsRec& p = part(0);
     EXPECT_DOUBLE_EQ(p.dSize_W, c.width);
@@ -108,16 +115,17 @@ TEST_F(ImagePartPicturesTest, SizeOfANewPartComesFromThePicture) {
 }
 
 TEST_F(ImagePartPicturesTest, APartWithASizeKeepsItAndRebuildSetsTheEdges) {
-  PartsRec& p = imagePart(pictureFile({300, 150}), 0, 500, 400);
-  p.dPosi_X2 = 7;
-  p.dPosi_Y2 = 8;
-  p.iImageOpt = 50;
+  const PartsRec& p = imagePart(pictureFile({300, 150}), 0, 500, 400, [](PartsRec& set) {
+    set.dPosi_X2 = 7;
+    set.dPosi_Y2 = 8;
+    set.iImageOpt = 50;
+  });
   LoadImageParts(doc_, 0, 0);
   EXPECT_DOUBLE_EQ(p.dSize_W, 500);
   EXPECT_DOUBLE_EQ(p.dSize_H, 400);
   EXPECT_EQ(p.iImageOpt, 50);  // kept for the load that takes the size
 
-  p.dPosi_X2 = p.dPosi_Y2 = p.dPrevPosi_X2 = p.dPrevPosi_Y2 = 1;
+  change([](PartsRec& set) { set.dPosi_X2 = set.dPosi_Y2 = set.dPrevPosi_X2 = set.dPrevPosi_Y2 = 1; });
   RebuildImageBitmap(doc_, 0);
   EXPECT_DOUBLE_EQ(p.dSize_W, 500);
   EXPECT_DOUBLE_EQ(p.dPosi_X2, 600);
@@ -131,8 +139,8 @@ TEST_F(ImagePartPicturesTest, APartWithASizeKeepsItAndRebuildSetsTheEdges) {
 TEST_F(ImagePartPicturesTest, RebuildSizesAnUnsizedPartFromTheTurnedPicture) {
   imagePart(pictureFile({300, 150}), 90);
   LoadImageParts(doc_, 0, 0);
-  PartsRec& p = part(0);
-  p.dSize_W = p.dSize_H = 0;
+  change([](PartsRec& set) { set.dSize_W = set.dSize_H = 0; });
+  const PartsRec& p = part(0);
   doc_.setZoomRate(200);
   RebuildImageBitmap(doc_, 0);
   EXPECT_DOUBLE_EQ(p.dSize_W, 150 * 4);
@@ -143,8 +151,7 @@ TEST_F(ImagePartPicturesTest, AChosenFileIsReadOnceIntoThePart) {
   Document second;
   const int16_t windowNumber = 2;
   const QString source = pictureFile({30, 20}, "BMP");
-  PartsRec& p = imagePartIn(second, source);
-  p.iImageNo = 7;
+  const PartsRec& p = imagePartIn(second, source, 0, 0, 0, [](PartsRec& set) { set.iImageNo = 7; });
   ASSERT_TRUE(TakePictureFile(second, 0, source, windowNumber));
   EXPECT_EQ(p.embedded, FileBytes(source));
   EXPECT_EQ(p.sPicPath, QStringLiteral("\\tmp\\2\\7")) << "named as documents store it";
@@ -253,8 +260,7 @@ TEST_F(ImagePartPicturesTest, StoredPathsReadNoFile) {
   const QString escape = QStringLiteral("\\tmp\\0\\..\\..\\") + QFileInfo(outside).fileName();
   for (const QString& stored : {escape, QStringLiteral("\\etc\\passwd"), QStringLiteral("\\tmp\\..\\x"), outside}) {
     SCOPED_TRACE(stored.toStdString());
-    imagePart(QString(), 0, 500, 400).sPicPath = stored;
-    part(0).sImagePath = stored;
+    imagePart(QString(), 0, 500, 400, [&stored](PartsRec& p) { p.sPicPath = p.sImagePath = stored; });
     LoadImageParts(doc_, 0, 0);
     RebuildImageBitmap(doc_, 0);
     EXPECT_EQ(part(0).sPicPath, stored);
@@ -266,9 +272,10 @@ TEST_F(ImagePartPicturesTest, StoredPathsReadNoFile) {
 TEST_F(ImagePartPicturesTest, AMissingPictureIsLoadedFromThePartsBytes) {
   QImage stored(30, 20, QImage::Format_RGB32);
   stored.fill(Qt::white);
-  PartsRec& p = imagePart(QString(), 0, 500, 400);
-  p.sPicPath = p.sImagePath = QStringLiteral("\\tmp\\3\\4711");
-  p.embedded = test::Encoded(stored, "BMP");
+  const PartsRec& p = imagePart(QString(), 0, 500, 400, [&stored](PartsRec& set) {
+    set.sPicPath = set.sImagePath = QStringLiteral("\\tmp\\3\\4711");
+    set.embedded = test::Encoded(stored, "BMP");
+  });
   EXPECT_TRUE(LoadMissingImagePicture(doc_, 0, DocumentPrinterDpi(doc_)));
   EXPECT_EQ(p.sPicPath, QStringLiteral("\\tmp\\3\\4711")) << "kept as read";
   EXPECT_EQ(shown().size(), QSize(30, 20));
@@ -294,8 +301,7 @@ TEST_F(ImagePartPicturesTest, AScannedPictureIsTakenLikeAChosenFile) {
   FakeScanner scanner;
   scanner.picture = QImage(40, 30, QImage::Format_RGB32);
   scanner.picture.fill(Qt::white);
-  PartsRec& p = imagePart(kTwainTempPath.toString());
-  p.iImageWay = 1;
+  const PartsRec& p = imagePart(kTwainTempPath.toString(), 0, 0, 0, [](PartsRec& set) { set.iImageWay = 1; });
   LoadImageParts(doc_, 0, 0);
   EXPECT_EQ(p.iImageWay, 0);
   EXPECT_TRUE(p.sPicPath.startsWith(QStringLiteral("\\tmp\\0\\")));
@@ -305,7 +311,7 @@ TEST_F(ImagePartPicturesTest, AScannedPictureIsTakenLikeAChosenFile) {
 
   // Without a new scan no older one stands in for it.
   scanner.picture = QImage();
-  imagePart(kTwainTempPath.toString(), 0, 500, 400).iImageWay = 1;
+  imagePart(kTwainTempPath.toString(), 0, 500, 400, [](PartsRec& set) { set.iImageWay = 1; });
   doc_.pictures.clear();
   LoadImageParts(doc_, 0, 0);
   RebuildImageBitmap(doc_, 0);
@@ -354,14 +360,14 @@ TEST_F(ImagePartPicturesTest, ALoadedPictureIsTurnedAsThePartNowHoldsIt) {
   white.fill(Qt::white);
   QImage black = white;
   black.fill(Qt::black);
-  PartsRec& p = imagePart(QStringLiteral("\\tmp\\1\\4711"), 0, 400, 200);
-  p.embedded = test::Encoded(white, "PNG");
+  imagePart(QStringLiteral("\\tmp\\1\\4711"), 0, 400, 200,
+            [&white](PartsRec& p) { p.embedded = test::Encoded(white, "PNG"); });
   LoadImageParts(doc_, 0, 0);
   RebuildImageBitmap(doc_, 0);
   EXPECT_TRUE(Light(shown(), 10, 10));
 
   LoadImageParts(doc_, 0, 0);
-  part(0).embedded = test::Encoded(black, "PNG");
+  change([&black](PartsRec& p) { p.embedded = test::Encoded(black, "PNG"); });
   RebuildImageBitmap(doc_, 0);
   EXPECT_TRUE(Dark(shown(), 10, 10));
 }
@@ -371,15 +377,15 @@ TEST_F(ImagePartPicturesTest, ALoadedPictureIsTurnedAsThePartNowHoldsIt) {
 TEST_F(ImagePartPicturesTest, APartThatGrowsHasItsPictureDecodedAgain) {
   const QString path = folder_.filePath(QStringLiteral("large.png"));
   ASSERT_TRUE(test::WriteFile(path, test::LargeGreyPng(4096, 2048, {0, 0, 1024, 512})));
-  PartsRec& p = imagePart(path, 90, 720, 1440);  // turned: the picture lies across
+  imagePart(path, 90, 720, 1440);  // turned: the picture lies across
   LoadImageParts(doc_, 0, 0);
   RebuildImageBitmap(doc_, 0);
   const QSize first = shown().size();
   EXPECT_EQ(first, QSize(576 / 2, 576));
   EXPECT_FALSE(LoadMissingImagePicture(doc_, 0, DocumentPrinterDpi(doc_)));
-  p.dSize_W /= 2;  // smaller: still enough
+  change([](PartsRec& p) { p.dSize_W /= 2; });  // smaller: still enough
   EXPECT_FALSE(LoadMissingImagePicture(doc_, 0, DocumentPrinterDpi(doc_)));
-  p.dSize_W *= 4;
+  change([](PartsRec& p) { p.dSize_W *= 4; });
   EXPECT_TRUE(LoadMissingImagePicture(doc_, 0, DocumentPrinterDpi(doc_)));
   EXPECT_EQ(shown().size(), QSize(576, 1152));
   setPrinterDpi(1200);

@@ -303,7 +303,7 @@ TEST_F(LabelPageTest, InvertBoxShowsTheInverse) {
   PagePrinter plain = newPrinter();
   ASSERT_EQ(test::PrintPage(doc_, plain, 1, std::nullopt, kNoOffset, kNoOffset).error, std::nullopt);
   const QImage before = plain.surface().image();
-  doc_.part(n).iNoPrint = 0;
+  test::EditPart(doc_, n, [&](PartsRec& p) { p.iNoPrint = 0; });
   PagePrinter inverted = newPrinter();
   ASSERT_EQ(test::PrintPage(doc_, inverted, 1, std::nullopt, kNoOffset, kNoOffset).error, std::nullopt);
   const QImage& after = inverted.surface().image();
@@ -424,7 +424,7 @@ TEST_F(LabelPageTest, AGs1DataBarPrintsItsLabelsSymbolWhateverDataThePartWasSize
   // The data the source held when the part was last joined: as it holds now, or shorter.
   for (const QString& joined : {u"0109501234543215" "10LOT42"_s, u"0109501234543215"_s}) {
     SCOPED_TRACE(joined.toStdString());
-    doc_.part(1).sBarLinkData = joined;
+    test::EditPart(doc_, 1, [&](PartsRec& p) { p.sBarLinkData = joined; });
     PagePrinter printer = newPrinter();
     ASSERT_EQ(test::PrintPage(doc_, printer, 1, std::nullopt, kNoOffset, kNoOffset).error, std::nullopt);
     printed.push_back(printer.surface().image().copy());
@@ -458,7 +458,7 @@ TEST_F(LabelPageTest, ImagesCoverOrShowWhatLiesBelow) {
     DocumentFileHost* const previous = windows ? nullptr : SetDocumentFileHost(nullptr);
     doc_.pictures.clear();
     for (const uint8_t opaque : {uint8_t{1}, uint8_t{0}}) {
-      doc_.part(n).bDispMode = opaque;
+      test::EditPart(doc_, n, [&](PartsRec& p) { p.bDispMode = opaque; });
       PagePrinter printer = newPrinter();
       ASSERT_EQ(test::PrintPage(doc_, printer, 1, std::nullopt, kNoOffset, kNoOffset).error, std::nullopt);
       const QImage& page = printer.surface().image();
@@ -494,7 +494,7 @@ TEST_F(LabelPageTest, QrPicturesAreFreshOrThePageStops) {
   ASSERT_TRUE(read.has_value());
   EXPECT_EQ(read->text, u"QUILLET"_s);
 
-  doc_.part(0).iCellSize = 0;  // no picture can be made
+  test::EditPart(doc_, 0, [&](PartsRec& p) { p.iCellSize = 0; });  // no picture can be made
   PagePrinter failing = newPrinter();
   const std::optional<QString> error = test::PrintPage(doc_, failing, 1, std::nullopt, kNoOffset, kNoOffset).error;
   ASSERT_TRUE(error.has_value());

@@ -67,7 +67,9 @@ class LabelTurnTest : public test::RenderTest {
   }
 
   void setDocument(const std::vector<PartsRec>& parts) {
-    for (std::size_t n = 0; n < parts.size(); ++n) part(static_cast<int16_t>(n)) = parts[n];
+    for (std::size_t n = 0; n < parts.size(); ++n) {
+      test::EditPart(doc_, static_cast<int16_t>(n), [&](PartsRec& p) { p = parts[n]; });
+    }
   }
 
   // The parts a print run draws: turned when `turned`, else with their pictures rebuilt. The

@@ -40,7 +40,7 @@ TEST_F(OversizedSymbolsTest, EveryPathRefusesThemWithThePictureError) {
       SCOPED_TRACE(testing::Message() << "row " << row << " (" << symbols[row].name << ")"
                                       << (fitting ? " at a label's sizes" : ""));
       const PartsRec& part = fitting ? symbols[row].fitting : symbols[row].part;
-      doc_.part(0) = BlankPartsRec;
+      test::EditPart(doc_, 0, [](PartsRec& p) { p = BlankPartsRec; });
       test::AppendPart(doc_, part);
       const QString error = fitting ? QString() : PictureErrorText(part, 0);
 

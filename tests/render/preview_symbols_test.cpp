@@ -96,10 +96,11 @@ TEST_F(PreviewSymbolsTest, SymbolsCoverWhatThePrinterPrints) {
                         {"dot-font text", DotFontText(), QString(), 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    doc_.part(0) = BlankPartsRec;
+    test::EditPart(doc_, 0, [](PartsRec& p) { p = BlankPartsRec; });
     test::AppendPart(doc_, c.part);
     // Sized as the editor's canvas sizes it: from its picture, as a print run does too.
-    doc_.part(0) = TakeLabelSnapshot(doc_, SnapshotUse::kPrint).parts.at(0);
+    const PartsRec sized = TakeLabelSnapshot(doc_, SnapshotUse::kPrint).parts.at(0);
+    test::EditPart(doc_, 0, [&sized](PartsRec& p) { p = sized; });
     PagePrinter printer(QSize(900, 450), kDpi, kDpi, [](const QImage&) {});
     ASSERT_EQ(test::PrintPage(doc_, printer, 1).error, std::nullopt);
     const QRect dots = test::InkBox(printer.surface().image());

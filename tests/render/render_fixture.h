@@ -17,6 +17,7 @@
 #include "render/label_page_renderer.h"
 #include "render/label_snapshot.h"
 #include "symbology/escapes/ctrl_code_table.h"
+#include "tests/support/document_parts.h"
 #include "tests/support/fake_document_file_host.h"
 #include "tests/support/fake_print_system.h"
 #include "tests/support/file_bytes.h"
@@ -43,11 +44,8 @@ class RenderTest : public ::testing::Test {
 
   void setPrinterDpi(int dpi) { printers_.find(QStringLiteral("Label"))->dpi = dpi; }
 
-  // Part n of the test's document, growing its list to hold it and a blank record after it.
-  PartsRec& part(int16_t n = 0) {
-    if (doc_.upperBound() < n + 1) doc_.grow(n + 1);
-    return doc_.part(n);
-  }
+  // Part n of the test's document (test::EditPart changes it).
+  const PartsRec& part(int16_t n = 0) const { return doc_.part(n); }
 
   // The files in a numbered folder of the work folder, where pictures were once written.
   static QStringList slotFiles(int slot) { return QDir(WorkFolder::slotPath(slot)).entryList(QDir::Files); }

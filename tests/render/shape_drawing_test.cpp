@@ -86,7 +86,7 @@ TEST_F(ShapeDrawingTest, RoundBoxRadiusByModeInTheForeColour) {
     EXPECT_EQ(test::InkBox(surface_.image()), QRect(QPoint(110, 70), QPoint(910, 670))) << c.mode;
     EXPECT_EQ(surface_.image().pixel(500, 70) & 0xFFFFFFu, 0xFF0000u) << "fore colour, not the part's";
   }
-  doc_.part(0).dRound = 0;
+  test::EditPart(doc_, 0, [&](PartsRec& p) { p.dRound = 0; });
   surface_.clear();
   DrawRoundBox(surface_, doc_, 0, 0, 0, kRoundBoxAsStored);
   EXPECT_TRUE(Ink(surface_, 100, 50));  // a plain rectangle

@@ -131,9 +131,11 @@ class InstalledLibraryTest : public ServerFixture {
     doc.setPageInfo(page);
     PutEveryKindDocument(doc, WriteEveryKindPicture(folder));
     EditPageInfo(doc, [](PageInfo& grid) { SetLabelGrid(grid, 1, 1, 2880, 2160, 0, 0); });
-    for (PartsRec& part : doc.partList()) {
-      if (part.iBackMode == 2) part.iBackMode = 1;
-    }
+    doc.editParts(UndoChoice::kNoStep, [](PartsEditor& edit) {
+      for (PartsRec& part : edit.records()) {
+        if (part.iBackMode == 2) part.iBackMode = 1;
+      }
+    });
     doc.setPath(QDir(folder).filePath(u"every.qlt"_s));
     EXPECT_EQ(SaveDocument(doc, kSaveModeSave), std::optional<int16_t>(0));
     return doc.path();

@@ -244,7 +244,8 @@ TEST_F(ServerPrintTest, ALabelThatCannotBeDrawnDropsTheWholeJobAndNamesThePart) 
   ASSERT_EQ(QltPrint_Start(print_, 1, &pages, &keepOpen, &result), QLT_OK);
   EXPECT_EQ(printData(QStringLiteral("SRC")), QStringLiteral("0005")) << "the open job's labels go on";
 
-  part(broken).sBar2DData = QString(200, u'7');  // no Micro QR holds it
+  // No Micro QR holds it.
+  EditPart(document().document, broken, [](PartsRec& part) { part.sBar2DData = QString(200, u'7'); });
   EXPECT_EQ(QltPrint_Start2(print_, &result), QLT_E_EXCEPTION);
   const QltErrorInfo error = LastError();
   EXPECT_EQ(error.number, 481);

@@ -9,6 +9,7 @@
 #include <QString>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/document.h"
@@ -77,7 +78,7 @@ class ServerFixture : public ::testing::Test {
     document().docLoaded = 1;
   }
 
-  PartsRec& part(int16_t n) { return document().document.part(n); }
+  const PartsRec& part(int16_t n) { return std::as_const(document().document).part(n); }
 
   PrivateFolders folders_;
   QltObject* quillet_ = nullptr;

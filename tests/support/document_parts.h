@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "core/bar_types.h"
@@ -106,6 +107,16 @@ inline int16_t AppendPart(Document& doc, const PartsRec& part) {
     edit.change(n) = part;
   });
   return n;
+}
+
+// Part n of a test's document as `change` leaves it, the list grown to hold it. Setting up a
+// test's document is not a user's edit: it takes no undo step and leaves the changed mark as it is.
+inline void EditPart(Document& doc, int16_t n, const std::function<void(PartsRec&)>& change) {
+  GrowPartsTables(doc, n + 1);
+  doc.editParts(UndoChoice::kNoStep, [&](PartsEditor& edit) {
+    edit.keepChangedMark();
+    change(edit.change(n));
+  });
 }
 
 // The part names of the document's list, in list order.

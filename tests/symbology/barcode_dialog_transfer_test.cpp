@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "core/bar_font_setting.h"
 #include "core/bar_types.h"
 #include "core/document.h"
@@ -12,6 +14,7 @@
 #include "symbology/bar_type_names.h"
 #include "symbology/barcode_dialog_transfer.h"
 #include "symbology/barcode_settings.h"
+#include "tests/support/document_parts.h"
 #include "tests/support/fake_barcode_dialog.h"
 
 namespace qlt {
@@ -49,39 +52,45 @@ class BarcodeDialogTransferTest : public testing::Test {
   }
 
   // Part 0, a Codabar part with every barcode setting away from its default.
-  PartsRec& CodabarPart() {
-    PartsRec& part = doc_.part(0);
-    part = PartsRec{};
-    part.iKind = PartKind::kBarcode;
-    part.iBarType = BarType::kCodabar;
-    part.iCheckOpt = 1;
-    part.iCode128Set = 1;
-    part.dGap = 1.5;
-    part.dNarrow = 3;
-    part.dRatio = 2.5;
-    part.dBarHeight = 1440;
-    part.iHumanRead = 1;
-    part.sStartCode = QStringLiteral("C");
-    part.sStopCode = QStringLiteral("D");
-    part.iBearer = 1;
-    part.lBarColor = 0x0000FF;
-    part.sBarData = QStringLiteral("1234-5678");
-    part.iBarDataLen = 9;
-    part.sHumanFont = QStringLiteral("Courier New");
-    part.iHumanWidthSet = 1;
-    part.iHumanWidth = 6;
-    part.iHumanHeight = 12;
-    part.iHumanPosi = 1;
-    part.iHumanStartStop = 1;
-    part.bHumanAiBracket = 1;
-    part.sEanHumData = QStringLiteral("(01)123");
-    part.bRssCom = 1;
-    part.iRssWidth = 3;
-    part.iRssSepHeight = 4;
-    part.iRssComHeight = 6;
-    part.iRssSegments = 8;
-    part.iMultiLine = 1;
-    return part;
+  const PartsRec& CodabarPart() {
+    test::EditPart(doc_, 0, [](PartsRec& part) {
+      part = PartsRec{};
+      part.iKind = PartKind::kBarcode;
+      part.iBarType = BarType::kCodabar;
+      part.iCheckOpt = 1;
+      part.iCode128Set = 1;
+      part.dGap = 1.5;
+      part.dNarrow = 3;
+      part.dRatio = 2.5;
+      part.dBarHeight = 1440;
+      part.iHumanRead = 1;
+      part.sStartCode = QStringLiteral("C");
+      part.sStopCode = QStringLiteral("D");
+      part.iBearer = 1;
+      part.lBarColor = 0x0000FF;
+      part.sBarData = QStringLiteral("1234-5678");
+      part.iBarDataLen = 9;
+      part.sHumanFont = QStringLiteral("Courier New");
+      part.iHumanWidthSet = 1;
+      part.iHumanWidth = 6;
+      part.iHumanHeight = 12;
+      part.iHumanPosi = 1;
+      part.iHumanStartStop = 1;
+      part.bHumanAiBracket = 1;
+      part.sEanHumData = QStringLiteral("(01)123");
+      part.bRssCom = 1;
+      part.iRssWidth = 3;
+      part.iRssSepHeight = 4;
+      part.iRssComHeight = 6;
+      part.iRssSegments = 8;
+      part.iMultiLine = 1;
+    });
+    return std::as_const(doc_).part(0);
+  }
+
+  // The dialog into part 0 of the document, as the barcode dialog stores it in its edit.
+  void store(Document& doc, const BarFontSettingRec& font) {
+    test::EditPart(doc, 0, [&](PartsRec& part) { GetBarcodePartsFromDlg(dialog_, part, font); });
   }
 
   FakeBarcodeDialog dialog_;
@@ -112,10 +121,10 @@ TEST_F(BarcodeDialogTransferTest, NewPartDefaultsStoredIntoTheRecord) {
   dialog_.setText(BarcodeBox::txtData, QStringLiteral("ABC"));
   dialog_.setText(BarcodeBox::txtDataLen, QStringLiteral("3"));
   dialog_.setListIndex(BarcodeList::cmbRatio, 2);
-  PartsRec& part = doc_.part(0);
-  part.lBarColor = 0x123456;
+  test::EditPart(doc_, 0, [](PartsRec& part) { part.lBarColor = 0x123456; });
   dialog_.foreColour = -2147483640;  // a system colour
-  GetBarcodePartsFromDlg(dialog_, doc_, 0, font_);
+  store(doc_, font_);
+  const PartsRec& part = std::as_const(doc_).part(0);
   EXPECT_EQ(part.iBarType, BarType::kCode39);
   EXPECT_EQ(part.iCode128Set, 3);
   EXPECT_EQ(part.iCheckOpt, 0);
@@ -138,7 +147,7 @@ TEST_F(BarcodeDialogTransferTest, NewPartDefaultsStoredIntoTheRecord) {
   Document fresh;
   BarFontSettingRec freshFont;
   SetBarcodeDefault(dialog_, freshFont);
-  GetBarcodePartsFromDlg(dialog_, fresh, 0, freshFont);
+  store(fresh, freshFont);
   EXPECT_EQ(fresh.part(0).sHumanFont, u"");
   EXPECT_EQ(fresh.part(0).iHumanHeight, 0);
 
@@ -181,7 +190,7 @@ TEST_F(BarcodeDialogTransferTest, ExistingPartShownAndStoredBack) {
   // Stored back unchanged, the bar height through the display unit and back.
   dialog_.chooseOption(BarcodeOption::optDataInput, 0);
   dialog_.setText(BarcodeBox::txtBarHeight, QStringLiteral("25.4"));
-  GetBarcodePartsFromDlg(dialog_, doc_, 0, font_);
+  store(doc_, font_);
   PartsRec expected = original;
   expected.iMultiLine = 0;
   expected.dBarHeight = static_cast<double>(MmToTwips(25.4f));
@@ -194,20 +203,24 @@ TEST_F(BarcodeDialogTransferTest, ExistingPartShownAndStoredBack) {
 }
 
 TEST_F(BarcodeDialogTransferTest, WhatTheListsCannotShowStaysUnchosen) {
-  PartsRec& part = CodabarPart();
-  part.dRatio = 2.75;  // not offered for this narrow width
+  CodabarPart();
+  test::EditPart(doc_, 0, [](PartsRec& part) {
+    part.dRatio = 2.75;                        // not offered for this narrow width
+    part.iBarType = BarType::kPostalCustomer;  // never offered
+  });
   dialog_.setListIndex(BarcodeList::cmbRatio, 1);
   chooseType(QStringLiteral("CODE-39"));
-  part.iBarType = BarType::kPostalCustomer;  // never offered
   SetBarcodePartsToDlg(dialog_, doc_, 0, font_);
   EXPECT_EQ(dialog_.listIndex(BarcodeList::cmbRatio), -1);
   EXPECT_EQ(dialog_.listText(BarcodeList::cmbBarType), u"CODE-39");
 
   // A JAN part shows its bar-height switch; linked data is left to the link panel.
-  part.iBarType = BarType::kJan13;
-  part.iJanBarH = 1;
-  part.iDataMode = DataMode::kLinked;
-  part.sBarLinkData = QStringLiteral("linked");
+  test::EditPart(doc_, 0, [](PartsRec& part) {
+    part.iBarType = BarType::kJan13;
+    part.iJanBarH = 1;
+    part.iDataMode = DataMode::kLinked;
+    part.sBarLinkData = QStringLiteral("linked");
+  });
   dialog_.boxes.clear();
   SetBarcodePartsToDlg(dialog_, doc_, 0, font_);
   EXPECT_EQ(dialog_.janBarH, 1);
@@ -237,30 +250,32 @@ TEST_F(BarcodeDialogTransferTest, CheckOptionOfSetCComesFromTheList) {
     dialog_.setListIndex(BarcodeList::cmbCode, c.codeSet);
     dialog_.chooseOption(BarcodeOption::optChkDeji, c.checkButton);
     dialog_.setListIndex(BarcodeList::cmbChkDejit, c.listEntry);
-    GetBarcodePartsFromDlg(dialog_, doc_, 0, font_);
+    store(doc_, font_);
     EXPECT_EQ(doc_.part(0).iCheckOpt, c.stored);
   }
 }
 
 TEST_F(BarcodeDialogTransferTest, DataModesAndTheHiddenCheckCharacter) {
-  PartsRec& part = doc_.part(0);
   chooseType(QStringLiteral("EAN128"));
   dialog_.chooseOption(BarcodeOption::optDataInput, 1);
   dialog_.setText(BarcodeBox::txtData, QStringLiteral("typed"));
   dialog_.setText(BarcodeBox::txtDataLen, QStringLiteral("6"));
   font_.iHumanCheck = 0;  // the font dialog says show
-  GetBarcodePartsFromDlg(dialog_, doc_, 0, font_);
+  store(doc_, font_);
+  const PartsRec& part = std::as_const(doc_).part(0);
   EXPECT_EQ(part.iBarVarInLen, 6);
   EXPECT_EQ(part.sBarPrint, u"000000");
   EXPECT_EQ(part.iBarVarLen, 6);
   EXPECT_EQ(part.sBarVarData, u"");  // the print-data grid writes it, not the dialog
   EXPECT_EQ(part.iHumanCheck, 1);
 
-  part.sBarVarData = QStringLiteral("4711");
-  part.iBarVarLen = 4;
+  test::EditPart(doc_, 0, [](PartsRec& typed) {
+    typed.sBarVarData = QStringLiteral("4711");
+    typed.iBarVarLen = 4;
+  });
   dialog_.setText(BarcodeBox::txtDataLen, QStringLiteral("8"));
   chooseType(QStringLiteral("CODE-39"));
-  GetBarcodePartsFromDlg(dialog_, doc_, 0, font_);
+  store(doc_, font_);
   EXPECT_EQ(part.sBarPrint, u"4711");
   EXPECT_EQ(part.iBarVarLen, 4);
   EXPECT_EQ(part.iBarVarInLen, 8);
@@ -272,7 +287,7 @@ TEST_F(BarcodeDialogTransferTest, DataModesAndTheHiddenCheckCharacter) {
   dialog_.setText(BarcodeBox::txtStartCode, QStringLiteral("AB"));
   dialog_.setText(BarcodeBox::txtRSS_W, QStringLiteral("2.5"));  // halves to even
   dialog_.setText(BarcodeBox::txtRSS_Seg, QStringLiteral("3.5"));
-  GetBarcodePartsFromDlg(dialog_, doc_, 0, font_);
+  store(doc_, font_);
   EXPECT_EQ(part.sBarLinkData, u"from links");
   EXPECT_EQ(part.iBarLinkLen, 10);
   EXPECT_EQ(part.sBarPrint, u"from links");

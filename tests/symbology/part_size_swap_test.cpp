@@ -3,15 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "core/document.h"
+#include "core/parts_rec.h"
 #include "symbology/part_size_swap.h"
 
 namespace qlt {
 namespace {
 
-TEST(SwapPartsSize, SwapsTheSizeAndMovesTheFarEdges) {
-  Document doc;
-  PartsRec& part = doc.part(0);
+TEST(SwapPartSize, SwapsTheSizeAndMovesTheFarEdges) {
+  PartsRec part;
   part.iKind = PartKind::kBarcode;
   part.dPosi_X = 100;
   part.dPosi_Y = 200;
@@ -19,7 +18,7 @@ TEST(SwapPartsSize, SwapsTheSizeAndMovesTheFarEdges) {
   part.dSize_H = 50;
   SetGeometryFromSize(part);
   part.dPrevPosi_X = 7;  // a stale copy of the left edge stays stale
-  SwapPartsSize(doc, 0);
+  SwapPartSize(part);
   EXPECT_DOUBLE_EQ(part.dSize_W, 50);
   EXPECT_DOUBLE_EQ(part.dSize_H, 300);
   EXPECT_DOUBLE_EQ(part.dPosi_X2, 150);

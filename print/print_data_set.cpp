@@ -226,14 +226,14 @@ bool PrintDataSet::UpdateRowMaxLen(int row) {
   return true;
 }
 
-void PrintDataSet::StorePrintData(bool countsPages) {
+bool PrintDataSet::StorePrintData(bool countsPages) {
   const int16_t countMode = countsPages ? 0 : 1;
   if (doc_->pageInfo().iCountMode != countMode) {
     MarkDocumentChanged(*doc_);
     EditPageInfo(*doc_, [countMode](PageInfo& page) { page.iCountMode = countMode; });
   }
-  EditPartsForPrint(*doc_, [this](PartsCopy parts) {
-    bool stored = false;
+  bool stored = false;
+  EditPartsForPrint(*doc_, [this, &stored](PartsCopy parts) {
     bool linkSource = false;
     for (int row = 1; !cellText(kNameCol, row).isEmpty(); ++row) {
       const auto n = static_cast<std::size_t>(GetRowPartsNo(row));
@@ -247,6 +247,7 @@ void PrintDataSet::StorePrintData(bool countsPages) {
     if (linkSource) UpdateLinkedParts(parts, LinkMode::kPrinting);
     return stored;
   });
+  return stored;
 }
 
 int16_t PrintDataSet::CheckPrintData(int16_t mode) {

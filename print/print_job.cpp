@@ -154,7 +154,7 @@ bool PrintJobRun::printerChecksPass(const PrinterSetup& printer) {
 }
 
 void PrintJobRun::finishDocument(std::optional<int32_t> nextLabel) {
-  SettleNumbersAfterRun(data_.document(), nextLabel);
+  SettleNumbersAfterRun(data_.document(), nextLabel, dataStored_);
   data_.FillPrintDataGrid(0);
 }
 
@@ -193,7 +193,7 @@ void PrintJobRun::start() {
       observer_.runRefused(data_.refusedMessage());
       return;
     }
-    data_.StorePrintData(request_.countsPages);
+    dataStored_ = data_.StorePrintData(request_.countsPages);
 
     const PageInfo& page = doc.pageInfo();
     const bool countPages = request_.countsPages;

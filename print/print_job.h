@@ -105,6 +105,8 @@ class PrintJobRun {
   PrintRunObserver& observer_;
   bool stopAsked_ = false;
   bool numbersUnsettled_ = false;
+  // The run stored per-print data other than the parts held.
+  bool dataStored_ = false;
 };
 
 // Stops `run`, the run under way (null: none), after its page; whether its numbers are still to

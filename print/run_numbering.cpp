@@ -35,11 +35,13 @@ void AdvanceNumbers(Document& doc, std::optional<int32_t> nextLabel) {
   EditPartsForPrint(doc, [nextLabel](PartsCopy parts) { return MoveNumbersOn(parts, nextLabel); });
 }
 
-void SettleNumbersAfterRun(Document& doc, std::optional<int32_t> nextLabel) {
-  EditPartsForPrint(doc, [nextLabel](PartsCopy parts) {
+void SettleNumbersAfterRun(Document& doc, std::optional<int32_t> nextLabel, bool dataStored) {
+  EditPartsForPrint(doc, [nextLabel, dataStored](PartsCopy parts) {
     const bool moved = MoveNumbersOn(parts, nextLabel);
-    UpdateLinkedParts(parts, LinkMode::kAfterPrinting);
-    ResizeNumberedDotFonts(parts);
+    if (moved || dataStored) {
+      UpdateLinkedParts(parts, LinkMode::kAfterPrinting);
+      ResizeNumberedDotFonts(parts);
+    }
     return moved;
   });
 }

@@ -99,11 +99,11 @@ TEST_F(DrawingKeepsDocumentTest, ARunAPreviewAndAnExportLeaveEveryRecordToTheBit
   test::PutEveryKindDocument(doc_, test::WriteEveryKindPicture(folder_.path()));
   // The data steps of a run that belong to the document: the per-print data and the count mode
   // stored, the linked parts following their sources, the print data of every part, and at its
-  // end the linked parts' shown texts taken back.
+  // end, the run having stored per-print data, the linked parts' shown texts taken back.
   test::FilledPrintData(doc_).StorePrintData(run_.pages);
   doc_.editParts(UndoChoice::kNoStep, [](PartsEditor& edit) { UpdateLinkedParts(edit.records(), LinkMode::kPrinting); });
   RefreshPartsText(doc_);
-  SettleNumbersAfterRun(doc_, std::nullopt);
+  SettleNumbersAfterRun(doc_, std::nullopt, true);
   const std::vector<PartsRec> before = records();
   const PageInfo page = doc_.pageInfo();
 

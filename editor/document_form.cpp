@@ -55,8 +55,6 @@ namespace {
 // The document window the part dialogs draw on: the active one, installed by its activation.
 DocumentForm* installedWindow = nullptr;
 
-constexpr int16_t kLinkRedrawAfterPrint = 2;
-
 int Pixels(double twips, bool across) {
   return ToInt32(twips / (across ? TwipsPerPixelX() : TwipsPerPixelY()));
 }
@@ -341,32 +339,6 @@ void DocumentForm::RedrawBackModeParts() {
 void DocumentForm::Redraw1Parts(int16_t n) {
   PreparePartPicture(document(), n, symbols_);
   CanvasPartPainter(*canvas_, document(), symbols_).draw(n);
-}
-
-void DocumentForm::RedrawLayoutForPrint() {
-  PartFlags redraw{};
-  PartFlags erase{};
-  UpdateLinkedParts(document().partList(), kLinkRedrawAfterPrint);
-  DrawPageFrame(kFrameBlue);
-  bool any = false;
-  const int16_t count = CountParts(document().partList());
-  for (int16_t n = 0; n < count; ++n) {
-    PartsRec& part = document().part(n);
-    const bool numbered = part.iNumbering != 0 && part.iDataMode == DataMode::kFixed;
-    if (!numbered && part.iDataMode != DataMode::kLinked) continue;
-    qlt::MarkPartsInRect(document(), redraw, part.dPosi_X, part.dPosi_Y, part.dPosi_X2, part.dPosi_Y2, part.dLineWidth, n);
-    redraw.at(static_cast<std::size_t>(n)) = -1;
-    erase.at(static_cast<std::size_t>(n)) = -1;
-    if (part.iKind == PartKind::kText && part.iDotFont != 0) part.iRedraw = 1;
-    any = true;
-  }
-  RedrawBackModeParts();
-  EraseMarkedParts(erase, QStringLiteral("BF"));
-  if (any) {
-    RedrawAfterEdit(redraw);
-  } else {
-    RedrawBackModeParts();
-  }
 }
 
 void DocumentForm::drawSelectedFrames() {

@@ -97,8 +97,6 @@ class DocumentForm : public QWidget, public DocumentWindow, private DocumentList
   // RedrawLayout: the page frame, every part in drawing order, the inverted parts after them
   // and the selection marks, over what the canvas shows; the tools and status bar follow.
   void RedrawLayout();
-  // RedrawLayoutForPrint: after a print run, the parts whose data the run may have changed.
-  void RedrawLayoutForPrint();
   // StartAllSelect: every part selected and marked.
   void StartAllSelect();
   // DrawSelectFrames: frames and handles of every selected part.

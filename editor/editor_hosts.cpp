@@ -103,10 +103,6 @@ void EditorPageSetupHost::showOrientationMarker(int index) {
   OnCurrentWindow(main_, [index](DocumentForm& window) { window.showArrow(index); });
 }
 
-void EditorPrintWindowHost::redrawLayoutForPrint() {
-  OnCurrentWindow(main_, [](DocumentForm& window) { window.RedrawLayoutForPrint(); });
-}
-
 void EditorPrintWindowHost::showPrintedFile(const QString& path) {
   // However long the run and the print window took, the file stays named until the next run.
   main_.status().showNotice(path.isEmpty() ? QString() : PrintedFileText(path, LangFlag));

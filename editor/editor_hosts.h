@@ -61,7 +61,6 @@ class EditorPageSetupHost : public PageSetupHost {
 class EditorPrintWindowHost : public PrintWindowHost {
  public:
   explicit EditorPrintWindowHost(MainWindow& main) : main_(main) {}
-  void redrawLayoutForPrint() override;
   // In the main window's status bar.
   void showPrintedFile(const QString& path) override;
   // As a recovery copy, offered at the next start should the editor not end normally.

@@ -43,7 +43,6 @@ class LightPrintWindowHost : public PrintWindowHost {
   LightPrintWindowHost(const LightPrintWindowHost&) = delete;
   LightPrintWindowHost& operator=(const LightPrintWindowHost&) = delete;
 
-  void redrawLayoutForPrint() override {}
   void showPrintedFile(const QString& path) override;
   // As a recovery copy of this edition, which its next start offers should it not end normally;
   // its write-back at the end takes it back.

@@ -121,10 +121,10 @@ struct Refusal {
   QString reason;
 };
 
-// The GS1 data the parts that link part n join from the data, when the one check of GS1 data
-// refuses it.
-std::optional<BarDataFault> LinkedPartsFault(const Document& doc, int16_t n, const QString& data) {
-  PartsRec changed = doc.part(n);
+// The GS1 data the parts that link part n (`part`, as the checks left it) join from the data,
+// when the one check of GS1 data refuses it.
+std::optional<BarDataFault> LinkedPartsFault(const Document& doc, int16_t n, const PartsRec& part, const QString& data) {
+  PartsRec changed = part;
   PutVariableData(changed, data);
   const std::optional<LinkedGs1Fault> linked = FindLinkedGs1Fault(LinkedWith(doc.partList(), n, changed), changed.sPartsName);
   if (!linked) return std::nullopt;
@@ -139,7 +139,9 @@ Refusal FailedCheck(const Document& doc, int16_t n, PartsRec& part, const QStrin
   if (fault) return {fault->message, fault->reason};
   if (const int16_t message = FailedPartCheck(doc, part, data, name, maxLength, mode); message != 0) return {message, {}};
   if (part.iLinkSource != 1) return {};
-  if (const std::optional<BarDataFault> linked = LinkedPartsFault(doc, n, data)) return {linked->message, linked->reason};
+  if (const std::optional<BarDataFault> linked = LinkedPartsFault(doc, n, part, data)) {
+    return {linked->message, linked->reason};
+  }
   return {};
 }
 
@@ -224,14 +226,14 @@ bool PrintDataSet::UpdateRowMaxLen(int row) {
   return true;
 }
 
-void PrintDataSet::StorePrintData(bool countsPages) {
+bool PrintDataSet::StorePrintData(bool countsPages) {
   const int16_t countMode = countsPages ? 0 : 1;
   if (doc_->pageInfo().iCountMode != countMode) {
     MarkDocumentChanged(*doc_);
     EditPageInfo(*doc_, [countMode](PageInfo& page) { page.iCountMode = countMode; });
   }
-  EditPartsForPrint(*doc_, [this](PartsCopy parts) {
-    bool stored = false;
+  bool stored = false;
+  EditPartsForPrint(*doc_, [this, &stored](PartsCopy parts) {
     bool linkSource = false;
     for (int row = 1; !cellText(kNameCol, row).isEmpty(); ++row) {
       const auto n = static_cast<std::size_t>(GetRowPartsNo(row));
@@ -245,6 +247,7 @@ void PrintDataSet::StorePrintData(bool countsPages) {
     if (linkSource) UpdateLinkedParts(parts, LinkMode::kPrinting);
     return stored;
   });
+  return stored;
 }
 
 int16_t PrintDataSet::CheckPrintData(int16_t mode) {
@@ -252,8 +255,13 @@ int16_t PrintDataSet::CheckPrintData(int16_t mode) {
   refusedMessage_ = 0;
   for (int row = 1; !cellText(kNameCol, row).isEmpty(); ++row) {
     const int16_t n = GetRowPartsNo(row);
+    PartsRec part = std::as_const(*doc_).part(n);
     const Refusal refusal =
-        FailedCheck(*doc_, n, doc_->part(n), cellText(kDataCol, row), cellText(kNameCol, row), cellMaxLength(row), mode);
+        FailedCheck(*doc_, n, part, cellText(kDataCol, row), cellText(kNameCol, row), cellMaxLength(row), mode);
+    // The start of a number found in its data is worked out from the data the check was given.
+    if (part.dNumStart != std::as_const(*doc_).part(n).dNumStart) {
+      doc_->refreshPart(n, [start = part.dNumStart](PartsRec& kept) { kept.dNumStart = start; });
+    }
     if (refusal.message != 0) {
       ShowMessage(refusal.message, 0, refusal.reason);
       refusedRow_ = row;
@@ -284,22 +292,24 @@ void PrintDataSet::ClearPrintDataGrid() {
 }
 
 void PrintDataSet::SetMultiLineData(int16_t n, int row) {
-  PartsRec& part = doc_->part(n);
-  QString shown;
-  if (part.iKind == PartKind::kText) {
-    for (int i = 0; i < kTextLines; ++i) {
-      part.sVarLine[i] = MultiLineWork.sLine[i];
-      part.iVarInLen[i] = MultiLineWork.iLineLen[i];
+  const int16_t kind = std::as_const(*doc_).part(n).iKind;
+  if (kind != PartKind::kText && kind != PartKind::kBar2D) return;
+  // The lines go into the part as a print's edit, without a step; the changed mark stays.
+  EditPartsForPrint(*doc_, [n](PartsCopy parts) {
+    PartsRec& part = PartAt(parts, n);
+    if (part.iKind == PartKind::kText) {
+      for (int i = 0; i < kTextLines; ++i) {
+        part.sVarLine[i] = MultiLineWork.sLine[i];
+        part.iVarInLen[i] = MultiLineWork.iLineLen[i];
+      }
+      part.iVarCount = MultiLineWork.iLineCount;
+    } else {
+      part.sBar2DVarData = MultiLineWork.sBar2DData;
     }
-    part.iVarCount = MultiLineWork.iLineCount;
-    shown = part.sVarLine[0];
-  } else if (part.iKind == PartKind::kBar2D) {
-    part.sBar2DVarData = MultiLineWork.sBar2DData;
-    shown = part.sBar2DVarData;
-  } else {
-    return;
-  }
-  setCellText(kDataCol, row, shown);
+    return false;
+  });
+  const PartsRec& part = std::as_const(*doc_).part(n);
+  setCellText(kDataCol, row, kind == PartKind::kText ? part.sVarLine[0] : part.sBar2DVarData);
   changed();
 }
 
@@ -325,7 +335,12 @@ int PrintDataSet::movePart(int row, int direction, bool countsPages) {
   }
   int moved = row;
   if (neighbour >= 0) {
-    std::swap(doc_->part(neighbour), doc_->part(n));
+    // The two parts change places in the drawing order, as the grid's rows do: a print's edit,
+    // without a step, the changed mark left as it was.
+    EditPartsForPrint(*doc_, [n, neighbour](PartsCopy parts) {
+      std::swap(PartAt(parts, static_cast<int16_t>(neighbour)), PartAt(parts, n));
+      return false;
+    });
     moved = row + direction;
   }
   FillPrintDataGrid(0);

@@ -66,8 +66,8 @@ class PrintDataSet {
   // The message the last refusal showed; 0 when the last check passed.
   int16_t refusedMessage() const { return refusedMessage_; }
   // The data into the parts and the count mode into the page record; linked parts follow when
-  // a link source was typed.
-  void StorePrintData(bool countsPages);
+  // a link source was typed. Whether the grid held data other than the parts did.
+  bool StorePrintData(bool countsPages);
   void ClearPrintDataGrid();
   int16_t GetRowPartsNo(int row) const;
   // The limit of Code 128 data follows its escapes: true when the row's limit changed.

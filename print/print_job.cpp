@@ -13,6 +13,7 @@
 #include "content/parts_text.h"
 #include "core/document_printer.h"
 #include "core/document.h"
+#include "core/document_print_edit.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/page_info.h"
@@ -87,17 +88,25 @@ class StoppableServerWaits {
   PrintServerWaitHook previous_;
 };
 
-// The document's part records as they are now, put back in place (where they are, so that no
-// record moves) when the object goes, on every way out.
+// The document's part records as they are now, put back (where they are, so that no record
+// moves) when the object goes, on every way out. Both edits are a print's that leave the changed
+// mark as it was: the document's views show the numbers for that moment as they are.
 class PartsPutBack {
  public:
-  explicit PartsPutBack(Document& doc) : parts_(doc.partList()), kept_(parts_.begin(), parts_.end()) {}
-  ~PartsPutBack() { std::copy(kept_.begin(), kept_.end(), parts_.begin()); }
+  explicit PartsPutBack(Document& doc) : doc_(doc), kept_(Records(doc).begin(), Records(doc).end()) {}
+  ~PartsPutBack() {
+    EditPartsForPrint(doc_, [this](PartsCopy parts) {
+      std::copy(kept_.begin(), kept_.end(), parts.begin());
+      return false;
+    });
+  }
   PartsPutBack(const PartsPutBack&) = delete;
   PartsPutBack& operator=(const PartsPutBack&) = delete;
 
  private:
-  PartsCopy parts_;
+  static PartList Records(const Document& doc) { return doc.partList(); }
+
+  Document& doc_;
   std::vector<PartsRec> kept_;
 };
 
@@ -145,8 +154,7 @@ bool PrintJobRun::printerChecksPass(const PrinterSetup& printer) {
 }
 
 void PrintJobRun::finishDocument(std::optional<int32_t> nextLabel) {
-  Document& doc = data_.document();
-  AdvanceNumbers(doc, nextLabel);
+  SettleNumbersAfterRun(data_.document(), nextLabel, dataStored_);
   data_.FillPrintDataGrid(0);
 }
 
@@ -154,7 +162,12 @@ bool PrintJobRun::offerMovedNumbers(std::optional<int32_t> nextLabel) {
   if (!nextLabel) return false;
   Document& doc = data_.document();
   const PartsPutBack putBack(doc);
-  return MoveNumbersOn(doc.partList(), nextLabel) && observer_.numbersAboutToMove(doc);
+  bool moved = false;
+  EditPartsForPrint(doc, [&moved, nextLabel](PartsCopy parts) {
+    moved = MoveNumbersOn(parts, nextLabel);
+    return false;
+  });
+  return moved && observer_.numbersAboutToMove(doc);
 }
 
 void PrintJobRun::start() {
@@ -180,7 +193,7 @@ void PrintJobRun::start() {
       observer_.runRefused(data_.refusedMessage());
       return;
     }
-    data_.StorePrintData(request_.countsPages);
+    dataStored_ = data_.StorePrintData(request_.countsPages);
 
     const PageInfo& page = doc.pageInfo();
     const bool countPages = request_.countsPages;
@@ -258,7 +271,6 @@ void PrintJobRun::start() {
     begun = false;
     observer_.runEnded();
     printing = false;
-    observer_.redrawLayoutForPrint();
     if (!error.isEmpty()) failed(error);
     if (accepted) observer_.runPrinted(job.output->destination());
     return;
@@ -273,10 +285,7 @@ void PrintJobRun::start() {
   if (job.output) job.output->abandon();
   if (numbersKept) observer_.numbersNotMoved(doc);
   if (begun) finishDocument(std::nullopt);
-  if (printing) {
-    observer_.runEnded();
-    observer_.redrawLayoutForPrint();
-  }
+  if (printing) observer_.runEnded();
 }
 
 }  // namespace qlt

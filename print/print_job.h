@@ -46,8 +46,6 @@ class PrintRunObserver {
   virtual void pageBegun(int32_t /*page*/) {}
   // The run is over, normally or not (the print window's idle state again).
   virtual void runEnded() {}
-  // The parts whose data changes while printing may be shown anew.
-  virtual void redrawLayoutForPrint() {}
   // Asked before every page: true ends the run after its page (the print window was closed).
   virtual bool stopRequested() const { return false; }
   // The run was refused before its job opened: a printer check or a check of the per-print
@@ -92,7 +90,8 @@ class PrintJobRun {
   void failed(const QString& description);
   bool printerChecksPass(const PrinterSetup& printer);
   // The end of a run, normal or not: the numbered parts go on from the run's next label (when
-  // a label was begun) and the per-print data is filled from the parts again.
+  // a label was begun), the linked parts show their sources again (SettleNumbersAfterRun) and
+  // the per-print data is filled from the parts again.
   void finishDocument(std::optional<int32_t> nextLabel);
   // Before the hand-over: the document with its numbers moved on to `nextLabel` told to the
   // observer, and put back as it was. Whether the observer kept something.
@@ -106,6 +105,8 @@ class PrintJobRun {
   PrintRunObserver& observer_;
   bool stopAsked_ = false;
   bool numbersUnsettled_ = false;
+  // The run stored per-print data other than the parts held.
+  bool dataStored_ = false;
 };
 
 // Stops `run`, the run under way (null: none), after its page; whether its numbers are still to

@@ -1,9 +1,9 @@
 #pragma once
 // What the print window needs of the editor around it beyond what the page set-up host and the
 // document file host give (clearing and redrawing the canvas, the printer in the status bar):
-// the repaint after a print run of the parts whose data changed, and the word where a run's
-// file went. The editor installs its own; without one there is no document window and nothing
-// is drawn or told.
+// the word where a run's file went, and the keeping of the numbers a run moves on. A window
+// showing the document draws what a run changed of its parts from the run's edit itself. The
+// editor installs its own host; without one nothing is told.
 
 #include <QString>
 
@@ -14,8 +14,6 @@ class Document;
 class PrintWindowHost {
  public:
   virtual ~PrintWindowHost() = default;
-  // RedrawLayoutForPrint of the active document window.
-  virtual void redrawLayoutForPrint() = 0;
   // Tells the user the file a print run wrote (the PDF printer's); an empty path, given as a run
   // begins, takes back what was told of an earlier run.
   virtual void showPrintedFile(const QString& /*path*/) {}
@@ -28,10 +26,7 @@ class PrintWindowHost {
   virtual void takeBackMovedNumbers(const Document& /*doc*/) {}
 };
 
-class NullPrintWindowHost : public PrintWindowHost {
- public:
-  void redrawLayoutForPrint() override {}
-};
+class NullPrintWindowHost : public PrintWindowHost {};
 
 // The host in force; never null.
 PrintWindowHost& CurrentPrintWindowHost();

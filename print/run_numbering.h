@@ -21,4 +21,11 @@ bool MoveNumbersOn(PartsCopy parts, std::optional<int32_t> nextLabel);
 // the document is marked changed when numbers moved on, and its views hear which parts changed.
 void AdvanceNumbers(Document& doc, std::optional<int32_t> nextLabel);
 
+// The end of a print window's run, its labels printed or not: the numbers go on as
+// AdvanceNumbers moves them and, in the same edit, when numbers moved or the run stored other
+// per-print data (`dataStored`), the linked parts take back the texts a window shows (the run
+// joined them for printing) and the dot-font texts that show numbers are sized again, so that a
+// window showing the document draws from the edit alone what it now holds.
+void SettleNumbersAfterRun(Document& doc, std::optional<int32_t> nextLabel, bool dataStored);
+
 }  // namespace qlt

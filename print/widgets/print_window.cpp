@@ -17,6 +17,7 @@
 #include "content/parts_text.h"
 #include "render/document_file_host.h"
 #include "core/document.h"
+#include "core/document_print_edit.h"
 #include "core/document_printer.h"
 #include "core/globals.h"
 #include "core/key_filters.h"
@@ -61,10 +62,10 @@ class StartLists : public StartPosLists {
 
 // The linked parts' pictures are made stale, so that the next redraw builds them from the
 // linked data just recomputed.
-void MarkLinkedPicturesStale(Document& doc) {
-  const int16_t count = CountParts(doc.partList());
+void MarkLinkedPicturesStale(PartsCopy parts) {
+  const int16_t count = CountParts(parts);
   for (int16_t n = 0; n < count; ++n) {
-    PartsRec& part = doc.part(n);
+    PartsRec& part = PartAt(parts, n);
     if (part.iDataMode != DataMode::kLinked) continue;
     if (part.iKind == PartKind::kText && part.iDotFont == 1) part.iRedraw = 1;
     if (part.iKind == PartKind::kBarcode) part.sBarPicData.clear();
@@ -204,11 +205,16 @@ void PrintWindow::cancelClicked() {
   WriteSettingText(kSettingPStartT, c_.cmbStartY->currentText());
   WriteSettingText(kSettingPStartL, c_.cmbStartX->currentText());
   if (grid_->CheckPrintData(0) != 0) return;
+  RefreshPartsText(doc_);
+  // The linked parts take back the texts the window shows; what they hold in the file is as it
+  // was, so the changed mark stays.
+  EditPartsForPrint(doc_, [](PartsCopy parts) {
+    UpdateLinkedParts(parts, LinkMode::kAfterPrinting);
+    MarkLinkedPicturesStale(parts);
+    return false;
+  });
   PageSetupHost& host = CurrentPageSetupHost();
   host.clearCanvas();
-  RefreshPartsText(doc_);
-  UpdateLinkedParts(doc_.partList(), LinkMode::kAfterPrinting);
-  MarkLinkedPicturesStale(doc_);
   host.redrawLayout();
   accept();
 }
@@ -272,8 +278,6 @@ void PrintWindow::runPrinted(const QString& destination) {
 bool PrintWindow::numbersAboutToMove(const Document& doc) { return CurrentPrintWindowHost().keepMovedNumbers(doc); }
 
 void PrintWindow::numbersNotMoved(const Document& doc) { CurrentPrintWindowHost().takeBackMovedNumbers(doc); }
-
-void PrintWindow::redrawLayoutForPrint() { CurrentPrintWindowHost().redrawLayoutForPrint(); }
 
 void PrintWindow::done(int result) {
   // A run draws its pages through the window to the end: closing waits for it.

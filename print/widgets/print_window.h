@@ -92,7 +92,6 @@ class PrintWindow : public QDialog, public PrintRunObserver {
   void runPrinted(const QString& destination) override;
   bool numbersAboutToMove(const Document& doc) override;
   void numbersNotMoved(const Document& doc) override;
-  void redrawLayoutForPrint() override;
   bool stopRequested() const override { return closed_; }
   void runUnderWay(PrintJobRun* run) override { run_ = run; }
 

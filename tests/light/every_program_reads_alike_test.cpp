@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
+#include <utility>
 
 #include "core/bar_types.h"
 #include "core/document.h"
@@ -167,7 +168,7 @@ TEST(EveryProgramReadsAlike, OneFileGivesTheSameDocumentThroughEveryOpen) {
            if (OpenDocument(path, nullptr, PictureDecoding::kWhenFirstDrawn) != 0) return nullptr;
            Document& doc = host.windows[0];
            for (int n = 0; n <= doc.upperBound(); ++n) {
-             if (doc.part(n).iKind == PartKind::kImage) LoadMissingImagePicture(doc, static_cast<int16_t>(n), DocumentPrinterDpi(doc));
+             if (std::as_const(doc).part(n).iKind == PartKind::kImage) LoadMissingImagePicture(doc, static_cast<int16_t>(n), DocumentPrinterDpi(doc));
            }
            return &doc;
          }},

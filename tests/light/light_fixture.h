@@ -59,7 +59,7 @@ inline QString WriteLightDocument(const QString& path) {
   if (n >= kMaxParts) return {};
   lot.iOrder = n;
   doc.grow(n + 1);
-  doc.part(n) = lot;
+  doc.replacePart(n, lot, UndoChoice::kNoStep);
   doc.setPath(path);
   const bool written = light::SaveDocument(doc) == 0;
   ResetGlobals();

@@ -27,9 +27,11 @@ class LightRecoveredDocumentsTest : public LightTest {
   RecoveryCopy keepPrinted(RecoveryProgram program) {
     Document printed;
     EXPECT_EQ(light::OpenDocument(printed, document), 0);
-    for (int16_t n = 0; n < CountParts(printed.partList()); ++n) {
-      if (printed.part(n).sPartsName == u"SerialBars") printed.part(n).sBarData = kPrinted;
-    }
+    printed.editParts(UndoChoice::kNoStep, [](PartsEditor& parts) {
+      for (int16_t n = 0; n < parts.count(); ++n) {
+        if (parts.part(n).sPartsName == u"SerialBars") parts.change(n).sBarData = kPrinted;
+      }
+    });
     const std::optional<RecoveryCopy> copy = WriteRecoveryCopy(printed, program);
     EXPECT_TRUE(copy.has_value());
     return copy.value_or(RecoveryCopy{});

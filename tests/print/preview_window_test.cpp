@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <QTemporaryDir>
+#include <utility>
 
 #include "content/numbering.h"
 #include "core/bar_types.h"
@@ -245,7 +246,7 @@ TEST_F(PreviewWindowTest, LabelCountShowsThatManyAndClosingClearsIt) {
   QStringList texts;
   for (const test::DrawnLine& line : engine.drawn) texts << line.text;
   EXPECT_EQ(texts, QStringList({u"0001"_s, u"0002"_s, u"0003"_s}));
-  EXPECT_EQ(doc_.part(0).sLine[0], u"0001"_s);
+  EXPECT_EQ(std::as_const(doc_).part(0).sLine[0], u"0001"_s);
 
   // Repainting shows the page drawn; it draws nothing anew.
   engine.drawn.clear();
@@ -257,7 +258,7 @@ TEST_F(PreviewWindowTest, LabelCountShowsThatManyAndClosingClearsIt) {
   PreviewWindow later(doc_);
   open(later);
   EXPECT_EQ(outlinedCells(later.page()), 4);
-  EXPECT_EQ(doc_.part(0).sLine[0], u"0001"_s);
+  EXPECT_EQ(std::as_const(doc_).part(0).sLine[0], u"0001"_s);
 }
 
 // Save asks for a bitmap file: cancelled it writes and draws nothing, a path that cannot be
@@ -294,7 +295,7 @@ TEST_F(PreviewWindowTest, SaveWritesLabelOneAtTheZoom) {
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_TRUE(file.read(2) == "BM");
   EXPECT_EQ(QImage(path).size(), QSize(Pixels(2 * 1440), Pixels(2 * 720)));
-  EXPECT_EQ(doc_.part(0).sLine[0], u"0001"_s);
+  EXPECT_EQ(std::as_const(doc_).part(0).sLine[0], u"0001"_s);
   EXPECT_TRUE(window.isVisible());
 }
 

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QToolTip>
 #include <QWidget>
+#include <utility>
 
 #include "core/bar_types.h"
 #include "core/cp932.h"
@@ -180,11 +181,11 @@ TEST_F(PrintDataGridTest, RowsOnlyForVariablePartsInPartOrderWithTheirColumns) {
   // Stored into the parts, with the count mode.
   g.countsPages = [] { return false; };
   g.StorePrintData();
-  EXPECT_EQ(doc().part(1).sVarLine[0], QStringLiteral("Bob"));
-  EXPECT_EQ(doc().part(1).iVarInLen[0], 3);
-  EXPECT_EQ(doc().part(4).sBarPrint, QStringLiteral("AB12"));
-  EXPECT_EQ(doc().part(5).sBar2DPrint, QStringLiteral("qr data"));
-  EXPECT_EQ(doc().part(5).iBar2DPrintLen, 7);
+  EXPECT_EQ(std::as_const(doc()).part(1).sVarLine[0], QStringLiteral("Bob"));
+  EXPECT_EQ(std::as_const(doc()).part(1).iVarInLen[0], 3);
+  EXPECT_EQ(std::as_const(doc()).part(4).sBarPrint, QStringLiteral("AB12"));
+  EXPECT_EQ(std::as_const(doc()).part(5).sBar2DPrint, QStringLiteral("qr data"));
+  EXPECT_EQ(std::as_const(doc()).part(5).iBar2DPrintLen, 7);
   EXPECT_EQ(doc().pageInfo().iCountMode, 1);
 }
 
@@ -285,8 +286,8 @@ TEST_F(PrintDataGridTest, PaletteAndMultiLineEditorFillTheActiveCell) {
   g.multiClicked();
   EXPECT_EQ(editor_.shown, 1);
   EXPECT_EQ(g.cellText(3, 2), QStringLiteral("first"));
-  EXPECT_EQ(doc().part(1).sVarLine[1], QStringLiteral("second"));
-  EXPECT_EQ(doc().part(1).iVarCount, 2);
+  EXPECT_EQ(std::as_const(doc()).part(1).sVarLine[1], QStringLiteral("second"));
+  EXPECT_EQ(std::as_const(doc()).part(1).iVarCount, 2);
 }
 
 TEST_F(PrintDataGridTest, UpAndDownExchangeTheTwoVariablePartsOverOthers) {
@@ -404,7 +405,7 @@ TEST_F(PrintDataGridTest, ABarcodesRefusalSaysWhy) {
 
 TEST_F(PrintDataGridTest, LinkSourceValuesMustSuitTheirTargets) {
   AppendPart(doc(), VariableText("SRC", "1", 10));
-  doc().part(0).iLinkSource = 1;
+  doc().editPart(0, UndoChoice::kNoStep, [](PartsRec& source) { source.iLinkSource = 1; });
   PartsRec target = MakePart(PartKind::kBarcode, "TARGET");
   target.iDataMode = DataMode::kLinked;
   target.iBarType = BarType::kCode128;
@@ -425,7 +426,7 @@ TEST_F(PrintDataGridTest, LinkSourceValuesMustSuitTheirTargets) {
 // own data, and the data the parts that link a source join from it, naming the linked part.
 TEST_F(PrintDataGridTest, Gs1DataIsHeldToTheOneCheckInTheCellAndInTheLinkedParts) {
   AppendPart(doc(), VariableBarcode("SRC", BarType::kCode128, CodeSet::kAuto, "0109501234543215", 40));
-  doc().part(0).iLinkSource = 1;
+  doc().editPart(0, UndoChoice::kNoStep, [](PartsRec& source) { source.iLinkSource = 1; });
   PartsRec target = MakePart(PartKind::kBarcode, "EAN");
   target.iDataMode = DataMode::kLinked;
   target.iBarType = BarType::kEan128;

@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/bar_types.h"
@@ -225,7 +226,9 @@ TEST_F(PrintWindowTest, TheRowButtonsWaitForRowsAndEveryShownColumnHasAHeading) 
   for (const bool variableParts : {true, false}) {
     SCOPED_TRACE(variableParts ? "parts of per-print data" : "fixed data only");
     if (!variableParts) {
-      for (int16_t n = 1; n < CountParts(doc_.partList()); ++n) doc_.part(n).iDataMode = DataMode::kFixed;
+      doc_.editParts(UndoChoice::kNoStep, [](PartsEditor& edit) {
+        for (int16_t n = 1; n < edit.count(); ++n) edit.change(n).iDataMode = DataMode::kFixed;
+      });
     }
     open();
     for (QPushButton* button : grid().rowButtons()) {
@@ -352,8 +355,8 @@ TEST_F(PrintWindowTest, CancelStoresAndSavesBeforeItChecksAndClosesOnlyOnValidDa
   EXPECT_FALSE(window_->stopRequested());
   EXPECT_EQ(ReadSettingText(kSettingPStartT), QStringLiteral("+1.5 mm"));
   EXPECT_EQ(ReadSettingText(kSettingPStartL), QStringLiteral("-0.3 mm"));
-  EXPECT_EQ(doc_.part(1).sVarLine[0], QStringLiteral("second"));
-  EXPECT_EQ(doc_.part(2).sBarVarData, QStringLiteral("ab"));
+  EXPECT_EQ(std::as_const(doc_).part(1).sVarLine[0], QStringLiteral("second"));
+  EXPECT_EQ(std::as_const(doc_).part(2).sBarVarData, QStringLiteral("ab"));
   EXPECT_TRUE(layout.calls.empty());
 
   // A linked barcode's picture is built again from the new data.
@@ -366,8 +369,8 @@ TEST_F(PrintWindowTest, CancelStoresAndSavesBeforeItChecksAndClosesOnlyOnValidDa
   EXPECT_TRUE(sink.shown.empty());
   EXPECT_FALSE(window_->isVisible());
   EXPECT_EQ(window_->result(), QDialog::Accepted);
-  EXPECT_EQ(doc_.part(2).sBarVarData, QStringLiteral("AB"));
-  EXPECT_TRUE(doc_.part(3).sBarPicData.isEmpty());
+  EXPECT_EQ(std::as_const(doc_).part(2).sBarVarData, QStringLiteral("AB"));
+  EXPECT_TRUE(std::as_const(doc_).part(3).sBarPicData.isEmpty());
   EXPECT_EQ(layout.calls, (std::vector<std::string>{"clear", "redraw"}));
 }
 
@@ -375,7 +378,7 @@ TEST_F(PrintWindowTest, TheCloseBoxKeepsTheDataOutOfTheParts) {
   open();
   grid().setCellText(3, 1, QStringLiteral("edited"));
   EXPECT_TRUE(window_->close());
-  EXPECT_EQ(doc_.part(1).sVarLine[0], QStringLiteral("first"));
+  EXPECT_EQ(std::as_const(doc_).part(1).sVarLine[0], QStringLiteral("first"));
   EXPECT_TRUE(ReadSettingText(kSettingPStartT).isEmpty());
 }
 
@@ -389,7 +392,7 @@ TEST_F(PrintWindowTest, PreviewShowsTheLabelCountOrTheWholeFirstPage) {
   window_->previewClicked();
   EXPECT_EQ(previews_, (std::vector<int32_t>{5, 0}));
   EXPECT_EQ(window_->previewOpen(), 0);
-  EXPECT_EQ(doc_.part(1).sVarLine[0], QStringLiteral("shown"));
+  EXPECT_EQ(std::as_const(doc_).part(1).sVarLine[0], QStringLiteral("shown"));
 
   // Invalid data: its message, and no preview.
   grid().setCellText(3, 2, QStringLiteral("ab"));
@@ -480,7 +483,6 @@ TEST_F(PrintWindowTest, StartWithAStoredBarcodeThatMakesNoSymbolStopsNamingThePa
   // What the window tells of printed files: a run that begins takes back the file of an earlier
   // one, and a failed one names none.
   struct ToldFiles : PrintWindowHost {
-    void redrawLayoutForPrint() override {}
     void showPrintedFile(const QString& path) override { told << path; }
     QStringList told;
   } host;

@@ -176,8 +176,12 @@ TEST_F(DocumentOpenSaveTest, ADocumentNoWindowShowsIsWrittenAndReadBackLeavingTh
   written.setPageInfo(open.pageInfo());
   written.setZoomRate(200);
   written.setComment(QStringLiteral("own"));
-  test::PutParts(written, parts);
-  MarkDocumentChanged(written);
+  // The parts made as edits make them: the document holds changes its file does not.
+  written.grow(static_cast<int>(parts.size()));
+  written.editParts(UndoChoice::kNoStep, [&parts](PartsEditor& edit) {
+    for (std::size_t n = 0; n < parts.size(); ++n) edit.change(static_cast<int16_t>(n)) = parts[n];
+  });
+  ASSERT_TRUE(written.isChanged());
   written.setPath(path("own.qlt"));
   ASSERT_EQ(SaveDocument(written, kSaveModeSave), std::optional<int16_t>(0));
   EXPECT_FALSE(written.isChanged());
@@ -470,11 +474,12 @@ TEST_F(DocumentOpenSaveTest, ADocumentReadIntoOneThatHeldALargerOneKeepsNothingO
   for (int n = 2; n <= kMaxParts; ++n) EXPECT_EQ(std::as_const(doc).part(n), BlankPartsRec) << n;
 
   // Parts added after the open leave the parts read where they are.
-  const PartsRec* first = &doc.part(0);
+  const PartsRec* first = &std::as_const(doc).part(0);
   ASSERT_EQ(CheckPartsNo(doc, kLastPartNo), PartRoom::kFree);
-  doc.part(kLastPartNo).sPartsName = QStringLiteral("last");
-  EXPECT_EQ(&doc.part(0), first);
-  EXPECT_EQ(doc.part(1).sPartsName, QStringLiteral("y"));
+  doc.grow(kLastPartNo);
+  doc.editPart(kLastPartNo, UndoChoice::kNoStep, [](PartsRec& last) { last.sPartsName = QStringLiteral("last"); });
+  EXPECT_EQ(&std::as_const(doc).part(0), first);
+  EXPECT_EQ(std::as_const(doc).part(1).sPartsName, QStringLiteral("y"));
 }
 
 // The open reads into the current window's document.

@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QTimer>
 #include <csignal>
+#include <utility>
 
 #include "core/document.h"
 #include "core/globals.h"
@@ -53,7 +54,7 @@ class ProgramEndTest : public test::RenderTest {
 TEST_F(ProgramEndTest, ASignalDuringAPrintRunEndsItAfterItsPageAndCommitsTheSettledNumbers) {
   for (const int signal : {SIGTERM, SIGHUP}) {
     SCOPED_TRACE(signal);
-    doc_.part(0).sLine[0] = QStringLiteral("0001");
+    doc_.editPart(0, UndoChoice::kNoStep, [](PartsRec& serial) { serial.sLine[0] = QStringLiteral("0001"); });
     test::RecordingJobPrinter printer;
     struct Seen {
       std::vector<bool> commits;  // whether each commit might ask
@@ -64,7 +65,7 @@ TEST_F(ProgramEndTest, ASignalDuringAPrintRunEndsItAfterItsPageAndCommitsTheSett
     ProgramEnd programEnd(*qGuiApp, {.commitSession =
                                          [this, &seen](bool userMayBeAsked) {
                                            seen.commits.push_back(userMayBeAsked);
-                                           seen.serialAtCommit = doc_.part(0).sLine[0];
+                                           seen.serialAtCommit = std::as_const(doc_).part(0).sLine[0];
                                            return true;
                                          },
                                      .end = [&seen] { ++seen.ends; },

@@ -11,6 +11,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "content/linked_data.h"
@@ -20,6 +21,7 @@
 #include "core/page_info.h"
 #include "platform/work_folder.h"
 #include "print/print_job.h"
+#include "print/run_numbering.h"
 #include "render/preview_page_renderer.h"
 #include "symbology/bar_type_names.h"
 #include "tests/print/library/print_run_fixture.h"
@@ -96,10 +98,12 @@ TEST_F(DrawingKeepsDocumentTest, ARunAPreviewAndAnExportLeaveEveryRecordToTheBit
   EditPageInfo(doc_, [&](PageInfo& page) { page.iReversal = 1; });
   test::PutEveryKindDocument(doc_, test::WriteEveryKindPicture(folder_.path()));
   // The data steps of a run that belong to the document: the per-print data and the count mode
-  // stored, the linked parts following their sources, the print data of every part.
+  // stored, the linked parts following their sources, the print data of every part, and at its
+  // end, the run having stored per-print data, the linked parts' shown texts taken back.
   test::FilledPrintData(doc_).StorePrintData(run_.pages);
-  UpdateLinkedParts(doc_.partList(), LinkMode::kPrinting);
+  doc_.editParts(UndoChoice::kNoStep, [](PartsEditor& edit) { UpdateLinkedParts(edit.records(), LinkMode::kPrinting); });
   RefreshPartsText(doc_);
+  SettleNumbersAfterRun(doc_, std::nullopt, true);
   const std::vector<PartsRec> before = records();
   const PageInfo page = doc_.pageInfo();
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <utility>
 
 #include "core/bar_types.h"
 #include "core/document.h"
@@ -145,7 +146,7 @@ TEST_F(Gs1PrintRunTest, SoundGs1DataOnEveryLabelPrintsAndMovesTheSerialsOn) {
   EXPECT_TRUE(run_.failures.isEmpty()) << run_.failures.join(u'\n').toStdString();
   EXPECT_EQ(jobPrinter_.pages.size(), 3u);
   EXPECT_TRUE(jobPrinter_.finished);
-  EXPECT_EQ(doc_.part(0).sBarData, QStringLiteral("0109501234543215" "21S004"));
+  EXPECT_EQ(std::as_const(doc_).part(0).sBarData, QStringLiteral("0109501234543215" "21S004"));
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 
 #include <QImage>
 #include <QStringList>
+#include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "core/bar_types.h"
@@ -83,8 +85,15 @@ class PrintJobTest : public test::RenderTest {
         test::GothicTextPart(QStringLiteral("SERIAL"), 2, 400, 800, 800, 400, QStringLiteral("00001"), 10);
     test::SetSerialNumbering(serial, 1, 5, QStringLiteral("0"), QStringLiteral("99999"));
     AppendPart(doc_, serial);
-    doc_.part(1).sVarLine[0] = QStringLiteral("0001");
-    test::SetSerialNumbering(doc_.part(1), 1, 4, QStringLiteral("0"), QStringLiteral("9999"));
+    doc_.editPart(1, UndoChoice::kNoStep, [](PartsRec& typed) {
+      typed.sVarLine[0] = QStringLiteral("0001");
+      test::SetSerialNumbering(typed, 1, 4, QStringLiteral("0"), QStringLiteral("9999"));
+    });
+  }
+
+  // Whether the typed data of part 1 must fill its length.
+  void fixLength(int16_t fixed) {
+    doc_.editPart(1, UndoChoice::kNoStep, [fixed](PartsRec& typed) { typed.iFixLength = fixed; });
   }
 
   std::vector<PartsRec> partsNow() const {
@@ -132,7 +141,7 @@ TEST_F(PrintJobTest, RefusalsShowTheirMessageAndSubmitNothing) {
          EditPageInfo(doc_, [&](PageInfo& page) { page.bFunction = 1; });
        },
        142},
-      {"fixed-length data shorter than its length", [this] { doc_.part(1).iFixLength = 1; }, 125},
+      {"fixed-length data shorter than its length", [this] { fixLength(1); }, 125},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -150,7 +159,7 @@ TEST_F(PrintJobTest, RefusalsShowTheirMessageAndSubmitNothing) {
     EXPECT_EQ(data_.cellText(3, 1), QStringLiteral("typed"));
     // Back to a printer and data that pass.
     EditPageInfo(doc_, [](PageInfo& page) { page.bOfflineChk = page.bJobChk = page.bFunction = 0; });
-    doc_.part(1).iFixLength = 0;
+    fixLength(0);
     printers_.find("Doc")->driverName = QStringLiteral("VEXA PRINTER QV");
   }
   // With a limit of 3, two unprinted jobs pass.
@@ -184,12 +193,11 @@ TEST_F(PrintJobTest, ARunSendsOneJobOfItsPagesOnTheDocumentsPrinter) {
   EXPECT_EQ(run_.sent, (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(run_.entered, 1);
   EXPECT_EQ(run_.left, 1);
-  EXPECT_EQ(run_.redrawn, 1);
   EXPECT_EQ(run_.underWay, nullptr) << "the run is over";
   EXPECT_EQ(doc_.pageInfo().iCountMode, 1);
-  EXPECT_EQ(doc_.part(1).sVarLine[0], QStringLiteral("typed"));
-  EXPECT_EQ(doc_.part(0).dPosi_X, before[0].dPosi_X);
-  EXPECT_EQ(doc_.part(0).dSize_W, before[0].dSize_W);
+  EXPECT_EQ(std::as_const(doc_).part(1).sVarLine[0], QStringLiteral("typed"));
+  EXPECT_EQ(std::as_const(doc_).part(0).dPosi_X, before[0].dPosi_X);
+  EXPECT_EQ(std::as_const(doc_).part(0).dSize_W, before[0].dSize_W);
   EXPECT_EQ(data_.cellText(3, 1), QStringLiteral("typed"));
 }
 
@@ -254,7 +262,7 @@ TEST_F(PrintJobTest, RasterPagesDrawnOnOneThreadOrEightAreTheSame) {
   QStringList next;
   for (const int threads : {1, 8}) {
     SCOPED_TRACE(threads);
-    for (std::size_t n = 0; n < before.size(); ++n) doc_.part(static_cast<int16_t>(n)) = before[n];
+    test::PutParts(doc_, before);
     jobPrinter_ = test::RecordingJobPrinter();
     run_ = test::ScriptedRun();
     run_.pages = false;
@@ -265,7 +273,7 @@ TEST_F(PrintJobTest, RasterPagesDrawnOnOneThreadOrEightAreTheSame) {
     EXPECT_TRUE(run_.failures.isEmpty());
     ASSERT_EQ(jobPrinter_.pages.size(), 7u);
     pages.push_back(jobPrinter_.pages);
-    next << doc_.part(serial).sLine[0];
+    next << std::as_const(doc_).part(serial).sLine[0];
   }
   for (std::size_t page = 0; page < pages[0].size(); ++page) {
     EXPECT_TRUE(pages[0][page] == pages[1][page]) << "page " << page + 1;
@@ -281,7 +289,7 @@ TEST_F(PrintJobTest, RasterPagesDrawnOnOneThreadOrEightAreTheSame) {
 TEST_F(PrintJobTest, OnlyAnAcceptedJobMovesTheSerialNumbersOn) {
   addSerialParts();
   const QStringList before = test::PartsData(doc_);
-  const PartsRec box = doc_.part(0);
+  const PartsRec box = std::as_const(doc_).part(0);
   PartsRec jan = MakePart(PartKind::kBarcode, QStringLiteral("JAN"), 0, 400, 800, 0, 0);
   jan.iBarType = BarType::kJan13;  // three digits make no JAN-13 symbol
   jan.dNarrow = 2;
@@ -294,7 +302,7 @@ TEST_F(PrintJobTest, OnlyAnAcceptedJobMovesTheSerialNumbersOn) {
   const Case failures[] = {
       {"the printer refuses page 2", [this] { jobPrinter_.failOnPage = 2; }},
       {"the printer does not accept the finished job", [this] { jobPrinter_.refusesJob = true; }},
-      {"a barcode on page 1 cannot be made", [this, &jan] { doc_.part(0) = jan; }},
+      {"a barcode on page 1 cannot be made", [this, &jan] { doc_.replacePart(0, jan, UndoChoice::kNoStep); }},
   };
   for (const Case& c : failures) {
     SCOPED_TRACE(c.what);
@@ -307,7 +315,7 @@ TEST_F(PrintJobTest, OnlyAnAcceptedJobMovesTheSerialNumbersOn) {
     run();
     EXPECT_EQ(run_.failures.size(), 1);
     EXPECT_TRUE(run_.printed.isEmpty());
-    doc_.part(0) = box;
+    doc_.replacePart(0, box, UndoChoice::kNoStep);
     EXPECT_EQ(test::PartsData(doc_), before) << "a failed job moves no counter";
     EXPECT_EQ(data_.cellText(3, 1), QStringLiteral("0001")) << "nor the per-print data";
   }
@@ -319,28 +327,25 @@ TEST_F(PrintJobTest, OnlyAnAcceptedJobMovesTheSerialNumbersOn) {
   run();
   EXPECT_TRUE(run_.failures.isEmpty());
   EXPECT_EQ(run_.printed, QStringList{QString()}) << "a queue's job names no file";
-  EXPECT_EQ(doc_.part(2).sLine[0], QStringLiteral("00007"));
+  EXPECT_EQ(std::as_const(doc_).part(2).sLine[0], QStringLiteral("00007"));
   EXPECT_EQ(data_.cellText(3, 1), QStringLiteral("0007"));
 }
 
-// What a run changes of the document's parts its views hear of as of every edit of parts, in one
-// place: the part the grid's data went into and the serial the run moved on are taken off and
-// drawn again, and the document is marked changed; a job the printer refuses moves no number on,
-// so its views hear of the grid's data only.
+// What a run changes of the document's parts its views hear of as of every edit of parts, with
+// no undo step: first the part the grid's data went into, last the serial, moved on for an
+// accepted job, or put back as it was for a job the printer refuses once its numbers were offered
+// for keeping; the document is marked changed either way (the grid's data).
 TEST_F(PrintJobTest, TheDocumentsViewsHearWhichPartsARunChanged) {
   addSerialParts();
   struct Views : DocumentListener {
-    std::vector<PartFlags> erased;
-    std::vector<PartFlags> redrawn;
-    void partsLeaving(const PartsLeaving& leaving) override { erased.push_back(leaving.erased.value_or(PartFlags{})); }
-    void partsChanged(const PartFlags& redraw) override { redrawn.push_back(redraw); }
+    std::vector<PartsEdit> edits;
+    void partsEdited(const PartsEdit& edit) override { edits.push_back(edit); }
   };
   struct Case {
     const char* what;
     bool refusesJob;
-    std::size_t edits;
   };
-  const Case cases[] = {{"an accepted job", false, 2}, {"a job the printer refuses", true, 1}};
+  const Case cases[] = {{"an accepted job", false}, {"a job the printer refuses", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     jobPrinter_ = test::RecordingJobPrinter();
@@ -350,18 +355,17 @@ TEST_F(PrintJobTest, TheDocumentsViewsHearWhichPartsARunChanged) {
     data_ = test::FilledPrintData(doc_);
     data_.setCellText(3, 1, QStringLiteral("0005"));
     MarkDocumentUnchanged(doc_);
+    const QString serial = std::as_const(doc_).part(2).sLine[0];
     Views views;
     const DocumentSubscription subscription = doc_.subscribe(views);
     RecordingMessageSink sink;
     run();
-    ASSERT_EQ(views.erased.size(), c.edits);
-    ASSERT_EQ(views.redrawn.size(), c.edits);
-    EXPECT_EQ(views.erased[0][1], -1) << "the grid's data";
-    EXPECT_EQ(views.redrawn[0][1], -1);
-    if (c.edits == 2) {
-      EXPECT_EQ(views.erased[1][2], -1) << "the serial";
-      EXPECT_EQ(views.redrawn[1][2], -1);
-    }
+    ASSERT_FALSE(views.edits.empty());
+    EXPECT_EQ(views.edits.front().after, std::vector<int16_t>{1}) << "the grid's data";
+    const std::vector<int16_t>& last = views.edits.back().after;
+    EXPECT_NE(std::find(last.begin(), last.end(), int16_t{2}), last.end()) << "the serial";
+    for (const PartsEdit& edit : views.edits) EXPECT_EQ(edit.undo, UndoChoice::kNoStep);
+    EXPECT_EQ(std::as_const(doc_).part(2).sLine[0] != serial, !c.refusesJob) << "the serial moved on";
     EXPECT_TRUE(doc_.isChanged());
   }
 }
@@ -395,7 +399,7 @@ TEST_F(PrintJobTest, TheNumbersAJobUsesAreOfferedBeforeItsHandOverAndTakenBackIf
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    for (std::size_t n = 0; n < start.size(); ++n) doc_.part(static_cast<int>(n)) = start[n];
+    test::PutParts(doc_, start);
     jobPrinter_ = test::RecordingJobPrinter();
     run_ = test::ScriptedRun();
     run_.count = QStringLiteral("3");  // 2 labels a page: six labels
@@ -456,7 +460,7 @@ TEST_F(PrintJobTest, AnErrorDropsTheJobAndLeavesTheZoomAndTheTurn) {
   // The part that fails becomes part 2, in place of the one before.
   const auto put = [this](const PartsRec& part) {
     if (CountParts(doc_.partList()) > 2) {
-      doc_.part(2) = part;
+      doc_.replacePart(2, part, UndoChoice::kNoStep);
     } else {
       AppendPart(doc_, part);
     }
@@ -473,15 +477,15 @@ TEST_F(PrintJobTest, AnErrorDropsTheJobAndLeavesTheZoomAndTheTurn) {
       {"the printer refuses page 2", [this] { jobPrinter_.failOnPage = 2; }, {1, 2, 3}, 1,
        [] { return QStringLiteral("The printer stopped taking pages."); }},
       {"a part on page 1 cannot be drawn", [&] { put(micro); }, {1}, 0,
-       [this] { return PictureErrorText(doc_.part(2), 2); }},
+       [this] { return PictureErrorText(std::as_const(doc_).part(2), 2); }},
       {"a DataMatrix cannot be made", [&] { put(matrix); }, {1}, 0,
-       [this] { return PictureErrorText(doc_.part(2), 2); }},
+       [this] { return PictureErrorText(std::as_const(doc_).part(2), 2); }},
       {"a PDF417 cannot be made", [&] { put(stacked); }, {1}, 0,
-       [this] { return PictureErrorText(doc_.part(2), 2); }},
+       [this] { return PictureErrorText(std::as_const(doc_).part(2), 2); }},
       {"a barcode cannot be made", [&] { put(jan); }, {1}, 0,
-       [this] { return PictureErrorText(doc_.part(2), 2); }},
+       [this] { return PictureErrorText(std::as_const(doc_).part(2), 2); }},
       {"a barcode's data holds a lone \"@\"", [&] { put(mail); }, {1}, 0,
-       [this] { return PictureErrorText(doc_.part(2), 2); }},
+       [this] { return PictureErrorText(std::as_const(doc_).part(2), 2); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -507,7 +511,7 @@ TEST_F(PrintJobTest, AnErrorDropsTheJobAndLeavesTheZoomAndTheTurn) {
     ASSERT_EQ(partsNow().size(), before.size());
     for (std::size_t n = 0; n < before.size(); ++n) {
       SCOPED_TRACE(n);
-      const PartsRec& part = doc_.part(static_cast<int16_t>(n));
+      const PartsRec& part = std::as_const(doc_).part(static_cast<int16_t>(n));
       EXPECT_EQ(part.iRotation, before[n].iRotation);
       EXPECT_DOUBLE_EQ(part.dPosi_X, before[n].dPosi_X);
       EXPECT_DOUBLE_EQ(part.dPosi_Y, before[n].dPosi_Y);
@@ -558,7 +562,7 @@ TEST_F(PrintJobTest, ACountOfLabelsOnAPageOfNoCellsOrTooManyStopsTheRunInTheUser
     EXPECT_EQ(run_.left, 0);
     ASSERT_EQ(partsNow().size(), before.size());
     for (std::size_t n = 0; n < before.size(); ++n) {
-      EXPECT_DOUBLE_EQ(doc_.part(static_cast<int16_t>(n)).dPosi_X, before[n].dPosi_X) << n;
+      EXPECT_DOUBLE_EQ(std::as_const(doc_).part(static_cast<int16_t>(n)).dPosi_X, before[n].dPosi_X) << n;
     }
   }
 }
@@ -624,8 +628,8 @@ TEST_F(PrintJobTest, DataASymbolCannotHoldStopsTheRunNamingThePart) {
     run_ = test::ScriptedRun();
     run_.count = QStringLiteral("2");
     while (CountParts(doc_.partList()) < 4) AppendPart(doc_, filler);
-    doc_.part(2) = c.symbol;
-    doc_.part(3) = c.beside;
+    doc_.replacePart(2, c.symbol, UndoChoice::kNoStep);
+    doc_.replacePart(3, c.beside, UndoChoice::kNoStep);
     data_ = test::FilledPrintData(doc_);
     if (!c.typed.isNull()) data_.setCellText(3, 2, c.typed);
     RecordingMessageSink sink;
@@ -640,7 +644,7 @@ TEST_F(PrintJobTest, DataASymbolCannotHoldStopsTheRunNamingThePart) {
       EXPECT_EQ(jobPrinter_.opened, 0);
       continue;
     }
-    const QString message = PictureErrorText(doc_.part(2), 2);
+    const QString message = PictureErrorText(std::as_const(doc_).part(2), 2);
     EXPECT_EQ(sink.shown[0].text, message);
     EXPECT_EQ(run_.failures, QStringList{message});
     EXPECT_TRUE(jobPrinter_.abandoned);

@@ -180,7 +180,7 @@ TEST_F(PrintRunCupsTest, ARunSubmitsOneJobWithItsSettingsAndAnAbandonedRunNothin
 
   // One label of four leaves its only page incomplete; the job's options still hold the
   // settings, since they belong to the whole job.
-  doc_.part(microPart).sBar2DData = QStringLiteral("7");
+  doc_.editPart(microPart, UndoChoice::kNoStep, [](PartsRec& part) { part.sBar2DData = QStringLiteral("7"); });
   test::ScriptedRun oneLabel;
   oneLabel.count = QStringLiteral("1");
   oneLabel.pages = false;

@@ -48,7 +48,6 @@ class ScriptedRun : public PrintRunObserver {
   int threads = 0;
   int entered = 0;
   int left = 0;
-  int redrawn = 0;
   std::vector<int> sent;
   std::vector<int> refusals;  // the messages of the refusals reported
   QStringList failures;       // the descriptions of the failures reported
@@ -81,7 +80,6 @@ class ScriptedRun : public PrintRunObserver {
     if (onPage) onPage(page);
   }
   void runEnded() override { ++left; }
-  void redrawLayoutForPrint() override { ++redrawn; }
   void runRefused(int16_t message) override { refusals.push_back(message); }
   void runFailed(const QString& description) override { failures << description; }
   void settingsAdjusted(const QString& description) override { adjusted << description; }

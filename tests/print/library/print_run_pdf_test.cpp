@@ -30,6 +30,7 @@
 #include "tests/print/library/print_run_fixture.h"
 #include "tests/render/render_fixture.h"
 #include "tests/support/barcode_decoders.h"
+#include "tests/support/document_fixtures.h"
 #include "tests/support/document_parts.h"
 #include "tests/support/pdf_checks.h"
 #include "tests/support/pdf_pages.h"
@@ -276,7 +277,7 @@ TEST_F(PrintRunPdfTest, AStopDuringPageTwoOfFiveLeavesTwoPagesAndTheNextRunNumbe
     // The next round starts from label 1 with the folder empty.
     QFile::remove(first);
     QFile::remove(again);
-    for (std::size_t n = 0; n < parts.size(); ++n) doc_.part(static_cast<int16_t>(n)) = parts[n];
+    test::PutParts(doc_, parts);
   }
 }
 
@@ -306,7 +307,7 @@ TEST_F(PrintRunPdfTest, OneThreadAndEightWriteTheSamePdf) {
       EXPECT_TRUE(text.contains(QStringLiteral("ラベル%1").arg(label, 4, 10, QLatin1Char('0')))) << label;
     }
     // The next run starts where this one did.
-    for (std::size_t n = 0; n < parts.size(); ++n) doc_.part(static_cast<int16_t>(n)) = parts[n];
+    test::PutParts(doc_, parts);
   }
   EXPECT_EQ(test::PdfBytesWithoutDate(written[0]), test::PdfBytesWithoutDate(written[1]));
 }

@@ -326,17 +326,18 @@ TEST_F(VectorPdfRunTest, TheSheetsPdfHoldsTextAndRastersLikeTheRasterPages) {
 bool MakeSheetWithLogoOverTheSerial(Document& doc, const QString& picture, uint8_t displayMode, bool invertFrame,
                                     std::optional<double> leftMm = std::nullopt) {
   if (!MakeSheet(doc, picture)) return false;
-  const int16_t count = CountParts(std::as_const(doc).partList());
-  for (int16_t n = 0; n < count; ++n) {
-    PartsRec& part = doc.part(n);
-    if (invertFrame && part.sPartsName == QStringLiteral("Frame")) part.iBackMode = 2;
-    if (part.sPartsName == QStringLiteral("Logo")) {
-      part.bDispMode = displayMode;
-      part.dPosi_Y = MmToTwips(14);
-      if (leftMm) part.dPosi_X = MmToTwips(*leftMm);
-      SetGeometryFromSize(part);
+  doc.editParts(UndoChoice::kNoStep, [&](PartsEditor& edit) {
+    edit.keepChangedMark();
+    for (PartsRec& part : edit.records().first(static_cast<std::size_t>(edit.count()))) {
+      if (invertFrame && part.sPartsName == QStringLiteral("Frame")) part.iBackMode = 2;
+      if (part.sPartsName == QStringLiteral("Logo")) {
+        part.bDispMode = displayMode;
+        part.dPosi_Y = MmToTwips(14);
+        if (leftMm) part.dPosi_X = MmToTwips(*leftMm);
+        SetGeometryFromSize(part);
+      }
     }
-  }
+  });
   return true;
 }
 

@@ -10,12 +10,10 @@ namespace qlt {
 
 namespace {
 
-// The smallest index not used by a part of `kind` among all parts but the last of the list.
-int16_t LowestFreeIndex(const Document& doc, int16_t kind, int16_t PartsRec::*index) {
-  const PartList parts = doc.partList();
-  const int16_t count = CountParts(parts);
+// The smallest index not used by a part of `kind` among the first `count` parts.
+int16_t LowestFreeIndex(PartList parts, int16_t count, int16_t kind, int16_t PartsRec::*index) {
   std::set<int16_t> used;
-  for (int16_t n = 0; n < count - 1; ++n) {
+  for (int16_t n = 0; n < count; ++n) {
     const PartsRec& part = parts[static_cast<std::size_t>(n)];
     if (part.iKind == kind) used.insert(part.*index);
   }
@@ -28,12 +26,18 @@ int16_t LowestFreeIndex(const Document& doc, int16_t kind, int16_t PartsRec::*in
 
 int16_t GetFreeImageNo(const Document& doc) {
   if (CountImageParts(doc) == 1) return 0;
-  return LowestFreeIndex(doc, PartKind::kImage, &PartsRec::iImageNo);
+  return LowestFreeIndex(doc.partList(), static_cast<int16_t>(CountParts(doc.partList()) - 1), PartKind::kImage,
+                         &PartsRec::iImageNo);
+}
+
+int16_t LowestFreeImageNo(PartList parts) {
+  return LowestFreeIndex(parts, CountParts(parts), PartKind::kImage, &PartsRec::iImageNo);
 }
 
 int16_t GetFreeOleNo(const Document& doc) {
   if (CountOleParts(doc) == 1) return 0;
-  return LowestFreeIndex(doc, PartKind::kOle, &PartsRec::iOleNo);
+  return LowestFreeIndex(doc.partList(), static_cast<int16_t>(CountParts(doc.partList()) - 1), PartKind::kOle,
+                         &PartsRec::iOleNo);
 }
 
 int16_t GetOlePartsNo(const Document& doc, int16_t oleNo) {

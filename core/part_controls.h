@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "core/parts_list.h"
+
 namespace qlt {
 
 class Document;
@@ -13,7 +15,10 @@ class PartControlArrays;
 // The lowest index 0, 1, 2 ... that no image part other than the last part of the list uses.
 // Called right after a new image part was appended, before its iImageNo is set.
 int16_t GetFreeImageNo(const Document& doc);
-// The same for iOleNo of OLE parts.
+// The lowest index that no image part of `parts` uses: the index of an image part about to join
+// them, before the document holds it.
+int16_t LowestFreeImageNo(PartList parts);
+// GetFreeImageNo for iOleNo of OLE parts.
 int16_t GetFreeOleNo(const Document& doc);
 
 // The number of the first OLE part whose iOleNo is `oleNo`; 0 when none is.

@@ -165,7 +165,7 @@ class Bar2DPartDialog : public DataPartDialog {
   bool gs1DataMatrix(const QString& text) const;
   // GS1 DataMatrix data the one check of GS1 data refuses is refused with why (message 122).
   bool gs1DataTaken(const QString& elements, QWidget* focus);
-  void storePart(int16_t partNo) override;
+  void storePart(PartsRec& part, int16_t partNo) override;
 
   // The values the capacity look-up reads: the QR kind, error level and version index last
   // chosen.

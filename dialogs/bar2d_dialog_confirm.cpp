@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <utility>
 
 #include "content/label_gs1_pairing.h"
 #include "content/linked_data.h"
@@ -51,12 +52,12 @@ bool Bar2DPartDialog::gs1DataTaken(const QString& elements, QWidget* focus) {
     return refuse(kWrongDataMessage, focus, fault->reason);
   }
   // The label's pairing is judged with the elements as they stand, its separators removed.
-  PartsRec trial = iPartsNum_ >= 0 ? document().part(iPartsNum_) : BlankPartsRec;
+  PartsRec trial = iPartsNum_ >= 0 ? std::as_const(document()).part(iPartsNum_) : BlankPartsRec;
   trial.iKind = PartKind::kBar2D;
   trial.iBar2DKind = kind();
   trial.iDmFunc = chkFunc->isChecked() ? int16_t{1} : int16_t{0};
   trial.iDataMode = DataMode::kFixed;
-  WarnOfLabelGs1Pairing(document().partList(), iPartsNum_, &trial, elements);
+  WarnOfLabelGs1Pairing(std::as_const(document()).partList(), iPartsNum_, &trial, elements);
   return true;
 }
 
@@ -145,12 +146,10 @@ void Bar2DPartDialog::okClicked() {
   }
   if (!checkByMode(partNo)) return;
 
-  commit(partNo, false);
+  commit(partNo);
 }
 
-void Bar2DPartDialog::storePart(int16_t partNo) {
-  Document& doc = document();
-  PartsRec& part = doc.part(partNo);
+void Bar2DPartDialog::storePart(PartsRec& part, int16_t partNo) {
   part.iKind = PartKind::kBar2D;
   if (iPartsNum_ < 0) {
     part.iOrder = partNo;
@@ -158,8 +157,8 @@ void Bar2DPartDialog::storePart(int16_t partNo) {
     part.sBar2DPicData.clear();  // the symbol is made again at the next drawing
   }
   const PartForm dialog = form();
-  GetBar2DPartsFromDlg(dialog, doc, partNo);
-  GetPartsPramFromDlg(dialog, linkTable_, doc, partNo);
+  GetBar2DPartsFromDlg(dialog, part);
+  GetPartsPramFromDlg(dialog, linkTable_, part);
 }
 
 }  // namespace qlt

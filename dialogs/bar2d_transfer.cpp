@@ -72,8 +72,7 @@ void SetBar2DPartsToDlg(const PartForm& dialog, const Document& doc, int16_t n) 
   dialog.setValue(Name("chkQwzone"), part.bQuietZone);
 }
 
-void GetBar2DPartsFromDlg(const PartForm& dialog, Document& doc, int16_t n) {
-  PartsRec& part = doc.part(n);
+void GetBar2DPartsFromDlg(const PartForm& dialog, PartsRec& part) {
   switch (dialog.chosen(Name("optDataInput"))) {
     case DataMode::kFixed:
       part.sBar2DData = dialog.text(Name("txtData"));

@@ -13,6 +13,7 @@ class QComboBox;
 namespace qlt {
 
 class Document;
+struct PartsRec;
 
 // The seven 2D kinds in the current language; list index = Bar2DKind.
 void SetBar2DList(QComboBox* list);
@@ -24,7 +25,7 @@ void SetBar2DDefault(const PartForm& dialog);
 // Part n into the dialog: kind first (the dialog lays itself out for it), then its settings.
 void SetBar2DPartsToDlg(const PartForm& dialog, const Document& doc, int16_t n);
 
-// The dialog into part n; the settings of the kinds not chosen keep what the record held.
-void GetBar2DPartsFromDlg(const PartForm& dialog, Document& doc, int16_t n);
+// The dialog into a part's record; the settings of the kinds not chosen keep what it held.
+void GetBar2DPartsFromDlg(const PartForm& dialog, PartsRec& part);
 
 }  // namespace qlt

@@ -184,7 +184,7 @@ class BarcodePartDialog : public DataPartDialog, public BarcodeDialog {
   bool prepareFields();
   bool checkByMode(int16_t partNo);
   bool checkSymbolData(bool linked);
-  void storePart(int16_t partNo) override;
+  void storePart(PartsRec& part, int16_t partNo) override;
 
   bool loading_ = false;
 };

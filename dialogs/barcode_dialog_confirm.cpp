@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <utility>
 
 #include "content/barcode_data_faults.h"
 #include "content/label_gs1_pairing.h"
@@ -60,7 +61,7 @@ bool BarcodePartDialog::checkSymbolData(bool linked) {
   }
   // The data is judged as the part would draw it: its type, code set, check option, composite
   // choice and numbering as the dialog sets them.
-  PartsRec trial = iPartsNum_ >= 0 ? document().part(iPartsNum_) : BlankPartsRec;
+  PartsRec trial = iPartsNum_ >= 0 ? std::as_const(document()).part(iPartsNum_) : BlankPartsRec;
   GetBarcodePartsFromDlg(*this, trial, ActiveDocumentWindow().dialogMemories().barFontSetting);
   trial.iNumbering = numbering->chkNubering->isChecked() ? int16_t{1} : int16_t{0};
   // Linked data is held to pairs of digits in code set C whatever digit the check option adds.
@@ -70,7 +71,7 @@ bool BarcodePartDialog::checkSymbolData(bool linked) {
   }
   // A new part's record is a barcode's only once it is stored.
   trial.iKind = PartKind::kBarcode;
-  WarnOfLabelGs1Pairing(document().partList(), iPartsNum_, &trial, typed);
+  WarnOfLabelGs1Pairing(std::as_const(document()).partList(), iPartsNum_, &trial, typed);
   return true;
 }
 
@@ -108,12 +109,10 @@ void BarcodePartDialog::okClicked() {
     if (Val(box->text()) < 1) box->setText(QStringLiteral("1"));
   }
   if (BarTypeHas(chosenBarType(), BarCap::kDataBar)) CheckRssSize();
-  commit(partNo, false);
+  commit(partNo);
 }
 
-void BarcodePartDialog::storePart(int16_t partNo) {
-  Document& doc = document();
-  PartsRec& part = doc.part(partNo);
+void BarcodePartDialog::storePart(PartsRec& part, int16_t partNo) {
   part.iKind = PartKind::kBarcode;
   if (iPartsNum_ < 0) {
     part.iOrder = partNo;
@@ -121,7 +120,7 @@ void BarcodePartDialog::storePart(int16_t partNo) {
     part.sBarPicData.clear();  // the picture is made again at the next drawing
   }
   GetBarcodePartsFromDlg(*this, part, ActiveDocumentWindow().dialogMemories().barFontSetting);
-  GetPartsPramFromDlg(form(), linkTable_, doc, partNo);
+  GetPartsPramFromDlg(form(), linkTable_, part);
 }
 
 }  // namespace qlt

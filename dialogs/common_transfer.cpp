@@ -138,8 +138,7 @@ void SetPartsPramToDlg(const PartForm& dialog, const Document& doc, int16_t n, L
   dialog.setValue(QStringLiteral("chkByte"), part.iFixLength);
 }
 
-void GetPartsPramFromDlg(const PartForm& dialog, const LinkTable& table, Document& doc, int16_t n) {
-  PartsRec& part = doc.part(n);
+void GetPartsPramFromDlg(const PartForm& dialog, const LinkTable& table, PartsRec& part) {
   const int mode = dialog.chosen(QStringLiteral("optDataInput"));
   part.iDataMode = mode >= DataMode::kFixed && mode <= DataMode::kLinked ? static_cast<int16_t>(mode) : int16_t{0};
   // A linked part has no name; a name never takes more of its field than whole characters fill.
@@ -236,8 +235,7 @@ void SetNumberingEnabled(const PartForm& dialog, int16_t flag) {
   dialog.setText(QStringLiteral("txtStartFig"), fromRight ? QString() : QStringLiteral("1"));
 }
 
-void CalcPartsSize(Document& doc, int16_t n) {
-  PartsRec& part = doc.part(n);
+void CalcPartsSize(PartsRec& part) {
   part.dSize_W = part.dPosi_X2 - part.dPosi_X;
   part.dSize_H = part.dPosi_Y2 - part.dPosi_Y;
   SetGeometryFromSize(part);

@@ -19,6 +19,7 @@ class QComboBox;
 namespace qlt {
 
 class Document;
+struct PartsRec;
 
 // The common fields of a new part: position 1.5 mm in from the canvas corner (the visible
 // corner when the view is scrolled), size 0, one fixed line, digit numbering from "1".
@@ -28,9 +29,9 @@ void SetNewPartsPram(const PartForm& dialog);
 // its link panel takes them.
 void SetPartsPramToDlg(const PartForm& dialog, const Document& doc, int16_t n, LinkTable& table);
 
-// The dialog's common fields and link rows into part n. Kind, date and special-character
-// switches, working copies and the kind blocks are not touched.
-void GetPartsPramFromDlg(const PartForm& dialog, const LinkTable& table, Document& doc, int16_t n);
+// The dialog's common fields and link rows into a part's record. Kind, date and
+// special-character switches, working copies and the kind blocks are not touched.
+void GetPartsPramFromDlg(const PartForm& dialog, const LinkTable& table, PartsRec& part);
 
 // The skip-character choices of numbering pattern 0 (digits), 1 (letters) or 2 (both); the
 // first is chosen.
@@ -43,8 +44,8 @@ void SetRotationList(QComboBox* list);
 // position box by chkNoStartFig: empty and disabled, or "1".
 void SetNumberingEnabled(const PartForm& dialog, int16_t flag);
 
-// Width and height of part n from its end point; the edges' working copy then takes the four
-// edges.
-void CalcPartsSize(Document& doc, int16_t n);
+// Width and height of a part's record from its end point; the edges' working copy then takes
+// the four edges.
+void CalcPartsSize(PartsRec& part);
 
 }  // namespace qlt

@@ -135,9 +135,9 @@ bool DataPartDialog::linkNameKept() {
   return false;
 }
 
-void DataPartDialog::commit(int16_t partNo, bool markWithOwnLine) {
-  CommitDataPart(*this, document(), partNo, iPartsNum_, DeleteLinkedFlag, chkLinkSrc->isChecked(), markWithOwnLine,
-                 [this](int16_t n) { storePart(n); });
+void DataPartDialog::commit(int16_t partNo) {
+  CommitDataPart(*this, document(), partNo, iPartsNum_, DeleteLinkedFlag, chkLinkSrc->isChecked(),
+                 [this](PartsRec& part, int16_t n) { storePart(part, n); });
 }
 
 }  // namespace qlt

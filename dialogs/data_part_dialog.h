@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "content/link_table.h"
+#include "core/parts_rec.h"
 #include "dialogs/link_frame.h"
 #include "dialogs/option_buttons.h"
 #include "dialogs/part_dialog_frames.h"
@@ -107,9 +108,10 @@ class DataPartDialog : public QDialog, public LinkFrameHost {
   int16_t slotForOk();
   // False, with the name box shown, when the user kept the old name of a renamed link source.
   bool linkNameKept();
-  // Stores the part of slot partNo as one undo step (storePart writes the record) and closes.
-  void commit(int16_t partNo, bool markWithOwnLine);
-  virtual void storePart(int16_t partNo) = 0;
+  // Stores the part of slot partNo as one undo step (storePart writes the record the edit
+  // stages for it) and closes.
+  void commit(int16_t partNo);
+  virtual void storePart(PartsRec& part, int16_t partNo) = 0;
 
   // Each Load starts with it: the document and the part (-1 a new one) the dialog edits.
   void setPart(Document& doc, int16_t iPartsNum) {

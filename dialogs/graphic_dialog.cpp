@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <stdexcept>
+#include <utility>
 
 #include "core/document.h"
 #include "core/document_printer.h"
@@ -123,7 +124,7 @@ void GraphicPartDialog::Load(Document& doc, int16_t iPartsNum) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   SetCaptions(LangFlag);
   // A box and a circle share their dialog: it is named for the part it edits.
-  if (iPartsNum_ >= 0) setWindowTitle(PartKindName(doc.part(iPartsNum_).iKind, LangFlag));
+  if (iPartsNum_ >= 0) setWindowTitle(PartKindName(std::as_const(doc).part(iPartsNum_).iKind, LangFlag));
   SetDrawPramToDlg(form(), doc, iPartsNum_);
   const QString unitName = UnitNames[static_cast<std::size_t>(UnitFlag == 0 ? 0 : 1)];
   for (QLabel* unit : findChildren<QLabel*>()) {
@@ -169,9 +170,7 @@ void GraphicPartDialog::okClicked() {
   for (const auto& [box, axis] : clampedFields()) ClampPositionField(box, axis);
   PartCommit commit;
   commit.partNo = iPartsNum_;
-  commit.markLinkedParts = false;
-  commit.spreadMarks = false;
-  commit.store = [this](int16_t n) { GetDrawPramFromDlg(form(), *doc_, n); };
+  commit.store = [this](PartsRec& part, int16_t) { GetDrawPramFromDlg(form(), part); };
   CommitPart(*doc_, commit);
   accept();
 }

@@ -88,8 +88,7 @@ void SetDrawPramToDlg(const PartForm& dialog, const Document& doc, int16_t n) {
   dialog.setValue(Name("chkPrint"), part.iNoPrint);
 }
 
-void GetDrawPramFromDlg(const PartForm& dialog, Document& doc, int16_t n) {
-  PartsRec& part = doc.part(n);
+void GetDrawPramFromDlg(const PartForm& dialog, PartsRec& part) {
   if (IsLineDialog(dialog)) {
     part.dPosi_X = ReadLength(dialog, "txtDrawStartX");
     part.dPosi_Y = ReadLength(dialog, "txtDrawStartY");
@@ -167,8 +166,7 @@ void SetNewImagePram(const PartForm& dialog) {
   dialog.setVisible(Name("chkFormat"), false);
 }
 
-void GetImagePramFromDlg(const PartForm& dialog, Document& doc, int16_t n) {
-  PartsRec& part = doc.part(n);
+void GetImagePramFromDlg(const PartForm& dialog, PartsRec& part) {
   if (dialog.chosen(Name("optImageWay")) == 0) {
     part.iImageWay = 0;
     const QString file = ChosenPictureFile(dialog);

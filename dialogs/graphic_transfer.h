@@ -13,12 +13,13 @@
 namespace qlt {
 
 class Document;
+struct PartsRec;
 
 // Part n into the line dialog or the box and circle dialog, told apart by the form's name.
 void SetDrawPramToDlg(const PartForm& dialog, const Document& doc, int16_t n);
 
-// The line dialog or the box and circle dialog into part n.
-void GetDrawPramFromDlg(const PartForm& dialog, Document& doc, int16_t n);
+// The line dialog or the box and circle dialog into a part's record.
+void GetDrawPramFromDlg(const PartForm& dialog, PartsRec& part);
 
 // Image part n into the image dialog; the preview shows the part's picture in the work folder,
 // the file label the name of the file the picture was chosen from.
@@ -31,8 +32,8 @@ QString ChosenPictureFile(const PartForm& dialog);
 // A new image part: at the visible top-left corner of the canvas, size 0, read from a file.
 void SetNewImagePram(const PartForm& dialog);
 
-// The image dialog into part n (the size before the turn; 0 x 0 when the initial size is asked
-// for again).
-void GetImagePramFromDlg(const PartForm& dialog, Document& doc, int16_t n);
+// The image dialog into a part's record (the size before the turn; 0 x 0 when the initial size
+// is asked for again).
+void GetImagePramFromDlg(const PartForm& dialog, PartsRec& part);
 
 }  // namespace qlt

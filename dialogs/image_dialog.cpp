@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <stdexcept>
+#include <utility>
 
 #include "core/document.h"
 #include "core/document_printer.h"
@@ -253,7 +254,7 @@ void ImagePartDialog::Load(Document& doc, int16_t iPartsNum) {
     txtDpi->setEnabled(true);
     txtDpi->setText(printerDpi);
   } else {
-    const int16_t stored = doc.part(iPartsNum_).iImageOpt2;
+    const int16_t stored = std::as_const(doc).part(iPartsNum_).iImageOpt2;
     txtDpi->setText(stored == 0 ? printerDpi : QString::number(stored));
     SetImagePramToDlg(dialog, doc, iPartsNum_);
     // The resolution a picture was read at stays with it.
@@ -314,7 +315,7 @@ bool ImagePartDialog::fileFound() {
   }
   // A part left with the picture it has keeps it; a path from the program's folder names no file
   // a user chose.
-  if (iPartsNum_ >= 0 && path == doc_->part(iPartsNum_).sPicPath) return true;
+  if (iPartsNum_ >= 0 && path == std::as_const(*doc_).part(iPartsNum_).sPicPath) return true;
   if (IsProgramFolderPath(path)) {
     ShowMessage(kFileMissingMessage, kButtonsOk);
     return false;
@@ -345,35 +346,34 @@ void ImagePartDialog::okClicked() {
   PartCommit commit;
   commit.partNo = partNo;
   commit.newPart = iPartsNum_ < 0;
-  commit.markWithOwnLine = false;
-  commit.markLinkedParts = false;
-  commit.store = [this](int16_t n) { storePart(n); };
+  commit.store = [this](PartsRec& part, int16_t n) { storePart(part, n); };
   CommitPart(doc, commit);
+  // The window's picture elements follow the document's image parts, the new one among them.
+  if (PartControlArrays* controls = ActiveDocumentWindow().imageControls()) LoadImageControls(*controls, doc);
   accept();
 }
 
-void ImagePartDialog::storePart(int16_t partNo) {
+void ImagePartDialog::storePart(PartsRec& part, int16_t partNo) {
   const bool newPart = iPartsNum_ < 0;
   // An empty resolution is the printer's.
   Document& doc = *doc_;
   const double dpi = txtDpi->text().trimmed().isEmpty() ? DocumentPrinterDpi(doc) : Val(txtDpi->text());
-  PartsRec& part = doc.part(partNo);
   part.iImageOpt2 = ToInt16(dpi);
   part.iKind = PartKind::kImage;
   if (newPart) {
-    if (PartControlArrays* controls = ActiveDocumentWindow().imageControls()) LoadImageControls(*controls, doc);
-    part.iImageNo = GetFreeImageNo(doc);
+    // The document does not hold the new part until the edit ends.
+    part.iImageNo = LowestFreeImageNo(std::as_const(doc).partList());
     part.iOrder = partNo;
   }
   const QString shown = part.sPicPath;
-  GetImagePramFromDlg(form(), doc, partNo);
+  GetImagePramFromDlg(form(), part);
   // A file chosen anew is read into the part; else the part keeps the picture it carries.
   const QString chosen = part.sPicPath;
   const int16_t windowNumber = ActiveDocumentWindow().number();
-  if (part.iImageWay == 0 && (newPart || chosen != shown)) TakePictureFile(doc, partNo, chosen, windowNumber);
-  LoadImageParts(doc, partNo, dpi, windowNumber);
+  if (part.iImageWay == 0 && (newPart || chosen != shown)) TakePictureFile(doc, part, chosen, windowNumber);
+  LoadImageParts(doc, part, dpi, windowNumber);
   if ((newPart || chkFormat->isChecked()) && IsTurned(part.iRotation)) SwapPartSize(part);
-  RebuildImageBitmap(doc, partNo);
+  RebuildImageBitmap(doc, part);
 }
 
 void StartImagePartsDisp(Document& doc, int16_t iPartsNum) {

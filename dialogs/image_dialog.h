@@ -28,6 +28,7 @@ class QPushButton;
 namespace qlt {
 
 class Document;
+struct PartsRec;
 
 // The preview of the picture (LEAD1): the picture fitted into the box, its proportions kept.
 class PicturePreview : public QLabel {
@@ -97,7 +98,7 @@ class ImagePartDialog : public QDialog, public ScannedPictureSource {
   void buildControls();
   // OK's checks of the picture file and the name; false after the message that stops OK.
   bool fileFound();
-  void storePart(int16_t partNo);
+  void storePart(PartsRec& part, int16_t partNo);
 
   Document* doc_ = nullptr;
   int16_t iPartsNum_ = -1;

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "content/barcode_data_faults.h"
 #include "content/label_gs1_pairing.h"
@@ -22,7 +23,7 @@
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/print_data_change.h"
-#include "core/undo_redo.h"
+#include "core/document_edit.h"
 #include "core/widgets/control_routines.h"
 #include "dialogs/field_filter.h"
 #include "dialogs/modal_runner.h"
@@ -100,13 +101,13 @@ MultiLineDialog::MultiLineDialog(QWidget* parent) : QDialog(parent) {
 
 bool MultiLineDialog::multiLine() const { return MultiLineWork.iMultiLine != 0; }
 
-PartsRec* MultiLineDialog::editedPart() const {
+const PartsRec* MultiLineDialog::editedPart() const {
   if (doc_ == nullptr || !IsPartNumber(EditPartsNo)) return nullptr;
-  return &doc_->part(EditPartsNo);
+  return &std::as_const(*doc_).part(EditPartsNo);
 }
 
 void MultiLineDialog::warnOfGs1Pairing(const PartsRec& part, const QString& symbolData) const {
-  WarnOfLabelGs1Pairing(doc_->partList(), EditPartsNo, &part, symbolData);
+  WarnOfLabelGs1Pairing(std::as_const(*doc_).partList(), EditPartsNo, &part, symbolData);
 }
 
 void MultiLineDialog::SetMultiLineForm(Document& doc) {
@@ -221,7 +222,10 @@ void MultiLineDialog::okClicked() {
   if (work.iKind != PartKind::kBar2D) {
     work.iOrder = 1;
     SplitMultiLine();
-    if (PartsRec* edited = editedPart(); edited != nullptr && edited->iDotFont == 1) edited->iRedraw = 1;
+    // A dot-font text is drawn anew from its changed data.
+    if (const PartsRec* edited = editedPart(); edited != nullptr && edited->iDotFont == 1) {
+      doc_->refreshPart(EditPartsNo, [](PartsRec& part) { part.iRedraw = 1; });
+    }
     accept();
     return;
   }
@@ -306,16 +310,17 @@ void ShowEditor(Document& doc) {
 void MultiLineEditorDialog::showModalOn(Document& doc) { ShowEditor(doc); }
 
 bool EditPartPrintData(Document& doc, int16_t n) {
-  const PartsRec& part = doc.part(n);
+  const PartsRec& part = std::as_const(doc).part(n);
   GetPrintDataPram(doc, n, part.iMultiLine);
   MultiLineWork.iKind = part.iKind;
   MultiLineWork.iCheckDigit = part.iCheckDigit;
   ShowEditor(doc);
   if (MultiLineWork.iOrder != 1) return false;
-  SaveUndo(doc, n, UndoOp::kChange);
-  ChangePrintData(doc.part(n), MultiLineWork);
-  SaveRedo(doc, n, UndoOp::kChange);
-  if (doc.part(n).iLinkSource == 1) UpdateLinkedParts(doc.partList(), LinkMode::kEditing);
+  doc.editParts(UndoChoice::kStep, [n](PartsEditor& edit) {
+    PartsRec& changed = edit.change(n);
+    ChangePrintData(changed, MultiLineWork);
+    if (changed.iLinkSource == 1) UpdateLinkedParts(edit.records(), LinkMode::kEditing);
+  });
   return true;
 }
 

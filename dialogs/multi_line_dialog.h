@@ -46,7 +46,7 @@ class MultiLineDialog : public QDialog {
   Document* doc_ = nullptr;
   bool multiLine() const;
   // The part the record names; nullptr when it names none.
-  PartsRec* editedPart() const;
+  const PartsRec* editedPart() const;
   // The text of the box in use, line breaks as carriage return and line feed.
   QString editedText() const;
   bool checksPass();

@@ -1,5 +1,7 @@
 #include "dialogs/part_dialogs.h"
 
+#include <utility>
+
 #include "core/document.h"
 #include "dialogs/bar2d_dialog.h"
 #include "dialogs/barcode_dialog.h"
@@ -14,7 +16,7 @@ namespace qlt {
 bool StartPartsDisp(DocumentWindow& window, int16_t iPartsNum) {
   if (!IsPartsTableNumber(iPartsNum)) return false;
   Document& doc = window.document();
-  switch (doc.part(iPartsNum).iKind) {
+  switch (std::as_const(doc).part(iPartsNum).iKind) {
     case PartKind::kText:
       StartTextPartsDisp(doc, iPartsNum, TextPartFace(doc, iPartsNum));
       return true;

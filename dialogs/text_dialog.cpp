@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <utility>
 
 #include "content/dot_font.h"
 #include "content/print_data_handover.h"
@@ -165,7 +166,7 @@ bool TextPartDialog::Load(Document& doc, int16_t iPartsNum, int16_t iGaiji) {
     // The assist face shows the identifier's data without trailing blanks, and no data at all
     // for variable or linked data; the record itself is only written by OK.
     if (iGaiji_ == TextFace::kGs1Assist) {
-      const PartsRec& part = doc.part(iPartsNum_);
+      const PartsRec& part = std::as_const(doc).part(iPartsNum_);
       txtData->setText(part.iDataMode == DataMode::kFixed ? TrimNull(part.sLine[0]) : QString());
     }
   }

@@ -141,7 +141,7 @@ class TextPartDialog : public DataPartDialog, public FontSizeControls {
   bool prepareFields();
   bool checkByMode(int16_t partNo, bool& fixedChecks);
   bool checkFixedData();
-  void storePart(int16_t partNo) override;
+  void storePart(PartsRec& part, int16_t partNo) override;
 
   int16_t iGaiji_ = 0;
   bool loading_ = false;

@@ -136,12 +136,10 @@ void TextPartDialog::okClicked() {
   if (!checkByMode(partNo, fixedChecks)) return;
   if (fixedChecks && !checkFixedData()) return;
 
-  commit(partNo, true);
+  commit(partNo);
 }
 
-void TextPartDialog::storePart(int16_t partNo) {
-  Document& doc = document();
-  PartsRec& part = doc.part(partNo);
+void TextPartDialog::storePart(PartsRec& part, int16_t partNo) {
   const bool newPart = iPartsNum_ < 0;
   part.iKind = PartKind::kText;
   if (iGaiji_ == TextFace::kDotFont) part.iDotFont = 1;
@@ -153,9 +151,9 @@ void TextPartDialog::storePart(int16_t partNo) {
   part.bSlantMode = 0;
   if (newPart) part.iOrder = partNo;
   const PartForm dialog = form();
-  GetTextPartsFromDlg(dialog, linkTable_, doc, partNo, ActiveDocumentWindow().dialogMemories().lastTextFont);
-  GetPartsPramFromDlg(dialog, linkTable_, doc, partNo);
-  CalcPartsSize(doc, partNo);
+  GetTextPartsFromDlg(dialog, linkTable_, document(), part, ActiveDocumentWindow().dialogMemories().lastTextFont);
+  GetPartsPramFromDlg(dialog, linkTable_, part);
+  CalcPartsSize(part);
 }
 
 }  // namespace qlt

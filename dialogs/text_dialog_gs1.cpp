@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <utility>
 
 #include "core/document.h"
 #include "core/fixed_text.h"
@@ -70,7 +71,7 @@ void TextPartDialog::setUpAiTable() {
   for (int digits = 0; digits <= 9; ++digits) cmbKeta->addItem(QString::number(digits));
   cmbKeta->setCurrentIndex(0);
 
-  const QString code = iPartsNum_ < 0 ? QString() : TrimNull(document().part(iPartsNum_).sGs1Ai);
+  const QString code = iPartsNum_ < 0 ? QString() : TrimNull(std::as_const(document()).part(iPartsNum_).sGs1Ai);
   if (code.isEmpty()) {
     if (gridList->currentRow() < 1) {
       gridList->setCurrentCell(1, 0);
@@ -121,7 +122,7 @@ void TextPartDialog::gridEnterCell() {
     if (cmbChkDejit->count() > 0) cmbChkDejit->setCurrentIndex(0);
   } else {
     chkEanDejit->show();
-    chkEanDejit->setChecked(iPartsNum_ < 0 || document().part(iPartsNum_).bGs1Opt == 1);
+    chkEanDejit->setChecked(iPartsNum_ < 0 || std::as_const(document()).part(iPartsNum_).bGs1Opt == 1);
     if (!chkEanDejit->isChecked()) return;
     --maxLength;
     Filter(txtData).setMaxLength(maxLength);

@@ -166,8 +166,8 @@ void SetNewTextPram(const PartForm& dialog, const LastTextFontRec& last, int16_t
   dialog.setValue(QStringLiteral("chkAutoSize"), 0);
 }
 
-void GetTextPartsFromDlg(const PartForm& dialog, const LinkTable& table, Document& doc, int16_t n, LastTextFontRec& last) {
-  PartsRec& part = doc.part(n);
+void GetTextPartsFromDlg(const PartForm& dialog, const LinkTable& table, const Document& doc, PartsRec& part,
+                         LastTextFontRec& last) {
   part.iDateText = 0;
   part.iRawText = 0;
   const bool oneLine = dialog.chosen(QStringLiteral("optData")) == 0;

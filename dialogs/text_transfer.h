@@ -13,6 +13,7 @@
 namespace qlt {
 
 class Document;
+struct PartsRec;
 struct LastTextFontRec;
 
 // Part n's text block into the dialog (after SetPartsPramToDlg). A date text fills DateItems.
@@ -23,9 +24,11 @@ void SetTextPartsToDlg(const PartForm& dialog, const Document& doc, int16_t n);
 // default font and size.
 void SetNewTextPram(const PartForm& dialog, const LastTextFontRec& last, int16_t face);
 
-// The dialog's text block into part n, then `last` from it. The record's kind and its dot-font
-// and GS1 switches are set by the caller first.
-void GetTextPartsFromDlg(const PartForm& dialog, const LinkTable& table, Document& doc, int16_t n, LastTextFontRec& last);
+// The dialog's text block into a part's record of `doc` (whose parts give the linked text),
+// then `last` from it. The record's kind and its dot-font and GS1 switches are set by the
+// caller first.
+void GetTextPartsFromDlg(const PartForm& dialog, const LinkTable& table, const Document& doc, PartsRec& part,
+                         LastTextFontRec& last);
 
 // The text a linked text part shows on the layout: the pieces of the link rows joined with "+"
 // (each the copied stretch of its source's text, a barcode source's escapes resolved, the

@@ -173,6 +173,7 @@ TEST_F(GraphicDialogTest, RoundedCornersTakeThePlaceOfTheFill) {
 TEST_F(GraphicDialogTest, OkIsOneUndoStepAndCancelNone) {
   const int16_t n = AppendPart(doc, MakePart(PartKind::kBox, u"BOX"_s, 0, 100, 100, 1000, 1000));
   const PartsRec before = doc.part(n);
+  window.calls.clear();  // what building the document drew
   {
     ScriptedRunner<DrawPartDialog> runner([](DrawPartDialog& dialog) {
       dialog.optBackMode.choose(2);
@@ -193,7 +194,8 @@ TEST_F(GraphicDialogTest, OkIsOneUndoStepAndCancelNone) {
   EXPECT_EQ(doc.part(n).iBackMode, 2);
   EXPECT_EQ(doc.part(n).dLineWidth, 3);
   EXPECT_EQ(doc.selectFlag()[static_cast<std::size_t>(n)], -1);
-  EXPECT_EQ(window.calls, (std::vector<std::string>{"ClearSelection -1", "RedrawBackModeParts",
+  // The box's old place is painted white before the edit, its new place after it.
+  EXPECT_EQ(window.calls, (std::vector<std::string>{"ClearSelection -1", "RedrawBackModeParts", "EraseMarkedParts BF",
                                                     "EraseMarkedParts BF", "RedrawAfterEdit"}));
   DoUndo();
   EXPECT_EQ(doc.part(n).iBackMode, 0);

@@ -157,12 +157,15 @@ TEST_F(LinkFrameTest, BarcodeJoinEqualsWhatPrintingJoins) {
     barcode.bHumanAiBracket = 1;
     for (int row = 0; row < c.sources.size(); ++row) barcode.sLinkName[static_cast<std::size_t>(row)] = c.sources[row];
     const int16_t n = AppendPart(doc, barcode);
-    UpdateLinkedParts(doc.partList(), LinkMode::kEditing);
+    doc.editParts(UndoChoice::kNoStep, [](PartsEditor& edit) {
+      edit.keepChangedMark();
+      UpdateLinkedParts(edit.records(), LinkMode::kEditing);
+    });
     EXPECT_EQ(doc.part(n).sBarLinkData, host.data) << "printing joins the same";
     if (c.type == 17) {
       EXPECT_EQ(doc.part(n).sEanHumData, host.human);
     }
-    doc.part(n) = BlankPartsRec;
+    PutPart(doc, n, BlankPartsRec);
   }
 }
 

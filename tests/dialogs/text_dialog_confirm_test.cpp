@@ -167,6 +167,7 @@ TEST_F(TextConfirmTest, CorrectionsBeforeTheChecksStayInTheBoxes) {
 
 TEST_F(TextConfirmTest, NewPartIsStoredAsOneUndoStep) {
   AppendPart(doc, SourcePart(QStringLiteral("SRC"), QStringLiteral("1")));
+  window.calls.clear();  // what building the document drew
   TextPartDialog dialog;
   ASSERT_TRUE(dialog.Load(doc, -1, 0));
   dialog.txtData->setText(QStringLiteral("HELLO"));
@@ -191,14 +192,16 @@ TEST_F(TextConfirmTest, NewPartIsStoredAsOneUndoStep) {
 TEST_F(TextConfirmTest, EditedPartUndoRestoresTheRecord) {
   const int16_t n = AppendPart(doc, SourcePart(QStringLiteral("SRC"), QStringLiteral("OLD")));
   const PartsRec original = doc.part(n);
+  window.calls.clear();  // what building the document drew
   TextPartDialog dialog;
   ASSERT_TRUE(dialog.Load(doc, n, 0));
   dialog.txtData->setText(QStringLiteral("NEW"));
   dialog.okClicked();
   EXPECT_EQ(doc.part(n).sLine[0], QStringLiteral("NEW"));
   EXPECT_EQ(UndoSteps(), 1);
+  // The part's old place is painted white before the edit, its new place after it.
   const std::vector<std::string> expected = {"ClearSelection -1", "RedrawBackModeParts", "EraseMarkedParts BF",
-                                             "RedrawAfterEdit"};
+                                             "EraseMarkedParts BF", "RedrawAfterEdit"};
   EXPECT_EQ(window.calls, expected);
   DoUndo();
   EXPECT_TRUE(doc.part(n) == original);
@@ -224,7 +227,7 @@ TEST_F(TextConfirmTest, PartSlots) {
     InitDefaults();
     messages.shown.clear();
     fresh.doc.grow(c.parts);
-    for (int i = 0; i < c.parts; ++i) fresh.doc.part(i) = SourcePart(QStringLiteral("P%1").arg(i), QStringLiteral("1"));
+    for (int i = 0; i < c.parts; ++i) PutPart(fresh.doc, static_cast<int16_t>(i), SourcePart(QStringLiteral("P%1").arg(i), QStringLiteral("1")));
     TextPartDialog dialog;
     ASSERT_TRUE(dialog.Load(fresh.doc, -1, 0));
     const CloseCounter closes(dialog);

@@ -278,8 +278,9 @@ TEST_F(TextDialogTest, LinkSourcesOfferedAndAssistPartsLeftUntouched) {
   AppendPart(doc, source);
   AppendPart(doc, assist);
   doc.grow(5);
-  doc.part(3) = source;  // past the end marker: not part of the document
-  doc.part(3).sPartsName = QStringLiteral("GHOST");
+  PartsRec ghost = source;
+  ghost.sPartsName = QStringLiteral("GHOST");
+  PutPart(doc, 3, ghost);  // past the end marker: not part of the document
   const PartsRec before = doc.part(1);
 
   TextPartDialog dialog;

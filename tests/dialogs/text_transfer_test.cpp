@@ -57,13 +57,15 @@ void ExpectSameRecord(const PartsRec& stored, const PartsRec& expected) {
   EXPECT_TRUE(compared == expected);
 }
 
-// Loads part 0 of the document into the dialog on the face and stores the dialog into it again.
+// Loads part 0 of the document into the dialog on the face and stores the dialog into a copy of
+// the part.
 PartsRec RoundTrip(Document& doc, int16_t face) {
   TextPartDialog dialog;
   EXPECT_TRUE(dialog.Load(doc, 0, face));
-  GetTextPartsFromDlg(dialog.form(), dialog.linkTable(), doc, 0, KeptTextFont());
-  GetPartsPramFromDlg(dialog.form(), dialog.linkTable(), doc, 0);
-  return doc.part(0);
+  PartsRec part = doc.part(0);
+  GetTextPartsFromDlg(dialog.form(), dialog.linkTable(), doc, part, KeptTextFont());
+  GetPartsPramFromDlg(dialog.form(), dialog.linkTable(), part);
+  return part;
 }
 
 TEST_F(TextTransferTest, EveryFieldRoundTrips) {
@@ -222,11 +224,12 @@ TEST_F(TextTransferTest, LinkRowsRoundTripAndJoinTheirSources) {
   TextPartDialog dialog;
   ASSERT_TRUE(dialog.Load(doc, 3, 0));
   EXPECT_EQ(dialog.txtData->text(), QStringLiteral("A1234(01)1234567890128"));
-  GetTextPartsFromDlg(dialog.form(), dialog.linkTable(), doc, 3, KeptTextFont());
-  GetPartsPramFromDlg(dialog.form(), dialog.linkTable(), doc, 3);
+  PartsRec stored = doc.part(3);
+  GetTextPartsFromDlg(dialog.form(), dialog.linkTable(), doc, stored, KeptTextFont());
+  GetPartsPramFromDlg(dialog.form(), dialog.linkTable(), stored);
   PartsRec expected = linked;
   expected.iLinkPrintLen = 22;  // the byte count of the joined data the dialog shows
-  ExpectSameRecord(doc.part(3), expected);
+  ExpectSameRecord(stored, expected);
 }
 
 TEST_F(TextTransferTest, NewPartDefaults) {
@@ -320,12 +323,14 @@ TEST_F(TextTransferTest, NewTextStartsFromTheLastTextFontOfItsDocument) {
     EXPECT_EQ(fresh.cmbChkDejit->currentIndex(), 0);
   }
 
-  AppendPart(doc, TextPart());
-  doc.part(0).iAlign_LR = 1;
+  PartsRec aligned = TextPart();
+  aligned.iAlign_LR = 1;
+  AppendPart(doc, aligned);
   {
     TextPartDialog dialog;
     ASSERT_TRUE(dialog.Load(doc, 0, 0));
-    GetTextPartsFromDlg(dialog.form(), dialog.linkTable(), doc, 0, KeptTextFont());
+    PartsRec stored = doc.part(0);
+    GetTextPartsFromDlg(dialog.form(), dialog.linkTable(), doc, stored, KeptTextFont());
   }
   TextPartDialog next;
   ASSERT_TRUE(next.Load(doc, -1, 0));

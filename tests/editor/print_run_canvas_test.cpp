@@ -8,6 +8,7 @@
 
 #include "content/linked_data.h"
 #include "core/document.h"
+#include "core/page_info.h"
 #include "core/parts_list.h"
 #include "editor/layout_canvas.h"
 #include "tests/editor/canvas_checks.h"
@@ -48,6 +49,11 @@ TEST_F(PrintRunCanvasTest, TheCanvasShowsTheNumbersARunMovedOnAsAFullRepaintDoes
   ASSERT_EQ(shown.part(1).sBarLinkData, QStringLiteral("0001"));
   ASSERT_TRUE(shown.part(2).sLinkText.contains(QStringLiteral("0001")));
   const QImage before = window().canvas().image().copy();
+  // One label a page.
+  PageInfo page = doc().pageInfo();
+  page.iLaNum_L = 1;
+  page.iLaNum_P = 1;
+  doc().setPageInfo(page);
 
   test::ScriptedRun run;
   run.pages = false;

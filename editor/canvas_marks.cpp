@@ -1,6 +1,7 @@
 #include "editor/canvas_marks.h"
 
 #include <QPainter>
+#include <QRegion>
 #include <QPen>
 #include <array>
 #include <cmath>
@@ -172,6 +173,7 @@ void DrawHandles(LayoutCanvas& canvas, const Document& doc, double x, double y, 
 void EraseMarkedParts(LayoutCanvas& canvas, const Document& doc, const PartFlags& flags, bool filled) {
   const int16_t count = CountParts(doc.partList());
   const int16_t dpi = DocumentPrinterDpi(doc);
+  QRegion erased;
   canvas.paintPixels([&](QPainter& painter) {
     for (int16_t n = 0; n < count; ++n) {
       if (flags.at(static_cast<std::size_t>(n)) != -1) continue;
@@ -179,15 +181,24 @@ void EraseMarkedParts(LayoutCanvas& canvas, const Document& doc, const PartFlags
       const bool shape = part.iKind == PartKind::kLine || part.iKind == PartKind::kBox || part.iKind == PartKind::kCircle;
       const double pen =
           shape ? std::round(canvas.pixelsX(canvas.atZoom(LineWidthTwips(part, dpi))) + kErasePen) : kErasePen;
-      painter.setPen(SquarePen(Qt::white, pen));
-      painter.setBrush(filled ? QBrush(Qt::white) : QBrush(Qt::NoBrush));
       // Every part's place by its size whatever its direction, so that a line drawn leftwards
       // or upwards is erased as wholly as any other.
       const double right = std::max(part.dPosi_X, part.dPosi_X2) + 0.03 * std::abs(part.dSize_W);
       const QRect place = canvas.documentRect(std::min(part.dPosi_X, part.dPosi_X2), part.dPosi_Y, right, part.dPosi_Y2);
+      if (filled) {
+        // The place and its pen's reach, to the pixel, so that the page's bands can be drawn
+        // again over exactly what was painted white.
+        const int reach = static_cast<int>(std::ceil(pen / 2));
+        erased += place.adjusted(-reach, -reach, reach, reach);
+        continue;
+      }
+      painter.setPen(SquarePen(Qt::white, pen));
+      painter.setBrush(QBrush(Qt::NoBrush));
       painter.drawRect(QRectF(place));
     }
+    for (const QRect& area : erased) painter.fillRect(area, Qt::white);
   });
+  canvas.noteErased(erased);
 }
 
 void LightenPart(LayoutCanvas& canvas, const PartsRec& part) {

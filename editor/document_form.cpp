@@ -309,7 +309,10 @@ void DocumentForm::RedrawLayout() {
 }
 
 void DocumentForm::RedrawAfterEdit(const PartFlags& redraw) {
+  // The frame and the no-print bands go back where parts were painted white, and only there.
+  canvas_->setClip(canvas_->takeErased());
   DrawPageFrame(kFrameBlue);
+  canvas_->setClip(std::nullopt);
   const PartList parts = std::as_const(document()).partList();
   const std::vector<int16_t> order = PartsInDrawingOrder(parts);
   for (const int16_t n : order) {

@@ -59,6 +59,7 @@ const QImage& LayoutCanvas::image() { return surface().image(); }
 void LayoutCanvas::Cls() {
   // A picture still to be made is white when it is.
   if (!pending_) surface_.clear();
+  erased_ = QRegion();
   update();
 }
 
@@ -72,12 +73,19 @@ QRect LayoutCanvas::pixelRect(double x1, double y1, double x2, double y2) const 
 }
 
 void LayoutCanvas::paintPixels(const std::function<void(QPainter&)>& draw) {
-  surface().drawOnDevice([&](const DeviceContext& device) { draw(*device.painter); });
+  surface().drawOnDevice([&](const DeviceContext& device) {
+    if (clip_) device.painter->setClipRegion(*clip_);
+    draw(*device.painter);
+  });
   update();
 }
 
 void LayoutCanvas::maskPixels(const QRect& pixels, const QColor& colour) {
-  surface().maskRect(pixels, colour.rgb());
+  if (!clip_) {
+    surface().maskRect(pixels, colour.rgb());
+  } else {
+    for (const QRect& part : *clip_ & pixels) surface().maskRect(part, colour.rgb());
+  }
   update();
 }
 

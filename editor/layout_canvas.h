@@ -7,6 +7,7 @@
 // land where they lie at the zoom.
 
 #include <QImage>
+#include <QRegion>
 #include <QPainter>
 #include <QRectF>
 #include <QSizeF>
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "platform/drawing_surface.h"
 
@@ -57,6 +59,13 @@ class LayoutCanvas : public QWidget {
   // Shows what the painters drew on the surface.
   void changed() { update(); }
 
+  // While a clip is set, paintPixels and maskPixels touch nothing outside it.
+  void setClip(const std::optional<QRegion>& clip) { clip_ = clip; }
+  // The places painted white since they were last taken, for the page's frame and bands to be
+  // drawn there alone: drawn over the whole canvas, they would darken the parts left standing.
+  void noteErased(const QRegion& erased) { erased_ += erased; }
+  QRegion takeErased() { return std::exchange(erased_, QRegion()); }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
@@ -64,6 +73,8 @@ class LayoutCanvas : public QWidget {
   DrawingSurface surface_;
   // The size of the picture to be made in place of surface_, until it is drawn on.
   std::optional<QSize> pending_;
+  std::optional<QRegion> clip_;
+  QRegion erased_;
   QSizeF twips_;
   int16_t zoom_ = 100;
   float twipsPerPixelX_;

@@ -55,6 +55,14 @@ class FakeUndoHost : public UndoHost {
       if (leaving.erased) host.erased.push_back(*leaving.erased);
     }
     void partsChanged(const PartFlags& redraw) override { host.redrawn.push_back(redraw); }
+    // An edit names its parts; as flag lists, like the announcements above.
+    void partsChanging(const PartsEdit& edit) override { host.erased.push_back(Flags(edit.before)); }
+    void partsEdited(const PartsEdit& edit) override { host.redrawn.push_back(Flags(edit.after)); }
+    static PartFlags Flags(const std::vector<int16_t>& parts) {
+      PartFlags flags{};
+      for (const int16_t n : parts) flags.at(static_cast<std::size_t>(n)) = -1;
+      return flags;
+    }
     FakeUndoHost& host;
   };
   Drawing drawing_{*this};

@@ -7,7 +7,6 @@
 #include "core/units.h"
 #include "core/vb_number.h"
 #include "editor/commands/command_window.h"
-#include "editor/commands/edit_redraw.h"
 
 namespace qlt {
 
@@ -15,9 +14,9 @@ namespace {
 
 constexpr float kMarginMm = 1.5F;
 
-bool Movable(const Document& doc, int16_t n) { return IsSelected(doc, n) && doc.part(n).iLock == 0; }
+bool Movable(const Document& doc, int16_t n) { return doc.isSelected(n) && doc.part(n).iLock == 0; }
 
-bool SelectedText(const Document& doc, int16_t n) { return IsSelected(doc, n) && doc.part(n).iKind == PartKind::kText; }
+bool SelectedText(const Document& doc, int16_t n) { return doc.isSelected(n) && doc.part(n).iKind == PartKind::kText; }
 
 double NewLeft(int16_t side, double labelWidth, double width, double margin) {
   switch (side) {

@@ -10,7 +10,6 @@
 #include "dialogs/part_room.h"
 #include "dialogs/variable_name_prompt.h"
 #include "editor/commands/command_window.h"
-#include "editor/commands/edit_redraw.h"
 #include "editor/commands/parts_clipboard.h"
 #include "editor/commands/part_deletion.h"
 #include "editor/commands/system_clipboard.h"
@@ -159,7 +158,7 @@ void CopyCutParts(CommandWindow& window, int16_t iMode) {
   const int16_t count = CountParts(doc.partList());
   for (int16_t n = 0; n < count; ++n) {
     const PartsRec& part = doc.part(n);
-    if (!IsSelected(doc, n) || (cut && part.iLock != 0)) continue;
+    if (!doc.isSelected(n) || (cut && part.iLock != 0)) continue;
     PartsRec copy = part;
     if (copy.iKind == PartKind::kBarcode || copy.iKind == PartKind::kBar2D) copy.sPicPath.clear();
     clipboard.add(copy);

@@ -5,7 +5,6 @@
 #include "core/parts_order.h"
 #include "core/document_edit.h"
 #include "editor/commands/command_window.h"
-#include "editor/commands/edit_redraw.h"
 
 namespace qlt {
 
@@ -33,7 +32,7 @@ void StatusMove(CommandWindow& window, int16_t iBFFlag) {
     const int16_t count = edit.count();
     PartsCopy parts = edit.records();
     for (int16_t n = 0; n < count; ++n) {
-      if (IsSelected(doc, n)) Reorder(parts, n, count, iBFFlag == 0);
+      if (doc.isSelected(n)) Reorder(parts, n, count, iBFFlag == 0);
     }
     SetPartsOrder(parts);
   });

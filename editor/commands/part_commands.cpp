@@ -8,7 +8,6 @@
 #include "dialogs/multi_line_dialog.h"
 #include "dialogs/part_dialogs.h"
 #include "editor/commands/command_window.h"
-#include "editor/commands/edit_redraw.h"
 
 namespace qlt {
 
@@ -27,7 +26,7 @@ void SetSelectedFlag(CommandWindow& window, int16_t PartsRec::*field, int16_t va
   const Document& doc = window.document();
   window.document().editParts(UndoChoice::kNoStep, [&](PartsEditor& edit) {
     for (int16_t n = 0; n < edit.count(); ++n) {
-      if (IsSelected(doc, n)) edit.change(n).*field = value;
+      if (doc.isSelected(n)) edit.change(n).*field = value;
     }
   });
 }
@@ -37,7 +36,7 @@ void SetSelectedFlag(CommandWindow& window, int16_t PartsRec::*field, int16_t va
 int16_t FirstSelectedPart(const Document& doc, int16_t iTypeFlag) {
   const int16_t count = CountParts(doc.partList());
   for (int16_t n = 0; n < count; ++n) {
-    if (IsSelected(doc, n) && (iTypeFlag == kAnyKind || doc.part(n).iKind == iTypeFlag)) return n;
+    if (doc.isSelected(n) && (iTypeFlag == kAnyKind || doc.part(n).iKind == iTypeFlag)) return n;
   }
   return -1;
 }

@@ -12,7 +12,6 @@
 #include "core/document_edit.h"
 #include "editor/commands/undo_reach.h"
 #include "editor/commands/command_window.h"
-#include "editor/commands/edit_redraw.h"
 #include "platform/message_box.h"
 
 namespace qlt {
@@ -32,11 +31,11 @@ bool MayDeleteSelected(const Document& doc, DestroyingCommand command) {
   const int16_t count = CountParts(doc.partList());
   for (int16_t n = 0; n < count; ++n) {
     const PartsRec& part = doc.part(n);
-    if (IsSelected(doc, n) && part.iLock == 0 && part.iLinkSource == 1) FindLinkedParts(doc, n, linked);
+    if (doc.isSelected(n) && part.iLock == 0 && part.iLinkSource == 1) FindLinkedParts(doc, n, linked);
   }
   int destroyed = 0;
   for (int16_t n = 0; n < count; ++n) {
-    if ((IsSelected(doc, n) && doc.part(n).iLock == 0) || linked.at(At(n)) == 1) ++destroyed;
+    if ((doc.isSelected(n) && doc.part(n).iLock == 0) || linked.at(At(n)) == 1) ++destroyed;
   }
   return MayDestroyParts(doc, command, destroyed);
 }
@@ -52,7 +51,7 @@ void DeleteSelected(CommandWindow& window) {
   std::vector<int16_t> going;
   for (int16_t n = 0; n < count; ++n) {
     const PartsRec& part = std::as_const(doc).part(n);
-    if (!IsSelected(doc, n) || part.iLock != 0) continue;
+    if (!doc.isSelected(n) || part.iLock != 0) continue;
     if (part.iLinkSource == 1) {
       if (ShowMessage(kLinkSourceQuestion, kButtonsOkCancel) != kAnswerOk) continue;
       FindLinkedParts(doc, n, linked);

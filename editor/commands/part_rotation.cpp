@@ -9,7 +9,6 @@
 #include "core/parts_list.h"
 #include "core/document_edit.h"
 #include "editor/commands/command_window.h"
-#include "editor/commands/edit_redraw.h"
 #include "platform/mouse_pointer.h"
 #include "render/image_part_pictures.h"
 #include "symbology/part_size_swap.h"
@@ -43,7 +42,7 @@ Extent ExtentOf(const PartsRec& part) {
           rightwards ? part.dPosi_X2 : part.dPosi_X, downwards ? part.dPosi_Y2 : part.dPosi_Y};
 }
 
-bool Turned(const Document& doc, int16_t n) { return IsSelected(doc, n) && doc.part(n).iLock == 0; }
+bool Turned(const Document& doc, int16_t n) { return doc.isSelected(n) && doc.part(n).iLock == 0; }
 
 int16_t TurnedRotation(int16_t rotation, bool right) {
   const int turned = rotation + (right ? kQuarter : -kQuarter);

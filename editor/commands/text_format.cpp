@@ -6,7 +6,6 @@
 #include "core/parts_list.h"
 #include "core/document_edit.h"
 #include "editor/commands/command_window.h"
-#include "editor/commands/edit_redraw.h"
 
 namespace qlt {
 
@@ -16,7 +15,7 @@ void FormatSelected(CommandWindow& window, const std::function<void(PartsRec&)>&
   const Document& doc = window.document();
   window.document().editParts(UndoChoice::kStep, [&](PartsEditor& edit) {
     for (int16_t n = 0; n < edit.count(); ++n) {
-      if (IsSelected(doc, n)) write(edit.change(n));
+      if (doc.isSelected(n)) write(edit.change(n));
     }
   });
 }

@@ -141,7 +141,7 @@ TEST_F(Bar2DConfirmTest, VariableByteCountsAreTriedWithDigits) {
 
 TEST_F(Bar2DConfirmTest, AFullDocumentTakesNoNewPart) {
   ASSERT_TRUE(GrowPartsTables(doc, 199));
-  for (int16_t n = 0; n < 199; ++n) PutPart(doc, n, MakePart(PartKind::kBox, QString()));
+  for (int16_t n = 0; n < 199; ++n) test::PutPart(doc, n, MakePart(PartKind::kBox, QString()));
   Bar2DPartDialog dialog;
   dialog.Load(doc, -1);
   const CloseCounter closes(dialog);

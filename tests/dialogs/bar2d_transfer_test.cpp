@@ -106,14 +106,14 @@ TEST_F(Bar2DTransferTest, RecordsRoundTripThroughTheDialog) {
     SCOPED_TRACE(c.name);
     PartsRec part = QrPart();
     c.setUp(part);
-    PutPart(doc, 0, part);
+    test::PutPart(doc, 0, part);
     Bar2DForm form;
     const PartForm dialog(form);
     SetBar2DDefault(dialog);
     SetBar2DPartsToDlg(dialog, doc, 0);
     c.shown(dialog);
     dialog.choose(u"optDataInput"_s, part.iDataMode);
-    ChangeTestPart(doc, 0, [&](PartsRec& stored) { GetBar2DPartsFromDlg(dialog, stored); });
+    test::EditPart(doc, 0, [&](PartsRec& stored) { GetBar2DPartsFromDlg(dialog, stored); });
     PartsRec expected = part;
     if (part.iDataMode == DataMode::kLinked) expected.sBar2DLinkData.clear();
     EXPECT_TRUE(doc.part(0) == expected);
@@ -121,24 +121,24 @@ TEST_F(Bar2DTransferTest, RecordsRoundTripThroughTheDialog) {
 }
 
 TEST_F(Bar2DTransferTest, VariableAndLinkedDataGetWorkingData) {
-  PutPart(doc, 0, QrPart());
+  test::PutPart(doc, 0, QrPart());
   Bar2DForm form;
   const PartForm dialog(form);
   SetBar2DDefault(dialog);
   dialog.choose(u"optDataInput"_s, DataMode::kVariable);
   dialog.setText(u"txtDataLen"_s, u"50"_s);
-  ChangeTestPart(doc, 0, [&](PartsRec& stored) { GetBar2DPartsFromDlg(dialog, stored); });
+  test::EditPart(doc, 0, [&](PartsRec& stored) { GetBar2DPartsFromDlg(dialog, stored); });
   EXPECT_EQ(doc.part(0).iBar2DVarLen, 30) << "held to the data box's length";
   EXPECT_EQ(doc.part(0).sBar2DPrint, QString(30, u'0'));
   EXPECT_EQ(doc.part(0).iBar2DPrintLen, 30);
 
   dialog.choose(u"optDataInput"_s, DataMode::kLinked);
   dialog.setText(u"txtDataLen"_s, u"8"_s);
-  ChangeTestPart(doc, 0, [&](PartsRec& stored) { GetBar2DPartsFromDlg(dialog, stored); });
+  test::EditPart(doc, 0, [&](PartsRec& stored) { GetBar2DPartsFromDlg(dialog, stored); });
   EXPECT_EQ(doc.part(0).sBar2DPrint, QString(8, u'0'));
 
   dialog.setForeColour(u"lblColor"_s, -5);
-  ChangeTestPart(doc, 0, [&](PartsRec& stored) { GetBar2DPartsFromDlg(dialog, stored); });
+  test::EditPart(doc, 0, [&](PartsRec& stored) { GetBar2DPartsFromDlg(dialog, stored); });
   EXPECT_EQ(doc.part(0).lBar2DColor, 0x00FF00) << "a system colour keeps the stored one";
 }
 

@@ -33,20 +33,6 @@
 
 namespace qlt::test {
 
-// Part n of the document changed as a test builds its document, not as a user edits it: no
-// undo step, the changed mark as it was.
-inline void ChangeTestPart(Document& doc, int16_t n, const std::function<void(PartsRec&)>& change) {
-  GrowPartsTables(doc, n + 1);
-  doc.editParts(UndoChoice::kNoStep, [&](PartsEditor& edit) {
-    edit.keepChangedMark();
-    change(edit.change(n));
-  });
-}
-
-inline void PutPart(Document& doc, int16_t n, const PartsRec& record) {
-  ChangeTestPart(doc, n, [&record](PartsRec& part) { part = record; });
-}
-
 // The active document window: a document, a canvas of a given size and view origin; records
 // each call, those its document's announced edits make (as the editor's window draws them)
 // among them.

@@ -165,7 +165,7 @@ TEST_F(LinkFrameTest, BarcodeJoinEqualsWhatPrintingJoins) {
     if (c.type == 17) {
       EXPECT_EQ(doc.part(n).sEanHumData, host.human);
     }
-    PutPart(doc, n, BlankPartsRec);
+    test::PutPart(doc, n, BlankPartsRec);
   }
 }
 

@@ -25,7 +25,7 @@ TEST_F(PartDialogsTest, PartsOpenInTheDialogOfTheirKindAndFace) {
   EXPECT_TRUE(StartNewPartsDisp(window, PartKind::kText, TextFace::kPlain));
   EXPECT_EQ(doc.part(0).sLine[0], QStringLiteral("NEW"));
 
-  ChangeTestPart(doc, 0, [](PartsRec& part) { part.iDotFont = 1; });
+  test::EditPart(doc, 0, [](PartsRec& part) { part.iDotFont = 1; });
   runner.script = recordFace;
   EXPECT_TRUE(StartPartsDisp(window, 0));
   EXPECT_EQ(faces, (std::vector<int16_t>{TextFace::kDotFont}));

@@ -227,7 +227,7 @@ TEST_F(TextConfirmTest, PartSlots) {
     InitDefaults();
     messages.shown.clear();
     fresh.doc.grow(c.parts);
-    for (int i = 0; i < c.parts; ++i) PutPart(fresh.doc, static_cast<int16_t>(i), SourcePart(QStringLiteral("P%1").arg(i), QStringLiteral("1")));
+    for (int i = 0; i < c.parts; ++i) test::PutPart(fresh.doc, static_cast<int16_t>(i), SourcePart(QStringLiteral("P%1").arg(i), QStringLiteral("1")));
     TextPartDialog dialog;
     ASSERT_TRUE(dialog.Load(fresh.doc, -1, 0));
     const CloseCounter closes(dialog);

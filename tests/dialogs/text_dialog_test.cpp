@@ -280,7 +280,7 @@ TEST_F(TextDialogTest, LinkSourcesOfferedAndAssistPartsLeftUntouched) {
   doc.grow(5);
   PartsRec ghost = source;
   ghost.sPartsName = QStringLiteral("GHOST");
-  PutPart(doc, 3, ghost);  // past the end marker: not part of the document
+  test::PutPart(doc, 3, ghost);  // past the end marker: not part of the document
   const PartsRec before = doc.part(1);
 
   TextPartDialog dialog;

@@ -119,6 +119,10 @@ inline void EditPart(Document& doc, int16_t n, const std::function<void(PartsRec
   });
 }
 
+inline void PutPart(Document& doc, int16_t n, const PartsRec& record) {
+  EditPart(doc, n, [&record](PartsRec& part) { part = record; });
+}
+
 // The part names of the document's list, in list order.
 inline QStringList PartNames(const Document& doc) {
   QStringList names;

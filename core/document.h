@@ -46,23 +46,16 @@ class Document {
   Document(const Document&) = delete;
   Document& operator=(const Document&) = delete;
 
-  // Part n, 0 to 200 (200 is the blank record after a full document). Asked for writing, the
-  // records up to it are made blank; read from a const document, a record not made reads
-  // blank. Another number throws std::out_of_range; the first record made may throw
-  // std::bad_alloc. Records never move once made: the room for a whole document is set aside
-  // with the first (address space only, until the records are made).
-  PartsRec& part(int n) {
-    checkPart(n);
-    if (static_cast<std::size_t>(n) >= records_.size()) grow(n);
-    return records_[static_cast<std::size_t>(n)];
-  }
+  // Part n, 0 to 200 (200 is the blank record after a full document); a record the document
+  // has not made reads blank. Another number throws std::out_of_range. Parts are changed only
+  // through the edits below. Records never move once made: the room for a whole document is set
+  // aside with the first (address space only, until the records are made).
   const PartsRec& part(int n) const {
     checkPart(n);
     return static_cast<std::size_t>(n) < records_.size() ? records_[static_cast<std::size_t>(n)] : BlankPartsRec;
   }
 
   // Every record the document holds (none for a document that never had a part).
-  PartsCopy partList() { return {records_.data(), records_.size()}; }
   PartList partList() const { return {records_.data(), records_.size()}; }
 
   // Edits of the parts (core/document_edit.h). `edit` changes a copy of the parts; then the undo
@@ -72,6 +65,10 @@ class Document {
   // Part n changed by `change`, or replaced by `record`: one part's edit.
   void editPart(int16_t n, UndoChoice undo, const std::function<void(PartsRec&)>& change);
   void replacePart(int16_t n, const PartsRec& record, UndoChoice undo);
+  // What a read works out of the records it has just read (what an older file's values mean,
+  // the drawing order, the linked parts' data), written in place before anyone is shown the
+  // document: not an edit, so no step, no changed mark, nothing told.
+  void settleRead(const std::function<void(PartsCopy)>& settle);
   // What part n keeps worked out from its own data (its symbol's and picture's cached data, its
   // redraw request) made again: not an edit, so no step, no changed mark, nothing told. Nothing
   // happens for a record the document does not hold.
@@ -105,6 +102,9 @@ class Document {
   // given a page).
   const PageInfo& pageInfo() const { return pageInfo_; }
   void setPageInfo(const PageInfo& page) { pageInfo_ = page; }
+  // The user's edit of the page set-up: `edit` changes a copy, which the document takes and is
+  // marked changed by when it differs.
+  void editPageInfo(const std::function<void(PageInfo&)>& edit);
   // The printer and paper its read took in place of those its file names, when it took any
   // (core/paper_swap.h); not written into its file.
   const std::optional<PaperSwap>& paperSwap() const { return paperSwap_; }
@@ -148,16 +148,6 @@ class Document {
   // Whoever shows the document hears of its changes (core/document_listener.h) while the
   // subscription lasts.
   DocumentSubscription subscribe(DocumentListener& listener) { return listeners_.subscribe(listener); }
-  // What editing code says of its edits, for the views of the document to follow.
-  void announceSelectionClearing() const {
-    listeners_.tell([](DocumentListener& listener) { listener.selectionClearing(); });
-  }
-  void announcePartsLeaving(const PartsLeaving& leaving) const {
-    listeners_.tell([&leaving](DocumentListener& listener) { listener.partsLeaving(leaving); });
-  }
-  void announcePartsChanged(const PartFlags& redraw) const {
-    listeners_.tell([&redraw](DocumentListener& listener) { listener.partsChanged(redraw); });
-  }
 
  private:
   friend void MarkDocumentChanged(Document& doc);

@@ -66,7 +66,9 @@ void Document::editParts(UndoChoice undo, const std::function<void(PartsEditor&)
   }
   for (std::size_t n = 0; n < staged.size(); ++n) {
     const bool moves = n >= firstRemoved && n < At(countBefore);
-    if (moves || named(n) || staged[n] != records_[n]) notice.before.push_back(static_cast<int16_t>(n));
+    if (moves || named(n) || (editor.wholeList_ && staged[n] != records_[n])) {
+      notice.before.push_back(static_cast<int16_t>(n));
+    }
   }
   if (notice.before.empty()) return;
   listeners_.tell([&notice](DocumentListener& listener) { listener.partsChanging(notice); });
@@ -81,7 +83,7 @@ void Document::editParts(UndoChoice undo, const std::function<void(PartsEditor&)
     if (finishes) SaveRedo(*this, step.n, step.op);
   }
   for (const int16_t n : notice.before) {
-    if (records_[At(n)] != staged[At(n)]) records_[At(n)] = std::move(staged[At(n)]);
+    if (!named(At(n))) records_[At(n)] = std::move(staged[At(n)]);
   }
   if (editor.removes_) packParts(countBefore);
   if (editor.gapsWithoutSteps_) ForgetDocumentUndo(*this);
@@ -105,10 +107,22 @@ void Document::replacePart(int16_t n, const PartsRec& record, UndoChoice undo) {
   editParts(undo, [&](PartsEditor& edit) { edit.change(n) = record; });
 }
 
+void Document::editPageInfo(const std::function<void(PageInfo&)>& edit) {
+  PageInfo page = pageInfo_;
+  edit(page);
+  if (page == pageInfo_) return;
+  pageInfo_ = page;
+  setChanged(true);
+}
+
 void Document::clearSelection() {
   listeners_.tell([](DocumentListener& listener) { listener.selectionClearing(); });
   const int16_t count = CountParts(partList());
   for (int16_t n = 0; n < count; ++n) setSelected(n, false);
+}
+
+void Document::settleRead(const std::function<void(PartsCopy)>& settle) {
+  settle({records_.data(), records_.size()});
 }
 
 void Document::refreshPart(int16_t n, const std::function<void(PartsRec&)>& refresh) {

@@ -67,7 +67,10 @@ class PartsEditor {
     gapsWithoutSteps_ = true;
   }
   // Every record of the copy, for routines that work on a whole list.
-  PartsCopy records() { return {records_.data(), records_.size()}; }
+  PartsCopy records() {
+    wholeList_ = true;
+    return {records_.data(), records_.size()};
+  }
   PartList records() const { return {records_.data(), records_.size()}; }
   // The edit changed nothing the document's file holds (a print's working copies of data): the
   // changed mark stays as it is.
@@ -83,6 +86,8 @@ class PartsEditor {
 
   std::vector<PartsRec> records_;
   std::vector<Named> named_;
+  // Whether records() was handed out: only then may records the edit did not name differ.
+  bool wholeList_ = false;
   bool removes_ = false;
   bool gapsWithoutSteps_ = false;
   bool marksChanged_ = true;

@@ -4,27 +4,14 @@
 // be cleared, and every edit of its parts twice: before the records change (what is shown of
 // the parts it touches is taken off) and after (they are drawn again). A document that nobody
 // shows (QuilletLight's, the library's, a test's) has no listener, and nothing is drawn.
-//
-// Flag lists hold -1 for a flagged part, as everywhere in the editor.
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "core/document_edit.h"
 #include "core/part_numbers.h"
 
 namespace qlt {
-
-// What an edit takes off a view before it changes the records, in this order: the parts of
-// `drawnAgain` drawn once more each (an inverted part drawn again takes its inversion off),
-// every inverted part drawn once more when `invertedBack`, then, when there is a list, white
-// painted over the place of every part it flags.
-struct PartsLeaving {
-  PartFlags drawnAgain{};
-  bool invertedBack = true;
-  std::optional<PartFlags> erased{};
-};
 
 class DocumentListener {
  public:
@@ -34,11 +21,6 @@ class DocumentListener {
   virtual void changedMarkSet(bool /*changed*/) {}
   // Every selection mark of the document is about to be cleared.
   virtual void selectionClearing() {}
-  // An edit is about to change parts: `leaving` says what of them to take off the view.
-  virtual void partsLeaving(const PartsLeaving& /*leaving*/) {}
-  // An edit has changed parts: the flagged ones are drawn again, above them the inverted parts,
-  // then the selection.
-  virtual void partsChanged(const PartFlags& /*redraw*/) {}
   // An edit is about to change the parts `edit.before` names (the records are still as they were).
   virtual void partsChanging(const PartsEdit& /*edit*/) {}
   // The edit has changed them: `edit.after` names the parts that changed or came, as they are now.

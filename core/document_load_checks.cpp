@@ -131,9 +131,7 @@ LoadFindings CheckReadDocument(Document& doc, float version, const LoadOptions& 
   const int printerDpi = DocumentPrinterDpi(doc);
   const int16_t pageDpi = doc.pageInfo().iDPI;
   // What a read settles is what the file meant: the document holds no change of its own yet.
-  doc.editParts(UndoChoice::kNoStep, [&](PartsEditor& edit) {
-    edit.keepChangedMark();
-    const PartsCopy parts = edit.records();
+  doc.settleRead([&](PartsCopy parts) {
     ConvertOldBarcodeUnits(parts, version, printerDpi);
     ShiftOldBarcodes(parts, version, pageDpi, printerDpi);
     found.fontReplaced = CheckTextPartsOnLoad(parts);

@@ -17,16 +17,6 @@ std::size_t At(int16_t n) { return static_cast<std::size_t>(n); }
 
 void WindowEditDrawing::selectionClearing() { window_.ClearSelection(-1); }
 
-void WindowEditDrawing::partsLeaving(const PartsLeaving& leaving) {
-  for (std::size_t n = 0; n < leaving.drawnAgain.size(); ++n) {
-    if (leaving.drawnAgain[n] == -1) window_.Redraw1Parts(static_cast<int16_t>(n));
-  }
-  if (leaving.invertedBack) window_.RedrawBackModeParts();
-  if (leaving.erased) window_.EraseMarkedParts(*leaving.erased, QStringLiteral("BF"));
-}
-
-void WindowEditDrawing::partsChanged(const PartFlags& redraw) { window_.RedrawAfterEdit(redraw); }
-
 void WindowEditDrawing::partsChanging(const PartsEdit& edit) {
   const Document& doc = window_.document();
   const int16_t count = CountParts(doc.partList());

@@ -19,8 +19,6 @@ class WindowEditDrawing : public DocumentListener {
   explicit WindowEditDrawing(DocumentWindow& window) : window_(window) {}
 
   void selectionClearing() override;
-  void partsLeaving(const PartsLeaving& leaving) override;
-  void partsChanged(const PartFlags& redraw) override;
   void partsChanging(const PartsEdit& edit) override;
   void partsEdited(const PartsEdit& edit) override;
 

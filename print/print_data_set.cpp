@@ -16,14 +16,12 @@
 #include "symbology/datamatrix/datamatrix_gs1_data.h"
 #include "symbology/bar_type_descriptor.h"
 #include "core/cp932.h"
-#include "core/document_changes.h"
 #include "core/document.h"
 #include "core/document_print_edit.h"
 #include "core/fixed_text.h"
 #include "core/globals.h"
 #include "core/messages.h"
 #include "platform/message_box.h"
-#include "core/page_edit.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
 #include "content/print_data_handover.h"
@@ -228,10 +226,7 @@ bool PrintDataSet::UpdateRowMaxLen(int row) {
 
 bool PrintDataSet::StorePrintData(bool countsPages) {
   const int16_t countMode = countsPages ? 0 : 1;
-  if (doc_->pageInfo().iCountMode != countMode) {
-    MarkDocumentChanged(*doc_);
-    EditPageInfo(*doc_, [countMode](PageInfo& page) { page.iCountMode = countMode; });
-  }
+  doc_->editPageInfo([countMode](PageInfo& page) { page.iCountMode = countMode; });
   bool stored = false;
   EditPartsForPrint(*doc_, [this, &stored](PartsCopy parts) {
     bool linkSource = false;

@@ -35,11 +35,8 @@ ReadContext ProgramReadContext() {
 
 LoadFindings PrepareReadDocument(Document& doc, float version, const LoadOptions& options) {
   LoadFindings found = CheckReadDocument(doc, version, options);
-  // The linked parts show their sources' data as read: part of reading the file, not an edit.
-  doc.editParts(UndoChoice::kNoStep, [](PartsEditor& edit) {
-    UpdateLinkedParts(edit.records(), LinkMode::kEditing);
-    edit.keepChangedMark();
-  });
+  // The linked parts show their sources' data as read.
+  doc.settleRead([](PartsCopy parts) { UpdateLinkedParts(parts, LinkMode::kEditing); });
   RefreshPartsText(doc);
   if (options.pictures == PictureDecoding::kWithTheRead) DecodeImagePictures(doc);
   return found;

@@ -17,7 +17,6 @@
 #include <algorithm>
 
 #include "core/widgets/list_width.h"
-#include "core/document_changes.h"
 #include "core/document.h"
 #include "core/globals.h"
 #include "core/key_filters.h"
@@ -411,7 +410,11 @@ void PageSetupDialog::okClicked() {
   } else if (kept) {
     StorePageInfo(*this, *doc_);
   }
-  if (!(doc_->pageInfo() == startRecord_)) MarkDocumentChanged(*doc_);
+  // The dialog worked on the document's page record as the user chose; what the record holds now
+  // is the user's edit of the record the dialog started from.
+  const PageInfo chosen = doc_->pageInfo();
+  doc_->setPageInfo(startRecord_);
+  doc_->editPageInfo([&chosen](PageInfo& page) { page = chosen; });
   host.newDocumentPrinterChosen(printer_);
   writeDefaults();
   unloading_ = true;

@@ -9,6 +9,7 @@
 #include "core/document_changes.h"
 #include "core/document_listener.h"
 #include "platform/regular_file.h"
+#include "tests/support/document_parts.h"
 
 namespace qlt {
 namespace {
@@ -19,12 +20,15 @@ class LoggingListener : public DocumentListener {
   LoggingListener(std::string name, std::vector<std::string>& log) : name_(std::move(name)), log_(log) {}
   void changedMarkSet(bool changed) override { log_.push_back(name_ + (changed ? " changed" : " unchanged")); }
   void selectionClearing() override { log_.push_back(name_ + " selection"); }
-  void partsLeaving(const PartsLeaving& leaving) override {
-    log_.push_back(name_ + " leaving " + std::to_string(leaving.erased.value_or(PartFlags{})[3]) + (leaving.invertedBack ? " inverted" : ""));
-  }
-  void partsChanged(const PartFlags& redraw) override { log_.push_back(name_ + " changed " + std::to_string(redraw[3])); }
+  void partsChanging(const PartsEdit& edit) override { log_.push_back(name_ + " changing" + Numbers(edit.before)); }
+  void partsEdited(const PartsEdit& edit) override { log_.push_back(name_ + " edited" + Numbers(edit.after)); }
 
  private:
+  static std::string Numbers(const std::vector<int16_t>& parts) {
+    std::string numbers;
+    for (const int16_t n : parts) numbers += " " + std::to_string(n);
+    return numbers;
+  }
   std::string name_;
   std::vector<std::string>& log_;
 };
@@ -41,18 +45,13 @@ TEST(DocumentListenerTest, ListenersHearTheMarkAndEditsWhileSubscribed) {
 
   MarkDocumentChanged(doc);
   MarkDocumentChanged(doc);
-  PartsLeaving leaving;
-  leaving.erased.emplace()[3] = -1;
-  doc.announcePartsLeaving(leaving);
-  PartFlags redraw{};
-  redraw[3] = -1;
-  doc.announcePartsChanged(redraw);
+  test::EditPart(doc, 3, [](PartsRec& part) { part.sPartsName = QStringLiteral("moved"); });
   second.reset();
-  doc.announceSelectionClearing();
+  doc.clearSelection();
   MarkDocumentUnchanged(doc);
   MarkDocumentUnchanged(doc);
-  EXPECT_EQ(log, (std::vector<std::string>{"a changed", "b changed", "a leaving -1 inverted", "b leaving -1 inverted",
-                                           "a changed -1", "b changed -1", "a selection", "a unchanged"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"a changed", "b changed", "a changing 3", "b changing 3", "a edited 3",
+                                           "b edited 3", "a selection", "a unchanged"}));
   EXPECT_FALSE(doc.isChanged());
 }
 

@@ -35,27 +35,23 @@ class UndoRedoTest : public ::testing::Test {
 
   // The commands as the editor records them: one step per part.
   static void MoveTo(Document& doc, int16_t n, double x) {
-    SaveUndo(doc, n, UndoOp::kChange);
-    doc.part(n).dPosi_X = x;
-    SetGeometryFromSize(doc.part(n));
-    SaveRedo(doc, n, UndoOp::kChange);
+    doc.editPart(n, UndoChoice::kStep, [x](PartsRec& part) {
+      part.dPosi_X = x;
+      SetGeometryFromSize(part);
+    });
   }
   void MoveTo(int16_t n, double x) { MoveTo(doc_, n, x); }
   int16_t Create(const QString& name) {
     const int16_t n = GetFreePartsNo(doc_);
     if (CheckPartsNo(doc_, n + 1) != PartRoom::kFree) return -1;
-    SaveUndo(doc_, n, UndoOp::kChange);
-    doc_.part(n) = MakePart(PartKind::kText, name, 0, 100 * n, 0);
-    SetPartsOrder(doc_.partList());
-    SaveRedo(doc_, n, UndoOp::kChange);
+    doc_.editParts(UndoChoice::kStep, [&](PartsEditor& edit) {
+      edit.change(n) = MakePart(PartKind::kText, name, 0, 100 * n, 0);
+      SetPartsOrder(edit.records());
+    });
     return n;
   }
   void Delete(int16_t n) {
-    const int16_t count = CountParts(doc_.partList());
-    SaveUndo(doc_, n, UndoOp::kDelete);
-    doc_.part(n) = BlankPartsRec;
-    SaveRedo(doc_, n, UndoOp::kDelete);
-    PackParts(doc_.partList(), count);
+    doc_.editParts(UndoChoice::kStep, [n](PartsEditor& edit) { edit.remove(n); });
   }
   static void MakeParts(Document& doc, std::initializer_list<const char*> names) {
     int16_t order = 0;
@@ -154,13 +150,10 @@ TEST_F(UndoRedoTest, DeletedPartComesBackAtItsNumberOnTop) {
 TEST_F(UndoRedoTest, DeletedPartGoesToTheEndOfAListGrownShorter) {
   MakeParts({"A", "B", "C", "D", "E"});
   // Several selected parts are deleted and the list is packed once at the end.
-  SaveUndo(doc_, 3, UndoOp::kDelete);
-  doc_.part(3) = BlankPartsRec;
-  SaveRedo(doc_, 3, UndoOp::kDelete);
-  SaveUndo(doc_, 4, UndoOp::kDelete);
-  doc_.part(4) = BlankPartsRec;
-  SaveRedo(doc_, 4, UndoOp::kDelete);
-  PackParts(doc_.partList(), 5);
+  doc_.editParts(UndoChoice::kStep, [](PartsEditor& edit) {
+    edit.remove(3);
+    edit.remove(4);
+  });
 
   DoUndo();
   EXPECT_EQ(PartNames(doc_), Names({"A", "B", "C", "E"}));
@@ -298,8 +291,10 @@ TEST_F(UndoRedoTest, ClosingADocumentDropsItsStepsOnly) {
 
 TEST_F(UndoRedoTest, RemovingLinkedPartsDropsTheDocumentsSteps) {
   MakeParts({"SRC", "B"});
-  doc_.part(1).iDataMode = DataMode::kLinked;
-  doc_.part(1).sLinkName[0] = QStringLiteral("SRC");
+  test::EditPart(doc_, 1, [](PartsRec& part) {
+    part.iDataMode = DataMode::kLinked;
+    part.sLinkName[0] = QStringLiteral("SRC");
+  });
   AppendPart(doc_, MakePart(PartKind::kText, QStringLiteral("C"), 2));
   MoveTo(2, 500);
 

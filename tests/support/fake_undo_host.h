@@ -51,11 +51,7 @@ class FakeUndoHost : public UndoHost {
  private:
   struct Drawing : DocumentListener {
     explicit Drawing(FakeUndoHost& owner) : host(owner) {}
-    void partsLeaving(const PartsLeaving& leaving) override {
-      if (leaving.erased) host.erased.push_back(*leaving.erased);
-    }
-    void partsChanged(const PartFlags& redraw) override { host.redrawn.push_back(redraw); }
-    // An edit names its parts; as flag lists, like the announcements above.
+    // An edit names its parts; heard as flag lists.
     void partsChanging(const PartsEdit& edit) override { host.erased.push_back(Flags(edit.before)); }
     void partsEdited(const PartsEdit& edit) override { host.redrawn.push_back(Flags(edit.after)); }
     static PartFlags Flags(const std::vector<int16_t>& parts) {

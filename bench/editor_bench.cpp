@@ -34,7 +34,6 @@
 #include "core/document.h"
 #include "core/globals.h"
 #include "core/parts_list.h"
-#include "core/undo_redo.h"
 #include "editor/bar_commands.h"
 #include "editor/document_form.h"
 #include "editor/editor_hosts.h"
@@ -61,9 +60,7 @@ int64_t PartTableBytes(MainWindow& main) {
   for (const DocumentForm* window : main.openDocuments()) records += window->document().upperBound() + 1;
   const PartsClipboard& clipboard = main.clipboard();
   records += clipboard.count();
-  for (const StepRecords* steps : {&SharedUndoHistory().undoParts, &SharedUndoHistory().redoParts}) {
-    records += steps->isMade() ? steps->size() : 0;
-  }
+  records += 2 * static_cast<int64_t>(main.undoHistory().steps().size());
   return records * static_cast<int64_t>(sizeof(PartsRec));
 }
 

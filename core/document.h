@@ -74,6 +74,12 @@ class Document {
   // happens for a record the document does not hold.
   void refreshPart(int16_t n, const std::function<void(PartsRec&)>& refresh);
 
+  // The document's parts were replaced or emptied without steps: its views forget the steps
+  // they kept of it (DocumentListener::stepsVoided).
+  void voidSteps();
+  // Whether one of its views keeps undo steps of its edits (a window of the editor does).
+  bool keepsSteps() const;
+
   // The highest part number whose record the document holds; -1 when it holds none.
   int upperBound() const { return static_cast<int>(records_.size()) - 1; }
 

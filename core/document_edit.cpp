@@ -6,7 +6,6 @@
 
 #include "core/document.h"
 #include "core/parts_order.h"
-#include "core/undo_redo.h"
 
 namespace qlt {
 
@@ -73,20 +72,20 @@ void Document::editParts(UndoChoice undo, const std::function<void(PartsEditor&)
   if (notice.before.empty()) return;
   listeners_.tell([&notice](DocumentListener& listener) { listener.partsChanging(notice); });
 
-  // The named parts are written one at a time, so that each step holds the part as the step
-  // before it left it.
-  const bool opens = undo == UndoChoice::kStep || undo == UndoChoice::kOpenStep;
-  const bool finishes = undo == UndoChoice::kStep || undo == UndoChoice::kFinishStep;
-  for (const PartsEditor::Named& step : editor.named_) {
-    if (opens) SaveUndo(*this, step.n, step.op);
-    records_[At(step.n)] = staged[At(step.n)];
-    if (finishes) SaveRedo(*this, step.n, step.op);
+  // The steps are taken by the numbers the parts have before the list closes up. A part is named
+  // once, so its record before the edit is the one the step before it left.
+  if (undo != UndoChoice::kNoStep) {
+    for (const PartsEditor::Named& step : editor.named_) {
+      notice.steps.push_back({step.n, step.op, records_[At(step.n)], staged[At(step.n)]});
+    }
   }
-  for (const int16_t n : notice.before) {
-    if (!named(At(n))) records_[At(n)] = std::move(staged[At(n)]);
-  }
+  for (const int16_t n : notice.before) records_[At(n)] = std::move(staged[At(n)]);
   if (editor.removes_) packParts(countBefore);
-  if (editor.gapsWithoutSteps_) ForgetDocumentUndo(*this);
+  if (editor.gapsWithoutSteps_) {
+    // The numbers the steps would hold, this edit's among them, name other parts now.
+    notice.steps.clear();
+    voidSteps();
+  }
 
   const int16_t countAfter = CountParts(partList());
   for (const int16_t n : notice.before) {
@@ -113,6 +112,16 @@ void Document::editPageInfo(const std::function<void(PageInfo&)>& edit) {
   if (page == pageInfo_) return;
   pageInfo_ = page;
   setChanged(true);
+}
+
+void Document::voidSteps() {
+  listeners_.tell([](DocumentListener& listener) { listener.stepsVoided(); });
+}
+
+bool Document::keepsSteps() const {
+  bool kept = false;
+  listeners_.tell([&kept](const DocumentListener& listener) { kept = kept || listener.keepsSteps(); });
+  return kept;
 }
 
 void Document::clearSelection() {

@@ -1,9 +1,10 @@
 #pragma once
 // The one way a document's parts change. An edit is written against a copy of the parts (a
-// PartsEditor); when it returns, the document records the undo steps it asked for, writes the
-// records it changed, closes the gaps that removed parts left, marks itself changed and tells
-// its views which parts changed, before the records change and after
-// (core/document_listener.h). Whether an edit takes undo steps is the caller's stated choice.
+// PartsEditor); when it returns, the document writes the records it changed, closes the gaps
+// that removed parts left, marks itself changed and tells its views which parts changed, before
+// the records change and after, with the undo steps it asked for (core/document_listener.h: the
+// editor's undo history is one of the views). Whether an edit takes undo steps is the caller's
+// stated choice.
 
 #include <cstdint>
 #include <functional>
@@ -33,13 +34,34 @@ enum class UndoChoice : uint8_t {
   kFinishStep,
 };
 
+// The operation of an undo step.
+namespace UndoOp {
+inline constexpr int16_t kChange = 0;  // the part was created or changed
+inline constexpr int16_t kDelete = 1;  // the part was deleted
+}  // namespace UndoOp
+
+// One part an edit that takes steps named: its number in the list before the edit, what was
+// done to it and its record before and after (a blank record where there was or is no part).
+// An edit that opens a step gives the record it leaves as `after` too; the history keeps only
+// `before` until the step is finished.
+struct PartsStep {
+  int16_t n = 0;
+  int16_t op = UndoOp::kChange;
+  PartsRec before;
+  PartsRec after;
+};
+
 // The parts an edit is about to change, or has changed: what a view needs to take off what it
 // shows of them and draw them again. Numbers are part numbers of the list before the edit
 // (`before`: records that change or go) and after it (`after`: records that changed or came).
+// An edit that takes, opens or finishes steps (`undo`) lists them, in the order it named the
+// parts, for the undo history; they are filled in by the time the edit is heard as done, and
+// left out when the list closed up behind parts that went without steps.
 struct PartsEdit {
   UndoChoice undo = UndoChoice::kNoStep;
   std::vector<int16_t> before;
   std::vector<int16_t> after;
+  std::vector<PartsStep> steps;
 };
 
 // A copy of a document's parts an edit works on. Records named through change() or remove()
@@ -60,8 +82,8 @@ class PartsEditor {
   // Part n goes; the list closes up behind it, with the selection, when the edit ends.
   void remove(int16_t n);
   // The list closes up, with the selection, behind records blanked through records() when the
-  // edit ends: parts that go without a step of their own. The document's undo steps go then too,
-  // since the part numbers they hold would name other parts.
+  // edit ends: parts that go without a step of their own. The document's undo steps go then too
+  // (DocumentListener::stepsVoided), since the part numbers they hold would name other parts.
   void closeGaps() {
     removes_ = true;
     gapsWithoutSteps_ = true;

@@ -25,6 +25,11 @@ class DocumentListener {
   virtual void partsChanging(const PartsEdit& /*edit*/) {}
   // The edit has changed them: `edit.after` names the parts that changed or came, as they are now.
   virtual void partsEdited(const PartsEdit& /*edit*/) {}
+  // The part numbers of the document's earlier edits name other parts now, or none: its parts
+  // were read anew, emptied, or closed up without steps. Undo steps kept for it go.
+  virtual void stepsVoided() {}
+  // Whether the listener keeps undo steps of the document's edits.
+  virtual bool keepsSteps() const { return false; }
 };
 
 // A listener's place in one document's list; it leaves the list when this is destroyed or

@@ -9,7 +9,6 @@
 #include "core/embedded_files.h"
 #include "core/parts_list.h"
 #include "core/path_parts.h"
-#include "core/undo_redo.h"
 #include "platform/regular_file.h"
 
 namespace qlt {
@@ -66,7 +65,7 @@ void EmptyForUnreadFile(Document& doc, const QString& title) {
 
 void AdoptReadDocument(Document& into, Document& read) {
   // The steps of the document it held name parts it no longer has.
-  ForgetDocumentUndo(into);
+  into.voidSteps();
   into.takePartsOf(read);
   into.setPageInfo(read.pageInfo());
   into.setPaperSwap(read.paperSwap());

@@ -2,7 +2,6 @@
 
 #include "core/messages.h"
 #include "core/startup_defaults.h"
-#include "core/undo_redo.h"
 #include "platform/reset_with_globals.h"
 
 namespace qlt {
@@ -13,7 +12,6 @@ void ResetGlobals() {
   CustomDlgFlag = 0;
   FileLoading = 0;
   ResetStartupDefaults();
-  ResetUndoHistory();
   MessageTexts = {};
   RunResetsWithGlobals();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The process-wide state that every subsystem reads and writes in place. It lives here, in one
 // place, and ResetGlobals() puts all of it back to its start-up state (tests call it). The
-// start-up defaults, the undo history and the message texts keep their state in their own
+// start-up defaults and the message texts keep their state in their own
 // headers; ResetGlobals() resets them too, and with them every table and
 // store of the other folders that joins it (platform/reset_with_globals.h). Documents are not
 // here: each has an owner (docs/documents.md), and neither are printers: each document prints on

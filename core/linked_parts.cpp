@@ -7,7 +7,6 @@
 #include "core/fixed_text.h"
 #include "core/parts_list.h"
 #include "core/parts_order.h"
-#include "core/undo_redo.h"
 
 namespace qlt {
 

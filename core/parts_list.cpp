@@ -8,7 +8,6 @@
 #include "core/document.h"
 #include "core/fixed_text.h"
 #include "core/picture_store.h"
-#include "core/undo_redo.h"
 
 namespace qlt {
 
@@ -113,7 +112,7 @@ int16_t IsUniquePartsName(const Document& doc, int16_t n, const QString& name) {
 void ClearAllParts(Document& doc) {
   doc.adopt({});
   doc.pictures.clear();
-  ForgetDocumentUndo(doc);
+  doc.voidSteps();
 }
 
 }  // namespace qlt

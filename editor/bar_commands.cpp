@@ -21,7 +21,6 @@
 #include "core/path_parts.h"
 #include "core/registry.h"
 #include "core/startup_defaults.h"
-#include "core/undo_redo.h"
 #include "core/vb_number.h"
 #include "core/widgets/interface_language.h"
 #include "core/widgets/refused_keys.h"
@@ -246,8 +245,8 @@ const QHash<QString, Command>& Commands() {
       {QStringLiteral("mnuLinkAccess"), Plain(LinkData)},
       {QStringLiteral("mnuLinkExcel"), Plain(LinkData)},
       // Edit.
-      {QStringLiteral("miEditUndo"), [](MainWindow&, bool) { TellPartRoom(DoUndo()); }},
-      {QStringLiteral("miEditRedo"), [](MainWindow&, bool) { TellPartRoom(DoRedo()); }},
+      {QStringLiteral("miEditUndo"), [](MainWindow& main, bool) { TellPartRoom(main.undoHistory().undo()); }},
+      {QStringLiteral("miEditRedo"), [](MainWindow& main, bool) { TellPartRoom(main.undoHistory().redo()); }},
       {QStringLiteral("miEditCut"), OnWindow(&E::CopyCutParts, 1)},
       {QStringLiteral("miEditCopy"), OnWindow(&E::CopyCutParts, 0)},
       {QStringLiteral("miEditPaste"), OnWindow(&E::PasteParts, 0)},
@@ -379,7 +378,7 @@ void FontChange(MainWindow& main, const QString& name, const QString& text) {
 void ShowOpenedDocument(MainWindow& main) {
   DocumentForm* window = CurrentDocumentForm(main);
   if (window != nullptr) window->Cls();
-  ClearUndo();
+  main.undoHistory().clear();
   SetMenuEnabled(main.bar(), -1, window != nullptr ? &window->document() : nullptr);
   if (window != nullptr) main.bar().setComboText(QStringLiteral("miZoom"), ZoomText(window->document().zoomRate()));
   QCoreApplication::processEvents();

@@ -22,7 +22,6 @@
 #include "core/page_info.h"
 #include "core/parts_list.h"
 #include "core/empty_document.h"
-#include "core/undo_redo.h"
 #include "core/vb_number.h"
 #include "core/widgets/help_key.h"
 #include "editor/canvas_extent.h"
@@ -587,7 +586,7 @@ void DocumentForm::DblClick(float x, float y) {
 
 void DocumentForm::KeyDown(int16_t keyCode, int16_t shift) {
   if (keyCode == kKeyF1) OpenManualPage(HelpPageOfWidget(this));
-  if (keyCode == kKeyF4) TellPartRoom(DoRedo());
+  if (keyCode == kKeyF4) TellPartRoom(main_.undoHistory().redo());
   if (keyCode == kKeyEscape) cancelDrawing();
   if (keyCode == kKeyDelete) RunEditCommand(EditCommandTable().DeleteParts, *this);
   if (shift == ShiftState::kShift) input_.shiftKeyFlag = -1;
@@ -598,7 +597,7 @@ void DocumentForm::KeyDown(int16_t keyCode, int16_t shift) {
     case 'C': RunEditCommand(EditCommandTable().CopyCutParts, *this, int16_t{0}); break;
     case 'X': RunEditCommand(EditCommandTable().CopyCutParts, *this, int16_t{1}); break;
     case 'V': RunEditCommand(EditCommandTable().PasteParts, *this, int16_t{0}); break;
-    case 'Z': TellPartRoom(DoUndo()); break;
+    case 'Z': TellPartRoom(main_.undoHistory().undo()); break;
     case 'A': StartAllSelect(); break;
     case 'T': StartNewPartsDisp(*this, PartKind::kText, 0); break;
     case 'E': StartNewPartsDisp(*this, PartKind::kText, 1); break;

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <algorithm>
 
-#include "content/linked_data.h"
 #include "core/document_changes.h"
 #include "core/globals.h"
 #include "core/parts_list.h"
@@ -17,7 +16,6 @@
 #include "print/print_run_texts.h"
 #include "editor/status_panels.h"
 #include "editor/status_texts.h"
-#include "render/image_part_pictures.h"
 
 namespace qlt {
 
@@ -115,24 +113,5 @@ bool EditorPrintWindowHost::keepMovedNumbers(const Document& doc) {
 void EditorPrintWindowHost::takeBackMovedNumbers(const Document& doc) { TakeBackPrintedDocument(doc); }
 
 void EditorPageSetupHost::refillFontList() { SetFontList(main_.bar().combo(QStringLiteral("miFont"))); }
-
-void EditorUndoHost::clearSelection() {
-  OnCurrentWindow(main_, [](DocumentForm& window) { window.ClearSelection(-1); });
-}
-
-void EditorUndoHost::refreshLinkedParts(PartsCopy parts) { UpdateLinkedParts(parts, LinkMode::kEditing); }
-
-void EditorUndoHost::bringToFront(Document& doc) {
-  // The step's window comes forward as the user left it, maximised or at its own size.
-  if (DocumentForm* window = main_.windowOf(doc)) main_.bringForward(*window);
-}
-
-bool EditorUndoHost::keepsSteps(const Document& doc) const { return main_.windowOf(doc) != nullptr; }
-
-void EditorUndoHost::rebuildImageBitmap(Document& doc, int16_t partNo) { RebuildImageBitmap(doc, partNo); }
-
-void EditorUndoHost::setUndoEnabled(bool enabled) { EnableTool(main_, "mnuEdit", "miEditUndo", enabled); }
-
-void EditorUndoHost::setRedoEnabled(bool enabled) { EnableTool(main_, "mnuEdit", "miEditRedo", enabled); }
 
 }  // namespace qlt

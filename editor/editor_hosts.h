@@ -1,11 +1,10 @@
 #pragma once
 // What the core and the print windows ask of the editor's windows, answered by the main window
 // and its document windows: the busy pointer, new document windows and their captions, the
-// file-information and undo tools, the status bar, the font list of the tool bar, the active
+// file-information tools, the status bar, the font list of the tool bar, the active
 // document, and the canvas of the current document's window: its size, its redraw and
 // its selection marks.
 
-#include "core/undo_host.h"
 #include "print/page_setup_host.h"
 #include "print/print_window_host.h"
 #include "render/document_file_host.h"
@@ -66,21 +65,6 @@ class EditorPrintWindowHost : public PrintWindowHost {
   // As a recovery copy, offered at the next start should the editor not end normally.
   bool keepMovedNumbers(const Document& doc) override;
   void takeBackMovedNumbers(const Document& doc) override;
-
- private:
-  MainWindow& main_;
-};
-
-class EditorUndoHost : public UndoHost {
- public:
-  explicit EditorUndoHost(MainWindow& main) : main_(main) {}
-  void clearSelection() override;
-  void bringToFront(Document& doc) override;
-  bool keepsSteps(const Document& doc) const override;
-  void refreshLinkedParts(PartsCopy parts) override;
-  void rebuildImageBitmap(Document& doc, int16_t partNo) override;
-  void setUndoEnabled(bool enabled) override;
-  void setRedoEnabled(bool enabled) override;
 
  private:
   MainWindow& main_;

@@ -14,7 +14,7 @@
 namespace qlt {
 
 struct EditorServices::Installed {
-  explicit Installed(MainWindow& main) : documentFiles(main), pageSetup(main), printWindow(main), undo(main) {
+  explicit Installed(MainWindow& main) : documentFiles(main), pageSetup(main), printWindow(main) {
     // The printers, the text engine and the dialogs' runner, palette and data editor are those
     // of every program; the part dialogs draw on the active document window, which installs
     // itself when it is activated.
@@ -24,7 +24,6 @@ struct EditorServices::Installed {
     services.documentFileHost = &documentFiles;
     services.pageSetupHost = &pageSetup;
     services.printWindowHost = &printWindow;
-    services.undoHost = &undo;
     previous = InstallServices(services);
     InstallEditCommands(main);
   }
@@ -40,7 +39,6 @@ struct EditorServices::Installed {
   EditorDocumentFileHost documentFiles;
   EditorPageSetupHost pageSetup;
   EditorPrintWindowHost printWindow;
-  EditorUndoHost undo;
   HelpKey helpKey{TellManualPageMissing};
   ChoiceKeys choiceKeys;
   ProgramServices previous;

@@ -204,6 +204,8 @@ DocumentForm* MainWindow::documentWindow(int16_t slot) {
       for (QAction* item : menu->actions()) item->setShortcuts({});
     }
     frame->installEventFilter(this);
+    // Its edits are the user's, which Undo takes back.
+    undoHistory_.follow(window->document());
   }
   return window;
 }
@@ -250,6 +252,27 @@ DocumentForm* MainWindow::windowOf(const Document& doc) const {
     if (window != nullptr && &window->document() == &doc) return window;
   }
   return nullptr;
+}
+
+void MainWindow::bringForward(const Document& doc) {
+  if (DocumentForm* window = windowOf(doc)) bringForward(*window);
+}
+
+UndoHistory::Windows MainWindow::undoWindows() {
+  const auto enable = [this](const char* name, bool enabled) {
+    bar_->tool(QStringLiteral("mnuEdit"), QLatin1String(name))->setEnabled(enabled);
+  };
+  return {.bringToFront =
+              [this](Document& doc) {
+                // The step's window comes forward as the user left it, maximised or at its own size.
+                if (DocumentForm* current = currentDocument()) current->ClearSelection(-1);
+                bringForward(doc);
+              },
+          .toolsChanged =
+              [enable](bool undo, bool redo) {
+                enable("miEditUndo", undo);
+                enable("miEditRedo", redo);
+              }};
 }
 
 DocumentForm* MainWindow::activeDocument() const {
@@ -299,7 +322,7 @@ bool MainWindow::event(QEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (!QueryUnload(openDocumentList(), openCurrentDocument())) {
+  if (!QueryUnload(openDocumentList(), openCurrentDocument(), [this](const Document& doc) { bringForward(doc); })) {
     event->ignore();
     return;
   }

@@ -12,6 +12,7 @@
 
 #include "core/printer_setup.h"
 #include "editor/commands/parts_clipboard.h"
+#include "editor/commands/undo_history.h"
 #include "editor/document_form.h"
 #include "platform/window_search.h"
 
@@ -80,6 +81,10 @@ class MainWindow : public QMainWindow {
   void bringForward(DocumentForm& window);
   // The window that owns the document; null for a document no window of this one owns.
   DocumentForm* windowOf(const Document& doc) const;
+  // bringForward for the window of the document; nothing for a document no window owns.
+  void bringForward(const Document& doc);
+  // The undo history of every document window's document.
+  UndoHistory& undoHistory() { return undoHistory_; }
   // Unless an open document's window is active, the open one used last becomes active.
   void activateNextDocument();
 
@@ -94,6 +99,8 @@ class MainWindow : public QMainWindow {
   // The caption, followed by the active document's name in brackets while one is open.
   void showDocumentInCaption();
   QMdiSubWindow* frameOf(DocumentForm* window) const;
+  // The windows and tools the undo history follows.
+  UndoHistory::Windows undoWindows();
 
   MainBar* bar_;
   StatusPanels* status_;
@@ -102,6 +109,7 @@ class MainWindow : public QMainWindow {
   QPointer<DocumentForm> active_;  // the document window activated last
   QPointer<DocumentForm> shown_;   // the document window NewDocument showed last
   PartsClipboard clipboard_;
+  UndoHistory undoHistory_{undoWindows()};
   PrinterSetup newDocumentPrinter_;
   PublishedCaption published_;
   bool painted_ = false;

@@ -8,14 +8,14 @@
 
 namespace qlt {
 
-bool CommitSessionData(const MainWindow& main, bool userMayBeAsked) {
+bool CommitSessionData(MainWindow& main, bool userMayBeAsked) {
   const std::vector<Document*> open = main.openDocumentList();
-  if (userMayBeAsked) return AskToSaveAllChanges(open);
+  if (userMayBeAsked) return AskToSaveAllChanges(open, [&main](const Document& doc) { main.bringForward(doc); });
   WriteRecoveryCopies(open);
   return true;
 }
 
-ProgramEndSteps EditorEndSteps(const MainWindow& main) {
+ProgramEndSteps EditorEndSteps(MainWindow& main) {
   return {.commitSession = [&main](bool userMayBeAsked) { return CommitSessionData(main, userMayBeAsked); },
           .end =
               [&main] {

@@ -15,10 +15,10 @@ class MainWindow;
 
 // The session manager's commit request for the main window's open documents: false when the
 // user cancelled, and the session should not end.
-bool CommitSessionData(const MainWindow& main, bool userMayBeAsked);
+bool CommitSessionData(MainWindow& main, bool userMayBeAsked);
 
 // The editor's steps for ProgramEnd; the folder kept is that of the main window's current
 // document.
-ProgramEndSteps EditorEndSteps(const MainWindow& main);
+ProgramEndSteps EditorEndSteps(MainWindow& main);
 
 }  // namespace qlt

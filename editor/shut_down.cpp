@@ -19,9 +19,9 @@ bool StepsRun = false;
 
 }  // namespace
 
-bool QueryUnload(std::span<Document* const> open, const Document* current) {
+bool QueryUnload(std::span<Document* const> open, const Document* current, const BringToFront& bringToFront) {
   if (ShowMessage(119, kButtonsOkCancel) == kAnswerCancel) return false;
-  if (!AskToSaveAllChanges(open)) return false;
+  if (!AskToSaveAllChanges(open, bringToFront)) return false;
   RemoveThisRunsRecoveryCopies();
   RunShutDownSteps(current);
   return true;

@@ -6,15 +6,17 @@
 
 #include <span>
 
+#include "services/unsaved_changes.h"
+
 namespace qlt {
 
 class Document;
 
 // MDIForm_QueryUnload: message 119, then Save, Don't save or Cancel for each of the open
-// documents that holds changes; Cancel at any of them keeps the program running and writes nothing (false).
+// documents that holds changes, each brought to the front; Cancel at any of them keeps the program running and writes nothing (false).
 // Otherwise the recovery copies written earlier in this run go (the user has answered for every
 // document), RunShutDownSteps, and true: the program ends.
-bool QueryUnload(std::span<Document* const> open, const Document* current);
+bool QueryUnload(std::span<Document* const> open, const Document* current, const BringToFront& bringToFront);
 
 // Writes the language, the dialog style, the folder of `current`, the document the user was
 // working in (when there is one and it has a path) and the unit, and removes the work folder.

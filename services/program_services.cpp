@@ -9,7 +9,6 @@ ProgramServices InstallServices(const ProgramServices& services) {
   replaced.printSystem = SetPrintSystem(services.printSystem);
   replaced.textEngine = SetTextEngine(services.textEngine);
   replaced.documentFileHost = SetDocumentFileHost(services.documentFileHost);
-  replaced.undoHost = SetUndoHost(services.undoHost);
   replaced.pageSetupHost = SetPageSetupHost(services.pageSetupHost);
   replaced.printWindowHost = SetPrintWindowHost(services.printWindowHost);
   replaced.modalRunner = SetModalRunner(services.modalRunner);
@@ -26,7 +25,6 @@ ProgramServices WindowlessServices::set() {
           .printSystem = &printSystem_,
           .textEngine = &textEngine_,
           .documentFileHost = &documentFileHost_,
-          .undoHost = &undoHost_,
           .pageSetupHost = &pageSetupHost_,
           .printWindowHost = &printWindowHost_,
           .modalRunner = &modalRunner_,

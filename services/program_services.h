@@ -25,7 +25,6 @@
 // do-nothing services installs it on purpose.
 // The caller keeps ownership: every object must outlive its use.
 
-#include "core/undo_host.h"
 #include "dialogs/control_code_dialog.h"
 #include "dialogs/document_window.h"
 #include "dialogs/modal_runner.h"
@@ -52,7 +51,6 @@ struct ProgramServices {
   PrintSystem* printSystem = nullptr;                // the printers (platform/print_system.h)
   TextEngine* textEngine = nullptr;                  // measuring and drawing text
   DocumentFileHost* documentFileHost = nullptr;      // the windows around opening and saving
-  UndoHost* undoHost = nullptr;                      // the layout editor around undo and redo
   PageSetupHost* pageSetupHost = nullptr;            // the document window after page set-up
   PrintWindowHost* printWindowHost = nullptr;        // the document window after a print run
   ModalRunner* modalRunner = nullptr;                // runs every modal part dialog
@@ -87,7 +85,6 @@ class WindowlessServices {
   InstalledPrintSystem printSystem_;
   QtTextEngine textEngine_;
   NullDocumentFileHost documentFileHost_;
-  NullUndoHost undoHost_;
   NullPageSetupHost pageSetupHost_;
   NullPrintWindowHost printWindowHost_;
   ExecutingModalRunner modalRunner_;

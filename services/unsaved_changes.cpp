@@ -7,7 +7,6 @@
 #include "core/document.h"
 #include "core/globals.h"
 #include "core/messages.h"
-#include "core/undo_host.h"
 #include "platform/message_box.h"
 #include "services/document_saving.h"
 
@@ -45,11 +44,11 @@ bool AskToSaveChanges(Document& doc) {
 }
 
 
-bool AskToSaveAllChanges(std::span<Document* const> documents) {
+bool AskToSaveAllChanges(std::span<Document* const> documents, const BringToFront& bringToFront) {
   for (Document* doc : documents) {
     if (!DocumentChanged(*doc)) continue;
     // The document asked about is the one in front.
-    CurrentUndoHost().bringToFront(*doc);
+    if (bringToFront) bringToFront(*doc);
     if (!AskToSaveChanges(*doc)) return false;
   }
   return true;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <span>
 
 namespace qlt {
@@ -21,8 +22,11 @@ QStringList SaveChangesButtons(int language);
 // save); false when the user cancelled, the save failed or was cancelled, or nobody answered.
 bool AskToSaveChanges(Document& doc);
 
+// Brings the window of a document to the front; the editor's main window does.
+using BringToFront = std::function<void(const Document& doc)>;
+
 // AskToSaveChanges for every open document that holds changes, in turn, each brought to the
-// front first; false at the first that must stay.
-bool AskToSaveAllChanges(std::span<Document* const> documents);
+// front first (when `bringToFront` is given); false at the first that must stay.
+bool AskToSaveAllChanges(std::span<Document* const> documents, const BringToFront& bringToFront);
 
 }  // namespace qlt

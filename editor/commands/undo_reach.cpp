@@ -1,8 +1,8 @@
 #include "editor/commands/undo_reach.h"
 
+#include "core/document.h"
 #include "core/globals.h"
-#include "core/undo_host.h"
-#include "core/undo_redo.h"
+#include "editor/commands/undo_history.h"
 #include "platform/language_text.h"
 #include "platform/message_box.h"
 
@@ -19,7 +19,7 @@ QString CommandName(DestroyingCommand command) {
 }  // namespace
 
 bool MayDestroyParts(const Document& doc, DestroyingCommand command, int destroyed) {
-  if (destroyed <= kUndoSteps || !CurrentUndoHost().keepsSteps(doc)) return true;
+  if (destroyed <= kUndoSteps || !doc.keepsSteps()) return true;
   MessageRequest request;
   request.text = ByLanguage(LangFlag,
                             u"「%1」で %2 個のパーツが消えます。元に戻すで戻せるのは最後の %3 個だけで、%4 "

@@ -18,11 +18,10 @@
 #include "core/parts_order.h"
 #include "core/print_data_change.h"
 #include "core/picture_store.h"
-#include "core/undo_redo.h"
 #include "tests/support/document_fixtures.h"
 #include "tests/support/document_parts.h"
 #include "tests/support/failing_growth.h"
-#include "tests/support/fake_undo_host.h"
+#include "tests/support/recording_undo_history.h"
 #include "core/page_edit.h"
 #include "tests/support/recording_message_sink.h"
 
@@ -193,7 +192,6 @@ TEST_F(DocumentTest, RoutinesWorkOnTheDocumentTheyAreGiven) {
 // One history holds the steps of every open document, oldest first; a document that closes
 // takes its steps with it and leaves the others' in order.
 TEST_F(DocumentTest, OneUndoHistoryForAllDocumentsForgetsAClosingOnesSteps) {
-  test::FakeUndoHost host;
   const auto step = [](Document& doc, double x) {
     test::PutParts(doc, {MakePart(PartKind::kBox, QStringLiteral("box"))});
     doc.editPart(0, UndoChoice::kStep, [x](PartsRec& part) { part.dPosi_X = x; });
@@ -201,23 +199,25 @@ TEST_F(DocumentTest, OneUndoHistoryForAllDocumentsForgetsAClosingOnesSteps) {
   // Undo keeps the steps of documents that windows show.
   Document first;
   Document second;
+  test::RecordingUndoHistory history{&first, &second};
   step(first, 10);
   step(second, 20);
   step(first, 30);
-  ASSERT_EQ(SharedUndoHistory().entries[0].document, &first);
-  ASSERT_EQ(SharedUndoHistory().entries[1].document, &second);
-  ASSERT_EQ(SharedUndoHistory().entries[2].document, &first);
+  ASSERT_EQ(history.steps().size(), 3u);
+  ASSERT_EQ(history.steps()[0].document, &first);
+  ASSERT_EQ(history.steps()[1].document, &second);
+  ASSERT_EQ(history.steps()[2].document, &first);
 
   // Closing: the document's parts go without a step.
   ClearAllParts(second);
-  EXPECT_EQ(SharedUndoHistory().entries[1].document, &first);
-  EXPECT_EQ(SharedUndoHistory().redoParts[1].dPosi_X, 30);
-  EXPECT_EQ(SharedUndoHistory().undoParts[2], BlankPartsRec);
+  ASSERT_EQ(history.steps().size(), 2u);
+  EXPECT_EQ(history.steps()[1].document, &first);
+  EXPECT_EQ(history.steps()[1].after.dPosi_X, 30);
 
-  DoUndo();
-  EXPECT_EQ(host.frontDocuments, std::vector<Document*>{&first});
+  history.undo();
+  EXPECT_EQ(history.frontDocuments, std::vector<Document*>{&first});
   EXPECT_EQ(first.part(0).dPosi_X, 0) << "the step of x 30 recorded its part before the move";
-  EXPECT_EQ(SharedUndoHistory().undoneCount, 1);
+  EXPECT_EQ(history.undone(), 1);
 }
 
 // Hears, as the documents' windows do, the changes of mark of the documents it listens to.
@@ -241,12 +241,12 @@ class MarkRecorder {
 // one: a step names its document, Undo brings that document's window to the front, and a
 // document's steps go with its parts while another document's stay.
 TEST_F(DocumentTest, StepsMarksAndClearingFollowTheDocumentGiven) {
-  test::FakeUndoHost host;
   MarkRecorder files;
   // The documents of three windows, the first current.
   Document current;
   Document doc;
   Document other;
+  test::RecordingUndoHistory history{&current, &doc, &other};
   for (Document* shown : {&current, &doc, &other}) files.listenTo(*shown);
   test::PutParts(current, {MakePart(PartKind::kBox, QStringLiteral("current"))});
   const std::vector<PartsRec> before = test::PartsOf(current);
@@ -264,33 +264,34 @@ TEST_F(DocumentTest, StepsMarksAndClearingFollowTheDocumentGiven) {
 
   move(other, 0, 70);
   move(doc, 2, 40);
-  ASSERT_EQ(SharedUndoHistory().entries[0].document, &other);
-  ASSERT_EQ(SharedUndoHistory().entries[1].document, &doc);
-  EXPECT_EQ(SharedUndoHistory().entries[1].iPartsNo, 2);
+  ASSERT_EQ(history.steps().size(), 2u);
+  ASSERT_EQ(history.steps()[0].document, &other);
+  ASSERT_EQ(history.steps()[1].document, &doc);
+  EXPECT_EQ(history.steps()[1].n, 2);
   EXPECT_TRUE(doc.isChanged());
   EXPECT_TRUE(other.isChanged());
   EXPECT_FALSE(current.isChanged());
   EXPECT_EQ(files.marks, (std::vector<std::pair<const Document*, bool>>{{&other, true}, {&doc, true}}));
 
-  DoUndo();
-  EXPECT_EQ(host.frontDocuments, std::vector<Document*>{&doc});
+  history.undo();
+  EXPECT_EQ(history.frontDocuments, std::vector<Document*>{&doc});
   EXPECT_EQ(doc.part(2).dPosi_X, 0);
-  DoRedo();
+  history.redo();
   EXPECT_EQ(doc.part(2).dPosi_X, 40);
 
   // Removing the part linked to SRC forgets the document's step (it names part 2) only.
   doc.editParts(UndoChoice::kNoStep, [&](PartsEditor& edit) { DeleteLinkedParts(doc, edit, 0); });
   EXPECT_EQ(test::PartsOf(doc).size(), 2U);
   EXPECT_EQ(doc.part(1).sPartsName, QStringLiteral("B"));
-  EXPECT_EQ(SharedUndoHistory().entries[0].document, &other);
-  EXPECT_EQ(SharedUndoHistory().entries[1], UndoEntryRow{});
+  ASSERT_EQ(history.steps().size(), 1u);
+  EXPECT_EQ(history.steps()[0].document, &other);
 
   move(doc, 1, 50);
   ClearAllParts(doc);
   EXPECT_TRUE(test::PartsOf(doc).empty());
   EXPECT_TRUE(doc.pictures.picture(ImageArray::kDisp, 0).isNull());
-  EXPECT_EQ(SharedUndoHistory().entries[0].document, &other);
-  EXPECT_EQ(SharedUndoHistory().entries[1], UndoEntryRow{});
+  ASSERT_EQ(history.steps().size(), 1u);
+  EXPECT_EQ(history.steps()[0].document, &other);
   EXPECT_EQ(test::PartsOf(other).size(), 1U);
 
   // A document no window shows records no step, and its edit marks it all the same.
@@ -298,10 +299,9 @@ TEST_F(DocumentTest, StepsMarksAndClearingFollowTheDocumentGiven) {
   MarkDocumentUnchanged(doc);
   Document loose;
   files.listenTo(loose);
-  host.withoutWindow.insert(&loose);
   test::PutParts(loose, {MakePart(PartKind::kBox, QStringLiteral("X"))});
   move(loose, 0, 10);
-  EXPECT_EQ(SharedUndoHistory().entries[1], UndoEntryRow{});
+  EXPECT_EQ(history.steps().size(), 1u);
   EXPECT_TRUE(DocumentChanged(loose));
   EXPECT_EQ(files.marks, (std::vector<std::pair<const Document*, bool>>{{&doc, false}, {&loose, true}}));
 

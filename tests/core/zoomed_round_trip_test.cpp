@@ -13,9 +13,8 @@
 #include "core/document.h"
 #include "core/document_file_writer.h"
 #include "core/globals.h"
-#include "core/undo_redo.h"
 #include "core/zoom.h"
-#include "tests/support/fake_undo_host.h"
+#include "tests/support/recording_undo_history.h"
 #include "tests/support/document_fixtures.h"
 
 namespace qlt {
@@ -109,7 +108,6 @@ TEST_F(ZoomedRoundTripTest, ReadAndWrittenBackAtEveryZoom) {
     for (const Edit edit : edits) {
       ++row;
       SCOPED_TRACE("row " + std::to_string(row) + ": zoom " + std::to_string(zoom) + ", " + Name(edit));
-      ResetUndoHistory();
       const QByteArray file = StoredDocument(zoom);
       Document doc;
       Open(doc, file);
@@ -128,12 +126,10 @@ TEST_F(ZoomedRoundTripTest, ReadAndWrittenBackAtEveryZoom) {
         }
         case Edit::kMoveUndone: {
           // Undo keeps the steps of documents a window shows.
-          const test::FakeUndoHost windows;
-          SaveUndo(doc, kMovedPart, UndoOp::kChange);
+          test::RecordingUndoHistory windows{&doc};
           Move(doc, kMovedPart, kMove);
-          SaveRedo(doc, kMovedPart, UndoOp::kChange);
-          DoUndo();
-          ForgetDocumentUndo(doc);
+          ASSERT_EQ(windows.steps().size(), 1u);
+          windows.undo();
           break;
         }
       }

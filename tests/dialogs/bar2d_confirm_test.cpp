@@ -9,7 +9,6 @@
 #include <functional>
 
 #include "content/parts_text.h"
-#include "core/undo_redo.h"
 #include "dialogs/bar2d_dialog.h"
 #include "dialogs/link_frame.h"
 #include "dialogs/numbering_frame.h"
@@ -182,11 +181,11 @@ TEST_F(Bar2DConfirmTest, OkIsOneUndoStepAndCancelNone) {
   runner.script = [](Bar2DPartDialog& dialog) { dialog.okClicked(); };
   ASSERT_TRUE(StartPartsDisp(window, 0));
   EXPECT_EQ(MultiLineWork.iKind, 0) << "the exchange record is emptied on closing";
-  DoUndo();
+  history.undo();
   EXPECT_EQ(doc.part(0).sBar2DData, u"WORLD"_s) << "an unchanged part still takes its step";
-  DoUndo();
+  history.undo();
   EXPECT_EQ(doc.part(0).sBar2DData, u"HELLO"_s);
-  DoUndo();
+  history.undo();
   EXPECT_EQ(CountParts(doc.partList()), 0) << "undoing the first OK removes the part";
 }
 

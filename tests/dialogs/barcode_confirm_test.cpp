@@ -10,7 +10,6 @@
 
 #include "content/barcode_drawing.h"
 #include "core/bar_types.h"
-#include "core/undo_redo.h"
 #include "dialogs/link_frame.h"
 #include "dialogs/modal_runner.h"
 #include "dialogs/part_dialogs.h"
@@ -123,7 +122,7 @@ TEST_F(BarcodeConfirmTest, AJan13OfThreeDigitsIsRefusedOnTheDataPage) {
   EXPECT_EQ(dialog.tabParts->currentIndex(), 1) << "the data box is shown and given the keyboard";
   EXPECT_TRUE(dialog.isVisible());
   EXPECT_EQ(doc.part(0).iKind, PartKind::kEmpty);
-  EXPECT_EQ(SharedUndoHistory().undoParts[0].iKind, PartKind::kEmpty) << "no undo step";
+  EXPECT_TRUE(history.steps().empty()) << "no undo step";
 }
 
 TEST_F(BarcodeConfirmTest, PassingDataOfTheEdgeCases) {
@@ -199,7 +198,7 @@ TEST_F(BarcodeConfirmTest, OkStoresOneUndoStepAndClearsThePictureCache) {
   EXPECT_EQ(doc.part(n).sBarData, u"NEW"_s);
   EXPECT_EQ(doc.part(n).sBarPicData, QString());
   EXPECT_EQ(doc.part(n).iKind, PartKind::kBarcode);
-  DoUndo();
+  history.undo();
   EXPECT_TRUE(doc.part(n) == original);
 }
 

@@ -12,7 +12,6 @@
 
 #include "core/bar_font_setting.h"
 #include "core/bar_types.h"
-#include "core/undo_redo.h"
 #include "dialogs/bar_font_dialog.h"
 #include "dialogs/composite_help_dialog.h"
 #include "dialogs/control_code_dialog.h"
@@ -145,7 +144,7 @@ TEST_F(BarcodeSmallDialogsTest, CancelStoresNothing) {
   dialog.btnCancel->click();
   EXPECT_TRUE(doc.part(n) == before);
   EXPECT_EQ(CountParts(doc.partList()), 1);
-  EXPECT_EQ(SharedUndoHistory().undoParts[0].iKind, PartKind::kEmpty);
+  EXPECT_TRUE(history.steps().empty());
 }
 
 }  // namespace

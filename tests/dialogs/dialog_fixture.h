@@ -1,6 +1,6 @@
 #pragma once
 // The part dialogs with a document of the test's own, shown by a fake document window that
-// records what the dialogs ask of it, a message recorder with scripted answers, an undo host
+// records what the dialogs ask of it, a message recorder with scripted answers, an undo history
 // that keeps the document's steps, and real key and focus events.
 
 #include <QCoreApplication>
@@ -28,8 +28,8 @@
 #include "symbology/bar_type_names.h"
 #include "symbology/escapes/ctrl_code_table.h"
 #include "tests/support/document_parts.h"
-#include "tests/support/fake_undo_host.h"
 #include "tests/support/recording_message_sink.h"
+#include "tests/support/recording_undo_history.h"
 
 namespace qlt::test {
 
@@ -97,8 +97,8 @@ class DialogFixture : public ::testing::Test {
   WindowDocument windowDocument;
   Document& doc = windowDocument.doc;
   FakeDocumentWindow& window = windowDocument.window;
-  // Every document has a window whose steps undo keeps.
-  FakeUndoHost undoHost;
+  // The window's document keeps its steps.
+  RecordingUndoHistory history{&doc};
   RecordingMessageSink messages;
 };
 

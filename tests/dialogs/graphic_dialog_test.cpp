@@ -11,7 +11,6 @@
 #include <memory>
 
 #include "core/startup_defaults.h"
-#include "core/undo_redo.h"
 #include "core/units.h"
 #include "dialogs/colour_label.h"
 #include "dialogs/colour_picker.h"
@@ -197,7 +196,7 @@ TEST_F(GraphicDialogTest, OkIsOneUndoStepAndCancelNone) {
   // The box's old place is painted white before the edit, its new place after it.
   EXPECT_EQ(window.calls, (std::vector<std::string>{"ClearSelection -1", "RedrawBackModeParts", "EraseMarkedParts BF",
                                                     "EraseMarkedParts BF", "RedrawAfterEdit"}));
-  DoUndo();
+  history.undo();
   EXPECT_EQ(doc.part(n).iBackMode, 0);
   EXPECT_EQ(doc.part(n).dLineWidth, 0);
 }

@@ -16,7 +16,6 @@
 #include "core/embedded_files.h"
 #include "core/temp_files.h"
 #include "platform/work_folder.h"
-#include "core/undo_redo.h"
 #include "dialogs/graphic_transfer.h"
 #include "dialogs/image_dialog.h"
 #include "dialogs/part_dialogs.h"
@@ -148,7 +147,7 @@ TEST_F(ImageDialogTest, NewPicturesTakeTheirSizeFromTheResolutionAndTheirTurn) {
     EXPECT_FALSE(DecodePicture(part.embedded).isNull()) << "the chosen file is read into the part";
     EXPECT_TRUE(QDir(WorkFolder::slotPath(0)).entryList(QDir::Files).isEmpty()) << "no work file";
   }
-  DoUndo();
+  history.undo();
   EXPECT_EQ(CountParts(doc.partList()), 0) << "undoing a new picture removes it";
 }
 

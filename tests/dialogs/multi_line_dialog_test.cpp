@@ -10,7 +10,6 @@
 #include "core/bar_types.h"
 #include "content/print_data_handover.h"
 #include "core/print_data_change.h"
-#include "core/undo_redo.h"
 #include "dialogs/modal_runner.h"
 #include "dialogs/multi_line_dialog.h"
 #include "dialogs/nested_dialogs.h"
@@ -232,7 +231,7 @@ TEST_F(MultiLineTest, DocumentWindowChangesPrintDataAsOneUndoStep) {
     const ScriptedRunner<MultiLineDialog> runner([](MultiLineDialog& editor) { editor.cmdCancel->click(); });
     EXPECT_FALSE(EditPartPrintData(doc, n));
   }
-  EXPECT_EQ(SharedUndoHistory().undoParts[0].iKind, PartKind::kEmpty);
+  EXPECT_TRUE(history.steps().empty());
   {
     const ScriptedRunner<MultiLineDialog> runner([](MultiLineDialog& editor) {
       EXPECT_EQ(editor.txtSingle->text(), u"ONE"_s);
@@ -242,7 +241,7 @@ TEST_F(MultiLineTest, DocumentWindowChangesPrintDataAsOneUndoStep) {
     EXPECT_TRUE(EditPartPrintData(doc, n));
   }
   EXPECT_EQ(doc.part(n).sLine[0], u"TWO"_s);
-  DoUndo();
+  history.undo();
   EXPECT_EQ(doc.part(n).sLine[0], u"ONE"_s);
   EXPECT_NE(dynamic_cast<MultiLineEditorDialog*>(&CurrentMultiLineEditor()), nullptr) << "the editor dialogs open";
 }

@@ -10,7 +10,6 @@
 #include <QTableWidget>
 #include <functional>
 
-#include "core/undo_redo.h"
 #include "dialogs/date_format_frame.h"
 #include "dialogs/link_frame.h"
 #include "dialogs/numbering_frame.h"
@@ -31,13 +30,6 @@ PartsRec SourcePart(const QString& name, const QString& data) {
   return part;
 }
 
-// The number of steps the undo history holds.
-int UndoSteps() {
-  int steps = 0;
-  const StepRecords& before = SharedUndoHistory().undoParts;
-  while (steps < kUndoSteps && before[static_cast<std::size_t>(steps)].iKind != PartKind::kEmpty) ++steps;
-  return steps;
-}
 
 TEST_F(TextConfirmTest, FailingFixturesStopWithTheirMessagePageAndFocus) {
   struct Case {
@@ -119,6 +111,7 @@ TEST_F(TextConfirmTest, FailingFixturesStopWithTheirMessagePageAndFocus) {
     SCOPED_TRACE(c.name);
     ResetGlobals();
     WindowDocument fresh;
+    history.follow(fresh.doc);
     InitMessages();
     InitDefaults();
     AppendPart(fresh.doc, SourcePart(QStringLiteral("SRC"), QStringLiteral("1")));
@@ -136,7 +129,7 @@ TEST_F(TextConfirmTest, FailingFixturesStopWithTheirMessagePageAndFocus) {
     }
     EXPECT_EQ(closes.count, 0) << "the dialog stays open";
     EXPECT_EQ(fresh.doc.part(1).iKind, PartKind::kEmpty) << "nothing stored";
-    EXPECT_EQ(UndoSteps(), 0);
+    EXPECT_EQ(static_cast<int>(history.steps().size()), 0);
   }
 }
 
@@ -180,12 +173,12 @@ TEST_F(TextConfirmTest, NewPartIsStoredAsOneUndoStep) {
   EXPECT_EQ(stored.iLineLen[0], 5);
   EXPECT_EQ(stored.iRedraw, 1);
   EXPECT_EQ(doc.selectFlag()[1], -1);
-  EXPECT_EQ(UndoSteps(), 1);
+  EXPECT_EQ(static_cast<int>(history.steps().size()), 1);
   EXPECT_EQ(window.calls.front(), "ClearSelection -1");
   EXPECT_EQ(window.calls.back(), "RedrawAfterEdit");
   EXPECT_EQ(window.lastRedraw[1], -1);
 
-  DoUndo();
+  history.undo();
   EXPECT_EQ(doc.part(1).iKind, PartKind::kEmpty);
 }
 
@@ -198,12 +191,12 @@ TEST_F(TextConfirmTest, EditedPartUndoRestoresTheRecord) {
   dialog.txtData->setText(QStringLiteral("NEW"));
   dialog.okClicked();
   EXPECT_EQ(doc.part(n).sLine[0], QStringLiteral("NEW"));
-  EXPECT_EQ(UndoSteps(), 1);
+  EXPECT_EQ(static_cast<int>(history.steps().size()), 1);
   // The part's old place is painted white before the edit, its new place after it.
   const std::vector<std::string> expected = {"ClearSelection -1", "RedrawBackModeParts", "EraseMarkedParts BF",
                                              "EraseMarkedParts BF", "RedrawAfterEdit"};
   EXPECT_EQ(window.calls, expected);
-  DoUndo();
+  history.undo();
   EXPECT_TRUE(doc.part(n) == original);
 }
 

@@ -12,7 +12,6 @@
 #include "core/globals.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
-#include "core/undo_redo.h"
 #include "editor/bar_commands.h"
 #include "editor/canvas_input.h"
 #include "editor/document_form.h"
@@ -75,7 +74,7 @@ class CanvasDragTest : public test::DocumentWindowTest {
  protected:
   void put(const std::vector<PartsRec>& parts) {
     DocumentWindowTest::put(parts);
-    ClearUndo();
+    main->undoHistory().clear();
   }
   void mouse(QEvent::Type type, QPointF twips, Qt::MouseButton button, Qt::MouseButtons held) {
     QWidget& canvas = window().canvas();
@@ -94,11 +93,7 @@ class CanvasDragTest : public test::DocumentWindowTest {
     QKeyEvent down(QEvent::KeyPress, qtKey, modifiers);
     QApplication::sendEvent(&window().canvas(), &down);
   }
-  static int undoSteps() {
-    int steps = 0;
-    while (steps < kUndoSteps && SharedUndoHistory().undoParts.at(static_cast<std::size_t>(steps)).iKind != 0) ++steps;
-    return steps;
-  }
+  int undoSteps() const { return static_cast<int>(main->undoHistory().steps().size()); }
   std::vector<int> selected() {
     std::vector<int> parts;
     for (int n = 0; n < CountParts(doc().partList()); ++n) {
@@ -148,7 +143,7 @@ TEST_F(CanvasDragTest, ThreePartsMovedTakeThreeStepsAndALockedOneStays) {
   EXPECT_EQ(doc().part(3).dPosi_Y, 1500);
   EXPECT_EQ(undoSteps(), 3);
   EXPECT_TRUE(test::MatchesFullRepaint(window()));
-  DoUndo();
+  main->undoHistory().undo();
   EXPECT_EQ(doc().part(2).dPosi_Y, 500) << "each undo puts back one part, the last first";
   EXPECT_EQ(doc().part(1).dPosi_Y, 1100);
 }
@@ -204,7 +199,7 @@ TEST_F(CanvasDragTest, DrawnShapesAreStoredFromTheirUpperLeftAndSelectedAlone) {
     EXPECT_TRUE(test::MatchesFullRepaint(window())) << c.name;
   }
   EXPECT_EQ(undoSteps(), 4);
-  DoUndo();
+  main->undoHistory().undo();
   EXPECT_EQ(CountParts(doc().partList()), 4) << "undo takes the last drawn part away";
 }
 
@@ -296,7 +291,7 @@ TEST_F(CanvasDragTest, AHandleStretchesTheSelectedPart) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DocumentWindowTest::put({c.part}, c.zoom);
-    ClearUndo();
+    main->undoHistory().clear();
     window().StartAllSelect();
     if (c.shift) key(Qt::Key_Shift);
     drag(c.handle, c.to, 1);

@@ -14,7 +14,6 @@
 #include "core/globals.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
-#include "core/undo_redo.h"
 #include "dialogs/modal_runner.h"
 #include "dialogs/text_dialog.h"
 #include "editor/bar_commands.h"
@@ -167,7 +166,7 @@ TEST_F(CanvasInputTest, CtrlArrowsNudgeTheSelectedUnlockedPartsWithoutAnUndoStep
   PartsRec locked = box(2, 3500);
   locked.iLock = 1;
   put({box(0, 500), box(1, 2000), locked}, 200);
-  ClearUndo();
+  main->undoHistory().clear();
   window().StartAllSelect();
   const std::vector<PartsRec> before = test::PartsOf(doc());
   key(Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
@@ -175,8 +174,7 @@ TEST_F(CanvasInputTest, CtrlArrowsNudgeTheSelectedUnlockedPartsWithoutAnUndoStep
   EXPECT_NEAR(doc().part(0).dPosi_X - before[0].dPosi_X, 5.67, 0.005);
   EXPECT_NEAR(doc().part(1).dPosi_X2 - before[1].dPosi_X2, 5.67, 0.005);
   EXPECT_EQ(doc().part(2).dPosi_X, before[2].dPosi_X) << "a locked part stays";
-  EXPECT_EQ(SharedUndoHistory().entries[0], UndoEntryRow{}) << "no undo step";
-  EXPECT_EQ(SharedUndoHistory().undoParts[0].iKind, PartKind::kEmpty) << "no undo step";
+  EXPECT_TRUE(main->undoHistory().steps().empty()) << "no undo step";
   key(Qt::Key_Down, Qt::ControlModifier);
   EXPECT_NEAR(doc().part(0).dPosi_Y - before[0].dPosi_Y, 56.69, 0.005);
   key(Qt::Key_Left, {});  // without Ctrl: nothing

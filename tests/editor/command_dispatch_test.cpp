@@ -14,7 +14,6 @@
 #include "core/globals.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
-#include "core/undo_redo.h"
 #include "editor/bar_commands.h"
 #include "editor/canvas_input.h"
 #include "editor/document_form.h"

@@ -17,7 +17,6 @@
 #include "content/linked_data.h"
 #include "core/document.h"
 #include "core/parts_list.h"
-#include "core/undo_redo.h"
 #include "editor/bar_commands.h"
 #include "editor/layout_canvas.h"
 #include "editor/main_bar.h"

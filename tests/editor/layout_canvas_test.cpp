@@ -13,7 +13,6 @@
 #include "core/redraw_marks.h"
 #include "core/picture_store.h"
 #include "core/units.h"
-#include "core/undo_redo.h"
 #include "editor/canvas_marks.h"
 #include "editor/document_form.h"
 #include "editor/layout_canvas.h"
@@ -227,7 +226,7 @@ TEST_F(LayoutCanvasTest, EveryEditLeavesWhatAFullRepaintShows) {
   circle.lFillColor = 0x808080;
   DocumentForm& window = open({Box(QString(), 0, 500, 500, 2000, 1000, 1), Box(QString(), 2, 1500, 800, 2000, 1000, 2),
                                Text(QStringLiteral("T"), 1, 800, 1800), leftwards, circle});
-  ClearUndo();
+  main->undoHistory().clear();
   struct Step {
     const char* name;
     int16_t part;
@@ -244,10 +243,10 @@ TEST_F(LayoutCanvasTest, EveryEditLeavesWhatAFullRepaintShows) {
   }
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
-    DoUndo();
+    main->undoHistory().undo();
     EXPECT_TRUE(test::MatchesFullRepaint(window)) << "undo";
   }
-  DoRedo();
+  main->undoHistory().redo();
   EXPECT_TRUE(test::MatchesFullRepaint(window)) << "redo";
 }
 
@@ -279,9 +278,9 @@ TEST_F(LayoutCanvasTest, TenDocumentsEachInItsWindowAndClosingOneLeavesTheOthers
     EXPECT_TRUE(frames[slot]->isVisible());
   }
   int steps = 0;
-  for (const UndoEntryRow& row : SharedUndoHistory().entries) {
-    if (row.document == &document(3)) ADD_FAILURE() << "a step of the closed document stayed";
-    steps += row != UndoEntryRow{} ? 1 : 0;
+  for (const UndoHistory::Step& step : main->undoHistory().steps()) {
+    if (step.document == &document(3)) ADD_FAILURE() << "a step of the closed document stayed";
+    ++steps;
   }
   EXPECT_EQ(steps, 9) << "the steps of the other nine documents stay";
   main->bringToFront(*main->documentWindow(5));

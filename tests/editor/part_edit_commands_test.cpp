@@ -21,7 +21,6 @@
 #include "core/document.h"
 #include "core/globals.h"
 #include "core/parts_list.h"
-#include "core/undo_redo.h"
 #include "dialogs/text_dialog.h"
 #include "editor/bar_commands.h"
 #include "editor/document_form.h"
@@ -47,17 +46,6 @@ using namespace qlt;
 // Code 128 linked to it, a box over the heading's end, a text of print-time data and a Code 128
 // of fixed data, each lying over one or more of the others.
 QString StoredDocument() { return QStringLiteral(EDITOR_TEST_DOCUMENTS "/overlapping_parts.qlt"); }
-
-// The undo steps the one history holds, and the history emptied: the only reads and writes of
-// the history in this test, so that they follow it wherever it lives.
-int UndoSteps() {
-  int steps = 0;
-  while (steps < kUndoSteps && SharedUndoHistory().undoParts.at(static_cast<std::size_t>(steps)).iKind != PartKind::kEmpty) {
-    ++steps;
-  }
-  return steps;
-}
-void ForgetUndoSteps() { ClearUndo(); }
 
 // The editor as the program starts it on the stored document, with printers of the test's own.
 class OpenedEditor {
@@ -94,7 +82,7 @@ class PartEditCommandsTest : public testing::Test {
     editor_ = std::make_unique<OpenedEditor>();
     ASSERT_TRUE(editor_->open(StoredDocument()));
     ASSERT_NE(main().currentDocument(), nullptr);
-    ForgetUndoSteps();
+    main().undoHistory().clear();
     ASSERT_FALSE(doc().isChanged()) << "the document as its file holds it";
   }
 
@@ -287,7 +275,7 @@ TEST_F(PartEditCommandsTest, EveryCommandTakesItsStepsMarksTheDocumentAndLeavesT
     const std::vector<PartsRec> before = test::PartsOf(doc());
     row.command();
     EXPECT_NE(test::PartsOf(doc()), before) << "the command changed no part";
-    EXPECT_EQ(UndoSteps(), row.steps);
+    EXPECT_EQ(static_cast<int>(main().undoHistory().steps().size()), row.steps);
     EXPECT_TRUE(doc().isChanged());
     expectFullRepaint(row.name);
   }

@@ -230,7 +230,7 @@ TEST_F(StartAppTest, ExitWritesTheSettingsAndRemovesTheWorkFolder) {
     Document current;
     current.setPath(QLatin1String(c.docPath));
     const QString work = WorkFolder::path();
-    ASSERT_TRUE(QueryUnload({}, c.current ? &current : nullptr));
+    ASSERT_TRUE(QueryUnload({}, c.current ? &current : nullptr, {}));
     EXPECT_EQ(ReadSettingText(kSettingLanguage.name), QStringLiteral("1"));
     EXPECT_EQ(ReadSettingText(kSettingDlg.name), QStringLiteral("1"));
     EXPECT_EQ(ReadSettingText(kSettingUnit.name), QStringLiteral("1"));

@@ -143,7 +143,7 @@ TEST_F(UnsavedChangesTest, AnUnchangedDocumentAsksNothingNew) {
   EXPECT_EQ(messages.numbers(), std::vector<int>{120}) << "as before: only the question about its parts";
   messages.shown.clear();
   messages.scriptAnswers({kAnswerOk});
-  EXPECT_TRUE(QueryUnload(main->openDocumentList(), main->openCurrentDocument()));
+  EXPECT_TRUE(QueryUnload(main->openDocumentList(), main->openCurrentDocument(), [this](const Document& doc) { main->bringForward(doc); }));
   EXPECT_EQ(messages.numbers(), std::vector<int>{119});
 }
 
@@ -163,7 +163,7 @@ TEST_F(UnsavedChangesTest, TheEndAsksForEachChangedDocumentAndSaveAsNamesANewOne
   EXPECT_EQ(title(1), QStringLiteral("form1 *"));
 
   messages.scriptAnswers({kAnswerOk, kAnswerDiscard, kAnswerCancel});
-  EXPECT_FALSE(QueryUnload(main->openDocumentList(), main->openCurrentDocument()));
+  EXPECT_FALSE(QueryUnload(main->openDocumentList(), main->openCurrentDocument(), [this](const Document& doc) { main->bringForward(doc); }));
   EXPECT_EQ(messages.numbers(), (std::vector<int>{119, -1, -1}));
   EXPECT_EQ(ReadSettingText(kSettingLanguage.name), QString()) << "a cancelled end writes no setting";
   EXPECT_TRUE(DocumentChanged(document(1)));
@@ -172,7 +172,7 @@ TEST_F(UnsavedChangesTest, TheEndAsksForEachChangedDocumentAndSaveAsNamesANewOne
   const QString named = folder.filePath(QStringLiteral("pasted.qlt"));
   dialogs.scriptAnswer(named);
   messages.scriptAnswers({kAnswerOk, kAnswerSave, kAnswerSave});
-  EXPECT_TRUE(QueryUnload(main->openDocumentList(), main->openCurrentDocument()));
+  EXPECT_TRUE(QueryUnload(main->openDocumentList(), main->openCurrentDocument(), [this](const Document& doc) { main->bringForward(doc); }));
   EXPECT_EQ(messages.numbers(), (std::vector<int>{119, -1, -1}));
   EXPECT_EQ(partsInFile(path), 6);
   EXPECT_EQ(partsInFile(named), 1) << "Save As for the document never saved";
@@ -224,7 +224,7 @@ TEST_F(UnsavedChangesTest, TheEndWithAnswersRemovesTheCopiesOfThisRunOnly) {
   const QString earlier = RecoveryFolder() + QStringLiteral("/document-7.qlt");
   ASSERT_TRUE(QFile::copy(test::SamplePath(), earlier));
   messages.scriptAnswers({kAnswerOk, kAnswerDiscard});
-  EXPECT_TRUE(QueryUnload(main->openDocumentList(), main->openCurrentDocument()));
+  EXPECT_TRUE(QueryUnload(main->openDocumentList(), main->openCurrentDocument(), [this](const Document& doc) { main->bringForward(doc); }));
   const std::vector<RecoveryCopy> left = RecoveryCopies();
   ASSERT_EQ(left.size(), 1u);
   EXPECT_EQ(left[0].copyPath, earlier);

@@ -54,7 +54,7 @@
 #include "core/document.h"
 #include "core/globals.h"
 #include "core/parts_list.h"
-#include "core/undo_redo.h"
+#include "editor/commands/undo_history.h"
 #include "editor/hit_testing.h"
 #include "editor/session_end.h"
 #include "editor/status_panels.h"

@@ -81,10 +81,10 @@ TEST_F(ArrangementTest, MoveLRLeavesLockedPartsAndUndoesOnePartAStep) {
   EXPECT_DOUBLE_EQ(doc.part(1).dPosi_X, 100);
   EXPECT_NEAR(doc.part(2).dPosi_X, 85.04, 0.01);
   EXPECT_EQ(UndoStepCount(), 2);
-  DoUndo();
+  history.undo();
   EXPECT_DOUBLE_EQ(doc.part(2).dPosi_X, 200);
   EXPECT_NEAR(doc.part(0).dPosi_X, 85.04, 0.01);
-  DoUndo();
+  history.undo();
   EXPECT_DOUBLE_EQ(doc.part(0).dPosi_X, 0);
 }
 
@@ -111,7 +111,7 @@ TEST_F(ArrangementTest, TextAlignmentChangesSelectedTextPartsOnly) {
   EXPECT_EQ(FakeCommandWindow::Flagged(window.redrawn), (std::vector<int16_t>{0, 1, 2}));
 
   // Undo takes back the horizontal alignment, never the vertical one.
-  DoUndo();
+  history.undo();
   EXPECT_EQ(doc.part(1).iAlign_LR, 0);
   EXPECT_EQ(doc.part(1).bSlantMode, 1);
   EXPECT_EQ(doc.part(1).iAlign_UD, 2);

@@ -126,7 +126,7 @@ TEST_F(ClipboardTest, TwoPastesOfOnePartLie600And1200Below) {
   EXPECT_DOUBLE_EQ(Top(doc, 1), 800);
   EXPECT_DOUBLE_EQ(Top(doc, 2), 1400);
   EXPECT_EQ(UndoStepCount(), 2);
-  DoUndo();
+  history.undo();
   EXPECT_EQ(CountParts(doc.partList()), 2);
 }
 

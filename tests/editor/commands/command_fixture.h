@@ -16,7 +16,6 @@
 #include "core/page_info.h"
 #include "core/parts_list.h"
 #include "core/startup_defaults.h"
-#include "core/undo_redo.h"
 #include "editor/commands/clipboard_commands.h"
 #include "editor/commands/command_window.h"
 #include "dialogs/window_edit_drawing.h"
@@ -25,8 +24,8 @@
 #include "symbology/escapes/ctrl_code_table.h"
 #include "tests/editor/recording_runner.h"
 #include "tests/support/document_parts.h"
-#include "tests/support/fake_undo_host.h"
 #include "tests/support/recording_message_sink.h"
+#include "tests/support/recording_undo_history.h"
 
 namespace qlt::test {
 
@@ -40,17 +39,22 @@ inline void SelectEveryFlag(Document& doc) {
 // The active document window of the commands: records the lists it is given and the calls.
 class FakeCommandWindow : public CommandWindow {
  public:
-  explicit FakeCommandWindow(Document& doc)
-      : document_(&doc), subscription_(doc.subscribe(drawing_)), previous_(SetActiveDocumentWindow(this)) {}
+  FakeCommandWindow(Document& doc, UndoHistory& history)
+      : document_(&doc), history_(history), subscription_(doc.subscribe(drawing_)), previous_(SetActiveDocumentWindow(this)) {
+    history.follow(doc);
+  }
   ~FakeCommandWindow() override { SetActiveDocumentWindow(previous_); }
   FakeCommandWindow(const FakeCommandWindow&) = delete;
   FakeCommandWindow& operator=(const FakeCommandWindow&) = delete;
 
   Document& document() override { return *document_; }
+  // The undo history of the windows, which follows the documents they show.
+  UndoHistory& history() { return history_; }
   // The window shows another document from now on, as when the user activates another window.
   void show(Document& doc) {
     document_ = &doc;
     subscription_ = doc.subscribe(drawing_);
+    history_.follow(doc);
   }
   QSizeF canvasSize() const override { return {14400, 14400}; }
   QPointF viewOrigin() const override { return {}; }
@@ -91,6 +95,7 @@ class FakeCommandWindow : public CommandWindow {
 
  private:
   Document* document_;
+  UndoHistory& history_;
   // What the document announces of the commands' edits, drawn here as the editor's window does.
   WindowEditDrawing drawing_{*this};
   DocumentSubscription subscription_;
@@ -107,7 +112,7 @@ class ShownDocument {
     window.show(doc);
   }
   ~ShownDocument() {
-    ForgetDocumentUndo(doc);
+    window_.history().unfollow(doc);
     window_.show(before_);
   }
   ShownDocument(const ShownDocument&) = delete;
@@ -149,17 +154,12 @@ class CommandTest : public testing::Test {
     for (const int16_t n : parts) window.document().setSelected(n, true);
   }
 
-  static int UndoStepCount() {
-    const StepRecords& before = SharedUndoHistory().undoParts;
-    int steps = 0;
-    while (steps < kUndoSteps && before[static_cast<std::size_t>(steps)].iKind != PartKind::kEmpty) ++steps;
-    return steps;
-  }
+  int UndoStepCount() const { return static_cast<int>(history.steps().size()); }
 
   Document doc;
-  // Every document has a window whose steps undo keeps.
-  FakeUndoHost undoHost;
-  FakeCommandWindow window{doc};
+  // Every document the window shows keeps its steps.
+  RecordingUndoHistory history;
+  FakeCommandWindow window{doc, history};
   RecordingMessageSink messages;
 };
 

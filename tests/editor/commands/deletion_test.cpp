@@ -45,8 +45,8 @@ TEST_F(DeletionTest, ALinkSourceGoesWithItsLinkedPartsAndUndoBringsAllBack) {
   EXPECT_EQ(messages.numbers(), std::vector<int>{124});
   EXPECT_EQ(PartNames(doc), QStringList{QStringLiteral("B")});
   EXPECT_EQ(UndoStepCount(), 2);
-  DoUndo();
-  DoUndo();
+  history.undo();
+  history.undo();
   EXPECT_EQ(PartNames(doc), (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("L")}));
   EXPECT_EQ(doc.part(2).iLock, 1);
 }

@@ -119,7 +119,7 @@ TEST_F(PrintDataTest, OkStoresTheDataAsOneStepAndRefreshesTheLinkedPart) {
   EXPECT_EQ(doc.part(1).sLinkText, QStringLiteral("NEW"));
   EXPECT_EQ(UndoStepCount(), 1);
   EXPECT_EQ(FakeCommandWindow::Flagged(window.redrawn), (std::vector<int16_t>{0, 1}));
-  DoUndo();
+  history.undo();
   EXPECT_EQ(doc.part(0).sLine[0], QStringLiteral("OLD"));
 }
 

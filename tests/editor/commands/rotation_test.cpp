@@ -116,9 +116,9 @@ TEST_F(RotationTest, PicturesThatFollowTheTurnAreMadeAgainAndUndoTurnsBack) {
   EXPECT_DOUBLE_EQ(doc.part(0).dSize_W, 300);
   // A 2D code keeps its size until its picture is made.
   EXPECT_DOUBLE_EQ(doc.part(1).dSize_W, 300);
-  DoUndo();
-  DoUndo();
-  DoUndo();
+  history.undo();
+  history.undo();
+  history.undo();
   EXPECT_EQ(PlaceOf(doc, 0), (Placed{0, 0, 800, 300}));
   EXPECT_EQ(doc.part(0).iRotation, 0);
 }

@@ -65,13 +65,13 @@ TEST_F(TextFormatTest, UndoRestoresOnePartAStepTheHighestNumberFirst) {
   AddParts(3, PartKind::kText);
   Select({0, 1, 2});
   ChangeStyle(window, TextStyle::kItalic);
-  DoUndo();
+  history.undo();
   EXPECT_EQ(doc.part(2).iFontStyle, TextStyle::kRegular);
   EXPECT_EQ(doc.part(1).iFontStyle, TextStyle::kItalic);
-  DoUndo();
+  history.undo();
   EXPECT_EQ(doc.part(1).iFontStyle, TextStyle::kRegular);
   EXPECT_EQ(doc.part(0).iFontStyle, TextStyle::kItalic);
-  DoUndo();
+  history.undo();
   EXPECT_EQ(doc.part(0).iFontStyle, TextStyle::kRegular);
 }
 

@@ -118,7 +118,7 @@ TEST_F(UndoReachTest, ADeleteOfTwelveAskedAndAnsweredOkBringsBackTenByUndo) {
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_TRUE(messages.shown[0].text.startsWith(QStringLiteral("「クリア」で 12 個のパーツが消えます。")));
   EXPECT_EQ(CountParts(doc.partList()), 0);
-  for (int k = 0; k < 12; ++k) DoUndo();
+  for (int k = 0; k < 12; ++k) history.undo();
   QStringList back = PartNames(doc);
   back.sort();
   QStringList expected;

@@ -20,14 +20,12 @@
 #include "core/messages.h"
 #include "core/page_info.h"
 #include "core/parts_list.h"
-#include "core/undo_redo.h"
 #include "platform/picture/picture_file.h"
 #include "platform/work_folder.h"
 #include "render/file_preview.h"
 #include "render/label_snapshot.h"
 #include "symbology/escapes/ctrl_code_table.h"
 #include "tests/print/library/print_run_fixture.h"
-#include "tests/support/fake_undo_host.h"
 #include "tests/support/barcode_decoders.h"
 #include "tests/support/document_fixtures.h"
 #include "tests/support/document_parts.h"
@@ -35,6 +33,7 @@
 #include "tests/support/folder_contents.h"
 #include "core/page_edit.h"
 #include "tests/support/private_folders.h"
+#include "tests/support/recording_undo_history.h"
 #include "tests/support/raster_ink.h"
 
 namespace qlt::test {
@@ -155,7 +154,7 @@ class ThumbnailBesideEditingTest : public ::testing::Test {
   FakePrintSystem printers_;
   Document edited_;
   // The edited document's window, whose steps undo keeps.
-  FakeUndoHost undo_;
+  RecordingUndoHistory undo_{&edited_};
   QString filePath_;
   ScriptedRun run_;
   RecordingJobPrinter printer_;
@@ -173,7 +172,10 @@ TEST_F(ThumbnailBesideEditingTest, TheThumbnailAndTheEditedAndPrintedDocumentKee
     part.dPosi_X += 300;
     SetGeometryFromSize(part);
   });
-  ASSERT_EQ(SharedUndoHistory().entries[0], (UndoEntryRow{0, UndoOp::kChange, &edited_, 0}));
+  ASSERT_EQ(undo_.steps().size(), 1u);
+  ASSERT_EQ(undo_.steps()[0].document, &edited_);
+  ASSERT_EQ(undo_.steps()[0].n, 0);
+  ASSERT_EQ(undo_.steps()[0].op, UndoOp::kChange);
   edited_.setSelected(1, true);
 
   const std::vector<QImage> printedAlone = print();
@@ -185,10 +187,9 @@ TEST_F(ThumbnailBesideEditingTest, TheThumbnailAndTheEditedAndPrintedDocumentKee
   const std::vector<PartsRec> editedParts = PartsOf(edited_);
   const PageInfo editedPage = edited_.pageInfo();
   const PartFlags editedSelection = edited_.selectFlag();
-  const UndoHistory& history = SharedUndoHistory();
-  const std::array<UndoEntryRow, kUndoSteps> steps = history.entries;
-  const PartsRec before = history.undoParts[0];
-  const PartsRec after = history.redoParts[0];
+  const std::deque<UndoHistory::Step> steps = undo_.steps();
+  const PartsRec before = steps[0].before;
+  const PartsRec after = steps[0].after;
   const QMap<QString, QByteArray> workFiles = FolderContents(WorkFolder::path());
 
   // The box previews the file while the edited document's pages are drawn.
@@ -213,9 +214,7 @@ TEST_F(ThumbnailBesideEditingTest, TheThumbnailAndTheEditedAndPrintedDocumentKee
   EXPECT_EQ(PartsOf(edited_), editedParts);
   EXPECT_TRUE(edited_.pageInfo() == editedPage);
   EXPECT_EQ(edited_.selectFlag(), editedSelection);
-  EXPECT_EQ(history.entries, steps);
-  EXPECT_EQ(history.undoParts[0], before);
-  EXPECT_EQ(history.redoParts[0], after);
+  EXPECT_TRUE(undo_.steps() == steps);
   EXPECT_EQ(after.dPosi_X - before.dPosi_X, 300);
 
   EXPECT_EQ(FolderContents(WorkFolder::path()), workFiles) << "no work file for the preview or the print";

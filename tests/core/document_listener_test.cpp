@@ -40,6 +40,9 @@ TEST(DocumentListenerTest, ListenersHearTheMarkAndEditsWhileSubscribed) {
   LoggingListener a("a", log);
   LoggingListener b("b", log);
   Document doc;
+  for (const char* name : {"A", "B", "C", "D"}) {
+    test::AppendPart(doc, test::MakePart(PartKind::kText, QString::fromLatin1(name)));
+  }
   DocumentSubscription first = doc.subscribe(a);
   DocumentSubscription second = doc.subscribe(b);
 

@@ -11,6 +11,12 @@ void Document::setChanged(bool changed) {
   listeners_.tell([changed](DocumentListener& listener) { listener.changedMarkSet(changed); });
 }
 
+void Document::standForRecovered(const QString& path, const QString& title) {
+  path_ = path;
+  title_ = title;
+  setChanged(true);
+}
+
 void Document::reserve(int upper) {
   checkPart(upper);
   // Room for a whole document at once: the records never move, so that a record asked for

@@ -147,6 +147,11 @@ class Document {
   const std::optional<DocFileRec>& file() const { return file_; }
   void setFile(const std::optional<DocFileRec>& file) { file_ = file; }
 
+  // A document read from a recovery copy stands for the document the copy was kept of: that
+  // file's path and caption, holding what the file does not (marked changed, so that closing it
+  // asks first).
+  void standForRecovered(const QString& path, const QString& title);
+
   // Whether the document holds changes its file does not; set and cleared by
   // MarkDocumentChanged and MarkDocumentUnchanged (core/document_changes.h), which say so.
   bool isChanged() const { return changed_; }

@@ -1,6 +1,5 @@
 #include "editor/recovered_documents.h"
 
-#include "core/document_changes.h"
 #include "render/document_file_host.h"
 #include "core/document_folders.h"
 #include "services/document_opening.h"
@@ -38,11 +37,9 @@ DocumentForm* OpenRecovered(MainWindow& main, const RecoveryCopy& copy) {
     return nullptr;
   }
   ShowOpenedDocument(main);
-  doc.setPath(copy.documentPath);
-  doc.setTitle(copy.title);
+  doc.standForRecovered(copy.documentPath, copy.title);
   RememberDocumentFolder(startFolder);
   CurrentDocumentFileHost().setCaptionOf(doc, copy.title);
-  MarkDocumentChanged(doc);
   return window;
 }
 

@@ -420,7 +420,8 @@ TEST(LightPrint, SigkillAfterAPrintKeepsTheMovedNumbersAndTheNextStartOffersThem
   ASSERT_TRUE(x.keys({QStringLiteral("Return")}));
   EXPECT_TRUE(test::WaitUntil([&fixture] { return test::StoredSerial(fixture) == QStringLiteral("SN-000004"); }))
       << "Save wrote nothing into the document's file";
-  EXPECT_TRUE(KeptCopies(folders.config()).empty()) << "the copy saved stays";
+  // The copy goes once the file holds its numbers: a moment after the file is written.
+  EXPECT_TRUE(test::WaitUntil([&folders] { return KeptCopies(folders.config()).empty(); })) << "the copy saved stays";
   const QString window = x.waitForWindow(kWindow);
   ASSERT_FALSE(window.isEmpty());
   const QString next = QDir(pdfs).filePath(QStringLiteral("fixture (2).pdf"));

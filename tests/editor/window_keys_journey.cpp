@@ -514,7 +514,7 @@ TEST(WindowKeysJourney, ManyParts) {
   editor.key(Qt::Key_Delete);
   EXPECT_TRUE(WaitUntil([] { return QApplication::activeModalWidget() == nullptr; }));
   EXPECT_EQ(asked, QStringLiteral("\"Clear\" removes %1 parts, and Undo brings back only the last 10: %2 of them cannot "
-                                  "come back. Go on?")
+                                  "be undone. Go on?")
                        .arg(parts)
                        .arg(parts - kUndoSteps));
   EXPECT_EQ(PartsState(doc), before) << "Enter deleted what Undo cannot bring back";

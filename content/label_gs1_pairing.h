@@ -13,8 +13,9 @@
 
 namespace qlt {
 
-// Why the GS1 symbols of the label break a pairing rule, naming the part whose identifier does,
-// in the language of LangFlag; nothing when they keep every rule. Each part counts with the data
+// Why the GS1 symbols of the label break a pairing rule, naming the part whose identifier does
+// (an unnamed part by its number from 1, or, when it is part n whose data is being typed, as
+// "this part"), in the language of LangFlag; nothing when they keep every rule. Each part counts with the data
 // its data mode holds (content/symbol_data_text.h); part n, when it is one of the list (-1: a new
 // part), counts as `changed` holding `data` instead.
 std::optional<QString> FindLabelGs1PairingWarning(PartList parts, int16_t n = -1, const PartsRec* changed = nullptr,

@@ -11,12 +11,7 @@ namespace qlt {
 std::vector<RecoveryCopy> RecoveryCopiesToOffer(RecoveryProgram program) {
   std::vector<RecoveryCopy> offered;
   for (const RecoveryCopy& copy : RecoveryCopies()) {
-    if (copy.program != program) continue;
-    if (RecoveryCopyNewerThanFile(copy)) {
-      offered.push_back(copy);
-    } else {
-      RemoveRecoveryCopy(copy);
-    }
+    if (copy.program == program) offered.push_back(copy);
   }
   return offered;
 }
@@ -29,11 +24,18 @@ bool RecoveryCopyNewerThanFile(const RecoveryCopy& copy) {
   return file.lastModified() <= QFileInfo(copy.copyPath).lastModified();
 }
 
-QString RecoveredDocumentQuestion(const QString& title, RecoveryProgram program, int language) {
+QString RecoveredDocumentQuestion(const QString& title, RecoveryProgram program, bool fileChanged, int language) {
   const QString name = program == RecoveryProgram::kLight ? QStringLiteral("Quillet Light") : QStringLiteral("Quillet");
-  return ByLanguage(language, u"「%1」を%2の予期しない終了から復元しました。保存しますか？",
-                    u"\"%1\" was recovered from an unexpected end of %2. Do you want to save it?")
-      .arg(title, name);
+  const QString recovered = ByLanguage(language, u"「%1」を%2の予期しない終了から復元しました。",
+                                       u"\"%1\" was recovered from an unexpected end of %2. ")
+                                .arg(title, name);
+  const QString changed =
+      fileChanged ? ByLanguage(language,
+                               u"そのファイルはその後に変更されています。復元したドキュメントで上書きすると、その変更は失われます。",
+                               u"Its file has been changed since; saving the recovered document over it replaces those "
+                               u"changes. ")
+                  : QString();
+  return recovered + changed + ByLanguage(language, u"保存しますか？", u"Do you want to save it?");
 }
 
 QStringList RecoveredDocumentButtons(int language) {
@@ -43,7 +45,7 @@ QStringList RecoveredDocumentButtons(int language) {
 
 int16_t AskAboutRecoveredDocument(const RecoveryCopy& copy) {
   MessageRequest request;
-  request.text = RecoveredDocumentQuestion(copy.title, copy.program, LangFlag);
+  request.text = RecoveredDocumentQuestion(copy.title, copy.program, !RecoveryCopyNewerThanFile(copy), LangFlag);
   request.caption = kMessageBoxCaption.toString();
   request.icon = MessageIcon::Question;
   request.buttons = kButtonsSaveDiscard;

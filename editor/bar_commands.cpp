@@ -317,10 +317,10 @@ const QHash<QString, Command>& Commands() {
 
 QString ZoomText(int16_t zoom) { return QString::number(zoom) + QLatin1Char('%'); }
 
-// A zoom the box took hands the keyboard back to the canvas, where PageDown and the arrow keys
-// act on the label; a zoom refused leaves it in the box, to be typed again.
-void KeysBackToCanvas(MainWindow& main, DocumentForm* window) {
-  const QComboBox* box = main.bar().combo(QStringLiteral("miZoom"));
+// A zoom or a font size the box took hands the keyboard back to the canvas, where PageDown, the
+// arrow keys and Ctrl+A act on the label; a value refused leaves it in the box, to be typed again.
+void KeysBackToCanvas(MainWindow& main, DocumentForm* window, const QString& boxName) {
+  const QComboBox* box = main.bar().combo(boxName);
   // The window's own, also while another window has the keyboard for a moment.
   QWidget* focus = main.focusWidget();
   if (window == nullptr || box == nullptr || focus == nullptr) return;
@@ -335,7 +335,7 @@ void ZoomChange(MainWindow& main, const QString& text) {
   MainBar& bar = main.bar();
   if (v == c) {
     bar.setComboText(QStringLiteral("miZoom"), ZoomText(c));
-    KeysBackToCanvas(main, window);
+    KeysBackToCanvas(main, window, QStringLiteral("miZoom"));
     return;
   }
   // A zoom out of range is refused, and the box says what it takes.
@@ -348,7 +348,7 @@ void ZoomChange(MainWindow& main, const QString& text) {
   if (window == nullptr) return;
   window->document().setZoomRate(ToInt16(v));
   bar.setComboText(QStringLiteral("miZoom"), ZoomText(window->document().zoomRate()));
-  KeysBackToCanvas(main, window);
+  KeysBackToCanvas(main, window, QStringLiteral("miZoom"));
   window->drawRulers();
   if (FileLoading != 0) return;
   window->SetPicSize(c);
@@ -370,6 +370,7 @@ void FontChange(MainWindow& main, const QString& name, const QString& text) {
   const double size = RoundHalfEven(text.trimmed().toDouble(&number));
   if (number && size >= INT16_MIN && size <= INT16_MAX && table.SetActBarFontSize) {
     table.SetActBarFontSize(*window, static_cast<int16_t>(size));
+    KeysBackToCanvas(main, window, name);
   }
 }
 

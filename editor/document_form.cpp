@@ -639,9 +639,9 @@ void DocumentForm::StartDrawParts(int16_t iParts) {
   }
   // A full document is refused before the undo step, so that the refusal leaves no step behind.
   if (!HasRoomForPart(document(), n < 0 ? int16_t{kMaxParts} : static_cast<int16_t>(n + 1))) return;
-  // The selection goes before the armed part is drawn: the drawn part is selected alone.
-  ClearSelection(-1);
-  // The step opened here is finished when the part is drawn, and dropped when it is not.
+  // The selection stays until the part is drawn, which selects it alone: a drawing given up
+  // leaves it as it was. The step opened here is finished when the part is drawn, and dropped
+  // when it is not.
   document().editParts(UndoChoice::kOpenStep, [&](PartsEditor& edit) {
     ArmPart(edit.change(n), iParts, n);
     edit.keepChangedMark();

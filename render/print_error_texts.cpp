@@ -1,7 +1,9 @@
 #include "render/print_error_texts.h"
 
+#include "content/symbol_data_text.h"
 #include "core/fixed_text.h"
 #include "core/globals.h"
+#include "render/two_d_symbol_data.h"
 
 namespace qlt {
 
@@ -18,8 +20,19 @@ QString ErrorPartName(const PartsRec& part, int16_t n) {
 
 QString PictureErrorText(const PartsRec& part, int16_t n) {
   const QString name = ErrorPartName(part, n);
+  // Why, where it is known: data no symbol of the part's kind holds.
+  if (part.iKind == PartKind::kBar2D && DataMatrixPastLargestSymbol(part, Bar2DDataText(part))) {
+    return ByLanguage(QStringLiteral("部品「%1」の画像を作成できません。%2。"),
+                      QStringLiteral("The picture of part \"%1\" could not be made: %2."))
+        .arg(name, MatrixPastLargestSymbolReason());
+  }
   return ByLanguage(QStringLiteral("部品「%1」の画像を作成できません。").arg(name),
                     QStringLiteral("The picture of part \"%1\" could not be made.").arg(name));
+}
+
+QString MatrixPastLargestSymbolReason() {
+  return ByLanguage(QStringLiteral("データが最大のシンボルにも入りきりません"),
+                    QStringLiteral("its data is more than the largest symbol holds"));
 }
 
 QString FontErrorText(const PartsRec& part, int16_t n, const QString& fontName) {

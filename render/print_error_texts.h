@@ -12,8 +12,13 @@ namespace qlt {
 // How the errors name part n (its record given): its name, else its number from 1.
 QString ErrorPartName(const PartsRec& part, int16_t n);
 
-// The picture of part n (its record given) could not be made or read.
+// The picture of part n (its record given) could not be made or read; with the reason where it
+// is known (a DataMatrix whose data even the largest symbol cannot hold).
 QString PictureErrorText(const PartsRec& part, int16_t n);
+
+// Why a DataMatrix of the automatic size cannot be made: its data is more than even the largest
+// symbol holds (DataMatrixPastLargestSymbol).
+QString MatrixPastLargestSymbolReason();
 
 // The text of part n (its record given) has characters that no installed font draws, in its
 // font `fontName` or in one the font falls back to.

@@ -15,13 +15,13 @@ namespace {
 // The largest ECC 200 symbol: a stored size beyond it comes from a damaged document.
 constexpr int64_t kMostMatrixModules = 144 * 144;
 
-}  // namespace
-
-std::optional<QByteArray> TwoDSymbolData(const PartsRec& part, const QString& data) {
-  return SymbolDataBytes(EscapeToCtrlChar(RemovePartSeparators(part, data)));
-}
-
-std::optional<ModuleMatrix> DataMatrixModules(const PartsRec& part, const QString& data) {
+// The bytes a DataMatrix part's symbol encodes, and whether they are GS1 data; nothing when a
+// character has no form in the Japanese code page.
+struct MatrixBytes {
+  QByteArray bytes;
+  MatrixData kind = MatrixData::kPlain;
+};
+std::optional<MatrixBytes> DataMatrixBytes(const PartsRec& part, const QString& data) {
   const QString kept = RemovePartSeparators(part, data);
   const bool gs1 = DataMatrixHoldsGs1(part, kept);
   std::optional<QByteArray> bytes;
@@ -32,14 +32,35 @@ std::optional<ModuleMatrix> DataMatrixModules(const PartsRec& part, const QStrin
     bytes = TwoDSymbolData(part, data);
   }
   if (!bytes) return std::nullopt;
-  const MatrixData kind = gs1 ? MatrixData::kGs1 : MatrixData::kPlain;
+  return MatrixBytes{*bytes, gs1 ? MatrixData::kGs1 : MatrixData::kPlain};
+}
+
+}  // namespace
+
+std::optional<QByteArray> TwoDSymbolData(const PartsRec& part, const QString& data) {
+  return SymbolDataBytes(EscapeToCtrlChar(RemovePartSeparators(part, data)));
+}
+
+std::optional<ModuleMatrix> DataMatrixModules(const PartsRec& part, const QString& data) {
+  const std::optional<MatrixBytes> matrix = DataMatrixBytes(part, data);
+  if (!matrix) return std::nullopt;
   const int32_t columns = part.lDmSize_C;
   const int32_t rows = part.lDmSize_R;
   // The automatic size is that of the data as encoded, FNC1 included: the data alone may fit a
   // smaller symbol than the one the FNC1 codeword then needs.
-  if (static_cast<int64_t>(columns) * rows == 0) return DataMatrixSymbol(*bytes, 0, 0, kind);
+  if (static_cast<int64_t>(columns) * rows == 0) return DataMatrixSymbol(matrix->bytes, 0, 0, matrix->kind);
   if (columns <= 0 || rows <= 0 || static_cast<int64_t>(columns) * rows > kMostMatrixModules) return std::nullopt;
-  return DataMatrixSymbol(*bytes, rows, columns, kind);
+  return DataMatrixSymbol(matrix->bytes, rows, columns, matrix->kind);
+}
+
+bool DataMatrixPastLargestSymbol(const PartsRec& part, const QString& data) {
+  if (!Bar2DKindIs(part.iBar2DKind, Bar2DFamily::kDataMatrix) || static_cast<int64_t>(part.lDmSize_C) * part.lDmSize_R != 0) {
+    return false;
+  }
+  const std::optional<MatrixBytes> matrix = DataMatrixBytes(part, data);
+  if (!matrix) return false;
+  const MatrixSize size = GetMatrixSize(matrix->bytes, 0, 0, matrix->kind);
+  return size.columns == 0 || size.rows == 0;
 }
 
 std::optional<ModuleMatrix> Pdf417Modules(const PartsRec& part, const QString& data) {

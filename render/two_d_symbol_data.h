@@ -25,6 +25,10 @@ std::optional<QByteArray> TwoDSymbolData(const PartsRec& part, const QString& da
 // data has no symbol of that size.
 std::optional<ModuleMatrix> DataMatrixModules(const PartsRec& part, const QString& data);
 
+// Whether the part is a DataMatrix of the automatic size whose data, every character of it held
+// by the Japanese code page, is more than even the largest symbol holds.
+bool DataMatrixPastLargestSymbol(const PartsRec& part, const QString& data);
+
 // The PDF417 symbol of the part with its fixed columns and rows (0: free) and error-correction
 // level. Nothing when the data has no such symbol.
 std::optional<ModuleMatrix> Pdf417Modules(const PartsRec& part, const QString& data);

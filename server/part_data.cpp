@@ -20,8 +20,11 @@
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/parts_list.h"
+#include "core/user_language_text.h"
 #include "platform/standard_descriptors.h"
 #include "render/part_drawing_check.h"
+#include "render/print_error_texts.h"
+#include "render/two_d_symbol_data.h"
 #include "symbology/bar2d_descriptor.h"
 #include "symbology/datamatrix/datamatrix_gs1_data.h"
 #include "symbology/key_rejection.h"
@@ -33,6 +36,11 @@ namespace {
 
 constexpr int kMaxLines = 50;
 constexpr int kLineBytes = 100;
+// The editor's messages for the refusals that give no reason of their own.
+constexpr int16_t kWrongCounterMessage = 103;      // numbering characters the part cannot count
+constexpr int16_t kWrongLinkSourceMessage = 107;   // data a part linked to the source cannot carry
+constexpr int16_t kWrongPrintDataMessage = 122;    // "The print data are not correct."
+constexpr int16_t kWrongDotFontTextMessage = 128;  // characters the dot font has not
 
 bool NumberingFits(PartsRec& part, const QString& data) {
   if (part.iNumAutoStart == 1) part.dNumStart = GetNumStartPos(part.iNumPattern, data, part.iNumInput, part.sNumAlphabet);
@@ -53,6 +61,13 @@ void TellRefusal(const QString& name, const BarDataFault& fault) {
   TellRefusal(name, MessageText(LangFlag, fault.message) + u' ' + fault.reason);
 }
 
+// Tells the refusal in the words of the editor's message, and why where there is more to say;
+// false, as the refused call answers.
+bool Refuse(const QString& name, int16_t message, const QString& why = QString()) {
+  TellRefusal(name, why.isEmpty() ? MessageText(LangFlag, message) : MessageText(LangFlag, message) + u' ' + why);
+  return false;
+}
+
 // A barcode's data is checked as everywhere data reaches a symbol, GS1 DataMatrix data by the
 // one check of GS1 data; other data is checked character by character.
 bool DataCharactersTaken(const PartsRec& part, const QString& name, const QString& data) {
@@ -60,7 +75,8 @@ bool DataCharactersTaken(const PartsRec& part, const QString& name, const QStrin
   if (part.iKind == PartKind::kBarcode) {
     fault = FindBarDataFault(part, data);
   } else if (CheckCodeChars(part, data) == -1) {
-    return false;
+    return Refuse(name, kWrongPrintDataMessage,
+                  UserText(u"このシンボルに使えない文字があります", u"a character this symbol cannot carry"));
   } else {
     fault = FindPartGs1Fault(part, data);
   }
@@ -237,20 +253,28 @@ QString ReadPrintData(const Document& doc, int16_t n) {
 
 bool CheckPrintData(Document& doc, int16_t n, const QString& name, const QString& data) {
   const PartsRec& part = std::as_const(doc).part(n);
-  if (HasCR(data) == -1 && part.iMultiLine == 0) return false;
+  if (HasCR(data) == -1 && part.iMultiLine == 0) {
+    return Refuse(name, kWrongPrintDataMessage,
+                  UserText(u"1 行の部品のデータに改行があります", u"the part holds one line, and the data breaks it"));
+  }
   if (part.iNumbering == 1) {
     // The library keeps no undo history; the start position found stays even when refused.
     bool fits = false;
     doc.editPart(n, UndoChoice::kNoStep, [&](PartsRec& numbered) { fits = NumberingFits(numbered, data); });
-    if (!fits) return false;
+    if (!fits) return Refuse(name, kWrongCounterMessage);
   }
-  if (part.iLinkSource == 1 && CheckLinkSrcValue(doc, data, name) == -1) return false;
+  if (part.iLinkSource == 1 && CheckLinkSrcValue(doc, data, name) == -1) return Refuse(name, kWrongLinkSourceMessage);
   if (!DataCharactersTaken(part, name, data)) return false;
   if (Bar2DKindIs(part.iBar2DKind, Bar2DFamily::kDataMatrix) &&
       TestMatrixSize(data, part.lDmSize_R, part.lDmSize_C, DataMatrixHoldsGs1(part, data)) == 0) {
-    return false;
+    PartsRec changed = part;
+    StoreData(changed, data);
+    return Refuse(name, kWrongPrintDataMessage,
+                  DataMatrixPastLargestSymbol(changed, data) ? MatrixPastLargestSymbolReason() : QString());
   }
-  if (part.iKind == PartKind::kText && part.iDotFont == 1 && CheckDotFontText(data) == -1) return false;
+  if (part.iKind == PartKind::kText && part.iDotFont == 1 && CheckDotFontText(data) == -1) {
+    return Refuse(name, kWrongDotFontTextMessage);
+  }
   return SymbolsCanBeMade(doc, n, name, data);
 }
 

@@ -23,9 +23,9 @@ bool MayDestroyParts(const Document& doc, DestroyingCommand command, int destroy
   MessageRequest request;
   request.text = ByLanguage(LangFlag,
                             u"「%1」で %2 個のパーツが消えます。元に戻すで戻せるのは最後の %3 個だけで、%4 "
-                            u"個は戻せません。続けますか？",
+                            u"個は元に戻せません。続けますか？",
                             u"\"%1\" removes %2 parts, and Undo brings back only the last %3: %4 of them cannot "
-                            u"come back. Go on?")
+                            u"be undone. Go on?")
                      .arg(CommandName(command))
                      .arg(destroyed)
                      .arg(kUndoSteps)

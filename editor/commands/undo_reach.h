@@ -1,7 +1,8 @@
 #pragma once
 // Undo takes back one part a step, and the history holds ten steps. A command that destroys more
 // parts than that (Clear, Cut) would leave parts that Undo cannot bring back: it says so before it
-// runs, naming itself and how many parts cannot come back, and runs only when the user goes on;
+// runs, naming itself and how many parts Undo cannot bring back (Paste still brings back what
+// Cut took), and runs only when the user goes on;
 // Enter and Escape answer Cancel. Commands that change parts without destroying them (moves,
 // alignment, text style and font, turns, pastes) run without a question: the oldest steps drop.
 

@@ -103,5 +103,23 @@ TEST_F(LabelGs1Pairing, APartsNewDataStandsForWhatItHolds) {
   EXPECT_FALSE(FindLabelGs1PairingWarning(parts, -1, &added, u"21SERIAL"_s).has_value()) << "(21) pairs with the JAN-13";
 }
 
+// A part without a name is named by its number from 1, as the print errors name it; the one whose
+// data is being typed (a new part among them) is the part at hand.
+TEST_F(LabelGs1Pairing, AnUnnamedPartIsNamedByItsNumberOrAsThePartAtHand) {
+  const QString lead = u"GS1 pairing (judged over all the symbols of the label): "_s;
+  const PartsRec plain = Barcode("PLAIN", BarType::kCode128, u"ABC"_s);
+  const PartsRec unnamed = Barcode("", BarType::kEan128, u"10LOT"_s);
+  const std::vector<PartsRec> parts = Label({plain, unnamed});
+  const std::optional<QString> stored = FindLabelGs1PairingWarning(parts);
+  ASSERT_TRUE(stored.has_value());
+  EXPECT_TRUE(stored->startsWith(lead + u"part \"2\": (10) needs"_s)) << stored->toStdString();
+  const std::optional<QString> typed = FindLabelGs1PairingWarning(parts, 1, &unnamed, u"10LOT"_s);
+  ASSERT_TRUE(typed.has_value());
+  EXPECT_TRUE(typed->startsWith(lead + u"this part: (10) needs"_s)) << typed->toStdString();
+  const std::optional<QString> added = FindLabelGs1PairingWarning(Label({plain}), -1, &unnamed, u"17251231"_s);
+  ASSERT_TRUE(added.has_value());
+  EXPECT_TRUE(added->startsWith(lead + u"this part: (17) needs"_s)) << added->toStdString();
+}
+
 }  // namespace
 }  // namespace qlt

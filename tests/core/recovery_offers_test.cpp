@@ -1,8 +1,9 @@
-// Which recovery copies a start offers: each program its own, and only while the copy is newer
-// than its document's file. A copy of the print-only edition is never offered by the editor,
-// also not after that edition has written newer numbers into the file; a copy of the program's
-// own that its file has overtaken goes, while another program's stays for that program. The
-// note of a copy names the program that wrote it; a note without that name is the editor's.
+// Which recovery copies a start offers: each program its own, every one until the user answers
+// for it. A copy of the print-only edition is never offered by the editor, also not after that
+// edition has written newer numbers into the file; a copy whose file was written after it (by
+// a later run of either program) is offered all the same, as that file may lack the numbers it
+// kept, and the question says that the file changed since. The note of a copy names the program
+// that wrote it; a note without that name is the editor's.
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ class RecoveryOffersTest : public test::RecoveryDocumentTest {
   }
 };
 
-TEST_F(RecoveryOffersTest, EachProgramOffersItsOwnCopiesWhileTheyAreNewerThanTheirFile) {
+TEST_F(RecoveryOffersTest, EachProgramOffersItsOwnCopiesUntilTheyAreAnsweredFor) {
   enum class File { kMissing, kOlder, kNewer };
   const struct {
     const char* name;
@@ -55,9 +56,10 @@ TEST_F(RecoveryOffersTest, EachProgramOffersItsOwnCopiesWhileTheyAreNewerThanThe
       {"4: the print-only edition's copy: never the editor's to offer", kLight, File::kOlder, kEditor, false, true},
       {"5: newer numbers written into the file since: the editor offers nothing and leaves it", kLight,
        File::kNewer, kEditor, false, true},
-      {"6: newer numbers written into the file since: the edition's own copy goes", kLight, File::kNewer, kLight,
-       false, false},
-      {"7: the editor's copy overtaken by its file: it goes", kEditor, File::kNewer, kEditor, false, false},
+      {"6: the file written since: the edition's own copy is offered all the same", kLight, File::kNewer, kLight,
+       true, true},
+      {"7: the editor's copy, its file written since: offered all the same", kEditor, File::kNewer, kEditor, true,
+       true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -99,14 +101,22 @@ TEST_F(RecoveryOffersTest, TheNoteNamesTheProgramAndANoteWithoutOneIsTheEditors)
   EXPECT_EQ(edition[0].copyPath, light->copyPath);
 }
 
-// The question names the program that ended, in either language.
-TEST_F(RecoveryOffersTest, TheQuestionNamesTheProgramThatEnded) {
-  EXPECT_EQ(RecoveredDocumentQuestion(QStringLiteral("mylabel"), kLight, 0),
+// The question names the program that ended, in either language, and says so when the file was
+// changed after the copy.
+TEST_F(RecoveryOffersTest, TheQuestionNamesTheProgramThatEndedAndAFileChangedSince) {
+  EXPECT_EQ(RecoveredDocumentQuestion(QStringLiteral("mylabel"), kLight, false, 0),
             QStringLiteral("「mylabel」をQuillet Lightの予期しない終了から復元しました。保存しますか？"));
-  EXPECT_EQ(RecoveredDocumentQuestion(QStringLiteral("mylabel"), kLight, 1),
+  EXPECT_EQ(RecoveredDocumentQuestion(QStringLiteral("mylabel"), kLight, false, 1),
             QStringLiteral("\"mylabel\" was recovered from an unexpected end of Quillet Light. Do you want to save it?"));
-  EXPECT_EQ(RecoveredDocumentQuestion(QStringLiteral("mylabel"), kEditor, 1),
+  EXPECT_EQ(RecoveredDocumentQuestion(QStringLiteral("mylabel"), kEditor, false, 1),
             QStringLiteral("\"mylabel\" was recovered from an unexpected end of Quillet. Do you want to save it?"));
+  EXPECT_EQ(RecoveredDocumentQuestion(QStringLiteral("mylabel"), kLight, true, 0),
+            QStringLiteral("「mylabel」をQuillet Lightの予期しない終了から復元しました。そのファイルはその後に変更されています。"
+                           "復元したドキュメントで上書きすると、その変更は失われます。保存しますか？"));
+  EXPECT_EQ(RecoveredDocumentQuestion(QStringLiteral("mylabel"), kEditor, true, 1),
+            QStringLiteral("\"mylabel\" was recovered from an unexpected end of Quillet. Its file has been changed "
+                           "since; saving the recovered document over it replaces those changes. Do you want to save "
+                           "it?"));
 }
 
 }  // namespace

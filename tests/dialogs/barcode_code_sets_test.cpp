@@ -200,7 +200,7 @@ TEST_F(BarcodeCodeSetsTest, Gs1ElementStringsAreCheckedAtOkNamingTheIdentifier) 
       // A batch with no item on the label is warned of and taken; once a part taken below carries
       // a GTIN, the label pairs it.
       {u"10ABC@<FNC1>17251231"_s, {},
-       u"GS1 pairing (judged over all the symbols of the label): part \"1\": (10) needs (01) or (02) or (03) or "
+       u"GS1 pairing (judged over all the symbols of the label): this part: (10) needs (01) or (02) or (03) or "
        u"(8006) or (8026) beside it. The data is kept and prints as it is"_s},
       {u"0104912345678904" "10ABC123"_s, {}},
       {u"0104912345678904" "10ABC@<FNC1>17251231"_s, {}},

@@ -247,7 +247,7 @@ TEST(FirstHourJourney, LargeDelete) {
   editor.key(Qt::Key_Delete);
   ASSERT_TRUE(WaitUntil([&said] { return !said.isEmpty(); }));
   EXPECT_EQ(said, QStringLiteral("\"Clear\" removes 12 parts, and Undo brings back only the last 10: 2 of them "
-                                 "cannot come back. Go on?"));
+                                 "cannot be undone. Go on?"));
   EXPECT_EQ(CountParts(doc.partList()), 12) << "Cancel deletes nothing";
 
   // OK: all twelve go, and Undo brings back ten of them, one a step.

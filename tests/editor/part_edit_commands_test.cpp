@@ -2,7 +2,8 @@
 // keys, drags on the canvas, dialogs answered OK, the print window's data grid and a print
 // run) against one stored document opened through the editor's own open path. For each: the
 // undo steps the command takes (one for each part it changes; none for the nudge and for what
-// a print writes), the document marked changed, and a canvas equal to a full repaint. A canvas
+// a print writes), the document marked changed, and a canvas equal to a full repaint; a drawing
+// tool given up keeps the selection, and a drawn part is selected alone. A canvas
 // that differs is kept in the build folder with its repaint
 // (tests/editor/screenshots/part_edit_<row>_shown.png and _repainted.png).
 
@@ -155,6 +156,15 @@ class PartEditCommandsTest : public testing::Test {
     repainted.save(stem + QStringLiteral("_repainted.png"));
   }
 
+  // The numbers of the parts selected.
+  std::vector<int16_t> selected() {
+    std::vector<int16_t> parts;
+    for (int16_t n = 0; n < CountParts(doc().partList()); ++n) {
+      if (doc().isSelected(n)) parts.push_back(n);
+    }
+    return parts;
+  }
+
   test::PrivateFolders folders_;
   test::RecordingMessageSink messages_;
   std::unique_ptr<test::OpenedEditor> editor_;
@@ -261,6 +271,41 @@ TEST_F(PartEditCommandsTest, EveryCommandTakesItsStepsMarksTheDocumentAndLeavesT
     EXPECT_EQ(static_cast<int>(main().undoHistory().steps().size()), row.steps);
     EXPECT_TRUE(doc().isChanged());
     expectFullRepaint(row.name);
+  }
+}
+
+// A drawing tool armed with parts selected leaves the selection alone until the shape is drawn:
+// given up (Esc, a click that draws no shape) it keeps the selection, parts and canvas as they
+// were; drawn, the new part is selected alone.
+TEST_F(PartEditCommandsTest, ADrawingGivenUpKeepsTheSelectionAndADrawnPartIsSelectedAlone) {
+  const struct {
+    std::string name;
+    std::function<void()> giveUp;
+  } rows[] = {
+      {"draw_escape", [&] { key(Qt::Key_Escape); }},
+      {"draw_click_without_a_shape", [&] { drag({2800, 2400}, {2800, 2400}); }},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    reopen();
+    if (HasFatalFailure()) return;
+    click("Stamp");
+    click("Item", Qt::ControlModifier);
+    const std::vector<int16_t> chosen = selected();
+    ASSERT_EQ(chosen.size(), 2U);
+    const std::vector<PartsRec> before = test::PartsOf(doc());
+    tool("miInsertBox");
+    EXPECT_EQ(selected(), chosen) << "armed";
+    row.giveUp();
+    EXPECT_EQ(selected(), chosen) << "given up";
+    EXPECT_EQ(test::PartsOf(doc()), before);
+    EXPECT_TRUE(main().undoHistory().steps().empty());
+    expectFullRepaint(row.name);
+
+    tool("miInsertBox");
+    drag({1500, 500}, {2800, 1400});
+    EXPECT_EQ(selected(), std::vector<int16_t>{static_cast<int16_t>(before.size())}) << "drawn";
+    expectFullRepaint(row.name + "_then_drawn");
   }
 }
 

@@ -12,7 +12,8 @@
 //   window_keys_journey recover_save <folder> <screenshots>   the next start offers the copy;
 //       Save proposes mylabel.qlt itself, Enter and Yes replace it.
 //   window_keys_journey typed_keys <folder> <screenshots>   40, 30 and 12 typed into the zoom
-//       box, 7 into the size box; redo by F4, Ctrl+Y and Ctrl+Shift+Z; the page set-up and the
+//       box, 7 into the size box (the keys back on the canvas, Ctrl+A selecting the parts); redo
+//       by F4, Ctrl+Y and Ctrl+Shift+Z; the page set-up and the
 //       picture dialog opening on their first controls, their choices moved by the arrow keys;
 //       the picture dialog's Browse box offering PNG and all files, a PNG chosen there taken and
 //       shown by its file's name when the part is opened again;
@@ -280,6 +281,28 @@ TEST(WindowKeysJourney, TypedKeys) {
   editor.typeInto(editor.box("miFontSize"), QStringLiteral("7"));
   EXPECT_EQ(doc.part(heading).dFontSize_Y, 7);
   EXPECT_EQ(editor.box("miFontSize")->currentText(), QStringLiteral("7"));
+  // The size taken hands the keys back to the canvas, as the zoom box does: Ctrl+A selects the
+  // parts, not the box's text.
+  EXPECT_EQ(editor.main.focusWidget(), &editor.canvas()) << "the keys stayed in the size box";
+  editor.key(Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(std::count(doc.selectFlag().begin(), doc.selectFlag().begin() + CountParts(doc.partList()), int16_t{-1}),
+            CountParts(doc.partList()))
+      << "Ctrl+A did not select the parts";
+  EXPECT_EQ(editor.box("miFontSize")->lineEdit()->selectedText(), QString());
+  // A click where no part lies leaves none selected, for the steps below.
+  const auto partAt = [&doc](QPointF at) {
+    for (int16_t n = 0; n < CountParts(doc.partList()); ++n) {
+      const PartsRec& part = doc.part(n);
+      if (QRectF(QPointF(part.dPosi_X, part.dPosi_Y), QPointF(part.dPosi_X2, part.dPosi_Y2)).normalized().contains(at)) {
+        return true;
+      }
+    }
+    return false;
+  };
+  QPointF empty(10, 10);
+  while (partAt(empty)) empty += QPointF(50, 50);
+  editor.click(empty);
+  ASSERT_EQ(std::count(doc.selectFlag().begin(), doc.selectFlag().begin() + CountParts(doc.partList()), int16_t{-1}), 0);
 
   // Each redo key redoes the undone delete of the heading.
   const int parts = CountParts(doc.partList());
@@ -514,7 +537,7 @@ TEST(WindowKeysJourney, ManyParts) {
   editor.key(Qt::Key_Delete);
   EXPECT_TRUE(WaitUntil([] { return QApplication::activeModalWidget() == nullptr; }));
   EXPECT_EQ(asked, QStringLiteral("\"Clear\" removes %1 parts, and Undo brings back only the last 10: %2 of them cannot "
-                                  "come back. Go on?")
+                                  "be undone. Go on?")
                        .arg(parts)
                        .arg(parts - kUndoSteps));
   EXPECT_EQ(PartsState(doc), before) << "Enter deleted what Undo cannot bring back";

@@ -139,7 +139,7 @@ TEST_F(WindowKeysJourneyTest, CtrlWClosesOneDocumentAPress) { ASSERT_TRUE(run("c
 // On the sample read from its file: a double click opens the part where it is clicked, also
 // where the pointer has not moved since the last one; a zoom typed gives the keys back to the
 // canvas; more parts than Undo holds are pasted, dragged, made bold, centred and turned without a
-// question, and Clear asks first, naming itself and the parts that cannot come back, Enter
+// question, and Clear asks first, naming itself and the parts Undo cannot bring back, Enter
 // answering Cancel.
 TEST_F(WindowKeysJourneyTest, ADoubleClickWhereItIsAndAQuestionOnlyWherePartsAreLost) {
   sampleCopy(QStringLiteral("sample.qlt"));

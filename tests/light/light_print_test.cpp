@@ -6,8 +6,8 @@
 // print (log-out, shut-down, kill), it ends as File > End does: the numbers the print used are
 // kept and the next start goes on from them, also where the document cannot be written back as
 // it was opened; killed after a print, it leaves them as a recovery copy, which its next start
-// offers, going on from them once saved. Screenshots of the window stay in the build folder
-// (tests/light/screenshots).
+// offers, going on from them once saved, also after the editor saved the file meanwhile.
+// Screenshots of the window stay in the build folder (tests/light/screenshots).
 
 #include <sys/stat.h>
 
@@ -375,6 +375,38 @@ QStringList PrintedSerials(const QString& path) {
   return serials;
 }
 
+// Prints `labels` labels of the stored document into `pdf` in a run of the edition, and kills it
+// (SIGKILL: a crash, a power cut) once the numbers the labels used are kept as a recovery copy.
+void PrintAndKill(const QString& display, test::XKeyboard& x, test::ProgramFolders& folders, const QString& fixture,
+                  int labels, const QString& pdf) {
+  test::QuilletProgram light(display, folders, {fixture}, QStringLiteral(QUILLET_LIGHT_PROGRAM));
+  const QString window = x.waitForWindow(kWindow);
+  ASSERT_FALSE(window.isEmpty());
+  PrintLabels(x, window, labels, pdf);
+  const QString moved = QStringLiteral("SN-%1").arg(labels + 1, 6, 10, QLatin1Char('0'));
+  // The copy follows the job's file onto the disk: a kill before it would find nothing to keep.
+  ASSERT_TRUE(test::WaitUntil([&folders, &moved] {
+    const std::vector<KeptCopy> kept = KeptCopies(folders.config());
+    return kept.size() == 1 && kept[0].serial == moved;
+  })) << "the moved serials were never kept";
+  light.kill();
+}
+
+// The edition just started asks about its copy (a screenshot of the question stays as `shot`);
+// Enter saves it into the document's file, which then holds `serial`, and the copy goes.
+void SaveTheOfferedCopy(const QString& display, test::XKeyboard& x, test::ProgramFolders& folders,
+                        const QString& fixture, const QString& shot, const QString& serial) {
+  const QString question = x.waitForWindow(QStringLiteral("^ORVANE KASTEL  Quillet$"));
+  ASSERT_FALSE(question.isEmpty()) << "the copy was not offered";
+  ASSERT_FALSE(test::GrabScreen(display, QStringLiteral(LIGHT_SCREENSHOTS), shot).isNull());
+  ASSERT_TRUE(x.focus(question));
+  ASSERT_TRUE(x.keys({QStringLiteral("Return")}));
+  EXPECT_TRUE(test::WaitUntil([&fixture, &serial] { return test::StoredSerial(fixture) == serial; }))
+      << "Save wrote nothing into the document's file";
+  // The copy goes once the file holds its numbers: a moment after the file is written.
+  EXPECT_TRUE(test::WaitUntil([&folders] { return KeptCopies(folders.config()).empty(); })) << "the copy saved stays";
+}
+
 // Killed after a print (SIGKILL: a crash, a power cut), the edition writes nothing back: the
 // numbers the labels used were kept as a recovery copy as the printer took the job, its note
 // naming the document and this edition; the document's own file is left as it was. Started again
@@ -391,18 +423,7 @@ TEST(LightPrint, SigkillAfterAPrintKeepsTheMovedNumbersAndTheNextStartOffersThem
   const QString fixture = SampleFixture(folders);
   const QString pdfs = folders.file(QStringLiteral("pdf"));
   const QString first = QDir(pdfs).filePath(QStringLiteral("fixture.pdf"));
-  {
-    test::QuilletProgram light(server.display(), folders, {fixture}, QStringLiteral(QUILLET_LIGHT_PROGRAM));
-    const QString window = x.waitForWindow(kWindow);
-    ASSERT_FALSE(window.isEmpty());
-    PrintLabels(x, window, 3, first);
-    // The copy follows the job's file onto the disk: a kill before it would find nothing to keep.
-    ASSERT_TRUE(test::WaitUntil([&folders] {
-      const std::vector<KeptCopy> kept = KeptCopies(folders.config());
-      return kept.size() == 1 && kept[0].serial == QStringLiteral("SN-000004");
-    })) << "the moved serials were never kept";
-    light.kill();
-  }
+  ASSERT_NO_FATAL_FAILURE(PrintAndKill(server.display(), x, folders, fixture, 3, first));
   EXPECT_EQ(test::StoredSerial(fixture), QStringLiteral("SN-000001")) << "nothing written back";
   const std::vector<KeptCopy> kept = KeptCopies(folders.config());
   ASSERT_EQ(kept.size(), 1u);
@@ -411,17 +432,9 @@ TEST(LightPrint, SigkillAfterAPrintKeepsTheMovedNumbersAndTheNextStartOffersThem
   EXPECT_EQ(kept[0].note.value(QStringLiteral("Program")).toString(), QStringLiteral("QuilletLight"));
 
   test::QuilletProgram light(server.display(), folders, {fixture}, QStringLiteral(QUILLET_LIGHT_PROGRAM));
-  const QString question = x.waitForWindow(QStringLiteral("^ORVANE KASTEL  Quillet$"));
-  ASSERT_FALSE(question.isEmpty()) << "the copy was not offered";
-  ASSERT_FALSE(test::GrabScreen(server.display(), QStringLiteral(LIGHT_SCREENSHOTS),
-                                QStringLiteral("light_recovered_copy_offered.png"))
-                   .isNull());
-  ASSERT_TRUE(x.focus(question));
-  ASSERT_TRUE(x.keys({QStringLiteral("Return")}));
-  EXPECT_TRUE(test::WaitUntil([&fixture] { return test::StoredSerial(fixture) == QStringLiteral("SN-000004"); }))
-      << "Save wrote nothing into the document's file";
-  // The copy goes once the file holds its numbers: a moment after the file is written.
-  EXPECT_TRUE(test::WaitUntil([&folders] { return KeptCopies(folders.config()).empty(); })) << "the copy saved stays";
+  ASSERT_NO_FATAL_FAILURE(SaveTheOfferedCopy(server.display(), x, folders, fixture,
+                                             QStringLiteral("light_recovered_copy_offered.png"),
+                                             QStringLiteral("SN-000004")));
   const QString window = x.waitForWindow(kWindow);
   ASSERT_FALSE(window.isEmpty());
   const QString next = QDir(pdfs).filePath(QStringLiteral("fixture (2).pdf"));
@@ -438,6 +451,60 @@ TEST(LightPrint, SigkillAfterAPrintKeepsTheMovedNumbersAndTheNextStartOffersThem
   EXPECT_EQ(EndByFileEnd(x, light), 0);
   EXPECT_EQ(test::StoredSerial(fixture), QStringLiteral("SN-000006"));
   EXPECT_TRUE(KeptCopies(folders.config()).empty());
+}
+
+// Killed after a print, the edition leaves its numbers as a recovery copy; the editor then opens
+// the same file (the copy is not the editor's to offer), moves its parts and saves, so that the
+// file is newer than the copy but holds the serial from before the print. The edition's next
+// start still offers the copy, saying that the file changed since (a screenshot of the question
+// stays); Enter saves it, and the next print goes on from the serial after the last one printed:
+// no serial is printed twice.
+TEST(LightPrint, AnEditorSaveAfterAKillLeavesTheKeptNumbersOfferedAndNoSerialPrintsTwice) {
+  test::XvfbServer server;
+  QUILLET_REQUIRE_TOOL(server.problem());
+  QUILLET_REQUIRE_TOOL(test::XKeyboard::problem());
+  QUILLET_REQUIRE_TOOL(test::MissingPrograms({QStringLiteral("pdfinfo"), QStringLiteral("pdftoppm")}));
+  test::XKeyboard x(server.display());
+  test::ProgramFolders folders;
+  const QString fixture = SampleFixture(folders);
+  const QString pdfs = folders.file(QStringLiteral("pdf"));
+  const QString first = QDir(pdfs).filePath(QStringLiteral("fixture.pdf"));
+  ASSERT_NO_FATAL_FAILURE(PrintAndKill(server.display(), x, folders, fixture, 2, first));
+
+  const QByteArray printed = test::FileBytes(fixture);
+  {
+    test::QuilletProgram editor(server.display(), folders, {fixture});
+    const QString window = x.waitForWindow(QStringLiteral("^ORVANE KASTEL  Quillet Version 1\\.289 - \\[fixture\\]$"));
+    ASSERT_FALSE(window.isEmpty());
+    ASSERT_TRUE(x.focus(window));
+    ASSERT_TRUE(x.keys({QStringLiteral("ctrl+a"), QStringLiteral("ctrl+Right"), QStringLiteral("ctrl+s")}));
+    ASSERT_TRUE(test::WaitUntil([&] { return test::FileBytes(fixture) != printed; })) << "the editor saved nothing";
+    ASSERT_TRUE(x.focus(window));
+    ASSERT_TRUE(x.keys({QStringLiteral("alt+f"), QStringLiteral("x")}));
+    const QString box = x.waitForWindow(QStringLiteral("^ORVANE KASTEL  Quillet$"));
+    ASSERT_FALSE(box.isEmpty());
+    ASSERT_TRUE(x.focus(box));
+    ASSERT_TRUE(x.keys({QStringLiteral("Return")}));
+    EXPECT_EQ(editor.waitForExit(), 0);
+  }
+  EXPECT_EQ(test::StoredSerial(fixture), QStringLiteral("SN-000001")) << "the editor saved the serial it read";
+  ASSERT_EQ(KeptCopies(folders.config()).size(), 1u) << "the editor's save took the edition's copy";
+
+  test::QuilletProgram light(server.display(), folders, {fixture}, QStringLiteral(QUILLET_LIGHT_PROGRAM));
+  ASSERT_NO_FATAL_FAILURE(SaveTheOfferedCopy(server.display(), x, folders, fixture,
+                                             QStringLiteral("light_recovered_copy_offered_after_a_save.png"),
+                                             QStringLiteral("SN-000003")));
+  const QString window = x.waitForWindow(kWindow);
+  ASSERT_FALSE(window.isEmpty());
+  const QString next = QDir(pdfs).filePath(QStringLiteral("fixture (2).pdf"));
+  PrintLabels(x, window, 2, next);
+  const QStringList before = PrintedSerials(first);
+  const QStringList after = PrintedSerials(next);
+  EXPECT_EQ(before, (QStringList{QStringLiteral("SN-000001"), QStringLiteral("SN-000002")}));
+  EXPECT_EQ(after, (QStringList{QStringLiteral("SN-000003"), QStringLiteral("SN-000004")}));
+  for (const QString& serial : after) EXPECT_FALSE(before.contains(serial)) << serial.toStdString() << " printed twice";
+  EXPECT_EQ(EndByFileEnd(x, light), 0);
+  EXPECT_EQ(test::StoredSerial(fixture), QStringLiteral("SN-000005"));
 }
 
 }  // namespace

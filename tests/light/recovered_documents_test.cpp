@@ -2,11 +2,15 @@
 // the editor's question naming this edition: Save reads the copy into the window in place of the
 // document read from the command line and writes it back to its file at once, so that the
 // window and the file both go on from the numbers the print used; Discard removes the copy and
-// leaves the file; a box closed without an answer leaves both for the next start. A copy of the
-// editor's is not offered here.
+// leaves the file; a box closed without an answer leaves both for the next start. Where the file
+// was written after the copy (the editor's save of a moved part), the copy is offered all the
+// same and the question says that the file changed since: Save puts the copy's numbers in place
+// of that change, Discard keeps the file. A copy of the editor's is not offered here.
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 
 #include "core/document.h"
@@ -36,6 +40,18 @@ class LightRecoveredDocumentsTest : public LightTest {
     EXPECT_TRUE(copy.has_value());
     return copy.value_or(RecoveryCopy{});
   }
+  // The document's file written anew after the copy, as another program's save writes it: its
+  // serial as before, a part moved.
+  void changeFileAfterCopy(const RecoveryCopy& copy) {
+    Document saved;
+    ASSERT_EQ(light::OpenDocument(saved, document), 0);
+    saved.editPart(0, UndoChoice::kNoStep, [](PartsRec& part) { part.dPosi_X += 100; });
+    ASSERT_EQ(light::SaveDocument(saved), 0);
+    // Later than the copy by more than the clock's grain, however fast the machine.
+    QFile file(document);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QFileInfo(copy.copyPath).lastModified().addSecs(1), QFileDevice::FileModificationTime));
+  }
   // The serial the window's document goes on from.
   QString windowSerial() {
     const Document& doc = window->document();
@@ -47,27 +63,40 @@ class LightRecoveredDocumentsTest : public LightTest {
 };
 
 TEST_F(LightRecoveredDocumentsTest, TheStartOffersItsCopyToSaveIntoTheFileOrDiscard) {
+  const QString asked = QStringLiteral("「mylabel」をQuillet Lightの予期しない終了から復元しました。保存しますか？");
+  const QString askedChanged = QStringLiteral(
+      "「mylabel」をQuillet Lightの予期しない終了から復元しました。そのファイルはその後に変更されています。"
+      "復元したドキュメントで上書きすると、その変更は失われます。保存しますか？");
   const struct {
     const char* name;
+    bool fileChanged;  // the file written after the copy
     int16_t answer;
     QString window;  // the serial the window goes on from
     QString file;    // the serial the document's file holds
     bool copyLeft;
   } cases[] = {
-      {"0: Save", kAnswerSave, kPrinted, kPrinted, false},
-      {"1: Discard", kAnswerDiscard, QStringLiteral("SN-000001"), QStringLiteral("SN-000001"), false},
-      {"2: the box closed", kAnswerNone, QStringLiteral("SN-000001"), QStringLiteral("SN-000001"), true},
+      {"0: Save", false, kAnswerSave, kPrinted, kPrinted, false},
+      {"1: Discard", false, kAnswerDiscard, QStringLiteral("SN-000001"), QStringLiteral("SN-000001"), false},
+      {"2: the box closed", false, kAnswerNone, QStringLiteral("SN-000001"), QStringLiteral("SN-000001"), true},
+      {"3: the file changed since, Save", true, kAnswerSave, kPrinted, kPrinted, false},
+      {"4: the file changed since, Discard", true, kAnswerDiscard, QStringLiteral("SN-000001"),
+       QStringLiteral("SN-000001"), false},
+      {"5: the file changed since, the box closed", true, kAnswerNone, QStringLiteral("SN-000001"),
+       QStringLiteral("SN-000001"), true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     document = writeDocument(QStringLiteral("mylabel.qlt"));
     const RecoveryCopy copy = keepPrinted(RecoveryProgram::kLight);
+    if (c.fileChanged) {
+      ASSERT_NO_FATAL_FAILURE(changeFileAfterCopy(copy));
+    }
     start(document);
     messages.shown.clear();
     messages.scriptAnswers({c.answer});
     light::OfferRecoveredDocuments(*window);
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, QStringLiteral("「mylabel」をQuillet Lightの予期しない終了から復元しました。保存しますか？"));
+    EXPECT_EQ(messages.shown[0].text, c.fileChanged ? askedChanged : asked);
     EXPECT_EQ(messages.shown[0].buttons, kButtonsSaveDiscard);
     EXPECT_EQ(messages.shown[0].buttonTexts, (QStringList{QStringLiteral("保存する"), QStringLiteral("破棄する")}));
     EXPECT_EQ(windowSerial(), c.window);

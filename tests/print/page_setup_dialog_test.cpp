@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -639,6 +640,28 @@ TEST_F(PageSetupDialogTest, ThePaperListShowsItsLongestEntryWhole) {
     SCOPED_TRACE(papers->itemText(row).toStdString());
     EXPECT_GT(list->minimumWidth(), metrics.horizontalAdvance(papers->itemText(row)) + beside);
   }
+}
+
+// Closed, the paper box draws the user size's Japanese name whole: the field its style draws the
+// text in holds it (the style clips what it does not), and the box stays within its frame.
+TEST_F(PageSetupDialogTest, TheClosedPaperBoxShowsTheUserSizeWhole) {
+  LangFlag = 0;
+  dialog_.Load(doc_);
+  QComboBox* papers = c().CoPaper;
+  const QString user = QStringLiteral("ユーザー定義サイズ");
+  const int row = papers->findText(user);
+  ASSERT_GE(row, 0);
+  papers->setCurrentIndex(row);
+  QStyleOptionComboBox option;
+  option.initFrom(papers);
+  option.editable = false;
+  option.frame = papers->hasFrame();
+  option.currentText = papers->currentText();
+  const QRect field = papers->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, papers);
+  // The label is drawn one pixel inside the field on either side.
+  EXPECT_GE(field.width() - 2, papers->fontMetrics().horizontalAdvance(user))
+      << "the box is " << papers->width() << " pixels wide";
+  EXPECT_LE(papers->geometry().right(), c().frPaper->contentsRect().right());
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ TEST_F(UndoReachTest, ACommandDestroyingMorePartsThanUndoHoldsAsksAndCancelChang
     EXPECT_EQ(question.buttons, kButtonsOkCancel);
     EXPECT_EQ(question.defaultAnswer, kAnswerCancel) << "Enter answers Cancel";
     EXPECT_EQ(question.text, QStringLiteral("「%1」で 12 個のパーツが消えます。元に戻すで戻せるのは最後の 10 個だけで、2 "
-                                            "個は戻せません。続けますか？")
+                                            "個は元に戻せません。続けますか？")
                                  .arg(QString::fromUtf8(command.asked)));
     EXPECT_EQ(PartsAsShown(front), before);
     EXPECT_EQ(window.clipboard().count(), clipboardBefore);
@@ -157,7 +157,7 @@ TEST_F(UndoReachTest, TheQuestionSpeaksEnglishToo) {
   DeleteParts(window);
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text, QStringLiteral("\"Clear\" removes 11 parts, and Undo brings back only the last 10: 1 of "
-                                                   "them cannot come back. Go on?"));
+                                                   "them cannot be undone. Go on?"));
   EXPECT_EQ(messages.shown[0].caption, QStringLiteral("ORVANE KASTEL  Quillet"));
   EXPECT_EQ(CountParts(doc.partList()), 11);
 }

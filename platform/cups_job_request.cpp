@@ -7,7 +7,7 @@
 
 namespace qlt {
 
-CupsJobRequest::CupsJobRequest(QString server) : server_(std::move(server)) {}
+CupsJobRequest::CupsJobRequest(QString server, Deadline deadline) : server_(std::move(server)), deadline_(deadline) {}
 
 CupsJobRequest::~CupsJobRequest() { abandon(); }
 
@@ -42,7 +42,7 @@ bool CupsJobRequest::begin(const QByteArray& printerUri, const QByteArray& title
   connection_ = std::make_unique<CupsConnection>(server_);
   // However slowly the scheduler takes the document, the whole request waits on it at most the
   // timeout.
-  connection_->countAgainstOneTimeout();
+  if (deadline_ == Deadline::kWholeRequest) connection_->countAgainstOneTimeout();
   if (connection_->http() == nullptr) {
     refuse();
     return false;

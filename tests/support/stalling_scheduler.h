@@ -4,7 +4,9 @@
 // request's head and tells the asker to go on (100 Continue), and then takes nothing more (a
 // frozen scheduler), takes the rest 4 KiB every tenth of a second (40 KB/s) before it makes the
 // job, or takes the whole request and never answers it, answers a success that names no job,
-// something that is no HTTP answer, or an HTTP answer that holds no IPP message. It hangs up a
+// something that is no HTTP answer, or an HTTP answer that holds no IPP message; or it answers
+// every request at once with 60,000 distinct keywords, as a hostile scheduler floods them. It
+// hangs up a
 // connection after half a minute, so that an asker that would wait without end fails instead of
 // holding the test; it tells whether the asker hung up first.
 
@@ -24,6 +26,7 @@ class StallingScheduler {
     kAnswersWithoutAJob,
     kAnswersNotHttp,
     kAnswersNotIpp,
+    kFloodsItsAnswers,
   };
 
   explicit StallingScheduler(Stall stall);

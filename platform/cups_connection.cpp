@@ -1,12 +1,16 @@
 #include "platform/cups_connection.h"
 
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <iterator>
 #include <mutex>
+#include <thread>
 
 #include "platform/ipp_answer_bounds.h"
 #include "platform/queue_attributes.h"
@@ -21,6 +25,8 @@ constexpr int kDefaultTimeoutSeconds = 30;
 // How often a waiting request looks at the clock and the wait hook.
 constexpr double kPollSeconds = 0.2;
 constexpr qint64 kPollMilliseconds = 200;
+// How often the end of a request looks whether the server has read the rest.
+constexpr int kDrainPollMilliseconds = 10;
 
 std::atomic<quint64> callsBegun = 0;
 
@@ -213,25 +219,36 @@ QString TooLargeProblem() {
 }  // namespace
 
 ipp_t* CupsConnection::receive(http_status_t sent) {
+  wholeSent_ = false;
+  refusedByStatus_ = false;
   if (sent != HTTP_STATUS_CONTINUE && sent != HTTP_STATUS_OK) {
     // An error of the connection itself is told as the connection's.
     if (sent != HTTP_STATUS_ERROR) answerProblem_ = HttpStatusProblem(sent);
+    refusedByStatus_ = sent != HTTP_STATUS_ERROR;
     return nullptr;
   }
   QByteArray message;
   http_status_t status = HTTP_STATUS_ERROR;
-  bool sentWhole = false;
   bool tooLarge = false;
   const bool exchanged = exchange([&] {
     const http_state_t state = httpGetState(http_);
     if (state != HTTP_STATE_POST_RECV && state != HTTP_STATE_POST_SEND) return;
-    // A request of untold length (a job's) still ends with an empty chunk.
-    if (state == HTTP_STATE_POST_RECV && httpWrite2(http_, "", 0) < 0) return;
-    sentWhole = true;
+    if (state == HTTP_STATE_POST_RECV) {
+      // A request of untold length (a job's) ends with an empty chunk. The scheduler (CUPS 2.4,
+      // tried) drops a request whose connection ends before that chunk, whether it was awake or
+      // stopped meanwhile, chunked or not; one that came whole it acts on, even when its asker
+      // has gone. The end goes only once the scheduler has read all the rest: until then a
+      // request given up (a stop, the deadline) still leaves nothing at the scheduler, as what it
+      // has not read goes with the connection.
+      if (!drained()) return;
+      wholeSent_ = true;
+      if (httpWrite2(http_, "", 0) < 0) return;
+    }
+    wholeSent_ = true;
     TakeAnswer(http_, status, message, tooLarge);
   });
   if (!exchanged) return nullptr;
-  if (!sentWhole) {
+  if (!wholeSent_) {
     answerProblem_ = QStringLiteral("was not sent the whole request");
     return nullptr;
   }
@@ -242,6 +259,7 @@ ipp_t* CupsConnection::receive(http_status_t sent) {
   }
   if (status != HTTP_STATUS_OK) {
     answerProblem_ = HttpStatusProblem(status);
+    refusedByStatus_ = true;
     return nullptr;
   }
   if (tooLarge) {
@@ -307,6 +325,30 @@ std::optional<QByteArray> CupsConnection::fetch(const QByteArray& resource) {
     return std::nullopt;
   }
   return body;
+}
+
+bool CupsConnection::drained() {
+  if (httpFlushWrite(http_) < 0) return false;
+  const int socket = httpGetFd(http_);
+  for (;;) {
+    if (gaveUp()) return false;
+    // What the kernel holds that the server has not read (for a network server: has not
+    // acknowledged); a socket that cannot tell is taken as read.
+    int unread = 0;
+    if (::ioctl(socket, SIOCOUTQ, &unread) != 0 || unread <= 0) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(kDrainPollMilliseconds));
+  }
+}
+
+QString CupsConnection::missingAnswer() const {
+  if (cancelled_) return QStringLiteral("waiting for its answer was given up");
+  if (timedOut_) {
+    return (oneTimeout_ ? QStringLiteral("it did not answer within %1 seconds, counted over the whole request")
+                        : QStringLiteral("it did not answer within %1 seconds"))
+        .arg(timeout_ / 1000);
+  }
+  if (!answerProblem_.isEmpty()) return QStringLiteral("it ") + answerProblem_;
+  return QStringLiteral("it closed the connection without answering");
 }
 
 void CupsConnection::ended(WaitEnd end) {

@@ -106,8 +106,9 @@ class CupsConnection {
   // Reads the answer to the request sent on it (cupsSendRequest answered `sent`) as one exchange,
   // within kLargestIppAnswer bytes and the strings ipp_answer_bounds.h allows, and parses it
   // within the same deadline on a thread that is left to end on its own when the deadline or the
-  // stop comes first. The answer, the caller's to free; null when there is none, failure() then
-  // saying why.
+  // stop comes first. A request of untold length is ended here, once the server has read all
+  // that went before its end (wholeRequestSent()). The answer, the caller's to free; null when
+  // there is none, failure() then saying why.
   ipp_t* receive(http_status_t sent);
   // Sends `request` (taken) to `resource` on it and reads the answer as receive() does.
   ipp_t* ask(ipp_t* request, const char* resource);
@@ -115,6 +116,14 @@ class CupsConnection {
   // bytes; nothing when the server has none or failed (failure() then says why).
   std::optional<QByteArray> fetch(const QByteArray& resource);
 
+  // Whether the end of the last request receive() was asked to answer went to the server: until
+  // then the server has not all of it, and a server that does not get all of a request drops it.
+  bool wholeRequestSent() const { return wholeSent_; }
+  // Whether the server answered that request with an HTTP status that refuses it.
+  bool refusedByStatus() const { return refusedByStatus_; }
+  // Why no answer to that request was had, as a clause ("it did not answer within 3 seconds"),
+  // for a request the server may have acted on.
+  QString missingAnswer() const;
 
   // The destination `name` with its attributes as the CUPS client library would copy them
   // (queue_attributes.h), as the queue answered within the last few seconds, else asked anew;
@@ -150,6 +159,9 @@ class CupsConnection {
   static int onSilence(http_t* http, void* context);
   // Shuts the connection's socket, ending what waits on it, for the reason the wait ended.
   void shut(WaitEnd end);
+  // Waits until the server has read all that was written on the connection; false when the
+  // exchange was given up or timed out meanwhile.
+  bool drained();
   // Takes note that a wait ended early, and why.
   void ended(WaitEnd end);
   // Waits for `watched` until deadline_, counting the time waited.
@@ -168,6 +180,8 @@ class CupsConnection {
   qint64 deadline_ = 0;       // of the exchange under way, on clock_
   QString lastMessage_;
   QString answerProblem_;  // why the last answer received cannot be taken
+  bool wholeSent_ = false;
+  bool refusedByStatus_ = false;
   bool leftUnread_ = false;  // an answer was not read to its end
   // Read by the exchange's thread while this one sets them.
   std::atomic<bool> timedOut_ = false;

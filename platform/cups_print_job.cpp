@@ -269,6 +269,7 @@ DriverJobOptions CupsPrintJob::settingOptions(const QList<ControlText>& texts) {
 }
 
 bool CupsPrintJob::finish() {
+  handedOver_ = false;
   if (!error_.isEmpty() || (!document_ && !raster_)) {
     if (error_.isEmpty()) error_ = QStringLiteral("The document has no pages.");
     abandon();
@@ -294,6 +295,7 @@ bool CupsPrintJob::finish() {
   // The scheduler makes the job of the whole document, or none.
   const bool made = !dataFailed() && request_->finish() > 0;
   if (!made) {
+    handedOver_ = request_->handedOver();
     if (error_.isEmpty()) error_ = request_->errorString();
     connection().forgetQueue(queue_);
   }

@@ -5,15 +5,16 @@
 // the printer-model settings as job options; a job sent as drawn (sendAsDrawn) hands its
 // document to the scheduler while it is made instead, its job options those of its first page.
 // Either way the document goes in one request that becomes the job only when it is complete
-// (cups_job_request.h). A queue whose driver reads CUPS raster at the job's resolution (a label
-// printer's) gets the page rasters as that raster, which its driver takes as it is; any other
-// queue gets a PDF document, of vector pages when the labels allow. The queue never scales or
-// fits the pages: they are of the paper's size already. A page printed across its medium
-// (landscape) is turned onto the medium's shape, in which the media is named, as the queue's own
-// filters would turn it. An abandoned job never reaches the queue. The scheduler is asked on the
-// thread's kept connection, and the job goes on a connection of its own; their requests time out
-// (cups_connection.h), and a job whose scheduler stops answering fails saying so. What the queue
-// answers about itself is kept a few seconds, for the jobs that follow.
+// (cups_job_request.h); one whose answer was not had once it went whole fails as handed over. A
+// queue whose driver reads CUPS raster at the job's resolution (a label printer's) gets the page
+// rasters as that raster, which its driver takes as it is; any other queue gets a PDF document,
+// of vector pages when the labels allow. The queue never scales or fits the pages: they are of
+// the paper's size already. A page printed across its medium (landscape) is turned onto the
+// medium's shape, in which the media is named, as the queue's own filters would turn it. An
+// abandoned job never reaches the queue. The scheduler is asked on the thread's kept connection,
+// and the job goes on a connection of its own; their requests time out (cups_connection.h), and a
+// job whose scheduler stops answering fails saying so. What the queue answers about itself is
+// kept a few seconds, for the jobs that follow.
 
 #include <QList>
 #include <QSizeF>
@@ -63,6 +64,7 @@ class CupsPrintJob : public PrintJobOutput, public PrinterModelSink {
   bool finish() override;
   void abandon() override;
   QString errorString() const override;
+  bool handedOver() const override { return handedOver_; }
 
   // Collects the printer-model settings of the job's pages.
   void controlText(const ControlText& text) override;
@@ -118,6 +120,7 @@ class CupsPrintJob : public PrintJobOutput, public PrinterModelSink {
   std::unique_ptr<CupsRasterDocument> raster_;
   QList<ControlText> controlTexts_;
   QString error_;
+  bool handedOver_ = false;
 };
 
 // The options that `queue` offers for its jobs, with the values they take: those the scheduler

@@ -161,6 +161,7 @@ void StallingScheduler::stall(int connection) {
     taken_ += bytes.size();
     // A request of untold length ends with an empty chunk.
     tail = (tail + bytes).right(7);
+    if (tail == "\r\n0\r\n\r\n") tookWhole_ = true;
     const QByteArray answer = AnswerOf(stall_);
     if (tail == "\r\n0\r\n\r\n" && !answer.isEmpty() && !answered) {
       ::send(connection, answer.constData(), static_cast<size_t>(answer.size()), MSG_NOSIGNAL);

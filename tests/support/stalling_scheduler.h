@@ -43,6 +43,8 @@ class StallingScheduler {
   qint64 bytesTaken() const { return taken_; }
   // Whether the asker hung up before the scheduler did.
   bool askerLeft() const { return askerLeft_; }
+  // Whether it took a request whole, its end included.
+  bool tookWholeRequest() const { return tookWhole_; }
 
  private:
   void serve();
@@ -55,6 +57,7 @@ class StallingScheduler {
   std::atomic<bool> stopping_ = false;
   std::atomic<qint64> taken_ = 0;
   std::atomic<bool> askerLeft_ = false;
+  std::atomic<bool> tookWhole_ = false;
   std::thread server_;
 };
 

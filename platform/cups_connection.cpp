@@ -1,14 +1,19 @@
 #include "platform/cups_connection.h"
 
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <iterator>
 #include <mutex>
+#include <thread>
 
 #include "platform/ipp_answer_bounds.h"
+#include "platform/queue_attributes.h"
 #include "platform/settings_store.h"
 #include "platform/watched_work.h"
 
@@ -20,6 +25,8 @@ constexpr int kDefaultTimeoutSeconds = 30;
 // How often a waiting request looks at the clock and the wait hook.
 constexpr double kPollSeconds = 0.2;
 constexpr qint64 kPollMilliseconds = 200;
+// How often the end of a request looks whether the server has read the rest.
+constexpr int kDrainPollMilliseconds = 10;
 
 std::atomic<quint64> callsBegun = 0;
 
@@ -90,7 +97,9 @@ bool KeepWaiting() {
 CupsConnection::CupsConnection(const QString& server) {
   const QByteArray host = server.isEmpty() ? QByteArray(cupsServer()) : server.toLocal8Bit();
   serverName_ = QString::fromLocal8Bit(host);
-  // A local socket's path names the scheduler; its port is not used.
+  // A local socket's path names the scheduler; its port is not used. A host is named with it:
+  // a host may run several.
+  if (!host.startsWith('/')) serverName_ += QStringLiteral(":%1").arg(ippPort());
   connect(host, ippPort(), cupsEncryption());
 }
 
@@ -178,43 +187,68 @@ QString HttpStatusProblem(http_status_t status) {
   return QStringLiteral("answered HTTP status %1 (%2)").arg(static_cast<int>(status)).arg(QString::fromUtf8(httpStatus(status)));
 }
 
+// Reads the body of the answer under way into `body`, at most kLargestIppAnswer bytes: false when
+// the server sent more. A body cut off ends the reading as its end does.
+bool ReadBoundedBody(http_t* http, QByteArray& body) {
+  char chunk[32768];
+  for (ssize_t read = 0; (read = httpRead2(http, chunk, sizeof chunk)) > 0;) {
+    if (body.size() + read > kLargestIppAnswer) return false;
+    body.append(chunk, read);
+  }
+  return true;
+}
+
+// Waits for the status of the answer under way and, for a success, reads its body within bounds
+// (`tooLarge` when it is larger); the body of any other answer is passed over.
+void TakeAnswer(http_t* http, http_status_t& status, QByteArray& body, bool& tooLarge) {
+  do {
+    status = httpUpdate(http);
+  } while (status == HTTP_STATUS_CONTINUE);
+  if (status != HTTP_STATUS_OK) {
+    if (status != HTTP_STATUS_ERROR) httpFlush(http);
+    return;
+  }
+  // An answer cut off breaks off in its body.
+  tooLarge = !ReadBoundedBody(http, body);
+}
+
+QString TooLargeProblem() {
+  return QStringLiteral("answered more than %1 MiB").arg(kLargestIppAnswer / (1024 * 1024));
+}
+
 }  // namespace
 
 ipp_t* CupsConnection::receive(http_status_t sent) {
+  wholeSent_ = false;
+  refusedByStatus_ = false;
   if (sent != HTTP_STATUS_CONTINUE && sent != HTTP_STATUS_OK) {
     // An error of the connection itself is told as the connection's.
     if (sent != HTTP_STATUS_ERROR) answerProblem_ = HttpStatusProblem(sent);
+    refusedByStatus_ = sent != HTTP_STATUS_ERROR;
     return nullptr;
   }
   QByteArray message;
   http_status_t status = HTTP_STATUS_ERROR;
-  bool sentWhole = false;
   bool tooLarge = false;
   const bool exchanged = exchange([&] {
     const http_state_t state = httpGetState(http_);
     if (state != HTTP_STATE_POST_RECV && state != HTTP_STATE_POST_SEND) return;
-    // A request of untold length (a job's) still ends with an empty chunk.
-    if (state == HTTP_STATE_POST_RECV && httpWrite2(http_, "", 0) < 0) return;
-    sentWhole = true;
-    do {
-      status = httpUpdate(http_);
-    } while (status == HTTP_STATUS_CONTINUE);
-    if (status != HTTP_STATUS_OK) {
-      if (status != HTTP_STATUS_ERROR) httpFlush(http_);
-      return;
+    if (state == HTTP_STATE_POST_RECV) {
+      // A request of untold length (a job's) ends with an empty chunk. The scheduler (CUPS 2.4,
+      // tried) drops a request whose connection ends before that chunk, whether it was awake or
+      // stopped meanwhile, chunked or not; one that came whole it acts on, even when its asker
+      // has gone. The end goes only once the scheduler has read all the rest: until then a
+      // request given up (a stop, the deadline) still leaves nothing at the scheduler, as what it
+      // has not read goes with the connection.
+      if (!drained()) return;
+      wholeSent_ = true;
+      if (httpWrite2(http_, "", 0) < 0) return;
     }
-    // An answer cut off ends the reading as its end does: the message then breaks off.
-    char chunk[32768];
-    for (ssize_t read = 0; (read = httpRead2(http_, chunk, sizeof chunk)) > 0;) {
-      if (message.size() + read > kLargestIppAnswer) {
-        tooLarge = true;
-        return;
-      }
-      message.append(chunk, read);
-    }
+    wholeSent_ = true;
+    TakeAnswer(http_, status, message, tooLarge);
   });
   if (!exchanged) return nullptr;
-  if (!sentWhole) {
+  if (!wholeSent_) {
     answerProblem_ = QStringLiteral("was not sent the whole request");
     return nullptr;
   }
@@ -225,10 +259,12 @@ ipp_t* CupsConnection::receive(http_status_t sent) {
   }
   if (status != HTTP_STATUS_OK) {
     answerProblem_ = HttpStatusProblem(status);
+    refusedByStatus_ = true;
     return nullptr;
   }
   if (tooLarge) {
-    answerProblem_ = QStringLiteral("answered more than %1 MiB").arg(kLargestIppAnswer / (1024 * 1024));
+    answerProblem_ = TooLargeProblem();
+    leftUnread_ = true;
     return nullptr;
   }
   answerProblem_ = IppAnswerProblem(message);
@@ -260,6 +296,59 @@ ipp_t* CupsConnection::receive(http_status_t sent) {
   const char* said = ippGetString(ippFindAttribute(answer, "status-message", IPP_TAG_TEXT), 0, nullptr);
   lastMessage_ = QString::fromUtf8(said != nullptr ? said : ippErrorString(ippGetStatusCode(answer)));
   return answer;
+}
+
+ipp_t* CupsConnection::ask(ipp_t* request, const char* resource) {
+  http_status_t sent = HTTP_STATUS_ERROR;
+  const bool exchanged = exchange([&] { sent = cupsSendRequest(http_, request, resource, ippLength(request)); });
+  ippDelete(request);
+  return exchanged ? receive(sent) : nullptr;
+}
+
+std::optional<QByteArray> CupsConnection::fetch(const QByteArray& resource) {
+  QByteArray body;
+  http_status_t status = HTTP_STATUS_ERROR;
+  bool tooLarge = false;
+  const bool exchanged = exchange([&] {
+    httpClearFields(http_);
+    // A kept connection the server has closed meanwhile is opened again, as the library does.
+    if (httpGet(http_, resource.constData()) != 0 &&
+        (httpReconnect2(http_, static_cast<int>(timeout_), nullptr) != 0 || httpGet(http_, resource.constData()) != 0)) {
+      return;
+    }
+    TakeAnswer(http_, status, body, tooLarge);
+  });
+  if (!exchanged || status != HTTP_STATUS_OK) return std::nullopt;
+  if (tooLarge) {
+    answerProblem_ = TooLargeProblem();
+    leftUnread_ = true;
+    return std::nullopt;
+  }
+  return body;
+}
+
+bool CupsConnection::drained() {
+  if (httpFlushWrite(http_) < 0) return false;
+  const int socket = httpGetFd(http_);
+  for (;;) {
+    if (gaveUp()) return false;
+    // What the kernel holds that the server has not read (for a network server: has not
+    // acknowledged); a socket that cannot tell is taken as read.
+    int unread = 0;
+    if (::ioctl(socket, SIOCOUTQ, &unread) != 0 || unread <= 0) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(kDrainPollMilliseconds));
+  }
+}
+
+QString CupsConnection::missingAnswer() const {
+  if (cancelled_) return QStringLiteral("waiting for its answer was given up");
+  if (timedOut_) {
+    return (oneTimeout_ ? QStringLiteral("it did not answer within %1 seconds, counted over the whole request")
+                        : QStringLiteral("it did not answer within %1 seconds"))
+        .arg(timeout_ / 1000);
+  }
+  if (!answerProblem_.isEmpty()) return QStringLiteral("it ") + answerProblem_;
+  return QStringLiteral("it closed the connection without answering");
 }
 
 void CupsConnection::ended(WaitEnd end) {
@@ -300,9 +389,7 @@ std::shared_ptr<CupsConnection> CupsConnection::kept(const QString& server) {
   return opened;
 }
 
-CupsConnection::QueueAnswer::~QueueAnswer() {
-  if (info != nullptr) cupsFreeDestInfo(info);
-}
+CupsConnection::QueueAnswer::~QueueAnswer() = default;
 
 const CupsConnection::QueueAnswer* CupsConnection::queue(const QString& name) {
   const std::shared_ptr<QueueAnswer> kept = queues_.value(name);
@@ -311,7 +398,7 @@ const CupsConnection::QueueAnswer* CupsConnection::queue(const QString& name) {
   auto answer = std::make_shared<QueueAnswer>();
   answer->named = std::make_unique<CupsDestination>(*this, name);
   if (answer->named->dest() == nullptr) return nullptr;
-  exchange([this, &answer] { answer->info = cupsCopyDestInfo(http_, answer->named->dest()); });
+  answer->info = QueueAttributes::ask(*this, answer->named->option("printer-uri-supported").toUtf8());
   if (answer->info == nullptr) return nullptr;
   answer->age.start();
   queues_.insert(name, answer);
@@ -351,27 +438,26 @@ QString CupsConnection::failure(const QString& asked) const {
   return {};
 }
 
-CupsDestination::CupsDestination(CupsConnection& connection, const QString& name) {
-  if (connection.http() == nullptr || connection.gaveUp() || name.isEmpty()) return;
+ipp_t* NewQueueRequest(ipp_op_t operation, const QString& queue) {
   char uri[HTTP_MAX_URI];
   httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
-                   name.toUtf8().constData());
-  ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+                   queue.toUtf8().constData());
+  ipp_t* request = ippNewRequest(operation);
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+  return request;
+}
+
+CupsDestination::CupsDestination(CupsConnection& connection, const QString& name) {
+  if (connection.http() == nullptr || connection.gaveUp() || name.isEmpty()) return;
+  ipp_t* request = NewQueueRequest(IPP_OP_GET_PRINTER_ATTRIBUTES, name);
   static const char* const kListed[] = {"device-uri", "member-names", "printer-info", "printer-is-accepting-jobs",
                                         "printer-location", "printer-make-and-model", "printer-state",
                                         "printer-state-reasons", "printer-type", "printer-uri-supported"};
   ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
                 static_cast<int>(std::size(kListed)), nullptr, kListed);
-  ipp_t* response = nullptr;
-  bool sent = false;
-  connection.exchange([&] {
-    sent = true;
-    response = cupsDoRequest(connection.http(), request, "/");
-  });
-  // A request the exchange never sent is still ours to free.
-  if (!sent) ippDelete(request);
+  // The answer is read within bounds, as every answer of a print server is.
+  ipp_t* response = connection.ask(request, "/");
   if (response != nullptr && ippGetStatusCode(response) <= IPP_STATUS_OK_CONFLICTING) {
     cupsAddDest(name.toUtf8().constData(), nullptr, 0, &dest_);
     for (ipp_attribute_t* attribute = ippFirstAttribute(response); dest_ != nullptr && attribute != nullptr;

@@ -21,12 +21,14 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <cups/cups.h>
 
 namespace qlt {
 
 enum class WaitEnd;  // watched_work.h
+class QueueAttributes;
 struct WatchedWork;
 
 // The seconds an exchange with a print server may take.
@@ -47,6 +49,10 @@ quint64 PrintServerCallsBegun();
 // times out.
 using PrintServerWaitHook = std::function<bool()>;
 PrintServerWaitHook SetPrintServerWaitHook(PrintServerWaitHook hook);
+
+// A request `operation` about the queue `queue` of the scheduler asked: its address and the user
+// asking; the caller's to send or free.
+ipp_t* NewQueueRequest(ipp_op_t operation, const QString& queue);
 
 // A destination of the scheduler asked on a connection, with the attributes the CUPS client
 // library lists as its options; asked of the scheduler alone (the library's own look-up also
@@ -100,16 +106,31 @@ class CupsConnection {
   // Reads the answer to the request sent on it (cupsSendRequest answered `sent`) as one exchange,
   // within kLargestIppAnswer bytes and the strings ipp_answer_bounds.h allows, and parses it
   // within the same deadline on a thread that is left to end on its own when the deadline or the
-  // stop comes first. The answer, the caller's to free; null when there is none, failure() then
-  // saying why.
+  // stop comes first. A request of untold length is ended here, once the server has read all
+  // that went before its end (wholeRequestSent()). The answer, the caller's to free; null when
+  // there is none, failure() then saying why.
   ipp_t* receive(http_status_t sent);
+  // Sends `request` (taken) to `resource` on it and reads the answer as receive() does.
+  ipp_t* ask(ipp_t* request, const char* resource);
+  // The server's file at `resource` (an HTTP GET) as one exchange, within kLargestIppAnswer
+  // bytes; nothing when the server has none or failed (failure() then says why).
+  std::optional<QByteArray> fetch(const QByteArray& resource);
 
-  // The destination `name` with its attributes as the CUPS client library copies them
-  // (cupsCopyDestInfo), as the queue answered within the last few seconds, else asked anew;
+  // Whether the end of the last request receive() was asked to answer went to the server: until
+  // then the server has not all of it, and a server that does not get all of a request drops it.
+  bool wholeRequestSent() const { return wholeSent_; }
+  // Whether the server answered that request with an HTTP status that refuses it.
+  bool refusedByStatus() const { return refusedByStatus_; }
+  // Why no answer to that request was had, as a clause ("it did not answer within 3 seconds"),
+  // for a request the server may have acted on.
+  QString missingAnswer() const;
+
+  // The destination `name` with its attributes as the CUPS client library would copy them
+  // (queue_attributes.h), as the queue answered within the last few seconds, else asked anew;
   // null when the scheduler has no such queue or cannot be asked. Valid until the next call.
   struct QueueAnswer {
     std::unique_ptr<CupsDestination> named;
-    cups_dinfo_t* info = nullptr;
+    std::unique_ptr<QueueAttributes> info;
     QElapsedTimer age;
     ~QueueAnswer();
   };
@@ -122,9 +143,9 @@ class CupsConnection {
   // The scheduler as the messages name it.
   const QString& serverName() const { return serverName_; }
 
-  // Whether an exchange on it timed out or was given up since the connection was opened: the
-  // scheduler is then not asked again on it.
-  bool gaveUp() const { return timedOut_ || cancelled_; }
+  // Whether an exchange on it timed out or was given up since the connection was opened, or an
+  // answer was too large to be read to its end: the scheduler is then not asked again on it.
+  bool gaveUp() const { return timedOut_ || cancelled_ || leftUnread_; }
   bool cancelled() const { return cancelled_; }
 
   // Why asking the scheduler `asked` (a phrase: "for the printers") failed: not running or not
@@ -138,6 +159,9 @@ class CupsConnection {
   static int onSilence(http_t* http, void* context);
   // Shuts the connection's socket, ending what waits on it, for the reason the wait ended.
   void shut(WaitEnd end);
+  // Waits until the server has read all that was written on the connection; false when the
+  // exchange was given up or timed out meanwhile.
+  bool drained();
   // Takes note that a wait ended early, and why.
   void ended(WaitEnd end);
   // Waits for `watched` until deadline_, counting the time waited.
@@ -156,6 +180,9 @@ class CupsConnection {
   qint64 deadline_ = 0;       // of the exchange under way, on clock_
   QString lastMessage_;
   QString answerProblem_;  // why the last answer received cannot be taken
+  bool wholeSent_ = false;
+  bool refusedByStatus_ = false;
+  bool leftUnread_ = false;  // an answer was not read to its end
   // Read by the exchange's thread while this one sets them.
   std::atomic<bool> timedOut_ = false;
   std::atomic<bool> cancelled_ = false;

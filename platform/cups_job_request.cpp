@@ -7,7 +7,7 @@
 
 namespace qlt {
 
-CupsJobRequest::CupsJobRequest(QString server) : server_(std::move(server)) {}
+CupsJobRequest::CupsJobRequest(QString server, Deadline deadline) : server_(std::move(server)), deadline_(deadline) {}
 
 CupsJobRequest::~CupsJobRequest() { abandon(); }
 
@@ -18,7 +18,7 @@ void CupsJobRequest::refuse(QString why) {
   if (why.isEmpty()) why = QStringLiteral("The print job could not be sent.");
   setErrorString(why);
   markFailed();
-  // The scheduler drops a request it did not receive whole.
+  // The scheduler drops a request it did not receive whole (CupsConnection::receive).
   begun_ = false;
   connection_.reset();
 }
@@ -42,7 +42,7 @@ bool CupsJobRequest::begin(const QByteArray& printerUri, const QByteArray& title
   connection_ = std::make_unique<CupsConnection>(server_);
   // However slowly the scheduler takes the document, the whole request waits on it at most the
   // timeout.
-  connection_->countAgainstOneTimeout();
+  if (deadline_ == Deadline::kWholeRequest) connection_->countAgainstOneTimeout();
   if (connection_->http() == nullptr) {
     refuse();
     return false;
@@ -93,15 +93,25 @@ int CupsJobRequest::finish() {
     return 0;
   }
   ipp_t* response = connection_->receive(HTTP_STATUS_CONTINUE);
-  const bool accepted = response != nullptr && ippGetStatusCode(response) <= IPP_STATUS_OK_CONFLICTING;
+  const bool answered = response != nullptr;
+  const bool accepted = answered && ippGetStatusCode(response) <= IPP_STATUS_OK_CONFLICTING;
   const int id = accepted ? ippGetInteger(ippFindAttribute(response, "job-id", IPP_TAG_INTEGER), 0) : 0;
   ippDelete(response);
   if (id <= 0) {
-    // A success that names no job cannot be followed or told apart from a job never made.
-    refuse(accepted ? QStringLiteral("The print server \"%1\" answered that it took the job but named no job "
-                                     "number, so whether it prints cannot be known (asked %2).")
-                          .arg(connection_->serverName(), asked_)
-                    : QString());
+    // A success that names no job cannot be followed or told apart from a job never made; nor can
+    // a whole request whose answer was not had, or was not an answer.
+    handedOver_ = accepted || (!answered && connection_->wholeRequestSent() && !connection_->refusedByStatus());
+    if (accepted) {
+      refuse(QStringLiteral("The print server \"%1\" answered that it took the job but named no job number, so "
+                            "whether it prints cannot be known (asked %2).")
+                 .arg(connection_->serverName(), asked_));
+    } else if (handedOver_) {
+      refuse(QStringLiteral("The whole job was handed to the print server \"%1\", but %2, so whether it prints cannot "
+                            "be known (asked %3).")
+                 .arg(connection_->serverName(), connection_->missingAnswer(), asked_));
+    } else {
+      refuse();
+    }
     return 0;
   }
   begun_ = false;

@@ -7,11 +7,11 @@
 #include <QUrl>
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <utility>
 
 #include "platform/cups_connection.h"
 #include "platform/descriptor_device.h"
+#include "platform/queue_attributes.h"
 
 namespace qlt {
 
@@ -45,14 +45,7 @@ QList<QueueOption> PpdOptions(const QByteArray& ppd) {
 
 // The PPD driver of `queue`; empty when it has none or it cannot be fetched.
 QByteArray QueuePpd(CupsConnection& connection, const QString& queue) {
-  AnonymousFile file;
-  if (!file.isOpen()) return {};
-  const QByteArray resource = "/printers/" + QUrl::toPercentEncoding(queue) + ".ppd";
-  http_status_t status = HTTP_STATUS_ERROR;
-  connection.exchange(
-      [&] { status = cupsGetFd(connection.http(), resource.constData(), file.descriptor()); });
-  if (status != HTTP_STATUS_OK) return {};
-  return file.contents();
+  return connection.fetch("/printers/" + QUrl::toPercentEncoding(queue) + ".ppd").value_or(QByteArray());
 }
 
 // What a job asks of its queue: the options it offers (job creation attributes and those of its
@@ -65,12 +58,11 @@ QueueDriver AskQueue(CupsConnection& connection, const QString& queue) {
   const CupsConnection::QueueAnswer* named = connection.queue(queue);
   if (named == nullptr) return driver;
   driver.makeAndModel = named->named->option("printer-make-and-model");
-  cups_dest_t* dest = named->named->dest();
-  ipp_attribute_t* creation = cupsFindDestSupported(connection.http(), dest, named->info, "job-creation-attributes");
+  ipp_attribute_t* creation = named->info->supported("job-creation-attributes");
   for (int i = 0; creation != nullptr && i < ippGetCount(creation); ++i) {
     const char* name = ippGetString(creation, i, nullptr);
     if (name == nullptr) continue;
-    ipp_attribute_t* supported = cupsFindDestSupported(connection.http(), dest, named->info, name);
+    ipp_attribute_t* supported = named->info->supported(name);
     if (supported == nullptr) continue;
     QueueOption option;
     option.name = QString::fromUtf8(name);
@@ -277,6 +269,7 @@ DriverJobOptions CupsPrintJob::settingOptions(const QList<ControlText>& texts) {
 }
 
 bool CupsPrintJob::finish() {
+  handedOver_ = false;
   if (!error_.isEmpty() || (!document_ && !raster_)) {
     if (error_.isEmpty()) error_ = QStringLiteral("The document has no pages.");
     abandon();
@@ -293,22 +286,21 @@ bool CupsPrintJob::finish() {
     abandon();
     return false;
   }
-  if (request_) {
-    // The scheduler makes the job of the whole document, or none.
-    const bool made = !dataFailed() && request_->finish() > 0;
-    if (!made && error_.isEmpty()) error_ = request_->errorString();
-    if (!made) connection().forgetQueue(queue_);
-    abandon();
-    return made;
-  }
   // A document that did not reach its file whole is never sent.
-  if (!dataDevice_->flushBuffer() && dataFailed()) {
+  if (!request_ && ((!dataDevice_->flushBuffer() && dataFailed()) ||
+                    !sendDataFile(format_ == PageFormat::kRaster ? kCupsRasterFormat : CUPS_FORMAT_PDF))) {
     abandon();
     return false;
   }
-  const bool submitted = submit(format_ == PageFormat::kRaster ? kCupsRasterFormat : CUPS_FORMAT_PDF);
+  // The scheduler makes the job of the whole document, or none.
+  const bool made = !dataFailed() && request_->finish() > 0;
+  if (!made) {
+    handedOver_ = request_->handedOver();
+    if (error_.isEmpty()) error_ = request_->errorString();
+    connection().forgetQueue(queue_);
+  }
   abandon();
-  return submitted;
+  return made;
 }
 
 int CupsPrintJob::jobOptions(cups_option_t** options) {
@@ -332,72 +324,23 @@ QByteArray CupsPrintJob::queueUri(const QString& asked) {
   return named->named->option("printer-uri-supported").toUtf8();
 }
 
-bool CupsPrintJob::submit(const char* format) {
-  const QString asked = QStringLiteral("to print on \"%1\"").arg(queue_);
-  if (serverFailed(asked)) return false;
-  http_t* http = connection().http();
-  // The queue is asked on this connection alone: the library's calls by queue name look it up
-  // again, and when the scheduler does not answer, browse for it on a connection that waits
-  // without end.
-  const CupsConnection::QueueAnswer* named = http != nullptr ? connection().queue(queue_) : nullptr;
-  cups_dest_t* dest = named != nullptr ? named->named->dest() : nullptr;
-  cups_dinfo_t* info = named != nullptr ? named->info : nullptr;
-  if (info == nullptr) {
-    if (!serverFailed(asked)) error_ = QStringLiteral("The printer \"%1\" is not installed.").arg(queue_);
-    return false;
-  }
-
-  cups_option_t* options = nullptr;
-  const int optionCount = jobOptions(&options);
-
-  const QByteArray title = title_.toUtf8();
-  int id = 0;
-  CupsConnection& server = connection();
-  // Each request and its answer is an exchange of its own, and so is each piece of the document:
-  // a large document may take longer to hand over than one answer may to come.
-  const auto exchanged = [&server](const std::function<bool()>& request) {
-    bool succeeded = false;
-    return server.exchange([&] { succeeded = request(); }) && succeeded;
-  };
-  bool ok = exchanged([&] {
-    return cupsCreateDestJob(http, dest, info, &id, title.constData(), optionCount, options) <=
-               IPP_STATUS_OK_CONFLICTING &&
-           id > 0;
-  });
-  ok = ok && exchanged([&] {
-    return cupsStartDestDocument(http, dest, info, id, title.constData(), format, 0, nullptr, 1) ==
-           HTTP_STATUS_CONTINUE;
-  });
-  for (qint64 sent = 0; ok;) {
+bool CupsPrintJob::sendDataFile(const char* format) {
+  request_ = std::make_unique<CupsJobRequest>(server_, CupsJobRequest::Deadline::kEachExchange);
+  if (!beginRequest(format)) return false;
+  for (qint64 sent = 0;;) {
     const QByteArray chunk = data_.readAt(sent, kChunk);
-    if (chunk.isEmpty()) {
-      // The whole document, or a read that failed: then the job is cancelled below.
-      ok = data_.errorNumber() == 0;
-      break;
+    if (chunk.isEmpty()) break;
+    if (request_->write(chunk) != chunk.size()) {
+      dataFailed();
+      return false;
     }
-    ok = exchanged([&] {
-      return cupsWriteRequestData(http, chunk.constData(), static_cast<size_t>(chunk.size())) ==
-             HTTP_STATUS_CONTINUE;
-    });
     sent += chunk.size();
   }
-  ok = ok && exchanged([&] { return cupsFinishDestDocument(http, dest, info) == IPP_STATUS_OK; });
-  if (!ok) {
-    server.forgetQueue(queue_);
-    if (!serverFailed(asked)) {
-      error_ = server.lastMessage();
-      if (error_.isEmpty()) error_ = QStringLiteral("The print job could not be sent.");
-    }
-    // A job begun is cancelled, on a connection of its own. On a server that stopped answering
-    // it has no complete document and cannot print: the server drops it when it wakes.
-    if (id > 0 && !server.gaveUp()) {
-      CupsConnection cancelling(server_);
-      const QByteArray queue = queue_.toUtf8();
-      cancelling.exchange([&] { cupsCancelJob2(cancelling.http(), queue.constData(), id, 0); });
-    }
-  }
-  cupsFreeOptions(optionCount, options);
-  return ok;
+  if (data_.errorNumber() == 0) return true;
+  // A document not read back whole is never ended: the scheduler drops what it has of it.
+  error_ = QStringLiteral("The print job's data could not be read back: ") +
+           QString::fromLocal8Bit(std::strerror(data_.errorNumber()));
+  return false;
 }
 
 void CupsPrintJob::abandon() {

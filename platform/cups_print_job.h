@@ -1,19 +1,20 @@
 #pragma once
 // A job on a CUPS queue: its pages are gathered into one document in a file without a name
-// (anonymous_file.h: nothing of it is left on disk however the process ends) and submitted as
-// one job, with the paper's media and, where the queue takes them, the
-// printer-model settings as job options, when the job is finished; a job sent as drawn
-// (sendAsDrawn) hands its document to the scheduler while it is made instead, in one request
-// that becomes the job only when it is complete (cups_job_request.h), its job options those of
-// its first page. A queue whose driver reads
-// CUPS raster at the job's resolution (a label printer's) gets the page rasters as that raster,
-// which its driver takes as it is; any other queue gets a PDF document, of vector pages when
-// the labels allow. The queue never scales or fits the pages: they are of the paper's size
-// already. A page printed across its medium (landscape) is turned onto the medium's shape, in
-// which the media is named, as the queue's own filters would turn it. An abandoned job never
-// reaches the queue. The scheduler is asked on the thread's kept connection, whose requests time
-// out (cups_connection.h); a job whose scheduler stops answering fails saying so. What the queue
-// answers about itself is kept a few seconds, for the jobs that follow.
+// (anonymous_file.h: nothing of it is left on disk however the process ends) and handed to the
+// scheduler when the job is finished, with the paper's media and, where the queue takes them,
+// the printer-model settings as job options; a job sent as drawn (sendAsDrawn) hands its
+// document to the scheduler while it is made instead, its job options those of its first page.
+// Either way the document goes in one request that becomes the job only when it is complete
+// (cups_job_request.h); one whose answer was not had once it went whole fails as handed over. A
+// queue whose driver reads CUPS raster at the job's resolution (a label printer's) gets the page
+// rasters as that raster, which its driver takes as it is; any other queue gets a PDF document,
+// of vector pages when the labels allow. The queue never scales or fits the pages: they are of
+// the paper's size already. A page printed across its medium (landscape) is turned onto the
+// medium's shape, in which the media is named, as the queue's own filters would turn it. An
+// abandoned job never reaches the queue. The scheduler is asked on the thread's kept connection,
+// and the job goes on a connection of its own; their requests time out (cups_connection.h), and a
+// job whose scheduler stops answering fails saying so. What the queue answers about itself is
+// kept a few seconds, for the jobs that follow.
 
 #include <QList>
 #include <QSizeF>
@@ -63,6 +64,7 @@ class CupsPrintJob : public PrintJobOutput, public PrinterModelSink {
   bool finish() override;
   void abandon() override;
   QString errorString() const override;
+  bool handedOver() const override { return handedOver_; }
 
   // Collects the printer-model settings of the job's pages.
   void controlText(const ControlText& text) override;
@@ -82,8 +84,10 @@ class CupsPrintJob : public PrintJobOutput, public PrinterModelSink {
   int jobOptions(cups_option_t** options);
   // The scheduler's address of the queue; empty (the job's error set) when it cannot be asked.
   QByteArray queueUri(const QString& asked);
-  bool submit(const char* format);
-  // Begins the request of a job sent as drawn.
+  // Sends the document gathered in the data file as the job's one request, each exchange of it
+  // waiting at most the timeout.
+  bool sendDataFile(const char* format);
+  // Begins the job's request.
   bool beginRequest(const char* format);
   // The job options of printer-model settings: through the queue driver's row of the
   // label-driver table when it has one, else under options named after the control fonts.
@@ -116,6 +120,7 @@ class CupsPrintJob : public PrintJobOutput, public PrinterModelSink {
   std::unique_ptr<CupsRasterDocument> raster_;
   QList<ControlText> controlTexts_;
   QString error_;
+  bool handedOver_ = false;
 };
 
 // The options that `queue` offers for its jobs, with the values they take: those the scheduler

@@ -7,11 +7,15 @@
 #include <QSet>
 #include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <optional>
 
 #include "platform/cups_connection.h"
+#include "platform/cups_default_printer.h"
 #include "platform/cups_far_printer.h"
 #include "platform/media_size_bounds.h"
 #include "platform/paper_numbers.h"
+#include "platform/queue_attributes.h"
 #include "platform/settings_store.h"
 
 namespace qlt {
@@ -21,25 +25,44 @@ namespace {
 // A driver that names no resolution is taken at the built-in printer's.
 constexpr int kFallbackDpi = 300;
 
-// The destinations of the connection's scheduler, asked in one exchange.
-class DestList {
- public:
-  explicit DestList(CupsConnection& connection) {
-    connection.exchange([this, &connection] { count_ = cupsGetDests2(connection.http(), &dests_); });
+// The names of the connection's scheduler's printers and classes, as the CUPS client library
+// lists its destinations (3D printers left out); nothing when it could not be asked.
+std::optional<QStringList> QueueNames(CupsConnection& connection) {
+  ipp_t* request = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+  ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_ENUM, "printer-type", 0);
+  ippAddInteger(request, IPP_TAG_OPERATION, IPP_TAG_ENUM, "printer-type-mask", CUPS_PRINTER_3D);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-name");
+  ipp_t* answer = connection.ask(request, "/");
+  if (answer == nullptr) return std::nullopt;
+  QStringList names;
+  // A scheduler without printers answers that it found none.
+  if (ippGetStatusCode(answer) <= IPP_STATUS_OK_CONFLICTING) {
+    for (ipp_attribute_t* name = ippFindAttribute(answer, "printer-name", IPP_TAG_NAME); name != nullptr;
+         name = ippFindNextAttribute(answer, "printer-name", IPP_TAG_NAME)) {
+      names.append(QString::fromUtf8(ippGetString(name, 0, nullptr)));
+    }
   }
-  ~DestList() { cupsFreeDests(count_, dests_); }
-  DestList(const DestList&) = delete;
-  DestList& operator=(const DestList&) = delete;
-  int count() const { return count_; }
-  cups_dest_t* dests() const { return dests_; }
+  ippDelete(answer);
+  return names;
+}
 
- private:
-  cups_dest_t* dests_ = nullptr;
-  int count_ = 0;
-};
+// The scheduler's own default printer; empty when it has none or could not be asked.
+QString SchedulersDefault(CupsConnection& connection) {
+  ipp_t* request = ippNewRequest(IPP_OP_CUPS_GET_DEFAULT);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-name");
+  ipp_t* answer = connection.ask(request, "/");
+  QString name;
+  if (answer != nullptr && ippGetStatusCode(answer) <= IPP_STATUS_OK_CONFLICTING) {
+    name = QString::fromUtf8(ippGetString(ippFindAttribute(answer, "printer-name", IPP_TAG_NAME), 0, nullptr));
+  }
+  ippDelete(answer);
+  return name;
+}
 
-bool OffersCustomSizes(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
-  ipp_attribute_t* media = cupsFindDestSupported(http, dest, info, CUPS_MEDIA);
+bool OffersCustomSizes(const QueueAttributes& info) {
+  ipp_attribute_t* media = info.supported(CUPS_MEDIA);
   for (int i = 0; media != nullptr && i < ippGetCount(media); ++i) {
     const char* value = ippGetString(media, i, nullptr);
     if (value != nullptr && std::strncmp(value, "custom_min_", 11) == 0) return true;
@@ -104,24 +127,23 @@ QString CupsPrintSystem::failure() const { return connection_->failure; }
 CupsPrintSystem::~CupsPrintSystem() = default;
 
 QStringList CupsPrintSystem::printerNames() {
-  http_t* http = open(QStringLiteral("for its printers"));
-  if (http == nullptr) return {};
-  const DestList list(*connection_->cups);
-  if (failed(QStringLiteral("for its printers"))) return {};
-  QStringList names;
-  for (int i = 0; i < list.count(); ++i) {
-    // Instances are saved option sets of a queue, not printers of their own.
-    if (list.dests()[i].instance == nullptr) names.append(QString::fromUtf8(list.dests()[i].name));
-  }
-  return names;
+  const QString asked = QStringLiteral("for its printers");
+  if (open(asked) == nullptr) return {};
+  const std::optional<QStringList> names = QueueNames(*connection_->cups);
+  if (failed(asked)) return {};
+  return names.value_or(QStringList());
 }
 
 QString CupsPrintSystem::defaultPrinterName() {
-  http_t* http = open(QStringLiteral("for its default printer"));
-  if (http == nullptr) return {};
-  const DestList list(*connection_->cups);
-  const cups_dest_t* dest = cupsGetDest(nullptr, nullptr, list.count(), list.dests());
-  return dest != nullptr ? QString::fromUtf8(dest->name) : QString();
+  if (open(QStringLiteral("for its default printer")) == nullptr) return {};
+  const QStringList names = QueueNames(*connection_->cups).value_or(QStringList());
+  QString chosen = ChosenDefaultPrinter();
+  if (chosen.isEmpty()) chosen = SchedulersDefault(*connection_->cups);
+  // A default that names none of the scheduler's printers is none, as the library takes it.
+  for (const QString& name : names) {
+    if (name.compare(chosen, Qt::CaseInsensitive) == 0) return name;
+  }
+  return {};
 }
 
 std::optional<PrinterState> CupsPrintSystem::printerState(const QString& name) {
@@ -159,8 +181,7 @@ std::optional<PrinterCapabilities> CupsPrintSystem::capabilities(const QString& 
 
 std::optional<PrinterCapabilities> CupsPrintSystem::askCapabilities(const QString& name) {
   const QString asked = QStringLiteral("for the paper of the printer \"%1\"").arg(name);
-  http_t* http = open(asked);
-  if (http == nullptr) return std::nullopt;
+  if (open(asked) == nullptr) return std::nullopt;
   const CupsConnection::QueueAnswer* named = connection_->cups->queue(name);
   if (named == nullptr) {
     failed(asked);
@@ -168,16 +189,15 @@ std::optional<PrinterCapabilities> CupsPrintSystem::askCapabilities(const QStrin
   }
   QStringList members = named->named->option("member-names").split(u',', Qt::SkipEmptyParts);
   for (QString& member : members) member = member.trimmed();
-  if (members.isEmpty()) return queueCapabilities(http, *named, name);
-  std::optional<PrinterCapabilities> result = classCapabilities(http, name, members);
+  if (members.isEmpty()) return queueCapabilities(*named, name);
+  std::optional<PrinterCapabilities> result = classCapabilities(name, members);
   if (!result) failed(asked);
   return result;
 }
 
-PrinterCapabilities CupsPrintSystem::queueCapabilities(http_t* http, const CupsConnection::QueueAnswer& queue,
-                                                       const QString& name) {
+PrinterCapabilities CupsPrintSystem::queueCapabilities(const CupsConnection::QueueAnswer& queue, const QString& name) {
   QString driverProblem;
-  PrinterCapabilities result = destCapabilities(http, queue.named->dest(), queue.info, &driverProblem);
+  PrinterCapabilities result = destCapabilities(queue.named->dest(), *queue.info, &driverProblem);
   if (result.dpi > 0) return result;
 
   // No resolution of its own to take: a raw queue (no driver, no media), one forwarding to
@@ -235,7 +255,7 @@ PrinterCapabilities CupsPrintSystem::queueCapabilities(http_t* http, const CupsC
   return result;
 }
 
-std::optional<PrinterCapabilities> CupsPrintSystem::classCapabilities(http_t* http, const QString& name,
+std::optional<PrinterCapabilities> CupsPrintSystem::classCapabilities(const QString& name,
                                                                       const QStringList& members) {
   struct Member {
     QString name;
@@ -254,7 +274,7 @@ std::optional<PrinterCapabilities> CupsPrintSystem::classCapabilities(http_t* ht
     const int state = member->named->option("printer-state").toInt();
     const bool accepting = member->named->option("printer-is-accepting-jobs") != QStringLiteral("false");
     asked.append({memberName, member->named->option("printer-make-and-model"),
-                  queueCapabilities(http, *member, memberName), accepting && state != IPP_PSTATE_STOPPED,
+                  queueCapabilities(*member, memberName), accepting && state != IPP_PSTATE_STOPPED,
                   state == IPP_PSTATE_IDLE});
   }
   if (asked.isEmpty()) return std::nullopt;
@@ -304,22 +324,17 @@ const FarPrinterAnswer& CupsPrintSystem::farPrinter(const FarPrinterAddress& add
   return kept.answer;
 }
 
-PrinterCapabilities CupsPrintSystem::destCapabilities(http_t* http, cups_dest_t* dest, cups_dinfo_t* info,
+PrinterCapabilities CupsPrintSystem::destCapabilities(const cups_dest_t* dest, const QueueAttributes& info,
                                                       QString* dpiProblem) {
   PrinterCapabilities result;
   MediaNumbers numbers;
   QSet<int16_t> listed;
-  const int count = cupsGetDestMediaCount(http, dest, info, CUPS_MEDIA_FLAGS_DEFAULT);
   LeftOutMedia leftOut(QStringLiteral("The driver of the printer \"%1\"").arg(QString::fromUtf8(dest->name)));
   // Every medium of a driver on this machine, however many: a document on any of them prints.
-  // What a paper list shows is bounded where it is filled, what a far printer answers where it
+  // What a paper list shows is bounded where it is filled, what a print server answers where it
   // is read.
-  for (int i = 0; i < count; ++i) {
-    cups_size_t size{};
-    if (!cupsGetDestMediaByIndex(http, dest, info, i, CUPS_MEDIA_FLAGS_DEFAULT, &size) ||
-        !leftOut.taken(QString::fromUtf8(size.media), size.width, size.length)) {
-      continue;
-    }
+  for (const cups_size_t& size : info.media()) {
+    if (!leftOut.taken(QString::fromUtf8(size.media), size.width, size.length)) continue;
     const bool borderless = size.left == 0 && size.right == 0 && size.top == 0 && size.bottom == 0;
     PaperDescription paper =
         MediumPaper(numbers, QString::fromUtf8(size.media), size.width, size.length, borderless);
@@ -332,19 +347,18 @@ PrinterCapabilities CupsPrintSystem::destCapabilities(http_t* http, cups_dest_t*
     paper.bottom = size.bottom;
     result.papers.append(paper);
   }
-  if (OffersCustomSizes(http, dest, info)) result.papers.append(UserSizePaper());
+  if (OffersCustomSizes(info)) result.papers.append(UserSizePaper());
   result.mediaProblem = leftOut.told();
 
-  cups_size_t fallback{};
-  if (cupsGetDestMediaDefault(http, dest, info, CUPS_MEDIA_FLAGS_DEFAULT, &fallback)) {
-    const QString name = QString::fromUtf8(fallback.media);
+  if (const std::optional<cups_size_t> fallback = info.defaultMedium()) {
+    const QString name = QString::fromUtf8(fallback->media);
     for (const PaperDescription& paper : result.papers) {
       if (paper.mediaName == name) result.defaultPaper = paper.number;
     }
   }
 
-  int dpi = IppResolutionDpi(cupsFindDestDefault(http, dest, info, "printer-resolution"));
-  if (dpi <= 0) dpi = IppResolutionDpi(cupsFindDestSupported(http, dest, info, "printer-resolution"));
+  int dpi = IppResolutionDpi(info.byDefault("printer-resolution"));
+  if (dpi <= 0) dpi = IppResolutionDpi(info.supported("printer-resolution"));
   if (UsablePrintDpi(dpi)) {
     result.dpi = dpi;
   } else if (dpi > 0 && dpiProblem != nullptr) {
@@ -358,22 +372,37 @@ PrinterCapabilities CupsPrintSystem::destCapabilities(http_t* http, cups_dest_t*
 
 std::optional<QList<PrintJob>> CupsPrintSystem::jobs(const QString& name) {
   const QString asked = QStringLiteral("for the jobs of the printer \"%1\"").arg(name);
-  http_t* http = name.isEmpty() ? nullptr : open(asked);
-  if (http == nullptr) return std::nullopt;
-  cups_job_t* jobs = nullptr;
-  int count = -1;
-  const QByteArray queue = name.toUtf8();
-  connection_->cups->exchange(
-      [&] { count = cupsGetJobs2(http, &jobs, queue.constData(), 0, CUPS_WHICHJOBS_ACTIVE); });
-  if (count < 0) {
+  if (name.isEmpty() || open(asked) == nullptr) return std::nullopt;
+  // The jobs not yet completed, as the CUPS client library asks for a queue's active jobs.
+  ipp_t* request = NewQueueRequest(IPP_OP_GET_JOBS, name);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "not-completed");
+  static const char* const kAsked[] = {"job-id", "job-state"};
+  ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                static_cast<int>(std::size(kAsked)), nullptr, kAsked);
+  ipp_t* answer = connection_->cups->ask(request, "/");
+  if (answer == nullptr || ippGetStatusCode(answer) > IPP_STATUS_OK_CONFLICTING) {
+    ippDelete(answer);
     failed(asked);
     return std::nullopt;
   }
   QList<PrintJob> result;
-  for (int i = 0; i < count; ++i) {
-    result.append(PrintJob{jobs[i].id, jobs[i].state == IPP_JSTATE_COMPLETED});
+  PrintJob job;
+  // Each job's attributes form a group of their own.
+  for (ipp_attribute_t* attribute = ippFirstAttribute(answer);; attribute = ippNextAttribute(answer)) {
+    if (attribute == nullptr || ippGetName(attribute) == nullptr) {
+      if (job.id > 0) result.append(job);
+      job = PrintJob{};
+      if (attribute == nullptr) break;
+      continue;
+    }
+    if (ippGetGroupTag(attribute) != IPP_TAG_JOB) continue;
+    if (std::strcmp(ippGetName(attribute), "job-id") == 0 && ippGetValueTag(attribute) == IPP_TAG_INTEGER) {
+      job.id = ippGetInteger(attribute, 0);
+    } else if (std::strcmp(ippGetName(attribute), "job-state") == 0 && ippGetValueTag(attribute) == IPP_TAG_ENUM) {
+      job.printed = ippGetInteger(attribute, 0) == IPP_JSTATE_COMPLETED;
+    }
   }
-  cupsFreeJobs(count, jobs);
+  ippDelete(answer);
   return result;
 }
 

@@ -31,6 +31,8 @@
 
 namespace qlt {
 
+class QueueAttributes;
+
 class CupsPrintSystem : public PrintSystem {
  public:
   // `server`: a host name or the path of a local socket; empty means the server that the
@@ -61,11 +63,10 @@ class CupsPrintSystem : public PrintSystem {
   std::optional<PrinterCapabilities> askCapabilities(const QString& name);
   // The destination's own media and resolution (0 when it names none or one out of bounds, and
   // then `dpiProblem` says which).
-  static PrinterCapabilities destCapabilities(http_t* http, cups_dest_t* dest, cups_dinfo_t* info,
+  static PrinterCapabilities destCapabilities(const cups_dest_t* dest, const QueueAttributes& info,
                                               QString* dpiProblem = nullptr);
-  PrinterCapabilities queueCapabilities(http_t* http, const CupsConnection::QueueAnswer& queue, const QString& name);
-  std::optional<PrinterCapabilities> classCapabilities(http_t* http, const QString& name,
-                                                       const QStringList& members);
+  PrinterCapabilities queueCapabilities(const CupsConnection::QueueAnswer& queue, const QString& name);
+  std::optional<PrinterCapabilities> classCapabilities(const QString& name, const QStringList& members);
   const FarPrinterAnswer& farPrinter(const FarPrinterAddress& address);
 
   struct FarAnswer {

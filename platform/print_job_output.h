@@ -37,8 +37,13 @@ class PrintJobOutput {
   virtual void sendAsDrawn() {}
 
   // Hands the pages added so far to the printer as one job. False when that failed; nothing
-  // was then submitted.
+  // was then submitted, unless handedOver().
   virtual bool finish() = 0;
+
+  // After a finish() that failed: whether the printer was handed the whole job all the same (its
+  // answer was not had), so that the job may print; errorString() then says that whether it
+  // prints cannot be known.
+  virtual bool handedOver() const { return false; }
 
   // Drops the job: nothing reaches the printer.
   virtual void abandon() = 0;

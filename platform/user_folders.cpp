@@ -13,7 +13,8 @@
 
 // Whether this process has told where its settings are kept. The automation library and the
 // client helper that loads it each hold a copy of this code; both export this flag (their export
-// maps name it), so that the process has one and says it once.
+// maps name it, and the helper makes its names the process's as it loads), so that the process
+// has one and says it once.
 extern "C" {
 __attribute__((visibility("default"))) std::atomic<bool> quillet_settings_folder_told{false};
 }

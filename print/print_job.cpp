@@ -246,6 +246,8 @@ void PrintJobRun::start() {
 
     // A run of no pages sends no blank sheet: its job is dropped.
     bool accepted = false;
+    // The printer was handed the whole job without answering: its labels may print.
+    bool handedOver = false;
     if (printed.begun == 0) {
       job.output->abandon();
     } else {
@@ -260,18 +262,25 @@ void PrintJobRun::start() {
       accepted = pageError.isEmpty() && job.output->finish();
       if (!accepted) {
         error = pageError.isEmpty() ? job.output->errorString() : pageError;
+        handedOver = pageError.isEmpty() && job.output->handedOver();
         job.output->abandon();
       }
     }
-    // Only labels the printer took use up their numbers.
-    if (numbersKept && !accepted) observer_.numbersNotMoved(doc);
+    // Only labels the printer took, or may print, use up their numbers.
+    const bool numbersMove = accepted || handedOver;
+    if (numbersKept && !numbersMove) observer_.numbersNotMoved(doc);
     numbersKept = false;
-    finishDocument(accepted ? nextLabel : std::nullopt);
+    finishDocument(numbersMove ? nextLabel : std::nullopt);
     unsettled.clear();
     begun = false;
     observer_.runEnded();
     printing = false;
-    if (!error.isEmpty()) failed(error);
+    // Its numbers moved on as for a printed run: it is told, not failed.
+    if (handedOver) {
+      ShowErrorBox(error);
+    } else if (!error.isEmpty()) {
+      failed(error);
+    }
     if (accepted) observer_.runPrinted(job.output->destination());
     return;
   } catch (const std::exception& failure) {

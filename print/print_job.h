@@ -4,10 +4,10 @@
 // data checked and stored, the page count, a snapshot of the document at 100 % (turned when it
 // prints turned) from which every page is drawn, one job of pages on the document's printer
 // with a stop taking effect between pages, and the numbering and the per-print data brought up
-// to date once the printer has accepted the job; a job that fails or is dropped leaves them as
-// they were before the run. The numbers a job uses up are offered for keeping before the job is
-// handed over, never after. The run reports to an observer; it needs no
-// widget, and the document's geometry is never touched.
+// to date once the printer has accepted the job, or was handed it whole without answering (it may
+// print); a job that fails or is dropped leaves them as they were before the run. The numbers a
+// job uses up are offered for keeping before the job is handed over, never after. The run reports
+// to an observer; it needs no widget, and the document's geometry is never touched.
 
 #include <QString>
 #include <cstdint>
@@ -63,8 +63,8 @@ class PrintRunObserver {
   // them before the printer has a label that uses them. Whether something was kept, which
   // numbersNotMoved takes back.
   virtual bool numbersAboutToMove(const Document& /*doc*/) { return false; }
-  // The job whose numbers were kept was not accepted (its hand-over failed or was given up): its
-  // labels used no numbers, and what was kept of them goes.
+  // The job whose numbers were kept was not accepted (its hand-over failed or was given up before
+  // the printer had it whole): its labels used no numbers, and what was kept of them goes.
   virtual void numbersNotMoved(const Document& /*doc*/) {}
   // The printer takes some printer-model settings at other values than set: what is sent in
   // their place, which was shown as well.

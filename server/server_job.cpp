@@ -56,7 +56,13 @@ std::optional<QString> ServerJob::end() {
     return std::nullopt;
   }
   QString why = pageError.isEmpty() ? job_.output->errorString() : pageError;
-  drop();
+  if (pageError.isEmpty() && job_.output->handedOver()) {
+    // Its labels may print: their numbers stay used.
+    job_.output->abandon();
+    close();
+  } else {
+    drop();
+  }
   return why.isEmpty() ? QStringLiteral("The printer did not take the print job.") : why;
 }
 
@@ -85,7 +91,8 @@ void EndJobLeftOpen() {
   if (!job.isOpen()) return;
   const std::optional<QString> why = job.end();
   TellStandardError(
-      why ? QStringLiteral("QltServer: the print job left open (PrintEnd was not called) could not be printed: %1\n")
+      why ? QStringLiteral("QltServer: the print job left open (PrintEnd was not called) was ended when the last "
+                           "object was released, and failed: %1\n")
                 .arg(*why)
           : QStringLiteral("QltServer: the print job left open (PrintEnd was not called) was sent to the printer "
                            "when the last object was released.\n"));

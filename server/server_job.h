@@ -9,7 +9,8 @@
 // A job is printed whole or not at all, however long: a page the printer refuses, a label that
 // cannot be drawn or a job the printer does not take drops the whole job, and the numbered parts
 // of the document go back to where they stood when the job was opened, since none of its labels
-// was printed.
+// was printed. A job the printer was handed whole without answering may print: its numbers stay
+// used, and the end fails saying that whether it prints cannot be known.
 
 #include <QList>
 #include <QString>
@@ -58,7 +59,7 @@ class ServerJob {
   // ended (the job can then only be dropped).
   bool newPage();
   // EndDoc: the pages go to the printer as one job; nothing without one. Why the printer did not
-  // take them, when it did not: the job is then dropped.
+  // take them, when it did not: the job is then dropped, unless the printer was handed it whole.
   std::optional<QString> end();
   // Drops the open job: nothing of it reaches the printer and the numbered parts go back to
   // where they stood when it was opened.

@@ -44,12 +44,16 @@ void PrintWholeRun(ServerDocument& doc, JobPrinter& printer, const LabelSnapshot
   job.output->sendAsDrawn();
   std::optional<int32_t> nextLabel;
   std::optional<AutomationError> failure = PrintPagesAhead(job, snapshot, pages, labelCount, nextLabel);
+  // The printer was handed the whole job without answering: its labels may print.
+  bool handedOver = false;
   if (!failure && !job.output->finish()) {
     const QString why = job.output->errorString();
     failure = AutomationError{kErrorPrinter, why.isEmpty() ? QStringLiteral("The printer did not take the print job.") : why};
+    handedOver = job.output->handedOver();
   }
   if (failure) {
     job.output->abandon();
+    if (handedOver) AdvanceNumbers(doc.document, nextLabel);
     throw *failure;
   }
   AdvanceNumbers(doc.document, nextLabel);

@@ -2,7 +2,9 @@
 // A run that one Start opens and ends: its pages drawn ahead on every core, as the print window's
 // runs draw them (print/run_pages.h), and handed to the printer as they are drawn
 // (PrintJobOutput::sendAsDrawn): one job, printed whole or not at all. The document's numbered
-// parts go on only once the printer took the job; a job that fails leaves them where they were.
+// parts go on only once the printer took the job, or was handed it whole without answering (the
+// call then fails saying that whether it prints cannot be known); a job that fails otherwise
+// leaves them where they were.
 
 #include <cstdint>
 #include <optional>

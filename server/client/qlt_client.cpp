@@ -11,6 +11,19 @@ namespace {
 
 using GetClassObject = QltStatus (*)(const char*, QltClassFactory**);
 
+// Makes this helper's exported names the process's own as it is loaded, before any server
+// library, so that a library loaded after it takes the helper's flag of having told where the
+// settings are kept (user_folders.cpp) and the process says it once. A C client linked with the
+// helper has them so already; one that loaded it by hand (Python's ctypes) would have them as the
+// helper's alone.
+__attribute__((constructor)) void ShareExportedNames() {
+  static const char kInThisHelper = 0;
+  Dl_info self{};
+  if (dladdr(&kInThisHelper, &self) == 0 || self.dli_fname == nullptr) return;
+  // The helper then stays loaded for the life of the process.
+  dlopen(self.dli_fname, RTLD_NOW | RTLD_NOLOAD | RTLD_GLOBAL);
+}
+
 }  // namespace
 
 extern "C" {

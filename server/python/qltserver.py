@@ -163,6 +163,13 @@ def _server(prog_id="QltServer.Quillet", path=None):
             found = ctypes.create_string_buffer(4096)
             _check(_client().QltServerLibraryPath(_text(prog_id), found, len(found)))
             path = found.value.decode()
+        else:
+            # The helper, where there is one, goes first all the same: the library then shares its
+            # record of having said where the settings are kept, and the process says it once.
+            try:
+                _client()
+            except OSError:
+                pass
         library = ctypes.CDLL(path)
         library.QltVariantClear.argtypes = [ctypes.POINTER(_Variant)]
         library.QltVariantClear.restype = None

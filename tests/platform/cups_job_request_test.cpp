@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -55,20 +56,24 @@ struct Sent {
   bool takenWhole = false;  // every write of the document was taken
   int job = 0;
   bool failed = false;
+  bool handedOver = false;
   QString why;
   int polls = 0;  // the polls the stop was asked at
 };
 
 constexpr int kNoStop = 0;
 const QString kAsked = QStringLiteral("to print on \"STALLED\"");
+const QString kCannotBeKnown = QStringLiteral("whether it prints cannot be known");
 
-// Sends 4 MiB (far more than a socket holds unread, in writes of several pieces each) to
-// `scheduler`, with a stop that gives up the wait at the poll numbered `stopAtPoll` (kNoStop:
-// none) from the first wait on the stall: the document's for a scheduler that does not take it
-// whole, the answer's for one that does.
-Sent SendDocument(const StallingScheduler& scheduler, bool takesDocument, int stopAtPoll) {
-  constexpr qint64 kDocumentBytes = 4 * 1024 * 1024;
-  const QByteArray write(4 * GatheringDevice::kChunkBytes, 'x');
+constexpr qint64 kLargeDocument = 4 * 1024 * 1024;  // far more than a socket holds unread
+
+// Sends `documentBytes` (4 MiB: in writes of several pieces each) to `scheduler`, with a stop that
+// gives up the wait at the poll numbered `stopAtPoll` (kNoStop: none) from the first wait on the
+// stall: the document's for a scheduler that does not take it whole, the answer's for one that
+// does.
+Sent SendDocument(const StallingScheduler& scheduler, bool takesDocument, int stopAtPoll,
+                  qint64 documentBytes = kLargeDocument) {
+  const QByteArray write(std::min<qint64>(documentBytes, 4 * GatheringDevice::kChunkBytes), 'x');
   Sent sent;
   CupsJobRequest request(scheduler.socket());
   if (!request.begin("ipp://localhost/printers/STALLED", "stalled", "application/octet-stream", 0, nullptr,
@@ -80,11 +85,12 @@ Sent SendDocument(const StallingScheduler& scheduler, bool takesDocument, int st
   std::optional<StopAtPoll> stop;
   if (stopAtPoll != kNoStop && !takesDocument) stop.emplace(stopAtPoll);
   qint64 written = 0;
-  while (written < kDocumentBytes && request.write(write) == write.size()) written += write.size();
-  sent.takenWhole = written == kDocumentBytes;
+  while (written < documentBytes && request.write(write) == write.size()) written += write.size();
+  sent.takenWhole = written == documentBytes;
   if (stopAtPoll != kNoStop && takesDocument) stop.emplace(stopAtPoll);
   sent.job = request.failed() ? 0 : request.finish();
   sent.failed = request.failed();
+  sent.handedOver = request.handedOver();
   sent.why = request.errorString();
   if (stop) sent.polls = stop->polls();
   return sent;
@@ -127,6 +133,11 @@ TEST_F(CupsJobRequestTest, ASchedulerThatStopsMidRequestFailsItAtTheTimeoutOrThe
     EXPECT_TRUE(sent.why.contains(QLatin1String(row.words)) && sent.why.contains(scheduler.socket()) &&
                 sent.why.contains(kAsked))
         << sent.why.toStdString();
+    // A scheduler that took the whole request may have made the job: whether it prints cannot be
+    // known. One that did not has not had the request's end.
+    EXPECT_EQ(sent.handedOver, takesDocument);
+    EXPECT_EQ(sent.why.contains(kCannotBeKnown), takesDocument) << sent.why.toStdString();
+    EXPECT_EQ(scheduler.tookWholeRequest(), takesDocument);
     if (row.stopAtPoll != kNoStop) {
       EXPECT_EQ(sent.polls, row.stopAtPoll) << "asked at every poll until it gave up";
     }
@@ -162,7 +173,42 @@ TEST_F(CupsJobRequestTest, AnAnswerThatNamesNoJobSaysWhatTheSchedulerAnswered) {
                 sent.why.contains(kAsked) && !sent.why.contains(QStringLiteral("not running")) &&
                 !sent.why.contains(QStringLiteral("successful-ok")))
         << sent.why.toStdString();
+    EXPECT_TRUE(sent.handedOver && sent.why.contains(kCannotBeKnown)) << "the scheduler had it whole";
     EXPECT_TRUE(test::WaitUntil([&scheduler] { return scheduler.askerLeft(); })) << "the request broken off";
+  }
+}
+
+// A document that a socket holds whole while the scheduler takes it slowly: the request's end
+// waits for the scheduler to have read the rest, so that at the timeout or the stop the request
+// is still broken off before its end (and the scheduler makes no job of it). (Sent at once, its
+// end reached the scheduler after the timeout, which made the job of a run the call said was
+// given up.)
+TEST_F(CupsJobRequestTest, ARequestIsEndedOnlyOnceTheSchedulerHasReadTheRest) {
+  struct Row {
+    int number;
+    const char* timeoutSeconds;
+    int stopAtPoll;
+    const char* words;
+  };
+  const Row rows[] = {
+      {1, "1", kNoStop, "did not answer within 1 seconds, counted over the whole request"},
+      {2, "60", 3, "was given up"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.number);
+    ASSERT_TRUE(SettingsStore::write(QStringLiteral("PrintServer"), QStringLiteral("Timeout"),
+                                     QString::fromLatin1(row.timeoutSeconds)));
+    StallingScheduler scheduler(StallingScheduler::Stall::kTakesSlowly);
+    ASSERT_TRUE(scheduler.failure().isEmpty()) << scheduler.failure().toStdString();
+    const Sent sent = SendDocument(scheduler, true, row.stopAtPoll, 48 * 1024);
+
+    EXPECT_TRUE(sent.takenWhole) << "the socket held it";
+    EXPECT_TRUE(sent.failed);
+    EXPECT_FALSE(sent.handedOver);
+    EXPECT_TRUE(sent.why.contains(QLatin1String(row.words)) && !sent.why.contains(kCannotBeKnown))
+        << sent.why.toStdString();
+    EXPECT_TRUE(test::WaitUntil([&scheduler] { return scheduler.askerLeft(); })) << "the request broken off";
+    EXPECT_FALSE(scheduler.tookWholeRequest()) << "its end never went";
   }
 }
 

@@ -786,18 +786,23 @@ TEST_F(ClientRowsTest, WithoutAUsableHomeTheSettingsGoWhereTheLibrarySays) {
       continue;
     }
     const QString settings = (row.runtime ? folders.runtime() : folders.temporary() + u"/quillet-0"_s) + u"/settings"_s;
-    ASSERT_TRUE(QDir().mkpath(settings + u"/Quillet"_s));
-    QFile stored(settings + u"/Quillet/Quillet.ini"_s);
-    ASSERT_TRUE(stored.open(QIODevice::WriteOnly));
-    stored.write(u"[PdfPrinter]\nFolder=%1\n"_s.arg(folders.pdf()).toUtf8());
-    stored.close();
-    const Finished run = RunClient(Client::kC, {u"print"_s, kSample, u"1"_s}, environment);
-    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    EXPECT_TRUE(run.errors.contains(u"settings are kept in "_s + settings)) << run.errors.toStdString();
-    EXPECT_EQ(run.errors.count(u"settings are kept in "_s), 1) << "said once, by the client helper or the library";
-    EXPECT_EQ(folders.pdfs().size(), 1);
-    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(stored.readAll().contains("QltServer.Quillet")) << "the registration";
+    // Said once in a process, whichever client loads the helper and the library, and however.
+    for (const Client client : {Client::kC, Client::kPython}) {
+      SCOPED_TRACE(NameOf(client));
+      ASSERT_TRUE(QDir().mkpath(settings + u"/Quillet"_s));
+      QFile stored(settings + u"/Quillet/Quillet.ini"_s);
+      ASSERT_TRUE(stored.open(QIODevice::WriteOnly));
+      stored.write(u"[PdfPrinter]\nFolder=%1\n"_s.arg(folders.pdf()).toUtf8());
+      stored.close();
+      for (const QString& pdf : folders.pdfs()) QFile::remove(pdf);
+      const Finished run = RunClient(client, {u"print"_s, kSample, u"1"_s}, environment);
+      EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+      EXPECT_TRUE(run.errors.contains(u"settings are kept in "_s + settings)) << run.errors.toStdString();
+      EXPECT_EQ(run.errors.count(u"settings are kept in "_s), 1) << "said once, by the client helper or the library";
+      EXPECT_EQ(folders.pdfs().size(), 1);
+      ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+      EXPECT_TRUE(stored.readAll().contains("QltServer.Quillet")) << "the registration";
+    }
   }
 }
 

@@ -32,6 +32,19 @@ inline QString TakeText(char* text) {
   return taken;
 }
 
+// The error of the call that last failed on this thread: its number and its whole description.
+struct CallError {
+  int32_t number = 0;
+  QString description;
+};
+inline CallError LastCallError() {
+  QltErrorInfo info{};
+  QltLastError(&info);
+  char* description = nullptr;
+  QltLastErrorDescription(&description);
+  return {info.number, TakeText(description)};
+}
+
 class ServerFixture : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -2,14 +2,14 @@
 
 #include <poll.h>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <QByteArray>
 #include <QElapsedTimer>
-#include <cerrno>
 #include <chrono>
-#include <cstring>
+
+#include "tests/support/far_printer_answers.h"
+#include "tests/support/local_sockets.h"
 
 namespace qlt::test {
 
@@ -20,6 +20,8 @@ constexpr qint64 kHangUpMilliseconds = 30000;
 // A slow scheduler's pace: 4 KiB a tenth of a second.
 constexpr qsizetype kSlowPiece = 4096;
 constexpr int kSlowPieceMilliseconds = 100;
+// A flooding scheduler's distinct keywords: more than an answer may hold.
+constexpr int kFloodKeywords = 60000;
 
 // An IPP answer of success (version 2.0, request 1) with its operation attributes and, when
 // `job` is above 0, that job's id.
@@ -54,6 +56,11 @@ QByteArray AnswerOf(StallingScheduler::Stall stall) {
       return QByteArrayLiteral("220 mail.example.com ESMTP ready\r\n\r\n");
     case StallingScheduler::Stall::kAnswersNotIpp:
       return HttpAnswer(QByteArrayLiteral("<html><body>Not a printer</body></html>"));
+    case StallingScheduler::Stall::kFloodsItsAnswers: {
+      FarAnswerScript flood;
+      flood.floodKeywords = kFloodKeywords;
+      return HttpAnswer(FarPrinterAnswerBytes(flood));
+    }
     default:
       return {};
   }
@@ -62,21 +69,12 @@ QByteArray AnswerOf(StallingScheduler::Stall stall) {
 }  // namespace
 
 StallingScheduler::StallingScheduler(Stall stall) : stall_(stall) {
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  const QByteArray path = socket().toLocal8Bit();
-  if (!dir_.isValid() || path.size() >= static_cast<qsizetype>(sizeof address.sun_path)) {
+  if (!dir_.isValid()) {
     failure_ = QStringLiteral("no folder for the scheduler's socket");
     return;
   }
-  std::memcpy(address.sun_path, path.constData(), static_cast<size_t>(path.size()));
-  listener_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-      ::listen(listener_, 8) != 0) {
-    failure_ = QStringLiteral("no socket to listen on: ") + QString::fromLocal8Bit(std::strerror(errno));
-    return;
-  }
-  server_ = std::thread([this] { serve(); });
+  listener_ = ListenOnLocalSocket(socket(), 8, failure_);
+  if (listener_ >= 0) server_ = std::thread([this] { serve(); });
 }
 
 StallingScheduler::~StallingScheduler() {
@@ -129,6 +127,22 @@ void StallingScheduler::stall(int connection) {
   }
   QByteArray tail = head.right(7);
   bool answered = false;
+  if (stall_ == Stall::kFloodsItsAnswers) {
+    // Each request is flooded as its head comes, whatever follows it.
+    const QByteArray flood = AnswerOf(stall_);
+    QByteArray bytes = head;
+    while (asking()) {
+      for (qsizetype at = bytes.indexOf(" HTTP/1.1\r\n"); at >= 0; at = bytes.indexOf(" HTTP/1.1\r\n", at + 1)) {
+        ::send(connection, flood.constData(), static_cast<size_t>(flood.size()), MSG_NOSIGNAL);
+      }
+      bytes.clear();
+      if (!take(bytes)) {
+        askerLeft_ = true;
+        return;
+      }
+    }
+    return;
+  }
   while (asking()) {
     if (stall_ == Stall::kTakesNothingAfterTheHead) {
       // Nothing is read: the asker's hanging up is all that is looked for.
@@ -147,6 +161,7 @@ void StallingScheduler::stall(int connection) {
     taken_ += bytes.size();
     // A request of untold length ends with an empty chunk.
     tail = (tail + bytes).right(7);
+    if (tail == "\r\n0\r\n\r\n") tookWhole_ = true;
     const QByteArray answer = AnswerOf(stall_);
     if (tail == "\r\n0\r\n\r\n" && !answer.isEmpty() && !answered) {
       ::send(connection, answer.constData(), static_cast<size_t>(answer.size()), MSG_NOSIGNAL);

@@ -4,7 +4,9 @@
 // request's head and tells the asker to go on (100 Continue), and then takes nothing more (a
 // frozen scheduler), takes the rest 4 KiB every tenth of a second (40 KB/s) before it makes the
 // job, or takes the whole request and never answers it, answers a success that names no job,
-// something that is no HTTP answer, or an HTTP answer that holds no IPP message. It hangs up a
+// something that is no HTTP answer, or an HTTP answer that holds no IPP message; or it answers
+// every request at once with 60,000 distinct keywords, as a hostile scheduler floods them. It
+// hangs up a
 // connection after half a minute, so that an asker that would wait without end fails instead of
 // holding the test; it tells whether the asker hung up first.
 
@@ -24,6 +26,7 @@ class StallingScheduler {
     kAnswersWithoutAJob,
     kAnswersNotHttp,
     kAnswersNotIpp,
+    kFloodsItsAnswers,
   };
 
   explicit StallingScheduler(Stall stall);
@@ -40,6 +43,8 @@ class StallingScheduler {
   qint64 bytesTaken() const { return taken_; }
   // Whether the asker hung up before the scheduler did.
   bool askerLeft() const { return askerLeft_; }
+  // Whether it took a request whole, its end included.
+  bool tookWholeRequest() const { return tookWhole_; }
 
  private:
   void serve();
@@ -52,6 +57,7 @@ class StallingScheduler {
   std::atomic<bool> stopping_ = false;
   std::atomic<qint64> taken_ = 0;
   std::atomic<bool> askerLeft_ = false;
+  std::atomic<bool> tookWhole_ = false;
   std::thread server_;
 };
 

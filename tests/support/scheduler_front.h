@@ -1,0 +1,61 @@
+#pragma once
+// A front of the test's own before a real scheduler (a private cupsd's socket), for the life of
+// the object: every connection made to the front's socket is carried to the scheduler's and back,
+// except that what the asker sends may be taken at a pace of so many bytes a second (a scheduler
+// that reads a job slowly), and the answer to a job's request (Print-Job) may be held back a
+// time after the scheduler gave it (a scheduler slow to answer once it has the whole job). Both
+// may be changed while it runs: the pace holds for every connection from then on (lifted, the
+// scheduler catches up), the hold for the job requests begun from then on.
+
+#include <QString>
+#include <QTemporaryDir>
+#include <atomic>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace qlt::test {
+
+class SchedulerFront {
+ public:
+  explicit SchedulerFront(QString scheduler);
+  ~SchedulerFront();
+  SchedulerFront(const SchedulerFront&) = delete;
+  SchedulerFront& operator=(const SchedulerFront&) = delete;
+
+  // Empty when it listens; else why not.
+  const QString& failure() const { return failure_; }
+  // Its socket's path, as a server is named to the CUPS client library.
+  QString socket() const { return dir_.filePath(QStringLiteral("front.sock")); }
+
+  // The pace the askers' bytes are taken at from now on (0: as they come).
+  void takeBytesPerSecond(int bytes) { pace_ = bytes; }
+  // How long the answers to job requests begun from now on are held back (0: not at all).
+  void holdJobAnswers(int milliseconds) { hold_ = milliseconds; }
+
+  // The bytes taken from askers so far.
+  qint64 bytesTaken() const { return taken_; }
+  // The job requests begun so far, and whether all of them have ended at both ends.
+  int jobRequests() const { return jobs_; }
+  bool jobRequestsEnded() const { return jobsOpen_ == 0; }
+
+ private:
+  void serve();
+  void carry(int asker);
+
+  QString scheduler_;
+  QTemporaryDir dir_;
+  int listener_ = -1;
+  QString failure_;
+  std::atomic<bool> stopping_ = false;
+  std::atomic<int> pace_ = 0;
+  std::atomic<int> hold_ = 0;
+  std::atomic<qint64> taken_ = 0;
+  std::atomic<int> jobs_ = 0;
+  std::atomic<int> jobsOpen_ = 0;
+  std::mutex mutex_;
+  std::vector<std::thread> connections_;
+  std::thread server_;
+};
+
+}  // namespace qlt::test

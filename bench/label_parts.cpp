@@ -20,6 +20,16 @@
 
 namespace qlt::bench {
 
+namespace {
+
+// The numbering range the data dialogs keep for a part that counts nothing: a digit's.
+void SetUnusedNumberRange(PartsRec& part) {
+  part.sNumMax = QStringLiteral("9");
+  part.sNumReset = QStringLiteral("0");
+}
+
+}  // namespace
+
 double Mm(double millimetres) { return MmToTwips(static_cast<float>(millimetres)); }
 
 PartsRec NewPart(int16_t kind, const QString& name, double x, double y, double w, double h) {
@@ -31,6 +41,8 @@ PartsRec NewPart(int16_t kind, const QString& name, double x, double y, double w
   part.dSize_W = Mm(w);
   part.dSize_H = Mm(h);
   SetGeometryFromSize(part);
+  // The draw dialog keeps the radius of its box, round corners or not.
+  if (kind == PartKind::kBox || kind == PartKind::kCircle) part.dRound = Mm(1);
   return part;
 }
 
@@ -49,9 +61,14 @@ PartsRec TextPart(const QString& name, double x, double y, double w, double h, d
                   const QStringList& lines, const QString& font) {
   PartsRec part = NewPart(PartKind::kText, name, x, y, w, h);
   part.sFontName = font;
+  // A width of its own, as the dialog keeps one only with its width box ticked.
+  part.iFontWidthSet = 1;
   part.dFontSize_X = points;
   part.dFontSize_Y = points;
+  SetUnusedNumberRange(part);
   part.iDataMode = DataMode::kFixed;
+  // Several lines are a multi-line text, as the text dialog stores them.
+  part.iMultiLine = lines.size() > 1 ? 1 : 0;
   part.iLineCount = static_cast<int16_t>(lines.size());
   for (qsizetype i = 0; i < lines.size(); ++i) {
     const auto line = static_cast<std::size_t>(i);
@@ -67,8 +84,11 @@ PartsRec Code128Part(const QString& name, double x, double y, const QString& dat
   part.iBarType = BarType::kCode128;
   part.iCode128Set = CodeSet::kAuto;
   part.dNarrow = narrowDots;
-  part.dRatio = 2.5;
+  // The dialog keeps a gap and a DataBar module of a dot, and no ratio for a type of modules.
+  part.dGap = 1;
+  part.iRssWidth = 1;
   part.dBarHeight = Mm(heightMm);
+  SetUnusedNumberRange(part);
   part.sBarData = data;
   part.iBarDataLen = static_cast<int16_t>(AnsiLength(data));
   return part;
@@ -78,6 +98,7 @@ PartsRec TwoDPart(const QString& name, int16_t kind, double x, double y, const Q
   PartsRec part = NewPart(PartKind::kBar2D, name, x, y, 0, 0);
   part.iBar2DKind = kind;
   part.iCellSize = cellDots;
+  SetUnusedNumberRange(part);
   part.sBar2DData = data;
   part.iBar2DDataLen = static_cast<int16_t>(AnsiLength(data));
   return part;

@@ -24,6 +24,7 @@ PartsRec NewPart(int16_t kind, const QString& name, double x, double y, double w
 // Counts up by one a label in the last `digits` characters of the part's data.
 void NumberLastDigits(PartsRec& part, const QString& data, int digits);
 
+// A text of fixed lines; more than one makes it a multi-line text.
 PartsRec TextPart(const QString& name, double x, double y, double w, double h, double points,
                   const QStringList& lines, const QString& font = QStringLiteral("Arial"));
 

@@ -26,6 +26,8 @@ constexpr int16_t kDataMatrixSquare = 3;
 constexpr int16_t kOpaque = 1;
 constexpr int16_t kAnded = 0;
 constexpr int16_t kInvertedShape = 2;
+// The resolution the image dialog's box keeps for a picture.
+constexpr int16_t kImageDialogDpi = 300;
 
 void SetSheetPage(Document& doc) {
   PageInfo page = doc.pageInfo();
@@ -78,6 +80,7 @@ bool MakeRealisticLabel(Document& doc, const QString& picture) {
   logo.sPicPath = picture;
   logo.iImageNo = 0;
   logo.bDispMode = kOpaque;
+  logo.iImageOpt2 = kImageDialogDpi;
   PartsRec frame = NewPart(PartKind::kBox, QStringLiteral("Frame"), 1, 1, 98, 58);
   frame.dLineWidth = 2;
 
@@ -111,6 +114,7 @@ bool FillRealisticSheet(Document& doc, const QString& picture) {
   logo.sPicPath = picture;
   logo.iImageNo = 0;
   logo.bDispMode = kOpaque;
+  logo.iImageOpt2 = kImageDialogDpi;
   PartsRec frame = NewPart(PartKind::kBox, QStringLiteral("Frame"), 1, 1, 58, 58);
   frame.dLineWidth = 2;
   const PartsRec heading =

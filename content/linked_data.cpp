@@ -1,5 +1,8 @@
 #include "content/linked_data.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "symbology/escapes/escape_notation.h"
 #include "symbology/escapes/fnc1_escape.h"
 #include "content/numbering.h"
@@ -16,12 +19,17 @@
 #include "symbology/check_characters.h"
 #include "symbology/datamatrix/datamatrix_gs1_data.h"
 #include "symbology/key_rejection.h"
+#include "core/record_fields.h"
+#include "symbology/escapes/ctrl_code_table.h"
 
 namespace qlt {
 
 namespace {
 
-int16_t ByteLength(QStringView text) { return static_cast<int16_t>(AnsiLength(text)); }
+// The record's byte counts are 16-bit: a longer text gets the most they say.
+int16_t ByteLength(QStringView text) {
+  return static_cast<int16_t>(std::min(AnsiLength(text), int{std::numeric_limits<int16_t>::max()}));
+}
 
 bool IsCheckDigitAi(QStringView ai) { return ai == u"(00)" || ai == u"(01)" || ai == u"(02)"; }
 
@@ -31,6 +39,28 @@ QString DecimalPiece(const QString& piece, const PartsRec& source) {
   QString decimal = FormatGeneral(NumTextToValue(piece, source.iNumPattern, b, NumAlphabetsFor(source)));
   if (decimal.size() < piece.size()) decimal.prepend(QString(piece.size() - decimal.size(), u'0'));
   return decimal;
+}
+
+// How many characters of joined data a target is formed to, so that no chain of links grows past
+// what a part holds, however many entries name however long a source. A text holds what its
+// counted strings hold. A symbol holds no more than its type's longest data: joined data longer
+// than that even with every character written as the longest escape is kept one character past
+// it, so that its print refuses it in its own words, as it refuses typed data. The record's 16-bit
+// counts bound every kind.
+qsizetype JoinedDataBound(const PartsRec& target) {
+  if (target.iKind == PartKind::kText) return kCountedTextCharacters;
+  constexpr qsizetype kMostCounted = std::numeric_limits<int16_t>::max();
+  const qsizetype longest = PartMaxDataLen(target);
+  return longest > 0 ? std::min(longest * kLongestEscape + 1, kMostCounted) : kMostCounted;
+}
+
+// The joined data cut to what the target holds: its bound, and for a text the bytes its 16-bit
+// count says.
+void CutToBound(QString& data, const PartsRec& target, qsizetype bound) {
+  if (data.size() > bound) data.truncate(bound);
+  if (target.iKind == PartKind::kText && AnsiLength(data) > std::numeric_limits<int16_t>::max()) {
+    data = LeftAnsi(data, std::numeric_limits<int16_t>::max());
+  }
 }
 
 // The result of joining a target's link entries.
@@ -45,6 +75,11 @@ Joined JoinLinks(PartsCopy parts, int16_t t, int16_t mode) {
   const int16_t kind = target.iKind;
   const bool textTarget = kind == PartKind::kText;
   const bool textView = textTarget && mode != LinkMode::kPrinting;
+  const qsizetype bound = JoinedDataBound(target);
+  // A DataMatrix is GS1 by its flag or by the data it is given: the data is joined both ways,
+  // the FNC1 between a barcode source's fields kept and dropped, until the whole shows which.
+  const bool matrix = kind == PartKind::kBar2D && Bar2DKindIs(target.iBar2DKind, Bar2DFamily::kDataMatrix);
+  QString withFnc1;
   Joined joined;
   for (int i = 0; i < kLinkEntries; ++i) {
     const QString name = TrimNull(target.sLinkName[i]);
@@ -52,6 +87,7 @@ Joined JoinLinks(PartsCopy parts, int16_t t, int16_t mode) {
       target.sLinkName[i].clear();  // the source no longer exists
       continue;
     }
+    if (joined.data.size() > bound) continue;  // the target holds nothing more
     QString sourceText;
     int16_t sourceBytes = 0;
     const int16_t purpose = textTarget ? mode : PartsTextPurpose::kPrint;
@@ -90,15 +126,22 @@ Joined JoinLinks(PartsCopy parts, int16_t t, int16_t mode) {
       piece = LinkPiece(piece, target.iLinkStart[i], target.iLinkLength[i]);
     }
     if (target.bLinkDecimal[i] == 1 && mode == LinkMode::kPrinting) piece = DecimalPiece(piece, source);
-    // A GS1 DataMatrix keeps the FNC1 between the source's fields, as a GS1 barcode does.
+    QString gs1Piece = piece;
     if (source.iKind == PartKind::kBarcode && kind != PartKind::kBarcode) {
-      piece = ResolveEscapes(piece, DataMatrixHoldsGs1(target, QString()));
+      if (matrix) gs1Piece = ResolveEscapes(piece, true);
+      piece = ResolveEscapes(piece);
     }
 
     if (textView && !joined.data.isEmpty()) joined.data += u'+';
     joined.data += piece;
+    if (matrix) withFnc1 += gs1Piece;
     joined.lastSourceIsGs1Text = source.iKind == PartKind::kText && gs1;
   }
+  // A GS1 DataMatrix keeps the FNC1 between the source's fields, as a GS1 barcode does.
+  if (matrix && DataMatrixHoldsGs1(target, RemovePartSeparators(target, joined.data))) {
+    joined.data = std::move(withFnc1);
+  }
+  CutToBound(joined.data, target, bound);
   return joined;
 }
 

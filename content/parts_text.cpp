@@ -108,8 +108,9 @@ void RefreshPartsText(Document& doc) {
   }
 }
 
-int16_t GetMaxDataLen(const Document& doc, int16_t n) {
-  const PartsRec& part = doc.part(n);
+int16_t GetMaxDataLen(const Document& doc, int16_t n) { return PartMaxDataLen(doc.part(n)); }
+
+int16_t PartMaxDataLen(const PartsRec& part) {
   switch (part.iKind) {
     case PartKind::kText:
       if (part.bGs1 == 1) {

@@ -40,6 +40,8 @@ void RefreshPartsText(Document& doc);
 // has no such limit. Stored barcode data (fixed and variable) never gets more than
 // kStoredBarDataBytes, and never 0.
 int16_t GetMaxDataLen(const Document& doc, int16_t n);
+// The same of a part's record.
+int16_t PartMaxDataLen(const PartsRec& part);
 
 // -1 when the key (a CP932 code) must be discarded from part n's print data, 0 when it is
 // accepted. text is the data typed so far and caret the number of characters before the caret.

@@ -7,8 +7,10 @@
 #include "core/document_changes.h"
 #include "core/document_file_info.h"
 #include "core/embedded_files.h"
+#include "core/globals.h"
 #include "core/parts_list.h"
 #include "core/path_parts.h"
+#include "core/user_paper_bounds.h"
 #include "platform/regular_file.h"
 
 namespace qlt {
@@ -33,6 +35,11 @@ DocumentRead ReadDocument(const QString& path, const ReadContext& context) {
   auto doc = std::make_unique<Document>();
   if (ReadDocumentContents(file, contents, context) != 0) {
     read.error = -2;
+    return read;
+  }
+  if (!UserPaperWithinBounds(contents.page)) {
+    read.error = -2;
+    read.refusal = UserPaperRefusalText(contents.page, LangFlag);
     return read;
   }
   ReadEmbeddedFiles(file, contents.embeddedOffset, contents.parts);

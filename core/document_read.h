@@ -19,6 +19,10 @@ struct DocumentRead {
   // 0 read; -1 the file does not exist or cannot be opened (it is not a regular file); -2 it
   // cannot be read as a document; -3 its name does not end in "QLT" (any case).
   int16_t error = 0;
+  // With -2, for a document read whole but refused for what it asks: why, in the words of
+  // LangFlag (a user paper size beyond what any printer prints, core/user_paper_bounds.h).
+  // Empty for a file that is damaged or is no document.
+  QString refusal;
   float version = 0;  // the file's version, which the steps after the read go by
 };
 

@@ -4,17 +4,23 @@
 #include <utility>
 
 #include "core/document.h"
+#include "core/globals.h"
 #include "core/page_record_file.h"
+#include "core/user_paper_bounds.h"
 #include "platform/regular_file.h"
 #include "platform/replacing_file.h"
 
 namespace qlt {
 
-int16_t ReadPageFile(const QString& path, Document& doc) {
+int16_t ReadPageFile(const QString& path, Document& doc, QString* refusal) {
   QFile file(path);
   if (!OpenRegularFile(file)) return -1;
   const std::optional<PageInfo> page = DecodePageLayoutB(file.read(kPageRecordBytes));
   if (!page) return -2;
+  if (!UserPaperWithinBounds(*page)) {
+    if (refusal != nullptr) *refusal = UserPaperRefusalText(*page, LangFlag);
+    return -2;
+  }
   doc.setPageInfo(*page);
   return 0;
 }

@@ -22,8 +22,10 @@ inline constexpr int16_t kNameNotWritten = -3;
 
 // Loads the page-setting file at `path` into the document's record. 0 loaded; -1 the file
 // cannot be opened; -2 the file cannot be read (or is shorter than a record, or holds label
-// counts or sizes the page set-up does not allow): the record is then unchanged.
-int16_t ReadPageFile(const QString& path, Document& doc);
+// counts or sizes the page set-up does not allow, or a user paper size beyond what any printer
+// prints: why goes to `refusal`, when given, in the words of LangFlag): the record is then
+// unchanged.
+int16_t ReadPageFile(const QString& path, Document& doc, QString* refusal = nullptr);
 
 // Saves the document's record to the file at `path`, which replaces the name itself (never a
 // link's target) while the name is what `expected` says (nothing given: what it is when the

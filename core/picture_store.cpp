@@ -17,6 +17,7 @@ QSize PictureStore::decodedFor(ImageArray array, int16_t imageNo) const {
 
 void PictureStore::setPicture(ImageArray array, int16_t imageNo, const QImage& picture, QSize decodedFor) {
   std::map<int16_t, Held>& pictures = array == ImageArray::kDef ? def_ : disp_;
+  refused_.erase(imageNo);
   if (picture.isNull()) {
     pictures.erase(imageNo);
   } else {
@@ -24,9 +25,16 @@ void PictureStore::setPicture(ImageArray array, int16_t imageNo, const QImage& p
   }
 }
 
+void PictureStore::refuse(int16_t imageNo) {
+  def_.erase(imageNo);
+  disp_.erase(imageNo);
+  refused_.insert(imageNo);
+}
+
 void PictureStore::clear() {
   def_.clear();
   disp_.clear();
+  refused_.clear();
 }
 
 }  // namespace qlt

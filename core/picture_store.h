@@ -4,12 +4,15 @@
 // (picDispImage). The picture makers put them here; the printer, the previews, the thumbnail
 // and the document windows take them from here, so that drawing a document needs no window.
 // A picture decoded smaller than its file (to the pixels its part needed) keeps those pixels
-// beside it, so that a part that grows can have it decoded again.
+// beside it, so that a part that grows can have it decoded again. A picture that would take a
+// label's pictures past what they may hold together is refused: the store holds none for it, and
+// says so, until a picture is set for that image number again.
 
 #include <QImage>
 #include <QSize>
 #include <cstdint>
 #include <map>
+#include <set>
 
 namespace qlt {
 
@@ -24,6 +27,9 @@ class PictureStore {
   // is none.
   QSize decodedFor(ImageArray array, int16_t imageNo) const;
   void setPicture(ImageArray array, int16_t imageNo, const QImage& picture, QSize decodedFor = {});
+  // Lets go of both pictures of the image number, which was refused; whether it was.
+  void refuse(int16_t imageNo);
+  bool isRefused(int16_t imageNo) const { return refused_.contains(imageNo); }
   // Whether the store holds no picture at all.
   bool isEmpty() const { return def_.empty() && disp_.empty(); }
   void clear();
@@ -37,6 +43,7 @@ class PictureStore {
 
   std::map<int16_t, Held> def_;
   std::map<int16_t, Held> disp_;
+  std::set<int16_t> refused_;
 };
 
 }  // namespace qlt

@@ -301,4 +301,12 @@ std::optional<ResolutionOrigin> PrinterResolutionOrigin(const QString& printerNa
   return capabilities->dpiOrigin;
 }
 
+QString MediaLeftOut(const QString& printerName) {
+  const std::optional<PrinterCapabilities> capabilities = CurrentPrintSystem().capabilities(printerName);
+  QStringList told;
+  if (capabilities && !capabilities->mediaProblem.isEmpty()) told << capabilities->mediaProblem;
+  if (const QString kept = KeptMediaLeftOut(); !kept.isEmpty()) told << kept;
+  return told.join(u'\n');
+}
+
 }  // namespace qlt

@@ -105,4 +105,9 @@ int16_t PrinterDpi(const QString& printerName);
 // Where the printer's resolution was learnt; nothing when it cannot be asked.
 std::optional<ResolutionOrigin> PrinterResolutionOrigin(const QString& printerName);
 
+// Why media were left out of the printer's paper list (as its driver or the printer it forwards
+// to lists them) and of the paper numbers the settings keep, for sizes no printer or page has
+// (outside 1 mm to 5 m a side): a line for each list; empty when none was.
+QString MediaLeftOut(const QString& printerName);
+
 }  // namespace qlt

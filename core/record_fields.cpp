@@ -38,9 +38,7 @@ QString FixedTextPart(QByteArrayView bytes, int length) {
 }
 
 void PutCountedText(LittleEndianWriter& out, QStringView text, int16_t emptyCount) {
-  // The count is 16-bit: a text longer than it can say is cut to what it can.
-  constexpr qsizetype kMaxCharacters = (std::numeric_limits<int16_t>::max() + 1) / 2;
-  const QStringView kept = text.first(std::min(text.size(), kMaxCharacters));
+  const QStringView kept = text.first(std::min(text.size(), kCountedTextCharacters));
   if (kept.isEmpty()) {
     out.i16(emptyCount);
     return;

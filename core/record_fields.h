@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+#include <limits>
 
 #include "core/little_endian_io.h"
 
@@ -22,8 +23,12 @@ QString TakeFixedText(LittleEndianReader& in, int n);
 // trailing blanks.
 QString FixedTextPart(QByteArrayView bytes, int length);
 
+// The most characters a counted string holds: its count is 16-bit.
+inline constexpr qsizetype kCountedTextCharacters = (std::numeric_limits<int16_t>::max() + 1) / 2;
+
 // A counted string: n = 2 x characters - 1, then the n + 1 bytes of the UTF-16LE text. An empty
-// text is written as n = `emptyCount` with no bytes.
+// text is written as n = `emptyCount` with no bytes; a longer text than the count can say is cut
+// to kCountedTextCharacters.
 void PutCountedText(LittleEndianWriter& out, QStringView text, int16_t emptyCount);
 
 // A counted string; any n below 1 is the empty text with no bytes.

@@ -15,7 +15,8 @@ namespace qlt::light {
 
 // Reads the document at `path` (an empty path asks the user) into `doc`, with the results of
 // the editions' OpenDocument (services/document_opening.h): 0 loaded, -1 missing or
-// unopenable, -2 unreadable, -3 not a ".qlt" name, -10 cancelled. A result other than 0 and -2
+// unopenable, -2 unreadable, -3 not a ".qlt" name, kOpenRefused refused with a box saying why,
+// -10 cancelled. A result other than 0 and -2
 // leaves the document that was open, its path and its title as they were; after -2 the
 // document is empty and has no path.
 int16_t OpenDocument(Document& doc, const QString& path);

@@ -18,11 +18,14 @@ bool LeftOutMedia::taken(const QString& name, int64_t width, int64_t length) {
   return false;
 }
 
-QString LeftOutMedia::told() const {
+QString LeftOutMedia::summary() const {
   if (count_ == 0) return {};
-  const QString problem =
-      count_ == 1 ? first_ : first_ + QStringLiteral(" %1 more media of such sizes are left out too.").arg(count_ - 1);
-  qWarning("%s", qUtf8Printable(problem));
+  return count_ == 1 ? first_ : first_ + QStringLiteral(" %1 more media of such sizes are left out too.").arg(count_ - 1);
+}
+
+QString LeftOutMedia::told() const {
+  const QString problem = summary();
+  if (!problem.isEmpty()) qWarning("%s", qUtf8Printable(problem));
   return problem;
 }
 

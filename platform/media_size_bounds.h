@@ -31,9 +31,10 @@ class LeftOutMedia {
 
   // Whether the medium is taken; one that is not is counted, the first named.
   bool taken(const QString& name, int64_t width, int64_t length);
-  // Why media were left out: the first and how many others; empty when none was. The words go
-  // to the program's log too, where whoever lists the papers without a message to show finds
-  // them.
+  // Why media were left out: the first and how many others; empty when none was.
+  QString summary() const;
+  // The summary, which goes to the program's log too, where whoever lists the papers without a
+  // message to show finds it.
   QString told() const;
 
  private:

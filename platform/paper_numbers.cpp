@@ -145,15 +145,6 @@ std::optional<KeptValue> ParseKept(const QString& name, const QString& value) {
       kept.medium.length = size->length;
     }
   }
-  const QString problem = kept.medium.width > 0
-                              ? MediumSizeProblem(QStringLiteral("The setting [%1]").arg(kNumbersGroup), name,
-                                                  kept.medium.width, kept.medium.length)
-                              : QString();
-  if (!problem.isEmpty()) {
-    // The settings are read where no one is asked anything: the words go to the program's log.
-    qWarning("%s", qUtf8Printable(problem));
-    return std::nullopt;
-  }
   return kept;
 }
 
@@ -206,9 +197,19 @@ class MediaRegistry {
     stamp_ = stamp;
     keptNumbers_.clear();
     for (auto& [number, entry] : media_) entry.kept = false;
+    const QString from = QStringLiteral("The setting [%1]").arg(kNumbersGroup);
+    LeftOutMedia leftOut(from);
     for (const auto& [name, value] : SettingsStore::values(kNumbersGroup)) {
       const std::optional<KeptValue> kept = ParseKept(name, value);
       if (!kept) continue;
+      // A size not known is not judged. The settings are read where no one is asked anything:
+      // each medium left out is named in the program's log, and the whole told where papers are
+      // chosen and printed (KeptMediaLeftOut).
+      const Medium& medium = kept->medium;
+      if (medium.width > 0 && !leftOut.taken(name, medium.width, medium.length)) {
+        qWarning("%s", qUtf8Printable(MediumSizeProblem(from, name, medium.width, medium.length)));
+        continue;
+      }
       keptNumbers_.insert(kept->number);
       const auto known = media_.find(kept->number);
       if (known == media_.end()) {
@@ -220,7 +221,11 @@ class MediaRegistry {
       }
       // A number this run gave another medium keeps that meaning until the run ends.
     }
+    leftOut_ = leftOut.summary();
   }
+
+  // Why kept media were left out at the last read of the settings; empty when none was.
+  const QString& leftOut() const { return leftOut_; }
 
   int16_t numberFor(const Medium& medium, QSet<int16_t>& listed) {
     if (const auto named = names_.constFind(medium.name); named != names_.cend()) {
@@ -342,6 +347,7 @@ class MediaRegistry {
     keptNumbers_.clear();
     stamp_ = {};
     cursor_ = kFirstMediaNumber;
+    leftOut_.clear();
   }
 
   void add(int16_t number, const Medium& medium, bool kept) {
@@ -382,6 +388,7 @@ class MediaRegistry {
   QMultiHash<quint64, int16_t> cells_;
   QSet<int16_t> keptNumbers_;
   int cursor_ = kFirstMediaNumber;
+  QString leftOut_;
 };
 
 // A new run of the programs, for the tests: nothing numbered yet.
@@ -480,6 +487,13 @@ QList<PaperDescription> KeptMediaPapers() {
   const std::lock_guard lock(registry.mutex);
   registry.refresh();
   return registry.papers();
+}
+
+QString KeptMediaLeftOut() {
+  MediaRegistry& registry = MediaRegistry::instance();
+  const std::lock_guard lock(registry.mutex);
+  registry.refresh();
+  return registry.leftOut();
 }
 
 }  // namespace qlt

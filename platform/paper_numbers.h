@@ -119,4 +119,9 @@ PaperDescription UserSizePaper();
 // user size.
 QList<PaperDescription> KeptMediaPapers();
 
+// Why media the settings keep numbers for were left out for their sizes (outside 1 mm to 5 m a
+// side, media_size_bounds.h), as the settings read now: the first and how many others; empty when
+// none was.
+QString KeptMediaLeftOut();
+
 }  // namespace qlt

@@ -92,6 +92,7 @@ OpenedJob InstalledJobPrinter::open(const Document& doc, const PrinterSetup& pri
   job.dpiOrigin = capabilities->dpiOrigin;
   job.error = ResolutionRefusalText(name, job.dpiOrigin, LangFlag);
   if (!job.error.isEmpty()) return job;
+  job.mediaLeftOut = MediaLeftOut(name);
   job.pixels = QSize(static_cast<int>(std::lround(twips.width() * job.dpi / kTwipsPerInch)),
                      static_cast<int>(std::lround(twips.height() * job.dpi / kTwipsPerInch)));
   // The page exactly as the document gives it, in points.

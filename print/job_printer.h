@@ -28,6 +28,9 @@ struct OpenedJob {
   ResolutionOrigin dpiOrigin;              // where the printer's resolution was learnt
   // The printer-model settings that the printer takes at other values than set.
   QList<AdjustedSetting> adjustedSettings;
+  // Why media were left out of the printer's paper list or the kept paper numbers for their
+  // sizes (MediaLeftOut); empty when none was.
+  QString mediaLeftOut;
 };
 
 class JobPrinter {

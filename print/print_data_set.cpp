@@ -37,8 +37,16 @@ namespace {
 const QString kFixedMark = QStringLiteral("(固定)");
 const QString kPDisp = QStringLiteral("PDisp");
 
+// The bytes of a part's per-print data the document file keeps, escapes counted as written; 0
+// when its field takes any length.
+int StoredFieldBytes(const PartsRec& part) { return part.iKind == PartKind::kBarcode ? kStoredBarDataBytes : 0; }
+
+// The part's longest data, with the escapes already in the text on top at their written length,
+// within the field the document keeps the data in: what the cell takes is what is saved.
 int16_t ByteLimit(const Document& doc, int16_t n, const QString& text) {
-  return static_cast<int16_t>(GetMaxDataLen(doc, n) + AnsiLength(text) - AnsiLength(ResolveEscapes(text)));
+  const int limit = GetMaxDataLen(doc, n) + AnsiLength(text) - AnsiLength(ResolveEscapes(text));
+  const int stored = StoredFieldBytes(doc.part(n));
+  return static_cast<int16_t>(stored > 0 ? std::min(limit, stored) : limit);
 }
 
 // The data byte count of the part's kind: what byte mode shows and a full fill first limits to.
@@ -177,6 +185,10 @@ bool PrintDataSet::cellReadOnly(int row) const {
 QString PrintDataSet::cellFont(int row) const {
   const Row* cells = rowAt(row);
   return cells != nullptr ? cells->font : QString();
+}
+
+int PrintDataSet::storedFieldBytes(int row) const {
+  return rowAt(row) != nullptr ? StoredFieldBytes(std::as_const(*doc_).part(GetRowPartsNo(row))) : 0;
 }
 
 int16_t PrintDataSet::GetRowPartsNo(int row) const { return static_cast<int16_t>(cellText(kPartCol, row).toInt()); }

@@ -44,6 +44,9 @@ class PrintDataSet {
   void setCellText(int col, int row, const QString& text);
   // The longest data, in CP932 bytes, the data cell of the row takes; 0 outside the rows held.
   int cellMaxLength(int row) const;
+  // The bytes of the row's data the document file keeps, escapes counted as written; 0 when its
+  // field takes any length (and outside the rows held).
+  int storedFieldBytes(int row) const;
   // Whether the data cell is typed in the multi-line editor only; true outside the rows held.
   bool cellReadOnly(int row) const;
   // The font a text part's data shows in; empty until the row held a text part.

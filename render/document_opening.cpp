@@ -44,7 +44,7 @@ LoadFindings PrepareReadDocument(Document& doc, float version, const LoadOptions
 
 OpenedDocument OpenDocumentFile(const QString& path, const LoadOptions& options) {
   DocumentRead read = ReadDocument(path, ProgramReadContext());
-  OpenedDocument opened{std::move(read.document), read.error, {}};
+  OpenedDocument opened{std::move(read.document), read.error, {}, read.refusal};
   if (opened.document) opened.findings = PrepareReadDocument(*opened.document, read.version, options);
   return opened;
 }

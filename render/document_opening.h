@@ -30,6 +30,7 @@ struct OpenedDocument {
   std::unique_ptr<Document> document;  // null when the file could not be read
   int16_t error = 0;                   // as ReadDocument's
   LoadFindings findings;               // what the checks found, for a document read
+  QString refusal;                     // as ReadDocument's: why a document read whole was refused
 };
 
 // ReadDocument with ProgramReadContext, then PrepareReadDocument.

@@ -9,6 +9,7 @@
 #include "core/document.h"
 #include "core/document_printer.h"
 #include "core/globals.h"
+#include "core/parts_list.h"
 #include "core/embedded_files.h"
 #include "core/picture_store.h"
 #include "core/zoom.h"
@@ -20,6 +21,7 @@
 #include "render/measuring_printer.h"
 #include "render/scanned_picture.h"
 #include "render/work_picture_paths.h"
+#include "symbology/symbol_placement.h"
 
 namespace qlt {
 
@@ -119,6 +121,37 @@ FilePicture PartPicture(const QByteArray& bytes, QSize needed, bool keep) {
   return decoded;
 }
 
+int64_t PixelsOf(QSize size) { return size.isEmpty() ? 0 : int64_t{size.width()} * size.height(); }
+
+// The pixels the display pictures of the document's image parts hold, that of image number
+// `imageNo` left out.
+int64_t HeldByOtherParts(const Document& doc, int16_t imageNo) {
+  const PartList parts = doc.partList();
+  int64_t held = 0;
+  for (int16_t n = 0, count = CountParts(parts); n < count; ++n) {
+    const PartsRec& other = PartAt(parts, n);
+    if (other.iKind == PartKind::kImage && other.iImageNo != imageNo) {
+      held += PixelsOf(doc.pictures.picture(ImageArray::kDisp, other.iImageNo).size());
+    }
+  }
+  return held;
+}
+
+// PartPicture of the part's bytes, when it keeps the pictures of the document's image parts
+// within what a label's pictures may hold together; nothing when it would take them past it. Its
+// header tells its pixels before any is decoded; a metafile whose header does not is let go of
+// as soon as it is drawn.
+std::optional<FilePicture> BoundedPartPicture(const Document& doc, const PartsRec& part, QSize needed, bool keep) {
+  const int64_t room = kMaxLabelPicturePixels - HeldByOtherParts(doc, part.iImageNo);
+  if (PixelsOf(DecodedPictureSize(part.embedded, 0, needed)) > room) return std::nullopt;
+  FilePicture decoded = PartPicture(part.embedded, needed, keep);
+  if (PixelsOf(decoded.picture.size()) > room) {
+    LastDecoded() = {};
+    return std::nullopt;
+  }
+  return decoded;
+}
+
 // The size of a part taken from its picture as loaded, at 100 %: at `dpi`, or one dot of the
 // printer (of `printerDpi`) a pixel when `dpi` is 0.
 void SizeFromPicture(PartsRec& part, const QImage& picture, double dpi, int printerDpi) {
@@ -182,7 +215,9 @@ void LoadImageParts(Document& doc, PartsRec& part, double dpi, int16_t windowNum
 
   const int16_t printerDpi = DocumentPrinterDpi(doc);
   const QSize needed = NeededPixels(part, printerDpi);
-  const QImage picture = PartPicture(part.embedded, needed, true).picture;
+  const std::optional<FilePicture> decoded = BoundedPartPicture(doc, part, needed, true);
+  if (!decoded) doc.pictures.refuse(part.iImageNo);
+  const QImage picture = decoded ? decoded->picture : QImage();
   if (!picture.isNull()) {
     PictureStore& pictures = doc.pictures;
     pictures.setPicture(ImageArray::kDef, part.iImageNo, picture, needed);
@@ -201,24 +236,38 @@ void LoadImageParts(Document& doc, int16_t n, double dpi, int16_t windowNumber) 
 void RebuildImageBitmap(Document& doc, PartsRec& part) {
   const int16_t printerDpi = DocumentPrinterDpi(doc);
   const QSize needed = NeededPixels(part, printerDpi);
-  const FilePicture decoded = PartPicture(part.embedded, needed, false);
-  QImage picture = decoded.picture.isNull() ? QImage() : TurnPicture(decoded.picture, part.iRotation);
-  int bitsPerPixel = decoded.bitsPerPixel;
-  if (picture.isNull()) {
-    picture = BlankPicture();
-    bitsPerPixel = kBlankBitsPerPixel;
+  // A part turns by quarter turns, which are all the picture's turn makes: a part read with
+  // another angle has no turn made, and shows the blank picture as for any step that fails.
+  std::optional<FilePicture> decoded = FilePicture{};
+  if (IsQuarterTurn(part.iRotation)) {
+    decoded = BoundedPartPicture(doc, part, needed, false);
+  } else {
+    LastDecoded() = {};
   }
-
-  if (part.dSize_W == 0 && part.dSize_H == 0) {
-    part.dSize_W = static_cast<double>(PrinterTwipsPerPixelX(printerDpi)) * picture.width();
-    part.dSize_H = static_cast<double>(PrinterTwipsPerPixelY(printerDpi)) * picture.height();
+  QImage picture;
+  int bitsPerPixel = 0;
+  if (decoded) {
+    picture = decoded->picture.isNull() ? QImage() : TurnPicture(decoded->picture, part.iRotation);
+    bitsPerPixel = decoded->bitsPerPixel;
+    if (picture.isNull()) {
+      picture = BlankPicture();
+      bitsPerPixel = kBlankBitsPerPixel;
+    }
+    if (part.dSize_W == 0 && part.dSize_H == 0) {
+      part.dSize_W = static_cast<double>(PrinterTwipsPerPixelX(printerDpi)) * picture.width();
+      part.dSize_H = static_cast<double>(PrinterTwipsPerPixelY(printerDpi)) * picture.height();
+    }
   }
   part.dPosi_X2 = part.dPosi_X + part.dSize_W;
   part.dPosi_Y2 = part.dPosi_Y + part.dSize_H;
   part.dPrevPosi_X2 = part.dPosi_X2;
   part.dPrevPosi_Y2 = part.dPosi_Y2;
 
-  doc.pictures.setPicture(ImageArray::kDisp, part.iImageNo, ThroughBitmap(picture, bitsPerPixel), needed);
+  if (decoded) {
+    doc.pictures.setPicture(ImageArray::kDisp, part.iImageNo, ThroughBitmap(picture, bitsPerPixel), needed);
+  } else {
+    doc.pictures.refuse(part.iImageNo);
+  }
 }
 
 void RebuildImageBitmap(Document& doc, int16_t n) {

@@ -5,7 +5,8 @@
 // picDefImage picture; the picture turned by the part's rotation as its picDispImage picture,
 // which the canvas, the previews and the printer draw. Pictures are decoded and passed through memory: drawing writes no file. The routines
 // work on image part n of a document and never fail loudly: a picture that cannot be had shows as a
-// blank picture. A part that has a size has its picture decoded at no more pixels than that
+// blank picture, and one refused for the label's bound (below) is marked refused in the store
+// (PictureStore::isRefused) for the drawings to tell. A part that has a size has its picture decoded at no more pixels than that
 // size needs at the finer of the printer's resolution and the canvas's at its largest zoom: a
 // picture file of a few kilobytes may claim a quarter gigabyte of pixels, and a label never
 // shows more than a few thousand across.
@@ -15,6 +16,14 @@
 #include <cstdint>
 
 namespace qlt {
+
+// The most pixels the pictures of a label's image parts may be decoded at together, as many as
+// its symbols' pictures may hold (render/symbol_cost.h): an A5 page at the canvas's largest zoom
+// (3,360 x 4,760 pixels at 576 dpi), a label of 4 x 6 inches on a printer of 600 dpi. Each part
+// holds its picture twice (as loaded and as shown, 4 bytes a pixel), so that the pictures of a
+// label take at most 128 MiB. A picture that would pass it is refused before it is decoded: the
+// part has no picture, and every drawing of it fails naming the part.
+inline constexpr int64_t kMaxLabelPicturePixels = int64_t{1} << 24;
 
 class Document;
 struct PartsRec;
@@ -47,7 +56,8 @@ void LoadImageParts(Document& doc, int16_t n, double dpi, int16_t windowNumber =
 
 // Turns the picture of the part's bytes clockwise by the part's rotation (white where the turn
 // leaves area uncovered) into the part's display picture, reduced to the colours of its
-// source's bits per pixel; a picture that cannot be read or turned gives the blank picture. A
+// source's bits per pixel; a picture that cannot be read or turned (a rotation other than 0, 90,
+// 180 or 270, which no picture is turned by) gives the blank picture. A
 // part of size 0 x 0 takes the turned picture's size at one picture pixel per printer dot. The
 // right and bottom edges and their copies are set from the left and top edges and the size in
 // every case.

@@ -48,7 +48,11 @@ void TakeResources(Document& doc, SnapshotUse use, LabelSnapshot& snapshot) {
     const PartsRec& part = PartAt(parts, n);
     if (part.iKind == PartKind::kImage) {
       LoadMissingImagePicture(doc, n, snapshot.printerDpi);
-      snapshot.images[part.iImageNo] = doc.pictures.picture(ImageArray::kDisp, part.iImageNo);
+      if (doc.pictures.isRefused(part.iImageNo)) {
+        snapshot.refusedImages.insert(part.iImageNo);
+      } else {
+        snapshot.images[part.iImageNo] = doc.pictures.picture(ImageArray::kDisp, part.iImageNo);
+      }
     } else if (part.iKind == PartKind::kOle) {
       DocumentFileHost& host = CurrentDocumentFileHost();
       const PartControlArrays* window =
@@ -86,6 +90,7 @@ bool RebuildInMemory(LabelSnapshot& snapshot, PartsCopy parts, int16_t n) {
       return true;
     }
     case PartKind::kImage: {
+      if (snapshot.refusedImages.contains(part.iImageNo)) return true;
       QImage& picture = snapshot.images[part.iImageNo];
       picture = TurnPicture(picture, 180);
       return true;

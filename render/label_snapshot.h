@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "content/dot_font.h"
@@ -44,6 +45,9 @@ struct LabelSnapshot {
   bool labelsDiffer = false;
   // The picture each image part shows and prints (turned with the label), by iImageNo.
   std::map<int16_t, QImage> images;
+  // The image parts whose pictures were refused, by iImageNo: they would take the label's
+  // pictures past what they may hold together (kMaxLabelPicturePixels). Drawing one fails.
+  std::set<int16_t> refusedImages;
   // The picture of each OLE object that its window holds, by iOleNo.
   std::map<int16_t, QImage> olePictures;
   // The font of each dot-font text's font name; a name without a font is missing.

@@ -108,7 +108,7 @@ bool PrinterCellPainter::drawPart(int16_t n, const LabelCell& cell) {
   switch (PartAt(cell.parts, n).iKind) {
     case PartKind::kText: return drawText(n, cell);
     case PartKind::kBarcode: return drawBarcode(n, cell);
-    case PartKind::kImage: drawImage(n, cell); return true;
+    case PartKind::kImage: return drawImage(n, cell);
     case PartKind::kBar2D: return drawTwoD(n, cell);
     case PartKind::kLine: drawLine(n, cell); return true;
     case PartKind::kBox: drawBox(n, cell); return true;
@@ -200,12 +200,15 @@ bool PrinterCellPainter::drawBarcode(int16_t n, const LabelCell& cell) {
   return true;
 }
 
-void PrinterCellPainter::drawImage(int16_t n, const LabelCell& cell) {
+bool PrinterCellPainter::drawImage(int16_t n, const LabelCell& cell) {
   const PartsRec& part = PartAt(cell.parts, n);
+  // A picture refused for the label's bound is never printed as nothing.
+  if (snapshot_.refusedImages.contains(part.iImageNo)) return fail(part, n);
   const auto picture = snapshot_.images.find(part.iImageNo);
-  if (picture == snapshot_.images.end() || picture->second.isNull()) return;
+  if (picture == snapshot_.images.end() || picture->second.isNull()) return true;
   surface_->paintPicture(picture->second, pixelRect(part, cell),
                         part.bDispMode != 0 ? PictureRop::kCopy : PictureRop::kAnd);
+  return true;
 }
 
 bool PrinterCellPainter::drawTwoD(int16_t n, const LabelCell& cell) {

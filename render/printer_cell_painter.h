@@ -52,7 +52,7 @@ class PrinterCellPainter : public CellPainter {
   void endCellRaster();
   bool drawText(int16_t n, const LabelCell& cell);
   bool drawBarcode(int16_t n, const LabelCell& cell);
-  void drawImage(int16_t n, const LabelCell& cell);
+  bool drawImage(int16_t n, const LabelCell& cell);
   bool drawTwoD(int16_t n, const LabelCell& cell);
   void drawLine(int16_t n, const LabelCell& cell);
   void drawBox(int16_t n, const LabelCell& cell);

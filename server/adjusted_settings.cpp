@@ -33,13 +33,17 @@ QString SourceOf(ResolutionSource source) {
 
 }  // namespace
 
-QString AdjustedSettingsData(const QList<AdjustedSetting>& adjusted, int dpi, const ResolutionOrigin& origin) {
+QString AdjustedSettingsData(const QList<AdjustedSetting>& adjusted, int dpi, const ResolutionOrigin& origin,
+                             const QString& mediaLeftOut) {
   QStringList lines;
   for (const AdjustedSetting& setting : adjusted) {
     lines << QStringList{MemberOf(setting.controlFont), setting.controlText, setting.option, setting.sent}.join(u'\t');
   }
   if (const QString source = SourceOf(origin.source); !source.isEmpty()) {
     lines << QStringList{QStringLiteral("Resolution"), source, origin.from, QString::number(dpi)}.join(u'\t');
+  }
+  for (const QString& told : mediaLeftOut.split(u'\n', Qt::SkipEmptyParts)) {
+    lines << QStringList{QStringLiteral("MediaLeftOut"), QString(), QString(), told}.join(u'\t');
   }
   return lines.join(u'\n');
 }

@@ -20,7 +20,12 @@ namespace qlt::server {
 // "Assumed"), where it was learnt (the address of the printer the queue forwards to, the
 // setting's name under [PrintServer], the member of the class the job went to; empty when
 // assumed) and the resolution in dots per inch.
+//
+// Where media of the printer's paper list or of the paper numbers the settings keep were left out
+// for their sizes (`mediaLeftOut`, MediaLeftOut: a line for each list), a line for each says so:
+// "MediaLeftOut", two empty fields and the words that name the first medium left out and tell
+// how many others were.
 QString AdjustedSettingsData(const QList<AdjustedSetting>& adjusted, int dpi = 0,
-                             const ResolutionOrigin& origin = ResolutionOrigin());
+                             const ResolutionOrigin& origin = ResolutionOrigin(), const QString& mediaLeftOut = {});
 
 }  // namespace qlt::server

@@ -7,7 +7,7 @@
 
 namespace qlt::server {
 
-int16_t LoadDocument(Document& doc, const QString& path) {
+int16_t LoadDocument(Document& doc, const QString& path, QString* refusal) {
   // The editor asks for a file when it has no path; a client that gives none gets -3.
   if (path.isEmpty()) return -3;
   // The object's one document is the one every file is read into.
@@ -20,6 +20,7 @@ int16_t LoadDocument(Document& doc, const QString& path) {
   // and paper, and a print then fails naming the server.
   const OpenedDocument opened = OpenDocumentFile(path, {.paper = PaperNaming::kAsThePrinter});
   if (!opened.document) {
+    if (refusal != nullptr) *refusal = opened.refusal;
     if (opened.error == -2) {
       QString title;
       SplitPath(path, title, 2);

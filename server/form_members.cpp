@@ -26,6 +26,8 @@ namespace {
 constexpr int kPaperRowsRead = 43;
 // VB's "Property cannot be set within a page": a job is open on the document and its printer.
 constexpr int32_t kErrorWithinJob = 396;
+// VB's "Invalid property value": a document asks for a page no printer prints.
+constexpr int32_t kErrorInvalidValue = 380;
 
 QString Code(int16_t code) { return QString::number(code); }
 
@@ -66,7 +68,8 @@ void RefuseWithinJob(const char* member) {
 QString FileName(ServerDocument& doc, const std::optional<QString>& filePath) {
   if (!filePath) return doc.loadedFileName;
   RefuseWithinJob("FileName");
-  const int16_t result = LoadDocument(doc.document, *filePath);
+  QString refusal;
+  const int16_t result = LoadDocument(doc.document, *filePath, &refusal);
   if (result == 0) {
     doc.loadedFileName = *filePath;
     doc.docLoaded = 1;
@@ -74,6 +77,8 @@ QString FileName(ServerDocument& doc, const std::optional<QString>& filePath) {
     doc.docLoaded = 0;
     doc.loadedFileName.clear();
   }
+  // A document refused for what it asks is no damaged file: the call fails saying why.
+  if (!refusal.isEmpty()) throw AutomationError{kErrorInvalidValue, refusal};
   return Code(result);
 }
 

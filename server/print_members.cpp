@@ -129,7 +129,7 @@ LabelSnapshot OpenJob(ServerDocument& doc) {
                                                     doc.document.title(), VectorDrawable(snapshot))) {
       ThrowJobError(kErrorPrinter, *why);
     }
-    doc.adjustedSettings = AdjustedSettingsData(job.adjustedSettings(), job.dpi(), job.dpiOrigin());
+    doc.adjustedSettings = AdjustedSettingsData(job.adjustedSettings(), job.dpi(), job.dpiOrigin(), job.mediaLeftOut());
   }
   return snapshot;
 }

@@ -51,6 +51,8 @@ class ServerJob {
   // The open job's resolution and where it was learnt.
   int dpi() const { return job_.dpi; }
   const ResolutionOrigin& dpiOrigin() const { return job_.dpiOrigin; }
+  // Why media of the open job's printer or the kept paper numbers were left out.
+  const QString& mediaLeftOut() const { return job_.mediaLeftOut; }
 
   // NewPage of the open job; nothing without one. False when the printer refused the page
   // ended (the job can then only be dropped).

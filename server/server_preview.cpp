@@ -7,6 +7,7 @@
 #include "dialogs/modal_runner.h"
 #include "platform/screen_metrics.h"
 #include "print/widgets/preview_window.h"
+#include "server/job_errors.h"
 
 namespace qlt::server {
 
@@ -36,6 +37,9 @@ int16_t ShowPreview(ServerDocument& doc, const Value& left, const Value& top) {
   preview.openAt = QPoint(ToInt32(Twips(left, WindowMarginLeft) / TwipsPerPixelX()),
                           ToInt32(Twips(top, WindowMarginTop) / TwipsPerPixelY()));
   RunModal(preview);
+  // The window closed at once on a label it could not draw: the call fails with its words, as a
+  // print of that label does.
+  if (!preview.failure().isEmpty()) ThrowJobError(kErrorLabelNotDrawn, preview.failure());
   return 0;
 }
 

@@ -20,7 +20,9 @@ int16_t PreviewZoomEntry(int16_t mag);
 // Shows the preview window of `doc` at its zoom entry previewMagIndex until the user closes it:
 // 0. `left` and `top` are the window's place in twips of the screen (single precision), each the
 // start-up's margin of the screen when left out. Without a screen the call fails at once, since
-// nobody could close the window.
+// nobody could close the window; a label the window cannot draw (a part that cannot be made, or
+// past the label's bounds) fails it with the error that names the part, once the window has
+// closed.
 int16_t ShowPreview(ServerDocument& doc, const Value& left, const Value& top);
 
 }  // namespace qlt::server

@@ -40,7 +40,7 @@ void PrintWholeRun(ServerDocument& doc, JobPrinter& printer, const LabelSnapshot
   if (!job.output) {
     ThrowJobError(kErrorPrinter, job.error.isEmpty() ? QStringLiteral("The print job could not be opened.") : job.error);
   }
-  doc.adjustedSettings = AdjustedSettingsData(job.adjustedSettings, job.dpi, job.dpiOrigin);
+  doc.adjustedSettings = AdjustedSettingsData(job.adjustedSettings, job.dpi, job.dpiOrigin, job.mediaLeftOut);
   job.output->sendAsDrawn();
   std::optional<int32_t> nextLabel;
   std::optional<AutomationError> failure = PrintPagesAhead(job, snapshot, pages, labelCount, nextLabel);

@@ -102,6 +102,11 @@ int16_t OpenDocument(const QString& requestedPath, Document* current, PictureDec
   const OpenedDocument opened =
       OpenDocumentFile(path, {.printerInPlace = host.newDocumentPrinter().deviceName, .pictures = pictures});
   if (!opened.document) {
+    if (!opened.refusal.isEmpty()) {
+      // The file is a document the user may still want: the one read into keeps what it held.
+      ShowTextBox(opened.refusal, MessageIcon::Stop, kButtonsOk);
+      return kOpenRefused;
+    }
     if (opened.error == -2 && intoCurrent) {
       EmptyForUnreadFile(*current, title);
       host.setCaptionOf(*current, title);

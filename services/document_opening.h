@@ -21,12 +21,16 @@ class Document;
 // opened (nothing changes: no window, name or caption); -2 the file cannot be read as a
 // document (no window is made for it; the current document read into is left without parts
 // and without a path, so that a later Save cannot write it over that file); -3 the name does
-// not end in "QLT" (any case); -10 the user cancelled, or no window was free for a new
-// document. The pictures of image parts are decoded as `pictures` says.
+// not end in "QLT" (any case); kOpenRefused a document read whole was refused for what it asks
+// (ReadDocument's refusal), which a box has told (nothing changes, as for -1); -10 the user
+// cancelled, or no window was free for a new document. The pictures of image parts are decoded
+// as `pictures` says.
+inline constexpr int16_t kOpenRefused = -4;
 int16_t OpenDocument(const QString& path, Document* current,
                      PictureDecoding pictures = PictureDecoding::kWithTheRead);
 
-// Messages 50, 51 and 52 for the results -1, -2 and -3 of OpenDocument; nothing otherwise.
+// Messages 50, 51 and 52 for the results -1, -2 and -3 of OpenDocument; nothing otherwise (the
+// box of a refusal has been shown).
 void ReportOpenResult(int16_t result);
 
 // What the checks after a read of `doc` found, as the editions tell it: a box saying that the

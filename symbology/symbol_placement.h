@@ -36,7 +36,8 @@ std::optional<ModuleCell> TurnedCell(int16_t rotation, long long row, long long 
 // A length of dots printer pixels in twips, rounded to whole twips (halves to even).
 double DotsToWholeTwips(const DeviceContext& printer, int dots);
 
-// A position in twips on the printer's page as whole printer pixels (halves to even).
+// A position in twips on the printer's page as whole printer pixels (halves to even); one far
+// beyond every page (past a float, or not a number) is held far outside it.
 long long TwipsToDotsX(const DeviceContext& printer, double twips);
 long long TwipsToDotsY(const DeviceContext& printer, double twips);
 

@@ -8,6 +8,7 @@
 // that uses a record the player does not draw goes to GraphicsMagick instead.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -33,6 +34,12 @@ QImage LoadPicture(const QString& path, double metafileDpi = 0, QSize needed = {
 // LoadPicture on the bytes of a picture file held in memory (no more than a picture file may
 // hold, picture_limits.h).
 QImage DecodePicture(QByteArray bytes, double metafileDpi = 0, QSize needed = {}, PictureHeader* fileHeader = nullptr);
+
+// The pixels DecodePicture gives the bytes (for `needed`, at `metafileDpi`), told from their
+// header without decoding them; empty when they hold no picture it reads (one beyond the
+// limits too), or a metafile without the placeable header that states its extent (its size is
+// known once it is drawn).
+QSize DecodedPictureSize(QByteArrayView bytes, double metafileDpi = 0, QSize needed = {});
 
 // The picture turned clockwise by degrees; the turned picture takes the turned extent and any
 // area the turn leaves uncovered is white. A null image when the turn cannot be made.

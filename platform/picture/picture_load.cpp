@@ -46,7 +46,27 @@ QImage LoadMetafile(const QByteArray& bytes, double dpi, QSize needed) {
   return codecs != nullptr ? codecs->drawMetafile(bytes, dpi, needed) : QImage();
 }
 
+// The resolution a metafile is drawn at: the one asked for, else the screen's.
+double MetafileDpi(double asked) { return asked > 0 ? asked : kTwipsPerInch / TwipsPerPixelX(); }
+
 }  // namespace
+
+QSize DecodedPictureSize(QByteArrayView bytes, double metafileDpi, QSize needed) {
+  if (bytes.size() > kMaxPictureFileBytes) return {};
+  const PictureHeader header = PictureHeaderOfBytes(bytes);
+  if (header.type == PictureFileType::kUnknown || !PictureFitsFile(header, bytes.size())) return {};
+  if (header.type != PictureFileType::kWmf) return ReducedPictureSize(header.decodedSize, needed);
+  if (header.size.isEmpty() || header.dpiX <= 0) return {};
+  // Its extent at the resolution, lowered as the drawing lowers it for what is needed.
+  const QSizeF own = QSizeF(header.size) * (MetafileDpi(metafileDpi) / header.dpiX);
+  const double scale = PictureReduction(own, needed);
+  const double width = std::ceil(own.width() * scale);
+  const double height = std::ceil(own.height() * scale);
+  // Beyond the limits it is not drawn at all.
+  if (!(width <= kMaxPictureSide && height <= kMaxPictureSide)) return {};
+  const QSize size(static_cast<int>(width), static_cast<int>(height));
+  return PictureSizeAllowed(size) ? size : QSize();
+}
 
 QImage LoadPicture(const QString& path, double metafileDpi, QSize needed, PictureHeader* fileHeader) {
   QFile file(path);
@@ -61,7 +81,7 @@ QImage DecodePicture(QByteArray bytes, double metafileDpi, QSize needed, Picture
   if (header.type == PictureFileType::kUnknown || !PictureFitsFile(header, bytes.size())) return {};
 
   if (header.type == PictureFileType::kWmf) {
-    return LoadMetafile(bytes, metafileDpi > 0 ? metafileDpi : kTwipsPerInch / TwipsPerPixelX(), needed);
+    return LoadMetafile(bytes, MetafileDpi(metafileDpi), needed);
   }
   const QSize own = header.decodedSize;
   const QSize size = ReducedPictureSize(own, needed);

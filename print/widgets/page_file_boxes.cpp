@@ -26,7 +26,10 @@ FileDialogRequest PageFileRequest() {
 int16_t LoadPageFile(Document& doc) {
   const std::optional<QString> path = CurrentFileDialogs().showOpen(PageFileRequest());
   if (!path) return -1;
-  return ReadPageFile(*path, doc);
+  QString refusal;
+  const int16_t result = ReadPageFile(*path, doc, &refusal);
+  if (!refusal.isEmpty()) ShowTextBox(refusal, MessageIcon::Stop, kButtonsOk);
+  return result;
 }
 
 int16_t SavePageFile(const Document& doc) {

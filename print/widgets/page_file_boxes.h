@@ -10,7 +10,7 @@ class Document;
 
 // Asks for a page-setting file and loads it into the document's record. 0 loaded; -1
 // cancelled or the file cannot be opened; -2 the file cannot be read (ReadPageFile): the record
-// is then unchanged.
+// is then unchanged, and a file refused for its user paper size is told in a box.
 int16_t LoadPageFile(Document& doc);
 
 // Asks for a file name and saves the document's record to it. 0 saved; -1 cancelled or the file

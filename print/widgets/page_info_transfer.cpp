@@ -13,6 +13,7 @@
 #include "core/page_info.h"
 #include "core/page_values_check.h"
 #include "core/printer_query.h"
+#include "core/user_paper_bounds.h"
 #include "core/vb_number.h"
 #include "core/widgets/control_routines.h"
 #include "platform/paper_numbers.h"
@@ -32,6 +33,22 @@ uint8_t CheckValue(const QCheckBox* box) { return box->isChecked() ? 1 : 0; }
 
 void ShowSlider(QSlider* slider, int value) {
   if (value >= slider->minimum() && value <= slider->maximum()) slider->setValue(value);
+}
+
+// The paper, the label size and the user paper size the entries hold, into `page`: what the user
+// size of the record is made of. Without a chosen paper the record keeps its own.
+void TakeTypedPaper(const PageSetupDialog& dialog, PageInfo& page) {
+  const PageSetupControls& c = dialog.controls();
+  const int row = c.CoPaper->currentIndex();
+  if (row >= 0 && row < kPaperTableEntries) {
+    page.iPaperNo = dialog.papers()[row].number;
+    page.sPaperName = c.CoPaper->currentText();
+  }
+  page.lLabelSize_W = LengthTwips(c.txtLWidth->text(), UnitFlag);
+  page.lLabelSize_H = LengthTwips(c.txtLHeight->text(), UnitFlag);
+  page.bPaperSize = CheckValue(c.chkPaperSize);
+  page.lUserPaper_W = LengthTwips(c.txtPWidth->text(), UnitFlag);
+  page.lUserPaper_H = LengthTwips(c.txtPHeight->text(), UnitFlag);
 }
 
 // The first of the paper list's `rows` rows of paper number `number`; -1 when none is.
@@ -109,16 +126,9 @@ void StorePageInfo(PageSetupDialog& dialog, Document& doc) {
   page.sPriName = c.cmbPrinter->currentText();
   page.sPortName = c.lblStatus->text();
   page.iDPI = PrinterDpi(dialog.printer().deviceName);
-  // Without a chosen paper the record keeps its own.
-  const int row = c.CoPaper->currentIndex();
-  if (row >= 0 && row < kPaperTableEntries) {
-    page.iPaperNo = dialog.papers()[row].number;
-    page.sPaperName = c.CoPaper->currentText();
-  }
+  TakeTypedPaper(dialog, page);
   page.iLaNum_P = CountValue(c.txtLaNum_P->text());
   page.iLaNum_L = CountValue(c.txtLaNum_L->text());
-  page.lLabelSize_W = LengthTwips(c.txtLWidth->text(), UnitFlag);
-  page.lLabelSize_H = LengthTwips(c.txtLHeight->text(), UnitFlag);
   if (page.iPaperNo == kUserPaperNumber) dialog.sizeUserPaper(page.lLabelSize_W, page.lLabelSize_H);
   const QSizeF paper = PrinterPageSize(dialog.printer());
   page.lPaperSize_W = ToInt32(paper.width());
@@ -142,10 +152,14 @@ void StorePageInfo(PageSetupDialog& dialog, Document& doc) {
   page.iPrintSpeed = static_cast<int16_t>(c.sldSpeed->value());
   page.iPrintDensity = static_cast<int16_t>(c.sldDensity->value());
   page.iPeelPosi = static_cast<int16_t>(c.sldPeelPosi->value());
-  page.bPaperSize = CheckValue(c.chkPaperSize);
-  page.lUserPaper_W = LengthTwips(c.txtPWidth->text(), UnitFlag);
-  page.lUserPaper_H = LengthTwips(c.txtPHeight->text(), UnitFlag);
   doc.setPageInfo(page);
+}
+
+std::optional<QString> TypedUserPaperRefusal(const PageSetupDialog& dialog, const Document& doc) {
+  PageInfo page = doc.pageInfo();
+  TakeTypedPaper(dialog, page);
+  if (UserPaperWithinBounds(page)) return std::nullopt;
+  return UserPaperRefusalText(page, LangFlag);
 }
 
 

@@ -2,6 +2,9 @@
 // Moves a document's page record to and from the page set-up dialog, lengths converted between
 // twips and the unit of UnitFlag.
 
+#include <QString>
+#include <optional>
+
 namespace qlt {
 
 class Document;
@@ -16,5 +19,10 @@ void ShowPageInfo(PageSetupDialog& dialog, const Document& doc);
 // Holds the dialog's entries to their bounds, then writes the dialog into the document's record;
 // for the user-defined paper the dialog's printer's page takes the label size first.
 void StorePageInfo(PageSetupDialog& dialog, Document& doc);
+
+// Why the user paper the dialog's entries ask for (the user-defined paper chosen, with its label
+// or user paper size) is refused (core/user_paper_bounds.h); nothing when it is not. Read after
+// the entries are held to their bounds.
+std::optional<QString> TypedUserPaperRefusal(const PageSetupDialog& dialog, const Document& doc);
 
 }  // namespace qlt

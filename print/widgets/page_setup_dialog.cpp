@@ -255,6 +255,10 @@ void PageSetupDialog::printerChosen() {
   for (int row = 0; row < rows; ++row) c_.CoPaper->addItem(papers_[row].name);
   FitListToEntries(*c_.CoPaper);
   c_.CoPaper->setCurrentIndex(-1);
+  // Media left out of the list for sizes no printer has are told where papers are chosen.
+  if (const QString leftOut = MediaLeftOut(c_.cmbPrinter->currentText()); !leftOut.isEmpty()) {
+    ShowWarningBox(leftOut);
+  }
 
   const PageInfo& page = doc_->pageInfo();
   if (page.lLabelSize_W == 0 && page.lLabelSize_H == 0) InitPageInfo(*doc_, sStartPrinter_, iStartPaperNo_);
@@ -362,6 +366,11 @@ void PageSetupDialog::showPrintQueue() { OpenPrinterPage(printer_.deviceName); }
 
 void PageSetupDialog::okClicked() {
   CheckPageValues(*this);
+  // A user size no printer prints is refused: the dialog stays for the user to change it.
+  if (const std::optional<QString> refusal = TypedUserPaperRefusal(*this, *doc_)) {
+    ShowTextBox(*refusal, MessageIcon::Stop, kButtonsOk);
+    return;
+  }
   // Labels cut by the paper's edge are the user's choice to keep, never a surprise on paper.
   const QSizeF overflow = LabelOverflow(*this);
   const QMarginsF inMargins = LabelsInMargins(*this);

@@ -118,6 +118,7 @@ void PreviewWindow::setVisible(bool visible) {
 }
 
 void PreviewWindow::Load() {
+  failure_.clear();
   printer_ = ShownDocumentPrinter(doc_);
   SetDotFontRedraw(doc_);
   SizePreviewWindow(this);
@@ -195,6 +196,7 @@ void PreviewWindow::ReDrawPreview() {
   // A page short of a part is never shown as the label: the preview ends with the error that
   // names the part, as a print run does.
   ShowErrorBox(error);
+  failure_ = error;
   drawFailed_ = true;
   if (isVisible()) endAfterFailure();
 }

@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QPoint>
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -60,6 +61,9 @@ class PreviewWindow : public QDialog {
   const PreviewGeometry& zoomGeometry() const { return geometry_; }
   // The page as last drawn.
   const QImage& page() const;
+  // The error that ended the last showing at once (a part that could not be drawn), kept after
+  // the window has closed; empty when it showed its page.
+  const QString& failure() const { return failure_; }
 
  protected:
   // The window's Load runs before it is first shown (again after it was closed).
@@ -90,6 +94,7 @@ class PreviewWindow : public QDialog {
   int16_t iLastZoom_ = 0;
   bool loaded_ = false;
   bool drawFailed_ = false;
+  QString failure_;
   PreviewGeometry geometry_;
   PrinterSetup printer_;  // the document's, as the window opened
 };

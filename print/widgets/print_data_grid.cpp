@@ -18,6 +18,7 @@
 #include "core/document.h"
 #include "core/globals.h"
 #include "core/print_data_change.h"
+#include "core/user_language_text.h"
 #include "core/widgets/control_routines.h"
 #include "core/widgets/refused_keys.h"
 #include "content/print_data_handover.h"
@@ -101,6 +102,15 @@ class PrintDataTable : public QTableWidget {
 
 namespace {
 
+// Why a data cell of `most` bytes takes no more: the part takes no more, or the document keeps no
+// more of its data (`storedBytes`, 0 when it keeps any length).
+QString CellFullText(int most, int storedBytes) {
+  if (most != storedBytes) return TooManyBytesText(most, LangFlag);
+  return UserText(u"文書に保存できるのはこのデータの %1 バイトまでです（エスケープは書いたとおりに数えます）",
+                  u"The document keeps at most %1 bytes of this data (escapes count as written)")
+      .arg(most);
+}
+
 // The data cell's editor: keys the part refuses never arrive, text beyond the cell's byte
 // limit is refused, and every accepted change reaches the cell at once so that the limit of
 // CODE-128 data can follow its escapes.
@@ -117,7 +127,7 @@ class DataCellDelegate : public QStyledItemDelegate {
       if (AnsiLength(editor->text()) > limit) {
         const QString before = index.data(Qt::EditRole).toString();
         editor->setText(before);
-        TellRefusedKey(editor, QString());
+        TellRefusedKey(editor, CellFullText(limit, grid_.storedFieldBytes(index.row() + 1)));
         return;
       }
       const_cast<DataCellDelegate*>(this)->commitData(editor);
@@ -235,6 +245,8 @@ void PrintDataGrid::setCellText(int col, int row, const QString& text) {
 
 int PrintDataGrid::cellMaxLength(int row) const { return data_.cellMaxLength(row); }
 
+int PrintDataGrid::storedFieldBytes(int row) const { return data_.storedFieldBytes(row); }
+
 bool PrintDataGrid::cellReadOnly(int row) const { return data_.cellReadOnly(row); }
 
 int PrintDataGrid::activeRow() const { return table_->currentRow() + 1; }
@@ -309,9 +321,15 @@ void PrintDataGrid::ctrlInClicked() {
   palette_.StartCtrlDisp(1, [this](const QString& codeName) {
     const int row = activeRow();
     if (row < 1) return;
-    setCellText(activeCol() < 1 ? kDataCol : activeCol(), row,
-                cellText(activeCol() < 1 ? kDataCol : activeCol(), row) + QStringLiteral("@<") + codeName +
-                    QStringLiteral(">"));
+    const int col = activeCol() < 1 ? kDataCol : activeCol();
+    const QString appended = cellText(col, row) + QStringLiteral("@<") + codeName + QStringLiteral(">");
+    // An escape may pass the part's own limit, never what the document keeps of the data.
+    const int stored = col == kDataCol ? storedFieldBytes(row) : 0;
+    if (stored > 0 && AnsiLength(appended) > stored) {
+      TellRefusedKey(table_, CellFullText(stored, stored));
+      return;
+    }
+    setCellText(col, row, appended);
   });
   UpdateRowMaxLen();
 }

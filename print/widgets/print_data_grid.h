@@ -82,6 +82,8 @@ class PrintDataGrid {
   void setCellText(int col, int row, const QString& text);
   // The longest data, in CP932 bytes, the data cell of the row takes.
   int cellMaxLength(int row) const;
+  // The bytes of the row's data the document file keeps; 0 when it keeps any length.
+  int storedFieldBytes(int row) const;
   bool cellReadOnly(int row) const;
   int activeRow() const;
   int activeCol() const;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "content/link_table.h"
 #include "content/linked_data.h"
 #include "core/bar_types.h"
@@ -7,6 +10,7 @@
 #include "core/messages.h"
 #include "symbology/bar_type_names.h"
 #include "symbology/escapes/ctrl_code_table.h"
+#include "tests/support/document_fixtures.h"
 #include "tests/support/document_parts.h"
 #include "tests/support/recording_message_sink.h"
 
@@ -314,6 +318,79 @@ TEST_F(LinkedDataTest, LinkTableAgainstTheDialogsSymbology) {
   dialog.entries = {QString(), u"0"_s};  // the source is not offered
   dialog.font = u"Arial"_s;
   EXPECT_TRUE(CheckLinkTable(doc_, dialog, table, PartKind::kText));
+}
+
+// A chain of links grows no part past what it holds, however many levels: a text its counted
+// strings (16,384 characters, 32,767 bytes); a symbol one character past its longest data written
+// in the longest escapes, which its print refuses as too long. What a part holds is joined as
+// before.
+TEST_F(LinkedDataTest, AChainOfLinksGrowsNoPartPastWhatItHolds) {
+  struct Row {
+    const char* what;
+    QString source;  // T0's data
+    std::function<void(PartsRec&)> make;
+    qsizetype held;  // the characters each level holds at most
+  };
+  const auto text = [](PartsRec&) {};
+  const auto code128 = [](PartsRec& p) {
+    p.iKind = PartKind::kBarcode;
+    p.iBarType = BarType::kCode128;
+    p.iCode128Set = CodeSet::kB;
+  };
+  const auto matrix = [](PartsRec& p) {
+    p.iKind = PartKind::kBar2D;
+    p.iBar2DKind = Bar2DKind::kDataMatrixSquare;
+  };
+  const Row rows[] = {{"text", QString(100, u'A'), text, 16384},
+                      {"double-byte text", QString(100, u'漢'), text, 32767 / 2},
+                      {"Code 128", QString(100, u'A'), code128, 250 * 9 + 1},
+                      {"DataMatrix", QString(100, u'A'), matrix, 3116 * 9 + 1}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    std::vector<PartsRec> chain{FixedText(u"T0"_s, row.source)};
+    for (int level = 1; level <= 5; ++level) {
+      PartsRec part = Linked(PartKind::kText, QStringList(kLinkEntries, u"T%1"_s.arg(level - 1)));
+      part.sPartsName = u"T%1"_s.arg(level);
+      row.make(part);
+      chain.push_back(part);
+    }
+    test::PutParts(doc_, chain);
+    UpdateLinks(kPrinting);
+    const auto data = [&](int16_t n) {
+      const PartsRec& p = Part(n);
+      if (p.iKind == PartKind::kText) return p.sLinkPrint;
+      return p.iKind == PartKind::kBarcode ? p.sBarLinkData : p.sBar2DLinkData;
+    };
+    const qsizetype first = std::min(row.held, 100 * row.source.size());
+    EXPECT_EQ(data(1), row.source.repeated(100).left(first)) << "the first level as it was, or cut where it must be";
+    for (int16_t n = 2; n <= 5; ++n) EXPECT_EQ(data(n), data(n - 1).repeated(100).left(row.held)) << "level " << n;
+  }
+}
+
+// A DataMatrix whose data begins "~1" is a GS1 DataMatrix as one with its FNC1 flag is: the FNC1
+// between a barcode source's fields stays; in a plain DataMatrix it is dropped.
+TEST_F(LinkedDataTest, ADataMatrixGs1ByItsDataKeepsTheFnc1OfABarcodeSource) {
+  const QString fields = u"0109501234543215" "10ABC@<FNC1>21XYZ"_s;
+  struct Row {
+    QString source;
+    uint8_t flag;
+    QString linked;
+  };
+  const Row rows[] = {{u"~1"_s + fields, 0, u"~1"_s + fields},
+                      {fields, 1, fields},
+                      {fields, 0, u"0109501234543215" "10ABC21XYZ"_s}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.source.toStdString() + (row.flag == 1 ? " with the flag" : ""));
+    PartsRec target = Linked(PartKind::kBar2D, {u"SRC"_s});
+    target.iBar2DKind = Bar2DKind::kDataMatrixSquare;
+    target.iDmFunc = row.flag;
+    test::PutParts(doc_, {FixedBarcode(u"SRC"_s, row.source), target});
+    const int16_t t = 1;
+    for (const int16_t mode : {kEditing, kPrinting}) {
+      UpdateLinks(mode);
+      EXPECT_EQ(Part(t).sBar2DLinkData, row.linked) << mode;
+    }
+  }
 }
 
 TEST_F(LinkedDataTest, InitLinkTableKeepsTheCopySwitchAndHumanText) {

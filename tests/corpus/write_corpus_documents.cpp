@@ -523,7 +523,8 @@ Case LinkedToCode128(const char* name, const char* what, PartsRec target, const 
 }
 
 // GS1 DataMatrix data linked from a Code 128 keeps the FNC1 between its fields, however the source
-// gets its data; (235) then another field is refused as typed data is.
+// gets its data, and a DataMatrix GS1 by the "~1" its data begins with as one GS1 by its flag;
+// (235) then another field is refused as typed data is.
 void AddLinkedGs1DataMatrix(std::vector<Case>& cases, const QString& gtin) {
   const QString fields = gtin + QStringLiteral("10ABC@<FNC1>21XYZ");
   const QString refused = QStringLiteral("235TPX1@<FNC1>10ABC");
@@ -544,6 +545,14 @@ void AddLinkedGs1DataMatrix(std::vector<Case>& cases, const QString& gtin) {
   source.sBarVarData = source.sBarPrint = gtin;
   source.iBarVarInLen = 70;
   cases.push_back(grid);
+  const PartsRec plain = TwoD(3, 3, QString());
+  const QString tilde = QStringLiteral("~1") + fields;
+  cases.push_back(LinkedToCode128("datamatrix_linked_tilde_fnc1",
+                                  "DataMatrix linked to a Code 128 whose data begins \"~1\" and holds an FNC1", plain,
+                                  tilde, true));
+  cases.push_back(LinkedToCode128("datamatrix_printdata_linked_tilde",
+                                  "DataMatrix linked to a Code 128 source given \"~1\" and an FNC1 by PrintData", plain,
+                                  gtin, true, {given("PrintData", tilde)}));
 }
 
 // How GS1 pairs identifiers, judged over all the symbols of the label: a GTIN in a JAN-13 pairs

@@ -34,6 +34,7 @@
 #include "print/widgets/print_window.h"
 #include "tests/editor/canvas_checks.h"
 #include "tests/editor/editor_fixture.h"
+#include "tests/editor/opened_editor.h"
 #include "tests/editor/recording_runner.h"
 #include "tests/support/document_fixtures.h"
 #include "tests/support/wait_until.h"
@@ -46,24 +47,6 @@ using namespace qlt;
 // Code 128 linked to it, a box over the heading's end, a text of print-time data and a Code 128
 // of fixed data, each lying over one or more of the others.
 QString StoredDocument() { return QStringLiteral(EDITOR_TEST_DOCUMENTS "/overlapping_parts.qlt"); }
-
-// The editor as the program starts it on the stored document, with printers of the test's own.
-class OpenedEditor {
- public:
-  OpenedEditor() {
-    test::AddLabelPrinter(printers_);
-    test::AddSamplePrinter(printers_);
-    printers_.defaultName = PdfPrinter::name();
-  }
-  bool open(const QString& path) { return StartApp(main, false, path); }
-
-  MainWindow main;
-
- private:
-  EditorServices services_{main};
-  // Installed after the program's own services, so that they answer in their place.
-  test::FakePrintSystem printers_;
-};
 
 class PartEditCommandsTest : public testing::Test {
  protected:
@@ -79,7 +62,7 @@ class PartEditCommandsTest : public testing::Test {
   // The stored document opened afresh in a new editor, nothing selected and no step recorded.
   void reopen() {
     editor_.reset();
-    editor_ = std::make_unique<OpenedEditor>();
+    editor_ = std::make_unique<test::OpenedEditor>();
     ASSERT_TRUE(editor_->open(StoredDocument()));
     ASSERT_NE(main().currentDocument(), nullptr);
     main().undoHistory().clear();
@@ -174,7 +157,7 @@ class PartEditCommandsTest : public testing::Test {
 
   test::PrivateFolders folders_;
   test::RecordingMessageSink messages_;
-  std::unique_ptr<OpenedEditor> editor_;
+  std::unique_ptr<test::OpenedEditor> editor_;
 };
 
 TEST_F(PartEditCommandsTest, EveryCommandTakesItsStepsMarksTheDocumentAndLeavesTheCanvasAsARepaint) {

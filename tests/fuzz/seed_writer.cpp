@@ -3,8 +3,9 @@
 // page-setting file, dot fonts, metafiles, a picture in every format we read, PNG files of
 // every kind our row reader takes, a 1D symbol of every symbology and a font of cubic outlines;
 // and, among the regression inputs (tests/fuzz/regressions/<target>/), the symbols that asked for
-// more than any picture may hold, alone or together on a label, and a glyph of more points than
-// a font subset holds. Run it by hand when a fixture or a file layout changes; the corpora are
+// more than any picture may hold, alone or together on a label, pictures past a label's bound or
+// turned by no quarter turn, 2D codes beyond a float, and a glyph of more points than a font
+// subset holds. Run it by hand when a fixture or a file layout changes; the corpora are
 // kept in the repository.
 
 #include <QApplication>
@@ -33,6 +34,7 @@
 #include "tests/support/every_kind_document.h"
 #include "tests/support/far_printer_answers.h"
 #include "tests/support/oversized_symbols.h"
+#include "tests/support/picture_labels.h"
 
 namespace qlt::fuzz {
 namespace {
@@ -176,6 +178,31 @@ void WriteCrowdedLabels() {
   for (const QString& target : {QStringLiteral("file_preview"), QStringLiteral("part_drawing")}) {
     Write(target, QStringLiteral("datamatrix_100_parts_near_the_picture_bound.qlt"), crowded, kRegressions);
     Write(target, QStringLiteral("datamatrix_20_parts_of_144_by_144_modules.qlt"), dense, kRegressions);
+  }
+}
+
+// The labels of pictures that once took minutes and gigabytes: four parts of 10 cm (the fourth
+// past the bound on what a label's pictures hold together) and a large metafile turned by an
+// angle that is no quarter turn, for the open, the open box and the drawing path; and 2D codes
+// placed beyond what a float holds, for the drawing path.
+void WritePictureLabels() {
+  const QByteArray picture = test::SquarePicturePng(2400);
+  const QByteArray four = DocumentBytes(TwoByThreePage(), test::PictureLabelParts(4, picture), {picture});
+  const PartsRec turned = test::TurnedMetafilePart();
+  const QByteArray metafile = DocumentBytes(TwoByThreePage(), {turned}, {turned.embedded});
+  for (const QString& target :
+       {QStringLiteral("document_open"), QStringLiteral("file_preview"), QStringLiteral("part_drawing")}) {
+    Write(target, QStringLiteral("four_pictures_of_10_cm.qlt"), four, kRegressions);
+    Write(target, QStringLiteral("metafile_turned_29696_degrees.qlt"), metafile, kRegressions);
+  }
+  for (const int16_t kind : {int16_t{3}, int16_t{5}}) {
+    PartsRec code = test::OversizedSymbols().front().fitting;
+    code.iBar2DKind = kind;
+    code.dPosi_X = -1e39;
+    SetGeometryFromSize(code);
+    Write(QStringLiteral("part_drawing"),
+          kind == 3 ? QStringLiteral("datamatrix_beyond_a_float.qlt") : QStringLiteral("pdf417_beyond_a_float.qlt"),
+          DocumentBytes(TwoByThreePage(), {code}, {}), kRegressions);
   }
 }
 
@@ -378,6 +405,7 @@ int main(int argc, char** argv) {
   qlt::fuzz::WriteEverySymbol();
   qlt::fuzz::WriteOversizedSymbols();
   qlt::fuzz::WriteCrowdedLabels();
+  qlt::fuzz::WritePictureLabels();
   qlt::fuzz::WritePdfFonts();
   qlt::fuzz::WriteLinearSymbols();
   qlt::fuzz::WritePageFiles();

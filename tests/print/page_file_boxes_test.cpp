@@ -18,6 +18,7 @@
 #include "tests/support/page_file_fixture.h"
 #include "tests/support/recording_message_sink.h"
 #include "tests/support/scripted_file_dialogs.h"
+#include "tests/support/user_paper_sizes.h"
 
 namespace qlt {
 namespace {
@@ -85,6 +86,33 @@ TEST_F(PageFileBoxesTest, ANameThatIsALinkIsNeverWrittenThrough) {
   EXPECT_TRUE(sink.shown[0].text.contains(path("link.pgi")));
   EXPECT_EQ(FileBytes(target), QByteArray("not a page record"));
   EXPECT_EQ(FileBytes(path("chosen.pgi")), EncodePageLayoutB(one_.pageInfo()));
+}
+
+// A page-setting file whose user paper no printer prints (outside 1 mm to 5 m a side) is refused
+// with a box that says so, and the record stays as it was; one at the bounds is loaded.
+TEST_F(PageFileBoxesTest, AFileWhoseUserPaperNoPrinterPrintsIsRefusedSayingWhy) {
+  test::RecordingMessageSink sink;
+  int row = 0;
+  for (const test::UserPaperSize& size : test::kUserPaperSizes) {
+    ++row;
+    SCOPED_TRACE(testing::Message() << "row " << row << ": " << size.what);
+    EditPageInfo(one_, [&size](PageInfo& page) { test::PutUserPaper(page, size); });
+    const QString file = path("paper.pgi");
+    ASSERT_EQ(WritePageFile(file, one_), 0);
+    const PageInfo before = other_.pageInfo();
+    sink.shown.clear();
+    dialogs_.scriptAnswer(file);
+    EXPECT_EQ(LoadPageFile(other_), size.taken ? 0 : -2);
+    if (size.taken) {
+      EXPECT_EQ(other_.pageInfo(), one_.pageInfo());
+      EXPECT_TRUE(sink.shown.empty());
+      continue;
+    }
+    EXPECT_EQ(other_.pageInfo(), before);
+    ASSERT_EQ(sink.shown.size(), 1u);
+    EXPECT_TRUE(sink.shown[0].text.contains(QStringLiteral("1 mm")) && sink.shown[0].text.contains(QStringLiteral("5 m")))
+        << sink.shown[0].text.toStdString();
+  }
 }
 
 }  // namespace

@@ -19,7 +19,9 @@
 #include "core/page_layout_preview.h"
 #include "core/printer_query.h"
 #include "core/settings_values.h"
+#include "platform/message_box.h"
 #include "platform/paper_numbers.h"
+#include "platform/settings_store.h"
 #include "print/widgets/page_info_transfer.h"
 #include "print/widgets/preview_picture.h"
 #include "tests/print/page_setup_fixture.h"
@@ -368,6 +370,88 @@ TEST_F(PageSetupDialogTest, OkRedrawsTheActiveWindowAndKeepsDefaultsInMillimetre
   Document next;
   InitPageInfo(next, QStringLiteral("Alpha"), 9);
   EXPECT_EQ(next.pageInfo().lLabelSize_W, 2880);
+}
+
+// OK with the user paper of a size no printer prints (outside 1 mm to 5 m a side, the label's
+// size or the user paper's own) is refused with a box that says so: the dialog stays, the record
+// and the printer for new documents unchanged. A metre of label is taken.
+TEST_F(PageSetupDialogTest, OkRefusesAUserPaperNoPrinterPrintsSayingWhy) {
+  test::RecordingPageSetupHost host;
+  InitPageInfo(doc_, QStringLiteral("Alpha"), 9);
+  const struct {
+    const char* what;
+    int16_t unit;
+    const char* labelWidth;
+    const char* paperWidth;  // the user paper's own size switched on with it
+    bool taken;
+  } cases[] = {
+      /* 1 */ {"a label of 1000 inches (72,000 points)", 1, "1000", nullptr, false},
+      /* 2 */ {"a label of 0.1 mm", 0, "0.1", nullptr, false},
+      /* 3 */ {"a user paper of 0.5 mm", 0, "50", "0.5", false},
+      /* 4 */ {"a label of 1000 mm", 0, "1000", nullptr, true},
+  };
+  int row = 0;
+  for (const auto& entry : cases) {
+    ++row;
+    SCOPED_TRACE(testing::Message() << "case " << row << ": " << entry.what);
+    UnitFlag = entry.unit;
+    const PageInfo before = doc_.pageInfo();
+    const std::size_t chosen = host.chosen.size();
+    dialog_.Load(doc_);
+    Choose(c().CoPaper, UserPaperName(LangFlag));
+    Enter(c().txtLWidth, QString::fromLatin1(entry.labelWidth));
+    if (entry.paperWidth != nullptr) {
+      c().chkPaperSize->click();
+      Enter(c().txtPWidth, QString::fromLatin1(entry.paperWidth));
+    }
+    messages_.shown.clear();
+    c().cmdOK->click();
+    if (entry.taken) {
+      EXPECT_TRUE(messages_.shown.empty());
+      EXPECT_EQ(doc_.pageInfo().iPaperNo, 256);
+      EXPECT_EQ(host.chosen.size(), chosen + 1);
+      continue;
+    }
+    ASSERT_EQ(messages_.shown.size(), 1u);
+    EXPECT_TRUE(messages_.shown[0].text.contains(QStringLiteral("1 mm")) &&
+                messages_.shown[0].text.contains(QStringLiteral("5 m")))
+        << messages_.shown[0].text.toStdString();
+    EXPECT_EQ(host.chosen.size(), chosen);
+    c().cmdCancel->click();
+    EXPECT_EQ(doc_.pageInfo(), before);
+  }
+}
+
+// Media left out of a paper list for sizes no printer has (outside 1 mm to 5 m a side), by the
+// printer's driver or the printer it forwards to, or kept under numbers in the settings, are told
+// in a warning box where the printer's papers are listed: one line each.
+TEST_F(PageSetupDialogTest, MediaLeftOutOfThePaperListAreToldWhereItIsFilled) {
+  const QString driverWords =
+      QStringLiteral("The driver of the printer \"Zeta\" lists the medium \"huge\" of 21474836.47 x 100.00 mm, "
+                     "outside 1 mm to 5 m a side: it is left out.");
+  system_.add(QStringLiteral("Zeta"), {test::FakePrintSystem::paper(QStringLiteral("A4"), 9, 21000, 29700)}).mediaProblem =
+      driverWords;
+  InitPageInfo(doc_, QStringLiteral("Alpha"), 9);
+  dialog_.Load(doc_);
+  EXPECT_TRUE(messages_.shown.empty()) << "nothing left out";
+
+  Choose(c().cmbPrinter, QStringLiteral("Zeta"));
+  ASSERT_EQ(messages_.shown.size(), 1u);
+  EXPECT_EQ(messages_.shown[0].text, driverWords);
+  EXPECT_EQ(messages_.shown[0].icon, MessageIcon::Exclamation);
+
+  // A kept number of a medium of 0.01 mm, whichever printer is listed.
+  ASSERT_TRUE(SettingsStore::write(QStringLiteral("PaperNumbers"), QStringLiteral("tiny_kept"), QStringLiteral("300 1x1")));
+  messages_.shown.clear();
+  Choose(c().cmbPrinter, QStringLiteral("Beta"));
+  ASSERT_EQ(messages_.shown.size(), 1u);
+  const QString keptWords = messages_.shown[0].text;
+  EXPECT_TRUE(keptWords.contains(QStringLiteral("[PaperNumbers]")) && keptWords.contains(QStringLiteral("\"tiny_kept\"")))
+      << keptWords.toStdString();
+  messages_.shown.clear();
+  Choose(c().cmbPrinter, QStringLiteral("Zeta"));
+  ASSERT_EQ(messages_.shown.size(), 1u);
+  EXPECT_EQ(messages_.shown[0].text, driverWords + u'\n' + keptWords);
 }
 
 TEST_F(PageSetupDialogTest, OkForAnotherWindowsDocumentTouchesNoWindow) {

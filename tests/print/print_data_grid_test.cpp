@@ -24,6 +24,7 @@
 #include "print/widgets/print_data_grid.h"
 #include "symbology/bar_type_names.h"
 #include "symbology/escapes/ctrl_code_table.h"
+#include "tests/print/grid_data_document.h"
 #include "tests/support/document_parts.h"
 #include "tests/support/private_folders.h"
 #include "tests/support/recording_message_sink.h"
@@ -116,22 +117,7 @@ class PrintDataGridTest : public ::testing::Test {
   }
 
   // Types the text into the data cell of the row through the cell's editor.
-  QString typeInto(int row, const QString& text) {
-    grid().setActiveCell(3, row);
-    QTableWidget* table = grid().vaSpread();
-    table->editItem(table->item(row - 1, 2));
-    auto* editor = qobject_cast<QLineEdit*>(table->indexWidget(table->currentIndex()));
-    EXPECT_NE(editor, nullptr);
-    if (editor == nullptr) return {};
-    editor->end(false);
-    for (const QChar c : text) {
-      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-      QApplication::sendEvent(editor, &press);
-      QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-      QApplication::sendEvent(editor, &release);
-    }
-    return editor->text();
-  }
+  QString typeInto(int row, const QString& text) { return test::TypeIntoDataCell(grid(), row, text); }
 
   test::PrivateFolders folders_;
   QWidget window_;
@@ -219,6 +205,28 @@ TEST_F(PrintDataGridTest, EscapesOfCode128DataDoNotCountAgainstItsLimit) {
   EXPECT_EQ(grid().cellMaxLength(1), 6);
   EXPECT_EQ(typeInto(1, QStringLiteral("@<FNC1>1234567")), QStringLiteral("@<FNC1>123456"));
   EXPECT_EQ(grid().cellMaxLength(1), 13);
+}
+
+// The document keeps 50 bytes of a barcode's data, escapes as written: neither the escapes a cell
+// holds nor those the palette appends take it past them, and a refusal says why.
+TEST_F(PrintDataGridTest, EscapesNeverTakeABarcodesCellPastWhatTheDocumentKeeps) {
+  const QString filled = QStringLiteral("0109501234543215" "10ABC" "@<FNC1>" "21XYZ" "@<FNC1>" "240ABCDEF");
+  AppendPart(doc(), VariableBarcode(QStringLiteral("GS1"), BarType::kEan128, CodeSet::kAuto, filled, 50));
+  ASSERT_EQ(AnsiLength(filled), 49);
+  EXPECT_EQ(grid().cellMaxLength(1), 50) << "50 bytes of data and 14 of escapes would be 64";
+  static int beeps = 0;
+  beeps = 0;
+  const RefusedKeyBeep desktop = SetRefusedKeyBeep([] { ++beeps; });
+  grid().setActiveCell(3, 1);
+  palette_.presses = {QStringLiteral("FNC1")};
+  grid().ctrlInClicked();
+  EXPECT_EQ(grid().cellText(3, 1), filled);
+  EXPECT_EQ(beeps, 1);
+  EXPECT_EQ(QToolTip::text(),
+            QStringLiteral("The document keeps at most 50 bytes of this data (escapes count as written)"));
+  EXPECT_EQ(typeInto(1, QStringLiteral("IJ")), filled + u'I');
+  EXPECT_EQ(beeps, 2);
+  SetRefusedKeyBeep(desktop);
 }
 
 TEST_F(PrintDataGridTest, KeysAreFilteredByTheRowsPart) {

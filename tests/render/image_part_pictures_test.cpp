@@ -206,7 +206,9 @@ TEST_F(ImagePartPicturesTest, EveryFormatLoadsAndTurns) {
   }
 }
 
-TEST_F(ImagePartPicturesTest, AnOddTurnFillsTheUncoveredAreaWithWhite) {
+// A part turns by quarter turns only: one of another angle shows the blank picture, its size
+// kept.
+TEST_F(ImagePartPicturesTest, AnOddTurnShowsTheBlankPicture) {
   QImage black(40, 20, QImage::Format_RGB32);
   black.fill(Qt::black);
   const QString path = folder_.filePath(QStringLiteral("black.bmp"));
@@ -215,9 +217,9 @@ TEST_F(ImagePartPicturesTest, AnOddTurnFillsTheUncoveredAreaWithWhite) {
   LoadImageParts(doc_, 0, 0);
   RebuildImageBitmap(doc_, 0);
   const QImage turned = shown();
-  ASSERT_GT(turned.width(), 40);
-  EXPECT_TRUE(Light(turned, 0, 0));
-  EXPECT_TRUE(Dark(turned, turned.width() / 2, turned.height() / 2));
+  EXPECT_EQ(turned.size(), QSize(32, 32));
+  EXPECT_TRUE(AllWhite(turned));
+  EXPECT_DOUBLE_EQ(part(0).dSize_W, 100);
 }
 
 // The metafile player, which draws Japanese text, draws the part's picture.

@@ -21,11 +21,14 @@
 #include "render/document_preview.h"
 #include "render/file_preview.h"
 #include "render/image_part_pictures.h"
+#include "render/preview_page_renderer.h"
+#include "render/print_error_texts.h"
 #include "tests/render/render_fixture.h"
 #include "tests/support/document_fixtures.h"
 #include "tests/support/document_parts.h"
 #include "tests/support/document_reading.h"
 #include "core/page_edit.h"
+#include "tests/support/picture_labels.h"
 #include "tests/support/raster_ink.h"
 
 namespace qlt {
@@ -185,6 +188,89 @@ TEST_F(PicturePartsTest, ADocumentWithPicturesSavesBackByteForByte) {
     opened.setPath(again);
     ASSERT_EQ(test::WriteToItsPath(opened), std::optional<int16_t>(0));
     EXPECT_EQ(test::FileBytes(again), original);
+  }
+}
+
+// Pictures are turned by the quarter turns a part's rotation holds; a part read with another
+// angle (the picture library would shear its picture through its disk cache for minutes) shows
+// the blank picture, in its box, on every path, and its size stays the one its picture gave.
+TEST_F(PicturePartsTest, APartTurnedByNoQuarterTurnShowsTheBlankPicture) {
+  const int16_t rotations[] = {90, 29696, 45, -90};
+  for (const int16_t rotation : rotations) {
+    const QString picture = files_.filePath(u"half.png"_s);
+    ASSERT_TRUE(SavePicture(HalfBlack(), picture, PictureSaveFormat::kPng));
+    PartsRec image = test::MakePart(PartKind::kImage, u"PIC"_s, 0, 200, 300, 0, 0);
+    image.iRotation = rotation;
+    image.embedded = test::FileBytes(picture);
+    const QString path = files_.filePath(u"turned%1.qlt"_s.arg(rotation));
+    ASSERT_TRUE(test::WriteA4Label(path, {image}));
+  }
+  for (const int16_t rotation : rotations) {
+    SCOPED_TRACE(rotation);
+    Document opened;
+    ASSERT_EQ(test::OpenAsTheProgramsDo(opened, files_.filePath(u"turned%1.qlt"_s.arg(rotation))), 0);
+    const QImage shown = opened.pictures.picture(ImageArray::kDisp, 0);
+    ASSERT_FALSE(shown.isNull());
+    const bool turned = rotation == 90;
+    EXPECT_EQ(shown.size(), turned ? QSize(20, 40) : QSize(32, 32));
+    EXPECT_EQ(test::AllWhite(shown), !turned);
+    // Sized from its picture as loaded: 40 x 20 pixels, a dot each.
+    EXPECT_DOUBLE_EQ(opened.part(0).dSize_W, 40 * 1440.0 / kPrinterDpi);
+    PagePrinter printer(QSize(800, 600), kPrinterDpi, kPrinterDpi, [](const QImage&) {});
+    ASSERT_EQ(test::PrintPage(opened, printer, 1).error, std::nullopt);
+    EXPECT_EQ(test::DarkBox(printer.surface().image()).isEmpty(), !turned);
+  }
+}
+
+// A label's pictures are held together to what a label's pictures may hold: five parts of 10 cm
+// each need 2268 x 2268 pixels at the canvas's largest zoom, and three fit. Opened as every
+// program opens it, the label keeps those three decoded and refuses the others before decoding
+// them; the printer's page, the preview window and the open box fail naming the first part
+// refused. The three alone print, their pictures on the page.
+TEST_F(PicturePartsTest, ALabelsPicturesPastTheirBoundAreRefusedNamingThePart) {
+  const QByteArray picture = test::SquarePicturePng(2400);
+  for (const int count : {5, test::kPictureLabelPartsWithin}) {
+    SCOPED_TRACE(count);
+    const QString path = files_.filePath(u"pictures%1.qlt"_s.arg(count));
+    ASSERT_TRUE(test::WriteA4Label(path, test::PictureLabelParts(count, picture)));
+    Document opened;
+    ASSERT_EQ(test::OpenAsTheProgramsDo(opened, path), 0);
+    int64_t held = 0;
+    for (int16_t n = 0; n < count; ++n) {
+      const bool within = n < test::kPictureLabelPartsWithin;
+      EXPECT_EQ(opened.pictures.isRefused(n), !within) << n;
+      const QImage shown = opened.pictures.picture(ImageArray::kDisp, n);
+      EXPECT_EQ(shown.isNull(), !within) << n;
+      if (within) {
+        EXPECT_EQ(shown.size(), QSize(2268, 2268)) << n;
+      }
+      held += int64_t{shown.width()} * shown.height();
+    }
+    EXPECT_LE(held, kMaxLabelPicturePixels);
+
+    PagePrinter printer(QSize(1600, 1200), kPrinterDpi, kPrinterDpi, [](const QImage&) {});
+    const PrintedPage printed = test::PrintPage(opened, printer, 1);
+    if (count == test::kPictureLabelPartsWithin) {
+      EXPECT_EQ(printed.error, std::nullopt);
+      EXPECT_FALSE(test::DarkBox(printer.surface().image()).isEmpty()) << "the pictures' dark quarters";
+      continue;
+    }
+    const QString error = PictureErrorText(opened.part(3), 3);
+    EXPECT_TRUE(error.contains(u"PIC4"_s));
+    EXPECT_EQ(printed.error, error) << "the printer's page";
+    // The previews of the label past the bound only: each picture decoded costs a second or more
+    // under the sanitizers.
+    QString previewed;
+    ReDrawPreview(opened, QSize(400, 300), 100, 0, &previewed);
+    EXPECT_EQ(previewed, error) << "the preview window";
+    QString comment;
+    Document preview;
+    ASSERT_EQ(LoadPreviewDocument(preview, path, comment), 0);
+    QImage thumbnail(200, 200, QImage::Format_RGB32);
+    thumbnail.fill(Qt::white);
+    QString why;
+    EXPECT_EQ(DrawFilePreview(preview, thumbnail, FilePreviewPercent(3000, preview.pageInfo()), &why), -1);
+    EXPECT_EQ(why, error) << "the open box";
   }
 }
 

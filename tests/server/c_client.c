@@ -149,7 +149,8 @@ int main(int argc, char** argv) {
   CHECK(TextIs(QltParts_PrintData(parts, "Item", "01049123456789AB", &text), &text, "-3"));
   CHECK(TextIs(QltParts_PrintData(parts, "Item", "0104912345678911", &text), &text, "0"));
   CHECK(TextIs(QltParts_PrintData(parts, "Heading", "ラベル見本", &text), &text, "0"));
-  CHECK(TextIs(QltParts_PrintData(parts, "Heading", NULL, &text), &text, "ラベル見本"));
+  /* The heading is a text of several lines: each line reads back with its line end. */
+  CHECK(TextIs(QltParts_PrintData(parts, "Heading", NULL, &text), &text, "ラベル見本\r\n"));
 
   PrintTenLabels(form, parts, print, argv[2]);
 

@@ -14,6 +14,7 @@
 #include "tests/support/fake_print_system.h"
 #include "tests/support/fifo_file.h"
 #include "tests/support/recording_message_sink.h"
+#include "tests/support/user_paper_sizes.h"
 
 namespace qlt::test {
 namespace {
@@ -102,6 +103,43 @@ TEST_F(ServerFileNameTest, ImagePicturesAreReadyAtOnceAndAMissingPrinterAndPaper
     EXPECT_GT(doc.part(n).dSize_W, 0);
   }
   EXPECT_TRUE(image) << "the sample holds a picture";
+}
+
+// A document whose user paper no printer prints (outside 1 mm to 5 m a side) is refused: the call
+// fails with the words that say so, and nothing stays loaded. Those at the bounds load.
+TEST_F(ServerFileNameTest, ADocumentWhoseUserPaperNoPrinterPrintsIsRefusedWithWords) {
+  RecordingMessageSink messages;
+  FakePrintSystem printers;
+  printers.add(QStringLiteral("Roll printer"), {FakePrintSystem::paper(QStringLiteral("User"), 256, 0, 0)});
+  printers.defaultName = QStringLiteral("Roll printer");
+  int row = 0;
+  for (const UserPaperSize& size : kUserPaperSizes) {
+    ++row;
+    SCOPED_TRACE(testing::Message() << "row " << row << ": " << size.what);
+    const QString path = dir_.filePath(QStringLiteral("paper%1.qlt").arg(row));
+    ASSERT_TRUE(WriteUserPaperDocument(path, QStringLiteral("Roll printer"), size));
+    ASSERT_EQ(fileName(sampleCopy(QStringLiteral("sample.qlt"))), QStringLiteral("0"));
+    char* result = nullptr;
+    const QByteArray utf8 = path.toUtf8();
+    const QltStatus status = QltForm_FileName(form_, utf8.constData(), &result);
+    if (size.taken) {
+      ASSERT_EQ(status, QLT_OK);
+      EXPECT_EQ(TakeText(result), QStringLiteral("0"));
+      EXPECT_EQ(document().docLoaded, 1);
+      continue;
+    }
+    EXPECT_EQ(status, QLT_E_EXCEPTION);
+    QltErrorInfo error{};
+    ASSERT_EQ(QltLastError(&error), QLT_OK);
+    EXPECT_EQ(error.number, 380);
+    char* words = nullptr;
+    ASSERT_EQ(QltLastErrorDescription(&words), QLT_OK);
+    const QString told = TakeText(words);
+    EXPECT_TRUE(told.contains(QStringLiteral("1 mm")) && told.contains(QStringLiteral("5 m"))) << told.toStdString();
+    EXPECT_EQ(document().docLoaded, 0) << "nothing stays loaded";
+    EXPECT_EQ(fileName(std::nullopt), QString());
+  }
+  EXPECT_TRUE(messages.shown.empty()) << "a load shows nothing";
 }
 
 }  // namespace

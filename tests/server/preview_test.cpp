@@ -18,6 +18,8 @@
 #include "tests/dialogs/dialog_fixture.h"
 #include "tests/editor/quillet_program.h"
 #include "tests/server/server_fixture.h"
+#include "tests/support/crowded_label.h"
+#include "tests/support/picture_labels.h"
 #include "tests/support/raster_ink.h"
 #include "tests/support/required_tools.h"
 #include "tests/support/scripted_file_dialogs.h"
@@ -106,6 +108,41 @@ TEST_F(ServerPreviewTest, WithoutAScreenThePreviewFailsAtOnce) {
   EXPECT_EQ(QltPrint_Preview2(print_, &mag, nullptr, nullptr, &result), QLT_E_EXCEPTION);
   server::PreviewHasScreen = true;
   EXPECT_TRUE(runner.shown.empty()) << "no window was opened";
+}
+
+// A label the window cannot draw (its pictures or its symbols past what a label may hold
+// together) closes the window at once, as in the programs: the call fails with the words that
+// name the part, as a print of that label does, instead of answering 0.
+TEST_F(ServerPreviewTest, ALabelPastItsBoundFailsThePreviewNamingThePart) {
+  QTemporaryDir dir;
+  const struct {
+    const char* what;
+    std::vector<PartsRec> parts;
+    QString named;
+  } labels[] = {
+      {"pictures", PictureLabelParts(5, SquarePicturePng(2400)), QStringLiteral("PIC4")},
+      {"symbols", CrowdedLabelParts(), QStringLiteral("DM")},
+  };
+  int row = 0;
+  for (const auto& label : labels) {
+    SCOPED_TRACE(label.what);
+    const QString path = dir.filePath(QStringLiteral("label%1.qlt").arg(++row));
+    ASSERT_TRUE(WriteA4Label(path, label.parts));
+    ASSERT_EQ(fileName(path), QStringLiteral("0"));
+    runner.shown.clear();
+    int16_t result = 99;
+    EXPECT_EQ(QltPrint_Preview(print_, nullptr, nullptr, &result), QLT_E_EXCEPTION);
+    EXPECT_EQ(runner.shown.size(), 1u) << "the window was opened";
+    QltErrorInfo error{};
+    QltLastError(&error);
+    EXPECT_EQ(error.number, 481);
+    EXPECT_TRUE(QString::fromUtf8(error.description).contains(label.named)) << error.description;
+  }
+  // A label it draws answers 0 again.
+  ASSERT_EQ(fileName(kSample), QStringLiteral("0"));
+  int16_t result = 99;
+  EXPECT_EQ(QltPrint_Preview(print_, nullptr, nullptr, &result), QLT_OK);
+  EXPECT_EQ(result, 0);
 }
 
 TEST_F(ServerPreviewTest, TheSavedBitmapIsTheEditorsForTheSameDocument) {

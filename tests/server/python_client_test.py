@@ -87,7 +87,8 @@ class PythonClientTest(unittest.TestCase):
         self.assertEqual(parts.PrintData("Serial", "SN-000123"), "0")
         self.assertEqual(parts.PrintData("Serial"), "SN-000123")
         self.assertEqual(parts.PrintData("Heading", "ラベル見本"), "0")
-        self.assertEqual(parts.PrintData("Heading"), "ラベル見本")
+        # The heading is a text of several lines: each line reads back with its line end.
+        self.assertEqual(parts.PrintData("Heading"), "ラベル見本\r\n")
         self.assertEqual(parts.PrintData("Item", "ABC"), "-3", "the DataMatrix takes digits only")
         self.assertEqual(parts.PrintData("Nobody", "x"), "-2")
         self.assertEqual(form.Q450Speed(1, 7), -3)

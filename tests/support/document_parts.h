@@ -96,6 +96,20 @@ inline void SetLabelGrid(PageInfo& page, int16_t rows, int16_t columns, int32_t 
   page.lPosiSpace_LR = page.lPosiSpace_TB = gap;
 }
 
+// One label of width x height twips a page, on user paper of its size, upright, on `printer` at
+// 300 dpi.
+inline void SetOneLabelPage(PageInfo& page, const QString& printer, int32_t width, int32_t height) {
+  constexpr int16_t kUserPaper = 256;
+  page.sPriName = printer;
+  page.iDPI = 300;
+  page.iPaperNo = kUserPaper;
+  page.bPaperSize = 1;
+  page.lUserPaper_W = page.lPaperSize_W = width;
+  page.lUserPaper_H = page.lPaperSize_H = height;
+  page.iOrientation = 1;
+  SetLabelGrid(page, 1, 1, width, height, 0, 0);
+}
+
 // Appends the part at the document's end marker, growing its list as the editor does; returns
 // its number, or -1 when the list is full. Building a test's document is not a user's edit: it
 // takes no undo step and leaves the changed mark as it is.

@@ -58,6 +58,7 @@ std::optional<PrinterCapabilities> FakePrintSystem::capabilities(const QString& 
   capabilities.defaultPaper = printer->defaultPaper;
   capabilities.papers = printer->papers;
   capabilities.dpiOrigin = printer->dpiOrigin;
+  capabilities.mediaProblem = printer->mediaProblem;
   return capabilities;
 }
 

@@ -23,6 +23,7 @@ struct FakePrinter {
   bool capabilitiesReadable = true;  // false: its papers cannot be asked
   bool jobsReadable = true;          // false: its queue cannot be read
   QList<PrintJob> jobs;
+  QString mediaProblem;  // why media of its list were left out (PrinterCapabilities::mediaProblem)
 };
 
 class FakePrintSystem : public PrintSystem {

@@ -1,0 +1,69 @@
+/* A C client of libqltserver.so for the link-chain test: loads a document (FileName), previews its
+ * label into a raster of its own (PreviewToForm) and prints one label (Start) to the PDF printer,
+ * then prints what each answered and how far its resident memory rose above where it stood before
+ * the document was loaded: "FileName <answer> PreviewToForm <result> Start <result> growth
+ * <bytes>". Argument: the document. Exits 0 when every call answered 0. */
+
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include "server/qlt_client.h"
+
+/* A field of /proc/self/status, in bytes; 0 when it cannot be read. */
+static long long StatusBytes(const char* name) {
+  FILE* status = fopen("/proc/self/status", "r");
+  if (status == NULL) return 0;
+  char line[256];
+  long long bytes = 0;
+  while (fgets(line, sizeof line, status) != NULL) {
+    if (strncmp(line, name, strlen(name)) == 0) bytes = atoll(line + strlen(name)) * 1024;
+  }
+  fclose(status);
+  return bytes;
+}
+
+/* Sets the peak resident memory back to the resident memory now. */
+static void ResetPeak(void) {
+  FILE* clear = fopen("/proc/self/clear_refs", "w");
+  if (clear == NULL) return;
+  fputs("5", clear);
+  fclose(clear);
+}
+
+int main(int argc, char** argv) {
+  if (argc != 2) return 2;
+  if (DllRegisterServer() != QLT_OK) return 3;
+  QltObject* quillet = NULL;
+  if (QltCreateObject("QltServer.Quillet", &quillet) != QLT_OK || quillet == NULL) return 3;
+  QltObject* form = NULL;
+  QltObject* print = NULL;
+  if (QltQuillet_qltForm(quillet, &form) != QLT_OK || QltQuillet_qltPrint(quillet, &print) != QLT_OK) return 3;
+
+  ResetPeak();
+  const long long start = StatusBytes("VmRSS:");
+  char* loaded = NULL;
+  int16_t previewed = 99;
+  int16_t printed = 99;
+  int failed = QltForm_FileName(form, argv[1], &loaded) != QLT_OK || loaded == NULL || strcmp(loaded, "0") != 0;
+  if (!failed) {
+    enum { kWidth = 400, kHeight = 300 };
+    static uint32_t pixels[kWidth * kHeight];
+    QltRaster raster = {pixels, kWidth, kHeight, kWidth * 4};
+    int16_t zoom = 100;
+    failed = QltPrint_PreviewToForm(print, &raster, &zoom, &previewed) != QLT_OK || previewed != 0;
+  }
+  if (!failed) {
+    const int16_t countLabels = 1;
+    failed = QltPrint_Start(print, 1, &countLabels, NULL, &printed) != QLT_OK || printed != 0;
+  }
+  printf("FileName %s PreviewToForm %d Start %d growth %lld\n", loaded != NULL ? loaded : "(none)", previewed,
+         printed, StatusBytes("VmHWM:") - start);
+  QltFreeString(loaded);
+  print->vtbl->Release(print);
+  form->vtbl->Release(form);
+  quillet->vtbl->Release(quillet);
+  DllUnregisterServer();
+  return failed ? 1 : 0;
+}

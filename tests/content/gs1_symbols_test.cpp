@@ -139,7 +139,7 @@ TEST_F(Gs1SymbolsTest, AHashInDataBarDataIsRefusedWithWordsNeverTakenForFnc1) {
   for (const auto& [type, composite] : {std::pair{BarType::kDataBarExpanded, uint8_t{0}},
                                         std::pair{BarType::kDataBarOmni, uint8_t{1}}}) {
     const QString typed = composite != 0 ? QStringLiteral("1234567890123|") + data : data;
-    const PartsRec& part = BarPart(doc_, type, typed, [composite](PartsRec& set) { set.bRssCom = composite; });
+    const PartsRec& part = BarPart(doc_, type, typed, [rssComposite = composite](PartsRec& set) { set.bRssCom = rssComposite; });
     const std::optional<BarDataFault> fault = FindBarDataFault(part, typed);
     ASSERT_TRUE(fault.has_value()) << typed.toStdString();
     EXPECT_EQ(fault->reason, QStringLiteral("(8010): GS1 DataBar cannot carry \"#\": use GS1-128 or another symbol"));

@@ -396,7 +396,7 @@ TEST(FirstHourJourney, SmallItems) {
   const QString shownFont = doc.part(text).sFontName;
   EXPECT_EQ(editor.box("miFont")->currentText(), shownFont);
   QString chosen;
-  WhenShown(QStringLiteral("dlgText"), [&editor, &chosen, shownFont](QWidget& dialog) {
+  WhenShown(QStringLiteral("dlgText"), [&chosen, shownFont](QWidget& dialog) {
     TypeInto(dialog, QStringLiteral("txtData"), QStringLiteral("INSERTED"));
     auto* fonts = Find<QListWidget>(dialog, QStringLiteral("lstFontName"));
     QListWidgetItem* other = nullptr;

@@ -181,18 +181,16 @@ void WriteCrowdedLabels() {
   }
 }
 
-// The labels of pictures that once took minutes and gigabytes: four parts of 10 cm (the fourth
-// past the bound on what a label's pictures hold together) and a large metafile turned by an
-// angle that is no quarter turn, for the open, the open box and the drawing path; and 2D codes
-// placed beyond what a float holds, for the drawing path.
+// The label of a large metafile turned by an angle that is no quarter turn, which once took
+// minutes and gigabytes, for the open, the open box and the drawing path; and 2D codes placed
+// beyond what a float holds, for the drawing path. (Pictures past the bound on what a label's
+// pictures hold together are the light tests' own: to reach it, three of them are decoded
+// whole, longer than a fuzz run grants one input under its instrumentation.)
 void WritePictureLabels() {
-  const QByteArray picture = test::SquarePicturePng(2400);
-  const QByteArray four = DocumentBytes(TwoByThreePage(), test::PictureLabelParts(4, picture), {picture});
   const PartsRec turned = test::TurnedMetafilePart();
   const QByteArray metafile = DocumentBytes(TwoByThreePage(), {turned}, {turned.embedded});
   for (const QString& target :
        {QStringLiteral("document_open"), QStringLiteral("file_preview"), QStringLiteral("part_drawing")}) {
-    Write(target, QStringLiteral("four_pictures_of_10_cm.qlt"), four, kRegressions);
     Write(target, QStringLiteral("metafile_turned_29696_degrees.qlt"), metafile, kRegressions);
   }
   for (const int16_t kind : {int16_t{3}, int16_t{5}}) {

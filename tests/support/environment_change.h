@@ -1,5 +1,5 @@
 #pragma once
-// Sets environment variables for the life of the object, and puts the old values back.
+// Sets or unsets environment variables for the life of the object, and puts the old values back.
 
 #include <QByteArray>
 #include <QMap>
@@ -15,6 +15,10 @@ class EnvironmentChange {
   void set(const char* name, const QByteArray& value) {
     if (!old_.contains(name)) old_.insert(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
     qputenv(name, value);
+  }
+  void unset(const char* name) {
+    if (!old_.contains(name)) old_.insert(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+    qunsetenv(name);
   }
   ~EnvironmentChange() {
     for (auto it = old_.cbegin(); it != old_.cend(); ++it) {

@@ -3,7 +3,9 @@
 #include <QStringList>
 
 #include "core/document.h"
+#include "core/document_printer.h"
 #include "core/page_info.h"
+#include "platform/paper_numbers.h"
 
 namespace qlt {
 
@@ -40,6 +42,8 @@ PaperSwap SwapOfPage(const PageInfo& designed, const PageInfo& taken) {
   swap.designedPaper = designed.sPaperName.text();
   swap.designedPaperNo = designed.iPaperNo;
   swap.designedSize = QSizeF(designed.lPaperSize_W, designed.lPaperSize_H);
+  // A file that gives no page size still gives that of the user size.
+  if (swap.designedSize.isEmpty() && designed.iPaperNo == kUserPaperNumber) swap.designedSize = UserPaperSize(designed);
   swap.printer = taken.sPriName.text();
   swap.paper = taken.sPaperName.text();
   swap.paperNo = taken.iPaperNo;

@@ -20,7 +20,9 @@ struct PaperSwap {
   QString designedPrinter;  // the printer the file names
   QString designedPaper;    // the paper the file names
   int16_t designedPaperNo = 0;  // its number in the file
-  QSizeF designedSize;      // its page in twips as the file gives it; 0 x 0 when it gives none
+  // Its page in twips as the file gives it (a user size without it: UserPaperSize); 0 x 0 when
+  // the file gives none.
+  QSizeF designedSize;
   QString printer;          // the printer the document took in its place (or kept)
   QString paper;            // the paper the labels would go on, as that printer names it
   int16_t paperNo = 0;      // its number

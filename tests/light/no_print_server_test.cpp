@@ -3,12 +3,15 @@
 // printer. A label stored on another machine for its printer "Corpus" (the corpus's GS1-128 of a
 // GTIN) opens in the editor and in QuilletLight with the box naming that printer and message 117,
 // loads silently through the library, and prints on the PDF printer in each, its symbol read back
-// from the PDF; the library's PrinterName of a printer nobody has answers "-2". A label whose GS1
-// symbols break a pairing rule warns once in a print window, not at each Print, Preview and Close.
+// from the PDF; the library's PrinterName of a printer nobody has answers "-2". A scheduler
+// installed but not running keeps the refusal of a print server that does not answer. A label
+// whose GS1 symbols break a pairing rule warns once in a print window, not at each Print, Preview
+// and Close.
 // Screenshots of the windows stay in the build folder.
 
 #include <cups/cups.h>
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -59,6 +62,32 @@ struct ForgottenCupsServer {
   ~ForgottenCupsServer() { cupsSetServer(nullptr); }
   ForgottenCupsServer(const ForgottenCupsServer&) = delete;
   ForgottenCupsServer& operator=(const ForgottenCupsServer&) = delete;
+};
+
+// QuilletLight's window as the program sets it up: its own file host and dialogs, in place for
+// the window's life and put back after it.
+class LightProgram {
+ public:
+  LightProgram() : previousHost_(SetDocumentFileHost(&host_)), previousDialogs_(SetFileDialogs(&scripted_)) {
+    host_.followWindow(&*window);
+  }
+  ~LightProgram() {
+    window.reset();
+    SetFileDialogs(previousDialogs_);
+    SetDocumentFileHost(previousHost_);
+  }
+  LightProgram(const LightProgram&) = delete;
+  LightProgram& operator=(const LightProgram&) = delete;
+
+ private:
+  light::LightDocumentFileHost host_;
+  test::ScriptedFileDialogs scripted_;
+  const light::DocumentDialogs dialogs_{scripted_};
+  DocumentFileHost* previousHost_;
+  FileDialogs* previousDialogs_;
+
+ public:
+  std::optional<light::LightWindow> window{std::in_place, dialogs_, PrintWindowSeams{}};
 };
 
 class NoPrintServerTest : public test::ServerFixture {
@@ -176,15 +205,10 @@ TEST_F(NoPrintServerTest, TheEditorSaysMessage117AndPrintsOnThePdfPrinter) {
 }
 
 TEST_F(NoPrintServerTest, QuilletLightSaysMessage117AndPrintsOnThePdfPrinter) {
-  light::LightDocumentFileHost host;
-  DocumentFileHost* previousHost = SetDocumentFileHost(&host);
-  test::ScriptedFileDialogs scripted;
-  FileDialogs* previousDialogs = SetFileDialogs(&scripted);
   test::RecordingMessageSink sink;
   {
-    const light::DocumentDialogs dialogs{scripted};
-    light::LightWindow window(dialogs, PrintWindowSeams{});
-    host.followWindow(&window);
+    LightProgram light;
+    light::LightWindow& window = *light.window;
     window.Load(path_);
     window.show();
     expectMessage117(sink.shown);
@@ -195,8 +219,28 @@ TEST_F(NoPrintServerTest, QuilletLightSaysMessage117AndPrintsOnThePdfPrinter) {
     EXPECT_TRUE(sink.shown.empty()) << sink.shown.front().text.toStdString();
     expectPrintedOnPdf("QuilletLight");
   }
-  SetFileDialogs(previousDialogs);
-  SetDocumentFileHost(previousHost);
+}
+
+// A scheduler installed (its settings in the CUPS server root) that does not run is a print server
+// that does not answer, not the absence of one: the library keeps the label's printer and refuses
+// to print, and a printer it cannot ask for is no "-2".
+TEST_F(NoPrintServerTest, AnInstalledSchedulerThatDoesNotRunKeepsTheRefusal) {
+  QFile settings(serverRoot_.filePath(u"cupsd.conf"_s));
+  ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+  settings.close();
+  ASSERT_EQ(fileName(path_), u"0"_s);
+  char* text = nullptr;
+  ASSERT_EQ(QltForm_PrinterName(form_, nullptr, &text), QLT_OK);
+  EXPECT_EQ(test::TakeText(text), kDesignedPrinter);
+  text = nullptr;
+  EXPECT_EQ(QltForm_PrinterName(form_, "NoSuchPrinter", &text), QLT_E_EXCEPTION);
+  test::TakeText(text);
+  int16_t result = -99;
+  EXPECT_EQ(QltPrint_Start(print_, 1, nullptr, nullptr, &result), QLT_E_EXCEPTION);
+  QltErrorInfo info{};
+  QltLastError(&info);
+  EXPECT_EQ(info.number, 482);
+  EXPECT_TRUE(QDir(pdfFolder_.path()).isEmpty()) << "nothing went to the PDF printer";
 }
 
 // The corpus's GS1-128 of a batch with no item on its label: Print, Preview and Close of one
@@ -234,15 +278,10 @@ TEST_F(NoPrintServerTest, ThePairingWarningComesOnceForALabelInAPrintWindow) {
   }
 
   // QuilletLight's window, its Print and Preview.
-  light::LightDocumentFileHost lightHost;
-  SetDocumentFileHost(&lightHost);
-  test::ScriptedFileDialogs scripted;
-  FileDialogs* previousDialogs = SetFileDialogs(&scripted);
   {
     test::RecordingMessageSink sink;
-    const light::DocumentDialogs dialogs{scripted};
-    light::LightWindow window(dialogs, PrintWindowSeams{});
-    lightHost.followWindow(&window);
+    LightProgram light;
+    light::LightWindow& window = *light.window;
     int previews = 0;
     window.showPreview = [&previews](int32_t) { ++previews; };
     window.Load(path);
@@ -253,8 +292,6 @@ TEST_F(NoPrintServerTest, ThePairingWarningComesOnceForALabelInAPrintWindow) {
     EXPECT_EQ(previews, 1);
     EXPECT_EQ(warnings(sink), 1);
   }
-  SetFileDialogs(previousDialogs);
-  SetDocumentFileHost(&host);
 }
 
 }  // namespace

@@ -16,7 +16,8 @@
 //    it; nothing goes to the PDF printer;
 // 5. a label stored for a printer this scheduler lacks, on a medium its default printer offers
 //    (the corpus's GS1-128, set up for the user size of the printer "Corpus"): the printer alone
-//    is swapped, named, and the label prints and reads back in every program;
+//    is swapped, named, and the label prints and reads back in every program, in the library
+//    after PrinterName of the printer taken as well;
 // 6. after a swap of the medium, the library's PrinterName of the same printer, of another that
 //    lacks the medium and of the class whose job-taking member lacks it leaves Start refused, and
 //    that of a printer offering the medium prints on it; the editions do not print on the class;
@@ -541,6 +542,12 @@ TEST_F(StoredPaperTest, APrinterSwappedAloneIsNamedAndPrintsOnTheSameMedium) {
   ASSERT_EQ(printed.status, QLT_OK) << printed.why.toStdString();
   EXPECT_EQ(printed.result, 0);
   expectPdfLabel(name, gtin, u"stored-paper-printer-alone-library-label.png"_s);
+  // A service names the printer after each load: the one taken holds the label's size, so it
+  // still prints there.
+  ASSERT_EQ(formText(QltForm_PrinterName, PdfPrinter::name()), u"0"_s);
+  const LibraryPrint again = startLabels(1);
+  ASSERT_EQ(again.status, QLT_OK) << again.why.toStdString();
+  expectPdfLabel(name, gtin, u"stored-paper-printer-alone-named-label.png"_s);
 }
 
 // 6. After a swap of the medium, a printer chosen that lacks the medium does not end it.

@@ -13,11 +13,11 @@ class EnvironmentChange {
   EnvironmentChange(const EnvironmentChange&) = delete;
   EnvironmentChange& operator=(const EnvironmentChange&) = delete;
   void set(const char* name, const QByteArray& value) {
-    if (!old_.contains(name)) old_.insert(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+    remember(name);
     qputenv(name, value);
   }
   void unset(const char* name) {
-    if (!old_.contains(name)) old_.insert(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+    remember(name);
     qunsetenv(name);
   }
   ~EnvironmentChange() {
@@ -31,6 +31,11 @@ class EnvironmentChange {
   }
 
  private:
+  // The value `name` had before the first change, to be put back.
+  void remember(const char* name) {
+    if (!old_.contains(name)) old_.insert(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+  }
+
   QMap<QByteArray, std::optional<QByteArray>> old_;
 };
 

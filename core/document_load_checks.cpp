@@ -193,7 +193,12 @@ void MoveSwapToPrinter(Document& doc, const PaperSwap& swap, PaperNaming naming)
   doc.setPageInfo(page);
   const std::optional<QString> missing = CheckDocPaper(doc);
   if (naming == PaperNaming::kAsThePrinter) NameChosenPaper(doc);
-  doc.setPaperSwap(missing ? std::optional(KeptSwap(designed, doc.pageInfo(), false)) : std::nullopt);
+  // A page of the user size prints whole on a paper of the printer that holds it, as a print takes
+  // the document's own paper (PrintsDocumentPaper): the printer chosen for it offers it so.
+  const bool offered = !missing || (designed.iPaperNo == kUserPaperNumber &&
+                                    PaperForUserSize(DocumentPrinterName(doc), UserPaperSize(designed),
+                                                     designed.iOrientation) == doc.pageInfo().iPaperNo);
+  doc.setPaperSwap(offered ? std::nullopt : std::optional(KeptSwap(designed, doc.pageInfo(), false)));
 }
 
 std::optional<QString> CheckDocPrinter(Document& doc, const QString& printerInPlace) {

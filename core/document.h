@@ -13,6 +13,7 @@
 #include "core/document_listener.h"
 #include "core/page_info.h"
 #include "core/paper_swap.h"
+#include "core/printer_check_due.h"
 #include "core/part_numbers.h"
 #include "core/parts_list.h"
 #include "core/parts_rec.h"
@@ -115,6 +116,10 @@ class Document {
   // (core/paper_swap.h); not written into its file.
   const std::optional<PaperSwap>& paperSwap() const { return paperSwap_; }
   void setPaperSwap(const std::optional<PaperSwap>& swap) { paperSwap_ = swap; }
+  // The printer and paper checks its read left for when the print server answers, while they
+  // wait (core/document_load_checks.h); not written into its file.
+  const std::optional<PrinterCheckDue>& printerCheckDue() const { return printerCheckDue_; }
+  void setPrinterCheckDue(const std::optional<PrinterCheckDue>& due) { printerCheckDue_ = due; }
   // The comment the file keeps with the document (the save box shows and takes it).
   const QString& comment() const { return comment_; }
   void setComment(const QString& comment) { comment_ = comment; }
@@ -174,6 +179,7 @@ class Document {
   PartRecords records_;
   PageInfo pageInfo_;
   std::optional<PaperSwap> paperSwap_;
+  std::optional<PrinterCheckDue> printerCheckDue_;
   QString comment_;
   DocFileInfoRec fileInfo_;
   bool changed_ = false;

@@ -111,22 +111,41 @@ std::optional<QString> SilentPrintServer(const Document& doc) {
   return why;
 }
 
+// The swap of a page record set up as `designed` that the checks made `taken`, its paper named as
+// the printer it takes names it.
+PaperSwap KeptSwap(const PageInfo& designed, const PageInfo& taken, bool sameMedium) {
+  PaperSwap swap = SwapOfPage(designed, taken);
+  swap.paper = TableName(FillPaperTable(swap.printer), swap.paperNo).value_or(swap.paper);
+  swap.sameMedium = sameMedium;
+  return swap;
+}
+
+// The printer and paper checks of a read (CheckDocPrinter with `printerInPlace`, CheckDocPaper,
+// the paper named as `naming` says), what they took in place of the file's kept as the
+// document's swap: one of the printer alone when the paper was found.
+void CheckPrinterAndPaper(Document& doc, const QString& printerInPlace, PaperNaming naming, LoadFindings& found) {
+  const PageInfo designed = doc.pageInfo();
+  found.missingPrinter = CheckDocPrinter(doc, printerInPlace);
+  found.missingPaper = CheckDocPaper(doc);
+  if (naming == PaperNaming::kAsThePrinter) NameChosenPaper(doc);
+  doc.setPaperSwap(std::nullopt);
+  if (found.missingPrinter || found.missingPaper) {
+    doc.setPaperSwap(KeptSwap(designed, doc.pageInfo(), !found.missingPaper));
+  }
+}
+
 }  // namespace
 
 LoadFindings CheckReadDocument(Document& doc, float version, const LoadOptions& options) {
   LoadFindings found;
-  const PageInfo designed = doc.pageInfo();
   found.silentPrintServer = SilentPrintServer(doc);
-  if (!found.silentPrintServer) {
-    found.missingPrinter = CheckDocPrinter(doc, options.printerInPlace);
-    found.missingPaper = CheckDocPaper(doc);
-    if (options.paper == PaperNaming::kAsThePrinter) NameChosenPaper(doc);
-  }
   doc.setPaperSwap(std::nullopt);
-  if (found.missingPrinter || found.missingPaper) {
-    PaperSwap swap = SwapOfPage(designed, doc.pageInfo());
-    swap.paper = TableName(FillPaperTable(swap.printer), swap.paperNo).value_or(swap.paper);
-    doc.setPaperSwap(swap);
+  doc.setPrinterCheckDue(std::nullopt);
+  if (found.silentPrintServer) {
+    const PageInfo& page = doc.pageInfo();
+    doc.setPrinterCheckDue(PrinterCheckDue{page.sPriName.text(), page.iPaperNo, options.printerInPlace, options.paper});
+  } else {
+    CheckPrinterAndPaper(doc, options.printerInPlace, options.paper, found);
   }
   const int printerDpi = DocumentPrinterDpi(doc);
   const int16_t pageDpi = doc.pageInfo().iDPI;
@@ -143,6 +162,43 @@ LoadFindings CheckReadDocument(Document& doc, float version, const LoadOptions& 
     }
   });
   return found;
+}
+
+DuePrinterCheck CheckDuePrinter(Document& doc) {
+  DuePrinterCheck check;
+  const std::optional<PrinterCheckDue> due = doc.printerCheckDue();
+  if (!due) return check;
+  const PageInfo& page = doc.pageInfo();
+  // A printer or paper chosen since is the user's, not the read's to check.
+  if (page.sPriName.text() != due->printer || page.iPaperNo != due->paperNo) {
+    doc.setPrinterCheckDue(std::nullopt);
+    return check;
+  }
+  check.silentPrintServer = SilentPrintServer(doc);
+  if (check.silentPrintServer) return check;
+  doc.setPrinterCheckDue(std::nullopt);
+  check.found.emplace();
+  CheckPrinterAndPaper(doc, due->printerInPlace, due->paper, *check.found);
+  return check;
+}
+
+void MoveSwapToPrinter(Document& doc, const PaperSwap& swap, PaperNaming naming) {
+  PageInfo designed = doc.pageInfo();
+  designed.sPriName = swap.designedPrinter;
+  designed.iPaperNo = swap.designedPaperNo;
+  designed.sPaperName = swap.designedPaper;
+  PageInfo page = doc.pageInfo();
+  page.iPaperNo = designed.iPaperNo;
+  page.sPaperName = designed.sPaperName;
+  doc.setPageInfo(page);
+  const std::optional<QString> missing = CheckDocPaper(doc);
+  if (naming == PaperNaming::kAsThePrinter) NameChosenPaper(doc);
+  // A page of the user size prints whole on a paper of the printer that holds it, as a print takes
+  // the document's own paper (PrintsDocumentPaper): the printer chosen for it offers it so.
+  const bool offered = !missing || (designed.iPaperNo == kUserPaperNumber &&
+                                    PaperForUserSize(DocumentPrinterName(doc), UserPaperSize(designed),
+                                                     designed.iOrientation) == doc.pageInfo().iPaperNo);
+  doc.setPaperSwap(offered ? std::nullopt : std::optional(KeptSwap(designed, doc.pageInfo(), false)));
 }
 
 std::optional<QString> CheckDocPrinter(Document& doc, const QString& printerInPlace) {

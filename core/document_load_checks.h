@@ -10,10 +10,12 @@
 #include <optional>
 
 #include "core/parts_list.h"
+#include "core/printer_check_due.h"
 
 namespace qlt {
 
 class Document;
+struct PaperSwap;
 
 // What the checks after a read found, for the program to tell.
 struct LoadFindings {
@@ -21,21 +23,11 @@ struct LoadFindings {
   std::optional<QString> missingPaper;    // the paper it was designed for, which the printer does not offer
   bool fontReplaced = false;              // a text font that cannot be used here became the default font
   // Why the printer and paper could not be looked for (the print server does not answer): the
-  // document then keeps both, and what needs the server fails naming it.
+  // document then keeps both until the server answers (CheckDuePrinter), and what needs the
+  // server fails naming it meanwhile.
   std::optional<QString> silentPrintServer;
 
   bool operator==(const LoadFindings&) const = default;
-};
-
-// How the paper of a document read is named when the printer has it under another name than
-// the document's (found by its number, or the paper taken in its place).
-enum class PaperNaming {
-  // The page record keeps the name the document holds, so that a document read and saved
-  // unchanged is its file again (the editions and the open box).
-  kAsTheDocument,
-  // The page record names the paper as the printer names it (the automation library, which
-  // answers PaperName2 from the record and never writes the document back).
-  kAsThePrinter,
 };
 
 // When the pictures of a document's image parts are decoded from the bytes it stored.
@@ -86,12 +78,36 @@ QString SilentPrintServerText(const QString& printer, const QString& paper, cons
 
 // A document read from a file of `version` (core/document_read.h) made ready for the
 // programs, in this order: when the print server does not answer, the printer and paper stay as
-// the file names them (silentPrintServer); else CheckDocPrinter (with `options.printerInPlace`); CheckDocPaper; the
+// the file names them (silentPrintServer) and their checks wait for it (the document's
+// printerCheckDue); else CheckDocPrinter (with `options.printerInPlace`); CheckDocPaper; the
 // paper named as `options.paper` says; the barcodes of documents older than 0.24 converted to
 // dots, and those older than 1.08 moved (ConvertOldBarcodeUnits, ShiftOldBarcodes), at the
 // resolution of the printer the checks chose (DocumentPrinterDpi); CheckTextPartsOnLoad; the drawing order
 // made whole (SetPartsOrder); dot-font texts marked to be sized when first drawn. A printer or
 // paper taken in place of the file's is kept as the document's paper swap (core/paper_swap.h).
 LoadFindings CheckReadDocument(Document& doc, float version, const LoadOptions& options);
+
+// What became of the printer and paper checks that a read left for the print server.
+struct DuePrinterCheck {
+  // What the checks found, when they ran now.
+  std::optional<LoadFindings> found;
+  // Why they still wait: the print server still does not answer.
+  std::optional<QString> silentPrintServer;
+};
+
+// The printer and paper checks a read left for the print server (the document's
+// printerCheckDue), run as that read would have run them once the server answers, before
+// anything prints, previews or chooses a printer by what the page record says. Nothing runs for
+// a document whose checks do not wait, and none for one whose printer or paper was chosen since
+// (the wait then ends).
+DuePrinterCheck CheckDuePrinter(Document& doc);
+
+// The document whose page record has just been given another printer (the library's PrinterName),
+// while `swap` of its medium was in force: its own medium, looked for on that printer as a read
+// looks for it, ends the swap where the printer offers it (the record takes its number, the paper
+// named as `naming` says; a page of the user size is offered by a paper that holds it, as a print
+// takes it); else the record takes the paper a read would take there, and the swap, now of that
+// printer, stays.
+void MoveSwapToPrinter(Document& doc, const PaperSwap& swap, PaperNaming naming);
 
 }  // namespace qlt

@@ -76,6 +76,7 @@ void AdoptReadDocument(Document& into, Document& read) {
   into.takePartsOf(read);
   into.setPageInfo(read.pageInfo());
   into.setPaperSwap(read.paperSwap());
+  into.setPrinterCheckDue(read.printerCheckDue());
   into.setZoomRate(read.zoomRate());
   into.setTitle(read.title());
   into.setPath(read.path());

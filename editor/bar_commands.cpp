@@ -42,6 +42,7 @@
 #include "editor/window_arrangement.h"
 #include "platform/language_text.h"
 #include "platform/message_box.h"
+#include "print/load_findings_boxes.h"
 #include "print/widgets/page_setup_dialog.h"
 #include "print/widgets/preview_window.h"
 #include "print/widgets/print_window.h"
@@ -106,6 +107,7 @@ void PrintPreview(MainWindow& main) {
   // Without a window the tool is disabled: there is nothing to preview.
   DocumentForm* window = CurrentDocumentForm(main);
   if (window == nullptr) return;
+  CheckDuePrinterAndTell(window->document());
   PreviewWindow preview(window->document(), &main);
   RunModal(preview);
 }

@@ -16,6 +16,7 @@
 #include "platform/media_size_bounds.h"
 #include "platform/paper_numbers.h"
 #include "platform/queue_attributes.h"
+#include "platform/print_server_setup.h"
 #include "platform/settings_store.h"
 
 namespace qlt {
@@ -101,6 +102,12 @@ http_t* CupsPrintSystem::open(const QString& asked) {
   connection.silentAt.invalidate();
   connection.cups = CupsConnection::kept(server_);
   if (connection.cups->http() == nullptr) {
+    // Where no print server is set up, none is running: the machine has no printers to ask for,
+    // not a server that fails to answer.
+    if (server_.isEmpty() && !connection.cups->gaveUp() && !PrintServerSetUp()) {
+      connection.failure.clear();
+      return nullptr;
+    }
     failed(asked);
     return nullptr;
   }

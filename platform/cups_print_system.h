@@ -36,7 +36,8 @@ class QueueAttributes;
 class CupsPrintSystem : public PrintSystem {
  public:
   // `server`: a host name or the path of a local socket; empty means the server that the
-  // environment and the CUPS client settings name.
+  // environment and the CUPS client settings name. Where none is set up (print_server_setup.h)
+  // and none can be reached, there are no printers and no failure.
   explicit CupsPrintSystem(QString server = QString());
   ~CupsPrintSystem() override;
   CupsPrintSystem(const CupsPrintSystem&) = delete;

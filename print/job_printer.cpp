@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/document_printer.h"
 #include "core/page_info.h"
+#include "core/paper_swap.h"
 #include "core/printer_query.h"
 #include "platform/cups_print_job.h"
 #include "platform/label_driver_table.h"
@@ -78,6 +79,14 @@ OpenedJob InstalledJobPrinter::open(const Document& doc, const PrinterSetup& pri
   if (capabilities && !PrintsDocumentPaper(printer, doc)) {
     job.error = UnofferedPaperText(name, doc.pageInfo(), LangFlag);
     return job;
+  }
+  // Nor on the member of a class that lacks the document's medium, whose paper a read took in its
+  // place and nobody chose.
+  if (capabilities && !capabilities->jobQueue.isEmpty()) {
+    if (const std::optional<PaperSwap> swap = SwapInForce(doc); swap && !swap->sameMedium && !swap->chosen) {
+      job.error = ClassMemberPaperText(*swap, capabilities->jobQueue, LangFlag == 0 ? 0 : 1);
+      return job;
+    }
   }
   const QSizeF twips = capabilities ? PrinterPageSize(printer) : QSizeF();
   job.dpi = capabilities ? PrinterDpi(name) : 0;

@@ -1,5 +1,6 @@
 #include "print/print_data_set.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <utility>
 
@@ -281,17 +282,27 @@ int16_t PrintDataSet::CheckPrintData(int16_t mode) {
   return 0;
 }
 
-void PrintDataSet::warnOfGs1Pairing() const {
+void PrintDataSet::warnOfGs1Pairing() {
   const PartList document = doc_->partList();
   std::vector<PartsRec> parts(document.begin(), document.begin() + CountParts(document));
   parts.push_back(BlankPartsRec);
+  QStringList warned;
   for (int row = 1; !cellText(kNameCol, row).isEmpty(); ++row) {
     PutVariableData(PartAt(PartsCopy(parts), GetRowPartsNo(row)), cellText(kDataCol, row));
+    warned << cellText(kDataCol, row);
   }
-  if (const std::optional<QString> warning = FindPrintedLabelGs1PairingWarning(parts)) ShowWarningBox(*warning);
+  const std::optional<QString> warning = FindPrintedLabelGs1PairingWarning(parts);
+  if (!warning) return;
+  // Print, Preview and Close of one label check it each: the operator is warned of it once.
+  warned.prepend(*warning);
+  const QString shown = warned.join(u'\n');
+  if (shown == pairingWarned_) return;
+  pairingWarned_ = shown;
+  ShowWarningBox(*warning);
 }
 
 void PrintDataSet::ClearPrintDataGrid() {
+  pairingWarned_.clear();
   for (int row = 1; row <= iGridRows_ && row <= rowCount(); ++row) {
     for (QString& cell : grownTo(row).cells) cell.clear();
   }

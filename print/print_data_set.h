@@ -63,7 +63,8 @@ class PrintDataSet {
   void FillPrintDataGrid(int16_t mode);
   // The first row whose data fails a check shows its message; -1 then, and refusedRow() names
   // the row. Mode 1 (a run) also holds fixed-length data to its length. 0 when all pass, after a
-  // warning when the label's GS1 symbols then break a pairing rule (content/label_gs1_pairing.h).
+  // warning when the label's GS1 symbols then break a pairing rule (content/label_gs1_pairing.h):
+  // once for a label, not again at each check of the same data with the same warning.
   int16_t CheckPrintData(int16_t mode);
   int refusedRow() const { return refusedRow_; }
   // The message the last refusal showed; 0 when the last check passed.
@@ -84,8 +85,9 @@ class PrintDataSet {
   int movePart(int row, int direction, bool countsPages);
 
  private:
-  // The warning of the label's GS1 pairing with every row's data in its part.
-  void warnOfGs1Pairing() const;
+  // The warning of the label's GS1 pairing with every row's data in its part, unless the set
+  // has shown it for that data.
+  void warnOfGs1Pairing();
   struct Row {
     std::array<QString, kColumns> cells;
     int maxLength = 0;
@@ -101,6 +103,8 @@ class PrintDataSet {
   bool commentMode_ = false;
   int refusedRow_ = 0;
   int16_t refusedMessage_ = 0;
+  // The pairing warning last shown, with the rows' data it was shown for; cleared with the rows.
+  QString pairingWarned_;
 };
 
 }  // namespace qlt

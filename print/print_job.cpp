@@ -24,6 +24,7 @@
 #include "platform/page_printer.h"
 #include "platform/printer_model_sink.h"
 #include "print/label_run_pages.h"
+#include "print/load_findings_boxes.h"
 #include "print/print_data_set.h"
 #include "print/printer_model_settings.h"
 #include "print/printer_refusal.h"
@@ -185,6 +186,12 @@ void PrintJobRun::start() {
   QString error;
 
   try {
+    // The checks of the document's printer and paper that its read left for the print server
+    // come first: the labels never print by the paper number the document was stored with alone.
+    if (const QString refusal = DuePrinterRefusal(CheckDuePrinterAndTell(doc), doc); !refusal.isEmpty()) {
+      failed(refusal);
+      return;
+    }
     // The printer the document prints on, set up for its page: the checks ask it, and the job
     // prints on it.
     const PrinterSetup printer = DocumentPrinter(doc);

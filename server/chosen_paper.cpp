@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "core/document.h"
+#include "core/document_load_checks.h"
 #include "core/globals.h"
 #include "core/paper_swap.h"
 #include "server/job_errors.h"
@@ -18,7 +19,13 @@ void ChoosePaper(Document& doc) {
 
 void RefuseUnchosenPaper(const Document& doc) {
   const std::optional<PaperSwap> swap = SwapInForce(doc);
-  if (swap && !swap->chosen) ThrowJobError(kErrorPrinter, UnchosenPaperText(*swap, LangFlag == 0 ? 0 : 1));
+  if (swap && !swap->chosen && !swap->sameMedium) {
+    ThrowJobError(kErrorPrinter, UnchosenPaperText(*swap, LangFlag == 0 ? 0 : 1));
+  }
+}
+
+void CheckDuePrinterBeforePrint(Document& doc) {
+  if (const std::optional<QString> why = CheckDuePrinter(doc).silentPrintServer) ThrowJobError(kErrorPrinter, *why);
 }
 
 QString AdjustedSettingsWithSwap(const Document& doc, const QString& jobLines) {

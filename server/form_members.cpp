@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "core/document.h"
+#include "core/document_load_checks.h"
 #include "core/document_printer.h"
 #include "core/fixed_text.h"
 #include "core/globals.h"
 #include "core/page_edit.h"
 #include "core/page_info.h"
+#include "core/paper_swap.h"
 #include "core/printer_query.h"
 #include "core/units.h"
 #include "core/vb_number.h"
@@ -83,9 +85,12 @@ QString FileName(ServerDocument& doc, const std::optional<QString>& filePath) {
 }
 
 QString PrinterName(ServerDocument& doc, const std::optional<QString>& priName) {
-  const PageInfo kept = doc.document.pageInfo();
-  if (!priName) return kept.sPriName.text();
+  if (!priName) return doc.document.pageInfo().sPriName.text();
   RefuseWithinJob("PrinterName");
+  CheckDuePrinter(doc.document);
+  const PageInfo kept = doc.document.pageInfo();
+  // A swap of the document's medium ends only on a printer that offers the medium.
+  const std::optional<PaperSwap> swap = SwapInForce(doc.document);
   PageInfo page = kept;
   page.sPriName = *priName;
   doc.document.setPageInfo(page);
@@ -95,11 +100,12 @@ QString PrinterName(ServerDocument& doc, const std::optional<QString>& priName) 
     if (const QString why = CurrentPrintSystem().failure(); !why.isEmpty()) ThrowJobError(kErrorPrinter, why);
     return Code(-2);
   }
-  ChoosePaper(doc.document);
+  if (swap && !swap->chosen) MoveSwapToPrinter(doc.document, *swap, PaperNaming::kAsThePrinter);
   return Code(0);
 }
 
 QString PaperName(ServerDocument& doc, std::optional<int16_t> paperNo) {
+  if (paperNo) CheckDuePrinter(doc.document);
   PageInfo page = doc.document.pageInfo();
   if (!paperNo) return Code(page.iPaperNo);
   const QString printer = DocumentPrinterName(doc.document);
@@ -112,6 +118,7 @@ QString PaperName(ServerDocument& doc, std::optional<int16_t> paperNo) {
 }
 
 QString PaperName2(ServerDocument& doc, const std::optional<QString>& paperName) {
+  if (paperName) CheckDuePrinter(doc.document);
   PageInfo page = doc.document.pageInfo();
   if (!paperName) return page.sPaperName.padded();
   const int16_t number = FindNameTable(FillPaperTable(DocumentPrinterName(doc.document)), *paperName);

@@ -8,6 +8,7 @@
 #include "content/parts_text.h"
 #include "core/document_printer.h"
 #include "core/document.h"
+#include "core/document_load_checks.h"
 #include "core/globals.h"
 #include "core/page_info.h"
 #include "core/vb_number.h"
@@ -180,6 +181,7 @@ int16_t Position(ServerDocument& doc, int32_t left, int32_t top) {
 
 int16_t Start(ServerDocument& doc, int32_t printCnt, const Value& printFlg, const Value& enddocFlg) {
   if (printCnt < 1 || printCnt > kMostCopies) return -2;
+  CheckDuePrinterBeforePrint(doc.document);
   const PageInfo& page = doc.document.pageInfo();
   if (const int16_t refused = PrinterChecks(doc.document); refused != 0) return refused;
   // A count of neither pages nor labels is refused before anything is set up or opened.
@@ -206,6 +208,7 @@ int16_t Start(ServerDocument& doc, int32_t printCnt, const Value& printFlg, cons
 }
 
 int16_t Start2(ServerDocument& doc) {
+  CheckDuePrinterBeforePrint(doc.document);
   TellGs1Pairing(doc.document);
   PrintPages(doc.document, OpenJob(doc), 1, std::nullopt);
   return 0;
@@ -232,6 +235,7 @@ int16_t PreviewToForm(ServerDocument& doc, QltRaster* raster, int16_t& zoom) {
   // The client's pixels themselves: the drawing lands in its raster, nothing is copied back.
   QImage target(reinterpret_cast<uchar*>(raster->pixels), raster->width, raster->height, raster->stride,
                 QImage::Format_ARGB32);
+  CheckDuePrinter(doc.document);
   QString why;
   if (DrawFilePreview(doc.document, target, zoom, &why) == 0) return 0;
   // As the call answers only "-2", why the label was not drawn goes to the standard error stream,

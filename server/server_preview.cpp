@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/document_load_checks.h"
 #include "core/startup_defaults.h"
 #include "core/vb_number.h"
 #include "dialogs/modal_runner.h"
@@ -32,6 +33,7 @@ int16_t ShowPreview(ServerDocument& doc, const Value& left, const Value& top) {
                           QStringLiteral("The preview window cannot be shown: the program has no display (none is "
                                          "set, or the one set cannot be opened).")};
   }
+  CheckDuePrinter(doc.document);
   PreviewWindow preview(doc.document);
   preview.firstZoomEntry = doc.previewMagIndex;
   preview.openAt = QPoint(ToInt32(Twips(left, WindowMarginLeft) / TwipsPerPixelX()),

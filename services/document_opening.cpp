@@ -20,6 +20,7 @@
 #include "platform/file_dialogs.h"
 #include "platform/message_box.h"
 #include "render/document_opening.h"
+#include "print/load_findings_boxes.h"
 
 namespace qlt {
 
@@ -133,23 +134,6 @@ void ReportOpenResult(int16_t result) {
     case -3: ShowMessage(52, kButtonsOk); break;
     default: break;
   }
-}
-
-void TellLoadFindings(const LoadFindings& found, const Document& doc) {
-  if (found.silentPrintServer) {
-    const PageInfo& page = doc.pageInfo();
-    ShowTextBox(SilentPrintServerText(page.sPriName.text(), page.sPaperName.text(), *found.silentPrintServer, LangFlag),
-                MessageIcon::Exclamation, kButtonsOk);
-  }
-  if (found.missingPrinter) {
-    ShowTextBox(DesignedForPrinterText(*found.missingPrinter, LangFlag), MessageIcon::Stop, kButtonsOk);
-    ShowMessage(117, kButtonsOk);
-  }
-  if (found.missingPaper) {
-    ShowTextBox(DesignedForPaperText(*found.missingPaper, LangFlag), MessageIcon::Stop, kButtonsOk);
-    ShowMessage(114, kButtonsOk);
-  }
-  if (found.fontReplaced) ShowMessage(115, kButtonsOk);
 }
 
 }  // namespace qlt

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "core/document_load_checks.h"
+#include "print/load_findings_boxes.h"
 
 namespace qlt {
 
@@ -32,11 +33,5 @@ int16_t OpenDocument(const QString& path, Document* current,
 // Messages 50, 51 and 52 for the results -1, -2 and -3 of OpenDocument; nothing otherwise (the
 // box of a refusal has been shown).
 void ReportOpenResult(int16_t result);
-
-// What the checks after a read of `doc` found, as the editions tell it: a box saying that the
-// print server does not answer and that the label keeps its printer and paper; a box naming the
-// printer the label was designed for, then message 117; a box naming its paper, then message
-// 114; message 115 for a font replaced.
-void TellLoadFindings(const LoadFindings& found, const Document& doc);
 
 }  // namespace qlt

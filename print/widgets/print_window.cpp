@@ -31,6 +31,7 @@
 #include "core/widgets/control_routines.h"
 #include "core/widgets/up_down_buttons.h"
 #include "print/job_printer.h"
+#include "print/load_findings_boxes.h"
 #include "print/widgets/page_setup_dialog.h"
 #include "print/page_setup_host.h"
 #include "print/widgets/preview_window.h"
@@ -125,6 +126,9 @@ void PrintWindow::Load() {
   c_.menu.barPrint->hide();
   EnablePrintCommands(-1);
   RefreshPartsText(doc_);
+  // The printer and paper the window shows are checked first where the document's read left
+  // that for the print server.
+  CheckDuePrinterAndTell(doc_);
   FillWindow();
   if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
 }
@@ -158,9 +162,33 @@ void PrintWindow::ShowPrinterInfo() {
   const std::optional<PaperSwap> swap = SwapInForce(doc_);
   setWindowTitle(swap ? title + note + PaperSwapNote(*swap, LangFlag == 0 ? 0 : 1) : title);
   c_.lblPaperName->setToolTip(swap ? PaperSwapText(*swap, LangFlag == 0 ? 0 : 1) : QString());
+  // A title may be cut short, or not drawn at all: the whole sentence is a line of the window too.
+  showPaperSwapLine(swap ? PaperSwapText(*swap, LangFlag == 0 ? 0 : 1) : QString());
   const bool oneLabel = page.iLaNum_L == 1 && page.iLaNum_P == 1;
   c_.optPage[0]->setHidden(oneLabel);
   c_.optPage[1]->setHidden(oneLabel);
+}
+
+void PrintWindow::showPaperSwapLine(const QString& text) {
+  QLabel* line = c_.lblPaperSwap;
+  QWidget* grid = grid_->vaSpread();
+  QRect place = grid->geometry();
+  if (!line->isHidden()) place.setTop(line->y());
+  line->setText(text);
+  line->setHidden(text.isEmpty());
+  if (!text.isEmpty()) {
+    line->setGeometry(place.left(), place.top(), place.width(), line->heightForWidth(place.width()));
+    place.setTop(line->geometry().bottom() + 1);
+  }
+  grid->setGeometry(place);
+}
+
+PrintWindow::PrinterShown PrintWindow::PrinterShownOf(const Document& doc) {
+  return {doc.pageInfo().sPriName.text(), doc.pageInfo().iPaperNo, doc.paperSwap()};
+}
+
+void PrintWindow::showPrinterInfoIfMoved(const PrinterShown& before) {
+  if (PrinterShownOf(doc_) != before) ShowPrinterInfo();
 }
 
 void PrintWindow::EnablePrintWindow(int16_t flag) {
@@ -191,8 +219,11 @@ void PrintWindow::startClicked() {
   // Whatever this run comes to, the file of an earlier one is no longer the news.
   CurrentPrintWindowHost().showPrintedFile(QString());
   printing_ = true;
+  const PrinterShown shown = PrinterShownOf(doc_);
   PrintJobRun(runRequest(), grid_->data(), *printer_, *this).start();
   printing_ = false;
+  // The run may have checked the printer and paper the document's read left for the print server.
+  showPrinterInfoIfMoved(shown);
 }
 
 void PrintWindow::stopClicked() { stopRun(); }
@@ -230,6 +261,9 @@ void PrintWindow::previewClicked() {
   grid_->StorePrintData();
   if (PreviewOpen_ == 0) {
     PreviewOpen_ = -1;
+    const PrinterShown shown = PrinterShownOf(doc_);
+    CheckDuePrinterAndTell(doc_);
+    showPrinterInfoIfMoved(shown);
     showPreview(c_.optPage[1]->isChecked() ? countText().toInt() : 0);
   }
   PreviewOpen_ = 0;

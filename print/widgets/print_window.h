@@ -11,7 +11,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "core/paper_swap.h"
 #include "print/print_data_seams.h"
 #include "print/print_job.h"
 #include "print/widgets/print_window_controls.h"
@@ -46,6 +48,8 @@ class PrintWindow : public QDialog, public PrintRunObserver {
   void FillWindow();
 
   void SetPrintTexts(int16_t langFlag);
+  // The printer and paper, and the paper a read took in place of the document's while it is in
+  // force: in the title, as the paper's tooltip and as a line above the grid.
   void ShowPrinterInfo();
   void EnablePrintWindow(int16_t flag);
   void EnablePrintCommands(int16_t flag);
@@ -101,6 +105,18 @@ class PrintWindow : public QDialog, public PrintRunObserver {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // What ShowPrinterInfo shows of the document: its printer, its paper and its swap.
+  struct PrinterShown {
+    QString printer;
+    int16_t paperNo = 0;
+    std::optional<PaperSwap> swap;
+    bool operator==(const PrinterShown&) const = default;
+  };
+  static PrinterShown PrinterShownOf(const Document& doc);
+  void showPrinterInfoIfMoved(const PrinterShown& before);
+  // The line above the grid with `text`, the grid below it; none, and the grid in its whole place,
+  // for an empty text.
+  void showPaperSwapLine(const QString& text);
   void connectHandlers();
   void countLeft();
 

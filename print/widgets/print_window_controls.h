@@ -70,6 +70,8 @@ struct PrintWindowControls {
   QLabel* lblPaperName;
   QLabel* lblSend;
   QLabel* lblSendCnt;
+  // The paper a read took in place of the document's, named above the grid while it is in force.
+  QLabel* lblPaperSwap;
   QProgressBar* prgBar;
   QPushButton* cmdStop;
 

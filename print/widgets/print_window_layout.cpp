@@ -142,6 +142,11 @@ PrintWindowControls BuildPrintWindowControls(QDialog* dialog, const PrintDataGri
   c.lblSendCnt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   c.lblSendCnt->setText(QStringLiteral("0"));
 
+  // Shown at the top of the grid's place, which it then shares, as many lines down as it needs.
+  c.lblPaperSwap = Bordered(Make<QLabel>(dialog, "lblPaperSwap", 120, 60, 8835, kLabelHeight));
+  c.lblPaperSwap->setWordWrap(true);
+  c.lblPaperSwap->hide();
+
   c.prgBar = Make<QProgressBar>(dialog, "prgBar", 4560, 5280, 2025, 315);
   c.prgBar->setTextVisible(false);
   c.prgBar->hide();

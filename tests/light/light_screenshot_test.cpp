@@ -23,9 +23,10 @@ TEST(LightScreenshotTest, TheWindowItsMenusAndDialogsFitTheScreenInOneLanguageAt
   // The printer and paper of the machine.
   const QSet<QString> data{u"lblPriName"_s, u"lblPaperName"_s};
   // Until a run: no progress, no stop button; the sample holds one label a page, so the count is
-  // of pages alone; the menus are closed.
+  // of pages alone; the menus are closed; the sample prints on its own paper, so no line names
+  // another.
   const QSet<QString> hidden{u"prgBar"_s,  u"cmdStop"_s,  u"optPage(0)"_s, u"optPage(1)"_s,
-                             u"mnuFile"_s, u"mnuTools"_s, u"mnuHelp"_s};
+                             u"mnuFile"_s, u"mnuTools"_s, u"mnuHelp"_s,    u"lblPaperSwap"_s};
   for (const ShotScale& scale : kShotScales) {
     for (const char* language : {"ja", "en"}) {
       const DialogShot window = CheckShotWindow(ShotFile(folder, u"frmPrint"_s, language, scale.tag, u"light"_s), language, data);

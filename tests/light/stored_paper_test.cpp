@@ -13,7 +13,17 @@
 //    decoded;
 // 4. the print server down or frozen at load: the document keeps its printer and paper, the
 //    editions say that the print server does not answer, and what needs the server fails naming
-//    it; nothing goes to the PDF printer.
+//    it; nothing goes to the PDF printer;
+// 5. a label stored for a printer this scheduler lacks, on a medium its default printer offers
+//    (the corpus's GS1-128, set up for the user size of the printer "Corpus"): the printer alone
+//    is swapped, named, and the label prints and reads back in every program, in the library
+//    after PrinterName of the printer taken as well;
+// 6. after a swap of the medium, the library's PrinterName of the same printer, of another that
+//    lacks the medium and of the class whose job-taking member lacks it leaves Start refused, and
+//    that of a printer offering the medium prints on it; the editions do not print on the class;
+// 7. the print server frozen at load and answering again: the checks the load could not make are
+//    made before the first print, which prints on the document's medium or is refused with words
+//    that name it.
 // The serial numbers stay wherever nothing prints. Screenshots of the windows stay in the build
 // folder.
 
@@ -21,7 +31,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <optional>
@@ -35,24 +49,30 @@
 #include "core/paper_swap.h"
 #include "core/printer_query.h"
 #include "core/startup_defaults.h"
+#include "light/document_dialog.h"
 #include "light/light_document.h"
+#include "light/light_window.h"
 #include "platform/cups_print_system.h"
 #include "platform/installed_print_system.h"
 #include "platform/paper_numbers.h"
+#include "platform/pdf_printer.h"
 #include "platform/settings_store.h"
 #include "print/widgets/preview_window.h"
 #include "print/widgets/print_window.h"
 #include "server/server_job.h"
 #include "services/document_opening.h"
+#include "tests/editor/editor_fixture.h"
 #include "tests/print/library/print_run_fixture.h"
 #include "tests/server/server_fixture.h"
 #include "tests/support/barcode_decoders.h"
 #include "tests/support/cups_raster_pages.h"
 #include "tests/support/document_writing.h"
+#include "tests/support/pdf_pages.h"
 #include "tests/support/fake_document_file_host.h"
 #include "tests/support/private_cupsd.h"
 #include "tests/support/recording_message_sink.h"
 #include "tests/support/required_tools.h"
+#include "tests/support/scripted_file_dialogs.h"
 
 namespace qlt {
 namespace {
@@ -76,6 +96,8 @@ class StoredPaperTest : public test::ServerFixture {
   void SetUp() override {
     ServerFixture::SetUp();
     QUILLET_REQUIRE_TOOL(cupsd_.failure());
+    QUILLET_REQUIRE_TOOL(test::MissingPrograms({u"pdftoppm"_s, u"pdfinfo"_s}));
+    test::UsePrivateRuntimeFolder();
     InitDefaults();
     LangFlag = 1;
     ASSERT_TRUE(SettingsStore::write(u"PrintServer"_s, u"Timeout"_s, u"2"_s));
@@ -97,6 +119,7 @@ class StoredPaperTest : public test::ServerFixture {
     scope_.emplace(&printers_);
   }
   void TearDown() override {
+    light_.reset();
     server::CurrentServerJob().end();
     if (stopped_) ::kill(static_cast<pid_t>(cupsd_.pid()), SIGCONT);
     scope_.reset();
@@ -180,10 +203,59 @@ class StoredPaperTest : public test::ServerFixture {
   }
 
   // The pages of the ZPL queue's jobs in the order they came, as the raster its driver would read.
-  std::vector<test::CupsRasterPage> zplPages() {
+  std::vector<test::CupsRasterPage> zplPages() { return queuePages(u"ZPL"_s); }
+
+  // The pages of the jobs of `queue` (a stopped one, whose jobs stay) that no earlier call
+  // returned, in the order they came.
+  std::vector<test::CupsRasterPage> newPages(const QString& queue) {
+    std::vector<test::CupsRasterPage> pages;
+    for (const PrintJob& job : sortedJobs(queue)) {
+      if (seenJobs_.contains(job.id)) continue;
+      seenJobs_.insert(job.id);
+      for (test::CupsRasterPage& page : test::ReadCupsRaster(cupsd_.spooledDocument(job.id))) pages.push_back(page);
+    }
+    return pages;
+  }
+
+  QList<PrintJob> sortedJobs(const QString& queue) {
     CupsPrintSystem cups(cupsd_.socket());
-    QList<PrintJob> jobs = cups.jobs(u"ZPL"_s).value_or(QList<PrintJob>());
+    QList<PrintJob> jobs = cups.jobs(queue).value_or(QList<PrintJob>());
     std::sort(jobs.begin(), jobs.end(), [](const PrintJob& a, const PrintJob& b) { return a.id < b.id; });
+    return jobs;
+  }
+
+  // The print window of `doc` loaded as the editor's Print loads it, Print clicked: the boxes shown.
+  static std::vector<MessageRequest> printInWindow(PrintWindow& window) {
+    test::RecordingMessageSink sink;
+    QTest::mouseClick(window.controls().cmdStart, Qt::LeftButton);
+    return sink.shown;
+  }
+
+  // QuilletLight's window started on `path`, as the program starts for a command line: its boxes.
+  std::vector<MessageRequest> startLight(const QString& path) {
+    test::RecordingMessageSink sink;
+    light_ = std::make_unique<light::LightWindow>(lightDialogs_, PrintWindowSeams{});
+    light_->Load(path);
+    light_->show();
+    return sink.shown;
+  }
+
+  // The PDF printer's file of the label `name` holds one page whose GS1-128 reads `data`; it is
+  // removed for the next print.
+  void expectPdfLabel(const QString& name, const QString& data, const QString& shot) {
+    const QString pdf = pdfFolder_.filePath(name + u".pdf"_s);
+    ASSERT_EQ(test::PdfPages(pdf), 1) << pdf.toStdString();
+    const QImage page = test::PdfPage(pdf, 1, 300);
+    page.save(shot);
+    const std::optional<test::DecodedSymbol> bars = test::ReadWithZxing(page, u"Code128"_s);
+    ASSERT_TRUE(bars.has_value()) << shot.toStdString();
+    EXPECT_EQ(bars->text, data);
+    QFile::remove(pdf);
+  }
+
+  // The pages of the queue's jobs in the order they came, as the raster its driver would read.
+  std::vector<test::CupsRasterPage> queuePages(const QString& queue) {
+    QList<PrintJob> jobs = sortedJobs(queue);
     std::vector<test::CupsRasterPage> pages;
     for (const PrintJob& job : jobs) {
       for (test::CupsRasterPage& page : test::ReadCupsRaster(cupsd_.spooledDocument(job.id))) pages.push_back(page);
@@ -230,6 +302,10 @@ class StoredPaperTest : public test::ServerFixture {
   QTemporaryDir files_;
   QTemporaryDir pdfFolder_;
   bool stopped_ = false;
+  QSet<int> seenJobs_;
+  test::ScriptedFileDialogs scriptedDialogs_;
+  const light::DocumentDialogs lightDialogs_{scriptedDialogs_};
+  std::unique_ptr<light::LightWindow> light_;
 };
 
 // 1. A medium nobody offers.
@@ -412,6 +488,232 @@ TEST_P(SilentServerTest, TheDocumentKeepsItsPrinterAndPaperAndWhatNeedsTheServer
 INSTANTIATE_TEST_SUITE_P(Servers, SilentServerTest,
                          ::testing::Values(SilentCase{"Down", false}, SilentCase{"Frozen", true}),
                          [](const ::testing::TestParamInfo<SilentCase>& row) { return row.param.name; });
+
+// 5. A printer this scheduler lacks, on a medium its default printer (the PDF printer) offers.
+TEST_F(StoredPaperTest, APrinterSwappedAloneIsNamedAndPrintsOnTheSameMedium) {
+  const QString name = u"ean128_gtin"_s;
+  const QString gtin = u"0104912345678904"_s;
+  const QString path = files_.filePath(name + u".qlt"_s);
+  ASSERT_TRUE(QFile::copy(QStringLiteral(QUILLET_CORPUS_DOCUMENTS "/") + name + u".qlt"_s, path));
+  const auto expectMessage117 = [](const std::vector<MessageRequest>& shown) {
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].text, DesignedForPrinterText(u"Corpus"_s, 1));
+    EXPECT_EQ(shown[1].number, 117);
+  };
+
+  // The editor: its open, its print window (which names the swap in a line read whole: the paper,
+  // which has no name, by its size) and Print.
+  {
+    test::RecordingMessageSink sink;
+    ASSERT_EQ(OpenDocument(path, nullptr), 0);
+    expectMessage117(sink.shown);
+  }
+  Document& doc = host_.windows[0];
+  const std::optional<PaperSwap> swap = SwapInForce(doc);
+  ASSERT_TRUE(swap.has_value());
+  EXPECT_TRUE(swap->sameMedium);
+  EXPECT_EQ(swap->printer, PdfPrinter::name());
+  {
+    PrintWindow window(doc);
+    window.Load();
+    window.show();
+    const QString line = window.controls().lblPaperSwap->text();
+    EXPECT_EQ(line, u"This label is set up for the printer \"Corpus\", which is not installed here. Its labels will "
+                    u"go on the same paper, 81.28 x 30.48 mm, on the printer \"Quillet PDF\"."_s);
+    EXPECT_EQ(window.windowTitle(), u"Print \u2014 set up for \"Corpus\"; prints on \"Quillet PDF\""_s);
+    window.grab().save(u"stored-paper-printer-alone-editor.png"_s);
+    const std::vector<MessageRequest> shown = printInWindow(window);
+    EXPECT_TRUE(shown.empty()) << shown.front().text.toStdString();
+  }
+  expectPdfLabel(name, gtin, u"stored-paper-printer-alone-editor-label.png"_s);
+
+  // QuilletLight: the same line in its window, and Print.
+  expectMessage117(startLight(path));
+  EXPECT_EQ(light_->controls().lblPaperSwap->text(), PaperSwapText(*swap, 1));
+  light_->grab().save(u"stored-paper-printer-alone-light.png"_s);
+  const std::vector<MessageRequest> shown = printInWindow(*light_);
+  EXPECT_TRUE(shown.empty()) << shown.front().text.toStdString();
+  expectPdfLabel(name, gtin, u"stored-paper-printer-alone-light-label.png"_s);
+
+  // The library lists the swap and prints.
+  ASSERT_EQ(fileName(path), u"0"_s);
+  EXPECT_TRUE(adjustedSettings().endsWith(u"PrinterName\tCorpus\t\tQuillet PDF"_s)) << adjustedSettings().toStdString();
+  const LibraryPrint printed = startLabels(1);
+  ASSERT_EQ(printed.status, QLT_OK) << printed.why.toStdString();
+  EXPECT_EQ(printed.result, 0);
+  expectPdfLabel(name, gtin, u"stored-paper-printer-alone-library-label.png"_s);
+  // A service names the printer after each load: the one taken holds the label's size, so it
+  // still prints there.
+  ASSERT_EQ(formText(QltForm_PrinterName, PdfPrinter::name()), u"0"_s);
+  const LibraryPrint again = startLabels(1);
+  ASSERT_EQ(again.status, QLT_OK) << again.why.toStdString();
+  expectPdfLabel(name, gtin, u"stored-paper-printer-alone-named-label.png"_s);
+}
+
+// 6. After a swap of the medium, a printer chosen that lacks the medium does not end it.
+TEST_F(StoredPaperTest, PrinterNameOfAPrinterLackingTheMediumLeavesStartRefused) {
+  const QString path = store(u"nine"_s, u"ZPL"_s, 400, kNineByNine, QSizeF(12960, 12960));
+  ASSERT_FALSE(path.isEmpty());
+  ASSERT_EQ(fileName(path), u"0"_s);
+  const QStringList before = test::PartsData(document().document);
+  // The printer it already has, another one, and the class whose member taking its jobs lacks it.
+  for (const QString& printer : {u"ZPL"_s, PdfPrinter::name(), u"MIX"_s}) {
+    SCOPED_TRACE(printer.toStdString());
+    ASSERT_EQ(formText(QltForm_PrinterName, printer), u"0"_s);
+    const LibraryPrint refused = startLabels(2);
+    EXPECT_EQ(refused.status, QLT_E_EXCEPTION);
+    EXPECT_EQ(refused.error, 482);
+    EXPECT_TRUE(refused.why.contains(kNineByNine) && refused.why.contains(u"\""_s + printer + u"\""_s))
+        << refused.why.toStdString();
+    EXPECT_TRUE(adjustedSettings().startsWith(QStringList{u"PaperName2"_s, kNineByNine, printer, QString()}.join(u'\t')))
+        << adjustedSettings().toStdString();
+    EXPECT_EQ(test::PartsData(document().document), before) << "the serial numbers stay";
+  }
+  EXPECT_TRUE(zplPages().empty());
+  EXPECT_TRUE(QDir(pdfFolder_.path()).isEmpty());
+  EXPECT_FALSE(QFile(classOutput()).size() > 0);
+}
+
+// 6. The class whose member taking its jobs lacks the medium: the editions stop naming them; the
+// library prints once a printer that offers the medium is chosen.
+TEST_F(StoredPaperTest, AClassMemberWithoutTheMediumIsNeverPrintedOnAndAPrinterWithItEndsTheSwap) {
+  const int16_t number = ZplNumber(kTwoByOne);
+  const QString path = store(u"class"_s, u"MIX"_s, number, kTwoByOne, kTwoByOneTwips);
+  ASSERT_FALSE(path.isEmpty());
+  for (const Opened& opened : openInEditions(path)) {
+    SCOPED_TRACE(opened.program);
+    const QStringList before = test::PartsData(*opened.doc);
+    PrintWindow window(*opened.doc);
+    window.Load();
+    window.show();
+    const std::vector<MessageRequest> shown = printInWindow(window);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].text.contains(u"\"MIX\""_s) && shown[0].text.contains(u"\"DC\""_s) &&
+                shown[0].text.contains(kTwoByOne))
+        << shown[0].text.toStdString();
+    EXPECT_EQ(test::PartsData(*opened.doc), before) << "the serial numbers stay";
+  }
+
+  ASSERT_EQ(fileName(path), u"0"_s);
+  ASSERT_EQ(formText(QltForm_PrinterName, u"MIX"_s), u"0"_s);
+  EXPECT_EQ(startLabels(2).error, 482);
+  EXPECT_FALSE(QFile(classOutput()).size() > 0) << "nothing reached the DYMO member";
+  // The class's other member offers the medium: the swap ends there, and the labels print on it.
+  ASSERT_EQ(formText(QltForm_PrinterName, u"ZC"_s), u"0"_s);
+  EXPECT_TRUE(adjustedSettings().isEmpty()) << adjustedSettings().toStdString();
+  EXPECT_EQ(formText(QltForm_PaperName2, std::nullopt), kTwoByOne);
+  const LibraryPrint printed = startLabels(2);
+  ASSERT_EQ(printed.status, QLT_OK) << printed.why.toStdString();
+  expectTwoByOneLabels(queuePages(u"ZC"_s), 2, u"stored-paper-class-member-chosen.png"_s);
+}
+
+// 7. The print server frozen while the document is loaded, and answering before it prints.
+struct LateCase {
+  const char* name;
+  int16_t paperNo;  // 0: a number this run gives another medium of the ZPL queue
+  QString paperName;
+  QSizeF pageTwips;
+  bool prints;  // on the 2 x 1 inch medium; else refused, naming the 9 x 9 inch paper
+};
+
+void PrintTo(const LateCase& row, std::ostream* os) { *os << row.name; }
+
+class LateServerTest : public StoredPaperTest, public ::testing::WithParamInterface<LateCase> {
+ protected:
+  // The ZPL queue's first medium of a run's own numbering that is not the label's.
+  static int16_t OtherNumber() {
+    for (const PaperEntry& entry : FillPaperTable(u"ZPL"_s)) {
+      if (entry.number >= kFirstMediaNumber && entry.name != kTwoByOne) return entry.number;
+    }
+    return 0;
+  }
+};
+
+TEST_P(LateServerTest, TheChecksTheLoadCouldNotMakeAreMadeBeforeThePrint) {
+  const LateCase& row = GetParam();
+  const int16_t paperNo = row.paperNo != 0 ? row.paperNo : OtherNumber();
+  ASSERT_NE(paperNo, 0);
+  const QString path = store(u"late"_s, u"ZPL"_s, paperNo, row.paperName, row.pageTwips);
+  ASSERT_FALSE(path.isEmpty());
+  const auto pid = static_cast<pid_t>(cupsd_.pid());
+  stopped_ = ::kill(pid, SIGSTOP) == 0;
+  ASSERT_TRUE(stopped_);
+
+  // Each program loads it while the server is frozen; the editions say so.
+  ASSERT_EQ(fileName(path), u"0"_s);
+  {
+    test::RecordingMessageSink sink;
+    ASSERT_EQ(OpenDocument(path, nullptr), 0);
+    ASSERT_EQ(sink.shown.size(), 1u);
+    EXPECT_TRUE(sink.shown[0].text.contains(u"The print server does not answer"_s));
+  }
+  const std::vector<MessageRequest> lightOpened = startLight(path);
+  ASSERT_EQ(lightOpened.size(), 1u);
+  EXPECT_TRUE(lightOpened[0].text.contains(u"The print server does not answer"_s));
+  ::kill(pid, SIGCONT);
+  stopped_ = false;
+  const QString shot = QStringLiteral("stored-paper-late-%1").arg(QLatin1String(row.name));
+
+  // The library's first print.
+  const QStringList before = test::PartsData(document().document);
+  const LibraryPrint print = startLabels(2);
+  if (row.prints) {
+    ASSERT_EQ(print.status, QLT_OK) << print.why.toStdString();
+    expectTwoByOneLabels(newPages(u"ZPL"_s), 2, shot + u"-library.png"_s);
+  } else {
+    EXPECT_EQ(print.error, 482);
+    EXPECT_TRUE(print.why.contains(kNineByNine) && print.why.contains(u"\"ZPL\""_s)) << print.why.toStdString();
+    EXPECT_EQ(test::PartsData(document().document), before) << "the serial numbers stay";
+    EXPECT_TRUE(newPages(u"ZPL"_s).empty());
+  }
+
+  // The editor's print window, opened now: its printer and paper are checked as it opens.
+  {
+    test::RecordingMessageSink sink;
+    PrintWindow window(host_.windows[0]);
+    window.Load();
+    window.show();
+    window.grab().save(shot + u"-editor-window.png"_s);
+    if (row.prints) {
+      EXPECT_TRUE(sink.shown.empty());
+      EXPECT_TRUE(window.controls().lblPaperSwap->isHidden());
+      const std::vector<MessageRequest> shown = printInWindow(window);
+      EXPECT_TRUE(shown.empty()) << shown.front().text.toStdString();
+      expectTwoByOneLabels(newPages(u"ZPL"_s), 1, shot + u"-editor.png"_s);
+    } else {
+      // What a load says, and the window names both papers before anything prints.
+      ASSERT_EQ(sink.shown.size(), 2u);
+      EXPECT_EQ(sink.shown[0].text, DesignedForPaperText(kNineByNine, 1));
+      EXPECT_EQ(sink.shown[1].number, 114);
+      EXPECT_TRUE(window.controls().lblPaperSwap->text().contains(kNineByNine));
+    }
+  }
+
+  // QuilletLight's window, open all along: Print checks them first.
+  const QStringList lightBefore = test::PartsData(light_->document());
+  const std::vector<MessageRequest> shown = printInWindow(*light_);
+  light_->grab().save(shot + u"-light-window.png"_s);
+  if (row.prints) {
+    EXPECT_TRUE(shown.empty()) << shown.front().text.toStdString();
+    expectTwoByOneLabels(newPages(u"ZPL"_s), 1, shot + u"-light.png"_s);
+  } else {
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].text, DesignedForPaperText(kNineByNine, 1));
+    EXPECT_EQ(shown[1].number, 114);
+    EXPECT_TRUE(shown[2].text.contains(kNineByNine) && shown[2].text.contains(u"Nothing was printed"_s))
+        << shown[2].text.toStdString();
+    EXPECT_TRUE(light_->controls().lblPaperSwap->text().contains(kNineByNine));
+    EXPECT_EQ(test::PartsData(light_->document()), lightBefore) << "the serial numbers stay";
+    EXPECT_TRUE(newPages(u"ZPL"_s).empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Papers, LateServerTest,
+    ::testing::Values(LateCase{"AnotherNumber", 0, u"custom_2x1in_2x1in"_s, kTwoByOneTwips, true},
+                      LateCase{"KnownName", 999, kTwoByOne, kTwoByOneTwips, true},
+                      LateCase{"NobodyOffers", 400, kNineByNine, QSizeF(12960, 12960), false}),
+    [](const ::testing::TestParamInfo<LateCase>& row) { return row.param.name; });
 
 }  // namespace
 }  // namespace qlt

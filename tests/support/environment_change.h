@@ -1,5 +1,5 @@
 #pragma once
-// Sets environment variables for the life of the object, and puts the old values back.
+// Sets or unsets environment variables for the life of the object, and puts the old values back.
 
 #include <QByteArray>
 #include <QMap>
@@ -13,8 +13,12 @@ class EnvironmentChange {
   EnvironmentChange(const EnvironmentChange&) = delete;
   EnvironmentChange& operator=(const EnvironmentChange&) = delete;
   void set(const char* name, const QByteArray& value) {
-    if (!old_.contains(name)) old_.insert(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+    remember(name);
     qputenv(name, value);
+  }
+  void unset(const char* name) {
+    remember(name);
+    qunsetenv(name);
   }
   ~EnvironmentChange() {
     for (auto it = old_.cbegin(); it != old_.cend(); ++it) {
@@ -27,6 +31,11 @@ class EnvironmentChange {
   }
 
  private:
+  // The value `name` had before the first change, to be put back.
+  void remember(const char* name) {
+    if (!old_.contains(name)) old_.insert(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+  }
+
   QMap<QByteArray, std::optional<QByteArray>> old_;
 };
 

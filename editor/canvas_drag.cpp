@@ -246,7 +246,9 @@ void DocumentForm::disarmDrawing() {
   const int16_t n = input_.armedPart;
   if (n < 0) return;
   // The appended part goes again, and with it the step its arming opened; the document is
-  // marked changed no more than before the arming.
+  // marked changed no more than before the arming. The selection's frames, which the edit
+  // inverts again as it ends, come off first.
+  DrawSelectFrames();
   document().editParts(UndoChoice::kFinishStep, [n](PartsEditor& edit) {
     edit.change(n) = BlankPartsRec;
     edit.keepChangedMark();

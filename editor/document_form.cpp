@@ -631,6 +631,7 @@ void DocumentForm::StartDrawParts(int16_t iParts) {
   // The armed part is no change of the document until it is drawn.
   if (input_.pointer == CanvasPointer::kArmed && n > 0 && n - 1 == input_.armedPart) {
     const int16_t armed = input_.armedPart;
+    DrawSelectFrames();
     document().editParts(UndoChoice::kNoStep, [&](PartsEditor& edit) {
       ArmPart(edit.change(armed), iParts, armed);
       edit.keepChangedMark();
@@ -641,7 +642,9 @@ void DocumentForm::StartDrawParts(int16_t iParts) {
   if (!HasRoomForPart(document(), n < 0 ? int16_t{kMaxParts} : static_cast<int16_t>(n + 1))) return;
   // The selection stays until the part is drawn, which selects it alone: a drawing given up
   // leaves it as it was. The step opened here is finished when the part is drawn, and dropped
-  // when it is not.
+  // when it is not. The selection's frames, which the edit inverts again as it ends, come off
+  // first, so that they stay shown while the tool is armed.
+  DrawSelectFrames();
   document().editParts(UndoChoice::kOpenStep, [&](PartsEditor& edit) {
     ArmPart(edit.change(n), iParts, n);
     edit.keepChangedMark();

@@ -187,6 +187,7 @@ TEST_F(CanvasDragTest, DrawnShapesAreStoredFromTheirUpperLeftAndSelectedAlone) {
     const int16_t n = CountParts(doc().partList());
     BarToolClick(*main, QLatin1String(c.tool));
     EXPECT_EQ(window().input().pointer, CanvasPointer::kArmed) << c.name;
+    EXPECT_TRUE(test::MatchesFullRepaint(window())) << c.name << ": the selection shown while the tool is armed";
     drag(c.from, c.to);
     const PartsRec& part = doc().part(n);
     EXPECT_EQ(part.dPosi_X, c.x) << c.name;

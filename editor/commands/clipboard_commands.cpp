@@ -126,7 +126,10 @@ void PasteCopiedParts(CommandWindow& window, int16_t iRightClick) {
     const auto p = static_cast<int16_t>(c + j);
     QString name;
     if (!PastedName(window, j, name)) return;
-    doc.setSelected(p, true);
+    // Each edit inverts the selection's frames again as it ends: the frames of the parts pasted
+    // before come off first, to be drawn with this part's.
+    window.ClearSelection(-1);
+    for (int16_t q = c; q <= p; ++q) doc.setSelected(q, true);
     doc.editPart(p, UndoChoice::kStep, [&](PartsRec& part) {
       part = clipboard.at(j);
       PlacePastedPart(window, part, j, shift, iRightClick != kPasteBelow);

@@ -165,4 +165,20 @@ TEST_F(EditingCommandsTest, ABarcodeLinkedToASerialShowsItsSourcesNumberAfterUnd
   shown("linked_after_redo");
 }
 
+// Parts pasted together are each an edit of their own: after the paste, and after a second one
+// below it, every pasted part shows its frame whole and the parts pasted before show none.
+TEST_F(EditingCommandsTest, PartsPastedTogetherShowTheirFramesWhole) {
+  key(Qt::Key_A);
+  key(Qt::Key_C);
+  key(Qt::Key_V);
+  ASSERT_EQ(CountParts(doc().partList()), 4);
+  EXPECT_EQ(doc().selectFlag().at(2), -1);
+  EXPECT_EQ(doc().selectFlag().at(3), -1);
+  shown("two_pasted");
+  key(Qt::Key_V);
+  ASSERT_EQ(CountParts(doc().partList()), 6);
+  EXPECT_EQ(doc().selectFlag().at(2), 0);
+  shown("two_pasted_again");
+}
+
 }  // namespace

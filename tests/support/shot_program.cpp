@@ -21,7 +21,10 @@ testing::AssertionResult RunShotProgram(const QString& program, const QString& d
   shot.setProcessEnvironment(environment);
   shot.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   shot.start(program, {folder});
-  if (!shot.waitForFinished(240000)) {
+  // A program shows dozens of dialogs in their states; while the whole suite runs beside it, on a
+  // loaded machine, that has taken over four minutes at one scale. The wait only guards against a
+  // hang.
+  if (!shot.waitForFinished(600000)) {
     return testing::AssertionFailure() << program.toStdString() << " did not finish: " << shot.errorString().toStdString();
   }
   if (shot.exitStatus() != QProcess::NormalExit) return testing::AssertionFailure() << program.toStdString() << " crashed";

@@ -175,11 +175,12 @@ WaitEnd CupsConnection::watch(WatchedWork watched) {
 
 namespace {
 
-// An answer parsed on a thread that may be left to end on its own: it is then freed there.
+// An answer parsed on a thread of its own, which the waiting thread stops when the wait ends
+// early and waits for: no parse outlives the request it was for.
 struct Parsing {
-  std::mutex mutex;
   ipp_t* answer = nullptr;
-  bool abandoned = false;
+  QString problem;
+  std::atomic<bool> stop = false;
 };
 
 // What an answer's HTTP status says.
@@ -198,9 +199,24 @@ bool ReadBoundedBody(http_t* http, QByteArray& body) {
   return true;
 }
 
+// Whether the server closed the connection, or reset it, while its answer came.
+bool BrokenOff(http_t* http) { return httpError(http) == EPIPE || httpError(http) == ECONNRESET; }
+
+// How an answer that the server ended before its end was cut: its head, or after `bytes` of its
+// body (of the `announced` it said it would send, when it said).
+QString EndedEarlyProblem(bool inItsHead, qsizetype bytes, const QByteArray& announced) {
+  if (inItsHead) return QStringLiteral("ended its answer early: the connection closed in the answer's head");
+  return announced.isEmpty()
+             ? QStringLiteral("ended its answer early: the connection closed after %1 bytes of it").arg(bytes)
+             : QStringLiteral("ended its answer early: the connection closed after %1 of the %2 bytes it announced")
+                   .arg(bytes)
+                   .arg(QString::fromLatin1(announced));
+}
+
 // Waits for the status of the answer under way and, for a success, reads its body within bounds
-// (`tooLarge` when it is larger); the body of any other answer is passed over.
-void TakeAnswer(http_t* http, http_status_t& status, QByteArray& body, bool& tooLarge) {
+// (`tooLarge` when it is larger; `endedEarly` saying how, when the server ended it before its
+// end); the body of any other answer is passed over.
+void TakeAnswer(http_t* http, http_status_t& status, QByteArray& body, bool& tooLarge, QString& endedEarly) {
   do {
     status = httpUpdate(http);
   } while (status == HTTP_STATUS_CONTINUE);
@@ -208,8 +224,15 @@ void TakeAnswer(http_t* http, http_status_t& status, QByteArray& body, bool& too
     if (status != HTTP_STATUS_ERROR) httpFlush(http);
     return;
   }
-  // An answer cut off breaks off in its body.
+  // The library takes a head that breaks off as a whole one, with its error set.
+  const bool headCut = BrokenOff(http);
+  const QByteArray announced = httpGetField(http, HTTP_FIELD_CONTENT_LENGTH);
   tooLarge = !ReadBoundedBody(http, body);
+  if (tooLarge) return;
+  // Bytes still owed of the length it announced, or a connection broken before the last chunk.
+  if (headCut || httpGetRemaining(http) > 0 || httpError(http) != 0) {
+    endedEarly = EndedEarlyProblem(headCut, body.size(), announced);
+  }
 }
 
 QString TooLargeProblem() {
@@ -230,6 +253,7 @@ ipp_t* CupsConnection::receive(http_status_t sent) {
   QByteArray message;
   http_status_t status = HTTP_STATUS_ERROR;
   bool tooLarge = false;
+  QString endedEarly;
   const bool exchanged = exchange([&] {
     const http_state_t state = httpGetState(http_);
     if (state != HTTP_STATE_POST_RECV && state != HTTP_STATE_POST_SEND) return;
@@ -245,7 +269,7 @@ ipp_t* CupsConnection::receive(http_status_t sent) {
       if (httpWrite2(http_, "", 0) < 0) return;
     }
     wholeSent_ = true;
-    TakeAnswer(http_, status, message, tooLarge);
+    TakeAnswer(http_, status, message, tooLarge, endedEarly);
   });
   if (!exchanged) return nullptr;
   if (!wholeSent_) {
@@ -267,30 +291,26 @@ ipp_t* CupsConnection::receive(http_status_t sent) {
     leftUnread_ = true;
     return nullptr;
   }
-  answerProblem_ = IppAnswerProblem(message);
-  if (!answerProblem_.isEmpty()) return nullptr;
+  if (!endedEarly.isEmpty()) {
+    answerProblem_ = endedEarly;
+    return nullptr;
+  }
 
-  auto parsing = std::make_shared<Parsing>();
+  Parsing parsing;
   WatchedWork watched;
-  watched.work = [parsing, message = std::move(message)] {
-    ipp_t* answer = ParseIppAnswer(message);
-    const std::lock_guard lock(parsing->mutex);
-    if (parsing->abandoned) {
-      ippDelete(answer);
-    } else {
-      parsing->answer = answer;
-    }
-  };
+  watched.work = [&parsing, &message] { parsing.answer = ParseIppAnswer(message, &parsing.problem, &parsing.stop); };
+  // Stopped, the parse ends at the next field it reads.
+  watched.interrupt = [&parsing](WaitEnd) { parsing.stop = true; };
   const WaitEnd end = watch(std::move(watched));
-  const std::lock_guard lock(parsing->mutex);
   if (end != WaitEnd::kDone) {
-    parsing->abandoned = true;
+    ippDelete(parsing.answer);
     ended(end);
     return nullptr;
   }
-  ipp_t* answer = parsing->answer;
+  ipp_t* answer = parsing.answer;
   if (answer == nullptr) {
-    answerProblem_ = QStringLiteral("answered something that is not an IPP message");
+    answerProblem_ = parsing.problem.isEmpty() ? QStringLiteral("answered something that is not an IPP message")
+                                               : parsing.problem;
     return nullptr;
   }
   const char* said = ippGetString(ippFindAttribute(answer, "status-message", IPP_TAG_TEXT), 0, nullptr);
@@ -309,6 +329,7 @@ std::optional<QByteArray> CupsConnection::fetch(const QByteArray& resource) {
   QByteArray body;
   http_status_t status = HTTP_STATUS_ERROR;
   bool tooLarge = false;
+  QString endedEarly;
   const bool exchanged = exchange([&] {
     httpClearFields(http_);
     // A kept connection the server has closed meanwhile is opened again, as the library does.
@@ -316,12 +337,17 @@ std::optional<QByteArray> CupsConnection::fetch(const QByteArray& resource) {
         (httpReconnect2(http_, static_cast<int>(timeout_), nullptr) != 0 || httpGet(http_, resource.constData()) != 0)) {
       return;
     }
-    TakeAnswer(http_, status, body, tooLarge);
+    TakeAnswer(http_, status, body, tooLarge, endedEarly);
   });
   if (!exchanged || status != HTTP_STATUS_OK) return std::nullopt;
   if (tooLarge) {
     answerProblem_ = TooLargeProblem();
     leftUnread_ = true;
+    return std::nullopt;
+  }
+  // A file cut short is not the file.
+  if (!endedEarly.isEmpty()) {
+    answerProblem_ = endedEarly;
     return std::nullopt;
   }
   return body;

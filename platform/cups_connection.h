@@ -104,9 +104,10 @@ class CupsConnection {
   void countAgainstOneTimeout() { oneTimeout_ = true; }
 
   // Reads the answer to the request sent on it (cupsSendRequest answered `sent`) as one exchange,
-  // within kLargestIppAnswer bytes and the strings ipp_answer_bounds.h allows, and parses it
-  // within the same deadline on a thread that is left to end on its own when the deadline or the
-  // stop comes first. A request of untold length is ended here, once the server has read all
+  // within kLargestIppAnswer bytes and the strings and nesting ipp_answer_bounds.h allows, and
+  // parses it within the same deadline on a thread of its own, which the deadline or the stop
+  // ends, and which is waited for: no parse outlives the call. An answer the server ended before
+  // its end is refused, saying so. A request of untold length is ended here, once the server has read all
   // that went before its end (wholeRequestSent()). The answer, the caller's to free; null when
   // there is none, failure() then saying why.
   ipp_t* receive(http_status_t sent);

@@ -13,6 +13,8 @@ constexpr qsizetype kHeaderBytes = 8;  // version, status, request id
 constexpr unsigned char kEndOfAttributes = 0x03;
 constexpr unsigned char kFirstValueTag = 0x10;
 constexpr unsigned char kExtendedTag = 0x7f;
+constexpr unsigned char kBeginCollection = 0x34;
+constexpr unsigned char kEndCollection = 0x37;
 // Values the library keeps in its string pool: text and name with a language (two strings
 // each), then text, name, keyword, URI, URI scheme, charset, language, MIME type and member
 // name.
@@ -21,8 +23,8 @@ constexpr unsigned char kNameWithLanguage = 0x36;
 constexpr unsigned char kFirstPooledValue = 0x41;
 constexpr unsigned char kLastPooledValue = 0x4a;
 
-// Walks an IPP message's attributes by their lengths alone, counting the distinct strings the
-// library would pool.
+// Walks an IPP message's attributes by their lengths alone, as the library reads them, counting
+// the distinct strings it would pool and how deep its collections nest.
 class MessageWalk {
  public:
   explicit MessageWalk(QByteArrayView message) : message_(message) {}
@@ -33,11 +35,15 @@ class MessageWalk {
     }
     at_ = kHeaderBytes;
     for (;;) {
-      unsigned char tag = 0;
-      if (!byte(tag)) return cut();
-      if (tag == kEndOfAttributes) return {};
+      quint32 tag = 0;
+      if (!nextTag(tag)) return cut();
+      if (tag == kEndOfAttributes) {
+        // Inside a collection, the library takes it as the collection's end and reads on.
+        if (depth_ == 0) return {};
+        --depth_;
+        continue;
+      }
       if (tag < kFirstValueTag) continue;  // a group begins
-      if (tag == kExtendedTag && !skip(4)) return cut();
       std::string_view name;
       std::string_view value;
       if (!field(name) || !field(value)) return cut();
@@ -55,6 +61,10 @@ class MessageWalk {
       if (strings_.size() > std::size_t{kMostIppAnswerStrings}) {
         return QStringLiteral("answered more than %1 distinct names and values").arg(kMostIppAnswerStrings);
       }
+      if (tag == kBeginCollection && ++depth_ > kDeepestIppCollection) {
+        return QStringLiteral("answered collections nested more than %1 deep").arg(kDeepestIppCollection);
+      }
+      if (tag == kEndCollection && depth_ > 0) --depth_;
     }
   }
 
@@ -66,9 +76,15 @@ class MessageWalk {
     value = static_cast<unsigned char>(message_[at_++]);
     return true;
   }
-  bool skip(qsizetype bytes) {
-    if (message_.size() - at_ < bytes) return false;
-    at_ += bytes;
+  // The next tag, an extension's four bytes read as the library reads them: as any other tag.
+  bool nextTag(quint32& tag) {
+    unsigned char first = 0;
+    if (!byte(first)) return false;
+    tag = first;
+    if (tag != kExtendedTag) return true;
+    if (message_.size() - at_ < 4) return false;
+    tag = 0;
+    for (int i = 0; i < 4; ++i) tag = (tag << 8) | static_cast<unsigned char>(message_[at_++]);
     return true;
   }
   // A field of two bytes of length and that many bytes.
@@ -86,16 +102,19 @@ class MessageWalk {
 
   QByteArrayView message_;
   qsizetype at_ = 0;
+  int depth_ = 0;  // of the collection the walk is in
   std::unordered_set<std::string_view> strings_;
 };
 
 struct MessageReader {
   const QByteArray& message;
+  const std::atomic<bool>* stop = nullptr;
   qsizetype at = 0;
 };
 
 ssize_t ReadMessage(void* context, ipp_uchar_t* buffer, size_t length) {
   auto& reader = *static_cast<MessageReader*>(context);
+  if (reader.stop != nullptr && reader.stop->load()) return -1;
   const auto bytes = static_cast<qsizetype>(std::min<size_t>(length, static_cast<size_t>(reader.message.size() - reader.at)));
   std::memcpy(buffer, reader.message.constData() + reader.at, static_cast<size_t>(bytes));
   reader.at += bytes;
@@ -106,8 +125,12 @@ ssize_t ReadMessage(void* context, ipp_uchar_t* buffer, size_t length) {
 
 QString IppAnswerProblem(QByteArrayView message) { return MessageWalk(message).problem(); }
 
-ipp_t* ParseIppAnswer(const QByteArray& message) {
-  MessageReader reader{message};
+ipp_t* ParseIppAnswer(const QByteArray& message, QString* problem, const std::atomic<bool>* stop) {
+  // Never handed to the library unwalked: its reading of collections is recursive.
+  const QString found = IppAnswerProblem(message);
+  if (problem != nullptr) *problem = found;
+  if (!found.isEmpty()) return nullptr;
+  MessageReader reader{message, stop};
   ipp_t* ipp = ippNew();
   for (;;) {
     const qsizetype before = reader.at;

@@ -4,10 +4,14 @@
 // millions of distinct keywords, which a hostile printer floods in seconds, holds a thread for
 // minutes and a heap of gigabytes. An answer is read whole into memory first, within a size, and
 // its strings counted, before the library parses it.
+// The library also reads each collection value by calling itself, one call deeper for each
+// collection inside another: an answer of collections nested thousands deep (a few hundred KB)
+// runs the reading thread out of stack. The nesting is counted before the parse too.
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <atomic>
 
 #include <cups/ipp.h>
 
@@ -19,12 +23,17 @@ inline constexpr qsizetype kLargestIppAnswer = 16 * 1024 * 1024;
 // The most distinct strings (names and values) of an answer taken: a printer listing tens of
 // thousands of media is parsed in well under a second.
 inline constexpr int kMostIppAnswerStrings = 50000;
+// The deepest collection of an answer taken: a printer's answers nest a few levels (a media
+// database entry holds its size, three deep).
+inline constexpr int kDeepestIppCollection = 32;
 
 // Why `message` (an IPP message, as read) is not parsed: not an IPP message, too many distinct
-// strings; empty when it may be. Linear in its size.
+// strings, collections nested too deep; empty when it may be. Linear in its size.
 QString IppAnswerProblem(QByteArrayView message);
 
-// `message` parsed, with what follows its attributes left out; null when it cannot be.
-ipp_t* ParseIppAnswer(const QByteArray& message);
+// `message` parsed, with what follows its attributes left out, once IppAnswerProblem() has
+// found nothing against it (`problem` is then set to what it found); null when it cannot be, or
+// when `stop` is set meanwhile (the parse then ends at the next field it reads).
+ipp_t* ParseIppAnswer(const QByteArray& message, QString* problem = nullptr, const std::atomic<bool>* stop = nullptr);
 
 }  // namespace qlt

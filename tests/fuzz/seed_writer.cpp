@@ -4,9 +4,9 @@
 // every kind our row reader takes, a 1D symbol of every symbology and a font of cubic outlines;
 // and, among the regression inputs (tests/fuzz/regressions/<target>/), the symbols that asked for
 // more than any picture may hold, alone or together on a label, pictures past a label's bound or
-// turned by no quarter turn, 2D codes beyond a float, and a glyph of more points than a font
-// subset holds. Run it by hand when a fixture or a file layout changes; the corpora are
-// kept in the repository.
+// turned by no quarter turn, 2D codes beyond a float, a glyph of more points than a font subset
+// holds, and a printer's answer nested past its bound. Run it by hand when a fixture or a file
+// layout changes; the corpora are kept in the repository.
 
 #include <QApplication>
 #include <QBuffer>
@@ -23,6 +23,7 @@
 #include "core/page_file.h"
 #include "core/page_info.h"
 #include "core/startup_defaults.h"
+#include "platform/ipp_answer_bounds.h"
 #include "platform/resources.h"
 #include "tests/core/old_document_writer.h"
 #include "tests/platform/picture/large_png.h"
@@ -370,6 +371,18 @@ void WriteFarPrinterAnswers() {
   database.mediaNames = 300;
   database.databaseEntries = 400;
   Write(target, QStringLiteral("media_database_300x400.ipp"), test::FarPrinterAnswerBytes(database), kRegressions);
+  // Collections nested as deep as an answer may nest them; and nested 8,000 deep, which ran the
+  // parse out of stack: left open, the parse's descent is all it takes.
+  test::FarAnswerScript nested;
+  nested.nestedCollections = 2;
+  nested.nestingDepth = kDeepestIppCollection;
+  Write(target, QStringLiteral("collections_nested_%1_deep.ipp").arg(kDeepestIppCollection),
+        test::FarPrinterAnswerBytes(nested));
+  nested.nestedCollections = 1;
+  nested.nestingDepth = 8000;
+  nested.nestingClosed = false;
+  Write(target, QStringLiteral("collection_nested_8000_deep_left_open.ipp"), test::FarPrinterAnswerBytes(nested),
+        kRegressions);
 }
 
 void WritePngRows() {

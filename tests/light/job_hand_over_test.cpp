@@ -43,6 +43,7 @@
 #include "tests/print/library/print_run_fixture.h"
 #include "tests/server/server_fixture.h"
 #include "tests/support/barcode_decoders.h"
+#include "tests/support/far_printer_answers.h"
 #include "tests/support/fake_document_file_host.h"
 #include "tests/support/pdf_pages.h"
 #include "tests/support/private_cupsd.h"
@@ -218,6 +219,46 @@ TEST_F(JobHandOverTest, TheLibrarysNumbersFollowWhatTheSchedulerMayPrint) {
     EXPECT_EQ(printData(kNumbered), Serial(kFirstSerial + used + 3));
     EXPECT_EQ(printedSerials(), SerialsFromFirst(used + 3)) << "no serial read twice, none skipped";
   }
+}
+
+// A scheduler that makes the job and answers it with collections nested past any real answer's
+// depth (8,000 and 100,000 deep, or 100 collections 6,000 deep): Start fails with words, no crash,
+// and as the scheduler may print the job, its labels' numbers are used as after any answer that
+// did not come. (Parsed as it came, the 8,000 levels killed the process in Start with the job
+// made and the numbers lost with it.)
+TEST_F(JobHandOverTest, ANestedAnswerToTheJobFailsStartAndItsNumbersFollowWhatMayPrint) {
+  struct Row {
+    const char* nesting;
+    int collections;
+    int depth;
+  };
+  const Row rows[] = {{"8,000 deep", 1, 8000}, {"100,000 deep", 1, 100000}, {"100 collections 6,000 deep", 100, 6000}};
+  SetTimeout(5);
+  ASSERT_EQ(fileName(document_), u"0"_s);
+  int used = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.nesting);
+    test::FarAnswerScript nested;
+    nested.nestedCollections = row.collections;
+    nested.nestingDepth = row.depth;
+    front_.replaceJobAnswers(test::FarPrinterAnswerBytes(nested));
+    int16_t result = 99;
+    const int16_t countLabels = 1;
+    const Call failed = Called(QltPrint_Start(print_, 2, &countLabels, nullptr, &result));
+    EXPECT_EQ(failed.status, QLT_E_EXCEPTION);
+    EXPECT_EQ(failed.error, 482);
+    EXPECT_TRUE(failed.why.contains(u"answered collections nested more than 32 deep"_s) &&
+                failed.why.contains(kCannotBeKnown) && failed.why.contains(front_.socket()))
+        << failed.why.toStdString();
+    used += 2;
+    EXPECT_EQ(printData(kNumbered), Serial(kFirstSerial + used)) << "the numbers follow what may print";
+  }
+  front_.replaceJobAnswers({});
+  int16_t result = 99;
+  const int16_t countLabels = 1;
+  const Call again = Called(QltPrint_Start(print_, 2, &countLabels, nullptr, &result));
+  EXPECT_EQ(again.status, QLT_OK) << again.why.toStdString();
+  EXPECT_EQ(printedSerials(), SerialsFromFirst(used + 2)) << "no serial read twice, none skipped";
 }
 
 // One program's open of the stored document.

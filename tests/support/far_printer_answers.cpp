@@ -49,6 +49,29 @@ QByteArray FloodBytes(int keywords) {
   return bytes;
 }
 
+// The collections of `script`, nested as it says, as the attribute "printer-nesting".
+QByteArray NestedCollectionBytes(const FarAnswerScript& script) {
+  constexpr char kBeginCollection = 0x34;
+  const QByteArray name = QByteArrayLiteral("printer-nesting");
+  // A member (memberAttrName "m") whose value is the next collection in (begCollection): 11 bytes
+  // a level; a collection's end (endCollection) 5.
+  const QByteArray level = QByteArrayLiteral("\x4a\x00\x00\x00\x01m\x34\x00\x00\x00\x00");
+  const QByteArray end = QByteArrayLiteral("\x37\x00\x00\x00\x00");
+  QByteArray one;
+  for (int i = 1; i < script.nestingDepth; ++i) one.append(level);
+  if (script.nestingClosed) {
+    for (int i = 0; i < script.nestingDepth; ++i) one.append(end);
+  }
+  QByteArray bytes;
+  for (int i = 0; i < script.nestedCollections; ++i) {
+    // The first value with its name, the others with an empty one.
+    const QByteArray named = i == 0 ? name : QByteArray();
+    bytes.append(kBeginCollection).append('\0').append(static_cast<char>(named.size())).append(named);
+    bytes.append('\0').append('\0').append(one);
+  }
+  return bytes;
+}
+
 }  // namespace
 
 ScriptedMedium ScriptedMediumAt(int index) {
@@ -117,9 +140,22 @@ QByteArray FarPrinterAnswerBytes(const FarAnswerScript& script) {
   const ipp_state_t state = ippWriteIO(&bytes, &Append, 1, nullptr, response);
   ippDelete(response);
   if (state != IPP_STATE_DATA) return {};
-  // The flood goes in before the end of the attributes, the message's last byte.
+  // The flood and the nesting go in before the end of the attributes, the message's last byte; a
+  // nesting left open ends the message.
   bytes.insert(bytes.size() - 1, FloodBytes(script.floodKeywords));
+  const QByteArray nested = NestedCollectionBytes(script);
+  if (script.nestingClosed || nested.isEmpty()) {
+    bytes.insert(bytes.size() - 1, nested);
+  } else {
+    bytes.chop(1);
+    bytes.append(nested);
+  }
   return bytes;
+}
+
+QByteArray HttpIppAnswer(const QByteArray& ipp, qsizetype announced) {
+  return QByteArrayLiteral("HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: ") +
+         QByteArray::number(announced < 0 ? ipp.size() : announced) + QByteArrayLiteral("\r\n\r\n") + ipp;
 }
 
 }  // namespace qlt::test

@@ -24,6 +24,13 @@ struct FarAnswerScript {
   // Distinct keywords ("flood-0000000", ...) of an attribute of their own, as a hostile printer
   // floods them; written as bytes, not through the library, which would take minutes to.
   int floodKeywords = 0;
+  // Collections, each nested this deep (a collection in a collection ...), of an attribute of
+  // their own, as a hostile printer nests them: written as bytes too, as the library writes them
+  // by calling itself once a level. Left open (`nestingClosed` false), the answer breaks off
+  // after the innermost one begins, in a fraction of the bytes.
+  int nestedCollections = 0;
+  int nestingDepth = 0;
+  bool nestingClosed = true;
 };
 
 // The medium the script lists `index`-th (from 0): its PWG name and size (hundredths of a mm).
@@ -39,5 +46,9 @@ void AddFarPrinterAttributes(ipp_t* response, const FarAnswerScript& script);
 
 // The whole answer to a Get-Printer-Attributes request, as the IPP message a printer sends.
 QByteArray FarPrinterAnswerBytes(const FarAnswerScript& script);
+
+// `ipp` (an IPP message) as an HTTP answer of success, announced as `announced` bytes long (-1:
+// as long as it is).
+QByteArray HttpIppAnswer(const QByteArray& ipp, qsizetype announced = -1);
 
 }  // namespace qlt::test

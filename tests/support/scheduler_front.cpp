@@ -11,6 +11,7 @@
 #include <optional>
 #include <utility>
 
+#include "tests/support/far_printer_answers.h"
 #include "tests/support/local_sockets.h"
 
 namespace qlt::test {
@@ -81,6 +82,11 @@ void SchedulerFront::serve() {
   }
 }
 
+void SchedulerFront::replaceJobAnswers(QByteArray ipp) {
+  const std::lock_guard lock(mutex_);
+  replacement_ = std::move(ipp);
+}
+
 void SchedulerFront::carry(int asker) {
   const int scheduler = ConnectToLocalSocket(scheduler_);
   if (scheduler < 0) return;
@@ -90,6 +96,7 @@ void SchedulerFront::carry(int asker) {
   std::optional<int> operation;
   bool job = false;                 // the request is a job's
   int hold = 0;                     // how long this connection's answer is held back
+  QByteArray replacement;           // the IPP message this connection's answer is replaced by
   QByteArray toScheduler;
   QByteArray toAsker;
   std::optional<qint64> answerCame;  // when the held answer began to come
@@ -131,6 +138,8 @@ void SchedulerFront::carry(int asker) {
               ++jobsOpen_;
               job = true;
               hold = hold_;
+              const std::lock_guard lock(mutex_);
+              replacement = replacement_;
             }
           }
           if (!SendAll(scheduler, toScheduler)) askerDone = schedulerDone = true;
@@ -141,6 +150,10 @@ void SchedulerFront::carry(int asker) {
       char chunk[kPiece];
       const ssize_t read = ::recv(scheduler, chunk, sizeof chunk, 0);
       if (read <= 0) {
+        schedulerDone = true;
+      } else if (!replacement.isEmpty()) {
+        // The scheduler has made the job: its answer is dropped, the replacement goes instead.
+        toAsker = HttpIppAnswer(replacement);
         schedulerDone = true;
       } else {
         toAsker.append(chunk, read);

@@ -3,10 +3,13 @@
 // the object: every connection made to the front's socket is carried to the scheduler's and back,
 // except that what the asker sends may be taken at a pace of so many bytes a second (a scheduler
 // that reads a job slowly), and the answer to a job's request (Print-Job) may be held back a
-// time after the scheduler gave it (a scheduler slow to answer once it has the whole job). Both
-// may be changed while it runs: the pace holds for every connection from then on (lifted, the
-// scheduler catches up), the hold for the job requests begun from then on.
+// time after the scheduler gave it (a scheduler slow to answer once it has the whole job), or
+// replaced by an IPP message given (a hostile scheduler's answer to a job it made), after which
+// the front hangs up. Each may be changed while it runs: the pace holds for every connection from
+// then on (lifted, the scheduler catches up), the hold and the replacement for the job requests
+// begun from then on.
 
+#include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 #include <atomic>
@@ -32,6 +35,9 @@ class SchedulerFront {
   void takeBytesPerSecond(int bytes) { pace_ = bytes; }
   // How long the answers to job requests begun from now on are held back (0: not at all).
   void holdJobAnswers(int milliseconds) { hold_ = milliseconds; }
+  // The IPP message that the answers to job requests begun from now on are replaced by (empty:
+  // none are).
+  void replaceJobAnswers(QByteArray ipp);
 
   // The bytes taken from askers so far.
   qint64 bytesTaken() const { return taken_; }
@@ -50,6 +56,7 @@ class SchedulerFront {
   std::atomic<bool> stopping_ = false;
   std::atomic<int> pace_ = 0;
   std::atomic<int> hold_ = 0;
+  QByteArray replacement_;  // under mutex_
   std::atomic<qint64> taken_ = 0;
   std::atomic<int> jobs_ = 0;
   std::atomic<int> jobsOpen_ = 0;

@@ -106,8 +106,7 @@ void ScriptedIppPrinter::answer(int connection) {
 
     QByteArray body = body_;
     if (ipp.size() >= kRequestIdAt + 4) body.replace(kRequestIdAt, 4, ipp.mid(kRequestIdAt, 4));
-    const QByteArray whole = QByteArrayLiteral("HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: ") +
-                             QByteArray::number(body.size()) + QByteArrayLiteral("\r\n\r\n") + body;
+    const QByteArray whole = HttpIppAnswer(body);
     answerBytes_ = whole.size();
     bytesSent_ = 0;
     leftEarly_ = false;

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <chrono>
+#include <optional>
+#include <utility>
 
 #include "tests/support/far_printer_answers.h"
 #include "tests/support/local_sockets.h"
@@ -40,26 +42,21 @@ QByteArray SuccessAnswer(int job) {
   return ipp.append('\x03');
 }
 
-QByteArray HttpAnswer(const QByteArray& body) {
-  return QByteArrayLiteral("HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: ") +
-         QByteArray::number(body.size()) + QByteArrayLiteral("\r\n\r\n") + body;
-}
-
 // What the scheduler answers a whole request with; empty: nothing.
 QByteArray AnswerOf(StallingScheduler::Stall stall) {
   switch (stall) {
     case StallingScheduler::Stall::kTakesSlowly:
-      return HttpAnswer(SuccessAnswer(1));
+      return HttpIppAnswer(SuccessAnswer(1));
     case StallingScheduler::Stall::kAnswersWithoutAJob:
-      return HttpAnswer(SuccessAnswer(0));
+      return HttpIppAnswer(SuccessAnswer(0));
     case StallingScheduler::Stall::kAnswersNotHttp:
       return QByteArrayLiteral("220 mail.example.com ESMTP ready\r\n\r\n");
     case StallingScheduler::Stall::kAnswersNotIpp:
-      return HttpAnswer(QByteArrayLiteral("<html><body>Not a printer</body></html>"));
+      return HttpIppAnswer(QByteArrayLiteral("<html><body>Not a printer</body></html>"));
     case StallingScheduler::Stall::kFloodsItsAnswers: {
       FarAnswerScript flood;
       flood.floodKeywords = kFloodKeywords;
-      return HttpAnswer(FarPrinterAnswerBytes(flood));
+      return HttpIppAnswer(FarPrinterAnswerBytes(flood));
     }
     default:
       return {};
@@ -68,7 +65,7 @@ QByteArray AnswerOf(StallingScheduler::Stall stall) {
 
 }  // namespace
 
-StallingScheduler::StallingScheduler(Stall stall) : stall_(stall) {
+StallingScheduler::StallingScheduler(Stall stall, QByteArray answer) : stall_(stall), answer_(std::move(answer)) {
   if (!dir_.isValid()) {
     failure_ = QStringLiteral("no folder for the scheduler's socket");
     return;
@@ -125,6 +122,10 @@ void StallingScheduler::stall(int connection) {
     static constexpr char kContinue[] = "HTTP/1.1 100 Continue\r\n\r\n";
     ::send(connection, kContinue, sizeof kContinue - 1, MSG_NOSIGNAL);
   }
+  if (stall_ == Stall::kAnswersAsGiven || stall_ == Stall::kEndsItsAnswersEarly) {
+    answerWholeRequests(connection, head);
+    return;
+  }
   QByteArray tail = head.right(7);
   bool answered = false;
   if (stall_ == Stall::kFloodsItsAnswers) {
@@ -167,6 +168,69 @@ void StallingScheduler::stall(int connection) {
       ::send(connection, answer.constData(), static_cast<size_t>(answer.size()), MSG_NOSIGNAL);
       answered = true;
     }
+  }
+}
+
+}  // namespace qlt::test
+
+namespace qlt::test {
+
+namespace {
+
+// The length of the request at the start of `bytes` when it is all there: its head, and its body
+// of the length it announces or up to its last chunk.
+std::optional<qsizetype> WholeRequestLength(const QByteArray& bytes) {
+  const qsizetype headEnd = bytes.indexOf("\r\n\r\n");
+  if (headEnd < 0) return std::nullopt;
+  const QByteArray head = bytes.left(headEnd).toLower();
+  const qsizetype bodyAt = headEnd + 4;
+  if (head.contains("transfer-encoding: chunked")) {
+    const qsizetype last = bytes.indexOf("\r\n0\r\n\r\n", bodyAt - 2);
+    if (last < 0) return std::nullopt;
+    return last + 7;
+  }
+  qsizetype length = 0;
+  if (const qsizetype at = head.indexOf("content-length:"); at >= 0) {
+    const qsizetype lineEnd = head.indexOf("\r\n", at);
+    length = head.mid(at + 15, lineEnd < 0 ? -1 : lineEnd - at - 15).trimmed().toLongLong();
+  }
+  if (bytes.size() < bodyAt + length) return std::nullopt;
+  return bodyAt + length;
+}
+
+}  // namespace
+
+void StallingScheduler::answerWholeRequests(int connection, QByteArray bytes) {
+  QElapsedTimer since;
+  since.start();
+  const QByteArray success = SuccessAnswer(0);
+  const QByteArray answer = stall_ == Stall::kEndsItsAnswersEarly ? HttpIppAnswer(success, success.size() + 100)
+                                                                  : HttpIppAnswer(answer_);
+  bool continued = true;  // the first request's head was answered so
+  while (!stopping_ && since.elapsed() < kHangUpMilliseconds) {
+    if (!continued && bytes.toLower().contains("expect: 100-continue")) {
+      static constexpr char kContinue[] = "HTTP/1.1 100 Continue\r\n\r\n";
+      ::send(connection, kContinue, sizeof kContinue - 1, MSG_NOSIGNAL);
+      continued = true;
+    }
+    if (const std::optional<qsizetype> whole = WholeRequestLength(bytes)) {
+      if (bytes.startsWith("POST")) tookWhole_ = true;
+      ::send(connection, answer.constData(), static_cast<size_t>(answer.size()), MSG_NOSIGNAL);
+      if (stall_ == Stall::kEndsItsAnswersEarly) return;
+      bytes.remove(0, *whole);
+      continued = false;
+      continue;
+    }
+    pollfd ready{connection, POLLIN, 0};
+    if (::poll(&ready, 1, kPollMilliseconds) <= 0) continue;
+    char chunk[65536];
+    const ssize_t read = ::recv(connection, chunk, sizeof chunk, 0);
+    if (read <= 0) {
+      askerLeft_ = true;
+      return;
+    }
+    taken_ += read;
+    bytes.append(chunk, read);
   }
 }
 

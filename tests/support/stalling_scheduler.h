@@ -5,11 +5,13 @@
 // frozen scheduler), takes the rest 4 KiB every tenth of a second (40 KB/s) before it makes the
 // job, or takes the whole request and never answers it, answers a success that names no job,
 // something that is no HTTP answer, or an HTTP answer that holds no IPP message; or it answers
-// every request at once with 60,000 distinct keywords, as a hostile scheduler floods them. It
-// hangs up a
-// connection after half a minute, so that an asker that would wait without end fails instead of
+// every request at once with 60,000 distinct keywords, as a hostile scheduler floods them; or it
+// answers every request, once it has it whole, with an IPP message given (a hostile one), or with
+// a success that it ends early: it announces 100 bytes more than it sends, and hangs up. It hangs
+// up a connection after half a minute, so that an asker that would wait without end fails instead of
 // holding the test; it tells whether the asker hung up first.
 
+#include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 #include <atomic>
@@ -27,9 +29,12 @@ class StallingScheduler {
     kAnswersNotHttp,
     kAnswersNotIpp,
     kFloodsItsAnswers,
+    kAnswersAsGiven,
+    kEndsItsAnswersEarly,
   };
 
-  explicit StallingScheduler(Stall stall);
+  // `answer`: the IPP message of kAnswersAsGiven.
+  explicit StallingScheduler(Stall stall, QByteArray answer = {});
   ~StallingScheduler();
   StallingScheduler(const StallingScheduler&) = delete;
   StallingScheduler& operator=(const StallingScheduler&) = delete;
@@ -49,8 +54,11 @@ class StallingScheduler {
  private:
   void serve();
   void stall(int connection);
+  // Answers each request on `connection` once it has it whole; `bytes`: what came of it so far.
+  void answerWholeRequests(int connection, QByteArray bytes);
 
   Stall stall_;
+  QByteArray answer_;
   QTemporaryDir dir_;
   int listener_ = -1;
   QString failure_;

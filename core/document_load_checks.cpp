@@ -106,7 +106,7 @@ std::optional<QString> SilentPrintServer(const Document& doc) {
   if (system.printerNames().contains(named, Qt::CaseSensitive)) {
     if (system.capabilities(named)) return std::nullopt;
   }
-  QString why = system.failure();
+  QString why = system.failureIn(LangFlag == 0 ? 0 : 1);
   if (why.isEmpty()) return std::nullopt;
   return why;
 }

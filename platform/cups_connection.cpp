@@ -145,7 +145,7 @@ bool CupsConnection::exchange(const std::function<void()>& requests) {
   // cannot share the connection.
   refusedBusy_ = busy_;
   if (http_ == nullptr || gaveUp() || busy_) return false;
-  answerProblem_.clear();
+  answerProblem_ = {};
   const qint64 now = clock_.elapsed();
   // The first exchange is the one the connection was opened for: its time counts from then.
   deadline_ = oneTimeout_ ? now + timeout_ - spent_ : (exchanged_ ? now : 0) + timeout_;
@@ -179,13 +179,16 @@ namespace {
 // early and waits for: no parse outlives the request it was for.
 struct Parsing {
   ipp_t* answer = nullptr;
-  QString problem;
+  WordedText problem;
   std::atomic<bool> stop = false;
 };
 
 // What an answer's HTTP status says.
-QString HttpStatusProblem(http_status_t status) {
-  return QStringLiteral("answered HTTP status %1 (%2)").arg(static_cast<int>(status)).arg(QString::fromUtf8(httpStatus(status)));
+WordedText HttpStatusProblem(http_status_t status) {
+  const QString number = QString::number(static_cast<int>(status));
+  const QString said = QString::fromUtf8(httpStatus(status));
+  return {QStringLiteral("answered HTTP status %1 (%2)").arg(number, said),
+          QStringLiteral("HTTP ステータス %1（%2）を応答しました").arg(number, said)};
 }
 
 // Reads the body of the answer under way into `body`, at most kLargestIppAnswer bytes: false when
@@ -204,19 +207,25 @@ bool BrokenOff(http_t* http) { return httpError(http) == EPIPE || httpError(http
 
 // How an answer that the server ended before its end was cut: its head, or after `bytes` of its
 // body (of the `announced` it said it would send, when it said).
-QString EndedEarlyProblem(bool inItsHead, qsizetype bytes, const QByteArray& announced) {
-  if (inItsHead) return QStringLiteral("ended its answer early: the connection closed in the answer's head");
-  return announced.isEmpty()
-             ? QStringLiteral("ended its answer early: the connection closed after %1 bytes of it").arg(bytes)
-             : QStringLiteral("ended its answer early: the connection closed after %1 of the %2 bytes it announced")
-                   .arg(bytes)
-                   .arg(QString::fromLatin1(announced));
+WordedText EndedEarlyProblem(bool inItsHead, qsizetype bytes, const QByteArray& announced) {
+  const QString got = QString::number(bytes);
+  const QString told = QString::fromLatin1(announced);
+  if (inItsHead) {
+    return {QStringLiteral("ended its answer early: the connection closed in the answer's head"),
+            QStringLiteral("応答を途中で終えました（応答のヘッダーの途中で接続が閉じられました）")};
+  }
+  if (announced.isEmpty()) {
+    return {QStringLiteral("ended its answer early: the connection closed after %1 bytes of it").arg(got),
+            QStringLiteral("応答を途中で終えました（%1 バイトで接続が閉じられました）").arg(got)};
+  }
+  return {QStringLiteral("ended its answer early: the connection closed after %1 of the %2 bytes it announced").arg(got, told),
+          QStringLiteral("応答を途中で終えました（予告した %2 バイトのうち %1 バイトで接続が閉じられました）").arg(got, told)};
 }
 
 // Waits for the status of the answer under way and, for a success, reads its body within bounds
 // (`tooLarge` when it is larger; `endedEarly` saying how, when the server ended it before its
 // end); the body of any other answer is passed over.
-void TakeAnswer(http_t* http, http_status_t& status, QByteArray& body, bool& tooLarge, QString& endedEarly) {
+void TakeAnswer(http_t* http, http_status_t& status, QByteArray& body, bool& tooLarge, WordedText& endedEarly) {
   do {
     status = httpUpdate(http);
   } while (status == HTTP_STATUS_CONTINUE);
@@ -235,8 +244,10 @@ void TakeAnswer(http_t* http, http_status_t& status, QByteArray& body, bool& too
   }
 }
 
-QString TooLargeProblem() {
-  return QStringLiteral("answered more than %1 MiB").arg(kLargestIppAnswer / (1024 * 1024));
+WordedText TooLargeProblem() {
+  const QString mebibytes = QString::number(kLargestIppAnswer / (1024 * 1024));
+  return {QStringLiteral("answered more than %1 MiB").arg(mebibytes),
+          QStringLiteral("%1 MiB を超える応答を返しました").arg(mebibytes)};
 }
 
 }  // namespace
@@ -253,7 +264,7 @@ ipp_t* CupsConnection::receive(http_status_t sent) {
   QByteArray message;
   http_status_t status = HTTP_STATUS_ERROR;
   bool tooLarge = false;
-  QString endedEarly;
+  WordedText endedEarly;
   const bool exchanged = exchange([&] {
     const http_state_t state = httpGetState(http_);
     if (state != HTTP_STATE_POST_RECV && state != HTTP_STATE_POST_SEND) return;
@@ -273,12 +284,16 @@ ipp_t* CupsConnection::receive(http_status_t sent) {
   });
   if (!exchanged) return nullptr;
   if (!wholeSent_) {
-    answerProblem_ = QStringLiteral("was not sent the whole request");
+    answerProblem_ = {QStringLiteral("was not sent the whole request"),
+                      QStringLiteral("要求を最後まで受け取っていません")};
     return nullptr;
   }
   if (status == HTTP_STATUS_ERROR) {
     // The library takes a line that is no part of an HTTP answer as an invalid argument.
-    if (httpError(http_) == EINVAL) answerProblem_ = QStringLiteral("answered something that is not an HTTP answer");
+    if (httpError(http_) == EINVAL) {
+      answerProblem_ = {QStringLiteral("answered something that is not an HTTP answer"),
+                        QStringLiteral("HTTP の応答ではないものを応答しました")};
+    }
     return nullptr;
   }
   if (status != HTTP_STATUS_OK) {
@@ -309,8 +324,7 @@ ipp_t* CupsConnection::receive(http_status_t sent) {
   }
   ipp_t* answer = parsing.answer;
   if (answer == nullptr) {
-    answerProblem_ = parsing.problem.isEmpty() ? QStringLiteral("answered something that is not an IPP message")
-                                               : parsing.problem;
+    answerProblem_ = parsing.problem.isEmpty() ? NotIppWords() : parsing.problem;
     return nullptr;
   }
   const char* said = ippGetString(ippFindAttribute(answer, "status-message", IPP_TAG_TEXT), 0, nullptr);
@@ -329,7 +343,7 @@ std::optional<QByteArray> CupsConnection::fetch(const QByteArray& resource) {
   QByteArray body;
   http_status_t status = HTTP_STATUS_ERROR;
   bool tooLarge = false;
-  QString endedEarly;
+  WordedText endedEarly;
   const bool exchanged = exchange([&] {
     httpClearFields(http_);
     // A kept connection the server has closed meanwhile is opened again, as the library does.
@@ -373,7 +387,7 @@ QString CupsConnection::missingAnswer() const {
                         : QStringLiteral("it did not answer within %1 seconds"))
         .arg(timeout_ / 1000);
   }
-  if (!answerProblem_.isEmpty()) return QStringLiteral("it ") + answerProblem_;
+  if (!answerProblem_.isEmpty()) return QStringLiteral("it ") + answerProblem_.english;
   return QStringLiteral("it closed the connection without answering");
 }
 
@@ -437,32 +451,48 @@ int CupsConnection::onSilence(http_t*, void* context) {
   return static_cast<CupsConnection*>(context)->gaveUp() ? 0 : 1;
 }
 
-QString CupsConnection::failure(const QString& asked) const {
+WordedText CupsConnection::failure(const WordedText& asked) const {
+  const QString seconds = QString::number(timeout_ / 1000);
   if (cancelled_) {
-    return QStringLiteral("Waiting for the print server \"%1\" was given up (asked %2).").arg(serverName_, asked);
+    return {QStringLiteral("Waiting for the print server \"%1\" was given up (asked %2).").arg(serverName_, asked.english),
+            QStringLiteral("プリントサーバー「%1」の応答を待つのを中止しました（問い合わせ: %2）。")
+                .arg(serverName_, asked.japanese)};
+  }
+  if (timedOut_ && oneTimeout_) {
+    return {QStringLiteral("The print server \"%1\" did not answer within %2 seconds, counted over the whole request "
+                           "(asked %3).")
+                .arg(serverName_, seconds, asked.english),
+            QStringLiteral("プリントサーバー「%1」は、要求全体で %2 秒以内に応答しませんでした（問い合わせ: %3）。")
+                .arg(serverName_, seconds, asked.japanese)};
   }
   if (timedOut_) {
-    return (oneTimeout_ ? QStringLiteral("The print server \"%1\" did not answer within %2 seconds, counted over "
-                                         "the whole request (asked %3).")
-                        : QStringLiteral("The print server \"%1\" did not answer within %2 seconds (asked %3)."))
-        .arg(serverName_)
-        .arg(timeout_ / 1000)
-        .arg(asked);
+    return {QStringLiteral("The print server \"%1\" did not answer within %2 seconds (asked %3).")
+                .arg(serverName_, seconds, asked.english),
+            QStringLiteral("プリントサーバー「%1」は %2 秒以内に応答しませんでした（問い合わせ: %3）。")
+                .arg(serverName_, seconds, asked.japanese)};
   }
   if (refusedBusy_) {
-    return QStringLiteral("The print server \"%1\" was still being asked for something else (asked %2).")
-        .arg(serverName_, asked);
+    return {QStringLiteral("The print server \"%1\" was still being asked for something else (asked %2).")
+                .arg(serverName_, asked.english),
+            QStringLiteral("プリントサーバー「%1」には、まだ別の問い合わせをしている最中でした（問い合わせ: %2）。")
+                .arg(serverName_, asked.japanese)};
   }
   if (!answerProblem_.isEmpty()) {
-    return QStringLiteral("The print server \"%1\" %2 (asked %3).").arg(serverName_, answerProblem_, asked);
+    return {QStringLiteral("The print server \"%1\" %2 (asked %3).").arg(serverName_, answerProblem_.english, asked.english),
+            QStringLiteral("プリントサーバー「%1」は%2（問い合わせ: %3）。")
+                .arg(serverName_, answerProblem_.japanese, asked.japanese)};
   }
   // A scheduler that went away after the connection was made refuses the reconnection.
   if (http_ == nullptr || (httpError(http_) != 0 && httpError(http_) != ETIMEDOUT)) {
-    return QStringLiteral("The print server \"%1\" is not running or cannot be reached (asked %2).")
-        .arg(serverName_, asked);
+    return {QStringLiteral("The print server \"%1\" is not running or cannot be reached (asked %2).")
+                .arg(serverName_, asked.english),
+            QStringLiteral("プリントサーバー「%1」は動作していないか、接続できません（問い合わせ: %2）。")
+                .arg(serverName_, asked.japanese)};
   }
   return {};
 }
+
+QString CupsConnection::failure(const QString& asked) const { return failure(WordedText{asked, asked}).english; }
 
 ipp_t* NewQueueRequest(ipp_op_t operation, const QString& queue) {
   char uri[HTTP_MAX_URI];

@@ -25,6 +25,8 @@
 
 #include <cups/cups.h>
 
+#include "platform/worded_text.h"
+
 namespace qlt {
 
 enum class WaitEnd;  // watched_work.h
@@ -154,6 +156,8 @@ class CupsConnection {
   // for something else (from the events the wait runs), or an answer received that cannot be
   // taken (what it was); empty when none of these happened and the request's own error tells.
   QString failure(const QString& asked) const;
+  // The same in both languages, `asked` worded in both.
+  WordedText failure(const WordedText& asked) const;
 
  private:
   void connect(const QByteArray& host, int port, http_encryption_t encryption);
@@ -180,7 +184,7 @@ class CupsConnection {
   qint64 spent_ = 0;          // milliseconds waited on the server so far, the opening too
   qint64 deadline_ = 0;       // of the exchange under way, on clock_
   QString lastMessage_;
-  QString answerProblem_;  // why the last answer received cannot be taken
+  WordedText answerProblem_;  // why the last answer received cannot be taken
   bool wholeSent_ = false;
   bool refusedByStatus_ = false;
   bool leftUnread_ = false;  // an answer was not read to its end

@@ -81,7 +81,7 @@ struct CupsPrintSystem::Connection {
   // that is not running answers at once and is asked again at the next query.
   QElapsedTimer silentAt;
   quint64 silentCall = 0;
-  QString failure;
+  WordedText failure;
   // What each printer offers, as asked last: a print asks it many times.
   struct Offer {
     PrinterCapabilities capabilities;
@@ -93,7 +93,7 @@ struct CupsPrintSystem::Connection {
 CupsPrintSystem::CupsPrintSystem(QString server)
     : server_(std::move(server)), connection_(std::make_unique<Connection>()) {}
 
-http_t* CupsPrintSystem::open(const QString& asked) {
+http_t* CupsPrintSystem::open(const WordedText& asked) {
   Connection& connection = *connection_;
   if (connection.silentAt.isValid() && connection.silentCall == PrintServerCallsBegun() &&
       connection.silentAt.elapsed() < kQueueAnswersKeptMilliseconds) {
@@ -105,20 +105,20 @@ http_t* CupsPrintSystem::open(const QString& asked) {
     // Where no print server is set up, none is running: the machine has no printers to ask for,
     // not a server that fails to answer.
     if (server_.isEmpty() && !connection.cups->gaveUp() && !PrintServerSetUp()) {
-      connection.failure.clear();
+      connection.failure = {};
       return nullptr;
     }
     failed(asked);
     return nullptr;
   }
-  connection.failure.clear();
+  connection.failure = {};
   return connection.cups->http();
 }
 
-bool CupsPrintSystem::failed(const QString& asked) {
+bool CupsPrintSystem::failed(const WordedText& asked) {
   Connection& connection = *connection_;
   if (!connection.cups) return false;
-  const QString failure = connection.cups->failure(asked);
+  const WordedText failure = connection.cups->failure(asked);
   if (failure.isEmpty()) return false;
   connection.failure = failure;
   if (connection.cups->gaveUp()) {
@@ -129,12 +129,14 @@ bool CupsPrintSystem::failed(const QString& asked) {
   return true;
 }
 
-QString CupsPrintSystem::failure() const { return connection_->failure; }
+QString CupsPrintSystem::failure() const { return connection_->failure.english; }
+
+QString CupsPrintSystem::failureIn(int language) const { return connection_->failure.in(language); }
 
 CupsPrintSystem::~CupsPrintSystem() = default;
 
 QStringList CupsPrintSystem::printerNames() {
-  const QString asked = QStringLiteral("for its printers");
+  const WordedText asked{QStringLiteral("for its printers"), QStringLiteral("プリンタの一覧")};
   if (open(asked) == nullptr) return {};
   const std::optional<QStringList> names = QueueNames(*connection_->cups);
   if (failed(asked)) return {};
@@ -142,7 +144,7 @@ QStringList CupsPrintSystem::printerNames() {
 }
 
 QString CupsPrintSystem::defaultPrinterName() {
-  if (open(QStringLiteral("for its default printer")) == nullptr) return {};
+  if (open({QStringLiteral("for its default printer"), QStringLiteral("既定のプリンタ")}) == nullptr) return {};
   const QStringList names = QueueNames(*connection_->cups).value_or(QStringList());
   QString chosen = ChosenDefaultPrinter();
   if (chosen.isEmpty()) chosen = SchedulersDefault(*connection_->cups);
@@ -154,7 +156,8 @@ QString CupsPrintSystem::defaultPrinterName() {
 }
 
 std::optional<PrinterState> CupsPrintSystem::printerState(const QString& name) {
-  const QString asked = QStringLiteral("for the state of the printer \"%1\"").arg(name);
+  const WordedText asked{QStringLiteral("for the state of the printer \"%1\"").arg(name),
+                         QStringLiteral("プリンタ「%1」の状態").arg(name)};
   http_t* http = open(asked);
   if (http == nullptr) return std::nullopt;
   const CupsDestination named(*connection_->cups, name);
@@ -187,7 +190,8 @@ std::optional<PrinterCapabilities> CupsPrintSystem::capabilities(const QString& 
 }
 
 std::optional<PrinterCapabilities> CupsPrintSystem::askCapabilities(const QString& name) {
-  const QString asked = QStringLiteral("for the paper of the printer \"%1\"").arg(name);
+  const WordedText asked{QStringLiteral("for the paper of the printer \"%1\"").arg(name),
+                         QStringLiteral("プリンタ「%1」の用紙").arg(name)};
   if (open(asked) == nullptr) return std::nullopt;
   const CupsConnection::QueueAnswer* named = connection_->cups->queue(name);
   if (named == nullptr) {
@@ -378,7 +382,8 @@ PrinterCapabilities CupsPrintSystem::destCapabilities(const cups_dest_t* dest, c
 }
 
 std::optional<QList<PrintJob>> CupsPrintSystem::jobs(const QString& name) {
-  const QString asked = QStringLiteral("for the jobs of the printer \"%1\"").arg(name);
+  const WordedText asked{QStringLiteral("for the jobs of the printer \"%1\"").arg(name),
+                         QStringLiteral("プリンタ「%1」のジョブ").arg(name)};
   if (name.isEmpty() || open(asked) == nullptr) return std::nullopt;
   // The jobs not yet completed, as the CUPS client library asks for a queue's active jobs.
   ipp_t* request = NewQueueRequest(IPP_OP_GET_JOBS, name);

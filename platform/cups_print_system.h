@@ -53,14 +53,15 @@ class CupsPrintSystem : public PrintSystem {
   // waiting until the timeout is not asked again for a few seconds, so that one print waits for
   // it once; one that is not running is asked again at the next query.
   QString failure() const override;
+  QString failureIn(int language) const override;
 
  private:
   struct Connection;
   // The connection for a query that asks the server `asked`; null when the server cannot be
   // asked.
-  http_t* open(const QString& asked);
+  http_t* open(const WordedText& asked);
   // Whether the last request failed because the server did not answer (and remembers why).
-  bool failed(const QString& asked);
+  bool failed(const WordedText& asked);
   std::optional<PrinterCapabilities> askCapabilities(const QString& name);
   // The destination's own media and resolution (0 when it names none or one out of bounds, and
   // then `dpiProblem` says which).

@@ -14,6 +14,7 @@ class InstalledPrintSystem : public PrintSystem {
   std::optional<PrinterCapabilities> capabilities(const QString& name) override;
   std::optional<QList<PrintJob>> jobs(const QString& name) override;
   QString failure() const override { return cups_.failure(); }
+  QString failureIn(int language) const override { return cups_.failureIn(language); }
 
  private:
   CupsPrintSystem cups_;

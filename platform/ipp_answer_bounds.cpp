@@ -29,10 +29,8 @@ class MessageWalk {
  public:
   explicit MessageWalk(QByteArrayView message) : message_(message) {}
 
-  QString problem() {
-    if (message_.size() < kHeaderBytes || (message_[0] != 1 && message_[0] != 2)) {
-      return QStringLiteral("answered something that is not an IPP message");
-    }
+  WordedText problem() {
+    if (message_.size() < kHeaderBytes || (message_[0] != 1 && message_[0] != 2)) return NotIppWords();
     at_ = kHeaderBytes;
     for (;;) {
       quint32 tag = 0;
@@ -59,17 +57,22 @@ class MessageWalk {
         pool(value);
       }
       if (strings_.size() > std::size_t{kMostIppAnswerStrings}) {
-        return QStringLiteral("answered more than %1 distinct names and values").arg(kMostIppAnswerStrings);
+        return {QStringLiteral("answered more than %1 distinct names and values").arg(kMostIppAnswerStrings),
+                QStringLiteral("%1 を超える種類の名前と値を応答しました").arg(kMostIppAnswerStrings)};
       }
       if (tag == kBeginCollection && ++depth_ > kDeepestIppCollection) {
-        return QStringLiteral("answered collections nested more than %1 deep").arg(kDeepestIppCollection);
+        return {QStringLiteral("answered collections nested more than %1 deep").arg(kDeepestIppCollection),
+                QStringLiteral("%1 段を超えて入れ子になったコレクションを応答しました").arg(kDeepestIppCollection)};
       }
       if (tag == kEndCollection && depth_ > 0) --depth_;
     }
   }
 
  private:
-  static QString cut() { return QStringLiteral("answered an IPP message that breaks off in its attributes"); }
+  static WordedText cut() {
+    return {QStringLiteral("answered an IPP message that breaks off in its attributes"),
+            QStringLiteral("属性の途中で途切れた IPP メッセージを応答しました")};
+  }
 
   bool byte(unsigned char& value) {
     if (at_ >= message_.size()) return false;
@@ -123,11 +126,16 @@ ssize_t ReadMessage(void* context, ipp_uchar_t* buffer, size_t length) {
 
 }  // namespace
 
-QString IppAnswerProblem(QByteArrayView message) { return MessageWalk(message).problem(); }
+WordedText NotIppWords() {
+  return {QStringLiteral("answered something that is not an IPP message"),
+          QStringLiteral("IPP メッセージではないものを応答しました")};
+}
 
-ipp_t* ParseIppAnswer(const QByteArray& message, QString* problem, const std::atomic<bool>* stop) {
+WordedText IppAnswerProblem(QByteArrayView message) { return MessageWalk(message).problem(); }
+
+ipp_t* ParseIppAnswer(const QByteArray& message, WordedText* problem, const std::atomic<bool>* stop) {
   // Never handed to the library unwalked: its reading of collections is recursive.
-  const QString found = IppAnswerProblem(message);
+  const WordedText found = IppAnswerProblem(message);
   if (problem != nullptr) *problem = found;
   if (!found.isEmpty()) return nullptr;
   MessageReader reader{message, stop};

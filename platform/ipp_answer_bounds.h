@@ -15,6 +15,8 @@
 
 #include <cups/ipp.h>
 
+#include "platform/worded_text.h"
+
 namespace qlt {
 
 // The most bytes of an answer taken: beyond what a printer lists of itself, a media database of
@@ -27,13 +29,18 @@ inline constexpr int kMostIppAnswerStrings = 50000;
 // database entry holds its size, three deep).
 inline constexpr int kDeepestIppCollection = 32;
 
-// Why `message` (an IPP message, as read) is not parsed: not an IPP message, too many distinct
-// strings, collections nested too deep; empty when it may be. Linear in its size.
-QString IppAnswerProblem(QByteArrayView message);
+// Why `message` (an IPP message, as read) is not parsed, as a clause about the server that sent
+// it ("answered ..."): not an IPP message, too many distinct strings, collections nested too
+// deep; empty when it may be. Linear in its size.
+WordedText IppAnswerProblem(QByteArrayView message);
+
+// What a server answered that is not an IPP message, as a clause as above.
+WordedText NotIppWords();
 
 // `message` parsed, with what follows its attributes left out, once IppAnswerProblem() has
 // found nothing against it (`problem` is then set to what it found); null when it cannot be, or
 // when `stop` is set meanwhile (the parse then ends at the next field it reads).
-ipp_t* ParseIppAnswer(const QByteArray& message, QString* problem = nullptr, const std::atomic<bool>* stop = nullptr);
+ipp_t* ParseIppAnswer(const QByteArray& message, WordedText* problem = nullptr,
+                      const std::atomic<bool>* stop = nullptr);
 
 }  // namespace qlt

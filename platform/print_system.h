@@ -114,6 +114,8 @@ class PrintSystem {
   // Why the last query answered nothing when the print system itself failed (a print server
   // not running or not answering), naming it and what was asked; empty otherwise.
   virtual QString failure() const { return {}; }
+  // The same in `language` (0 Japanese, 1 English), for a box in the interface's language.
+  virtual QString failureIn(int /*language*/) const { return failure(); }
 };
 
 // The print system in force. Never null: without an installed one, the installed printers of

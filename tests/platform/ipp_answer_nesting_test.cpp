@@ -167,7 +167,7 @@ TEST_F(IppAnswerNestingTest, AnAnswerNestedToTheBoundIsTaken) {
   const FarPrinterAnswer asked = AskFarPrinter(*ForwardsTo(printer.uri()));
   EXPECT_TRUE(asked.printer.has_value()) << asked.failure.toStdString();
   script.nestingDepth = kDeepestIppCollection + 1;
-  EXPECT_TRUE(IppAnswerProblem(test::FarPrinterAnswerBytes(script)).contains(kNestedWords));
+  EXPECT_TRUE(IppAnswerProblem(test::FarPrinterAnswerBytes(script)).english.contains(kNestedWords));
 }
 
 // The walk reads what the library reads: collections begun by an extension tag that names them,
@@ -191,8 +191,8 @@ TEST_F(IppAnswerNestingTest, TheWalkCountsTheNestingAsTheLibraryReadsIt) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.number);
-    EXPECT_EQ(IppAnswerProblem(row.message).contains(kNestedWords), row.refused)
-        << IppAnswerProblem(row.message).toStdString();
+    const QString problem = IppAnswerProblem(row.message).english;
+    EXPECT_EQ(problem.contains(kNestedWords), row.refused) << problem.toStdString();
   }
 }
 
@@ -205,7 +205,7 @@ TEST_F(IppAnswerNestingTest, AStoppedParseEndsAtOnce) {
   ASSERT_NE(parsed, nullptr);
   ippDelete(parsed);
   const std::atomic<bool> stop = true;
-  QString problem;
+  WordedText problem;
   EXPECT_EQ(ParseIppAnswer(answer, &problem, &stop), nullptr);
   EXPECT_TRUE(problem.isEmpty()) << "nothing against the answer itself";
 }

@@ -236,10 +236,12 @@ void TakeAnswer(http_t* http, http_status_t& status, QByteArray& body, bool& too
   // The library takes a head that breaks off as a whole one, with its error set.
   const bool headCut = BrokenOff(http);
   const QByteArray announced = httpGetField(http, HTTP_FIELD_CONTENT_LENGTH);
+  const bool chunked = QByteArray(httpGetField(http, HTTP_FIELD_TRANSFER_ENCODING)).toLower().contains("chunked");
   tooLarge = !ReadBoundedBody(http, body);
   if (tooLarge) return;
   // Bytes still owed of the length it announced, or a connection broken before the last chunk.
-  if (headCut || httpGetRemaining(http) > 0 || httpError(http) != 0) {
+  // An answer of neither (an older server's) ends where the connection does.
+  if (headCut || (!announced.isEmpty() && httpGetRemaining(http) > 0) || (chunked && httpError(http) != 0)) {
     endedEarly = EndedEarlyProblem(headCut, body.size(), announced);
   }
 }

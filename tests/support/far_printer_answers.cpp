@@ -122,4 +122,9 @@ QByteArray FarPrinterAnswerBytes(const FarAnswerScript& script) {
   return bytes;
 }
 
+QByteArray HttpIppAnswer(const QByteArray& body) {
+  return QByteArrayLiteral("HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: ") +
+         QByteArray::number(body.size()) + QByteArrayLiteral("\r\n\r\n") + body;
+}
+
 }  // namespace qlt::test

@@ -12,6 +12,9 @@
 
 namespace qlt::test {
 
+// Distinct keywords of a flooding answer: more than an answer may hold.
+inline constexpr int kFloodKeywords = 60000;
+
 struct FarAnswerScript {
   int mediaNames = 3;  // media-supported: label sizes of their own, each named by the PWG
   // media-col-database entries (with 1 mm margins): sizes nothing lists, then the listed sizes
@@ -39,5 +42,8 @@ void AddFarPrinterAttributes(ipp_t* response, const FarAnswerScript& script);
 
 // The whole answer to a Get-Printer-Attributes request, as the IPP message a printer sends.
 QByteArray FarPrinterAnswerBytes(const FarAnswerScript& script);
+
+// The IPP message `body` as a server's HTTP answer of success.
+QByteArray HttpIppAnswer(const QByteArray& body);
 
 }  // namespace qlt::test

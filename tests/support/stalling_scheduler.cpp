@@ -20,8 +20,6 @@ constexpr qint64 kHangUpMilliseconds = 30000;
 // A slow scheduler's pace: 4 KiB a tenth of a second.
 constexpr qsizetype kSlowPiece = 4096;
 constexpr int kSlowPieceMilliseconds = 100;
-// A flooding scheduler's distinct keywords: more than an answer may hold.
-constexpr int kFloodKeywords = 60000;
 
 // An IPP answer of success (version 2.0, request 1) with its operation attributes and, when
 // `job` is above 0, that job's id.
@@ -40,26 +38,21 @@ QByteArray SuccessAnswer(int job) {
   return ipp.append('\x03');
 }
 
-QByteArray HttpAnswer(const QByteArray& body) {
-  return QByteArrayLiteral("HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: ") +
-         QByteArray::number(body.size()) + QByteArrayLiteral("\r\n\r\n") + body;
-}
-
 // What the scheduler answers a whole request with; empty: nothing.
 QByteArray AnswerOf(StallingScheduler::Stall stall) {
   switch (stall) {
     case StallingScheduler::Stall::kTakesSlowly:
-      return HttpAnswer(SuccessAnswer(1));
+      return HttpIppAnswer(SuccessAnswer(1));
     case StallingScheduler::Stall::kAnswersWithoutAJob:
-      return HttpAnswer(SuccessAnswer(0));
+      return HttpIppAnswer(SuccessAnswer(0));
     case StallingScheduler::Stall::kAnswersNotHttp:
       return QByteArrayLiteral("220 mail.example.com ESMTP ready\r\n\r\n");
     case StallingScheduler::Stall::kAnswersNotIpp:
-      return HttpAnswer(QByteArrayLiteral("<html><body>Not a printer</body></html>"));
+      return HttpIppAnswer(QByteArrayLiteral("<html><body>Not a printer</body></html>"));
     case StallingScheduler::Stall::kFloodsItsAnswers: {
       FarAnswerScript flood;
       flood.floodKeywords = kFloodKeywords;
-      return HttpAnswer(FarPrinterAnswerBytes(flood));
+      return HttpIppAnswer(FarPrinterAnswerBytes(flood));
     }
     default:
       return {};

@@ -11,6 +11,7 @@
 
 #include "platform/cups_connection.h"
 #include "platform/descriptor_device.h"
+#include "platform/ppd_options.h"
 #include "platform/queue_attributes.h"
 
 namespace qlt {
@@ -18,30 +19,6 @@ namespace qlt {
 namespace {
 
 constexpr qint64 kChunk = 64 * 1024;
-
-// The options of a queue's PPD driver with their choices: a queue set up with such a driver
-// (the usual kind, the maker's label printers included) takes them as job options, although
-// the scheduler does not list them among its job creation attributes.
-QList<QueueOption> PpdOptions(const QByteArray& ppd) {
-  QList<QueueOption> options;
-  QByteArray open;  // "*Name " of the option whose choices follow
-  for (const QByteArray& line : ppd.split('\n')) {
-    if (line.startsWith("*OpenUI *")) {
-      const QByteArray name = line.mid(9).split(':').front().split('/').front().trimmed();
-      if (name.isEmpty()) continue;
-      QueueOption option;
-      option.name = QString::fromLatin1(name);
-      options.append(option);
-      open = '*' + name + ' ';
-    } else if (line.startsWith("*CloseUI")) {
-      open.clear();
-    } else if (!open.isEmpty() && line.startsWith(open)) {
-      const QByteArray choice = line.mid(open.size()).split(':').front().split('/').front().trimmed();
-      if (!choice.isEmpty()) options.back().choices.append(QString::fromLatin1(choice));
-    }
-  }
-  return options;
-}
 
 // The PPD driver of `queue`; empty when it has none or it cannot be fetched.
 QByteArray QueuePpd(CupsConnection& connection, const QString& queue) {
@@ -87,11 +64,7 @@ QueueDriver AskQueue(CupsConnection& connection, const QString& queue) {
     result.append(option);
   }
   driver.ppd = QueuePpd(connection, queue);
-  for (const QueueOption& option : PpdOptions(driver.ppd)) {
-    const bool listed = std::any_of(result.cbegin(), result.cend(),
-                                    [&option](const QueueOption& known) { return known.name == option.name; });
-    if (!listed) result.append(option);
-  }
+  AddUnlistedOptions(result, PpdOptions(driver.ppd));
   return driver;
 }
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // The PPD interface is marked deprecated for IPP attributes, which say nothing of a driver's
@@ -22,6 +23,7 @@
 #pragma GCC diagnostic pop
 
 #include "platform/anonymous_file.h"
+#include "platform/page_shaping_ppd.h"
 
 namespace qlt {
 
@@ -222,7 +224,12 @@ struct CupsRasterDocument::Stream {
 CupsRasterDocument::CupsRasterDocument(QIODevice* output, const QByteArray& ppd, const QList<JobOption>& options,
                                        int dpi, int turn, const QString& queue)
     : turn_(turn) {
-  const std::optional<cups_page_header2_t> header = DriverPage(ppd, options);
+  const PageShapingDriver driver = PageShapingPpd(ppd);
+  if (QString refusal = PageShapingDriverRefusal(driver, queue); !refusal.isEmpty()) {
+    error_ = std::move(refusal);
+    return;
+  }
+  const std::optional<cups_page_header2_t> header = DriverPage(driver.ppd, options);
   if (!header || dpi <= 0) return;
   const std::optional<LineKind> kind = LineKindOf(*header);
   const auto resolution = static_cast<unsigned>(dpi);

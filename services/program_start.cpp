@@ -91,7 +91,8 @@ std::optional<PrinterSetup> UsableStartPrinter() {
     return std::nullopt;
   }
   if (const PrinterSetup chosen = DefaultPrinter(); PrinterUsable(chosen.deviceName)) return chosen;
-  ShowMessage(134, kButtonsOk);
+  // Where the print server itself failed (not answering, or an answer refused), the box says how.
+  ShowMessage(134, kButtonsOk, CurrentPrintSystem().failure());
   for (const QString& name : printers) {
     if (PrinterUsable(name)) return PrinterWithDefaultPaper(name);
   }

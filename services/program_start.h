@@ -30,8 +30,9 @@ void PrepareProgramState();
 
 // The printer the program starts with, which new documents take until a page set-up chooses
 // another: the print system's default printer when it can be used; when it cannot, message 134
-// and the first of the installed printers, in their order, that can. Message 1 when no printer
-// is installed, message 4 when none works: nothing, and the program must end.
+// (naming how the print server failed, when it did) and the first of the installed printers, in
+// their order, that can. Message 1 when no printer is installed, message 4 when none works:
+// nothing, and the program must end.
 std::optional<PrinterSetup> UsableStartPrinter();
 
 }  // namespace qlt

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cups/cups.h>
+
 #include "core/document.h"
 #include "core/globals.h"
 #include "core/page_info.h"
@@ -20,12 +22,16 @@
 #include "editor/shut_down.h"
 #include "editor/splash_window.h"
 #include "editor/start_app.h"
+#include "platform/installed_print_system.h"
 #include "platform/settings_store.h"
 #include "platform/window_search.h"
 #include "platform/work_folder.h"
 #include "tests/editor/editor_fixture.h"
 #include "tests/support/fifo_file.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/private_cupsd.h"
+#include "tests/support/required_tools.h"
+#include "tests/support/scheduler_front.h"
 
 namespace {
 
@@ -180,6 +186,36 @@ TEST_F(StartAppTest, AnUnusablePrinterGivesWayToTheFirstInstalledPrinterThatWork
     }
     main->hide();
   }
+}
+
+// The printer list and default come from a private scheduler, whose default queue's attributes
+// come as a flood that is refused (tests/support/scheduler_front.h): message 134 names the
+// refusal and the server, and the editor starts on the built-in PDF printer.
+TEST_F(StartAppTest, AFloodedAnswerAboutTheDefaultPrinterIsNamedWithMessage134) {
+  test::PrivateCupsd cupsd;
+  QUILLET_REQUIRE_TOOL(cupsd.failure());
+  ASSERT_TRUE(cupsd.run(QStringLiteral("lpadmin"), {"-p", "Flooded", "-E", "-v", "file:///dev/null"}) &&
+              cupsd.run(QStringLiteral("lpadmin"), {"-d", "Flooded"}))
+      << cupsd.lastOutput().toStdString();
+  test::SchedulerFront front(cupsd.socket());
+  ASSERT_TRUE(front.failure().isEmpty()) << front.failure().toStdString();
+  front.floodPrinterAttributes();
+  cupsSetServer(front.socket().toLocal8Bit().constData());
+  InstalledPrintSystem installed;
+  PrintSystem* const previous = SetPrintSystem(&installed);
+  setSettings("1", "0", "0");
+
+  EXPECT_TRUE(StartApp(*main, false, QString()));
+  SetPrintSystem(previous);
+  cupsSetServer(nullptr);
+  EXPECT_EQ(messages.numbers(), std::vector<int>{134});
+  ASSERT_EQ(messages.shown.size(), 1u);
+  const QString& text = messages.shown[0].text;
+  EXPECT_TRUE(text.startsWith(QStringLiteral("Usually, a problem is in the printer to be used.\n")) &&
+              text.contains(QStringLiteral("answered more than 50000 distinct names and values")) &&
+              text.contains(front.socket()) && text.contains(QStringLiteral("\"Flooded\"")))
+      << text.toStdString();
+  EXPECT_EQ(main->newDocumentPrinter().deviceName, PdfPrinter::name());
 }
 
 TEST_F(StartAppTest, TheSplashWindowClosesItselfOnItsSecondTick) {

@@ -12,6 +12,9 @@
 
 namespace qlt::test {
 
+// Distinct keywords of a flooding answer: more than an answer may hold.
+inline constexpr int kFloodKeywords = 60000;
+
 struct FarAnswerScript {
   int mediaNames = 3;  // media-supported: label sizes of their own, each named by the PWG
   // media-col-database entries (with 1 mm margins): sizes nothing lists, then the listed sizes

@@ -25,6 +25,7 @@ constexpr qsizetype kPiece = 65536;
 // A paced asker's bytes are taken a tenth of a second's worth at a time.
 constexpr qint64 kPaceMilliseconds = 100;
 constexpr int kPrintJob = 0x0002;
+constexpr int kGetPrinterAttributes = 0x000B;
 
 bool SendAll(int fd, QByteArray& bytes) {
   while (!bytes.isEmpty()) {
@@ -68,6 +69,49 @@ SchedulerFront::~SchedulerFront() {
   if (listener_ >= 0) ::close(listener_);
 }
 
+void SchedulerFront::serveDriverFile(QByteArray ppd) {
+  const std::lock_guard lock(answersMutex_);
+  driverFile_ = std::move(ppd);
+}
+
+void SchedulerFront::floodPrinterAttributes() {
+  FarAnswerScript flood;
+  flood.floodKeywords = kFloodKeywords;
+  const std::lock_guard lock(answersMutex_);
+  flood_ = HttpIppAnswer(FarPrinterAnswerBytes(flood));
+}
+
+std::optional<QByteArray> SchedulerFront::ownAnswer(QByteArray& received, OwnAnswers& own) {
+  // The client library asks again only once answered: what does not begin a request belongs to
+  // the one before.
+  const bool begins = received.startsWith("POST ") || received.startsWith("GET ");
+  if (own.answering && !begins) return QByteArray();
+  own.answering = false;
+  received.prepend(own.held);
+  own.held.clear();
+  const std::lock_guard lock(answersMutex_);
+  const qsizetype line = received.indexOf("\r\n");
+  // A request for a driver file has no body: its head comes whole.
+  if (!driverFile_.isEmpty() && received.startsWith("GET /printers/") && line >= 0 &&
+      received.left(line).endsWith(".ppd HTTP/1.1") && received.endsWith("\r\n\r\n")) {
+    return "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(driverFile_.size()) +
+           "\r\n\r\n" + driverFile_;
+  }
+  if (!flood_.isEmpty() && received.startsWith("POST ")) {
+    const std::optional<int> operation = Operation(received);
+    if (!operation) {
+      // Held until its operation is known: it goes on to the scheduler or is answered here.
+      own.held = received;
+      return QByteArray();
+    }
+    if (*operation == kGetPrinterAttributes) {
+      own.answering = true;
+      return flood_;
+    }
+  }
+  return std::nullopt;
+}
+
 void SchedulerFront::serve() {
   while (!stopping_) {
     pollfd ready{listener_, POLLIN, 0};
@@ -100,6 +144,7 @@ void SchedulerFront::carry(int asker) {
   QByteArray toScheduler;
   QByteArray toAsker;
   std::optional<qint64> answerCame;  // when the held answer began to come
+  OwnAnswers own;
   bool askerDone = false;
   bool schedulerDone = false;
   qint64 lastTake = 0;
@@ -127,11 +172,15 @@ void SchedulerFront::carry(int asker) {
           askerDone = true;
           SendAll(scheduler, toScheduler);
           ::shutdown(scheduler, SHUT_WR);
+        } else if (QByteArray received(chunk, read); std::optional<QByteArray> answer = ownAnswer(received, own)) {
+          taken_ += read;
+          toAsker.append(*answer);
+          if (!answerCame && !answer->isEmpty()) answerCame = since.elapsed();
         } else {
           taken_ += read;
-          toScheduler.append(chunk, read);
+          toScheduler.append(received);
           if (!operation) {
-            head.append(chunk, read);
+            head.append(received);
             operation = Operation(head);
             if (operation && *operation == kPrintJob) {
               ++jobs_;

@@ -7,13 +7,18 @@
 // replaced by an IPP message given (a hostile scheduler's answer to a job it made), after which
 // the front hangs up. Each may be changed while it runs: the pace holds for every connection from
 // then on (lifted, the scheduler catches up), the hold and the replacement for the job requests
-// begun from then on.
+// begun from then on. It may answer some requests itself: those for a queue's driver file with a
+// file of the test's (a driver of a hundred thousand options, which the scheduler would take
+// minutes to set a queue up with), and those for a queue's attributes with a flood of 60,000
+// distinct keywords, as a hostile scheduler floods them, while its printer list and default come
+// from the scheduler.
 
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 #include <atomic>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -39,6 +44,13 @@ class SchedulerFront {
   // none are).
   void replaceJobAnswers(QByteArray ipp);
 
+  // The driver file that every request for a queue's driver file (GET /printers/NAME.ppd) made
+  // from now on is answered with, in place of the scheduler's; empty: the scheduler's.
+  void serveDriverFile(QByteArray ppd);
+  // Every request for a queue's attributes (Get-Printer-Attributes) made from now on is answered
+  // with the flood.
+  void floodPrinterAttributes();
+
   // The bytes taken from askers so far.
   qint64 bytesTaken() const { return taken_; }
   // The job requests begun so far, and whether all of them have ended at both ends.
@@ -48,6 +60,15 @@ class SchedulerFront {
  private:
   void serve();
   void carry(int asker);
+  // What the front answers itself on one connection.
+  struct OwnAnswers {
+    bool answering = false;  // the request whose bytes come
+    QByteArray held;         // a request's beginning, until its operation is known
+  };
+  // The front's own answer to the bytes `received` of an asker: to a request it answers itself,
+  // or nothing (empty) to the rest of such a request or to one held; none when they go on to
+  // the scheduler, `received` then with the bytes held before them.
+  std::optional<QByteArray> ownAnswer(QByteArray& received, OwnAnswers& own);
 
   QString scheduler_;
   QTemporaryDir dir_;
@@ -61,6 +82,9 @@ class SchedulerFront {
   std::atomic<int> jobs_ = 0;
   std::atomic<int> jobsOpen_ = 0;
   std::mutex mutex_;
+  std::mutex answersMutex_;
+  QByteArray driverFile_;
+  QByteArray flood_;
   std::vector<std::thread> connections_;
   std::thread server_;
 };

@@ -22,8 +22,6 @@ constexpr qint64 kHangUpMilliseconds = 30000;
 // A slow scheduler's pace: 4 KiB a tenth of a second.
 constexpr qsizetype kSlowPiece = 4096;
 constexpr int kSlowPieceMilliseconds = 100;
-// A flooding scheduler's distinct keywords: more than an answer may hold.
-constexpr int kFloodKeywords = 60000;
 
 // An IPP answer of success (version 2.0, request 1) with its operation attributes and, when
 // `job` is above 0, that job's id.

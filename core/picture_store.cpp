@@ -25,10 +25,15 @@ void PictureStore::setPicture(ImageArray array, int16_t imageNo, const QImage& p
   }
 }
 
-void PictureStore::refuse(int16_t imageNo) {
+void PictureStore::refuse(int16_t imageNo, int64_t labelPixels) {
   def_.erase(imageNo);
   disp_.erase(imageNo);
-  refused_.insert(imageNo);
+  refused_[imageNo] = labelPixels;
+}
+
+int64_t PictureStore::refusedPixels(int16_t imageNo) const {
+  const auto found = refused_.find(imageNo);
+  return found == refused_.end() ? 0 : found->second;
 }
 
 void PictureStore::clear() {

@@ -12,7 +12,6 @@
 #include <QSize>
 #include <cstdint>
 #include <map>
-#include <set>
 
 namespace qlt {
 
@@ -27,9 +26,11 @@ class PictureStore {
   // is none.
   QSize decodedFor(ImageArray array, int16_t imageNo) const;
   void setPicture(ImageArray array, int16_t imageNo, const QImage& picture, QSize decodedFor = {});
-  // Lets go of both pictures of the image number, which was refused; whether it was.
-  void refuse(int16_t imageNo);
+  // Lets go of both pictures of the image number, which was refused: the pictures of its label
+  // would have taken `labelPixels` together. Whether it was, and those pixels (0 when it was not).
+  void refuse(int16_t imageNo, int64_t labelPixels);
   bool isRefused(int16_t imageNo) const { return refused_.contains(imageNo); }
+  int64_t refusedPixels(int16_t imageNo) const;
   // Whether the store holds no picture at all.
   bool isEmpty() const { return def_.empty() && disp_.empty(); }
   void clear();
@@ -43,7 +44,7 @@ class PictureStore {
 
   std::map<int16_t, Held> def_;
   std::map<int16_t, Held> disp_;
-  std::set<int16_t> refused_;
+  std::map<int16_t, int64_t> refused_;
 };
 
 }  // namespace qlt

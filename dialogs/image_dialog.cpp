@@ -38,6 +38,7 @@
 #include "platform/picture/picture_file.h"
 #include "platform/scanner/scanner.h"
 #include "render/image_part_pictures.h"
+#include "render/print_error_texts.h"
 #include "render/work_picture_paths.h"
 #include "symbology/part_size_swap.h"
 
@@ -350,6 +351,12 @@ void ImagePartDialog::okClicked() {
   CommitPart(doc, commit);
   // The window's picture elements follow the document's image parts, the new one among them.
   if (PartControlArrays* controls = ActiveDocumentWindow().imageControls()) LoadImageControls(*controls, doc);
+  // A picture the label cannot print is said at once, not first at the print: the part keeps
+  // its size and shows where it is.
+  const PartsRec& stored = std::as_const(doc).part(partNo);
+  if (const std::optional<int64_t> pixels = PrintedPicturesPastBound(doc, stored)) {
+    ShowErrorBox(PictureBoundErrorText(stored, partNo, *pixels));
+  }
   accept();
 }
 

@@ -232,8 +232,9 @@ void DrawOleFrame(LayoutCanvas& canvas, const PartsRec& part) {
   DrawNamedFrame(canvas, part, PartKindName(PartKind::kOle, LangFlag));
 }
 
-void DrawRefusedFrame(LayoutCanvas& canvas, const PartsRec& part) {
-  DrawNamedFrame(canvas, part, PartKindName(part.iKind, LangFlag));
+void DrawRefusedFrame(LayoutCanvas& canvas, const PartsRec& part, const QString& why) {
+  const QString kind = PartKindName(part.iKind, LangFlag);
+  DrawNamedFrame(canvas, part, why.isEmpty() ? kind : kind + u'\n' + why);
 }
 
 }  // namespace qlt

@@ -57,7 +57,8 @@ void DrawOleFrame(LayoutCanvas& canvas, const PartsRec& part);
 
 // The frame of a barcode or 2D code part whose symbol is refused (its data, or its picture,
 // cannot be made as the part holds it), drawn as an OLE part's is: the part stays where the user
-// can find it, select it and open its dialog to mend it.
-void DrawRefusedFrame(LayoutCanvas& canvas, const PartsRec& part);
+// can find it, select it and open its dialog to mend it. An image part whose picture is refused
+// is framed so too, with the words `why` that say why under its kind's name.
+void DrawRefusedFrame(LayoutCanvas& canvas, const PartsRec& part, const QString& why = QString());
 
 }  // namespace qlt

@@ -18,6 +18,7 @@
 #include "editor/redraw_lists.h"
 #include "platform/picture/picture_header.h"
 #include "platform/screen_metrics.h"
+#include "render/image_part_pictures.h"
 #include "render/part_data_texts.h"
 #include "render/two_d_pictures.h"
 #include "symbology/part_picture_size.h"
@@ -119,7 +120,7 @@ void PreparePartPicture(Document& doc, int16_t n, SymbolCache& symbols) {
 }
 
 CanvasPartPainter::CanvasPartPainter(LayoutCanvas& canvas, Document& doc, SymbolCache& symbols)
-    : canvas_(canvas), doc_(doc), printer_(MeasuringPrinterOf(doc)), snapshot_(TakeLabelSnapshot(doc, SnapshotUse::kPreview)) {
+    : canvas_(canvas), doc_(doc), printer_(MeasuringPrinterOf(doc)), snapshot_(TakeLabelSnapshot(doc, SnapshotUse::kPreview, CanvasPictureDpi(doc))) {
   // Empty variable and linked data show as zeros, as the document's pictures were made.
   for (PartsRec& part : snapshot_.parts) {
     if (part.iKind == PartKind::kBarcode && part.iDataMode != DataMode::kFixed) {
@@ -158,8 +159,11 @@ void CanvasPartPainter::draw(int16_t n) {
     painter_->drawPart(n, here);
   }
   painter_->endCell(here);
-  // A part left undrawn for its symbol shows where it is, whatever else marks it.
-  if (painter_->refusals() != refused) DrawRefusedFrame(canvas_, part);
+  // A part left undrawn for its symbol shows where it is, whatever else marks it; a refused
+  // picture says why.
+  if (painter_->refusals() != refused) {
+    DrawRefusedFrame(canvas_, part, part.iKind == PartKind::kImage ? painter_->lastRefusal() : QString());
+  }
   if (part.iNoPrint == 1) {
     drawGrey(n);
   } else {

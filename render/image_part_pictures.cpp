@@ -60,13 +60,21 @@ void TakeScannedPicture(int16_t windowNumber, PartsRec& part) {
   part.iImageWay = 0;
 }
 
+// A part of size 0 x 0 takes the size of its picture.
+bool IsSizeless(const PartsRec& part) { return part.dSize_W == 0 && part.dSize_H == 0; }
+
+// The resolution a picture is decoded for: the one a drawing asks for, else the printer's, else
+// (no printer answers) the canvas's at its largest zoom.
+double DrawnDpi(const Document& doc, double dpi) {
+  if (dpi > 0) return dpi;
+  const int16_t printerDpi = DocumentPrinterDpi(doc);
+  return printerDpi > 0 ? printerDpi : kTwipsPerInch / TwipsPerPixelX() * kLargestZoomRate / 100;
+}
+
 // The pixels across and down the picture of a part needs, before it is turned: the part's size
-// at the finer of the printer's resolution and the canvas's at its largest zoom. Nothing for a
-// part without a size, which takes the size of its picture.
-QSize NeededPixels(const PartsRec& part, int printerDpi) {
-  if (part.dSize_W == 0 && part.dSize_H == 0) return {};
-  const double screenDpi = kTwipsPerInch / TwipsPerPixelX() * kLargestZoomRate / 100;
-  const double dpi = std::max(static_cast<double>(printerDpi), screenDpi);
+// at `dpi`. Nothing for a part without a size, which takes the size of its picture.
+QSize NeededPixels(const PartsRec& part, double dpi) {
+  if (IsSizeless(part)) return {};
   // Whole twips: a size read from a file at a zoom may differ in its last bits from the one typed.
   const auto pixels = [&](double size) {
     const double dots = std::ceil(std::round(std::abs(size)) / kTwipsPerInch * dpi);
@@ -79,10 +87,10 @@ QSize NeededPixels(const PartsRec& part, int printerDpi) {
 
 // Whether the display picture of a part was decoded for fewer pixels than the part needs now
 // (it was stretched, or the printer is a finer one).
-bool OutgrownPicture(const Document& doc, const PartsRec& part, int printerDpi) {
+bool OutgrownPicture(const Document& doc, const PartsRec& part, double dpi) {
   const QSize decodedFor = doc.pictures.decodedFor(ImageArray::kDisp, part.iImageNo);
   if (decodedFor.isEmpty()) return false;
-  const QSize needed = NeededPixels(part, printerDpi);
+  const QSize needed = NeededPixels(part, dpi);
   return !needed.isEmpty() && (needed.width() > decodedFor.width() || needed.height() > decodedFor.height());
 }
 
@@ -123,41 +131,62 @@ FilePicture PartPicture(const QByteArray& bytes, QSize needed, bool keep) {
 
 int64_t PixelsOf(QSize size) { return size.isEmpty() ? 0 : int64_t{size.width()} * size.height(); }
 
-// The pixels the display pictures of the document's image parts hold, that of image number
-// `imageNo` left out.
-int64_t HeldByOtherParts(const Document& doc, int16_t imageNo) {
+// The pixels the picture of the part's bytes is decoded at for `dpi`, as its header tells them
+// (0 where it does not: a metafile without the header that states its extent).
+int64_t ForeseenPixels(const PartsRec& part, double dpi) {
+  return PixelsOf(DecodedPictureSize(part.embedded, 0, NeededPixels(part, dpi)));
+}
+
+// The pixels the pictures of the document's image parts take together when drawn at `dpi`, with
+// `part` (the record an edit stages) in the place of its image number: each the more of what
+// its picture holds now and what its header tells it will take. Told by the headers, before
+// anything is decoded.
+int64_t LabelPicturePixels(const Document& doc, const PartsRec& part, double dpi) {
   const PartList parts = doc.partList();
-  int64_t held = 0;
+  int64_t total = ForeseenPixels(part, dpi);
   for (int16_t n = 0, count = CountParts(parts); n < count; ++n) {
     const PartsRec& other = PartAt(parts, n);
-    if (other.iKind == PartKind::kImage && other.iImageNo != imageNo) {
-      held += PixelsOf(doc.pictures.picture(ImageArray::kDisp, other.iImageNo).size());
+    if (other.iKind == PartKind::kImage && other.iImageNo != part.iImageNo) {
+      total += std::max(PixelsOf(doc.pictures.picture(ImageArray::kDisp, other.iImageNo).size()),
+                        ForeseenPixels(other, dpi));
     }
   }
-  return held;
+  return total;
 }
 
-// PartPicture of the part's bytes, when it keeps the pictures of the document's image parts
-// within what a label's pictures may hold together; nothing when it would take them past it. Its
-// header tells its pixels before any is decoded; a metafile whose header does not is let go of
-// as soon as it is drawn.
-std::optional<FilePicture> BoundedPartPicture(const Document& doc, const PartsRec& part, QSize needed, bool keep) {
-  const int64_t room = kMaxLabelPicturePixels - HeldByOtherParts(doc, part.iImageNo);
-  if (PixelsOf(DecodedPictureSize(part.embedded, 0, needed)) > room) return std::nullopt;
+// PartPicture of the part's bytes for `needed` pixels at `dpi`, or the pixels the pictures of the
+// document's image parts would take together with it when that passes what a label's pictures
+// may hold. The headers tell those pixels before any is decoded, so that a label past the bound
+// is refused at once, each of its parts alike; a metafile whose header does not tell is let go
+// of as soon as it is drawn.
+struct BoundedPicture {
+  std::optional<FilePicture> decoded;
+  int64_t labelPixels = 0;
+};
+
+BoundedPicture BoundedPartPicture(const Document& doc, const PartsRec& part, QSize needed, double dpi, bool keep) {
+  const int64_t foreseen = LabelPicturePixels(doc, part, dpi);
+  if (foreseen > kMaxLabelPicturePixels) return {std::nullopt, foreseen};
   FilePicture decoded = PartPicture(part.embedded, needed, keep);
-  if (PixelsOf(decoded.picture.size()) > room) {
+  const int64_t held = foreseen - ForeseenPixels(part, dpi) + PixelsOf(decoded.picture.size());
+  if (held > kMaxLabelPicturePixels) {
     LastDecoded() = {};
-    return std::nullopt;
+    return {std::nullopt, held};
   }
-  return decoded;
+  return {decoded, held};
 }
 
-// The size of a part taken from its picture as loaded, at 100 %: at `dpi`, or one dot of the
-// printer (of `printerDpi`) a pixel when `dpi` is 0.
-void SizeFromPicture(PartsRec& part, const QImage& picture, double dpi, int printerDpi) {
+// The size of a part at one picture pixel (of `picture` pixels, turned) per printer dot.
+void SizeAtPrinterDots(PartsRec& part, QSize picture, int printerDpi) {
+  part.dSize_W = static_cast<double>(PrinterTwipsPerPixelX(printerDpi)) * picture.width();
+  part.dSize_H = static_cast<double>(PrinterTwipsPerPixelY(printerDpi)) * picture.height();
+}
+
+// The size of a part taken from its picture as loaded (of `picture` pixels), at 100 %: at `dpi`,
+// or one dot of the printer (of `printerDpi`) a pixel when `dpi` is 0.
+void SizeFromPicture(PartsRec& part, QSize picture, double dpi, int printerDpi) {
   if (dpi == 0) {
-    part.dSize_W = picture.width() * static_cast<double>(PrinterTwipsPerPixelX(printerDpi));
-    part.dSize_H = picture.height() * static_cast<double>(PrinterTwipsPerPixelY(printerDpi));
+    SizeAtPrinterDots(part, picture, printerDpi);
   } else {
     part.dSize_W = picture.width() / dpi * kTwipsPerInch;
     part.dSize_H = picture.height() / dpi * kTwipsPerInch;
@@ -175,6 +204,8 @@ void SizeFromPicture(PartsRec& part, const QImage& picture, double dpi, int prin
 // source's bits per pixel, in memory, which leaves it the colours that depth holds. When that
 // cannot be made, the picture itself.
 QImage ThroughBitmap(const QImage& picture, int bitsPerPixel) {
+  // 24 bits hold every colour of an opaque picture: it would come back as it went.
+  if (bitsPerPixel == 24 && !picture.hasAlphaChannel()) return picture;
   const QImage passed = DecodePicture(EncodePicture(picture, PictureSaveFormat::kBmp, bitsPerPixel));
   return passed.isNull() ? picture : passed;
 }
@@ -210,80 +241,102 @@ bool TakePictureFile(Document& doc, int16_t n, const QString& path, int16_t wind
 }
 
 
-void LoadImageParts(Document& doc, PartsRec& part, double dpi, int16_t windowNumber) {
+void LoadImageParts(Document& doc, PartsRec& part, double dpi, int16_t windowNumber, double drawnDpi) {
   if (part.iImageWay == kScannedPicture) TakeScannedPicture(windowNumber, part);
 
   const int16_t printerDpi = DocumentPrinterDpi(doc);
-  const QSize needed = NeededPixels(part, printerDpi);
-  const std::optional<FilePicture> decoded = BoundedPartPicture(doc, part, needed, true);
-  if (!decoded) doc.pictures.refuse(part.iImageNo);
-  const QImage picture = decoded ? decoded->picture : QImage();
+  // A part without a size takes its picture's as the header tells it, so that the picture is
+  // decoded for that size alone, and a picture refused still leaves the part its size.
+  if (IsSizeless(part)) {
+    const QSize own = DecodedPictureSize(part.embedded);
+    if (!own.isEmpty()) SizeFromPicture(part, own, dpi, printerDpi);
+  }
+  const double drawn = DrawnDpi(doc, drawnDpi);
+  const QSize needed = NeededPixels(part, drawn);
+  const BoundedPicture bounded = BoundedPartPicture(doc, part, needed, drawn, true);
+  if (!bounded.decoded) doc.pictures.refuse(part.iImageNo, bounded.labelPixels);
+  const QImage picture = bounded.decoded ? bounded.decoded->picture : QImage();
   if (!picture.isNull()) {
     PictureStore& pictures = doc.pictures;
     pictures.setPicture(ImageArray::kDef, part.iImageNo, picture, needed);
     pictures.setPicture(ImageArray::kDisp, part.iImageNo, picture, needed);
-    if (part.dSize_W == 0 && part.dSize_H == 0) SizeFromPicture(part, picture, dpi, printerDpi);
+    if (IsSizeless(part)) SizeFromPicture(part, picture.size(), dpi, printerDpi);
   }
   // A part placed by its dialog has its edges and their working copy (the handles' start) set.
   SetGeometryFromSize(part);
 }
 
-void LoadImageParts(Document& doc, int16_t n, double dpi, int16_t windowNumber) {
-  doc.refreshPart(n, [&](PartsRec& part) { LoadImageParts(doc, part, dpi, windowNumber); });
+void LoadImageParts(Document& doc, int16_t n, double dpi, int16_t windowNumber, double drawnDpi) {
+  doc.refreshPart(n, [&](PartsRec& part) { LoadImageParts(doc, part, dpi, windowNumber, drawnDpi); });
 }
 
 
-void RebuildImageBitmap(Document& doc, PartsRec& part) {
+void RebuildImageBitmap(Document& doc, PartsRec& part, double drawnDpi) {
   const int16_t printerDpi = DocumentPrinterDpi(doc);
-  const QSize needed = NeededPixels(part, printerDpi);
+  const bool quarterTurn = IsQuarterTurn(part.iRotation);
+  if (IsSizeless(part) && quarterTurn) {
+    QSize own = DecodedPictureSize(part.embedded);
+    if (part.iRotation == 90 || part.iRotation == 270) own.transpose();
+    if (!own.isEmpty()) SizeAtPrinterDots(part, own, printerDpi);
+  }
+  const double drawn = DrawnDpi(doc, drawnDpi);
+  const QSize needed = NeededPixels(part, drawn);
   // A part turns by quarter turns, which are all the picture's turn makes: a part read with
   // another angle has no turn made, and shows the blank picture as for any step that fails.
-  std::optional<FilePicture> decoded = FilePicture{};
-  if (IsQuarterTurn(part.iRotation)) {
-    decoded = BoundedPartPicture(doc, part, needed, false);
+  BoundedPicture bounded{FilePicture{}};
+  if (quarterTurn) {
+    bounded = BoundedPartPicture(doc, part, needed, drawn, false);
   } else {
     LastDecoded() = {};
   }
   QImage picture;
   int bitsPerPixel = 0;
-  if (decoded) {
-    picture = decoded->picture.isNull() ? QImage() : TurnPicture(decoded->picture, part.iRotation);
-    bitsPerPixel = decoded->bitsPerPixel;
+  if (bounded.decoded) {
+    const FilePicture& decoded = *bounded.decoded;
+    picture = decoded.picture.isNull() ? QImage() : TurnPicture(decoded.picture, part.iRotation);
+    bitsPerPixel = decoded.bitsPerPixel;
     if (picture.isNull()) {
       picture = BlankPicture();
       bitsPerPixel = kBlankBitsPerPixel;
     }
-    if (part.dSize_W == 0 && part.dSize_H == 0) {
-      part.dSize_W = static_cast<double>(PrinterTwipsPerPixelX(printerDpi)) * picture.width();
-      part.dSize_H = static_cast<double>(PrinterTwipsPerPixelY(printerDpi)) * picture.height();
-    }
+    if (IsSizeless(part)) SizeAtPrinterDots(part, picture.size(), printerDpi);
   }
   part.dPosi_X2 = part.dPosi_X + part.dSize_W;
   part.dPosi_Y2 = part.dPosi_Y + part.dSize_H;
   part.dPrevPosi_X2 = part.dPosi_X2;
   part.dPrevPosi_Y2 = part.dPosi_Y2;
 
-  if (decoded) {
+  if (bounded.decoded) {
     doc.pictures.setPicture(ImageArray::kDisp, part.iImageNo, ThroughBitmap(picture, bitsPerPixel), needed);
   } else {
-    doc.pictures.refuse(part.iImageNo);
+    doc.pictures.refuse(part.iImageNo, bounded.labelPixels);
   }
 }
 
-void RebuildImageBitmap(Document& doc, int16_t n) {
-  doc.refreshPart(n, [&doc](PartsRec& part) { RebuildImageBitmap(doc, part); });
+void RebuildImageBitmap(Document& doc, int16_t n, double drawnDpi) {
+  doc.refreshPart(n, [&doc, drawnDpi](PartsRec& part) { RebuildImageBitmap(doc, part, drawnDpi); });
 }
 
-bool LoadMissingImagePicture(Document& doc, int16_t n, int printerDpi) {
+bool LoadMissingImagePicture(Document& doc, int16_t n, double drawnDpi) {
   const PartsRec& part = std::as_const(doc).part(n);
   if (!doc.pictures.picture(ImageArray::kDisp, part.iImageNo).isNull()) {
-    if (!OutgrownPicture(doc, part, printerDpi)) return false;
-    RebuildImageBitmap(doc, n);
+    if (!OutgrownPicture(doc, part, DrawnDpi(doc, drawnDpi))) return false;
+    RebuildImageBitmap(doc, n, drawnDpi);
     return true;
   }
-  LoadImageParts(doc, n, 0);
-  RebuildImageBitmap(doc, n);
+  LoadImageParts(doc, n, 0, 0, drawnDpi);
+  RebuildImageBitmap(doc, n, drawnDpi);
   return true;
+}
+
+double CanvasPictureDpi(const Document& doc) {
+  return kTwipsPerInch / TwipsPerPixelX() * doc.zoomRate() / 100;
+}
+
+std::optional<int64_t> PrintedPicturesPastBound(const Document& doc, const PartsRec& part) {
+  const int64_t pixels = LabelPicturePixels(doc, part, DrawnDpi(doc, 0));
+  if (pixels > kMaxLabelPicturePixels) return pixels;
+  return std::nullopt;
 }
 
 }  // namespace qlt

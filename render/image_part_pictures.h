@@ -6,24 +6,28 @@
 // which the canvas, the previews and the printer draw. Pictures are decoded and passed through memory: drawing writes no file. The routines
 // work on image part n of a document and never fail loudly: a picture that cannot be had shows as a
 // blank picture, and one refused for the label's bound (below) is marked refused in the store
-// (PictureStore::isRefused) for the drawings to tell. A part that has a size has its picture decoded at no more pixels than that
-// size needs at the finer of the printer's resolution and the canvas's at its largest zoom: a
-// picture file of a few kilobytes may claim a quarter gigabyte of pixels, and a label never
-// shows more than a few thousand across.
+// (PictureStore::isRefused) for the drawings to tell. A picture is decoded at no more pixels than
+// its part's size needs at the resolution it is drawn at: the printer's for a print and its
+// preview, and by default (what an edit makes); the canvas's at its zoom for the pictures the
+// editor's canvas decodes first, as it opens a document. A picture file of a few kilobytes may
+// claim a quarter gigabyte of pixels, and a label never shows more than a few thousand across.
 
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace qlt {
 
-// The most pixels the pictures of a label's image parts may be decoded at together, as many as
-// its symbols' pictures may hold (render/symbol_cost.h): an A5 page at the canvas's largest zoom
-// (3,360 x 4,760 pixels at 576 dpi), a label of 4 x 6 inches on a printer of 600 dpi. Each part
-// holds its picture twice (as loaded and as shown, 4 bytes a pixel), so that the pictures of a
-// label take at most 128 MiB. A picture that would pass it is refused before it is decoded: the
-// part has no picture, and every drawing of it fails naming the part.
-inline constexpr int64_t kMaxLabelPicturePixels = int64_t{1} << 24;
+// The most pixels the pictures of a label's image parts may be decoded at together, at the
+// resolution they are drawn at: a camera photo of 50 megapixels at its own size, or photos
+// covering an A4 page at 600 dpi (35 million) and half as much again. Each part holds its
+// picture at most twice (as loaded and as shown, 4 bytes a pixel; an opaque picture of 24 bits a
+// pixel shares one), so that a label's pictures take at most 384 MiB. The pixels are told by the
+// pictures' headers before any is decoded: a label past the bound has each of its pictures
+// refused at once, each part keeping its size, and every drawing of one fails naming the part,
+// the pixels and the bound.
+inline constexpr int64_t kMaxLabelPicturePixels = int64_t{3} << 24;
 
 class Document;
 struct PartsRec;
@@ -51,8 +55,10 @@ bool TakePictureFile(Document& doc, int16_t n, const QString& path, int16_t wind
 // 0 x 0 takes the picture's size: one picture pixel per printer dot when dpi is 0, else the
 // picture's pixels at dpi dots per inch; then the percentage iImageOpt, when not 0, scales it
 // once and is cleared.
-void LoadImageParts(Document& doc, PartsRec& part, double dpi, int16_t windowNumber = 0);
-void LoadImageParts(Document& doc, int16_t n, double dpi, int16_t windowNumber = 0);
+// The picture is decoded for the part's size at `drawnDpi` (0: the printer's resolution); a part
+// of size 0 x 0 takes its size from the picture's header where it tells it, before decoding.
+void LoadImageParts(Document& doc, PartsRec& part, double dpi, int16_t windowNumber = 0, double drawnDpi = 0);
+void LoadImageParts(Document& doc, int16_t n, double dpi, int16_t windowNumber = 0, double drawnDpi = 0);
 
 // Turns the picture of the part's bytes clockwise by the part's rotation (white where the turn
 // leaves area uncovered) into the part's display picture, reduced to the colours of its
@@ -61,14 +67,22 @@ void LoadImageParts(Document& doc, int16_t n, double dpi, int16_t windowNumber =
 // part of size 0 x 0 takes the turned picture's size at one picture pixel per printer dot. The
 // right and bottom edges and their copies are set from the left and top edges and the size in
 // every case.
-void RebuildImageBitmap(Document& doc, PartsRec& part);
-void RebuildImageBitmap(Document& doc, int16_t n);
+// The picture is decoded for the part's size at `drawnDpi` (0: the printer's resolution).
+void RebuildImageBitmap(Document& doc, PartsRec& part, double drawnDpi = 0);
+void RebuildImageBitmap(Document& doc, int16_t n, double drawnDpi = 0);
 
 // What every drawing of image part n does first: when the part has no display picture yet, it
-// is loaded and rebuilt from the part's bytes; when the part has grown past the pixels its
-// picture was decoded for (or the printer has become a finer one than `printerDpi`, the
-// printer's resolution as the caller asked it once for all its parts), the picture is rebuilt.
-// True when it did either.
-bool LoadMissingImagePicture(Document& doc, int16_t n, int printerDpi);
+// is loaded and rebuilt from the part's bytes; when the part needs more pixels than its picture
+// was decoded for at `drawnDpi`, the resolution the drawing is made at (the printer's as the
+// caller asked it once for all its parts, or the canvas's; 0 for the printer's), the picture is
+// rebuilt. True when it did either.
+bool LoadMissingImagePicture(Document& doc, int16_t n, double drawnDpi);
+
+// The resolution the editor's canvas shows the document at: the screen's at the document's zoom.
+double CanvasPictureDpi(const Document& doc);
+
+// The pixels the pictures of the document's image parts would take together when printed, with
+// `part` (the record an edit stages) among them, when that passes kMaxLabelPicturePixels.
+std::optional<int64_t> PrintedPicturesPastBound(const Document& doc, const PartsRec& part);
 
 }  // namespace qlt

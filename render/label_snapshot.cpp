@@ -39,7 +39,7 @@ bool CarriesData(const PartsRec& part) {
 
 // What the document gives a drawing besides its records: its pictures and fonts, and the
 // resolutions of the printer and the screen.
-void TakeResources(Document& doc, SnapshotUse use, LabelSnapshot& snapshot) {
+void TakeResources(Document& doc, SnapshotUse use, double pictureDpi, LabelSnapshot& snapshot) {
   // Asked once: the print system answers it afresh at every call.
   snapshot.printerDpi = DocumentPrinterDpi(doc);
   const PartList parts = std::as_const(doc).partList();
@@ -47,9 +47,9 @@ void TakeResources(Document& doc, SnapshotUse use, LabelSnapshot& snapshot) {
   for (int16_t n = 0; n < count; ++n) {
     const PartsRec& part = PartAt(parts, n);
     if (part.iKind == PartKind::kImage) {
-      LoadMissingImagePicture(doc, n, snapshot.printerDpi);
+      LoadMissingImagePicture(doc, n, pictureDpi > 0 ? pictureDpi : snapshot.printerDpi);
       if (doc.pictures.isRefused(part.iImageNo)) {
-        snapshot.refusedImages.insert(part.iImageNo);
+        snapshot.refusedImages[part.iImageNo] = doc.pictures.refusedPixels(part.iImageNo);
       } else {
         snapshot.images[part.iImageNo] = doc.pictures.picture(ImageArray::kDisp, part.iImageNo);
       }
@@ -140,10 +140,10 @@ float LabelSnapshot::printerTwipsPerDot() const {
 }
 
 
-LabelSnapshot TakeLabelSnapshot(Document& doc, SnapshotUse use) {
+LabelSnapshot TakeLabelSnapshot(Document& doc, SnapshotUse use, double pictureDpi) {
   LabelSnapshot snapshot;
   snapshot.page = doc.pageInfo();
-  TakeResources(doc, use, snapshot);
+  TakeResources(doc, use, pictureDpi, snapshot);
 
   const PartList document = std::as_const(doc).partList();
   const int16_t count = CountParts(document);

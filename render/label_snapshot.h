@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <map>
 #include <optional>
-#include <set>
 #include <vector>
 
 #include "content/dot_font.h"
@@ -45,9 +44,10 @@ struct LabelSnapshot {
   bool labelsDiffer = false;
   // The picture each image part shows and prints (turned with the label), by iImageNo.
   std::map<int16_t, QImage> images;
-  // The image parts whose pictures were refused, by iImageNo: they would take the label's
-  // pictures past what they may hold together (kMaxLabelPicturePixels). Drawing one fails.
-  std::set<int16_t> refusedImages;
+  // The image parts whose pictures were refused, by iImageNo, with the pixels the label's
+  // pictures would have taken together, past what they may hold (kMaxLabelPicturePixels).
+  // Drawing one fails.
+  std::map<int16_t, int64_t> refusedImages;
   // The picture of each OLE object that its window holds, by iOleNo.
   std::map<int16_t, QImage> olePictures;
   // The font of each dot-font text's font name; a name without a font is missing.
@@ -64,9 +64,10 @@ struct LabelSnapshot {
 };
 
 // The snapshot of the document. An image part whose picture is missing (or was decoded for fewer
-// pixels than it needs now) has it made from its bytes first, as every drawing of it does: that
-// is all the snapshot changes in the document.
-LabelSnapshot TakeLabelSnapshot(Document& doc, SnapshotUse use);
+// pixels than it needs now at `pictureDpi`, the resolution the snapshot is drawn at; 0 for the
+// printer's) has it made from its bytes first, as every drawing of it does: that is all the
+// snapshot changes in the document.
+LabelSnapshot TakeLabelSnapshot(Document& doc, SnapshotUse use, double pictureDpi = 0);
 
 // The records one label is drawn from: the snapshot's, the numbered parts holding their data
 // for the label and the linked parts recomputed from it for printing. A snapshot whose labels

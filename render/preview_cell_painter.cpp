@@ -130,13 +130,15 @@ bool PreviewCellPainter::drawPart(int16_t n, const LabelCell& cell) {
                                                                    : printer_.drawPart(n, full);
       break;
   }
-  if (!drawn) fail(part, n);
+  // A refused picture has the printer's words, which say why.
+  if (!drawn) fail(part, n, part.iKind == PartKind::kImage ? printer_.error() : QString());
   return true;
 }
 
-void PreviewCellPainter::fail(const PartsRec& part, int16_t n) {
+void PreviewCellPainter::fail(const PartsRec& part, int16_t n, const QString& why) {
   ++refusals_;
-  if (error_.isEmpty()) error_ = PictureErrorText(part, n);
+  lastRefusal_ = why.isEmpty() ? PictureErrorText(part, n) : why;
+  if (error_.isEmpty()) error_ = lastRefusal_;
 }
 
 bool PreviewCellPainter::drawInvertedPart(int16_t n, const LabelCell& cell) {

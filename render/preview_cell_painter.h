@@ -61,6 +61,8 @@ class PreviewCellPainter : public CellPainter {
   const QString& error() const { return error_; }
   // How many parts were left undrawn so far because their picture or symbol was refused.
   int refusals() const { return refusals_; }
+  // The words of the last part left undrawn.
+  const QString& lastRefusal() const { return lastRefusal_; }
 
  private:
   // The cell with its corner in twips at 100 %.
@@ -76,8 +78,8 @@ class PreviewCellPainter : public CellPainter {
   bool drawTwoD(int16_t n, const LabelCell& cell);
   // The OLE object's picture in the part's rectangle; nothing when its window held none.
   void drawOle(int16_t n, const LabelCell& cell);
-  // Part n could not be drawn.
-  void fail(const PartsRec& part, int16_t n);
+  // Part n could not be drawn: `why` in the printer's words, else the picture's failure.
+  void fail(const PartsRec& part, int16_t n, const QString& why = QString());
   // The part of the cell's label whose symbol's pictures, added to those of the symbols drawn
   // before it, would pass the bound; nothing when they all stay within it.
   std::optional<int16_t> partPassingTheBound(const LabelCell& cell);
@@ -93,6 +95,7 @@ class PreviewCellPainter : public CellPainter {
   SymbolCache& symbols_;
   PrinterCellPainter printer_;
   QString error_;
+  QString lastRefusal_;
   int refusals_ = 0;
   bool symbolsRefused_ = false;  // the cell's label asks more than the bound
 };

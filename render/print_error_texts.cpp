@@ -1,8 +1,11 @@
 #include "render/print_error_texts.h"
 
+#include <QLocale>
+
 #include "content/symbol_data_text.h"
 #include "core/fixed_text.h"
 #include "core/globals.h"
+#include "render/image_part_pictures.h"
 #include "render/two_d_symbol_data.h"
 
 namespace qlt {
@@ -28,6 +31,15 @@ QString PictureErrorText(const PartsRec& part, int16_t n) {
   }
   return ByLanguage(QStringLiteral("部品「%1」の画像を作成できません。").arg(name),
                     QStringLiteral("The picture of part \"%1\" could not be made.").arg(name));
+}
+
+QString PictureBoundErrorText(const PartsRec& part, int16_t n, int64_t pixels) {
+  const QLocale numbers(QLocale::English);
+  return ByLanguage(QStringLiteral("部品「%1」の画像を作成できません。ラベルの画像が合わせて %2 ピクセルになります。"
+                                   "ラベル 1 枚の画像は %3 ピクセルまでです。"),
+                    QStringLiteral("The picture of part \"%1\" could not be made: the pictures of the label would take "
+                                   "%2 pixels together, and a label's pictures take at most %3."))
+      .arg(ErrorPartName(part, n), numbers.toString(qlonglong{pixels}), numbers.toString(qlonglong{kMaxLabelPicturePixels}));
 }
 
 QString MatrixPastLargestSymbolReason() {

@@ -16,6 +16,10 @@ QString ErrorPartName(const PartsRec& part, int16_t n);
 // is known (a DataMatrix whose data even the largest symbol cannot hold).
 QString PictureErrorText(const PartsRec& part, int16_t n);
 
+// The picture of image part n (its record given) is refused: the pictures of its label would take
+// `pixels` together, past the most a label's pictures take (kMaxLabelPicturePixels).
+QString PictureBoundErrorText(const PartsRec& part, int16_t n, int64_t pixels);
+
 // Why a DataMatrix of the automatic size cannot be made: its data is more than even the largest
 // symbol holds (DataMatrixPastLargestSymbol).
 QString MatrixPastLargestSymbolReason();

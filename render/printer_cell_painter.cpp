@@ -203,7 +203,10 @@ bool PrinterCellPainter::drawBarcode(int16_t n, const LabelCell& cell) {
 bool PrinterCellPainter::drawImage(int16_t n, const LabelCell& cell) {
   const PartsRec& part = PartAt(cell.parts, n);
   // A picture refused for the label's bound is never printed as nothing.
-  if (snapshot_.refusedImages.contains(part.iImageNo)) return fail(part, n);
+  if (const auto refused = snapshot_.refusedImages.find(part.iImageNo); refused != snapshot_.refusedImages.end()) {
+    error_ = PictureBoundErrorText(part, n, refused->second);
+    return false;
+  }
   const auto picture = snapshot_.images.find(part.iImageNo);
   if (picture == snapshot_.images.end() || picture->second.isNull()) return true;
   surface_->paintPicture(picture->second, pixelRect(part, cell),

@@ -103,7 +103,8 @@ int16_t ImageFile(Document& doc, const QString& valName, const QString& fileName
   QFile file(fileName);
   if (!OpenRegularFile(file) || file.size() > kMaxPictureFileBytes) return -5;
   const QByteArray bytes = file.readAll();
-  if (DecodePicture(bytes).isNull()) return -5;
+  // Read through at the fewest pixels: every byte is decoded, few are kept.
+  if (DecodePicture(bytes, 0, QSize(1, 1)).isNull()) return -5;
   doc.editPart(n, UndoChoice::kNoStep, [&](PartsRec& part) {
     part.dSize_W = 0;
     part.dSize_H = 0;

@@ -23,6 +23,7 @@
 #include "light/light_document.h"
 #include "render/document_preview.h"
 #include "render/file_preview.h"
+#include "render/image_part_pictures.h"
 #include "render/label_snapshot.h"
 #include "render/preview_cell_painter.h"
 #include "render/preview_page_renderer.h"
@@ -92,7 +93,7 @@ QString Editor(const QString& path) {
   const test::FakeDocumentFileHost host;
   Document doc;
   if (OpenDocument(path, &doc, PictureDecoding::kWhenFirstDrawn) != 0) return QStringLiteral("not opened");
-  const LabelSnapshot snapshot = TakeLabelSnapshot(doc, SnapshotUse::kPreview);
+  const LabelSnapshot snapshot = TakeLabelSnapshot(doc, SnapshotUse::kPreview, CanvasPictureDpi(doc));
   DrawingSurface surface = PreviewSurface(snapshot, QSize(600, 400), 100);
   PreviewCellPainter painter(surface, snapshot, {100, std::nullopt, nullptr});
   test::DrawEachPartAlone(painter, snapshot);

@@ -322,10 +322,10 @@ TEST_F(ImagePartPicturesTest, AScannedPictureIsTakenLikeAChosenFile) {
   EXPECT_TRUE(QDir(WorkFolder::path()).entryList(QDir::Files).isEmpty()) << "no work file";
 }
 
-// A part with a size needs that size at the printer's resolution, or at the canvas's at its
-// largest zoom where that is finer (6 x 96 dpi here, the printer having 360): a picture of more
-// pixels is decoded evenly smaller, keeping what it shows, and a metafile that claims a huge
-// box is drawn no larger. The part is an inch across and half an inch down.
+// A part with a size needs that size at the resolution it is drawn at, here the canvas's at its
+// largest zoom (6 x 96 dpi; the printer has 360): a picture of more pixels is decoded evenly
+// smaller, keeping what it shows, and a metafile that claims a huge box is drawn no larger. The
+// part is an inch across and half an inch down.
 TEST_F(ImagePartPicturesTest, PicturesOfSizedPartsAreDecodedAtTheSizeTheyNeed) {
   constexpr int kCanvasDpi = 576;
   const struct {
@@ -343,8 +343,8 @@ TEST_F(ImagePartPicturesTest, PicturesOfSizedPartsAreDecodedAtTheSizeTheyNeed) {
     const QString path = folder_.filePath(QLatin1String(c.name));
     ASSERT_TRUE(test::WriteFile(path, c.bytes));
     imagePart(path, 0, 1440, 720);
-    LoadImageParts(doc_, 0, 0);
-    RebuildImageBitmap(doc_, 0);
+    LoadImageParts(doc_, 0, 0, 0, kCanvasDpi);
+    RebuildImageBitmap(doc_, 0, kCanvasDpi);
     const QImage picture = shown();
     EXPECT_LE(std::abs(picture.width() - c.shownAt.width()), 1);
     EXPECT_LE(std::abs(picture.height() - c.shownAt.height()), 1);
@@ -375,7 +375,9 @@ TEST_F(ImagePartPicturesTest, ALoadedPictureIsTurnedAsThePartNowHoldsIt) {
 }
 
 // A part stretched past what its picture was decoded for, or printed on a finer printer, has it
-// decoded again before it is drawn; one that did not grow keeps its picture.
+// decoded again before it is drawn; one that did not grow keeps its picture. Decoded for the
+// printer's 360 dpi, it is no larger than that needs (the canvas at its largest zoom would show
+// 576 dpi).
 TEST_F(ImagePartPicturesTest, APartThatGrowsHasItsPictureDecodedAgain) {
   const QString path = folder_.filePath(QStringLiteral("large.png"));
   ASSERT_TRUE(test::WriteFile(path, test::LargeGreyPng(4096, 2048, {0, 0, 1024, 512})));
@@ -383,17 +385,37 @@ TEST_F(ImagePartPicturesTest, APartThatGrowsHasItsPictureDecodedAgain) {
   LoadImageParts(doc_, 0, 0);
   RebuildImageBitmap(doc_, 0);
   const QSize first = shown().size();
-  EXPECT_EQ(first, QSize(576 / 2, 576));
+  EXPECT_EQ(first, QSize(360 / 2, 360));
   EXPECT_FALSE(LoadMissingImagePicture(doc_, 0, DocumentPrinterDpi(doc_)));
   change([](PartsRec& p) { p.dSize_W /= 2; });  // smaller: still enough
   EXPECT_FALSE(LoadMissingImagePicture(doc_, 0, DocumentPrinterDpi(doc_)));
   change([](PartsRec& p) { p.dSize_W *= 4; });
   EXPECT_TRUE(LoadMissingImagePicture(doc_, 0, DocumentPrinterDpi(doc_)));
-  EXPECT_EQ(shown().size(), QSize(576, 1152));
+  EXPECT_EQ(shown().size(), QSize(360, 720));
   setPrinterDpi(1200);
   EXPECT_TRUE(LoadMissingImagePicture(doc_, 0, DocumentPrinterDpi(doc_)));
   EXPECT_EQ(shown().size(), QSize(1200, 2400));
   EXPECT_FALSE(LoadMissingImagePicture(doc_, 0, DocumentPrinterDpi(doc_)));
+}
+
+// A part of size 0 x 0 takes its picture's size (a pixel a printer dot) from the picture's
+// header, and the picture is decoded for that size at the resolution it is drawn at: on the
+// 360-dpi printer a picture of 3600 x 1800 pixels makes a part of 10 x 5 inches, which the
+// canvas at 100 % (96 dpi) shows at 960 x 480 pixels and the printer needs whole.
+TEST_F(ImagePartPicturesTest, APartOfSizeZeroHasItsPictureDecodedForTheSizeItTakes) {
+  const QString path = folder_.filePath(QStringLiteral("photo.png"));
+  ASSERT_TRUE(test::WriteFile(path, test::LargeGreyPng(3600, 1800, {0, 0, 1800, 900})));
+  constexpr double kCanvasDpi = 96;
+  imagePart(path);
+  LoadImageParts(doc_, 0, 0, 0, kCanvasDpi);
+  RebuildImageBitmap(doc_, 0, kCanvasDpi);
+  EXPECT_DOUBLE_EQ(part(0).dSize_W, 3600 * 4);
+  EXPECT_DOUBLE_EQ(part(0).dSize_H, 1800 * 4);
+  EXPECT_EQ(shown().size(), QSize(960, 480));
+  EXPECT_TRUE(Dark(shown(), 240, 120));
+  EXPECT_TRUE(LoadMissingImagePicture(doc_, 0, DocumentPrinterDpi(doc_)));
+  EXPECT_EQ(shown().size(), QSize(3600, 1800));
+  EXPECT_TRUE(Light(shown(), 2700, 450));
 }
 
 }  // namespace

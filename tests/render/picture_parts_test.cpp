@@ -222,44 +222,51 @@ TEST_F(PicturePartsTest, APartTurnedByNoQuarterTurnShowsTheBlankPicture) {
   }
 }
 
-// A label's pictures are held together to what a label's pictures may hold: five parts of 10 cm
-// each need 2268 x 2268 pixels at the canvas's largest zoom, and three fit. Opened as every
-// program opens it, the label keeps those three decoded and refuses the others before decoding
-// them; the printer's page, the preview window and the open box fail naming the first part
-// refused. The three alone print, their pictures on the page.
+// A label's pictures are held together to what a label's pictures may hold, counted at the
+// resolution they are drawn at: pictures of 1024 x 1024 pixels in parts of 10 cm, which take
+// more at the PDF printer's 300 dpi, are decoded at their own size, so that 48 of them fill the
+// bound exactly and print. Of 49, told by their headers, every one is refused before any is
+// decoded, each part keeping its size; the printer's page, the preview window and the open box
+// fail in words that name the part drawn first, the pixels the label's pictures would take and
+// the most they may.
 TEST_F(PicturePartsTest, ALabelsPicturesPastTheirBoundAreRefusedNamingThePart) {
-  const QByteArray picture = test::SquarePicturePng(2400);
-  for (const int count : {5, test::kPictureLabelPartsWithin}) {
+  const QByteArray picture = test::SquarePicturePng(test::kFillingPictureSide);
+  constexpr int64_t kEach = int64_t{test::kFillingPictureSide} * test::kFillingPictureSide;
+  constexpr int kWithin = test::kFillingPictureParts;
+  for (const int count : {kWithin + 1, kWithin}) {
     SCOPED_TRACE(count);
     const QString path = files_.filePath(u"pictures%1.qlt"_s.arg(count));
     ASSERT_TRUE(test::WriteA4Label(path, test::PictureLabelParts(count, picture)));
     Document opened;
     ASSERT_EQ(test::OpenAsTheProgramsDo(opened, path), 0);
+    const bool within = count == kWithin;
     int64_t held = 0;
     for (int16_t n = 0; n < count; ++n) {
-      const bool within = n < test::kPictureLabelPartsWithin;
       EXPECT_EQ(opened.pictures.isRefused(n), !within) << n;
+      EXPECT_EQ(opened.pictures.refusedPixels(n), within ? 0 : count * kEach) << n;
       const QImage shown = opened.pictures.picture(ImageArray::kDisp, n);
       EXPECT_EQ(shown.isNull(), !within) << n;
       if (within) {
-        EXPECT_EQ(shown.size(), QSize(2268, 2268)) << n;
+        EXPECT_EQ(shown.size(), QSize(test::kFillingPictureSide, test::kFillingPictureSide)) << n;
       }
+      EXPECT_GT(opened.part(n).dSize_W, 0) << n;
       held += int64_t{shown.width()} * shown.height();
     }
     EXPECT_LE(held, kMaxLabelPicturePixels);
 
     PagePrinter printer(QSize(1600, 1200), kPrinterDpi, kPrinterDpi, [](const QImage&) {});
     const PrintedPage printed = test::PrintPage(opened, printer, 1);
-    if (count == test::kPictureLabelPartsWithin) {
+    if (within) {
       EXPECT_EQ(printed.error, std::nullopt);
       EXPECT_FALSE(test::DarkBox(printer.surface().image()).isEmpty()) << "the pictures' dark quarters";
       continue;
     }
-    const QString error = PictureErrorText(opened.part(3), 3);
-    EXPECT_TRUE(error.contains(u"PIC4"_s));
+    const QString error = PictureBoundErrorText(opened.part(0), 0, count * kEach);
+    EXPECT_TRUE(error.contains(u"\"PIC1\""_s) && error.contains(u"51,380,224 pixels"_s) &&
+                error.contains(u"50,331,648"_s))
+        << error.toStdString();
     EXPECT_EQ(printed.error, error) << "the printer's page";
-    // The previews of the label past the bound only: each picture decoded costs a second or more
-    // under the sanitizers.
+    // The previews of the label past the bound only, which decode nothing.
     QString previewed;
     ReDrawPreview(opened, QSize(400, 300), 100, 0, &previewed);
     EXPECT_EQ(previewed, error) << "the preview window";

@@ -120,7 +120,8 @@ TEST_F(ServerPreviewTest, ALabelPastItsBoundFailsThePreviewNamingThePart) {
     std::vector<PartsRec> parts;
     QString named;
   } labels[] = {
-      {"pictures", PictureLabelParts(5, SquarePicturePng(2400)), QStringLiteral("PIC4")},
+      {"pictures", PictureLabelParts(kFillingPictureParts + 1, SquarePicturePng(kFillingPictureSide)),
+       QStringLiteral("PIC1")},
       {"symbols", CrowdedLabelParts(), QStringLiteral("DM")},
   };
   int row = 0;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/parts_rec.h"
+#include "render/image_part_pictures.h"
 
 namespace qlt::test {
 
@@ -18,10 +19,13 @@ namespace qlt::test {
 QByteArray SquarePicturePng(int side);
 
 // `count` image parts 10 cm square, named "PIC1" onwards, drawn in their order, a little apart,
-// each holding the picture's bytes. At the canvas's largest zoom each needs 2268 x 2268 pixels:
-// three fit within the label's bound, the fourth passes it.
-inline constexpr int kPictureLabelPartsWithin = 3;
+// each holding the picture's bytes. At 300 dpi each needs 1182 x 1182 pixels: a picture of
+// kFillingPictureSide pixels a side is shown at its own size, and kFillingPictureParts of them
+// fill the label's bound exactly; one more passes it.
 std::vector<PartsRec> PictureLabelParts(int count, const QByteArray& picture);
+inline constexpr int kFillingPictureSide = 1024;
+inline constexpr int kFillingPictureParts =
+    static_cast<int>(kMaxLabelPicturePixels / (int64_t{kFillingPictureSide} * kFillingPictureSide));
 
 // An image part 15 cm square turned by 29,696 degrees (176 past whole turns) holding a metafile
 // that claims a box of 6347 x 7928 pixels: drawn for the part, 3402 x 4250 pixels, within the

@@ -1,6 +1,7 @@
 #include "core/document_load_checks.h"
 
 #include <QString>
+#include <cmath>
 
 #include "core/document.h"
 #include "core/document_file_reader.h"
@@ -13,8 +14,10 @@
 #include "core/paper_swap.h"
 #include "core/printer_query.h"
 #include "core/startup_defaults.h"
+#include "core/units.h"
 #include "platform/font_availability.h"
 #include "platform/paper_numbers.h"
+#include "platform/pdf_printer.h"
 #include "platform/print_system.h"
 
 namespace qlt {
@@ -51,6 +54,27 @@ void NameChosenPaper(Document& doc) {
   }
 }
 
+// The PDF printer makes pages of any size: the number of its paper of the page record's medium
+// (PaperOfPageSize), the medium numbered for this run by the record's paper name and page size
+// when nothing numbered it yet; nothing on any other printer, for a record that gives no size, or
+// when no number is left.
+std::optional<int16_t> PaperMadeToPageSize(const QString& printer, const PageInfo& page) {
+  if (printer != PdfPrinter::name() || page.lPaperSize_W <= 0 || page.lPaperSize_H <= 0) return std::nullopt;
+  const auto hundredths = [](int32_t twips) {
+    return static_cast<int32_t>(std::lround(TwipsToMm(static_cast<float>(twips)) * 100));
+  };
+  const int32_t width = hundredths(page.lPaperSize_W);
+  const int32_t height = hundredths(page.lPaperSize_H);
+  // A medium the file does not name is named by its size, as a print server names such a size.
+  QString name = page.sPaperName.text();
+  if (name.isEmpty()) {
+    name = QStringLiteral("custom_%1x%2mm").arg(width / 100.0, 0, 'f', 2).arg(height / 100.0, 0, 'f', 2);
+  }
+  MediaNumbers numbers;
+  if (numbers.numberFor(name, width, height) == 0) return std::nullopt;
+  return PaperOfPageSize(printer, page);
+}
+
 // Gives the page the number under which the printer offers its paper, or another paper of the
 // printer when it offers none like it; then the page's paper name is the one missing.
 std::optional<QString> ChoosePaperNumber(PageInfo& page, const QString& printer) {
@@ -69,6 +93,10 @@ std::optional<QString> ChoosePaperNumber(PageInfo& page, const QString& printer)
   if (page.iPaperNo >= kFirstMediaNumber && sized) {
     if (const std::optional<int16_t> same = PaperOfPageSize(printer, page)) {
       page.iPaperNo = *same;
+      return std::nullopt;
+    }
+    if (const std::optional<int16_t> made = PaperMadeToPageSize(printer, page)) {
+      page.iPaperNo = *made;
       return std::nullopt;
     }
     if (!TakesAnyPaper(printer)) {

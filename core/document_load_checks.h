@@ -56,9 +56,10 @@ std::optional<QString> CheckDocPrinter(Document& doc, const QString& printerInPl
 // Looks the record's paper name up among the papers of the document's printer
 // (DocumentPrinterName): found, the record takes its number; not found, the record keeps its
 // paper number when the printer offers it, or takes the printer's number for the same medium
-// (OfferedPaper); and when it offers no such paper, the record takes the printer's default paper
-// (for the user size, PaperForUserSize's paper when the printer has one that holds the label),
-// and the paper's name is the answer.
+// (OfferedPaper, or for a medium of a page size the file gives PaperOfPageSize; the PDF printer,
+// whose pages take any size, offers every such medium); and when it offers no such paper, the record
+// takes the printer's default paper (for the user size, PaperForUserSize's paper when the printer
+// has one that holds the label), and the paper's name is the answer.
 std::optional<QString> CheckDocPaper(Document& doc);
 
 // For every text part of the document that is not dot-font text: an empty font name becomes

@@ -219,14 +219,11 @@ void MoveSwapToPrinter(Document& doc, const PaperSwap& swap, PaperNaming naming)
   page.iPaperNo = designed.iPaperNo;
   page.sPaperName = designed.sPaperName;
   doc.setPageInfo(page);
+  // Judged as a read judges it: a label of the user size on a larger paper than its own runs
+  // into the next label on the roll, so such a paper does not offer it.
   const std::optional<QString> missing = CheckDocPaper(doc);
   if (naming == PaperNaming::kAsThePrinter) NameChosenPaper(doc);
-  // A page of the user size prints whole on a paper of the printer that holds it, as a print takes
-  // the document's own paper (PrintsDocumentPaper): the printer chosen for it offers it so.
-  const bool offered = !missing || (designed.iPaperNo == kUserPaperNumber &&
-                                    PaperForUserSize(DocumentPrinterName(doc), UserPaperSize(designed),
-                                                     designed.iOrientation) == doc.pageInfo().iPaperNo);
-  doc.setPaperSwap(offered ? std::nullopt : std::optional(KeptSwap(designed, doc.pageInfo(), false)));
+  doc.setPaperSwap(missing ? std::optional(KeptSwap(designed, doc.pageInfo(), false)) : std::nullopt);
 }
 
 std::optional<QString> CheckDocPrinter(Document& doc, const QString& printerInPlace) {

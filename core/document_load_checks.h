@@ -105,10 +105,10 @@ DuePrinterCheck CheckDuePrinter(Document& doc);
 
 // The document whose page record has just been given another printer (the library's PrinterName),
 // while `swap` of its medium was in force: its own medium, looked for on that printer as a read
-// looks for it, ends the swap where the printer offers it (the record takes its number, the paper
-// named as `naming` says; a page of the user size is offered by a paper that holds it, as a print
-// takes it); else the record takes the paper a read would take there, and the swap, now of that
-// printer, stays.
+// looks for it (CheckDocPaper), ends the swap where the printer offers it (the record takes its
+// number); else the record takes the paper a read would take there, and the swap, now of that
+// printer, stays, its document's paper as the file names it. Either way the paper is named as
+// `naming` says, as after a read.
 void MoveSwapToPrinter(Document& doc, const PaperSwap& swap, PaperNaming naming);
 
 }  // namespace qlt

@@ -309,6 +309,16 @@ class ClientQueueTest : public ClientRowsTest {
     return environment;
   }
 
+  // A label of 2 x 1 inches (the user size) for `printer`, a Code 128 of "QLT-0042" on it, saved as
+  // `name`; empty when a part could not be added.
+  QString twoByOneLabel(const QString& printer, const QString& name) {
+    PageInfo page = doc_.pageInfo();
+    SetOneLabelPage(page, printer, 2880, 1440);
+    doc_.setPageInfo(page);
+    if (AppendPart(doc_, Code128Part(u"SerialBars"_s, 0, 200, 200, u"QLT-0042"_s, 2)) < 0) return {};
+    return saveDocument(name);
+  }
+
   // Whether the scheduler is taking a job's data: the file of a request it receives, in its spool
   // folder, holds some.
   bool receivingAJob() const {
@@ -456,25 +466,21 @@ TEST_F(ClientQueueTest, AQueueThatRejectsJobsOrWasDeletedFailsTheCall) {
 }
 
 // A label of 2 x 1 inches, the size of no paper of the DYMO driver, whose papers all have
-// unprintable margins: the job goes onto the smallest paper that holds the label, placed at the
-// printable corner, and the label's symbol reads back whole from the spooled page.
+// unprintable margins: refused until the client chooses the paper the load took (the smallest
+// that holds the label), then the job goes onto it, the label placed at the printable corner, and
+// the label's symbol reads back whole from the spooled page.
 TEST_F(ClientQueueTest, ASmallLabelToALabelPrintersQueuePrintsWhole) {
   QUILLET_REQUIRE_TOOL(MissingPrograms({u"pdftoppm"_s}));
-  PageInfo page = doc_.pageInfo();
-  page.sPriName = u"DYMO"_s;
-  page.iPaperNo = kUserPaperNumber;
-  page.iOrientation = 1;
-  SetLabelGrid(page, 1, 1, 2880, 1440, 0, 0);
-  doc_.setPageInfo(page);
-  ASSERT_GE(AppendPart(doc_, Code128Part(u"SerialBars"_s, 0, 200, 200, u"QLT-0042"_s, 2)), 0);
-  const QString label = saveDocument(u"dymo.qlt"_s);
+  const QString label = twoByOneLabel(u"DYMO"_s, u"dymo.qlt"_s);
+  ASSERT_FALSE(label.isEmpty());
   for (const Client client : {Client::kC, Client::kPython}) {
     SCOPED_TRACE(NameOf(client));
     ASSERT_TRUE(cupsd_.addSampleQueue(u"DYMO"_s, u"dymo.ppd"_s, u"file:///dev/null"_s))
         << cupsd_.lastOutput().toStdString();
     ASSERT_TRUE(cupsd_.run(u"cupsdisable"_s, {u"DYMO"_s}));
     const ClientFolders folders;
-    const Finished run = RunClient(client, {u"print"_s, label, u"1"_s, u"DYMO"_s}, environment(folders));
+    const Finished run =
+        RunClient(client, {u"print-on-paper-taken"_s, label, u"1"_s, u"DYMO"_s}, environment(folders));
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
     const std::optional<QString> listed = cupsd_.run(u"lpstat"_s, {u"-o"_s, u"DYMO"_s});
     ASSERT_TRUE(listed.has_value());

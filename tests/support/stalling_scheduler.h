@@ -5,9 +5,9 @@
 // frozen scheduler), takes the rest 4 KiB every tenth of a second (40 KB/s) before it makes the
 // job, or takes the whole request and never answers it, answers a success that names no job,
 // something that is no HTTP answer, or an HTTP answer that holds no IPP message; or it answers
-// every request at once with 60,000 distinct keywords, as a hostile scheduler floods them. It
-// hangs up a
-// connection after half a minute, so that an asker that would wait without end fails instead of
+// every request at once with 60,000 distinct keywords, as a hostile scheduler floods them, or only
+// those for a printer's attributes, listing its one printer (kFloodedPrinter) as a scheduler
+// does. It hangs up a connection after half a minute, so that an asker that would wait without end fails instead of
 // holding the test; it tells whether the asker hung up first.
 
 #include <QString>
@@ -27,7 +27,10 @@ class StallingScheduler {
     kAnswersNotHttp,
     kAnswersNotIpp,
     kFloodsItsAnswers,
+    kFloodsPrinterAttributes,
   };
+  // The printer a scheduler that floods only a printer's attributes lists.
+  static constexpr const char* kFloodedPrinter = "Flooded";
 
   explicit StallingScheduler(Stall stall);
   ~StallingScheduler();

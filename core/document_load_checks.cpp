@@ -273,12 +273,14 @@ QString DesignedForPaperText(const QString& paper, int language) {
 QString SilentPrintServerText(const QString& printer, const QString& paper, const QString& why, int language) {
   return language == 1
              ? QStringLiteral("The print server does not answer, so the printer \"%1\" cannot be looked for: %3\n"
-                              "The label keeps its printer \"%1\" and its paper \"%2\". Printing waits until "
-                              "the print server answers.")
+                              "The label keeps its printer \"%1\" and its paper %2. Printing on it waits until "
+                              "the print server answers; another printer chosen for the label (the built-in "
+                              "\"Quillet PDF\", for one) prints now.")
                    .arg(printer, paper, why)
              : QStringLiteral("プリントサーバーが応答しないため、プリンタ「%1」を確認できません: %3\n"
-                              "ラベルはプリンタ「%1」と用紙「%2」のままです。プリントサーバーが応答するまで"
-                              "印刷できません。")
+                              "ラベルはプリンタ「%1」と用紙 %2 のままです。このプリンタへの印刷はプリントサーバーが"
+                              "応答するまでできません。ラベルに別のプリンタ（組み込みの「Quillet PDF」など）を選べば"
+                              "すぐに印刷できます。")
                    .arg(printer, paper, why);
 }
 

@@ -73,8 +73,9 @@ bool CheckTextPartsOnLoad(PartsCopy parts);
 QString DesignedForPrinterText(const QString& printer, int language);
 QString DesignedForPaperText(const QString& paper, int language);
 // The words of the box that tells that the print server did not answer when the document was
-// read (`why`: its failure): the document keeps its printer `printer` and paper `paper`, and
-// printing waits for the server.
+// read (`why`: its failure): the document keeps its printer `printer` and paper `paper` (as
+// PagePaperText names it), printing on it waits for the server, and another printer chosen prints
+// at once.
 QString SilentPrintServerText(const QString& printer, const QString& paper, const QString& why, int language);
 
 // A document read from a file of `version` (core/document_read.h) made ready for the

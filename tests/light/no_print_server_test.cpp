@@ -312,6 +312,17 @@ TEST_F(NoPrintServerTest, AnInstalledSchedulerThatDoesNotRunKeepsTheRefusal) {
   QFile settings(serverRoot_.filePath(u"cupsd.conf"_s));
   ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
   settings.close();
+  {
+    test::FakeDocumentFileHost host;
+    test::RecordingMessageSink sink;
+    ASSERT_EQ(OpenDocument(path_, nullptr), 0);
+    ASSERT_EQ(sink.shown.size(), 1u);
+    const QString& box = sink.shown[0].text;
+    EXPECT_TRUE(box.contains(u"The print server does not answer"_s) &&
+                box.contains(u"its paper 81.28 x 30.48 mm."_s) && !box.contains(u"\"\""_s) &&
+                box.contains(u"another printer chosen for the label (the built-in \"Quillet PDF\", for one) prints now"_s))
+        << box.toStdString();
+  }
   ASSERT_EQ(fileName(path_), u"0"_s);
   char* text = nullptr;
   ASSERT_EQ(QltForm_PrinterName(form_, nullptr, &text), QLT_OK);

@@ -1,6 +1,7 @@
 #include "core/document_load_checks.h"
 
 #include <QString>
+#include <cmath>
 
 #include "core/document.h"
 #include "core/document_file_reader.h"
@@ -13,8 +14,10 @@
 #include "core/paper_swap.h"
 #include "core/printer_query.h"
 #include "core/startup_defaults.h"
+#include "core/units.h"
 #include "platform/font_availability.h"
 #include "platform/paper_numbers.h"
+#include "platform/pdf_printer.h"
 #include "platform/print_system.h"
 
 namespace qlt {
@@ -51,6 +54,27 @@ void NameChosenPaper(Document& doc) {
   }
 }
 
+// The PDF printer makes pages of any size: the number of its paper of the page record's medium
+// (PaperOfPageSize), the medium numbered for this run by the record's paper name and page size
+// when nothing numbered it yet; nothing on any other printer, for a record that gives no size, or
+// when no number is left.
+std::optional<int16_t> PaperMadeToPageSize(const QString& printer, const PageInfo& page) {
+  if (printer != PdfPrinter::name() || page.lPaperSize_W <= 0 || page.lPaperSize_H <= 0) return std::nullopt;
+  const auto hundredths = [](int32_t twips) {
+    return static_cast<int32_t>(std::lround(TwipsToMm(static_cast<float>(twips)) * 100));
+  };
+  const int32_t width = hundredths(page.lPaperSize_W);
+  const int32_t height = hundredths(page.lPaperSize_H);
+  // A medium the file does not name is named by its size, as a print server names such a size.
+  QString name = page.sPaperName.text();
+  if (name.isEmpty()) {
+    name = QStringLiteral("custom_%1x%2mm").arg(width / 100.0, 0, 'f', 2).arg(height / 100.0, 0, 'f', 2);
+  }
+  MediaNumbers numbers;
+  if (numbers.numberFor(name, width, height) == 0) return std::nullopt;
+  return PaperOfPageSize(printer, page);
+}
+
 // Gives the page the number under which the printer offers its paper, or another paper of the
 // printer when it offers none like it; then the page's paper name is the one missing.
 std::optional<QString> ChoosePaperNumber(PageInfo& page, const QString& printer) {
@@ -69,6 +93,10 @@ std::optional<QString> ChoosePaperNumber(PageInfo& page, const QString& printer)
   if (page.iPaperNo >= kFirstMediaNumber && sized) {
     if (const std::optional<int16_t> same = PaperOfPageSize(printer, page)) {
       page.iPaperNo = *same;
+      return std::nullopt;
+    }
+    if (const std::optional<int16_t> made = PaperMadeToPageSize(printer, page)) {
+      page.iPaperNo = *made;
       return std::nullopt;
     }
     if (!TakesAnyPaper(printer)) {
@@ -191,14 +219,11 @@ void MoveSwapToPrinter(Document& doc, const PaperSwap& swap, PaperNaming naming)
   page.iPaperNo = designed.iPaperNo;
   page.sPaperName = designed.sPaperName;
   doc.setPageInfo(page);
+  // Judged as a read judges it: a label of the user size on a larger paper than its own runs
+  // into the next label on the roll, so such a paper does not offer it.
   const std::optional<QString> missing = CheckDocPaper(doc);
   if (naming == PaperNaming::kAsThePrinter) NameChosenPaper(doc);
-  // A page of the user size prints whole on a paper of the printer that holds it, as a print takes
-  // the document's own paper (PrintsDocumentPaper): the printer chosen for it offers it so.
-  const bool offered = !missing || (designed.iPaperNo == kUserPaperNumber &&
-                                    PaperForUserSize(DocumentPrinterName(doc), UserPaperSize(designed),
-                                                     designed.iOrientation) == doc.pageInfo().iPaperNo);
-  doc.setPaperSwap(offered ? std::nullopt : std::optional(KeptSwap(designed, doc.pageInfo(), false)));
+  doc.setPaperSwap(missing ? std::optional(KeptSwap(designed, doc.pageInfo(), false)) : std::nullopt);
 }
 
 std::optional<QString> CheckDocPrinter(Document& doc, const QString& printerInPlace) {
@@ -248,12 +273,14 @@ QString DesignedForPaperText(const QString& paper, int language) {
 QString SilentPrintServerText(const QString& printer, const QString& paper, const QString& why, int language) {
   return language == 1
              ? QStringLiteral("The print server does not answer, so the printer \"%1\" cannot be looked for: %3\n"
-                              "The label keeps its printer \"%1\" and its paper \"%2\". Printing waits until "
-                              "the print server answers.")
+                              "The label keeps its printer \"%1\" and its paper %2. Printing on it waits until "
+                              "the print server answers; another printer chosen for the label (the built-in "
+                              "\"Quillet PDF\", for one) prints now.")
                    .arg(printer, paper, why)
              : QStringLiteral("プリントサーバーが応答しないため、プリンタ「%1」を確認できません: %3\n"
-                              "ラベルはプリンタ「%1」と用紙「%2」のままです。プリントサーバーが応答するまで"
-                              "印刷できません。")
+                              "ラベルはプリンタ「%1」と用紙 %2 のままです。このプリンタへの印刷はプリントサーバーが"
+                              "応答するまでできません。ラベルに別のプリンタ（組み込みの「Quillet PDF」など）を選べば"
+                              "すぐに印刷できます。")
                    .arg(printer, paper, why);
 }
 

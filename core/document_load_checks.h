@@ -56,9 +56,10 @@ std::optional<QString> CheckDocPrinter(Document& doc, const QString& printerInPl
 // Looks the record's paper name up among the papers of the document's printer
 // (DocumentPrinterName): found, the record takes its number; not found, the record keeps its
 // paper number when the printer offers it, or takes the printer's number for the same medium
-// (OfferedPaper); and when it offers no such paper, the record takes the printer's default paper
-// (for the user size, PaperForUserSize's paper when the printer has one that holds the label),
-// and the paper's name is the answer.
+// (OfferedPaper, or for a medium of a page size the file gives PaperOfPageSize; the PDF printer,
+// whose pages take any size, offers every such medium); and when it offers no such paper, the record
+// takes the printer's default paper (for the user size, PaperForUserSize's paper when the printer
+// has one that holds the label), and the paper's name is the answer.
 std::optional<QString> CheckDocPaper(Document& doc);
 
 // For every text part of the document that is not dot-font text: an empty font name becomes
@@ -72,8 +73,9 @@ bool CheckTextPartsOnLoad(PartsCopy parts);
 QString DesignedForPrinterText(const QString& printer, int language);
 QString DesignedForPaperText(const QString& paper, int language);
 // The words of the box that tells that the print server did not answer when the document was
-// read (`why`: its failure): the document keeps its printer `printer` and paper `paper`, and
-// printing waits for the server.
+// read (`why`: its failure): the document keeps its printer `printer` and paper `paper` (as
+// PagePaperText names it), printing on it waits for the server, and another printer chosen prints
+// at once.
 QString SilentPrintServerText(const QString& printer, const QString& paper, const QString& why, int language);
 
 // A document read from a file of `version` (core/document_read.h) made ready for the
@@ -104,10 +106,10 @@ DuePrinterCheck CheckDuePrinter(Document& doc);
 
 // The document whose page record has just been given another printer (the library's PrinterName),
 // while `swap` of its medium was in force: its own medium, looked for on that printer as a read
-// looks for it, ends the swap where the printer offers it (the record takes its number, the paper
-// named as `naming` says; a page of the user size is offered by a paper that holds it, as a print
-// takes it); else the record takes the paper a read would take there, and the swap, now of that
-// printer, stays.
+// looks for it (CheckDocPaper), ends the swap where the printer offers it (the record takes its
+// number); else the record takes the paper a read would take there, and the swap, now of that
+// printer, stays, its document's paper as the file names it. Either way the paper is named as
+// `naming` says, as after a read.
 void MoveSwapToPrinter(Document& doc, const PaperSwap& swap, PaperNaming naming);
 
 }  // namespace qlt

@@ -77,6 +77,8 @@ QString PaperSwapText(const PaperSwap& swap, int language) {
                    .arg(DesignedPaperText(swap), swap.designedPrinter, swap.paper, swap.printer);
 }
 
+QString PagePaperText(const PageInfo& page) { return DesignedPaperText(SwapOfPage(page, page)); }
+
 QString PaperSwapNote(const PaperSwap& swap, int language) {
   if (swap.sameMedium) {
     return language == 1 ? QStringLiteral("set up for \"%1\"; prints on \"%2\"").arg(swap.designedPrinter, swap.printer)

@@ -50,6 +50,10 @@ std::optional<PaperSwap> SwapInForce(const Document& doc);
 // and the printer taken). A paper the file names without a name is named by its size.
 QString PaperSwapText(const PaperSwap& swap, int language);
 
+// The paper of the page record `page` as these words name a document's paper: its name, with its
+// size where the record gives one; a paper without a name by its size.
+QString PagePaperText(const PageInfo& page);
+
 // The same in a few words for a window's title: "set up for <paper>; prints on <paper> of
 // <printer>", or for a swap of the printer alone "set up for <printer>; prints on <printer>".
 QString PaperSwapNote(const PaperSwap& swap, int language);

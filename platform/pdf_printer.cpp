@@ -80,10 +80,9 @@ PrinterCapabilities PdfPrinter::capabilities() {
     paper.length = standard->length;
     result.papers.append(paper);
   }
-  PaperDescription user;
-  user.name = QString::fromLatin1(kUserPaperName);
-  user.number = kUserPaperNumber;
-  result.papers.append(user);
+  // Its pages take any size: the label media this machine knows are among its papers too.
+  result.papers.append(KeptMediaPapers());
+  result.papers.append(UserSizePaper());
   return result;
 }
 

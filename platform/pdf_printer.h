@@ -1,6 +1,8 @@
 #pragma once
 // The printer that is always there, also on a machine without any other: it writes one PDF
-// file per job into a folder of the user's choice. Its folder and resolution are settings.
+// file per job into a folder of the user's choice. Its folder and resolution are settings. Its
+// pages take any size: it offers the common sizes, the label media this machine knows
+// (KeptMediaPapers), the user size, and any medium whose size a document gives.
 
 #include <QString>
 

@@ -15,7 +15,7 @@ namespace qlt {
 void TellLoadFindings(const LoadFindings& found, const Document& doc) {
   if (found.silentPrintServer) {
     const PageInfo& page = doc.pageInfo();
-    ShowTextBox(SilentPrintServerText(page.sPriName.text(), page.sPaperName.text(), *found.silentPrintServer, LangFlag),
+    ShowTextBox(SilentPrintServerText(page.sPriName.text(), PagePaperText(page), *found.silentPrintServer, LangFlag),
                 MessageIcon::Exclamation, kButtonsOk);
   }
   if (found.missingPrinter) {
@@ -45,7 +45,7 @@ QString DuePrinterRefusal(const DuePrinterCheck& check, const Document& doc) {
   const int language = LangFlag == 0 ? 0 : 1;
   if (check.silentPrintServer) {
     const PageInfo& page = doc.pageInfo();
-    return SilentPrintServerText(page.sPriName.text(), page.sPaperName.text(), *check.silentPrintServer, language);
+    return SilentPrintServerText(page.sPriName.text(), PagePaperText(page), *check.silentPrintServer, language);
   }
   if (!check.found) return {};
   const std::optional<PaperSwap> swap = SwapInForce(doc);

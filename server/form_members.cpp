@@ -94,10 +94,17 @@ QString PrinterName(ServerDocument& doc, const std::optional<QString>& priName) 
   PageInfo page = kept;
   page.sPriName = *priName;
   doc.document.setPageInfo(page);
-  if (!SelectDocPrinter(doc.document)) {
+  const bool installed = SelectDocPrinter(doc.document).has_value();
+  // A print server that does not answer cannot say whether it has the printer, nor what paper a
+  // printer it lists offers (its attributes refused or cut short): the call fails, the page kept.
+  if (!installed || !CurrentPrintSystem().capabilities(*priName)) {
+    if (const QString why = CurrentPrintSystem().failure(); !why.isEmpty()) {
+      doc.document.setPageInfo(kept);
+      ThrowJobError(kErrorPrinter, why);
+    }
+  }
+  if (!installed) {
     doc.document.setPageInfo(kept);
-    // A print server that does not answer cannot say whether it has the printer.
-    if (const QString why = CurrentPrintSystem().failure(); !why.isEmpty()) ThrowJobError(kErrorPrinter, why);
     return Code(-2);
   }
   if (swap && !swap->chosen) MoveSwapToPrinter(doc.document, *swap, PaperNaming::kAsThePrinter);

@@ -7,6 +7,10 @@
 // installed but not running keeps the refusal of a print server that does not answer. A label
 // whose GS1 symbols break a pairing rule warns once in a print window, not at each Print, Preview
 // and Close.
+// A label printer's medium stored in the file under that printer's own paper number, with its
+// name and size, prints on a page of its size in each program: the PDF printer's pages take any
+// size. The box of a scheduler installed but not running names a paper without a name by its size
+// and says that another printer prints now.
 // Screenshots of the windows stay in the build folder.
 
 #include <cups/cups.h>
@@ -21,9 +25,11 @@
 #include <algorithm>
 #include <optional>
 
+#include "bench/queue_label.h"
 #include "core/document.h"
 #include "core/document_load_checks.h"
 #include "core/globals.h"
+#include "core/page_edit.h"
 #include "core/page_info.h"
 #include "core/paper_swap.h"
 #include "core/startup_defaults.h"
@@ -40,6 +46,7 @@
 #include "tests/print/library/print_run_fixture.h"
 #include "tests/server/server_fixture.h"
 #include "tests/support/barcode_decoders.h"
+#include "tests/support/document_writing.h"
 #include "tests/support/environment_change.h"
 #include "tests/support/fake_document_file_host.h"
 #include "tests/support/pdf_pages.h"
@@ -221,13 +228,101 @@ TEST_F(NoPrintServerTest, QuilletLightSaysMessage117AndPrintsOnThePdfPrinter) {
   }
 }
 
+// The queue label of the label-printer benchmark, stored for the ZPL queue "Zebra" under a number
+// of that printer's (nothing on this machine gave it out) with the 2 x 1 inch medium's name and size.
+TEST_F(NoPrintServerTest, AStoredLabelMediumPrintsOnAPageOfItsSizeInEveryProgram) {
+  const QString medium = u"custom_2x1in_2x1in"_s;
+  Document stored;
+  ASSERT_TRUE(bench::MakeQueueLabel(stored, u"Zebra"_s));
+  EditPageInfo(stored, [&medium](PageInfo& page) {
+    page.iPaperNo = 300;
+    page.sPaperName = medium;
+    page.lPaperSize_W = 2880;
+    page.lPaperSize_H = 1440;
+  });
+  stored.setPath(files_.filePath(u"queue.qlt"_s));
+  ASSERT_EQ(test::WriteToItsPath(stored), std::optional<int16_t>(0));
+  const QString pdf = pdfFolder_.filePath(u"queue.pdf"_s);
+  // One 2 x 1 inch page, its Code 128 the first serial; removed for the next print.
+  const auto expectTwoByOnePage = [&pdf](const char* program) {
+    SCOPED_TRACE(program);
+    ASSERT_EQ(test::PdfPages(pdf), 1) << pdf.toStdString();
+    const std::optional<QRectF> box = test::PdfMediaBox(pdf, 1);
+    ASSERT_TRUE(box.has_value());
+    EXPECT_NEAR(box->width(), 144, 0.01);
+    EXPECT_NEAR(box->height(), 72, 0.01);
+    const QImage page = test::PdfPage(pdf, 1, 300);
+    page.save(QStringLiteral("no-print-server-medium-%1.png").arg(QString::fromLatin1(program).replace(u' ', u'-')));
+    const std::optional<test::DecodedSymbol> bars = test::ReadWithZxing(page, u"Code128"_s);
+    ASSERT_TRUE(bars.has_value());
+    EXPECT_EQ(bars->text, bench::QueueSerial(1));
+    QFile::remove(pdf);
+  };
+  // The printer alone was swapped: the editions say so (no word of the paper), and print.
+  const auto expectPrinterBoxOnly = [](const std::vector<MessageRequest>& shown) {
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].text, DesignedForPrinterText(u"Zebra"_s, 1));
+    EXPECT_EQ(shown[1].number, 117);
+  };
+
+  ASSERT_EQ(fileName(stored.path()), u"0"_s);
+  char* text = nullptr;
+  ASSERT_EQ(QltForm_PaperName2(form_, nullptr, &text), QLT_OK);
+  EXPECT_EQ(test::TakeText(text).trimmed(), medium);
+  ASSERT_EQ(QltPrint_AdjustedSettings(print_, &text), QLT_OK);
+  EXPECT_TRUE(test::TakeText(text).endsWith(u"PrinterName\tZebra\t\tQuillet PDF"_s));
+  int16_t result = -99;
+  ASSERT_EQ(QltPrint_Start(print_, 1, nullptr, nullptr, &result), QLT_OK);
+  EXPECT_EQ(result, 0);
+  expectTwoByOnePage("the library");
+
+  test::FakeDocumentFileHost host;
+  {
+    test::RecordingMessageSink sink;
+    ASSERT_EQ(OpenDocument(stored.path(), nullptr), 0);
+    expectPrinterBoxOnly(sink.shown);
+  }
+  {
+    PrintWindow window(host.windows[0]);
+    window.Load();
+    window.show();
+    test::RecordingMessageSink sink;
+    QTest::mouseClick(window.controls().cmdStart, Qt::LeftButton);
+    EXPECT_TRUE(sink.shown.empty()) << sink.shown.front().text.toStdString();
+  }
+  expectTwoByOnePage("the editor");
+
+  test::RecordingMessageSink sink;
+  LightProgram light;
+  light::LightWindow& window = *light.window;
+  window.Load(stored.path());
+  window.show();
+  expectPrinterBoxOnly(sink.shown);
+  sink.shown.clear();
+  QTest::mouseClick(window.controls().cmdStart, Qt::LeftButton);
+  EXPECT_TRUE(sink.shown.empty()) << sink.shown.front().text.toStdString();
+  expectTwoByOnePage("QuilletLight");
+}
+
 // A scheduler installed (its settings in the CUPS server root) that does not run is a print server
 // that does not answer, not the absence of one: the library keeps the label's printer and refuses
-// to print, and a printer it cannot ask for is no "-2".
+// to print, and a printer it cannot ask for is no "-2". The editor's box names the label's paper,
+// which has no name, by its size, and says that another printer prints now.
 TEST_F(NoPrintServerTest, AnInstalledSchedulerThatDoesNotRunKeepsTheRefusal) {
   QFile settings(serverRoot_.filePath(u"cupsd.conf"_s));
   ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
   settings.close();
+  {
+    test::FakeDocumentFileHost host;
+    test::RecordingMessageSink sink;
+    ASSERT_EQ(OpenDocument(path_, nullptr), 0);
+    ASSERT_EQ(sink.shown.size(), 1u);
+    const QString& box = sink.shown[0].text;
+    EXPECT_TRUE(box.contains(u"The print server does not answer"_s) &&
+                box.contains(u"its paper 81.28 x 30.48 mm."_s) && !box.contains(u"\"\""_s) &&
+                box.contains(u"another printer chosen for the label (the built-in \"Quillet PDF\", for one) prints now"_s))
+        << box.toStdString();
+  }
   ASSERT_EQ(fileName(path_), u"0"_s);
   char* text = nullptr;
   ASSERT_EQ(QltForm_PrinterName(form_, nullptr, &text), QLT_OK);

@@ -20,10 +20,15 @@
 //    after PrinterName of the printer taken as well;
 // 6. after a swap of the medium, the library's PrinterName of the same printer, of another that
 //    lacks the medium and of the class whose job-taking member lacks it leaves Start refused, and
-//    that of a printer offering the medium prints on it; the editions do not print on the class;
+//    that of a printer offering the medium (the PDF printer, whose pages take any size, among
+//    them) prints on it; the editions do not print on the class;
 // 7. the print server frozen at load and answering again: the checks the load could not make are
 //    made before the first print, which prints on the document's medium or is refused with words
-//    that name it.
+//    that name it;
+// 8. a label of the user size on printers that take no size of the user's choosing (DYMO queues
+//    and the class whose job-taking member is one): PrinterName of its own queue, of another and
+//    of the class does not put it on a larger paper, and the printer the load took alone, named
+//    back after them, prints it on its own medium.
 // The serial numbers stay wherever nothing prints. Screenshots of the windows stay in the build
 // folder.
 
@@ -67,6 +72,7 @@
 #include "tests/support/barcode_decoders.h"
 #include "tests/support/cups_raster_pages.h"
 #include "tests/support/document_writing.h"
+#include "tests/support/environment_change.h"
 #include "tests/support/pdf_pages.h"
 #include "tests/support/fake_document_file_host.h"
 #include "tests/support/private_cupsd.h"
@@ -557,7 +563,7 @@ TEST_F(StoredPaperTest, PrinterNameOfAPrinterLackingTheMediumLeavesStartRefused)
   ASSERT_EQ(fileName(path), u"0"_s);
   const QStringList before = test::PartsData(document().document);
   // The printer it already has, another one, and the class whose member taking its jobs lacks it.
-  for (const QString& printer : {u"ZPL"_s, PdfPrinter::name(), u"MIX"_s}) {
+  for (const QString& printer : {u"ZPL"_s, u"DC"_s, u"MIX"_s}) {
     SCOPED_TRACE(printer.toStdString());
     ASSERT_EQ(formText(QltForm_PrinterName, printer), u"0"_s);
     const LibraryPrint refused = startLabels(2);
@@ -572,6 +578,64 @@ TEST_F(StoredPaperTest, PrinterNameOfAPrinterLackingTheMediumLeavesStartRefused)
   EXPECT_TRUE(zplPages().empty());
   EXPECT_TRUE(QDir(pdfFolder_.path()).isEmpty());
   EXPECT_FALSE(QFile(classOutput()).size() > 0);
+  // The PDF printer makes pages of any size: it offers the medium, and the labels print on it.
+  ASSERT_EQ(formText(QltForm_PrinterName, PdfPrinter::name()), u"0"_s);
+  EXPECT_TRUE(adjustedSettings().isEmpty()) << adjustedSettings().toStdString();
+  const LibraryPrint printed = startLabels(1);
+  ASSERT_EQ(printed.status, QLT_OK) << printed.why.toStdString();
+  const QString pdf = pdfFolder_.filePath(u"nine.pdf"_s);
+  ASSERT_EQ(test::PdfPages(pdf), 1);
+  const std::optional<QRectF> box = test::PdfMediaBox(pdf, 1);
+  ASSERT_TRUE(box.has_value());
+  EXPECT_NEAR(box->width(), 648, 0.01);
+  EXPECT_NEAR(box->height(), 648, 0.01);
+}
+
+// 8. A label of the user size, 2 x 1 inches, where no printer chosen by name may put it on a
+// larger paper.
+TEST_F(StoredPaperTest, AUserSizeLabelGoesOnNoLargerPaperWhateverPrinterIsNamed) {
+  ASSERT_TRUE(cupsd_.addSampleQueue(u"DY"_s, u"dymo.ppd"_s, u"file:///dev/null"_s) &&
+              cupsd_.run(u"cupsdisable"_s, {u"DY"_s}))
+      << cupsd_.lastOutput().toStdString();
+  // PrinterName of `printer`: Start refused naming it, the swap listed, the serials where they were.
+  const auto expectRefusedOn = [this](const QString& printer) {
+    SCOPED_TRACE(printer.toStdString());
+    const QStringList before = test::PartsData(document().document);
+    ASSERT_EQ(formText(QltForm_PrinterName, printer), u"0"_s);
+    const LibraryPrint refused = startLabels(2);
+    EXPECT_EQ(refused.status, QLT_E_EXCEPTION);
+    EXPECT_EQ(refused.error, 482);
+    EXPECT_TRUE(refused.why.contains(u"\""_s + printer + u"\""_s) && refused.why.contains(u"50.80 x 25.40 mm"_s))
+        << refused.why.toStdString();
+    EXPECT_TRUE(adjustedSettings().startsWith(u"PaperName2\t\t"_s + printer + u"\t"_s))
+        << adjustedSettings().toStdString();
+    EXPECT_EQ(test::PartsData(document().document), before) << "the serial numbers stay";
+  };
+
+  // Stored for a DYMO queue: the load takes its larger paper in the label's place, and neither that
+  // queue, nor another DYMO one, nor the class whose job-taking member is DYMO offers the label.
+  const QString dymo = store(u"dymo"_s, u"DY"_s, kUserPaperNumber, QString(), kTwoByOneTwips);
+  ASSERT_FALSE(dymo.isEmpty());
+  ASSERT_EQ(fileName(dymo), u"0"_s);
+  EXPECT_EQ(startLabels(2).error, 482);
+  for (const QString& printer : {u"DY"_s, u"DC"_s, u"MIX"_s}) expectRefusedOn(printer);
+
+  // Stored for a printer this scheduler lacks: the ZPL queue, its default, takes sizes of the user's
+  // choosing and is taken alone. Named back after a DYMO queue and the class, it prints the label
+  // on its own 2 x 1 inch medium, as before them.
+  test::EnvironmentChange environment;
+  environment.set("LPDEST", "ZPL");
+  const QString gone = store(u"gone"_s, u"Gone"_s, kUserPaperNumber, QString(), kTwoByOneTwips);
+  ASSERT_FALSE(gone.isEmpty());
+  ASSERT_EQ(fileName(gone), u"0"_s);
+  EXPECT_EQ(adjustedSettings(), u"PaperName2\t\tZPL\t"_s + formText(QltForm_PaperName2, std::nullopt) +
+                                    u"\nPrinterName\tGone\t\tZPL"_s);
+  for (const QString& printer : {u"DC"_s, u"MIX"_s}) expectRefusedOn(printer);
+  ASSERT_EQ(formText(QltForm_PrinterName, u"ZPL"_s), u"0"_s);
+  const LibraryPrint printed = startLabels(2);
+  ASSERT_EQ(printed.status, QLT_OK) << printed.why.toStdString();
+  expectTwoByOneLabels(zplPages(), 2, u"stored-paper-user-size-named-back.png"_s);
+  EXPECT_FALSE(QFile(classOutput()).size() > 0) << "nothing reached the DYMO member";
 }
 
 // 6. The class whose member taking its jobs lacks the medium: the editions stop naming them; the

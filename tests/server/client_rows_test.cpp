@@ -5,12 +5,14 @@
 // at once, a small label on a label printer's queue, threads racing to make the first object,
 // Code 128 data far too long, a preview without a display, a display that cannot be opened, a
 // job left open at the end, a client killed mid-job, a released object, a file that is no
-// picture and a long run whose scheduler stops and comes back. Each case prints completely or answers an error; this driver prepares the case and
-// looks at what was printed and what was left behind.
+// picture, a long run whose scheduler stops and comes back, and a print server given only as the
+// CUPS client's default socket. Each case prints completely or answers an error; this driver
+// prepares the case and looks at what was printed and what was left behind.
 
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -31,6 +33,7 @@
 #include "tests/content/text_part_lines.h"
 #include "tests/support/barcode_decoders.h"
 #include "tests/support/cups_raster_pages.h"
+#include "tests/support/local_sockets.h"
 #include "tests/support/document_parts.h"
 #include "tests/support/pdf_checks.h"
 #include "tests/support/pdf_pages.h"
@@ -309,6 +312,16 @@ class ClientQueueTest : public ClientRowsTest {
     return environment;
   }
 
+  // A label of 2 x 1 inches (the user size) for `printer`, a Code 128 of "QLT-0042" on it, saved as
+  // `name`; empty when a part could not be added.
+  QString twoByOneLabel(const QString& printer, const QString& name) {
+    PageInfo page = doc_.pageInfo();
+    SetOneLabelPage(page, printer, 2880, 1440);
+    doc_.setPageInfo(page);
+    if (AppendPart(doc_, Code128Part(u"SerialBars"_s, 0, 200, 200, u"QLT-0042"_s, 2)) < 0) return {};
+    return saveDocument(name);
+  }
+
   // Whether the scheduler is taking a job's data: the file of a request it receives, in its spool
   // folder, holds some.
   bool receivingAJob() const {
@@ -456,25 +469,21 @@ TEST_F(ClientQueueTest, AQueueThatRejectsJobsOrWasDeletedFailsTheCall) {
 }
 
 // A label of 2 x 1 inches, the size of no paper of the DYMO driver, whose papers all have
-// unprintable margins: the job goes onto the smallest paper that holds the label, placed at the
-// printable corner, and the label's symbol reads back whole from the spooled page.
+// unprintable margins: refused until the client chooses the paper the load took (the smallest
+// that holds the label), then the job goes onto it, the label placed at the printable corner, and
+// the label's symbol reads back whole from the spooled page.
 TEST_F(ClientQueueTest, ASmallLabelToALabelPrintersQueuePrintsWhole) {
   QUILLET_REQUIRE_TOOL(MissingPrograms({u"pdftoppm"_s}));
-  PageInfo page = doc_.pageInfo();
-  page.sPriName = u"DYMO"_s;
-  page.iPaperNo = kUserPaperNumber;
-  page.iOrientation = 1;
-  SetLabelGrid(page, 1, 1, 2880, 1440, 0, 0);
-  doc_.setPageInfo(page);
-  ASSERT_GE(AppendPart(doc_, Code128Part(u"SerialBars"_s, 0, 200, 200, u"QLT-0042"_s, 2)), 0);
-  const QString label = saveDocument(u"dymo.qlt"_s);
+  const QString label = twoByOneLabel(u"DYMO"_s, u"dymo.qlt"_s);
+  ASSERT_FALSE(label.isEmpty());
   for (const Client client : {Client::kC, Client::kPython}) {
     SCOPED_TRACE(NameOf(client));
     ASSERT_TRUE(cupsd_.addSampleQueue(u"DYMO"_s, u"dymo.ppd"_s, u"file:///dev/null"_s))
         << cupsd_.lastOutput().toStdString();
     ASSERT_TRUE(cupsd_.run(u"cupsdisable"_s, {u"DYMO"_s}));
     const ClientFolders folders;
-    const Finished run = RunClient(client, {u"print"_s, label, u"1"_s, u"DYMO"_s}, environment(folders));
+    const Finished run =
+        RunClient(client, {u"print-on-paper-taken"_s, label, u"1"_s, u"DYMO"_s}, environment(folders));
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
     const std::optional<QString> listed = cupsd_.run(u"lpstat"_s, {u"-o"_s, u"DYMO"_s});
     ASSERT_TRUE(listed.has_value());
@@ -644,6 +653,57 @@ QString NoMountNamespace() {
     return u"a private mount namespace (unshare -m, as root): "_s + QString::fromLocal8Bit(probe.readAllStandardError());
   }
   return {};
+}
+
+// A mount namespace of the client's own in which an empty /run holds, at the CUPS client's default
+// local socket (/run/cups/cups.sock), the socket `socket` (we run as root): the wrapper for
+// StartClient.
+QStringList WithDefaultCupsSocket(const QString& socket) {
+  const QString script = u"set -e; mount -t tmpfs tmpfs /run; mkdir /run/cups; touch /run/cups/cups.sock; "
+                         u"mount --bind '%1' /run/cups/cups.sock; "_s.arg(socket);
+  return {u"unshare"_s, u"-m"_s, u"sh"_s, u"-c"_s, script + u"exec \"$@\""_s, u"sh"_s};
+}
+
+// A print server given only as the CUPS client's default local socket (a service in a container
+// handed the host's socket: no CUPS_SERVER, no client.conf, no scheduler installed) is a print
+// server: with nothing listening on it, the print fails naming it and nothing goes to the PDF
+// printer; with a scheduler on it, the label prints on the document's printer.
+TEST_F(ClientQueueTest, TheCupsClientsDefaultSocketIsAPrintServer) {
+  QUILLET_REQUIRE_TOOL(NoMountNamespace());
+  const QString label = twoByOneLabel(u"Socket"_s, u"socket.qlt"_s);
+  ASSERT_FALSE(label.isEmpty());
+  ASSERT_TRUE(cupsd_.addSampleQueue(u"Socket"_s, u"zebra.ppd"_s, u"file:///dev/null"_s) &&
+              cupsd_.run(u"cupsdisable"_s, {u"Socket"_s}))
+      << cupsd_.lastOutput().toStdString();
+  const QTemporaryDir serverRoot;  // no client.conf, no cupsd.conf
+  QString failure;
+  const QString dead = serverRoot.filePath(u"dead.sock"_s);
+  const int listener = ListenOnLocalSocket(dead, 1, failure);
+  ASSERT_GE(listener, 0) << failure.toStdString();
+  ::close(listener);  // the socket stays, and nothing listens on it
+  const auto jobs = [this] { return cupsd_.run(u"lpstat"_s, {u"-o"_s, u"Socket"_s}).value_or(QString()).count(u'\n'); };
+  struct Row {
+    const char* name;
+    QString socket;
+    bool prints;
+  };
+  for (const Row& row : {Row{"nothing listening", dead, false}, Row{"a scheduler", cupsd_.socket(), true}}) {
+    for (const Client client : {Client::kC, Client::kPython}) {
+      SCOPED_TRACE(std::string(row.name) + ", " + NameOf(client));
+      const ClientFolders folders;
+      QProcessEnvironment environment = folders.environment();
+      environment.remove(u"CUPS_SERVER"_s);
+      environment.insert(u"CUPS_SERVERROOT"_s, serverRoot.path());
+      environment.insert(u"HOME"_s, folders.root());
+      const int before = jobs();
+      const QStringList arguments = row.prints ? QStringList{u"print"_s, label, u"1"_s}
+                                               : QStringList{u"print-fails-saying"_s, label, u"/run/cups/cups.sock"_s};
+      const Finished run = RunClient(client, arguments, environment, WithDefaultCupsSocket(row.socket));
+      EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+      EXPECT_EQ(jobs(), before + (row.prints ? 1 : 0));
+      EXPECT_TRUE(folders.pdfs().isEmpty() && folders.hiddenInPdf().isEmpty()) << "nothing went to the PDF printer";
+    }
+  }
 }
 
 // One label on the PDF printer with a text in a Windows font of Latin letters and one in a

@@ -1,8 +1,9 @@
 // A stored corpus document (c128_numbered, on the printer "Corpus") loaded by FileName, on a print
-// server that floods every answer with distinct
-// keywords (tests/support/stalling_scheduler.h) or on one named by its address that is not there:
-// the load and the calls that ask the server end within the print-server timeout, and the print
-// fails naming the server as the user named it, its port included, and what it answered.
+// server that floods every answer with distinct keywords, or only those of a printer's attributes
+// (tests/support/stalling_scheduler.h), or on one named by its address that is not there: the load
+// and the calls that ask the server end within the print-server timeout, and the print, or the
+// PrinterName of the flooded printer, fails naming the server as the user named it, its port
+// included, and what it answered.
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,29 @@ TEST_F(PrintServerAnswersTest, AFloodedAnswerFailsTheLoadWithinTheTimeout) {
   EXPECT_TRUE(failed.description.contains(u"answered more than 50000 distinct names and values"_s) &&
               failed.description.contains(flooding.socket()))
       << failed.description.toStdString();
+}
+
+// A scheduler that lists its printer but floods the answer of that printer's attributes cannot say
+// what paper it offers: PrinterName of it fails with error 482 naming the server and what it
+// answered, and the document keeps the printer it had.
+TEST_F(PrintServerAnswersTest, PrinterNameFailsWhenThePrintersAttributesCannotBeHad) {
+  StallingScheduler flooding(StallingScheduler::Stall::kFloodsPrinterAttributes);
+  ASSERT_TRUE(flooding.failure().isEmpty()) << flooding.failure().toStdString();
+  cupsSetServer(flooding.socket().toLocal8Bit().constData());
+  EXPECT_EQ(fileName(document_), u"0"_s);
+  char* answered = nullptr;
+  ASSERT_EQ(QltForm_PrinterName(form_, nullptr, &answered), QLT_OK);
+  const QString before = TakeText(answered);
+  EXPECT_EQ(QltForm_PrinterName(form_, StallingScheduler::kFloodedPrinter, &answered), QLT_E_EXCEPTION);
+  QltFreeString(answered);
+  const CallError failed = LastCallError();
+  EXPECT_EQ(failed.number, 482);
+  EXPECT_TRUE(failed.description.contains(u"answered more than 50000 distinct names and values"_s) &&
+              failed.description.contains(flooding.socket()))
+      << failed.description.toStdString();
+  answered = nullptr;
+  ASSERT_EQ(QltForm_PrinterName(form_, nullptr, &answered), QLT_OK);
+  EXPECT_EQ(TakeText(answered), before);
 }
 
 TEST_F(PrintServerAnswersTest, AServerOnTheNetworkIsNamedWithItsPort) {

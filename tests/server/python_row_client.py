@@ -92,6 +92,14 @@ def print_labels(q, arguments):
     check(q.qltPrint.Start(int(arguments[0]), 1) == 0, "Start prints")
 
 
+def print_on_paper_taken(q, arguments):
+    form, printer = q.qltForm, q.qltPrint
+    check(form.PrinterName(arguments[1]) == "0", "the queue is chosen")
+    check(fails_with(lambda: printer.Start(int(arguments[0]), 1), 482, "PaperName"), "Start refuses the paper")
+    check(form.PaperName(int(form.PaperName())) == "0", "the paper taken is chosen")
+    check(printer.Start(int(arguments[0]), 1) == 0, "Start prints")
+
+
 def long_code128(q, _):
     parts = q.qltParts
     for length in (251, 10000, 40000, 100000):
@@ -188,7 +196,7 @@ def thread_race(_):
 
 CASES = {"unmakeable": unmakeable, "unwritable": unwritable, "print-fails-saying": print_fails_saying,
          "rejecting": rejecting, "deleted": deleted,
-         "print": print_labels, "long-code128": long_code128, "preview": preview,
+         "print": print_labels, "print-on-paper-taken": print_on_paper_taken, "long-code128": long_code128, "preview": preview,
          "unreachable-display": unreachable_display, "held-open": held_open, "signals": signals,
          "left-open": left_open,
          "released": released, "picture": picture}

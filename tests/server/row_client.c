@@ -247,6 +247,23 @@ static void Print(Client* client, int32_t count, const char* queue) {
   CHECK(AnsweredZero(QltPrint_Start(client->print, count, &labels, NULL, &result), &result));
 }
 
+/* `count` labels to `queue`, which does not offer the document's paper: refused until the caller
+ * chooses the paper the load took in its place (its number, as PaperName tells it), then printed
+ * on that paper. */
+static void PrintOnPaperTaken(Client* client, int32_t count, const char* queue) {
+  char* text = NULL;
+  int16_t result = 99;
+  const int16_t labels = 1;
+  CHECK(TextIs(QltForm_PrinterName(client->form, queue, &text), &text, "0"));
+  CHECK(FailedWith(QltPrint_Start(client->print, count, &labels, NULL, &result), 482, "PaperName"));
+  CHECK(QltForm_PaperName(client->form, NULL, &text) == QLT_OK && text != NULL);
+  const int16_t taken = text != NULL ? (int16_t)atoi(text) : 0;
+  QltFreeString(text);
+  text = NULL;
+  CHECK(TextIs(QltForm_PaperName(client->form, &taken, &text), &text, "0"));
+  CHECK(AnsweredZero(QltPrint_Start(client->print, count, &labels, NULL, &result), &result));
+}
+
 /* Code 128 data far beyond what the symbol holds is refused at once, whatever its length. */
 static void LongCode128(Client* client) {
   const size_t lengths[] = {251, 10000, 40000, 100000};
@@ -428,6 +445,8 @@ int main(int argc, char** argv) {
     Deleted(&client, argument);
   } else if (strcmp(name, "print") == 0 && argument != NULL) {
     Print(&client, atoi(argument), argc > 4 ? argv[4] : NULL);
+  } else if (strcmp(name, "print-on-paper-taken") == 0 && argc > 4) {
+    PrintOnPaperTaken(&client, atoi(argument), argv[4]);
   } else if (strcmp(name, "long-code128") == 0) {
     LongCode128(&client);
   } else if (strcmp(name, "preview") == 0) {

@@ -40,6 +40,15 @@ QByteArray SuccessAnswer(int job) {
   return ipp.append('\x03');
 }
 
+// An IPP answer of success (version 2.0, request 1) that lists the printer `name`.
+QByteArray PrinterListAnswer(const QByteArray& name) {
+  QByteArray ipp = SuccessAnswer(0);
+  ipp.chop(1);
+  ipp.append('\x04').append('\x42').append('\x00').append('\x0c').append("printer-name");
+  ipp.append(static_cast<char>(name.size() >> 8)).append(static_cast<char>(name.size())).append(name);
+  return ipp.append('\x03');
+}
+
 // What the scheduler answers a whole request with; empty: nothing.
 QByteArray AnswerOf(StallingScheduler::Stall stall) {
   switch (stall) {
@@ -51,7 +60,8 @@ QByteArray AnswerOf(StallingScheduler::Stall stall) {
       return QByteArrayLiteral("220 mail.example.com ESMTP ready\r\n\r\n");
     case StallingScheduler::Stall::kAnswersNotIpp:
       return HttpIppAnswer(QByteArrayLiteral("<html><body>Not a printer</body></html>"));
-    case StallingScheduler::Stall::kFloodsItsAnswers: {
+    case StallingScheduler::Stall::kFloodsItsAnswers:
+    case StallingScheduler::Stall::kFloodsPrinterAttributes: {
       FarAnswerScript flood;
       flood.floodKeywords = kFloodKeywords;
       return HttpIppAnswer(FarPrinterAnswerBytes(flood));
@@ -59,6 +69,31 @@ QByteArray AnswerOf(StallingScheduler::Stall stall) {
     default:
       return {};
   }
+}
+
+// Tells the asker whose request's head asked it to send the rest (100 Continue).
+void TellToGoOn(int connection) {
+  static constexpr char kContinue[] = "HTTP/1.1 100 Continue\r\n\r\n";
+  ::send(connection, kContinue, sizeof kContinue - 1, MSG_NOSIGNAL);
+}
+
+// The length of the body that the head of a request tells; 0 when it tells none.
+qsizetype ContentLength(const QByteArray& head) {
+  for (const QByteArray& line : head.split('\n')) {
+    if (line.toLower().startsWith("content-length:")) return line.mid(15).trimmed().toLongLong();
+  }
+  return 0;
+}
+
+// What a scheduler that floods only a printer's attributes answers the IPP request `body` with.
+QByteArray AnswerOfRequest(const QByteArray& body) {
+  constexpr int kGetPrinterAttributes = 0x000B;
+  constexpr int kCupsGetPrinters = 0x4002;
+  if (body.size() < 4) return HttpIppAnswer(SuccessAnswer(0));
+  const int operation = (static_cast<unsigned char>(body[2]) << 8) | static_cast<unsigned char>(body[3]);
+  if (operation == kGetPrinterAttributes) return AnswerOf(StallingScheduler::Stall::kFloodsPrinterAttributes);
+  if (operation == kCupsGetPrinters) return HttpIppAnswer(PrinterListAnswer(StallingScheduler::kFloodedPrinter));
+  return HttpIppAnswer(SuccessAnswer(0));
 }
 
 }  // namespace
@@ -116,16 +151,37 @@ void StallingScheduler::stall(int connection) {
     }
   }
   taken_ = head.size() - (head.indexOf("\r\n\r\n") + 4);
-  if (head.toLower().contains("expect: 100-continue")) {
-    static constexpr char kContinue[] = "HTTP/1.1 100 Continue\r\n\r\n";
-    ::send(connection, kContinue, sizeof kContinue - 1, MSG_NOSIGNAL);
-  }
+  if (head.toLower().contains("expect: 100-continue")) TellToGoOn(connection);
   if (stall_ == Stall::kAnswersAsGiven || stall_ == Stall::kEndsItsAnswersEarly) {
     answerWholeRequests(connection, head);
     return;
   }
   QByteArray tail = head.right(7);
   bool answered = false;
+  if (stall_ == Stall::kFloodsPrinterAttributes) {
+    // Each whole request (its head and the body its length tells) is answered by its operation.
+    QByteArray bytes = head;
+    bool continued = true;  // the first head was told to go on above
+    while (asking()) {
+      for (qsizetype end = bytes.indexOf("\r\n\r\n"); end >= 0; end = bytes.indexOf("\r\n\r\n")) {
+        const qsizetype length = ContentLength(bytes.left(end));
+        if (bytes.size() < end + 4 + length) {
+          if (!continued && bytes.left(end).toLower().contains("expect: 100-continue")) TellToGoOn(connection);
+          continued = true;
+          break;
+        }
+        const QByteArray answer = AnswerOfRequest(bytes.mid(end + 4, length));
+        ::send(connection, answer.constData(), static_cast<size_t>(answer.size()), MSG_NOSIGNAL);
+        bytes.remove(0, end + 4 + length);
+        continued = false;
+      }
+      if (!take(bytes)) {
+        askerLeft_ = true;
+        return;
+      }
+    }
+    return;
+  }
   if (stall_ == Stall::kFloodsItsAnswers) {
     // Each request is flooded as its head comes, whatever follows it.
     const QByteArray flood = AnswerOf(stall_);
@@ -207,8 +263,7 @@ void StallingScheduler::answerWholeRequests(int connection, QByteArray bytes) {
   bool continued = true;  // the first request's head was answered so
   while (!stopping_ && since.elapsed() < kHangUpMilliseconds) {
     if (!continued && bytes.toLower().contains("expect: 100-continue")) {
-      static constexpr char kContinue[] = "HTTP/1.1 100 Continue\r\n\r\n";
-      ::send(connection, kContinue, sizeof kContinue - 1, MSG_NOSIGNAL);
+      TellToGoOn(connection);
       continued = true;
     }
     if (const std::optional<qsizetype> whole = WholeRequestLength(bytes)) {

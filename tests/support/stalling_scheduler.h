@@ -5,10 +5,11 @@
 // frozen scheduler), takes the rest 4 KiB every tenth of a second (40 KB/s) before it makes the
 // job, or takes the whole request and never answers it, answers a success that names no job,
 // something that is no HTTP answer, or an HTTP answer that holds no IPP message; or it answers
-// every request at once with 60,000 distinct keywords, as a hostile scheduler floods them; or it
-// answers every request, once it has it whole, with an IPP message given (a hostile one), or with
-// a success that it ends early: it announces 100 bytes more than it sends, and hangs up. It hangs
-// up a connection after half a minute, so that an asker that would wait without end fails instead of
+// every request at once with 60,000 distinct keywords, as a hostile scheduler floods them, or only
+// those for a printer's attributes, listing its one printer (kFloodedPrinter) as a scheduler does;
+// or it answers every request, once it has it whole, with an IPP message given (a hostile one), or
+// with a success that it ends early: it announces 100 bytes more than it sends, and hangs up. It
+// hangs up a connection after half a minute, so that an asker that would wait without end fails instead of
 // holding the test; it tells whether the asker hung up first.
 
 #include <QByteArray>
@@ -31,7 +32,10 @@ class StallingScheduler {
     kFloodsItsAnswers,
     kAnswersAsGiven,
     kEndsItsAnswersEarly,
+    kFloodsPrinterAttributes,
   };
+  // The printer a scheduler that floods only a printer's attributes lists.
+  static constexpr const char* kFloodedPrinter = "Flooded";
 
   // `answer`: the IPP message of kAnswersAsGiven.
   explicit StallingScheduler(Stall stall, QByteArray answer = {});

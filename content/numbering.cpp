@@ -200,6 +200,8 @@ void ContinueNumbering(PartsCopy parts, int32_t label) {
   AdvanceNumbering(parts, 0, 1);
 }
 
+const QString* NumberedData(const PartsRec& part) { return NumberedField(part); }
+
 bool HasNumberedParts(PartList parts) {
   const int16_t count = CountParts(parts);
   for (int16_t n = 0; n < count; ++n) {

@@ -58,6 +58,10 @@ void RestoreNumbering(PartsCopy parts, const NumberingMarks& marks);
 // Whether a part of the list is numbered (text, barcode or 2D code of fixed or per-print data).
 bool HasNumberedParts(PartList parts);
 
+// The data that numbering moves on in the part: a text's first line, a barcode's or 2D code's
+// data, of its data mode; null for a part that is not numbered.
+const QString* NumberedData(const PartsRec& part);
+
 // The data of part n of the list for the label, computed from the base text (the run's label-1
 // data). With iNumAutoStart set it stores the start position it finds in the part's dNumStart.
 QString NextNumber(QStringView base, PartsCopy parts, int16_t n, int32_t label);

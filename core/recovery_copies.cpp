@@ -1,5 +1,6 @@
 #include "core/recovery_copies.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 #include "core/document_changes.h"
@@ -18,6 +20,7 @@
 #include "core/embedded_files.h"
 #include "platform/folder_files.h"
 #include "platform/folder_making.h"
+#include "platform/live_owner.h"
 #include "platform/open_descriptor.h"
 #include "platform/owned_folder.h"
 #include "platform/reset_with_globals.h"
@@ -37,11 +40,20 @@ constexpr int kLargestNumber = 999'999'999;
 constexpr qsizetype kLargestNumberDigits = 9;
 
 // A copy written in this run, and the document it keeps after a print (none for the others),
-// and whether it took the place of one kept after an earlier print of that document.
+// and whether it took the place of one kept after an earlier print of that document. Its note
+// stays open and marked in use as long as the copy is this run's: the other program, or another
+// run, opening the same file meanwhile must not take it for what a run that ended left.
 struct RunCopy {
   RecoveryCopy copy;
+  std::shared_ptr<const OpenDescriptor> mark;
   const Document* printed = nullptr;
   bool followsEarlierPrint = false;
+};
+
+// A copy just written, with the mark of its run.
+struct WrittenCopy {
+  RecoveryCopy copy;
+  std::shared_ptr<const OpenDescriptor> mark;
 };
 
 // The program as a note names it.
@@ -62,7 +74,7 @@ std::vector<RunCopy>& ThisRunsCopies() {
   return copies;
 }
 
-const ResetWithGlobals kForgetThisRunsCopies([] { ThisRunsCopies().clear(); });
+const ResetWithGlobals kForgetThisRunsCopies([] { LeaveThisRunsRecoveryCopies(); });
 
 // The recovery folder open as a descriptor, closed when it goes; not open (-1) when the folder
 // is not one only this user changes.
@@ -166,8 +178,22 @@ QByteArray NoteBytes(const RecoveryCopy& copy) {
       .toJson();
 }
 
+// The note of a copy open without following a link, or not open (-1).
+int OpenNote(int folder, int number) {
+  return ::openat(folder, NoteName(number).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+// The note just written, open and marked as this run's before its copy is there to be listed.
+// Not open when the file system takes no marks, or the note went meanwhile: the copy is then
+// written all the same, as one that any start may offer.
+std::shared_ptr<const OpenDescriptor> MarkNote(int folder, int number) {
+  auto mark = std::make_shared<OpenDescriptor>(OpenNote(folder, number));
+  if (mark->isOpen() && !MarkInUse(mark->get())) mark->close();
+  return mark;
+}
+
 // Writes the document and its note under the next free number of the folder.
-std::optional<RecoveryCopy> WriteCopy(const OpenFolder& open, const Document& doc, RecoveryProgram program) {
+std::optional<WrittenCopy> WriteCopy(const OpenFolder& open, const Document& doc, RecoveryProgram program) {
   const int folder = open.descriptor();
   for (int tried = 0; tried < kNumbersTried; ++tried) {
     const int number = NextNumber(CopyNumbers(folder, true));
@@ -178,11 +204,12 @@ std::optional<RecoveryCopy> WriteCopy(const OpenFolder& open, const Document& do
     int error = WriteNewFile(folder, NoteName(number), [&note](QIODevice& file) { return file.write(note) == note.size(); });
     if (error == EEXIST) continue;  // taken meanwhile by another run: the next number
     if (error != 0) return std::nullopt;
+    std::shared_ptr<const OpenDescriptor> mark = MarkNote(folder, number);
     error = WriteNewFile(folder, CopyName(number), [&doc](QIODevice& file) {
       const QByteArray records = EncodeDocumentRecords(doc);
       return file.write(records) == records.size() && WriteEmbeddedFiles(file, doc);
     });
-    if (error == 0) return copy;
+    if (error == 0) return WrittenCopy{copy, std::move(mark)};
     RemoveFolderEntry(folder, NoteName(number));
     if (error != EEXIST) return std::nullopt;
   }
@@ -238,13 +265,13 @@ int WriteRecoveryCopies(std::span<Document* const> documents) {
 
 std::optional<RecoveryCopy> WriteRecoveryCopy(const Document& doc, RecoveryProgram program) {
   const OpenFolder folder(true);
-  std::optional<RecoveryCopy> copy = folder.isOpen() ? WriteCopy(folder, doc, program) : std::nullopt;
-  if (copy) {
-    ThisRunsCopies().push_back({*copy, nullptr});
-  } else {
+  std::optional<WrittenCopy> written = folder.isOpen() ? WriteCopy(folder, doc, program) : std::nullopt;
+  if (!written) {
     TellNotKept(doc.title());
+    return std::nullopt;
   }
-  return copy;
+  ThisRunsCopies().push_back({written->copy, std::move(written->mark)});
+  return written->copy;
 }
 
 bool KeepPrintedDocument(const Document& doc, RecoveryProgram program) {
@@ -310,6 +337,15 @@ bool RecoveryCopyUsable(const RecoveryCopy& copy) {
   return number >= 0 && folder.isOpen() && IsOwnRegularFile(folder.descriptor(), CopyName(number));
 }
 
+bool RecoveryCopyInUse(const RecoveryCopy& copy) {
+  const OpenFolder folder(false);
+  const int number = NumberOfCopy(folder, copy);
+  if (number < 0 || !folder.isOpen()) return false;
+  const OpenDescriptor note(OpenNote(folder.descriptor(), number));
+  // A copy without its note was written by nobody still running: notes come first.
+  return note.isOpen() && !TakeIfLeftOver(note.get());
+}
+
 void RemoveRecoveryCopy(const RecoveryCopy& copy) {
   RemoveCopyFiles(copy);
   // A copy of this run that goes is this run's no more: its number may be taken again.
@@ -323,6 +359,8 @@ void RemoveThisRunsRecoveryCopies() {
   for (const RunCopy& written : ThisRunsCopies()) RemoveCopyFiles(written.copy);
   ThisRunsCopies().clear();
 }
+
+void LeaveThisRunsRecoveryCopies() { ThisRunsCopies().clear(); }
 
 void RemoveThisRunsRecoveryCopiesBut(const RecoveryCopy& kept) {
   std::vector<RunCopy>& copies = ThisRunsCopies();

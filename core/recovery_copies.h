@@ -3,10 +3,13 @@
 // end of a desktop session that may not ask): each open document that holds changes, serial
 // numbers moved on by a print included, is written whole as a recovery copy into a private
 // folder beside the settings, never over its own file, with the path and the title it had. The
-// next start of the same program offers the copies (core/recovery_offers.h); an end at which the
-// user answered for every document removes the copies written in that run. The print-only
-// edition keeps its document there too after a print and when it cannot write it back where
-// nobody can be asked, and so does a save that could not write a shared document.
+// next start of the same program offers the copies, and so does an open of the copy's file in
+// either program (core/recovery_offers.h), but never while the run that wrote a copy still goes:
+// each copy's note stays marked in use by that run (platform/live_owner.h) until the copy goes or
+// the run ends, however it ends. An end at which the user answered for every document removes the
+// copies written in that run. The print-only edition keeps its document there too after a print
+// and when it cannot write it back where nobody can be asked, and so does a save that could not
+// write a shared document.
 //
 // Copies are named "document-<n>.qlt", n a number from 1 without leading zeros, each beside its
 // note "document-<n>.json", which names the document's file, its title and the program that
@@ -76,6 +79,11 @@ void ForgetPrintedDocument(const Document& doc);
 // copy whose note cannot be read is named by its file.
 std::vector<RecoveryCopy> RecoveryCopies();
 
+// Whether a program still running holds the copy: one of its run's copies, which no start or
+// open may take for what a run that ended left. Each copy's note stays open and marked in use
+// by the run that wrote it until the copy goes or the run ends, however it ends.
+bool RecoveryCopyInUse(const RecoveryCopy& copy);
+
 // Whether the copy is still one the folder may offer, looked at again just before it is opened.
 bool RecoveryCopyUsable(const RecoveryCopy& copy);
 
@@ -84,6 +92,10 @@ void RemoveRecoveryCopy(const RecoveryCopy& copy);
 
 // Removes the copies written in this run.
 void RemoveThisRunsRecoveryCopies();
+
+// What a sudden end of the run does to its copies: they stay in the folder, no longer in use,
+// for a later start or open to offer. For tests, which play several runs in one process.
+void LeaveThisRunsRecoveryCopies();
 
 // Removes the copies written in this run but `kept`, which supersedes them.
 void RemoveThisRunsRecoveryCopiesBut(const RecoveryCopy& kept);

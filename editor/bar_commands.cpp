@@ -29,6 +29,7 @@
 #include "dialogs/modal_runner.h"
 #include "dialogs/part_dialogs.h"
 #include "dialogs/part_room.h"
+#include "editor/recovered_documents.h"
 #include "editor/document_form.h"
 #include "editor/edit_command_hooks.h"
 #include "editor/editor_hosts.h"
@@ -64,6 +65,7 @@ void FileOpen(MainWindow& main) {
     return;
   }
   ShowOpenedDocument(main);
+  OfferCopiesOfOpenedDocument(main);
 }
 
 void FileClose(MainWindow& main) {

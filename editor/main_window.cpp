@@ -1,4 +1,5 @@
 #include "editor/main_window.h"
+#include "editor/recovered_documents.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -126,6 +127,7 @@ void MainWindow::OpenDesktopDocument(const QString& path) {
   ReportOpenResult(result);
   if (result == 0) {
     ShowOpenedDocument(*this);
+    OfferCopiesOfOpenedDocument(*this);
   } else if (IsOpen(made)) {
     frameOf(made)->close();
   }

@@ -8,7 +8,9 @@
 #include "core/globals.h"
 #include "core/messages.h"
 #include "core/recovery_copies.h"
+#include "content/recovery_question.h"
 #include "core/recovery_offers.h"
+#include "editor/editor_hosts.h"
 #include "editor/bar_commands.h"
 #include "editor/main_window.h"
 #include "platform/message_box.h"
@@ -43,7 +45,42 @@ DocumentForm* OpenRecovered(MainWindow& main, const RecoveryCopy& copy) {
   return window;
 }
 
+// The copy read into the document's own window in place of what its file holds, standing for
+// that file. False when it could not be read (the reason has been shown; the copy stays).
+bool ReadRecoveredInPlace(MainWindow& main, Document& doc, const RecoveryCopy& copy) {
+  const int16_t result = OpenDocument(copy.copyPath, &doc, PictureDecoding::kWhenFirstDrawn);
+  if (result != 0) {
+    ReportOpenResult(result);
+    return false;
+  }
+  doc.standForRecovered(copy.documentPath, copy.title);
+  CurrentDocumentFileHost().setCaptionOf(doc, copy.title);
+  ShowOpenedDocument(main);
+  return true;
+}
+
 }  // namespace
+
+void OfferCopiesOfOpenedDocument(MainWindow& main) {
+  DocumentForm* window = CurrentDocumentForm(main);
+  if (window == nullptr) return;
+  Document& doc = window->document();
+  for (const RecoveryCopy& copy : RecoveryCopiesOfFile(doc.path())) {
+    const int16_t answer = AskAboutRecoveredDocument(copy);
+    // Looked at again once answered: what is read is what was offered, this user's own copy,
+    // left by no program still running.
+    if (!RecoveryCopyUsable(copy) || RecoveryCopyInUse(copy)) continue;
+    if (answer == kAnswerDiscard) {
+      RemoveRecoveryCopy(copy);
+      continue;
+    }
+    if (answer != kAnswerSave || !ReadRecoveredInPlace(main, doc, copy)) continue;
+    // The window holds the copy now, asked about at the end like any document when its save
+    // fails.
+    RemoveRecoveryCopy(copy);
+    ReportSaveResult(SaveDocument(doc, kSaveModeSave));
+  }
+}
 
 void OfferRecoveredDocuments(MainWindow& main) {
   for (const RecoveryCopy& copy : RecoveryCopiesToOffer(RecoveryProgram::kEditor)) {

@@ -41,6 +41,8 @@ bool StartApp(MainWindow& main, bool previousInstance, const QString& commandLin
     CurrentMessageSink().show(request);
   }
   SetDefaultPointer();
+  // The copies of the document named first, before the start's own open windows of their own.
+  if (!commandLine.isEmpty()) OfferCopiesOfOpenedDocument(main);
   OfferRecoveredDocuments(main);
   return true;
 }

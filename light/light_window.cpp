@@ -32,6 +32,7 @@
 #include "light/light_document.h"
 #include "light/light_hosts.h"
 #include "light/query_unload.h"
+#include "light/recovered_documents.h"
 #include "platform/message_box.h"
 #include "print/widgets/dialog_geometry.h"
 #include "print/widgets/print_data_grid.h"
@@ -181,6 +182,7 @@ void LightWindow::openFromMenu() {
     return;
   }
   showOpenedDocument();
+  OfferCopiesOfOpenedDocument(*this);
 }
 
 int16_t LightWindow::openRecovered(const RecoveryCopy& copy) {

@@ -1,5 +1,6 @@
 #include "light/recovered_documents.h"
 
+#include "content/recovery_question.h"
 #include "core/messages.h"
 #include "core/recovery_copies.h"
 #include "core/recovery_offers.h"
@@ -9,11 +10,14 @@
 
 namespace qlt::light {
 
-void OfferRecoveredDocuments(LightWindow& window) {
-  for (const RecoveryCopy& copy : RecoveryCopiesToOffer(RecoveryProgram::kLight)) {
+namespace {
+
+void OfferCopies(LightWindow& window, const std::vector<RecoveryCopy>& copies) {
+  for (const RecoveryCopy& copy : copies) {
     const int16_t answer = AskAboutRecoveredDocument(copy);
-    // Looked at again once answered: what is read is what was offered, this user's own copy.
-    if (!RecoveryCopyUsable(copy)) continue;
+    // Looked at again once answered: what is read is what was offered, this user's own copy,
+    // left by no program still running.
+    if (!RecoveryCopyUsable(copy) || RecoveryCopyInUse(copy)) continue;
     if (answer == kAnswerDiscard) {
       RemoveRecoveryCopy(copy);
       continue;
@@ -29,6 +33,20 @@ void OfferRecoveredDocuments(LightWindow& window) {
     if (KeepPrintedDocument(doc, RecoveryProgram::kLight)) RemoveRecoveryCopy(copy);
     return;
   }
+}
+
+}  // namespace
+
+void OfferRecoveredDocuments(LightWindow& window) {
+  std::vector<RecoveryCopy> copies = RecoveryCopiesToOffer(RecoveryProgram::kLight);
+  for (const RecoveryCopy& copy : RecoveryCopiesOfFile(window.document().path())) {
+    if (copy.program != RecoveryProgram::kLight) copies.push_back(copy);
+  }
+  OfferCopies(window, copies);
+}
+
+void OfferCopiesOfOpenedDocument(LightWindow& window) {
+  OfferCopies(window, RecoveryCopiesOfFile(window.document().path()));
 }
 
 }  // namespace qlt::light

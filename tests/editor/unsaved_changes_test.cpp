@@ -255,6 +255,8 @@ TEST_F(UnsavedChangesTest, TheStartOffersEachCopyToSaveOrDiscard) {
   for (const Case& row : cases) {
     SCOPED_TRACE(row.name);
     ASSERT_TRUE(CommitSessionData(*main, false));
+    // The run that kept it ends there, as SIGTERM ends it: the next start offers it.
+    LeaveThisRunsRecoveryCopies();
     messages.shown.clear();
     dialogs.asked.clear();
     messages.scriptAnswers({row.answer});
@@ -289,6 +291,7 @@ TEST_F(UnsavedChangesTest, TheStartOffersEachCopyToSaveOrDiscard) {
   }
   LangFlag = 1;
   ASSERT_TRUE(CommitSessionData(*main, false));
+  LeaveThisRunsRecoveryCopies();
   messages.shown.clear();
   messages.scriptAnswers({kAnswerDiscard});
   OfferRecoveredDocuments(*main);

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <gtest/gtest.h>
 
 #include "core/document_file_reader.h"
@@ -453,58 +454,141 @@ TEST(LightPrint, SigkillAfterAPrintKeepsTheMovedNumbersAndTheNextStartOffersThem
   EXPECT_TRUE(KeptCopies(folders.config()).empty());
 }
 
-// Killed after a print, the edition leaves its numbers as a recovery copy; the editor then opens
-// the same file (the copy is not the editor's to offer), moves its parts and saves, so that the
-// file is newer than the copy but holds the serial from before the print. The edition's next
-// start still offers the copy, saying that the file changed since (a screenshot of the question
-// stays); Enter saves it, and the next print goes on from the serial after the last one printed:
-// no serial is printed twice.
-TEST(LightPrint, AnEditorSaveAfterAKillLeavesTheKeptNumbersOfferedAndNoSerialPrintsTwice) {
-  test::XvfbServer server;
-  QUILLET_REQUIRE_TOOL(server.problem());
-  QUILLET_REQUIRE_TOOL(test::XKeyboard::problem());
-  QUILLET_REQUIRE_TOOL(test::MissingPrograms({QStringLiteral("pdfinfo"), QStringLiteral("pdftoppm")}));
-  test::XKeyboard x(server.display());
-  test::ProgramFolders folders;
-  const QString fixture = SampleFixture(folders);
-  const QString pdfs = folders.file(QStringLiteral("pdf"));
-  const QString first = QDir(pdfs).filePath(QStringLiteral("fixture.pdf"));
-  ASSERT_NO_FATAL_FAILURE(PrintAndKill(server.display(), x, folders, fixture, 2, first));
+// The editor's main window on the fixture.
+const QString kEditorWindow = QStringLiteral("^ORVANE KASTEL  Quillet Version 1\\.289 - \\[fixture\\]$");
 
-  const QByteArray printed = test::FileBytes(fixture);
+// Prints `count` labels of the document open in the editor's main window into `pdf`, through
+// its print window (Ctrl+P, the count box, the print button).
+void EditorPrintLabels(test::XKeyboard& x, int count, const QString& pdf) {
+  // The count box and the print button of the print window, in pixels of the window.
+  constexpr int kEditorCountX = 466;
+  constexpr int kEditorCountY = 305;
+  constexpr int kStartX = 564;
+  constexpr int kStartY = 288;
+  const QString window = x.waitForWindow(kEditorWindow);
+  ASSERT_FALSE(window.isEmpty());
+  ASSERT_TRUE(x.focus(window));
+  ASSERT_TRUE(x.keys({QStringLiteral("ctrl+p")}));
+  const QString print = x.waitForWindow(QStringLiteral("^Print$"));
+  ASSERT_FALSE(print.isEmpty()) << "Ctrl+P opens the print window";
+  ASSERT_TRUE(x.focus(print));
+  ASSERT_TRUE(x.click(print, kEditorCountX, kEditorCountY));
+  ASSERT_TRUE(x.keys({QStringLiteral("ctrl+a")}));
+  ASSERT_TRUE(x.type(QString::number(count)));
+  ASSERT_TRUE(x.click(print, kStartX, kStartY));
+  ASSERT_TRUE(WaitForPdf(pdf, count)) << "not every label printed";
+}
+
+// Every label of the jobs read back, in order: no serial printed twice.
+void ExpectNoSerialTwice(const QStringList& jobs, const QStringList& expected) {
+  QStringList labels;
+  for (const QString& job : jobs) labels << PrintedSerials(job);
+  EXPECT_EQ(labels, expected);
+  EXPECT_EQ(QSet<QString>(labels.begin(), labels.end()).size(), labels.size()) << "a serial printed twice";
+}
+
+// One program prints two labels of the sample and is killed; the other, started on the same
+// file, is offered what the first kept, saves it and prints two labels on: the two jobs, in
+// English.
+class CrossProgramTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    QUILLET_REQUIRE_TOOL(server.problem());
+    QUILLET_REQUIRE_TOOL(test::XKeyboard::problem());
+    QUILLET_REQUIRE_TOOL(test::MissingPrograms({QStringLiteral("pdfinfo"), QStringLiteral("pdftoppm")}));
+    folders.setSetting(QStringLiteral("Language"), QStringLiteral("1"));
+    fixture = SampleFixture(folders);
+  }
+  // Whether the one copy kept holds the serial after the first job's, in time.
+  bool FirstJobKept() {
+    return test::WaitUntil([this] {
+      const std::vector<KeptCopy> kept = KeptCopies(folders.config());
+      return kept.size() == 1 && kept[0].serial == QStringLiteral("SN-000003");
+    });
+  }
+  void ExpectFourSerialsOnce() {
+    ExpectNoSerialTwice({first, second}, {QStringLiteral("SN-000001"), QStringLiteral("SN-000002"),
+                                          QStringLiteral("SN-000003"), QStringLiteral("SN-000004")});
+  }
+
+  test::XvfbServer server;
+  test::XKeyboard x{server.display()};
+  test::ProgramFolders folders;
+  QString fixture;
+  const QString first = folders.file(QStringLiteral("pdf/fixture.pdf"));
+  const QString second = folders.file(QStringLiteral("pdf/fixture (2).pdf"));
+};
+
+// Killed after a print, the edition leaves its numbers as a recovery copy. The editor opening the
+// same file while another edition runs on it (a copy in use) says nothing; started on it after
+// the kill, it asks about the copy, naming the numbers (a screenshot of the question stays):
+// Enter saves the copy into the file, and the editor's print goes on from the serial after the
+// last one printed: every label of both jobs read back, no serial twice.
+TEST_F(CrossProgramTest, TheEditionKilledThenTheEditorOffersTheNumbersAndNoSerialPrintsTwice) {
   {
-    test::QuilletProgram editor(server.display(), folders, {fixture});
-    const QString window = x.waitForWindow(QStringLiteral("^ORVANE KASTEL  Quillet Version 1\\.289 - \\[fixture\\]$"));
+    test::QuilletProgram light(server.display(), folders, {fixture}, QStringLiteral(QUILLET_LIGHT_PROGRAM));
+    const QString window = x.waitForWindow(kWindow);
     ASSERT_FALSE(window.isEmpty());
-    ASSERT_TRUE(x.focus(window));
-    ASSERT_TRUE(x.keys({QStringLiteral("ctrl+a"), QStringLiteral("ctrl+Right"), QStringLiteral("ctrl+s")}));
-    ASSERT_TRUE(test::WaitUntil([&] { return test::FileBytes(fixture) != printed; })) << "the editor saved nothing";
-    ASSERT_TRUE(x.focus(window));
+    PrintLabels(x, window, 2, first);
+    ASSERT_TRUE(FirstJobKept()) << "the moved serials were never kept";
+    // The edition still runs: its copy is in use, no leftover of a crash. The editor ends
+    // at once, no question in the way.
+    test::QuilletProgram editor(server.display(), folders, {fixture});
+    const QString editorWindow = x.waitForWindow(kEditorWindow);
+    ASSERT_FALSE(editorWindow.isEmpty());
+    ASSERT_TRUE(x.focus(editorWindow));
     ASSERT_TRUE(x.keys({QStringLiteral("alt+f"), QStringLiteral("x")}));
-    const QString box = x.waitForWindow(QStringLiteral("^ORVANE KASTEL  Quillet$"));
-    ASSERT_FALSE(box.isEmpty());
-    ASSERT_TRUE(x.focus(box));
+    const QString end = x.waitForWindow(QStringLiteral("^ORVANE KASTEL  Quillet$"));
+    ASSERT_FALSE(end.isEmpty());
+    ASSERT_TRUE(x.focus(end));
     ASSERT_TRUE(x.keys({QStringLiteral("Return")}));
     EXPECT_EQ(editor.waitForExit(), 0);
+    ASSERT_EQ(KeptCopies(folders.config()).size(), 1u) << "the running edition's copy stays";
+    light.kill();
   }
-  EXPECT_EQ(test::StoredSerial(fixture), QStringLiteral("SN-000001")) << "the editor saved the serial it read";
-  ASSERT_EQ(KeptCopies(folders.config()).size(), 1u) << "the editor's save took the edition's copy";
+  EXPECT_EQ(test::StoredSerial(fixture), QStringLiteral("SN-000001")) << "nothing written back";
+
+  test::QuilletProgram editor(server.display(), folders, {fixture});
+  const QString question = x.waitForWindow(QStringLiteral("^ORVANE KASTEL  Quillet$"));
+  ASSERT_FALSE(question.isEmpty()) << "the edition's copy was not offered";
+  ASSERT_FALSE(test::GrabScreen(server.display(), QStringLiteral(LIGHT_SCREENSHOTS),
+                                QStringLiteral("editor_offers_the_editions_copy.png"))
+                   .isNull());
+  ASSERT_TRUE(x.focus(question));
+  ASSERT_TRUE(x.keys({QStringLiteral("Return")}));
+  EXPECT_TRUE(test::WaitUntil([this] { return test::StoredSerial(fixture) == QStringLiteral("SN-000003"); }))
+      << "Save wrote nothing into the document's file";
+  EXPECT_TRUE(test::WaitUntil([this] { return KeptCopies(folders.config()).empty(); })) << "the copy saved stays";
+  ASSERT_NO_FATAL_FAILURE(EditorPrintLabels(x, 2, second));
+  editor.signal(SIGTERM);
+  EXPECT_EQ(editor.waitForExit(), 0);
+  ExpectFourSerialsOnce();
+}
+
+// The same the other way: the editor killed after a print leaves its numbers as a recovery copy;
+// the edition started on the file asks about it (a screenshot of the question stays), Enter saves
+// it into the file, and the edition's print goes on from the serial after the last one printed.
+TEST_F(CrossProgramTest, TheEditorKilledThenTheEditionOffersTheNumbersAndNoSerialPrintsTwice) {
+  {
+    test::QuilletProgram editor(server.display(), folders, {fixture});
+    ASSERT_NO_FATAL_FAILURE(EditorPrintLabels(x, 2, first));
+    ASSERT_TRUE(FirstJobKept()) << "the moved serials were never kept";
+    editor.kill();
+  }
+  const std::vector<KeptCopy> kept = KeptCopies(folders.config());
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0].note.value(QStringLiteral("Program")).toString(), QStringLiteral("Quillet"));
 
   test::QuilletProgram light(server.display(), folders, {fixture}, QStringLiteral(QUILLET_LIGHT_PROGRAM));
   ASSERT_NO_FATAL_FAILURE(SaveTheOfferedCopy(server.display(), x, folders, fixture,
-                                             QStringLiteral("light_recovered_copy_offered_after_a_save.png"),
+                                             QStringLiteral("light_offers_the_editors_copy.png"),
                                              QStringLiteral("SN-000003")));
   const QString window = x.waitForWindow(kWindow);
   ASSERT_FALSE(window.isEmpty());
-  const QString next = QDir(pdfs).filePath(QStringLiteral("fixture (2).pdf"));
-  PrintLabels(x, window, 2, next);
-  const QStringList before = PrintedSerials(first);
-  const QStringList after = PrintedSerials(next);
-  EXPECT_EQ(before, (QStringList{QStringLiteral("SN-000001"), QStringLiteral("SN-000002")}));
-  EXPECT_EQ(after, (QStringList{QStringLiteral("SN-000003"), QStringLiteral("SN-000004")}));
-  for (const QString& serial : after) EXPECT_FALSE(before.contains(serial)) << serial.toStdString() << " printed twice";
+  PrintLabels(x, window, 2, second);
   EXPECT_EQ(EndByFileEnd(x, light), 0);
   EXPECT_EQ(test::StoredSerial(fixture), QStringLiteral("SN-000005"));
+  ExpectFourSerialsOnce();
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 // leaves the file; a box closed without an answer leaves both for the next start. Where the file
 // was written after the copy (the editor's save of a moved part), the copy is offered all the
 // same and the question says that the file changed since: Save puts the copy's numbers in place
-// of that change, Discard keeps the file. A copy of the editor's is not offered here.
+// of that change, Discard keeps the file. The question names the serial the copy goes on from and
+// those Discard prints again. The editor's copy of the document opened is offered too, that of
+// another file is not; a copy a running program holds is offered by none.
 
 #include <gtest/gtest.h>
 
@@ -24,6 +26,15 @@ namespace {
 
 const QString kPrinted = QStringLiteral("SN-000043");
 
+// The serial the sample's numbered barcode goes on from set to `serial`, as a print moves it.
+void SetSerial(Document& doc, const QString& serial) {
+  doc.editParts(UndoChoice::kNoStep, [&serial](PartsEditor& parts) {
+    for (int16_t n = 0; n < parts.count(); ++n) {
+      if (parts.part(n).sPartsName == u"SerialBars") parts.change(n).sBarData = serial;
+    }
+  });
+}
+
 class LightRecoveredDocumentsTest : public LightTest {
  protected:
   // The stored document read as a run of the program reads it, its serial moved on as a print
@@ -31,13 +42,11 @@ class LightRecoveredDocumentsTest : public LightTest {
   RecoveryCopy keepPrinted(RecoveryProgram program) {
     Document printed;
     EXPECT_EQ(light::OpenDocument(printed, document), 0);
-    printed.editParts(UndoChoice::kNoStep, [](PartsEditor& parts) {
-      for (int16_t n = 0; n < parts.count(); ++n) {
-        if (parts.part(n).sPartsName == u"SerialBars") parts.change(n).sBarData = kPrinted;
-      }
-    });
+    SetSerial(printed, kPrinted);
     const std::optional<RecoveryCopy> copy = WriteRecoveryCopy(printed, program);
     EXPECT_TRUE(copy.has_value());
+    // The run that kept it ends without a word, as a crash ends it.
+    LeaveThisRunsRecoveryCopies();
     return copy.value_or(RecoveryCopy{});
   }
   // The document's file written anew after the copy, as another program's save writes it: its
@@ -63,10 +72,13 @@ class LightRecoveredDocumentsTest : public LightTest {
 };
 
 TEST_F(LightRecoveredDocumentsTest, TheStartOffersItsCopyToSaveIntoTheFileOrDiscard) {
-  const QString asked = QStringLiteral("「mylabel」をQuillet Lightの予期しない終了から復元しました。保存しますか？");
+  const QString asked = QStringLiteral(
+      "「mylabel」をQuillet Lightの予期しない終了から復元しました。連番はSN-000043から続きます。"
+      "破棄すると、連番SN-000001からSN-000042までをもう一度印刷します。保存しますか？");
   const QString askedChanged = QStringLiteral(
-      "「mylabel」をQuillet Lightの予期しない終了から復元しました。そのファイルはその後に変更されています。"
-      "復元したドキュメントで上書きすると、その変更は失われます。保存しますか？");
+      "「mylabel」をQuillet Lightの予期しない終了から復元しました。連番はSN-000043から続きます。"
+      "そのファイルはその後に変更されています。復元したドキュメントで上書きすると、その変更は失われます。"
+      "破棄すると、連番SN-000001からSN-000042までをもう一度印刷します。保存しますか？");
   const struct {
     const char* name;
     bool fileChanged;  // the file written after the copy
@@ -110,13 +122,66 @@ TEST_F(LightRecoveredDocumentsTest, TheStartOffersItsCopyToSaveIntoTheFileOrDisc
   }
 }
 
-TEST_F(LightRecoveredDocumentsTest, TheEditorsCopyIsNotOfferedHere) {
+TEST_F(LightRecoveredDocumentsTest, TheEditorsCopyOfTheDocumentOpenedIsOfferedAndNoneOfAnotherFile) {
+  const QString other = writeDocument(QStringLiteral("other.qlt"));
+  document = other;
+  const RecoveryCopy ofOther = keepPrinted(RecoveryProgram::kEditor);
+  document = writeDocument(QStringLiteral("mylabel.qlt"));
   const RecoveryCopy copy = keepPrinted(RecoveryProgram::kEditor);
   start(document);
+  messages.scriptAnswers({kAnswerSave});
   light::OfferRecoveredDocuments(*window);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text,
+            QStringLiteral("「mylabel」をQuilletの予期しない終了から復元しました。連番はSN-000043から続きます。"
+                           "破棄すると、連番SN-000001からSN-000042までをもう一度印刷します。保存しますか？"));
+  EXPECT_EQ(windowSerial(), kPrinted);
+  EXPECT_EQ(StoredSerial(document), kPrinted);
+  EXPECT_FALSE(QFileInfo::exists(copy.copyPath));
+  EXPECT_TRUE(QFileInfo::exists(ofOther.copyPath)) << "left for the editor or an open of its file";
+  EXPECT_EQ(StoredSerial(other), QStringLiteral("SN-000001"));
+  RemoveRecoveryCopy(ofOther);
+}
+
+// A file a later run printed from since (its serial ahead of the copy's): the question says that
+// Save prints the numbers from the copy's up to the file's again, and Discard keeps the file.
+TEST_F(LightRecoveredDocumentsTest, AFileAheadOfTheCopyIsNamedAsWhatSavePrintsAgain) {
+  document = writeDocument(QStringLiteral("mylabel.qlt"));
+  const RecoveryCopy copy = keepPrinted(RecoveryProgram::kEditor);
+  Document ahead;
+  ASSERT_EQ(light::OpenDocument(ahead, document), 0);
+  SetSerial(ahead, QStringLiteral("SN-000050"));
+  ASSERT_EQ(light::SaveDocument(ahead), 0);
+  QFile file(document);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(file.setFileTime(QFileInfo(copy.copyPath).lastModified().addSecs(1), QFileDevice::FileModificationTime));
+  file.close();
+  LangFlag = 1;
+  start(document);
+  messages.scriptAnswers({kAnswerDiscard});
+  light::OfferRecoveredDocuments(*window);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text,
+            QStringLiteral("\"mylabel\" was recovered from an unexpected end of Quillet. Its serial number goes on from "
+                           "SN-000043. Its file has been changed since; saving the recovered document over it replaces "
+                           "those changes. Saving it prints the serial numbers SN-000043 to SN-000049 again. Do you "
+                           "want to save it?"));
+  EXPECT_EQ(StoredSerial(document), QStringLiteral("SN-000050"));
+  EXPECT_FALSE(QFileInfo::exists(copy.copyPath));
+}
+
+// A copy written by a run still going (the editor printing the same file meanwhile) is no
+// leftover of a crash: the edition opening the file says nothing and leaves it.
+TEST_F(LightRecoveredDocumentsTest, ACopyOfARunningProgramIsNotOffered) {
+  Document printed;
+  ASSERT_EQ(light::OpenDocument(printed, document), 0);
+  const std::optional<RecoveryCopy> copy = WriteRecoveryCopy(printed, RecoveryProgram::kEditor);
+  ASSERT_TRUE(copy.has_value());
+  start(document);
+  light::OfferRecoveredDocuments(*window);
+  light::OfferCopiesOfOpenedDocument(*window);
   EXPECT_TRUE(messages.shown.empty());
-  EXPECT_TRUE(QFileInfo::exists(copy.copyPath)) << "left for the editor";
-  EXPECT_EQ(StoredSerial(document), QStringLiteral("SN-000001"));
+  EXPECT_TRUE(QFileInfo::exists(copy->copyPath));
   RemoveThisRunsRecoveryCopies();
 }
 

@@ -1,0 +1,88 @@
+#include "content/recovery_question.h"
+
+#include <QFile>
+#include <optional>
+
+#include "content/numbering.h"
+#include "core/document_file_reader.h"
+#include "core/globals.h"
+#include "platform/message_box.h"
+
+namespace qlt {
+
+namespace {
+
+// Labels counted from the file's number to find the last one before the copy's: far more than a
+// print run between a crash and the next start, and counted in a blink.
+constexpr int32_t kLabelsCounted = 100'000;
+
+// The parts of the document file at `path`; nothing when it cannot be read.
+std::optional<PartRecords> ReadParts(const QString& path) {
+  QFile file(path);
+  DocumentContents contents;
+  if (!file.open(QIODevice::ReadOnly) || ReadDocumentContents(file, contents) != 0) return std::nullopt;
+  return std::move(contents.parts);
+}
+
+// The last number a run of part n of `parts` from its own number gives before `until`; nothing
+// when no run within kLabelsCounted labels reaches it.
+std::optional<QString> LastBefore(PartRecords parts, int16_t n, const QString& until) {
+  const QString first = *NumberedData(parts[n]);
+  QString previous = first;
+  for (int32_t label = 2; label <= kLabelsCounted; ++label) {
+    QString next = NextNumber(first, parts, n, label);
+    if (next == until) return previous;
+    previous = std::move(next);
+  }
+  return std::nullopt;
+}
+
+// Which of the two numbers of the part is behind the other, and what a run from it prints before
+// it reaches the other.
+void CountAgain(RecoveredNumber& number, const PartRecords& kept, const PartRecords& filed, int16_t n) {
+  using Again = RecoveredNumber::Again;
+  if (const std::optional<QString> last = LastBefore(filed, n, number.kept)) {
+    number = {number.kept, number.filed, Again::kOnDiscard, number.filed, *last};
+  } else if (const std::optional<QString> before = LastBefore(kept, n, number.filed)) {
+    number = {number.kept, number.filed, Again::kOnSave, number.kept, *before};
+  } else {
+    number.again = Again::kUncounted;
+  }
+}
+
+}  // namespace
+
+std::vector<RecoveredNumber> RecoveredNumbersOf(const RecoveryCopy& copy) {
+  std::vector<RecoveredNumber> numbers;
+  const std::optional<PartRecords> kept = ReadParts(copy.copyPath);
+  if (!kept) return numbers;
+  const std::optional<PartRecords> filed =
+      copy.documentPath.isEmpty() ? std::nullopt : ReadParts(copy.documentPath);
+  const int16_t count = CountParts(*kept);
+  for (int16_t n = 0; n < count; ++n) {
+    const PartsRec& part = (*kept)[n];
+    const QString* data = NumberedData(part);
+    if (data == nullptr) continue;
+    RecoveredNumber number;
+    number.kept = *data;
+    const PartsRec* same = filed && n < CountParts(*filed) ? &(*filed)[n] : nullptr;
+    const QString* fileData = same != nullptr && same->iKind == part.iKind ? NumberedData(*same) : nullptr;
+    if (fileData != nullptr) number.filed = *fileData;
+    if (fileData != nullptr && *fileData != *data) CountAgain(number, *kept, *filed, n);
+    numbers.push_back(std::move(number));
+  }
+  return numbers;
+}
+
+int16_t AskAboutRecoveredDocument(const RecoveryCopy& copy) {
+  MessageRequest request;
+  request.text = RecoveredDocumentQuestion(copy.title, copy.program, !RecoveryCopyNewerThanFile(copy),
+                                           RecoveredNumbersOf(copy), LangFlag);
+  request.caption = kMessageBoxCaption.toString();
+  request.icon = MessageIcon::Question;
+  request.buttons = kButtonsSaveDiscard;
+  request.buttonTexts = RecoveredDocumentButtons(LangFlag);
+  return CurrentMessageSink().show(request);
+}
+
+}  // namespace qlt

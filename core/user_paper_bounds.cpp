@@ -15,14 +15,25 @@ namespace {
 // Twips as hundredths of a millimetre, the unit media are bounded in.
 int64_t Hundredths(double twips) { return std::llround(twips * 2540.0 / 1440.0); }
 
+// Hundredths of a millimetre as the whole twips a record holds them in.
+int64_t WholeTwips(int64_t hundredths) { return std::llround(static_cast<double>(hundredths) * 1440.0 / 2540.0); }
+
 QString Millimetres(double twips) { return QString::number(static_cast<double>(Hundredths(twips)) / 100.0, 'f', 2); }
+
+// A record holds its sides in whole twips, the nearest to what was typed: 5000 mm is held as
+// 283465 twips, 5000.008 mm. A side is within the bounds when it is what a size within them is
+// held as.
+bool SideWithinBounds(double twips) {
+  return twips >= static_cast<double>(WholeTwips(kSmallestMediumSide)) &&
+         twips <= static_cast<double>(WholeTwips(kLargestMediumSide));
+}
 
 }  // namespace
 
 bool UserPaperWithinBounds(const PageInfo& page) {
   if (page.iPaperNo != kUserPaperNumber) return true;
   const QSizeF size = UserPaperSize(page);
-  return MediumSizeWithinBounds(Hundredths(size.width()), Hundredths(size.height()));
+  return SideWithinBounds(size.width()) && SideWithinBounds(size.height());
 }
 
 QString UserPaperRefusalText(const PageInfo& page, int language) {

@@ -296,12 +296,13 @@ void PrintJobRun::start() {
 
   // The error path: the job is dropped, so no label of it was printed and the numbering stays
   // where the run found it; whatever else the run changed is put back as a normal end puts it
-  // back.
-  failed(error);
+  // back. All of it before the box: the program may be ended while the box waits for the user,
+  // and what it then keeps of the document, and leaves in the job's folder, is the settled state.
   if (job.output) job.output->abandon();
   if (numbersKept) observer_.numbersNotMoved(doc);
   if (begun) finishDocument(std::nullopt);
   if (printing) observer_.runEnded();
+  failed(error);
 }
 
 }  // namespace qlt

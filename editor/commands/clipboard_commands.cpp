@@ -40,13 +40,25 @@ int16_t FreePartNo(const Document& doc) {
   return free < 0 ? int16_t{kMaxParts} : free;
 }
 
-// The pictures of image part n made from its bytes once the part is in the document, and drawn:
-// the edit that made it drew it without them.
-void LoadPastedImage(CommandWindow& window, int16_t n) {
+// The pictures of image part n made from its bytes, once the part is in the document.
+void MakePastedPictures(CommandWindow& window, int16_t n) {
   Document& doc = window.document();
   LoadImageParts(doc, n, 0, window.number());
   RebuildImageBitmap(doc, n);
+}
+
+// The pictures of image part n made, and the part drawn with them: the edit that made it drew it
+// without them.
+void LoadPastedImage(CommandWindow& window, int16_t n) {
+  MakePastedPictures(window, n);
   window.Redraw1Parts(n);
+}
+
+// Selects parts `first` to `last`, the frames of those selected before taken off: every edit
+// inverts the selection's frames again as it ends, and draws them with its own.
+void SelectPastedParts(CommandWindow& window, int16_t first, int16_t last) {
+  window.ClearSelection(-1);
+  for (int16_t q = first; q <= last; ++q) window.document().setSelected(q, true);
 }
 
 // A pasted picture takes no step, as it never did.
@@ -126,10 +138,7 @@ void PasteCopiedParts(CommandWindow& window, int16_t iRightClick) {
     const auto p = static_cast<int16_t>(c + j);
     QString name;
     if (!PastedName(window, j, name)) return;
-    // Each edit inverts the selection's frames again as it ends: the frames of the parts pasted
-    // before come off first, to be drawn with this part's.
-    window.ClearSelection(-1);
-    for (int16_t q = c; q <= p; ++q) doc.setSelected(q, true);
+    SelectPastedParts(window, c, p);
     doc.editPart(p, UndoChoice::kStep, [&](PartsRec& part) {
       part = clipboard.at(j);
       PlacePastedPart(window, part, j, shift, iRightClick != kPasteBelow);
@@ -139,7 +148,13 @@ void PasteCopiedParts(CommandWindow& window, int16_t iRightClick) {
       if (part.iDataMode == DataMode::kFixed) part.iLinkSource = 0;
       part.sPartsName = name;
     });
-    if (std::as_const(doc).part(p).iKind == PartKind::kImage) LoadPastedImage(window, p);
+    if (std::as_const(doc).part(p).iKind == PartKind::kImage) {
+      // Drawn over the frames, the picture would break them: the part is drawn again as an edit
+      // draws it, frames and all, which takes no step.
+      MakePastedPictures(window, p);
+      SelectPastedParts(window, c, p);
+      doc.editPart(p, UndoChoice::kNoStep, [](PartsRec&) {});
+    }
   }
 }
 

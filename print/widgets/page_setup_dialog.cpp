@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSet>
 #include <QSlider>
 #include <algorithm>
 
@@ -60,6 +61,16 @@ int OrientationMarker(const PageInfo& page) {
   return (page.iReversal == 0 ? 0 : 2) + page.iOrientation - 1;
 }
 
+// The lines of `text` not yet in `told`, which takes them.
+QString NotToldBefore(const QString& text, QSet<QString>& told) {
+  QStringList untold;
+  for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts)) {
+    if (!told.contains(line)) untold << line;
+    told.insert(line);
+  }
+  return untold.join(u'\n');
+}
+
 }  // namespace
 
 PageSetupDialog::PageSetupDialog(QWidget* parent) : QDialog(parent), c_(BuildPageSetupControls(this)) {
@@ -86,6 +97,7 @@ void PageSetupDialog::Load(Document& doc) {
   iLoadFlag_ = 1;
   unloading_ = false;
   startRecord_ = doc_->pageInfo();
+  mediaLeftOutTold_.clear();
 
   // A record that was never set up starts with the program's printer for new documents, which
   // the dialog also works with while the record's printer is not installed.
@@ -255,8 +267,10 @@ void PageSetupDialog::printerChosen() {
   for (int row = 0; row < rows; ++row) c_.CoPaper->addItem(papers_[row].name);
   FitListToEntries(*c_.CoPaper);
   c_.CoPaper->setCurrentIndex(-1);
-  // Media left out of the list for sizes no printer has are told where papers are chosen.
-  if (const QString leftOut = MediaLeftOut(c_.cmbPrinter->currentText()); !leftOut.isEmpty()) {
+  // Media left out of the list for sizes no printer has are told where papers are chosen, each
+  // once while the dialog is open: a printer chosen again lists the same papers.
+  if (const QString leftOut = NotToldBefore(MediaLeftOut(c_.cmbPrinter->currentText()), mediaLeftOutTold_);
+      !leftOut.isEmpty()) {
     ShowWarningBox(leftOut);
   }
 

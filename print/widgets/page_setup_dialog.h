@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -132,6 +133,8 @@ class PageSetupDialog : public QDialog, public PageSetupForm {
   PaperTable papers_{};   // its papers
   // What Cancel puts back.
   PageInfo startRecord_;
+  // The lines told of media left out of paper lists since the dialog was loaded.
+  QSet<QString> mediaLeftOutTold_;
 };
 
 // Edits the document's page record in a dialog of its own, shown modally in the middle of the

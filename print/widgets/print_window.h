@@ -33,6 +33,9 @@ struct PrintWindowSeams {
 };
 
 class PrintWindow : public QDialog, public PrintRunObserver {
+  // The program's ends find its print windows by their class among the main window's children.
+  Q_OBJECT
+
  public:
   // The window of `doc`, which stays the caller's and outlives the window.
   explicit PrintWindow(Document& doc, QWidget* parent = nullptr, PrintWindowSeams seams = {});

@@ -12,7 +12,9 @@
 #include <QMouseEvent>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "content/linked_data.h"
 #include "core/document.h"
@@ -179,6 +181,45 @@ TEST_F(EditingCommandsTest, PartsPastedTogetherShowTheirFramesWhole) {
   ASSERT_EQ(CountParts(doc().partList()), 6);
   EXPECT_EQ(doc().selectFlag().at(2), 0);
   shown("two_pasted_again");
+}
+
+// Parts copied with a picture, pasted together: the picture is made once its part is in the
+// document and drawn over the part, and the frames are drawn whole with it, with two parts and
+// with seven.
+TEST_F(EditingCommandsTest, PartsPastedTogetherWithAPictureShowTheirFramesWhole) {
+  const struct {
+    const char* what;
+    std::vector<PartsRec> parts;  // beside the picture pasted from the clipboard
+  } cases[] = {
+      {"two", {test::MakePart(PartKind::kBox, QString(), 0, 500, 500, 800, 400)}},
+      {"seven",
+       {test::MakePart(PartKind::kBox, QString(), 0, 500, 500, 800, 400),
+        test::MakePart(PartKind::kLine, QString(), 1, 2000, 300, 600, 0),
+        test::MakePart(PartKind::kCircle, QString(), 2, 2800, 300, 400, 400),
+        test::MakePart(PartKind::kBox, QString(), 3, 3400, 300, 300, 600),
+        test::MakePart(PartKind::kLine, QString(), 4, 500, 1100, 0, 500),
+        test::MakePart(PartKind::kCircle, QString(), 5, 1500, 1100, 300, 300)}},
+  };
+  for (const auto& entry : cases) {
+    SCOPED_TRACE(entry.what);
+    QGuiApplication::clipboard()->clear();
+    put(entry.parts);
+    QImage picture(60, 30, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    QGuiApplication::clipboard()->setImage(picture);
+    key(Qt::Key_V);
+    const auto copied = static_cast<int16_t>(entry.parts.size() + 1);
+    ASSERT_EQ(CountParts(doc().partList()), copied);
+    ASSERT_EQ(doc().part(copied - 1).iKind, PartKind::kImage);
+
+    key(Qt::Key_A);
+    key(Qt::Key_C);
+    key(Qt::Key_V);
+    ASSERT_EQ(CountParts(doc().partList()), 2 * copied);
+    for (int16_t n = 0; n < 2 * copied; ++n) EXPECT_EQ(doc().selectFlag().at(n), n < copied ? 0 : -1) << n;
+    EXPECT_EQ(doc().part(2 * copied - 1).iKind, PartKind::kImage);
+    shown((std::string(entry.what) + "_pasted_with_picture").c_str());
+  }
 }
 
 }  // namespace

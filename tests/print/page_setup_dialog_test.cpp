@@ -9,8 +9,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/document.h"
 #include "core/globals.h"
@@ -390,6 +392,10 @@ TEST_F(PageSetupDialogTest, OkRefusesAUserPaperNoPrinterPrintsSayingWhy) {
       /* 2 */ {"a label of 0.1 mm", 0, "0.1", nullptr, false},
       /* 3 */ {"a user paper of 0.5 mm", 0, "50", "0.5", false},
       /* 4 */ {"a label of 1000 mm", 0, "1000", nullptr, true},
+      // Held as whole twips, 5000 mm is 5000.008 mm: what was typed is at the bound, and taken.
+      /* 5 */ {"a label of 5000 mm", 0, "5000", nullptr, true},
+      /* 6 */ {"a label of 5000.1 mm", 0, "5000.1", nullptr, false},
+      /* 7 */ {"a user paper of 5000 mm", 0, "50", "5000", true},
   };
   int row = 0;
   for (const auto& entry : cases) {
@@ -425,7 +431,9 @@ TEST_F(PageSetupDialogTest, OkRefusesAUserPaperNoPrinterPrintsSayingWhy) {
 
 // Media left out of a paper list for sizes no printer has (outside 1 mm to 5 m a side), by the
 // printer's driver or the printer it forwards to, or kept under numbers in the settings, are told
-// in a warning box where the printer's papers are listed: one line each.
+// in a warning box where the printer's papers are listed: one line each, once while the dialog is
+// open, however often the printers are chosen with the keys; the dialog opened again tells them
+// again.
 TEST_F(PageSetupDialogTest, MediaLeftOutOfThePaperListAreToldWhereItIsFilled) {
   const QString driverWords =
       QStringLiteral("The driver of the printer \"Zeta\" lists the medium \"huge\" of 21474836.47 x 100.00 mm, "
@@ -449,10 +457,30 @@ TEST_F(PageSetupDialogTest, MediaLeftOutOfThePaperListAreToldWhereItIsFilled) {
   const QString keptWords = messages_.shown[0].text;
   EXPECT_TRUE(keptWords.contains(QStringLiteral("[PaperNumbers]")) && keptWords.contains(QStringLiteral("\"tiny_kept\"")))
       << keptWords.toStdString();
+  // Told already, both: the printers chosen back and forth with the arrow keys tell nothing more.
   messages_.shown.clear();
+  const int zeta = c().cmbPrinter->findText(QStringLiteral("Zeta"));
+  const int beta = c().cmbPrinter->findText(QStringLiteral("Beta"));
+  ASSERT_EQ(c().cmbPrinter->currentIndex(), beta);
+  c().cmbPrinter->setFocus();
+  const Qt::Key towardZeta = zeta > beta ? Qt::Key_Down : Qt::Key_Up;
+  const Qt::Key towardBeta = zeta > beta ? Qt::Key_Up : Qt::Key_Down;
+  const int steps = std::abs(zeta - beta);
+  for (int round = 0; round < 3; ++round) {
+    for (int step = 0; step < steps; ++step) QTest::keyClick(c().cmbPrinter, towardZeta);
+    ASSERT_EQ(c().cmbPrinter->currentIndex(), zeta);
+    for (int step = 0; step < steps; ++step) QTest::keyClick(c().cmbPrinter, towardBeta);
+    ASSERT_EQ(c().cmbPrinter->currentIndex(), beta);
+  }
+  EXPECT_TRUE(messages_.shown.empty()) << messages_.shown.size() << " boxes";
+
+  // Opened again: the dialog's printer's problems are told, and Zeta's once more.
+  messages_.shown.clear();
+  dialog_.Load(doc_);
   Choose(c().cmbPrinter, QStringLiteral("Zeta"));
-  ASSERT_EQ(messages_.shown.size(), 1u);
-  EXPECT_EQ(messages_.shown[0].text, driverWords + u'\n' + keptWords);
+  ASSERT_EQ(messages_.shown.size(), 2u);
+  EXPECT_EQ(messages_.shown[0].text, keptWords);
+  EXPECT_EQ(messages_.shown[1].text, driverWords);
 }
 
 TEST_F(PageSetupDialogTest, OkForAnotherWindowsDocumentTouchesNoWindow) {

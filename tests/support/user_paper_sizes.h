@@ -1,8 +1,9 @@
 #pragma once
 // Page records of the user-defined paper beyond what any printer prints (1 mm to 5 m a side) and
 // at those bounds: pages of 37.9 km (107,374,182 points), of 72,000 points and of a twentieth of
-// a point once printed. The size is the record's user paper size when it has one, else its label
-// size, as the page set-up stores either.
+// a point once printed, and a side of 5000 mm as the page set-up holds it when typed. The size is
+// the record's user paper size when it has one, else its label size, as the page set-up stores
+// either.
 
 #include <QString>
 #include <cstdint>
@@ -30,6 +31,9 @@ inline constexpr UserPaperSize kUserPaperSizes[] = {
     /* 3 */ {"a label of a twentieth of a point", false, 1, 1440, false},
     /* 4 */ {"a user paper of 5 m", true, 283464, 5669, true},
     /* 5 */ {"a label of 1 mm", false, 57, 57, true},
+    // 5000 mm typed is held as the nearest whole twips, 5000.008 mm; a twip more is beyond.
+    /* 6 */ {"a label of 5000 mm as typed", false, 283465, 1440, true},
+    /* 7 */ {"a user paper a twip past 5000 mm", true, 283466, 5669, false},
 };
 
 // The record asks for the user paper of that size, with a label of 2 x 1 inches when the size is

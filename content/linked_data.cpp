@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "symbology/escapes/escape_notation.h"
 #include "symbology/escapes/fnc1_escape.h"
 #include "content/numbering.h"
 #include "content/parts_text.h"
 #include "symbology/bar2d_descriptor.h"
+#include "symbology/bar2d_most_characters.h"
 #include "symbology/bar_type_descriptor.h"
 #include "core/cp932.h"
 #include "core/document.h"
@@ -17,6 +19,7 @@
 #include "symbology/removed_separators.h"
 #include "symbology/char_classes.h"
 #include "symbology/check_characters.h"
+#include "symbology/databar/databar_gs1_data.h"
 #include "symbology/datamatrix/datamatrix_gs1_data.h"
 #include "symbology/key_rejection.h"
 #include "core/record_fields.h"
@@ -42,16 +45,14 @@ QString DecimalPiece(const QString& piece, const PartsRec& source) {
 }
 
 // How many characters of joined data a target is formed to, so that no chain of links grows past
-// what a part holds, however many entries name however long a source. A text holds what its
-// counted strings hold. A symbol holds no more than its type's longest data: joined data longer
-// than that even with every character written as the longest escape is kept one character past
-// it, so that its print refuses it in its own words, as it refuses typed data. The record's 16-bit
-// counts bound every kind.
+// what a part holds, however many entries name however long a source: a text what its counted
+// strings hold, a symbol the most its largest symbol carries with every character written as the
+// longest escape, so that no data any symbol of the part carries is ever cut.
 qsizetype JoinedDataBound(const PartsRec& target) {
-  if (target.iKind == PartKind::kText) return kCountedTextCharacters;
-  constexpr qsizetype kMostCounted = std::numeric_limits<int16_t>::max();
-  const qsizetype longest = PartMaxDataLen(target);
-  return longest > 0 ? std::min(longest * kLongestEscape + 1, kMostCounted) : kMostCounted;
+  constexpr qsizetype kUnknownType = std::numeric_limits<int16_t>::max();
+  const qsizetype most = LinkedDataMost(target);
+  if (most <= 0) return kUnknownType;
+  return target.iKind == PartKind::kText ? most : most * kLongestEscape;
 }
 
 // The joined data cut to what the target holds: its bound, and for a text the bytes its 16-bit
@@ -68,6 +69,7 @@ struct Joined {
   QString data;   // J
   QString human;  // H, barcode targets
   bool lastSourceIsGs1Text = false;
+  qsizetype cutFrom = 0;  // the length of the data before it was cut; 0 when it was not
 };
 
 Joined JoinLinks(PartsCopy parts, int16_t t, int16_t mode) {
@@ -81,13 +83,15 @@ Joined JoinLinks(PartsCopy parts, int16_t t, int16_t mode) {
   const bool matrix = kind == PartKind::kBar2D && Bar2DKindIs(target.iBar2DKind, Bar2DFamily::kDataMatrix);
   QString withFnc1;
   Joined joined;
+  // The whole length the entries give, counted on past the bound without keeping what lies there.
+  qsizetype given = 0;
+  qsizetype givenWithFnc1 = 0;
   for (int i = 0; i < kLinkEntries; ++i) {
     const QString name = TrimNull(target.sLinkName[i]);
     if (name.isEmpty() || IsUniquePartsName(parts, t, name) == -1) {
       target.sLinkName[i].clear();  // the source no longer exists
       continue;
     }
-    if (joined.data.size() > bound) continue;  // the target holds nothing more
     QString sourceText;
     int16_t sourceBytes = 0;
     const int16_t purpose = textTarget ? mode : PartsTextPurpose::kPrint;
@@ -132,16 +136,22 @@ Joined JoinLinks(PartsCopy parts, int16_t t, int16_t mode) {
       piece = ResolveEscapes(piece);
     }
 
-    if (textView && !joined.data.isEmpty()) joined.data += u'+';
+    const bool separated = textView && given > 0;
+    given += piece.size() + (separated ? 1 : 0);
+    givenWithFnc1 += gs1Piece.size();
+    joined.lastSourceIsGs1Text = source.iKind == PartKind::kText && gs1;
+    if (joined.data.size() > bound) continue;  // the target holds nothing more
+    if (separated) joined.data += u'+';
     joined.data += piece;
     if (matrix) withFnc1 += gs1Piece;
-    joined.lastSourceIsGs1Text = source.iKind == PartKind::kText && gs1;
   }
   // A GS1 DataMatrix keeps the FNC1 between the source's fields, as a GS1 barcode does.
   if (matrix && DataMatrixHoldsGs1(target, RemovePartSeparators(target, joined.data))) {
     joined.data = std::move(withFnc1);
+    given = givenWithFnc1;
   }
   CutToBound(joined.data, target, bound);
+  if (joined.data.size() < given) joined.cutFrom = given;
   return joined;
 }
 
@@ -150,6 +160,33 @@ Joined JoinLinks(PartsCopy parts, int16_t t, int16_t mode) {
 bool EndsWithFnc1(int16_t barType, int16_t codeSet, const PartsRec& source, QStringView sourceText) {
   return BarTypeLinksGs1(barType) && codeSet == CodeSet::kAuto && source.bGs1 == 1 && source.bGs1VarLen == 1 &&
          sourceText.size() < source.bGs1Len;
+}
+
+qsizetype LinkedDataMost(const PartsRec& part) {
+  switch (part.iKind) {
+    case PartKind::kText:
+      return kCountedTextCharacters;
+    case PartKind::kBarcode:
+      if (BarTypeHas(part.iBarType, BarCap::kDataBar)) return DataBarMostCharacters(part.bRssCom != 0);
+      return PartMaxDataLen(part);
+    case PartKind::kBar2D:
+      return Bar2DMostCharacters(part);
+    default:
+      return 0;
+  }
+}
+
+qsizetype LinkedDataCutFrom(PartList parts, int16_t t) {
+  const PartsRec& part = PartAt(parts, t);
+  if (part.iDataMode != DataMode::kLinked) return 0;
+  const qsizetype bound = JoinedDataBound(part);
+  const bool atBound = (part.iKind == PartKind::kBarcode && part.sBarLinkData.size() >= bound) ||
+                       (part.iKind == PartKind::kBar2D && part.sBar2DLinkData.size() >= bound);
+  if (!atBound) return 0;
+  const int16_t count = CountParts(parts);
+  std::vector<PartsRec> joined(parts.begin(), parts.begin() + count);
+  joined.push_back(BlankPartsRec);
+  return JoinLinks(joined, t, LinkMode::kPrinting).cutFrom;
 }
 
 bool TakesFirst13(int16_t barType, QStringView ai) {
@@ -173,7 +210,7 @@ void UpdateLinkedParts(PartsCopy parts, int16_t mode) {
     Joined joined = JoinLinks(parts, t, mode);
     QString& data = joined.data;
     PartsRec& target = PartAt(parts, t);
-    switch (target.iKind) {
+      switch (target.iKind) {
       case PartKind::kText:
         if (mode == LinkMode::kEditing) {
           target.sLinkText = data;
@@ -216,9 +253,16 @@ int16_t GetLinkSourceData(PartList parts, QStringView name, QString& text, int16
 }
 
 int16_t CheckLinkSrcValue(const Document& doc, QStringView value, QStringView sourceName) {
+  const std::optional<LinkSourceRefusal> refusal = FindLinkSourceRefusal(doc, value, sourceName);
+  return refusal ? refusal->result : int16_t{0};
+}
+
+std::optional<LinkSourceRefusal> FindLinkSourceRefusal(const Document& doc, QStringView value, QStringView sourceName) {
   const QString name = TrimNull(sourceName);
-  for (const PartsRec& target : doc.partList()) {
-    if (target.iKind == PartKind::kEmpty) break;
+  const PartList parts = doc.partList();
+  const int16_t count = CountParts(parts);
+  for (int16_t t = 0; t < count; ++t) {
+    const PartsRec& target = PartAt(parts, t);
     if (target.iDataMode != DataMode::kLinked) continue;
     int16_t mode = 0;
     int16_t variant = 0;
@@ -244,17 +288,17 @@ int16_t CheckLinkSrcValue(const Document& doc, QStringView value, QStringView so
         if (target.iCode128Set == CodeSet::kAuto) continue;
         const int16_t fullAscii = BarTypeHas(target.iBarType, BarCap::kFullAscii) ? 1 : 0;
         const int16_t result = CheckEscapeText(value, target.iCode128Set, fullAscii);
-        if (result == -1 || result == -2) return result;
+        if (result == -1 || result == -2) return LinkSourceRefusal{result, t, {}};
         continue;
       }
       const QString tested = target.bDelChar == 1 ? RemoveDelChars(value, target.bDelCharKind) : value.toString();
       for (const QChar c : tested) {
         const std::optional<int16_t> code = AnsiCode(c.unicode());
-        if (!code || IsKeyRejected(target.iKind, mode, *code, variant) == 1) return -1;
+        if (!code || IsKeyRejected(target.iKind, mode, *code, variant) == 1) return LinkSourceRefusal{-1, t, QString(c)};
       }
     }
   }
-  return 0;
+  return std::nullopt;
 }
 
 }  // namespace qlt

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+#include <optional>
 
 #include "core/parts_list.h"
 
@@ -38,6 +39,17 @@ inline constexpr qsizetype kDataBarDigits = 13;
 // the end). A start or length below 1 takes nothing.
 QString LinkPiece(QStringView text, int16_t start, int16_t length);
 
+// The most characters a part's linked data may be: what a text's counted strings hold, what the
+// largest symbol of a barcode's or 2D code's type carries; 0 for a part of no such bound. Linked
+// data is formed to this, a symbol's with its escapes written at their longest: data longer is
+// cut, and every print refuses it (LinkedDataCutFrom).
+qsizetype LinkedDataMost(const PartsRec& part);
+
+// The length the linked data of symbol part t of the list (a barcode or 2D code) was given before
+// it was cut to what the part holds, its sources joined as a printed label joins them; 0 when it
+// was not cut, and for a text. Only data at the bound is joined again to count it.
+qsizetype LinkedDataCutFrom(PartList parts, int16_t t);
+
 // Recomputes every linked part of the list. Link entries that name no other part are emptied
 // in the record.
 void UpdateLinkedParts(PartsCopy parts, int16_t mode);
@@ -51,5 +63,13 @@ int16_t GetLinkSourceData(PartList parts, QStringView name, QString& text, int16
 // character or escape a target does not accept, -2 for an odd number of digits in code set C of
 // a target.
 int16_t CheckLinkSrcValue(const Document& doc, QStringView value, QStringView sourceName);
+
+// The first linked part that refuses the value, as CheckLinkSrcValue finds it.
+struct LinkSourceRefusal {
+  int16_t result = 0;  // -1 or -2, as CheckLinkSrcValue answers
+  int16_t target = 0;  // the linked part
+  QString character;   // the character it does not accept; empty for escapes and code set C
+};
+std::optional<LinkSourceRefusal> FindLinkSourceRefusal(const Document& doc, QStringView value, QStringView sourceName);
 
 }  // namespace qlt

@@ -12,6 +12,11 @@ namespace qlt {
 
 namespace {
 
+QString ErrorName(const PartsRec& part, int16_t n) {
+  const QString name = TrimNull(part.sPartsName);
+  return name.isEmpty() ? QString::number(n + 1) : name;
+}
+
 bool Links(const PartsRec& part, const QString& sourceName) {
   return part.iDataMode == DataMode::kLinked &&
          std::any_of(part.sLinkName.begin(), part.sLinkName.end(),
@@ -37,11 +42,24 @@ std::optional<LinkedGs1Fault> FindLinkedGs1Fault(PartList joined, const QString&
     if (name.isEmpty() || !Links(part, name)) continue;
     const std::optional<BarDataFault> fault = FindPartGs1Fault(part, SymbolDataText(part));
     if (!fault) continue;
-    const QString linked = TrimNull(part.sPartsName);
     return LinkedGs1Fault{t, {fault->message, UserText(u"リンクしている部品「%1」: %2", u"the part \"%1\" that links it: %2")
-                                                  .arg(linked.isEmpty() ? QString::number(t + 1) : linked, fault->reason)}};
+                                                  .arg(ErrorName(part, t), fault->reason)}};
   }
   return std::nullopt;
+}
+
+QString LinkSourceRefusalReason(PartList parts, int16_t n, const PartsRec& changed, const LinkSourceRefusal& refusal) {
+  // A GS1 symbol says which identifier's data it cannot carry, and why.
+  if (const std::optional<LinkedGs1Fault> gs1 = FindLinkedGs1Fault(LinkedWith(parts, n, changed), TrimNull(changed.sPartsName))) {
+    return gs1->fault.reason;
+  }
+  const QString linked = ErrorName(PartAt(parts, refusal.target), refusal.target);
+  if (refusal.character.isEmpty()) {
+    return UserText(u"リンクしている部品「%1」はこのデータを表せません", u"the part \"%1\" that links it cannot carry this data")
+        .arg(linked);
+  }
+  return UserText(u"リンクしている部品「%1」は「%2」を表せません", u"the part \"%1\" that links it cannot carry \"%2\"")
+      .arg(linked, refusal.character);
 }
 
 }  // namespace qlt

@@ -27,4 +27,11 @@ struct LinkedGs1Fault {
 // check of GS1 data refuses (content/part_gs1_data.h); nothing when there is none.
 std::optional<LinkedGs1Fault> FindLinkedGs1Fault(PartList joined, const QString& sourceName);
 
+struct LinkSourceRefusal;
+
+// Why a linked part refuses part n's new data (`changed` holds it), found by the key check of link
+// sources (FindLinkSourceRefusal): naming the linked part and, where its GS1 data is what refuses
+// it, the identifier and why; else the character it cannot carry.
+QString LinkSourceRefusalReason(PartList parts, int16_t n, const PartsRec& changed, const LinkSourceRefusal& refusal);
+
 }  // namespace qlt

@@ -30,6 +30,8 @@
 #include "core/registry.h"
 #include "symbology/check_characters.h"
 #include "symbology/matrix_size_tests.h"
+#include "render/linked_data_refusal.h"
+#include "render/symbol_refusal_reasons.h"
 
 namespace qlt {
 
@@ -92,35 +94,6 @@ QString VariableData(const PartsRec& part) {
   }
 }
 
-// The message of the first check other than the barcode's data that the data of the part fails;
-// 0 when it passes them all.
-int16_t FailedPartCheck(const Document& doc, PartsRec& part, const QString& data, const QString& name, int maxLength,
-                        int16_t mode) {
-  if (part.iKind == PartKind::kText && part.iDotFont == 1 && CheckDotFontText(data) == -1) return 128;
-  if (part.iCheckDigit != 0 && CheckBarChars(data, part.iCheckDigit) == -1) return 129;
-  if (Bar2DKindIs(part.iBar2DKind, Bar2DFamily::kDataMatrix) &&
-      TestMatrixSize(data, part.lDmSize_R, part.lDmSize_C, DataMatrixHoldsGs1(part, data)) == 0) {
-    return 122;
-  }
-  if (mode == 1 && part.iFixLength == 1 && AnsiLength(data) != maxLength) return 125;
-  if (part.iNumbering == 1) {
-    if (part.iNumAutoStart == 1) {
-      part.dNumStart = GetNumStartPos(part.iNumPattern, data, part.iNumInput, part.sNumAlphabet);
-    }
-    if (CheckNumberingPram(part.iNumPattern, data, static_cast<int16_t>(part.dNumStart),
-                           static_cast<int16_t>(part.dNumLength), part.iNumInput, TrimNull(part.sNumMax),
-                           TrimNull(part.sNumReset), part.sNumSkip, part.sNumAlphabet) == 0) {
-      return 103;
-    }
-  }
-  if (part.iLinkSource == 1) {
-    const int16_t result = CheckLinkSrcValue(doc, data, name);
-    if (result == -1) return 107;
-    if (result == -2) return 123;
-  }
-  return 0;
-}
-
 // The first check the data of part n fails: its message and, where the check says it, why;
 // message 0 when the data passes them all.
 struct Refusal {
@@ -128,14 +101,50 @@ struct Refusal {
   QString reason;
 };
 
-// The GS1 data the parts that link part n (`part`, as the checks left it) join from the data,
-// when the one check of GS1 data refuses it.
-std::optional<BarDataFault> LinkedPartsFault(const Document& doc, int16_t n, const PartsRec& part, const QString& data) {
+// The first check other than the barcode's data that the data of the part fails.
+Refusal FailedPartCheck(const Document& doc, int16_t n, PartsRec& part, const QString& data, const QString& name,
+                        int maxLength, int16_t mode) {
+  if (part.iKind == PartKind::kText && part.iDotFont == 1 && CheckDotFontText(data) == -1) return {128, {}};
+  if (part.iCheckDigit != 0 && CheckBarChars(data, part.iCheckDigit) == -1) return {129, {}};
+  if (Bar2DKindIs(part.iBar2DKind, Bar2DFamily::kDataMatrix) &&
+      TestMatrixSize(data, part.lDmSize_R, part.lDmSize_C, DataMatrixHoldsGs1(part, data)) == 0) {
+    PartsRec changed = part;
+    PutVariableData(changed, data);
+    return {122, MatrixSizeReason(changed, data).value_or(QString())};
+  }
+  if (mode == 1 && part.iFixLength == 1 && AnsiLength(data) != maxLength) return {125, {}};
+  if (part.iNumbering == 1) {
+    if (part.iNumAutoStart == 1) {
+      part.dNumStart = GetNumStartPos(part.iNumPattern, data, part.iNumInput, part.sNumAlphabet);
+    }
+    if (CheckNumberingPram(part.iNumPattern, data, static_cast<int16_t>(part.dNumStart),
+                           static_cast<int16_t>(part.dNumLength), part.iNumInput, TrimNull(part.sNumMax),
+                           TrimNull(part.sNumReset), part.sNumSkip, part.sNumAlphabet) == 0) {
+      return {103, {}};
+    }
+  }
+  if (part.iLinkSource == 1) {
+    if (const std::optional<LinkSourceRefusal> refusal = FindLinkSourceRefusal(doc, data, name)) {
+      if (refusal->result == -2) return {123, {}};
+      PartsRec changed = part;
+      PutVariableData(changed, data);
+      return {107, LinkSourceRefusalReason(doc.partList(), n, changed, *refusal)};
+    }
+  }
+  return {};
+}
+
+// What the parts that link part n (`part`, as the checks left it) join from the data: GS1 data
+// the one check of GS1 data refuses, or more than a linked part holds.
+Refusal LinkedPartsRefusal(const Document& doc, int16_t n, const PartsRec& part, const QString& data) {
   PartsRec changed = part;
   PutVariableData(changed, data);
-  const std::optional<LinkedGs1Fault> linked = FindLinkedGs1Fault(LinkedWith(doc.partList(), n, changed), changed.sPartsName);
-  if (!linked) return std::nullopt;
-  return linked->fault;
+  const std::vector<PartsRec> joined = LinkedWith(doc.partList(), n, changed);
+  if (const std::optional<LinkedGs1Fault> linked = FindLinkedGs1Fault(joined, changed.sPartsName)) {
+    return {linked->fault.message, linked->fault.reason};
+  }
+  if (std::optional<QString> cut = FindLinkedDataCutError(joined)) return {BarDataFault::kWrongData, *cut};
+  return {};
 }
 
 Refusal FailedCheck(const Document& doc, int16_t n, PartsRec& part, const QString& data, const QString& name,
@@ -144,12 +153,9 @@ Refusal FailedCheck(const Document& doc, int16_t n, PartsRec& part, const QStrin
   const std::optional<BarDataFault> fault =
       part.iKind == PartKind::kBarcode ? FindBarDataFault(part, data) : FindPartGs1Fault(part, data);
   if (fault) return {fault->message, fault->reason};
-  if (const int16_t message = FailedPartCheck(doc, part, data, name, maxLength, mode); message != 0) return {message, {}};
+  if (Refusal refusal = FailedPartCheck(doc, n, part, data, name, maxLength, mode); refusal.message != 0) return refusal;
   if (part.iLinkSource != 1) return {};
-  if (const std::optional<BarDataFault> linked = LinkedPartsFault(doc, n, part, data)) {
-    return {linked->message, linked->reason};
-  }
-  return {};
+  return LinkedPartsRefusal(doc, n, part, data);
 }
 
 }  // namespace

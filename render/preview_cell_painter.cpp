@@ -10,6 +10,7 @@
 #include "platform/picture/picture_header.h"
 #include "platform/picture/picture_limits.h"
 #include "render/label_gs1_check.h"
+#include "render/linked_data_refusal.h"
 #include "render/part_data_texts.h"
 #include "render/print_error_texts.h"
 #include "symbology/bar2d_descriptor.h"
@@ -117,6 +118,11 @@ bool PreviewCellPainter::drawPart(int16_t n, const LabelCell& cell) {
   const bool symbol = part.iKind == PartKind::kBarcode || part.iKind == PartKind::kBar2D;
   if (symbol && symbolsRefused_) {
     ++refusals_;
+    return true;
+  }
+  if (std::optional<QString> cut = LinkedDataCutError(cell.parts, n)) {
+    ++refusals_;
+    if (error_.isEmpty()) error_ = std::move(*cut);
     return true;
   }
   bool drawn = true;

@@ -2,11 +2,10 @@
 
 #include <QLocale>
 
-#include "content/symbol_data_text.h"
 #include "core/fixed_text.h"
 #include "core/globals.h"
 #include "render/image_part_pictures.h"
-#include "render/two_d_symbol_data.h"
+#include "render/symbol_refusal_reasons.h"
 
 namespace qlt {
 
@@ -23,11 +22,11 @@ QString ErrorPartName(const PartsRec& part, int16_t n) {
 
 QString PictureErrorText(const PartsRec& part, int16_t n) {
   const QString name = ErrorPartName(part, n);
-  // Why, where it is known: data no symbol of the part's kind holds.
-  if (part.iKind == PartKind::kBar2D && DataMatrixPastLargestSymbol(part, Bar2DDataText(part))) {
+  // Why, where it is known: data the part's symbol cannot hold.
+  if (const std::optional<QString> reason = SymbolRefusalReason(part)) {
     return ByLanguage(QStringLiteral("部品「%1」の画像を作成できません。%2。"),
                       QStringLiteral("The picture of part \"%1\" could not be made: %2."))
-        .arg(name, MatrixPastLargestSymbolReason());
+        .arg(name, *reason);
   }
   return ByLanguage(QStringLiteral("部品「%1」の画像を作成できません。").arg(name),
                     QStringLiteral("The picture of part \"%1\" could not be made.").arg(name));

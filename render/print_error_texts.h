@@ -13,7 +13,7 @@ namespace qlt {
 QString ErrorPartName(const PartsRec& part, int16_t n);
 
 // The picture of part n (its record given) could not be made or read; with the reason where it
-// is known (a DataMatrix whose data even the largest symbol cannot hold).
+// is known (render/symbol_refusal_reasons.h).
 QString PictureErrorText(const PartsRec& part, int16_t n);
 
 // The picture of image part n (its record given) is refused: the pictures of its label would take

@@ -17,6 +17,7 @@
 #include "render/label_gs1_check.h"
 #include "render/module_symbol_parts.h"
 #include "render/part_data_texts.h"
+#include "render/linked_data_refusal.h"
 #include "render/print_error_texts.h"
 #include "render/shape_drawing.h"
 #include "render/vector_drawing.h"
@@ -105,6 +106,11 @@ QRect PrinterCellPainter::cellWindow(const LabelCell& cell) const {
 }
 
 bool PrinterCellPainter::drawPart(int16_t n, const LabelCell& cell) {
+  // Linked data cut to what the part holds is never printed in part.
+  if (std::optional<QString> cut = LinkedDataCutError(cell.parts, n)) {
+    error_ = std::move(*cut);
+    return false;
+  }
   switch (PartAt(cell.parts, n).iKind) {
     case PartKind::kText: return drawText(n, cell);
     case PartKind::kBarcode: return drawBarcode(n, cell);

@@ -23,8 +23,8 @@
 #include "core/user_language_text.h"
 #include "platform/standard_descriptors.h"
 #include "render/part_drawing_check.h"
-#include "render/print_error_texts.h"
-#include "render/two_d_symbol_data.h"
+#include "render/linked_data_refusal.h"
+#include "render/symbol_refusal_reasons.h"
 #include "symbology/bar2d_descriptor.h"
 #include "symbology/datamatrix/datamatrix_gs1_data.h"
 #include "symbology/key_rejection.h"
@@ -157,6 +157,11 @@ bool SymbolsCanBeMade(const Document& doc, int16_t n, const QString& name, const
     TellRefusal(name, linked->fault);
     return false;
   }
+  // Linked data cut to what its part holds would print in part.
+  if (std::optional<QString> cut = FindLinkedDataCutError(parts)) {
+    TellRefusal(name, *cut);
+    return false;
+  }
   for (const PartsRec& part : parts) {
     if (part.iKind == PartKind::kEmpty) break;
     if (part.iDataMode != DataMode::kLinked) continue;
@@ -263,14 +268,18 @@ bool CheckPrintData(Document& doc, int16_t n, const QString& name, const QString
     doc.editPart(n, UndoChoice::kNoStep, [&](PartsRec& numbered) { fits = NumberingFits(numbered, data); });
     if (!fits) return Refuse(name, kWrongCounterMessage);
   }
-  if (part.iLinkSource == 1 && CheckLinkSrcValue(doc, data, name) == -1) return Refuse(name, kWrongLinkSourceMessage);
+  PartsRec changed = part;
+  StoreData(changed, data);
+  if (part.iLinkSource == 1) {
+    const std::optional<LinkSourceRefusal> refusal = FindLinkSourceRefusal(doc, data, name);
+    if (refusal && refusal->result == -1) {
+      return Refuse(name, kWrongLinkSourceMessage, LinkSourceRefusalReason(doc.partList(), n, changed, *refusal));
+    }
+  }
   if (!DataCharactersTaken(part, name, data)) return false;
   if (Bar2DKindIs(part.iBar2DKind, Bar2DFamily::kDataMatrix) &&
       TestMatrixSize(data, part.lDmSize_R, part.lDmSize_C, DataMatrixHoldsGs1(part, data)) == 0) {
-    PartsRec changed = part;
-    StoreData(changed, data);
-    return Refuse(name, kWrongPrintDataMessage,
-                  DataMatrixPastLargestSymbol(changed, data) ? MatrixPastLargestSymbolReason() : QString());
+    return Refuse(name, kWrongPrintDataMessage, MatrixSizeReason(changed, data).value_or(QString()));
   }
   if (part.iKind == PartKind::kText && part.iDotFont == 1 && CheckDotFontText(data) == -1) {
     return Refuse(name, kWrongDotFontTextMessage);

@@ -15,6 +15,8 @@ namespace {
 // no character typed can pass for one.
 constexpr QChar kFnc1Mark(0xFFFF);
 constexpr qsizetype kItemDigits = 13;
+constexpr qsizetype kMostLinear = 74;
+constexpr qsizetype kMostComposite = 338;
 const QString kGtinIdentifier = QStringLiteral("01");
 
 // The element strings with FNC1 only between them. GS1 DataBar carries no FNC1 of its own: its
@@ -73,8 +75,6 @@ std::optional<Gs1Fault> CarriageFault(const std::vector<Gs1Element>& elements) {
 }  // namespace
 
 Gs1Reading ReadDataBarGs1Data(int barType, QStringView data) {
-  constexpr qsizetype kMostLinear = 74;
-  constexpr qsizetype kMostComposite = 338;
   const qsizetype bar = data.indexOf(u'|');
   const QStringView linear = bar < 0 ? data : data.left(bar);
   const QStringView composite = bar < 0 ? QStringView() : data.mid(bar + 1);
@@ -101,5 +101,7 @@ Gs1Reading ReadDataBarGs1Data(int barType, QStringView data) {
 }
 
 std::optional<Gs1Fault> FindDataBarGs1Fault(int barType, QStringView data) { return ReadDataBarGs1Data(barType, data).fault; }
+
+qsizetype DataBarMostCharacters(bool composite) { return kMostLinear + (composite ? 1 + kMostComposite : 0); }
 
 }  // namespace qlt

@@ -11,6 +11,7 @@
 // and weights, so a symbol of unsound data would carry other data than the part holds.
 
 #include <QStringView>
+#include <QtGlobal>
 #include <optional>
 
 #include "symbology/gs1/gs1_element_check.h"
@@ -23,5 +24,9 @@ Gs1Reading ReadDataBarGs1Data(int barType, QStringView data);
 
 // The first fault of ReadDataBarGs1Data.
 std::optional<Gs1Fault> FindDataBarGs1Fault(int barType, QStringView data);
+
+// The most characters GS1 DataBar data holds, each FNC1 one: the linear part's, and with a
+// composite the "|" and the composite part's.
+qsizetype DataBarMostCharacters(bool composite);
 
 }  // namespace qlt

@@ -270,6 +270,8 @@ Gs1Reading CheckGs1ElementString(QStringView text, QChar fnc1) {
 }
 
 std::optional<Gs1Fault> Gs1LengthFault(QStringView data, qsizetype most) {
+  // An FNC1 that begins the data is the symbol's own, which every symbol begins with: no data.
+  if (data.startsWith(kFnc1Escape)) data = data.sliced(kFnc1Escape.size());
   // Data longer than the most even were every character an escape is not read any further.
   const qsizetype given = data.size() > most * kFnc1Escape.size()
                               ? data.size()

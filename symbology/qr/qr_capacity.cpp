@@ -1,5 +1,7 @@
 #include "symbology/qr/qr_capacity.h"
 
+#include <iterator>
+
 #include "core/vb_number.h"
 #include "platform/reset_with_globals.h"
 
@@ -99,6 +101,12 @@ int16_t SizeWord(int kind, int versionIndex) {
   return QrCapTable[versionIndex][kind * kQrCapBlockWords];
 }
 
+// The row of the kind's largest version (kind 0 to 2).
+const Block& LargestVersion(int16_t kind) {
+  if (kind == kModel1) return std::end(kModel1Versions)[-1];
+  return kind == kModel2 ? std::end(kModel2Versions)[-1] : std::end(kMicroQrVersions)[-1];
+}
+
 const ResetWithGlobals kResetTable([] { QrCapTable = {}; });
 
 }  // namespace
@@ -137,6 +145,20 @@ int16_t QrMaxDataLength(int16_t kind, int16_t mode, int16_t level, int16_t versi
     return QrCapacity(kind, mode, level, lastVersion);
   }
   return QrCapacity(kind, mode, level, versionIndex);
+}
+
+int16_t QrLargestCapacity(int16_t kind, int16_t mode, int16_t level) {
+  if (!InRange(kind, kQrCapKinds) || !InRange(mode, 4) || !InRange(level, 4)) return 0;
+  return LargestVersion(kind)[static_cast<std::size_t>(1 + mode * 4 + level)];
+}
+
+int16_t QrMostCharacters(int16_t kind, int16_t mode, int16_t level) {
+  constexpr int16_t kByteMode = 3;
+  constexpr int16_t kNumericMode = 0;
+  constexpr int16_t kLevelL = 0;
+  const int16_t counted = mode == kByteMode ? kByteMode : kNumericMode;
+  const int16_t atLevel = QrLargestCapacity(kind, counted, level);
+  return atLevel > 0 ? atLevel : QrLargestCapacity(kind, counted, kLevelL);
 }
 
 }  // namespace qlt

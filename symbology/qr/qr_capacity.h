@@ -32,4 +32,13 @@ QStringList QrVersionList(int16_t kind);
 // that byte mode takes the byte capacity of the kind's last version at the part's level.
 int16_t QrMaxDataLength(int16_t kind, int16_t mode, int16_t level, int16_t versionIndex);
 
+// The capacity of the kind's largest version in the mode at the level; 0 where it has none.
+int16_t QrLargestCapacity(int16_t kind, int16_t mode, int16_t level);
+
+// The most characters a symbol of the kind carries at its largest version and the level (level L
+// where the kind has no such level): in bytes for byte mode, else in digits, which every other
+// mode holds fewer of. A symbol is drawn at the version its data needs, whatever version a part
+// chose.
+int16_t QrMostCharacters(int16_t kind, int16_t mode, int16_t level);
+
 }  // namespace qlt

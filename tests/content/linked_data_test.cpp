@@ -343,8 +343,8 @@ TEST_F(LinkedDataTest, AChainOfLinksGrowsNoPartPastWhatItHolds) {
   };
   const Row rows[] = {{"text", QString(100, u'A'), text, 16384},
                       {"double-byte text", QString(100, u'漢'), text, 32767 / 2},
-                      {"Code 128", QString(100, u'A'), code128, 250 * 9 + 1},
-                      {"DataMatrix", QString(100, u'A'), matrix, 3116 * 9 + 1}};
+                      {"Code 128", QString(100, u'A'), code128, 250 * 9},
+                      {"DataMatrix", QString(100, u'A'), matrix, 3116 * 9}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
     std::vector<PartsRec> chain{FixedText(u"T0"_s, row.source)};
@@ -364,6 +364,68 @@ TEST_F(LinkedDataTest, AChainOfLinksGrowsNoPartPastWhatItHolds) {
     const qsizetype first = std::min(row.held, 100 * row.source.size());
     EXPECT_EQ(data(1), row.source.repeated(100).left(first)) << "the first level as it was, or cut where it must be";
     for (int16_t n = 2; n <= 5; ++n) EXPECT_EQ(data(n), data(n - 1).repeated(100).left(row.held)) << "level " << n;
+    // A symbol cut so is known to be, with the length it was given.
+    const bool symbol = Part(1).iKind != PartKind::kText;
+    const qsizetype given = 100 * row.source.size();
+    EXPECT_EQ(LinkedDataCutFrom(doc_.partList(), 1), symbol && given > row.held ? given : 0);
+    for (int16_t n = 2; n <= 5; ++n) {
+      EXPECT_EQ(LinkedDataCutFrom(doc_.partList(), n), symbol ? 100 * data(n - 1).size() : 0) << "level " << n;
+    }
+  }
+}
+
+// Linked data is formed to the most the largest symbol of the part's kind carries, whatever
+// version or size the part chose, its escapes written at their longest: data within it is never
+// cut; data past it is cut, and the part is known to have been given more.
+TEST_F(LinkedDataTest, DataAnySymbolOfThePartCarriesIsNeverCut) {
+  const auto qr = [](int16_t kind, int16_t mode, int16_t level, int16_t version) {
+    return [=](PartsRec& p) {
+      p.iKind = PartKind::kBar2D;
+      p.iBar2DKind = kind;
+      p.iQrMode = mode;
+      p.iErrLevel = level;
+      p.iQrVersion = version;
+    };
+  };
+  const auto dataBar = [](int16_t type) {
+    return [=](PartsRec& p) {
+      p.iKind = PartKind::kBarcode;
+      p.iBarType = type;
+      p.bRssCom = 1;
+    };
+  };
+  const struct {
+    const char* what;
+    std::function<void(PartsRec&)> make;
+    qsizetype most;  // the characters the part's largest symbol carries
+  } rows[] = {
+      {"QR numeric, version 1, level M", qr(1, 0, 1, 0), 5596},
+      {"QR alphanumeric, version 1, level M", qr(1, 1, 1, 0), 5596},
+      {"QR kanji, version 5, level H", qr(1, 2, 3, 4), 3057},
+      {"QR bytes, level L", qr(1, 3, 0, 0), 2953},
+      {"QR model 1, level L", qr(0, 0, 0, 0), 1167},
+      {"Micro QR, M1, level L", qr(2, 0, 0, 0), 35},
+      {"Micro QR at a level it lacks", qr(2, 0, 3, 0), 35},
+      {"DataMatrix", qr(3, 0, 0, 0), 3116},
+      {"PDF417", qr(5, 0, 0, 0), 2710},
+      {"GS1 DataBar composite", dataBar(BarType::kDataBarOmni), 74 + 1 + 338},
+      {"GS1 DataBar Expanded composite", dataBar(BarType::kDataBarExpanded), 74 + 1 + 338},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    for (const qsizetype given : {row.most * kLongestEscape, row.most * kLongestEscape + 1}) {
+      PartsRec target = Linked(PartKind::kBar2D, {u"A"_s, u"B"_s});
+      row.make(target);
+      ASSERT_EQ(LinkedDataMost(target), row.most);
+      const QString data(given, u'7');
+      test::PutParts(doc_, {FixedText(u"A"_s, data.left(given / 2)), FixedText(u"B"_s, data.mid(given / 2)), target});
+      UpdateLinks(kPrinting);
+      const PartsRec& joined = Part(2);
+      const QString held = joined.iKind == PartKind::kBarcode ? joined.sBarLinkData : joined.sBar2DLinkData;
+      const bool cut = given > row.most * kLongestEscape;
+      EXPECT_EQ(held, data.left(row.most * kLongestEscape));
+      EXPECT_EQ(LinkedDataCutFrom(doc_.partList(), 2), cut ? given : 0);
+    }
   }
 }
 

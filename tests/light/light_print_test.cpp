@@ -49,7 +49,7 @@ constexpr int kDataCellY = 57;
 constexpr int kCountX = 466;
 constexpr int kCountY = 325;
 const QString kTyped = QStringLiteral("LOT-42");
-const QString kWindow = QStringLiteral("^ORVANE KASTEL  Quillet Light Version 1\\.289 -\\[fixture\\]$");
+const QString kWindow = QStringLiteral("^ORVANE KASTEL  Quillet Light Version 1\\.289 -\\[fixture\\.qlt\\]$");
 
 // File > End, and Enter (OK) in the question that follows: the program's exit code, -2 when a
 // step could not be taken.
@@ -474,7 +474,7 @@ TEST(LightPrint, AnEditorSaveAfterAKillLeavesTheKeptNumbersOfferedAndNoSerialPri
   const QByteArray printed = test::FileBytes(fixture);
   {
     test::QuilletProgram editor(server.display(), folders, {fixture});
-    const QString window = x.waitForWindow(QStringLiteral("^ORVANE KASTEL  Quillet Version 1\\.289 - \\[fixture\\]$"));
+    const QString window = x.waitForWindow(QStringLiteral("^ORVANE KASTEL  Quillet Version 1\\.289 - \\[fixture\\.qlt\\]$"));
     ASSERT_FALSE(window.isEmpty());
     ASSERT_TRUE(x.focus(window));
     ASSERT_TRUE(x.keys({QStringLiteral("ctrl+a"), QStringLiteral("ctrl+Right"), QStringLiteral("ctrl+s")}));

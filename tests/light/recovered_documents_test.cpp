@@ -63,9 +63,9 @@ class LightRecoveredDocumentsTest : public LightTest {
 };
 
 TEST_F(LightRecoveredDocumentsTest, TheStartOffersItsCopyToSaveIntoTheFileOrDiscard) {
-  const QString asked = QStringLiteral("「mylabel」をQuillet Lightの予期しない終了から復元しました。保存しますか？");
+  const QString asked = QStringLiteral("「mylabel.qlt」をQuillet Lightの予期しない終了から復元しました。保存しますか？");
   const QString askedChanged = QStringLiteral(
-      "「mylabel」をQuillet Lightの予期しない終了から復元しました。そのファイルはその後に変更されています。"
+      "「mylabel.qlt」をQuillet Lightの予期しない終了から復元しました。そのファイルはその後に変更されています。"
       "復元したドキュメントで上書きすると、その変更は失われます。保存しますか？");
   const struct {
     const char* name;
@@ -103,7 +103,7 @@ TEST_F(LightRecoveredDocumentsTest, TheStartOffersItsCopyToSaveIntoTheFileOrDisc
     EXPECT_EQ(window->document().path(), document);
     EXPECT_EQ(StoredSerial(document), c.file);
     EXPECT_EQ(QFileInfo::exists(copy.copyPath), c.copyLeft);
-    EXPECT_EQ(window->windowTitle(), light::VersionCaption() + QStringLiteral(" -[mylabel]"));
+    EXPECT_EQ(window->windowTitle(), light::VersionCaption() + QStringLiteral(" -[mylabel.qlt]"));
     EXPECT_TRUE(window->documentOpen());
     RemoveThisRunsRecoveryCopies();
     for (const RecoveryCopy& left : RecoveryCopies()) RemoveRecoveryCopy(left);

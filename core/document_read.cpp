@@ -50,9 +50,7 @@ DocumentRead ReadDocument(const QString& path, const ReadContext& context) {
 
   const DocumentHeader& header = contents.header;
   doc->setPath(path);
-  QString title;
-  SplitPath(path, title, 2);
-  doc->setTitle(title);
+  doc->setTitle(DocumentTitle(path));
   doc->setFileInfo(MakeDocFileInfo(header.versionText, path));
   doc->setFile(opened ? std::optional(DocFileRec{path, opened->identity()}) : std::nullopt);
   doc->setZoomRate(header.zoom);
@@ -61,6 +59,12 @@ DocumentRead ReadDocument(const QString& path, const ReadContext& context) {
   read.version = header.version;
   read.document = std::move(doc);
   return read;
+}
+
+QString DocumentTitle(const QString& path) {
+  QString title;
+  SplitPath(path, title, 6);
+  return title;
 }
 
 void EmptyForUnreadFile(Document& doc, const QString& title) {

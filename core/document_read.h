@@ -28,9 +28,13 @@ struct DocumentRead {
 
 // Reads the document file at `path` into a new document: its parts with their pictures' and OLE
 // objects' bytes (the OLE parts numbered anew), page record, zoom, comment, the file's version
-// text, length and date, the file's identity, its path and, as its title, its name without the
-// extension. The document is unchanged: it holds what its file holds.
+// text, length and date, the file's identity, its path and its title (DocumentTitle). The
+// document is unchanged: it holds what its file holds.
 DocumentRead ReadDocument(const QString& path, const ReadContext& context);
+
+// The title of the document of the file at `path`, which its windows show: the file's name with
+// its extension, as a save names it, however the file was opened.
+QString DocumentTitle(const QString& path);
 
 // What is left of a document that was to take the file at `path`, which could not be read as a
 // document: no parts and no path (so that a later Save cannot write it over that file), and the

@@ -20,7 +20,6 @@
 #include "services/manual_pages.h"
 #include "core/messages.h"
 #include "core/page_info.h"
-#include "core/path_parts.h"
 #include "core/printer_query.h"
 #include "core/settings_values.h"
 #include "core/widgets/help_key.h"
@@ -85,9 +84,7 @@ void LightWindow::Load(const QString& commandLine) {
     const int16_t result = OpenDocument(document(), commandLine);
     if (result == 0) {
       EnablePrintCommands(-1);
-      QString name;
-      SplitPath(commandLine, name, 2);
-      setDocumentCaption(name);
+      setDocumentCaption(document().title());
     } else {
       ReportOpenResult(result);
     }

@@ -15,7 +15,6 @@
 #include "core/part_control_arrays.h"
 #include "core/part_controls.h"
 #include "core/parts_list.h"
-#include "core/path_parts.h"
 #include "services/unsaved_changes.h"
 #include "platform/file_dialogs.h"
 #include "platform/message_box.h"
@@ -95,9 +94,6 @@ int16_t OpenDocument(const QString& requestedPath, Document* current, PictureDec
     path = *chosen;
     if (intoCurrent && !MayReplaceDocument(*current)) return -10;
   }
-  // A document chosen in the box is titled with its file's name as the box gives it.
-  QString title;
-  SplitPath(path, title, chosenInBox ? 6 : 2);
 
   loading.setBusy();
   const OpenedDocument opened =
@@ -109,12 +105,11 @@ int16_t OpenDocument(const QString& requestedPath, Document* current, PictureDec
       return kOpenRefused;
     }
     if (opened.error == -2 && intoCurrent) {
-      EmptyForUnreadFile(*current, title);
-      host.setCaptionOf(*current, title);
+      EmptyForUnreadFile(*current, DocumentTitle(path));
+      host.setCaptionOf(*current, current->title());
     }
     return opened.error;
   }
-  opened.document->setTitle(title);
   host.clearSelection();
   Document* into = intoCurrent ? current : host.openNewDocument();
   // No window was free for it: the host has said so.

@@ -34,8 +34,8 @@ using namespace Qt::StringLiterals;
 using test::QuilletProgram;
 
 const QString kOptions = u"^ｵﾌﾟｼｮﾝ$"_s;
-const QString kEditorOnFixture = u"^ORVANE KASTEL  Quillet Version 1\\.289 - \\[fixture\\]$"_s;
-const QString kLightOnFixture = u"^ORVANE KASTEL  Quillet Light Version 1\\.289 -\\[fixture\\]$"_s;
+const QString kEditorOnFixture = u"^ORVANE KASTEL  Quillet Version 1\\.289 - \\[fixture\\.qlt\\]$"_s;
+const QString kLightOnFixture = u"^ORVANE KASTEL  Quillet Light Version 1\\.289 -\\[fixture\\.qlt\\]$"_s;
 
 QString ReadText(const QString& path) {
   QFile file(path);

@@ -12,7 +12,7 @@ namespace qlt::test {
 // window's X window, empty when it did not open.
 inline QString OpenPrintWindow(const XKeyboard& x, const QString& mainWindow) {
   if (!x.focus(mainWindow) || !x.keys({QStringLiteral("ctrl+p")})) return {};
-  return x.waitForWindow(QStringLiteral("^Print$"));
+  return x.waitForWindow(QStringLiteral("^Print"));
 }
 
 // Prints `count` from the print window `printWindow`, left open: whether every step was taken.

@@ -1,11 +1,12 @@
 // The editor program as a user starts it, on a real X server (Xvfb), driven with key events:
 // the main window in Japanese and in English (screenshots stay in the build folder,
 // tests/editor/screenshots), the document named on the command line, File > Open and File >
-// Save As through the file dialog, the end through File > End, the end by SIGTERM or SIGHUP
-// (the settings written and the work folder removed, as File > End does; a document printed
-// from kept as a recovery copy with its moved serials, offered at the next start), the same
-// copy offered after the program was killed with SIGKILL right after a print, and the refusal
-// of a second start while the first runs, also after a first one was killed.
+// Save As through the file dialog (the title naming the file alike either way), the end through
+// File > End, the end by SIGTERM or SIGHUP (the settings written and the work folder removed, as
+// File > End does; a document printed from kept as a recovery copy with its moved serials,
+// offered at the next start), the same copy offered after the program was killed with SIGKILL
+// right after a print, and the refusal of a second start while the first runs, also after a
+// first one was killed.
 
 #include <QFileInfo>
 #include <QHash>
@@ -22,6 +23,7 @@
 #include "core/page_info.h"
 #include "editor/canvas_input.h"
 #include "tests/editor/document_read_back.h"
+#include "tests/editor/print_window_clicks.h"
 #include "tests/editor/quillet_program.h"
 #include "tests/editor/sample_paths.h"
 #include "tests/support/dialog_shot_checks.h"
@@ -250,7 +252,9 @@ TEST_F(QuilletProgramTest, CommandLineDocumentOpenAndSaveAsThroughTheFileDialog)
   // In English: the standard boxes are found by their English titles.
   folders.setSetting(QStringLiteral("Language"), QStringLiteral("1"));
   QuilletProgram quillet(server.display(), folders, {test::SamplePath()});
-  ASSERT_FALSE(x.waitForWindow(test::kMainWindowName).isEmpty());
+  // The title names the file, extension and all, whether it came from the command line or the
+  // open box.
+  ASSERT_FALSE(x.waitForWindow(QStringLiteral("^ORVANE KASTEL  Quillet Version 1\\.289 - \\[sample\\.qlt\\]$")).isEmpty());
   ASSERT_TRUE(grab(QStringLiteral("quillet_sample.png")));
   // Save As is usable only with a document open: the sample from the command line.
   press({QStringLiteral("alt+f"), QStringLiteral("a")});
@@ -261,6 +265,8 @@ TEST_F(QuilletProgramTest, CommandLineDocumentOpenAndSaveAsThroughTheFileDialog)
   press({QStringLiteral("alt+f"), QStringLiteral("o")});
   choose(QStringLiteral("^Open$"), fixture);
   answerBox(test::kMessageBoxName, QStringLiteral("Return"));  // message 120: the sample's parts go
+  ASSERT_FALSE(x.waitForWindow(QStringLiteral("^ORVANE KASTEL  Quillet Version 1\\.289 - \\[fixture\\.qlt\\]$")).isEmpty());
+  ASSERT_TRUE(grab(QStringLiteral("quillet_fixture_from_the_open_box.png")));
   press({QStringLiteral("alt+f"), QStringLiteral("a")});
   choose(QStringLiteral("^Save As$"), second);
   ASSERT_TRUE(WaitForFile(second));
@@ -286,7 +292,7 @@ TEST_F(QuilletProgramTest, TheTitleNamesTheCommandLineDocumentAndItsKeysWorkWith
   const QString moved = folders.file(QStringLiteral("moved.qlt"));
   folders.setSetting(QStringLiteral("Language"), QStringLiteral("1"));
   QuilletProgram quillet(server.display(), folders, {fixture});
-  ASSERT_FALSE(x.waitForWindow(QStringLiteral("^ORVANE KASTEL  Quillet Version 1\\.289 - \\[fixture\\]$")).isEmpty())
+  ASSERT_FALSE(x.waitForWindow(QStringLiteral("^ORVANE KASTEL  Quillet Version 1\\.289 - \\[fixture\\.qlt\\]$")).isEmpty())
       << "the title does not name the document";
   // Nothing clicked: select everything and nudge it to the right, keys of the canvas.
   press({QStringLiteral("ctrl+a"), QStringLiteral("ctrl+Right")});
@@ -361,20 +367,9 @@ QString StoredSerial(const QString& path) {
 // typed, the print button clicked) and waits until the whole job is in the PDF file; the screen
 // is kept as `shot`.
 void QuilletProgramTest::printThreeLabels(const QString& pdf, const QString& shot) {
-  // The count box and the print button of the print window, in pixels of the window.
-  constexpr int kCountX = 466;
-  constexpr int kCountY = 305;
-  constexpr int kStartX = 564;
-  constexpr int kStartY = 288;
-  ASSERT_FALSE(x.waitForWindow(QStringLiteral("^ORVANE KASTEL  Quillet Version 1\\.289 - \\[fixture\\]$")).isEmpty());
-  press({QStringLiteral("ctrl+p")});
-  const QString print = x.waitForWindow(QStringLiteral("^Print$"));
-  ASSERT_FALSE(print.isEmpty()) << "Ctrl+P opens the print window";
-  ASSERT_TRUE(x.focus(print));
-  ASSERT_TRUE(x.click(print, kCountX, kCountY));
-  ASSERT_TRUE(x.keys({QStringLiteral("ctrl+a")}));
-  ASSERT_TRUE(x.type(QStringLiteral("3")));
-  ASSERT_TRUE(x.click(print, kStartX, kStartY));
+  const QString main = x.waitForWindow(QStringLiteral("^ORVANE KASTEL  Quillet Version 1\\.289 - \\[fixture\\.qlt\\]$"));
+  ASSERT_FALSE(main.isEmpty());
+  ASSERT_TRUE(test::PrintFromPrintWindow(x, main, QStringLiteral("3"))) << "Ctrl+P opens the print window";
   // The whole job in the file: the end comes after the run, not during it.
   ASSERT_TRUE(test::WaitUntil([&pdf] { return test::PdfPages(pdf) == 3; })) << "the three labels were not printed";
   ASSERT_TRUE(grab(shot));

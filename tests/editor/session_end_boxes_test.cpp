@@ -46,6 +46,8 @@ using test::QuilletProgram;
 
 const QString kTwoByOne = u"custom_2x1in_2x1in_borderless"_s;  // the 2 x 1 inch medium of the ZPL driver
 const QString kPartialPrefix = u".quillet-partial-"_s;
+// The boxes of the editor: its messages, and the error boxes of a run.
+const QString kBoxName = u"^(Error|ORVANE KASTEL  Quillet)$"_s;
 
 // What one run left: its exit status, the part-written files in the PDF folder, and the serial of
 // each recovery copy.
@@ -185,8 +187,8 @@ class SessionEndBoxesTest : public testing::Test {
             << "the first print kept no serials";
         // Closed with Esc, which the window refuses until its run is over.
         EXPECT_TRUE(test::WaitUntil([&] {
-          if (!x_.hasWindow(u"^Print$"_s)) return true;
-          const QString window = x_.waitForWindow(u"^Print$"_s, 100);
+          if (!x_.hasWindow(u"^Print"_s)) return true;
+          const QString window = x_.waitForWindow(u"^Print"_s, 100);
           if (!window.isEmpty() && x_.focus(window)) x_.keys({u"Escape"_s});
           return false;
         })) << "the print window never closed";
@@ -195,12 +197,12 @@ class SessionEndBoxesTest : public testing::Test {
       EXPECT_FALSE(printWindow.isEmpty());
       print.breakPrinting();
       EXPECT_TRUE(test::PrintInPrintWindow(x_, printWindow, print.failingCount));
-      const QString box = x_.waitForWindow(test::kMessageBoxName);
+      const QString box = x_.waitForWindow(kBoxName);
       EXPECT_FALSE(box.isEmpty()) << "the failed print showed no box";
       grab(u"session_end_%1_%2.png"_s.arg(QLatin1String(print.what), boxOpen ? u"box_open"_s : u"box_answered"_s));
       if (!boxOpen) {
         answer(QStringLiteral("Return"));
-        EXPECT_TRUE(test::WaitUntil([&] { return !x_.hasWindow(test::kMessageBoxName); }));
+        EXPECT_TRUE(test::WaitUntil([&] { return !x_.hasWindow(kBoxName); }));
       }
       quillet.signal(SIGTERM);
       outcome.exit = quillet.waitForExit();
@@ -213,11 +215,11 @@ class SessionEndBoxesTest : public testing::Test {
   }
 
   void answer(const QString& key) {
-    const QString box = x_.waitForWindow(test::kMessageBoxName);
+    const QString box = x_.waitForWindow(kBoxName);
     ASSERT_FALSE(box.isEmpty());
     ASSERT_TRUE(x_.focus(box) && x_.keys({key}));
     ASSERT_TRUE(test::WaitUntil([&] {
-      return !x_.hasWindow(test::kMessageBoxName) || x_.waitForWindow(test::kMessageBoxName, 100) != box;
+      return !x_.hasWindow(kBoxName) || x_.waitForWindow(kBoxName, 100) != box;
     }));
   }
 

@@ -27,7 +27,7 @@ using test::QuilletProgram;
 using test::XKeyboard;
 
 const QString kHelp = QStringLiteral(QUILLET_HELP);
-const QString kLightWindow = QStringLiteral("^ORVANE KASTEL  Quillet Light Version 1\\.289 -\\[fixture\\]$");
+const QString kLightWindow = QStringLiteral("^ORVANE KASTEL  Quillet Light Version 1\\.289 -\\[fixture\\.qlt\\]$");
 const QString kPrintWindow = QStringLiteral("^Print$");
 
 // An xdg-open that appends the address it is given to a file.

@@ -50,7 +50,7 @@ constexpr int kDataCellY = 57;
 constexpr int kCountX = 466;
 constexpr int kCountY = 325;
 const QString kTyped = QStringLiteral("LOT-42");
-const QString kWindow = QStringLiteral("^ORVANE KASTEL  Quillet Light Version 1\\.289 -\\[fixture\\]$");
+const QString kWindow = QStringLiteral("^ORVANE KASTEL  Quillet Light Version 1\\.289 -\\[fixture\\.qlt\\]$");
 
 // File > End, and Enter (OK) in the question that follows: the program's exit code, -2 when a
 // step could not be taken.
@@ -455,7 +455,7 @@ TEST(LightPrint, SigkillAfterAPrintKeepsTheMovedNumbersAndTheNextStartOffersThem
 }
 
 // The editor's main window on the fixture.
-const QString kEditorWindow = QStringLiteral("^ORVANE KASTEL  Quillet Version 1\\.289 - \\[fixture\\]$");
+const QString kEditorWindow = QStringLiteral("^ORVANE KASTEL  Quillet Version 1\\.289 - \\[fixture\\.qlt\\]$");
 
 // Prints `count` labels of the document open in the editor's main window into `pdf`, through
 // its print window (Ctrl+P, the count box, the print button).

@@ -26,7 +26,7 @@ using test::QuilletProgram;
 using test::XKeyboard;
 
 const QString kLight = QStringLiteral(QUILLET_LIGHT_PROGRAM);
-const QString kFixtureWindow = QStringLiteral("^ORVANE KASTEL  Quillet Light Version 1\\.289 -\\[fixture\\]$");
+const QString kFixtureWindow = QStringLiteral("^ORVANE KASTEL  Quillet Light Version 1\\.289 -\\[fixture\\.qlt\\]$");
 const QString kEditorWindow = QStringLiteral("^ORVANE KASTEL  Quillet Version 1\\.289");
 const QString kMessageBox = QStringLiteral("^ORVANE KASTEL  Quillet$");
 const QString kRefusal = QStringLiteral("^ｴﾗｰ$");

@@ -31,7 +31,7 @@ TEST(LightScreenshotTest, TheWindowItsMenusAndDialogsFitTheScreenInOneLanguageAt
     for (const char* language : {"ja", "en"}) {
       const DialogShot window = CheckShotWindow(ShotFile(folder, u"frmPrint"_s, language, scale.tag, u"light"_s), language, data);
       ASSERT_FALSE(window.image.isNull());
-      EXPECT_TRUE(window.title.startsWith(u"ORVANE KASTEL  Quillet Light Version 1.289 -[sample]"_s)) << window.title.toStdString();
+      EXPECT_TRUE(window.title.startsWith(u"ORVANE KASTEL  Quillet Light Version 1.289 -[sample.qlt]"_s)) << window.title.toStdString();
       CheckShotControls(window, hidden);
       for (const char* menu : {"mnuFile", "mnuTools", "mnuHelp"}) {
         CheckShotWindow(ShotFile(folder, QLatin1String(menu), language, scale.tag, u"light"_s), language);

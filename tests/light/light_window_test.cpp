@@ -53,7 +53,7 @@ TEST_F(LightWindowTest, TheCommandLineNamesTheDocumentEvenWithBlanksAndAMissingO
   };
   const QString version = QStringLiteral("ORVANE KASTEL  Quillet Light Version 1.289");
   const Case cases[] = {
-      {"document", blanks, version + QStringLiteral(" -[my label]"), true, {}},
+      {"document", blanks, version + QStringLiteral(" -[my label.qlt]"), true, {}},
       {"none", QString(), version, false, {}},
       {"missing", dir.filePath(QStringLiteral("gone.qlt")), QStringLiteral("Print"), false, {50}},
       {"not a document name", dir.filePath(QStringLiteral("label.txt")), QStringLiteral("Print"), false, {52}},
@@ -141,7 +141,7 @@ TEST_F(LightWindowTest, OpeningThroughTheMenuWritesTheOpenDocumentBackFirst) {
   window->PrintBarToolClick(QStringLiteral("miFileOpen"));
   EXPECT_EQ(StoredLotData(document), QStringLiteral("LOT-7"));
   EXPECT_TRUE(messages.shown.empty());
-  EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" -[label]")));
+  EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" -[label.qlt]")));
 
   scripted.scriptAnswer(second);
   messages.scriptAnswers({kAnswerOk});  // message 120
@@ -180,7 +180,7 @@ TEST_F(LightWindowTest, AFailedOpenKeepsTheDocumentAndAnUnreadableFileIsNeverWri
     EXPECT_EQ(messages.numbers(), (std::vector<int>{120, row.message}));
     EXPECT_EQ(c().cmdPage->isEnabled(), row.documentKept);
     EXPECT_EQ(window->document().path(), row.documentKept ? document : QString());
-    EXPECT_EQ(window->windowTitle().endsWith(QStringLiteral(" -[label]")), row.documentKept);
+    EXPECT_EQ(window->windowTitle().endsWith(QStringLiteral(" -[label.qlt]")), row.documentKept);
     const QByteArray before = test::FileBytes(unreadable);
     messages.scriptAnswers({kAnswerOk});  // message 119
     EXPECT_TRUE(window->close());

@@ -73,10 +73,10 @@ class LightRecoveredDocumentsTest : public LightTest {
 
 TEST_F(LightRecoveredDocumentsTest, TheStartOffersItsCopyToSaveIntoTheFileOrDiscard) {
   const QString asked = QStringLiteral(
-      "「mylabel」をQuillet Lightの予期しない終了から復元しました。連番はSN-000043から続きます。"
+      "「mylabel.qlt」をQuillet Lightの予期しない終了から復元しました。連番はSN-000043から続きます。"
       "破棄すると、連番SN-000001からSN-000042までをもう一度印刷します。保存しますか？");
   const QString askedChanged = QStringLiteral(
-      "「mylabel」をQuillet Lightの予期しない終了から復元しました。連番はSN-000043から続きます。"
+      "「mylabel.qlt」をQuillet Lightの予期しない終了から復元しました。連番はSN-000043から続きます。"
       "そのファイルはその後に変更されています。復元したドキュメントで上書きすると、その変更は失われます。"
       "破棄すると、連番SN-000001からSN-000042までをもう一度印刷します。保存しますか？");
   const struct {
@@ -115,7 +115,7 @@ TEST_F(LightRecoveredDocumentsTest, TheStartOffersItsCopyToSaveIntoTheFileOrDisc
     EXPECT_EQ(window->document().path(), document);
     EXPECT_EQ(StoredSerial(document), c.file);
     EXPECT_EQ(QFileInfo::exists(copy.copyPath), c.copyLeft);
-    EXPECT_EQ(window->windowTitle(), light::VersionCaption() + QStringLiteral(" -[mylabel]"));
+    EXPECT_EQ(window->windowTitle(), light::VersionCaption() + QStringLiteral(" -[mylabel.qlt]"));
     EXPECT_TRUE(window->documentOpen());
     RemoveThisRunsRecoveryCopies();
     for (const RecoveryCopy& left : RecoveryCopies()) RemoveRecoveryCopy(left);

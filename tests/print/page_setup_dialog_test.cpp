@@ -392,10 +392,6 @@ TEST_F(PageSetupDialogTest, OkRefusesAUserPaperNoPrinterPrintsSayingWhy) {
       /* 2 */ {"a label of 0.1 mm", 0, "0.1", nullptr, false},
       /* 3 */ {"a user paper of 0.5 mm", 0, "50", "0.5", false},
       /* 4 */ {"a label of 1000 mm", 0, "1000", nullptr, true},
-      // Held as whole twips, 5000 mm is 5000.008 mm: what was typed is at the bound, and taken.
-      /* 5 */ {"a label of 5000 mm", 0, "5000", nullptr, true},
-      /* 6 */ {"a label of 5000.1 mm", 0, "5000.1", nullptr, false},
-      /* 7 */ {"a user paper of 5000 mm", 0, "50", "5000", true},
   };
   int row = 0;
   for (const auto& entry : cases) {

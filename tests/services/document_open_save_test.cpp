@@ -139,7 +139,7 @@ TEST_F(DocumentOpenSaveTest, SavedDocumentOpensWithEveryRecordAndTheLoadSteps) {
   EXPECT_TRUE(sink_.shown.empty());
   EXPECT_EQ(host_.newDocuments, 1);
   EXPECT_TRUE(host_.open[0]);
-  EXPECT_EQ(read.title(), QStringLiteral("label"));
+  EXPECT_EQ(read.title(), QStringLiteral("label.qlt"));
   EXPECT_EQ(read.path(), saved);
   EXPECT_EQ(read.zoomRate(), 200);
   EXPECT_EQ(read.comment(), QStringLiteral("出荷用"));
@@ -192,7 +192,7 @@ TEST_F(DocumentOpenSaveTest, ADocumentNoWindowShowsIsWrittenAndReadBackLeavingTh
   Document read;
   ASSERT_EQ(test::ReadDocument(read, written.path()), 0);
   EXPECT_EQ(read.path(), written.path());
-  EXPECT_EQ(read.title(), QStringLiteral("own"));
+  EXPECT_EQ(read.title(), QStringLiteral("own.qlt"));
   EXPECT_EQ(read.zoomRate(), 200);
   EXPECT_EQ(read.comment(), QStringLiteral("own"));
   EXPECT_EQ(read.pageInfo().sPriName.text(), QStringLiteral("Office"));

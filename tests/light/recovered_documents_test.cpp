@@ -133,7 +133,7 @@ TEST_F(LightRecoveredDocumentsTest, TheEditorsCopyOfTheDocumentOpenedIsOfferedAn
   light::OfferRecoveredDocuments(*window);
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text,
-            QStringLiteral("「mylabel」をQuilletの予期しない終了から復元しました。連番はSN-000043から続きます。"
+            QStringLiteral("「mylabel.qlt」をQuilletの予期しない終了から復元しました。連番はSN-000043から続きます。"
                            "破棄すると、連番SN-000001からSN-000042までをもう一度印刷します。保存しますか？"));
   EXPECT_EQ(windowSerial(), kPrinted);
   EXPECT_EQ(StoredSerial(document), kPrinted);

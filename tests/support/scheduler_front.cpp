@@ -141,6 +141,7 @@ void SchedulerFront::carry(int asker) {
   bool job = false;                 // the request is a job's
   int hold = 0;                     // how long this connection's answer is held back
   QByteArray replacement;           // the IPP message this connection's answer is replaced by
+  QByteArray interim;               // what came of the scheduler's answer before it is replaced
   QByteArray toScheduler;
   QByteArray toAsker;
   std::optional<qint64> answerCame;  // when the held answer began to come
@@ -201,9 +202,19 @@ void SchedulerFront::carry(int asker) {
       if (read <= 0) {
         schedulerDone = true;
       } else if (!replacement.isEmpty()) {
-        // The scheduler has made the job: its answer is dropped, the replacement goes instead.
-        toAsker = HttpIppAnswer(replacement);
-        schedulerDone = true;
+        // Its go-ahead for the rest of the request goes on; once its own answer begins, the
+        // scheduler has made the job: that answer is dropped, the replacement goes instead.
+        interim.append(chunk, read);
+        static constexpr char kGoAhead[] = "HTTP/1.1 100 Continue\r\n\r\n";
+        while (interim.startsWith(kGoAhead)) {
+          toAsker.append(kGoAhead);
+          interim.remove(0, sizeof kGoAhead - 1);
+        }
+        if (interim.size() >= qsizetype{sizeof kGoAhead - 1} ||
+            (!interim.isEmpty() && !QByteArray(kGoAhead).startsWith(interim))) {
+          toAsker.append(HttpIppAnswer(replacement));
+          schedulerDone = true;
+        }
       } else {
         toAsker.append(chunk, read);
         if (!answerCame) answerCame = since.elapsed();

@@ -12,8 +12,8 @@ namespace qlt {
 
 namespace {
 
-// Labels counted from the file's number to find the last one before the copy's: far more than a
-// print run between a crash and the next start, and counted in a blink.
+// Labels counted from one number to find the last one before the other: more than a print run
+// between a crash and the next start holds, and a bound on what a number no run reaches costs.
 constexpr int32_t kLabelsCounted = 100'000;
 
 // The parts of the document file at `path`; nothing when it cannot be read.

@@ -12,8 +12,8 @@ namespace qlt {
 
 namespace {
 
-// Labels counted from the file's number to find the last one before the copy's: far more than a
-// print run between a crash and the next start, and counted in a blink.
+// Labels counted from one number to find the last one before the other: more than a print run
+// between a crash and the next start holds, and a bound on what a number no run reaches costs.
 constexpr int32_t kLabelsCounted = 100'000;
 
 // The parts of the document file at `path`; nothing when it cannot be read.
@@ -37,11 +37,25 @@ std::optional<QString> LastBefore(PartRecords parts, int16_t n, const QString& u
   return std::nullopt;
 }
 
+// The part of the file that is the copy's part n: the one of its name and kind (parts removed or
+// added since move the others), else the one at the same place when unnamed; -1 for none.
+int16_t SamePart(const PartRecords& filed, const PartsRec& part, int16_t n) {
+  const int16_t count = CountParts(filed);
+  if (!part.sPartsName.isEmpty()) {
+    for (int16_t m = 0; m < count; ++m) {
+      if (filed[m].sPartsName == part.sPartsName && filed[m].iKind == part.iKind) return m;
+    }
+    return -1;
+  }
+  return n < count && filed[n].iKind == part.iKind && filed[n].sPartsName.isEmpty() ? n : int16_t{-1};
+}
+
 // Which of the two numbers of the part is behind the other, and what a run from it prints before
 // it reaches the other.
-void CountAgain(RecoveredNumber& number, const PartRecords& kept, const PartRecords& filed, int16_t n) {
+void CountAgain(RecoveredNumber& number, const PartRecords& kept, const PartRecords& filed, int16_t n,
+                int16_t inFile) {
   using Again = RecoveredNumber::Again;
-  if (const std::optional<QString> last = LastBefore(filed, n, number.kept)) {
+  if (const std::optional<QString> last = LastBefore(filed, inFile, number.kept)) {
     number = {number.kept, number.filed, Again::kOnDiscard, number.filed, *last};
   } else if (const std::optional<QString> before = LastBefore(kept, n, number.filed)) {
     number = {number.kept, number.filed, Again::kOnSave, number.kept, *before};
@@ -65,10 +79,10 @@ std::vector<RecoveredNumber> RecoveredNumbersOf(const RecoveryCopy& copy) {
     if (data == nullptr) continue;
     RecoveredNumber number;
     number.kept = *data;
-    const PartsRec* same = filed && n < CountParts(*filed) ? &(*filed)[n] : nullptr;
-    const QString* fileData = same != nullptr && same->iKind == part.iKind ? NumberedData(*same) : nullptr;
+    const int16_t same = filed ? SamePart(*filed, part, n) : int16_t{-1};
+    const QString* fileData = same >= 0 ? NumberedData((*filed)[same]) : nullptr;
     if (fileData != nullptr) number.filed = *fileData;
-    if (fileData != nullptr && *fileData != *data) CountAgain(number, *kept, *filed, n);
+    if (fileData != nullptr && *fileData != *data) CountAgain(number, *kept, *filed, n, same);
     numbers.push_back(std::move(number));
   }
   return numbers;

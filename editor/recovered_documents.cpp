@@ -48,13 +48,15 @@ DocumentForm* OpenRecovered(MainWindow& main, const RecoveryCopy& copy) {
 // The copy read into the document's own window in place of what its file holds, standing for
 // that file. False when it could not be read (the reason has been shown; the copy stays).
 bool ReadRecoveredInPlace(MainWindow& main, Document& doc, const RecoveryCopy& copy) {
+  // The window keeps the title its file was opened under, whichever program kept the copy.
+  const QString title = doc.title();
   const int16_t result = OpenDocument(copy.copyPath, &doc, PictureDecoding::kWhenFirstDrawn);
   if (result != 0) {
     ReportOpenResult(result);
     return false;
   }
-  doc.standForRecovered(copy.documentPath, copy.title);
-  CurrentDocumentFileHost().setCaptionOf(doc, copy.title);
+  doc.standForRecovered(copy.documentPath, title);
+  CurrentDocumentFileHost().setCaptionOf(doc, title);
   ShowOpenedDocument(main);
   return true;
 }

@@ -264,7 +264,9 @@ TEST_F(UnsavedChangesTest, TheStartOffersEachCopyToSaveOrDiscard) {
     const DocumentForm* before = main->currentDocument();
     OfferRecoveredDocuments(*main);
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, QStringLiteral("「label.qlt」をQuilletの予期しない終了から復元しました。保存しますか？"));
+    EXPECT_EQ(messages.shown[0].text.toStdString(),
+              "「label.qlt」をQuilletの予期しない終了から復元しました。"
+              "連番はSN-000001、SN-000001、https://example.com/p/SN-000001から続きます。保存しますか？");
     EXPECT_EQ(messages.shown[0].buttons, kButtonsSaveDiscard);
     EXPECT_EQ(messages.shown[0].buttonTexts, (QStringList{QStringLiteral("保存する"), QStringLiteral("破棄する")}));
     EXPECT_TRUE(RecoveryCopies().empty());
@@ -297,7 +299,8 @@ TEST_F(UnsavedChangesTest, TheStartOffersEachCopyToSaveOrDiscard) {
   OfferRecoveredDocuments(*main);
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0].text,
-            QStringLiteral("\"label.qlt\" was recovered from an unexpected end of Quillet. Do you want to save it?"));
+            QStringLiteral("\"label.qlt\" was recovered from an unexpected end of Quillet. Its serial numbers go on "
+                           "from SN-000001, SN-000001, https://example.com/p/SN-000001. Do you want to save it?"));
   EXPECT_EQ(messages.shown[0].buttonTexts, (QStringList{QStringLiteral("Save"), QStringLiteral("Discard")}));
 }
 

@@ -222,7 +222,11 @@ TEST(WindowKeysJourney, RecoverSave) {
   WhenShown(QStringLiteral("QMessageBox"), [&proposed, own](QWidget& offer) {
     auto* box = qobject_cast<QMessageBox*>(&offer);
     EXPECT_EQ(box->text(),
-              QStringLiteral("\"mylabel\" was recovered from an unexpected end of Quillet. Do you want to save it?"));
+              QStringLiteral("\"mylabel\" was recovered from an unexpected end of Quillet. Its serial numbers go on "
+                             "from SN-000013, SN-000013, https://example.com/p/SN-000013. Discarding it prints the "
+                             "serial numbers SN-000001 to SN-000012, SN-000001 to SN-000012, "
+                             "https://example.com/p/SN-000001 to https://example.com/p/SN-000012 again. Do you want "
+                             "to save it?"));
     WhenShown(QStringLiteral("QFileDialog"), [&proposed, own](QWidget& save) {
       auto* dialog = qobject_cast<QFileDialog*>(&save);
       proposed = dialog->directory().filePath(Find<QLineEdit>(save, QStringLiteral("fileNameEdit"))->text());

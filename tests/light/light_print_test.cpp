@@ -454,7 +454,7 @@ TEST(LightPrint, SigkillAfterAPrintKeepsTheMovedNumbersAndTheNextStartOffersThem
   EXPECT_TRUE(KeptCopies(folders.config()).empty());
 }
 
-// The editor's main window on the fixture.
+// The editor's main window on the fixture, titled by its file.
 const QString kEditorWindow = QStringLiteral("^ORVANE KASTEL  Quillet Version 1\\.289 - \\[fixture\\.qlt\\]$");
 
 // Prints `count` labels of the document open in the editor's main window into `pdf`, through
@@ -519,9 +519,8 @@ class CrossProgramTest : public testing::Test {
   const QString second = folders.file(QStringLiteral("pdf/fixture (2).pdf"));
 };
 
-// Killed after a print, the edition leaves its numbers as a recovery copy. The editor opening the
-// same file while another edition runs on it (a copy in use) says nothing; started on it after
-// the kill, it asks about the copy, naming the numbers (a screenshot of the question stays):
+// Killed after a print, the edition leaves its numbers as a recovery copy. The editor started on
+// the same file asks about the copy, naming the numbers (a screenshot of the question stays):
 // Enter saves the copy into the file, and the editor's print goes on from the serial after the
 // last one printed: every label of both jobs read back, no serial twice.
 TEST_F(CrossProgramTest, TheEditionKilledThenTheEditorOffersTheNumbersAndNoSerialPrintsTwice) {
@@ -531,19 +530,6 @@ TEST_F(CrossProgramTest, TheEditionKilledThenTheEditorOffersTheNumbersAndNoSeria
     ASSERT_FALSE(window.isEmpty());
     PrintLabels(x, window, 2, first);
     ASSERT_TRUE(FirstJobKept()) << "the moved serials were never kept";
-    // The edition still runs: its copy is in use, no leftover of a crash. The editor ends
-    // at once, no question in the way.
-    test::QuilletProgram editor(server.display(), folders, {fixture});
-    const QString editorWindow = x.waitForWindow(kEditorWindow);
-    ASSERT_FALSE(editorWindow.isEmpty());
-    ASSERT_TRUE(x.focus(editorWindow));
-    ASSERT_TRUE(x.keys({QStringLiteral("alt+f"), QStringLiteral("x")}));
-    const QString end = x.waitForWindow(QStringLiteral("^ORVANE KASTEL  Quillet$"));
-    ASSERT_FALSE(end.isEmpty());
-    ASSERT_TRUE(x.focus(end));
-    ASSERT_TRUE(x.keys({QStringLiteral("Return")}));
-    EXPECT_EQ(editor.waitForExit(), 0);
-    ASSERT_EQ(KeptCopies(folders.config()).size(), 1u) << "the running edition's copy stays";
     light.kill();
   }
   EXPECT_EQ(test::StoredSerial(fixture), QStringLiteral("SN-000001")) << "nothing written back";
@@ -565,14 +551,22 @@ TEST_F(CrossProgramTest, TheEditionKilledThenTheEditorOffersTheNumbersAndNoSeria
   ExpectFourSerialsOnce();
 }
 
-// The same the other way: the editor killed after a print leaves its numbers as a recovery copy;
-// the edition started on the file asks about it (a screenshot of the question stays), Enter saves
+// The same the other way: the editor killed after a print leaves its numbers as a recovery copy
+// (while it still ran, the edition started on the file said nothing of it); the edition started
+// on the file after the kill asks about it (a screenshot of the question stays), Enter saves
 // it into the file, and the edition's print goes on from the serial after the last one printed.
 TEST_F(CrossProgramTest, TheEditorKilledThenTheEditionOffersTheNumbersAndNoSerialPrintsTwice) {
   {
     test::QuilletProgram editor(server.display(), folders, {fixture});
     ASSERT_NO_FATAL_FAILURE(EditorPrintLabels(x, 2, first));
     ASSERT_TRUE(FirstJobKept()) << "the moved serials were never kept";
+    // The editor still runs: its copy is in use, no leftover of a crash. The edition started on
+    // the same file meanwhile asks nothing and ends at once.
+    {
+      test::QuilletProgram light(server.display(), folders, {fixture}, QStringLiteral(QUILLET_LIGHT_PROGRAM));
+      EXPECT_EQ(EndByFileEnd(x, light), 0);
+    }
+    ASSERT_EQ(KeptCopies(folders.config()).size(), 1u) << "the running editor's copy stays";
     editor.kill();
   }
   const std::vector<KeptCopy> kept = KeptCopies(folders.config());

@@ -73,10 +73,10 @@ class LightRecoveredDocumentsTest : public LightTest {
 
 TEST_F(LightRecoveredDocumentsTest, TheStartOffersItsCopyToSaveIntoTheFileOrDiscard) {
   const QString asked = QStringLiteral(
-      "「mylabel.qlt」をQuillet Lightの予期しない終了から復元しました。連番はSN-000043から続きます。"
+      "「mylabel.qlt」をQuillet Lightの予期しない終了から復元しました。連番はSN-000001、SN-000043、https://example.com/p/SN-000001から続きます。"
       "破棄すると、連番SN-000001からSN-000042までをもう一度印刷します。保存しますか？");
   const QString askedChanged = QStringLiteral(
-      "「mylabel.qlt」をQuillet Lightの予期しない終了から復元しました。連番はSN-000043から続きます。"
+      "「mylabel.qlt」をQuillet Lightの予期しない終了から復元しました。連番はSN-000001、SN-000043、https://example.com/p/SN-000001から続きます。"
       "そのファイルはその後に変更されています。復元したドキュメントで上書きすると、その変更は失われます。"
       "破棄すると、連番SN-000001からSN-000042までをもう一度印刷します。保存しますか？");
   const struct {
@@ -108,7 +108,7 @@ TEST_F(LightRecoveredDocumentsTest, TheStartOffersItsCopyToSaveIntoTheFileOrDisc
     messages.scriptAnswers({c.answer});
     light::OfferRecoveredDocuments(*window);
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, c.fileChanged ? askedChanged : asked);
+    EXPECT_EQ(messages.shown[0].text.toStdString(), (c.fileChanged ? askedChanged : asked).toStdString());
     EXPECT_EQ(messages.shown[0].buttons, kButtonsSaveDiscard);
     EXPECT_EQ(messages.shown[0].buttonTexts, (QStringList{QStringLiteral("保存する"), QStringLiteral("破棄する")}));
     EXPECT_EQ(windowSerial(), c.window);
@@ -132,9 +132,9 @@ TEST_F(LightRecoveredDocumentsTest, TheEditorsCopyOfTheDocumentOpenedIsOfferedAn
   messages.scriptAnswers({kAnswerSave});
   light::OfferRecoveredDocuments(*window);
   ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].text,
-            QStringLiteral("「mylabel.qlt」をQuilletの予期しない終了から復元しました。連番はSN-000043から続きます。"
-                           "破棄すると、連番SN-000001からSN-000042までをもう一度印刷します。保存しますか？"));
+  EXPECT_EQ(messages.shown[0].text.toStdString(),
+            QStringLiteral("「mylabel.qlt」をQuilletの予期しない終了から復元しました。連番はSN-000001、SN-000043、https://example.com/p/SN-000001から続きます。"
+                           "破棄すると、連番SN-000001からSN-000042までをもう一度印刷します。保存しますか？").toStdString());
   EXPECT_EQ(windowSerial(), kPrinted);
   EXPECT_EQ(StoredSerial(document), kPrinted);
   EXPECT_FALSE(QFileInfo::exists(copy.copyPath));
@@ -161,11 +161,12 @@ TEST_F(LightRecoveredDocumentsTest, AFileAheadOfTheCopyIsNamedAsWhatSavePrintsAg
   messages.scriptAnswers({kAnswerDiscard});
   light::OfferRecoveredDocuments(*window);
   ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].text,
-            QStringLiteral("\"mylabel\" was recovered from an unexpected end of Quillet. Its serial number goes on from "
-                           "SN-000043. Its file has been changed since; saving the recovered document over it replaces "
+  EXPECT_EQ(messages.shown[0].text.toStdString(),
+            QStringLiteral("\"mylabel.qlt\" was recovered from an unexpected end of Quillet. Its serial numbers go on from "
+                           "SN-000001, SN-000043, https://example.com/p/SN-000001. Its file has been changed since; saving the recovered document over it replaces "
                            "those changes. Saving it prints the serial numbers SN-000043 to SN-000049 again. Do you "
-                           "want to save it?"));
+                           "want to save it?")
+                .toStdString());
   EXPECT_EQ(StoredSerial(document), QStringLiteral("SN-000050"));
   EXPECT_FALSE(QFileInfo::exists(copy.copyPath));
 }

@@ -128,13 +128,12 @@ TEST(LabelPictureBound, EveryProgramRefusesLargePicturesPastTheBoundAndShowsATur
   QTemporaryDir dir;
   ASSERT_TRUE(SettingsStore::write(QStringLiteral("PdfPrinter"), QStringLiteral("Folder"), dir.path()));
   const QByteArray large = SquarePicturePng(8000);
-  const QString fortyRefused = QStringLiteral("\"PIC1\" could not be made: the pictures of the label would take "
-                                              "55,884,960 pixels together, and a label's pictures take at most "
-                                              "50,331,648.");
+  // In either language: the part, the pixels the label's pictures would take, the most they may.
+  const QStringList fortyRefused = {QStringLiteral("PIC1"), QStringLiteral("55,884,960"), QStringLiteral("50,331,648")};
   const struct {
     const char* what;
     std::vector<PartsRec> parts;
-    std::map<QString, QString> refused;  // the words of each program that refuses it
+    std::map<QString, QStringList> refused;  // what the words of each program that refuses it hold
   } documents[] = {
       /* 1 */ {"forty large pictures", PictureLabelParts(40, large),
                {{QStringLiteral("library"), fortyRefused},
@@ -156,7 +155,9 @@ TEST(LabelPictureBound, EveryProgramRefusesLargePicturesPastTheBoundAndShowsATur
       const auto refused = document.refused.find(QLatin1String(entry));
       EXPECT_EQ(outcome.refused, refused != document.refused.end()) << outcome.words.toStdString();
       if (outcome.refused && refused != document.refused.end()) {
-        EXPECT_TRUE(outcome.words.contains(refused->second)) << outcome.words.toStdString();
+        for (const QString& held : refused->second) {
+          EXPECT_TRUE(outcome.words.contains(held)) << outcome.words.toStdString();
+        }
       }
     }
   }

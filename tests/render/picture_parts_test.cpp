@@ -262,8 +262,7 @@ TEST_F(PicturePartsTest, ALabelsPicturesPastTheirBoundAreRefusedNamingThePart) {
       continue;
     }
     const QString error = PictureBoundErrorText(opened.part(0), 0, count * kEach);
-    EXPECT_TRUE(error.contains(u"\"PIC1\""_s) && error.contains(u"51,380,224 pixels"_s) &&
-                error.contains(u"50,331,648"_s))
+    EXPECT_TRUE(error.contains(u"PIC1"_s) && error.contains(u"51,380,224"_s) && error.contains(u"50,331,648"_s))
         << error.toStdString();
     EXPECT_EQ(printed.error, error) << "the printer's page";
     // The previews of the label past the bound only, which decode nothing.

@@ -92,6 +92,7 @@ TEST_F(PrintServerAnswersTest, PrinterNameFailsWhenThePrintersAttributesCannotBe
   char* answered = nullptr;
   ASSERT_EQ(QltForm_PrinterName(form_, nullptr, &answered), QLT_OK);
   const QString before = TakeText(answered);
+  answered = nullptr;
   EXPECT_EQ(QltForm_PrinterName(form_, StallingScheduler::kFloodedPrinter, &answered), QLT_E_EXCEPTION);
   QltFreeString(answered);
   const CallError failed = LastCallError();

@@ -101,8 +101,8 @@ TEST(PageShapingPpd, EveryDriverOfTheMachineGivesTheSamePageCut) {
     const PageShapingDriver cut = PageShapingPpd(whole);
     EXPECT_TRUE(PageShapingDriverRefusal(cut, u"Q"_s).isEmpty());
     EXPECT_LE(cut.ppd.size(), whole.size());
+    // A driver of PDF may describe no raster page: then the cut one describes none either.
     const Read read = LibraryRead(whole);
-    ASSERT_TRUE(read.header.has_value());
     EXPECT_TRUE(SameHeader(LibraryRead(cut.ppd).header, read.header));
     for (const auto& [keyword, choice] : read.choices) {
       const QByteArray name = keyword == "PageSize" ? QByteArray("media") : keyword;

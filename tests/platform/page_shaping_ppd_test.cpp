@@ -38,7 +38,7 @@ struct Read {
   QList<std::pair<QByteArray, QByteArray>> choices;  // of PageSize and Resolution
 };
 
-// The page header the CUPS library makes of `ppd` for the job option `name`=`value` (none when
+// The page header the CUPS library makes of `ppd` with its option `name` set to `value` (none when
 // `name` is empty), and the paper sizes and resolutions it lists.
 Read LibraryRead(const QByteArray& ppd, const QByteArray& name = {}, const QByteArray& value = {}) {
   QTemporaryDir folder;
@@ -54,14 +54,13 @@ Read LibraryRead(const QByteArray& ppd, const QByteArray& name = {}, const QByte
       for (int i = 0; i < option->num_choices; ++i) read.choices.append({keyword, option->choices[i].choice});
     }
   }
-  cups_option_t* options = nullptr;
-  const int count = name.isEmpty() ? 0 : cupsAddOption(name.constData(), value.constData(), 0, &options);
   ppdMarkDefaults(driver);
-  cupsMarkOptions(driver, count, options);
+  // Marked by the driver's own keyword: marking a job's media option makes libcups build a cache
+  // of the driver that it never wholly frees, a leak of the library's that would fail the test.
+  if (!name.isEmpty()) ppdMarkOption(driver, name.constData(), value.constData());
   cups_page_header2_t header;
   std::memset(&header, 0, sizeof header);
-  if (cupsRasterInterpretPPD(&header, driver, count, options, nullptr) == 0) read.header = header;
-  cupsFreeOptions(count, options);
+  if (cupsRasterInterpretPPD(&header, driver, 0, nullptr, nullptr) == 0) read.header = header;
   ppdClose(driver);
   return read;
 }
@@ -105,8 +104,7 @@ TEST(PageShapingPpd, EveryDriverOfTheMachineGivesTheSamePageCut) {
     const Read read = LibraryRead(whole);
     EXPECT_TRUE(SameHeader(LibraryRead(cut.ppd).header, read.header));
     for (const auto& [keyword, choice] : read.choices) {
-      const QByteArray name = keyword == "PageSize" ? QByteArray("media") : keyword;
-      EXPECT_TRUE(SameHeader(LibraryRead(cut.ppd, name, choice).header, LibraryRead(whole, name, choice).header))
+      EXPECT_TRUE(SameHeader(LibraryRead(cut.ppd, keyword, choice).header, LibraryRead(whole, keyword, choice).header))
           << keyword.constData() << " " << choice.constData();
     }
   }

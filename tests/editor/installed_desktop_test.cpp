@@ -201,7 +201,7 @@ TEST_F(InstalledDesktopTest, ASecondDocumentOpenedFromTheDesktopOpensInTheRunnin
 
   QuilletProgram handing(server.display(), folders, {second}, u"xdg-open"_s, desktop());
   EXPECT_EQ(handing.waitForExit(), 0) << "the second start handed the document over and ended";
-  const QString shown = x.waitForWindow(u"^ORVANE KASTEL  Quillet Version 1\\.289 - \\[second\\]$"_s);
+  const QString shown = x.waitForWindow(u"^ORVANE KASTEL  Quillet Version 1\\.289 - \\[second\\.qlt\\]$"_s);
   ASSERT_FALSE(shown.isEmpty()) << "the running editor does not show the second document";
   EXPECT_TRUE(running.running());
   ASSERT_FALSE(grab(u"installed_xdg_open_second.png"_s).isNull());

@@ -249,9 +249,9 @@ TEST_F(MainWindowTest, ClosingADocumentWithPartsAsksAndTheLastOneDisablesTheTool
 TEST_F(MainWindowTest, TheDocumentOnTheCommandLineOpensInSlotZero) {
   start(test::SamplePath());
   EXPECT_TRUE(messages.shown.empty());
-  EXPECT_EQ(windowTitles(), QStringList{QStringLiteral("sample")});
+  EXPECT_EQ(windowTitles(), QStringList{QStringLiteral("sample.qlt")});
   // The maximised document window's name stands in the main window's caption.
-  EXPECT_EQ(main->windowTitle(), u"ORVANE KASTEL  Quillet Version 1.289 - [sample]"_s);
+  EXPECT_EQ(main->windowTitle(), u"ORVANE KASTEL  Quillet Version 1.289 - [sample.qlt]"_s);
   EXPECT_EQ(document(0).path(), test::SamplePath());
   std::vector<int16_t> kinds;
   for (int16_t n = 0; n < CountParts(document(0).partList()); ++n) kinds.push_back(document(0).part(n).iKind);

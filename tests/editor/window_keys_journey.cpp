@@ -222,7 +222,7 @@ TEST(WindowKeysJourney, RecoverSave) {
   WhenShown(QStringLiteral("QMessageBox"), [&proposed, own](QWidget& offer) {
     auto* box = qobject_cast<QMessageBox*>(&offer);
     EXPECT_EQ(box->text(),
-              QStringLiteral("\"mylabel\" was recovered from an unexpected end of Quillet. Its serial numbers go on "
+              QStringLiteral("\"mylabel.qlt\" was recovered from an unexpected end of Quillet. Its serial numbers go on "
                              "from SN-000013, SN-000013, https://example.com/p/SN-000013. Discarding it prints the "
                              "serial numbers SN-000001 to SN-000012, SN-000001 to SN-000012, "
                              "https://example.com/p/SN-000001 to https://example.com/p/SN-000012 again. Do you want "

@@ -85,7 +85,7 @@ QString PrintWithThePrintWindow(const QString& path, const QString& typed, const
   window.Load();
   window.grid().setCellText(3, 1, typed);
   window.startClicked();
-  const QString pdf = QDir(folder).filePath(doc.title() + QStringLiteral(".pdf"));
+  const QString pdf = QDir(folder).filePath(QFileInfo(path).completeBaseName() + QStringLiteral(".pdf"));
   ResetGlobals();
   return pdf;
 }

@@ -12,6 +12,7 @@
 #include "core/globals.h"
 #include "core/page_info.h"
 #include "platform/cups_print_system.h"
+#include "platform/pdf_printer.h"
 #include "platform/print_system.h"
 #include "tests/support/private_folders.h"
 
@@ -48,9 +49,9 @@ TEST(SilentPrintServerWords, TheBoxSaysWhyInTheInterfacesLanguage) {
     const QString box = SilentPrintServerText(QStringLiteral("ZPL"), QStringLiteral("2 x 1 in"), *found.silentPrintServer,
                                               row.language);
     if (row.language == 0) {
-      // Nothing English is left but the names.
+      // Nothing English is left but the names (the built-in printer's among them).
       QString words = box;
-      words.remove(socket).remove(QStringLiteral("ZPL")).remove(QStringLiteral("2 x 1 in"));
+      words.remove(socket).remove(QStringLiteral("ZPL")).remove(QStringLiteral("2 x 1 in")).remove(PdfPrinter::name());
       EXPECT_FALSE(words.contains(QRegularExpression(QStringLiteral("[A-Za-z]{2,}")))) << box.toStdString();
     }
   }

@@ -300,7 +300,7 @@ TEST_F(PreviewWindowTest, SaveWritesLabelOneAtTheZoom) {
 }
 
 // A stored JAN-13 part of three digits makes no symbol: the preview shows the error that names
-// the part instead of a label without it, and closes.
+// the part and why instead of a label without it, and closes.
 TEST_F(PreviewWindowTest, ABarcodeThatMakesNoSymbolStopsThePreviewNamingThePart) {
   PartsRec jan = test::MakePart(PartKind::kBarcode, u"JAN123"_s, 1, 100, 100, 0, 0);
   jan.iBarType = BarType::kJan13;
@@ -312,7 +312,7 @@ TEST_F(PreviewWindowTest, ABarcodeThatMakesNoSymbolStopsThePreviewNamingThePart)
   PreviewWindow window(doc_);
   open(window);
   ASSERT_EQ(messages.shown.size(), 1u);
-  EXPECT_EQ(messages.shown[0].text, u"部品「JAN123」の画像を作成できません。"_s);
+  EXPECT_EQ(messages.shown[0].text, u"部品「JAN123」の画像を作成できません。データは 12 桁（検査数字を付けて 13 桁）です（3 桁あります）。"_s);
   EXPECT_EQ(messages.shown[0].icon, MessageIcon::Stop);
   QApplication::processEvents();
   EXPECT_FALSE(window.isVisible()) << "the preview ended";

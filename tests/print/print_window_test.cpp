@@ -491,7 +491,8 @@ TEST_F(PrintWindowTest, StartWithAStoredBarcodeThatMakesNoSymbolStopsNamingThePa
   SetPrintWindowHost(previous);
   EXPECT_EQ(host.told, QStringList{QString()});
   ASSERT_EQ(sink.shown.size(), 1u);
-  EXPECT_EQ(sink.shown[0].text, QStringLiteral("The picture of part \"JAN123\" could not be made."));
+  EXPECT_EQ(sink.shown[0].text, QStringLiteral("The picture of part \"JAN123\" could not be made: the data takes 12 "
+                                                "digits (13 with the check digit); 3 given."));
   EXPECT_EQ(sink.shown[0].caption, QStringLiteral("Error"));
   EXPECT_EQ(pages, 0);
   EXPECT_EQ(c().lblSendCnt->text(), QStringLiteral("0")) << "no page went out";

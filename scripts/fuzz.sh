@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # Builds the whole tree with clang (scripts/clang_build.sh, in build/clang), then the fuzz targets
 # of tests/fuzz with clang, libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer (in
-# build/fuzz, apart from the normal build), then fuzzes each target in turn for the time given.
+# build/fuzz, apart from the normal build), then fuzzes the targets for the time given.
 #
-#   scripts/fuzz.sh [seconds per target, default 60] [target ...]   (default: every target)
+#   scripts/fuzz.sh [--runs N] [seconds per target, default 60] [target ...]   (default: every target)
 #
+# The targets fuzz side by side, as many at once as the machine has cores, each for the seconds
+# given; with --runs, each stops once it has run N inputs, and one that has not run N inputs
+# when its seconds are up fails the script.
 # Each target starts from its seeds (tests/fuzz/corpus/<target>) and its saved regression
 # inputs; what it finds new goes to build/fuzz/corpus/<target>, an input that fails to
-# build/fuzz/artifacts/<target>/. A failing input, once fixed, belongs in
-# tests/fuzz/regressions/<target>/, where the normal test command runs it.
+# build/fuzz/artifacts/<target>/, its output to build/fuzz/artifacts/<target>/fuzz.log.
+# A failing input, once fixed, belongs in tests/fuzz/regressions/<target>/, where the normal
+# test command runs it.
 # A run fails on a crash, a sanitizer report, a leak, an input that takes over 10 s, an
 # allocation of 1 GB or a process over 2 GB (sanitizer overhead included). Before any fuzzing,
 # every target chosen runs its seeds and saved inputs once: a target that cannot start (one of
@@ -21,6 +25,11 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 # The whole tree first, so that a fault only clang finds is seen before fuzzing.
 "$top/scripts/clang_build.sh"
 
+runs=-1
+if [ "${1:-}" = --runs ]; then
+  runs=${2:?--runs takes a number of inputs}
+  shift 2
+fi
 seconds=${1:-60}
 shift || true
 targets=("$@")
@@ -60,14 +69,38 @@ for target in "${targets[@]}"; do
   fi
 done
 
-executions=()
-for target in "${targets[@]}"; do
+# One target's fuzzing, its output in its log and its exit status beside it.
+fuzz_target() {
+  local target=$1 status=0
   inputs_of "$target"
-  log="$build/artifacts/$target/fuzz.log"
-  echo "== $target: $seconds s"
-  "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" "${limits[@]}" -print_final_stats=1 \
-    -artifact_prefix="$build/artifacts/$target/" "${inputs[@]}" 2>&1 | tee "$log"
-  executions+=("$target $(sed -n 's/^stat::number_of_executed_units: *//p' "$log")")
+  "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -runs="$runs" "${limits[@]}" \
+    -print_final_stats=1 -artifact_prefix="$build/artifacts/$target/" "${inputs[@]}" \
+    >"$build/artifacts/$target/fuzz.log" 2>&1 || status=$?
+  echo "$status" >"$build/artifacts/$target/fuzz.status"
+}
+
+at_once=$(nproc)
+for target in "${targets[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$at_once" ]; do wait -n || true; done
+  if [ "$runs" -gt 0 ]; then echo "== $target: $runs inputs within $seconds s"; else echo "== $target: $seconds s"; fi
+  rm -f "$build/artifacts/$target/fuzz.status"
+  fuzz_target "$target" &
 done
+wait
+
+failed=0
 echo "== executions"
-printf '%s\n' "${executions[@]}"
+for target in "${targets[@]}"; do
+  log="$build/artifacts/$target/fuzz.log"
+  executed=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+  echo "$target ${executed:-none}"
+  if [ "$(cat "$build/artifacts/$target/fuzz.status" 2>/dev/null)" != 0 ]; then
+    tail -n 40 "$log" >&2
+    echo "fuzz_$target failed (the whole output: $log)" >&2
+    failed=1
+  elif [ "$runs" -gt 0 ] && [ "${executed:-0}" -lt "$runs" ]; then
+    echo "fuzz_$target ran ${executed:-no} inputs in $seconds s, fewer than $runs" >&2
+    failed=1
+  fi
+done
+exit "$failed"

@@ -1,11 +1,12 @@
 // A client of the automation library printing one label (the label-queue benchmark's, 2 x 1
-// inches) with Start on a queue whose driver file (PPD) holds many options: 10,000, 30,000 and
-// 100,000 options of one choice that sets nothing (about 90 bytes each: 100,000 are 9.4 MB),
-// added to the driver of a queue that gets PDF (cups-pdf's) and to that of a label printer's
-// queue that gets CUPS raster (the scheduler's sample Zebra ZPL driver), and 100,000 options that
-// each set the driver's page on the raster queue. The queues are a private CUPS scheduler's,
-// stopped so that no filter runs; a front before the scheduler serves the grown driver file (the
-// scheduler would take minutes to set a queue up with it). The print-server timeout is 5 s.
+// inches) with Start on a queue whose driver file (PPD) holds many options: none (the driver as
+// shipped, the ordinary case), 10,000, 30,000 and 100,000 options of one choice that sets
+// nothing (about 90 bytes each: 100,000 are 9.4 MB), added to the driver of a queue that gets PDF
+// (cups-pdf's) and to that of a label printer's queue that gets CUPS raster (the scheduler's
+// sample Zebra ZPL driver), and 100,000 options that each set the driver's page on the raster
+// queue. The queues are a private CUPS scheduler's, stopped so that no filter runs; a front
+// before the scheduler serves the grown driver file (the scheduler would take minutes to set a
+// queue up with it). The print-server timeout is 5 s.
 // Timed: the Start call. Counters: printed (1 when Start made the job, 0 when it failed: the
 // failure's words go to stderr). Each run waits untimed until what the library kept of the queue
 // has expired, so that every Start reads the driver file anew.
@@ -148,8 +149,8 @@ int main(int argc, char** argv) {
         ->UseManualTime()
         ->Unit(benchmark::kSecond);
   };
-  add("Start/PdfQueue", pdf, qlt::test::OptionCode::kNone)->Arg(10000)->Arg(30000)->Arg(100000);
-  add("Start/RasterQueue", raster, qlt::test::OptionCode::kNone)->Arg(10000)->Arg(30000)->Arg(100000);
+  add("Start/PdfQueue", pdf, qlt::test::OptionCode::kNone)->Arg(0)->Arg(10000)->Arg(30000)->Arg(100000);
+  add("Start/RasterQueue", raster, qlt::test::OptionCode::kNone)->Arg(0)->Arg(10000)->Arg(30000)->Arg(100000);
   add("Start/RasterQueueOptionsSetThePage", raster, qlt::test::OptionCode::kSetsThePage)->Arg(100000);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -3,14 +3,18 @@
 # of tests/fuzz with clang, libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer (in
 # build/fuzz, apart from the normal build), then fuzzes the targets for the time given.
 #
-#   scripts/fuzz.sh [--runs N] [seconds per target, default 60] [target ...]   (default: every target)
+#   scripts/fuzz.sh [--runs N] [--workers W] [seconds per target, default 60] [target ...]
+#   (default: every target)
 #
-# The targets fuzz side by side, as many at once as the machine has cores, each for the seconds
-# given; with --runs, each stops once it has run N inputs, and one that has not run N inputs
-# when its seconds are up fails the script.
+# The targets fuzz side by side, as many processes at once as the machine has cores, each for
+# the seconds given; with --runs, each stops once it has run N inputs, and one that has not run
+# N inputs when its seconds are up fails the script. With --workers, each target fuzzes in W
+# processes at once that share its corpus, N/W inputs each, so that a slow target reaches N in a
+# W-th of the time; its executions are theirs added up.
 # Each target starts from its seeds (tests/fuzz/corpus/<target>) and its saved regression
 # inputs; what it finds new goes to build/fuzz/corpus/<target>, an input that fails to
-# build/fuzz/artifacts/<target>/, its output to build/fuzz/artifacts/<target>/fuzz.log.
+# build/fuzz/artifacts/<target>/, the output of its processes to
+# build/fuzz/artifacts/<target>/fuzz.<process>.log.
 # A failing input, once fixed, belongs in tests/fuzz/regressions/<target>/, where the normal
 # test command runs it.
 # A run fails on a crash, a sanitizer report, a leak, an input that takes over 10 s, an
@@ -26,10 +30,14 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/clang_build.sh"
 
 runs=-1
-if [ "${1:-}" = --runs ]; then
-  runs=${2:?--runs takes a number of inputs}
-  shift 2
-fi
+workers=1
+while [ $# -gt 0 ]; do
+  case $1 in
+    --runs) runs=${2:?--runs takes a number of inputs}; shift 2 ;;
+    --workers) workers=${2:?--workers takes a number of processes}; shift 2 ;;
+    *) break ;;
+  esac
+done
 seconds=${1:-60}
 shift || true
 targets=("$@")
@@ -69,37 +77,46 @@ for target in "${targets[@]}"; do
   fi
 done
 
-# One target's fuzzing, its output in its log and its exit status beside it.
-fuzz_target() {
-  local target=$1 status=0
+# One process of a target's fuzzing, its output in its log and its exit status beside it.
+fuzz_worker() {
+  local target=$1 worker=$2 status=0
   inputs_of "$target"
-  "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -runs="$runs" "${limits[@]}" \
+  "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -runs="$worker_runs" "${limits[@]}" \
     -print_final_stats=1 -artifact_prefix="$build/artifacts/$target/" "${inputs[@]}" \
-    >"$build/artifacts/$target/fuzz.log" 2>&1 || status=$?
-  echo "$status" >"$build/artifacts/$target/fuzz.status"
+    >"$build/artifacts/$target/fuzz.$worker.log" 2>&1 || status=$?
+  echo "$status" >"$build/artifacts/$target/fuzz.$worker.status"
 }
 
+worker_runs=$runs
+if [ "$runs" -gt 0 ]; then worker_runs=$(((runs + workers - 1) / workers)); fi
 at_once=$(nproc)
 for target in "${targets[@]}"; do
-  while [ "$(jobs -rp | wc -l)" -ge "$at_once" ]; do wait -n || true; done
   if [ "$runs" -gt 0 ]; then echo "== $target: $runs inputs within $seconds s"; else echo "== $target: $seconds s"; fi
-  rm -f "$build/artifacts/$target/fuzz.status"
-  fuzz_target "$target" &
+  rm -f "$build/artifacts/$target"/fuzz.*
+  for worker in $(seq "$workers"); do
+    while [ "$(jobs -rp | wc -l)" -ge "$at_once" ]; do wait -n || true; done
+    fuzz_worker "$target" "$worker" &
+  done
 done
 wait
 
 failed=0
 echo "== executions"
 for target in "${targets[@]}"; do
-  log="$build/artifacts/$target/fuzz.log"
-  executed=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
-  echo "$target ${executed:-none}"
-  if [ "$(cat "$build/artifacts/$target/fuzz.status" 2>/dev/null)" != 0 ]; then
-    tail -n 40 "$log" >&2
-    echo "fuzz_$target failed (the whole output: $log)" >&2
-    failed=1
-  elif [ "$runs" -gt 0 ] && [ "${executed:-0}" -lt "$runs" ]; then
-    echo "fuzz_$target ran ${executed:-no} inputs in $seconds s, fewer than $runs" >&2
+  executed=0
+  for worker in $(seq "$workers"); do
+    log="$build/artifacts/$target/fuzz.$worker.log"
+    ran=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+    executed=$((executed + ${ran:-0}))
+    if [ "$(cat "$build/artifacts/$target/fuzz.$worker.status" 2>/dev/null)" != 0 ]; then
+      tail -n 40 "$log" >&2
+      echo "fuzz_$target failed (the whole output: $log)" >&2
+      failed=1
+    fi
+  done
+  echo "$target $executed"
+  if [ "$runs" -gt 0 ] && [ "$executed" -lt "$runs" ]; then
+    echo "fuzz_$target ran $executed inputs in $seconds s, fewer than $runs" >&2
     failed=1
   fi
 done

@@ -85,6 +85,23 @@ qsizetype ContentLength(const QByteArray& head) {
   return 0;
 }
 
+// The length of the request at the start of `bytes` when it is all there: its head, and its body
+// of the length it announces or up to its last chunk.
+std::optional<qsizetype> WholeRequestLength(const QByteArray& bytes) {
+  const qsizetype headEnd = bytes.indexOf("\r\n\r\n");
+  if (headEnd < 0) return std::nullopt;
+  const QByteArray head = bytes.left(headEnd).toLower();
+  const qsizetype bodyAt = headEnd + 4;
+  if (head.contains("transfer-encoding: chunked")) {
+    const qsizetype last = bytes.indexOf("\r\n0\r\n\r\n", bodyAt - 2);
+    if (last < 0) return std::nullopt;
+    return last + 7;
+  }
+  const qsizetype length = ContentLength(head);
+  if (bytes.size() < bodyAt + length) return std::nullopt;
+  return bodyAt + length;
+}
+
 // What a scheduler that floods only a printer's attributes answers the IPP request `body` with.
 QByteArray AnswerOfRequest(const QByteArray& body) {
   constexpr int kGetPrinterAttributes = 0x000B;
@@ -224,35 +241,6 @@ void StallingScheduler::stall(int connection) {
     }
   }
 }
-
-}  // namespace qlt::test
-
-namespace qlt::test {
-
-namespace {
-
-// The length of the request at the start of `bytes` when it is all there: its head, and its body
-// of the length it announces or up to its last chunk.
-std::optional<qsizetype> WholeRequestLength(const QByteArray& bytes) {
-  const qsizetype headEnd = bytes.indexOf("\r\n\r\n");
-  if (headEnd < 0) return std::nullopt;
-  const QByteArray head = bytes.left(headEnd).toLower();
-  const qsizetype bodyAt = headEnd + 4;
-  if (head.contains("transfer-encoding: chunked")) {
-    const qsizetype last = bytes.indexOf("\r\n0\r\n\r\n", bodyAt - 2);
-    if (last < 0) return std::nullopt;
-    return last + 7;
-  }
-  qsizetype length = 0;
-  if (const qsizetype at = head.indexOf("content-length:"); at >= 0) {
-    const qsizetype lineEnd = head.indexOf("\r\n", at);
-    length = head.mid(at + 15, lineEnd < 0 ? -1 : lineEnd - at - 15).trimmed().toLongLong();
-  }
-  if (bytes.size() < bodyAt + length) return std::nullopt;
-  return bodyAt + length;
-}
-
-}  // namespace
 
 void StallingScheduler::answerWholeRequests(int connection, QByteArray bytes) {
   QElapsedTimer since;

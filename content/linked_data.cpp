@@ -180,8 +180,12 @@ qsizetype LinkedDataCutFrom(PartList parts, int16_t t) {
   const PartsRec& part = PartAt(parts, t);
   if (part.iDataMode != DataMode::kLinked) return 0;
   const qsizetype bound = JoinedDataBound(part);
+  // A text cut to its counted bytes holds one character fewer when the cut falls in a
+  // double-byte character.
+  const auto textAtBound = [&] { return std::max(part.sLinkPrint.size(), part.sLinkText.size()) >= bound - 1; };
   const bool atBound = (part.iKind == PartKind::kBarcode && part.sBarLinkData.size() >= bound) ||
-                       (part.iKind == PartKind::kBar2D && part.sBar2DLinkData.size() >= bound);
+                       (part.iKind == PartKind::kBar2D && part.sBar2DLinkData.size() >= bound) ||
+                       (part.iKind == PartKind::kText && textAtBound());
   if (!atBound) return 0;
   const int16_t count = CountParts(parts);
   std::vector<PartsRec> joined(parts.begin(), parts.begin() + count);

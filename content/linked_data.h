@@ -45,9 +45,9 @@ QString LinkPiece(QStringView text, int16_t start, int16_t length);
 // cut, and every print refuses it (LinkedDataCutFrom).
 qsizetype LinkedDataMost(const PartsRec& part);
 
-// The length the linked data of symbol part t of the list (a barcode or 2D code) was given before
+// The length the linked data of part t of the list (a text, barcode or 2D code) was given before
 // it was cut to what the part holds, its sources joined as a printed label joins them; 0 when it
-// was not cut, and for a text. Only data at the bound is joined again to count it.
+// was not cut. Only data at the bound is joined again to count it.
 qsizetype LinkedDataCutFrom(PartList parts, int16_t t);
 
 // Recomputes every linked part of the list. Link entries that name no other part are emptied

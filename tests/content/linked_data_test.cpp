@@ -322,8 +322,8 @@ TEST_F(LinkedDataTest, LinkTableAgainstTheDialogsSymbology) {
 
 // A chain of links grows no part past what it holds, however many levels: a text its counted
 // strings (16,384 characters, 32,767 bytes); a symbol one character past its longest data written
-// in the longest escapes, which its print refuses as too long. What a part holds is joined as
-// before.
+// in the longest escapes. Either is known to have been cut, which its print refuses. What a part
+// holds is joined as before.
 TEST_F(LinkedDataTest, AChainOfLinksGrowsNoPartPastWhatItHolds) {
   struct Row {
     const char* what;
@@ -364,12 +364,32 @@ TEST_F(LinkedDataTest, AChainOfLinksGrowsNoPartPastWhatItHolds) {
     const qsizetype first = std::min(row.held, 100 * row.source.size());
     EXPECT_EQ(data(1), row.source.repeated(100).left(first)) << "the first level as it was, or cut where it must be";
     for (int16_t n = 2; n <= 5; ++n) EXPECT_EQ(data(n), data(n - 1).repeated(100).left(row.held)) << "level " << n;
-    // A symbol cut so is known to be, with the length it was given.
-    const bool symbol = Part(1).iKind != PartKind::kText;
+    // A part cut so is known to be, with the length it was given.
     const qsizetype given = 100 * row.source.size();
-    EXPECT_EQ(LinkedDataCutFrom(doc_.partList(), 1), symbol && given > row.held ? given : 0);
+    EXPECT_EQ(LinkedDataCutFrom(doc_.partList(), 1), given > row.held ? given : 0);
     for (int16_t n = 2; n <= 5; ++n) {
-      EXPECT_EQ(LinkedDataCutFrom(doc_.partList(), n), symbol ? 100 * data(n - 1).size() : 0) << "level " << n;
+      EXPECT_EQ(LinkedDataCutFrom(doc_.partList(), n), 100 * data(n - 1).size()) << "level " << n;
+    }
+  }
+}
+
+// A text takes linked data to what its counted strings hold, 16,384 characters or 32,767 bytes:
+// data that fits is held whole and not cut; one character more is cut, and known to be.
+TEST_F(LinkedDataTest, ATextHoldsLinkedDataToItsCountedStringsAndKnowsWhenItWasCut) {
+  const struct {
+    const char* what;
+    QChar character;
+    qsizetype fits;  // the most characters of it that a text holds
+  } rows[] = {{"single-byte", u'A', 16384}, {"double-byte", u'漢', 32767 / 2}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    for (const qsizetype given : {row.fits, row.fits + 1}) {
+      const QString data(given, row.character);
+      test::PutParts(doc_, {FixedText(u"A"_s, data.left(given / 2)), FixedText(u"B"_s, data.mid(given / 2)),
+                            Linked(PartKind::kText, {u"A"_s, u"B"_s})});
+      UpdateLinks(kPrinting);
+      EXPECT_EQ(Part(2).sLinkPrint, data.left(row.fits));
+      EXPECT_EQ(LinkedDataCutFrom(doc_.partList(), 2), given > row.fits ? given : 0);
     }
   }
 }

@@ -2,7 +2,9 @@
  * label into a raster of its own (PreviewToForm) and prints one label (Start) to the PDF printer,
  * then prints what each answered and how far its resident memory rose above where it stood before
  * the document was loaded: "FileName <answer> PreviewToForm <result> Start <result> growth
- * <bytes>". Argument: the document. Exits 0 when every call answered 0. */
+ * <bytes>", the result -1 for a call that failed, and after it a line "refused: <number>
+ * <description>" for each call that failed. Argument: the document. Exits 0 when the document
+ * was loaded and both calls were made. */
 
 #include <stdint.h>
 #include <stdio.h>
@@ -44,22 +46,29 @@ int main(int argc, char** argv) {
   ResetPeak();
   const long long start = StatusBytes("VmRSS:");
   char* loaded = NULL;
-  int16_t previewed = 99;
-  int16_t printed = 99;
-  int failed = QltForm_FileName(form, argv[1], &loaded) != QLT_OK || loaded == NULL || strcmp(loaded, "0") != 0;
+  int16_t previewed = -1;
+  int16_t printed = -1;
+  QltErrorInfo refusals[2];
+  int refused = 0;
+  const int failed = QltForm_FileName(form, argv[1], &loaded) != QLT_OK || loaded == NULL || strcmp(loaded, "0") != 0;
   if (!failed) {
     enum { kWidth = 400, kHeight = 300 };
     static uint32_t pixels[kWidth * kHeight];
     QltRaster raster = {pixels, kWidth, kHeight, kWidth * 4};
     int16_t zoom = 100;
-    failed = QltPrint_PreviewToForm(print, &raster, &zoom, &previewed) != QLT_OK || previewed != 0;
-  }
-  if (!failed) {
+    if (QltPrint_PreviewToForm(print, &raster, &zoom, &previewed) != QLT_OK) {
+      previewed = -1;
+      QltLastError(&refusals[refused++]);
+    }
     const int16_t countLabels = 1;
-    failed = QltPrint_Start(print, 1, &countLabels, NULL, &printed) != QLT_OK || printed != 0;
+    if (QltPrint_Start(print, 1, &countLabels, NULL, &printed) != QLT_OK) {
+      printed = -1;
+      QltLastError(&refusals[refused++]);
+    }
   }
   printf("FileName %s PreviewToForm %d Start %d growth %lld\n", loaded != NULL ? loaded : "(none)", previewed,
          printed, StatusBytes("VmHWM:") - start);
+  for (int i = 0; i < refused; ++i) printf("refused: %d %s\n", (int)refusals[i].number, refusals[i].description);
   QltFreeString(loaded);
   print->vtbl->Release(print);
   form->vtbl->Release(form);

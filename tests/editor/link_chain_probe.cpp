@@ -1,6 +1,7 @@
 // A program for the link-chain test: opens a document through one entry of the editor and prints
-// how many characters the linked text of its last part held once open and how far its resident
-// memory rose above where it stood before, "held <characters> growth <bytes>".
+// how many characters the linked text of its last part held once open, how far its resident
+// memory rose above where it stood before and how many files the PDF printer wrote, "held
+// <characters> growth <bytes> pdfs <files>", then a line "box: <text>" for each message shown.
 //
 //   link_chain_probe openbox <document>   the open box's preview of the document, as a click
 //                                         on its entry draws it
@@ -12,11 +13,13 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <vector>
 
 #include "core/globals.h"
 #include "core/parts_list.h"
@@ -59,10 +62,13 @@ bool PreviewInOpenBox(const QString& path, qsizetype& held) {
   return box.previewPercent() > 0 && !box.Picture1->pixmap().isNull();
 }
 
-// The editor started on the document, its preview window shown and one label printed.
-bool OpenPreviewAndPrintInEditor(const QString& path, qsizetype& held) {
+// The editor started on the document, its preview window shown and one label printed. `shown`
+// takes the messages shown meanwhile.
+bool OpenPreviewAndPrintInEditor(const QString& path, qsizetype& held, std::vector<MessageRequest>& shown) {
   test::OpenedEditor editor;
   if (!editor.open(path) || editor.main.currentDocument() == nullptr) return false;
+  // The editor shows its own message boxes once started: these are recorded instead.
+  test::RecordingMessageSink messages;
   QCoreApplication::processEvents();
   Document& doc = editor.main.currentDocument()->document();
   held = LastLinkedText(doc);
@@ -85,6 +91,7 @@ bool OpenPreviewAndPrintInEditor(const QString& path, qsizetype& held) {
     window->cancelClicked();
   };
   editor.main.bar().tool(QStringLiteral("mnuFile"), QStringLiteral("miFilePrint"))->trigger();
+  shown = messages.shown;
   return printed && runner.shown == QStringList{QStringLiteral("frmPrint")};
 }
 
@@ -111,8 +118,10 @@ int main(int argc, char** argv) {
 
   const test::ResidentGrowth growth;
   qsizetype held = 0;
-  const bool done = entry == "openbox" ? PreviewInOpenBox(path, held) : OpenPreviewAndPrintInEditor(path, held);
-  std::printf("held %lld growth %lld\n", static_cast<long long>(held), static_cast<long long>(growth.growth()));
+  const bool done =
+      entry == "openbox" ? PreviewInOpenBox(path, held) : OpenPreviewAndPrintInEditor(path, held, messages.shown);
+  std::printf("held %lld growth %lld pdfs %lld\n", static_cast<long long>(held),
+              static_cast<long long>(growth.growth()), static_cast<long long>(QDir(pdf.path()).entryList(QDir::Files).size()));
   for (const MessageRequest& shown : messages.shown) std::printf("box: %s\n", qPrintable(shown.text));
   return done && growth.resetWorked() ? 0 : 1;
 }

@@ -6,7 +6,8 @@
 // library (FileName, PreviewToForm, Start of one label to the PDF printer), the open box's
 // preview, and the editor (its canvas, its preview window and one label printed from its print
 // window). Each finishes within a bound that only proves it does not hang, its memory within
-// 300 MB.
+// 300 MB. The third level is given a million characters, cut to what a text holds: the library's
+// Start and the editor's print refuse it with words, and no page is printed.
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -26,6 +27,8 @@
 
 namespace qlt {
 namespace {
+
+using namespace Qt::StringLiterals;
 
 constexpr int64_t kMostGrowth = int64_t{300} << 20;
 constexpr int kPatienceMs = 180000;  // far beyond what a run takes: only a hang passes it
@@ -124,9 +127,18 @@ TEST(LinkChainTest, ChainsOfThreeAndFiveLevelsOpenPreviewAndPrintWithinBoundsOnE
       const testing::AssertionResult run = RunsWithinBounds(program, arguments);
       EXPECT_TRUE(run);
       std::printf("%s\n", run.message());  // the time and memory each took, for the log
+      const QString said = QString::fromUtf8(run.message());
       // The last text of the chain, opened, holds as much of it as a text holds.
       if (program == QStringLiteral(LINK_CHAIN_PROBE)) {
-        EXPECT_TRUE(QString::fromUtf8(run.message()).contains(u"held 16384 "));
+        EXPECT_TRUE(said.contains(u"held 16384 "));
+      }
+      // What was cut is never printed.
+      const QString refusal = u"The data linked into part \"T2\" is 1000000 characters long: the part takes at most 16384."_s;
+      if (program == QStringLiteral(LINK_CHAIN_CLIENT)) {
+        EXPECT_TRUE(said.contains(u" Start -1 "_s) && said.contains(u"refused: 481 "_s + refusal)) << said.toStdString();
+      }
+      if (arguments.first() == u"editor"_s) {
+        EXPECT_TRUE(said.contains(u" pdfs 0"_s) && said.contains(u"box: "_s + refusal)) << said.toStdString();
       }
     }
   }

@@ -1,11 +1,12 @@
-// Data linked into a symbol is never printed cut, through every program that prints a stored
-// document: the library (FileName, PrintData, Start), the editor and QuilletLight (their open, the
-// print window's grid and its start). Each row is a label stored on disk whose QR code or GS1
-// DataBar composite joins its data from texts linked into it. A QR code is drawn at the version
-// its data needs, whatever version the part chose: data any version holds prints whole and reads
-// back as the data given. Data no symbol of the part holds, and data past the most a part may
-// hold (cut where it is joined), are refused in words naming the part, the length given and the
-// most it takes; nothing of them prints.
+// Data linked into a symbol or a text is never printed cut, through every program that prints a
+// stored document: the library (FileName, PrintData, Start), the editor and QuilletLight (their
+// open, the print window's grid and its start). Each row is a label stored on disk whose QR code,
+// GS1 DataBar composite or text joins its data from texts linked into it. A QR code is drawn at
+// the version its data needs, whatever version the part chose: data any version holds prints
+// whole and reads back as the data given. Data no symbol of the part holds, and data past the
+// most a part may hold (cut where it is joined: for a text, what its counted strings hold), are
+// refused in words naming the part, the length given and the most it takes; nothing of them
+// prints.
 
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -78,6 +79,22 @@ std::vector<PartsRec> LinkedInto(PartsRec symbol, const QString& data, qsizetype
   symbol.iOrder = static_cast<int16_t>(parts.size());
   symbol.iDataMode = DataMode::kLinked;
   parts.push_back(symbol);
+  return parts;
+}
+
+// A printed text "TEXT" linking `times` times a hidden text "A", itself the data linked from
+// texts of 100 characters as LinkedInto links them.
+std::vector<PartsRec> TextLinkingTextTimes(const QString& data, int times) {
+  PartsRec joined = SourceText(u"A"_s, 0, QString());
+  joined.iLinkLineCount = 1;
+  std::vector<PartsRec> parts = LinkedInto(joined, data, 100);
+  PartsRec text = SourceText(u"TEXT"_s, static_cast<int16_t>(parts.size()), QString());
+  text.iNoPrint = 0;
+  text.iLinkSource = 0;
+  text.iDataMode = DataMode::kLinked;
+  text.iLinkLineCount = 1;
+  for (int i = 0; i < times; ++i) text.sLinkName[static_cast<std::size_t>(i)] = u"A"_s;
+  parts.push_back(text);
   return parts;
 }
 
@@ -254,6 +271,10 @@ TEST_F(LinkedSymbolDataTest, LinkedDataPrintsWholeOrIsRefusedInWordsThroughEvery
       {"a composite of more than its 338 characters",
        LinkedInto(DataBarComposite(BarType::kDataBarOmni), overComposite, 50), {}, {},
        u"this symbol carries at most 338 characters of GS1 data; 363 given"_s, {}},
+      {"a text given the 16,384 characters a text holds", TextLinkingTextTimes(Digits(8192), 2), {}, Digits(16384),
+       {}, {}},
+      {"a text given more than a text holds, cut where it is joined", TextLinkingTextTimes(Digits(8192), 3), {}, {},
+       u"The data linked into part \"TEXT\" is 24576 characters long: the part takes at most 16384."_s, {}},
   };
   int index = 0;
   for (const Row& row : rows) {
@@ -288,12 +309,12 @@ TEST_F(LinkedSymbolDataTest, LinkedDataPrintsWholeOrIsRefusedInWordsThroughEvery
       }
       EXPECT_TRUE(printed.refusal.isEmpty()) << printed.refusal.toStdString();
       ASSERT_TRUE(printed.pagePrinted);
-      if (row.format.isEmpty()) continue;  // no reader reads a composite's 2D part
+      if (row.format.isEmpty()) continue;  // no reader reads a composite's 2D part, nor a text
       ASSERT_TRUE(printed.read.has_value());
       EXPECT_EQ(printed.read->text, row.expected);
     }
     // The composite's linked data is held whole, as it printed.
-    if (row.format.isEmpty() && !row.expected.isEmpty()) {
+    if (row.format.isEmpty() && !row.expected.isEmpty() && row.parts.back().sPartsName == u"RSS"_s) {
       EXPECT_EQ(printData(u"RSS"_s), row.expected);
     }
   }
